@@ -1,0 +1,5 @@
+#include <gtest/gtest.h>
+
+namespace vorn150d { int packageVersion(); }
+
+TEST(Vorn150dBuild, Links) { EXPECT_EQ(vorn150d::packageVersion(), 1); }
