@@ -1,0 +1,50 @@
+#pragma once
+// Starting other programs. Never through a shell: the program is run with exactly the given
+// arguments.
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace psys {
+
+class ProcessHandle {
+public:
+    // What exitCode() answers while the process runs, as on Windows.
+    static constexpr int StillActive = 259;
+
+    ProcessHandle();
+    ~ProcessHandle();
+    ProcessHandle(const ProcessHandle&);
+    ProcessHandle& operator=(const ProcessHandle&);
+    ProcessHandle(ProcessHandle&&) noexcept;
+    ProcessHandle& operator=(ProcessHandle&&) noexcept;
+
+    // The program is a path or a name looked up in the program folder and on PATH (".exe" at the
+    // end is optional; names are matched case-insensitively). The working folder is workDir, or
+    // the program's folder when empty. `hidden` asks for no window (nothing to do here).
+    // An invalid handle when the program cannot be started (see errorString()). A handle that is
+    // dropped does not stop the program.
+    static ProcessHandle start(const QString& program, const QStringList& args, bool hidden = false,
+                               const QString& workDir = {});
+
+    bool isValid() const;
+    bool isRunning() const;
+    // True when the process has ended within the time (-1: no limit).
+    bool wait(int timeoutMs = -1);
+    // The exit code once ended (128 + signal number when killed by a signal), StillActive while
+    // running, -1 for an invalid handle.
+    int exitCode() const;
+    qint64 pid() const;
+    QString errorString() const;
+
+private:
+    struct State;
+    std::shared_ptr<State> d_;
+};
+
+// Starts and waits; the exit code, or -1 when the program could not be started.
+int runAndWait(const QString& program, const QStringList& args, bool hidden = false,
+               const QString& workDir = {});
+
+} // namespace psys

@@ -1,0 +1,227 @@
+#include "ShellOps.h"
+
+#include "MessageService.h"
+#include "SpecialFolders.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace psys {
+namespace {
+
+struct Run {
+    int op;
+    int flags;
+    int result = ShellOk;
+
+    bool ask() const { return !(flags & FOF_NOCONFIRMATION); }
+
+    bool fail(int code, const QString& text)
+    {
+        result = code;
+        if (!(flags & FOF_NOERRORUI)) MessageBox(text, QStringLiteral("エラー"), MB_OK | MB_ICONERROR);
+        return false;
+    }
+    bool cancel()
+    {
+        result = ShellCancelled;
+        return false;
+    }
+
+    // One file over another: asks unless told not to; false with the result set to stop.
+    // skip is set when the user answered いいえ.
+    bool mayOverwrite(const QString& dest, bool& skip)
+    {
+        skip = false;
+        if (!QFileInfo::exists(dest) || !ask()) return true;
+        const int a = MessageBox(QStringLiteral("「%1」は既に存在します。\n上書きしますか?").arg(QDir::toNativeSeparators(dest)),
+                                 QStringLiteral("ファイルの上書きの確認"), MB_YESNOCANCEL | MB_ICONWARNING);
+        if (a == IDCANCEL) return cancel();
+        skip = a == IDNO;
+        return true;
+    }
+
+    bool copyFile(const QString& src, const QString& dest)
+    {
+        if (QFileInfo(dest).isDir())
+            return fail(ShellFailed, QStringLiteral("「%1」はフォルダです。").arg(QDir::toNativeSeparators(dest)));
+        bool skip;
+        if (!mayOverwrite(dest, skip)) return false;
+        if (skip) return true;
+        // Copy beside the target and rename over it, so a failed copy leaves the old one whole.
+        const QString tmp = dest + QStringLiteral(".copytmp");
+        QFile::remove(tmp);
+        if (!QFile::copy(src, tmp) ||
+            ::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(dest).constData()) != 0) {
+            QFile::remove(tmp);
+            return fail(ShellFailed, QStringLiteral("「%1」をコピーできません。").arg(QDir::toNativeSeparators(src)));
+        }
+        return true;
+    }
+
+    bool copyTree(const QString& src, const QString& dest)
+    {
+        if (!QFileInfo(src).isDir()) return copyFile(src, dest);
+        if (QFileInfo(dest).exists() && !QFileInfo(dest).isDir())
+            return fail(ShellFailed, QStringLiteral("「%1」は既に存在します。").arg(QDir::toNativeSeparators(dest)));
+        if (!QDir().mkpath(dest))
+            return fail(ShellFailed, QStringLiteral("フォルダ「%1」を作成できません。").arg(QDir::toNativeSeparators(dest)));
+        const QStringList entries =
+            QDir(src).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+        for (const QString& e : entries)
+            if (!copyTree(src + u'/' + e, dest + u'/' + e)) return false;
+        return true;
+    }
+
+    bool removeTree(const QString& p)
+    {
+        const QFileInfo fi(p);
+        const bool ok = (fi.isDir() && !fi.isSymLink()) ? QDir(p).removeRecursively() : QFile::remove(p);
+        return ok || fail(ShellFailed, QStringLiteral("「%1」を削除できません。").arg(QDir::toNativeSeparators(p)));
+    }
+
+    bool moveTree(const QString& src, const QString& dest)
+    {
+        const QFileInfo d(dest);
+        if (d.exists()) {
+            if (QFileInfo(src).isDir() && d.isDir()) {
+                // Folders merge, as the shell does.
+                const QStringList entries =
+                    QDir(src).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+                for (const QString& e : entries)
+                    if (!moveTree(src + u'/' + e, dest + u'/' + e)) return false;
+                QDir().rmdir(src);
+                return true;
+            }
+            if (d.isDir() || QFileInfo(src).isDir())
+                return fail(ShellFailed, QStringLiteral("「%1」は既に存在します。").arg(QDir::toNativeSeparators(dest)));
+            bool skip;
+            if (!mayOverwrite(dest, skip)) return false;
+            if (skip) return true;
+        }
+        if (::rename(QFile::encodeName(src).constData(), QFile::encodeName(dest).constData()) == 0) return true;
+        if (errno != EXDEV)
+            return fail(ShellFailed, QStringLiteral("「%1」を移動できません。").arg(QDir::toNativeSeparators(src)));
+        // Another file system: copy, then remove the source only when the copy is whole.
+        const int saved = flags;
+        flags |= FOF_NOCONFIRMATION;
+        const bool ok = copyTree(src, dest);
+        flags = saved;
+        return ok && removeTree(src);
+    }
+};
+
+bool hasWildcard(const QString& name) { return name.contains(u'*') || name.contains(u'?'); }
+
+QString clean(const QString& p)
+{
+    return QDir::cleanPath(resolveCaseInsensitive(p.contains(u'\\') ? fromWindowsPath(p) : p));
+}
+
+bool inside(const QString& child, const QString& parent)
+{
+    return child.startsWith(parent + u'/');
+}
+
+} // namespace
+
+QStringList splitNulList(const QString& list) { return list.split(QChar(0), Qt::SkipEmptyParts); }
+
+int shellFileOperation(int op, const QStringList& fromIn, const QStringList& toIn, int flags)
+{
+    Run run{op, flags};
+    if (op < FO_MOVE || op > FO_RENAME) return ShellFailed;
+
+    // Sources, with wildcards in their last component expanded.
+    QStringList sources;
+    bool wildcards = false;
+    for (const QString& f : fromIn) {
+        const QString p = clean(f);
+        const QFileInfo fi(p);
+        if (hasWildcard(fi.fileName())) {
+            wildcards = true;
+            QDir::Filters filter = QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+            if (!(flags & FOF_FILESONLY)) filter |= QDir::Dirs;
+            QDir dir(fi.absolutePath(), fi.fileName(), QDir::Name | QDir::IgnoreCase, filter);
+            for (const QString& e : dir.entryList()) sources << dir.filePath(e);
+        } else if (!fi.exists() && !fi.isSymLink()) {
+            run.fail(ShellNoSource, QStringLiteral("「%1」が見つかりません。").arg(QDir::toNativeSeparators(f)));
+            return run.result;
+        } else {
+            sources << p;
+        }
+    }
+    if (sources.isEmpty()) return ShellOk;
+
+    if (op == FO_DELETE) {
+        if (run.ask()) {
+            const QString text = sources.size() == 1
+                                     ? QStringLiteral("「%1」を削除しますか?").arg(QDir::toNativeSeparators(sources[0]))
+                                     : QStringLiteral("これらの %1 個の項目を削除しますか?").arg(sources.size());
+            if (MessageBox(text, QStringLiteral("削除の確認"), MB_YESNO | MB_ICONWARNING) != IDYES) return ShellCancelled;
+        }
+        for (const QString& s : sources) {
+            if (flags & FOF_ALLOWUNDO) {
+                if (!QFile::moveToTrash(s) && !run.removeTree(s)) return run.result;
+            } else if (!run.removeTree(s)) {
+                return run.result;
+            }
+        }
+        return ShellOk;
+    }
+
+    QStringList targets;
+    for (const QString& t : toIn) targets << clean(t);
+    if (targets.isEmpty()) return ShellFailed;
+
+    QStringList dests;
+    if (flags & FOF_MULTIDESTFILES) {
+        if (targets.size() != sources.size()) return ShellFailed;
+        dests = targets;
+    } else if (op == FO_RENAME || (sources.size() == 1 && !wildcards && !QFileInfo(targets[0]).isDir())) {
+        if (sources.size() != 1) return ShellFailed;
+        dests << targets[0];
+    } else {
+        const QString folder = targets[0];
+        if (!QFileInfo(folder).isDir()) {
+            if (run.ask() && !(flags & FOF_NOCONFIRMMKDIR)) {
+                const int a = MessageBox(
+                    QStringLiteral("フォルダ「%1」は存在しません。\n作成しますか?").arg(QDir::toNativeSeparators(folder)),
+                    QStringLiteral("フォルダの作成の確認"), MB_YESNO | MB_ICONQUESTION);
+                if (a != IDYES) return ShellCancelled;
+            }
+            if (!QDir().mkpath(folder)) {
+                run.fail(ShellFailed, QStringLiteral("フォルダ「%1」を作成できません。").arg(QDir::toNativeSeparators(folder)));
+                return run.result;
+            }
+        }
+        for (const QString& s : sources) dests << folder + u'/' + QFileInfo(s).fileName();
+    }
+
+    for (int i = 0; i < sources.size(); ++i) {
+        const QString src = QFileInfo(sources[i]).absoluteFilePath();
+        const QString dest = QFileInfo(dests[i]).absoluteFilePath();
+        if (src == dest) {
+            run.fail(ShellSameFile, QStringLiteral("「%1」は元と同じです。").arg(QDir::toNativeSeparators(src)));
+            return run.result;
+        }
+        if (QFileInfo(src).isDir() && inside(dest, src)) {
+            run.fail(ShellIntoItself, QStringLiteral("「%1」をその中へは入れられません。").arg(QDir::toNativeSeparators(src)));
+            return run.result;
+        }
+        if (op == FO_RENAME && QFileInfo::exists(dest)) {
+            run.fail(ShellFailed, QStringLiteral("「%1」は既に存在します。").arg(QDir::toNativeSeparators(dest)));
+            return run.result;
+        }
+        const bool ok = op == FO_COPY ? run.copyTree(src, dest) : run.moveTree(src, dest);
+        if (!ok) return run.result;
+    }
+    return ShellOk;
+}
+
+} // namespace psys
