@@ -70,7 +70,7 @@ QString encodeValue(const QString& v)
         const bool edge = i == 0 || i == v.size() - 1;
         const bool special = c == u'%' || c == u'\r' || c == u'\n' || c.unicode() == 0 ||
                              (edge && (c == u' ' || c == u'\t' || c == u'"' || c == u'\''));
-        if (special) out += QStringLiteral("%%%1").arg(c.unicode(), 2, 16, QChar(u'0')).toUpper();
+        if (special) out += u'%' + QString::number(c.unicode(), 16).rightJustified(2, u'0').toUpper();
         else out += c;
     }
     return out;

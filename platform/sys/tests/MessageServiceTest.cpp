@@ -1,0 +1,93 @@
+#include "sys/MessageService.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <gtest/gtest.h>
+
+using namespace psys;
+
+TEST(MessageService, DefaultButtons)
+{
+    struct Case {
+        int flags, expect;
+    } cases[] = {
+        {MB_OK, IDOK},
+        {MB_OKCANCEL, IDOK},
+        {MB_OKCANCEL | MB_DEFBUTTON2, IDCANCEL},
+        {MB_YESNO | MB_ICONQUESTION, IDYES},
+        {MB_YESNO | MB_DEFBUTTON2, IDNO},
+        {MB_YESNOCANCEL | MB_DEFBUTTON3, IDCANCEL},
+        {MB_YESNO | MB_DEFBUTTON3, IDYES}, // no third button: the first
+    };
+    for (const Case& c : cases) EXPECT_EQ(defaultButton(c.flags), c.expect) << c.flags;
+}
+
+TEST(MessageService, ScriptAnswersInOrderAndRecords)
+{
+    MessageScript script;
+    script.answer(IDNO).answer(IDCANCEL);
+    EXPECT_EQ(MessageBox(u"上書きしますか?"_qs, u"確認"_qs, MB_YESNO | MB_ICONQUESTION), IDNO);
+    EXPECT_EQ(MessageBox("b", "c", MB_YESNOCANCEL), IDCANCEL);
+    EXPECT_EQ(MessageBox("c", "c", MB_OKCANCEL | MB_DEFBUTTON2), IDCANCEL); // answers ran out: default
+    Beep();
+    const QList<ShownMessage> shown = script.shown();
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_EQ(shown[0].text, u"上書きしますか?"_qs);
+    EXPECT_EQ(shown[0].caption, u"確認"_qs);
+    EXPECT_EQ(shown[0].flags, MB_YESNO | MB_ICONQUESTION);
+    EXPECT_EQ(shown[0].answer, IDNO);
+    EXPECT_EQ(script.beeps(), 1);
+    {
+        MessageScript inner; // the newest script answers
+        inner.answer(IDYES);
+        EXPECT_EQ(MessageBox("d", "c", MB_YESNO | MB_DEFBUTTON2), IDYES);
+        EXPECT_EQ(inner.shown().size(), 1);
+    }
+    EXPECT_EQ(script.shown().size(), 3);
+    script.clear();
+    EXPECT_TRUE(script.shown().isEmpty());
+}
+
+TEST(MessageService, HeadlessWithoutScriptDoesNotBlock)
+{
+    ASSERT_TRUE(qEnvironmentVariableIsSet("VORN_HEADLESS"));
+    EXPECT_EQ(MessageBox("x", "y", MB_YESNO | MB_DEFBUTTON2), IDNO);
+    QDialog dlg;
+    EXPECT_EQ(runModal(&dlg), QDialog::Rejected);
+    EXPECT_EQ(runModal(nullptr), QDialog::Rejected);
+    Beep();
+    HourglassCursor busy;
+    EXPECT_NE(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST(MessageService, DialogsGoToTheScriptHandler)
+{
+    MessageScript script;
+    QDialog dlg;
+    dlg.setObjectName("frmSettings");
+    EXPECT_EQ(runModal(&dlg), QDialog::Rejected); // no handler: cancelled
+    script.onDialog([&](QDialog* d) {
+        d->setWindowTitle("filled");
+        MessageBox("from inside", "c", MB_OK); // a handler may show boxes
+        return int(QDialog::Accepted);
+    });
+    EXPECT_EQ(runModal(&dlg), QDialog::Accepted);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(dlg.windowTitle(), "filled");
+    EXPECT_EQ(script.dialogs(), (QStringList{"frmSettings", "frmSettings"}));
+    EXPECT_EQ(script.shown().size(), 1);
+}
+
+TEST(MessageService, HourglassNests)
+{
+    {
+        HourglassCursor a;
+        {
+            HourglassCursor b;
+            ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+        }
+        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
