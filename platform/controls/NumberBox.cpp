@@ -1,0 +1,100 @@
+#include "NumberBox.h"
+
+#include "InputMethodOff.h"
+
+#include <cmath>
+
+namespace pctl {
+
+NumberBox::NumberBox(QWidget* parent) : InputBox(parent), validator_(new NumberValidator(this))
+{
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setImeOff(this);
+    pic_ = parsePicture(format_);
+    updateValidator();
+    setValidator(validator_);
+}
+
+double NumberBox::Value() const
+{
+    if (hasExact_ && text() == exactText_)
+        return exact_;
+    double v = 0;
+    return parseNumber(text(), v) ? v : 0.0;
+}
+
+void NumberBox::setValue(double v)
+{
+    if (!std::isfinite(v)) {
+        QLineEdit::clear();
+        return;
+    }
+    exact_ = std::clamp(v, min_, max_);
+    exactText_ = formatNumber(exact_, pic_);
+    hasExact_ = true;
+    QLineEdit::setText(exactText_);
+}
+
+void NumberBox::setText(const QString& t)
+{
+    double v = 0;
+    if (hasFocus()) {
+        QString s = t;
+        int pos = 0;
+        if (validator_->validate(s, pos) != QValidator::Invalid || parseNumber(t, v)) {
+            QLineEdit::setText(t);
+            return;
+        }
+    }
+    if (parseNumber(t, v))
+        setValue(v);
+    else
+        QLineEdit::clear();
+}
+
+void NumberBox::setFormat(const QString& f)
+{
+    const bool hadNumber = !IsEmpty();
+    const double v = Value();
+    format_ = f;
+    pic_ = parsePicture(f);
+    updateValidator();
+    if (hadNumber)
+        setValue(v);
+}
+
+void NumberBox::setMinValue(double v)
+{
+    min_ = v;
+    updateValidator();
+}
+
+void NumberBox::setMaxValue(double v)
+{
+    max_ = v;
+    updateValidator();
+}
+
+void NumberBox::updateValidator()
+{
+    validator_->setPicture(pic_);
+    validator_->setAllowNegative(min_ < 0);
+}
+
+void NumberBox::commit()
+{
+    double v = 0;
+    if (!parseNumber(text(), v)) {
+        // A lone "-" or "." is no number: the box goes back to empty.
+        if (!text().isEmpty())
+            QLineEdit::clear();
+        return;
+    }
+    if (hasExact_ && text() == exactText_)
+        return;
+    const QString shown = formatNumber(std::clamp(v, min_, max_), pic_);
+    if (shown != text())
+        QLineEdit::setText(shown);
+}
+
+} // namespace pctl

@@ -1,0 +1,31 @@
+#pragma once
+// Draws the grid's cells by kind and makes their editors.
+#include <QStyledItemDelegate>
+
+namespace pctl {
+
+class SpreadGrid;
+
+class SpreadDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    explicit SpreadDelegate(SpreadGrid* grid);
+
+    void paint(QPainter* p, const QStyleOptionViewItem& opt, const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& opt, const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& opt, const QModelIndex& index) const override;
+
+    // The cell being pressed, drawn sunk.
+    void setPressed(int col, int row) { pressCol_ = col; pressRow_ = row; }
+    // Text put into an editor that a typed key opened.
+    void setSeed(const QString& s) { seed_ = s; }
+
+private:
+    SpreadGrid* grid_;
+    int pressCol_ = 0, pressRow_ = 0;
+    mutable QString seed_;
+};
+
+} // namespace pctl
