@@ -226,6 +226,27 @@ std::shared_ptr<const Doc> load(const QString& path)
     return doc;
 }
 
+// For a change: the file as it is, or false when it exists but cannot be read (writing then would
+// replace its content with the one line written).
+bool loadForWrite(const QString& path, Doc& d)
+{
+    const QFileInfo fi(path);
+    if (!fi.exists() && !fi.isSymLink()) {
+        d = Doc();
+        return true;
+    }
+    Stamp st;
+    if (!stampOf(path, st)) return false;
+    if (auto doc = cache().get(path, st)) {
+        d = *doc;
+        return true;
+    }
+    QByteArray bytes;
+    if (!ptext::readFile(path, bytes)) return false;
+    d = parse(bytes);
+    return true;
+}
+
 bool save(const QString& path, const Doc& d)
 {
     QByteArray out;
@@ -320,7 +341,8 @@ bool WritePrivateProfileString(const QString& section, const QString& key, const
     if (const qsizetype br = value.indexOf(QRegularExpression(QStringLiteral("[\\r\\n]"))); br >= 0)
         value.truncate(br);
     const QString path = profilePath(file);
-    Doc d = *load(path);
+    Doc d;
+    if (!loadForWrite(path, d)) return false;
     const QString k = trimBlanks(key);
     if (const Sec* s = findSection(d, section)) {
         const int i = findKey(d, *s, k);
@@ -344,7 +366,8 @@ bool WritePrivateProfileString(const QString& section, const QString& key, const
 bool DeletePrivateProfileKey(const QString& section, const QString& key, const QString& file)
 {
     const QString path = profilePath(file);
-    Doc d = *load(path);
+    Doc d;
+    if (!loadForWrite(path, d)) return false;
     const Sec* s = findSection(d, section);
     if (!s) return true;
     const int i = findKey(d, *s, trimBlanks(key));
@@ -357,7 +380,8 @@ bool DeletePrivateProfileKey(const QString& section, const QString& key, const Q
 bool DeletePrivateProfileSection(const QString& section, const QString& file)
 {
     const QString path = profilePath(file);
-    Doc d = *load(path);
+    Doc d;
+    if (!loadForWrite(path, d)) return false;
     bool changed = false;
     for (int k = d.secs.size() - 1; k >= 0; --k) {
         const Sec& s = d.secs[k];
@@ -415,7 +439,8 @@ bool WriteProfileSectionHeader(const QString& section, const QString& file)
 {
     if (!validName(section, false)) return false;
     const QString path = profilePath(file);
-    Doc d = *load(path);
+    Doc d;
+    if (!loadForWrite(path, d)) return false;
     if (findSection(d, section)) return true;
     insertLine(d, d.lines.size(), makeLine(u'[' + section + u']'));
     index(d);

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <atomic>
 #include <cerrno>
@@ -42,10 +43,21 @@ bool replaceFile(const QString& pathIn, const QByteArray& data, QString* error, 
     if (fi.isSymLink() && fi.exists()) path = fi.canonicalFilePath();
     const bool hadOld = QFileInfo::exists(path);
 
-    const QString tmp = path + QStringLiteral(".tmp");
-    QFile out(tmp);
-    if (fault(SafeFileStep::Open) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        setError(error, QStringLiteral("ファイル「%1」を作成できません。").arg(QDir::toNativeSeparators(tmp)));
+    // A name of its own for each write: two writers of one file never share a temporary file.
+    QString tmp;
+    int fd = -1;
+    if (!fault(SafeFileStep::Open)) {
+        for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+            tmp = path + QStringLiteral(".tmp") +
+                  (attempt == 0 ? QString() : QString::number(QRandomGenerator::global()->generate() % 1000000));
+            fd = ::open(QFile::encodeName(tmp).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd < 0 && errno != EEXIST) break;
+        }
+    }
+    QFile out;
+    if (fd < 0 || !out.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0) ::close(fd);
+        setError(error, QStringLiteral("ファイル「%1」を作成できません。").arg(QDir::toNativeSeparators(path + QStringLiteral(".tmp"))));
         return false;
     }
     auto discard = [&](const QString& msg) {

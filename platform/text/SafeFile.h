@@ -6,7 +6,7 @@
 
 namespace ptext {
 
-// Writes <path>.tmp beside the file, flushes it to disk, keeps the old file as <path>.bak
+// Writes <path>.tmp (or <path>.tmpN when another write is using that name) beside the file, flushes it to disk, keeps the old file as <path>.bak
 // (when keepBak), then renames the new one into place. On failure the old file stays whole
 // (or, if it was already moved aside, is put back), and false is returned with a Japanese error.
 bool replaceFile(const QString& path, const QByteArray& data, QString* error = nullptr,

@@ -1,6 +1,7 @@
 #include "sys/Profile.h"
 #include "text/Cp932.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -264,4 +265,16 @@ TEST_F(Ini, EmptySectionHeaderHelpers)
     ASSERT_TRUE(WriteProfileSectionHeader("s", file));
     EXPECT_EQ(text(), "[S]\r\n");
     EXPECT_TRUE(ProfileSectionExists("s", file));
+}
+
+TEST_F(Ini, UnreadableFileIsNotOverwritten)
+{
+    // A folder where the file should be stands for a file that exists but cannot be read.
+    const QString folder = dir.filePath("folder.ini");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile(folder + "/keep").open(QIODevice::WriteOnly);
+    EXPECT_FALSE(WritePrivateProfileString("A", "k", "v", folder));
+    EXPECT_FALSE(DeletePrivateProfileSection("A", folder));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(GetPrivateProfileString("A", "k", "def", folder), "def");
 }

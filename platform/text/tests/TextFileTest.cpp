@@ -148,11 +148,21 @@ TEST_F(Files, FailureAtAnyStepLeavesOldFileWhole)
         EXPECT_FALSE(replaceFile(path("f.dat"), fresh, &err)) << int(step);
         EXPECT_FALSE(err.isEmpty());
         EXPECT_EQ(bytes("f.dat"), old) << int(step);
-        EXPECT_FALSE(QFile::exists(path("f.dat.tmp"))) << int(step);
+        EXPECT_EQ(QDir(dir.path()).entryList({"f.dat.tmp*"}), QStringList()) << int(step);
     }
     setSafeFileFault(SafeFileStep::None);
     EXPECT_TRUE(replaceFile(path("f.dat"), fresh));
     EXPECT_EQ(bytes("f.dat"), fresh);
+}
+
+TEST_F(Files, LeftoverTemporaryDoesNotBlockOrTear)
+{
+    put("g.dat", "old");
+    put("g.dat.tmp", "another writer's half"); // in use by another write, or left by a crash
+    ASSERT_TRUE(replaceFile(path("g.dat"), "new"));
+    EXPECT_EQ(bytes("g.dat"), "new");
+    EXPECT_EQ(bytes("g.dat.tmp"), "another writer's half");
+    EXPECT_EQ(QDir(dir.path()).entryList({"g.dat.tmp*"}), QStringList{"g.dat.tmp"});
 }
 
 TEST_F(Files, FailureInMissingFolderIsReported)
