@@ -21,6 +21,7 @@ namespace psys {
 struct ProcessHandle::State {
     pid_t pid = -1;
     QString error;
+    int sysError = 0;
     mutable std::mutex m;
     bool reaped = false;
     int status = 0;
@@ -102,6 +103,7 @@ ProcessHandle ProcessHandle::start(const QString& program, const QStringList& ar
     const QString exe = findProgram(program);
     if (exe.isEmpty()) {
         h.d_->error = QStringLiteral("プログラム「%1」が見つかりません。").arg(program);
+        h.d_->sysError = ENOENT;
         return h;
     }
     const QString dir = workDir.isEmpty() ? QFileInfo(exe).absolutePath() : workDir;
@@ -118,6 +120,7 @@ ProcessHandle ProcessHandle::start(const QString& program, const QStringList& ar
 
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) {
+        h.d_->sysError = errno;
         h.d_->error = QStringLiteral("プログラム「%1」を実行できません。(%2)").arg(program).arg(errno);
         return h;
     }
@@ -140,6 +143,7 @@ ProcessHandle ProcessHandle::start(const QString& program, const QStringList& ar
     }
     ::close(fds[1]);
     if (pid < 0) {
+        h.d_->sysError = errno;
         ::close(fds[0]);
         h.d_->error = QStringLiteral("プログラム「%1」を実行できません。(%2)").arg(program).arg(errno);
         return h;
@@ -153,6 +157,7 @@ ProcessHandle ProcessHandle::start(const QString& program, const QStringList& ar
     if (n > 0) {
         h.d_->poll(true);
         h.d_->pid = -1;
+        h.d_->sysError = err;
         h.d_->error = QStringLiteral("プログラム「%1」を実行できません。(%2)").arg(program, QString::fromLocal8Bit(std::strerror(err)));
     }
     return h;
@@ -188,6 +193,61 @@ int ProcessHandle::exitCode() const
 qint64 ProcessHandle::pid() const { return isValid() ? d_->pid : -1; }
 
 QString ProcessHandle::errorString() const { return d_ ? d_->error : QString(); }
+
+int ProcessHandle::systemError() const { return d_ ? d_->sysError : 0; }
+
+QStringList splitCommandLine(const QString& cmd)
+{
+    QStringList out;
+    qsizetype i = 0;
+    const qsizetype n = cmd.size();
+    auto blank = [&](qsizetype k) { return cmd[k] == u' ' || cmd[k] == u'\t'; };
+    while (i < n && blank(i)) ++i;
+    if (i >= n) return out;
+    // The program: no escapes, quotes only group.
+    QString prog;
+    if (cmd[i] == u'"') {
+        const qsizetype end = cmd.indexOf(u'"', i + 1);
+        prog = cmd.mid(i + 1, (end < 0 ? n : end) - i - 1);
+        i = end < 0 ? n : end + 1;
+    } else {
+        while (i < n && !blank(i)) prog += cmd[i++];
+    }
+    out << prog;
+    for (;;) {
+        while (i < n && blank(i)) ++i;
+        if (i >= n) break;
+        QString arg;
+        bool quoted = false;
+        while (i < n && (quoted || !blank(i))) {
+            if (cmd[i] == u'\\') {
+                qsizetype slashes = 0;
+                while (i < n && cmd[i] == u'\\') ++slashes, ++i;
+                if (i < n && cmd[i] == u'"') {
+                    arg += QString(slashes / 2, u'\\');
+                    if (slashes % 2) {
+                        arg += u'"';
+                        ++i;
+                    }
+                } else {
+                    arg += QString(slashes, u'\\');
+                }
+            } else if (cmd[i] == u'"') {
+                if (quoted && i + 1 < n && cmd[i + 1] == u'"') {
+                    arg += u'"';
+                    i += 2;
+                } else {
+                    quoted = !quoted;
+                    ++i;
+                }
+            } else {
+                arg += cmd[i++];
+            }
+        }
+        out << arg;
+    }
+    return out;
+}
 
 int runAndWait(const QString& program, const QStringList& args, bool hidden, const QString& workDir)
 {

@@ -36,12 +36,19 @@ public:
     // running, -1 for an invalid handle.
     int exitCode() const;
     qint64 pid() const;
+    // Why start() failed: a Japanese text, and the system's error number (0 when it started).
     QString errorString() const;
+    int systemError() const;
 
 private:
     struct State;
     std::shared_ptr<State> d_;
 };
+
+// Splits a Windows command line the way programs there split theirs: the program (up to the
+// first blank, or in double quotes), then arguments separated by blanks, with double quotes
+// grouping and backslashes escaping a double quote.
+QStringList splitCommandLine(const QString& commandLine);
 
 // Starts and waits; the exit code, or -1 when the program could not be started.
 int runAndWait(const QString& program, const QStringList& args, bool hidden = false,

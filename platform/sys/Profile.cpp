@@ -261,8 +261,9 @@ bool save(const QString& path, const Doc& d)
     return true;
 }
 
-const Sec* findSection(const Doc& d, QStringView section)
+const Sec* findSection(const Doc& d, const QString& sectionIn)
 {
+    const QString section = trimBlanks(sectionIn);
     for (const Sec& s : d.secs)
         if (sameName(s.name, section)) return &s;
     return nullptr;
@@ -356,7 +357,7 @@ bool WritePrivateProfileString(const QString& section, const QString& key, const
             insertLine(d, at, makeLine(k + u'=' + value));
         }
     } else {
-        insertLine(d, d.lines.size(), makeLine(u'[' + section + u']'));
+        insertLine(d, d.lines.size(), makeLine(u'[' + trimBlanks(section) + u']'));
         insertLine(d, d.lines.size(), makeLine(k + u'=' + value));
     }
     index(d);
@@ -383,9 +384,10 @@ bool DeletePrivateProfileSection(const QString& section, const QString& file)
     Doc d;
     if (!loadForWrite(path, d)) return false;
     bool changed = false;
+    const QString name = trimBlanks(section);
     for (int k = d.secs.size() - 1; k >= 0; --k) {
         const Sec& s = d.secs[k];
-        if (!sameName(s.name, section)) continue;
+        if (!sameName(s.name, name)) continue;
         d.lines.remove(s.header, s.end - s.header);
         changed = true;
     }
@@ -442,7 +444,7 @@ bool WriteProfileSectionHeader(const QString& section, const QString& file)
     Doc d;
     if (!loadForWrite(path, d)) return false;
     if (findSection(d, section)) return true;
-    insertLine(d, d.lines.size(), makeLine(u'[' + section + u']'));
+    insertLine(d, d.lines.size(), makeLine(u'[' + trimBlanks(section) + u']'));
     index(d);
     return save(path, d);
 }

@@ -125,3 +125,31 @@ TEST(SingleInstance, SecondInstanceIsRefusedAndDeadOneDoesNotCount)
     releaseSingleInstance("vorn-test-instance");
     EXPECT_EQ(runChild("normal"), 0);
 }
+
+TEST(Process, SplitsWindowsCommandLines)
+{
+    struct Case {
+        const char* line;
+        QStringList args;
+    } cases[] = {
+        {"", {}},
+        {"prog", {"prog"}},
+        {"\"C:\\Program Files\\Vorn\\unins000.exe\" /SILENT", {"C:\\Program Files\\Vorn\\unins000.exe", "/SILENT"}},
+        {"C:\\Vorn\\setup.exe  a   b", {"C:\\Vorn\\setup.exe", "a", "b"}},
+        {"p \"a b\" c\"d e\"f", {"p", "a b", "cd ef"}},
+        {"p a\\\\b \\\"q\\\" \"x\\\\\"", {"p", "a\\\\b", "\"q\"", "x\\"}},
+        {"p \"say \"\"hi\"\"\"", {"p", "say \"hi\""}},
+        {"p \"\"", {"p", ""}},
+        {"\"unterminated prog", {"unterminated prog"}},
+        {"p \"open to the end", {"p", "open to the end"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(splitCommandLine(c.line), c.args) << c.line;
+}
+
+TEST(Process, StartErrorNumber)
+{
+    EXPECT_EQ(ProcessHandle::start("/no/such/program", {}).systemError(), ENOENT);
+    QTemporaryDir dir;
+    EXPECT_EQ(ProcessHandle::start("/bin/true", {}, false, dir.filePath("missing")).systemError(), ENOENT);
+    EXPECT_EQ(ProcessHandle::start("/bin/true", {}).systemError(), 0);
+}

@@ -95,6 +95,7 @@ TEST_F(Ini, ReadsAsWindowsDoes)
                   QString::fromUtf16(c.expect))
             << c.section << " / " << QString::fromUtf16(c.key).toStdString();
 
+    EXPECT_EQ(GetPrivateProfileString("  Last ", "Key", "", file), "lf ending"); // the names asked are trimmed too
     EXPECT_EQ(GetPrivateProfileString("None", "x", "def  ", file), "def"); // default loses trailing blanks
     EXPECT_EQ(GetPrivateProfileString("Main", "x", "", dir.filePath("missing.ini")), "");
 }
