@@ -136,6 +136,7 @@ QWidget* SpreadDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
             emit const_cast<SpreadDelegate*>(this)->closeEditor(box, QAbstractItemDelegate::NoHint);
         });
         QTimer::singleShot(0, box, [box] { box->showPopup(); });
+        lastEditor_ = box;
         return box;
     }
     auto* e = new QLineEdit(parent);
@@ -152,6 +153,7 @@ QWidget* SpreadDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
     } else if (c.maxEditLen > 0) {
         e->setMaxLength(c.maxEditLen);
     }
+    lastEditor_ = e;
     return e;
 }
 
@@ -164,17 +166,6 @@ void SpreadDelegate::setEditorData(QWidget* editor, const QModelIndex& index) co
         return;
     }
     if (auto* e = qobject_cast<QLineEdit*>(editor)) {
-        if (!seed_.isEmpty()) {
-            e->setText(seed_);
-            seed_.clear();
-            if (e->hasAcceptableInput() || e->text().isEmpty() || e->validator() == nullptr)
-                return;
-            QString t = e->text();
-            int pos = 0;
-            if (e->validator()->validate(t, pos) == QValidator::Invalid)
-                e->clear();
-            return;
-        }
         e->setText(m->text(index.column() + 1, index.row() + 1));
         e->selectAll();
     }

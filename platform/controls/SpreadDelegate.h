@@ -1,5 +1,6 @@
 #pragma once
 // Draws the grid's cells by kind and makes their editors.
+#include <QPointer>
 #include <QStyledItemDelegate>
 
 namespace pctl {
@@ -19,13 +20,13 @@ public:
 
     // The cell being pressed, drawn sunk.
     void setPressed(int col, int row) { pressCol_ = col; pressRow_ = row; }
-    // Text put into an editor that a typed key opened.
-    void setSeed(const QString& s) { seed_ = s; }
+    // The editor made last: a typed key that opened it goes into it.
+    QWidget* lastEditor() const { return lastEditor_; }
 
 private:
     SpreadGrid* grid_;
     int pressCol_ = 0, pressRow_ = 0;
-    mutable QString seed_;
+    mutable QPointer<QWidget> lastEditor_;
 };
 
 } // namespace pctl

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <cmath>
@@ -294,10 +295,19 @@ void SpreadGrid::userEdited(int col, int row, const QString& before)
 void SpreadGrid::startEditAt(int col, int row, const QString& seed)
 {
     const QModelIndex i = model_->index(row - 1, col - 1);
-    if (!i.isValid() || !model_->isEditable(col, row))
+    if (!i.isValid() || !model_->isEditable(col, row) || state() == EditingState)
         return;
-    delegate_->setSeed(seed);
     QTableView::edit(i);
+    if (seed.isEmpty() || state() != EditingState)
+        return;
+    // The key that opened the editor replaces the text, as typing over a cell does.
+    if (auto* e = qobject_cast<QLineEdit*>(delegate_->lastEditor())) {
+        e->clear();
+        QString t = seed;
+        int pos = int(t.size());
+        if (!e->validator() || e->validator()->validate(t, pos) != QValidator::Invalid)
+            e->setText(seed);
+    }
 }
 
 bool SpreadGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
