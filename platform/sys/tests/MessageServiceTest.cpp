@@ -1,7 +1,11 @@
 #include "sys/MessageService.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QDialog>
+#include <QMessageBox>
+#include <QKeyEvent>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace psys;
@@ -90,4 +94,60 @@ TEST(MessageService, HourglassNests)
         EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
     }
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+namespace {
+
+// Shows a real box (headless switched off) and presses the button with the given text.
+int pressOnRealBox(int flags, const QString& press, QStringList* texts, QString* title = nullptr)
+{
+    const QByteArray saved = qgetenv("VORN_HEADLESS");
+    qunsetenv("VORN_HEADLESS");
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (!box || !box->isVisible()) continue;
+            if (title) *title = box->windowTitle();
+            for (QAbstractButton* b : box->buttons()) {
+                *texts << b->text();
+                if (b->text() == press) b->click();
+            }
+            if (press.isEmpty()) {
+                QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(box, &esc);
+            }
+        }
+    });
+    const int r = MessageBox(u"本文"_qs, u"題名"_qs, flags);
+    qputenv("VORN_HEADLESS", saved);
+    return r;
+}
+
+} // namespace
+
+TEST(MessageService, RealBoxHasJapaneseButtonsAndMapsThem)
+{
+    struct Case {
+        int flags;
+        const char16_t* press; // empty: Escape
+        int expect;
+        QStringList buttons;
+    } cases[] = {
+        {MB_OK | MB_ICONINFORMATION, u"OK", IDOK, {"OK"}},
+        {MB_OKCANCEL, u"キャンセル", IDCANCEL, {"OK", u"キャンセル"_qs}},
+        {MB_YESNO | MB_ICONQUESTION, u"いいえ", IDNO, {u"はい"_qs, u"いいえ"_qs}},
+        {MB_YESNOCANCEL, u"はい", IDYES, {u"はい"_qs, u"いいえ"_qs, u"キャンセル"_qs}},
+        {MB_YESNOCANCEL, u"", IDCANCEL, {u"はい"_qs, u"いいえ"_qs, u"キャンセル"_qs}},
+        {MB_OK, u"", IDOK, {"OK"}},
+    };
+    for (const Case& c : cases) {
+        QStringList texts;
+        QString title;
+        EXPECT_EQ(pressOnRealBox(c.flags, QString::fromUtf16(c.press), &texts, &title), c.expect) << c.flags;
+        QStringList sorted = texts, want = c.buttons;
+        sorted.sort();
+        want.sort();
+        EXPECT_EQ(sorted, want) << c.flags;
+        EXPECT_EQ(title, u"題名"_qs);
+    }
 }
