@@ -1,0 +1,460 @@
+// Writes the default data root that the programs start on: SystemInf, one district and a
+// sample project. Usage: vorn_datagen <output folder>
+#include "mdlMenuFile.h"
+#include "mdlRecordFile.h"
+#include "mdlSystemFile.h"
+#include "mdlSystemPath.h"
+#include "mdlWorkFile.h"
+#include "text/TextFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <cstdio>
+
+using namespace mdlMenuFile;
+
+namespace {
+QDir g_out;
+
+bool writeLines(const QString& rel, const QStringList& lines)
+{
+    const QString path = g_out.filePath(rel);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QString err;
+    if (!ptext::writeLines(path, lines, &err)) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(rel), qPrintable(err));
+        return false;
+    }
+    return true;
+}
+
+bool writeRecord(const QString& rel, const mdlRecordFile::RecordFile& f) { return writeLines(rel, f.toLines()); }
+
+MenuItem item(int id, const QString& caption, QVector<MenuItem> subs = {})
+{
+    MenuItem m;
+    m.CommandId = id;
+    m.Caption = caption;
+    m.DispName = caption;
+    m.SubItems = subs;
+    return m;
+}
+
+MenuBlock block(int flag, const QString& name, const QString& key, QVector<MenuItem> items)
+{
+    return MenuBlock{flag, name, key, items};
+}
+
+MenuRecord mainMenu(int kind)
+{
+    MenuRecord r;
+    r.Kind = KindMenu;
+    const bool sewer = kind == 1;
+    const bool print = kind == 2;
+    r.MenuName = print ? QStringLiteral("印刷メニュー") : sewer ? QStringLiteral("下水メニュー") : QStringLiteral("上水メニュー");
+    r.Menus << block(1, QStringLiteral("ファイル(&F)"), QStringLiteral("mnuFile"),
+                     {item(110, QStringLiteral("物件環境設定")), item(111, QStringLiteral("システム環境設定")),
+                      item(115, QStringLiteral("図面設定")), item(100, QStringLiteral("インポート")),
+                      item(101, QStringLiteral("エクスポート")), item(112, QStringLiteral("プリンタの設定")),
+                      item(113, QStringLiteral("印刷")), item(114, QStringLiteral("バックアップ"))});
+    r.Menus << block(2, QStringLiteral("編集(&E)"), QStringLiteral("mnuEdit"),
+                     {item(500, QStringLiteral("元に戻す")), item(501, QStringLiteral("やり直し")),
+                      item(300, QStringLiteral("消去")), item(310, QStringLiteral("部分消去")),
+                      item(320, QStringLiteral("移動")), item(330, QStringLiteral("複写")),
+                      item(333, QStringLiteral("回転複写")), item(322, QStringLiteral("反転移動")),
+                      item(338, QStringLiteral("尺度変更")), item(340, QStringLiteral("属性変更"))});
+    r.Menus << block(3, QStringLiteral("作図(&D)"), QStringLiteral("mnuDraw"),
+                     {item(0, QStringLiteral("線"), {item(200, QStringLiteral("線")), item(201, QStringLiteral("角度線")),
+                                                     item(202, QStringLiteral("垂直線")), item(203, QStringLiteral("水平線")),
+                                                     item(204, QStringLiteral("二重線"))}),
+                      item(210, QStringLiteral("連続線")), item(211, QStringLiteral("矩形")), item(216, QStringLiteral("多角形")),
+                      item(220, QStringLiteral("円")), item(230, QStringLiteral("円弧")), item(240, QStringLiteral("文字")),
+                      item(250, QStringLiteral("寸法")), item(260, QStringLiteral("ハッチング"))});
+    r.Menus << block(4, QStringLiteral("修正(&M)"), QStringLiteral("mnuAdjust"),
+                     {item(350, QStringLiteral("トリム")), item(352, QStringLiteral("延長")), item(355, QStringLiteral("コーナー")),
+                      item(357, QStringLiteral("ストレッチ"))});
+    r.Menus << block(5, QStringLiteral("表示(&V)"), QStringLiteral("mnuView"),
+                     {item(400, QStringLiteral("拡大")), item(410, QStringLiteral("縮小")), item(420, QStringLiteral("全体表示")),
+                      item(421, QStringLiteral("用紙全体")), item(430, QStringLiteral("再描画")), item(431, QStringLiteral("直前の表示"))});
+    r.Menus << block(6, QStringLiteral("スナップ(&S)"), QStringLiteral("mnuSnap"),
+                     {item(601, QStringLiteral("端点")), item(600, QStringLiteral("交点")), item(602, QStringLiteral("中点")),
+                      item(604, QStringLiteral("中心点")), item(607, QStringLiteral("線上点")), item(606, QStringLiteral("垂直点"))});
+    if (!print) {
+        if (sewer)
+            r.Menus << block(7, QStringLiteral("下水(&G)"), QStringLiteral("mnuSewer"),
+                             {item(1065, QStringLiteral("自動配管")), item(1066, QStringLiteral("自動配管設定")),
+                              item(1047, QStringLiteral("配管伸縮")), item(1046, QStringLiteral("配管伸縮移動")),
+                              item(1060, QStringLiteral("属性参照作成")), item(1095, QStringLiteral("本管作成")),
+                              item(1050, QStringLiteral("部品編集")), item(1052, QStringLiteral("延長表示"))});
+        else
+            r.Menus << block(7, QStringLiteral("上水(&W)"), QStringLiteral("mnuWater"),
+                             {item(1100, QStringLiteral("給水管")), item(1101, QStringLiteral("給湯管")),
+                              item(1103, QStringLiteral("自動給水配管")), item(1040, QStringLiteral("立上り")),
+                              item(1050, QStringLiteral("部品編集")), item(1052, QStringLiteral("延長表示")),
+                              item(1142, QStringLiteral("配管複写"))});
+    } else {
+        r.Menus << block(7, QStringLiteral("印刷(&P)"), QStringLiteral("mnuPrint"),
+                         {item(1003, QStringLiteral("図面配置")), item(1002, QStringLiteral("印刷画面終了"))});
+    }
+    return r;
+}
+
+ToolButton button(int id, const QString& name, const QString& tip, const QString& param = {})
+{
+    ToolButton b;
+    b.CommandId = id;
+    b.ButtonName = name;
+    b.Caption = tip;
+    b.Image = QString();
+    b.BackColour = QStringLiteral("-1");
+    b.TextColour = QStringLiteral("-1");
+    b.Parameter = param;
+    return b;
+}
+
+ToolButton partButton(int id, const QString& name, const QString& member, const QString& calibre, const QString& partName,
+                      const QString& tally, const QString& sumpCodes = {}, const QString& sumpKind = {})
+{
+    ToolButton b = button(id, name, name);
+    b.SpecialOption = 1;
+    auto set = [&](int i, const QString& t) {
+        if (t.isEmpty())
+            return;
+        b.OptFlag[i] = 1;
+        b.OptText[i] = t;
+    };
+    set(0, member);
+    set(3, calibre);
+    set(7, sumpKind);
+    set(14, partName);
+    set(15, tally);
+    set(17, name);
+    set(18, sumpCodes);
+    b.ExtraCount = 0;
+    for (int f : b.OptFlag)
+        b.ExtraCount += f;
+    return b;
+}
+
+MenuRecord toolbox(const QString& name, int kind, QVector<QVector<ToolButton>> boxes)
+{
+    MenuRecord r;
+    r.Kind = kind;
+    r.MenuName = name;
+    r.Boxes = boxes;
+    return r;
+}
+
+bool writeMenu(const QString& rel, const MenuRecord& r)
+{
+    mdlRecordFile::RecordFile f;
+    if (r.Kind == KindMenu)
+        WriteMenuFile(f, r);
+    else
+        WriteToolMenuFile(f, r);
+    return writeRecord(rel, f);
+}
+
+mdlSystemFile::SystemSettings systemDefaults()
+{
+    mdlSystemFile::SystemSettings s;
+    s.Draws = {{3, 100}, {3, 50}, {4, 100}};
+    s.Grid.Display = 0;
+    s.Grid.Snap = 0;
+    s.Grid.Area = {0, 0, 420, 297};
+    s.Grid.Presets = {{1, QStringLiteral("1m方眼"), QStringLiteral("0"), 1000, 1000, 1, 1, 0},
+                      {0, QStringLiteral("910モジュール"), QStringLiteral("0"), 910, 910, 2, 2, 0}};
+    s.Colors.SystemColours = {0x00FFFFFF, 0x000000FF, 0x00000000, 0x0000FFFF, 0x00C0C0C0, 0x00808080, 0x00FF0000, 0x0000C000, 0x00C000C0};
+    s.Colors.UserCount = 16;
+    s.Colors.UserColours = {0x00000000, 0x000000FF, 0x0000FF00, 0x00FF0000, 0x0000FFFF, 0x00FF00FF, 0x00FFFF00, 0x00808080,
+                            0x00000080, 0x00008000, 0x00800000, 0x00008080, 0x00800080, 0x00808000, 0x00C0C0C0, 0x00FFFFFF};
+    s.Keys = {{112, 111}, {113, 110}, {116, 430}, {33, 400}, {34, 410}, {36, 420}};
+    const char* const layers[] = {"BASELAYER", "配管レイヤ0", "配管レイヤ1", "配管レイヤ2", "配管レイヤ3", "配管レイヤ4",
+                                  "配管レイヤ5", "配管レイヤ6", "配管レイヤ7", "配管レイヤ8", "配管レイヤ9"};
+    for (int i = 0; i < int(std::size(layers)); ++i)
+        s.Layers[i].Name = QString::fromUtf8(layers[i]);
+    s.Layers[21].Name = QStringLiteral("上水延長文字列レイヤ");
+    s.Layers[22].Name = QStringLiteral("下水延長文字列レイヤ");
+    s.Layers[23] = {QStringLiteral("他図面参照レイヤ"), 1, 0, 0, 0};
+    s.DrawScaleList = {QStringLiteral("1/1"), QStringLiteral("1/20"), QStringLiteral("1/30"), QStringLiteral("1/50"),
+                       QStringLiteral("1/100"), QStringLiteral("1/200"), QStringLiteral("1/250"), QStringLiteral("1/300"),
+                       QStringLiteral("1/500"), QStringLiteral("1/1000")};
+    s.Other = {{QStringLiteral("CURSORSETTING"), {{QStringLiteral("DATA"), {QStringLiteral("0"), QStringLiteral("20")}}}},
+               {QStringLiteral("ADDBLOCK"), {{QStringLiteral("DATA"), {QStringLiteral("0")}}}},
+               {QStringLiteral("COMPMODE"), {{QStringLiteral("DATA"), {QStringLiteral("0")}}}},
+               {QStringLiteral("VIEWSCALE"), {{QStringLiteral("DATA"), {QStringLiteral("1.2"), QStringLiteral("0")}}}}};
+    return s;
+}
+
+mdlWorkFile::WorkData workDefaults(int kind, bool project)
+{
+    mdlWorkFile::WorkData d;
+    d.Work[kind] = mdlWorkFile::DefaultWorkRecord(kind);
+    mdlWorkFile::WorkRecord& w = d.Work[kind];
+    const int used = kind == 1 ? 28 : 16;
+    for (int i = 0; i < mdlWorkFile::kDefPipeCount; ++i) {
+        mdlWorkFile::DrawAttrRecord& r = w.DefPipe[i];
+        r.Drawing = -1;
+        r.Placement = i < used ? (i % 4) : -1;
+        r.Colour = i < used ? 1 + (i % 7) : 16;
+        r.LineType = i % 4 == 1 ? 1 : 0;
+        r.LineWidth = 2;
+        r.Calibre = -999;
+        r.ColourSource = 0;
+    }
+    for (int i = 0; i < mdlWorkFile::kDefPartCount; ++i) {
+        mdlWorkFile::DrawAttrRecord& r = w.DefPart[i];
+        r.Colour = 1 + (i % 7);
+        r.LineType = 0;
+        r.LineWidth = 1;
+    }
+    mdlWorkFile::DrawAttrRecord u;
+    u.Name = kind == 1 ? QStringLiteral("VU") : QStringLiteral("HIVP");
+    u.Drawing = 0;
+    u.Placement = 0;
+    u.Colour = 2;
+    u.LineType = 0;
+    u.LineWidth = 3;
+    w.UniqPipe = {u};
+    mdlWorkFile::NotationSettings& n = d.Notation[kind];
+    n.set1(1, 0);    // length unit mm
+    n.set1(2, 2);    // rounding: cut
+    n.set1(3, 1);    // decimals
+    n.set1(35, 3.5);
+    n.set1(37, 2.5);
+    n.set1(77, 1);
+    n.set1(82, 1);
+    n.set2(1, 0);
+    n.set2(2, 1);
+    n.set2(4, 0);
+    const double c3[24] = {1.5, 110, 0.3, 1, 3, 1, 3, 1, 2, 1, 2, 1, 2, 1.1, 1.0, 3.0, 10, 10, 13, 13, 14, 12, 4, 11};
+    for (int i = 0; i < 24; ++i)
+        n.set3(i + 1, c3[i]);
+    n.C1[26] = n.C1[34];
+    n.C1[25] = n.C1[36];
+    for (int r = 0; r < 10; ++r)
+        n.Leneh[r] = {0, 0, double(r * 1000), double(r * 1000 + 999), 0, 1.0, double(r * 1000), double(r * 1000 + 999)};
+    if (kind == 1) {
+        d.Sump.GL = 0;
+        d.Sump.DL = 10000;
+        d.Sump.Ratios = {{150, 1.0}, {200, 1.2}, {300, 1.5}};
+        d.Sump.Triggers = {1, 1, 0, 0, 1, 0, 0};
+    }
+    if (project) {
+        mdlWorkFile::FloorRecord f1{QStringLiteral("1階"), 0, 0, {{QStringLiteral("1階平面図"), 0, 1, 1}, {QStringLiteral("立面図1"), 1, 1, 2}}};
+        mdlWorkFile::FloorRecord f2{QStringLiteral("2階"), 2800, 0, {{QStringLiteral("2階平面図"), 0, 1, 3}}};
+        d.Floors = {f1, f2};
+    } else {
+        d.Floors = {{QStringLiteral("1階"), 0, 0, {}}, {QStringLiteral("2階"), 2800, 0, {}}};
+    }
+    return d;
+}
+
+bool writeWork(const QString& rel, int kind, bool project)
+{
+    mdlRecordFile::RecordFile f;
+    mdlWorkFile::WriteWorkFile(f, workDefaults(kind, project), kind);
+    return writeRecord(rel, f);
+}
+
+QStringList ini(std::initializer_list<const char*> lines)
+{
+    QStringList out;
+    for (const char* l : lines)
+        out << QString::fromUtf8(l);
+    return out;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: vorn_datagen <output folder>\n");
+        return 2;
+    }
+    g_out = QDir(QString::fromLocal8Bit(argv[1]));
+    g_out.mkpath(QStringLiteral("."));
+    bool ok = true;
+
+    mdlRecordFile::RecordFile f;
+    mdlSystemFile::WriteSystemSettings(f, systemDefaults());
+    ok &= writeRecord(QStringLiteral("SystemInf/System.vrn"), f);
+
+    mdlSystemFile::SystemCommonRecord common;
+    common.UserLevel = 1;
+    const QVector<MenuRecord> menus = {mainMenu(0), mainMenu(1), mainMenu(2)};
+    for (const MenuRecord& m : menus)
+        for (const MenuBlock& b : m.Menus)
+            for (const MenuItem& it : b.Items) {
+                for (const MenuItem& s : it.SubItems)
+                    if (std::none_of(common.CommandNames.begin(), common.CommandNames.end(), [&](auto& c) { return c.Number == s.CommandId; }))
+                        common.CommandNames.push_back({s.CommandId, s.Caption});
+                if (it.CommandId > 0 && std::none_of(common.CommandNames.begin(), common.CommandNames.end(), [&](auto& c) { return c.Number == it.CommandId; }))
+                    common.CommandNames.push_back({it.CommandId, it.Caption});
+            }
+    mdlSystemFile::WriteSystemCommon(f, common);
+    ok &= writeRecord(QStringLiteral("SystemInf/SystemCmn.vrn"), f);
+
+    ok &= writeLines(QStringLiteral("SystemInf/NorCmdEnv.vrn"), ini({
+        "// コマンド 初期設定ファイル",
+        "FILEVERSION::Ver1.33",
+        "::DEFTEXTBLOCK",
+        "TXTATTR::3.5#3.5#0#0#0#0#0#0#0#ＭＳ ゴシック",
+        "ARWATTR::1#2.5",
+        "FRMATTR::0#0#1",
+        "BSATTR::1#0#1#1#0#1#1#0#1",
+        "::DEFDIMBLOCK",
+        "DATA::2.5#2.5#0#1#2.5#1#0#0#1#0#0",
+        "::DEFNORCMDBLOCK",
+        "DATA::0#1#0#0#2#0#0#0#0#1#0#1#0#1#1#0#1#0#1#0#0#1#1#1#1#1#1#1#1#1#0#100#0",
+        "::DEFFILLETBLOCK",
+        "DATA::0#5#5#5#1#0#1#0",
+        "::DEFPITCHBLOCK",
+        "LINECNT::4",
+        "LINETYPE::1#2#3#4",
+        "LINENAME::破線#一点鎖線#二点鎖線#点線",
+        "LINEPITCH::1#1#1#1",
+        "::DEFHOUSECMDBLOCK",
+        "BASELINEATTR::8#1#1",
+        "BASELINE_TEXTATTR::5#5#8",
+        "BASELINE_DIMATTR::3#3#8",
+        "PLRATTR::1#0#1",
+        "WALLATTR::1#0#2",
+        "OTHERATTR::1#0#1",
+    }));
+
+    ok &= writeLines(QStringLiteral("SystemInf/NorCmdStr.vrn"), ini({
+        "[_Kubun]", "一般=1", "上水=1", "下水=1",
+        "[一般]", "平面図=1", "立面図=1", "道路=1", "隣地境界線=1",
+        "[上水]", "量水器=1", "止水栓=1", "既設給水管=1",
+        "[下水]", "公設桝=1", "汚水桝=1", "雨水桝=1"}));
+
+    ok &= writeLines(QStringLiteral("SystemInf/Settings.ini"), ini({
+        "[SystemSetting]",
+        "Snap=8,1,1,1,1,1,1,1,0",
+        "Angle=0,0,15,15",
+        "BaseMode=2,0,0,0",
+        "SelectPoly=0",
+        "AddSel=0",
+        "SelModeLRReverse=0",
+        "AutoSave=1,1,1,600,1",
+        "Cursor=0,20",
+        "Zoom=1.2",
+        "ViewZoomMode=0",
+        "PointViewSize=3",
+        "ToolSizeBAR=24,24,9",
+        "ToolSizeBOX=32,32,9",
+        "OffSetMove=0,0",
+        "[SysDefaultSetting]",
+        "Corner=0,5,5,5,1,0,1,0",
+        "Fillet=0,5,5,5,1,0,1,0",
+        "[CurrentPrintSetting]",
+        "LineWidth=0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0.13,0.18,0.25,0.35,0.5,0.7,1.0,1.4,2.0,0.1,0.3,0.6",
+        "[バックアップ]",
+        "通常終了=1",
+    }));
+
+    ok &= writeLines(QStringLiteral("SystemInf/HATCH.INI"), ini({
+        "[ハッチングパターン名]", "1=斜線", "2=交差斜線", "3=コンクリート", "4=レンガ", "5=砂利",
+        "[斜線]", "Angle=45", "Pitch=3",
+        "[交差斜線]", "Angle=45", "Pitch=3", "Cross=1",
+        "[コンクリート]", "Angle=45", "Pitch=4",
+        "[レンガ]", "Angle=0", "Pitch=5",
+        "[砂利]", "Angle=30", "Pitch=6"}));
+
+    ok &= writeLines(QStringLiteral("SystemInf/PipeAutoSystemSetting.ini"), ini({
+        "[給水自動配管器具グループ設定]", "GroupCount=2", "Group1=台所,流し,食洗機", "Group2=浴室,浴槽,シャワー",
+        "[給水自動配管器具グループ枝管設定]", "台所=0,HIVP,13,300,HIVP,13,300", "浴室=1,HIVP,13,300,HIVP,20,300",
+        "[排水自動配管器具グループ設定]", "GroupCount=2", "Group1=台所排水,流し", "Group2=浴室排水,浴槽,洗面",
+        "[排水自動配管桝グループ設定]", "GroupCount=2", "Group1=汚水桝,U1,U2", "Group2=雨水桝,R1",
+        "[排水自動配管器具グループ枝管設定]", "台所排水=汚水桝,汚水桝,VU,50,300,200", "浴室排水=汚水桝,汚水桝,VU,75,300,200",
+        "[排水自動配管器具基本設定]",
+        "Drain_SumpGroupNameConer=汚水桝", "Drain_SumpGroupNameEachT=汚水桝", "Drain_SumpGroupNameSideT=汚水桝",
+        "Rain_SumpGroupNameConer=雨水桝", "Rain_SumpGroupNameEachT=雨水桝", "Rain_SumpGroupNameSideT=雨水桝"}));
+
+    ok &= writeMenu(QStringLiteral("SystemInf/Menu/WATER/Menu1.vrn"), menus[0]);
+    ok &= writeMenu(QStringLiteral("SystemInf/Menu/DRAINAGE/Menu1.vrn"), menus[1]);
+    ok &= writeMenu(QStringLiteral("SystemInf/Menu/Menu1.vrn"), menus[2]);
+    ok &= writeMenu(QStringLiteral("SystemInf/Menu/ToolBox1.vrn"),
+                    toolbox(QStringLiteral("標準"), KindToolBox,
+                            {{button(110, QStringLiteral("物件"), QStringLiteral("物件環境設定")), button(113, QStringLiteral("印刷"), QStringLiteral("印刷")),
+                              button(500, QStringLiteral("戻す"), QStringLiteral("元に戻す")), button(501, QStringLiteral("やり直し"), QStringLiteral("やり直し")),
+                              button(400, QStringLiteral("拡大"), QStringLiteral("拡大")), button(410, QStringLiteral("縮小"), QStringLiteral("縮小")),
+                              button(420, QStringLiteral("全体"), QStringLiteral("全体表示"))}}));
+    ok &= writeMenu(QStringLiteral("SystemInf/Menu/ToolBox2.vrn"),
+                    toolbox(QStringLiteral("作図"), KindToolBox,
+                            {{button(200, QStringLiteral("線"), QStringLiteral("線")), button(210, QStringLiteral("連続線"), QStringLiteral("連続線")),
+                              button(211, QStringLiteral("矩形"), QStringLiteral("矩形")), button(220, QStringLiteral("円"), QStringLiteral("円")),
+                              button(230, QStringLiteral("円弧"), QStringLiteral("円弧")), button(240, QStringLiteral("文字"), QStringLiteral("文字")),
+                              button(250, QStringLiteral("寸法"), QStringLiteral("寸法"))},
+                             {button(300, QStringLiteral("消去"), QStringLiteral("消去")), button(320, QStringLiteral("移動"), QStringLiteral("移動")),
+                              button(330, QStringLiteral("複写"), QStringLiteral("複写")), button(350, QStringLiteral("トリム"), QStringLiteral("トリム"))}}));
+    ok &= writeMenu(QStringLiteral("SystemInf/Menu/WATER/ToolBox1.vrn"),
+                    toolbox(QStringLiteral("上水"), KindToolBox,
+                            {{button(1100, QStringLiteral("給水管"), QStringLiteral("給水管"), QStringLiteral("変無")),
+                              button(1101, QStringLiteral("給湯管"), QStringLiteral("給湯管"), QStringLiteral("変無")),
+                              partButton(1122, QStringLiteral("量水器"), QStringLiteral("量水器"), QStringLiteral("20"), QStringLiteral("量水器"), QStringLiteral("量水器")),
+                              partButton(1122, QStringLiteral("止水栓"), QStringLiteral("止水栓"), QStringLiteral("20"), QStringLiteral("止水栓"), QStringLiteral("止水栓")),
+                              partButton(1040, QStringLiteral("立上り"), QStringLiteral("立上り"), QStringLiteral("13"), QStringLiteral("立上り"), QStringLiteral("立上り")),
+                              button(1095, QStringLiteral("本管"), QStringLiteral("本管"), QStringLiteral("定有連番"))}}));
+    ok &= writeMenu(QStringLiteral("SystemInf/Menu/DRAINAGE/ToolBox1.vrn"),
+                    toolbox(QStringLiteral("下水"), KindToolBox,
+                            {{button(1065, QStringLiteral("自動配管"), QStringLiteral("自動配管")),
+                              partButton(1200, QStringLiteral("汚水桝"), QStringLiteral("汚水桝"), QStringLiteral("150"), QStringLiteral("汚水桝"), QStringLiteral("桝"), QStringLiteral("U1:KJ"), QStringLiteral("1")),
+                              partButton(1200, QStringLiteral("雨水桝"), QStringLiteral("雨水桝"), QStringLiteral("150"), QStringLiteral("雨水桝"), QStringLiteral("桝"), QStringLiteral("R1"), QStringLiteral("2")),
+                              partButton(1210, QStringLiteral("公設桝"), QStringLiteral("公設桝"), QStringLiteral("200"), QStringLiteral("公設桝"), QStringLiteral("桝"), QStringLiteral("KJK"), QStringLiteral("3")),
+                              button(1095, QStringLiteral("本管"), QStringLiteral("本管"), QStringLiteral("定有連番"))}}));
+    ok &= writeMenu(QStringLiteral("SystemInf/Menu/PopUp1.vrn"),
+                    toolbox(QStringLiteral("標準ポップアップ"), KindPopUp,
+                            {{button(601, QStringLiteral("端点"), QStringLiteral("端点")), button(600, QStringLiteral("交点"), QStringLiteral("交点")),
+                              button(602, QStringLiteral("中点"), QStringLiteral("中点")), button(431, QStringLiteral("直前表示"), QStringLiteral("直前の表示"))}}));
+
+    ok &= writeLines(QStringLiteral("WATER/wptName.csv"), ini({
+        "Ver-101,表示名",
+        "部品名,表示名,口径,水量,損失水頭,相当長,台所,浴室",
+        "流し,流し,13,12,0,1000,1,0",
+        "浴槽,浴槽,13,20,0,1500,0,1",
+        "洗面,洗面器,13,10,0,1000,0,1"}));
+
+    // The district.
+    for (int kind = 0; kind < 2; ++kind) {
+        const QString area = QStringLiteral("Area/Standard/") + mdlSystemPath::WorkFolderName(kind) + QLatin1Char('/');
+        ok &= writeWork(area + QStringLiteral("WorkSys.vrn"), kind, false);
+        ok &= writeLines(area + QStringLiteral("LineDef.Ini"), ini({
+            "[Name]", "1=境界線", "2=水道管(既設)",
+            "[Pitch]", "1=10,-2,2,-2", "2=8,-4",
+            "[ElementsColor]", "1=1", "2=2",
+            "[LineDef]", "1=2,0,1,0,0,100,0",
+            "[CircleDef]", "1=1,2,1,10,0,5"}));
+        ok &= writeLines(area + QStringLiteral("PrtOfset.ini"), ini({"[PrintOfset]", "A3横=0,0", "A4縦=0,0"}));
+        ok &= writeLines(area + QStringLiteral("PipeAutoSet.ini"), ini({"[PipeAutoSet]", "Height=300", "Slope=2"}));
+        if (kind == 0)
+            ok &= writeLines(area + QStringLiteral("ParamSet.ini"), ini({
+                "[WPlaneCharacter]", "給水給湯上=$(管番号)", "給水給湯下=$(口径)$(延長)",
+                "既設管上=既設", "既設管下=$(口径)", "本管上=本管", "本管下=$(口径)",
+                "器具上=$(表示名)", "器具下=",
+                "[WIsomeCharacter]", "給水給湯上=$(口径)", "給水給湯下=$(延長)", "器具上=$(表示名)", "器具下="}));
+        else
+            ok &= writeLines(area + QStringLiteral("ParamSet.ini"), ini({
+                "[DPlaneCharacter]", "屋外管上=$(口径)", "屋外管下=$(延長)$(改行)$(勾配)",
+                "取付管上=$(口径)", "取付管下=$(延長)", "起点桝上=$(桝番号)", "起点桝下=$(桝深)",
+                "中間桝上=$(桝番号)", "中間桝下=$(桝深)", "接続桝上=$(桝番号)", "接続桝下=$(桝深)",
+                "[DIsomeCharacter]", "屋外管上=$(口径)", "屋外管下=$(延長)"}));
+        if (kind == 1)
+            ok &= writeLines(area + QStringLiteral("SPipeThick.csv"), ini({"口径,管厚", "75,3.5", "100,4.1", "150,5.5", "200,7.0"}));
+    }
+    ok &= writeLines(QStringLiteral("Area/Standard/PipeAutoSetting.ini"), ini({
+        "[給水自動配管設定]", "HeaderHeight=300", "BranchHeight=300",
+        "[排水自動配管設定]", "Slope=2", "MinDepth=300"}));
+
+    // The sample project.
+    ok &= writeWork(QStringLiteral("Project/Sample/WWorkSys.vrn"), 0, true);
+    ok &= writeWork(QStringLiteral("Project/Sample/SWorkSys.vrn"), 1, true);
+    ok &= writeLines(QStringLiteral("Project/Sample/SpcSettings.ini"), ini({"[マスク設定]", "Count=0"}));
+    ok &= writeLines(QStringLiteral("Planpick.ini"), ini({
+        "[Filename]", "Name=上水 サンプル物件",
+        "[Construc]", "Path=Project\\Sample",
+        "[Apparea]", "Path=Area\\Standard\\"}));
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The user's system settings in Settings.ini [SystemSetting], [SysDefaultSetting] and
+// [CurrentPrintSetting]. The values System.vrn also holds (snap, base point, angle, backup,
+// colours, grid, button sizes) live in mdlSystemFile::System(); Settings.ini overrides them.
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace mdlSystemSettings {
+
+struct SystemSettingsValues {
+    int SelectPoly = 0;          // 0 通常選択, 1 点列一部, 2 点列全体
+    int AddSel = 0;              // 1 add/remove after every first selection
+    int SelModeLRReverse = 0;
+    int SnapSwitch = 1;
+    double DragStepAngle = 15;
+    int CursorType = 0;          // 0 crosshair, 1 cross
+    int CursorSize = 20;
+    double Zoom = 1.2;
+    int ViewZoomMode = 0;
+    int GridPresetCount = 0, GridSelected = 0;
+    double OffSetMoveX = 0, OffSetMoveY = 0;
+    int DragSimpleDisp = 0, DragSimpleCount = 100;
+    QStringList NorCmd, House, Corner, Fillet;   // [SysDefaultSetting]
+    QStringList PrintLineWidth;                  // [CurrentPrintSetting] LineWidth
+    QString PreSaveStep;                         // [SystemSetting] SaveBeforeStep
+};
+using SystemSettingsRecord = SystemSettingsValues;
+SystemSettingsValues& Values();
+
+// Reads the keys that are present; a missing or malformed key keeps what System.vrn gave.
+void LoadSystemSettings();
+// part 6: the grid keys only; any other value: every key.
+bool SaveSystemSettings(int part = 0);
+
+// Settings.ini [バックアップ] 通常終了: "0" while running, "1" after an orderly end.
+QString ReadNormalEndFlag();
+bool WriteNormalEndFlag(const QString& value);
+
+QString DwgConverterPath();
+bool SetDwgConverterPath(const QString& path);
+
+} // namespace mdlSystemSettings

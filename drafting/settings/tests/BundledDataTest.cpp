@@ -1,0 +1,134 @@
+#include "TestData.h"
+#include "mdlMenuFile.h"
+#include "mdlRecordFile.h"
+#include "mdlSystemFile.h"
+#include "mdlToolboxCatalog.h"
+#include "mdlWorkFile.h"
+#include "sys/MessageService.h"
+#include "text/Cp932.h"
+
+#include <QDirIterator>
+
+using namespace mdlRecordFile;
+
+class BundledData : public DataRootTest {};
+
+TEST_F(BundledData, EveryFileIsCleanCp932)
+{
+    QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+    int files = 0;
+    while (it.hasNext()) {
+        const QString p = it.next();
+        int bad = 0;
+        const QString text = ptext::fromCp932(fileBytes(p), &bad);
+        EXPECT_EQ(bad, 0) << p.toStdString();
+        EXPECT_FALSE(text.isEmpty()) << p.toStdString();
+        ++files;
+    }
+    EXPECT_GT(files, 0);
+}
+
+TEST_F(BundledData, StartsWithoutAMessage)
+{
+    psys::MessageScript script;
+    const mdlSystemPath::StartupInfo& s = mdlSystemPath::Startup();
+    EXPECT_EQ(s.WorkKind, 0);
+    EXPECT_EQ(s.ProjectFolderName, "Sample");
+    EXPECT_EQ(s.AreaName, "Standard");
+    QString message;
+    EXPECT_TRUE(mdlSystemFile::LoadSystemInfo(&message)) << message.toStdString();
+    EXPECT_TRUE(script.shown().isEmpty());
+    EXPECT_EQ(mdlWorkFile::Current().Floors.size(), 2);
+    EXPECT_FALSE(mdlSystemFile::System().DrawScaleList.isEmpty());
+    EXPECT_EQ(mdlSystemFile::PipeAutoCatalog().Water.size(), 2);
+    EXPECT_EQ(mdlSystemFile::PipeAutoCatalog().BasicSumpGroups[3], QStringLiteral("雨水桝"));
+    EXPECT_EQ(mdlSystemFile::LinePitchTable(mdlSystemFile::CommandDefaultsCommitted()).size(), 4);
+
+    for (int kind = 0; kind < 2; ++kind) {
+        mdlSystemPath::SetWorkMode(kind);
+        ASSERT_TRUE(mdlWorkFile::LoadWorkFile(kind));
+        ASSERT_TRUE(mdlToolboxCatalog::LoadToolboxCatalog(nullptr, kind));
+        EXPECT_FALSE(mdlToolboxCatalog::Catalog(kind).isEmpty());
+    }
+    EXPECT_TRUE(script.shown().isEmpty());
+}
+
+TEST_F(BundledData, RecordFilesRoundTripByteForByte)
+{
+    QTemporaryDir out;
+    auto same = [&](const QString& rel, const RecordFile& written) {
+        const QString p = out.filePath(QString(rel).replace('/', '_'));
+        ASSERT_TRUE(written.save(p));
+        EXPECT_EQ(fileBytes(p), fileBytes(path(rel))) << rel.toStdString();
+    };
+    {
+        RecordFile f;
+        ASSERT_TRUE(f.load(path("SystemInf/System.vrn")));
+        mdlSystemFile::SystemSettings s, again;
+        ASSERT_TRUE(mdlSystemFile::ReadSystemSettings(f, s));
+        RecordFile w;
+        mdlSystemFile::WriteSystemSettings(w, s);
+        same("SystemInf/System.vrn", w);
+        ASSERT_TRUE(mdlSystemFile::ReadSystemSettings(w, again));
+        EXPECT_TRUE(again == s);
+    }
+    {
+        RecordFile f;
+        ASSERT_TRUE(f.load(path("SystemInf/SystemCmn.vrn")));
+        mdlSystemFile::SystemCommonRecord c;
+        ASSERT_TRUE(mdlSystemFile::ReadSystemCommon(f, c));
+        EXPECT_FALSE(c.CommandNames.isEmpty());
+        RecordFile w;
+        mdlSystemFile::WriteSystemCommon(w, c);
+        same("SystemInf/SystemCmn.vrn", w);
+    }
+    {
+        RecordFile f;
+        ASSERT_TRUE(f.load(path("SystemInf/NorCmdEnv.vrn")));
+        same("SystemInf/NorCmdEnv.vrn", f);
+    }
+    const struct { const char* rel; int kind; } work[] = {
+        {"Area/Standard/WATER/WorkSys.vrn", 0}, {"Area/Standard/DRAINAGE/WorkSys.vrn", 1},
+        {"Project/Sample/WWorkSys.vrn", 0}, {"Project/Sample/SWorkSys.vrn", 1}};
+    for (const auto& w : work) {
+        RecordFile f;
+        ASSERT_TRUE(f.load(path(w.rel))) << w.rel;
+        mdlWorkFile::WorkData d, again;
+        ASSERT_TRUE(mdlWorkFile::ReadWorkFileInto(f, d, w.kind)) << w.rel;
+        RecordFile written;
+        mdlWorkFile::WriteWorkFile(written, d, w.kind);
+        same(w.rel, written);
+        ASSERT_TRUE(mdlWorkFile::ReadWorkFileInto(written, again, w.kind));
+        EXPECT_TRUE(again == d) << w.rel;
+    }
+    const struct { const char* rel; int kind; } menus[] = {
+        {"SystemInf/Menu/Menu1.vrn", 1}, {"SystemInf/Menu/WATER/Menu1.vrn", 1}, {"SystemInf/Menu/DRAINAGE/Menu1.vrn", 1},
+        {"SystemInf/Menu/ToolBox1.vrn", 2}, {"SystemInf/Menu/ToolBox2.vrn", 2}, {"SystemInf/Menu/WATER/ToolBox1.vrn", 2},
+        {"SystemInf/Menu/DRAINAGE/ToolBox1.vrn", 2}, {"SystemInf/Menu/PopUp1.vrn", 3}};
+    for (const auto& m : menus) {
+        mdlMenuFile::MenuRecord r, again;
+        r.Kind = again.Kind = m.kind;
+        ASSERT_TRUE(mdlMenuFile::ReadMenuSetFile(path(m.rel), r)) << m.rel;
+        RecordFile written;
+        if (m.kind == 1)
+            mdlMenuFile::WriteMenuFile(written, r);
+        else
+            mdlMenuFile::WriteToolMenuFile(written, r);
+        same(m.rel, written);
+        ASSERT_TRUE(mdlMenuFile::ReadMenuRecord(written, again));
+        EXPECT_TRUE(again == r) << m.rel;
+    }
+}
+
+TEST_F(BundledData, MenuSubItemsAreRead)
+{
+    mdlMenuFile::MenuRecord r;
+    ASSERT_TRUE(mdlMenuFile::ReadMenuSetFile(path("SystemInf/Menu/WATER/Menu1.vrn"), r));
+    ASSERT_GE(r.Menus.size(), 3);
+    const mdlMenuFile::MenuBlock& draw = r.Menus[2];
+    ASSERT_FALSE(draw.Items.isEmpty());
+    EXPECT_EQ(draw.Items[0].SubItems.size(), 5);
+    EXPECT_EQ(draw.Items[0].SubItems[0].CommandId, 200);
+    EXPECT_EQ(draw.Items[1].CommandId, 210);   // the item after the sub-items is top-level again
+    EXPECT_TRUE(draw.Items[1].SubItems.isEmpty());
+}
