@@ -97,15 +97,19 @@ TEST(SingleInstanceChild, Acquire)
 {
     const QByteArray mode = qgetenv("VORN_INSTANCE_CHILD");
     if (mode.isEmpty()) GTEST_SKIP() << "helper for the single-instance tests";
-    const bool got = acquireSingleInstance("vorn-test-instance");
+    const bool got = acquireSingleInstance(qEnvironmentVariable("VORN_INSTANCE_NAME"));
     if (mode == "crash") ::_exit(got ? 0 : 1);
     std::exit(got ? 0 : 1);
 }
 
 namespace {
 
+// Test runs of other build folders may run at the same time: a name of this run's own.
+const QString kName = QStringLiteral("vorn-test-instance-%1").arg(QCoreApplication::applicationPid());
+
 int runChild(const char* mode)
 {
+    qputenv("VORN_INSTANCE_NAME", kName.toUtf8());
     qputenv("VORN_INSTANCE_CHILD", mode);
     const int code = runAndWait(QCoreApplication::applicationFilePath(),
                                 {"--gtest_filter=SingleInstanceChild.Acquire"});
@@ -117,12 +121,11 @@ int runChild(const char* mode)
 
 TEST(SingleInstance, SecondInstanceIsRefusedAndDeadOneDoesNotCount)
 {
-    releaseSingleInstance("vorn-test-instance");
-    EXPECT_EQ(runChild("crash"), 0); // took it and died without letting go
-    ASSERT_TRUE(acquireSingleInstance("vorn-test-instance")); // a dead holder does not count
-    EXPECT_TRUE(acquireSingleInstance("VORN-test-instance")); // the holder may ask again
-    EXPECT_EQ(runChild("normal"), 1);                        // another process may not
-    releaseSingleInstance("vorn-test-instance");
+    EXPECT_EQ(runChild("crash"), 0);       // took it and died without letting go
+    ASSERT_TRUE(acquireSingleInstance(kName)); // a dead holder does not count
+    EXPECT_TRUE(acquireSingleInstance(kName.toUpper())); // the holder may ask again
+    EXPECT_EQ(runChild("normal"), 1);          // another process may not
+    releaseSingleInstance(kName);
     EXPECT_EQ(runChild("normal"), 0);
 }
 
