@@ -1,0 +1,29 @@
+#pragma once
+// Element extents in an R-tree, so picks and windows touch only what lies near.
+#include "PwTypes.h"
+
+#include <memory>
+#include <vector>
+
+namespace pw {
+
+class SpatialIndex {
+public:
+    SpatialIndex();
+    ~SpatialIndex();
+    SpatialIndex(const SpatialIndex&) = delete;
+    SpatialIndex& operator=(const SpatialIndex&) = delete;
+
+    void insert(int no, const Box& b);
+    void remove(int no, const Box& b);
+    void clear();
+    size_t size() const;
+    // Numbers of the elements whose extent meets the rectangle (unordered).
+    void query(const Box& r, std::vector<int>& out) const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace pw
