@@ -26,6 +26,9 @@ public:
     QWidget* BuddyControl() const { return buddy_; }
     void setBuddyControl(QWidget* w) { buddy_ = w; }
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
     void stepUp() { step(+1); }
     void stepDown() { step(-1); }
 
