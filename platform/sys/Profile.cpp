@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
-#include <QRegularExpression>
 #include <QVector>
 
 #include <sys/stat.h>
@@ -295,12 +294,14 @@ Line makeLine(const QString& text)
     return l;
 }
 
-// A name with a line break would split the line; a key with "=" could not be read back.
+// A name with a line break would split the line; a key with "=", or one that would read as a
+// section header or a comment, could not be read back.
 bool validName(const QString& s, bool isKey)
 {
     if (s.contains(u'\r') || s.contains(u'\n') || s.contains(QChar(0))) return false;
-    if (isKey && (trimBlanks(s).isEmpty() || s.contains(u'='))) return false;
-    return true;
+    if (!isKey) return true;
+    const QString t = trimBlanks(s);
+    return !t.isEmpty() && !t.contains(u'=') && !t.startsWith(u';') && !t.startsWith(u'[');
 }
 
 void insertLine(Doc& d, int at, Line l)
@@ -339,8 +340,13 @@ bool WritePrivateProfileString(const QString& section, const QString& key, const
 {
     if (!validName(section, false) || !validName(key, true)) return false;
     QString value = valueIn;
-    if (const qsizetype br = value.indexOf(QRegularExpression(QStringLiteral("[\\r\\n]"))); br >= 0)
-        value.truncate(br);
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const char16_t c = value[i].unicode();
+        if (c == '\r' || c == '\n' || c == 0) {
+            value.truncate(i);
+            break;
+        }
+    }
     const QString path = profilePath(file);
     Doc d;
     if (!loadForWrite(path, d)) return false;

@@ -19,7 +19,8 @@ int GetPrivateProfileInt(const QString& section, const QString& key, int def, co
 // Replaces the value in place (the key keeps its spelling), or appends the key at the end of its
 // section (before trailing blank lines), or appends the section at the end of the file; the file
 // is created when missing. Every other line stays byte for byte. A value is cut at a line break
-// (a line break would start new lines of the file). Written through safe replacement, no .bak.
+// or NUL (a line break would start new lines of the file). False for a key that could not be
+// read back (empty, with "=", or starting with "[" or ";"). Written through safe replacement, no .bak.
 bool WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
                                const QString& file);
 

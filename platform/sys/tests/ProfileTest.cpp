@@ -212,6 +212,8 @@ TEST_F(Ini, RefusesWhatCannotBeReadBack)
     put("[A]\r\n");
     EXPECT_FALSE(WritePrivateProfileString("A", "", "v", file));
     EXPECT_FALSE(WritePrivateProfileString("A", "a=b", "v", file));
+    EXPECT_FALSE(WritePrivateProfileString("A", "[B]", "v", file)); // would read as a header
+    EXPECT_FALSE(WritePrivateProfileString("A", " ;k", "v", file)); // would read as a comment
     EXPECT_FALSE(WritePrivateProfileString("A\r\n[B]", "k", "v", file));
     EXPECT_EQ(text(), "[A]\r\n");
     EXPECT_FALSE(WritePrivateProfileString("A", "k", "v", dir.filePath("no/such/folder/x.ini")));
