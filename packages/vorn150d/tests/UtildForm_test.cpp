@@ -155,6 +155,11 @@ TEST_F(FormTest, PanelWithARememberedPosition)
     EXPECT_EQ(shownAt, QRect(15, 25, 260, 130));
     EXPECT_EQ(GetIniString("formpos", "dlg", ini()), "40,50,260,130");
     EXPECT_EQ(panel.parentWidget(), nullptr);
+
+    // Without a stored position the ratios apply; the height ratio comes before the width ratio.
+    const int W = workArea().width(), H = workArea().height();
+    EXPECT_EQ(formPanelShowModalSave(&form, &panel, "t", "formpos", "new", ini(), 0.1, 0.2, 0.25, 0.5), mrCancel);
+    EXPECT_EQ(shownAt, QRect(int(W * 0.1), int(H * 0.2), int(W * 0.5), int(H * 0.25)));
 }
 
 TEST(FormPanels, TextBoxKeepsTheTextWhenCancelled)
