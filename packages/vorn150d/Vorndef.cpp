@@ -99,7 +99,7 @@ QString programFolder()
 
 int derive(const QString& folder, TAPPINFO& rec, bool& drafting)
 {
-    // 1-3: the program and its generation.
+    // The program and its generation.
     rec.EXEDIR = folder.isEmpty() ? programFolder() : incSep(folder);
     rec.EXENAME = programName();
     rec.exever = 3;
@@ -124,7 +124,7 @@ int derive(const QString& folder, TAPPINFO& rec, bool& drafting)
     if (rec.EXENAME.compare(QLatin1String("vb6"), Qt::CaseInsensitive) == 0)
         rec.EXEDIR = incSep(QFileInfo(Utild::GetModuleName()).absolutePath());
 
-    // 4-6: current, temporary and documents folders.
+    // Current, temporary and documents folders.
     rec.EXEDIR2 = incSep(QDir::currentPath());
     rec.tempdir = Vorndef::d_gettemppath();
     rec.userdir = incSep(documentsFolder()) + rec.devdir + u'/';
@@ -139,7 +139,7 @@ int derive(const QString& folder, TAPPINFO& rec, bool& drafting)
     if (!dirExists(rec.commondir))
         rec.commondir = rec.userdir;
 
-    // 7-12: the program's data folder, selection file and ini names.
+    // The data folder, the selection file and the ini names.
     const QString last = lastFolderName(rec.EXEDIR);
     rec.appdir = rec.commondir + last + u'/';
     if (!dirExists(rec.appdir))
@@ -167,7 +167,7 @@ int derive(const QString& folder, TAPPINFO& rec, bool& drafting)
         rec.pelkdir = rec.EXEDIR + QLatin1String("systeminf/");
     rec.pelkdir = incSep(resolved(rec.pelkdir));
 
-    // 13: without a selection file nothing more can be found.
+    // Without a selection file nothing more can be found.
     if (!fileExists(rec.PLANPICK))
         return -1;
 
@@ -176,7 +176,7 @@ int derive(const QString& folder, TAPPINFO& rec, bool& drafting)
         return Utild::GetIniString(section, key, file);
     };
 
-    // 14-17: the project.
+    // The project.
     rec.APPAREA = incSep(pathValue(ini(QStringLiteral("path"), QStringLiteral("apparea"), pp)));
     rec.CONSTRUC = incSep(pathValue(ini(QStringLiteral("path"), QStringLiteral("construc"), pp)));
     rec.areaname = rec.APPAREA;
@@ -207,7 +207,7 @@ int derive(const QString& folder, TAPPINFO& rec, bool& drafting)
         throw EMsg(rec.CONSTRUC, QStringLiteral("物件データではありません"));
     rec.CONSTINI = resolved(rec.CONSTINI);
 
-    // 18-22: the settings data of the area.
+    // The settings data of the area.
     if ((rec.apptype & 7) != 0) {
         rec.basename = ini(QStringLiteral("Filename"), QStringLiteral("Name"), pp);
         if (rec.basename.isEmpty() && drafting)
@@ -240,7 +240,7 @@ int derive(const QString& folder, TAPPINFO& rec, bool& drafting)
     if (rec.APPAREA.contains(QStringLiteral("横浜市")))
         rec.Yokohama = 1;
 
-    // 23: the project/area ini pair, once per record.
+    // The project and area ini pair, created once per record.
     if (!rec.meminis)
         rec.meminis = new TMemIniFiles(QCoreApplication::instance(), rec.CONSTINI, rec.AREAINI);
     return 1;

@@ -18,7 +18,7 @@ TEST(Crc, KnownChecksums)
         EXPECT_EQ(Crc::crc32(0, c.text, strlen(c.text)), c.crc) << c.text;
 }
 
-TEST(Crc, ContinuesOverPiecesAndRejectsNull)
+TEST(Crc, ContinuesOverChunksAndRejectsNull)
 {
     const uint32_t part = Crc::crc32(0, "12345", 5);
     EXPECT_EQ(Crc::crc32(part, "6789", 4), 0xCBF43926u);
