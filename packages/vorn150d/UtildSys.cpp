@@ -337,9 +337,14 @@ TProcessInformation d_createprocess(const QString& program, const QStringList& a
     if (show == SW_HIDE)
         show = SW_SHOWNORMAL;
     TProcessInformation info;
-    const QString exe = resolveProgram(program);
+    // Without a program text the first argument names the program.
+    QStringList args = arguments;
+    QString name = program;
+    if (name.isEmpty() && !args.isEmpty())
+        name = args.takeFirst();
+    const QString exe = resolveProgram(name);
     auto handle = std::make_shared<psys::ProcessHandle>(
-        psys::ProcessHandle::start(exe, arguments, false, QFileInfo(exe).absolutePath()));
+        psys::ProcessHandle::start(exe, args, false, QFileInfo(exe).absolutePath()));
     if (!handle->isValid()) {
         psys::MessageBox(d_commandline(program, arguments),
                          QStringLiteral("実行できません (%1)").arg(startErrorNumber(exe)), psys::MB_OK);

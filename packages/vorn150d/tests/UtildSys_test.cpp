@@ -132,6 +132,9 @@ TEST_F(SysTest, ProgramsGetTheirArgumentsUnchanged)
     EXPECT_GT(p.dwProcessId, 0);
     EXPECT_TRUE(p.hProcess->wait(5000));
 
+    EXPECT_TRUE(d_execl("", {"touch", root() + "second"}, 0, 0));
+    EXPECT_TRUE(QFileInfo::exists(root() + "second"));
+
     EXPECT_TRUE(d_shellexecl("true", {}, 0, SW_SHOWNORMAL));
     EXPECT_EQ(d_commandline("/p q/r", {"a", "b c", "it's", ""}), "'/p q/r' a 'b c' 'it'\\''s' ''");
 }
