@@ -82,6 +82,18 @@ void NumberCombo::setHistoryMax(int n)
         removeItem(count() - 1);
 }
 
+void NumberCombo::showPopup()
+{
+    emit DropDown();
+    QComboBox::showPopup();
+}
+
+void NumberCombo::hidePopup()
+{
+    QComboBox::hidePopup();
+    emit CloseUp();
+}
+
 bool NumberCombo::eventFilter(QObject* o, QEvent* e)
 {
     if (o == lineEdit() && e->type() == QEvent::KeyPress) {

@@ -26,9 +26,15 @@ public:
     int HistoryMax() const { return historyMax_; }
     void setHistoryMax(int n);
 
+    void showPopup() override;
+    void hidePopup() override;
+
 signals:
     void KeyDown(int* keyCode, int shift);
     void Change();
+    // The list opens and closes; a dialog keeps the mouse wheel with the list meanwhile.
+    void DropDown();
+    void CloseUp();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

@@ -1,6 +1,7 @@
 #include "SpreadDelegate.h"
 
 #include "InputMethodOff.h"
+#include "KeyCodes.h"
 #include "NumberFormat.h"
 #include "SpreadGrid.h"
 
@@ -205,6 +206,23 @@ void SpreadDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QM
         m->setText(col, row, t);
         grid_->userEdited(col, row, before);
     }
+}
+
+bool SpreadDelegate::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress && o == lastEditor_) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        int vk = virtualKey(k);
+        if (vk != 0) {
+            emit grid_->KeyDown(&vk, shiftState(k->modifiers()));
+            if (vk == 0)
+                return true;
+            // A key the editor passes on (Enter, Esc) reaches the grid too; it was reported.
+            grid_->reportedKey_ = k;
+            QTimer::singleShot(0, grid_, [g = grid_] { g->reportedKey_ = nullptr; });
+        }
+    }
+    return QStyledItemDelegate::eventFilter(o, e);
 }
 
 void SpreadDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& opt, const QModelIndex&) const

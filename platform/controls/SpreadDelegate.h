@@ -23,6 +23,10 @@ public:
     // The editor made last: a typed key that opened it goes into it.
     QWidget* lastEditor() const { return lastEditor_; }
 
+protected:
+    // Keys typed into an editor reach the grid's key-down event first, as the grid's own keys do.
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
     SpreadGrid* grid_;
     int pressCol_ = 0, pressRow_ = 0;

@@ -8,14 +8,48 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <cmath>
 
 namespace pctl {
 
+namespace {
+
+// Header cells may carry their own back and text colours (input columns are marked so).
+class SpreadHeader : public QHeaderView {
+public:
+    SpreadHeader(Qt::Orientation o, SpreadModel* m, QWidget* parent) : QHeaderView(o, parent), model_(m) {}
+
+protected:
+    void paintSection(QPainter* p, const QRect& rect, int logicalIndex) const override
+    {
+        QHeaderView::paintSection(p, rect, logicalIndex);
+        const int n = logicalIndex + 1;
+        const Cell& c = orientation() == Qt::Horizontal ? model_->cell(n, 0) : model_->cell(0, n);
+        if (!c.back && !c.fore)
+            return;
+        p->save();
+        const QRect inner = rect.adjusted(1, 1, -1, -1);
+        if (c.back)
+            p->fillRect(inner, toQColor(*c.back));
+        p->setPen(c.fore ? toQColor(*c.fore) : palette().color(QPalette::ButtonText));
+        p->drawText(inner.adjusted(2, 0, -2, 0), Qt::AlignCenter | Qt::TextSingleLine,
+                    model_->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString());
+        p->restore();
+    }
+
+private:
+    SpreadModel* model_;
+};
+
+} // namespace
+
 SpreadGrid::SpreadGrid(QWidget* parent)
     : QTableView(parent), model_(new SpreadModel(this)), delegate_(new SpreadDelegate(this))
 {
+    setHorizontalHeader(new SpreadHeader(Qt::Horizontal, model_, this));
+    setVerticalHeader(new SpreadHeader(Qt::Vertical, model_, this));
     setModel(model_);
     setItemDelegate(delegate_);
     setSelectionMode(QAbstractItemView::NoSelection);
@@ -56,8 +90,18 @@ SpreadGrid::SpreadGrid(QWidget* parent)
             selectionModel()->setCurrentIndex(i, QItemSelectionModel::NoUpdate);
             scrollTo(i);
         }
+        updateInputMethod();
         viewport()->update();
     });
+    connect(model_, &QAbstractItemModel::dataChanged, this, [this] { updateInputMethod(); });
+}
+
+void SpreadGrid::updateInputMethod()
+{
+    // Typing into a number cell starts its editor; no conversion may catch the first key.
+    const bool number = model_->cell(ActiveCol(), ActiveRow()).type == pctl::CellType::Number;
+    if (testAttribute(Qt::WA_InputMethodEnabled) == number)
+        setAttribute(Qt::WA_InputMethodEnabled, !number);
 }
 
 SpreadGrid::~SpreadGrid() = default;
@@ -487,7 +531,9 @@ void SpreadGrid::mouseDoubleClickEvent(QMouseEvent* e)
 void SpreadGrid::keyPressEvent(QKeyEvent* e)
 {
     int vk = virtualKey(e);
-    if (vk != 0) {
+    if (e == reportedKey_) {
+        reportedKey_ = nullptr;
+    } else if (vk != 0) {
         emit KeyDown(&vk, shiftState(e->modifiers()));
         if (vk == 0) {
             e->accept();

@@ -172,6 +172,7 @@ private:
     void syncRowHeight(int row);
     void syncColumn(int col);
     void syncAll();
+    void updateInputMethod();
     void userEdited(int col, int row, const QString& before);
     void startEditAt(int col, int row, const QString& seed);
 
@@ -189,6 +190,7 @@ private:
     bool dragging_ = false;
     Block dragBlock_;
     int lastLeft_ = 1, lastTop_ = 1;
+    const QKeyEvent* reportedKey_ = nullptr;
 };
 
 } // namespace pctl

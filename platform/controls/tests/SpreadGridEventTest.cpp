@@ -228,3 +228,27 @@ TEST_F(GridEvents, RightClickReportsTheCell)
     EXPECT_EQ(col, 4);
     EXPECT_EQ(row, 7);
 }
+
+TEST_F(GridEvents, EditorKeysReachTheGridKeyDownFirst)
+{
+    QList<int> keys;
+    QObject::connect(&g, &SpreadGrid::KeyDown, [&](int* k, int) {
+        keys << *k;
+        if (*k == 'Q')
+            *k = 0;
+    });
+    g.SetActiveCell(2, 1);
+    EXPECT_TRUE(g.testAttribute(Qt::WA_InputMethodEnabled));
+    QTest::keyClick(&g, Qt::Key_A);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Q);  // swallowed
+    QTest::keyClick(editor, Qt::Key_B);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(keys, (QList<int>{'A', 'Q', 'B', 13}));
+    EXPECT_EQ(g.GetText(2, 1), u"ab");
+    // On a number cell the grid itself keeps the input method off.
+    g.SetActiveCell(3, 1);
+    EXPECT_FALSE(g.testAttribute(Qt::WA_InputMethodEnabled));
+}
