@@ -78,7 +78,7 @@ void NumberBox::setMaxValue(double v)
 void NumberBox::updateValidator()
 {
     validator_->setPicture(pic_);
-    validator_->setAllowNegative(min_ < 0);
+    validator_->setRange(min_, max_);
 }
 
 void NumberBox::commit()

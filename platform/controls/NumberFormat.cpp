@@ -146,6 +146,16 @@ bool parseNumber(QStringView text, double& value)
     return true;
 }
 
+void NumberValidator::setRange(double min, double max)
+{
+    negative_ = min < 0;
+    const double big = std::max(std::fabs(min), std::fabs(max));
+    int digits = 1;
+    for (double p = 10; p <= big && digits < 15; p *= 10)
+        ++digits;
+    intDigits_ = digits;
+}
+
 QValidator::State NumberValidator::validate(QString& input, int& pos) const
 {
     Q_UNUSED(pos);
@@ -166,7 +176,7 @@ QValidator::State NumberValidator::validate(QString& input, int& pos) const
             if (dot) {
                 if (++decDigits > pic_.decMax)
                     return Invalid;
-            } else if (++intDigits > pic_.intMax) {
+            } else if (++intDigits > intDigits_) {
                 return Invalid;
             }
         } else if (c == u'.') {

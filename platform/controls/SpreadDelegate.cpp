@@ -147,7 +147,7 @@ QWidget* SpreadDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
         NumberPicture pic;
         pic.decMax = c.decimals >= 0 ? c.decimals : 10;
         v->setPicture(pic);
-        v->setAllowNegative(c.numMin < 0);
+        v->setRange(c.numMin, c.numMax);
         e->setValidator(v);
         e->setAlignment(Qt::AlignRight);
         setImeOff(e);

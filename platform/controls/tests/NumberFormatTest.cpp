@@ -60,6 +60,7 @@ struct TypedCase {
     double min;
     const char* keys;
     const char* textAfterEnter;
+    double max = 99999;
 };
 
 // Keys typed into an empty, focused box, then Enter.
@@ -69,7 +70,9 @@ TEST(NumberBoxTyping, KeysGiveValues)
         {"####0.0#", -99999, "12.345", "12.34"},     // the third decimal is refused
         {"####0.0#", -99999, "-3.5", "-3.5"},
         {"####0.0#", 0, "-3.5", "3.5"},              // no sign when the range has no negatives
-        {"####0", -99999, "1234567", "12345"},       // five integer places
+        {"####0", -99999, "1234567", "12345"},       // the range has five integer digits
+        {"####0", -99999, "1234567", "1234567", 999999999999999.0},  // the picture does not cut
+        {"####0.0", -99999, "99999.9", "99999.0"},  // above the maximum
         {"####0", -99999, "1.5", "15"},              // no decimal point in a whole-number box
         {"####0.0", -99999, "7", "7.0"},
         {"####0.0", -99999, "-", ""},                // a lone sign is no number
@@ -81,7 +84,7 @@ TEST(NumberBoxTyping, KeysGiveValues)
         NumberBox box;
         box.setFormat(QString::fromLatin1(c.format));
         box.setMinValue(c.min);
-        box.setMaxValue(99999);
+        box.setMaxValue(c.max);
         box.show();
         box.activateWindow();
         box.setFocus();
