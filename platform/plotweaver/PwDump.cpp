@@ -161,7 +161,7 @@ QString PwDocument::dump() const
         out << s;
     }
     out << QStringLiteral("drawing") + area(docArea_);
-    out << QStringLiteral("elements %1 last %2").arg(live_).arg(lastElmNo());
+    out << QStringLiteral("elements %1").arg(live_);
     for (size_t i = 1; i < store_.size(); ++i)
         if (store_[i])
             elmLine(*store_[i], QString(), out);

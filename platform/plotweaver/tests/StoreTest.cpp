@@ -1,4 +1,5 @@
 #include "plotweaver/PwDocument.h"
+#include "PwTestUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,7 @@ TEST(PwStore, RefusedAddsChangeNothing)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.add(pw), 0) << c.what;
-        EXPECT_EQ(pw.dump(), before) << c.what;
+        EXPECT_EQ(dumpDiff(pw.dump(), before), "") << c.what;
     }
 }
 
