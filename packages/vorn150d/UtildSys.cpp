@@ -347,7 +347,9 @@ TProcessInformation d_createprocess(const QString& program, const QStringList& a
         psys::ProcessHandle::start(exe, args, false, QFileInfo(exe).absolutePath()));
     if (!handle->isValid()) {
         psys::MessageBox(d_commandline(program, arguments),
-                         QStringLiteral("実行できません (%1)").arg(startErrorNumber(exe)), psys::MB_OK);
+                         QStringLiteral("実行できません (%1)")
+                             .arg(handle->systemError() ? handle->systemError() : startErrorNumber(exe)),
+                         psys::MB_OK);
         return info;
     }
     info.hProcess = handle;

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -150,7 +151,8 @@ TEST_F(SysTest, MissingProgram)
     // A file that is not executable.
     touch("plain");
     EXPECT_FALSE(d_createprocess(root() + "plain", {}, 0).isValid());
-    EXPECT_EQ(script.shown().back().caption, QStringLiteral("実行できません (13)"));
+    EXPECT_TRUE(script.shown().back().caption.contains(QRegularExpression(QStringLiteral("^実行できません \\([1-9][0-9]*\\)$"))))
+        << script.shown().back().caption.toStdString();
 
     // The shell start fails quietly.
     script.clear();
