@@ -1,0 +1,96 @@
+#pragma once
+// How the commands and the special-element code look at the drawing's elements and groups:
+// element kinds, special-element kinds, geometry and attributes, extents, new element numbers,
+// moving with renumbering and breaking parts, hatches and figured lines into plain elements.
+// A routine given no drawing works on the active one; none shows a message.
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class PwDocument;
+class PwElement;
+
+namespace mdlZsh {
+
+using Vd = std::vector<double>;
+using Vi = std::vector<int>;
+
+// Element types of the drawing control.
+enum : short {
+    ElmPoint = 1, ElmLine = 2, ElmCircle = 3, ElmArc = 4, ElmPoly = 5, ElmEllipse = 6, ElmEllipseArc = 7,
+    ElmBezier = 8, ElmDimension = 9, ElmString = 10, ElmText = 11, ElmPart = 12, ElmBitmap = 14, ElmHatch = 15,
+    ElmGroupRecord = 16, ElmPaint = 17, ElmSpline = 18,
+};
+// In the selection mask, the members of special elements.
+constexpr short MaskSpecialMembers = 19;
+// 16-bit user-area marks at byte 0.
+constexpr short PartMarkerMark = -100;
+constexpr short OldPartLabelMark = 999;
+constexpr short JointElementMark = 1;
+inline const QString AnglePointMark = QStringLiteral("PART_ANG_POINT");  // at byte 100
+inline const QString PartTextMark = QStringLiteral("PART_TEXT");        // at byte 2
+
+// Group kinds.
+enum : short { GroupPipe = 0, GroupPart = 1, GroupRiser = 2, GroupNone = -1 };
+
+struct TextStyleRecord {
+    double Height2 = 0, Width2 = 0, Pitch2 = 0, LinePitch2 = 0, Angle = 0;
+    bool Italic = false, Underline = false;
+    short Position = 0;
+    QString Font;
+    short ArrowType = 0;
+    double ArrowSize2 = 0;
+    bool FrameFixed = false;
+    short FrameType = 0;
+    double FrameSize2 = 0;
+    short TextColor = 0, FrameColor = 0, ArrowColor = 0;
+};
+
+struct ShapeRecord {
+    double X[2] = {0, 0};
+    double Y[2] = {0, 0};
+    short PolyCount = 0;
+    Vd PolyX, PolyY;
+    double CenterX = 0, CenterY = 0, Radius = 0;
+    double StartAngle = 0, EndAngle = 0;  // degrees
+    double MidX = 0, MidY = 0;
+    double Reserved[3] = {0, 0, 0};
+    double PointX = 0, PointY = 0;
+    QString Text;
+};
+
+struct ElementGeometry {
+    short ElementType = 0, Layer = 0, Color = 0, LineType = 0, LineWidth = 0;
+    ShapeRecord Shape;
+    TextStyleRecord TextStyle;
+};
+
+bool GetElementKind(int elmNo, int& kind, PwDocument* pw = nullptr);
+// code -1 reads the code from the group's record element.
+short GetGroupKind(const QString& groupName, PwDocument* pw = nullptr, int code = -1);
+short GetGroupRecordInt(const QString& groupName, short table, short item, PwDocument* pw = nullptr);
+// flag -1: risers count too.
+bool IsPartCode(int code, short flag = 0);
+bool CollectGroupNames(int count, const Vi& elmNos, int& nameCount, QStringList& names, PwDocument* pw = nullptr);
+bool IsPartText(int elmNo, PwDocument* pw = nullptr, bool accept999 = false);
+bool ReadElementGeometry(PwDocument* pw, int elmNo, short& elementType, ElementGeometry& geo);
+bool GetElementAttrRecord(int elmNo, short& elementType, ElementGeometry& geo, PwDocument* pw = nullptr,
+                          bool readAttr = true);
+void ApplyElementAttr(PwDocument* pw, int elmNo);
+bool GetElementEndPoints(int elmNo, double x, double y, double& x1, double& y1, double& x2, double& y2);
+bool FindNearestPolySegment(PwDocument* pw, double x, double y, const PwElement& poly, int& segment);
+bool GetArcPipeMidPoint(const ElementGeometry& arc, double& angle, double& x, double& y);
+// out: min x, min y, max x, max y.
+bool GetGroupExtent(PwDocument* pw, const QString& groupName, Vd& extent);
+bool GetPickRectangle(PwDocument* pw, double x, double y, Vd& rect);
+bool GetNewElementNumbers(int& count, Vi& elmNos, PwDocument* pw = nullptr);
+bool MoveElementsAndRenumber(int count, Vi& elmNos, double baseX, double baseY, double scale, PwDocument* pw,
+                             double angle, bool targetGiven, double targetX, double targetY, bool flag);
+// add: -1 removes from the selection; filter 0 leaves hidden-pipe covers out, 2 takes only them.
+bool SelectGroupElementsByType(const QString& groupName, int& count, short add, short filter,
+                              PwDocument* pw = nullptr);
+bool DecomposePartCopy(PwDocument* pw, int elmNo, int& count, Vi& elmNos, bool copyFirst);
+bool DecomposeHatchCopy(PwDocument* pw, int elmNo, int& count, Vi& elmNos, bool copyFirst);
+bool ExplodeLineTypeElement(PwDocument* pw, int elmNo, int mode, int& count, Vi& elmNos, bool copyFirst);
+
+}  // namespace mdlZsh
