@@ -311,6 +311,8 @@ bool SpreadGrid::moveActive(int col, int row)
     const int oc = ActiveCol(), orow = ActiveRow();
     if (oc == col && orow == row)
         return true;
+    // The edit ends before the cell is left, so the leave handler reads the new text.
+    commitOpenEditor();
     bool cancel = false;
     emit LeaveCell(oc, orow, col, row, &cancel);
     if (cancel)
@@ -370,14 +372,33 @@ bool SpreadGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
 
 void SpreadGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
-    QTableView::closeEditor(editor, hint);
-    if (!editing_)
+    // Tab out of an editor moves the active cell here, so that the move is reported as any other.
+    const int step = hint == QAbstractItemDelegate::EditNextItem       ? 1
+                     : hint == QAbstractItemDelegate::EditPreviousItem ? -1
+                                                                       : 0;
+    QTableView::closeEditor(editor, step != 0 ? QAbstractItemDelegate::NoHint : hint);
+    if (editing_) {
+        editing_ = false;
+        const bool changed = model_->value(editCol_, editRow_) != editBefore_;
+        emit EditModeChanged(editCol_, editRow_, 0, changed);
+    }
+    if (step != 0) {
+        int c = ActiveCol() + step;
+        while (c >= 1 && c <= MaxCols() && model_->colHidden(c))
+            c += step;
+        if (c >= 1 && c <= MaxCols() && moveActive(c, ActiveRow()))
+            model_->selectBlock(Block{c, ActiveRow(), c, ActiveRow()}, false);
+    }
+}
+
+void SpreadGrid::commitOpenEditor()
+{
+    if (state() != EditingState)
         return;
-    editing_ = false;
-    const bool changed = model_->value(editCol_, editRow_) != editBefore_;
-    emit EditModeChanged(editCol_, editRow_, 0, changed);
-    if (!hasFocus() && isVisible())
-        setFocus();
+    if (QWidget* e = delegate_->lastEditor()) {
+        commitData(e);
+        closeEditor(e, QAbstractItemDelegate::NoHint);
+    }
 }
 
 void SpreadGrid::headerPressed(Qt::Orientation o, int section)
@@ -570,6 +591,20 @@ void SpreadGrid::keyPressEvent(QKeyEvent* e)
         while (nc > 1 && model_->colHidden(nc))
             --nc;
         break;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: {
+        const int page = std::max(1, viewport()->height() / std::max(1, model_->defaultRowHeight()) - 1);
+        const int d = e->key() == Qt::Key_PageUp ? -1 : 1;
+        for (int k = 0; k < page; ++k) {
+            const int r = stepRow(d);
+            if (r == row)
+                break;
+            row = r;
+        }
+        nr = row;
+        row = ActiveRow();
+        break;
+    }
     case Qt::Key_F2: startEditAt(col, row, QString()); e->accept(); return;
     case Qt::Key_Space:
         if (model_->cell(col, row).type == pctl::CellType::CheckBox) {

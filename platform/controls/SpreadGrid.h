@@ -173,6 +173,7 @@ private:
     void syncColumn(int col);
     void syncAll();
     void updateInputMethod();
+    void commitOpenEditor();
     void userEdited(int col, int row, const QString& before);
     void startEditAt(int col, int row, const QString& seed);
 

@@ -252,3 +252,27 @@ TEST_F(GridEvents, EditorKeysReachTheGridKeyDownFirst)
     g.SetActiveCell(3, 1);
     EXPECT_FALSE(g.testAttribute(Qt::WA_InputMethodEnabled));
 }
+
+TEST_F(GridEvents, LeavingACellEndsItsEditFirst)
+{
+    QStringList seen;
+    QObject::connect(&g, &SpreadGrid::LeaveCell, [&](int c, int r, int nc, int nr, bool*) {
+        seen << QStringLiteral("%1,%2>%3,%4 %5").arg(c).arg(r).arg(nc).arg(nr).arg(g.GetText(c, r));
+    });
+    g.SetActiveCell(2, 2);
+    QTest::keyClick(&g, Qt::Key_K);
+    ASSERT_TRUE(g.EditMode());
+    click(2, 5);
+    EXPECT_FALSE(g.EditMode());
+    // Tab out of an editor is a move to the next cell like any other.
+    g.SetText(3, 5, QStringLiteral("1"));
+    QTest::keyClick(&g, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_M);
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(g.ActiveCol(), 3);
+    EXPECT_EQ(seen, (QStringList{"2,2>2,5 k", "2,5>3,5 m"}));
+    EXPECT_EQ(log.filter("Edit").size(), 4);
+}
