@@ -8,10 +8,23 @@ namespace {
 constexpr int ImageRole = Qt::UserRole + 7;
 }
 
-int ImageList::Add(const QPixmap& pm)
+int ImageList::Add(const QPixmap& pm, const QString& key)
 {
     images_.push_back(pm);
+    keys_.push_back(key);
     return int(images_.size());
+}
+
+QString ImageList::Key(int index) const
+{
+    return index >= 1 && index <= keys_.size() ? keys_[index - 1] : QString();
+}
+
+int ImageList::IndexOfKey(const QString& key) const
+{
+    if (key.isEmpty())
+        return 0;
+    return int(keys_.indexOf(key)) + 1;
 }
 
 QPixmap ImageList::ListImage(int index) const
@@ -30,6 +43,16 @@ void ImageCombo::setImageList(ImageList* list)
         const int img = itemData(i, ImageRole).toInt();
         setItemIcon(i, list && img > 0 ? QIcon(list->ListImage(img)) : QIcon());
     }
+}
+
+void ImageCombo::FillFromImageList()
+{
+    clear();
+    if (!images_)
+        return;
+    for (int i = 1; i <= images_->Count(); ++i)
+        AddItem(images_->Key(i), i);
+    setCurrentIndex(count() > 0 ? 0 : -1);
 }
 
 int ImageCombo::AddItem(const QString& text, int image)

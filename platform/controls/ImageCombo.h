@@ -13,15 +13,24 @@ class ImageList : public QObject {
     Q_OBJECT
 public:
     explicit ImageList(QObject* parent = nullptr) : QObject(parent) {}
-    int Add(const QPixmap& pm);  // the new picture's number
-    void Clear() { images_.clear(); }
+    // The new picture's number; a key names it (keys compare exactly).
+    int Add(const QPixmap& pm, const QString& key = QString());
+    void Clear()
+    {
+        images_.clear();
+        keys_.clear();
+    }
     int Count() const { return int(images_.size()); }
     QPixmap ListImage(int index) const;
+    QPixmap ListImage(const QString& key) const { return ListImage(IndexOfKey(key)); }
+    QString Key(int index) const;
+    int IndexOfKey(const QString& key) const;  // 0 when no picture has it
     QSize ImageSize() const { return size_; }
     void setImageSize(QSize s) { size_ = s; }
 
 private:
     QVector<QPixmap> images_;
+    QStringList keys_;
     QSize size_{48, 14};
 };
 
@@ -34,6 +43,8 @@ public:
     ImageList* imageList() const { return images_; }
     // Adds an item with a picture of the image list (0 none); returns its number.
     int AddItem(const QString& text, int image);
+    // One item per picture of the list, in order, each showing the picture's key.
+    void FillFromImageList();
     // Inserts before item 'position' (1-based; -1 or beyond the end appends).
     int InsertItem(int position, const QString& text, int image);
     int ListCount() const { return count(); }

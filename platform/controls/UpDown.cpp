@@ -3,6 +3,7 @@
 #include "NumberBox.h"
 #include "NumberFormat.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -60,6 +61,19 @@ void UpDown::setValue(int v)
 int UpDown::buddyValue(bool& ok) const
 {
     ok = false;
+    // A list as buddy steps through its items; the value is the item index.
+    if (auto* c = qobject_cast<QComboBox*>(buddy_.data())) {
+        if (c->isEditable()) {
+            double v = 0;
+            if (parseNumber(c->currentText(), v)) {
+                ok = true;
+                return int(std::lround(v));
+            }
+            return value_;
+        }
+        ok = c->currentIndex() >= 0;
+        return ok ? c->currentIndex() : value_;
+    }
     QString t;
     if (auto* e = qobject_cast<QLineEdit*>(buddy_.data()))
         t = e->text();
@@ -72,6 +86,13 @@ int UpDown::buddyValue(bool& ok) const
 
 void UpDown::writeBuddy()
 {
+    if (auto* c = qobject_cast<QComboBox*>(buddy_.data())) {
+        if (c->isEditable())
+            c->setEditText(QString::number(value_));
+        else if (value_ >= 0 && value_ < c->count())
+            c->setCurrentIndex(value_);
+        return;
+    }
     if (auto* n = qobject_cast<NumberBox*>(buddy_.data()))
         n->setValue(value_);
     else if (auto* e = qobject_cast<QLineEdit*>(buddy_.data()))

@@ -1,6 +1,6 @@
 #pragma once
-// Spin buttons beside a number or text box (the buddy): each click steps the buddy's value
-// within the range.
+// Spin buttons beside a number or text box, an editable number list or a picture list
+// (the buddy): each click steps the buddy's value, or the list's item index, within the range.
 #include <QPointer>
 #include <QWidget>
 

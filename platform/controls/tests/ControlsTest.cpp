@@ -55,6 +55,24 @@ TEST(UpDown, StepsTheBuddyWithinTheRange)
     EXPECT_EQ(t.text(), u"3");
 }
 
+TEST(UpDown, StepsAPictureListByItem)
+{
+    ImageCombo arrows;
+    for (int k = 0; k < 10; ++k)
+        arrows.AddItem(QString::number(k), 0);
+    UpDown ud;
+    ud.setMin(0);
+    ud.setMax(9);
+    ud.setBuddyControl(&arrows);
+    arrows.setSelectedItem(9);
+    ud.stepUp();
+    EXPECT_EQ(arrows.SelectedItem(), 10);
+    ud.stepUp();
+    EXPECT_EQ(arrows.SelectedItem(), 10);
+    ud.stepDown();
+    EXPECT_EQ(arrows.SelectedItem(), 9);
+}
+
 TEST(UpDown, ButtonsStepUpAndDown)
 {
     UpDown ud;
@@ -143,6 +161,23 @@ TEST(ImageCombo, ItemsCarryPicturesFromTheList)
     EXPECT_EQ(c.SelectedItem(), 0);
     EXPECT_TRUE(images.ListImage(0).isNull());
     EXPECT_TRUE(images.ListImage(13).isNull());
+}
+
+TEST(ImageCombo, ListOfKeyedPictures)
+{
+    ImageList images;
+    images.Add(arrowPicture(1, QSize(16, 16)), QStringLiteral("OPEN"));
+    images.Add(arrowPicture(2, QSize(16, 16)), QStringLiteral("SAVE"));
+    EXPECT_EQ(images.IndexOfKey(QStringLiteral("SAVE")), 2);
+    EXPECT_EQ(images.IndexOfKey(QStringLiteral("save")), 0);
+    EXPECT_EQ(images.IndexOfKey(QString()), 0);
+    EXPECT_FALSE(images.ListImage(QStringLiteral("OPEN")).isNull());
+    ImageCombo c;
+    c.setImageList(&images);
+    c.FillFromImageList();
+    EXPECT_EQ(c.ListCount(), 2);
+    EXPECT_EQ(c.ItemText(2), u"SAVE");
+    EXPECT_EQ(c.SelectedItem(), 1);
 }
 
 // Ink along the middle row of a picture, as a string of '#' and '.'.
