@@ -6,6 +6,13 @@
 #include <utility>
 #include <vector>
 
+// Storage of an Array<T>; a type whose elements are pointed at from elsewhere can choose a
+// storage that does not move its elements when it grows (see Draw_elm.h).
+template <class T>
+struct ArrayStorage {
+    using type = std::vector<T>;
+};
+
 template <class T>
 class Array {
 public:
@@ -15,9 +22,9 @@ public:
     int last = 0;       // index of the element added last
     T defaultItem{};    // returned for indexes outside 0 .. count-1
     // The storage; its size is the storage length (slots beyond count are constructed but
-    // unused). std::vector reserves geometrically underneath, so the fixed-step length rule
-    // costs no quadratic copying on long lists.
-    std::vector<T> data;
+    // unused). Both storages grow without copying the whole list each step, so the
+    // fixed-step length rule costs no quadratic copying on long lists.
+    typename ArrayStorage<T>::type data;
 
     Array() = default;
     Array(const Array& src) { *this = src; }
