@@ -298,10 +298,10 @@ void SpreadModel::notify(int col, int row, int col2, int row2)
         const int r1 = std::max(row, 1), c1 = std::max(col, 1);
         emit dataChanged(index(r1 - 1, c1 - 1), index(row2 - 1, col2 - 1));
     }
-    if (row == 0)
-        emit headerDataChanged(Qt::Horizontal, std::max(col, 1) - 1, std::max(col2, 1) - 1);
-    if (col == 0)
-        emit headerDataChanged(Qt::Vertical, std::max(row, 1) - 1, std::max(row2, 1) - 1);
+    if (row == 0 && cols_ > 0 && col2 >= 1)
+        emit headerDataChanged(Qt::Horizontal, std::max(col, 1) - 1, col2 - 1);
+    if (col == 0 && rows_ > 0 && row2 >= 1)
+        emit headerDataChanged(Qt::Vertical, std::max(row, 1) - 1, row2 - 1);
 }
 
 int SpreadModel::rowCount(const QModelIndex& parent) const

@@ -276,3 +276,40 @@ TEST_F(GridEvents, LeavingACellEndsItsEditFirst)
     EXPECT_EQ(seen, (QStringList{"2,2>2,5 k", "2,5>3,5 m"}));
     EXPECT_EQ(log.filter("Edit").size(), 4);
 }
+
+TEST(GridScroll, TopLeftChangeReportsTheFirstShownCell)
+{
+    SpreadGrid g;
+    g.resize(300, 200);
+    g.setMaxCols(30);
+    g.setMaxRows(200);
+    g.show();
+    QList<int> moves;
+    QObject::connect(&g, &SpreadGrid::TopLeftChange, [&](int ol, int ot, int nl, int nt) { moves << ol << ot << nl << nt; });
+    g.setTopRow(50);
+    EXPECT_EQ(g.TopRow(), 50);
+    g.setLeftCol(7);
+    EXPECT_EQ(g.LeftCol(), 7);
+    EXPECT_EQ(moves, (QList<int>{1, 1, 1, 50, 1, 50, 7, 50}));
+    g.setTopRow(0);  // outside: ignored
+    EXPECT_EQ(g.TopRow(), 50);
+}
+
+TEST(GridRange, ClearRangeKeepsOrDropsTheCellSettings)
+{
+    SpreadGrid g;
+    g.setMaxCols(3);
+    g.setMaxRows(3);
+    g.setCol(2);
+    g.setRow(2);
+    g.setCellType(CellType::CheckBox);
+    g.setText(QStringLiteral("1"));
+    g.setLock(true);
+    g.ClearRange(1, 1, 3, 3, true);
+    EXPECT_EQ(g.GetText(2, 2), u"0");
+    EXPECT_EQ(g.CellType(), CellType::CheckBox);
+    EXPECT_TRUE(g.Lock());
+    g.ClearRange(3, 3, 1, 1, false);
+    EXPECT_EQ(g.CellType(), CellType::Edit);
+    EXPECT_FALSE(g.Lock());
+}
