@@ -411,7 +411,7 @@ int main(int argc, char** argv)
                               button(602, QStringLiteral("中点"), QStringLiteral("中点")), button(431, QStringLiteral("直前表示"), QStringLiteral("直前の表示"))}}));
 
     ok &= writeLines(QStringLiteral("WATER/wptName.csv"), ini({
-        "Ver-101,表示名",
+        "Ver-101",
         "部品名,表示名,口径,水量,損失水頭,相当長,台所,浴室",
         "流し,流し,13,12,0,1000,1,0",
         "浴槽,浴槽,13,20,0,1500,0,1",
