@@ -1,0 +1,262 @@
+#pragma once
+// The drawing widget: owns one document, shows it, turns mouse and keys into the events its
+// host handles, and prints. Document members are reached through Doc(); the view, feedback,
+// printing and clipboard members are the widget's own and forward to small parts.
+
+#include "PwDocument.h"
+#include "PwFeedback.h"
+#include "PwPrintSettings.h"
+#include "PwRenderer.h"
+#include "PwView.h"
+
+#include <QImage>
+#include <QWidget>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+
+class QPaintDevice;
+class QPrinter;
+
+class Plotweaver : public QWidget {
+    Q_OBJECT
+public:
+    using Vd = std::vector<double>;
+    using Vi = std::vector<int>;
+
+    explicit Plotweaver(QWidget* parent = nullptr);
+    ~Plotweaver() override;
+
+    PwDocument& Doc() { return *doc_; }
+    const PwDocument& Doc() const { return *doc_; }
+
+    // ---- version the start-up check reads ----
+    static QString Version() { return QStringLiteral("2.5.0"); }
+    static int BuildNumber() { return 210; }
+    static void GetVersion(int& major, int& minor, int& release, int& build)
+    {
+        major = 2;
+        minor = 5;
+        release = 0;
+        build = BuildNumber();
+    }
+
+    // ---- rubber band and fixed points ----
+    void SetFixedPoint(int nNum, double dX, double dY);
+    void SetRubber(int nType);
+    void ResetRubber();
+    bool GetRubberArcMPos(double& dX, double& dY) const;
+
+    // ---- drag ghosts ----
+    void SetDrag(int nCount, const Vi& nElmNo, double dBaseX, double dBaseY, double dAngle, double dScale, bool bRevs);
+    void ResetDrag();
+    void SetDragRotateMode(bool bRotate, double dBaseX, double dBaseY);
+    bool SetPartDrag(const QString& cPartName, int nPos, double dAngle, double dScale, bool bRevs);
+    void SetAreaDrag(double dX1, double dY1, double dX2, double dY2, double dBaseX, double dBaseY, double dValue);
+    bool SimpleDragDisplay() const { return simpleDrag_; }
+    void SimpleDragDisplay(bool b) { simpleDrag_ = b; update(); }
+
+    // ---- display override ----
+    void DispElement(int nElmNo, int nColor, int nType, int nWidth);
+
+    // ---- marks ----
+    int AddMarkLine(int nFlag, int nColor, int nType, int nWidth, double dX1, double dY1, double dX2, double dY2);
+    int AddMarkCircle(int nFlag, int nColor, int nType, int nWidth, double dX, double dY, double dR);
+    int AddMarkArc(int nFlag, int nColor, int nType, int nWidth, double dX, double dY, double dR, double dStart,
+                   double dEnd);
+    int AddMarkEllips(int nFlag, int nColor, int nType, int nWidth, double dX, double dY, double dR1, double dR2,
+                      double dAngle);
+    int AddMarkEllipsArc(int nFlag, int nColor, int nType, int nWidth, double dX, double dY, double dR1, double dR2,
+                         double dAngle, double dStart, double dEnd);
+    int AddMarkPaint(int nFlag, int64_t rgb, int nCount, const Vd& dX, const Vd& dY);
+    int AddMarkText(int nFlag, int nColor, double dX, double dY, double dHeight, double dWidth, double dAngle, int nPos,
+                    const QString& cFont, const QString& cText);
+    bool MarkRemove(int nMarkNo);
+    void MarkRemove(const Vi& nMarkNos);
+    void MarkClear();
+    int MarkZOrder() const { return fb_.markZOrder; }
+    void MarkZOrder(int v);
+
+    // ---- grab points ----
+    int SetGrabPoint(int nFlag, int nCount, const Vi& nElmNo);
+    int SetGrabPointArea(int nFlag, const Vd& cornerX, const Vd& cornerY);
+    void ResetGrabPoint(int nHandle);
+    bool GetGrabPoint(int nHandle, int nRoom, int& nCount, Vd& x, Vd& y) const;
+    void FixGrabPointPos(double dX, double dY);
+    bool IsGrabSelect() const { return grabSelect_; }
+
+    // ---- angle guide and cursor ----
+    void SetAngleInfo(double dBaseX, double dBaseY, double dBaseAngle, double dStepAngle);
+    void GetAngleInfo(double& dBaseX, double& dBaseY, double& dBaseAngle, double& dStepAngle) const;
+    void SetAngleMode(bool bSnap);
+    bool GetAngleMode() const { return fb_.angleMode; }
+    int CursorFree() const { return cursorFree_; }
+    void CursorFree(int v) { cursorFree_ = v; }
+    bool GetCurPos(double& dX, double& dY) const;
+
+    // ---- view ----
+    void GetDrawArea(double& dX1, double& dY1, double& dX2, double& dY2, double& dScale) const;
+    bool SetDrawArea(double dX1, double dY1, double dX2, double dY2, double dScale);
+    void GetViewArea(double& dX1, double& dY1, double& dX2, double& dY2) const;
+    void SetViewArea(double dX1, double dY1, double dX2, double dY2);
+    void ZoomFit();
+    void ReDraw();
+    bool DrawLock() const { return drawLock_; }
+    void DrawLock(bool b);
+    bool FlickerFree() const { return flickerFree_; }
+    void FlickerFree(bool b) { flickerFree_ = b; }
+    bool SetGridArea(double dX1, double dY1, double dX2, double dY2, double dPitchX, double dPitchY, int nStepX,
+                     int nStepY);
+    bool GetGridArea(double& dX1, double& dY1, double& dX2, double& dY2, double& dPitchX, double& dPitchY,
+                     int& nStepX, int& nStepY) const;
+    void SetGridMode(bool bDisp, bool bSnap);
+    void GetGridMode(bool& bDisp, bool& bSnap) const { doc_->GetGridMode(bDisp, bSnap); }
+    void SetGridAngle(double dAngleX, double dAngleY);
+    void GetGridAngle(double& dAngleX, double& dAngleY) const { doc_->GetGridAngle(dAngleX, dAngleY); }
+    int GridSize() const { return doc_->GridSize(); }
+    void GridSize(int v) { doc_->GridSize(v); }
+    int GridColor() const { return gridColor_; }
+    void GridColor(int v) { gridColor_ = v; invalidate(); }
+    int BackColor() const { return backColor_; }
+    void BackColor(int v) { backColor_ = v; invalidate(); }
+    int DrawAreaColor() const { return drawAreaColor_; }
+    void DrawAreaColor(int v) { drawAreaColor_ = v; invalidate(); }
+    int CursorColor() const { return cursorColor_; }
+    void CursorColor(int v) { cursorColor_ = v; update(); }
+    int RubberColor() const { return rubberColor_; }
+    void RubberColor(int v) { rubberColor_ = v; update(); }
+    int SelectColor() const { return selectColor_; }
+    void SelectColor(int v) { selectColor_ = v; invalidate(); }
+    int CursorType() const { return cursorType_; }
+    void CursorType(int v);
+    void SetCursorAngle(double dAngle1, double dAngle2);
+    int PointSize() const { return pointSize_; }
+    void PointSize(int v) { pointSize_ = v; invalidate(); }
+    // The widget's size in twips (1/1440 inch).
+    int Width() const;
+    int Height() const;
+
+    // ---- bitmaps and pictures on the system clipboard ----
+    bool CopyBitmap(double dX1, double dY1, double dX2, double dY2, int nWidth, int nHeight);
+    bool CopyMeta(int nCount, const Vi& nElmNo);
+    // The same pictures as data, for callers that want them without the clipboard.
+    QImage renderBitmap(double dX1, double dY1, double dX2, double dY2, int nWidth, int nHeight);
+    QByteArray renderSvg(int nCount, const Vi& nElmNo);
+
+    // ---- the control clipboard, shared by every control of the process ----
+    bool ClipboardCopy(int nCount, const Vi& nElmNo, double dBaseX, double dBaseY);
+    bool ClipboardPastEx(double dBaseX, double dBaseY, double dAngle, double dScale, bool bRev, bool bCurLayer,
+                         bool bGroup, bool bAddGroup, bool bAddPart);
+    bool ClipboardPast(double dBaseX, double dBaseY, double dAngle, double dScale, bool bRev, bool bCurLayer,
+                       bool bGroup);
+    bool IsClipboardAvailable() const;
+    void ClipboardEmpty();
+
+    // ---- printing ----
+    // Prints from (dX1, dY1) as the paper's lower-left corner at dScale paper mm per drawing unit.
+    bool PrintOut(QPaintDevice* hDC, double dX1, double dY1, double dScale);
+    bool PrintLineWidthMode() const { return print_.widthByColor; }
+    void PrintLineWidthMode(bool b) { print_.widthByColor = b; }
+    bool PrintLineWidthModeColor() const { return print_.inColor; }
+    void PrintLineWidthModeColor(bool b) { print_.inColor = b; }
+    bool PrintWidthAutoScale() const { return print_.autoScale; }
+    void PrintWidthAutoScale(bool b) { print_.autoScale = b; }
+    int PrintLineWidth(int i) const { return print_.colorWidth(i); }
+    void PrintLineWidth(int i, int px) { print_.setColorWidth(i, px); }
+    QString PrintLineWidths() const { return print_.colorWidths(); }
+    void PrintLineWidths(const QString& list) { print_.setColorWidths(list); }
+    int LineWidthSize(int n) const { return print_.widthSize(n); }
+    void LineWidthSize(int n, int px) { print_.setWidthSize(n, px); }
+    QString LineWidthSizes() const { return print_.widthSizes(); }
+    void LineWidthSizes(const QString& list) { print_.setWidthSizes(list); }
+
+    // ---- for tests and the printer: draw the drawing into any painter ----
+    void renderTo(QPainter& p, const PwView& v, bool printing);
+    const PwView& view() const { return view_; }
+    QPointF toDraw(QPointF px) const { return view_.toDraw(px); }
+    QPointF toPixel(QPointF d) const { return view_.toPixel(d); }
+    PwRenderer& renderer() { return renderer_; }
+
+signals:
+    void OnButtonDown(int nButton, double dX, double dY, int nKeyState);
+    void OnButtonUp(int nButton, double dX, double dY, int nKeyState);
+    void OnMouseMove(int nButton, double dX, double dY, int nKeyState);
+    void OnMouseWheel(int nDelta, int nButton, int nKeyState);
+    void OnKeyDown(int nKeyCode, int nShift);
+    void OnKeyPress(int nKeyCode);
+    void OnDblClick();
+    void OnGrabSelected(int nHandle, double dX, double dY);
+    void OnGrabBeforeUpdate(int nHandle, double dX, double dY);
+    void OnGrabUpdated(int nHandle, bool bArcReversed);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override;
+    void wheelEvent(QWheelEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+    void leaveEvent(QEvent*) override;
+
+private:
+    struct Drag {
+        enum Kind { None, Elements, Part, Area } kind = None;
+        std::vector<int> elms;
+        std::vector<pw::Elm> partMembers;
+        QPointF base;
+        double angle = 0, scale = 1;
+        bool rev = false;
+        bool rotate = false;
+        QPointF rotateBase;
+        QRectF area;
+    };
+    struct GrabDrag {
+        bool active = false, moved = false;
+        int handle = 0, index = 0;
+        QPointF pressPx, at;
+        std::optional<QPointF> fixed;
+    };
+
+    void invalidate();
+    void ensureCache();
+    void drawBackground(QPainter& p, const PwView& v, bool printing);
+    void drawGrid(QPainter& p);
+    void drawGhost(QPainter& p);
+    void drawCursor(QPainter& p);
+    void syncUnitsPerPixel();
+    PwRenderStyle styleFor(bool printing, QPaintDevice* dev = nullptr) const;
+    QPointF adjusted(QPointF draw) const;  // grid snap and angle guide
+    PwView::Grid gridOf() const;
+    static int buttonOf(Qt::MouseButton b);
+    static int keyStateOf(Qt::KeyboardModifiers m);
+    std::vector<QPointF> grabPointsOf(const pw::Elm& e) const;
+    bool applyGrab(int handle, int index, QPointF to, bool& arcReversed);
+    bool grabbedCopy(int handle, int index, QPointF to, pw::Elm& out, bool& arcReversed) const;
+
+    std::unique_ptr<PwDocument> doc_;
+    PwView view_;
+    PwFeedback fb_;
+    PwRenderer renderer_;
+    PwPrintSettings print_;
+    std::unordered_map<int, PwDispOverride> overrides_;
+    Drag drag_;
+    GrabDrag grab_;
+    bool grabSelect_ = false;
+    bool simpleDrag_ = false;
+
+    QImage cache_;
+    bool dirty_ = true;
+    bool drawLock_ = false;
+    bool flickerFree_ = false;
+
+    QPointF cursor_;       // adjusted cursor, drawing units
+    bool cursorIn_ = false;
+    int cursorFree_ = 0;
+    int cursorType_ = 0;
+    double cursorAngle1_ = 0, cursorAngle2_ = 90;
+    int gridColor_ = 7, backColor_ = 31, drawAreaColor_ = 23, cursorColor_ = 0, rubberColor_ = 0,
+        selectColor_ = 5;
+    int pointSize_ = 3;
+};
