@@ -1,0 +1,70 @@
+#pragma once
+// What the script interpreter needs of a sheet, a cell format record and the sheet items of
+// the calculation window. The sheet grid and the calculation window implement these; tests
+// use small in-memory stand-ins.
+#include <QString>
+#include <cstdint>
+
+class TCalcGrid;
+
+// One cell's format record as scripts read and write it.
+struct TCalcCellInfo {
+    std::int8_t ctype = 0;
+    std::uint8_t align = 0;
+    int x = 0;
+    int y = 0;
+    QString cformat;
+    QString fontname;
+    int fontsize = 0;
+    int fontcolor = 0;
+    int color = 0;
+
+    // Every field but the position.
+    void Assign(const TCalcCellInfo& src)
+    {
+        const int sx = x, sy = y;
+        *this = src;
+        x = sx;
+        y = sy;
+    }
+};
+
+class TCalcGrid {
+public:
+    virtual ~TCalcGrid() = default;
+
+    virtual int ColCount() const = 0;
+    virtual int RowCount() const = 0;
+    virtual void SetSize(int cols, int rows) = 0;
+    virtual QString Cell(int col, int row) const = 0;
+    virtual void SetCell(int col, int row, const QString& text) = 0;
+    // The companion grid of formula texts; empty texts when the sheet has none.
+    virtual QString FormCell(int col, int row) const = 0;
+    virtual void SetFormCell(int col, int row, const QString& text) = 0;
+    virtual QString Title() const = 0;
+    virtual void SetTitle(const QString& title) = 0;
+    virtual int Index() const = 0;
+    virtual int ColWidth(int col) const = 0;
+    virtual void SetColWidth(int col, int width) = 0;
+    virtual int RowHeight(int row) const = 0;
+    virtual void SetRowHeight(int row, int height) = 0;
+    virtual void Select(int left, int top, int right, int bottom) = 0;
+    // Empty rows inserted before row; a row outside the grid appends them.
+    virtual void RowInsert(int row, int count) = 0;
+    virtual void RowDelete(int row, int count) = 0;
+    // Copies src's row into row y by matching row-0 captions; join takes only non-empty cells.
+    virtual void RowSet(int y, const TCalcGrid* src, int srcRow, bool join) = 0;
+};
+
+// The host of sheet items (the calculation window). Null when no window is open.
+class TCalcItemHost {
+public:
+    virtual ~TCalcItemHost() = default;
+    // The item's value; the host may run scripts on the calling interpreter.
+    virtual QString itemText(const QString& item, bool flag) = 0;
+    // Member values of an item: "DATA", "LABEL", "FORM", "FORMAT", "FONT".
+    virtual QString itemMember(const QString& item, const QString& member) = 0;
+    virtual void setItemData(const QString& item, const QString& value) = 0;
+};
+
+extern TCalcItemHost* CalcItemHost;

@@ -1,0 +1,585 @@
+#include "Gridlib.h"
+
+#include "Utild.h"
+#include "Vorndefp.h"
+
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QFile>
+#include <QTextStream>
+#include <QApplication>
+#include <cmath>
+
+TCalcItemHost* CalcItemHost = nullptr;
+
+namespace {
+const QString kLinePrefix = QStringLiteral("行目 : ");
+
+void showBox(const QString& text, const QString& caption)
+{
+    // Headless runs (tests, batch hosts) must never block on a box.
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()) || qEnvironmentVariableIsSet("VORN_HEADLESS"))
+        return;
+    QMessageBox::information(nullptr, caption, text);
+}
+} // namespace
+
+QString calcFloatToStr(double v)
+{
+    if (std::isnan(v))
+        return QStringLiteral("NAN");
+    if (std::isinf(v))
+        return v > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+    if (v == 0)
+        return QStringLiteral("0");
+    QString s = QString::number(v, 'g', 15);
+    const int e = s.indexOf(QLatin1Char('e'));
+    if (e >= 0) {
+        QString mant = s.left(e);
+        QString ex = s.mid(e + 1);
+        const bool neg = ex.startsWith(QLatin1Char('-'));
+        if (ex.startsWith(QLatin1Char('+')) || neg)
+            ex.remove(0, 1);
+        while (ex.size() > 1 && ex.startsWith(QLatin1Char('0')))
+            ex.remove(0, 1);
+        s = mant + QLatin1Char('E') + (neg ? QStringLiteral("-") : QString()) + ex;
+    }
+    return s;
+}
+
+// ---------------------------------------------------------------- construction
+
+void TGridCalc::initFields()
+{
+    current.clear();
+    retval.clear();
+    context.clear();
+    locals = nullptr;
+    errorflag = skip = exitflag = contflag = false;
+    level = icol = irow = 0;
+    grid = nullptr;
+}
+
+TGridCalc::TGridCalc()
+{
+    initFields();
+    outer = &symbols;
+    args = new QStringList;
+    try {
+        cellmembers = new TGridCalc(this, symCellInfo);
+        stringsmembers = new TGridCalc(this, symStrings);
+        sheetsmembers = new TGridCalc(this, symSheets);
+        itemmembers = new TGridCalc(this, symItem);
+        Create();
+    } catch (const std::exception&) {
+        showBox(QStringLiteral("初期化エラー"), QString());
+    }
+}
+
+TGridCalc::TGridCalc(TGridCalc* parentCalc, TSymbolType kind)
+{
+    initFields();
+    outer = nullptr;
+    parent = parentCalc;
+    try {
+        switch (kind) {
+        case symGrid: CreateMember(); break;
+        case symCellInfo: CreateCellMember(); break;
+        case symSheets: CreateSheetsMember(); break;
+        case symStrings: CreateStringsMember(); break;
+        case symItem: CreateItemMember(); break;
+        default: break;
+        }
+    } catch (const std::exception&) {
+        showBox(QStringLiteral("初期化エラー"), QString());
+    }
+}
+
+TGridCalc::~TGridCalc()
+{
+    delete args;
+    delete cellmembers;
+    delete stringsmembers;
+    delete sheetsmembers;
+    delete itemmembers;
+    qDeleteAll(children);
+}
+
+// ---------------------------------------------------------------- types
+
+QString TGridCalc::paramtype2str(TSymbolType t)
+{
+    QString s = t < 0 ? QStringLiteral("var ") : QString();
+    switch (t) {
+    case symVariant: return s + QStringLiteral("variant");
+    case symInteger: return s + QStringLiteral("integer");
+    case symDouble: return s + QStringLiteral("double");
+    case symString: return s + QStringLiteral("string");
+    case symRange: return s + QStringLiteral("range");
+    case symGrid: return s + QStringLiteral("grid");
+    case symVarray: return s + QStringLiteral("varray");
+    case symItem: return s + QStringLiteral("item");
+    case symCellInfo: return s + QStringLiteral("cellinfo");
+    case symStrings: return s + QStringLiteral("strings");
+    case symSheets: return s + QStringLiteral("sheets");
+    case symOperator: return s + QStringLiteral("operator");
+    case symCommand: return s + QStringLiteral("command");
+    case symFunction: return s + QStringLiteral("function");
+    case symVariable: return s + QStringLiteral("Variable");
+    default: return s + QStringLiteral("error");
+    }
+}
+
+TSymbolType TGridCalc::string2paramtype(const QString& word)
+{
+    QStringView w(word);
+    if (w.size() >= 4 && w.left(4).compare(QLatin1String("var "), Qt::CaseInsensitive) == 0)
+        w = w.mid(4);
+    static const struct { const char* n; TSymbolType t; } names[] = {
+        {"variant", symVariant}, {"double", symDouble}, {"integer", symInteger}, {"string", symString},
+        {"grid", symGrid}, {"range", symRange}, {"formitem", symItem}, {"cellinfo", symCellInfo},
+        {"strings", symStrings}, {"sheets", symSheets}, {"varray", symVarray},
+    };
+    for (const auto& n : names) {
+        if (w.compare(QLatin1String(n.n), Qt::CaseInsensitive) == 0)
+            return n.t;
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------- declarations
+
+int TGridCalc::setparamtype(TSymbolTable* list, const QString& decl)
+{
+    list->clear();
+    TSymbol res;
+    res.name = QStringLiteral("result");
+    res.type = res.valtype = symVariant;
+    list->push_back(res);
+
+    const QChar* base = decl.constData();
+    const QChar* p = base;
+    QString sym;
+    auto next = [&]() { return Dgridlib::dsymget(p, sym, QLatin1Char('\'')); };
+    auto isAs = [&]() { return sym.compare(QLatin1String("As"), Qt::CaseInsensitive) == 0; };
+    // Line ends inside a header are blanks to the declaration reader.
+    auto nextNoLine = [&]() {
+        TSymbolType t = next();
+        while (t == stDelimiter && (sym == QLatin1String("\r\n") || sym == QLatin1String("\n")))
+            t = next();
+        return t;
+    };
+    next();           // the name
+    next();           // what follows it
+    if (sym == QLatin1String("(")) {
+        for (;;) {
+            TSymbolType t = nextNoLine();
+            if (sym.isEmpty() && p->isNull())
+                break;
+            if (sym == QLatin1String(")"))
+                break;
+            if (t == stDelimiter && sym == QLatin1String(","))
+                continue;
+            if (isAs())
+                error(QStringLiteral("Asの前に識別子が必要です"));
+            TSymbol par;
+            par.type = symVariable;
+            par.name = sym;
+            par.valtype = string2paramtype(sym);
+            if (par.valtype == 0) {
+                nextNoLine();
+                if (isAs()) {
+                    nextNoLine();
+                    par.valtype = string2paramtype(sym);
+                }
+                if (par.valtype == 0)
+                    error(QStringLiteral("型が指定されていません"));
+            }
+            list->push_back(par);
+        }
+        next();
+    }
+    if (isAs()) {
+        next();
+        (*list)[0].type = string2paramtype(sym);
+    }
+    return int(p - base);
+}
+
+TSymbol* TGridCalc::addsym(TSymbolType kind, const QString& decl)
+{
+    return addsym(kind, 1, decl);
+}
+
+TSymbol* TGridCalc::addsym(TSymbolType kind, int tableFlag, const QString& decl)
+{
+    TSymbol s;
+    s.type = kind;
+    s.decl = decl;
+    {
+        const QChar* p = decl.constData();
+        QString first;
+        Dgridlib::dsymget(p, first);
+        s.name = first;
+    }
+    TSymbolTable tmp;
+    setparamtype(&tmp, decl);
+    s.valtype = tmp[0].type;
+    TSymbolTable* target = (!globaldef && tableFlag == 0 && locals) ? locals : &symbols;
+    for (const TSymbol& e : *target) {
+        if (e.decl.compare(decl, Qt::CaseInsensitive) == 0)
+            return nullptr;
+    }
+    target->push_back(s);
+    return &target->back();
+}
+
+TSymbol* TGridCalc::getvar(const QString& name, TSymbolType mask)
+{
+    auto find = [&](TSymbolTable* t) -> TSymbol* {
+        if (!t)
+            return nullptr;
+        for (TSymbol& e : *t) {
+            if ((uint32_t(e.type) & uint32_t(mask)) && e.name.compare(name, Qt::CaseInsensitive) == 0)
+                return &e;
+        }
+        return nullptr;
+    };
+    if (TSymbol* e = find(locals))
+        return e;
+    if (outer != &symbols) {
+        if (TSymbol* e = find(outer))
+            return e;
+    }
+    return find(&symbols);
+}
+
+void TGridCalc::setvar(const QString& name, const TSymbol* value)
+{
+    if (!value)
+        return;
+    if (TSymbol* e = getvar(name, -1)) {
+        e->value = value->value;
+        e->left = value->left;
+        e->top = value->top;
+        e->right = value->right;
+        e->bottom = value->bottom;
+        e->text = value->text;
+        e->valtype = value->type;
+        // Object values carry their object across, or members would read a stale one.
+        e->object = value->object;
+        e->owner = value->owner;
+        e->grid = value->grid;
+        return;
+    }
+    TSymbol s = *value;
+    s.type = symVariable;
+    s.valtype = value->type;
+    s.name = name;
+    if (s.decl.isEmpty())
+        s.decl = name;
+    (locals ? locals : &symbols)->push_back(s);
+}
+
+void TGridCalc::setvars(const QString& name, const QString& s)
+{
+    TSymbol v;
+    v.type = symString;
+    v.text = s;
+    setvar(name, &v);
+}
+
+void TGridCalc::setvard(const QString& name, double d)
+{
+    TSymbol v;
+    v.type = symDouble;
+    v.value = d;
+    setvar(name, &v);
+}
+
+void TGridCalc::setvari(const QString& name, int i)
+{
+    TSymbol v;
+    v.type = symInteger;
+    v.value = i;
+    setvar(name, &v);
+}
+
+bool TGridCalc::getvars(const QString& name, QString& s)
+{
+    s.clear();
+    TSymbol* e = getvar(name, -1);
+    if (!e)
+        return false;
+    s = e->text;
+    return true;
+}
+
+bool TGridCalc::getvard(const QString& name, double& d)
+{
+    d = 0;
+    TSymbol* e = getvar(name, -1);
+    if (!e)
+        return false;
+    d = e->value;
+    return true;
+}
+
+bool TGridCalc::getvari(const QString& name, int& i)
+{
+    i = 0;
+    TSymbol* e = getvar(name, -1);
+    if (!e)
+        return false;
+    i = int(std::trunc(e->value));
+    return true;
+}
+
+// ---------------------------------------------------------------- value texts
+
+void TGridCalc::getret(const TSymbol* sym, QString& value, QString& typeName)
+{
+    typeName = paramtype2str(sym->type);
+    switch (sym->type) {
+    case symInteger: {
+        const double t = std::trunc(sym->value);
+        value = std::fabs(t) < 9e18 ? QString::number(static_cast<long long>(t)) : calcFloatToStr(t);
+        break;
+    }
+    case symDouble: value = calcFloatToStr(sym->value); break;
+    case symString: value = sym->text; break;
+    case symRange:
+        value = QStringLiteral("%1 %2 %3 %4").arg(sym->left).arg(sym->top).arg(sym->right).arg(sym->bottom);
+        break;
+    default: value.clear(); break;
+    }
+}
+
+QString TGridCalc::formatnum(const TSymbol* sym)
+{
+    switch (sym->type) {
+    case symInteger:
+        return Utild::FormatFloat(QStringLiteral("0"), Util::round2(sym->value, -9));
+    case symDouble:
+        return Utild::FormatFloat(QStringLiteral("0.###"), Util::round2(sym->value, -9));
+    case symString: return sym->text;
+    default: return QString();
+    }
+}
+
+QString TGridCalc::symlistout(TSymbolTable* table)
+{
+    QString out;
+    if (!table)
+        return out;
+    const TSymbol saved = current;
+    for (const TSymbol& e : *table) {
+        QString v, t;
+        getret(&e, v, t);
+        out += l("%s , %s : %s", e.name, t, v);
+        if (e.type == symFunction) {
+            out += e.decl;
+        } else if (e.type == symVariable) {
+            loadsym(&e);
+            getret(&current, v, t);
+            out += l(" %s : %s", t, v);
+        }
+        out += QStringLiteral("\r\n");
+    }
+    current = saved;
+    return out;
+}
+
+bool TGridCalc::savesymlist(TSymbolTable* table, const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    f.write(symlistout(table).toUtf8());
+    return true;
+}
+
+bool TGridCalc::getfilepath(const QString& name, QString& path, const QString& folder)
+{
+    if (name.size() >= 2 && name[1] == QLatin1Char(':'))
+        path = name;
+    else
+        path = Utild::d_incbs(folder) + name;
+    if (!QFileInfo::exists(path)) {
+        erradd(l("ファイルが開けません %s", path));
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- errors and log
+
+QString TGridCalc::format(const QString& fmt, std::initializer_list<TFmtArg> a)
+{
+    return stringprintf(fmt, a);
+}
+
+void TGridCalc::erradd(const QString& msg)
+{
+    const QString tabs(level, QLatin1Char('\t'));
+    QString head = prefix == kLinePrefix ? QString::number(line) + kLinePrefix : prefix;
+    errtext += tabs + head + msg + QStringLiteral("\r\n");
+    LOGADDLINE(DM_CALC, tabs + prefix + msg);
+}
+
+void TGridCalc::logadd(const QString& msg)
+{
+    if (!(LOGLEVEL & DM_CALC))
+        return;
+    LOGADDLINE(DM_CALC, QString(level, QLatin1Char('\t')) + prefix + msg);
+}
+
+void TGridCalc::error(const QString& msg)
+{
+    erradd(msg);
+    throw TScriptError(msg);
+}
+
+void TGridCalc::abort()
+{
+    error(QStringLiteral("abort"));
+}
+
+// ---------------------------------------------------------------- entry points
+
+TSymbol TGridCalc::runtext(const QString& script, const QString& name, bool show)
+{
+    // Runs nest (RUN, item readers): the caller's reading state comes back afterwards.
+    const QString savedText = text;
+    const int savedPos = pos, savedSympos = sympos, savedLine = line;
+    const QString savedSymbol = symbol;
+    const TSymbolType savedSymtype = symtype;
+    const bool savedReturning = returning;
+    const bool savedSkip = skip, savedExit = exitflag, savedCont = contflag, savedInloop = inloop;
+    if (depth == 0)
+        steps = 0;
+
+    line = 1;
+    TSymbolTable table;
+    TSymbolTable* savedOuter = outer;
+    TSymbolTable* savedLocals = locals;
+    outer = locals;
+    locals = &table;
+
+    errorflag = false;
+    text = script;
+    pos = 0;
+    errtext.clear();
+    current.clear();
+    skip = exitflag = contflag = returning = inloop = false;
+    ++depth;
+    try {
+        if (depth > depthlimit)
+            error(QStringLiteral("エラー：呼び出しの入れ子が深すぎます"));
+        prefix = kLinePrefix;
+        getsymbol();
+        while (!isend() && !returning) {
+            prefix = kLinePrefix;
+            statement();
+        }
+        if (returning)
+            current = retval;
+    } catch (const std::exception& e) {
+        if (!dynamic_cast<const TScriptError*>(&e))
+            erradd(QString::fromStdString(e.what()));
+        errorflag = true;
+        if (show)
+            showBox(errtext, l("%d スクリプトの中断 %s", line, name));
+        current.type = 0;
+        current.text = QStringLiteral("error");
+    }
+    --depth;
+    outer = savedOuter;
+    locals = savedLocals;
+    logadd(name);
+    logadd(errtext);
+    logadd(QStringLiteral("end"));
+    TSymbol result = current;
+
+    text = savedText;
+    pos = savedPos;
+    sympos = savedSympos;
+    line = savedLine;
+    symbol = savedSymbol;
+    symtype = savedSymtype;
+    returning = savedReturning;
+    skip = savedSkip;
+    exitflag = savedExit;
+    contflag = savedCont;
+    inloop = savedInloop;
+    return result;
+}
+
+TSymbol TGridCalc::run(int col, int row, const QString& formula)
+{
+    const QString savedText = text;
+    const int savedPos = pos, savedSympos = sympos, savedLine = line;
+    const QString savedSymbol = symbol;
+    const TSymbolType savedSymtype = symtype;
+    const bool savedReturning = returning;
+    if (depth == 0)
+        steps = 0;
+
+    ++level;
+    icol = col;
+    irow = row;
+    text = formula;
+    pos = 0;
+    current.type = symVariant;
+    current.clear();
+    errorflag = skip = exitflag = contflag = returning = false;
+    argdepth = 0;
+    line = 0;
+    TSymbolTable table;
+    TSymbolTable* savedOuter = outer;
+    TSymbolTable* savedLocals = locals;
+    outer = locals;
+    locals = &table;
+    ++depth;
+    try {
+        if (depth > depthlimit)
+            error(QStringLiteral("エラー：呼び出しの入れ子が深すぎます"));
+        setvari(QStringLiteral("ICOL"), col);
+        setvari(QStringLiteral("IROW"), row);
+        current.clear();
+        getsymbol();
+        while (!isend() && !returning)
+            statement();
+        if (returning)
+            current = retval;
+    } catch (const std::exception& e) {
+        if (!dynamic_cast<const TScriptError*>(&e))
+            erradd(QString::fromStdString(e.what()));
+        errorflag = true;
+    }
+    --depth;
+    if (errorflag) {
+        logadd(l("ret : 中断 %s", symbol));
+        current.type = 0;
+        current.text = QStringLiteral("error");
+    } else {
+        QString v, t;
+        getret(&current, v, t);
+        current.text = v;
+        logadd(l("ret : %s %s", v, t));
+    }
+    outer = savedOuter;
+    locals = savedLocals;
+    --level;
+    TSymbol result = current;
+
+    text = savedText;
+    pos = savedPos;
+    sympos = savedSympos;
+    line = savedLine;
+    symbol = savedSymbol;
+    symtype = savedSymtype;
+    returning = savedReturning;
+    skip = exitflag = contflag = false;
+    return result;
+}

@@ -1,0 +1,238 @@
+#pragma once
+// The sheet script interpreter: values, symbol tables, statements, expressions and calls.
+#include "CalcGrid.h"
+#include "Dgridlib.h"
+#include "Util.h"
+
+#include <QString>
+#include <QStringList>
+#include <QSet>
+#include <deque>
+#include <stdexcept>
+
+class TGridCalc;
+class TGridList;
+
+constexpr TSymbolType symVariant = stVariant;
+constexpr TSymbolType symNumber = stNumber;
+constexpr TSymbolType symInteger = stInteger;
+constexpr TSymbolType symDouble = stDouble;
+constexpr TSymbolType symString = stString;
+constexpr TSymbolType symRange = stRange;
+constexpr TSymbolType symGrid = stGrid;
+constexpr TSymbolType symVarray = stVArray;
+constexpr TSymbolType symItem = stItem;
+constexpr TSymbolType symCellInfo = stCellInfo;
+constexpr TSymbolType symStrings = stStrings;
+constexpr TSymbolType symSheets = stSheets;
+constexpr TSymbolType symOperator = stOperator;
+constexpr TSymbolType symCommand = stCommand;
+constexpr TSymbolType symLabel = stLabel;
+constexpr TSymbolType symDelimiter = stDelimiter;
+constexpr TSymbolType symBlockEnd = stBlockEnd;
+constexpr TSymbolType symTransfer = stJump;
+constexpr TSymbolType symName = stName;
+constexpr TSymbolType symFunction = stFunction;
+constexpr TSymbolType symVariable = stVariable;
+constexpr TSymbolType symByRef = TSymbolType(0x80000000u);
+constexpr TSymbolType symArray = 0x40000000;
+
+struct TSymbol {
+    TSymbolType type = 0;
+    TSymbolType valtype = 0;
+    QString name;
+    QString text;
+    TGridCalc* owner = nullptr;
+    void* object = nullptr; // TCalcGrid*, TCalcCellInfo* or QStringList* by type
+    TCalcGrid* grid = nullptr;
+    int index = -1;
+    QString decl;
+    // Value area: a number, or a range's corners.
+    double value = 0;
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    void clear()
+    {
+        type = 0;
+        index = -1;
+        value = 0;
+        left = top = right = bottom = 0;
+        owner = nullptr;
+        object = nullptr;
+        name.clear();
+        text.clear();
+        decl.clear();
+    }
+};
+
+// Symbol tables keep their entries in place as they grow: resolved entries are held by address.
+using TSymbolTable = std::deque<TSymbol>;
+
+// The script error: carries the message already added to the error list.
+class TScriptError : public std::runtime_error {
+public:
+    explicit TScriptError(const QString& msg) : std::runtime_error(msg.toStdString()), message(msg) {}
+    QString message;
+};
+
+class TGridCalc {
+public:
+    TGridCalc();
+    TGridCalc(TGridCalc* parentCalc, TSymbolType kind);
+    ~TGridCalc();
+    TGridCalc(const TGridCalc&) = delete;
+    TGridCalc& operator=(const TGridCalc&) = delete;
+
+    // Values, symbols and declarations
+    static TSymbolType gettype(TSymbolType t) { return TSymbolType(uint32_t(t) & 0xFF000000u); }
+    static bool issymnumbar(TSymbolType t) { return t == symInteger || t == symDouble; }
+    static QString paramtype2str(TSymbolType t);
+    static TSymbolType string2paramtype(const QString& word);
+    int setparamtype(TSymbolTable* list, const QString& decl);
+    TSymbol* addsym(TSymbolType kind, const QString& decl);
+    TSymbol* addsym(TSymbolType kind, int tableFlag, const QString& decl);
+    TSymbol* getvar(const QString& name, TSymbolType mask);
+    void setvar(const QString& name, const TSymbol* value);
+    void setvars(const QString& name, const QString& s);
+    void setvard(const QString& name, double d);
+    void setvari(const QString& name, int i);
+    bool getvars(const QString& name, QString& s);
+    bool getvard(const QString& name, double& d);
+    bool getvari(const QString& name, int& i);
+    static void getret(const TSymbol* sym, QString& value, QString& typeName);
+    static QString formatnum(const TSymbol* sym);
+    QString symlistout(TSymbolTable* table);
+    bool savesymlist(TSymbolTable* table, const QString& path);
+    bool getfilepath(const QString& name, QString& path, const QString& folder);
+
+    // Running and errors
+    TSymbol runtext(const QString& script, const QString& name, bool show);
+    TSymbol run(int col, int row, const QString& formula);
+    [[noreturn]] void error(const QString& msg);
+    void erradd(const QString& msg);
+    void logadd(const QString& msg);
+    template <typename... A>
+    static QString l(const QString& fmt, const A&... a)
+    {
+        return format(fmt, {TFmtArg(a)...});
+    }
+    static QString format(const QString& fmt, std::initializer_list<TFmtArg> args);
+    [[noreturn]] void abort();
+
+    // Reading and statements
+    void getsymbol();
+    void statement();
+    void statementrun();
+    void statementskip();
+    void statementcom();
+    QChar nextchr() const;
+    bool nextreturn() const;
+    void nextline();
+    bool isend() const;
+    bool isreturn() const;
+    bool isbreak() const;
+
+    // Expressions
+    void expression();
+    void object();
+    void statements(TSymbolTable* list);
+    void addparam(TSymbolTable* list);
+    static bool paramchk(const TSymbolTable& list, int n, std::initializer_list<TSymbolType> types);
+    static double toDouble(const TSymbol& v);
+    static long long toInt(const TSymbol& v);
+
+    // Assignment and properties
+    void loadsym(const TSymbol* entry);
+    void savesym(TSymbol* target, bool props = true);
+    void readprop();
+    void writeprop();
+
+    // Calls
+    void function();
+    void Create();
+    void CreateMember();
+    void CreateSheetsMember();
+    void CreateStringsMember();
+    void CreateItemMember();
+    void CreateCellMember();
+
+    // Public state
+    bool errorflag = false;
+    bool globaldef = false;
+    TCalcGrid* grid = nullptr;
+    QString errtext;
+    TSymbol current;
+    TSymbolTable symbols;
+    // Guards against runaway scripts: statements per outermost run, and nesting of calls.
+    long long steplimit = 50000000;
+    int depthlimit = 64;
+
+    // Reading state (exposed for the entry points of other units and for tests)
+    QString text;
+    int pos = 0;
+    int sympos = 0;
+    int line = 0;
+    QString symbol;
+    TSymbolType symtype = 0;
+    bool inloop = false;
+    int argdepth = 0;
+    int level = 0;
+    TSymbol* resolved = nullptr;
+    TSymbol retval;
+    TSymbol context;
+    bool skip = false;
+    bool exitflag = false;
+    bool contflag = false;
+    QString classname;
+    int icol = 0;
+    int irow = 0;
+    TSymbolTable* locals = nullptr;
+    TSymbolTable* outer = nullptr;
+    QList<TGridCalc*> children;
+    TGridCalc* cellmembers = nullptr;
+    TGridCalc* stringsmembers = nullptr;
+    TGridCalc* sheetsmembers = nullptr;
+    TGridCalc* itemmembers = nullptr;
+    TGridList* sheets = nullptr;
+    TGridList* sheets2 = nullptr;
+    TGridCalc* parent = nullptr;
+    QStringList* args = nullptr;
+    QString prefix;
+
+private:
+    TSymbolType rawsym();
+    void runif();
+    void runwhile();
+    void rununtil();
+    void runfor();
+    void runsub();
+    void runinsert();
+    void andor();
+    void notlevel();
+    void compare();
+    void addsub();
+    void muldiv();
+    void factor();
+    TGridCalc* memberTable(const TSymbol& ctx);
+    void ownContext();
+    void readArgs(TSymbolTable* list);
+    bool builtin(const QString& upper, const TSymbolTable& argl, double x, double n2);
+    void countStep();
+    void passLimit(int& passes);
+    void initFields();
+    bool symIs(const char* word) const;
+
+    QSet<const TSymbol*> gridProps; // the grid property entries of CreateMember
+    TSymbol symvalue;     // value of the literal symbol just read
+    bool literal = false; // the current symbol is a literal whose value is in symvalue
+    bool operandReady = false; // the statement resolved the first operand already
+    bool returning = false;
+    long long steps = 0;
+    int depth = 0;
+};
+
+// The same numeric view the operators use, for callers outside the interpreter.
+QString calcFloatToStr(double v);

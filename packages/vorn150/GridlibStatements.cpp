@@ -1,0 +1,841 @@
+// Reading symbols and running statements.
+#include "Gridlib.h"
+
+#include "Utild.h"
+#include "Vorndefp.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <cmath>
+
+namespace {
+const int kPassLimit = 0xFFFF;
+
+bool isLineEnd(const QString& s)
+{
+    return s == QLatin1String("\r\n") || s == QLatin1String("\n");
+}
+} // namespace
+
+bool TGridCalc::symIs(const char* word) const
+{
+    return gettype(symtype) == stOperator && symbol.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+}
+
+TSymbolType TGridCalc::rawsym()
+{
+    const QChar* base = text.constData();
+    const QChar* p = base + pos;
+    const TSymbolType t = Dgridlib::dsymget(p, symbol, QLatin1Char('\''));
+    pos = int(p - base);
+    return t;
+}
+
+QChar TGridCalc::nextchr() const
+{
+    int i = pos;
+    while (i < text.size() && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
+        ++i;
+    return i < text.size() ? text[i] : QChar();
+}
+
+bool TGridCalc::nextreturn() const
+{
+    int i = pos;
+    while (i < text.size() && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
+        ++i;
+    if (i >= text.size())
+        return false;
+    // Texts read on this platform may end their lines with LF alone.
+    return text[i] == QLatin1Char('\n')
+        || (text[i] == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'));
+}
+
+void TGridCalc::nextline()
+{
+    while (pos < text.size() && !nextreturn()) {
+        const int before = pos;
+        rawsym();
+        if (pos == before) // a string broken by a lone CR
+            ++pos;
+    }
+}
+
+bool TGridCalc::isend() const
+{
+    return symbol.isEmpty() && pos >= text.size();
+}
+
+bool TGridCalc::isreturn() const
+{
+    return isLineEnd(symbol);
+}
+
+bool TGridCalc::isbreak() const
+{
+    return symtype == symTransfer || symtype == symBlockEnd || isend();
+}
+
+void TGridCalc::getsymbol()
+{
+    sympos = pos;
+    symbol.clear();
+    literal = false;
+    if (pos >= text.size()) {
+        symtype = stDelimiter;
+        return;
+    }
+    symtype = rawsym();
+    while (symtype == stDelimiter && isLineEnd(symbol)) {
+        ++line;
+        sympos = pos;
+        symtype = rawsym();
+    }
+    if (symtype == stOperator && symbol == QLatin1String("/") && pos < text.size() && text[pos] == QLatin1Char('/')) {
+        symtype = symCommand;
+        nextline();
+        symbol.clear();
+        return;
+    }
+    // A literal's value waits in symvalue until an operand takes it, so reading one symbol
+    // ahead never overwrites the value of the expression just finished.
+    if (symtype == stString) {
+        symvalue.clear();
+        symvalue.type = symString;
+        symvalue.text = symbol;
+        literal = true;
+        return;
+    }
+    if (symtype == stName && symbol == QLatin1String("#")) {
+        symtype = rawsym();
+        if (symtype != stNumber)
+            symtype = rawsym();
+    }
+    if (symtype == stName) {
+        if (symbol.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) {
+            symbol = QStringLiteral("1");
+            symtype = stNumber;
+        } else if (symbol.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) {
+            symbol = QStringLiteral("0");
+            symtype = stNumber;
+        } else if (TSymbol* e = getvar(symbol, symOperator)) {
+            symtype = e->type;
+            return;
+        } else {
+            return;
+        }
+    }
+    if (symtype == stNumber) {
+        symvalue.clear();
+        bool ok = false;
+        symvalue.type = symbol.contains(QLatin1Char('.')) ? symDouble : symInteger;
+        symvalue.value = symbol.toDouble(&ok);
+        if (!ok)
+            error(l("'%s' は数値ではありません", symbol));
+        literal = true;
+        return;
+    }
+    if (symtype == stDelimiter && symbol == QLatin1String("$[")) {
+        logadd(symbol);
+        current.clear();
+        getsymbol();
+        if (symtype == stDelimiter && symbol == QLatin1String("]"))
+            error(QStringLiteral("エラー：型が合いません"));
+        TSymbolTable list;
+        statements(&list);
+        int v[4] = {0, 0, 0, 0};
+        if (list.size() == 2) {
+            v[0] = v[2] = int(std::trunc(list[0].value));
+            v[1] = v[3] = int(std::trunc(list[1].value));
+        } else if (list.size() == 4) {
+            for (int i = 0; i < 4; ++i)
+                v[i] = int(std::trunc(list[std::size_t(i)].value));
+        } else {
+            error(QStringLiteral("エラー：引数の個数が合いません"));
+        }
+        if (!(symtype == stDelimiter && symbol == QLatin1String("]")))
+            error(QStringLiteral("エラー：']'がありません"));
+        current.clear();
+        symvalue.clear();
+        symvalue.type = symRange;
+        symvalue.left = v[0];
+        symvalue.top = v[1];
+        symvalue.right = v[2];
+        symvalue.bottom = v[3];
+        symtype = symRange;
+        literal = true;
+    }
+}
+
+void TGridCalc::countStep()
+{
+    if (++steps > steplimit)
+        error(QStringLiteral("エラー：実行ステップ数の上限を超えました"));
+}
+
+void TGridCalc::passLimit(int& passes)
+{
+    if (++passes > kPassLimit)
+        error(QStringLiteral("エラー：ループ回数上限を超えました"));
+}
+
+void TGridCalc::statementrun()
+{
+    current.clear();
+    getsymbol();
+    statement();
+}
+
+void TGridCalc::statementskip()
+{
+    const TSymbol saved = current;
+    const bool s = skip;
+    skip = true;
+    current.clear();
+    statement();
+    skip = s;
+    current = saved;
+}
+
+void TGridCalc::statementcom()
+{
+    statement();
+    if (nextreturn())
+        error(QStringLiteral("不正な改行"));
+}
+
+void TGridCalc::statement()
+{
+    countStep();
+    if (SDEBUG == 4 && qobject_cast<QApplication*>(QCoreApplication::instance())
+        && !qEnvironmentVariableIsSet("VORN_HEADLESS"))
+        QMessageBox::information(nullptr, l("%s %d %d", symbol, int(skip), int(exitflag)), text.mid(pos));
+
+    const TSymbolType cls = gettype(symtype);
+    if (cls == stValue) {
+        expression();
+        return;
+    }
+    if (cls == stName) {
+        const QString first = symbol;
+        object();
+        const QString name = symbol;
+        if (nextchr() != QLatin1Char('=')) {
+            // the name is resolved already: the expression goes on from its value
+            if (!resolved && !skip)
+                error(l("エラー：%s は未定義です", first));
+            operandReady = true;
+            expression();
+            return;
+        }
+        TSymbol* target = resolved;
+        const TSymbol ctx = context;
+        getsymbol(); // "="
+        getsymbol();
+        expression();
+        if (skip)
+            return;
+        context = ctx;
+        if (target) {
+            current.name = target->name;
+            savesym(target);
+            return;
+        }
+        if (ctx.owner != this)
+            error(l("エラー：%s は %sのメンバではありません", name, paramtype2str(ctx.type)));
+        if (getvar(name, -1))
+            error(l("エラー：%s は定義済です ", name));
+        TSymbol* e = addsym(symVariable, 0, name);
+        if (!e)
+            error(l("エラー：%s は定義済です ", name));
+        if (!current.decl.isEmpty())
+            e->decl = current.decl;
+        e->valtype = current.type;
+        current.name = name;
+        savesym(e);
+        return;
+    }
+    if (cls != stOperator) {
+        error(QStringLiteral("構文エラー"));
+    }
+
+    if (symtype == symCommand || symtype == symBlockEnd) {
+        if (symIs("insert")) { runinsert(); return; }
+        if (symIs("if")) { runif(); return; }
+        if (symIs("for")) { runfor(); return; }
+        if (symIs("while")) { runwhile(); return; }
+        if (symIs("do")) { rununtil(); return; }
+        if (symIs("sub")) { runsub(); return; }
+        if (symIs("label")) {
+            getsymbol();
+            const QString name = symbol;
+            TSymbol* e = name.isEmpty() ? nullptr : addsym(symLabel, 0, name);
+            if (!e)
+                error(l("label：%s は定義済です ", name));
+            e->value = pos;
+            e->top = line; // a jump keeps the line count right
+            getsymbol();
+            return;
+        }
+        if (symIs("goto")) {
+            getsymbol();
+            TSymbol* e = getvar(symbol, symLabel);
+            if (!e || e->type != symLabel)
+                error(QStringLiteral("未定義のラベル"));
+            if (!skip) {
+                pos = int(e->value);
+                line = e->top;
+            } else {
+                symtype = symTransfer;
+            }
+            getsymbol();
+            // Keep the window responsive during long goto loops, without waiting for a message.
+            if (QCoreApplication::instance())
+                QCoreApplication::processEvents();
+            return;
+        }
+        if (symIs("continue")) {
+            if (!inloop)
+                error(QStringLiteral("continueがループの中にない"));
+            symtype = symTransfer;
+            if (!skip)
+                contflag = exitflag = skip = true;
+            getsymbol();
+            return;
+        }
+        if (symIs("return")) {
+            symtype = symTransfer;
+            if (skip) {
+                getsymbol();
+                return;
+            }
+            retval.clear();
+            if (nextreturn()) {
+                getsymbol();
+            } else {
+                statementrun();
+                retval = current;
+            }
+            // A return ends the Sub (or the run) from inside any block: the blocks around it
+            // finish in skip mode and the call ends at the next statement boundary.
+            returning = true;
+            exitflag = skip = true;
+            return;
+        }
+        if (symIs("exit")) {
+            symtype = symTransfer;
+            getsymbol();
+            if (symIs("sub"))
+                getsymbol();
+            if (!skip)
+                exitflag = skip = true;
+            return;
+        }
+        if (symIs("else"))
+            error(QStringLiteral("elseの位置が誤っている"));
+        if (symIs("end")) {
+            if (skip) {
+                getsymbol();
+            } else {
+                pos = int(text.size());
+                symbol.clear();
+            }
+            return;
+        }
+        if (symIs("next"))
+            error(QStringLiteral("nextの位置が誤っている"));
+        if (symIs("loop"))
+            error(QStringLiteral("loopの位置が誤っている"));
+        if (symIs("rem")) {
+            nextline();
+            getsymbol();
+            return;
+        }
+    }
+    expression();
+}
+
+// ---------------------------------------------------------------- if
+
+void TGridCalc::runif()
+{
+    const TSymbol saved = current;
+    const bool S = skip;
+    if (nextreturn()) {
+        getsymbol();
+        return;
+    }
+    getsymbol();
+    expression();
+    const bool cond = std::trunc(current.value) != 0;
+    if (!symIs("then"))
+        error(QStringLiteral("エラー：'then'がありません"));
+    if (!skip && !cond)
+        skip = true;
+    current = saved;
+
+    auto restoreAfterSkipped = [&](bool skipped) {
+        if (skipped)
+            current = saved;
+    };
+    auto settle = [&]() {
+        skip = S;
+        if (exitflag)
+            skip = true;
+    };
+
+    const bool block = nextreturn();
+    int ifline = line;
+    bool skipped = skip;
+    if (block) {
+        getsymbol();
+        for (;;) {
+            if (isend())
+                error(QStringLiteral("if文のElse又はEndがありません"));
+            if (symIs("else") || symIs("end"))
+                break;
+            statement();
+        }
+        if (symIs("end"))
+            getsymbol();
+    } else {
+        ifline = line;
+        getsymbol();
+        statement();
+    }
+    restoreAfterSkipped(skipped);
+    settle();
+
+    if (!symIs("else"))
+        return;
+    if (!block && line != ifline)
+        return; // an else on a later line belongs to nobody: the caller reports it
+    if (cond && !skip)
+        skip = true;
+    skipped = skip;
+    if (nextreturn()) {
+        getsymbol();
+        // An empty else block just closes: its end is not run as a statement.
+        while (!symIs("end")) {
+            if (isend())
+                error(QStringLiteral("ifのEndがありません"));
+            statement();
+        }
+        getsymbol();
+    } else {
+        getsymbol();
+        statement();
+    }
+    restoreAfterSkipped(skipped);
+    settle();
+}
+
+// ---------------------------------------------------------------- loops
+
+void TGridCalc::runwhile()
+{
+    const bool savedInloop = inloop;
+    const bool S = skip;
+    const int start = pos;
+    const int startLine = line;
+    int passes = 0;
+    inloop = true;
+    contflag = false;
+    for (;;) {
+        pos = start;
+        line = startLine;
+        getsymbol();
+        expression();
+        const bool cond = !skip && current.value != 0;
+        if (!cond) {
+            while (!isend() && !symIs("wend"))
+                statementskip();
+            break;
+        }
+        bool cont = false;
+        while (!isend() && !symIs("wend")) {
+            statement();
+            if (contflag) {
+                skip = S;
+                contflag = exitflag = false;
+                cont = true;
+                break;
+            }
+        }
+        if (!cont && (exitflag || skip))
+            break;
+        passLimit(passes);
+    }
+    getsymbol();
+    // Leaving the loop ends the exit that left it, as a do loop does.
+    skip = S;
+    if (!skip)
+        exitflag = false;
+    if (returning)
+        skip = exitflag = true;
+    inloop = savedInloop;
+}
+
+void TGridCalc::rununtil()
+{
+    const bool savedInloop = inloop;
+    const bool S = skip;
+    const int start = sympos;
+    const int startLine = line;
+    int passes = 0;
+    inloop = true;
+    contflag = false;
+    for (;;) {
+        getsymbol();
+        if (symIs("while")) {
+            getsymbol();
+            expression();
+            if (!skip && current.value == 0)
+                exitflag = skip = true;
+        } else if (symIs("until")) {
+            getsymbol();
+            expression();
+            if (!skip && current.value != 0)
+                exitflag = skip = true;
+        }
+        while (!isend() && !symIs("loop"))
+            statement();
+        if (isend())
+            break;
+        skip = S;
+        getsymbol();
+        bool leave = S;
+        if (symIs("while")) {
+            getsymbol();
+            expression();
+            if (!skip && current.value == 0)
+                leave = true;
+        } else if (symIs("until")) {
+            getsymbol();
+            expression();
+            if (!skip && current.value != 0)
+                leave = true;
+        }
+        if (leave)
+            break;
+        if (contflag)
+            contflag = exitflag = false;
+        if (exitflag)
+            break;
+        passLimit(passes);
+        pos = start;
+        line = startLine;
+        getsymbol(); // "do"
+    }
+    skip = S;
+    if (!skip)
+        exitflag = false;
+    if (returning)
+        skip = exitflag = true;
+    inloop = savedInloop;
+}
+
+void TGridCalc::runfor()
+{
+    const bool savedInloop = inloop;
+    const bool S = skip;
+    getsymbol();
+    if (gettype(symtype) != stName)
+        error(QStringLiteral("エラー：for文の変数がありません"));
+    const QString varname = symbol;
+    statementcom();
+    if (!skip && !getvar(varname, -1))
+        error(QStringLiteral("エラー：for文の変数がありません"));
+    if (!symIs("to"))
+        error(QStringLiteral("エラー：'to'がありません"));
+    getsymbol();
+    statement();
+    const double endv = skip ? 0 : std::trunc(current.value);
+    double stepv = 1;
+    if (symIs("step")) {
+        getsymbol();
+        statement();
+        if (!skip)
+            stepv = std::trunc(current.value);
+    }
+    const int body = sympos;
+    const int bodyLine = line;
+    inloop = true;
+    contflag = false;
+
+    // A loop that makes no progress (step 0, or a body resetting its variable) ends with the
+    // pass-count error instead of hanging; a long honest loop gets the passes it needs.
+    int limitPasses = kPassLimit;
+    if (!skip && stepv != 0) {
+        const TSymbol* v = getvar(varname, -1);
+        const double natural = v ? std::floor((endv - v->value) / stepv) + 1 : 0;
+        if (natural > limitPasses)
+            limitPasses = natural > 2e9 ? 2000000000 : int(natural);
+    }
+    int passes = 0;
+    for (;;) {
+        if (!skip) {
+            TSymbol* v = getvar(varname, -1);
+            if (!v)
+                error(QStringLiteral("エラー：for文の変数がありません"));
+            if ((stepv > 0 && v->value > endv) || (stepv < 0 && v->value < endv))
+                skip = true;
+        }
+        while (!isend() && !symIs("next"))
+            statement();
+        if (isend())
+            break;
+        if (contflag) {
+            skip = S;
+            contflag = exitflag = false;
+        } else if (exitflag || skip) {
+            break;
+        }
+        TSymbol* v = getvar(varname, -1);
+        if (!v)
+            error(QStringLiteral("エラー：for文の変数がありません"));
+        v->value += stepv;
+        if (++passes > limitPasses)
+            error(QStringLiteral("エラー：ループ回数上限を超えました"));
+        pos = body;
+        line = bodyLine;
+        getsymbol();
+    }
+    if (!symIs("next"))
+        error(QStringLiteral("for文にnextがありません"));
+    getsymbol();
+    skip = S;
+    if (!skip)
+        exitflag = false;
+    if (returning)
+        skip = exitflag = true;
+    inloop = savedInloop;
+}
+
+// ---------------------------------------------------------------- sub
+
+void TGridCalc::runsub()
+{
+    if (nextreturn()) {
+        getsymbol();
+        return;
+    }
+    const int start = pos;
+    const int defLine = line;
+    getsymbol();
+    if (gettype(symtype) != stName)
+        error(QStringLiteral("構文エラー"));
+    const QString name = symbol;
+    if (!skip && getvar(name, -1))
+        error(l("Sub：%s は定義済です ", name));
+    TSymbolTable header;
+    const int headerLen = setparamtype(&header, text.mid(start));
+
+    // Pass over the body up to "End Sub", counting its lines.
+    QString prev;
+    TSymbolType prevType = 0;
+    for (;;) {
+        if (pos >= text.size())
+            error(QStringLiteral("SubのEndがありません"));
+        const int before = pos;
+        const TSymbolType t = rawsym();
+        if (pos == before)
+            ++pos;
+        if (t == stDelimiter && isLineEnd(symbol))
+            ++line;
+        if (t == stName && prevType == stName && prev.compare(QLatin1String("End"), Qt::CaseInsensitive) == 0
+            && symbol.compare(QLatin1String("Sub"), Qt::CaseInsensitive) == 0)
+            break;
+        prev = symbol;
+        prevType = t;
+    }
+    if (!skip) {
+        TSymbol s;
+        s.type = symFunction;
+        s.name = name;
+        s.valtype = header[0].type;
+        s.text = text.mid(start, pos - start);
+        s.decl = text.mid(start, headerLen).trimmed();
+        s.top = defLine; // errors in the body report the script's own line numbers
+        (globaldef || !locals ? &symbols : locals)->push_back(s);
+    }
+    getsymbol();
+}
+
+// ---------------------------------------------------------------- insert
+
+TCalcGrid* (*TGridCalcLoadSheet)(const QString& path) = nullptr;
+
+void TGridCalc::runinsert()
+{
+    bool move = false, join = false, set = false;
+    for (;;) {
+        getsymbol();
+        if (symbol.compare(QLatin1String("move"), Qt::CaseInsensitive) == 0 && gettype(symtype) != stValue)
+            move = true;
+        else if (symbol.compare(QLatin1String("join"), Qt::CaseInsensitive) == 0 && gettype(symtype) != stValue)
+            join = true;
+        else if (symbol.compare(QLatin1String("set"), Qt::CaseInsensitive) == 0 && gettype(symtype) != stValue)
+            set = true;
+        else
+            break;
+    }
+    const bool S = skip;
+
+    auto readBlock = [&]() {
+        // "then" statements "end"
+        getsymbol();
+        while (!symIs("end")) {
+            if (isend())
+                error(QStringLiteral("ifのEndがありません"));
+            statement();
+        }
+        getsymbol();
+    };
+
+    if (skip) {
+        if (gettype(symtype) == stName)
+            object();
+        getsymbol();
+        statement();
+        expression();
+        if (symIs("then"))
+            readBlock();
+        return;
+    }
+
+    // the source sheet
+    TCalcGrid* src = nullptr;
+    TCalcGrid* temp = nullptr;
+    if (gettype(symtype) == stName)
+        object();
+    if (current.type == symGrid && current.object) {
+        src = static_cast<TCalcGrid*>(current.object);
+    } else if (current.type == symString && TGridCalcLoadSheet) {
+        temp = TGridCalcLoadSheet(current.text);
+        src = temp;
+    }
+    if (!src || !grid) {
+        delete temp;
+        error(QStringLiteral("insertのgridが未定義"));
+    }
+    struct Free {
+        TCalcGrid* g;
+        ~Free() { delete g; }
+    } freeTemp{temp};
+
+    getsymbol();
+    QString ctl;
+    if (gettype(symtype) == stName) {
+        ctl = symbol;
+        statement();
+    }
+    if (ctl.isEmpty() || !getvar(ctl, -1))
+        error(QStringLiteral("insertの制御変数がありません"));
+    const int condPos = sympos;
+    const int condLine = line;
+
+    TSymbolTable table;
+    TSymbolTable* savedOuter = outer;
+    TSymbolTable* savedLocals = locals;
+    outer = locals;
+    locals = &table;
+    struct Restore {
+        TGridCalc* c;
+        TSymbolTable* o;
+        TSymbolTable* l;
+        bool s;
+        ~Restore() { c->outer = o; c->locals = l; c->skip = s; }
+    } restore{this, savedOuter, savedLocals, S};
+
+    auto rereadCondition = [&]() {
+        pos = condPos;
+        line = condLine;
+        getsymbol();
+        expression();
+        return current.value != 0;
+    };
+    auto setControl = [&](int v) {
+        if (TSymbol* c = getvar(ctl, -1)) {
+            c->value = v;
+            if (!issymnumbar(c->valtype))
+                c->valtype = symInteger;
+        }
+    };
+
+    int target = 0;
+    if (TSymbol* c = getvar(ctl, -1))
+        target = int(std::trunc(c->value));
+
+    if (src->RowCount() <= 1) {
+        skip = true;
+        rereadCondition();
+        if (symIs("then"))
+            readBlock();
+        return;
+    }
+    for (int r = 1; r < src->RowCount(); ++r) {
+        for (int c = 0; c < src->ColCount(); ++c) {
+            const QString col = src->Cell(c, 0);
+            if (col.isEmpty())
+                continue;
+            TSymbol* v = getvar(col, -1);
+            if (!v)
+                v = addsym(symVariable, 0, col);
+            if (!v)
+                continue;
+            v->valtype = symString;
+            v->text = src->Cell(c, r);
+            v->value = Utild::datof(v->text);
+        }
+        if (join) {
+            int t = target;
+            bool match = false;
+            bool tested = false;
+            for (; t < grid->RowCount(); ++t) {
+                setControl(t);
+                skip = S;
+                tested = true;
+                if (rereadCondition()) {
+                    match = true;
+                    break;
+                }
+            }
+            if (!tested) {
+                skip = true;
+                rereadCondition();
+                skip = S;
+            }
+            setControl(t);
+            if (symIs("then")) {
+                if (!match)
+                    grid->RowInsert(t, 1);
+                readBlock();
+            } else if (match) {
+                grid->RowSet(t, src, r, true);
+            } else {
+                grid->RowInsert(t, 1);
+                grid->RowSet(t, src, r, false);
+            }
+        } else {
+            setControl(target);
+            skip = S;
+            const bool cond = rereadCondition();
+            if (cond) {
+                if (!set)
+                    grid->RowInsert(target, 1);
+                grid->RowSet(target, src, r, false);
+                ++target;
+                if (move) {
+                    src->RowDelete(r, 1);
+                    --r;
+                }
+            } else {
+                skip = true;
+            }
+            if (symIs("then"))
+                readBlock();
+            skip = S;
+        }
+    }
+}

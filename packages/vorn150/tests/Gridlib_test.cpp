@@ -1,0 +1,632 @@
+#include "CalcTestGrid.h"
+#include "Gridlib.h"
+#include "Vorndefp.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include <vector>
+
+void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
+
+namespace {
+struct Outcome {
+    QString value;
+    QString type;
+    QString error; // first line of the error list, without its line end
+};
+
+Outcome runScript(TGridCalc& calc, const QString& script)
+{
+    const TSymbol r = calc.runtext(script, QStringLiteral("test"), false);
+    Outcome o;
+    if (calc.errorflag) {
+        o.error = calc.errtext.section(QStringLiteral("\r\n"), 0, 0);
+        return o;
+    }
+    TGridCalc::getret(&r, o.value, o.type);
+    return o;
+}
+
+struct Case {
+    const char* script;
+    const char* value;
+    const char* type;
+    const char* error;
+};
+
+void runCases(const std::vector<Case>& cases)
+{
+    for (const Case& c : cases) {
+        TGridCalc calc;
+        const Outcome o = runScript(calc, QString::fromUtf8(c.script));
+        if (c.error) {
+            EXPECT_EQ(o.error, QString::fromUtf8(c.error)) << c.script;
+        } else {
+            EXPECT_EQ(o.error, QString()) << c.script;
+            EXPECT_EQ(o.value, QString::fromUtf8(c.value)) << c.script;
+            EXPECT_EQ(o.type, QString::fromUtf8(c.type)) << c.script;
+        }
+    }
+}
+} // namespace
+
+TEST(GridCalcRunner, OperatorsPrecedenceAndCoercion)
+{
+    runCases({
+        {"2*3^2", "36", "double", nullptr},
+        {"-2^2", "4", "double", nullptr},
+        {"1+2*3", "7", "double", nullptr},
+        {"(1+2)*3", "9", "double", nullptr},
+        {"7", "7", "integer", nullptr},
+        {"2.50", "2.5", "double", nullptr},
+        {"'3' * 2", "0", "double", nullptr},
+        {"2 * '3'", "6", "double", nullptr},
+        {"'5' - 2", "-2", "double", nullptr},
+        {"'5' + 2", "52", "string", nullptr},
+        {"2 + '5'", "7", "double", nullptr},
+        {"7 \\ 2", "3", "double", nullptr},
+        {"-7 \\ 2", "-3", "double", nullptr},
+        {"7.9 mod 2", "1", "double", nullptr},
+        {"-7 mod 2", "-1", "double", nullptr},
+        {"1 & 'a' & 'b'", "1ab", "string", nullptr},
+        {"1 + 0.5 & 'x'", "1.5x", "string", nullptr},
+        {"'a' + 1 + 2", "a12", "string", nullptr},
+        {"1 + 2 & 'x'", "3x", "string", nullptr},
+        {"1/3 & ''", "0.333", "string", nullptr},
+        {"'abc' = 'a*'", "1", "double", nullptr},
+        {"'abc' = 'a?c'", "1", "double", nullptr},
+        {"'abc' <> 'a?c'", "0", "double", nullptr},
+        {"'ABC' < 'abc'", "1", "double", nullptr},
+        {"1 = '1'", "0", "double", nullptr},
+        {"'1' = 1", "1", "double", nullptr},
+        {"'12kg' > 5", "1", "double", nullptr},
+        {"2 < = 3", "1", "double", nullptr},
+        {"3 >= 4", "0", "double", nullptr},
+        {"1 <> 2", "1", "double", nullptr},
+        {"not 0", "1", "integer", nullptr},
+        {"not 5", "0", "integer", nullptr},
+        {"0 xor 0", "1", "integer", nullptr},
+        {"1 xor 1", "0", "integer", nullptr},
+        {"1 or 0", "1", "integer", nullptr},
+        {"1 and 0", "0", "integer", nullptr},
+        {"1 < 2 and 2 < 3", "1", "double", nullptr},
+        {"true + true", "2", "double", nullptr},
+        {"# 12", "12", "integer", nullptr},
+        {"$[2,3]", "2 3 2 3", "range", nullptr},
+        {"$[1,2,3.9,4]", "1 2 3 4", "range", nullptr},
+        {"'it''s'", "it's", "string", nullptr},
+        {"\"dq\"", "dq", "string", nullptr},
+        // a literal on the next line does not change the value just assigned
+        {"x = 5\r\n'abc'\r\nx", "5", "integer", nullptr},
+    });
+}
+
+TEST(GridCalcRunner, ExpressionErrors)
+{
+    runCases({
+        {"10 / '5'", nullptr, nullptr, "1行目 : ゼロ除算エラー"},
+        {"10 / 0", nullptr, nullptr, "1行目 : ゼロ除算エラー"},
+        {"7 \\ 0.3", nullptr, nullptr, "1行目 : ゼロ除算エラー"},
+        {"7 mod 0.4", nullptr, nullptr, "1行目 : ゼロ除算エラー"},
+        {"1 < 2 < 3", nullptr, nullptr, "1行目 : 式の構文エラー"},
+        {"1 div 2", nullptr, nullptr, "1行目 : 式の構文エラー"},
+        {"1 + * 2", nullptr, nullptr, "1行目 : 式の構文エラー"},
+        {"(1+2", nullptr, nullptr, "1行目 : ')'がありません"},
+        {"\r\nnothere + 1", nullptr, nullptr, "2行目 : エラー：nothere は未定義です"},
+        {"'abc", nullptr, nullptr, "1行目 : 構文エラー"},
+        {"1 + 'abc", nullptr, nullptr, "1行目 : abort"},
+        {"$[]", nullptr, nullptr, "1行目 : エラー：型が合いません"},
+        {"$[1,2,3]", nullptr, nullptr, "1行目 : エラー：引数の個数が合いません"},
+        {"$[1,2", nullptr, nullptr, "1行目 : エラー：']'がありません"},
+        {"1.2.3", nullptr, nullptr, "1行目 : '1.2.3' は数値ではありません"},
+        {"s = 'abc'\r\ns.foo", nullptr, nullptr, "2行目 : エラー：foo は s string のメンバーではありません"},
+        {"n = 1\r\nn(1)", nullptr, nullptr, "2行目 : 配列ではありません"},
+    });
+}
+
+TEST(GridCalcRunner, StatementsAndControlFlow)
+{
+    runCases({
+        {"x = 5\r\nx * 2", "10", "double", nullptr},
+        {"x = 0\r\nif 0.5 then x = 1 else x = 2\r\nx", "2", "integer", nullptr},
+        {"x = 0\r\nif 1 then\r\nx = 1\r\nx = x + 1\r\nend\r\nx", "2", "integer", nullptr},
+        {"x = 0\r\nif 0 then\r\nx = 1\r\nelse\r\nx = 3\r\nend\r\nx", "3", "integer", nullptr},
+        {"x = 7\r\nif 0 then\r\nx = 1\r\nelse\r\nend\r\nx", "7", "integer", nullptr},
+        {"x = 0\r\nif 0 then\r\nx = 1\r\nelse if 1 then\r\nx = 2\r\nend\r\nx", "2", "integer", nullptr},
+        {"x = 0\r\nif 0 then\r\nx = 1\r\nelse if 0 then\r\nx = 2\r\nelse\r\nx = 4\r\nend\r\nx", "4", "integer", nullptr},
+        {"x = 0\r\nwhile 0.5\r\nx = x + 1\r\nexit\r\nwend\r\nx", "1", "integer", nullptr},
+        {"n = 0\r\nwhile n < 10\r\nn = n + 1\r\nwend\r\nn", "10", "integer", nullptr},
+        {"n = 0\r\ns = 0\r\nwhile n < 5\r\nn = n + 1\r\nif n = 3 then continue\r\ns = s + n\r\nwend\r\ns", "12", "integer",
+         nullptr},
+        // leaving a loop by exit ends the exit: the statements after the loop run normally
+        {"n = 0\r\nwhile 1\r\nn = n + 1\r\nif n = 2 then exit\r\nwend\r\nif 1 then n = n + 10\r\nn", "12", "integer",
+         nullptr},
+        {"n = 0\r\nfor i = 1 to 9\r\nn = n + i\r\nif i = 3 then exit\r\nnext\r\nif 1 then n = n + 10\r\nn", "16",
+         "integer", nullptr},
+        {"n = 0\r\ndo\r\nn = n + 1\r\nif n = 3 then exit\r\nloop\r\nn", "3", "integer", nullptr},
+        {"n = 0\r\ndo until n >= 3\r\nn = n + 1\r\nloop\r\nn", "3", "integer", nullptr},
+        {"n = 0\r\ndo while n < 4\r\nn = n + 1\r\nloop\r\nn", "4", "integer", nullptr},
+        {"n = 0\r\ndo\r\nn = n + 1\r\nloop while n < 5\r\nn", "5", "integer", nullptr},
+        {"n = 0\r\ndo\r\nn = n + 1\r\nloop until n = 2\r\nn", "2", "integer", nullptr},
+        {"n = 0\r\ns = 0\r\ndo while n < 5\r\nn = n + 1\r\nif n = 2 then continue\r\ns = s + n\r\nloop\r\ns", "13",
+         "integer", nullptr},
+        {"s = 0\r\nfor i = 1 to 10\r\ns = s + i\r\nnext\r\ns", "55", "integer", nullptr},
+        {"s = ''\r\nfor i = 10 to 1 step -3\r\ns = s & i\r\nnext\r\ns", "10741", "string", nullptr},
+        {"x = 0\r\nfor i = 5 to 1\r\nx = 1\r\nnext\r\ni & x", "50", "string", nullptr},
+        {"for i = 1 to 3 step -1\r\nnext\r\ni", "1", "integer", nullptr},
+        {"s = 0\r\nfor i = 1 to 5\r\nif i = 2 then continue\r\ns = s + i\r\nnext\r\ns", "13", "integer", nullptr},
+        {"s = 0\r\nfor i = 1 to 3\r\nfor j = 1 to 3\r\ns = s + 1\r\nnext\r\nnext\r\ns", "9", "integer", nullptr},
+        {"n = 0\r\nlabel top\r\nn = n + 1\r\nif n < 3 then goto top\r\nn", "3", "integer", nullptr},
+        {"x = 1\r\nend\r\nx = 2", "1", "integer", nullptr},
+        {"x = 1 // x = 2\r\nrem x = 3\r\nx", "1", "integer", nullptr},
+        {"x = 1 // it's\r\nx", "1", "integer", nullptr},
+        {"x = 'a'\r\nif 1 then break\r\nx", "a", "string", nullptr},
+        {"x = 1\r\nx = 2.6\r\nx", "2", "integer", nullptr},
+        {"x = 1\r\nx = 2.6\r\nx & ''", "3", "string", nullptr},
+        {"s = 'abc'\r\ns(2)", "b", "string", nullptr},
+        {"s = 'abc'\r\ns(2) = 'X'\r\ns", "aXc", "string", nullptr},
+        // an empty text removes the character rather than cutting the text short
+        {"s = 'abc'\r\ns(2) = ''\r\ns", "ac", "string", nullptr},
+        {"", "", "error", nullptr},
+    });
+}
+
+TEST(GridCalcRunner, StatementErrors)
+{
+    runCases({
+        {"if 1 then x = 1\r\nelse x = 2", nullptr, nullptr, "2行目 : elseの位置が誤っている"},
+        {"if 1 x = 2", nullptr, nullptr, "1行目 : エラー：'then'がありません"},
+        {"if 1 then\r\nx = 1", nullptr, nullptr, "2行目 : if文のElse又はEndがありません"},
+        {"if 0 then\r\nx = 1\r\nelse\r\nx = 2", nullptr, nullptr, "4行目 : ifのEndがありません"},
+        {"goto later\r\nlabel later", nullptr, nullptr, "1行目 : 未定義のラベル"},
+        {"n = 0\r\nwhile n < 2\r\nlabel a\r\nn = n + 1\r\nwend", nullptr, nullptr, "3行目 : label：a は定義済です "},
+        {"continue", nullptr, nullptr, "1行目 : continueがループの中にない"},
+        {"x = 1\r\nnext", nullptr, nullptr, "2行目 : nextの位置が誤っている"},
+        {"loop", nullptr, nullptr, "1行目 : loopの位置が誤っている"},
+        {"else", nullptr, nullptr, "1行目 : elseの位置が誤っている"},
+        {"for i = 1 step 2\r\nnext", nullptr, nullptr, "1行目 : エラー：'to'がありません"},
+        {"for i = 1 to\r\n5\r\nnext", nullptr, nullptr, "1行目 : 不正な改行"},
+        {"for i = 1 to 2\r\nx = 1", nullptr, nullptr, "2行目 : for文にnextがありません"},
+        {"for 1 = 2 to 3\r\nnext", nullptr, nullptr, "1行目 : エラー：for文の変数がありません"},
+        {"for i = 1 to 5 step 0\r\nnext", nullptr, nullptr, "2行目 : エラー：ループ回数上限を超えました"},
+        {"for i = 1 to 5\r\ni = 1\r\nnext", nullptr, nullptr, "3行目 : エラー：ループ回数上限を超えました"},
+        {"s = 'a'\r\ns = 1", nullptr, nullptr, "2行目 : s string に integerは 代入できません"},
+        {"s = 'abc'\r\ns(4)", nullptr, nullptr, "2行目 : インデックスが範囲外"},
+        {"s = 'abc'\r\ns(0) = 'x'", nullptr, nullptr, "2行目 : インデックスが範囲外"},
+        {"LEN = 2", nullptr, nullptr, "1行目 : LEN：関数呼び出しに'('がありません"},
+    });
+}
+
+TEST(GridCalcRunner, WhilePassLimitIsExact)
+{
+    TGridCalc calc;
+    Outcome ok = runScript(calc, "n = 0\r\nwhile n < 65535\r\nn = n + 1\r\nwend\r\nn");
+    EXPECT_EQ(ok.error, QString());
+    EXPECT_EQ(ok.value, "65535");
+    Outcome over = runScript(calc, "n = 0\r\nwhile n < 65536\r\nn = n + 1\r\nwend\r\nn");
+    EXPECT_EQ(over.error, "4行目 : エラー：ループ回数上限を超えました");
+}
+
+TEST(GridCalcRunner, SubsAndCalls)
+{
+    runCases({
+        {"sub twice(a As Integer) As Integer\r\nreturn a * 2\r\nend sub\r\ntwice(4)", "8", "double", nullptr},
+        {"sub f(a As Variant)\r\nx = a\r\nend sub\r\nf(1)", "", "variant", nullptr},
+        {"sub f(a As Variant)\r\nif a > 0 then\r\nreturn 'p'\r\nend\r\nreturn 'n'\r\nend sub\r\nf(5) & f(-5)", "pn", "string",
+         nullptr},
+        {"sub f(a As Variant)\r\nwhile 1\r\nreturn a\r\nwend\r\nend sub\r\nf(3) + 1", "4", "double", nullptr},
+        {"sub hello As String\r\nreturn 'hi'\r\nend sub\r\nhello & '!'", "hi!", "string", nullptr},
+        // leaving a Sub by exit does not stop the caller
+        {"sub f(a As Variant)\r\nexit sub\r\nend sub\r\nf(1)\r\nx = 3\r\nx", "3", "integer", nullptr},
+        // a Sub that calls a returning Sub returns nothing itself
+        {"sub g\r\nreturn 5\r\nend sub\r\nsub f\r\ny = g\r\nend sub\r\nf & ''", "", "string", nullptr},
+        {"sub f(s As String) As String\r\nreturn s & s\r\nend sub\r\nf(12)", "1212", "string", nullptr},
+        {"return 5\r\nx = 1", "5", "integer", nullptr},
+        {"LEN('abc')", "3", "integer", nullptr},
+        {"LEFT(12345, 2)", "12", "string", nullptr},
+        {"SIN()", "0", "double", nullptr},
+        {"LEFT('abc')", "", "string", nullptr},
+        {"GetCurrentDir", "", "string", nullptr},
+        {"INT('5')", "0", "integer", nullptr},
+        {"POWER(2, 3)", "0", "double", nullptr},
+    });
+    runCases({
+        {"sub f\r\nend sub\r\nsub f\r\nend sub", nullptr, nullptr, "3行目 : Sub：f は定義済です "},
+        {"sub f\r\nx = 1", nullptr, nullptr, "2行目 : SubのEndがありません"},
+        // a Sub of the run is not seen from inside a call of itself; a global one is
+        {"sub f(a As Variant)\r\nreturn f(a + 1)\r\nend sub\r\nf(1)", nullptr, nullptr,
+         "2行目 : エラー：f は未定義です"},
+        {"x = 1\r\nsub f(a As Variant)\r\ny = 1\r\nreturn a / 0 end sub\r\nf(1)", nullptr, nullptr,
+         "4行目 : ゼロ除算エラー"},
+        {"LEN", nullptr, nullptr, "1行目 : LEN：関数呼び出しに'('がありません"},
+        {"LEN('a'", nullptr, nullptr, "1行目 : LEN：関数呼び出しに')'がありません"},
+        {"SIN('1')", nullptr, nullptr, "1行目 : 引数の型が間違っています SIN    (Double) As Double"},
+        {"LEN('a', 'b')", nullptr, nullptr, "1行目 : 引数の数が間違っています LEN    (String) As Integer"},
+        {"LEFT(zz, 1)", nullptr, nullptr, "1行目 : エラー：zz は未定義です"},
+    });
+}
+
+TEST(GridCalcRunner, RoundingBuiltins)
+{
+    runCases({
+        {"ROUND(1234.567, -2)", "1234.57", "double", nullptr},
+        {"ROUND(1234.567, 2)", "1200", "double", nullptr},
+        {"ROUND(-2.5, 0)", "-3", "double", nullptr},
+        {"ROUNDUP(1.21, 1)", "1.3", "double", nullptr},
+        {"ROUNDDOWN(1.239, 2)", "1.23", "double", nullptr},
+        {"CEIL(1.0000000001, 0)", "1.0000000001", "double", nullptr},
+        {"CEIL(123, 1)", "130", "double", nullptr},
+        {"FLOOR(1299, 2)", "1200", "double", nullptr},
+        {"TRUNC(2.7)", "2", "double", nullptr},
+        {"MROUND(1.29, 0)", "1", "double", nullptr},
+        {"MROUND(1.3, 0)", "1.5", "double", nullptr},
+        {"MROUND(1.8, 0)", "2", "double", nullptr},
+        {"MROUND(-1.3, 0)", "-1.5", "double", nullptr},
+        // negative values round in each function's own direction
+        {"TRUNC(-1.5)", "-2", "double", nullptr},
+        {"ROUNDUP(-1.21, 1)", "-1.2", "double", nullptr},
+        {"ROUNDDOWN(-1.21, 1)", "-1.3", "double", nullptr},
+        {"CEIL(-1.5, 0)", "-1", "double", nullptr},
+        {"ABS(-2)", "2", "double", nullptr},
+        {"SQRT(16)", "4", "double", nullptr},
+        {"LOG10(1000)", "3", "double", nullptr},
+        {"EXP(0)", "1", "double", nullptr},
+    });
+}
+
+TEST(GridCalcRunner, TextBuiltins)
+{
+    runCases({
+        {"MID('abcdef', 0, 2)", "ab", "string", nullptr},
+        {"MID('abcdef', 3, 2)", "cd", "string", nullptr},
+        {"MID('abc', 4, 1)", "", "string", nullptr},
+        {"LEFT('abc', 0)", "", "string", nullptr},
+        {"RIGHT('abc', 5)", "abc", "string", nullptr},
+        {"RIGHT('abcdef', 2)", "ef", "string", nullptr},
+        {"LEN('金額')", "2", "integer", nullptr},
+        {"SEPARATE('a,b,c', 1, ',')", "b", "string", nullptr},
+        {"SEPARATE('abc', 3, ',')", "abc", "string", nullptr},
+        {"SEPARATE('a,b', 5, ',')", "", "string", nullptr},
+        {"IIF(2, 'x', 'y')", "y", "string", nullptr},
+        {"IIF(1, 'x', 2)", "x", "string", nullptr},
+        {"IIF(0, 'x', 5)", "5", "integer", nullptr},
+        {"VAL('12.5kg')", "12.5", "double", nullptr},
+        {"VAL('abc')", "0", "double", nullptr},
+        {"VAL('-3')", "-3", "double", nullptr},
+        {"VAL(4.5)", "4.5", "double", nullptr},
+        {"COMPARE('abc', 'a*')", "1", "integer", nullptr},
+        {"COMPARE('abc', 'b*')", "0", "integer", nullptr},
+        {"COMPARE('abc', 'ABC', 1)", "0", "integer", nullptr},
+        {"COMPARE('abc', 'abd', 0)", "-1", "integer", nullptr},
+        {"COMPARE('abd', 'abc', 0)", "1", "integer", nullptr},
+        {"COMPARE('abc', 'abd', 2)", "0", "integer", nullptr},
+        {"FORMAT('%5.1f|%s', 3.14159, 'x')", "  3.1|x", "string", nullptr},
+        {"FORMAT('%d', 'x')", "%d", "string", nullptr},
+        {"FORMAT('a%db%sc', 5, 'x')", "a5bxc", "string", nullptr},
+        {"FORMAT('%.3d|%-4s|%x', 7, 'ab', 255)", "007|ab  |FF", "string", nullptr},
+        {"FORMAT('%n', 1234567.891)", "1,234,567.89", "string", nullptr},
+        {"FORMAT('100%%', 1)", "100%", "string", nullptr},
+        {"FORMAT('a%', 1)", "a%%", "string", nullptr},
+        {"FORMAT('%s')", "%s", "string", nullptr},
+        {"FORMATFLOAT('0.00', 3.14159)", "3.14", "string", nullptr},
+        {"FORMATFLOAT('#,##0', 1234.5)", "1,235", "string", nullptr},
+        {"CHR(65, 66)", "AB", "string", nullptr},
+        {"STR(1.5)", "1.5", "string", nullptr},
+        {"STR('x')", "x", "string", nullptr},
+        {"POS('abcabc', 'ca')", "3", "integer", nullptr},
+        {"POS('abc', 'z')", "0", "integer", nullptr},
+        {"TRIM('  a b \t')", "a b", "string", nullptr},
+        {"TRIMLEFT('  a ')", "a ", "string", nullptr},
+        {"TRIMRIGHT('  a ')", "  a", "string", nullptr},
+        {"REPLACE('aAa', 'a', 'b', 0)", "bAa", "string", nullptr},
+        {"REPLACE('aAa', 'a', 'b', 1)", "bAb", "string", nullptr},
+        {"REPLACE('AaA', 'a', 'b', 2)", "baA", "string", nullptr},
+        {"REPLACE('aAa', 'a', 'b', 3)", "bbb", "string", nullptr},
+    });
+}
+
+TEST(GridCalcRunner, RandomStaysInRangeAndRepeats)
+{
+    TGridCalc calc;
+    const Outcome o = runScript(calc, "s = ''\r\nfor i = 1 to 50\r\ns = s & RANDOM(10)\r\nnext\r\ns");
+    ASSERT_EQ(o.error, QString());
+    EXPECT_EQ(o.value.size(), 50);
+    for (QChar c : o.value)
+        EXPECT_TRUE(c.isDigit());
+    EXPECT_EQ(runScript(calc, "RANDOM(0)").value, "0");
+}
+
+TEST(GridCalcRunner, RunawayScriptsEndWithAnError)
+{
+    {
+        TGridCalc calc;
+        calc.globaldef = true;
+        runScript(calc, "sub f(a As Variant)\r\nreturn f(a + 1)\r\nend sub");
+        calc.globaldef = false;
+        EXPECT_EQ(runScript(calc, "f(1)").error, "2行目 : エラー：呼び出しの入れ子が深すぎます");
+    }
+    TGridCalc calc;
+    calc.steplimit = 5000;
+    const Outcome o = runScript(calc, "label a\r\ngoto a");
+    EXPECT_EQ(o.error, "2行目 : エラー：実行ステップ数の上限を超えました");
+    // the calculator stays usable
+    EXPECT_EQ(runScript(calc, "1+1").value, "2");
+}
+
+// ---------------------------------------------------------------- host interface
+
+TEST(GridCalcHost, VariablesFromOutside)
+{
+    TGridCalc calc;
+    calc.setvard("d", 2.9);
+    calc.setvard("m", -2.9);
+    calc.setvars("s", "abc");
+    int i = 0;
+    EXPECT_TRUE(calc.getvari("d", i));
+    EXPECT_EQ(i, 2);
+    EXPECT_TRUE(calc.getvari("m", i));
+    EXPECT_EQ(i, -2);
+    QString s;
+    EXPECT_FALSE(calc.getvars("missing", s));
+    EXPECT_EQ(runScript(calc, "s & d").value, "abc2.9");
+    // a script's output variable, read after the run
+    calc.setvari("out", 0);
+    runScript(calc, "out = d * 2");
+    double d = 0;
+    calc.getvard("out", d);
+    EXPECT_DOUBLE_EQ(d, 5.8);
+
+    // setvar on a built-in overwrites its value, not its kind
+    calc.setvari("LEN", 3);
+    EXPECT_EQ(calc.getvar("LEN", -1)->type, symFunction);
+    EXPECT_EQ(runScript(calc, "LEN('ab')").value, "2");
+}
+
+TEST(GridCalcHost, RunVariablesGoAwayUnlessGlobal)
+{
+    TGridCalc calc;
+    runScript(calc, "tmp = 1");
+    EXPECT_EQ(calc.getvar("tmp", -1), nullptr);
+    calc.globaldef = true;
+    runScript(calc, "keep = 5\r\nsub twice(a As Variant)\r\nreturn a * 2\r\nend sub");
+    calc.globaldef = false;
+    int v = 0;
+    EXPECT_TRUE(calc.getvari("keep", v));
+    EXPECT_EQ(v, 5);
+    EXPECT_EQ(runScript(calc, "twice(keep)").value, "10");
+}
+
+TEST(GridCalcHost, ErrorsAreListedWithTheirLine)
+{
+    TGridCalc calc;
+    runScript(calc, "x = 1\r\ny = 2\r\nz = 1 / 0");
+    EXPECT_TRUE(calc.errorflag);
+    EXPECT_TRUE(calc.errtext.startsWith("3行目 : ゼロ除算エラー\r\n"));
+    const TSymbol r = calc.runtext("1 / 0", "t", true); // headless: no box blocks
+    EXPECT_EQ(r.type, 0);
+    EXPECT_EQ(r.text, "error");
+    runScript(calc, "1");
+    EXPECT_FALSE(calc.errorflag);
+    EXPECT_TRUE(calc.errtext.isEmpty());
+}
+
+TEST(GridCalcHost, RunFormulaAtCell)
+{
+    TGridCalc calc;
+    TSymbol r = calc.run(3, 4, "1+1");
+    EXPECT_EQ(r.text, "2");
+    EXPECT_EQ(r.type, symDouble);
+    EXPECT_FALSE(calc.errorflag);
+    r = calc.run(3, 4, "ICOL * 10 + IROW");
+    EXPECT_EQ(r.text, "34");
+    EXPECT_EQ(calc.run(1, 1, "ICOL").type, symInteger);
+    r = calc.run(1, 1, "1/0");
+    EXPECT_TRUE(calc.errorflag);
+    EXPECT_EQ(r.text, "error");
+    EXPECT_EQ(r.type, 0);
+    calc.run(1, 1, "2");
+    EXPECT_FALSE(calc.errorflag);
+    EXPECT_EQ(calc.run(1, 1, "'abc'").text, "abc");
+    EXPECT_EQ(calc.run(1, 1, "$[3,1]").text, "3 1 3 1");
+}
+
+TEST(GridCalcHost, RunLogsItsResult)
+{
+    LOGLEVEL = DM_CALC;
+    LOGSETFOLDER(QDir::tempPath() + "/h7-nolog", QString()); // no program folder: nothing written
+    TGridCalc calc;
+    calc.run(1, 1, "1+1");
+    LOGLEVEL = 0;
+    const QStringList log = LOGLINES();
+    EXPECT_TRUE(log.contains("\tret : 2 double")) << log.join('|').toStdString();
+    calc.runtext("LEN('ab')", "t", false);
+    LOGLEVEL = DM_CALC;
+    calc.runtext("LEN('ab')", "t", false);
+    LOGLEVEL = 0;
+    EXPECT_TRUE(LOGLINES().contains("行目 :   ret: 2 integer"));
+    LOGSAVE(1);
+}
+
+TEST(GridCalcTypes, NamesAndDeclarations)
+{
+    EXPECT_EQ(TGridCalc::paramtype2str(symVariant | symByRef), "var error");
+    EXPECT_EQ(TGridCalc::paramtype2str(symLabel), "error");
+    EXPECT_EQ(TGridCalc::paramtype2str(symItem), "item");
+    EXPECT_EQ(TGridCalc::paramtype2str(symVariable), "Variable");
+    EXPECT_EQ(TGridCalc::string2paramtype("VAR Integer"), symInteger);
+    EXPECT_EQ(TGridCalc::string2paramtype("formitem"), symItem);
+    EXPECT_EQ(TGridCalc::string2paramtype("item"), 0);
+
+    TGridCalc calc;
+    TSymbolTable list;
+    calc.setparamtype(&list, "CELL    (Variant,Variant) As String");
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0].type, symString);
+    EXPECT_EQ(list[1].valtype, symVariant);
+    EXPECT_EQ(list[2].name, "Variant");
+    calc.setparamtype(&list, "GetCurrentDir  As  String");
+    EXPECT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].type, symString);
+    calc.setparamtype(&list, "F(x As Integer, y As String)");
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[1].name, "x");
+    EXPECT_EQ(list[2].valtype, symString);
+    EXPECT_EQ(list[0].type, symVariant);
+    EXPECT_THROW(calc.setparamtype(&list, "F(As Integer)"), TScriptError);
+    EXPECT_THROW(calc.setparamtype(&list, "F(x)"), TScriptError);
+
+    EXPECT_NE(calc.addsym(symFunction, "MYF(String) As String"), nullptr);
+    EXPECT_EQ(calc.addsym(symFunction, "myf(String) As String"), nullptr);
+    EXPECT_NE(calc.addsym(symFunction, "MYF(Double) As String"), nullptr);
+    EXPECT_EQ(calc.getvar("myf", -1)->decl, "MYF(String) As String");
+}
+
+TEST(GridCalcTypes, ValueTexts)
+{
+    TSymbol r;
+    r.type = symRange;
+    r.left = 3, r.top = 1, r.right = 3, r.bottom = 1;
+    QString v, t;
+    TGridCalc::getret(&r, v, t);
+    EXPECT_EQ(v, "3 1 3 1");
+    EXPECT_EQ(t, "range");
+    TSymbol g;
+    g.type = symGrid;
+    TGridCalc::getret(&g, v, t);
+    EXPECT_EQ(v, "");
+    EXPECT_EQ(t, "grid");
+    TSymbol n;
+    n.type = symInteger;
+    n.value = 2.6;
+    EXPECT_EQ(TGridCalc::formatnum(&n), "3");
+    n.type = symDouble;
+    n.value = 1.0 / 3;
+    EXPECT_EQ(TGridCalc::formatnum(&n), "0.333");
+    n.value = 2;
+    EXPECT_EQ(TGridCalc::formatnum(&n), "2");
+    n.value = 1e20;
+    TGridCalc::getret(&n, v, t);
+    EXPECT_EQ(v, "1E20");
+}
+
+TEST(GridCalcTypes, FilePaths)
+{
+    TGridCalc calc;
+    QString path;
+    EXPECT_FALSE(calc.getfilepath("x.txt", path, "/nonexistent"));
+    EXPECT_EQ(path, "/nonexistent\\x.txt");
+    EXPECT_TRUE(calc.errtext.contains("ファイルが開けません /nonexistent\\x.txt"));
+    EXPECT_FALSE(calc.getfilepath("C:x.txt", path, "/nonexistent"));
+    EXPECT_EQ(path, "C:x.txt");
+}
+
+// ---------------------------------------------------------------- sheets
+
+TEST(GridCalcSheet, GridProperties)
+{
+    MemGrid g(3, 4);
+    g.title = "見積";
+    g.index = 2;
+    TGridCalc calc;
+    calc.grid = &g;
+    EXPECT_EQ(runScript(calc, "COLCOUNT & ',' & ROWCOUNT & ',' & NAME & ',' & INDEX").value, "3,4,見積,2");
+    EXPECT_EQ(runScript(calc, "COLCOUNT = 6\r\nROWCOUNT = 2\r\nNAME = 'x'\r\nCOLCOUNT").value, "6");
+    EXPECT_EQ(g.ColCount(), 6);
+    EXPECT_EQ(g.RowCount(), 2);
+    EXPECT_EQ(g.title, "x");
+    // a sheet handed in as a value: its members read the live sheet
+    MemGrid other(2, 9);
+    TSymbol v;
+    v.type = symGrid;
+    v.object = &other;
+    calc.setvar("o", &v);
+    EXPECT_EQ(runScript(calc, "o.ROWCOUNT").value, "9");
+    other.SetSize(2, 11);
+    EXPECT_EQ(runScript(calc, "o.SELF.ROWCOUNT").value, "11");
+    // a Sub parameter named like a property stays a parameter
+    EXPECT_EQ(runScript(calc, "sub f(name As String)\r\nreturn name\r\nend sub\r\nf('p')").value, "p");
+    EXPECT_EQ(g.title, "x");
+}
+
+TEST(GridCalcSheet, CellInfoMembers)
+{
+    MemGrid g(5, 5);
+    g.SetCell(2, 3, "old");
+    g.SetColWidth(2, 64);
+    TCalcCellInfo ci;
+    ci.x = 2;
+    ci.y = 3;
+    ci.ctype = 2;
+    ci.cformat = "#,##0";
+    TGridCalc calc;
+    MemGrid own(1, 1);
+    calc.grid = &own;
+    TSymbol v;
+    v.type = symCellInfo;
+    v.object = &ci;
+    v.grid = &g;
+    calc.setvar("c", &v);
+    EXPECT_EQ(runScript(calc, "c.TEXT & '|' & c.TYPE & '|' & c.WIDTH & '|' & c.FORMAT").value, "old|2|64|#,##0");
+    runScript(calc, "c.TEXT = 'new'\r\nc.TYPE = 1\r\nc.FORMULA = '$[1,1]'");
+    EXPECT_EQ(g.Cell(2, 3), "new");
+    EXPECT_EQ(own.Cell(0, 0), "");
+    EXPECT_EQ(ci.ctype, 1);
+    EXPECT_EQ(g.FormCell(2, 3), "$[1,1]");
+    EXPECT_EQ(runScript(calc, "c.FONTSIZE").error, "1行目 : エラー：FONTSIZE は c cellinfo のメンバーではありません");
+
+    // assigning one record to another copies every field but the position
+    TCalcCellInfo other;
+    other.x = 7;
+    other.cformat = "0.0";
+    TSymbol w = v;
+    w.object = &other;
+    calc.setvar("d", &w);
+    runScript(calc, "d = c");
+    EXPECT_EQ(other.cformat, "#,##0");
+    EXPECT_EQ(other.x, 7);
+}
+
+TEST(GridCalcSheet, ItemsNeedTheCalculationWindow)
+{
+    TGridCalc calc;
+    TSymbol it;
+    it.type = symItem;
+    calc.setvar("it", &it);
+    EXPECT_EQ(runScript(calc, "it.DATA").error, "1行目 : ITEM関数が使用できません");
+}
+
+TEST(GridCalcSheet, InsertMergesRows)
+{
+    MemGrid src(2, 4);
+    src.SetCell(0, 0, "code");
+    src.SetCell(1, 0, "name");
+    const char* rows[][2] = {{"A1", "管"}, {"B2", "弁"}, {"A3", "継手"}};
+    for (int r = 0; r < 3; ++r) {
+        src.SetCell(0, r + 1, rows[r][0]);
+        src.SetCell(1, r + 1, QString::fromUtf8(rows[r][1]));
+    }
+    MemGrid dst(2, 1);
+    dst.SetCell(0, 0, "name");
+    dst.SetCell(1, 0, "code");
+    TGridCalc calc;
+    calc.grid = &dst;
+    TSymbol v;
+    v.type = symGrid;
+    v.object = &src;
+    calc.setvar("src", &v);
+    const Outcome o = runScript(calc, "n = 0\r\ninsert src i = 1 code = 'A*' then\r\nn = n + 1\r\nend\r\nn");
+    ASSERT_EQ(o.error, QString());
+    EXPECT_EQ(o.value, "2");
+    ASSERT_EQ(dst.RowCount(), 3);
+    EXPECT_EQ(dst.Cell(1, 1), "A1");
+    EXPECT_EQ(dst.Cell(0, 2), "継手");
+
+    // move takes the matching rows out of the source
+    runScript(calc, "insert move src i = 1 code = 'B*'");
+    EXPECT_EQ(src.RowCount(), 3);
+    EXPECT_EQ(dst.Cell(1, 1), "B2");
+    EXPECT_EQ(runScript(calc, "insert 5 i = 1 1").error, "1行目 : insertのgridが未定義");
+    EXPECT_EQ(runScript(calc, "insert src 1").error, "1行目 : insertの制御変数がありません");
+}
