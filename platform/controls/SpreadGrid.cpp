@@ -24,17 +24,19 @@ public:
 protected:
     void paintSection(QPainter* p, const QRect& rect, int logicalIndex) const override
     {
-        QHeaderView::paintSection(p, rect, logicalIndex);
         const int n = logicalIndex + 1;
         const Cell& c = orientation() == Qt::Horizontal ? model_->cell(n, 0) : model_->cell(0, n);
-        if (!c.back && !c.fore)
+        if (!c.back && !c.fore) {
+            QHeaderView::paintSection(p, rect, logicalIndex);
             return;
+        }
         p->save();
-        const QRect inner = rect.adjusted(1, 1, -1, -1);
-        if (c.back)
-            p->fillRect(inner, toQColor(*c.back));
+        p->fillRect(rect, c.back ? toQColor(*c.back) : palette().color(QPalette::Button));
+        p->setPen(palette().color(QPalette::Mid));
+        p->drawLine(rect.topRight(), rect.bottomRight());
+        p->drawLine(rect.bottomLeft(), rect.bottomRight());
         p->setPen(c.fore ? toQColor(*c.fore) : palette().color(QPalette::ButtonText));
-        p->drawText(inner.adjusted(2, 0, -2, 0), Qt::AlignCenter | Qt::TextSingleLine,
+        p->drawText(rect.adjusted(3, 0, -3, 0), Qt::AlignCenter | Qt::TextSingleLine,
                     model_->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString());
         p->restore();
     }

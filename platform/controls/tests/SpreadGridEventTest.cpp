@@ -313,3 +313,22 @@ TEST(GridRange, ClearRangeKeepsOrDropsTheCellSettings)
     EXPECT_EQ(g.CellType(), CellType::Edit);
     EXPECT_FALSE(g.Lock());
 }
+
+TEST(GridHeaders, HeaderCellsShowTheirColour)
+{
+    SpreadGrid g;
+    g.resize(300, 200);
+    g.setMaxCols(3);
+    g.setMaxRows(3);
+    g.SetText(2, 0, QStringLiteral("口径"));
+    g.setCol(2);
+    g.setRow(0);
+    g.setBackColor(RGB(255, 255, 0));
+    ASSERT_TRUE(g.sheet()->cell(2, 0).back.has_value());
+    g.show();
+    QHeaderView* h = g.horizontalHeader();
+    const QImage img = h->grab().toImage();
+    const int x = h->sectionViewportPosition(1) + 3;
+    EXPECT_EQ(QColor(img.pixel(x, 3)), QColor(255, 255, 0));
+    EXPECT_NE(QColor(img.pixel(h->sectionViewportPosition(0) + 3, 3)), QColor(255, 255, 0));
+}

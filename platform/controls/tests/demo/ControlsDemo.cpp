@@ -69,6 +69,12 @@ static void fillGrid(SpreadGrid& g)
         g.setCol(7);
         g.setTypeButtonText(pipes[r - 1]);
     }
+    // Input columns marked in their headers.
+    for (int c : {4, 5}) {
+        g.setCol(c);
+        g.setRow(0);
+        g.setBackColor(RGB(255, 255, 200));
+    }
     // Reserved rows: name locked and drawn blue.
     g.setBlockMode(true);
     g.setCol(1);
