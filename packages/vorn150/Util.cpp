@@ -478,8 +478,8 @@ QString BuildDateTime(const char* dateTime)
         return QString();
     bool dayOk = false;
     const int day = tok.value(1).toInt(&dayOk);
-    const int year = tok.value(dayOk ? 2 : 1).toInt();
-    const QStringList hms = tok.value(dayOk ? 3 : 2).split(QLatin1Char(':'));
+    const int year = tok.value(2).toInt();
+    const QStringList hms = tok.value(3).split(QLatin1Char(':'));
     auto two = [](int v) { return QStringLiteral("%1").arg(v % 100, 2, 10, QLatin1Char('0')); };
     return two(year) + two(month) + (dayOk ? two(day) : QStringLiteral("**")) + two(hms.value(0).toInt())
         + two(hms.value(1).toInt()) + two(hms.value(2).toInt());
