@@ -1,6 +1,6 @@
 #include "NumberBox.h"
 
-#include "InputMethodOff.h"
+#include "sys/InputMethod.h"
 
 #include <cmath>
 
@@ -9,7 +9,7 @@ namespace pctl {
 NumberBox::NumberBox(QWidget* parent) : InputBox(parent), validator_(new NumberValidator(this))
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    setImeOff(this);
+    psys::setImeOff(this);
     pic_ = parsePicture(format_);
     updateValidator();
     setValidator(validator_);

@@ -1,6 +1,6 @@
 #include "NumberCombo.h"
 
-#include "InputMethodOff.h"
+#include "sys/InputMethod.h"
 #include "KeyCodes.h"
 
 #include <QLineEdit>
@@ -15,8 +15,8 @@ NumberCombo::NumberCombo(QWidget* parent) : QComboBox(parent), validator_(new Nu
     validator_->setPicture(pic_);
     lineEdit()->setValidator(validator_);
     lineEdit()->installEventFilter(this);
-    setImeOff(this);
-    setImeOff(lineEdit());
+    psys::setImeOff(this);
+    psys::setImeOff(lineEdit());
     connect(this, &QComboBox::editTextChanged, this, [this] { emit Change(); });
 }
 

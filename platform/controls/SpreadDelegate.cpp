@@ -1,6 +1,6 @@
 #include "SpreadDelegate.h"
 
-#include "InputMethodOff.h"
+#include "sys/InputMethod.h"
 #include "KeyCodes.h"
 #include "NumberFormat.h"
 #include "SpreadGrid.h"
@@ -150,7 +150,7 @@ QWidget* SpreadDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
         v->setRange(c.numMin, c.numMax);
         e->setValidator(v);
         e->setAlignment(Qt::AlignRight);
-        setImeOff(e);
+        psys::setImeOff(e);
     } else if (c.maxEditLen > 0) {
         e->setMaxLength(c.maxEditLen);
     }

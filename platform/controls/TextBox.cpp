@@ -1,6 +1,6 @@
 #include "TextBox.h"
 
-#include "InputMethodOff.h"
+#include "sys/InputMethod.h"
 
 namespace pctl {
 
@@ -9,7 +9,10 @@ TextBox::TextBox(QWidget* parent) : InputBox(parent) {}
 void TextBox::setImeOff(bool off)
 {
     imeOff_ = off;
-    pctl::setImeOff(this, off);
+    if (off)
+        psys::setImeOff(this);
+    else
+        psys::setImeOn(this);
 }
 
 } // namespace pctl
