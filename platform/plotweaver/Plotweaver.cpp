@@ -56,6 +56,15 @@ void Plotweaver::invalidate()
         update();
 }
 
+void Plotweaver::syncSize() const
+{
+    if (view_.windowSize() != size()) {
+        view_.setWindowSize(size());
+        if (view_.pixelsPerUnit() > 0)
+            doc_->UnitsPerPixel(1.0 / view_.pixelsPerUnit());
+    }
+}
+
 void Plotweaver::syncUnitsPerPixel()
 {
     if (view_.pixelsPerUnit() > 0)
@@ -318,6 +327,7 @@ void Plotweaver::drawCursor(QPainter& p)
 
 void Plotweaver::paintEvent(QPaintEvent*)
 {
+    syncSize();
     ensureCache();
     QPainter p(this);
     if (!cache_.isNull())
@@ -368,6 +378,7 @@ bool Plotweaver::SetDrawArea(double dX1, double dY1, double dX2, double dY2, dou
 
 void Plotweaver::GetViewArea(double& dX1, double& dY1, double& dX2, double& dY2) const
 {
+    syncSize();
     const QRectF r = view_.viewArea();
     dX1 = r.left();
     dY1 = r.top();
@@ -377,6 +388,7 @@ void Plotweaver::GetViewArea(double& dX1, double& dY1, double& dX2, double& dY2)
 
 void Plotweaver::SetViewArea(double dX1, double dY1, double dX2, double dY2)
 {
+    syncSize();
     view_.setViewArea(dX1, dY1, dX2, dY2);
     syncUnitsPerPixel();
     invalidate();
@@ -384,6 +396,7 @@ void Plotweaver::SetViewArea(double dX1, double dY1, double dX2, double dY2)
 
 void Plotweaver::ZoomFit()
 {
+    syncSize();
     pw::Box b;
     for (int n = 1; n <= doc_->lastElmNo(); ++n) {
         const pw::Elm* e = doc_->elm(n);
@@ -1089,6 +1102,7 @@ int Plotweaver::keyStateOf(Qt::KeyboardModifiers m) { return pwkeys::shiftMask(m
 
 void Plotweaver::mousePressEvent(QMouseEvent* e)
 {
+    syncSize();
     const QPointF px = e->position();
     cursor_ = adjusted(view_.toDraw(px));
     cursorIn_ = true;
@@ -1113,6 +1127,7 @@ void Plotweaver::mousePressEvent(QMouseEvent* e)
 
 void Plotweaver::mouseMoveEvent(QMouseEvent* e)
 {
+    syncSize();
     const QPointF px = e->position();
     cursor_ = adjusted(view_.toDraw(px));
     cursorIn_ = true;
@@ -1130,6 +1145,7 @@ void Plotweaver::mouseMoveEvent(QMouseEvent* e)
 
 void Plotweaver::mouseReleaseEvent(QMouseEvent* e)
 {
+    syncSize();
     cursor_ = adjusted(view_.toDraw(e->position()));
     const int b = buttonOf(e->button());
     const int ks = keyStateOf(e->modifiers());

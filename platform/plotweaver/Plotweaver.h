@@ -172,9 +172,9 @@ public:
 
     // ---- for tests and the printer: draw the drawing into any painter ----
     void renderTo(QPainter& p, const PwView& v, bool printing);
-    const PwView& view() const { return view_; }
-    QPointF toDraw(QPointF px) const { return view_.toDraw(px); }
-    QPointF toPixel(QPointF d) const { return view_.toPixel(d); }
+    const PwView& view() const { syncSize(); return view_; }
+    QPointF toDraw(QPointF px) const { syncSize(); return view_.toDraw(px); }
+    QPointF toPixel(QPointF d) const { syncSize(); return view_.toPixel(d); }
     PwRenderer& renderer() { return renderer_; }
 
 signals:
@@ -220,6 +220,7 @@ private:
     };
 
     void invalidate();
+    void syncSize() const;  // the view follows the widget even before it is shown
     void ensureCache();
     void drawBackground(QPainter& p, const PwView& v, bool printing);
     void drawGrid(QPainter& p);
@@ -236,7 +237,7 @@ private:
     bool grabbedCopy(int handle, int index, QPointF to, pw::Elm& out, bool& arcReversed) const;
 
     std::unique_ptr<PwDocument> doc_;
-    PwView view_;
+    mutable PwView view_;
     PwFeedback fb_;
     PwRenderer renderer_;
     PwPrintSettings print_;
