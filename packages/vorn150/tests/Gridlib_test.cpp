@@ -446,7 +446,9 @@ TEST(GridCalcHost, RunLogsItsResult)
     calc.runtext("LEN('ab')", "t", false);
     LOGLEVEL = 0;
     EXPECT_TRUE(LOGLINES().contains("行目 :   ret: 2 integer"));
+    LOGLEVEL = DM_CALC;
     LOGSAVE(1);
+    LOGLEVEL = 0;
 }
 
 TEST(GridCalcTypes, NamesAndDeclarations)

@@ -178,7 +178,10 @@ protected:
     QTemporaryDir dir;
     void SetUp() override
     {
-        LOGSAVE(1); // drop any log an earlier test left
+        LOGSETFOLDER(dir.path() + "/none", QString());
+        LOGLEVEL = 1;
+        LOGSAVE(1); // drop any log an earlier test left, writing nothing
+        LOGLEVEL = 0;
         LOGSETFOLDER(dir.path(), dir.path());
     }
     void TearDown() override
