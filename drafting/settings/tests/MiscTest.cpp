@@ -1,0 +1,109 @@
+#include "TestData.h"
+#include "mdlDwgConvert.h"
+#include "mdlErrorLog.h"
+#include "mdlIniFile.h"
+#include "mdlPrinter.h"
+#include "mdlSystemMisc.h"
+#include "sys/MessageService.h"
+#include "text/Cp932.h"
+
+#include <QFile>
+#include <QPageLayout>
+#include <QPrinter>
+
+class Misc : public DataRootTest {};
+
+TEST_F(Misc, DwgConversionRunsTheConverterOnAPrivateFolder)
+{
+    // A converter stand-in: records its arguments and writes a DXF into the output folder.
+    const QString conv = path("bin/TeighaFileConverter");
+    ASSERT_TRUE(writeBytes(conv, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$2/args.txt\"\n[ -f \"$1/Tmp.dwg\" ] && echo 0 > \"$2/Tmp.dxf\"\n"));
+    QFile::setPermissions(conv, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    mdlIniFile::WriteIniValue(mdlSystemPath::SettingsIniPath(), "DWGConverter", "path", conv);
+    const QString dwg = path(QStringLiteral("図面 A.dwg"));   // a blank in the name reaches no shell
+    ASSERT_TRUE(writeBytes(dwg, "AC1015"));
+
+    psys::MessageScript script;
+    const QString dxf = mdlDwgConvert::ConvertDwgFiles(dwg);
+    ASSERT_FALSE(dxf.isEmpty());
+    EXPECT_TRUE(dxf.endsWith("Tmp.dxf"));
+    const QString folder = mdlDwgConvert::DwgWorkFolder();
+    EXPECT_TRUE(folder.startsWith(QDir(mdlSystemPath::DataRootParentFolder()).filePath("DWG_CONVERT/")));
+    EXPECT_NE(folder, QDir(mdlSystemPath::DataRootParentFolder()).filePath("DWG_CONVERT"));
+    EXPECT_FALSE(QFile::exists(QDir(folder).filePath("Tmp.dwg")));
+    const QStringList args = QString::fromUtf8(fileBytes(QDir(folder).filePath("args.txt"))).split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(args, QStringList({folder, folder, "ACAD2000", "DXF", "0", "1", "*.DWG"}));
+    EXPECT_TRUE(script.shown().isEmpty());
+}
+
+TEST_F(Misc, MissingConverterIsAskedForAndGivesNoFile)
+{
+    const QString dwg = path("a.dwg");
+    ASSERT_TRUE(writeBytes(dwg, "AC1015"));
+    psys::MessageScript script;
+    script.answer(psys::IDNO);   // no install: the file dialog is cancelled
+    EXPECT_TRUE(mdlDwgConvert::ConvertDwgFiles(dwg).isEmpty());
+    ASSERT_EQ(script.shown().size(), 1);
+    EXPECT_TRUE(script.shown()[0].text.startsWith(QStringLiteral("ファイルコンバータの場所を指定してください。")));
+    EXPECT_EQ(script.dialogs().size(), 1);
+    EXPECT_TRUE(mdlDwgConvert::ConvertDwgFiles(QString()).isEmpty());
+}
+
+TEST_F(Misc, LogLinesAndCommandErrors)
+{
+    ASSERT_TRUE(mdlErrorLog::WriteLogLine(false, QStringLiteral("図面エラー"), QStringLiteral("線"), QStringLiteral("①長さ0")));
+    ASSERT_TRUE(mdlErrorLog::WriteLogLine(true, QStringLiteral("図面エラー"), {}, {}));
+    EXPECT_FALSE(mdlErrorLog::WriteLogLine(true, {}, "k", "v"));
+    EXPECT_EQ(fileBytes(path(QStringLiteral("SystemInf/図面エラー.log"))), ptext::toCp932(QStringLiteral("線:①長さ0\r\n\r\n")));
+    ASSERT_TRUE(mdlErrorLog::WriteLogLine(false, QStringLiteral("図面エラー"), "a", "b"));
+    EXPECT_EQ(fileBytes(path(QStringLiteral("SystemInf/図面エラー.log"))), QByteArray("a:b\r\n"));
+
+    mdlErrorLog::SetRunningCommandNameProvider([] { return QStringLiteral("寸法設置"); });
+    psys::MessageScript script;
+    EXPECT_FALSE(mdlErrorLog::ReportCommandError("Execute", {}));
+    EXPECT_TRUE(script.shown().isEmpty());
+    EXPECT_EQ(mdlErrorLog::FormatErrorText("x"), "");
+    mdlErrorLog::RaiseError(5, "clsCmdDim", QStringLiteral("無効な値"));
+    EXPECT_EQ(mdlErrorLog::FormatErrorText("x"), QStringLiteral("x\r5 clsCmdDim\r無効な値"));
+    EXPECT_TRUE(mdlErrorLog::ReportCommandError("Execute", QStringLiteral("失敗")));
+    ASSERT_EQ(script.shown().size(), 1);
+    EXPECT_EQ(script.shown()[0].text, QStringLiteral("Execute:失敗\r5 clsCmdDim\r無効な値"));
+    EXPECT_EQ(script.shown()[0].caption, QStringLiteral("寸法設置"));
+    EXPECT_FALSE(mdlErrorLog::ErrorPending());
+    EXPECT_FALSE(mdlErrorLog::ReportCommandError("Execute", QStringLiteral("only text")));   // shown, but no error was pending
+    EXPECT_EQ(script.shown().size(), 2);
+    mdlErrorLog::SetRunningCommandNameProvider({});
+}
+
+TEST(PrinterDevMode, BytesRoundTripAndDamagedBytesAreRefused)
+{
+    mdlPrinter::State().Printer.reset();
+    mdlPrinter::State().DevMode.clear();
+    QByteArray bytes;
+    EXPECT_FALSE(mdlPrinter::AccessPrinterDevMode(0, bytes));
+    QPrinter p;
+    p.setPageSize(QPageSize(QPageSize::A3));
+    p.setPageOrientation(QPageLayout::Landscape);
+    p.setCopyCount(2);
+    QByteArray mode = mdlPrinter::ReadDevMode(p);
+    ASSERT_TRUE(mdlPrinter::AccessPrinterDevMode(1, mode));
+    ASSERT_TRUE(mdlPrinter::State().Printer);
+    EXPECT_EQ(mdlPrinter::State().Printer->pageLayout().pageSize().id(), QPageSize::A3);
+    EXPECT_EQ(mdlPrinter::State().Printer->pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(mdlPrinter::State().Printer->copyCount(), 2);
+    ASSERT_TRUE(mdlPrinter::AccessPrinterDevMode(0, bytes));
+    EXPECT_EQ(bytes, mode);
+    QByteArray garbage("not a device mode");
+    EXPECT_FALSE(mdlPrinter::AccessPrinterDevMode(1, garbage));
+    ASSERT_TRUE(mdlPrinter::AccessPrinterDevMode(0, bytes));
+    EXPECT_EQ(bytes, mode);   // the remembered settings stay
+}
+
+TEST(KeyNames, Table)
+{
+    const struct { int code; const char* text; } cases[] = {
+        {33, "PageUp"}, {40, "Down(↓)"}, {65, "Ctrl + A"}, {90, "Ctrl + Z"}, {106, "*(テンキー乗算)"}, {111, "/(テンキー除算)"},
+        {112, "F1キー"}, {127, "F16キー"}, {32, ""}, {128, ""}, {108, ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(mdlSystemMisc::GetKeyDisplayName(c.code), QString::fromUtf8(c.text)) << c.code;
+}
