@@ -257,9 +257,9 @@ int PwDocument::addElm(Elm&& e)
     return no;
 }
 
-void PwDocument::swapIn(int no, std::optional<Elm>& e)
+void PwDocument::swapIn(int no, std::unique_ptr<Elm>& e)
 {
-    std::optional<Elm>& slot = store_[size_t(no)];
+    std::unique_ptr<Elm>& slot = store_[size_t(no)];
     auto account = [&](const Elm& x, int d) {
         if (x.group.isEmpty())
             return;
@@ -286,9 +286,9 @@ void PwDocument::swapIn(int no, std::optional<Elm>& e)
 
 void PwDocument::put(int no, std::optional<Elm>&& e)
 {
-    if (e)
-        noteGroup(e->group);
-    std::optional<Elm> old = std::move(e);
+    std::unique_ptr<Elm> old = e ? std::make_unique<Elm>(std::move(*e)) : nullptr;
+    if (old)
+        noteGroup(old->group);
     swapIn(no, old);  // old now holds the previous state
     if (old)
         noteGroup(old->group);

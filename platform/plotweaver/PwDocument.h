@@ -394,10 +394,10 @@ private:
     pw::Elm newElm(int type);
     int addElm(pw::Elm&& e);
     void put(int no, std::optional<pw::Elm>&& e);
-    void swapIn(int no, std::optional<pw::Elm>& e);
+    void swapIn(int no, std::unique_ptr<pw::Elm>& e);
     void settleGroups();
     void noteGroup(const QString& g) { if (!g.isEmpty()) pendingGroups_.insert(g); }
-    bool validNo(int no) const { return no > 0 && no < int(store_.size()) && store_[size_t(no)].has_value(); }
+    bool validNo(int no) const { return no > 0 && no < int(store_.size()) && store_[size_t(no)] != nullptr; }
     bool listOk(int nCount, const Vi& v) const { return nCount >= 0 && size_t(nCount) <= v.size(); }
     bool pointsOk(int nCount, const Vd& x, const Vd& y, std::vector<double>& g, int minCount) const;
     bool placeCopies(int nCount, const Vi& nos, const pw::geo::Placement& t, bool move, const pw::Box* clip);
@@ -411,7 +411,7 @@ private:
     bool elmPrims(int no, std::vector<pw::geo::Prim>& out) const;
     PwElements listWhere(const std::function<bool(const pw::Elm&)>& keep);
 
-    std::vector<std::optional<pw::Elm>> store_;  // by number; slot 0 unused
+    std::vector<std::unique_ptr<pw::Elm>> store_;  // by number; slot 0 unused
     int live_ = 0;
     pw::SpatialIndex index_;
     pw::History history_;

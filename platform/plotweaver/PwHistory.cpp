@@ -1,29 +1,39 @@
 #include "PwHistory.h"
 
+#include <algorithm>
+
 namespace pw {
 
 bool History::wants(int no) const
 {
-    return limit_ != 0 && !open_.touched.count(no);
+    return limit_ != 0 && (no < 0 || size_t(no) >= stamp_.size() || stamp_[size_t(no)] != stepId_);
 }
 
-void History::record(int no, std::optional<Elm>&& before)
+void History::record(int no, std::unique_ptr<Elm>&& before)
 {
-    if (!wants(no))
+    if (!wants(no) || no < 0)
         return;
     if (open_.items.empty())
         redo_.clear();  // a new change makes the undone steps unreachable
-    open_.touched.insert(no);
+    if (size_t(no) >= stamp_.size())
+        stamp_.resize(std::max(size_t(no) + 1, stamp_.size() * 2), 0);
+    stamp_[size_t(no)] = stepId_;
     open_.items.emplace_back(no, std::move(before));
 }
 
-void History::begin()
+void History::closeOpen()
 {
     if (open_.items.empty())
         return;
     undo_.push_back(std::move(open_));
     open_ = HistoryStep{};
+    ++stepId_;
     trim();
+}
+
+void History::begin()
+{
+    closeOpen();
 }
 
 bool History::canUndo() const
@@ -62,6 +72,7 @@ void History::clear()
     undo_.clear();
     redo_.clear();
     open_ = HistoryStep{};
+    ++stepId_;
 }
 
 void History::setLimit(int n)

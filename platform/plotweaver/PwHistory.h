@@ -5,6 +5,7 @@
 #include "PwTypes.h"
 
 #include <deque>
+#include <memory>
 #include <optional>
 #include <unordered_set>
 #include <utility>
@@ -13,15 +14,14 @@
 namespace pw {
 
 struct HistoryStep {
-    std::vector<std::pair<int, std::optional<Elm>>> items;
-    std::unordered_set<int> touched;
+    std::vector<std::pair<int, std::unique_ptr<Elm>>> items;
 };
 
 class History {
 public:
     // Called before element no changes; keeps its prior state once per step.
     bool wants(int no) const;
-    void record(int no, std::optional<Elm>&& before);
+    void record(int no, std::unique_ptr<Elm>&& before);
     void begin();                      // closes the open step
     bool canUndo() const;
     bool canRedo() const { return !redo_.empty(); }
@@ -38,7 +38,11 @@ public:
 
 private:
     void trim();
+    void closeOpen();
     std::deque<HistoryStep> undo_;
+    // Step id that last recorded each element number: one look-up, no hashing.
+    std::vector<uint32_t> stamp_;
+    uint32_t stepId_ = 1;
     std::vector<HistoryStep> redo_;
     HistoryStep open_;
     int limit_ = -1;

@@ -13,7 +13,7 @@ using BBox = bg::model::box<BPoint>;
 using Value = std::pair<BBox, int>;
 
 struct SpatialIndex::Impl {
-    bgi::rtree<Value, bgi::rstar<16>> tree;
+    bgi::rtree<Value, bgi::quadratic<16>> tree;
 };
 
 static BBox toB(const Box& b)
