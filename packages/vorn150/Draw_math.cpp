@@ -224,6 +224,22 @@ int bezclipstep(const double values[4], double& t0, double& t1, double scale)
             return (v[1] > kSignTol || v[2] > kSignTol) ? -1 : 0;
         const DPoint r = bezhullrange(scale, v);
         const double w = t1 - t0;
+        if (r.x > r.y) {
+            // No sign change. A curve lying on the line has its root in the middle; one that
+            // only touches the line with an end value has it at that end, not in the middle.
+            const bool onLine = std::fabs(v[0]) <= kSignTol && std::fabs(v[1]) <= kSignTol
+                && std::fabs(v[2]) <= kSignTol && std::fabs(v[3]) <= kSignTol;
+            if (onLine)
+                g_root = t0 + w / 2;
+            else if (std::fabs(v[0]) <= kSignTol)
+                g_root = t0;
+            else if (std::fabs(v[3]) <= kSignTol)
+                g_root = t1;
+            else
+                return 0;
+            t0 = t1 = g_root;
+            return 1;
+        }
         const double n0 = t0 + w * r.x;
         const double n1 = t0 + w * r.y;
         t0 = n0;
@@ -254,9 +270,13 @@ int subdivide(double v[4], double t0, double t1, int count, double roots[8], dou
         double a2 = a, b2 = a + w;
         const int r = bezclipstep(halves[h], a2, b2, scale);
         if (r == 1) {
-            if (count < kMaxRoots)
-                roots[count] = g_root;
-            ++count;
+            // A root on the split point is found by both halves: keep it once.
+            const bool again = count > 0 && std::fabs(roots[std::min(count, kMaxRoots) - 1] - g_root) < 0.005;
+            if (!again) {
+                if (count < kMaxRoots)
+                    roots[count] = g_root;
+                ++count;
+            }
         } else if (r == -1 && depth < 64) {   // a tangent root could otherwise split forever
             if (b2 - a2 < 0.98 * w)
                 bezclip(halves[h], (a2 - a) / w, 1 - (b2 - a) / w);
@@ -296,6 +316,7 @@ void bezcrossline(Array<DPoint>& out, double x1, double y1, double x2, double y2
     if (L == 0)
         return;
     const double a = (y1 - y2) / L, b = (x2 - x1) / L, c = -(a * x1 + b * y1);
+    const int first = out.count;
     for (int i = 0; i < bez.count - 1; i += 3) {
         const DPoint p[4] = {bez[i], bez[i + 1], bez[i + 2], bez[i + 3]};
         double d[4];
@@ -305,8 +326,14 @@ void bezcrossline(Array<DPoint>& out, double x1, double y1, double x2, double y2
         const int n = bezroots(d, roots);
         for (int r = 0; r < n; ++r) {
             const DPoint q = bezpoint(roots[r], p[0], p[1], p[2], p[3]);
-            if (mode != 0 || dwithinsegment(q.x, q.y, x1, y1, x2, y2))
-                out.add(q);
+            if (mode != 0 || dwithinsegment(q.x, q.y, x1, y1, x2, y2)) {
+                // A crossing at the joint of two pieces is found by both.
+                bool seen = false;
+                for (int k = first; k < out.count && !seen; ++k)
+                    seen = std::fabs(out[k].x - q.x) < 1e-9 && std::fabs(out[k].y - q.y) < 1e-9;
+                if (!seen)
+                    out.add(q);
+            }
         }
     }
 }
@@ -359,9 +386,19 @@ void crossSegs(Array<DPoint>& out, const Seg& a, const Seg& b, double tol, int d
         return;
     const bool flatA = flatness(a) <= tol, flatB = flatness(b) <= tol;
     if ((flatA && flatB) || depth > 48) {
-        DPoint q;
-        if (dcross(q, a.p[0].x, a.p[0].y, a.p[3].x, a.p[3].y, b.p[0].x, b.p[0].y, b.p[3].x,
-                   b.p[3].y, 0)) {
+        // The chords are tiny here, so parallel is judged relative to their lengths, not by
+        // the absolute tolerance of dcross.
+        const double ux = a.p[3].x - a.p[0].x, uy = a.p[3].y - a.p[0].y;
+        const double vx = b.p[3].x - b.p[0].x, vy = b.p[3].y - b.p[0].y;
+        const double det = ux * vy - uy * vx;
+        const double scale = std::sqrt((ux * ux + uy * uy) * (vx * vx + vy * vy));
+        if (scale == 0 || std::fabs(det) <= 1e-12 * scale)
+            return;
+        const double wx = b.p[0].x - a.p[0].x, wy = b.p[0].y - a.p[0].y;
+        const double s = (wx * vy - wy * vx) / det;
+        const double t = (wx * uy - wy * ux) / det;
+        if (s >= 0 && s <= 1 && t >= 0 && t <= 1) {
+            const DPoint q(a.p[0].x + s * ux, a.p[0].y + s * uy);
             for (int i = 0; i < out.count; ++i)
                 if (std::fabs(out[i].x - q.x) <= tol * 4 && std::fabs(out[i].y - q.y) <= tol * 4)
                     return;   // the same crossing met from two neighbouring pieces
