@@ -1,38 +1,12 @@
 #pragma once
-// An image list and the picture lists built on it (line types, arrow kinds). Pictures and items
-// are numbered from 1; 0 means none.
+// A list whose items show pictures of an image list (line types, arrow kinds, button images).
+// Items are numbered from 1; 0 means none.
+#include "ImageList.h"
+
 #include <QComboBox>
-#include <QObject>
-#include <QPixmap>
 #include <QPointer>
-#include <QVector>
 
 namespace pctl {
-
-class ImageList : public QObject {
-    Q_OBJECT
-public:
-    explicit ImageList(QObject* parent = nullptr) : QObject(parent) {}
-    // The new picture's number; a key names it (keys compare exactly).
-    int Add(const QPixmap& pm, const QString& key = QString());
-    void Clear()
-    {
-        images_.clear();
-        keys_.clear();
-    }
-    int Count() const { return int(images_.size()); }
-    QPixmap ListImage(int index) const;
-    QPixmap ListImage(const QString& key) const { return ListImage(IndexOfKey(key)); }
-    QString Key(int index) const;
-    int IndexOfKey(const QString& key) const;  // 0 when no picture has it
-    QSize ImageSize() const { return size_; }
-    void setImageSize(QSize s) { size_ = s; }
-
-private:
-    QVector<QPixmap> images_;
-    QStringList keys_;
-    QSize size_{48, 14};
-};
 
 class ImageCombo : public QComboBox {
     Q_OBJECT
