@@ -343,6 +343,9 @@ QString GetFreeMenuFileName(const QString& folder, int kind)
         if (!QFileInfo::exists(mdlSystemPath::joinPath(folder, name)))
             return name;
     }
+    // Every number is taken: say so, so the caller writes nothing rather than a nameless file.
+    psys::MessageBox(QStringLiteral("%1 には新しい定義ファイル名(%21～%2301)の空きがありません。").arg(folder, prefix),
+                     QStringLiteral("定義ファイル"), psys::MB_OK | psys::MB_ICONWARNING);
     return QString();
 }
 

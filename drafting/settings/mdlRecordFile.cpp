@@ -4,6 +4,7 @@
 #include "text/SafeFile.h"
 #include "text/TextFile.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace mdlRecordFile {
@@ -151,6 +152,8 @@ QStringList RecordFile::toLines() const
 
 bool RecordFile::save(const QString& path, QString* error) const
 {
+    // A district or project folder may not have its subfolder yet (Menu, Frame …).
+    QDir().mkpath(QFileInfo(path).absolutePath());
     return ptext::writeLines(path, toLines(), error);
 }
 
