@@ -233,7 +233,7 @@ void SpreadGrid::setEditMode(bool on)
     if (on && !editing_)
         startEditAt(ActiveCol(), ActiveRow(), QString());
     else if (!on && editing_)
-        setFocus();
+        commitOpenEditor();
 }
 
 int SpreadGrid::SelBlockCol() const { return model_->blocks().isEmpty() ? ActiveCol() : model_->blocks().back().col; }
@@ -415,24 +415,14 @@ void SpreadGrid::headerPressed(Qt::Orientation o, int section)
         else if (o == Qt::Vertical && last.col == -1)
             b = Block{-1, last.row, -1, n};
     }
-    if (o == Qt::Horizontal) {
-        emit Click(n, 0);
-        moveActive(n, std::max(TopRow(), 1));
-    } else {
-        emit Click(0, n);
-        moveActive(std::max(LeftCol(), 1), n);
-    }
-    const bool add = mods & Qt::ControlModifier;
-    if ((mods & Qt::ShiftModifier) && !model_->blocks().isEmpty()) {
-        QVector<Block> keep = model_->blocks();
-        keep.pop_back();
-        model_->clearSelection();
-        for (const Block& k : keep)
-            model_->selectBlock(k, true);
-        model_->selectBlock(b, true);
-    } else {
-        model_->selectBlock(b, add);
-    }
+    const bool moved = o == Qt::Horizontal ? moveActive(n, std::max(TopRow(), 1)) : moveActive(std::max(LeftCol(), 1), n);
+    if (!moved)
+        return;
+    emit Click(o == Qt::Horizontal ? n : 0, o == Qt::Horizontal ? 0 : n);
+    if ((mods & Qt::ShiftModifier) && !model_->blocks().isEmpty())
+        model_->replaceLastBlock(b);
+    else
+        model_->selectBlock(b, mods & Qt::ControlModifier);
     emit BlockSelected(b.col, b.row, b.col2, b.row2);
 }
 
@@ -462,13 +452,7 @@ void SpreadGrid::mousePressEvent(QMouseEvent* e)
             b.col = last.col;
             b.row = last.row;
         }
-        QVector<Block> keep = model_->blocks();
-        if (!keep.isEmpty())
-            keep.pop_back();
-        model_->clearSelection();
-        for (const Block& k : keep)
-            model_->selectBlock(k, true);
-        model_->selectBlock(b, true);
+        model_->replaceLastBlock(b);
         dragBlock_ = b;
     } else {
         dragBlock_ = Block{col, row, col, row};
@@ -504,13 +488,7 @@ void SpreadGrid::mouseMoveEvent(QMouseEvent* e)
         return;
     dragBlock_.col2 = col;
     dragBlock_.row2 = row;
-    QVector<Block> keep = model_->blocks();
-    if (!keep.isEmpty())
-        keep.pop_back();
-    model_->clearSelection();
-    for (const Block& k : keep)
-        model_->selectBlock(k, true);
-    model_->selectBlock(dragBlock_, true);
+    model_->replaceLastBlock(dragBlock_);
 }
 
 void SpreadGrid::mouseReleaseEvent(QMouseEvent* e)

@@ -276,6 +276,14 @@ void SpreadModel::selectBlock(const Block& b, bool add)
     emit selectionChanged();
 }
 
+void SpreadModel::replaceLastBlock(const Block& b)
+{
+    if (!blocks_.isEmpty())
+        blocks_.pop_back();
+    blocks_.push_back(b);
+    emit selectionChanged();
+}
+
 void SpreadModel::clearSelection()
 {
     if (blocks_.isEmpty())

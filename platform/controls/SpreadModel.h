@@ -94,6 +94,8 @@ public:
     void setActiveCell(int col, int row);
     const QVector<Block>& blocks() const { return blocks_; }
     void selectBlock(const Block& b, bool add);
+    // The block being dragged or extended takes the last block's place.
+    void replaceLastBlock(const Block& b);
     void clearSelection();
     bool isSelected(int col, int row) const;
 

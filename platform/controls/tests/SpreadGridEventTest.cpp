@@ -129,6 +129,11 @@ TEST_F(GridEvents, BlocksAddUpWithCtrlAndDragsReportABlock)
     EXPECT_EQ(log.last(), u"Block 2,3,3,5");
     EXPECT_EQ(g.SelBlockRow2(), 5);
     EXPECT_TRUE(g.IsCellSelected(3, 4));
+    // Shift extends the last block from its first corner.
+    click(1, 1);
+    click(4, 2, Qt::ShiftModifier);
+    EXPECT_EQ(g.SelectionCount(), 1);
+    EXPECT_EQ(log.last(), u"Block 1,1,4,2");
 }
 
 TEST_F(GridEvents, HeaderClicksReportHeaderCellsAndWholeRows)
