@@ -581,3 +581,34 @@ void PwDocument::SetGridAngle(double a1, double a2)
         grid_.angleY = a2;
     }
 }
+
+// ---------------------------------------------------------------- restore
+
+void PwDocument::setTables(const Tables& t)
+{
+    tables_ = t;
+    emit changed(0);
+}
+
+void PwDocument::reserveNumbers(int last)
+{
+    if (last > lastElmNo() && last < std::numeric_limits<int>::max() - 2)
+        store_.resize(size_t(last) + 1);
+}
+
+int PwDocument::restoreElement(Elm e)
+{
+    if (e.type < 1 || e.type > kMaxElmType || e.attr.layer < 0 || e.attr.layer >= kLayerCount ||
+        !geo::allFinite(e.g) || !std::isfinite(e.z) || !std::isfinite(e.attr.value))
+        return 0;
+    int no = int(store_.size());
+    if (e.no > lastElmNo() && e.no < std::numeric_limits<int>::max() - 2)
+        no = e.no;
+    if (size_t(no) >= store_.size())
+        store_.resize(size_t(no) + 1);
+    e.no = no;
+    frontZ_ = std::min(frontZ_, e.z - 1);
+    backZ_ = std::max(backZ_, e.z);
+    put(no, std::move(e));
+    return no;
+}

@@ -374,6 +374,15 @@ public:
     bool modify(int no, const std::function<bool(pw::Elm&)>& f);
     bool isSelected(int no) const { return sel_.contains(no); }
     bool moveToEnd(int no, bool front);  // drawing order: to the front or the back
+    // State for the file codecs: everything a drawing carries can be read and put back.
+    const pw::UserArea& drawingUserArea() const { return docArea_; }
+    void setDrawingUserArea(const pw::UserArea& a) { docArea_ = a; }
+    void setTables(const pw::Tables& t);
+    /// Puts a record back under its own number when that is above every number in use,
+    /// otherwise under a new one; returns the number, 0 for an unusable record.
+    int restoreElement(pw::Elm e);
+    /// Keeps numbers up to last unused, as a saved drawing had them.
+    void reserveNumbers(int last);
     /// Every piece of state as text, in a fixed order; equal dumps mean equal drawings.
     QString dump() const;
 

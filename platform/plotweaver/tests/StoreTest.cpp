@@ -473,3 +473,64 @@ TEST(PwStore, BitmapsAndPaints)
 }
 
 } // namespace
+
+namespace {
+
+// A document rebuilt record by record from another is the same drawing.
+TEST(PwStore, RebuildFromRecordsGivesTheSameDump)
+{
+    PwDocument a;
+    a.SetLayerNoInfo(4, QStringLiteral("道路"), true, true, false);
+    a.PaletteColor(3, 0xABCDEF);
+    a.SetLineTypeDef(13, 2, {3, -1}, QStringLiteral("独自"));
+    a.AddLineTypeStrokeset(13, 0, 0, 0, 10, 10);
+    a.SetDrawArea(0, 0, 841, 594, 0.002);
+    a.SetGridArea(0, 0, 100, 100, 5, 5, 2, 2);
+    a.SetGridMode(true, false);
+    a.SetUserAreaLong(3000, 12);
+    a.SetCurrentGroup(QStringLiteral("桝1"));
+    a.AddCircle(5, 5, 1);
+    a.SetCurrentGroup(QString());
+    a.AddString(2, {0, 3}, {0, 3}, QStringLiteral("汚水桝"));
+    a.AddLenDim(3, 2, {0, 10}, {0, 10}, 1, {5}, {8}, QString());
+    a.AddHatchPoly(0, 0, 3, {0, 4, 0}, {0, 0, 4});
+    a.ElementByNo(2).SetUserAreaStr(0, QStringLiteral("①"));
+    a.Delete(1, {3});
+
+    PwDocument b;
+    b.setTables(a.tables());
+    b.setDrawingUserArea(a.drawingUserArea());
+    double x1, y1, x2, y2, s, px, py;
+    int sx, sy;
+    a.GetDrawArea(x1, y1, x2, y2, s);
+    b.SetDrawArea(x1, y1, x2, y2, s);
+    a.GetGridArea(x1, y1, x2, y2, px, py, sx, sy);
+    b.SetGridArea(x1, y1, x2, y2, px, py, sx, sy);
+    bool disp, snap;
+    a.GetGridMode(disp, snap);
+    b.SetGridMode(disp, snap);
+    for (int n = 1; n <= a.lastElmNo(); ++n)
+        if (const pw::Elm* e = a.elm(n))
+            EXPECT_EQ(b.restoreElement(*e), n);
+    b.reserveNumbers(a.lastElmNo());
+    EXPECT_EQ(dumpDiff(b.dump(), a.dump()), "");
+    EXPECT_EQ(b.GroupRecordElement(QStringLiteral("桝1")).ElmNo(), 1);
+    EXPECT_EQ(b.AddPoint(0, 0), a.AddPoint(0, 0));
+    pw::Elm bad;
+    bad.type = 40;
+    EXPECT_EQ(b.restoreElement(bad), 0);
+}
+
+TEST(PwStore, ChangesAreSignalled)
+{
+    PwDocument pw;
+    std::vector<int> seen;
+    QObject::connect(&pw, &PwDocument::changed, [&](int n) { seen.push_back(n); });
+    const int a = pw.AddLine(0, 0, 1, 1);
+    pw.ElementByNo(a).SetTag(2);
+    pw.Delete(1, {a});
+    pw.Undo();
+    EXPECT_EQ(seen, std::vector<int>({a, a, a, 0}));
+}
+
+} // namespace
