@@ -82,6 +82,15 @@ bool writeGroups(const QString& ini, const QString& section, const QVector<G>& g
 
 SystemSettings& System() { return g_system; }
 SystemCommonRecord& SystemCommon() { return g_common; }
+QVector<CommandName>& CommandNameList() { return g_common.CommandNames; }
+
+QString GetCommandNameById(int number)
+{
+    for (const CommandName& c : g_common.CommandNames)
+        if (c.Number == number)
+            return c.Name;
+    return QString();
+}
 CommandDefaults& CommandDefaultsCommitted() { return g_cmdCommitted; }
 CommandDefaults& CommandDefaultsEdited() { return g_cmdEdited; }
 PipeAutoCatalogRecord& PipeAutoCatalog() { return g_pipeAuto; }

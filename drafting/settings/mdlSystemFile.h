@@ -148,6 +148,10 @@ struct PipeAutoCatalogRecord {
 extern const char* const kBasicSumpKeys[6];
 
 SystemSettings& System();
+// The command names of SystemCmn.vrn in stored order.
+QVector<CommandName>& CommandNameList();
+QString GetCommandNameById(int number);
+using KeyboardAssignTable = QVector<KeyAssign>;
 SystemCommonRecord& SystemCommon();
 CommandDefaults& CommandDefaultsCommitted();
 CommandDefaults& CommandDefaultsEdited();

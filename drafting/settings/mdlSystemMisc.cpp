@@ -1,5 +1,10 @@
 #include "mdlSystemMisc.h"
 
+#include "mdlIniFile.h"
+#include "mdlSystemPath.h"
+
+#include <QFontDatabase>
+
 namespace mdlSystemMisc {
 
 QString GetKeyDisplayName(int k)
@@ -46,5 +51,33 @@ const mdlSystemFile::ColorSettings& GetDefaultColors()
     }();
     return d;
 }
+
+namespace {
+int g_defaultLineType = -1;
+}
+
+int CountLineTypeNames(int workKind)
+{
+    QStringList names;
+    return mdlIniFile::GetIniKeyNames(mdlSystemPath::joinPath(mdlSystemPath::AreaWorkFolder(workKind), QStringLiteral("LineDef.Ini")),
+                                      QStringLiteral("Name"), names);
+}
+
+int DefaultLineTypeNumber()
+{
+    if (g_defaultLineType < 0)
+        g_defaultLineType = 13 + CountLineTypeNames();
+    return g_defaultLineType;
+}
+
+void ResetDefaultLineTypeNumber() { g_defaultLineType = -1; }
+
+const QStringList& ScreenFontTable()
+{
+    static const QStringList fonts = QFontDatabase::families();
+    return fonts;
+}
+
+QStringList LoadFontList() { return ScreenFontTable(); }
 
 } // namespace mdlSystemMisc

@@ -3,6 +3,7 @@
 #include "mdlSystemFile.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace mdlSystemMisc {
 
@@ -12,5 +13,15 @@ QString GetKeyDisplayName(int keyCode);
 quint32 ColourToRGB(int colourNumber);
 // The built-in colours a fresh installation starts with.
 const mdlSystemFile::ColorSettings& GetDefaultColors();
+
+// The user line types of the work kind (LineDef.Ini of the district) and the "keep default"
+// line type number 13 + that count, fixed when first asked.
+int CountLineTypeNames(int workKind = -1);
+int DefaultLineTypeNumber();
+void ResetDefaultLineTypeNumber();
+
+// The screen fonts, collected once.
+const QStringList& ScreenFontTable();
+QStringList LoadFontList();
 
 } // namespace mdlSystemMisc

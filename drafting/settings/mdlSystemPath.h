@@ -71,6 +71,7 @@ QString SpcSettingsIniPath();                     // <project>/SpcSettings.ini
 QString GetProjectFrameFolder();                  // <project>/Frame, not checked
 QString DataRootParentFolder();
 QString CommonPartsFolder();
+inline QString PartsFolder() { return CommonPartsFolder(); }
 
 // Joins folder and name and finds the file whatever the letter case on disk.
 QString joinPath(const QString& folder, const QString& name);

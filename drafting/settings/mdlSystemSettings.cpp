@@ -34,6 +34,25 @@ QString n(qint64 v) { return QString::number(v); }
 
 SystemSettingsValues& Values() { return g_values; }
 
+namespace {
+std::function<void(double, double)> g_baseApplier;
+bool g_keepAtPaperOrigin = false;
+}
+
+void SetBasePointApplier(std::function<void(double, double)> applier) { g_baseApplier = std::move(applier); }
+bool& KeepBaseAtPaperOrigin() { return g_keepAtPaperOrigin; }
+
+void SetBasePoint(double x, double y)
+{
+    mdlSystemFile::SystemSettings& s = mdlSystemFile::System();
+    s.BaseX = x;
+    s.BaseY = y;
+    s.BaseMode = 0;
+    g_keepAtPaperOrigin = false;
+    if (g_baseApplier)
+        g_baseApplier(x, y);
+}
+
 void LoadSystemSettings()
 {
     mdlSystemFile::SystemSettings& s = mdlSystemFile::System();

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <functional>
 
 namespace mdlSystemSettings {
 
@@ -36,6 +37,11 @@ bool SaveSystemSettings(int part = 0);
 // Settings.ini [バックアップ] 通常終了: "0" while running, "1" after an orderly end.
 QString ReadNormalEndFlag();
 bool WriteNormalEndFlag(const QString& value);
+
+// Keeps the drawing's base point (base mode on) and hands it to the active drawing control.
+void SetBasePointApplier(std::function<void(double x, double y)> applier);
+void SetBasePoint(double x, double y);
+bool& KeepBaseAtPaperOrigin();
 
 QString DwgConverterPath();
 bool SetDwgConverterPath(const QString& path);

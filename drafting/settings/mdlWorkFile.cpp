@@ -15,6 +15,9 @@ const char* const kPosKeys[kMenuKindsUsed] = {"POSP", "POSE", "POSCAL", "POSPRI"
 
 namespace {
 WorkData g_current, g_saved, g_working;
+double g_planHiddenWidth[2] = {0.5, 0.5};
+std::function<int(void*)> g_headerKind;
+std::function<int(const QString&)> g_kindByName;
 QString g_lastError;
 
 const QString kPipeListBlock = QStringLiteral("PIPEBLOCK");
@@ -28,6 +31,7 @@ const QString kLeneh = QStringLiteral("LENEH");
 const QString kSewerBlock = QStringLiteral("SEWERBLOCK");
 const QString kFloorBlock = QStringLiteral("FLOORBLOCK");
 const QString kFloorDrawBlock = QStringLiteral("FLRDRWBLOCK");
+const QString kBaseBlock = QStringLiteral("BASEBLOCK");
 const QString kWorkFileVersion = QStringLiteral("Ver1.33");
 
 QString num(int v) { return QString::number(v); }
@@ -319,6 +323,13 @@ void WriteWorkFile(RecordFile& f, const WorkData& d, int kind)
             f.record(QStringLiteral("DATA"), {dr.Name, num(dr.Kind), num(dr.Shown), num(dr.Order)});
     }
 
+    f.block(kBaseBlock);
+    f.record(QStringLiteral("FoundHeight"), {fmtDouble(d.Base.FoundHeight)});
+    f.record(QStringLiteral("VertGLType"), {num(d.Base.VertGLType)});
+    f.record(QStringLiteral("VCalcDropPos"), {num(d.Base.VCalcDropPos)});
+    f.record(QStringLiteral("LevelUnit"), {num(d.Base.LevelUnit)});
+    f.record(QStringLiteral("DrainSumpDepth"), {num(d.Base.DrainSumpDepth)});
+
     f.block(kPipeListBlock);
     f.record(QStringLiteral("COUNT"), {num(int(w.PipeList.size()))});
     for (const PipeListEntry& p : w.PipeList)
@@ -423,6 +434,17 @@ bool ReadWorkFileInto(const RecordFile& f, WorkData& d, int kind, QString* error
         d.Floors = floors;
     }
 
+    if (f.hasBlock(kBaseBlock)) {
+        SewerWorkSettings b;
+        auto v = [&](const char* key) { const QStringList* l = f.find(kBaseBlock, QString::fromLatin1(key)); return l ? *l : QStringList(); };
+        b.FoundHeight = toDouble(v("FoundHeight"), 0);
+        b.VertGLType = toInt(v("VertGLType"), 0);
+        b.VCalcDropPos = toInt(v("VCalcDropPos"), 0);
+        b.LevelUnit = std::clamp(toInt(v("LevelUnit"), 0), 0, 2);
+        b.DrainSumpDepth = toInt(v("DrainSumpDepth"), 0);
+        d.Base = b;
+    }
+
     if (f.hasBlock(kPipeListBlock)) {
         w.PipeList.clear();
         for (const QStringList& v : f.all(kPipeListBlock, QStringLiteral("DATA")))
@@ -498,6 +520,7 @@ bool WriteWorkFileAt(const QString& path, int kind)
         return false;
     }
     g_saved.Floors = g_current.Floors;
+    g_saved.Base = g_current.Base;
     g_saved.Work[kind] = g_current.Work[kind];
     g_saved.Notation[kind] = g_current.Notation[kind];
     if (kind == mdlSystemPath::WorkSewer)
@@ -626,6 +649,29 @@ int GetFloorDrawingKind(const QString& drawingName)
             if (d.Name.compare(drawingName, Qt::CaseInsensitive) == 0)
                 return d.Kind;
     return -999;
+}
+
+NotationSettings& CurrentWorkSettings() { return g_current.Notation[mdlSystemPath::WorkKind()]; }
+double& PlanHiddenLineWidth(int kind) { return g_planHiddenWidth[kind == 1 ? 1 : 0]; }
+void SetDrawingHeaderKindReader(std::function<int(void*)> reader) { g_headerKind = std::move(reader); }
+void SetDrawingKindByNameReader(std::function<int(const QString&)> reader) { g_kindByName = std::move(reader); }
+
+int GetDrawingType(void* control, int kind, int noRead, int keepFlow)
+{
+    int k = kind;
+    if (k == -1 && noRead == 0)
+        k = (control && g_headerKind) ? g_headerKind(control) : 0;
+    if (k == 3 && !keepFlow)
+        k = 1;
+    return k;
+}
+
+int GetDrawingKindByName(const QString& name)
+{
+    const int k = GetFloorDrawingKind(name);
+    if (k != -999)
+        return k;
+    return g_kindByName ? g_kindByName(name) : -1;
 }
 
 } // namespace mdlWorkFile

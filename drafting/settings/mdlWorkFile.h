@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QVector>
 #include <array>
+#include <functional>
 
 namespace mdlRecordFile { class RecordFile; }
 
@@ -157,9 +158,20 @@ struct FloorRecord {
 };
 constexpr int kMaxFloorDrawings = 301;
 
+// The project base record of the work file (BASEBLOCK).
+struct SewerWorkSettings {
+    double FoundHeight = 0;
+    int VertGLType = 0;
+    int VCalcDropPos = 0;
+    int LevelUnit = 0;          // 0, 1, 2: levels read from texts ×1, ×10, ×1000
+    int DrainSumpDepth = 0;     // the drain-sump depth switch
+    bool operator==(const SewerWorkSettings&) const = default;
+};
+
 // Current, saved and working copies of the work data of both work kinds.
 struct WorkData {
     QVector<FloorRecord> Floors;
+    SewerWorkSettings Base;
     std::array<WorkRecord, 2> Work{};
     std::array<NotationSettings, 2> Notation{};
     SumpSettingsRecord Sump;
@@ -189,5 +201,21 @@ int GetFloorNumber(const QString& drawingName);
 int GetFloorDrawingKind(const QString& drawingName);
 
 QString LastWorkFileError();
+
+using NotationRecord = NotationSettings;
+using ProjectRecord = NotationSettings;
+using WorkSettings = NotationSettings;
+// The current work kind's settings.
+NotationSettings& CurrentWorkSettings();
+// The plan hidden-line width of each work kind (a command may set it for one call).
+double& PlanHiddenLineWidth(int kind);
+
+// The drawing kind stored in a control's drawing header; the drawing window provides it.
+void SetDrawingHeaderKindReader(std::function<int(void* control)> reader);
+void SetDrawingKindByNameReader(std::function<int(const QString& name)> reader);
+// kind -1 with noRead 0 takes the header's kind (0 when unreadable); 3 reads as 1 unless keepFlow.
+int GetDrawingType(void* control, int kind, int noRead, int keepFlow);
+// From the floor lists, else from the drawing's header.
+int GetDrawingKindByName(const QString& name);
 
 } // namespace mdlWorkFile

@@ -107,3 +107,37 @@ TEST(KeyNames, Table)
     for (const auto& c : cases)
         EXPECT_EQ(mdlSystemMisc::GetKeyDisplayName(c.code), QString::fromUtf8(c.text)) << c.code;
 }
+
+#include "mdlSystemSettings.h"
+#include "mdlWorkFile.h"
+
+TEST_F(Misc, DrawingKindsLineTypesAndCommandNames)
+{
+    mdlWorkFile::SetDrawingHeaderKindReader([](void* c) { return c ? 3 : 0; });
+    int control = 0;
+    const struct { void* c; int kind, noRead, keep, want; } cases[] = {
+        {&control, 0, 0, 0, 0}, {&control, 3, 0, 0, 1}, {&control, 3, 0, 1, 3},
+        {&control, -1, 0, 0, 1}, {&control, -1, 0, 1, 3}, {&control, -1, 1, 0, -1}, {nullptr, -1, 0, 0, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(mdlWorkFile::GetDrawingType(c.c, c.kind, c.noRead, c.keep), c.want) << c.kind << c.noRead << c.keep;
+    mdlWorkFile::SetDrawingHeaderKindReader({});
+
+    mdlSystemMisc::ResetDefaultLineTypeNumber();
+    mdlSystemPath::SetWorkMode(0);
+    EXPECT_EQ(mdlSystemMisc::CountLineTypeNames(), 2);
+    EXPECT_EQ(mdlSystemMisc::DefaultLineTypeNumber(), 15);
+
+    ASSERT_TRUE(mdlSystemFile::LoadSystemCommonFile());
+    EXPECT_EQ(mdlSystemFile::GetCommandNameById(200), QStringLiteral("線"));
+    EXPECT_EQ(mdlSystemFile::GetCommandNameById(99999), "");
+
+    double ax = 0, ay = 0;
+    mdlSystemSettings::SetBasePointApplier([&](double x, double y) { ax = x; ay = y; });
+    mdlSystemSettings::KeepBaseAtPaperOrigin() = true;
+    mdlSystemSettings::SetBasePoint(10, 20);
+    EXPECT_EQ(mdlSystemFile::System().BaseMode, 0);
+    EXPECT_DOUBLE_EQ(ax, 10);
+    EXPECT_DOUBLE_EQ(ay, 20);
+    EXPECT_FALSE(mdlSystemSettings::KeepBaseAtPaperOrigin());
+    mdlSystemSettings::SetBasePointApplier({});
+}
