@@ -76,23 +76,27 @@ int keyOf(const ELMATTR* e)
 // Minimum of the keys over positions, to find the first smaller key past a position.
 class KeyTree {
 public:
-    KeyTree(ELMATTR** list, int lo, int hi) : list_(list), lo_(lo), n_(hi - lo + 1)
+    KeyTree(const int* keys, int lo, int hi) : keys_(keys), lo_(lo), n_(hi - lo + 1)
     {
         size_ = 1;
         while (size_ < n_)
             size_ *= 2;
         tree_.assign(std::size_t(2 * size_), INT_MAX);
         for (int i = 0; i < n_; ++i)
-            tree_[std::size_t(size_ + i)] = keyOf(list[lo + i]);
+            tree_[std::size_t(size_ + i)] = keys[lo + i];
         for (int i = size_ - 1; i >= 1; --i)
             tree_[std::size_t(i)] = std::min(tree_[std::size_t(2 * i)], tree_[std::size_t(2 * i + 1)]);
     }
     void refresh(int pos)
     {
         int i = size_ + (pos - lo_);
-        tree_[std::size_t(i)] = keyOf(list_[pos]);
-        for (i /= 2; i >= 1; i /= 2)
-            tree_[std::size_t(i)] = std::min(tree_[std::size_t(2 * i)], tree_[std::size_t(2 * i + 1)]);
+        tree_[std::size_t(i)] = keys_[pos];
+        for (i /= 2; i >= 1; i /= 2) {
+            const int m = std::min(tree_[std::size_t(2 * i)], tree_[std::size_t(2 * i + 1)]);
+            if (tree_[std::size_t(i)] == m)
+                break;   // nothing above changes either
+            tree_[std::size_t(i)] = m;
+        }
     }
     // The first position after pos whose key is below t, or -1.
     int firstBelow(int pos, int t) const
@@ -100,22 +104,28 @@ public:
         const int from = pos - lo_ + 1;
         if (from >= n_)
             return -1;
-        const int r = find(1, 0, size_ - 1, from, t);
-        return r < 0 ? -1 : r + lo_;
+        int i = size_ + from;
+        if (tree_[std::size_t(i)] >= t) {
+            // Up while this is a right child, then on to the right neighbour, until a
+            // subtree holds a smaller key.
+            for (;;) {
+                while (i & 1) {
+                    i >>= 1;
+                    if (i == 0)
+                        return -1;
+                }
+                ++i;
+                if (tree_[std::size_t(i)] < t)
+                    break;
+            }
+            while (i < size_)
+                i = tree_[std::size_t(2 * i)] < t ? 2 * i : 2 * i + 1;
+        }
+        return i - size_ + lo_;
     }
 
 private:
-    int find(int node, int nl, int nr, int from, int t) const
-    {
-        if (nr < from || tree_[std::size_t(node)] >= t)
-            return -1;
-        if (nl == nr)
-            return nl;
-        const int mid = (nl + nr) / 2;
-        const int r = find(2 * node, nl, mid, from, t);
-        return r >= 0 ? r : find(2 * node + 1, mid + 1, nr, from, t);
-    }
-    ELMATTR** list_;
+    const int* keys_;
     int lo_, n_, size_;
     std::vector<int> tree_;
 };
@@ -124,20 +134,21 @@ private:
 // to its predecessor, every later element with a smaller key is exchanged into it in turn.
 // The exchanges form a chain through the successive smaller keys, so they are found with
 // the key tree instead of by scanning the whole tail; the result is the same permutation.
-void exchangeSort(ELMATTR** list, int lo, int hi)
+void exchangeSort(ELMATTR** list, int* keys, int lo, int hi)
 {
     if (hi <= lo)
         return;
-    KeyTree tree(list, lo, hi);
+    KeyTree tree(keys, lo, hi);
     for (int i = lo; i < hi; ++i) {
-        if (i > lo && keyOf(list[i]) == keyOf(list[i - 1]))
+        if (i > lo && keys[i] == keys[i - 1])
             continue;
         int p = i;
         for (;;) {
-            const int k = tree.firstBelow(p, keyOf(list[i]));
+            const int k = tree.firstBelow(p, keys[i]);
             if (k < 0)
                 break;
             std::swap(list[i], list[k]);
+            std::swap(keys[i], keys[k]);
             tree.refresh(i);
             tree.refresh(k);
             p = k;
@@ -563,24 +574,30 @@ void PART::quicksort(ELMATTR** list, int lo, int hi, int plo, int phi, int)
         return;
     // The levels of the recursion as a work list: they sort disjoint ranges, so their order
     // does not change the result, and a long run of uneven partitions cannot exhaust the stack.
+    // Keys beside the pointers: the elements themselves are not visited again while sorting.
+    std::vector<int> keyStore(std::size_t(hi + 1));
+    for (int i = lo; i <= hi; ++i)
+        keyStore[std::size_t(i)] = keyOf(list[i]);
+    int* keys = keyStore.data();
     std::vector<Range> work{{lo, hi, plo, phi}};
     while (!work.empty()) {
         const Range r = work.back();
         work.pop_back();
         if (r.lo == r.plo && r.hi == r.phi) {
-            exchangeSort(list, r.lo, r.hi);
+            exchangeSort(list, keys, r.lo, r.hi);
             continue;
         }
-        const int pivot = keyOf(list[(r.lo + r.hi) / 2]);
+        const int pivot = keys[(r.lo + r.hi) / 2];
         int i = r.lo, j = r.hi;
         while (j >= i) {
-            while (i <= r.hi && pivot > keyOf(list[i]))
+            while (i <= r.hi && pivot > keys[i])
                 ++i;
-            while (j >= r.lo && pivot <= keyOf(list[j]))
+            while (j >= r.lo && pivot <= keys[j])
                 --j;
             if (j < i)
                 break;
             std::swap(list[i], list[j]);
+            std::swap(keys[i], keys[j]);
             ++i;
             --j;
         }
