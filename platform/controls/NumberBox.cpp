@@ -10,7 +10,7 @@ NumberBox::NumberBox(QWidget* parent) : InputBox(parent), validator_(new NumberV
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     psys::setImeOff(this);
-    pic_ = parsePicture(format_);
+    pic_ = editPic_ = parsePicture(format_);
     updateValidator();
     setValidator(validator_);
 }
@@ -30,7 +30,7 @@ void NumberBox::setValue(double v)
         return;
     }
     exact_ = std::clamp(v, min_, max_);
-    exactText_ = formatNumber(exact_, pic_);
+    exactText_ = formatNumber(exact_, shownPicture());
     hasExact_ = true;
     QLineEdit::setText(exactText_);
 }
@@ -57,10 +57,45 @@ void NumberBox::setFormat(const QString& f)
     const bool hadNumber = !IsEmpty();
     const double v = Value();
     format_ = f;
-    pic_ = parsePicture(f);
+    editFormat_ = QString();
+    pic_ = editPic_ = parsePicture(f);
     updateValidator();
     if (hadNumber)
         setValue(v);
+}
+
+void NumberBox::setDisplayFormat(const QString& f)
+{
+    const QString edit = editFormat_;
+    const NumberPicture editPic = editPic_;
+    const bool separate = !editFormat_.isNull();
+    setFormat(f);
+    if (separate) {
+        editFormat_ = edit;
+        editPic_ = editPic;
+        updateValidator();
+    }
+}
+
+void NumberBox::setEditFormat(const QString& f)
+{
+    editFormat_ = f.isNull() ? QStringLiteral("") : f;
+    editPic_ = parsePicture(f);
+    updateValidator();
+}
+
+void NumberBox::focusInEvent(QFocusEvent* e)
+{
+    // Typing starts from the value shown through the edit picture.
+    if (!IsEmpty() && editFormat_ != format_ && !editFormat_.isNull()) {
+        const double v = Value();
+        const bool exact = hasExact_ && text() == exactText_;
+        const QString t = formatNumber(v, editPic_);
+        QLineEdit::setText(t);
+        if (exact)
+            exactText_ = t;
+    }
+    InputBox::focusInEvent(e);
 }
 
 void NumberBox::setMinValue(double v)
@@ -77,7 +112,7 @@ void NumberBox::setMaxValue(double v)
 
 void NumberBox::updateValidator()
 {
-    validator_->setPicture(pic_);
+    validator_->setPicture(editPic_);
     validator_->setRange(min_, max_);
 }
 
@@ -90,11 +125,15 @@ void NumberBox::commit()
             QLineEdit::clear();
         return;
     }
-    if (hasExact_ && text() == exactText_)
+    if (hasExact_ && text() == exactText_) {
+        // Unchanged: only the picture may differ now that the edit is over.
+        const QString shown = formatNumber(exact_, shownPicture());
+        exactText_ = shown;
+        if (shown != text())
+            QLineEdit::setText(shown);
         return;
-    const QString shown = formatNumber(std::clamp(v, min_, max_), pic_);
-    if (shown != text())
-        QLineEdit::setText(shown);
+    }
+    setValue(v);
 }
 
 } // namespace pctl

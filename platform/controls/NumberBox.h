@@ -20,8 +20,14 @@ public:
     // While the box has the focus the text is taken as typed, so key handlers can edit it.
     void setText(const QString& t);
 
+    // One picture for showing and typing; a box may also show through one and be typed through
+    // another, the edit picture then holding while the box has the focus.
     QString Format() const { return format_; }
     void setFormat(const QString& f);
+    QString DisplayFormat() const { return format_; }
+    void setDisplayFormat(const QString& f);
+    QString EditFormat() const { return editFormat_.isNull() ? format_ : editFormat_; }
+    void setEditFormat(const QString& f);
     double MinValue() const { return min_; }
     void setMinValue(double v);
     double MaxValue() const { return max_; }
@@ -29,12 +35,16 @@ public:
 
 protected:
     void commit() override;
+    void focusInEvent(QFocusEvent* e) override;
 
 private:
     void updateValidator();
+    const NumberPicture& shownPicture() const { return hasFocus() ? editPic_ : pic_; }
 
     QString format_;
+    QString editFormat_;
     NumberPicture pic_;
+    NumberPicture editPic_;
     double min_ = -999999999999999.0;
     double max_ = 999999999999999.0;
     NumberValidator* validator_;

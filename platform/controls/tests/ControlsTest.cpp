@@ -4,6 +4,7 @@
 #include "controls/NumberCombo.h"
 #include "controls/Pictures.h"
 #include "controls/TabControl.h"
+#include "controls/TabStrip.h"
 #include "controls/TextBox.h"
 #include "controls/Twips.h"
 #include "controls/UpDown.h"
@@ -136,6 +137,26 @@ TEST(TabControl, HiddenAndDisabledTabsAreNeverCurrent)
     EXPECT_EQ(t.TabCaption(0), u"図面ファイル");
     EXPECT_FALSE(previous.isEmpty());
     EXPECT_EQ(previous.first(), 0);
+}
+
+TEST(TabStrip, TabsCarryKeysAndClearingIsNoClick)
+{
+    TabStrip t;
+    QList<int> clicks;
+    QObject::connect(&t, &TabStrip::Click, [&](int p) { clicks << p; });
+    t.AddTab(QStringLiteral("共通"), 0);
+    t.AddTab(QStringLiteral("上水"), 1);
+    t.AddTab(QStringLiteral("地区"), 5);
+    EXPECT_EQ(t.IndexOfKey(5), 2);
+    EXPECT_EQ(t.IndexOfKey(9), -1);
+    t.setTab(2);
+    EXPECT_EQ(t.TabKey(t.Tab()).toInt(), 5);
+    const int before = int(clicks.size());
+    t.Clear();
+    EXPECT_EQ(t.Tabs(), 0);
+    EXPECT_EQ(clicks.size(), before);
+    t.AddTab(QStringLiteral("共通"), 0);
+    EXPECT_EQ(t.Tab(), 0);
 }
 
 TEST(ImageCombo, ItemsCarryPicturesFromTheList)

@@ -170,3 +170,26 @@ TEST(NumberBox, FocusSelectsAllAndEnterHandsTheFocusOn)
     EXPECT_EQ(seen, 13);
     EXPECT_TRUE(drawing->hasFocus());
 }
+
+TEST(NumberBox, EditPictureHoldsWhileTyping)
+{
+    QWidget form;
+    auto* box = new NumberBox(&form);
+    auto* other = new NumberBox(&form);
+    box->setDisplayFormat(QStringLiteral("####0.0"));
+    box->setEditFormat(QStringLiteral("####0.000"));
+    box->setValue(1.23456);
+    EXPECT_EQ(box->text(), u"1.2");
+    form.show();
+    QApplication::setActiveWindow(&form);
+    box->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(box->text(), u"1.235");
+    EXPECT_DOUBLE_EQ(box->Value(), 1.23456);  // not typed over: still the value set
+    QTest::keyClicks(box, QStringLiteral("2.3456"));  // replaces the selected text; 3 decimals
+    EXPECT_EQ(box->text(), u"2.345");
+    other->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(box->text(), u"2.3");
+    EXPECT_DOUBLE_EQ(box->Value(), 2.345);
+}
