@@ -1,0 +1,185 @@
+#include "FrmDraw.h"
+
+#include "Plotweaver.h"
+#include "clsCommand.h"
+#include "mdlGlobal.h"
+#include "mdlManageCommand.h"
+
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+FrmDraw::FrmDraw(QWidget* parent) : QWidget(parent)
+{
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(0);
+    stack_ = new QStackedWidget(this);
+    tabs_ = new QTabBar(this);
+    tabs_->setShape(QTabBar::RoundedSouth);
+    tabs_->setExpanding(false);
+    tabs_->setDocumentMode(true);
+    lay->addWidget(stack_, 1);
+    lay->addWidget(tabs_);
+    connect(tabs_, &QTabBar::currentChanged, this, [this](int i) {
+        if (i >= 0)
+            activate(i);
+    });
+}
+
+int FrmDraw::AddDrawingTab(const QString& name)
+{
+    auto* pw = new ::Plotweaver(stack_);
+    pw->setObjectName(name);
+    Plotweaver.push_back(pw);
+    tags_.append(QString());
+    stack_->addWidget(pw);
+    connectControl(pw);
+    const int i = tabs_->addTab(name);
+    if (Plotweaver.size() == 1)
+        activate(0);
+    return i;
+}
+
+bool FrmDraw::RemoveDrawingTab(const QString& name)
+{
+    const int i = TabIndex(name);
+    if (i < 0)
+        return false;
+    ::Plotweaver* pw = Plotweaver[size_t(i)];
+    Plotweaver.erase(Plotweaver.begin() + i);
+    tags_.removeAt(i);
+    stack_->removeWidget(pw);
+    if (mdlGlobal::ActiveDocument() == &pw->Doc())
+        mdlGlobal::SetActiveDocument(nullptr);
+    pw->deleteLater();
+    tabs_->removeTab(i);
+    if (!Plotweaver.empty())
+        activate(tabs_->currentIndex() < 0 ? 0 : tabs_->currentIndex());
+    return true;
+}
+
+::Plotweaver* FrmDraw::ActiveControl() const
+{
+    if (gnActTabIdx < 0 || size_t(gnActTabIdx) >= Plotweaver.size())
+        return nullptr;
+    return Plotweaver[size_t(gnActTabIdx)];
+}
+
+QString FrmDraw::GetSelectedTabName() const
+{
+    const int i = tabs_->currentIndex();
+    return i < 0 ? QString() : tabs_->tabText(i);
+}
+
+int FrmDraw::GetTabNames(QStringList& names) const
+{
+    names.clear();
+    for (int i = 0; i < tabs_->count(); ++i)
+        names.append(tabs_->tabText(i));
+    names.append(QString());
+    return tabs_->count();
+}
+
+int FrmDraw::TabIndex(const QString& name) const
+{
+    for (int i = 0; i < tabs_->count(); ++i)
+        if (tabs_->tabText(i) == name)
+            return i;
+    return -1;
+}
+
+void FrmDraw::RenameTab(int index, const QString& name)
+{
+    if (index >= 0 && index < tabs_->count()) {
+        tabs_->setTabText(index, name);
+        Plotweaver[size_t(index)]->setObjectName(name);
+    }
+}
+
+bool FrmDraw::SetSelectTabName(const QString& name)
+{
+    const int i = TabIndex(name);
+    if (i < 0)
+        return false;
+    if (tabs_->currentIndex() == i) {
+        if (TabActivation)
+            activate(i);
+    } else {
+        tabs_->setCurrentIndex(i);
+    }
+    return true;
+}
+
+void FrmDraw::TabSelect(const QString& name)
+{
+    const int i = TabIndex(name);
+    if (i < 0)
+        return;
+    tabs_->setCurrentIndex(i);
+    activate(i);
+}
+
+QString FrmDraw::ControlTabTagInfo(int mode, const QString& tabName, const QString& text)
+{
+    const int i = TabIndex(tabName);
+    if (i < 0)
+        return QString();
+    if (mode == 1)
+        tags_[i] = text;
+    return tags_[i];
+}
+
+void FrmDraw::activate(int index)
+{
+    if (index < 0 || size_t(index) >= Plotweaver.size())
+        return;
+    gnActTabIdx = short(index);
+    gnActPWIdx = short(index);
+    stack_->setCurrentIndex(index);
+    mdlGlobal::SetActiveDocument(&Plotweaver[size_t(index)]->Doc());
+    emit DrawingActivated(index);
+}
+
+int FrmDraw::indexOf(const QObject* control) const
+{
+    for (size_t i = 0; i < Plotweaver.size(); ++i)
+        if (Plotweaver[i] == control)
+            return int(i);
+    return -1;
+}
+
+void FrmDraw::connectControl(::Plotweaver* pw)
+{
+    using namespace mdlManageCommand;
+    connect(pw, &::Plotweaver::OnButtonDown, this, [this, pw](int b, double x, double y, int) {
+        OnControlMouseDown(indexOf(pw), b, x, y);
+    });
+    connect(pw, &::Plotweaver::OnButtonUp, this, [this, pw](int b, double x, double y, int) {
+        gnActPWIdx = short(indexOf(pw));
+        if (b == ButtonTable::Get(2) && !FreeCursorMode)
+            return;
+        SendEventAction(EvtButtonUp, QString(), 0, short(b), x, y);
+    });
+    connect(pw, &::Plotweaver::OnMouseMove, this, [this, pw](int b, double x, double y, int) {
+        gnActPWIdx = short(indexOf(pw));
+        gdMsMoveX = x;
+        gdMsMoveY = y;
+        SendEventAction(EvtMove, QString(), 0, short(b), x, y);
+    });
+    connect(pw, &::Plotweaver::OnKeyDown, this, [this](int key, int shift) { emit ControlKeyDown(key, shift); });
+    connect(pw, &::Plotweaver::OnGrabBeforeUpdate, this, [this](int, double, double) { gbGrabUpDate = true; });
+    connect(pw, &::Plotweaver::OnGrabUpdated, this, [this](int, bool) { gbGrabUpDate = false; });
+}
+
+void FrmDraw::OnControlMouseDown(int index, int button, double x, double y)
+{
+    using namespace mdlManageCommand;
+    if (index >= 0)
+        gnActPWIdx = short(index);
+    SnapSuppressed = 0;
+    // The pan button belongs to the window unless the free cursor is on.
+    if (button == ButtonTable::Get(2) && !FreeCursorMode)
+        return;
+    SendEventAction(EvtButtonDown, CommandKeyword::RealPress, 0, short(button), x, y);
+}

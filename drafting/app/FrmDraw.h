@@ -1,0 +1,57 @@
+#pragma once
+// The drawing window: a tab strip over the drawing controls, one control per drawing, in tab
+// order. It routes each control's mouse and key events to the running command.
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <vector>
+
+class Plotweaver;
+class QTabBar;
+class QStackedWidget;
+
+class FrmDraw : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmDraw(QWidget* parent = nullptr);
+
+    // One control per drawing tab, in tab order.
+    std::vector<::Plotweaver*> Plotweaver;
+    short gnActPWIdx = 0;   // the control that received the last mouse event
+    short gnActTabIdx = 0;  // the current tab's control
+    double gdMsMoveX = 0, gdMsMoveY = 0;
+    bool gbGrabUpDate = false;
+    // While set, the pan button reaches the running command.
+    bool FreeCursorMode = false;
+    // While set, selecting a tab activates its drawing even when it is already selected.
+    bool TabActivation = false;
+
+    // Adds a tab with its own control; the index of the new control.
+    int AddDrawingTab(const QString& name);
+    bool RemoveDrawingTab(const QString& name);
+    ::Plotweaver* ActiveControl() const;
+
+    QString GetSelectedTabName() const;
+    // names is sized count + 1, the last entry empty.
+    int GetTabNames(QStringList& names) const;
+    bool SetSelectTabName(const QString& name);
+    void TabSelect(const QString& name);
+    // mode 0 reads the tag text kept with the tab's control, 1 writes it.
+    QString ControlTabTagInfo(int mode, const QString& tabName, const QString& text = {});
+    int TabIndex(const QString& name) const;
+    void RenameTab(int index, const QString& name);
+
+signals:
+    void DrawingActivated(int index);
+    void ControlKeyDown(int keyCode, int shift);
+
+private:
+    void OnControlMouseDown(int index, int button, double x, double y);
+    void connectControl(::Plotweaver* pw);
+    int indexOf(const QObject* control) const;
+    void activate(int index);
+
+    QTabBar* tabs_;
+    QStackedWidget* stack_;
+    QStringList tags_;
+};

@@ -1,0 +1,631 @@
+#include "frmMain.h"
+
+#include "FrmDraw.h"
+#include "Plotweaver.h"
+#include "mdlGlobal.h"
+#include "mdlManageCommand.h"
+#include "mdlMenuFile.h"
+#include "mdlSystemFile.h"
+#include "mdlSystemPath.h"
+#include "mdlSystemSettings.h"
+#include "mdlWorkFile.h"
+#include "sys/MessageService.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+using namespace mdlManageCommand;
+
+namespace {
+
+// A status panel that answers clicks.
+class ClickLabel : public QLabel {
+public:
+    std::function<void()> onClick;
+    using QLabel::QLabel;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override
+    {
+        if (onClick)
+            onClick();
+    }
+};
+
+QLabel* panel(QWidget* parent, const QString& text, std::function<void()> click = {})
+{
+    auto* l = new ClickLabel(text, parent);
+    l->onClick = std::move(click);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setMinimumWidth(64);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+const QStringList kSelectModeTexts = {QStringLiteral("通常選択"), QStringLiteral("点列一部"), QStringLiteral("点列全体")};
+
+}  // namespace
+
+frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
+{
+    setWindowTitle(QStringLiteral("vorn3"));
+    auto* centre = new QWidget(this);
+    auto* lay = new QVBoxLayout(centre);
+    lay->setContentsMargins(2, 2, 2, 2);
+    lay->setSpacing(2);
+
+    auto* top = new QHBoxLayout;
+    lblCommandName_ = new QLabel(centre);
+    lblCommandName_->setMinimumWidth(140);
+    lblCommandName_->setFrameShape(QFrame::Panel);
+    lblCommandName_->setFrameShadow(QFrame::Sunken);
+    lblGuidance_ = new QLabel(IdlePrompt, centre);
+    lblGuidance_->setFrameShape(QFrame::Panel);
+    lblGuidance_->setFrameShadow(QFrame::Sunken);
+    imInput_ = new QLineEdit(centre);
+    imInput_->setObjectName(QStringLiteral("imInput"));
+    imInput_->setMaximumWidth(220);
+    imInput_->setPlaceholderText(QStringLiteral("座標・数値入力"));
+    top->addWidget(lblCommandName_);
+    top->addWidget(lblGuidance_, 1);
+    top->addWidget(imInput_);
+    lay->addLayout(top);
+
+    draw_ = new FrmDraw(centre);
+    lay->addWidget(draw_, 1);
+
+    property_ = new QLineEdit(centre);
+    property_->setReadOnly(true);
+    property_->setPlaceholderText(QStringLiteral("プロパティ情報"));
+    lay->addWidget(property_);
+    setCentralWidget(centre);
+
+    buildStatusBar();
+
+    connect(imInput_, &QLineEdit::returnPressed, this, &frmMain::inputReturn);
+    connect(draw_, &FrmDraw::ControlKeyDown, this, [this](int key, int shift) { HandleDrawKey(key, shift); });
+    connect(draw_, &FrmDraw::DrawingActivated, this, [this](int) { UpdateStatus(); });
+    SetCommandHost(this);
+    ButtonTable::InitButtonCodes();
+}
+
+frmMain::~frmMain()
+{
+    if (CommandHost() == this) {
+        CancelAllCommands();
+        SetCommandHost(nullptr);
+    }
+}
+
+void frmMain::buildStatusBar()
+{
+    QStatusBar* sb = statusBar();
+    lblGrid_ = panel(this, QStringLiteral("方眼OFF"));
+    lblAngle_ = panel(this, QStringLiteral("角度OFF"));
+    lblSnap_ = panel(this, QStringLiteral("ｽﾅｯﾌﾟ自動"), [this] {
+        AutoSnapSwitch = AutoSnapSwitch ? 0 : 1;
+        UpdateStatus();
+    });
+    lblSel_ = panel(this, kSelectModeTexts[0], [this] { cycleSelectMode(); });
+    lblAdd_ = panel(this, QStringLiteral("追加OFF"), [this] { toggleAddMode(); });
+    lblLayer_ = panel(this, QStringLiteral("レイヤ 0"));
+    lblScale_ = panel(this, QStringLiteral("1/100"));
+    for (QLabel* l : {lblGrid_, lblAngle_, lblSnap_, lblSel_, lblAdd_, lblLayer_, lblScale_})
+        sb->addPermanentWidget(l);
+    // The drawing-environment locks the reshape commands set and clear.
+    const QStringList env = {QStringLiteral(" 直交"), QStringLiteral(" 平行"), QStringLiteral(" 垂直"),
+                             QStringLiteral(" 延長"), QStringLiteral(" 中点"), QStringLiteral(" 交点"),
+                             QStringLiteral(" 端点"), QStringLiteral(" 角度補正：相対")};
+    for (const QString& t : env) {
+        QLabel* l = panel(this, t);
+        l->setEnabled(false);
+        l->setVisible(false);
+        lblEnvDraw_.append(l);
+        sb->addWidget(l);
+    }
+}
+
+::Plotweaver* frmMain::active() const { return draw_->ActiveControl(); }
+
+bool frmMain::StartInitialize()
+{
+    if (!gbStartFlg && !draw_->Plotweaver.empty())
+        return true;
+    const auto& floors = mdlWorkFile::Current().Floors;
+    for (const auto& floor : floors)
+        for (const auto& d : floor.Drawings)
+            if (d.Shown && !d.Name.isEmpty() && draw_->TabIndex(d.Name) < 0)
+                draw_->AddDrawingTab(d.Name);
+    if (draw_->Plotweaver.empty())
+        return false;
+    const auto& sys = mdlSystemFile::System();
+    const double scale = sys.Draws.isEmpty() ? 100 : sys.Draws.front().Scale;
+    for (::Plotweaver* pw : draw_->Plotweaver) {
+        PwDocument& doc = pw->Doc();
+        for (int i = 0; i < 256; ++i) {
+            const auto& l = sys.Layers[size_t(i)];
+            if (!l.Name.isEmpty())
+                doc.SetLayerNoInfo(i, l.Name, false, l.Show != 0, l.Edit != 0);
+        }
+        // An A3 sheet at the drawing scale; drawing units are millimetres.
+        pw->SetDrawArea(0, 0, 420 * scale, 297 * scale, scale);
+        pw->ZoomFit();
+    }
+    QStringList names;
+    draw_->GetTabNames(names);
+    draw_->TabSelect(names.value(0));
+    const QString start = mdlSystemPath::Startup().ProjectName;
+    setWindowTitle(start.isEmpty() ? QStringLiteral("vorn3") : QStringLiteral("vorn3 - ") + start);
+    UpdateStatus();
+    return true;
+}
+
+void frmMain::addMenuItems(QMenu* menu, const QVector<mdlMenuFile::MenuItem>& items)
+{
+    for (const mdlMenuFile::MenuItem& it : items) {
+        const QString text = it.DispName.isEmpty() ? it.Caption : it.DispName;
+        if (it.CommandId == 1 || text == QLatin1String("-")) {
+            menu->addSeparator();
+            continue;
+        }
+        if (!it.SubItems.isEmpty()) {
+            addMenuItems(menu->addMenu(text), it.SubItems);
+            continue;
+        }
+        QAction* a = menu->addAction(text);
+        const int cmd = it.CommandId;
+        const QString caption = it.Caption, param = it.Parameter;
+        const int interrupt = it.Interrupt;
+        connect(a, &QAction::triggered, this, [=, this] { runItem(cmd, caption, param, interrupt); });
+    }
+}
+
+void frmMain::RebuildCommandMenus(bool)
+{
+    CancelAllCommands();
+    const int wk = mdlSystemPath::WorkKind() == 1 ? 1 : 0;
+    const auto& sets = mdlWorkFile::Current().Work[size_t(wk)].MenuSets;
+    const auto& ms = sets[0];
+
+    menuBar()->clear();
+    mdlMenuFile::MenuRecord menu;
+    const QString menuPath = mdlMenuFile::FindMenuFilePath(mdlMenuFile::KindMenu, ms.MenuName);
+    if (!menuPath.isEmpty() && mdlMenuFile::ReadMenuSetFile(menuPath, menu))
+        for (const auto& block : menu.Menus)
+            addMenuItems(menuBar()->addMenu(block.MenuName), block.Items);
+
+    auto buttonsOf = [this](QToolBar* bar, const QString& name) {
+        mdlMenuFile::MenuRecord box;
+        const QString path = mdlMenuFile::FindMenuFilePath(mdlMenuFile::KindToolBox, name);
+        if (path.isEmpty() || !mdlMenuFile::ReadMenuSetFile(path, box))
+            return;
+        bool first = true;
+        for (const auto& block : box.Boxes) {
+            if (!first)
+                bar->addSeparator();
+            first = false;
+            for (const mdlMenuFile::ToolButton& b : block) {
+                if (b.CommandId == 1) {
+                    bar->addSeparator();
+                    continue;
+                }
+                const QString text = b.ButtonName.isEmpty() ? b.Caption : b.ButtonName;
+                QAction* a = bar->addAction(text);
+                a->setToolTip(b.Caption);
+                const int cmd = b.CommandId;
+                const QString caption = b.Caption, param = b.Parameter;
+                const int interrupt = b.Interrupt;
+                connect(a, &QAction::triggered, this, [=, this] { runItem(cmd, caption, param, interrupt); });
+            }
+        }
+    };
+
+    if (toolBar_) {
+        removeToolBar(toolBar_);
+        toolBar_->deleteLater();
+    }
+    toolBar_ = new QToolBar(QStringLiteral("ツールバー"), this);
+    toolBar_->setObjectName(QStringLiteral("toolBar"));
+    buttonsOf(toolBar_, ms.BarName);
+    addToolBar(Qt::TopToolBarArea, toolBar_);
+
+    if (toolBox_) {
+        removeDockWidget(toolBox_);
+        toolBox_->deleteLater();
+    }
+    toolBox_ = new QDockWidget(QStringLiteral("ツールボックス"), this);
+    toolBox_->setObjectName(QStringLiteral("toolBox"));
+    toolBox_->setFeatures(QDockWidget::DockWidgetMovable);
+    auto* box = new QToolBar(toolBox_);
+    box->setOrientation(Qt::Vertical);
+    box->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    for (int i = 0; i < std::min(ms.BoxCount, int(ms.BoxNames.size())); ++i)
+        buttonsOf(box, ms.BoxNames[size_t(i)]);
+    toolBox_->setWidget(box);
+    addDockWidget(Qt::LeftDockWidgetArea, toolBox_);
+}
+
+void frmMain::runItem(int command, const QString& caption, const QString& param, int interrupt)
+{
+    CommandStartRecord r;
+    r.CMDID = command;
+    r.Caption = caption;
+    r.ParamText = param;
+    r.Option.Value = short(interrupt);
+    ExecuteCommand(r);
+}
+
+void frmMain::SetInputKeyMode(bool on)
+{
+    gbKeyUse = on;
+    if (on) {
+        imInput_->setFocus();
+    } else {
+        imInput_->clear();
+        if (active())
+            active()->setFocus();
+    }
+}
+
+QString frmMain::GetInputBoxText() const { return imInput_->text(); }
+
+void frmMain::SetRefAngle(bool, double dAngle)
+{
+    if (dAngle < 0)
+        dAngle += 360;
+    if (::Plotweaver* pw = active())
+        pw->SetCursorAngle(dAngle, dAngle + 90);
+}
+
+void frmMain::SetDrawEnvLock(short nSetEnvType, bool bSetEnvLock)
+{
+    if (nSetEnvType < 0 || nSetEnvType >= lblEnvDraw_.size())
+        return;
+    QLabel* l = lblEnvDraw_[nSetEnvType];
+    l->setVisible(!bSetEnvLock);
+    l->setEnabled(!bSetEnvLock);
+}
+
+void frmMain::UpdateStatus(bool bResetGridArea)
+{
+    ::Plotweaver* pw = active();
+    lblSel_->setText(kSelectModeTexts.value(SelectPoly));
+    lblAdd_->setText(AddSel ? QStringLiteral("追加ON") : QStringLiteral("追加OFF"));
+    lblSnap_->setText(AutoSnapSwitch ? QStringLiteral("ｽﾅｯﾌﾟ自動") : QStringLiteral("ｽﾅｯﾌﾟ手動"));
+    if (!pw)
+        return;
+    bool disp = false, snap = false;
+    pw->GetGridMode(disp, snap);
+    lblGrid_->setText(disp ? QStringLiteral("方眼ON") : QStringLiteral("方眼OFF"));
+    lblAngle_->setText(pw->GetAngleMode() ? QStringLiteral("角度ON") : QStringLiteral("角度OFF"));
+    double x1, y1, x2, y2, scale;
+    pw->GetDrawArea(x1, y1, x2, y2, scale);
+    lblScale_->setText(QStringLiteral("1/%1").arg(scale));
+    for (int i = 0; i < 256; ++i) {
+        QString name;
+        bool act = false, vis = false, sel = false;
+        if (pw->Doc().GetLayerNoInfo(i, name, act, vis, sel) && act) {
+            lblLayer_->setText(QStringLiteral("%1 %2").arg(i).arg(name));
+            break;
+        }
+    }
+    if (bResetGridArea)
+        pw->SetGridArea(x1, y1, x2, y2, 10 * scale, 10 * scale, 1, 1);
+}
+
+void frmMain::UpdatePropertyText(const QString& text) { property_->setText(text); }
+
+void frmMain::cycleSelectMode()
+{
+    SelectPoly = short((SelectPoly + 1) % 3);
+    UpdateStatus();
+    SendEventAction(EvtText, QStringLiteral("選択モード変更"), 0, 0, 0, 0);
+}
+
+void frmMain::toggleAddMode()
+{
+    AddSel = AddSel ? 0 : 1;
+    UpdateStatus();
+}
+
+void frmMain::inputReturn()
+{
+    const QString text = imInput_->text().trimmed();
+    if (text.isEmpty()) {
+        SendEventAction(EvtText, QString(QChar(13)), 0, 0, 0, 0);
+        return;
+    }
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    imInput_->clear();
+    if (ok)
+        SendEventAction(EvtValue, text, v, 0, 0, 0);
+    else
+        SendEventAction(EvtText, text, 0, 0, 0, 0);
+}
+
+int frmMain::HandleDrawKey(int keyCode, int shift, bool reportOnly)
+{
+    constexpr int kBack = 8, kReturn = 13, kEscape = 27, kPrior = 33, kNext = 34, kLeft = 37, kDown = 40;
+    constexpr int kShift = 1, kCtrl = 2, kAlt = 4;
+    int command = 0;
+    if (keyCode == kBack)
+        command = 21;
+    else if (keyCode == kReturn)
+        command = 11;
+    else if (keyCode == kEscape)
+        command = 20;
+    else if ((shift == 0) || (shift == kCtrl && keyCode >= 'A' && keyCode <= 'Z'))
+        for (const auto& k : mdlSystemFile::System().Keys)
+            if (k.KeyCode == keyCode) {
+                command = k.Command;
+                break;
+            }
+    if (reportOnly)
+        return command;
+
+    if (!(shift & (kShift | kAlt | kCtrl))) {
+        // Arrow keys scroll, page keys zoom about the last mouse position.
+        if (keyCode >= kLeft && keyCode <= kDown) {
+            RunViewCommand(22 + (keyCode - kLeft));
+            return command;
+        }
+        if (keyCode == kPrior || keyCode == kNext) {
+            ZoomViewAtPoint(keyCode == kPrior ? 26 : 27, active(), draw_->gdMsMoveX, draw_->gdMsMoveY);
+            return command;
+        }
+    }
+    switch (command) {
+    case 0:
+        break;
+    case 20:
+        SendEventAction(EvtEnd, QString(), 0, 0, 0, 0);
+        break;
+    case 21:
+        SendEventAction(EvtText, CommandKeyword::Restart, 0, 0, 0, 0);
+        break;
+    case 11:
+        SendEventAction(EvtText, QString(QChar(13)), 0, 0, 0, 0);
+        break;
+    case 33: case 34: case 35: case 36: {
+        static const QStringList texts = {QStringLiteral("_key_code_pchange"), QStringLiteral("_key_code_rot"),
+                                          QStringLiteral("_key_code_rev"), QStringLiteral("_key_code_lrrev")};
+        if (CommandStackDepth() > 0)
+            SendEventAction(EvtText, texts[command - 33], 0, 0, 0, 0);
+        break;
+    }
+    default:
+        if (command >= 22 && command <= 29)
+            RunViewCommand(command);
+        else if (command >= 100)
+            ExecuteCommand(command, (command <= 21100 && command != 500 && command != 501) ? 1 : 0);
+        break;
+    }
+    return command;
+}
+
+bool frmMain::ProgramReady() const { return mdlGlobal::ProgramReady(); }
+
+void frmMain::ShowGuidance(const QString& text) { lblGuidance_->setText(text); }
+void frmMain::ShowCommandName(const QString& text) { lblCommandName_->setText(text); }
+void frmMain::ShowDrawWindow() { draw_->setVisible(true); }
+void frmMain::FocusInputBox() { imInput_->setFocus(); }
+
+void frmMain::FocusDrawing()
+{
+    if (::Plotweaver* pw = active())
+        pw->setFocus();
+}
+
+int frmMain::VisibleDrawingWindowCount() const
+{
+    int n = 0;
+    for (::Plotweaver* pw : draw_->Plotweaver)
+        if (pw->isVisible())
+            ++n;
+    return n;
+}
+
+void frmMain::RunViewCommand(int number)
+{
+    ::Plotweaver* pw = active();
+    if (!pw)
+        return;
+    if (number >= 22 && number <= 25) {
+        double x1, y1, x2, y2;
+        pw->GetViewArea(x1, y1, x2, y2);
+        const double dx = (x2 - x1) / 10, dy = (y2 - y1) / 10;
+        double mx = 0, my = 0;
+        switch (number) {
+        case 22: mx = -dx; break;  // left
+        case 23: my = dy; break;   // up
+        case 24: mx = dx; break;   // right
+        default: my = -dy; break;  // down
+        }
+        pw->SetViewArea(x1 + mx, y1 + my, x2 + mx, y2 + my);
+        pw->ReDraw();
+    } else if (number == 26 || number == 27) {
+        ZoomViewAtPoint(number, pw, draw_->gdMsMoveX, draw_->gdMsMoveY);
+    } else if (number == 28 || number == 29) {
+        psys::MessageBox(QStringLiteral("現在使われておりません。"), windowTitle(), psys::MB_OK);
+    }
+}
+
+bool frmMain::ZoomViewAtPoint(int number, ::Plotweaver* control, double x, double y)
+{
+    if (!control || (number != 26 && number != 27))
+        return false;
+    double x1, y1, x2, y2;
+    control->GetViewArea(x1, y1, x2, y2);
+    const auto& sv = mdlSystemSettings::Values();
+    const double r = sv.Zoom > 1 ? sv.Zoom : 1.2;
+    if (sv.ViewZoomMode != 0) {
+        // Bring the point to the centre first, then zoom about the centre.
+        const double cx = (x1 + x2) / 2, cy = (y1 + y2) / 2;
+        x1 += x - cx, x2 += x - cx, y1 += y - cy, y2 += y - cy;
+    }
+    auto f = [&](double p, double c) { return number == 26 ? p - (p - c) / r : p - (p - c) * r; };
+    control->SetViewArea(f(x, x1), f(y, y1), f(x, x2), f(y, y2));
+    control->ReDraw();
+    return true;
+}
+
+void frmMain::ActivateCurrentDrawing(bool zoomFit)
+{
+    if (::Plotweaver* pw = active()) {
+        if (zoomFit)
+            pw->ZoomFit();
+        pw->ReDraw();
+    }
+}
+
+void frmMain::ControlBeginCmd()
+{
+    if (::Plotweaver* pw = active())
+        pw->Doc().BeginCmd();
+}
+
+void frmMain::ControlClearCurrentGroup()
+{
+    if (::Plotweaver* pw = active())
+        pw->Doc().SetCurrentGroup(QString());
+}
+
+ElementSnapshot frmMain::ControlSnapshot()
+{
+    ::Plotweaver* pw = active();
+    if (!pw)
+        return {};
+    return {pw->Doc().liveCount(), pw->Doc().lastElmNo()};
+}
+
+bool frmMain::ControlIsCanUndo() { return active() && active()->Doc().IsCanUndo(); }
+bool frmMain::ControlIsCanRedo() { return active() && active()->Doc().IsCanRedo(); }
+
+void frmMain::ControlClearRedo()
+{
+    if (::Plotweaver* pw = active())
+        pw->Doc().ClearRedo();
+}
+
+void frmMain::ControlSetModified()
+{
+    if (::Plotweaver* pw = active())
+        pw->Doc().SetUserAreaInt(3004, 1);
+}
+
+QList<long long> frmMain::ControlSelection()
+{
+    QList<long long> out;
+    if (::Plotweaver* pw = active()) {
+        PwElements sel = pw->Doc().SelectedElements();
+        for (int i = 0; i < sel.Count(); ++i)
+            out.append(sel.Item(i).ElmNo());
+    }
+    return out;
+}
+
+void frmMain::ControlRestoreSelection(const QList<long long>& elements)
+{
+    ::Plotweaver* pw = active();
+    if (!pw)
+        return;
+    pw->Doc().ClearSelect();
+    for (long long n : elements)
+        pw->Doc().AddSelect(int(n));
+    pw->ReDraw();
+}
+
+void frmMain::ControlResetRubber()
+{
+    if (::Plotweaver* pw = active())
+        pw->ResetRubber();
+}
+
+void frmMain::ControlApplyRubber(const LevelRubber& rubber)
+{
+    ::Plotweaver* pw = active();
+    if (!pw)
+        return;
+    pw->ResetRubber();
+    if (rubber.RubberType == 0)
+        return;
+    for (int i = 0; i < rubber.FixedPoints.size(); ++i)
+        pw->SetFixedPoint(rubber.FixedPoints[i], rubber.X.value(i), rubber.Y.value(i));
+    pw->SetRubber(rubber.RubberType);
+}
+
+void frmMain::ControlSetAngleMode(bool on)
+{
+    if (::Plotweaver* pw = active()) {
+        pw->SetAngleMode(on);
+        lblAngle_->setText(on ? QStringLiteral("角度ON") : QStringLiteral("角度OFF"));
+    }
+}
+
+void frmMain::ControlSetAngleInfo(double x, double y, double baseAngle, double stepAngle)
+{
+    if (::Plotweaver* pw = active())
+        pw->SetAngleInfo(x, y, baseAngle, stepAngle);
+}
+
+bool frmMain::SettingsAngleGuide(double& referenceAngle, double& stepAngle)
+{
+    const auto& s = mdlSystemFile::System();
+    referenceAngle = s.BaseAngle;
+    stepAngle = s.CorrectionAngle;
+    return s.AngleMode != 0;
+}
+
+void frmMain::ResetDrawingInput()
+{
+    ::Plotweaver* pw = active();
+    if (!pw)
+        return;
+    pw->ResetRubber();
+    pw->ResetGrabPoint(0);
+    pw->Doc().ClearSelect();
+    property_->clear();
+    if (CommandLevel* lv = CurrentLevel())
+        lv->InputPoints.clear();
+    pw->ReDraw();
+}
+
+void frmMain::SetHourglass(bool on)
+{
+    if (on) {
+        if (hourglass_++ == 0)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else if (hourglass_ > 0) {
+        if (--hourglass_ == 0)
+            QApplication::restoreOverrideCursor();
+    }
+}
+
+void frmMain::ShowMessage(const QString& text, const QString& caption)
+{
+    psys::MessageBox(text, caption, psys::MB_OK | psys::MB_ICONWARNING);
+}
+
+void frmMain::closeEvent(QCloseEvent* e)
+{
+    if (!mdlGlobal::ProgramReady() || DllBusy) {
+        e->ignore();
+        return;
+    }
+    CancelAllCommands();
+    mdlSystemSettings::SaveSystemSettings();
+    mdlSystemSettings::WriteNormalEndFlag(QStringLiteral("1"));
+    e->accept();
+}

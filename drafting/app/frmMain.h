@@ -1,0 +1,118 @@
+#pragma once
+// The main window of the drafting program: menus, toolbar and toolbox built from the menu
+// definitions, the tabbed drawing window, the coordinate and number input box, the guidance
+// and command-name labels and the status toggles. It is the command framework's host.
+#include "ICommandHost.h"
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QStringList>
+
+class FrmDraw;
+class QLineEdit;
+class QToolBar;
+class QDockWidget;
+class QMenu;
+class Plotweaver;
+
+namespace mdlMenuFile {
+struct MenuItem;
+}
+
+class frmMain : public QMainWindow, public ICommandHost {
+    Q_OBJECT
+public:
+    explicit frmMain(QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    FrmDraw* DrawForm() const { return draw_; }
+
+    // Creates the drawing tabs of the project's drawings, selects the first and prepares every
+    // control; False when there is no drawing to show.
+    bool StartInitialize();
+    // Menus, toolbar and toolbox for the current work kind and drawing kind.
+    void RebuildCommandMenus(bool reload = false);
+
+    void SetInputKeyMode(bool on) override;
+    bool GetInputKeyMode() const { return gbKeyUse; }
+    QString GetInputBoxText() const;
+    void SetRefAngle(bool bResult, double dAngle);
+    void SetDrawEnvLock(short nSetEnvType, bool bSetEnvLock);
+    void UpdateStatus(bool bResetGridArea = false);
+    void UpdatePropertyText(const QString& text);
+    // Keys of the drawing controls and of the window; report-only answers the command number.
+    int HandleDrawKey(int keyCode, int shift, bool reportOnly = false);
+
+    bool gbStartFlg = true;
+    bool gbShowFlg = false;
+    short g_nSystemCloseMode = 0;
+    bool gbKeyUse = false;
+    // 0 通常選択, 1 点列一部, 2 点列全体; add mode 1 追加ON.
+    short SelectPoly = 0;
+    short AddSel = 0;
+    short AutoSnapSwitch = 1;
+    bool DllBusy = false;
+    bool DialogBusy = false;
+
+    // ICommandHost
+    FrmDraw* DrawWindow() override { return draw_; }
+    bool ProgramReady() const override;
+    void ShowGuidance(const QString& text) override;
+    void ShowCommandName(const QString& text) override;
+    void ShowDrawWindow() override;
+    void FocusInputBox() override;
+    void FocusDrawing() override;
+    int VisibleDrawingWindowCount() const override;
+    void RunViewCommand(int number) override;
+    void ActivateCurrentDrawing(bool zoomFit) override;
+    void ControlBeginCmd() override;
+    void ControlClearCurrentGroup() override;
+    ElementSnapshot ControlSnapshot() override;
+    bool ControlIsCanUndo() override;
+    bool ControlIsCanRedo() override;
+    void ControlClearRedo() override;
+    void ControlSetModified() override;
+    QList<long long> ControlSelection() override;
+    void ControlRestoreSelection(const QList<long long>& elements) override;
+    void ControlResetRubber() override;
+    void ControlApplyRubber(const LevelRubber& rubber) override;
+    void ControlSetAngleMode(bool on) override;
+    void ControlSetAngleInfo(double x, double y, double baseAngle, double stepAngle) override;
+    bool SettingsAngleGuide(double& referenceAngle, double& stepAngle) override;
+    void ResetDrawingInput() override;
+    void SetHourglass(bool on) override;
+    void ClearDialogBusy() override { DialogBusy = false; }
+    void ShowMessage(const QString& text, const QString& caption) override;
+
+    // Zooms the control in (26) or out (27) about a drawing point.
+    bool ZoomViewAtPoint(int number, ::Plotweaver* control, double x, double y);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    ::Plotweaver* active() const;
+    void buildStatusBar();
+    void runItem(int command, const QString& caption, const QString& param, int interrupt);
+    void addMenuItems(QMenu* menu, const QVector<mdlMenuFile::MenuItem>& items);
+    void inputReturn();
+    void cycleSelectMode();
+    void toggleAddMode();
+
+    FrmDraw* draw_;
+    QLineEdit* imInput_;
+    QLineEdit* property_;
+    QLabel* lblGuidance_;
+    QLabel* lblCommandName_;
+    QLabel* lblSel_;
+    QLabel* lblAdd_;
+    QLabel* lblAngle_;
+    QLabel* lblSnap_;
+    QLabel* lblGrid_;
+    QLabel* lblLayer_;
+    QLabel* lblScale_;
+    QList<QLabel*> lblEnvDraw_;
+    QToolBar* toolBar_ = nullptr;
+    QDockWidget* toolBox_ = nullptr;
+    int hourglass_ = 0;
+};

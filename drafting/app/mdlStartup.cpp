@@ -1,0 +1,109 @@
+#include "mdlStartup.h"
+
+#include "FrmDraw.h"
+#include "Plotweaver.h"
+#include "frmMain.h"
+#include "mdlGlobal.h"
+#include "mdlSystemFile.h"
+#include "mdlSystemPath.h"
+#include "mdlSystemSettings.h"
+#include "mdlToolboxCatalog.h"
+#include "sys/MessageService.h"
+#include "sys/SingleInstance.h"
+#include "sys/SpecialFolders.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace mdlStartup {
+
+CommandLine ParseCommandLine(const QString& line)
+{
+    CommandLine c;
+    const QStringList parts = (QStringLiteral(" ") + line).split(QStringLiteral(" /"), Qt::SkipEmptyParts);
+    for (const QString& raw : parts) {
+        const QString p = raw.trimmed();
+        if (p.startsWith(QLatin1Char('T'), Qt::CaseInsensitive))
+            c.Title = p.mid(1).trimmed();
+        else if (p.compare(QLatin1String("MC"), Qt::CaseInsensitive) == 0)
+            c.MultipleInstance = true;
+    }
+    return c;
+}
+
+CommandLine ParseCommandLine(const QStringList& args) { return ParseCommandLine(args.join(QLatin1Char(' '))); }
+
+bool IsControlVersionCurrent(int major, int minor, int release, int build)
+{
+    return major == 2 && minor == 5 && release == 0 && build > 206;
+}
+
+namespace {
+
+void fail(const QString& message)
+{
+    psys::MessageBox(message, InternalErrorTitle, psys::MB_OK | psys::MB_ICONERROR);
+}
+
+// The newest automatic backup of the project, if any.
+QString latestBackup()
+{
+    QDir dir(mdlSystemPath::ProjectFolder() + QStringLiteral("/Backup"));
+    const QFileInfoList files = dir.entryInfoList({QStringLiteral("*._bk")}, QDir::Files, QDir::Time);
+    return files.isEmpty() ? QString() : files.front().absoluteFilePath();
+}
+
+}  // namespace
+
+frmMain* StartDraftingProgram(const CommandLine& cmd, const QString& programFolder)
+{
+    if (!cmd.MultipleInstance && !psys::acquireSingleInstance(QStringLiteral("vorn3"))) {
+        psys::MessageBox(AlreadyRunning, QStringLiteral("vorn3"), psys::MB_OK | psys::MB_ICONWARNING);
+        return nullptr;
+    }
+
+    mdlSystemPath::FindDataRoot(programFolder.isEmpty() ? psys::programFolder() : programFolder);
+    if (!mdlSystemPath::ReadPlanpickIni()) {
+        fail(mdlSystemFile::kPlanpickInvalid);
+        return nullptr;
+    }
+    QString message;
+    if (!mdlSystemFile::LoadSystemInfo(&message)) {
+        fail(message.isEmpty() ? mdlSystemFile::kSystemInfoInvalid : message);
+        return nullptr;
+    }
+
+    auto* w = new frmMain;
+    if (!cmd.Title.isEmpty())
+        w->setWindowTitle(cmd.Title);
+    w->RebuildCommandMenus();
+    if (!w->StartInitialize()) {
+        fail(QStringLiteral("表示する図面がありません。"));
+        delete w;
+        return nullptr;
+    }
+    if (!cmd.Title.isEmpty())
+        w->setWindowTitle(cmd.Title);
+
+    // The previous run did not end in order: offer its backup.
+    if (mdlSystemSettings::ReadNormalEndFlag() == QLatin1String("0") && !latestBackup().isEmpty())
+        psys::MessageBox(OfferBackup, w->windowTitle(), psys::MB_YESNO | psys::MB_ICONQUESTION);
+    mdlSystemSettings::WriteNormalEndFlag(QStringLiteral("0"));
+
+    {
+        mdlSystemPath::WorkKindGuard keep;
+        mdlToolboxCatalog::LoadToolboxCatalog(w, 0);
+        mdlToolboxCatalog::LoadToolboxCatalog(w, 1);
+    }
+
+    int major = 0, minor = 0, release = 0, build = 0;
+    ::Plotweaver::GetVersion(major, minor, release, build);
+    if (!IsControlVersionCurrent(major, minor, release, build))
+        psys::MessageBox(OldControl, w->windowTitle(), psys::MB_OK | psys::MB_ICONWARNING);
+
+    mdlGlobal::ProgramReady() = true;
+    w->gbStartFlg = false;
+    return w;
+}
+
+}  // namespace mdlStartup

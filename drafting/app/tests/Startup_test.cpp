@@ -1,0 +1,174 @@
+#include "FrmDraw.h"
+#include "frmMain.h"
+#include "mdlGlobal.h"
+#include "mdlManageCommand.h"
+#include "mdlStartup.h"
+#include "sys/MessageService.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QCoreApplication>
+#include <QProcess>
+#include <QThread>
+#include "sys/SingleInstance.h"
+#include <cstdio>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace mdlStartup;
+
+namespace {
+
+TEST(StartupCommandLine, SplitsOnSlash)
+{
+    struct Row {
+        const char* line;
+        const char* title;
+        bool mc;
+    } rows[] = {
+        {"", "", false},
+        {"/T 申請図面", "申請図面", false},
+        {"/MC", "", true},
+        {"/mc /T 図面 A", "図面 A", true},
+        {"/X", "", false},
+    };
+    for (const Row& r : rows) {
+        const CommandLine c = ParseCommandLine(QString::fromUtf8(r.line));
+        EXPECT_EQ(c.Title, QString::fromUtf8(r.title)) << r.line;
+        EXPECT_EQ(c.MultipleInstance, r.mc) << r.line;
+    }
+}
+
+TEST(StartupCommandLine, ControlVersion)
+{
+    EXPECT_TRUE(IsControlVersionCurrent(2, 5, 0, 207));
+    EXPECT_FALSE(IsControlVersionCurrent(2, 5, 0, 206));
+    EXPECT_FALSE(IsControlVersionCurrent(2, 4, 0, 300));
+}
+
+// A copy of the bundled data root used as the program folder: with no common documents data
+// root, the program folder's SystemInf is the one start-up reads.
+struct DataRoot {
+    QTemporaryDir dir;
+    QTemporaryDir common;
+    DataRoot()
+    {
+        qputenv("VORN_COMMON_DOCUMENTS", common.path().toUtf8());
+        copyTree(QStringLiteral(VORN_SOURCE_DIR "/data"), dir.path());
+    }
+    ~DataRoot() { qunsetenv("VORN_COMMON_DOCUMENTS"); }
+    static void copyTree(const QString& from, const QString& to)
+    {
+        QDir src(from);
+        QDir().mkpath(to);
+        for (const QFileInfo& fi : src.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (fi.isDir())
+                copyTree(fi.absoluteFilePath(), to + "/" + fi.fileName());
+            else if (fi.fileName() != "CMakeLists.txt")
+                QFile::copy(fi.absoluteFilePath(), to + "/" + fi.fileName());
+        }
+    }
+    void damage(const QString& rel)
+    {
+        QFile f(dir.path() + "/" + rel);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("\x81\x40garbage\r\n");
+    }
+};
+
+bool shownWith(const psys::MessageScript& s, const QString& text, const QString& caption)
+{
+    for (const psys::ShownMessage& m : s.shown())
+        if (m.text == text && m.caption == caption)
+            return true;
+    return false;
+}
+
+TEST(Startup, OpensTheBundledSampleProject)
+{
+    DataRoot root;
+    psys::MessageScript script;
+    CommandLine cmd;
+    cmd.MultipleInstance = true;
+    std::unique_ptr<frmMain> w(StartDraftingProgram(cmd, root.dir.path()));
+    ASSERT_NE(w, nullptr);
+    for (const psys::ShownMessage& m : script.shown())
+        EXPECT_NE(m.caption, InternalErrorTitle) << m.text.toStdString();
+    EXPECT_GT(w->DrawForm()->Plotweaver.size(), 0u);
+    EXPECT_FALSE(w->menuBar()->actions().isEmpty()) << "menus from the menu definition";
+    EXPECT_TRUE(mdlGlobal::ProgramReady());
+    EXPECT_NE(mdlGlobal::ActiveDocument(), nullptr);
+
+    // A number nobody has built yet is refused plainly and starts nothing.
+    EXPECT_FALSE(mdlManageCommand::ExecuteCommand(29999));
+    EXPECT_TRUE(shownWith(script, QStringLiteral("コマンド未作成"), InternalErrorTitle));
+    EXPECT_EQ(mdlManageCommand::CommandStackDepth(), 0);
+    mdlGlobal::ProgramReady() = false;
+}
+
+TEST(Startup, DamagedFilesEndTheStartWithTheirMessage)
+{
+    struct Row {
+        const char* file;
+        QString message;
+    } rows[] = {
+        {"SystemInf/System.vrn", QStringLiteral("システム情報が不正です。")},
+        {"Planpick.ini", QStringLiteral("起動情報(Planpick.ini)が不正です。")},
+    };
+    for (const Row& r : rows) {
+        DataRoot root;
+        root.damage(QString::fromUtf8(r.file));
+        psys::MessageScript script;
+        CommandLine cmd;
+        cmd.MultipleInstance = true;
+        std::unique_ptr<frmMain> w(StartDraftingProgram(cmd, root.dir.path()));
+        EXPECT_EQ(w, nullptr) << r.file;
+        EXPECT_TRUE(shownWith(script, r.message, InternalErrorTitle)) << r.file;
+        mdlGlobal::ProgramReady() = false;
+    }
+}
+
+// Run by the test below in a child process: holds the program's single-instance lock.
+TEST(Startup, HoldInstanceLock)
+{
+    if (qEnvironmentVariableIsEmpty("VORN_TEST_HOLD_LOCK"))
+        GTEST_SKIP() << "helper of SecondStartWithoutMCIsRefused";
+    ASSERT_TRUE(psys::acquireSingleInstance(QStringLiteral("vorn3")));
+    std::fputs("ready\n", stdout);
+    std::fflush(stdout);
+    QThread::sleep(30);
+}
+
+TEST(Startup, SecondStartWithoutMCIsRefused)
+{
+    QProcess holder;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("VORN_TEST_HOLD_LOCK", "1");
+    holder.setProcessEnvironment(env);
+    holder.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=Startup.HoldInstanceLock"});
+    ASSERT_TRUE(holder.waitForStarted(10000));
+    QByteArray out;
+    for (int i = 0; i < 100 && !out.contains("ready"); ++i) {
+        holder.waitForReadyRead(200);
+        out += holder.readAllStandardOutput();
+    }
+    ASSERT_TRUE(out.contains("ready"));
+
+    DataRoot root;
+    psys::MessageScript script;
+    CommandLine cmd;
+    std::unique_ptr<frmMain> second(StartDraftingProgram(cmd, root.dir.path()));
+    EXPECT_EQ(second, nullptr);
+    EXPECT_TRUE(shownWith(script, AlreadyRunning, QStringLiteral("vorn3")));
+    cmd.MultipleInstance = true;
+    std::unique_ptr<frmMain> third(StartDraftingProgram(cmd, root.dir.path()));
+    EXPECT_NE(third, nullptr) << "/MC allows it";
+    mdlGlobal::ProgramReady() = false;
+    holder.kill();
+    holder.waitForFinished(5000);
+}
+
+}  // namespace
