@@ -1,4 +1,0 @@
-// Keeps the library non-empty while its units arrive.
-namespace vorn150 {
-int packageVersion() { return 1; }
-}
