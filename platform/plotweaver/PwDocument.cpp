@@ -599,7 +599,7 @@ void PwDocument::reserveNumbers(int last)
 int PwDocument::restoreElement(Elm e)
 {
     if (e.type < 1 || e.type > kMaxElmType || e.attr.layer < 0 || e.attr.layer >= kLayerCount ||
-        !geo::allFinite(e.g) || !std::isfinite(e.z) || !std::isfinite(e.attr.value))
+        !geo::wellFormed(e) || !std::isfinite(e.z) || !std::isfinite(e.attr.value))
         return 0;
     int no = int(store_.size());
     if (e.no > lastElmNo() && e.no < std::numeric_limits<int>::max() - 2)

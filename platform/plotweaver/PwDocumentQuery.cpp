@@ -303,7 +303,26 @@ int PwDocument::GetOnPointElm(int nElmNo, double dX, double dY, double& dXP, dou
                     dYP = cy;
                 }
             }
-        return std::isinf(best) ? -1 : 0;
+        if (std::isinf(best))
+            return -1;
+        // Off an open polyline's end, the foot on that end piece's extension, as for a line.
+        if (e->type == kPoly && g.size() >= 4) {
+            const size_t n = g.size();
+            for (int end = 0; end < 2; ++end) {
+                const double ex = end ? g[n - 2] : g[0], ey = end ? g[n - 1] : g[1];
+                const double ox = end ? g[n - 4] : g[2], oy = end ? g[n - 3] : g[3];
+                if (std::hypot(dXP - ex, dYP - ey) > 1e-12)
+                    continue;
+                double fx, fy;
+                if (GetOnPoint(ox, oy, ex, ey, dX, dY, fx, fy) == 1 &&
+                    std::hypot(fx - ox, fy - oy) > std::hypot(ex - ox, ey - oy)) {
+                    dXP = fx;
+                    dYP = fy;
+                    return 1;
+                }
+            }
+        }
+        return 0;
     }
     }
 }

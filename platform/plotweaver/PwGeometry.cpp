@@ -159,6 +159,40 @@ bool angleOnArc(double a, double start, double end)
     return d <= sw + 1e-7 || d >= 360.0 - 1e-7;
 }
 
+bool wellFormed(const Elm& e)
+{
+    const size_t n = e.g.size();
+    if (!allFinite(e.g) || n % 2 == 1 && e.type != kCircle && e.type != kArc && e.type != kEllipse &&
+                               e.type != kEllipseArc)
+        return false;
+    bool ok = true;
+    switch (e.type) {
+    case kPoint: ok = n == 2; break;
+    case kLine: case kBitmap: ok = n == 4; break;
+    case kCircle: ok = n == 3 && e.g[2] > 0; break;
+    case kArc: ok = n == 5 && e.g[2] > 0; break;
+    case kEllipse: ok = n == 5 && e.g[2] > 0 && e.g[3] > 0; break;
+    case kEllipseArc: ok = n == 7 && e.g[2] > 0 && e.g[3] > 0; break;
+    case kPoly: case kBezier: case kSpline: ok = n >= 4; break;
+    case kString: case kText: ok = n >= 2; break;
+    case kHatch: case kPaint: ok = n >= 6; break;
+    case kDim: case kPart: case kPartDef: case kGroupRec: break;
+    default: return false;
+    }
+    if (!ok || !e.extra)
+        return ok;
+    const Extra& x = *e.extra;
+    if (!allFinite(x.xy2) || !allFinite(x.sc) || x.xy2.size() % 2)
+        return false;
+    for (const auto& h : x.holes)
+        if (h.size() < 6 || h.size() % 2 || !allFinite(h))
+            return false;
+    for (const Elm& m : x.members)
+        if (!wellFormed(m))
+            return false;
+    return true;
+}
+
 void textBoxes(const Elm& e, std::vector<Path>& out)
 {
     if (e.g.size() < 2)

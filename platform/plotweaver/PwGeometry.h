@@ -21,6 +21,9 @@ double normDeg(double a);                          // into [0, 360)
 bool angleOnArc(double a, double start, double end);  // counter-clockwise from start to end
 double sweepDeg(double start, double end);          // (0, 360]
 
+// Whether the record's geometry has the shape its type needs (members included).
+bool wellFormed(const Elm& e);
+
 // Extent of what the element draws (arcs and ellipses by their true extent).
 Box bbox(const Elm& e);
 // The drawn shape as polylines; curves are cut into short straight pieces.

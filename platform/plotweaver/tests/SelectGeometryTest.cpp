@@ -182,6 +182,12 @@ TEST(PwGeometry, AnglesDistancesAndFeet)
     EXPECT_NEAR(x, 10 / std::sqrt(2.0), 1e-12);
     EXPECT_EQ(pw.GetOnPointElm(arc, 10, -10, x, y), 1);
     EXPECT_EQ(pw.GetOnPointElm(99, 0, 0, x, y), -1);
+    const int poly = pw.AddPoly(3, {0, 10, 10}, {0, 0, 10});
+    EXPECT_EQ(pw.GetOnPointElm(poly, 5, 1, x, y), 0);
+    EXPECT_NEAR(y, 0, 1e-12);
+    EXPECT_EQ(pw.GetOnPointElm(poly, 9, 14, x, y), 1);  // beyond the last end
+    EXPECT_NEAR(x, 10, 1e-12);
+    EXPECT_NEAR(y, 14, 1e-12);
 }
 
 struct ShapeCase {

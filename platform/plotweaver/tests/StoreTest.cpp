@@ -516,8 +516,15 @@ TEST(PwStore, RebuildFromRecordsGivesTheSameDump)
     EXPECT_EQ(dumpDiff(b.dump(), a.dump()), "");
     EXPECT_EQ(b.GroupRecordElement(QStringLiteral("桝1")).ElmNo(), 1);
     EXPECT_EQ(b.AddPoint(0, 0), a.AddPoint(0, 0));
+    // Damaged records are refused: an unknown type, a line short of a point, a bad radius.
     pw::Elm bad;
     bad.type = 40;
+    EXPECT_EQ(b.restoreElement(bad), 0);
+    bad.type = 2;
+    bad.g = {0, 0, 1};
+    EXPECT_EQ(b.restoreElement(bad), 0);
+    bad.type = 3;
+    bad.g = {0, 0, -1};
     EXPECT_EQ(b.restoreElement(bad), 0);
 }
 
