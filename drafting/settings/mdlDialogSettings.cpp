@@ -216,6 +216,11 @@ void genericValues(QWidget* form, const DialogRule& rule, bool restore, const QS
                 if (!exists)
                     break;
                 out << QString::number(idx);
+            } else if (spec.endsWith(QLatin1Char('#'))) {
+                auto* c = qobject_cast<QComboBox*>(child(form, spec.chopped(1)));
+                if (!c)
+                    break;
+                out << QString::number(c->currentIndex());
             } else {
                 QWidget* w = child(form, spec);
                 if (!w)
@@ -239,6 +244,14 @@ void genericValues(QWidget* form, const DialogRule& rule, bool restore, const QS
             const int idx = v[i].toInt(&ok);
             if (ok && idx >= 0 && !setArrayIndex(form, spec.chopped(2), idx))
                 return;
+        } else if (spec.endsWith(QLatin1Char('#'))) {
+            auto* c = qobject_cast<QComboBox*>(child(form, spec.chopped(1)));
+            if (!c)
+                return;
+            bool ok = false;
+            const int idx = v[i].toInt(&ok);
+            if (ok && idx >= 0 && idx < c->count())
+                c->setCurrentIndex(idx);
         } else {
             QWidget* w = child(form, spec);
             if (!w)
@@ -320,6 +333,10 @@ QVector<DialogRule>& rules()
         v << DialogRule{QStringLiteral("frmHusPlr"), false, {QStringLiteral("imnSel(0)"), QStringLiteral("imnSel(1)")},
                         {QStringLiteral("imnSel(0)"), QStringLiteral("imnSel(1)"), QStringLiteral("chkPopin"), QStringLiteral("opt1[]"), QStringLiteral("optPopIn[]")}, true, {}};
         v << DialogRule{QStringLiteral("frmHusParame"), false, {QStringLiteral("imnW")}, {QStringLiteral("imnW"), QStringLiteral("chkPop")}, true, {}};
+        v << DialogRule{QStringLiteral("frmWUpdownInf"), false, {}, {QStringLiteral("imTextSize"), QStringLiteral("chkText")}, true, {}};
+        v << DialogRule{QStringLiteral("frmSWPpExtEdit"), false, {}, {QStringLiteral("optSel[]")}, true, {}};
+        v << DialogRule{QStringLiteral("frmSWPpExtOnly"), false, {QStringLiteral("imArrowSize")},
+                        {QStringLiteral("chkLineUse"), QStringLiteral("cmbStrArw#"), QStringLiteral("imArrowSize")}, true, {}};
         v << DialogRule{QStringLiteral("frmDrawPart"), false, {QStringLiteral("imnScale")}, {QStringLiteral("imnScale"), QStringLiteral("chkPop")}, false, {}};
         return v;
     }();

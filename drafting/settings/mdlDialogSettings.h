@@ -16,7 +16,9 @@ struct DialogRule {
     QString FormName;
     bool Exact = false;            // otherwise: the form's name contains FormName
     QStringList ListKeys;          // combo boxes / list widgets whose items are kept under their own name
-    QStringList FormData;          // in order; "opt1[]" is the index of the first checked member (-1 none)
+    // In order; "opt1[]" is the index of the first checked member (-1 none), "cmb#" a combo's
+    // selected index, any other name the control's value.
+    QStringList FormData;
     bool RestoreValues = true;     // false: written, never applied
     // Replaces the generic handling when set.
     std::function<void(QWidget* form, bool restore, const QString& section)> Custom;

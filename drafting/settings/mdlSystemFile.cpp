@@ -1,5 +1,6 @@
 #include "mdlSystemFile.h"
 
+#include "mdlManageFileIO.h"
 #include "mdlSystemPath.h"
 #include "mdlSystemSettings.h"
 #include "mdlWorkFile.h"
@@ -499,6 +500,8 @@ bool LoadSystemInfo(QString* message)
     if (!mdlWorkFile::LoadWorkFile(mdlSystemPath::WorkKind()))
         return fail(kPlanpickInvalid);
     mdlSystemSettings::LoadSystemSettings();
+    if (!mdlManageFileIO::LoadFixtureNameTable())
+        return fail(kSystemInfoInvalid);
     return true;
 }
 

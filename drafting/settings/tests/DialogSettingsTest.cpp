@@ -181,3 +181,40 @@ TEST_F(DialogSettings, IniHelpers)
     EXPECT_EQ(idx, 1);
     EXPECT_FALSE(mdlIniFile::FindTextInList("abc", 1, {"x", "ABC"}, idx));
 }
+
+TEST_F(DialogSettings, ComboIndexAndListOfTheLengthTextBar)
+{
+    auto make = [](QDialog& d, QCheckBox*& use, QComboBox*& arrow, QComboBox*& size) {
+        d.setObjectName("frmSWPpExtOnly");
+        d.setWindowTitle(QString());   // an option strip
+        use = new QCheckBox(&d);
+        use->setObjectName("chkLineUse");
+        arrow = new QComboBox(&d);
+        arrow->setObjectName("cmbStrArw");
+        arrow->addItems({QStringLiteral("なし"), QStringLiteral("矢印"), QStringLiteral("黒丸")});
+        size = new QComboBox(&d);
+        size->setObjectName("imArrowSize");
+        size->setEditable(true);
+    };
+    QDialog a;
+    QCheckBox* use;
+    QComboBox *arrow, *size;
+    make(a, use, arrow, size);
+    use->setChecked(true);
+    arrow->setCurrentIndex(2);
+    size->addItems({"1.5", "2.5"});
+    size->setEditText("2.5");
+    ManageDialogSettings(false, &a, {}, false, true, true);
+    const QString section = DialogSection(&a, {});
+    EXPECT_EQ(ini(section, "FormData"), "1,2,2.5");
+    EXPECT_EQ(ini(section, "imArrowSize"), "1.5,2.5");
+
+    QDialog b;
+    make(b, use, arrow, size);
+    ManageDialogSettings(true, &b, {}, false, true, true);
+    EXPECT_TRUE(use->isChecked());
+    EXPECT_EQ(arrow->currentIndex(), 2);
+    EXPECT_EQ(size->count(), 2);
+    EXPECT_EQ(size->currentText(), "2.5");
+    ManageDialogSettings(false, &b, {}, false, true, false);   // removes the wheel hooks
+}
