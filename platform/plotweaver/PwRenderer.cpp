@@ -229,6 +229,22 @@ struct PwRenderer::Ctx {
 
 PwRenderer::PwRenderer() = default;
 
+PwRenderer::FontEntry& PwRenderer::fontFor(const QString& name, bool italic)
+{
+    const QString key = name + (italic ? QStringLiteral("\x01i") : QString());
+    auto it = fonts_.find(key);
+    if (it != fonts_.end())
+        return *it;
+    FontEntry fe;
+    fe.font = QFont(fontFamily(name));
+    fe.font.setPixelSize(int(kFontPx));
+    fe.font.setItalic(italic);
+    const QFontMetricsF fm(fe.font);
+    fe.ascent = fm.ascent();
+    fe.descent = fm.descent();
+    return *fonts_.insert(key, fe);
+}
+
 QString PwRenderer::fontFamily(const QString& name)
 {
     static QHash<QString, QString> cache;
@@ -475,11 +491,15 @@ void PwRenderer::drawText(Ctx& c, const pw::Elm& e)
     const QPen textPen = c.pen(t.color, 0);
 
     const bool greek = h * k < c.s.minTextPx;
-    QFont font(fontFamily(t.font));
-    font.setPixelSize(int(kFontPx));
-    font.setItalic(t.italic);
-    const QFontMetricsF fm(font);
-    const double emH = fm.ascent() + fm.descent();
+    FontEntry& fe = fontFor(t.font, t.italic);
+    const double emH = fe.ascent + fe.descent;
+    auto advance = [&fe](QChar ch) {
+        auto it = fe.advances.find(ch);
+        if (it == fe.advances.end())
+            it = fe.advances.insert(ch, QFontMetricsF(fe.font).horizontalAdvance(ch));
+        return *it;
+    };
+    const QFont& font = fe.font;
     p.setFont(font);
     p.setPen(textPen);
     for (int i = 0; i < lines.size(); ++i) {
@@ -494,13 +514,13 @@ void PwRenderer::drawText(Ctx& c, const pw::Elm& e)
                 double x = ox;
                 for (int j = 0; j < line.size(); ++j) {
                     const double cw = cellsOf(line[j]);
-                    const double adv = fm.horizontalAdvance(line[j]);
+                    const double adv = advance(line[j]);
                     p.save();
                     p.translate(L(x, bottom));
                     // The glyph fills its cell: full-width glyphs a whole one, half-width ones half.
                     p.scale(adv > 0 ? cw * w * k / adv : w * k / kFontPx, h * k / emH);
                     x += cw * w + pitch;
-                    p.drawText(QPointF(0, -fm.descent()), QString(line[j]));
+                    p.drawText(QPointF(0, -fe.descent), QString(line[j]));
                     p.restore();
                 }
             }
@@ -518,7 +538,7 @@ void PwRenderer::drawText(Ctx& c, const pw::Elm& e)
                     p.save();
                     p.translate(L(x, bottom));
                     p.scale(w * k / kFontPx, h * k / emH);
-                    p.drawText(QPointF(0, -fm.descent()), QString(line[j]));
+                    p.drawText(QPointF(0, -fe.descent), QString(line[j]));
                     p.restore();
                 }
             }

@@ -7,6 +7,7 @@
 #include "PwTypes.h"
 
 #include <QColor>
+#include <QFont>
 #include <QHash>
 #include <QImage>
 #include <QPainterPath>
@@ -71,7 +72,15 @@ private:
     void drawBitmap(Ctx& c, const pw::Elm& e);
     void drawPart(Ctx& c, const pw::Elm& e);
 
+    struct FontEntry {
+        QFont font;
+        double ascent = 0, descent = 0;
+        QHash<QChar, double> advances;
+    };
+    FontEntry& fontFor(const QString& name, bool italic);
+
     PwHatchPatterns hatch_;
     QHash<QString, QImage> images_;
+    QHash<QString, FontEntry> fonts_;
     int depth_ = 0;
 };

@@ -1,0 +1,132 @@
+// Drawing speed of the widget: a full redraw of a large mixed drawing, and one frame of a
+// rubber band over the cached picture of it (what each mouse move costs while a command runs).
+#include "Plotweaver.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+#include <random>
+
+namespace {
+
+QApplication* app()
+{
+    static int argc = 1;
+    static char name[] = "bench";
+    static char* argv[] = {name, nullptr};
+    static QApplication* a = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return new QApplication(argc, argv);
+    }();
+    return a;
+}
+
+// 100,000 elements of every common kind over a 10 km x 6 km area.
+Plotweaver& drawing()
+{
+    app();
+    static Plotweaver* pw = [] {
+        auto* w = new Plotweaver;
+        w->resize(1920, 1080);
+        PwDocument& d = w->Doc();
+        w->SetDrawArea(0, 0, 10000, 6000, 1.0);
+        std::mt19937 rng(7);
+        std::uniform_real_distribution<double> X(0, 10000), Y(0, 6000), S(2, 60);
+        d.TextHeight2(8);
+        d.TextWidth2(8);
+        for (int i = 0; i < 100000; ++i) {
+            const double x = X(rng), y = Y(rng), s = S(rng);
+            d.LineColor(i % 16);
+            d.LineType(i % 7 == 0 ? 1 + i % 12 : 0);
+            d.LineWidth(1 + i % 3);
+            switch (i % 20) {
+            case 0: case 1: case 2: case 3: case 4: case 5: case 6: case 7:
+                d.AddLine(x, y, x + s, y + s / 2);
+                break;
+            case 8: case 9:
+                d.AddPoly(4, {x, x + s, x + s, x}, {y, y, y + s, y + s / 3});
+                break;
+            case 10: case 11:
+                d.AddCircle(x, y, s / 2);
+                break;
+            case 12: case 13:
+                d.AddArc2(x, y, s / 2, 10, 200);
+                break;
+            case 14: case 15:
+                d.AddString(1, {x}, {y}, QStringLiteral("給水管φ20"));
+                break;
+            case 16:
+                d.AddPoint(x, y);
+                break;
+            case 17:
+                d.AddPaintPoly(3, {x, x + s, x}, {y, y, y + s}, 0x406080);
+                break;
+            case 18:
+                d.AddEllips(x, y, x + s, y, x, y + s / 3);
+                break;
+            default:
+                d.AddLenDim(1, 2, {x, x + s}, {y, y}, 1, {x}, {y + 10}, QString());
+                break;
+            }
+        }
+        w->ZoomFit();
+        return w;
+    }();
+    return *pw;
+}
+
+void BM_FullRedraw(benchmark::State& st)
+{
+    Plotweaver& pw = drawing();
+    pw.ZoomFit();
+    QImage img(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : st) {
+        QPainter p(&img);
+        pw.renderTo(p, pw.view(), false);
+        p.end();
+        benchmark::DoNotOptimize(img.constBits());
+    }
+}
+BENCHMARK(BM_FullRedraw)->Unit(benchmark::kMillisecond);
+
+// The same drawing zoomed to a street: the index keeps the off-screen elements out.
+void BM_ZoomedRedraw(benchmark::State& st)
+{
+    Plotweaver& pw = drawing();
+    pw.SetViewArea(4000, 2500, 4600, 2840);
+    QImage img(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : st) {
+        QPainter p(&img);
+        pw.renderTo(p, pw.view(), false);
+        p.end();
+        benchmark::DoNotOptimize(img.constBits());
+    }
+    pw.ZoomFit();
+}
+BENCHMARK(BM_ZoomedRedraw)->Unit(benchmark::kMillisecond);
+
+// One mouse move with a window band running: the drawing comes from the cache.
+void BM_RubberBandFrame(benchmark::State& st)
+{
+    Plotweaver& pw = drawing();
+    pw.ZoomFit();
+    pw.SetFixedPoint(1, 1000, 1000);
+    pw.SetRubber(7);
+    QImage frame(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    pw.render(&frame);  // fills the cache once
+    int i = 0;
+    for (auto _ : st) {
+        const QPointF at(400 + (i++ % 800), 300 + (i % 400));
+        QMouseEvent e(QEvent::MouseMove, at, at, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&pw, &e);
+        pw.render(&frame);
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+    pw.ResetRubber();
+}
+BENCHMARK(BM_RubberBandFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,215 @@
+// What the widget shows over the drawing (bands, marks, ghosts) and how its view is kept.
+#include "Plotweaver.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct OverlayFixture : ::testing::Test {
+    Plotweaver pw;
+    PwDocument& d = pw.Doc();
+    void SetUp() override
+    {
+        pw.resize(200, 200);
+        pw.SetDrawArea(0, 0, 100, 100, 1.0);
+        pw.SetViewArea(0, 0, 100, 100);
+        pw.BackColor(31);
+        pw.DrawAreaColor(31);
+        pw.GridColor(31);
+        pw.CursorType(4);  // no drawn cursor over the probes
+        pw.RubberColor(6);  // cyan
+    }
+    void moveTo(double x, double y)
+    {
+        const QPointF p(2 * x, 200 - 2 * y);
+        QMouseEvent e(QEvent::MouseMove, p, pw.mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&pw, &e);
+    }
+    QImage screen() { return pw.grab().toImage(); }
+    static QColor at(const QImage& img, double x, double y)
+    {
+        const int cx = int(std::lround(2 * x)), cy = int(std::lround(200 - 2 * y));
+        QColor best = img.pixelColor(cx, cy);
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy) {
+                const QColor c = img.pixelColor(std::clamp(cx + dx, 0, 199), std::clamp(cy + dy, 0, 199));
+                if (c.red() + c.green() + c.blue() > best.red() + best.green() + best.blue())
+                    best = c;
+            }
+        return best;
+    }
+    static bool cyan(QColor c) { return c.green() > 100 && c.blue() > 100 && c.red() < 80; }
+};
+
+TEST_F(OverlayFixture, RubberArcMiddleFollowsTheCursor)
+{
+    struct Case {
+        int type;
+        QPointF f1, f2, cursor;
+        bool has;
+        QPointF mid;
+    } cases[] = {
+        // centre, start, towards the cursor: a quarter counter-clockwise
+        {4, {0, 0}, {10, 0}, {0, 20}, true, {10 * M_SQRT1_2, 10 * M_SQRT1_2}},
+        // through three points
+        {5, {-10, 0}, {0, 10}, {10, 0}, true, {0, 10}},
+        {5, {-10, 0}, {0, -10}, {10, 0}, true, {0, -10}},
+        {1, {0, 0}, {10, 0}, {0, 20}, false, {}},
+    };
+    pw.SetViewArea(-50, -50, 50, 50);
+    for (const Case& c : cases) {
+        pw.SetFixedPoint(1, c.f1.x(), c.f1.y());
+        pw.SetFixedPoint(2, c.f2.x(), c.f2.y());
+        pw.SetRubber(c.type);
+        const QPointF px = pw.toPixel(c.cursor);
+        QMouseEvent e(QEvent::MouseMove, px, pw.mapToGlobal(px), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&pw, &e);
+        double x = 0, y = 0;
+        EXPECT_EQ(pw.GetRubberArcMPos(x, y), c.has) << c.type;
+        if (c.has) {
+            EXPECT_NEAR(x, c.mid.x(), 1e-6) << c.type;
+            EXPECT_NEAR(y, c.mid.y(), 1e-6) << c.type;
+        }
+    }
+    pw.ResetRubber();
+    double x, y;
+    EXPECT_FALSE(pw.GetRubberArcMPos(x, y));
+}
+
+TEST_F(OverlayFixture, BandIsDrawnOverTheDrawingAndGoesAway)
+{
+    d.LineColor(1);
+    d.AddLine(50, 10, 50, 90);
+    pw.SetFixedPoint(1, 10, 50);
+    pw.SetRubber(1);
+    moveTo(90, 50);
+    QImage img = screen();
+    EXPECT_TRUE(cyan(at(img, 30, 50)));
+    EXPECT_TRUE(cyan(at(img, 85, 50)));
+    EXPECT_GT(at(img, 50, 30).red(), 100);  // the drawing is still there
+    pw.ResetRubber();
+    img = screen();
+    EXPECT_FALSE(cyan(at(img, 30, 50)));
+}
+
+TEST_F(OverlayFixture, PolygonBandTakesItsCornerCountFromTheFixedPointNumber)
+{
+    pw.SetFixedPoint(1, 50, 50);
+    pw.SetFixedPoint(4, 50, 50);  // a square about the centre
+    pw.SetRubber(47);             // vertex mode: the cursor is a corner
+    moveTo(80, 50);
+    const QImage img = screen();
+    EXPECT_TRUE(cyan(at(img, 65, 65)));  // middle of the edge from (80, 50) to (50, 80)
+    EXPECT_TRUE(cyan(at(img, 50, 80)));
+    EXPECT_FALSE(cyan(at(img, 80, 80)));
+}
+
+TEST_F(OverlayFixture, MarksLieInFrontUnlessToldOtherwise)
+{
+    d.AddPaintPoly(4, {20, 80, 80, 20}, {20, 20, 80, 80}, 0x00FF00);
+    const int m = pw.AddMarkLine(-1, 3, 0, 3, 10, 50, 90, 50);
+    ASSERT_GT(m, 0);
+    EXPECT_GT(screen().pixelColor(100, 100).blue(), 200);
+    pw.MarkZOrder(0);
+    EXPECT_EQ(screen().pixelColor(100, 100), QColor(0, 255, 0));
+    EXPECT_GT(at(screen(), 15, 50).blue(), 200);  // beside the paint it still shows
+    pw.MarkZOrder(1);
+    const int px = pw.AddMarkLine(0, 1, 0, 1, 0, 10, 199, 10);  // window pixels
+    EXPECT_GT(screen().pixelColor(100, 10).red(), 200);
+    EXPECT_TRUE(pw.MarkRemove(m));
+    EXPECT_FALSE(pw.MarkRemove(m));
+    EXPECT_EQ(screen().pixelColor(100, 100), QColor(0, 255, 0));
+    pw.MarkClear();
+    EXPECT_LT(screen().pixelColor(100, 10).red(), 50);
+    (void)px;
+}
+
+TEST_F(OverlayFixture, GhostFollowsTheCursorWhileItsHiddenSourceStaysHidden)
+{
+    d.LineColor(1);
+    const int l = d.AddLine(0, 0, 20, 0);
+    d.ElementByNo(l).Visible(false);
+    pw.SetDrag(1, {l}, 0, 0, 90, 1, false);
+    moveTo(50, 30);
+    QImage img = screen();
+    EXPECT_TRUE(cyan(at(img, 50, 40)));  // turned upright from the cursor
+    EXPECT_FALSE(cyan(at(img, 60, 30)));
+    EXPECT_LT(at(img, 10, 0.5).red(), 50);
+    moveTo(20, 30);
+    img = screen();
+    EXPECT_TRUE(cyan(at(img, 20, 40)));
+    EXPECT_FALSE(cyan(at(img, 50, 40)));
+    pw.ResetDrag();
+    EXPECT_FALSE(cyan(at(screen(), 20, 40)));
+}
+
+TEST_F(OverlayFixture, AreaDragShowsTheRectangleAtTheCursor)
+{
+    pw.SetAreaDrag(0, 0, 40, 20, 0, 0, 0);
+    moveTo(30, 30);
+    const QImage img = screen();
+    EXPECT_TRUE(cyan(at(img, 30, 40)));  // left edge
+    EXPECT_TRUE(cyan(at(img, 70, 35)));  // right edge
+}
+
+TEST(View, ViewAreaKeepsTheWindowsShapeAndZoomFitShowsEverything)
+{
+    Plotweaver pw;
+    pw.resize(200, 100);
+    pw.SetViewArea(0, 0, 100, 100);
+    double x1, y1, x2, y2;
+    pw.GetViewArea(x1, y1, x2, y2);
+    EXPECT_NEAR(x1, -50, 1e-9);
+    EXPECT_NEAR(x2, 150, 1e-9);
+    EXPECT_NEAR(y1, 0, 1e-9);
+    EXPECT_NEAR(y2, 100, 1e-9);
+    EXPECT_NEAR(pw.Doc().UnitsPerPixel(), 1.0, 1e-9);
+
+    pw.Doc().AddLine(1000, 1000, 1400, 1100);
+    pw.Doc().AddCircle(1200, 900, 50);
+    pw.ZoomFit();
+    pw.GetViewArea(x1, y1, x2, y2);
+    EXPECT_LE(x1, 1000);
+    EXPECT_GE(x2, 1400);
+    EXPECT_LE(y1, 850);
+    EXPECT_GE(y2, 1100);
+    EXPECT_LT(x2 - x1, 600);  // and not much more
+
+    pw.SetViewArea(0, 0, 0, 0);  // nothing to show: the view stays
+    double a1, b1, a2, b2;
+    pw.GetViewArea(a1, b1, a2, b2);
+    EXPECT_EQ(a1, x1);
+}
+
+TEST(View, SizeInTwipsAndAnEmptyDrawingFitsThePaper)
+{
+    Plotweaver pw;
+    pw.resize(300, 150);
+    EXPECT_EQ(pw.Width(), 300 * 1440 / pw.logicalDpiX());
+    EXPECT_EQ(pw.Height(), 150 * 1440 / pw.logicalDpiY());
+    pw.SetDrawArea(0, 0, 840, 594, 0.5);
+    pw.ZoomFit();
+    double x1, y1, x2, y2;
+    pw.GetViewArea(x1, y1, x2, y2);
+    EXPECT_LE(x1, 0);
+    EXPECT_GE(x2, 840);
+}
+
+TEST_F(OverlayFixture, DrawLockKeepsTheOldPictureUntilRedrawn)
+{
+    screen();
+    pw.DrawLock(true);
+    d.LineColor(1);
+    d.AddLine(10, 50, 90, 50);
+    EXPECT_LT(at(screen(), 50, 50).red(), 50);
+    pw.ReDraw();  // still locked
+    EXPECT_LT(at(screen(), 50, 50).red(), 50);
+    pw.DrawLock(false);
+    pw.FlickerFree(true);
+    pw.ReDraw();
+    EXPECT_GT(at(screen(), 50, 50).red(), 100);
+}
+
+}  // namespace
