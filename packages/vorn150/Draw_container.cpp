@@ -703,13 +703,15 @@ void lowerAfter(PART& p, int k, bool groups)
 
 int PART::laydel(int k)
 {
-    if (k < 0 || k >= layers.count)
+    if (k < 0)
         return -1;
     for (int i = 0; i < elements.count; ++i)
         if (elements.data[std::size_t(i)]->layer == k)
             elements.data[std::size_t(i)]->deleted = 1;
-    layers.del(k);
-    lowerAfter(*this, k, false);
+    if (k < layers.count) {
+        layers.del(k);
+        lowerAfter(*this, k, false);
+    }
     updateindex();
     return k;
 }

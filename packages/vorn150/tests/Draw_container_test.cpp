@@ -358,6 +358,18 @@ TEST_F(Container, LayerMoveMergeDelete)
     EXPECT_EQ(d.lay(d.elements[0]).name, "標準");
 }
 
+TEST_F(Container, DeleteLayerBeyondTable)
+{
+    LINE stray = lineOn(9), kept = lineOn(0);
+    d.addline(stray, elmLine);
+    d.addline(kept, elmLine);
+    d.updateindex();
+    EXPECT_EQ(d.laydel(9), 9);   // elements naming it go; the table stays
+    EXPECT_EQ(d.layers.count, 1);
+    ASSERT_EQ(d.elements.count, 1);
+    EXPECT_EQ(d.elements[0]->elno, 2);
+}
+
 TEST_F(Container, Groups)
 {
     EXPECT_EQ(d.grpadd("G1", TLayerState(7)), 1);
