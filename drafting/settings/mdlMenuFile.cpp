@@ -31,6 +31,7 @@ struct MenuIndexEntry {
 // [work kind][kind 1-3][level 0-2]
 QHash<int, QVector<MenuIndexEntry>> g_index;
 bool g_indexed = false;
+QString g_indexedFor;   // the data root and district the index was built over
 int indexKey(int wk, int kind, int level) { return wk * 100 + kind * 10 + level; }
 
 QString levelFolder(int level, int workKind)
@@ -56,11 +57,13 @@ void reindex()
                     list.push_back({names[i], files[i]});
             }
     g_indexed = true;
+    g_indexedFor = mdlSystemPath::Paths().DataRoot + QLatin1Char('|') + mdlSystemPath::AreaFolder();
 }
 
 QString findIn(int wk, int kind, int level, const QString& name)
 {
-    if (!g_indexed)
+    // A change of district (or data root) makes the old index meaningless.
+    if (!g_indexed || g_indexedFor != mdlSystemPath::Paths().DataRoot + QLatin1Char('|') + mdlSystemPath::AreaFolder())
         reindex();
     const QString key = foldName(name);
     for (const MenuIndexEntry& e : g_index.value(indexKey(wk, kind, level)))

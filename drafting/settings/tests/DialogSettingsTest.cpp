@@ -218,3 +218,46 @@ TEST_F(DialogSettings, ComboIndexAndListOfTheLengthTextBar)
     EXPECT_EQ(size->currentText(), "2.5");
     ManageDialogSettings(false, &b, {}, false, true, false);   // removes the wheel hooks
 }
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QWheelEvent>
+
+namespace {
+struct KeyTarget : QWidget {
+    QList<int> keys;
+    void keyPressEvent(QKeyEvent* e) override { keys << e->key(); }
+};
+}
+
+TEST_F(DialogSettings, WheelOverAStripTurnsTheDrawingsPages)
+{
+    KeyTarget target;
+    SetWheelTargetProvider([&] { return &target; });
+    QDialog strip;
+    strip.setObjectName("frmAnyBar");
+    auto* edit = new QLineEdit(&strip);
+    ManageDialogSettings(true, &strip, {}, false, true, false);
+    auto wheel = [&](int dy) {
+        QWheelEvent ev(QPointF(1, 1), QPointF(1, 1), QPoint(), QPoint(0, dy), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(edit, &ev);
+    };
+    wheel(-120);
+    wheel(120);
+    DialogBusy() = true;
+    wheel(-120);   // a busy dialog keeps the wheel
+    DialogBusy() = false;
+    EXPECT_EQ(target.keys, QList<int>({Qt::Key_PageDown, Qt::Key_PageUp}));
+    ManageDialogSettings(false, &strip, {}, false, true, false);
+    wheel(-120);
+    EXPECT_EQ(target.keys.size(), 2);   // hooks removed on save
+
+    QDialog titled;
+    titled.setWindowTitle(QStringLiteral("文字"));
+    auto* e2 = new QLineEdit(&titled);
+    ManageDialogSettings(true, &titled, {}, false, true, false);   // only caption-less strips get hooks
+    QWheelEvent ev(QPointF(1, 1), QPointF(1, 1), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(e2, &ev);
+    EXPECT_EQ(target.keys.size(), 2);
+    SetWheelTargetProvider({});
+}
