@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 
 #include <algorithm>
+#include <climits>
 
 using namespace Dgridlib;
 
@@ -13,6 +14,66 @@ int textW(const QFont& f, const QString& s) { return QFontMetrics(f).horizontalA
 int textH(const QFont& f, const QString& s) { return QFontMetrics(f).boundingRect(s).height(); }
 
 TCellInfo* infoOf(const TExGrid* g, int c, int r) { return dynamic_cast<TCellInfo*>(g->Objects(c, r)); }
+
+// Inserting before column col / row row moves every reference at or past it, both corners
+// alike, so that a later delete of the same rows gives the formulas back as they were.
+QString shiftForInsert(const QString& text, int col, int row, int dcol, int drow)
+{
+    if (!text.contains(QLatin1String("$[")))
+        return text;
+    QString out;
+    QChar quote;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            out += c;
+            continue;
+        }
+        if (c == u'\'' || c == u'"') {
+            quote = c;
+            out += c;
+            continue;
+        }
+        if (c == u'$' && i + 1 < text.size() && text[i + 1] == u'[') {
+            const int close = int(text.indexOf(u']', i + 2));
+            if (close > 0) {
+                const QStringList parts = text.mid(i + 2, close - i - 2).split(u',');
+                QStringList moved;
+                bool ok = true;
+                for (int k = 0; ok && k < parts.size(); ++k) {
+                    int v = parts[k].trimmed().toInt(&ok);
+                    if (k % 2 == 0 && v >= col)
+                        v += dcol;
+                    else if (k % 2 == 1 && v >= row)
+                        v += drow;
+                    moved << QString::number(v);
+                }
+                if (ok) {
+                    out += QStringLiteral("$[") + moved.join(u',') + u']';
+                    i = close;
+                    continue;
+                }
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
+void formInsertShift(TExGrid* form, int col, int row, int dcol, int drow)
+{
+    for (int r = 1; r < form->RowCount(); ++r)
+        for (int c = 1; c < form->ColCount(); ++c) {
+            const QString t = form->Cells(c, r);
+            if (t.isEmpty())
+                continue;
+            const QString n = shiftForInsert(t, col, row, dcol, drow);
+            if (n != t)
+                form->SetCells(c, r, n);
+        }
+}
 
 } // namespace
 
@@ -157,7 +218,7 @@ void TExGrid::RowInsert(int y, int h)
         return;
     if (ingrid(0, y)) {
         if (Form)
-            gridFormMove(Form, 0, y, 0, h);
+            formInsertShift(Form, INT_MAX, y, 0, h);
         InsertRows(y, h);
         if (Form)
             Form->InsertRows(y, h);
@@ -174,7 +235,7 @@ void TExGrid::ColInsert(int x, int w)
         return;
     if (x >= 0 && x < ColCount()) {
         if (Form)
-            gridFormMove(Form, x, 0, w, 0);
+            formInsertShift(Form, x, INT_MAX, w, 0);
         InsertCols(x, w);
         if (Form)
             Form->InsertCols(x, w);
