@@ -1,6 +1,8 @@
 #include "Gridlib.h"
 
 #include "Utild.h"
+#include "UtildForm.h"
+#include "UtildIni.h"
 #include "Vorndefp.h"
 
 #include <QFileInfo>
@@ -17,10 +19,7 @@ const QString kLinePrefix = QStringLiteral("行目 : ");
 
 void showBox(const QString& text, const QString& caption)
 {
-    // Headless runs (tests, batch hosts) must never block on a box.
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance()) || qEnvironmentVariableIsSet("VORN_HEADLESS"))
-        return;
-    QMessageBox::information(nullptr, caption, text);
+    Utild::d_messagebox(text, caption, 0);
 }
 } // namespace
 
@@ -236,11 +235,20 @@ TSymbol* TGridCalc::addsym(TSymbolType kind, int tableFlag, const QString& decl)
 
 TSymbol* TGridCalc::getvar(const QString& name, TSymbolType mask)
 {
+    const qsizetype len = name.size();
+    if (len == 0)
+        return nullptr;
+    // Cheap tests first: small tables are searched linearly on every name read.
+    const char16_t first = name[0].toCaseFolded().unicode();
     auto find = [&](TSymbolTable* t) -> TSymbol* {
         if (!t)
             return nullptr;
         for (TSymbol& e : *t) {
-            if ((uint32_t(e.type) & uint32_t(mask)) && e.name.compare(name, Qt::CaseInsensitive) == 0)
+            if (!(uint32_t(e.type) & uint32_t(mask)) || e.name.size() != len)
+                continue;
+            if (e.name[0].toCaseFolded().unicode() != first)
+                continue;
+            if (e.name.compare(name, Qt::CaseInsensitive) == 0)
                 return &e;
         }
         return nullptr;
@@ -251,7 +259,19 @@ TSymbol* TGridCalc::getvar(const QString& name, TSymbolType mask)
         if (TSymbol* e = find(outer))
             return e;
     }
-    return find(&symbols);
+    // The own table holds the built-ins: an index by folded name, kept up as it grows
+    // (entries are only ever appended and keep their place).
+    for (std::size_t i = indexed; i < symbols.size(); ++i)
+        symIndex[symbols[i].name.toCaseFolded()].push_back(&symbols[i]);
+    indexed = symbols.size();
+    const auto it = symIndex.constFind(name.toCaseFolded());
+    if (it == symIndex.constEnd())
+        return nullptr;
+    for (TSymbol* e : *it) {
+        if (uint32_t(e->type) & uint32_t(mask))
+            return e;
+    }
+    return nullptr;
 }
 
 void TGridCalc::setvar(const QString& name, const TSymbol* value)
@@ -357,6 +377,12 @@ void TGridCalc::getret(const TSymbol* sym, QString& value, QString& typeName)
 
 QString TGridCalc::formatnum(const TSymbol* sym)
 {
+    if (issymnumbar(sym->type)) {
+        // whole numbers print the same under both formats
+        const double r = Util::round2(sym->value, -9);
+        if (r == std::trunc(r) && std::fabs(r) < 1e15)
+            return QString::number(static_cast<long long>(r));
+    }
     switch (sym->type) {
     case symInteger:
         return Utild::FormatFloat(QStringLiteral("0"), Util::round2(sym->value, -9));
@@ -392,11 +418,10 @@ QString TGridCalc::symlistout(TSymbolTable* table)
 
 bool TGridCalc::savesymlist(TSymbolTable* table, const QString& path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    f.write(symlistout(table).toUtf8());
-    return true;
+    QString listing = symlistout(table);
+    if (listing.endsWith(QLatin1String("\r\n")))
+        listing.chop(2);
+    return Utild::saveconf(listing.split(QStringLiteral("\r\n")), path);
 }
 
 bool TGridCalc::getfilepath(const QString& name, QString& path, const QString& folder)

@@ -7,7 +7,9 @@
 #include <QString>
 #include <QStringList>
 #include <QSet>
+#include <QHash>
 #include <deque>
+#include <vector>
 #include <stdexcept>
 
 class TGridCalc;
@@ -225,6 +227,9 @@ private:
     void initFields();
     bool symIs(const char* word) const;
 
+    QHash<QString, TSymbolTable> declCache;
+    QHash<QString, std::vector<TSymbol*>> symIndex; // folded name -> entries of symbols, in order
+    std::size_t indexed = 0;
     QSet<const TSymbol*> gridProps; // the grid property entries of CreateMember
     TSymbol symvalue;     // value of the literal symbol just read
     bool literal = false; // the current symbol is a literal whose value is in symvalue

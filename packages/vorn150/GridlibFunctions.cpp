@@ -376,7 +376,19 @@ void TGridCalc::function()
 
     const bool isSub = !fn.text.isEmpty();
     TSymbolTable params;
-    const int bodyStart = setparamtype(&params, isSub ? fn.text : fn.decl);
+    int bodyStart = 0;
+    if (isSub) {
+        bodyStart = setparamtype(&params, fn.text);
+    } else {
+        // A built-in's declaration never changes: parse it once.
+        auto it = declCache.constFind(fn.decl);
+        if (it == declCache.constEnd()) {
+            setparamtype(&params, fn.decl);
+            declCache.insert(fn.decl, params);
+        } else {
+            params = *it;
+        }
+    }
 
     TSymbolTable argl;
     if (params.size() > 1) {

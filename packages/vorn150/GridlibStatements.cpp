@@ -5,7 +5,7 @@
 #include "Vorndefp.h"
 
 #include <QApplication>
-#include <QMessageBox>
+#include "UtildForm.h"
 #include <cmath>
 
 namespace {
@@ -207,9 +207,8 @@ void TGridCalc::statementcom()
 void TGridCalc::statement()
 {
     countStep();
-    if (SDEBUG == 4 && qobject_cast<QApplication*>(QCoreApplication::instance())
-        && !qEnvironmentVariableIsSet("VORN_HEADLESS"))
-        QMessageBox::information(nullptr, l("%s %d %d", symbol, int(skip), int(exitflag)), text.mid(pos));
+    if (SDEBUG == 4)
+        Utild::d_messagebox(text.mid(pos), l("%s %d %d", symbol, int(skip), int(exitflag)), 0);
 
     const TSymbolType cls = gettype(symtype);
     if (cls == stValue) {

@@ -53,8 +53,10 @@ TSymbolType dsymget(const QChar*& p, QString& dest, QChar /*quote*/)
 
     const QChar c = *p;
     if (ISNUMBER(c)) {
+        const QChar* start = p;
         while (ISNUMBER(*p))
-            dest.append(*p++);
+            ++p;
+        dest.append(start, p - start);
         return stNumber;
     }
     if (ISOPERATOR(c)) {
@@ -98,8 +100,10 @@ TSymbolType dsymget(const QChar*& p, QString& dest, QChar /*quote*/)
         return stDelimiter;
     }
     // Digits after the first character belong to the name; only the full stop ends it.
+    const QChar* start = p;
     while (!p->isNull() && !isBlank(*p) && !ISOPERATOR(*p) && !ISDELIMITER(*p))
-        dest.append(*p++);
+        ++p;
+    dest.append(start, p - start);
     return stName;
 }
 

@@ -1,6 +1,7 @@
 #include "CalcTestGrid.h"
 #include "Gridlib.h"
 #include "Vorndefp.h"
+#include "sys/MessageService.h"
 
 #include <gtest/gtest.h>
 
@@ -404,9 +405,15 @@ TEST(GridCalcHost, ErrorsAreListedWithTheirLine)
     runScript(calc, "x = 1\r\ny = 2\r\nz = 1 / 0");
     EXPECT_TRUE(calc.errorflag);
     EXPECT_TRUE(calc.errtext.startsWith("3行目 : ゼロ除算エラー\r\n"));
-    const TSymbol r = calc.runtext("1 / 0", "t", true); // headless: no box blocks
-    EXPECT_EQ(r.type, 0);
-    EXPECT_EQ(r.text, "error");
+    {
+        psys::MessageScript boxes;
+        const TSymbol r = calc.runtext("x = 1\r\ny = 2\r\n1 / 0", "計算", true);
+        EXPECT_EQ(r.type, 0);
+        EXPECT_EQ(r.text, "error");
+        ASSERT_EQ(boxes.shown().size(), 1);
+        EXPECT_EQ(boxes.shown()[0].caption, "3 スクリプトの中断 計算");
+        EXPECT_EQ(boxes.shown()[0].text, "3行目 : ゼロ除算エラー\r\n");
+    }
     runScript(calc, "1");
     EXPECT_FALSE(calc.errorflag);
     EXPECT_TRUE(calc.errtext.isEmpty());
