@@ -73,8 +73,8 @@ QString LocateDwgConverter(const QString& section, const QString& programName, Q
 QString DwgWorkFolder()
 {
     // One folder per program instance, so two instances or users never empty each other's work.
-    if (g_workFolder.isEmpty()) {
-        const QString base = QDir(mdlSystemPath::DataRootParentFolder()).filePath(QStringLiteral("DWG_CONVERT"));
+    const QString base = QDir(mdlSystemPath::DataRootParentFolder()).filePath(QStringLiteral("DWG_CONVERT"));
+    if (g_workFolder.isEmpty() || QFileInfo(g_workFolder).absolutePath() != base) {
         g_workFolder = QDir(base).filePath(QStringLiteral("%1-%2").arg(QCoreApplication::applicationPid())
                                                .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
     }
