@@ -304,6 +304,13 @@ public:
                          Vd& dY) const;
     bool EdgePoint(bool bMove, double dX, double dY, double& dNewX, double& dNewY) const;
     bool CrossPoint(bool bMove, double dX, double dY, double& dNewX, double& dNewY) const;
+    /// The nearer of the end point and the intersection within the pick box, else the nearest
+    /// point on an element there; False and the point unchanged when nothing is near. The
+    /// selection is left alone (bAppend is kept for the callers' argument order).
+    bool SnapPoint(bool bAppend, double dX, double dY, double& dNewX, double& dNewY) const;
+    /// Whether clicks are snapped by the control itself; the widget reads it.
+    bool AutoSnap() const { return autoSnap_; }
+    void AutoSnap(bool b) { autoSnap_ = b; }
 
     // ---- undo ----
     void BeginCmd();
@@ -447,6 +454,7 @@ private:
     double area_[5] = {0, 0, 420, 297, 1.0};
     Grid grid_;
     bool restoring_ = false;
+    bool autoSnap_ = false;
 };
 
 #undef PW_PROP

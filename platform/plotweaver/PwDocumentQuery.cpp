@@ -587,3 +587,39 @@ bool PwDocument::CrossPoint(bool bMove, double dX, double dY, double& dNewX, dou
         }
     return found;
 }
+
+bool PwDocument::SnapPoint(bool bAppend, double dX, double dY, double& dNewX, double& dNewY) const
+{
+    if (!std::isfinite(dX) || !std::isfinite(dY))
+        return false;
+    double ex = 0, ey = 0, cx = 0, cy = 0;
+    const bool edge = EdgePoint(false, dX, dY, ex, ey);
+    const bool cross = CrossPoint(false, dX, dY, cx, cy);
+    if (edge || cross) {
+        const bool useEdge = edge && (!cross || std::hypot(ex - dX, ey - dY) <= std::hypot(cx - dX, cy - dY));
+        dNewX = useEdge ? ex : cx;
+        dNewY = useEdge ? ey : cy;
+        return true;
+    }
+    const double tol = std::max(1, std::max(selectAreaSize_, cursorSize_)) * unitsPerPixel_;
+    Box r;
+    r.add(dX - tol, dY - tol);
+    r.add(dX + tol, dY + tol);
+    std::vector<int> hits;
+    query(r, hits);
+    double best = tol;
+    bool found = false;
+    for (int n : hits) {
+        double fx, fy;
+        if (GetOnPointElm(n, dX, dY, fx, fy) < 0)
+            continue;
+        const double d = std::hypot(fx - dX, fy - dY);
+        if (d <= best) {
+            best = d;
+            dNewX = fx;
+            dNewY = fy;
+            found = true;
+        }
+    }
+    return found;
+}

@@ -366,6 +366,17 @@ TEST(PwGeometry, SnapsToEndsAndCrossings)
     ASSERT_TRUE(pw.CrossPoint(true, 5.5, 5, x, y));
     EXPECT_NEAR(x, 5, 1e-9);
     EXPECT_FALSE(pw.EdgePoint(false, 5, 2, x, y));
+    // Snap: the end, the crossing, else a point on the element; nothing near leaves it.
+    ASSERT_TRUE(pw.SnapPoint(false, 9.6, 9.9, x, y));
+    EXPECT_EQ(std::make_pair(x, y), std::make_pair(10.0, 10.0));
+    ASSERT_TRUE(pw.SnapPoint(false, 5.2, 4.9, x, y));
+    EXPECT_NEAR(x, 5, 1e-9);
+    ASSERT_TRUE(pw.SnapPoint(false, 2.5, 2, x, y));
+    EXPECT_NEAR(x, 2.25, 1e-9);
+    EXPECT_NEAR(y, 2.25, 1e-9);
+    x = y = -1;
+    EXPECT_FALSE(pw.SnapPoint(false, 50, 50, x, y));
+    EXPECT_EQ(x, -1);
 }
 
 } // namespace
