@@ -50,6 +50,9 @@ private:
 SpreadGrid::SpreadGrid(QWidget* parent)
     : QTableView(parent), model_(new SpreadModel(this)), delegate_(new SpreadDelegate(this))
 {
+    // Rows and columns moving under an open editor end the edit first (the view itself would
+    // drop the editor unreported).
+    connect(model_, &SpreadModel::structureAboutToChange, this, [this] { commitOpenEditor(); });
     setHorizontalHeader(new SpreadHeader(Qt::Horizontal, model_, this));
     setVerticalHeader(new SpreadHeader(Qt::Vertical, model_, this));
     setModel(model_);

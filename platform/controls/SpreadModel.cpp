@@ -41,6 +41,7 @@ void SpreadModel::setMaxRows(int n)
     n = std::max(n, 0);
     if (n == rows_)
         return;
+    emit structureAboutToChange();
     if (n > rows_) {
         beginInsertRows({}, rows_, n - 1);
         const int old = rows_;
@@ -67,6 +68,7 @@ void SpreadModel::setMaxCols(int n)
     n = std::max(n, 0);
     if (n == cols_)
         return;
+    emit structureAboutToChange();
     if (n > cols_) {
         beginInsertColumns({}, cols_, n - 1);
         cols_ = n;
@@ -90,6 +92,7 @@ void SpreadModel::insertRowsAt(int row, int count)
     if (count <= 0)
         return;
     row = std::clamp(row, 1, rows_ + 1);
+    emit structureAboutToChange();
     beginInsertRows({}, row - 1, row - 1 + count - 1);
     std::vector<Cell> fresh(colTemplate_.begin(), colTemplate_.end());
     fresh.resize(size_t(cols_ + 1));
@@ -104,6 +107,7 @@ void SpreadModel::deleteRowsAt(int row, int count)
     if (row < 1 || row > rows_ || count <= 0)
         return;
     count = std::min(count, rows_ - row + 1);
+    emit structureAboutToChange();
     beginRemoveRows({}, row - 1, row - 1 + count - 1);
     cells_.erase(cells_.begin() + row, cells_.begin() + row + count);
     rowHeight_.erase(rowHeight_.begin() + row, rowHeight_.begin() + row + count);
@@ -117,6 +121,7 @@ void SpreadModel::insertColsAt(int col, int count)
     if (count <= 0)
         return;
     col = std::clamp(col, 1, cols_ + 1);
+    emit structureAboutToChange();
     beginInsertColumns({}, col - 1, col - 1 + count - 1);
     for (size_t r = 0; r < cells_.size(); ++r)
         cells_[r].insert(cells_[r].begin() + col, size_t(count), Cell());
@@ -132,6 +137,7 @@ void SpreadModel::deleteColsAt(int col, int count)
     if (col < 1 || col > cols_ || count <= 0)
         return;
     count = std::min(count, cols_ - col + 1);
+    emit structureAboutToChange();
     beginRemoveColumns({}, col - 1, col - 1 + count - 1);
     for (auto& line : cells_)
         line.erase(line.begin() + col, line.begin() + col + count);

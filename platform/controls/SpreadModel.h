@@ -108,6 +108,8 @@ public:
     bool setData(const QModelIndex& index, const QVariant& v, int role) override;
 
 signals:
+    // Before rows or columns are added or removed.
+    void structureAboutToChange();
     void selectionChanged();
     void activeCellChanged(int col, int row);
     void rowHeightChanged(int row);

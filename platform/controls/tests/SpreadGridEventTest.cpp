@@ -337,3 +337,19 @@ TEST(GridHeaders, HeaderCellsShowTheirColour)
     EXPECT_EQ(QColor(img.pixel(x, 3)), QColor(255, 255, 0));
     EXPECT_NE(QColor(img.pixel(h->sectionViewportPosition(0) + 3, 3)), QColor(255, 255, 0));
 }
+
+TEST_F(GridEvents, RemovingTheEditedRowEndsTheEdit)
+{
+    g.SetActiveCell(2, 8);
+    QTest::keyClick(&g, Qt::Key_Z);
+    ASSERT_TRUE(g.EditMode());
+    g.setMaxRows(5);
+    EXPECT_FALSE(g.EditMode());
+    EXPECT_EQ(log.last(), u"Edit 2,8,0,1");
+    g.SetActiveCell(2, 5);
+    QTest::keyClick(&g, Qt::Key_Y);
+    ASSERT_TRUE(g.EditMode());
+    g.InsertRows(1, 1);
+    EXPECT_FALSE(g.EditMode());
+    EXPECT_EQ(g.GetText(2, 6), u"y");
+}
