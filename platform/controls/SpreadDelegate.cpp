@@ -18,9 +18,11 @@ SpreadDelegate::SpreadDelegate(SpreadGrid* grid) : QStyledItemDelegate(grid), gr
 
 namespace {
 
+// The face stands inside the cell, so the cell's own back colour shows round it (a row marker,
+// or the colour of a button being edited).
 void drawButtonFace(QPainter* p, const QRect& r, const QColor& face, bool sunk)
 {
-    const QRect b = r.adjusted(1, 1, -1, -1);
+    const QRect b = r.adjusted(2, 2, -2, -2);
     p->fillRect(b, face);
     const QColor light = face.lighter(150), dark = face.darker(170);
     p->setPen(sunk ? dark : light);
@@ -72,7 +74,7 @@ void SpreadDelegate::paint(QPainter* p, const QStyleOptionViewItem& opt, const Q
     }
     case CellType::Color: {
         drawButtonFace(p, r, pal.color(QPalette::Button), sunk);
-        const QRect sw = r.adjusted(4, 3, -4, -3);
+        const QRect sw = r.adjusted(5, 4, -5, -4);
         double v = 0;
         if (parseNumber(c.text, v) || c.text.isEmpty()) {
             // The swatch stands for the number; the number itself is not shown.
@@ -92,7 +94,7 @@ void SpreadDelegate::paint(QPainter* p, const QStyleOptionViewItem& opt, const Q
         p->setPen(fore);
         p->drawText(textRect.adjusted(0, 0, -bw, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
                     index.data(Qt::DisplayRole).toString());
-        drawButtonFace(p, arrow.adjusted(-1, -1, 1, 1), pal.color(QPalette::Button), false);
+        drawButtonFace(p, arrow.adjusted(-2, -2, 2, 2), pal.color(QPalette::Button), false);
         QStyleOption ao;
         ao.rect = arrow.adjusted(3, 4, -3, -4);
         ao.palette = pal;
