@@ -146,6 +146,9 @@ public:
     static double toDouble(const TSymbol& v);
     static long long toInt(const TSymbol& v);
 
+    TSymbol loaditem(const TSymbol* item);
+    void showvariable();
+
     // Assignment and properties
     void loadsym(const TSymbol* entry);
     void savesym(TSymbol* target, bool props = true);
@@ -235,6 +238,8 @@ private:
     bool literal = false; // the current symbol is a literal whose value is in symvalue
     bool operandReady = false; // the statement resolved the first operand already
     bool returning = false;
+    static constexpr int kNestLimit = 400;
+    int nesting = 0; // statements and expressions being read, one inside another
     long long steps = 0;
     int depth = 0;
 };

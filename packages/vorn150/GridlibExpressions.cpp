@@ -2,6 +2,7 @@
 #include "Gridlib.h"
 
 #include "Utild.h"
+#include "UtildForm.h"
 
 #include <cmath>
 
@@ -37,6 +38,14 @@ long long TGridCalc::toInt(const TSymbol& v)
 
 void TGridCalc::expression()
 {
+    // Nesting is bounded by the text alone; a damaged or hostile text must not exhaust the stack.
+    ++nesting;
+    struct Nest {
+        int& n;
+        ~Nest() { --n; }
+    } nest{nesting};
+    if (nesting > kNestLimit)
+        error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     andor();
 }
 
@@ -243,11 +252,8 @@ void TGridCalc::factor()
         getsymbol();
     } else if (cls == stOperator) {
         if (symtype == stDelimiter && symbol == QLatin1String("(")) {
-            if (++depth > depthlimit * 8)
-                error(QStringLiteral("エラー：式の入れ子が深すぎます"));
             getsymbol();
             expression();
-            --depth;
             if (!(symtype == stDelimiter && symbol == QLatin1String(")")))
                 error(QStringLiteral("')'がありません"));
             getsymbol();
@@ -416,17 +422,37 @@ bool TGridCalc::paramchk(const TSymbolTable& list, int n, std::initializer_list<
 {
     if (int(list.size()) > n)
         return false;
-    int i = 0;
-    for (TSymbolType t : types) {
-        if (i >= n)
-            break;
+    auto t = types.begin();
+    for (int i = 0; i < n; ++i) {
         if (i >= int(list.size()))
             return false;
-        if (!issymnumbar(t) && t != symString && t != -1 && t != list[std::size_t(i)].type)
+        const TSymbolType want = t != types.end() ? *t++ : -1;
+        if (!issymnumbar(want) && want != symString && want != -1 && want != list[std::size_t(i)].type)
             return false;
-        ++i;
     }
-    return i >= n || int(list.size()) >= n;
+    return true;
+}
+
+TSymbol TGridCalc::loaditem(const TSymbol* item)
+{
+    TSymbol v;
+    v.type = symString;
+    if (item && CalcItemHost)
+        v.text = CalcItemHost->itemMember(item->name, QStringLiteral("DATA"));
+    return v;
+}
+
+void TGridCalc::showvariable()
+{
+    QString t;
+    if (locals && locals != &symbols)
+        t += symlistout(locals);
+    t += QStringLiteral("\r\n");
+    if (outer)
+        t += symlistout(outer);
+    t += QStringLiteral("\r\n");
+    t += symlistout(&symbols);
+    Utild::sheetentryBox(nullptr, QStringLiteral("予約語"), t, -1, -1, 400, 300);
 }
 
 // ---------------------------------------------------------------- assignment

@@ -207,6 +207,13 @@ void TGridCalc::statementcom()
 void TGridCalc::statement()
 {
     countStep();
+    ++nesting;
+    struct Nest {
+        int& n;
+        ~Nest() { --n; }
+    } nest{nesting};
+    if (nesting > kNestLimit)
+        error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     if (SDEBUG == 4)
         Utild::d_messagebox(text.mid(pos), l("%s %d %d", symbol, int(skip), int(exitflag)), 0);
 
@@ -278,7 +285,7 @@ void TGridCalc::statement()
         }
         if (symIs("goto")) {
             getsymbol();
-            TSymbol* e = getvar(symbol, symLabel);
+            TSymbol* e = getvar(symbol, symOperator);
             if (!e || e->type != symLabel)
                 error(QStringLiteral("未定義のラベル"));
             if (!skip) {

@@ -354,6 +354,12 @@ TEST(GridCalcRunner, RunawayScriptsEndWithAnError)
     EXPECT_EQ(o.error, "2行目 : エラー：実行ステップ数の上限を超えました");
     // the calculator stays usable
     EXPECT_EQ(runScript(calc, "1+1").value, "2");
+    calc.steplimit = 50000000;
+    QString deep = QString("(").repeated(5000) + "1" + QString(")").repeated(5000);
+    EXPECT_EQ(runScript(calc, deep).error, "1行目 : エラー：式の入れ子が深すぎます");
+    QString ifs = QString("if 1 then ").repeated(5000) + "x = 1";
+    EXPECT_EQ(runScript(calc, ifs).error, "1行目 : エラー：式の入れ子が深すぎます");
+    EXPECT_EQ(runScript(calc, "((2))*3").value, "6");
 }
 
 // ---------------------------------------------------------------- host interface
@@ -490,6 +496,17 @@ TEST(GridCalcTypes, NamesAndDeclarations)
     EXPECT_EQ(calc.addsym(symFunction, "myf(String) As String"), nullptr);
     EXPECT_NE(calc.addsym(symFunction, "MYF(Double) As String"), nullptr);
     EXPECT_EQ(calc.getvar("myf", -1)->decl, "MYF(String) As String");
+
+    TSymbolTable args;
+    TSymbol a;
+    a.type = symString;
+    args.push_back(a);
+    EXPECT_TRUE(TGridCalc::paramchk(args, 1, {symInteger}));
+    EXPECT_TRUE(TGridCalc::paramchk(args, 1, {symString}));
+    EXPECT_FALSE(TGridCalc::paramchk(args, 1, {symGrid}));
+    EXPECT_FALSE(TGridCalc::paramchk(args, 2, {-1, -1}));
+    args.push_back(a);
+    EXPECT_FALSE(TGridCalc::paramchk(args, 1, {-1}));
 }
 
 TEST(GridCalcTypes, ValueTexts)
