@@ -840,8 +840,9 @@ void TExGrid::keyPressEvent(QKeyEvent* e)
     const QString t = e->text();
     const bool typed = FEnableEdit && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
                        && ((!t.isEmpty() && t[0].unicode() >= 32) || e->key() == Qt::Key_Backspace);
-    if (typed && !EditMode) {
-        ShowObject();
+    if (typed) {
+        if (!EditMode)
+            ShowObject();
         if (Edit && Edit->isVisible()) {
             // The first key replaces the selected text, as typing into the cell would.
             QKeyEvent copy(e->type(), e->key(), e->modifiers(), t);

@@ -580,7 +580,9 @@ void TStringGrid::paintEvent(QPaintEvent*)
     }
     const QColor line(192, 192, 192);
     int y = 0;
-    for (int r = 0; r < RowCount() && y < vh; ++r) {
+    // Fixed rows, then straight to the top row: only rows in view are visited.
+    for (int r = 0; r < RowCount() && y < vh; 
+         r = r + 1 < m_fixedRows ? r + 1 : std::max(r + 1, m_topRow)) {
         if (r >= m_fixedRows && r < m_topRow)
             continue;
         const int h = RowHeights(r);
