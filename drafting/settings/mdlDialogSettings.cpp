@@ -86,9 +86,10 @@ void position(QWidget* form, const QString& section, bool restore)
 {
     const QString key = QStringLiteral("FormPosition");
     if (!restore) {
-        const QRect g = form->geometry();
-        writeKey(section, key, QStringLiteral("%1,%2,%3,%4").arg(g.top() * kTwipsPerPixel).arg(g.left() * kTwipsPerPixel)
-                                   .arg(g.width() * kTwipsPerPixel).arg(g.height() * kTwipsPerPixel));
+        // The outer position, as move() takes it back, so a form does not creep by its title bar.
+        const QPoint p = form->pos();
+        writeKey(section, key, QStringLiteral("%1,%2,%3,%4").arg(p.y() * kTwipsPerPixel).arg(p.x() * kTwipsPerPixel)
+                                   .arg(form->width() * kTwipsPerPixel).arg(form->height() * kTwipsPerPixel));
         return;
     }
     const QStringList v = readKey(section, key).split(QLatin1Char(','), Qt::SkipEmptyParts);

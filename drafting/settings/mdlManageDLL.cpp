@@ -161,6 +161,8 @@ void ReportDllError(const QString& wrapper)
 QString DllGetTmpDir()
 {
     const QString initial = withSlash(withSlash(psys::tempFolder()) + QStringLiteral("vorn"));
+    // The hand-over files go there whether or not the library answers.
+    QDir().mkpath(initial);
     if (!guard(QStringLiteral("DllGetTmpDir")))
         return initial;
     vorn::DllExportFn fn = ResolveExport(kVorn3Library, "getsetinfo", QStringLiteral("DllGetTmpDir"));

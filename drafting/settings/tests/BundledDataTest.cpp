@@ -1,4 +1,5 @@
 #include "TestData.h"
+#include "mdlIniFile.h"
 #include "mdlMenuFile.h"
 #include "mdlRecordFile.h"
 #include "mdlSystemFile.h"
@@ -118,6 +119,17 @@ TEST_F(BundledData, RecordFilesRoundTripByteForByte)
         ASSERT_TRUE(mdlMenuFile::ReadMenuRecord(written, again));
         EXPECT_TRUE(again == r) << m.rel;
     }
+}
+
+TEST_F(BundledData, IniFilesReadThroughTheProfileHelpers)
+{
+    QStringList names;
+    EXPECT_EQ(mdlIniFile::GetIniKeyNames(path("SystemInf/NorCmdStr.vrn"), "_Kubun", names), 3);
+    EXPECT_EQ(names.first(), QStringLiteral("一般"));
+    EXPECT_EQ(mdlIniFile::ReadIniValue(path("SystemInf/HATCH.INI"), QStringLiteral("ハッチングパターン名"), "1"), QStringLiteral("斜線"));
+    EXPECT_EQ(mdlIniFile::GetIniKeyNames(path("Area/Standard/WATER/LineDef.Ini"), "Name", names), 2);
+    EXPECT_FALSE(mdlIniFile::ReadIniValue(path("Area/Standard/DRAINAGE/ParamSet.ini"), "DPlaneCharacter", QStringLiteral("起点桝上")).isEmpty());
+    EXPECT_FALSE(mdlIniFile::ReadIniValue(path("Area/Standard/PipeAutoSetting.ini"), QStringLiteral("排水自動配管設定"), "Slope").isEmpty());
 }
 
 TEST_F(BundledData, MenuSubItemsAreRead)

@@ -137,7 +137,12 @@ TEST_F(DialogSettings, PositionIsKeptInTwipsAndPulledBackOnScreen)
     a.setGeometry(100, 50, 300, 200);
     ManageDialogSettings(false, &a, {}, true, false, false);
     const QString section = DialogSection(&a, {});
-    EXPECT_EQ(ini(section, "FormPosition"), QStringLiteral("%1,%2,4500,3000").arg(a.geometry().top() * 15).arg(a.geometry().left() * 15));
+    EXPECT_EQ(ini(section, "FormPosition"), QStringLiteral("%1,%2,4500,3000").arg(a.pos().y() * 15).arg(a.pos().x() * 15));
+    QDialog same;
+    same.setObjectName("frmAny");
+    same.setWindowTitle(QStringLiteral("任意"));
+    ManageDialogSettings(true, &same, {}, true, false, false);
+    EXPECT_EQ(same.pos(), a.pos());
 
     mdlIniFile::WriteIniValue(mdlSystemPath::SettingsIniPath(), section, "FormPosition", "1500,30000,6000,4500");
     QDialog b;
