@@ -613,7 +613,7 @@ bool TGridCalc::builtin(const QString& name, const TSymbolTable& argl, double x,
         }
         break;
     }
-    case bPOS: current.value = argStr(0).indexOf(argStr(1)) + 1; break;
+    case bPOS: current.value = argStr(1).isEmpty() ? 0 : argStr(0).indexOf(argStr(1)) + 1; break;
     case bFORMAT: current.text = builtinFormat(argStr(0), argl); break;
     case bFORMATFLOAT: current.text = Utild::FormatFloat(argStr(0), Util::round2(x2, -9)); break;
     case bLEN: current.value = argStr(0).size(); break;

@@ -318,6 +318,7 @@ TEST(GridCalcRunner, TextBuiltins)
         {"STR('x')", "x", "string", nullptr},
         {"POS('abcabc', 'ca')", "3", "integer", nullptr},
         {"POS('abc', 'z')", "0", "integer", nullptr},
+        {"POS('abc', '')", "0", "integer", nullptr},
         {"TRIM('  a b \t')", "a b", "string", nullptr},
         {"TRIMLEFT('  a ')", "a ", "string", nullptr},
         {"TRIMRIGHT('  a ')", "  a", "string", nullptr},
@@ -535,6 +536,24 @@ TEST(GridCalcTypes, ValueTexts)
     n.value = 1e20;
     TGridCalc::getret(&n, v, t);
     EXPECT_EQ(v, "1E20");
+}
+
+TEST(GridCalcTypes, Listing)
+{
+    TGridCalc calc;
+    TSymbolTable t;
+    TSymbol v;
+    v.type = symVariable;
+    v.valtype = symInteger;
+    v.name = "n";
+    v.value = 4;
+    t.push_back(v);
+    TSymbol f;
+    f.type = symFunction;
+    f.name = "F";
+    f.decl = "F(String)";
+    t.push_back(f);
+    EXPECT_EQ(calc.symlistout(&t), "n , Variable :  integer : 4\r\nF , function : F(String)\r\n");
 }
 
 TEST(GridCalcTypes, FilePaths)

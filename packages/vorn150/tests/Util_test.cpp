@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDir>
+#include <QMenu>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cmath>
@@ -257,4 +259,27 @@ TEST(PackageGlobals, StartEmpty)
     EXPECT_TRUE(PRM.EXEDIR.isEmpty());
     EXPECT_TRUE(PRM.EXENAME.isEmpty());
     EXPECT_EQ(SDEBUG, 0);
+}
+
+TEST(UtilHistory, KeepsFiveAndListsThem)
+{
+    QTemporaryDir dir;
+    const QString ini = QDir(dir.path()).filePath("user.ini");
+    const QString savedName = PRM.EXENAME;
+    PRM.EXENAME = "sheet";
+    QMenu menu;
+    for (int i = 1; i <= 5; ++i)
+        Util::HistoryAdd(QStringLiteral("f%1.smd").arg(i), &menu, ini, nullptr, nullptr);
+    EXPECT_EQ(menu.actions().size(), 5);
+    EXPECT_EQ(menu.actions()[0]->data().toString(), "f5.smd");
+    // a file already present keeps its place
+    Util::HistoryAdd("F3.SMD", &menu, ini, nullptr, nullptr);
+    EXPECT_EQ(menu.actions()[0]->data().toString(), "f5.smd");
+    Util::HistoryAdd("f6.smd", &menu, ini, nullptr, nullptr);
+    EXPECT_EQ(menu.actions().size(), 6);
+    EXPECT_EQ(menu.actions()[0]->data().toString(), "f6.smd");
+    Util::HistoryAdd(QString(), &menu, ini, nullptr, nullptr);
+    EXPECT_EQ(menu.actions().size(), 5);
+    EXPECT_EQ(menu.actions()[4]->data().toString(), "f2.smd");
+    PRM.EXENAME = savedName;
 }
