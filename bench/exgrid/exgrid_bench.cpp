@@ -3,6 +3,7 @@
 #include "Exgrid.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPixmap>
 #include <benchmark/benchmark.h>
 
