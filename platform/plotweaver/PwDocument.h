@@ -251,8 +251,9 @@ public:
     /// Hidden elements may be selected too.
     bool AddSelect(int nElmNo);
     bool RemoveSelect(int nElmNo);
-    /// Equal corners pick the nearest element within the pick box; otherwise a window by
-    /// SelectMode. Returns how many elements this call took.
+    /// Equal corners pick within the pick box round the point (SelectAreaSize or CursorSize
+    /// pixels across, by SelectMode), nearest first; otherwise a window by SelectMode.
+    /// Returns how many elements this call took.
     int Select(bool bAppend, double dX1, double dY1, double dX2, double dY2);
     int MaskedSelect(bool bAppend, double dX1, double dY1, double dX2, double dY2);
     /// Elements that touch or cross the given one (not itself) and pass the mask.

@@ -93,43 +93,37 @@ int PwDocument::pick(bool bAppend, double x1, double y1, double x2, double y2, b
         return 0;
     std::vector<int> hits, taken;
     auto ok = [&](const Elm& e) { return selectable(e) && (!masked || mask_.passes(e)); };
-    if (x1 == x2 && y1 == y2) {
-        // A point pick: the nearest element within the pick box, the front one on a tie.
+    Box r;
+    const bool atPoint = x1 == x2 && y1 == y2;
+    if (atPoint) {
+        // A point pick is a window of the pick box round the point.
         const double tol = std::max(1, std::max(selectAreaSize_, cursorSize_)) * unitsPerPixel_ / 2.0;
-        Box r;
         r.add(x1 - tol, y1 - tol);
         r.add(x1 + tol, y1 + tol);
-        index_.query(r, hits);
-        int best = 0;
-        double bd = INFINITY, bz = INFINITY;
-        for (int n : hits) {
-            const Elm& e = *store_[size_t(n)];
-            if (!ok(e))
-                continue;
-            const double d = geo::distance(e, x1, y1);
-            if (d > tol)
-                continue;
-            if (d < bd - 1e-12 || (std::fabs(d - bd) <= 1e-12 && e.z < bz)) {
-                bd = d;
-                bz = e.z;
-                best = n;
-            }
-        }
-        if (best)
-            taken.push_back(best);
     } else {
-        Box r;
         r.add(x1, y1);
         r.add(x2, y2);
-        index_.query(r, hits);
-        std::sort(hits.begin(), hits.end());  // creation order
-        for (int n : hits) {
+    }
+    index_.query(r, hits);
+    std::sort(hits.begin(), hits.end());  // creation order
+    for (int n : hits) {
+        const Elm& e = *store_[size_t(n)];
+        if (!ok(e))
+            continue;
+        if (selectMode_ == 1 ? geo::insideRect(e, r) : geo::touchesRect(e, r))
+            taken.push_back(n);
+    }
+    if (atPoint) {
+        // Nearest first, the front one first on a tie.
+        std::vector<std::pair<std::pair<double, double>, int>> order;
+        for (int n : taken) {
             const Elm& e = *store_[size_t(n)];
-            if (!ok(e))
-                continue;
-            if (selectMode_ == 1 ? geo::insideRect(e, r) : geo::touchesRect(e, r))
-                taken.push_back(n);
+            order.push_back({{geo::distance(e, x1, y1), e.z}, n});
         }
+        std::stable_sort(order.begin(), order.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (size_t i = 0; i < order.size(); ++i)
+            taken[i] = order[i].second;
     }
     selectWhere(bAppend, taken);
     return int(taken.size());

@@ -86,18 +86,27 @@ TEST_F(PwSelectTest, HiddenAndUnselectableAreLeftOut)
     EXPECT_TRUE(pw.ElementByNo(5).IsSelected());
 }
 
-TEST_F(PwSelectTest, PointPickTakesTheNearestWithinThePickBox)
+TEST_F(PwSelectTest, PointPickTakesWhatTouchesThePickBoxNearestFirst)
 {
     pw.SelectAreaSize(4);
     pw.CursorSize(0);
     pw.UnitsPerPixel(0.5);  // pick box 2 units across: 1 each side
     EXPECT_EQ(pw.Select(false, 2.6, 2, 2.6, 2), 1);  // 0.42 from line 1
     EXPECT_EQ(selected(pw), std::vector<int>({1}));
-    EXPECT_EQ(pw.Select(false, 3, 8.8, 3, 8.8), 0);  // 1.28 from the point
+    EXPECT_EQ(pw.Select(false, 3.2, 8.8, 3.2, 8.8), 0);  // the point lies just outside the box
     EXPECT_EQ(pw.Select(false, 2.5, 8.5, 2.5, 8.5), 1);
     EXPECT_EQ(selected(pw), std::vector<int>({4}));
     EXPECT_EQ(pw.Select(false, 20, 20, 20, 20), 0);
     EXPECT_TRUE(selected(pw).empty());
+    // A temporary point at a line's end is taken with the line: callers test it so.
+    const int end = pw.AddPoint(15, 5);
+    EXPECT_EQ(pw.Select(false, 14.8, 5, 14.8, 5), 2);
+    EXPECT_EQ(pw.SelectedElements().Item(0).ElmNo(), 2);  // the line is nearer
+    EXPECT_TRUE(pw.ElementByNo(end).Selected());
+    pw.SelectMode(1);  // wholly inside the pick box: only the point
+    EXPECT_EQ(pw.Select(false, 14.8, 5, 14.8, 5), 1);
+    EXPECT_TRUE(pw.ElementByNo(end).Selected());
+    pw.SelectMode(0);
     // On the circle's outline, not inside it.
     EXPECT_EQ(pw.Select(false, 32.5, 30, 32.5, 30), 1);
     EXPECT_EQ(pw.Select(false, 30, 30, 30, 30), 0);
