@@ -379,7 +379,7 @@ void gridCopy(TStringGrid* dst, TStringGrid* src)
 {
     if (!dst || !src || dst == src)
         return;
-    const int left = dst->LeftCol(), top = dst->TopRow();
+    const int left = dst->LeftCol();
     dst->SetFixedCols(0);
     dst->SetFixedRows(0);
     dst->SetRowCount(src->RowCount());
@@ -389,7 +389,6 @@ void gridCopy(TStringGrid* dst, TStringGrid* src)
     dst->SetFixedCols(src->FixedCols());
     dst->SetFixedRows(src->FixedRows());
     dst->SetLeftCol(left);
-    dst->SetTopRow(top);
 }
 
 void gridCopy(TStringGrid* dst, TStringGrid* src, int col, int row)

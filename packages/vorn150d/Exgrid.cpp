@@ -20,7 +20,13 @@ TExGrid::TExGrid(QWidget* owner) : TStringGrid(owner)
 
 TExGrid::~TExGrid()
 {
+    // A borrowed editor control goes back to its owner before the panel holding it is freed.
+    if (EditMode)
+        HideObject(false);
     delete Form;
+    if (m_pickViewport)
+        m_pickViewport->removeEventFilter(this);
+    m_pickViewport = nullptr;
     delete CmbBox; // a top-level window: not a child of the grid
 }
 

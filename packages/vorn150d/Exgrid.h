@@ -324,4 +324,5 @@ private:
     int m_grpSerial = 0;
     QString m_pickValue;
     bool m_hasPick = false;
+    QWidget* m_pickViewport = nullptr;
 };

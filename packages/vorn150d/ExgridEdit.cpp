@@ -349,7 +349,8 @@ void TExGrid::CreatePop()
     bar->setSizeGripEnabled(true);
     lay->addWidget(bar);
     CmbBox->OnDeactivate = [this](QObject*) { HideObject(true); };
-    CmbList->installEventFilter(this);
+    m_pickViewport = CmbList->viewport();
+    m_pickViewport->installEventFilter(this);
 }
 
 void TExGrid::placePop(const QRect& r)
@@ -712,8 +713,8 @@ void TExGrid::SubKeyDown(QObject* sender, QKeyEvent* e)
 
 bool TExGrid::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == CmbList && CmbList) {
-        if (e->type() == QEvent::MouseButtonDblClick || e->type() == QEvent::MouseButtonRelease) {
+    if (m_pickViewport && o == m_pickViewport) {
+        if (CmbBox->isVisible() && (e->type() == QEvent::MouseButtonDblClick || e->type() == QEvent::MouseButtonRelease)) {
             // The picked row's text goes to the cell when the window closes.
             m_pickValue = CmbList->Cells(std::max(1, CmbList->Col()), CmbList->Row());
             m_hasPick = true;

@@ -221,7 +221,16 @@ TEST_F(ExGridEdit, PickListRewritesTheHeaderDescriptor)
     // the same editor opens again with the edited rows
     g.ShowObject();
     EXPECT_EQ(g.CmbList->Cells(1, 1), "b,c");
-    g.HideObject(false);
+    // a double click on a row picks it for the cell and closes the window
+    QWidget* vp = g.CmbList->viewport();
+    const QPoint p = g.CmbList->CellRect(1, 1).center();
+    QMouseEvent press(QEvent::MouseButtonPress, p, vp->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(vp, &press);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, p, vp->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(vp, &dbl);
+    EXPECT_FALSE(g.CmbBox->isVisible());
+    EXPECT_FALSE(g.EditMode);
+    EXPECT_EQ(g.Cells(1, 1), "b,c");
 }
 
 TEST_F(ExGridEdit, MaskColourAndUnknownDescriptors)
