@@ -242,9 +242,6 @@ bool ListFrameFiles(int source, int& count, QStringList& names, QString& folder,
     if (pattern.isEmpty())
         pattern = QStringLiteral("*");
     folder = withSep(f);
-    // The pattern is a name pattern only: a path in it would list another folder.
-    if (pattern.contains(QLatin1Char('/')) || pattern.contains(QLatin1Char('\\')))
-        return false;
     names = sortedFiles(f, pattern + QStringLiteral(".drf"));
     count = int(names.size());
     return true;

@@ -189,11 +189,17 @@ bool ReadMenuRecord(const RecordFile& f, MenuRecord& r)
                 button->Interrupt = toInt(v, 0);
                 button->Link = toText(v, 1);
                 button->ExtraCount = toInt(v, 2);
+                const bool flagged = std::any_of(button->OptFlag.begin(), button->OptFlag.end(), [](int f) { return f != 0; });
                 int j = 3;
                 for (int item : kOptionValueItems) {
                     if (j >= v.size())
                         break;
+                    // Without flags (an older file) the values fill the items in order.
+                    if (flagged && !button->OptFlag[item])
+                        continue;
                     button->OptText[item] = v[j++];
+                    if (!flagged)
+                        button->OptFlag[item] = 1;
                 }
             } else if (k == QLatin1String("PARTSINF")) {
                 for (int i = 0; i < 8 && i < v.size(); ++i)
@@ -234,13 +240,12 @@ void WriteMenuFile(RecordFile& f, const MenuRecord& r)
 void WriteToolMenuFile(RecordFile& f, const MenuRecord& r)
 {
     f.entries.clear();
-    const bool popup = r.Kind == KindPopUp;
-    f.comment(QStringLiteral("//------------------------------------------------------------"));
-    f.comment(popup ? QStringLiteral("// ポップアップメニュー用 定義ファイル") : QStringLiteral("// ツールボックス用 定義ファイル"));
-    f.comment(QStringLiteral("//   CMDBTNINF : ボタン名#画像#背景色#文字色#実行パラメータ"));
-    f.comment(QStringLiteral("//   OPTTYPE   : 特殊オプション#項目フラグ"));
-    f.comment(QStringLiteral("//   OPTION    : 割込#リンク名#オプション数#値"));
-    f.comment(QStringLiteral("//------------------------------------------------------------"));
+    f.comment(QStringLiteral("// ツールボックス/バー/ポップアップ用メニュー定義ファイル"));
+    f.comment(QStringLiteral("// CMDID:コマンドID"));
+    f.comment(QStringLiteral("// CAPTION:簡易ヘルプ"));
+    f.comment(QStringLiteral("// CMDBUTTON:ボタン名称#イメージ#色"));
+    f.comment(QStringLiteral("// OPTTYPE:部材名称#種別#高さ#口径#下水識別#下水路線No#下水勾配#桝種別#桝深#封水深#泥溜#部品ファイルパス"));
+    f.comment(QStringLiteral("// OPTION:割込フラグ#ﾎﾟｯﾌﾟｱｯﾌﾟ名称#オプション情報変更対応#追加Option数"));
     f.record(QStringLiteral("FILEVERSION"), {r.Version.isEmpty() ? kToolVersion : r.Version});
     f.record(QStringLiteral("MENUNAME"), {r.MenuName});
     f.block(QStringLiteral("DATABLOCK"));
@@ -261,13 +266,17 @@ void WriteToolMenuFile(RecordFile& f, const MenuRecord& r)
                 for (int fl : b.OptFlag)
                     opttype << num(fl);
             f.record(QStringLiteral("OPTTYPE"), opttype);
-            QStringList option{num(b.Interrupt), b.Link, num(b.ExtraCount)};
-            int last = -1;
-            for (int i = 0; i < int(std::size(kOptionValueItems)); ++i)
-                if (!b.OptText[kOptionValueItems[i]].isEmpty() || b.OptFlag[kOptionValueItems[i]])
-                    last = i;
-            for (int i = 0; i <= last; ++i)
-                option << b.OptText[kOptionValueItems[i]];
+            // Values follow for the set items only, so the flags must be written with them.
+            int set = 0;
+            QStringList values;
+            if (b.SpecialOption > 0)
+                for (int item : kOptionValueItems)
+                    if (b.OptFlag[item]) {
+                        values << b.OptText[item];
+                        ++set;
+                    }
+            QStringList option{num(b.Interrupt), b.Link, num(std::max(b.ExtraCount, set))};
+            option << values;
             f.record(QStringLiteral("OPTION"), option);
             QStringList parts;
             for (int item : kPartsInfItems)

@@ -170,6 +170,8 @@ bool loadOne(int kind)
     }
     g_current.Work[kind] = DefaultWorkRecord(kind);
     g_current.Notation[kind] = NotationSettings();
+    g_current.Floors = {FloorRecord{QStringLiteral("1階"), 0, 0, {}}};
+    g_current.Base = SewerWorkSettings();
     if (existed)
         psys::MessageBox(QStringLiteral("作業ファイルが不正なため、既定値で作り直しました。\n%1\n元のファイルは %2.bak に残しています。\n(%3)")
                              .arg(target, QFileInfo(target).fileName(), err),

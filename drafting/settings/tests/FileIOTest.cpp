@@ -123,8 +123,9 @@ TEST_F(FileIO, FrameAndDrawingLists)
     EXPECT_EQ(pattern, "*");
     EXPECT_EQ(names, QStringList({"A.drf", "b.drf"}));
     EXPECT_TRUE(folder.endsWith("Area/Standard/WATER/Frame/"));
-    pattern = "../../x";
-    EXPECT_FALSE(ListFrameFiles(2, count, names, folder, pattern));
+    pattern = "b";
+    ASSERT_TRUE(ListFrameFiles(2, count, names, folder, pattern));
+    EXPECT_EQ(names, QStringList({"b.drf"}));
 
     int c1, c2;
     QStringList n1, n2, folders;

@@ -93,9 +93,12 @@ TEST_F(MenuFiles, ToolboxOptionsSurviveSparseItems)
     ToolButton b;
     b.CommandId = 1200;
     b.ButtonName = QStringLiteral("桝");
-    b.OptText[7] = "1";        // set item inside OPTION, with gaps before it
+    b.SpecialOption = 1;
+    b.OptFlag[7] = b.OptFlag[16] = b.OptFlag[18] = 1;
+    b.OptText[7] = "1";        // a set item inside OPTION, with gaps before it
     b.OptText[18] = "U1:KJ";   // an item of PARTSINF
     b.OptText[16] = "150";
+    b.OptText[5] = "ignored";  // not set: not written
     r.Boxes = {{b}};
     int ask = 0;
     ASSERT_TRUE(SaveToolMenuFile(path("t.vrn"), r, ask));
@@ -103,7 +106,10 @@ TEST_F(MenuFiles, ToolboxOptionsSurviveSparseItems)
     back.Kind = KindToolBox;
     ASSERT_TRUE(ReadMenuSetFile(path("t.vrn"), back));
     ASSERT_EQ(back.Boxes.size(), 1);
+    b.OptText[5].clear();
     EXPECT_EQ(back.Boxes[0][0].OptText, b.OptText);
+    EXPECT_EQ(back.Boxes[0][0].OptFlag, b.OptFlag);
+    EXPECT_EQ(back.Boxes[0][0].ExtraCount, 2);   // raised to the two set items OPTION carries
 }
 
 TEST_F(MenuFiles, CatalogueLookups)
