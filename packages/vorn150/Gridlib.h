@@ -244,5 +244,9 @@ private:
     int depth = 0;
 };
 
-// The same numeric view the operators use, for callers outside the interpreter.
+// The platform's general float text (15 significant digits), as scripts print a double.
 QString calcFloatToStr(double v);
+
+// Loads a sheet file for the insert statement; the caller owns the result (null: not loaded).
+// Set by the unit that reads sheet files; while unset, insert takes sheets only.
+extern TCalcGrid* (*TGridCalcLoadSheet)(const QString& path);

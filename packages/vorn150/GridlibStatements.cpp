@@ -2,6 +2,7 @@
 #include "Gridlib.h"
 
 #include "Utild.h"
+#include "UtildSys.h"
 #include "Vorndefp.h"
 
 #include <QApplication>
@@ -718,7 +719,7 @@ void TGridCalc::runinsert()
     if (current.type == symGrid && current.object) {
         src = static_cast<TCalcGrid*>(current.object);
     } else if (current.type == symString && TGridCalcLoadSheet) {
-        temp = TGridCalcLoadSheet(current.text);
+        temp = TGridCalcLoadSheet(Utild::d_fullpath(current.text, PRM.CONSTRUC));
         src = temp;
     }
     if (!src || !grid) {

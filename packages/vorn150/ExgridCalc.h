@@ -1,0 +1,33 @@
+#pragma once
+// A sheet grid as the script interpreter sees it.
+#include "CalcGrid.h"
+
+class TExGrid;
+
+class TExGridCalc : public TCalcGrid {
+public:
+    explicit TExGridCalc(TExGrid* grid) : g(grid) {}
+    TExGrid* sheet() const { return g; }
+
+    int ColCount() const override;
+    int RowCount() const override;
+    void SetSize(int cols, int rows) override;
+    QString Cell(int col, int row) const override;
+    void SetCell(int col, int row, const QString& text) override;
+    QString FormCell(int col, int row) const override;
+    void SetFormCell(int col, int row, const QString& text) override;
+    QString Title() const override;
+    void SetTitle(const QString& title) override;
+    int Index() const override;
+    int ColWidth(int col) const override;
+    void SetColWidth(int col, int width) override;
+    int RowHeight(int row) const override;
+    void SetRowHeight(int row, int height) override;
+    void Select(int left, int top, int right, int bottom) override;
+    void RowInsert(int row, int count) override;
+    void RowDelete(int row, int count) override;
+    void RowSet(int y, const TCalcGrid* src, int srcRow, bool join) override;
+
+private:
+    TExGrid* g;
+};
