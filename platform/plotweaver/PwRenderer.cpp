@@ -115,8 +115,9 @@ struct PwRenderer::Ctx {
         const int c = ov && ov->color >= 0 ? ov->color : color;
         double w = s.penWidth ? s.penWidth(width, c, real) : PwRenderStyle::screenWidth(width);
         QPen q(colorOf(color), std::max(w, 0.0));
-        q.setCapStyle(Qt::RoundCap);
-        q.setJoinStyle(Qt::RoundJoin);
+        // Round ends only where they show; thin pens take the stroker's fast path.
+        q.setCapStyle(w > 4 ? Qt::RoundCap : Qt::FlatCap);
+        q.setJoinStyle(w > 4 ? Qt::RoundJoin : Qt::MiterJoin);
         if (w <= 0)
             q.setCosmetic(true);
         return q;
@@ -148,11 +149,21 @@ struct PwRenderer::Ctx {
     {
         QPolygonF out;
         const double rpx = r * k;
-        const int n = int(std::clamp(std::abs(sweep) / 360.0 * std::max(12.0, std::sqrt(std::max(rpx, 0.0)) * 6),
-                                     2.0, 2000.0));
+        // Enough segments that the chord error stays under a quarter pixel.
+        const double perTurn = std::clamp(std::sqrt(std::max(rpx, 0.0)) * 4.5, 8.0, 2000.0);
+        const int n = int(std::clamp(std::abs(sweep) / 360.0 * perTurn, 2.0, 2000.0));
         out.reserve(n + 1);
-        for (int i = 0; i <= n; ++i)
-            out << px(polar(c, r, start + sweep * i / n));
+        // Points by rotation in window pixels: one sine and cosine per arc, not per point.
+        const QPointF cp = px(c);
+        const double a0 = qDegreesToRadians(start), da = qDegreesToRadians(sweep) / n;
+        const double cd = std::cos(da), sd = std::sin(da);
+        double x = rpx * std::cos(a0), y = rpx * std::sin(a0);
+        for (int i = 0; i <= n; ++i) {
+            out << QPointF(cp.x() + x, cp.y() - y);
+            const double nx = x * cd - y * sd;
+            y = x * sd + y * cd;
+            x = nx;
+        }
         return out;
     }
     QPolygonF ellipse(QPointF c, double r1, double r2, double ang, double start, double sweep) const
@@ -344,25 +355,31 @@ void PwRenderer::drawIn(Ctx& c, const pw::Elm& e)
     switch (e.type) {
     case pw::kPoint:
         if (g.size() >= 2) {
-            const QPen q = c.pen(a.color, a.lineWidth);
-            p.setPen(Qt::NoPen);
-            p.setBrush(q.color());
-            const double r = std::max(1.0, s.pointSizePx / 2);
-            p.drawEllipse(c.px(g[0], g[1]), r, r);
-            p.setBrush(Qt::NoBrush);
+            // A small square dot: as clear as a disc at these sizes and much cheaper.
+            const QColor col = c.colorOf(a.color);
+            const double r = std::max(0.5, s.pointSizePx / 2);
+            const QPointF q = c.px(g[0], g[1]);
+            p.fillRect(QRectF(q.x() - r, q.y() - r, 2 * r, 2 * r), col);
         }
         break;
     case pw::kLine:
-        if (g.size() >= 4)
-            c.stroke(QPolygonF() << c.px(g[0], g[1]) << c.px(g[2], g[3]), a);
+        if (g.size() >= 4) {
+            const QPointF p1 = c.px(g[0], g[1]), p2 = c.px(g[2], g[3]);
+            if (std::abs(p1.x() - p2.x()) + std::abs(p1.y() - p2.y()) < 1) {
+                p.setPen(c.pen(a.color, a.lineWidth));
+                p.drawPoint(p1);
+            } else {
+                c.stroke(QPolygonF() << p1 << p2, a);
+            }
+        }
         break;
     case pw::kCircle:
         if (g.size() >= 3) {
             const double rpx = g[2] * c.k;
-            if (rpx < 0.5) {
+            if (rpx < 0.75) {
                 p.setPen(c.pen(a.color, a.lineWidth));
                 p.drawPoint(c.px(g[0], g[1]));
-            } else if (c.lineType(a.lineType).solid() && rpx < 20000) {
+            } else if (c.lineType(a.lineType).solid() && rpx > 40 && rpx < 20000) {
                 p.setPen(c.pen(a.color, a.lineWidth, a.value));
                 p.drawEllipse(c.px(g[0], g[1]), rpx, rpx);
             } else {
@@ -765,7 +782,8 @@ void PwRenderer::drawDim(Ctx& c, const pw::Elm& e)
                                  : (d.radiusMark ? QStringLiteral("R") : QString());
         const QString v = dimValueText(dia ? 2 * r : r, d);
         const QPointF at = x.xy2.size() >= 2 ? QPointF(x.xy2[0], x.xy2[1]) : (from + onC) / 2;
-        label(x.text.isEmpty() ? decorate(mark + v) : x.text, at, a);
+        // The stored text is the value; the mark is the dimension's display setting.
+        label(x.text.isEmpty() ? decorate(mark + v) : x.text.startsWith(mark) ? x.text : mark + x.text, at, a);
         return;
     }
     if (kind == 6) {
@@ -799,7 +817,8 @@ void PwRenderer::drawDim(Ctx& c, const pw::Elm& e)
         line(mid, at, d.arrowColor, d.arrowLnType, d.arrowLnWidth);
         arrowAt(mid, at);
         const double leg = lenOf(en - s) / M_SQRT2;
-        label(x.text.isEmpty() ? decorate((d.filletMark ? QStringLiteral("C") : QString()) + dimValueText(leg, d)) : x.text,
+        const QString mark = d.filletMark ? QStringLiteral("C") : QString();
+        label(x.text.isEmpty() ? decorate(mark + dimValueText(leg, d)) : x.text.startsWith(mark) ? x.text : mark + x.text,
               at, 0);
         return;
     }
