@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -207,6 +208,7 @@ void frmMain::RebuildCommandMenus(bool)
 
     auto buttonsOf = [this](QToolBar* bar, const QString& name) {
         mdlMenuFile::MenuRecord box;
+        box.Kind = mdlMenuFile::KindToolBox;  // picks the reader
         const QString path = mdlMenuFile::FindMenuFilePath(mdlMenuFile::KindToolBox, name);
         if (path.isEmpty() || !mdlMenuFile::ReadMenuSetFile(path, box))
             return;
@@ -616,6 +618,19 @@ void frmMain::SetHourglass(bool on)
 void frmMain::ShowMessage(const QString& text, const QString& caption)
 {
     psys::MessageBox(text, caption, psys::MB_OK | psys::MB_ICONWARNING);
+}
+
+void frmMain::showEvent(QShowEvent* e)
+{
+    QMainWindow::showEvent(e);
+    if (gbShowFlg)
+        return;
+    gbShowFlg = true;
+    // The controls have their real size only once the window is laid out.
+    QTimer::singleShot(0, this, [this] {
+        for (::Plotweaver* pw : draw_->Plotweaver)
+            pw->ZoomFit();
+    });
 }
 
 void frmMain::closeEvent(QCloseEvent* e)

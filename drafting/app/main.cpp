@@ -21,7 +21,6 @@ int main(int argc, char** argv)
         return 1;
     w->resize(1280, 860);
     w->show();
-    w->gbShowFlg = true;
     const int rc = app.exec();
     delete w;
     return rc;

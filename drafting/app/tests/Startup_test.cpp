@@ -8,6 +8,10 @@
 #include <QDir>
 #include <QFile>
 #include <QMenuBar>
+#include <QToolBar>
+#include <QDockWidget>
+#include "mdlWorkFile.h"
+#include "mdlMenuFile.h"
 #include <QTemporaryDir>
 #include <QCoreApplication>
 #include <QProcess>
@@ -99,6 +103,14 @@ TEST(Startup, OpensTheBundledSampleProject)
         EXPECT_NE(m.caption, InternalErrorTitle) << m.text.toStdString();
     EXPECT_GT(w->DrawForm()->Plotweaver.size(), 0u);
     EXPECT_FALSE(w->menuBar()->actions().isEmpty()) << "menus from the menu definition";
+    auto* bar = w->findChild<QToolBar*>(QStringLiteral("toolBar"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->actions().isEmpty()) << "toolbar from its box definition";
+    auto* box = w->findChild<QDockWidget*>(QStringLiteral("toolBox"));
+    ASSERT_NE(box, nullptr);
+    auto* boxBar = qobject_cast<QToolBar*>(box->widget());
+    ASSERT_NE(boxBar, nullptr);
+    EXPECT_FALSE(boxBar->actions().isEmpty()) << "toolbox from its box definitions";
     EXPECT_TRUE(mdlGlobal::ProgramReady());
     EXPECT_NE(mdlGlobal::ActiveDocument(), nullptr);
 
