@@ -136,6 +136,27 @@ TEST(GridSelect, ClampsAndEditOps)
     EXPECT_EQ(g.ColCount(), 4);
 }
 
+TEST(GridSelect, ShowSelectionScrollsToMiddle)
+{
+    TStringGrid g;
+    g.resize(200, 200);
+    gridSetSize(&g, 3, 500);
+    gridSelect(&g, 1, 300, 1, 300);
+    gridShowSelection(&g);
+    const int vis = g.VisibleRowCount();
+    ASSERT_GT(vis, 0);
+    EXPECT_EQ(g.TopRow(), 300 - vis / 2);
+    gridSelect(&g, 1, 2, 1, 2);
+    gridShowSelection(&g);
+    EXPECT_EQ(g.TopRow(), 1);
+    // widths follow the widest text, never below the minimum
+    g.SetCells(1, 7, "とても長い品名のテキスト");
+    const int w = gridColColExpand(&g, 1, 10);
+    EXPECT_EQ(w, gridGetColWidth(&g, 1));
+    EXPECT_EQ(gridColColExpand(&g, 2, 40), 40);
+    EXPECT_EQ(g.ColWidths(2), 40);
+}
+
 TEST(GridCopy, BlockGrowsDestination)
 {
     TStringGrid src, dst;

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -258,6 +259,26 @@ TEST_F(ExGridEdit, MaskColourAndUnknownDescriptors)
     }
     g.Form->SetCells(1, 1, "$[1,2]*2"); // a formula edits as text
     EXPECT_TRUE(g.ShowObject());
+    g.HideObject(false);
+}
+
+TEST_F(ExGridEdit, DatePickerIsBorrowedAndWritesTheShortDate)
+{
+    QWidget home;
+    auto* picker = new QDateEdit(&home);
+    g.TimeCombo = picker;
+    g.Form->SetCells(1, 1, "@DTE");
+    g.SetCells(1, 1, "2024/05/06");
+    ASSERT_TRUE(g.ShowObject());
+    EXPECT_EQ(picker->parentWidget(), g.Pop);
+    EXPECT_EQ(picker->date(), QDate(2024, 5, 6));
+    picker->setDate(QDate(2025, 1, 2));
+    EXPECT_TRUE(g.HideObject(true));
+    EXPECT_EQ(picker->parentWidget(), &home);
+    EXPECT_EQ(g.Cells(1, 1), QLocale().toString(QDate(2025, 1, 2), QLocale::ShortFormat));
+    g.SetCells(1, 1, "not a date");
+    g.ShowObject();
+    EXPECT_EQ(picker->date(), QDate::currentDate());
     g.HideObject(false);
 }
 

@@ -336,7 +336,10 @@ TEST(ExGridHistory, RingOverwritesOldestAndRedoDropsAfterNewEdit)
         g.HistoryAdd(GRID_CHANGECELL, false, g.Selection(), QString(), "セル編集");
         g.SetCells(1, 1, QString::number(i));
     }
-    for (int i = 0; i < 4; ++i)
+    // one edit per undo, also once the ring has wrapped
+    g.Undo();
+    EXPECT_EQ(g.Cells(1, 1), "3");
+    for (int i = 0; i < 3; ++i)
         g.Undo();
     // the first edit fell out of the ring
     EXPECT_EQ(g.Cells(1, 1), "1");
