@@ -210,7 +210,8 @@ public:
                      double dEnd);
     int AddBezier(int nCount, const Vd& dX, const Vd& dY);
     int AddSpline(int nCount, const Vd& dX, const Vd& dY);
-    /// One point: a text at its base point; more: a leader text, the text at the last point.
+    /// A text (type 11). One point: the text at its base point; more: a leader through the
+    /// points from the arrow end, the text at the last point.
     int AddString(int nCount, const Vd& dX, const Vd& dY, const QString& cStr);
     int AddDistributeString(double dX1, double dY1, double dX2, double dY2, const QString& cStr);
     int AddLenDim(int nDimType, int nDefCount, const Vd& dDefX, const Vd& dDefY, int nDspCount, const Vd& dDspX,

@@ -135,14 +135,11 @@ int PwDocument::AddSpline(int nCount, const Vd& dX, const Vd& dY)
 
 int PwDocument::AddString(int nCount, const Vd& dX, const Vd& dY, const QString& cStr)
 {
-    // One line at one point without a frame is a string; anything more is a text.
+    // Always a text (type 11); strings (type 10) are what texts break into.
     std::vector<double> g;
     if (cStr.isEmpty() || !pointsOk(nCount, dX, dY, g, 1))
         return 0;
-    const bool multi = cStr.contains(QLatin1Char('\r')) || cStr.contains(QLatin1Char('\n'));
-    const int ft = cur_.text.frameType;
-    const bool framed = ft != 0 && ft != 4 && ft != 8;
-    Elm e = newElm(nCount == 1 && !multi && !framed ? kString : kText);
+    Elm e = newElm(kText);
     e.g = std::move(g);
     if (!textShared_)
         textShared_ = std::make_shared<TextAttr>(cur_.text);
@@ -159,7 +156,7 @@ int PwDocument::AddDistributeString(double dX1, double dY1, double dX2, double d
     const double len = std::hypot(dX2 - dX1, dY2 - dY1);
     if (!(len > 0))
         return 0;
-    Elm e = newElm(kString);
+    Elm e = newElm(kText);
     e.g = {dX1, dY1};
     auto t = std::make_shared<TextAttr>(cur_.text);
     const int n = int(cStr.size());

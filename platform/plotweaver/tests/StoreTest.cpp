@@ -357,7 +357,7 @@ TEST(PwStore, StringsTextsAndLeaders)
     const int s = pw.AddString(1, {10}, {20}, QStringLiteral("本管"));
     const int t = pw.AddString(1, {0}, {0}, QStringLiteral("一行目\r二行目"));
     const int l = pw.AddString(3, {0, 5, 10}, {0, 5, 5}, QStringLiteral("φ150"));
-    EXPECT_EQ(pw.ElementByNo(s).Type(), 10);
+    EXPECT_EQ(pw.ElementByNo(s).Type(), 11);  // even one line at one point is a text
     EXPECT_EQ(pw.ElementByNo(t).Type(), 11);
     EXPECT_EQ(pw.ElementByNo(l).Type(), 11);
     int n;
@@ -379,10 +379,17 @@ TEST(PwStore, StringsTextsAndLeaders)
     }
     EXPECT_EQ(strings, 1);
     EXPECT_EQ(polys, 1);
+    pw.ElementByNo(t).SetUserAreaInt(0, 111);
+    const int before = pw.lastElmNo();
     ASSERT_TRUE(pw.TextDecomp(t));
     EXPECT_TRUE(pw.IsDeleted(t));
-    EXPECT_EQ(pw.ElementByNo(pw.lastElmNo()).Type(), 10);
-    EXPECT_FALSE(pw.TextDecomp(s));
+    ASSERT_EQ(pw.lastElmNo(), before + 2);  // one string per line, at the end
+    PwElement second = pw.ElementByNo(before + 2);
+    EXPECT_EQ(second.Type(), 10);
+    ASSERT_TRUE(second.GetStringData(x, y, text));
+    EXPECT_EQ(text, QStringLiteral("二行目"));
+    EXPECT_EQ(second.GetUserAreaInt(0), 111);
+    EXPECT_FALSE(pw.TextDecomp(before + 1));  // a string is not broken further
 }
 
 TEST(PwStore, DimensionsKeepKindPointsAndText)
