@@ -633,6 +633,23 @@ TEST(GridCalcSheet, CellInfoMembers)
     EXPECT_EQ(other.x, 7);
 }
 
+TEST(GridCalcSheet, AssignmentErrors)
+{
+    TGridCalc calc;
+    MemGrid other(2, 2);
+    TSymbol g;
+    g.type = symGrid;
+    g.object = &other;
+    calc.setvar("g", &g);
+    TSymbol ci;
+    ci.type = symCellInfo;
+    calc.setvar("c", &ci);
+    calc.setvar("d", &ci);
+    EXPECT_EQ(runScript(calc, "g.newname = 1").error, "1行目 : エラー：newname は gridのメンバではありません");
+    EXPECT_EQ(runScript(calc, "GetCurrentDir = 'x'").error, "1行目 : 代入できない左辺値");
+    EXPECT_EQ(runScript(calc, "c = d").error, "1行目 : CellInfo : 代入できません");
+}
+
 TEST(GridCalcSheet, ItemsNeedTheCalculationWindow)
 {
     TGridCalc calc;
@@ -672,6 +689,28 @@ TEST(GridCalcSheet, InsertMergesRows)
     runScript(calc, "insert move src i = 1 code = 'B*'");
     EXPECT_EQ(src.RowCount(), 3);
     EXPECT_EQ(dst.Cell(1, 1), "B2");
+    // join fills the first matching target row with the source's non-empty cells
+    MemGrid one(2, 2);
+    one.SetCell(0, 0, "code");
+    one.SetCell(1, 0, "name");
+    one.SetCell(1, 1, "keep");
+    MemGrid jsrc(1, 2);
+    jsrc.SetCell(0, 0, "code");
+    jsrc.SetCell(0, 1, "J9");
+    TGridCalc jc;
+    jc.grid = &one;
+    TSymbol jv;
+    jv.type = symGrid;
+    jv.object = &jsrc;
+    jc.setvar("src", &jv);
+    EXPECT_EQ(runScript(jc, "insert join src i = 1 i = 1").error, QString());
+    EXPECT_EQ(one.RowCount(), 2);
+    EXPECT_EQ(one.Cell(0, 1), "J9");
+    EXPECT_EQ(one.Cell(1, 1), "keep");
+    // no match: a row is inserted
+    EXPECT_EQ(runScript(jc, "insert join src i = 1 i = 7").error, QString());
+    EXPECT_EQ(one.RowCount(), 3);
+
     EXPECT_EQ(runScript(calc, "insert 5 i = 1 1").error, "1行目 : insertのgridが未定義");
     EXPECT_EQ(runScript(calc, "insert src 1").error, "1行目 : insertの制御変数がありません");
 }
