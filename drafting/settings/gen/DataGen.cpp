@@ -257,6 +257,20 @@ bool writeWork(const QString& rel, int kind, bool project)
     return writeRecord(rel, f);
 }
 
+// A part symbol: a circle over a short line, one base point at the centre.
+QStringList sifLines(const QString& diameter, double radius)
+{
+    QStringList l{"FILEVERSION::Ver1.12", "::DATABLOCK", "DATACOUNT::4", "DATA::" + diameter, "DATA::0", "DATA::", "DATA::", "ANGLETYPE::0"};
+    const QString r = QString::number(radius);
+    l << "::DRAWBLOCK" << "BASEPCOUNT::1" << "BASEPNT::1#0#0#0" << "ELMCOUNT::2#0"
+      << "ELMTYPE::3" << "ELMATTR::1#0#1#0#0#0#0#" << "ELMDATAINF::0#0#" + r + "#0#0#0#"
+      << "ELMTYPE::2" << "ELMATTR::1#0#1#0#0#0#0#" << "ELMDATAINF::-" + r + "#0#0#" + r + "#0#0#";
+    for (int set = 0; set < 2; ++set)
+        for (int v = set == 0 ? 1 : 0; v < 9; ++v)
+            l << "::DRAWBLOCK" << "BASEPCOUNT::0" << "ELMCOUNT::0";
+    return l;
+}
+
 QStringList ini(std::initializer_list<const char*> lines)
 {
     QStringList out;
@@ -409,6 +423,13 @@ int main(int argc, char** argv)
                     toolbox(QStringLiteral("標準ポップアップ"), KindPopUp,
                             {{button(601, QStringLiteral("端点"), QStringLiteral("端点")), button(600, QStringLiteral("交点"), QStringLiteral("交点")),
                               button(602, QStringLiteral("中点"), QStringLiteral("中点")), button(431, QStringLiteral("直前表示"), QStringLiteral("直前の表示"))}}));
+
+    ok &= writeLines(QStringLiteral("SystemInf/Part/立上り.sif"), sifLines(QStringLiteral("13"), 3));
+    ok &= writeLines(QStringLiteral("SystemInf/Part/WATER/量水器.sif"), sifLines(QStringLiteral("20"), 5));
+    ok &= writeLines(QStringLiteral("SystemInf/Part/WATER/止水栓.sif"), sifLines(QStringLiteral("20"), 4));
+    ok &= writeLines(QStringLiteral("SystemInf/Part/DRAINAGE/汚水桝.sif"), sifLines(QStringLiteral("150"), 75));
+    ok &= writeLines(QStringLiteral("SystemInf/Part/DRAINAGE/雨水桝.sif"), sifLines(QStringLiteral("150"), 75));
+    ok &= writeLines(QStringLiteral("SystemInf/Part/DRAINAGE/公設桝.sif"), sifLines(QStringLiteral("200"), 100));
 
     ok &= writeLines(QStringLiteral("WATER/wptName.csv"), ini({
         "Ver-101",

@@ -1,5 +1,6 @@
 #include "TestData.h"
 #include "mdlIniFile.h"
+#include "mdlManageFileIO.h"
 #include "mdlMenuFile.h"
 #include "mdlRecordFile.h"
 #include "mdlSystemFile.h"
@@ -130,6 +131,21 @@ TEST_F(BundledData, IniFilesReadThroughTheProfileHelpers)
     EXPECT_EQ(mdlIniFile::GetIniKeyNames(path("Area/Standard/WATER/LineDef.Ini"), "Name", names), 2);
     EXPECT_FALSE(mdlIniFile::ReadIniValue(path("Area/Standard/DRAINAGE/ParamSet.ini"), "DPlaneCharacter", QStringLiteral("起点桝上")).isEmpty());
     EXPECT_FALSE(mdlIniFile::ReadIniValue(path("Area/Standard/PipeAutoSetting.ini"), QStringLiteral("排水自動配管設定"), "Slope").isEmpty());
+}
+
+TEST_F(BundledData, PartFilesOfTheCataloguesAreFound)
+{
+    for (int kind = 0; kind < 2; ++kind) {
+        mdlSystemPath::SetWorkMode(kind);
+        for (const QString& name : kind == 0 ? QStringList{QStringLiteral("量水器"), QStringLiteral("止水栓"), QStringLiteral("立上り")}
+                                             : QStringList{QStringLiteral("汚水桝"), QStringLiteral("雨水桝"), QStringLiteral("公設桝")}) {
+            mdlManageFileIO::PartFileDefinition def;
+            ASSERT_TRUE(mdlManageFileIO::ReadPartInfo(200, name, def)) << name.toStdString();
+            EXPECT_EQ(def.Views.size(), 18);
+            EXPECT_EQ(def.Views[0].Elements.size(), 2);
+            EXPECT_EQ(def.Data.size(), 4);
+        }
+    }
 }
 
 TEST_F(BundledData, MenuSubItemsAreRead)
