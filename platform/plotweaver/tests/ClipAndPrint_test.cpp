@@ -192,6 +192,31 @@ TEST_F(PrintFixture, WidthsByNumberOrByColourAndHiddenElementsLeftOut)
     EXPECT_EQ(thickness(200), 0);
 }
 
+TEST_F(PrintFixture, DimensionsAndTextFramesPrintLikeEverythingElse)
+{
+    d.PaletteColor(3, 0x0000FF);
+    d.DimArrowColor(1);
+    d.DimSlineColor(1);
+    d.DimTextColor(1);
+    ASSERT_GT(d.AddLenDim(1, 2, {5, 35}, {5, 5}, 1, {20}, {20}, QString()), 0);
+    d.TextFrameType(1);
+    d.TextFrameColor(3);
+    d.TextHeight2(4);
+    d.TextWidth2(4);
+    ASSERT_GT(d.AddString(1, {10}, {30}, QStringLiteral("枠")), 0);
+    ASSERT_TRUE(pw.PrintOut(&page, 0, 0, 1.0));
+    // Thin pens are smoothed on paper: count pixels that lean to the colour.
+    int red = 0, blue = 0;
+    for (int x = 0; x < 400; ++x)
+        for (int y = 0; y < 400; ++y) {
+            const QColor c = page.pixelColor(x, y);
+            red += c.red() - c.green() > 60 && c.red() - c.blue() > 60 ? 1 : 0;
+            blue += c.blue() - c.red() > 60 ? 1 : 0;
+        }
+    EXPECT_GT(red, 200);  // dimension line, extension lines, arrows and value
+    EXPECT_GT(blue, 20);  // the frame
+}
+
 TEST_F(PrintFixture, WidthListsRoundTripAsCommaText)
 {
     pw.LineWidthSize(5, 17);
