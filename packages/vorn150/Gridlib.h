@@ -173,6 +173,8 @@ public:
     TSymbolTable symbols;
     // Guards against runaway scripts: statements per outermost run, and nesting of calls.
     long long steplimit = 50000000;
+    // Set by the host (a close request) to end a running script at its next goto.
+    static inline bool stopRequest = false;
     int depthlimit = 64;
 
     // Reading state (exposed for the entry points of other units and for tests)

@@ -299,6 +299,11 @@ void TGridCalc::statement()
             // Keep the window responsive during long goto loops, without waiting for a message.
             if (QCoreApplication::instance())
                 QCoreApplication::processEvents();
+            // A close asked for meanwhile ends the script; closing is left to the host.
+            if (stopRequest) {
+                stopRequest = false;
+                error(QStringLiteral("エラー：スクリプトが中断されました"));
+            }
             return;
         }
         if (symIs("continue")) {

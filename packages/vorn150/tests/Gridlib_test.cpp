@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QTimer>
 
 #include <vector>
 
@@ -356,6 +357,8 @@ TEST(GridCalcRunner, RunawayScriptsEndWithAnError)
     // the calculator stays usable
     EXPECT_EQ(runScript(calc, "1+1").value, "2");
     calc.steplimit = 50000000;
+    QTimer::singleShot(0, [] { TGridCalc::stopRequest = true; });
+    EXPECT_EQ(runScript(calc, "label a\r\ngoto a").error, "2行目 : エラー：スクリプトが中断されました");
     QString deep = QString("(").repeated(5000) + "1" + QString(")").repeated(5000);
     EXPECT_EQ(runScript(calc, deep).error, "1行目 : エラー：式の入れ子が深すぎます");
     QString ifs = QString("if 1 then ").repeated(5000) + "x = 1";
