@@ -519,6 +519,8 @@ bool TExGrid::ShowObject(int)
             CmbList->SetComma(0, i - 1, f[i]);
         CmbList->ColInsert(0, 1);
         CmbList->SetFixedCols(1);
+        CmbList->SetTopRow(0);
+        CmbList->FocusCell(1, 0);
         const QSize fit = CmbList->Expand(0, 0);
         m_hasPick = false;
         CmbBox->resize(std::max(CmbBox->width(), fit.width() + 2 + scrollThumb()), CmbBox->height());

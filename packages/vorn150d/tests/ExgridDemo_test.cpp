@@ -72,19 +72,42 @@ TEST(ExGridDemo, DISABLED_Screenshot)
     g->SetSelect(3, 6, true);
     g->ColorRow1 = 0xFFFFFF;
     g->ColorRow2 = 0xFAF4EE;
+    g->Form->SetCells(2, 0, "@GRD,\"VP 20,硬質塩化ビニル管\",\"PE 25,ポリエチレン管\",\"VU 100,下水用\"");
     win.show();
+
+    // Three looks at the same sheet: the drop-down list, the up-down and the pick list.
+    auto shot = [&](QWidget* popup) {
+        QImage img = win.grab().toImage();
+        if (popup && popup->isVisible()) {
+            // Pop-ups are windows of their own: put each where it opened.
+            QPainter p(&img);
+            p.drawPixmap(win.mapFromGlobal(popup->pos()), popup->grab());
+        }
+        return img;
+    };
     g->FocusCell(7, 3);
     ASSERT_TRUE(g->ShowObject());
     g->Combo->DropDown();
+    const QImage a = shot(g->Combo->Pop);
+    g->HideObject(false);
+    g->FocusCell(3, 2);
+    ASSERT_TRUE(g->ShowObject());
+    g->UpDown->Step(1);
+    const QImage b = shot(nullptr);
+    g->HideObject(true);
+    g->FocusCell(2, 5);
+    g->ShowObject();
+    const QImage c = shot(g->CmbBox);
+    g->HideObject(false);
 
-    QImage img = win.grab().toImage();
-    if (g->Combo->Pop->isVisible()) {
-        // The list is a window of its own: put it where it opened.
-        QPainter p(&img);
-        const QPoint at = win.mapFromGlobal(g->Combo->Pop->pos());
-        p.drawPixmap(at, g->Combo->Pop->grab());
+    QImage all(a.width(), a.height() * 3, QImage::Format_RGB32);
+    all.fill(Qt::white);
+    {
+        QPainter p(&all);
+        p.drawImage(0, 0, a);
+        p.drawImage(0, a.height(), b);
+        p.drawImage(0, a.height() * 2, c);
     }
     const QString out = qEnvironmentVariable("VORN_DEMO_OUT", QStringLiteral("exgrid_demo.png"));
-    ASSERT_TRUE(img.save(out));
-    g->HideObject(false);
+    ASSERT_TRUE(all.save(out));
 }
