@@ -30,8 +30,14 @@ void Selection::clear()
 const std::vector<int>& Selection::list() const
 {
     if (removed_) {
+        // A number taken out and added again stands where it was added last.
         std::unordered_set<int> seen;
-        std::erase_if(order_, [&](int n) { return !set_.count(n) || !seen.insert(n).second; });
+        std::vector<int> kept;
+        kept.reserve(set_.size());
+        for (auto it = order_.rbegin(); it != order_.rend(); ++it)
+            if (set_.count(*it) && seen.insert(*it).second)
+                kept.push_back(*it);
+        order_.assign(kept.rbegin(), kept.rend());
         removed_ = 0;
     }
     return order_;

@@ -84,6 +84,12 @@ TEST_F(PwSelectTest, HiddenAndUnselectableAreLeftOut)
     EXPECT_TRUE(pw.RemoveSelect(2));
     EXPECT_FALSE(pw.ElementByNo(2).Selected());
     EXPECT_TRUE(pw.ElementByNo(5).IsSelected());
+    // Taken out and added again: last in selection order.
+    pw.RemoveSelect(1);
+    pw.AddSelect(1);
+    PwElements s = pw.SelectedElements();
+    ASSERT_EQ(s.Count(), 3);
+    EXPECT_EQ(s.Item(2).ElmNo(), 1);
 }
 
 TEST_F(PwSelectTest, PointPickTakesWhatTouchesThePickBoxNearestFirst)

@@ -548,3 +548,53 @@ TEST(PwStore, ChangesAreSignalled)
 }
 
 } // namespace
+
+namespace {
+
+// Every member given a number that is not live answers False/0 and leaves the drawing alone.
+TEST(PwStore, DeadNumbersAnswerNothing)
+{
+    PwDocument pw;
+    pw.AddLine(0, 0, 1, 1);
+    const int dead = pw.AddPoint(5, 5);
+    pw.Delete(1, {dead});
+    const QString before = pw.dump();
+    std::vector<double> x, y, s, e;
+    std::vector<int> flags;
+    int n = 0;
+    double a = 0, b = 0;
+    for (int no : {0, -1, dead, 1 << 30}) {
+        SCOPED_TRACE(no);
+        PwElement el = pw.ElementByNo(no);
+        EXPECT_FALSE(el.SetAttr(1, 1, 1, 1));
+        EXPECT_FALSE(el.SetUserAreaStr(0, QStringLiteral("x")));
+        EXPECT_FALSE(el.SetTag(1));
+        EXPECT_FALSE(el.ZOrderMove(1));
+        EXPECT_FALSE(el.ClearUserArea());
+        el.Visible(false);
+        EXPECT_FALSE(el.GetArea(a, a, a, a));
+        EXPECT_EQ(el.CompElements().Count(), 0);
+        EXPECT_EQ(pw.SetGroup(no, QStringLiteral("G")), 0);
+        EXPECT_EQ(pw.AttrChange(no, 1, 1, 1, 1), 0);
+        EXPECT_FALSE(pw.PartDecomp(no));
+        EXPECT_FALSE(pw.CompDecomp(no));
+        EXPECT_FALSE(pw.HatchDecomp(no, false, false, 0, 0));
+        EXPECT_FALSE(pw.DecomposeLineType(no, 0));
+        EXPECT_EQ(pw.EditPaintPoly(no, 3, {0, 1, 0}, {0, 0, 1}), 0);
+        EXPECT_FALSE(pw.SetZOrder(no, 1, 1));
+        EXPECT_FALSE(pw.SetElmAttr(no));
+        EXPECT_FALSE(pw.AddSelect(no));
+        EXPECT_EQ(pw.CrossedSelect(true, no), 0);
+        EXPECT_FALSE(pw.GetIntersectPoint(1, no, n, 5, x, y, n, 5, s, e));
+        EXPECT_FALSE(pw.GetTangentArc(true, 1, no, 1, 4, n, x, y, s, e));
+        EXPECT_EQ(pw.GetAreaSizeElm(1, {no}), 0);
+        EXPECT_FALSE(pw.GetGravPointElm(no, a, b));
+        EXPECT_FALSE(pw.PointInElm(0, 0, 1, no));
+        EXPECT_EQ(pw.AddHatchElm(0, 0, 1, {no}), 0);
+        EXPECT_FALSE(pw.DefPart(1, {no}, 0, {}, {}, QStringLiteral("P")));
+    }
+    EXPECT_EQ(dumpDiff(pw.dump(), before), "");
+    EXPECT_TRUE(pw.SelectedElements().Count() == 0);
+}
+
+} // namespace
