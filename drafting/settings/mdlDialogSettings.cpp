@@ -210,20 +210,20 @@ void genericValues(QWidget* form, const DialogRule& rule, bool restore, const QS
         return;
     if (!restore) {
         QStringList out;
-        for (const QString& spec : rule.FormData) {
-            if (spec.endsWith(QLatin1String("[]"))) {
+        for (const QString& entry : rule.FormData) {
+            if (entry.endsWith(QLatin1String("[]"))) {
                 bool exists = false;
-                const int idx = arrayIndex(form, spec.chopped(2), exists);
+                const int idx = arrayIndex(form, entry.chopped(2), exists);
                 if (!exists)
                     break;
                 out << QString::number(idx);
-            } else if (spec.endsWith(QLatin1Char('#'))) {
-                auto* c = qobject_cast<QComboBox*>(child(form, spec.chopped(1)));
+            } else if (entry.endsWith(QLatin1Char('#'))) {
+                auto* c = qobject_cast<QComboBox*>(child(form, entry.chopped(1)));
                 if (!c)
                     break;
                 out << QString::number(c->currentIndex());
             } else {
-                QWidget* w = child(form, spec);
+                QWidget* w = child(form, entry);
                 if (!w)
                     break;
                 out << controlValue(w);
@@ -239,14 +239,14 @@ void genericValues(QWidget* form, const DialogRule& rule, bool restore, const QS
         return;
     const QStringList v = data.split(QLatin1Char(','));
     for (int i = 0; i < rule.FormData.size() && i < v.size(); ++i) {
-        const QString& spec = rule.FormData[i];
-        if (spec.endsWith(QLatin1String("[]"))) {
+        const QString& entry = rule.FormData[i];
+        if (entry.endsWith(QLatin1String("[]"))) {
             bool ok = false;
             const int idx = v[i].toInt(&ok);
-            if (ok && idx >= 0 && !setArrayIndex(form, spec.chopped(2), idx))
+            if (ok && idx >= 0 && !setArrayIndex(form, entry.chopped(2), idx))
                 return;
-        } else if (spec.endsWith(QLatin1Char('#'))) {
-            auto* c = qobject_cast<QComboBox*>(child(form, spec.chopped(1)));
+        } else if (entry.endsWith(QLatin1Char('#'))) {
+            auto* c = qobject_cast<QComboBox*>(child(form, entry.chopped(1)));
             if (!c)
                 return;
             bool ok = false;
@@ -254,7 +254,7 @@ void genericValues(QWidget* form, const DialogRule& rule, bool restore, const QS
             if (ok && idx >= 0 && idx < c->count())
                 c->setCurrentIndex(idx);
         } else {
-            QWidget* w = child(form, spec);
+            QWidget* w = child(form, entry);
             if (!w)
                 return;
             setControlValue(w, v[i]);
