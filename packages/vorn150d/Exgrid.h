@@ -306,6 +306,7 @@ protected:
 private:
     friend class ExGridAccess;
     void ensureEditors();
+    void leaveCheck(QFocusEvent* e);
     void placePop(const QRect& r);
     void clearCellAll(int col, int row);
     void replayUndo(TGridHistoryItem& it);

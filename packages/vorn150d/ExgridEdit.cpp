@@ -725,6 +725,9 @@ bool TExGrid::eventFilter(QObject* o, QEvent* e)
         }
         return TStringGrid::eventFilter(o, e);
     }
+    if (e->type() == QEvent::FocusOut && EditMode && o->isWidgetType() && Pop
+        && Pop->isAncestorOf(static_cast<QWidget*>(o)))
+        leaveCheck(static_cast<QFocusEvent*>(e));
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         const int key = k->key();
@@ -857,13 +860,20 @@ void TExGrid::keyPressEvent(QKeyEvent* e)
     TStringGrid::keyPressEvent(e);
 }
 
+void TExGrid::leaveCheck(QFocusEvent* e)
+{
+    // Focus going to the grid's own editors and pop-ups is no leaving of the grid.
+    QWidget* now = QApplication::focusWidget();
+    if (!now || e->reason() == Qt::PopupFocusReason)
+        return;
+    const bool inside = now == this || isAncestorOf(now) || (CmbBox && (CmbBox == now || CmbBox->isAncestorOf(now)))
+                        || (Combo && Combo->Pop->isAncestorOf(now)) || (Combo2 && Combo2->Pop->isAncestorOf(now));
+    if (!inside)
+        HideObject(true);
+}
+
 void TExGrid::focusOutEvent(QFocusEvent* e)
 {
     TStringGrid::focusOutEvent(e);
-    QWidget* now = QApplication::focusWidget();
-    const bool inside = now && (isAncestorOf(now) || now == this || (CmbBox && CmbBox->isAncestorOf(now))
-                                || (Combo && Combo->Pop->isAncestorOf(now))
-                                || (Combo2 && Combo2->Pop->isAncestorOf(now)));
-    if (!inside && e->reason() != Qt::PopupFocusReason && now)
-        HideObject(true);
+    leaveCheck(e);
 }

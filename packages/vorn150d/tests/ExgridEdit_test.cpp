@@ -83,6 +83,27 @@ TEST_F(ExGridEdit, EscapeKeepsCellAndUnchangedEnterOnlyNotifies)
     EXPECT_EQ(g.histcnt, 0);
 }
 
+TEST(ExGridFocus, LeavingTheGridStoresTheEditorValue)
+{
+    QWidget win;
+    auto* g = new TExGrid(&win);
+    auto* other = new QLineEdit(&win);
+    g->setGeometry(0, 0, 400, 200);
+    other->setGeometry(0, 210, 100, 20);
+    g->SetSize(3, 3);
+    win.show();
+    QApplication::setActiveWindow(&win);
+    g->setFocus();
+    g->FocusCell(1, 1);
+    type(g, "z");
+    ASSERT_TRUE(g->EditMode);
+    ASSERT_EQ(QApplication::focusWidget(), g->Edit);
+    other->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), other);
+    EXPECT_FALSE(g->EditMode);
+    EXPECT_EQ(g->Cells(1, 1), "z");
+}
+
 TEST_F(ExGridEdit, ArrowKeyInEditorStoresAndMovesCursor)
 {
     g.FocusCell(1, 2);
