@@ -191,8 +191,8 @@ public:
     void Clear(TGridRect rect);
     void RowMove(int from, int to);
     void ColMove(int from, int to);
-    void RowMoved(int from, int to);
-    void ColumnMoved(int from, int to);
+    void RowMoved(int from, int to) override;
+    void ColumnMoved(int from, int to) override;
     int RowAdd(const QStringList& strings);
     void RowFit();
     int ColAdd(const QString& name, int x);

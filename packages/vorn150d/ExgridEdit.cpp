@@ -392,7 +392,6 @@ bool TExGrid::ShowObject(int)
     }
     ensureEditors();
     const QString text = Cells(c, r);
-    const int fontH = QFontMetrics(font()).height();
 
     if (QObject* obj = CellObject(c, r)) {
         if (auto* combo = dynamic_cast<TExCombo*>(obj)) {
@@ -460,8 +459,6 @@ bool TExGrid::ShowObject(int)
             pr.setWidth(pr.width() + 1);
         placePop(pr);
         Edit->setGeometry(0, 0, std::max(0, Pop->width() - narrower), Pop->height());
-        QFont ef = font();
-        ef.setPixelSize(std::max(1, QFontMetrics(font()).height() - 2));
         Edit->setFont(font());
         Edit->setText(text);
         Edit->selectAll();
@@ -474,8 +471,6 @@ bool TExGrid::ShowObject(int)
         Edit->setFocus();
         EditMode = true;
     };
-    Q_UNUSED(fontH);
-
     if (kind == u"@TXT") {
         openText(0);
         return true;

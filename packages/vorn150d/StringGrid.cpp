@@ -675,6 +675,16 @@ void TStringGrid::GridKeyPress(QKeyEvent*) {}
 void TStringGrid::mousePressEvent(QMouseEvent* e)
 {
     setFocus();
+    m_moveCol = m_moveRow = -1;
+    if (e->button() == Qt::LeftButton) {
+        const QPoint pos = e->position().toPoint();
+        const TGridCoord g = MouseCoord(pos.x(), pos.y());
+        if ((m_options & goColMoving) && g.Y >= 0 && g.Y < m_fixedRows && g.X >= m_fixedCols
+            && SizingColumnAt(pos.x(), pos.y()) < 0)
+            m_moveCol = g.X;
+        if ((m_options & goRowMoving) && g.X >= 0 && g.X < m_fixedCols && g.Y >= m_fixedRows)
+            m_moveRow = g.Y;
+    }
     GridMouseDown(e);
 }
 
@@ -695,7 +705,18 @@ void TStringGrid::mouseMoveEvent(QMouseEvent* e)
     }
 }
 
-void TStringGrid::mouseReleaseEvent(QMouseEvent* e) { GridMouseUp(e); }
+void TStringGrid::mouseReleaseEvent(QMouseEvent* e)
+{
+    const QPoint pos = e->position().toPoint();
+    const TGridCoord g = MouseCoord(pos.x(), pos.y());
+    const int fromCol = m_moveCol, fromRow = m_moveRow;
+    m_moveCol = m_moveRow = -1;
+    if (fromCol >= 0 && g.X >= m_fixedCols && g.X != fromCol)
+        ColumnMoved(fromCol, g.X);
+    else if (fromRow >= 0 && g.Y >= m_fixedRows && g.Y != fromRow)
+        RowMoved(fromRow, g.Y);
+    GridMouseUp(e);
+}
 void TStringGrid::mouseDoubleClickEvent(QMouseEvent* e) { GridDblClick(e); }
 
 void TStringGrid::keyPressEvent(QKeyEvent* e)

@@ -150,6 +150,9 @@ protected:
     virtual void GridKeyDown(QKeyEvent* e);
     virtual void GridKeyPress(QKeyEvent* e);
     virtual void ResizeModel() {}
+    // A header dragged onto another (with goRowMoving / goColMoving): the grid's own move.
+    virtual void RowMoved(int from, int to) { MoveRow(from, to); }
+    virtual void ColumnMoved(int from, int to) { MoveColumn(from, to); }
 
     void DrawCellText(QPainter& p, const QRect& rect, const QString& text, int flags);
     int columnLeft(int col) const;
@@ -197,6 +200,8 @@ private:
     bool m_syncing = false;
     bool m_dragging = false;
     int m_sizingCol = -1;
+    int m_moveCol = -1;
+    int m_moveRow = -1;
     int m_sizingStart = 0;
     QColor m_color = QColor(255, 255, 255);
     QColor m_fixedColor = QColor(240, 240, 240);

@@ -328,6 +328,28 @@ TEST_F(ExGridEdit, MouseClicksOpenEditorsAndMarkCells)
     EXPECT_TRUE(g.GetCellInfo(3, 2)->select);
 }
 
+TEST_F(ExGridEdit, DraggingAColumnHeaderMovesColumnWithItsFormulasAndRecordsIt)
+{
+    g.SetOptions(g.Options() | goColMoving);
+    for (int c = 1; c < 4; ++c) {
+        g.SetCells(c, 0, QString(QChar(u'A' + c - 1)));
+        g.Form->SetCells(c, 1, QString(QChar(u'a' + c - 1)));
+    }
+    const QPoint from = g.CellRect(1, 0).center(), to = g.CellRect(3, 0).center();
+    QMouseEvent press(QEvent::MouseButtonPress, from, g.viewport()->mapToGlobal(from), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(g.viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, to, g.viewport()->mapToGlobal(to), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(g.viewport(), &release);
+    EXPECT_EQ(g.Rows(0).mid(1), (QStringList{"B", "C", "A"}));
+    EXPECT_EQ(g.Form->Rows(1).mid(1), (QStringList{"b", "c", "a"}));
+    EXPECT_EQ(g.hist[g.histprev].msg, "列の移動");
+    g.Undo();
+    EXPECT_EQ(g.Rows(0).mid(1), (QStringList{"A", "B", "C"}));
+    EXPECT_EQ(g.Form->Rows(1).mid(1), (QStringList{"a", "b", "c"}));
+}
+
 TEST_F(ExGridEdit, DoubleClickOnTextDescriptorOpensMultiLineBox)
 {
     g.Form->SetCells(2, 2, "@TXT,300");
