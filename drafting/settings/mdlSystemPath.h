@@ -46,6 +46,8 @@ bool ReadPlanpickIni();
 // The program-wide work kind and the pipe-length text layer that goes with it (21 / 22).
 int WorkKind();
 void SetWorkMode(int kind);
+// The pipe-length text layers: 21 "上水延長文字列レイヤ", 22 "下水延長文字列レイヤ".
+constexpr int LengthTextLayers[2] = {21, 22};
 int LengthTextLayer();
 // Restores the work kind when a look-up switched it.
 class WorkKindGuard {

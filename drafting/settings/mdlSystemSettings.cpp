@@ -34,6 +34,34 @@ QString n(qint64 v) { return QString::number(v); }
 
 SystemSettingsValues& Values() { return g_values; }
 
+SelectionSettings GetSelectionSettings() { return {g_values.SelectPoly, g_values.AddSel, g_values.SelModeLRReverse}; }
+
+namespace {
+CornerDefaults cornerFrom(const QStringList& l)
+{
+    CornerDefaults c;
+    c.Mode = toInt(l, 0, c.Mode);
+    c.Length1 = toDouble(l, 1, c.Length1);
+    c.Length2 = toDouble(l, 2, c.Length2);
+    c.Length3 = toDouble(l, 3, c.Length3);
+    c.Cut1 = toInt(l, 4, c.Cut1);
+    c.Value1 = toInt(l, 5, c.Value1);
+    c.Cut2 = toInt(l, 6, c.Cut2);
+    c.Value2 = toInt(l, 7, c.Value2);
+    return c;
+}
+QStringList cornerTo(const CornerDefaults& c)
+{
+    return {QString::number(c.Mode), fmtDouble(c.Length1), fmtDouble(c.Length2), fmtDouble(c.Length3),
+            QString::number(c.Cut1), QString::number(c.Value1), QString::number(c.Cut2), QString::number(c.Value2)};
+}
+} // namespace
+
+CornerDefaults GetCornerDefaults() { return cornerFrom(g_values.Corner); }
+FilletDefaults GetFilletDefaults() { return cornerFrom(g_values.Fillet); }
+void SetCornerDefaults(const CornerDefaults& c) { g_values.Corner = cornerTo(c); }
+void SetFilletDefaults(const FilletDefaults& f) { g_values.Fillet = cornerTo(f); }
+
 namespace {
 std::function<void(double, double)> g_baseApplier;
 bool g_keepAtPaperOrigin = false;

@@ -29,6 +29,27 @@ struct SystemSettingsValues {
 using SystemSettingsRecord = SystemSettingsValues;
 SystemSettingsValues& Values();
 
+// The three selection values taken together, as the selecting commands read them.
+struct SelectionSettings {
+    int SelectPoly = 0;
+    int AddSel = 0;
+    int SelModeLRReverse = 0;
+};
+SelectionSettings GetSelectionSettings();
+
+// [SysDefaultSetting] "Corner" (chamfer) and "Fillet" (rounding; the first length is the radius).
+struct CornerDefaults {
+    int Mode = 0;                 // chamfer: 0 face dimension, 1 side dimensions
+    double Length1 = 5, Length2 = 5, Length3 = 5;
+    int Cut1 = 1, Value1 = 0;     // 1 cut the first figure, 0 keep it
+    int Cut2 = 1, Value2 = 0;
+};
+using FilletDefaults = CornerDefaults;
+CornerDefaults GetCornerDefaults();
+FilletDefaults GetFilletDefaults();
+void SetCornerDefaults(const CornerDefaults& c);
+void SetFilletDefaults(const FilletDefaults& f);
+
 // Reads the keys that are present; a missing or malformed key keeps what System.vrn gave.
 void LoadSystemSettings();
 // part 6: the grid keys only; any other value: every key.

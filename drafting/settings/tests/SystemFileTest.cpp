@@ -51,6 +51,13 @@ TEST_F(SystemFiles, SettingsIniOverridesTheSystemFile)
     EXPECT_EQ(System().BaseMode, 2);
     EXPECT_EQ(mdlSystemSettings::Values().DragSimpleCount, 50);
     EXPECT_EQ(mdlSystemSettings::Values().PrintLineWidth.size(), 30);
+    const mdlSystemSettings::CornerDefaults corner = mdlSystemSettings::GetCornerDefaults();
+    EXPECT_DOUBLE_EQ(corner.Length1, 5);
+    EXPECT_EQ(corner.Cut1, 1);
+    EXPECT_EQ(corner.Cut2, 1);
+    mdlSystemSettings::CornerDefaults fillet = corner;
+    fillet.Length1 = 12.5;
+    mdlSystemSettings::SetFilletDefaults(fillet);
 
     System().Grid.Presets = {{1, "g", "0", 500, 500, 2, 2, 0}};
     ASSERT_TRUE(mdlSystemSettings::SaveSystemSettings(6));
@@ -59,6 +66,7 @@ TEST_F(SystemFiles, SettingsIniOverridesTheSystemFile)
     System().TargetSize = 9;
     ASSERT_TRUE(mdlSystemSettings::SaveSystemSettings(0));
     EXPECT_TRUE(ini("SystemSetting", "Snap").startsWith("9,0,"));
+    EXPECT_EQ(ini("SysDefaultSetting", "Fillet"), "0,12.5,5,5,1,0,1,0");
     EXPECT_EQ(mdlSystemSettings::ReadNormalEndFlag(), "1");
     ASSERT_TRUE(mdlSystemSettings::WriteNormalEndFlag("0"));
     EXPECT_EQ(mdlSystemSettings::ReadNormalEndFlag(), "0");
