@@ -266,8 +266,10 @@ void PwDocument::swapIn(int no, std::unique_ptr<Elm>& e)
         GroupInfo& gi = groups_[x.group];
         if (x.type == kGroupRec)
             gi.record = d > 0 ? x.no : (gi.record == x.no ? 0 : gi.record);
+        else if (d > 0)
+            gi.members.insert(x.no);
         else
-            gi.members += d;
+            gi.members.erase(x.no);
     };
     if (slot) {
         index_.remove(no, geo::bbox(*slot));
@@ -305,11 +307,11 @@ void PwDocument::settleGroups()
         auto it = groups_.find(g);
         if (it == groups_.end())
             continue;
-        if (it->second.members <= 0 && it->second.record) {
+        if (it->second.members.empty() && it->second.record) {
             put(it->second.record, std::nullopt);
             it = groups_.find(g);
         }
-        if (it != groups_.end() && it->second.members <= 0 && it->second.record == 0)
+        if (it != groups_.end() && it->second.members.empty() && it->second.record == 0)
             groups_.erase(it);
     }
     pendingGroups_.clear();
@@ -385,9 +387,10 @@ PwElements PwDocument::listWhere(const std::function<bool(const Elm&)>& keep)
 
 PwElements PwDocument::ElementsOfGroup(const QString& cGroupName)
 {
-    if (cGroupName.isEmpty() || !groups_.count(cGroupName))
+    auto it = groups_.find(cGroupName);
+    if (cGroupName.isEmpty() || it == groups_.end())
         return PwElements(this, {});
-    return listWhere([&](const Elm& e) { return e.type != kGroupRec && e.group == cGroupName; });
+    return PwElements(this, std::vector<int>(it->second.members.begin(), it->second.members.end()));
 }
 
 PwElements PwDocument::ElementsOfTag(int nTag)

@@ -16,6 +16,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <set>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -444,7 +445,7 @@ private:
     int curTag_ = 0;
     struct GroupInfo {
         int record = 0;
-        int members = 0;
+        std::set<int> members;  // in number order, so in creation order
     };
     std::unordered_map<QString, GroupInfo> groups_;
     std::unordered_set<QString> pendingGroups_;
