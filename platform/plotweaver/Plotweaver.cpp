@@ -1170,8 +1170,8 @@ void Plotweaver::mouseReleaseEvent(QMouseEvent* e)
 
 void Plotweaver::mouseDoubleClickEvent(QMouseEvent* e)
 {
-    // The press of the second click still reaches the host as a press.
-    mousePressEvent(e);
+    // The second press of a double click is the double-click event alone; its release follows.
+    cursor_ = adjusted(view_.toDraw(e->position()));
     emit OnDblClick();
 }
 

@@ -324,3 +324,23 @@ TEST_F(RenderFixture, FrontElementsCoverBackOnes)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RenderHatchFile, LinesThatCannotHatchAreSkipped)
+{
+    const auto pats = PwHatchPatterns::parse(QStringLiteral(
+        "[ハッチングパターン名]\r\n1=GOOD\r\n"
+        "[GOOD]\r\nLine1=45,0,0,0,2.5,1,-0.5\r\nLine2=135,0,0,0,2.5\r\n"
+        "[BAD]\r\nLine1=0,0,0,0,0\r\nLine2=0,0,0\r\nLine3=0,0,0,0,abc\r\nLine4=0,0,0,0,inf\r\n"));
+    ASSERT_TRUE(pats.contains(QStringLiteral("GOOD")));
+    const PwHatchPattern& g = pats[QStringLiteral("GOOD")];
+    ASSERT_EQ(g.families.size(), 2u);
+    EXPECT_EQ(g.families[0].dashes, (std::vector<double>{1, -0.5}));
+    EXPECT_EQ(g.families[1].angle, 135);
+    EXPECT_FALSE(pats.contains(QStringLiteral("BAD")));  // nothing usable in it
+    PwHatchPatterns cache;
+    EXPECT_EQ(cache.get(QString(), QStringLiteral("BAD")).families.size(), 1u);  // the plain fallback
+}
+
+}  // namespace

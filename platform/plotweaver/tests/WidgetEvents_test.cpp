@@ -135,8 +135,10 @@ TEST_F(WidgetFixture, WheelDoubleClickAndKeys)
     EXPECT_EQ(find("wheel")->a, -120);
     EXPECT_EQ(find("wheel")->b, 1);
 
+    evs.clear();
     mouse(QEvent::MouseButtonDblClick, 50, 50);
-    EXPECT_NE(find("dbl"), nullptr);
+    ASSERT_EQ(evs.size(), 1u);  // no second button-down from the double click
+    EXPECT_EQ(evs[0].name, "dbl");
 
     struct Case {
         int key;
