@@ -264,7 +264,10 @@ TSymbol* TGridCalc::getvar(const QString& name, TSymbolType mask)
     for (std::size_t i = indexed; i < symbols.size(); ++i)
         symIndex[symbols[i].name.toCaseFolded()].push_back(&symbols[i]);
     indexed = symbols.size();
-    const auto it = symIndex.constFind(name.toCaseFolded());
+    foldBuf.resize(len);
+    for (qsizetype i = 0; i < len; ++i)
+        foldBuf[i] = name[i].toCaseFolded();
+    const auto it = symIndex.constFind(foldBuf);
     if (it == symIndex.constEnd())
         return nullptr;
     for (TSymbol* e : *it) {

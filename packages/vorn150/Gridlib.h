@@ -235,6 +235,7 @@ private:
     QHash<QString, TSymbolTable> declCache;
     QHash<QString, std::vector<TSymbol*>> symIndex; // folded name -> entries of symbols, in order
     std::size_t indexed = 0;
+    QString foldBuf;
     QSet<const TSymbol*> gridProps; // the grid property entries of CreateMember
     TSymbol symvalue;     // value of the literal symbol just read
     bool literal = false; // the current symbol is a literal whose value is in symvalue

@@ -5,6 +5,7 @@
 #include "UtildForm.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 bool nameIs(const QString& name, const char* word)
@@ -146,7 +147,7 @@ void TGridCalc::compare()
     TSymbol r;
     r.type = symDouble;
     r.value = res ? 1 : 0;
-    current = r;
+    current = std::move(r);
 }
 
 void TGridCalc::addsub()
@@ -176,7 +177,7 @@ void TGridCalc::addsub()
             r.type = symDouble;
             r.value = L.value - toDouble(current);
         }
-        current = r;
+        current = std::move(r);
     }
 }
 
@@ -228,7 +229,7 @@ void TGridCalc::muldiv()
         TSymbol r;
         r.type = symDouble;
         r.value = res;
-        current = r;
+        current = std::move(r);
         L = res;
     }
 }

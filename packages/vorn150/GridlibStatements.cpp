@@ -130,7 +130,16 @@ void TGridCalc::getsymbol()
         symvalue.clear();
         bool ok = false;
         symvalue.type = symbol.contains(QLatin1Char('.')) ? symDouble : symInteger;
-        symvalue.value = symbol.toDouble(&ok);
+        if (symvalue.type == symInteger && symbol.size() <= 15) {
+            // short whole numbers are read directly; they are exact as doubles
+            long long v = 0;
+            for (QChar ch : symbol)
+                v = v * 10 + (ch.unicode() - '0');
+            symvalue.value = double(v);
+            ok = true;
+        } else {
+            symvalue.value = symbol.toDouble(&ok);
+        }
         if (!ok)
             error(l("'%s' は数値ではありません", symbol));
         literal = true;
