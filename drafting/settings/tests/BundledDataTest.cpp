@@ -160,3 +160,33 @@ TEST_F(BundledData, MenuSubItemsAreRead)
     EXPECT_EQ(draw.Items[1].CommandId, 210);   // the item after the sub-items is top-level again
     EXPECT_TRUE(draw.Items[1].SubItems.isEmpty());
 }
+
+// Every cut of a bundled file is either refused or read; none may crash a reader.
+TEST_F(BundledData, TruncatedFilesAreRefusedOrReadSafely)
+{
+    const struct { const char* rel; int kind; } files[] = {
+        {"SystemInf/System.vrn", -1}, {"Project/Sample/SWorkSys.vrn", 1}, {"SystemInf/Menu/WATER/Menu1.vrn", 11},
+        {"SystemInf/Menu/DRAINAGE/ToolBox1.vrn", 12}};
+    QTemporaryDir out;
+    const QString p = out.filePath("cut.vrn");
+    for (const auto& f : files) {
+        const QByteArray whole = fileBytes(path(f.rel));
+        for (int cut = 0; cut < whole.size(); cut += std::max<int>(1, whole.size() / 97)) {
+            ASSERT_TRUE(writeBytes(p, whole.left(cut)));
+            RecordFile rf;
+            if (!rf.load(p))
+                continue;
+            if (f.kind == -1) {
+                mdlSystemFile::SystemSettings s;
+                mdlSystemFile::ReadSystemSettings(rf, s);
+            } else if (f.kind == 1) {
+                mdlWorkFile::WorkData d;
+                mdlWorkFile::ReadWorkFileInto(rf, d, 1);
+            } else {
+                mdlMenuFile::MenuRecord r;
+                r.Kind = f.kind - 10;
+                mdlMenuFile::ReadMenuRecord(rf, r);
+            }
+        }
+    }
+}
