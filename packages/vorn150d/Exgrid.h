@@ -6,11 +6,13 @@
 #include "DgridlibGrid.h"
 #include "StringGrid.h"
 
+#include <QPointer>
 #include <QPushButton>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QMenu>
 #include <QWidget>
 
 #include <cstdint>
@@ -23,7 +25,6 @@ class QDateEdit;
 class QFrame;
 class QLineEdit;
 class QListWidget;
-class QMenu;
 class QToolButton;
 class TExGrid;
 
@@ -244,7 +245,7 @@ public:
 
     // ---- fields ----
     TGridCoord FTopLeft;
-    QMenu* FPopupMenu2 = nullptr;
+    QPointer<QMenu> FPopupMenu2; // cleared when the menu goes
     TUpdateCellEvent FOnUpdateCell;
     TSelectCellEvent FOnEditCell;
     TSetEditEvent OnSetEditText;

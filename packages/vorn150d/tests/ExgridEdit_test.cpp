@@ -317,6 +317,17 @@ TEST_F(ExGridEdit, MouseClicksOpenEditorsAndMarkCells)
     EXPECT_EQ(g.Selection(), (TGridRect{2, 1, 2, 4}));
     click(g, 1, 3, Qt::RightButton); // no menu: nothing
     EXPECT_FALSE(g.EditMode);
+    {
+        auto* menu = new QMenu;
+        menu->addAction("行削除");
+        g.SetPopupMenu(menu);
+        click(g, 1, 3, Qt::RightButton);
+        EXPECT_TRUE(menu->isVisible());
+        menu->hide();
+        delete menu;
+        EXPECT_EQ(g.PopupMenu2(), nullptr);
+        click(g, 1, 3, Qt::RightButton);
+    }
 
     g.SetEnableMultiSelect(true);
     click(g, 3, 3, Qt::RightButton);
