@@ -329,6 +329,8 @@ public:
     void Compress() {}
 
     // ---- editing ----
+    /// (count, numbers), as nearly every caller passes them; all or nothing, an empty list
+    /// answers False.
     bool Delete(int nCount, const Vi& nElmNo);
     bool IsDeleted(int nElmNo) const;
     /// Empties the drawing and its history; layers, palette, line types, draw area and grid stay.
@@ -361,6 +363,7 @@ public:
 
     // ---- drawing frame and grid ----
     void GetDrawArea(double& dX1, double& dY1, double& dX2, double& dY2, double& dScale) const;
+    /// The scale is paper units per drawing unit (0.01 at 1/100); a caller's whole 1 is 1/1.
     bool SetDrawArea(double dX1, double dY1, double dX2, double dY2, double dScale);
     bool SetGridArea(double dX1, double dY1, double dX2, double dY2, double dPitchX, double dPitchY, int nStepX,
                      int nStepY);

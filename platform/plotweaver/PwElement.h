@@ -26,6 +26,8 @@ public:
     bool Selected() const;
     bool IsSelected() const { return Selected(); }
 
+    /// dValue is the element's real value as last set: the pitch (SetAttr2), the real width
+    /// (SetAttrEx) or, for a new element, the LineScale it was drawn with.
     bool GetAttr(int& color, int& lineType, int& lineWidth, double& dValue, int& layer) const;
     /// Keeps the element's number; the real value stays as it was.
     bool SetAttr(int color, int lineType, int lineWidth, int layer);
