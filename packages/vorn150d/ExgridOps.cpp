@@ -487,6 +487,7 @@ void TExGrid::CopyAll(TExGrid* fg)
     histprev = fg->histprev;
     histcnt = fg->histcnt;
     histmax = fg->histmax;
+    m_grpSerial = fg->m_grpSerial;
     Title = fg->Title;
     Index = fg->Index;
     setFont(fg->font());
@@ -705,5 +706,6 @@ void TExGrid::Sort(int xs, int xe, int ys, int ye, int sorttype)
         }
         keys.push_back(k);
     }
-    sortRows(ys, ye, &keys, nullptr, sorttype == 1, false);
+    // Formulas move with their rows here too, or they would end up beside other rows' values.
+    sortRows(ys, ye, &keys, nullptr, sorttype == 1, true);
 }

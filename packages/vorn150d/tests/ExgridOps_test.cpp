@@ -238,6 +238,10 @@ TEST(ExGridSort, KeysAndOrders)
     auto g = make({"12", "7", "0", "x"});
     g->Sort(1, 2, 1, -1, 0);
     EXPECT_EQ(col(*g), (QStringList{"0", "7", "12", "x"}));
+    for (int r = 1; r < g->RowCount(); ++r)
+        EXPECT_EQ(g->Form->Cells(1, r), "f" + g->Cells(1, r));
+    g->Sort(1, 2, 1, -1, 1);
+    EXPECT_EQ(col(*g), (QStringList{"x", "12", "7", "0"}));
 }
 
 TEST(ExGridSearch, MachRowSumAndCommonRow)
