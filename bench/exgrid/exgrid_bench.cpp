@@ -78,6 +78,20 @@ void RowDeleteUndo(benchmark::State& state)
 }
 BENCHMARK(RowDeleteUndo)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
+// The sort exchanges rows pairwise, as the sheets have always ordered ties; this shows its cost.
+void SortText(benchmark::State& state)
+{
+    TExGrid g;
+    fill(g, int(state.range(0)));
+    for (int r = 1; r < g.RowCount(); ++r)
+        g.SetCells(2, r, QString::number((r * 7919) % 1000));
+    for (auto _ : state) {
+        g.Sort(2, 1, -1, 2);
+        g.Sort(2, 1, -1, 3);
+    }
+}
+BENCHMARK(SortText)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)
