@@ -253,3 +253,65 @@ TEST(PwHoles, HolesGoInsideAndReplaceTheFill)
 }
 
 } // namespace
+
+namespace {
+
+// Each kind cut at the window [0, 10] x [0, 10]: how many pieces, of which type, how long.
+TEST(PwWindowCopy, EachKindIsCutAtTheBorder)
+{
+    struct Case {
+        const char* what;
+        std::function<int(PwDocument&)> add;
+        std::vector<int> types;
+        double sweepOrLength;  // total sweep (arcs) or length (lines) of the pieces, -1 unchecked
+    };
+    const Case cases[] = {
+        {"circle round the corner", [](PwDocument& d) { return d.AddCircle(0, 0, 5); }, {4}, 90},
+        {"circle across the left side", [](PwDocument& d) { return d.AddCircle(0, 5, 3); }, {4}, 180},
+        {"circle inside", [](PwDocument& d) { return d.AddCircle(5, 5, 2); }, {3}, -1},
+        {"circle round the window", [](PwDocument& d) { return d.AddCircle(5, 5, 50); }, {}, -1},
+        {"polyline in, round a corner and out", [](PwDocument& d) {
+             return d.AddPoly(4, {-5, 5, 5, 15}, {5, 5, 20, 5});
+         }, {5}, 10},
+        {"polyline leaving and coming back", [](PwDocument& d) {
+             return d.AddPoly(5, {-5, 5, 5, 8, 8}, {5, 5, 15, 15, 5});
+         }, {5, 2}, 15},
+        {"ellipse across the bottom", [](PwDocument& d) { return d.AddEllips(5, 0, 9, 0, 5, 2); }, {7}, -1},
+        {"point inside", [](PwDocument& d) { return d.AddPoint(3, 3); }, {1}, -1},
+        {"point outside", [](PwDocument& d) { return d.AddPoint(-3, 3); }, {}, -1},
+        {"text inside", [](PwDocument& d) { return d.AddString(1, {1}, {1}, QStringLiteral("文字")); }, {11}, -1},
+        {"text across", [](PwDocument& d) { return d.AddString(1, {8}, {1}, QStringLiteral("文字")); }, {}, -1},
+    };
+    for (const Case& c : cases) {
+        PwDocument pw;
+        const int n = c.add(pw);
+        ASSERT_GT(n, 0) << c.what;
+        ASSERT_TRUE(pw.EditAreaCopy(1, {n}, 0, 0, 10, 10, 0, 0, 0, 1, false, 0, 0)) << c.what;
+        std::vector<int> nos, unused;
+        pw.GetUpdatedElmNo(100, unused, nos);
+        std::vector<int> types;
+        double total = 0;
+        for (int m : nos) {
+            PwElement e = pw.ElementByNo(m);
+            types.push_back(e.Type());
+            double cx, cy, r, s, en, x1, y1, x2, y2;
+            if (e.GetArcData(cx, cy, r, s, en))
+                total += std::fmod(en - s + 360.0, 360.0);
+            if (e.GetLineData(x1, y1, x2, y2))
+                total += std::hypot(x2 - x1, y2 - y1);
+            int k;
+            std::vector<double> xs, ys;
+            if (e.GetPolyData(k, 100, xs, ys))
+                for (int i = 0; i + 1 < k; ++i)
+                    total += std::hypot(xs[size_t(i + 1)] - xs[size_t(i)], ys[size_t(i + 1)] - ys[size_t(i)]);
+            double ax1, ay1, ax2, ay2;
+            ASSERT_TRUE(e.GetArea(ax1, ay1, ax2, ay2));
+            EXPECT_TRUE(ax1 >= -1e-6 && ay1 >= -1e-6 && ax2 <= 10 + 1e-6 && ay2 <= 10 + 1e-6) << c.what;
+        }
+        EXPECT_EQ(types, c.types) << c.what;
+        if (c.sweepOrLength >= 0)
+            EXPECT_NEAR(total, c.sweepOrLength, 1e-6) << c.what;
+    }
+}
+
+} // namespace
