@@ -141,24 +141,53 @@ QVector<LinePitchEntry> LinePitchTable(const CommandDefaults& d)
     return out;
 }
 
+const int HouseDefaults::kSizes[HouseDefaults::kRecords] = {6, 7, 16, 5, 5, 4};
+
+HouseDefaults::HouseDefaults()
+{
+    for (int r = 0; r < kRecords; ++r)
+        for (int i = 0; i < kSizes[r]; ++i)
+            Values[r] << (isFont(r, i) ? QString() : QStringLiteral("0"));
+    Values[1][0] = Values[1][1] = QStringLiteral("5");
+    Values[2][0] = Values[2][1] = QStringLiteral("5");
+}
+
+bool HouseDefaults::isFont(int record, int index) { return (record == 1 && index == 3) || (record == 2 && index == 4); }
+double HouseDefaults::number(int record, int index) const { return toDouble(Values[record], index); }
+QString HouseDefaults::text(int record, int index) const { return toText(Values[record], index); }
+
+namespace {
+void takeHouseValue(HouseDefaults& h, int r, int i, const QString& v)
+{
+    if (HouseDefaults::isFont(r, i)) {
+        h.Values[r][i] = v;
+        return;
+    }
+    bool ok = false;
+    v.trimmed().toDouble(&ok);
+    if (ok)
+        h.Values[r][i] = v.trimmed();
+}
+} // namespace
+
 HouseDefaults ReadHouseDefaults(const CommandDefaults& d)
 {
     HouseDefaults h;
     for (int r = 0; r < HouseDefaults::kRecords; ++r) {
         const QStringList v = d.values(QStringLiteral("DEFHOUSECMDBLOCK"), QString::fromLatin1(HouseDefaults::kKeys[r]));
-        // Text records start with height and width 5.0 so a short record still draws.
-        const bool text = r == 1 || r == 2;
-        h.Values[r] = QVector<double>(std::max<int>(v.size(), text ? 2 : 0), 0.0);
-        if (text)
-            h.Values[r][0] = h.Values[r][1] = 5.0;
-        for (int i = 0; i < v.size(); ++i) {
-            bool ok = false;
-            const double x = v[i].trimmed().toDouble(&ok);
-            if (ok)
-                h.Values[r][i] = x;
-        }
+        for (int i = 0; i < HouseDefaults::kSizes[r] && i < v.size(); ++i)
+            takeHouseValue(h, r, i, v[i]);
     }
     return h;
+}
+
+void ApplyHouseOverride(HouseDefaults& h, const QStringList& flat)
+{
+    int k = 0;
+    for (int r = 0; r < HouseDefaults::kRecords; ++r)
+        for (int i = 0; i < HouseDefaults::kSizes[r]; ++i, ++k)
+            if (k < flat.size())
+                takeHouseValue(h, r, i, flat[k]);
 }
 
 bool ReadSystemSettings(const RecordFile& f, SystemSettings& s, QString* error)

@@ -108,13 +108,21 @@ struct LinePitchEntry {
 };
 QVector<LinePitchEntry> LinePitchTable(const CommandDefaults& d);
 
-// DEFHOUSECMDBLOCK: six records; label and dimension text sizes 5.0 before reading, a value
-// taken only when present and numeric.
+// DEFHOUSECMDBLOCK: six records of fixed length (base line, its text, its dimension, column,
+// wall, other). Before reading, text heights and widths are 5 and the rest 0 or empty; a value is
+// taken only when present and numeric, font names as they stand.
 struct HouseDefaults {
     static constexpr int kRecords = 6;
     static const char* const kKeys[kRecords];
-    std::array<QVector<double>, kRecords> Values;
+    static const int kSizes[kRecords];     // 6, 7, 16, 5, 5, 4
+    std::array<QStringList, kRecords> Values;
+    HouseDefaults();
+    double number(int record, int index) const;
+    QString text(int record, int index) const;
+    static bool isFont(int record, int index);
 };
+// The "House" list of Settings.ini [SysDefaultSetting], in record order, over the values read.
+void ApplyHouseOverride(HouseDefaults& h, const QStringList& flat);
 HouseDefaults ReadHouseDefaults(const CommandDefaults& d);
 
 // PipeAutoSystemSetting.ini.

@@ -330,12 +330,12 @@ int main(int argc, char** argv)
         "LINENAME::破線#一点鎖線#二点鎖線#点線",
         "LINEPITCH::1#1#1#1",
         "::DEFHOUSECMDBLOCK",
-        "BASELINEATTR::8#1#1",
-        "BASELINE_TEXTATTR::5#5#8",
-        "BASELINE_DIMATTR::3#3#8",
-        "PLRATTR::1#0#1",
-        "WALLATTR::1#0#2",
-        "OTHERATTR::1#0#1",
+        "BASELINEATTR::8#1#1#1000#500#1000",
+        "BASELINE_TEXTATTR::5#5#0#ＭＳ ゴシック#1#8#8",
+        "BASELINE_DIMATTR::3#3#1#0#ＭＳ ゴシック#1#2.5#8#0#1#8#0#1#8#0#1",
+        "PLRATTR::0#1#0#105#105",
+        "WALLATTR::0#1#1#60#60",
+        "OTHERATTR::1#1#0#1",
     }));
 
     ok &= writeLines(QStringLiteral("SystemInf/NorCmdStr.vrn"), ini({

@@ -120,13 +120,24 @@ TEST_F(SystemFiles, CommandDefaultsAreCommittedAfterTheyAreWritten)
     EXPECT_EQ(LinePitchTable(CommandDefaultsCommitted()).size(), 1);
 }
 
-TEST(HouseDefaultsRecord, TextSizesStartAtFiveAndOnlyNumbersCount)
+TEST(HouseDefaultsRecord, PresetsNumbersFontsAndTheSettingsOverride)
 {
     CommandDefaults d;
-    ASSERT_TRUE(d.File.parse({"FILEVERSION::Ver1.33", "::DEFHOUSECMDBLOCK", "BASELINE_TEXTATTR::x#4", "WALLATTR::1#abc#3"}));
-    const HouseDefaults h = ReadHouseDefaults(d);
-    EXPECT_EQ(h.Values[1], QVector<double>({5.0, 4.0}));
-    EXPECT_EQ(h.Values[2], QVector<double>({5.0, 5.0}));   // absent: the preset sizes
-    EXPECT_EQ(h.Values[4], QVector<double>({1, 0, 3}));
-    EXPECT_TRUE(h.Values[0].isEmpty());
+    ASSERT_TRUE(d.File.parse({"FILEVERSION::Ver1.33", "::DEFHOUSECMDBLOCK", "BASELINE_TEXTATTR::x#4#1#ＭＳ 明朝#0#1#2", "WALLATTR::1#abc#1#120#90"}));
+    HouseDefaults h = ReadHouseDefaults(d);
+    EXPECT_DOUBLE_EQ(h.number(1, 0), 5);    // not numeric: the preset stays
+    EXPECT_DOUBLE_EQ(h.number(1, 1), 4);
+    EXPECT_EQ(h.text(1, 3), QStringLiteral("ＭＳ 明朝"));
+    EXPECT_DOUBLE_EQ(h.number(2, 0), 5);    // record absent: the preset sizes
+    EXPECT_DOUBLE_EQ(h.number(2, 1), 5);
+    EXPECT_DOUBLE_EQ(h.number(4, 1), 0);
+    EXPECT_DOUBLE_EQ(h.number(4, 3), 120);
+    EXPECT_EQ(h.Values[2].size(), 16);
+
+    QStringList flat(6, "7");   // the first record, then one value of the second
+    flat << "2.5";
+    ApplyHouseOverride(h, flat);
+    EXPECT_DOUBLE_EQ(h.number(0, 5), 7);
+    EXPECT_DOUBLE_EQ(h.number(1, 0), 2.5);
+    EXPECT_DOUBLE_EQ(h.number(1, 1), 4);     // beyond the list: unchanged
 }
