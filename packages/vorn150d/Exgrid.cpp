@@ -9,7 +9,12 @@
 
 using namespace Dgridlib;
 
-TExGrid::TExGrid(QWidget* owner) : TStringGrid(owner)
+TExGrid::TExGrid(QWidget* owner) : TExGrid(owner, CellsOnly{})
+{
+    ensureEditors();
+}
+
+TExGrid::TExGrid(QWidget* owner, CellsOnly) : TStringGrid(owner)
 {
     m_null = std::make_unique<TCellInfo>();
     m_ci = std::make_unique<TCellInfo>();
@@ -45,7 +50,7 @@ QColor TExGrid::fromTColor(int c)
 void TExGrid::InitializeForm()
 {
     if (!Form) {
-        Form = new TExGrid(nullptr);
+        Form = new TExGrid(nullptr, CellsOnly{});
         Form->hide();
     }
     SetSize(ColCount(), RowCount());

@@ -124,6 +124,9 @@ private:
 class TExGrid : public TStringGrid {
 public:
     explicit TExGrid(QWidget* owner = nullptr);
+    // Formula grids, undo snapshots and scratch grids hold cells only: no editors are built.
+    struct CellsOnly {};
+    TExGrid(QWidget* owner, CellsOnly);
     ~TExGrid() override;
 
     // ---- model ----

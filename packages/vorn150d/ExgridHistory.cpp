@@ -30,7 +30,7 @@ int TExGrid::HistoryAdd(TGridEditType etype, bool grp, const TGridRect& rect, co
         it.str = Cells(rect.Left, rect.Top);
     else if (etype == GRID_CHANGE) {
         if (!it.grid) {
-            it.grid = std::make_shared<TExGrid>();
+            it.grid = std::make_shared<TExGrid>(nullptr, CellsOnly{});
             it.grid->InitializeForm();
         }
         const int w = std::max(1, rect.Right - rect.Left + 1), h = std::max(1, rect.Bottom - rect.Top + 1);
@@ -60,7 +60,7 @@ void TExGrid::swapBlock(TGridHistoryItem& it)
     if (!snap)
         return;
     const int l = it.rect.Left, t = it.rect.Top;
-    TExGrid saved;
+    TExGrid saved(nullptr, CellsOnly{});
     saved.InitializeForm();
     saved.SetFixedCols(0);
     saved.SetFixedRows(0);

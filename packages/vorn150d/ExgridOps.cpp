@@ -478,7 +478,7 @@ void TExGrid::CopyAll(TExGrid* fg)
         TGridHistoryItem c = it;
         // Each grid replays into its own snapshots.
         if (it.grid) {
-            c.grid = std::make_shared<TExGrid>();
+            c.grid = std::make_shared<TExGrid>(nullptr, CellsOnly{});
             c.grid->CopyAll(it.grid.get());
         }
         hist.push_back(std::move(c));
@@ -499,7 +499,7 @@ void TExGrid::CopyAll(TExGrid* fg)
     SetFixedCols(0);
     SetFixedRows(0);
     if (fg->Form && !Form)
-        Form = new TExGrid(nullptr);
+        Form = new TExGrid(nullptr, CellsOnly{});
     SetSize(fg->ColCount(), fg->RowCount());
     for (int r = 0; r < fg->RowCount(); ++r) {
         SetRows(r, fg->Rows(r));
