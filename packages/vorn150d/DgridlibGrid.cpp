@@ -559,10 +559,16 @@ bool gridLoadCsv(TStringGrid* grid, const QString& file, int startcol, int start
         return false;
     }
     startrow = std::max(startrow, 0);
+    // Rows above the start row (captions) stay as they were in the columns that remain.
+    std::vector<QStringList> above;
+    for (int r = 0; r < startrow && r < grid->RowCount(); ++r)
+        above.push_back(grid->Rows(r));
     gridSetRowCount(grid, startrow + int(lines.size()));
     grid->SetColCount(1);
     for (int i = 0; i < lines.size(); ++i)
         gridSetRowCsv(grid, startcol, startrow + i, lines[i]);
+    for (int r = 0; r < int(above.size()); ++r)
+        grid->SetRows(r, above[r]);
     return true;
 }
 

@@ -57,11 +57,13 @@ TEST(GridCsv, SaveAndLoadRoundTrip)
     EXPECT_TRUE(bytes.startsWith("a,\"b,c\","));
 
     TStringGrid h;
-    gridSetSize(&h, 2, 1);
+    gridSetSize(&h, 3, 1);
     h.SetCells(0, 0, "keep");
+    h.SetCells(2, 0, "見出し2");
     ASSERT_TRUE(gridLoadCsv(&h, path, 1, 1));
     EXPECT_EQ(h.RowCount(), 3);
     EXPECT_EQ(h.Cells(0, 0), "keep");
+    EXPECT_EQ(h.Cells(2, 0), "見出し2");
     EXPECT_EQ(h.Cells(1, 1), "a");
     EXPECT_EQ(h.Cells(2, 1), "b,c");
     EXPECT_EQ(h.Cells(3, 1), "say \"hi\"");
