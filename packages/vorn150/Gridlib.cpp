@@ -354,7 +354,7 @@ bool TGridCalc::getvari(const QString& name, int& i)
     TSymbol* e = getvar(name, -1);
     if (!e)
         return false;
-    i = int(std::trunc(e->value));
+    i = calcClampInt(e->value);
     return true;
 }
 

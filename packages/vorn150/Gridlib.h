@@ -247,6 +247,15 @@ private:
     int depth = 0;
 };
 
+// A script number as an int, cut into [lo, hi] (and 0 for not-a-number).
+inline int calcClampInt(double v, double lo = -2147483648.0, double hi = 2147483647.0)
+{
+    if (!(v == v))
+        return 0;
+    const double t = v < lo ? lo : (v > hi ? hi : v);
+    return int(t < 0 ? -static_cast<long long>(-t) : static_cast<long long>(t));
+}
+
 // The platform's general float text (15 significant digits), as scripts print a double.
 QString calcFloatToStr(double v);
 

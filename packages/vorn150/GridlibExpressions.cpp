@@ -13,6 +13,8 @@ bool nameIs(const QString& name, const char* word)
     return name.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
 }
 
+constexpr double kMaxSheetSize = 1000000;
+
 bool liveGrid(const TSymbol& s) { return s.type == symGrid && s.object; }
 bool liveCell(const TSymbol& s) { return s.type == symCellInfo && s.object; }
 } // namespace
@@ -618,10 +620,11 @@ void TGridCalc::writeprop()
             g->Select(current.left, current.top, current.right, current.bottom);
         else if (nameIs(n, "name"))
             g->SetTitle(current.text);
+        // a sheet is never sized below nothing or beyond what a sheet can sensibly hold
         else if (nameIs(n, "colcount"))
-            g->SetSize(int(std::trunc(current.value)), g->RowCount());
+            g->SetSize(calcClampInt(current.value, 0, kMaxSheetSize), g->RowCount());
         else if (nameIs(n, "rowcount"))
-            g->SetSize(g->ColCount(), int(std::trunc(current.value)));
+            g->SetSize(g->ColCount(), calcClampInt(current.value, 0, kMaxSheetSize));
         return;
     }
     if (liveCell(context)) {

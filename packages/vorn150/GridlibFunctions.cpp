@@ -179,6 +179,9 @@ QString formatPiece(const QString& piece, const TSymbol& arg)
         if (!digits(prec))
             prec = 0;
     }
+    // widths come from the script: keep the text it asks for within reason
+    width = std::min(width, 4096);
+    prec = std::min(prec, 4096);
     if (i >= n)
         return piece;
     const QChar type = piece[i].toLower();

@@ -155,11 +155,11 @@ void TGridCalc::getsymbol()
         statements(&list);
         int v[4] = {0, 0, 0, 0};
         if (list.size() == 2) {
-            v[0] = v[2] = int(std::trunc(list[0].value));
-            v[1] = v[3] = int(std::trunc(list[1].value));
+            v[0] = v[2] = calcClampInt(list[0].value);
+            v[1] = v[3] = calcClampInt(list[1].value);
         } else if (list.size() == 4) {
             for (int i = 0; i < 4; ++i)
-                v[i] = int(std::trunc(list[std::size_t(i)].value));
+                v[i] = calcClampInt(list[std::size_t(i)].value);
         } else {
             error(QStringLiteral("エラー：引数の個数が合いません"));
         }
@@ -786,7 +786,7 @@ void TGridCalc::runinsert()
 
     int target = 0;
     if (TSymbol* c = getvar(ctl, -1))
-        target = int(std::trunc(c->value));
+        target = calcClampInt(c->value);
 
     if (src->RowCount() <= 1) {
         skip = true;

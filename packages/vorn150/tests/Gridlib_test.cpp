@@ -98,6 +98,9 @@ TEST(GridCalcRunner, OperatorsPrecedenceAndCoercion)
         {"# 12", "12", "integer", nullptr},
         {"$[2,3]", "2 3 2 3", "range", nullptr},
         {"$[1,2,3.9,4]", "1 2 3 4", "range", nullptr},
+        {"$[99999999999,-99999999999]", "2147483647 -2147483648 2147483647 -2147483648", "range", nullptr},
+        {"LEN(FORMAT('%99999999999d', 1))", "1", "integer", nullptr},
+        {"LEN(FORMAT('%9999d', 1))", "4096", "integer", nullptr},
         {"'it''s'", "it's", "string", nullptr},
         {"\"dq\"", "dq", "string", nullptr},
         // a literal on the next line does not change the value just assigned
@@ -583,6 +586,9 @@ TEST(GridCalcSheet, GridProperties)
     EXPECT_EQ(runScript(calc, "COLCOUNT = 6\r\nROWCOUNT = 2\r\nNAME = 'x'\r\nCOLCOUNT").value, "6");
     EXPECT_EQ(g.ColCount(), 6);
     EXPECT_EQ(g.RowCount(), 2);
+    runScript(calc, "ROWCOUNT = -5");
+    EXPECT_EQ(g.RowCount(), 0);
+    runScript(calc, "ROWCOUNT = 2");
     EXPECT_EQ(g.title, "x");
     // a sheet handed in as a value: its members read the live sheet
     MemGrid other(2, 9);
