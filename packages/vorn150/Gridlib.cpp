@@ -6,10 +6,7 @@
 #include "Vorndefp.h"
 
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QFile>
-#include <QTextStream>
-#include <QApplication>
 #include <cmath>
 
 TCalcItemHost* CalcItemHost = nullptr;

@@ -5,8 +5,8 @@
 #include "UtildSys.h"
 #include "Vorndefp.h"
 
-#include <QApplication>
 #include "UtildForm.h"
+#include <QCoreApplication>
 #include <cmath>
 
 namespace {
