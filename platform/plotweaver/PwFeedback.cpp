@@ -352,6 +352,9 @@ void PwFeedback::drawRubber(QPainter& p, const PwView& v, QPointF cur, const QCo
         p.drawPolyline(row);
         break;
     }
+    case 33:  // two segments: through fixed point 2 to the cursor
+        p.drawPolyline(QPolygonF() << P1 << v.toPixel(f2) << C);
+        break;
     case 11:
         dimBand(p, v, f1, f2, QPointF(f1.x(), cur.y()), QPointF(f2.x(), cur.y()), std::abs(f2.x() - f1.x()));
         break;

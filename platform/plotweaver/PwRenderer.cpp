@@ -498,7 +498,11 @@ void PwRenderer::drawText(Ctx& c, const pw::Elm& e)
         H = maxChars * h + std::max(0, maxChars - 1) * pitch;
     }
     const int pos = std::clamp(t.position, 0, 8);
-    const double ox = -W * (pos % 3) / 2.0, oy = -H * (pos / 3) / 2.0;
+    // Horizontal: column left/middle/right, row lower/middle/upper. Vertical writing reads the
+    // code in the text's own frame turned a quarter: the column runs along the reading (top to
+    // bottom) and the lower row is the left side, so "lower left" is the visual upper left.
+    const double ox = vertical ? -W * (pos / 3) / 2.0 : -W * (pos % 3) / 2.0;
+    const double oy = vertical ? -H * (2 - pos % 3) / 2.0 : -H * (pos / 3) / 2.0;
     QPainter& p = c.p;
     p.save();
     p.translate(c.px(anchor));
@@ -507,7 +511,8 @@ void PwRenderer::drawText(Ctx& c, const pw::Elm& e)
     auto L = [k](double x, double y) { return QPointF(x * k, -y * k); };  // local units -> pixels
     const QPen textPen = c.pen(t.color, 0);
 
-    const bool greek = h * k < c.s.minTextPx;
+    // Too small to read, or so large that one glyph would cover many windows: the boxes.
+    const bool greek = h * k < c.s.minTextPx || h * k > 20000;
     FontEntry& fe = fontFor(t.font, t.italic);
     const double emH = fe.ascent + fe.descent;
     auto advance = [&fe](QChar ch) {

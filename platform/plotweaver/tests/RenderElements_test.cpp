@@ -193,7 +193,7 @@ TEST_F(RenderFixture, TextIsDrawnInItsBoxInBothWritings)
     d.TextPosition(0);
     d.AddString(1, {10}, {60}, QStringLiteral("水道管"));
     d.TextDir(1);
-    d.TextPosition(6);  // upper left of the column
+    d.TextPosition(0);  // vertical codes are turned: 0 is the column's visual upper left
     d.AddString(1, {80}, {50}, QStringLiteral("下水"));
     const QImage img = shot();
     auto greenIn = [&](double x1, double y1, double x2, double y2) {
@@ -341,6 +341,40 @@ TEST(RenderHatchFile, LinesThatCannotHatchAreSkipped)
     EXPECT_FALSE(pats.contains(QStringLiteral("BAD")));  // nothing usable in it
     PwHatchPatterns cache;
     EXPECT_EQ(cache.get(QString(), QStringLiteral("BAD")).families.size(), 1u);  // the plain fallback
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RenderFixture, VerticalPositionCodesAreTurnedAQuarter)
+{
+    // Stored code -> which quarter around the anchor the column fills (dx, dy signs).
+    struct Case {
+        int code, sx, sy;
+    } cases[] = {{0, +1, -1}, {2, +1, +1}, {6, -1, -1}, {8, -1, +1}};
+    d.TextColor(2);
+    d.TextHeight2(10);
+    d.TextWidth2(10);
+    d.TextDir(1);
+    for (const Case& c : cases) {
+        d.Clear();
+        d.TextPosition(c.code);
+        d.AddString(1, {50}, {50}, QStringLiteral("縦書"));
+        const QImage img = shot();
+        auto greenIn = [&](int sx, int sy) {
+            int n = 0;
+            for (int px = 0; px < 200; ++px)
+                for (int py = 0; py < 200; ++py) {
+                    const double x = px / 2.0 - 50, y = (200 - py) / 2.0 - 50;
+                    if (x * sx > 1 && y * sy > 1 && img.pixelColor(px, py).green() > 150)
+                        ++n;
+                }
+            return n;
+        };
+        EXPECT_GT(greenIn(c.sx, c.sy), 30) << c.code;
+        EXPECT_EQ(greenIn(-c.sx, c.sy) + greenIn(c.sx, -c.sy), 0) << c.code;
+    }
 }
 
 }  // namespace
