@@ -693,13 +693,24 @@ struct Out {
         polyline(pts, at);
     }
 
+    bool figured(int lineType) const
+    {
+        if (lineType < 0 || lineType >= pw::kLineTypeCount)
+            return false;
+        for (const auto& seg : doc.tables().lineTypes[size_t(lineType)].figs)
+            if (!seg.empty())
+                return true;
+        return false;
+    }
+
     void element(const pw::Elm& e)
     {
         if (!e.visible || e.type == pw::kGroupRec || e.type == pw::kPartDef)
             return;
         const DL_Attributes at = attr(e.attr);
         const auto& g = e.g;
-        const bool curves = !s.ExportLineDecomp();
+        // While exporting, figured line types go out as plain lines along the figure.
+        const bool curves = !(s.ExportLineDecomp() && figured(e.attr.lineType));
         switch (e.type) {
         case pw::kPoint:
             if (g.size() >= 2)

@@ -34,7 +34,8 @@ public:
     void SetDXFExportLineType(const QStringList& cLineNames) { exportLineNames_ = cLineNames; }
     void SetDXFExportFont(const QStringList& cKsFontNames, const QStringList& cDxfFontNames);
     void SetDXFExportLayer(const QStringList& cKsLayerNames, const QStringList& cDxfLayerNames);
-    /// True while a drawing is being written for export: curves and figures go out as lines.
+    /// True while a drawing is written for export: elements of figured line types go out as
+    /// plain lines along their path.
     bool ExportLineDecomp() const { return lineDecomp_; }
     void ExportLineDecomp(bool b) { lineDecomp_ = b; }
 

@@ -296,6 +296,32 @@ TEST_F(DxfExchange, ExportMapsColoursLineTypesFontsAndLayers)
     EXPECT_EQ(valueAfter("TEXT", 7), "EXTFONT");
 }
 
+// While exporting, a circle drawn with a figured line type goes out as plain lines; one of a
+// plain line type stays a circle.
+TEST_F(DxfExchange, ExportLineDecompWritesFiguredLineTypesAsLines)
+{
+    NEED_DXF();
+    PwDocument src;
+    src.SetLineTypeDef(14, 2, {4, -1}, QStringLiteral("図形付"));
+    src.AddLineTypeFigCircle(14, 0, 0, 0, 5);
+    src.LineType(14);
+    src.AddCircle(0, 0, 10);
+    src.LineType(1);
+    src.AddCircle(50, 0, 10);
+    PwDxfSettings s;
+    for (bool decomp : {false, true}) {
+        s.ExportLineDecomp(decomp);
+        ASSERT_TRUE(PwDxf::SaveDXFFile(src, s, path("d.dxf")));
+        PwDocument back;
+        ASSERT_TRUE(PwDxf::LoadDXFFile(back, s, path("d.dxf")));
+        Counts c;
+        for (const auto& [key, n] : countByLayer(back))
+            c[{QString(), key.second}] += n;
+        EXPECT_EQ(c[std::make_pair(QString(), int(pw::kCircle))], decomp ? 1 : 2) << decomp;
+        EXPECT_EQ(c[std::make_pair(QString(), int(pw::kPoly))], decomp ? 1 : 0) << decomp;
+    }
+}
+
 TEST_F(DxfExchange, FilesThatAreNoDxfAreRefused)
 {
     NEED_DXF();
