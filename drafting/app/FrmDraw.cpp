@@ -1,6 +1,8 @@
 #include "FrmDraw.h"
 
 #include "Plotweaver.h"
+#include "PwFile.h"
+#include "mdlWorkFile.h"
 #include "clsCommand.h"
 #include "mdlGlobal.h"
 #include "mdlManageCommand.h"
@@ -27,8 +29,9 @@ FrmDraw::FrmDraw(QWidget* parent) : QWidget(parent)
     });
 }
 
-int FrmDraw::AddDrawingTab(const QString& name)
+int FrmDraw::AddDrawingTab(const QString& name, int kind)
 {
+    kinds_.push_back(kind);
     auto* pw = new ::Plotweaver(stack_);
     pw->setObjectName(name);
     Plotweaver.push_back(pw);
@@ -48,6 +51,7 @@ bool FrmDraw::RemoveDrawingTab(const QString& name)
         return false;
     ::Plotweaver* pw = Plotweaver[size_t(i)];
     Plotweaver.erase(Plotweaver.begin() + i);
+    kinds_.erase(kinds_.begin() + i);
     tags_.removeAt(i);
     stack_->removeWidget(pw);
     if (mdlGlobal::ActiveDocument() == &pw->Doc())
@@ -182,4 +186,43 @@ void FrmDraw::OnControlMouseDown(int index, int button, double x, double y)
     if (button == ButtonTable::Get(2) && !FreeCursorMode)
         return;
     SendEventAction(EvtButtonDown, CommandKeyword::RealPress, 0, short(button), x, y);
+}
+
+int FrmDraw::DrawingKindAt(int index) const
+{
+    return index >= 0 && size_t(index) < kinds_.size() ? kinds_[size_t(index)] : -1;
+}
+
+QString FrmDraw::name(int index) const { return index >= 0 && index < tabs_->count() ? tabs_->tabText(index) : QString(); }
+
+bool FrmDraw::isModified(int index) const
+{
+    return index >= 0 && size_t(index) < Plotweaver.size() && Plotweaver[size_t(index)]->Doc().GetUserAreaInt(3004) == 1;
+}
+
+void FrmDraw::setModified(int index, bool modified)
+{
+    if (index >= 0 && size_t(index) < Plotweaver.size())
+        Plotweaver[size_t(index)]->Doc().SetUserAreaInt(3004, modified ? 1 : 0);
+}
+
+bool FrmDraw::save(int index, const QString& path, QString* error)
+{
+    if (index < 0 || size_t(index) >= Plotweaver.size())
+        return false;
+    return PwFile::SaveFile(Plotweaver[size_t(index)]->Doc(), path, error);
+}
+
+bool FrmDraw::currentFloorPosition(int& floor, int& indexInFloor) const
+{
+    const QString current = name(gnActTabIdx);
+    const auto& floors = mdlWorkFile::Current().Floors;
+    for (int f = 0; f < floors.size(); ++f)
+        for (int d = 0; d < floors[f].Drawings.size(); ++d)
+            if (floors[f].Drawings[d].Name == current) {
+                floor = f;
+                indexInFloor = d;
+                return true;
+            }
+    return false;
 }

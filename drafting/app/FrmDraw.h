@@ -1,6 +1,8 @@
 #pragma once
 // The drawing window: a tab strip over the drawing controls, one control per drawing, in tab
 // order. It routes each control's mouse and key events to the running command.
+#include "mdlManageFileIO.h"
+
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -10,7 +12,7 @@ class Plotweaver;
 class QTabBar;
 class QStackedWidget;
 
-class FrmDraw : public QWidget {
+class FrmDraw : public QWidget, public mdlManageFileIO::DrawingStore {
     Q_OBJECT
 public:
     explicit FrmDraw(QWidget* parent = nullptr);
@@ -26,8 +28,19 @@ public:
     // While set, selecting a tab activates its drawing even when it is already selected.
     bool TabActivation = false;
 
-    // Adds a tab with its own control; the index of the new control.
-    int AddDrawingTab(const QString& name);
+    // Adds a tab with its own control; the index of the new control. Kind 4 is a print drawing.
+    int AddDrawingTab(const QString& name, int kind = 0);
+    int DrawingKindAt(int index) const;
+
+    // The drawings as the saving services see them.
+    int count() const override { return int(Plotweaver.size()); }
+    QString name(int index) const override;
+    bool isFrame(int index) const override { return DrawingKindAt(index) == 4; }
+    bool isModified(int index) const override;
+    void setModified(int index, bool modified) override;
+    bool save(int index, const QString& path, QString* error) override;
+    int currentIndex() const override { return gnActTabIdx; }
+    bool currentFloorPosition(int& floor, int& indexInFloor) const override;
     bool RemoveDrawingTab(const QString& name);
     ::Plotweaver* ActiveControl() const;
 
@@ -54,4 +67,5 @@ private:
     QTabBar* tabs_;
     QStackedWidget* stack_;
     QStringList tags_;
+    std::vector<int> kinds_;
 };

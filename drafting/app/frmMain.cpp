@@ -5,6 +5,8 @@
 #include "mdlGlobal.h"
 #include "mdlManageCommand.h"
 #include "mdlMenuFile.h"
+#include "PwFile.h"
+#include "mdlManageFileIO.h"
 #include "mdlSystemFile.h"
 #include "mdlSystemPath.h"
 #include "mdlSystemSettings.h"
@@ -12,6 +14,8 @@
 #include "sys/MessageService.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QDir>
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QGridLayout>
@@ -99,10 +103,31 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     connect(draw_, &FrmDraw::DrawingActivated, this, [this](int) { UpdateStatus(); });
     SetCommandHost(this);
     ButtonTable::InitButtonCodes();
+    mdlManageFileIO::SetDrawingStore(draw_);
+
+    systemTimer_ = new QTimer(this);
+    systemTimer_->setInterval(1000);
+    connect(systemTimer_, &QTimer::timeout, this, &frmMain::onSystemTimer);
+    systemTimer_->start();
+}
+
+void frmMain::onSystemTimer()
+{
+    // The automatic backup: <project>/Backup/<name>._bk once the interval has passed.
+    const auto& sys = mdlSystemFile::System();
+    if (!mdlGlobal::ProgramReady() || sys.AutoSaveFlags[0] == 0 || CommandStackDepth() > 0) {
+        return;
+    }
+    if (++secondsSinceBackup_ < std::max(1.0, sys.AutoSaveInterval))
+        return;
+    secondsSinceBackup_ = 0;
+    mdlManageFileIO::SaveBackupCopy();
 }
 
 frmMain::~frmMain()
 {
+    if (mdlManageFileIO::Store() == draw_)
+        mdlManageFileIO::SetDrawingStore(nullptr);
     if (CommandHost() == this) {
         CancelAllCommands();
         SetCommandHost(nullptr);
@@ -147,7 +172,7 @@ bool frmMain::StartInitialize()
     for (const auto& floor : floors)
         for (const auto& d : floor.Drawings)
             if (d.Shown && !d.Name.isEmpty() && draw_->TabIndex(d.Name) < 0)
-                draw_->AddDrawingTab(d.Name);
+                draw_->AddDrawingTab(d.Name, d.Kind);
     if (draw_->Plotweaver.empty())
         return false;
     const auto& sys = mdlSystemFile::System();
@@ -161,8 +186,19 @@ bool frmMain::StartInitialize()
         }
         // An A3 sheet at the drawing scale; drawing units are millimetres.
         pw->SetDrawArea(0, 0, 420 * scale, 297 * scale, scale);
-        pw->ZoomFit();
     }
+    // Drawings saved before open as they were left.
+    for (int i = 0; i < draw_->count(); ++i) {
+        const QString path = mdlManageFileIO::DrawingFilePath(i);
+        if (!QFileInfo::exists(path))
+            continue;
+        QString err;
+        if (!PwFile::LoadFile(draw_->Plotweaver[size_t(i)]->Doc(), path, &err))
+            psys::MessageBox(QStringLiteral("図面を開けませんでした。\n%1\n%2").arg(path, err), windowTitle(),
+                             psys::MB_OK | psys::MB_ICONWARNING);
+    }
+    for (::Plotweaver* pw : draw_->Plotweaver)
+        pw->ZoomFit();
     QStringList names;
     draw_->GetTabNames(names);
     draw_->TabSelect(names.value(0));
@@ -641,6 +677,12 @@ void frmMain::closeEvent(QCloseEvent* e)
     }
     CancelAllCommands();
     mdlSystemSettings::SaveSystemSettings();
+    // An orderly end: the automatic backups are no longer needed when the settings say so.
+    if (mdlSystemFile::System().AutoSaveFlags[1] != 0) {
+        QDir backup(QDir(mdlSystemPath::ProjectFolder()).filePath(QStringLiteral("Backup")));
+        for (const QString& f : backup.entryList({QStringLiteral("*._bk")}, QDir::Files))
+            backup.remove(f);
+    }
     mdlSystemSettings::WriteNormalEndFlag(QStringLiteral("1"));
     e->accept();
 }

@@ -13,6 +13,7 @@ class QLineEdit;
 class QToolBar;
 class QDockWidget;
 class QMenu;
+class QTimer;
 class Plotweaver;
 
 namespace mdlMenuFile {
@@ -116,4 +117,7 @@ private:
     QToolBar* toolBar_ = nullptr;
     QDockWidget* toolBox_ = nullptr;
     int hourglass_ = 0;
+    QTimer* systemTimer_ = nullptr;
+    int secondsSinceBackup_ = 0;
+    void onSystemTimer();
 };

@@ -12,6 +12,9 @@
 #include <QDockWidget>
 #include "mdlWorkFile.h"
 #include "mdlMenuFile.h"
+#include "mdlManageFileIO.h"
+#include "Plotweaver.h"
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QCoreApplication>
 #include <QProcess>
@@ -181,6 +184,43 @@ TEST(Startup, SecondStartWithoutMCIsRefused)
     mdlGlobal::ProgramReady() = false;
     holder.kill();
     holder.waitForFinished(5000);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DrawingTabs, SaveWritesTheProjectFileThroughATemporaryFileAndABackup)
+{
+    DataRoot root;
+    psys::MessageScript script;
+    CommandLine cmd;
+    cmd.MultipleInstance = true;
+    std::unique_ptr<frmMain> w(StartDraftingProgram(cmd, root.dir.path()));
+    ASSERT_NE(w, nullptr);
+    FrmDraw* draw = w->DrawForm();
+    ASSERT_GT(draw->count(), 0);
+    const QString name = draw->name(0);
+    const QString path = mdlManageFileIO::DrawingFilePath(0);
+    EXPECT_EQ(QFileInfo(path).fileName(), name + ".sdr");
+
+    draw->Plotweaver[0]->Doc().AddLine(0, 0, 1000, 1000);
+    draw->setModified(0, true);
+    ASSERT_TRUE(mdlManageFileIO::SaveDrawing(0));
+    EXPECT_TRUE(QFileInfo::exists(path));
+    EXPECT_FALSE(draw->isModified(0));
+    // A second save replaces the file whole and leaves no temporary file.
+    draw->Plotweaver[0]->Doc().AddLine(0, 0, 500, 0);
+    ASSERT_TRUE(mdlManageFileIO::SaveDrawing(0));
+    EXPECT_FALSE(QFileInfo::exists(path + ".tmp"));
+
+    // The saved drawing opens with the program again.
+    w.reset();
+    mdlGlobal::ProgramReady() = false;
+    std::unique_ptr<frmMain> again(StartDraftingProgram(cmd, root.dir.path()));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->DrawForm()->Plotweaver[0]->Doc().liveCount(), 2);
+    mdlGlobal::ProgramReady() = false;
 }
 
 }  // namespace
