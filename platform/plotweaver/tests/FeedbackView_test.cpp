@@ -213,3 +213,26 @@ TEST_F(OverlayFixture, DrawLockKeepsTheOldPictureUntilRedrawn)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OverlayFixture, PartGhostPlacesItsBasePointAtTheCursor)
+{
+    const int m = d.AddLine(100, 100, 120, 100);  // base point at the line's start
+    ASSERT_TRUE(d.DefPart(1, {m}, 1, {100}, {100}, QStringLiteral("弁")));
+    d.Delete(1, {m});
+    EXPECT_FALSE(pw.SetPartDrag(QStringLiteral("無い部品"), 1, 0, 1, false));
+    ASSERT_TRUE(pw.SetPartDrag(QStringLiteral("弁"), 1, 0, 1, false));
+    moveTo(30, 30);
+    QImage img = screen();
+    EXPECT_TRUE(cyan(at(img, 40, 30)));
+    EXPECT_FALSE(cyan(at(img, 60, 30)));
+    // The simple display shows the ghost's extent only: the same span, as a frame.
+    pw.SimpleDragDisplay(true);
+    img = screen();
+    EXPECT_TRUE(cyan(at(img, 40, 30)));
+    pw.ResetDrag();
+    EXPECT_FALSE(cyan(at(screen(), 40, 30)));
+}
+
+}  // namespace
