@@ -29,6 +29,9 @@ TSymbolType TGridCalc::rawsym()
     const QChar* p = base + pos;
     const TSymbolType t = Dgridlib::dsymget(p, symbol, QLatin1Char('\''));
     pos = int(p - base);
+    // A NUL inside the text ends it, as the lexer sees it.
+    if (symbol.isEmpty() && pos < text.size() && text[pos].isNull())
+        pos = int(text.size());
     return t;
 }
 
@@ -290,13 +293,14 @@ void TGridCalc::statement()
                 error(l("label：%s は定義済です ", name));
             e->value = pos;
             e->top = line; // a jump keeps the line count right
+            e->object = const_cast<QChar*>(text.constData()); // the text the position belongs to
             getsymbol();
             return;
         }
         if (symIs("goto")) {
             getsymbol();
             TSymbol* e = getvar(symbol, symOperator);
-            if (!e || e->type != symLabel)
+            if (!e || e->type != symLabel || e->object != text.constData())
                 error(QStringLiteral("未定義のラベル"));
             if (!skip) {
                 pos = int(e->value);

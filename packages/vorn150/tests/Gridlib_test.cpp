@@ -186,6 +186,8 @@ TEST(GridCalcRunner, StatementErrors)
         {"if 1 then\r\nx = 1", nullptr, nullptr, "2行目 : if文のElse又はEndがありません"},
         {"if 0 then\r\nx = 1\r\nelse\r\nx = 2", nullptr, nullptr, "4行目 : ifのEndがありません"},
         {"goto later\r\nlabel later", nullptr, nullptr, "1行目 : 未定義のラベル"},
+        // a label of the script is no place to jump to from inside a Sub
+        {"label top\r\nsub f\r\ngoto top\r\nend sub\r\nf", nullptr, nullptr, "3行目 : 未定義のラベル"},
         {"n = 0\r\nwhile n < 2\r\nlabel a\r\nn = n + 1\r\nwend", nullptr, nullptr, "3行目 : label：a は定義済です "},
         {"continue", nullptr, nullptr, "1行目 : continueがループの中にない"},
         {"x = 1\r\nnext", nullptr, nullptr, "2行目 : nextの位置が誤っている"},
@@ -202,6 +204,14 @@ TEST(GridCalcRunner, StatementErrors)
         {"s = 'abc'\r\ns(0) = 'x'", nullptr, nullptr, "2行目 : インデックスが範囲外"},
         {"LEN = 2", nullptr, nullptr, "1行目 : LEN：関数呼び出しに'('がありません"},
     });
+}
+
+TEST(GridCalcRunner, NulEndsTheText)
+{
+    TGridCalc calc;
+    const Outcome o = runScript(calc, QStringLiteral("1+1") + QChar(0) + QStringLiteral("+5"));
+    EXPECT_EQ(o.error, QString());
+    EXPECT_EQ(o.value, "2");
 }
 
 TEST(GridCalcRunner, WhilePassLimitIsExact)
