@@ -322,6 +322,8 @@ void flatten(const Elm& e, std::vector<Path>& out)
 Box bbox(const Elm& e)
 {
     Box b;
+    if (e.type == kPartDef || e.type == kGroupRec)
+        return b;  // definitions and group records are not drawn, so not indexed
     const auto& g = e.g;
     if (e.type == kCircle && g.size() >= 3) {
         b.add(g[0] - g[2], g[1] - g[2]);

@@ -24,7 +24,8 @@ double sweepDeg(double start, double end);          // (0, 360]
 // Whether the record's geometry has the shape its type needs (members included).
 bool wellFormed(const Elm& e);
 
-// Extent of what the element draws (arcs and ellipses by their true extent).
+// Extent of what the element draws (arcs and ellipses by their true extent); none for part
+// definitions and group records.
 Box bbox(const Elm& e);
 // The drawn shape as polylines; curves are cut into short straight pieces.
 void flatten(const Elm& e, std::vector<Path>& out);

@@ -430,6 +430,9 @@ TEST(PwStore, PartsAreDefinedPlacedAndBrokenUp)
     const int c = pw.AddCircle(10, 0, 2);
     ASSERT_TRUE(pw.DefPart(2, {l, c}, 2, {0, 10}, {0, 0}, QStringLiteral("弁")));
     pw.Delete(2, {l, c});
+    std::vector<int> shown;
+    pw.query({-100, -100, 100, 100, true}, shown);
+    EXPECT_TRUE(shown.empty());  // a definition is not drawn
     // Placed by its second base point, turned 90 degrees, twice the size.
     const int p = pw.AddPart(QStringLiteral("弁"), 100, 100, 2, 90, 2, false);
     ASSERT_GT(p, 0);
