@@ -184,6 +184,46 @@ TEST(PwStore, LayersByNumberAndName)
     EXPECT_EQ(layer, 3);
 }
 
+// A tool that names its layers through number 0 gets one layer per name; renaming a layer 0
+// that holds elements, or writing its own name back, stays on layer 0.
+TEST(PwStore, LayersNamedThroughLayerZero)
+{
+    PwDocument pw;
+    pw.SetLayerNoInfo(0, QStringLiteral("BASELAYER"), false, true, true);
+    pw.SetLayerNoInfo(0, QStringLiteral("DRAWLAYER"), true, true, true);
+    pw.SetLayerNoInfo(0, QStringLiteral("BSPNTLAYER"), false, true, true);
+    int no = -1;
+    bool act, vis, sel;
+    for (const char* name : {"BASELAYER", "DRAWLAYER", "BSPNTLAYER"})
+        EXPECT_TRUE(pw.GetLayerNameInfo(QString::fromLatin1(name), no, act, vis, sel)) << name;
+    ASSERT_TRUE(pw.SetLayerNameInfo(QStringLiteral("BSPNTLAYER"), true, true, true));
+    pw.GetLayerNameInfo(QStringLiteral("BSPNTLAYER"), no, act, vis, sel);
+    EXPECT_TRUE(act);
+    EXPECT_GT(no, 0);
+    // Written back with its own name: layer 0 keeps it.
+    pw.SetLayerNoInfo(0, QStringLiteral("BASELAYER"), false, false, true);
+    pw.GetLayerNameInfo(QStringLiteral("BASELAYER"), no, act, vis, sel);
+    EXPECT_EQ(no, 0);
+    EXPECT_FALSE(vis);
+    // After a clear the tool names them again; every name keeps its one layer.
+    pw.Clear();
+    pw.SetLayerNoInfo(0, QStringLiteral("BASELAYER"), false, true, true);
+    pw.SetLayerNoInfo(0, QStringLiteral("DRAWLAYER"), true, true, true);
+    pw.SetLayerNoInfo(0, QStringLiteral("BSPNTLAYER"), false, true, true);
+    QString name;
+    pw.GetLayerNoInfo(0, name, act, vis, sel);
+    EXPECT_EQ(name, QStringLiteral("BASELAYER"));
+    pw.GetLayerNameInfo(QStringLiteral("DRAWLAYER"), no, act, vis, sel);
+    EXPECT_GT(no, 0);
+    // With elements on it, layer 0 is renamed.
+    PwDocument d;
+    d.SetLayerNoInfo(0, QStringLiteral("旧"), true, true, true);
+    d.AddPoint(0, 0);
+    d.SetLayerNoInfo(0, QStringLiteral("新"), true, true, true);
+    d.GetLayerNoInfo(0, name, act, vis, sel);
+    EXPECT_EQ(name, QStringLiteral("新"));
+}
+
 TEST(PwStore, PaletteAndLineTypes)
 {
     PwDocument pw;
