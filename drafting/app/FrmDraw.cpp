@@ -3,6 +3,8 @@
 #include "Plotweaver.h"
 #include "PwFile.h"
 #include "mdlWorkFile.h"
+#include "mdlDrawingTable.h"
+#include "mdlSystemPath.h"
 #include "clsCommand.h"
 #include "mdlGlobal.h"
 #include "mdlManageCommand.h"
@@ -29,12 +31,20 @@ FrmDraw::FrmDraw(QWidget* parent) : QWidget(parent)
     });
 }
 
-int FrmDraw::AddDrawingTab(const QString& name, int kind)
+int FrmDraw::AddDrawingTab(const QString& name, int kind, int floor, int indexInFloor)
 {
-    kinds_.push_back(kind);
     auto* pw = new ::Plotweaver(stack_);
     pw->setObjectName(name);
     Plotweaver.push_back(pw);
+    mdlDrawingTable::DrawingEntry entry;
+    entry.Kind = short(kind);
+    entry.WorkKind = short(mdlSystemPath::WorkKind());
+    entry.Floor = short(floor);
+    entry.IndexInFloor = short(indexInFloor);
+    entry.Name = name;
+    entry.Control = pw;
+    entry.Order = int(Plotweaver.size());
+    mdlDrawingTable::DrawingTable().push_back(entry);
     tags_.append(QString());
     stack_->addWidget(pw);
     connectControl(pw);
@@ -51,7 +61,9 @@ bool FrmDraw::RemoveDrawingTab(const QString& name)
         return false;
     ::Plotweaver* pw = Plotweaver[size_t(i)];
     Plotweaver.erase(Plotweaver.begin() + i);
-    kinds_.erase(kinds_.begin() + i);
+    auto& table = mdlDrawingTable::DrawingTable();
+    if (size_t(i) < table.size())
+        table.erase(table.begin() + i);
     tags_.removeAt(i);
     stack_->removeWidget(pw);
     if (mdlGlobal::ActiveDocument() == &pw->Doc())
@@ -97,6 +109,8 @@ void FrmDraw::RenameTab(int index, const QString& name)
 {
     if (index >= 0 && index < tabs_->count()) {
         tabs_->setTabText(index, name);
+        if (size_t(index) < mdlDrawingTable::DrawingTable().size())
+            mdlDrawingTable::DrawingTable()[size_t(index)].Name = name;
         Plotweaver[size_t(index)]->setObjectName(name);
     }
 }
@@ -142,6 +156,7 @@ void FrmDraw::activate(int index)
     gnActPWIdx = short(index);
     stack_->setCurrentIndex(index);
     mdlGlobal::SetActiveDocument(&Plotweaver[size_t(index)]->Doc());
+    mdlDrawingTable::SetCurrentDrawingIndex(index);
     emit DrawingActivated(index);
 }
 
@@ -188,10 +203,7 @@ void FrmDraw::OnControlMouseDown(int index, int button, double x, double y)
     SendEventAction(EvtButtonDown, CommandKeyword::RealPress, 0, short(button), x, y);
 }
 
-int FrmDraw::DrawingKindAt(int index) const
-{
-    return index >= 0 && size_t(index) < kinds_.size() ? kinds_[size_t(index)] : -1;
-}
+int FrmDraw::DrawingKindAt(int index) const { return mdlDrawingTable::GetDrawingKindAt(index); }
 
 QString FrmDraw::name(int index) const { return index >= 0 && index < tabs_->count() ? tabs_->tabText(index) : QString(); }
 

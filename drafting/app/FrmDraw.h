@@ -29,7 +29,7 @@ public:
     bool TabActivation = false;
 
     // Adds a tab with its own control; the index of the new control. Kind 4 is a print drawing.
-    int AddDrawingTab(const QString& name, int kind = 0);
+    int AddDrawingTab(const QString& name, int kind = 0, int floor = 0, int indexInFloor = 0);
     int DrawingKindAt(int index) const;
 
     // The drawings as the saving services see them.
@@ -67,5 +67,4 @@ private:
     QTabBar* tabs_;
     QStackedWidget* stack_;
     QStringList tags_;
-    std::vector<int> kinds_;
 };

@@ -3,6 +3,7 @@
 #include "FrmDraw.h"
 #include "Plotweaver.h"
 #include "mdlGlobal.h"
+#include "mdlDrawingTable.h"
 #include "mdlManageCommand.h"
 #include "mdlMenuFile.h"
 #include "PwFile.h"
@@ -126,6 +127,8 @@ void frmMain::onSystemTimer()
 
 frmMain::~frmMain()
 {
+    mdlDrawingTable::DrawingTable().clear();
+    mdlDrawingTable::SetCurrentDrawingIndex(-1);
     if (mdlManageFileIO::Store() == draw_)
         mdlManageFileIO::SetDrawingStore(nullptr);
     if (CommandHost() == this) {
@@ -169,10 +172,12 @@ bool frmMain::StartInitialize()
     if (!gbStartFlg && !draw_->Plotweaver.empty())
         return true;
     const auto& floors = mdlWorkFile::Current().Floors;
-    for (const auto& floor : floors)
-        for (const auto& d : floor.Drawings)
+    for (int f = 0; f < floors.size(); ++f)
+        for (int k = 0; k < floors[f].Drawings.size(); ++k) {
+            const auto& d = floors[f].Drawings[k];
             if (d.Shown && !d.Name.isEmpty() && draw_->TabIndex(d.Name) < 0)
-                draw_->AddDrawingTab(d.Name, d.Kind);
+                draw_->AddDrawingTab(d.Name, d.Kind, f, k);
+        }
     if (draw_->Plotweaver.empty())
         return false;
     const auto& sys = mdlSystemFile::System();

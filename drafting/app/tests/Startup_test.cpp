@@ -13,6 +13,8 @@
 #include "mdlWorkFile.h"
 #include "mdlMenuFile.h"
 #include "mdlManageFileIO.h"
+#include "mdlDrawingTable.h"
+#include <stdexcept>
 #include "Plotweaver.h"
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -220,6 +222,48 @@ TEST(DrawingTabs, SaveWritesTheProjectFileThroughATemporaryFileAndABackup)
     std::unique_ptr<frmMain> again(StartDraftingProgram(cmd, root.dir.path()));
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->DrawForm()->Plotweaver[0]->Doc().liveCount(), 2);
+    mdlGlobal::ProgramReady() = false;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DrawingTabs, TheDrawingTableFollowsTheTabs)
+{
+    DataRoot root;
+    psys::MessageScript script;
+    CommandLine cmd;
+    cmd.MultipleInstance = true;
+    std::unique_ptr<frmMain> w(StartDraftingProgram(cmd, root.dir.path()));
+    ASSERT_NE(w, nullptr);
+    FrmDraw* draw = w->DrawForm();
+    using namespace mdlDrawingTable;
+    ASSERT_EQ(DrawingTable().size(), draw->Plotweaver.size());
+    const QString second = draw->name(1);
+    EXPECT_EQ(FindDrawingTab(second), 1);
+    EXPECT_EQ(FindDrawingTab("ない図面"), -1);
+    EXPECT_EQ(GetDrawingControl(1), draw->Plotweaver[1]);
+    EXPECT_THROW(GetDrawingControl(99), std::out_of_range);
+    ::Plotweaver* c = nullptr;
+    EXPECT_FALSE(GetDrawingControlRef(99, c));
+
+    ASSERT_TRUE(draw->SetSelectTabName(second));
+    EXPECT_EQ(GetCurrentDrawingName(), second);
+    short kind, wk, floor, index;
+    QString name;
+    ASSERT_TRUE(GetCurrentDrawingInfo(kind, wk, floor, index, name));
+    EXPECT_EQ(name, second);
+    EXPECT_EQ(mdlGlobal::ActiveDocument(), &draw->Plotweaver[1]->Doc());
+
+    SetDrawingModified(draw->Plotweaver[1]);
+    EXPECT_TRUE(draw->isModified(1));
+    ClearDrawingModified(draw->Plotweaver[1]);
+    EXPECT_FALSE(draw->isModified(1));
+
+    ASSERT_TRUE(draw->RemoveDrawingTab(second));
+    EXPECT_EQ(FindDrawingTab(second), -1);
+    EXPECT_EQ(DrawingTable().size(), draw->Plotweaver.size());
     mdlGlobal::ProgramReady() = false;
 }
 
