@@ -479,7 +479,7 @@ TSymbol TGridCalc::runtext(const QString& script, const QString& name, bool show
     const int savedPos = pos, savedSympos = sympos, savedLine = line;
     const QString savedSymbol = symbol;
     const TSymbolType savedSymtype = symtype;
-    const bool savedReturning = returning;
+    const bool savedReturning = returning, savedEnding = ending;
     const bool savedSkip = skip, savedExit = exitflag, savedCont = contflag, savedInloop = inloop;
     if (depth == 0)
         steps = 0;
@@ -496,7 +496,7 @@ TSymbol TGridCalc::runtext(const QString& script, const QString& name, bool show
     pos = 0;
     errtext.clear();
     current.clear();
-    skip = exitflag = contflag = returning = inloop = false;
+    skip = exitflag = contflag = returning = ending = inloop = false;
     ++depth;
     try {
         if (depth > depthlimit)
@@ -533,6 +533,7 @@ TSymbol TGridCalc::runtext(const QString& script, const QString& name, bool show
     symbol = savedSymbol;
     symtype = savedSymtype;
     returning = savedReturning;
+    ending = savedEnding;
     skip = savedSkip;
     exitflag = savedExit;
     contflag = savedCont;
@@ -546,7 +547,7 @@ TSymbol TGridCalc::run(int col, int row, const QString& formula)
     const int savedPos = pos, savedSympos = sympos, savedLine = line;
     const QString savedSymbol = symbol;
     const TSymbolType savedSymtype = symtype;
-    const bool savedReturning = returning;
+    const bool savedReturning = returning, savedEnding = ending;
     if (depth == 0)
         steps = 0;
 
@@ -557,7 +558,7 @@ TSymbol TGridCalc::run(int col, int row, const QString& formula)
     pos = 0;
     current.type = symVariant;
     current.clear();
-    errorflag = skip = exitflag = contflag = returning = false;
+    errorflag = skip = exitflag = contflag = returning = ending = false;
     argdepth = 0;
     line = 0;
     TSymbolTable table;
@@ -605,6 +606,7 @@ TSymbol TGridCalc::run(int col, int row, const QString& formula)
     symbol = savedSymbol;
     symtype = savedSymtype;
     returning = savedReturning;
+    ending = savedEnding;
     skip = exitflag = contflag = false;
     return result;
 }

@@ -241,6 +241,7 @@ private:
     bool literal = false; // the current symbol is a literal whose value is in symvalue
     bool operandReady = false; // the statement resolved the first operand already
     bool returning = false;
+    bool ending = false; // an end statement ran: nothing more runs in this text
     static constexpr int kNestLimit = 400;
     int nesting = 0; // statements and expressions being read, one inside another
     long long steps = 0;

@@ -473,7 +473,7 @@ void TGridCalc::function()
             int pos, sympos, line;
             TSymbolType symtype;
             TSymbolTable *locals, *outer;
-            bool skip, exitflag, contflag, returning, inloop;
+            bool skip, exitflag, contflag, returning, ending, inloop;
             ~Back()
             {
                 c->text = text;
@@ -489,13 +489,14 @@ void TGridCalc::function()
                 c->exitflag = exitflag;
                 c->contflag = contflag;
                 c->returning = returning;
+                c->ending = ending;
                 c->inloop = inloop;
                 c->prefix = prefix;
                 --c->depth;
             }
         } back{this,       savedText,   savedSymbol, savedPrefix, savedPos,  savedSympos, savedLine,
                savedSymtype, savedLocals, savedOuter,  savedSkip,   savedExit, savedCont,   savedReturning,
-               savedInloop};
+               ending,       savedInloop};
         ++depth;
         text = fn.text;
         pos = 0;
@@ -509,7 +510,7 @@ void TGridCalc::function()
         outer = locals;
         locals = &params;
         inloop = false;
-        returning = false;
+        returning = ending = false;
         skip = exitflag = contflag = false;
         getsymbol();
         while (!isend() && !returning) {

@@ -364,6 +364,9 @@ void TGridCalc::statement()
             } else {
                 pos = int(text.size());
                 symbol.clear();
+                // the loops around it must not start another pass
+                ending = true;
+                exitflag = skip = true;
             }
             return;
         }
@@ -496,7 +499,7 @@ void TGridCalc::runwhile()
     skip = S;
     if (!skip)
         exitflag = false;
-    if (returning)
+    if (returning || ending)
         skip = exitflag = true;
     inloop = savedInloop;
 }
@@ -555,7 +558,7 @@ void TGridCalc::rununtil()
     skip = S;
     if (!skip)
         exitflag = false;
-    if (returning)
+    if (returning || ending)
         skip = exitflag = true;
     inloop = savedInloop;
 }
@@ -626,13 +629,14 @@ void TGridCalc::runfor()
         line = bodyLine;
         getsymbol();
     }
-    if (!symIs("next"))
+    if (symIs("next"))
+        getsymbol();
+    else if (!ending)
         error(QStringLiteral("for文にnextがありません"));
-    getsymbol();
     skip = S;
     if (!skip)
         exitflag = false;
-    if (returning)
+    if (returning || ending)
         skip = exitflag = true;
     inloop = savedInloop;
 }

@@ -165,6 +165,8 @@ TEST(GridCalcRunner, StatementsAndControlFlow)
         {"s = 0\r\nfor i = 1 to 3\r\nfor j = 1 to 3\r\ns = s + 1\r\nnext\r\nnext\r\ns", "9", "integer", nullptr},
         {"n = 0\r\nlabel top\r\nn = n + 1\r\nif n < 3 then goto top\r\nn", "3", "integer", nullptr},
         {"x = 1\r\nend\r\nx = 2", "1", "integer", nullptr},
+        {"n = 0\r\nwhile 1\r\nn = n + 1\r\nend\r\nwend\r\nn = 9", "1", "double", nullptr},
+        {"n = 0\r\nfor i = 1 to 5\r\nn = i\r\nif i = 2 then end\r\nnext", "2", "integer", nullptr},
         {"x = 1 // x = 2\r\nrem x = 3\r\nx", "1", "integer", nullptr},
         {"x = 1 // it's\r\nx", "1", "integer", nullptr},
         {"x = 'a'\r\nif 1 then break\r\nx", "a", "string", nullptr},
