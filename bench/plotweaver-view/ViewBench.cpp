@@ -127,6 +127,27 @@ void BM_RubberBandFrame(benchmark::State& st)
 }
 BENCHMARK(BM_RubberBandFrame)->Unit(benchmark::kMillisecond);
 
+// A pan step at the fitted view: the picture moves and only the uncovered strips are drawn.
+void BM_PanFrame(benchmark::State& st)
+{
+    Plotweaver& pw = drawing();
+    pw.ZoomFit();
+    QImage frame(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    pw.render(&frame);
+    double x1, y1, x2, y2;
+    pw.GetViewArea(x1, y1, x2, y2);
+    const double step = (x2 - x1) / 1920 * 8;  // eight pixels a frame
+    int i = 0;
+    for (auto _ : st) {
+        const double d = (i++ % 2 ? -1 : 1) * step;
+        pw.GetViewArea(x1, y1, x2, y2);
+        pw.SetViewArea(x1 + d, y1, x2 + d, y2);
+        pw.render(&frame);
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+}
+BENCHMARK(BM_PanFrame)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QRegion>
 #include <QSvgGenerator>
 #include <QWheelEvent>
 #include <QtMath>
@@ -50,6 +51,14 @@ Plotweaver::~Plotweaver() = default;
 // ---------------------------------------------------------------- state helpers
 
 void Plotweaver::invalidate()
+{
+    dirty_ = true;
+    contentDirty_ = true;
+    if (!drawLock_)
+        update();
+}
+
+void Plotweaver::viewMoved()
 {
     dirty_ = true;
     if (!drawLock_)
@@ -193,7 +202,7 @@ void Plotweaver::drawGrid(QPainter& p)
     p.restore();
 }
 
-void Plotweaver::renderTo(QPainter& p, const PwView& v, bool printing)
+void Plotweaver::renderTo(QPainter& p, const PwView& v, bool printing, const std::vector<QRectF>* only)
 {
     drawBackground(p, v, printing);
     if (!printing)
@@ -201,7 +210,47 @@ void Plotweaver::renderTo(QPainter& p, const PwView& v, bool printing)
     const PwRenderStyle s = styleFor(printing, p.device());
     if (!printing && fb_.markZOrder == 0)
         fb_.drawMarks(p, v, [&s](int n) { return s.color(n); });
-    renderer_.drawDocument(p, v, *doc_, s);
+    if (only)
+        renderer_.drawDocument(p, v, *doc_, s, *only);
+    else
+        renderer_.drawDocument(p, v, *doc_, s);
+}
+
+bool Plotweaver::shiftCache()
+{
+    // A pan at the same scale: move the old picture and draw only the strips it uncovers.
+    const double k = view_.pixelsPerUnit();
+    if (contentDirty_ || cache_.isNull() || cache_.size() != size() || !(cacheK_ > 0) ||
+        std::abs(k - cacheK_) > 1e-9 * k)
+        return false;
+    QPointF shift((cacheCentre_.x() - view_.centre().x()) * k, (view_.centre().y() - cacheCentre_.y()) * k);
+    const QPointF whole(std::round(shift.x()), std::round(shift.y()));
+    if (std::abs(whole.x()) >= width() || std::abs(whole.y()) >= height())
+        return false;
+    // Whole pixels only: the view moves by the fraction (under half a pixel) so the seams match.
+    if (whole != shift || k != cacheK_) {
+        view_.setCentreScale(QPointF(cacheCentre_.x() - whole.x() / cacheK_, cacheCentre_.y() + whole.y() / cacheK_),
+                             cacheK_);
+        syncUnitsPerPixel();
+    }
+    const int dx = int(whole.x()), dy = int(whole.y());
+    QImage next(size(), QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&next);
+    p.drawImage(dx, dy, cache_);
+    const QRect all(QPoint(0, 0), size());
+    QRegion exposed(all);
+    exposed -= QRegion(all.translated(dx, dy));
+    std::vector<QRectF> areas;
+    for (const QRect& r : exposed) {
+        // One pixel of overlap each side, for lines that straddle the seam.
+        const QRectF px = QRectF(r).adjusted(-1, -1, 1, 1);
+        areas.push_back(QRectF(view_.toDraw(px.topLeft()), view_.toDraw(px.bottomRight())).normalized());
+    }
+    p.setClipRegion(exposed);
+    renderTo(p, view_, false, &areas);
+    p.end();
+    cache_ = std::move(next);
+    return true;
 }
 
 void Plotweaver::ensureCache()
@@ -214,11 +263,16 @@ void Plotweaver::ensureCache()
         return;
     if (sz.isEmpty())
         return;
-    cache_ = QImage(sz, QImage::Format_ARGB32_Premultiplied);
-    QPainter p(&cache_);
-    renderTo(p, view_, false);
-    p.end();
+    if (!shiftCache()) {
+        cache_ = QImage(sz, QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&cache_);
+        renderTo(p, view_, false);
+        p.end();
+    }
+    cacheCentre_ = view_.centre();
+    cacheK_ = view_.pixelsPerUnit();
     dirty_ = false;
+    contentDirty_ = false;
 }
 
 void Plotweaver::drawGhost(QPainter& p)
@@ -391,7 +445,7 @@ void Plotweaver::SetViewArea(double dX1, double dY1, double dX2, double dY2)
     syncSize();
     view_.setViewArea(dX1, dY1, dX2, dY2);
     syncUnitsPerPixel();
-    invalidate();
+    viewMoved();
 }
 
 void Plotweaver::ZoomFit()

@@ -171,7 +171,7 @@ public:
     void LineWidthSizes(const QString& list) { print_.setWidthSizes(list); }
 
     // ---- for tests and the printer: draw the drawing into any painter ----
-    void renderTo(QPainter& p, const PwView& v, bool printing);
+    void renderTo(QPainter& p, const PwView& v, bool printing, const std::vector<QRectF>* only = nullptr);
     const PwView& view() const { syncSize(); return view_; }
     QPointF toDraw(QPointF px) const { syncSize(); return view_.toDraw(px); }
     QPointF toPixel(QPointF d) const { syncSize(); return view_.toPixel(d); }
@@ -219,7 +219,9 @@ private:
         std::optional<QPointF> fixed;
     };
 
-    void invalidate();
+    void invalidate();   // the picture of the drawing must be made again
+    void viewMoved();    // only the view changed: a pan may reuse most of the picture
+    bool shiftCache();
     void syncSize() const;  // the view follows the widget even before it is shown
     void ensureCache();
     void drawBackground(QPainter& p, const PwView& v, bool printing);
@@ -249,6 +251,9 @@ private:
 
     QImage cache_;
     bool dirty_ = true;
+    bool contentDirty_ = true;
+    QPointF cacheCentre_;
+    double cacheK_ = 0;
     bool drawLock_ = false;
     bool flickerFree_ = false;
 

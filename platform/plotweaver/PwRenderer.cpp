@@ -291,11 +291,22 @@ std::vector<int> PwRenderer::visibleInOrder(const PwView& v, const PwDocument& d
 {
     const QRectF va = v.viewArea();
     const double m = std::max(va.width(), va.height()) * 0.02;
-    pw::Box b;
-    b.add(va.left() - m, va.top() - m);
-    b.add(va.right() + m, va.bottom() + m);
+    return visibleInOrder({va.adjusted(-m, -m, m, m)}, doc);
+}
+
+std::vector<int> PwRenderer::visibleInOrder(const std::vector<QRectF>& areas, const PwDocument& doc)
+{
     std::vector<int> nos;
-    doc.query(b, nos);
+    for (const QRectF& r : areas) {
+        pw::Box b;
+        b.add(r.left(), r.top());
+        b.add(r.right(), r.bottom());
+        doc.query(b, nos);
+    }
+    if (areas.size() > 1) {
+        std::sort(nos.begin(), nos.end());
+        nos.erase(std::unique(nos.begin(), nos.end()), nos.end());
+    }
     const auto& layers = doc.tables().layers;
     std::vector<const pw::Elm*> es;
     es.reserve(nos.size());
@@ -318,12 +329,27 @@ std::vector<int> PwRenderer::visibleInOrder(const PwView& v, const PwDocument& d
     return out;
 }
 
+void PwRenderer::drawDocument(QPainter& p, const PwView& v, const PwDocument& doc, const PwRenderStyle& s,
+                              const std::vector<QRectF>& only)
+{
+    const std::vector<int> order = visibleInOrder(only, doc);
+    p.save();
+    // A strip matches the picture it completes.
+    p.setRenderHint(QPainter::Antialiasing, lastAntialias_);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    for (int n : order)
+        if (const pw::Elm* e = doc.elm(n))
+            drawElement(p, v, *e, s, doc.isSelected(n));
+    p.restore();
+}
+
 void PwRenderer::drawDocument(QPainter& p, const PwView& v, const PwDocument& doc, const PwRenderStyle& s)
 {
     const std::vector<int> order = visibleInOrder(v, doc);
     p.save();
     // Anti-aliasing costs most where there are most lines and helps least there.
-    p.setRenderHint(QPainter::Antialiasing, s.antialias && order.size() < 20000);
+    lastAntialias_ = s.antialias && order.size() < 20000;
+    p.setRenderHint(QPainter::Antialiasing, lastAntialias_);
     p.setRenderHint(QPainter::TextAntialiasing, true);
     for (int n : order)
         if (const pw::Elm* e = doc.elm(n))

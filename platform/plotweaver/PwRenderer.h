@@ -53,9 +53,13 @@ public:
 
     // Everything of the document that the view shows, back to front (larger z first).
     void drawDocument(QPainter& p, const PwView& v, const PwDocument& doc, const PwRenderStyle& s);
+    // Only the elements that meet one of the rectangles (drawing units), for a partial redraw.
+    void drawDocument(QPainter& p, const PwView& v, const PwDocument& doc, const PwRenderStyle& s,
+                      const std::vector<QRectF>& only);
     void drawElement(QPainter& p, const PwView& v, const pw::Elm& e, const PwRenderStyle& s, bool selected = false);
     // Element numbers the view shows, in drawing order.
     static std::vector<int> visibleInOrder(const PwView& v, const PwDocument& doc);
+    static std::vector<int> visibleInOrder(const std::vector<QRectF>& areas, const PwDocument& doc);
 
     PwHatchPatterns& hatchPatterns() { return hatch_; }
 
@@ -83,4 +87,5 @@ private:
     QHash<QString, QImage> images_;
     QHash<QString, FontEntry> fonts_;
     int depth_ = 0;
+    bool lastAntialias_ = true;
 };

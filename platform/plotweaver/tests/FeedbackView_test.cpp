@@ -236,3 +236,46 @@ TEST_F(OverlayFixture, PartGhostPlacesItsBasePointAtTheCursor)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(View, PanReusesThePictureAndMatchesAFullRedraw)
+{
+    // The same drawing in two widgets: one pans from a drawn picture, one draws afresh.
+    auto fill = [](Plotweaver& pw) {
+        pw.resize(300, 200);
+        pw.BackColor(31);
+        pw.DrawAreaColor(31);
+        PwDocument& d = pw.Doc();
+        d.SetDrawArea(0, 0, 400, 300, 1);
+        for (int i = 0; i < 40; ++i) {
+            d.LineColor(1 + i % 6);
+            d.AddLine(i * 10, 0, 400 - i * 7, 300);
+            d.AddCircle(i * 9, 150 + (i % 5) * 20, 5 + i % 7);
+        }
+        d.TextHeight2(12);
+        d.TextWidth2(12);
+        d.AddString(1, {100}, {140}, QStringLiteral("配水管"));
+    };
+    Plotweaver a, b;
+    fill(a);
+    fill(b);
+    a.SetViewArea(0, 0, 300, 200);
+    a.grab();
+    // Panned by a whole and a fractional number of pixels in both directions.
+    a.SetViewArea(37.3, -21.6, 337.3, 178.4);
+    const QImage panned = a.grab().toImage();
+    double x1, y1, x2, y2;
+    a.GetViewArea(x1, y1, x2, y2);
+    EXPECT_NEAR(x1, 37.3, 0.5);  // held to whole pixels
+    b.SetViewArea(x1, y1, x2, y2);
+    const QImage fresh = b.grab().toImage();
+    ASSERT_EQ(panned.size(), fresh.size());
+    int differ = 0;
+    for (int y = 0; y < panned.height(); ++y)
+        for (int x = 0; x < panned.width(); ++x)
+            differ += panned.pixel(x, y) != fresh.pixel(x, y) ? 1 : 0;
+    EXPECT_LT(differ, panned.width() * panned.height() / 500);
+}
+
+}  // namespace
