@@ -3,6 +3,7 @@
 #include "FrmDraw.h"
 #include "Plotweaver.h"
 #include "mdlGlobal.h"
+#include "mdlOptionStrip.h"
 #include "mdlDrawingTable.h"
 #include "mdlManageCommand.h"
 #include "mdlMenuFile.h"
@@ -23,6 +24,8 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMenu>
+#include <QCursor>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QTimer>
@@ -266,6 +269,25 @@ void frmMain::RebuildCommandMenus(bool)
                 const QString text = b.ButtonName.isEmpty() ? b.Caption : b.ButtonName;
                 QAction* a = bar->addAction(text);
                 a->setToolTip(b.Caption);
+                if (b.CommandId == 2) {
+                    // A popup button: its link names the popup definition whose items it offers.
+                    mdlMenuFile::MenuRecord pop;
+                    pop.Kind = mdlMenuFile::KindPopUp;
+                    const QString popPath = mdlMenuFile::FindMenuFilePath(mdlMenuFile::KindPopUp, b.Link);
+                    auto* menu = new QMenu(this);
+                    if (!popPath.isEmpty() && mdlMenuFile::ReadMenuSetFile(popPath, pop))
+                        for (const auto& block : pop.Boxes)
+                            for (const mdlMenuFile::ToolButton& item : block) {
+                                QAction* ia = menu->addAction(item.ButtonName.isEmpty() ? item.Caption : item.ButtonName);
+                                const int cmd = item.CommandId;
+                                const QString caption = item.Caption, param = item.Parameter;
+                                const int interrupt = item.Interrupt;
+                                connect(ia, &QAction::triggered, this, [=, this] { runItem(cmd, caption, param, interrupt); });
+                            }
+                    a->setMenu(menu);
+                    connect(a, &QAction::triggered, this, [menu] { menu->popup(QCursor::pos()); });
+                    continue;
+                }
                 const int cmd = b.CommandId;
                 const QString caption = b.Caption, param = b.Parameter;
                 const int interrupt = b.Interrupt;
@@ -655,6 +677,8 @@ void frmMain::SetHourglass(bool on)
             QApplication::restoreOverrideCursor();
     }
 }
+
+void frmMain::ClearDialogBusy() { mdlOptionStrip::SetDialogBusy(false); }
 
 void frmMain::ShowMessage(const QString& text, const QString& caption)
 {

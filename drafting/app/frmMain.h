@@ -53,7 +53,6 @@ public:
     short AddSel = 0;
     short AutoSnapSwitch = 1;
     bool DllBusy = false;
-    bool DialogBusy = false;
 
     // ICommandHost
     FrmDraw* DrawWindow() override { return draw_; }
@@ -82,7 +81,7 @@ public:
     bool SettingsAngleGuide(double& referenceAngle, double& stepAngle) override;
     void ResetDrawingInput() override;
     void SetHourglass(bool on) override;
-    void ClearDialogBusy() override { DialogBusy = false; }
+    void ClearDialogBusy() override;
     void ShowMessage(const QString& text, const QString& caption) override;
 
     // Zooms the control in (26) or out (27) about a drawing point.
