@@ -543,6 +543,9 @@ void PwFeedback::drawMarks(QPainter& p, const PwView& v, const Palette& pal) con
                 p.setFont(f);
                 p.translate(P(g[0], g[1]));
                 p.rotate(-g[4]);
+                // The width is a character's: full-width glyphs are as wide as they are high.
+                if (g[3] > 0 && g[2] > 0)
+                    p.scale(g[3] / g[2], 1.0);
                 p.drawText(QPointF(dx, dy - fm.descent() * (row == 0 ? 1 : 0)), m.text);
                 p.restore();
             }
