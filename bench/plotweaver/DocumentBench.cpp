@@ -10,11 +10,12 @@
 
 namespace {
 
-// Short lines spread over a 10 km square, as a large network drawing has them.
+// Short lines spread evenly over a 10 km square (one per 10 x 10 cell), as a large network
+// drawing has them.
 void fill(PwDocument& pw, int n)
 {
     for (int i = 0; i < n; ++i) {
-        const double x = (i * 7919LL) % 10000, y = (i * 104729LL) % 10000;
+        const double x = (i % 1000) * 10.0 + (i % 7), y = (i / 1000) * 10.0 + (i % 5);
         pw.AddLine(x, y, x + 1.5, y + 0.5);
     }
 }
@@ -55,7 +56,7 @@ void BM_PointPickInMillion(benchmark::State& st)
     pw.UnitsPerPixel(0.5);
     int n = 0;
     for (auto _ : st)
-        n = pw.Select(false, 5000.5, 5000.2, 5000.5, 5000.2);
+        n = pw.Select(false, 5000.75, 5000.25, 5000.75, 5000.25);
     st.counters["picked"] = n;
 }
 BENCHMARK(BM_PointPickInMillion)->Unit(benchmark::kMicrosecond);
