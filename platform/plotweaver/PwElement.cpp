@@ -343,6 +343,26 @@ bool PwElement::GetTextPoints(int& nCount, int nRoom, std::vector<double>& x, st
 bool PwElement::GetArea(double& x1, double& y1, double& x2, double& y2) const
 {
     const Elm* e = rec();
+    if (!e || (e->type != kText && e->type != kString))
+        return GetExtent(x1, y1, x2, y2);
+    std::vector<geo::Path> boxes;
+    geo::textBoxes(*e, boxes);
+    Box b;
+    for (const auto& p : boxes)
+        for (const auto& q : p)
+            b.add(q.x, q.y);
+    if (!b.valid)
+        return false;
+    x1 = b.x1;
+    y1 = b.y1;
+    x2 = b.x2;
+    y2 = b.y2;
+    return true;
+}
+
+bool PwElement::GetExtent(double& x1, double& y1, double& x2, double& y2) const
+{
+    const Elm* e = rec();
     if (!e)
         return false;
     const Box b = geo::bbox(*e);

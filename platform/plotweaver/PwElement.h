@@ -67,8 +67,10 @@ public:
     /// Point form: the leader points then the anchor point, and the whole text.
     bool GetTextData(int& nCount, int nRoom, std::vector<double>& x, std::vector<double>& y, QString& text) const;
     bool GetTextPoints(int& nCount, int nRoom, std::vector<double>& x, std::vector<double>& y, QString& text) const;
+    /// Lower-left corner first. For a text, the rectangle of its box (the leader left out).
     bool GetArea(double& x1, double& y1, double& x2, double& y2) const;
-    bool GetExtent(double& x1, double& y1, double& x2, double& y2) const { return GetArea(x1, y1, x2, y2); }
+    /// The extent of everything the element draws, a text's leader included.
+    bool GetExtent(double& x1, double& y1, double& x2, double& y2) const;
     bool GetPartData(QString& name, int& nPos, int& nCount, std::vector<double>& x, std::vector<double>& y,
                      double& angle, double& scale, bool& mirror) const;
     bool GetPartDefData(QString& name, int& nCount, std::vector<double>& x, std::vector<double>& y) const;

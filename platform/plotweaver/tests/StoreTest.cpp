@@ -411,6 +411,14 @@ TEST(PwStore, StringsTextsAndLeaders)
     ASSERT_TRUE(pw.ElementByNo(l).GetTextData(n, 10, xs, ys, text));
     EXPECT_EQ(n, 3);
     EXPECT_EQ(xs[2], 10);  // anchor point last
+    double ax1, ay1, ax2, ay2;
+    ASSERT_TRUE(pw.ElementByNo(l).GetArea(ax1, ay1, ax2, ay2));  // the text's box only
+    EXPECT_NEAR(ax1, 10, 1e-9);
+    EXPECT_NEAR(ay1, 5, 1e-9);
+    EXPECT_NEAR(ax2, 10 + 4 * 2, 1e-9);
+    ASSERT_TRUE(pw.ElementByNo(l).GetExtent(ax1, ay1, ax2, ay2));  // the leader too
+    EXPECT_NEAR(ax1, 0, 1e-9);
+    EXPECT_NEAR(ay1, 0, 1e-9);
     PwElements parts = pw.ElementByNo(l).CompElements();
     int strings = 0, polys = 0;
     for (int i = 0; i < parts.Count(); ++i) {
