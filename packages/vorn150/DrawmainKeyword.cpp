@@ -1,5 +1,6 @@
 // Keyword drawing files and part files: nested blocks of named properties.
 #include "Drawmain.h"
+#include "DrawmainFmt.h"
 #include "Util.h"
 #include "Utild.h"
 #include "UtildIni.h"
@@ -324,15 +325,15 @@ int draw_saveh(DRAW2* d, const QString& path)
     draw_writeprop(list, QStringLiteral("info"), 1, d->情報);
     draw_writeprop(list, QStringLiteral("sizename"), 1, d->用紙サイズ);
     draw_writeline(list, 1, QStringLiteral("orientation='%1'").arg(d->用紙方向));
-    draw_writeline(list, 1, QString::asprintf("scale=%.3f", d->scale));
-    draw_writeline(list, 1, QString::asprintf("width=%.3f", d->幅));
-    draw_writeline(list, 1, QString::asprintf("height=%.3f", d->高さ));
-    draw_writeline(list, 1, QString::asprintf("count=%d", d->count));
-    draw_writeline(list, 1, QString::asprintf("curlay=%d", d->curlay));
+    draw_writeline(list, 1, QStringLiteral("scale=") + drawfmt::cfmt("%.3f", d->scale));
+    draw_writeline(list, 1, QStringLiteral("width=") + drawfmt::cfmt("%.3f", d->幅));
+    draw_writeline(list, 1, QStringLiteral("height=") + drawfmt::cfmt("%.3f", d->高さ));
+    draw_writeline(list, 1, QStringLiteral("count=%1").arg(d->count));
+    draw_writeline(list, 1, QStringLiteral("curlay=%1").arg(d->curlay));
     auto block = [&](const char* word, const TLAYER& l) {
         draw_writeline(list, 1, QStringLiteral("object ") + QLatin1String(word));
         draw_writeprop(list, QStringLiteral("name"), 2, l.name);
-        draw_writeline(list, 2, QString::asprintf("state=%x", unsigned(l.state)));
+        draw_writeline(list, 2, QStringLiteral("state=%1").arg(unsigned(l.state), 0, 16));
         draw_writeline(list, 1, QStringLiteral("end"));
     };
     for (int i = 0; i < d->layers.count; ++i)

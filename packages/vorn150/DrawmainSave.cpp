@@ -1,39 +1,19 @@
 // CSV drawing file writer (.sfi records).
 #include "Draw_math.h"
 #include "Drawmain.h"
+#include "DrawmainFmt.h"
 #include "Util.h"
 #include "Utild.h"
 #include "UtildIni.h"
 
 #include <cmath>
-#include <cstdarg>
-#include <cstdio>
-#include <cstdlib>
 #include <numbers>
-#include <string>
 
 namespace {
 
 constexpr double kDeg = 180.0 / std::numbers::pi;
 
-// C formatting of numbers only; texts are joined outside so they never meet a '%'.
-QString cfmt(const char* fmt, ...)
-{
-    char buf[512];
-    va_list ap;
-    va_start(ap, fmt);
-    const int n = std::vsnprintf(buf, sizeof buf, fmt, ap);
-    va_end(ap);
-    if (n < 0)
-        return QString();
-    if (n < int(sizeof buf))
-        return QString::fromLatin1(buf, n);
-    std::string big(std::size_t(n) + 1, '\0');
-    va_start(ap, fmt);
-    std::vsnprintf(big.data(), big.size(), fmt, ap);
-    va_end(ap);
-    return QString::fromLatin1(big.data(), n);
-}
+using drawfmt::cfmt;
 
 // "%f" unless six decimals lose the value; then as many decimals as it takes, so that the
 // reader's 1 / value gives the scale back (1/300 written as 0.003333 came back as 300.03).
@@ -43,7 +23,7 @@ QString exactReal(double v)
         return QStringLiteral("0.000000");
     for (int prec = 6; prec <= 20; ++prec) {
         const QString s = cfmt("%.*f", prec, v);
-        if (std::strtod(s.toLatin1().constData(), nullptr) == v)
+        if (drawfmt::cstrtod(s) == v)
             return s;
     }
     return cfmt("%.17g", v);
