@@ -150,6 +150,15 @@ void PwFeedback::setFixedPoint(int n, QPointF p)
     lastFixed_ = n;
 }
 
+std::vector<QPointF> PwFeedback::rowPoints() const
+{
+    // Fixed points 1 .. the last number set, in order; numbers never set are skipped.
+    std::vector<QPointF> out;
+    for (auto it = fixed_.lower_bound(1); it != fixed_.end() && it->first <= lastFixed_; ++it)
+        out.push_back(it->second);
+    return out;
+}
+
 QPointF PwFeedback::fixedPoint(int n) const
 {
     auto it = fixed_.find(n);
@@ -346,8 +355,8 @@ void PwFeedback::drawRubber(QPainter& p, const PwView& v, QPointF cur, const QCo
         break;
     case 8: {
         QPolygonF row;
-        for (int i = 1; i <= lastFixed_; ++i)
-            row << v.toPixel(fixedPoint(i));
+        for (const QPointF& q : rowPoints())
+            row << v.toPixel(q);
         row << C;
         p.drawPolyline(row);
         break;
@@ -419,9 +428,7 @@ void PwFeedback::drawRubber(QPainter& p, const PwView& v, QPointF cur, const QCo
         break;
     }
     case 27: {
-        std::vector<QPointF> pts;
-        for (int i = 1; i <= lastFixed_; ++i)
-            pts.push_back(fixedPoint(i));
+        std::vector<QPointF> pts = rowPoints();
         pts.push_back(cur);
         p.drawPolyline(catmullPx(v, pts));
         break;
@@ -438,8 +445,8 @@ void PwFeedback::drawRubber(QPainter& p, const PwView& v, QPointF cur, const QCo
         break;
     }
     case 46: case 47: {
-        const int n = lastFixed_;
-        const QPointF c = fixedPoint(n);
+        const int n = std::min(lastFixed_, 360);  // more corners than this read as a circle anyway
+        const QPointF c = fixedPoint(lastFixed_);
         const double d = len(cur - c);
         if (n >= 3 && d > 0) {
             double r = d, a = angDeg(cur - c);

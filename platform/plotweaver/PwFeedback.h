@@ -49,6 +49,7 @@ public:
     int rubber() const { return rubber_; }
     QPointF fixedPoint(int n) const;
     int lastFixedNo() const { return lastFixed_; }
+    std::vector<QPointF> rowPoints() const;
     // Middle point of the arc the band shows for the cursor.
     bool rubberArcMid(QPointF cursor, QPointF& mid) const;
 

@@ -279,3 +279,26 @@ TEST(View, PanReusesThePictureAndMatchesAFullRedraw)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OverlayFixture, PointRowBandRunsThroughTheFixedPointsSet)
+{
+    pw.SetFixedPoint(1, 10, 10);
+    pw.SetFixedPoint(2, 10, 60);
+    pw.SetRubber(8);
+    moveTo(60, 60);
+    QImage img = screen();
+    EXPECT_TRUE(cyan(at(img, 10, 35)));
+    EXPECT_TRUE(cyan(at(img, 35, 60)));
+    EXPECT_FALSE(cyan(at(img, 35, 35)));
+    // A wild fixed-point number neither hangs the band nor invents points.
+    pw.SetFixedPoint(2000000000, 90, 90);
+    pw.SetRubber(8);
+    img = screen();
+    EXPECT_TRUE(cyan(at(img, 10, 35)));
+    pw.SetRubber(46);
+    screen();
+}
+
+}  // namespace
