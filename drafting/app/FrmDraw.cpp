@@ -9,6 +9,7 @@
 #include "mdlGlobal.h"
 #include "mdlManageCommand.h"
 
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -113,6 +114,29 @@ void FrmDraw::RenameTab(int index, const QString& name)
             mdlDrawingTable::DrawingTable()[size_t(index)].Name = name;
         Plotweaver[size_t(index)]->setObjectName(name);
     }
+}
+
+void FrmDraw::MoveTab(int from, int to)
+{
+    const int n = int(Plotweaver.size());
+    if (from < 0 || from >= n || to < 0 || to >= n || from == to)
+        return;
+    auto move = [&](auto& v) {
+        auto item = v[size_t(from)];
+        v.erase(v.begin() + from);
+        v.insert(v.begin() + to, item);
+    };
+    move(Plotweaver);
+    auto& table = mdlDrawingTable::DrawingTable();
+    if (table.size() == size_t(n))
+        move(table);
+    tags_.move(from, to);
+    const QSignalBlocker block(tabs_);
+    tabs_->moveTab(from, to);
+    for (int i = 0; i < n; ++i)
+        if (size_t(i) < table.size())
+            table[size_t(i)].Order = i + 1;
+    activate(tabs_->currentIndex());
 }
 
 bool FrmDraw::SetSelectTabName(const QString& name)

@@ -53,6 +53,8 @@ public:
     QString ControlTabTagInfo(int mode, const QString& tabName, const QString& text = {});
     int TabIndex(const QString& name) const;
     void RenameTab(int index, const QString& name);
+    // Moves a tab with its control and drawing-table entry.
+    void MoveTab(int from, int to);
 
 signals:
     void DrawingActivated(int index);

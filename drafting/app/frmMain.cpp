@@ -3,6 +3,7 @@
 #include "FrmDraw.h"
 #include "Plotweaver.h"
 #include "mdlGlobal.h"
+#include "mdlDrawingTabs.h"
 #include "mdlOptionStrip.h"
 #include "mdlDrawingTable.h"
 #include "mdlManageCommand.h"
@@ -183,18 +184,9 @@ bool frmMain::StartInitialize()
         }
     if (draw_->Plotweaver.empty())
         return false;
-    const auto& sys = mdlSystemFile::System();
-    const double scale = sys.Draws.isEmpty() ? 100 : sys.Draws.front().Scale;
-    for (::Plotweaver* pw : draw_->Plotweaver) {
-        PwDocument& doc = pw->Doc();
-        for (int i = 0; i < 256; ++i) {
-            const auto& l = sys.Layers[size_t(i)];
-            if (!l.Name.isEmpty())
-                doc.SetLayerNoInfo(i, l.Name, false, l.Show != 0, l.Edit != 0);
-        }
-        // An A3 sheet at the drawing scale; drawing units are millimetres.
-        pw->SetDrawArea(0, 0, 420 * scale, 297 * scale, scale);
-    }
+    mdlDrawingTabs::InitLayerNames();
+    for (::Plotweaver* pw : draw_->Plotweaver)
+        mdlDrawingTabs::InitDrawControl(pw, 0);
     // Drawings saved before open as they were left.
     for (int i = 0; i < draw_->count(); ++i) {
         const QString path = mdlManageFileIO::DrawingFilePath(i);

@@ -14,6 +14,8 @@
 #include "mdlMenuFile.h"
 #include "mdlManageFileIO.h"
 #include "mdlDrawingTable.h"
+#include "mdlDrawingTabs.h"
+#include <algorithm>
 #include <stdexcept>
 #include "Plotweaver.h"
 #include <QFileInfo>
@@ -264,6 +266,62 @@ TEST(DrawingTabs, TheDrawingTableFollowsTheTabs)
     ASSERT_TRUE(draw->RemoveDrawingTab(second));
     EXPECT_EQ(FindDrawingTab(second), -1);
     EXPECT_EQ(DrawingTable().size(), draw->Plotweaver.size());
+    mdlGlobal::ProgramReady() = false;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DrawingTabs, AddRenameReorderAndRemove)
+{
+    DataRoot root;
+    psys::MessageScript script;
+    CommandLine cmd;
+    cmd.MultipleInstance = true;
+    std::unique_ptr<frmMain> w(StartDraftingProgram(cmd, root.dir.path()));
+    ASSERT_NE(w, nullptr);
+    FrmDraw* draw = w->DrawForm();
+    const int before = draw->count();
+
+    // An elevation drawing takes the first free "立面図" number of the lowest floor.
+    short err = 0;
+    int index = -1;
+    ASSERT_TRUE(mdlDrawingTabs::AddDrawing(err, 1, index));
+    EXPECT_EQ(err, 0);
+    EXPECT_EQ(draw->count(), before + 1);
+    QStringList used;
+    for (const auto& d : mdlWorkFile::Current().Floors.front().Drawings)
+        used << d.Name;
+    const QString added = draw->name(index);
+    EXPECT_TRUE(added.startsWith("立面図"));
+    EXPECT_EQ(used.count(added), 1) << "registered once in the lowest floor";
+    EXPECT_EQ(mdlDrawingTable::GetCurrentDrawingName(), added);
+    EXPECT_EQ(mdlDrawingTable::CurrentDrawingKind(), 1);
+
+    EXPECT_FALSE(mdlDrawingTabs::AddDrawing(err, 7, index));
+    EXPECT_EQ(err, -1);
+    EXPECT_TRUE(shownWith(script, "追加に失敗しました", "図面追加エラー"));
+
+    EXPECT_FALSE(mdlDrawingTabs::RenameDrawing(added, draw->name(0))) << "a name another drawing uses";
+    ASSERT_TRUE(mdlDrawingTabs::RenameDrawing(added, "立面図X"));
+    EXPECT_EQ(mdlDrawingTable::FindDrawingTab("立面図X"), draw->TabIndex("立面図X"));
+
+    QStringList names;
+    draw->GetTabNames(names);
+    names.removeLast();
+    std::reverse(names.begin(), names.end());
+    ASSERT_TRUE(mdlDrawingTabs::ReorderDrawings(int(names.size()), names));
+    QStringList now;
+    draw->GetTabNames(now);
+    now.removeLast();
+    EXPECT_EQ(now, names);
+    for (int i = 0; i < draw->count(); ++i)
+        EXPECT_EQ(mdlDrawingTable::GetDrawingControl(i), draw->Plotweaver[size_t(i)]) << "table follows the tabs";
+
+    mdlDrawingTabs::RemoveDrawing("立面図X", QString(), false);
+    EXPECT_EQ(draw->count(), before);
+    EXPECT_EQ(mdlDrawingTable::FindDrawingTab("立面図X"), -1);
     mdlGlobal::ProgramReady() = false;
 }
 
