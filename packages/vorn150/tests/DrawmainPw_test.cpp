@@ -3,7 +3,11 @@
 #include "plotweaver/PwDocument.h"
 #include "plotweaver/PwFile.h"
 
+#include "UtildForm.h"
+
+#include <QApplication>
 #include <QFileInfo>
+#include <QTimer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -234,6 +238,26 @@ TEST_F(Push, SavesAPrintFrameOnlyWhenAPathIsGiven)
 
     EXPECT_EQ(draw_save_pw(nullptr, &pw, QString()), 0);
     EXPECT_EQ(draw_save_pw(&d, &pw, dir.filePath(QStringLiteral("no/dir/a.sfi"))), 0);
+}
+
+TEST_F(Push, CancelStopsTheTransferAndSavesNothing)
+{
+    QTemporaryDir dir;
+    for (int i = 0; i < 5; ++i) {
+        LINE l;
+        l.eX = 1 + i;
+        d.addline(l, elmLine);
+    }
+    d.update();
+    // The user closes the progress window as soon as it shows.
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<TFormCount*>(w); f && f->isVisible())
+                f->close();
+    });
+    EXPECT_EQ(draw_save_pw(&d, &pw, dir.filePath(QStringLiteral("a.sfi"))), 0);
+    EXPECT_LT(pw.liveCount(), 5);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("a.drf"))));
 }
 
 } // namespace
