@@ -83,7 +83,7 @@ bool TGridCalc::isbreak() const
 void TGridCalc::getsymbol()
 {
     sympos = pos;
-    symbol.clear();
+    symbol.resize(0);
     literal = false;
     if (pos >= text.size()) {
         symtype = stDelimiter;

@@ -44,7 +44,7 @@ bool ISOPERATOR(QChar c)
 
 TSymbolType dsymget(const QChar*& p, QString& dest, QChar /*quote*/)
 {
-    dest.clear();
+    dest.resize(0); // keeps the buffer for the next symbol
     TSymbolType kind = p->isNull() ? stDelimiter : stVariant;
     while (isBlank(*p))
         ++p;
