@@ -302,3 +302,28 @@ TEST_F(OverlayFixture, PointRowBandRunsThroughTheFixedPointsSet)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OverlayFixture, EveryBandTheCommandsUseShowsSomething)
+{
+    const int types[] = {1, 2, 4, 5, 6, 7, 8, 11, 13, 14, 15, 16, 17, 18, 19, 23, 24, 25, 27, 29, 33, 46, 47};
+    for (int t : types) {
+        pw.ResetRubber();
+        pw.SetFixedPoint(1, 30, 30);
+        pw.SetFixedPoint(2, 70, 30);
+        pw.SetFixedPoint(3, 70, 70);
+        if (t == 46 || t == 47)
+            pw.SetFixedPoint(5, 50, 50);
+        pw.SetRubber(t);
+        moveTo(40, 80);
+        const QImage img = screen();
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                n += cyan(img.pixelColor(x, y)) ? 1 : 0;
+        EXPECT_GT(n, 20) << "rubber type " << t;
+    }
+}
+
+}  // namespace
