@@ -258,6 +258,10 @@ TSymbol* TGridCalc::getvar(const QString& name, TSymbolType mask)
     }
     // The own table holds the built-ins: an index by folded name, kept up as it grows
     // (entries are only ever appended and keep their place).
+    if (symbols.size() < indexed) { // the table was emptied from outside
+        symIndex.clear();
+        indexed = 0;
+    }
     for (std::size_t i = indexed; i < symbols.size(); ++i)
         symIndex[symbols[i].name.toCaseFolded()].push_back(&symbols[i]);
     indexed = symbols.size();
