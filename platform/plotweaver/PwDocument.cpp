@@ -18,9 +18,15 @@ PwDocument::PwDocument(QObject* parent) : QObject(parent)
 
 PwDocument::~PwDocument() = default;
 
-int PwDocument::tenths(double v)
+int PwDocument::tenths(double v) const
 {
-    return std::isfinite(v) ? int(std::lround(v * 10.0)) : 0;
+    const double t = v * area_[4] * 10.0;
+    return std::isfinite(t) && std::fabs(t) < 2e9 ? int(std::lround(t)) : 0;
+}
+
+double PwDocument::fromTenths(int v) const
+{
+    return v / 10.0 / area_[4];
 }
 
 PwDocument::CurAttr& PwDocument::mutCur()

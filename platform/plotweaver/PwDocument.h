@@ -82,17 +82,19 @@ public:
     PW_PROP(int, TextArrowColor, text.arrowColor)
     PW_PROP(int, TextArrowLnType, text.arrowLnType)
     PW_PROP(int, TextArrowLnWidth, text.arrowLnWidth)
-    /// The whole-number sizes are tenths of the real ones (TextHeight 25 = TextHeight2 2.5).
+    /// The real sizes (…2) are drawing units; the whole-number ones are tenths of a millimetre
+    /// on paper, through the draw-area scale: at 1/100 (scale 0.01) TextHeight 25 is
+    /// TextHeight2 250.
     int TextHeight() const { return tenths(cur_.text.height2); }
-    void TextHeight(int v) { mutCur().text.height2 = v / 10.0; }
+    void TextHeight(int v) { mutCur().text.height2 = fromTenths(v); }
     int TextWidth() const { return tenths(cur_.text.width2); }
-    void TextWidth(int v) { mutCur().text.width2 = v / 10.0; }
+    void TextWidth(int v) { mutCur().text.width2 = fromTenths(v); }
     int TextPitch() const { return tenths(cur_.text.pitch2); }
-    void TextPitch(int v) { mutCur().text.pitch2 = v / 10.0; }
+    void TextPitch(int v) { mutCur().text.pitch2 = fromTenths(v); }
     int TextLinePitch() const { return tenths(cur_.text.linePitch2); }
-    void TextLinePitch(int v) { mutCur().text.linePitch2 = v / 10.0; }
+    void TextLinePitch(int v) { mutCur().text.linePitch2 = fromTenths(v); }
     int TextFrameSize() const { return tenths(cur_.text.frameSize2); }
-    void TextFrameSize(int v) { mutCur().text.frameSize2 = v / 10.0; }
+    void TextFrameSize(int v) { mutCur().text.frameSize2 = fromTenths(v); }
     float TextArrowSize() const { return float(cur_.text.arrowSize2); }
     void TextArrowSize(float v) { mutCur().text.arrowSize2 = v; }
 
@@ -129,19 +131,19 @@ public:
     PW_PROP(bool, DimSlineE, dim.slineE)
     PW_PROP(double, DimAngle, dim.angle)
     int DimTextHeight() const { return tenths(cur_.dim.textHeight2); }
-    void DimTextHeight(int v) { mutCur().dim.textHeight2 = v / 10.0; }
+    void DimTextHeight(int v) { mutCur().dim.textHeight2 = fromTenths(v); }
     int DimTextWidth() const { return tenths(cur_.dim.textWidth2); }
-    void DimTextWidth(int v) { mutCur().dim.textWidth2 = v / 10.0; }
+    void DimTextWidth(int v) { mutCur().dim.textWidth2 = fromTenths(v); }
     int DimTextPitch() const { return tenths(cur_.dim.textPitch2); }
-    void DimTextPitch(int v) { mutCur().dim.textPitch2 = v / 10.0; }
+    void DimTextPitch(int v) { mutCur().dim.textPitch2 = fromTenths(v); }
     int DimTextDist() const { return tenths(cur_.dim.textDist2); }
-    void DimTextDist(int v) { mutCur().dim.textDist2 = v / 10.0; }
+    void DimTextDist(int v) { mutCur().dim.textDist2 = fromTenths(v); }
     int DimArrowSize() const { return tenths(cur_.dim.arrowSize2); }
-    void DimArrowSize(int v) { mutCur().dim.arrowSize2 = v / 10.0; }
+    void DimArrowSize(int v) { mutCur().dim.arrowSize2 = fromTenths(v); }
     int DimSlineDist() const { return tenths(cur_.dim.slineDist2); }
-    void DimSlineDist(int v) { mutCur().dim.slineDist2 = v / 10.0; }
+    void DimSlineDist(int v) { mutCur().dim.slineDist2 = fromTenths(v); }
     int DimSlineOver() const { return tenths(cur_.dim.slineOver2); }
-    void DimSlineOver(int v) { mutCur().dim.slineOver2 = v / 10.0; }
+    void DimSlineOver(int v) { mutCur().dim.slineOver2 = fromTenths(v); }
 
     // ---- palette and line types ----
     int64_t PaletteColor(int i) const;
@@ -414,7 +416,8 @@ private:
         double angleX = 0, angleY = 90;
         int size = 1;
     };
-    static int tenths(double v);
+    int tenths(double v) const;
+    double fromTenths(int v) const;
     CurAttr& mutCur();
     pw::Elm newElm(int type);
     int addElm(pw::Elm&& e);

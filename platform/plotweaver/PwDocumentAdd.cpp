@@ -162,10 +162,11 @@ int PwDocument::AddDistributeString(double dX1, double dY1, double dX2, double d
     const int n = int(cStr.size());
     t->angle = angOf(dX2 - dX1, dY2 - dY1);
     t->position = 0;
+    t->pitch2 = 0;
     if (n > 1)
-        t->pitch2 = (len - n * t->width2) / (n - 1);
+        t->pitch2 = (len - geo::lineWidth(cStr, *t)) / (n - 1);
     else
-        t->width2 = len;
+        t->width2 = geo::halfWidth(cStr.at(0)) ? 2 * len : len;
     Extra& x = e.exMut();
     x.text = cStr;
     x.textAttr = t;

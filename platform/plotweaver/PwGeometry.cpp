@@ -193,6 +193,21 @@ bool wellFormed(const Elm& e)
     return true;
 }
 
+bool halfWidth(QChar c)
+{
+    // The characters code page 932 holds in one byte: ASCII and half-width katakana.
+    const char16_t u = c.unicode();
+    return u < 0x80 || (u >= 0xFF61 && u <= 0xFF9F);
+}
+
+double lineWidth(const QString& s, const TextAttr& t)
+{
+    double w = 0;
+    for (QChar c : s)
+        w += halfWidth(c) ? t.width2 / 2 : t.width2;
+    return w + std::max<qsizetype>(0, s.size() - 1) * t.pitch2;
+}
+
 void textBoxes(const Elm& e, std::vector<Path>& out)
 {
     if (e.g.size() < 2)
@@ -205,17 +220,14 @@ void textBoxes(const Elm& e, std::vector<Path>& out)
     s.replace(QLatin1Char('\n'), QLatin1Char('\r'));
     const QStringList lines = s.split(QLatin1Char('\r'));
     const double h = t.height2, gap = t.linePitch2;
-    double w = 0;
-    for (const QString& l : lines)
-        w = std::max(w, l.size() * t.width2 + std::max<qsizetype>(0, l.size() - 1) * t.pitch2);
-    const double H = lines.size() * h + (lines.size() - 1) * gap;
     const int pos = std::clamp(t.position, 0, 8);
-    const double ox = -w * (pos % 3) / 2.0, oy = -H * (pos / 3) / 2.0;
     const double c = std::cos(rad(t.angle)), sn = std::sin(rad(t.angle));
     auto put = [&](double x, double y) -> P { return {ax + x * c - y * sn, ay + x * sn + y * c}; };
+    // Line 1 stands at the anchor; each later line one height and one line pitch further
+    // down, every line placed by the base-point code against its own box.
     for (int i = 0; i < lines.size(); ++i) {
-        const double lw = lines[i].size() * t.width2 + std::max<qsizetype>(0, lines[i].size() - 1) * t.pitch2;
-        const double top = oy + H - i * (h + gap), bot = top - h;
+        const double lw = lineWidth(lines[i], t);
+        const double ox = -lw * (pos % 3) / 2.0, bot = -h * (pos / 3) / 2.0 - i * (h + gap), top = bot + h;
         out.push_back({put(ox, bot), put(ox + lw, bot), put(ox + lw, top), put(ox, top), put(ox, bot)});
     }
 }

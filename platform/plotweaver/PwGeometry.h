@@ -29,6 +29,10 @@ bool wellFormed(const Elm& e);
 Box bbox(const Elm& e);
 // The drawn shape as polylines; curves are cut into short straight pieces.
 void flatten(const Elm& e, std::vector<Path>& out);
+// Width of one line of text: full-width characters one character width, half-width ones
+// half of it, and the pitch between characters.
+double lineWidth(const QString& s, const TextAttr& t);
+bool halfWidth(QChar c);
 // Outline points of a string or text (the four corners of each line's box).
 void textBoxes(const Elm& e, std::vector<Path>& out);
 

@@ -154,6 +154,25 @@ TEST(PwStore, SetElmAttrTakesLineAndTextAttributes)
     EXPECT_FALSE(pw.SetElmAttr(12345));
 }
 
+// The whole-number sizes are paper tenths of a millimetre, the real ones drawing units.
+TEST(PwStore, TextSizesFollowTheDrawingScale)
+{
+    PwDocument pw;
+    ASSERT_TRUE(pw.SetDrawArea(0, 0, 420, 297, 0.01));  // 1/100
+    pw.TextHeight(25);
+    EXPECT_DOUBLE_EQ(pw.TextHeight2(), 250);
+    pw.DimTextWidth2(300);
+    EXPECT_EQ(pw.DimTextWidth(), 30);
+    pw.TextWidth2(250);
+    pw.TextPitch2(0);
+    const int t = pw.AddString(1, {0}, {0}, QStringLiteral("管A"));
+    double x1, y1, x2, y2;
+    ASSERT_TRUE(pw.ElementByNo(t).GetArea(x1, y1, x2, y2));
+    EXPECT_NEAR(x2 - x1, 250 + 125, 1e-9);
+    EXPECT_NEAR(y2 - y1, 250, 1e-9);
+    EXPECT_FALSE(pw.SetDrawArea(0, 0, 420, 297, 0));  // no scale: refused
+}
+
 TEST(PwStore, LayersByNumberAndName)
 {
     PwDocument pw;
@@ -415,7 +434,7 @@ TEST(PwStore, StringsTextsAndLeaders)
     ASSERT_TRUE(pw.ElementByNo(l).GetArea(ax1, ay1, ax2, ay2));  // the text's box only
     EXPECT_NEAR(ax1, 10, 1e-9);
     EXPECT_NEAR(ay1, 5, 1e-9);
-    EXPECT_NEAR(ax2, 10 + 4 * 2, 1e-9);
+    EXPECT_NEAR(ax2, 10 + 2 + 3 * 1, 1e-9);  // φ full width, the digits half
     ASSERT_TRUE(pw.ElementByNo(l).GetExtent(ax1, ay1, ax2, ay2));  // the leader too
     EXPECT_NEAR(ax1, 0, 1e-9);
     EXPECT_NEAR(ay1, 0, 1e-9);
