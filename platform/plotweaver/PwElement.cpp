@@ -50,8 +50,9 @@ int PwElement::ElmNo() const
 
 bool PwElement::Visible() const
 {
+    // Group records and part definitions are never drawn.
     const Elm* e = rec();
-    return e && e->visible;
+    return e && e->visible && e->type != kGroupRec && e->type != kPartDef;
 }
 
 void PwElement::Visible(bool b)

@@ -282,6 +282,7 @@ TEST(PwStore, GroupRecordComesWithTheFirstMemberAndGoesWithTheLast)
     PwElement rec = pw.GroupRecordElement(QStringLiteral("G1"));
     ASSERT_EQ(rec.Type(), 16);
     EXPECT_LT(rec.ElmNo(), a);
+    EXPECT_FALSE(rec.Visible());  // a record is never drawn
     EXPECT_EQ(rec.GetGroup(), QStringLiteral("G1"));
     EXPECT_EQ(rec.GetGroupData(), QStringLiteral("G1"));
     EXPECT_EQ(pw.ElementByNo(a).GetGroup(), QStringLiteral("G1"));
