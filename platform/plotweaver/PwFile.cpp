@@ -26,33 +26,44 @@ void setError(QString* error, const QString& text)
 
 // ------------------------------------------------------------------ drawing user area
 
-// The document shows its own user area (bytes and recorded string lengths) only in its dump.
-pw::UserArea docAreaOf(const PwDocument& doc)
+// The document shows its own user area (bytes and recorded string lengths) only in its dump,
+// which costs a pass over every element; an accessor, once the document has one, is used instead.
+template <typename Doc>
+pw::UserArea docAreaOf(const Doc& doc)
 {
-    pw::UserArea a;
-    if (doc.GetUserAreaSize() == 0)
-        return a;
-    const QString d = doc.dump();
-    qsizetype at = d.indexOf(QLatin1String("\ndrawing"));
-    if (at < 0)
-        return a;
-    at += 8;
-    const qsizetype end = d.indexOf(QLatin1Char('\n'), at);
-    const QStringList parts = d.mid(at, end - at).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (const QString& p : parts) {
-        if (p.startsWith(QLatin1String("ua="))) {
-            const QByteArray b = QByteArray::fromHex(p.mid(3).toLatin1());
-            a.bytes.assign(b.begin(), b.end());
-        } else if (p.startsWith(QLatin1Char('s'))) {
-            const qsizetype c = p.indexOf(QLatin1Char(':'));
-            a.strs.emplace_back(p.mid(1, c - 1).toInt(), p.mid(c + 1).toInt());
+    if constexpr (requires { doc.userArea(); }) {
+        return doc.userArea();
+    } else {
+        pw::UserArea a;
+        if (doc.GetUserAreaSize() == 0)
+            return a;
+        const QString d = doc.dump();
+        qsizetype at = d.indexOf(QLatin1String("\ndrawing"));
+        if (at < 0)
+            return a;
+        at += 8;
+        const qsizetype end = d.indexOf(QLatin1Char('\n'), at);
+        const QStringList parts = d.mid(at, end - at).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (const QString& p : parts) {
+            if (p.startsWith(QLatin1String("ua="))) {
+                const QByteArray b = QByteArray::fromHex(p.mid(3).toLatin1());
+                a.bytes.assign(b.begin(), b.end());
+            } else if (p.startsWith(QLatin1Char('s'))) {
+                const qsizetype c = p.indexOf(QLatin1Char(':'));
+                a.strs.emplace_back(p.mid(1, c - 1).toInt(), p.mid(c + 1).toInt());
+            }
         }
+        return a;
     }
-    return a;
 }
 
-void setDocArea(PwDocument& doc, const pw::UserArea& a)
+template <typename Doc>
+void setDocArea(Doc& doc, const pw::UserArea& a)
 {
+    if constexpr (requires { doc.setUserArea(a); }) {
+        doc.setUserArea(a);
+        return;
+    }
     doc.ClearUserArea();
     const int n = int(a.bytes.size());
     auto pair = [&](int i) { return int(int16_t(uint16_t(a.bytes[size_t(i)] | a.bytes[size_t(i + 1)] << 8))); };
@@ -145,10 +156,11 @@ struct KeepCurrent {
 };
 
 // The document has no member that puts a whole record in: a placeholder point takes the next
-// number and is then turned into the record.
-int placeholder(PwDocument& doc)
+// number and is then turned into the record. Placeholders stand apart, as the spatial index
+// slows to a crawl finding one among many at the same place.
+int placeholder(PwDocument& doc, int i)
 {
-    return doc.AddPoint(0, 0);
+    return doc.AddPoint(double(i), -1e6);
 }
 
 bool turnInto(PwDocument& doc, int no, pw::Elm&& e, double zShift)
@@ -176,7 +188,7 @@ void addElements(PwDocument& doc, std::vector<pw::Elm>&& elms)
     std::vector<int> made;
     made.reserve(size_t(nSlots));
     for (int i = 0; i < nSlots; ++i) {
-        const int no = placeholder(doc);
+        const int no = placeholder(doc, i);
         if (no <= 0)
             break;
         made.push_back(no);
