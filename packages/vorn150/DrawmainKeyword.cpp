@@ -89,6 +89,27 @@ void propertyText(QString& v, int type)
         v = v == u"true" ? QStringLiteral("1") : QString();
 }
 
+// Name and text of every property of a class's default element, by property index; built
+// once per type word.
+const QVector<QPair<QString, QString>>& defaultsOf(std::uint32_t type)
+{
+    static QHash<std::uint32_t, QVector<QPair<QString, QString>>> cache;
+    auto it = cache.constFind(type);
+    if (it != cache.constEnd())
+        return *it;
+    QVector<QPair<QString, QString>> v;
+    if (const std::unique_ptr<ELMATTR> p = prototypeOf(type)) {
+        const int n = p->GetPropertyCount();
+        for (int i = 0; i < n; ++i) {
+            const TPropertyInfo info = p->GetPropertyInfo(i);
+            QString t = p->getdata(info);
+            propertyText(t, info.type);
+            v.append({info.name, t});
+        }
+    }
+    return *cache.insert(type, v);
+}
+
 int readBlock(ReadContext& ctx, PART* T, const QStringList& list, int& index, std::uint32_t K);
 
 template <class E>
@@ -102,28 +123,14 @@ void mapNumbers(ReadContext& ctx, PART* T, E& e)
 
 int readBlock(ReadContext& ctx, PART* T, const QStringList& list, int& index, std::uint32_t K)
 {
-    LINE line;
-    ARC arc;
-    POLYLINE poly;
-    PART part;
-    TEXTBOX text;
+    // Only the prototype of this block's kind is built: the others would go unused.
+    const bool elementKind = K == elmLine || K == elmCurve || K == elmPolyline || K == elmArc || K == elmPart ||
+                             K == elmImage || K == elmInput || K == elmText;
+    const std::unique_ptr<ELMATTR> own = elementKind ? prototypeOf(K) : nullptr;
+    ELMATTR* const e = own.get();
     TLAYER layer;
     QString groupName;
     int groupState = 7;
-
-    auto proto = [&]() -> ELMATTR* {
-        switch (K) {
-        case elmLine: return &line;
-        case elmCurve:
-        case elmPolyline: return &poly;
-        case elmArc: return &arc;
-        case elmPart:
-        case elmImage: return &part;
-        case elmInput:
-        case elmText: return &text;
-        default: return nullptr;
-        }
-    };
 
     while (index < list.size()) {
         const QString s = trimCtl(list[index]);
@@ -133,7 +140,7 @@ int readBlock(ReadContext& ctx, PART* T, const QStringList& list, int& index, st
         if (w0.compare(QLatin1String("object"), Qt::CaseInsensitive) == 0) {
             const std::uint32_t kc = kindOf(Utild::d_col(s, 1, u' ', QString()));
             ++index;
-            readBlock(ctx, K == elmPart ? &part : T, list, index, kc);
+            readBlock(ctx, K == elmPart ? static_cast<PART*>(e) : T, list, index, kc);
             ++index;
             continue;
         }
@@ -142,7 +149,7 @@ int readBlock(ReadContext& ctx, PART* T, const QStringList& list, int& index, st
         const QString key = eq < 0 ? s : s.left(eq);
         QString value = eq < 0 ? QString() : s.mid(eq + 1);
         draw_readvalue(T, list, index, value);
-        if (ELMATTR* e = proto()) {
+        if (e) {
             e->種類 = K;
             e->setdata(key, value);
         } else if (K == kindLayer || K == kindGroup) {
@@ -181,14 +188,39 @@ int readBlock(ReadContext& ctx, PART* T, const QStringList& list, int& index, st
     if (!T)
         return 0;
     switch (K) {
-    case elmLine: mapNumbers(ctx, T, line); T->addline(line, elmLine); break;
+    case elmLine: {
+        auto& x = static_cast<LINE&>(*e);
+        mapNumbers(ctx, T, x);
+        T->addline(x, elmLine);
+        break;
+    }
     case elmCurve:
-    case elmPolyline: mapNumbers(ctx, T, poly); T->addpolyline(poly, TElmType(K)); break;
-    case elmArc: mapNumbers(ctx, T, arc); T->addarc(arc, elmArc); break;
+    case elmPolyline: {
+        auto& x = static_cast<POLYLINE&>(*e);
+        mapNumbers(ctx, T, x);
+        T->addpolyline(x, TElmType(K));
+        break;
+    }
+    case elmArc: {
+        auto& x = static_cast<ARC&>(*e);
+        mapNumbers(ctx, T, x);
+        T->addarc(x, elmArc);
+        break;
+    }
     case elmPart:
-    case elmImage: mapNumbers(ctx, T, part); T->addpart(part, TElmType(K)); break;
+    case elmImage: {
+        auto& x = static_cast<PART&>(*e);
+        mapNumbers(ctx, T, x);
+        T->addpart(x, TElmType(K));
+        break;
+    }
     case elmInput:
-    case elmText: mapNumbers(ctx, T, text); T->addtext(text, TElmType(K)); break;
+    case elmText: {
+        auto& x = static_cast<TEXTBOX&>(*e);
+        mapNumbers(ctx, T, x);
+        T->addtext(x, TElmType(K));
+        break;
+    }
     case kindLayer:
         if (ctx.layerTarget && ctx.layerTarget != T)
             break;
@@ -247,7 +279,6 @@ int draw_writeelm(ELMATTR* e, QStringList& list, int depth)
         return 1;
     draw_writeline(list, depth, QStringLiteral("object ") + e->getdata(QStringLiteral("種類")));
     draw_writeline(list, depth + 1, QStringLiteral("idx=") + QString::number(std::uint32_t(e->elno)));
-    const std::unique_ptr<ELMATTR> def = prototypeOf(e->種類);
     const int n = e->GetPropertyCount();
     for (int i = 1; i < n; ++i) {
         const TPropertyInfo info = e->GetPropertyInfo(i);
@@ -261,14 +292,10 @@ int draw_writeelm(ELMATTR* e, QStringList& list, int depth)
             }
             // A zero that is not the class default is written too, or it would come back
             // as the default (a thickness 0 as 1).
-            if (!def)
+            const QVector<QPair<QString, QString>>& def = defaultsOf(e->種類);
+            if (i >= def.size() || def[i].first != info.name)
                 continue;
-            const TPropertyInfo dinfo = def->GetPropertyInfo(i);
-            if (dinfo.isend() || dinfo.name != info.name)
-                continue;
-            QString dv = def->getdata(dinfo);
-            propertyText(dv, dinfo.type);
-            if (dv != v)
+            if (def[i].second != v)
                 draw_writeline(list, depth + 1, info.name + u'=' + (v.isEmpty() ? QStringLiteral("0") : v));
             continue;
         }
