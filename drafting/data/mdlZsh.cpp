@@ -469,38 +469,36 @@ bool SelectGroupElementsByType(const QString& groupName, int& count, short add, 
     return true;
 }
 
-bool DecomposePartCopy(PwDocument* pw, int elmNo, int& count, Vi& elmNos, bool copyFirst)
+namespace {
+// Breaks an element with the given operation and lists what it left, newest first.
+template <typename Decompose>
+bool decomposeCopy(PwDocument* d, int elmNo, int& count, Vi& elmNos, bool copyFirst, bool nestParts, Decompose op)
 {
-    PwDocument* d = use(pw);
     if (!d)
         return false;
     if (copyFirst && !copyInPlace(d, elmNo))
         return false;
     const int last = d->lastElmNo();
-    if (!d->PartDecomp(elmNo))
+    if (!op(d, elmNo))
         return false;
     Vi out;
-    collectNewer(d, last, out, true);
+    collectNewer(d, last, out, nestParts);
     elmNos = out;
     count = int(out.size());
     return true;
 }
+}  // namespace
+
+bool DecomposePartCopy(PwDocument* pw, int elmNo, int& count, Vi& elmNos, bool copyFirst)
+{
+    return decomposeCopy(use(pw), elmNo, count, elmNos, copyFirst, true,
+                         [](PwDocument* d, int n) { return d->PartDecomp(n); });
+}
 
 bool DecomposeHatchCopy(PwDocument* pw, int elmNo, int& count, Vi& elmNos, bool copyFirst)
 {
-    PwDocument* d = use(pw);
-    if (!d)
-        return false;
-    if (copyFirst && !copyInPlace(d, elmNo))
-        return false;
-    const int last = d->lastElmNo();
-    if (!d->HatchDecomp(elmNo, false, false, 0.0, 0))
-        return false;
-    Vi out;
-    collectNewer(d, last, out, false);
-    elmNos = out;
-    count = int(out.size());
-    return true;
+    return decomposeCopy(use(pw), elmNo, count, elmNos, copyFirst, false,
+                         [](PwDocument* d, int n) { return d->HatchDecomp(n, false, false, 0.0, 0); });
 }
 
 bool ExplodeLineTypeElement(PwDocument* pw, int elmNo, int mode, int& count, Vi& elmNos, bool copyFirst)

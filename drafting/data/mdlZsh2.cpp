@@ -15,6 +15,15 @@ using Vd = std::vector<double>;
 
 PwDocument* use(PwDocument* pw) { return pw ? pw : mdlGlobal::ActiveDocument(); }
 
+// The element whose user area a routine works on; invalid for a number of 0 or less.
+PwElement elementOf(PwDocument* pw, int elmNo)
+{
+    PwDocument* d = use(pw);
+    if (!d || elmNo <= 0)
+        return PwElement();
+    return d->ElementByNo(elmNo);
+}
+
 struct AttrGuard {
     PwDocument* d;
     explicit AttrGuard(PwDocument* doc) : d(doc) { d->PushAttr(); }
@@ -81,10 +90,7 @@ DimensionAttrRecord& DimSettings()
 
 bool WriteDimensionUserArea(int elmNo, const DimensionAttrRecord& rec, PwDocument* pw)
 {
-    PwDocument* d = use(pw);
-    if (!d || elmNo <= 0)
-        return false;
-    PwElement e = d->ElementByNo(elmNo);
+    PwElement e = elementOf(pw, elmNo);
     if (!e.IsValid())
         return false;
     e.SetUserAreaInt(0, rec.LeadingZeroSup);
@@ -98,10 +104,7 @@ bool WriteDimensionUserArea(int elmNo, const DimensionAttrRecord& rec, PwDocumen
 
 bool ReadDimensionUserArea(int elmNo, DimensionAttrRecord& rec, PwDocument* pw)
 {
-    PwDocument* d = use(pw);
-    if (!d || elmNo <= 0)
-        return false;
-    PwElement e = d->ElementByNo(elmNo);
+    PwElement e = elementOf(pw, elmNo);
     if (!e.IsValid())
         return false;
     const int lz = e.GetUserAreaInt(0), unit = e.GetUserAreaInt(2), shown = e.GetUserAreaInt(4);
@@ -118,10 +121,7 @@ bool ReadDimensionUserArea(int elmNo, DimensionAttrRecord& rec, PwDocument* pw)
 
 bool WriteHatchUserArea(int elmNo, const QString& patternName, double angle, double scale, PwDocument* pw)
 {
-    PwDocument* d = use(pw);
-    if (!d || elmNo <= 0)
-        return false;
-    PwElement e = d->ElementByNo(elmNo);
+    PwElement e = elementOf(pw, elmNo);
     if (!e.IsValid())
         return false;
     const int n = int(patternName.size());
@@ -131,10 +131,7 @@ bool WriteHatchUserArea(int elmNo, const QString& patternName, double angle, dou
 
 bool ReadHatchUserArea(int elmNo, QString& patternName, double& angle, double& scale, PwDocument* pw)
 {
-    PwDocument* d = use(pw);
-    if (!d || elmNo <= 0)
-        return false;
-    PwElement e = d->ElementByNo(elmNo);
+    PwElement e = elementOf(pw, elmNo);
     if (!e.IsValid())
         return false;
     patternName = e.GetUserAreaStr(0);

@@ -2,6 +2,7 @@
 // Walks a special element's record in its record element's user area: each value advances
 // the offset by its stored size (2, 4, 8, and 2n + 1 for a text of n units). A refused write
 // stops the cursor, so nothing is reported written that was not.
+#include "PwDocument.h"
 #include "PwElement.h"
 
 #include <QString>
@@ -48,3 +49,11 @@ private:
     PwElement e_;
     int at_;
 };
+
+// The record element of a named group; invalid for an empty name, a missing drawing or group.
+inline PwElement RecordElementOf(PwDocument* pw, const QString& groupName)
+{
+    if (!pw || groupName.isEmpty())
+        return PwElement();
+    return pw->GroupRecordElement(groupName);
+}

@@ -29,9 +29,7 @@ double NormalizeRecordAngle(double a)
 
 bool ReadPartRecord(PwDocument* pw, const QString& groupName, short& code, PartRecord& rec)
 {
-    if (!pw || groupName.isEmpty())
-        return false;
-    PwElement e = pw->GroupRecordElement(groupName);
+    PwElement e = RecordElementOf(pw, groupName);
     if (!e.IsValid())
         return false;
     RecordReader r(e);
@@ -92,9 +90,7 @@ bool ReadPartRecord(PwDocument* pw, const QString& groupName, short& code, PartR
 
 bool WritePartRecord(PwDocument* pw, const QString& groupName, short code, PartRecord& rec)
 {
-    if (!pw || groupName.isEmpty())
-        return false;
-    PwElement e = pw->GroupRecordElement(groupName);
+    PwElement e = RecordElementOf(pw, groupName);
     const bool sewer = IsSewerPartClass(code);
     if (!e.IsValid() || (!sewer && !IsWaterPartClass(code)))
         return false;
@@ -116,9 +112,7 @@ bool WritePartRecord(PwDocument* pw, const QString& groupName, short code, PartR
 
 bool ReadRiserRecord(PwDocument* pw, const QString& groupName, short& code, RiserRecord& rec)
 {
-    if (!pw || groupName.isEmpty())
-        return false;
-    PwElement e = pw->GroupRecordElement(groupName);
+    PwElement e = RecordElementOf(pw, groupName);
     if (!e.IsValid())
         return false;
     RecordReader r(e);
@@ -178,9 +172,7 @@ bool ReadRiserRecord(PwDocument* pw, const QString& groupName, short& code, Rise
 
 bool WriteRiserRecord(PwDocument* pw, const QString& groupName, short code, RiserRecord& rec)
 {
-    if (!pw || groupName.isEmpty())
-        return false;
-    PwElement e = pw->GroupRecordElement(groupName);
+    PwElement e = RecordElementOf(pw, groupName);
     if (!e.IsValid() || rec.Entries.size() > kMaxEntries)
         return false;
     RecordWriter w(e);

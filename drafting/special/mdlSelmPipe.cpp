@@ -50,9 +50,7 @@ double PipeGeometryLength(short code, const PipeRecord& rec)
 
 bool ReadPipeRecord(PwDocument* pw, const QString& groupName, short& code, PipeRecord& rec)
 {
-    if (!pw || groupName.isEmpty())
-        return false;
-    PwElement e = pw->GroupRecordElement(groupName);
+    PwElement e = RecordElementOf(pw, groupName);
     if (!e.IsValid())
         return false;
     RecordReader r(e);
@@ -128,9 +126,7 @@ bool ReadPipeRecord(PwDocument* pw, const QString& groupName, short& code, PipeR
 
 bool WritePipeRecord(PwDocument* pw, const QString& groupName, short code, PipeRecord& rec)
 {
-    if (!pw || groupName.isEmpty())
-        return false;
-    PwElement e = pw->GroupRecordElement(groupName);
+    PwElement e = RecordElementOf(pw, groupName);
     const bool sewer = IsSewerPipeClass(code);
     if (!e.IsValid() || (!sewer && !IsWaterPipeClass(code)))
         return false;
