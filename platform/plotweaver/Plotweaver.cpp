@@ -476,12 +476,9 @@ void Plotweaver::ZoomFit()
 
 void Plotweaver::ReDraw()
 {
-    dirty_ = true;
-    if (drawLock_)
-        return;
-    // Drawn into the cached picture first and shown in one piece, so a redraw never flickers.
-    ensureCache();
-    update();
+    // The picture is made again at the next paint, into the cache first and shown in one piece,
+    // so a redraw never flickers; hidden work controls make none at all.
+    invalidate();
 }
 
 void Plotweaver::DrawLock(bool b)
