@@ -1,8 +1,13 @@
 #include "GridlibCalc.h"
 
+#include "ExgridCalc.h"
 #include "GridlibSheet.h"
 #include "Gridlib.h"
 #include "Utild.h"
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -30,7 +35,11 @@ Marks marksOf(const TCalcGrid* g, int c, int r)
     return m;
 }
 
-QString fmt3(long double v) { return Utild::FormatFloat(QStringLiteral("0.000"), double(v)); }
+QString fmt3(long double v)
+{
+    // FormatFloat drops the decimals of a zero
+    return v == 0 ? QStringLiteral("0.000") : Utild::FormatFloat(QStringLiteral("0.000"), double(v));
+}
 
 // Text of another column of the same row; "0" when the column is outside or the cell empty.
 QString columnText(const TCalcGrid* g, int k, int r)
@@ -49,8 +58,178 @@ int headerIndex(const TCalcGrid* g, const QString& name)
     return -1;
 }
 
+
+// The sheet as the formulas of a pass see it: every change made through it is counted, so the
+// pass's column sums know when a formula changed the sheet under them. A sheet grid stays a
+// sheet grid (derived from its view), so rows copied from it keep their formats and formulas.
+class PassGrid : public TExGridCalc {
+public:
+    explicit PassGrid(TCalcGrid* s)
+        : TExGridCalc(dynamic_cast<TExGridCalc*>(s) ? static_cast<TExGridCalc*>(s)->sheet() : nullptr),
+          other(dynamic_cast<TExGridCalc*>(s) ? nullptr : s)
+    {
+    }
+    // Whether this view still stands for the sheet (an address may be reused by another sheet).
+    bool standsFor(TCalcGrid* s) const
+    {
+        const auto* v = dynamic_cast<TExGridCalc*>(s);
+        return v ? !other && v->sheet() == sheet() : other == s;
+    }
+    unsigned long long writes = 0;
+
+    int ColCount() const override { return other ? other->ColCount() : TExGridCalc::ColCount(); }
+    int RowCount() const override { return other ? other->RowCount() : TExGridCalc::RowCount(); }
+    void SetSize(int c, int r) override
+    {
+        ++writes;
+        other ? other->SetSize(c, r) : TExGridCalc::SetSize(c, r);
+    }
+    QString Cell(int c, int r) const override { return other ? other->Cell(c, r) : TExGridCalc::Cell(c, r); }
+    void SetCell(int c, int r, const QString& t) override
+    {
+        ++writes;
+        other ? other->SetCell(c, r, t) : TExGridCalc::SetCell(c, r, t);
+    }
+    QString FormCell(int c, int r) const override
+    {
+        return other ? other->FormCell(c, r) : TExGridCalc::FormCell(c, r);
+    }
+    void SetFormCell(int c, int r, const QString& t) override
+    {
+        ++writes;
+        other ? other->SetFormCell(c, r, t) : TExGridCalc::SetFormCell(c, r, t);
+    }
+    QString Title() const override { return other ? other->Title() : TExGridCalc::Title(); }
+    void SetTitle(const QString& t) override { other ? other->SetTitle(t) : TExGridCalc::SetTitle(t); }
+    int Index() const override { return other ? other->Index() : TExGridCalc::Index(); }
+    int ColWidth(int c) const override { return other ? other->ColWidth(c) : TExGridCalc::ColWidth(c); }
+    void SetColWidth(int c, int w) override { other ? other->SetColWidth(c, w) : TExGridCalc::SetColWidth(c, w); }
+    int RowHeight(int r) const override { return other ? other->RowHeight(r) : TExGridCalc::RowHeight(r); }
+    void SetRowHeight(int r, int h) override
+    {
+        other ? other->SetRowHeight(r, h) : TExGridCalc::SetRowHeight(r, h);
+    }
+    void Select(int l, int t, int r, int b) override
+    {
+        other ? other->Select(l, t, r, b) : TExGridCalc::Select(l, t, r, b);
+    }
+    void RowInsert(int r, int n) override
+    {
+        ++writes;
+        other ? other->RowInsert(r, n) : TExGridCalc::RowInsert(r, n);
+    }
+    void RowDelete(int r, int n) override
+    {
+        ++writes;
+        other ? other->RowDelete(r, n) : TExGridCalc::RowDelete(r, n);
+    }
+    void RowSet(int y, const TCalcGrid* src, int sr, bool join) override
+    {
+        ++writes;
+        other ? other->RowSet(y, src, sr, join) : TExGridCalc::RowSet(y, src, sr, join);
+    }
+
+private:
+    TCalcGrid* other;
+};
+
+// One view per sheet, kept for the process: a grid value a formula stored away stays valid.
+PassGrid* passGridOf(TCalcGrid* sheet)
+{
+    static std::unordered_map<TCalcGrid*, std::unique_ptr<PassGrid>> views;
+    static std::vector<std::unique_ptr<PassGrid>> retired;
+    if (auto* p = dynamic_cast<PassGrid*>(sheet))
+        return p;
+    auto& v = views[sheet];
+    if (v && !v->standsFor(sheet))
+        retired.push_back(std::move(v));
+    if (!v)
+        v = std::make_unique<PassGrid>(sheet);
+    return v.get();
+}
+
+// Column sums of the rows above the row being computed, built as the pass goes down.
+struct ColumnSums {
+    int built = 0;
+    std::vector<long double> all{0};   // prefix sums of every row
+    std::vector<long double> plain{0}; // prefix sums of rows that are neither subtotal nor total
+    std::vector<int> subStop{-1};      // the last row above that ends a SYOUKEI sum
+    std::vector<int> totalStop{-1};    // the last row above that ends a GOUKEI sum
+    std::vector<double> values;
+    int firstMarked = -1;              // the topmost subtotal or total row
+
+    void truncate(int rows)
+    {
+        if (rows >= built)
+            return;
+        built = rows;
+        all.resize(rows + 1);
+        plain.resize(rows + 1);
+        subStop.resize(rows + 1);
+        totalStop.resize(rows + 1);
+        values.resize(rows);
+        if (firstMarked >= rows)
+            firstMarked = -1;
+    }
+};
+
+struct PassCache {
+    PassGrid* grid = nullptr;
+    unsigned long long seen = 0;
+    std::vector<ColumnSums> cols;
+
+    ColumnSums& upTo(int c, int r)
+    {
+        if (grid->writes != seen) { // a formula changed the sheet: start again
+            cols.clear();
+            seen = grid->writes;
+        }
+        if (c >= int(cols.size()))
+            cols.resize(c + 1);
+        ColumnSums& s = cols[c];
+        for (int i = s.built; i < r; ++i) {
+            const double v = Utild::datof(grid->Cell(c, i));
+            const Marks m = marksOf(grid, c, i);
+            const bool counted = m.sub || m.total;
+            s.values.push_back(v);
+            s.all.push_back(s.all.back() + v);
+            s.plain.push_back(s.plain.back() + (counted ? 0.0L : (long double)v));
+            s.subStop.push_back(m.sub || m.subClear || m.totalClear ? i : s.subStop.back());
+            s.totalStop.push_back(!counted && m.totalClear ? i : s.totalStop.back());
+            if (counted && s.firstMarked < 0)
+                s.firstMarked = i;
+        }
+        s.built = std::max(s.built, r);
+        return s;
+    }
+};
+
+std::vector<PassCache*> passes;
+
+PassCache* cacheFor(const TCalcGrid* g)
+{
+    for (auto it = passes.rbegin(); it != passes.rend(); ++it)
+        if ((*it)->grid == g)
+            return *it;
+    return nullptr;
+}
+
 QString replacement(TGridCalc* calc, const TCalcGrid* g, int c, int r, const QString& n, TSymbolType kind)
 {
+    PassCache* pc = cacheFor(g);
+    // rows up to 10 log the cells a SYOUKEI adds, so they are summed one by one
+    const bool sums = n == QLatin1String("KEI") || n == QLatin1String("SUM") || n == QLatin1String("GOUKEI") ||
+                      (n == QLatin1String("SYOUKEI") && r > 10);
+    if (pc && sums && r >= 0) {
+        const ColumnSums& s = pc->upTo(c, r);
+        if (n == QLatin1String("KEI"))
+            return fmt3(s.firstMarked >= 0 && s.firstMarked < r ? (long double)s.values[s.firstMarked] : 0.0L);
+        if (n == QLatin1String("SUM"))
+            return fmt3(s.all[r]);
+        if (n == QLatin1String("SYOUKEI"))
+            return fmt3(s.all[r] - s.all[s.subStop[r] + 1]);
+        return fmt3(s.plain[r] - s.plain[s.totalStop[r] + 1]);
+    }
     if (n == QLatin1String("KEI")) {
         int k = -1;
         for (int i = r - 1; i >= 0; --i) {
@@ -102,24 +281,40 @@ QString replacement(TGridCalc* calc, const TCalcGrid* g, int c, int r, const QSt
 struct GridSwitch {
     TGridCalc* calc;
     TCalcGrid* saved;
+    PassCache cache;
     GridSwitch(TGridCalc* c, TCalcGrid* g) : calc(c), saved(c->grid)
     {
-        calc->grid = g;
+        cache.grid = passGridOf(g);
+        cache.seen = cache.grid->writes;
+        calc->grid = cache.grid;
+        passes.push_back(&cache);
         ++passDepth;
     }
     ~GridSwitch()
     {
+        passes.pop_back();
         calc->grid = saved;
         --passDepth;
     }
 };
 
-bool computeRow(TGridCalc* calc, TCalcGrid* sheet, int r)
+bool computeCell(TGridCalc* calc, int c, int r);
+
+bool computeRow(TGridCalc* calc, PassCache& pc, int r)
 {
     bool failed = false;
-    for (int c = 1; c < sheet->ColCount(); ++c) {
+    for (int c = 1; c < pc.grid->ColCount(); ++c) {
         calc->prefix = QStringLiteral("%1,%2:").arg(c).arg(r);
-        SheetCalc::calcCell(calc, c, r);
+        // A cell that runs nothing must not carry an earlier cell's failure.
+        calc->errorflag = false;
+        const unsigned long long before = pc.grid->writes;
+        const bool wrote = computeCell(calc, c, r);
+        if (pc.grid->writes == before + (wrote ? 1 : 0) && pc.seen == before) {
+            // only the cell's own result changed: the sums above it hold
+            pc.seen = pc.grid->writes;
+            if (c < int(pc.cols.size()))
+                pc.cols[c].truncate(r);
+        }
         failed = failed || calc->errorflag;
     }
     return failed;
@@ -136,6 +331,24 @@ bool calcList(TGridCalc* calc, TGridList* list)
         failed = failed || calc->errorflag;
     }
     return failed;
+}
+
+// Computes one cell of the interpreter's grid; true when it wrote the cell.
+bool computeCell(TGridCalc* calc, int col, int row)
+{
+    TCalcGrid* g = calc->grid;
+    if (!g || col < 0 || row < 0 || col >= g->ColCount() || row >= g->RowCount())
+        return false;
+    QString f = g->FormCell(col, row);
+    if (f.isEmpty())
+        f = g->FormCell(col, 0);
+    if (f.isEmpty() || f.startsWith(QLatin1Char('@')))
+        return false;
+    SheetCalc::CalcCellReplase(calc, col, row, f);
+    const TSymbol result = calc->run(col, row, f);
+    // A formula may have resized the sheet; a cell that is gone takes nothing.
+    g->SetCell(col, row, result.text);
+    return true;
 }
 
 } // namespace
@@ -159,8 +372,8 @@ void calc(TGridCalc* calc, TCalcGrid* sheet)
         return;
     GridSwitch sw(calc, sheet);
     bool failed = false;
-    for (int r = 1; r < sheet->RowCount(); ++r)
-        failed = computeRow(calc, sheet, r) || failed;
+    for (int r = 1; r < sw.cache.grid->RowCount(); ++r)
+        failed = computeRow(calc, sw.cache, r) || failed;
     calc->errorflag = failed;
 }
 
@@ -169,25 +382,13 @@ void calcrow(TGridCalc* calc, TCalcGrid* sheet, int row)
     if (!calc || !sheet)
         return;
     GridSwitch sw(calc, sheet);
-    calc->errorflag = computeRow(calc, sheet, row);
+    calc->errorflag = computeRow(calc, sw.cache, row);
 }
 
 void calcCell(TGridCalc* calc, int col, int row)
 {
-    if (!calc)
-        return;
-    TCalcGrid* g = calc->grid;
-    if (!g || col < 0 || row < 0 || col >= g->ColCount() || row >= g->RowCount())
-        return;
-    QString f = g->FormCell(col, row);
-    if (f.isEmpty())
-        f = g->FormCell(col, 0);
-    if (f.isEmpty() || f.startsWith(QLatin1Char('@')))
-        return;
-    CalcCellReplase(calc, col, row, f);
-    const TSymbol result = calc->run(col, row, f);
-    // A formula may have resized the sheet; a cell that is gone takes nothing.
-    g->SetCell(col, row, result.text);
+    if (calc)
+        computeCell(calc, col, row);
 }
 
 void CalcCellReplase(TGridCalc* calc, int col, int row, QString& formula)

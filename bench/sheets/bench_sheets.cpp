@@ -1,0 +1,68 @@
+// Recalculation of a large sheet: item rows with column formulas, a subtotal every ten rows,
+// a total at the end; with and without a running-sum column.
+#include "Exgrid.h"
+#include "ExgridCalc.h"
+#include "Gridlib.h"
+#include "GridlibCalc.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+namespace {
+
+std::unique_ptr<TExGrid> makeSheet(int rows, bool runningSum)
+{
+    auto g = std::make_unique<TExGrid>(nullptr, TExGrid::CellsOnly{});
+    const int cols = runningSum ? 6 : 5;
+    g->SetSize(cols, rows + 1);
+    g->InitializeForm();
+    const char* heads[] = {"", "品名", "数量", "単価", "金額", "累計"};
+    for (int c = 1; c < cols; ++c)
+        g->SetCells(c, 0, QString::fromUtf8(heads[c]));
+    g->Form->SetCells(4, 0, QStringLiteral("%数量*%単価"));
+    if (runningSum)
+        g->Form->SetCells(5, 0, QStringLiteral("%SUM+%金額"));
+    for (int r = 1; r <= rows; ++r) {
+        if (r == rows) {
+            g->Form->SetCells(4, r, QStringLiteral("%GOUKEI"));
+        } else if (r % 10 == 0) {
+            g->SetCells(1, r, QStringLiteral("小計"));
+            g->Form->SetCells(4, r, QStringLiteral("%SYOUKEI"));
+        } else {
+            g->SetCells(1, r, QStringLiteral("材料%1").arg(r));
+            g->SetCells(2, r, QString::number(r % 7 + 1));
+            g->SetCells(3, r, QString::number(100 + r % 13));
+        }
+    }
+    return g;
+}
+
+void BM_Recalc(benchmark::State& state)
+{
+    const int rows = int(state.range(0));
+    auto g = makeSheet(rows, state.range(1) != 0);
+    TExGridCalc view(g.get());
+    TGridCalc calc;
+    for (auto _ : state) {
+        calc.errtext.clear();
+        SheetCalc::calc(&calc, &view);
+        if (calc.errorflag)
+            state.SkipWithError(calc.errtext.left(200).toStdString().c_str());
+    }
+    benchmark::DoNotOptimize(g->Cells(4, rows));
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_Recalc)->Args({10000, 0})->Args({10000, 1})->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

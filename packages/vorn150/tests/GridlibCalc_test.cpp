@@ -1,0 +1,196 @@
+#include "GridlibCalc.h"
+
+#include "CalcTestGrid.h"
+#include "Exgrid.h"
+#include "Gridlib.h"
+#include "GridlibSheet.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A sheet with headers in row 0 and one column of values or marks.
+struct Sheet {
+    MemGrid g;
+    TGridCalc calc;
+    Sheet(int cols, int rows) : g(cols, rows) {}
+    void col(int c, std::initializer_list<std::pair<const char*, const char*>> rows)
+    {
+        int r = 1;
+        for (const auto& [text, form] : rows) {
+            g.SetCell(c, r, QString::fromUtf8(text));
+            g.SetFormCell(c, r, QString::fromUtf8(form));
+            ++r;
+        }
+    }
+    QString cell(int c, int r) const { return g.Cell(c, r); }
+};
+
+TEST(SheetRecalc, SubtotalsTotalsAndKei)
+{
+    Sheet s(2, 8);
+    s.g.SetCell(1, 0, QStringLiteral("数量"));
+    s.col(1, {{"1", ""}, {"2", ""}, {"", "%SYOUKEI"}, {"4", ""}, {"", "%SYOUKEI"}, {"", "%GOUKEI"}, {"", "%KEI"}});
+    SheetCalc::calc(&s.calc, &s.g);
+    EXPECT_FALSE(s.calc.errorflag) << s.calc.errtext.toStdString();
+    // the sums are put into the formula as 3.000 and print as the numbers they are
+    EXPECT_EQ(s.cell(1, 3), QStringLiteral("3"));
+    EXPECT_EQ(s.cell(1, 5), QStringLiteral("4"));
+    EXPECT_EQ(s.cell(1, 6), QStringLiteral("7"));
+    EXPECT_EQ(s.cell(1, 7), QStringLiteral("3"));
+    EXPECT_EQ(s.calc.grid, nullptr); // put back after the pass
+}
+
+TEST(SheetRecalc, ResetMarks)
+{
+    struct Case {
+        const char* mark;
+        const char* syoukei;
+        const char* goukei;
+    };
+    // rows: 5, <mark>=10, 2, %SYOUKEI, %GOUKEI
+    const Case cases[] = {
+        {"%SCLEAR", "2", "17"},
+        {"%GCLEAR", "2", "2"},
+        {"", "17", "17"},
+    };
+    for (const Case& c : cases) {
+        Sheet s(2, 6);
+        s.col(1, {{"5", ""}, {"10", c.mark}, {"2", ""}, {"", "%SYOUKEI"}, {"", "%GOUKEI"}});
+        // the mark row keeps its text: a reset mark is not itself a formula that computes
+        s.g.SetFormCell(1, 2, c.mark[0] ? QStringLiteral("@") + QString::fromUtf8(c.mark) : QString());
+        SheetCalc::calc(&s.calc, &s.g);
+        EXPECT_EQ(s.cell(1, 4), QString::fromUtf8(c.syoukei)) << c.mark;
+        EXPECT_EQ(s.cell(1, 5), QString::fromUtf8(c.goukei)) << c.mark;
+    }
+}
+
+// A pass keeps running column sums; they must give what summing cell by cell gives.
+TEST(SheetRecalc, PassSumsMatchCellByCellSums)
+{
+    const auto build = [](MemGrid& g) {
+        g.SetCell(1, 0, QStringLiteral("5 head"));
+        const char* marks[] = {"", "", "%SYOUKEI", "", "%SCLEAR", "", "%SYOUKEI", "%GOUKEI", "%GCLEAR", ""};
+        for (int r = 1; r < g.RowCount(); ++r) {
+            const QString m = QString::fromUtf8(marks[r % 10]);
+            g.SetCell(1, r, QString::number((r * 37) % 11 - 3) + QStringLiteral(".25"));
+            if (m == QLatin1String("%SCLEAR") || m == QLatin1String("%GCLEAR"))
+                g.SetFormCell(1, r, QLatin1Char('@') + m);
+            else
+                g.SetFormCell(1, r, m);
+            g.SetFormCell(2, r, r % 3 ? QStringLiteral("%SUM+%KEI") : QStringLiteral("%GOUKEI-%SYOUKEI"));
+        }
+        g.SetFormCell(1, 3, QStringLiteral("%SYOUKEI + 0 '%GOUKEI'"));
+    };
+    MemGrid a(3, 60), b(3, 60);
+    build(a);
+    build(b);
+    TGridCalc ca, cb;
+    SheetCalc::calc(&ca, &a);
+    cb.grid = &b;
+    for (int r = 1; r < b.RowCount(); ++r)
+        for (int c = 1; c < b.ColCount(); ++c)
+            SheetCalc::calcCell(&cb, c, r);
+    for (int r = 1; r < a.RowCount(); ++r)
+        for (int c = 1; c < 3; ++c)
+            EXPECT_EQ(a.Cell(c, r), b.Cell(c, r)) << c << "," << r;
+    EXPECT_FALSE(ca.errorflag) << ca.errtext.toStdString();
+}
+
+TEST(SheetRecalc, ReplacementTexts)
+{
+    struct Case {
+        const char* formula;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"%A*2", "6*2"},
+        {"%a*2", "6*2"},
+        {"%B+1", "0+1"},            // empty cell
+        {"%nothere", "0"},          // no such column
+        {"%0 %1", "6 0"},           // by number: %0 is column 1
+        {"%9", "0"},                // outside the sheet
+        {"'%A'+%A", "'%A'+6"},     // between apostrophes left alone
+        {"\"%A\"", "\"6\""},       // between double quotes replaced
+        {"'%A", "'%A"},             // unclosed apostrophe ends the scan
+        {"%SUM", "2.000"},          // the header row is summed too
+        {"%KEI", "0.000"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        Sheet s(4, 2);
+        s.g.SetCell(1, 0, QStringLiteral("A"));
+        s.g.SetCell(2, 0, QStringLiteral("B"));
+        s.g.SetCell(3, 0, QStringLiteral("2nd"));
+        s.g.SetCell(1, 1, QStringLiteral("6"));
+        s.calc.grid = &s.g;
+        QString f = QString::fromUtf8(c.formula);
+        SheetCalc::CalcCellReplase(&s.calc, 3, 1, f);
+        EXPECT_EQ(f, QString::fromUtf8(c.expected)) << c.formula;
+    }
+}
+
+TEST(SheetRecalc, ColumnFormulasAtSignsAndPassOrder)
+{
+    Sheet s(4, 3);
+    s.g.SetCell(1, 0, QStringLiteral("A"));
+    s.g.SetCell(2, 0, QStringLiteral("B"));
+    s.g.SetFormCell(1, 0, QStringLiteral("%B+1")); // reads the cell to its right
+    s.g.SetFormCell(2, 0, QStringLiteral("%A*2"));
+    s.g.SetCell(3, 1, QStringLiteral("10"));
+    s.g.SetFormCell(3, 1, QStringLiteral("@keep"));
+    s.g.SetFormCell(3, 2, QStringLiteral("%B"));
+    SheetCalc::calc(&s.calc, &s.g);
+    EXPECT_EQ(s.cell(1, 1), QStringLiteral("1")); // B was empty before the pass
+    EXPECT_EQ(s.cell(2, 1), QStringLiteral("2"));
+    EXPECT_EQ(s.cell(3, 1), QStringLiteral("10")); // at sign: left as it is
+    EXPECT_EQ(s.cell(3, 2), QStringLiteral("2"));  // to the left: this pass's value
+    EXPECT_EQ(s.cell(1, 0), QStringLiteral("A"));  // row 0 is not computed
+    SheetCalc::calc(&s.calc, &s.g); // the second pass sees what the first one left
+    EXPECT_EQ(s.cell(1, 1), QStringLiteral("3"));
+    EXPECT_EQ(s.cell(2, 1), QStringLiteral("6"));
+}
+
+TEST(SheetRecalc, FailingCellsShowErrorAndTheRestIsComputed)
+{
+    Sheet s(4, 6);
+    s.g.SetFormCell(3, 5, QStringLiteral("1/0"));
+    s.g.SetFormCell(1, 5, QStringLiteral("1+1"));
+    s.g.SetFormCell(3, 4, QStringLiteral("2+2"));
+    SheetCalc::calc(&s.calc, &s.g);
+    EXPECT_TRUE(s.calc.errorflag);
+    EXPECT_EQ(s.cell(3, 5), QStringLiteral("error"));
+    EXPECT_EQ(s.cell(1, 5), QStringLiteral("2"));
+    EXPECT_EQ(s.cell(3, 4), QStringLiteral("4"));
+    EXPECT_EQ(s.calc.errtext, QStringLiteral("\t3,5:ゼロ除算エラー\r\n"));
+
+    // one row, and one cell outside the sheet
+    s.calc.errtext.clear();
+    SheetCalc::calcrow(&s.calc, &s.g, 4);
+    EXPECT_FALSE(s.calc.errorflag);
+    s.calc.grid = &s.g;
+    SheetCalc::calcCell(&s.calc, 9, 1);
+    SheetCalc::calcCell(&s.calc, -1, 1);
+    EXPECT_TRUE(s.calc.errtext.isEmpty());
+}
+
+TEST(SheetRecalc, EverySheetOfBothListsWithItsName)
+{
+    TGridList a, b;
+    TGridCalc calc;
+    calc.sheets = &a;
+    calc.sheets2 = &b;
+    const int i = a.Add(QStringLiteral("表1"));
+    a.Grids(i)->SetSize(2, 2);
+    a.Grids(i)->Form->SetCells(1, 1, QStringLiteral("1/0"));
+    const int j = b.Add(QStringLiteral("表2"));
+    b.Grids(j)->SetSize(2, 2);
+    b.Grids(j)->Form->SetCells(1, 1, QStringLiteral("3*3"));
+    SheetCalc::calc(&calc);
+    EXPECT_TRUE(calc.errorflag); // the first list's failure is kept past the second list
+    EXPECT_EQ(a.Grids(i)->Cells(1, 1), QStringLiteral("error"));
+    EXPECT_EQ(b.Grids(j)->Cells(1, 1), QStringLiteral("9"));
+    EXPECT_EQ(calc.errtext, QStringLiteral("GRID 表1\r\n\t1,1:ゼロ除算エラー\r\nGRID 表2\r\n"));
+}
+
+} // namespace
