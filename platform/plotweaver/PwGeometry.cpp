@@ -226,9 +226,24 @@ void textBoxes(const Elm& e, std::vector<Path>& out)
     // Line 1 stands at the anchor; each later line one height and one line pitch further
     // down, every line placed by the base-point code against its own box.
     for (int i = 0; i < lines.size(); ++i) {
-        const double lw = lineWidth(lines[i], t);
-        const double ox = -lw * (pos % 3) / 2.0, bot = -h * (pos / 3) / 2.0 - i * (h + gap), top = bot + h;
-        out.push_back({put(ox, bot), put(ox + lw, bot), put(ox + lw, top), put(ox, top), put(ox, bot)});
+        double x0, x1, y0, y1;
+        if (t.dir == 0) {
+            const double lw = lineWidth(lines[i], t);
+            x0 = -lw * (pos % 3) / 2.0;
+            x1 = x0 + lw;
+            y0 = -h * (pos / 3) / 2.0 - i * (h + gap);
+            y1 = y0 + h;
+        } else {
+            // Vertical writing: each line a column read downwards, later columns to the left;
+            // the code's column runs along the reading and its lower row is the left side.
+            const double n = double(lines[i].size());
+            const double colH = n * h + std::max(0.0, n - 1) * t.pitch2, colW = t.width2;
+            x0 = -colW * (pos / 3) / 2.0 - i * (colW + gap);
+            x1 = x0 + colW;
+            y0 = -colH * (2 - pos % 3) / 2.0;
+            y1 = y0 + colH;
+        }
+        out.push_back({put(x0, y0), put(x1, y0), put(x1, y1), put(x0, y1), put(x0, y0)});
     }
 }
 

@@ -171,6 +171,15 @@ TEST(PwStore, TextSizesFollowTheDrawingScale)
     EXPECT_NEAR(x2 - x1, 250 + 125, 1e-9);
     EXPECT_NEAR(y2 - y1, 250, 1e-9);
     EXPECT_FALSE(pw.SetDrawArea(0, 0, 420, 297, 0));  // no scale: refused
+    // Written vertically the box stands upright: one width across, the characters down.
+    pw.TextDir(1);
+    pw.TextPosition(0);  // "lower left" turned a quarter: the upper left corner at the point
+    const int v = pw.AddString(1, {0}, {0}, QStringLiteral("上水道"));
+    ASSERT_TRUE(pw.ElementByNo(v).GetArea(x1, y1, x2, y2));
+    EXPECT_NEAR(x2 - x1, 250, 1e-9);
+    EXPECT_NEAR(y2 - y1, 750, 1e-9);
+    EXPECT_NEAR(x1, 0, 1e-9);
+    EXPECT_NEAR(y2, 0, 1e-9);
 }
 
 TEST(PwStore, LayersByNumberAndName)
