@@ -58,6 +58,15 @@ void Plotweaver::invalidate()
         update();
 }
 
+void Plotweaver::marksChanged()
+{
+    // Marks behind the drawing live in its cached picture; those in front are drawn per frame.
+    if (fb_.markZOrder == 0)
+        invalidate();
+    else
+        update();
+}
+
 void Plotweaver::viewMoved()
 {
     dirty_ = true;
@@ -668,7 +677,7 @@ int Plotweaver::AddMarkLine(int nFlag, int nColor, int nType, int nWidth, double
     m.width = nWidth;
     m.v = {dX1, dY1, dX2, dY2};
     const int n = fb_.addMark(std::move(m));
-    update();
+    marksChanged();
     return n;
 }
 
@@ -684,7 +693,7 @@ int Plotweaver::AddMarkCircle(int nFlag, int nColor, int nType, int nWidth, doub
     m.width = nWidth;
     m.v = {dX, dY, dR};
     const int n = fb_.addMark(std::move(m));
-    update();
+    marksChanged();
     return n;
 }
 
@@ -701,7 +710,7 @@ int Plotweaver::AddMarkArc(int nFlag, int nColor, int nType, int nWidth, double 
     m.width = nWidth;
     m.v = {dX, dY, dR, dStart, dEnd};
     const int n = fb_.addMark(std::move(m));
-    update();
+    marksChanged();
     return n;
 }
 
@@ -718,7 +727,7 @@ int Plotweaver::AddMarkEllips(int nFlag, int nColor, int nType, int nWidth, doub
     m.width = nWidth;
     m.v = {dX, dY, dR1, dR2, dAngle};
     const int n = fb_.addMark(std::move(m));
-    update();
+    marksChanged();
     return n;
 }
 
@@ -735,7 +744,7 @@ int Plotweaver::AddMarkEllipsArc(int nFlag, int nColor, int nType, int nWidth, d
     m.width = nWidth;
     m.v = {dX, dY, dR1, dR2, dAngle, dStart, dEnd};
     const int n = fb_.addMark(std::move(m));
-    update();
+    marksChanged();
     return n;
 }
 
@@ -753,7 +762,7 @@ int Plotweaver::AddMarkPaint(int nFlag, int64_t rgb, int nCount, const Vd& dX, c
         m.poly << QPointF(dX[size_t(i)], dY[size_t(i)]);
     }
     const int n = fb_.addMark(std::move(m));
-    update();
+    marksChanged();
     return n;
 }
 
@@ -771,14 +780,14 @@ int Plotweaver::AddMarkText(int nFlag, int nColor, double dX, double dY, double 
     m.font = PwRenderer::fontFamily(cFont);
     m.text = cText;
     const int n = fb_.addMark(std::move(m));
-    update();
+    marksChanged();
     return n;
 }
 
 bool Plotweaver::MarkRemove(int nMarkNo)
 {
     const bool ok = fb_.removeMark(nMarkNo);
-    update();
+    marksChanged();
     return ok;
 }
 
@@ -786,7 +795,7 @@ void Plotweaver::MarkRemove(const Vi& nMarkNos)
 {
     for (int n : nMarkNos)
         fb_.removeMark(n);
-    update();
+    marksChanged();
 }
 
 void Plotweaver::MarkClear()

@@ -220,7 +220,8 @@ private:
     };
 
     void invalidate();   // the picture of the drawing must be made again
-    void viewMoved();    // only the view changed: a pan may reuse most of the picture
+    void viewMoved();
+    void marksChanged();    // only the view changed: a pan may reuse most of the picture
     bool shiftCache();
     void syncSize() const;  // the view follows the widget even before it is shown
     void ensureCache();

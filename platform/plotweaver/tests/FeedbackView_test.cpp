@@ -327,3 +327,17 @@ TEST_F(OverlayFixture, EveryBandTheCommandsUseShowsSomething)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OverlayFixture, MarksAddedBehindTheDrawingShowAtOnce)
+{
+    pw.MarkZOrder(0);
+    screen();  // the cached picture exists
+    pw.AddMarkLine(-1, 3, 0, 3, 10, 50, 90, 50);
+    EXPECT_GT(at(screen(), 50, 50).blue(), 200);
+    pw.MarkClear();
+    EXPECT_LT(at(screen(), 50, 50).blue(), 50);
+}
+
+}  // namespace
