@@ -395,7 +395,10 @@ private:
 // Puts the collected figures into the drawing through its own add members.
 class Emitter {
 public:
-    Emitter(PwDocument& doc, const PwDxfSettings& s, const Collector& c) : doc_(doc), s_(s), c_(c) {}
+    Emitter(PwDocument& doc, const PwDxfSettings& s, const Collector& c)
+        : doc_(doc), s_(s), c_(c), startLayer_(doc.currentAttr().line.layer)
+    {
+    }
 
     void run()
     {
@@ -408,6 +411,7 @@ private:
     const PwDxfSettings& s_;
     const Collector& c_;
     std::map<QString, int> layerOf_;
+    int startLayer_;
     int curLayer_ = -1;
     int64_t made_ = 0;
 
@@ -428,7 +432,7 @@ private:
                     no = i;
                 }
             if (no < 0)
-                no = doc_.currentAttr().line.layer;  // no free layer left
+                no = startLayer_;  // no free layer left: the layer that was current
         }
         layerOf_[name] = no;
         return no;

@@ -263,6 +263,26 @@ TEST_F(DxfExchange, ImportMapsColoursLineTypesFontsAndLayers)
     }
 }
 
+// With every layer named, the figures go to the layer that was current and no name changes.
+TEST_F(DxfExchange, ImportWithoutAFreeLayerUsesTheCurrentOne)
+{
+    NEED_DXF();
+    QFile f(path("in.dxf"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(sampleDxf());
+    f.close();
+    PwDocument pw;
+    for (int i = 0; i < pw::kLayerCount; ++i)
+        pw.SetLayerNoInfo(i, QStringLiteral("L%1").arg(i), i == 5, true, true);
+    PwDxfSettings s;
+    ASSERT_TRUE(PwDxf::LoadDXFFile(pw, s, path("in.dxf")));
+    const auto v = seen(pw);
+    ASSERT_EQ(v.size(), 4u);
+    for (const Seen& e : v)
+        EXPECT_EQ(e.layer, QStringLiteral("L5"));
+    EXPECT_EQ(pw.currentAttr().line.layer, 5);
+}
+
 TEST_F(DxfExchange, ExportMapsColoursLineTypesFontsAndLayers)
 {
     NEED_DXF();
