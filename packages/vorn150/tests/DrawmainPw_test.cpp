@@ -1,5 +1,6 @@
 #include "Drawmain.h"
 
+#include "plotweaver/Plotweaver.h"
 #include "plotweaver/PwDocument.h"
 #include "plotweaver/PwFile.h"
 
@@ -238,6 +239,19 @@ TEST_F(Push, SavesAPrintFrameOnlyWhenAPathIsGiven)
 
     EXPECT_EQ(draw_save_pw(nullptr, &pw, QString()), 0);
     EXPECT_EQ(draw_save_pw(&d, &pw, dir.filePath(QStringLiteral("no/dir/a.sfi"))), 0);
+}
+
+TEST_F(Push, TheWidgetTakesTheDrawingIntoItsDocument)
+{
+    TEXTBOX t;
+    t.文字列 = QStringLiteral("給水");
+    d.addtext(t, elmText);
+    d.update();
+    Plotweaver w;
+    ASSERT_EQ(draw_save_pw(&d, &w, QString()), 1);
+    ASSERT_EQ(w.Doc().liveCount(), 1);
+    EXPECT_EQ(w.Doc().elm(w.Doc().lastElmNo())->ex().text, QStringLiteral("給水"));
+    EXPECT_EQ(draw_save_pw(&d, static_cast<Plotweaver*>(nullptr), QString()), 0);
 }
 
 TEST_F(Push, CancelStopsTheTransferAndSavesNothing)
