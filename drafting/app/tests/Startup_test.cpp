@@ -15,6 +15,7 @@
 #include "mdlManageFileIO.h"
 #include "mdlDrawingTable.h"
 #include "mdlDrawingTabs.h"
+#include "mdlControlState.h"
 #include <algorithm>
 #include <stdexcept>
 #include "Plotweaver.h"
@@ -322,6 +323,35 @@ TEST(DrawingTabs, AddRenameReorderAndRemove)
     mdlDrawingTabs::RemoveDrawing("立面図X", QString(), false);
     EXPECT_EQ(draw->count(), before);
     EXPECT_EQ(mdlDrawingTable::FindDrawingTab("立面図X"), -1);
+    mdlGlobal::ProgramReady() = false;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ControlState, ResetBringsTheActiveControlToRest)
+{
+    DataRoot root;
+    psys::MessageScript script;
+    CommandLine cmd;
+    cmd.MultipleInstance = true;
+    std::unique_ptr<frmMain> w(StartDraftingProgram(cmd, root.dir.path()));
+    ASSERT_NE(w, nullptr);
+    ::Plotweaver* pw = w->DrawForm()->ActiveControl();
+    ASSERT_NE(pw, nullptr);
+    const int line = pw->Doc().AddLine(0, 0, 100, 100);
+    pw->Doc().AddSelect(line);
+    pw->SetAngleMode(true);
+    w->SetInputKeyMode(true);
+    mdlManageCommand::StoreSnapPoint(1, 2);
+
+    mdlControlState::ResetControlState(0);
+    EXPECT_EQ(pw->Doc().SelectedElements().Count(), 0);
+    EXPECT_FALSE(pw->GetAngleMode());
+    EXPECT_FALSE(w->GetInputKeyMode());
+    double x, y;
+    EXPECT_FALSE(mdlManageCommand::GetStoredSnapPoint(x, y));
     mdlGlobal::ProgramReady() = false;
 }
 
