@@ -262,8 +262,42 @@ bool Plotweaver::shiftCache()
     return true;
 }
 
+bool Plotweaver::stateChangedUnseen()
+{
+    // The document does not signal these, so the picture compares what it was drawn with.
+    std::vector<int> sel = doc_->SelectedElements().numbers();
+    bool changed = false;
+    if (sel != seenSelection_) {
+        seenSelection_ = std::move(sel);
+        changed = true;
+    }
+    std::vector<double> frame(16);
+    int sx, sy;
+    bool gd, gs;
+    doc_->GetDrawArea(frame[0], frame[1], frame[2], frame[3], frame[4]);
+    doc_->GetGridArea(frame[5], frame[6], frame[7], frame[8], frame[9], frame[10], sx, sy);
+    doc_->GetGridMode(gd, gs);
+    doc_->GetGridAngle(frame[11], frame[12]);
+    frame[13] = sx + 1e6 * sy;
+    frame[14] = gd;
+    frame[15] = gs;
+    if (frame != seenFrame_) {
+        seenFrame_ = std::move(frame);
+        changed = true;
+    }
+    if (!(doc_->tables() == seenTables_)) {
+        seenTables_ = doc_->tables();
+        changed = true;
+    }
+    return changed;
+}
+
 void Plotweaver::ensureCache()
 {
+    if (stateChangedUnseen()) {
+        dirty_ = true;
+        contentDirty_ = true;
+    }
     const QSize sz = size();
     if (!dirty_ && cache_.size() == sz)
         return;

@@ -223,6 +223,7 @@ private:
     void viewMoved();
     void marksChanged();    // only the view changed: a pan may reuse most of the picture
     bool shiftCache();
+    bool stateChangedUnseen();  // selection, palette, layers or line types changed silently
     void syncSize() const;  // the view follows the widget even before it is shown
     void ensureCache();
     void drawBackground(QPainter& p, const PwView& v, bool printing);
@@ -254,6 +255,9 @@ private:
     bool dirty_ = true;
     bool contentDirty_ = true;
     QPointF cacheCentre_;
+    std::vector<int> seenSelection_;
+    pw::Tables seenTables_;
+    std::vector<double> seenFrame_;  // draw area and grid
     double cacheK_ = 0;
     bool drawLock_ = false;
     bool flickerFree_ = false;

@@ -341,3 +341,22 @@ TEST_F(OverlayFixture, MarksAddedBehindTheDrawingShowAtOnce)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OverlayFixture, ChangesTheDocumentDoesNotSignalStillShow)
+{
+    d.LineColor(1);
+    pw.SelectColor(3);
+    const int n = d.AddLine(10, 50, 90, 50);
+    EXPECT_GT(at(screen(), 50, 50).red(), 100);
+    d.AddSelect(n);  // selection colour
+    EXPECT_GT(at(screen(), 50, 50).blue(), 100);
+    d.ClearSelect();
+    d.PaletteColor(1, 0x00FF00);  // palette
+    EXPECT_GT(at(screen(), 50, 50).green(), 100);
+    d.SetLayerNoInfo(0, QString(), true, false, true);  // layer shown no more
+    EXPECT_LT(at(screen(), 50, 50).green(), 50);
+}
+
+}  // namespace
