@@ -110,6 +110,9 @@ void applyHead(PwDocument& doc, const Head& h)
     doc.SetGridMode(g.disp, g.snap);
     doc.SetGridAngle(g.angleX, g.angleY);
     doc.GridSize(g.size);
+    // Layer 0 is unnamed first: a new name given to a named layer 0 of an empty drawing is
+    // taken as a name for some other layer.
+    doc.SetLayerNoInfo(0, QString(), false, true, true);
     for (int i = 0; i < pw::kLayerCount; ++i) {
         const pw::Layer& l = h.tables.layers[size_t(i)];
         doc.SetLayerNoInfo(i, l.name, i == h.activeLayer, l.visible, l.select);

@@ -100,6 +100,21 @@ TEST_F(FileNative, EveryKindReadsBackToTheSameDrawing)
     }
 }
 
+// The file's layer names land on their own numbers, also over a named layer 0 of an empty
+// drawing.
+TEST_F(FileNative, LayerNamesKeepTheirNumbers)
+{
+    PwDocument src;
+    src.SetLayerNoInfo(0, QStringLiteral("背景"), false, true, true);
+    src.SetLayerNoInfo(1, QStringLiteral("配管"), true, false, true);
+    ASSERT_TRUE(PwFile::SaveFile(src, path("l.sdr")));
+    PwDocument pw;
+    pw.SetLayerNoInfo(0, QStringLiteral("基本"), true, true, true);
+    ASSERT_TRUE(PwFile::LoadFile(pw, path("l.sdr")));
+    EXPECT_EQ(dumpDiff(src.dump(), pw.dump()), "");
+    EXPECT_EQ(pw.currentAttr().line.layer, 1);
+}
+
 TEST_F(FileNative, EmptyDrawingRoundTrips)
 {
     PwDocument src, back;
