@@ -184,29 +184,19 @@ bool PwDocument::SetLayerNoInfo(int nLayerNo, const QString& cLayerName, bool bA
 {
     if (nLayerNo < 0 || nLayerNo >= kLayerCount)
         return false;
-    if (nLayerNo == 0 && !cLayerName.isEmpty() && !tables_.layers[0].name.isEmpty() &&
+    if (nLayerNo == 0 && live_ == 0 && !cLayerName.isEmpty() && !tables_.layers[0].name.isEmpty() &&
         tables_.layers[0].name != cLayerName) {
-        // Tools that name layers by name alone pass 0 for each new one: a new name for an
-        // unused, already named layer 0 goes to the lowest layer that is still free.
-        // A name some layer already carries addresses that layer.
-        std::array<bool, kLayerCount> used{};
-        for (const auto& e : store_)
-            if (e && e->attr.layer >= 0 && e->attr.layer < kLayerCount)
-                used[size_t(e->attr.layer)] = true;
-        int known = 0;
-        for (int k = 1; k < kLayerCount && !known; ++k)
+        // Tools that set up an empty drawing name their layers through number 0, one call per
+        // name: the name goes to the layer that carries it, else to the lowest unnamed layer.
+        int to = 0;
+        for (int k = 1; k < kLayerCount && !to; ++k)
             if (tables_.layers[size_t(k)].name == cLayerName)
-                known = k;
-        if (!used[0]) {
-            if (known)
-                nLayerNo = known;
-            else
-                for (int k = 1; k < kLayerCount; ++k)
-                    if (tables_.layers[size_t(k)].name.isEmpty() && !used[size_t(k)]) {
-                        nLayerNo = k;
-                        break;
-                    }
-        }
+                to = k;
+        for (int k = 1; k < kLayerCount && !to; ++k)
+            if (tables_.layers[size_t(k)].name.isEmpty())
+                to = k;
+        if (to)
+            nLayerNo = to;
     }
     Layer& l = tables_.layers[size_t(nLayerNo)];
     const bool look = l.visible != bVisible;

@@ -164,10 +164,10 @@ public:
 
     // ---- layers ----
     bool GetLayerNoInfo(int nLayerNo, QString& cLayerName, bool& bActive, bool& bVisible, bool& bSelect) const;
-    /// bActive True makes the layer current; False leaves the current layer as it is. While
-    /// layer 0 is named otherwise and holds nothing, a name given to layer 0 goes to the layer
-    /// that carries it or else the lowest free layer, so tools that create layers by name
-    /// through layer 0 get one layer per name.
+    /// bActive True makes the layer current; False leaves the current layer as it is. In an
+    /// empty drawing whose layer 0 is named otherwise, a name given to layer 0 goes to the layer
+    /// that carries it or else the lowest unnamed layer, so tools that set up their layers by
+    /// name through layer 0 get one layer per name.
     bool SetLayerNoInfo(int nLayerNo, const QString& cLayerName, bool bActive, bool bVisible, bool bSelect);
     /// The lowest-numbered layer of that name; an unknown or empty name answers False and leaves
     /// the outputs untouched.

@@ -212,8 +212,8 @@ TEST(PwStore, LayersByNumberAndName)
     EXPECT_EQ(layer, 3);
 }
 
-// A tool that names its layers through number 0 gets one layer per name; renaming a layer 0
-// that holds elements, or writing its own name back, stays on layer 0.
+// A tool that names its layers through number 0 in an empty drawing gets one layer per name;
+// in a drawing with elements, or writing its own name back, layer 0 is renamed.
 TEST(PwStore, LayersNamedThroughLayerZero)
 {
     PwDocument pw;
@@ -243,9 +243,10 @@ TEST(PwStore, LayersNamedThroughLayerZero)
     EXPECT_EQ(name, QStringLiteral("BASELAYER"));
     pw.GetLayerNameInfo(QStringLiteral("DRAWLAYER"), no, act, vis, sel);
     EXPECT_GT(no, 0);
-    // With elements on it, layer 0 is renamed.
+    // With elements in the drawing, layer 0 is renamed.
     PwDocument d;
     d.SetLayerNoInfo(0, QStringLiteral("旧"), true, true, true);
+    d.SetLayerNoInfo(60, QString(), true, true, true);
     d.AddPoint(0, 0);
     d.SetLayerNoInfo(0, QStringLiteral("新"), true, true, true);
     d.GetLayerNoInfo(0, name, act, vis, sel);
