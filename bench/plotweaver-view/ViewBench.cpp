@@ -117,7 +117,8 @@ void BM_RubberBandFrame(benchmark::State& st)
     pw.render(&frame);  // fills the cache once
     int i = 0;
     for (auto _ : st) {
-        const QPointF at(400 + (i++ % 800), 300 + (i % 400));
+        ++i;
+        const QPointF at(400 + (i % 800), 300 + (i % 400));
         QMouseEvent e(QEvent::MouseMove, at, at, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&pw, &e);
         pw.render(&frame);

@@ -24,13 +24,11 @@ constexpr double kDragStartPx = 3;     // a press that moves less is a click, no
 constexpr size_t kGhostFullLimit = 2000;  // larger ghosts show their extents only
 constexpr double kScreenDpi = 96.0;
 
-bool finite(double v) { return std::isfinite(v); }
 bool finite(std::initializer_list<double> vs)
 {
     return std::all_of(vs.begin(), vs.end(), [](double v) { return std::isfinite(v); });
 }
 
-QColor rgbOf(int64_t v) { return QColor(int((v >> 16) & 0xFF), int((v >> 8) & 0xFF), int(v & 0xFF)); }
 
 }  // namespace
 

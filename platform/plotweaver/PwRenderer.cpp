@@ -606,10 +606,7 @@ void PwRenderer::drawText(Ctx& c, const pw::Elm& e)
             fy1 = cy - hs;
             fy2 = cy + hs;
         }
-        // Frames are stroked in the rotated frame, so the stroker gets pixel points.
-        const PwView& v = c.v;
-        (void)v;
-        QPolygonF fr;
+        // Frames are laid out in the text's frame and stroked in window pixels.
         auto rectPoly = [&](double a1, double b1, double a2, double b2) {
             return QPolygonF() << L(a1, b1) << L(a2, b1) << L(a2, b2) << L(a1, b2) << L(a1, b1);
         };
@@ -705,8 +702,6 @@ void PwRenderer::drawDim(Ctx& c, const pw::Elm& e)
     const pw::DimAttr& d = x.dimAttr ? *x.dimAttr : defAttr;
     const auto& g = e.g;
     const int kind = x.kind % 10;
-    const double val = e.attr.value;
-    (void)val;
     auto line = [&](QPointF a, QPointF b, int col, int lt, int w) {
         c.stroke(QPolygonF() << c.px(a) << c.px(b), col, lt, w, e.attr.value);
     };
@@ -991,7 +986,7 @@ void PwRenderer::drawHatch(Ctx& c, const pw::Elm& e)
             const QPointF a = lineO + u * (sc - half), b = lineO + u * (sc + half);
             if (period > 0) {
                 const double pw = std::max(1.0, lp.widthF());
-                lp.setDashOffset(std::fmod((sc - half) * c.k / pw, period) + (period < 0 ? 0 : 0));
+                lp.setDashOffset(std::fmod((sc - half) * c.k / pw, period));
                 p.setPen(lp);
             }
             p.drawLine(c.px(a), c.px(b));
