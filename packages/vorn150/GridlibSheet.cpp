@@ -7,6 +7,7 @@
 #include "Util.h"
 #include "Utild.h"
 #include "UtildIni.h"
+#include "text/Cp932.h"
 #include "text/TextFile.h"
 
 #include <QFileInfo>
@@ -58,6 +59,31 @@ TCalcGrid* loadSheetForInsert(const QString& path)
         TGridCalcLoadSheet = &loadSheetForInsert;
     return true;
 }();
+
+// Sheet files are written in the ANSI code page. A file that came with a byte-order mark keeps
+// its encoding, and texts the code page cannot hold go out as UTF-8 with a mark rather than be
+// turned into question marks; the reader honours the mark either way.
+bool writeSheetFile(const QStringList& list, const QString& file, QString* error)
+{
+    ptext::Encoding enc = ptext::Encoding::Cp932;
+    bool bom = false;
+    const QString code = Utild::gettextchercode(file);
+    if (code == QLatin1String("UTF8"))
+        enc = ptext::Encoding::Utf8, bom = true;
+    else if (code == QLatin1String("UNICODE"))
+        enc = ptext::Encoding::Utf16LE, bom = true;
+    else if (code == QLatin1String("UNICODE BE"))
+        enc = ptext::Encoding::Utf16BE, bom = true;
+    if (!bom) {
+        for (const QString& line : list)
+            if (!ptext::isCp932Encodable(line)) {
+                enc = ptext::Encoding::Utf8;
+                bom = true;
+                break;
+            }
+    }
+    return ptext::writeLines(file, list, error, enc, bom);
+}
 
 } // namespace
 
@@ -175,7 +201,7 @@ bool gridSaveEx(TExGrid* grid, const QString& file, const QString& pageName, QSt
     Util::writeProfileString(QStringLiteral("pages"), QStringLiteral("count"), QStringLiteral("1"), &list);
     Util::writeProfileString(QStringLiteral("pages"), QStringLiteral("0"), pageName, &list);
     gridWriteSaveData(grid, gridPageSection(0), &list);
-    return Utild::saveconf(list, file, error);
+    return writeSheetFile(list, file, error);
 }
 
 bool gridLoadEx(TExGrid* grid, const QString& file, QString* error)
@@ -380,6 +406,24 @@ int TGridList::LoadSmd(const QString& file, QString* error)
     return std::max(n, 0);
 }
 
+int TGridList::OpenSmd(const QString& file, QString* error)
+{
+    TGridList read;
+    const int n = read.LoadSmd(file, error);
+    if (n < 0)
+        return n;
+    Clear();
+    sheets = std::move(read.sheets);
+    names = read.names;
+    read.sheets.clear();
+    read.Clear();
+    for (Sheet& s : sheets)
+        s.grid->setParent(host.get());
+    renumber();
+    active = 0;
+    return n;
+}
+
 bool TGridList::SaveSmd(const QString& file, QString* error)
 {
     QStringList list;
@@ -392,7 +436,7 @@ bool TGridList::SaveSmd(const QString& file, QString* error)
         Util::writeProfileString(pages, QString::number(k), k < count ? GetName(k) : QString(), &list);
     for (int k = 0; k < count; ++k)
         gridWriteSaveData(Grids(k), gridPageSection(k), &list);
-    if (!Utild::saveconf(list, file, error))
+    if (!writeSheetFile(list, file, error))
         return false;
     for (int k = 0; k < count; ++k)
         Grids(k)->Modified = false;

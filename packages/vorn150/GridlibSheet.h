@@ -72,6 +72,8 @@ public:
     int Load(const QString& name, QStringList* data);
     // -1 when the file is missing or unreadable (nothing is added then).
     int LoadSmd(const QString& file, QString* error = nullptr);
+    // The file's pages in place of the sheets; a file that cannot be read leaves them (-1).
+    int OpenSmd(const QString& file, QString* error = nullptr);
     // False with *error when the file could not be written; the old file stays whole.
     bool SaveSmd(const QString& file, QString* error = nullptr);
     int Save(const QString& text, QStringList* data);

@@ -233,6 +233,43 @@ TEST_F(SheetList, FailedSaveKeepsTheFileAndTheModifiedFlags)
     EXPECT_TRUE(list.Grids(0)->Modified);
 }
 
+TEST_F(SheetList, OpenReplacesTheSheetsOnlyWhenTheFileReads)
+{
+    addNamed({"a", "b"});
+    EXPECT_EQ(list.OpenSmd(path("missing.smd")), -1);
+    EXPECT_EQ(list.count, 2);
+    list.active = 1;
+    EXPECT_EQ(list.OpenSmd(data("sheet_names.smd")), 3);
+    ASSERT_EQ(list.count, 3);
+    EXPECT_EQ(list.active, 0);
+    EXPECT_EQ(list.GetName(1), QStringLiteral("工事1"));
+    EXPECT_EQ(list.Grids(1)->Cells(0, 0), QStringLiteral("y"));
+    EXPECT_EQ(list.Grids(2)->Index, 2);
+    EXPECT_EQ(list.Calcs(2)->grid, list.CalcGrids(2));
+}
+
+TEST_F(SheetList, TextsOutsideTheCodePageAndMarkedFilesKeepTheirCharacters)
+{
+    addNamed({"𠮷野家"});
+    list.Grids(0)->SetCells(0, 0, QStringLiteral("髙𠮷"));
+    ASSERT_TRUE(list.SaveSmd(path("u.smd")));
+    EXPECT_TRUE(bytesOf(path("u.smd")).startsWith("\xEF\xBB\xBF"));
+    TGridList back;
+    ASSERT_EQ(back.LoadSmd(path("u.smd")), 1);
+    EXPECT_EQ(back.GetName(0), QStringLiteral("𠮷野家"));
+    EXPECT_EQ(back.Grids(0)->Cells(0, 0), QStringLiteral("髙𠮷"));
+
+    // a UTF-16 file merged into keeps its encoding
+    ASSERT_TRUE(ptext::writeLines(path("w.smd"), {QStringLiteral("[other]"), QStringLiteral("k=v")}, nullptr,
+                                  ptext::Encoding::Utf16LE, true));
+    TGridList plain;
+    plain.Add(QStringLiteral("a"));
+    ASSERT_TRUE(plain.SaveSmd(path("w.smd")));
+    EXPECT_TRUE(bytesOf(path("w.smd")).startsWith("\xFF\xFE"));
+    TGridList again;
+    EXPECT_EQ(again.LoadSmd(path("w.smd")), 1);
+}
+
 TEST_F(SheetList, DeleteMoveAndClear)
 {
     addNamed({"a", "b", "c"});
