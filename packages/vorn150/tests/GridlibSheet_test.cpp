@@ -217,6 +217,17 @@ TEST_F(SheetList, SavingFewerPagesRemovesTheirNamesAndKeepsOtherSections)
     EXPECT_EQ(back.Grids(2)->Cells(0, 0), QStringLiteral("3"));
 }
 
+TEST_F(SheetList, FewerPagesSavedOverAnOlderFileMatchTheGoldenFile)
+{
+    addNamed({"1", "2", "3", "4", "5"});
+    ASSERT_TRUE(list.SaveSmd(path("f.smd")));
+    list.Delete(4);
+    list.Delete(3);
+    list.Grids(1)->SetCells(0, 0, QStringLiteral("two\r\nlines"));
+    ASSERT_TRUE(list.SaveSmd(path("f.smd")));
+    EXPECT_EQ(bytesOf(path("f.smd")), bytesOf(data("sheet_fewer.smd")));
+}
+
 TEST_F(SheetList, FailedSaveKeepsTheFileAndTheModifiedFlags)
 {
     addNamed({"a"});
