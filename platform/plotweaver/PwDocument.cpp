@@ -613,9 +613,12 @@ void PwDocument::setTables(const Tables& t)
     emit changed(0);
 }
 
+// A gap in the numbers costs a slot per number, so a damaged file cannot ask for gigabytes.
+static constexpr int kMaxNumberGap = 1 << 20;
+
 void PwDocument::reserveNumbers(int last)
 {
-    if (last > lastElmNo() && last < std::numeric_limits<int>::max() - 2)
+    if (last > lastElmNo() && last - lastElmNo() <= kMaxNumberGap)
         store_.resize(size_t(last) + 1);
 }
 
@@ -625,7 +628,7 @@ int PwDocument::restoreElement(Elm e)
         !geo::wellFormed(e) || !std::isfinite(e.z) || !std::isfinite(e.attr.value))
         return 0;
     int no = int(store_.size());
-    if (e.no > lastElmNo() && e.no < std::numeric_limits<int>::max() - 2)
+    if (e.no > lastElmNo() && e.no - lastElmNo() <= kMaxNumberGap)
         no = e.no;
     if (size_t(no) >= store_.size())
         store_.resize(size_t(no) + 1);

@@ -396,10 +396,11 @@ public:
     const pw::UserArea& drawingUserArea() const { return docArea_; }
     void setDrawingUserArea(const pw::UserArea& a) { docArea_ = a; }
     void setTables(const pw::Tables& t);
-    /// Puts a record back under its own number when that is above every number in use,
-    /// otherwise under a new one; returns the number, 0 for an unusable record.
+    /// Puts a record back under its own number when that is above every number in use (and
+    /// at most a million above the last), otherwise under a new one; returns the number, 0 for
+    /// an unusable record.
     int restoreElement(pw::Elm e);
-    /// Keeps numbers up to last unused, as a saved drawing had them.
+    /// Keeps numbers up to last unused, as a saved drawing had them (within the same bound).
     void reserveNumbers(int last);
     /// Every piece of state as text, in a fixed order; equal dumps mean equal drawings.
     QString dump() const;

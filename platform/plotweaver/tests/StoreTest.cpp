@@ -614,6 +614,13 @@ TEST(PwStore, RebuildFromRecordsGivesTheSameDump)
     bad.type = 3;
     bad.g = {0, 0, -1};
     EXPECT_EQ(b.restoreElement(bad), 0);
+    // A number far beyond the last one (a damaged file) gets the next number instead.
+    pw::Elm far = *a.elm(2);
+    far.no = 2000000000;
+    const int last = b.lastElmNo();
+    EXPECT_EQ(b.restoreElement(far), last + 1);
+    b.reserveNumbers(2000000000);
+    EXPECT_EQ(b.lastElmNo(), last + 1);
 }
 
 TEST(PwStore, ChangesAreSignalled)
