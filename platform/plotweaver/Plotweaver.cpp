@@ -12,7 +12,10 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QRegion>
+#if __has_include(<QSvgGenerator>)
 #include <QSvgGenerator>
+#define PW_HAVE_SVG 1
+#endif
 #include <QWheelEvent>
 #include <QtMath>
 #include <algorithm>
@@ -1323,6 +1326,9 @@ bool Plotweaver::CopyBitmap(double dX1, double dY1, double dX2, double dY2, int 
 
 QByteArray Plotweaver::renderSvg(int nCount, const Vi& nElmNo)
 {
+#ifndef PW_HAVE_SVG
+    return {};  // built without the SVG module: no vector pictures
+#else
     if (nCount <= 0 || size_t(nCount) > nElmNo.size())
         return {};
     pw::Box b;
@@ -1357,6 +1363,7 @@ QByteArray Plotweaver::renderSvg(int nCount, const Vi& nElmNo)
     }
     p.end();
     return buf.data();
+#endif
 }
 
 bool Plotweaver::CopyMeta(int nCount, const Vi& nElmNo)
