@@ -42,15 +42,8 @@ int mapLineType(int t)
     }
 }
 
-// "0.0##": one to three decimals. Utild's FormatFloat gives a zero as "0", so the decimal
-// is put back here.
-QString arcReal(double v)
-{
-    QString s = Utild::FormatFloat(QStringLiteral("0.0##"), v);
-    if (!s.contains(u'.') && !s.contains(u'E') && !s.contains(u'N'))
-        s += QStringLiteral(".0");
-    return s;
-}
+// "0.0##": one to three decimals.
+QString arcReal(double v) { return Utild::FormatFloat(QStringLiteral("0.0##"), v); }
 
 QString quoted(const QString& s)
 {

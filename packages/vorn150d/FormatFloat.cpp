@@ -148,6 +148,9 @@ QString render(const Picture& p, double v, bool withSign)
     fixedDigits(v, p.maxDec, ip, fr);
     while (fr.size() > p.minDec && fr.endsWith(u'0'))
         fr.chop(1);
+    // A zero has no fraction digits of its own; the picture's required ones still show.
+    while (fr.size() < p.minDec)
+        fr.append(u'0');
     if (ip == u"0" && p.minInt == 0)
         ip.clear();
     while (ip.size() < p.minInt)
