@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QSet>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 using namespace pwfile;
@@ -24,66 +25,6 @@ void setError(QString* error, const QString& text)
         *error = text;
 }
 
-// ------------------------------------------------------------------ drawing user area
-
-// The document shows its own user area (bytes and recorded string lengths) only in its dump,
-// which costs a pass over every element; an accessor, once the document has one, is used instead.
-template <typename Doc>
-pw::UserArea docAreaOf(const Doc& doc)
-{
-    if constexpr (requires { doc.userArea(); }) {
-        return doc.userArea();
-    } else {
-        pw::UserArea a;
-        if (doc.GetUserAreaSize() == 0)
-            return a;
-        const QString d = doc.dump();
-        qsizetype at = d.indexOf(QLatin1String("\ndrawing"));
-        if (at < 0)
-            return a;
-        at += 8;
-        const qsizetype end = d.indexOf(QLatin1Char('\n'), at);
-        const QStringList parts = d.mid(at, end - at).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        for (const QString& p : parts) {
-            if (p.startsWith(QLatin1String("ua="))) {
-                const QByteArray b = QByteArray::fromHex(p.mid(3).toLatin1());
-                a.bytes.assign(b.begin(), b.end());
-            } else if (p.startsWith(QLatin1Char('s'))) {
-                const qsizetype c = p.indexOf(QLatin1Char(':'));
-                a.strs.emplace_back(p.mid(1, c - 1).toInt(), p.mid(c + 1).toInt());
-            }
-        }
-        return a;
-    }
-}
-
-template <typename Doc>
-void setDocArea(Doc& doc, const pw::UserArea& a)
-{
-    if constexpr (requires { doc.setUserArea(a); }) {
-        doc.setUserArea(a);
-        return;
-    }
-    doc.ClearUserArea();
-    const int n = int(a.bytes.size());
-    auto pair = [&](int i) { return int(int16_t(uint16_t(a.bytes[size_t(i)] | a.bytes[size_t(i + 1)] << 8))); };
-    for (int i = 0; i + 1 < n; i += 2)
-        doc.SetUserAreaInt(i, pair(i));
-    if (n % 2 == 1) {
-        if (n >= 2)
-            doc.SetUserAreaInt(n - 2, pair(n - 2));
-        else
-            doc.SetUserAreaStr(1, QString());  // a one-byte area can only be a zero byte
-    }
-    // Strings last: a byte write over a recorded string would cut it.
-    for (const auto& [off, len] : a.strs) {
-        QString s(len, Qt::Uninitialized);
-        for (int i = 0; i < len; ++i)
-            s[i] = QChar(char16_t(a.bytes[size_t(off + 2 * i)] | a.bytes[size_t(off + 2 * i + 1)] << 8));
-        doc.SetUserAreaStr(off, s);
-    }
-}
-
 // ------------------------------------------------------------------ head
 
 Head headOf(const PwDocument& doc, Kind kind)
@@ -97,8 +38,9 @@ Head headOf(const PwDocument& doc, Kind kind)
     doc.GetGridAngle(g.angleX, g.angleY);
     g.size = doc.GridSize();
     h.activeLayer = doc.currentAttr().line.layer;
+    h.lastNo = doc.lastElmNo();
     h.tables = doc.tables();
-    h.docArea = docAreaOf(doc);
+    h.docArea = doc.drawingUserArea();
     return h;
 }
 
@@ -110,128 +52,53 @@ void applyHead(PwDocument& doc, const Head& h)
     doc.SetGridMode(g.disp, g.snap);
     doc.SetGridAngle(g.angleX, g.angleY);
     doc.GridSize(g.size);
-    // Layer 0 is unnamed first: a new name given to a named layer 0 of an empty drawing is
-    // taken as a name for some other layer.
-    doc.SetLayerNoInfo(0, QString(), false, true, true);
-    for (int i = 0; i < pw::kLayerCount; ++i) {
-        const pw::Layer& l = h.tables.layers[size_t(i)];
-        doc.SetLayerNoInfo(i, l.name, i == h.activeLayer, l.visible, l.select);
-    }
-    for (int i = 0; i < pw::kPaletteSize; ++i)
-        doc.PaletteColor(i, h.tables.palette[size_t(i)]);
-    for (int i = 0; i < pw::kLineTypeCount; ++i) {
-        const pw::LineTypeDef& d = h.tables.lineTypes[size_t(i)];
-        doc.SetLineTypeDef(i, int(d.pitches.size()), d.pitches, d.name);
-        doc.LineTypeFigureColor(i, d.figColor);
-        for (int s = 0; s < pw::kLineTypeSegments; ++s) {
-            doc.ClearLineTypeFig(i, s);
-            for (const pw::LineFig& f : d.figs[size_t(s)]) {
-                const auto& v = f.v;
-                if (f.kind == 1)
-                    doc.AddLineTypeStrokeset(i, s, v[0], v[1], v[2], v[3]);
-                else if (f.kind == 2)
-                    doc.AddLineTypeFigCircle(i, s, v[0], v[1], v[2]);
-                else
-                    doc.AddLineTypeFigArc(i, s, v[0], v[1], v[2], v[3], v[4]);
-            }
-        }
-    }
-    setDocArea(doc, h.docArea);
+    doc.setTables(h.tables);
+    const pw::Layer& cur = h.tables.layers[size_t(h.activeLayer)];
+    doc.SetLayerNoInfo(h.activeLayer, cur.name, true, cur.visible, cur.select);
+    doc.setDrawingUserArea(h.docArea);
 }
 
 // ------------------------------------------------------------------ elements
 
-// Keeps the current group and tag of the document while elements are put in.
-struct KeepCurrent {
-    PwDocument& doc;
-    QString group;
-    int tag;
-    explicit KeepCurrent(PwDocument& d) : doc(d), group(d.GetCurrentGroup()), tag(d.GetCurrentTag())
-    {
-        doc.SetCurrentGroup(QString());
-        doc.SetCurrentTag(0);
-    }
-    ~KeepCurrent()
-    {
-        doc.SetCurrentGroup(group);
-        doc.SetCurrentTag(tag);
-    }
-};
-
-// The document has no member that puts a whole record in: a placeholder point takes the next
-// number and is then turned into the record. Placeholders stand apart, as the spatial index
-// slows to a crawl finding one among many at the same place.
-int placeholder(PwDocument& doc, int i)
-{
-    return doc.AddPoint(double(i), -1e6);
-}
-
-bool turnInto(PwDocument& doc, int no, pw::Elm&& e, double zShift)
-{
-    return doc.modify(no, [&](pw::Elm& x) {
-        e.z += zShift;
-        x = std::move(e);
-        return true;
-    });
-}
-
-// Numbers are kept (shifted behind the elements present) unless the file's numbers are so
-// sparse that keeping their gaps would cost more than the drawing itself.
-void addElements(PwDocument& doc, std::vector<pw::Elm>&& elms)
+// Numbers are kept (shifted behind the numbers in use) unless the file's numbers are so sparse
+// that keeping their gaps would cost more than the drawing itself; then they are closed up.
+void addElements(PwDocument& doc, std::vector<pw::Elm>&& elms, int fileLast)
 {
     if (elms.empty())
         return;
-    KeepCurrent keep(doc);
-    const int base = doc.lastElmNo();
-    const int64_t maxNo = elms.back().no;
+    const int64_t base = doc.lastElmNo();
+    const int64_t maxNo = std::max<int64_t>(elms.back().no, fileLast);
     const int64_t count = int64_t(elms.size());
     const bool keepNumbers = maxNo <= count * 16 + 16384 && base + maxNo < int64_t(INT32_MAX) - 3;
-    const int nSlots = int(keepNumbers ? maxNo : count);
-
-    std::vector<int> made;
-    made.reserve(size_t(nSlots));
-    for (int i = 0; i < nSlots; ++i) {
-        const int no = placeholder(doc, i);
-        if (no <= 0)
-            break;
-        made.push_back(no);
-    }
-    if (made.empty())
-        return;
-    // Drawing order: the file's order, in front of what was there.
-    const double zShift = doc.elm(made.front())->z - 1e9;
     auto newNo = [&](int fileNo) -> int {
         if (keepNumbers)
-            return fileNo >= 1 && fileNo <= int(made.size()) ? made[size_t(fileNo - 1)] : 0;
+            return fileNo >= 1 && fileNo <= maxNo ? int(base + fileNo) : 0;
         auto it = std::lower_bound(elms.begin(), elms.end(), fileNo, [](const pw::Elm& e, int n) { return e.no < n; });
-        if (it == elms.end() || it->no != fileNo)
-            return 0;
-        const size_t rank = size_t(it - elms.begin());
-        return rank < made.size() ? made[rank] : 0;
+        return it != elms.end() && it->no == fileNo ? int(base + (it - elms.begin()) + 1) : 0;
     };
+    // Drawing order: the file's own, in front of the elements present.
+    double minHere = INFINITY, maxFile = -INFINITY;
+    for (int n = 1; n <= doc.lastElmNo(); ++n)
+        if (const pw::Elm* e = doc.elm(n))
+            minHere = std::min(minHere, e->z);
+    for (const pw::Elm& e : elms)
+        maxFile = std::max(maxFile, e.z);
+    const double zShift = maxFile < minHere ? 0 : minHere - 1 - maxFile;
     std::vector<int> target(elms.size());
     for (size_t i = 0; i < elms.size(); ++i)
         target[i] = newNo(elms[i].no);
     for (pw::Elm& e : elms)
-        if (e.extra && !e.extra->refs.empty()) {
+        if (e.extra && !e.extra->refs.empty())
             for (int& r : e.exMut().refs)
                 r = newNo(r);  // a boundary the file does not hold names no element
-        }
-    std::vector<bool> used(made.size(), false);
-    // Members before records: a record whose group has no member yet is removed at once.
-    for (int pass = 0; pass < 2; ++pass)
-        for (size_t i = 0; i < elms.size(); ++i) {
-            if ((elms[i].type == pw::kGroupRec) != (pass == 1) || target[i] <= 0)
-                continue;
-            const int no = target[i];
-            used[size_t(keepNumbers ? elms[i].no - 1 : int(i))] = turnInto(doc, no, std::move(elms[i]), zShift);
-        }
-    std::vector<int> gaps;
-    for (size_t i = 0; i < made.size(); ++i)
-        if (!used[i] && !doc.IsDeleted(made[i]))
-            gaps.push_back(made[i]);
-    if (!gaps.empty())
-        doc.Delete(int(gaps.size()), gaps);
+    for (size_t i = 0; i < elms.size(); ++i) {
+        pw::Elm& e = elms[i];
+        e.no = target[i];
+        e.z += zShift;
+        doc.restoreElement(std::move(e));
+    }
+    if (keepNumbers)
+        doc.reserveNumbers(int(base + maxNo));
 }
 
 // ------------------------------------------------------------------ reading
@@ -356,7 +223,7 @@ bool loadDrawingBytes(PwDocument& doc, QByteArrayView bytes, const QString& path
     if (!decodeForDrawing(bytes, pathForMessage, d, error))
         return false;
     applyHead(doc, d.head);
-    addElements(doc, std::move(d.elms));
+    addElements(doc, std::move(d.elms), d.head.lastNo);
     return true;
 }
 
@@ -424,7 +291,7 @@ static bool loadParts(PwDocument& doc, const QString& cPath, bool replace, QStri
     }
     if (!drop.empty())
         doc.Delete(int(drop.size()), drop);
-    addElements(doc, std::move(add));
+    addElements(doc, std::move(add), 0);
     return true;
 }
 

@@ -392,7 +392,7 @@ struct ElmReader {
         e.tag = r.i32();
         e.z = r.f64();
         e.rgb = r.le<int64_t>();
-        if (!r.ok() || e.attr.layer < 0 || e.attr.layer >= pw::kLayerCount || !std::isfinite(e.z) || e.rgb < -1 ||
+        if (!r.ok() || e.attr.layer < 0 || e.attr.layer >= pw::kLayerCount || !std::isfinite(e.z) || !std::isfinite(e.attr.value) || e.rgb < -1 ||
             e.rgb > 0xFFFFFF)
             return false;
         if (!r.finiteVec(e.g))
@@ -552,6 +552,7 @@ QByteArray encode(const Head& h, const std::vector<const pw::Elm*>& elms)
     }
     const qsizetype s = w.beginSection(kTagElms);
     w.u32(uint32_t(elms.size()));
+    w.u32(uint32_t(std::max(h.lastNo, elms.empty() ? 0 : elms.back()->no)));
     for (const pw::Elm* e : elms)
         putElm(w, *e);
     w.endSection(s);
@@ -704,17 +705,21 @@ DecodeResult decode(QByteArrayView bytes, Drawing& out)
         } else if (t == kTagElms) {
             bit = 5;
             const uint32_t count = s.count(kMinElmBytes);
-            if (!s.ok())
+            const uint32_t lastNo = s.u32();
+            if (!s.ok() || lastNo > uint32_t(std::numeric_limits<int>::max() - 3))
                 return damaged(damagedAt(u"要素の数が不正です"));
+            d.head.lastNo = int(lastNo);
             d.elms.resize(count);
             ElmReader er{s, {}, {}};
             int last = 0;
             for (uint32_t i = 0; i < count; ++i) {
                 pw::Elm& e = d.elms[i];
-                if (!er.read(e, 0) || e.no <= last || !boxOk(e))
+                if (!er.read(e, 0) || e.no <= last || !pw::geo::wellFormed(e) || !boxOk(e))
                     return damaged(QString::fromUtf16(u"要素 %1 件目の記録が不正です").arg(i + 1));
                 last = e.no;
             }
+            if (count > 0 && d.head.lastNo < last)
+                return damaged(damagedAt(u"要素の数が不正です"));
         }
         if (bit >= 0) {
             if (seen & (1u << bit))

@@ -34,6 +34,7 @@ struct Head {
     double area[5] = {0, 0, 420, 297, 1.0};
     GridState grid;
     int activeLayer = 0;
+    int lastNo = 0;  // the highest number ever used, live or not
     pw::Tables tables;
     pw::UserArea docArea;
 };

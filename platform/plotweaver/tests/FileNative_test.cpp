@@ -115,6 +115,44 @@ TEST_F(FileNative, LayerNamesKeepTheirNumbers)
     EXPECT_EQ(pw.currentAttr().line.layer, 1);
 }
 
+// Numbers deleted after the last element stay used, so the next new element gets the number it
+// would have had in the saved drawing.
+TEST_F(FileNative, NumbersGoOnAsInTheSavedDrawing)
+{
+    PwDocument src;
+    src.AddLine(0, 0, 1, 1);
+    src.AddPoint(1, 1);
+    src.AddPoint(2, 2);
+    src.Delete(1, {3});
+    ASSERT_TRUE(PwFile::SaveFile(src, path("n.sdr")));
+    PwDocument back;
+    ASSERT_TRUE(PwFile::LoadFile(back, path("n.sdr")));
+    EXPECT_EQ(back.AddPoint(5, 5), src.AddPoint(5, 5));
+}
+
+// Numbers far sparser than the elements are closed up rather than kept as a huge gap, with
+// the boundary of a hatch following its element.
+TEST_F(FileNative, VerySparseNumbersAreClosedUp)
+{
+    pwfile::Drawing d;
+    pw::Elm poly;
+    poly.no = 5;
+    poly.type = pw::kPoly;
+    poly.g = {0, 0, 10, 0, 10, 10, 0, 10};
+    pw::Elm hatch = poly;
+    hatch.no = 90'000'000;
+    hatch.type = pw::kHatch;
+    hatch.exMut().refs = {5, 7};
+    d.head.lastNo = hatch.no;
+    const QByteArray bytes = pwfile::encode(d.head, {&poly, &hatch});
+    PwDocument pw;
+    ASSERT_TRUE(PwFile::loadDrawingBytes(pw, bytes, QStringLiteral("s.sdr"), nullptr));
+    ASSERT_NE(pw.elm(2), nullptr);
+    EXPECT_EQ(pw.elm(2)->type, pw::kHatch);
+    EXPECT_EQ(pw.elm(2)->ex().refs, (std::vector<int>{1, 0}));
+    EXPECT_EQ(pw.lastElmNo(), 2);
+}
+
 TEST_F(FileNative, EmptyDrawingRoundTrips)
 {
     PwDocument src, back;
