@@ -307,6 +307,11 @@ void Plotweaver::ensureCache()
         return;
     if (sz.isEmpty())
         return;
+    if (contentDirty_) {
+        // Handles of elements deleted meanwhile (an undo, a clear) go with them.
+        for (PwGrabSet& g : fb_.grabs())
+            std::erase_if(g.points, [this](const PwGrabPoint& q) { return q.elm != 0 && !doc_->elm(q.elm); });
+    }
     if (!shiftCache()) {
         cache_ = QImage(sz, QImage::Format_ARGB32_Premultiplied);
         QPainter p(&cache_);

@@ -301,3 +301,19 @@ TEST_F(WidgetFixture, AreaGrabMovesItsHandlesOnly)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GrabFixture, HandlesOfDeletedElementsGoAway)
+{
+    d.Delete(1, {line});
+    pw.grab();
+    int n = -1;
+    std::vector<double> x, y;
+    ASSERT_TRUE(pw.GetGrabPoint(handle, 10, n, x, y));
+    EXPECT_EQ(n, 0);
+    press(50, 10);
+    EXPECT_FALSE(pw.IsGrabSelect());
+}
+
+}  // namespace
