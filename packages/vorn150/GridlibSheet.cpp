@@ -126,14 +126,24 @@ int gridGetSaveData(TExGrid* grid, const QString& section, const QStringList* li
     if (!grid || !list)
         return -1;
     const QString size = Util::getProfileString(section, QStringLiteral("size"), QString(), list);
-    grid->SetSize(csvInt(size, 0), csvInt(size, 1));
+    int cols = csvInt(size, 0), rows = csvInt(size, 1);
+    // Every cell of a page has a line of its own, so a size far beyond the text's lines is
+    // damage; it is cut down rather than allowed to exhaust memory.
+    const long long avail = std::max<long long>(list->size(), 65536);
+    const long long ec = cols > 0 ? cols : grid->ColCount(), er = rows > 0 ? rows : grid->RowCount();
+    if (ec * er > avail) {
+        cols = int(std::min<long long>(ec, avail));
+        rows = int(std::max<long long>(1, avail / cols));
+    }
+    grid->SetSize(cols, rows);
     QString dummy;
     const int h = Util::getProfileString(section + QStringLiteral("data"), QString(), QString(), dummy, list);
     if (h < 0)
         return h;
 
     TExGrid* form = grid->Form;
-    const int cols = grid->ColCount(), rows = grid->RowCount();
+    cols = grid->ColCount();
+    rows = grid->RowCount();
     int cx = 0, cy = 0, px = 0, py = 0;
     grid->SetCells(0, 0, QString());
     grid->CellInfo(0, 0)->Clear();
@@ -396,7 +406,9 @@ int TGridList::LoadSmd(const QString& file, QString* error)
     if (!ptext::readLines(file, lines, error, ptext::Encoding::Cp932, true))
         return -1;
     const QString pages = QStringLiteral("pages");
-    const int n = csvInt(Util::getProfileString(pages, QStringLiteral("count"), QString(), &lines), 0);
+    // a damaged count cannot ask for more pages than the file has lines
+    const int n = int(std::min<qsizetype>(
+        csvInt(Util::getProfileString(pages, QStringLiteral("count"), QString(), &lines), 0), lines.size()));
     for (int k = 0; k < n; ++k) {
         const QString name = Util::getProfileString(pages, QString::number(k), QString(), &lines);
         const int j = Add(name);

@@ -281,6 +281,19 @@ TEST_F(SheetList, TextsOutsideTheCodePageAndMarkedFilesKeepTheirCharacters)
     EXPECT_EQ(again.LoadSmd(path("w.smd")), 1);
 }
 
+TEST_F(SheetList, DamagedCountsAndSizesAreCutToTheFile)
+{
+    ASSERT_TRUE(ptext::writeLines(path("bad.smd"), {QStringLiteral("[pages]"), QStringLiteral("count=999999999"),
+                                                     QStringLiteral("[page000]"), QStringLiteral("size=100000,100000"),
+                                                     QStringLiteral("[page000data]"), QStringLiteral(" a")}));
+    const int n = list.LoadSmd(path("bad.smd"));
+    EXPECT_GT(n, 0);
+    EXPECT_LE(n, 6);
+    ASSERT_GE(list.count, 1);
+    EXPECT_LE(list.Grids(0)->ColCount() * list.Grids(0)->RowCount(), 65536);
+    EXPECT_EQ(list.Grids(0)->Cells(0, 0), QStringLiteral("a"));
+}
+
 TEST_F(SheetList, DeleteMoveAndClear)
 {
     addNamed({"a", "b", "c"});
