@@ -470,11 +470,21 @@ void stringadd(QString& text, const QString& tail)
     text += tail;
 }
 
+namespace {
+// Folder texts keep the separator they are written with: a Windows-style text from a data file
+// keeps its backslash, every other folder takes the platform's '/'.
+QChar folderSeparator(const QString& folder)
+{
+    return folder.contains(u'\\') && !folder.contains(u'/') ? QChar(u'\\') : QChar(u'/');
+}
+bool endsWithSeparator(const QString& s) { return s.endsWith(u'\\') || s.endsWith(u'/'); }
+} // namespace
+
 QString stringadddir(const QString& folder, const QString& name)
 {
-    if (folder.endsWith(u'\\'))
+    if (endsWithSeparator(folder))
         return folder + name;
-    return folder + u'\\' + name;
+    return folder + folderSeparator(folder) + name;
 }
 
 void stringtrimreturn(QString& text)
@@ -556,14 +566,14 @@ bool stringcompare(const QString& text, const QString& pattern)
 QString d_incbs(const QString& path)
 {
     QString s = trimBlanks(path);
-    if (!s.isEmpty() && !s.endsWith(u'\\'))
-        s += u'\\';
+    if (!s.isEmpty() && !endsWithSeparator(s))
+        s += folderSeparator(s);
     return s;
 }
 
 QString d_excbs(const QString& path)
 {
-    if (path.endsWith(u'\\'))
+    if (endsWithSeparator(path))
         return path.left(path.size() - 1);
     return path;
 }

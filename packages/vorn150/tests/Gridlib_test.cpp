@@ -582,8 +582,8 @@ TEST(GridCalcTypes, FilePaths)
     TGridCalc calc;
     QString path;
     EXPECT_FALSE(calc.getfilepath("x.txt", path, "/nonexistent"));
-    EXPECT_EQ(path, "/nonexistent\\x.txt");
-    EXPECT_TRUE(calc.errtext.contains("ファイルが開けません /nonexistent\\x.txt"));
+    EXPECT_EQ(path, "/nonexistent/x.txt") << "a folder of this platform keeps its separator";
+    EXPECT_TRUE(calc.errtext.contains("ファイルが開けません /nonexistent/x.txt"));
     EXPECT_FALSE(calc.getfilepath("C:x.txt", path, "/nonexistent"));
     EXPECT_EQ(path, "C:x.txt");
 }

@@ -256,7 +256,9 @@ TEST(UtildStrings, SmallHelpers)
 
     EXPECT_EQ(stringadddir(R"(C:\a)", "b"), R"(C:\a\b)");
     EXPECT_EQ(stringadddir(R"(C:\a\)", "b"), R"(C:\a\b)");
-    EXPECT_EQ(stringadddir("", "b"), R"(\b)");
+    EXPECT_EQ(stringadddir("", "b"), "/b");
+    EXPECT_EQ(stringadddir("/home/u/data/", "b"), "/home/u/data/b");
+    EXPECT_EQ(stringadddir("/home/u/data", "b"), "/home/u/data/b");
 
     s = "x\r\n\r\n";
     stringtrimreturn(s);
@@ -269,6 +271,9 @@ TEST(UtildStrings, SmallHelpers)
     EXPECT_EQ(d_incbs(" \t"), "");
     EXPECT_EQ(d_incbs("C:\\a\\"), "C:\\a\\");
     EXPECT_EQ(d_excbs("C:\\a\\"), "C:\\a");
+    EXPECT_EQ(d_incbs("/home/u/data"), "/home/u/data/") << "folders of this platform keep its separator";
+    EXPECT_EQ(d_incbs("/home/u/data/"), "/home/u/data/");
+    EXPECT_EQ(d_excbs("/home/u/data/"), "/home/u/data");
     EXPECT_EQ(d_excbs(" C:\\a "), " C:\\a ");
 
     EXPECT_EQ(d_ansistrlen(u"ab漢ｱ"), 5);
