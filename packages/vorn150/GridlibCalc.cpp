@@ -35,11 +35,7 @@ Marks marksOf(const TCalcGrid* g, int c, int r)
     return m;
 }
 
-QString fmt3(long double v)
-{
-    // FormatFloat drops the decimals of a zero
-    return v == 0 ? QStringLiteral("0.000") : Utild::FormatFloat(QStringLiteral("0.000"), double(v));
-}
+QString fmt3(long double v) { return Utild::FormatFloat(QStringLiteral("0.000"), double(v)); }
 
 // Text of another column of the same row; "0" when the column is outside or the cell empty.
 QString columnText(const TCalcGrid* g, int k, int r)
