@@ -219,7 +219,10 @@ void Plotweaver::renderTo(QPainter& p, const PwView& v, bool printing, const std
         drawGrid(p);
     const PwRenderStyle s = styleFor(printing, p.device());
     if (!printing && fb_.markZOrder == 0)
-        fb_.drawMarks(p, v, [&s](int n) { return s.color(n); });
+        fb_.drawMarks(p, v, [&s](int n) { return s.color(n); }, [&s](int n) -> const PwLineTypeDef& {
+            static const PwLineTypeDef solid;
+            return n >= 0 && n < int(s.lineTypes.size()) ? s.lineTypes[size_t(n)] : solid;
+        }, s.drawScale);
     if (only)
         renderer_.drawDocument(p, v, *doc_, s, *only);
     else
@@ -439,7 +442,10 @@ void Plotweaver::paintEvent(QPaintEvent*)
         p.fillRect(rect(), Qt::black);
     const PwRenderStyle s = styleFor(false);
     if (fb_.markZOrder != 0)
-        fb_.drawMarks(p, view_, [&s](int n) { return s.color(n); });
+        fb_.drawMarks(p, view_, [&s](int n) { return s.color(n); }, [&s](int n) -> const PwLineTypeDef& {
+            static const PwLineTypeDef solid;
+            return n >= 0 && n < int(s.lineTypes.size()) ? s.lineTypes[size_t(n)] : solid;
+        }, s.drawScale);
     p.setRenderHint(QPainter::Antialiasing, true);
     drawGhost(p);
     if (grab_.active && grab_.moved) {

@@ -1,5 +1,6 @@
 #include "PwFeedback.h"
 
+#include "PwRenderLineTypes.h"
 #include "PwView.h"
 
 #include <QFont>
@@ -470,61 +471,67 @@ void PwFeedback::drawRubber(QPainter& p, const PwView& v, QPointF cur, const QCo
     p.restore();
 }
 
-void PwFeedback::drawMarks(QPainter& p, const PwView& v, const Palette& pal) const
+void PwFeedback::drawMarks(QPainter& p, const PwView& v, const Palette& pal, const LineTypes& lineTypes,
+                           double drawScale) const
 {
     p.save();
+    const QSize ws = v.windowSize();
+    PwLineStroker stroker(p, QRectF(-64, -64, ws.width() + 128, ws.height() + 128));
+    static const PwLineTypeDef solid;
     for (const PwMark& m : marks_) {
         const bool pix = m.flag == 0;
         auto P = [&](double x, double y) { return pix ? QPointF(x, y) : v.toPixel(QPointF(x, y)); };
         auto R = [&](double r) { return pix ? r : r * v.pixelsPerUnit(); };
         QPen pen(pal(m.color), std::max(1, m.width > 12 ? 3 : m.width));
-        pen.setCosmetic(true);
-        if (m.lineType > 0)
-            pen.setStyle(m.lineType >= 7 ? Qt::DashDotLine : m.lineType >= 4 ? Qt::DotLine : Qt::DashLine);
-        p.setPen(pen);
+        pen.setCapStyle(Qt::FlatCap);
         p.setBrush(Qt::NoBrush);
+        const PwLineTypeDef& lt = lineTypes && m.lineType > 0 ? lineTypes(m.lineType) : solid;
+        // Pitches are paper millimetres: on the drawing's scale, or about 3.8 pixels each on the window.
+        const double mmToPx = pix ? 96.0 / 25.4 : v.pixelsPerUnit() / (drawScale > 0 ? drawScale : 1.0);
+        auto stroke = [&](const QPolygonF& poly) { stroker.stroke(poly, lt, mmToPx, pen, pen.color()); };
+        // Pixel points of an (elliptic) arc; window-pixel marks have y downwards.
+        auto curve = [&](double cx, double cy, double r1, double r2, double ang, double start, double sweep) {
+            QPolygonF out;
+            const double rpx = std::max(R(r1), R(r2));
+            const int n = int(std::clamp(std::abs(sweep) / 360.0 * std::max(16.0, std::sqrt(std::max(rpx, 0.0)) * 6), 4.0, 720.0));
+            const double ca = std::cos(qDegreesToRadians(ang)), sa = std::sin(qDegreesToRadians(ang));
+            for (int i = 0; i <= n; ++i) {
+                const double t = qDegreesToRadians(start + sweep * i / n);
+                const double x = r1 * std::cos(t), y = r2 * std::sin(t);
+                const double dx = x * ca - y * sa, dy = x * sa + y * ca;
+                out << (pix ? QPointF(cx + dx, cy - dy) : v.toPixel(QPointF(cx + dx, cy + dy)));
+            }
+            return out;
+        };
         const auto& g = m.v;
         switch (m.kind) {
         case PwMark::Line:
             if (g.size() >= 4)
-                p.drawLine(P(g[0], g[1]), P(g[2], g[3]));
+                stroke(QPolygonF() << P(g[0], g[1]) << P(g[2], g[3]));
             break;
         case PwMark::Circle:
             if (g.size() >= 3)
-                p.drawEllipse(P(g[0], g[1]), R(g[2]), R(g[2]));
+                stroke(curve(g[0], g[1], g[2], g[2], 0, 0, 360));
             break;
         case PwMark::Arc:
             if (g.size() >= 5) {
                 double sweep = norm360(g[4] - g[3]);
                 if (sweep <= 0)
                     sweep = 360;
-                if (pix) {
-                    const double r = g[2];
-                    p.drawArc(QRectF(g[0] - r, g[1] - r, 2 * r, 2 * r), int(g[3] * 16), int(sweep * 16));
-                } else {
-                    p.drawPolyline(arcPx(v, QPointF(g[0], g[1]), g[2], g[3], sweep));
-                }
+                stroke(curve(g[0], g[1], g[2], g[2], 0, g[3], sweep));
             }
             break;
         case PwMark::Ellipse:
         case PwMark::EllipseArc:
             if (g.size() >= 5) {
-                double s = 0, sweep = 360;
+                double st = 0, sweep = 360;
                 if (m.kind == PwMark::EllipseArc && g.size() >= 7) {
-                    s = g[5];
+                    st = g[5];
                     sweep = norm360(g[6] - g[5]);
                     if (sweep <= 0)
                         sweep = 360;
                 }
-                if (pix) {
-                    p.save();
-                    p.translate(g[0], g[1]);
-                    p.rotate(-g[4]);
-                    p.drawEllipse(QPointF(), g[2], g[3]);
-                    p.restore();
-                } else {
-                    p.drawPolyline(ellipsePx(v, QPointF(g[0], g[1]), g[2], g[3], g[4], s, sweep));
-                }
+                stroke(curve(g[0], g[1], g[2], g[3], g[4], st, sweep));
             }
             break;
         case PwMark::Paint: {

@@ -75,7 +75,9 @@ public:
 
     using Palette = std::function<QColor(int)>;
     void drawRubber(QPainter& p, const PwView& v, QPointF cursor, const QColor& c) const;
-    void drawMarks(QPainter& p, const PwView& v, const Palette& pal) const;
+    using LineTypes = std::function<const struct PwLineTypeDef&(int)>;
+    void drawMarks(QPainter& p, const PwView& v, const Palette& pal, const LineTypes& lineTypes = {},
+                   double drawScale = 1.0) const;
     void drawGrabs(QPainter& p, const PwView& v, const QColor& c, int activeHandle, int activeIndex) const;
     void drawAngleGuide(QPainter& p, const PwView& v, QPointF cursor, const QColor& c) const;
 

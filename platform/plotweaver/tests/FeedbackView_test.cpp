@@ -360,3 +360,22 @@ TEST_F(OverlayFixture, ChangesTheDocumentDoesNotSignalStillShow)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OverlayFixture, MarksUseTheDrawingsLineTypes)
+{
+    pw.AddMarkLine(-1, 3, 1, 1, 5, 50, 95, 50);  // dashed
+    pw.AddMarkLine(-1, 3, 0, 1, 5, 30, 95, 30);  // solid
+    const QImage img = screen();
+    auto gaps = [&](double y) {
+        int n = 0;
+        for (int x = 20; x < 180; ++x)
+            n += img.pixelColor(x, int(200 - 2 * y)).blue() < 50 && img.pixelColor(x, int(199 - 2 * y)).blue() < 50 ? 1 : 0;
+        return n;
+    };
+    EXPECT_GT(gaps(50), 10);
+    EXPECT_EQ(gaps(30), 0);
+}
+
+}  // namespace
