@@ -24,14 +24,12 @@ QTemporaryDir& tmp()
 
 // Mostly lines and polylines on a few layers, every hundredth a text, with a drawing header
 // in the drawing's user area as real drawings carry.
-std::unique_ptr<PwDocument> bigDrawing(int n, bool header = true)
+std::unique_ptr<PwDocument> bigDrawing(int n)
 {
     auto pw = std::make_unique<PwDocument>();
     pw->UndoCount(0);
-    if (header) {
-        pw->SetUserAreaStr(0, QStringLiteral("Ver-0004"));
-        pw->SetUserAreaStr(100, QStringLiteral("図面情報"));
-    }
+    pw->SetUserAreaStr(0, QStringLiteral("Ver-0004"));
+    pw->SetUserAreaStr(100, QStringLiteral("図面情報"));
     for (int i = 0; i < n; ++i) {
         const double x = (i % 1000) * 10.0, y = (i / 1000) * 10.0;
         pw->SetLayerNoInfo(i % 8, QStringLiteral("L%1").arg(i % 8), true, true, true);
@@ -55,17 +53,15 @@ const QString& savedPath()
     return p;
 }
 
-// Argument 1: with the drawing header, whose string lengths the document only shows in its
-// dump; 0: without it, the codec alone.
 void BM_NativeSave(benchmark::State& state)
 {
-    auto pw = bigDrawing(kElements, state.range(0) != 0);
+    auto pw = bigDrawing(kElements);
     const QString path = tmp().filePath(QStringLiteral("save.sdr"));
     for (auto _ : state)
         benchmark::DoNotOptimize(PwFile::SaveFile(*pw, path));
     state.counters["elements"] = kElements;
 }
-BENCHMARK(BM_NativeSave)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_NativeSave)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ReadBytesOnly(benchmark::State& state)
 {

@@ -94,14 +94,17 @@ TEST_F(DxfExchange, WrittenFileReadsBackWithLayersAndJapaneseText)
 }
 
 // An older-version file as real ones come: CP932 text, a layer table, a block insert.
-QByteArray sampleDxf()
+QByteArray sampleDxf(const QByteArray& version = "AC1009")
 {
+    // From version AC1021 on, texts are UTF-8.
+    const bool utf8 = version >= "AC1021";
+    auto enc = [&](const QString& t) { return utf8 ? t.toUtf8() : ptext::toCp932(t); };
     QByteArray d;
     auto pair = [&](int code, const QByteArray& v) { d += QByteArray::number(code) + "\r\n" + v + "\r\n"; };
     pair(0, "SECTION");
     pair(2, "HEADER");
     pair(9, "$ACADVER");
-    pair(1, "AC1009");
+    pair(1, version);
     pair(0, "ENDSEC");
     pair(0, "SECTION");
     pair(2, "TABLES");
@@ -114,7 +117,7 @@ QByteArray sampleDxf()
     pair(62, "3");
     pair(6, "DASHED");
     pair(0, "LAYER");
-    pair(2, ptext::toCp932(QStringLiteral("文字")));
+    pair(2, enc(QStringLiteral("文字")));
     pair(70, "0");
     pair(62, "5");
     pair(6, "CONTINUOUS");
@@ -147,17 +150,17 @@ QByteArray sampleDxf()
     pair(11, "10.0");
     pair(21, "0.0");
     pair(0, "CIRCLE");
-    pair(8, ptext::toCp932(QStringLiteral("文字")));
+    pair(8, enc(QStringLiteral("文字")));
     pair(6, "CENTER");
     pair(10, "5.0");
     pair(20, "5.0");
     pair(40, "2.0");
     pair(0, "TEXT");
-    pair(8, ptext::toCp932(QStringLiteral("文字")));
+    pair(8, enc(QStringLiteral("文字")));
     pair(10, "1.0");
     pair(20, "2.0");
     pair(40, "2.5");
-    pair(1, ptext::toCp932(QStringLiteral("仕切弁%%c75")));
+    pair(1, enc(QStringLiteral("仕切弁%%c75")));
     pair(7, "ROMANS");
     pair(0, "INSERT");
     pair(8, "WALL");
@@ -264,6 +267,22 @@ TEST_F(DxfExchange, ImportMapsColoursLineTypesFontsAndLayers)
 }
 
 // With every layer named, the figures go to the layer that was current and no name changes.
+TEST_F(DxfExchange, NewerFilesCarryTheirTextsInUtf8)
+{
+    NEED_DXF();
+    QFile f(path("u.dxf"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(sampleDxf("AC1027"));
+    f.close();
+    PwDocument pw;
+    PwDxfSettings s;
+    ASSERT_TRUE(PwDxf::LoadDXFFile(pw, s, path("u.dxf")));
+    const auto v = seen(pw);
+    ASSERT_EQ(v.size(), 4u);
+    EXPECT_EQ(v[1].layer, QStringLiteral("文字"));
+    EXPECT_EQ(v[2].text, QStringLiteral("仕切弁φ75"));
+}
+
 TEST_F(DxfExchange, ImportWithoutAFreeLayerUsesTheCurrentOne)
 {
     NEED_DXF();
