@@ -121,6 +121,17 @@ TEST_F(SheetFile, MissingFileLeavesTheGridAndSaveFailureKeepsTheOldFile)
     EXPECT_EQ(bytesOf(path("keep.smd")), before);
 }
 
+TEST_F(SheetFile, InsertStatementLoadsSheetFiles)
+{
+    ASSERT_NE(TGridCalcLoadSheet, nullptr);
+    EXPECT_EQ(TGridCalcLoadSheet(path("none.smd")), nullptr);
+    std::unique_ptr<TCalcGrid> g(TGridCalcLoadSheet(data("sheet_one.smd")));
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->ColCount(), 2);
+    EXPECT_EQ(g->Cell(0, 0), QStringLiteral("名前"));
+    EXPECT_EQ(g->FormCell(1, 1), QStringLiteral("A=1\r\nB=2"));
+}
+
 // ---------------------------------------------------------------- the list
 
 class SheetList : public ::testing::Test {
