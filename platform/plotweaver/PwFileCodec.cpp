@@ -248,6 +248,8 @@ public:
         const uint32_t n = count(2);
         if (!ok_ || n > uint32_t(std::numeric_limits<int>::max() / 2))
             return fail(), QString();
+        if (n == 0)
+            return QString();  // most groups are empty; no allocation for them
         QString s(qsizetype(n), Qt::Uninitialized);
         take(s.data(), size_t(n) * 2);
         return s;
