@@ -100,12 +100,16 @@ struct PwRenderer::Ctx {
     QPointF px(double x, double y) const { return v.toPixel(QPointF(x, y)); }
     QPointF px(QPointF d) const { return v.toPixel(d); }
 
+    int64_t rgb = -1;  // the element's own RGB colour, when it has one
+
     QColor colorOf(int n) const
     {
         if (selected && s.showSelection && !s.forceColor)
             return s.selectColor;
         if (ov && ov->color >= 0)
             n = ov->color;
+        else if (rgb >= 0 && !s.forceColor)
+            return rgbColor(rgb);
         return s.color(n);
     }
     QPen pen(int color, int width, double real = 0) const
@@ -372,6 +376,15 @@ void PwRenderer::drawElement(QPainter& p, const PwView& v, const pw::Elm& e, con
 }
 
 void PwRenderer::drawIn(Ctx& c, const pw::Elm& e)
+{
+    // A direct RGB colour holds for the element's every part; members of a part keep their own.
+    const int64_t outerRgb = c.rgb;
+    c.rgb = e.rgb >= 0 && e.rgb <= 0xFFFFFF ? e.rgb : -1;
+    drawShape(c, e);
+    c.rgb = outerRgb;
+}
+
+void PwRenderer::drawShape(Ctx& c, const pw::Elm& e)
 {
     QPainter& p = c.p;
     const PwRenderStyle& s = c.s;

@@ -69,6 +69,7 @@ public:
 private:
     struct Ctx;
     void drawIn(Ctx& c, const pw::Elm& e);
+    void drawShape(Ctx& c, const pw::Elm& e);
     void drawText(Ctx& c, const pw::Elm& e);
     void drawDim(Ctx& c, const pw::Elm& e);
     void drawHatch(Ctx& c, const pw::Elm& e);

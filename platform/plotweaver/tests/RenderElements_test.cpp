@@ -378,3 +378,19 @@ TEST_F(RenderFixture, VerticalPositionCodesAreTurnedAQuarter)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RenderFixture, DirectRgbColourOverridesThePalette)
+{
+    const int n = d.AddLine(10, 50, 90, 50);
+    ASSERT_TRUE(d.ElementByNo(n).SetRGBColor(0x00FF00));
+    QColor c = near(shot(), 50, 50);
+    EXPECT_GT(c.green(), 100);
+    EXPECT_LT(c.red(), 50);
+    pw.DispElement(n, 3, -1, -1);  // a display override still wins
+    c = near(shot(), 50, 50);
+    EXPECT_GT(c.blue(), 100);
+}
+
+}  // namespace
