@@ -148,6 +148,16 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kMaxInsertDepth = 16;
 constexpr int64_t kMaxElements = 20'000'000;  // an insert grid can multiply without end
+// Figures beyond a million kilometres are damage, and their extents would overflow.
+constexpr double kMaxCoord = 1e12;
+
+bool sane(std::initializer_list<double> v)
+{
+    for (double d : v)
+        if (!(std::fabs(d) < kMaxCoord))
+            return false;
+    return true;
+}
 
 // ------------------------------------------------------------------ reading
 
@@ -475,6 +485,8 @@ private:
         std::vector<double> x, y;
         for (size_t i = 0; i + 1 < pts.size(); i += 2) {
             const pw::geo::P q = t.apply(pts[i], pts[i + 1]);
+            if (!sane({q.x, q.y}))
+                return;
             x.push_back(q.x);
             y.push_back(q.y);
         }
@@ -514,12 +526,14 @@ private:
         switch (p.kind) {
         case Prim::Point: {
             const pw::geo::P q = t.apply(v[0], v[1]);
-            no = doc_.AddPoint(q.x, q.y);
+            if (sane({q.x, q.y}))
+                no = doc_.AddPoint(q.x, q.y);
             break;
         }
         case Prim::Line: {
             const pw::geo::P a = t.apply(v[0], v[1]), b = t.apply(v[2], v[3]);
-            no = doc_.AddLine(a.x, a.y, b.x, b.y);
+            if (sane({a.x, a.y, b.x, b.y}))
+                no = doc_.AddLine(a.x, a.y, b.x, b.y);
             break;
         }
         case Prim::Circle:
@@ -532,6 +546,8 @@ private:
             }
             const pw::geo::P c = t.apply(v[0], v[1]);
             const double r = v[2] * t.scale(), rot = t.rotation();
+            if (!sane({c.x, c.y, r + std::fabs(c.x), r + std::fabs(c.y)}))
+                return;
             if (!arc)
                 no = doc_.AddCircle(c.x, c.y, r);
             else if (t.det() >= 0)
@@ -548,6 +564,8 @@ private:
                 return;
             }
             const pw::geo::P c = t.apply(cx, cy), m = t.apply(cx + mx, cy + my), n = t.apply(cx - ratio * my, cy + ratio * mx);
+            if (!sane({c.x, c.y, m.x, m.y, n.x, n.y, 2 * m.x - c.x, 2 * m.y - c.y, 2 * n.x - c.x, 2 * n.y - c.y}))
+                return;
             const bool full = std::fabs(std::fmod(t2 - t1, 2 * kPi)) < 1e-9 && t2 != t1;
             no = full || (t1 == 0 && std::fabs(t2 - 2 * kPi) < 1e-9)
                      ? doc_.AddEllips(c.x, c.y, m.x, m.y, n.x, n.y)
@@ -561,6 +579,8 @@ private:
             std::vector<double> x, y;
             for (size_t i = 0; i + 1 < v.size(); i += 2) {
                 const pw::geo::P q = t.apply(v[i], v[i + 1]);
+                if (!sane({q.x, q.y}))
+                    return;
                 x.push_back(q.x);
                 y.push_back(q.y);
             }
@@ -573,7 +593,8 @@ private:
                 return;
             const pw::geo::P q = t.apply(v[0], v[1]);
             const double h = v[2] * t.scale() * s_.DXFTextFactor();
-            if (!(h > 0))
+            // A text's box grows with its height and length.
+            if (!(h > 0) || !sane({q.x, q.y, h * (p.text.size() + 2) + std::fabs(q.x) + std::fabs(q.y), h * v[3] * (p.text.size() + 2)}))
                 return;
             doc_.TextHeight2(h);
             doc_.TextWidth2(h * v[3] * (s_.DXFTextHalfPitch() ? 0.5 : 1.0));

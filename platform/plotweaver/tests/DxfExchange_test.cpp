@@ -380,6 +380,31 @@ TEST_F(DxfExchange, FilesThatAreNoDxfAreRefused)
     EXPECT_EQ(dumpDiff(before, pw.dump()), "");
 }
 
+// Every line of a real-looking file spoiled or the file cut after it: the load never fails hard
+// (the sanitizers watch) and a refusal always says why.
+TEST_F(DxfExchange, SpoiledFilesAreReadSafely)
+{
+    NEED_DXF();
+    const QList<QByteArray> lines = sampleDxf().split('\n');
+    PwDxfSettings s;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        for (const QByteArray& junk : {QByteArray("-1\r"), QByteArray("99999999999\r"), QByteArray("\r"), QByteArray("1e308\r"), QByteArray()}) {
+            QList<QByteArray> l = lines;
+            if (junk.isNull())
+                l = l.mid(0, i);
+            else
+                l[i] = junk;
+            QFile f(path("bad.dxf"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(l.join('\n'));
+            f.close();
+            PwDocument pw;
+            QString err;
+            if (!PwDxf::LoadDXFFile(pw, s, path("bad.dxf"), &err))
+                ASSERT_FALSE(err.isEmpty()) << i;
+        }
+}
+
 // Another DXF reader counts the same entities on the same layers. Debian's python3-ezdxf is
 // used when it is installed.
 TEST_F(DxfExchange, AnotherReaderCountsTheSameEntitiesPerLayer)
