@@ -58,7 +58,8 @@ void fillDrawing(PwDocument& pw)
     pw.AddLenDim(0, 2, {0, 100}, {0, 0}, 2, {0, 100}, {-10, -10}, QString());
     pw.SetHatchInfo(QStringLiteral("HATCH.INI"), QStringLiteral("斜線"), 45, 2);
     pw.AddHatchElm(0, 0, 1, {poly});
-    pw.AddPaintPoly(3, {0, 10, 5}, {0, 0, 8}, 0x00FF80);
+    const int paint = pw.AddPaintPoly(4, {0, 40, 40, 0}, {0, 0, 40, 40}, 0x00FF80);
+    ASSERT_GT(pw.EditPaintPoly(paint, 4, {10, 20, 20, 10}, {10, 10, 20, 20}), 0);  // a hole
     pw.AddBitmap(0, 0, 50, 40, QStringLiteral("/tmp/地図.bmp"));
     pw.AddSpline(3, {0, 5, 10}, {0, 5, 0});
     pw.Delete(1, {gone});  // a gap in the numbers
@@ -69,6 +70,7 @@ void fillDrawing(PwDocument& pw)
     e.SetUserAreaDouble(30, 3.5);
     pw.ElementByNo(poly).Visible(false);
     pw.ElementByNo(line).ZOrderMove(2);
+    pw.SetZOrder(poly, line, 1);
 
     pw.AddCircle(200, 200, 5);
     pw.AddLine(200, 200, 210, 210);
