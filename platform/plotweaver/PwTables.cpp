@@ -18,24 +18,25 @@ void Tables::reset()
     for (int i = 0; i < kPaletteSize; ++i)
         palette[size_t(i)] = pal[i];
     lineTypes = {};
-    // Built-in line types 0-12.
+    // Built-in line types 0-12, in the order and with the names the line-type lists of the
+    // program show.
     static const struct {
         const char16_t* name;
         std::vector<int> p;
     } builtin[13] = {
         {u"実線", {}},
         {u"破線", {6, -2}},
-        {u"一点鎖線", {12, -2, 1, -2}},
-        {u"二点鎖線", {12, -2, 1, -2, 1, -2}},
+        {u"破線1", {12, -3}},
+        {u"破線2", {3, -1}},
         {u"点線", {1, -1}},
-        {u"長破線", {12, -3}},
-        {u"短破線", {3, -1}},
-        {u"三点鎖線", {6, -1, 1, -1, 1, -1, 1, -1}},
-        {u"細破線", {2, -1}},
-        {u"長一点鎖線", {20, -2, 1, -2}},
-        {u"長二点鎖線", {20, -2, 1, -2, 1, -2}},
-        {u"粗点線", {1, -3}},
-        {u"補助線", {}},
+        {u"点線1", {1, -3}},
+        {u"点線2", {2, -1}},
+        {u"一点鎖線", {12, -2, 1, -2}},
+        {u"一点鎖線1", {20, -2, 1, -2}},
+        {u"一点鎖線2", {6, -1, 1, -1}},
+        {u"二点鎖線", {12, -2, 1, -2, 1, -2}},
+        {u"二点鎖線1", {20, -2, 1, -2, 1, -2}},
+        {u"二点鎖線2", {6, -1, 1, -1, 1, -1}},
     };
     for (int i = 0; i < 13; ++i) {
         lineTypes[size_t(i)].name = QString::fromUtf16(builtin[i].name);
