@@ -15,6 +15,7 @@ bool headerName(const QString& line, QString& name)
     return true;
 }
 
+// Not the quote-aware key scan: the first '=' ends the key, as the profile reader has it.
 bool splitKey(const QString& line, QString& key, QString& value)
 {
     const QString s = line.trimmed();

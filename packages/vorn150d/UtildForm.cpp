@@ -32,6 +32,7 @@ uint32_t tickCount()
 }
 
 // Column n of a comma list, one pair of enclosing quotes removed.
+// Not d_col: doubled quotes stay doubled, and a NUL does not end the line.
 QString column(const QString& line, int n)
 {
     bool inside = false;
@@ -55,6 +56,7 @@ QString column(const QString& line, int n)
     return {};
 }
 
+// Not stringtodouble: Unicode blanks are trimmed too, control characters are not.
 int numberOf(const QString& s)
 {
     bool ok = false;

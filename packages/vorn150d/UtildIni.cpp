@@ -1,5 +1,7 @@
 #include "UtildIni.h"
 
+#include "Utild.h"
+
 #include "sys/Profile.h"
 #include "text/TextFile.h"
 
@@ -8,61 +10,6 @@
 
 namespace Utild {
 namespace {
-
-// Field scan with a quote character, as the CSV utilities do it; pos is 1-based.
-int scanField(QString& field, const QString& text, int& p, QChar quote, const QString& sep)
-{
-    field.clear();
-    const int L = int(text.size());
-    const int M = int(sep.size());
-    if (p < 1)
-        p = 1;
-    const int a = p;
-    if (L == 0)
-        return 0;
-    if (M == 0)
-        p = L + 1;
-    bool inside = false;
-    int k = 1;
-    int result = 0;
-    while (true) {
-        if (p > L)
-            break;
-        const QChar c = text[p - 1];
-        if (c == quote)
-            inside = !inside;
-        if (M > 0 && c == sep[k - 1] && !inside)
-            ++k;
-        else
-            k = 1;
-        ++p;
-        if (M > 0 && k > M) {
-            result = p - M;
-            break;
-        }
-    }
-    const int len = p - a - k + 1;
-    field = text.mid(a - 1, qMax(0, len));
-    return result;
-}
-
-void trimReturns(QString& s)
-{
-    while (s.size() > 2 && s.endsWith(QLatin1String("\r\n")))
-        s.chop(2);
-}
-
-QString keyOf(const QString& line)
-{
-    bool inside = false;
-    for (int i = 0; i < line.size(); ++i) {
-        if (line[i] == u'"')
-            inside = !inside;
-        if (!inside && line[i] == u'=')
-            return line.left(i);
-    }
-    return line;
-}
 
 QString trimLeft(const QString& s)
 {
@@ -137,7 +84,7 @@ QString stringsGetIniSection(const QString& section, const QStringList& list)
         if (i != list.size() - 1)
             result += QLatin1String("\r\n");
     }
-    trimReturns(result);
+    stringtrimreturn(result);
     return result;
 }
 
@@ -155,9 +102,11 @@ QString stringsGetIniSectionKey(const QString& section, const QStringList& list)
             break;
         if (s[0] == u'\\')
             continue;
-        result += keyOf(s) + QLatin1String("\r\n");
+        QString key;
+        stringindexstring(key, s, 0, QStringLiteral("="));
+        result += key + QLatin1String("\r\n");
     }
-    trimReturns(result);
+    stringtrimreturn(result);
     return result;
 }
 
@@ -185,7 +134,7 @@ int stringsSetIniSection(const QString& section, const QString& text, QStringLis
     const QString sep = QStringLiteral("\r\n");
     QString line;
     while (pos <= text.size()) {
-        scanField(line, text, pos, u'"', sep);
+        stringstringq(line, text, pos, u'"', sep);
         list.insert(at++, u' ' + line);
     }
     return text.isEmpty() ? 1 : pos;

@@ -38,6 +38,7 @@ constexpr const char* kPackageVersion = "1.5.0.0";
 
 bool isSep(QChar c) { return c == u'/' || c == u'\\'; }
 
+// Not d_incbs: nothing is trimmed, and the separator added is always '/'.
 QString withSep(const QString& folder)
 {
     if (folder.isEmpty() || isSep(folder.back()))

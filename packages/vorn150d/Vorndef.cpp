@@ -36,6 +36,7 @@ Identity& identity()
 
 bool isSep(QChar c) { return c == u'/' || c == u'\\'; }
 
+// Not d_incbs: Unicode blanks are trimmed too, and the separator added is always '/'.
 QString incSep(const QString& path)
 {
     const QString p = path.trimmed();
@@ -73,6 +74,7 @@ QString pathValue(const QString& v)
     return t;
 }
 
+// Not datoi: a value that is not a whole integer, such as "12px" or "1.5", reads as 0.
 int intValue(const QString& v)
 {
     bool ok = false;
