@@ -371,11 +371,13 @@ int main(int argc, char** argv)
 
     ok &= writeLines(QStringLiteral("SystemInf/HATCH.INI"), ini({
         "[ハッチングパターン名]", "1=斜線", "2=交差斜線", "3=コンクリート", "4=レンガ", "5=砂利",
-        "[斜線]", "Angle=45", "Pitch=3",
-        "[交差斜線]", "Angle=45", "Pitch=3", "Cross=1",
-        "[コンクリート]", "Angle=45", "Pitch=4",
-        "[レンガ]", "Angle=0", "Pitch=5",
-        "[砂利]", "Angle=30", "Pitch=6"}));
+        // Each LineN is one family of parallel lines for the drawing control:
+        // angle, origin x, origin y, shift, spacing[, dash, gap, ...] in paper millimetres.
+        "[斜線]", "Line1=45,0,0,0,3",
+        "[交差斜線]", "Line1=45,0,0,0,3", "Line2=135,0,0,0,3",
+        "[コンクリート]", "Line1=45,0,0,0,4", "Line2=45,0,2,0,4,1,-1",
+        "[レンガ]", "Line1=0,0,0,0,5", "Line2=90,0,0,5,10,5,-5",
+        "[砂利]", "Line1=30,0,0,0,6,1,-2", "Line2=150,0,0,0,6,1,-2"}));
 
     ok &= writeLines(QStringLiteral("SystemInf/PipeAutoSystemSetting.ini"), ini({
         "[給水自動配管器具グループ設定]", "GroupCount=2", "Group1=台所,流し,食洗機", "Group2=浴室,浴槽,シャワー",
