@@ -1,23 +1,29 @@
 #!/bin/sh
 # Builds the native-file fuzzer with clang (ASan + UBSan + libFuzzer) in its own build folder
-# and runs it. Usage: run.sh [seconds] (default 600). Not part of the normal build.
+# and runs it. Usage: run.sh [seconds] [native|dxf] (default 600 seconds of the native reader).
+# Not part of the normal build.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../../.." && pwd)
 build=${PWFUZZ_BUILD:-$root/build-pwfuzz}
 secs=${1:-600}
-flags="-O1 -g -fsanitize=address,undefined,fuzzer-no-link -fno-omit-frame-pointer"
+what=${2:-native}
+flags="-O1 -g -fsanitize=address,undefined,fuzzer-no-link -fno-omit-frame-pointer -DVORN_HAVE_DXFLIB"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_CXX_FLAGS_DEBUG="$flags" -DVORN_TESTS=OFF -DVORN_BENCH=OFF \
+  -DCMAKE_CXX_FLAGS_DEBUG="$flags" -DCMAKE_CXX_STANDARD_LIBRARIES=-ldxflib -DVORN_TESTS=OFF -DVORN_BENCH=OFF \
   -DVORN_ONLY="platform/text;platform/plotweaver" >/dev/null
 cmake --build "$build" -j"${JOBS:-6}" --target vorn_plotweaver
 qt=$(pkg-config --cflags --libs Qt6Widgets Qt6PrintSupport Qt6Svg)
+case $what in
+  dxf) src=PwDxfFuzz.cpp ;;
+  *) src=PwFileFuzz.cpp ;;
+esac
 clang++ -std=c++20 $flags -fsanitize=fuzzer -fPIC -I"$root/platform" -I"$root/platform/plotweaver" \
-  "$here/PwFileFuzz.cpp" \
+  "$here/$src" \
   "$build/platform/plotweaver/libvorn_plotweaver.a" "$build/platform/text/libvorn_text.a" \
-  $qt -o "$build/pwfile_fuzz"
-corpus="$build/pwfile_corpus"
+  $qt -ldxflib -o "$build/pw${what}_fuzz"
+corpus="$build/pw${what}_corpus"
 mkdir -p "$corpus"
 PWFUZZ_SEED_DIR="$corpus" QT_QPA_PLATFORM=offscreen \
-  "$build/pwfile_fuzz" -max_total_time="$secs" -max_len=65536 -rss_limit_mb=4096 -timeout=20 "$corpus"
+  "$build/pw${what}_fuzz" -max_total_time="$secs" -max_len=65536 -rss_limit_mb=4096 -timeout=20 "$corpus"
