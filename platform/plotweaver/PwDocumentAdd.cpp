@@ -192,9 +192,39 @@ int PwDocument::addDim(Elm&& e, int kind, int nDefCount, const Vd& dx, const Vd&
     return addElm(std::move(e));
 }
 
+// The value text of a new dimension by the current dimension settings: rounding (0 half up,
+// 1 cut, 2 up) at the decimals, digit grouping (1 ",", 2 a blank before the last three digits),
+// trailing zeros after the point dropped, prefix and suffix. The marks are the renderer's.
 static QString dimValue(double v, const DimAttr& a)
 {
-    return QString::number(v, 'f', std::clamp(a.decimal, 0, 8));
+    const int n = std::clamp(a.decimal, 0, 8);
+    const double p = std::pow(10.0, n);
+    const double av = std::fabs(v) * p;
+    // A hair of tolerance keeps 2.675-style binary noise from deciding the digit.
+    double r = a.rndType == 1 ? std::floor(av + 1e-9) : a.rndType == 2 ? std::ceil(av - 1e-9) : std::floor(av + 0.5 + 1e-9);
+    r /= p;
+    QString t = QString::number(r, 'f', n);
+    const int point = t.indexOf(QLatin1Char('.'));
+    QString ip = point < 0 ? t : t.left(point);
+    const QString fp = point < 0 ? QString() : t.mid(point);
+    if ((a.textSepType == 1 || a.textSepType == 2) && ip.size() > 3) {
+        if (a.textSepType == 1) {
+            for (int i = int(ip.size()) - 3; i > 0; i -= 3)
+                ip.insert(i, QLatin1Char(','));
+        } else {
+            ip.insert(ip.size() - 3, QLatin1Char(' '));
+        }
+    }
+    t = ip + fp;
+    if (a.zeroSup && t.contains(QLatin1Char('.'))) {
+        while (t.endsWith(QLatin1Char('0')))
+            t.chop(1);
+        if (t.endsWith(QLatin1Char('.')))
+            t.chop(1);
+    }
+    if (v < 0 && r != 0)
+        t.prepend(QLatin1Char('-'));
+    return a.beforeStr + t + a.afterStr;
 }
 
 int PwDocument::AddLenDim(int nDimType, int nDefCount, const Vd& dDefX, const Vd& dDefY, int nDspCount,
