@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include "FrmDraw.h"
+#include "frmMainPopup.h"
 #include "Plotweaver.h"
 #include "mdlGlobal.h"
 #include "mdlDrawingTabs.h"
@@ -262,22 +263,16 @@ void frmMain::RebuildCommandMenus(bool)
                 QAction* a = bar->addAction(text);
                 a->setToolTip(b.Caption);
                 if (b.CommandId == 2) {
-                    // A popup button: its link names the popup definition whose items it offers.
-                    mdlMenuFile::MenuRecord pop;
-                    pop.Kind = mdlMenuFile::KindPopUp;
-                    const QString popPath = mdlMenuFile::FindMenuFilePath(mdlMenuFile::KindPopUp, b.Link);
-                    auto* menu = new QMenu(this);
-                    if (!popPath.isEmpty() && mdlMenuFile::ReadMenuSetFile(popPath, pop))
-                        for (const auto& block : pop.Boxes)
-                            for (const mdlMenuFile::ToolButton& item : block) {
-                                QAction* ia = menu->addAction(item.ButtonName.isEmpty() ? item.Caption : item.ButtonName);
-                                const int cmd = item.CommandId;
-                                const QString caption = item.Caption, param = item.Parameter;
-                                const int interrupt = item.Interrupt;
-                                connect(ia, &QAction::triggered, this, [=, this] { runItem(cmd, caption, param, interrupt); });
-                            }
-                    a->setMenu(menu);
-                    connect(a, &QAction::triggered, this, [menu] { menu->popup(QCursor::pos()); });
+                    // A popup button opens the floating panel of the popup definition it links.
+                    const QString link = b.Link;
+                    connect(a, &QAction::triggered, this, [this, link] {
+                        frmMainPopup::CloseAll();
+                        auto* panel = new frmMainPopup(link, [this](int c, const QString& cap, const QString& par, int in) {
+                            runItem(c, cap, par, in);
+                        }, this);
+                        panel->move(QCursor::pos());
+                        panel->show();
+                    });
                     continue;
                 }
                 const int cmd = b.CommandId;
@@ -315,6 +310,7 @@ void frmMain::RebuildCommandMenus(bool)
 
 void frmMain::runItem(int command, const QString& caption, const QString& param, int interrupt)
 {
+    frmMainPopup::CloseAll();
     CommandStartRecord r;
     r.CMDID = command;
     r.Caption = caption;

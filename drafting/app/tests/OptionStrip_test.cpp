@@ -1,6 +1,8 @@
 #include "mdlOptionStrip.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QPointer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -44,6 +46,38 @@ TEST(ComboHistory, DialogBusyAndDockedStrip)
     mdlOptionStrip::ReleaseDockedDialog();
     EXPECT_EQ(mdlOptionStrip::CurrentOptionStrip(), nullptr);
     delete strip;
+}
+
+}  // namespace
+
+#include "frmMainPopup.h"
+#include "mdlSystemPath.h"
+
+#include <QPushButton>
+
+namespace {
+
+TEST(FloatingPanel, ClosesOnLostFocusUnlessSetToStay)
+{
+    mdlSystemPath::SetDataRoot(QStringLiteral(VORN_SOURCE_DIR "/data"), QStringLiteral(VORN_SOURCE_DIR "/data"));
+    int ran = 0;
+    auto* panel = new frmMainPopup(QStringLiteral("標準ポップアップ"), [&](int, const QString&, const QString&, int) { ++ran; });
+    QPointer<frmMainPopup> guard(panel);
+    EXPECT_GT(panel->ButtonCount(), 0) << "buttons of the bundled popup definition";
+    panel->show();
+    panel->findChild<QPushButton*>()->click();
+    EXPECT_EQ(ran, 1);
+    EXPECT_FALSE(panel->isVisible()) << "a click closes the panel";
+    panel = new frmMainPopup(QStringLiteral("標準ポップアップ"), [&](int, const QString&, const QString&, int) { ++ran; });
+    guard = panel;
+    panel->show();
+    panel->StayOpen = true;
+    panel->LostFocusProc();
+    EXPECT_TRUE(panel->isVisible());
+    panel->StayOpen = false;
+    frmMainPopup::CloseAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(guard.isNull()) << "closed and freed";
 }
 
 }  // namespace
