@@ -400,8 +400,9 @@ TEST_F(DxfExchange, SpoiledFilesAreReadSafely)
             f.close();
             PwDocument pw;
             QString err;
-            if (!PwDxf::LoadDXFFile(pw, s, path("bad.dxf"), &err))
+            if (!PwDxf::LoadDXFFile(pw, s, path("bad.dxf"), &err)) {
                 ASSERT_FALSE(err.isEmpty()) << i;
+            }
         }
 }
 
@@ -411,8 +412,9 @@ TEST_F(DxfExchange, AnotherReaderCountsTheSameEntitiesPerLayer)
 {
     NEED_DXF();
     const QString py = QStringLiteral("/usr/bin/python3");
-    if (QProcess::execute(py, {QStringLiteral("-c"), QStringLiteral("import ezdxf")}) != 0)
+    if (QProcess::execute(py, {QStringLiteral("-c"), QStringLiteral("import ezdxf")}) != 0) {
         GTEST_SKIP() << "python3-ezdxf is not installed";
+    }
     PwDocument src;
     fillPlain(src);
     PwDxfSettings s;

@@ -347,8 +347,9 @@ TEST_F(FileNative, AnyChangedByteIsReadSafely)
             reseal(b);
             PwDocument pw;
             QString err;
-            if (!PwFile::loadDrawingBytes(pw, b, QStringLiteral("f.sdr"), &err))
+            if (!PwFile::loadDrawingBytes(pw, b, QStringLiteral("f.sdr"), &err)) {
                 ASSERT_FALSE(err.isEmpty());
+            }
         }
 }
 
