@@ -9,7 +9,14 @@
 #include "mdlManageFileIO.h"
 #include "mdlSystemFile.h"
 #include "mdlWorkFile.h"
+#include "mdlSystemPath.h"
 #include "sys/MessageService.h"
+#include "sys/ShellOps.h"
+#include "PwFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace mdlDrawingTabs {
 
@@ -218,6 +225,212 @@ bool ReorderDrawings(int count, const QStringList& names)
         draw->MoveTab(from, to++);
     }
     return true;
+}
+
+namespace {
+
+mdlWorkFile::FloorDrawing* floorEntry(const QString& name, int* floorIndex = nullptr)
+{
+    auto& floors = mdlWorkFile::Current().Floors;
+    for (int f = 0; f < floors.size(); ++f)
+        for (auto& d : floors[f].Drawings)
+            if (d.Name == name) {
+                if (floorIndex)
+                    *floorIndex = f;
+                return &d;
+            }
+    return nullptr;
+}
+
+int nextOrderNumber()
+{
+    int n = 0;
+    for (const auto& floor : mdlWorkFile::Current().Floors)
+        for (const auto& d : floor.Drawings)
+            n = std::max(n, d.Order);
+    return n + 1;
+}
+
+}  // namespace
+
+void CloseDrawing(const QString& name, const QString&, short remove)
+{
+    FrmDraw* draw = drawWindow();
+    if (!draw)
+        return;
+    const int i = draw->TabIndex(name);
+    if (i < 0)
+        return;
+    mdlManageCommand::CancelAllCommands();
+    mdlManageFileIO::SaveDrawing(i);
+    if (remove == 0)
+        if (auto* e = floorEntry(name))
+            e->Shown = 0;
+    draw->RemoveDrawingTab(name);
+    ActivateDrawing(-1, 0);
+}
+
+bool DeleteDrawing(const QString& name)
+{
+    FrmDraw* draw = drawWindow();
+    if (!draw)
+        return false;
+    const int i = draw->TabIndex(name);
+    QString path;
+    if (i >= 0) {
+        path = mdlManageFileIO::DrawingFilePath(i);
+        mdlManageCommand::CancelAllCommands();
+        draw->RemoveDrawingTab(name);
+    } else {
+        path = QDir(mdlSystemPath::ProjectFolder()).filePath(name + QStringLiteral(".sdr"));
+    }
+    if (QFileInfo::exists(path))
+        psys::shellFileOperation(psys::FO_DELETE, {path}, {}, psys::FOF_ALLOWUNDO | psys::FOF_NOCONFIRMATION);
+    int removedOrder = 0;
+    for (auto& floor : mdlWorkFile::Current().Floors)
+        for (int k = 0; k < floor.Drawings.size(); ++k)
+            if (floor.Drawings[k].Name == name) {
+                removedOrder = floor.Drawings[k].Order;
+                floor.Drawings.removeAt(k);
+                break;
+            }
+    if (removedOrder > 0)
+        for (auto& floor : mdlWorkFile::Current().Floors)
+            for (auto& d : floor.Drawings)
+                if (d.Order > removedOrder)
+                    --d.Order;
+    if (!draw->Plotweaver.empty())
+        ActivateDrawing(-1, 0);
+    return true;
+}
+
+bool OpenArticleDrawings(short mode, const QString& tabName)
+{
+    FrmDraw* draw = drawWindow();
+    if (!draw)
+        return true;
+    struct Item {
+        int order, floor, index;
+        const mdlWorkFile::FloorDrawing* d;
+    };
+    std::vector<Item> items;
+    const auto& floors = mdlWorkFile::Current().Floors;
+    for (int f = 0; f < floors.size(); ++f)
+        for (int k = 0; k < floors[f].Drawings.size(); ++k)
+            if (floors[f].Drawings[k].Shown)
+                items.push_back({floors[f].Drawings[k].Order, f, k, &floors[f].Drawings[k]});
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
+    for (const Item& it : items) {
+        const int tab = draw->TabIndex(it.d->Name);
+        if (mode != 0 && tab < 0) {
+            const int n = draw->AddDrawingTab(it.d->Name, it.d->Kind, it.floor, it.index);
+            InitDrawControl(draw->Plotweaver[size_t(n)], short(it.d->Kind));
+            const QString path = mdlManageFileIO::DrawingFilePath(n);
+            if (QFileInfo::exists(path))
+                PwFile::LoadFile(draw->Plotweaver[size_t(n)]->Doc(), path);
+            draw->Plotweaver[size_t(n)]->ZoomFit();
+        } else if (mode == 0 && tab >= 0 && it.d->Name != tabName) {
+            draw->RemoveDrawingTab(it.d->Name);
+        }
+    }
+    if (mode == 0 && !tabName.isEmpty())
+        draw->TabSelect(tabName);
+    draw->updateGeometry();
+    return true;
+}
+
+bool CreateDrawingEntry(short kind, short workKind, short floor, short index, short, const QString& name)
+{
+    FrmDraw* draw = drawWindow();
+    if (!draw)
+        return false;
+    QString n = name;
+    if (n.isEmpty() && kind == 4)
+        n = QStringLiteral("印刷");
+    if (n.isEmpty() && kind == 5)
+        n = QStringLiteral("印刷枠/部品 作成");
+    if (n.isEmpty())
+        return false;
+    int i = draw->TabIndex(n);
+    if (i < 0) {
+        i = draw->AddDrawingTab(n, kind, floor, index);
+        mdlDrawingTable::DrawingTable()[size_t(i)].WorkKind = workKind;
+        InitDrawControl(draw->Plotweaver[size_t(i)], kind);
+        draw->Plotweaver[size_t(i)]->ZoomFit();
+    }
+    return ActivateDrawing(i, 0);
+}
+
+bool AddArticleDrawing(short mode, short kind, QString name, const QString& source, bool registerIt, short& floor,
+                       short& entry, bool shown, const QString& path)
+{
+    FrmDraw* draw = drawWindow();
+    if (!draw)
+        return false;
+    auto& floors = mdlWorkFile::Current().Floors;
+    if (mode == 2) {
+        auto* e = floorEntry(name);
+        if (!e)
+            return false;
+        e->Shown = 1;
+        return OpenArticleDrawings(1, name);
+    }
+    if (name.isEmpty()) {
+        for (int n = 1; n <= 999 && name.isEmpty(); ++n) {
+            const QString candidate = QStringLiteral("図面%1").arg(n);
+            if (!floorEntry(candidate) && draw->TabIndex(candidate) < 0)
+                name = candidate;
+        }
+    }
+    QString unusedPath;
+    if (mdlManageFileIO::CheckNewDrawingName(name, unusedPath) != 0 && mode != 3)
+        return false;
+    const int i = draw->AddDrawingTab(name, kind < 0 ? 0 : kind, 0, 0);
+    ::Plotweaver* pw = draw->Plotweaver[size_t(i)];
+    InitDrawControl(pw, kind < 0 ? 0 : kind, true, true);
+    bool ok = true;
+    if (mode == 1) {
+        const int from = draw->TabIndex(source);
+        QTemporaryDir tmp;
+        const QString copy = tmp.filePath(QStringLiteral("copy.sdr"));
+        ok = from >= 0 && PwFile::SaveFile(draw->Plotweaver[size_t(from)]->Doc(), copy) && PwFile::LoadFile(pw->Doc(), copy);
+    } else if (mode == 3) {
+        ok = PwFile::LoadFile(pw->Doc(), path);
+    }
+    if (!ok) {
+        draw->RemoveDrawingTab(name);
+        return false;
+    }
+    pw->ZoomFit();
+    if (registerIt) {
+        mdlWorkFile::FloorDrawing d;
+        d.Name = name;
+        d.Kind = kind < 0 ? -1 : kind;
+        d.Shown = shown ? 1 : 0;
+        d.Order = nextOrderNumber();
+        if (kind == 0 || floors.isEmpty()) {
+            mdlWorkFile::FloorRecord f;
+            f.Name = name;
+            f.Drawings.append(d);
+            floors.append(f);
+            floor = short(floors.size() - 1);
+            entry = 0;
+        } else {
+            floors[0].Drawings.append(d);
+            floor = 0;
+            entry = short(floors[0].Drawings.size() - 1);
+        }
+        auto& e = mdlDrawingTable::DrawingTable()[size_t(i)];
+        e.Floor = floor;
+        e.IndexInFloor = entry;
+        e.Order = d.Order;
+    }
+    if (!shown) {
+        mdlManageFileIO::SaveDrawing(i);
+        draw->RemoveDrawingTab(name);
+        return true;
+    }
+    return ActivateDrawing(i, 0);
 }
 
 }  // namespace mdlDrawingTabs

@@ -24,5 +24,18 @@ bool AddDrawing(short& errorFlag, short kind, int& newIndex, bool flag = false);
 void RemoveDrawing(const QString& tabName, const QString& path, bool save);
 bool RenameDrawing(const QString& oldName, const QString& newName);
 bool ReorderDrawings(int count, const QStringList& names);
+// Saves and closes the tab; remove 0 keeps the floor-list entry, marked hidden.
+void CloseDrawing(const QString& name, const QString& text, short remove);
+// Tab, table entry, file (to the trash) and floor-list entry; later order numbers move down.
+bool DeleteDrawing(const QString& name);
+// The floor-list drawings marked shown, by order number: mode != 0 adds their missing tabs,
+// mode 0 removes their tabs, then selects the named tab.
+bool OpenArticleDrawings(short mode, const QString& tabName);
+// Kind 4 "印刷" and kind 5 "印刷枠/部品 作成" are kept outside the floors and reused.
+bool CreateDrawingEntry(short kind, short workKind, short floor, short index, short flags, const QString& name);
+// mode 0 new, 1 copy of source, 2 show again, 3 from the file at path; kind 0 makes a new floor
+// with the drawing as its plan, -1 puts it in floor 0's list.
+bool AddArticleDrawing(short mode, short kind, QString name, const QString& source, bool registerIt, short& floor,
+                       short& entry, bool shown, const QString& path);
 
 }  // namespace mdlDrawingTabs

@@ -356,3 +356,75 @@ TEST(ControlState, ResetBringsTheActiveControlToRest)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DrawingTabs, ArticleDrawingsCloseReopenAndDelete)
+{
+    DataRoot root;
+    QTemporaryDir trash;
+    qputenv("XDG_DATA_HOME", trash.path().toUtf8());
+    psys::MessageScript script;
+    CommandLine cmd;
+    cmd.MultipleInstance = true;
+    std::unique_ptr<frmMain> w(StartDraftingProgram(cmd, root.dir.path()));
+    ASSERT_NE(w, nullptr);
+    FrmDraw* draw = w->DrawForm();
+    const QString first = draw->name(0);
+    draw->Plotweaver[0]->Doc().AddLine(0, 0, 10, 10);
+
+    // A copy of the first drawing, registered in floor 0's list and shown.
+    short floor = -1, entry = -1;
+    ASSERT_TRUE(mdlDrawingTabs::AddArticleDrawing(1, -1, "写し", first, true, floor, entry, true, QString()));
+    EXPECT_EQ(floor, 0);
+    const int copy = draw->TabIndex("写し");
+    ASSERT_GE(copy, 0);
+    EXPECT_EQ(draw->Plotweaver[size_t(copy)]->Doc().liveCount(), draw->Plotweaver[0]->Doc().liveCount());
+
+    // Closing keeps the floor entry, hidden; showing again reopens the saved drawing.
+    mdlDrawingTabs::CloseDrawing("写し", QString(), 0);
+    EXPECT_LT(draw->TabIndex("写し"), 0);
+    ASSERT_TRUE(mdlDrawingTabs::OpenArticleDrawings(1, QString()));
+    EXPECT_LT(draw->TabIndex("写し"), 0) << "a hidden drawing gets no tab";
+    ASSERT_TRUE(mdlDrawingTabs::AddArticleDrawing(2, 0, "写し", QString(), false, floor, entry, true, QString()));
+    const int back = draw->TabIndex("写し");
+    ASSERT_GE(back, 0);
+    EXPECT_EQ(draw->Plotweaver[size_t(back)]->Doc().liveCount(), 1);
+
+    // Deleting takes the tab, the file and the floor entry; later order numbers move down.
+    const QString path = mdlManageFileIO::DrawingFilePath(back);
+    ASSERT_TRUE(QFileInfo::exists(path));
+    ASSERT_TRUE(mdlDrawingTabs::DeleteDrawing("写し"));
+    EXPECT_LT(draw->TabIndex("写し"), 0);
+    EXPECT_FALSE(QFileInfo::exists(path));
+    std::vector<int> orders;
+    for (const auto& f : mdlWorkFile::Current().Floors)
+        for (const auto& d : f.Drawings) {
+            EXPECT_NE(d.Name, "写し");
+            orders.push_back(d.Order);
+        }
+    std::sort(orders.begin(), orders.end());
+    for (size_t i = 0; i < orders.size(); ++i)
+        EXPECT_EQ(orders[i], int(i) + 1) << "order numbers without gaps";
+    qunsetenv("XDG_DATA_HOME");
+    mdlGlobal::ProgramReady() = false;
+}
+
+TEST(DrawingTabs, PrintDrawingEntryIsReused)
+{
+    DataRoot root;
+    psys::MessageScript script;
+    CommandLine cmd;
+    cmd.MultipleInstance = true;
+    std::unique_ptr<frmMain> w(StartDraftingProgram(cmd, root.dir.path()));
+    ASSERT_NE(w, nullptr);
+    const int before = w->DrawForm()->count();
+    ASSERT_TRUE(mdlDrawingTabs::CreateDrawingEntry(4, 0, 0, 0, 0, QString()));
+    ASSERT_TRUE(mdlDrawingTabs::CreateDrawingEntry(4, 0, 0, 0, 0, QString()));
+    EXPECT_EQ(w->DrawForm()->count(), before + 1);
+    EXPECT_EQ(mdlDrawingTable::GetCurrentDrawingName(), "印刷");
+    EXPECT_TRUE(w->DrawForm()->isFrame(mdlDrawingTable::GetCurrentDrawingIndex()));
+    mdlGlobal::ProgramReady() = false;
+}
+
+}  // namespace
