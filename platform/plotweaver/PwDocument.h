@@ -356,8 +356,9 @@ public:
     bool HatchDecomp(int nElmNo, bool bOutline, bool bStroke, double dLimit, int nDirection);
     bool CompDecomp(int nElmNo);
     bool TextDecomp(int nElmNo);
-    /// Built-in and user line types are drawn by pattern, so there is nothing to break: True
-    /// for a live element, which stays as it is.
+    /// A dashed line, polyline, arc or circle becomes solid lines, one per dash (arcs as short
+    /// lines), dots as points and the line type's figures; anything else stays as it is (True).
+    /// False for a missing element or a result too large to make.
     bool DecomposeLineType(int nElmNo, int nMode);
     int EditHatchPoly(int nElmNo, int nCount, const Vd& dPosX, const Vd& dPosY);
     int EditHatchElm(int nEdtElmNo, int nCount, const Vi& nElmNo);

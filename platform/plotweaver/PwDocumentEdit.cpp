@@ -3,9 +3,11 @@
 #include "PwDocument.h"
 
 #include "PwCompose.h"
+#include "PwLineWalk.h"
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 using namespace pw;
 
@@ -169,9 +171,118 @@ bool PwDocument::TextDecomp(int nElmNo)
     return ok;
 }
 
+// The most pieces one decomposition may make; a longer result is refused.
+static constexpr long kMaxPieces = 200000;
+
 bool PwDocument::DecomposeLineType(int nElmNo, int nMode)
 {
-    return validNo(nElmNo);
+    (void)nMode;
+    const Elm* e = elm(nElmNo);
+    if (!e)
+        return false;
+    if (e->type != kLine && e->type != kPoly && e->type != kArc && e->type != kCircle)
+        return true;
+    const int lt = e->attr.lineType;
+    if (lt <= 0 || lt >= kLineTypeCount)
+        return true;
+    const LineTypeDef& def = tables_.lineTypes[size_t(lt)];
+    const double unit = pwPatternUnitsPerMm(e->attr.value, area_[4]);
+    std::vector<double> pitches;
+    double period = 0;
+    for (int v : def.pitches) {
+        pitches.push_back(v * unit);
+        period += std::abs(v) * unit;
+    }
+    if (!(period > 0) || !std::isfinite(period))
+        return true;
+
+    // Arcs and circles break into short lines along the chords geo::flatten gives them.
+    std::vector<geo::Path> paths;
+    geo::flatten(*e, paths);
+    double total = 0;
+    for (const geo::Path& path : paths)
+        for (size_t i = 0; i + 1 < path.size(); ++i)
+            total += std::hypot(path[i + 1].x - path[i].x, path[i + 1].y - path[i].y);
+    size_t figCount = 0;
+    for (const auto& seg : def.figs)
+        figCount += seg.size();
+    const double perPeriod = double(pitches.size()) * (1 + double(figCount)) + 1;
+    if (!std::isfinite(total) || (total / period + 1) * perPeriod > double(kMaxPieces))
+        return false;
+
+    Elm proto = *e;
+    proto.no = 0;
+    proto.attr.lineType = 0;
+    proto.g.clear();
+    proto.extra.reset();
+    proto.ua.reset();
+    std::vector<Elm> pieces;
+    auto piece = [&](int type, std::vector<double> g, int color) {
+        Elm p = proto;
+        p.type = type;
+        p.g = std::move(g);
+        if (color >= 0)
+            p.attr.color = color;
+        if (geo::allFinite(p.g))
+            pieces.push_back(std::move(p));
+    };
+    const double figScale = unit / 10.0;  // figures are in tenths of a millimetre
+    PwPatternWalk walk;
+    // Cuts that fall inside a chord are put back on the curve.
+    const bool curved = e->type == kArc || e->type == kCircle;
+    const QPointF centre = curved ? QPointF(e->g[0], e->g[1]) : QPointF();
+    auto onCurve = [&](QPointF q) {
+        const double d = std::hypot(q.x() - centre.x(), q.y() - centre.y());
+        return curved && d > 0 ? centre + (q - centre) * (e->g[2] / d) : q;
+    };
+    walk.dash = [&](QPointF a, QPointF b) {
+        a = onCurve(a);
+        b = onCurve(b);
+        piece(kLine, {a.x(), a.y(), b.x(), b.y()}, -1);
+    };
+    walk.dot = [&](QPointF at, QPointF) {
+        at = onCurve(at);
+        piece(kPoint, {at.x(), at.y()}, -1);
+    };
+    walk.segmentStart = [&](int s, QPointF at, QPointF dir) {
+        if (s < 0 || s >= kLineTypeSegments)
+            return;
+        const QPointF left(-dir.y(), dir.x());  // y up: figure y is to the left of the line
+        auto map = [&](double x, double y) { return at + dir * (x * figScale) + left * (y * figScale); };
+        for (const LineFig& f : def.figs[size_t(s)]) {
+            const QPointF c = map(f.v[0], f.v[1]);
+            if (f.kind == 1) {
+                const QPointF b = map(f.v[2], f.v[3]);
+                piece(kLine, {c.x(), c.y(), b.x(), b.y()}, def.figColor);
+            } else if (f.kind == 2) {
+                piece(kCircle, {c.x(), c.y(), f.v[2] * figScale}, def.figColor);
+            } else if (f.kind == 3) {
+                const double base = std::atan2(dir.y(), dir.x()) * 180 / std::numbers::pi;
+                double sweep = std::fmod((f.v[4] - f.v[3]) / 10.0, 360.0);
+                if (sweep <= 0)
+                    sweep += 360;
+                const double st = base + f.v[3] / 10.0;
+                piece(kArc, {c.x(), c.y(), f.v[2] * figScale, st, st + sweep}, def.figColor);
+            }
+        }
+    };
+    for (const geo::Path& path : paths) {
+        QPolygonF poly;
+        for (const geo::P& q : path)
+            poly << QPointF(q.x, q.y);
+        if (!pwWalkPattern(poly, pitches, walk, kMaxPieces) || pieces.size() > size_t(kMaxPieces))
+            return false;
+    }
+    if (pieces.empty())
+        return true;
+    std::vector<int> made;
+    made.reserve(pieces.size());
+    for (Elm& p : pieces)
+        made.push_back(addElm(std::move(p)));
+    put(nElmNo, std::nullopt);
+    settleGroups();
+    updated_ = std::move(made);
+    return true;
 }
 
 int PwDocument::cutHole(int nElmNo, int type, const std::vector<double>& hole)

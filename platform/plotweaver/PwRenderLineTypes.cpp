@@ -1,5 +1,6 @@
 #include "PwRenderLineTypes.h"
 
+#include "PwLineWalk.h"
 #include "PwTables.h"
 
 #include <QPainter>
@@ -157,11 +158,7 @@ void PwLineStroker::strokeWalked(const QPolygonF& px, const PwLineTypeDef& lt, d
     const double figScale = mmToPx / 10.0;  // figures are in tenths of a millimetre
     const QRectF near = clip_.adjusted(-period, -period, period, period);
 
-    int seg = 0, idx = 0;
-    double segLeft = std::abs(pat[0]) * mmToPx;
-    double along = 0;
-    QPointF a = px[0];
-    auto drawFigures = [&](int s, QPointF at, QPointF dir) {
+    const auto drawFigures = [&](int s, QPointF at, QPointF dir) {
         if (!near.contains(at))
             return;
         // The pixel frame has y down; figure y is to the left of the line direction.
@@ -189,42 +186,23 @@ void PwLineStroker::strokeWalked(const QPolygonF& px, const PwLineTypeDef& lt, d
             }
         }
     };
-    bool segStarted = false;
-    for (int i = 0; i + 1 < px.size(); ++i) {
-        const QPointF b = px[i + 1];
-        double len = QLineF(a, b).length();
-        if (len <= 0) {
-            a = b;
-            continue;
+    std::vector<double> scaled;
+    scaled.reserve(pat.size());
+    for (double v : pat)
+        scaled.push_back(v * mmToPx);
+    PwPatternWalk walk;
+    walk.segmentStart = drawFigures;
+    walk.dash = [&](QPointF a, QPointF b) {
+        if (near.contains(a) || near.contains(b)) {
+            p_.setPen(pen);
+            p_.drawLine(a, b);
         }
-        const QPointF dir = (b - a) / len;
-        QPointF cur = a;
-        while (len > 0) {
-            if (!segStarted) {
-                drawFigures(seg, cur, dir);
-                segStarted = true;
-            }
-            const double step = std::min(len, segLeft);
-            const QPointF next = cur + dir * step;
-            if (pat[seg] > 0 && (near.contains(cur) || near.contains(next))) {
-                p_.setPen(pen);
-                p_.drawLine(cur, next);
-            } else if (pat[seg] == 0 && near.contains(cur)) {
-                p_.setPen(pen);
-                p_.drawLine(cur, cur + dir * kDotPx);
-            }
-            cur = next;
-            len -= step;
-            along += step;
-            segLeft -= step;
-            if (segLeft <= 1e-9) {
-                seg = (seg + 1) % n;
-                segLeft = std::abs(pat[seg]) * mmToPx;
-                segStarted = false;
-                if (++idx > 1000000)
-                    return;
-            }
+    };
+    walk.dot = [&](QPointF at, QPointF dir) {
+        if (near.contains(at)) {
+            p_.setPen(pen);
+            p_.drawLine(at, at + dir * kDotPx);
         }
-        a = b;
-    }
+    };
+    pwWalkPattern(px, scaled, walk, 1000000);
 }

@@ -1,5 +1,6 @@
 #include "PwRenderer.h"
 
+#include "PwLineWalk.h"
 #include "PwDocument.h"
 #include "PwGeometry.h"
 #include "PwView.h"
@@ -135,8 +136,7 @@ struct PwRenderer::Ctx {
     }
     double mmToPx(double lineScale) const
     {
-        const double ls = lineScale > 0 && std::isfinite(lineScale) ? lineScale : 1.0;
-        return k * ls / (s.drawScale > 0 ? s.drawScale : 1.0);
+        return k * pwPatternUnitsPerMm(lineScale, s.drawScale);
     }
     void stroke(const QPolygonF& poly, int color, int lt, int width, double value, bool closed = false)
     {
