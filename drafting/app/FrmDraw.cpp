@@ -224,6 +224,14 @@ void FrmDraw::OnControlMouseDown(int index, int button, double x, double y)
     // The pan button belongs to the window unless the free cursor is on.
     if (button == ButtonTable::Get(2) && !FreeCursorMode)
         return;
+    // An open choice among several candidates takes the press: left shows the next, right
+    // accepts, and the command hears of an accepted choice as a value with button 0.
+    CandidateRelay* relay = CurrentCandidateRelay();
+    if (CommandStackDepth() > 0 && relay && relay->CandidateCount() > 1) {
+        if (relay->CycleCandidateHighlight(button))
+            SendEventAction(EvtValue, CommandKeyword::CandidateOK, 0, 0, x, y);
+        return;
+    }
     SendEventAction(EvtButtonDown, CommandKeyword::RealPress, 0, short(button), x, y);
 }
 

@@ -39,6 +39,9 @@ void ResetControlState(short)
     if (auto* w = dynamic_cast<frmMain*>(host))
         w->SetInputKeyMode(false);  // also empties the input box
     ClearSnapPoint();
+    // An open candidate choice is cancelled.
+    if (CandidateRelay* relay = CurrentCandidateRelay(); relay && relay->CandidateCount() > 0)
+        relay->CycleCandidateHighlight(-1);
     SnapSuppressed = 0;
     mdlZsh2::DimSettings().ValueText.clear();
 }

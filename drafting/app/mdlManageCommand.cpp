@@ -480,6 +480,12 @@ bool GetStoredSnapPoint(double& x, double& y)
 
 void ClearSnapPoint() { st().snapStored = false; }
 
+namespace {
+CandidateRelay* g_relay = nullptr;
+}
+void SetCandidateRelay(CandidateRelay* relay) { g_relay = relay; }
+CandidateRelay* CurrentCandidateRelay() { return g_relay; }
+
 }  // namespace mdlManageCommand
 
 namespace ButtonTable {

@@ -56,6 +56,18 @@ bool GetStoredSnapPoint(double& x, double& y);
 void ClearSnapPoint();
 extern short SnapSuppressed;
 
+// The open candidate choice that the picking routines keep: while it holds more than one
+// candidate, the drawing window hands button presses to it instead of to the command.
+class CandidateRelay {
+public:
+    virtual ~CandidateRelay() = default;
+    virtual int CandidateCount() const = 0;
+    // 1 shows the next candidate, 2 accepts; True when the choice was accepted.
+    virtual bool CycleCandidateHighlight(int button) = 0;
+};
+void SetCandidateRelay(CandidateRelay* relay);
+CandidateRelay* CurrentCandidateRelay();
+
 // The empty-stack prompt.
 inline const QString IdlePrompt = QStringLiteral("コマンドを選択してください。");
 

@@ -428,3 +428,62 @@ TEST(DrawingTabs, PrintDrawingEntryIsReused)
 }
 
 }  // namespace
+
+namespace {
+
+// A command that records what reaches it.
+struct Recorder : clsCommand {
+    static inline QList<std::pair<short, QString>> seen;
+    bool Execute(FrmDraw*) override { return false; }
+    bool EventAction(FrmDraw*, short id, const QString& s, double, short b, double&, double&) override
+    {
+        if (id != EvtMove)
+            seen.append({id, s + "/" + QString::number(b)});
+        return id == EvtEnd;
+    }
+};
+
+struct TwoCandidates : mdlManageCommand::CandidateRelay {
+    int count = 2;
+    int cycles = 0;
+    int CandidateCount() const override { return count; }
+    bool CycleCandidateHighlight(int button) override
+    {
+        ++cycles;
+        return button == 2;
+    }
+};
+
+TEST(DrawingWindow, PressesGoToAnOpenCandidateChoiceFirst)
+{
+    DataRoot root;
+    psys::MessageScript script;
+    CommandLine cmd;
+    cmd.MultipleInstance = true;
+    std::unique_ptr<frmMain> w(StartDraftingProgram(cmd, root.dir.path()));
+    ASSERT_NE(w, nullptr);
+    mdlManageCommand::RegisterCommand(29990, [] { return std::make_unique<Recorder>(); });
+    Recorder::seen.clear();
+    ASSERT_FALSE(mdlManageCommand::ExecuteCommand(29990));
+    ::Plotweaver* pw = w->DrawForm()->ActiveControl();
+
+    TwoCandidates relay;
+    mdlManageCommand::SetCandidateRelay(&relay);
+    emit pw->OnButtonDown(1, 5, 5, 0);
+    EXPECT_TRUE(Recorder::seen.isEmpty()) << "the left press shows the next candidate";
+    emit pw->OnButtonDown(2, 5, 5, 0);
+    ASSERT_EQ(Recorder::seen.size(), 1);
+    EXPECT_EQ(Recorder::seen[0].first, EvtValue);
+    EXPECT_EQ(Recorder::seen[0].second, "候補選択OK/0");
+    relay.count = 1;
+    emit pw->OnButtonDown(1, 5, 5, 0);
+    ASSERT_EQ(Recorder::seen.size(), 2);
+    EXPECT_EQ(Recorder::seen[1].first, EvtButtonDown);
+    EXPECT_EQ(Recorder::seen[1].second, "0/1");
+    EXPECT_EQ(relay.cycles, 2);
+    mdlManageCommand::SetCandidateRelay(nullptr);
+    mdlManageCommand::CancelAllCommands();
+    mdlGlobal::ProgramReady() = false;
+}
+
+}  // namespace
