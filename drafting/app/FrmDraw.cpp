@@ -11,6 +11,8 @@
 
 #include <QSignalBlocker>
 #include <QStackedWidget>
+#include <QCursor>
+#include "mdlOptionStrip.h"
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -200,15 +202,32 @@ void FrmDraw::connectControl(::Plotweaver* pw)
     });
     connect(pw, &::Plotweaver::OnButtonUp, this, [this, pw](int b, double x, double y, int) {
         gnActPWIdx = short(indexOf(pw));
-        if (b == ButtonTable::Get(2) && !FreeCursorMode)
+        if (b == ButtonTable::Get(2) && !FreeCursorMode) {
+            panning_ = false;
             return;
+        }
         SendEventAction(EvtButtonUp, QString(), 0, short(b), x, y);
     });
     connect(pw, &::Plotweaver::OnMouseMove, this, [this, pw](int b, double x, double y, int) {
         gnActPWIdx = short(indexOf(pw));
+        if (panning_ && b == ButtonTable::Get(2) && !FreeCursorMode) {
+            // The view follows the pan button by whole pixels from where it was pressed.
+            const QPoint now = pw->mapFromGlobal(QCursor::pos());
+            const double upp = (panArea_[2] - panArea_[0]) / std::max(1, pw->width());
+            const double dx = (now.x() - panPressPx_.x()) * upp, dy = (now.y() - panPressPx_.y()) * upp;
+            pw->SetViewArea(panArea_[0] - dx, panArea_[1] + dy, panArea_[2] - dx, panArea_[3] + dy);
+            pw->ReDraw();
+            return;
+        }
         gdMsMoveX = x;
         gdMsMoveY = y;
         SendEventAction(EvtMove, QString(), 0, short(b), x, y);
+    });
+    connect(pw, &::Plotweaver::OnMouseWheel, this, [this, pw](int delta, int, int) {
+        gnActPWIdx = short(indexOf(pw));
+        if (delta == 0 || mdlOptionStrip::DialogBusy())
+            return;
+        emit WheelZoom(delta > 0 ? 26 : 27);
     });
     connect(pw, &::Plotweaver::OnKeyDown, this, [this](int key, int shift) { emit ControlKeyDown(key, shift); });
     connect(pw, &::Plotweaver::OnGrabBeforeUpdate, this, [this](int, double, double) { gbGrabUpDate = true; });
@@ -222,8 +241,15 @@ void FrmDraw::OnControlMouseDown(int index, int button, double x, double y)
         gnActPWIdx = short(index);
     SnapSuppressed = 0;
     // The pan button belongs to the window unless the free cursor is on.
-    if (button == ButtonTable::Get(2) && !FreeCursorMode)
+    if (button == ButtonTable::Get(2) && !FreeCursorMode) {
+        if (::Plotweaver* pw = index >= 0 ? Plotweaver[size_t(index)] : nullptr) {
+            storePreviousView(pw);
+            panning_ = true;
+            panPressPx_ = pw->mapFromGlobal(QCursor::pos());
+            pw->GetViewArea(panArea_[0], panArea_[1], panArea_[2], panArea_[3]);
+        }
         return;
+    }
     // An open choice among several candidates takes the press: left shows the next, right
     // accepts, and the command hears of an accepted choice as a value with button 0.
     CandidateRelay* relay = CurrentCandidateRelay();
@@ -269,4 +295,10 @@ bool FrmDraw::currentFloorPosition(int& floor, int& indexInFloor) const
                 return true;
             }
     return false;
+}
+
+void FrmDraw::storePreviousView(::Plotweaver* pw)
+{
+    mdlGlobal::ViewArea& v = mdlGlobal::PreviousViewArea();
+    pw->GetViewArea(v.X1, v.Y1, v.X2, v.Y2);
 }

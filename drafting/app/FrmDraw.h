@@ -58,6 +58,8 @@ public:
 
 signals:
     void DrawingActivated(int index);
+    // The wheel over a control: 26 zooms in, 27 out, about the last mouse position.
+    void WheelZoom(int number);
     void ControlKeyDown(int keyCode, int shift);
 
 private:
@@ -65,6 +67,11 @@ private:
     void connectControl(::Plotweaver* pw);
     int indexOf(const QObject* control) const;
     void activate(int index);
+
+    void storePreviousView(::Plotweaver* pw);
+    bool panning_ = false;
+    QPoint panPressPx_;
+    double panArea_[4] = {0, 0, 0, 0};
 
     QTabBar* tabs_;
     QStackedWidget* stack_;

@@ -107,6 +107,8 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     connect(imInput_, &QLineEdit::returnPressed, this, &frmMain::inputReturn);
     connect(draw_, &FrmDraw::ControlKeyDown, this, [this](int key, int shift) { HandleDrawKey(key, shift); });
     connect(draw_, &FrmDraw::DrawingActivated, this, [this](int) { UpdateStatus(); });
+    connect(draw_, &FrmDraw::WheelZoom, this,
+            [this](int number) { ZoomViewAtPoint(number, active(), draw_->gdMsMoveX, draw_->gdMsMoveY); });
     SetCommandHost(this);
     ButtonTable::InitButtonCodes();
     mdlManageFileIO::SetDrawingStore(draw_);
@@ -498,6 +500,7 @@ void frmMain::RunViewCommand(int number)
     if (number >= 22 && number <= 25) {
         double x1, y1, x2, y2;
         pw->GetViewArea(x1, y1, x2, y2);
+        mdlGlobal::PreviousViewArea() = {x1, y1, x2, y2};
         const double dx = (x2 - x1) / 10, dy = (y2 - y1) / 10;
         double mx = 0, my = 0;
         switch (number) {
@@ -521,6 +524,8 @@ bool frmMain::ZoomViewAtPoint(int number, ::Plotweaver* control, double x, doubl
         return false;
     double x1, y1, x2, y2;
     control->GetViewArea(x1, y1, x2, y2);
+    if (control == active())
+        mdlGlobal::PreviousViewArea() = {x1, y1, x2, y2};
     const auto& sv = mdlSystemSettings::Values();
     const double r = sv.Zoom > 1 ? sv.Zoom : 1.2;
     if (sv.ViewZoomMode != 0) {

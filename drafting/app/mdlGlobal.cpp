@@ -10,4 +10,10 @@ PwDocument* ActiveDocument() { return g_active; }
 void SetActiveDocument(PwDocument* doc) { g_active = doc; }
 bool& ProgramReady() { return g_ready; }
 
+ViewArea& PreviousViewArea()
+{
+    static ViewArea v;
+    return v;
+}
+
 }  // namespace mdlGlobal

@@ -12,4 +12,12 @@ void SetActiveDocument(PwDocument* doc);
 // Start-up has finished; until then commands are refused and closing is refused.
 bool& ProgramReady();
 
+// The one view saved before the main window's own pans, scrolls and zooms and before the view
+// commands; all 0 means none. The view-back command restores and clears it.
+struct ViewArea {
+    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    bool IsNone() const { return X1 == 0 && Y1 == 0 && X2 == 0 && Y2 == 0; }
+};
+ViewArea& PreviousViewArea();
+
 }  // namespace mdlGlobal

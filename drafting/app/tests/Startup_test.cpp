@@ -16,6 +16,7 @@
 #include "mdlDrawingTable.h"
 #include "mdlDrawingTabs.h"
 #include "mdlControlState.h"
+#include "mdlOptionStrip.h"
 #include <algorithm>
 #include <stdexcept>
 #include "Plotweaver.h"
@@ -483,6 +484,47 @@ TEST(DrawingWindow, PressesGoToAnOpenCandidateChoiceFirst)
     EXPECT_EQ(relay.cycles, 2);
     mdlManageCommand::SetCandidateRelay(nullptr);
     mdlManageCommand::CancelAllCommands();
+    mdlGlobal::ProgramReady() = false;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DrawingWindow, WheelZoomsAboutTheMouseAndKeepsThePreviousView)
+{
+    DataRoot root;
+    psys::MessageScript script;
+    CommandLine cmd;
+    cmd.MultipleInstance = true;
+    std::unique_ptr<frmMain> w(StartDraftingProgram(cmd, root.dir.path()));
+    ASSERT_NE(w, nullptr);
+    w->resize(1000, 700);
+    w->show();
+    QCoreApplication::processEvents();
+    ::Plotweaver* pw = w->DrawForm()->ActiveControl();
+    pw->SetViewArea(0, 0, 1000, 1000);
+    double a[4], b[4];
+    pw->GetViewArea(a[0], a[1], a[2], a[3]);
+    w->DrawForm()->gdMsMoveX = (a[0] + a[2]) / 2;
+    w->DrawForm()->gdMsMoveY = (a[1] + a[3]) / 2;
+    emit pw->OnMouseWheel(120, 0, 0);
+    pw->GetViewArea(b[0], b[1], b[2], b[3]);
+    EXPECT_LT(b[2] - b[0], a[2] - a[0]) << "wheel up zooms in";
+    const auto& prev = mdlGlobal::PreviousViewArea();
+    EXPECT_DOUBLE_EQ(prev.X1, a[0]);
+    EXPECT_DOUBLE_EQ(prev.X2, a[2]);
+    emit pw->OnMouseWheel(-120, 0, 0);
+    double c[4];
+    pw->GetViewArea(c[0], c[1], c[2], c[3]);
+    EXPECT_NEAR(c[2] - c[0], a[2] - a[0], 1e-6) << "and down zooms back out";
+
+    mdlOptionStrip::SetDialogBusy(true);
+    emit pw->OnMouseWheel(120, 0, 0);
+    double d[4];
+    pw->GetViewArea(d[0], d[1], d[2], d[3]);
+    EXPECT_DOUBLE_EQ(d[2] - d[0], c[2] - c[0]) << "a busy dialog keeps the wheel";
+    mdlOptionStrip::SetDialogBusy(false);
     mdlGlobal::ProgramReady() = false;
 }
 
