@@ -2,6 +2,9 @@
 
 #include "PwDocument.h"
 #include "PwElement.h"
+#include "mdlIniFile.h"
+#include "mdlNumber.h"
+#include "mdlSystemPath.h"
 
 #include <QtMath>
 #include <algorithm>
@@ -309,6 +312,238 @@ bool RelayoutLabelText(int vocabulary, int nElmNo, PwDocument* doc)
     doc->PopAttr();
     doc->SetCurrentGroup(savedGroup);
     return true;
+}
+
+namespace {
+
+bool isSewer(short code) { return code >= 300; }
+bool isElevation(short code) { return code % 2 != 0; }
+bool isWaterPipe(short code) { return code >= 100 && code <= 111; }
+bool isWaterFixture(short code) { return code >= 200 && code <= 211; }
+bool isWaterRiser(short code) { return code == 220 || code == 221; }
+bool isSewerPipe(short code) { return code >= 300 && code <= 321; }
+bool isSewerPart(short code) { return code >= 400 && code <= 431; }
+bool isSewerRiser(short code) { return code == 440 || code == 441; }
+
+const QString kLeader = QStringLiteral(u"$(引き出し線)");
+const QString kOwnLeader = QStringLiteral(u"$(単独引き出し線)");
+const QString kCentre = QStringLiteral(u"$(桝中心表示)");
+
+// The pipe's length in millimetres as the label counts it.
+double pipeLength(const LabelRequest& r)
+{
+    if (!r.Pipe)
+        return 0;
+    return r.Pipe->DispLengthSet ? r.Pipe->DispLength : mdlSelmPipe::PipeGeometryLength(r.TypeCode, *r.Pipe);
+}
+
+QString lengthText(double mm)
+{
+    if (!std::isfinite(mm))
+        return {};
+    const mdlSelmPipe::PipeLengthRule& rule = mdlSelmPipe::CurrentPipeLengthRule();
+    const double div = rule.Unit == 1 ? 10.0 : rule.Unit == 2 ? 1000.0 : 1.0;
+    const double v = mdlNumber::RoundByMode(rule.Place, rule.Method, mm / div);
+    if (std::fabs(v) < 0.1)
+        return {};
+    return QString::number(v, 'f', std::max(rule.Place, 0));
+}
+
+// Which show flags hide the kind and the length, and the flag that hides the whole label.
+struct Shown {
+    bool label = true, kind = true, length = true;
+};
+
+Shown shownItems(const LabelRequest& r)
+{
+    Shown s;
+    const short code = r.TypeCode;
+    const auto& f = r.ShowFlags;
+    const double len = pipeLength(r);
+    if (!isSewer(code)) {
+        if (isWaterRiser(code))
+            s.label = f[2] != 0;
+        else if (isWaterFixture(code))
+            s.label = f[4] != 0;
+        s.length = f[0] != 0 && !(f[5] != 0 && len <= r.HideLength[1]);
+        s.kind = f[1] != 0 && !(f[3] != 0 && len <= r.HideLength[0]);
+    } else {
+        if (code == 310 || code == 311)
+            s.label = f[1] != 0;
+        else if (isSewerPipe(code))
+            s.label = f[0] != 0;
+        else if (isSewerPart(code))
+            s.label = f[2] != 0;
+        s.kind = !(f[3] != 0 && len <= r.HideLength[0]);
+        s.length = !(f[4] != 0 && len <= r.HideLength[1]);
+    }
+    return s;
+}
+
+} // namespace
+
+QString LabelSection(short typeCode)
+{
+    return QString(isSewer(typeCode) ? u'D' : u'W') +
+           (isElevation(typeCode) ? QStringLiteral("IsomeCharacter") : QStringLiteral("PlaneCharacter"));
+}
+
+bool LabelKeys(const LabelRequest& r, QString& upper, QString& lower)
+{
+    upper.clear();
+    lower.clear();
+    const short c = r.TypeCode;
+    const bool plan = !isElevation(c);
+    const auto& t = r.TableFlags;
+    QString table;
+    if (plan) {
+        if (!isSewer(c)) {
+            if (isWaterPipe(c) && t[0] == 1)
+                table = QStringLiteral(u"表形式配管");
+            else if (isWaterFixture(c) && t[1] == 1)
+                table = QStringLiteral(u"表形式器具");
+            else if (isWaterRiser(c) && t[2] == 1)
+                table = QStringLiteral(u"表形式立上管");
+        } else {
+            if ((c == 300 || c == 320) && t[0] == 1)
+                table = QStringLiteral(u"表形式屋外管");
+            else if (c == 310 && t[1] == 1)
+                table = QStringLiteral(u"表形式枝管");
+            else if (isSewerRiser(c) && t[2] == 1)
+                table = QStringLiteral(u"表形式立上管");
+            else if (isSewerPart(c) && t[3] == 1)
+                table = QStringLiteral(u"表形式桝");
+        }
+    }
+    if (!table.isEmpty()) {
+        upper = table;
+        return true;
+    }
+    QString stem;
+    if (isWaterPipe(c) && r.Pipe) {
+        const short put = r.Pipe->PutKind;
+        if (c == 110 || c == 111)
+            stem = QStringLiteral(u"さや管");
+        else if (r.Pipe->RiserFlag)
+            stem = put == 1 ? QStringLiteral(u"立上既設管") : QStringLiteral(u"立上給水給湯");
+        else
+            stem = put == 3 ? QStringLiteral(u"本管") : put == 1 ? QStringLiteral(u"既設管") : QStringLiteral(u"給水給湯");
+    } else if (isWaterFixture(c) && r.Part) {
+        stem = QStringLiteral(u"器具");
+    } else if (isWaterRiser(c) && r.Riser) {
+        stem = r.Riser->PutKind == 1 ? QStringLiteral(u"立上既設管") : QStringLiteral(u"立上給水給湯");
+    } else if (isSewerPipe(c) && r.Pipe) {
+        stem = c == 310 || c == 311 ? QStringLiteral(u"枝管")
+             : c == 320 || c == 321 ? QStringLiteral(u"取付管")
+                                    : QStringLiteral(u"屋外管");
+    } else if (isSewerPart(c) && r.Part) {
+        static const QString sumps[3] = {QStringLiteral(u"起点桝"), QStringLiteral(u"中間桝"), QStringLiteral(u"接続桝")};
+        if (r.Part->SumpKind >= 0 && r.Part->SumpKind <= 2)
+            stem = sumps[r.Part->SumpKind];
+    }
+    if (stem.isEmpty())
+        return false;
+    upper = stem + u'上';
+    lower = stem + u'下';
+    return true;
+}
+
+QString ExpandLabelTemplate(const QString& text, const LabelRequest& r)
+{
+    const Shown shown = shownItems(r);
+    QString length, calibre, name, pipeNo, slope, real, sumpNo;
+    if (r.Pipe) {
+        if (shown.length)
+            length = lengthText(pipeLength(r));
+        if (shown.kind && r.Pipe->Diameter != 0)
+            calibre = mdlNumber::PlainNumberText(r.Pipe->Diameter);
+        name = r.Pipe->PipeName;
+        pipeNo = QString::number(r.Pipe->PipeNo);
+        slope = mdlNumber::PlainNumberText(r.Pipe->Slope);
+        real = lengthText(r.Pipe->ActualLength);
+    } else if (r.Part) {
+        if (shown.kind && r.Part->Diameter != 0)
+            calibre = mdlNumber::PlainNumberText(r.Part->Diameter);
+        name = r.Part->DisplayName.isEmpty() ? r.Part->PartName : r.Part->DisplayName;
+        sumpNo = QString::number(r.Part->ShownSumpNo);
+    }
+    const std::pair<QString, QString> values[] = {
+        {QStringLiteral(u"$(延長)"), length},   {QStringLiteral(u"$(口径)"), calibre},
+        {QStringLiteral(u"$(表示名)"), name},   {QStringLiteral(u"$(管番号)"), pipeNo},
+        {QStringLiteral(u"$(勾配)"), slope},    {QStringLiteral(u"$(実延長)"), real},
+        {QStringLiteral(u"$(桝番号)"), sumpNo}, {QStringLiteral(u"$(改行)"), QStringLiteral("\r\n")},
+        {kLeader, {}},                          {kOwnLeader, {}},
+        {kCentre, {}},
+    };
+    // One pass, so a value that happens to look like a placeholder is never expanded again.
+    QString out;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        if (text[i] == u'$' && i + 1 < text.size() && text[i + 1] == u'(') {
+            bool hit = false;
+            for (const auto& [token, value] : values)
+                if (QStringView(text).mid(i).startsWith(token)) {
+                    out += value;
+                    i += token.size();
+                    hit = true;
+                    break;
+                }
+            if (hit)
+                continue;
+            // A placeholder this label has no value for leaves nothing in the drawing.
+            const qsizetype close = text.indexOf(u')', i);
+            if (close > 0) {
+                i = close + 1;
+                continue;
+            }
+        }
+        out += text[i++];
+    }
+    return out;
+}
+
+bool ComposeLabelTexts(const LabelRequest& r, LabelLines& out, QString* templateText)
+{
+    out = LabelLines();
+    if (templateText && !templateText->isEmpty()) {
+        *templateText = ExpandLabelTemplate(*templateText, r);
+        out.Lines[0] = *templateText;
+        return !templateText->isEmpty();
+    }
+    if (!shownItems(r).label)
+        return false;
+    QString upperKey, lowerKey;
+    if (!LabelKeys(r, upperKey, lowerKey))
+        return false;
+    const QString path = mdlSystemPath::joinPath(mdlSystemPath::AreaWorkFolder(isSewer(r.TypeCode) ? 1 : 0),
+                                                 QStringLiteral("ParamSet.ini"));
+    if (path.isEmpty())
+        return false;
+    const QString section = LabelSection(r.TypeCode);
+    const QString up = mdlIniFile::ReadIniValue(path, section, upperKey);
+    const QString lo = lowerKey.isEmpty() ? QString() : mdlIniFile::ReadIniValue(path, section, lowerKey);
+
+    out.Leader = up.contains(kLeader) || up.contains(kOwnLeader) || lo.contains(kLeader) || lo.contains(kOwnLeader);
+    out.Centre = up.contains(kCentre) || lo.contains(kCentre);
+    const bool upOwn = up.contains(kOwnLeader), loOwn = lo.contains(kOwnLeader);
+    if (upOwn && loOwn)
+        out.Arrangement = -1;
+    else if (upOwn)
+        out.Arrangement = 2;
+    else if (loOwn)
+        out.Arrangement = 3;
+    else if (lo.contains(kCentre) && out.Leader)
+        out.Arrangement = 0;
+    else if (lo.contains(kLeader) && out.Centre)
+        out.Arrangement = 1;
+
+    out.Lines[0] = ExpandLabelTemplate(up, r);
+    // A line break in the lower template starts the third line.
+    const QString lower = ExpandLabelTemplate(lo, r);
+    const qsizetype br = lower.indexOf(QStringLiteral("\r\n"));
+    out.Lines[1] = br < 0 ? lower : lower.left(br);
+    out.Lines[2] = br < 0 ? QString() : lower.mid(br + 2);
+    return !(out.Lines[0].isEmpty() && out.Lines[1].isEmpty() && out.Lines[2].isEmpty());
 }
 
 } // namespace mdlParamSetLabel

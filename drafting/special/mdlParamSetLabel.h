@@ -2,7 +2,11 @@
 // Label wording of special elements: the two label vocabularies (upper line 0, lower line 1)
 // that the label composer fills from the district's ParamSet.ini, and the services that
 // rewrite a label line or a label text by them.
+#include "mdlSelmPart.h"
+#include "mdlSelmPipe.h"
+
 #include <QString>
+#include <array>
 #include <vector>
 
 class PwDocument;
@@ -38,5 +42,43 @@ bool ConvertLabelCharacters(int vocabulary, QString& text);
 // stays with the piece on the anchor's side. False, the text untouched, when the element is
 // no one-line text or the vocabulary finds nothing to change.
 bool RelayoutLabelText(int vocabulary, int nElmNo, PwDocument* doc);
+
+// What a label of one special element is composed from.
+struct LabelRequest {
+    QString Group;
+    short TypeCode = 0;                   // odd codes are elevation drawings
+    // Table-form flags: water pipe, symbol, riser; sewer outdoor pipe, branch pipe, riser, sump, symbol.
+    std::array<short, 5> TableFlags{};
+    // Water: length, pipe kind, riser, kind condition, fixture, length condition.
+    // Sewer: outdoor pipe, branch pipe, sump, kind condition, length condition, fixture.
+    std::array<short, 6> ShowFlags{};
+    std::array<double, 2> HideLength{};   // kind and length thresholds of the two conditions
+    const mdlSelmPipe::PipeRecord* Pipe = nullptr;
+    const mdlSelmPart::PartRecord* Part = nullptr;
+    const mdlSelmPart::RiserRecord* Riser = nullptr;
+    int CalcKind = 0;                     // sewer: 0 ground level, 1 above sea level
+};
+
+struct LabelLines {
+    QString Lines[3];                     // upper, lower, third
+    bool Leader = false;                  // a template asks for a leader
+    bool Centre = false;                  // a template asks for the sump centre
+    int Arrangement = -1;                 // -1 together, 0/2 upper with the leader, 1/3 lower
+};
+
+// The ParamSet.ini section and the keys (upper, lower; lower empty for a table) of a label.
+QString LabelSection(short typeCode);
+bool LabelKeys(const LabelRequest& request, QString& upper, QString& lower);
+
+// Replaces the placeholders of one template by the element's values.
+QString ExpandLabelTemplate(const QString& text, const LabelRequest& request);
+
+// Composes the label lines from <area>/WATER or DRAINAGE/ParamSet.ini. A non-empty template
+// handed in is expanded instead and written back. False when the element gives no text.
+bool ComposeLabelTexts(const LabelRequest& request, LabelLines& out, QString* templateText = nullptr);
+inline bool LoadParamSetLabels(const LabelRequest& request, LabelLines& out, QString* templateText = nullptr)
+{
+    return ComposeLabelTexts(request, out, templateText);
+}
 
 } // namespace mdlParamSetLabel

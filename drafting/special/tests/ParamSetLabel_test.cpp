@@ -1,6 +1,11 @@
 #include "PwDocument.h"
 #include "PwElement.h"
+#include "mdlIniFile.h"
 #include "mdlParamSetLabel.h"
+#include "mdlSystemPath.h"
+
+#include <QDir>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -228,6 +233,228 @@ TEST_F(Label, RelayoutLeavesCurrentAttributesAndGroup)
     EXPECT_DOUBLE_EQ(doc.TextHeight2(), 33);
     EXPECT_EQ(doc.GetCurrentGroup(), "other");
     EXPECT_EQ(doc.ElementsOfGroup("other").Count(), 0);
+}
+
+} // namespace
+
+namespace {
+
+using mdlSelmPart::PartRecord;
+using mdlSelmPart::RiserRecord;
+using mdlSelmPipe::PipeRecord;
+
+// A district whose ParamSet.ini holds the templates a test writes.
+struct District : ::testing::Test {
+    QTemporaryDir dir;
+    QString savedArea;
+    mdlSelmPipe::PipeLengthRule savedRule;
+    void SetUp() override
+    {
+        savedArea = mdlSystemPath::Startup().AreaFolder;
+        savedRule = mdlSelmPipe::CurrentPipeLengthRule();
+        mdlSystemPath::Startup().AreaFolder = dir.path();
+        QDir(dir.path()).mkpath("WATER");
+        QDir(dir.path()).mkpath("DRAINAGE");
+        mdlSelmPipe::CurrentPipeLengthRule() = {1, 2, 1};  // metres, one decimal, half up
+    }
+    void TearDown() override
+    {
+        mdlSystemPath::Startup().AreaFolder = savedArea;
+        mdlSelmPipe::CurrentPipeLengthRule() = savedRule;
+    }
+    void put(int kind, const QString& section, const QString& key, const QString& value)
+    {
+        const QString path = QDir(dir.path()).filePath(kind == 0 ? "WATER/ParamSet.ini" : "DRAINAGE/ParamSet.ini");
+        ASSERT_TRUE(mdlIniFile::WriteIniValue(path, section, key, value));
+    }
+    static LabelRequest request(short code, const PipeRecord* pipe, const PartRecord* part = nullptr)
+    {
+        LabelRequest r;
+        r.TypeCode = code;
+        r.ShowFlags = {1, 1, 1, 0, 1, 0};
+        r.Pipe = pipe;
+        r.Part = part;
+        return r;
+    }
+    static PipeRecord pipe(double length, double diameter = 20)
+    {
+        PipeRecord p;
+        p.DispLength = length;
+        p.DispLengthSet = 1;
+        p.Diameter = diameter;
+        p.PipeNo = 7;
+        return p;
+    }
+};
+
+TEST_F(District, KeysFollowTheCodeTheRecordAndTheTableForm)
+{
+    struct Row {
+        short code;
+        short putKind, riserFlag, sumpKind;
+        std::array<short, 5> table;
+        QString section, upper, lower;
+    } rows[] = {
+        {100, 0, 0, 0, {}, "WPlaneCharacter", "給水給湯上", "給水給湯下"},
+        {101, 1, 0, 0, {}, "WIsomeCharacter", "既設管上", "既設管下"},
+        {100, 3, 0, 0, {}, "WPlaneCharacter", "本管上", "本管下"},
+        {101, 0, 1, 0, {}, "WIsomeCharacter", "立上給水給湯上", "立上給水給湯下"},
+        {101, 1, 1, 0, {}, "WIsomeCharacter", "立上既設管上", "立上既設管下"},
+        {110, 0, 0, 0, {}, "WPlaneCharacter", "さや管上", "さや管下"},
+        {100, 0, 0, 0, {1}, "WPlaneCharacter", "表形式配管", ""},
+        {101, 0, 0, 0, {1}, "WIsomeCharacter", "給水給湯上", "給水給湯下"},  // no table on elevations
+        {300, 0, 0, 0, {}, "DPlaneCharacter", "屋外管上", "屋外管下"},
+        {311, 0, 0, 0, {}, "DIsomeCharacter", "枝管上", "枝管下"},
+        {320, 0, 0, 0, {}, "DPlaneCharacter", "取付管上", "取付管下"},
+        {300, 0, 0, 0, {1}, "DPlaneCharacter", "表形式屋外管", ""},
+        {310, 0, 0, 0, {1}, "DPlaneCharacter", "枝管上", "枝管下"},        // pipe table flag only
+        {310, 0, 0, 0, {0, 1}, "DPlaneCharacter", "表形式枝管", ""},
+    };
+    for (const Row& r : rows) {
+        PipeRecord p;
+        p.PutKind = r.putKind;
+        p.RiserFlag = r.riserFlag;
+        LabelRequest q = request(r.code, &p);
+        q.TableFlags = r.table;
+        QString up, lo;
+        ASSERT_TRUE(LabelKeys(q, up, lo)) << r.code;
+        EXPECT_EQ(LabelSection(r.code), r.section) << r.code;
+        EXPECT_EQ(up, r.upper) << r.code << " " << r.putKind;
+        EXPECT_EQ(lo, r.lower) << r.code << " " << r.putKind;
+    }
+    PartRecord sump;
+    for (short kind : {0, 1, 2}) {
+        sump.SumpKind = kind;
+        QString up, lo;
+        ASSERT_TRUE(LabelKeys(request(400, nullptr, &sump), up, lo));
+        EXPECT_EQ(up, QStringList({"起点桝上", "中間桝上", "接続桝上"})[kind]);
+    }
+    RiserRecord riser;
+    riser.PutKind = 1;
+    LabelRequest q = request(220, nullptr);
+    q.Riser = &riser;
+    QString up, lo;
+    ASSERT_TRUE(LabelKeys(q, up, lo));
+    EXPECT_EQ(up, "立上既設管上");
+    EXPECT_FALSE(LabelKeys(request(100, nullptr), up, lo));  // a pipe code without its record
+}
+
+TEST_F(District, ComposesWaterLinesWithTheLengthRule)
+{
+    put(0, "WPlaneCharacter", "給水給湯上", "$(管番号)");
+    put(0, "WPlaneCharacter", "給水給湯下", "$(口径)-$(延長)");
+    struct Row {
+        double length;
+        std::array<short, 6> show;
+        std::array<double, 2> hide;
+        QString lower;
+    } rows[] = {
+        {1234, {1, 1, 1, 0, 1, 0}, {0, 0}, "20-1.2"},
+        {1250, {1, 1, 1, 0, 1, 0}, {0, 0}, "20-1.3"},
+        {40, {1, 1, 1, 0, 1, 0}, {0, 0}, "20-"},         // rounds below 0.1: no length
+        {1234, {0, 1, 1, 0, 1, 0}, {0, 0}, "20-"},       // length not shown
+        {1234, {1, 0, 1, 0, 1, 0}, {0, 0}, "-1.2"},      // kind not shown
+        {1234, {1, 1, 1, 1, 1, 0}, {1234, 0}, "-1.2"},   // kind hidden at the threshold
+        {1234, {1, 1, 1, 1, 1, 0}, {1233, 0}, "20-1.2"}, // above it: shown
+        {1234, {1, 1, 1, 0, 1, 1}, {0, 2000}, "20-"},    // length hidden below its threshold
+    };
+    for (const Row& r : rows) {
+        const PipeRecord p = pipe(r.length);
+        LabelRequest q = request(100, &p);
+        q.ShowFlags = r.show;
+        q.HideLength = r.hide;
+        LabelLines out;
+        ASSERT_TRUE(ComposeLabelTexts(q, out)) << r.length;
+        EXPECT_EQ(out.Lines[0], "7");
+        EXPECT_EQ(out.Lines[1], r.lower) << r.length << " " << r.show[0] << r.show[1];
+        EXPECT_FALSE(out.Leader);
+        EXPECT_EQ(out.Arrangement, -1);
+    }
+}
+
+TEST_F(District, LengthIsTheAxisWhenNotStored)
+{
+    put(0, "WIsomeCharacter", "給水給湯下", "$(延長)");
+    PipeRecord p = pipe(9999);
+    p.DispLengthSet = 0;
+    p.EndX = 3000;
+    p.EndY = 4000;
+    LabelLines out;
+    ASSERT_TRUE(ComposeLabelTexts(request(101, &p), out));
+    EXPECT_EQ(out.Lines[1], "5.0");
+}
+
+TEST_F(District, MarksGiveLeaderCentreAndArrangement)
+{
+    struct Row {
+        QString upper, lower;
+        bool leader, centre;
+        int arrangement;
+    } rows[] = {
+        {"A$(引き出し線)", "B", true, false, -1},
+        {"A$(単独引き出し線)", "B", true, false, 2},
+        {"A", "B$(単独引き出し線)", true, false, 3},
+        {"A$(単独引き出し線)", "B$(単独引き出し線)", true, false, -1},
+        {"A$(引き出し線)", "B$(桝中心表示)", true, true, 0},
+        {"A$(桝中心表示)", "B$(引き出し線)", true, true, 1},
+        {"A$(桝中心表示)", "B", false, true, -1},
+    };
+    const PipeRecord p = pipe(1000);
+    for (const Row& r : rows) {
+        put(1, "DPlaneCharacter", "屋外管上", r.upper);
+        put(1, "DPlaneCharacter", "屋外管下", r.lower);
+        LabelLines out;
+        ASSERT_TRUE(ComposeLabelTexts(request(300, &p), out));
+        EXPECT_EQ(out.Lines[0], "A") << r.upper.toStdString();
+        EXPECT_EQ(out.Lines[1], "B") << r.lower.toStdString();
+        EXPECT_EQ(out.Leader, r.leader) << r.upper.toStdString() << r.lower.toStdString();
+        EXPECT_EQ(out.Centre, r.centre) << r.upper.toStdString() << r.lower.toStdString();
+        EXPECT_EQ(out.Arrangement, r.arrangement) << r.upper.toStdString() << r.lower.toStdString();
+    }
+}
+
+TEST_F(District, LineBreakOfTheLowerTemplateStartsTheThirdLine)
+{
+    put(1, "DPlaneCharacter", "屋外管上", "$(口径)");
+    put(1, "DPlaneCharacter", "屋外管下", "$(延長)$(改行)$(勾配)");
+    PipeRecord p = pipe(2500, 150);
+    p.Slope = 1.5;
+    LabelLines out;
+    ASSERT_TRUE(ComposeLabelTexts(request(300, &p), out));
+    EXPECT_EQ(out.Lines[0], "150");
+    EXPECT_EQ(out.Lines[1], "2.5");
+    EXPECT_EQ(out.Lines[2], "1.5");
+}
+
+TEST_F(District, NoTextWithoutTemplatesOrWhenHidden)
+{
+    const PipeRecord p = pipe(1000);
+    LabelLines out;
+    EXPECT_FALSE(ComposeLabelTexts(request(100, &p), out));  // no ParamSet.ini
+    put(0, "WPlaneCharacter", "器具上", "$(表示名)");
+    PartRecord part;
+    part.DisplayName = "水栓";
+    LabelRequest q = request(200, nullptr, &part);
+    ASSERT_TRUE(ComposeLabelTexts(q, out));
+    EXPECT_EQ(out.Lines[0], "水栓");
+    q.ShowFlags[4] = 0;  // fixtures not shown
+    EXPECT_FALSE(ComposeLabelTexts(q, out));
+    EXPECT_TRUE(out.Lines[0].isEmpty());
+}
+
+TEST_F(District, TemplateHandedInIsExpandedAndWrittenBack)
+{
+    const PipeRecord p = pipe(1234);
+    QString t = "$(口径)$(改行)$(延長)$(未知の項目)m$(引き出し線)";
+    LabelLines out;
+    ASSERT_TRUE(ComposeLabelTexts(request(100, &p), out, &t));
+    EXPECT_EQ(t, "20\r\n1.2m");
+    // Values are not read again as placeholders.
+    PipeRecord named = pipe(1000);
+    named.PipeName = "$(延長)";
+    QString n = "$(表示名)";
+    ASSERT_TRUE(LoadParamSetLabels(request(100, &named), out, &n));
+    EXPECT_EQ(n, "$(延長)");
 }
 
 } // namespace
