@@ -458,3 +458,22 @@ TEST_F(District, TemplateHandedInIsExpandedAndWrittenBack)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(District, BundledDistrictTemplatesReadFromCp932)
+{
+    mdlSystemPath::Startup().AreaFolder = QStringLiteral(VORN_SOURCE_DIR "/data/Area/Standard");
+    PipeRecord p = District::pipe(1234);
+    p.Slope = 2;
+    LabelLines out;
+    ASSERT_TRUE(ComposeLabelTexts(request(100, &p), out));
+    EXPECT_EQ(out.Lines[0], "7");
+    EXPECT_EQ(out.Lines[1], "201.2");
+    ASSERT_TRUE(ComposeLabelTexts(request(300, &p), out));
+    EXPECT_EQ(out.Lines[0], "20");
+    EXPECT_EQ(out.Lines[1], "1.2");
+    EXPECT_EQ(out.Lines[2], "2");
+}
+
+} // namespace
