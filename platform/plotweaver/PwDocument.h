@@ -352,7 +352,8 @@ public:
     /// -1 keeps a value. Keeps the number and returns it (0 on failure).
     int AttrChange(int nElmNo, int color, int lineType, int lineWidth, int layer);
     bool PartDecomp(int nElmNo);
-    /// The hatch becomes its outline as polylines.
+    /// The hatch becomes its outline and holes as polylines and, with bStroke, its pattern's
+    /// lines cut to the hatched area; False (nothing changes) when they would be too many.
     bool HatchDecomp(int nElmNo, bool bOutline, bool bStroke, double dLimit, int nDirection);
     bool CompDecomp(int nElmNo);
     bool TextDecomp(int nElmNo);
@@ -432,6 +433,7 @@ private:
     bool pointsOk(int nCount, const Vd& x, const Vd& y, std::vector<double>& g, int minCount) const;
     bool placeCopies(int nCount, const Vi& nos, const pw::geo::Placement& t, bool move, const pw::Box* clip);
     int cutHole(int nElmNo, int type, const std::vector<double>& hole);
+    bool addHatchLines(const pw::Elm& e, std::vector<pw::Elm>& out) const;
     bool outlineOf(int nCount, const Vi& nos, std::vector<double>& g) const;
     bool selectWhere(bool bAppend, const std::vector<int>& nos);
     int pick(bool bAppend, double x1, double y1, double x2, double y2, bool masked);

@@ -4,6 +4,7 @@
 
 #include "PwCompose.h"
 #include "PwLineWalk.h"
+#include "PwRenderHatch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -135,15 +136,138 @@ bool PwDocument::PartDecomp(int nElmNo)
     return ok;
 }
 
+// The most pieces one decomposition may make; a longer result is refused.
+static constexpr long kMaxPieces = 200000;
+
+// Where the line o + u*s lies inside the outlines (even-odd, so holes are left out), as
+// pairs of distances along u.
+static std::vector<double> insideSpans(const std::vector<geo::Path>& rings, QPointF o, QPointF u)
+{
+    const QPointF n(-u.y(), u.x());
+    std::vector<double> cuts;
+    for (const geo::Path& ring : rings) {
+        for (size_t i = 0; i < ring.size(); ++i) {
+            const geo::P& p = ring[i];
+            const geo::P& q = ring[(i + 1) % ring.size()];
+            const double tp = (p.x - o.x()) * n.x() + (p.y - o.y()) * n.y();
+            const double tq = (q.x - o.x()) * n.x() + (q.y - o.y()) * n.y();
+            // Half-open, so a line through a vertex counts the crossing once.
+            if ((tp > 0) == (tq > 0))
+                continue;
+            const double f = tp / (tp - tq);
+            const double x = p.x + (q.x - p.x) * f, y = p.y + (q.y - p.y) * f;
+            cuts.push_back((x - o.x()) * u.x() + (y - o.y()) * u.y());
+        }
+    }
+    std::sort(cuts.begin(), cuts.end());
+    if (cuts.size() % 2)
+        cuts.pop_back();
+    return cuts;
+}
+
 bool PwDocument::HatchDecomp(int nElmNo, bool bOutline, bool bStroke, double dLimit, int nDirection)
 {
+    (void)bOutline, (void)dLimit, (void)nDirection;
     const Elm* e = elm(nElmNo);
     if (!e || e->type != kHatch)
         return false;
-    const bool ok = replaceBy(*this, nElmNo, components(*e), [&](Elm&& x) { return addElm(std::move(x)); },
+    std::vector<Elm> pieces = components(*e);
+    if (bStroke && !addHatchLines(*e, pieces))
+        return false;
+    const bool ok = replaceBy(*this, nElmNo, std::move(pieces), [&](Elm&& x) { return addElm(std::move(x)); },
                               [&](int n) { put(n, std::nullopt); });
     settleGroups();
     return ok;
+}
+
+bool PwDocument::addHatchLines(const Elm& e, std::vector<Elm>& out) const
+{
+    auto ring = [](const std::vector<double>& g) {
+        geo::Path p;
+        for (size_t i = 0; i + 1 < g.size(); i += 2)
+            p.push_back({g[i], g[i + 1]});
+        return p;
+    };
+    std::vector<geo::Path> rings{ring(e.g)};
+    for (const auto& h : e.ex().holes)
+        rings.push_back(ring(h));
+    Box b;
+    for (const geo::P& q : rings[0])
+        b.add(q.x, q.y);
+    if (rings[0].size() < 3 || !b.valid)
+        return true;
+    const QRectF ext(QPointF(b.x1, b.y1), QPointF(b.x2, b.y2));
+    PwHatchPatterns patterns;
+    const PwHatchPattern& pat = patterns.get(e.ex().file, e.ex().name);
+    const PwHatchPlacement place = pwHatchPlacement(e);
+
+    Elm proto = e;
+    proto.no = 0;
+    proto.attr.lineType = 0;  // the pattern's dashes are the pieces themselves
+    proto.g.clear();
+    proto.extra.reset();
+    proto.ua.reset();
+    long budget = 4 * kMaxPieces;  // walk steps, gaps included
+    size_t made = 0;
+    auto piece = [&](int type, std::vector<double> g) {
+        if (!geo::allFinite(g))
+            return;
+        Elm p = proto;
+        p.type = type;
+        p.g = std::move(g);
+        out.push_back(std::move(p));
+        ++made;
+    };
+    for (const PwHatchFamily& f : pat.families) {
+        PwHatchFamilyFrame fr;
+        if (!pwHatchFamilyFrame(f, place.angle, place.scale, place.base, ext, fr))
+            continue;
+        if (fr.count() > double(kMaxPieces))
+            return false;
+        std::vector<double> dashes;
+        double period = 0;
+        for (double d : f.dashes) {
+            dashes.push_back(d * place.scale);
+            period += std::abs(d) * place.scale;
+        }
+        for (long k = fr.kFirst; k <= fr.kLast; ++k) {
+            const QPointF o = fr.origin(k);
+            const std::vector<double> cuts = insideSpans(rings, o, fr.u);
+            auto at = [&](double s) { return o + fr.u * s; };
+            for (size_t i = 0; i + 1 < cuts.size(); i += 2) {
+                const double s0 = cuts[i], s1 = cuts[i + 1];
+                if (!(s1 > s0))
+                    continue;
+                if (--budget < 0)
+                    return false;
+                if (!(period > 0)) {
+                    const QPointF a = at(s0), c = at(s1);
+                    piece(kLine, {a.x(), a.y(), c.x(), c.y()});
+                    continue;
+                }
+                // Dashes keep the phase they have from the line's origin, as drawn.
+                if ((s1 - s0) / period * double(dashes.size()) > double(budget))
+                    return false;
+                double pos = std::floor(s0 / period) * period;
+                for (size_t j = 0; pos <= s1; j = (j + 1) % dashes.size()) {
+                    if (--budget < 0)
+                        return false;
+                    const double d = dashes[j], len = std::abs(d);
+                    if (d > 0 && pos + len > s0) {
+                        const QPointF a = at(std::max(pos, s0)), c = at(std::min(pos + len, s1));
+                        piece(kLine, {a.x(), a.y(), c.x(), c.y()});
+                    } else if (d == 0 && pos >= s0) {
+                        const QPointF a = at(pos);
+                        piece(kPoint, {a.x(), a.y()});
+                    }
+                    pos += len;
+                }
+            }
+            if (made > size_t(kMaxPieces))
+                return false;
+        }
+    }
+    return true;
 }
 
 bool PwDocument::CompDecomp(int nElmNo)
@@ -170,9 +294,6 @@ bool PwDocument::TextDecomp(int nElmNo)
     settleGroups();
     return ok;
 }
-
-// The most pieces one decomposition may make; a longer result is refused.
-static constexpr long kMaxPieces = 200000;
 
 bool PwDocument::DecomposeLineType(int nElmNo, int nMode)
 {

@@ -1,5 +1,7 @@
 #include "PwRenderHatch.h"
 
+#include "PwTypes.h"
+
 #include "text/Cp932.h"
 
 #include <QFile>
@@ -78,4 +80,58 @@ const PwHatchPattern& PwHatchPatterns::get(const QString& file, const QString& n
     }
     auto p = it->find(name.toUpper());
     return p == it->end() || p->families.empty() ? plain : *p;
+}
+
+bool pwHatchFamilyFrame(const PwHatchFamily& f, double hAngle, double hScale, QPointF base, const QRectF& ext,
+                        PwHatchFamilyFrame& out)
+{
+    constexpr double kDeg = 3.14159265358979323846 / 180;
+    const double ang = (f.angle + hAngle) * kDeg;
+    out.u = QPointF(std::cos(ang), std::sin(ang));
+    out.n = QPointF(-out.u.y(), out.u.x());
+    const double ca = std::cos(hAngle * kDeg), sa = std::sin(hAngle * kDeg);
+    out.o = base + QPointF((f.x0 * ca - f.y0 * sa) * hScale, (f.x0 * sa + f.y0 * ca) * hScale);
+    out.spacing = f.spacing * hScale;
+    out.shift = f.shift * hScale;
+    if (!(out.spacing > 0) || !std::isfinite(out.spacing) || !(ext.width() > 0) || !(ext.height() > 0))
+        return false;
+    // Corners of the extent in the family's frame.
+    double tmin = 1e300, tmax = -1e300;
+    out.smin = 1e300;
+    out.smax = -1e300;
+    for (QPointF corner : {ext.topLeft(), ext.topRight(), ext.bottomLeft(), ext.bottomRight()}) {
+        const QPointF r = corner - out.o;
+        const double t = r.x() * out.n.x() + r.y() * out.n.y(), s = r.x() * out.u.x() + r.y() * out.u.y();
+        tmin = std::min(tmin, t);
+        tmax = std::max(tmax, t);
+        out.smin = std::min(out.smin, s);
+        out.smax = std::max(out.smax, s);
+    }
+    const double k0 = std::ceil(tmin / out.spacing), k1 = std::floor(tmax / out.spacing);
+    if (!std::isfinite(k0) || !std::isfinite(k1) || std::abs(k0) > 1e15 || std::abs(k1) > 1e15)
+        return false;
+    out.kFirst = long(k0);
+    out.kLast = long(k1);
+    return true;
+}
+
+void PwHatchFamilyFrame::span(long k, const QRectF& ext, double& s0, double& s1) const
+{
+    const QPointF r = ext.center() - origin(k);
+    const double sc = r.x() * u.x() + r.y() * u.y();
+    const double half = (smax - smin) / 2 + spacing;
+    s0 = sc - half;
+    s1 = sc + half;
+}
+
+PwHatchPlacement pwHatchPlacement(const pw::Elm& e)
+{
+    const pw::Extra& x = e.ex();
+    PwHatchPlacement h;
+    h.angle = x.sc.size() >= 1 && std::isfinite(x.sc[0]) ? x.sc[0] : 0;
+    h.scale = x.sc.size() >= 2 ? x.sc[1] : 1;
+    if (!(h.scale > 0) || !std::isfinite(h.scale))
+        h.scale = 1;
+    h.base = x.xy2.size() >= 2 ? QPointF(x.xy2[0], x.xy2[1]) : QPointF(0, 0);
+    return h;
 }

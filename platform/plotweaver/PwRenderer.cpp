@@ -912,11 +912,9 @@ void PwRenderer::drawHatch(Ctx& c, const pw::Elm& e)
             clip.closeSubpath();
         }
     }
-    const double hAngle = x.sc.size() >= 1 ? x.sc[0] : 0;
-    double hScale = x.sc.size() >= 2 ? x.sc[1] : 1;
-    if (!(hScale > 0) || !std::isfinite(hScale))
-        hScale = 1;
-    const QPointF base = x.xy2.size() >= 2 ? QPointF(x.xy2[0], x.xy2[1]) : QPointF(0, 0);
+    const PwHatchPlacement place = pwHatchPlacement(e);
+    const double hAngle = place.angle, hScale = place.scale;
+    const QPointF base = place.base;
     const PwHatchPattern& pat = hatch_.get(x.file, x.name);
 
     // Drawing-unit extent of the outline, cut to what the window shows.
@@ -936,26 +934,11 @@ void PwRenderer::drawHatch(Ctx& c, const pw::Elm& e)
     p.setClipPath(clip, Qt::IntersectClip);
     const QPen q = c.pen(e.attr.color, e.attr.lineWidth, e.attr.value);
     for (const PwHatchFamily& f : pat.families) {
-        const double ang = f.angle + hAngle;
-        const QPointF u(std::cos(qDegreesToRadians(ang)), std::sin(qDegreesToRadians(ang)));
-        const QPointF n(-u.y(), u.x());
-        const double ca = std::cos(qDegreesToRadians(hAngle)), sa = std::sin(qDegreesToRadians(hAngle));
-        const QPointF o = base + QPointF((f.x0 * ca - f.y0 * sa) * hScale, (f.x0 * sa + f.y0 * ca) * hScale);
-        const double sp = f.spacing * hScale;
-        const double spPx = sp * c.k;
-        if (!(sp > 0))
+        PwHatchFamilyFrame fr;
+        if (!pwHatchFamilyFrame(f, hAngle, hScale, base, ext, fr))
             continue;
-        // Corners of the extent in the family's frame.
-        double tmin = 1e300, tmax = -1e300, smin = 1e300, smax = -1e300;
-        for (QPointF corner : {ext.topLeft(), ext.topRight(), ext.bottomLeft(), ext.bottomRight()}) {
-            const QPointF r = corner - o;
-            const double t = r.x() * n.x() + r.y() * n.y(), s = r.x() * u.x() + r.y() * u.y();
-            tmin = std::min(tmin, t);
-            tmax = std::max(tmax, t);
-            smin = std::min(smin, s);
-            smax = std::max(smax, s);
-        }
-        const double lines = (tmax - tmin) / sp;
+        const double spPx = fr.spacing * c.k;
+        const double lines = fr.count();
         if (spPx < 1.5 || lines > 20000) {
             // Too dense to show line by line: a light tone of the pen's colour.
             QColor tone = q.color();
@@ -963,7 +946,6 @@ void PwRenderer::drawHatch(Ctx& c, const pw::Elm& e)
             p.fillPath(clip, tone);
             continue;
         }
-        const long k0 = long(std::ceil(tmin / sp)), k1 = long(std::floor(tmax / sp));
         QPen lp = q;
         double period = 0;
         QList<qreal> dash;
@@ -991,15 +973,14 @@ void PwRenderer::drawHatch(Ctx& c, const pw::Elm& e)
             }
         }
         p.setPen(lp);
-        for (long kk = k0; kk <= k1; ++kk) {
-            const QPointF lineO = o + n * (kk * sp) + u * (kk * f.shift * hScale);
-            const QPointF r = ext.center() - lineO;
-            const double sc = r.x() * u.x() + r.y() * u.y();
-            const double half = (smax - smin) / 2 + sp;
-            const QPointF a = lineO + u * (sc - half), b = lineO + u * (sc + half);
+        for (long kk = fr.kFirst; kk <= fr.kLast; ++kk) {
+            const QPointF lineO = fr.origin(kk);
+            double s0, s1;
+            fr.span(kk, ext, s0, s1);
+            const QPointF a = lineO + fr.u * s0, b = lineO + fr.u * s1;
             if (period > 0) {
                 const double pw = std::max(1.0, lp.widthF());
-                lp.setDashOffset(std::fmod((sc - half) * c.k / pw, period));
+                lp.setDashOffset(std::fmod(s0 * c.k / pw, period));
                 p.setPen(lp);
             }
             p.drawLine(c.px(a), c.px(b));
