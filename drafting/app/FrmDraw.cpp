@@ -280,7 +280,9 @@ bool FrmDraw::save(int index, const QString& path, QString* error)
 {
     if (index < 0 || size_t(index) >= Plotweaver.size())
         return false;
-    return PwFile::SaveFile(Plotweaver[size_t(index)]->Doc(), path, error);
+    // Automatic backups need no copy of the backup they replace.
+    const bool backup = path.endsWith(QStringLiteral("._bk"));
+    return PwFile::SaveFile(Plotweaver[size_t(index)]->Doc(), path, error, !backup);
 }
 
 bool FrmDraw::currentFloorPosition(int& floor, int& indexInFloor) const

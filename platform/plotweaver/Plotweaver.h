@@ -4,6 +4,8 @@
 // printing and clipboard members are the widget's own and forward to small parts.
 
 #include "PwDocument.h"
+#include "PwDxf.h"
+#include "PwFile.h"
 #include "PwFeedback.h"
 #include "PwPrintSettings.h"
 #include "PwRenderer.h"
@@ -40,6 +42,49 @@ public:
         release = 0;
         build = BuildNumber();
     }
+
+    // ---- drawing, frame, pattern and part files; DXF exchange ----
+    // A refused or failed file leaves the drawing as it was; FileError() says why.
+    bool SaveFile(const QString& cPath) { return PwFile::SaveFile(Doc(), cPath, &fileError_); }
+    bool LoadFile(const QString& cPath) { return reloaded(PwFile::LoadFile(Doc(), cPath, &fileError_)); }
+    bool LoadPartFile(const QString& cPath) { return PwFile::LoadPartFile(Doc(), cPath, &fileError_); }
+    bool ReloadPartFile(const QString& cPath) { return reloaded(PwFile::ReloadPartFile(Doc(), cPath, &fileError_)); }
+    bool SavePartFile(const QString& cPartName, const QString& cPath)
+    {
+        return PwFile::SavePartFile(Doc(), cPartName, cPath, &fileError_);
+    }
+    void SetDXFImportColor(const Vi& nColor) { dxf_.SetDXFImportColor(nColor); }
+    void SetDXFImportLineType(const QStringList& cDxfLineNames, const Vi& nType)
+    {
+        dxf_.SetDXFImportLineType(cDxfLineNames, nType);
+    }
+    void SetDXFImportFont(const QStringList& cDxfFontNames, const QStringList& cFontNames)
+    {
+        dxf_.SetDXFImportFont(cDxfFontNames, cFontNames);
+    }
+    void SetDXFImportLayer(const QStringList& cSourceNames, const QStringList& cTargetNames)
+    {
+        dxf_.SetDXFImportLayer(cSourceNames, cTargetNames);
+    }
+    bool LoadDXFFile(const QString& cPath) { return reloaded(PwDxf::LoadDXFFile(Doc(), dxf_, cPath, &fileError_)); }
+    double DXFTextFactor() const { return dxf_.DXFTextFactor(); }
+    void DXFTextFactor(double v) { dxf_.DXFTextFactor(v); }
+    bool DXFTextHalfPitch() const { return dxf_.DXFTextHalfPitch(); }
+    void DXFTextHalfPitch(bool b) { dxf_.DXFTextHalfPitch(b); }
+    void SetDXFExportColor(const Vi& nColor) { dxf_.SetDXFExportColor(nColor); }
+    void SetDXFExportLineType(const QStringList& cLineNames) { dxf_.SetDXFExportLineType(cLineNames); }
+    void SetDXFExportFont(const QStringList& cKsFontNames, const QStringList& cDxfFontNames)
+    {
+        dxf_.SetDXFExportFont(cKsFontNames, cDxfFontNames);
+    }
+    void SetDXFExportLayer(const QStringList& cKsLayerNames, const QStringList& cDxfLayerNames)
+    {
+        dxf_.SetDXFExportLayer(cKsLayerNames, cDxfLayerNames);
+    }
+    bool SaveDXFFile(const QString& cPath) { return PwDxf::SaveDXFFile(Doc(), dxf_, cPath, &fileError_); }
+    bool ExportLineDecomp() const { return dxf_.ExportLineDecomp(); }
+    void ExportLineDecomp(bool b) { dxf_.ExportLineDecomp(b); }
+    QString FileError() const { return fileError_; }
 
     // ---- rubber band and fixed points ----
     void SetFixedPoint(int nNum, double dX, double dY);
@@ -201,6 +246,16 @@ protected:
     void leaveEvent(QEvent*) override;
 
 private:
+    // A loaded file changes what is drawn.
+    bool reloaded(bool ok)
+    {
+        if (ok)
+            ReDraw();
+        return ok;
+    }
+    PwDxfSettings dxf_;
+    QString fileError_;
+
     struct Drag {
         enum Kind { None, Elements, Part, Area } kind = None;
         std::vector<int> elms;

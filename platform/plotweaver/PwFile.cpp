@@ -156,10 +156,11 @@ bool readPartFile(const QString& path, Drawing& d, QString* error)
     return true;
 }
 
-bool write(const QString& path, const QByteArray& bytes, QString* error)
+bool write(const QString& path, const QByteArray& bytes, QString* error, bool keepBak = true)
 {
     QString why;
-    if (ptext::replaceFile(path, bytes, &why, false))
+    // A replaced drawing keeps its previous version as <name>.bak, as every saved file here does.
+    if (ptext::replaceFile(path, bytes, &why, keepBak))
         return true;
     setError(error, why.isEmpty() ? QStringLiteral("ファイル「%1」を保存できません。").arg(shown(path)) : why);
     return false;
@@ -208,13 +209,13 @@ QByteArray encodeDrawing(const PwDocument& doc, Kind kind)
     return encode(h, elms);
 }
 
-bool SaveFile(const PwDocument& doc, const QString& cPath, QString* error)
+bool SaveFile(const PwDocument& doc, const QString& cPath, QString* error, bool keepBak)
 {
     if (cPath.isEmpty()) {
         setError(error, QStringLiteral("保存先のファイル名がありません。"));
         return false;
     }
-    return write(cPath, encodeDrawing(doc, kindForPath(cPath)), error);
+    return write(cPath, encodeDrawing(doc, kindForPath(cPath)), error, keepBak);
 }
 
 bool loadDrawingBytes(PwDocument& doc, QByteArrayView bytes, const QString& pathForMessage, QString* error)

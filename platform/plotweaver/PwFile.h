@@ -14,7 +14,8 @@ class PwDocument;
 namespace PwFile {
 
 /// The kind written follows the extension: .drf print frame, .ppp pattern, else drawing.
-bool SaveFile(const PwDocument& doc, const QString& cPath, QString* error = nullptr);
+// The file it replaces is kept as <name>.bak unless keepBak is false (automatic backups).
+bool SaveFile(const PwDocument& doc, const QString& cPath, QString* error = nullptr, bool keepBak = true);
 /// Adds the file's elements behind those present (keeping their numbers when the drawing is
 /// empty) and takes its layers, palette, line types, draw area, grid and drawing user area.
 bool LoadFile(PwDocument& doc, const QString& cPath, QString* error = nullptr);

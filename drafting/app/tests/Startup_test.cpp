@@ -215,10 +215,18 @@ TEST(DrawingTabs, SaveWritesTheProjectFileThroughATemporaryFileAndABackup)
     ASSERT_TRUE(mdlManageFileIO::SaveDrawing(0));
     EXPECT_TRUE(QFileInfo::exists(path));
     EXPECT_FALSE(draw->isModified(0));
-    // A second save replaces the file whole and leaves no temporary file.
+    // A second save keeps the first as the .bak and leaves no temporary file.
     draw->Plotweaver[0]->Doc().AddLine(0, 0, 500, 0);
     ASSERT_TRUE(mdlManageFileIO::SaveDrawing(0));
+    EXPECT_TRUE(QFileInfo::exists(path + ".bak"));
     EXPECT_FALSE(QFileInfo::exists(path + ".tmp"));
+
+    // An automatic backup goes to the Backup folder without a copy of itself.
+    ASSERT_TRUE(mdlManageFileIO::SaveBackupCopy(name));
+    ASSERT_TRUE(mdlManageFileIO::SaveBackupCopy(name));
+    const QString bk = QFileInfo(path).absolutePath() + "/Backup/" + name + "._bk";
+    EXPECT_TRUE(QFileInfo::exists(bk));
+    EXPECT_FALSE(QFileInfo::exists(bk + ".bak"));
 
     // The saved drawing opens with the program again.
     w.reset();
