@@ -259,6 +259,11 @@ int PwDocument::addElm(Elm&& e)
 {
     if (store_.size() >= size_t(std::numeric_limits<int>::max() - 2))
         return 0;
+    // Finite values whose extent overflows (a radius of 1e308) make an element nothing can
+    // measure or pick; it is refused like a non-finite one.
+    if (const Box b = geo::bbox(e); b.valid && !(std::isfinite(b.x2 - b.x1) && std::isfinite(b.y2 - b.y1) &&
+                                                   std::isfinite((b.x2 - b.x1) * (b.y2 - b.y1))))
+        return 0;
     if (!e.group.isEmpty() && e.type != kGroupRec) {
         auto it = groups_.find(e.group);
         if (it == groups_.end() || it->second.record == 0) {

@@ -1,5 +1,7 @@
 #include "PwSpatialIndex.h"
 
+#include <cmath>
+
 #include <boost/geometry.hpp>
 #include <boost/geometry/index/rtree.hpp>
 
@@ -24,15 +26,22 @@ static BBox toB(const Box& b)
 SpatialIndex::SpatialIndex() : d(std::make_unique<Impl>()) {}
 SpatialIndex::~SpatialIndex() = default;
 
+// A box the tree can measure: finite corners whose extent does not overflow.
+static bool indexable(const Box& b)
+{
+    return b.valid && std::isfinite(b.x1) && std::isfinite(b.y1) && std::isfinite(b.x2) && std::isfinite(b.y2) &&
+           std::isfinite(b.x2 - b.x1) && std::isfinite(b.y2 - b.y1) && std::isfinite((b.x2 - b.x1) * (b.y2 - b.y1));
+}
+
 void SpatialIndex::insert(int no, const Box& b)
 {
-    if (b.valid)
+    if (indexable(b))
         d->tree.insert(Value(toB(b), no));
 }
 
 void SpatialIndex::remove(int no, const Box& b)
 {
-    if (b.valid)
+    if (indexable(b))
         d->tree.remove(Value(toB(b), no));
 }
 

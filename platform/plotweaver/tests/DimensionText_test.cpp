@@ -41,3 +41,18 @@ TEST(DimensionValueText, FollowsTheCurrentSettings)
 }
 
 }  // namespace
+
+namespace {
+
+// Values that are finite but whose extent overflows are refused like non-finite ones.
+TEST(OverflowingExtent, IsRefusedAndNothingChanges)
+{
+    PwDocument doc;
+    EXPECT_EQ(doc.AddCircle(0, 0, 1e308), 0);
+    EXPECT_EQ(doc.AddLine(-1e308, 0, 1e308, 0), 0);
+    EXPECT_EQ(doc.AllElements().Count(), 0);
+    EXPECT_GT(doc.AddCircle(0, 0, 1e6), 0);
+    EXPECT_EQ(doc.Select(false, -10, -10, 10, 10) >= 0, true);
+}
+
+}  // namespace
