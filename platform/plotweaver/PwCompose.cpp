@@ -47,9 +47,11 @@ std::vector<Elm> textLines(const Elm& e)
     const TextAttr base = e.ex().textAttr ? *e.ex().textAttr : TextAttr{};
     auto ta = std::make_shared<TextAttr>(base);
     ta->position = 0;  // each line stands at its own lower-left corner
+    // Code 0 of a column is its visual upper left (the box's fourth corner).
+    const size_t corner = base.dir != 0 ? 3 : 0;
     for (int i = 0; i < lines.size() && i < int(boxes.size()); ++i)
         if (!lines[i].isEmpty())
-            out.push_back(stringAt(e, boxes[size_t(i)][0].x, boxes[size_t(i)][0].y, lines[i], ta));
+            out.push_back(stringAt(e, boxes[size_t(i)][corner].x, boxes[size_t(i)][corner].y, lines[i], ta));
     return out;
 }
 

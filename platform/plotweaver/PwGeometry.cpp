@@ -208,6 +208,58 @@ double lineWidth(const QString& s, const TextAttr& t)
     return w + std::max<qsizetype>(0, s.size() - 1) * t.pitch2;
 }
 
+TextLayout textLayout(const Elm& e)
+{
+    TextLayout out;
+    const TextAttr def;
+    const TextAttr& t = e.ex().textAttr ? *e.ex().textAttr : def;
+    QString s = e.ex().text;
+    s.replace(QLatin1String("\r\n"), QLatin1String("\r"));
+    s.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+    const QStringList lines = s.split(QLatin1Char('\r'));
+    const double h = t.height2, w = t.width2, pitch = t.pitch2, gap = t.linePitch2;
+    const bool vertical = t.dir != 0;
+    const double n = double(lines.size());
+    qsizetype maxChars = 0;
+    double maxWidth = 0;
+    for (const QString& l : lines) {
+        maxChars = std::max(maxChars, l.size());
+        maxWidth = std::max(maxWidth, lineWidth(l, t));
+    }
+    auto column = [&](qsizetype chars) { return double(chars) * h + double(std::max<qsizetype>(0, chars - 1)) * pitch; };
+    if (!vertical) {
+        out.W = maxWidth;
+        out.H = n * h + (n - 1) * gap;
+    } else {
+        out.W = n * w + (n - 1) * gap;
+        out.H = column(maxChars);
+    }
+    // Horizontal: column left/middle/right, row lower/middle/upper. Vertical writing reads the
+    // code turned a quarter: the column runs along the reading (top to bottom) and the lower
+    // row is the left side, so "lower left" is the visual upper left.
+    const int pos = std::clamp(t.position, 0, 8);
+    out.ox = vertical ? -out.W * (pos / 3) / 2.0 : -out.W * (pos % 3) / 2.0;
+    out.oy = vertical ? -out.H * (2 - pos % 3) / 2.0 : -out.H * (pos / 3) / 2.0;
+    // Lines are set left in the block and from its top; columns from its right.
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        TextLayout::Line l;
+        l.text = lines[i];
+        if (!vertical) {
+            l.x0 = out.ox;
+            l.x1 = out.ox + lineWidth(lines[i], t);
+            l.y1 = out.oy + out.H - double(i) * (h + gap);
+            l.y0 = l.y1 - h;
+        } else {
+            l.x0 = out.ox + out.W - double(i + 1) * w - double(i) * gap;
+            l.x1 = l.x0 + w;
+            l.y1 = out.oy + out.H;
+            l.y0 = l.y1 - column(lines[i].size());
+        }
+        out.lines.push_back(std::move(l));
+    }
+    return out;
+}
+
 void textBoxes(const Elm& e, std::vector<Path>& out)
 {
     if (e.g.size() < 2)
@@ -215,36 +267,10 @@ void textBoxes(const Elm& e, std::vector<Path>& out)
     const TextAttr def;
     const TextAttr& t = e.ex().textAttr ? *e.ex().textAttr : def;
     const double ax = e.g[e.g.size() - 2], ay = e.g[e.g.size() - 1];
-    QString s = e.ex().text;
-    s.replace(QLatin1String("\r\n"), QLatin1String("\r"));
-    s.replace(QLatin1Char('\n'), QLatin1Char('\r'));
-    const QStringList lines = s.split(QLatin1Char('\r'));
-    const double h = t.height2, gap = t.linePitch2;
-    const int pos = std::clamp(t.position, 0, 8);
     const double c = std::cos(rad(t.angle)), sn = std::sin(rad(t.angle));
     auto put = [&](double x, double y) -> P { return {ax + x * c - y * sn, ay + x * sn + y * c}; };
-    // Line 1 stands at the anchor; each later line one height and one line pitch further
-    // down, every line placed by the base-point code against its own box.
-    for (int i = 0; i < lines.size(); ++i) {
-        double x0, x1, y0, y1;
-        if (t.dir == 0) {
-            const double lw = lineWidth(lines[i], t);
-            x0 = -lw * (pos % 3) / 2.0;
-            x1 = x0 + lw;
-            y0 = -h * (pos / 3) / 2.0 - i * (h + gap);
-            y1 = y0 + h;
-        } else {
-            // Vertical writing: each line a column read downwards, later columns to the left;
-            // the code's column runs along the reading and its lower row is the left side.
-            const double n = double(lines[i].size());
-            const double colH = n * h + std::max(0.0, n - 1) * t.pitch2, colW = t.width2;
-            x0 = -colW * (pos / 3) / 2.0 - i * (colW + gap);
-            x1 = x0 + colW;
-            y0 = -colH * (2 - pos % 3) / 2.0;
-            y1 = y0 + colH;
-        }
-        out.push_back({put(x0, y0), put(x1, y0), put(x1, y1), put(x0, y1), put(x0, y0)});
-    }
+    for (const TextLayout::Line& l : textLayout(e).lines)
+        out.push_back({put(l.x0, l.y0), put(l.x1, l.y0), put(l.x1, l.y1), put(l.x0, l.y1), put(l.x0, l.y0)});
 }
 
 void flatten(const Elm& e, std::vector<Path>& out)

@@ -33,6 +33,18 @@ void flatten(const Elm& e, std::vector<Path>& out);
 // half of it, and the pitch between characters.
 double lineWidth(const QString& s, const TextAttr& t);
 bool halfWidth(QChar c);
+// A string or text laid out as the widget draws it, in the text's own frame (x along the
+// writing, y up, anchor at the origin): the block W x H has its lower left at (ox, oy) and
+// each line, horizontal or a column, its own box inside it.
+struct TextLayout {
+    struct Line {
+        QString text;
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    };
+    double ox = 0, oy = 0, W = 0, H = 0;
+    std::vector<Line> lines;
+};
+TextLayout textLayout(const Elm& e);
 // Outline points of a string or text (the four corners of each line's box).
 void textBoxes(const Elm& e, std::vector<Path>& out);
 

@@ -38,20 +38,6 @@ QPointF polar(QPointF c, double r, double deg)
 double angleOf(QPointF d) { return qRadiansToDegrees(std::atan2(d.y(), d.x())); }
 double lenOf(QPointF d) { return std::hypot(d.x(), d.y()); }
 
-// Half-width characters take half a cell of the text's character width.
-double cellsOf(QChar ch)
-{
-    const ushort u = ch.unicode();
-    return (u < 0x0100 || (u >= 0xFF61 && u <= 0xFF9F)) ? 0.5 : 1.0;
-}
-double lineCells(const QString& s)
-{
-    double n = 0;
-    for (QChar ch : s)
-        n += cellsOf(ch);
-    return n;
-}
-
 QString groupDigits(const QString& digits, QChar sep)
 {
     QString out;
@@ -497,12 +483,8 @@ void PwRenderer::drawText(Ctx& c, const pw::Elm& e)
         return;
     static const pw::TextAttr defAttr;
     const pw::TextAttr& t = e.ex().textAttr ? *e.ex().textAttr : defAttr;
-    QString text = e.ex().text;
-    text.replace(QLatin1String("\r\n"), QLatin1String("\r"));
-    text.replace(QLatin1Char('\n'), QLatin1Char('\r'));
-    const QStringList lines = text.split(QLatin1Char('\r'));
     const QPointF anchor(g[g.size() - 2], g[g.size() - 1]);
-    const double h = t.height2, w = t.width2, pitch = t.pitch2, gap = t.linePitch2;
+    const double h = t.height2, w = t.width2, pitch = t.pitch2;
     const bool vertical = t.dir != 0;
 
     // Leader of a text: its points, anchor last, with the arrow at the first.
@@ -520,28 +502,9 @@ void PwRenderer::drawText(Ctx& c, const pw::Elm& e)
     if (!(h > 0) || !std::isfinite(h))
         return;
 
-    // Layout in the text's own frame: x along the writing, y up, anchor at the origin.
-    int maxChars = 0;
-    double maxWidth = 0;
-    auto lineWidth = [&](const QString& l) { return lineCells(l) * w + std::max<qsizetype>(0, l.size() - 1) * pitch; };
-    for (const QString& l : lines) {
-        maxChars = std::max(maxChars, int(l.size()));
-        maxWidth = std::max(maxWidth, lineWidth(l));
-    }
-    double W, H;
-    if (!vertical) {
-        W = maxWidth;
-        H = lines.size() * h + (lines.size() - 1) * gap;
-    } else {
-        W = lines.size() * w + (lines.size() - 1) * gap;
-        H = maxChars * h + std::max(0, maxChars - 1) * pitch;
-    }
-    const int pos = std::clamp(t.position, 0, 8);
-    // Horizontal: column left/middle/right, row lower/middle/upper. Vertical writing reads the
-    // code in the text's own frame turned a quarter: the column runs along the reading (top to
-    // bottom) and the lower row is the left side, so "lower left" is the visual upper left.
-    const double ox = vertical ? -W * (pos / 3) / 2.0 : -W * (pos % 3) / 2.0;
-    const double oy = vertical ? -H * (2 - pos % 3) / 2.0 : -H * (pos / 3) / 2.0;
+    // Layout in the text's own frame, the same the document picks and measures by.
+    const pw::geo::TextLayout lay = pw::geo::textLayout(e);
+    const double ox = lay.ox, oy = lay.oy, W = lay.W, H = lay.H;
     QPainter& p = c.p;
     p.save();
     p.translate(c.px(anchor));
@@ -563,18 +526,18 @@ void PwRenderer::drawText(Ctx& c, const pw::Elm& e)
     const QFont& font = fe.font;
     p.setFont(font);
     p.setPen(textPen);
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString& line = lines[i];
+    for (const pw::geo::TextLayout::Line& ln : lay.lines) {
+        const QString& line = ln.text;
         if (!vertical) {
-            const double lw = lineWidth(line);
-            const double bottom = oy + H - i * (h + gap) - h;
+            const double lw = ln.x1 - ln.x0;
+            const double bottom = ln.y0;
             if (greek) {
                 if (!line.trimmed().isEmpty())
                     p.drawRect(QRectF(L(ox, bottom + h), L(ox + lw, bottom)).normalized());
             } else {
                 double x = ox;
                 for (int j = 0; j < line.size(); ++j) {
-                    const double cw = cellsOf(line[j]);
+                    const double cw = pw::geo::halfWidth(line[j]) ? 0.5 : 1.0;
                     const double adv = advance(line[j]);
                     p.save();
                     p.translate(L(x, bottom));
@@ -588,14 +551,13 @@ void PwRenderer::drawText(Ctx& c, const pw::Elm& e)
             if (t.underline)
                 p.drawLine(L(ox, bottom - h * 0.1), L(ox + lw, bottom - h * 0.1));
         } else {
-            const double x = ox + W - (i + 1) * w - i * gap;
-            const double colH = line.size() * h + std::max<qsizetype>(0, line.size() - 1) * pitch;
+            const double x = ln.x0;
             if (greek) {
                 if (!line.trimmed().isEmpty())
-                    p.drawRect(QRectF(L(x, oy + H), L(x + w, oy + H - colH)).normalized());
+                    p.drawRect(QRectF(L(x, ln.y1), L(x + w, ln.y0)).normalized());
             } else {
                 for (int j = 0; j < line.size(); ++j) {
-                    const double bottom = oy + H - j * (h + pitch) - h;
+                    const double bottom = ln.y1 - j * (h + pitch) - h;
                     p.save();
                     p.translate(L(x, bottom));
                     p.scale(w * k / kFontPx, h * k / emH);
@@ -604,7 +566,7 @@ void PwRenderer::drawText(Ctx& c, const pw::Elm& e)
                 }
             }
             if (t.underline)
-                p.drawLine(L(x - w * 0.1, oy + H), L(x - w * 0.1, oy + H - colH));
+                p.drawLine(L(x - w * 0.1, ln.y1), L(x - w * 0.1, ln.y0));
         }
     }
 
