@@ -15,6 +15,7 @@
 #include "PwFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -252,6 +253,35 @@ int nextOrderNumber()
 }
 
 }  // namespace
+
+bool RenameDrawingFile(const QString& oldName, const QString& newName)
+{
+    FrmDraw* draw = drawWindow();
+    auto* entry = floorEntry(oldName);
+    if (!draw || !entry || newName.isEmpty())
+        return false;
+    const int tab = draw->TabIndex(oldName);
+    if (newName != oldName && (floorEntry(newName) || draw->TabIndex(newName) >= 0))
+        return false;
+    const bool frame = tab >= 0 && draw->isFrame(tab);
+    const QString folder = frame ? mdlSystemPath::GetProjectFrameFolder() : mdlSystemPath::ProjectFolder();
+    const QString ext = frame ? QStringLiteral(".drf") : QStringLiteral(".sdr");
+    const QString from = QDir(folder).filePath(oldName + ext), to = QDir(folder).filePath(newName + ext);
+    entry->Name = newName;
+    if (tab >= 0)
+        draw->RenameTab(tab, newName);
+    if (QFileInfo::exists(from)) {
+        if (QFileInfo::exists(to) || !QFile::rename(from, to)) {
+            entry->Name = oldName;
+            if (tab >= 0)
+                draw->RenameTab(tab, oldName);
+            return false;
+        }
+    } else if (tab >= 0) {
+        mdlManageFileIO::SaveDrawing(tab, to);
+    }
+    return true;
+}
 
 void CloseDrawing(const QString& name, const QString&, short remove)
 {

@@ -24,6 +24,9 @@ bool AddDrawing(short& errorFlag, short kind, int& newIndex, bool flag = false);
 void RemoveDrawing(const QString& tabName, const QString& path, bool save);
 bool RenameDrawing(const QString& oldName, const QString& newName);
 bool ReorderDrawings(int count, const QStringList& names);
+// Floor table, tab and file (.sdr, or .drf for frame drawings); with no old file the drawing is
+// saved under the new name. False when the old name is in no floor list.
+bool RenameDrawingFile(const QString& oldName, const QString& newName);
 // Saves and closes the tab; remove 0 keeps the floor-list entry, marked hidden.
 void CloseDrawing(const QString& name, const QString& text, short remove);
 // Tab, table entry, file (to the trash) and floor-list entry; later order numbers move down.

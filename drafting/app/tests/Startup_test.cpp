@@ -400,6 +400,13 @@ TEST(DrawingTabs, ArticleDrawingsCloseReopenAndDelete)
     ASSERT_GE(back, 0);
     EXPECT_EQ(draw->Plotweaver[size_t(back)]->Doc().liveCount(), 1);
 
+    // Renaming moves the file with the floor entry and the tab.
+    const QString oldPath = mdlManageFileIO::DrawingFilePath(back);
+    ASSERT_TRUE(mdlDrawingTabs::RenameDrawingFile("写し", "写し2"));
+    EXPECT_FALSE(QFileInfo::exists(oldPath));
+    EXPECT_FALSE(mdlDrawingTabs::RenameDrawingFile("ない図面", "x")) << "not in a floor list";
+    ASSERT_TRUE(mdlDrawingTabs::RenameDrawingFile("写し2", "写し"));
+
     // Deleting takes the tab, the file and the floor entry; later order numbers move down.
     const QString path = mdlManageFileIO::DrawingFilePath(back);
     ASSERT_TRUE(QFileInfo::exists(path));
