@@ -29,16 +29,16 @@ QString stringprintf(const QString& fmt, std::initializer_list<TFmtArg> args)
         }
         // flags, width, precision, length, conversion
         int j = i + 1;
-        QByteArray spec("%");
+        QByteArray conversion("%");
         while (j < n && QStringLiteral("-+ #0").contains(fmt[j]))
-            spec += char(fmt[j++].unicode());
+            conversion += char(fmt[j++].unicode());
         while (j < n && fmt[j].isDigit())
-            spec += char(fmt[j++].unicode());
+            conversion += char(fmt[j++].unicode());
         if (j < n && fmt[j] == QLatin1Char('.')) {
-            spec += '.';
+            conversion += '.';
             ++j;
             while (j < n && fmt[j].isDigit())
-                spec += char(fmt[j++].unicode());
+                conversion += char(fmt[j++].unicode());
         }
         while (j < n && QStringLiteral("hlLqjzt").contains(fmt[j]))
             ++j;
@@ -70,13 +70,13 @@ QString stringprintf(const QString& fmt, std::initializer_list<TFmtArg> args)
         };
         switch (conv) {
         case 'd': case 'i': case 'u': case 'x': case 'X': case 'o':
-            spec += "ll";
-            spec += conv;
-            out += QString::asprintf(spec.constData(), asInt());
+            conversion += "ll";
+            conversion += conv;
+            out += QString::asprintf(conversion.constData(), asInt());
             break;
         case 'f': case 'F': case 'e': case 'E': case 'g': case 'G':
-            spec += conv;
-            out += QString::asprintf(spec.constData(), asDbl());
+            conversion += conv;
+            out += QString::asprintf(conversion.constData(), asDbl());
             break;
         case 'c':
             out += QChar(char16_t(asInt()));
@@ -87,7 +87,7 @@ QString stringprintf(const QString& fmt, std::initializer_list<TFmtArg> args)
                                                                                 : QString::number(a->d, 'g', 15)))
                           : QString();
             // width and precision as printf applies them to a text
-            const QByteArray sp = spec.mid(1);
+            const QByteArray sp = conversion.mid(1);
             const bool left = sp.contains('-');
             QByteArray nums = sp;
             nums.replace("-", "").replace("+", "").replace(" ", "").replace("#", "");

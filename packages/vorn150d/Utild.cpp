@@ -639,9 +639,9 @@ bool formatAnsi(const QByteArray& fmt, const QVariantList& values, int last, QBy
 {
     int next = 0;
     std::vector<char> buf(64);
-    auto put = [&](const QByteArray& spec, auto value) {
+    auto put = [&](const QByteArray& conversion, auto value) {
         for (;;) {
-            const int n = std::snprintf(buf.data(), buf.size(), spec.constData(), value);
+            const int n = std::snprintf(buf.data(), buf.size(), conversion.constData(), value);
             if (n < 0)
                 return false;
             if (std::size_t(n) < buf.size()) {
@@ -657,16 +657,16 @@ bool formatAnsi(const QByteArray& fmt, const QVariantList& values, int last, QBy
             out.append(c);
             continue;
         }
-        QByteArray spec("%");
+        QByteArray conversion("%");
         ++i;
         while (i < fmt.size() && std::strchr("-+ #0", fmt[i]) && fmt[i] != '\0')
-            spec.append(fmt[i++]);
+            conversion.append(fmt[i++]);
         while (i < fmt.size() && fmt[i] >= '0' && fmt[i] <= '9')
-            spec.append(fmt[i++]);
+            conversion.append(fmt[i++]);
         if (i < fmt.size() && fmt[i] == '.') {
-            spec.append(fmt[i++]);
+            conversion.append(fmt[i++]);
             while (i < fmt.size() && fmt[i] >= '0' && fmt[i] <= '9')
-                spec.append(fmt[i++]);
+                conversion.append(fmt[i++]);
         }
         while (i < fmt.size() && (fmt[i] == 'l' || fmt[i] == 'h'))
             ++i;
@@ -685,14 +685,14 @@ bool formatAnsi(const QByteArray& fmt, const QVariantList& values, int last, QBy
         case 'd':
         case 'i':
             if (isIntegerType(v))
-                ok = put(spec + "lld", v.toLongLong());
+                ok = put(conversion + "lld", v.toLongLong());
             break;
         case 'u':
         case 'x':
         case 'X':
         case 'o':
             if (isIntegerType(v))
-                ok = put(spec + "ll" + conv, static_cast<unsigned long long>(v.toLongLong()));
+                ok = put(conversion + "ll" + conv, static_cast<unsigned long long>(v.toLongLong()));
             break;
         case 'e':
         case 'E':
@@ -700,16 +700,16 @@ bool formatAnsi(const QByteArray& fmt, const QVariantList& values, int last, QBy
         case 'g':
         case 'G':
             if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float || isIntegerType(v))
-                ok = put(spec + conv, v.toDouble());
+                ok = put(conversion + conv, v.toDouble());
             break;
         case 'c':
             if (isIntegerType(v))
-                ok = put(spec + 'c', int(v.toLongLong()));
+                ok = put(conversion + 'c', int(v.toLongLong()));
             break;
         case 's':
             if (isTextType(v)) {
                 const QByteArray s = ansiOf(v);
-                ok = put(spec + 's', s.constData());
+                ok = put(conversion + 's', s.constData());
             }
             break;
         default:
