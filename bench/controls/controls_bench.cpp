@@ -68,13 +68,3 @@ void HighlightActiveRow(benchmark::State& state)
 BENCHMARK(HighlightActiveRow)->Arg(239)->Arg(4096);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

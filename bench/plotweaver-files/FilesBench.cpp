@@ -125,12 +125,3 @@ void BM_DxfImport(benchmark::State& state)
 BENCHMARK(BM_DxfImport)->Arg(200'000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -10,22 +10,10 @@
 
 namespace {
 
-QApplication* app()
-{
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication* a = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    return a;
-}
 
 // 100,000 elements of every common kind over a 10 km x 6 km area.
 Plotweaver& drawing()
 {
-    app();
     static Plotweaver* pw = [] {
         auto* w = new Plotweaver;
         w->resize(1920, 1080);
@@ -150,5 +138,3 @@ void BM_PanFrame(benchmark::State& st)
 BENCHMARK(BM_PanFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

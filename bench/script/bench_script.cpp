@@ -43,12 +43,3 @@ void BM_FormulaRun(benchmark::State& state)
 }
 BENCHMARK(BM_FormulaRun);
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

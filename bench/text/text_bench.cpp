@@ -60,5 +60,3 @@ void ProfileReadAllKeys(benchmark::State& state)
 BENCHMARK(ProfileReadAllKeys)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -135,5 +135,3 @@ void BM_PushIntoControl(benchmark::State& state)
 BENCHMARK(BM_PushIntoControl)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -80,5 +80,3 @@ void BM_DeleteTenthAndRebuild(benchmark::State& state)
 BENCHMARK(BM_DeleteTenthAndRebuild)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

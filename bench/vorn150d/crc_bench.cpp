@@ -44,5 +44,3 @@ void File(benchmark::State& state)
 BENCHMARK(File)->Arg(8 << 20);
 
 } // namespace
-
-BENCHMARK_MAIN();
