@@ -352,8 +352,9 @@ public:
     /// -1 keeps a value. Keeps the number and returns it (0 on failure).
     int AttrChange(int nElmNo, int color, int lineType, int lineWidth, int layer);
     bool PartDecomp(int nElmNo);
-    /// The hatch becomes its outline and holes as polylines and, with bStroke, its pattern's
-    /// lines cut to the hatched area; False (nothing changes) when they would be too many.
+    /// The hatch becomes its outline and holes as polylines and its pattern's lines cut to the
+    /// hatched area (bOutline True: the outline and holes alone); False (nothing changes) when
+    /// they would be too many.
     bool HatchDecomp(int nElmNo, bool bOutline, bool bStroke, double dLimit, int nDirection);
     bool CompDecomp(int nElmNo);
     bool TextDecomp(int nElmNo);

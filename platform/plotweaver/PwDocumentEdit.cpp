@@ -167,12 +167,14 @@ static std::vector<double> insideSpans(const std::vector<geo::Path>& rings, QPoi
 
 bool PwDocument::HatchDecomp(int nElmNo, bool bOutline, bool bStroke, double dLimit, int nDirection)
 {
-    (void)bOutline, (void)dLimit, (void)nDirection;
+    (void)bStroke, (void)dLimit, (void)nDirection;
     const Elm* e = elm(nElmNo);
     if (!e || e->type != kHatch)
         return false;
     std::vector<Elm> pieces = components(*e);
-    if (bStroke && !addHatchLines(*e, pieces))
+    // Breaking a hatch gives its lines too (every caller passes False, False); bOutline asks
+    // for the outline and holes alone.
+    if (!bOutline && !addHatchLines(*e, pieces))
         return false;
     const bool ok = replaceBy(*this, nElmNo, std::move(pieces), [&](Elm&& x) { return addElm(std::move(x)); },
                               [&](int n) { put(n, std::nullopt); });

@@ -66,14 +66,23 @@ protected:
     PwDocument pw;
 };
 
-TEST_F(DecomposeHatchTest, WithoutStrokeOnlyTheOutlineAndHolesRemain)
+TEST_F(DecomposeHatchTest, OutlineOnlyLeavesTheOutlineAndHoles)
+{
+    const int h = hatch("GRID", 1);
+    const int last = pw.lastElmNo();
+    ASSERT_TRUE(pw.HatchDecomp(h, true, false, 0, 0));
+    EXPECT_TRUE(pw.IsDeleted(h));
+    EXPECT_EQ(polysAfter(last), 2);
+    EXPECT_TRUE(linesAfter(last).empty());
+}
+
+TEST_F(DecomposeHatchTest, TheCallersFlagsGiveTheLinesToo)
 {
     const int h = hatch("GRID", 1);
     const int last = pw.lastElmNo();
     ASSERT_TRUE(pw.HatchDecomp(h, false, false, 0, 0));
-    EXPECT_TRUE(pw.IsDeleted(h));
     EXPECT_EQ(polysAfter(last), 2);
-    EXPECT_TRUE(linesAfter(last).empty());
+    EXPECT_FALSE(linesAfter(last).empty());
 }
 
 TEST_F(DecomposeHatchTest, PatternLinesAreCutToTheAreaAroundTheHoleInOneStep)
