@@ -627,19 +627,74 @@ void PwDocument::reserveNumbers(int last)
         store_.resize(size_t(last) + 1);
 }
 
-int PwDocument::restoreElement(Elm e)
+bool PwDocument::restorable(const Elm& e) const
 {
-    if (e.type < 1 || e.type > kMaxElmType || e.attr.layer < 0 || e.attr.layer >= kLayerCount ||
-        !geo::wellFormed(e) || !std::isfinite(e.z) || !std::isfinite(e.attr.value))
-        return 0;
+    return e.type >= 1 && e.type <= kMaxElmType && e.attr.layer >= 0 && e.attr.layer < kLayerCount &&
+           geo::wellFormed(e) && std::isfinite(e.z) && std::isfinite(e.attr.value);
+}
+
+// Its own number when above every number in use and within the gap bound, else the next one;
+// the slot exists afterwards.
+int PwDocument::restoreNo(int fileNo)
+{
     int no = int(store_.size());
-    if (e.no > lastElmNo() && e.no - lastElmNo() <= kMaxNumberGap)
-        no = e.no;
+    if (fileNo > lastElmNo() && fileNo - lastElmNo() <= kMaxNumberGap)
+        no = fileNo;
     if (size_t(no) >= store_.size())
         store_.resize(size_t(no) + 1);
+    return no;
+}
+
+int PwDocument::restoreElement(Elm e)
+{
+    if (!restorable(e))
+        return 0;
+    const int no = restoreNo(e.no);
     e.no = no;
     frontZ_ = std::min(frontZ_, e.z - 1);
     backZ_ = std::max(backZ_, e.z);
     put(no, std::move(e));
     return no;
+}
+
+std::vector<int> PwDocument::restoreElements(std::vector<Elm>&& elms)
+{
+    // The same steps as put() on an empty slot, with the index built once at the end.
+    std::vector<int> nos(elms.size(), 0);
+    std::vector<std::pair<int, Box>> boxes;
+    boxes.reserve(elms.size());
+    store_.reserve(store_.size() + elms.size());
+    const QString* lastGroup = nullptr;
+    GroupInfo* gi = nullptr;  // map nodes stay put on rehash
+    for (size_t i = 0; i < elms.size(); ++i) {
+        Elm& e = elms[i];
+        if (!restorable(e))
+            continue;
+        const int no = restoreNo(e.no);
+        e.no = no;
+        frontZ_ = std::min(frontZ_, e.z - 1);
+        backZ_ = std::max(backZ_, e.z);
+        if (!e.group.isEmpty()) {
+            if (!lastGroup || *lastGroup != e.group) {
+                noteGroup(e.group);
+                gi = &groups_[e.group];
+            }
+            if (e.type == kGroupRec)
+                gi->record = no;
+            else
+                gi->members.insert(gi->members.end(), no);  // numbers only rise here
+        }
+        boxes.emplace_back(no, geo::bbox(e));
+        store_[size_t(no)] = std::make_unique<Elm>(std::move(e));
+        lastGroup = store_[size_t(no)]->group.isEmpty() ? nullptr : &store_[size_t(no)]->group;
+        ++live_;
+        if (history_.wants(no))
+            history_.record(no, nullptr);
+        nos[i] = no;
+    }
+    if (boxes.empty())
+        return nos;
+    index_.insertMany(boxes);
+    emit changed(0);
+    return nos;
 }

@@ -403,6 +403,9 @@ public:
     /// at most a million above the last), otherwise under a new one; returns the number, 0 for
     /// an unusable record.
     int restoreElement(pw::Elm e);
+    /// restoreElement for each record in order, with one signal and one index build; returns
+    /// each record's number, 0 where it was refused.
+    std::vector<int> restoreElements(std::vector<pw::Elm>&& elms);
     /// Keeps numbers up to last unused, as a saved drawing had them (within the same bound).
     void reserveNumbers(int last);
     /// Every piece of state as text, in a fixed order; equal dumps mean equal drawings.
@@ -428,6 +431,8 @@ private:
     void put(int no, std::optional<pw::Elm>&& e);
     void swapIn(int no, std::unique_ptr<pw::Elm>& e);
     void settleGroups();
+    bool restorable(const pw::Elm& e) const;
+    int restoreNo(int fileNo);
     void noteGroup(const QString& g) { if (!g.isEmpty()) pendingGroups_.insert(g); }
     bool validNo(int no) const { return no > 0 && no < int(store_.size()) && store_[size_t(no)] != nullptr; }
     bool listOk(int nCount, const Vi& v) const { return nCount >= 0 && size_t(nCount) <= v.size(); }

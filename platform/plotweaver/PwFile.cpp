@@ -92,11 +92,10 @@ void addElements(PwDocument& doc, std::vector<pw::Elm>&& elms, int fileLast)
             for (int& r : e.exMut().refs)
                 r = newNo(r);  // a boundary the file does not hold names no element
     for (size_t i = 0; i < elms.size(); ++i) {
-        pw::Elm& e = elms[i];
-        e.no = target[i];
-        e.z += zShift;
-        doc.restoreElement(std::move(e));
+        elms[i].no = target[i];
+        elms[i].z += zShift;
     }
+    doc.restoreElements(std::move(elms));
     if (keepNumbers)
         doc.reserveNumbers(int(base + maxNo));
 }

@@ -39,6 +39,19 @@ void SpatialIndex::insert(int no, const Box& b)
         d->tree.insert(Value(toB(b), no));
 }
 
+void SpatialIndex::insertMany(const std::vector<std::pair<int, Box>>& items)
+{
+    std::vector<Value> vals;
+    vals.reserve(items.size());
+    for (const auto& [no, b] : items)
+        if (indexable(b))
+            vals.emplace_back(toB(b), no);
+    if (d->tree.empty())
+        d->tree = decltype(d->tree)(vals.begin(), vals.end());
+    else
+        d->tree.insert(vals.begin(), vals.end());
+}
+
 void SpatialIndex::remove(int no, const Box& b)
 {
     if (indexable(b))

@@ -1,0 +1,142 @@
+#include "plotweaver/PwDocument.h"
+#include "plotweaver/PwFile.h"
+#include "PwTestUtil.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+namespace {
+
+// Grouped and ungrouped elements with a gap, over a grid wide enough for a tree of several levels.
+void fill(PwDocument& pw, double dx, const QString& group)
+{
+    for (int i = 0; i < 40; ++i)
+        for (int j = 0; j < 40; ++j)
+            pw.AddLine(dx + i * 10, j * 10, dx + i * 10 + 4, j * 10 + 4);
+    pw.SetCurrentGroup(group);
+    pw.AddCircle(dx + 500, 500, 5);
+    pw.AddLine(dx + 500, 500, dx + 510, 510);
+    pw.SetCurrentGroup(QString());
+    pw.AddPoint(dx + 600, 600);
+    pw.Delete(1, {3});
+}
+
+std::vector<pw::Elm> records(const PwDocument& pw)
+{
+    std::vector<pw::Elm> out;
+    for (int n = 1; n <= pw.lastElmNo(); ++n)
+        if (const pw::Elm* e = pw.elm(n))
+            out.push_back(*e);
+    return out;
+}
+
+// The records one at a time and all at once, into documents that may already hold elements.
+struct Pair {
+    PwDocument one, bulk;
+    std::vector<int> oneNos, bulkNos;
+    void restore(std::vector<pw::Elm> recs)
+    {
+        for (const pw::Elm& e : recs)
+            oneNos.push_back(one.restoreElement(e));
+        std::vector<int> signalled;
+        auto c = QObject::connect(&bulk, &PwDocument::changed, [&](int no) { signalled.push_back(no); });
+        bulkNos = bulk.restoreElements(std::move(recs));
+        QObject::disconnect(c);
+        EXPECT_EQ(signalled, std::vector<int>{0});
+    }
+    void expectSame(const char* what) const
+    {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(dumpDiff(one.dump(), bulk.dump()), "");
+        EXPECT_EQ(one.IsCanUndo(), bulk.IsCanUndo());
+    }
+};
+
+TEST(FileBulkLoad, AllAtOnceStoresAndRefusesAsOneAtATime)
+{
+    PwDocument src;
+    fill(src, 0, QStringLiteral("桝"));
+    std::vector<pw::Elm> recs = records(src);
+    pw::Elm bad = recs[0];
+    bad.type = 40;
+    recs.insert(recs.begin() + 5, bad);
+    bad = recs[0];
+    bad.g = {0, 0, 1};
+    recs.insert(recs.begin() + 9, bad);
+    pw::Elm far = recs[1];
+    far.no = 2000000000;  // beyond the gap bound: gets the next number
+    recs.push_back(far);
+
+    struct Case {
+        const char* what;
+        int undo;         // history limit
+        bool occupied;    // elements present before
+    };
+    for (const Case& c : {Case{"empty", -1, false}, Case{"behind elements", -1, true}, Case{"no history", 0, false}}) {
+        Pair p;
+        for (PwDocument* d : {&p.one, &p.bulk}) {
+            d->UndoCount(c.undo);
+            if (c.occupied)
+                fill(*d, 5000, QStringLiteral("既存"));
+            d->BeginCmd();
+        }
+        p.restore(recs);
+        EXPECT_EQ(p.oneNos, p.bulkNos) << c.what;
+        EXPECT_EQ(p.bulkNos[5], 0) << c.what;
+        EXPECT_EQ(p.bulkNos[9], 0) << c.what;
+        p.expectSame(c.what);
+        // The group record goes with its last member, as it does after one-at-a-time.
+        for (PwDocument* d : {&p.one, &p.bulk}) {
+            auto g = d->ElementsOfGroup(QStringLiteral("桝"));
+            std::vector<int> nos;
+            for (int i = 0; i < g.Count(); ++i)
+                nos.push_back(g.Item(i).ElmNo());
+            ASSERT_FALSE(nos.empty()) << c.what;
+            d->Delete(int(nos.size()), nos);
+            EXPECT_FALSE(d->GroupRecordElement(QStringLiteral("桝")).IsValid()) << c.what;
+        }
+        p.expectSame(c.what);
+        p.one.Undo();
+        p.bulk.Undo();
+        p.expectSame(c.what);
+        p.one.Undo();
+        p.bulk.Undo();
+        p.expectSame(c.what);
+    }
+}
+
+TEST(FileBulkLoad, LoadedElementsArePickedAndWindowed)
+{
+    QTemporaryDir dir;
+    PwDocument src;
+    fill(src, 0, QStringLiteral("桝"));
+    const QString path = dir.filePath(QStringLiteral("格子.sdr"));
+    ASSERT_TRUE(PwFile::SaveFile(src, path));
+
+    for (bool occupied : {false, true}) {
+        SCOPED_TRACE(occupied ? "behind elements" : "empty");
+        PwDocument pw;
+        if (occupied)
+            fill(pw, 5000, QStringLiteral("既存"));
+        const int before = pw.lastElmNo();
+        ASSERT_TRUE(PwFile::LoadFile(pw, path));
+        if (!occupied) {
+            EXPECT_EQ(dumpDiff(src.dump(), pw.dump()), "");
+        }
+        pw.SelectMode(1);  // wholly inside
+        EXPECT_EQ(pw.Select(false, -1, -1, 395, 395), 40 * 40 - 1);
+        EXPECT_EQ(pw.Select(false, 99, 199, 105, 205), 1);
+        EXPECT_EQ(pw.Select(false, 5000 - 1, -1, 5000 + 395, 395), occupied ? 40 * 40 - 1 : 0);
+        pw.SelectMode(0);
+        pw.UnitsPerPixel(0.1);
+        EXPECT_EQ(pw.Select(false, 600.1, 600.1, 600.1, 600.1), 1);
+        ASSERT_EQ(pw.SelectedElements().Count(), 1);
+        const int hit = pw.SelectedElements().Item(0).ElmNo();
+        EXPECT_GT(hit, before);
+        EXPECT_EQ(pw.elm(hit)->type, pw::kPoint);
+        EXPECT_EQ(pw.Select(false, 1000, 1000, 1000, 1000), 0);
+    }
+}
+
+} // namespace
