@@ -1,5 +1,6 @@
 #include "PwSpatialIndex.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <boost/geometry.hpp>
@@ -70,8 +71,11 @@ size_t SpatialIndex::size() const
 
 void SpatialIndex::query(const Box& r, std::vector<int>& out) const
 {
+    const size_t first = out.size();
     for (auto it = d->tree.qbegin(bgi::intersects(toB(r))); it != d->tree.qend(); ++it)
         out.push_back(it->second);
+    // In number order, so ties among hits never depend on how the tree was built.
+    std::sort(out.begin() + std::ptrdiff_t(first), out.end());
 }
 
 } // namespace pw
