@@ -388,7 +388,7 @@ public:
     const pw::Elm* elm(int no) const;
     int lastElmNo() const { return int(store_.size()) - 1; }
     int liveCount() const { return live_; }
-    void query(const pw::Box& r, std::vector<int>& out) const;  // live and visible, unordered
+    void query(const pw::Box& r, std::vector<int>& out) const;  // live and visible, by number
     const pw::Tables& tables() const { return tables_; }
     const CurAttr& currentAttr() const { return cur_; }
     /// Applies f to a copy of the element and stores the result (history, index, signal).
@@ -446,6 +446,8 @@ private:
     bool selectable(const pw::Elm& e) const;
     int addDim(pw::Elm&& e, int kind, int nDefCount, const Vd& dx, const Vd& dy, int nDspCount, const Vd& sx,
                const Vd& sy, const QString& text);
+    // Live, visible elements near a point within the snap distance, which it returns.
+    double snapHits(double dX, double dY, std::vector<int>& hits) const;
     bool elmPrims(int no, std::vector<pw::geo::Prim>& out) const;
     PwElements listWhere(const std::function<bool(const pw::Elm&)>& keep);
 

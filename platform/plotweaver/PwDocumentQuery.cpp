@@ -104,8 +104,7 @@ int PwDocument::pick(bool bAppend, double x1, double y1, double x2, double y2, b
         r.add(x1, y1);
         r.add(x2, y2);
     }
-    index_.query(r, hits);
-    std::sort(hits.begin(), hits.end());  // creation order
+    index_.query(r, hits);  // creation order
     for (int n : hits) {
         const Elm& e = *store_[size_t(n)];
         if (!ok(e))
@@ -160,7 +159,6 @@ int PwDocument::CrossedSelect(bool bAppend, int nElmNo)
     b.add(b.x1 - 1e-7, b.y1 - 1e-7);
     b.add(b.x2 + 1e-7, b.y2 + 1e-7);
     index_.query(b, hits);
-    std::sort(hits.begin(), hits.end());
     for (int n : hits) {
         if (n == nElmNo)
             continue;
@@ -192,7 +190,6 @@ int PwDocument::PolySelect(bool bAppend, int nCount, const Vd& dX, const Vd& dY)
         r.add(p.x, p.y);
     std::vector<int> hits, taken;
     index_.query(r, hits);
-    std::sort(hits.begin(), hits.end());
     for (int n : hits) {
         const Elm& e = *store_[size_t(n)];
         if (!selectable(e))
@@ -517,18 +514,40 @@ bool PwDocument::GetBoolPolyLine(int nOp, int nCount1, const Vi& arcFlags1, cons
     return true;
 }
 
-bool PwDocument::EdgePoint(bool bMove, double dX, double dY, double& dNewX, double& dNewY) const
+namespace {
+// The nearest candidate point within the snap distance.
+struct Nearest {
+    double x, y, best;
+    bool found = false;
+    void offer(const geo::P& q, double& outX, double& outY)
+    {
+        const double d = std::hypot(q.x - x, q.y - y);
+        if (d <= best) {
+            best = d;
+            outX = q.x;
+            outY = q.y;
+            found = true;
+        }
+    }
+};
+}  // namespace
+
+double PwDocument::snapHits(double dX, double dY, std::vector<int>& hits) const
 {
-    if (!std::isfinite(dX) || !std::isfinite(dY))
-        return false;
     const double tol = std::max(1, std::max(selectAreaSize_, cursorSize_)) * unitsPerPixel_;
     Box r;
     r.add(dX - tol, dY - tol);
     r.add(dX + tol, dY + tol);
-    std::vector<int> hits;
     query(r, hits);
-    double best = tol;
-    bool found = false;
+    return tol;
+}
+
+bool PwDocument::EdgePoint(bool bMove, double dX, double dY, double& dNewX, double& dNewY) const
+{
+    if (!std::isfinite(dX) || !std::isfinite(dY))
+        return false;
+    std::vector<int> hits;
+    Nearest near{dX, dY, snapHits(dX, dY, hits)};
     for (int n : hits) {
         const Elm& e = *store_[size_t(n)];
         std::vector<geo::Path> ps;
@@ -536,32 +555,18 @@ bool PwDocument::EdgePoint(bool bMove, double dX, double dY, double& dNewX, doub
             continue;
         geo::flatten(e, ps);
         for (const auto& p : ps)
-            for (const geo::P& q : {p.front(), p.back()}) {
-                const double d = std::hypot(q.x - dX, q.y - dY);
-                if (d <= best) {
-                    best = d;
-                    dNewX = q.x;
-                    dNewY = q.y;
-                    found = true;
-                }
-            }
+            for (const geo::P& q : {p.front(), p.back()})
+                near.offer(q, dNewX, dNewY);
     }
-    return found;
+    return near.found;
 }
 
 bool PwDocument::CrossPoint(bool bMove, double dX, double dY, double& dNewX, double& dNewY) const
 {
     if (!std::isfinite(dX) || !std::isfinite(dY))
         return false;
-    const double tol = std::max(1, std::max(selectAreaSize_, cursorSize_)) * unitsPerPixel_;
-    Box r;
-    r.add(dX - tol, dY - tol);
-    r.add(dX + tol, dY + tol);
     std::vector<int> hits;
-    query(r, hits);
-    std::sort(hits.begin(), hits.end());
-    double best = tol;
-    bool found = false;
+    Nearest near{dX, dY, snapHits(dX, dY, hits)};
     for (size_t i = 0; i < hits.size(); ++i)
         for (size_t j = i + 1; j < hits.size(); ++j) {
             std::vector<geo::Prim> a, b;
@@ -569,17 +574,10 @@ bool PwDocument::CrossPoint(bool bMove, double dX, double dY, double& dNewX, dou
             geo::primitives(*store_[size_t(hits[j])], b);
             std::vector<geo::P> on, ext;
             geo::intersect(a, b, on, ext);
-            for (const geo::P& q : on) {
-                const double d = std::hypot(q.x - dX, q.y - dY);
-                if (d <= best) {
-                    best = d;
-                    dNewX = q.x;
-                    dNewY = q.y;
-                    found = true;
-                }
-            }
+            for (const geo::P& q : on)
+                near.offer(q, dNewX, dNewY);
         }
-    return found;
+    return near.found;
 }
 
 bool PwDocument::SnapPoint(bool bAppend, double dX, double dY, double& dNewX, double& dNewY) const
