@@ -100,14 +100,33 @@ bool shownWith(const psys::MessageScript& s, const QString& text, const QString&
     return false;
 }
 
-TEST(Startup, OpensTheBundledSampleProject)
-{
+// The program started with /MC on a copy of the bundled data root.
+struct StartedProgram : ::testing::Test {
     DataRoot root;
     psys::MessageScript script;
     CommandLine cmd;
-    cmd.MultipleInstance = true;
-    std::unique_ptr<frmMain> w(StartDraftingProgram(cmd, root.dir.path()));
-    ASSERT_NE(w, nullptr);
+    std::unique_ptr<frmMain> w;
+    void SetUp() override
+    {
+        cmd.MultipleInstance = true;
+        start();
+    }
+    void TearDown() override { mdlGlobal::ProgramReady() = false; }
+    void start()
+    {
+        w.reset();
+        mdlGlobal::ProgramReady() = false;
+        w.reset(StartDraftingProgram(cmd, root.dir.path()));
+        ASSERT_NE(w, nullptr);
+    }
+};
+using StartedOnBundledData = StartedProgram;
+using DrawingTabs = StartedProgram;
+using ControlState = StartedProgram;
+using DrawingWindow = StartedProgram;
+
+TEST_F(StartedOnBundledData, OpensTheBundledSampleProject)
+{
     for (const psys::ShownMessage& m : script.shown())
         EXPECT_NE(m.caption, InternalErrorTitle) << m.text.toStdString();
     EXPECT_GT(w->DrawForm()->Plotweaver.size(), 0u);
@@ -127,7 +146,6 @@ TEST(Startup, OpensTheBundledSampleProject)
     EXPECT_FALSE(mdlManageCommand::ExecuteCommand(29999));
     EXPECT_TRUE(shownWith(script, QStringLiteral("コマンド未作成"), InternalErrorTitle));
     EXPECT_EQ(mdlManageCommand::CommandStackDepth(), 0);
-    mdlGlobal::ProgramReady() = false;
 }
 
 TEST(Startup, DamagedFilesEndTheStartWithTheirMessage)
@@ -196,14 +214,8 @@ TEST(Startup, SecondStartWithoutMCIsRefused)
 
 namespace {
 
-TEST(DrawingTabs, SaveWritesTheProjectFileThroughATemporaryFileAndABackup)
+TEST_F(DrawingTabs, SaveWritesTheProjectFileThroughATemporaryFileAndABackup)
 {
-    DataRoot root;
-    psys::MessageScript script;
-    CommandLine cmd;
-    cmd.MultipleInstance = true;
-    std::unique_ptr<frmMain> w(StartDraftingProgram(cmd, root.dir.path()));
-    ASSERT_NE(w, nullptr);
     FrmDraw* draw = w->DrawForm();
     ASSERT_GT(draw->count(), 0);
     const QString name = draw->name(0);
@@ -229,26 +241,16 @@ TEST(DrawingTabs, SaveWritesTheProjectFileThroughATemporaryFileAndABackup)
     EXPECT_FALSE(QFileInfo::exists(bk + ".bak"));
 
     // The saved drawing opens with the program again.
-    w.reset();
-    mdlGlobal::ProgramReady() = false;
-    std::unique_ptr<frmMain> again(StartDraftingProgram(cmd, root.dir.path()));
-    ASSERT_NE(again, nullptr);
-    EXPECT_EQ(again->DrawForm()->Plotweaver[0]->Doc().liveCount(), 2);
-    mdlGlobal::ProgramReady() = false;
+    start();
+    EXPECT_EQ(w->DrawForm()->Plotweaver[0]->Doc().liveCount(), 2);
 }
 
 }  // namespace
 
 namespace {
 
-TEST(DrawingTabs, TheDrawingTableFollowsTheTabs)
+TEST_F(DrawingTabs, TheDrawingTableFollowsTheTabs)
 {
-    DataRoot root;
-    psys::MessageScript script;
-    CommandLine cmd;
-    cmd.MultipleInstance = true;
-    std::unique_ptr<frmMain> w(StartDraftingProgram(cmd, root.dir.path()));
-    ASSERT_NE(w, nullptr);
     FrmDraw* draw = w->DrawForm();
     using namespace mdlDrawingTable;
     ASSERT_EQ(DrawingTable().size(), draw->Plotweaver.size());
@@ -276,21 +278,14 @@ TEST(DrawingTabs, TheDrawingTableFollowsTheTabs)
     ASSERT_TRUE(draw->RemoveDrawingTab(second));
     EXPECT_EQ(FindDrawingTab(second), -1);
     EXPECT_EQ(DrawingTable().size(), draw->Plotweaver.size());
-    mdlGlobal::ProgramReady() = false;
 }
 
 }  // namespace
 
 namespace {
 
-TEST(DrawingTabs, AddRenameReorderAndRemove)
+TEST_F(DrawingTabs, AddRenameReorderAndRemove)
 {
-    DataRoot root;
-    psys::MessageScript script;
-    CommandLine cmd;
-    cmd.MultipleInstance = true;
-    std::unique_ptr<frmMain> w(StartDraftingProgram(cmd, root.dir.path()));
-    ASSERT_NE(w, nullptr);
     FrmDraw* draw = w->DrawForm();
     const int before = draw->count();
 
@@ -332,21 +327,14 @@ TEST(DrawingTabs, AddRenameReorderAndRemove)
     mdlDrawingTabs::RemoveDrawing("立面図X", QString(), false);
     EXPECT_EQ(draw->count(), before);
     EXPECT_EQ(mdlDrawingTable::FindDrawingTab("立面図X"), -1);
-    mdlGlobal::ProgramReady() = false;
 }
 
 }  // namespace
 
 namespace {
 
-TEST(ControlState, ResetBringsTheActiveControlToRest)
+TEST_F(ControlState, ResetBringsTheActiveControlToRest)
 {
-    DataRoot root;
-    psys::MessageScript script;
-    CommandLine cmd;
-    cmd.MultipleInstance = true;
-    std::unique_ptr<frmMain> w(StartDraftingProgram(cmd, root.dir.path()));
-    ASSERT_NE(w, nullptr);
     ::Plotweaver* pw = w->DrawForm()->ActiveControl();
     ASSERT_NE(pw, nullptr);
     const int line = pw->Doc().AddLine(0, 0, 100, 100);
@@ -361,23 +349,16 @@ TEST(ControlState, ResetBringsTheActiveControlToRest)
     EXPECT_FALSE(w->GetInputKeyMode());
     double x, y;
     EXPECT_FALSE(mdlManageCommand::GetStoredSnapPoint(x, y));
-    mdlGlobal::ProgramReady() = false;
 }
 
 }  // namespace
 
 namespace {
 
-TEST(DrawingTabs, ArticleDrawingsCloseReopenAndDelete)
+TEST_F(DrawingTabs, ArticleDrawingsCloseReopenAndDelete)
 {
-    DataRoot root;
     QTemporaryDir trash;
     qputenv("XDG_DATA_HOME", trash.path().toUtf8());
-    psys::MessageScript script;
-    CommandLine cmd;
-    cmd.MultipleInstance = true;
-    std::unique_ptr<frmMain> w(StartDraftingProgram(cmd, root.dir.path()));
-    ASSERT_NE(w, nullptr);
     FrmDraw* draw = w->DrawForm();
     const QString first = draw->name(0);
     draw->Plotweaver[0]->Doc().AddLine(0, 0, 10, 10);
@@ -423,24 +404,16 @@ TEST(DrawingTabs, ArticleDrawingsCloseReopenAndDelete)
     for (size_t i = 0; i < orders.size(); ++i)
         EXPECT_EQ(orders[i], int(i) + 1) << "order numbers without gaps";
     qunsetenv("XDG_DATA_HOME");
-    mdlGlobal::ProgramReady() = false;
 }
 
-TEST(DrawingTabs, PrintDrawingEntryIsReused)
+TEST_F(DrawingTabs, PrintDrawingEntryIsReused)
 {
-    DataRoot root;
-    psys::MessageScript script;
-    CommandLine cmd;
-    cmd.MultipleInstance = true;
-    std::unique_ptr<frmMain> w(StartDraftingProgram(cmd, root.dir.path()));
-    ASSERT_NE(w, nullptr);
     const int before = w->DrawForm()->count();
     ASSERT_TRUE(mdlDrawingTabs::CreateDrawingEntry(4, 0, 0, 0, 0, QString()));
     ASSERT_TRUE(mdlDrawingTabs::CreateDrawingEntry(4, 0, 0, 0, 0, QString()));
     EXPECT_EQ(w->DrawForm()->count(), before + 1);
     EXPECT_EQ(mdlDrawingTable::GetCurrentDrawingName(), "印刷");
     EXPECT_TRUE(w->DrawForm()->isFrame(mdlDrawingTable::GetCurrentDrawingIndex()));
-    mdlGlobal::ProgramReady() = false;
 }
 
 }  // namespace
@@ -470,14 +443,8 @@ struct TwoCandidates : mdlManageCommand::CandidateRelay {
     }
 };
 
-TEST(DrawingWindow, PressesGoToAnOpenCandidateChoiceFirst)
+TEST_F(DrawingWindow, PressesGoToAnOpenCandidateChoiceFirst)
 {
-    DataRoot root;
-    psys::MessageScript script;
-    CommandLine cmd;
-    cmd.MultipleInstance = true;
-    std::unique_ptr<frmMain> w(StartDraftingProgram(cmd, root.dir.path()));
-    ASSERT_NE(w, nullptr);
     mdlManageCommand::RegisterCommand(29990, [] { return std::make_unique<Recorder>(); });
     Recorder::seen.clear();
     ASSERT_FALSE(mdlManageCommand::ExecuteCommand(29990));
@@ -499,21 +466,14 @@ TEST(DrawingWindow, PressesGoToAnOpenCandidateChoiceFirst)
     EXPECT_EQ(relay.cycles, 2);
     mdlManageCommand::SetCandidateRelay(nullptr);
     mdlManageCommand::CancelAllCommands();
-    mdlGlobal::ProgramReady() = false;
 }
 
 }  // namespace
 
 namespace {
 
-TEST(DrawingWindow, WheelZoomsAboutTheMouseAndKeepsThePreviousView)
+TEST_F(DrawingWindow, WheelZoomsAboutTheMouseAndKeepsThePreviousView)
 {
-    DataRoot root;
-    psys::MessageScript script;
-    CommandLine cmd;
-    cmd.MultipleInstance = true;
-    std::unique_ptr<frmMain> w(StartDraftingProgram(cmd, root.dir.path()));
-    ASSERT_NE(w, nullptr);
     w->resize(1000, 700);
     w->show();
     QCoreApplication::processEvents();
@@ -540,7 +500,6 @@ TEST(DrawingWindow, WheelZoomsAboutTheMouseAndKeepsThePreviousView)
     pw->GetViewArea(d[0], d[1], d[2], d[3]);
     EXPECT_DOUBLE_EQ(d[2] - d[0], c[2] - c[0]) << "a busy dialog keeps the wheel";
     mdlOptionStrip::SetDialogBusy(false);
-    mdlGlobal::ProgramReady() = false;
 }
 
 }  // namespace
