@@ -5,6 +5,7 @@
 #include "mdlIniFile.h"
 #include "mdlNumber.h"
 #include "mdlSystemPath.h"
+#include "mdlWorkFile.h"
 
 #include <QtMath>
 #include <algorithm>
@@ -328,13 +329,17 @@ bool isSewerRiser(short code) { return code == 440 || code == 441; }
 const QString kLeader = QStringLiteral(u"$(引き出し線)");
 const QString kOwnLeader = QStringLiteral(u"$(単独引き出し線)");
 const QString kCentre = QStringLiteral(u"$(桝中心表示)");
+const QString kPipeLengthHead = QStringLiteral(u"$(配管延長表示｢^)");
+const QString kPipeLengthEnd = QStringLiteral(u"$(｣)");
 
-// The pipe's length in millimetres as the label counts it.
+// The pipe's length in millimetres as the label counts it; a riser's is its height.
 double pipeLength(const LabelRequest& r)
 {
-    if (!r.Pipe)
-        return 0;
-    return r.Pipe->DispLengthSet ? r.Pipe->DispLength : mdlSelmPipe::PipeGeometryLength(r.TypeCode, *r.Pipe);
+    if (r.Pipe)
+        return r.Pipe->DispLengthSet ? r.Pipe->DispLength : mdlSelmPipe::PipeGeometryLength(r.TypeCode, *r.Pipe);
+    if (r.Riser)
+        return std::fabs(r.Riser->TopLevel - r.Riser->BottomLevel);
+    return 0;
 }
 
 QString lengthText(double mm)
@@ -349,9 +354,84 @@ QString lengthText(double mm)
     return QString::number(v, 'f', std::max(rule.Place, 0));
 }
 
+// A millimetre value in one of the sewer notation's unit/rounding/decimals triples.
+QString sewerNumber(double mm, int unit, int rounding, int decimals)
+{
+    if (!std::isfinite(mm) || unit < 0 || unit > 2)
+        return {};
+    decimals = std::clamp(decimals, 0, 3);
+    const double div = unit == 1 ? 10.0 : unit == 2 ? 1000.0 : 1.0;
+    const double v = mdlNumber::RoundByMode(decimals, rounding, mm / div);
+    return QString::number(v == 0 ? 0.0 : v, 'f', decimals);
+}
+
+const mdlWorkFile::NotationSettings& sewerNotation() { return mdlWorkFile::Current().Notation[1]; }
+
+// Units of the notation that may say "as the sump depth" (3 or 4) or "not shown" (3).
+QString depthText(double mm)
+{
+    const auto& n = sewerNotation();
+    return sewerNumber(mm, n.i2(1), n.i2(2), n.i2(4));
+}
+QString dropText(double mm)
+{
+    const auto& n = sewerNotation();
+    return n.i2(8) == 3 ? QString() : sewerNumber(mm, n.i2(8), n.i2(9), n.i2(10));
+}
+QString invertText(double mm)
+{
+    const auto& n = sewerNotation();
+    return sewerNumber(mm, n.i2(14), n.i2(15), n.i2(16));
+}
+QString groundText(double mm)
+{
+    const auto& n = sewerNotation();
+    const int unit = n.i2(17);
+    if (unit == 3)
+        return {};
+    return sewerNumber(mm, unit == 4 ? n.i2(1) : unit, n.i2(18), n.i2(19));
+}
+QString sumpFallText(double mm)
+{
+    const auto& n = sewerNotation();
+    const int unit = n.i2(20);
+    return sewerNumber(mm, unit == 3 ? n.i2(1) : unit, n.i2(21), n.i2(22));
+}
+QString sumpBoreText(double mm)
+{
+    const auto& n = sewerNotation();
+    return sewerNumber(mm, n.i2(5), n.i2(6), n.i2(7));
+}
+// The slope is kept in per cent; the notation shows it per 1000, 100, 10000 or 100000.
+QString slopeText(double percent)
+{
+    if (!std::isfinite(percent))
+        return {};
+    const auto& n = sewerNotation();
+    static const double factor[4] = {10, 1, 100, 1000};
+    const int unit = n.i2(40);
+    const int decimals = std::clamp(n.i2(42), 0, 3);
+    const double v = mdlNumber::RoundByMode(decimals, 1, percent * factor[unit >= 0 && unit <= 3 ? unit : 0]);
+    return QString::number(v == 0 ? 0.0 : v, 'f', decimals);
+}
+
+QString putKindText(short k)
+{
+    static const char16_t* const words[] = {u"新設", u"既設", u"撤去", u"本管"};
+    return k >= 0 && k <= 3 ? QString::fromUtf16(words[k]) : QString();
+}
+QString supplyKindText(short k) { return k == 1 ? QStringLiteral(u"給湯") : QStringLiteral(u"給水"); }
+QString sewerKindText(short k) { return k == 1 ? QStringLiteral(u"雨水") : QStringLiteral(u"汚水"); }
+QString trapKindText(short k)
+{
+    static const char16_t* const words[] = {u"無し", u"1L型", u"2L型", u"J型", u"T型", u"V型", u"P型"};
+    return k >= 0 && k <= 6 ? QString::fromUtf16(words[k]) : QString();
+}
+
 // Which show flags hide the kind and the length, and the flag that hides the whole label.
 struct Shown {
     bool label = true, kind = true, length = true;
+    bool kindCondition = false, lengthCondition = false;   // the conditions hold for this element
 };
 
 Shown shownItems(const LabelRequest& r)
@@ -365,8 +445,10 @@ Shown shownItems(const LabelRequest& r)
             s.label = f[2] != 0;
         else if (isWaterFixture(code))
             s.label = f[4] != 0;
-        s.length = f[0] != 0 && !(f[5] != 0 && len <= r.HideLength[1]);
-        s.kind = f[1] != 0 && !(f[3] != 0 && len <= r.HideLength[0]);
+        s.kindCondition = f[3] != 0 && len <= r.HideLength[0];
+        s.lengthCondition = f[5] != 0 && len <= r.HideLength[1];
+        s.length = f[0] != 0 && !s.lengthCondition;
+        s.kind = f[1] != 0 && !s.kindCondition;
     } else {
         if (code == 310 || code == 311)
             s.label = f[1] != 0;
@@ -374,10 +456,220 @@ Shown shownItems(const LabelRequest& r)
             s.label = f[0] != 0;
         else if (isSewerPart(code))
             s.label = f[2] != 0;
-        s.kind = !(f[3] != 0 && len <= r.HideLength[0]);
-        s.length = !(f[4] != 0 && len <= r.HideLength[1]);
+        s.kindCondition = f[3] != 0 && len <= r.HideLength[0];
+        s.lengthCondition = f[4] != 0 && len <= r.HideLength[1];
+        s.kind = !s.kindCondition;
+        s.length = !s.lengthCondition;
     }
     return s;
+}
+
+using Values = std::vector<std::pair<QString, QString>>;
+
+// The value of every placeholder this element can fill; the rest expand to nothing.
+Values labelValues(const LabelRequest& r)
+{
+    const Shown shown = shownItems(r);
+    Values v;
+    auto put = [&v](const char16_t* token, const QString& value) { v.emplace_back(QString::fromUtf16(token), value); };
+    if (shown.length)
+        put(u"$(延長)", lengthText(pipeLength(r)));
+    if (r.Pipe) {
+        const mdlSelmPipe::PipeRecord& p = *r.Pipe;
+        if (shown.kind && p.Diameter != 0)
+            put(u"$(口径)", mdlNumber::PlainNumberText(p.Diameter));
+        put(u"$(表示名)", p.PipeName);
+        put(u"$(ファイル名称)", p.PartName);
+        put(u"$(設置種別)", putKindText(p.PutKind));
+        put(u"$(上水種別)", supplyKindText(p.SupplyKind));
+        if (isSewer(r.TypeCode)) {
+            put(u"$(下水種別)", sewerKindText(p.SewerKind));
+            put(u"$(管番号)", QString::number(p.PipeNo));
+            put(u"$(勾配)", slopeText(p.Slope));
+            put(u"$(実延長)", lengthText(p.ActualLength));
+            put(u"$(ドロップ落差)", dropText(p.DropHeight));
+            put(u"$(地盤高)", groundText(p.PipeGL));
+        } else {
+            put(u"$(管番号)", QString::number(p.PipeNo));
+        }
+    } else if (r.Part) {
+        const mdlSelmPart::PartRecord& p = *r.Part;
+        if (shown.kind && p.Diameter != 0)
+            put(u"$(口径)", mdlNumber::PlainNumberText(p.Diameter));
+        put(u"$(表示名)", p.DisplayName.isEmpty() ? p.PartName : p.DisplayName);
+        put(u"$(ファイル名称)", p.PartName);
+        put(u"$(識別名)", p.IdentName);
+        put(u"$(設置種別)", putKindText(p.PutKind));
+        put(u"$(上水種別)", supplyKindText(p.SupplyKind));
+        if (isSewer(r.TypeCode)) {
+            const bool siltApart = sewerNotation().i2(23) == 1;   // 桝深=管底: the silt trap is not in the depth
+            put(u"$(下水種別)", sewerKindText(p.SewerKind));
+            put(u"$(桝番号)", QString::number(p.ShownSumpNo));
+            put(u"$(桝の形状)", sumpBoreText(p.SumpDiameter));
+            put(u"$(桝深)", depthText(p.SumpDepth));
+            put(u"$(泥だめ含む桝深)", depthText(siltApart ? p.SumpDepth + p.MudDepth : p.SumpDepth));
+            put(u"$(泥だめ)", depthText(p.MudDepth));
+            put(u"$(封水深)", depthText(p.SealDepth));
+            put(u"$(桝内落差)", sumpFallText(p.DropStep));
+            put(u"$(ドロップ落差)", dropText(p.DropHeight));
+            put(u"$(入側管底高)", invertText(p.InvertIn));
+            put(u"$(地盤高)", groundText(p.GL));
+            put(u"$(トラップ種)", trapKindText(p.TrapKind));
+            put(u"$(ドロップ桝表示名称)", p.KindName);
+        }
+    } else if (r.Riser) {
+        if (shown.kind)
+            for (const mdlSelmPart::PartOption& e : r.Riser->Entries)
+                if (e.Diameter != 0) {
+                    put(u"$(口径)", mdlNumber::PlainNumberText(e.Diameter));
+                    break;
+                }
+        put(u"$(設置種別)", putKindText(r.Riser->PutKind));
+    }
+    put(u"$(改行)", QStringLiteral("\r\n"));
+    for (const QString& mark : {kLeader, kOwnLeader, kCentre})
+        v.emplace_back(mark, QString());
+    return v;
+}
+
+// A value counts as nought for "$(0非表示[" when it is empty or reads as the number 0.
+bool isNought(const QString& value)
+{
+    if (value.trimmed().isEmpty())
+        return true;
+    bool ok = false;
+    const double d = value.toDouble(&ok);
+    return ok && d == 0;
+}
+
+// Block openers: dropped with their content up to the closer when their condition holds.
+struct Block {
+    QString open, close;
+    int kind;   // 0 nought values, 1 kind condition, 2 length condition, 3 kept as it is
+};
+const std::vector<Block>& blocks()
+{
+    static const std::vector<Block> b = {
+        {QStringLiteral(u"$(0非表示[)"), QStringLiteral(u"$(])"), 0},
+        {QStringLiteral(u"$(0非表示["), QStringLiteral(u"$(])"), 0},
+        {QStringLiteral(u"$(管種条件非表示<)"), QStringLiteral(u"$(>)"), 1},
+        {QStringLiteral(u"$(管種条件非表示<"), QStringLiteral(u"$(>)"), 1},
+        {QStringLiteral(u"$(延長条件非表示<)"), QStringLiteral(u"$(>)"), 2},
+        {QStringLiteral(u"$(延長条件非表示<"), QStringLiteral(u"$(>)"), 2},
+        {QStringLiteral(u"$(非表示時強制表示<)"), QStringLiteral(u"$(>)"), 3},
+    };
+    return b;
+}
+
+struct Expander {
+    const Values& values;
+    const Shown& shown;
+    const QString& text;
+    qsizetype i = 0;
+    int depth = 0;
+
+    // Expands up to the closer (or the end); nought tells whether a value in it was nought.
+    QString run(const QString& closer, bool& nought)
+    {
+        QString out;
+        while (i < text.size()) {
+            if (!closer.isEmpty() && QStringView(text).mid(i).startsWith(closer)) {
+                i += closer.size();
+                return out;
+            }
+            if (!(text[i] == u'$' && i + 1 < text.size() && text[i + 1] == u'(')) {
+                out += text[i++];
+                continue;
+            }
+            if (const Block* b = openerAt(); b && depth < 16) {
+                i += b->open.size();
+                bool inner = false;
+                ++depth;
+                const QString body = run(b->close, inner);
+                --depth;
+                const bool drop = (b->kind == 0 && inner) || (b->kind == 1 && shown.kindCondition) ||
+                                  (b->kind == 2 && shown.lengthCondition);
+                if (!drop)
+                    out += body;
+                if (b->kind != 0)
+                    nought = nought || inner;
+                continue;
+            }
+            bool hit = false;
+            for (const auto& [token, value] : values)
+                if (QStringView(text).mid(i).startsWith(token)) {
+                    out += value;
+                    i += token.size();
+                    // Line breaks and marks are no values.
+                    if (token != kLeader && token != kOwnLeader && token != kCentre && value != QLatin1String("\r\n"))
+                        nought = nought || isNought(value);
+                    hit = true;
+                    break;
+                }
+            if (hit)
+                continue;
+            // A placeholder this label has no value for leaves nothing in the drawing.
+            const qsizetype close = text.indexOf(u')', i);
+            if (close > 0) {
+                nought = true;
+                i = close + 1;
+                continue;
+            }
+            out += text[i++];
+        }
+        return out;
+    }
+    const Block* openerAt() const
+    {
+        for (const Block& b : blocks())
+            if (QStringView(text).mid(i).startsWith(b.open))
+                return &b;
+        return nullptr;
+    }
+};
+
+// Pipe-length blocks list the runs leaving a part, which takes the drawing's pipe list; a
+// template expanded without it loses the blocks rather than showing their raw tokens.
+QString withoutPipeLengthBlocks(QString text)
+{
+    for (;;) {
+        const qsizetype a = text.indexOf(kPipeLengthHead);
+        if (a < 0)
+            return text;
+        const qsizetype b = text.indexOf(kPipeLengthEnd, a);
+        text.remove(a, b < 0 ? text.size() - a : b + kPipeLengthEnd.size() - a);
+    }
+}
+
+// The palette's literal words: the label vocabulary the converter and the re-layout know.
+const QStringList& paletteWords(bool sewer)
+{
+    static const QStringList water = {"＋", "－", "×", "/", "=", "φ", "R"};
+    static const QStringList drainage = water + QStringList{
+        "取付管", "汚水ﾄﾞﾛｯﾌﾟ桝", "汚水段差桝", "雨", "起点", "中間", "接続", "D-1", "D-2", "D-3",
+        "D-4", "D-5", "D-6", "副管", "DR", "掃除口", "浄化槽"};
+    return sewer ? drainage : water;
+}
+
+// The palette words a template writes outside its placeholders, longest first.
+void fillVocabulary(LabelVocabulary& v, const QString& templ, bool sewer)
+{
+    v.Words.clear();
+    QString literal;
+    for (qsizetype i = 0; i < templ.size();) {
+        if (templ[i] == u'$' && i + 1 < templ.size() && templ[i + 1] == u'(') {
+            const qsizetype close = templ.indexOf(u')', i);
+            if (close > 0) {
+                literal += u'\n';
+                i = close + 1;
+                continue;
+            }
+        }
+        literal += templ[i++];
+    }
+    for (const QString& w : paletteWords(sewer))
+        if (literal.contains(w) || literal.contains(ToHalfWidth(w)) || literal.contains(ToFullWidth(w)))
+            v.Words.push_back({w});
 }
 
 } // namespace
@@ -451,65 +743,25 @@ bool LabelKeys(const LabelRequest& r, QString& upper, QString& lower)
 QString ExpandLabelTemplate(const QString& text, const LabelRequest& r)
 {
     const Shown shown = shownItems(r);
-    QString length, calibre, name, pipeNo, slope, real, sumpNo;
-    if (r.Pipe) {
-        if (shown.length)
-            length = lengthText(pipeLength(r));
-        if (shown.kind && r.Pipe->Diameter != 0)
-            calibre = mdlNumber::PlainNumberText(r.Pipe->Diameter);
-        name = r.Pipe->PipeName;
-        pipeNo = QString::number(r.Pipe->PipeNo);
-        slope = mdlNumber::PlainNumberText(r.Pipe->Slope);
-        real = lengthText(r.Pipe->ActualLength);
-    } else if (r.Part) {
-        if (shown.kind && r.Part->Diameter != 0)
-            calibre = mdlNumber::PlainNumberText(r.Part->Diameter);
-        name = r.Part->DisplayName.isEmpty() ? r.Part->PartName : r.Part->DisplayName;
-        sumpNo = QString::number(r.Part->ShownSumpNo);
-    }
-    const std::pair<QString, QString> values[] = {
-        {QStringLiteral(u"$(延長)"), length},   {QStringLiteral(u"$(口径)"), calibre},
-        {QStringLiteral(u"$(表示名)"), name},   {QStringLiteral(u"$(管番号)"), pipeNo},
-        {QStringLiteral(u"$(勾配)"), slope},    {QStringLiteral(u"$(実延長)"), real},
-        {QStringLiteral(u"$(桝番号)"), sumpNo}, {QStringLiteral(u"$(改行)"), QStringLiteral("\r\n")},
-        {kLeader, {}},                          {kOwnLeader, {}},
-        {kCentre, {}},
-    };
+    const Values values = labelValues(r);
+    const QString plain = withoutPipeLengthBlocks(text);
     // One pass, so a value that happens to look like a placeholder is never expanded again.
-    QString out;
-    qsizetype i = 0;
-    while (i < text.size()) {
-        if (text[i] == u'$' && i + 1 < text.size() && text[i + 1] == u'(') {
-            bool hit = false;
-            for (const auto& [token, value] : values)
-                if (QStringView(text).mid(i).startsWith(token)) {
-                    out += value;
-                    i += token.size();
-                    hit = true;
-                    break;
-                }
-            if (hit)
-                continue;
-            // A placeholder this label has no value for leaves nothing in the drawing.
-            const qsizetype close = text.indexOf(u')', i);
-            if (close > 0) {
-                i = close + 1;
-                continue;
-            }
-        }
-        out += text[i++];
-    }
-    return out;
+    Expander e{values, shown, plain};
+    bool nought = false;
+    return e.run(QString(), nought);
 }
 
 bool ComposeLabelTexts(const LabelRequest& r, LabelLines& out, QString* templateText)
 {
     out = LabelLines();
     if (templateText && !templateText->isEmpty()) {
+        fillVocabulary(g_vocabularies[0], *templateText, isSewer(r.TypeCode));
+        g_vocabularies[1].Words.clear();
         *templateText = ExpandLabelTemplate(*templateText, r);
         out.Lines[0] = *templateText;
         return !templateText->isEmpty();
     }
+    ClearVocabularies();
     if (!shownItems(r).label)
         return false;
     QString upperKey, lowerKey;
@@ -522,6 +774,8 @@ bool ComposeLabelTexts(const LabelRequest& r, LabelLines& out, QString* template
     const QString section = LabelSection(r.TypeCode);
     const QString up = mdlIniFile::ReadIniValue(path, section, upperKey);
     const QString lo = lowerKey.isEmpty() ? QString() : mdlIniFile::ReadIniValue(path, section, lowerKey);
+    fillVocabulary(g_vocabularies[0], up, isSewer(r.TypeCode));
+    fillVocabulary(g_vocabularies[1], lo, isSewer(r.TypeCode));
 
     out.Leader = up.contains(kLeader) || up.contains(kOwnLeader) || lo.contains(kLeader) || lo.contains(kOwnLeader);
     out.Centre = up.contains(kCentre) || lo.contains(kCentre);

@@ -70,11 +70,16 @@ struct LabelLines {
 QString LabelSection(short typeCode);
 bool LabelKeys(const LabelRequest& request, QString& upper, QString& lower);
 
-// Replaces the placeholders of one template by the element's values.
+// Replaces the placeholders of one template by the element's values; sewer numbers follow the
+// sewer notation settings. "$(0非表示[)…$(])" drops its content when a value in it is empty or
+// 0; "$(管種条件非表示<)…$(>)" and "$(延長条件非表示<)…$(>)" drop theirs when the kind or length
+// condition holds. Pipe-length blocks are removed: their runs come from the drawing's pipe list.
 QString ExpandLabelTemplate(const QString& text, const LabelRequest& request);
 
 // Composes the label lines from <area>/WATER or DRAINAGE/ParamSet.ini. A non-empty template
-// handed in is expanded instead and written back. False when the element gives no text.
+// handed in is expanded instead and written back. The literal words of the label palette that
+// the upper template writes become vocabulary 0, those of the lower one vocabulary 1 (both
+// emptied first). False when the element gives no text.
 bool ComposeLabelTexts(const LabelRequest& request, LabelLines& out, QString* templateText = nullptr);
 inline bool LoadParamSetLabels(const LabelRequest& request, LabelLines& out, QString* templateText = nullptr)
 {

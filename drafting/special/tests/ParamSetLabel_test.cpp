@@ -3,6 +3,7 @@
 #include "mdlIniFile.h"
 #include "mdlParamSetLabel.h"
 #include "mdlSystemPath.h"
+#include "mdlWorkFile.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -248,8 +249,10 @@ struct District : ::testing::Test {
     QTemporaryDir dir;
     QString savedArea;
     mdlSelmPipe::PipeLengthRule savedRule;
+    mdlWorkFile::NotationSettings savedNotation;
     void SetUp() override
     {
+        savedNotation = mdlWorkFile::Current().Notation[1];
         savedArea = mdlSystemPath::Startup().AreaFolder;
         savedRule = mdlSelmPipe::CurrentPipeLengthRule();
         mdlSystemPath::Startup().AreaFolder = dir.path();
@@ -261,6 +264,8 @@ struct District : ::testing::Test {
     {
         mdlSystemPath::Startup().AreaFolder = savedArea;
         mdlSelmPipe::CurrentPipeLengthRule() = savedRule;
+        mdlWorkFile::Current().Notation[1] = savedNotation;
+        ClearVocabularies();
     }
     void put(int kind, const QString& section, const QString& key, const QString& value)
     {
@@ -423,7 +428,7 @@ TEST_F(District, LineBreakOfTheLowerTemplateStartsTheThirdLine)
     ASSERT_TRUE(ComposeLabelTexts(request(300, &p), out));
     EXPECT_EQ(out.Lines[0], "150");
     EXPECT_EQ(out.Lines[1], "2.5");
-    EXPECT_EQ(out.Lines[2], "1.5");
+    EXPECT_EQ(out.Lines[2], "15");   // per cent shown per mille, the notation's first unit
 }
 
 TEST_F(District, NoTextWithoutTemplatesOrWhenHidden)
@@ -473,7 +478,132 @@ TEST_F(District, BundledDistrictTemplatesReadFromCp932)
     ASSERT_TRUE(ComposeLabelTexts(request(300, &p), out));
     EXPECT_EQ(out.Lines[0], "20");
     EXPECT_EQ(out.Lines[1], "1.2");
-    EXPECT_EQ(out.Lines[2], "2");
+    EXPECT_EQ(out.Lines[2], "20");
+}
+
+} // namespace
+
+namespace {
+
+// A sump as the sewer notation writes it.
+TEST_F(District, SumpValuesFollowTheSewerNotation)
+{
+    auto& n = mdlWorkFile::Current().Notation[1];
+    n.set2(1, 2);   // sump depth in metres
+    n.set2(2, 1);   // half up
+    n.set2(4, 2);   // two decimals
+    n.set2(8, 1);   // drop fall in centimetres, no decimals
+    n.set2(14, 2);  // invert in metres, three decimals
+    n.set2(15, 1);
+    n.set2(16, 3);
+    n.set2(17, 4);  // ground height "as the sump depth", rounded up
+    n.set2(19, 1);
+    n.set2(20, 0);  // fall inside the sump in millimetres
+    PartRecord s;
+    s.SumpKind = 1;
+    s.ShownSumpNo = 12;
+    s.SumpDepth = 1234;
+    s.MudDepth = 150;
+    s.SealDepth = 50;
+    s.DropStep = 20;
+    s.DropHeight = 455;
+    s.InvertIn = 8765.4;
+    s.GL = 10049;
+    s.TrapKind = 3;
+    s.SewerKind = 1;
+    s.PutKind = 1;
+    s.IdentName = "A-1";
+    s.KindName = "D-2";
+    struct Row {
+        QString templ, text;
+    } rows[] = {
+        {"$(桝番号)", "12"},
+        {"$(桝深)", "1.23"},
+        {"$(泥だめ含む桝深)", "1.23"},   // the depth already holds the silt trap
+        {"$(泥だめ)", "0.15"},
+        {"$(封水深)", "0.05"},
+        {"$(桝内落差)", "20"},
+        {"$(ドロップ落差)", "46"},
+        {"$(入側管底高)", "8.765"},
+        {"$(地盤高)", "10.1"},
+        {"$(トラップ種)", "J型"},
+        {"$(下水種別)$(設置種別)$(識別名)$(ドロップ桝表示名称)", "雨水既設A-1D-2"},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(ExpandLabelTemplate(r.templ, request(400, nullptr, &s)), r.text) << r.templ.toStdString();
+    n.set2(23, 1);  // 桝深=管底: the silt trap is counted apart
+    EXPECT_EQ(ExpandLabelTemplate("$(泥だめ含む桝深)", request(400, nullptr, &s)), "1.38");
+    n.set2(8, 3);   // drop fall not shown
+    n.set2(17, 3);  // ground height not shown
+    EXPECT_EQ(ExpandLabelTemplate("[$(ドロップ落差)][$(地盤高)]", request(400, nullptr, &s)), "[][]");
+}
+
+TEST_F(District, ConditionalBlocks)
+{
+    PipeRecord p = pipe(800, 100);
+    p.Slope = 0;
+    LabelRequest r = request(300, &p);
+    r.ShowFlags = {1, 1, 1, 1, 1, 1};   // both conditions on
+    r.HideLength = {1000, 500};         // kind hidden up to 1 m, length up to 0.5 m
+    struct Row {
+        QString templ, text;
+    } rows[] = {
+        {"φ$(口径)$(0非表示[)i=$(勾配)$(])", "φ"},                      // slope 0: the block goes
+        {"$(0非表示[)L=$(延長)$(])", "L=0.8"},
+        {"$(管種条件非表示<)φ$(口径)$(>)L=$(延長)", "L=0.8"},          // 0.8 m <= 1 m: kind hidden
+        {"$(延長条件非表示<)L=$(延長)$(>)", "L=0.8"},                   // 0.8 m > 0.5 m: kept
+        {"$(管種条件非表示<φ$(口径)$(>)", ""},                           // the opener without ")"
+        {"$(0非表示[)a$(0非表示[)b$(勾配)$(])c$(])", "ac"},             // nested: the inner one goes
+        {"$(0非表示[)$(未知の値)x$(])y", "y"},                          // an unknown value counts as nought
+        {"$(0非表示[)open", "open"},                                   // no closer: runs to the end
+        {"$(非表示時強制表示<)$(延長)$(>)", "0.8"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(ExpandLabelTemplate(row.templ, r), row.text) << row.templ.toStdString();
+    r.HideLength = {500, 1000};
+    EXPECT_EQ(ExpandLabelTemplate("$(管種条件非表示<)φ$(口径)$(>)$(延長条件非表示<)L$(>)", r), "φ100");
+}
+
+TEST_F(District, PipeLengthBlocksAndRisers)
+{
+    PartRecord part;
+    part.DisplayName = "汚水桝";
+    EXPECT_EQ(ExpandLabelTemplate("$(表示名)$(配管延長表示｢^)1;$(延長)$(｣)!", request(400, nullptr, &part)), "汚水桝!");
+    EXPECT_EQ(ExpandLabelTemplate("$(表示名)$(配管延長表示｢^)1;$(延長)", request(400, nullptr, &part)), "汚水桝");
+    mdlSelmPart::RiserRecord riser;
+    riser.TopLevel = 2400;
+    riser.BottomLevel = 300;
+    mdlSelmPart::PartOption entry;
+    entry.Diameter = 25;
+    riser.Entries.append(entry);
+    LabelRequest q = request(220, nullptr);
+    q.Riser = &riser;
+    EXPECT_EQ(ExpandLabelTemplate("$(口径)-$(延長)", q), "25-2.1");
+}
+
+// The palette words a template writes are the vocabulary of its line.
+TEST_F(District, TemplatesFillTheLabelVocabularies)
+{
+    put(1, "DPlaneCharacter", "屋外管上", "φ$(口径)D-1");
+    put(1, "DPlaneCharacter", "屋外管下", "L=$(延長)");
+    PipeRecord p = pipe(2500, 150);
+    LabelLines out;
+    ASSERT_TRUE(ComposeLabelTexts(request(300, &p), out));
+    QString upper = "φ150Ｄ－１";
+    EXPECT_TRUE(ConvertLabelCharacters(0, upper));
+    EXPECT_EQ(upper, "φ150D-1");
+    QString lower = "L=2.5";
+    EXPECT_TRUE(ConvertLabelCharacters(1, lower));
+    EXPECT_EQ(lower, "L＝2.5");   // a one-character word goes full-width
+    // Words of a placeholder's name are no words of the label.
+    put(1, "DPlaneCharacter", "屋外管上", "$(接続桝入側管底高差分)");
+    ASSERT_TRUE(ComposeLabelTexts(request(300, &p), out));
+    EXPECT_TRUE(Vocabulary(0)->isEmpty());
+    // A label that gives no text leaves no words behind.
+    LabelRequest hidden = request(300, &p);
+    hidden.ShowFlags[0] = 0;
+    EXPECT_FALSE(ComposeLabelTexts(hidden, out));
+    EXPECT_TRUE(Vocabulary(1)->isEmpty());
 }
 
 } // namespace
