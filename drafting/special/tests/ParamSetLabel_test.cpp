@@ -470,15 +470,27 @@ TEST_F(District, BundledDistrictTemplatesReadFromCp932)
 {
     mdlSystemPath::Startup().AreaFolder = QStringLiteral(VORN_SOURCE_DIR "/data/Area/Standard");
     PipeRecord p = District::pipe(1234);
+    p.PipeName = "HIVP";
     p.Slope = 2;
     LabelLines out;
     ASSERT_TRUE(ComposeLabelTexts(request(100, &p), out));
-    EXPECT_EQ(out.Lines[0], "7");
-    EXPECT_EQ(out.Lines[1], "201.2");
+    EXPECT_EQ(out.Lines[0], "給水HIVP");
+    EXPECT_EQ(out.Lines[1], "φ20 L=1.2");
     ASSERT_TRUE(ComposeLabelTexts(request(300, &p), out));
-    EXPECT_EQ(out.Lines[0], "20");
-    EXPECT_EQ(out.Lines[1], "1.2");
-    EXPECT_EQ(out.Lines[2], "20");
+    EXPECT_EQ(out.Lines[0], "HIVPφ20");
+    EXPECT_EQ(out.Lines[1], "L=1.2");
+    EXPECT_EQ(out.Lines[2], "i=20‰");
+    p.Slope = 0;   // no slope: its text goes
+    ASSERT_TRUE(ComposeLabelTexts(request(300, &p), out));
+    EXPECT_EQ(out.Lines[2], "");
+    PartRecord sump;
+    sump.SumpKind = 0;
+    sump.ShownSumpNo = 3;
+    sump.SumpDepth = 850;
+    ASSERT_TRUE(ComposeLabelTexts(request(400, nullptr, &sump), out));
+    EXPECT_EQ(out.Lines[0], "起点 No.3");
+    EXPECT_EQ(out.Lines[1], "H=850");
+    EXPECT_TRUE(out.Leader);
 }
 
 } // namespace
