@@ -247,14 +247,33 @@ bool ListFrameFiles(int source, int& count, QStringList& names, QString& folder,
     return true;
 }
 
-QString DrawingFilePath(int index)
+QString CompletionDrawingPath(const QString& planPath)
+{
+    const qsizetype sep = planPath.lastIndexOf(QLatin1Char('/'));
+    const QString folder = planPath.left(sep + 1);
+    QString file = planPath.mid(sep + 1);
+    if (file.isEmpty())
+        return QString();
+    const QString plan = QStringLiteral("申請"), done = QStringLiteral("竣工");
+    if (file.contains(plan))
+        return folder + file.replace(plan, done);
+    // A leading dot starts a name, not an extension.
+    const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
+    const qsizetype at = dot > 0 ? dot : file.size();
+    return folder + file.insert(at, QStringLiteral("_") + done);
+}
+
+QString DrawingFilePath(int index, int phase)
 {
     if (!g_store || index < 0 || index >= g_store->count())
         return QString();
     const QString name = g_store->name(index);
-    if (g_store->isFrame(index))
-        return QDir(mdlSystemPath::GetProjectFrameFolder()).filePath(name + QStringLiteral(".drf"));
-    return QDir(mdlSystemPath::ProjectFolder()).filePath(name + QStringLiteral(".sdr"));
+    const QString plan = g_store->isFrame(index)
+        ? QDir(mdlSystemPath::GetProjectFrameFolder()).filePath(name + QStringLiteral(".drf"))
+        : QDir(mdlSystemPath::ProjectFolder()).filePath(name + QStringLiteral(".sdr"));
+    if (phase < 0)
+        phase = mdlSystemPath::DrawingPhase();
+    return phase == 1 ? CompletionDrawingPath(plan) : plan;
 }
 
 QString GetCurrentDrawingPath() { return g_store ? DrawingFilePath(g_store->currentIndex()) : QString(); }

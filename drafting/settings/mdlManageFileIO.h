@@ -63,7 +63,13 @@ void ListDrawingFiles(int kind, int& count1, QStringList& names1, int& count2, Q
 // source 0 SystemInf/Frame/, 1 SystemInf/Frame/WATER|DRAINAGE/, 2 <area>/WATER|DRAINAGE/Frame/.
 bool ListFrameFiles(int source, int& count, QStringList& names, QString& folder, QString& pattern);
 
-QString DrawingFilePath(int index);
+// The completion drawing's file of a plan drawing's file. In the file name (not the folders)
+// every "申請" becomes "竣工"; a name without "申請" gets "_竣工" before its extension:
+// project/1階平面図.sdr -> project/1階平面図_竣工.sdr, Frame/申請図.drf -> Frame/竣工図.drf.
+QString CompletionDrawingPath(const QString& planPath);
+// The tab's drawing file in a phase (0 plan, 1 completion); -1 follows the open phase, so
+// saving and loading reach the completion files while they are open.
+QString DrawingFilePath(int index, int phase = -1);
 QString GetCurrentDrawingPath();
 bool GetDrawTmpPath(QString& path, int flag);
 // 集計<n>.tmp in the project folder; every drawing of the floor table gets its own n.
