@@ -157,7 +157,10 @@ void frmMain::buildStatusBar()
     lblAdd_ = panel(this, QStringLiteral("追加OFF"), [this] { toggleAddMode(); });
     lblLayer_ = panel(this, QStringLiteral("レイヤ 0"));
     lblScale_ = panel(this, QStringLiteral("1/100"));
-    for (QLabel* l : {lblGrid_, lblAngle_, lblSnap_, lblSel_, lblAdd_, lblLayer_, lblScale_})
+    // The open drawing phase: plan or completion.
+    lblPhase_ = panel(this, QStringLiteral("申請"));
+    lblPhase_->setObjectName(QStringLiteral("lblDrawingPhase"));
+    for (QLabel* l : {lblGrid_, lblAngle_, lblSnap_, lblSel_, lblAdd_, lblLayer_, lblScale_, lblPhase_})
         sb->addPermanentWidget(l);
     // The drawing-environment locks the reshape commands set and clear.
     const QStringList env = {QStringLiteral(" 直交"), QStringLiteral(" 平行"), QStringLiteral(" 垂直"),
@@ -358,6 +361,7 @@ void frmMain::UpdateStatus(bool bResetGridArea)
     lblSel_->setText(kSelectModeTexts.value(SelectPoly));
     lblAdd_->setText(AddSel ? QStringLiteral("追加ON") : QStringLiteral("追加OFF"));
     lblSnap_->setText(AutoSnapSwitch ? QStringLiteral("ｽﾅｯﾌﾟ自動") : QStringLiteral("ｽﾅｯﾌﾟ手動"));
+    lblPhase_->setText(mdlSystemPath::DrawingPhase() == 1 ? QStringLiteral("竣工") : QStringLiteral("申請"));
     if (!pw)
         return;
     bool disp = false, snap = false;

@@ -112,6 +112,7 @@ private:
     QLabel* lblGrid_;
     QLabel* lblLayer_;
     QLabel* lblScale_;
+    QLabel* lblPhase_;
     QList<QLabel*> lblEnvDraw_;
     QToolBar* toolBar_ = nullptr;
     QDockWidget* toolBox_ = nullptr;
