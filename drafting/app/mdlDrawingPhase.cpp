@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 namespace mdlDrawingPhase {
 
@@ -98,6 +99,24 @@ bool copyToCompletion(FrmDraw* draw, int index)
     return true;
 }
 
+// A drawing named like another's completion file ("A竣工" beside "A申請") would have that file
+// written over; the name of the first such drawing, or empty.
+QString sharedCompletionFile(FrmDraw* draw, QString& other)
+{
+    QHash<QString, int> planFiles;
+    for (int i = 0; i < draw->count(); ++i)
+        planFiles.insert(QFileInfo(mdlManageFileIO::DrawingFilePath(i, 0)).absoluteFilePath().toLower(), i);
+    for (int i = 0; i < draw->count(); ++i) {
+        const QString c = QFileInfo(mdlManageFileIO::DrawingFilePath(i, 1)).absoluteFilePath().toLower();
+        const auto it = planFiles.constFind(c);
+        if (it != planFiles.cend() && it.value() != i) {
+            other = draw->name(it.value());
+            return draw->name(i);
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 bool SwitchDrawingVORNe(short mode)
@@ -107,6 +126,16 @@ bool SwitchDrawingVORNe(short mode)
     if (!draw || (mode != 0 && mode != 1))
         return false;
     int& phase = mdlSystemPath::DrawingPhase();
+
+    QString other;
+    const QString clash = sharedCompletionFile(draw, other);
+    if (!clash.isEmpty()) {
+        psys::MessageBox(QStringLiteral("図面「%1」の竣工図面のファイルが図面「%2」のファイルと同じになるため、切り替えできません。\n"
+                                        "どちらかの図面名を変更してください。")
+                             .arg(clash, other),
+                         caption(), psys::MB_OK | psys::MB_ICONWARNING);
+        return false;
+    }
 
     if (!(mode == 1 && phase == 1)) {
         bool modified = false;

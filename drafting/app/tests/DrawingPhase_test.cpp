@@ -265,6 +265,25 @@ TEST_F(DrawingPhase, AFailedSaveStopsTheSwitch)
     }
 }
 
+// "A申請" keeps its completion drawing in "A竣工.sdr", the plan file of a drawing "A竣工".
+TEST_F(DrawingPhase, ADrawingNamedLikeAnothersCompletionFileStopsTheSwitch)
+{
+    const int a = addTab(QStringLiteral("重複申請"), 2);
+    const int b = addTab(QStringLiteral("重複竣工"), 5);
+    writeLines(DrawingFilePath(a, 0), 2);
+    writeLines(DrawingFilePath(b, 0), 5);
+    for (short mode : {short(0), short(1)}) {
+        psys::MessageScript answers;
+        answers.answer(psys::IDOK).answer(psys::IDOK);
+        EXPECT_FALSE(SwitchDrawingVORNe(mode)) << mode;
+        EXPECT_EQ(mdlSystemPath::DrawingPhase(), 0) << mode;
+        ASSERT_EQ(answers.shown().size(), 1) << mode;
+        EXPECT_TRUE(answers.shown()[0].text.contains(QStringLiteral("「重複申請」"))) << mode;
+        EXPECT_EQ(linesIn(DrawingFilePath(b, 0)), 5) << mode << ": the other drawing's file is untouched";
+        EXPECT_EQ(shown(a), 2) << mode;
+    }
+}
+
 TEST_F(DrawingPhase, ADamagedFileIsReportedAndTheTabKeepsItsDrawing)
 {
     auto damage = [](const QString& path) {
