@@ -355,8 +355,10 @@ bool SaveBackupCopy(const QString& name)
             continue;
         any = true;
         QString err;
-        // A backup leaves the drawing's modified mark as it was.
-        ok = g_store->save(i, QDir(folder).filePath(g_store->name(i) + QStringLiteral("._bk")), &err) && ok;
+        // Named after the open phase's file, so plan and completion backups stay apart. A
+        // backup leaves the drawing's modified mark as it was.
+        const QString base = QFileInfo(DrawingFilePath(i)).completeBaseName();
+        ok = g_store->save(i, QDir(folder).filePath(base + QStringLiteral("._bk")), &err) && ok;
     }
     return ok && any;
 }

@@ -71,6 +71,12 @@ TEST_F(FileIO, BackupCopies)
     EXPECT_FALSE(SaveBackupCopy(QStringLiteral("なし")));
     ASSERT_TRUE(SaveBackupCopy());
     EXPECT_EQ(store.saved.size(), 4);
+    // The completion drawing's backup does not replace the plan drawing's.
+    mdlSystemPath::DrawingPhase() = 1;
+    const bool done = SaveBackupCopy(QStringLiteral("立面図1"));
+    mdlSystemPath::DrawingPhase() = 0;
+    ASSERT_TRUE(done);
+    EXPECT_EQ(store.saved.last(), path(QStringLiteral("Project/Sample/Backup/立面図1_竣工._bk")));
 }
 
 TEST_F(FileIO, NewDrawingNames)
