@@ -50,7 +50,8 @@ inline QByteArray readBytes(const QString& path)
 }
 
 // A one-page file around a raw content stream, with a correct cross-reference table.
-inline QByteArray rawPdf(const QByteArray& content, const QByteArray& trailerExtra = {})
+inline QByteArray rawPdf(const QByteArray& content, const QByteArray& trailerExtra = {},
+                         const QByteArray& page = "/MediaBox [0 0 200 100]")
 {
     QByteArray out = "%PDF-1.4\n";
     std::vector<qsizetype> offs;
@@ -60,7 +61,7 @@ inline QByteArray rawPdf(const QByteArray& content, const QByteArray& trailerExt
     };
     obj("<< /Type /Catalog /Pages 2 0 R >>");
     obj("<< /Type /Pages /Kids [3 0 R] /Count 1 >>");
-    obj("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] /Contents 4 0 R >>");
+    obj("<< /Type /Page /Parent 2 0 R " + page + " /Contents 4 0 R >>");
     obj("<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "\nendstream");
     const qsizetype xref = out.size();
     out += "xref\n0 " + QByteArray::number(qsizetype(offs.size() + 1)) + "\n0000000000 65535 f \n";

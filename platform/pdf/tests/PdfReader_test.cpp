@@ -210,6 +210,93 @@ TEST_F(Reader, AFilledAndStrokedShapeIsOneClosedOutline)
     EXPECT_DOUBLE_EQ(b.width, 0);
 }
 
+TEST_F(Reader, PathsAreCutIntoRunsAndCurves)
+{
+    // Each case: content, then the objects in order: 'L' + point count (+ 'c' when closed) or 'B'.
+    const struct {
+        const char* content;
+        std::vector<std::string> objects;
+    } cases[] = {
+        {"10 10 m 50 10 l 50 50 l h S", {"L4c"}},
+        {"10 10 m 50 10 l 50 50 l S", {"L3"}},
+        {"10 10 m 20 30 40 30 50 10 c h S", {"B", "L2"}},
+        {"10 10 m 50 10 l 60 20 70 20 80 10 c 80 50 l h S", {"L2", "B", "L3"}},
+        {"10 10 40 20 re S", {"L5c"}},
+        {"10 10 m 30 30 50 10 v S", {"B"}},
+        {"10 10 m 10 10 l 20 20 m 30 30 l S", {"L2"}},  // a run of one point gives nothing
+        {"10 10 m 20 20 l S 10 10 m 20 20 l f", {"L2", "L2"}},  // stroke then fill are two
+    };
+    for (const auto& c : cases) {
+        const QString f = path("path.pdf");
+        ASSERT_TRUE(writeBytes(f, rawPdf(c.content)));
+        ASSERT_TRUE(r.PDFLoadFile(f));
+        ASSERT_TRUE(r.PDFLoadPage()) << c.content;
+        std::vector<std::string> got;
+        for (int i = 0; i < r.PDFGetObjectCount(); ++i) {
+            pdf::LineObject l;
+            if (r.PDFGetLineObject(i, l))
+                got.push_back("L" + std::to_string(l.x.size()) + (l.closed ? "c" : ""));
+            else if (r.PDFGetObjectType(i) == ObjectType::Bezier)
+                got.push_back("B");
+        }
+        EXPECT_EQ(got, c.objects) << c.content;
+    }
+    // The curve starts where the pen was and its end is where the next run begins.
+    ASSERT_TRUE(writeBytes(path("path.pdf"), rawPdf("10 10 m 50 10 l 60 20 70 20 80 10 c 80 50 l S")));
+    ASSERT_TRUE(r.PDFLoadFile(path("path.pdf")));
+    ASSERT_TRUE(r.PDFLoadPage());
+    pdf::BezierObject b;
+    pdf::LineObject l;
+    ASSERT_TRUE(r.PDFGetBezierObject(1, b));
+    ASSERT_TRUE(r.PDFGetLineObject(2, l));
+    EXPECT_DOUBLE_EQ(b.x[0], 50);
+    EXPECT_DOUBLE_EQ(b.y[0], 10);
+    EXPECT_DOUBLE_EQ(l.x[0], 80);
+    EXPECT_DOUBLE_EQ(l.y[0], 10);
+}
+
+TEST_F(Reader, APageWithContentErrorsIsRefused)
+{
+    // Rather than half a drawing passed off as the whole.
+    for (const char* content : {"0 0 m 10 10 l S ) ] >> ( 5 5 m 6 6 l S", "0 0 m 10 10 l S /Missing Do"}) {
+        const QString f = path("errors.pdf");
+        ASSERT_TRUE(writeBytes(f, rawPdf(content)));
+        ASSERT_TRUE(r.PDFLoadFile(f));
+        EXPECT_FALSE(r.PDFLoadPage()) << content;
+        EXPECT_TRUE(r.PDFLastError().contains(QStringLiteral("壊れて"))) << content;
+        EXPECT_EQ(r.PDFGetObjectCount(), 0);
+    }
+}
+
+TEST_F(Reader, CoordinatesAreOnThePageAsShown)
+{
+    // User space (60,60)-(70,60) on a page whose corner is at (50,50); then the page turned.
+    const struct {
+        const char* page;
+        double w, h, x1, y1, x2, y2;
+    } cases[] = {
+        {"/MediaBox [50 50 250 150]", 200, 100, 10, 10, 20, 10},
+        {"/MediaBox [50 50 250 150] /Rotate 90", 100, 200, 10, 190, 10, 180},
+    };
+    for (const auto& c : cases) {
+        const QString f = path("page.pdf");
+        ASSERT_TRUE(writeBytes(f, rawPdf("60 60 m 70 60 l S", {}, c.page)));
+        ASSERT_TRUE(r.PDFLoadFile(f));
+        ASSERT_TRUE(r.PDFLoadPage());
+        double w, h;
+        ASSERT_TRUE(r.PDFGetPageSize(w, h));
+        EXPECT_NEAR(w, c.w, 0.01) << c.page;
+        EXPECT_NEAR(h, c.h, 0.01) << c.page;
+        pdf::LineObject l;
+        ASSERT_TRUE(r.PDFGetLineObject(0, l)) << c.page;
+        ASSERT_EQ(l.x.size(), 2u);
+        EXPECT_NEAR(l.x[0], c.x1, 0.01) << c.page;
+        EXPECT_NEAR(l.y[0], c.y1, 0.01) << c.page;
+        EXPECT_NEAR(l.x[1], c.x2, 0.01) << c.page;
+        EXPECT_NEAR(l.y[1], c.y2, 0.01) << c.page;
+    }
+}
+
 TEST_F(Reader, PagesAreChosenByNumberFromZero)
 {
     const QString f = path("two.pdf");
