@@ -214,18 +214,18 @@ struct Reader::Impl {
 
 namespace {
 
-// One piece of a walked path, before it becomes an object.
-struct Piece {
+// One segment of a walked path, before it becomes an object.
+struct Segment {
     bool curve = false;
     bool closed = false;
-    std::vector<double> x, y;  // a run of straight pieces, or the four curve points
+    std::vector<double> x, y;  // a run of straight segments, or the four curve points
 };
 
 struct Walk {
     const Reader::Impl* impl;
     fz_matrix ctm;
-    std::vector<Piece> pieces;
-    Piece run;
+    std::vector<Segment> segments;
+    Segment run;
     double sx = 0, sy = 0, cx = 0, cy = 0;  // subpath start and current point
     bool runFromStart = false;
     bool bad = false;
@@ -237,7 +237,7 @@ struct Walk {
     bool take(size_t n)
     {
         usedPoints += (long long)n;
-        if ((long long)pieces.size() + 1 > roomObjects || usedPoints > roomPoints)
+        if ((long long)segments.size() + 1 > roomObjects || usedPoints > roomPoints)
             full = true;
         return !full;
     }
@@ -245,9 +245,9 @@ struct Walk {
     {
         if (run.x.size() >= 2 && take(run.x.size())) {
             run.closed = closed;
-            pieces.push_back(std::move(run));
+            segments.push_back(std::move(run));
         }
-        run = Piece();
+        run = Segment();
     }
     void lineTo(double x, double y)
     {
@@ -303,7 +303,7 @@ void walkCurve(fz_context*, void* arg, float x1, float y1, float x2, float y2, f
 {
     guarded(arg, [&](Walk& w) {
         w.flush(false);
-        Piece p;
+        Segment p;
         p.curve = true;
         p.x.resize(4);
         p.y.resize(4);
@@ -315,7 +315,7 @@ void walkCurve(fz_context*, void* arg, float x1, float y1, float x2, float y2, f
         w.cx = p.x[3];
         w.cy = p.y[3];
         if (w.take(4))
-            w.pieces.push_back(std::move(p));
+            w.segments.push_back(std::move(p));
     });
 }
 
@@ -324,7 +324,7 @@ void walkClose(fz_context*, void* arg)
     guarded(arg, [&](Walk& w) {
         if (w.cx != w.sx || w.cy != w.sy)
             w.lineTo(w.sx, w.sy);
-        // Closed only when the run is the whole subpath; otherwise the closing piece is just
+        // Closed only when the run is the whole subpath; otherwise the closing segment is just
         // the run's last segment.
         const bool whole = w.runFromStart && w.run.x.size() >= 3;
         w.flush(whole);
@@ -431,12 +431,12 @@ void Reader::Impl::addPath(fz_context* c, const fz_path* path, fz_matrix ctm, bo
                 cookie->abort = 1;
             return;
         }
-        if (!fill && lastFillEnd == items.size() && lastFillEnd - lastFillBegin == w.pieces.size() &&
-            !w.pieces.empty()) {
+        if (!fill && lastFillEnd == items.size() && lastFillEnd - lastFillBegin == w.segments.size() &&
+            !w.segments.empty()) {
             bool same = true;
-            for (size_t i = 0; i < w.pieces.size() && same; ++i) {
+            for (size_t i = 0; i < w.segments.size() && same; ++i) {
                 const Item& it = items[lastFillBegin + i];
-                const Piece& p = w.pieces[i];
+                const Segment& p = w.segments[i];
                 if (p.curve != (it.type == ObjectType::Bezier))
                     same = false;
                 else if (p.curve)
@@ -463,7 +463,7 @@ void Reader::Impl::addPath(fz_context* c, const fz_path* path, fz_matrix ctm, bo
             }
         }
         const size_t begin = items.size();
-        for (Piece& p : w.pieces) {
+        for (Segment& p : w.segments) {
             if (!room((long long)p.x.size()))
                 break;
             points += (long long)p.x.size();

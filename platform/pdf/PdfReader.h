@@ -12,7 +12,7 @@ namespace pdf {
 
 enum class ObjectType { None = 0, Line = 1, Bezier = 2, Text = 3, Image = 4 };
 
-// A run of straight pieces of one subpath. A closed run ends on its first point again.
+// A run of straight segments of one subpath. A closed run ends on its first point again.
 struct LineObject {
     std::vector<double> x, y;
     bool closed = false;
@@ -22,7 +22,7 @@ struct LineObject {
     double width = 0;      // stroke width in points (0 for a fill alone)
 };
 
-// One cubic piece: start, two control points, end.
+// One cubic segment: start, two control points, end.
 struct BezierObject {
     double x[4] = {}, y[4] = {};
     bool filled = false;

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPainterPath>
+#include <QProgressDialog>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -178,9 +179,14 @@ TEST_F(PdfImport, TheDrawingControlTakesItToo)
     Plotweaver pw;
     ASSERT_TRUE(pw.Doc().SetDrawArea(0, 0, 42000, 29700, kScale));
     psys::MessageScript script;
+    // With a screen to show it on, the progress window runs too (and closes by itself).
+    const QByteArray headless = qgetenv("VORN_HEADLESS");
+    qunsetenv("VORN_HEADLESS");
     mdlPdfImport::ImportPdfFile(&pw, twoPages, true, 0);
+    qputenv("VORN_HEADLESS", headless);
     EXPECT_TRUE(script.shown().isEmpty());
     EXPECT_EQ(pw.Doc().liveCount(), 5);  // line, polyline, curve, text, picture
+    EXPECT_TRUE(pw.findChildren<QProgressDialog*>().isEmpty());  // not left on the screen
 }
 
 TEST_F(PdfImport, BadFilesAreReportedAndLeaveTheDrawingAlone)

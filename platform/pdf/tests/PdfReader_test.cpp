@@ -335,7 +335,7 @@ TEST_F(Reader, BadFilesAreRefusedWithAReason)
     const struct {
         const char* name;
         QByteArray data;
-        const char* reason;  // part of the reason expected
+        const char* reason;  // words the reason holds
     } cases[] = {
         {"empty.pdf", QByteArray(), "空"},
         {"noise.pdf", noise, "壊れて"},
