@@ -405,23 +405,33 @@ TEST_F(Reader, APageOverTheObjectLimitIsRefused)
     EXPECT_TRUE(r.PDFLoadPage());
 }
 
-TEST_F(Reader, AnImageTooLargeToDecodeIsNotSaved)
+TEST_F(Reader, HugeImagesAreRefusedWithoutTakingTheMemory)
 {
-    // 30000 x 30000 grey pixels declared, a few bytes given.
+    // Grey pixels declared, a few bytes given.
     const QByteArray data = qCompress(QByteArray(1000, '\x80')).mid(4);
-    const QString f = path("huge.pdf");
-    ASSERT_TRUE(writeBytes(f, rawPdf("q 100 0 0 50 0 0 cm BI /W 30000 /H 30000 /CS /G /BPC 8 /F /Fl ID " + data + " EI Q")));
-    ASSERT_TRUE(r.PDFLoadFile(f));
+    auto file = [&](int w, int h) {
+        const QString f = path("huge.pdf");
+        const QByteArray content = "q 100 0 0 50 0 0 cm BI /W " + QByteArray::number(w) + " /H " + QByteArray::number(h) +
+                                   " /CS /G /BPC 8 /F /Fl ID " + data + " EI Q";
+        return writeBytes(f, rawPdf(content)) ? f : QString();
+    };
+    // Over the decoding limit: placed, but not saved.
+    ASSERT_TRUE(r.PDFLoadFile(file(11000, 10000)));
     ASSERT_TRUE(r.PDFLoadPage());
     ASSERT_EQ(r.PDFGetObjectCount(), 1);
     pdf::ImageObject im;
     ASSERT_TRUE(r.PDFGetImageObject(0, im));
-    EXPECT_EQ(im.pixelWidth, 30000);
+    EXPECT_EQ(im.pixelWidth, 11000);
     EXPECT_DOUBLE_EQ(im.x2, 100);
     EXPECT_DOUBLE_EQ(im.y2, 50);
     EXPECT_FALSE(r.PDFSaveImageFile(0, path("huge.png")));
     EXPECT_TRUE(r.PDFLastError().contains(QStringLiteral("大きすぎる")));
     EXPECT_FALSE(QFile::exists(path("huge.png")));
+
+    // Beyond the reader's memory: the page fails instead of the machine running out.
+    ASSERT_TRUE(r.PDFLoadFile(file(60000, 60000)));
+    EXPECT_FALSE(r.PDFLoadPage());
+    EXPECT_FALSE(r.PDFLastError().isEmpty());
 }
 
 TEST_F(Reader, CallsBeforeInitializeOrAfterTerminateFail)
