@@ -1,4 +1,5 @@
 #include "mdlPdfImport.h"
+#include "mdlSystemPath.h"
 
 #include "pdf/PdfReader.h"
 #include "plotweaver/Plotweaver.h"
@@ -6,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QProgressDialog>
 #include <QTemporaryDir>
@@ -36,21 +38,43 @@ struct PageData {
     size_t count() const { return lines.size() + curves.size() + texts.size() + images.size(); }
 };
 
-QTemporaryDir* imageDir()
+QTemporaryDir* privateImageDir()
 {
-    // Lives until the program ends: the drawing keeps only the pictures' file names.
     static std::unique_ptr<QTemporaryDir> dir;
     if (!dir)
         dir = std::make_unique<QTemporaryDir>(QDir(QDir::tempPath()).filePath(QStringLiteral("vorn-pdf-XXXXXX")));
     return dir->isValid() ? dir.get() : nullptr;
 }
 
+// The drawing keeps only the pictures' file names, so they live in the project where the
+// drawing is saved; without a project, in a private folder for as long as the program runs.
+QString imageFolder()
+{
+    const QString project = mdlSystemPath::ProjectFolder();
+    if (!project.isEmpty() && QFileInfo(project).isDir()) {
+        const QString folder = QDir(project).filePath(QStringLiteral("PdfImage"));
+        if (QDir().mkpath(folder))
+            return folder;
+    }
+    QTemporaryDir* dir = privateImageDir();
+    return dir ? dir->path() : QString();
+}
+
 QString nextImageFile()
 {
-    // Never the same name twice, so a picture cached by name is never a stale one.
+    // Never the same name twice, also across runs, so no picture of an earlier import is
+    // replaced and none cached by name is stale.
     static int serial = 0;
-    QTemporaryDir* dir = imageDir();
-    return dir ? dir->filePath(QStringLiteral("img%1.png").arg(++serial)) : QString();
+    const QString folder = imageFolder();
+    if (folder.isEmpty())
+        return {};
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz"));
+    for (int tries = 0; tries < 1000; ++tries) {
+        const QString path = QDir(folder).filePath(QStringLiteral("pdf%1_%2.png").arg(stamp).arg(++serial));
+        if (!QFileInfo::exists(path))
+            return path;
+    }
+    return {};
 }
 
 void removeImages(const std::vector<PageData>& pages)
@@ -257,8 +281,7 @@ void importInto(PwDocument& doc, QWidget* parent, const QString& cPath, bool bPr
 
 QString PdfImageFolder()
 {
-    QTemporaryDir* dir = imageDir();
-    return dir ? dir->path() : QString();
+    return imageFolder();
 }
 
 void ImportPdfFile(::Plotweaver* pPw, const QString& cPath, bool bProgress, int nPage)

@@ -17,8 +17,9 @@ namespace mdlPdfImport {
 void ImportPdfFile(::Plotweaver* pPw, const QString& cPath, bool bProgress, int nPage);
 void ImportPdfFile(PwDocument* pDoc, const QString& cPath, bool bProgress, int nPage);
 
-// The private folder the pictures of imported files are kept in while the program runs (the
-// drawing refers to them by file); empty when it cannot be made.
+// The folder the pictures of imported files are kept in (the drawing refers to them by file):
+// <project>/PdfImage, or without a project a private folder that lasts while the program runs;
+// empty when none can be made.
 QString PdfImageFolder();
 
 } // namespace mdlPdfImport

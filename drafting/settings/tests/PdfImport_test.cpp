@@ -1,4 +1,5 @@
 #include "mdlPdfImport.h"
+#include "mdlSystemPath.h"
 #include "pdf/tests/PdfMaker.h"
 #include "plotweaver/Plotweaver.h"
 #include "sys/MessageService.h"
@@ -172,6 +173,26 @@ TEST_F(PdfImport, ANumberedPageComesInAloneAtTheCorner)
     ASSERT_TRUE(e);
     EXPECT_NEAR(e->g[0], 10 * 25.4 / 72, 0.01);
     EXPECT_NEAR(e->g[1], (kA4H - 20) * 25.4 / 72, 0.01);
+}
+
+// A saved drawing refers to its pictures by file, so they must outlive the program.
+TEST_F(PdfImport, PicturesOfAProjectAreKeptInTheProjectFolder)
+{
+    QTemporaryDir project;
+    auto& start = mdlSystemPath::Startup();
+    const QString saved = start.ProjectFolder;
+    start.ProjectFolder = project.path();
+    psys::MessageScript script;
+    mdlPdfImport::ImportPdfFile(&doc, twoPages, false, 0);
+    mdlPdfImport::ImportPdfFile(&doc, twoPages, false, 0);
+    start.ProjectFolder = saved;
+    const auto bitmaps = ofType(pw::kBitmap);
+    ASSERT_EQ(bitmaps.size(), 2u);
+    for (const pw::Elm* b : bitmaps) {
+        EXPECT_EQ(QFileInfo(b->ex().name).absolutePath(), QDir(project.path()).filePath("PdfImage"));
+        EXPECT_EQ(QImage(b->ex().name).size(), QSize(16, 8));
+    }
+    EXPECT_NE(bitmaps[0]->ex().name, bitmaps[1]->ex().name);   // a second import replaces nothing
 }
 
 TEST_F(PdfImport, TheDrawingControlTakesItToo)
