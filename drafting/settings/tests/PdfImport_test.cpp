@@ -24,18 +24,7 @@ constexpr double kAx = 1000, kAy = 2000;  // draw area's lower-left corner
 
 void firstPage(QPainter& p)
 {
-    p.setPen(QPen(Qt::black, 2));  // Qt writes thinner pens as filled outlines
-    p.drawLine(QPointF(100, 100), QPointF(200, 100));
-    const QPointF poly[] = {{100, 200}, {150, 250}, {200, 200}};
-    p.drawPolyline(poly, 3);
-    QPainterPath curve;
-    curve.moveTo(300, 300);
-    curve.cubicTo(320, 250, 380, 250, 400, 300);
-    p.drawPath(curve);
-    QFont f(QStringLiteral("IPAGothic"));
-    f.setPixelSize(12);
-    p.setFont(f);
-    p.drawText(QPointF(100, 400), QStringLiteral("給水管 20mm"));
+    drawShapes(p, QStringLiteral("給水管 20mm"));
     QImage img(16, 8, QImage::Format_RGB32);
     img.fill(QColor(0, 128, 255));
     p.drawImage(QRectF(100, 500, 80, 40), img);

@@ -2,6 +2,8 @@
 // Small PDF files for tests, drawn with Qt's own PDF writer at 72 dpi: painter units are points,
 // y down from the page's top.
 #include <QByteArray>
+#include <QFont>
+#include <QPainterPath>
 #include <QFile>
 #include <QMarginsF>
 #include <QPageSize>
@@ -35,6 +37,24 @@ inline bool writePdf(const QString& path, const std::vector<PagePainter>& pages,
         p.restore();
     }
     return p.end();
+}
+
+// The shapes both reader and import tests look for: a line, a polyline, a cubic curve and one
+// line of text at (100, 400).
+inline void drawShapes(QPainter& p, const QString& text)
+{
+    p.setPen(QPen(Qt::black, 2));  // Qt writes thinner pens as filled outlines
+    p.drawLine(QPointF(100, 100), QPointF(200, 100));
+    const QPointF poly[] = {{100, 200}, {150, 250}, {200, 200}};
+    p.drawPolyline(poly, 3);
+    QPainterPath curve;
+    curve.moveTo(300, 300);
+    curve.cubicTo(320, 250, 380, 250, 400, 300);
+    p.drawPath(curve);
+    QFont f(QStringLiteral("IPAGothic"));
+    f.setPixelSize(12);
+    p.setFont(f);
+    p.drawText(QPointF(100, 400), text);
 }
 
 inline bool writeBytes(const QString& path, const QByteArray& bytes)

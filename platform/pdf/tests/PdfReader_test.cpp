@@ -19,18 +19,7 @@ double up(double y) { return kA4H - y; }
 
 void drawingPage(QPainter& p)
 {
-    p.setPen(QPen(Qt::black, 2));
-    p.drawLine(QPointF(100, 100), QPointF(200, 100));
-    const QPointF poly[] = {{100, 200}, {150, 250}, {200, 200}};
-    p.drawPolyline(poly, 3);
-    QPainterPath curve;
-    curve.moveTo(300, 300);
-    curve.cubicTo(320, 250, 380, 250, 400, 300);
-    p.drawPath(curve);
-    QFont f(QStringLiteral("IPAGothic"));
-    f.setPixelSize(12);
-    p.setFont(f);
-    p.drawText(QPointF(100, 400), QStringLiteral("ABC 日本語"));
+    drawShapes(p, QStringLiteral("ABC 日本語"));
     // Top half blue, bottom half red: blocks, so a lossy encoding keeps them.
     QImage img(32, 16, QImage::Format_RGB32);
     img.fill(QColor(255, 0, 0));
