@@ -16,6 +16,11 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+namespace {
+// The drawing window that follows the drawing table's current drawing.
+FrmDraw* g_shown = nullptr;
+}  // namespace
+
 FrmDraw::FrmDraw(QWidget* parent) : QWidget(parent)
 {
     auto* lay = new QVBoxLayout(this);
@@ -32,6 +37,23 @@ FrmDraw::FrmDraw(QWidget* parent) : QWidget(parent)
         if (i >= 0)
             activate(i);
     });
+    g_shown = this;
+    mdlDrawingTable::SetCurrentDrawingFollower([this](int i) { showCurrent(i); });
+}
+
+FrmDraw::~FrmDraw()
+{
+    if (g_shown == this) {
+        g_shown = nullptr;
+        mdlDrawingTable::SetCurrentDrawingFollower({});
+    }
+}
+
+void FrmDraw::SetFreeCursorMode(bool on)
+{
+    FreeCursorMode = on;
+    if (on)
+        panning_ = false;
 }
 
 int FrmDraw::AddDrawingTab(const QString& name, int kind, int floor, int indexInFloor)
@@ -178,11 +200,25 @@ void FrmDraw::activate(int index)
 {
     if (index < 0 || size_t(index) >= Plotweaver.size())
         return;
+    const bool inTable = size_t(index) < mdlDrawingTable::DrawingTable().size();
+    if (inTable)
+        mdlDrawingTable::SetCurrentDrawing(index);  // shows it through the follower
+    if (!inTable || g_shown != this)
+        showCurrent(index);
+}
+
+void FrmDraw::showCurrent(int index)
+{
+    if (index < 0 || size_t(index) >= Plotweaver.size())
+        return;
     gnActTabIdx = short(index);
     gnActPWIdx = short(index);
     stack_->setCurrentIndex(index);
+    if (tabs_->currentIndex() != index) {
+        const QSignalBlocker block(tabs_);
+        tabs_->setCurrentIndex(index);
+    }
     mdlGlobal::SetActiveDocument(&Plotweaver[size_t(index)]->Doc());
-    mdlDrawingTable::SetCurrentDrawingIndex(index);
     emit DrawingActivated(index);
 }
 

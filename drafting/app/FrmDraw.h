@@ -16,6 +16,7 @@ class FrmDraw : public QWidget, public mdlManageFileIO::DrawingStore {
     Q_OBJECT
 public:
     explicit FrmDraw(QWidget* parent = nullptr);
+    ~FrmDraw() override;
 
     // One control per drawing tab, in tab order.
     std::vector<::Plotweaver*> Plotweaver;
@@ -25,6 +26,8 @@ public:
     bool gbGrabUpDate = false;
     // While set, the pan button reaches the running command.
     bool FreeCursorMode = false;
+    // Turning it on forgets a pan the pan button started.
+    void SetFreeCursorMode(bool on);
     // While set, selecting a tab activates its drawing even when it is already selected.
     bool TabActivation = false;
 
@@ -67,6 +70,8 @@ private:
     void connectControl(::Plotweaver* pw);
     int indexOf(const QObject* control) const;
     void activate(int index);
+    // Shows the drawing the drawing table made current.
+    void showCurrent(int index);
 
     void storePreviousView(::Plotweaver* pw);
     bool panning_ = false;

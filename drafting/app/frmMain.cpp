@@ -14,6 +14,7 @@
 #include "mdlSystemFile.h"
 #include "mdlSystemPath.h"
 #include "mdlSystemSettings.h"
+#include "mdlSystemMisc.h"
 #include "mdlWorkFile.h"
 #include "sys/MessageService.h"
 
@@ -157,10 +158,13 @@ void frmMain::buildStatusBar()
     lblAdd_ = panel(this, QStringLiteral("追加OFF"), [this] { toggleAddMode(); });
     lblLayer_ = panel(this, QStringLiteral("レイヤ 0"));
     lblScale_ = panel(this, QStringLiteral("1/100"));
+    lblColour_ = panel(this, QStringLiteral("線色"));
+    lblColour_->setObjectName(QStringLiteral("lblColour"));
+    lblColour_->setAutoFillBackground(true);
     // The open drawing phase: plan or completion.
     lblPhase_ = panel(this, QStringLiteral("申請"));
     lblPhase_->setObjectName(QStringLiteral("lblDrawingPhase"));
-    for (QLabel* l : {lblGrid_, lblAngle_, lblSnap_, lblSel_, lblAdd_, lblLayer_, lblScale_, lblPhase_})
+    for (QLabel* l : {lblGrid_, lblAngle_, lblSnap_, lblSel_, lblAdd_, lblLayer_, lblScale_, lblColour_, lblPhase_})
         sb->addPermanentWidget(l);
     // The drawing-environment locks the reshape commands set and clear.
     const QStringList env = {QStringLiteral(" 直交"), QStringLiteral(" 平行"), QStringLiteral(" 垂直"),
@@ -191,6 +195,7 @@ bool frmMain::StartInitialize()
     if (draw_->Plotweaver.empty())
         return false;
     mdlDrawingTabs::InitLayerNames();
+    mdlGlobal::gnSetLType() = short(mdlSystemMisc::DefaultLineTypeNumber());
     for (::Plotweaver* pw : draw_->Plotweaver)
         mdlDrawingTabs::InitDrawControl(pw, 0);
     // Drawings saved before open as they were left.
@@ -234,83 +239,211 @@ void frmMain::addMenuItems(QMenu* menu, const QVector<mdlMenuFile::MenuItem>& it
     }
 }
 
-void frmMain::RebuildCommandMenus(bool)
+int frmMain::MenuSetIndex(short drawingKind)
 {
-    CancelAllCommands();
-    const int wk = mdlSystemPath::WorkKind() == 1 ? 1 : 0;
-    const auto& sets = mdlWorkFile::Current().Work[size_t(wk)].MenuSets;
-    const auto& ms = sets[0];
+    switch (drawingKind) {
+    case 1: return 1;       // 立面図
+    case 3: return 2;       // 流量図
+    case 4: case 5: return 3;  // 印刷画面
+    case 2: return 4;       // 縦断図
+    default: return 0;      // 平面図
+    }
+}
 
-    menuBar()->clear();
-    mdlMenuFile::MenuRecord menu;
-    const QString menuPath = mdlMenuFile::FindMenuFilePath(mdlMenuFile::KindMenu, ms.MenuName);
-    if (!menuPath.isEmpty() && mdlMenuFile::ReadMenuSetFile(menuPath, menu))
-        for (const auto& block : menu.Menus)
-            addMenuItems(menuBar()->addMenu(block.MenuName), block.Items);
+bool frmMain::LoadMenuDefinition(int kind, const QString& menuName, mdlMenuFile::MenuRecord& record,
+                                 const QString& path, short workKind)
+{
+    mdlSystemPath::WorkKindGuard keep;
+    if (workKind == 0 || workKind == 1)
+        mdlSystemPath::SetWorkMode(workKind);
+    const QString file = path.isEmpty() ? mdlMenuFile::FindMenuFilePath(kind, menuName) : path;
+    if (file.isEmpty())
+        return false;
+    mdlMenuFile::MenuRecord r;
+    r.Kind = kind;  // picks the reader
+    if (!mdlMenuFile::ReadMenuSetFile(file, r))
+        return false;
+    record = r;
+    return true;
+}
 
-    auto buttonsOf = [this](QToolBar* bar, const QString& name) {
-        mdlMenuFile::MenuRecord box;
-        box.Kind = mdlMenuFile::KindToolBox;  // picks the reader
-        const QString path = mdlMenuFile::FindMenuFilePath(mdlMenuFile::KindToolBox, name);
-        if (path.isEmpty() || !mdlMenuFile::ReadMenuSetFile(path, box))
-            return;
-        bool first = true;
-        for (const auto& block : box.Boxes) {
-            if (!first)
-                bar->addSeparator();
-            first = false;
-            for (const mdlMenuFile::ToolButton& b : block) {
-                if (b.CommandId == 1) {
-                    bar->addSeparator();
-                    continue;
-                }
-                const QString text = b.ButtonName.isEmpty() ? b.Caption : b.ButtonName;
-                QAction* a = bar->addAction(text);
-                a->setToolTip(b.Caption);
-                if (b.CommandId == 2) {
-                    // A popup button opens the floating panel of the popup definition it links.
-                    const QString link = b.Link;
-                    connect(a, &QAction::triggered, this, [this, link] {
-                        frmMainPopup::CloseAll();
-                        auto* panel = new frmMainPopup(link, [this](int c, const QString& cap, const QString& par, int in) {
-                            runItem(c, cap, par, in);
-                        }, this);
-                        panel->move(QCursor::pos());
-                        panel->show();
-                    });
-                    continue;
-                }
-                const int cmd = b.CommandId;
-                const QString caption = b.Caption, param = b.Parameter;
-                const int interrupt = b.Interrupt;
-                connect(a, &QAction::triggered, this, [=, this] { runItem(cmd, caption, param, interrupt); });
-            }
+namespace {
+short workKindOr(short workKind) { return workKind == 0 || workKind == 1 ? workKind : short(mdlSystemPath::WorkKind() == 1 ? 1 : 0); }
+short drawingKindOr(short drawingKind) { return drawingKind == -1 ? mdlGlobal::DrawingKind() : drawingKind; }
+}  // namespace
+
+void frmMain::loadToolboxes(int wk)
+{
+    LoadedToolboxList& list = LoadedToolboxes[wk];
+    list = LoadedToolboxList{};
+    list.Records.clear();
+    QStringList seen;
+    for (const auto& set : mdlWorkFile::Current().Work[size_t(wk)].MenuSets) {
+        QStringList names{set.BarName};
+        for (int i = 0; i < std::min(set.BoxCount, int(set.BoxNames.size())); ++i)
+            names << set.BoxNames[size_t(i)];
+        for (const QString& n : names) {
+            if (n.isEmpty() || seen.contains(n, Qt::CaseInsensitive))
+                continue;
+            seen << n;
+            mdlMenuFile::MenuRecord r;
+            if (LoadMenuDefinition(mdlMenuFile::KindToolBox, n, r, {}, short(wk)))
+                list.Records.append(r);
         }
-    };
+    }
+    list.Count = int(list.Records.size());
+    list.Records.append(mdlMenuFile::MenuRecord{});  // the spare slot
+}
 
+const mdlMenuFile::MenuRecord* frmMain::toolDefinition(const QString& name, short wk)
+{
+    const LoadedToolboxList& list = LoadedToolboxes[wk];
+    for (int i = 0; i < list.Records.size(); ++i)
+        if (!name.isEmpty() && list.Records[i].MenuName.compare(name, Qt::CaseInsensitive) == 0)
+            return &list.Records[i];
+    return nullptr;
+}
+
+QList<QAction*> frmMain::toolActions(QObject* owner, const QString& name, short wk)
+{
+    QList<QAction*> out;
+    mdlMenuFile::MenuRecord read;
+    const mdlMenuFile::MenuRecord* box = toolDefinition(name, wk);
+    if (!box) {
+        if (name.isEmpty() || !LoadMenuDefinition(mdlMenuFile::KindToolBox, name, read, {}, wk))
+            return out;
+        box = &read;
+    }
+    auto separator = [&] {
+        auto* a = new QAction(owner);
+        a->setSeparator(true);
+        out << a;
+    };
+    bool first = true;
+    for (const auto& block : box->Boxes) {
+        if (!first)
+            separator();
+        first = false;
+        for (const mdlMenuFile::ToolButton& b : block) {
+            if (b.CommandId == 1) {
+                separator();
+                continue;
+            }
+            const QString text = b.ButtonName.isEmpty() ? b.Caption : b.ButtonName;
+            auto* a = new QAction(text, owner);
+            a->setToolTip(b.Caption);
+            if (!b.Image.isEmpty() && ButtonImageList.contains(b.Image))
+                a->setIcon(ButtonImageList.value(b.Image));
+            out << a;
+            if (b.CommandId == 2) {
+                // A popup button opens the floating panel of the popup definition it links.
+                const QString link = b.Link;
+                connect(a, &QAction::triggered, this, [this, link] {
+                    frmMainPopup::CloseAll();
+                    auto* panel = new frmMainPopup(link, [this](int c, const QString& cap, const QString& par, int in) {
+                        runItem(c, cap, par, in);
+                    }, this);
+                    panel->move(QCursor::pos());
+                    panel->show();
+                });
+                continue;
+            }
+            const int cmd = b.CommandId;
+            const QString caption = b.Caption, param = b.Parameter;
+            const int interrupt = b.Interrupt;
+            connect(a, &QAction::triggered, this, [=, this] { runItem(cmd, caption, param, interrupt); });
+        }
+    }
+    return out;
+}
+
+void frmMain::sizeButtons(QToolBar* bar, const std::array<int, 3>& size)
+{
+    // The sizes are the least a button takes; captions longer than that still show whole.
+    for (QAction* a : bar->actions()) {
+        QWidget* b = bar->widgetForAction(a);
+        if (!b || a->isSeparator())
+            continue;
+        b->setMinimumSize(std::max(0, size[0]), std::max(0, size[1]));
+        if (size[2] > 0) {
+            QFont f = b->font();
+            f.setPointSize(size[2]);
+            b->setFont(f);
+        }
+    }
+}
+
+void frmMain::BuildToolBar(short workKind, short drawingKind)
+{
+    const short wk = workKindOr(workKind);
+    const auto& set = mdlWorkFile::Current().Work[size_t(wk)].MenuSets[size_t(MenuSetIndex(drawingKindOr(drawingKind)))];
     if (toolBar_) {
         removeToolBar(toolBar_);
         toolBar_->deleteLater();
     }
     toolBar_ = new QToolBar(QStringLiteral("ツールバー"), this);
     toolBar_->setObjectName(QStringLiteral("toolBar"));
-    buttonsOf(toolBar_, ms.BarName);
+    toolBar_->addActions(toolActions(toolBar_, set.BarName, wk));
     addToolBar(Qt::TopToolBarArea, toolBar_);
+    sizeButtons(toolBar_, mdlSystemFile::System().BarSize);
+}
 
-    if (toolBox_) {
-        removeDockWidget(toolBox_);
-        toolBox_->deleteLater();
+void frmMain::BuildToolBox(int entry, short workKind, short drawingKind)
+{
+    if (entry < 0 || entry >= 10)
+        return;
+    const short wk = workKindOr(workKind);
+    const auto& set = mdlWorkFile::Current().Work[size_t(wk)].MenuSets[size_t(MenuSetIndex(drawingKindOr(drawingKind)))];
+    const QString name = entry < set.BoxCount ? set.BoxNames[size_t(entry)] : QString();
+    while (toolBoxes_.size() <= entry)
+        toolBoxes_.append(nullptr);
+    QDockWidget*& dock = toolBoxes_[entry];
+    if (name.isEmpty()) {
+        if (dock) {
+            removeDockWidget(dock);
+            dock->deleteLater();
+            dock = nullptr;
+        }
+        return;
     }
-    toolBox_ = new QDockWidget(QStringLiteral("ツールボックス"), this);
-    toolBox_->setObjectName(QStringLiteral("toolBox"));
-    toolBox_->setFeatures(QDockWidget::DockWidgetMovable);
-    auto* box = new QToolBar(toolBox_);
+    if (!dock) {
+        dock = new QDockWidget(QStringLiteral("ツールボックス"), this);
+        dock->setObjectName(entry == 0 ? QStringLiteral("toolBox") : QStringLiteral("toolBox%1").arg(entry));
+        dock->setFeatures(QDockWidget::DockWidgetMovable);
+    }
+    auto* box = new QToolBar(dock);
     box->setOrientation(Qt::Vertical);
     box->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    for (int i = 0; i < std::min(ms.BoxCount, int(ms.BoxNames.size())); ++i)
-        buttonsOf(box, ms.BoxNames[size_t(i)]);
-    toolBox_->setWidget(box);
-    addDockWidget(Qt::LeftDockWidgetArea, toolBox_);
+    box->addActions(toolActions(box, name, wk));
+    if (QWidget* old = dock->widget())
+        old->deleteLater();
+    dock->setWidget(box);
+    // Position 4 is the right edge; the left edge otherwise.
+    addDockWidget(set.BoxPos[size_t(entry)] == 4 ? Qt::RightDockWidgetArea : Qt::LeftDockWidgetArea, dock);
+    sizeButtons(box, mdlSystemFile::System().BoxSize);
+    CurrentToolboxPage = name;
+}
+
+void frmMain::RebuildCommandMenus(bool reload)
+{
+    CancelAllCommands();
+    const short wk = workKindOr(-1);
+    if (reload || LoadedToolboxes[0].Records.size() <= 1)
+        loadToolboxes(0);
+    if (reload || LoadedToolboxes[1].Records.size() <= 1)
+        loadToolboxes(1);
+    const auto& ms = mdlWorkFile::Current().Work[size_t(wk)].MenuSets[size_t(MenuSetIndex(mdlGlobal::DrawingKind()))];
+
+    menuBar()->clear();
+    mdlMenuFile::MenuRecord menu;
+    if (LoadMenuDefinition(mdlMenuFile::KindMenu, ms.MenuName, menu, {}, wk))
+        for (const auto& block : menu.Menus)
+            addMenuItems(menuBar()->addMenu(block.MenuName), block.Items);
+
+    BuildToolBar(wk);
+    for (int e = 0; e < 10; ++e)
+        if (e < ms.BoxCount || e < toolBoxes_.size())
+            BuildToolBox(e, wk);
 }
 
 void frmMain::runItem(int command, const QString& caption, const QString& param, int interrupt)
@@ -342,6 +475,7 @@ void frmMain::SetRefAngle(bool, double dAngle)
 {
     if (dAngle < 0)
         dAngle += 360;
+    mdlGlobal::ReferenceAngle() = dAngle;
     if (::Plotweaver* pw = active())
         pw->SetCursorAngle(dAngle, dAngle + 90);
 }
@@ -381,6 +515,15 @@ void frmMain::UpdateStatus(bool bResetGridArea)
     }
     if (bResetGridArea)
         pw->SetGridArea(x1, y1, x2, y2, 10 * scale, 10 * scale, 1, 1);
+}
+
+void frmMain::ChangeSysEnv()
+{
+    const quint32 c = mdlSystemMisc::ColourToRGB(mdlGlobal::MainWindowColour());
+    QPalette pal = lblColour_->palette();
+    pal.setColor(QPalette::Window, QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)));
+    lblColour_->setPalette(pal);
+    lblColour_->update();
 }
 
 void frmMain::UpdatePropertyText(const QString& text) { property_->setText(text); }
@@ -540,6 +683,7 @@ bool frmMain::ZoomViewAtPoint(int number, ::Plotweaver* control, double x, doubl
     auto f = [&](double p, double c) { return number == 26 ? p - (p - c) / r : p - (p - c) * r; };
     control->SetViewArea(f(x, x1), f(y, y1), f(x, x2), f(y, y2));
     control->ReDraw();
+    mdlGlobal::AfterViewChange(control);
     return true;
 }
 

@@ -3,7 +3,10 @@
 // definitions, the tabbed drawing window, the coordinate and number input box, the guidance
 // and command-name labels and the status toggles. It is the command framework's host.
 #include "ICommandHost.h"
+#include "mdlMenuFile.h"
 
+#include <QHash>
+#include <QIcon>
 #include <QLabel>
 #include <QMainWindow>
 #include <QStringList>
@@ -12,13 +15,10 @@ class FrmDraw;
 class QLineEdit;
 class QToolBar;
 class QDockWidget;
+class QAction;
 class QMenu;
 class QTimer;
 class Plotweaver;
-
-namespace mdlMenuFile {
-struct MenuItem;
-}
 
 class frmMain : public QMainWindow, public ICommandHost {
     Q_OBJECT
@@ -31,8 +31,32 @@ public:
     // Creates the drawing tabs of the project's drawings, selects the first and prepares every
     // control; False when there is no drawing to show.
     bool StartInitialize();
-    // Menus, toolbar and toolbox for the current work kind and drawing kind.
+    // Menus, toolbar and toolbox for the current work kind and drawing kind; reload reads the
+    // toolbar and toolbox definitions of both work kinds again.
     void RebuildCommandMenus(bool reload = false);
+    // The toolbar, and the toolbox of one entry of the work record's toolbox list, built anew
+    // with the button sizes of the system settings. -1: the current work kind, drawing kind.
+    void BuildToolBar(short workKind = -1, short drawingKind = -1);
+    void BuildToolBox(int entry, short workKind = -1, short drawingKind = -1);
+    // Finds the definition by its MENUNAME (no case) in the three menu folders, or reads the
+    // explicit path; the work kind is switched only for the call.
+    static bool LoadMenuDefinition(int kind, const QString& menuName, mdlMenuFile::MenuRecord& record,
+                                   const QString& path = {}, short workKind = -1);
+    // The menu set of a drawing kind: 0 plan, 1 elevation, 2 flow, 3 print, 4 profile.
+    static int MenuSetIndex(short drawingKind);
+    // Repaints the line-colour panel with the user colour of the main window's colour.
+    void ChangeSysEnv();
+
+    // The toolbox page last built.
+    QString CurrentToolboxPage;
+    // Per work kind the loaded toolbar and toolbox definitions, with one spare slot behind them.
+    struct LoadedToolboxList {
+        int Count = 0;
+        QVector<mdlMenuFile::MenuRecord> Records = QVector<mdlMenuFile::MenuRecord>(1);
+    };
+    LoadedToolboxList LoadedToolboxes[2];
+    // Button images by the key a button definition names.
+    QHash<QString, QIcon> ButtonImageList;
 
     void SetInputKeyMode(bool on) override;
     bool GetInputKeyMode() const { return gbKeyUse; }
@@ -50,6 +74,7 @@ public:
     bool gbKeyUse = false;
     // 0 通常選択, 1 点列一部, 2 点列全体; add mode 1 追加ON.
     short SelectPoly = 0;
+    short& SelectionKind = SelectPoly;
     short AddSel = 0;
     short AutoSnapSwitch = 1;
     bool DllBusy = false;
@@ -96,6 +121,10 @@ private:
     void buildStatusBar();
     void runItem(int command, const QString& caption, const QString& param, int interrupt);
     void addMenuItems(QMenu* menu, const QVector<mdlMenuFile::MenuItem>& items);
+    void loadToolboxes(int workKind);
+    const mdlMenuFile::MenuRecord* toolDefinition(const QString& name, short workKind);
+    QList<QAction*> toolActions(QObject* owner, const QString& name, short workKind);
+    void sizeButtons(QToolBar* bar, const std::array<int, 3>& size);
     void inputReturn();
     void cycleSelectMode();
     void toggleAddMode();
@@ -115,7 +144,8 @@ private:
     QLabel* lblPhase_;
     QList<QLabel*> lblEnvDraw_;
     QToolBar* toolBar_ = nullptr;
-    QDockWidget* toolBox_ = nullptr;
+    QList<QDockWidget*> toolBoxes_;
+    QLabel* lblColour_;
     int hourglass_ = 0;
     QTimer* systemTimer_ = nullptr;
     int secondsSinceBackup_ = 0;

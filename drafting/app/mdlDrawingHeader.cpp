@@ -1,6 +1,7 @@
 #include "mdlDrawingHeader.h"
 
 #include "Plotweaver.h"
+#include "mdlGlobal.h"
 
 namespace mdlDrawingHeader {
 
@@ -152,12 +153,40 @@ QStringList& LayerStateList()
     return l;
 }
 
+namespace {
+// Only the current drawing's record speaks for the current drawing settings.
+bool isCurrent(const ::Plotweaver* control) { return control && control == mdlGlobal::ActiveDrawingControl(); }
+}  // namespace
+
+bool LoadCurrentDrawingSettings(::Plotweaver* control)
+{
+    if (!control)
+        return false;
+    mdlGlobal::DrawingSettings& cur = mdlGlobal::CurrentDrawingSettings();
+    DrawingInfoRecord r;
+    int count = 0, flag = 0;
+    if (!ReadDrawingHeader(control, r, count, flag)) {
+        double x1, y1, x2, y2, scale = 0;
+        control->GetDrawArea(x1, y1, x2, y2, scale);
+        if (scale > 0)
+            cur.ScaleDenominator = scale;
+        return false;
+    }
+    if (r.Paper >= 1 && r.Paper <= 23)
+        cur.Paper = r.Paper;
+    if (r.Scale > 0)
+        cur.ScaleDenominator = r.Scale;
+    return true;
+}
+
 bool LoadDrawingLayerState(::Plotweaver* control)
 {
     DrawingInfoRecord r;
     int count = 0, flag = 0;
     if (!ReadDrawingHeader(control, r, count, flag))
         return false;
+    if (isCurrent(control))
+        LoadCurrentDrawingSettings(control);
     PwDocument& doc = control->Doc();
     for (int i = 0; i < 256; ++i) {
         const LayerState& l = r.Layers[size_t(i)];
@@ -190,10 +219,16 @@ bool StoreDrawingLayerState(::Plotweaver* control, short, short, bool upgraded)
         l.Print = LayerPrintFlags().value(i) == QLatin1String("0") ? 0 : 1;
         l.State = LayerStateList().value(i) == QLatin1String("0") ? 0 : 1;
     }
-    double x1, y1, x2, y2, scale = 0;
-    control->GetDrawArea(x1, y1, x2, y2, scale);
-    if (scale > 0)
-        r.Scale = scale;
+    if (isCurrent(control)) {
+        const mdlGlobal::DrawingSettings& cur = mdlGlobal::CurrentDrawingSettings();
+        r.Paper = cur.Paper;
+        r.Scale = cur.ScaleDenominator;
+    } else {
+        double x1, y1, x2, y2, scale = 0;
+        control->GetDrawArea(x1, y1, x2, y2, scale);
+        if (scale > 0)
+            r.Scale = scale;
+    }
     return WriteDrawingHeader(control, r, count);
 }
 

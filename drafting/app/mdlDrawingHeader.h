@@ -50,6 +50,9 @@ QStringList& LayerStateList();
 
 // The record's layers into the control and the program's lists, and back.
 bool LoadDrawingLayerState(::Plotweaver* control);
+// The record's paper and scale into the current drawing settings. A drawing without a record
+// keeps the paper and takes the scale of its draw area.
+bool LoadCurrentDrawingSettings(::Plotweaver* control);
 bool StoreDrawingLayerState(::Plotweaver* control, short a = 0, short b = 0, bool upgraded = false);
 
 }  // namespace mdlDrawingHeader

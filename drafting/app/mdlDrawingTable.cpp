@@ -1,6 +1,8 @@
 #include "mdlDrawingTable.h"
 
 #include "Plotweaver.h"
+#include "mdlDrawingHeader.h"
+#include "mdlGlobal.h"
 
 #include <stdexcept>
 
@@ -8,6 +10,7 @@ namespace mdlDrawingTable {
 
 namespace {
 int g_current = -1;
+std::function<void(int)> g_follower;
 bool valid(int i) { return i >= 0 && size_t(i) < DrawingTable().size(); }
 }  // namespace
 
@@ -69,6 +72,23 @@ void GetDrawingKindInto(int index, short& kind)
 int GetCurrentDrawingIndex() { return valid(g_current) ? g_current : -1; }
 QString GetCurrentDrawingName() { return GetDrawingNameAt(g_current); }
 void SetCurrentDrawingIndex(int index) { g_current = index; }
+void SetCurrentDrawingFollower(std::function<void(int)> follower) { g_follower = std::move(follower); }
+
+QString SetCurrentDrawing(int index)
+{
+    if (!valid(index))
+        return QString();
+    const DrawingEntry& e = DrawingTable()[size_t(index)];
+    const QString name = e.Name;
+    g_current = index;
+    mdlGlobal::DrawingKind() = e.Kind;
+    mdlGlobal::SetActiveDocument(e.Control ? &e.Control->Doc() : nullptr);
+    mdlDrawingHeader::LoadCurrentDrawingSettings(e.Control);
+    if (g_follower)
+        g_follower(index);
+    return name;
+}
+
 short CurrentDrawingKind() { return GetDrawingKindAt(g_current); }
 
 bool GetCurrentDrawingInfo(short& kind, short& workKind, short& floor, short& indexInFloor, QString& name)

@@ -2,6 +2,7 @@
 // The drawings of the open project, in tab order, with their drawing controls. The drawing
 // window keeps the table; every module reads the current drawing from it.
 #include <QString>
+#include <functional>
 #include <vector>
 
 class Plotweaver;
@@ -39,6 +40,12 @@ void GetDrawingKindInto(int index, short& kind);
 int GetCurrentDrawingIndex();
 QString GetCurrentDrawingName();
 void SetCurrentDrawingIndex(int index);
+// Makes the entry the current drawing: the active drawing control, the current drawing kind
+// and index follow it, and the current drawing settings come from its drawing header. The
+// tab text; empty, and nothing changed, outside the table.
+QString SetCurrentDrawing(int index);
+// The drawing window shows the entry SetCurrentDrawing made current.
+void SetCurrentDrawingFollower(std::function<void(int)> follower);
 // False, outputs untouched, when there is no current drawing.
 bool GetCurrentDrawingInfo(short& kind, short& workKind, short& floor, short& indexInFloor, QString& name);
 short CurrentDrawingKind();

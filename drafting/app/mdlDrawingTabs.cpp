@@ -10,6 +10,7 @@
 #include "mdlSystemFile.h"
 #include "mdlWorkFile.h"
 #include "mdlSystemPath.h"
+#include "mdlSystemSettings.h"
 #include "sys/MessageService.h"
 #include "sys/ShellOps.h"
 #include "PwFile.h"
@@ -461,6 +462,65 @@ bool AddArticleDrawing(short mode, short kind, QString name, const QString& sour
         return true;
     }
     return ActivateDrawing(i, 0);
+}
+
+void RelinkDrawingFloors()
+{
+    const auto& floors = mdlWorkFile::Current().Floors;
+    for (mdlDrawingTable::DrawingEntry& e : mdlDrawingTable::DrawingTable())
+        for (int f = 0; f < floors.size(); ++f)
+            if (!floors[f].Drawings.isEmpty() && floors[f].Drawings.front().Name == e.Name) {
+                e.Floor = short(f);
+                break;
+            }
+}
+
+void ApplyCursorAngleAll()
+{
+    const double base = mdlSystemFile::System().BaseAngle;
+    for (const mdlDrawingTable::DrawingEntry& e : mdlDrawingTable::DrawingTable())
+        if (e.Control) {
+            e.Control->SetCursorAngle(base, base + 90);
+            e.Control->ReDraw();
+        }
+}
+
+namespace {
+// The settings keep COLORREF (red in the low byte); the control's palette keeps 0xRRGGBB.
+int64_t toRgb(quint32 colorref)
+{
+    return int64_t(colorref & 0xFF) << 16 | int64_t((colorref >> 8) & 0xFF) << 8 | int64_t((colorref >> 16) & 0xFF);
+}
+}  // namespace
+
+void ApplyDisplaySettingsAll()
+{
+    const auto& sys = mdlSystemFile::System();
+    const auto& sv = mdlSystemSettings::Values();
+    const int users = std::clamp(sys.Colors.UserCount, 0, 16);
+    auto& table = mdlGlobal::PaletteTable();
+    for (int k = 0; k < users; ++k)
+        table[size_t(k)] = sys.Colors.UserColours[size_t(k)];
+    for (const mdlDrawingTable::DrawingEntry& e : mdlDrawingTable::DrawingTable()) {
+        ::Plotweaver* pw = e.Control;
+        if (!pw)
+            continue;
+        PwDocument& doc = pw->Doc();
+        for (int k = 0; k < users; ++k)
+            doc.PaletteColor(k, toRgb(sys.Colors.UserColours[size_t(k)]));
+        for (int i = 0; i < 9; ++i)
+            doc.PaletteColor(SystemColourSlot + i, toRgb(sys.Colors.SystemColours[size_t(i)]));
+        pw->BackColor(SystemColourSlot);
+        pw->DrawAreaColor(SystemColourSlot);
+        pw->RubberColor(SystemColourSlot + 1);
+        pw->CursorColor(SystemColourSlot + 2);
+        pw->SelectColor(SystemColourSlot + 3);
+        pw->GridColor(SystemColourSlot + 4);
+        doc.SelectAreaSize(std::max(1, sys.TargetSize));
+        pw->CursorType(sv.CursorType);
+        doc.CursorSize(std::max(1, sv.CursorSize));
+        pw->ReDraw();
+    }
 }
 
 }  // namespace mdlDrawingTabs

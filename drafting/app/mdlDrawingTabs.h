@@ -41,4 +41,14 @@ bool CreateDrawingEntry(short kind, short workKind, short floor, short index, sh
 bool AddArticleDrawing(short mode, short kind, QString name, const QString& source, bool registerIt, short& floor,
                        short& entry, bool shown, const QString& path);
 
+// Each drawing-table entry that is the first (basic) drawing of a floor gets that floor's index.
+void RelinkDrawingFloors();
+// Every drawing control: cursor angle from the base angle of the settings, redrawn.
+void ApplyCursorAngleAll();
+// Every drawing control: user and system colours, target box size, cursor type and size.
+void ApplyDisplaySettingsAll();
+// The palette slots the nine system colours take (background, rubber band, cursor, selected,
+// grid, other drawing, paper frame, upper floor, lower floor); 0-15 are the user colours.
+constexpr int SystemColourSlot = 16;
+
 }  // namespace mdlDrawingTabs

@@ -1,6 +1,9 @@
 #include "mdlManageCommand.h"
 
+#include "mdlGlobal.h"
+
 #include <QHash>
+#include <algorithm>
 #include <exception>
 #include <vector>
 
@@ -21,6 +24,7 @@ struct State {
     short workKind = 0;
     std::vector<std::unique_ptr<CommandLevel>> levels;
     int lastCommandNumber = 0;
+    QString popupName;
     int repeatCommandNumber = 0;
     bool snapStored = false;
     double snapX = 0, snapY = 0;
@@ -178,6 +182,15 @@ void RegisterCommand(int number, CommandFactory water, CommandFactory sewer)
 }
 
 bool IsCommandRegistered(int number) { return st().table.contains(number); }
+
+QList<int> CommandNumberTable()
+{
+    QList<int> numbers = st().table.keys();
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
+QString CommandPopupName() { return st().popupName; }
 void ClearCommandTable() { st().table.clear(); }
 
 void SetCommandHost(ICommandHost* host) { st().host = host; }
@@ -251,6 +264,7 @@ bool ExecuteCommand(const CommandStartRecord& recordIn)
         h->ResetDrawingInput();
     }
     SnapSuppressed = 0;
+    mdlGlobal::DimensionEditFlag() = false;
 
     if (number == 330 && h->VisibleDrawingWindowCount() >= 2)
         number = 337;
@@ -269,23 +283,29 @@ bool ExecuteCommand(const CommandStartRecord& recordIn)
     }
 
     const CommandFactory& make = (st().workKind == 1 && it->sewer) ? it->sewer : it->water;
+    st().popupName = record.Option.PopupName;
+    // The level stands before the command is made, so that the command's own initialisation
+    // (its name and first prompt) lands on its level and not on the one below.
     auto level = std::make_unique<CommandLevel>();
     level->CommandNumber = number;
     level->Start = record;
     level->Title = record.Caption;
     level->CommandRecordText = record.ParamText;
+    CommandLevel& lv = *level;
+    st().levels.push_back(std::move(level));
+    std::unique_ptr<clsCommand> made;
     try {
-        level->Command = make();
+        made = make();
     } catch (const std::exception&) {
-        level->Command.reset();
+        made.reset();
     }
-    if (!level->Command) {
+    if (!made) {
+        popLevel(&lv);
         h->ShowMessage(QStringLiteral("コマンド未作成"), QStringLiteral("内部エラー"));
         h->ShowDrawWindow();
         return false;
     }
-    CommandLevel& lv = *level;
-    st().levels.push_back(std::move(level));
+    lv.Command = std::move(made);
 
     if (st().levels.size() == 1)
         h->ControlBeginCmd();
@@ -337,6 +357,8 @@ bool SendEventAction(short nEvtID, const QString& cString, double dValue, short 
     if (st().levels.empty())
         return false;
     CommandLevel& top = *st().levels.back();
+    if (!top.Command)
+        return false;  // still being made
     bool ended = false;
     if (h)
         h->SetHourglass(true);
@@ -419,6 +441,25 @@ void ClearInputPoints()
     lv->InputPoints.clear();
     if (st().host)
         st().host->ControlSetAngleMode(false);
+}
+
+void ApplyAngleGuide()
+{
+    ICommandHost* h = st().host;
+    CommandLevel* lv = CurrentLevel();
+    if (!h || !lv)
+        return;
+    if (!lv->InputPoints.isEmpty() && lv->InputPoints.front().KeepGuide == -1)
+        return;
+    double ref = 0, step = 0;
+    const bool on = h->SettingsAngleGuide(ref, step);
+    if (on && !lv->InputPoints.isEmpty() && lv->InputPoints.front().Kind == -1) {
+        const InputPoint& p = lv->InputPoints.front();
+        h->ControlSetAngleInfo(p.X, p.Y, ref, step);
+        h->ControlSetAngleMode(true);
+    } else {
+        h->ControlSetAngleMode(false);
+    }
 }
 
 void ClearAngleGuide()

@@ -18,6 +18,8 @@ void RegisterCommand(int number, CommandFactory factory);
 // A number whose class depends on the work kind (0 water, 1 sewer).
 void RegisterCommand(int number, CommandFactory water, CommandFactory sewer);
 bool IsCommandRegistered(int number);
+// The registered command numbers, ascending.
+QList<int> CommandNumberTable();
 void ClearCommandTable();
 
 void SetCommandHost(ICommandHost* host);
@@ -39,6 +41,8 @@ CommandLevel* LevelAt(int depth);  // 1-based
 int RunningCommandNumber();
 int LastCommandNumber();
 int RepeatCommandNumber();
+// The popup name (second OPTION value) of the item that started the last command.
+QString CommandPopupName();
 
 // Level services.
 void SetGuidance(const QString& text);
@@ -47,6 +51,8 @@ void AddInputPoint(short a, double x, double y, short b, bool angleOn, double ba
 void RemoveInputPoint();
 void ClearInputPoints();
 void ClearAngleGuide();
+// Renews the control's angle guide from the level's first input point and the angle settings.
+void ApplyAngleGuide();
 void ManageLevelRubber(short action, short rubberType, int fixedPoint, double x, double y);
 
 // Snap hand-over: a snap stores its point in the call in which it ends; the point is replayed to

@@ -5,6 +5,7 @@
 #include "frmMain.h"
 #include "mdlGlobal.h"
 #include "mdlSystemFile.h"
+#include "mdlSystemMisc.h"
 #include "mdlSystemPath.h"
 #include "mdlSystemSettings.h"
 #include "mdlToolboxCatalog.h"
@@ -73,7 +74,13 @@ frmMain* StartDraftingProgram(const CommandLine& cmd, const QString& programFold
         return nullptr;
     }
 
+    mdlGlobal::DimensionEditFlag() = false;
+    mdlGlobal::StandardLineTypesOnly() = false;
+    for (int k = 0; k < 16; ++k)
+        mdlGlobal::PaletteTable()[size_t(k)] = mdlSystemMisc::ColourToRGB(k);
+
     auto* w = new frmMain;
+    w->ChangeSysEnv();
     if (!cmd.Title.isEmpty())
         w->setWindowTitle(cmd.Title);
     w->RebuildCommandMenus();
