@@ -84,11 +84,15 @@ frmMain* StartDraftingProgram(const CommandLine& cmd, const QString& programFold
     if (!cmd.Title.isEmpty())
         w->setWindowTitle(cmd.Title);
     w->RebuildCommandMenus();
+    const short builtFor = mdlGlobal::DrawingKind();
     if (!w->StartInitialize()) {
         fail(QStringLiteral("表示する図面がありません。"));
         delete w;
         return nullptr;
     }
+    // The menus belong to the kind of the drawing shown first.
+    if (mdlGlobal::DrawingKind() != builtFor)
+        w->RebuildCommandMenus();
     if (!cmd.Title.isEmpty())
         w->setWindowTitle(cmd.Title);
 

@@ -256,6 +256,11 @@ TEST_F(CommandMenus, ToolboxesFollowTheDrawingKindsMenuSet)
     ASSERT_TRUE(mdlDrawingTabs::CreateDrawingEntry(4, 0, 0, 0, 0, QString()));
     EXPECT_EQ(mdlGlobal::DrawingKind(), 4);
     EXPECT_EQ(w->CurrentToolboxPage, "作図");
+
+    // Started again, the menus are those of the plan shown first, not of the kind left behind.
+    start();
+    EXPECT_EQ(mdlGlobal::DrawingKind(), 0);
+    EXPECT_EQ(w->CurrentToolboxPage, "上水");
 }
 
 TEST(MenuDefinition, FoundByNameInTheWorkKindsFolders)
