@@ -79,6 +79,23 @@ TEST(CommandDefaults, BundledFileReadsIntoTheRecordsAndWritesBackUnchanged)
     ChamferDefaultsRecord chamfer;
     RoundDefaultsRecord round;
     ReadCornerDefaults(in, chamfer, round);
+    // The bundled data lines sit where the records read them.
+    EXPECT_EQ(dim.TextFont, "ＭＳ ゴシック");
+    EXPECT_TRUE(dim.BeforeStr.isEmpty() && dim.AfterStr.isEmpty());
+    EXPECT_EQ(dim.Unit, 2);
+    EXPECT_DOUBLE_EQ(dim.ParallelDist, 7);
+    EXPECT_EQ(general.PolygonCorners, 3);
+    EXPECT_DOUBLE_EQ(general.PartScale, 1);
+    EXPECT_EQ(general.DragSimpleCount, 100);
+    EXPECT_DOUBLE_EQ(round.Radius, 5);
+    EXPECT_DOUBLE_EQ(chamfer.Length2, 5);
+    for (const char* block : {"DEFDIMBLOCK", "DEFNORCMDBLOCK", "DEFFILLETBLOCK"}) {
+        CommandDefaults again = in;
+        WriteDimDefaults(again, dim);
+        WriteGeneralDefaults(again, general);
+        WriteCornerDefaults(again, chamfer, round);
+        EXPECT_EQ(again.values(block, "DATA"), in.values(block, "DATA")) << block;
+    }
     const LinePitchList pitch = mdlSystemFile::LinePitchTable(in);
     ASSERT_EQ(pitch.size(), 4);
     EXPECT_EQ(pitch[1].LineType, 2);
