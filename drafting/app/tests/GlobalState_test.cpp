@@ -238,6 +238,23 @@ TEST_F(ControlSettings, ApplyDisplaySettingsAllReachesEveryControl)
     EXPECT_EQ(panel->palette().color(QPalette::Window), QColor(0x11, 0x22, 0x33));
 }
 
+TEST_F(CurrentDrawing, FreeCursorModeForgetsAPendingPan)
+{
+    FrmDraw* draw = w->DrawForm();
+    ::Plotweaver* pw = draw->ActiveControl();
+    ASSERT_NE(pw, nullptr);
+    draw->gdMsMoveX = -1;
+    emit pw->OnButtonDown(BtnMiddle, 0, 0, 0);
+    emit pw->OnMouseMove(BtnMiddle, 5, 6, 0);
+    EXPECT_EQ(draw->gdMsMoveX, -1) << "the move pans the view";
+
+    draw->SetFreeCursorMode(true);
+    EXPECT_TRUE(draw->FreeCursorMode);
+    draw->SetFreeCursorMode(false);
+    emit pw->OnMouseMove(BtnMiddle, 7, 8, 0);
+    EXPECT_EQ(draw->gdMsMoveX, 7) << "no pan is pending any more";
+}
+
 TEST_F(CommandMenus, ToolboxesFollowTheDrawingKindsMenuSet)
 {
     ASSERT_EQ(mdlSystemPath::WorkKind(), 0);
