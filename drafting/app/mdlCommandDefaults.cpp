@@ -3,8 +3,10 @@
 #include "PwDocument.h"
 #include "mdlGlobal.h"
 #include "mdlRecordFile.h"
+#include "mdlSystemSettings.h"
 #include "mdlZsh2.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -289,6 +291,26 @@ void LoadCommandDefaultRecords()
     g_general = ReadGeneralDefaults(d);
     ReadCornerDefaults(d, g_chamfer, g_round);
     g_pitch = mdlSystemFile::LinePitchTable(d);
+    // The user's own settings in Settings.ini stand over the shipped file's, value by value.
+    const mdlSystemSettings::SystemSettingsValues& user = mdlSystemSettings::Values();
+    if (!user.NorCmd.isEmpty()) {
+        FieldReader f(user.NorCmd);
+        generalFields(f, g_general);
+    }
+    if (!user.Corner.isEmpty()) {
+        const mdlSystemSettings::CornerDefaults c = mdlSystemSettings::GetCornerDefaults();
+        g_chamfer.Mode = short(std::clamp(c.Mode, 0, 1));
+        g_chamfer.Length1 = c.Length1;
+        g_chamfer.Length2 = c.Length2;
+        g_chamfer.Line1 = short(c.Cut1 != 0);
+        g_chamfer.Line2 = short(c.Cut2 != 0);
+    }
+    if (!user.Fillet.isEmpty()) {
+        const mdlSystemSettings::FilletDefaults f = mdlSystemSettings::GetFilletDefaults();
+        g_round.Radius = f.Length1;
+        g_round.Line1 = short(f.Cut1 != 0);
+        g_round.Line2 = short(f.Cut2 != 0);
+    }
     // Commands that run before any option strip has loaded start from the defaults too.
     CopyTextDefaultsToSettings();
     CopyDimDefaultsToSettings();

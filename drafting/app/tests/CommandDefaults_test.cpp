@@ -1,5 +1,6 @@
 #include "Plotweaver.h"
 #include "mdlCommandDefaults.h"
+#include "mdlSystemSettings.h"
 #include "mdlGlobal.h"
 #include "mdlZsh2.h"
 
@@ -272,6 +273,28 @@ TEST(CommandDefaults, StoredRecordsAreCommittedAndLoadedBack)
     EXPECT_EQ(mdlZsh2::DimSettings().AfterStr, "以上");
     EXPECT_EQ(DimExtra().AllColours, 1);
     EXPECT_DOUBLE_EQ(DimExtra().ParallelDist, 9.5);
+}
+
+TEST(CommandDefaults, SettingsIniStandsOverTheShippedFile)
+{
+    mdlSystemFile::CommandDefaultsCommitted() = bundled();
+    auto& user = mdlSystemSettings::Values();
+    const mdlSystemSettings::SystemSettingsValues saved = user;
+    user.NorCmd = QStringList{"太線", "x", "", "", "", "6"};   // bad numbers keep the file's value
+    user.Corner.clear();
+    user.Fillet = QStringList{"0", "12", "5", "5", "0", "0", "1", "0"};
+    LoadCommandDefaultRecords();
+    user = saved;
+    EXPECT_EQ(GeneralDefaults().WidthLineName, "太線");
+    EXPECT_EQ(GeneralDefaults().CentreColour, 0);
+    EXPECT_EQ(GeneralDefaults().PolygonCorners, 6);
+    EXPECT_EQ(GeneralDefaults().DragSimpleCount, 100);   // past the list: the file's value
+    EXPECT_DOUBLE_EQ(RoundDefaults().Radius, 12);
+    EXPECT_EQ(RoundDefaults().Line1, 0);
+    EXPECT_EQ(RoundDefaults().Line2, 1);
+    EXPECT_DOUBLE_EQ(ChamferDefaults().Length1, 5);      // no "Corner": the file's
+    LoadCommandDefaultRecords();
+    EXPECT_DOUBLE_EQ(RoundDefaults().Radius, 5);
 }
 
 TEST(CommandDefaults, UnderlinedLeaderTakesItsOwnUnderline)
