@@ -3,6 +3,7 @@
 #include "FrmDraw.h"
 #include "Plotweaver.h"
 #include "frmMain.h"
+#include "mdlCommandDefaults.h"
 #include "mdlGlobal.h"
 #include "mdlSystemFile.h"
 #include "mdlSystemMisc.h"
@@ -74,6 +75,9 @@ frmMain* StartDraftingProgram(const CommandLine& cmd, const QString& programFold
         return nullptr;
     }
 
+    // The command defaults with the user's Settings.ini values over them; the current text
+    // and dimension settings start from them.
+    mdlCommandDefaults::LoadCommandDefaultRecords();
     mdlGlobal::DimensionEditFlag() = false;
     mdlGlobal::StandardLineTypesOnly() = false;
     for (int k = 0; k < 16; ++k)

@@ -16,6 +16,7 @@
 #include "mdlManageFileIO.h"
 #include "mdlDrawingTable.h"
 #include "mdlDrawingTabs.h"
+#include "mdlCommandDefaults.h"
 #include "mdlControlState.h"
 #include "mdlOptionStrip.h"
 #include <algorithm>
@@ -84,6 +85,10 @@ TEST_F(StartedOnBundledData, OpensTheBundledSampleProject)
     EXPECT_FALSE(boxBar->actions().isEmpty()) << "toolbox from its box definitions";
     EXPECT_TRUE(mdlGlobal::ProgramReady());
     EXPECT_NE(mdlGlobal::ActiveDocument(), nullptr);
+    // The command defaults are read, and the current text settings start from them.
+    EXPECT_EQ(mdlCommandDefaults::TextDefaults().ArrowType, 1);
+    EXPECT_EQ(mdlCommandDefaults::TextSettings().ArrowType, 1);
+    EXPECT_EQ(mdlCommandDefaults::GeneralDefaults().DragSimpleCount, 100);
 
     // A number nobody has built yet is refused plainly and starts nothing.
     EXPECT_FALSE(mdlManageCommand::ExecuteCommand(29999));
