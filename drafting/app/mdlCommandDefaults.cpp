@@ -217,38 +217,38 @@ void WriteTextDefaults(CommandDefaults& d, const TextSettingsRecord& rec)
     }
 }
 
-DimDefaultsRecord ReadDimDefaults(const CommandDefaults& d)
+namespace {
+
+// A record kept as the one DATA line of its block, its fields listed once for both ways.
+template <class Record>
+Record readDataLine(const CommandDefaults& d, const QString& block, void (*fields)(FieldIo&, Record&))
 {
-    DimDefaultsRecord r;
-    const QStringList v = d.values(kDimBlock, kData);
-    FieldReader f(v);
-    dimFields(f, r);
+    Record r;
+    const QStringList values = d.values(block, kData);   // the reader keeps a reference
+    FieldReader f(values);
+    fields(f, r);
     return r;
 }
 
-void WriteDimDefaults(CommandDefaults& d, const DimDefaultsRecord& rec)
+template <class Record>
+void writeDataLine(CommandDefaults& d, const QString& block, Record r, void (*fields)(FieldIo&, Record&))
 {
-    DimDefaultsRecord r = rec;
     FieldWriter f;
-    dimFields(f, r);
-    d.setValues(kDimBlock, kData, f.out);
+    fields(f, r);
+    d.setValues(block, kData, f.out);
 }
 
+} // namespace
+
+DimDefaultsRecord ReadDimDefaults(const CommandDefaults& d) { return readDataLine(d, kDimBlock, dimFields); }
+void WriteDimDefaults(CommandDefaults& d, const DimDefaultsRecord& r) { writeDataLine(d, kDimBlock, r, dimFields); }
 GeneralDefaultsRecord ReadGeneralDefaults(const CommandDefaults& d)
 {
-    GeneralDefaultsRecord r;
-    const QStringList v = d.values(kGeneralBlock, kData);
-    FieldReader f(v);
-    generalFields(f, r);
-    return r;
+    return readDataLine(d, kGeneralBlock, generalFields);
 }
-
-void WriteGeneralDefaults(CommandDefaults& d, const GeneralDefaultsRecord& rec)
+void WriteGeneralDefaults(CommandDefaults& d, const GeneralDefaultsRecord& r)
 {
-    GeneralDefaultsRecord r = rec;
-    FieldWriter f;
-    generalFields(f, r);
-    d.setValues(kGeneralBlock, kData, f.out);
+    writeDataLine(d, kGeneralBlock, r, generalFields);
 }
 
 void ReadCornerDefaults(const CommandDefaults& d, ChamferDefaultsRecord& chamfer, RoundDefaultsRecord& round)
