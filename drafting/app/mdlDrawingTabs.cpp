@@ -508,14 +508,17 @@ void ApplyDisplaySettingsAll()
         PwDocument& doc = pw->Doc();
         for (int k = 0; k < users; ++k)
             doc.PaletteColor(k, toRgb(sys.Colors.UserColours[size_t(k)]));
+        // The suite's palette places: background 31, rubber band 30, cursor 29, selection 28,
+        // grid 27, upper floor 26, frame 25, reference drawing 24, lower floor 23. The paper
+        // colour is the drawing kind's own (set with the drawing's display defaults).
+        static const int place[9] = {31, 30, 29, 28, 27, 24, 25, 26, 23};
         for (int i = 0; i < 9; ++i)
-            doc.PaletteColor(SystemColourSlot + i, toRgb(sys.Colors.SystemColours[size_t(i)]));
-        pw->BackColor(SystemColourSlot);
-        pw->DrawAreaColor(SystemColourSlot);
-        pw->RubberColor(SystemColourSlot + 1);
-        pw->CursorColor(SystemColourSlot + 2);
-        pw->SelectColor(SystemColourSlot + 3);
-        pw->GridColor(SystemColourSlot + 4);
+            doc.PaletteColor(place[i], toRgb(sys.Colors.SystemColours[size_t(i)]));
+        pw->BackColor(31);
+        pw->RubberColor(30);
+        pw->CursorColor(29);
+        pw->SelectColor(28);
+        pw->GridColor(27);
         doc.SelectAreaSize(std::max(1, sys.TargetSize));
         pw->CursorType(sv.CursorType);
         doc.CursorSize(std::max(1, sv.CursorSize));

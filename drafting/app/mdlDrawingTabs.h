@@ -47,8 +47,5 @@ void RelinkDrawingFloors();
 void ApplyCursorAngleAll();
 // Every drawing control: user and system colours, target box size, cursor type and size.
 void ApplyDisplaySettingsAll();
-// The palette slots the nine system colours take (background, rubber band, cursor, selected,
-// grid, other drawing, paper frame, upper floor, lower floor); 0-15 are the user colours.
-constexpr int SystemColourSlot = 16;
 
 }  // namespace mdlDrawingTabs

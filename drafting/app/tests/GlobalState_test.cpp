@@ -216,6 +216,8 @@ TEST_F(ControlSettings, ApplyDisplaySettingsAllReachesEveryControl)
     sys.Colors.UserCount = 16;
     sys.Colors.UserColours[3] = 0x00332211;   // COLORREF: red 0x11
     sys.Colors.SystemColours[0] = 0x00F0E0D0; // background
+    sys.Colors.SystemColours[4] = 0x00030201; // grid
+    sys.Colors.SystemColours[8] = 0x00060504; // lower floor
     sys.TargetSize = 12;
     mdlSystemSettings::Values().CursorSize = 33;
     FrmDraw* draw = w->DrawForm();
@@ -224,7 +226,11 @@ TEST_F(ControlSettings, ApplyDisplaySettingsAllReachesEveryControl)
     mdlDrawingTabs::ApplyDisplaySettingsAll();
     for (::Plotweaver* pw : draw->Plotweaver) {
         EXPECT_EQ(pw->Doc().PaletteColor(3), 0x112233);
-        EXPECT_EQ(pw->Doc().PaletteColor(pw->BackColor()), 0xD0E0F0);
+        EXPECT_EQ(pw->BackColor(), 31);
+        EXPECT_EQ(pw->Doc().PaletteColor(31), 0xD0E0F0);
+        EXPECT_EQ(pw->Doc().PaletteColor(pw->GridColor()), 0x010203);
+        EXPECT_EQ(pw->Doc().PaletteColor(23), 0x040506);
+        EXPECT_NE(pw->DrawAreaColor(), pw->BackColor()) << "the paper keeps its own colour";
         EXPECT_EQ(pw->Doc().SelectAreaSize(), 12);
         EXPECT_EQ(pw->Doc().CursorSize(), 33);
     }
