@@ -156,6 +156,8 @@ struct PipeAutoCatalogRecord {
 extern const char* const kBasicSumpKeys[6];
 
 SystemSettings& System();
+// LAYERBLOCK: the 256 layer defaults (an empty name: no default).
+inline std::array<LayerDefault, 256>& LayerDefaults() { return System().Layers; }
 // The command names of SystemCmn.vrn in stored order.
 QVector<CommandName>& CommandNameList();
 QString GetCommandNameById(int number);

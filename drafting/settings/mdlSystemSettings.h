@@ -28,6 +28,9 @@ struct SystemSettingsValues {
 };
 using SystemSettingsRecord = SystemSettingsValues;
 SystemSettingsValues& Values();
+// 1: after a pick further picks add or remove elements until the confirm button; 0: a selection
+// goes straight on.
+inline int& SelectionAddMode() { return Values().AddSel; }
 
 // The three selection values taken together, as the selecting commands read them.
 struct SelectionSettings {
