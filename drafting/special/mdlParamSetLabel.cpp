@@ -225,8 +225,9 @@ bool RelayoutLabelText(int vocabulary, int nElmNo, PwDocument* doc)
     const bool changes = std::any_of(pieces.begin(), pieces.end(), [](const Piece& p) {
         return p.word && (p.word->Circle || p.word->Scale != 1.0);
     });
-    if (pieces.empty() || (pieces.size() == 1 && !changes) || !std::any_of(pieces.begin(), pieces.end(),
-                                                                       [](const Piece& p) { return p.word; }))
+    // Words of the label's own size and without a circle would only cut the label into pieces
+    // that look the same and edit worse.
+    if (!changes)
         return false;
 
     const QString savedGroup = doc->GetCurrentGroup();

@@ -206,6 +206,14 @@ TEST_F(Label, RelayoutRefusesWhatItCannotDo)
     words(0, {{"雨"}});
     add("雨");
     EXPECT_FALSE(RelayoutLabelText(0, text, &doc));   // the whole text is a plain word
+    {
+        // Words as a district's templates list them (no size, no circle) leave the label whole.
+        const int mixed = doc.AddString(1, {0}, {0}, QStringLiteral("雨φ150"));
+        words(0, {{"雨"}, {"φ"}});
+        EXPECT_FALSE(RelayoutLabelText(0, mixed, &doc));
+        EXPECT_FALSE(doc.IsDeleted(mixed));
+        doc.Delete(1, {mixed});
+    }
     EXPECT_FALSE(RelayoutLabelText(0, doc.AddLine(0, 0, 1, 1), &doc));
     EXPECT_FALSE(RelayoutLabelText(0, text, nullptr));
     for (int n : {1, 2, 3})
