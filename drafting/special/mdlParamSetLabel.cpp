@@ -30,7 +30,7 @@ constexpr char16_t kHalfKanaFirst = 0xFF61;
 constexpr char16_t kHalfVoiced = 0xFF9E, kHalfSemiVoiced = 0xFF9F;
 
 // One text of the scan: a stretch between words, or a word found.
-struct Piece {
+struct Segment {
     QString text;
     const LabelWord* word = nullptr;
 };
@@ -59,10 +59,10 @@ std::vector<Form> formsOf(const LabelVocabulary& v)
     return forms;
 }
 
-std::vector<Piece> splitAtWords(const QString& text, const LabelVocabulary& v)
+std::vector<Segment> splitAtWords(const QString& text, const LabelVocabulary& v)
 {
     const std::vector<Form> forms = formsOf(v);
-    std::vector<Piece> pieces;
+    std::vector<Segment> segments;
     QString plain;
     qsizetype i = 0;
     while (i < text.size()) {
@@ -77,14 +77,14 @@ std::vector<Piece> splitAtWords(const QString& text, const LabelVocabulary& v)
             continue;
         }
         if (!plain.isEmpty())
-            pieces.push_back({plain, nullptr});
+            segments.push_back({plain, nullptr});
         plain.clear();
-        pieces.push_back({text.mid(i, hit->text.size()), hit->word});
+        segments.push_back({text.mid(i, hit->text.size()), hit->word});
         i += hit->text.size();
     }
     if (!plain.isEmpty())
-        pieces.push_back({plain, nullptr});
-    return pieces;
+        segments.push_back({plain, nullptr});
+    return segments;
 }
 
 // Lower-left corner and width of a text's box as drawn at angle 0 at (x, y).
@@ -193,7 +193,7 @@ bool ConvertLabelCharacters(int vocabulary, QString& text)
     if (!v || v->isEmpty() || text.isEmpty())
         return false;
     QString out;
-    for (const Piece& p : splitAtWords(text, *v)) {
+    for (const Segment& p : splitAtWords(text, *v)) {
         if (!p.word)
             out += p.text;
         else
@@ -218,14 +218,14 @@ bool RelayoutLabelText(int vocabulary, int nElmNo, PwDocument* doc)
     QString text;
     if (!label.GetTextPoints(nCount, 64, px, py, text) || nCount < 1 || text.isEmpty())
         return false;
-    // A text of several lines keeps its own layout; the pieces are laid on one base line.
+    // A text of several lines keeps its own layout; the segments are laid on one base line.
     if (text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')))
         return false;
-    const std::vector<Piece> pieces = splitAtWords(text, *v);
-    const bool changes = std::any_of(pieces.begin(), pieces.end(), [](const Piece& p) {
+    const std::vector<Segment> segments = splitAtWords(text, *v);
+    const bool changes = std::any_of(segments.begin(), segments.end(), [](const Segment& p) {
         return p.word && (p.word->Circle || p.word->Scale != 1.0);
     });
-    // Words of the label's own size and without a circle would only cut the label into pieces
+    // Words of the label's own size and without a circle would only cut the label into segments
     // that look the same and edit worse.
     if (!changes)
         return false;
@@ -250,7 +250,7 @@ bool RelayoutLabelText(int vocabulary, int nElmNo, PwDocument* doc)
         double h = 0;
         ok = probeBox(doc, ax, ay, text, llx, lly, whole, h);
         doc->TextPosition(0);
-        for (const Piece& p : pieces) {
+        for (const Segment& p : segments) {
             const double scale = p.word && p.word->Scale > 0 ? p.word->Scale : 1.0;
             doc->TextHeight2(height * scale);
             doc->TextWidth2(width * scale);
@@ -269,24 +269,24 @@ bool RelayoutLabelText(int vocabulary, int nElmNo, PwDocument* doc)
     // Resized words change the length; the end or middle the label was anchored by stays put.
     const double shift = (whole - total) * (position % 3) / 2.0;
     const Rot rot(angle);
-    double cx = 0, cy = 0;  // lower-left corner of the new pieces, turned with the label
+    double cx = 0, cy = 0;  // lower-left corner of the new segments, turned with the label
     rot.apply(ax, ay, llx + shift - ax, lly - ay, cx, cy);
 
-    // The leader goes to the piece on the side of the anchor: the last one for a right anchor.
+    // The leader goes to the segment on the side of the anchor: the last one for a right anchor.
     const bool leader = nCount >= 2;
-    const size_t leaderPiece = position % 3 == 2 ? pieces.size() - 1 : 0;
+    const size_t leaderSegment = position % 3 == 2 ? segments.size() - 1 : 0;
     const int frame = doc->TextFrameType();
 
     doc->SetCurrentGroup(label.GetGroup());
     doc->TextAngle(angle);
-    for (size_t i = 0; i < pieces.size(); ++i) {
-        const Piece& p = pieces[i];
+    for (size_t i = 0; i < segments.size(); ++i) {
+        const Segment& p = segments[i];
         const double scale = p.word && p.word->Scale > 0 ? p.word->Scale : 1.0;
         doc->TextHeight2(height * scale);
         doc->TextWidth2(width * scale);
         double x = 0, y = 0;
         std::vector<double> xs, ys;
-        if (leader && i == leaderPiece) {
+        if (leader && i == leaderSegment) {
             const bool right = position % 3 == 2;
             doc->TextPosition(right ? 2 : 0);
             doc->TextFrameType(frame);

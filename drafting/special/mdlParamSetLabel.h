@@ -37,9 +37,9 @@ QString ToFullWidth(const QString& text);
 // changed.
 bool ConvertLabelCharacters(int vocabulary, QString& text);
 
-// Replaces the one-line label text nElmNo by its pieces split at the vocabulary's words, each
+// Replaces the one-line label text nElmNo by its segments split at the vocabulary's words, each
 // a text of its own size, with "○" over circled words, all in the text's group. A leader
-// stays with the piece on the anchor's side. False, the text untouched, when the element is
+// stays with the segment on the anchor's side. False, the text untouched, when the element is
 // no one-line text or holds no word with a size of its own or a circle.
 bool RelayoutLabelText(int vocabulary, int nElmNo, PwDocument* doc);
 

@@ -137,7 +137,7 @@ TEST_F(Label, RelayoutSplitsAtWordsWithTheirOwnSize)
     EXPECT_DOUBLE_EQ(t[0].height, 10);
     EXPECT_DOUBLE_EQ(t[1].height, 5);
     EXPECT_DOUBLE_EQ(t[3].height, 10);
-    // Pieces follow one another from the label's corner on the same base line.
+    // Segments follow one another from the label's corner on the same base line.
     EXPECT_DOUBLE_EQ(t[0].x, 100);
     EXPECT_DOUBLE_EQ(t[0].y, 200);
     EXPECT_GT(t[1].x, t[0].x);
@@ -176,12 +176,12 @@ TEST_F(Label, RelayoutKeepsTheAnchoredSideWhenTurned)
     }
 }
 
-TEST_F(Label, LeaderStaysWithThePieceOnTheAnchorSide)
+TEST_F(Label, LeaderStaysWithTheSegmentOnTheAnchorSide)
 {
     words(0, {{"Ｒ", 0.5}});
     struct Row {
         int position;
-        size_t leaderPiece;
+        size_t leaderSegment;
     } rows[] = {{0, 0}, {6, 0}, {2, 1}, {8, 1}};
     for (const Row& r : rows) {
         group = QStringLiteral("100_配管_%1").arg(r.position);
@@ -190,7 +190,7 @@ TEST_F(Label, LeaderStaysWithThePieceOnTheAnchorSide)
         const auto t = texts();
         ASSERT_EQ(t.size(), 2u);
         for (size_t i = 0; i < t.size(); ++i)
-            EXPECT_EQ(t[i].count, i == r.leaderPiece ? 2 : 1) << r.position << " piece " << i;
+            EXPECT_EQ(t[i].count, i == r.leaderSegment ? 2 : 1) << r.position << " segment " << i;
     }
 }
 
