@@ -11,6 +11,8 @@ PACKAGES=(
   libmupdf-dev libmujs-dev libgumbo-dev libopenjp2-7-dev libjbig2dec0-dev libharfbuzz-dev
   libfreetype-dev libjpeg-dev zlib1g-dev
   fonts-ipafont fonts-ipafont-gothic fonts-ipafont-mincho
+  libgcab-dev libxlsxwriter-dev libfreexl-dev libminizip-dev qt6-image-formats-plugins
+  python3-ezdxf
 )
 
 missing=()
