@@ -20,9 +20,9 @@ set(CMAKE_AUTOMOC ON)
 set(CMAKE_AUTORCC ON)
 
 # vorn_library(<target> [SHARED|STATIC] [LIBS <libs...>] [EXCLUDE <files...>])
-# Takes every .cpp/.h of the calling folder (tests/ not included); the folder is the include root
-# of its public headers, and its parent folder is on the include path so callers write
-# #include "text/Cp932.h" style paths.
+# Takes every .cpp/.h of the calling folder (tests/ not included). Only the parent folder is on
+# the public include path, so callers write #include "text/Cp932.h" and a bare include of another
+# folder's header fails to build; the folder itself is seen by its own sources only.
 function(vorn_library target)
   cmake_parse_arguments(A "SHARED;STATIC" "" "LIBS;EXCLUDE" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS
@@ -36,7 +36,7 @@ function(vorn_library target)
     add_library(${target} STATIC ${srcs})
   endif()
   get_filename_component(parent ${CMAKE_CURRENT_SOURCE_DIR} DIRECTORY)
-  target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${parent})
+  target_include_directories(${target} PUBLIC ${parent} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${A_LIBS})
 endfunction()
 
@@ -52,6 +52,8 @@ function(vorn_tests target)
     ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h)
   add_executable(${target} ${srcs})
   target_link_libraries(${target} PRIVATE ${A_LIBS} vorn_testmain GTest::gmock)
+  # A folder's own tests see its headers unqualified.
+  target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_compile_definitions(${target} PRIVATE
     VORN_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     VORN_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")

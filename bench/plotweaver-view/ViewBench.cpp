@@ -1,6 +1,6 @@
 // Drawing speed of the widget: a full redraw of a large mixed drawing, and one frame of a
 // rubber band over the cached picture of it (what each mouse move costs while a command runs).
-#include "Plotweaver.h"
+#include "plotweaver/Plotweaver.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,9 +1,9 @@
 // Recalculation of a large sheet: item rows with column formulas, a subtotal every ten rows,
 // a total at the end; with and without a running-sum column.
-#include "Exgrid.h"
-#include "ExgridCalc.h"
-#include "Gridlib.h"
-#include "GridlibCalc.h"
+#include "vorn150d/Exgrid.h"
+#include "vorn150/ExgridCalc.h"
+#include "vorn150/Gridlib.h"
+#include "vorn150/GridlibCalc.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,5 @@
 // Drawing and sheet files of several megabytes are checksummed whole.
-#include "Crc.h"
+#include "vorn150d/Crc.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 // The drawing window: a tab strip over the drawing controls, one control per drawing, in tab
 // order. It routes each control's mouse and key events to the running command.
-#include "mdlManageFileIO.h"
+#include "settings/mdlManageFileIO.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,7 +3,7 @@
 // definitions, the tabbed drawing window, the coordinate and number input box, the guidance
 // and command-name labels and the status toggles. It is the command framework's host.
 #include "ICommandHost.h"
-#include "mdlMenuFile.h"
+#include "settings/mdlMenuFile.h"
 
 #include <QHash>
 #include <QIcon>

@@ -1,6 +1,6 @@
 #include "frmMainPopup.h"
 
-#include "mdlMenuFile.h"
+#include "settings/mdlMenuFile.h"
 
 #include <QApplication>
 #include <QCheckBox>

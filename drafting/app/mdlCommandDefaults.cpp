@@ -1,10 +1,10 @@
 #include "mdlCommandDefaults.h"
 
-#include "PwDocument.h"
+#include "plotweaver/PwDocument.h"
 #include "mdlGlobal.h"
-#include "mdlRecordFile.h"
-#include "mdlSystemSettings.h"
-#include "mdlZsh2.h"
+#include "settings/mdlRecordFile.h"
+#include "settings/mdlSystemSettings.h"
+#include "data/mdlZsh2.h"
 
 #include <algorithm>
 #include <cmath>

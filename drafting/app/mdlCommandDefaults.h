@@ -19,7 +19,7 @@
 //   DEFFILLETBLOCK DATA    chamfer mode, length 1, length 2, line 1, line 2, radius, line 1, line 2
 //   DEFPITCHBLOCK  LINECNT, LINETYPE, LINENAME, LINEPITCH
 // A missing, non-numeric or out-of-range value leaves the field at its default.
-#include "mdlSystemFile.h"
+#include "settings/mdlSystemFile.h"
 
 #include <QString>
 #include <QVector>

@@ -1,10 +1,10 @@
 #include "mdlControlState.h"
 
 #include "FrmDraw.h"
-#include "Plotweaver.h"
+#include "plotweaver/Plotweaver.h"
 #include "frmMain.h"
 #include "mdlManageCommand.h"
-#include "mdlZsh2.h"
+#include "data/mdlZsh2.h"
 
 #include <QSet>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "PwElement.h"
+#include "plotweaver/PwElement.h"
 
 class Plotweaver;
 

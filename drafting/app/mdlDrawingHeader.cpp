@@ -1,6 +1,6 @@
 #include "mdlDrawingHeader.h"
 
-#include "Plotweaver.h"
+#include "plotweaver/Plotweaver.h"
 #include "mdlGlobal.h"
 
 namespace mdlDrawingHeader {

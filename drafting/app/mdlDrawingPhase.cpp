@@ -1,14 +1,14 @@
 #include "mdlDrawingPhase.h"
 
 #include "FrmDraw.h"
-#include "Plotweaver.h"
-#include "PwDocument.h"
-#include "PwFile.h"
+#include "plotweaver/Plotweaver.h"
+#include "plotweaver/PwDocument.h"
+#include "plotweaver/PwFile.h"
 #include "frmMain.h"
 #include "mdlDrawingTable.h"
 #include "mdlManageCommand.h"
-#include "mdlManageFileIO.h"
-#include "mdlSystemPath.h"
+#include "settings/mdlManageFileIO.h"
+#include "settings/mdlSystemPath.h"
 #include "sys/MessageService.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "mdlDrawingTable.h"
 
-#include "Plotweaver.h"
+#include "plotweaver/Plotweaver.h"
 #include "mdlDrawingHeader.h"
 #include "mdlGlobal.h"
 

@@ -1,19 +1,19 @@
 #include "mdlDrawingTabs.h"
 
 #include "FrmDraw.h"
-#include "Plotweaver.h"
+#include "plotweaver/Plotweaver.h"
 #include "frmMain.h"
 #include "mdlDrawingTable.h"
 #include "mdlGlobal.h"
 #include "mdlManageCommand.h"
-#include "mdlManageFileIO.h"
-#include "mdlSystemFile.h"
-#include "mdlWorkFile.h"
-#include "mdlSystemPath.h"
-#include "mdlSystemSettings.h"
+#include "settings/mdlManageFileIO.h"
+#include "settings/mdlSystemFile.h"
+#include "settings/mdlWorkFile.h"
+#include "settings/mdlSystemPath.h"
+#include "settings/mdlSystemSettings.h"
 #include "sys/MessageService.h"
 #include "sys/ShellOps.h"
-#include "PwFile.h"
+#include "plotweaver/PwFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "mdlGeometry.h"
 
-#include "PwDocument.h"
-#include "mdlGlobal.h"
+#include "plotweaver/PwDocument.h"
+#include "app/mdlGlobal.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "mdlZsh.h"
 
-#include "PwDocument.h"
+#include "plotweaver/PwDocument.h"
 #include "mdlGeometry.h"
-#include "mdlGlobal.h"
+#include "app/mdlGlobal.h"
 #include "mdlZsh2.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "mdlZsh2.h"
 
-#include "PwDocument.h"
-#include "mdlGlobal.h"
-#include "mdlNumber.h"
+#include "plotweaver/PwDocument.h"
+#include "app/mdlGlobal.h"
+#include "settings/mdlNumber.h"
 #include "mdlZsh.h"
 
 #include <cmath>

@@ -2,8 +2,8 @@
 // Walks a special element's record in its record element's user area: each value advances
 // the offset by its stored size (2, 4, 8, and 2n + 1 for a text of n units). A refused write
 // stops the cursor, so nothing is reported written that was not.
-#include "PwDocument.h"
-#include "PwElement.h"
+#include "plotweaver/PwDocument.h"
+#include "plotweaver/PwElement.h"
 
 #include <QString>
 

@@ -1,11 +1,11 @@
 #include "mdlParamSetLabel.h"
 
-#include "PwDocument.h"
-#include "PwElement.h"
-#include "mdlIniFile.h"
-#include "mdlNumber.h"
-#include "mdlSystemPath.h"
-#include "mdlWorkFile.h"
+#include "plotweaver/PwDocument.h"
+#include "plotweaver/PwElement.h"
+#include "settings/mdlIniFile.h"
+#include "settings/mdlNumber.h"
+#include "settings/mdlSystemPath.h"
+#include "settings/mdlWorkFile.h"
 
 #include <QtMath>
 #include <algorithm>

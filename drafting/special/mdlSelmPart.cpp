@@ -1,6 +1,6 @@
 #include "mdlSelmPart.h"
 
-#include "PwDocument.h"
+#include "plotweaver/PwDocument.h"
 #include "RecordCursor.h"
 
 #include <cmath>

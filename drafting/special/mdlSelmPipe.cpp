@@ -1,9 +1,9 @@
 #include "mdlSelmPipe.h"
 
-#include "PwDocument.h"
+#include "plotweaver/PwDocument.h"
 #include "RecordCursor.h"
-#include "mdlGeometry.h"
-#include "mdlNumber.h"
+#include "data/mdlGeometry.h"
+#include "settings/mdlNumber.h"
 
 #include <cmath>
 

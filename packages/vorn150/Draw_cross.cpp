@@ -1,7 +1,7 @@
 // Where two elements meet, and the inside test of an outline.
 #include "Draw_math.h"
 #include "Draw_part.h"
-#include "Utild.h"
+#include "vorn150d/Utild.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "Draw_elm.h"
 
 #include "Draw_part.h"
-#include "Utild.h"
+#include "vorn150d/Utild.h"
 
 #include <numbers>
 

@@ -1,6 +1,6 @@
 #include "Draw_math.h"
 
-#include "Utild.h"
+#include "vorn150d/Utild.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "Draw_part.h"
 #include "Draw_prop.h"
 #include "MemoryStream.h"
-#include "Utild.h"
+#include "vorn150d/Utild.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,7 +1,7 @@
 // The drawing colour table of the view state and its set-up from the settings files.
 #include "Drawmain.h"
-#include "Utild.h"
-#include "UtildIni.h"
+#include "vorn150d/Utild.h"
+#include "vorn150d/UtildIni.h"
 #include "Vorndefp.h"
 
 #include "sys/SpecialFolders.h"

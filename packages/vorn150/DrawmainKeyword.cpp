@@ -2,8 +2,8 @@
 #include "Drawmain.h"
 #include "DrawmainFmt.h"
 #include "Util.h"
-#include "Utild.h"
-#include "UtildIni.h"
+#include "vorn150d/Utild.h"
+#include "vorn150d/UtildIni.h"
 
 #include "sys/MessageService.h"
 #include "text/TextFile.h"

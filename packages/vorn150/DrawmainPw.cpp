@@ -1,10 +1,10 @@
 // Hands a drawing over to the drawing control, element by element.
 #include "Draw_math.h"
 #include "Drawmain.h"
-#include "Utild.h"
-#include "UtildForm.h"
+#include "vorn150d/Utild.h"
+#include "vorn150d/UtildForm.h"
 
-#include "PwLayerInfo.h"
+#include "vorn150d/PwLayerInfo.h"
 #include "plotweaver/Plotweaver.h"
 #include "plotweaver/PwDocument.h"
 #include "plotweaver/PwFile.h"

@@ -3,8 +3,8 @@
 #include "Drawmain.h"
 #include "DrawmainFmt.h"
 #include "Util.h"
-#include "Utild.h"
-#include "UtildIni.h"
+#include "vorn150d/Utild.h"
+#include "vorn150d/UtildIni.h"
 
 #include <cmath>
 #include <numbers>

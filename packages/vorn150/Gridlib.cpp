@@ -1,8 +1,8 @@
 #include "Gridlib.h"
 
-#include "Utild.h"
-#include "UtildForm.h"
-#include "UtildIni.h"
+#include "vorn150d/Utild.h"
+#include "vorn150d/UtildForm.h"
+#include "vorn150d/UtildIni.h"
 #include "Vorndefp.h"
 
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 // The sheet script interpreter: values, symbol tables, statements, expressions and calls.
 #include "CalcGrid.h"
-#include "Dgridlib.h"
+#include "vorn150d/Dgridlib.h"
 #include "Util.h"
 
 #include <QString>

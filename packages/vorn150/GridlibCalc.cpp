@@ -3,7 +3,7 @@
 #include "ExgridCalc.h"
 #include "GridlibSheet.h"
 #include "Gridlib.h"
-#include "Utild.h"
+#include "vorn150d/Utild.h"
 
 #include <memory>
 #include <unordered_map>

@@ -1,8 +1,8 @@
 // Expressions, name resolution, assignment and member properties.
 #include "Gridlib.h"
 
-#include "Utild.h"
-#include "UtildForm.h"
+#include "vorn150d/Utild.h"
+#include "vorn150d/UtildForm.h"
 
 #include <cmath>
 #include <utility>

@@ -1,7 +1,7 @@
 // Declaration tables, the call of functions and Subs, and the built-ins on numbers and text.
 #include "Gridlib.h"
 
-#include "Utild.h"
+#include "vorn150d/Utild.h"
 #include "Vorndefp.h"
 
 #include <QHash>

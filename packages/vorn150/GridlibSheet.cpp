@@ -1,12 +1,12 @@
 #include "GridlibSheet.h"
 
-#include "DgridlibGrid.h"
-#include "Exgrid.h"
+#include "vorn150d/DgridlibGrid.h"
+#include "vorn150d/Exgrid.h"
 #include "ExgridCalc.h"
 #include "Gridlib.h"
 #include "Util.h"
-#include "Utild.h"
-#include "UtildIni.h"
+#include "vorn150d/Utild.h"
+#include "vorn150d/UtildIni.h"
 #include "text/Cp932.h"
 #include "text/TextFile.h"
 

@@ -1,11 +1,11 @@
 // Reading symbols and running statements.
 #include "Gridlib.h"
 
-#include "Utild.h"
-#include "UtildSys.h"
+#include "vorn150d/Utild.h"
+#include "vorn150d/UtildSys.h"
 #include "Vorndefp.h"
 
-#include "UtildForm.h"
+#include "vorn150d/UtildForm.h"
 #include <QCoreApplication>
 #include <cmath>
 

@@ -1,12 +1,12 @@
 // Sorts, filters, merges and the ini-text sheet data of sheets.
 #include "GridlibSheet.h"
 
-#include "DgridlibGrid.h"
-#include "Exgrid.h"
+#include "vorn150d/DgridlibGrid.h"
+#include "vorn150d/Exgrid.h"
 #include "ExgridCalc.h"
 #include "Gridlib.h"
 #include "Util.h"
-#include "Utild.h"
+#include "vorn150d/Utild.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "Util.h"
 
-#include "UtildIni.h"
-#include "Utild.h"
+#include "vorn150d/UtildIni.h"
+#include "vorn150d/Utild.h"
 #include "Vorndefp.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
 // The process log and printf-style formatting.
 #include "Util.h"
 
-#include "UtildIni.h"
-#include "Vorndef.h"
+#include "vorn150d/UtildIni.h"
+#include "vorn150d/Vorndef.h"
 #include "Vorndefp.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
-#include "Plotweaver.h"
+#include "plotweaver/Plotweaver.h"
 #include "mdlCommandDefaults.h"
-#include "mdlSystemSettings.h"
+#include "settings/mdlSystemSettings.h"
 #include "mdlGlobal.h"
-#include "mdlZsh2.h"
+#include "data/mdlZsh2.h"
 
 #include <functional>
 #include <gtest/gtest.h>

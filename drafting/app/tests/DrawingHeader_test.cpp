@@ -1,5 +1,5 @@
-#include "Plotweaver.h"
-#include "PwFile.h"
+#include "plotweaver/Plotweaver.h"
+#include "plotweaver/PwFile.h"
 #include "mdlDrawingHeader.h"
 
 #include <QTemporaryDir>

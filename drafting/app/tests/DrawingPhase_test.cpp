@@ -1,12 +1,12 @@
 #include "FrmDraw.h"
-#include "Plotweaver.h"
-#include "PwDocument.h"
-#include "PwFile.h"
+#include "plotweaver/Plotweaver.h"
+#include "plotweaver/PwDocument.h"
+#include "plotweaver/PwFile.h"
 #include "StartedProgram.h"
 #include "mdlDrawingPhase.h"
 #include "mdlDrawingTabs.h"
-#include "mdlManageFileIO.h"
-#include "mdlSystemPath.h"
+#include "settings/mdlManageFileIO.h"
+#include "settings/mdlSystemPath.h"
 
 #include <QLabel>
 

@@ -1,16 +1,16 @@
 #include "StartedProgram.h"
 
 #include "FrmDraw.h"
-#include "Plotweaver.h"
+#include "plotweaver/Plotweaver.h"
 #include "mdlDrawingHeader.h"
 #include "mdlDrawingTable.h"
 #include "mdlDrawingTabs.h"
 #include "mdlManageCommand.h"
-#include "mdlSystemFile.h"
-#include "mdlSystemMisc.h"
-#include "mdlSystemPath.h"
-#include "mdlSystemSettings.h"
-#include "mdlWorkFile.h"
+#include "settings/mdlSystemFile.h"
+#include "settings/mdlSystemMisc.h"
+#include "settings/mdlSystemPath.h"
+#include "settings/mdlSystemSettings.h"
+#include "settings/mdlWorkFile.h"
 
 #include <QDockWidget>
 #include <QToolBar>

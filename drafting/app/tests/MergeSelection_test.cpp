@@ -1,5 +1,5 @@
-#include "Plotweaver.h"
-#include "PwDocument.h"
+#include "plotweaver/Plotweaver.h"
+#include "plotweaver/PwDocument.h"
 #include "mdlControlState.h"
 
 #include <gtest/gtest.h>

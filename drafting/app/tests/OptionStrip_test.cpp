@@ -51,7 +51,7 @@ TEST(ComboHistory, DialogBusyAndDockedStrip)
 }  // namespace
 
 #include "frmMainPopup.h"
-#include "mdlSystemPath.h"
+#include "settings/mdlSystemPath.h"
 
 #include <QPushButton>
 

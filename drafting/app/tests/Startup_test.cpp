@@ -11,9 +11,9 @@
 #include <QMenuBar>
 #include <QToolBar>
 #include <QDockWidget>
-#include "mdlWorkFile.h"
-#include "mdlMenuFile.h"
-#include "mdlManageFileIO.h"
+#include "settings/mdlWorkFile.h"
+#include "settings/mdlMenuFile.h"
+#include "settings/mdlManageFileIO.h"
 #include "mdlDrawingTable.h"
 #include "mdlDrawingTabs.h"
 #include "mdlCommandDefaults.h"
@@ -21,7 +21,7 @@
 #include "mdlOptionStrip.h"
 #include <algorithm>
 #include <stdexcept>
-#include "Plotweaver.h"
+#include "plotweaver/Plotweaver.h"
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
-#include "PwDocument.h"
-#include "mdlGlobal.h"
+#include "plotweaver/PwDocument.h"
+#include "app/mdlGlobal.h"
 #include "mdlZsh.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "PwDocument.h"
+#include "plotweaver/PwDocument.h"
 #include "mdlGeometry.h"
-#include "mdlGlobal.h"
+#include "app/mdlGlobal.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Writes the default data root that the programs start on: SystemInf, one district and a
 // sample project. Usage: vorn_datagen <output folder>
-#include "mdlMenuFile.h"
-#include "mdlRecordFile.h"
-#include "mdlSystemFile.h"
-#include "mdlSystemPath.h"
-#include "mdlWorkFile.h"
+#include "settings/mdlMenuFile.h"
+#include "settings/mdlRecordFile.h"
+#include "settings/mdlSystemFile.h"
+#include "settings/mdlSystemPath.h"
+#include "settings/mdlWorkFile.h"
 #include "text/TextFile.h"
 
 #include <QCoreApplication>

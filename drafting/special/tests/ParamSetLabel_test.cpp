@@ -1,9 +1,9 @@
-#include "PwDocument.h"
-#include "PwElement.h"
-#include "mdlIniFile.h"
+#include "plotweaver/PwDocument.h"
+#include "plotweaver/PwElement.h"
+#include "settings/mdlIniFile.h"
 #include "mdlParamSetLabel.h"
-#include "mdlSystemPath.h"
-#include "mdlWorkFile.h"
+#include "settings/mdlSystemPath.h"
+#include "settings/mdlWorkFile.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
-#include "PwDocument.h"
-#include "PwFile.h"
+#include "plotweaver/PwDocument.h"
+#include "plotweaver/PwFile.h"
 #include "mdlSelmPart.h"
 #include "mdlSelmPipe.h"
 

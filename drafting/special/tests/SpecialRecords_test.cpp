@@ -1,4 +1,4 @@
-#include "PwDocument.h"
+#include "plotweaver/PwDocument.h"
 #include "mdlSelmPart.h"
 #include "mdlSelmPipe.h"
 

@@ -1,5 +1,5 @@
 #include "Drawmain.h"
-#include "UtildIni.h"
+#include "vorn150d/UtildIni.h"
 #include "Vorndefp.h"
 
 #include "text/TextFile.h"

@@ -4,7 +4,7 @@
 #include "plotweaver/PwDocument.h"
 #include "plotweaver/PwFile.h"
 
-#include "UtildForm.h"
+#include "vorn150d/UtildForm.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 #include "ExgridCalc.h"
-#include "Exgrid.h"
+#include "vorn150d/Exgrid.h"
 #include "Gridlib.h"
 
 #include <gtest/gtest.h>

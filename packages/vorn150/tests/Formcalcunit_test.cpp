@@ -2,10 +2,10 @@
 
 #include "Draw_elm.h"
 #include "Draw_part.h"
-#include "Exgrid.h"
+#include "vorn150d/Exgrid.h"
 #include "Gridlib.h"
 #include "Util.h"
-#include "UtildIni.h"
+#include "vorn150d/UtildIni.h"
 #include "Vorndefp.h"
 #include "sys/MessageService.h"
 #include "text/TextFile.h"

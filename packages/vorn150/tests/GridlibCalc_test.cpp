@@ -1,7 +1,7 @@
 #include "GridlibCalc.h"
 
 #include "CalcTestGrid.h"
-#include "Exgrid.h"
+#include "vorn150d/Exgrid.h"
 #include "Gridlib.h"
 #include "GridlibSheet.h"
 

@@ -1,6 +1,6 @@
 #include "GridlibSheet.h"
 
-#include "Exgrid.h"
+#include "vorn150d/Exgrid.h"
 #include "Gridlib.h"
 #include "Util.h"
 
