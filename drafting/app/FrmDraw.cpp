@@ -3,11 +3,11 @@
 #include "plotweaver/Plotweaver.h"
 #include "plotweaver/PwFile.h"
 #include "settings/mdlWorkFile.h"
-#include "mdlDrawingTable.h"
+#include "core/mdlDrawingTable.h"
 #include "settings/mdlSystemPath.h"
-#include "clsCommand.h"
-#include "mdlGlobal.h"
-#include "mdlManageCommand.h"
+#include "core/clsCommand.h"
+#include "core/mdlGlobal.h"
+#include "core/mdlManageCommand.h"
 
 #include <QSignalBlocker>
 #include <QStackedWidget>

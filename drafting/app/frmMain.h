@@ -2,7 +2,7 @@
 // The main window of the drafting program: menus, toolbar and toolbox built from the menu
 // definitions, the tabbed drawing window, the coordinate and number input box, the guidance
 // and command-name labels and the status toggles. It is the command framework's host.
-#include "ICommandHost.h"
+#include "core/ICommandHost.h"
 #include "settings/mdlMenuFile.h"
 
 #include <QHash>

@@ -1,7 +1,7 @@
 #include "mdlCommandDefaults.h"
 
 #include "plotweaver/PwDocument.h"
-#include "mdlGlobal.h"
+#include "core/mdlGlobal.h"
 #include "settings/mdlRecordFile.h"
 #include "settings/mdlSystemSettings.h"
 #include "data/mdlZsh2.h"

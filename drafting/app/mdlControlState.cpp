@@ -3,7 +3,7 @@
 #include "FrmDraw.h"
 #include "plotweaver/Plotweaver.h"
 #include "frmMain.h"
-#include "mdlManageCommand.h"
+#include "core/mdlManageCommand.h"
 #include "data/mdlZsh2.h"
 
 #include <QSet>

@@ -1,7 +1,7 @@
 #include "mdlOptionStrip.h"
 
 #include "FrmDraw.h"
-#include "mdlManageCommand.h"
+#include "core/mdlManageCommand.h"
 
 #include <QComboBox>
 #include <QMainWindow>

@@ -4,7 +4,7 @@
 #include "plotweaver/Plotweaver.h"
 #include "frmMain.h"
 #include "mdlCommandDefaults.h"
-#include "mdlGlobal.h"
+#include "core/mdlGlobal.h"
 #include "settings/mdlSystemFile.h"
 #include "settings/mdlSystemMisc.h"
 #include "settings/mdlSystemPath.h"

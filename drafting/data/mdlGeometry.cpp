@@ -1,7 +1,7 @@
 #include "mdlGeometry.h"
 
 #include "plotweaver/PwDocument.h"
-#include "app/mdlGlobal.h"
+#include "core/mdlGlobal.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "plotweaver/PwDocument.h"
 #include "mdlGeometry.h"
-#include "app/mdlGlobal.h"
+#include "core/mdlGlobal.h"
 #include "mdlZsh2.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "mdlZsh2.h"
 
 #include "plotweaver/PwDocument.h"
-#include "app/mdlGlobal.h"
+#include "core/mdlGlobal.h"
 #include "settings/mdlNumber.h"
 #include "mdlZsh.h"
 

@@ -1,7 +1,7 @@
 #include "plotweaver/Plotweaver.h"
 #include "mdlCommandDefaults.h"
 #include "settings/mdlSystemSettings.h"
-#include "mdlGlobal.h"
+#include "core/mdlGlobal.h"
 #include "data/mdlZsh2.h"
 
 #include <functional>

@@ -2,10 +2,10 @@
 
 #include "FrmDraw.h"
 #include "plotweaver/Plotweaver.h"
-#include "mdlDrawingHeader.h"
-#include "mdlDrawingTable.h"
+#include "core/mdlDrawingHeader.h"
+#include "core/mdlDrawingTable.h"
 #include "mdlDrawingTabs.h"
-#include "mdlManageCommand.h"
+#include "core/mdlManageCommand.h"
 #include "settings/mdlSystemFile.h"
 #include "settings/mdlSystemMisc.h"
 #include "settings/mdlSystemPath.h"

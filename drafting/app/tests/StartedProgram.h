@@ -2,7 +2,7 @@
 // The drafting program started on a copy of the bundled data, shared by the tests of the
 // started program.
 #include "frmMain.h"
-#include "mdlGlobal.h"
+#include "core/mdlGlobal.h"
 #include "mdlStartup.h"
 #include "sys/MessageService.h"
 

@@ -1,5 +1,5 @@
 #include "plotweaver/PwDocument.h"
-#include "app/mdlGlobal.h"
+#include "core/mdlGlobal.h"
 #include "mdlZsh.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "plotweaver/PwDocument.h"
 #include "mdlGeometry.h"
-#include "app/mdlGlobal.h"
+#include "core/mdlGlobal.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "mdlManageCommand.h"
+#include "core/mdlManageCommand.h"
 
 #include <gtest/gtest.h>
 

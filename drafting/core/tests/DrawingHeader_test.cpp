@@ -1,6 +1,6 @@
 #include "plotweaver/Plotweaver.h"
 #include "plotweaver/PwFile.h"
-#include "mdlDrawingHeader.h"
+#include "core/mdlDrawingHeader.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
