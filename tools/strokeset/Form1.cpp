@@ -36,28 +36,41 @@ struct GridSpec {
 
 // Element grids: segment, display check box, values, element number (no heading).
 const GridSpec kElementGrids[3] = {
-    {{"No", "表示", "X1", "Y1", "X2", "Y2", ""}, {28, 34, 52, 52, 52, 52, 34}},
-    {{"No", "表示", "X", "Y", "R", ""}, {28, 34, 60, 60, 60, 34}},
-    {{"Ｎo", "表示", "X", "Y", "R", "SA", "EA", ""}, {28, 34, 44, 44, 44, 44, 44, 34}},
+    {{"No", "表示", "X1", "Y1", "X2", "Y2", ""}, {26, 32, 48, 48, 48, 48, 30}},
+    {{"No", "表示", "X", "Y", "R", ""}, {26, 32, 64, 64, 64, 30}},
+    {{"Ｎo", "表示", "X", "Y", "R", "SA", "EA", ""}, {26, 32, 38, 38, 38, 38, 38, 30}},
 };
 const GridSpec kEntryGrids[3] = {
-    {{"No", "X1", "Y1", "X2", "Y2"}, {62, 52, 52, 52, 52}},
-    {{"No", "X", "Y", "R"}, {62, 60, 60, 60}},
-    {{"Ｎo", "X", "Y", "R", "SA", "EA"}, {62, 44, 44, 44, 44, 44}},
+    {{"No", "X1", "Y1", "X2", "Y2"}, {58, 48, 48, 48, 48}},
+    {{"No", "X", "Y", "R"}, {58, 64, 64, 64}},
+    {{"Ｎo", "X", "Y", "R", "SA", "EA"}, {58, 38, 38, 38, 38, 38}},
 };
+
+// A blank heading, not the column letter the grid shows for an empty one.
+void setHeadings(pctl::SpreadGrid* g, const QStringList& heads)
+{
+    for (int c = 1; c <= heads.size(); ++c)
+        g->SetText(c, 0, heads[c - 1].isEmpty() ? QStringLiteral(" ") : heads[c - 1]);
+}
 
 pctl::SpreadGrid* makeGrid(QWidget* parent, const QStringList& heads, const QList<int>& widths)
 {
     auto* g = new pctl::SpreadGrid(parent);
     g->setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
     g->setMaxCols(int(heads.size()));
-    g->setMaxRows(0);
+    // Column settings are made over one row: on an empty grid they would reach the headings.
+    g->setMaxRows(1);
     g->setDisplayRowHeaders(false);
-    for (int c = 1; c <= heads.size(); ++c) {
-        g->SetText(c, 0, heads[c - 1]);
+    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (int c = 1; c <= heads.size(); ++c)
         g->setColWidth(c, widths.value(c - 1, 50));
-    }
+    setHeadings(g, heads);
     return g;
+}
+
+void finishGrid(pctl::SpreadGrid* g, int rows = 0)
+{
+    g->setMaxRows(rows);
 }
 
 // Whole columns written only by the program.
@@ -111,12 +124,14 @@ void Form1::buildLayout()
     auto* frame1 = new QGroupBox(QStringLiteral("追加線種"), this);
     {
         auto* l = new QVBoxLayout(frame1);
-        vaName = makeGrid(frame1, {QStringLiteral("線種名"), QString()}, {150, 34});
+        vaName = makeGrid(frame1, {QStringLiteral("線種名"), QString()}, {160, 30});
         lockColumn(vaName, 2);
+        setHeadings(vaName, {QStringLiteral("線種名"), QString()});
+        finishGrid(vaName);
         l->addWidget(vaName, 1);
-        auto* row = new QHBoxLayout;
         txtData[0] = new pctl::TextBox(frame1);
-        row->addWidget(txtData[0], 1);
+        l->addWidget(txtData[0]);
+        auto* row = new QHBoxLayout;
         cmdAdd[0] = button(QStringLiteral("追加"), frame1);
         cmdDel[0] = button(QStringLiteral("削除"), frame1);
         cmdCopy = button(QStringLiteral("複製"), frame1);
@@ -130,17 +145,22 @@ void Form1::buildLayout()
     {
         auto* l = new QVBoxLayout(frame2);
         vaPitch = makeGrid(frame2, {QStringLiteral("ピッチ")}, {120});
+        finishGrid(vaPitch);
         l->addWidget(vaPitch, 1);
         auto* row = new QHBoxLayout;
         txtData[1] = new pctl::TextBox(frame2);
         row->addWidget(txtData[1], 1);
         cmdAdd[1] = button(QStringLiteral("追加"), frame2);
         cmdDel[1] = button(QStringLiteral("削除"), frame2);
+        cmdAdd[1]->setFixedWidth(56);
+        cmdDel[1]->setFixedWidth(56);
         row->addWidget(cmdAdd[1]);
         row->addWidget(cmdDel[1]);
         l->addLayout(row);
     }
     left->addWidget(frame2, 2);
+    frame1->setFixedWidth(236);
+    frame2->setFixedWidth(236);
 
     // Right: the sample, the element colour and the elements.
     auto* right = new QVBoxLayout;
@@ -151,6 +171,7 @@ void Form1::buildLayout()
     {
         auto* l = new QVBoxLayout(frame4);
         PW = new Plotweaver(frame4);
+        PW->BackColor(23);  // white: the user colours take entries 0-15 only
         PW->setMinimumHeight(90);
         l->addWidget(PW);
     }
@@ -182,14 +203,19 @@ void Form1::buildLayout()
             g->setCellType(pctl::CellType::CheckBox);
             g->setTypeCheckCenter(true);
             lockColumn(g, int(kElementGrids[k].heads.size()));
+            setHeadings(g, kElementGrids[k].heads);
+            finishGrid(g);
             l->addWidget(g, r, 1);
             *entries[k] = makeGrid(frame3_, kEntryGrids[k].heads, kEntryGrids[k].widths);
+            finishGrid(*entries[k], 1);
             (*entries[k])->setFixedHeight(46);
             (*entries[k])->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             l->addWidget(*entries[k], r + 1, 1);
             auto* buttons = new QVBoxLayout;
             cmdAdd[k + 2] = button(QStringLiteral("追加"), frame3_);
             cmdDel[k + 2] = button(QStringLiteral("削除"), frame3_);
+            cmdAdd[k + 2]->setFixedWidth(56);
+            cmdDel[k + 2]->setFixedWidth(56);
             buttons->addWidget(cmdAdd[k + 2]);
             buttons->addWidget(cmdDel[k + 2]);
             buttons->addStretch();

@@ -41,6 +41,9 @@ frmOtLine::frmOtLine(Form1* main)
     auto* frame1 = new QGroupBox(QStringLiteral("View"), this);
     auto* fl = new QVBoxLayout(frame1);
     PW = new Plotweaver(frame1);
+    // This control's palette is never loaded: black lines on white from its own entries.
+    PW->BackColor(23);
+    PW->Doc().LineColor(31);
     PW->setMinimumHeight(90);
     fl->addWidget(PW);
     root->addWidget(frame1);
