@@ -89,7 +89,9 @@ void Form1::DataAdd(int index)
     }
     if (index == 1) {
         const QString value = txtData[1]->Text();
-        if (value.isEmpty())
+        // Without a line type a value or an element would belong to none and could never be
+        // shown or deleted.
+        if (value.isEmpty() || type.isEmpty())
             return;
         const int row = vaPitch->MaxRows() + 1;
         vaPitch->setMaxRows(row);
@@ -111,6 +113,8 @@ void Form1::DataAdd(int index)
     ResetEntryRow(entry);
     const QString segment = QString::number(CurrentSegment());
     v[0] = segment;
+    if (type.isEmpty())
+        return;
     for (const QString& s : v)
         if (s.isEmpty())
             return;

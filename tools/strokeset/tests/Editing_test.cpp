@@ -87,6 +87,25 @@ TEST_F(EditingTest, AnEmptyEntryCellAddsNothingButClearsTheRow)
     EXPECT_EQ(bytes(file()), before);
 }
 
+TEST_F(EditingTest, WithoutLineTypesNoValueOrElementIsAdded)
+{
+    writeLines(file(), {"[LineDef]", "1=1,0,1,0,0,1,1"});
+    auto f = open();
+    const QByteArray before = bytes(file());
+    f->txtData[1]->setText("10");
+    f->DataAdd(1);
+    type(f->vaCirAd, {"0", "1", "1", "1"});
+    f->DataAdd(3);
+    EXPECT_EQ(bytes(file()), before);
+    EXPECT_EQ(f->vaPitch->MaxRows(), 0);
+    EXPECT_EQ(f->vaCircle->MaxRows(), 0);
+    EXPECT_EQ(rowOf(f->vaCirAd, 1), (QStringList{"0", "0", "0", "0"}));
+    for (int i = 0; i < 5; ++i)
+        f->DataDel(i);
+    f->CopyLineType();
+    EXPECT_EQ(bytes(file()), before);
+}
+
 TEST_F(EditingTest, AddedLineTypesAndPitchValuesGoToTheEnd)
 {
     auto f = open();
