@@ -278,8 +278,7 @@ QRect Form1::ElementFrameGeometry() const
 
 QString Form1::LineDefFile() const
 {
-    const QString folder = mdlFileIO::GetLineDefPath(false);
-    return folder.isEmpty() ? QString() : mdlFileIO::LineDefFileOf(mdlFileIO::LocalAreaFolder(mdlFileIO::gcAreaPath), mdlFileIO::gnSewer);
+    return mdlFileIO::LineDefFileOf(mdlFileIO::LocalAreaFolder(mdlFileIO::gcAreaPath), mdlFileIO::gnSewer);
 }
 
 QString Form1::CurrentTypeNo() const
