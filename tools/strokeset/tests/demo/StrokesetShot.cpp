@@ -1,8 +1,8 @@
 // Starts strokeset on the data beside it and saves a picture of the screen (not a test):
 // strokeset_shot <png> [other|<line type row>] — "other" opens the other-district window too; a
 // number makes that line type current.
-#include "Form1.h"
-#include "mdlMain.h"
+#include "strokeset/Form1.h"
+#include "strokeset/mdlMain.h"
 
 #include "controls/SpreadGrid.h"
 
