@@ -130,3 +130,53 @@ inline QByteArray gif(const QImage& img, const std::vector<QRgb>& palette)
 }
 
 } // namespace rastertest
+
+namespace rastertest {
+
+// An uncompressed RGB TIFF with its directory first and the pixels after it, so cutting the
+// file cuts the pixels, not the directory.
+inline QByteArray tiffDirectoryFirst(const QImage& img)
+{
+    const int w = img.width(), h = img.height();
+    const int entries = 10;
+    const quint32 bpsAt = 8 + 2 + entries * 12 + 4;
+    const quint32 dataAt = bpsAt + 6;
+    QByteArray b("II*\0", 4);
+    le32(b, 8);
+    le16(b, entries);
+    auto entry = [&](quint16 tag, quint16 type, quint32 count, quint32 value) {
+        le16(b, tag);
+        le16(b, type);
+        le32(b, count);
+        if (type == 3 && count == 1) {
+            le16(b, quint16(value));
+            le16(b, 0);
+        } else {
+            le32(b, value);
+        }
+    };
+    entry(256, 3, 1, quint32(w));
+    entry(257, 3, 1, quint32(h));
+    entry(258, 3, 3, bpsAt);
+    entry(259, 3, 1, 1);
+    entry(262, 3, 1, 2);
+    entry(273, 4, 1, dataAt);
+    entry(277, 3, 1, 3);
+    entry(278, 3, 1, quint32(h));
+    entry(279, 4, 1, quint32(w * h * 3));
+    entry(284, 3, 1, 1);
+    le32(b, 0);
+    le16(b, 8);
+    le16(b, 8);
+    le16(b, 8);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const QRgb c = img.pixel(x, y);
+            b.append(char(qRed(c)));
+            b.append(char(qGreen(c)));
+            b.append(char(qBlue(c)));
+        }
+    return b;
+}
+
+} // namespace rastertest

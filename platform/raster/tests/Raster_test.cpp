@@ -4,6 +4,9 @@
 
 #include "RasterFixtures.h"
 
+#include <cstdio>
+#include <jpeglib.h>
+
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
@@ -93,6 +96,7 @@ TEST(RasterRoundTrip, FormatsWeOnlyReadKeepEveryPixel)
     const QImage img = picture(9, 7, {kRed, kNavy, kSilver, qRgb(1, 2, 3)});
     const std::vector<std::pair<const char*, QByteArray>> files = {
         {"tiff", encodeWithQt(img, "tiff")},
+        {"tiff, directory first", tiffDirectoryFirst(img)},
         {"gif", gif(img, {kRed, kNavy, kSilver, qRgb(1, 2, 3)})},
     };
     for (const auto& [what, data] : files) {
@@ -221,6 +225,7 @@ TEST(RasterHostile, TruncatedAndMalformedFilesAreRefusedWithAReason)
         return f.readAll();
     }();
     const QByteArray tif = encodeWithQt(img, "tiff");
+    const QByteArray tifFirst = tiffDirectoryFirst(img);
     const QByteArray gf = gif(img, {kRed, kNavy, kSilver, qRgb(1, 2, 3), qRgb(9, 99, 199)});
     QByteArray rle = bmpHeaders(4, 4, 8, 1, 100, 0);
     rle[30] = 1; // RLE8 announcing 100 bytes of codes that are not there
@@ -241,6 +246,7 @@ TEST(RasterHostile, TruncatedAndMalformedFilesAreRefusedWithAReason)
         {"JPEG without its end marker", jpg.left(jpg.size() - 2)},
         {"JPEG header alone", jpg.left(200)},
         {"TIFF cut in half", tif.left(tif.size() / 2)},
+        {"TIFF pixels cut short", tifFirst.left(tifFirst.size() - 7)},
         {"GIF cut in half", gf.left(gf.size() / 2)},
     };
     for (const auto& [what, data] : cases) {
@@ -249,6 +255,49 @@ TEST(RasterHostile, TruncatedAndMalformedFilesAreRefusedWithAReason)
         EXPECT_TRUE(raster::loadData(data, &err).isNull());
         EXPECT_FALSE(err.isEmpty());
     }
+}
+
+// CMYK JPEGs carry inverted inks (the common Adobe convention): full ink values give black.
+TEST(RasterJpeg, CmykPicturesComeOutAsRgb)
+{
+    jpeg_compress_struct c{};
+    jpeg_error_mgr err{};
+    c.err = jpeg_std_error(&err);
+    jpeg_create_compress(&c);
+    unsigned char* buf = nullptr;
+    unsigned long len = 0;
+    jpeg_mem_dest(&c, &buf, &len);
+    c.image_width = 16;
+    c.image_height = 8;
+    c.input_components = 4;
+    c.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&c);
+    jpeg_set_quality(&c, 100, TRUE);
+    jpeg_start_compress(&c, TRUE);
+    std::vector<unsigned char> row(16 * 4);
+    for (int x = 0; x < 16; ++x) {
+        const bool left = x < 8;
+        row[size_t(x) * 4 + 0] = left ? 255 : 0;
+        row[size_t(x) * 4 + 1] = left ? 0 : 0;
+        row[size_t(x) * 4 + 2] = left ? 255 : 0;
+        row[size_t(x) * 4 + 3] = 255;
+    }
+    while (c.next_scanline < c.image_height) {
+        JSAMPROW r = row.data();
+        jpeg_write_scanlines(&c, &r, 1);
+    }
+    jpeg_finish_compress(&c);
+    jpeg_destroy_compress(&c);
+    const QByteArray file(reinterpret_cast<const char*>(buf), qsizetype(len));
+    std::free(buf);
+    QString e;
+    const QImage img = raster::loadData(file, &e);
+    ASSERT_FALSE(img.isNull()) << e.toStdString();
+    const QRgb left = img.pixel(2, 4), right = img.pixel(13, 4);
+    EXPECT_GT(qRed(left), 240);
+    EXPECT_LT(qGreen(left), 15);
+    EXPECT_GT(qBlue(left), 240);
+    EXPECT_LT(qRed(right) + qGreen(right) + qBlue(right), 30);
 }
 
 TEST(RasterHostile, OversizedPicturesAreRefusedFromTheirHeader)
