@@ -22,7 +22,9 @@
 
 #include <libgcab.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <cstdio>
 #include <memory>
 #include <sys/stat.h>
@@ -155,18 +157,23 @@ bool unflag(const QString& path, const QSet<QByteArray>& cp932Names, QString* er
         setError(error, QStringLiteral("cabファイルを作成できません。（%1）").arg(f.errorString()));
         return false;
     }
+    const QString odd = QStringLiteral("cabファイルを作成できません。（書いたファイルの中身が想定と違います）");
     QByteArray head = f.read(36);
-    if (head.size() < 36)
+    if (head.size() < 36) {
+        setError(error, odd);
         return false;
+    }
     const quint32 first = qFromLittleEndian<quint32>(head.constData() + 16);
     const quint16 count = qFromLittleEndian<quint16>(head.constData() + 28);
     f.seek(first);
-    QByteArray table = f.read(qint64(count) * (16 + kMaxName * 3 + 1));
+    QByteArray table = f.read(std::min<qint64>(f.size() - first, qint64(count) * (16 + kMaxName * 3 + 1)));
     qsizetype at = 0;
     for (int i = 0; i < count; ++i) {
-        const qsizetype end = table.indexOf('\0', at + 16);
-        if (at + 16 > table.size() || end < 0)
+        const qsizetype end = at + 16 > table.size() ? -1 : table.indexOf('\0', at + 16);
+        if (end < 0) {
+            setError(error, odd);
             return false;
+        }
         const QByteArray name = table.mid(at + 16, end - at - 16);
         if (cp932Names.contains(name)) {
             const quint16 attr = qFromLittleEndian<quint16>(table.constData() + at + 14) & ~kNameIsUtf8;
@@ -227,6 +234,15 @@ QString nameRefusal(const QString& name)
 bool write(const QString& archive, const QList<PackFile>& files, QString* error, const Progress& progress)
 {
     const QString fail = QStringLiteral("cabファイルを作成できません。");
+    // A cabinet without files is not one other readers accept; the file count is 16 bits.
+    if (files.isEmpty()) {
+        setError(error, QStringLiteral("%1（入れるファイルがありません）").arg(fail));
+        return false;
+    }
+    if (files.size() > 65535) {
+        setError(error, QStringLiteral("%1（ファイルが65535個を超えています）").arg(fail));
+        return false;
+    }
     QSet<QByteArray> cp932Names;
     GPtr<GCabCabinet> cabinet(gcab_cabinet_new());
     // libgcab writes one compression folder a cabinet, so everything goes into one.
@@ -291,6 +307,9 @@ bool write(const QString& archive, const QList<PackFile>& files, QString* error,
         return false;
     }
     tmp.close();
+    // The temporary file is private; the archive gets the old one's rights, or the usual ones.
+    tmp.setPermissions(QFileInfo::exists(archive) ? QFile::permissions(archive)
+                                                  : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     GPtr<GCancellable> cancel(g_cancellable_new());
     state.cancel = cancel.get();
     {

@@ -88,6 +88,7 @@ TEST(CabWrite, FolderRoundTripKeepsNamesContentAndOrder)
     const QString archive = work.filePath("物件A.cab");
     QString err;
     ASSERT_TRUE(cab::packFolder(archive, p.dir, &err)) << err.toStdString();
+    EXPECT_TRUE(QFile::permissions(archive) & QFile::ReadOther); // not left private like a temporary file
 
     QList<cab::Entry> entries;
     ASSERT_TRUE(cab::list(archive, entries, &err)) << err.toStdString();
@@ -162,6 +163,9 @@ TEST(CabWrite, FailureOrStopLeavesTheOldArchiveAndNoTemporaryFile)
     EXPECT_EQ(seen, 2);
     EXPECT_TRUE(err.contains(QStringLiteral("中止")));
     EXPECT_FALSE(cab::packFolder(archive, t.filePath("nothing"), &err));
+    QDir().mkpath(t.filePath("empty"));
+    EXPECT_FALSE(cab::packFolder(archive, t.filePath("empty"), &err));
+    EXPECT_TRUE(err.contains(QStringLiteral("ファイルがありません")));
     EXPECT_EQ(get(archive), "old archive");
     EXPECT_EQ(QDir(t.filePath("out")).entryList(QDir::Files | QDir::Hidden), QStringList{"p.cab"});
 }
