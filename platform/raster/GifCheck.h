@@ -1,5 +1,5 @@
 #pragma once
-// The GIF block walk we do before Qt decodes a GIF: Qt shows a cut-off file as a part picture.
+// The GIF block walk we do before Qt decodes a GIF: Qt shows a cut-off file as half a picture.
 #include <QByteArray>
 #include <QString>
 
