@@ -1,0 +1,23 @@
+#!/bin/sh
+# Builds the cabinet fuzzer with clang (ASan + UBSan + libFuzzer) in its own build folder and
+# runs it. Usage: run.sh [seconds] (default 600). Not part of the normal build.
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../../.." && pwd)
+build=${CABFUZZ_BUILD:-$root/build-cabfuzz}
+secs=${1:-600}
+flags="-O1 -g -fsanitize=address,undefined,fuzzer-no-link -fno-omit-frame-pointer"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_CXX_FLAGS_DEBUG="$flags" -DVORN_TESTS=OFF -DVORN_BENCH=OFF \
+  -DVORN_ONLY="platform/text;platform/cab" >/dev/null
+cmake --build "$build" -j"${JOBS:-6}" --target vorn_cab
+qt=$(pkg-config --cflags --libs Qt6Core)
+clang++ -std=c++20 $flags -fsanitize=fuzzer -fPIC -I"$root/platform" \
+  "$here/CabFuzz.cpp" "$build/platform/cab/libvorn_cab.a" "$build/platform/text/libvorn_text.a" \
+  $(pkg-config --libs libgcab-1.0) $qt -o "$build/cab_fuzz"
+corpus="$build/cab_corpus"
+mkdir -p "$corpus"
+# Extraction writes files: keep inputs small so one run stays a few megabytes on disk.
+LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp CABFUZZ_SEED_DIR="$corpus" \
+  "$build/cab_fuzz" -artifact_prefix="$build/" -max_total_time="$secs" -max_len=16384 -rss_limit_mb=4096 -timeout=20 "$corpus"
