@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QCoreApplication>
 #include <QTreeView>
 #include <gtest/gtest.h>
 
@@ -73,18 +75,23 @@ TEST_F(Picker, TypedFoldersAreCheckedBeforeClosing)
 
 TEST_F(Picker, CancelEmptiesTheFolderAndHiddenFoldersAreNotOffered)
 {
-    bool hiddenListed = true;
+    QStringList offered;
     script.onDialog([&](QDialog* d) {
         auto* picker = qobject_cast<FolderPicker*>(d);
         auto* model = qobject_cast<QFileSystemModel*>(picker->tree()->model());
-        hiddenListed = model->index(root + "/.hidden").isValid() &&
-                       !(model->filter() & QDir::Hidden) ? false : true;
+        const QModelIndex at = model->index(root);
+        // The model lists folders in the background.
+        for (int i = 0; i < 500 && model->rowCount(at) == 0; ++i) {
+            QCoreApplication::processEvents();
+            QThread::msleep(10);
+        }
+        for (int r = 0; r < model->rowCount(at); ++r) offered << model->fileName(model->index(r, 0, at));
         return int(QDialog::Rejected);
     });
     QString folder = root + "/gone/deeper"; // a missing start falls back to what exists
     EXPECT_FALSE(browseForFolder(nullptr, folder));
     EXPECT_TRUE(folder.isEmpty());
-    EXPECT_FALSE(hiddenListed);
+    EXPECT_EQ(offered, QStringList{u"地区"_qs});
 
     MessageScript none; // no handler: cancelled without blocking
     folder = root;
