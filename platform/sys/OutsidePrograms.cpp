@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMutex>
+#include <QPointer>
+#include <QWidget>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -53,31 +55,55 @@ QString configured(const QString& program)
     return v.contains(u'/') ? QDir::cleanPath(v) : v;
 }
 
-void reportFailure(const ProcessHandle& h, const QString& commandLine, const OutsideStart& how)
+void reportFailure(int err, const QString& commandLine, const OutsideStart& how)
 {
     if (how.quiet) return;
     if (!how.failureText.isEmpty() || !how.failureCaption.isEmpty()) {
         MessageBox(how.failureText, how.failureCaption, MB_OK | MB_ICONERROR);
         return;
     }
-    const int err = h.systemError() ? h.systemError() : ENOENT;
-    MessageBox(commandLine, QStringLiteral("実行できません (%1)").arg(err), MB_OK);
+    MessageBox(commandLine, QStringLiteral("実行できません (%1)").arg(err ? err : ENOENT), MB_OK);
+}
+
+// The program as given, when it is a path that leads to a program inside the folder.
+QString confined(const QString& program, const QString& folder)
+{
+    const QString p = program.contains(u'\\') ? fromWindowsPath(program) : program;
+    if (!p.startsWith(u'/')) return {};
+    const QString exe = findProgram(p);
+    const QString real = QFileInfo(exe).canonicalFilePath();
+    const QString base = QFileInfo(folder.contains(u'\\') ? fromWindowsPath(folder) : folder).canonicalFilePath();
+    if (real.isEmpty() || base.isEmpty() || !real.startsWith(base == u"/" ? base : base + u'/')) return {};
+    return real;
 }
 
 ProcessHandle start(const QString& program, const QStringList& args, const QString& commandLine,
                     const OutsideStart& how)
 {
-    const QString exe = findOutsideProgram(program);
+    QString exe;
+    if (!how.within.isEmpty()) {
+        exe = confined(program, how.within);
+        if (exe.isEmpty()) {
+            reportFailure(EACCES, commandLine, how);
+            return {};
+        }
+    } else {
+        exe = findOutsideProgram(program);
+    }
     // An absent program (a set path that leads nowhere included) fails here like a missing file.
     ProcessHandle h = ProcessHandle::start(exe, args, how.hidden, how.workDir);
     if (!h.isValid()) {
-        reportFailure(h, commandLine, how);
+        reportFailure(h.systemError(), commandLine, how);
         return h;
     }
     if (how.wait) {
+        QPointer<QWidget> blocked = how.blockWhileWaiting;
+        const bool wasEnabled = blocked && blocked->isEnabled();
+        if (wasEnabled) blocked->setEnabled(false);
         const bool pump = QCoreApplication::instance() != nullptr;
         while (!h.wait(100))
             if (pump) QCoreApplication::processEvents();
+        if (wasEnabled && blocked) blocked->setEnabled(true);
     }
     return h;
 }

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 namespace psys {
 
 // By default <config folder>/vorn/programs.ini.
@@ -23,8 +25,14 @@ QString findOutsideProgram(const QString& program);
 
 struct OutsideStart {
     bool wait = false;   // until it ends, with the event loop kept running
+    // Disabled while waiting, so that its commands cannot run again in the meantime.
+    QWidget* blockWhileWaiting = nullptr;
     bool hidden = false;
     QString workDir;     // empty: the program's folder
+    // When set, only a program given by its path that lies inside this folder is started
+    // (commands read from data: an uninstaller of an edition); any other fails to start with
+    // EACCES. No programs file, PATH or stand-in is consulted then.
+    QString within;
     // A failed start: nothing when quiet; else a box with failureText and failureCaption when
     // the caller gives them, else the launcher's box (the command line, captioned
     // "実行できません (" + system error number + ")").

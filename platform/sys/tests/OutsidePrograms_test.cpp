@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 using namespace psys;
@@ -197,4 +199,48 @@ TEST_F(Outside, HelpFilesOpenInTheHelpViewer)
     EXPECT_FALSE(openHelpFile(dir.filePath("help/sheetbuild.hlp")));
     ASSERT_EQ(script.shown().size(), 1);
     EXPECT_TRUE(script.shown()[0].text.contains("sheetbuild.hlp"));
+}
+
+TEST_F(Outside, CommandsFromDataRunOnlyFromTheFolderTheyBelongTo)
+{
+    // An edition's uninstaller: only a program inside the edition's folder is run.
+    const QString edition = dir.filePath(u"ホルネ"_qs);
+    QDir().mkpath(edition + "/exec");
+    ASSERT_TRUE(QFile::copy(kRecorder, edition + "/exec/unins000"));
+    QFile::link(kRecorder, edition + "/exec/escape"); // leads out of the folder
+    QDir().mkpath(edition + u"2"_qs);                 // a neighbour whose name starts alike
+    ASSERT_TRUE(QFile::copy(kRecorder, edition + u"2/unins000"_qs));
+    set("unins000.exe", "/bin/false");                 // the programs file has no say here
+    OutsideStart how = waiting();
+    how.within = edition;
+    ProcessHandle h = startCommandLine(QStringLiteral("\"%1/exec/unins000.exe\" /SILENT").arg(edition), how);
+    ASSERT_TRUE(h.isValid());
+    EXPECT_EQ(h.exitCode(), 0);
+    EXPECT_EQ(recorded().value(0), "/SILENT");
+
+    const QString refused[] = {
+        "unins000.exe /SILENT",                                 // a bare name
+        QStringLiteral("\"%1/../ホルネ2/unins000\"").arg(edition), // climbs out
+        QStringLiteral("\"%1/exec/escape\"").arg(edition),
+        "/bin/true",
+    };
+    for (const QString& line : refused) {
+        script.clear();
+        EXPECT_FALSE(startCommandLine(line, how).isValid()) << line.toStdString();
+        ASSERT_EQ(script.shown().size(), 1);
+        EXPECT_EQ(script.shown()[0].caption, u"実行できません (13)"_qs);
+    }
+}
+
+TEST_F(Outside, WindowIsDisabledWhileItsProgramRuns)
+{
+    set("tallyfix.exe", makeFile("slow", "#!/bin/sh\nsleep 0.3\n", true));
+    QWidget window;
+    bool enabledMeanwhile = true;
+    QTimer::singleShot(100, &window, [&] { enabledMeanwhile = window.isEnabled(); });
+    OutsideStart how = waiting();
+    how.blockWhileWaiting = &window;
+    ASSERT_TRUE(startOutsideProgram("tallyfix.exe", {"/ug"}, how).isValid());
+    EXPECT_FALSE(enabledMeanwhile); // events ran, the window's commands did not
+    EXPECT_TRUE(window.isEnabled());
 }
