@@ -251,11 +251,9 @@ QStringList splitCommandLine(const QString& cmd)
 
 namespace {
 
-QString quoteArgument(const QString& a, bool program)
+QString quoteArgument(const QString& a)
 {
     if (!a.isEmpty() && !a.contains(u' ') && !a.contains(u'\t') && !a.contains(u'"')) return a;
-    // The program part knows no escapes (a double quote cannot stand in it).
-    if (program) return u'"' + QString(a).remove(u'"') + u'"';
     QString out = QStringLiteral("\"");
     qsizetype slashes = 0;
     for (const QChar c : a) {
@@ -276,8 +274,10 @@ QString quoteArgument(const QString& a, bool program)
 
 QString joinCommandLine(const QString& program, const QStringList& args)
 {
-    QStringList parts{quoteArgument(program, true)};
-    for (const QString& a : args) parts << quoteArgument(a, false);
+    QStringList parts;
+    // The program part knows no escapes (a double quote cannot stand in it).
+    if (!program.isEmpty()) parts << u'"' + QString(program).remove(u'"') + u'"';
+    for (const QString& a : args) parts << quoteArgument(a);
     return parts.join(u' ');
 }
 

@@ -26,7 +26,7 @@ QList<Volume> volumes();
 Volume volumeOf(const QString& path);
 bool isRemovableMedia(const QString& path);
 
-// The pieces, for tests: the mount table in the form of /proc/self/mounts, and the kernel's
+// What volumes() is built from, for tests: the mount table in the form of /proc/self/mounts, and the kernel's
 // device tree under sysRoot.
 QList<Volume> volumesFromMountTable(const QByteArray& table, const QString& sysRoot = QStringLiteral("/sys"));
 bool deviceIsRemovable(const QString& device, const QString& sysRoot = QStringLiteral("/sys"));

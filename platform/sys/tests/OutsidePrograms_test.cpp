@@ -131,7 +131,7 @@ TEST_F(Outside, FailedStartsAreToldAsTheCallerAsks)
         EXPECT_FALSE(h.isValid()) << c.program.toStdString();
         ASSERT_EQ(script.shown().size(), 1) << c.program.toStdString();
         EXPECT_EQ(script.shown()[0].caption, QStringLiteral("実行できません (%1)").arg(c.error));
-        EXPECT_EQ(script.shown()[0].text, joinCommandLine(c.program, {"a b"}));
+        EXPECT_EQ(script.shown()[0].text, QStringLiteral("\"%1\" \"a b\"").arg(c.program));
     }
 
     script.clear();
