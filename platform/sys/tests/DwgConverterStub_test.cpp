@@ -63,8 +63,10 @@ TEST_F(Converter, RefusesAnythingButItsSevenArguments)
         {d, d, "ACAD2000", "DXF", "0", "1"},
         {d, d, "ACAD2000", "DXF", "0", "1", "*.DWG", "extra"},
         {d, d, "ACAD1999", "DXF", "0", "1", "*.DWG"},
+        {d, d, "ACAD2004", "DXF", "0", "1", "*.DWG"},
+        {d, d, "ACAD2000", "DXF", "1", "0", "*.DWG"}, // the flags swapped
         {d, d, "ACAD2000", "PDF", "0", "1", "*.DWG"},
-        {d, d, "ACAD2000", "DXF", "2", "1", "*.DWG"},
+        {d, d, "ACAD2000", "DXF", "0", "0", "*.DWG"},
         {d, d, "ACAD2000", "DXF", "0", "1", "*.DXF"},
         {d + "/missing", d, "ACAD2000", "DXF", "0", "1", "*.DWG"},
         {d, d + "/missing", "ACAD2000", "DXF", "0", "1", "*.DWG"},

@@ -1,6 +1,7 @@
 // A stand-in for the outside DWG converter, called as
-//   <input folder> <output folder> <version> <DXF|DWG> <recurse 0|1> <audit 0|1> <filter>
-// It checks the seven arguments and, for every file of the input folder that matches the filter
+//   <input folder> <output folder> ACAD2000 <DXF|DWG> 0 1 <*.DWG|*.DXF>
+// (the converter takes other versions and flags; the suite sends only these). It checks the
+// seven arguments and, for every file of the input folder that matches the filter
 // (letter case free), writes a file of the other kind to the output folder. Its "DWG" is the DXF
 // text itself, so a drawing exported and read back arrives whole; an input that is no DXF text
 // (a real DWG) gives a small drawing of one line. Bad arguments: a message on stderr, code 2,
@@ -42,11 +43,9 @@ int main(int argc, char** argv)
     const QString in = a[0], out = a[1], version = a[2], kind = a[3].toUpper(), filter = a[6];
     if (!QFileInfo(in).isDir()) return usage("input folder missing");
     if (!QFileInfo(out).isDir()) return usage("output folder missing");
-    static const QStringList versions{"ACAD9", "ACAD10", "ACAD12", "ACAD13", "ACAD14", "ACAD2000",
-                                      "ACAD2004", "ACAD2007", "ACAD2010", "ACAD2013", "ACAD2018"};
-    if (!versions.contains(version)) return usage("unknown version");
+    if (version != "ACAD2000") return usage("version must be ACAD2000");
     if (kind != "DXF" && kind != "DWG") return usage("output kind must be DXF or DWG");
-    if ((a[4] != "0" && a[4] != "1") || (a[5] != "0" && a[5] != "1")) return usage("recurse and audit are 0 or 1");
+    if (a[4] != "0" || a[5] != "1") return usage("no recursion (0) and auditing (1) expected");
     const QString from = kind == "DXF" ? "dwg" : "dxf";
     if (filter.compare("*." + from, Qt::CaseInsensitive) != 0) return usage("filter does not match the kind");
 
