@@ -70,7 +70,11 @@ bool deviceIsRemovable(const QString& device, const QString& sysRoot)
     // A partition answers for the disk it is part of.
     if (QFileInfo::exists(node + QStringLiteral("/partition"))) node = QFileInfo(node).absolutePath();
     QFile f(node + QStringLiteral("/removable"));
-    return f.open(QIODevice::ReadOnly) && f.read(8).trimmed() == "1";
+    if (f.open(QIODevice::ReadOnly) && f.read(8).trimmed() == "1") return true;
+    // Card readers on the memory-card bus say so by the card's type, not by the flag (a
+    // soldered-in eMMC is "MMC").
+    QFile type(node + QStringLiteral("/device/type"));
+    return type.open(QIODevice::ReadOnly) && type.read(8).trimmed() == "SD";
 }
 
 QList<Volume> volumesFromMountTable(const QByteArray& table, const QString& sysRoot)

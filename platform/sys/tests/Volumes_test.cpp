@@ -18,14 +18,21 @@ protected:
     {
         disk("devices/pci0000:00/ata1/block/sda", "sda", "0");
         disk("devices/pci0000:00/usb1/1-1/block/sdb", "sdb", "1");
-        disk("devices/pci0000:00/mmc0/block/mmcblk0", "mmcblk0", "0");
+        disk("devices/pci0000:00/mmc0/mmc0:0001/block/mmcblk0", "mmcblk0", "0", "MMC"); // soldered in
+        disk("devices/pci0000:00/mmc1/mmc1:aaaa/block/mmcblk1", "mmcblk1", "0", "SD");  // a card
     }
-    void disk(const QString& path, const QString& name, const QByteArray& removable)
+    void disk(const QString& path, const QString& name, const QByteArray& removable, const QByteArray& type = {})
     {
         const QString d = sys.filePath(path);
         const QString part = d + "/" + name + (name.startsWith("mmc") ? "p1" : "1");
         QDir().mkpath(part);
         write(d + "/removable", removable + "\n");
+        if (!type.isEmpty()) {
+            QDir().mkpath(QFileInfo(d).absolutePath() + "/../device-of-" + name);
+            const QString dev = QDir::cleanPath(QFileInfo(d).absolutePath() + "/../device-of-" + name);
+            write(dev + "/type", type + "\n");
+            QFile::link(dev, d + "/device");
+        }
         write(part + "/partition", "1\n");
         QDir().mkpath(sys.filePath("class/block"));
         QFile::link(d, sys.filePath("class/block/" + name));
@@ -51,6 +58,7 @@ TEST_F(DeviceTree, RemovableDevices)
         {"/dev/sdb", true},
         {"/dev/sda1", false},
         {"/dev/mmcblk0p1", false},
+        {"/dev/mmcblk1p1", true},
         {"/dev/sdz1", false}, // unknown to the kernel
         {"server:/share", false},
         {"overlay", false},
