@@ -1,6 +1,7 @@
 #include "MessageService.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDialog>
 #include <QMessageBox>
 #include <QMutex>
@@ -15,6 +16,7 @@ struct MessageScript::Impl {
     QList<ShownMessage> shown;
     QStringList dialogs;
     int beeps = 0;
+    QList<QPoint> warps;
 };
 
 struct MessageServiceAccess {
@@ -134,9 +136,16 @@ int MessageScript::beeps() const
     return d_->beeps;
 }
 
+QList<QPoint> MessageScript::pointerWarps() const
+{
+    QMutexLocker lock(&g_mutex);
+    return d_->warps;
+}
+
 void MessageScript::clear()
 {
     QMutexLocker lock(&g_mutex);
+    d_->warps.clear();
     d_->answers.clear();
     d_->shown.clear();
     d_->dialogs.clear();
@@ -180,6 +189,24 @@ void Beep()
         }
     }
     if (!headless()) QApplication::beep();
+}
+
+bool WarpPointer(const QPoint& globalPos)
+{
+    {
+        QMutexLocker lock(&g_mutex);
+        if (MessageScript::Impl* s = currentScript()) {
+            s->warps.push_back(globalPos);
+            return true;
+        }
+    }
+    if (headless()) return false;
+    // Wayland gives no client the pointer; the offscreen and minimal ones have none to move.
+    const QString platform = QGuiApplication::platformName();
+    if (platform.startsWith(QStringLiteral("wayland")) || platform == u"offscreen" || platform == u"minimal")
+        return false;
+    QCursor::setPos(globalPos);
+    return true;
 }
 
 HourglassCursor::HourglassCursor()

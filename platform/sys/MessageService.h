@@ -4,6 +4,7 @@
 // a box records itself and returns its default button, and a dialog returns Rejected, without
 // blocking.
 #include <QList>
+#include <QPoint>
 #include <QString>
 
 #include <functional>
@@ -53,6 +54,10 @@ public:
     HourglassCursor& operator=(const HourglassCursor&) = delete;
 };
 
+// Moves the mouse pointer to a screen point where the display lets programs do so (not on
+// Wayland, nor offscreen); false where it does not. Under a script the move is only recorded.
+bool WarpPointer(const QPoint& globalPos);
+
 // Runs the dialog modally; answers its result (QDialog::Accepted, Rejected or a done() code).
 int runModal(QDialog* dlg);
 
@@ -80,6 +85,7 @@ public:
     QList<ShownMessage> shown() const;
     QStringList dialogs() const; // object name (or class name) of each dialog run
     int beeps() const;
+    QList<QPoint> pointerWarps() const;
     void clear();
 
     struct Impl; // the service's side

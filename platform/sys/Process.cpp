@@ -74,7 +74,7 @@ QString findProgramFile(const QString& path)
     return {};
 }
 
-QString findProgram(const QString& programIn)
+QString findProgramPath(const QString& programIn)
 {
     QString program = programIn.contains(u'\\') ? fromWindowsPath(programIn) : programIn;
     if (program.isEmpty()) return {};
@@ -100,7 +100,7 @@ ProcessHandle ProcessHandle::start(const QString& program, const QStringList& ar
 {
     ProcessHandle h;
     h.d_ = std::make_shared<State>();
-    const QString exe = findProgram(program);
+    const QString exe = findProgramPath(program);
     if (exe.isEmpty()) {
         h.d_->error = QStringLiteral("プログラム「%1」が見つかりません。").arg(program);
         h.d_->sysError = ENOENT;
@@ -248,6 +248,40 @@ QStringList splitCommandLine(const QString& cmd)
     }
     return out;
 }
+
+namespace {
+
+QString quoteArgument(const QString& a)
+{
+    if (!a.isEmpty() && !a.contains(u' ') && !a.contains(u'\t') && !a.contains(u'"')) return a;
+    QString out = QStringLiteral("\"");
+    qsizetype slashes = 0;
+    for (const QChar c : a) {
+        if (c == u'\\') {
+            ++slashes;
+            continue;
+        }
+        // Backslashes before a double quote are doubled, and the quote escaped.
+        out += QString(c == u'"' ? slashes * 2 + 1 : slashes, u'\\');
+        slashes = 0;
+        out += c;
+    }
+    out += QString(slashes * 2, u'\\'); // before the closing quote
+    return out + u'"';
+}
+
+} // namespace
+
+QString joinCommandLine(const QString& program, const QStringList& args)
+{
+    QStringList parts;
+    // The program part knows no escapes (a double quote cannot stand in it).
+    if (!program.isEmpty()) parts << u'"' + QString(program).remove(u'"') + u'"';
+    for (const QString& a : args) parts << quoteArgument(a);
+    return parts.join(u' ');
+}
+
+QString findProgram(const QString& program) { return findProgramPath(program); }
 
 int runAndWait(const QString& program, const QStringList& args, bool hidden, const QString& workDir)
 {

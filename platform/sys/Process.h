@@ -50,6 +50,15 @@ private:
 // grouping and backslashes escaping a double quote.
 QStringList splitCommandLine(const QString& commandLine);
 
+// The command line that splitCommandLine splits back into the program and the arguments: the
+// program in double quotes (left out when empty), then each argument, in double quotes where it
+// holds a blank, a tab or a double quote, or is empty.
+QString joinCommandLine(const QString& program, const QStringList& args);
+
+// The program file start() would run: the path, or the name looked up as start() does; empty
+// when there is none.
+QString findProgram(const QString& program);
+
 // Starts and waits; the exit code, or -1 when the program could not be started.
 int runAndWait(const QString& program, const QStringList& args, bool hidden = false,
                const QString& workDir = {});

@@ -7,6 +7,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <cerrno>
 #include <cstdio>
@@ -18,8 +19,9 @@ struct Run {
     int op;
     int flags;
     int result = ShellOk;
+    int confirmed = 0; // inside a folder whose replacement the user has allowed
 
-    bool ask() const { return !(flags & FOF_NOCONFIRMATION); }
+    bool ask() const { return !(flags & FOF_NOCONFIRMATION) && confirmed == 0; }
 
     bool fail(int code, const QString& text)
     {
@@ -64,11 +66,37 @@ struct Run {
         return true;
     }
 
+    // A folder over an existing one is asked about once, and the files in it are then replaced
+    // without a question each. skip is set when the user answered いいえ.
+    bool mayMerge(const QString& dest, const QString& verb, bool& skip)
+    {
+        skip = false;
+        if (!QFileInfo(dest).isDir() || !ask()) return true;
+        const int a = MessageBox(QStringLiteral("フォルダ「%1」は既に存在します。\n中の同じ名前のファイルは置き換えられます。%2を続けますか?")
+                                     .arg(QDir::toNativeSeparators(dest), verb),
+                                 QStringLiteral("フォルダの上書きの確認"), MB_YESNOCANCEL | MB_ICONWARNING);
+        if (a == IDCANCEL) return cancel();
+        skip = a == IDNO;
+        return true;
+    }
+
     bool copyTree(const QString& src, const QString& dest)
     {
         if (!QFileInfo(src).isDir()) return copyFile(src, dest);
         if (QFileInfo(dest).exists() && !QFileInfo(dest).isDir())
             return fail(ShellFailed, QStringLiteral("「%1」は既に存在します。").arg(QDir::toNativeSeparators(dest)));
+        bool skip;
+        if (!mayMerge(dest, QStringLiteral("コピー"), skip)) return false;
+        if (skip) return true;
+        const bool asked = QFileInfo(dest).isDir() && ask();
+        confirmed += asked;
+        const bool ok = copyContents(src, dest);
+        confirmed -= asked;
+        return ok;
+    }
+
+    bool copyContents(const QString& src, const QString& dest)
+    {
         if (!QDir().mkpath(dest))
             return fail(ShellFailed, QStringLiteral("フォルダ「%1」を作成できません。").arg(QDir::toNativeSeparators(dest)));
         const QStringList entries =
@@ -91,12 +119,19 @@ struct Run {
         if (d.exists()) {
             if (QFileInfo(src).isDir() && d.isDir()) {
                 // Folders merge, as the shell does.
+                bool skip;
+                if (!mayMerge(dest, QStringLiteral("移動"), skip)) return false;
+                if (skip) return true;
+                const bool asked = ask();
+                confirmed += asked;
                 const QStringList entries =
                     QDir(src).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+                bool ok = true;
                 for (const QString& e : entries)
-                    if (!moveTree(src + u'/' + e, dest + u'/' + e)) return false;
-                QDir().rmdir(src);
-                return true;
+                    if (!(ok = moveTree(src + u'/' + e, dest + u'/' + e))) break;
+                confirmed -= asked;
+                if (ok) QDir().rmdir(src);
+                return ok;
             }
             if (d.isDir() || QFileInfo(src).isDir())
                 return fail(ShellFailed, QStringLiteral("「%1」は既に存在します。").arg(QDir::toNativeSeparators(dest)));
@@ -115,6 +150,13 @@ struct Run {
         return ok && removeTree(src);
     }
 };
+
+// Without a data folder of the user's, Qt would make a trash in the current folder.
+bool trashAvailable()
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return !data.isEmpty() && QFileInfo(data).isAbsolute() && !QFileInfo(data).isFile();
+}
 
 bool hasWildcard(const QString& name) { return name.contains(u'*') || name.contains(u'?'); }
 
@@ -160,14 +202,29 @@ int shellFileOperation(int op, const QStringList& fromIn, const QStringList& toI
 
     if (op == FO_DELETE) {
         if (run.ask()) {
-            const QString text = sources.size() == 1
-                                     ? QStringLiteral("「%1」を削除しますか?").arg(QDir::toNativeSeparators(sources[0]))
-                                     : QStringLiteral("これらの %1 個の項目を削除しますか?").arg(sources.size());
+            const bool trash = flags & FOF_ALLOWUNDO;
+            const QString text =
+                sources.size() == 1
+                    ? (trash ? QStringLiteral("「%1」をごみ箱に移動しますか?") : QStringLiteral("「%1」を削除しますか?"))
+                          .arg(QDir::toNativeSeparators(sources[0]))
+                    : (trash ? QStringLiteral("これらの %1 個の項目をごみ箱に移動しますか?")
+                             : QStringLiteral("これらの %1 個の項目を削除しますか?"))
+                          .arg(sources.size());
             if (MessageBox(text, QStringLiteral("削除の確認"), MB_YESNO | MB_ICONWARNING) != IDYES) return ShellCancelled;
         }
         for (const QString& s : sources) {
             if (flags & FOF_ALLOWUNDO) {
-                if (!QFile::moveToTrash(s) && !run.removeTree(s)) return run.result;
+                if (trashAvailable() && QFile::moveToTrash(s)) continue;
+                // No trash will take it (another volume, no trash folder): deleted for good only
+                // when the user agrees, or when told not to ask, as the shell does.
+                if (run.ask()) {
+                    const int a = MessageBox(
+                        QStringLiteral("「%1」はごみ箱に移動できません。\n完全に削除しますか?").arg(QDir::toNativeSeparators(s)),
+                        QStringLiteral("削除の確認"), MB_YESNOCANCEL | MB_ICONWARNING);
+                    if (a == IDCANCEL) return ShellCancelled;
+                    if (a == IDNO) continue;
+                }
+                if (!run.removeTree(s)) return run.result;
             } else if (!run.removeTree(s)) {
                 return run.result;
             }

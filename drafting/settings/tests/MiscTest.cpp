@@ -15,10 +15,9 @@ class Misc : public DataRootTest {};
 
 TEST_F(Misc, DwgConversionRunsTheConverterOnAPrivateFolder)
 {
-    // A converter stand-in: records its arguments and writes a DXF into the output folder.
-    const QString conv = path("bin/TeighaFileConverter");
-    ASSERT_TRUE(writeBytes(conv, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$2/args.txt\"\n[ -f \"$1/Tmp.dwg\" ] && echo 0 > \"$2/Tmp.dxf\"\n"));
-    QFile::setPermissions(conv, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // The converter stand-in refuses any call but the one the converter takes, and turns the
+    // folder's DWG files into DXF files.
+    const QString conv = QStringLiteral(VORN_DWG_CONVERTER_STUB);
     mdlIniFile::WriteIniValue(mdlSystemPath::SettingsIniPath(), "DWGConverter", "path", conv);
     const QString dwg = path(QStringLiteral("図面 A.dwg"));   // a blank in the name reaches no shell
     ASSERT_TRUE(writeBytes(dwg, "AC1015"));
@@ -27,12 +26,11 @@ TEST_F(Misc, DwgConversionRunsTheConverterOnAPrivateFolder)
     const QString dxf = mdlDwgConvert::ConvertDwgFiles(dwg);
     ASSERT_FALSE(dxf.isEmpty());
     EXPECT_TRUE(dxf.endsWith("Tmp.dxf"));
+    EXPECT_TRUE(fileBytes(dxf).contains("ENTITIES"));
     const QString folder = mdlDwgConvert::DwgWorkFolder();
     EXPECT_TRUE(folder.startsWith(QDir(mdlSystemPath::DataRootParentFolder()).filePath("DWG_CONVERT/")));
     EXPECT_NE(folder, QDir(mdlSystemPath::DataRootParentFolder()).filePath("DWG_CONVERT"));
     EXPECT_FALSE(QFile::exists(QDir(folder).filePath("Tmp.dwg")));
-    const QStringList args = QString::fromUtf8(fileBytes(QDir(folder).filePath("args.txt"))).split('\n', Qt::SkipEmptyParts);
-    EXPECT_EQ(args, QStringList({folder, folder, "ACAD2000", "DXF", "0", "1", "*.DWG"}));
     EXPECT_TRUE(script.shown().isEmpty());
 }
 

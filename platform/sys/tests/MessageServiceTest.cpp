@@ -151,3 +151,17 @@ TEST(MessageService, RealBoxHasJapaneseButtonsAndMapsThem)
         EXPECT_EQ(title, u"題名"_qs);
     }
 }
+
+TEST(MessageService, PointerWarpsAreRecordedUnderAScriptAndRefusedOffscreen)
+{
+    {
+        MessageScript script;
+        EXPECT_TRUE(WarpPointer({120, 340}));
+        EXPECT_EQ(script.pointerWarps(), QList<QPoint>{QPoint(120, 340)});
+    }
+    EXPECT_FALSE(WarpPointer({1, 2})); // headless
+    const QByteArray saved = qgetenv("VORN_HEADLESS");
+    qunsetenv("VORN_HEADLESS");
+    EXPECT_FALSE(WarpPointer({1, 2})); // the offscreen display has no pointer to move
+    qputenv("VORN_HEADLESS", saved);
+}
