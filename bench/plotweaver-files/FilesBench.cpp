@@ -9,6 +9,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -101,6 +104,71 @@ void BM_NativeLoad(benchmark::State& state)
     }
 }
 BENCHMARK(BM_NativeLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+
+// A first load in a fresh process beside a plain read of the same bytes in another fresh
+// process, with the peak memory of each, as ratios. The probe sits beside this program.
+struct Probe {
+    bool ok = false;
+    double ms = 0;
+    double peakMiB = 0;
+};
+
+Probe runProbe(const char* what, const QString& path)
+{
+    QProcess p;
+    p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/vorn_plotweaver_load_probe"),
+            {QString::fromLatin1(what), path});
+    Probe r;
+    if (!p.waitForFinished(120000))
+        return r;
+    const QStringList f = QString::fromLatin1(p.readAllStandardOutput()).split(QLatin1Char(' '));
+    if (f.size() >= 3 && f[0] == QLatin1String("1")) {
+        r.ok = true;
+        r.ms = f[1].toDouble();
+        r.peakMiB = f[2].toDouble() / 1024.0;
+    }
+    return r;
+}
+
+// Each iteration is a first load: the probe starts afresh, with the file in the page cache as
+// right after it was saved or opened once before.
+void BM_FirstLoadFreshProcess(benchmark::State& state)
+{
+    const QString path = savedPath();
+    const double fileMiB = double(QFileInfo(path).size()) / (1024.0 * 1024.0);
+    double loadMs = 0, readMs = 0, loadPeak = 0, readPeak = 0;
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const Probe read = runProbe("read", path);
+        state.ResumeTiming();
+        const Probe load = runProbe("load", path);
+        if (!read.ok || !load.ok) {
+            state.SkipWithError("the load probe did not run");
+            return;
+        }
+        loadMs += load.ms;
+        readMs += read.ms;
+        loadPeak = std::max(loadPeak, load.peakMiB);
+        readPeak = std::max(readPeak, read.peakMiB);
+        ++n;
+    }
+    // Limits: the raw read in a fresh process and in a warm one (BM_ReadBytesOnly).
+    QByteArray warm;
+    QElapsedTimer t;
+    t.start();
+    ptext::readFile(path, warm);
+    const double warmMs = double(t.nsecsElapsed()) / 1e6;
+    state.counters["load_ms"] = loadMs / n;
+    state.counters["raw_read_ms"] = readMs / n;
+    state.counters["ratio_to_read"] = readMs > 0 ? loadMs / readMs : 0;
+    state.counters["ratio_to_warm_read"] = warmMs > 0 ? loadMs / n / warmMs : 0;
+    state.counters["peak_MiB"] = loadPeak;
+    state.counters["file_MiB"] = fileMiB;
+    state.counters["peak_to_file"] = loadPeak / fileMiB;
+}
+BENCHMARK(BM_FirstLoadFreshProcess)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 void BM_DxfImport(benchmark::State& state)
 {

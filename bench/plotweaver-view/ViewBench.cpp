@@ -4,9 +4,12 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QElapsedTimer>
 #include <QPainter>
+#include <array>
 #include <benchmark/benchmark.h>
 #include <random>
+#include <ctime>
 
 namespace {
 
@@ -136,5 +139,118 @@ void BM_PanFrame(benchmark::State& st)
     }
 }
 BENCHMARK(BM_PanFrame)->Unit(benchmark::kMillisecond);
+
+
+// 100,000 plain lines of a few colours and widths at 1920x1080, beside the limit: plain QPainter
+// drawing the same lines, mapped the same way, one drawLine call each. Printed as a ratio.
+struct LinesCase {
+    Plotweaver* pw = nullptr;
+    std::vector<QLineF> px;   // the same lines in window pixels
+    std::vector<QPen> pens;
+};
+
+LinesCase& lines()
+{
+    static LinesCase c = [] {
+        LinesCase r;
+        r.pw = new Plotweaver;
+        r.pw->resize(1920, 1080);
+        PwDocument& d = r.pw->Doc();
+        r.pw->SetDrawArea(0, 0, 10000, 6000, 1.0);
+        std::mt19937 rng(11);
+        std::uniform_real_distribution<double> X(0, 10000), Y(0, 6000), S(2, 60);
+        std::vector<std::array<double, 4>> g;
+        for (int i = 0; i < 100000; ++i) {
+            const double x = X(rng), y = Y(rng), s = S(rng);
+            d.LineColor(i % 16);
+            d.LineWidth(1 + (i / 7) % 3);
+            d.AddLine(x, y, x + s, y + s / 2);
+            g.push_back({x, y, x + s, y + s / 2});
+        }
+        r.pw->ZoomFit();
+        const PwView& v = r.pw->view();
+        for (int i = 0; i < int(g.size()); ++i) {
+            r.px.emplace_back(v.toPixel(QPointF(g[size_t(i)][0], g[size_t(i)][1])),
+                              v.toPixel(QPointF(g[size_t(i)][2], g[size_t(i)][3])));
+            QPen pen(QColor::fromHsv((i % 16) * 20, 200, 255), 1 + (i / 7) % 3);
+            pen.setCapStyle(Qt::FlatCap);
+            r.pens.push_back(pen);
+        }
+        return r;
+    }();
+    return c;
+}
+
+double plainQPainterMs(int reps)
+{
+    LinesCase& c = lines();
+    QImage img(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    double best = 1e9;
+    for (int k = 0; k < reps; ++k) {
+        QElapsedTimer t;
+        t.start();
+        img.fill(Qt::black);
+        QPainter p(&img);
+        for (size_t i = 0; i < c.px.size(); ++i) {
+            p.setPen(c.pens[i]);
+            p.drawLine(c.px[i]);
+        }
+        p.end();
+        best = std::min(best, t.nsecsElapsed() / 1e6);
+    }
+    return best;
+}
+
+void BM_PlainQPainterLines(benchmark::State& st)
+{
+    LinesCase& c = lines();
+    QImage img(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : st) {
+        img.fill(Qt::black);
+        QPainter p(&img);
+        for (size_t i = 0; i < c.px.size(); ++i) {
+            p.setPen(c.pens[i]);
+            p.drawLine(c.px[i]);
+        }
+        p.end();
+        benchmark::DoNotOptimize(img.constBits());
+    }
+}
+BENCHMARK(BM_PlainQPainterLines)->Unit(benchmark::kMillisecond);
+
+void BM_LinesRedraw(benchmark::State& st)
+{
+    LinesCase& c = lines();
+    QImage img(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    // The first redraw after the drawing was made, then warm ones.
+    QElapsedTimer cold;
+    cold.start();
+    {
+        QPainter p(&img);
+        c.pw->renderTo(p, c.pw->view(), false);
+    }
+    st.counters["cold_ms"] = cold.nsecsElapsed() / 1e6;
+    double total = 0;
+    int n = 0;
+    timespec c0, c1;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &c0);
+    for (auto _ : st) {
+        QElapsedTimer t;
+        t.start();
+        QPainter p(&img);
+        c.pw->renderTo(p, c.pw->view(), false);
+        p.end();
+        benchmark::DoNotOptimize(img.constBits());
+        total += t.nsecsElapsed() / 1e6;
+        ++n;
+    }
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &c1);
+    st.counters["all_threads_cpu_ms"] = n ? ((c1.tv_sec - c0.tv_sec) * 1e3 + (c1.tv_nsec - c0.tv_nsec) / 1e6) / n : 0;
+    // The limit measured in the same run, so machine load falls on both alike.
+    const double limit = plainQPainterMs(3);
+    st.counters["plain_qpainter_ms"] = limit;
+    st.counters["ratio_to_plain"] = n ? (total / n) / limit : 0;
+}
+BENCHMARK(BM_LinesRedraw)->Unit(benchmark::kMillisecond);
 
 }  // namespace

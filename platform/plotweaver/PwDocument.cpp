@@ -284,7 +284,6 @@ int PwDocument::addElm(Elm&& e)
 
 void PwDocument::swapIn(int no, std::unique_ptr<Elm>& e)
 {
-    std::unique_ptr<Elm>& slot = store_[size_t(no)];
     auto account = [&](const Elm& x, int d) {
         if (x.group.isEmpty())
             return;
@@ -296,15 +295,15 @@ void PwDocument::swapIn(int no, std::unique_ptr<Elm>& e)
         else
             gi.members.erase(x.no);
     };
-    if (slot) {
-        index_.remove(no, geo::bbox(*slot));
-        account(*slot, -1);
+    if (const Elm* cur = store_[size_t(no)]) {
+        index_.remove(no, geo::bbox(*cur));
+        account(*cur, -1);
         --live_;
     }
-    std::swap(slot, e);
-    if (slot) {
-        index_.insert(no, geo::bbox(*slot));
-        account(*slot, +1);
+    store_.swap(size_t(no), e);
+    if (const Elm* cur = store_[size_t(no)]) {
+        index_.insert(no, geo::bbox(*cur));
+        account(*cur, +1);
         ++live_;
     } else {
         sel_.remove(no);
@@ -526,8 +525,7 @@ bool PwDocument::IsDeleted(int nElmNo) const
 void PwDocument::Clear()
 {
     // Numbers stay unused after a clear, so a number kept from before never names a new element.
-    for (auto& s : store_)
-        s.reset();
+    store_.clear();
     index_.clear();
     live_ = 0;
     groups_.clear();
@@ -685,16 +683,16 @@ std::vector<int> PwDocument::restoreElements(std::vector<Elm>&& elms)
                 gi->members.insert(gi->members.end(), no);  // numbers only rise here
         }
         boxes.emplace_back(no, geo::bbox(e));
-        store_[size_t(no)] = std::make_unique<Elm>(std::move(e));
-        lastGroup = store_[size_t(no)]->group.isEmpty() ? nullptr : &store_[size_t(no)]->group;
+        lastGroup = e.group.isEmpty() ? nullptr : &e.group;  // the block keeps its place
         ++live_;
         if (history_.wants(no))
             history_.record(no, nullptr);
         nos[i] = no;
     }
+    store_.adopt(std::move(elms), nos);
     if (boxes.empty())
         return nos;
-    index_.insertMany(boxes);
+    index_.insertMany(std::move(boxes));
     emit changed(0);
     return nos;
 }

@@ -6,6 +6,7 @@
 // coordinate makes a member answer False/0 and change nothing.
 #include "PwElement.h"
 #include "PwGeometry.h"
+#include "PwElmStore.h"
 #include "PwHistory.h"
 #include "PwSelection.h"
 #include "PwSpatialIndex.h"
@@ -451,7 +452,7 @@ private:
     bool elmPrims(int no, std::vector<pw::geo::Prim>& out) const;
     PwElements listWhere(const std::function<bool(const pw::Elm&)>& keep);
 
-    std::vector<std::unique_ptr<pw::Elm>> store_;  // by number; slot 0 unused
+    pw::ElmStore store_;  // by number; slot 0 unused
     int live_ = 0;
     pw::SpatialIndex index_;
     pw::History history_;

@@ -229,10 +229,15 @@ bool loadDrawingBytes(PwDocument& doc, QByteArrayView bytes, const QString& path
 
 bool LoadFile(PwDocument& doc, const QString& cPath, QString* error)
 {
-    QByteArray bytes;
-    if (!readBytes(cPath, bytes, error))
-        return false;
-    return loadDrawingBytes(doc, bytes, cPath, error);
+    Drawing d;
+    {
+        QByteArray bytes;
+        if (!readBytes(cPath, bytes, error) || !decodeForDrawing(bytes, cPath, d, error))
+            return false;
+    }  // the file's bytes go before the drawing takes the elements and indexes them
+    applyHead(doc, d.head);
+    addElements(doc, std::move(d.elms), d.head.lastNo);
+    return true;
 }
 
 bool SavePartFile(const PwDocument& doc, const QString& cPartName, const QString& cPath, QString* error)

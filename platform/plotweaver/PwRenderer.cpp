@@ -13,11 +13,25 @@
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <thread>
 
 namespace {
 
 constexpr int kMaxPartDepth = 8;
 constexpr double kFontPx = 100.0;  // glyphs are laid out at this size and scaled to the text height
+
+// A premultiplied pixel scaled by a/255, rounded as the painter's own blending rounds.
+inline QRgb blendScaled(QRgb x, uint a)
+{
+    uint t = (x & 0xff00ff) * a;
+    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
+    t &= 0xff00ff;
+    x = ((x >> 8) & 0xff00ff) * a;
+    x = (x + ((x >> 8) & 0xff00ff) + 0x800080);
+    x &= 0xff00ff00;
+    return x | t;
+}
 
 QColor rgbColor(int64_t v) { return QColor(int((v >> 16) & 0xFF), int((v >> 8) & 0xFF), int(v & 0xFF)); }
 double norm360(double a)
@@ -99,13 +113,18 @@ struct PwRenderer::Ctx {
             return rgbColor(rgb);
         return s.color(n);
     }
-    QPen pen(int color, int width, double real = 0) const
+    // Pixel width of a pen, as pen() makes it.
+    double penPx(int color, int width, double real = 0) const
     {
         if (ov && ov->width >= 0)
             width = ov->width;
         const int c = ov && ov->color >= 0 ? ov->color : color;
-        double w = s.penWidth ? s.penWidth(width, c, real) : PwRenderStyle::screenWidth(width);
-        QPen q(colorOf(color), std::max(w, 0.0));
+        return std::max(s.penWidth ? s.penWidth(width, c, real) : PwRenderStyle::screenWidth(width), 0.0);
+    }
+    QPen pen(int color, int width, double real = 0) const { return penOf(colorOf(color), penPx(color, width, real)); }
+    static QPen penOf(const QColor& col, double w)
+    {
+        QPen q(col, w);
         // Round ends only where they show; thin pens take the stroker's fast path.
         q.setCapStyle(w > 4 ? Qt::RoundCap : Qt::FlatCap);
         q.setJoinStyle(w > 4 ? Qt::RoundJoin : Qt::MiterJoin);
@@ -248,6 +267,8 @@ PwRenderer::FontEntry& PwRenderer::fontFor(const QString& name, bool italic)
 
 QString PwRenderer::fontFamily(const QString& name)
 {
+    static std::mutex guard;  // bands draw texts side by side
+    const std::lock_guard<std::mutex> lock(guard);
     static QHash<QString, QString> cache;
     auto it = cache.find(name);
     if (it != cache.end())
@@ -308,10 +329,11 @@ std::vector<int> PwRenderer::visibleInOrder(const std::vector<QRectF>& areas, co
             continue;
         es.push_back(e);
     }
-    // Larger z lies further back, so it is drawn first; equal z keeps creation order.
-    std::sort(es.begin(), es.end(), [](const pw::Elm* a, const pw::Elm* b) {
-        return a->z != b->z ? a->z > b->z : a->no < b->no;
-    });
+    // Larger z lies further back, so it is drawn first; equal z keeps creation order. Elements
+    // drawn in the order they were made already come so from the index (number order).
+    const auto back = [](const pw::Elm* a, const pw::Elm* b) { return a->z != b->z ? a->z > b->z : a->no < b->no; };
+    if (!std::is_sorted(es.begin(), es.end(), back))
+        std::sort(es.begin(), es.end(), back);
     std::vector<int> out;
     out.reserve(es.size());
     for (const pw::Elm* e : es)
@@ -327,9 +349,7 @@ void PwRenderer::drawDocument(QPainter& p, const PwView& v, const PwDocument& do
     // A strip matches the picture it completes.
     p.setRenderHint(QPainter::Antialiasing, lastAntialias_);
     p.setRenderHint(QPainter::TextAntialiasing, true);
-    for (int n : order)
-        if (const pw::Elm* e = doc.elm(n))
-            drawElement(p, v, *e, s, doc.isSelected(n));
+    drawList(p, v, doc, s, order);
     p.restore();
 }
 
@@ -341,10 +361,166 @@ void PwRenderer::drawDocument(QPainter& p, const PwView& v, const PwDocument& do
     lastAntialias_ = s.antialias && order.size() < 20000;
     p.setRenderHint(QPainter::Antialiasing, lastAntialias_);
     p.setRenderHint(QPainter::TextAntialiasing, true);
-    for (int n : order)
-        if (const pw::Elm* e = doc.elm(n))
-            drawElement(p, v, *e, s, doc.isSelected(n));
+    if (!drawBanded(p, v, doc, s, order))
+        drawList(p, v, doc, s, order);
     p.restore();
+}
+
+// A large plain picture (no smoothing of lines) is drawn by several renderers side by side: the
+// drawing order is cut into consecutive runs, the first drawn straight into the picture and each
+// other into a clear layer of its own; the layers are then laid over the picture in order. Every
+// run is clipped by the whole picture, so lines fall on the pixels one pass gives them; only the
+// smoothed edges of texts may differ by a step of rounding.
+bool PwRenderer::drawBanded(QPainter& p, const PwView& v, const PwDocument& doc, const PwRenderStyle& s,
+                            const std::vector<int>& order)
+{
+    constexpr size_t kMinElements = 20000;
+    QPaintDevice* dev = p.device();
+    if (order.size() < kMinElements || lastAntialias_ || !dev || dev->devType() != QInternal::Image || depth_ != 0)
+        return false;
+    auto* img = static_cast<QImage*>(dev);
+    if (img->format() != QImage::Format_ARGB32_Premultiplied || img->devicePixelRatio() != 1.0 ||
+        !p.worldTransform().isIdentity() || p.hasClipping() ||
+        p.compositionMode() != QPainter::CompositionMode_SourceOver || p.opacity() != 1.0)
+        return false;
+    const int runs = std::min(mostBands_, int(std::thread::hardware_concurrency()));
+    if (runs < 2)
+        return false;
+    while (int(bandRenderers_.size()) < runs - 1)
+        bandRenderers_.push_back(std::make_unique<PwRenderer>());
+    for (auto& r : bandRenderers_)
+        r->hatch_ = hatch_;  // shared until a run reads a file of its own
+    layers_.resize(size_t(runs - 1));
+    for (QImage& l : layers_)
+        if (l.size() != img->size())
+            l = QImage(img->size(), QImage::Format_ARGB32_Premultiplied);
+    const size_t per = (order.size() + size_t(runs) - 1) / size_t(runs);
+    const QPainter::RenderHints hints = p.renderHints();
+    auto drawRun = [&](int k) {
+        const size_t from = std::min(order.size(), size_t(k) * per), to = std::min(order.size(), from + per);
+        const std::vector<int> part(order.begin() + std::ptrdiff_t(from), order.begin() + std::ptrdiff_t(to));
+        if (k == 0) {
+            drawList(p, v, doc, s, part);
+            return;
+        }
+        QImage& layer = layers_[size_t(k - 1)];
+        layer.fill(Qt::transparent);
+        QPainter lp(&layer);
+        lp.setRenderHints(hints);
+        PwRenderer& r = *bandRenderers_[size_t(k - 1)];
+        r.lastAntialias_ = lastAntialias_;
+        r.drawList(lp, v, doc, s, part);
+    };
+    std::vector<std::thread> workers;
+    workers.reserve(size_t(runs - 1));
+    for (int k = 1; k < runs; ++k)
+        workers.emplace_back(drawRun, k);
+    drawRun(0);
+    for (std::thread& t : workers)
+        t.join();
+    // Layers over the picture in order, rows shared out among the threads.
+    const int H = img->height(), W = img->width();
+    const int rowsPer = (H + runs - 1) / runs;
+    auto lay = [&](int k) {
+        const int y0 = k * rowsPer, y1 = std::min(H, y0 + rowsPer);
+        for (int y = y0; y < y1; ++y) {
+            auto* dst = reinterpret_cast<QRgb*>(img->scanLine(y));
+            for (const QImage& l : layers_) {
+                const auto* src = reinterpret_cast<const QRgb*>(l.constScanLine(y));
+                for (int x = 0; x < W; ++x) {
+                    const QRgb c = src[x];
+                    const uint a = qAlpha(c);
+                    if (a == 255)
+                        dst[x] = c;
+                    else if (a != 0)
+                        dst[x] = c + blendScaled(dst[x], 255 - a);
+                }
+            }
+        }
+    };
+    workers.clear();
+    for (int k = 1; k < runs; ++k)
+        workers.emplace_back(lay, k);
+    lay(0);
+    for (std::thread& t : workers)
+        t.join();
+    return true;
+}
+
+// Runs of solid lines that share a pen go to the painter in one call; anything else flushes the
+// run first, so the drawing order is exactly the element order.
+struct PwRenderer::LineRun {
+    QPainter& p;
+    std::vector<QLineF> lines;
+    QRgb rgb = 0;
+    double width = -1;
+    // Pens by colour and width: a drawing uses few, and a QPen costs an allocation.
+    std::vector<std::pair<std::pair<QRgb, double>, QPen>> pens;
+
+    explicit LineRun(QPainter& p_) : p(p_) { lines.reserve(4096); }
+    void add(const QColor& col, double w, QPointF a, QPointF b)
+    {
+        const QRgb c = col.rgba();
+        if (c != rgb || w != width) {
+            flush();
+            rgb = c;
+            width = w;
+        }
+        lines.emplace_back(a, b);
+    }
+    void flush()
+    {
+        if (lines.empty())
+            return;
+        p.setPen(penFor(rgb, width));
+        p.drawLines(lines.data(), int(lines.size()));
+        lines.clear();
+    }
+    const QPen& penFor(QRgb c, double w)
+    {
+        for (const auto& [k, pen] : pens)
+            if (k.first == c && k.second == w)
+                return pen;
+        if (pens.size() > 64)
+            pens.clear();
+        pens.emplace_back(std::make_pair(c, w), Ctx::penOf(QColor::fromRgba(c), w));
+        return pens.back().second;
+    }
+};
+
+void PwRenderer::drawList(QPainter& p, const PwView& v, const PwDocument& doc, const PwRenderStyle& s,
+                          const std::vector<int>& order)
+{
+    const QSize ws = v.windowSize();
+    const QRectF clip(-64, -64, ws.width() + 128, ws.height() + 128);
+    Ctx c(p, v, s, clip);
+    LineRun run(p);
+    for (int n : order) {
+        const pw::Elm* e = doc.elm(n);
+        if (!e)
+            continue;
+        c.selected = doc.isSelected(n);
+        c.ov = nullptr;
+        if (s.overrides && !s.overrides->empty()) {
+            auto it = s.overrides->find(e->no);
+            if (it != s.overrides->end())
+                c.ov = &it->second;
+        }
+        if (e->type == pw::kLine && e->g.size() >= 4 && c.lineType(e->attr.lineType).solid()) {
+            const auto& g = e->g;
+            const QPointF p1 = c.px(g[0], g[1]), p2 = c.px(g[2], g[3]);
+            // Lines under a pixel are drawn as a dot by the general path.
+            if (std::abs(p1.x() - p2.x()) + std::abs(p1.y() - p2.y()) >= 1) {
+                c.rgb = e->rgb >= 0 && e->rgb <= 0xFFFFFF ? e->rgb : -1;
+                run.add(c.colorOf(e->attr.color), c.penPx(e->attr.color, e->attr.lineWidth, e->attr.value), p1, p2);
+                c.rgb = -1;
+                continue;
+            }
+        }
+        run.flush();
+        drawIn(c, *e);
+    }
+    run.flush();
 }
 
 void PwRenderer::drawElement(QPainter& p, const PwView& v, const pw::Elm& e, const PwRenderStyle& s, bool selected)

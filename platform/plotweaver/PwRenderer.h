@@ -12,7 +12,9 @@
 #include <QImage>
 #include <QPainterPath>
 #include <QRectF>
+#include <algorithm>
 #include <array>
+#include <memory>
 #include <functional>
 #include <optional>
 #include <unordered_map>
@@ -62,12 +64,19 @@ public:
     static std::vector<int> visibleInOrder(const std::vector<QRectF>& areas, const PwDocument& doc);
 
     PwHatchPatterns& hatchPatterns() { return hatch_; }
+    // Most bands a large redraw into a picture is split into (1: one pass), as comparisons need.
+    void setMostBands(int n) { mostBands_ = std::max(1, n); }
 
     // Font family that stands in for a font name of the data (Windows names map to IPA fonts).
     static QString fontFamily(const QString& name);
 
 private:
     struct Ctx;
+    struct LineRun;
+    void drawList(QPainter& p, const PwView& v, const PwDocument& doc, const PwRenderStyle& s,
+                  const std::vector<int>& order);
+    bool drawBanded(QPainter& p, const PwView& v, const PwDocument& doc, const PwRenderStyle& s,
+                    const std::vector<int>& order);
     void drawIn(Ctx& c, const pw::Elm& e);
     void drawShape(Ctx& c, const pw::Elm& e);
     void drawText(Ctx& c, const pw::Elm& e);
@@ -89,4 +98,7 @@ private:
     QHash<QString, FontEntry> fonts_;
     int depth_ = 0;
     bool lastAntialias_ = true;
+    int mostBands_ = 8;
+    std::vector<std::unique_ptr<PwRenderer>> bandRenderers_;  // one per extra run, caches kept
+    std::vector<QImage> layers_;                              // the extra runs' pictures, kept for reuse
 };

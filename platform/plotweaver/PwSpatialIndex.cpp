@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 #include <boost/geometry.hpp>
 #include <boost/geometry/index/rtree.hpp>
@@ -15,8 +16,13 @@ using BPoint = bg::model::point<double, 2, bg::cs::cartesian>;
 using BBox = bg::model::box<BPoint>;
 using Value = std::pair<BBox, int>;
 
+using Tree = bgi::rtree<Value, bgi::quadratic<16>>;
+
+// What a drawing brought in bulk is packed into a few trees built side by side; what is added
+// later goes into one more tree. A query asks them all.
 struct SpatialIndex::Impl {
-    bgi::rtree<Value, bgi::quadratic<16>> tree;
+    std::vector<Tree> packed;
+    Tree live;
 };
 
 static BBox toB(const Box& b)
@@ -37,44 +43,80 @@ static bool indexable(const Box& b)
 void SpatialIndex::insert(int no, const Box& b)
 {
     if (indexable(b))
-        d->tree.insert(Value(toB(b), no));
+        d->live.insert(Value(toB(b), no));
 }
 
-void SpatialIndex::insertMany(const std::vector<std::pair<int, Box>>& items)
+void SpatialIndex::insertMany(std::vector<std::pair<int, Box>>&& items)
 {
     std::vector<Value> vals;
     vals.reserve(items.size());
     for (const auto& [no, b] : items)
         if (indexable(b))
             vals.emplace_back(toB(b), no);
-    if (d->tree.empty())
-        d->tree = decltype(d->tree)(vals.begin(), vals.end());
-    else
-        d->tree.insert(vals.begin(), vals.end());
+    std::vector<std::pair<int, Box>>().swap(items);
+    if (size() != 0) {
+        d->live.insert(vals.begin(), vals.end());
+        return;
+    }
+    // Slabs by the x of the box centres, one tree each, packed on threads of their own.
+    constexpr size_t kPerSlab = 100000;
+    const size_t slabs = std::clamp<size_t>(vals.size() / kPerSlab, 1, std::max(1u, std::min(8u, std::thread::hardware_concurrency())));
+    const auto cx = [](const Value& v) { return v.first.min_corner().get<0>() + v.first.max_corner().get<0>(); };
+    std::vector<size_t> cut{0};
+    for (size_t k = 1; k < slabs; ++k)
+        cut.push_back(vals.size() * k / slabs);
+    cut.push_back(vals.size());
+    for (size_t k = 1; k + 1 < cut.size(); ++k)
+        std::nth_element(vals.begin() + std::ptrdiff_t(cut[k - 1]), vals.begin() + std::ptrdiff_t(cut[k]), vals.end(),
+                         [&](const Value& a, const Value& b) { return cx(a) < cx(b); });
+    d->packed.resize(slabs);
+    auto build = [&](size_t k) {
+        d->packed[k] = Tree(vals.begin() + std::ptrdiff_t(cut[k]), vals.begin() + std::ptrdiff_t(cut[k + 1]));
+    };
+    std::vector<std::thread> workers;
+    for (size_t k = 1; k < slabs; ++k)
+        workers.emplace_back(build, k);
+    build(0);
+    for (std::thread& t : workers)
+        t.join();
 }
 
 void SpatialIndex::remove(int no, const Box& b)
 {
-    if (indexable(b))
-        d->tree.remove(Value(toB(b), no));
+    if (!indexable(b))
+        return;
+    const Value v(toB(b), no);
+    if (d->live.remove(v))
+        return;
+    for (Tree& t : d->packed)
+        if (t.remove(v))
+            return;
 }
 
 void SpatialIndex::clear()
 {
-    d->tree.clear();
+    d->live.clear();
+    d->packed.clear();
 }
 
 size_t SpatialIndex::size() const
 {
-    return d->tree.size();
+    size_t n = d->live.size();
+    for (const Tree& t : d->packed)
+        n += t.size();
+    return n;
 }
 
 void SpatialIndex::query(const Box& r, std::vector<int>& out) const
 {
     const size_t first = out.size();
-    for (auto it = d->tree.qbegin(bgi::intersects(toB(r))); it != d->tree.qend(); ++it)
+    const BBox q = toB(r);
+    for (auto it = d->live.qbegin(bgi::intersects(q)); it != d->live.qend(); ++it)
         out.push_back(it->second);
-    // In number order, so ties among hits never depend on how the tree was built.
+    for (const Tree& t : d->packed)
+        for (auto it = t.qbegin(bgi::intersects(q)); it != t.qend(); ++it)
+            out.push_back(it->second);
+    // In number order, so ties among hits never depend on how the trees were built.
     std::sort(out.begin() + std::ptrdiff_t(first), out.end());
 }
 

@@ -18,7 +18,8 @@ public:
     void insert(int no, const Box& b);
     void remove(int no, const Box& b);
     // Many at once: packed in one pass when the index is empty, far quicker than one by one.
-    void insertMany(const std::vector<std::pair<int, Box>>& items);
+    // The list is used up.
+    void insertMany(std::vector<std::pair<int, Box>>&& items);
     void clear();
     size_t size() const;
     // Numbers of the elements whose extent meets the rectangle (unordered).
