@@ -19,14 +19,18 @@ endif()
 set(CMAKE_AUTOMOC ON)
 set(CMAKE_AUTORCC ON)
 
-# vorn_library(<target> [SHARED|STATIC] [LIBS <libs...>] [EXCLUDE <files...>])
-# Takes every .cpp/.h of the calling folder (tests/ not included). Only the parent folder is on
+# vorn_library(<target> [SHARED|STATIC] [LIBS <libs...>] [EXCLUDE <files...>] [SUBDIRS <folders...>])
+# Takes every .cpp/.h of the calling folder and of the SUBDIRS it names (tests/ not included). Only the parent folder is on
 # the public include path, so callers write #include "text/Cp932.h" and a bare include of another
 # folder's header fails to build; the folder itself is seen by its own sources only.
 function(vorn_library target)
-  cmake_parse_arguments(A "SHARED;STATIC" "" "LIBS;EXCLUDE" ${ARGN})
-  file(GLOB srcs CONFIGURE_DEPENDS
-    ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  cmake_parse_arguments(A "SHARED;STATIC" "" "LIBS;EXCLUDE;SUBDIRS" ${ARGN})
+  set(srcs)
+  foreach(dir IN ITEMS ${CMAKE_CURRENT_SOURCE_DIR} ${A_SUBDIRS})
+    cmake_path(ABSOLUTE_PATH dir BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+    file(GLOB part CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h ${dir}/*.qrc)
+    list(APPEND srcs ${part})
+  endforeach()
   foreach(ex IN LISTS A_EXCLUDE)
     list(REMOVE_ITEM srcs ${CMAKE_CURRENT_SOURCE_DIR}/${ex})
   endforeach()

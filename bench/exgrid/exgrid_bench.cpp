@@ -1,6 +1,6 @@
 // Sheets run to ten thousand rows: a repaint must cost what the visible cells cost, and
 // scrolling, typing into a cell and a row delete with its undo must not grow with the sheet.
-#include "vorn150d/Exgrid.h"
+#include "vorn150d/grid/Exgrid.h"
 
 #include <QApplication>
 #include <QLineEdit>

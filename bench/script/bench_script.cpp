@@ -1,5 +1,5 @@
 // Interpreter speed: a loop of arithmetic and text work, and the time per statement.
-#include "vorn150/Gridlib.h"
+#include "vorn150/sheet/Gridlib.h"
 
 #include <benchmark/benchmark.h>
 

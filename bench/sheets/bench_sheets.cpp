@@ -1,9 +1,9 @@
 // Recalculation of a large sheet: item rows with column formulas, a subtotal every ten rows,
 // a total at the end; with and without a running-sum column.
-#include "vorn150d/Exgrid.h"
-#include "vorn150/ExgridCalc.h"
-#include "vorn150/Gridlib.h"
-#include "vorn150/GridlibCalc.h"
+#include "vorn150d/grid/Exgrid.h"
+#include "vorn150/sheet/ExgridCalc.h"
+#include "vorn150/sheet/Gridlib.h"
+#include "vorn150/sheet/GridlibCalc.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // Speed of the drawing files and of the transfer into the drawing control, on a sheet-sized
 // drawing of 20,000 mixed elements on a handful of layers.
-#include "vorn150/Drawmain.h"
+#include "vorn150/drawfile/Drawmain.h"
 
 #include "plotweaver/PwDocument.h"
 

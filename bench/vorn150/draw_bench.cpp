@@ -1,5 +1,5 @@
 // A drawing of many elements: adding them, building the index and finding each by number.
-#include "vorn150/Draw_part.h"
+#include "vorn150/element/Draw_part.h"
 
 #include <benchmark/benchmark.h>
 

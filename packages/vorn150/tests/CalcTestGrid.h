@@ -1,6 +1,6 @@
 #pragma once
 // An in-memory sheet for interpreter tests.
-#include "CalcGrid.h"
+#include "vorn150/sheet/CalcGrid.h"
 
 #include <QVector>
 

@@ -1,4 +1,4 @@
-#include "Draw_part.h"
+#include "vorn150/element/Draw_part.h"
 #include "MemoryStream.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "Draw_geom.h"
-#include "Draw_math.h"
-#include "Draw_part.h"
+#include "vorn150/element/Draw_geom.h"
+#include "vorn150/element/Draw_math.h"
+#include "vorn150/element/Draw_part.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Draw_math.h"
+#include "vorn150/element/Draw_math.h"
 
 #include <gtest/gtest.h>
 

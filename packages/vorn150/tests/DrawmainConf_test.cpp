@@ -1,4 +1,4 @@
-#include "Drawmain.h"
+#include "vorn150/drawfile/Drawmain.h"
 #include "vorn150d/UtildIni.h"
 #include "Vorndefp.h"
 

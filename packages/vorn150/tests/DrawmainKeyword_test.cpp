@@ -1,4 +1,4 @@
-#include "Drawmain.h"
+#include "vorn150/drawfile/Drawmain.h"
 
 #include "text/Cp932.h"
 #include "text/TextFile.h"

@@ -1,4 +1,4 @@
-#include "Drawmain.h"
+#include "vorn150/drawfile/Drawmain.h"
 
 #include "plotweaver/Plotweaver.h"
 #include "plotweaver/PwDocument.h"

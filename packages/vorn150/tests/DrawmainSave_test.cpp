@@ -1,5 +1,5 @@
-#include "Draw_math.h"
-#include "Drawmain.h"
+#include "vorn150/element/Draw_math.h"
+#include "vorn150/drawfile/Drawmain.h"
 
 #include "text/Cp932.h"
 #include "text/SafeFile.h"

@@ -1,6 +1,6 @@
-#include "ExgridCalc.h"
-#include "vorn150d/Exgrid.h"
-#include "Gridlib.h"
+#include "vorn150/sheet/ExgridCalc.h"
+#include "vorn150d/grid/Exgrid.h"
+#include "vorn150/sheet/Gridlib.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "GridlibCalc.h"
+#include "vorn150/sheet/GridlibCalc.h"
 
 #include "CalcTestGrid.h"
-#include "vorn150d/Exgrid.h"
-#include "Gridlib.h"
-#include "GridlibSheet.h"
+#include "vorn150d/grid/Exgrid.h"
+#include "vorn150/sheet/Gridlib.h"
+#include "vorn150/sheet/GridlibSheet.h"
 
 #include <gtest/gtest.h>
 

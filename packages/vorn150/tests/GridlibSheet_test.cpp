@@ -1,8 +1,8 @@
-#include "GridlibSheet.h"
+#include "vorn150/sheet/GridlibSheet.h"
 
-#include "vorn150d/Exgrid.h"
-#include "ExgridCalc.h"
-#include "Gridlib.h"
+#include "vorn150d/grid/Exgrid.h"
+#include "vorn150/sheet/ExgridCalc.h"
+#include "vorn150/sheet/Gridlib.h"
 #include "Util.h"
 #include "text/SafeFile.h"
 #include "text/TextFile.h"

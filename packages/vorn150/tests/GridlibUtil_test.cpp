@@ -1,7 +1,7 @@
-#include "GridlibSheet.h"
+#include "vorn150/sheet/GridlibSheet.h"
 
-#include "vorn150d/Exgrid.h"
-#include "Gridlib.h"
+#include "vorn150d/grid/Exgrid.h"
+#include "vorn150/sheet/Gridlib.h"
 #include "Util.h"
 
 #include <gtest/gtest.h>

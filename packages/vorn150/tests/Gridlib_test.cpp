@@ -1,5 +1,5 @@
 #include "CalcTestGrid.h"
-#include "Gridlib.h"
+#include "vorn150/sheet/Gridlib.h"
 #include "Vorndefp.h"
 #include "sys/MessageService.h"
 

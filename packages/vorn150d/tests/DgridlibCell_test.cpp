@@ -1,4 +1,4 @@
-#include "DgridlibCell.h"
+#include "vorn150d/grid/DgridlibCell.h"
 
 #include <gtest/gtest.h>
 

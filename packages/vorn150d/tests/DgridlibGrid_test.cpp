@@ -1,4 +1,4 @@
-#include "DgridlibGrid.h"
+#include "vorn150d/grid/DgridlibGrid.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Dgridlib.h"
+#include "vorn150d/grid/Dgridlib.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // A look at a finished sheet: run with
 //   vorn150d_tests --gtest_also_run_disabled_tests --gtest_filter=ExGridDemo.*
 // and open the picture named by VORN_DEMO_OUT (default exgrid_demo.png in the working folder).
-#include "Exgrid.h"
+#include "vorn150d/grid/Exgrid.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Exgrid.h"
+#include "vorn150d/grid/Exgrid.h"
 
 #include <gtest/gtest.h>
 

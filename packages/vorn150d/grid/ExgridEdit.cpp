@@ -1,6 +1,6 @@
 #include "Exgrid.h"
-#include "Utild.h"
-#include "UtildForm.h"
+#include "vorn150d/Utild.h"
+#include "vorn150d/UtildForm.h"
 #include "sys/InputMethod.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "ExgridCalc.h"
 
-#include "vorn150d/DgridlibGrid.h"
-#include "vorn150d/Exgrid.h"
+#include "vorn150d/grid/DgridlibGrid.h"
+#include "vorn150d/grid/Exgrid.h"
 
 int TExGridCalc::ColCount() const { return g ? g->ColCount() : 0; }
 int TExGridCalc::RowCount() const { return g ? g->RowCount() : 0; }

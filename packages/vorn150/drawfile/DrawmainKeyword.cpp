@@ -1,7 +1,7 @@
 // Keyword drawing files and part files: nested blocks of named properties.
 #include "Drawmain.h"
 #include "DrawmainFmt.h"
-#include "Util.h"
+#include "vorn150/Util.h"
 #include "vorn150d/Utild.h"
 #include "vorn150d/UtildIni.h"
 

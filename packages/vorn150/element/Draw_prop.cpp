@@ -1,6 +1,6 @@
 #include "Draw_part.h"
 #include "Draw_prop.h"
-#include "MemoryStream.h"
+#include "vorn150/MemoryStream.h"
 #include "vorn150d/Utild.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 // Drawing elements: the element base with its type word, the element classes and the
 // attribute records that travel with them. Containers (PART, DRAW2) are in Draw_part.h.
 
-#include "Array.h"
+#include "vorn150/Array.h"
 #include "Draw_prop.h"
 
 #include <QString>

@@ -1,8 +1,8 @@
 #pragma once
 // The sheet script interpreter: values, symbol tables, statements, expressions and calls.
 #include "CalcGrid.h"
-#include "vorn150d/Dgridlib.h"
-#include "Util.h"
+#include "vorn150d/grid/Dgridlib.h"
+#include "vorn150/Util.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,10 +1,10 @@
 #include "GridlibSheet.h"
 
-#include "vorn150d/DgridlibGrid.h"
-#include "vorn150d/Exgrid.h"
+#include "vorn150d/grid/DgridlibGrid.h"
+#include "vorn150d/grid/Exgrid.h"
 #include "ExgridCalc.h"
 #include "Gridlib.h"
-#include "Util.h"
+#include "vorn150/Util.h"
 #include "vorn150d/Utild.h"
 #include "vorn150d/UtildIni.h"
 #include "text/Cp932.h"

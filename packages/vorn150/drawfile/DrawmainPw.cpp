@@ -1,5 +1,5 @@
 // Hands a drawing over to the drawing control, element by element.
-#include "Draw_math.h"
+#include "vorn150/element/Draw_math.h"
 #include "Drawmain.h"
 #include "vorn150d/Utild.h"
 #include "vorn150d/UtildForm.h"

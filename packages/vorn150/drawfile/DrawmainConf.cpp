@@ -2,7 +2,7 @@
 #include "Drawmain.h"
 #include "vorn150d/Utild.h"
 #include "vorn150d/UtildIni.h"
-#include "Vorndefp.h"
+#include "vorn150/Vorndefp.h"
 
 #include "sys/SpecialFolders.h"
 #include "text/TextFile.h"

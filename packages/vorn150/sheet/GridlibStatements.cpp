@@ -3,7 +3,7 @@
 
 #include "vorn150d/Utild.h"
 #include "vorn150d/UtildSys.h"
-#include "Vorndefp.h"
+#include "vorn150/Vorndefp.h"
 
 #include "vorn150d/UtildForm.h"
 #include <QCoreApplication>

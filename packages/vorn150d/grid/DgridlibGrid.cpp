@@ -1,6 +1,6 @@
 #include "DgridlibGrid.h"
-#include "Utild.h"
-#include "UtildIni.h"
+#include "vorn150d/Utild.h"
+#include "vorn150d/UtildIni.h"
 #include "text/TextFile.h"
 
 #include <QFileInfo>

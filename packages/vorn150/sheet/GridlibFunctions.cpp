@@ -2,7 +2,7 @@
 #include "Gridlib.h"
 
 #include "vorn150d/Utild.h"
-#include "Vorndefp.h"
+#include "vorn150/Vorndefp.h"
 
 #include <QHash>
 #include <cmath>

@@ -2,7 +2,7 @@
 // Drawing files: the CSV drawing file writer, the keyword drawing and part files, the
 // transfer of a drawing into the drawing control, and the drawing colour table.
 
-#include "Draw_part.h"
+#include "vorn150/element/Draw_part.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,5 +1,5 @@
 #include "DgridlibCell.h"
-#include "Utild.h"
+#include "vorn150d/Utild.h"
 
 namespace Dgridlib {
 

@@ -1,8 +1,8 @@
 // CSV drawing file writer (.sfi records).
-#include "Draw_math.h"
+#include "vorn150/element/Draw_math.h"
 #include "Drawmain.h"
 #include "DrawmainFmt.h"
-#include "Util.h"
+#include "vorn150/Util.h"
 #include "vorn150d/Utild.h"
 #include "vorn150d/UtildIni.h"
 

@@ -1,7 +1,7 @@
 // The container side of a part: element lists, numbering, the layer-sorted index, layers
 // and groups.
 #include "Draw_part.h"
-#include "MemoryStream.h"
+#include "vorn150/MemoryStream.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 // Plane geometry of the drawing model: points, boxes, line tests and cubic Bezier roots.
 
-#include "Array.h"
+#include "vorn150/Array.h"
 #include "Draw_elm.h"
 
 #include <QPoint>

@@ -1,11 +1,11 @@
 // Sorts, filters, merges and the ini-text sheet data of sheets.
 #include "GridlibSheet.h"
 
-#include "vorn150d/DgridlibGrid.h"
-#include "vorn150d/Exgrid.h"
+#include "vorn150d/grid/DgridlibGrid.h"
+#include "vorn150d/grid/Exgrid.h"
 #include "ExgridCalc.h"
 #include "Gridlib.h"
-#include "Util.h"
+#include "vorn150/Util.h"
 #include "vorn150d/Utild.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // The calculation window: arithmetic over the selected cells, the script console, the sheet
 // colours and the tax rate for scripts, and the sheet item data of input fields. Everything but
 // CalcShow and the console works without the window being shown.
-#include "vorn150d/StringGrid.h"
+#include "vorn150d/grid/StringGrid.h"
 
 #include <QDialog>
 #include <QString>

@@ -3,7 +3,7 @@
 #include "vorn150d/Utild.h"
 #include "vorn150d/UtildForm.h"
 #include "vorn150d/UtildIni.h"
-#include "Vorndefp.h"
+#include "vorn150/Vorndefp.h"
 
 #include <QFileInfo>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 // Sheets as a document: the grid utilities (sorts, filters, merges, ini-text sheet data), the
 // page codec of .smd sheet files and the list of named sheets with their interpreters.
-#include "vorn150d/Dgridlib.h"
+#include "vorn150d/grid/Dgridlib.h"
 
 #include <QString>
 #include <QStringList>

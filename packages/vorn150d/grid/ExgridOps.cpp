@@ -1,5 +1,5 @@
 #include "Exgrid.h"
-#include "Utild.h"
+#include "vorn150d/Utild.h"
 
 #include <QFontMetrics>
 
