@@ -5,6 +5,7 @@
 #include "frmMain.h"
 #include "mdlDrawingTable.h"
 #include "mdlGlobal.h"
+#include "data/mdlUniqueSetLine.h"
 #include "mdlManageCommand.h"
 #include "mdlManageFileIO.h"
 #include "mdlSystemFile.h"
@@ -111,6 +112,7 @@ bool InitDrawControl(::Plotweaver* control, short kind, bool takeStateFromActive
     } else {
         control->SetGridMode(sys.Grid.Display != 0, sys.Grid.Snap != 0);
     }
+    mdlUniqueSetLine::ApplyLineTypeDefinitions(&doc);
     (void)kind;
     return true;
 }
