@@ -260,13 +260,13 @@ TEST_F(Picking, ScreenshotOfAnOpenChoice)
     w->show();
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents();
-    double x1, y1, x2, y2;
-    pw->GetViewArea(x1, y1, x2, y2);
-    const double cx = (x1 + x2) / 2, cy = (y1 + y2) / 2, s = (x2 - x1) / 40;
-    doc->LineColor(0);
-    doc->AddLine(cx - 8 * s, cy + 0.05 * s, cx + 8 * s, cy + 0.05 * s);
-    doc->AddLine(cx - 8 * s, cy - 0.06 * s, cx + 8 * s, cy - 0.06 * s);
-    doc->AddCircle(cx, cy + 3 * s, 3 * s);
+    // The tie of the cycle test, close up: two lines 0.05 apart in distance and a circle as near.
+    pw->SetViewArea(70, 85, 130, 115);
+    doc->LineColor(1);
+    doc->AddLine(40, 100.5, 160, 100.5);
+    doc->AddLine(40, 99.45, 160, 99.45);
+    doc->AddCircle(100, 110, 9.5);
+    const double cx = 100, cy = 100;
     ASSERT_FALSE(mdlManageCommand::ExecuteCommand(29981));
     press(BtnLeft, cx, cy);
     press(BtnLeft, cx, cy);
