@@ -1,4 +1,5 @@
 #include "app/mdlGlobal.h"
+#include "controls/SpreadGrid.h"
 #include "data/mdlZsh2.h"
 #include "plotweaver/Plotweaver.h"
 #include "settings/mdlIniFile.h"
@@ -208,6 +209,24 @@ TEST(DialogHelpers, ComboRgbAndDisplayDefaults)
     EXPECT_EQ(pw.DrawAreaColor(), 5) << "the sewer profile keeps its colour";
     ApplyDrawingDisplayDefaults(&pw, 1);
     EXPECT_EQ(pw.DrawAreaColor(), 23);
+}
+
+TEST(DialogHelpers, ActiveGridRowStandsOut)
+{
+    pctl::SpreadGrid grid;
+    grid.setMaxRows(4);
+    grid.setMaxCols(3);
+    grid.SetActiveCell(1, 2);
+    grid.setCol(3);
+    grid.setRow(4);
+    grid.setBackColor(0x0000FF);
+    HighlightActiveGridRow(&grid);
+    for (int row = 1; row <= 4; ++row)
+        for (int col = 1; col <= 3; ++col) {
+            grid.setCol(col);
+            grid.setRow(row);
+            EXPECT_EQ(grid.BackColor(), row == 2 ? 0xFFFFC0u : 0xFFFFFFu) << row << "," << col;
+        }
 }
 
 TEST(NumberTexts, HalfStepRounding)

@@ -250,6 +250,39 @@ TEST_F(Picking, CancellingPutsTheGuidanceBack)
     (void)b;
 }
 
+TEST_F(Picking, HouseFiguresAndSystemLayerOutlines)
+{
+    // A house figure (tag on layer 32) is one candidate, whole.
+    doc->SetCurrentTag(9);
+    const int wall1 = doc->AddLine(0, 0, 100, 0);
+    const int wall2 = doc->AddLine(100, 0, 100, 100);
+    doc->SetCurrentTag(0);
+    for (int e : {wall1, wall2})
+        doc->ElementByNo(e).SetAttr(0, 0, 0, 32);
+    const int rival = doc->AddLine(0, 1, 100, 1);
+    short cycling = -1;
+    SelectCandidate(0, 50, 0.5, 2, {wall1, rival}, cycling, pw);
+    ASSERT_EQ(CandidateCount(), 2);
+    std::vector<Vi> c = Candidates();
+    std::sort(c[0].begin(), c[0].end());
+    EXPECT_EQ(c[0], (Vi{wall1, wall2}));
+    CycleCandidateHighlight(-1);
+
+    // What the outlines on the system layer enclose.
+    const int inside = doc->AddLine(210, 210, 220, 220);
+    const int outside = doc->AddLine(400, 400, 410, 410);
+    const int outline = doc->AddPoly(5, {200, 300, 300, 200, 200}, {200, 200, 300, 300, 200});
+    PwElements coll;
+    EXPECT_FALSE(SelectInsidePolyline(coll)) << "no outline on the system layer yet";
+    doc->ElementByNo(outline).SetAttr(0, 0, 0, 27);
+    doc->SelectMode(1);
+    ASSERT_TRUE(SelectInsidePolyline(coll));
+    const std::vector<int> got = coll.numbers();
+    EXPECT_NE(std::find(got.begin(), got.end(), inside), got.end());
+    EXPECT_EQ(std::find(got.begin(), got.end(), outside), got.end());
+    EXPECT_FALSE(pw->DrawLock());
+}
+
 // With VORN_SCREENSHOT set, the program window with an open choice is saved there.
 TEST_F(Picking, ScreenshotOfAnOpenChoice)
 {
