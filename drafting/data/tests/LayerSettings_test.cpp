@@ -4,6 +4,7 @@
 #include "plotweaver/Plotweaver.h"
 #include "settings/mdlIniFile.h"
 #include "settings/mdlSystemPath.h"
+#include "text/SafeFile.h"
 #include "text/TextFile.h"
 
 #include <QComboBox>
@@ -153,6 +154,13 @@ TEST_F(SettingsFiles, RemoveIniKeysTouchesOnlyTheNamedSection)
     ptext::readText(path, text);
     EXPECT_EQ(text, QStringLiteral("[A]\r\n\r\nx=1\r\n"));
     EXPECT_TRUE(RemoveIniKeys(file(QStringLiteral("none.ini")), QStringLiteral("A"), {QStringLiteral("x")}));
+
+    // A rewrite that fails is reported and leaves the file whole.
+    ptext::setSafeFileFault(ptext::SafeFileStep::Rename);
+    EXPECT_FALSE(RemoveIniKeys(path, QStringLiteral("A"), {QStringLiteral("x")}));
+    ptext::setSafeFileFault(ptext::SafeFileStep::None);
+    ptext::readText(path, text);
+    EXPECT_EQ(text, QStringLiteral("[A]\r\n\r\nx=1\r\n"));
 }
 
 TEST(DialogHelpers, NumberBoxKeysNextToTheSign)
@@ -243,6 +251,8 @@ TEST(NumberTexts, HalfStepRounding)
         {"234", 2, "234"},          {"2.3", 3, "2.3"},      {"8", -2, "8"},
         // Negatives step like their magnitude.
         {"-2.340000000", 1, "-2.5"}, {"-1238.000000000", -1, "-1240"},
+        // Below -2 no caller asks; the text stays as given.
+        {"12345.600000000", -3, "12345.600000000"},
     };
     for (const Row& r : rows) {
         QString t = QString::fromUtf8(r.text);
