@@ -4,6 +4,7 @@
 #include "plotweaver/Plotweaver.h"
 #include "settings/mdlIniFile.h"
 #include "settings/mdlSystemPath.h"
+#include "settings/mdlSystemSettings.h"
 #include "text/SafeFile.h"
 #include "text/TextFile.h"
 
@@ -51,6 +52,24 @@ TEST(GridSuspend, ComesBackAsTheUserLeftIt)
     EXPECT_FALSE(snapOf(pw)) << "still suspended while the command waits";
     SetGridSuspend(1, &pw);
     EXPECT_TRUE(snapOf(pw));
+}
+
+TEST(GridSuspend, SimpleDragAboveTheSetCount)
+{
+    Plotweaver pw;
+    auto& v = mdlSystemSettings::Values();
+    const auto saved = v;
+    struct Row {
+        int on, limit, count;
+        bool simple;
+    } rows[] = {{1, 100, 101, true}, {1, 100, 100, false}, {0, 100, 500, false}, {1, 100, 0, false}};
+    for (const Row& r : rows) {
+        v.DragSimpleDisp = r.on;
+        v.DragSimpleCount = r.limit;
+        ASSERT_TRUE(ApplyDragLimitOption(r.count, &pw));
+        EXPECT_EQ(pw.SimpleDragDisplay(), r.simple) << r.on << " " << r.count;
+    }
+    v = saved;
 }
 
 TEST(Layers, FreeAndExportLayers)

@@ -9,7 +9,9 @@
 #include "settings/mdlWorkFile.h"
 #include "text/TextFile.h"
 
+#include <QComboBox>
 #include <QFile>
+#include <QIcon>
 #include <cmath>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -127,6 +129,23 @@ TEST_F(AreaFolder, FigureHeight)
     EXPECT_NEAR(GetLineTypeFigureHeight(&doc, 15), 2 * std::sin(10 * M_PI / 180) * 0.1 / 0.01, 1e-6);
     EXPECT_EQ(GetLineTypeFigureHeight(&doc, 16), 0) << "no figures";
     EXPECT_EQ(GetLineTypeFigureHeight(&doc, 5), 0) << "built-in";
+}
+
+TEST(LineTypePicker, ChainLineItemIsReplaced)
+{
+    QComboBox combo;
+    for (int i = 0; i < 13; ++i)
+        combo.addItem(QStringLiteral("線%1").arg(i));
+    mdlWorkFile::CurrentWorkSettings().set1(83, 0);
+    ReplaceLineTypeComboItem(&combo, -1, QIcon());
+    EXPECT_EQ(combo.itemText(9), QStringLiteral("線9")) << "no chain line set: nothing changes";
+    mdlWorkFile::CurrentWorkSettings().set1(83, 9);
+    ReplaceLineTypeComboItem(&combo, -1, QIcon());
+    EXPECT_EQ(combo.count(), 13);
+    EXPECT_EQ(combo.itemText(9), QStringLiteral("9"));
+    ReplaceLineTypeComboItem(&combo, 4, QIcon());
+    EXPECT_EQ(combo.itemText(4), QStringLiteral("4")) << "a given position wins";
+    mdlWorkFile::CurrentWorkSettings().set1(83, 0);
 }
 
 // A stand-in tool that keeps running for a moment, found on the search path.
