@@ -16,6 +16,8 @@
 #include "settings/mdlSystemSettings.h"
 #include "settings/mdlSystemMisc.h"
 #include "settings/mdlWorkFile.h"
+#include "data/mdlUniqueSetLine.h"
+#include "data/mdlUniqueSetPart.h"
 #include "sys/MessageService.h"
 
 #include <QApplication>
@@ -854,5 +856,8 @@ void frmMain::closeEvent(QCloseEvent* e)
             backup.remove(f);
     }
     mdlSystemSettings::WriteNormalEndFlag(QStringLiteral("1"));
+    // The definition tools run on; the user is told they still do.
+    mdlUniqueSetLine::WarnLineToolRunning();
+    mdlUniqueSetPart::WarnPartToolRunning();
     e->accept();
 }

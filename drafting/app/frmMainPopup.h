@@ -15,7 +15,7 @@ public:
     bool StayOpen = false;
     int ButtonCount() const { return buttons_; }
     // Closes the panel unless it is set to stay open.
-    void LostFocusProc();
+    Q_INVOKABLE void LostFocusProc();
     // Every open panel of the program, as the main window calls it before a command starts.
     static void CloseAll();
 

@@ -11,6 +11,7 @@
 #include "settings/mdlWorkFile.h"
 #include "settings/mdlSystemPath.h"
 #include "settings/mdlSystemSettings.h"
+#include "data/mdlUniqueSetLine.h"
 #include "sys/MessageService.h"
 #include "sys/ShellOps.h"
 #include "plotweaver/PwFile.h"
@@ -111,6 +112,7 @@ bool InitDrawControl(::Plotweaver* control, short kind, bool takeStateFromActive
     } else {
         control->SetGridMode(sys.Grid.Display != 0, sys.Grid.Snap != 0);
     }
+    mdlUniqueSetLine::ApplyLineTypeDefinitions(&doc);
     (void)kind;
     return true;
 }

@@ -10,6 +10,9 @@
 #include "settings/mdlSystemPath.h"
 #include "settings/mdlSystemSettings.h"
 #include "settings/mdlToolboxCatalog.h"
+#include "data/mdlUniqueSetLine.h"
+#include "data/mdlUniqueSetPart.h"
+#include "data/mdlZshSelect.h"
 #include "sys/MessageService.h"
 #include "sys/SingleInstance.h"
 #include "sys/SpecialFolders.h"
@@ -83,6 +86,14 @@ frmMain* StartDraftingProgram(const CommandLine& cmd, const QString& programFold
     for (int k = 0; k < 16; ++k)
         mdlGlobal::PaletteTable()[size_t(k)] = mdlSystemMisc::ColourToRGB(k);
 
+    // The user line types before any drawing control is set up; the tools' watch starts empty.
+    mdlUniqueSetLine::LoadLineDefinitions();
+    mdlUniqueSetLine::AppendUserLineTypes();
+    mdlGlobal::gnSetLType() = short(mdlUniqueSetLine::FirstUserLineType + int(mdlUniqueSetLine::UserLineTypes().size()));
+    mdlUniqueSetLine::WarnLineToolRunning();
+    mdlUniqueSetPart::WarnPartToolRunning();
+    mdlZshSelect::RegisterCandidateRelay();
+
     auto* w = new frmMain;
     w->ChangeSysEnv();
     if (!cmd.Title.isEmpty())
@@ -94,6 +105,8 @@ frmMain* StartDraftingProgram(const CommandLine& cmd, const QString& programFold
         delete w;
         return nullptr;
     }
+    // The selection mask needs the drawing controls' line types.
+    mdlZshSelect::LoadLineTypeAndLayerNames();
     // The menus belong to the kind of the drawing shown first.
     if (mdlGlobal::DrawingKind() != builtFor)
         w->RebuildCommandMenus();

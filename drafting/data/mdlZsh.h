@@ -9,6 +9,7 @@
 
 class PwDocument;
 class PwElement;
+class PwElements;
 
 namespace mdlZsh {
 
@@ -92,5 +93,49 @@ bool SelectGroupElementsByType(const QString& groupName, int& count, short add, 
 bool DecomposePartCopy(PwDocument* pw, int elmNo, int& count, Vi& elmNos, bool copyFirst);
 bool DecomposeHatchCopy(PwDocument* pw, int elmNo, int& count, Vi& elmNos, bool copyFirst);
 bool ExplodeLineTypeElement(PwDocument* pw, int elmNo, int mode, int& count, Vi& elmNos, bool copyFirst);
+
+// ---- deleting groups and drawings (mdlZshGroups.cpp) ----
+
+// Every member of the group and, with withRecord, its group record element, in one deletion.
+bool DeleteGroupWithRecord(PwDocument* pw, const QString& groupName, bool withRecord);
+// allTexts False keeps the group's free texts (texts that are not part labels); freeTextsOnly
+// then deletes exactly those and leaves the element mask set to texts.
+bool DeleteGroupElements(const QString& groupName, bool allTexts, bool withRecord, PwDocument* pw = nullptr,
+                         bool freeTextsOnly = false);
+// The elements and the whole special elements any of them belongs to.
+void DeleteElementsWithGroups(const PwElements& elements, PwDocument* pw = nullptr);
+bool DeleteAllElements(PwDocument* pw = nullptr);
+
+// ---- naming and styles of special elements ----
+
+// The current special-element attributes, filled by a creator before the style look-up.
+struct SpecialAttrRecord {
+    short TypeCode = 0;
+    short HotWater = 0;
+    QString Name;  // catalogue name of a pipe, part name of a part
+    short Kind = 0;  // 0-3
+    double Diameter = 0;
+    short SewerKind = 0;
+    short SumpType = 0;
+    short SewerValueB = 0;
+};
+SpecialAttrRecord& CurrentSpecialAttr();
+
+// A style entry as the look-up hands it out.
+struct DrawAttrRecord {
+    QString Name;
+    short MatchMode = 0;       // 1 by catalogue part name, 0 by special element name
+    short ElevationMatch = -1; // -1 any drawing, 0 plan, 1 elevation
+    short KindMatch = -1;      // -1 any kind
+    short ColorMode = 0, LineTypeMode = 0, WidthMode = 0;  // 1 leave the control's value
+    short IndividualApplied = 0;  // -1 when an individual entry was applied
+    short Layer = 0;
+    short Color = 0, LineType = 0, LineWidth = 0, TextColor = 0;
+};
+
+// "<code>_<name><n>" with n one above every number that ends a group named so.
+bool MakeSpecialGroupName(const QString& name, int code, PwDocument* pw, QString& groupName);
+bool GetSpecialElementStyle(DrawAttrRecord& style);
+bool GetSpecialElementStyleIndex(int& index, bool& individual);
 
 }  // namespace mdlZsh

@@ -3,8 +3,14 @@
 // current dimension attributes, the dimension text of a measured value, re-creating a dimension
 // and its snap point. A routine given no drawing works on the active one.
 #include <QString>
+#include <QStringList>
 
 class PwDocument;
+class Plotweaver;
+class QComboBox;
+class QLineEdit;
+class QWidget;
+namespace pctl { class SpreadGrid; }
 
 namespace mdlZsh2 {
 
@@ -50,5 +56,50 @@ bool ParseDimensionText(int elmNo, short& unit, short& unitShown, QString& value
 int RecreateDimension(int elmNo, QString& text, PwDocument* pw, bool replacePoints, double x1, double y1, double x2,
                       double y2, bool ownText);
 bool GetDimensionGeometry(int elmNo, double& x, double& y, PwDocument* pw = nullptr);
+
+// ---- grid suspension, layers, Settings.ini values and dialog helpers (mdlZsh2Utility.cpp) ----
+
+// -1 suspends grid snapping, 1 ends the suspension, 2 puts the kept flag back and stays
+// suspended, 0 keeps the flag as it is now for the end. Process-wide, whatever the control.
+bool SetGridSuspend(short mode, ::Plotweaver* control = nullptr);
+bool ApplyDragLimitOption(int count, ::Plotweaver* control = nullptr);
+
+// strict: only layer 0 and layers 50 and above.
+bool IsFreeLayer(int layer, bool strict);
+// Layers 1, 6 and 11 stand for ranges: their name loses its last character.
+bool IsExportLayer(int layer, QString& name);
+bool FindCurrentLayer(QString& name, bool& current, bool& display, bool& flag3, PwDocument* pw, int& layer);
+// mode 0 starts with "カレント", 1 with an empty entry, 2 with none.
+bool FillLayerCombo(QComboBox* combo, short mode, bool lengthLayerToo);
+bool ResetSystemLayerNames(PwDocument* pw);
+
+// Settings.ini: mode 0 reads into folder / value, 1 writes it ("" when the write failed).
+QString AccessDialogDirectory(short mode, const QString& section, QString& folder);
+QString AccessNormalEndFlag(short mode, QString& value);
+// Empty keys are passed over (callers leave a spare empty entry at the end).
+bool RemoveIniKeys(const QString& path, const QString& section, const QStringList& keys);
+
+// Backspace (8) and Delete (46) in a numeric box next to a leading "-".
+bool HandleNumberEditKey(QLineEdit* box, int keyCode);
+void SelectComboItem(QComboBox* combo, const QString& text);
+void CloseIme(QWidget* control);
+void FocusInputBox();
+void HighlightActiveGridRow(pctl::SpreadGrid* grid);
+void ClosePopupPanel();
+// control nullptr: every drawing control of the drawing window.
+void ApplyDrawingDisplayDefaults(::Plotweaver* control, short kind);
+void SplitRgb(long long colour, int& red, int& green, int& blue);
+bool ReapplySelection(::Plotweaver* control = nullptr);
+
+// ---- number texts and dialog codes ----
+
+// Cuts a number text to n decimals (n -1: whole units, -2: tens) and rounds its last digit to a
+// half step; the text is also left in the argument.
+QString FormatFixedDecimals(QString& text, short n);
+QString GetDecimalFormat(short decimals, bool optionalDigits = false);
+QString GetDoubleLineTypeName(short index);
+short GetDoubleLineTypeIndex(const QString& name);
+// direction 0: stored code to option, 1: option to stored code.
+short ConvertTextPositionCode(short direction, short value);
 
 }  // namespace mdlZsh2

@@ -46,7 +46,10 @@ inline int& PipeMainFlag(DrawAttrRecord& r) { return r.Flags[9]; }
 inline int& PipeExplodeFigure(DrawAttrRecord& r) { return r.Flags[12]; }
 // Part entry accessors.
 inline int& PartNoSplit(DrawAttrRecord& r) { return r.Flags[3]; }
-inline int& PartRegistrationKey(DrawAttrRecord& r) { return r.Flags[15]; }
+inline int& PartRegistrationKey(DrawAttrRecord& r) { return r.Flags[14]; }
+inline int& PartLineTypeSource(DrawAttrRecord& r) { return r.Flags[10]; }
+inline int& PartWidthSource(DrawAttrRecord& r) { return r.Flags[11]; }
+inline int& PartTextColour(DrawAttrRecord& r) { return r.Flags[12]; }
 inline int& PartMainFlag(DrawAttrRecord& r) { return r.Flags[16]; }
 
 void ClearAttrRecord(DrawAttrRecord& r);
