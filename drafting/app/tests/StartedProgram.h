@@ -1,9 +1,9 @@
 #pragma once
 // The drafting program started on a copy of the bundled data, shared by the tests of the
 // started program.
-#include "frmMain.h"
+#include "app/frmMain.h"
 #include "core/mdlGlobal.h"
-#include "mdlStartup.h"
+#include "app/mdlStartup.h"
 #include "sys/MessageService.h"
 
 #include <QDir>
