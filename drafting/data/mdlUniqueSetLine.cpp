@@ -6,6 +6,7 @@
 #include "settings/mdlSystemPath.h"
 #include "settings/mdlWorkFile.h"
 #include "sys/MessageService.h"
+#include "sys/OutsidePrograms.h"
 #include "sys/Process.h"
 
 #include <QComboBox>
@@ -345,7 +346,10 @@ bool LaunchLineTypeTool()
                                                                                     : QStringLiteral("上水");
         mdlIniFile::WriteIniValue(planpick, QStringLiteral("Filename"), QStringLiteral("Name"), word + name.mid(2));
     }
-    g_tool = psys::ProcessHandle::start(QStringLiteral("strokeset"), {});
+    // Where the tool is can be set like any outside program's place; else beside the program.
+    psys::OutsideStart how;
+    how.quiet = true;
+    g_tool = psys::startOutsideProgram(QStringLiteral("strokeset"), {}, how);
     return g_tool.isValid();
 }
 

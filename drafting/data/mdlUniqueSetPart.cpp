@@ -5,6 +5,7 @@
 #include "plotweaver/PwDocument.h"
 #include "settings/mdlSystemPath.h"
 #include "sys/MessageService.h"
+#include "sys/OutsidePrograms.h"
 #include "sys/Process.h"
 #include "text/SafeFile.h"
 #include "text/TextFile.h"
@@ -69,7 +70,10 @@ bool LaunchPartTool()
                          psys::MB_OK | psys::MB_ICONINFORMATION);
         return true;
     }
-    g_tool = psys::ProcessHandle::start(QStringLiteral("partprep"), {});
+    // Where the tool is can be set like any outside program's place; else beside the program.
+    psys::OutsideStart how;
+    how.quiet = true;
+    g_tool = psys::startOutsideProgram(QStringLiteral("partprep"), {}, how);
     return g_tool.isValid();
 }
 

@@ -7,6 +7,7 @@
 #include "settings/mdlIniFile.h"
 #include "settings/mdlSystemPath.h"
 #include "settings/mdlWorkFile.h"
+#include "sys/OutsidePrograms.h"
 #include "text/TextFile.h"
 
 #include <QComboBox>
@@ -151,7 +152,7 @@ TEST(LineTypePicker, ChainLineItemIsReplaced)
 // A stand-in tool that keeps running for a moment, found on the search path.
 struct Tools : AreaFolder {
     QByteArray savedPath;
-    QString savedPlanpick;
+    QString savedPlanpick, savedPrograms;
     void SetUp() override
     {
         AreaFolder::SetUp();
@@ -163,6 +164,15 @@ struct Tools : AreaFolder {
         f.close();
         f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("PATH", dir.path().toUtf8() + ":" + savedPath);
+        // The real tools may sit beside the test program: the stand-in's place is set, and no
+        // part tool is.
+        savedPrograms = psys::outsideProgramsFile();
+        const QString programs = dir.path() + QStringLiteral("/programs.ini");
+        QFile pf(programs);
+        ASSERT_TRUE(pf.open(QIODevice::WriteOnly));
+        pf.write(QStringLiteral("[programs]\r\nstrokeset.exe=%1\r\npartprep.exe=%2/none\r\n").arg(script, dir.path()).toUtf8());
+        pf.close();
+        psys::setOutsideProgramsFile(programs);
         savedPlanpick = mdlSystemPath::Paths().PlanpickPath;
         mdlSystemPath::Paths().PlanpickPath = dir.path() + QStringLiteral("/Planpick.ini");
         mdlIniFile::WriteIniValue(mdlSystemPath::Paths().PlanpickPath, QStringLiteral("Filename"), QStringLiteral("Name"),
@@ -172,6 +182,7 @@ struct Tools : AreaFolder {
     {
         WarnLineToolRunning();
         qputenv("PATH", savedPath);
+        psys::setOutsideProgramsFile(savedPrograms);
         mdlSystemPath::Paths().PlanpickPath = savedPlanpick;
         AreaFolder::TearDown();
     }
