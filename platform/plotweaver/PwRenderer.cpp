@@ -4,6 +4,7 @@
 #include "PwDocument.h"
 #include "PwGeometry.h"
 #include "PwView.h"
+#include "raster/Raster.h"
 
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -1136,12 +1137,9 @@ void PwRenderer::drawBitmap(Ctx& c, const pw::Elm& e)
     const QString file = e.ex().name;
     auto it = images_.find(file);
     if (it == images_.end()) {
-        QImage img;
-        QImageReader rd(file);
-        // A picture far larger than any sheet is refused rather than exhausting memory.
-        if (rd.size().isValid() && qint64(rd.size().width()) * rd.size().height() <= 400LL * 1000 * 1000)
-            img = rd.read();
-        it = images_.insert(file, img);
+        // The picture loader judges the file by its bytes, refuses cut-off and oversized files,
+        // and never hands an outside file to any other image reader.
+        it = images_.insert(file, raster::load(file));
     }
     QPainter& p = c.p;
     if (!it->isNull()) {
