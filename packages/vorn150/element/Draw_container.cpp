@@ -1,12 +1,13 @@
 // The container side of a part: element lists, numbering, the layer-sorted index, layers
 // and groups.
 #include "Draw_part.h"
+#include "raster/Raster.h"
+#include "sys/OptionalLibrary.h"
 #include "vorn150/MemoryStream.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
-#include <QLibrary>
 
 #include <algorithm>
 #include <unordered_set>
@@ -34,14 +35,9 @@ using LoadBitmapFn = int (*)(QImage*, const char16_t*);
 
 LoadBitmapFn boundLoadBitmap()
 {
-    static bool tried = false;
-    static LoadBitmapFn fn = nullptr;
-    if (!tried) {
-        tried = true;
-        QLibrary lib(QStringLiteral("VornGl"));
-        fn = reinterpret_cast<LoadBitmapFn>(lib.resolve("loadbitmap"));
-    }
-    return fn;
+    // Only the program folder's library is ours; it stays loaded for the process.
+    static psys::OptionalLibrary lib(QStringLiteral("VornGl"));
+    return lib.function<LoadBitmapFn>("loadbitmap");
 }
 
 void loadImage(QImage* img, const QString& path)
@@ -50,7 +46,7 @@ void loadImage(QImage* img, const QString& path)
         fn(img, reinterpret_cast<const char16_t*>(path.utf16()));
         return;
     }
-    QImage loaded(path);
+    const QImage loaded = raster::load(path);
     if (!loaded.isNull())
         *img = loaded.convertToFormat(QImage::Format_ARGB32);
 }
