@@ -83,8 +83,8 @@ void BM_NativeDecodeOnly(benchmark::State& state)
     QByteArray b;
     ptext::readFile(savedPath(), b);
     for (auto _ : state) {
-        pwfile::Drawing d;
-        benchmark::DoNotOptimize(pwfile::decode(b, d).fault);
+        pwcodec::Drawing d;
+        benchmark::DoNotOptimize(pwcodec::decode(b, d).fault);
     }
 }
 BENCHMARK(BM_NativeDecodeOnly)->Unit(benchmark::kMillisecond)->Iterations(3);

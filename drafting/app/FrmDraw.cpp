@@ -303,13 +303,17 @@ QString FrmDraw::name(int index) const { return index >= 0 && index < tabs_->cou
 
 bool FrmDraw::isModified(int index) const
 {
-    return index >= 0 && size_t(index) < Plotweaver.size() && Plotweaver[size_t(index)]->Doc().GetUserAreaInt(3004) == 1;
+    return index >= 0 && size_t(index) < Plotweaver.size() && mdlDrawingTable::IsDrawingModified(Plotweaver[size_t(index)]);
 }
 
 void FrmDraw::setModified(int index, bool modified)
 {
-    if (index >= 0 && size_t(index) < Plotweaver.size())
-        Plotweaver[size_t(index)]->Doc().SetUserAreaInt(3004, modified ? 1 : 0);
+    if (index < 0 || size_t(index) >= Plotweaver.size())
+        return;
+    if (modified)
+        mdlDrawingTable::SetDrawingModified(Plotweaver[size_t(index)]);
+    else
+        mdlDrawingTable::ClearDrawingModified(Plotweaver[size_t(index)]);
 }
 
 bool FrmDraw::save(int index, const QString& path, QString* error)

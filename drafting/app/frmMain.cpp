@@ -729,8 +729,7 @@ void frmMain::ControlClearRedo()
 
 void frmMain::ControlSetModified()
 {
-    if (::Plotweaver* pw = active())
-        pw->Doc().SetUserAreaInt(3004, 1);
+    mdlDrawingTable::SetDrawingModified(active());
 }
 
 QList<long long> frmMain::ControlSelection()

@@ -104,16 +104,21 @@ bool GetCurrentDrawingInfo(short& kind, short& workKind, short& floor, short& in
     return true;
 }
 
+bool IsDrawingModified(::Plotweaver* control)
+{
+    return control && control->Doc().GetUserAreaInt(ModifiedMarkOffset) == 1;
+}
+
 void SetDrawingModified(::Plotweaver* control)
 {
     if (control)
-        control->Doc().SetUserAreaInt(3004, 1);
+        control->Doc().SetUserAreaInt(ModifiedMarkOffset, 1);
 }
 
 void ClearDrawingModified(::Plotweaver* control)
 {
     if (control)
-        control->Doc().SetUserAreaInt(3004, 0);
+        control->Doc().SetUserAreaInt(ModifiedMarkOffset, 0);
 }
 
 }  // namespace mdlDrawingTable

@@ -50,7 +50,9 @@ void SetCurrentDrawingFollower(std::function<void(int)> follower);
 bool GetCurrentDrawingInfo(short& kind, short& workKind, short& floor, short& indexInFloor, QString& name);
 short CurrentDrawingKind();
 
-// The drawing's modified mark: user-area integer 3004.
+// The drawing's modified mark: an integer in the drawing's own user area, 1 when modified.
+constexpr int ModifiedMarkOffset = 3004;
+bool IsDrawingModified(::Plotweaver* control);
 void SetDrawingModified(::Plotweaver* control);
 void ClearDrawingModified(::Plotweaver* control);
 

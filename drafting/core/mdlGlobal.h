@@ -1,6 +1,8 @@
 #pragma once
 // Program-wide state that the drafting modules share: the active drawing and the flags the
 // start-up, the windows and the commands read.
+#include "clsCommand.h"
+
 #include <QString>
 #include <array>
 
@@ -53,7 +55,7 @@ bool& DimensionEditFlag();
 short& gnSetLType();
 
 // The text the restart key sends to the running command.
-inline const QString RestartKeyword = QStringLiteral("119");
+inline const QString& RestartKeyword = CommandKeyword::Restart;
 
 // The one view saved before the main window's own pans, scrolls and zooms and before the view
 // commands; all 0 means none. The view-back command restores and clears it.

@@ -10,6 +10,8 @@ namespace mdlGeometry {
 
 using Vd = std::vector<double>;
 
+// Rounded on purpose, not M_PI: the drafting code has always computed with this value, and an
+// angle or length that lands on a boundary must land where it always did.
 constexpr double Pi = 3.141592654;
 
 void SwapValues(double& a, double& b);

@@ -17,6 +17,37 @@ PwDocument* use(PwDocument* pw) { return pw ? pw : mdlGlobal::ActiveDocument(); 
 
 double dist(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
 
+// A polyline's vertices; false for fewer than two.
+bool polyVertices(const PwElement& e, Vd& px, Vd& py)
+{
+    int n = 0;
+    if (!e.GetPolyData(n, 0, px, py) || n < 2)
+        return false;
+    px.assign(size_t(n), 0.0);
+    py.assign(size_t(n), 0.0);
+    return e.GetPolyData(n, n, px, py);
+}
+
+// The segment i (vertex i-1 to vertex i) whose perpendicular foot lies nearest to (x, y) and nearer
+// than bound; the first wins ties. The foot may lie beyond the segment's ends, so a point off a
+// corner still finds a segment; a segment without length has no foot and is passed over. -1 when none.
+int nearestSegment(const PwDocument& d, const Vd& px, const Vd& py, double x, double y, double bound)
+{
+    double best = bound;
+    int found = -1;
+    for (size_t i = 1; i < px.size(); ++i) {
+        double fx = 0, fy = 0;
+        if (d.GetOnPoint(px[i - 1], py[i - 1], px[i], py[i], x, y, fx, fy) < 0)
+            continue;
+        const double dd = dist(x, y, fx, fy);
+        if (dd < best) {
+            best = dd;
+            found = int(i);
+        }
+    }
+    return found;
+}
+
 struct AttrGuard {
     PwDocument* d;
     explicit AttrGuard(PwDocument* doc) : d(doc) { d->PushAttr(); }
@@ -287,25 +318,10 @@ bool GetElementEndPoints(int elmNo, double x, double y, double& x1, double& y1, 
         return e.GetLineData(x1, y1, x2, y2);
     if (e.Type() != ElmPoly)
         return false;
-    int n = 0;
     Vd px, py;
-    if (!e.GetPolyData(n, 0, px, py) || n < 2)
+    if (!polyVertices(e, px, py))
         return false;
-    px.assign(size_t(n), 0.0);
-    py.assign(size_t(n), 0.0);
-    if (!e.GetPolyData(n, n, px, py))
-        return false;
-    double best = 10000;
-    int found = -1;
-    for (int i = 1; i < n; ++i) {
-        double fx = 0, fy = 0;
-        d->GetOnPoint(px[size_t(i - 1)], py[size_t(i - 1)], px[size_t(i)], py[size_t(i)], x, y, fx, fy);
-        const double dd = dist(x, y, fx, fy);
-        if (dd < best) {
-            best = dd;
-            found = i;
-        }
-    }
+    const int found = nearestSegment(*d, px, py, x, y, 10000);
     if (found < 0)
         return false;
     x1 = px[size_t(found - 1)];
@@ -321,26 +337,10 @@ bool FindNearestPolySegment(PwDocument* pw, double x, double y, const PwElement&
     PwDocument* d = use(pw);
     if (!d)
         return false;
-    int n = 0;
     Vd px, py;
-    if (!poly.GetPolyData(n, 0, px, py) || n < 2)
+    if (!polyVertices(poly, px, py))
         return false;
-    px.assign(size_t(n), 0.0);
-    py.assign(size_t(n), 0.0);
-    if (!poly.GetPolyData(n, n, px, py))
-        return false;
-    double best = std::numeric_limits<double>::infinity();
-    for (int i = 1; i < n; ++i) {
-        double fx = 0, fy = 0;
-        // Only a foot on the segment counts.
-        if (d->GetOnPoint(px[size_t(i - 1)], py[size_t(i - 1)], px[size_t(i)], py[size_t(i)], x, y, fx, fy) != 0)
-            continue;
-        const double dd = dist(x, y, fx, fy);
-        if (dd < best) {
-            best = dd;
-            segment = i;
-        }
-    }
+    segment = nearestSegment(*d, px, py, x, y, std::numeric_limits<double>::infinity());
     return segment >= 0;
 }
 

@@ -1,32 +1,39 @@
 #include "MemIniFile.h"
 
+#include "sys/IniGrammar.h"
 #include "text/TextFile.h"
 
 #include <QFileInfo>
 
 namespace {
 
+// The profile functions' reading of a line: the same file is read through either.
 bool headerName(const QString& line, QString& name)
 {
-    const QString s = line.trimmed();
-    if (s.size() < 2 || s.front() != u'[' || s.back() != u']')
+    psys::IniLine l = psys::classifyIniLine(line);
+    if (l.kind != psys::IniKind::Section)
         return false;
-    name = s.mid(1, s.size() - 2).trimmed();
+    name = std::move(l.name);
     return true;
 }
 
-// Not the quote-aware key scan: the first '=' ends the key, as the profile reader has it.
+// The first '=' ends the key; quotes stay on the value.
 bool splitKey(const QString& line, QString& key, QString& value)
 {
-    const QString s = line.trimmed();
-    if (s.isEmpty() || s.front() == u';')
+    psys::IniLine l = psys::classifyIniLine(line);
+    if (l.kind != psys::IniKind::Entry || l.name.isEmpty())
         return false;
-    const int eq = int(s.indexOf(u'='));
-    if (eq <= 0)
-        return false;
-    key = s.left(eq).trimmed();
-    value = s.mid(eq + 1).trimmed();
-    return !key.isEmpty();
+    key = std::move(l.name);
+    value = std::move(l.value);
+    return true;
+}
+
+bool containsName(const QStringList& names, const QString& name)
+{
+    for (const QString& n : names)
+        if (psys::sameIniName(n, name))
+            return true;
+    return false;
 }
 
 } // namespace
@@ -41,7 +48,7 @@ int TMemIniFile::sectionLine(const QString& section) const
 {
     QString name;
     for (int i = 0; i < m_lines.size(); ++i) {
-        if (headerName(m_lines[i], name) && name.compare(section.trimmed(), Qt::CaseInsensitive) == 0)
+        if (headerName(m_lines[i], name) && psys::sameIniName(name, psys::trimIniBlanks(section)))
             return i;
     }
     return -1;
@@ -63,7 +70,7 @@ int TMemIniFile::keyLine(int header, const QString& key) const
     const int end = sectionEnd(header);
     QString k, v;
     for (int i = header + 1; i < end; ++i) {
-        if (splitKey(m_lines[i], k, v) && k.compare(key.trimmed(), Qt::CaseInsensitive) == 0)
+        if (splitKey(m_lines[i], k, v) && psys::sameIniName(k, psys::trimIniBlanks(key)))
             return i;
     }
     return -1;
@@ -81,10 +88,10 @@ QString TMemIniFile::ReadString(const QString& section, const QString& key, cons
 
 void TMemIniFile::WriteString(const QString& section, const QString& key, const QString& value)
 {
-    const QString line = key.trimmed() + u'=' + value;
+    const QString line = psys::trimIniBlanks(key) + u'=' + value;
     int header = sectionLine(section);
     if (header < 0) {
-        m_lines << u'[' + section.trimmed() + u']' << line;
+        m_lines << u'[' + psys::trimIniBlanks(section) + u']' << line;
         return;
     }
     const int i = keyLine(header, key);
@@ -94,7 +101,7 @@ void TMemIniFile::WriteString(const QString& section, const QString& key, const 
     }
     // After the section's last non-empty line, so blank separator lines stay below it.
     int at = sectionEnd(header);
-    while (at > header + 1 && m_lines[at - 1].trimmed().isEmpty())
+    while (at > header + 1 && psys::classifyIniLine(m_lines[at - 1]).kind == psys::IniKind::Blank)
         --at;
     m_lines.insert(at, line);
 }
@@ -122,7 +129,7 @@ QStringList TMemIniFile::ReadSection(const QString& section) const
     QString k, v;
     const int end = sectionEnd(header);
     for (int i = header + 1; i < end; ++i) {
-        if (splitKey(m_lines[i], k, v) && !keys.contains(k, Qt::CaseInsensitive))
+        if (splitKey(m_lines[i], k, v) && !containsName(keys, k))
             keys << k;
     }
     return keys;
@@ -133,7 +140,7 @@ QStringList TMemIniFile::ReadSections() const
     QStringList names;
     QString name;
     for (const QString& line : m_lines) {
-        if (headerName(line, name) && !names.contains(name, Qt::CaseInsensitive))
+        if (headerName(line, name) && !containsName(names, name))
             names << name;
     }
     return names;

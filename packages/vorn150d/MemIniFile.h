@@ -1,7 +1,9 @@
 #pragma once
 // An ini file held in memory: read whole, changed in memory, written back on request.
-// Section and key names match without regard to letter case; the first of duplicate keys
-// is the one read and written; comments and other lines are kept as they stand.
+// Lines are read as the profile functions read them (sys/IniGrammar.h): names match without
+// regard to ASCII case, only ASCII blanks are trimmed. Unlike those functions, quotes stay on a
+// value. The first of duplicate keys is the one read and written; comments and other lines are
+// kept as they stand.
 #include <QString>
 #include <QStringList>
 

@@ -1,6 +1,7 @@
 #include "Utild.h"
 
 #include "text/Cp932.h"
+#include "text/Trim.h"
 
 #include <QByteArray>
 
@@ -14,17 +15,6 @@ namespace Utild {
 namespace {
 
 const QChar kQuote(u'"');
-
-// The platform's Trim: blanks and control characters at both ends.
-QString trimBlanks(const QString& s)
-{
-    qsizetype a = 0, b = s.size();
-    while (a < b && s[a].unicode() <= 0x20)
-        ++a;
-    while (b > a && s[b - 1].unicode() <= 0x20)
-        --b;
-    return s.mid(a, b - a);
-}
 
 // Inverse of the doubling the CSV writers do: the enclosing pair goes, "" becomes ".
 QString unquoteCsvField(const QString& field)
@@ -319,7 +309,7 @@ int stringsSetCsv(QStringList& list, int first, const QString& line)
     QString field;
     for (int i = first; i < list.size(); ++i) {
         stringstringq(field, line, p, kQuote, QStringLiteral(","));
-        list[i] = unquoteCsvField(trimBlanks(field));
+        list[i] = unquoteCsvField(ptext::trimmed(field, ptext::Blanks::Controls));
     }
     return 0;
 }
@@ -423,7 +413,7 @@ std::int32_t datoi(const QString& text)
 double stringtodouble(const QString& text)
 {
     double d = 0.0;
-    return parseDecimal(trimBlanks(text), d) ? d : 0.0;
+    return parseDecimal(ptext::trimmed(text, ptext::Blanks::Controls), d) ? d : 0.0;
 }
 
 bool disnumber(const QString& text)
@@ -565,7 +555,7 @@ bool stringcompare(const QString& text, const QString& pattern)
 
 QString d_incbs(const QString& path)
 {
-    QString s = trimBlanks(path);
+    QString s = ptext::trimmed(path, ptext::Blanks::Controls);
     if (!s.isEmpty() && !endsWithSeparator(s))
         s += folderSeparator(s);
     return s;

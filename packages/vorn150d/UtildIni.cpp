@@ -4,22 +4,12 @@
 
 #include "sys/Profile.h"
 #include "text/TextFile.h"
+#include "text/Trim.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 namespace Utild {
-namespace {
-
-QString trimLeft(const QString& s)
-{
-    int i = 0;
-    while (i < s.size() && s[i] <= u' ')
-        ++i;
-    return s.mid(i);
-}
-
-} // namespace
 
 int GetIniString(const QString& section, const QString& key, const QString& def, QString& value,
                  const QString& file)
@@ -95,7 +85,7 @@ QString stringsGetIniSectionKey(const QString& section, const QStringList& list)
     if (p < 0)
         return result;
     for (int i = p + 1; i < list.size(); ++i) {
-        const QString s = trimLeft(list[i]);
+        const QString s = ptext::trimmedLeft(list[i], ptext::Blanks::Controls);
         if (s.isEmpty())
             continue;
         if (s[0] == u'[')

@@ -4,7 +4,7 @@
 
 #include "PwCompose.h"
 #include "PwLineWalk.h"
-#include "PwRenderHatch.h"
+#include "PwHatchPatterns.h"
 
 #include <algorithm>
 #include <cmath>

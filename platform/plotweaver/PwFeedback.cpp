@@ -294,16 +294,10 @@ bool PwFeedback::hitGrab(const PwView& v, QPointF px, int& handle, int& index) c
     return found;
 }
 
-void PwFeedback::drawRubber(QPainter& p, const PwView& v, QPointF cur, const QColor& c) const
+// Circles, arcs and the ellipse.
+bool PwFeedback::drawRoundBand(QPainter& p, const PwView& v, QPointF cur, const QPen& pen) const
 {
-    if (rubber_ == 0)
-        return;
-    p.save();
-    QPen pen(c, 1);
-    pen.setCosmetic(true);
-    p.setPen(pen);
-    p.setBrush(Qt::NoBrush);
-    const QPointF f1 = fixedPoint(1), f2 = fixedPoint(2), f3 = fixedPoint(3);
+    const QPointF f1 = fixedPoint(1), f2 = fixedPoint(2);
     const QPointF P1 = v.toPixel(f1), C = v.toPixel(cur);
     switch (rubber_) {
     case 2: {
@@ -313,7 +307,7 @@ void PwFeedback::drawRubber(QPainter& p, const PwView& v, QPointF cur, const QCo
         thin.setStyle(Qt::DotLine);
         p.setPen(thin);
         p.drawLine(P1, C);
-        break;
+        return true;
     }
     case 4: {
         const double r = len(f2 - f1);
@@ -328,7 +322,7 @@ void PwFeedback::drawRubber(QPainter& p, const PwView& v, QPointF cur, const QCo
         thin.setStyle(Qt::DotLine);
         p.setPen(thin);
         p.drawLine(P1, C);
-        break;
+        return true;
     }
     case 5: {
         QPointF cc;
@@ -339,7 +333,7 @@ void PwFeedback::drawRubber(QPainter& p, const PwView& v, QPointF cur, const QCo
         } else {
             p.drawLine(P1, C);
         }
-        break;
+        return true;
     }
     case 6: {
         const double r1 = len(f2 - f1);
@@ -349,28 +343,86 @@ void PwFeedback::drawRubber(QPainter& p, const PwView& v, QPointF cur, const QCo
             const double r2 = std::abs(-u.y() * d.x() + u.x() * d.y());
             p.drawPolyline(ellipsePx(v, f1, r1, r2, angDeg(u), 0, 360));
         }
-        break;
+        return true;
     }
+    default:
+        return false;
+    }
+}
+
+// Boxes, point rows, curves and polygons.
+bool PwFeedback::drawOutlineBand(QPainter& p, const PwView& v, QPointF cur) const
+{
+    const QPointF f1 = fixedPoint(1), f2 = fixedPoint(2);
+    const QPointF P1 = v.toPixel(f1), C = v.toPixel(cur);
+    switch (rubber_) {
     case 7:
         p.drawPolygon(QPolygonF() << P1 << QPointF(C.x(), P1.y()) << C << QPointF(P1.x(), C.y()));
-        break;
+        return true;
     case 8: {
         QPolygonF row;
         for (const QPointF& q : rowPoints())
             row << v.toPixel(q);
         row << C;
         p.drawPolyline(row);
-        break;
+        return true;
     }
     case 33:  // two segments: through fixed point 2 to the cursor
         p.drawPolyline(QPolygonF() << P1 << v.toPixel(f2) << C);
-        break;
+        return true;
+    case 27: {
+        std::vector<QPointF> pts = rowPoints();
+        pts.push_back(cur);
+        p.drawPolyline(catmullPx(v, pts));
+        return true;
+    }
+    case 29: {
+        const double l = len(f2 - f1);
+        if (l > 0) {
+            const QPointF n(-(f2 - f1).y() / l, (f2 - f1).x() / l);
+            const double h = (cur - f1).x() * n.x() + (cur - f1).y() * n.y();
+            p.drawPolygon(QPolygonF() << P1 << v.toPixel(f2) << v.toPixel(f2 + n * h) << v.toPixel(f1 + n * h));
+        } else {
+            p.drawLine(P1, C);
+        }
+        return true;
+    }
+    case 46: case 47: {
+        const int n = std::min(lastFixed_, 360);  // more corners than this read as a circle anyway
+        const QPointF c = fixedPoint(lastFixed_);
+        const double d = len(cur - c);
+        if (n >= 3 && d > 0) {
+            double r = d, a = angDeg(cur - c);
+            if (rubber_ == 46) {
+                r = d / std::cos(M_PI / n);
+                a += 180.0 / n;
+            }
+            QPolygonF poly;
+            for (int i = 0; i < n; ++i)
+                poly << v.toPixel(polar(c, r, a + 360.0 * i / n));
+            p.drawPolygon(poly);
+        } else {
+            p.drawLine(v.toPixel(c), C);
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+// Dimensions, radii and diameters, chamfers and angles.
+bool PwFeedback::drawDimensionBand(QPainter& p, const PwView& v, QPointF cur) const
+{
+    const QPointF f1 = fixedPoint(1), f2 = fixedPoint(2), f3 = fixedPoint(3);
+    const QPointF P1 = v.toPixel(f1), C = v.toPixel(cur);
+    switch (rubber_) {
     case 11:
         dimBand(p, v, f1, f2, QPointF(f1.x(), cur.y()), QPointF(f2.x(), cur.y()), std::abs(f2.x() - f1.x()));
-        break;
+        return true;
     case 13:
         dimBand(p, v, f1, f2, QPointF(cur.x(), f1.y()), QPointF(cur.x(), f2.y()), std::abs(f2.y() - f1.y()));
-        break;
+        return true;
     case 15: {
         const double l = len(f2 - f1);
         if (l > 0) {
@@ -380,7 +432,7 @@ void PwFeedback::drawRubber(QPainter& p, const PwView& v, QPointF cur, const QCo
         } else {
             p.drawLine(P1, C);
         }
-        break;
+        return true;
     }
     case 16: case 17: case 18: case 19: {
         const double r = len(f2 - f1);
@@ -400,7 +452,7 @@ void PwFeedback::drawRubber(QPainter& p, const PwView& v, QPointF cur, const QCo
         }
         if (len(cur - polar(f1, r, a)) * v.pixelsPerUnit() > 1)
             p.drawLine(e, C);
-        break;
+        return true;
     }
     case 23: case 24: {
         const QPointF P2 = v.toPixel(f2), m = (P1 + P2) / 2;
@@ -408,7 +460,7 @@ void PwFeedback::drawRubber(QPainter& p, const PwView& v, QPointF cur, const QCo
         p.drawLine(m, C);
         arrowPx(p, m, C);
         labelPx(p, C, "C" + pwBandValue(len(f2 - f1) / std::sqrt(2.0)));
-        break;
+        return true;
     }
     case 25: {
         const QPointF vtx = f2, end = lastFixed_ >= 3 ? f3 : cur;
@@ -426,48 +478,25 @@ void PwFeedback::drawRubber(QPainter& p, const PwView& v, QPointF cur, const QCo
             labelPx(p, v.toPixel(polar(vtx, r, a0 + sweep / 2)), pwBandValue(sweep) + QString::fromUtf8("°"),
                     a0 + sweep / 2 - 90);
         }
-        break;
+        return true;
     }
-    case 27: {
-        std::vector<QPointF> pts = rowPoints();
-        pts.push_back(cur);
-        p.drawPolyline(catmullPx(v, pts));
-        break;
+    default:
+        return false;
     }
-    case 29: {
-        const double l = len(f2 - f1);
-        if (l > 0) {
-            const QPointF n(-(f2 - f1).y() / l, (f2 - f1).x() / l);
-            const double h = (cur - f1).x() * n.x() + (cur - f1).y() * n.y();
-            p.drawPolygon(QPolygonF() << P1 << v.toPixel(f2) << v.toPixel(f2 + n * h) << v.toPixel(f1 + n * h));
-        } else {
-            p.drawLine(P1, C);
-        }
-        break;
-    }
-    case 46: case 47: {
-        const int n = std::min(lastFixed_, 360);  // more corners than this read as a circle anyway
-        const QPointF c = fixedPoint(lastFixed_);
-        const double d = len(cur - c);
-        if (n >= 3 && d > 0) {
-            double r = d, a = angDeg(cur - c);
-            if (rubber_ == 46) {
-                r = d / std::cos(M_PI / n);
-                a += 180.0 / n;
-            }
-            QPolygonF poly;
-            for (int i = 0; i < n; ++i)
-                poly << v.toPixel(polar(c, r, a + 360.0 * i / n));
-            p.drawPolygon(poly);
-        } else {
-            p.drawLine(v.toPixel(c), C);
-        }
-        break;
-    }
-    default:  // 1, 14 and the kinds that have no look of their own
-        p.drawLine(P1, C);
-        break;
-    }
+}
+
+void PwFeedback::drawRubber(QPainter& p, const PwView& v, QPointF cur, const QColor& c) const
+{
+    if (rubber_ == 0)
+        return;
+    p.save();
+    QPen pen(c, 1);
+    pen.setCosmetic(true);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    // 1, 14 and the kinds that have no look of their own draw a line to the cursor.
+    if (!drawRoundBand(p, v, cur, pen) && !drawOutlineBand(p, v, cur) && !drawDimensionBand(p, v, cur))
+        p.drawLine(v.toPixel(fixedPoint(1)), v.toPixel(cur));
     p.restore();
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 class QPainter;
+class QPen;
 class PwView;
 
 struct PwMark {
@@ -86,6 +87,11 @@ public:
     bool hitGrab(const PwView& v, QPointF px, int& handle, int& index) const;
 
 private:
+    // The band families drawRubber draws; each answers false for a kind not its own.
+    bool drawRoundBand(QPainter& p, const PwView& v, QPointF cur, const QPen& pen) const;
+    bool drawOutlineBand(QPainter& p, const PwView& v, QPointF cur) const;
+    bool drawDimensionBand(QPainter& p, const PwView& v, QPointF cur) const;
+
     std::map<int, QPointF> fixed_;
     int lastFixed_ = 0;
     int rubber_ = 0;

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <cstring>
 
-using namespace pwfile;
+using namespace pwcodec;
 
 namespace {
 

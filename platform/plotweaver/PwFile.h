@@ -27,9 +27,9 @@ bool ReloadPartFile(PwDocument& doc, const QString& cPath, QString* error = null
 bool SavePartFile(const PwDocument& doc, const QString& cPartName, const QString& cPath, QString* error = nullptr);
 
 // The same as bytes, for the tests and the fuzzer.
-QByteArray encodeDrawing(const PwDocument& doc, pwfile::Kind kind);
+QByteArray encodeDrawing(const PwDocument& doc, pwcodec::Kind kind);
 bool loadDrawingBytes(PwDocument& doc, QByteArrayView bytes, const QString& pathForMessage, QString* error);
 
-pwfile::Kind kindForPath(const QString& path);
+pwcodec::Kind kindForPath(const QString& path);
 
 } // namespace PwFile

@@ -9,7 +9,7 @@
 #include <limits>
 #include <memory>
 
-namespace pwfile {
+namespace pwcodec {
 
 namespace {
 
@@ -739,4 +739,4 @@ DecodeResult decode(QByteArrayView bytes, Drawing& out)
     return res;
 }
 
-} // namespace pwfile
+} // namespace pwcodec

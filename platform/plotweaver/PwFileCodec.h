@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace pwfile {
+namespace pwcodec {
 
 enum class Kind : uint16_t { Drawing = 1, Frame = 2, Pattern = 3, Part = 4 };
 
@@ -59,4 +59,4 @@ DecodeResult decode(QByteArrayView bytes, Drawing& out);
 
 uint32_t crc32(const void* data, size_t n, uint32_t crc = 0);
 
-} // namespace pwfile
+} // namespace pwcodec

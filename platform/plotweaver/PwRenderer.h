@@ -2,7 +2,7 @@
 // Draws document elements with QPainter into window or printer pixels. Every element type has
 // its look here; the widget, the printer and the bitmap copy all go through it.
 
-#include "PwRenderHatch.h"
+#include "PwHatchPatterns.h"
 #include "PwRenderLineTypes.h"
 #include "PwTypes.h"
 

@@ -1,8 +1,10 @@
 #include "Profile.h"
 
+#include "IniGrammar.h"
 #include "SpecialFolders.h"
 #include "text/Cp932.h"
 #include "text/SafeFile.h"
+#include "text/Trim.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -17,7 +19,7 @@
 namespace psys {
 namespace {
 
-enum class Kind { Blank, Comment, Section, Entry, Bare };
+using Kind = IniKind;
 
 struct Line {
     QByteArray raw; // the line's bytes as in the file, without its ending
@@ -38,62 +40,12 @@ struct Doc {
     QVector<Sec> secs;
 };
 
-bool isBlank(QChar c)
-{
-    const char16_t u = c.unicode();
-    return u == ' ' || u == '\t' || u == '\v' || u == '\f' || u == 0x1A;
-}
-
-// Only ASCII blanks: a full-width space at the end of a value is part of it.
-QString trimBlanks(QStringView s)
-{
-    qsizetype b = 0, e = s.size();
-    while (b < e && isBlank(s[b])) ++b;
-    while (e > b && isBlank(s[e - 1])) --e;
-    return s.mid(b, e - b).toString();
-}
-
-QString trimTrailingBlanks(const QString& s)
-{
-    qsizetype e = s.size();
-    while (e > 0 && isBlank(s[e - 1])) --e;
-    return s.left(e);
-}
-
-// Names compare without regard to ASCII case only.
-bool sameName(QStringView a, QStringView b)
-{
-    if (a.size() != b.size()) return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        char16_t x = a[i].unicode(), y = b[i].unicode();
-        if (x >= 'a' && x <= 'z') x -= 32;
-        if (y >= 'a' && y <= 'z') y -= 32;
-        if (x != y) return false;
-    }
-    return true;
-}
-
 void classify(Line& l)
 {
-    const QString text = ptext::fromCp932(l.raw);
-    const QString t = trimBlanks(text);
-    l.name.clear();
-    l.value.clear();
-    if (t.isEmpty()) {
-        l.kind = Kind::Blank;
-    } else if (t.startsWith(u';')) {
-        l.kind = Kind::Comment;
-    } else if (t.startsWith(u'[') && t.lastIndexOf(u']') > 0) {
-        l.kind = Kind::Section;
-        l.name = trimBlanks(QStringView(t).mid(1, t.lastIndexOf(u']') - 1));
-    } else if (const qsizetype eq = t.indexOf(u'='); eq >= 0) {
-        l.kind = Kind::Entry;
-        l.name = trimBlanks(QStringView(t).left(eq));
-        l.value = trimBlanks(QStringView(t).mid(eq + 1));
-    } else {
-        l.kind = Kind::Bare;
-        l.name = t;
-    }
+    IniLine c = classifyIniLine(ptext::fromCp932(l.raw));
+    l.kind = c.kind;
+    l.name = std::move(c.name);
+    l.value = std::move(c.value);
 }
 
 void index(Doc& d)
@@ -262,9 +214,9 @@ bool save(const QString& path, const Doc& d)
 
 const Sec* findSection(const Doc& d, const QString& sectionIn)
 {
-    const QString section = trimBlanks(sectionIn);
+    const QString section = trimIniBlanks(sectionIn);
     for (const Sec& s : d.secs)
-        if (sameName(s.name, section)) return &s;
+        if (sameIniName(s.name, section)) return &s;
     return nullptr;
 }
 
@@ -272,7 +224,7 @@ int findKey(const Doc& d, const Sec& s, QStringView key)
 {
     for (int i = s.header + 1; i < s.end; ++i) {
         const Line& l = d.lines[i];
-        if ((l.kind == Kind::Entry || l.kind == Kind::Bare) && !l.name.isEmpty() && sameName(l.name, key))
+        if ((l.kind == Kind::Entry || l.kind == Kind::Bare) && !l.name.isEmpty() && sameIniName(l.name, key))
             return i;
     }
     return -1;
@@ -300,7 +252,7 @@ bool validName(const QString& s, bool isKey)
 {
     if (s.contains(u'\r') || s.contains(u'\n') || s.contains(QChar(0))) return false;
     if (!isKey) return true;
-    const QString t = trimBlanks(s);
+    const QString t = trimIniBlanks(s);
     return !t.isEmpty() && !t.contains(u'=') && !t.startsWith(u';') && !t.startsWith(u'[');
 }
 
@@ -317,10 +269,10 @@ QString GetPrivateProfileString(const QString& section, const QString& key, cons
 {
     const auto doc = load(profilePath(file));
     if (const Sec* s = findSection(*doc, section)) {
-        const int i = findKey(*doc, *s, trimBlanks(key));
+        const int i = findKey(*doc, *s, trimIniBlanks(key));
         if (i >= 0 && doc->lines[i].kind == Kind::Entry) return unquote(doc->lines[i].value);
     }
-    return trimTrailingBlanks(def);
+    return ptext::trimmedRight(def, ptext::Blanks::IniSpaces);
 }
 
 int GetPrivateProfileInt(const QString& section, const QString& key, int def, const QString& file)
@@ -350,7 +302,7 @@ bool WritePrivateProfileString(const QString& section, const QString& key, const
     const QString path = profilePath(file);
     Doc d;
     if (!loadForWrite(path, d)) return false;
-    const QString k = trimBlanks(key);
+    const QString k = trimIniBlanks(key);
     if (const Sec* s = findSection(d, section)) {
         const int i = findKey(d, *s, k);
         if (i >= 0) {
@@ -363,7 +315,7 @@ bool WritePrivateProfileString(const QString& section, const QString& key, const
             insertLine(d, at, makeLine(k + u'=' + value));
         }
     } else {
-        insertLine(d, d.lines.size(), makeLine(u'[' + trimBlanks(section) + u']'));
+        insertLine(d, d.lines.size(), makeLine(u'[' + trimIniBlanks(section) + u']'));
         insertLine(d, d.lines.size(), makeLine(k + u'=' + value));
     }
     index(d);
@@ -377,7 +329,7 @@ bool DeletePrivateProfileKey(const QString& section, const QString& key, const Q
     if (!loadForWrite(path, d)) return false;
     const Sec* s = findSection(d, section);
     if (!s) return true;
-    const int i = findKey(d, *s, trimBlanks(key));
+    const int i = findKey(d, *s, trimIniBlanks(key));
     if (i < 0) return true;
     d.lines.removeAt(i);
     index(d);
@@ -390,10 +342,10 @@ bool DeletePrivateProfileSection(const QString& section, const QString& file)
     Doc d;
     if (!loadForWrite(path, d)) return false;
     bool changed = false;
-    const QString name = trimBlanks(section);
+    const QString name = trimIniBlanks(section);
     for (int k = d.secs.size() - 1; k >= 0; --k) {
         const Sec& s = d.secs[k];
-        if (!sameName(s.name, name)) continue;
+        if (!sameIniName(s.name, name)) continue;
         d.lines.remove(s.header, s.end - s.header);
         changed = true;
     }
@@ -450,7 +402,7 @@ bool WriteProfileSectionHeader(const QString& section, const QString& file)
     Doc d;
     if (!loadForWrite(path, d)) return false;
     if (findSection(d, section)) return true;
-    insertLine(d, d.lines.size(), makeLine(u'[' + trimBlanks(section) + u']'));
+    insertLine(d, d.lines.size(), makeLine(u'[' + trimIniBlanks(section) + u']'));
     index(d);
     return save(path, d);
 }

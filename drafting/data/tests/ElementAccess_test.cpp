@@ -2,6 +2,7 @@
 #include "core/mdlGlobal.h"
 #include "mdlZsh.h"
 
+#include <QPointF>
 #include <gtest/gtest.h>
 
 using namespace mdlZsh;
@@ -96,6 +97,43 @@ TEST_F(Drawing, PolylineEndPointsAreThoseOfTheNearestSegment)
     int seg = 0;
     ASSERT_TRUE(FindNearestPolySegment(&doc, 50, 1, doc.ElementByNo(poly), seg));
     EXPECT_EQ(seg, 1);
+}
+
+// A foot beyond a segment's end still counts: a point off the outside of a corner has a segment.
+TEST_F(Drawing, NearestSegmentCountsFeetBeyondTheEnds)
+{
+    const PwElement poly = doc.ElementByNo(doc.AddPoly(3, {0, 100, 100}, {0, 0, 100}));
+    struct Case {
+        double x, y;
+        int segment;
+    } const cases[] = {
+        {50, 1, 1},     // foot inside the first segment
+        {99, 60, 2},    // foot inside the second
+        {105, -5, 1},   // off the corner: both feet beyond an end, equally near, the first wins
+        {104, -10, 2},  // off the corner, nearer the second segment's line
+        {-20, 3, 1},    // before the start
+    };
+    for (const Case& c : cases) {
+        int seg = 0;
+        EXPECT_TRUE(FindNearestPolySegment(&doc, c.x, c.y, poly, seg)) << c.x << "," << c.y;
+        EXPECT_EQ(seg, c.segment) << c.x << "," << c.y;
+    }
+}
+
+TEST_F(Drawing, SegmentsWithoutLengthArePassedOver)
+{
+    // The repeated vertex makes a segment without length far from the point; it has no foot.
+    const int no = doc.AddPoly(4, {100, 200, 200, 300}, {100, 100, 100, 100});
+    double x1, y1, x2, y2;
+    ASSERT_TRUE(GetElementEndPoints(no, 0, 1, x1, y1, x2, y2));
+    EXPECT_EQ(QPointF(x1, y1), QPointF(100, 100));
+    EXPECT_EQ(QPointF(x2, y2), QPointF(200, 100));
+    int seg = 0;
+    ASSERT_TRUE(FindNearestPolySegment(&doc, 0, 1, doc.ElementByNo(no), seg));
+    EXPECT_EQ(seg, 1);
+    const int dot = doc.AddPoly(2, {5, 5}, {5, 5});
+    EXPECT_FALSE(FindNearestPolySegment(&doc, 5, 6, doc.ElementByNo(dot), seg));
+    EXPECT_EQ(seg, -1);
 }
 
 TEST_F(Drawing, ArcMidPointAcrossZero)

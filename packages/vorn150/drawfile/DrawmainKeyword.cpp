@@ -7,6 +7,7 @@
 
 #include "sys/MessageService.h"
 #include "text/TextFile.h"
+#include "text/Trim.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -17,17 +18,6 @@ namespace {
 
 constexpr std::uint32_t kindLayer = 0xF0000005;
 constexpr std::uint32_t kindGroup = 0xF0000006;
-
-// Removes leading and trailing blanks and control characters.
-QString trimCtl(const QString& s)
-{
-    qsizetype a = 0, b = s.size();
-    while (a < b && s[a].unicode() <= 0x20)
-        ++a;
-    while (b > a && s[b - 1].unicode() <= 0x20)
-        --b;
-    return s.mid(a, b - a);
-}
 
 bool startsObject(const QString& rawLine)
 {
@@ -133,7 +123,7 @@ int readBlock(ReadContext& ctx, PART* T, const QStringList& list, int& index, st
     int groupState = 7;
 
     while (index < list.size()) {
-        const QString s = trimCtl(list[index]);
+        const QString s = ptext::trimmed(list[index], ptext::Blanks::Controls);
         const QString w0 = Utild::d_col(s, 0, u' ', QString());
         if (w0.compare(QLatin1String("end"), Qt::CaseInsensitive) == 0)
             break;
@@ -324,7 +314,7 @@ int draw_readvalue(PART*, const QStringList& list, int& index, QString& value)
     value.clear();
     bool first = true;
     for (++index; index < list.size(); ++index) {
-        const QString s = trimCtl(list[index]);
+        const QString s = ptext::trimmed(list[index], ptext::Blanks::Controls);
         if (s == u")")
             break;
         if (!first)

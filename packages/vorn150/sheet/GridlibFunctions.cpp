@@ -3,6 +3,7 @@
 
 #include "vorn150d/Utild.h"
 #include "vorn150/Vorndefp.h"
+#include "text/Trim.h"
 
 #include <QHash>
 #include <cmath>
@@ -125,22 +126,6 @@ long long truncInt(double v)
     if (t < -9e18)
         return -9000000000000000000ll;
     return static_cast<long long>(t);
-}
-
-QString trimLeftCtl(const QString& s)
-{
-    int i = 0;
-    while (i < s.size() && s[i].unicode() <= 0x20)
-        ++i;
-    return s.mid(i);
-}
-
-QString trimRightCtl(const QString& s)
-{
-    int j = int(s.size());
-    while (j > 0 && s[j - 1].unicode() <= 0x20)
-        --j;
-    return s.left(j);
 }
 
 // One directive of FORMAT applied to one argument; the piece as written when it does not fit.
@@ -667,9 +652,9 @@ bool TGridCalc::builtin(const QString& name, const TSymbolTable& argl, double x,
         break;
     }
     case bIIF: current = arg(0).value == 1 ? arg(1) : arg(2); break;
-    case bTRIM: current.text = trimRightCtl(trimLeftCtl(argStr(0))); break;
-    case bTRIMLEFT: current.text = trimLeftCtl(argStr(0)); break;
-    case bTRIMRIGHT: current.text = trimRightCtl(argStr(0)); break;
+    case bTRIM: current.text = ptext::trimmed(argStr(0), ptext::Blanks::Controls); break;
+    case bTRIMLEFT: current.text = ptext::trimmedLeft(argStr(0), ptext::Blanks::Controls); break;
+    case bTRIMRIGHT: current.text = ptext::trimmedRight(argStr(0), ptext::Blanks::Controls); break;
     case bLEFT: current.text = part(argStr(0), 1, truncInt(arg(1).value)); break;
     case bRIGHT: {
         const QString s = argStr(0);

@@ -312,6 +312,18 @@ private:
     void ensureEditors();
     void leaveCheck(QFocusEvent* e);
     void placePop(const QRect& r);
+    // The editor ShowObject opens, one per kind of cell.
+    bool showOwnCombo(TExCombo* combo, const QRect& rect, const QString& text);
+    bool showOwnButton(QPushButton* btn, const QRect& rect);
+    bool showListOf(QComboBox* cb, const QRect& rect, const QString& text);
+    void openTextEditor(int c, int r, QRect pr, const QString& kind, int narrower, const QString& text);
+    bool showComboEditor(int c, int r, const QRect& rect, const QStringList& f, const QString& text);
+    bool stepCheckValue(int c, int r, const QStringList& f, const QString& text);
+    bool showGridList(const QRect& rect, const QStringList& f);
+    bool showUpDownEditor(int c, int r, const QRect& rect, const QStringList& f, const QString& text);
+    bool showDateEditor(const QRect& rect, const QString& text);
+    bool askCellColour(int c, int r);
+    bool showMaskEditor(const QRect& rect, const QStringList& f, const QString& text);
     void clearCellAll(int col, int row);
     void replayUndo(TGridHistoryItem& it);
     void replayRedo(TGridHistoryItem& it);

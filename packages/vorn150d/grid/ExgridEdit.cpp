@@ -394,208 +394,256 @@ bool TExGrid::ShowObject(int)
     const QString text = Cells(c, r);
 
     if (QObject* obj = CellObject(c, r)) {
-        if (auto* combo = dynamic_cast<TExCombo*>(obj)) {
-            placePop(rect);
-            Edit->setGeometry(0, 0, std::max(0, Pop->width() - 16), Pop->height());
-            Edit->setText(text);
-            Edit->show();
-            SaveParent = combo->parentWidget();
-            combo->setParent(Pop);
-            combo->setGeometry(Pop->width() - 16, 0, 16, Pop->height());
-            combo->Associate = Edit;
-            combo->setText(QString());
-            combo->installEventFilter(this);
-            combo->show();
-            Combo2 = combo;
-            Edit->setFocus();
-            EditMode = true;
-            return true;
-        }
-        if (auto* btn = qobject_cast<QPushButton*>(obj)) {
-            placePop(rect.adjusted(-1, -1, 1, 1));
-            SaveParent = btn->parentWidget();
-            btn->setParent(Pop);
-            btn->setGeometry(0, 0, Pop->width(), Pop->height());
-            QFont f = btn->font();
-            f.setPixelSize(std::max(1, rect.height() - 5));
-            btn->setFont(f);
-            btn->installEventFilter(this);
-            btn->show();
-            btn->setFocus();
-            Button2 = btn;
-            EditMode = true;
-            return true;
-        }
-        if (auto* cb = qobject_cast<QComboBox*>(obj)) {
-            placePop(rect);
-            Edit->setGeometry(0, 0, std::max(0, Pop->width() - 16), Pop->height());
-            Edit->setText(text);
-            Edit->show();
-            QStringList items;
-            for (int i = 0; i < cb->count(); ++i)
-                items << cb->itemText(i);
-            Combo->FItems = items;
-            Combo->List->clear();
-            QFont f = font();
-            f.setPointSize(std::max(10, f.pointSize()));
-            Combo->setFont(f);
-            Combo->Associate = Edit;
-            Combo->Text = text;
-            Combo->setGeometry(Pop->width() - 16, 0, 16, Pop->height());
-            Combo->show();
-            Edit->setFocus();
-            EditMode = true;
-            return true;
-        }
+        if (auto* combo = dynamic_cast<TExCombo*>(obj))
+            return showOwnCombo(combo, rect, text);
+        if (auto* btn = qobject_cast<QPushButton*>(obj))
+            return showOwnButton(btn, rect);
+        if (auto* cb = qobject_cast<QComboBox*>(obj))
+            return showListOf(cb, rect, text);
         return false;
     }
 
     const QString desc = CellDescriptor(c, r);
     const QStringList f = desc.startsWith(u'@') ? descriptorFields(desc) : QStringList();
     const QString kind = f.isEmpty() ? QStringLiteral("@TXT") : f[0];
-    QRect pr(rect.left(), rect.top(), rect.width(), rect.height());
-    auto openText = [&](int narrower) {
-        if (kind == u"@CMB" || kind == u"@UPD")
-            pr.setWidth(pr.width() + 1);
-        placePop(pr);
-        Edit->setGeometry(0, 0, std::max(0, Pop->width() - narrower), Pop->height());
-        Edit->setFont(font());
-        Edit->setText(text);
-        Edit->selectAll();
-        // Number cells take digits straight, without the Japanese input method.
-        if (CellType(c, r) == 2 || kind == u"@UPD")
-            psys::setImeOff(Edit);
-        else
-            psys::setImeOn(Edit);
-        Edit->show();
-        Edit->setFocus();
-        EditMode = true;
-    };
     if (kind == u"@TXT") {
-        openText(0);
+        openTextEditor(c, r, rect, kind, 0, text);
         return true;
     }
-    if (kind == u"@CMB") {
-        openText(16);
-        QFont cf = font();
-        cf.setPointSize(std::max(10, cf.pointSize()));
-        Combo->setFont(cf);
-        Combo->Associate = Edit;
-        Combo->FItems = f.mid(1);
-        Combo->List->clear();
-        Combo->Text = text;
-        Combo->setGeometry(Pop->width() - 16, 0, 16, Pop->height());
-        Combo->show();
-        return true;
-    }
-    if (kind == u"@CHK") {
-        const QStringList vals = f.mid(1);
-        const int n = int(vals.size());
-        QString next = text;
-        for (int i = 1; i <= n + 1; ++i) {
-            const QString fi = i <= n ? vals[i - 1] : QString();
-            if (fi == text) {
-                next = i <= n ? (i < n ? vals[i] : QString()) : (n > 0 ? vals[0] : QString());
-                break;
-            }
-        }
-        SetCells(c, r, next);
-        EditMode = true;
-        HideObject(true);
-        return false;
-    }
-    if (kind == u"@GRD") {
-        CreatePop();
-        CmbList->SetFixedCols(0);
-        CmbList->SetFixedRows(0);
-        CmbList->Clear();
-        CmbList->SetSize(1, std::max(1, int(f.size()) - 1));
-        for (int i = 1; i < f.size(); ++i)
-            CmbList->SetComma(0, i - 1, f[i]);
-        CmbList->ColInsert(0, 1);
-        CmbList->SetFixedCols(1);
-        CmbList->SetTopRow(0);
-        CmbList->FocusCell(1, 0);
-        const QSize fit = CmbList->Expand(0, 0);
-        m_hasPick = false;
-        CmbBox->resize(std::max(CmbBox->width(), fit.width() + 2 + scrollThumb()), CmbBox->height());
-        CmbBox->move(viewport()->mapToGlobal(rect.bottomLeft() + QPoint(0, 1)));
-        Utild::formPos(CmbBox);
-        CmbBox->show();
-        EditMode = true;
-        return false;
-    }
-    if (kind == u"@UPD") {
-        openText(13);
-        bool ok = false;
-        int mn = f.value(1).trimmed().toInt(&ok);
-        UpDown->Min = ok ? mn : -32766;
-        int mx = f.value(2).trimmed().toInt(&ok);
-        UpDown->Max = ok ? mx : 32767;
-        double sc = Utild::stringtodouble(f.value(3));
-        UpDown->Scale = sc == 0 ? 1 : sc;
-        UpDown->Format = f.value(4).isEmpty() ? QStringLiteral("0") : f.value(4);
-        UpDown->Edit = Edit;
-        UpDown->Position = int(std::nearbyint(Utild::stringtodouble(text) / UpDown->Scale));
-        UpDown->setGeometry(Pop->width() - 12, 0, 12, Pop->height());
-        UpDown->show();
-        return true;
-    }
-    if (kind == u"@DTE") {
-        if (!TimeCombo)
-            return false;
-        placePop(rect.adjusted(-1, -1, 1, 1));
-        SaveParent = TimeCombo->parentWidget();
-        TimeCombo->setParent(Pop);
-        TimeCombo->setGeometry(0, 0, Pop->width(), Pop->height());
-        QFont tf = TimeCombo->font();
-        tf.setPixelSize(std::max(1, rect.height() - 5));
-        TimeCombo->setFont(tf);
-        QDate d = QLocale().toDate(text, QLocale::ShortFormat);
-        if (!d.isValid())
-            d = QDate::fromString(text, QStringLiteral("yyyy/M/d"));
-        if (!d.isValid())
-            d = QDate::fromString(text, Qt::ISODate);
-        TimeCombo->setDate(d.isValid() ? d : QDate::currentDate());
-        TimeCombo->installEventFilter(this);
-        TimeCombo->show();
-        TimeCombo->setFocus();
-        EditMode = true;
-        return true;
-    }
-    if (kind == u"@COL") {
-        int color = CellBackground(c, r);
-        bool ok = false;
-        if (ColorAsk)
-            ok = ColorAsk(color);
-        else if (!qEnvironmentVariableIsSet("VORN_HEADLESS")) {
-            const QColor q = QColorDialog::getColor(fromTColor(color), this);
-            ok = q.isValid();
-            color = toTColor(q);
-        }
-        if (ok) {
-            CellInfoCreate(c, r)->color = color;
-            Repaint();
-        }
-        return false;
-    }
-    if (kind == u"@MSK") {
-        placePop(pr);
-        MaskEdit->setGeometry(0, 0, Pop->width(), Pop->height());
-        MaskEdit->setFont(font());
-        QString lits;
-        const QString blank = f.value(3).isEmpty() ? QStringLiteral("_") : f.value(3).left(1);
-        MaskEdit->setInputMask(qtMask(f.value(1), &lits) + u';' + blank);
-        MaskEdit->setProperty("vornLiterals", lits);
-        MaskEdit->setProperty("vornSaveLiterals", f.value(2).trimmed() != u"0");
-        MaskEdit->setText(text);
-        MaskEdit->selectAll();
-        MaskEdit->show();
-        MaskEdit->setFocus();
-        EditMode = true;
-        return true;
-    }
+    if (kind == u"@CMB")
+        return showComboEditor(c, r, rect, f, text);
+    if (kind == u"@CHK")
+        return stepCheckValue(c, r, f, text);
+    if (kind == u"@GRD")
+        return showGridList(rect, f);
+    if (kind == u"@UPD")
+        return showUpDownEditor(c, r, rect, f, text);
+    if (kind == u"@DTE")
+        return showDateEditor(rect, text);
+    if (kind == u"@COL")
+        return askCellColour(c, r);
+    if (kind == u"@MSK")
+        return showMaskEditor(rect, f, text);
     return false; // @TME and unknown words open nothing
+}
+
+// A combo the owner placed in the cell: the shared line editor beside it.
+bool TExGrid::showOwnCombo(TExCombo* combo, const QRect& rect, const QString& text)
+{
+    placePop(rect);
+    Edit->setGeometry(0, 0, std::max(0, Pop->width() - 16), Pop->height());
+    Edit->setText(text);
+    Edit->show();
+    SaveParent = combo->parentWidget();
+    combo->setParent(Pop);
+    combo->setGeometry(Pop->width() - 16, 0, 16, Pop->height());
+    combo->Associate = Edit;
+    combo->setText(QString());
+    combo->installEventFilter(this);
+    combo->show();
+    Combo2 = combo;
+    Edit->setFocus();
+    EditMode = true;
+    return true;
+}
+
+// A button the owner placed in the cell, over the whole cell.
+bool TExGrid::showOwnButton(QPushButton* btn, const QRect& rect)
+{
+    placePop(rect.adjusted(-1, -1, 1, 1));
+    SaveParent = btn->parentWidget();
+    btn->setParent(Pop);
+    btn->setGeometry(0, 0, Pop->width(), Pop->height());
+    QFont f = btn->font();
+    f.setPixelSize(std::max(1, rect.height() - 5));
+    btn->setFont(f);
+    btn->installEventFilter(this);
+    btn->show();
+    btn->setFocus();
+    Button2 = btn;
+    EditMode = true;
+    return true;
+}
+
+// A plain combo box in the cell lends its items to the grid's own list.
+bool TExGrid::showListOf(QComboBox* cb, const QRect& rect, const QString& text)
+{
+    placePop(rect);
+    Edit->setGeometry(0, 0, std::max(0, Pop->width() - 16), Pop->height());
+    Edit->setText(text);
+    Edit->show();
+    QStringList items;
+    for (int i = 0; i < cb->count(); ++i)
+        items << cb->itemText(i);
+    Combo->FItems = items;
+    Combo->List->clear();
+    QFont f = font();
+    f.setPointSize(std::max(10, f.pointSize()));
+    Combo->setFont(f);
+    Combo->Associate = Edit;
+    Combo->Text = text;
+    Combo->setGeometry(Pop->width() - 16, 0, 16, Pop->height());
+    Combo->show();
+    Edit->setFocus();
+    EditMode = true;
+    return true;
+}
+
+// The line editor over the cell, leaving `narrower` pixels for a button beside it.
+void TExGrid::openTextEditor(int c, int r, QRect pr, const QString& kind, int narrower, const QString& text)
+{
+    if (kind == u"@CMB" || kind == u"@UPD")
+        pr.setWidth(pr.width() + 1);
+    placePop(pr);
+    Edit->setGeometry(0, 0, std::max(0, Pop->width() - narrower), Pop->height());
+    Edit->setFont(font());
+    Edit->setText(text);
+    Edit->selectAll();
+    // Number cells take digits straight, without the Japanese input method.
+    if (CellType(c, r) == 2 || kind == u"@UPD")
+        psys::setImeOff(Edit);
+    else
+        psys::setImeOn(Edit);
+    Edit->show();
+    Edit->setFocus();
+    EditMode = true;
+}
+
+bool TExGrid::showComboEditor(int c, int r, const QRect& rect, const QStringList& f, const QString& text)
+{
+    openTextEditor(c, r, rect, f[0], 16, text);
+    QFont cf = font();
+    cf.setPointSize(std::max(10, cf.pointSize()));
+    Combo->setFont(cf);
+    Combo->Associate = Edit;
+    Combo->FItems = f.mid(1);
+    Combo->List->clear();
+    Combo->Text = text;
+    Combo->setGeometry(Pop->width() - 16, 0, 16, Pop->height());
+    Combo->show();
+    return true;
+}
+
+// A check cell opens nothing: it steps to the next of its values, then to blank and round again.
+bool TExGrid::stepCheckValue(int c, int r, const QStringList& f, const QString& text)
+{
+    const QStringList vals = f.mid(1);
+    const int n = int(vals.size());
+    QString next = text;
+    for (int i = 1; i <= n + 1; ++i) {
+        const QString fi = i <= n ? vals[i - 1] : QString();
+        if (fi == text) {
+            next = i <= n ? (i < n ? vals[i] : QString()) : (n > 0 ? vals[0] : QString());
+            break;
+        }
+    }
+    SetCells(c, r, next);
+    EditMode = true;
+    HideObject(true);
+    return false;
+}
+
+// The drop-down grid of choices under the cell.
+bool TExGrid::showGridList(const QRect& rect, const QStringList& f)
+{
+    CreatePop();
+    CmbList->SetFixedCols(0);
+    CmbList->SetFixedRows(0);
+    CmbList->Clear();
+    CmbList->SetSize(1, std::max(1, int(f.size()) - 1));
+    for (int i = 1; i < f.size(); ++i)
+        CmbList->SetComma(0, i - 1, f[i]);
+    CmbList->ColInsert(0, 1);
+    CmbList->SetFixedCols(1);
+    CmbList->SetTopRow(0);
+    CmbList->FocusCell(1, 0);
+    const QSize fit = CmbList->Expand(0, 0);
+    m_hasPick = false;
+    CmbBox->resize(std::max(CmbBox->width(), fit.width() + 2 + scrollThumb()), CmbBox->height());
+    CmbBox->move(viewport()->mapToGlobal(rect.bottomLeft() + QPoint(0, 1)));
+    Utild::formPos(CmbBox);
+    CmbBox->show();
+    EditMode = true;
+    return false;
+}
+
+bool TExGrid::showUpDownEditor(int c, int r, const QRect& rect, const QStringList& f, const QString& text)
+{
+    openTextEditor(c, r, rect, f[0], 13, text);
+    bool ok = false;
+    int mn = f.value(1).trimmed().toInt(&ok);
+    UpDown->Min = ok ? mn : -32766;
+    int mx = f.value(2).trimmed().toInt(&ok);
+    UpDown->Max = ok ? mx : 32767;
+    double sc = Utild::stringtodouble(f.value(3));
+    UpDown->Scale = sc == 0 ? 1 : sc;
+    UpDown->Format = f.value(4).isEmpty() ? QStringLiteral("0") : f.value(4);
+    UpDown->Edit = Edit;
+    UpDown->Position = int(std::nearbyint(Utild::stringtodouble(text) / UpDown->Scale));
+    UpDown->setGeometry(Pop->width() - 12, 0, 12, Pop->height());
+    UpDown->show();
+    return true;
+}
+
+bool TExGrid::showDateEditor(const QRect& rect, const QString& text)
+{
+    if (!TimeCombo)
+        return false;
+    placePop(rect.adjusted(-1, -1, 1, 1));
+    SaveParent = TimeCombo->parentWidget();
+    TimeCombo->setParent(Pop);
+    TimeCombo->setGeometry(0, 0, Pop->width(), Pop->height());
+    QFont tf = TimeCombo->font();
+    tf.setPixelSize(std::max(1, rect.height() - 5));
+    TimeCombo->setFont(tf);
+    QDate d = QLocale().toDate(text, QLocale::ShortFormat);
+    if (!d.isValid())
+        d = QDate::fromString(text, QStringLiteral("yyyy/M/d"));
+    if (!d.isValid())
+        d = QDate::fromString(text, Qt::ISODate);
+    TimeCombo->setDate(d.isValid() ? d : QDate::currentDate());
+    TimeCombo->installEventFilter(this);
+    TimeCombo->show();
+    TimeCombo->setFocus();
+    EditMode = true;
+    return true;
+}
+
+// A colour cell asks for a colour at once and stays closed.
+bool TExGrid::askCellColour(int c, int r)
+{
+    int color = CellBackground(c, r);
+    bool ok = false;
+    if (ColorAsk)
+        ok = ColorAsk(color);
+    else if (!qEnvironmentVariableIsSet("VORN_HEADLESS")) {
+        const QColor q = QColorDialog::getColor(fromTColor(color), this);
+        ok = q.isValid();
+        color = toTColor(q);
+    }
+    if (ok) {
+        CellInfoCreate(c, r)->color = color;
+        Repaint();
+    }
+    return false;
+}
+
+bool TExGrid::showMaskEditor(const QRect& rect, const QStringList& f, const QString& text)
+{
+    placePop(rect);
+    MaskEdit->setGeometry(0, 0, Pop->width(), Pop->height());
+    MaskEdit->setFont(font());
+    QString lits;
+    const QString blank = f.value(3).isEmpty() ? QStringLiteral("_") : f.value(3).left(1);
+    MaskEdit->setInputMask(qtMask(f.value(1), &lits) + u';' + blank);
+    MaskEdit->setProperty("vornLiterals", lits);
+    MaskEdit->setProperty("vornSaveLiterals", f.value(2).trimmed() != u"0");
+    MaskEdit->setText(text);
+    MaskEdit->selectAll();
+    MaskEdit->show();
+    MaskEdit->setFocus();
+    EditMode = true;
+    return true;
 }
 
 bool TExGrid::HideObject(bool update)

@@ -1,5 +1,6 @@
 #include "MemIniFile.h"
 
+#include "sys/Profile.h"
 #include "text/Cp932.h"
 #include "text/SafeFile.h"
 
@@ -71,4 +72,37 @@ TEST_F(MemIniFileTest, MissingFileReadsEmptyAndUnwritableFolderFails)
     QString error;
     EXPECT_FALSE(ini.UpdateFile(&error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+// The same file read through the profile functions and held in memory gives the same answer.
+TEST_F(MemIniFileTest, ReadsEveryLineAsTheProfileFunctionsDo)
+{
+    struct Case {
+        const char* what;
+        QString text, section, key, expected;
+    };
+    const QString d = QStringLiteral("(none)");
+    const Case cases[] = {
+        {"a trailing full-width space belongs to the value", QStringLiteral("[s]\r\nName=値\u3000\r\n"), "s", "Name",
+         QStringLiteral("値\u3000")},
+        {"ASCII letters match without regard to case", "[Sec]\r\nKey=1\r\n", "sEC", "KEY", "1"},
+        {"full-width letters match only as written", QStringLiteral("[s]\r\n\uFF2B\uFF45\uFF59=1\r\n"), "s",
+         QStringLiteral("\uFF4B\uFF45\uFF59"), d},
+        {"full-width letters as written", QStringLiteral("[s]\r\n\uFF2B\uFF45\uFF59=1\r\n"), "s",
+         QStringLiteral("\uFF2B\uFF45\uFF59"), "1"},
+        {"a full-width section name matches only as written", QStringLiteral("[\uFF33]\r\nk=1\r\n"),
+         QStringLiteral("\uFF53"), "k", d},
+        {"a leading full-width space is part of the key", QStringLiteral("[s]\r\n\u3000k=1\r\n"), "s", "k", d},
+        {"tabs, VT, FF and the end-of-file mark are blanks", "[s]\r\n\tk\v=\f2\x1A\r\n", "s", "k", "2"},
+        {"text after a header's bracket is ignored", "[s] ; note\r\nk=3\r\n", "s", "k", "3"},
+        {"the first '=' ends the key", "[s]\r\nk=a=b\r\n", "s", "k", "a=b"},
+        {"a commented key is not read", "[s]\r\n;k=1\r\n", "s", "k", d},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = write(QStringLiteral("t%1.ini").arg(n++), c.text);
+        EXPECT_EQ(psys::GetPrivateProfileString(c.section, c.key, d, path), c.expected);
+        EXPECT_EQ(TMemIniFile(path).ReadString(c.section, c.key, d), c.expected);
+    }
 }

@@ -29,7 +29,7 @@ void writeSeeds(const QString& dir)
     pw.AddLineTypeFigCircle(14, 0, 1, 1, 2);
     QFile f(dir + QStringLiteral("/drawing.bin"));
     if (f.open(QIODevice::WriteOnly))
-        f.write(PwFile::encodeDrawing(pw, pwfile::Kind::Drawing));
+        f.write(PwFile::encodeDrawing(pw, pwcodec::Kind::Drawing));
 }
 
 } // namespace
@@ -48,13 +48,13 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     QByteArray b(reinterpret_cast<const char*>(data), qsizetype(size));
-    if (b.size() >= pwfile::kHeaderSize) {
+    if (b.size() >= pwcodec::kHeaderSize) {
         char* p = b.data();
-        const uint64_t len = uint64_t(b.size() - pwfile::kHeaderSize);
+        const uint64_t len = uint64_t(b.size() - pwcodec::kHeaderSize);
         std::memcpy(p + 16, &len, 8);
-        const uint32_t crc = pwfile::crc32(p + pwfile::kHeaderSize, size_t(len));
+        const uint32_t crc = pwcodec::crc32(p + pwcodec::kHeaderSize, size_t(len));
         std::memcpy(p + 24, &crc, 4);
-        const uint32_t h = pwfile::crc32(p, 28);
+        const uint32_t h = pwcodec::crc32(p, 28);
         std::memcpy(p + 28, &h, 4);
     }
     PwDocument pw;

@@ -1,4 +1,4 @@
-#include "PwRenderHatch.h"
+#include "PwHatchPatterns.h"
 #include "text/TextFile.h"
 
 #include <gtest/gtest.h>

@@ -136,7 +136,7 @@ TEST_F(FileNative, NumbersGoOnAsInTheSavedDrawing)
 // the boundary of a hatch following its element.
 TEST_F(FileNative, VerySparseNumbersAreClosedUp)
 {
-    pwfile::Drawing d;
+    pwcodec::Drawing d;
     pw::Elm poly;
     poly.no = 5;
     poly.type = pw::kPoly;
@@ -146,7 +146,7 @@ TEST_F(FileNative, VerySparseNumbersAreClosedUp)
     hatch.type = pw::kHatch;
     hatch.exMut().refs = {5, 7};
     d.head.lastNo = hatch.no;
-    const QByteArray bytes = pwfile::encode(d.head, {&poly, &hatch});
+    const QByteArray bytes = pwcodec::encode(d.head, {&poly, &hatch});
     PwDocument pw;
     ASSERT_TRUE(PwFile::loadDrawingBytes(pw, bytes, QStringLiteral("s.sdr"), nullptr));
     ASSERT_NE(pw.elm(2), nullptr);
@@ -207,11 +207,11 @@ TEST_F(FileNative, LoadAddsBehindTheElementsPresent)
 void reseal(QByteArray& b)
 {
     char* p = b.data();
-    const uint64_t len = uint64_t(b.size() - pwfile::kHeaderSize);
+    const uint64_t len = uint64_t(b.size() - pwcodec::kHeaderSize);
     std::memcpy(p + 16, &len, 8);
-    const uint32_t crc = pwfile::crc32(p + pwfile::kHeaderSize, size_t(len));
+    const uint32_t crc = pwcodec::crc32(p + pwcodec::kHeaderSize, size_t(len));
     std::memcpy(p + 24, &crc, 4);
-    const uint32_t h = pwfile::crc32(p, 28);
+    const uint32_t h = pwcodec::crc32(p, 28);
     std::memcpy(p + 28, &h, 4);
 }
 
@@ -233,7 +233,7 @@ TEST_F(FileNative, DamagedOrForeignFilesAreRefusedAndChangeNothing)
 {
     PwDocument src;
     fillDrawing(src);
-    const QByteArray good = PwFile::encodeDrawing(src, pwfile::Kind::Drawing);
+    const QByteArray good = PwFile::encodeDrawing(src, pwcodec::Kind::Drawing);
     struct Case {
         const char* what;
         std::function<QByteArray()> make;
@@ -275,32 +275,32 @@ TEST_F(FileNative, SoundChecksumButImpossibleContentIsRefused)
 {
     struct Case {
         const char* what;
-        std::function<void(pwfile::Drawing&)> spoil;
+        std::function<void(pwcodec::Drawing&)> spoil;
     } cases[] = {
-        {"layer out of range", [](pwfile::Drawing& d) { d.elms[0].attr.layer = 256; }},
-        {"negative layer", [](pwfile::Drawing& d) { d.elms[0].attr.layer = -1; }},
-        {"unknown type", [](pwfile::Drawing& d) { d.elms[0].type = 19; }},
-        {"NaN coordinate", [](pwfile::Drawing& d) { d.elms[0].g[1] = std::numeric_limits<double>::quiet_NaN(); }},
-        {"infinite drawing order", [](pwfile::Drawing& d) { d.elms[0].z = std::numeric_limits<double>::infinity(); }},
-        {"numbers not rising", [](pwfile::Drawing& d) { d.elms[1].no = d.elms[0].no; }},
-        {"number zero", [](pwfile::Drawing& d) { d.elms[0].no = 0; }},
-        {"paint colour beyond RGB", [](pwfile::Drawing& d) { d.elms[0].rgb = 0x1000000; }},
-        {"user-area string past its bytes", [](pwfile::Drawing& d) {
+        {"layer out of range", [](pwcodec::Drawing& d) { d.elms[0].attr.layer = 256; }},
+        {"negative layer", [](pwcodec::Drawing& d) { d.elms[0].attr.layer = -1; }},
+        {"unknown type", [](pwcodec::Drawing& d) { d.elms[0].type = 19; }},
+        {"NaN coordinate", [](pwcodec::Drawing& d) { d.elms[0].g[1] = std::numeric_limits<double>::quiet_NaN(); }},
+        {"infinite drawing order", [](pwcodec::Drawing& d) { d.elms[0].z = std::numeric_limits<double>::infinity(); }},
+        {"numbers not rising", [](pwcodec::Drawing& d) { d.elms[1].no = d.elms[0].no; }},
+        {"number zero", [](pwcodec::Drawing& d) { d.elms[0].no = 0; }},
+        {"paint colour beyond RGB", [](pwcodec::Drawing& d) { d.elms[0].rgb = 0x1000000; }},
+        {"user-area string past its bytes", [](pwcodec::Drawing& d) {
              d.elms[0].areaMut().bytes.assign(4, 0x41);
              d.elms[0].areaMut().strs = {{2, 2}};
          }},
-        {"user-area strings overlapping", [](pwfile::Drawing& d) {
+        {"user-area strings overlapping", [](pwcodec::Drawing& d) {
              d.elms[0].areaMut().bytes.assign(10, 0x41);
              d.elms[0].areaMut().strs = {{0, 3}, {4, 1}};
          }},
-        {"user area beyond its capacity", [](pwfile::Drawing& d) { d.head.docArea.bytes.assign(65537, 1); }},
-        {"zero draw scale", [](pwfile::Drawing& d) { d.head.area[4] = 0; }},
-        {"zero grid pitch", [](pwfile::Drawing& d) { d.head.grid.pitchY = 0; }},
-        {"active layer out of range", [](pwfile::Drawing& d) { d.head.activeLayer = 300; }},
-        {"palette beyond RGB", [](pwfile::Drawing& d) { d.head.tables.palette[3] = 0x1000000; }},
-        {"line figure of no kind", [](pwfile::Drawing& d) { d.head.tables.lineTypes[20].figs[0].push_back({7, {}}); }},
-        {"circle figure without radius", [](pwfile::Drawing& d) { d.head.tables.lineTypes[20].figs[0].push_back({2, {1, 1, 0, 0, 0}}); }},
-        {"members nested too deep", [](pwfile::Drawing& d) {
+        {"user area beyond its capacity", [](pwcodec::Drawing& d) { d.head.docArea.bytes.assign(65537, 1); }},
+        {"zero draw scale", [](pwcodec::Drawing& d) { d.head.area[4] = 0; }},
+        {"zero grid pitch", [](pwcodec::Drawing& d) { d.head.grid.pitchY = 0; }},
+        {"active layer out of range", [](pwcodec::Drawing& d) { d.head.activeLayer = 300; }},
+        {"palette beyond RGB", [](pwcodec::Drawing& d) { d.head.tables.palette[3] = 0x1000000; }},
+        {"line figure of no kind", [](pwcodec::Drawing& d) { d.head.tables.lineTypes[20].figs[0].push_back({7, {}}); }},
+        {"circle figure without radius", [](pwcodec::Drawing& d) { d.head.tables.lineTypes[20].figs[0].push_back({2, {1, 1, 0, 0, 0}}); }},
+        {"members nested too deep", [](pwcodec::Drawing& d) {
              pw::Elm leaf = d.elms[0];
              for (int i = 0; i < 40; ++i) {
                  pw::Elm outer = d.elms[0];
@@ -312,7 +312,7 @@ TEST_F(FileNative, SoundChecksumButImpossibleContentIsRefused)
          }},
     };
     for (const Case& c : cases) {
-        pwfile::Drawing d;
+        pwcodec::Drawing d;
         pw::Elm a;
         a.no = 1;
         a.type = pw::kLine;
@@ -324,7 +324,7 @@ TEST_F(FileNative, SoundChecksumButImpossibleContentIsRefused)
         std::vector<const pw::Elm*> ptrs;
         for (const auto& e : d.elms)
             ptrs.push_back(&e);
-        expectRefusedUnchanged(pwfile::encode(d.head, ptrs), c.what);
+        expectRefusedUnchanged(pwcodec::encode(d.head, ptrs), c.what);
     }
 }
 
@@ -337,8 +337,8 @@ TEST_F(FileNative, AnyChangedByteIsReadSafely)
     src.ElementByNo(1).SetUserAreaStr(0, QStringLiteral("ab"));
     src.SetCurrentGroup(QStringLiteral("g"));
     src.AddPoly(2, {0, 1}, {0, 1});
-    const QByteArray good = PwFile::encodeDrawing(src, pwfile::Kind::Drawing);
-    for (qsizetype i = pwfile::kHeaderSize; i < good.size(); ++i)
+    const QByteArray good = PwFile::encodeDrawing(src, pwcodec::Kind::Drawing);
+    for (qsizetype i = pwcodec::kHeaderSize; i < good.size(); ++i)
         for (char v : {char(0xFF), char(0x7F), char(0)}) {
             QByteArray b = good;
             if (b[i] == v)

@@ -1,4 +1,4 @@
-#include "PwRenderHatch.h"
+#include "PwHatchPatterns.h"
 
 #include "PwTypes.h"
 
