@@ -1,0 +1,411 @@
+// DXF exchange judged by another DXF library (Debian's python3-ezdxf): files it writes are read
+// here and compared with what it reads from the same file, and our files are read by it.
+#include "plotweaver/PwDocument.h"
+#include "plotweaver/PwDxf.h"
+#include "text/SafeFile.h"
+#include "PwTestUtil.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cmath>
+
+namespace {
+
+const QString kPython = QStringLiteral("/usr/bin/python3");
+
+// Writes the case files for one DXF version (or reads one file) and prints what the peer
+// library reads back from each.
+const char* const kPeerScript = R"PY(
+import sys, os, json, math, zlib, struct, ezdxf
+from ezdxf.enums import TextEntityAlignment as A
+from ezdxf.lldxf.encoding import decode_dxf_unicode
+res = {}
+
+def new():
+    d = ezdxf.new(ver)
+    if ver != 'R2018':
+        d.encoding = 'cp932'
+    return d
+
+def png(path, w, h):
+    raw = b''.join(b'\0' + b'\xff\0\0' * w for _ in range(h))
+    def chunk(t, b):
+        return struct.pack('>I', len(b)) + t + b + struct.pack('>I', zlib.crc32(t + b) & 0xffffffff)
+    with open(path, 'wb') as f:
+        f.write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', w, h, 8, 2, 0, 0, 0))
+                + chunk(b'IDAT', zlib.compress(raw)) + chunk(b'IEND', b''))
+
+def xy(p):
+    return [float(p[0]), float(p[1])]
+
+def reading(e):
+    t = e.dxftype()
+    r = {'type': t, 'layer': e.dxf.layer, 'color': e.dxf.get('color', 256)}
+    if t == 'TEXT':
+        r.update(text=decode_dxf_unicode(e.dxf.text), rotation=e.dxf.rotation, height=e.dxf.height, halign=e.dxf.halign,
+                 valign=e.dxf.valign, insert=xy(e.dxf.insert), align=xy(e.dxf.get('align_point', e.dxf.insert)))
+    elif t == 'MTEXT':
+        r.update(text=e.plain_text(), rotation=e.get_rotation(), height=e.dxf.char_height,
+                 attach=e.dxf.attachment_point, insert=xy(e.dxf.insert))
+    elif t == 'LINE':
+        r.update(start=xy(e.dxf.start), end=xy(e.dxf.end))
+    elif t in ('CIRCLE', 'ARC'):
+        r.update(center=xy(e.dxf.center), radius=e.dxf.radius)
+    elif t == 'DIMENSION':
+        r.update(dimtype=e.dimtype, defpoint=xy(e.dxf.defpoint), p1=xy(e.dxf.defpoint2), p2=xy(e.dxf.defpoint3),
+                 p4=xy(e.dxf.defpoint4), measurement=e.get_measurement() if e.dimtype in (0, 1, 3, 4) else 0,
+                 angle=e.dxf.get('angle', 0), block=e.dxf.geometry)
+    elif t == 'HATCH':
+        r.update(pattern=e.dxf.pattern_name, solid=e.dxf.solid_fill, paths=len(e.paths),
+                 angle=e.dxf.get('pattern_angle', 0), scale=e.dxf.get('pattern_scale', 1))
+    elif t in ('SOLID', 'TRACE'):
+        r.update(pts=[xy(e.dxf.get('vtx%d' % i, e.dxf.vtx2)) for i in range(4)])
+    elif t == 'INSERT':
+        r.update(parts=[reading(v) for v in e.virtual_entities()], attribs=[reading(a) for a in e.attribs])
+    elif t == 'ATTRIB':
+        r.update(text=decode_dxf_unicode(e.dxf.text), insert=xy(e.dxf.insert))
+    elif t == 'IMAGE':
+        r.update(insert=xy(e.dxf.insert), u=xy(e.dxf.u_pixel), v=xy(e.dxf.v_pixel), size=xy(e.dxf.image_size),
+                 file=e.image_def.dxf.filename if e.image_def else '')
+    return r
+
+def read(path):
+    back = ezdxf.readfile(path)
+    layers = {l.dxf.name: {'color': l.color, 'on': l.is_on(), 'frozen': l.is_frozen()} for l in back.layers}
+    return {'file': path, 'entities': [reading(e) for e in back.modelspace()], 'layers': layers}
+
+def finish(name, d, fmt='asc'):
+    path = os.path.join(out, '%s_%s.dxf' % (name, ver))
+    d.saveas(path, fmt=fmt)
+    res[name] = read(path)
+
+if sys.argv[1] == 'read':
+    print(json.dumps(read(sys.argv[2]), ensure_ascii=False))
+    sys.exit(0)
+out, ver = sys.argv[1], sys.argv[2]
+
+# Texts: angles, alignments, Japanese wording, a two-line MTEXT.
+d = new(); m = d.modelspace()
+m.add_text('仕切弁φ75', dxfattribs={'height': 2.5, 'rotation': 30}).set_placement((1, 2))
+if ver != 'R12':
+  m.add_mtext('管\\P径', dxfattribs={'char_height': 3, 'rotation': 90, 'insert': (50, 0), 'attachment_point': 1})
+for i, (al, p) in enumerate([(A.MIDDLE_CENTER, (10, 20)), (A.RIGHT, (30, 0)), (A.TOP_LEFT, (0, 40)),
+                             (A.BOTTOM_CENTER, (5, 5)), (A.MIDDLE_RIGHT, (7, 9))]):
+    m.add_text('T%d' % i, dxfattribs={'height': 5}).set_placement(p, align=al)
+finish('text', d)
+d2 = new(); m2 = d2.modelspace()
+m2.add_text('仕切弁φ75', dxfattribs={'height': 2.5, 'rotation': 30}).set_placement((1, 2))
+m2.add_text('T0', dxfattribs={'height': 5}).set_placement((10, 20), align=A.MIDDLE_CENTER)
+finish('binary', d2, fmt='bin')
+
+# Colours and layers switched off or frozen.
+d = new(); m = d.modelspace()
+d.layers.add('ON', color=3)
+d.layers.add('OFF', color=5).off()
+d.layers.add('FROZEN', color=6).freeze()
+m.add_line((0, 0), (1, 0), dxfattribs={'layer': 'ON'})
+m.add_line((0, 1), (1, 1), dxfattribs={'layer': 'ON', 'color': 1})
+m.add_line((0, 2), (1, 2), dxfattribs={'layer': 'OFF'})
+m.add_line((0, 3), (1, 3), dxfattribs={'layer': 'FROZEN'})
+finish('layers', d)
+
+# Dimensions: the kinds we have, and one taken as its block's lines.
+d = new(); m = d.modelspace()
+m.add_linear_dim(base=(0, 10), p1=(0, 0), p2=(100, 0)).render()
+m.add_linear_dim(base=(-10, 0), p1=(0, 0), p2=(0, 50), angle=90).render()
+m.add_aligned_dim(p1=(0, 0), p2=(30, 40), distance=5).render()
+m.add_radius_dim(center=(200, 0), radius=25, angle=45).render()
+m.add_linear_dim(base=(0, 70), p1=(0, 60), p2=(40, 90), angle=30).render()
+finish('dimension', d)
+
+# Entities the old reader passed over.
+d = new(); m = d.modelspace()
+m.add_solid([(0, 0), (10, 0), (0, 10), (10, 10)])
+m.add_trace([(20, 0), (30, 0), (20, 5), (30, 5)])
+b = d.blocks.new('VALVE', base_point=(1, 0))
+b.add_line((1, 0), (3, 0))
+b.add_attdef('NO', (0, 2), dxfattribs={'height': 1})
+ins = m.add_blockref('VALVE', (100, 50), dxfattribs={'xscale': 2, 'yscale': 2, 'rotation': 90})
+ins.add_attrib('NO', 'V-12', (100, 55), dxfattribs={'height': 2})
+m.add_circle((0, 0), 0)
+m.add_arc((0, 0), 0, 0, 90)
+if ver != 'R12':
+    h = m.add_hatch(color=2)
+    h.set_solid_fill(color=2)
+    h.paths.add_polyline_path([(0, 0), (100, 0), (100, 100), (0, 100)], is_closed=True, flags=1)
+    h.paths.add_polyline_path([(25, 25), (75, 25), (75, 75), (25, 75)], is_closed=True, flags=16)
+    p = m.add_hatch(color=4)
+    p.set_pattern_fill('ANSI31', scale=2, angle=45)
+    ep = p.paths.add_edge_path(flags=1)
+    ep.add_arc((300, 0), 10, 0, 360)
+    png(os.path.join(out, 'pic.png'), 4, 2)
+    idef = d.add_image_def(filename='pic.png', size_in_pixel=(4, 2))
+    m.add_image(idef, insert=(10, 10), size_in_units=(40, 20))
+    gone = d.add_image_def(filename='C:\\drawings\\missing.png', size_in_pixel=(4, 2))
+    m.add_image(gone, insert=(0, 0), size_in_units=(4, 2))
+finish('kinds', d)
+print(json.dumps(res, ensure_ascii=False))
+)PY";
+
+bool havePeer()
+{
+    static const bool ok = QProcess::execute(kPython, {QStringLiteral("-c"), QStringLiteral("import ezdxf")}) == 0;
+    return ok;
+}
+
+QJsonObject peer(const QStringList& args)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PYTHONIOENCODING"), QStringLiteral("utf-8"));
+    p.setProcessEnvironment(env);
+    p.start(kPython, QStringList{QStringLiteral("-c"), QString::fromUtf8(kPeerScript)} + args);
+    if (!p.waitForFinished(120000) || p.exitCode() != 0) {
+        ADD_FAILURE() << p.readAllStandardError().toStdString();
+        return {};
+    }
+    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+}
+
+struct Pt {
+    double x, y;
+};
+Pt pt(const QJsonValue& v) { return {v.toArray().at(0).toDouble(), v.toArray().at(1).toDouble()}; }
+
+std::vector<const pw::Elm*> elms(PwDocument& pw, int type = 0)
+{
+    std::vector<const pw::Elm*> out;
+    auto all = pw.AllElements();
+    for (int i = 0; i < all.Count(); ++i)
+        if (const pw::Elm* e = all.Item(i).rec(); e && (type == 0 || e->type == type))
+            out.push_back(e);
+    return out;
+}
+
+const pw::Elm* textOf(PwDocument& pw, const QString& t)
+{
+    for (const pw::Elm* e : elms(pw, pw::kText))
+        if (e->ex().text == t)
+            return e;
+    return nullptr;
+}
+
+QString layerOf(PwDocument& pw, const pw::Elm* e, bool* visible = nullptr)
+{
+    QString n;
+    bool a, v, s;
+    pw.GetLayerNoInfo(e->attr.layer, n, a, v, s);
+    if (visible)
+        *visible = v;
+    return n;
+}
+
+class DxfPeer : public ::testing::TestWithParam<const char*> {
+protected:
+    QTemporaryDir dir;
+    QJsonObject cases;
+    void SetUp() override
+    {
+        if (!havePeer())
+            GTEST_SKIP() << "python3-ezdxf is not installed";
+        cases = peer({dir.path(), QString::fromLatin1(GetParam())});
+        ASSERT_FALSE(cases.isEmpty());
+    }
+    bool has(const char* c) const { return cases.contains(QLatin1String(c)); }
+    QJsonArray load(const char* c, PwDocument& pw, PwDxfNotTaken* nt = nullptr)
+    {
+        const QJsonObject k = cases.value(QLatin1String(c)).toObject();
+        QString err;
+        EXPECT_TRUE(PwDxf::LoadDXFFile(pw, PwDxfSettings(), k.value(QLatin1String("file")).toString(), &err, nt))
+            << c << ": " << err.toStdString();
+        return k.value(QLatin1String("entities")).toArray();
+    }
+};
+
+// TEXT and MTEXT stand at the point the other library aligns them at, turned as it turns them,
+// with our base-point code for their alignment.
+void expectTextsAsPeerReadsThem(PwDocument& pw, const QJsonArray& ents)
+{
+    int seen = 0;
+    for (const QJsonValue& v : ents) {
+        const QJsonObject r = v.toObject();
+        const QString type = r.value(QLatin1String("type")).toString();
+        if (type != QLatin1String("TEXT") && type != QLatin1String("MTEXT"))
+            continue;
+        QString want = r.value(QLatin1String("text")).toString();
+        want.replace(QLatin1String("\n"), QLatin1String("\r\n"));
+        SCOPED_TRACE(want.toStdString());
+        const pw::Elm* e = textOf(pw, want);
+        ASSERT_NE(e, nullptr);
+        ++seen;
+        const pw::TextAttr& t = *e->ex().textAttr;
+        EXPECT_NEAR(t.angle, r.value(QLatin1String("rotation")).toDouble(), 1e-9);
+        EXPECT_NEAR(t.height2, r.value(QLatin1String("height")).toDouble(), 1e-9);
+        Pt at{};
+        int pos = 0;
+        if (type == QLatin1String("TEXT")) {
+            const int h = r.value(QLatin1String("halign")).toInt(), va = r.value(QLatin1String("valign")).toInt();
+            pos = (va == 2 ? 3 : va == 3 ? 6 : 0) + h;
+            at = pt(r.value(h == 0 && va == 0 ? QLatin1String("insert") : QLatin1String("align")));
+        } else {
+            const int a = r.value(QLatin1String("attach")).toInt();
+            pos = (2 - (a - 1) / 3) * 3 + (a - 1) % 3;
+            at = pt(r.value(QLatin1String("insert")));
+        }
+        EXPECT_EQ(t.position, pos);
+        ASSERT_GE(e->g.size(), 2u);
+        EXPECT_NEAR(e->g[e->g.size() - 2], at.x, 1e-9);
+        EXPECT_NEAR(e->g[e->g.size() - 1], at.y, 1e-9);
+    }
+    EXPECT_GE(seen, 2);
+}
+
+TEST_P(DxfPeer, TextsKeepTheirAnglesAlignmentAndWording)
+{
+    for (const char* c : {"text", "binary"}) {
+        SCOPED_TRACE(c);
+        PwDocument pw;
+        const QJsonArray ents = load(c, pw);
+        expectTextsAsPeerReadsThem(pw, ents);
+    }
+}
+
+TEST_P(DxfPeer, LayersSwitchedOffOrFrozenComeInHiddenAndColoursFollowTheLayer)
+{
+    PwDocument pw;
+    const QJsonArray ents = load("layers", pw);
+    const QJsonObject layers = cases.value(QLatin1String("layers")).toObject().value(QLatin1String("layers")).toObject();
+    const auto lines = elms(pw, pw::kLine);
+    ASSERT_EQ(lines.size(), size_t(ents.size()));
+    for (qsizetype i = 0; i < ents.size(); ++i) {
+        const QJsonObject r = ents[i].toObject();
+        const QJsonObject l = layers.value(r.value(QLatin1String("layer")).toString()).toObject();
+        SCOPED_TRACE(r.value(QLatin1String("layer")).toString().toStdString());
+        bool visible = false;
+        EXPECT_EQ(layerOf(pw, lines[size_t(i)], &visible), r.value(QLatin1String("layer")).toString());
+        EXPECT_EQ(visible, l.value(QLatin1String("on")).toBool() && !l.value(QLatin1String("frozen")).toBool());
+        int c = r.value(QLatin1String("color")).toInt();
+        if (c == 256)
+            c = l.value(QLatin1String("color")).toInt();
+        EXPECT_EQ(lines[size_t(i)]->attr.color, (c - 1) % 16);  // the default colour map
+    }
+}
+
+TEST_P(DxfPeer, DimensionsBecomeOursWhereTheKindMapsElseTheirBlocksLines)
+{
+    PwDocument pw;
+    PwDxfNotTaken nt;
+    const QJsonArray ents = load("dimension", pw, &nt);
+    EXPECT_TRUE(nt.empty()) << nt.text().toStdString();
+    const auto dims = elms(pw, pw::kDim);
+    size_t k = 0;
+    for (const QJsonValue& v : ents) {
+        const QJsonObject r = v.toObject();
+        const int type = r.value(QLatin1String("dimtype")).toInt() & 7;
+        const double angle = r.value(QLatin1String("angle")).toDouble();
+        SCOPED_TRACE(type);
+        if (type == 0 && angle != 0 && angle != 90) {
+            EXPECT_GE(elms(pw, pw::kLine).size(), 3u);  // drawn from its block
+            continue;
+        }
+        ASSERT_LT(k, dims.size());
+        const pw::Elm* d = dims[k++];
+        const double m = r.value(QLatin1String("measurement")).toDouble();
+        if (type == 4) {
+            EXPECT_EQ(d->ex().kind, 3);
+            ASSERT_GE(d->ex().sc.size(), 3u);
+            EXPECT_NEAR(d->ex().sc[2], m, 1e-9);
+            continue;
+        }
+        EXPECT_EQ(d->ex().kind, type == 1 ? 2 : angle == 90 ? 1 : 0);
+        ASSERT_EQ(d->g.size(), 4u);
+        const Pt p1 = pt(r.value(QLatin1String("p1"))), p2 = pt(r.value(QLatin1String("p2")));
+        EXPECT_NEAR(d->g[0], p1.x, 1e-9);
+        EXPECT_NEAR(d->g[1], p1.y, 1e-9);
+        EXPECT_NEAR(d->g[2], p2.x, 1e-9);
+        EXPECT_NEAR(d->g[3], p2.y, 1e-9);
+        // The value we write is the length the other library measures.
+        EXPECT_NEAR(d->ex().text.toDouble(), m, 1e-9) << d->ex().text.toStdString();
+    }
+    EXPECT_EQ(k, dims.size());
+}
+
+TEST_P(DxfPeer, FillsInsertsAttributesAndImagesAreTakenAndTheRestReported)
+{
+    PwDocument pw;
+    PwDxfNotTaken nt;
+    const QJsonArray ents = load("kinds", pw, &nt);
+    const auto paints = elms(pw, pw::kPaint);
+    const auto hatches = elms(pw, pw::kHatch);
+    size_t paint = 0;
+    for (const QJsonValue& v : ents) {
+        const QJsonObject r = v.toObject();
+        const QString type = r.value(QLatin1String("type")).toString();
+        SCOPED_TRACE(type.toStdString());
+        if (type == QLatin1String("SOLID") || type == QLatin1String("TRACE")) {
+            // Corners 1, 2, 4, 3 are its outline.
+            const QJsonArray p = r.value(QLatin1String("pts")).toArray();
+            ASSERT_LT(paint, paints.size());
+            const pw::Elm* e = paints[paint++];
+            ASSERT_EQ(e->g.size(), 8u);
+            for (int i = 0; i < 4; ++i) {
+                const Pt q = pt(p[(const int[]){0, 1, 3, 2}[i]]);
+                EXPECT_NEAR(e->g[size_t(2 * i)], q.x, 1e-9);
+                EXPECT_NEAR(e->g[size_t(2 * i + 1)], q.y, 1e-9);
+            }
+        } else if (type == QLatin1String("INSERT")) {
+            const QJsonObject line = r.value(QLatin1String("parts")).toArray()[0].toObject();
+            const auto lines = elms(pw, pw::kLine);
+            ASSERT_EQ(lines.size(), 1u);
+            const Pt a = pt(line.value(QLatin1String("start"))), b = pt(line.value(QLatin1String("end")));
+            EXPECT_NEAR(lines[0]->g[0], a.x, 1e-9);
+            EXPECT_NEAR(lines[0]->g[1], a.y, 1e-9);
+            EXPECT_NEAR(lines[0]->g[2], b.x, 1e-9);
+            EXPECT_NEAR(lines[0]->g[3], b.y, 1e-9);
+            const QJsonObject at = r.value(QLatin1String("attribs")).toArray()[0].toObject();
+            const pw::Elm* t = textOf(pw, at.value(QLatin1String("text")).toString());
+            ASSERT_NE(t, nullptr);
+            const Pt p = pt(at.value(QLatin1String("insert")));
+            EXPECT_NEAR(t->g[0], p.x, 1e-9);
+            EXPECT_NEAR(t->g[1], p.y, 1e-9);
+        } else if (type == QLatin1String("HATCH") && r.value(QLatin1String("solid")).toInt() == 1) {
+            ASSERT_LT(paint, paints.size());
+            const pw::Elm* e = paints[paint++];
+            EXPECT_EQ(e->ex().holes.size(), size_t(r.value(QLatin1String("paths")).toInt() - 1));
+            EXPECT_EQ(e->g.size(), 8u);
+        } else if (type == QLatin1String("HATCH")) {
+            ASSERT_EQ(hatches.size(), 1u);
+            EXPECT_EQ(hatches[0]->ex().name, r.value(QLatin1String("pattern")).toString());
+            ASSERT_EQ(hatches[0]->ex().sc.size(), 2u);
+            EXPECT_NEAR(hatches[0]->ex().sc[0], r.value(QLatin1String("angle")).toDouble(), 1e-9);
+            EXPECT_NEAR(hatches[0]->ex().sc[1], r.value(QLatin1String("scale")).toDouble(), 1e-9);
+            EXPECT_GE(hatches[0]->g.size(), 2u * 32);  // the circle as chords
+        } else if (type == QLatin1String("IMAGE") && r.value(QLatin1String("file")).toString() == QLatin1String("pic.png")) {
+            const auto bm = elms(pw, pw::kBitmap);
+            ASSERT_EQ(bm.size(), 1u);
+            const Pt p = pt(r.value(QLatin1String("insert"))), u = pt(r.value(QLatin1String("u"))),
+                     s = pt(r.value(QLatin1String("size")));
+            const Pt vv = pt(r.value(QLatin1String("v")));
+            EXPECT_NEAR(bm[0]->g[0], p.x, 1e-9);
+            EXPECT_NEAR(bm[0]->g[1], p.y, 1e-9);
+            EXPECT_NEAR(bm[0]->g[2], p.x + u.x * s.x, 1e-6);
+            EXPECT_NEAR(bm[0]->g[3], p.y + vv.y * s.y, 1e-6);
+        }
+    }
+    EXPECT_EQ(paint, paints.size());
+    // Dropped on purpose or for want of a file, and said so.
+    std::map<QString, int> want{{QStringLiteral("CIRCLE（半径 0）"), 1}, {QStringLiteral("ARC（半径 0）"), 1}};
+    if (GetParam() != std::string("R12"))
+        want[QStringLiteral("IMAGE（画像ファイル「C:\\drawings\\missing.png」が見つからない）")] = 1;
+    EXPECT_EQ(nt.kinds, want) << nt.text().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, DxfPeer, ::testing::Values("R12", "R2000", "R2018"));
+
+} // namespace
