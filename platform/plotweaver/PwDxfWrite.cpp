@@ -598,6 +598,9 @@ private:
             if (type == 0) {
                 o.real(50, kind == 1 ? 90 : 0);
                 o.str(100, "AcDbRotatedDimension");
+            } else {
+                // Readers measure along this angle: the direction of the measured points.
+                o.real(50, std::atan2(g[3] - g[1], g[2] - g[0]) * 180 / kPi);
             }
             break;
         case 3:

@@ -78,7 +78,9 @@ def reading(e):
 def read(path):
     back = ezdxf.readfile(path)
     layers = {l.dxf.name: {'color': l.color, 'on': l.is_on(), 'frozen': l.is_frozen()} for l in back.layers}
-    return {'file': path, 'entities': [reading(e) for e in back.modelspace()], 'layers': layers}
+    audit = back.audit()
+    return {'file': path, 'entities': [reading(e) for e in back.modelspace()], 'layers': layers,
+            'problems': [str(x.message) for x in audit.errors], 'version': back.dxfversion}
 
 def finish(name, d, fmt='asc'):
     path = os.path.join(out, '%s_%s.dxf' % (name, ver))
@@ -407,5 +409,194 @@ TEST_P(DxfPeer, FillsInsertsAttributesAndImagesAreTakenAndTheRestReported)
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, DxfPeer, ::testing::Values("R12", "R2000", "R2018"));
+
+class DxfPeerReads : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path(const char* n) const { return dir.filePath(QString::fromLatin1(n)); }
+    void SetUp() override
+    {
+        if (!havePeer())
+            GTEST_SKIP() << "python3-ezdxf is not installed";
+    }
+    static QJsonObject find(const QJsonArray& ents, const char* type, const QString& text = QString())
+    {
+        for (const QJsonValue& v : ents) {
+            const QJsonObject r = v.toObject();
+            if (r.value(QLatin1String("type")).toString() == QLatin1String(type) &&
+                (text.isEmpty() || r.value(QLatin1String("text")).toString() == text))
+                return r;
+        }
+        ADD_FAILURE() << "no " << type << " " << text.toStdString();
+        return {};
+    }
+};
+
+// A drawing with what went wrong on the way out: turned and aligned texts, a text coloured
+// otherwise than its line, a multi-line text, a hidden layer, dimensions, a patterned hatch and
+// a paint with a hole.
+void fillForExport(PwDocument& pw)
+{
+    pw.SetLayerNoInfo(1, QStringLiteral("表示"), true, true, true);
+    pw.LineColor(2);
+    pw.TextColor(5);
+    pw.TextHeight2(2.5);
+    pw.TextWidth2(2.5);
+    pw.TextAngle(30);
+    pw.AddString(1, {1}, {2}, QStringLiteral("仕切弁"));
+    pw.TextAngle(0);
+    pw.TextHeight2(5);
+    pw.TextWidth2(5);
+    pw.TextPosition(4);
+    pw.AddString(1, {10}, {20}, QStringLiteral("中央"));
+    pw.TextPosition(8);
+    pw.AddString(1, {30}, {40}, QStringLiteral("右上"));
+    pw.TextPosition(0);
+    pw.TextHeight2(3);
+    pw.TextLinePitch2(1);
+    pw.AddString(1, {0}, {100}, QStringLiteral("一行目\r\n二行目"));
+    pw.AddLenDim(1, 2, {0, 100}, {0, 0}, 1, {50}, {10}, QString());
+    pw.AddLenDim(3, 2, {0, 30}, {0, 40}, 1, {-4}, {3}, QString());
+    pw.SetHatchInfo(QString(), QStringLiteral("ANSI31"), 45, 2);
+    pw.AddHatchPoly(0, 0, 4, {200, 300, 300, 200}, {0, 0, 100, 100});
+    const int paint = pw.AddPaintPoly(4, {0, 100, 100, 0}, {200, 200, 300, 300}, 0xFF0000);
+    pw.EditPaintPoly(paint, 4, {25, 75, 75, 25}, {225, 225, 275, 275});
+    pw.SetLayerNoInfo(2, QStringLiteral("非表示"), false, false, true);
+    pw.SetLayerNoInfo(2, QStringLiteral("非表示"), true, false, true);
+    pw.AddLine(0, 0, 1, 1);
+}
+
+TEST_F(DxfPeerReads, OurExportAsAnotherLibraryReadsIt)
+{
+    PwDocument pw;
+    fillForExport(pw);
+    QString err;
+    ASSERT_TRUE(PwDxf::SaveDXFFile(pw, PwDxfSettings(), path("out.dxf"), &err)) << err.toStdString();
+    const QJsonObject r = peer({QStringLiteral("read"), path("out.dxf")});
+    EXPECT_EQ(r.value(QLatin1String("version")).toString(), QStringLiteral("AC1015"));
+    EXPECT_EQ(r.value(QLatin1String("problems")).toArray(), QJsonArray());
+    const QJsonArray ents = r.value(QLatin1String("entities")).toArray();
+
+    struct Want {
+        QString text;
+        double rotation;
+        int halign, valign;
+        Pt at;
+    };
+    for (const Want& w : {Want{QStringLiteral("仕切弁"), 30, 0, 0, {1, 2}}, Want{QStringLiteral("中央"), 0, 1, 2, {10, 20}},
+                          Want{QStringLiteral("右上"), 0, 2, 3, {30, 40}},
+                          // Lines of a text from its top: the first one line pitch and a height up.
+                          Want{QStringLiteral("一行目"), 0, 0, 0, {0, 104}}, Want{QStringLiteral("二行目"), 0, 0, 0, {0, 100}}}) {
+        SCOPED_TRACE(w.text.toStdString());
+        const QJsonObject t = find(ents, "TEXT", w.text);
+        EXPECT_NEAR(t.value(QLatin1String("rotation")).toDouble(), w.rotation, 1e-9);
+        EXPECT_EQ(t.value(QLatin1String("halign")).toInt(), w.halign);
+        EXPECT_EQ(t.value(QLatin1String("valign")).toInt(), w.valign);
+        const Pt at = pt(t.value(w.halign || w.valign ? QLatin1String("align") : QLatin1String("insert")));
+        EXPECT_NEAR(at.x, w.at.x, 1e-9);
+        EXPECT_NEAR(at.y, w.at.y, 1e-9);
+        EXPECT_EQ(t.value(QLatin1String("color")).toInt(), 6);  // the text's colour 5, not its line's
+    }
+    std::vector<std::pair<int, double>> dims;
+    for (const QJsonValue& v : ents)
+        if (v.toObject().value(QLatin1String("type")).toString() == QLatin1String("DIMENSION"))
+            dims.emplace_back(v.toObject().value(QLatin1String("dimtype")).toInt() & 7,
+                              v.toObject().value(QLatin1String("measurement")).toDouble());
+    ASSERT_EQ(dims.size(), 2u);
+    EXPECT_EQ(dims[0].first, 0);
+    EXPECT_NEAR(dims[0].second, 100, 1e-9);
+    EXPECT_EQ(dims[1].first, 1);
+    EXPECT_NEAR(dims[1].second, 50, 1e-9);
+    const QJsonObject hatch = find(ents, "HATCH", QString());
+    EXPECT_EQ(hatch.value(QLatin1String("pattern")).toString(), QStringLiteral("ANSI31"));
+    EXPECT_NEAR(hatch.value(QLatin1String("angle")).toDouble(), 45, 1e-9);
+    EXPECT_NEAR(hatch.value(QLatin1String("scale")).toDouble(), 2, 1e-9);
+    int solids = 0;
+    for (const QJsonValue& v : ents)
+        if (v.toObject().value(QLatin1String("type")).toString() == QLatin1String("HATCH") &&
+            v.toObject().value(QLatin1String("solid")).toInt() == 1) {
+            ++solids;
+            EXPECT_EQ(v.toObject().value(QLatin1String("paths")).toInt(), 2);
+        }
+    EXPECT_EQ(solids, 1);
+    const QJsonObject layers = r.value(QLatin1String("layers")).toObject();
+    EXPECT_FALSE(layers.value(QStringLiteral("非表示")).toObject().value(QLatin1String("on")).toBool());
+    EXPECT_TRUE(layers.value(QStringLiteral("表示")).toObject().value(QLatin1String("on")).toBool());
+}
+
+TEST_F(DxfPeerReads, TwoExportsOfOneDrawingAreTheSameBytes)
+{
+    PwDocument a, b;
+    fillForExport(a);
+    fillForExport(b);
+    ASSERT_TRUE(PwDxf::SaveDXFFile(a, PwDxfSettings(), path("a1.dxf")));
+    ASSERT_TRUE(PwDxf::SaveDXFFile(a, PwDxfSettings(), path("a2.dxf")));
+    ASSERT_TRUE(PwDxf::SaveDXFFile(b, PwDxfSettings(), path("b.dxf")));
+    QByteArray x, y, z;
+    ASSERT_TRUE(ptext::readFile(path("a1.dxf"), x));
+    ASSERT_TRUE(ptext::readFile(path("a2.dxf"), y));
+    ASSERT_TRUE(ptext::readFile(path("b.dxf"), z));
+    EXPECT_EQ(x, y);
+    EXPECT_EQ(x, z);
+}
+
+// A file of only an ENTITIES section is DXF too.
+TEST_F(DxfPeerReads, EntitiesOnlyFileWithoutHeaderLoads)
+{
+    QFile f(path("eo.dxf"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\nA\n 10\n0\n 20\n0\n 11\n5\n 21\n5\n"
+            "  0\nCIRCLE\n  8\nB\n 10\n1\n 20\n1\n 40\n2\n  0\nENDSEC\n  0\nEOF\n");
+    f.close();
+    const QJsonArray theirs = peer({QStringLiteral("read"), path("eo.dxf")}).value(QLatin1String("entities")).toArray();
+    PwDocument pw;
+    QString err;
+    ASSERT_TRUE(PwDxf::LoadDXFFile(pw, PwDxfSettings(), path("eo.dxf"), &err)) << err.toStdString();
+    const auto ours = elms(pw);
+    ASSERT_EQ(ours.size(), size_t(theirs.size()));
+    EXPECT_EQ(ours[0]->type, int(pw::kLine));
+    EXPECT_EQ(ours[1]->type, int(pw::kCircle));
+    EXPECT_EQ(layerOf(pw, ours[1]), theirs[1].toObject().value(QLatin1String("layer")).toString());
+}
+
+} // namespace
+
+// Counts in a file that claim more than the file holds end the import with the reason before
+// anything is made of them; the drawing stays as it was.
+TEST(DxfHostile, CountsBeyondTheFileEndTheImportWithAReason)
+{
+    const struct {
+        const char* what;
+        QByteArray body;
+    } cases[] = {
+        {"spline knots", "  0\nSPLINE\n  8\n0\n 70\n8\n 71\n3\n 72\n1200000000\n 73\n4\n 74\n0\n 40\n0\n 40\n0\n"
+                         " 10\n0\n 20\n0\n 30\n0\n 10\n1\n 20\n1\n 30\n0\n"},
+        {"spline control points", "  0\nSPLINE\n 72\n0\n 73\n999999999\n 10\n0\n 20\n0\n"},
+        {"polyline vertices", "  0\nLWPOLYLINE\n 90\n2147483647\n 70\n0\n 10\n0\n 20\n0\n"},
+        {"hatch paths", "  0\nHATCH\n  2\nSOLID\n 70\n1\n 91\n500000000\n 92\n2\n"},
+        {"hatch vertices", "  0\nHATCH\n  2\nSOLID\n 70\n1\n 91\n1\n 92\n2\n 72\n0\n 73\n1\n 93\n400000000\n"
+                           " 10\n0\n 20\n0\n 97\n0\n"},
+        {"negative count", "  0\nLWPOLYLINE\n 90\n-5\n 10\n0\n 20\n0\n"},
+    };
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString p = dir.filePath(QStringLiteral("h.dxf"));
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 10\n0\n 20\n0\n 11\n1\n 21\n1\n" + c.body + "  0\nENDSEC\n  0\nEOF\n");
+        f.close();
+        PwDocument pw;
+        pw.AddCircle(0, 0, 1);
+        const QString before = pw.dump();
+        QString err;
+        PwDxfNotTaken nt;
+        EXPECT_FALSE(PwDxf::LoadDXFFile(pw, PwDxfSettings(), p, &err, &nt));
+        EXPECT_TRUE(err.contains(QStringLiteral("合いません"))) << err.toStdString();
+        EXPECT_EQ(dumpDiff(before, pw.dump()), "");
+    }
+}
+
+namespace {
 
 } // namespace
