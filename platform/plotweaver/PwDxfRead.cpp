@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace pwdxf {
 
@@ -124,6 +125,16 @@ private:
     enum { None, OpenPoly, OpenInsert } open_ = None;
     std::vector<Prim>* openIn_ = nullptr;
     std::vector<double> verts_, bulges_;
+    // Layer, line-type and style names repeat on every entity: each is decoded once.
+    std::unordered_map<std::string_view, QString> names_;
+
+    const QString& cached(std::string_view s)
+    {
+        auto it = names_.find(s);
+        if (it == names_.end())
+            it = names_.emplace(s, name(s)).first;
+        return it->second;
+    }
 
     bool done(QString& error, const QString& why)
     {
@@ -468,9 +479,9 @@ private:
         double ez = 1;
         for (const Pair& q : body_)
             switch (q.code) {
-            case 8: p.a.layer = name(q.s); break;
+            case 8: p.a.layer = cached(q.s); break;
             case 62: p.a.color = int(q.i); break;
-            case 6: p.a.lineType = name(q.s); break;
+            case 6: p.a.lineType = cached(q.s); break;
             case 370: p.a.weight = int(std::clamp<int64_t>(q.i, -3, 1000)); break;
             case 67: paper = q.i == 1; break;
             case 60: hidden = q.i == 1; break;
@@ -629,9 +640,9 @@ private:
         bool second = false;
         for (const Pair& q : body_)
             switch (q.code) {
-            case 8: p.a.layer = name(q.s); break;
+            case 8: p.a.layer = cached(q.s); break;
             case 62: p.a.color = int(q.i); break;
-            case 6: p.a.lineType = name(q.s); break;
+            case 6: p.a.lineType = cached(q.s); break;
             case 10: x = q.d; break;
             case 20: y = q.d; break;
             case 11: ax = q.d; second = true; break;
@@ -640,7 +651,7 @@ private:
             case 41: wf = q.d; break;
             case 50: ang = q.d; break;
             case 1: p.text = text(q.s); break;
-            case 7: p.style = name(q.s); break;
+            case 7: p.style = cached(q.s); break;
             case 72: ha = q.i; break;
             case 73: if (!attrib) va = q.i; break;
             case 74: if (attrib) va = q.i; break;

@@ -9,6 +9,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -33,8 +34,17 @@ public:
 
     void raw(int code, std::string_view v)
     {
-        char head[8];
-        const int n = std::snprintf(head, sizeof head, "%3d\r\n", code);
+        // The code right-aligned in three places, as DXF files have it.
+        char head[12], digits[8];
+        int n = 0, d = 0;
+        for (unsigned c = unsigned(code); d == 0 || c; c /= 10)
+            digits[d++] = char('0' + c % 10);
+        for (int k = d; k < 3; ++k)
+            head[n++] = ' ';
+        while (d)
+            head[n++] = digits[--d];
+        head[n++] = '\r';
+        head[n++] = '\n';
         b.append(head, n);
         b.append(v.data(), qsizetype(v.size()));
         b.append("\r\n", 2);
@@ -70,8 +80,10 @@ public:
     void handle(int code, unsigned h)
     {
         char buf[16];
-        const int n = std::snprintf(buf, sizeof buf, "%X", h);
-        raw(code, std::string_view(buf, size_t(n)));
+        const auto r = std::to_chars(buf, buf + sizeof buf, h, 16);
+        for (char* c = buf; c < r.ptr; ++c)
+            *c = char(std::toupper(static_cast<unsigned char>(*c)));
+        raw(code, std::string_view(buf, size_t(r.ptr - buf)));
     }
 
     // CP932, with \U+XXXX for what it cannot hold; line breaks would end the value.
