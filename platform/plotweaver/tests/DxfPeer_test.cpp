@@ -59,7 +59,7 @@ def reading(e):
         r.update(center=xy(e.dxf.center), radius=e.dxf.radius)
     elif t == 'DIMENSION':
         r.update(dimtype=e.dimtype, defpoint=xy(e.dxf.defpoint), p1=xy(e.dxf.defpoint2), p2=xy(e.dxf.defpoint3),
-                 p4=xy(e.dxf.defpoint4), measurement=e.get_measurement() if e.dimtype in (0, 1, 3, 4) else 0,
+                 p4=xy(e.dxf.defpoint4), measurement=e.get_measurement() if e.dimtype in (0, 1, 3, 4, 5) else 0,
                  angle=e.dxf.get('angle', 0), block=e.dxf.geometry)
     elif t == 'HATCH':
         r.update(pattern=e.dxf.pattern_name, solid=e.dxf.solid_fill, paths=len(e.paths),
@@ -457,6 +457,8 @@ void fillForExport(PwDocument& pw)
     pw.AddString(1, {0}, {100}, QStringLiteral("一行目\r\n二行目"));
     pw.AddLenDim(1, 2, {0, 100}, {0, 0}, 1, {50}, {10}, QString());
     pw.AddLenDim(3, 2, {0, 30}, {0, 40}, 1, {-4}, {3}, QString());
+    pw.AddRadDim(1, 200, 200, 25, 1, {220}, {215}, 1, {240}, {230}, QString());
+    pw.AddAngDim(10, 0, 0, 0, 0, 10, 1, {5}, {5}, 1, {6}, {6}, QString());
     pw.SetHatchInfo(QString(), QStringLiteral("ANSI31"), 45, 2);
     pw.AddHatchPoly(0, 0, 4, {200, 300, 300, 200}, {0, 0, 100, 100});
     const int paint = pw.AddPaintPoly(4, {0, 100, 100, 0}, {200, 200, 300, 300}, 0xFF0000);
@@ -502,11 +504,13 @@ TEST_F(DxfPeerReads, OurExportAsAnotherLibraryReadsIt)
         if (v.toObject().value(QLatin1String("type")).toString() == QLatin1String("DIMENSION"))
             dims.emplace_back(v.toObject().value(QLatin1String("dimtype")).toInt() & 7,
                               v.toObject().value(QLatin1String("measurement")).toDouble());
-    ASSERT_EQ(dims.size(), 2u);
-    EXPECT_EQ(dims[0].first, 0);
-    EXPECT_NEAR(dims[0].second, 100, 1e-9);
-    EXPECT_EQ(dims[1].first, 1);
-    EXPECT_NEAR(dims[1].second, 50, 1e-9);
+    // Horizontal, aligned, radius, three-point angle: kind and what the other library measures.
+    const std::vector<std::pair<int, double>> wantDims{{0, 100}, {1, 50}, {4, 25}, {5, 90}};
+    ASSERT_EQ(dims.size(), wantDims.size());
+    for (size_t i = 0; i < dims.size(); ++i) {
+        EXPECT_EQ(dims[i].first, wantDims[i].first) << i;
+        EXPECT_NEAR(dims[i].second, wantDims[i].second, 1e-9) << i;
+    }
     const QJsonObject hatch = find(ents, "HATCH", QString());
     EXPECT_EQ(hatch.value(QLatin1String("pattern")).toString(), QStringLiteral("ANSI31"));
     EXPECT_NEAR(hatch.value(QLatin1String("angle")).toDouble(), 45, 1e-9);
