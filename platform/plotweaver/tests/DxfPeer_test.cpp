@@ -66,6 +66,10 @@ def reading(e):
                  angle=e.dxf.get('pattern_angle', 0), scale=e.dxf.get('pattern_scale', 1))
     elif t in ('SOLID', 'TRACE'):
         r.update(pts=[xy(e.dxf.get('vtx%d' % i, e.dxf.vtx2)) for i in range(4)])
+    elif t in ('LWPOLYLINE', 'POLYLINE'):
+        import ezdxf.bbox
+        b = ezdxf.bbox.extents([e], fast=False)
+        r.update(closed=e.is_closed, lo=xy(b.extmin), hi=xy(b.extmax))
     elif t == 'INSERT':
         r.update(parts=[reading(v) for v in e.virtual_entities()], attribs=[reading(a) for a in e.attribs])
     elif t == 'ATTRIB':
@@ -125,6 +129,16 @@ m.add_aligned_dim(p1=(0, 0), p2=(30, 40), distance=5).render()
 m.add_radius_dim(center=(200, 0), radius=25, angle=45).render()
 m.add_linear_dim(base=(0, 70), p1=(0, 60), p2=(40, 90), angle=30).render()
 finish('dimension', d)
+
+# Polylines with bulges, old and new style, one of them closed.
+d = new(); m = d.modelspace()
+if ver == 'R12':
+    m.add_polyline2d([(0, 0, 0, 0, 1), (10, 0, 0, 0, 0), (10, 10, 0, 0, -0.5)], format='xyseb', close=True)
+    m.add_polyline2d([(20, 0), (30, 0), (30, 5)])
+else:
+    m.add_lwpolyline([(0, 0, 1), (10, 0, 0), (10, 10, -0.5)], format='xyb', close=True)
+    m.add_lwpolyline([(20, 0), (30, 0), (30, 5)], format='xy')
+finish('polylines', d)
 
 # Entities the old reader passed over.
 d = new(); m = d.modelspace()
@@ -336,6 +350,31 @@ TEST_P(DxfPeer, DimensionsBecomeOursWhereTheKindMapsElseTheirBlocksLines)
         EXPECT_NEAR(d->ex().text.toDouble(), m, 1e-9) << d->ex().text.toStdString();
     }
     EXPECT_EQ(k, dims.size());
+}
+
+// Bulged segments become arcs on the side the other library puts them: the extents agree.
+TEST_P(DxfPeer, PolylineBulgesBendTheWayTheOtherLibraryBendsThem)
+{
+    PwDocument pw;
+    const QJsonArray ents = load("polylines", pw);
+    const auto polys = elms(pw, pw::kPoly);
+    ASSERT_EQ(polys.size(), size_t(ents.size()));
+    for (size_t i = 0; i < polys.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QJsonObject r = ents[qsizetype(i)].toObject();
+        pw::Box b;
+        for (size_t k = 0; k + 1 < polys[i]->g.size(); k += 2)
+            b.add(polys[i]->g[k], polys[i]->g[k + 1]);
+        const Pt lo = pt(r.value(QLatin1String("lo"))), hi = pt(r.value(QLatin1String("hi")));
+        // Chords stay inside their arc: within a hair of its extent.
+        EXPECT_NEAR(b.x1, lo.x, 0.05);
+        EXPECT_NEAR(b.y1, lo.y, 0.05);
+        EXPECT_NEAR(b.x2, hi.x, 0.05);
+        EXPECT_NEAR(b.y2, hi.y, 0.05);
+        const auto& g = polys[i]->g;
+        const bool closed = g.size() >= 4 && g[0] == g[g.size() - 2] && g[1] == g.back();
+        EXPECT_EQ(closed, r.value(QLatin1String("closed")).toBool());
+    }
 }
 
 TEST_P(DxfPeer, FillsInsertsAttributesAndImagesAreTakenAndTheRestReported)
