@@ -73,6 +73,60 @@ std::vector<double> bulged(const std::vector<double>& pts, const std::vector<dou
     return out;
 }
 
+// Points along a B-spline of the given degree (knots and weights as the file gives them, or
+// clamped and even where they do not fit), eight a span, ends included.
+std::vector<double> splinePoints(const std::vector<double>& ctrl, std::vector<double> knots,
+                                 std::vector<double> weights, int degree)
+{
+    const size_t n = ctrl.size() / 2;
+    const int p = std::clamp(degree, 1, 11);
+    if (n < 2 || size_t(p) >= n)
+        return ctrl;
+    bool ok = knots.size() == n + size_t(p) + 1;
+    for (size_t i = 1; ok && i < knots.size(); ++i)
+        ok = std::isfinite(knots[i]) && knots[i] >= knots[i - 1];
+    if (!ok || !(knots[n] > knots[size_t(p)])) {
+        knots.assign(n + size_t(p) + 1, 0);
+        for (size_t i = 0; i < knots.size(); ++i)
+            knots[i] = double(std::clamp<size_t>(i, size_t(p), n) - size_t(p));
+    }
+    if (weights.size() != n)
+        weights.assign(n, 1.0);
+    for (double& w : weights)
+        if (!(w > 0) || !std::isfinite(w))
+            w = 1;
+    std::vector<double> out;
+    std::vector<double> dx(size_t(p) + 1), dy(size_t(p) + 1), dw(size_t(p) + 1);
+    auto eval = [&](double t, size_t k) {  // de Boor in span k (knots[k] <= t <= knots[k+1])
+        for (int j = 0; j <= p; ++j) {
+            const size_t c = k - size_t(p) + size_t(j);
+            dw[size_t(j)] = weights[c];
+            dx[size_t(j)] = ctrl[2 * c] * weights[c];
+            dy[size_t(j)] = ctrl[2 * c + 1] * weights[c];
+        }
+        for (int r = 1; r <= p; ++r)
+            for (int j = p; j >= r; --j) {
+                const double a0 = knots[k - size_t(p) + size_t(j)], a1 = knots[k + 1 + size_t(j) - size_t(r)];
+                const double al = a1 > a0 ? (t - a0) / (a1 - a0) : 0;
+                dx[size_t(j)] = (1 - al) * dx[size_t(j) - 1] + al * dx[size_t(j)];
+                dy[size_t(j)] = (1 - al) * dy[size_t(j) - 1] + al * dy[size_t(j)];
+                dw[size_t(j)] = (1 - al) * dw[size_t(j) - 1] + al * dw[size_t(j)];
+            }
+        out.insert(out.end(), {dx[size_t(p)] / dw[size_t(p)], dy[size_t(p)] / dw[size_t(p)]});
+    };
+    const int per = n > 512 ? 1 : 8;
+    size_t last = size_t(p);
+    for (size_t k = size_t(p); k < n; ++k) {
+        if (!(knots[k + 1] > knots[k]))
+            continue;
+        last = k;
+        for (int s = 0; s < per; ++s)
+            eval(knots[k] + (knots[k + 1] - knots[k]) * s / per, k);
+    }
+    eval(knots[last + 1], last);
+    return out;
+}
+
 // The pairs of one record, walked in order.
 struct Cur {
     const std::vector<Pair>& b;
@@ -692,12 +746,16 @@ private:
     void spline(Prim& p)
     {
         Cur c{body_};
-        std::vector<double> ctrl, fit;
+        std::vector<double> ctrl, fit, knots, weights;
+        int degree = 3;
         for (; c.i < body_.size(); ++c.i) {
             const Pair& q = body_[c.i];
             Cur rest{body_, c.i + 1};
             switch (q.code) {
             case 70: p.closed = (q.i & 1) != 0; break;
+            case 71: degree = int(std::clamp<int64_t>(q.i, 1, 11)); break;
+            case 40: knots.push_back(q.d); break;
+            case 41: weights.push_back(q.d); break;
             case 72:
                 if (!counted(q.i, 1, rest, "SPLINE ノット"))
                     return;
@@ -718,7 +776,8 @@ private:
             }
         }
         p.kind = Prim::Spline;
-        p.v = fit.size() >= 4 ? std::move(fit) : std::move(ctrl);
+        // Through its fit points where it has them; else along the curve its control points make.
+        p.v = fit.size() >= 4 ? std::move(fit) : splinePoints(ctrl, std::move(knots), std::move(weights), degree);
         p.flip = false;
     }
 

@@ -70,6 +70,8 @@ def reading(e):
         import ezdxf.bbox
         b = ezdxf.bbox.extents([e], fast=False)
         r.update(closed=e.is_closed, lo=xy(b.extmin), hi=xy(b.extmax))
+    elif t == 'SPLINE':
+        r.update(pts=[xy(q) for q in e.construction_tool().flattening(0.001)])
     elif t == 'INSERT':
         r.update(parts=[reading(v) for v in e.virtual_entities()], attribs=[reading(a) for a in e.attribs])
     elif t == 'ATTRIB':
@@ -139,6 +141,13 @@ else:
     m.add_lwpolyline([(0, 0, 1), (10, 0, 0), (10, 10, -0.5)], format='xyb', close=True)
     m.add_lwpolyline([(20, 0), (30, 0), (30, 5)], format='xy')
 finish('polylines', d)
+
+# Splines with control points only, plain and weighted.
+if ver != 'R12':
+    d = new(); m = d.modelspace()
+    m.add_open_spline([(0, 0), (10, 20), (30, -10), (40, 10), (60, 0)], degree=3)
+    m.add_rational_spline([(0, 50), (20, 80), (40, 50)], [1, 3, 1], degree=2)
+    finish('splines', d)
 
 # Entities the old reader passed over.
 d = new(); m = d.modelspace()
@@ -374,6 +383,38 @@ TEST_P(DxfPeer, PolylineBulgesBendTheWayTheOtherLibraryBendsThem)
         const auto& g = polys[i]->g;
         const bool closed = g.size() >= 4 && g[0] == g[g.size() - 2] && g[1] == g.back();
         EXPECT_EQ(closed, r.value(QLatin1String("closed")).toBool());
+    }
+}
+
+// A spline given by control points runs where the other library's curve runs.
+TEST_P(DxfPeer, SplinesFollowTheCurveOfTheirControlPoints)
+{
+    if (!has("splines"))
+        GTEST_SKIP() << "no splines in " << GetParam();
+    PwDocument pw;
+    const QJsonArray ents = load("splines", pw);
+    const auto splines = elms(pw, pw::kSpline);
+    ASSERT_EQ(splines.size(), size_t(ents.size()));
+    for (size_t i = 0; i < splines.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QJsonArray theirs = ents[qsizetype(i)].toObject().value(QLatin1String("pts")).toArray();
+        ASSERT_GE(theirs.size(), 10);
+        const auto& g = splines[i]->g;
+        for (size_t k = 0; k + 1 < g.size(); k += 2) {
+            double best = 1e9;
+            for (qsizetype j = 0; j + 1 < theirs.size(); ++j) {  // distance to their polyline
+                const Pt a = pt(theirs[j]), b = pt(theirs[j + 1]);
+                const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+                const double u = l2 > 0 ? std::clamp(((g[k] - a.x) * dx + (g[k + 1] - a.y) * dy) / l2, 0.0, 1.0) : 0;
+                best = std::min(best, std::hypot(a.x + u * dx - g[k], a.y + u * dy - g[k + 1]));
+            }
+            EXPECT_LT(best, 0.01) << g[k] << "," << g[k + 1];
+        }
+        const Pt first = pt(theirs.first()), last = pt(theirs.last());
+        EXPECT_NEAR(g[0], first.x, 1e-9);
+        EXPECT_NEAR(g[1], first.y, 1e-9);
+        EXPECT_NEAR(g[g.size() - 2], last.x, 1e-9);
+        EXPECT_NEAR(g[g.size() - 1], last.y, 1e-9);
     }
 }
 
