@@ -302,7 +302,7 @@ private:
         case Prim::Solid: {
             std::vector<double> x, y;
             if (points(v, t, x, y))
-                no = doc_.AddPaintPoly(4, x, y, doc_.PaletteColor(drawColor));
+                no = doc_.AddPaintPoly(4, x, y, p.a.rgb >= 0 ? p.a.rgb : doc_.PaletteColor(drawColor));
             break;
         }
         case Prim::Hatch:
@@ -453,7 +453,7 @@ private:
                 }
         }
         const bool solid = p.flags == 1;
-        const int64_t rgb = doc_.PaletteColor(drawColor);
+        const int64_t rgb = p.a.rgb >= 0 ? p.a.rgb : doc_.PaletteColor(drawColor);
         if (!solid)
             doc_.SetHatchInfo(doc_.currentAttr().hatch.file, p.name, p.v[0] + t.rotation(), p.v[1] * t.scale());
         const pw::geo::P base = t.apply(0, 0);

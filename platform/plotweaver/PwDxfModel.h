@@ -2,6 +2,7 @@
 // What the DXF reader takes from a file, before anything goes into a drawing: the figures of
 // the entities and blocks in the file's own terms, and the tables they refer to.
 #include <QString>
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -12,6 +13,7 @@ struct Attr {
     int color = 256;  // 0 by block, 256 by layer
     QString lineType = QStringLiteral("BYLAYER");
     int weight = -1;  // hundredths of a millimetre; -1 by layer, -2 by block
+    int64_t rgb = -1; // true colour 0xRRGGBB, when the entity has one
 };
 
 struct Prim {

@@ -537,6 +537,7 @@ private:
             case 62: p.a.color = int(q.i); break;
             case 6: p.a.lineType = cached(q.s); break;
             case 370: p.a.weight = int(std::clamp<int64_t>(q.i, -3, 1000)); break;
+            case 420: p.a.rgb = q.i & 0xFFFFFF; break;
             case 67: paper = q.i == 1; break;
             case 60: hidden = q.i == 1; break;
             case 230: ez = q.d; break;

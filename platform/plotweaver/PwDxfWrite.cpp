@@ -379,7 +379,7 @@ private:
 
     // ------------------------------------------------------------ entities
 
-    void common(Out& o, const char* kind, unsigned owner, const pw::LineAttr& la, int color, int64_t rgb = -1)
+    void common(Out& o, const char* kind, unsigned owner, const pw::LineAttr& la, int color)
     {
         const QByteArray layer = layerName(la.layer);
         const QByteArray lt = Out::encode(s_.exportLineType(la.lineType));
@@ -391,9 +391,7 @@ private:
         o.str(100, "AcDbEntity");
         o.str(8, layer);
         o.str(6, lt);
-        o.integer(62, s_.exportColor(color));
-        if (rgb >= 0)
-            o.integer(420, rgb & 0xFFFFFF);
+        o.integer(62, s_.exportColor(color));  // AC1015 has no true colours
     }
 
     void lwpolyline(Out& o, unsigned owner, const pw::LineAttr& la, const std::vector<pw::geo::P>& pts, bool closed = false)
@@ -492,8 +490,7 @@ private:
     {
         const bool solid = e.type == pw::kPaint;
         const auto& x = e.ex();
-        const int64_t rgb = solid ? (e.rgb >= 0 ? e.rgb : doc_.PaletteColor(e.attr.color)) : -1;
-        common(o, "HATCH", owner, e.attr, e.attr.color, rgb);
+        common(o, "HATCH", owner, e.attr, e.attr.color);
         o.str(100, "AcDbHatch");
         o.point(10, 0, 0);
         o.real(210, 0), o.real(220, 0), o.real(230, 1);

@@ -62,7 +62,7 @@ def reading(e):
                  p4=xy(e.dxf.defpoint4), measurement=e.get_measurement() if e.dimtype in (0, 1, 3, 4, 5) else 0,
                  angle=e.dxf.get('angle', 0), block=e.dxf.geometry)
     elif t == 'HATCH':
-        r.update(pattern=e.dxf.pattern_name, solid=e.dxf.solid_fill, paths=len(e.paths),
+        r.update(pattern=e.dxf.pattern_name, solid=e.dxf.solid_fill, paths=len(e.paths), rgb=list(e.rgb or []),
                  angle=e.dxf.get('pattern_angle', 0), scale=e.dxf.get('pattern_scale', 1))
     elif t in ('SOLID', 'TRACE'):
         r.update(pts=[xy(e.dxf.get('vtx%d' % i, e.dxf.vtx2)) for i in range(4)])
@@ -162,7 +162,7 @@ m.add_circle((0, 0), 0)
 m.add_arc((0, 0), 0, 0, 90)
 if ver != 'R12':
     h = m.add_hatch(color=2)
-    h.set_solid_fill(color=2)
+    h.set_solid_fill(color=2, rgb=(255, 128, 0))
     h.paths.add_polyline_path([(0, 0), (100, 0), (100, 100), (0, 100)], is_closed=True, flags=1)
     h.paths.add_polyline_path([(25, 25), (75, 25), (75, 75), (25, 75)], is_closed=True, flags=16)
     p = m.add_hatch(color=4)
@@ -461,6 +461,12 @@ TEST_P(DxfPeer, FillsInsertsAttributesAndImagesAreTakenAndTheRestReported)
             const pw::Elm* e = paints[paint++];
             EXPECT_EQ(e->ex().holes.size(), size_t(r.value(QLatin1String("paths")).toInt() - 1));
             EXPECT_EQ(e->g.size(), 8u);
+            // Its own colour where the version holds one, else its colour number's.
+            const QJsonArray rgb = r.value(QLatin1String("rgb")).toArray();
+            if (rgb.size() == 3)
+                EXPECT_EQ(e->rgb, (rgb[0].toInt() << 16) | (rgb[1].toInt() << 8) | rgb[2].toInt());
+            else
+                EXPECT_EQ(e->rgb, pw.PaletteColor((r.value(QLatin1String("color")).toInt() - 1) % 16));
         } else if (type == QLatin1String("HATCH")) {
             ASSERT_EQ(hatches.size(), 1u);
             EXPECT_EQ(hatches[0]->ex().name, r.value(QLatin1String("pattern")).toString());
