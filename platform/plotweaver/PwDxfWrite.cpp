@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -486,11 +487,30 @@ private:
                 }
     }
 
+    // AC1015 holds colour numbers only: a paint's own colour goes out as the drawing colour
+    // nearest to it, through the user's colour map like every other.
+    int paletteNearest(const pw::Elm& e) const
+    {
+        if (e.rgb < 0)
+            return e.attr.color;
+        int best = e.attr.color;
+        int64_t bestD = INT64_MAX;
+        for (int i = 0; i < pw::kPaletteSize; ++i) {
+            const int64_t c = doc_.PaletteColor(i);
+            const int64_t dr = ((c >> 16) & 255) - ((e.rgb >> 16) & 255), dg = ((c >> 8) & 255) - ((e.rgb >> 8) & 255),
+                          db = (c & 255) - (e.rgb & 255);
+            const int64_t d = dr * dr + dg * dg + db * db;
+            if (d < bestD)
+                bestD = d, best = i;
+        }
+        return best;
+    }
+
     void hatch(Out& o, unsigned owner, const pw::Elm& e)
     {
         const bool solid = e.type == pw::kPaint;
         const auto& x = e.ex();
-        common(o, "HATCH", owner, e.attr, e.attr.color);
+        common(o, "HATCH", owner, e.attr, solid ? paletteNearest(e) : e.attr.color);
         o.str(100, "AcDbHatch");
         o.point(10, 0, 0);
         o.real(210, 0), o.real(220, 0), o.real(230, 1);

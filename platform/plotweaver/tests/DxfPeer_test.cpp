@@ -13,6 +13,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -609,6 +610,17 @@ TEST_F(DxfPeerReads, OurExportAsAnotherLibraryReadsIt)
             EXPECT_EQ(v.toObject().value(QLatin1String("paths")).toInt(), 2);
         }
     EXPECT_EQ(solids, 1);
+    // The paint's own red goes out as the number of the nearest palette colour (mapped 1:1 + 1).
+    int red = 0;
+    for (int i = 0, best = INT_MAX; i < pw::kPaletteSize; ++i) {
+        const int64_t c = pw.PaletteColor(i);
+        const int d = int(std::pow((c >> 16 & 255) - 255, 2) + std::pow(c >> 8 & 255, 2) + std::pow(c & 255, 2));
+        if (d < best)
+            best = d, red = i;
+    }
+    for (const QJsonValue& v : ents)
+        if (v.toObject().value(QLatin1String("solid")).toInt() == 1)
+            EXPECT_EQ(v.toObject().value(QLatin1String("color")).toInt(), red + 1);
     const QJsonObject layers = r.value(QLatin1String("layers")).toObject();
     EXPECT_FALSE(layers.value(QStringLiteral("非表示")).toObject().value(QLatin1String("on")).toBool());
     EXPECT_TRUE(layers.value(QStringLiteral("表示")).toObject().value(QLatin1String("on")).toBool());
