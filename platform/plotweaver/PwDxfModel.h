@@ -3,6 +3,7 @@
 // the entities and blocks in the file's own terms, and the tables they refer to.
 #include <QString>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <vector>
 
@@ -30,6 +31,9 @@ struct Prim {
     QString why;                             // Other: why it is not taken
 };
 
+// Grown one at a time to hundreds of thousands: no moves on the way.
+using Prims = std::deque<Prim>;
+
 struct Layer {
     int color = 7;
     bool off = false, frozen = false;
@@ -39,7 +43,7 @@ struct Layer {
 
 struct Block {
     double bx = 0, by = 0;
-    std::vector<Prim> prims;
+    Prims prims;
 };
 
 struct Model {
@@ -49,7 +53,7 @@ struct Model {
     std::map<QString, QString> styleFonts;  // style name (upper case) → font key
     std::map<QString, Block> blocks;
     std::map<QString, QString> imageFiles;  // image definition handle (upper case) → file
-    std::vector<Prim> entities;
+    Prims entities;
 };
 
 /// Reads the bytes of a DXF file; false with the reason when they are not one or are damaged.

@@ -177,7 +177,7 @@ private:
     std::vector<Pair> body_;
     // An open POLYLINE or INSERT takes the VERTEX or ATTRIB records that follow it.
     enum { None, OpenPoly, OpenInsert } open_ = None;
-    std::vector<Prim>* openIn_ = nullptr;
+    Prims* openIn_ = nullptr;
     std::vector<double> verts_, bulges_;
     // Layer, line-type and style names repeat on every entity: each is decoded once.
     std::unordered_map<std::string_view, QString> names_;
@@ -463,7 +463,7 @@ private:
     }
 
     // Entities up to ENDSEC (the section) or ENDBLK (a block).
-    bool entities(std::vector<Prim>& into, bool section)
+    bool entities(Prims& into, bool section)
     {
         versionKnown();
         Pair p;
@@ -497,7 +497,7 @@ private:
         openIn_ = nullptr;
     }
 
-    void entity(std::string_view n, const Pair& head, std::vector<Prim>& into, bool modelSection)
+    void entity(std::string_view n, const Pair& head, Prims& into, bool modelSection)
     {
         if (n == "VERTEX" && open_ == OpenPoly) {
             double x = 0, y = 0, b = 0;
