@@ -16,7 +16,10 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kMaxInsertDepth = 16;
-constexpr int64_t kMaxElements = 20'000'000;  // an insert grid can multiply without end
+// Nested inserts and grids multiply: what one import makes, and the figures it looks at, are
+// bounded.
+constexpr int64_t kMaxElements = 5'000'000;
+constexpr int64_t kMaxVisits = 20'000'000;
 // Figures beyond a million kilometres are damage, and their extents would overflow.
 constexpr double kMaxCoord = 1e12;
 
@@ -104,6 +107,8 @@ private:
     int startLayer_;
     int curLayer_ = -1;
     int64_t made_ = 0;
+    int64_t visits_ = 0;
+    std::vector<const Block*> expanding_;  // blocks being expanded, outermost first
 
     void skip(const QString& kind, const QString& why = QString(), int n = 1)
     {
@@ -208,7 +213,7 @@ private:
 
     void place(const Prim& p, Affine t, const Attr& outer, int depth)
     {
-        if (made_ >= kMaxElements) {
+        if (made_ >= kMaxElements || ++visits_ > kMaxVisits) {
             skip(p.kind == Prim::Other ? p.name : QStringLiteral("図形"), QStringLiteral("数の上限を超えた"));
             return;
         }
@@ -555,6 +560,10 @@ private:
             skip(QStringLiteral("INSERT"), QStringLiteral("入れ子が深すぎる"));
             return;
         }
+        if (std::find(expanding_.begin(), expanding_.end(), &b->second) != expanding_.end()) {
+            skip(QStringLiteral("INSERT"), QStringLiteral("ブロック「%1」が自分を含む").arg(p.name));
+            return;
+        }
         const auto& v = p.v;
         Attr here = p.a;
         if (here.layer == QLatin1String("0") && !outer.layer.isEmpty())
@@ -572,9 +581,11 @@ private:
                 m = m.then(Affine{ca, -sa, 0, sa, ca, 0});
                 m = m.then(Affine{1, 0, v[0] + ox * ca - oy * sa, 0, 1, v[1] + ox * sa + oy * ca});
                 const Affine all = m.then(t);
+                expanding_.push_back(&b->second);
                 for (const Prim& q : b->second.prims)
                     place(q, all, here, depth + 1);
-                if (made_ >= kMaxElements)
+                expanding_.pop_back();
+                if (made_ >= kMaxElements || visits_ > kMaxVisits)
                     return;
             }
         // Attribute values stand where the file put them, outside the block's own frame.

@@ -699,6 +699,43 @@ TEST(DxfHostile, CountsBeyondTheFileEndTheImportWithAReason)
     }
 }
 
+// A block that holds itself, directly, through another block or through its dimensions'
+// geometry, is drawn once a level and reported, not expanded until the limits stop it.
+TEST(DxfHostile, BlocksInsideThemselvesAreReportedNotMultiplied)
+{
+    auto block = [](const char* name, const QByteArray& body) {
+        return QByteArray("  0\nBLOCK\n  2\n") + name + "\n 10\n0\n 20\n0\n  0\nLINE\n 10\n0\n 20\n0\n 11\n1\n 21\n1\n" +
+               body + "  0\nENDBLK\n";
+    };
+    const QByteArray insB = "  0\nINSERT\n  2\nB\n 10\n1\n 20\n0\n", insA = "  0\nINSERT\n  2\nA\n 10\n1\n 20\n0\n";
+    const QByteArray dimB = "  0\nDIMENSION\n  2\nB\n 70\n34\n 10\n0\n 20\n0\n";
+    const struct {
+        const char* what;
+        QByteArray blocks;
+        int lines;  // B's line, and in the second case the lines of its three A
+    } cases[] = {
+        {"itself", block("B", insB + insB + insB + insB), 1},
+        {"each other", block("A", insB + insB + insB) + block("B", insA + insA + insA), 4},
+        {"its dimensions", block("B", dimB + dimB + dimB + dimB), 1},
+    };
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString p = dir.filePath(QStringLiteral("self.dxf"));
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("  0\nSECTION\n  2\nBLOCKS\n" + c.blocks + "  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n" + insB +
+                "  0\nENDSEC\n  0\nEOF\n");
+        f.close();
+        PwDocument pw;
+        PwDxfNotTaken nt;
+        QString err;
+        ASSERT_TRUE(PwDxf::LoadDXFFile(pw, PwDxfSettings(), p, &err, &nt)) << err.toStdString();
+        EXPECT_GT(nt.kinds[QStringLiteral("INSERT（ブロック「B」が自分を含む）")], 0) << nt.text().toStdString();
+        EXPECT_EQ(pw.AllElements().Count(), c.lines);
+    }
+}
+
 namespace {
 
 } // namespace
