@@ -7,7 +7,7 @@ PACKAGES=(
   cmake ninja-build ccache g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libboost-dev libdxflib-dev libpolyclipping-dev
+  libboost-dev libpolyclipping-dev
   libmupdf-dev libmujs-dev libgumbo-dev libopenjp2-7-dev libjbig2dec0-dev libharfbuzz-dev
   libfreetype-dev libjpeg-dev zlib1g-dev
   fonts-ipafont fonts-ipafont-gothic fonts-ipafont-mincho

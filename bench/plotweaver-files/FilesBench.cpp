@@ -1,7 +1,6 @@
-// Native save and load of a large drawing beside a plain read of the same bytes, and a large
-// DXF import.
+// Native save and load of a large drawing beside a plain read of the same bytes (DXF has its
+// own benchmarks in bench/dxf).
 #include "plotweaver/PwDocument.h"
-#include "plotweaver/PwDxf.h"
 #include "plotweaver/PwFile.h"
 #include "text/SafeFile.h"
 
@@ -169,27 +168,5 @@ void BM_FirstLoadFreshProcess(benchmark::State& state)
     state.counters["peak_to_file"] = loadPeak / fileMiB;
 }
 BENCHMARK(BM_FirstLoadFreshProcess)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-
-void BM_DxfImport(benchmark::State& state)
-{
-    const QString path = tmp().filePath(QStringLiteral("big.dxf"));
-    PwDxfSettings s;
-    if (!PwDxf::SaveDXFFile(*bigDrawing(int(state.range(0))), s, path)) {
-        state.SkipWithError("built without the DXF library");
-        return;
-    }
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto pw = std::make_unique<PwDocument>();
-        pw->UndoCount(0);
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(PwDxf::LoadDXFFile(*pw, s, path));
-        state.PauseTiming();
-        pw.reset();
-        state.ResumeTiming();
-    }
-    state.counters["entities"] = double(state.range(0));
-}
-BENCHMARK(BM_DxfImport)->Arg(200'000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace

@@ -66,7 +66,12 @@ public:
     {
         dxf_.SetDXFImportLayer(cSourceNames, cTargetNames);
     }
-    bool LoadDXFFile(const QString& cPath) { return reloaded(PwDxf::LoadDXFFile(Doc(), dxf_, cPath, &fileError_)); }
+    bool LoadDXFFile(const QString& cPath)
+    {
+        return reloaded(PwDxf::LoadDXFFile(Doc(), dxf_, cPath, &fileError_, &dxfNotTaken_));
+    }
+    /// What the last DXF import passed over, by kind.
+    const PwDxfNotTaken& DXFNotTaken() const { return dxfNotTaken_; }
     double DXFTextFactor() const { return dxf_.DXFTextFactor(); }
     void DXFTextFactor(double v) { dxf_.DXFTextFactor(v); }
     bool DXFTextHalfPitch() const { return dxf_.DXFTextHalfPitch(); }
@@ -254,6 +259,7 @@ private:
         return ok;
     }
     PwDxfSettings dxf_;
+    PwDxfNotTaken dxfNotTaken_;
     QString fileError_;
 
     struct Drag {

@@ -3,6 +3,7 @@
 // the widget can own one settings object and the file commands fill it before each load or save.
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <vector>
 
 class PwDocument;
@@ -61,11 +62,23 @@ private:
     bool lineDecomp_ = false;
 };
 
+/// What an import passed over, counted by DXF kind with the reason where there is one
+/// ("SPLINE", "CIRCLE（半径 0）").
+struct PwDxfNotTaken {
+    std::map<QString, int> kinds;
+    bool empty() const { return kinds.empty(); }
+    /// One line a kind, for the user.
+    QString text() const;
+};
+
 namespace PwDxf {
 
 /// Adds the file's figures to the drawing; layers are found or named by their (mapped) names.
-bool LoadDXFFile(PwDocument& doc, const PwDxfSettings& s, const QString& cPath, QString* error = nullptr);
-/// Writes the visible elements as a DXF of version AC1015 with its texts in CP932.
+/// A damaged file is refused with its reason and the drawing left as it was.
+bool LoadDXFFile(PwDocument& doc, const PwDxfSettings& s, const QString& cPath, QString* error = nullptr,
+                 PwDxfNotTaken* notTaken = nullptr);
+/// Writes the visible elements as a DXF of version AC1015 with its texts in CP932; the same
+/// drawing always gives the same bytes.
 bool SaveDXFFile(const PwDocument& doc, const PwDxfSettings& s, const QString& cPath, QString* error = nullptr);
 
 } // namespace PwDxf

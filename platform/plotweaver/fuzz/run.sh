@@ -8,10 +8,10 @@ root=$(cd "$here/../../.." && pwd)
 build=${PWFUZZ_BUILD:-$root/build-pwfuzz}
 secs=${1:-600}
 what=${2:-native}
-flags="-O1 -g -fsanitize=address,undefined,fuzzer-no-link -fno-omit-frame-pointer -DVORN_HAVE_DXFLIB"
+flags="-O1 -g -fsanitize=address,undefined,fuzzer-no-link -fno-omit-frame-pointer"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_CXX_FLAGS_DEBUG="$flags" -DCMAKE_CXX_STANDARD_LIBRARIES=-ldxflib -DVORN_TESTS=OFF -DVORN_BENCH=OFF \
+  -DCMAKE_CXX_FLAGS_DEBUG="$flags" -DVORN_TESTS=OFF -DVORN_BENCH=OFF \
   -DVORN_ONLY="platform/text;platform/plotweaver" >/dev/null
 cmake --build "$build" -j"${JOBS:-6}" --target vorn_plotweaver
 qt=$(pkg-config --cflags --libs Qt6Widgets Qt6PrintSupport Qt6Svg)
@@ -22,7 +22,7 @@ esac
 clang++ -std=c++20 $flags -fsanitize=fuzzer -fPIC -I"$root/platform" -I"$root/platform/plotweaver" \
   "$here/$src" \
   "$build/platform/plotweaver/libvorn_plotweaver.a" "$build/platform/text/libvorn_text.a" \
-  $qt -ldxflib -o "$build/pw${what}_fuzz"
+  $qt -o "$build/pw${what}_fuzz"
 corpus="$build/pw${what}_corpus"
 mkdir -p "$corpus"
 PWFUZZ_SEED_DIR="$corpus" QT_QPA_PLATFORM=offscreen \

@@ -13,12 +13,6 @@
 
 namespace {
 
-#if !defined(VORN_HAVE_DXFLIB)
-#define NEED_DXF() GTEST_SKIP() << "built without the DXF library"
-#else
-#define NEED_DXF() (void)0
-#endif
-
 using Counts = std::map<std::pair<QString, int>, int>;  // (layer name, type) → elements
 
 Counts countByLayer(PwDocument& pw)
@@ -60,7 +54,6 @@ protected:
 
 TEST_F(DxfExchange, WrittenFileReadsBackWithLayersAndJapaneseText)
 {
-    NEED_DXF();
     PwDocument src;
     fillPlain(src);
     PwDxfSettings s;
@@ -209,7 +202,6 @@ std::vector<Seen> seen(PwDocument& pw)
 
 TEST_F(DxfExchange, ImportMapsColoursLineTypesFontsAndLayers)
 {
-    NEED_DXF();
     QFile f(path("in.dxf"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(sampleDxf());
@@ -269,7 +261,6 @@ TEST_F(DxfExchange, ImportMapsColoursLineTypesFontsAndLayers)
 // With every layer named, the figures go to the layer that was current and no name changes.
 TEST_F(DxfExchange, NewerFilesCarryTheirTextsInUtf8)
 {
-    NEED_DXF();
     QFile f(path("u.dxf"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(sampleDxf("AC1027"));
@@ -285,7 +276,6 @@ TEST_F(DxfExchange, NewerFilesCarryTheirTextsInUtf8)
 
 TEST_F(DxfExchange, ImportWithoutAFreeLayerUsesTheCurrentOne)
 {
-    NEED_DXF();
     QFile f(path("in.dxf"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(sampleDxf());
@@ -304,7 +294,6 @@ TEST_F(DxfExchange, ImportWithoutAFreeLayerUsesTheCurrentOne)
 
 TEST_F(DxfExchange, ExportMapsColoursLineTypesFontsAndLayers)
 {
-    NEED_DXF();
     PwDocument src;
     src.SetLayerNoInfo(7, QStringLiteral("配管レイヤ"), true, true, true);
     src.LineColor(4);
@@ -339,7 +328,6 @@ TEST_F(DxfExchange, ExportMapsColoursLineTypesFontsAndLayers)
 // plain line type stays a circle.
 TEST_F(DxfExchange, ExportLineDecompWritesFiguredLineTypesAsLines)
 {
-    NEED_DXF();
     PwDocument src;
     src.SetLineTypeDef(14, 2, {4, -1}, QStringLiteral("図形付"));
     src.AddLineTypeFigCircle(14, 0, 0, 0, 5);
@@ -363,7 +351,6 @@ TEST_F(DxfExchange, ExportLineDecompWritesFiguredLineTypesAsLines)
 
 TEST_F(DxfExchange, FilesThatAreNoDxfAreRefused)
 {
-    NEED_DXF();
     QFile f(path("junk.dxf"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("\x89PNG\r\n\x1a\n not a drawing at all");
@@ -384,7 +371,6 @@ TEST_F(DxfExchange, FilesThatAreNoDxfAreRefused)
 // (the sanitizers watch) and a refusal always says why.
 TEST_F(DxfExchange, SpoiledFilesAreReadSafely)
 {
-    NEED_DXF();
     const QList<QByteArray> lines = sampleDxf().split('\n');
     PwDxfSettings s;
     for (qsizetype i = 0; i < lines.size(); ++i)
@@ -410,7 +396,6 @@ TEST_F(DxfExchange, SpoiledFilesAreReadSafely)
 // used when it is installed.
 TEST_F(DxfExchange, AnotherReaderCountsTheSameEntitiesPerLayer)
 {
-    NEED_DXF();
     const QString py = QStringLiteral("/usr/bin/python3");
     if (QProcess::execute(py, {QStringLiteral("-c"), QStringLiteral("import ezdxf")}) != 0) {
         GTEST_SKIP() << "python3-ezdxf is not installed";
