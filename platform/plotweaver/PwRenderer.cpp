@@ -4,6 +4,7 @@
 #include "PwDocument.h"
 #include "PwGeometry.h"
 #include "PwView.h"
+#include "fonts/FontAlias.h"
 
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -248,21 +249,7 @@ PwRenderer::FontEntry& PwRenderer::fontFor(const QString& name, bool italic)
 
 QString PwRenderer::fontFamily(const QString& name)
 {
-    static QHash<QString, QString> cache;
-    auto it = cache.find(name);
-    if (it != cache.end())
-        return *it;
-    QString fam;
-    const bool mincho = name.contains(QStringLiteral("明朝")) || name.contains(QLatin1String("Mincho"), Qt::CaseInsensitive);
-    const bool proportional = name.contains(QStringLiteral("Ｐ")) || name.contains(QLatin1String("P "));
-    if (!name.isEmpty() && QFontDatabase::families().contains(name))
-        fam = name;
-    else if (mincho)
-        fam = proportional ? QStringLiteral("IPAPMincho") : QStringLiteral("IPAMincho");
-    else
-        fam = proportional ? QStringLiteral("IPAPGothic") : QStringLiteral("IPAGothic");
-    cache.insert(name, fam);
-    return fam;
+    return pfonts::familyFor(name);
 }
 
 void PwRenderer::fillFromDocument(PwRenderStyle& s, const PwDocument& doc)
