@@ -438,8 +438,9 @@ bool readXlsx(const QString& path, XlsBook& out, QString& error, const ReadLimit
     if (!pkg.read(relsPath, data, error) || !readRelationships(data, targets, error))
         return false;
     QStringList shared;
-    if (!pkg.read(folder + QStringLiteral("sharedStrings.xml"), data, error, false)
-        || !readSharedStrings(data, shared, limits.maxCells, error))
+    if (!pkg.read(folder + QStringLiteral("sharedStrings.xml"), data, error, false))
+        return false;
+    if (!data.isEmpty() && !readSharedStrings(data, shared, limits.maxCells, error))
         return false;
 
     qint64 cells = 0;
