@@ -43,8 +43,8 @@ bool turnsInVertical(char16_t ch) { return inTable(kTurnTable, ch); }
 bool movesInVertical(char16_t ch) { return inTable(kMoveTable, ch); }
 bool isNarrow(char16_t ch) { return ch < 0x7F || (ch >= 0xFF61 && ch <= 0xFF9F); }
 
-GlyphSource::GlyphSource(const QString& fontName, double pixelSize, double widthRatio)
-    : family_(familyFor(fontName)), ratio_(widthRatio > 0.001 ? widthRatio : 1.0)
+GlyphSource::GlyphSource(const QString& fontName, double pixelSize, double widthRatio, int style)
+    : family_(familyFor(fontName)), ratio_(widthRatio > 0.001 ? widthRatio : 1.0), style_(style)
 {
     if (!(pixelSize > 0) || !std::isfinite(pixelSize))
         return;
@@ -77,11 +77,19 @@ QPainterPath GlyphSource::horizontal(char16_t ch, double* advance) const
         return {};
     const QList<QPointF> adv = raw_.advancesForGlyphIndexes(glyphs);
     *advance = (adv.isEmpty() ? 0.0 : adv[0].x()) * xScale_;
-    QTransform t;
-    t.scale(xScale_, 1.0);
-    // From the baseline origin to the cell's top-left.
-    QPainterPath p = raw_.pathForGlyph(glyphs[0]).translated(0, raw_.ascent());
-    return t.map(p);
+    const double ascent = raw_.ascent();
+    // Slanted about the baseline; then from the baseline origin to the cell's top-left.
+    const double slant = (style_ & Italic) ? 0.2 : 0.0;
+    const QTransform t(xScale_, 0, -slant, 1, 0, ascent);
+    QPainterPath p = t.map(raw_.pathForGlyph(glyphs[0]));
+    if (style_ & Bold) {
+        const double dx = (ascent + raw_.descent()) / 32;
+        p.addPath(p.translated(dx, 0));
+        *advance += dx;
+    }
+    // Overlapping strokes fill as one.
+    p.setFillRule(Qt::WindingFill);
+    return p;
 }
 
 QSizeF GlyphSource::cell(char16_t ch, Writing w) const

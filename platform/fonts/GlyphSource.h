@@ -36,10 +36,15 @@ bool isNarrow(char16_t ch);
 
 class GlyphSource {
 public:
+    // Style bits as the texts store them.
+    enum Style { Bold = 1, Italic = 2 };
+
     // fontName as stored in the data (mapped through the alias table); pixelSize is the
     // character height (the cell); a wide character is pixelSize × widthRatio across, a narrow
-    // one half of that.
-    GlyphSource(const QString& fontName, double pixelSize, double widthRatio = 1.0);
+    // one half of that. The IPA faces have no bold or italic of their own, so both are made from
+    // the regular outlines, as the platform makes them for such a face: bold strikes the glyph
+    // twice a thirty-second of the size apart, italic slants it by a fifth.
+    GlyphSource(const QString& fontName, double pixelSize, double widthRatio = 1.0, int style = 0);
 
     bool isValid() const { return raw_.isValid(); }
     QString family() const { return family_; }
@@ -61,6 +66,7 @@ private:
     QRawFont raw_;
     double ratio_ = 1.0;
     double xScale_ = 1.0;  // horizontal scale of the raw glyphs
+    int style_ = 0;
 };
 
 } // namespace pfonts

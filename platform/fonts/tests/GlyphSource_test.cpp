@@ -115,3 +115,21 @@ TEST(GlyphSource, BitmapCoversTheOutline)
     EXPECT_GT(h.width, 4 * h.height);
     EXPECT_GT(v.height, 4 * v.width);
 }
+
+TEST(GlyphSource, BoldAndItalicAreMadeFromTheRegularFace)
+{
+    const QString font = QStringLiteral("ＭＳ ゴシック");
+    const GlyphSource plain(font, kSize);
+    const QRectF regular = plain.outline(u'I').boundingRect();
+    const QRectF bold = GlyphSource(font, kSize, 1.0, GlyphSource::Bold).outline(u'I').boundingRect();
+    const QRectF italic = GlyphSource(font, kSize, 1.0, GlyphSource::Italic).outline(u'I').boundingRect();
+    // Bold: the same height, wider by the second strike.
+    EXPECT_NEAR(bold.top(), regular.top(), 0.5);
+    EXPECT_NEAR(bold.bottom(), regular.bottom(), 0.5);
+    EXPECT_NEAR(bold.width(), regular.width() + kSize / 32, 0.5);
+    // Italic: every point leans right by a fifth of its height above the baseline.
+    const double baseline = plain.ascent();
+    EXPECT_NEAR(italic.height(), regular.height(), 0.5);
+    EXPECT_NEAR(italic.right(), regular.right() + 0.2 * (baseline - regular.top()), 0.5);
+    EXPECT_NEAR(italic.left(), regular.left() + 0.2 * (baseline - regular.bottom()), 0.5);
+}
