@@ -169,6 +169,10 @@ TEST_F(Template, DamagedAndHostileFilesAreRefusedWithAReason)
         {"broken XML", zip("xml.xlsx", package("<sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></row></sheetData>")), {}},
         {"BIFF cut short", raw("cut.xls", bytesOf(QStringLiteral(VORN_TEST_DATA "/template.xls")).left(1200)), {}},
         {"BIFF beyond the cell limit", QStringLiteral(VORN_TEST_DATA "/template.xls"), fewCells},
+        // Found by the fuzzer: the BIFF library writes outside a buffer reading it. The read runs
+        // apart from this process, so the file is only refused (a sanitizer build reports the
+        // library's fault from the reading process).
+        {"BIFF that upsets the library", QStringLiteral(VORN_TEST_DATA "/biff-overrun.xls"), {}},
     };
     for (const Case& c : cases) {
         XlsBook book;
