@@ -212,7 +212,13 @@ bool Printer::replay()
                 p.end();
                 return fail(QStringLiteral("次のページを始められません。"));
             }
+            // A picture plays back scaled from its own resolution to the device's; the pages were
+            // recorded in device pixels already.
+            p.save();
+            p.scale(double(picture.logicalDpiX()) / printer_->logicalDpiX(),
+                    double(picture.logicalDpiY()) / printer_->logicalDpiY());
             p.drawPicture(0, 0, picture);
+            p.restore();
         }
     }
     return p.end();

@@ -4,7 +4,8 @@
 // print area is computed from, and a job of pages that may change paper between pages.
 //
 // The canvas is in device pixels with its origin at the printable area's top-left, as a printer
-// device context is; caps() gives the figures to scale by.
+// device context is; caps() gives the figures to scale by (not the canvas's own device, which
+// records the pages while copies are made by repeating them).
 #include "print/PaperTable.h"
 
 #include <QList>

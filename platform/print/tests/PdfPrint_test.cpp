@@ -4,6 +4,7 @@
 #include "sys/MessageService.h"
 
 #include <QDialog>
+#include <QLineF>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -15,6 +16,9 @@ struct PdfPage {
     double width = 0, height = 0;  // points
     QStringList texts;
     QList<QPointF> textAt;         // baseline starts, points, y up
+    QList<double> textSize;        // points
+    QList<QLineF> lines;           // stroked runs: first to last point, points
+    QList<double> lineWidth;
 };
 
 std::vector<PdfPage> readPdf(const QString& path)
@@ -33,9 +37,15 @@ std::vector<PdfPage> readPdf(const QString& path)
         r.PDFGetPageSize(pg.width, pg.height);
         for (int k = 0; k < r.PDFGetObjectCount(); ++k) {
             pdf::TextObject t;
+            pdf::LineObject l;
+            if (r.PDFGetObjectType(k) == pdf::ObjectType::Line && r.PDFGetLineObject(k, l) && l.stroked && !l.x.empty()) {
+                pg.lines << QLineF(l.x.front(), l.y.front(), l.x.back(), l.y.back());
+                pg.lineWidth << l.width;
+            }
             if (r.PDFGetObjectType(k) == pdf::ObjectType::Text && r.PDFGetTextObject(k, t)) {
                 pg.texts << t.text.trimmed();
                 pg.textAt << QPointF(t.x, t.y);
+                pg.textSize << t.size;
             }
         }
         pages.push_back(pg);
@@ -44,10 +54,13 @@ std::vector<PdfPage> readPdf(const QString& path)
     return pages;
 }
 
-// Draws a label one inch right of and one inch below the printable area's corner.
+// Draws a label one inch right of and one inch below the printable area's corner, and a
+// one-inch rule of 1 pt an inch below it.
 void drawLabel(Printer& p, const QString& text)
 {
     const DeviceCaps c = p.caps();
+    p.canvas()->setPen(QPen(Qt::black, c.dpiX / 72.0));
+    p.canvas()->drawLine(QPointF(c.dpiX, 2 * c.dpiY), QPointF(2 * c.dpiX, 2 * c.dpiY));
     QFont f(QStringLiteral("IPAGothic"));
     f.setPixelSize(c.dpiY / 6);
     p.canvas()->setFont(f);
@@ -108,6 +121,10 @@ TEST_F(PdfPrint, CanvasStartsAtThePrintableCorner)
     const std::vector<PdfPage> pages = readPdf(path());
     ASSERT_EQ(pages.size(), 1u);
     ASSERT_EQ(pages[0].textAt.size(), 1);
+    // The rule an inch below the label, an inch long and a point wide.
+    ASSERT_EQ(pages[0].lines.size(), 1);
+    EXPECT_NEAR(pages[0].lines[0].length(), 72, 0.5);
+    EXPECT_NEAR(pages[0].lineWidth[0], 1, 0.05);
     const double offX = c.physicalOffsetX * 72.0 / c.dpiX, offY = c.physicalOffsetY * 72.0 / c.dpiY;
     EXPECT_NEAR(pages[0].textAt[0].x(), offX + 72, 1);
     EXPECT_NEAR(pages[0].textAt[0].y(), pages[0].height - offY - 72, 1);
@@ -115,23 +132,41 @@ TEST_F(PdfPrint, CanvasStartsAtThePrintableCorner)
 
 TEST_F(PdfPrint, CopiesRepeatTheWholeJobInOrder)
 {
-    Printer p;
-    ASSERT_TRUE(p.selectPdf(path()));
-    p.setCopies(2);
-    ASSERT_TRUE(p.setPaperByName(QStringLiteral("A4"), kPortrait));
-    ASSERT_TRUE(p.beginDoc(QStringLiteral("t")));
-    drawLabel(p, QStringLiteral("ONE"));
-    ASSERT_TRUE(p.setPaperByName(QStringLiteral("B5"), kPortrait));
-    ASSERT_TRUE(p.newPage());
-    drawLabel(p, QStringLiteral("TWO"));
-    ASSERT_TRUE(p.endDoc()) << p.lastError().toStdString();
-    const std::vector<PdfPage> pages = readPdf(path());
+    auto run = [&](int copies, const QString& file) {
+        Printer p;
+        EXPECT_TRUE(p.selectPdf(file));
+        p.setCopies(copies);
+        EXPECT_TRUE(p.setPaperByName(QStringLiteral("A4"), kPortrait));
+        EXPECT_TRUE(p.beginDoc(QStringLiteral("t")));
+        drawLabel(p, QStringLiteral("ONE"));
+        EXPECT_TRUE(p.setPaperByName(QStringLiteral("B5"), kPortrait));
+        EXPECT_TRUE(p.newPage());
+        drawLabel(p, QStringLiteral("TWO"));
+        EXPECT_TRUE(p.endDoc()) << p.lastError().toStdString();
+        return readPdf(file);
+    };
+    const std::vector<PdfPage> once = run(1, dir.filePath(QStringLiteral("once.pdf")));
+    const std::vector<PdfPage> pages = run(2, path());
+    ASSERT_EQ(once.size(), 2u);
     ASSERT_EQ(pages.size(), 4u);
-    const char* order[] = {"ONE", "TWO", "ONE", "TWO"};
     for (size_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(pages[i].texts, QStringList{QString::fromLatin1(order[i])}) << i;
-        EXPECT_NEAR(pages[i].width, (i % 2 ? 182 : 210) * kPtPerMm, 1) << i;
+        // Each copy's page is the page as printed once: paper, text, place and size.
+        const PdfPage& want = once[i % 2];
+        EXPECT_EQ(pages[i].texts, want.texts) << i;
+        EXPECT_NEAR(pages[i].width, want.width, 0.5) << i;
+        EXPECT_NEAR(pages[i].height, want.height, 0.5) << i;
+        ASSERT_EQ(pages[i].textAt.size(), 1) << i;
+        EXPECT_NEAR(pages[i].textAt[0].x(), want.textAt[0].x(), 0.5) << i;
+        EXPECT_NEAR(pages[i].textAt[0].y(), want.textAt[0].y(), 0.5) << i;
+        EXPECT_NEAR(pages[i].textSize[0], want.textSize[0], 0.5) << i;
+        ASSERT_EQ(pages[i].lines.size(), 1) << i;
+        EXPECT_NEAR(pages[i].lines[0].length(), 72, 0.5) << i;
+        EXPECT_NEAR(pages[i].lines[0].x1(), want.lines[0].x1(), 0.5) << i;
+        EXPECT_NEAR(pages[i].lines[0].y1(), want.lines[0].y1(), 0.5) << i;
+        EXPECT_NEAR(pages[i].lineWidth[0], 1, 0.05) << i;
     }
+    EXPECT_EQ(once[0].texts, QStringList{QStringLiteral("ONE")});
+    EXPECT_NEAR(once[1].width, 182 * kPtPerMm, 1);
 }
 
 TEST_F(PdfPrint, CallsOutOfTurnAndUnknownChoicesAreRefused)
