@@ -1,7 +1,9 @@
 #!/bin/sh
 # Builds the template reader fuzzer with clang (ASan + UBSan + libFuzzer) in its own build folder
 # and runs it on seeds made from the test fixtures. Usage: run.sh [seconds] (default 600). Not part
-# of the normal build.
+# of the normal build. BIFF files are read in a forked child; the BIFF library's own memory faults
+# show up as sanitizer reports (and crash files) of that child while the fuzzed process goes on. A
+# fault of the reader itself stops the run.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../../.." && pwd)
