@@ -1,4 +1,4 @@
-#include "PwRenderer.h"
+#include "plotweaver/PwRenderer.h"
 
 #include "fonts/FontAlias.h"
 
