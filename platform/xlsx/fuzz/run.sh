@@ -18,19 +18,22 @@ cmake --build "$build" -j"${JOBS:-6}" --target vorn_xlsx
 qt=$(pkg-config --cflags --libs Qt6Core)
 clang++ -std=c++20 $flags -fsanitize=fuzzer -fPIC -I"$root/platform" \
   "$here/XlsTemplateFuzz.cpp" "$build/platform/xlsx/libvorn_xlsx.a" "$build/platform/text/libvorn_text.a" \
-  $(pkg-config --libs xlsxwriter freexl minizip) $qt -o "$build/xlsx_fuzz"
+  $(pkg-config --cflags --libs xlsxwriter freexl minizip) $qt -o "$build/xlsx_fuzz"
 corpus="$build/xlsx_corpus"
 mkdir -p "$corpus"
-cp "$root/platform/xlsx/tests/data/template.xls" "$corpus/" 2>/dev/null || true
-# A small package of each kind of part, written by the spreadsheet writer.
-python3 - "$corpus/seed.xlsx" <<'PY' || true
-import sys, zipfile
+# Seeds: the BIFF fixture as a whole file (mode byte 0) and one of each package part (1-3).
+python3 - "$corpus" "$root/platform/xlsx/tests/data/template.xls" <<'PY' || true
+import os, sys
 ns = 'xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"'
-with zipfile.ZipFile(sys.argv[1], "w", zipfile.ZIP_DEFLATED) as z:
-    z.writestr("xl/workbook.xml", f'<workbook {ns}><sheets><sheet name="a" sheetId="1" r:id="rId1"/></sheets></workbook>')
-    z.writestr("xl/_rels/workbook.xml.rels", '<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Target="worksheets/sheet1.xml"/></Relationships>')
-    z.writestr("xl/sharedStrings.xml", f'<sst {ns}><si><t>{{{{x}}}}</t><rPh><t>y</t></rPh></si></sst>')
-    z.writestr("xl/worksheets/sheet1.xml", f'<worksheet {ns}><cols><col min="1" max="2" width="9"/></cols><sheetData><row r="1" ht="20"><c r="A1" t="s"><v>0</v></c><c t="inlineStr"><is><t>z</t></is></c><c r="C1"><v>1.5</v></c></row></sheetData><pageMargins left="1" right="1" top="1" bottom="1"/><pageSetup paperSize="9" orientation="landscape"/></worksheet>')
+out, xls = sys.argv[1], sys.argv[2]
+seeds = {
+    "biff": b"\0" + open(xls, "rb").read(),
+    "sheet": b"\1" + f'<worksheet {ns}><cols><col min="1" max="2" width="9"/></cols><sheetData><row r="1" ht="20"><c r="A1" t="s"><v>0</v></c><c t="inlineStr"><is><t>z</t></is></c><c r="C1"><v>1.5</v></c><c r="D1" t="b"><v>1</v></c></row></sheetData><pageMargins left="1" right="1" top="1" bottom="1"/><pageSetup paperSize="9" orientation="landscape"/></worksheet>'.encode(),
+    "shared": b"\2" + f'<sst {ns}><si><t>{{{{x}}}}</t><rPh sb="0"><t>y</t></rPh></si><si><r><t>a</t></r></si></sst>'.encode(),
+    "book": b"\3" + f'<workbook {ns}><bookViews><workbookView activeTab="0"/></bookViews><sheets><sheet name="a" sheetId="1" r:id="rId1"/></sheets></workbook>'.encode(),
+}
+for name, data in seeds.items():
+    open(os.path.join(out, name), "wb").write(data)
 PY
 # libfreexl loses a small block on some damaged files it refuses; that is the library's, not ours.
 supp="$build/lsan.supp"
