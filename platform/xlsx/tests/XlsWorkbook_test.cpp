@@ -125,6 +125,10 @@ TEST_F(Workbook, TemplateLabelsAreFoundAndFilled)
 {
     const QString tpl = dir.filePath(QStringLiteral("tpl.xlsx"));
     writeTemplate(tpl);
+    QFile tf(tpl);
+    ASSERT_TRUE(tf.open(QIODevice::ReadOnly));
+    const QByteArray tplBytes = tf.readAll();
+    tf.close();
     XlsBook in;
     QString err;
     ASSERT_TRUE(readWorkbook(tpl, in, &err)) << err.toStdString();
@@ -175,6 +179,9 @@ TEST_F(Workbook, TemplateLabelsAreFoundAndFilled)
     EXPECT_NEAR(sh.value(QStringLiteral("rows")).toObject().value(QStringLiteral("1")).toDouble(), 30, 0.01);
     EXPECT_EQ(sh.value(QStringLiteral("orientation")).toString(), QStringLiteral("landscape"));
     EXPECT_EQ(sh.value(QStringLiteral("paper")).toInt(), 8);
+    // The shared template itself is never written.
+    ASSERT_TRUE(tf.open(QIODevice::ReadOnly));
+    EXPECT_EQ(tf.readAll(), tplBytes);
     const QJsonArray margins = sh.value(QStringLiteral("margins")).toArray();
     ASSERT_EQ(margins.size(), 4);
     EXPECT_NEAR(margins[0].toDouble(), 0.5, 1e-9);
