@@ -46,7 +46,9 @@ bool isNarrow(char16_t ch) { return ch < 0x7F || (ch >= 0xFF61 && ch <= 0xFF9F);
 GlyphSource::GlyphSource(const QString& fontName, double pixelSize, double widthRatio, int style)
     : family_(familyFor(fontName)), ratio_(widthRatio > 0.001 ? widthRatio : 1.0), style_(style)
 {
-    if (!(pixelSize > 0) || !std::isfinite(pixelSize))
+    // Beyond this a character is no text any device shows; it is refused, not made.
+    constexpr double kMaxPixelSize = 100000;
+    if (!(pixelSize > 0) || !(pixelSize <= kMaxPixelSize))
         return;
     QFont f(family_);
     f.setPixelSize(qMax(1, int(pixelSize)));

@@ -86,7 +86,7 @@ TEST(GlyphSource, MissingAndBlankGlyphsAreEmpty)
     EXPECT_EQ(g.bitmap(u' ').width, 0);
     EXPECT_NEAR(g.cell(u' ').width(), kSize / 2, 0.5);
     // A size that is no size gives no font rather than a crash.
-    for (double bad : {0.0, -5.0, std::nan("")})
+    for (double bad : {0.0, -5.0, std::nan(""), 1e12, HUGE_VAL})
         EXPECT_TRUE(GlyphSource(QStringLiteral("ＭＳ ゴシック"), bad).outline(u'あ').isEmpty()) << bad;
 }
 
