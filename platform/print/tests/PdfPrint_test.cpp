@@ -191,6 +191,18 @@ TEST_F(PdfPrint, CallsOutOfTurnAndUnknownChoicesAreRefused)
     EXPECT_TRUE(p.setPaperByName(QStringLiteral("A3"), 0));
     EXPECT_EQ(p.orientation(), kLandscape);
 
+    // A file that cannot be made: the job does not start.
+    ASSERT_TRUE(p.selectPdf(dir.filePath(QStringLiteral("no/such/folder/x.pdf"))));
+    EXPECT_FALSE(p.beginDoc(QStringLiteral("t")));
+    EXPECT_FALSE(p.printing());
+    EXPECT_FALSE(p.lastError().isEmpty());
+    // With copies the pages are recorded first, so the failure comes at the end of the job.
+    p.setCopies(2);
+    ASSERT_TRUE(p.beginDoc(QStringLiteral("t")));
+    EXPECT_FALSE(p.endDoc());
+    EXPECT_FALSE(p.lastError().isEmpty());
+    p.setCopies(1);
+
     ASSERT_TRUE(p.selectPdf(path()));
     ASSERT_TRUE(p.beginDoc(QStringLiteral("t")));
     EXPECT_FALSE(p.beginDoc(QStringLiteral("again")));
