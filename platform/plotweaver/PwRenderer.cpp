@@ -4,6 +4,7 @@
 #include "PwDocument.h"
 #include "PwGeometry.h"
 #include "PwView.h"
+#include "fonts/FontAlias.h"
 #include "raster/Raster.h"
 
 #include <QFileInfo>
@@ -14,7 +15,6 @@
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 #include <thread>
 
 namespace {
@@ -268,23 +268,7 @@ PwRenderer::FontEntry& PwRenderer::fontFor(const QString& name, bool italic)
 
 QString PwRenderer::fontFamily(const QString& name)
 {
-    static std::mutex guard;  // bands draw texts side by side
-    const std::lock_guard<std::mutex> lock(guard);
-    static QHash<QString, QString> cache;
-    auto it = cache.find(name);
-    if (it != cache.end())
-        return *it;
-    QString fam;
-    const bool mincho = name.contains(QStringLiteral("明朝")) || name.contains(QLatin1String("Mincho"), Qt::CaseInsensitive);
-    const bool proportional = name.contains(QStringLiteral("Ｐ")) || name.contains(QLatin1String("P "));
-    if (!name.isEmpty() && QFontDatabase::families().contains(name))
-        fam = name;
-    else if (mincho)
-        fam = proportional ? QStringLiteral("IPAPMincho") : QStringLiteral("IPAMincho");
-    else
-        fam = proportional ? QStringLiteral("IPAPGothic") : QStringLiteral("IPAGothic");
-    cache.insert(name, fam);
-    return fam;
+    return pfonts::familyFor(name);
 }
 
 void PwRenderer::fillFromDocument(PwRenderStyle& s, const PwDocument& doc)
