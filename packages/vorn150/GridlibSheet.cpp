@@ -150,8 +150,21 @@ int gridGetSaveData(TExGrid* grid, const QString& section, const QStringList* li
     TStringGrid* target = grid;
     int i = h + 1;
     bool ended = false;
+    // Further lines of a cell gather here and go into the cell once: adding each line to the
+    // cell's text would copy that text again for every line.
+    QString more;
+    TStringGrid* moreTarget = nullptr;
+    int moreX = 0, moreY = 0;
+    auto flushMore = [&] {
+        if (moreTarget)
+            moreTarget->SetCells(moreX, moreY, more);
+        moreTarget = nullptr;
+        more.clear();
+    };
     for (; i < list->size(); ++i) {
         const QString& p = (*list)[i];
+        if (!(p.startsWith(QLatin1Char('\\')) && target))
+            flushMore();
         if (p.startsWith(QLatin1Char('[')))
             break;
         // The last cell's further lines still belong to it.
@@ -177,7 +190,15 @@ int gridGetSaveData(TExGrid* grid, const QString& section, const QStringList* li
         }
         const QString rest = p.isEmpty() ? QString() : p.mid(1);
         if (p.startsWith(QLatin1Char('\\')) && target) {
-            target->SetCells(px, py, target->Cells(px, py) + QStringLiteral("\r\n") + rest);
+            if (moreTarget != target || moreX != px || moreY != py) {
+                flushMore();
+                moreTarget = target;
+                moreX = px;
+                moreY = py;
+                more = target->Cells(px, py);
+            }
+            more += QStringLiteral("\r\n");
+            more += rest;
             continue;
         }
         if (target)
@@ -198,6 +219,7 @@ int gridGetSaveData(TExGrid* grid, const QString& section, const QStringList* li
             form->SetCells(cx, cy, QString());
         grid->CellInfo(cx, cy)->Clear();
     }
+    flushMore();
     return i;
 }
 
