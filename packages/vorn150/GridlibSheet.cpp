@@ -225,12 +225,16 @@ int readPage(TExGrid* grid, int sectionLine, int dataLine, const QStringList* li
         py = cy;
         if (!target || target == form)
             continue;
-        if (++cx >= cols) {
+        // Compared before stepping: a position read from the file may be the largest number.
+        if (cx >= cols - 1) {
             cx = 0;
-            if (++cy >= rows) {
+            if (cy >= rows - 1) {
                 ended = true;
                 continue;
             }
+            ++cy;
+        } else {
+            ++cx;
         }
         grid->SetCells(cx, cy, QString());
         if (form)
