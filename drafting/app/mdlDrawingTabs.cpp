@@ -15,6 +15,7 @@
 #include "sys/MessageService.h"
 #include "sys/ShellOps.h"
 #include "plotweaver/PwFile.h"
+#include "settings/mdlDrawingName.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,6 +25,16 @@
 namespace mdlDrawingTabs {
 
 namespace {
+
+// A name the user gives a drawing becomes its file name: one that would reach outside the
+// project folder is refused with a message.
+bool acceptableName(const QString& name)
+{
+    if (mdlDrawingName::IsSafeDrawingName(name))
+        return true;
+    psys::MessageBox(mdlDrawingName::RefusedNameMessage(name), QStringLiteral("図面名"), psys::MB_OK | psys::MB_ICONWARNING);
+    return false;
+}
 
 frmMain* mainWindow() { return dynamic_cast<frmMain*>(mdlManageCommand::CommandHost()); }
 FrmDraw* drawWindow()
@@ -207,7 +218,7 @@ void RemoveDrawing(const QString& tabName, const QString& path, bool save)
 bool RenameDrawing(const QString& oldName, const QString& newName)
 {
     FrmDraw* draw = drawWindow();
-    if (!draw || newName.isEmpty())
+    if (!draw || newName.isEmpty() || !acceptableName(newName))
         return false;
     const int i = draw->TabIndex(oldName);
     if (i < 0 || (newName != oldName && draw->TabIndex(newName) >= 0))
@@ -261,7 +272,7 @@ bool RenameDrawingFile(const QString& oldName, const QString& newName)
 {
     FrmDraw* draw = drawWindow();
     auto* entry = floorEntry(oldName);
-    if (!draw || !entry || newName.isEmpty())
+    if (!draw || !entry || newName.isEmpty() || !acceptableName(newName))
         return false;
     const int tab = draw->TabIndex(oldName);
     if (newName != oldName && (floorEntry(newName) || draw->TabIndex(newName) >= 0))
@@ -416,7 +427,9 @@ bool AddArticleDrawing(short mode, short kind, QString name, const QString& sour
         }
     }
     QString unusedPath;
-    if (mdlManageFileIO::CheckNewDrawingName(name, unusedPath) != 0 && mode != 3)
+    const int check = mdlManageFileIO::CheckNewDrawingName(name, unusedPath);
+    // An opened file may reuse a taken name, never one that is no file name.
+    if (!acceptableName(name) || (check != 0 && mode != 3))
         return false;
     const int i = draw->AddDrawingTab(name, kind < 0 ? 0 : kind, 0, 0);
     ::Plotweaver* pw = draw->Plotweaver[size_t(i)];

@@ -16,6 +16,7 @@
 #include "sys/MessageService.h"
 #include "sys/SingleInstance.h"
 #include "sys/SpecialFolders.h"
+#include "text/SafeFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -72,6 +73,11 @@ frmMain* StartDraftingProgram(const CommandLine& cmd, const QString& programFold
         fail(mdlSystemFile::kPlanpickInvalid);
         return nullptr;
     }
+    // Saves killed before their rename leave temporaries; those whose writer is gone go now.
+    for (const QString& folder : {mdlSystemPath::ProjectFolder(), mdlSystemPath::GetProjectFrameFolder(),
+                                  mdlSystemPath::SystemInfFolder(), mdlSystemPath::AreaFolder()})
+        if (!folder.isEmpty())
+            ptext::removeStaleTemporaries(folder);
     QString message;
     if (!mdlSystemFile::LoadSystemInfo(&message)) {
         fail(message.isEmpty() ? mdlSystemFile::kSystemInfoInvalid : message);

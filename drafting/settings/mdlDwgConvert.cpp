@@ -29,6 +29,20 @@ bool holdsName(const QString& path, const QString& programName)
         base.chop(4);
     return !base.isEmpty() && QFileInfo(path).fileName().contains(base, Qt::CaseInsensitive);
 }
+
+// The page comes from a settings file anyone with the data root can edit: only a web address is
+// handed to the system, never a file, a share or a program.
+void openDownloadPage(const QString& page, const QString& section)
+{
+    const QUrl url(page.trimmed(), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty()) {
+        QDesktopServices::openUrl(url);
+        return;
+    }
+    psys::MessageBox(QStringLiteral("ダウンロードページのアドレスが http または https ではないため開きません。\n%1").arg(page),
+                     section, psys::MB_OK | psys::MB_ICONWARNING);
+}
 } // namespace
 
 QString ConverterDownloadPage()
@@ -48,7 +62,7 @@ QString LocateDwgConverter(const QString& section, const QString& programName, Q
     if (answer == psys::IDYES) {
         const QString page = ConverterDownloadPage();
         if (!page.isEmpty())
-            QDesktopServices::openUrl(QUrl(page));
+            openDownloadPage(page, section);
         return QString();
     }
     QString start = QCoreApplication::applicationDirPath();

@@ -1,5 +1,7 @@
 #include "mdlManageFileIO.h"
 
+#include "mdlDrawingName.h"
+
 #include "mdlRecordFile.h"
 #include "mdlSystemPath.h"
 #include "mdlToolboxCatalog.h"
@@ -268,6 +270,8 @@ QString DrawingFilePath(int index, int phase)
     if (!g_store || index < 0 || index >= g_store->count())
         return QString();
     const QString name = g_store->name(index);
+    if (!mdlDrawingName::IsSafeDrawingName(name))
+        return QString();   // no file outside the project folder, whatever the tab is called
     const QString plan = g_store->isFrame(index)
         ? QDir(mdlSystemPath::GetProjectFrameFolder()).filePath(name + QStringLiteral(".drf"))
         : QDir(mdlSystemPath::ProjectFolder()).filePath(name + QStringLiteral(".sdr"));

@@ -64,7 +64,14 @@ double ReadFileVersion(RecordStream& ts)
 
 QString JoinRecordLine(const QString& key, const QStringList& values)
 {
-    return key + QLatin1String("::") + values.join(QLatin1Char('#'));
+    // A blank keeps a key that would read back as a block header or a comment, or whose last
+    // colon would join the separator, the key it is (keys are read trimmed).
+    QString k = key;
+    if (k.isEmpty() || k.startsWith(QLatin1String("//")))
+        k.prepend(QLatin1Char(' '));
+    if (k.endsWith(QLatin1Char(':')))
+        k.append(QLatin1Char(' '));
+    return k + QLatin1String("::") + values.join(QLatin1Char('#'));
 }
 
 QString BlockHeaderLine(const QString& block) { return QLatin1String("::") + block; }

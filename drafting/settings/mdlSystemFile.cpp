@@ -526,8 +526,10 @@ bool LoadSystemInfo(QString* message)
     if (!LoadCommandDefaults())
         return fail(kSystemInfoInvalid);
     LoadPipeAutoCatalog(mdlSystemPath::SystemInfFile(QStringLiteral("PipeAutoSystemSetting.ini")), g_pipeAuto);
-    if (!mdlWorkFile::LoadWorkFile(mdlSystemPath::WorkKind()))
-        return fail(kPlanpickInvalid);
+    if (!mdlWorkFile::LoadWorkFile(mdlSystemPath::WorkKind())) {
+        const QString why = mdlWorkFile::LastWorkFileError();
+        return fail(why.isEmpty() ? kPlanpickInvalid : kPlanpickInvalid + u'\n' + why);
+    }
     mdlSystemSettings::LoadSystemSettings();
     if (!mdlManageFileIO::LoadFixtureNameTable())
         return fail(kSystemInfoInvalid);

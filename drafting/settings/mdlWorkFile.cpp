@@ -1,5 +1,7 @@
 #include "mdlWorkFile.h"
 
+#include "mdlDrawingName.h"
+#include "mdlProjectFolder.h"
 #include "mdlRecordFile.h"
 #include "mdlSystemPath.h"
 #include "sys/MessageService.h"
@@ -166,6 +168,12 @@ bool loadOne(int kind)
                                                         : mdlSystemPath::ProjectWorkFilePath(kind);
     if (target.isEmpty()) {
         g_lastError = QStringLiteral("作業ファイルの場所がわかりません。");
+        return false;
+    }
+    // A project path naming any other folder gets nothing written into it.
+    if (!mdlSystemPath::AdministrationEdition() && target == mdlSystemPath::ProjectWorkFilePath(kind) &&
+        !mdlProjectFolder::IsProjectFolder(mdlSystemPath::ProjectFolder())) {
+        g_lastError = mdlProjectFolder::NotAProjectMessage(mdlSystemPath::ProjectFolder());
         return false;
     }
     g_current.Work[kind] = DefaultWorkRecord(kind);
@@ -425,14 +433,26 @@ bool ReadWorkFileInto(const RecordFile& f, WorkData& d, int kind, QString* error
             floors.push_back(fl);
         }
         int cur = -1;
+        QStringList refused;
         for (const RecordEntry* e : f.records(kFloorDrawBlock)) {
             if (e->key == QLatin1String("FLOOR")) {
                 cur = toInt(e->values, 0, -1);
             } else if (e->key == QLatin1String("DATA") && cur >= 0 && cur < floors.size()
                        && floors[cur].Drawings.size() < kMaxFloorDrawings) {
-                floors[cur].Drawings.push_back({toText(e->values, 0), toInt(e->values, 1), toInt(e->values, 2, 1), toInt(e->values, 3, 1)});
+                // A drawing name is a file name in the project folder: one that would reach
+                // outside it is left out, and the user is told.
+                const QString name = toText(e->values, 0);
+                if (!name.isEmpty() && !mdlDrawingName::IsSafeDrawingName(name)) {
+                    refused << name;
+                    continue;
+                }
+                floors[cur].Drawings.push_back({name, toInt(e->values, 1), toInt(e->values, 2, 1), toInt(e->values, 3, 1)});
             }
         }
+        if (!refused.isEmpty())
+            psys::MessageBox(mdlDrawingName::RefusedNameMessage(refused.join(QStringLiteral("」「"))) +
+                                 QStringLiteral("\nこの図面は読み込みません。"),
+                             QStringLiteral("作業ファイル"), psys::MB_OK | psys::MB_ICONWARNING);
         d.Floors = floors;
     }
 
@@ -532,6 +552,7 @@ bool WriteWorkFileAt(const QString& path, int kind)
 
 bool LoadWorkFile(int kind)
 {
+    g_lastError.clear();
     mdlSystemPath::WorkKindGuard guard;
     bool ok = true;
     if (kind == 5) {

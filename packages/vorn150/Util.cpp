@@ -345,7 +345,14 @@ int getProfileString(const QString& section, const QString& key, const QString& 
     value = def;
     if (!list)
         return -1;
-    const int p = sectionPos(section, *list);
+    return getProfileStringAt(sectionPos(section, *list), key, def, value, list);
+}
+
+int getProfileStringAt(int p, const QString& key, const QString& def, QString& value, const QStringList* list)
+{
+    value = def;
+    if (!list)
+        return -1;
     if (key.isEmpty())
         return p;
     for (int i = p + 1; i < list->size(); ++i) {

@@ -39,6 +39,10 @@ QString getProfileString(const QString& section, const QString& key, const QStri
                          const QStringList* list);
 int getProfileString(const QString& section, const QString& key, const QString& def, QString& value,
                      const QStringList* list);
+// As getProfileString, in the section whose header is line sectionLine (-1: none): callers that
+// read many keys find their sections once.
+int getProfileStringAt(int sectionLine, const QString& key, const QString& def, QString& value,
+                       const QStringList* list);
 int writeProfileString(const QString& section, const QString& key, const QString& value, QStringList* list);
 
 // Keeps the last five files of the program in section EXENAME of the ini file and lists them

@@ -303,18 +303,24 @@ bool WritePrivateProfileString(const QString& section, const QString& key, const
     Doc d;
     if (!loadForWrite(path, d)) return false;
     const QString k = trimIniBlanks(key);
+    // A line CP932 cannot hold would be written with "?" in place of its characters: the key
+    // would no longer read back, so nothing is written.
+    auto holds = [](const QString& text) { return ptext::isCp932Encodable(text); };
     if (const Sec* s = findSection(d, section)) {
         const int i = findKey(d, *s, k);
         if (i >= 0) {
+            if (!holds(d.lines[i].name + u'=' + value)) return false;
             const QByteArray eol = d.lines[i].eol;
             d.lines[i] = makeLine(d.lines[i].name + u'=' + value);
             d.lines[i].eol = eol.isEmpty() && i + 1 < d.lines.size() ? QByteArray("\r\n") : eol;
         } else {
             int at = s->end;
             while (at - 1 > s->header && d.lines[at - 1].kind == Kind::Blank) --at;
+            if (!holds(k + u'=' + value)) return false;
             insertLine(d, at, makeLine(k + u'=' + value));
         }
     } else {
+        if (!holds(u'[' + trimIniBlanks(section) + u']') || !holds(k + u'=' + value)) return false;
         insertLine(d, d.lines.size(), makeLine(u'[' + trimIniBlanks(section) + u']'));
         insertLine(d, d.lines.size(), makeLine(k + u'=' + value));
     }

@@ -105,3 +105,21 @@ TEST(RecordFileLoad, KeepsEveryLineOnRoundTrip)
     ASSERT_TRUE(f.save(out));
     EXPECT_EQ(fileBytes(out), fileBytes(p));
 }
+
+// Damaged record lines whose key, once trimmed, is empty, starts with "//" or ends with ":" are
+// written so that they read back as the same records: not as a block header that would take the
+// records after it into a block of its own, nor as a comment.
+TEST(RecordFileLoad, OddKeysReadBackAsTheSameRecords)
+{
+    const QStringList lines{"FILEVERSION::Ver1.33", "::BLK", " ::zz", "  //a::b", "a: ::c", "K::after"};
+    RecordFile f;
+    ASSERT_TRUE(f.parse(lines));
+    RecordFile again;
+    ASSERT_TRUE(again.parse(f.toLines()));
+    EXPECT_EQ(again.toLines(), f.toLines());
+    ASSERT_EQ(again.records("BLK").size(), 4);
+    EXPECT_EQ(again.value("BLK", "K", 0), "after");
+    EXPECT_EQ(again.value("BLK", "", 0), "zz");
+    EXPECT_EQ(again.value("BLK", "//a", 0), "b");
+    EXPECT_EQ(again.value("BLK", "a:", 0), "c");
+}

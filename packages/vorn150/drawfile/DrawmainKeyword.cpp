@@ -100,7 +100,11 @@ const QVector<QPair<QString, QString>>& defaultsOf(std::uint32_t type)
     return *cache.insert(type, v);
 }
 
-int readBlock(ReadContext& ctx, PART* T, const QStringList& list, int& index, std::uint32_t K);
+// Nesting as deep as the native reader allows; a deeper file is damaged or hostile, and each
+// level costs a stack frame.
+constexpr int kMaxBlockDepth = 32;
+
+int readBlock(ReadContext& ctx, PART* T, const QStringList& list, int& index, std::uint32_t K, int depth = 0);
 
 template <class E>
 void mapNumbers(ReadContext& ctx, PART* T, E& e)
@@ -111,7 +115,7 @@ void mapNumbers(ReadContext& ctx, PART* T, E& e)
         e.group = ctx.groups.value(e.group, e.group);
 }
 
-int readBlock(ReadContext& ctx, PART* T, const QStringList& list, int& index, std::uint32_t K)
+int readBlock(ReadContext& ctx, PART* T, const QStringList& list, int& index, std::uint32_t K, int depth)
 {
     // Only the prototype of this block's kind is built: the others would go unused.
     const bool elementKind = K == elmLine || K == elmCurve || K == elmPolyline || K == elmArc || K == elmPart ||
@@ -129,8 +133,11 @@ int readBlock(ReadContext& ctx, PART* T, const QStringList& list, int& index, st
             break;
         if (w0.compare(QLatin1String("object"), Qt::CaseInsensitive) == 0) {
             const std::uint32_t kc = kindOf(Utild::d_col(s, 1, u' ', QString()));
+            if (depth >= kMaxBlockDepth)
+                throw EDrawFileError(QStringLiteral("部品の入れ子が深すぎます（%1段まで）。%2行目")
+                                         .arg(kMaxBlockDepth).arg(index + 1));
             ++index;
-            readBlock(ctx, K == elmPart ? static_cast<PART*>(e) : T, list, index, kc);
+            readBlock(ctx, K == elmPart ? static_cast<PART*>(e) : T, list, index, kc, depth + 1);
             ++index;
             continue;
         }

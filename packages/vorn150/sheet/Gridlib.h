@@ -173,7 +173,7 @@ public:
     TSymbolTable symbols;
     // Guards against runaway scripts: statements per outermost run, and nesting of calls.
     long long steplimit = 50000000;
-    // Set by the host (a close request) to end a running script at its next goto.
+    // Set by the host (a close request) to end a running script at its next goto or loop pass.
     static inline bool stopRequest = false;
     int depthlimit = 64;
 
@@ -228,6 +228,8 @@ private:
     void readArgs(TSymbolTable* list);
     bool builtin(const QString& upper, const TSymbolTable& argl, double x, double n2);
     void countStep();
+    void loopPass();
+    void hostEvents(bool process);
     void passLimit(int& passes);
     void initFields();
     bool symIs(const char* word) const;

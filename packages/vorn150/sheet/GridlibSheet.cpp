@@ -11,6 +11,8 @@
 #include "text/TextFile.h"
 
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 #include <QWidget>
 #include <algorithm>
 #include <utility>
@@ -121,11 +123,28 @@ void gridWriteSaveData(TExGrid* grid, const QString& section, QStringList* list)
     }
 }
 
+namespace {
+
+// The page whose section header is line sectionLine and whose data header is line dataLine.
+int readPage(TExGrid* grid, int sectionLine, int dataLine, const QStringList* list);
+
+} // namespace
+
 int gridGetSaveData(TExGrid* grid, const QString& section, const QStringList* list)
 {
     if (!grid || !list)
         return -1;
-    const QString size = Util::getProfileString(section, QStringLiteral("size"), QString(), list);
+    QString dummy;
+    return readPage(grid, Util::getProfileString(section, QString(), QString(), dummy, list),
+                    Util::getProfileString(section + QStringLiteral("data"), QString(), QString(), dummy, list), list);
+}
+
+namespace {
+
+int readPage(TExGrid* grid, int sectionLine, int dataLine, const QStringList* list)
+{
+    QString size;
+    Util::getProfileStringAt(sectionLine, QStringLiteral("size"), QString(), size, list);
     int cols = csvInt(size, 0), rows = csvInt(size, 1);
     // Every cell of a page has a line of its own, so a size far beyond the text's lines is
     // damage; it is cut down rather than allowed to exhaust memory.
@@ -136,8 +155,7 @@ int gridGetSaveData(TExGrid* grid, const QString& section, const QStringList* li
         rows = int(std::max<long long>(1, avail / cols));
     }
     grid->SetSize(cols, rows);
-    QString dummy;
-    const int h = Util::getProfileString(section + QStringLiteral("data"), QString(), QString(), dummy, list);
+    const int h = dataLine;
     if (h < 0)
         return h;
 
@@ -150,8 +168,21 @@ int gridGetSaveData(TExGrid* grid, const QString& section, const QStringList* li
     TStringGrid* target = grid;
     int i = h + 1;
     bool ended = false;
+    // Further lines of a cell gather here and go into the cell once: adding each line to the
+    // cell's text would copy that text again for every line.
+    QString more;
+    TStringGrid* moreTarget = nullptr;
+    int moreX = 0, moreY = 0;
+    auto flushMore = [&] {
+        if (moreTarget)
+            moreTarget->SetCells(moreX, moreY, more);
+        moreTarget = nullptr;
+        more.clear();
+    };
     for (; i < list->size(); ++i) {
         const QString& p = (*list)[i];
+        if (!(p.startsWith(QLatin1Char('\\')) && target))
+            flushMore();
         if (p.startsWith(QLatin1Char('[')))
             break;
         // The last cell's further lines still belong to it.
@@ -177,7 +208,15 @@ int gridGetSaveData(TExGrid* grid, const QString& section, const QStringList* li
         }
         const QString rest = p.isEmpty() ? QString() : p.mid(1);
         if (p.startsWith(QLatin1Char('\\')) && target) {
-            target->SetCells(px, py, target->Cells(px, py) + QStringLiteral("\r\n") + rest);
+            if (moreTarget != target || moreX != px || moreY != py) {
+                flushMore();
+                moreTarget = target;
+                moreX = px;
+                moreY = py;
+                more = target->Cells(px, py);
+            }
+            more += QStringLiteral("\r\n");
+            more += rest;
             continue;
         }
         if (target)
@@ -186,20 +225,27 @@ int gridGetSaveData(TExGrid* grid, const QString& section, const QStringList* li
         py = cy;
         if (!target || target == form)
             continue;
-        if (++cx >= cols) {
+        // Compared before stepping: a position read from the file may be the largest number.
+        if (cx >= cols - 1) {
             cx = 0;
-            if (++cy >= rows) {
+            if (cy >= rows - 1) {
                 ended = true;
                 continue;
             }
+            ++cy;
+        } else {
+            ++cx;
         }
         grid->SetCells(cx, cy, QString());
         if (form)
             form->SetCells(cx, cy, QString());
         grid->CellInfo(cx, cy)->Clear();
     }
+    flushMore();
     return i;
 }
+
+} // namespace
 
 bool gridSaveEx(TExGrid* grid, const QString& file, const QString& pageName, QString* error)
 {
@@ -333,7 +379,11 @@ int TGridList::Add(const QString& name)
     QString unique = name;
     for (int n = 1; Index(unique) >= 0; ++n)
         unique = name + QString::number(n);
+    return append(unique);
+}
 
+int TGridList::append(const QString& unique)
+{
     Sheet s;
     s.grid = new TExGrid(host.get());
     s.grid->SetSize(1, 1);
@@ -405,14 +455,65 @@ int TGridList::LoadSmd(const QString& file, QString* error)
     QStringList lines;
     if (!ptext::readLines(file, lines, error, ptext::Encoding::Cp932, true))
         return -1;
-    const QString pages = QStringLiteral("pages");
-    // a damaged count cannot ask for more pages than the file has lines
-    const int n = int(std::min<qsizetype>(
-        csvInt(Util::getProfileString(pages, QStringLiteral("count"), QString(), &lines), 0), lines.size()));
+    // Sections and page names are found in one pass: looking each up from the top would make
+    // a file of many pages quadratic. The first header of a name and the first key win, as in a
+    // lookup.
+    QHash<QString, int> heads;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QStringView t = QStringView(lines[i]).trimmed();
+        if (t.startsWith(u'[')) {
+            const QString k = t.toString().toCaseFolded();
+            if (!heads.contains(k))
+                heads.insert(k, i);
+        }
+    }
+    auto head = [&](const QString& name) {
+        return heads.value((u'[' + name + u']').toCaseFolded(), -1);
+    };
+    const int pagesLine = head(QStringLiteral("pages"));
+    QHash<QString, int> keys;
+    for (int i = pagesLine + 1; i < lines.size() && !lines[i].startsWith(u'['); ++i) {
+        const QString& ln = lines[i];
+        if (ln.startsWith(u'\\'))
+            continue;
+        qsizetype b = 0;
+        while (b < ln.size() && (ln[b] == u' ' || ln[b] == u'\t'))
+            ++b;
+        const qsizetype eq = ln.indexOf(u'=', b);
+        if (eq < 0)
+            continue;
+        const QString k = ln.mid(b, eq - b).toCaseFolded();
+        if (!keys.contains(k))
+            keys.insert(k, i);
+    }
+    auto value = [&](const QString& key) {
+        QString v;
+        const int at = keys.value(key.toCaseFolded(), -1);
+        if (at >= 0)
+            Util::getProfileStringAt(at - 1, key, QString(), v, &lines);
+        return v;
+    };
+    // A damaged count cannot ask for more pages than the file has sections.
+    const int n = int(std::min<qsizetype>(csvInt(value(QStringLiteral("count")), 0), heads.size()));
+    // Names are made unique as Add makes them (the smallest free number after a taken name),
+    // without searching the list once per try.
+    QSet<QString> taken;
+    for (int i = 0; i < count; ++i)
+        taken.insert(GetName(i).toCaseFolded());
+    QHash<QString, int> nextNumber;
     for (int k = 0; k < n; ++k) {
-        const QString name = Util::getProfileString(pages, QString::number(k), QString(), &lines);
-        const int j = Add(name);
-        gridGetSaveData(Grids(j), gridPageSection(k), &lines);
+        const QString name = value(QString::number(k));
+        QString unique = name;
+        if (taken.contains(unique.toCaseFolded())) {
+            int& m = nextNumber[name.toCaseFolded()];
+            do
+                unique = name + QString::number(++m);
+            while (taken.contains(unique.toCaseFolded()));
+        }
+        taken.insert(unique.toCaseFolded());
+        const int j = append(unique);
+        const QString section = gridPageSection(k);
+        readPage(Grids(j), head(section), head(section + QStringLiteral("data")), &lines);
     }
     active = 0;
     return std::max(n, 0);

@@ -95,6 +95,7 @@ private:
         ~Sheet();
     };
     void renumber();
+    int append(const QString& uniqueName);
     std::vector<Sheet> sheets;
     std::unique_ptr<QWidget> host;
 };

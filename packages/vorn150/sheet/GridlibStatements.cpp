@@ -186,6 +186,26 @@ void TGridCalc::countStep()
         error(QStringLiteral("エラー：実行ステップ数の上限を超えました"));
 }
 
+// Every loop pass is a step, so an empty body cannot run past the step limit; and every so
+// often the window handles its events, so that a close request ends the script.
+void TGridCalc::loopPass()
+{
+    static unsigned passTick = 0;
+    countStep();
+    hostEvents((++passTick & 0xFF) == 0);
+}
+
+void TGridCalc::hostEvents(bool process)
+{
+    if (process && QCoreApplication::instance())
+        QCoreApplication::processEvents();
+    // A close asked for meanwhile ends the script; closing is left to the host.
+    if (stopRequest) {
+        stopRequest = false;
+        error(QStringLiteral("エラー：スクリプトが中断されました"));
+    }
+}
+
 void TGridCalc::passLimit(int& passes)
 {
     if (++passes > kPassLimit)
@@ -310,13 +330,7 @@ void TGridCalc::statement()
             }
             getsymbol();
             // Keep the window responsive during long goto loops, without waiting for a message.
-            if (QCoreApplication::instance())
-                QCoreApplication::processEvents();
-            // A close asked for meanwhile ends the script; closing is left to the host.
-            if (stopRequest) {
-                stopRequest = false;
-                error(QStringLiteral("エラー：スクリプトが中断されました"));
-            }
+            hostEvents(true);
             return;
         }
         if (symIs("continue")) {
@@ -492,6 +506,7 @@ void TGridCalc::runwhile()
         }
         if (!cont && (exitflag || skip))
             break;
+        loopPass();
         passLimit(passes);
     }
     getsymbol();
@@ -550,6 +565,7 @@ void TGridCalc::rununtil()
             contflag = exitflag = false;
         if (exitflag)
             break;
+        loopPass();
         passLimit(passes);
         pos = start;
         line = startLine;
@@ -623,6 +639,7 @@ void TGridCalc::runfor()
         if (!v)
             error(QStringLiteral("エラー：for文の変数がありません"));
         v->value += stepv;
+        loopPass();
         if (++passes > limitPasses)
             error(QStringLiteral("エラー：ループ回数上限を超えました"));
         pos = body;

@@ -1,5 +1,6 @@
 #include "vorn150/drawfile/Drawmain.h"
 
+#include "sys/MessageService.h"
 #include "text/Cp932.h"
 #include "text/TextFile.h"
 
@@ -304,6 +305,49 @@ TEST_F(Keyword, UnwritableFileLeavesTheDrawingsPathsAlone)
     d.text5 = QStringLiteral("old");
     EXPECT_THROW(draw_saveh(&d, dir.filePath(QStringLiteral("no/such/dir/k.sfi"))), EDrawFileError);
     EXPECT_EQ(d.text5, QStringLiteral("old"));
+}
+
+// Nesting is read to the native reader's depth; a deeper file is refused with a reason instead
+// of recursing once per line until the stack runs out.
+TEST_F(Keyword, NestingDeeperThanThirtyTwoIsRefused)
+{
+    auto nested = [](int levels) {
+        QStringList l{QStringLiteral("object 部品")};
+        for (int k = 1; k <= levels; ++k)
+            l << QStringLiteral("\tobject 部品");
+        const QString in(1, u'\t');
+        l << in + QStringLiteral("object 直線") << in + QStringLiteral("\teX=3") << in + QStringLiteral("end");
+        for (int k = levels; k >= 0; --k)
+            l << QString(std::min(k, 1), u'\t') + QStringLiteral("end");
+        return l;
+    };
+    DRAW2 owner;
+    {
+        PART p;
+        p.document = &owner;
+        ASSERT_TRUE(ptext::writeLines(path("ok.spp"), nested(31)));
+        EXPECT_EQ(draw_loadpart(p, path("ok.spp")), 1);
+        const PART* q = &p;
+        int depth = 0;
+        while (q->children.count == 1) {
+            q = q->children[0];
+            ++depth;
+        }
+        EXPECT_EQ(depth, 31);
+        EXPECT_EQ(q->lines.count, 1);
+    }
+    for (int levels : {32, 20000}) {
+        psys::MessageScript script;
+        PART p;
+        p.document = &owner;
+        ASSERT_TRUE(ptext::writeLines(path("deep.spp"), nested(levels)));
+        EXPECT_EQ(draw_loadpart(p, path("deep.spp")), 0) << levels;
+        ASSERT_EQ(script.shown().size(), 1);
+        EXPECT_TRUE(script.shown()[0].text.contains(QStringLiteral("入れ子が深すぎます"))) << script.shown()[0].text.toStdString();
+    }
+    int i = 0;
+    const QStringList deep = nested(40000);
+    EXPECT_THROW(draw_readelm(&d, deep, i, 0), EDrawFileError);
 }
 
 } // namespace

@@ -103,6 +103,18 @@ TEST_F(SheetFile, PageWithoutDataSectionLeavesCellsAndAnswersNegative)
     EXPECT_EQ(g->Cells(1, 1), QStringLiteral("kept"));
 }
 
+// A cell position from the file at the largest number ends the page instead of stepping past it.
+TEST_F(SheetFile, CellPositionsAtTheLargestNumberEndThePage)
+{
+    for (const char* at : {"#0,2147483647", "#2147483647,0", "#2147483647,2147483647", "#-2147483648,1"}) {
+        const QStringList list{QStringLiteral("[p]"), QStringLiteral("size=3,2"), QStringLiteral("[pdata]"),
+                               QString::fromLatin1(at), QStringLiteral(" a"), QStringLiteral("\\b"), QStringLiteral(" c")};
+        auto g = newGrid(1, 1);
+        EXPECT_GE(gridGetSaveData(g.get(), QStringLiteral("p"), &list), 0) << at;
+        EXPECT_EQ(g->ColCount(), 3);
+    }
+}
+
 TEST_F(SheetFile, MissingFileLeavesTheGridAndSaveFailureKeepsTheOldFile)
 {
     auto g = newGrid(1, 1);

@@ -384,6 +384,40 @@ TEST(GridCalcRunner, RunawayScriptsEndWithAnError)
     EXPECT_EQ(runScript(calc, "((2))*3").value, "6");
 }
 
+// Loops of every kind, empty bodies included: each pass is one step toward the step limit, and
+// while a loop runs the window handles its events, so a close request ends the script with the
+// interruption error (the host sets stopRequest when the user asks to close).
+TEST(GridCalcRunner, EveryLoopPassIsAStepAndLoopsHearACloseRequest)
+{
+    const char* loops[] = {
+        "for i = 1 to 2000000000\r\nnext",
+        "for i = 1 to 2000000000\r\nx = i\r\nnext",
+        "for i = 1 to 2 step 0\r\nnext",
+        "while 1\r\nwend",
+        "do\r\nloop",
+        "do while 1\r\nloop",
+        "do\r\nloop until 0",
+        "for i = 1 to 2000000000\r\nwhile 1\r\nwend\r\nnext",
+    };
+    for (const char* loop : loops) {
+        SCOPED_TRACE(loop);
+        TGridCalc calc;
+        calc.steplimit = 10000; // below the pass limit of a loop
+        const QString stepError = runScript(calc, loop).error;
+        EXPECT_TRUE(stepError.endsWith("エラー：実行ステップ数の上限を超えました")) << stepError.toStdString();
+
+        TGridCalc::stopRequest = false;
+        TGridCalc calm;
+        QTimer::singleShot(0, [] { TGridCalc::stopRequest = true; });
+        EXPECT_TRUE(runScript(calm, loop).error.endsWith("エラー：スクリプトが中断されました"));
+        EXPECT_FALSE(TGridCalc::stopRequest);
+        EXPECT_EQ(runScript(calm, "1+1").value, "2");
+    }
+    // An honest loop longer than the pass limit still runs to its end.
+    TGridCalc calc;
+    EXPECT_EQ(runScript(calc, "s = 0\r\nfor i = 1 to 100000\r\ns = s + 1\r\nnext\r\ns").value, "100000");
+}
+
 // ---------------------------------------------------------------- host interface
 
 TEST(GridCalcHost, VariablesFromOutside)
