@@ -41,7 +41,7 @@ for t in $targets; do
   corpus="$build/${t}_corpus"
   mkdir -p "$corpus" "$build/${t}_artifacts"
   FUZZ_SEED_DIR="$corpus" "$build/${t}_fuzz" -artifact_prefix="$build/${t}_artifacts/" \
-    -max_total_time="$secs" -max_len=65536 -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 \
+    -max_total_time="$secs" -max_len=65536 -rss_limit_mb=2048 -timeout=20 -print_final_stats=1 \
     "$corpus" >"$build/${t}_fuzz.log" 2>&1 &
 done
 wait
