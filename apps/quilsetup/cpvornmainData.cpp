@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QEvent>
+#include <QResizeEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -147,10 +148,13 @@ void TForm1::buildDataPanel()
         g->SetFixedRows(1);
         g->SetDefaultRowHeight(20);
         g->installEventFilter(this);
+        g->viewport()->installEventFilter(this);
     }
     Grid1->SetCells(0, 0, QStringLiteral("コピー元データ"));
     Grid2->SetCells(0, 0, QStringLiteral("コピー先データ"));
     Panel1->installEventFilter(this);
+    PanelTo->installEventFilter(this);
+    PanelFrom->installEventFilter(this);
 
     PopupMenu = new QMenu(this);
     MOpen = PopupMenu->addAction(QStringLiteral("開く"));
@@ -188,6 +192,21 @@ bool TForm1::eventFilter(QObject* o, QEvent* e)
             Grid2DblClick();
     } else if (e->type() == QEvent::Resize && o == Panel1) {
         PanelDataResize();
+    } else if (e->type() == QEvent::Resize && (o == PanelTo || o == PanelFrom)) {
+        // Boxes stretch to the right edge; the buttons there stay anchored to it.
+        const int w = static_cast<QResizeEvent*>(e)->size().width();
+        if (o == PanelTo) {
+            EditDir2->setGeometry(120, 36, qMax(40, w - 124), 23);
+            ButtonClose->move(w - 101, 4);
+        } else {
+            EditDir1->setGeometry(120, 0, qMax(40, w - 197), 23);
+            Button4->move(w - 77, 0);
+            ButtonCopy->move(w - 147, 44);
+        }
+    } else if (e->type() == QEvent::Resize && (o == Grid1->viewport() || o == Grid2->viewport())) {
+        // The single column fills the list's client area whenever that changes.
+        TExGrid* g = o == Grid1->viewport() ? Grid1 : Grid2;
+        g->SetColWidths(0, static_cast<QResizeEvent*>(e)->size().width());
     }
     return QMainWindow::eventFilter(o, e);
 }
