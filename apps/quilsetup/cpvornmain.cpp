@@ -184,8 +184,10 @@ void TForm1::FormShow()
 {
     Grid1->InitializeForm();
     Grid2->InitializeForm();
-    Grid1->SetFixed(0, 1);
-    Grid2->SetFixed(0, 1);
+    for (TExGrid* g : {Grid1, Grid2}) {
+        g->SetFixed(0, 1);
+        g->SetOptions(g->Options() | goRangeSelect); // rows are chosen by dragging over them
+    }
     Grid1->SetCells(0, 0, QStringLiteral("コピー元データ"));
     Grid2->SetCells(0, 0, QStringLiteral("コピー先データ"));
     const QString title = brand + QStringLiteral("セットアップ");

@@ -4,8 +4,11 @@
 
 #include "sys/MessageService.h"
 #include "text/Cp932.h"
+#include "vorn150d/UtildForm.h"
 
+#include <QApplication>
 #include <QDirIterator>
+#include <QTimer>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -161,4 +164,39 @@ TEST_F(CabinetTest, PackFailureIsReportedAndLeavesNoArchive)
     for (const psys::ShownMessage& m : script.shown())
         EXPECT_TRUE(m.text.startsWith(QStringLiteral("cabファイルを作成できません。"))) << m.text.toStdString();
     EXPECT_FALSE(QFileInfo::exists(path("no")));
+}
+
+namespace {
+
+// Closes the progress window as soon as it shows, as the user would.
+void closeProgressSoon()
+{
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* c = qobject_cast<TFormCount*>(w); c && c->isVisible())
+                c->close();
+    });
+}
+
+} // namespace
+
+TEST_F(CabinetTest, ClosingTheProgressWindowStopsAndLeavesNothingHalfDone)
+{
+    for (int i = 0; i < 5; ++i)
+        put(path(QStringLiteral("src/f%1.txt").arg(i)), "data");
+    psys::MessageScript script;
+    put(path("old.cab"), "the archive as it was");
+    closeProgressSoon();
+    EXPECT_FALSE(utild_file::PackFolderToCab(path("old.cab"), path("src")));
+    EXPECT_EQ(get(path("old.cab")), "the archive as it was");
+    ASSERT_EQ(script.shown().size(), 1);
+    EXPECT_TRUE(script.shown()[0].text.startsWith(QStringLiteral("圧縮を中止しました。")));
+
+    ASSERT_TRUE(utild_file::PackFolderToCab(path("p.cab"), path("src")));
+    script.clear();
+    closeProgressSoon();
+    EXPECT_EQ(utild_file::UnpackCab(path("p.cab"), path("dest")), 0);
+    EXPECT_TRUE(filesUnder(path("dest")).isEmpty());
+    ASSERT_EQ(script.shown().size(), 1);
+    EXPECT_TRUE(script.shown()[0].text.contains(QStringLiteral("展開を中止しました。")));
 }
