@@ -267,3 +267,29 @@ TEST_F(DataManagerTest, PackAndUnpackThroughTheFileDialogs)
     f->DataButtonExtractClick();
     EXPECT_EQ(get(cons + "/P1/construc.ini"), "p1");
 }
+
+TEST_F(DataManagerTest, DeleteMovesTheChosenEntriesToTheTrash)
+{
+    const QByteArray savedHome = qgetenv("HOME"), savedData = qgetenv("XDG_DATA_HOME");
+    qputenv("HOME", QFile::encodeName(path("home")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(path("home/.local/share")));
+    QDir().mkpath(path("home/.local/share"));
+    open();
+    put(area + "/A/apparea.ini", "a");
+    put(area + "/B/apparea.ini", "b");
+    put(area + "/C/apparea.ini", "c");
+    f->ButtonModeAreaClick();
+    f->Grid2->Select(0, 1, 0, 1);
+    f->Grid2->SetSelect(0, 3, true);
+    psys::MessageScript script;
+    script.answer(psys::IDYES).answer(psys::IDYES);
+    f->MDeleteClick();
+    EXPECT_EQ(names(f->Grid2), QStringList{"B"});
+    EXPECT_EQ(get(path("home/.local/share/Trash/files/A/apparea.ini")), "a");
+    EXPECT_EQ(script.shown().size(), 2); // the shell's confirmation, once for each
+    qputenv("HOME", savedHome);
+    if (savedData.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", savedData);
+}

@@ -192,3 +192,25 @@ TEST_F(EditionsTest, UninstallRunsOnlyAProgramOfTheEditionFolder)
     ASSERT_EQ(script.shown().size(), 1);
     EXPECT_TRUE(script.shown()[0].caption.startsWith(QStringLiteral("実行できません (")));
 }
+
+TEST_F(EditionsTest, InstallOffersTheSettingsDataBesideTheInstaller)
+{
+    const QString dir = install(QStringLiteral("ホルネ上水"), "exec/planpick.exe");
+    QDir().mkpath(dir + "APPAREA");
+    script(prog + "setup_horunew_1.exe", log);
+    put(prog + "data_horune/Town/water/apparea.ini", "town");
+    put(prog + "data_horune/Village/apparea.ini", "village");
+    TForm1 f;
+    f.show();
+    choose(f, QStringLiteral("ホルネ上水"));
+    psys::MessageScript s;
+    s.answer(psys::IDYES);
+    f.ButtonInstClick();
+    ASSERT_EQ(s.shown().size(), 2);
+    EXPECT_EQ(s.shown()[0].text, QStringLiteral("設定データをインストールしますか？\r\n\r\nコピー元：") + prog
+                                     + QStringLiteral("data_horune/\r\nコピー先：") + dir
+                                     + QStringLiteral("APPAREA/\r\n\r\nTown\r\nVillage"));
+    EXPECT_EQ(s.shown()[1].text, QStringLiteral("設定データのインストール完了しました"));
+    EXPECT_EQ(get(dir + "APPAREA/Town/water/apparea.ini"), "town");
+    EXPECT_EQ(get(dir + "APPAREA/Village/apparea.ini"), "village");
+}
