@@ -157,6 +157,9 @@ void TForm1::InitializeClick()
             QString path;
             psys::RegReadString(key, QStringLiteral("path"), path);
             if (!path.isEmpty()) {
+                // An installer may write the folder the Windows way.
+                if (path.contains(u'\\'))
+                    path = psys::fromWindowsPath(path);
                 a.Path = withSep(path);
                 ComboApp->addItem(a.Name);
             }

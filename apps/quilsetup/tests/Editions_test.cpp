@@ -61,7 +61,9 @@ protected:
 TEST_F(EditionsTest, TableListsInstalledAndInstallableEditionsOnceWithTheirButtons)
 {
     install(QStringLiteral("ホルネ上水"), "exec/planpick.exe");
-    install(QStringLiteral("dize"), "costpick.exe");
+    const QString dize = install(QStringLiteral("dize"), "costpick.exe");
+    // written the Windows way by its installer
+    psys::RegWriteString(key + QStringLiteral("\\dize"), "path", "C:" + QString(dize).replace(u'/', u'\\'));
     script(prog + "media/setup_horunew_2.exe", log); // installed and installable
     script(prog + "setup_housef_1.exe", log);         // not an installer of ホルネHOUSE
     script(prog + "CONSTRUC/p1/setup_honkan_1.exe", log); // planted in a data folder
@@ -73,6 +75,7 @@ TEST_F(EditionsTest, TableListsInstalledAndInstallableEditionsOnceWithTheirButto
     EXPECT_EQ(f.AppList[4].InstPath, QString());
     EXPECT_EQ(f.AppList[8].InstPath, prog + "setup_housef_1.exe");
     EXPECT_EQ(f.AppList[1].Path, path("inst/" + QStringLiteral("ホルネ上水")) + u'/');
+    EXPECT_EQ(f.AppList[7].Path, dize);
 
     struct Case {
         QString name;
