@@ -108,6 +108,11 @@ TForm1::TForm1(const QString& argument1, QWidget* parent)
     buildUserPanel();
     buildDataPanel();
 
+    FormCreate(argument1);
+}
+
+void TForm1::FormCreate(const QString& argument1)
+{
     // Fixed dialog border, client area exactly the main panel.
     setCentralWidget(PanelMain);
     setFixedSize(PanelMain->width(), PanelMain->height() + menuBar()->sizeHint().height());

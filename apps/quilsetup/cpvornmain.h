@@ -183,6 +183,8 @@ public:
     static QList<int> ChosenRows(TExGrid* grid);
     static QStringList GridNames(TExGrid* grid);
 
+    // Run by the constructor: paths, brand word, and the details dialog for "/u".
+    void FormCreate(const QString& argument1);
     void FormShow();
     void FormClose();
 
