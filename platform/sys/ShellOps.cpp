@@ -189,7 +189,9 @@ int shellFileOperation(int op, const QStringList& fromIn, const QStringList& toI
             wildcards = true;
             QDir::Filters filter = QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
             if (!(flags & FOF_FILESONLY)) filter |= QDir::Dirs;
-            QDir dir(fi.absolutePath(), fi.fileName(), QDir::Name | QDir::IgnoreCase, filter);
+            // "*.*" is every name on Windows, also one without a dot.
+            const QString pattern = fi.fileName() == QLatin1String("*.*") ? QStringLiteral("*") : fi.fileName();
+            QDir dir(fi.absolutePath(), pattern, QDir::Name | QDir::IgnoreCase, filter);
             for (const QString& e : dir.entryList()) sources << dir.filePath(e);
         } else if (!fi.exists() && !fi.isSymLink()) {
             run.fail(ShellNoSource, QStringLiteral("「%1」が見つかりません。").arg(QDir::toNativeSeparators(f)));

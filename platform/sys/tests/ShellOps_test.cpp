@@ -64,6 +64,12 @@ TEST_F(Shell, WildcardsAndSeveralSources)
               ShellOk);
     EXPECT_EQ(get("m2"), "B");
     EXPECT_EQ(shellFileOperation(FO_COPY, {p("src/*.none")}, {p("out")}, kQuiet), ShellOk);
+    // "*.*" takes every entry, folders and names without a dot too.
+    put("src/README", "R");
+    EXPECT_EQ(shellFileOperation(FO_COPY, {p("src/*.*")}, {p("all")}, kQuiet | FOF_NOCONFIRMMKDIR), ShellOk);
+    EXPECT_EQ(QDir(p("all")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              (QStringList{"a.sdr", "b.sdr", "note.txt", "README", "sub"}));
+    EXPECT_EQ(get("all/sub/c.sdr"), "C");
 }
 
 TEST_F(Shell, OverwriteIsConfirmed)
