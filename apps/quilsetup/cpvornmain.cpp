@@ -5,7 +5,7 @@
 #include "sys/Profile.h"
 #include "sys/Registry.h"
 #include "sys/SpecialFolders.h"
-#include "vorn150d/Exgrid.h"
+#include "vorn150d/grid/Exgrid.h"
 #include "vorn150d/UtildSys.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include "sys/Registry.h"
 #include "sys/SpecialFolders.h"
 #include "sys/Volumes.h"
-#include "vorn150d/Exgrid.h"
+#include "vorn150d/grid/Exgrid.h"
 #include "vorn150d/UtildForm.h"
 #include "vorn150d/UtildSys.h"
 

@@ -10,7 +10,7 @@
 #include "sys/ShellOps.h"
 #include "sys/SpecialFolders.h"
 #include "sys/Volumes.h"
-#include "vorn150d/Exgrid.h"
+#include "vorn150d/grid/Exgrid.h"
 #include "vorn150d/UtildForm.h"
 
 #include <QButtonGroup>

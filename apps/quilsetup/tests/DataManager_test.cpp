@@ -4,7 +4,7 @@
 
 #include "sys/FolderPicker.h"
 #include "sys/MessageService.h"
-#include "vorn150d/Exgrid.h"
+#include "vorn150d/grid/Exgrid.h"
 
 #include <QComboBox>
 #include <QFileDialog>
