@@ -3,15 +3,10 @@
 # runs it. Usage: run.sh [seconds] (default 600). Not part of the normal build.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../../.." && pwd)
-build=${CABFUZZ_BUILD:-$root/build-cabfuzz}
 secs=${1:-600}
-flags="-O1 -g -fsanitize=address,undefined,fuzzer-no-link -fno-omit-frame-pointer"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_CXX_FLAGS_DEBUG="$flags" -DVORN_TESTS=OFF -DVORN_BENCH=OFF \
-  -DVORN_ONLY="platform/text;platform/cab" >/dev/null
-cmake --build "$build" -j"${JOBS:-6}" --target vorn_cab
+. "$here/../../../scripts/fuzzbuild.sh"
+FUZZ_BUILD=${CABFUZZ_BUILD:-${FUZZ_BUILD:-}}
+fuzz_build cab "platform/text;platform/cab" vorn_cab
 qt=$(pkg-config --cflags --libs Qt6Core)
 clang++ -std=c++20 $flags -fsanitize=fuzzer -fPIC -I"$root/platform" \
   "$here/CabFuzz.cpp" "$build/platform/cab/libvorn_cab.a" "$build/platform/text/libvorn_text.a" \

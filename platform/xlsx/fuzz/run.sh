@@ -6,15 +6,10 @@
 # fault of the reader itself stops the run.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../../.." && pwd)
-build=${XLSXFUZZ_BUILD:-$root/build-xlsxfuzz}
 secs=${1:-600}
-flags="-O1 -g -fsanitize=address,undefined,fuzzer-no-link -fno-omit-frame-pointer"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_CXX_FLAGS_DEBUG="$flags" -DVORN_TESTS=OFF -DVORN_BENCH=OFF \
-  -DVORN_ONLY="platform/text;platform/xlsx" >/dev/null
-cmake --build "$build" -j"${JOBS:-6}" --target vorn_xlsx
+. "$here/../../../scripts/fuzzbuild.sh"
+FUZZ_BUILD=${XLSXFUZZ_BUILD:-${FUZZ_BUILD:-}}
+fuzz_build xlsx "platform/text;platform/xlsx" vorn_xlsx
 qt=$(pkg-config --cflags --libs Qt6Core)
 clang++ -std=c++20 $flags -fsanitize=fuzzer -fPIC -I"$root/platform" \
   "$here/XlsTemplateFuzz.cpp" "$build/platform/xlsx/libvorn_xlsx.a" "$build/platform/text/libvorn_text.a" \
