@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <set>
 
@@ -16,10 +17,11 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kMaxInsertDepth = 16;
-// Nested inserts and grids multiply: what one import makes, and the figures it looks at, are
-// bounded.
+// Nested inserts and insert grids multiply: what one import makes, and the figures it looks
+// at, are bounded by the file's size (a small file cannot make a huge drawing) and in all.
 constexpr int64_t kMaxElements = 5'000'000;
-constexpr int64_t kMaxVisits = 20'000'000;
+constexpr int64_t kMinLimit = 100'000;
+constexpr int64_t kPerByte = 64;
 // Figures beyond a million kilometres are damage, and their extents would overflow.
 constexpr double kMaxCoord = 1e12;
 
@@ -78,7 +80,9 @@ bool inside(double x, double y, const std::vector<double>& g)
 class Emitter {
 public:
     Emitter(PwDocument& doc, const PwDxfSettings& s, const Model& m, const QString& folder, PwDxfNotTaken& nt)
-        : doc_(doc), s_(s), m_(m), folder_(folder), nt_(nt), startLayer_(doc.currentAttr().line.layer)
+        : doc_(doc), s_(s), m_(m), folder_(folder), nt_(nt), startLayer_(doc.currentAttr().line.layer),
+          maxMade_(std::clamp<int64_t>(int64_t(std::min<size_t>(m.bytes, size_t(1) << 40)) * kPerByte, kMinLimit, kMaxElements)),
+          maxVisits_(4 * maxMade_)
     {
     }
 
@@ -106,6 +110,7 @@ private:
     std::map<int, bool> namedShown_;  // layers this import named → whether a source layer shows
     int startLayer_;
     int curLayer_ = -1;
+    int64_t maxMade_, maxVisits_;
     int64_t made_ = 0;
     int64_t visits_ = 0;
     std::vector<const Block*> expanding_;  // blocks being expanded, outermost first
@@ -213,8 +218,8 @@ private:
 
     void place(const Prim& p, Affine t, const Attr& outer, int depth)
     {
-        if (made_ >= kMaxElements || ++visits_ > kMaxVisits) {
-            skip(p.kind == Prim::Other ? p.name : QStringLiteral("図形"), QStringLiteral("数の上限を超えた"));
+        if (made_ >= maxMade_ || ++visits_ > maxVisits_) {
+            skip(kindName(p), QStringLiteral("数の上限を超えた"));
             return;
         }
         for (double v : p.v)
@@ -585,8 +590,14 @@ private:
                 for (const Prim& q : b->second.prims)
                     place(q, all, here, depth + 1);
                 expanding_.pop_back();
-                if (made_ >= kMaxElements || visits_ > kMaxVisits)
+                if (made_ >= maxMade_ || visits_ > maxVisits_) {
+                    // The cells left are not looked at: counted by what they hold.
+                    const int64_t left = int64_t(rows) * cols - (int64_t(r) * cols + c + 1);
+                    if (left > 0)
+                        for (const Prim& q : b->second.prims)
+                            skip(kindName(q), QStringLiteral("数の上限を超えた"), int(std::min<int64_t>(left, INT_MAX)));
                     return;
+                }
             }
         // Attribute values stand where the file put them, outside the block's own frame.
         for (const Prim& a : p.attribs)

@@ -47,6 +47,7 @@ struct Block {
 };
 
 struct Model {
+    size_t bytes = 0;  // the file's size: how much it may make is bounded by it
     QString version;
     bool utf8 = false;
     std::map<QString, Layer> layers;

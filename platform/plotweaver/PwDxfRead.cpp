@@ -946,6 +946,7 @@ private:
 
 bool readModel(std::string_view bytes, Model& m, QString& error)
 {
+    m.bytes = bytes.size();
     Reader r(bytes, m);
     return r.run(error);
 }

@@ -699,6 +699,27 @@ TEST(DxfHostile, CountsBeyondTheFileEndTheImportWithAReason)
     }
 }
 
+// A 200-byte file whose insert grid asks for a million copies makes what its size allows, and
+// says that the rest was not taken.
+TEST(DxfHostile, InsertGridsCannotMakeAHugeDrawingOfASmallFile)
+{
+    QTemporaryDir dir;
+    const QString p = dir.filePath(QStringLiteral("grid.dxf"));
+    QFile f(p);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("  0\nSECTION\n  2\nBLOCKS\n  0\nBLOCK\n  2\nB\n 10\n0\n 20\n0\n  0\nLINE\n 10\n0\n 20\n0\n 11\n1\n 21\n1\n"
+            "  0\nENDBLK\n  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n  0\nINSERT\n  2\nB\n 10\n0\n 20\n0\n"
+            " 70\n1000\n 71\n1000\n 44\n2\n 45\n2\n  0\nENDSEC\n  0\nEOF\n");
+    f.close();
+    PwDocument pw;
+    pw.UndoCount(0);
+    PwDxfNotTaken nt;
+    ASSERT_TRUE(PwDxf::LoadDXFFile(pw, PwDxfSettings(), p, nullptr, &nt));
+    EXPECT_EQ(pw.AllElements().Count(), 100'000);
+    EXPECT_EQ(nt.kinds.size(), 1u) << nt.text().toStdString();
+    EXPECT_TRUE(nt.kinds.begin()->first.contains(QStringLiteral("上限"))) << nt.text().toStdString();
+}
+
 // A block that holds itself, directly, through another block or through its dimensions'
 // geometry, is drawn once a level and reported, not expanded until the limits stop it.
 TEST(DxfHostile, BlocksInsideThemselvesAreReportedNotMultiplied)
