@@ -301,6 +301,9 @@ private:
             QString name;
             bool act = false, vis = true, sel = true;
             doc_.GetLayerNoInfo(layer, name, act, vis, sel);
+            // A layer keeps its name; an unnamed one takes the file's.
+            if (name.isEmpty())
+                name = text(d_.layerNames[b.group][b.layer]);
             doc_.SetLayerNoInfo(layer, name, true, vis, sel);
             curLayer_ = layer;
         }
