@@ -183,6 +183,7 @@ public:
                 return false;
             }
         size_.assign(d_.blocks.size(), -1);
+        depth_.assign(d_.blocks.size(), 0);
         std::vector<int> state(d_.blocks.size(), 0);
         for (size_t i = 0; i < d_.blocks.size(); ++i)
             if (!visit(i, state, 0, why))
@@ -240,7 +241,7 @@ private:
 
     // Depth-first over block references: refuses cycles and nesting beyond the bound, and
     // leaves the blocks in an order where every block comes after those it places.
-    bool visit(size_t i, std::vector<int>& state, int depth, QString& why)
+    bool visit(size_t i, std::vector<int>& state, int stack, QString& why)
     {
         if (state[i] == 2)
             return true;
@@ -248,7 +249,7 @@ private:
             why = QStringLiteral("ブロックが自分自身を含んでいます");
             return false;
         }
-        if (depth > kMaxBlockDepth) {
+        if (stack > kMaxBlockDepth) {  // a chain this long is too deep whatever lies below
             why = QStringLiteral("ブロックの入れ子が深すぎます");
             return false;
         }
@@ -256,11 +257,19 @@ private:
         const auto& recs = d_.blocks[i].recs;
         if (!checkRecs(recs, why))
             return false;
+        int depth = 1;
         for (const pwjwc::Rec& r : recs)
             if (r.kind == pwjwc::Rec::Block)
-                if (const auto it = byNumber_.find(r.n); it != byNumber_.end())
-                    if (!visit(it->second, state, depth + 1, why))
+                if (const auto it = byNumber_.find(r.n); it != byNumber_.end()) {
+                    if (!visit(it->second, state, stack + 1, why))
                         return false;
+                    depth = std::max(depth, 1 + depth_[it->second]);
+                }
+        if (depth > kMaxBlockDepth) {
+            why = QStringLiteral("ブロックの入れ子が深すぎます");
+            return false;
+        }
+        depth_[i] = depth;
         int64_t n = 0;
         sum(recs, n, why);
         size_[i] = std::min<int64_t>(n, kMaxElements + 1);
@@ -495,6 +504,7 @@ private:
     const pwjwc::Drawing& d_;
     std::map<uint32_t, size_t> byNumber_;
     std::vector<int64_t> size_;
+    std::vector<int> depth_;  // levels of blocks within a block, itself counted
     std::vector<size_t> order_;
     std::map<size_t, QString> partName_;
     std::set<QString> usedNames_;

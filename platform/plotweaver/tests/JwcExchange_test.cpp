@@ -432,6 +432,31 @@ TEST_F(JwcExchange, DamagedFilesAreRefusedAndLeaveTheDrawingAsItWas)
              a.blockDef(5, QStringLiteral("B"), 1).sen(0, 0, 1, 1);
          }), "重複"},
         {"block list of lines", withRecords([](Archive& a) { a.count(0).count(1).sen(0, 0, 1, 1); }), "ブロック定義"},
+        {"string longer than the file", withRecords([](Archive& a) {
+             a.count(1).tag("CDataMoji").base();
+             a.o.f64s(4).u32(1).f64s(4).u8(0xFF).u16(0xFFFF).u32(0x7FFFFFF0);
+         }), "途中で終わっています"},
+        {"blocks nested 18 deep", withRecords([](Archive& a) {
+             a.count(1).block(0, 0, 1, 1, 0, 18).count(18);
+             a.blockDef(1, QStringLiteral("B1"), 1).sen(0, 0, 1, 1);
+             for (uint32_t k = 2; k <= 18; ++k)
+                 a.blockDef(k, QStringLiteral("B%1").arg(k), 1).block(0, 0, 1, 1, 0, k - 1);
+         }), "深すぎます"},
+        {"a long chain of blocks", withRecords([](Archive& a) {
+             a.count(1).block(0, 0, 1, 1, 0, 1).count(5000);
+             for (uint32_t k = 1; k < 5000; ++k)
+                 a.blockDef(k, QStringLiteral("C"), 1).block(0, 0, 1, 1, 0, k + 1);
+             a.blockDef(5000, QStringLiteral("C"), 1).sen(0, 0, 1, 1);
+         }), "深すぎます"},
+        {"blocks multiplying beyond the limit", withRecords([](Archive& a) {
+             a.count(1).block(0, 0, 1, 1, 0, 5).count(5);
+             a.blockDef(1, QStringLiteral("B1"), 1).sen(0, 0, 1, 1);
+             for (uint32_t k = 2; k <= 5; ++k) {
+                 a.blockDef(k, QStringLiteral("B%1").arg(k), 100);
+                 for (int i = 0; i < 100; ++i)
+                     a.block(i, 0, 1, 1, 0, k - 1);
+             }
+         }), "多すぎます"},
     };
     pw.SetLayerNoInfo(4, QStringLiteral("既存"), true, true, true);
     pw.AddLine(0, 0, 5, 5);
