@@ -513,7 +513,6 @@ Rec::Kind kindOf(const QByteArray& name)
 void readList(In& in, InMap& m, std::vector<Rec>& out)
 {
     const uint32_t n = readCount(in, kMinRecord);
-    out.reserve(n);
     for (uint32_t i = 0; i < n; ++i) {
         Rec r;
         r.kind = kindOf(readClassTag(in, m));
@@ -525,7 +524,6 @@ void readList(In& in, InMap& m, std::vector<Rec>& out)
 void readBlocks(In& in, InMap& m, std::vector<BlockDef>& out)
 {
     const uint32_t n = readCount(in, kMinRecord + 8);
-    out.reserve(n);
     for (uint32_t i = 0; i < n; ++i) {
         if (readClassTag(in, m) != "CDataList")
             fail(QStringLiteral("ブロック定義の種類が違います"));
