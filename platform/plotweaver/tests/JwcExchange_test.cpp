@@ -1,3 +1,4 @@
+#include "plotweaver/Plotweaver.h"
 #include "plotweaver/PwDocument.h"
 #include "plotweaver/PwJwc.h"
 #include "PwJwcFormat.h"
@@ -696,6 +697,30 @@ TEST_F(JwcExchange, PaintsTravelAsSolidsAndPartsAsTheirMembers)
     }
     EXPECT_EQ(paints, 2);  // a fan of two triangles
     EXPECT_EQ(lines, 2);   // the line and the placed part's member
+}
+
+TEST_F(JwcExchange, TheControlKeepsItsMapsAndSaysWhatItLeftOut)
+{
+    Plotweaver c;
+    std::vector<int> layers(256, 42);
+    ASSERT_TRUE(c.SetJWCImportLayer(256, layers));
+    Archive a;
+    a.count(2).sen(0, 0, 1, 1, 1, 2, 3, 1).ten(1, 1, true).count(0);
+    ASSERT_TRUE(c.LoadJWCFile(write(file(a))));
+    EXPECT_EQ(c.Doc().elm(1)->attr.layer, 42);
+    EXPECT_EQ(c.JWCSkipped(), QStringLiteral("読み込まなかった図形: 仮点 1件"));
+
+    const QString bad = write(QByteArray("JwwData."), "cut.jww");
+    EXPECT_FALSE(c.LoadJWCFile(bad));
+    EXPECT_TRUE(c.FileError().contains(QDir::toNativeSeparators(bad)));
+    EXPECT_EQ(c.JWCSkipped(), QString());
+    QStringList names;
+    EXPECT_FALSE(c.GetJWCLayerName(true, bad, names));
+
+    const QString out = dir.filePath(QStringLiteral("control.jww"));
+    ASSERT_TRUE(c.SaveJWCFile(out));
+    ASSERT_TRUE(c.GetJWCLayerName(true, out, names));
+    EXPECT_EQ(names.size(), 256);
 }
 
 } // namespace
