@@ -6,6 +6,7 @@
 #include "PwDocument.h"
 #include "PwDxf.h"
 #include "PwFile.h"
+#include "PwJwc.h"
 #include "PwFeedback.h"
 #include "PwPrintSettings.h"
 #include "PwRenderer.h"
@@ -89,6 +90,24 @@ public:
     bool SaveDXFFile(const QString& cPath) { return PwDxf::SaveDXFFile(Doc(), dxf_, cPath, &fileError_); }
     bool ExportLineDecomp() const { return dxf_.ExportLineDecomp(); }
     void ExportLineDecomp(bool b) { dxf_.ExportLineDecomp(b); }
+    // Jw_cad exchange; JWCSkipped() lists what the last load could not take.
+    bool SetJWCImportColor(int nCount, const Vi& nMap) { return jwc_.SetJWCImportColor(nCount, nMap); }
+    bool SetJWCImportLineType(int nCount, const Vi& nMap) { return jwc_.SetJWCImportLineType(nCount, nMap); }
+    bool SetJWCImportLayer(int nCount, const Vi& nMap) { return jwc_.SetJWCImportLayer(nCount, nMap); }
+    void SetJWCExportLayer(const Vi& nMap) { jwc_.SetJWCExportLayer(nMap); }
+    void SetJWCExportColor(const Vi& nMap) { jwc_.SetJWCExportColor(nMap); }
+    void SetJWCExportLineType(const Vi& nMap) { jwc_.SetJWCExportLineType(nMap); }
+    bool GetJWCLayerName(bool bFlag, const QString& cPath, QStringList& cNames)
+    {
+        return PwJwc::GetJWCLayerName(bFlag, cPath, cNames, &fileError_);
+    }
+    bool LoadJWCFile(const QString& cPath)
+    {
+        jwcSkipped_.clear();
+        return reloaded(PwJwc::LoadJWCFile(Doc(), jwc_, cPath, &fileError_, &jwcSkipped_));
+    }
+    bool SaveJWCFile(const QString& cPath) { return PwJwc::SaveJWCFile(Doc(), jwc_, cPath, &fileError_); }
+    QString JWCSkipped() const { return jwcSkipped_; }
     QString FileError() const { return fileError_; }
 
     // ---- rubber band and fixed points ----
@@ -261,6 +280,8 @@ private:
     PwDxfSettings dxf_;
     PwDxfNotTaken dxfNotTaken_;
     QString fileError_;
+    PwJwcSettings jwc_;
+    QString jwcSkipped_;
 
     struct Drag {
         enum Kind { None, Elements, Part, Area } kind = None;

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Builds the native-file fuzzer with clang (ASan + UBSan + libFuzzer) in its own build folder
-# and runs it. Usage: run.sh [seconds] [native|dxf] (default 600 seconds of the native reader).
+# and runs it. Usage: run.sh [seconds] [native|dxf|jwc] (default 600 seconds of the native reader).
 # Not part of the normal build.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
@@ -17,6 +17,7 @@ cmake --build "$build" -j"${JOBS:-6}" --target vorn_plotweaver
 qt=$(pkg-config --cflags --libs Qt6Widgets Qt6PrintSupport Qt6Svg)
 case $what in
   dxf) src=PwDxfFuzz.cpp ;;
+  jwc) src=PwJwcFuzz.cpp ;;
   *) src=PwFileFuzz.cpp ;;
 esac
 clang++ -std=c++20 $flags -fsanitize=fuzzer -fPIC -I"$root/platform" -I"$root/platform/plotweaver" \
