@@ -395,6 +395,8 @@ TEST_F(PipesAndParts, ScreenshotOfPipesAndARiser)
     pipe(1000, 0, 1000, 800, 300, -1, 1);
     pipe(1000, 800, 2000, 800, 300);
     ASSERT_TRUE(UpdatePipeConnections(pw, 1000, 0, QString(), QStringLiteral("300"), false, 0, true, false));
+    EXPECT_EQ(groupsOfCode(100).size(), 3);
+    EXPECT_EQ(groupsOfCode(220).size(), 1);
     pw->SetViewArea(-200, -400, 2200, 1200);
     int axis = 0;
     GetPipeAxisElement(groupsOfCode(100).value(0), axis, pw);
