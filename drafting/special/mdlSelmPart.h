@@ -172,6 +172,9 @@ bool MeasureFigureOutline(int first, const FigureView& view, int& count, std::ve
 // Splits the segment holding the level or extends an ordinary riser to it (levels relative to
 // the riser's ground level); the record changes only on success.
 bool InsertRiserLevel(RiserRecord& rec, double level);
+// mode 0 moves the top end, 1 the bottom end, 2 the branch level oldLevel; a riser moved past
+// its other end turns over.
+bool MoveRiserLevel(RiserRecord& rec, short mode, double level, double oldLevel = 0);
 // Drops the end segment at the level or merges the segments meeting there.
 bool RemoveRiserLevel(RiserRecord& rec, double level);
 // The riser and its record, at the point, with the riser code.

@@ -20,6 +20,15 @@ namespace {
 
 ::Plotweaver* use(::Plotweaver* c) { return c ? c : mdlGlobal::ActiveDrawingControl(); }
 
+// The drawing area's fifth value is the scale denominator here; the marks and label heights are
+// sized by paper units per drawing unit (0.01 at 1/100).
+double paperPerUnit(PwDocument& d)
+{
+    double x1, y1, x2, y2, n = 0;
+    d.GetDrawArea(x1, y1, x2, y2, n);
+    return n > 0 ? 1.0 / n : 0.01;
+}
+
 bool sewerWork() { return mdlSystemPath::WorkKind() == mdlSystemPath::WorkSewer; }
 
 int markerLayer(const mdlZsh::DrawAttrRecord& style) { return sewerWork() || style.Layer > 15 ? 20 : 14; }
@@ -63,9 +72,7 @@ double dist(double x1, double y1, double x2, double y2) { return std::hypot(x2 -
 bool drawPipeMarks(::Plotweaver* c, double x, double y, double scale)
 {
     PwDocument& d = c->Doc();
-    double x1, y1, x2, y2, area;
-    d.GetDrawArea(x1, y1, x2, y2, area);
-    const double m = 100 * area * 150 * scale;
+    const double m = 100 * paperPerUnit(d) * 150 * scale;
     int count = 0;
     QStringList names;
     const bool ok = sewerWork()
@@ -143,8 +150,7 @@ bool DrawPartFigure(const FigureView& view, double x, double y, const mdlZsh::Dr
     if (mode == 2 && !drawPipeMarks(c, x, y, scale))
         return false;
 
-    double ax1, ay1, ax2, ay2, area;
-    d.GetDrawArea(ax1, ay1, ax2, ay2, area);
+    const double area = paperPerUnit(d);
     for (const FigureElement& e : mode == 2 ? QVector<FigureElement>() : view.Elements) {
         if (style.ColorMode >= 2) {
             d.LineColor(e.Color);

@@ -292,6 +292,73 @@ bool InsertRiserLevel(RiserRecord& rec, double level)
     return true;
 }
 
+bool MoveRiserLevel(RiserRecord& rec, short mode, double level, double oldLevel)
+{
+    if (rec.RiserKind != 0 && !(level > rec.BottomLevel + 0.001 && level < rec.TopLevel - 0.001))
+        return false;
+    RiserRecord r = rec;
+    QList<PartOption>& e = r.Entries;
+    if (mode == 0) {
+        if (level < r.BottomLevel && !e.isEmpty()) {
+            const int from = e.last().PartEntry && e.size() > 1 ? int(e.size()) - 2 : int(e.size()) - 1;
+            r.TopLevel = e[from].Level;
+            if (e.size() > 1)
+                e.removeLast();
+            r.BottomLevel = level;
+        } else {
+            r.TopLevel = level;
+        }
+    } else if (mode == 1) {
+        if (level > r.TopLevel && !e.isEmpty()) {
+            r.TopLevel = level;
+            r.BottomLevel = e[0].PartEntry && e.size() > 1 ? e[1].Level : e[0].Level + e[0].SegLength;
+            if (e.size() > 1)
+                e.removeFirst();
+        } else {
+            r.BottomLevel = level;
+        }
+    }
+    QList<PartOption> kept;
+    QList<double> again;
+    for (int i = 0; i < e.size(); ++i) {
+        PartOption o = e[i];
+        if (mode == 2) {
+            if (i > 0 && !o.PartEntry && std::abs(o.Level - oldLevel) < 0.001)
+                o.Level = level;
+            kept << o;
+            continue;
+        }
+        const bool aboveTop = o.PartEntry ? o.Level > r.TopLevel + 0.001 : o.Level > r.TopLevel - 0.001;
+        if (aboveTop && i > 0) {
+            again << o.Level;
+            continue;
+        }
+        if (i + 1 == e.size() || e[i + 1].Level > r.BottomLevel - 0.0001)
+            kept << o;
+        else
+            again << o.Level;
+    }
+    if (kept.isEmpty())
+        return false;
+    auto noJog = [](PartOption& o) {
+        for (int k = 1; k < 5; ++k)
+            o.PieceLength[k] = 0;
+        o.PillarAvoid = false;
+    };
+    if (mode == 0)
+        noJog(kept.last());
+    if (mode == 1) {
+        kept.first().Level = r.BottomLevel;
+        noJog(kept.first());
+    }
+    r.Entries = kept;
+    riserLengths(r);
+    for (double l : again)
+        InsertRiserLevel(r, l);
+    rec = r;
+    return true;
+}
+
 }  // namespace mdlSelmPart
 
 namespace mdlSelmPipe {
@@ -334,7 +401,31 @@ bool UpdatePipeConnections(::Plotweaver* control, double x, double y, const QStr
         if (!mdlSelmPart::ReadPartPlacement(s.RiserName, code, r, c))
             return false;
         const double gl = r.RiserGL;
-        if (moveExisting && !allowInsert)
+        bool upperNumeric = false;
+        const double upper = levelValue(upperText, &upperNumeric);
+        const double wanted = lowerText.isEmpty() && upperNumeric ? upper : LastPipeLevel();
+        int edit = 0;
+        if (moveExisting && allowInsert) {
+            if (std::abs(existingLevel - (r.BottomLevel + gl)) < 0.001) {
+                edit = 1;
+            } else if (std::abs(existingLevel - (r.TopLevel + gl)) < 0.001) {
+                edit = 2;
+            } else {
+                QList<double> levels;
+                for (const mdlSelmPart::PartOption& o : r.Entries)
+                    if (!o.PartEntry)
+                        levels << o.Level;
+                const double n0 = wanted - gl;
+                for (int a = 1; a < levels.size(); ++a)
+                    if (std::abs(existingLevel - gl - levels[a]) < 0.001) {
+                        const double above = a + 1 < levels.size() ? levels[a + 1] : r.TopLevel;
+                        if (levels[a - 1] < n0 && n0 < above)
+                            edit = 3;
+                        break;
+                    }
+            }
+        }
+        if (edit == 0 && moveExisting)
             mdlSelmPart::RemoveRiserLevel(r, existingLevel - gl);
         const double shift = gl - s.LowestPipe.PipeGL;
         r.TopLevel += shift;
@@ -342,10 +433,14 @@ bool UpdatePipeConnections(::Plotweaver* control, double x, double y, const QStr
         for (mdlSelmPart::PartOption& o : r.Entries)
             o.Level += shift;
         r.RiserGL = s.LowestPipe.PipeGL;
-        bool upperNumeric = false;
-        const double upper = levelValue(upperText, &upperNumeric);
-        const double n = (lowerText.isEmpty() && upperNumeric ? upper : LastPipeLevel()) - r.RiserGL;
-        if (allowInsert)
+        const double n = wanted - r.RiserGL;
+        if (edit == 1)
+            mdlSelmPart::MoveRiserLevel(r, 1, n);
+        else if (edit == 2)
+            mdlSelmPart::MoveRiserLevel(r, 0, n);
+        else if (edit == 3)
+            mdlSelmPart::MoveRiserLevel(r, 2, n, existingLevel - r.RiserGL);
+        else if (allowInsert)
             mdlSelmPart::InsertRiserLevel(r, n);
         if (!mdlSelmPart::StorePartRecord(s.RiserName, riserCode, r, c))
             return false;

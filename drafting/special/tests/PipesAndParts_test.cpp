@@ -234,6 +234,21 @@ TEST_F(PipesAndParts, RiserJointArcLeavesItsGapTowardsTheHigherPipe)
     EXPECT_EQ(joints.size(), 1);
 }
 
+// The resin layouts pass "True" as a level text; it counts as 0, so no end matches a riser at 300.
+TEST_F(PipesAndParts, LevelTextTrueCountsAsZero)
+{
+    pipe(0, 0, 1000, 0, 300);
+    pipe(1000, 0, 1000, 1000, 0);
+    ASSERT_TRUE(UpdatePipeConnections(pw, 1000, 0, QStringLiteral("True"), QString(), false, 0, true, false));
+    const QStringList risers = groupsOfCode(220);
+    ASSERT_EQ(risers.size(), 1);
+    short code = 0;
+    RiserRecord r;
+    ASSERT_TRUE(ReadPartPlacement(risers[0], code, r, pw));
+    EXPECT_EQ(r.EndMatch, 1) << "0 lies within 1 of the lowest level 0";
+    EXPECT_DOUBLE_EQ(r.TopLevel, 300);
+}
+
 TEST_F(PipesAndParts, SingleJointPipeMakesNoJoint)
 {
     pipe(0, 0, 1000, 0, 0, -1, 1);
@@ -409,6 +424,88 @@ TEST_F(PipesAndParts, ScreenshotOfPipesAndARiser)
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->grabWindow(w->winId()).save(path));
     mdlZshGrab::Grab().GrabbedSpecialElements.clear();
+}
+
+}  // namespace
+
+namespace {
+
+RiserRecord riserOf(std::initializer_list<double> lowerLevels, double top, short kind = 0)
+{
+    RiserRecord r;
+    r.RiserKind = kind;
+    r.TopLevel = top;
+    for (double l : lowerLevels) {
+        PartOption o;
+        o.Level = l;
+        o.PieceName[0] = QStringLiteral("VP");
+        r.Entries << o;
+    }
+    if (!r.Entries.isEmpty())
+        r.BottomLevel = r.Entries[0].Level;
+    return r;
+}
+
+std::vector<double> levelsOf(const RiserRecord& r)
+{
+    std::vector<double> v;
+    for (const PartOption& o : r.Entries)
+        v.push_back(o.Level);
+    return v;
+}
+
+TEST(RiserLevels, InsertSplitsExtendsOrRefuses)
+{
+    struct Row {
+        const char* what;
+        RiserRecord riser;
+        double level;
+        bool ok;
+        std::vector<double> levels;
+        double bottom, top;
+    } rows[] = {
+        {"split", riserOf({0}, 1000), 400, true, {0, 400}, 0, 1000},
+        {"near a boundary", riserOf({0, 400}, 1000), 400.2, true, {0, 400}, 0, 1000},
+        {"500 above", riserOf({0}, 1000), 1500, true, {0, 1000}, 0, 1500},
+        {"500 below", riserOf({0}, 1000), -500, true, {-500, 0}, -500, 1000},
+        {"stopped riser at its top", riserOf({0}, 1000, 1), 1000, false, {0}, 0, 1000},
+        {"stopped riser inside", riserOf({0}, 1000, 1), 300, true, {0, 300}, 0, 1000},
+        {"no entries", riserOf({}, 1000), 300, false, {}, 0, 1000},
+    };
+    for (Row& row : rows) {
+        RiserRecord r = row.riser;
+        EXPECT_EQ(InsertRiserLevel(r, row.level), row.ok) << row.what;
+        EXPECT_EQ(levelsOf(r), row.levels) << row.what;
+        EXPECT_DOUBLE_EQ(r.BottomLevel, row.bottom) << row.what;
+        EXPECT_DOUBLE_EQ(r.TopLevel, row.top) << row.what;
+    }
+    RiserRecord r = riserOf({0}, 1000);
+    ASSERT_TRUE(InsertRiserLevel(r, 1500));
+    EXPECT_DOUBLE_EQ(r.Entries[1].SegLength, 500);
+    EXPECT_DOUBLE_EQ(r.Entries[0].SegLength, 1000);
+}
+
+TEST(RiserLevels, MovingAnEndKeepsBranchesAndTurnsOver)
+{
+    // The top moved from 10 to 4 with a branch at 5: the riser ends at 5 again, with a boundary at 4.
+    RiserRecord r = riserOf({0, 5}, 10);
+    ASSERT_TRUE(MoveRiserLevel(r, 0, 4));
+    EXPECT_DOUBLE_EQ(r.TopLevel, 5);
+    EXPECT_EQ(levelsOf(r), (std::vector<double>{0, 4}));
+
+    // Below its bottom it turns over.
+    r = riserOf({0, 5}, 10);
+    ASSERT_TRUE(MoveRiserLevel(r, 0, -3));
+    EXPECT_DOUBLE_EQ(r.BottomLevel, -3);
+
+    r = riserOf({0, 5}, 10);
+    ASSERT_TRUE(MoveRiserLevel(r, 2, 7, 5));
+    EXPECT_EQ(levelsOf(r), (std::vector<double>{0, 7}));
+    EXPECT_DOUBLE_EQ(r.Entries[1].SegLength, 3);
+
+    r = riserOf({0}, 10, 2);
+    EXPECT_FALSE(MoveRiserLevel(r, 0, 10));
+    EXPECT_DOUBLE_EQ(r.TopLevel, 10);
 }
 
 }  // namespace
