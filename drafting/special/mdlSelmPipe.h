@@ -105,6 +105,11 @@ double& LastPipeLevel();
 // Pipe type code of a command number; 0 for any other command.
 short PipeCodeOfCommand(int command);
 
+// The symbols named by EndPartName (or the catalogue's columns 19-21) at the start, middle and
+// end of a straight pipe, each one part element of the group; EndPartDef keeps their
+// definitions for the next redraw. axisElm 0 is looked up once.
+bool DrawPipeEndParts(const QString& groupName, short code, PipeRecord& rec, ::Plotweaver* control, int& axisElm);
+
 // ---- connections at a point (mdlSelmPipeConnect.cpp) ----
 
 struct LevelSpan {

@@ -289,6 +289,9 @@ bool CreatePipeElement(PipeRecord& rec, short code, ::Plotweaver* control, QStri
             if (ok)
                 add(d.AddPoint(rec.EndX, rec.EndY));
         }
+        int axis = elmNos.empty() ? 0 : elmNos.front();
+        if (ok)
+            DrawPipeEndParts(name, code, rec, c, axis);
     } else {
         add(d.AddArc2(rec.CenterX, rec.CenterY, rec.Radius, rec.StartAngle, rec.EndAngle));
         double x = 0, y = 0;

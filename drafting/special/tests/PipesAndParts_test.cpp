@@ -113,6 +113,50 @@ TEST_F(PipesAndParts, PipeLengthFollowsItsAxisAndSlopeUnlessFixed)
     EXPECT_EQ(count, 1) << "water pipes never get end points";
 }
 
+TEST_F(PipesAndParts, EndSymbolsBecomePartElementsOfThePipe)
+{
+    PipeRecord r;
+    r.AxisType = 2;
+    r.EndX = 1000;
+    r.EndY = 1000;
+    r.PipeName = QStringLiteral("VP");
+    r.EndPartName[2] = QStringLiteral("止水栓");
+    QString g;
+    int count = 0;
+    std::vector<int> elms;
+    ASSERT_TRUE(CreatePipeElement(r, 100, pw, g, count, elms));
+    auto parts = [&]() {
+        std::vector<int> out;
+        for (int n : std::vector<int>(doc->ElementsOfGroup(g).numbers()))
+            if (doc->ElementByNo(n).Type() == mdlZsh::ElmPart)
+                out.push_back(n);
+        return out;
+    };
+    ASSERT_EQ(parts().size(), 1u);
+    EXPECT_EQ(r.EndPartDef[2], g + QStringLiteral(":_:止水栓:_:2:_:45"));
+    EXPECT_TRUE(r.EndPartDef[0].isEmpty());
+    EXPECT_EQ(groupsOfCode(200).size(), 0) << "the symbol's own group is gone";
+    QString name;
+    int pos = 0, n = 0;
+    std::vector<double> x, y;
+    double angle = 0, scale = 0;
+    bool mirror = false;
+    ASSERT_TRUE(doc->ElementByNo(parts()[0]).GetPartData(name, pos, n, x, y, angle, scale, mirror));
+    EXPECT_EQ(name, r.EndPartDef[2]);
+
+    // Redrawn after a move, the symbol is put in again from its definition.
+    r.EndX = 2000;
+    int axis = 0;
+    ASSERT_TRUE(DrawPipeEndParts(g, 100, r, pw, axis));
+    ASSERT_EQ(parts().size(), 1u);
+    EXPECT_EQ(r.EndPartDef[2], g + QStringLiteral(":_:止水栓:_:2:_:45"));
+
+    // An arc pipe is left alone.
+    r.AxisType = 4;
+    ASSERT_TRUE(DrawPipeEndParts(g, 100, r, pw, axis));
+    EXPECT_EQ(parts().size(), 1u);
+}
+
 TEST_F(PipesAndParts, LabelAngleReadsLeftToRight)
 {
     struct Row {
