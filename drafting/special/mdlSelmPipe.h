@@ -110,6 +110,9 @@ short PipeCodeOfCommand(int command);
 // definitions for the next redraw. axisElm 0 is looked up once.
 bool DrawPipeEndParts(const QString& groupName, short code, PipeRecord& rec, ::Plotweaver* control, int& axisElm);
 
+// Half the stored length of the arc pipe ending at the point at that absolute level; 0 when none.
+double GetArcPipeHalfLength(double x, double y, double level, ::Plotweaver* control = nullptr);
+
 // ---- connections at a point (mdlSelmPipeConnect.cpp) ----
 
 struct LevelSpan {

@@ -178,6 +178,26 @@ bool deleteJointPartsAt(::Plotweaver* c, double x, double y)
 
 }  // namespace
 
+double GetArcPipeHalfLength(double x, double y, double level, ::Plotweaver* control)
+{
+    ::Plotweaver* c = use(control);
+    if (!c)
+        return 0;
+    int count = 0;
+    QStringList names;
+    if (sewerWork())
+        mdlSelmPipeSewer::FindSewerPipesAt(c, x, y, 2, 3, 0, count, names);
+    else
+        mdlSelmPipeWater::FindWaterPipesAt(c, x, y, 2, 2, count, names);
+    for (const QString& g : names) {
+        short code = 0;
+        PipeRecord p;
+        if (ReadPipeGroup(g, code, p, c) && p.AxisType == 4 && std::abs(p.PipeHeight + p.PipeGL - level) <= 0.1)
+            return p.DispLength / 2;
+    }
+    return 0;
+}
+
 bool GetLevelSpanAtWaterPoint(::Plotweaver* control, double x, double y, const QString& exclude, bool skipFixed,
                               LevelSpan& span)
 {

@@ -1,6 +1,8 @@
 #include "app/FrmDraw.h"
 #include "app/tests/StartedProgram.h"
 #include "core/mdlGlobal.h"
+#include "core/mdlManageCommand.h"
+#include "settings/mdlToolboxCatalog.h"
 #include "data/mdlZsh.h"
 #include "data/mdlZshGrab.h"
 #include "plotweaver/Plotweaver.h"
@@ -157,6 +159,65 @@ TEST_F(PipesAndParts, EndSymbolsBecomePartElementsOfThePipe)
     EXPECT_EQ(parts().size(), 1u);
 }
 
+// A command started from a catalogue item fills the new records from the item's options.
+struct RecordFromItem : clsCommand {
+    static inline bool pipeOk = false, partOk = false;
+    static inline short pipeCode = 0, partCode = 0;
+    static inline PipeRecord pipe;
+    static inline PartRecord part;
+    bool Execute(FrmDraw*) override
+    {
+        pipe = PipeRecord();
+        part = PartRecord();
+        pipeOk = InitPipeRecordFromCommand(pipe, pipeCode);
+        partOk = InitPartRecordFromCommand(part, partCode);
+        return true;
+    }
+    bool EventAction(FrmDraw*, short, const QString&, double, short, double&, double&) override { return true; }
+};
+
+TEST_F(PipesAndParts, RecordsFromTheRunningCommandsItem)
+{
+    auto& cat = mdlToolboxCatalog::Catalog(0);
+    const auto saved = cat;
+    struct Row {
+        const char* height;
+        double expected;
+    } rows[] = {{"1499", 1500}, {"1498", 1498}, {"1503", 1503}, {"x", 0}};
+    mdlManageCommand::RegisterCommand(1101, [] { return std::make_unique<RecordFromItem>(); });
+    for (const Row& row : rows) {
+        cat = saved;
+        mdlToolboxCatalog::CatalogEntry e;
+        e.Name = QStringLiteral("試験管");
+        e.Option.OptionCount = 18;
+        auto set = [&](int i, const QString& t) {
+            e.Option.Present[size_t(i)] = 1;
+            e.Option.Text[size_t(i)] = t;
+        };
+        set(0, QStringLiteral("止水栓"));
+        set(1, QStringLiteral("1"));
+        set(2, QString::fromLatin1(row.height));
+        set(3, QStringLiteral("25"));
+        set(17, QStringLiteral("HIVP"));
+        cat << e;
+        CommandStartRecord start;
+        start.CMDID = 1101;
+        start.HasCatalogEntry = true;
+        start.Catalog.PartName = e.Name;
+        mdlManageCommand::ExecuteCommand(start);
+        ASSERT_TRUE(RecordFromItem::pipeOk) << row.height;
+        EXPECT_EQ(RecordFromItem::pipeCode, 100);
+        EXPECT_DOUBLE_EQ(RecordFromItem::pipe.PipeHeight, row.expected) << row.height;
+        EXPECT_EQ(RecordFromItem::pipe.PipeName, QStringLiteral("HIVP"));
+        EXPECT_EQ(RecordFromItem::pipe.PutKind, 1);
+        EXPECT_DOUBLE_EQ(RecordFromItem::pipe.Diameter, 25);
+        EXPECT_TRUE(RecordFromItem::partOk) << "the part file 止水栓 is bundled";
+        EXPECT_EQ(RecordFromItem::part.PartName, QStringLiteral("止水栓"));
+        mdlManageCommand::CancelAllCommands();
+    }
+    cat = saved;
+}
+
 TEST_F(PipesAndParts, LabelAngleReadsLeftToRight)
 {
     struct Row {
@@ -276,6 +337,35 @@ TEST_F(PipesAndParts, RiserJointArcLeavesItsGapTowardsTheHigherPipe)
     QStringList joints;
     ASSERT_TRUE(mdlSelmPartWater::FindWaterPartsAt(pw, 0, 0, true, 3, 0, count, joints));
     EXPECT_EQ(joints.size(), 1);
+}
+
+// A riser standing at a point grows to the level of a pipe that now ends there.
+TEST_F(PipesAndParts, ExistingRiserGrowsToANewPipe)
+{
+    pipe(0, 0, 1000, 0, 0);
+    pipe(1000, 0, 1000, 1000, 300);
+    ASSERT_TRUE(UpdatePipeConnections(pw, 1000, 0, QString(), QStringLiteral("300"), false, 0, true, false));
+    pipe(1000, 0, 2000, 0, 800);
+    ASSERT_TRUE(UpdatePipeConnections(pw, 1000, 0, QString(), QStringLiteral("800"), false, 0, true, false));
+    const QStringList risers = groupsOfCode(220);
+    ASSERT_EQ(risers.size(), 1) << "the riser is updated, not doubled";
+    short code = 0;
+    RiserRecord r;
+    ASSERT_TRUE(ReadPartPlacement(risers[0], code, r, pw));
+    EXPECT_DOUBLE_EQ(r.TopLevel, 800);
+    EXPECT_DOUBLE_EQ(r.BottomLevel, 0);
+    ASSERT_EQ(r.Entries.size(), 2);
+    EXPECT_DOUBLE_EQ(r.Entries[1].Level, 300);
+    EXPECT_DOUBLE_EQ(r.Entries[1].SegLength, 500);
+
+    // A fixed riser is left as it is.
+    r.InfoFixed = 1;
+    ASSERT_TRUE(StorePartRecord(risers[0], 220, r, pw));
+    pipe(1000, 0, 1000, -1000, 1200);
+    ASSERT_TRUE(UpdatePipeConnections(pw, 1000, 0, QString(), QStringLiteral("1200"), false, 0, true, false));
+    ASSERT_TRUE(ReadPartPlacement(risers[0], code, r, pw));
+    EXPECT_DOUBLE_EQ(r.TopLevel, 800);
+    EXPECT_EQ(groupsOfCode(220).size(), 1);
 }
 
 // The resin layouts pass "True" as a level text; it counts as 0, so no end matches a riser at 300.
