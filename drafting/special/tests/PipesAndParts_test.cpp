@@ -11,9 +11,11 @@
 #include "special/mdlSelmPart.h"
 #include "special/mdlSelmPartWater.h"
 #include "special/mdlSelmPipe.h"
+#include "special/mdlSelmPipeSewer.h"
 #include "special/mdlSelmPipeWater.h"
 
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QScreen>
 #include <gtest/gtest.h>
 
@@ -216,6 +218,59 @@ TEST_F(PipesAndParts, RecordsFromTheRunningCommandsItem)
         mdlManageCommand::CancelAllCommands();
     }
     cat = saved;
+}
+
+TEST_F(PipesAndParts, SewerPipesByKindAndPartsByJointMark)
+{
+    mdlSystemPath::SetWorkMode(mdlSystemPath::WorkSewer);
+    auto sewerPipe = [&](double y, short kind) {
+        PipeRecord r;
+        r.AxisType = 2;
+        r.StartY = r.EndY = y;
+        r.EndX = 1000;
+        r.PipeName = QStringLiteral("VU");
+        r.SewerKind = kind;
+        QString g;
+        int count = 0;
+        std::vector<int> elms;
+        EXPECT_TRUE(CreatePipeElement(r, 310, pw, g, count, elms));
+        EXPECT_TRUE(WritePipeGroup(g, 310, r, pw));
+        return g;
+    };
+    const QString foul = sewerPipe(0, 0), rain = sewerPipe(0.05, 1);
+    struct Row {
+        short filter;
+        QStringList names;
+    } rows[] = {{0, {foul, rain}}, {1, {foul}}, {2, {rain}}};
+    for (const Row& row : rows) {
+        int count = 0;
+        QStringList names;
+        ASSERT_TRUE(mdlSelmPipeSewer::FindSewerPipesAt(pw, 500, 0, 1, 0, row.filter, count, names));
+        names.sort();
+        QStringList want = row.names;
+        want.sort();
+        EXPECT_EQ(names, want) << row.filter;
+    }
+    mdlSystemPath::SetWorkMode(mdlSystemPath::WorkWater);
+
+    // A joint part and a fixture at one point: kind 3 finds the joint only, -1 the fixture only.
+    pipe(-1000, 0, 0, 0, 0, -1, 1);
+    pipe(0, 0, 0, 1000, 0, -1, 1);
+    ASSERT_TRUE(RebuildPipeJointAt(0, 0, pw, false, 1));
+    PartRecord p;
+    p.PartName = QStringLiteral("止水栓");
+    short code = 200;
+    QString fixture;
+    int count = 0;
+    std::vector<int> elms;
+    ASSERT_TRUE(CreatePartElement(p, code, 0, 0, pw, fixture, count, elms));
+    ASSERT_TRUE(WritePartGroup(fixture, code, p, pw));
+    QStringList names;
+    ASSERT_TRUE(mdlSelmPartWater::FindWaterPartsAt(pw, 0, 0, true, 3, 0, count, names));
+    ASSERT_EQ(names.size(), 1);
+    EXPECT_NE(names[0], fixture);
+    ASSERT_TRUE(mdlSelmPartWater::FindWaterPartsAt(pw, 0, 0, true, -1, 0, count, names));
+    EXPECT_EQ(names, QStringList{fixture});
 }
 
 TEST_F(PipesAndParts, LabelAngleReadsLeftToRight)
@@ -496,6 +551,12 @@ TEST_F(PipesAndParts, PropertyPanelDescribesTheGrabbedPipe)
     EXPECT_TRUE(t.contains(QStringLiteral("\r\n 要素種別：給水管\r\n")));
     EXPECT_TRUE(t.contains(QStringLiteral("\r\n 管名称：VP\r\n 管種別：新設\r\n 口径：20.00\r\n 配置高さ：±0.0\r\n 始点X：.00")));
     EXPECT_TRUE(t.endsWith(QStringLiteral(" 終点Y：.00")));
+    QLineEdit* panel = nullptr;
+    for (QLineEdit* e : w->findChildren<QLineEdit*>())
+        if (e->placeholderText() == QStringLiteral("プロパティ情報"))
+            panel = e;
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->text(), t) << "the main window's property panel shows it";
 
     // A pipe whose record is gone shows the text up to the dashes.
     doc->GroupRecordElement(g).SetUserAreaInt(0, 100);
