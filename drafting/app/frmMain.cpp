@@ -4,6 +4,7 @@
 #include "frmMainPopup.h"
 #include "plotweaver/Plotweaver.h"
 #include "core/mdlGlobal.h"
+#include "data/mdlZshGrab.h"
 #include "mdlDrawingTabs.h"
 #include "mdlOptionStrip.h"
 #include "core/mdlDrawingTable.h"
@@ -102,6 +103,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     property_ = new QLineEdit(centre);
     property_->setReadOnly(true);
     property_->setPlaceholderText(QStringLiteral("プロパティ情報"));
+    mdlZshGrab::SetPropertyTextSink([this](const QString& t) { UpdatePropertyText(t); });
     lay->addWidget(property_);
     setCentralWidget(centre);
 
@@ -803,7 +805,9 @@ void frmMain::ResetDrawingInput()
     pw->ResetRubber();
     pw->ResetGrabPoint(0);
     pw->Doc().ClearSelect();
-    property_->clear();
+    mdlZshGrab::Grab().GrabbedElements.clear();
+    mdlZshGrab::Grab().GrabbedSpecialElements.clear();
+    mdlZshGrab::UpdatePropertyText(pw);
     if (CommandLevel* lv = CurrentLevel())
         lv->InputPoints.clear();
     pw->ReDraw();

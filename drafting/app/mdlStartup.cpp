@@ -13,6 +13,7 @@
 #include "data/mdlUniqueSetLine.h"
 #include "data/mdlUniqueSetPart.h"
 #include "data/mdlZshSelect.h"
+#include "special/mdlSelmPart.h"
 #include "sys/MessageService.h"
 #include "sys/SingleInstance.h"
 #include "sys/SpecialFolders.h"
@@ -99,6 +100,7 @@ frmMain* StartDraftingProgram(const CommandLine& cmd, const QString& programFold
     mdlUniqueSetLine::WarnLineToolRunning();
     mdlUniqueSetPart::WarnPartToolRunning();
     mdlZshSelect::RegisterCandidateRelay();
+    mdlSelmPart::RegisterSpecialServices();
 
     auto* w = new frmMain;
     w->ChangeSysEnv();

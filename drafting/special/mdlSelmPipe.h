@@ -2,8 +2,11 @@
 // The pipe record: a packed sequence of integers, reals and texts at byte offsets of the user
 // area of a pipe group's record element. Drawings carry it, so its layout is a file format.
 #include <QString>
+#include <vector>
 
 class PwDocument;
+class Plotweaver;
+namespace mdlZsh { struct ElementGeometry; }
 
 namespace mdlSelmPipe {
 
@@ -75,5 +78,61 @@ struct PipeLengthRule {
 };
 PipeLengthRule& CurrentPipeLengthRule();
 bool RoundPipeLength(double& value);
+
+// ---- pipe groups (mdlSelmPipeGroup.cpp) ----
+// A null control means the active drawing control.
+
+// The record and the axis element's attributes; unless the length is fixed it follows the axis.
+bool ReadPipeGroup(const QString& groupName, short& code, PipeRecord& rec, ::Plotweaver* control = nullptr);
+bool WritePipeGroup(const QString& groupName, short code, PipeRecord& rec, ::Plotweaver* control = nullptr);
+// Draws the axis, its end points and (straight pipes) the end parts into the group; the name is
+// made when none is given. The record is the caller's to write.
+bool CreatePipeElement(PipeRecord& rec, short code, ::Plotweaver* control, QString& groupName, int& count,
+                       std::vector<int>& elmNos);
+// From the running command's catalogue item.
+bool InitPipeRecordFromCommand(PipeRecord& rec, short& code);
+bool GetPipeAxisElement(const QString& groupName, int& elmNo, ::Plotweaver* control = nullptr);
+// The axis element's number, 0 when none.
+int GetGroupArcEnds(const QString& groupName, double& x1, double& y1, double& x2, double& y2,
+                    ::Plotweaver* control = nullptr);
+// axisType 2 line, 4 arc; the angle is turned so that a label reads left to right.
+bool GetPipeLabelPosition(::Plotweaver* control, short axisType, const mdlZsh::ElementGeometry& axis, double& angle,
+                          double& x, double& y);
+// Rounds a pipe length by the current pipe-length rule.
+bool RoundPipeSlope(double& value);
+// The absolute level of the pipe created last (read by the next pipe command).
+double& LastPipeLevel();
+// Pipe type code of a command number; 0 for any other command.
+short PipeCodeOfCommand(int command);
+
+// The symbols named by EndPartName (or the catalogue's columns 19-21) at the start, middle and
+// end of a straight pipe, each one part element of the group; EndPartDef keeps their
+// definitions for the next redraw. axisElm 0 is looked up once.
+bool DrawPipeEndParts(const QString& groupName, short code, PipeRecord& rec, ::Plotweaver* control, int& axisElm);
+
+// Half the stored length of the arc pipe ending at the point at that absolute level; 0 when none.
+double GetArcPipeHalfLength(double x, double y, double level, ::Plotweaver* control = nullptr);
+
+// ---- connections at a point (mdlSelmPipeConnect.cpp) ----
+
+struct LevelSpan {
+    short State = 0;            // 0 none needed, 1 a riser is here, -1 a riser is needed
+    QString RiserName;
+    bool UpperKnown = false, LowerKnown = false;
+    double Highest = 0, Lowest = 0;
+    PipeRecord LowestPipe;
+    short LowestCode = 0;
+    bool NoPipes = false;
+    bool FixedRiser = false;
+};
+bool GetLevelSpanAtWaterPoint(::Plotweaver* control, double x, double y, const QString& exclude, bool skipFixed,
+                              LevelSpan& span);
+bool GetLevelSpanAtSewerPoint(::Plotweaver* control, double x, double y, const QString& exclude, bool skipFixed,
+                              LevelSpan& span);
+// Level texts as the callers pass them: a number at the start, 0 otherwise; empty = none.
+bool UpdatePipeConnections(::Plotweaver* control, double x, double y, const QString& lowerText,
+                           const QString& upperText, bool moveExisting, double existingLevel, bool allowInsert,
+                           bool forceJoint);
+bool RebuildPipeJointAt(double x, double y, ::Plotweaver* control, bool riserUpdated, short jointPartMode);
 
 }  // namespace mdlSelmPipe
