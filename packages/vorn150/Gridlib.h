@@ -9,11 +9,17 @@
 #include <QSet>
 #include <QHash>
 #include <deque>
+#include <memory>
 #include <vector>
 #include <stdexcept>
 
 class TGridCalc;
 class TGridList;
+class GscUnit;
+struct GscExpr;
+struct GscName;
+struct GscToken;
+struct GscValue;
 
 constexpr TSymbolType symVariant = stVariant;
 constexpr TSymbolType symNumber = stNumber;
@@ -231,6 +237,22 @@ private:
     void passLimit(int& passes);
     void initFields();
     bool symIs(const char* word) const;
+    TSymbol* getvarFolded(const QString& name, const QString& folded, TSymbolType mask);
+
+    // The compiled form of the text being read: its symbols, expressions and assignments.
+    GscUnit& unit();
+    static TSymbolType keywordOf(void* calc, const GscToken& name);
+    GscExpr* compiledExprAt(int at);
+    bool bindNames(GscExpr& x, TSymbol** entries);
+    TSymbol* bindName(GscName& n);
+    bool compiledExpression();
+    bool compiledAssign();
+    GscValue evalNode(const GscExpr& x, int node, TSymbol* const* entries);
+    void scopeChanged();
+    std::shared_ptr<GscUnit> unitRef;
+    QString unitText; // keeps the bound text's data, so the same data means the same text
+    uint64_t keywordStamp = 0; // 0 until a label is added: keywords read the same in every run
+    uint64_t scopeEpoch = 0;
 
     QHash<QString, TSymbolTable> declCache;
     QHash<QString, std::vector<TSymbol*>> symIndex; // folded name -> entries of symbols, in order

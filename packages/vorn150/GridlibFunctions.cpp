@@ -484,6 +484,7 @@ void TGridCalc::function()
                 c->symtype = symtype;
                 c->locals = locals;
                 c->outer = outer;
+                c->scopeChanged();
                 // The call ends the exit or return that left its body.
                 c->skip = skip;
                 c->exitflag = exitflag;
@@ -509,6 +510,7 @@ void TGridCalc::function()
         }
         outer = locals;
         locals = &params;
+        scopeChanged();
         inloop = false;
         returning = ending = false;
         skip = exitflag = contflag = false;

@@ -1,5 +1,6 @@
 // Reading symbols and running statements.
 #include "Gridlib.h"
+#include "GridlibCode.h"
 
 #include "vorn150d/Utild.h"
 #include "vorn150d/UtildSys.h"
@@ -25,14 +26,18 @@ bool TGridCalc::symIs(const char* word) const
 
 TSymbolType TGridCalc::rawsym()
 {
-    const QChar* base = text.constData();
-    const QChar* p = base + pos;
-    const TSymbolType t = Dgridlib::dsymget(p, symbol, QLatin1Char('\''));
-    pos = int(p - base);
-    // A NUL inside the text ends it, as the lexer sees it.
-    if (symbol.isEmpty() && pos < text.size() && text[pos].isNull())
-        pos = int(text.size());
-    return t;
+    if (pos < 0 || pos > text.size()) {
+        const QChar* base = text.constData();
+        const QChar* p = base + pos;
+        const TSymbolType t = Dgridlib::dsymget(p, symbol, QLatin1Char('\''));
+        pos = int(p - base);
+        return t;
+    }
+    // The text is cut once; every later read of a position takes the symbol read there.
+    const GscToken& t = unit().tokenAt(pos);
+    symbol = t.sym;
+    pos = t.end;
+    return t.type;
 }
 
 QChar TGridCalc::nextchr() const
@@ -83,37 +88,57 @@ bool TGridCalc::isbreak() const
 void TGridCalc::getsymbol()
 {
     sympos = pos;
-    symbol.resize(0);
+    symbol.clear();
     literal = false;
-    if (pos >= text.size()) {
+    if (pos < 0 || pos >= text.size()) {
         symtype = stDelimiter;
         return;
     }
-    symtype = rawsym();
-    while (symtype == stDelimiter && isLineEnd(symbol)) {
+    GscUnit& u = unit();
+    const GscToken* t = &u.tokenAt(pos);
+    pos = t->end;
+    while (t->kind == GscToken::LineEnd) {
         ++line;
         sympos = pos;
-        symtype = rawsym();
+        t = &u.tokenAt(pos);
+        pos = t->end;
     }
-    if (symtype == stOperator && symbol == QLatin1String("/") && pos < text.size() && text[pos] == QLatin1Char('/')) {
-        symtype = symCommand;
-        nextline();
-        symbol.clear();
-        return;
-    }
-    // A literal's value waits in symvalue until an operand takes it, so reading one symbol
-    // ahead never overwrites the value of the expression just finished.
-    if (symtype == stString) {
+    symbol = t->sym;
+    symtype = t->type;
+    switch (t->kind) {
+    case GscToken::Slash:
+        if (pos < text.size() && text[pos] == QLatin1Char('/')) {
+            symtype = symCommand;
+            nextline();
+            symbol.clear();
+            return;
+        }
+        break;
+    case GscToken::String:
+        // A literal's value waits in symvalue until an operand takes it, so reading one symbol
+        // ahead never overwrites the value of the expression just finished.
         symvalue.clear();
         symvalue.type = symString;
         symvalue.text = symbol;
         literal = true;
         return;
-    }
-    if (symtype == stName && symbol == QLatin1String("#")) {
+    case GscToken::Name:
+        if (TSymbol* e = getvarFolded(symbol, t->folded, symOperator))
+            symtype = e->type;
+        return;
+    case GscToken::Number:
+        symvalue.clear();
+        symvalue.type = t->numType;
+        symvalue.value = t->number;
+        literal = true;
+        return;
+    case GscToken::BadNumber: error(l("'%s' は数値ではありません", symbol));
+    case GscToken::Hash:
         symtype = rawsym();
         if (symtype != stNumber)
             symtype = rawsym();
+        break;
+    default: break;
     }
     if (symtype == stName) {
         if (symbol.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) {
@@ -229,6 +254,8 @@ void TGridCalc::statement()
         error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     if (SDEBUG == 4)
         Utild::d_messagebox(text.mid(pos), l("%s %d %d", symbol, int(skip), int(exitflag)), 0);
+    if (compiledAssign())
+        return;
 
     const TSymbolType cls = gettype(symtype);
     if (cls == stValue) {
@@ -774,8 +801,9 @@ void TGridCalc::runinsert()
         TSymbolTable* o;
         TSymbolTable* l;
         bool s;
-        ~Restore() { c->outer = o; c->locals = l; c->skip = s; }
+        ~Restore() { c->outer = o; c->locals = l; c->skip = s; c->scopeChanged(); }
     } restore{this, savedOuter, savedLocals, S};
+    scopeChanged();
 
     auto rereadCondition = [&]() {
         pos = condPos;

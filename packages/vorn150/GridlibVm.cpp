@@ -1,0 +1,334 @@
+// Runs compiled expressions and assignments with exactly the effects of reading them.
+#include "Gridlib.h"
+#include "GridlibCode.h"
+
+#include "vorn150d/Utild.h"
+
+#include <cmath>
+
+namespace {
+
+bool isNumber(TSymbolType t) { return t == symInteger || t == symDouble; }
+
+double toDoubleV(const GscValue& v)
+{
+    if (isNumber(v.type))
+        return v.value;
+    if (v.type == symString)
+        return Utild::datof(v.text);
+    return 0;
+}
+
+long long toIntV(const GscValue& v)
+{
+    if (isNumber(v.type))
+        return Util::round(v.value);
+    if (v.type == symString) {
+        const double d = std::trunc(Utild::datof(v.text));
+        return std::fabs(d) < 9e18 ? static_cast<long long>(d) : 0;
+    }
+    return 0;
+}
+
+constexpr int kNestLimit = 400; // as the reading interpreter counts nesting
+constexpr std::size_t kInlineNames = 16;
+
+} // namespace
+
+QString gscFormatNum(TSymbolType type, double value, const QString& text)
+{
+    if (isNumber(type)) {
+        // whole numbers print the same under both formats
+        const double r = Util::round2(value, -9);
+        if (r == std::trunc(r) && std::fabs(r) < 1e15)
+            return QString::number(static_cast<long long>(r));
+    }
+    switch (type) {
+    case symInteger: return Utild::FormatFloat(QStringLiteral("0"), Util::round2(value, -9));
+    case symDouble: return Utild::FormatFloat(QStringLiteral("0.###"), Util::round2(value, -9));
+    case symString: return text;
+    default: return QString();
+    }
+}
+
+GscUnit& TGridCalc::unit()
+{
+    if (!unitRef || text.constData() != unitText.constData() || text.size() != unitText.size()) {
+        unitRef = gscUnitFor(text);
+        unitText = text;
+    }
+    return *unitRef;
+}
+
+void TGridCalc::scopeChanged() { scopeEpoch = gscNextStamp(); }
+
+TSymbolType TGridCalc::keywordOf(void* calc, const GscToken& name)
+{
+    auto* c = static_cast<TGridCalc*>(calc);
+    const TSymbol* e = c->getvarFolded(name.sym, name.folded, symOperator);
+    if (!e)
+        return 0;
+    return e->type == symLabel ? -1 : e->type;
+}
+
+GscExpr* TGridCalc::compiledExprAt(int at)
+{
+    if (at < 0 || at > text.size())
+        return nullptr;
+    GscUnit& u = unit();
+    GscExpr* x = u.exprAt(at);
+    if (!x) {
+        x = &u.newExpr(at);
+    } else if (x->keywords == keywordStamp) {
+        return x->ok ? x : nullptr;
+    }
+    gscParseExpr(u, at, &TGridCalc::keywordOf, this, *x);
+    x->keywords = keywordStamp;
+    return x->ok ? x : nullptr;
+}
+
+TSymbol* TGridCalc::bindName(GscName& n)
+{
+    const std::size_t sizes[3] = {locals ? locals->size() : 0, outer ? outer->size() : 0, symbols.size()};
+    if (n.calc == this && n.epoch == scopeEpoch && n.tables[0] == locals && n.tables[1] == outer
+        && n.sizes[0] == sizes[0] && n.sizes[1] == sizes[1] && n.sizes[2] == sizes[2])
+        return n.entry;
+    TSymbol* e = getvarFolded(n.name, n.folded, -1);
+    // only a plain variable reads as its value; anything else is read by the interpreter
+    if (e && (e->type != symVariable || gridProps.contains(e)))
+        e = nullptr;
+    n.calc = this;
+    n.epoch = scopeEpoch;
+    n.tables[0] = locals;
+    n.tables[1] = outer;
+    std::copy(sizes, sizes + 3, n.sizes);
+    n.entry = e;
+    return e;
+}
+
+bool TGridCalc::bindNames(GscExpr& x, TSymbol** entries)
+{
+    for (std::size_t i = 0; i < x.names.size(); ++i) {
+        TSymbol* e = bindName(x.names[i]);
+        if (!e || e->valtype == symItem)
+            return false;
+        entries[i] = e;
+    }
+    return true;
+}
+
+GscValue TGridCalc::evalNode(const GscExpr& x, int i, TSymbol* const* entries)
+{
+    const GscNode& n = x.nodes[std::size_t(i)];
+    GscValue r;
+    auto divideByZero = [&](const GscValue& R) {
+        // the right operand is what the reader holds when it stops
+        current.clear();
+        current.type = R.type;
+        current.value = R.value;
+        current.text = R.text;
+        error(QStringLiteral("ゼロ除算エラー"));
+    };
+    switch (n.op) {
+    case GscNode::Lit: r = x.literals[std::size_t(n.ref)]; break;
+    case GscNode::Var: {
+        const TSymbol* e = entries[n.ref];
+        r.type = e->valtype;
+        r.value = e->value;
+        r.text = e->text;
+        break;
+    }
+    case GscNode::Neg:
+        r = evalNode(x, n.a, entries);
+        r.value *= -1;
+        break;
+    case GscNode::Not:
+        r = evalNode(x, n.a, entries);
+        r.value = r.value == 0 ? 1 : 0;
+        break;
+    case GscNode::And:
+    case GscNode::Or:
+    case GscNode::Xor: {
+        const double L = evalNode(x, n.a, entries).value;
+        r = evalNode(x, n.b, entries);
+        const double R = r.value;
+        if (n.op == GscNode::And)
+            r.value = (L != 0 && R != 0) ? 1 : 0;
+        else if (n.op == GscNode::Or)
+            r.value = (L != 0 || R != 0) ? 1 : 0;
+        else
+            r.value = (L != 0 && R != 0) ? 0 : 1;
+        break;
+    }
+    case GscNode::Eq:
+    case GscNode::Ne:
+    case GscNode::Lt:
+    case GscNode::Le:
+    case GscNode::Gt:
+    case GscNode::Ge: {
+        const GscValue L = evalNode(x, n.a, entries);
+        const GscValue R = evalNode(x, n.b, entries);
+        int c = 0;
+        bool eq = false;
+        bool unordered = false;
+        if (R.type == symString) {
+            eq = Utild::stringcompare(L.text, R.text);
+            c = QString::compare(L.text, R.text, Qt::CaseSensitive);
+        } else {
+            const double a = L.type == symString ? Utild::datof(L.text) : L.value;
+            const double b = R.value;
+            unordered = std::isnan(a) || std::isnan(b);
+            eq = a == b;
+            c = a < b ? -1 : (a > b ? 1 : 0);
+        }
+        bool res;
+        switch (n.op) {
+        case GscNode::Eq: res = !unordered && eq; break;
+        case GscNode::Ne: res = unordered || !eq; break;
+        case GscNode::Lt: res = !unordered && c < 0; break;
+        case GscNode::Le: res = !unordered && c <= 0; break;
+        case GscNode::Gt: res = !unordered && c > 0; break;
+        default: res = !unordered && c >= 0; break;
+        }
+        r.type = symDouble;
+        r.value = res ? 1 : 0;
+        break;
+    }
+    case GscNode::Add:
+    case GscNode::Sub:
+    case GscNode::Cat: {
+        const GscValue L = evalNode(x, n.a, entries);
+        const GscValue R = evalNode(x, n.b, entries);
+        if (n.op == GscNode::Cat) {
+            r.type = symString;
+            r.text = gscFormatNum(L.type, L.value, L.text) + gscFormatNum(R.type, R.value, R.text);
+        } else if (n.op == GscNode::Add && L.type == symString) {
+            r.type = symString;
+            r.text = L.text + gscFormatNum(R.type, R.value, R.text);
+        } else {
+            r.type = symDouble;
+            r.value = n.op == GscNode::Add ? L.value + toDoubleV(R) : L.value - toDoubleV(R);
+        }
+        break;
+    }
+    default: {
+        const double L = evalNode(x, n.a, entries).value;
+        const GscValue R = evalNode(x, n.b, entries);
+        double res = 0;
+        switch (n.op) {
+        case GscNode::Mul: res = L * toDoubleV(R); break;
+        case GscNode::Pow: res = std::pow(L, toDoubleV(R)); break;
+        case GscNode::Div:
+            if (R.value == 0)
+                divideByZero(R);
+            res = L / toDoubleV(R);
+            break;
+        case GscNode::IDiv: {
+            const long long d = toIntV(R);
+            if (R.value == 0 || d == 0)
+                divideByZero(R);
+            res = std::trunc(double(Util::round(L)) / double(d));
+            break;
+        }
+        default: {
+            if (Util::round(R.value) == 0)
+                divideByZero(R);
+            const double d = double(Util::round(toDoubleV(R)));
+            if (d == 0)
+                divideByZero(R);
+            res = std::fmod(std::trunc(L), d);
+            break;
+        }
+        }
+        r.type = symDouble;
+        r.value = res;
+        break;
+    }
+    }
+    if (n.readsEnd) {
+        // the last operand is complete: the reader moves on to the symbol after the expression
+        pos = x.endPos;
+        getsymbol();
+    }
+    return r;
+}
+
+bool TGridCalc::compiledExpression()
+{
+    if (skip || operandReady)
+        return false;
+    GscExpr* x = compiledExprAt(sympos);
+    if (!x || symtype != x->firstType || pos != x->firstEnd || nesting + x->nest > kNestLimit)
+        return false;
+    TSymbol* inlineEntries[kInlineNames];
+    std::vector<TSymbol*> more;
+    TSymbol** entries = inlineEntries;
+    if (x->names.size() > kInlineNames) {
+        more.resize(x->names.size());
+        entries = more.data();
+    }
+    if (!bindNames(*x, entries))
+        return false;
+    if (!x->names.empty()) {
+        // each name read leaves the reader in the script's own context, on the entry found
+        ownContext();
+        resolved = entries[x->names.size() - 1];
+    }
+    GscValue v = evalNode(*x, x->root, entries);
+    TSymbol r;
+    r.type = v.type;
+    r.value = v.value;
+    r.text = std::move(v.text);
+    current = std::move(r);
+    return true;
+}
+
+bool TGridCalc::compiledAssign()
+{
+    if (skip || symtype != stName || sympos < 0 || sympos >= text.size())
+        return false;
+    GscUnit& u = unit();
+    GscAssign* a = u.assignAt(sympos);
+    if (!a || a->keywords != keywordStamp) {
+        if (!a)
+            a = &u.newAssign(sympos);
+        gscParseAssign(u, sympos, &TGridCalc::keywordOf, this, *a);
+        a->keywords = keywordStamp;
+    }
+    if (!a->ok || pos != a->nameEnd)
+        return false;
+    TSymbol* e = bindName(a->target);
+    if (!e)
+        return false;
+    const TSymbolType T = e->valtype;
+    if (T == symCellInfo || T == symStrings || T == symItem)
+        return false;
+    GscExpr* x = compiledExprAt(a->exprStart);
+    if (!x || nesting + 1 + x->nest > kNestLimit)
+        return false;
+    TSymbol* inlineEntries[kInlineNames];
+    std::vector<TSymbol*> more;
+    TSymbol** entries = inlineEntries;
+    if (x->names.size() > kInlineNames) {
+        more.resize(x->names.size());
+        entries = more.data();
+    }
+    if (!bindNames(*x, entries))
+        return false;
+    // the name on the left is read first, as a value
+    ownContext();
+    resolved = x->names.empty() ? e : entries[x->names.size() - 1];
+    current = *e;
+    current.type = T;
+    current.index = -1;
+    GscValue v = evalNode(*x, x->root, entries);
+    TSymbol r;
+    r.type = v.type;
+    r.value = v.value;
+    r.text = std::move(v.text);
+    current = std::move(r);
+    ownContext();
+    current.name = e->name;
+    savesym(e);
+    return true;
+}
