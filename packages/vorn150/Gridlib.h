@@ -18,6 +18,7 @@ class TGridList;
 class GscUnit;
 struct GscExpr;
 struct GscName;
+struct GscSeen;
 struct GscToken;
 struct GscValue;
 
@@ -245,8 +246,11 @@ private:
     GscExpr* compiledExprAt(int at);
     bool bindNames(GscExpr& x, TSymbol** entries);
     TSymbol* bindName(GscName& n);
+    bool seenHere(const GscSeen& s) const;
+    void remember(GscSeen& s, TSymbol* e) const;
     bool compiledExpression();
     bool compiledAssign();
+    bool compiledSkipAssign();
     GscValue evalNode(const GscExpr& x, int node, TSymbol* const* entries);
     void scopeChanged();
     std::shared_ptr<GscUnit> unitRef;

@@ -54,6 +54,22 @@ GscAssign& GscUnit::newAssign(int pos)
     return *assigns.back();
 }
 
+GscSkip* GscUnit::skipAt(int pos)
+{
+    if (skipIndex.empty() || skipIndex[std::size_t(pos)] == 0)
+        return nullptr;
+    return skips[std::size_t(skipIndex[std::size_t(pos)] - 1)].get();
+}
+
+GscSkip& GscUnit::newSkip(int pos)
+{
+    if (skipIndex.empty())
+        skipIndex.assign(std::size_t(text.size()) + 1, 0);
+    skips.push_back(std::make_unique<GscSkip>());
+    skipIndex[std::size_t(pos)] = int32_t(skips.size());
+    return *skips.back();
+}
+
 std::shared_ptr<GscUnit> gscUnitFor(const QString& text)
 {
     Cache& c = cache();

@@ -11,6 +11,16 @@
 
 struct TSymbol;
 
+// The entry a name was last found as, and the scope it was found in: valid while the
+// interpreter's tables stand as they were.
+struct GscSeen {
+    const void* calc = nullptr;
+    uint64_t epoch = 0;
+    const void* tables[2] = {nullptr, nullptr};
+    std::size_t sizes[3] = {0, 0, 0};
+    TSymbol* entry = nullptr;
+};
+
 // One symbol as the reader cuts it at a position, with what the interpreter derives from it.
 struct GscToken {
     enum Kind : uint8_t { Other, LineEnd, Slash, String, Name, TrueName, FalseName, Hash, Number, BadNumber };
@@ -21,18 +31,14 @@ struct GscToken {
     Kind kind = Other;
     TSymbolType numType = 0;
     double number = 0;
+    mutable GscSeen keyword; // names: the keyword or label entry the name was last read as
 };
 
-// A name an expression reads, with the entry it was last found as.
+// A name an expression reads.
 struct GscName {
     QString name;
     QString folded;
-    // the scope it was found in: valid while the interpreter's tables stand as they were
-    const void* calc = nullptr;
-    uint64_t epoch = 0;
-    const void* tables[2] = {nullptr, nullptr};
-    std::size_t sizes[3] = {0, 0, 0};
-    TSymbol* entry = nullptr;
+    GscSeen seen;
 };
 
 struct GscNode {
@@ -75,6 +81,25 @@ struct GscAssign {
     int exprStart = 0; // the expression's first symbol
 };
 
+// A plain assignment read while its branch is skipped: nothing is looked up or computed, but
+// the literals read and the signs and argument lists met still leave their mark on the value
+// the reader holds.
+struct GscSkipStep {
+    enum Kind : uint8_t { Load, Negate, NextArg };
+    Kind kind = Load;
+    int lit = -1;
+};
+
+struct GscSkip {
+    bool ok = false;
+    uint64_t keywords = 0;
+    int nameEnd = 0;
+    int endPos = 0;
+    int nest = 0;
+    std::vector<GscSkipStep> steps;
+    std::vector<GscValue> literals;
+};
+
 // Everything compiled from one text. Shared by every run of the same text.
 class GscUnit {
 public:
@@ -92,14 +117,17 @@ public:
     GscExpr& newExpr(int pos);
     GscAssign* assignAt(int pos);
     GscAssign& newAssign(int pos);
+    GscSkip* skipAt(int pos);
+    GscSkip& newSkip(int pos);
 
 private:
     const GscToken& lex(int pos);
     std::vector<int32_t> at;
     std::deque<GscToken> tokens; // entries keep their place: readers hold them by reference
-    std::vector<int32_t> exprIndex, assignIndex;
+    std::vector<int32_t> exprIndex, assignIndex, skipIndex;
     std::vector<std::unique_ptr<GscExpr>> exprs;
     std::vector<std::unique_ptr<GscAssign>> assigns;
+    std::vector<std::unique_ptr<GscSkip>> skips;
 };
 
 // The compiled unit of a text, from the cache of every text compiled so far.
@@ -118,6 +146,9 @@ using GscKeywordOf = TSymbolType (*)(void* calc, const GscToken& name);
 bool gscParseExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // Reads "name = expression" at pos; false when it is anything else.
 bool gscParseAssign(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscAssign& a);
+
+// Reads "name = expression" at pos as a skipped branch reads it; calls may stand in it.
+bool gscParseSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
 
 // A number or text as the & operator and the grid print it.
 QString gscFormatNum(TSymbolType type, double value, const QString& text);

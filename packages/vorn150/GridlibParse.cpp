@@ -258,6 +258,8 @@ public:
         if (cls == uint32_t(stValue)) {
             if (lit < 0)
                 return -1;
+            if (steps)
+                steps->push_back({GscSkipStep::Load, lit});
             n = node(GscNode::Lit, -1, -1, lit);
             if (!take())
                 return -1;
@@ -269,6 +271,25 @@ public:
                 return -1;
             if (!take())
                 return -1;
+        } else if (type == stName && name && steps && nextChar(name->end) == QLatin1Char('(')) {
+            // skipped: the arguments are read, never the call
+            if (!take() || !take())
+                return -1;
+            if (!(type == stDelimiter && sym == QLatin1String(")"))) {
+                if (++depth > kMaxDepth || expr() < 0)
+                    return -1;
+                while (type == stDelimiter && sym == QLatin1String(",")) {
+                    steps->push_back({GscSkipStep::NextArg, -1});
+                    if (!take() || expr() < 0)
+                        return -1;
+                }
+                --depth;
+                if (!(type == stDelimiter && sym == QLatin1String(")")))
+                    return -1;
+            }
+            if (!take())
+                return -1;
+            n = node(GscNode::Lit, -1, -1, -1);
         } else if (type == stName && name) {
             // a call, an element or a member is read by the interpreter itself
             const QChar nc = nextChar(name->end);
@@ -285,6 +306,8 @@ public:
             return -1;
         }
         finished = n;
+        if (negate && steps)
+            steps->push_back({GscSkipStep::Negate, -1});
         return negate ? node(GscNode::Neg, n) : n;
     }
 
@@ -313,6 +336,7 @@ public:
     int lit = -1;
     const GscToken* name = nullptr;
     int depth = 0;
+    std::vector<GscSkipStep>* steps = nullptr; // reading a skipped branch: what it does to the value
     int finished = -1; // the last operand finished: it ends as the symbol after it is read
 
     // Whether the value is made afresh; a variable's value carries its whole entry along.
@@ -372,5 +396,28 @@ bool gscParseAssign(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, 
     a.nameEnd = t.end;
     a.exprStart = eq.end;
     a.ok = true;
+    return true;
+}
+
+bool gscParseSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
+{
+    k = GscSkip();
+    GscAssign a;
+    if (!gscParseAssign(unit, pos, keywordOf, calc, a))
+        return false;
+    GscExpr x;
+    Reader r(unit, keywordOf, calc, x);
+    r.steps = &k.steps;
+    if (!r.read(a.exprStart) || r.lineBefore)
+        return false;
+    if (r.expr() < 0 || r.finished < 0)
+        return false;
+    if (r.type == stDelimiter && r.sym == QLatin1String("$["))
+        return false;
+    k.literals = std::move(x.literals);
+    k.nameEnd = a.nameEnd;
+    k.endPos = r.lastTaken;
+    k.nest = x.nest;
+    k.ok = true;
     return true;
 }

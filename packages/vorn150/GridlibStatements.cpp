@@ -122,10 +122,18 @@ void TGridCalc::getsymbol()
         symvalue.text = symbol;
         literal = true;
         return;
-    case GscToken::Name:
-        if (TSymbol* e = getvarFolded(symbol, t->folded, symOperator))
+    case GscToken::Name: {
+        // a name reads the same keyword (or label) while the tables stand as they were
+        GscSeen& seen = t->keyword;
+        TSymbol* e = seen.entry;
+        if (!seenHere(seen)) {
+            e = getvarFolded(symbol, t->folded, symOperator);
+            remember(seen, e);
+        }
+        if (e)
             symtype = e->type;
         return;
+    }
     case GscToken::Number:
         symvalue.clear();
         symvalue.type = t->numType;
@@ -254,7 +262,7 @@ void TGridCalc::statement()
         error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     if (SDEBUG == 4)
         Utild::d_messagebox(text.mid(pos), l("%s %d %d", symbol, int(skip), int(exitflag)), 0);
-    if (compiledAssign())
+    if (skip ? compiledSkipAssign() : compiledAssign())
         return;
 
     const TSymbolType cls = gettype(symtype);
@@ -598,6 +606,9 @@ void TGridCalc::runfor()
     if (gettype(symtype) != stName)
         error(QStringLiteral("エラー：for文の変数がありません"));
     const QString varname = symbol;
+    QString varfold(varname.size(), QChar()); // looked up on every pass
+    for (qsizetype i = 0; i < varname.size(); ++i)
+        varfold[i] = varname[i].toCaseFolded();
     statementcom();
     if (!skip && !getvar(varname, -1))
         error(QStringLiteral("エラー：for文の変数がありません"));
@@ -630,7 +641,7 @@ void TGridCalc::runfor()
     int passes = 0;
     for (;;) {
         if (!skip) {
-            TSymbol* v = getvar(varname, -1);
+            TSymbol* v = getvarFolded(varname, varfold, -1);
             if (!v)
                 error(QStringLiteral("エラー：for文の変数がありません"));
             if ((stepv > 0 && v->value > endv) || (stepv < 0 && v->value < endv))
@@ -646,7 +657,7 @@ void TGridCalc::runfor()
         } else if (exitflag || skip) {
             break;
         }
-        TSymbol* v = getvar(varname, -1);
+        TSymbol* v = getvarFolded(varname, varfold, -1);
         if (!v)
             error(QStringLiteral("エラー：for文の変数がありません"));
         v->value += stepv;

@@ -87,22 +87,34 @@ GscExpr* TGridCalc::compiledExprAt(int at)
     return x->ok ? x : nullptr;
 }
 
+bool TGridCalc::seenHere(const GscSeen& s) const
+{
+    return s.calc == this && s.epoch == scopeEpoch && s.tables[0] == locals && s.tables[1] == outer
+        && s.sizes[0] == (locals ? locals->size() : 0) && s.sizes[1] == (outer ? outer->size() : 0)
+        && s.sizes[2] == symbols.size();
+}
+
+void TGridCalc::remember(GscSeen& s, TSymbol* e) const
+{
+    s.calc = this;
+    s.epoch = scopeEpoch;
+    s.tables[0] = locals;
+    s.tables[1] = outer;
+    s.sizes[0] = locals ? locals->size() : 0;
+    s.sizes[1] = outer ? outer->size() : 0;
+    s.sizes[2] = symbols.size();
+    s.entry = e;
+}
+
 TSymbol* TGridCalc::bindName(GscName& n)
 {
-    const std::size_t sizes[3] = {locals ? locals->size() : 0, outer ? outer->size() : 0, symbols.size()};
-    if (n.calc == this && n.epoch == scopeEpoch && n.tables[0] == locals && n.tables[1] == outer
-        && n.sizes[0] == sizes[0] && n.sizes[1] == sizes[1] && n.sizes[2] == sizes[2])
-        return n.entry;
+    if (seenHere(n.seen))
+        return n.seen.entry;
     TSymbol* e = getvarFolded(n.name, n.folded, -1);
     // only a plain variable reads as its value; anything else is read by the interpreter
     if (e && (e->type != symVariable || gridProps.contains(e)))
         e = nullptr;
-    n.calc = this;
-    n.epoch = scopeEpoch;
-    n.tables[0] = locals;
-    n.tables[1] = outer;
-    std::copy(sizes, sizes + 3, n.sizes);
-    n.entry = e;
+    remember(n.seen, e);
     return e;
 }
 
@@ -315,20 +327,66 @@ bool TGridCalc::compiledAssign()
     }
     if (!bindNames(*x, entries))
         return false;
-    // the name on the left is read first, as a value
     ownContext();
     resolved = x->names.empty() ? e : entries[x->names.size() - 1];
-    current = *e;
-    current.type = T;
-    current.index = -1;
     GscValue v = evalNode(*x, x->root, entries);
     TSymbol r;
     r.type = v.type;
     r.value = v.value;
     r.text = std::move(v.text);
+    r.name = e->name;
     current = std::move(r);
+    if (!((v.type == T && T != 0) || (isNumber(v.type) && isNumber(T)))) {
+        savesym(e); // says why it cannot be assigned
+        return true;
+    }
+    // the entry takes the value and keeps its kind, name, declaration and type
+    e->text = current.text;
+    e->owner = nullptr;
+    e->object = nullptr;
+    e->grid = nullptr;
+    e->index = -1;
+    e->value = current.value;
+    e->left = e->top = e->right = e->bottom = 0;
+    return true;
+}
+
+bool TGridCalc::compiledSkipAssign()
+{
+    if (!skip || symtype != stName || sympos < 0 || sympos >= text.size())
+        return false;
+    GscUnit& u = unit();
+    GscSkip* k = u.skipAt(sympos);
+    if (!k || k->keywords != keywordStamp) {
+        if (!k)
+            k = &u.newSkip(sympos);
+        gscParseSkip(u, sympos, &TGridCalc::keywordOf, this, *k);
+        k->keywords = keywordStamp;
+    }
+    if (!k->ok || pos != k->nameEnd || nesting + 1 + k->nest > kNestLimit)
+        return false;
+    // every name read while skipping leaves the script's own context and nothing resolved
     ownContext();
-    current.name = e->name;
-    savesym(e);
+    resolved = nullptr;
+    for (const GscSkipStep& st : k->steps) {
+        switch (st.kind) {
+        case GscSkipStep::Load: {
+            const GscValue& v = k->literals[std::size_t(st.lit)];
+            TSymbol r;
+            r.type = v.type;
+            r.value = v.value;
+            r.text = v.text;
+            current = std::move(r);
+            break;
+        }
+        case GscSkipStep::Negate: current.value *= -1; break;
+        case GscSkipStep::NextArg:
+            current.clear();
+            current.type = symVariant;
+            break;
+        }
+    }
+    pos = k->endPos;
+    getsymbol();
     return true;
 }
