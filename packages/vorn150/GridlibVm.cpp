@@ -133,12 +133,34 @@ GscValue TGridCalc::evalNode(const GscExpr& x, int i, TSymbol* const* entries)
 {
     const GscNode& n = x.nodes[std::size_t(i)];
     GscValue r;
+    auto holdOperand = [&](const GscNode& m, const GscValue& v) {
+        // what the reader holds when it stops: the operand just read, as it read it (a value
+        // that came from a variable still carries the variable's entry)
+        const GscNode* from = &m;
+        for (;;) {
+            if (from->op == GscNode::Neg || from->op == GscNode::Not)
+                from = &x.nodes[std::size_t(from->a)];
+            else if (from->op == GscNode::And || from->op == GscNode::Or || from->op == GscNode::Xor)
+                from = &x.nodes[std::size_t(from->b)];
+            else
+                break;
+        }
+        if (from->op == GscNode::Var) {
+            const TSymbol* e = entries[from->ref];
+            current = *e;
+            current.type = e->valtype;
+            current.index = -1;
+            current.value = v.value;
+            return;
+        }
+        TSymbol c;
+        c.type = v.type;
+        c.value = v.value;
+        c.text = v.text;
+        current = std::move(c);
+    };
     auto divideByZero = [&](const GscValue& R) {
-        // the right operand is what the reader holds when it stops
-        current.clear();
-        current.type = R.type;
-        current.value = R.value;
-        current.text = R.text;
+        holdOperand(x.nodes[std::size_t(n.b)], R);
         error(QStringLiteral("ゼロ除算エラー"));
     };
     switch (n.op) {
@@ -260,7 +282,12 @@ GscValue TGridCalc::evalNode(const GscExpr& x, int i, TSymbol* const* entries)
     if (n.readsEnd) {
         // the last operand is complete: the reader moves on to the symbol after the expression
         pos = x.endPos;
-        getsymbol();
+        try {
+            getsymbol();
+        } catch (const TScriptError&) {
+            holdOperand(n, r);
+            throw;
+        }
     }
     return r;
 }
