@@ -11,6 +11,12 @@ constexpr qsizetype kMaxChars = 8 * 1024 * 1024;
 struct Cache {
     QHash<QString, std::shared_ptr<GscUnit>> units;
     qsizetype chars = 0;
+    // Texts met once so far: most cell formulas are run once, with their references put in.
+    // A text joins the cache when it comes again, so the one-off texts never push out the rest.
+    static constexpr int kRecent = 64;
+    QHash<QString, std::shared_ptr<GscUnit>> recent;
+    QString ring[kRecent];
+    int next = 0;
 };
 
 Cache& cache()
@@ -76,21 +82,35 @@ std::shared_ptr<GscUnit> gscUnitFor(const QString& text)
     auto it = c.units.constFind(text);
     if (it != c.units.constEnd())
         return *it;
-    if (c.units.size() >= kMaxUnits || c.chars + text.size() > kMaxChars) {
-        // the texts still running keep their units; the rest are compiled again when met
-        c.units.clear();
-        c.chars = 0;
+    auto seen = c.recent.find(text);
+    if (seen != c.recent.end()) {
+        std::shared_ptr<GscUnit> u = std::move(*seen);
+        c.recent.erase(seen);
+        if (c.units.size() >= kMaxUnits || c.chars + text.size() > kMaxChars) {
+            // the texts still running keep their units; the rest are compiled again when met
+            c.units.clear();
+            c.chars = 0;
+        }
+        c.units.insert(text, u);
+        c.chars += text.size();
+        return u;
     }
     auto u = std::make_shared<GscUnit>(text);
-    c.units.insert(text, u);
-    c.chars += text.size();
+    c.recent.remove(c.ring[c.next]);
+    c.ring[c.next] = text;
+    c.recent.insert(text, u);
+    c.next = (c.next + 1) % Cache::kRecent;
     return u;
 }
 
 void gscForgetAll()
 {
-    cache().units.clear();
-    cache().chars = 0;
+    Cache& c = cache();
+    c.units.clear();
+    c.chars = 0;
+    c.recent.clear();
+    for (QString& r : c.ring)
+        r.clear();
 }
 
 uint64_t gscNextStamp()

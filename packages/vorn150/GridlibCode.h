@@ -5,7 +5,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -110,7 +109,7 @@ public:
     const GscToken& tokenAt(int pos)
     {
         const int32_t i = at[std::size_t(pos)];
-        return i > 0 ? tokens[std::size_t(i - 1)] : lex(pos);
+        return i > 0 ? chunks[std::size_t(i - 1) >> shift][std::size_t(i - 1) & mask] : lex(pos);
     }
     // Compiled forms by the position of their first symbol; null when not yet tried.
     GscExpr* exprAt(int pos);
@@ -123,7 +122,11 @@ public:
 private:
     const GscToken& lex(int pos);
     std::vector<int32_t> at;
-    std::deque<GscToken> tokens; // entries keep their place: readers hold them by reference
+    // Symbols in blocks that never move: readers hold them by reference.
+    // Blocks are as small as a short formula needs, at most 32 symbols.
+    std::size_t shift = 0, mask = 0;
+    std::vector<std::unique_ptr<GscToken[]>> chunks;
+    std::size_t count = 0;
     std::vector<int32_t> exprIndex, assignIndex, skipIndex;
     std::vector<std::unique_ptr<GscExpr>> exprs;
     std::vector<std::unique_ptr<GscAssign>> assigns;

@@ -504,7 +504,7 @@ void TGridCalc::function()
         line = fn.top;
         // count the header's own line ends, then start at the body
         while (pos < bodyStart) {
-            const QChar ch = text[pos++];
+            const QChar ch = text.at(pos++);
             if (ch == QLatin1Char('\n'))
                 ++line;
         }

@@ -1,7 +1,13 @@
 // Cuts a script text into symbols once, with each number read and each name folded ahead.
 #include "GridlibCode.h"
 
-GscUnit::GscUnit(const QString& t) : text(t), at(std::size_t(t.size()) + 1, 0) {}
+GscUnit::GscUnit(const QString& t) : text(t), at(std::size_t(t.size()) + 1, 0)
+{
+    // a text of n characters holds at most n + 1 symbols
+    while (shift < 5 && (std::size_t(1) << shift) < std::size_t(t.size()) + 2)
+        ++shift;
+    mask = (std::size_t(1) << shift) - 1;
+}
 
 const GscToken& GscUnit::lex(int pos)
 {
@@ -49,7 +55,11 @@ const GscToken& GscUnit::lex(int pos)
         }
         tok.kind = ok ? GscToken::Number : GscToken::BadNumber;
     }
-    tokens.push_back(std::move(tok));
-    at[std::size_t(pos)] = int32_t(tokens.size());
-    return tokens.back();
+    if ((count & mask) == 0)
+        chunks.push_back(std::make_unique<GscToken[]>(mask + 1));
+    GscToken& slot = chunks.back()[count & mask];
+    slot = std::move(tok);
+    ++count;
+    at[std::size_t(pos)] = int32_t(count);
+    return slot;
 }

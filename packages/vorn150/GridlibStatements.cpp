@@ -107,7 +107,7 @@ void TGridCalc::getsymbol()
     symtype = t->type;
     switch (t->kind) {
     case GscToken::Slash:
-        if (pos < text.size() && text[pos] == QLatin1Char('/')) {
+        if (pos < text.size() && text.at(pos) == QLatin1Char('/')) {
             symtype = symCommand;
             nextline();
             symbol.clear();
