@@ -17,6 +17,7 @@ class TGridCalc;
 class TGridList;
 class GscUnit;
 struct GscExpr;
+struct GscFormula;
 struct GscName;
 struct GscSeen;
 struct GscToken;
@@ -120,6 +121,9 @@ public:
     // Running and errors
     TSymbol runtext(const QString& script, const QString& name, bool show);
     TSymbol run(int col, int row, const QString& formula);
+    // Runs a compiled cell formula with its references' texts, as run would run the formula
+    // with them put in; false when it must be run as text.
+    bool runFormula(GscFormula& f, const std::vector<QString>& values, int col, int row, TSymbol& result);
     [[noreturn]] void error(const QString& msg);
     void erradd(const QString& msg);
     void logadd(const QString& msg);
@@ -251,7 +255,8 @@ private:
     bool compiledExpression();
     bool compiledAssign();
     bool compiledSkipAssign();
-    GscValue evalNode(const GscExpr& x, int node, TSymbol* const* entries);
+    GscValue evalNode(const GscExpr& x, int node, TSymbol* const* entries, const GscValue* lits);
+    bool pureEval = false; // computing aside: a failure is no script error
     void scopeChanged();
     std::shared_ptr<GscUnit> unitRef;
     QString unitText; // keeps the bound text's data, so the same data means the same text

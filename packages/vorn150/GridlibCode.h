@@ -33,6 +33,10 @@ struct GscToken {
     mutable GscSeen keyword; // names: the keyword or label entry the name was last read as
 };
 
+// Looks up whether a name is a keyword: its symbol type, 0 for a plain name, -1 when it is a
+// label (an expression holding it is left to the reading interpreter).
+using GscKeywordOf = TSymbolType (*)(void* calc, const GscToken& name);
+
 // A name an expression reads.
 struct GscName {
     QString name;
@@ -68,6 +72,7 @@ struct GscExpr {
     int nest = 0;           // parentheses inside each other
     std::vector<GscNode> nodes;
     std::vector<GscValue> literals;
+    std::vector<int> literalEnds; // where each literal's symbol ends
     std::vector<GscName> names;
 };
 
@@ -98,6 +103,21 @@ struct GscSkip {
     std::vector<GscSkipStep> steps;
     std::vector<GscValue> literals;
 };
+
+// A cell formula with its percent references cut out, compiled once: each reference is read
+// as a number put in where it stands.
+struct GscFormula {
+    std::vector<QString> pieces;                      // the text around the references
+    std::vector<std::pair<QString, TSymbolType>> refs; // each reference's name and kind
+    bool tried = false;
+    uint64_t keywords = 0;
+    GscExpr expr;                                     // over the text with every reference as 0
+    std::vector<int> refLiteral;                      // the literal each reference is
+};
+
+// Reads the formula's expression; false unless it is literals and references under operators,
+// the whole text.
+bool gscParseFormula(GscFormula& f, GscKeywordOf keywordOf, void* calc);
 
 // Everything compiled from one text. Shared by every run of the same text.
 class GscUnit {
@@ -140,9 +160,6 @@ uint64_t gscNextStamp();
 // Drops every compiled text (the next runs compile afresh).
 void gscForgetAll();
 
-// Looks up whether a name is a keyword: its symbol type, 0 for a plain name, -1 when it is a
-// label (an expression holding it is left to the reading interpreter).
-using GscKeywordOf = TSymbolType (*)(void* calc, const GscToken& name);
 
 // Reads the expression starting at pos into x, as the interpreter would read it; false when it
 // holds anything but literals, plain names and operators on one line.

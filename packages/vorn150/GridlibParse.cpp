@@ -322,6 +322,7 @@ public:
     int addLiteral(GscValue v)
     {
         x.literals.push_back(std::move(v));
+        x.literalEnds.push_back(pos);
         return int(x.literals.size()) - 1;
     }
 
@@ -419,5 +420,41 @@ bool gscParseSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, Gs
     k.endPos = r.lastTaken;
     k.nest = x.nest;
     k.ok = true;
+    return true;
+}
+
+bool gscParseFormula(GscFormula& f, GscKeywordOf keywordOf, void* calc)
+{
+    f.refLiteral.clear();
+    QString text = f.pieces.empty() ? QString() : f.pieces[0];
+    std::vector<int> at;
+    for (std::size_t k = 1; k < f.pieces.size(); ++k) {
+        at.push_back(int(text.size()));
+        text += QLatin1Char('0') + f.pieces[k];
+    }
+    GscUnit unit(text);
+    if (!gscParseExpr(unit, 0, keywordOf, calc, f.expr) || !f.expr.names.empty())
+        return false;
+    // a name first is read as a statement, not as an expression
+    if ((uint32_t(f.expr.firstType) & 0xFF000000u) == uint32_t(stName))
+        return false;
+    // nothing may follow but blanks and line ends
+    for (int i = f.expr.endPos; i < text.size(); ++i) {
+        const QChar c = text[i];
+        const bool lineEnd = c == QLatin1Char('\n') || (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'));
+        if (!(c == QLatin1Char(' ') || c == QLatin1Char('\t') || lineEnd))
+            return false;
+    }
+    for (int o : at) {
+        if (o > 0 && (text[o - 1].isDigit() || text[o - 1] == QLatin1Char('.')))
+            return false;
+        int lit = -1;
+        for (std::size_t i = 0; i < f.expr.literals.size(); ++i)
+            if (f.expr.literalEnds[i] == o + 1 && f.expr.literals[i].type == stInteger)
+                lit = int(i);
+        if (lit < 0)
+            return false;
+        f.refLiteral.push_back(lit);
+    }
     return true;
 }

@@ -2,6 +2,7 @@
 #include "Gridlib.h"
 #include "GridlibCode.h"
 
+#include "Vorndefp.h"
 #include "vorn150d/Utild.h"
 
 #include <cmath>
@@ -29,6 +30,9 @@ long long toIntV(const GscValue& v)
     }
     return 0;
 }
+
+// A formula computed aside from the reader cannot be: it is run by reading after all.
+struct GscPureFail {};
 
 constexpr int kNestLimit = 400; // as the reading interpreter counts nesting
 constexpr std::size_t kInlineNames = 16;
@@ -129,7 +133,7 @@ bool TGridCalc::bindNames(GscExpr& x, TSymbol** entries)
     return true;
 }
 
-GscValue TGridCalc::evalNode(const GscExpr& x, int i, TSymbol* const* entries)
+GscValue TGridCalc::evalNode(const GscExpr& x, int i, TSymbol* const* entries, const GscValue* lits)
 {
     const GscNode& n = x.nodes[std::size_t(i)];
     GscValue r;
@@ -160,11 +164,13 @@ GscValue TGridCalc::evalNode(const GscExpr& x, int i, TSymbol* const* entries)
         current = std::move(c);
     };
     auto divideByZero = [&](const GscValue& R) {
+        if (pureEval)
+            throw GscPureFail();
         holdOperand(x.nodes[std::size_t(n.b)], R);
         error(QStringLiteral("ゼロ除算エラー"));
     };
     switch (n.op) {
-    case GscNode::Lit: r = x.literals[std::size_t(n.ref)]; break;
+    case GscNode::Lit: r = lits[n.ref]; break;
     case GscNode::Var: {
         const TSymbol* e = entries[n.ref];
         r.type = e->valtype;
@@ -173,18 +179,18 @@ GscValue TGridCalc::evalNode(const GscExpr& x, int i, TSymbol* const* entries)
         break;
     }
     case GscNode::Neg:
-        r = evalNode(x, n.a, entries);
+        r = evalNode(x, n.a, entries, lits);
         r.value *= -1;
         break;
     case GscNode::Not:
-        r = evalNode(x, n.a, entries);
+        r = evalNode(x, n.a, entries, lits);
         r.value = r.value == 0 ? 1 : 0;
         break;
     case GscNode::And:
     case GscNode::Or:
     case GscNode::Xor: {
-        const double L = evalNode(x, n.a, entries).value;
-        r = evalNode(x, n.b, entries);
+        const double L = evalNode(x, n.a, entries, lits).value;
+        r = evalNode(x, n.b, entries, lits);
         const double R = r.value;
         if (n.op == GscNode::And)
             r.value = (L != 0 && R != 0) ? 1 : 0;
@@ -200,8 +206,8 @@ GscValue TGridCalc::evalNode(const GscExpr& x, int i, TSymbol* const* entries)
     case GscNode::Le:
     case GscNode::Gt:
     case GscNode::Ge: {
-        const GscValue L = evalNode(x, n.a, entries);
-        const GscValue R = evalNode(x, n.b, entries);
+        const GscValue L = evalNode(x, n.a, entries, lits);
+        const GscValue R = evalNode(x, n.b, entries, lits);
         int c = 0;
         bool eq = false;
         bool unordered = false;
@@ -231,8 +237,8 @@ GscValue TGridCalc::evalNode(const GscExpr& x, int i, TSymbol* const* entries)
     case GscNode::Add:
     case GscNode::Sub:
     case GscNode::Cat: {
-        const GscValue L = evalNode(x, n.a, entries);
-        const GscValue R = evalNode(x, n.b, entries);
+        const GscValue L = evalNode(x, n.a, entries, lits);
+        const GscValue R = evalNode(x, n.b, entries, lits);
         if (n.op == GscNode::Cat) {
             r.type = symString;
             r.text = gscFormatNum(L.type, L.value, L.text) + gscFormatNum(R.type, R.value, R.text);
@@ -246,8 +252,8 @@ GscValue TGridCalc::evalNode(const GscExpr& x, int i, TSymbol* const* entries)
         break;
     }
     default: {
-        const double L = evalNode(x, n.a, entries).value;
-        const GscValue R = evalNode(x, n.b, entries);
+        const double L = evalNode(x, n.a, entries, lits).value;
+        const GscValue R = evalNode(x, n.b, entries, lits);
         double res = 0;
         switch (n.op) {
         case GscNode::Mul: res = L * toDoubleV(R); break;
@@ -279,7 +285,7 @@ GscValue TGridCalc::evalNode(const GscExpr& x, int i, TSymbol* const* entries)
         break;
     }
     }
-    if (n.readsEnd) {
+    if (n.readsEnd && !pureEval) {
         // the last operand is complete: the reader moves on to the symbol after the expression
         pos = x.endPos;
         try {
@@ -313,7 +319,7 @@ bool TGridCalc::compiledExpression()
         ownContext();
         resolved = entries[x->names.size() - 1];
     }
-    GscValue v = evalNode(*x, x->root, entries);
+    GscValue v = evalNode(*x, x->root, entries, x->literals.data());
     TSymbol r;
     r.type = v.type;
     r.value = v.value;
@@ -356,7 +362,7 @@ bool TGridCalc::compiledAssign()
         return false;
     ownContext();
     resolved = x->names.empty() ? e : entries[x->names.size() - 1];
-    GscValue v = evalNode(*x, x->root, entries);
+    GscValue v = evalNode(*x, x->root, entries, x->literals.data());
     TSymbol r;
     r.type = v.type;
     r.value = v.value;
@@ -415,5 +421,90 @@ bool TGridCalc::compiledSkipAssign()
     }
     pos = k->endPos;
     getsymbol();
+    return true;
+}
+
+bool TGridCalc::runFormula(GscFormula& f, const std::vector<QString>& values, int col, int row, TSymbol& result)
+{
+    if (!f.tried || f.keywords != keywordStamp) {
+        if (!gscParseFormula(f, &TGridCalc::keywordOf, this) || f.refLiteral.size() != f.refs.size())
+            f.expr.ok = false;
+        f.tried = true;
+        f.keywords = keywordStamp;
+    }
+    if (!f.expr.ok || values.size() != f.refLiteral.size() || SDEBUG == 4 || depth + 1 > depthlimit
+        || (depth == 0 ? 0 : steps) + 1 > steplimit)
+        return false;
+    std::vector<GscValue> lits = f.expr.literals;
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        // a reference reads as one number, as the reader would read the text put in its place
+        const QString& v = values[k];
+        if (v.isEmpty())
+            return false;
+        for (QChar c : v)
+            if (!(c.isDigit() && c.unicode() < 128) && c != QLatin1Char('.'))
+                return false;
+        // the number as the reader reads it
+        GscValue n;
+        bool ok = false;
+        n.type = v.contains(QLatin1Char('.')) ? symDouble : symInteger;
+        if (n.type == symInteger && v.size() <= 15) {
+            long long w = 0;
+            for (QChar c : v)
+                w = w * 10 + (c.unicode() - '0');
+            n.value = double(w);
+            ok = true;
+        } else {
+            n.value = v.toDouble(&ok);
+        }
+        if (!ok)
+            return false;
+        GscValue& lit = lits[std::size_t(f.refLiteral[k])];
+        lit.type = n.type;
+        lit.value = n.value;
+    }
+    GscValue v;
+    pureEval = true;
+    try {
+        v = evalNode(f.expr, f.expr.root, nullptr, lits.data());
+    } catch (const GscPureFail&) {
+        pureEval = false;
+        return false;
+    }
+    pureEval = false;
+
+    // what running the formula's text leaves behind
+    if (depth == 0)
+        steps = 0;
+    ++level;
+    icol = col;
+    irow = row;
+    errorflag = skip = exitflag = contflag = false;
+    argdepth = 0;
+    TSymbolTable table;
+    TSymbolTable* savedOuter = outer;
+    TSymbolTable* savedLocals = locals;
+    outer = locals;
+    locals = &table;
+    scopeChanged();
+    ++depth;
+    setvari(QStringLiteral("ICOL"), col);
+    setvari(QStringLiteral("IROW"), row);
+    ++steps;
+    TSymbol r;
+    r.type = v.type;
+    r.value = v.value;
+    r.text = std::move(v.text);
+    current = std::move(r);
+    --depth;
+    QString text, type;
+    getret(&current, text, type);
+    current.text = text;
+    logadd(l("ret : %s %s", text, type));
+    outer = savedOuter;
+    locals = savedLocals;
+    scopeChanged();
+    --level;
+    result = current;
     return true;
 }
