@@ -7,6 +7,13 @@
 
 #include "../script/LuaSide.h"
 
+#if __has_include("vorn150/GridlibCode.h")
+#include "vorn150/GridlibCode.h"
+#define FORGET_COMPILED gscForgetAll
+#else
+#define FORGET_COMPILED nullptr
+#endif
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -85,14 +92,18 @@ void BM_RecalcBesideLua(benchmark::State& state)
     auto g = makeSheet(rows, false);
     TExGridCalc view(g.get());
     TGridCalc calc;
-    luaside::measure(state, lua, [&](benchmark::State& st) {
-        calc.errtext.clear();
-        SheetCalc::calc(&calc, &view);
-        if (calc.errorflag)
-            st.SkipWithError(calc.errtext.left(200).toStdString().c_str());
-    });
+    // range 1: cold (nothing compiled before each recalculation), 0: warm
+    luaside::measure(
+        state, lua,
+        [&](benchmark::State& st) {
+            calc.errtext.clear();
+            SheetCalc::calc(&calc, &view);
+            if (calc.errorflag)
+                st.SkipWithError(calc.errtext.left(200).toStdString().c_str());
+        },
+        state.range(0) != 0, FORGET_COMPILED);
     benchmark::DoNotOptimize(g->Cells(4, rows));
 }
-BENCHMARK(BM_RecalcBesideLua)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RecalcBesideLua)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

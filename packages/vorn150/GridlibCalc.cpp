@@ -362,21 +362,6 @@ void cutFormula(const QString& formula, GscFormula& f)
     f.pieces.push_back(formula.mid(start));
 }
 
-// Each formula as written is cut and compiled once; its references are put in on every run.
-std::shared_ptr<GscFormula> formulaOf(const QString& formula)
-{
-    static QHash<QString, std::shared_ptr<GscFormula>> formulas;
-    auto it = formulas.find(formula);
-    if (it != formulas.end())
-        return *it;
-    if (formulas.size() >= 4096)
-        formulas.clear();
-    auto f = std::make_shared<GscFormula>();
-    cutFormula(formula, *f);
-    formulas.insert(formula, f);
-    return f;
-}
-
 // Computes one cell of the interpreter's grid; true when it wrote the cell.
 bool computeCell(TGridCalc* calc, int col, int row)
 {
@@ -388,7 +373,7 @@ bool computeCell(TGridCalc* calc, int col, int row)
         f = g->FormCell(col, 0);
     if (f.isEmpty() || f.startsWith(QLatin1Char('@')))
         return false;
-    const std::shared_ptr<GscFormula> keep = formulaOf(f);
+    const std::shared_ptr<GscFormula> keep = gscFormulaFor(f, cutFormula);
     GscFormula& cut = *keep;
     std::vector<QString> values;
     values.reserve(cut.refs.size());

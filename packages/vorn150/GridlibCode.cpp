@@ -25,6 +25,12 @@ Cache& cache()
     return c;
 }
 
+QHash<QString, std::shared_ptr<GscFormula>>& formulas()
+{
+    static QHash<QString, std::shared_ptr<GscFormula>> f;
+    return f;
+}
+
 GscExpr* slot(std::vector<int32_t>& index, std::vector<std::unique_ptr<GscExpr>>& list, int pos)
 {
     if (index.empty() || index[std::size_t(pos)] == 0)
@@ -103,8 +109,23 @@ std::shared_ptr<GscUnit> gscUnitFor(const QString& text)
     return u;
 }
 
+std::shared_ptr<GscFormula> gscFormulaFor(const QString& formula, void (*cut)(const QString&, GscFormula&))
+{
+    auto& all = formulas();
+    auto it = all.constFind(formula);
+    if (it != all.constEnd())
+        return *it;
+    if (all.size() >= kMaxUnits)
+        all.clear();
+    auto f = std::make_shared<GscFormula>();
+    cut(formula, *f);
+    all.insert(formula, f);
+    return f;
+}
+
 void gscForgetAll()
 {
+    formulas().clear();
     Cache& c = cache();
     c.units.clear();
     c.chars = 0;

@@ -157,6 +157,8 @@ private:
 std::shared_ptr<GscUnit> gscUnitFor(const QString& text);
 // A number never handed out before (stamps of scopes and keyword tables).
 uint64_t gscNextStamp();
+// The formula as written, cut by cut and compiled on its first run, from the cache of formulas.
+std::shared_ptr<GscFormula> gscFormulaFor(const QString& formula, void (*cut)(const QString&, GscFormula&));
 // Drops every compiled text (the next runs compile afresh).
 void gscForgetAll();
 

@@ -1,6 +1,8 @@
 #include "GridlibCode.h"
 
+#include "CalcTestGrid.h"
 #include "Gridlib.h"
+#include "GridlibCalc.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +126,37 @@ TEST(CompiledScript, NamesFollowTheirTables)
     EXPECT_EQ(runScript(b, QStringLiteral("label y\r\nx = 1\r\nx")).value, "1");
     EXPECT_EQ(runScript(b, script).error, "1行目 : 式の構文エラー");
     EXPECT_EQ(runScript(a, script).value, "52");
+}
+
+// A column formula compiled once and run with each row's references put in; the rows whose
+// texts are no numbers run as the text they make.
+TEST(CompiledScript, SheetFormulasRunWithTheirReferences)
+{
+    MemGrid g(4, 7);
+    g.SetCell(1, 0, QStringLiteral("数量"));
+    g.SetCell(2, 0, QStringLiteral("単価"));
+    g.SetCell(3, 0, QStringLiteral("金額"));
+    g.SetFormCell(3, 0, QStringLiteral("%数量*%単価"));
+    const char* rows[][2] = {{"2", "105"}, {"3.5", "10"}, {"abc", "10"}, {"1.2.3", "2"}, {"4", "0"}, {"", "7"}};
+    for (int r = 1; r < 7; ++r) {
+        g.SetCell(1, r, QString::fromUtf8(rows[r - 1][0]));
+        g.SetCell(2, r, QString::fromUtf8(rows[r - 1][1]));
+    }
+    g.SetFormCell(3, 5, QStringLiteral("%数量 / %単価"));
+    g.SetFormCell(3, 6, QStringLiteral("'%数量' & %単価 & '円'"));
+    TGridCalc calc;
+    for (int pass = 0; pass < 2; ++pass) {
+        calc.errtext.clear();
+        SheetCalc::calc(&calc, &g);
+        EXPECT_TRUE(calc.errorflag);
+        EXPECT_EQ(calc.errtext, QStringLiteral("\t3,3:エラー：abc は未定義です\r\n\t3,4:'1.2.3' は数値ではありません\r\n"
+                                               "\t3,5:ゼロ除算エラー\r\n"));
+        const char* want[] = {"210", "35", "error", "error", "error", "%数量7円"};
+        for (int r = 1; r < 7; ++r)
+            EXPECT_EQ(g.Cell(3, r), QString::fromUtf8(want[r - 1])) << r;
+        EXPECT_EQ(calc.icol, 3);
+        EXPECT_EQ(calc.irow, 6);
+    }
 }
 
 } // namespace
