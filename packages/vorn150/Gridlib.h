@@ -184,7 +184,7 @@ public:
     TSymbolTable symbols;
     // Guards against runaway scripts: statements per outermost run, and nesting of calls.
     long long steplimit = 50000000;
-    // Set by the host (a close request) to end a running script at its next goto.
+    // Set by the host (a close request) to end a running script at its next goto or loop pass.
     static inline bool stopRequest = false;
     int depthlimit = 64;
 
@@ -240,6 +240,8 @@ private:
     bool builtin(const QString& upper, const TSymbolTable& argl, double x, double n2);
     void countStep();
     void passLimit(int& passes);
+    void pendingEvents(bool pump);
+    void loopPass();
     void initFields();
     bool symIs(const char* word) const;
     TSymbol* getvarFolded(const QString& name, const QString& folded, TSymbolType mask);
@@ -276,6 +278,7 @@ private:
     static constexpr int kNestLimit = 400;
     int nesting = 0; // statements and expressions being read, one inside another
     long long steps = 0;
+    unsigned loopPasses = 0;
     int depth = 0;
 };
 

@@ -225,6 +225,26 @@ void TGridCalc::passLimit(int& passes)
         error(QStringLiteral("エラー：ループ回数上限を超えました"));
 }
 
+void TGridCalc::pendingEvents(bool pump)
+{
+    // Keep the window responsive during long loops, without waiting for a message.
+    if (pump && QCoreApplication::instance())
+        QCoreApplication::processEvents();
+    // A close asked for meanwhile ends the script; closing is left to the host.
+    if (stopRequest) {
+        stopRequest = false;
+        error(QStringLiteral("エラー：スクリプトが中断されました"));
+    }
+}
+
+void TGridCalc::loopPass()
+{
+    // Every pass is a step, an empty one too; the window is looked at every 256th pass, a close
+    // request on every one.
+    countStep();
+    pendingEvents((++loopPasses & 0xFF) == 0);
+}
+
 void TGridCalc::statementrun()
 {
     current.clear();
@@ -344,14 +364,7 @@ void TGridCalc::statement()
                 symtype = symTransfer;
             }
             getsymbol();
-            // Keep the window responsive during long goto loops, without waiting for a message.
-            if (QCoreApplication::instance())
-                QCoreApplication::processEvents();
-            // A close asked for meanwhile ends the script; closing is left to the host.
-            if (stopRequest) {
-                stopRequest = false;
-                error(QStringLiteral("エラー：スクリプトが中断されました"));
-            }
+            pendingEvents(true);
             return;
         }
         if (symIs("continue")) {
@@ -528,6 +541,7 @@ void TGridCalc::runwhile()
         if (!cont && (exitflag || skip))
             break;
         passLimit(passes);
+        loopPass();
     }
     getsymbol();
     // Leaving the loop ends the exit that left it, as a do loop does.
@@ -586,6 +600,7 @@ void TGridCalc::rununtil()
         if (exitflag)
             break;
         passLimit(passes);
+        loopPass();
         pos = start;
         line = startLine;
         getsymbol(); // "do"
@@ -663,6 +678,7 @@ void TGridCalc::runfor()
         v->value += stepv;
         if (++passes > limitPasses)
             error(QStringLiteral("エラー：ループ回数上限を超えました"));
+        loopPass();
         pos = body;
         line = bodyLine;
         getsymbol();

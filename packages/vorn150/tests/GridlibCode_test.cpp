@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
 #include <vector>
 
 namespace {
@@ -126,6 +128,26 @@ TEST(CompiledScript, NamesFollowTheirTables)
     EXPECT_EQ(runScript(b, QStringLiteral("label y\r\nx = 1\r\nx")).value, "1");
     EXPECT_EQ(runScript(b, script).error, "1行目 : 式の構文エラー");
     EXPECT_EQ(runScript(a, script).value, "52");
+}
+
+// Every pass of every loop is a step, an empty one too, and a close request stops any loop.
+TEST(CompiledScript, LoopPassesAreStepsAndListenForAClose)
+{
+    const char* loops[] = {
+        "for i = 1 to 1000000\r\nnext",
+        "while 1\r\nwend",
+        "do\r\nloop while 1",
+    };
+    for (const char* loop : loops) {
+        TGridCalc calc;
+        calc.steplimit = 5000;
+        EXPECT_EQ(runScript(calc, QString::fromUtf8(loop)).error, "2行目 : エラー：実行ステップ数の上限を超えました")
+            << loop;
+        calc.steplimit = 50000000;
+        QTimer::singleShot(0, [] { TGridCalc::stopRequest = true; });
+        EXPECT_EQ(runScript(calc, QString::fromUtf8(loop)).error, "2行目 : エラー：スクリプトが中断されました") << loop;
+        EXPECT_FALSE(TGridCalc::stopRequest);
+    }
 }
 
 // A column formula compiled once and run with each row's references put in; the rows whose
