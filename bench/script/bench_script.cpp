@@ -1,7 +1,7 @@
 // Interpreter speed: a loop of arithmetic and text work, and the time per statement; the same
 // work beside Lua 5.4, cold (nothing compiled yet) and warm.
 #include "vorn150/Gridlib.h"
-#include "LuaSide.h"
+#include "script/LuaSide.h"
 
 #include <benchmark/benchmark.h>
 

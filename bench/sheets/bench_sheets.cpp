@@ -5,7 +5,7 @@
 #include "vorn150/Gridlib.h"
 #include "vorn150/GridlibCalc.h"
 
-#include "../script/LuaSide.h"
+#include "script/LuaSide.h"
 
 #if __has_include("vorn150/GridlibCode.h")
 #include "vorn150/GridlibCode.h"
