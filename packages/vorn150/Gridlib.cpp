@@ -277,6 +277,7 @@ TSymbol* TGridCalc::getvarFolded(const QString& name, const QString& folded, TSy
         symIndex.clear();
         indexed = 0;
         keywordStamp = gscNextStamp();
+        scopeChanged();
     }
     for (std::size_t i = indexed; i < symbols.size(); ++i)
         symIndex[symbols[i].name.toCaseFolded()].push_back(&symbols[i]);

@@ -6,7 +6,7 @@
 namespace {
 // Texts run once (cell formulas after their references are put in) would fill it without end.
 constexpr qsizetype kMaxUnits = 4096;
-constexpr qsizetype kMaxChars = 8 * 1024 * 1024;
+constexpr qsizetype kMaxChars = 2 * 1024 * 1024;
 
 struct Cache {
     QHash<QString, std::shared_ptr<GscUnit>> units;
