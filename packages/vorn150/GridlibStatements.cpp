@@ -21,7 +21,10 @@ bool isLineEnd(const QString& s)
 
 bool TGridCalc::symIs(const char* word) const
 {
-    return gettype(symtype) == stOperator && symbol.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+    // folding keeps the length: most symbols differ from the word in length alone
+    const QLatin1String w(word);
+    return gettype(symtype) == stOperator && symbol.size() == w.size()
+        && symbol.compare(w, Qt::CaseInsensitive) == 0;
 }
 
 TSymbolType TGridCalc::rawsym()
