@@ -1,9 +1,18 @@
-// Interpreter speed: a loop of arithmetic and text work, and the time per statement.
+// Interpreter speed: a loop of arithmetic and text work, and the time per statement; the same
+// work beside Lua 5.4, cold (nothing compiled yet) and warm.
 #include "vorn150/sheet/Gridlib.h"
+#include "script/LuaSide.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+
+#if __has_include("vorn150/GridlibCode.h")
+#include "vorn150/sheet/GridlibCode.h"
+#define FORGET_COMPILED gscForgetAll
+#else
+#define FORGET_COMPILED nullptr
+#endif
 
 namespace {
 const char* kLoop =
@@ -42,4 +51,101 @@ void BM_FormulaRun(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FormulaRun);
+
+// One cell formula, with nothing compiled before each run.
+void BM_FormulaRunCold(benchmark::State& state)
+{
+    TGridCalc calc;
+    luaside::measure(
+        state, 0,
+        [&](benchmark::State&) {
+            const TSymbol r = calc.run(2, 3, QStringLiteral("ROUND(ICOL * 1.08 + IROW / 3, -2) & '円'"));
+            benchmark::DoNotOptimize(r.text);
+        },
+        true, FORGET_COMPILED);
+}
+BENCHMARK(BM_FormulaRunCold);
+
+// ---------------------------------------------------------------- beside Lua
+
+const char* kMixed =
+    "s = 0\r\n"
+    "t = ''\r\n"
+    "for i = 1 to 1000000\r\n"
+    "s = s + i * 2 - (i mod 7)\r\n"
+    "if i mod 1000 = 0 then t = t & STR(i mod 10)\r\n"
+    "next\r\n"
+    "s & ' ' & LEN(t)";
+const char* kMixedLua =
+    "local t0 = os.clock()\n"
+    "local s, t = 0, ''\n"
+    "for i = 1, 1000000 do\n"
+    "  s = s + i * 2 - (i % 7)\n"
+    "  if i % 1000 == 0 then t = t .. tostring(i % 10) end\n"
+    "end\n"
+    "local r = string.format('%d %d', s, #t)\n"
+    "print(os.clock() - t0)\n"
+    "print(r)\n";
+
+const char* kFib =
+    "sub fib(n As Integer) As Integer\r\n"
+    "if n < 2 then\r\n"
+    "return n\r\n"
+    "end\r\n"
+    "return fib(n - 1) + fib(n - 2)\r\n"
+    "end sub\r\n"
+    "fib(20)";
+const char* kFibLua =
+    "local t0 = os.clock()\n"
+    "local function fib(n) if n < 2 then return n end return fib(n - 1) + fib(n - 2) end\n"
+    "local r = fib(20)\n"
+    "print(os.clock() - t0)\n"
+    "print(r)\n";
+
+const char* kBuild =
+    "t = ''\r\n"
+    "for i = 1 to 20000\r\n"
+    "t = t & STR(i mod 10) & ','\r\n"
+    "next\r\n"
+    "LEN(t)";
+const char* kBuildLua =
+    "local t0 = os.clock()\n"
+    "local t = ''\n"
+    "for i = 1, 20000 do t = t .. tostring(i % 10) .. ',' end\n"
+    "local r = #t\n"
+    "print(os.clock() - t0)\n"
+    "print(r)\n";
+
+void runScript(benchmark::State& state, const char* script, const char* expect, bool global)
+{
+    TGridCalc calc;
+    calc.steplimit = 1ll << 40;
+    calc.globaldef = global; // a Sub that calls itself must be seen from inside its own call
+    const TSymbol r = calc.runtext(QString::fromLatin1(script), QStringLiteral("bench"), false);
+    if (calc.errorflag)
+        state.SkipWithError(calc.errtext.toStdString().c_str());
+    else if (TGridCalc::formatnum(&r) != QLatin1String(expect))
+        state.SkipWithError(("unexpected result " + TGridCalc::formatnum(&r)).toStdString().c_str());
+}
+
+void besideLua(benchmark::State& state, const char* script, const char* lua, const char* expect, bool global)
+{
+    static QHash<const char*, double> luaTimes;
+    if (!luaTimes.contains(lua))
+        luaTimes.insert(lua, luaside::seconds(lua));
+    const bool cold = state.range(0) != 0;
+    luaside::measure(
+        state, luaTimes.value(lua), [&](benchmark::State& st) { runScript(st, script, expect, global); }, cold,
+        FORGET_COMPILED);
+}
+
+// range 1: cold (nothing compiled before each run), 0: warm
+void BM_LuaLoop(benchmark::State& state) { besideLua(state, kMixed, kMixedLua, "999998000002 1000", false); }
+BENCHMARK(BM_LuaLoop)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_LuaRecursion(benchmark::State& state) { besideLua(state, kFib, kFibLua, "6765", true); }
+BENCHMARK(BM_LuaRecursion)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_LuaStringBuild(benchmark::State& state) { besideLua(state, kBuild, kBuildLua, "40000", false); }
+BENCHMARK(BM_LuaStringBuild)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace

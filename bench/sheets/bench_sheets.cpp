@@ -5,6 +5,15 @@
 #include "vorn150/sheet/Gridlib.h"
 #include "vorn150/sheet/GridlibCalc.h"
 
+#include "script/LuaSide.h"
+
+#if __has_include("vorn150/GridlibCode.h")
+#include "vorn150/sheet/GridlibCode.h"
+#define FORGET_COMPILED gscForgetAll
+#else
+#define FORGET_COMPILED nullptr
+#endif
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -54,5 +63,47 @@ void BM_Recalc(benchmark::State& state)
     state.counters["rows"] = rows;
 }
 BENCHMARK(BM_Recalc)->Args({10000, 0})->Args({10000, 1})->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same sheet's work in Lua: texts read as numbers, the amount written back as text, a
+// subtotal every ten rows and the total at the end.
+const char* kRecalcLua =
+    "local rows = 10000\n"
+    "local qty, price, amount = {}, {}, {}\n"
+    "for r = 1, rows - 1 do\n"
+    "  if r % 10 ~= 0 then qty[r] = tostring(r % 7 + 1); price[r] = tostring(100 + r % 13) end\n"
+    "end\n"
+    "local t0 = os.clock()\n"
+    "local sub, total = 0, 0\n"
+    "for r = 1, rows do\n"
+    "  if r == rows then amount[r] = string.format('%.3f', total)\n"
+    "  elseif r % 10 == 0 then amount[r] = tostring(sub); sub = 0\n"
+    "  else\n"
+    "    local v = tonumber(qty[r]) * tonumber(price[r])\n"
+    "    amount[r] = tostring(v); sub = sub + tonumber(amount[r]); total = total + v\n"
+    "  end\n"
+    "end\n"
+    "print(os.clock() - t0)\n"
+    "print(amount[rows])\n";
+
+void BM_RecalcBesideLua(benchmark::State& state)
+{
+    static const double lua = luaside::seconds(kRecalcLua);
+    const int rows = 10000;
+    auto g = makeSheet(rows, false);
+    TExGridCalc view(g.get());
+    TGridCalc calc;
+    // range 1: cold (nothing compiled before each recalculation), 0: warm
+    luaside::measure(
+        state, lua,
+        [&](benchmark::State& st) {
+            calc.errtext.clear();
+            SheetCalc::calc(&calc, &view);
+            if (calc.errorflag)
+                st.SkipWithError(calc.errtext.left(200).toStdString().c_str());
+        },
+        state.range(0) != 0, FORGET_COMPILED);
+    benchmark::DoNotOptimize(g->Cells(4, rows));
+}
+BENCHMARK(BM_RecalcBesideLua)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "Gridlib.h"
+#include "GridlibCode.h"
 
 #include "vorn150d/Utild.h"
 #include "vorn150d/UtildForm.h"
@@ -51,6 +52,7 @@ void TGridCalc::initFields()
     retval.clear();
     context.clear();
     locals = nullptr;
+    scopeChanged();
     errorflag = skip = exitflag = contflag = false;
     level = icol = irow = 0;
     grid = nullptr;
@@ -226,11 +228,24 @@ TSymbol* TGridCalc::addsym(TSymbolType kind, int tableFlag, const QString& decl)
         if (e.decl.compare(decl, Qt::CaseInsensitive) == 0)
             return nullptr;
     }
+    if (kind == symLabel) // a label's name reads as a symbol of its own from now on
+        keywordStamp = gscNextStamp();
     target->push_back(s);
     return &target->back();
 }
 
 TSymbol* TGridCalc::getvar(const QString& name, TSymbolType mask)
+{
+    const qsizetype len = name.size();
+    if (len == 0)
+        return nullptr;
+    foldBuf.resize(len);
+    for (qsizetype i = 0; i < len; ++i)
+        foldBuf[i] = name[i].toCaseFolded();
+    return getvarFolded(name, foldBuf, mask);
+}
+
+TSymbol* TGridCalc::getvarFolded(const QString& name, const QString& folded, TSymbolType mask)
 {
     const qsizetype len = name.size();
     if (len == 0)
@@ -261,14 +276,13 @@ TSymbol* TGridCalc::getvar(const QString& name, TSymbolType mask)
     if (symbols.size() < indexed) { // the table was emptied from outside
         symIndex.clear();
         indexed = 0;
+        keywordStamp = gscNextStamp();
+        scopeChanged();
     }
     for (std::size_t i = indexed; i < symbols.size(); ++i)
         symIndex[symbols[i].name.toCaseFolded()].push_back(&symbols[i]);
     indexed = symbols.size();
-    foldBuf.resize(len);
-    for (qsizetype i = 0; i < len; ++i)
-        foldBuf[i] = name[i].toCaseFolded();
-    const auto it = symIndex.constFind(foldBuf);
+    const auto it = symIndex.constFind(folded);
     if (it == symIndex.constEnd())
         return nullptr;
     for (TSymbol* e : *it) {
@@ -494,6 +508,7 @@ TSymbol TGridCalc::runtext(const QString& script, const QString& name, bool show
     TSymbolTable* savedLocals = locals;
     outer = locals;
     locals = &table;
+    scopeChanged();
 
     errorflag = false;
     text = script;
@@ -525,6 +540,7 @@ TSymbol TGridCalc::runtext(const QString& script, const QString& name, bool show
     --depth;
     outer = savedOuter;
     locals = savedLocals;
+    scopeChanged();
     logadd(name);
     logadd(errtext);
     logadd(QStringLiteral("end"));
@@ -570,6 +586,7 @@ TSymbol TGridCalc::run(int col, int row, const QString& formula)
     TSymbolTable* savedLocals = locals;
     outer = locals;
     locals = &table;
+    scopeChanged();
     ++depth;
     try {
         if (depth > depthlimit)
@@ -600,6 +617,7 @@ TSymbol TGridCalc::run(int col, int row, const QString& formula)
     }
     outer = savedOuter;
     locals = savedLocals;
+    scopeChanged();
     --level;
     TSymbol result = current;
 

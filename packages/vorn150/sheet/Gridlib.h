@@ -9,11 +9,19 @@
 #include <QSet>
 #include <QHash>
 #include <deque>
+#include <memory>
 #include <vector>
 #include <stdexcept>
 
 class TGridCalc;
 class TGridList;
+class GscUnit;
+struct GscExpr;
+struct GscFormula;
+struct GscName;
+struct GscSeen;
+struct GscToken;
+struct GscValue;
 
 constexpr TSymbolType symVariant = stVariant;
 constexpr TSymbolType symNumber = stNumber;
@@ -113,6 +121,9 @@ public:
     // Running and errors
     TSymbol runtext(const QString& script, const QString& name, bool show);
     TSymbol run(int col, int row, const QString& formula);
+    // Runs a compiled cell formula with its references' texts, as run would run the formula
+    // with them put in; false when it must be run as text.
+    bool runFormula(GscFormula& f, const std::vector<QString>& values, int col, int row, TSymbol& result);
     [[noreturn]] void error(const QString& msg);
     void erradd(const QString& msg);
     void logadd(const QString& msg);
@@ -228,11 +239,31 @@ private:
     void readArgs(TSymbolTable* list);
     bool builtin(const QString& upper, const TSymbolTable& argl, double x, double n2);
     void countStep();
-    void loopPass();
-    void hostEvents(bool process);
     void passLimit(int& passes);
+    void pendingEvents(bool pump);
+    void loopPass();
     void initFields();
     bool symIs(const char* word) const;
+    TSymbol* getvarFolded(const QString& name, const QString& folded, TSymbolType mask);
+
+    // The compiled form of the text being read: its symbols, expressions and assignments.
+    GscUnit& unit();
+    static TSymbolType keywordOf(void* calc, const GscToken& name);
+    GscExpr* compiledExprAt(int at);
+    bool bindNames(GscExpr& x, TSymbol** entries);
+    TSymbol* bindName(GscName& n);
+    bool seenHere(const GscSeen& s) const;
+    void remember(GscSeen& s, TSymbol* e) const;
+    bool compiledExpression();
+    bool compiledAssign();
+    bool compiledSkipAssign();
+    GscValue evalNode(const GscExpr& x, int node, TSymbol* const* entries, const GscValue* lits);
+    bool pureEval = false; // computing aside: a failure is no script error
+    void scopeChanged();
+    std::shared_ptr<GscUnit> unitRef;
+    QString unitText; // keeps the bound text's data, so the same data means the same text
+    uint64_t keywordStamp = 0; // 0 until a label is added: keywords read the same in every run
+    uint64_t scopeEpoch = 0;
 
     QHash<QString, TSymbolTable> declCache;
     QHash<QString, std::vector<TSymbol*>> symIndex; // folded name -> entries of symbols, in order
@@ -247,6 +278,7 @@ private:
     static constexpr int kNestLimit = 400;
     int nesting = 0; // statements and expressions being read, one inside another
     long long steps = 0;
+    unsigned loopPasses = 0;
     int depth = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "ExgridCalc.h"
 #include "GridlibSheet.h"
 #include "Gridlib.h"
+#include "GridlibCode.h"
 #include "vorn150d/Utild.h"
 
 #include <memory>
@@ -329,6 +330,38 @@ bool calcList(TGridCalc* calc, TGridList* list)
     return failed;
 }
 
+// A formula cut at its percent references, as CalcCellReplase finds them.
+void cutFormula(const QString& formula, GscFormula& f)
+{
+    QString piece;
+    int start = 0;
+    int i = 0;
+    while (i < formula.size()) {
+        const QChar ch = formula[i];
+        if (ch == u'\'') {
+            int j = i + 1;
+            while (j < formula.size() && formula[j] != u'\'' && formula[j] != u'\n')
+                ++j;
+            if (j >= formula.size())
+                break;
+            i = j + 1;
+            continue;
+        }
+        if (ch != u'%') {
+            ++i;
+            continue;
+        }
+        const QChar* p = formula.constData() + i + 1;
+        QString n;
+        const TSymbolType kind = Dgridlib::dsymget(p, n);
+        f.pieces.push_back(formula.mid(start, i - start));
+        f.refs.emplace_back(n, kind);
+        start = i + int(std::min<qsizetype>(n.size() + 1, formula.size() - i));
+        i = start;
+    }
+    f.pieces.push_back(formula.mid(start));
+}
+
 // Computes one cell of the interpreter's grid; true when it wrote the cell.
 bool computeCell(TGridCalc* calc, int col, int row)
 {
@@ -340,8 +373,19 @@ bool computeCell(TGridCalc* calc, int col, int row)
         f = g->FormCell(col, 0);
     if (f.isEmpty() || f.startsWith(QLatin1Char('@')))
         return false;
-    SheetCalc::CalcCellReplase(calc, col, row, f);
-    const TSymbol result = calc->run(col, row, f);
+    const std::shared_ptr<GscFormula> keep = gscFormulaFor(f, cutFormula);
+    GscFormula& cut = *keep;
+    std::vector<QString> values;
+    values.reserve(cut.refs.size());
+    for (const auto& [name, kind] : cut.refs)
+        values.push_back(replacement(calc, g, col, row, name, kind));
+    TSymbol result;
+    if (!calc->runFormula(cut, values, col, row, result)) {
+        QString text = cut.pieces[0];
+        for (std::size_t k = 0; k < values.size(); ++k)
+            text += values[k] + cut.pieces[k + 1];
+        result = calc->run(col, row, text);
+    }
     // A formula may have resized the sheet; a cell that is gone takes nothing.
     g->SetCell(col, row, result.text);
     return true;

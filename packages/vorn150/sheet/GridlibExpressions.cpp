@@ -49,6 +49,8 @@ void TGridCalc::expression()
     } nest{nesting};
     if (nesting > kNestLimit)
         error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+    if (compiledExpression())
+        return;
     andor();
 }
 

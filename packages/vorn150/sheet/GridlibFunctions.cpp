@@ -469,6 +469,7 @@ void TGridCalc::function()
                 c->symtype = symtype;
                 c->locals = locals;
                 c->outer = outer;
+                c->scopeChanged();
                 // The call ends the exit or return that left its body.
                 c->skip = skip;
                 c->exitflag = exitflag;
@@ -488,12 +489,13 @@ void TGridCalc::function()
         line = fn.top;
         // count the header's own line ends, then start at the body
         while (pos < bodyStart) {
-            const QChar ch = text[pos++];
+            const QChar ch = text.at(pos++);
             if (ch == QLatin1Char('\n'))
                 ++line;
         }
         outer = locals;
         locals = &params;
+        scopeChanged();
         inloop = false;
         returning = ending = false;
         skip = exitflag = contflag = false;

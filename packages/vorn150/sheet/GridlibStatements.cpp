@@ -1,5 +1,6 @@
 // Reading symbols and running statements.
 #include "Gridlib.h"
+#include "GridlibCode.h"
 
 #include "vorn150d/Utild.h"
 #include "vorn150d/UtildSys.h"
@@ -20,19 +21,26 @@ bool isLineEnd(const QString& s)
 
 bool TGridCalc::symIs(const char* word) const
 {
-    return gettype(symtype) == stOperator && symbol.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+    // folding keeps the length: most symbols differ from the word in length alone
+    const QLatin1String w(word);
+    return gettype(symtype) == stOperator && symbol.size() == w.size()
+        && symbol.compare(w, Qt::CaseInsensitive) == 0;
 }
 
 TSymbolType TGridCalc::rawsym()
 {
-    const QChar* base = text.constData();
-    const QChar* p = base + pos;
-    const TSymbolType t = Dgridlib::dsymget(p, symbol, QLatin1Char('\''));
-    pos = int(p - base);
-    // A NUL inside the text ends it, as the lexer sees it.
-    if (symbol.isEmpty() && pos < text.size() && text[pos].isNull())
-        pos = int(text.size());
-    return t;
+    if (pos < 0 || pos > text.size()) {
+        const QChar* base = text.constData();
+        const QChar* p = base + pos;
+        const TSymbolType t = Dgridlib::dsymget(p, symbol, QLatin1Char('\''));
+        pos = int(p - base);
+        return t;
+    }
+    // The text is cut once; every later read of a position takes the symbol read there.
+    const GscToken& t = unit().tokenAt(pos);
+    symbol = t.sym;
+    pos = t.end;
+    return t.type;
 }
 
 QChar TGridCalc::nextchr() const
@@ -83,37 +91,65 @@ bool TGridCalc::isbreak() const
 void TGridCalc::getsymbol()
 {
     sympos = pos;
-    symbol.resize(0);
+    symbol.clear();
     literal = false;
-    if (pos >= text.size()) {
+    if (pos < 0 || pos >= text.size()) {
         symtype = stDelimiter;
         return;
     }
-    symtype = rawsym();
-    while (symtype == stDelimiter && isLineEnd(symbol)) {
+    GscUnit& u = unit();
+    const GscToken* t = &u.tokenAt(pos);
+    pos = t->end;
+    while (t->kind == GscToken::LineEnd) {
         ++line;
         sympos = pos;
-        symtype = rawsym();
+        t = &u.tokenAt(pos);
+        pos = t->end;
     }
-    if (symtype == stOperator && symbol == QLatin1String("/") && pos < text.size() && text[pos] == QLatin1Char('/')) {
-        symtype = symCommand;
-        nextline();
-        symbol.clear();
-        return;
-    }
-    // A literal's value waits in symvalue until an operand takes it, so reading one symbol
-    // ahead never overwrites the value of the expression just finished.
-    if (symtype == stString) {
+    symbol = t->sym;
+    symtype = t->type;
+    switch (t->kind) {
+    case GscToken::Slash:
+        if (pos < text.size() && text.at(pos) == QLatin1Char('/')) {
+            symtype = symCommand;
+            nextline();
+            symbol.clear();
+            return;
+        }
+        break;
+    case GscToken::String:
+        // A literal's value waits in symvalue until an operand takes it, so reading one symbol
+        // ahead never overwrites the value of the expression just finished.
         symvalue.clear();
         symvalue.type = symString;
         symvalue.text = symbol;
         literal = true;
         return;
+    case GscToken::Name: {
+        // a name reads the same keyword (or label) while the tables stand as they were
+        GscSeen& seen = t->keyword;
+        TSymbol* e = seen.entry;
+        if (!seenHere(seen)) {
+            e = getvarFolded(symbol, t->folded, symOperator);
+            remember(seen, e);
+        }
+        if (e)
+            symtype = e->type;
+        return;
     }
-    if (symtype == stName && symbol == QLatin1String("#")) {
+    case GscToken::Number:
+        symvalue.clear();
+        symvalue.type = t->numType;
+        symvalue.value = t->number;
+        literal = true;
+        return;
+    case GscToken::BadNumber: error(l("'%s' は数値ではありません", symbol));
+    case GscToken::Hash:
         symtype = rawsym();
         if (symtype != stNumber)
             symtype = rawsym();
+        break;
+    default: break;
     }
     if (symtype == stName) {
         if (symbol.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) {
@@ -186,18 +222,16 @@ void TGridCalc::countStep()
         error(QStringLiteral("エラー：実行ステップ数の上限を超えました"));
 }
 
-// Every loop pass is a step, so an empty body cannot run past the step limit; and every so
-// often the window handles its events, so that a close request ends the script.
-void TGridCalc::loopPass()
+void TGridCalc::passLimit(int& passes)
 {
-    static unsigned passTick = 0;
-    countStep();
-    hostEvents((++passTick & 0xFF) == 0);
+    if (++passes > kPassLimit)
+        error(QStringLiteral("エラー：ループ回数上限を超えました"));
 }
 
-void TGridCalc::hostEvents(bool process)
+void TGridCalc::pendingEvents(bool pump)
 {
-    if (process && QCoreApplication::instance())
+    // Keep the window responsive during long loops, without waiting for a message.
+    if (pump && QCoreApplication::instance())
         QCoreApplication::processEvents();
     // A close asked for meanwhile ends the script; closing is left to the host.
     if (stopRequest) {
@@ -206,10 +240,12 @@ void TGridCalc::hostEvents(bool process)
     }
 }
 
-void TGridCalc::passLimit(int& passes)
+void TGridCalc::loopPass()
 {
-    if (++passes > kPassLimit)
-        error(QStringLiteral("エラー：ループ回数上限を超えました"));
+    // Every pass is a step, an empty one too; the window is looked at every 256th pass, a close
+    // request on every one.
+    countStep();
+    pendingEvents((++loopPasses & 0xFF) == 0);
 }
 
 void TGridCalc::statementrun()
@@ -249,6 +285,8 @@ void TGridCalc::statement()
         error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     if (SDEBUG == 4)
         Utild::d_messagebox(text.mid(pos), l("%s %d %d", symbol, int(skip), int(exitflag)), 0);
+    if (skip ? compiledSkipAssign() : compiledAssign())
+        return;
 
     const TSymbolType cls = gettype(symtype);
     if (cls == stValue) {
@@ -330,7 +368,7 @@ void TGridCalc::statement()
             }
             getsymbol();
             // Keep the window responsive during long goto loops, without waiting for a message.
-            hostEvents(true);
+            pendingEvents(true);
             return;
         }
         if (symIs("continue")) {
@@ -587,6 +625,9 @@ void TGridCalc::runfor()
     if (gettype(symtype) != stName)
         error(QStringLiteral("エラー：for文の変数がありません"));
     const QString varname = symbol;
+    QString varfold(varname.size(), QChar()); // looked up on every pass
+    for (qsizetype i = 0; i < varname.size(); ++i)
+        varfold[i] = varname[i].toCaseFolded();
     statementcom();
     if (!skip && !getvar(varname, -1))
         error(QStringLiteral("エラー：for文の変数がありません"));
@@ -619,7 +660,7 @@ void TGridCalc::runfor()
     int passes = 0;
     for (;;) {
         if (!skip) {
-            TSymbol* v = getvar(varname, -1);
+            TSymbol* v = getvarFolded(varname, varfold, -1);
             if (!v)
                 error(QStringLiteral("エラー：for文の変数がありません"));
             if ((stepv > 0 && v->value > endv) || (stepv < 0 && v->value < endv))
@@ -635,7 +676,7 @@ void TGridCalc::runfor()
         } else if (exitflag || skip) {
             break;
         }
-        TSymbol* v = getvar(varname, -1);
+        TSymbol* v = getvarFolded(varname, varfold, -1);
         if (!v)
             error(QStringLiteral("エラー：for文の変数がありません"));
         v->value += stepv;
@@ -791,8 +832,9 @@ void TGridCalc::runinsert()
         TSymbolTable* o;
         TSymbolTable* l;
         bool s;
-        ~Restore() { c->outer = o; c->locals = l; c->skip = s; }
+        ~Restore() { c->outer = o; c->locals = l; c->skip = s; c->scopeChanged(); }
     } restore{this, savedOuter, savedLocals, S};
+    scopeChanged();
 
     auto rereadCondition = [&]() {
         pos = condPos;

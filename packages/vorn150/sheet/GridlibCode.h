@@ -1,0 +1,176 @@
+#pragma once
+// The compiled form of a script text: its symbols read once, and its expressions as trees.
+#include "vorn150d/grid/Dgridlib.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+struct TSymbol;
+
+// The entry a name was last found as, and the scope it was found in: valid while the
+// interpreter's tables stand as they were.
+struct GscSeen {
+    const void* calc = nullptr;
+    uint64_t epoch = 0;
+    const void* tables[2] = {nullptr, nullptr};
+    std::size_t sizes[3] = {0, 0, 0};
+    TSymbol* entry = nullptr;
+};
+
+// One symbol as the reader cuts it at a position, with what the interpreter derives from it.
+struct GscToken {
+    enum Kind : uint8_t { Other, LineEnd, Slash, String, Name, TrueName, FalseName, Hash, Number, BadNumber };
+    QString sym;
+    QString folded; // names: the case-folded name the symbol tables are searched by
+    TSymbolType type = 0;
+    int end = 0;    // where the next symbol starts to be read
+    Kind kind = Other;
+    TSymbolType numType = 0;
+    double number = 0;
+    mutable GscSeen keyword; // names: the keyword or label entry the name was last read as
+};
+
+// Looks up whether a name is a keyword: its symbol type, 0 for a plain name, -1 when it is a
+// label (an expression holding it is left to the reading interpreter).
+using GscKeywordOf = TSymbolType (*)(void* calc, const GscToken& name);
+
+// A name an expression reads.
+struct GscName {
+    QString name;
+    QString folded;
+    GscSeen seen;
+};
+
+struct GscNode {
+    enum Op : uint8_t {
+        Lit, Var, Neg, Add, Sub, Cat, Mul, Pow, Div, IDiv, Mod, Eq, Ne, Lt, Le, Gt, Ge, And, Or, Xor, Not,
+    };
+    Op op = Lit;
+    bool readsEnd = false; // the symbol after the expression is read as this node finishes
+    int a = -1, b = -1;    // operands
+    int ref = -1;          // literal or name index
+};
+
+// A value inside an expression: the parts of a symbol that operators look at.
+struct GscValue {
+    TSymbolType type = 0;
+    double value = 0;
+    QString text;
+};
+
+// One expression, from the symbol it starts with to the symbol after it.
+struct GscExpr {
+    bool ok = false;
+    uint64_t keywords = 0;  // the keyword tables it was read under
+    TSymbolType firstType = 0;
+    int firstEnd = 0;       // position after its first symbol
+    int endPos = 0;         // where the symbol after it is read from
+    int root = -1;
+    int nest = 0;           // parentheses inside each other
+    std::vector<GscNode> nodes;
+    std::vector<GscValue> literals;
+    std::vector<int> literalEnds; // where each literal's symbol ends
+    std::vector<GscName> names;
+};
+
+// A statement "name = expression" whose name and expression are plain.
+struct GscAssign {
+    bool ok = false;
+    uint64_t keywords = 0;
+    GscName target;
+    int nameEnd = 0;
+    int exprStart = 0; // the expression's first symbol
+};
+
+// A plain assignment read while its branch is skipped: nothing is looked up or computed, but
+// the literals read and the signs and argument lists met still leave their mark on the value
+// the reader holds.
+struct GscSkipStep {
+    enum Kind : uint8_t { Load, Negate, NextArg };
+    Kind kind = Load;
+    int lit = -1;
+};
+
+struct GscSkip {
+    bool ok = false;
+    uint64_t keywords = 0;
+    int nameEnd = 0;
+    int endPos = 0;
+    int nest = 0;
+    std::vector<GscSkipStep> steps;
+    std::vector<GscValue> literals;
+};
+
+// A cell formula with its percent references cut out, compiled once: each reference is read
+// as a number put in where it stands.
+struct GscFormula {
+    std::vector<QString> pieces;                      // the text around the references
+    std::vector<std::pair<QString, TSymbolType>> refs; // each reference's name and kind
+    bool tried = false;
+    uint64_t keywords = 0;
+    GscExpr expr;                                     // over the text with every reference as 0
+    std::vector<int> refLiteral;                      // the literal each reference is
+};
+
+// Reads the formula's expression; false unless it is literals and references under operators,
+// the whole text.
+bool gscParseFormula(GscFormula& f, GscKeywordOf keywordOf, void* calc);
+
+// Everything compiled from one text. Shared by every run of the same text.
+class GscUnit {
+public:
+    explicit GscUnit(const QString& text);
+    const QString text;
+
+    // The symbol read from pos (memoized: a text is cut once, however often it is read).
+    const GscToken& tokenAt(int pos)
+    {
+        const int32_t i = at[std::size_t(pos)];
+        return i > 0 ? chunks[std::size_t(i - 1) >> shift][std::size_t(i - 1) & mask] : lex(pos);
+    }
+    // Compiled forms by the position of their first symbol; null when not yet tried.
+    GscExpr* exprAt(int pos);
+    GscExpr& newExpr(int pos);
+    GscAssign* assignAt(int pos);
+    GscAssign& newAssign(int pos);
+    GscSkip* skipAt(int pos);
+    GscSkip& newSkip(int pos);
+
+private:
+    const GscToken& lex(int pos);
+    std::vector<int32_t> at;
+    // Symbols in blocks that never move: readers hold them by reference.
+    // Blocks are as small as a short formula needs, at most 32 symbols.
+    std::size_t shift = 0, mask = 0;
+    std::vector<std::unique_ptr<GscToken[]>> chunks;
+    std::size_t count = 0;
+    std::vector<int32_t> exprIndex, assignIndex, skipIndex;
+    std::vector<std::unique_ptr<GscExpr>> exprs;
+    std::vector<std::unique_ptr<GscAssign>> assigns;
+    std::vector<std::unique_ptr<GscSkip>> skips;
+};
+
+// The compiled unit of a text, from the cache of every text compiled so far.
+std::shared_ptr<GscUnit> gscUnitFor(const QString& text);
+// A number never handed out before (stamps of scopes and keyword tables).
+uint64_t gscNextStamp();
+// The formula as written, cut by cut and compiled on its first run, from the cache of formulas.
+std::shared_ptr<GscFormula> gscFormulaFor(const QString& formula, void (*cut)(const QString&, GscFormula&));
+// Drops every compiled text (the next runs compile afresh).
+void gscForgetAll();
+
+
+// Reads the expression starting at pos into x, as the interpreter would read it; false when it
+// holds anything but literals, plain names and operators on one line.
+bool gscParseExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+// Reads "name = expression" at pos; false when it is anything else.
+bool gscParseAssign(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscAssign& a);
+
+// Reads "name = expression" at pos as a skipped branch reads it; calls may stand in it.
+bool gscParseSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
+
+// A number or text as the & operator and the grid print it.
+QString gscFormatNum(TSymbolType type, double value, const QString& text);

@@ -1,0 +1,460 @@
+// Reads an expression (or a plain assignment) of a script text into a tree, symbol by symbol
+// as the interpreter reads it, and gives up on anything but literals, names and operators.
+#include "GridlibCode.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kMaxDepth = 32; // deeper expressions are left to the reading interpreter
+
+class Reader {
+public:
+    Reader(GscUnit& u, GscKeywordOf k, void* c, GscExpr& x) : unit(u), keywordOf(k), calc(c), x(x) {}
+
+    // The symbol the interpreter's reader would hold after reading from pos.
+    bool read(int from)
+    {
+        start = from;
+        pos = from;
+        lineBefore = false;
+        sym.clear();
+        lit = -1;
+        usable = true;
+        const int n = int(unit.text.size());
+        if (pos >= n) {
+            type = stDelimiter;
+            return true;
+        }
+        const GscToken* t = &unit.tokenAt(pos);
+        pos = t->end;
+        while (t->kind == GscToken::LineEnd) {
+            lineBefore = true;
+            if (pos >= n) {
+                type = stDelimiter;
+                return true;
+            }
+            t = &unit.tokenAt(pos);
+            pos = t->end;
+        }
+        sym = t->sym;
+        type = t->type;
+        switch (t->kind) {
+        case GscToken::Slash:
+            if (pos < n && unit.text[pos] == QLatin1Char('/')) {
+                // a comment: it ends the expression as a command would
+                type = stCommand;
+                sym.clear();
+                usable = false;
+            }
+            return true;
+        case GscToken::String: {
+            GscValue v;
+            v.type = stString;
+            v.text = t->sym;
+            lit = addLiteral(std::move(v));
+            return true;
+        }
+        case GscToken::Hash: return false; // it reads on past what follows it
+        case GscToken::TrueName:
+        case GscToken::FalseName: {
+            GscValue v;
+            v.type = stInteger;
+            v.value = t->kind == GscToken::TrueName ? 1 : 0;
+            type = stNumber;
+            lit = addLiteral(std::move(v));
+            return true;
+        }
+        case GscToken::Name: {
+            const TSymbolType k = keywordOf(calc, *t);
+            if (k == -1)
+                return false;
+            if (k != 0)
+                type = k;
+            else
+                name = t;
+            return true;
+        }
+        case GscToken::Number: {
+            GscValue v;
+            v.type = t->numType;
+            v.value = t->number;
+            lit = addLiteral(std::move(v));
+            return true;
+        }
+        case GscToken::BadNumber: usable = false; return true; // reading it is the error
+        default: break;
+        }
+        if (type == stDelimiter && sym == QLatin1String("$["))
+            return false; // a range reads expressions of its own over the current value
+        return true;
+    }
+
+    // Takes the symbol as part of the expression and reads the next one.
+    bool take()
+    {
+        if (lineBefore || !usable)
+            return false;
+        lastTaken = pos;
+        name = nullptr;
+        return read(pos);
+    }
+
+    bool isOp(const char* word) const
+    {
+        return (uint32_t(type) & 0xFF000000u) == uint32_t(stOperator)
+            && sym.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+    }
+    bool isPlainOp(QChar c) const { return type == stOperator && sym.size() == 1 && sym[0] == c; }
+
+    int node(GscNode::Op op, int a, int b = -1, int ref = -1)
+    {
+        GscNode nd;
+        nd.op = op;
+        nd.a = a;
+        nd.b = b;
+        nd.ref = ref;
+        x.nodes.push_back(nd);
+        return int(x.nodes.size()) - 1;
+    }
+
+    int expr()
+    {
+        if (++depth > kMaxDepth)
+            return -1;
+        x.nest = std::max(x.nest, depth);
+        const int n = andor();
+        --depth;
+        return n;
+    }
+
+    int andor()
+    {
+        int n = notlevel();
+        while (n >= 0) {
+            GscNode::Op op;
+            if (isOp("and"))
+                op = GscNode::And;
+            else if (isOp("or"))
+                op = GscNode::Or;
+            else if (isOp("xor"))
+                op = GscNode::Xor;
+            else
+                break;
+            if (!take())
+                return -1;
+            const int r = notlevel();
+            if (r < 0)
+                return -1;
+            n = node(op, n, r);
+        }
+        return n;
+    }
+
+    int notlevel()
+    {
+        if (isOp("not")) {
+            if (!take())
+                return -1;
+            const int c = compare();
+            return c < 0 ? -1 : node(GscNode::Not, c);
+        }
+        return compare();
+    }
+
+    int compare()
+    {
+        const int n = addsub();
+        if (n < 0 || type != stOperator)
+            return n;
+        QString op = sym;
+        if (op != QLatin1String("=") && op != QLatin1String("<") && op != QLatin1String(">"))
+            return n;
+        if (!take())
+            return -1;
+        if (type == stOperator) {
+            if (op == QLatin1String("<") && sym == QLatin1String(">")) {
+                op = QStringLiteral("<>");
+                if (!take())
+                    return -1;
+            } else if (op != QLatin1String("=") && sym == QLatin1String("=")) {
+                op += QLatin1Char('=');
+                if (!take())
+                    return -1;
+            }
+        }
+        const int r = addsub();
+        if (r < 0)
+            return -1;
+        GscNode::Op k = GscNode::Ge;
+        if (op == QLatin1String("="))
+            k = GscNode::Eq;
+        else if (op == QLatin1String("<>"))
+            k = GscNode::Ne;
+        else if (op == QLatin1String("<"))
+            k = GscNode::Lt;
+        else if (op == QLatin1String("<="))
+            k = GscNode::Le;
+        else if (op == QLatin1String(">"))
+            k = GscNode::Gt;
+        return node(k, n, r);
+    }
+
+    int addsub()
+    {
+        int n = muldiv();
+        while (n >= 0 && type == stOperator
+               && (sym == QLatin1String("+") || sym == QLatin1String("&") || sym == QLatin1String("-"))) {
+            const GscNode::Op op = sym[0] == QLatin1Char('+') ? GscNode::Add
+                                 : sym[0] == QLatin1Char('&') ? GscNode::Cat
+                                                              : GscNode::Sub;
+            if (!take())
+                return -1;
+            const int r = muldiv();
+            if (r < 0)
+                return -1;
+            n = node(op, n, r);
+        }
+        return n;
+    }
+
+    int muldiv()
+    {
+        int n = factor();
+        while (n >= 0) {
+            GscNode::Op op;
+            if (isPlainOp(QLatin1Char('*')))
+                op = GscNode::Mul;
+            else if (isPlainOp(QLatin1Char('^')))
+                op = GscNode::Pow;
+            else if (isPlainOp(QLatin1Char('/')))
+                op = GscNode::Div;
+            else if (isPlainOp(QLatin1Char('\\')))
+                op = GscNode::IDiv;
+            else if (isOp("mod"))
+                op = GscNode::Mod;
+            else
+                break;
+            if (!take())
+                return -1;
+            const int r = factor();
+            if (r < 0)
+                return -1;
+            n = node(op, n, r);
+        }
+        return n;
+    }
+
+    int factor()
+    {
+        bool negate = false;
+        if (type == stOperator && (sym == QLatin1String("+") || sym == QLatin1String("-"))) {
+            negate = sym == QLatin1String("-");
+            if (!take())
+                return -1;
+        }
+        int n = -1;
+        const uint32_t cls = uint32_t(type) & 0xFF000000u;
+        if (cls == uint32_t(stValue)) {
+            if (lit < 0)
+                return -1;
+            if (steps)
+                steps->push_back({GscSkipStep::Load, lit});
+            n = node(GscNode::Lit, -1, -1, lit);
+            if (!take())
+                return -1;
+        } else if (type == stDelimiter && sym == QLatin1String("(")) {
+            if (!take())
+                return -1;
+            n = expr();
+            if (n < 0 || !(type == stDelimiter && sym == QLatin1String(")")))
+                return -1;
+            if (!take())
+                return -1;
+        } else if (type == stName && name && steps && nextChar(name->end) == QLatin1Char('(')) {
+            // skipped: the arguments are read, never the call
+            if (!take() || !take())
+                return -1;
+            if (!(type == stDelimiter && sym == QLatin1String(")"))) {
+                if (++depth > kMaxDepth || expr() < 0)
+                    return -1;
+                while (type == stDelimiter && sym == QLatin1String(",")) {
+                    steps->push_back({GscSkipStep::NextArg, -1});
+                    if (!take() || expr() < 0)
+                        return -1;
+                }
+                --depth;
+                if (!(type == stDelimiter && sym == QLatin1String(")")))
+                    return -1;
+            }
+            if (!take())
+                return -1;
+            n = node(GscNode::Lit, -1, -1, -1);
+        } else if (type == stName && name) {
+            // a call, an element or a member is read by the interpreter itself
+            const QChar nc = nextChar(name->end);
+            if (nc == QLatin1Char('(') || nc == QLatin1Char('.'))
+                return -1;
+            GscName nm;
+            nm.name = name->sym;
+            nm.folded = name->folded;
+            x.names.push_back(std::move(nm));
+            n = node(GscNode::Var, -1, -1, int(x.names.size()) - 1);
+            if (!take())
+                return -1;
+        } else {
+            return -1;
+        }
+        finished = n;
+        if (negate && steps)
+            steps->push_back({GscSkipStep::Negate, -1});
+        return negate ? node(GscNode::Neg, n) : n;
+    }
+
+    QChar nextChar(int i) const
+    {
+        const QString& t = unit.text;
+        while (i < t.size() && (t[i] == QLatin1Char(' ') || t[i] == QLatin1Char('\t')))
+            ++i;
+        return i < t.size() ? t[i] : QChar();
+    }
+
+    int addLiteral(GscValue v)
+    {
+        x.literals.push_back(std::move(v));
+        x.literalEnds.push_back(pos);
+        return int(x.literals.size()) - 1;
+    }
+
+    GscUnit& unit;
+    GscKeywordOf keywordOf;
+    void* calc;
+    GscExpr& x;
+    int start = 0, pos = 0, lastTaken = 0;
+    bool lineBefore = false, usable = true;
+    QString sym;
+    TSymbolType type = 0;
+    int lit = -1;
+    const GscToken* name = nullptr;
+    int depth = 0;
+    std::vector<GscSkipStep>* steps = nullptr; // reading a skipped branch: what it does to the value
+    int finished = -1; // the last operand finished: it ends as the symbol after it is read
+
+    // Whether the value is made afresh; a variable's value carries its whole entry along.
+    bool fresh(int i) const
+    {
+        const GscNode& n = x.nodes[std::size_t(i)];
+        switch (n.op) {
+        case GscNode::Var: return false;
+        case GscNode::Neg:
+        case GscNode::Not: return fresh(n.a);
+        case GscNode::And:
+        case GscNode::Or:
+        case GscNode::Xor: return fresh(n.b);
+        default: return true;
+        }
+    }
+};
+
+} // namespace
+
+bool gscParseExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    x = GscExpr();
+    Reader r(unit, keywordOf, calc, x);
+    if (pos < 0 || pos > unit.text.size() || !r.read(pos) || r.lineBefore)
+        return false;
+    x.firstType = r.type;
+    x.firstEnd = r.pos;
+    const int root = r.expr();
+    if (root < 0 || r.finished < 0 || !r.fresh(root))
+        return false;
+    // What follows is read at run time; these would read past it or work on the value.
+    if (r.type == stDelimiter && r.sym == QLatin1String("$["))
+        return false;
+    x.root = root;
+    x.endPos = r.lastTaken;
+    x.nodes[std::size_t(r.finished)].readsEnd = true;
+    x.ok = true;
+    return true;
+}
+
+bool gscParseAssign(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscAssign& a)
+{
+    a = GscAssign();
+    if (pos < 0 || pos >= unit.text.size())
+        return false;
+    const GscToken& t = unit.tokenAt(pos);
+    if (t.kind != GscToken::Name || keywordOf(calc, t) != 0)
+        return false;
+    const GscToken& eq = unit.tokenAt(t.end);
+    if (!(eq.type == stOperator && eq.sym == QLatin1String("=")))
+        return false;
+    if (eq.end >= unit.text.size() || unit.tokenAt(eq.end).kind == GscToken::LineEnd)
+        return false;
+    a.target.name = t.sym;
+    a.target.folded = t.folded;
+    a.nameEnd = t.end;
+    a.exprStart = eq.end;
+    a.ok = true;
+    return true;
+}
+
+bool gscParseSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
+{
+    k = GscSkip();
+    GscAssign a;
+    if (!gscParseAssign(unit, pos, keywordOf, calc, a))
+        return false;
+    GscExpr x;
+    Reader r(unit, keywordOf, calc, x);
+    r.steps = &k.steps;
+    if (!r.read(a.exprStart) || r.lineBefore)
+        return false;
+    if (r.expr() < 0 || r.finished < 0)
+        return false;
+    if (r.type == stDelimiter && r.sym == QLatin1String("$["))
+        return false;
+    k.literals = std::move(x.literals);
+    k.nameEnd = a.nameEnd;
+    k.endPos = r.lastTaken;
+    k.nest = x.nest;
+    k.ok = true;
+    return true;
+}
+
+bool gscParseFormula(GscFormula& f, GscKeywordOf keywordOf, void* calc)
+{
+    f.refLiteral.clear();
+    QString text = f.pieces.empty() ? QString() : f.pieces[0];
+    std::vector<int> at;
+    for (std::size_t k = 1; k < f.pieces.size(); ++k) {
+        at.push_back(int(text.size()));
+        text += QLatin1Char('0') + f.pieces[k];
+    }
+    GscUnit unit(text);
+    if (!gscParseExpr(unit, 0, keywordOf, calc, f.expr) || !f.expr.names.empty())
+        return false;
+    // a name first is read as a statement, not as an expression
+    if ((uint32_t(f.expr.firstType) & 0xFF000000u) == uint32_t(stName))
+        return false;
+    // nothing may follow but blanks and line ends
+    for (int i = f.expr.endPos; i < text.size(); ++i) {
+        const QChar c = text[i];
+        const bool lineEnd = c == QLatin1Char('\n') || (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'));
+        if (!(c == QLatin1Char(' ') || c == QLatin1Char('\t') || lineEnd))
+            return false;
+    }
+    for (int o : at) {
+        if (o > 0 && (text[o - 1].isDigit() || text[o - 1] == QLatin1Char('.')))
+            return false;
+        int lit = -1;
+        for (std::size_t i = 0; i < f.expr.literals.size(); ++i)
+            if (f.expr.literalEnds[i] == o + 1 && f.expr.literals[i].type == stInteger)
+                lit = int(i);
+        if (lit < 0)
+            return false;
+        f.refLiteral.push_back(lit);
+    }
+    return true;
+}

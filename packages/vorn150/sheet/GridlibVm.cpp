@@ -1,0 +1,510 @@
+// Runs compiled expressions and assignments with exactly the effects of reading them.
+#include "Gridlib.h"
+#include "GridlibCode.h"
+
+#include "vorn150/Vorndefp.h"
+#include "vorn150d/Utild.h"
+
+#include <cmath>
+
+namespace {
+
+bool isNumber(TSymbolType t) { return t == symInteger || t == symDouble; }
+
+double toDoubleV(const GscValue& v)
+{
+    if (isNumber(v.type))
+        return v.value;
+    if (v.type == symString)
+        return Utild::datof(v.text);
+    return 0;
+}
+
+long long toIntV(const GscValue& v)
+{
+    if (isNumber(v.type))
+        return Util::round(v.value);
+    if (v.type == symString) {
+        const double d = std::trunc(Utild::datof(v.text));
+        return std::fabs(d) < 9e18 ? static_cast<long long>(d) : 0;
+    }
+    return 0;
+}
+
+// A formula computed aside from the reader cannot be: it is run by reading after all.
+struct GscPureFail {};
+
+constexpr int kNestLimit = 400; // as the reading interpreter counts nesting
+constexpr std::size_t kInlineNames = 16;
+
+} // namespace
+
+QString gscFormatNum(TSymbolType type, double value, const QString& text)
+{
+    if (isNumber(type)) {
+        // whole numbers print the same under both formats
+        const double r = Util::round2(value, -9);
+        if (r == std::trunc(r) && std::fabs(r) < 1e15)
+            return QString::number(static_cast<long long>(r));
+    }
+    switch (type) {
+    case symInteger: return Utild::FormatFloat(QStringLiteral("0"), Util::round2(value, -9));
+    case symDouble: return Utild::FormatFloat(QStringLiteral("0.###"), Util::round2(value, -9));
+    case symString: return text;
+    default: return QString();
+    }
+}
+
+GscUnit& TGridCalc::unit()
+{
+    if (!unitRef || text.constData() != unitText.constData() || text.size() != unitText.size()) {
+        unitRef = gscUnitFor(text);
+        unitText = text;
+    }
+    return *unitRef;
+}
+
+void TGridCalc::scopeChanged() { scopeEpoch = gscNextStamp(); }
+
+TSymbolType TGridCalc::keywordOf(void* calc, const GscToken& name)
+{
+    auto* c = static_cast<TGridCalc*>(calc);
+    const TSymbol* e = c->getvarFolded(name.sym, name.folded, symOperator);
+    if (!e)
+        return 0;
+    return e->type == symLabel ? -1 : e->type;
+}
+
+GscExpr* TGridCalc::compiledExprAt(int at)
+{
+    if (at < 0 || at > text.size())
+        return nullptr;
+    GscUnit& u = unit();
+    GscExpr* x = u.exprAt(at);
+    if (!x) {
+        x = &u.newExpr(at);
+    } else if (x->keywords == keywordStamp) {
+        return x->ok ? x : nullptr;
+    }
+    gscParseExpr(u, at, &TGridCalc::keywordOf, this, *x);
+    x->keywords = keywordStamp;
+    return x->ok ? x : nullptr;
+}
+
+bool TGridCalc::seenHere(const GscSeen& s) const
+{
+    return s.calc == this && s.epoch == scopeEpoch && s.tables[0] == locals && s.tables[1] == outer
+        && s.sizes[0] == (locals ? locals->size() : 0) && s.sizes[1] == (outer ? outer->size() : 0)
+        && s.sizes[2] == symbols.size();
+}
+
+void TGridCalc::remember(GscSeen& s, TSymbol* e) const
+{
+    s.calc = this;
+    s.epoch = scopeEpoch;
+    s.tables[0] = locals;
+    s.tables[1] = outer;
+    s.sizes[0] = locals ? locals->size() : 0;
+    s.sizes[1] = outer ? outer->size() : 0;
+    s.sizes[2] = symbols.size();
+    s.entry = e;
+}
+
+TSymbol* TGridCalc::bindName(GscName& n)
+{
+    if (seenHere(n.seen))
+        return n.seen.entry;
+    TSymbol* e = getvarFolded(n.name, n.folded, -1);
+    // only a plain variable reads as its value; anything else is read by the interpreter
+    if (e && (e->type != symVariable || gridProps.contains(e)))
+        e = nullptr;
+    remember(n.seen, e);
+    return e;
+}
+
+bool TGridCalc::bindNames(GscExpr& x, TSymbol** entries)
+{
+    for (std::size_t i = 0; i < x.names.size(); ++i) {
+        TSymbol* e = bindName(x.names[i]);
+        if (!e || e->valtype == symItem)
+            return false;
+        entries[i] = e;
+    }
+    return true;
+}
+
+GscValue TGridCalc::evalNode(const GscExpr& x, int i, TSymbol* const* entries, const GscValue* lits)
+{
+    const GscNode& n = x.nodes[std::size_t(i)];
+    GscValue r;
+    auto holdOperand = [&](const GscNode& m, const GscValue& v) {
+        // what the reader holds when it stops: the operand just read, as it read it (a value
+        // that came from a variable still carries the variable's entry)
+        const GscNode* from = &m;
+        for (;;) {
+            if (from->op == GscNode::Neg || from->op == GscNode::Not)
+                from = &x.nodes[std::size_t(from->a)];
+            else if (from->op == GscNode::And || from->op == GscNode::Or || from->op == GscNode::Xor)
+                from = &x.nodes[std::size_t(from->b)];
+            else
+                break;
+        }
+        if (from->op == GscNode::Var) {
+            const TSymbol* e = entries[from->ref];
+            current = *e;
+            current.type = e->valtype;
+            current.index = -1;
+            current.value = v.value;
+            return;
+        }
+        TSymbol c;
+        c.type = v.type;
+        c.value = v.value;
+        c.text = v.text;
+        current = std::move(c);
+    };
+    auto divideByZero = [&](const GscValue& R) {
+        if (pureEval)
+            throw GscPureFail();
+        holdOperand(x.nodes[std::size_t(n.b)], R);
+        error(QStringLiteral("ゼロ除算エラー"));
+    };
+    switch (n.op) {
+    case GscNode::Lit: r = lits[n.ref]; break;
+    case GscNode::Var: {
+        const TSymbol* e = entries[n.ref];
+        r.type = e->valtype;
+        r.value = e->value;
+        r.text = e->text;
+        break;
+    }
+    case GscNode::Neg:
+        r = evalNode(x, n.a, entries, lits);
+        r.value *= -1;
+        break;
+    case GscNode::Not:
+        r = evalNode(x, n.a, entries, lits);
+        r.value = r.value == 0 ? 1 : 0;
+        break;
+    case GscNode::And:
+    case GscNode::Or:
+    case GscNode::Xor: {
+        const double L = evalNode(x, n.a, entries, lits).value;
+        r = evalNode(x, n.b, entries, lits);
+        const double R = r.value;
+        if (n.op == GscNode::And)
+            r.value = (L != 0 && R != 0) ? 1 : 0;
+        else if (n.op == GscNode::Or)
+            r.value = (L != 0 || R != 0) ? 1 : 0;
+        else
+            r.value = (L != 0 && R != 0) ? 0 : 1;
+        break;
+    }
+    case GscNode::Eq:
+    case GscNode::Ne:
+    case GscNode::Lt:
+    case GscNode::Le:
+    case GscNode::Gt:
+    case GscNode::Ge: {
+        const GscValue L = evalNode(x, n.a, entries, lits);
+        const GscValue R = evalNode(x, n.b, entries, lits);
+        int c = 0;
+        bool eq = false;
+        bool unordered = false;
+        if (R.type == symString) {
+            eq = Utild::stringcompare(L.text, R.text);
+            c = QString::compare(L.text, R.text, Qt::CaseSensitive);
+        } else {
+            const double a = L.type == symString ? Utild::datof(L.text) : L.value;
+            const double b = R.value;
+            unordered = std::isnan(a) || std::isnan(b);
+            eq = a == b;
+            c = a < b ? -1 : (a > b ? 1 : 0);
+        }
+        bool res;
+        switch (n.op) {
+        case GscNode::Eq: res = !unordered && eq; break;
+        case GscNode::Ne: res = unordered || !eq; break;
+        case GscNode::Lt: res = !unordered && c < 0; break;
+        case GscNode::Le: res = !unordered && c <= 0; break;
+        case GscNode::Gt: res = !unordered && c > 0; break;
+        default: res = !unordered && c >= 0; break;
+        }
+        r.type = symDouble;
+        r.value = res ? 1 : 0;
+        break;
+    }
+    case GscNode::Add:
+    case GscNode::Sub:
+    case GscNode::Cat: {
+        const GscValue L = evalNode(x, n.a, entries, lits);
+        const GscValue R = evalNode(x, n.b, entries, lits);
+        if (n.op == GscNode::Cat) {
+            r.type = symString;
+            r.text = gscFormatNum(L.type, L.value, L.text) + gscFormatNum(R.type, R.value, R.text);
+        } else if (n.op == GscNode::Add && L.type == symString) {
+            r.type = symString;
+            r.text = L.text + gscFormatNum(R.type, R.value, R.text);
+        } else {
+            r.type = symDouble;
+            r.value = n.op == GscNode::Add ? L.value + toDoubleV(R) : L.value - toDoubleV(R);
+        }
+        break;
+    }
+    default: {
+        const double L = evalNode(x, n.a, entries, lits).value;
+        const GscValue R = evalNode(x, n.b, entries, lits);
+        double res = 0;
+        switch (n.op) {
+        case GscNode::Mul: res = L * toDoubleV(R); break;
+        case GscNode::Pow: res = std::pow(L, toDoubleV(R)); break;
+        case GscNode::Div:
+            if (R.value == 0)
+                divideByZero(R);
+            res = L / toDoubleV(R);
+            break;
+        case GscNode::IDiv: {
+            const long long d = toIntV(R);
+            if (R.value == 0 || d == 0)
+                divideByZero(R);
+            res = std::trunc(double(Util::round(L)) / double(d));
+            break;
+        }
+        default: {
+            if (Util::round(R.value) == 0)
+                divideByZero(R);
+            const double d = double(Util::round(toDoubleV(R)));
+            if (d == 0)
+                divideByZero(R);
+            res = std::fmod(std::trunc(L), d);
+            break;
+        }
+        }
+        r.type = symDouble;
+        r.value = res;
+        break;
+    }
+    }
+    if (n.readsEnd && !pureEval) {
+        // the last operand is complete: the reader moves on to the symbol after the expression
+        pos = x.endPos;
+        try {
+            getsymbol();
+        } catch (const TScriptError&) {
+            holdOperand(n, r);
+            throw;
+        }
+    }
+    return r;
+}
+
+bool TGridCalc::compiledExpression()
+{
+    if (skip || operandReady)
+        return false;
+    GscExpr* x = compiledExprAt(sympos);
+    if (!x || symtype != x->firstType || pos != x->firstEnd || nesting + x->nest > kNestLimit)
+        return false;
+    TSymbol* inlineEntries[kInlineNames];
+    std::vector<TSymbol*> more;
+    TSymbol** entries = inlineEntries;
+    if (x->names.size() > kInlineNames) {
+        more.resize(x->names.size());
+        entries = more.data();
+    }
+    if (!bindNames(*x, entries))
+        return false;
+    if (!x->names.empty()) {
+        // each name read leaves the reader in the script's own context, on the entry found
+        ownContext();
+        resolved = entries[x->names.size() - 1];
+    }
+    GscValue v = evalNode(*x, x->root, entries, x->literals.data());
+    TSymbol r;
+    r.type = v.type;
+    r.value = v.value;
+    r.text = std::move(v.text);
+    current = std::move(r);
+    return true;
+}
+
+bool TGridCalc::compiledAssign()
+{
+    if (skip || symtype != stName || sympos < 0 || sympos >= text.size())
+        return false;
+    GscUnit& u = unit();
+    GscAssign* a = u.assignAt(sympos);
+    if (!a || a->keywords != keywordStamp) {
+        if (!a)
+            a = &u.newAssign(sympos);
+        gscParseAssign(u, sympos, &TGridCalc::keywordOf, this, *a);
+        a->keywords = keywordStamp;
+    }
+    if (!a->ok || pos != a->nameEnd)
+        return false;
+    TSymbol* e = bindName(a->target);
+    if (!e)
+        return false;
+    const TSymbolType T = e->valtype;
+    if (T == symCellInfo || T == symStrings || T == symItem)
+        return false;
+    GscExpr* x = compiledExprAt(a->exprStart);
+    if (!x || nesting + 1 + x->nest > kNestLimit)
+        return false;
+    TSymbol* inlineEntries[kInlineNames];
+    std::vector<TSymbol*> more;
+    TSymbol** entries = inlineEntries;
+    if (x->names.size() > kInlineNames) {
+        more.resize(x->names.size());
+        entries = more.data();
+    }
+    if (!bindNames(*x, entries))
+        return false;
+    ownContext();
+    resolved = x->names.empty() ? e : entries[x->names.size() - 1];
+    GscValue v = evalNode(*x, x->root, entries, x->literals.data());
+    TSymbol r;
+    r.type = v.type;
+    r.value = v.value;
+    r.text = std::move(v.text);
+    r.name = e->name;
+    current = std::move(r);
+    if (!((v.type == T && T != 0) || (isNumber(v.type) && isNumber(T)))) {
+        savesym(e); // says why it cannot be assigned
+        return true;
+    }
+    // the entry takes the value and keeps its kind, name, declaration and type
+    e->text = current.text;
+    e->owner = nullptr;
+    e->object = nullptr;
+    e->grid = nullptr;
+    e->index = -1;
+    e->value = current.value;
+    e->left = e->top = e->right = e->bottom = 0;
+    return true;
+}
+
+bool TGridCalc::compiledSkipAssign()
+{
+    if (!skip || symtype != stName || sympos < 0 || sympos >= text.size())
+        return false;
+    GscUnit& u = unit();
+    GscSkip* k = u.skipAt(sympos);
+    if (!k || k->keywords != keywordStamp) {
+        if (!k)
+            k = &u.newSkip(sympos);
+        gscParseSkip(u, sympos, &TGridCalc::keywordOf, this, *k);
+        k->keywords = keywordStamp;
+    }
+    if (!k->ok || pos != k->nameEnd || nesting + 1 + k->nest > kNestLimit)
+        return false;
+    // every name read while skipping leaves the script's own context and nothing resolved
+    ownContext();
+    resolved = nullptr;
+    for (const GscSkipStep& st : k->steps) {
+        switch (st.kind) {
+        case GscSkipStep::Load: {
+            const GscValue& v = k->literals[std::size_t(st.lit)];
+            TSymbol r;
+            r.type = v.type;
+            r.value = v.value;
+            r.text = v.text;
+            current = std::move(r);
+            break;
+        }
+        case GscSkipStep::Negate: current.value *= -1; break;
+        case GscSkipStep::NextArg:
+            current.clear();
+            current.type = symVariant;
+            break;
+        }
+    }
+    pos = k->endPos;
+    getsymbol();
+    return true;
+}
+
+bool TGridCalc::runFormula(GscFormula& f, const std::vector<QString>& values, int col, int row, TSymbol& result)
+{
+    if (!f.tried || f.keywords != keywordStamp) {
+        if (!gscParseFormula(f, &TGridCalc::keywordOf, this) || f.refLiteral.size() != f.refs.size())
+            f.expr.ok = false;
+        f.tried = true;
+        f.keywords = keywordStamp;
+    }
+    if (!f.expr.ok || values.size() != f.refLiteral.size() || SDEBUG == 4 || depth + 1 > depthlimit
+        || (depth == 0 ? 0 : steps) + 1 > steplimit)
+        return false;
+    std::vector<GscValue> lits = f.expr.literals;
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        // a reference reads as one number, as the reader would read the text put in its place
+        const QString& v = values[k];
+        if (v.isEmpty())
+            return false;
+        for (QChar c : v)
+            if (!(c.isDigit() && c.unicode() < 128) && c != QLatin1Char('.'))
+                return false;
+        // the number as the reader reads it
+        GscValue n;
+        bool ok = false;
+        n.type = v.contains(QLatin1Char('.')) ? symDouble : symInteger;
+        if (n.type == symInteger && v.size() <= 15) {
+            long long w = 0;
+            for (QChar c : v)
+                w = w * 10 + (c.unicode() - '0');
+            n.value = double(w);
+            ok = true;
+        } else {
+            n.value = v.toDouble(&ok);
+        }
+        if (!ok)
+            return false;
+        GscValue& lit = lits[std::size_t(f.refLiteral[k])];
+        lit.type = n.type;
+        lit.value = n.value;
+    }
+    GscValue v;
+    pureEval = true;
+    try {
+        v = evalNode(f.expr, f.expr.root, nullptr, lits.data());
+    } catch (const GscPureFail&) {
+        pureEval = false;
+        return false;
+    }
+    pureEval = false;
+
+    // what running the formula's text leaves behind
+    if (depth == 0)
+        steps = 0;
+    ++level;
+    icol = col;
+    irow = row;
+    errorflag = skip = exitflag = contflag = false;
+    argdepth = 0;
+    TSymbolTable table;
+    TSymbolTable* savedOuter = outer;
+    TSymbolTable* savedLocals = locals;
+    outer = locals;
+    locals = &table;
+    scopeChanged();
+    ++depth;
+    setvari(QStringLiteral("ICOL"), col);
+    setvari(QStringLiteral("IROW"), row);
+    ++steps;
+    TSymbol r;
+    r.type = v.type;
+    r.value = v.value;
+    r.text = std::move(v.text);
+    current = std::move(r);
+    --depth;
+    QString text, type;
+    getret(&current, text, type);
+    current.text = text;
+    logadd(l("ret : %s %s", text, type));
+    outer = savedOuter;
+    locals = savedLocals;
+    scopeChanged();
+    --level;
+    result = current;
+    return true;
+}

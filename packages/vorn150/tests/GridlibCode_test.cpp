@@ -1,0 +1,184 @@
+#include "vorn150/sheet/GridlibCode.h"
+
+#include "CalcTestGrid.h"
+#include "vorn150/sheet/Gridlib.h"
+#include "vorn150/sheet/GridlibCalc.h"
+
+#include <gtest/gtest.h>
+
+#include <QTimer>
+
+#include <vector>
+
+namespace {
+
+struct Outcome {
+    QString value;
+    QString type;
+    QString error; // first line of the error list
+};
+
+Outcome runScript(TGridCalc& calc, const QString& script)
+{
+    const TSymbol r = calc.runtext(script, QStringLiteral("test"), false);
+    Outcome o;
+    if (calc.errorflag) {
+        o.error = calc.errtext.section(QStringLiteral("\r\n"), 0, 0);
+        return o;
+    }
+    TGridCalc::getret(&r, o.value, o.type);
+    return o;
+}
+
+struct Case {
+    const char* script;
+    const char* value;
+    const char* type;
+    const char* error;
+};
+
+// Each script runs twice in one interpreter: the second run takes what the first compiled.
+void runCases(const std::vector<Case>& cases)
+{
+    for (const Case& c : cases) {
+        TGridCalc calc;
+        for (int run = 0; run < 2; ++run) {
+            const Outcome o = runScript(calc, QString::fromUtf8(c.script));
+            if (c.error) {
+                EXPECT_EQ(o.error.toStdString(), c.error) << c.script << " run " << run;
+            } else {
+                EXPECT_EQ(o.error.toStdString(), "") << c.script << " run " << run;
+                EXPECT_EQ(o.value.toStdString(), c.value) << c.script << " run " << run;
+                EXPECT_EQ(o.type.toStdString(), c.type) << c.script << " run " << run;
+            }
+        }
+    }
+}
+
+TEST(CompiledScript, JumpsNamesAndLines)
+{
+    runCases({
+        // a jump back over a whole block runs the block again from its start
+        {"s = 0\r\nt = 0\r\nlabel again\r\nwhile t < 3\r\nt = t + 1\r\ns = s + t * 2\r\nwend\r\nt = 0\r\n"
+         "if s < 30 then goto again\r\ns",
+         "36", "integer", nullptr},
+        {"s = 0\r\nlabel again\r\nfor i = 1 to 3\r\ns = s + 1\r\nnext\r\nif s < 9 then goto again\r\ns", "9",
+         "integer", nullptr},
+        // a jump out of an open block leaves the block open
+        {"n = 0\r\nlabel top\r\nn = n + 1\r\nif n < 3 then\r\ngoto top\r\nend\r\nn", nullptr, nullptr,
+         "7行目 : if文のElse又はEndがありません"},
+        // a label inside a loop body is met again on the loop's closing pass
+        {"n = 0\r\nfor i = 1 to 1\r\nlabel inner\r\nn = n + 1\r\nnext\r\nif n < 3 then goto inner\r\nn", nullptr,
+         nullptr, "3行目 : label：inner は定義済です "},
+        // a label stays reachable after an empty text or a division was read
+        {"n = 0\r\nlabel top\r\nn = n + 1\r\nt = ''\r\nu = n / 2\r\nif n < 3 then goto top\r\nn", "3", "integer",
+         nullptr},
+        // the same body reads f first as the caller's variable, then as a Sub
+        {"sub h\r\nreturn f * 2\r\nend sub\r\nsub k\r\nf = 5\r\nreturn h\r\nend sub\r\nr = k\r\n"
+         "sub f\r\nreturn 7\r\nend sub\r\nr & ',' & h",
+         "10,14", "string", nullptr},
+        // an error met as the next line's symbol is read names that line
+        {"x = 1 / 0\r\ny = 2", nullptr, nullptr, "2行目 : ゼロ除算エラー"},
+        {"x = (1 / 0)\r\ny = 2", nullptr, nullptr, "1行目 : ゼロ除算エラー"},
+        {"x = 2 - 1 + 1.2.3", nullptr, nullptr, "1行目 : '1.2.3' は数値ではありません"},
+        // the closing pass of a loop reads its body without running it, yet keeps the literal read
+        {"s = 0\r\nfor i = 1 to 3\r\ns = s + 2\r\nnext", "2", "integer", nullptr},
+        {"s = 0\r\nfor i = 1 to 3\r\ns = s + LEFT('abc', -i)\r\nnext", "", "variant", nullptr},
+        // keywords, comments and line ends around compiled expressions
+        {"a = 7\r\nb = a MOD 4 * 2 // c\r\nb", "6", "double", nullptr},
+        {"a = 1\r\nif a = 1 and not a > 2 then a = a + 10\r\na", "11", "integer", nullptr},
+    });
+}
+
+TEST(CompiledScript, TextsBuiltAtRunTime)
+{
+    TGridCalc calc;
+    // more texts than are kept as met-once, each run twice, the second time from another string
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = 0; i < 150; ++i) {
+            const QString script = QStringLiteral("x = %1 * 2\r\nx + 1").arg(i);
+            EXPECT_EQ(runScript(calc, script).value, QString::number(i * 2 + 1)) << i;
+        }
+    }
+    // a string changed in place after a run is a new text
+    QString s = QStringLiteral("1 + 1");
+    EXPECT_EQ(runScript(calc, s).value, "2");
+    s[0] = QLatin1Char('5');
+    EXPECT_EQ(runScript(calc, s).value, "6");
+    gscForgetAll();
+    EXPECT_EQ(runScript(calc, s).value, "6");
+}
+
+TEST(CompiledScript, NamesFollowTheirTables)
+{
+    const QString script = QStringLiteral("z = x + y\r\nz");
+    TGridCalc a;
+    a.setvari(QStringLiteral("x"), 1);
+    a.setvari(QStringLiteral("y"), 2);
+    EXPECT_EQ(runScript(a, script).value, "3");
+
+    // the host changes a variable's type between runs of the same text
+    EXPECT_EQ(runScript(a, QStringLiteral("x + 1")).value, "2");
+    a.setvars(QStringLiteral("x"), QStringLiteral("5"));
+    EXPECT_EQ(runScript(a, QStringLiteral("x + 1")).value, "51");
+
+    // in another interpreter y is a label: the same text no longer reads it as a value
+    TGridCalc b;
+    b.globaldef = true;
+    EXPECT_EQ(runScript(b, QStringLiteral("label y\r\nx = 1\r\nx")).value, "1");
+    EXPECT_EQ(runScript(b, script).error, "1行目 : 式の構文エラー");
+    EXPECT_EQ(runScript(a, script).value, "52");
+}
+
+// Every pass of every loop is a step, an empty one too, and a close request stops any loop.
+TEST(CompiledScript, LoopPassesAreStepsAndListenForAClose)
+{
+    const char* loops[] = {
+        "for i = 1 to 1000000\r\nnext",
+        "while 1\r\nwend",
+        "do\r\nloop while 1",
+    };
+    for (const char* loop : loops) {
+        TGridCalc calc;
+        calc.steplimit = 5000;
+        EXPECT_EQ(runScript(calc, QString::fromUtf8(loop)).error, "2行目 : エラー：実行ステップ数の上限を超えました")
+            << loop;
+        calc.steplimit = 50000000;
+        QTimer::singleShot(0, [] { TGridCalc::stopRequest = true; });
+        EXPECT_EQ(runScript(calc, QString::fromUtf8(loop)).error, "2行目 : エラー：スクリプトが中断されました") << loop;
+        EXPECT_FALSE(TGridCalc::stopRequest);
+    }
+}
+
+// A column formula compiled once and run with each row's references put in; the rows whose
+// texts are no numbers run as the text they make.
+TEST(CompiledScript, SheetFormulasRunWithTheirReferences)
+{
+    MemGrid g(4, 7);
+    g.SetCell(1, 0, QStringLiteral("数量"));
+    g.SetCell(2, 0, QStringLiteral("単価"));
+    g.SetCell(3, 0, QStringLiteral("金額"));
+    g.SetFormCell(3, 0, QStringLiteral("%数量*%単価"));
+    const char* rows[][2] = {{"2", "105"}, {"3.5", "10"}, {"abc", "10"}, {"1.2.3", "2"}, {"4", "0"}, {"", "7"}};
+    for (int r = 1; r < 7; ++r) {
+        g.SetCell(1, r, QString::fromUtf8(rows[r - 1][0]));
+        g.SetCell(2, r, QString::fromUtf8(rows[r - 1][1]));
+    }
+    g.SetFormCell(3, 5, QStringLiteral("%数量 / %単価"));
+    g.SetFormCell(3, 6, QStringLiteral("'%数量' & %単価 & '円'"));
+    TGridCalc calc;
+    for (int pass = 0; pass < 2; ++pass) {
+        calc.errtext.clear();
+        SheetCalc::calc(&calc, &g);
+        EXPECT_TRUE(calc.errorflag);
+        EXPECT_EQ(calc.errtext, QStringLiteral("\t3,3:エラー：abc は未定義です\r\n\t3,4:'1.2.3' は数値ではありません\r\n"
+                                               "\t3,5:ゼロ除算エラー\r\n"));
+        const char* want[] = {"210", "35", "error", "error", "error", "%数量7円"};
+        for (int r = 1; r < 7; ++r)
+            EXPECT_EQ(g.Cell(3, r), QString::fromUtf8(want[r - 1])) << r;
+        EXPECT_EQ(calc.icol, 3);
+        EXPECT_EQ(calc.irow, 6);
+    }
+}
+
+} // namespace
