@@ -14,6 +14,17 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QToolBar>
+#include "settings/mdlSystemPath.h"
+#include "settings/mdlSystemSettings.h"
+#include "sys/Profile.h"
+
+#include <QDirIterator>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -150,6 +161,98 @@ TEST_F(FirstUse, ToolbarAndToolboxButtonsShowTheirPictures)
             if (!a->isSeparator())
                 EXPECT_FALSE(a->icon().isNull()) << a->text().toStdString();
     }
+}
+
+// Makes a tree unwritable for this process: the immutable flag when running as the
+// administrator (whom permission bits do not stop), else the permission bits.
+bool setReadOnly(const QString& root, bool on)
+{
+    QStringList paths{root};
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        paths << it.next();
+    bool ok = true;
+    for (const QString& p : paths) {
+        if (::geteuid() == 0) {
+            const int fd = ::open(QFile::encodeName(p).constData(), O_RDONLY | O_NONBLOCK);
+            if (fd < 0)
+                return false;
+            int flags = 0;
+            ok = ok && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+            ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+            ::close(fd);
+        } else {
+            const bool dir = QFileInfo(p).isDir();
+            QFile::Permissions perm = QFile::ReadOwner | QFile::ReadUser | (dir ? QFile::ExeOwner | QFile::ExeUser : QFile::Permissions());
+            if (!on)
+                perm |= QFile::WriteOwner | QFile::WriteUser;
+            ok = ok && QFile::setPermissions(p, perm);
+        }
+    }
+    return ok;
+}
+
+// A data root the program cannot write (an installed copy, a read-only share): the settings go
+// to the user's copy, which later starts read, and the data root stays as it was.
+TEST(ReadOnlyDataRoot, SettingsAreKeptInTheUsersCopy)
+{
+    QTemporaryDir config;
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    DataRoot root;
+    const QString shared = root.dir.path() + "/SystemInf/Settings.ini";
+    QFile f(shared);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray before = f.readAll();
+    f.close();
+    if (!setReadOnly(root.dir.path(), true)) {
+        setReadOnly(root.dir.path(), false);
+        GTEST_SKIP() << "cannot make the data root read-only here";
+    }
+    struct Restore {
+        QString path;
+        QByteArray config;
+        ~Restore()
+        {
+            setReadOnly(path, false);
+            if (config.isNull())
+                qunsetenv("XDG_CONFIG_HOME");
+            else
+                qputenv("XDG_CONFIG_HOME", config);
+        }
+    } restore{root.dir.path(), oldConfig};
+
+    mdlStartup::CommandLine cmd;
+    cmd.MultipleInstance = true;
+    {
+        psys::MessageScript script;
+        mdlGlobal::ProgramReady() = false;
+        std::unique_ptr<frmMain> w(mdlStartup::StartDraftingProgram(cmd, root.dir.path()));
+        ASSERT_NE(w, nullptr);
+        const QString user = mdlSystemPath::SettingsIniPath();
+        EXPECT_TRUE(user.startsWith(config.path())) << user.toStdString();
+        EXPECT_EQ(mdlSystemSettings::ReadNormalEndFlag(), "0") << "the running flag is kept";
+        ASSERT_TRUE(psys::WritePrivateProfileString("FirstUse", "Mark", "kept", user));
+        w->show();
+        settle();
+        w->close();
+        settle();
+        EXPECT_EQ(psys::GetPrivateProfileString("バックアップ", "通常終了", "", user), "1");
+        mdlGlobal::ProgramReady() = false;
+    }
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before) << "the data root's file is untouched";
+    f.close();
+
+    // The next start reads the user's copy, also with the data root writable again.
+    setReadOnly(root.dir.path(), false);
+    psys::MessageScript script;
+    std::unique_ptr<frmMain> w(mdlStartup::StartDraftingProgram(cmd, root.dir.path()));
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(mdlSystemPath::SettingsIniPath().startsWith(config.path()));
+    EXPECT_EQ(psys::GetPrivateProfileString("FirstUse", "Mark", "", mdlSystemPath::SettingsIniPath()), "kept");
+    mdlGlobal::ProgramReady() = false;
 }
 
 // With VORN_SCREENSHOT set, the main window as first started is saved there.
