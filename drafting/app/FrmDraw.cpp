@@ -9,7 +9,9 @@
 #include "core/mdlGlobal.h"
 #include "core/mdlManageCommand.h"
 
+#include <QEvent>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QStackedWidget>
 #include <QCursor>
 #include "mdlOptionStrip.h"
@@ -73,6 +75,8 @@ int FrmDraw::AddDrawingTab(const QString& name, int kind, int floor, int indexIn
     tags_.append(QString());
     stack_->addWidget(pw);
     connectControl(pw);
+    fitPending_.push_back(pw);
+    pw->installEventFilter(this);
     const int i = tabs_->addTab(name);
     if (Plotweaver.size() == 1)
         activate(0);
@@ -86,6 +90,7 @@ bool FrmDraw::RemoveDrawingTab(const QString& name)
         return false;
     ::Plotweaver* pw = Plotweaver[size_t(i)];
     Plotweaver.erase(Plotweaver.begin() + i);
+    std::erase(fitPending_, pw);
     auto& table = mdlDrawingTable::DrawingTable();
     if (size_t(i) < table.size())
         table.erase(table.begin() + i);
@@ -257,6 +262,7 @@ void FrmDraw::connectControl(::Plotweaver* pw)
         }
         gdMsMoveX = x;
         gdMsMoveY = y;
+        emit CursorMoved(x, y);
         SendEventAction(EvtMove, QString(), 0, short(b), x, y);
     });
     connect(pw, &::Plotweaver::OnMouseWheel, this, [this, pw](int delta, int, int) {
@@ -337,6 +343,20 @@ bool FrmDraw::currentFloorPosition(int& floor, int& indexInFloor) const
                 return true;
             }
     return false;
+}
+
+bool FrmDraw::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show) {
+        auto it = std::find(fitPending_.begin(), fitPending_.end(), watched);
+        if (it != fitPending_.end()) {
+            fitPending_.erase(it);
+            // After the stack has given the control its geometry.
+            ::Plotweaver* pw = static_cast<::Plotweaver*>(watched);
+            QTimer::singleShot(0, pw, [pw] { pw->ZoomFit(); });
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void FrmDraw::storePreviousView(::Plotweaver* pw)

@@ -61,6 +61,8 @@ public:
 
 signals:
     void DrawingActivated(int index);
+    // The mouse over a control, in drawing units.
+    void CursorMoved(double x, double y);
     // The wheel over a control: 26 zooms in, 27 out, about the last mouse position.
     void WheelZoom(int number);
     void ControlKeyDown(int keyCode, int shift);
@@ -74,6 +76,10 @@ private:
     void showCurrent(int index);
 
     void storePreviousView(::Plotweaver* pw);
+    // A hidden tab's control is fitted while it has no real size yet; it is fitted again the
+    // first time it is shown laid out, and never after, so a view the user set stays.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    std::vector<::Plotweaver*> fitPending_;
     bool panning_ = false;
     QPoint panPressPx_;
     double panArea_[4] = {0, 0, 0, 0};

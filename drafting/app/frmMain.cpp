@@ -68,6 +68,22 @@ QLabel* panel(QWidget* parent, const QString& text, std::function<void()> click 
     return l;
 }
 
+// The File menu's end entry; no drawing command has the number.
+constexpr int kProgramEndCommand = 199;
+
+class clsCmdProgramEnd : public clsCommand {
+public:
+    bool Execute(FrmDraw*) override
+    {
+        // Once the command has left the stack, through the close path the window's own close
+        // takes.
+        if (auto* w = qobject_cast<QWidget*>(dynamic_cast<QObject*>(CommandHost())))
+            QTimer::singleShot(0, w, [w] { w->close(); });
+        return true;
+    }
+    bool EventAction(FrmDraw*, short, const QString&, double, short, double&, double&) override { return true; }
+};
+
 const QStringList kSelectModeTexts = {QStringLiteral("通常選択"), QStringLiteral("点列一部"), QStringLiteral("点列全体")};
 
 }  // namespace
@@ -112,10 +128,14 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     connect(imInput_, &QLineEdit::returnPressed, this, &frmMain::inputReturn);
     connect(draw_, &FrmDraw::ControlKeyDown, this, [this](int key, int shift) { HandleDrawKey(key, shift); });
     connect(draw_, &FrmDraw::DrawingActivated, this, [this](int) { UpdateStatus(); });
+    connect(draw_, &FrmDraw::CursorMoved, this, [this](double x, double y) { lblCursor_->setText(CursorPositionText(x, y)); });
     connect(draw_, &FrmDraw::WheelZoom, this,
             [this](int number) { ZoomViewAtPoint(number, active(), draw_->gdMsMoveX, draw_->gdMsMoveY); });
     SetCommandHost(this);
+    if (!IsCommandRegistered(kProgramEndCommand))
+        RegisterCommand(kProgramEndCommand, [] { return std::make_unique<clsCmdProgramEnd>(); });
     ButtonTable::InitButtonCodes();
+    LoadButtonImages();
     mdlManageFileIO::SetDrawingStore(draw_);
 
     systemTimer_ = new QTimer(this);
@@ -149,9 +169,31 @@ frmMain::~frmMain()
     }
 }
 
+QString frmMain::CursorPositionText(double x, double y)
+{
+    auto f = [](double v) { return QString::number(std::abs(v) < 0.005 ? 0.0 : v, 'f', 2); };
+    return QStringLiteral("X: %1  Y: %2").arg(f(x), f(y));
+}
+
+void frmMain::LoadButtonImages()
+{
+    ButtonImageList.clear();
+    const QDir dir(mdlSystemPath::SystemInfFile(QStringLiteral("Menu/Image")));
+    for (const QFileInfo& fi : dir.entryInfoList({QStringLiteral("*.png"), QStringLiteral("*.bmp")}, QDir::Files)) {
+        const QIcon icon(fi.absoluteFilePath());
+        if (!icon.isNull())
+            ButtonImageList.insert(fi.completeBaseName().toLower(), icon);
+    }
+}
+
 void frmMain::buildStatusBar()
 {
     QStatusBar* sb = statusBar();
+    // The cursor's drawing coordinates, left of the mode panels.
+    lblCursor_ = panel(this, CursorPositionText(0, 0));
+    lblCursor_->setObjectName(QStringLiteral("lblCursorPosition"));
+    lblCursor_->setMinimumWidth(190);
+    sb->addPermanentWidget(lblCursor_);
     lblGrid_ = panel(this, QStringLiteral("方眼OFF"));
     lblAngle_ = panel(this, QStringLiteral("角度OFF"));
     lblSnap_ = panel(this, QStringLiteral("ｽﾅｯﾌﾟ自動"), [this] {
@@ -336,8 +378,8 @@ QList<QAction*> frmMain::toolActions(QObject* owner, const QString& name, short 
             const QString text = b.ButtonName.isEmpty() ? b.Caption : b.ButtonName;
             auto* a = new QAction(text, owner);
             a->setToolTip(b.Caption);
-            if (!b.Image.isEmpty() && ButtonImageList.contains(b.Image))
-                a->setIcon(ButtonImageList.value(b.Image));
+            if (!b.Image.isEmpty() && ButtonImageList.contains(b.Image.toLower()))
+                a->setIcon(ButtonImageList.value(b.Image.toLower()));
             out << a;
             if (b.CommandId == 2) {
                 // A popup button opens the floating panel of the popup definition it links.
@@ -417,7 +459,7 @@ void frmMain::BuildToolBox(int entry, short workKind, short drawingKind)
     }
     auto* box = new QToolBar(dock);
     box->setOrientation(Qt::Vertical);
-    box->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    box->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     box->addActions(toolActions(box, name, wk));
     if (QWidget* old = dock->widget())
         old->deleteLater();

@@ -55,8 +55,12 @@ public:
         QVector<mdlMenuFile::MenuRecord> Records = QVector<mdlMenuFile::MenuRecord>(1);
     };
     LoadedToolboxList LoadedToolboxes[2];
-    // Button images by the key a button definition names.
+    // Button images by the key a button definition names: the pictures of SystemInf/Menu/Image,
+    // one file a key.
     QHash<QString, QIcon> ButtonImageList;
+    void LoadButtonImages();
+    // The status panel text of the cursor at a drawing point.
+    static QString CursorPositionText(double x, double y);
 
     void SetInputKeyMode(bool on) override;
     bool GetInputKeyMode() const { return gbKeyUse; }
@@ -142,6 +146,7 @@ private:
     QLabel* lblLayer_;
     QLabel* lblScale_;
     QLabel* lblPhase_;
+    QLabel* lblCursor_;
     QList<QLabel*> lblEnvDraw_;
     QToolBar* toolBar_ = nullptr;
     QList<QDockWidget*> toolBoxes_;

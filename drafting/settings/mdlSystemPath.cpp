@@ -4,8 +4,13 @@
 #include "sys/SpecialFolders.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 
 namespace mdlSystemPath {
 
@@ -125,7 +130,61 @@ QString WorkFolderName(int kind)
 
 QString SystemInfFolder() { return joinPath(g_paths.DataRoot, QStringLiteral("SystemInf")); }
 QString SystemInfFile(const QString& name) { return joinPath(SystemInfFolder(), name); }
-QString SettingsIniPath() { return SystemInfFile(QStringLiteral("Settings.ini")); }
+namespace {
+// Whether a file of the folder can be replaced: the saves write a temporary file beside it and
+// rename it over. A real try, since permission bits do not tell (a read-only mount, an
+// administrator's own rights). Asked once a folder.
+bool canReplaceIn(const QString& file)
+{
+    static QHash<QString, bool> known;
+    const QString folder = QFileInfo(file).absolutePath();
+    const QString key = folder + QLatin1Char('|') + file;
+    auto it = known.constFind(key);
+    if (it != known.constEnd())
+        return *it;
+    bool ok = false;
+    {
+        QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".vorn-probe-XXXXXX")));
+        ok = probe.open();
+    }
+    if (ok && QFileInfo::exists(file)) {
+        QFile f(file);
+        ok = f.open(QIODevice::ReadWrite | QIODevice::Append);
+    }
+    known.insert(key, ok);
+    return ok;
+}
+} // namespace
+
+QString UserSettingsIniPath()
+{
+    // One copy a data root: two installations keep their own settings.
+    const QString systemInf = QFileInfo(SystemInfFolder()).absoluteFilePath();
+    const QString tag = QString::fromLatin1(
+        QCryptographicHash::hash(systemInf.toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return QDir(base).filePath(QStringLiteral("vorn/") + tag + QStringLiteral("/Settings.ini"));
+}
+
+QString SettingsIniPath()
+{
+    const QString shared = SystemInfFile(QStringLiteral("Settings.ini"));
+    if (SystemInfFolder().isEmpty())
+        return shared;
+    const QString user = UserSettingsIniPath();
+    if (QFileInfo::exists(user))
+        return user;
+    if (!QFileInfo(SystemInfFolder()).isDir() || canReplaceIn(shared))
+        return shared;
+    // The data root cannot be written: the user's copy starts from what it holds.
+    if (!QDir().mkpath(QFileInfo(user).absolutePath()))
+        return shared;
+    if (QFileInfo::exists(shared) && !QFile::copy(shared, user))
+        return shared;
+    if (QFileInfo::exists(user))
+        QFile::setPermissions(user, QFile::ReadOwner | QFile::WriteOwner);
+    return user;
+}
 QString ProjectFolder() { return g_startup.ProjectFolder; }
 QString AreaFolder() { return g_startup.AreaFolder; }
 

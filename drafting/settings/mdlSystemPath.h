@@ -63,7 +63,11 @@ bool& AdministrationEdition();
 QString WorkFolderName(int kind);                 // "WATER" / "DRAINAGE"
 QString SystemInfFolder();                        // <data root>/SystemInf
 QString SystemInfFile(const QString& name);       // resolved case-insensitively
+// <data root>/SystemInf/Settings.ini, or the user's copy of it in the user's configuration
+// folder: taken when it exists, made from the data root's file when the data root cannot be
+// written, so the settings are kept on an installed copy or a read-only share.
 QString SettingsIniPath();
+QString UserSettingsIniPath();
 QString ProjectFolder();
 QString AreaFolder();
 QString AreaWorkFolder(int kind = -1);            // <area>/WATER|DRAINAGE (current kind when -1)

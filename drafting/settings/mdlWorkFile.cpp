@@ -6,6 +6,7 @@
 #include "mdlSystemPath.h"
 #include "sys/MessageService.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 using namespace mdlRecordFile;
@@ -152,6 +153,29 @@ QString workFileFor(int kind)
     return mdlSystemPath::AreaWorkFilePath(kind);
 }
 
+// The project's drawings as its folder holds them: every plan file (.sdr) with a name the
+// program can use, completion copies left out, on the first floor in name order.
+QVector<FloorDrawing> drawingsInProjectFolder()
+{
+    QVector<FloorDrawing> out;
+    const QDir dir(mdlSystemPath::ProjectFolder());
+    const QStringList files = dir.entryList({QStringLiteral("*.sdr")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    const QString done = QStringLiteral("竣工"), plan = QStringLiteral("申請");
+    QStringList names;
+    for (const QString& f : files)
+        names << QFileInfo(f).completeBaseName();
+    for (const QString& n : names) {
+        if (!mdlDrawingName::IsSafeDrawingName(n) || n.endsWith(QStringLiteral("_") + done))
+            continue;
+        if (n.contains(done) && names.contains(QString(n).replace(done, plan)))
+            continue;
+        if (out.size() >= kMaxFloorDrawings)
+            break;
+        out.append(FloorDrawing{n, 0, 1, int(out.size()) + 1});
+    }
+    return out;
+}
+
 bool loadOne(int kind)
 {
     const QString path = workFileFor(kind);
@@ -180,9 +204,17 @@ bool loadOne(int kind)
     g_current.Notation[kind] = NotationSettings();
     g_current.Floors = {FloorRecord{QStringLiteral("1階"), 0, 0, {}}};
     g_current.Base = SewerWorkSettings();
+    // The defaults list no drawing: the ones still in the project folder stay reachable.
+    QString listed;
+    if (existed && !mdlSystemPath::AdministrationEdition() && target == mdlSystemPath::ProjectWorkFilePath(kind)) {
+        g_current.Floors[0].Drawings = drawingsInProjectFolder();
+        const int n = int(g_current.Floors[0].Drawings.size());
+        listed = n > 0 ? QStringLiteral("\n物件フォルダにある図面ファイル %1 件を「1階」の図面として登録し直しました。階や図面の種類は物件環境設定で直してください。").arg(n)
+                       : QStringLiteral("\n物件フォルダに図面ファイルはありませんでした。");
+    }
     if (existed)
-        psys::MessageBox(QStringLiteral("作業ファイルが不正なため、既定値で作り直しました。\n%1\n元のファイルは %2.bak に残しています。\n(%3)")
-                             .arg(target, QFileInfo(target).fileName(), err),
+        psys::MessageBox(QStringLiteral("作業ファイルが不正なため、既定値で作り直しました。\n%1\n元のファイルは %2.bak に残しています。%4\n(%3)")
+                             .arg(target, QFileInfo(target).fileName(), err, listed),
                          QStringLiteral("作業ファイル"), psys::MB_OK | psys::MB_ICONWARNING);
     if (!WriteWorkFileAt(target, kind))
         return false;

@@ -5,6 +5,9 @@
 
 #include "FrmDraw.h"
 #include "mdlDrawingTabs.h"
+#include "plotweaver/Plotweaver.h"
+#include "plotweaver/PwDocument.h"
+#include "plotweaver/PwFile.h"
 #include "settings/mdlManageFileIO.h"
 #include "settings/mdlRecordFile.h"
 #include "mdlStartup.h"
@@ -170,3 +173,45 @@ TEST(ProjectSafety, StartUpRemovesTemporariesOfSavesThatWereKilled)
 }
 
 } // namespace
+
+namespace {
+
+// A damaged project work file is rebuilt with defaults and kept as .bak; the drawings still in
+// the project folder become the new drawing list, so the program opens on them and says so.
+// Completion copies and names the program refuses are not listed.
+TEST(ProjectSafety, ADamagedWorkFileKeepsTheProjectsDrawingsReachable)
+{
+    DataRoot root;
+    const QString folder = project(root);
+    auto drawing = [&](const QString& name, int lines) {
+        PwDocument d;
+        for (int k = 0; k < lines; ++k)
+            d.AddLine(0, 10 * k, 100, 10 * k);
+        ASSERT_TRUE(PwFile::SaveFile(d, folder + "/" + name + ".sdr"));
+    };
+    drawing(QStringLiteral("1階平面図"), 2);
+    drawing(QStringLiteral("1階平面図_竣工"), 5);
+    drawing(QStringLiteral("配管図申請"), 3);
+    drawing(QStringLiteral("配管図竣工"), 4);
+    root.damage(QStringLiteral("Project/Sample/WWorkSys.vrn"));
+
+    psys::MessageScript script;
+    auto w = startOn(root);
+    ASSERT_NE(w, nullptr) << "the program opens instead of ending";
+    EXPECT_TRUE(shownContaining(script, QStringLiteral("既定値で作り直しました")));
+    EXPECT_TRUE(shownContaining(script, QStringLiteral("図面ファイル 2 件")));
+    EXPECT_TRUE(QFileInfo::exists(folder + "/WWorkSys.vrn.bak"));
+    FrmDraw* draw = w->DrawForm();
+    QStringList names;
+    draw->GetTabNames(names);
+    EXPECT_EQ(names, QStringList({"1階平面図", "配管図申請", ""}));
+    const int plan = draw->TabIndex(QStringLiteral("1階平面図"));
+    ASSERT_GE(plan, 0);
+    EXPECT_EQ(draw->Plotweaver[size_t(plan)]->Doc().liveCount(), 2) << "the drawing's own content";
+    mdlRecordFile::RecordFile again;
+    ASSERT_TRUE(again.load(folder + "/WWorkSys.vrn"));
+    EXPECT_TRUE(again.toLines().contains(QStringLiteral("FLOOR::0#2"))) << "the rebuilt file lists them";
+    mdlGlobal::ProgramReady() = false;
+}
+
+}  // namespace

@@ -9,12 +9,17 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
 #include <cstdio>
 
 using namespace mdlMenuFile;
 
 namespace {
 QDir g_out;
+// The main window ends the program on this number (no drawing command has it).
+constexpr int kProgramEnd = 199;
 
 bool writeLines(const QString& rel, const QStringList& lines)
 {
@@ -56,7 +61,10 @@ MenuRecord mainMenu(int kind)
                      {item(110, QStringLiteral("物件環境設定")), item(111, QStringLiteral("システム環境設定")),
                       item(115, QStringLiteral("図面設定")), item(100, QStringLiteral("インポート")),
                       item(101, QStringLiteral("エクスポート")), item(112, QStringLiteral("プリンタの設定")),
-                      item(113, QStringLiteral("印刷")), item(114, QStringLiteral("バックアップ"))});
+                      item(113, QStringLiteral("印刷")), item(114, QStringLiteral("バックアップ")),
+                      item(1, QStringLiteral("-")), item(701, QStringLiteral("上書き保存")),
+                      item(707, QStringLiteral("名前を付けて保存")), item(1, QStringLiteral("-")),
+                      item(kProgramEnd, QStringLiteral("終了"))});
     r.Menus << block(2, QStringLiteral("編集(&E)"), QStringLiteral("mnuEdit"),
                      {item(500, QStringLiteral("元に戻す")), item(501, QStringLiteral("やり直し")),
                       item(300, QStringLiteral("消去")), item(310, QStringLiteral("部分消去")),
@@ -99,13 +107,196 @@ MenuRecord mainMenu(int kind)
     return r;
 }
 
+// The picture key of a command's button: one picture per command family.
+QString imageKey(int id, const QString& name)
+{
+    switch (id) {
+    case 110: return QStringLiteral("setting");
+    case 113: return QStringLiteral("print");
+    case 500: return QStringLiteral("undo");
+    case 501: return QStringLiteral("redo");
+    case 400: return QStringLiteral("zoomin");
+    case 410: return QStringLiteral("zoomout");
+    case 420: return QStringLiteral("zoomall");
+    case 200: return QStringLiteral("line");
+    case 210: return QStringLiteral("polyline");
+    case 211: return QStringLiteral("rect");
+    case 220: return QStringLiteral("circle");
+    case 230: return QStringLiteral("arc");
+    case 240: return QStringLiteral("text");
+    case 250: return QStringLiteral("dim");
+    case 300: return QStringLiteral("erase");
+    case 320: return QStringLiteral("move");
+    case 330: return QStringLiteral("copy");
+    case 350: return QStringLiteral("trim");
+    case 1100: return QStringLiteral("waterpipe");
+    case 1101: return QStringLiteral("hotpipe");
+    case 1040: return QStringLiteral("riser");
+    case 1095: return QStringLiteral("mainpipe");
+    case 1065: return QStringLiteral("autopipe");
+    case 1122: return name == QStringLiteral("量水器") ? QStringLiteral("meter") : QStringLiteral("valve");
+    case 1200: return name == QStringLiteral("雨水桝") ? QStringLiteral("rainsump") : QStringLiteral("sump");
+    case 1210: return QStringLiteral("publicsump");
+    default: return QString();
+    }
+}
+
+// A 24 x 24 pictogram of a command family, drawn here so that the bundled data carries no
+// picture from elsewhere.
+QImage pictogram(const QString& key)
+{
+    QImage img(24, 24, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor ink(30, 30, 30), blue(20, 90, 200), red(200, 40, 40), green(30, 140, 60), brown(140, 90, 40);
+    auto pen = [&](const QColor& c, double w = 2) { p.setPen(QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)); };
+    auto arrow = [&](QPointF from, QPointF to, const QColor& c) {
+        pen(c);
+        p.drawLine(from, to);
+        const QLineF l(to, from);
+        QLineF a = l, b = l;
+        a.setLength(6);
+        b.setLength(6);
+        a.setAngle(l.angle() + 30);
+        b.setAngle(l.angle() - 30);
+        p.drawLine(a);
+        p.drawLine(b);
+    };
+    p.setBrush(Qt::NoBrush);
+    if (key == "line") {
+        pen(ink);
+        p.drawLine(QPointF(4, 20), QPointF(20, 4));
+    } else if (key == "polyline") {
+        pen(ink);
+        p.drawPolyline(QPolygonF({{3, 20}, {9, 6}, {15, 17}, {21, 4}}));
+    } else if (key == "rect") {
+        pen(ink);
+        p.drawRect(QRectF(4, 6, 16, 12));
+    } else if (key == "circle") {
+        pen(ink);
+        p.drawEllipse(QPointF(12, 12), 8, 8);
+    } else if (key == "arc") {
+        pen(ink);
+        p.drawArc(QRectF(4, 6, 16, 16), 0, 180 * 16);
+    } else if (key == "text") {
+        pen(ink, 2.5);
+        p.drawLine(QPointF(5, 5), QPointF(19, 5));
+        p.drawLine(QPointF(12, 5), QPointF(12, 20));
+    } else if (key == "dim") {
+        pen(ink, 1.5);
+        p.drawLine(QPointF(4, 6), QPointF(4, 20));
+        p.drawLine(QPointF(20, 6), QPointF(20, 20));
+        arrow(QPointF(12, 13), QPointF(5, 13), ink);
+        arrow(QPointF(12, 13), QPointF(19, 13), ink);
+    } else if (key == "erase") {
+        pen(red, 3);
+        p.drawLine(QPointF(5, 5), QPointF(19, 19));
+        p.drawLine(QPointF(19, 5), QPointF(5, 19));
+    } else if (key == "move") {
+        arrow(QPointF(12, 12), QPointF(12, 3), blue);
+        arrow(QPointF(12, 12), QPointF(12, 21), blue);
+        arrow(QPointF(12, 12), QPointF(3, 12), blue);
+        arrow(QPointF(12, 12), QPointF(21, 12), blue);
+    } else if (key == "copy") {
+        pen(ink, 1.5);
+        p.drawRect(QRectF(3, 3, 11, 11));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(10, 10, 11, 11));
+    } else if (key == "trim") {
+        pen(ink);
+        p.drawLine(QPointF(12, 3), QPointF(12, 21));
+        p.drawLine(QPointF(3, 12), QPointF(12, 12));
+        pen(red, 1.5);
+        p.drawLine(QPointF(14, 12), QPointF(21, 12));
+    } else if (key == "zoomin" || key == "zoomout") {
+        pen(ink);
+        p.drawEllipse(QPointF(10, 10), 6, 6);
+        p.drawLine(QPointF(14.5, 14.5), QPointF(21, 21));
+        p.drawLine(QPointF(7, 10), QPointF(13, 10));
+        if (key == "zoomin")
+            p.drawLine(QPointF(10, 7), QPointF(10, 13));
+    } else if (key == "zoomall") {
+        pen(ink);
+        p.drawRect(QRectF(3, 3, 18, 18));
+        pen(blue, 1.5);
+        p.drawRect(QRectF(7, 7, 10, 10));
+    } else if (key == "undo" || key == "redo") {
+        const bool undo = key == "undo";
+        pen(blue);
+        QPainterPath path;
+        path.moveTo(undo ? 19 : 5, 18);
+        path.cubicTo(undo ? 19 : 5, 8, undo ? 10 : 14, 6, undo ? 5 : 19, 10);
+        p.drawPath(path);
+        arrow(QPointF(undo ? 9 : 15, 6), QPointF(undo ? 5 : 19, 10), blue);
+    } else if (key == "print") {
+        pen(ink, 1.5);
+        p.drawRect(QRectF(7, 3, 10, 7));
+        p.setBrush(QColor(200, 200, 200));
+        p.drawRect(QRectF(3, 10, 18, 8));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(7, 15, 10, 6));
+    } else if (key == "setting") {
+        pen(ink, 1.5);
+        p.drawPolygon(QPolygonF({{12, 3}, {21, 10}, {18, 21}, {6, 21}, {3, 10}}));
+        p.drawLine(QPointF(9, 21), QPointF(9, 14));
+        p.drawLine(QPointF(15, 21), QPointF(15, 14));
+        p.drawLine(QPointF(9, 14), QPointF(15, 14));
+    } else if (key == "waterpipe" || key == "hotpipe" || key == "mainpipe") {
+        const QColor c = key == "hotpipe" ? red : blue;
+        pen(c, key == "mainpipe" ? 5 : 3);
+        p.drawLine(QPointF(3, 16), QPointF(21, 16));
+        if (key != "mainpipe") {
+            p.drawLine(QPointF(12, 16), QPointF(12, 5));
+        } else {
+            pen(c, 2);
+            p.drawLine(QPointF(12, 16), QPointF(12, 6));
+        }
+    } else if (key == "riser") {
+        pen(blue, 2);
+        p.drawEllipse(QPointF(12, 12), 7, 7);
+        p.setBrush(blue);
+        p.drawEllipse(QPointF(12, 12), 3, 3);
+    } else if (key == "meter") {
+        pen(blue, 2);
+        p.drawLine(QPointF(2, 12), QPointF(6, 12));
+        p.drawLine(QPointF(18, 12), QPointF(22, 12));
+        p.drawRect(QRectF(6, 7, 12, 10));
+        pen(ink, 1.5);
+        p.drawLine(QPointF(9, 14), QPointF(15, 10));
+    } else if (key == "valve") {
+        pen(blue, 2);
+        p.drawLine(QPointF(2, 12), QPointF(22, 12));
+        p.setBrush(QColor(20, 90, 200));
+        p.drawPolygon(QPolygonF({{6, 7}, {12, 12}, {6, 17}}));
+        p.drawPolygon(QPolygonF({{18, 7}, {12, 12}, {18, 17}}));
+    } else if (key == "autopipe") {
+        pen(brown, 3);
+        p.drawPolyline(QPolygonF({{3, 5}, {3, 19}, {21, 19}}));
+        p.setBrush(Qt::white);
+        pen(brown, 1.5);
+        p.drawRect(QRectF(16, 4, 6, 6));
+        arrow(QPointF(8, 14), QPointF(17, 14), green);
+    } else if (key == "sump" || key == "rainsump" || key == "publicsump") {
+        const QColor c = key == "rainsump" ? green : brown;
+        pen(c, 2);
+        p.drawEllipse(QPointF(12, 12), 8, 8);
+        if (key == "publicsump")
+            p.drawRect(QRectF(7, 7, 10, 10));
+        else
+            p.drawEllipse(QPointF(12, 12), 3, 3);
+    }
+    p.end();
+    return img;
+}
+
 ToolButton button(int id, const QString& name, const QString& tip, const QString& param = {})
 {
     ToolButton b;
     b.CommandId = id;
     b.ButtonName = name;
     b.Caption = tip;
-    b.Image = QString();
+    b.Image = imageKey(id, name);
     b.BackColour = QStringLiteral("-1");
     b.TextColour = QStringLiteral("-1");
     b.Parameter = param;
@@ -304,7 +495,7 @@ int main(int argc, char** argv)
                 for (const MenuItem& s : it.SubItems)
                     if (std::none_of(common.CommandNames.begin(), common.CommandNames.end(), [&](auto& c) { return c.Number == s.CommandId; }))
                         common.CommandNames.push_back({s.CommandId, s.Caption});
-                if (it.CommandId > 0 && std::none_of(common.CommandNames.begin(), common.CommandNames.end(), [&](auto& c) { return c.Number == it.CommandId; }))
+                if (it.CommandId > 1 && std::none_of(common.CommandNames.begin(), common.CommandNames.end(), [&](auto& c) { return c.Number == it.CommandId; }))
                     common.CommandNames.push_back({it.CommandId, it.Caption});
             }
     mdlSystemFile::WriteSystemCommon(f, common);
@@ -425,6 +616,19 @@ int main(int argc, char** argv)
                     toolbox(QStringLiteral("標準ポップアップ"), KindPopUp,
                             {{button(601, QStringLiteral("端点"), QStringLiteral("端点")), button(600, QStringLiteral("交点"), QStringLiteral("交点")),
                               button(602, QStringLiteral("中点"), QStringLiteral("中点")), button(431, QStringLiteral("直前表示"), QStringLiteral("直前の表示"))}}));
+
+    // The button pictures the toolbar and toolbox definitions name, one file a key.
+    for (const char* key : {"setting", "print", "undo", "redo", "zoomin", "zoomout", "zoomall", "line", "polyline",
+                            "rect", "circle", "arc", "text", "dim", "erase", "move", "copy", "trim", "waterpipe",
+                            "hotpipe", "riser", "mainpipe", "autopipe", "meter", "valve", "sump", "rainsump",
+                            "publicsump"}) {
+        const QString rel = QStringLiteral("SystemInf/Menu/Image/%1.png").arg(QLatin1String(key));
+        QDir().mkpath(QFileInfo(g_out.filePath(rel)).absolutePath());
+        if (!pictogram(QLatin1String(key)).save(g_out.filePath(rel), "PNG")) {
+            std::fprintf(stderr, "%s: not written\n", qPrintable(rel));
+            ok = false;
+        }
+    }
 
     ok &= writeLines(QStringLiteral("SystemInf/Part/立上り.sif"), sifLines(QStringLiteral("13"), 3));
     ok &= writeLines(QStringLiteral("SystemInf/Part/WATER/量水器.sif"), sifLines(QStringLiteral("20"), 5));

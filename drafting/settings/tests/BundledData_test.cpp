@@ -10,17 +10,25 @@
 #include "text/Cp932.h"
 
 #include <QDirIterator>
+#include <QImage>
 
 using namespace mdlRecordFile;
 
 class BundledData : public DataRootTest {};
 
-TEST_F(BundledData, EveryFileIsCleanCp932)
+TEST_F(BundledData, EveryTextFileIsCleanCp932)
 {
     QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
     int files = 0;
     while (it.hasNext()) {
         const QString p = it.next();
+        if (p.endsWith(QStringLiteral(".png"))) {
+            // The button pictures: images, read as such.
+            const QImage img(p);
+            EXPECT_FALSE(img.isNull()) << p.toStdString();
+            EXPECT_EQ(img.size(), QSize(24, 24)) << p.toStdString();
+            continue;
+        }
         int bad = 0;
         const QString text = ptext::fromCp932(fileBytes(p), &bad);
         EXPECT_EQ(bad, 0) << p.toStdString();
