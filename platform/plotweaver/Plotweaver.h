@@ -8,6 +8,7 @@
 #include "PwFile.h"
 #include "PwFeedback.h"
 #include "PwPrintSettings.h"
+#include "PwSxf.h"
 #include "PwRenderer.h"
 #include "PwView.h"
 
@@ -85,6 +86,18 @@ public:
     bool ExportLineDecomp() const { return dxf_.ExportLineDecomp(); }
     void ExportLineDecomp(bool b) { dxf_.ExportLineDecomp(b); }
     QString FileError() const { return fileError_; }
+    // SXF exchange; SXFReport() tells what the last load took and left.
+    void SetSXFImportLayer(const QStringList& cSourceNames, const QStringList& cTargetNames)
+    {
+        sxf_.SetSXFImportLayer(cSourceNames, cTargetNames);
+    }
+    bool LoadSXFFile(const QString& cPath) { return reloaded(PwSxf::LoadSXFFile(Doc(), sxf_, cPath, &fileError_)); }
+    bool SaveSXFFileEx(const QString& cPath, int nPaperCode, int nOrientation, double dWidth, double dHeight,
+                       double dScale)
+    {
+        return PwSxf::SaveSXFFileEx(Doc(), cPath, nPaperCode, nOrientation, dWidth, dHeight, dScale, &fileError_);
+    }
+    const PwSxfReport& SXFReport() const { return sxf_.report(); }
 
     // ---- rubber band and fixed points ----
     void SetFixedPoint(int nNum, double dX, double dY);
@@ -254,6 +267,7 @@ private:
         return ok;
     }
     PwDxfSettings dxf_;
+    PwSxfSettings sxf_;
     QString fileError_;
 
     struct Drag {
