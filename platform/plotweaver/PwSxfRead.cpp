@@ -528,11 +528,24 @@ private:
             return false;
         if (!checkAttrs(in, p) || !outline(in, in.args[2], p.g))
             return false;
-        const Val& list = in.args[4];
-        const size_t n = list.k == Val::List ? list.list.size() : 0;
-        if (holes < 0 || size_t(holes) != n)
+        // The holes: (#a,#b) or, in the comment form, '(a,b)'.
+        std::vector<Val> ids;
+        if (in.args[4].k == Val::List) {
+            ids = in.args[4].list;
+        } else {
+            std::vector<double> nums;
+            if (!numbers(in, 4, nums))
+                return false;
+            for (double d : nums) {
+                Val v;
+                v.k = Val::Num;
+                v.n = d;
+                ids.push_back(v);
+            }
+        }
+        if (holes < 0 || size_t(holes) != ids.size())
             return fail(in, QStringLiteral("穴の数 %1 が外形の数と合いません").arg(holes));
-        for (const Val& v : list.list) {
+        for (const Val& v : ids) {
             std::vector<double> h;
             if (!outline(in, v, h))
                 return false;
