@@ -164,10 +164,14 @@ public:
                             return fail(QStringLiteral("文字列の符号が正しくありません"));
                         v = v * 16 + uint(d);
                     }
-                    if (v > 0x10FFFF || (v >= 0xD800 && v < 0xE000))
-                        return fail(QStringLiteral("文字列の符号が正しくありません"));
-                    const char32_t cp = v;
-                    out += QString::fromUcs4(&cp, 1);
+                    if (width == 4) {  // code units; pairs of surrogates make one character
+                        out += QChar(ushort(v));
+                    } else {
+                        if (v > 0x10FFFF || (v >= 0xD800 && v < 0xE000))
+                            return fail(QStringLiteral("文字列の符号が正しくありません"));
+                        const char32_t cp = v;
+                        out += QString::fromUcs4(&cp, 1);
+                    }
                     p_ += width;
                 }
             } else {

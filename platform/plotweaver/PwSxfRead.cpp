@@ -514,6 +514,8 @@ private:
             const std::vector<double> pts = path(p);
             out.insert(out.end(), pts.begin(), pts.end());
         }
+        if (out.size() >= 4 && out[0] == out[out.size() - 2] && out[1] == out[out.size() - 1])
+            out.resize(out.size() - 2);  // closed by repeating the first point
         if (out.size() < 6)
             return fail(in, QStringLiteral("外形 #%1 の点が足りません").arg(id));
         return true;

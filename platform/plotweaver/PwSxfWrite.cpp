@@ -113,10 +113,13 @@ private:
         auto flush = [&]() {
             if (pending.isEmpty())
                 return;
-            out += "\\X2\\";
-            for (QChar c : pending)
-                out += QByteArray::number(c.unicode(), 16).toUpper().rightJustified(4, '0');
-            out += "\\X0\\";
+            // \X2\ holds 16-bit characters, \X4\ those beyond.
+            for (char32_t cp : pending.toUcs4()) {
+                const bool wide = cp > 0xFFFF;
+                out += wide ? "\\X4\\" : "\\X2\\";
+                out += QByteArray::number(uint(cp), 16).toUpper().rightJustified(wide ? 8 : 4, '0');
+                out += "\\X0\\";
+            }
             pending.clear();
         };
         for (QChar c : s) {
