@@ -440,8 +440,8 @@ Parsed parse(const QString& t)
             const int close = t.indexOf(QLatin1String("*/"), r.pos() + 2);
             if (close < 0)
                 return r.fail(QStringLiteral("注釈が閉じていません")), failed(r);
-            if (!feat) {  // any other comment
-                r.skip(true);
+            if (!feat) {  // any other comment: passed over alone, features may follow
+                r.jump(close + 2, r.line() + int(QStringView(t).mid(r.pos(), close - r.pos()).count(QLatin1Char('\n'))));
                 continue;
             }
             const QString tail = three ? QStringLiteral("SXF3*/") : QStringLiteral("SXF*/");

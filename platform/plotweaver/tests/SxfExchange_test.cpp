@@ -91,7 +91,8 @@ TEST(SxfRead, EachCurveFeatureBecomesItsElement)
     const Case cases[] = {
         {"line_feature('1','1','1','1','0','0','10','5')", pw::kLine, {0, 0, 10, 5}},
         {"polyline_feature('1','1','1','1','3','(0,1,2)','(0,1,0)')", pw::kPoly, {0, 0, 1, 1, 2, 0}},
-        {"polyline_feature(1,1,1,1,3,(0.,1.,2.),(0.,1.,0.))", pw::kPoly, {0, 0, 1, 1, 2, 0}},
+        {"polyline_feature(1,1,1,1,3,(0.,1.,2.),(0.,1.,0.))\nSXF*/\n/* a writer's note */\n/*SXF\n#99 = line_feature('1','1','1','1','0','0','1','0')",
+         pw::kPoly, {0, 0, 1, 1, 2, 0}},
         {"circle_feature('1','1','1','1','5','6','2')", pw::kCircle, {5, 6, 2}},
         {"arc_feature('1','1','1','1','0','0','3','1','10','80')", pw::kArc, {0, 0, 3, 10, 80}},
         // clockwise: the same arc counter-clockwise
@@ -105,13 +106,14 @@ TEST(SxfRead, EachCurveFeatureBecomesItsElement)
         const auto l = load(sfc(kTables + QStringList{QString::fromUtf8(c.feature)}));
         ASSERT_TRUE(l->ok) << l->err.toStdString();
         const auto es = elms(l->doc);
-        ASSERT_EQ(es.size(), 1u);
+        ASSERT_GE(es.size(), 1u);
+        EXPECT_EQ(es.size(), QByteArray(c.feature).contains("note") ? 2u : 1u);  // a comment between features
         EXPECT_EQ(es[0]->type, c.type);
         ASSERT_GE(es[0]->g.size(), c.g.size());
         for (size_t i = 0; i < c.g.size(); ++i)
             EXPECT_NEAR(es[0]->g[i], c.g[i], 1e-9) << i;
         EXPECT_EQ(layerName(l->doc, es[0]->attr.layer), QStringLiteral("配管"));
-        EXPECT_EQ(l->s.report().taken, 1);
+        EXPECT_EQ(l->s.report().taken, int(es.size()));
     }
 }
 
