@@ -192,11 +192,27 @@ private:
                 preColours_.push_back(code);
             }
         }
-        if (!code) {
+        return code ? colourCode_[rgb] = code : userColour(rgb);
+    }
+
+    // A colour of the file's own; once the format's 256 are used up, the nearest written one.
+    int userColour(int64_t rgb)
+    {
+        const auto it = colourCode_.find(rgb);
+        if (it != colourCode_.end())
+            return it->second;
+        if (16 + userColours_.size() < size_t(pwsxf::kMaxColours)) {
             userColours_.push_back(rgb);
-            code = 16 + int(userColours_.size());
+            return colourCode_[rgb] = 16 + int(userColours_.size());
         }
-        return colourCode_[rgb] = code;
+        int best = 1, bestSum = 1 << 30;
+        for (const auto& [have, code] : colourCode_) {
+            const int sum = std::abs(int(rgb & 255) - int(have & 255)) + std::abs(int((rgb >> 8) & 255) - int((have >> 8) & 255)) +
+                            std::abs(int((rgb >> 16) & 255) - int((have >> 16) & 255));
+            if (sum < bestSum)
+                best = code, bestSum = sum;
+        }
+        return best;
     }
 
     int lineTypeOf(int lineType)
@@ -247,6 +263,8 @@ private:
         const qsizetype i = fonts_.indexOf(f);
         if (i >= 0)
             return int(i) + 1;
+        if (fonts_.size() >= pwsxf::kMaxFonts)
+            return 1;
         fonts_ << f;
         return int(fonts_.size());
     }
@@ -323,15 +341,8 @@ private:
             for (int i = 0; i < pw::kPaletteSize && !code; ++i)
                 if ((doc_.PaletteColor(i) & 0xFFFFFF) == rgb)
                     code = colourOf(i);
-            if (!code) {
-                const auto it = colourCode_.find(rgb);
-                if (it != colourCode_.end())
-                    code = it->second;
-                else {
-                    userColours_.push_back(rgb);
-                    code = colourCode_[rgb] = 16 + int(userColours_.size());
-                }
-            }
+            if (!code)
+                code = userColour(rgb);
             emitFeature(body_, QStringLiteral("fill_area_style_colour_feature"),
                         {QByteArray::number(layerOf(e.attr.layer)), QByteArray::number(code), ref(out), nh, hl});
         } else {

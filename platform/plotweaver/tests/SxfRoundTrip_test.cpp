@@ -120,6 +120,22 @@ TEST(SxfRoundTrip, BothFormsReadBackWhatWasWritten)
     }
 }
 
+TEST(SxfRoundTrip, ManyPaintColoursStayReadable)
+{
+    PwDocument a;
+    for (int i = 0; i < 300; ++i)  // more distinct colours than the format numbers
+        a.AddPaintPoly(3, {0, 1, 0}, {0, 0, 1}, 0x010000 * (i % 256) + i / 256 + 7);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.sfc"));
+    QString err;
+    ASSERT_TRUE(PwSxf::SaveSXFFileEx(a, path, 9, 0, 100, 100, 1, &err)) << err.toStdString();
+    PwDocument b;
+    PwSxfSettings s;
+    ASSERT_TRUE(PwSxf::LoadSXFFile(b, s, path, &err)) << err.toStdString();
+    EXPECT_EQ(s.report().taken, 300);
+    EXPECT_EQ(b.elm(5)->rgb, a.elm(5)->rgb);
+}
+
 TEST(SxfRoundTrip, PaperCodesSetTheSheet)
 {
     struct Case {
