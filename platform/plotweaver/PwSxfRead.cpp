@@ -23,6 +23,7 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kMaxCoord = 1e9;
 constexpr size_t kMaxPrims = 1000000;
 constexpr size_t kMaxPoints = 4000000;
+constexpr size_t kMaxVisits = 2000000;  // features visited while placing symbols, taken or not
 
 struct Prim {
     int type = 0;              // drawing element type
@@ -114,7 +115,7 @@ private:
     QHash<int, int> at_;
     QHash<QString, const Inst*> symbols_;
     QSet<QString> placing_;
-    size_t points_ = 0;
+    size_t points_ = 0, visits_ = 0;
 
     bool fail(const Inst& in, const QString& why)
     {
@@ -561,6 +562,8 @@ private:
 
     bool feature(const Inst& in, const Xf& t, int depth)
     {
+        if (++visits_ > kMaxVisits)
+            return fail(in, QStringLiteral("部品の配置で要素が多くなりすぎます"));
         const QString& n = in.name;
         Prim p;
         if (isCurve(n))

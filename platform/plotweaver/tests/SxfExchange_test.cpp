@@ -351,6 +351,18 @@ TEST(SxfRead, DamagedFilesAreRefusedAndTheDrawingStaysAsItWas)
         {"twice the same instance", sfc(kTables + QStringList{QStringLiteral("#10 = ") + line}), "二重"},
         {"outline not a composite curve", sfc(kTables + QStringList{QStringLiteral("#90 = ") + line, QStringLiteral("fill_area_style_colour_feature('1','1','90','0','()')")}), "複合曲線ではありません"},
         {"symbol placing itself", sfc(kTables + QStringList{QStringLiteral("sfig_org_feature('S','2')"), QStringLiteral("3:sfig_locate_feature('1','S','0','0','0','1','1')"), QStringLiteral("sfig_locate_feature('1','S','0','0','0','1','1')")}), "循環"},
+        {"symbols placing each other without end", [] {
+             // Seven levels of ten placements each end in features that are not taken.
+             QStringList f = kTables;
+             f << QStringLiteral("sfig_org_feature('S0','2')") << QStringLiteral("3:linear_dim_feature('1')");
+             for (int level = 1; level <= 7; ++level) {
+                 f << QStringLiteral("sfig_org_feature('S%1','2')").arg(level);
+                 for (int i = 0; i < 10; ++i)
+                     f << QStringLiteral("3:sfig_locate_feature('1','S%1','0','0','0','1','1')").arg(level - 1);
+             }
+             f << QStringLiteral("sfig_locate_feature('1','S7','0','0','0','1','1')");
+             return sfc(f);
+         }(), "多くなりすぎ"},
         {"unknown symbol", sfc(kTables + QStringList{QStringLiteral("sfig_locate_feature('1','無','0','0','0','1','1')")}), "定義されていません"},
         {"dangling reference", p21({QStringLiteral("#1=LAYER_FEATURE('A','1');"), QStringLiteral("#2=FILL_AREA_STYLE_COLOUR_FEATURE(1,1,#99,0,());")}), "#99"},
         {"member shared by two curves", p21({QStringLiteral("#1=LAYER_FEATURE('A','1');"), QStringLiteral("#2=LINE_FEATURE(1,1,1,1,0.,0.,1.,0.);"), QStringLiteral("#3=COMPOSITE_CURVE_ORG_FEATURE(1,1,1,0,(#2));"), QStringLiteral("#4=COMPOSITE_CURVE_ORG_FEATURE(1,1,1,0,(#2));")}), "構成要素 #2"},
