@@ -9,6 +9,7 @@
 #include "PwJwc.h"
 #include "PwFeedback.h"
 #include "PwPrintSettings.h"
+#include "PwSxf.h"
 #include "PwRenderer.h"
 #include "PwView.h"
 
@@ -109,6 +110,18 @@ public:
     bool SaveJWCFile(const QString& cPath) { return PwJwc::SaveJWCFile(Doc(), jwc_, cPath, &fileError_); }
     QString JWCSkipped() const { return jwcSkipped_; }
     QString FileError() const { return fileError_; }
+    // SXF exchange; SXFReport() tells what the last load took and left.
+    void SetSXFImportLayer(const QStringList& cSourceNames, const QStringList& cTargetNames)
+    {
+        sxf_.SetSXFImportLayer(cSourceNames, cTargetNames);
+    }
+    bool LoadSXFFile(const QString& cPath) { return reloaded(PwSxf::LoadSXFFile(Doc(), sxf_, cPath, &fileError_)); }
+    bool SaveSXFFileEx(const QString& cPath, int nPaperCode, int nOrientation, double dWidth, double dHeight,
+                       double dScale)
+    {
+        return PwSxf::SaveSXFFileEx(Doc(), cPath, nPaperCode, nOrientation, dWidth, dHeight, dScale, &fileError_);
+    }
+    const PwSxfReport& SXFReport() const { return sxf_.report(); }
 
     // ---- rubber band and fixed points ----
     void SetFixedPoint(int nNum, double dX, double dY);
@@ -279,6 +292,7 @@ private:
     }
     PwDxfSettings dxf_;
     PwDxfNotTaken dxfNotTaken_;
+    PwSxfSettings sxf_;
     QString fileError_;
     PwJwcSettings jwc_;
     QString jwcSkipped_;

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Builds the native-file fuzzer with clang (ASan + UBSan + libFuzzer) in its own build folder
-# and runs it. Usage: run.sh [seconds] [native|dxf|jwc] (default 600 seconds of the native reader).
+# and runs it. Usage: run.sh [seconds] [native|dxf|jwc|sxf] (default 600 seconds of the native reader).
 # Not part of the normal build.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
@@ -12,18 +12,20 @@ flags="-O1 -g -fsanitize=address,undefined,fuzzer-no-link -fno-omit-frame-pointe
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_CXX_FLAGS_DEBUG="$flags" -DVORN_TESTS=OFF -DVORN_BENCH=OFF \
-  -DVORN_ONLY="platform/text;platform/plotweaver" >/dev/null
+  -DVORN_ONLY="platform/text;platform/fonts;platform/raster;platform/plotweaver" >/dev/null
 cmake --build "$build" -j"${JOBS:-6}" --target vorn_plotweaver
 qt=$(pkg-config --cflags --libs Qt6Widgets Qt6PrintSupport Qt6Svg)
 case $what in
   dxf) src=PwDxfFuzz.cpp ;;
   jwc) src=PwJwcFuzz.cpp ;;
+  sxf) src=PwSxfFuzz.cpp ;;
   *) src=PwFileFuzz.cpp ;;
 esac
 clang++ -std=c++20 $flags -fsanitize=fuzzer -fPIC -I"$root/platform" -I"$root/platform/plotweaver" \
   "$here/$src" \
   "$build/platform/plotweaver/libvorn_plotweaver.a" "$build/platform/text/libvorn_text.a" \
-  $qt -o "$build/pw${what}_fuzz"
+  "$build/platform/raster/libvorn_raster.a" "$build/platform/fonts/libvorn_fonts.a" \
+  $qt -ljpeg -o "$build/pw${what}_fuzz"
 corpus="$build/pw${what}_corpus"
 mkdir -p "$corpus"
 PWFUZZ_SEED_DIR="$corpus" QT_QPA_PLATFORM=offscreen \
