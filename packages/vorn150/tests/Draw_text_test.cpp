@@ -267,3 +267,24 @@ TEST_F(Text, BlitClipsAtTheRasterEdges)
     blitglyph(&img, 10, -1, bits, 4, 16, 1, 0);   // the row lies above the raster
     EXPECT_EQ(inkIn(QRect(10, 0, 16, 1)), 0);
 }
+
+TEST_F(Text, ElementsMeasureThemselvesByTheLayout)
+{
+    TEXTBOX* t = add("ABC", 9, 40, 30);
+    t->幅比率 = 0;
+    d.update();
+    expectRect(t->bounds, 40 - 17, 30 - 10, 40, 30);
+    EXPECT_EQ(t->幅比率, 0.0);   // the stored value stays
+    // A part placed at (100, 0) moves the box with it.
+    PART part;
+    part.X = 100;
+    PART* p = d.addpart(part, elmPart);
+    TEXTBOX u;
+    u.文字列 = "ABC";
+    u.サイズ = 10;
+    u.間隔 = 1;
+    u.基準点 = 7;
+    TEXTBOX* s = p->addtext(u, elmText);
+    s->update();
+    expectRect(s->bounds, 100, -10, 117, 0);
+}

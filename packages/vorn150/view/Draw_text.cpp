@@ -7,6 +7,7 @@
 #include "fonts/FontAlias.h"
 #include "fonts/GlyphSource.h"
 #include "vorn150/drawfile/Drawmain.h"
+#include "vorn150/element/Draw_geom.h"
 #include "vorn150/element/Draw_math.h"
 #include "vorn150/element/Draw_part.h"
 #include "vorn150d/Utild.h"
@@ -48,6 +49,28 @@ QPainter* glyphDevice(QPainter* bitmapCanvas)
 {
     return draw_viewstat()->printing ? draw_raster().printCanvas : bitmapCanvas;
 }
+
+// Text boxes measure themselves by the layout they are drawn with (the measuring form draws
+// nothing, also while a page is being printed). The box is in the container's own
+// coordinates; the element adds its owner's placement.
+void measureByLayout(PART* owner, TEXTBOX& t)
+{
+    if (!owner)
+        return;
+    TVIEWSTAT* v = draw_viewstat();
+    const int printing = v->printing;
+    // Measuring keeps the stored width ratio: a file that holds 0 writes 0 back.
+    const double ratio = t.幅比率;
+    v->printing = 0;
+    owner->drawText(nullptr, &t, nullptr);
+    v->printing = printing;
+    t.幅比率 = ratio;
+    t.bounds = DRECT();
+    for (int i = 0; i < t.outline.構成点.count; ++i)
+        t.bounds.unite(t.outline.構成点[i]);
+}
+
+const bool g_measureInstalled = (draw_settextmeasure(measureByLayout), true);
 
 } // namespace
 
