@@ -288,3 +288,41 @@ TEST_F(Text, ElementsMeasureThemselvesByTheLayout)
     s->update();
     expectRect(s->bounds, 100, -10, 117, 0);
 }
+
+// While printing, glyphs and frames go to the print canvas with the printer's character pairs
+// applied, and nothing to the bitmap.
+TEST_F(Text, PrintedTextUsesThePrinterPairs)
+{
+    show(10);
+    const auto print = [&](const QString& s, const QString& pairs) {
+        QImage page(800, 600, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter printer(&page);
+        draw_setprintcanvas(&printer);
+        draw_viewstat()->printing = 1;
+        draw_viewstat()->printreplacechar = pairs;
+        DRAW2 doc;
+        TEXTBOX t;
+        t.文字列 = s;
+        t.サイズ = 10;
+        t.基準点 = 5;
+        t.X = 148.5;
+        t.Y = 105;
+        t.frame.枠タイプ = 1;
+        TEXTBOX* e = doc.addtext(t, elmText);
+        doc.update();
+        EXPECT_EQ(doc.drawdraw(nullptr), 1);
+        printer.end();
+        draw_viewstat()->printing = 0;
+        draw_setprintcanvas(nullptr);
+        (void)e;
+        return page;
+    };
+    const QImage plain = print(QStringLiteral("B"), QString());
+    const QImage swapped = print(QStringLiteral("A"), QStringLiteral("AC") + QStringLiteral("CB"));
+    EXPECT_EQ(plain, swapped);
+    EXPECT_NE(plain, print(QStringLiteral("A"), QString()));
+    // The frame is printed too.
+    EXPECT_EQ(plain.pixel(400 - 25, 300) & 0xFFFFFF, 0u);
+    EXPECT_EQ(inkIn(img.rect()), 0);
+}
