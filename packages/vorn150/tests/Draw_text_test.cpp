@@ -326,3 +326,31 @@ TEST_F(Text, PrintedTextUsesThePrinterPairs)
     EXPECT_EQ(plain.pixel(400 - 25, 300) & 0xFFFFFF, 0u);
     EXPECT_EQ(inkIn(img.rect()), 0);
 }
+
+// Turned glyphs (a turned line, and the characters that lie on their side in vertical writing)
+// are drawn as well as upright ones.
+TEST_F(Text, TurnedGlyphsAreDrawn)
+{
+    struct Case {
+        const char16_t* text;
+        int vertical;
+        double angle;
+    } cases[] = {{u"ABC", 0, std::numbers::pi / 6}, {u"（a", 1, 0}, {u"ABC", 0, std::numbers::pi}};
+    show(3);
+    for (const Case& c : cases) {
+        DRAW2 doc;
+        TEXTBOX t;
+        t.文字列 = QString::fromUtf16(c.text);
+        t.サイズ = 10;
+        t.基準点 = 5;
+        t.X = 148.5;
+        t.Y = 105;
+        t.縦書 = c.vertical;
+        t.列角度 = c.angle;
+        TEXTBOX* s = doc.addtext(t, elmText);
+        doc.update();
+        img.fill(Qt::white);
+        EXPECT_EQ(doc.drawText(&img, s, nullptr), 1);
+        EXPECT_GT(inkIn(QRect(340, 240, 120, 120)), 40) << c.vertical << " " << c.angle;
+    }
+}

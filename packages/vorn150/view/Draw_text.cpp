@@ -20,6 +20,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -169,17 +170,24 @@ void drawglyph(QImage* b, int x, int y, char16_t c, float angle, unsigned long c
         const QRect box = path.boundingRect().toAlignedRect();
         if (box.isEmpty())
             return;
-        QImage mono(box.size(), QImage::Format_Mono);
-        mono.fill(0);
+        QImage cover(box.size(), QImage::Format_ARGB32_Premultiplied);
+        cover.fill(Qt::transparent);
         {
-            QPainter p(&mono);
+            QPainter p(&cover);
             p.setRenderHint(QPainter::Antialiasing, false);
             p.translate(-box.topLeft());
-            p.fillPath(path, QBrush(Qt::color1));
+            p.fillPath(path, QBrush(Qt::black));
         }
-        // Qt's mono rows are padded to 32 bits, most significant bit leftmost, as blitglyph reads.
-        blitglyph(b, box.left(), box.top(), mono.constBits(), int(mono.bytesPerLine()), box.width(),
-                  box.height(), colour);
+        // Packed as the glyph bitmaps are: rows padded to 32 bits, leftmost pixel in the top bit.
+        const int stride = (box.width() + 31) / 32 * 4;
+        std::vector<std::uint8_t> bits(std::size_t(stride) * std::size_t(box.height()), 0);
+        for (int yy = 0; yy < box.height(); ++yy) {
+            const QRgb* row = reinterpret_cast<const QRgb*>(cover.constScanLine(yy));
+            for (int xx = 0; xx < box.width(); ++xx)
+                if (qAlpha(row[xx]) > 127)
+                    bits[std::size_t(yy) * std::size_t(stride) + std::size_t(xx >> 3)] |= std::uint8_t(0x80 >> (xx & 7));
+        }
+        blitglyph(b, box.left(), box.top(), bits.data(), stride, box.width(), box.height(), colour);
         return;
     }
     QPainterPath path = tr.map(font.outline(c));
