@@ -262,3 +262,51 @@ TEST_F(Render, NullElementsAndCanvas)
     far.update();
     EXPECT_EQ(d.drawLine(&p, &far), 0);
 }
+
+namespace {
+
+// An image part filling the rectangle (x, y)-(x + w, y + h) of the drawing.
+PART* addImage(DRAW2& doc, const QImage& pic, double x, double y, double w, double h)
+{
+    PART part;
+    part.X = x;
+    part.Y = y;
+    part.幅 = w;
+    part.高さ = h;
+    PART* p = doc.addpart(part, elmImage);
+    p->image = new QImage(pic);
+    doc.updateindex();
+    p->bounds = DRECT(x, y, x + w, y + h);
+    return p;
+}
+
+} // namespace
+
+// Pictures wider than 32767 pixels keep their steps, and bitmaps taller than 10000 rows are
+// drawn into all their rows.
+TEST_F(Render, LargePicturesAndTallBitmaps)
+{
+    QImage wide(40000, 1, QImage::Format_RGB32);
+    wide.fill(qRgb(255, 0, 0));
+    for (int x = 20000; x < 40000; ++x)
+        wide.setPixel(x, 0, qRgb(0, 0, 255));
+    PART* p = addImage(d, wide, 138.5, 95, 20, 20);
+    EXPECT_EQ(d.drawPart(&img, p), 1);
+    EXPECT_EQ(at(382, 300), 0xFF0000u);
+    EXPECT_EQ(at(418, 300), 0x0000FFu);
+
+    QImage tall(40, 12000, QImage::Format_RGB32);
+    tall.fill(Qt::white);
+    DRAW2 doc;
+    doc.高さ = 6000;
+    doc.幅 = 20;
+    doc.set_offscr(&tall);
+    doc.set_viewpos(TVertex(0, 0, 2));
+    doc.setview();
+    QImage pic(2, 2, QImage::Format_RGB32);
+    pic.fill(qRgb(0, 255, 0));
+    PART* q = addImage(doc, pic, 5, 100, 5, 100);   // rows 11600 .. 11800
+    EXPECT_EQ(doc.drawPart(&tall, q), 1);
+    EXPECT_EQ(tall.pixel(15, 11700) & 0xFFFFFF, 0x00FF00u);
+    doc.set_offscr(nullptr);
+}

@@ -181,8 +181,8 @@ bool fencehit(POLYLINE* F, ELMATTR* e)
 
 // ---- Textured quadrilateral ----
 
-void walkedge(int* bx, int* bp, int* bq, int x0, int y0, int dx, int dy, int p0, int q0, int dp,
-              int dq)
+void walkedge(std::int64_t* bx, std::int64_t* bp, std::int64_t* bq, int x0, int y0, int dx, int dy,
+              int p0, int q0, int dp, int dq)
 {
     const TRasterState& r = draw_raster();
     if (y0 >= r.rasterH || dy == 0)
@@ -203,9 +203,9 @@ void walkedge(int* bx, int* bp, int* bq, int x0, int y0, int dx, int dy, int p0,
     }
     const int end = std::min(y0 + dy, r.rasterH);
     for (; y < end; ++y) {
-        bx[y] = int(x);
-        bp[y] = int(p);
-        bq[y] = int(q);
+        bx[y] = x;
+        bp[y] = p;
+        bq[y] = q;
         x += sx;
         p += sp;
         q += sq;
@@ -243,7 +243,7 @@ void mapquad(const QPoint* dst, const QPoint* src, int count, const QImage* imag
     if (D[3].y() < 0 || D[0].y() > r.rasterH)
         return;
     const std::size_t H = std::size_t(r.rasterH);
-    std::vector<int> lx(H), lp(H), lq(H), rx(H), rp(H), rq(H);
+    std::vector<std::int64_t> lx(H), lp(H), lq(H), rx(H), rp(H), rq(H);
     const auto side = [&](const QPoint& P) {
         const float v = float(D[3].x()) * float(D[0].y()) - float(D[0].x()) * float(D[3].y()) +
                         float(P.y()) * float(D[0].x() - D[3].x()) +
@@ -283,11 +283,11 @@ void mapquad(const QPoint* dst, const QPoint* src, int count, const QImage* imag
     const int rowW = r.offscreen ? r.offscreen->width() : 0;
     const int y0 = std::max(D[0].y(), 0), y1 = std::min(D[3].y(), r.rasterH);
     for (int y = y0; y < y1; ++y) {
-        int xl = lx[std::size_t(y)] >> 16, xr = rx[std::size_t(y)] >> 16;
+        int xl = int(lx[std::size_t(y)] >> 16), xr = int(rx[std::size_t(y)] >> 16);
         if (xl == xr || xr < 0 || xl > r.rasterW || xr < xl)
             continue;
-        const std::int64_t dp = (std::int64_t(rp[std::size_t(y)]) - lp[std::size_t(y)]) / (xr - xl);
-        const std::int64_t dq = (std::int64_t(rq[std::size_t(y)]) - lq[std::size_t(y)]) / (xr - xl);
+        const std::int64_t dp = (rp[std::size_t(y)] - lp[std::size_t(y)]) / (xr - xl);
+        const std::int64_t dq = (rq[std::size_t(y)] - lq[std::size_t(y)]) / (xr - xl);
         std::int64_t p = lp[std::size_t(y)], q = lq[std::size_t(y)];
         xr = std::min(xr, r.rasterW);
         int n = xr - xl;

@@ -39,8 +39,9 @@ void rasterlocal(double& x, double& y, double sx, double sy);
 void fillrows(std::vector<std::uint32_t*>& rows, QImage* bitmap);
 void setviewclip(double x1, double y1, double x2, double y2);
 void mapquad(const QPoint* dst, const QPoint* src, int count, const QImage* image);
-void walkedge(int* bx, int* bp, int* bq, int x0, int y0, int dx, int dy, int p0, int q0, int dp,
-              int dq);
+// Edge positions are 16.16 fixed point in 64 bits, so pictures of any width keep their steps.
+void walkedge(std::int64_t* bx, std::int64_t* bp, std::int64_t* bq, int x0, int y0, int dx, int dy,
+              int p0, int q0, int dp, int dq);
 
 // The canvas a print job draws on while printing is set (null: none).
 void draw_setprintcanvas(QPainter* canvas);
