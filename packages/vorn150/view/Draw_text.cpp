@@ -231,8 +231,6 @@ int PART::drawText(QImage* b, TEXTBOX* t, DRECT* r)
         frameCanvas = frameOwn->get();
     }
     QPainter* device = glyphDevice(b ? frameCanvas : nullptr);
-    if (printing)
-        device = draw_raster().printCanvas;
     if (t->幅比率 < 0.001)
         t->幅比率 = 1.0;
     const double R = t->幅比率;

@@ -11,11 +11,6 @@
 class QImage;
 class QPainter;
 
-// What the layout needs of the font (pixels).
-struct TGlyphMetrics {
-    double ascent = 0, descent = 0, maxCharWidth = 0;
-};
-
 namespace pfonts {
 class GlyphSource;
 }
