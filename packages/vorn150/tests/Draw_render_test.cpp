@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 
 namespace {
 
@@ -309,4 +310,36 @@ TEST_F(Render, LargePicturesAndTallBitmaps)
     EXPECT_EQ(doc.drawPart(&tall, q), 1);
     EXPECT_EQ(tall.pixel(15, 11700) & 0xFFFFFF, 0x00FF00u);
     doc.set_offscr(nullptr);
+}
+
+namespace {
+
+// A line whose points cannot be taken.
+class BrokenLine : public LINE {
+public:
+    void getpoint(Array<DPoint>&, DynamicIntArray&) override { throw std::runtime_error("壊れた線"); }
+};
+
+} // namespace
+
+TEST_F(Render, AFailingElementIsNamedInTheError)
+{
+    LINE l = makeLine(100, 100, 110, 100, red);
+    d.addline(l, elmLine);
+    d.update();
+    BrokenLine broken;
+    broken.種類 = elmLine;
+    broken.bounds = DRECT(-60, 100, 10, 110);   // across the view's edge: its points are asked for
+    d.elements.add(&broken);
+    try {
+        d.drawdraw(&img);
+        FAIL() << "no error";
+    } catch (const std::exception& ex) {
+        EXPECT_EQ(QString::fromUtf8(ex.what()), QStringLiteral("壊れた線 draw2::drawdraw index1 type10000001"));
+    }
+    // The elements before it stay drawn.
+    int x, y;
+    d.viewpos(x, y, 105, 100);
+    EXPECT_EQ(at(x, y), 0xFF0000u);
+    d.elements.del(1);
 }
