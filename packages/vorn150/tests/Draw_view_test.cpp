@@ -211,3 +211,23 @@ TEST_F(View, SelMoveByTypeAndHandle)
     EXPECT_EQ(line->sX, 1);
     EXPECT_EQ(poly->構成点[0], DPoint(5, 0));
 }
+
+// A drawing whose scale is 0 maps, fits and resizes texts as at scale 1 instead of dividing by 0.
+TEST_F(View, ZeroScaleCountsAsOne)
+{
+    d.scale = 0;
+    int px, py;
+    d.viewpos(px, py, 148.5, 105);
+    EXPECT_EQ(px, 400);
+    EXPECT_EQ(py, 300);
+    const TVertex v = d.zoom(0, 0, 297, 210);
+    EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.y));
+    TEXTBOX t;
+    t.文字列 = "A";
+    t.基準点 = 5;
+    TEXTBOX* s = d.addtext(t, elmText);
+    d.update();
+    s->selected = 1;
+    d.selmove(s, 8, DPoint(), 0, 1);
+    EXPECT_DOUBLE_EQ(s->サイズ, t.サイズ + 1);
+}
