@@ -299,4 +299,8 @@ void PART::update()
 void DRAW2::update()
 {
     PART::update();
+    sellist.clear();
+    for (int i = 0; i < elements.count; ++i)
+        if (elements[i]->selected == 1)
+            sellist.add(elements[i]);
 }

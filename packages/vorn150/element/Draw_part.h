@@ -11,8 +11,19 @@
 #include <vector>
 
 class QImage;
+class QPainter;
 
 enum TLayerState : int { lsShow = 1, lsSelect = 2, lsPrint = 4 };
+
+// What a cursor may snap to; combined with |. 2, 4 and 8 are also getpoint's point codes.
+enum TSnapMode : int {
+    snapGrid = 1,
+    snapPoint = 2,
+    snapMiddle = 4,
+    snapCenter = 8,
+    snapCross = 16,
+    snapExtend = 32,
+};
 
 struct TLAYER {
     int number = 0;
@@ -163,6 +174,20 @@ public:
     int ishidden(ELMATTR* e);
     int ismasked(ELMATTR* e);
 
+    // ---- View and rendering (vorn150/view/) ----
+    void viewpos(int& px, int& py, double x, double y);
+    void viewpos(int& px, int& py, const DPoint& p);
+    tagPOINT viewpos(const DPoint& p);
+    void localpos(double& x, double& y, int px, int py);
+    DPoint localpos(double px, double py);
+    int drawdraw(QImage* bitmap);
+    int drawLine(QPainter* canvas, LINE* e);
+    int drawPolyline(QPainter* canvas, POLYLINE* e);
+    int drawArc(QPainter* canvas, ARC* e);
+    int drawPart(QImage* bitmap, PART* p);
+    int drawText(QImage* bitmap, TEXTBOX* t, DRECT* frame);
+    int draw_measure(QImage* bitmap, MEASURE* e, DRECT* unused);
+
     // An element of this container got another number outside the container's operations.
     void numbersChanged() { numStale_ = true; }
     // Position in `elements` of the first element numbered n, or -1.
@@ -216,6 +241,37 @@ public:
     int swapelm(ELMATTR* a, ELMATTR* b);
     int deleteelm(int n);
     int layindex(const QString& name);
+
+    // ---- View, selection and dragging (vorn150/view/) ----
+    void set_viewsize(double w, double h, double pw, double ph);
+    void set_viewpos(TVertex v);
+    void set_offscr(QImage* bitmap);
+    int setview();
+    TVertex zoom(double x1, double y1, double x2, double y2);
+    unsigned long getcolor(unsigned long colour);
+    int getsellist(Array<ELMATTR*>* list);
+    void selclear();
+    void selclear(Array<ELMATTR*>& list);
+    void selall();
+    void selall(Array<ELMATTR*>& list);
+    void seldel();
+    ELMATTR* dragpoint(int& handle, DPoint& p);
+    int selmove(ELMATTR* e, int handle, DPoint p, double dx, double dy);
+    void setlineattr(QPainter* canvas, LINEATTR& a);
+    void setTextAttr(QPainter* canvas, TEXTATTR1& a);
+    void setTextAttr2(QPainter* canvas, TEXTATTR2& a);
+
+    // ---- Snapping and the selection guide (vorn150/view/) ----
+    DPoint snap(ELMATTR* elm, DPoint pt, double dist, TSnapMode mode);
+    void getsnappoint(Array<DPoint>& points, ELMATTR* elm, TSnapMode mode);
+    int findelm(Array<ELMATTR*>& out, POLYLINE* fence, bool selectableonly, bool unmaskedonly,
+                int layer, int group, int type);
+    void drawSelectionGuide(QPainter* canvas, ELMATTR* elm, TSnapMode mode);
+    // The last element whose guide was drawn, by kind.
+    ELMATTR* guidePart = nullptr;
+    ELMATTR* guideCurve = nullptr;
+    ELMATTR* guideArc = nullptr;
+    ELMATTR* guideText = nullptr;
 
 protected:
     void remapExtra(const std::unordered_map<const ELMATTR*, ELMATTR*>& map, bool dropUnknown) override;
