@@ -7,6 +7,8 @@
 #include "plotweaver/Plotweaver.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -203,6 +205,24 @@ TEST_F(GrabEditing, AHandleNotOfTheGrabIsRefused)
     EXPECT_EQ(handle, 0);
     Grab().CurrentGrabIndex = 5;
     EXPECT_FALSE(GetCurrentGrabHandle(handle));
+}
+
+// With VORN_SCREENSHOT set, the program after a line's end was moved at its grab point.
+TEST_F(GrabEditing, ScreenshotAfterAGrabEdit)
+{
+    const QString path = qEnvironmentVariable("VORN_SCREENSHOT");
+    if (path.isEmpty())
+        GTEST_SKIP() << "VORN_SCREENSHOT not set";
+    doc->LineColor(1);
+    const int line = doc->AddLine(0, 0, 100, 0);
+    doc->AddLine(0, -50, 0, 100);
+    grab({line});
+    EXPECT_TRUE(takeAndClick(100, 0, 150, 80));
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->grabWindow(w->winId()).save(path));
 }
 
 }  // namespace
