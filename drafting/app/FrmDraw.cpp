@@ -8,6 +8,7 @@
 #include "core/clsCommand.h"
 #include "core/mdlGlobal.h"
 #include "core/mdlManageCommand.h"
+#include "data/mdlZshAreaGrab.h"
 #include "data/mdlZshGrab.h"
 #include "data/mdlZshGrabEdit.h"
 #include "data/mdlZshSnap.h"
@@ -283,6 +284,11 @@ void FrmDraw::connectControl(::Plotweaver* pw)
             pw->FixGrabPointPos(x, y);
     });
     connect(pw, &::Plotweaver::OnGrabUpdated, this, [this, pw](int handle, bool reversed) {
+        if (mdlZshGrab::Grab().AreaGrab.ElementNumber != 0) {
+            int stretched = 0;
+            if (mdlZshAreaGrab::ApplyPolylineAreaGrab(grabUpdatePos_[0], grabUpdatePos_[1], handle, pw, stretched))
+                pw->Doc().AddSelect(stretched);
+        }
         mdlZshGrabEdit::HandleGrabUpdated(pw, handle, reversed);
         if (ICommandHost* h = CommandHost())
             h->SetInputKeyMode(false);

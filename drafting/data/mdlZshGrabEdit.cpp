@@ -1,6 +1,7 @@
 #include "mdlZshGrabEdit.h"
 
 #include "mdlZsh.h"
+#include "mdlZshAreaGrab.h"
 #include "mdlZshGrab.h"
 #include "mdlZshRubber.h"
 #include "mdlZshSnap.h"
@@ -99,7 +100,10 @@ bool StartGrabOnElement(::Plotweaver* control)
         g.AreaGrab.ElementNumber = 0;
         if (!g.GrabbedElements.empty()) {
             const int n = int(g.GrabbedElements.size());
-            g.GrabHandles[0] = short(c->SetGrabPoint(n == 1 ? 0 : 1, n, g.GrabbedElements));
+            if (n == 1 && d.ElementByNo(g.GrabbedElements[0]).Type() == mdlZsh::ElmPoly)
+                g.GrabHandles[0] = mdlZshAreaGrab::SetPolylineAreaGrab(g.GrabbedElements[0], c);
+            if (g.GrabHandles[0] == 0)
+                g.GrabHandles[0] = short(c->SetGrabPoint(n == 1 ? 0 : 1, n, g.GrabbedElements));
         }
         mdlZshGrab::UpdatePropertyText(c);
     }

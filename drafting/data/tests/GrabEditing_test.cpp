@@ -2,16 +2,19 @@
 #include "app/tests/StartedProgram.h"
 #include "core/mdlManageCommand.h"
 #include "data/mdlZsh.h"
+#include "data/mdlZshAreaGrab.h"
 #include "data/mdlZshGrab.h"
 #include "data/mdlZshGrabEdit.h"
 #include "plotweaver/Plotweaver.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QScreen>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 using namespace mdlZshGrabEdit;
@@ -223,6 +226,78 @@ TEST_F(GrabEditing, ScreenshotAfterAGrabEdit)
     QScreen* screen = QGuiApplication::primaryScreen();
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->grabWindow(w->winId()).save(path));
+}
+
+}  // namespace
+
+namespace {
+
+struct AreaGrabbing : GrabEditing {
+    void drag(double x1, double y1, double x2, double y2)
+    {
+        const QPointF a = pw->toPixel(QPointF(x1, y1)), b = pw->toPixel(QPointF(x2, y2));
+        QMouseEvent press(QEvent::MouseButtonPress, a, pw->mapToGlobal(a), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(pw, &press);
+        for (int i = 1; i <= 4; ++i) {
+            const QPointF p = a + (b - a) * (i / 4.0);
+            QMouseEvent move(QEvent::MouseMove, p, pw->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(pw, &move);
+        }
+        QMouseEvent release(QEvent::MouseButtonRelease, b, pw->mapToGlobal(b), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(pw, &release);
+    }
+    std::vector<double> polyXY(int n)
+    {
+        int c = 0;
+        std::vector<double> x, y;
+        doc->ElementByNo(n).GetPolyData(c, 0, x, y);
+        x.assign(size_t(c), 0), y.assign(size_t(c), 0);
+        doc->ElementByNo(n).GetPolyData(c, c, x, y);
+        std::vector<double> out;
+        for (size_t i = 0; i < x.size(); ++i)
+            out.push_back(std::round(x[i] * 1000) / 1000), out.push_back(std::round(y[i] * 1000) / 1000);
+        return out;
+    }
+};
+
+TEST_F(AreaGrabbing, ARectangleGetsItselfAsTheAreaAndACornerDragScalesIt)
+{
+    const int rect = doc->AddPoly(5, {0, 100, 100, 0, 0}, {0, 0, 50, 50, 0});
+    Grab().GrabbedElements = {rect};
+    ASSERT_TRUE(StartGrabOnElement(pw));
+    const auto& area = Grab().AreaGrab;
+    ASSERT_EQ(area.ElementNumber, rect);
+    const double want[4][2] = {{0, 0}, {100, 0}, {100, 50}, {0, 50}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(area.CornerX[i], want[i][0], 1e-9) << i;
+        EXPECT_NEAR(area.CornerY[i], want[i][1], 1e-9) << i;
+    }
+    drag(100, 50, 200, 100);
+    EXPECT_TRUE(doc->IsDeleted(rect));
+    const std::vector<int> polys = live(mdlZsh::ElmPoly);
+    ASSERT_EQ(polys.size(), 1u);
+    EXPECT_EQ(polyXY(polys[0]), std::vector<double>({0, 0, 200, 0, 200, 100, 0, 100, 0, 0}));
+    // Grabbed again, with a new area round it.
+    EXPECT_TRUE(grabbed(polys[0]));
+    EXPECT_EQ(Grab().AreaGrab.ElementNumber, polys[0]);
+}
+
+TEST_F(AreaGrabbing, TheCentreHandleMovesWithoutScaling)
+{
+    const int rect = doc->AddPoly(5, {0, 100, 100, 0, 0}, {0, 0, 50, 50, 0});
+    Grab().GrabbedElements = {rect};
+    ASSERT_TRUE(StartGrabOnElement(pw));
+    drag(50, 25, 80, 45);
+    const std::vector<int> polys = live(mdlZsh::ElmPoly);
+    ASSERT_EQ(polys.size(), 1u);
+    EXPECT_EQ(polyXY(polys[0]), std::vector<double>({30, 20, 130, 20, 130, 70, 30, 70, 30, 20}));
+}
+
+TEST_F(AreaGrabbing, AFlatPolylineGetsNoArea)
+{
+    EXPECT_EQ(mdlZshAreaGrab::SetPolylineAreaGrab(doc->AddPoly(3, {0, 50, 100}, {0, 0.5, 0}), pw), 0);
+    EXPECT_EQ(mdlZshAreaGrab::SetPolylineAreaGrab(doc->AddPoly(2, {0, 50}, {0, 40}), pw), 0);
 }
 
 }  // namespace
