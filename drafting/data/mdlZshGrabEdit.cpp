@@ -68,7 +68,15 @@ void arcPoints(const PwDocument& d, double cx, double cy, double r, double s, do
 
 std::vector<int> selected(PwDocument& d) { return d.SelectedElements().numbers(); }
 
+InputFrameServices& frames()
+{
+    static InputFrameServices f;
+    return f;
+}
+
 }  // namespace
+
+void SetInputFrameServices(InputFrameServices services) { frames() = std::move(services); }
 
 bool GetCurrentGrabHandle(int& handle)
 {
@@ -256,12 +264,36 @@ bool HandleGrabPointClick(::Plotweaver* control, int handle, double x, double y)
                     Vd px, py;
                     if (!polyVertices(e, px, py))
                         break;
+                    short kind = 0;
+                    QString text;
+                    const bool frame = frames().Kind && frames().Kind(c, old, kind, text) && (kind == 500 || kind == 501)
+                                       && px.size() >= 4 && frames().Make;
+                    const Vd oldX = px, oldY = py;
                     int moved = -1;
                     for (size_t i = 0; i < px.size(); ++i)
                         if (near(d, gx, gy, px[i], py[i], DefiningPointReach))
                             px[i] = x, py[i] = y, moved = int(i);
-                    if (moved >= 0)
+                    if (moved < 0)
+                        break;
+                    if (!frame) {
                         made = d.AddPoly(int(px.size()), px, py);
+                        break;
+                    }
+                    // A frame stays a rectangle: rebuilt from the click and the corner opposite.
+                    static constexpr int opposite[4] = {2, 3, 0, 1};
+                    const size_t k = size_t(opposite[moved % 4]);
+                    int fresh = 0;
+                    if (!frames().Make(c, {x, oldX[k]}, {y, oldY[k]}, fresh))
+                        break;
+                    if (kind == 501 && frames().Mark) {
+                        int marked = 0;
+                        if (!frames().Mark(c, fresh, text, marked)) {
+                            d.Delete(1, {fresh});
+                            break;
+                        }
+                        fresh = marked;
+                    }
+                    made = fresh;
                     break;
                 }
                 case mdlZsh::ElmCircle: {

@@ -2,6 +2,8 @@
 // Editing plain elements at their grab points while no command runs: the grab points are set,
 // a grab point taken and clicked elsewhere rebuilds its element, a drag the control applied is
 // taken over, and the main window's line attributes go to the grabbed elements.
+#include <QString>
+#include <functional>
 #include <vector>
 
 class Plotweaver;
@@ -20,6 +22,15 @@ bool RegrabUpdatedElements(::Plotweaver* control, int handle);
 bool ApplyCurrentAttrToGrab(::Plotweaver* control);
 bool ApplyCurrentAttrToGrabbed(::Plotweaver* control, const PwElements& collection, int& count,
                                std::vector<int>& elmNos);
+// The input-frame services of the pipe and part side, given at start-up: a frame polyline is
+// rebuilt as a frame when one of its corners is moved.
+struct InputFrameServices {
+    std::function<bool(::Plotweaver*, int elm, short& kind, QString& text)> Kind;
+    std::function<bool(::Plotweaver*, const std::vector<double>& xs, const std::vector<double>& ys, int& elm)> Make;
+    std::function<bool(::Plotweaver*, int elm, const QString& text, int& newElm)> Mark;
+};
+void SetInputFrameServices(InputFrameServices services);
+
 // False only when the current index lies beyond the handles.
 bool GetCurrentGrabHandle(int& handle);
 
