@@ -144,6 +144,16 @@ TEST_F(Snapping, CaseTable)
              t.doc->AddLine(100 + 0.6 * t.h, -50, 100 + 0.6 * t.h, 0.9 * t.h);
          },
          100, 0, 0.3, 0.2, SnapEnd},
+        {"an open polyline has no closing segment for the guide to meet",
+         [](Snapping& t) {
+             // Closing it would run down x = 100 + 0.6h across the guide inside the box.
+             t.doc->AddPoly(3, {100 + 0.6 * t.h, 100 + 2 * t.h, 100 + 0.6 * t.h}, {0.9 * t.h, 0.9 * t.h, -50});
+             mdlSystemFile::System().AngleMode = 1;
+             mdlZshRubber::SetRubberBand(t.pw, 1, 0, 0, 1);
+             double bx = 0, by = 0;
+             SetAngleGuide(1, bx, by, t.pw);
+         },
+         100, 0, 0.6, 0.9, SnapEnd},
     };
     for (const SnapCase& c : cases) {
         SCOPED_TRACE(c.name);
