@@ -1,6 +1,9 @@
 #include "app/FrmDraw.h"
 #include "app/tests/StartedProgram.h"
 #include "core/mdlManageCommand.h"
+#include "data/mdlZsh.h"
+#include "data/mdlZshGrab.h"
+#include "data/mdlZshGrabEdit.h"
 #include "data/mdlZshInput.h"
 #include "data/mdlZshRubber.h"
 #include "plotweaver/Plotweaver.h"
@@ -149,6 +152,39 @@ TEST_F(TypedInput, AnEmptyBoxSendsTheCarriageReturn)
     ASSERT_EQ(SecondPointCommand::heard.size(), 1u);
     EXPECT_EQ(SecondPointCommand::heard[0].id, EvtText);
     EXPECT_EQ(SecondPointCommand::heard[0].text, QString(QChar(13)));
+}
+
+// With no command running, a distance typed after taking a line's end grab point moves that
+// end the distance from the other end towards the cursor.
+TEST_F(TypedInput, ADistanceMovesTheGrabPointBeingHandled)
+{
+    PwDocument& doc = pw->Doc();
+    const int line = doc.AddLine(0, 0, 100, 0);
+    mdlZshGrab::Grab() = {};
+    mdlZshGrab::Grab().GrabbedElements = {line};
+    ASSERT_TRUE(mdlZshGrabEdit::StartGrabOnElement(pw));
+    const QPointF end = pw->toPixel(QPointF(100, 0));
+    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(t, end, pw->mapToGlobal(end), Qt::LeftButton,
+                      t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(pw, &e);
+    }
+    ASSERT_EQ(mdlZshGrab::Grab().CurrentGrabIndex, 0);
+    type(QStringLiteral("200+50"));
+    EXPECT_TRUE(box->text().isEmpty());
+    std::vector<int> lines;
+    const PwElements all = doc.AllElements();
+    for (int i = 0; i < all.Count(); ++i)
+        if (all.Item(i).Type() == mdlZsh::ElmLine)
+            lines.push_back(all.Item(i).ElmNo());
+    ASSERT_EQ(lines.size(), 1u);
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    ASSERT_TRUE(doc.ElementByNo(lines[0]).GetLineData(x1, y1, x2, y2));
+    EXPECT_NEAR(x1, 0, 1e-6);
+    EXPECT_NEAR(x2, 250, 1e-6);
+    EXPECT_NEAR(y2, 0, 1e-6);
+    EXPECT_FALSE(w->DrawForm()->gbGrabUpDate);
+    mdlZshGrab::Grab() = {};
 }
 
 }  // namespace
