@@ -8,6 +8,11 @@
 #include "core/clsCommand.h"
 #include "core/mdlGlobal.h"
 #include "core/mdlManageCommand.h"
+#include "data/mdlZshAreaGrab.h"
+#include "data/mdlZshGrab.h"
+#include "data/mdlZshGrabEdit.h"
+#include "data/mdlZshSnap.h"
+#include "sys/MessageService.h"
 
 #include <QEvent>
 #include <QSignalBlocker>
@@ -272,8 +277,29 @@ void FrmDraw::connectControl(::Plotweaver* pw)
         emit WheelZoom(delta > 0 ? 26 : 27);
     });
     connect(pw, &::Plotweaver::OnKeyDown, this, [this](int key, int shift) { emit ControlKeyDown(key, shift); });
-    connect(pw, &::Plotweaver::OnGrabBeforeUpdate, this, [this](int, double, double) { gbGrabUpDate = true; });
-    connect(pw, &::Plotweaver::OnGrabUpdated, this, [this](int, bool) { gbGrabUpDate = false; });
+    connect(pw, &::Plotweaver::OnGrabSelected, this,
+            [pw](int handle, double x, double y) { mdlZshGrabEdit::HandleGrabSelected(pw, handle, x, y); });
+    connect(pw, &::Plotweaver::OnGrabBeforeUpdate, this, [this, pw](int, double x, double y) {
+        if (gbGrabUpDate)
+            return;
+        mdlZshSnap::SnapPoint(x, y, false, pw);
+        gbGrabUpDate = true;
+        grabUpdatePos_[0] = x;
+        grabUpdatePos_[1] = y;
+        if (mdlZshGrab::Grab().AreaGrab.ElementNumber == 0)
+            pw->FixGrabPointPos(x, y);
+    });
+    connect(pw, &::Plotweaver::OnGrabUpdated, this, [this, pw](int handle, bool reversed) {
+        if (mdlZshGrab::Grab().AreaGrab.ElementNumber != 0) {
+            int stretched = 0;
+            if (mdlZshAreaGrab::ApplyPolylineAreaGrab(grabUpdatePos_[0], grabUpdatePos_[1], handle, pw, stretched))
+                pw->Doc().AddSelect(stretched);
+        }
+        mdlZshGrabEdit::HandleGrabUpdated(pw, handle, reversed);
+        if (ICommandHost* h = CommandHost())
+            h->SetInputKeyMode(false);
+        gbGrabUpDate = false;
+    });
 }
 
 void FrmDraw::OnControlMouseDown(int index, int button, double x, double y)
@@ -298,6 +324,16 @@ void FrmDraw::OnControlMouseDown(int index, int button, double x, double y)
     if (CommandStackDepth() > 0 && relay && relay->CandidateCount() > 1) {
         if (relay->CycleCandidateHighlight(button))
             SendEventAction(EvtValue, CommandKeyword::CandidateOK, 0, 0, x, y);
+        return;
+    }
+    // A grab point being handled takes the pick-button click as its new place.
+    int grabHandle = 0;
+    if (CommandStackDepth() == 0 && button == ButtonTable::Get(1) && mdlZshGrabEdit::GetCurrentGrabHandle(grabHandle)
+        && grabHandle != 0 && index >= 0 && !Plotweaver[size_t(index)]->IsGrabSelect()) {
+        ::Plotweaver* pw = Plotweaver[size_t(index)];
+        mdlZshSnap::SnapPoint(x, y, false, pw);
+        if (!mdlZshGrabEdit::HandleGrabPointClick(pw, grabHandle, x, y))
+            psys::Beep();
         return;
     }
     SendEventAction(EvtButtonDown, CommandKeyword::RealPress, 0, short(button), x, y);

@@ -68,6 +68,7 @@ signals:
     void ControlKeyDown(int keyCode, int shift);
 
 private:
+    double grabUpdatePos_[2] = {0, 0};  // the snapped place of the grab update in progress
     void OnControlMouseDown(int index, int button, double x, double y);
     void connectControl(::Plotweaver* pw);
     int indexOf(const QObject* control) const;

@@ -5,6 +5,7 @@
 #include "plotweaver/Plotweaver.h"
 #include "core/mdlGlobal.h"
 #include "data/mdlZshGrab.h"
+#include "data/mdlZshInput.h"
 #include "mdlDrawingTabs.h"
 #include "mdlOptionStrip.h"
 #include "core/mdlDrawingTable.h"
@@ -126,6 +127,8 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     buildStatusBar();
 
     connect(imInput_, &QLineEdit::returnPressed, this, &frmMain::inputReturn);
+    mdlZshInput::SetInputBox({[this] { return imInput_->text(); }, [this] { imInput_->clear(); },
+                              [this] { imInput_->setFocus(); }, [this] { draw_->gbGrabUpDate = true; }});
     connect(draw_, &FrmDraw::ControlKeyDown, this, [this](int key, int shift) { HandleDrawKey(key, shift); });
     connect(draw_, &FrmDraw::DrawingActivated, this, [this](int) { UpdateStatus(); });
     connect(draw_, &FrmDraw::CursorMoved, this, [this](double x, double y) { lblCursor_->setText(CursorPositionText(x, y)); });
@@ -159,6 +162,7 @@ void frmMain::onSystemTimer()
 
 frmMain::~frmMain()
 {
+    mdlZshInput::SetInputBox({});
     mdlDrawingTable::DrawingTable().clear();
     mdlDrawingTable::SetCurrentDrawingIndex(-1);
     if (mdlManageFileIO::Store() == draw_)
@@ -594,13 +598,7 @@ void frmMain::inputReturn()
         SendEventAction(EvtText, QString(QChar(13)), 0, 0, 0, 0);
         return;
     }
-    bool ok = false;
-    const double v = text.toDouble(&ok);
-    imInput_->clear();
-    if (ok)
-        SendEventAction(EvtValue, text, v, 0, 0, 0);
-    else
-        SendEventAction(EvtText, text, 0, 0, 0, 0);
+    mdlZshInput::HandleTypedInput(13);
 }
 
 int frmMain::HandleDrawKey(int keyCode, int shift, bool reportOnly)

@@ -14,6 +14,8 @@
 #include "data/mdlUniqueSetPart.h"
 #include "data/mdlZshSelect.h"
 #include "special/mdlSelmPart.h"
+#include "special/mdlUtilFrame.h"
+#include "data/mdlZshGrabEdit.h"
 #include "sys/MessageService.h"
 #include "sys/SingleInstance.h"
 #include "sys/SpecialFolders.h"
@@ -101,6 +103,17 @@ frmMain* StartDraftingProgram(const CommandLine& cmd, const QString& programFold
     mdlUniqueSetPart::WarnPartToolRunning();
     mdlZshSelect::RegisterCandidateRelay();
     mdlSelmPart::RegisterSpecialServices();
+    mdlUtilFrame::SetFrameColourSource([] { return mdlCommandDefaults::TextDefaults().FrameColor; });
+    mdlZshGrabEdit::SetInputFrameServices(
+        {[](::Plotweaver* c, int elm, short& kind, QString& text) {
+             return mdlUtilFrame::CheckInputFrameElement(elm, kind, text, c);
+         },
+         [](::Plotweaver* c, const std::vector<double>& xs, const std::vector<double>& ys, int& elm) {
+             return mdlUtilFrame::MakeInputFrame(xs, ys, elm, c);
+         },
+         [](::Plotweaver* c, int elm, const QString& text, int& out) {
+             return mdlUtilFrame::MarkInputFrame(elm, text, out, c, true);
+         }});
 
     auto* w = new frmMain;
     w->ChangeSysEnv();
