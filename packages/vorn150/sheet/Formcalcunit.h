@@ -2,6 +2,7 @@
 // The calculation window: arithmetic over the selected cells, the script console, the sheet
 // colours and the tax rate for scripts, and the sheet item data of input fields. Everything but
 // CalcShow and the console works without the window being shown.
+#include "FormcalcCopy.h"
 #include "vorn150d/grid/StringGrid.h"
 
 #include <QDialog>
@@ -66,6 +67,12 @@ public:
     QString getFormData(const QString& text, const QStringList* list);
     void LoadDefault(TExGrid* grid);
     void LoadDefault(TExGrid* grid, const QString& outcol, const QString& format, const QString& coltype);
+
+    // ---- find-and-copy between sheets ----
+    // Runs the copy script key over src, appending rows to dst; the number of rows found.
+    int gridFindCopyRowKey(TExGrid* dst, TExGrid* src, FORMCOPYOP op, QString key, TGridCalc* calc);
+    // The same with the columns, row key and formats of section op.section of the form definition.
+    int gridFindCopy(TExGrid* dst, TExGrid* src, FORMCOPYOP op, const QStringList* form, TGridCalc* calc);
 
     TGridCalc* Calc = nullptr;
     TExGrid* Grid = nullptr;

@@ -225,28 +225,19 @@ bool TGridCalc::sheetBuiltin(const QString& name, const TSymbolTable& argl)
         }
         break;
     case fTABLE: {
+        if (!FormCalc)
+            error(l("%s：計算ウィンドウがありません", name));
         current.type = symString;
         current.text.clear();
         TExGrid table(nullptr, TExGrid::CellsOnly{});
         if (!Dgridlib::gridLoadCsv(&table, PRM.APPAREA + str(0), 1, 1))
             break;
         table.RowDelete(0, 1);
-        const QStringList cols = str(1).split(QLatin1Char(','));
-        const QStringList keys = str(2).split(QLatin1Char(','));
-        // the first row whose leading cells match the keys, read in the first named column
-        for (int r = 1; r < table.RowCount(); ++r) {
-            bool match = true;
-            for (int k = 0; k < keys.size() && match; ++k)
-                match = Utild::stringcompare(table.Cells(k + 1, r), keys[k]);
-            if (!match)
-                continue;
-            for (int c = 1; c < table.ColCount(); ++c)
-                if (table.Cells(c, 0).compare(cols.value(0), Qt::CaseInsensitive) == 0) {
-                    current.text = table.Cells(c, r);
-                    break;
-                }
-            break;
-        }
+        TExGrid out(nullptr, TExGrid::CellsOnly{});
+        out.SetSize(1, 1);
+        FormCalc->gridFindCopyRowKey(&out, &table, FORMCOPYOP(0, 0, QString(), QString(), QString(), str(1), QString()),
+                                     str(2), nullptr);
+        current.text = out.Cells(1, 1);
         break;
     }
     case fGETINISTRING: current.text.clear(); break;
