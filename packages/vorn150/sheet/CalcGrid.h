@@ -73,6 +73,9 @@ public:
     virtual void ClearForms();
     // The cell's format record (null: none, and create is false or not kept by this sheet).
     virtual TCalcCellInfo* CellInfoRec(int col, int row, bool create);
+    // A record handed out by CellInfoRec that stands for one of the sheet's own: read afresh
+    // before a script reads it, written back after a script changes it.
+    virtual void CellInfoSync(TCalcCellInfo*, bool /*toSheet*/) {}
     // The cell type of the cell's record, the sheet's default record when it has none.
     virtual int CellType(int col, int row);
     virtual void Selection(int& left, int& top, int& right, int& bottom) const;

@@ -3,6 +3,7 @@
 #include "vorn150d/grid/DgridlibGrid.h"
 #include "vorn150d/grid/Exgrid.h"
 #include "GridlibSheet.h"
+#include "vorn150d/grid/DgridlibCell.h"
 
 int TExGridCalc::ColCount() const { return g ? g->ColCount() : 0; }
 int TExGridCalc::RowCount() const { return g ? g->RowCount() : 0; }
@@ -199,3 +200,43 @@ void TExGridCalc::Sort(int col, int first, int lastCol, int last, int order)
 }
 
 bool TExGridCalc::HasForms() const { return g && g->Form; }
+
+TCalcCellInfo* TExGridCalc::CellInfoRec(int col, int row, bool create)
+{
+    if (!g || !g->RengeCheck(col, row) || (!create && !g->GetCellInfo(col, row)))
+        return nullptr;
+    auto& slot = infos[{col, row}];
+    if (!slot) {
+        slot = std::make_unique<TCalcCellInfo>();
+        slot->x = col;
+        slot->y = row;
+    }
+    CellInfoSync(slot.get(), false);
+    return slot.get();
+}
+
+void TExGridCalc::CellInfoSync(TCalcCellInfo* ci, bool toSheet)
+{
+    if (!g || !ci || !g->RengeCheck(ci->x, ci->y))
+        return;
+    TCellInfo* own = toSheet ? g->CellInfoCreate(ci->x, ci->y) : g->GetCellInfo(ci->x, ci->y);
+    if (!own)
+        return;
+    if (toSheet) {
+        own->ctype = ci->ctype;
+        own->align = std::int8_t(ci->align);
+        own->cformat = ci->cformat;
+        own->fontname = ci->fontname;
+        own->fontsize = ci->fontsize;
+        own->fontcolor = ci->fontcolor;
+        own->color = ci->color;
+    } else {
+        ci->ctype = own->ctype;
+        ci->align = std::uint8_t(own->align);
+        ci->cformat = own->cformat;
+        ci->fontname = own->fontname;
+        ci->fontsize = own->fontsize;
+        ci->fontcolor = own->fontcolor;
+        ci->color = own->color;
+    }
+}

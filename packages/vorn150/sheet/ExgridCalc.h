@@ -2,6 +2,9 @@
 // A sheet grid as the script interpreter sees it.
 #include "CalcGrid.h"
 
+#include <map>
+#include <memory>
+
 class TExGrid;
 
 class TExGridCalc : public TCalcGrid {
@@ -36,6 +39,8 @@ public:
     void Clear() override;
     void ClearForms() override;
     int CellType(int col, int row) override;
+    TCalcCellInfo* CellInfoRec(int col, int row, bool create) override;
+    void CellInfoSync(TCalcCellInfo* ci, bool toSheet) override;
     void Selection(int& left, int& top, int& right, int& bottom) const override;
     void Expand() override;
     bool HasForms() const override;
@@ -45,4 +50,6 @@ public:
 
 private:
     TExGrid* g;
+    // The script's view of the sheet's format records, by cell; they live as long as this view.
+    std::map<std::pair<int, int>, std::unique_ptr<TCalcCellInfo>> infos;
 };

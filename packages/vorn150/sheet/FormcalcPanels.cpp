@@ -175,7 +175,8 @@ void TFormCalc::FormulaSetShow()
     setWindowTitle(QStringLiteral("計算式設定　%1,%2").arg(FormulaRect.Left).arg(FormulaRect.Top));
     PanelCalc->hide();
     PanelC->hide();
-    resize(CellSetPanel->size());
+    // the window takes the panel's size, widened where the captions need more
+    resize(CellSetPanel->size().expandedTo(CellSetPanel->minimumSizeHint()));
     CellSetPanel->setGeometry(rect());
     CellSetPanel->show();
     CellSetTextEdit->clear();

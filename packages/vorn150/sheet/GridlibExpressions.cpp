@@ -576,6 +576,8 @@ void TGridCalc::readprop()
     if (liveCell(context)) {
         auto* ci = static_cast<TCalcCellInfo*>(context.object);
         TCalcGrid* g = context.grid;
+        if (g && TCalcGrid::alive(g))
+            g->CellInfoSync(ci, false);
         if (nameIs(n, "TYPE"))
             current.value = ci->ctype;
         else if (nameIs(n, "ALIGN"))
@@ -674,6 +676,8 @@ void TGridCalc::writeprop()
             ci->fontsize = iv;
         else if (nameIs(n, "FONTCOLOR"))
             ci->fontcolor = iv;
+        if (g && TCalcGrid::alive(g))
+            g->CellInfoSync(ci, true);
         return;
     }
     if (context.type == symItem && CalcItemHost && n.compare(context.name, Qt::CaseInsensitive) != 0) {

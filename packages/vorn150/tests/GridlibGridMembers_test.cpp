@@ -3,6 +3,7 @@
 #include "vorn150/sheet/GridlibSheet.h"
 #include "vorn150/sheet/ExgridCalc.h"
 #include "vorn150/Vorndefp.h"
+#include "vorn150d/grid/DgridlibCell.h"
 #include "vorn150d/grid/Exgrid.h"
 #include "sys/MessageService.h"
 #include "text/TextFile.h"
@@ -462,4 +463,13 @@ TEST(GridMembers, SheetGridKeepsFormulasInStep)
     EXPECT_EQ(ex.Cells(3, 1), "3");
     EXPECT_QEQ(text(run(calc, "COLADD(2)").value), "6");
     EXPECT_EQ(ex.ColCount(), 7);
+    // format records of the sheet itself are read and written through CELLS
+    run(calc, "CELLS(1, 2).TYPE = 2\r\nCELLS(1, 2).FORMAT = '#,##0'");
+    ASSERT_NE(ex.GetCellInfo(1, 2), nullptr);
+    EXPECT_EQ(ex.GetCellInfo(1, 2)->ctype, 2);
+    EXPECT_QEQ(ex.GetCellInfo(1, 2)->cformat, "#,##0");
+    ex.GetCellInfo(1, 2)->color = 77;
+    EXPECT_QEQ(text(run(calc, "CELLS(1, 2).COLOR").value), "77");
+    ex.SetCells(1, 2, "12円");
+    EXPECT_QEQ(text(run(calc, "CELL(1, 2) + 1").value), "13"); // a number cell reads its number
 }
