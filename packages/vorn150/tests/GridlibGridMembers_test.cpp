@@ -473,3 +473,17 @@ TEST(GridMembers, SheetGridKeepsFormulasInStep)
     ex.SetCells(1, 2, "12円");
     EXPECT_QEQ(text(run(calc, "CELL(1, 2) + 1").value), "13"); // a number cell reads its number
 }
+
+TEST(GridMembers, CalcRecomputesTheSheetButNotFromInsideAFormula)
+{
+    InfoGrid g(1, 1);
+    fill(g);
+    g.SetFormCell(3, 1, "CELL(2) * 2");
+    TGridCalc calc;
+    calc.grid = &g;
+    EXPECT_QEQ(text(run(calc, "x = 5\r\nCALC\r\nx & ',' & CELL(3, 1)").value), "5,20");
+    // a formula starting a pass over its own sheet would never end
+    g.SetFormCell(3, 2, "CALC");
+    run(calc, "CALC");
+    EXPECT_TRUE(calc.errtext.contains("CALC：計算中のシートは計算できません")) << calc.errtext.toStdString();
+}
