@@ -487,3 +487,34 @@ TEST(GridMembers, CalcRecomputesTheSheetButNotFromInsideAFormula)
     run(calc, "CALC");
     EXPECT_TRUE(calc.errtext.contains("CALC：計算中のシートは計算できません")) << calc.errtext.toStdString();
 }
+
+TEST(GridMembers, SheetFilesAndMissingWindow)
+{
+    QTemporaryDir dir;
+    TExGrid a, b;
+    a.SetSize(3, 3);
+    a.InitializeForm();
+    a.Title = "甲";
+    a.SetCells(1, 1, "v");
+    b.SetSize(1, 1);
+    b.InitializeForm();
+    TExGridCalc va(&a), vb(&b);
+    TGridCalc calc;
+    calc.grid = &va;
+    const QString file = dir.path() + "/p.smd";
+    run(calc, "SAVEFILE('" + file + "')");
+    calc.grid = &vb;
+    EXPECT_QEQ(text(run(calc, "LOADFILE('" + file + "') & CELL(1, 1)").value), "1v");
+    EXPECT_QEQ(text(run(calc, "LOADFILE('" + dir.path() + "/none.smd')").value), "0");
+    EXPECT_TRUE(calc.errtext.contains("警告:ファイルが開けません")) << calc.errtext.toStdString();
+    // the calculation window's settings are needed, and their absence is said
+    for (const char* s : {"LOADDATA('x')", "SETDEFAULT", "FILESUM('*', 'k')"})
+        EXPECT_TRUE(run(calc, s).error.contains("計算ウィンドウがありません")) << s;
+    // a sheet without its formula grid refuses formulas
+    TExGrid bare(nullptr, TExGrid::CellsOnly{});
+    bare.SetSize(3, 3);
+    TExGridCalc vbare(&bare);
+    calc.grid = &vbare;
+    EXPECT_TRUE(run(calc, "ROWSET(1, 'a', '=1')").error.contains("数式のないシートです"));
+    EXPECT_QEQ(text(run(calc, "ROWSET(1, 'a', 'b') & CELL(1, 1)").value), "1b");
+}
