@@ -31,7 +31,12 @@ struct TCalcCellInfo {
 
 class TCalcGrid {
 public:
-    virtual ~TCalcGrid() = default;
+    TCalcGrid();
+    TCalcGrid(const TCalcGrid&);
+    TCalcGrid& operator=(const TCalcGrid&) = default;
+    virtual ~TCalcGrid();
+    // False once the sheet is gone: script values may outlive the sheet they were taken from.
+    static bool alive(const TCalcGrid* g);
 
     virtual int ColCount() const = 0;
     virtual int RowCount() const = 0;
@@ -54,6 +59,45 @@ public:
     virtual void RowDelete(int row, int count) = 0;
     // Copies src's row into row y by matching row-0 captions; join takes only non-empty cells.
     virtual void RowSet(int y, const TCalcGrid* src, int srcRow, bool join) = 0;
+
+    // Editing a sheet in whole rows and columns; the defaults work through the cells, a sheet
+    // with formulas of its own overrides them to keep the formulas' references in step.
+    virtual void ColInsert(int col, int count);
+    virtual void ColDelete(int col, int count);
+    virtual void ColClear(int col, int count);
+    virtual void RowClear(int row, int count);
+    virtual void RowMove(int from, int to);
+    virtual void ColMove(int from, int to);
+    // Every cell, formula and format record.
+    virtual void Clear();
+    virtual void ClearForms();
+    // The cell's format record (null: none, and create is false or not kept by this sheet).
+    virtual TCalcCellInfo* CellInfoRec(int col, int row, bool create);
+    // A record handed out by CellInfoRec that stands for one of the sheet's own: read afresh
+    // before a script reads it, written back after a script changes it.
+    virtual void CellInfoSync(TCalcCellInfo*, bool /*toSheet*/) {}
+    // The cell type of the cell's record, the sheet's default record when it has none.
+    virtual int CellType(int col, int row);
+    virtual void Selection(int& left, int& top, int& right, int& bottom) const;
+    virtual void Expand() {}
+    // False for a sheet without its companion formula grid.
+    virtual bool HasForms() const { return true; }
+    // Cells of src from (left, top) to (right, bottom) into this sheet at (col, row).
+    virtual void Copy(int col, int row, const TCalcGrid* src, int left, int top, int right, int bottom);
+    virtual void CopyAll(const TCalcGrid* src);
+    // Rows first..last sorted on columns col..lastCol, formulas alongside.
+    virtual void Sort(int col, int first, int lastCol, int last, int order);
+};
+
+// One column or row of a sheet as a live list of texts (a strings value of scripts).
+struct TCalcStrings {
+    TCalcGrid* g = nullptr;
+    bool column = true;
+    int index = 0;
+    int count() const;
+    QString at(int i) const;
+    void set(int i, const QString& s);
+    void clear();
 };
 
 // The host of sheet items (the calculation window). Null when no window is open.

@@ -2,6 +2,9 @@
 // A sheet grid as the script interpreter sees it.
 #include "CalcGrid.h"
 
+#include <map>
+#include <memory>
+
 class TExGrid;
 
 class TExGridCalc : public TCalcGrid {
@@ -27,7 +30,26 @@ public:
     void RowInsert(int row, int count) override;
     void RowDelete(int row, int count) override;
     void RowSet(int y, const TCalcGrid* src, int srcRow, bool join) override;
+    void ColInsert(int col, int count) override;
+    void ColDelete(int col, int count) override;
+    void ColClear(int col, int count) override;
+    void RowClear(int row, int count) override;
+    void RowMove(int from, int to) override;
+    void ColMove(int from, int to) override;
+    void Clear() override;
+    void ClearForms() override;
+    int CellType(int col, int row) override;
+    TCalcCellInfo* CellInfoRec(int col, int row, bool create) override;
+    void CellInfoSync(TCalcCellInfo* ci, bool toSheet) override;
+    void Selection(int& left, int& top, int& right, int& bottom) const override;
+    void Expand() override;
+    bool HasForms() const override;
+    void Copy(int col, int row, const TCalcGrid* src, int left, int top, int right, int bottom) override;
+    void CopyAll(const TCalcGrid* src) override;
+    void Sort(int col, int first, int lastCol, int last, int order) override;
 
 private:
     TExGrid* g;
+    // The script's view of the sheet's format records, by cell; they live as long as this view.
+    std::map<std::pair<int, int>, std::unique_ptr<TCalcCellInfo>> infos;
 };

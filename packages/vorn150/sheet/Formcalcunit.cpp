@@ -352,7 +352,10 @@ void TFormCalc::FormClose()
 
 void TFormCalc::closeEvent(QCloseEvent* e)
 {
-    FormClose();
+    if (formulaSetShown)
+        FormulaSetClose();
+    else
+        FormClose();
     QDialog::closeEvent(e);
 }
 

@@ -2,6 +2,7 @@
 // The calculation window: arithmetic over the selected cells, the script console, the sheet
 // colours and the tax rate for scripts, and the sheet item data of input fields. Everything but
 // CalcShow and the console works without the window being shown.
+#include "FormcalcCopy.h"
 #include "vorn150d/grid/StringGrid.h"
 
 #include <QDialog>
@@ -11,6 +12,8 @@
 
 class DRAW2;
 class QComboBox;
+class QListWidget;
+class QMenu;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -67,6 +70,12 @@ public:
     void LoadDefault(TExGrid* grid);
     void LoadDefault(TExGrid* grid, const QString& outcol, const QString& format, const QString& coltype);
 
+    // ---- find-and-copy between sheets ----
+    // Runs the copy script key over src, appending rows to dst; the number of rows found.
+    int gridFindCopyRowKey(TExGrid* dst, TExGrid* src, FORMCOPYOP op, QString key, TGridCalc* calc);
+    // The same with the columns, row key and formats of section op.section of the form definition.
+    int gridFindCopy(TExGrid* dst, TExGrid* src, FORMCOPYOP op, const QStringList* form, TGridCalc* calc);
+
     TGridCalc* Calc = nullptr;
     TExGrid* Grid = nullptr;
     int Page = 0;
@@ -88,6 +97,51 @@ public:
     QStringList CellTypeNames;
     QStringList FormTypeNames;
 
+    // ---- cell and formula set-up, column display, text panel ----
+    void FormulaSetShow();
+    void FormulaSetClose();
+    void FormulaSetColor(TExGrid* sheet);
+    void CellSetOkClick();
+    void CellSetTypeNameComboChange();
+    void CellSetColorPanelClick();
+    void CellSetAddClick();
+    void CellSetClearClick();
+    void CellSetCancelClick();
+    void CellSetButtonClick();
+    void Cell1Click(QObject* sender);
+    QString SelectColView(TExGrid* sheet, const QString& names, bool quiet);
+    void CheckListClick(int x);
+    void CheckListClickCheck();
+    void CheckListPanelOkClick();
+    void ReplaseButtonAddClick();
+    void ReplaseButtonInsClick();
+
+    QWidget* CellSetPanel = nullptr;
+    QComboBox* CellSetTypeNameCombo = nullptr;
+    QLineEdit* CellSetFormEdit = nullptr;
+    QPlainTextEdit* CellSetTextEdit = nullptr;
+    QPlainTextEdit* CellSetFormulaEdit = nullptr;
+    QPushButton* CellSetButton = nullptr;
+    QPushButton* CellSetAdd = nullptr;
+    QPushButton* CellSetClear = nullptr;
+    QPushButton* CellSetOk = nullptr;
+    QPushButton* CellSetCancel = nullptr;
+    QPushButton* CellSetColorPanel = nullptr;
+    int CellSetColor = 0xFFFFFF; // the background colour 設定 writes
+    QComboBox* CellSetFormuraNameCombo = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QPushButton* UpdateButton = nullptr; // hosts connect to its clicked() to hear of each 設定
+    QWidget* CheckListPanel = nullptr;
+    QListWidget* CheckList = nullptr;
+    QPushButton* CheckListPanelOk = nullptr;
+    QPushButton* CheckListPanelCancel = nullptr;
+    QWidget* PanelReplase = nullptr;
+    QLineEdit* EditS = nullptr;
+    QLineEdit* EditR = nullptr;
+    QPushButton* ReplaseButtonAdd = nullptr;
+    QPushButton* ReplaseButtonIns = nullptr;
+    bool formulaSetShown = false; // from the first set-up on, closing clears the sub-selection
+
     // ---- controls ----
     QWidget* PanelCalc = nullptr;
     QLineEdit* CalcEdit = nullptr;
@@ -108,6 +162,7 @@ private:
     void buildCalcPanel();
     void buildConsole();
     void runConsole(const QString& text);
+    void buildSetupPanels();
 };
 
 // The window that ran Init last: the script engine reaches sheet items through it.

@@ -1,4 +1,5 @@
 #include "Gridlib.h"
+#include "GridlibSheet.h"
 #include "GridlibCode.h"
 
 #include "vorn150d/Utild.h"
@@ -58,8 +59,19 @@ void TGridCalc::initFields()
     grid = nullptr;
 }
 
+namespace {
+QSet<const TGridCalc*>& liveCalcs()
+{
+    static QSet<const TGridCalc*> set;
+    return set;
+}
+} // namespace
+
+bool TGridCalc::alive(const TGridCalc* c) { return c && liveCalcs().contains(c); }
+
 TGridCalc::TGridCalc()
 {
+    liveCalcs().insert(this);
     initFields();
     outer = &symbols;
     args = new QStringList;
@@ -76,6 +88,7 @@ TGridCalc::TGridCalc()
 
 TGridCalc::TGridCalc(TGridCalc* parentCalc, TSymbolType kind)
 {
+    liveCalcs().insert(this);
     initFields();
     outer = nullptr;
     parent = parentCalc;
@@ -95,6 +108,7 @@ TGridCalc::TGridCalc(TGridCalc* parentCalc, TSymbolType kind)
 
 TGridCalc::~TGridCalc()
 {
+    liveCalcs().remove(this);
     delete args;
     delete cellmembers;
     delete stringsmembers;

@@ -53,7 +53,7 @@ struct TSymbol {
     QString name;
     QString text;
     TGridCalc* owner = nullptr;
-    void* object = nullptr; // TCalcGrid*, TCalcCellInfo* or QStringList* by type
+    void* object = nullptr; // TCalcGrid*, TCalcCellInfo* or TCalcStrings* by type
     TCalcGrid* grid = nullptr;
     int index = -1;
     QString decl;
@@ -93,6 +93,8 @@ public:
     TGridCalc();
     TGridCalc(TGridCalc* parentCalc, TSymbolType kind);
     ~TGridCalc();
+    // False once the calculator is gone (the owner of a value taken from a removed sheet).
+    static bool alive(const TGridCalc* c);
     TGridCalc(const TGridCalc&) = delete;
     TGridCalc& operator=(const TGridCalc&) = delete;
 
@@ -219,6 +221,9 @@ public:
     TGridCalc* parent = nullptr;
     QStringList* args = nullptr;
     QString prefix;
+    // Folder of the script files of RUN and INPORT; empty: the current folder.
+    QString scriptdir;
+    QStringList importing; // script files being read by RUN and INPORT, innermost last
 
 private:
     TSymbolType rawsym();
@@ -238,6 +243,17 @@ private:
     void ownContext();
     void readArgs(TSymbolTable* list);
     bool builtin(const QString& upper, const TSymbolTable& argl, double x, double n2);
+    // Built-ins on settings, files, dialogs and sheets; the members of grid, strings and sheets
+    // values; the sheet-list built-ins tried after every call.
+    bool sheetBuiltin(const QString& upper, const TSymbolTable& argl);
+    bool gridMember(const QString& upper, const TSymbolTable& argl, const TSymbol& fn);
+    bool stringsMember(const QString& upper, const TSymbolTable& argl);
+    bool sheetsMember(const QString& upper, const TSymbolTable& argl);
+    bool listBuiltin(const QString& upper, const TSymbolTable& argl);
+    TGridList* ownSheets();
+    TCalcStrings* lineOf(TCalcGrid* g, bool column, int index);
+    std::deque<TCalcStrings> lines; // the live rows and columns handed to scripts
+    std::unique_ptr<TGridList> ownedSheets, ownedSheets2;
     void countStep();
     void passLimit(int& passes);
     void pendingEvents(bool pump);

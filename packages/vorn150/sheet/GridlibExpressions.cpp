@@ -304,8 +304,11 @@ TGridCalc* TGridCalc::memberTable(const TSymbol& ctx)
     case symStrings: return main->stringsmembers;
     case symSheets: return main->sheetsmembers;
     default:
-        if (ctx.owner)
+        if (ctx.owner) {
+            if (!alive(ctx.owner) || (ctx.type == symGrid && ctx.object && !TCalcGrid::alive(static_cast<TCalcGrid*>(ctx.object))))
+                error(QStringLiteral("エラー：シートは削除されています"));
             return ctx.owner;
+        }
         // A sheet handed in by the host resolves its members here.
         return ctx.type == symGrid ? this : nullptr;
     }
@@ -379,7 +382,9 @@ void TGridCalc::object()
             context = current;
             rawsym(); // the dot
             getsymbol();
-            if (gettype(symtype) != stName && !skip)
+            // a member may bear a keyword's name (SHEETS.INSERT)
+            const bool word = !symbol.isEmpty() && (symbol[0].isLetter() || symbol[0] == QLatin1Char('_'));
+            if (gettype(symtype) != stName && !word && !skip)
                 error(l("エラー：%s は %s %s のメンバーではありません", symbol, context.name,
                         paramtype2str(context.type)));
             continue;
@@ -494,8 +499,13 @@ void TGridCalc::savesym(TSymbol* target, bool props)
             if (left != current.object) {
                 if (T == symCellInfo)
                     static_cast<TCalcCellInfo*>(left)->Assign(*static_cast<TCalcCellInfo*>(current.object));
-                else
-                    *static_cast<QStringList*>(left) = *static_cast<QStringList*>(current.object);
+                else {
+                    // a live row or column keeps its length: the items it has take the copy
+                    auto* dst = static_cast<TCalcStrings*>(left);
+                    const auto* src = static_cast<const TCalcStrings*>(current.object);
+                    for (int i = 0; i < std::min(dst->count(), src->count()); ++i)
+                        dst->set(i, src->at(i));
+                }
             }
             return;
         }
@@ -545,7 +555,9 @@ void TGridCalc::readprop()
     if (liveGrid(context)) {
         auto* g = static_cast<TCalcGrid*>(context.object);
         context.grid = g;
-        if (!gridProps.contains(resolved))
+        // a page's properties are entries of the page's own table
+        const TGridCalc* table = context.owner && alive(context.owner) ? context.owner : this;
+        if (!gridProps.contains(resolved) && !table->gridProps.contains(resolved))
             return;
         if (nameIs(n, "SELF")) {
             current = context;
@@ -564,6 +576,8 @@ void TGridCalc::readprop()
     if (liveCell(context)) {
         auto* ci = static_cast<TCalcCellInfo*>(context.object);
         TCalcGrid* g = context.grid;
+        if (g && TCalcGrid::alive(g))
+            g->CellInfoSync(ci, false);
         if (nameIs(n, "TYPE"))
             current.value = ci->ctype;
         else if (nameIs(n, "ALIGN"))
@@ -616,7 +630,9 @@ void TGridCalc::writeprop()
     if (liveGrid(context)) {
         auto* g = static_cast<TCalcGrid*>(context.object);
         context.grid = g;
-        if (!gridProps.contains(resolved))
+        // a page's properties are entries of the page's own table
+        const TGridCalc* table = context.owner && alive(context.owner) ? context.owner : this;
+        if (!gridProps.contains(resolved) && !table->gridProps.contains(resolved))
             return;
         if (nameIs(n, "selection"))
             g->Select(current.left, current.top, current.right, current.bottom);
@@ -660,6 +676,8 @@ void TGridCalc::writeprop()
             ci->fontsize = iv;
         else if (nameIs(n, "FONTCOLOR"))
             ci->fontcolor = iv;
+        if (g && TCalcGrid::alive(g))
+            g->CellInfoSync(ci, true);
         return;
     }
     if (context.type == symItem && CalcItemHost && n.compare(context.name, Qt::CaseInsensitive) != 0) {

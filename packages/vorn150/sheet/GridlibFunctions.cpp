@@ -1,5 +1,6 @@
 // Declaration tables, the call of functions and Subs, and the built-ins on numbers and text.
 #include "Gridlib.h"
+#include "GridlibMembers.h"
 
 #include "vorn150d/Utild.h"
 #include "vorn150/Vorndefp.h"
@@ -325,15 +326,21 @@ void TGridCalc::CreateMember()
             gridProps.insert(e);
         }
     }
+    for (const char* d : kGridMemberDecls)
+        addsym(symFunction, QString::fromLatin1(d));
 }
 
 void TGridCalc::CreateSheetsMember()
 {
+    for (const char* d : kSheetsMemberDecls)
+        addsym(d[0] == 'F' ? symVariable : symFunction, QString::fromLatin1(d));
     classname = QStringLiteral("SHEET");
 }
 
 void TGridCalc::CreateStringsMember()
 {
+    for (const char* d : kStringsMemberDecls)
+        addsym(d[0] == 'T' ? symVariable : symFunction, QString::fromLatin1(d));
     classname = QStringLiteral("STRINGS");
 }
 
@@ -513,8 +520,18 @@ void TGridCalc::function()
     if (retval.type && (!isSub || didReturn))
         current = retval;
 
-    if (!isSub && context.owner == this) {
-        builtin(fn.name.toUpper(), argl, x, x2);
+    if (!isSub) {
+        const QString up = fn.name.toUpper();
+        if (context.owner == this && !builtin(up, argl, x, x2))
+            sheetBuiltin(up, argl);
+        if (context.type == symGrid)
+            gridMember(up, argl, fn);
+        else if (context.type == symStrings)
+            stringsMember(up, argl);
+        else if (context.type == symSheets && sheetsmembers)
+            sheetsMember(up, argl);
+        if (sheetsmembers)
+            listBuiltin(up, argl);
     }
 
     if (LOGLEVEL & DM_CALC) {

@@ -245,7 +245,7 @@ TEST(GridCalcRunner, SubsAndCalls)
         {"LEFT(12345, 2)", "12", "string", nullptr},
         {"SIN()", "0", "double", nullptr},
         {"LEFT('abc')", "", "string", nullptr},
-        {"GetCurrentDir", "", "string", nullptr},
+        {"SetCurrentDir('x')", "", "string", nullptr},
         {"INT('5')", "0", "integer", nullptr},
         {"POWER(2, 3)", "0", "double", nullptr},
     });

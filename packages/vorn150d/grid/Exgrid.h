@@ -223,6 +223,7 @@ public:
 
     // ---- undo ----
     void InitializeHistory(int size);
+    int HistorySize() const { return int(hist.size()); }
     int HistoryAdd(TGridEditType etype, bool grp, const TGridRect& rect, const QString& str, const QString& msg);
     int Undo();
     int Redo();
