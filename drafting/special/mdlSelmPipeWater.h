@@ -14,4 +14,9 @@ bool FindWaterPipesAt(::Plotweaver* control, double x, double y, short endMode, 
                       QStringList& names, bool useSecondPoint = false, double x2 = 0, double y2 = 0,
                       short attrFilter = -1, bool includeEndPartPipes = true);
 
+// Friction head loss of a water pipe (diameter mm, flow L/min, length m, Hazen-Williams C) as
+// a number text in m, with the velocity in m/s; Weston's formula below 75 mm. A zero diameter,
+// flow or length gives "0"; a C or value below zero gives an empty text (nothing computed).
+QString CalcPipeHeadLoss(double diameter, double flow, double length, double coefficient, double& velocity);
+
 }  // namespace mdlSelmPipeWater

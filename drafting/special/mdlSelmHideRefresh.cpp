@@ -1,0 +1,132 @@
+// The refresh the pipe and part commands call after an edit: the masks of the listed groups and
+// of every part their pipes cross are drawn again and the drawing order put right.
+#include "mdlSelmHidePipe.h"
+#include "mdlSelmPipe.h"
+
+#include "core/mdlDrawingTable.h"
+#include "data/mdlZsh.h"
+#include "plotweaver/Plotweaver.h"
+#include "settings/mdlWorkFile.h"
+
+namespace mdlSelmHidePipe {
+
+namespace {
+
+bool isPipeCode(int c)
+{
+    switch (c) {
+    case 100: case 101: case 110: case 111: case 300: case 301: case 310: case 311: case 320: case 321:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isPartCode(int c)
+{
+    switch (c) {
+    case 200: case 201: case 210: case 211: case 400: case 401: case 410: case 411: case 420: case 421:
+    case 430: case 431:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Ungrouped paints and bitmaps, then the floor reference layers, to the back.
+void reorderHiddenPipeElements(PwDocument& d)
+{
+    const PwElements all = d.AllElements();
+    std::vector<int> back;
+    for (int i = 0; i < all.Count(); ++i) {
+        const PwElement e = all.Item(i);
+        if ((e.Type() == mdlZsh::ElmPaint || e.Type() == mdlZsh::ElmBitmap) && e.GetGroupData().isEmpty() &&
+            !d.IsDeleted(e.ElmNo()))
+            back.push_back(e.ElmNo());
+    }
+    for (int n : back)
+        d.ElementByNo(n).ZOrderMove(2);
+    for (int layer = 23; layer <= 25; ++layer) {
+        const PwElements on = d.ElementsOfLayer(layer);
+        for (int i = 0; i < on.Count(); ++i) {
+            PwElement e = on.Item(i);
+            if (!d.IsDeleted(e.ElmNo()) && e.Type() != mdlZsh::ElmGroupRecord)
+                e.ZOrderMove(2);
+        }
+    }
+}
+
+}  // namespace
+
+void RefreshHiddenPipes(::Plotweaver* control, int count, const QStringList& names, short& kind, bool deleteFirst,
+                        bool scaleByDrawing)
+{
+    if (!control)
+        return;
+    PwDocument& d = control->Doc();
+    const bool flicker = control->FlickerFree();
+    control->FlickerFree(true);
+    control->ReDraw();
+    if (count > 0) {
+        const short k = mdlDrawingTable::CurrentDrawingKind();
+        if (kind < 0 || k != 4)
+            kind = mdlWorkFile::GetDrawingType(control, k, 1, 0) == 1 ? 1 : 0;
+        else
+            kind = mdlWorkFile::GetDrawingType(control, kind, 1, 0) == 1 ? 1 : 0;
+
+        QStringList pipes, others;
+        std::vector<int> axes;
+        const int n = std::min<int>(count, int(names.size()));
+        for (int i = 0; i < n; ++i) {
+            const QString& name = names[i];
+            const short code = mdlZsh::GetGroupRecordInt(name, 0, 0, &d);
+            if (isPipeCode(code)) {
+                int axis = 0;
+                short c = 0;
+                mdlSelmPipe::PipeRecord rec;
+                if (!mdlSelmPipe::GetPipeAxisElement(name, axis, control) || axis == 0 ||
+                    !mdlSelmPipe::ReadPipeGroup(name, c, rec, control))
+                    continue;
+                pipes << name;
+                axes.push_back(axis);
+                int a = axis;
+                mdlSelmPipe::DrawPipeEndParts(name, c, rec, control, a);
+                d.ElementByNo(axis).SetUserAreaInt(InSetOffset, 1);
+            } else if (isPartCode(code)) {
+                others << name;
+            }
+        }
+        // The parts the pipes run under.
+        d.ClearElementMask();
+        d.SetElementMask(2, 10, {11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
+        for (int axis : axes) {
+            d.CrossedSelect(false, axis);
+            const PwElements sel = d.SelectedElements();
+            for (int i = 0; i < sel.Count(); ++i) {
+                const PwElement e = sel.Item(i);
+                if (!d.PassesMask(e.ElmNo()))
+                    continue;
+                const QString g = e.GetGroupData();
+                if (!g.isEmpty() && !others.contains(g))
+                    others << g;
+            }
+        }
+        d.ClearElementMask();
+        if (deleteFirst) {
+            for (const QString& g : others)
+                DeletePartMasksOf(control, g);
+            for (const QString& p : pipes)
+                DeleteHiddenPipeOf(control, p);
+        }
+        for (const QString& p : pipes)
+            RefreshGroupHiddenPipe(control, p, scaleByDrawing);
+        for (const QString& g : others)
+            RefreshGroupHiddenPipe(control, g, scaleByDrawing);
+        RebuildHiddenPipeDisplay(control);
+        reorderHiddenPipeElements(d);
+    }
+    control->FlickerFree(flicker);
+    d.ClearSelect();
+}
+
+}  // namespace mdlSelmHidePipe
