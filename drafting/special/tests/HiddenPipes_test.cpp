@@ -347,26 +347,30 @@ TEST_F(HiddenPipes, ScreenshotOfCoversAndACrossing)
         GTEST_SKIP() << "VORN_SCREENSHOT not set";
     w->resize(1280, 860);
     w->show();
-    const QString a = pipe(-1000, 0, 1000, 0);
-    const QString b = pipe(0, -1000, 0, 1000);
-    const QString c = pipe(-800, -600, 800, 600);
-    const QString p = part(0, 0);
+    const double savedWidth = mdlWorkFile::PlanHiddenLineWidth(0);
+    mdlWorkFile::PlanHiddenLineWidth(0) = 40;
+    const QString a = pipe(200, 800, 2200, 800);
+    const QString b = pipe(1200, 200, 1200, 1400);
+    const QString c = pipe(1500, 300, 1900, 1300);
+    const QString p = part(1200, 800);
     short kind = -1;
     RefreshHiddenPipes(pw, 3, {a, b, p}, kind, true, false);
     mdlZsh::ElementGeometry g;
     short type = 0;
     ASSERT_TRUE(mdlZsh::GetElementAttrRecord(axisOf(c), type, g, doc));
     int hop = 0, halo = 0;
-    const int band = DrawCrossingMark(pw, 2, g, 800 * 0.6 / 0.75 * 0.75, 0, 80, 25, c, a, hop, halo);
-    EXPECT_NE(band, 0);
-    EXPECT_GE(hidden().size(), 3u);
-    pw->SetViewArea(-1200, -800, 1200, 800);
+    // c crosses a at (1700, 800) and hops over it.
+    EXPECT_NE(DrawCrossingMark(pw, 2, g, 1700, 800, 80, 25, c, a, hop, halo), 0);
+    doc->ElementByNo(hop).ZOrderMove(1);
+    EXPECT_GE(hidden().size(), 5u);
+    pw->SetViewArea(0, 0, 2400, 1600);
     pw->ReDraw();
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents();
     QScreen* screen = QGuiApplication::primaryScreen();
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->grabWindow(w->winId()).save(path));
+    mdlWorkFile::PlanHiddenLineWidth(0) = savedWidth;
 }
 
 }  // namespace
