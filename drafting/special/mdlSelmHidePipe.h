@@ -6,8 +6,10 @@
 #include <QStringList>
 #include <vector>
 
+#include "data/mdlZsh.h"
+#include "special/mdlSelmPipe.h"
+
 class Plotweaver;
-namespace mdlZsh { struct ElementGeometry; }
 
 namespace mdlSelmHidePipe {
 
@@ -78,8 +80,48 @@ bool DrawPartMaskOnPipe(::Plotweaver* control, const QString& ownerName, const s
 // on layers 11-20, then the texts of groups.
 void RebuildHiddenPipeDisplay(::Plotweaver* control);
 
+// ---- crossings of plan pipes (mdlSelmHideCross.cpp) ----
+// One pipe taking part in the crossing pass, with up to two crossing points with the pipe
+// being processed.
+struct CrossingEntry {
+    QString PipeName;
+    short AxisKind = 2;
+    short Code = 0;
+    int AxisElement = 0;
+    mdlSelmPipe::PipeRecord Record;
+    mdlZsh::ElementGeometry Geometry;
+    bool PointUsed[2] = {false, false};
+    short CrossingCount = 0;
+    double CrossX[2] = {0, 0}, CrossY[2] = {0, 0};
+};
+
+// The crossing marks of every pipe of the drawing (codes 100, 300, 310; with includeAll also
+// 110 and 320), each pair handled once by its later pipe. A pipe that cannot be read is
+// passed over and the answer is False.
+bool RebuildPipeCrossings(::Plotweaver* control, double width, bool includeAll, bool scaleMode);
+// Whether a pipe line or arc truly crosses the pipe's axis (not merely touches an end).
+bool PipeCrossesPipe(::Plotweaver* control, const QString& name);
+// The crossings of one pipe with the pipes listed before it, marked.
+bool CollectPlanCrossings(::Plotweaver* control, short type, double gap, const CrossingEntry& entry,
+                          const std::vector<CrossingEntry>& earlier, bool scaleMode);
+// At one point: the pipe on top (upper -1 the processed pipe itself, else an index into
+// entries) and the pipes passing under it.
+bool PickTopPipeAtPoint(::Plotweaver* control, double x, double y, const CrossingEntry& pipe,
+                        std::vector<CrossingEntry>& entries, int& upper, QStringList& under, bool scaleMode);
+// The marks at every distinct crossing point of the processed pipe; True when all were drawn.
+bool MarkPlanCrossingPoints(::Plotweaver* control, short type, double w, const CrossingEntry& pipe,
+                            std::vector<CrossingEntry>& entries, bool scaleMode);
+bool IsPipeAbove(short codeA, const mdlSelmPipe::PipeRecord& a, const mdlZsh::ElementGeometry& ga, short codeB,
+                 const mdlSelmPipe::PipeRecord& b, const mdlZsh::ElementGeometry& gb);
+// Every crossing mark (the layer-27 paints and polylines that are not part masks).
+bool DeleteCrossingMarks(::Plotweaver* control);
+
 // ---- refreshes (mdlSelmHideRefresh.cpp) ----
 void RefreshHiddenPipes(::Plotweaver* control, int count, const QStringList& names, short& kind, bool deleteFirst,
                         bool scaleByDrawing);
+// The whole drawing: every group's masks again and, on the print drawing holding a placed
+// plan, its crossing marks.
+void RefreshDrawingHiddenPipes(::Plotweaver* control, short& kind, bool useGiven, double width, short type,
+                               bool drawEndParts, bool scaleByDrawing);
 
 }  // namespace mdlSelmHidePipe

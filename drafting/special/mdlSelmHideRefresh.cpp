@@ -6,6 +6,7 @@
 #include "core/mdlDrawingTable.h"
 #include "data/mdlZsh.h"
 #include "plotweaver/Plotweaver.h"
+#include "settings/mdlSystemPath.h"
 #include "settings/mdlWorkFile.h"
 
 namespace mdlSelmHidePipe {
@@ -127,6 +128,63 @@ void RefreshHiddenPipes(::Plotweaver* control, int count, const QStringList& nam
     }
     control->FlickerFree(flicker);
     d.ClearSelect();
+}
+
+void RefreshDrawingHiddenPipes(::Plotweaver* control, short& kind, bool useGiven, double width, short type,
+                               bool drawEndParts, bool scaleByDrawing)
+{
+    if (!control)
+        return;
+    PwDocument& d = control->Doc();
+    const bool flicker = control->FlickerFree();
+    control->FlickerFree(true);
+    control->ReDraw();
+    const short k = mdlDrawingTable::CurrentDrawingKind();
+    if (kind < 0 || k != 4)
+        kind = mdlWorkFile::GetDrawingType(control, k, 1, 0) == 1 ? 1 : 0;
+    else
+        kind = mdlWorkFile::GetDrawingType(control, kind, 1, 0) == 1 ? 1 : 0;
+    (void)useGiven, (void)width, (void)type;
+
+    // Every grouped paint goes: the part masks and the crossing paints are drawn again below.
+    std::vector<int> paints;
+    const PwElements all = d.AllElements();
+    QStringList groups;
+    for (int i = 0; i < all.Count(); ++i) {
+        const PwElement e = all.Item(i);
+        if (d.IsDeleted(e.ElmNo()))
+            continue;
+        if (e.Type() == mdlZsh::ElmPaint && !e.GetGroupData().isEmpty())
+            paints.push_back(e.ElmNo());
+        if (e.Type() == mdlZsh::ElmGroupRecord && !e.GetGroupData().isEmpty()) {
+            const int code = e.GetUserAreaInt(0);
+            if (isPipeCode(code) || isPartCode(code) || code == 220 || code == 221 || code == 440 || code == 441)
+                groups << e.GetGroupData();
+        }
+    }
+    if (!paints.empty())
+        d.Delete(int(paints.size()), paints);
+    if (drawEndParts)
+        for (const QString& g : groups) {
+            short code = 0;
+            mdlSelmPipe::PipeRecord rec;
+            int axis = 0;
+            if (mdlZsh::GetGroupKind(g, &d) == mdlZsh::GroupPipe && mdlSelmPipe::ReadPipeGroup(g, code, rec, control))
+                mdlSelmPipe::DrawPipeEndParts(g, code, rec, control, axis);
+        }
+    for (const QString& g : groups)
+        RefreshGroupHiddenPipe(control, g, scaleByDrawing);
+    if (k == 4 && kind == 0) {
+        DeleteCrossingMarks(control);
+        const int work = mdlSystemPath::WorkKind() == mdlSystemPath::WorkSewer ? 1 : 0;
+        RebuildPipeCrossings(control, mdlWorkFile::PlanHiddenLineWidth(work), true, scaleByDrawing);
+        for (const QString& g : groups)
+            if (mdlZsh::GetGroupKind(g, &d) == mdlZsh::GroupRiser)
+                RefreshPartMasks(control, g, false, 0, scaleByDrawing);
+    }
+    RebuildHiddenPipeDisplay(control);
+    reorderHiddenPipeElements(d);
+    control->FlickerFree(flicker);
 }
 
 }  // namespace mdlSelmHidePipe

@@ -33,9 +33,11 @@ struct HiddenPipes : StartedProgram {
         mdlManageFileIO::ClearPartInfoCache();
         StartedProgram::TearDown();
     }
-    QString pipe(double x1, double y1, double x2, double y2)
+    QString pipe(double x1, double y1, double x2, double y2, double height = 0, short supply = 0)
     {
         mdlSelmPipe::PipeRecord r;
+        r.PipeHeight = height;
+        r.SupplyKind = supply;
         r.AxisType = 2;
         r.StartX = x1, r.StartY = y1, r.EndX = x2, r.EndY = y2;
         r.PipeName = QStringLiteral("VP");
@@ -337,6 +339,127 @@ TEST_F(HiddenPipes, RisersAndUnknownNamesAreLeftAlone)
     short kind = -1;
     RefreshHiddenPipes(pw, 0, {}, kind, true, false);
     EXPECT_TRUE(hidden().empty());
+}
+
+struct PlanCrossings : HiddenPipes {
+    mdlWorkFile::NotationSettings saved;
+    void SetUp() override
+    {
+        HiddenPipes::SetUp();
+        saved = mdlWorkFile::CurrentWorkSettings();
+    }
+    void TearDown() override
+    {
+        mdlWorkFile::CurrentWorkSettings() = saved;
+        HiddenPipes::TearDown();
+    }
+    void planType(int type) { mdlWorkFile::CurrentWorkSettings().set1(82, type); }
+    // The crossing elements: marker, owner and the other pipe, by element kind.
+    struct Mark {
+        int elm, kind;
+        HiddenPipeRecord r;
+    };
+    std::vector<Mark> marks()
+    {
+        std::vector<Mark> out;
+        for (const auto& [n, r] : hidden())
+            if (r.Marker != MarkPartMask)
+                out.push_back({n, doc->ElementByNo(n).Type(), r});
+        return out;
+    }
+};
+
+TEST_F(PlanCrossings, TheLowerPipeIsCutAndTheUpperHopsByTheWorkSettingsType)
+{
+    struct Row {
+        int type;
+        size_t bands, hops, halos;
+    } rows[] = {{0, 1, 0, 0}, {1, 1, 1, 0}, {2, 1, 1, 1}, {7, 0, 0, 0}};
+    for (const Row& row : rows) {
+        doc->Clear();
+        planType(row.type);
+        const QString low = pipe(0, 500, 2000, 500, 100);
+        const QString high = pipe(1000, 0, 1000, 1000, 600);
+        EXPECT_TRUE(RebuildPipeCrossings(pw, 60, true, false)) << row.type;
+        size_t bands = 0, hops = 0, halos = 0;
+        for (const Mark& m : marks()) {
+            EXPECT_EQ(m.r.OwnerName, high) << "the marks belong to the pipe on top";
+            EXPECT_EQ(m.r.Names, QStringList{low});
+            bands += m.r.Marker == MarkCrossing && m.kind == mdlZsh::ElmPaint;
+            hops += m.kind == mdlZsh::ElmPoly;
+            halos += m.r.Marker == MarkHopHalo;
+            if (m.r.Marker == MarkCrossing && m.kind == mdlZsh::ElmPaint) {
+                auto [x, y] = polyOf(m.elm);
+                const double wide = *std::max_element(x.begin(), x.end()) - *std::min_element(x.begin(), x.end());
+                // Cut: the band runs 2w along the lower (horizontal) pipe; hop: along the upper one.
+                EXPECT_NEAR(wide, row.type == 0 ? 120 : 50, 1e-6) << row.type;
+                if (row.type == 0) {
+                    EXPECT_LT(doc->ElementByNo(axisOf(low)).GetZOrder(), 1e300);
+                    EXPECT_GT(doc->ElementByNo(axisOf(low)).GetZOrder(), doc->ElementByNo(m.elm).GetZOrder())
+                        << "the lower pipe lies behind its band";
+                    EXPECT_GT(doc->ElementByNo(m.elm).GetZOrder(), doc->ElementByNo(axisOf(high)).GetZOrder())
+                        << "the band lies behind the upper pipe";
+                }
+            }
+        }
+        EXPECT_EQ(bands, row.bands) << row.type;
+        EXPECT_EQ(hops, row.hops) << row.type;
+        EXPECT_EQ(halos, row.halos) << row.type;
+    }
+}
+
+TEST_F(PlanCrossings, JointsGetNoMarkAndTheTopIsChosenOnceAmongThree)
+{
+    planType(0);
+    // Meeting at an end, and ending on the other pipe: joints.
+    pipe(0, 0, 1000, 0);
+    pipe(1000, 0, 1000, 1000);
+    pipe(500, 0, 500, 800);
+    EXPECT_TRUE(RebuildPipeCrossings(pw, 50, true, false));
+    EXPECT_TRUE(marks().empty());
+
+    doc->Clear();
+    const QString a = pipe(0, 5000, 2000, 5000);
+    const QString b = pipe(1000, 4000, 1000, 6000);
+    const QString hot = pipe(0, 4000, 2000, 6000, 0, 1);  // same level, hot water: on top
+    EXPECT_TRUE(RebuildPipeCrossings(pw, 50, true, false));
+    QStringList underHot, underB;
+    for (const Mark& m : marks()) {
+        if (m.r.OwnerName == hot)
+            underHot << m.r.Names;
+        else if (m.r.OwnerName == b)
+            underB << m.r.Names;
+        else
+            ADD_FAILURE() << "a mark owned by " << m.r.OwnerName.toStdString();
+    }
+    underHot.sort();
+    QStringList want{a, b};
+    want.sort();
+    EXPECT_EQ(underHot, want) << "each of the two others gets its own band against the hot pipe";
+    // The pair a-b is looked at again when b is processed: a reaches no lower, b is on top.
+    EXPECT_EQ(underB, QStringList{a});
+}
+
+TEST_F(PlanCrossings, AnUnreadablePipeIsPassedOverAndTheOthersStillGetTheirMarks)
+{
+    planType(0);
+    const QString broken = pipe(0, 0, 100, 100);
+    const QString a = pipe(0, 500, 2000, 500, 100);
+    const QString b = pipe(1000, 0, 1000, 1000, 600);
+    // The broken pipe keeps its record but loses its axis.
+    doc->SetCurrentGroup(broken);
+    doc->AddPoint(50, 50);
+    doc->SetCurrentGroup(QString());
+    doc->Delete(1, {axisOf(broken)});
+    EXPECT_FALSE(RebuildPipeCrossings(pw, 50, true, false));
+    ASSERT_EQ(marks().size(), 1u);
+    EXPECT_EQ(marks()[0].r.OwnerName, b);
+
+    // The whole-drawing refresh on a plan keeps crossing marks out of it... but not part masks.
+    short kind = -1;
+    RefreshDrawingHiddenPipes(pw, kind, false, 0, 0, false, false);
+    EXPECT_EQ(kind, 0);
+    EXPECT_TRUE(marks().empty()) << "grouped paints go; a plan drawing draws no crossings";
 }
 
 // With VORN_SCREENSHOT set, the program showing a part's covers and a crossing hop is saved there.
