@@ -462,6 +462,39 @@ TEST_F(PlanCrossings, AnUnreadablePipeIsPassedOverAndTheOthersStillGetTheirMarks
     EXPECT_TRUE(marks().empty()) << "grouped paints go; a plan drawing draws no crossings";
 }
 
+TEST_F(HiddenPipes, ARiserJoiningOneLevelIsRemovedUnlessItIsAStop)
+{
+    struct Row {
+        short riserKind;
+        bool removed;
+    } rows[] = {{0, true}, {1, false}};
+    for (const Row& row : rows) {
+        doc->Clear();
+        const QString low = pipe(0, 0, 1000, 0, 0);
+        const QString high = pipe(1000, 0, 1000, 800, 300);
+        ASSERT_TRUE(mdlSelmPipe::UpdatePipeConnections(pw, 1000, 0, QString(), QStringLiteral("300"), false, 0, true,
+                                                       false));
+        mdlSelmPipe::LevelSpan span;
+        ASSERT_TRUE(mdlSelmPipe::GetLevelSpanAtWaterPoint(pw, 1000, 0, QString(), false, span));
+        ASSERT_EQ(span.State, 1);
+        const QString riser = span.RiserName;
+        short code = 0;
+        mdlSelmPart::RiserRecord r;
+        ASSERT_TRUE(mdlSelmPart::ReadPartPlacement(riser, code, r, pw));
+        r.RiserKind = row.riserKind;
+        ASSERT_TRUE(mdlSelmPart::StorePartRecord(riser, code, r, pw));
+        // The upper pipe is brought down to the lower one's level: the riser joins nothing.
+        mdlSelmPipe::PipeRecord p;
+        ASSERT_TRUE(mdlSelmPipe::ReadPipeGroup(high, code, p, pw));
+        p.PipeHeight = 0;
+        ASSERT_TRUE(mdlSelmPipe::WritePipeGroup(high, code, p, pw));
+
+        EXPECT_TRUE(mdlSelmPipeWater::RemoveRedundantJointAt(pw, 1000, 0, QString()));
+        EXPECT_EQ(doc->ElementsOfGroup(riser).Count() == 0, row.removed) << row.riserKind;
+        EXPECT_GT(doc->ElementsOfGroup(low).Count(), 0);
+    }
+}
+
 // With VORN_SCREENSHOT set, the program showing a part's covers and a crossing hop is saved there.
 TEST_F(HiddenPipes, ScreenshotOfCoversAndACrossing)
 {
