@@ -10,11 +10,6 @@ namespace mdlSelmHidePipe {
 
 namespace {
 
-// Positions of the hidden-line values in a drawing's elevation settings (the order the
-// elevation dialog hands its cells over in).
-constexpr int HideWidthCell = 15;
-constexpr int HideTypeCell = 16;
-
 PwDocument* docOf(::Plotweaver* c) { return c ? &c->Doc() : nullptr; }
 
 // Whether angle a (degrees) lies on the arc running counter-clockwise from s to e.
@@ -98,10 +93,10 @@ bool ReadHiddenLineSettings(::Plotweaver* control, double& width, short& type, d
     if (!control || !mdlDrawingHeader::ReadDrawingHeader(control, h, count, flag))
         return false;
     bool ok = false;
-    const double w = h.ElevationSettings.value(HideWidthCell).toDouble(&ok);
+    const double w = h.ElevationSettings.value(ElevationHideWidthCell).toDouble(&ok);
     if (ok && std::isfinite(w) && w >= 0)
         width = w;
-    const int t = h.ElevationSettings.value(HideTypeCell).toInt(&ok);
+    const int t = h.ElevationSettings.value(ElevationHideTypeCell).toInt(&ok);
     if (ok && t >= 0 && t <= 2)
         type = short(t);
     if (h.Scale > 0 && std::isfinite(h.Scale))

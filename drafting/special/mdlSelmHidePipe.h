@@ -19,6 +19,9 @@ constexpr short MarkCrossing = -111;  // crossing band or hop line
 constexpr short MarkHopHalo = -112;
 // A 16-bit flag on a pipe's axis element: 1 while a refresh still has to handle the pipe.
 constexpr int InSetOffset = 1000;
+// Places of the hidden-line width and type in a drawing header's elevation settings.
+constexpr int ElevationHideWidthCell = 15;
+constexpr int ElevationHideTypeCell = 16;
 
 struct HiddenPipeRecord {
     short Marker = 0;
@@ -115,6 +118,18 @@ bool IsPipeAbove(short codeA, const mdlSelmPipe::PipeRecord& a, const mdlZsh::El
                  const mdlSelmPipe::PipeRecord& b, const mdlZsh::ElementGeometry& gb);
 // Every crossing mark (the layer-27 paints and polylines that are not part masks).
 bool DeleteCrossingMarks(::Plotweaver* control);
+
+// ---- crossings of elevation pipes (mdlSelmHideElevation.cpp) ----
+// 1 when pipe A is to be drawn in front of pipe B (also on an error).
+short ComparePipeStacking(::Plotweaver* control, const CrossingEntry& a, const CrossingEntry& b);
+// Whether B lies deeper than A in the drawing's projection where their projected axes cross.
+bool CompareDepthAtCrossing(::Plotweaver* control, const mdlSelmPipe::PipeRecord& a,
+                            const mdlSelmPipe::PipeRecord& b);
+// For each listed pipe the pipes crossing it away from their ends: the pipe in front is moved
+// in front in the drawing order and the other one is cut (type 0), or the one in front hops
+// (types 1 and 2). The in-set flags of the listed pipes are 1 when it starts.
+void MarkElevationCrossings(::Plotweaver* control, const std::vector<CrossingEntry>& pipes, short type, double w,
+                            double h);
 
 // ---- refreshes (mdlSelmHideRefresh.cpp) ----
 void RefreshHiddenPipes(::Plotweaver* control, int count, const QStringList& names, short& kind, bool deleteFirst,

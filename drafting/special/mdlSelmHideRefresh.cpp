@@ -3,6 +3,7 @@
 #include "mdlSelmHidePipe.h"
 #include "mdlSelmPipe.h"
 
+#include "core/mdlDrawingHeader.h"
 #include "core/mdlDrawingTable.h"
 #include "data/mdlZsh.h"
 #include "plotweaver/Plotweaver.h"
@@ -77,6 +78,7 @@ void RefreshHiddenPipes(::Plotweaver* control, int count, const QStringList& nam
 
         QStringList pipes, others;
         std::vector<int> axes;
+        std::vector<CrossingEntry> entries;
         const int n = std::min<int>(count, int(names.size()));
         for (int i = 0; i < n; ++i) {
             const QString& name = names[i];
@@ -90,6 +92,15 @@ void RefreshHiddenPipes(::Plotweaver* control, int count, const QStringList& nam
                     continue;
                 pipes << name;
                 axes.push_back(axis);
+                CrossingEntry ce;
+                ce.PipeName = name;
+                ce.Code = c;
+                ce.Record = rec;
+                ce.AxisElement = axis;
+                short t = 0;
+                mdlZsh::GetElementAttrRecord(axis, t, ce.Geometry, &d);
+                ce.AxisKind = t;
+                entries.push_back(ce);
                 int a = axis;
                 mdlSelmPipe::DrawPipeEndParts(name, c, rec, control, a);
                 d.ElementByNo(axis).SetUserAreaInt(InSetOffset, 1);
@@ -123,6 +134,13 @@ void RefreshHiddenPipes(::Plotweaver* control, int count, const QStringList& nam
             RefreshGroupHiddenPipe(control, p, scaleByDrawing);
         for (const QString& g : others)
             RefreshGroupHiddenPipe(control, g, scaleByDrawing);
+        if (mdlWorkFile::GetDrawingType(control, k, 1, 0) == 1) {
+            double w = 50, s = 100;
+            short type = 0;
+            ReadHiddenLineSettings(control, w, type, s);
+            const double h = scaleByDrawing ? 12.5 * s / 100 : 25;
+            MarkElevationCrossings(control, entries, type, scaleByDrawing ? w * s / 100 : w, h);
+        }
         RebuildHiddenPipeDisplay(control);
         reorderHiddenPipeElements(d);
     }
@@ -144,7 +162,18 @@ void RefreshDrawingHiddenPipes(::Plotweaver* control, short& kind, bool useGiven
         kind = mdlWorkFile::GetDrawingType(control, k, 1, 0) == 1 ? 1 : 0;
     else
         kind = mdlWorkFile::GetDrawingType(control, kind, 1, 0) == 1 ? 1 : 0;
-    (void)useGiven, (void)width, (void)type;
+    // With given values the routines below read them from the header; it is put back at the end.
+    mdlDrawingHeader::DrawingInfoRecord kept;
+    int hcount = 0, hflag = 0;
+    const bool swapped = kind == 1 && useGiven && mdlDrawingHeader::ReadDrawingHeader(control, kept, hcount, hflag);
+    if (swapped) {
+        mdlDrawingHeader::DrawingInfoRecord given = kept;
+        while (given.ElevationSettings.size() <= ElevationHideTypeCell)
+            given.ElevationSettings << QStringLiteral("0");
+        given.ElevationSettings[ElevationHideWidthCell] = QString::number(width, 'g', 15);
+        given.ElevationSettings[ElevationHideTypeCell] = QString::number(type);
+        mdlDrawingHeader::WriteDrawingHeader(control, given, hcount);
+    }
 
     // Every grouped paint goes: the part masks and the crossing paints are drawn again below.
     std::vector<int> paints;
@@ -182,9 +211,40 @@ void RefreshDrawingHiddenPipes(::Plotweaver* control, short& kind, bool useGiven
             if (mdlZsh::GetGroupKind(g, &d) == mdlZsh::GroupRiser)
                 RefreshPartMasks(control, g, false, 0, scaleByDrawing);
     }
+    if (kind == 1) {
+        DeleteCrossingMarks(control);
+        double w = 50, s = 100;
+        short t = 0;
+        ReadHiddenLineSettings(control, w, t, s);
+        if (scaleByDrawing)
+            w = w * s / 100;
+        const double h = scaleByDrawing ? 12.5 * s / 100 : 25;
+        std::vector<CrossingEntry> list;
+        for (const QString& g : groups) {
+            CrossingEntry e;
+            e.PipeName = g;
+            short type2 = 0;
+            if (mdlZsh::GetGroupKind(g, &d) != mdlZsh::GroupPipe || !mdlSelmPipe::ReadPipeGroup(g, e.Code, e.Record, control) ||
+                !mdlSelmPipe::GetPipeAxisElement(g, e.AxisElement, control) || !e.AxisElement ||
+                !mdlZsh::GetElementAttrRecord(e.AxisElement, type2, e.Geometry, &d))
+                continue;
+            e.AxisKind = type2;
+            d.ElementByNo(e.AxisElement).SetUserAreaInt(InSetOffset, 1);
+            list.push_back(e);
+        }
+        for (size_t i = 0; i < list.size(); ++i)
+            for (size_t j = i + 1; j < list.size(); ++j)
+                if (ComparePipeStacking(control, list[i], list[j]) == 1)
+                    std::swap(list[i], list[j]);
+        for (const CrossingEntry& e : list)
+            d.ElementByNo(e.AxisElement).ZOrderMove(1);
+        MarkElevationCrossings(control, list, t, w, h);
+    }
     RebuildHiddenPipeDisplay(control);
     reorderHiddenPipeElements(d);
     control->FlickerFree(flicker);
+    if (swapped)
+        mdlDrawingHeader::WriteDrawingHeader(control, kept, hcount);
 }
 
 }  // namespace mdlSelmHidePipe

@@ -495,6 +495,55 @@ TEST_F(HiddenPipes, ARiserJoiningOneLevelIsRemovedUnlessItIsAStop)
     }
 }
 
+TEST_F(PlanCrossings, OnAnElevationThePipeBehindIsCutOnceAndThePipeInFrontMovesForward)
+{
+    struct Row {
+        short type;
+        bool lowCut;  // which pipe carries the band
+    } rows[] = {{0, true}, {1, false}, {2, false}};
+    for (const Row& row : rows) {
+        doc->Clear();
+        const QString high = pipe(1000, 0, 1000, 1000, 600);
+        const QString low = pipe(0, 500, 2000, 500, 100);
+        // The high pipe starts behind the low one.
+        doc->ElementByNo(axisOf(high)).ZOrderMove(2);
+        std::vector<CrossingEntry> set;
+        for (const QString& g : {high, low}) {
+            CrossingEntry e;
+            e.PipeName = g;
+            ASSERT_TRUE(mdlSelmPipe::ReadPipeGroup(g, e.Code, e.Record, pw));
+            e.AxisElement = axisOf(g);
+            short t = 0;
+            ASSERT_TRUE(mdlZsh::GetElementAttrRecord(e.AxisElement, t, e.Geometry, doc));
+            doc->ElementByNo(e.AxisElement).SetUserAreaInt(InSetOffset, 1);
+            set.push_back(e);
+        }
+        MarkElevationCrossings(pw, set, row.type, 40, 25);
+        int bands = 0;
+        for (const Mark& m : marks()) {
+            if (m.kind != mdlZsh::ElmPaint || m.r.Marker != MarkCrossing)
+                continue;
+            ++bands;
+            const QString cut = row.lowCut ? low : high;
+            EXPECT_EQ(m.r.OwnerName, cut) << row.type;
+            auto [x, y] = polyOf(m.elm);
+            const double along = row.lowCut ? *std::max_element(x.begin(), x.end()) - *std::min_element(x.begin(), x.end())
+                                             : *std::max_element(y.begin(), y.end()) - *std::min_element(y.begin(), y.end());
+            EXPECT_NEAR(along, 80, 1e-6);
+            EXPECT_LT(doc->ElementByNo(m.elm).GetZOrder(), doc->ElementByNo(axisOf(cut)).GetZOrder())
+                << "the band lies directly in front of the pipe it cuts";
+        }
+        EXPECT_EQ(bands, 1) << "one mark for the pair, type " << row.type;
+        const double zHigh = doc->ElementByNo(axisOf(high)).GetZOrder(), zLow = doc->ElementByNo(axisOf(low)).GetZOrder();
+        if (row.type == 0)
+            EXPECT_LT(zHigh, zLow) << "the higher pipe is brought in front";
+        else
+            EXPECT_GT(zHigh, zLow) << "the hopping pipe ends behind, under its hop";
+        EXPECT_EQ(doc->ElementByNo(axisOf(high)).GetUserAreaInt(InSetOffset), 0);
+        EXPECT_EQ(doc->ElementByNo(axisOf(low)).GetUserAreaInt(InSetOffset), 0);
+    }
+}
+
 // With VORN_SCREENSHOT set, the program showing a part's covers and a crossing hop is saved there.
 TEST_F(HiddenPipes, ScreenshotOfCoversAndACrossing)
 {
