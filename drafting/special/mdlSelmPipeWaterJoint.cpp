@@ -78,4 +78,11 @@ bool RemoveRedundantJointAt(::Plotweaver* control, double x, double y, const QSt
     return ok;
 }
 
+bool MergeRiserSectionsAt(mdlSelmPart::RiserRecord& riser, double level)
+{
+    if (riser.Entries.isEmpty())
+        return false;
+    return mdlSelmPart::RemoveRiserLevel(riser, level);
+}
+
 }  // namespace mdlSelmPipeWater

@@ -544,6 +544,26 @@ TEST_F(PlanCrossings, OnAnElevationThePipeBehindIsCutOnceAndThePipeInFrontMovesF
     }
 }
 
+TEST(RiserSections, MergingAtTheTopJoinsTheTwoHighestAndAnEmptyRiserIsRefused)
+{
+    mdlSelmPart::RiserRecord r;
+    EXPECT_FALSE(mdlSelmPipeWater::MergeRiserSectionsAt(r, 0));
+    r.BottomLevel = 0;
+    r.TopLevel = 900;
+    for (double level : {0.0, 300.0, 600.0}) {
+        mdlSelmPart::PartOption o;
+        o.Level = level;
+        o.SegLength = 300;
+        r.Entries << o;
+    }
+    ASSERT_TRUE(mdlSelmPipeWater::MergeRiserSectionsAt(r, 900));
+    ASSERT_EQ(r.Entries.size(), 2);
+    EXPECT_EQ(r.Entries.last().SegLength, 600);
+    ASSERT_TRUE(mdlSelmPipeWater::MergeRiserSectionsAt(r, 0));
+    ASSERT_EQ(r.Entries.size(), 1);
+    EXPECT_EQ(r.Entries.first().SegLength, 900);
+}
+
 // With VORN_SCREENSHOT set, the program showing a part's covers and a crossing hop is saved there.
 TEST_F(HiddenPipes, ScreenshotOfCoversAndACrossing)
 {
