@@ -131,6 +131,22 @@ bool CompareDepthAtCrossing(::Plotweaver* control, const mdlSelmPipe::PipeRecord
 void MarkElevationCrossings(::Plotweaver* control, const std::vector<CrossingEntry>& pipes, short type, double w,
                             double h);
 
+// ---- lists (mdlSelmHideList.cpp) ----
+// Layer-27 elements of the kinds (0 or less paints, 2 polylines, else both) in the control's
+// order; markFilter 0 leaves part masks out, 2 takes only them; bandFilter 0 leaves halos out,
+// 2 takes only them. An element whose record cannot be read is kept.
+bool CollectHiddenElements(::Plotweaver* control, short markFilter, short kinds, int& count, std::vector<int>& list,
+                           short bandFilter);
+// Every hidden-pipe element (all) or every one but the part masks.
+void DeleteHiddenElements(::Plotweaver* control, bool all);
+// The groups, without repeats, of the layer-27 elements owned by one of the names.
+bool ListHiddenOwnerGroups(::Plotweaver* control, const QStringList& owners, QStringList& groups);
+// The element's own group and every part group near it get their masks again.
+bool RefreshHiddenPipesAround(::Plotweaver* control, int elmNo, bool scaleFlag);
+// Every named group of the drawing; header parts only with the plan-header flag (and always on
+// an elevation drawing) when skipHeaders is set.
+bool ListHiddenRefreshGroups(QStringList& names, bool skipHeaders, ::Plotweaver* control, int kind);
+
 // ---- refreshes (mdlSelmHideRefresh.cpp) ----
 void RefreshHiddenPipes(::Plotweaver* control, int count, const QStringList& names, short& kind, bool deleteFirst,
                         bool scaleByDrawing);

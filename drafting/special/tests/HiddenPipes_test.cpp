@@ -332,6 +332,39 @@ TEST_F(HiddenPipes, TwoRefreshesLeaveOneCoverPerPipeInFrontOfItsAxisBehindThePar
         EXPECT_NE(r.Marker, MarkPartMask);
 }
 
+TEST_F(HiddenPipes, CollectorsTellMasksFromCrossingsAndDeletingAllButMasksKeepsThem)
+{
+    const QString a = pipe(-1000, 0, 1000, 0);
+    const QString p = part(0, 0);
+    ASSERT_TRUE(RefreshGroupHiddenPipe(pw, p, false));
+    int hop = 0, halo = 0;
+    ASSERT_NE(DrawCrossingMark(pw, 2, lineGeometry(-1000, 0, 1000, 0), 500, 0, 50, 25, a, QStringLiteral("x"), hop,
+                               halo),
+              0);
+    struct Row {
+        short mark, kinds, band;
+        size_t count;
+    } rows[] = {{1, 1, 1, 4}, {2, 0, 1, 1}, {0, 1, 1, 3}, {0, 2, 1, 1}, {1, 1, 2, 1}, {0, 0, 0, 1}};
+    for (const Row& r : rows) {
+        int count = 0;
+        std::vector<int> list;
+        ASSERT_TRUE(CollectHiddenElements(pw, r.mark, r.kinds, count, list, r.band));
+        EXPECT_EQ(size_t(count), r.count) << r.mark << " " << r.kinds << " " << r.band;
+    }
+    doc->ClearElementMask();
+    QStringList groups;
+    ASSERT_TRUE(ListHiddenOwnerGroups(pw, {p}, groups));
+    EXPECT_EQ(groups, QStringList{a}) << "the part's mask lies in the pipe's group";
+    DeleteHiddenElements(pw, false);
+    ASSERT_EQ(hidden().size(), 1u);
+    EXPECT_EQ(hidden()[0].second.Marker, MarkPartMask);
+    DeleteHiddenElements(pw, true);
+    EXPECT_TRUE(hidden().empty());
+    QStringList names;
+    ASSERT_TRUE(ListHiddenRefreshGroups(names, true, pw, 0));
+    EXPECT_EQ(names.size(), 2);
+}
+
 TEST_F(HiddenPipes, RisersAndUnknownNamesAreLeftAlone)
 {
     EXPECT_FALSE(RefreshGroupHiddenPipe(pw, QString(), false));
