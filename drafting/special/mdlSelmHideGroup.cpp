@@ -260,6 +260,33 @@ bool RefreshGroupHiddenPipe(::Plotweaver* control, const QString& groupName, boo
     return RefreshPartMasks(control, groupName, false, 0, scaleFlag);
 }
 
+bool RefreshRiserMasks(::Plotweaver* control, const QString& groupName, bool scaleFlag)
+{
+    if (!control || groupName.isEmpty())
+        return false;
+    short code = 0;
+    mdlSelmPart::RiserRecord rec;
+    if (!mdlSelmPart::ReadPartPlacement(groupName, code, rec, control) || (code != 220 && code != 440))
+        return false;
+    const short active = mdlSelmPart::FindActiveOption(rec);
+    const mdlSelmPart::PartOption option = rec.Entries.value(active);
+    mdlZsh::SpecialAttrRecord& a = mdlZsh::CurrentSpecialAttr();
+    const mdlZsh::SpecialAttrRecord saved = a;
+    a = mdlZsh::SpecialAttrRecord();
+    a.TypeCode = code;
+    a.HotWater = option.SupplyKind;
+    a.Name = option.EntryText.isEmpty() ? rec.FigureName : option.EntryText;
+    a.Kind = option.PutKind;
+    a.Diameter = option.Diameter;
+    a.SewerKind = option.SupplyKind;
+    mdlZsh::DrawAttrRecord style;
+    const bool found = mdlZsh::GetSpecialElementStyle(style);
+    a = saved;
+    if (!found)
+        return false;
+    return RefreshPartMasks(control, groupName, false, 0, scaleFlag);
+}
+
 void RebuildHiddenPipeDisplay(::Plotweaver* control)
 {
     if (!control)

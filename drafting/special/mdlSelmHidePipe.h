@@ -75,6 +75,8 @@ bool RefreshGroupHiddenPipe(::Plotweaver* control, const QString& groupName, boo
 // all its elements, 1 by its hidden polylines one by one, 2 by its part symbols one by one.
 bool RefreshPartMasks(::Plotweaver* control, const QString& groupName, bool extend, short outlineSource,
                       bool scaleFlag);
+// The masks of a riser (codes 220 and 440) by its active segment's style.
+bool RefreshRiserMasks(::Plotweaver* control, const QString& groupName, bool scaleFlag);
 // One mask of one part on one pipe, replacing that part's old mask on the pipe.
 bool DrawPartMaskOnPipe(::Plotweaver* control, const QString& ownerName, const std::vector<int>& members,
                         const QString& pipeName, double extension, short outlineSource, bool replaceOld,

@@ -209,7 +209,7 @@ void RefreshDrawingHiddenPipes(::Plotweaver* control, short& kind, bool useGiven
         RebuildPipeCrossings(control, mdlWorkFile::PlanHiddenLineWidth(work), true, scaleByDrawing);
         for (const QString& g : groups)
             if (mdlZsh::GetGroupKind(g, &d) == mdlZsh::GroupRiser)
-                RefreshPartMasks(control, g, false, 0, scaleByDrawing);
+                RefreshRiserMasks(control, g, scaleByDrawing);
     }
     if (kind == 1) {
         DeleteCrossingMarks(control);

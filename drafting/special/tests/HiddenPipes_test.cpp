@@ -511,6 +511,10 @@ TEST_F(HiddenPipes, ARiserJoiningOneLevelIsRemovedUnlessItIsAStop)
         ASSERT_TRUE(mdlSelmPipe::GetLevelSpanAtWaterPoint(pw, 1000, 0, QString(), false, span));
         ASSERT_EQ(span.State, 1);
         const QString riser = span.RiserName;
+        EXPECT_TRUE(RefreshRiserMasks(pw, riser, false));
+        EXPECT_FALSE(RefreshRiserMasks(pw, low, false)) << "a pipe is no riser";
+        for (const auto& [n, r] : hidden())
+            EXPECT_EQ(r.OwnerName, riser);
         short code = 0;
         mdlSelmPart::RiserRecord r;
         ASSERT_TRUE(mdlSelmPart::ReadPartPlacement(riser, code, r, pw));
