@@ -2,6 +2,7 @@
 #include "mdlSelmPartSewer.h"
 #include "mdlSelmPartWater.h"
 #include "mdlSelmPipe.h"
+#include "mdlSelmHidePipe.h"
 #include "mdlSelmPipeSewer.h"
 #include "mdlSelmPipeWater.h"
 
@@ -171,8 +172,10 @@ bool deleteJointPartsAt(::Plotweaver* c, double x, double y)
         mdlSelmPartSewer::FindSewerPartsAt(c, x, y, true, 0, 4, count, names);
     else
         mdlSelmPartWater::FindWaterPartsAt(c, x, y, true, 3, 0, count, names);
-    for (const QString& g : names)
+    for (const QString& g : names) {
+        mdlSelmHidePipe::DeletePartMasksOf(c, g);
         mdlZsh::DeleteGroupElements(g, true, true, &c->Doc());
+    }
     return true;
 }
 
