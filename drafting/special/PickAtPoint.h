@@ -1,6 +1,7 @@
 #pragma once
 // The common road of the finders: pick through the element mask at a point (or in a window)
 // and walk the picked elements once per group, names compared without regard to case.
+#include "mdlSelmPart.h"
 #include "core/mdlGlobal.h"
 #include "data/mdlZsh.h"
 #include "data/mdlZshSelect.h"
@@ -8,6 +9,7 @@
 
 #include <QStringList>
 #include <cmath>
+#include <functional>
 
 namespace pickat {
 
@@ -62,6 +64,35 @@ inline bool centredOn(const PwElement& e, double x, double y)
     if (!e.GetCircleData(cx, cy, r))
         return true;
     return std::abs(cx - x) <= 0.1 && std::abs(cy - y) <= 0.1;
+}
+
+// Joint parts only (wantJoint) or none of them; a group whose record cannot be read passes.
+inline bool jointMarkPasses(PwDocument* d, const QString& g, bool wantJoint)
+{
+    short code = 0;
+    mdlSelmPart::PartRecord p;
+    if (!mdlSelmPart::ReadPartRecord(d, g, code, p))
+        return true;
+    return wantJoint ? p.JointPartMark == 1 : p.JointPartMark != 1;
+}
+
+// Each picked group once (group records passed over; with circleCheck only circles centred on
+// the point, or elements that are no circle): keep(group) decides whether it is taken.
+inline void eachPickedGroup(const PwElements& found, bool circleCheck, double x, double y, QStringList& names,
+                            int& count, const std::function<bool(const QString&)>& keep)
+{
+    QStringList seen;
+    for (int i = 0; i < found.Count(); ++i) {
+        const PwElement e = found.Item(i);
+        if (e.Type() == mdlZsh::ElmGroupRecord || (circleCheck && !centredOn(e, x, y)))
+            continue;
+        const QString g = e.GetGroupData();
+        if (g.isEmpty() || seen.contains(g, Qt::CaseInsensitive))
+            continue;
+        seen << g;
+        if (keep(g))
+            addOnce(names, count, g);
+    }
 }
 
 }  // namespace pickat

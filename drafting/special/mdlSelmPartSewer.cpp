@@ -23,35 +23,16 @@ bool FindSewerPartsAt(::Plotweaver* control, double x, double y, bool circleChec
         mdlZshSelect::SetSpecialLayerMask(0, 1, 1, circleCheck ? 2 : state, &d);
     PwElements found;
     const bool ok = pickat::pick(c, x, y, false, 0, 0, found);
-    QStringList seen;
-    for (int i = 0; ok && i < found.Count(); ++i) {
-        const PwElement e = found.Item(i);
-        if (e.Type() == mdlZsh::ElmGroupRecord)
-            continue;
-        if (circleCheck && !pickat::centredOn(e, x, y))
-            continue;
-        const QString g = e.GetGroupData();
-        if (g.isEmpty() || seen.contains(g, Qt::CaseInsensitive))
-            continue;
-        seen << g;
-        const PwElement r = d.GroupRecordElement(g);
-        const int code = r.GetUserAreaInt(0);
-        if (code == 440 ? !(state == 0 || state == 1) : (code < 400 || state == 1))
-            continue;
-        if (kind == 4 || kind == -1) {
-            short cd = 0;
-            mdlSelmPart::PartRecord p;
-            if (mdlSelmPart::ReadPartRecord(&d, g, cd, p)) {
-                if (kind == 4 && p.JointPartMark != 1)
-                    continue;
-                if (kind == -1 && p.JointPartMark == 1)
-                    continue;
-            }
-        }
-        if (sewerKindFilter > 0 && r.GetUserAreaInt(10) + 1 != sewerKindFilter)
-            continue;
-        pickat::addOnce(names, count, g);
-    }
+    if (ok)
+        pickat::eachPickedGroup(found, circleCheck, x, y, names, count, [&](const QString& g) {
+            const PwElement r = d.GroupRecordElement(g);
+            const int code = r.GetUserAreaInt(0);
+            if (code == 440 ? !(state == 0 || state == 1) : (code < 400 || state == 1))
+                return false;
+            if ((kind == 4 || kind == -1) && !pickat::jointMarkPasses(&d, g, kind == 4))
+                return false;
+            return !(sewerKindFilter > 0 && r.GetUserAreaInt(10) + 1 != sewerKindFilter);
+        });
     d.PopAttr();
     c->DrawLock(lock);
     return ok;
@@ -70,24 +51,14 @@ bool FindSumpsAt(::Plotweaver* control, double x, double y, bool circleCheck, sh
     PwElements found;
     if (!pickat::pick(c, x, y, false, 0, 0, found))
         return false;
-    QStringList seen;
-    for (int i = 0; i < found.Count(); ++i) {
-        const PwElement e = found.Item(i);
-        if (e.Type() == mdlZsh::ElmGroupRecord || (circleCheck && !pickat::centredOn(e, x, y)))
-            continue;
-        const QString g = e.GetGroupData();
-        if (g.isEmpty() || seen.contains(g, Qt::CaseInsensitive))
-            continue;
-        seen << g;
+    pickat::eachPickedGroup(found, circleCheck, x, y, names, count, [&](const QString& g) {
         const PwElement r = d.GroupRecordElement(g);
         const int code = r.GetUserAreaInt(0);
         if (code != 400 && code != 401)
-            continue;
-        if (sewerKindFilter > 0 &&
-            (r.GetUserAreaInt(10) + 1 != sewerKindFilter || r.GetUserAreaInt(14) + 1 != sewerKindFilter))
-            continue;
-        pickat::addOnce(names, count, g);
-    }
+            return false;
+        return !(sewerKindFilter > 0 &&
+                 (r.GetUserAreaInt(10) + 1 != sewerKindFilter || r.GetUserAreaInt(14) + 1 != sewerKindFilter));
+    });
     return true;
 }
 

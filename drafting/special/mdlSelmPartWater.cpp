@@ -34,31 +34,12 @@ bool FindWaterPartsAt(::Plotweaver* control, double x, double y, bool circleChec
     mdlZshSelect::SetSpecialLayerMask(0, 0, 1, circleCheck ? 5 : state, &d);
     PwElements found;
     const bool ok = pickat::pick(c, x, y, false, 0, 0, found);
-    QStringList seen;
-    for (int i = 0; ok && i < found.Count(); ++i) {
-        const PwElement e = found.Item(i);
-        if (e.Type() == mdlZsh::ElmGroupRecord)
-            continue;
-        if (circleCheck && !pickat::centredOn(e, x, y))
-            continue;
-        const QString g = e.GetGroupData();
-        if (g.isEmpty() || seen.contains(g, Qt::CaseInsensitive))
-            continue;
-        seen << g;
-        if (!accepted.contains(d.GroupRecordElement(g).GetUserAreaInt(0)))
-            continue;
-        if (kind == 3 || kind == -1) {
-            short code = 0;
-            mdlSelmPart::PartRecord p;
-            if (mdlSelmPart::ReadPartRecord(&d, g, code, p)) {
-                if (kind == 3 && p.JointPartMark != 1)
-                    continue;
-                if (kind == -1 && p.JointPartMark == 1)
-                    continue;
-            }
-        }
-        pickat::addOnce(names, count, g);
-    }
+    if (ok)
+        pickat::eachPickedGroup(found, circleCheck, x, y, names, count, [&](const QString& g) {
+            if (!accepted.contains(d.GroupRecordElement(g).GetUserAreaInt(0)))
+                return false;
+            return !((kind == 3 || kind == -1) && !pickat::jointMarkPasses(&d, g, kind == 3));
+        });
     d.PopAttr();
     c->DrawLock(lock);
     return ok;
