@@ -1,7 +1,9 @@
 #pragma once
 // The drafting program started on a copy of the bundled data, shared by the tests of the
 // started program.
+#include "app/FrmDraw.h"
 #include "app/frmMain.h"
+#include "plotweaver/Plotweaver.h"
 #include "core/mdlGlobal.h"
 #include "app/mdlStartup.h"
 #include "sys/MessageService.h"
@@ -70,5 +72,18 @@ struct StartedProgram : ::testing::Test {
         mdlGlobal::ProgramReady() = false;
         w.reset(mdlStartup::StartDraftingProgram(cmd, root.dir.path()));
         ASSERT_NE(w, nullptr);
+    }
+};
+
+// The started program with its active drawing at hand.
+struct StartedDrawing : StartedProgram {
+    Plotweaver* pw = nullptr;
+    PwDocument* doc = nullptr;
+    void SetUp() override
+    {
+        StartedProgram::SetUp();
+        pw = w->DrawForm()->ActiveControl();
+        ASSERT_NE(pw, nullptr);
+        doc = &pw->Doc();
     }
 };

@@ -58,15 +58,12 @@ struct PickCommand : clsCommand {
     }
 };
 
-struct Picking : StartedProgram {
-    Plotweaver* pw = nullptr;
-    PwDocument* doc = nullptr;
+struct Picking : StartedDrawing {
     void SetUp() override
     {
-        StartedProgram::SetUp();
-        pw = w->DrawForm()->ActiveControl();
-        ASSERT_NE(pw, nullptr);
-        doc = &pw->Doc();
+        StartedDrawing::SetUp();
+        if (HasFatalFailure())
+            return;
         PickCommand::heard.clear();
         PickCommand::selectedOnAcceptance.clear();
         PickCommand::accepted = PickCommand::best = 0;

@@ -17,15 +17,12 @@ using namespace mdlSelmHidePipe;
 
 namespace {
 
-struct HiddenPipes : StartedProgram {
-    Plotweaver* pw = nullptr;
-    PwDocument* doc = nullptr;
+struct HiddenPipes : StartedDrawing {
     void SetUp() override
     {
-        StartedProgram::SetUp();
-        pw = w->DrawForm()->ActiveControl();
-        ASSERT_NE(pw, nullptr);
-        doc = &pw->Doc();
+        StartedDrawing::SetUp();
+        if (HasFatalFailure())
+            return;
         mdlManageFileIO::ClearPartInfoCache();
     }
     void TearDown() override

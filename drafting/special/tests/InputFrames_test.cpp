@@ -17,16 +17,7 @@ using namespace mdlUtilFrame;
 
 namespace {
 
-struct InputFrames : StartedProgram {
-    Plotweaver* pw = nullptr;
-    PwDocument* doc = nullptr;
-    void SetUp() override
-    {
-        StartedProgram::SetUp();
-        pw = w->DrawForm()->ActiveControl();
-        ASSERT_NE(pw, nullptr);
-        doc = &pw->Doc();
-    }
+struct InputFrames : StartedDrawing {
     std::vector<double> vertices(int n)
     {
         int c = 0;
