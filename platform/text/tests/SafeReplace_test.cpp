@@ -1,4 +1,5 @@
 #include "text/SafeFile.h"
+#include "TempFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,21 +18,8 @@ using namespace ptext;
 
 namespace {
 
-class SafeReplace : public ::testing::Test {
+class SafeReplace : public TempFolder {
 protected:
-    QTemporaryDir dir;
-    QString path(const QString& name) const { return dir.filePath(name); }
-    QByteArray bytes(const QString& name) const
-    {
-        QFile f(path(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
-    void put(const QString& name, const QByteArray& data) const
-    {
-        QFile f(path(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(data);
-    }
     QStringList temporaries() const { return QDir(dir.path()).entryList({"*.tmp.*"}, QDir::Files | QDir::System); }
     void TearDown() override { setSafeFileFault(SafeFileStep::None); }
 };

@@ -1,4 +1,5 @@
 #include "text/Cp932.h"
+#include "TempFolder.h"
 #include "text/SafeFile.h"
 #include "text/TextFile.h"
 
@@ -11,21 +12,8 @@ using namespace ptext;
 
 namespace {
 
-class Files : public ::testing::Test {
+class Files : public TempFolder {
 protected:
-    QTemporaryDir dir;
-    QString path(const QString& name) const { return dir.filePath(name); }
-    QByteArray bytes(const QString& name) const
-    {
-        QFile f(path(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
-    void put(const QString& name, const QByteArray& data) const
-    {
-        QFile f(path(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(data);
-    }
     void TearDown() override { setSafeFileFault(SafeFileStep::None); }
 };
 
