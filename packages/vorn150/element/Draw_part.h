@@ -32,6 +32,20 @@ struct TLAYER {
     int state = 7;
 };
 
+enum TEditType : int {
+    editNone = 0,
+    editAdd = 1,
+    editDelete = 2,
+    editModify = 3,
+    editPaste = 7,
+    editCut = 8,
+    editLayerAdd = 10,
+    editLayerDelete = 11,
+    editLayerTable = 12,
+    editGroupTable = 13,
+    editLayerMove = 14,
+};
+
 struct THistoryItem {
     int type = 0;
     Array<unsigned long> elms;
@@ -264,6 +278,14 @@ public:
     int swapelm(ELMATTR* a, ELMATTR* b);
     int deleteelm(int n);
     int layindex(const QString& name);
+
+    // ---- Undo history (Draw_history.cpp) ----
+    void histclear(int n);
+    // First element number recorded, 0 for none or a continued modify, -1 when refused.
+    int histadd(TEditType t, const QString& caption, ELMATTR* e, bool join);
+    int histadd(TEditType t, const QString& caption, ELMATTR* e, bool join, int a1, int a2);
+    int undo();
+    int redo();
 
     // Record 100, 102 or 103 text into the package's current attributes (field 0 unread).
     void set_slineattr(const QString& text);
