@@ -158,3 +158,147 @@ int PART::add_part(const char16_t* file, const char16_t* name, const char16_t* i
     addpart(p, TElmType(0x40001000));
     return 0;
 }
+
+namespace {
+
+struct Transform {
+    double a, cx, cy, dx, dy, sx, sy;
+    DPoint operator()(const DPoint& p) const
+    {
+        const double x = p.x - cx, y = p.y - cy;
+        const double c = std::cos(a), s = std::sin(a);
+        return DPoint((x * c - y * s) * sx + cx + dx, (x * s + y * c) * sy + cy + dy);
+    }
+    // Scaled and moved without the turn: the corners of a text's box.
+    DPoint unturned(double x, double y) const { return DPoint((x - cx) * sx + cx + dx, (y - cy) * sy + cy + dy); }
+};
+
+void apply(const Transform& T, double& x, double& y)
+{
+    const DPoint q = T(DPoint(x, y));
+    x = q.x;
+    y = q.y;
+}
+
+} // namespace
+
+int PART::move(double angle, double cx, double cy, double dx, double dy, double sx, double sy)
+{
+    const Transform T{angle, cx, cy, dx, dy, sx, sy};
+    int n = 0;
+    for (int i = 0; i < elements.count; ++i) {
+        ELMATTR* e = elements[i];
+        if (!e || !e->selected)
+            continue;
+        if ((e->種類 >> 28) == 4) {
+            auto* p = dynamic_cast<PART*>(e);
+            if (!p)
+                continue;
+            apply(T, p->X, p->Y);
+            p->角度 += angle;
+        } else if (auto* l = dynamic_cast<LINE*>(e)) {
+            apply(T, l->sX, l->sY);
+            apply(T, l->eX, l->eY);
+        } else if (auto* a = dynamic_cast<ARC*>(e)) {
+            apply(T, a->X, a->Y);
+            a->startPoint = T(a->startPoint);
+            a->endPoint = T(a->endPoint);
+            a->角度 += angle;
+        } else if (auto* p = dynamic_cast<POLYLINE*>(e)) {
+            for (int k = 0; k < p->構成点.count; ++k)
+                p->構成点[k] = T(p->構成点[k]);
+        } else if (auto* t = dynamic_cast<TEXTBOX*>(e)) {
+            apply(T, t->X, t->Y);
+            t->サイズ *= std::abs(sy);
+            t->改行幅 *= std::abs(sy);
+            t->間隔 *= std::abs(sx);
+            t->列角度 += angle;
+            const DPoint lt = T.unturned(t->bounds.left, t->bounds.top);
+            const DPoint rb = T.unturned(t->bounds.right, t->bounds.bottom);
+            t->bounds = normalised(lt.x, lt.y, rb.x, rb.y);
+        } else if (auto* m = dynamic_cast<MEASURE*>(e)) {
+            m->p1 = T(m->p1);
+            m->p2 = T(m->p2);
+            m->text.サイズ *= sx;
+            m->text.改行幅 *= sx;
+            m->text.間隔 *= sy;
+        } else {
+            continue;
+        }
+        e->dirty = 1;
+        ++n;
+    }
+    update();
+    return n;
+}
+
+int PART::copy(PART* source, int)
+{
+    if (!source)
+        return -1;
+    int n = 0;
+    for (int i = 0; i < source->elements.count; ++i) {
+        ELMATTR* e = source->elements[i];
+        if (!e || !e->selected)
+            continue;
+        ELMATTR* c = addelm(e, 0);
+        if (!c)
+            break;
+        c->selected = 1;
+        ++n;
+    }
+    updateindex();
+    if (基準点.count == 0)
+        基準点.add(DPoint(bounds.left, bounds.top));
+    const DPoint p0 = 基準点[0];
+    move(0, 0, 0, -p0.x, -p0.y, 1, 1);
+    幅 = bounds.width();
+    高さ = bounds.height();
+    for (int k = 基準点.count - 1; k >= 0; --k)
+        基準点[k] = DPoint(基準点[k].x - p0.x, 基準点[k].y - p0.y);
+    return n;
+}
+
+int DRAW2::copy(DRAW2* source, POLYLINE*, double dx, double dy, int mode)
+{
+    if (!source)
+        return -1;
+    if (mode == 0 || mode == 1) {
+        layers = source->layers;
+        selclear();
+    } else if (mode == 2) {
+        source->selall();
+        selclear();
+    }
+    source->update();
+    Array<ELMATTR*> sel;
+    source->getsellist(&sel);
+    if (mode == 3)
+        selclear();
+    int n = 0;
+    for (int i = 0; i < sel.count; ++i) {
+        ELMATTR* e = sel[i];
+        const TLAYER& g = source->grp(e);
+        TLAYER l = source->lay(e);
+        ELMATTR* c = addelm(e, 0);
+        if (!c)
+            break;
+        c->group = grpadd(g.name, TLayerState(g.state));
+        c->layer = layadd(&l);
+        c->selected = 1;
+        if (mode == 1)
+            e->deleted = 1;
+        ++n;
+    }
+    updateindex();
+    move(0, 0, 0, dx, dy, 1, 1);
+    if (mode == 0 || mode == 1) {
+        幅 = source->幅;
+        高さ = source->高さ;
+        move(0, 0, 0, -bounds.left, -bounds.top, 1, 1);
+        selclear();
+    }
+    source->selclear();
+    source->updateindex();
+    return n;
+}

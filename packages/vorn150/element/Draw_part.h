@@ -210,6 +210,11 @@ public:
                          const QString& text, TEXTBOX& t);
     int add_part(const char16_t* file, const char16_t* name, const char16_t* info, double x, double y,
                  double scale, double angle, double place, double left, double top, double right, double bottom);
+    // Turns by angle about (cx, cy), scales by (sx, sy) there, then moves by (dx, dy) every
+    // selected element; returns how many changed.
+    int move(double angle, double cx, double cy, double dx, double dy, double sx, double sy);
+    // Copies the source's selected elements in and rebases them on the first base point.
+    int copy(PART* source, int unused);
 
     // ---- View and rendering (vorn150/view/) ----
     void viewpos(int& px, int& py, double x, double y);
@@ -278,6 +283,11 @@ public:
     int swapelm(ELMATTR* a, ELMATTR* b);
     int deleteelm(int n);
     int layindex(const QString& name);
+
+    // Mode 0 copies the source's selection to the origin, 1 cuts it, 2 copies everything
+    // moved by (dx, dy), 3 pastes the selection moved by (dx, dy); -1 for no source.
+    int copy(DRAW2* source, POLYLINE* fence, double dx, double dy, int mode);
+    using PART::copy;
 
     // ---- Undo history (Draw_history.cpp) ----
     void histclear(int n);
