@@ -26,6 +26,12 @@ public:
 // only once the new one is complete; errors raise EDrawFileError.
 int draw_save(DRAW2* d, const QString& path);
 
+// Reads a .sfi file (CSV records, keyword blocks, or both mixed). 0 when there is no file.
+// A null d gets a new drawing; otherwise the file is added to d. A damaged file raises
+// EDrawFileError after showing it; a drawing created here is dropped (d null again), one
+// passed in is left as it was.
+int draw_load2(DRAW2*& d, const QString& path);
+
 // ---- Keyword drawing and part files ----
 
 // 0 for a null drawing; otherwise writes the drawing file and returns 1. Empty groups are
@@ -39,6 +45,8 @@ int draw_loadpart(PART& p, const QString& path);
 
 int draw_writeelm(ELMATTR* e, QStringList& list, int depth);
 // Reads one block from line index on into target; index is left on the block's "end".
+// The block kind an "object" line's second word names.
+std::uint32_t draw_kindof(const QString& word);
 int draw_readelm(PART* target, const QStringList& list, int& index, std::uint32_t kind);
 void draw_writeprop(QStringList& list, const QString& name, int depth, const QString& value);
 void draw_writeline(QStringList& list, int depth, const QString& text);

@@ -332,6 +332,8 @@ int draw_readvalue(PART*, const QStringList& list, int& index, QString& value)
     return 0;
 }
 
+std::uint32_t draw_kindof(const QString& word) { return kindOf(word); }
+
 int draw_readelm(PART* target, const QStringList& list, int& index, std::uint32_t kind)
 {
     ReadContext ctx;

@@ -32,6 +32,20 @@ struct TLAYER {
     int state = 7;
 };
 
+enum TEditType : int {
+    editNone = 0,
+    editAdd = 1,
+    editDelete = 2,
+    editModify = 3,
+    editPaste = 7,
+    editCut = 8,
+    editLayerAdd = 10,
+    editLayerDelete = 11,
+    editLayerTable = 12,
+    editGroupTable = 13,
+    editLayerMove = 14,
+};
+
 struct THistoryItem {
     int type = 0;
     Array<unsigned long> elms;
@@ -85,6 +99,12 @@ struct TVIEWSTAT {
 };
 
 TVIEWSTAT* draw_viewstat();
+
+// The package's current attributes, shared by the quick adders and the drawing file reader.
+LINEATTR& draw_curlineattr();
+TEXTATTR1& draw_curtextattr1();
+TEXTATTR2& draw_curtextattr2();
+void draw_clearcurattrs();
 
 // True results of the container operations are all bits set.
 constexpr int drawTrue = -1;
@@ -174,6 +194,28 @@ public:
     int ishidden(ELMATTR* e);
     int ismasked(ELMATTR* e);
 
+    // ---- Current attributes, quick adders, copying and transforming (Draw_copy.cpp) ----
+    // The current attributes are package-wide, not per container.
+    LINEATTR& set_lineattr(LINEATTR& a);
+    void set_lineattr(int colour, int type, int thickness, float width);
+    void set_textattr1(TEXTATTR1& a);
+    void set_textattr2(TEXTATTR2& a);
+    void set_textattr(int colour, int size, int second, int base);
+    int add_line(double x1, double y1, double x2, double y2);
+    int add_box(double x1, double y1, double x2, double y2);
+    // Null for an empty text; the angle is in degrees.
+    TEXTBOX* add_text(double x, double y, double size, int colour, int spacing, int base, double angleDegrees,
+                      const QString& text);
+    MEASURE* add_measure(double x1, double y1, double x2, double y2, MEASURE& m, double x3, double y3,
+                         const QString& text, TEXTBOX& t);
+    int add_part(const char16_t* file, const char16_t* name, const char16_t* info, double x, double y,
+                 double scale, double angle, double place, double left, double top, double right, double bottom);
+    // Turns by angle about (cx, cy), scales by (sx, sy) there, then moves by (dx, dy) every
+    // selected element; returns how many changed.
+    int move(double angle, double cx, double cy, double dx, double dy, double sx, double sy);
+    // Copies the source's selected elements in and rebases them on the first base point.
+    int copy(PART* source, int unused);
+
     // ---- View and rendering (vorn150/view/) ----
     void viewpos(int& px, int& py, double x, double y);
     void viewpos(int& px, int& py, const DPoint& p);
@@ -241,6 +283,24 @@ public:
     int swapelm(ELMATTR* a, ELMATTR* b);
     int deleteelm(int n);
     int layindex(const QString& name);
+
+    // Mode 0 copies the source's selection to the origin, 1 cuts it, 2 copies everything
+    // moved by (dx, dy), 3 pastes the selection moved by (dx, dy); -1 for no source.
+    int copy(DRAW2* source, POLYLINE* fence, double dx, double dy, int mode);
+    using PART::copy;
+
+    // ---- Undo history (Draw_history.cpp) ----
+    void histclear(int n);
+    // First element number recorded, 0 for none or a continued modify, -1 when refused.
+    int histadd(TEditType t, const QString& caption, ELMATTR* e, bool join);
+    int histadd(TEditType t, const QString& caption, ELMATTR* e, bool join, int a1, int a2);
+    int undo();
+    int redo();
+
+    // Record 100, 102 or 103 text into the package's current attributes (field 0 unread).
+    void set_slineattr(const QString& text);
+    void set_stextattr1(const QString& text);
+    void set_stextattr2(const QString& text);
 
     // ---- View, selection and dragging (vorn150/view/) ----
     void set_viewsize(double w, double h, double pw, double ph);
