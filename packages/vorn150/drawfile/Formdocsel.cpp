@@ -2,6 +2,7 @@
 #include "Drawmain.h"
 #include "vorn150/element/Draw_part.h"
 
+#include "sys/Profile.h"
 #include "sys/MessageService.h"
 
 #include <QCheckBox>
@@ -16,7 +17,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -96,9 +96,9 @@ void TFormDocSelect::MNpReadClick()
                                   QFileInfo(dirWithSeparator() + name).lastModified().toString(QStringLiteral("yyyy/MM/dd hh:mm:ss"))));
         ++r;
     }
-    const QString last = QSettings(dirWithSeparator() + QStringLiteral("construc.ini"), QSettings::IniFormat)
-                             .value(QStringLiteral("common/filename"))
-                             .toString();
+    // construc.ini is a CP932 profile like every settings file of a project.
+    const QString last = psys::GetPrivateProfileString(QStringLiteral("common"), QStringLiteral("filename"), QString(),
+                                                       dirWithSeparator() + QStringLiteral("construc.ini"));
     int row = 1;
     for (int i = 1; i < NpGrid->rowCount(); ++i)
         if (NpGrid->item(i, 1) && NpGrid->item(i, 1)->text().compare(last, Qt::CaseInsensitive) == 0 && !last.isEmpty())
