@@ -1,5 +1,6 @@
 #include "mdlAdjustCommands.h"
 
+#include "clsCmdSnapElement.h"
 #include "clsCmdView.h"
 #include "core/mdlManageCommand.h"
 
@@ -15,6 +16,11 @@ void RegisterAdjustCommands()
     RegisterCommand(420, [] { return std::make_unique<clsCmdViewZoomfit>(); });
     RegisterCommand(421, [] { return std::make_unique<clsCmdViewDrawfit>(); });
     RegisterCommand(430, [] { return std::make_unique<clsCmdViewRedraw>(); });
+    RegisterCommand(601, [] { return std::make_unique<clsCmdSnapEdge>(); });
+    RegisterCommand(602, [] { return std::make_unique<clsCmdSnapMid>(); });
+    RegisterCommand(603, [] { return std::make_unique<clsCmdSnapOrg>(); });
+    RegisterCommand(609, [] { return std::make_unique<clsCmdSnapPart>(); });
+    RegisterCommand(610, [] { return std::make_unique<clsCmdSnapText>(); });
     RegisterCommand(431, [] { return std::make_unique<clsCmdViewUndo>(); });
 }
 

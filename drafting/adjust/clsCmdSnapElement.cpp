@@ -1,0 +1,344 @@
+#include "clsCmdSnapElement.h"
+
+#include "core/mdlGlobal.h"
+#include "core/mdlManageCommand.h"
+#include "data/mdlZsh2.h"
+#include "data/mdlZshSelect.h"
+#include "plotweaver/Plotweaver.h"
+
+#include <cmath>
+
+namespace {
+
+::Plotweaver* control() { return mdlGlobal::ActiveDrawingControl(); }
+
+// Nearness of a segment to the click: to the foot when it lies on the segment, else to the
+// nearer end.
+double segmentNearness(PwDocument& doc, double x1, double y1, double x2, double y2, double x, double y,
+                       double& fx, double& fy)
+{
+    if (doc.GetOnPoint(x1, y1, x2, y2, x, y, fx, fy) == 0)
+        return doc.Get2PDist(x, y, fx, fy);
+    return std::min(doc.Get2PDist(x, y, x1, y1), doc.Get2PDist(x, y, x2, y2));
+}
+
+// The quadrant point of a circle by the click's angle.
+void quadrantPoint(PwDocument& doc, double cx, double cy, double r, double x, double y, double& ox, double& oy)
+{
+    const double t = doc.GetVectAngle(x - cx, y - cy);
+    ox = cx;
+    oy = cy;
+    if (t >= 45 && t < 135)
+        oy = cy + r;
+    else if (t >= 135 && t < 225)
+        ox = cx - r;
+    else if (t >= 225 && t < 315)
+        oy = cy - r;
+    else
+        ox = cx + r;
+}
+
+}  // namespace
+
+clsCmdSnapElement::clsCmdSnapElement(const QString& name, const QString& prompt, bool gridOff)
+    : prompt_(prompt), gridOff_(gridOff)
+{
+    mdlManageCommand::SetCommandName(name);
+    mdlManageCommand::SetGuidance(prompt);
+    if (ICommandHost* h = mdlManageCommand::CommandHost())
+        h->SetInputKeyMode(true);
+    if (gridOff_)
+        mdlZsh2::SetGridSuspend(-1, control());
+}
+
+bool clsCmdSnapElement::Execute(FrmDraw*)
+{
+    // Key input was switched on when the snap was made, so that is what comes back at its end.
+    if (ICommandHost* h = mdlManageCommand::CommandHost())
+        h->SetInputKeyMode(true);
+    return false;
+}
+
+void clsCmdSnapElement::EndCommand()
+{
+    candidates_.clear();
+    if (ICommandHost* h = mdlManageCommand::CommandHost())
+        h->SetInputKeyMode(true);
+    if (gridOff_)
+        mdlZsh2::SetGridSuspend(1, control());
+}
+
+bool clsCmdSnapElement::PickSnapElement(double x, double y)
+{
+    ::Plotweaver* pw = control();
+    if (!pw)
+        return false;
+    PwDocument& doc = pw->Doc();
+    doc.ClearElementMask();
+    doc.ClearSelect();
+    int count = 0;
+    PwElements found;
+    const bool ok = mdlZshSelect::SelectAtPoint({x, x}, {y, y}, count, found, pw, -1, -1);
+    candidates_.clear();
+    if (ok)
+        for (int i = 0; i < found.Count(); ++i) {
+            PwElement e = found.Item(i);
+            if (Accepts(e)) {
+                doc.AddSelect(e.ElmNo());
+                candidates_.push_back(e.ElmNo());
+            }
+        }
+    doc.ClearElementMask();
+    return ok;
+}
+
+bool clsCmdSnapElement::handOver(int element)
+{
+    ::Plotweaver* pw = control();
+    PwElement e = pw->Doc().ElementByNo(element);
+    double px = 0, py = 0;
+    if (!ComputeSnapPoint(e, clickX_, clickY_, px, py)) {
+        pw->Doc().ClearSelect();
+        mdlManageCommand::SetGuidance(prompt_);
+        return false;
+    }
+    mdlManageCommand::StoreSnapPoint(px, py);
+    EndCommand();
+    return true;
+}
+
+bool clsCmdSnapElement::EventAction(FrmDraw*, short nEvtID, const QString& cString, double, short nButton,
+                                    double& dX, double& dY)
+{
+    ::Plotweaver* pw = control();
+    if (nEvtID == EvtValue && cString == CommandKeyword::CandidateOK) {
+        nEvtID = EvtButtonDown;
+        nButton = ButtonTable::Get(1);
+    }
+    if (nEvtID == EvtText && cString.compare(CommandKeyword::Restart, Qt::CaseInsensitive) == 0 &&
+        mdlZshSelect::CandidateCount() > 1) {
+        EndCommand();
+        return true;
+    }
+    if (nEvtID == EvtEnd || !pw) {
+        EndCommand();
+        return true;
+    }
+    if (nEvtID != EvtButtonDown || nButton == ButtonTable::Get(3))
+        return false;
+    if (cString == CommandKeyword::CandidateOK) {
+        const int chosen = mdlZshSelect::AcceptedElement();
+        if (chosen <= 0)
+            return false;
+        return handOver(chosen);
+    }
+    clickX_ = dX;
+    clickY_ = dY;
+    if (!PickSnapElement(dX, dY))
+        pw->Doc().ClearSelect();
+    if (pw->Doc().SelectedElements().Count() == 0 || candidates_.empty())
+        return false;
+    short cycling = -1;
+    const int best = mdlZshSelect::SelectCandidate(0, dX, dY, int(candidates_.size()), candidates_, cycling, pw);
+    if (mdlZshSelect::CandidateCount() > 1 || best <= 0)
+        return false;
+    return handOver(best);
+}
+
+// ---- end point ----
+
+clsCmdSnapEdge::clsCmdSnapEdge()
+    : clsCmdSnapElement(QStringLiteral("端点スナップ"), QStringLiteral("端点を求める要素を指定してください"), true)
+{
+}
+
+bool clsCmdSnapEdge::Accepts(PwElement& e) const
+{
+    const int t = e.Type();
+    return t != 1 && t != 12 && t != 14;
+}
+
+bool clsCmdSnapEdge::ComputeSnapPoint(PwElement& e, double x, double y, double& outX, double& outY)
+{
+    PwDocument& doc = control()->Doc();
+    double ex = x, ey = y;
+    doc.EdgePoint(true, x, y, ex, ey);
+    outX = ex;
+    outY = ey;
+    if (doc.Get2PDist(x, y, ex, ey) >= 5e-7)
+        return true;
+    // The control found no end: a text answers with its last point.
+    if (e.Type() == 11) {
+        int n = 0;
+        std::vector<double> xs, ys;
+        QString text;
+        if (e.GetTextData(n, 0, xs, ys, text) && n > 0 && e.GetTextData(n, n, xs, ys, text) && !xs.empty()) {
+            outX = xs.back();
+            outY = ys.back();
+        }
+    }
+    return true;
+}
+
+// ---- midpoint ----
+
+clsCmdSnapMid::clsCmdSnapMid()
+    : clsCmdSnapElement(QStringLiteral("中点スナップ"), QStringLiteral("中点を求める要素を指定してください"), true)
+{
+}
+
+bool clsCmdSnapMid::Accepts(PwElement& e) const
+{
+    const int t = e.Type();
+    return t != 1 && t != 8 && t != 12 && t != 14 && t != 18;
+}
+
+bool clsCmdSnapMid::ComputeSnapPoint(PwElement& e, double x, double y, double& outX, double& outY)
+{
+    PwDocument& doc = control()->Doc();
+    switch (e.Type()) {
+    case 2: {
+        double x1, y1, x2, y2;
+        if (!e.GetLineData(x1, y1, x2, y2))
+            return false;
+        outX = (x1 + x2) / 2;
+        outY = (y1 + y2) / 2;
+        return true;
+    }
+    case 3: {
+        double cx, cy, r;
+        if (!e.GetCircleData(cx, cy, r))
+            return false;
+        quadrantPoint(doc, cx, cy, r, x, y, outX, outY);
+        return true;
+    }
+    case 4: {
+        double cx, cy, r, s, t;
+        if (!e.GetArcData(cx, cy, r, s, t))
+            return false;
+        if (t < s)
+            t += 360;
+        doc.GetAngPos(cx, cy, (s + t) / 2, r, outX, outY);
+        return true;
+    }
+    case 5: {
+        int n = 0;
+        std::vector<double> xs, ys;
+        if (!e.GetPolyData(n, 0, xs, ys) || n < 2 || !e.GetPolyData(n, n, xs, ys))
+            return false;
+        double best = 1e8;
+        for (int i = 0; i + 1 < int(xs.size()); ++i) {
+            double fx, fy;
+            const double d = segmentNearness(doc, xs[i], ys[i], xs[i + 1], ys[i + 1], x, y, fx, fy);
+            if (d < best) {
+                best = d;
+                outX = (xs[i] + xs[i + 1]) / 2;
+                outY = (ys[i] + ys[i + 1]) / 2;
+            }
+        }
+        return best < 1e8;
+    }
+    default:
+        outX = x;
+        outY = y;
+        doc.EdgePoint(true, x, y, outX, outY);
+        return true;
+    }
+}
+
+// ---- centre ----
+
+clsCmdSnapOrg::clsCmdSnapOrg()
+    : clsCmdSnapElement(QStringLiteral("中心点スナップ"), QStringLiteral("中心点を求める要素を指定してください"),
+                        false)
+{
+}
+
+bool clsCmdSnapOrg::Execute(FrmDraw* Form)
+{
+    if (::Plotweaver* pw = control())
+        savedSelection_ = pw->Doc().SelectedElements().numbers();
+    return clsCmdSnapElement::Execute(Form);
+}
+
+void clsCmdSnapOrg::EndCommand()
+{
+    // The selection the waiting command had comes back.
+    if (::Plotweaver* pw = control()) {
+        pw->Doc().ClearSelect();
+        for (int n : savedSelection_)
+            pw->Doc().AddSelect(n);
+    }
+    savedSelection_.clear();
+    if (ICommandHost* h = mdlManageCommand::CommandHost())
+        h->SetInputKeyMode(true);
+}
+
+bool clsCmdSnapOrg::Accepts(PwElement& e) const
+{
+    const int t = e.Type();
+    return t == 3 || t == 4 || t == 6 || t == 7;
+}
+
+bool clsCmdSnapOrg::ComputeSnapPoint(PwElement& e, double, double, double& outX, double& outY)
+{
+    double a, b, c, d, f;
+    switch (e.Type()) {
+    case 3: return e.GetCircleData(outX, outY, a);
+    case 4: return e.GetArcData(outX, outY, a, b, c);
+    case 6: return e.GetEllipsData(outX, outY, a, b, c);
+    case 7: return e.GetEllipsArcData(outX, outY, a, b, c, d, f);
+    default: return false;
+    }
+}
+
+// ---- text base point ----
+
+clsCmdSnapText::clsCmdSnapText()
+    : clsCmdSnapElement(QStringLiteral("文字基準点スナップ"),
+                        QStringLiteral("文字基準点を求める要素を指定してください"), true)
+{
+}
+
+bool clsCmdSnapText::Accepts(PwElement& e) const { return e.Type() == 11; }
+
+bool clsCmdSnapText::ComputeSnapPoint(PwElement& e, double, double, double& outX, double& outY)
+{
+    if (e.Type() != 11)
+        return false;
+    int n = 0;
+    std::vector<double> xs, ys;
+    QString text;
+    if (!e.GetTextData(n, 0, xs, ys, text) || n <= 0 || !e.GetTextData(n, n, xs, ys, text) || xs.empty())
+        return false;
+    outX = xs.back();
+    outY = ys.back();
+    return true;
+}
+
+// ---- part base point ----
+
+clsCmdSnapPart::clsCmdSnapPart()
+    : clsCmdSnapElement(QStringLiteral("部品基準点スナップ"),
+                        QStringLiteral("部品基準点を求める要素を指定してください"), true)
+{
+}
+
+bool clsCmdSnapPart::Accepts(PwElement& e) const { return e.Type() == 12; }
+
+bool clsCmdSnapPart::ComputeSnapPoint(PwElement& e, double, double, double& outX, double& outY)
+{
+    QString name;
+    int pos = 0, count = 0;
+    std::vector<double> xs, ys;
+    double angle = 0, scale = 1;
+    bool mirror = false;
+    if (!e.GetPartData(name, pos, count, xs, ys, angle, scale, mirror))
+        return false;
+    // A placement number outside the base points read cannot be handed down.
+    if (pos < 0 || pos >= int(xs.size()) || pos >= int(ys.size()))
+        return false;
+    outX = xs[size_t(pos)];
+    outY = ys[size_t(pos)];
+    return true;
+}

@@ -1,0 +1,80 @@
+#pragma once
+// The snaps that hand the waiting command one point of a picked element: its end, middle,
+// centre, text base point or part base point.
+#include "core/clsCommand.h"
+
+#include <vector>
+
+class PwElement;
+
+class clsCmdSnapElement : public clsCommand {
+public:
+    bool Execute(FrmDraw* Form) override;
+    bool EventAction(FrmDraw* Form, short nEvtID, const QString& cString, double dValue, short nButton, double& dX,
+                     double& dY) override;
+
+protected:
+    clsCmdSnapElement(const QString& name, const QString& prompt, bool gridOff);
+    virtual bool Accepts(PwElement& e) const = 0;
+    virtual bool ComputeSnapPoint(PwElement& e, double x, double y, double& outX, double& outY) = 0;
+    virtual void EndCommand();
+
+private:
+    bool PickSnapElement(double x, double y);
+    bool handOver(int element);
+    QString prompt_;
+    bool gridOff_;
+    short step_ = 0;
+    double clickX_ = 0, clickY_ = 0;
+    std::vector<int> candidates_;
+};
+
+class clsCmdSnapEdge : public clsCmdSnapElement {
+public:
+    clsCmdSnapEdge();
+
+protected:
+    bool Accepts(PwElement& e) const override;
+    bool ComputeSnapPoint(PwElement& e, double x, double y, double& outX, double& outY) override;
+};
+
+class clsCmdSnapMid : public clsCmdSnapElement {
+public:
+    clsCmdSnapMid();
+
+protected:
+    bool Accepts(PwElement& e) const override;
+    bool ComputeSnapPoint(PwElement& e, double x, double y, double& outX, double& outY) override;
+};
+
+class clsCmdSnapOrg : public clsCmdSnapElement {
+public:
+    clsCmdSnapOrg();
+    bool Execute(FrmDraw* Form) override;
+
+protected:
+    bool Accepts(PwElement& e) const override;
+    bool ComputeSnapPoint(PwElement& e, double x, double y, double& outX, double& outY) override;
+    void EndCommand() override;
+
+private:
+    std::vector<int> savedSelection_;
+};
+
+class clsCmdSnapText : public clsCmdSnapElement {
+public:
+    clsCmdSnapText();
+
+protected:
+    bool Accepts(PwElement& e) const override;
+    bool ComputeSnapPoint(PwElement& e, double x, double y, double& outX, double& outY) override;
+};
+
+class clsCmdSnapPart : public clsCmdSnapElement {
+public:
+    clsCmdSnapPart();
+
+protected:
+    bool Accepts(PwElement& e) const override;
+    bool ComputeSnapPoint(PwElement& e, double x, double y, double& outX, double& outY) override;
+};
