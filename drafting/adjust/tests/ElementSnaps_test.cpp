@@ -170,3 +170,29 @@ TEST_F(ElementSnaps, OnlyNearFiguresOfOneKindTie)
 }
 
 }  // namespace
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+TEST_F(ElementSnaps, TheBundledSnapMenuRunsOnTopOfTheWaitingCommand)
+{
+    doc->AddLine(10, 10, 50, 10);
+    QAction* mid = nullptr;
+    for (QMenu* m : w->menuBar()->findChildren<QMenu*>())
+        for (QAction* a : m->actions())
+            if (a->text() == QStringLiteral("中点"))
+                mid = a;
+    ASSERT_NE(mid, nullptr);
+    mid->trigger();
+    ASSERT_EQ(mdlManageCommand::RunningCommandNumber(), 602);
+    EXPECT_EQ(mdlManageCommand::CommandStackDepth(), 2);
+    click(20, 10);
+    EXPECT_EQ(mdlManageCommand::RunningCommandNumber(), kProbe);
+    ASSERT_EQ(Probe::heard.size(), 1u);
+    EXPECT_NEAR(Probe::heard[0].x, 30, 1e-6);
+}
+
+}  // namespace
