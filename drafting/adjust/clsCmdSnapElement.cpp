@@ -3,8 +3,10 @@
 #include "core/mdlGlobal.h"
 #include "core/mdlManageCommand.h"
 #include "data/mdlZsh2.h"
+#include "data/mdlZshRubber.h"
 #include "data/mdlZshSelect.h"
 #include "plotweaver/Plotweaver.h"
+#include "sys/MessageService.h"
 
 #include <cmath>
 
@@ -134,15 +136,26 @@ bool clsCmdSnapElement::EventAction(FrmDraw*, short nEvtID, const QString& cStri
     }
     clickX_ = dX;
     clickY_ = dY;
-    if (!PickSnapElement(dX, dY))
-        pw->Doc().ClearSelect();
-    if (pw->Doc().SelectedElements().Count() == 0 || candidates_.empty())
-        return false;
-    short cycling = -1;
-    const int best = mdlZshSelect::SelectCandidate(0, dX, dY, int(candidates_.size()), candidates_, cycling, pw);
-    if (mdlZshSelect::CandidateCount() > 1 || best <= 0)
+    const int best = ChooseAt(dX, dY);
+    if (best <= 0)
         return false;
     return handOver(best);
+}
+
+int clsCmdSnapElement::ChooseAt(double x, double y)
+{
+    ::Plotweaver* pw = control();
+    if (!pw)
+        return 0;
+    if (!PickSnapElement(x, y))
+        pw->Doc().ClearSelect();
+    if (pw->Doc().SelectedElements().Count() == 0 || candidates_.empty())
+        return 0;
+    short cycling = -1;
+    const int best = mdlZshSelect::SelectCandidate(0, x, y, int(candidates_.size()), candidates_, cycling, pw);
+    if (mdlZshSelect::CandidateCount() > 1)
+        return -1;
+    return best > 0 ? best : 0;
 }
 
 // ---- end point ----
@@ -341,4 +354,119 @@ bool clsCmdSnapPart::ComputeSnapPoint(PwElement& e, double, double, double& outX
     outX = xs[size_t(pos)];
     outY = ys[size_t(pos)];
     return true;
+}
+
+// ---- intersection ----
+
+namespace {
+const QString kCrossFirst = QStringLiteral("交点を求める要素1を指定してください");
+const QString kCrossSecond = QStringLiteral("交点を求める要素2を指定してください");
+constexpr int kCrossRoom = 100;
+}  // namespace
+
+clsCmdSnapCross::clsCmdSnapCross() : clsCmdSnapElement(QStringLiteral("交点スナップ"), kCrossFirst, true) {}
+
+bool clsCmdSnapCross::Accepts(PwElement& e) const
+{
+    const int t = e.Type();
+    return t != 1 && t != 8 && t != 12 && t != 14 && t != 18;
+}
+
+void clsCmdSnapCross::backToFirst()
+{
+    if (::Plotweaver* pw = control())
+        pw->Doc().ClearSelect();
+    mdlManageCommand::SetGuidance(kCrossFirst);
+    step_ = 0;
+}
+
+bool clsCmdSnapCross::ComputeCrossPoint(double& outX, double& outY)
+{
+    PwDocument& doc = control()->Doc();
+    int real = 0, virt = 0;
+    std::vector<double> rx, ry, vx, vy;
+    if (!doc.GetIntersectPoint(elm1_, elm2_, real, kCrossRoom, rx, ry, virt, kCrossRoom, vx, vy))
+        return false;
+    if (real == 0 && virt == 0)
+        return false;
+    std::vector<double> xs(rx.begin(), rx.begin() + std::min<size_t>(size_t(real), rx.size()));
+    std::vector<double> ys(ry.begin(), ry.begin() + std::min<size_t>(size_t(real), ry.size()));
+    xs.insert(xs.end(), vx.begin(), vx.begin() + std::min<size_t>(size_t(virt), vx.size()));
+    ys.insert(ys.end(), vy.begin(), vy.begin() + std::min<size_t>(size_t(virt), vy.size()));
+    double best = 1e8;
+    for (size_t i = 0; i < xs.size() && i < ys.size(); ++i) {
+        const double d = std::min(doc.Get2PDist(x1_, y1_, xs[i], ys[i]), doc.Get2PDist(x2_, y2_, xs[i], ys[i]));
+        if (d < best) {
+            best = d;
+            outX = xs[i];
+            outY = ys[i];
+        }
+    }
+    return best < 1e8;
+}
+
+bool clsCmdSnapCross::second(int element)
+{
+    if (element == elm1_) {
+        psys::MessageBox(QStringLiteral("第一選択図形と同じです｡"), QStringLiteral("交点スナップ"),
+                         psys::MB_OK | psys::MB_ICONEXCLAMATION);
+        return false;
+    }
+    elm2_ = element;
+    double px = 0, py = 0;
+    if (!ComputeCrossPoint(px, py)) {
+        backToFirst();
+        return false;
+    }
+    mdlManageCommand::StoreSnapPoint(px, py);
+    EndCommand();
+    return true;
+}
+
+bool clsCmdSnapCross::EventAction(FrmDraw*, short nEvtID, const QString& cString, double, short nButton,
+                                  double& dX, double& dY)
+{
+    ::Plotweaver* pw = control();
+    if (nEvtID == EvtValue && cString == CommandKeyword::CandidateOK) {
+        nEvtID = EvtButtonDown;
+        nButton = ButtonTable::Get(1);
+    }
+    const bool restart =
+        nEvtID == EvtText && cString.compare(CommandKeyword::Restart, Qt::CaseInsensitive) == 0;
+    if (restart && mdlZshSelect::CandidateCount() > 1) {
+        EndCommand();
+        return true;
+    }
+    if (!pw || nEvtID == EvtEnd) {
+        if (pw && step_ == 1)
+            mdlZshRubber::SetRubberBand(pw, 1, 0, 0, 0, true);
+        EndCommand();
+        return true;
+    }
+    if (restart) {
+        if (step_ == 1) {
+            mdlZshRubber::SetRubberBand(pw, 1, 0, 0, 0, true);
+            backToFirst();
+        }
+        return false;
+    }
+    if (nEvtID != EvtButtonDown || nButton == ButtonTable::Get(3))
+        return false;
+    int chosen = 0;
+    if (cString == CommandKeyword::CandidateOK) {
+        chosen = mdlZshSelect::AcceptedElement();
+    } else {
+        (step_ == 0 ? x1_ : x2_) = dX;
+        (step_ == 0 ? y1_ : y2_) = dY;
+        chosen = ChooseAt(dX, dY);
+    }
+    if (chosen <= 0)
+        return false;
+    if (step_ == 0) {
+        elm1_ = chosen;
+        mdlManageCommand::SetGuidance(kCrossSecond);
+        step_ = 1;
+        return false;
+    }
+    return second(chosen);
 }

@@ -18,11 +18,13 @@ protected:
     virtual bool Accepts(PwElement& e) const = 0;
     virtual bool ComputeSnapPoint(PwElement& e, double x, double y, double& outX, double& outY) = 0;
     virtual void EndCommand();
+    // The figure at the click: its number, 0 when none, -1 while the choice among ties is open.
+    int ChooseAt(double x, double y);
+    bool PickSnapElement(double x, double y);
+    QString prompt_;
 
 private:
-    bool PickSnapElement(double x, double y);
     bool handOver(int element);
-    QString prompt_;
     bool gridOff_;
     short step_ = 0;
     double clickX_ = 0, clickY_ = 0;
@@ -77,4 +79,23 @@ public:
 protected:
     bool Accepts(PwElement& e) const override;
     bool ComputeSnapPoint(PwElement& e, double x, double y, double& outX, double& outY) override;
+};
+
+class clsCmdSnapCross : public clsCmdSnapElement {
+public:
+    clsCmdSnapCross();
+    bool EventAction(FrmDraw* Form, short nEvtID, const QString& cString, double dValue, short nButton, double& dX,
+                     double& dY) override;
+
+protected:
+    bool Accepts(PwElement& e) const override;
+    bool ComputeSnapPoint(PwElement&, double, double, double&, double&) override { return false; }
+
+private:
+    bool ComputeCrossPoint(double& outX, double& outY);
+    bool second(int element);
+    void backToFirst();
+    short step_ = 0;
+    int elm1_ = 0, elm2_ = 0;
+    double x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
 };

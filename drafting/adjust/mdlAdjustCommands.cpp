@@ -16,6 +16,7 @@ void RegisterAdjustCommands()
     RegisterCommand(420, [] { return std::make_unique<clsCmdViewZoomfit>(); });
     RegisterCommand(421, [] { return std::make_unique<clsCmdViewDrawfit>(); });
     RegisterCommand(430, [] { return std::make_unique<clsCmdViewRedraw>(); });
+    RegisterCommand(600, [] { return std::make_unique<clsCmdSnapCross>(); });
     RegisterCommand(601, [] { return std::make_unique<clsCmdSnapEdge>(); });
     RegisterCommand(602, [] { return std::make_unique<clsCmdSnapMid>(); });
     RegisterCommand(603, [] { return std::make_unique<clsCmdSnapOrg>(); });
