@@ -5,6 +5,7 @@
 #include "data/mdlZsh2.h"
 #include "data/mdlZshRubber.h"
 #include "data/mdlZshSelect.h"
+#include "data/mdlZshSnap.h"
 #include "plotweaver/Plotweaver.h"
 #include "sys/MessageService.h"
 
@@ -469,4 +470,192 @@ bool clsCmdSnapCross::EventAction(FrmDraw*, short nEvtID, const QString& cString
         return false;
     }
     return second(chosen);
+}
+
+// ---- nearest point: on-line, perpendicular, parallel ----
+
+namespace {
+
+// The point of an element nearest r; the segment of a polyline is chosen by the click.
+bool nearestPoint(PwDocument& doc, PwElement& e, double rx, double ry, double clickX, double clickY, double& nx,
+                  double& ny)
+{
+    switch (e.Type()) {
+    case 2: {
+        double x1, y1, x2, y2;
+        if (!e.GetLineData(x1, y1, x2, y2))
+            return false;
+        return doc.GetOnPoint(x1, y1, x2, y2, rx, ry, nx, ny) >= 0;
+    }
+    case 3:
+    case 4: {
+        double cx, cy, r, s, t;
+        if (!(e.Type() == 3 ? e.GetCircleData(cx, cy, r) : e.GetArcData(cx, cy, r, s, t)))
+            return false;
+        doc.GetAngPos(cx, cy, doc.GetVectAngle(rx - cx, ry - cy), r, nx, ny);
+        return true;
+    }
+    case 5: {
+        int n = 0;
+        std::vector<double> xs, ys;
+        if (!e.GetPolyData(n, 0, xs, ys) || n < 2 || !e.GetPolyData(n, n, xs, ys))
+            return false;
+        double best = 1e8;
+        size_t seg = 0;
+        for (size_t i = 0; i + 1 < xs.size() && i + 1 < ys.size(); ++i) {
+            double fx, fy;
+            if (doc.GetOnPoint(xs[i], ys[i], xs[i + 1], ys[i + 1], clickX, clickY, fx, fy) < 0)
+                continue;
+            const double d = doc.Get2PDist(clickX, clickY, fx, fy);
+            if (d < best) {
+                best = d;
+                seg = i;
+            }
+        }
+        if (best >= 1e8)
+            return false;
+        return doc.GetOnPoint(xs[seg], ys[seg], xs[seg + 1], ys[seg + 1], rx, ry, nx, ny) >= 0;
+    }
+    default:
+        // Kinds without a nearest point of their own answer with the control's end point.
+        nx = clickX;
+        ny = clickY;
+        doc.EdgePoint(true, clickX, clickY, nx, ny);
+        return true;
+    }
+}
+
+}  // namespace
+
+clsCmdSnapNearest::clsCmdSnapNearest(const QString& name, const QString& prompt, bool fromBase)
+    : clsCmdSnapElement(name, prompt, true), fromBase_(fromBase)
+{
+}
+
+bool clsCmdSnapNearest::Accepts(PwElement& e) const
+{
+    const int t = e.Type();
+    return t != 1 && t != 8 && t != 12 && t != 14 && t != 18;
+}
+
+bool clsCmdSnapNearest::ComputeSnapPoint(PwElement& e, double x, double y, double& outX, double& outY)
+{
+    PwDocument& doc = control()->Doc();
+    return nearestPoint(doc, e, fromBase_ ? baseX_ : x, fromBase_ ? baseY_ : y, x, y, outX, outY);
+}
+
+bool clsCmdSnapNearest::EventAction(FrmDraw* Form, short nEvtID, const QString& cString, double dValue,
+                                    short nButton, double& dX, double& dY)
+{
+    // The on-line snap's click goes through the automatic snap first.
+    if (!fromBase_ && nEvtID == EvtButtonDown && nButton == ButtonTable::Get(1) &&
+        cString != CommandKeyword::CandidateOK) {
+        if (!mdlZshSnap::SnapPoint(dX, dY, false, control())) {
+            psys::Beep();
+            return false;
+        }
+    }
+    return clsCmdSnapElement::EventAction(Form, nEvtID, cString, dValue, nButton, dX, dY);
+}
+
+clsCmdSnapOnLine::clsCmdSnapOnLine()
+    : clsCmdSnapNearest(QStringLiteral("線上点スナップ"), QStringLiteral("線上点を求める要素を指定してください"),
+                        false)
+{
+}
+
+clsCmdSnapVert::clsCmdSnapVert()
+    : clsCmdSnapNearest(QStringLiteral("垂直点スナップ"), QStringLiteral("垂直点を求める要素を指定してください"),
+                        true)
+{
+}
+
+bool clsCmdSnapVert::Execute(FrmDraw* Form)
+{
+    mdlZshSnap::GetSnapBasePoint(control(), baseX_, baseY_);
+    return clsCmdSnapNearest::Execute(Form);
+}
+
+clsCmdSnapPara::clsCmdSnapPara()
+    : clsCmdSnapNearest(QStringLiteral("平行点スナップ"), QStringLiteral("平行点を求める要素を指定してください"),
+                        true)
+{
+}
+
+bool clsCmdSnapPara::Execute(FrmDraw* Form)
+{
+    mdlZshSnap::GetSnapBasePoint(control(), baseX_, baseY_);
+    return clsCmdSnapNearest::Execute(Form);
+}
+
+void clsCmdSnapPara::setUp(int element, double x, double y)
+{
+    ::Plotweaver* pw = control();
+    PwDocument& doc = pw->Doc();
+    PwElement e = doc.ElementByNo(element);
+    double nx, ny;
+    if (nearestPoint(doc, e, baseX_, baseY_, x, y, nx, ny))
+        angle_ = doc.GetVectAngle(nx - baseX_, ny - baseY_) + 90;
+    // The cursor is held on the line through the base point in the figure's direction, both ways.
+    pw->SetAngleInfo(baseX_, baseY_, angle_, 180);
+    pw->SetAngleMode(true);
+    mdlZshRubber::SetRubberBand(pw, 1, baseX_, baseY_, 1, true);
+    mdlManageCommand::SetGuidance(QStringLiteral("点を指定してください"));
+    step_ = 1;
+}
+
+bool clsCmdSnapPara::EventAction(FrmDraw*, short nEvtID, const QString& cString, double, short nButton, double& dX,
+                                 double& dY)
+{
+    ::Plotweaver* pw = control();
+    if (nEvtID == EvtValue && cString == CommandKeyword::CandidateOK) {
+        nEvtID = EvtButtonDown;
+        nButton = ButtonTable::Get(1);
+    }
+    const bool restart =
+        nEvtID == EvtText && cString.compare(CommandKeyword::Restart, Qt::CaseInsensitive) == 0;
+    if (restart && mdlZshSelect::CandidateCount() > 1) {
+        EndCommand();
+        return true;
+    }
+    if (!pw || nEvtID == EvtEnd) {
+        if (pw && step_ == 1)
+            mdlZshRubber::SetRubberBand(pw, 1, 0, 0, 0, true);
+        EndCommand();
+        return true;
+    }
+    if (restart) {
+        if (step_ == 1) {
+            mdlZshRubber::SetRubberBand(pw, 1, 0, 0, 0, true);
+            pw->SetAngleMode(false);
+            pw->Doc().ClearSelect();
+            mdlManageCommand::SetGuidance(prompt_);
+            step_ = 0;
+        }
+        return false;
+    }
+    if (nEvtID != EvtButtonDown)
+        return false;
+    if (step_ == 1) {
+        double px = dX, py = dY;
+        if (nButton == ButtonTable::Get(1) && !mdlZshSnap::SnapPoint(px, py, false, pw)) {
+            psys::Beep();
+            return false;
+        }
+        mdlManageCommand::StoreSnapPoint(px, py);
+        EndCommand();
+        return true;
+    }
+    if (nButton == ButtonTable::Get(3))
+        return false;
+    if (cString == CommandKeyword::CandidateOK) {
+        const int chosen = mdlZshSelect::AcceptedElement();
+        if (chosen > 0)
+            setUp(chosen, dX, dY);
+        return false;
+    }
+    const int chosen = ChooseAt(dX, dY);
+    if (chosen > 0)
+        setUp(chosen, dX, dY);
+    return false;
 }

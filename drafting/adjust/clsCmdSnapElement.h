@@ -99,3 +99,42 @@ private:
     int elm1_ = 0, elm2_ = 0;
     double x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
 };
+
+// The point of a picked figure nearest a reference point: the click (on-line) or the snap base
+// point (perpendicular).
+class clsCmdSnapNearest : public clsCmdSnapElement {
+public:
+    bool EventAction(FrmDraw* Form, short nEvtID, const QString& cString, double dValue, short nButton, double& dX,
+                     double& dY) override;
+
+protected:
+    clsCmdSnapNearest(const QString& name, const QString& prompt, bool fromBase);
+    bool Accepts(PwElement& e) const override;
+    bool ComputeSnapPoint(PwElement& e, double x, double y, double& outX, double& outY) override;
+    bool fromBase_;
+    double baseX_ = 0, baseY_ = 0;
+};
+
+class clsCmdSnapOnLine : public clsCmdSnapNearest {
+public:
+    clsCmdSnapOnLine();
+};
+
+class clsCmdSnapVert : public clsCmdSnapNearest {
+public:
+    clsCmdSnapVert();
+    bool Execute(FrmDraw* Form) override;
+};
+
+class clsCmdSnapPara : public clsCmdSnapNearest {
+public:
+    clsCmdSnapPara();
+    bool Execute(FrmDraw* Form) override;
+    bool EventAction(FrmDraw* Form, short nEvtID, const QString& cString, double dValue, short nButton, double& dX,
+                     double& dY) override;
+
+private:
+    void setUp(int element, double x, double y);
+    short step_ = 0;
+    double angle_ = 0;
+};

@@ -20,6 +20,9 @@ void RegisterAdjustCommands()
     RegisterCommand(601, [] { return std::make_unique<clsCmdSnapEdge>(); });
     RegisterCommand(602, [] { return std::make_unique<clsCmdSnapMid>(); });
     RegisterCommand(603, [] { return std::make_unique<clsCmdSnapOrg>(); });
+    RegisterCommand(605, [] { return std::make_unique<clsCmdSnapPara>(); });
+    RegisterCommand(606, [] { return std::make_unique<clsCmdSnapVert>(); });
+    RegisterCommand(607, [] { return std::make_unique<clsCmdSnapOnLine>(); });
     RegisterCommand(609, [] { return std::make_unique<clsCmdSnapPart>(); });
     RegisterCommand(610, [] { return std::make_unique<clsCmdSnapText>(); });
     RegisterCommand(431, [] { return std::make_unique<clsCmdViewUndo>(); });
