@@ -1,6 +1,7 @@
 #include "mdlAdjustCommands.h"
 
 #include "clsCmdSnapElement.h"
+#include "clsCmdSnapPoints.h"
 #include "clsCmdView.h"
 #include "core/mdlManageCommand.h"
 
@@ -20,9 +21,11 @@ void RegisterAdjustCommands()
     RegisterCommand(601, [] { return std::make_unique<clsCmdSnapEdge>(); });
     RegisterCommand(602, [] { return std::make_unique<clsCmdSnapMid>(); });
     RegisterCommand(603, [] { return std::make_unique<clsCmdSnapOrg>(); });
+    RegisterCommand(604, [] { return std::make_unique<clsCmdSnapCenter>(); });
     RegisterCommand(605, [] { return std::make_unique<clsCmdSnapPara>(); });
     RegisterCommand(606, [] { return std::make_unique<clsCmdSnapVert>(); });
     RegisterCommand(607, [] { return std::make_unique<clsCmdSnapOnLine>(); });
+    RegisterCommand(608, [] { return std::make_unique<clsCmdSnapRel>(); });
     RegisterCommand(609, [] { return std::make_unique<clsCmdSnapPart>(); });
     RegisterCommand(610, [] { return std::make_unique<clsCmdSnapText>(); });
     RegisterCommand(431, [] { return std::make_unique<clsCmdViewUndo>(); });
