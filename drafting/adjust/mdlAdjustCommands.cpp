@@ -2,6 +2,7 @@
 
 #include "clsCmdSnapElement.h"
 #include "clsCmdSnapPoints.h"
+#include "clsCmdSnapTrack.h"
 #include "clsCmdView.h"
 #include "core/mdlManageCommand.h"
 
@@ -28,6 +29,7 @@ void RegisterAdjustCommands()
     RegisterCommand(608, [] { return std::make_unique<clsCmdSnapRel>(); });
     RegisterCommand(609, [] { return std::make_unique<clsCmdSnapPart>(); });
     RegisterCommand(610, [] { return std::make_unique<clsCmdSnapText>(); });
+    RegisterCommand(611, [] { return std::make_unique<clsCmdSnapTrack>(); });
     RegisterCommand(431, [] { return std::make_unique<clsCmdViewUndo>(); });
 }
 

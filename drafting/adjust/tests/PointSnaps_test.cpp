@@ -89,3 +89,43 @@ TEST_F(PointSnaps, EscapeHandsDownNothing)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PointSnaps, TrackingWalksAlongTheLockedAxis)
+{
+    pw->Doc().SelectAreaSize(4);
+    const bool angleModeBefore = pw->GetAngleMode();
+    mdlManageCommand::ExecuteCommand(611, 1);
+    auto move = [](double x, double y) { mdlManageCommand::SendEventAction(EvtMove, QString(), 0, 0, x, y); };
+    move(100, 100);
+    EXPECT_FALSE(press(100, 100));
+    // Leaving the base point mostly sideways locks the horizontal axis.
+    move(140, 110);
+    move(155, 103);
+    EXPECT_FALSE(press(155, 103));
+    EXPECT_TRUE(press(0, 0, ButtonTable::Get(3)));
+    EXPECT_EQ(mdlManageCommand::RunningCommandNumber(), kProbe);
+    ASSERT_EQ(Probe::heard.size(), 1u);
+    EXPECT_NEAR(Probe::heard[0].first, 155, 1e-6);
+    EXPECT_NEAR(Probe::heard[0].second, 100, 1e-6);
+    EXPECT_EQ(pw->GetAngleMode(), angleModeBefore);
+}
+
+TEST_F(PointSnaps, TrackingLocksThePerpendicularAxisOnEqualProjections)
+{
+    pw->Doc().SelectAreaSize(4);
+    mdlManageCommand::ExecuteCommand(611, 1);
+    auto move = [](double x, double y) { mdlManageCommand::SendEventAction(EvtMove, QString(), 0, 0, x, y); };
+    move(100, 100);
+    press(100, 100);
+    move(130, 130);
+    move(101, 160);
+    press(101, 160);
+    press(0, 0, ButtonTable::Get(3));
+    ASSERT_EQ(Probe::heard.size(), 1u);
+    EXPECT_NEAR(Probe::heard[0].first, 100, 1e-6);
+    EXPECT_NEAR(Probe::heard[0].second, 160, 1e-6);
+}
+
+}  // namespace
