@@ -594,8 +594,13 @@ void clsCmdSnapPara::setUp(int element, double x, double y)
     PwDocument& doc = pw->Doc();
     PwElement e = doc.ElementByNo(element);
     double nx, ny;
-    if (nearestPoint(doc, e, baseX_, baseY_, x, y, nx, ny))
-        angle_ = doc.GetVectAngle(nx - baseX_, ny - baseY_) + 90;
+    // Without a nearest point there is no direction to hold: the pick starts over.
+    if (!nearestPoint(doc, e, baseX_, baseY_, x, y, nx, ny)) {
+        doc.ClearSelect();
+        mdlManageCommand::SetGuidance(prompt_);
+        return;
+    }
+    angle_ = doc.GetVectAngle(nx - baseX_, ny - baseY_) + 90;
     // The cursor is held on the line through the base point in the figure's direction, both ways.
     pw->SetAngleInfo(baseX_, baseY_, angle_, 180);
     pw->SetAngleMode(true);

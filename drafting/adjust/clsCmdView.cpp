@@ -212,8 +212,8 @@ bool clsCmdViewUndo::Execute(FrmDraw*)
 {
     ::Plotweaver* pw = control();
     mdlGlobal::ViewArea& v = mdlGlobal::PreviousViewArea();
-    // Only a sum above zero counts as a saved view.
-    if (pw && v.X1 + v.Y1 + v.X2 + v.Y2 > 0) {
+    // Only all four zero means none saved: a view round the origin is a real one.
+    if (pw && !v.IsNone()) {
         pw->SetViewArea(v.X1, v.Y1, v.X2, v.Y2);
         mdlGlobal::AfterViewChange(pw);
         pw->ReDraw();

@@ -158,13 +158,17 @@ TEST_F(ViewCommands, ViewCommandsOnTopKeepTheWaitingCommandAndItsRubberBand)
     EXPECT_LT(a.x2 - a.x1, 400);
 }
 
-TEST_F(ViewCommands, AViewAroundTheOriginCountsAsNoneSaved)
+TEST_F(ViewCommands, AViewAroundTheOriginIsRestoredToo)
 {
-    mdlGlobal::PreviousViewArea() = {-50, -50, 40, 40};
+    pw->SetViewArea(-50, -50, 40, 40);
+    const Area aroundOrigin = view();
     pw->SetViewArea(0, 0, 400, 300);
-    const Area before = view();
+    mdlManageCommand::ExecuteCommand(420);
+    ASSERT_FALSE(mdlGlobal::PreviousViewArea().IsNone());
+    mdlGlobal::PreviousViewArea() = {aroundOrigin.x1, aroundOrigin.y1, aroundOrigin.x2, aroundOrigin.y2};
     mdlManageCommand::ExecuteCommand(431);
-    EXPECT_AREA(view(), before);
+    EXPECT_AREA(view(), aroundOrigin);
+    EXPECT_TRUE(mdlGlobal::PreviousViewArea().IsNone());
 }
 
 }  // namespace
