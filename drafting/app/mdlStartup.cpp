@@ -14,6 +14,7 @@
 #include "data/mdlUniqueSetPart.h"
 #include "data/mdlZshSelect.h"
 #include "special/mdlSelmPart.h"
+#include "adjust/mdlAdjustCommands.h"
 #include "special/mdlUtilFrame.h"
 #include "data/mdlZshGrabEdit.h"
 #include "sys/MessageService.h"
@@ -103,6 +104,7 @@ frmMain* StartDraftingProgram(const CommandLine& cmd, const QString& programFold
     mdlUniqueSetPart::WarnPartToolRunning();
     mdlZshSelect::RegisterCandidateRelay();
     mdlSelmPart::RegisterSpecialServices();
+    mdlAdjustCommands::RegisterAdjustCommands();
     mdlUtilFrame::SetFrameColourSource([] { return mdlCommandDefaults::TextDefaults().FrameColor; });
     mdlZshGrabEdit::SetInputFrameServices(
         {[](::Plotweaver* c, int elm, short& kind, QString& text) {

@@ -35,9 +35,13 @@ bool writeLines(const QString& rel, const QStringList& lines)
 
 bool writeRecord(const QString& rel, const mdlRecordFile::RecordFile& f) { return writeLines(rel, f.toLines()); }
 
+// Snaps and view commands run on top of the waiting command instead of ending it.
+int interruptOf(int id) { return (id >= 400 && id <= 431) || (id >= 600 && id <= 611) ? 1 : 0; }
+
 MenuItem item(int id, const QString& caption, QVector<MenuItem> subs = {})
 {
     MenuItem m;
+    m.Interrupt = interruptOf(id);
     m.CommandId = id;
     m.Caption = caption;
     m.DispName = caption;
@@ -86,7 +90,10 @@ MenuRecord mainMenu(int kind)
                       item(421, QStringLiteral("用紙全体")), item(430, QStringLiteral("再描画")), item(431, QStringLiteral("直前の表示"))});
     r.Menus << block(6, QStringLiteral("スナップ(&S)"), QStringLiteral("mnuSnap"),
                      {item(601, QStringLiteral("端点")), item(600, QStringLiteral("交点")), item(602, QStringLiteral("中点")),
-                      item(604, QStringLiteral("中心点")), item(607, QStringLiteral("線上点")), item(606, QStringLiteral("垂直点"))});
+                      item(603, QStringLiteral("中心点")), item(604, QStringLiteral("中間点")), item(607, QStringLiteral("線上点")),
+                      item(606, QStringLiteral("垂直点")), item(605, QStringLiteral("平行点")), item(608, QStringLiteral("相対移動点")),
+                      item(610, QStringLiteral("文字基準点")), item(609, QStringLiteral("部品基準点")),
+                      item(611, QStringLiteral("トラッキング"))});
     if (!print) {
         if (sewer)
             r.Menus << block(7, QStringLiteral("下水(&G)"), QStringLiteral("mnuSewer"),
@@ -294,6 +301,7 @@ ToolButton button(int id, const QString& name, const QString& tip, const QString
 {
     ToolButton b;
     b.CommandId = id;
+    b.Interrupt = interruptOf(id);
     b.ButtonName = name;
     b.Caption = tip;
     b.Image = imageKey(id, name);

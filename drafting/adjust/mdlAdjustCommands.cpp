@@ -1,0 +1,36 @@
+#include "mdlAdjustCommands.h"
+
+#include "clsCmdSnapElement.h"
+#include "clsCmdSnapPoints.h"
+#include "clsCmdSnapTrack.h"
+#include "clsCmdView.h"
+#include "core/mdlManageCommand.h"
+
+#include <memory>
+
+namespace mdlAdjustCommands {
+
+void RegisterAdjustCommands()
+{
+    using mdlManageCommand::RegisterCommand;
+    RegisterCommand(400, [] { return std::make_unique<clsCmdViewZoomIn>(); });
+    RegisterCommand(410, [] { return std::make_unique<clsCmdViewZoomOut>(); });
+    RegisterCommand(420, [] { return std::make_unique<clsCmdViewZoomfit>(); });
+    RegisterCommand(421, [] { return std::make_unique<clsCmdViewDrawfit>(); });
+    RegisterCommand(430, [] { return std::make_unique<clsCmdViewRedraw>(); });
+    RegisterCommand(600, [] { return std::make_unique<clsCmdSnapCross>(); });
+    RegisterCommand(601, [] { return std::make_unique<clsCmdSnapEdge>(); });
+    RegisterCommand(602, [] { return std::make_unique<clsCmdSnapMid>(); });
+    RegisterCommand(603, [] { return std::make_unique<clsCmdSnapOrg>(); });
+    RegisterCommand(604, [] { return std::make_unique<clsCmdSnapCenter>(); });
+    RegisterCommand(605, [] { return std::make_unique<clsCmdSnapPara>(); });
+    RegisterCommand(606, [] { return std::make_unique<clsCmdSnapVert>(); });
+    RegisterCommand(607, [] { return std::make_unique<clsCmdSnapOnLine>(); });
+    RegisterCommand(608, [] { return std::make_unique<clsCmdSnapRel>(); });
+    RegisterCommand(609, [] { return std::make_unique<clsCmdSnapPart>(); });
+    RegisterCommand(610, [] { return std::make_unique<clsCmdSnapText>(); });
+    RegisterCommand(611, [] { return std::make_unique<clsCmdSnapTrack>(); });
+    RegisterCommand(431, [] { return std::make_unique<clsCmdViewUndo>(); });
+}
+
+}  // namespace mdlAdjustCommands
