@@ -110,23 +110,33 @@ bool clsCmdSnapElement::handOver(int element)
     return true;
 }
 
-bool clsCmdSnapElement::EventAction(FrmDraw*, short nEvtID, const QString& cString, double, short nButton,
-                                    double& dX, double& dY)
+bool clsCmdSnapElement::EndsOnOpening(short& nEvtID, const QString& cString, short& nButton, short step,
+                                      bool& restart)
 {
     ::Plotweaver* pw = control();
     if (nEvtID == EvtValue && cString == CommandKeyword::CandidateOK) {
         nEvtID = EvtButtonDown;
         nButton = ButtonTable::Get(1);
     }
-    if (nEvtID == EvtText && cString.compare(CommandKeyword::Restart, Qt::CaseInsensitive) == 0 &&
-        mdlZshSelect::CandidateCount() > 1) {
+    restart = nEvtID == EvtText && cString.compare(CommandKeyword::Restart, Qt::CaseInsensitive) == 0;
+    if (restart && mdlZshSelect::CandidateCount() > 1) {
         EndCommand();
         return true;
     }
-    if (nEvtID == EvtEnd || !pw) {
+    const bool ends = !pw || nEvtID == EvtEnd;
+    if (pw && step == 1 && (ends || restart))
+        mdlZshRubber::SetRubberBand(pw, 1, 0, 0, 0, true);
+    if (ends)
         EndCommand();
+    return ends;
+}
+
+bool clsCmdSnapElement::EventAction(FrmDraw*, short nEvtID, const QString& cString, double, short nButton,
+                                    double& dX, double& dY)
+{
+    bool restart = false;
+    if (EndsOnOpening(nEvtID, cString, nButton, 0, restart))
         return true;
-    }
     if (nEvtID != EvtButtonDown || nButton == ButtonTable::Get(3))
         return false;
     if (cString == CommandKeyword::CandidateOK) {
@@ -427,28 +437,12 @@ bool clsCmdSnapCross::second(int element)
 bool clsCmdSnapCross::EventAction(FrmDraw*, short nEvtID, const QString& cString, double, short nButton,
                                   double& dX, double& dY)
 {
-    ::Plotweaver* pw = control();
-    if (nEvtID == EvtValue && cString == CommandKeyword::CandidateOK) {
-        nEvtID = EvtButtonDown;
-        nButton = ButtonTable::Get(1);
-    }
-    const bool restart =
-        nEvtID == EvtText && cString.compare(CommandKeyword::Restart, Qt::CaseInsensitive) == 0;
-    if (restart && mdlZshSelect::CandidateCount() > 1) {
-        EndCommand();
+    bool restart = false;
+    if (EndsOnOpening(nEvtID, cString, nButton, step_, restart))
         return true;
-    }
-    if (!pw || nEvtID == EvtEnd) {
-        if (pw && step_ == 1)
-            mdlZshRubber::SetRubberBand(pw, 1, 0, 0, 0, true);
-        EndCommand();
-        return true;
-    }
     if (restart) {
-        if (step_ == 1) {
-            mdlZshRubber::SetRubberBand(pw, 1, 0, 0, 0, true);
+        if (step_ == 1)
             backToFirst();
-        }
         return false;
     }
     if (nEvtID != EvtButtonDown || nButton == ButtonTable::Get(3))
@@ -613,25 +607,11 @@ bool clsCmdSnapPara::EventAction(FrmDraw*, short nEvtID, const QString& cString,
                                  double& dY)
 {
     ::Plotweaver* pw = control();
-    if (nEvtID == EvtValue && cString == CommandKeyword::CandidateOK) {
-        nEvtID = EvtButtonDown;
-        nButton = ButtonTable::Get(1);
-    }
-    const bool restart =
-        nEvtID == EvtText && cString.compare(CommandKeyword::Restart, Qt::CaseInsensitive) == 0;
-    if (restart && mdlZshSelect::CandidateCount() > 1) {
-        EndCommand();
+    bool restart = false;
+    if (EndsOnOpening(nEvtID, cString, nButton, step_, restart))
         return true;
-    }
-    if (!pw || nEvtID == EvtEnd) {
-        if (pw && step_ == 1)
-            mdlZshRubber::SetRubberBand(pw, 1, 0, 0, 0, true);
-        EndCommand();
-        return true;
-    }
     if (restart) {
         if (step_ == 1) {
-            mdlZshRubber::SetRubberBand(pw, 1, 0, 0, 0, true);
             pw->SetAngleMode(false);
             pw->Doc().ClearSelect();
             mdlManageCommand::SetGuidance(prompt_);

@@ -21,6 +21,10 @@ protected:
     // The figure at the click: its number, 0 when none, -1 while the choice among ties is open.
     int ChooseAt(double x, double y);
     bool PickSnapElement(double x, double y);
+    // The opening every snap's event shares: an accepted candidate becomes a left click; a restart
+    // while a choice is open, the end, or no control ends the snap (taking away the band of
+    // step 1). True when the snap was ended; restart tells whether the restart key came.
+    bool EndsOnOpening(short& nEvtID, const QString& cString, short& nButton, short step, bool& restart);
     QString prompt_;
 
 private:

@@ -4,6 +4,7 @@
 #include "mdlSelmPipe.h"
 #include "mdlSelmPipeSewer.h"
 #include "mdlSelmPipeWater.h"
+#include "SpecialStyle.h"
 
 #include "core/mdlGlobal.h"
 #include "data/mdlGeometry.h"
@@ -32,30 +33,6 @@ double paperPerUnit(PwDocument& d)
 bool sewerWork() { return mdlSystemPath::WorkKind() == mdlSystemPath::WorkSewer; }
 
 int markerLayer(const mdlZsh::DrawAttrRecord& style) { return sewerWork() || style.Layer > 15 ? 20 : 14; }
-
-void applyStyle(PwDocument& d, const mdlZsh::DrawAttrRecord& style)
-{
-    QString name;
-    bool a, v, s;
-    if (d.GetLayerNoInfo(style.Layer, name, a, v, s))
-        d.SetLayerNameInfo(name, true, true, true);
-    if (style.ColorMode != 1) {
-        d.LineColor(style.Color);
-        d.TextArrowColor(style.Color);
-        d.TextFrameColor(style.Color);
-        d.TextColor(style.Color);
-    }
-    if (style.LineTypeMode != 1) {
-        d.LineType(style.LineType);
-        d.TextArrowLnType(style.LineType);
-        d.TextFrameLnType(style.LineType);
-    }
-    if (style.WidthMode != 1) {
-        d.LineWidth(style.LineWidth);
-        d.TextArrowLnWidth(style.LineWidth);
-        d.TextFrameLnWidth(style.LineWidth);
-    }
-}
 
 // A marker circle moved to the marker layer with its other attributes kept.
 bool toMarkerLayer(PwDocument& d, int n, int layer)
@@ -132,7 +109,7 @@ bool DrawPartFigure(const FigureView& view, double x, double y, const mdlZsh::Dr
     if (!c)
         return false;
     PwDocument& d = c->Doc();
-    applyStyle(d, style);
+    special::applyStyle(d, style);
     if (baseIndex < 0 || baseIndex >= view.BaseX.size())
         baseIndex = 0;
     const double bx = view.BaseX.isEmpty() ? 0 : view.BaseX[baseIndex];
@@ -230,7 +207,7 @@ bool DrawRiserFigure(const RiserRecord& rec, double x, double y, const mdlZsh::D
     if (!c)
         return false;
     PwDocument& d = c->Doc();
-    applyStyle(d, style);
+    special::applyStyle(d, style);
     auto fail = [&]() {
         if (!elmNos.empty())
             d.Delete(int(elmNos.size()), elmNos);

@@ -1,4 +1,5 @@
 #include "mdlSelmPipe.h"
+#include "SpecialStyle.h"
 
 #include "core/mdlGlobal.h"
 #include "core/mdlManageCommand.h"
@@ -247,26 +248,7 @@ bool CreatePipeElement(PipeRecord& rec, short code, ::Plotweaver* control, QStri
     if (code != 300 && code != 310)
         rec.EndPointsFlag = 0;
 
-    QString layerName;
-    bool active = false, visible = false, select = false;
-    if (d.GetLayerNoInfo(style.Layer, layerName, active, visible, select))
-        d.SetLayerNameInfo(layerName, true, true, true);
-    if (style.ColorMode != 1) {
-        d.LineColor(style.Color);
-        d.TextArrowColor(style.Color);
-        d.TextFrameColor(style.Color);
-        d.TextColor(style.Color);
-    }
-    if (style.LineTypeMode != 1) {
-        d.LineType(style.LineType);
-        d.TextArrowLnType(style.LineType);
-        d.TextFrameLnType(style.LineType);
-    }
-    if (style.WidthMode != 1) {
-        d.LineWidth(style.LineWidth);
-        d.TextArrowLnWidth(style.LineWidth);
-        d.TextFrameLnWidth(style.LineWidth);
-    }
+    special::applyStyle(d, style);
     const int lt = d.LineType();
     d.LineTypeFigureColor(lt, -1);
     if (style.ColorMode == 2) {

@@ -1,6 +1,7 @@
 #include "vorn150/sheet/GridlibCode.h"
 
 #include "CalcTestGrid.h"
+#include "ScriptOutcome.h"
 #include "vorn150/sheet/Gridlib.h"
 #include "vorn150/sheet/GridlibCalc.h"
 
@@ -11,31 +12,6 @@
 #include <vector>
 
 namespace {
-
-struct Outcome {
-    QString value;
-    QString type;
-    QString error; // first line of the error list
-};
-
-Outcome runScript(TGridCalc& calc, const QString& script)
-{
-    const TSymbol r = calc.runtext(script, QStringLiteral("test"), false);
-    Outcome o;
-    if (calc.errorflag) {
-        o.error = calc.errtext.section(QStringLiteral("\r\n"), 0, 0);
-        return o;
-    }
-    TGridCalc::getret(&r, o.value, o.type);
-    return o;
-}
-
-struct Case {
-    const char* script;
-    const char* value;
-    const char* type;
-    const char* error;
-};
 
 // Each script runs twice in one interpreter: the second run takes what the first compiled.
 void runCases(const std::vector<Case>& cases)

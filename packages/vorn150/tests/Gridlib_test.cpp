@@ -1,4 +1,5 @@
 #include "CalcTestGrid.h"
+#include "ScriptOutcome.h"
 #include "vorn150/sheet/Gridlib.h"
 #include "Vorndefp.h"
 #include "sys/MessageService.h"
@@ -13,31 +14,6 @@
 void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
 
 namespace {
-struct Outcome {
-    QString value;
-    QString type;
-    QString error; // first line of the error list, without its line end
-};
-
-Outcome runScript(TGridCalc& calc, const QString& script)
-{
-    const TSymbol r = calc.runtext(script, QStringLiteral("test"), false);
-    Outcome o;
-    if (calc.errorflag) {
-        o.error = calc.errtext.section(QStringLiteral("\r\n"), 0, 0);
-        return o;
-    }
-    TGridCalc::getret(&r, o.value, o.type);
-    return o;
-}
-
-struct Case {
-    const char* script;
-    const char* value;
-    const char* type;
-    const char* error;
-};
-
 void runCases(const std::vector<Case>& cases)
 {
     for (const Case& c : cases) {
