@@ -2,44 +2,22 @@
 
 #include "core/mdlGlobal.h"
 #include "core/mdlManageCommand.h"
+#include "data/mdlZsh.h"
 #include "data/mdlZsh2.h"
 #include "data/mdlZshRubber.h"
 #include "data/mdlZshSelect.h"
 #include "data/mdlZshSnap.h"
+#include "mdlSnapFigure.h"
 #include "plotweaver/Plotweaver.h"
+#include "special/mdlSelmPart.h"
 #include "sys/MessageService.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
 
 ::Plotweaver* control() { return mdlGlobal::ActiveDrawingControl(); }
-
-// Nearness of a segment to the click: to the foot when it lies on the segment, else to the
-// nearer end.
-double segmentNearness(PwDocument& doc, double x1, double y1, double x2, double y2, double x, double y,
-                       double& fx, double& fy)
-{
-    if (doc.GetOnPoint(x1, y1, x2, y2, x, y, fx, fy) == 0)
-        return doc.Get2PDist(x, y, fx, fy);
-    return std::min(doc.Get2PDist(x, y, x1, y1), doc.Get2PDist(x, y, x2, y2));
-}
-
-// The quadrant point of a circle by the click's angle.
-void quadrantPoint(PwDocument& doc, double cx, double cy, double r, double x, double y, double& ox, double& oy)
-{
-    const double t = doc.GetVectAngle(x - cx, y - cy);
-    ox = cx;
-    oy = cy;
-    if (t >= 45 && t < 135)
-        oy = cy + r;
-    else if (t >= 135 && t < 225)
-        ox = cx - r;
-    else if (t >= 225 && t < 315)
-        oy = cy - r;
-    else
-        ox = cx + r;
-}
 
 }  // namespace
 
@@ -78,6 +56,18 @@ bool clsCmdSnapElement::PickSnapElement(double x, double y)
         return false;
     PwDocument& doc = pw->Doc();
     doc.ClearElementMask();
+    // A snap reaches figures on every layer, also one the user made unselectable.
+    struct LayerFlags {
+        bool read = false, active = false, visible = false, select = false;
+        QString name;
+    };
+    std::array<LayerFlags, 256> layers;
+    for (int i = 0; i < int(layers.size()); ++i) {
+        LayerFlags& l = layers[size_t(i)];
+        l.read = doc.GetLayerNoInfo(i, l.name, l.active, l.visible, l.select);
+        if (l.read)
+            doc.SetLayerNoInfo(i, l.name, l.active, l.visible, true);
+    }
     doc.ClearSelect();
     int count = 0;
     PwElements found;
@@ -92,6 +82,11 @@ bool clsCmdSnapElement::PickSnapElement(double x, double y)
             }
         }
     doc.ClearElementMask();
+    for (int i = 0; i < int(layers.size()); ++i) {
+        const LayerFlags& l = layers[size_t(i)];
+        if (l.read)
+            doc.SetLayerNoInfo(i, l.name, l.active, l.visible, l.select);
+    }
     return ok;
 }
 
@@ -145,8 +140,6 @@ bool clsCmdSnapElement::EventAction(FrmDraw*, short nEvtID, const QString& cStri
             return false;
         return handOver(chosen);
     }
-    clickX_ = dX;
-    clickY_ = dY;
     const int best = ChooseAt(dX, dY);
     if (best <= 0)
         return false;
@@ -158,6 +151,8 @@ int clsCmdSnapElement::ChooseAt(double x, double y)
     ::Plotweaver* pw = control();
     if (!pw)
         return 0;
+    clickX_ = x;
+    clickY_ = y;
     if (!PickSnapElement(x, y))
         pw->Doc().ClearSelect();
     if (pw->Doc().SelectedElements().Count() == 0 || candidates_.empty())
@@ -189,19 +184,10 @@ bool clsCmdSnapEdge::ComputeSnapPoint(PwElement& e, double x, double y, double& 
     doc.EdgePoint(true, x, y, ex, ey);
     outX = ex;
     outY = ey;
+    // The control's end point wins, whichever figure it belongs to.
     if (doc.Get2PDist(x, y, ex, ey) >= 5e-7)
         return true;
-    // The control found no end: a text answers with its last point.
-    if (e.Type() == 11) {
-        int n = 0;
-        std::vector<double> xs, ys;
-        QString text;
-        if (e.GetTextData(n, 0, xs, ys, text) && n > 0 && e.GetTextData(n, n, xs, ys, text) && !xs.empty()) {
-            outX = xs.back();
-            outY = ys.back();
-        }
-    }
-    return true;
+    return mdlSnapFigure::EdgeOfFigure(doc, e, x, y, outX, outY);
 }
 
 // ---- midpoint ----
@@ -219,55 +205,7 @@ bool clsCmdSnapMid::Accepts(PwElement& e) const
 
 bool clsCmdSnapMid::ComputeSnapPoint(PwElement& e, double x, double y, double& outX, double& outY)
 {
-    PwDocument& doc = control()->Doc();
-    switch (e.Type()) {
-    case 2: {
-        double x1, y1, x2, y2;
-        if (!e.GetLineData(x1, y1, x2, y2))
-            return false;
-        outX = (x1 + x2) / 2;
-        outY = (y1 + y2) / 2;
-        return true;
-    }
-    case 3: {
-        double cx, cy, r;
-        if (!e.GetCircleData(cx, cy, r))
-            return false;
-        quadrantPoint(doc, cx, cy, r, x, y, outX, outY);
-        return true;
-    }
-    case 4: {
-        double cx, cy, r, s, t;
-        if (!e.GetArcData(cx, cy, r, s, t))
-            return false;
-        if (t < s)
-            t += 360;
-        doc.GetAngPos(cx, cy, (s + t) / 2, r, outX, outY);
-        return true;
-    }
-    case 5: {
-        int n = 0;
-        std::vector<double> xs, ys;
-        if (!e.GetPolyData(n, 0, xs, ys) || n < 2 || !e.GetPolyData(n, n, xs, ys))
-            return false;
-        double best = 1e8;
-        for (int i = 0; i + 1 < int(xs.size()); ++i) {
-            double fx, fy;
-            const double d = segmentNearness(doc, xs[i], ys[i], xs[i + 1], ys[i + 1], x, y, fx, fy);
-            if (d < best) {
-                best = d;
-                outX = (xs[i] + xs[i + 1]) / 2;
-                outY = (ys[i] + ys[i + 1]) / 2;
-            }
-        }
-        return best < 1e8;
-    }
-    default:
-        outX = x;
-        outY = y;
-        doc.EdgePoint(true, x, y, outX, outY);
-        return true;
-    }
+    return mdlSnapFigure::MiddleOfFigure(control()->Doc(), e, x, y, outX, outY);
 }
 
 // ---- centre ----
@@ -348,10 +286,57 @@ clsCmdSnapPart::clsCmdSnapPart()
 {
 }
 
-bool clsCmdSnapPart::Accepts(PwElement& e) const { return e.Type() == 12; }
+namespace {
+
+bool isPartOrRiser(int kind)
+{
+    switch (kind) {
+    case 200: case 201: case 210: case 211: case 220: case 221:
+    case 400: case 401: case 410: case 411: case 420: case 421: case 430: case 431: case 440: case 441:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isRiser(int kind) { return kind == 220 || kind == 221 || kind == 440 || kind == 441; }
+
+}  // namespace
+
+bool clsCmdSnapPart::Accepts(PwElement& e) const
+{
+    int kind = 0;
+    if (::Plotweaver* pw = control(); pw && mdlZsh::GetElementKind(e.ElmNo(), kind, &pw->Doc()) && isPartOrRiser(kind))
+        return true;
+    return e.Type() == 12;
+}
 
 bool clsCmdSnapPart::ComputeSnapPoint(PwElement& e, double, double, double& outX, double& outY)
 {
+    ::Plotweaver* pw = control();
+    int kind = 0;
+    if (!mdlZsh::GetElementKind(e.ElmNo(), kind, &pw->Doc()))
+        return false;
+    // A special part or riser is placed by the base point its record keeps; one whose record
+    // cannot be read hands down nothing.
+    if (isPartOrRiser(kind)) {
+        const QString group = e.GetGroupData();
+        short code = short(kind);
+        if (isRiser(kind)) {
+            mdlSelmPart::RiserRecord rec;
+            if (!mdlSelmPart::ReadPartPlacement(group, code, rec, pw))
+                return false;
+            outX = rec.X;
+            outY = rec.Y;
+            return true;
+        }
+        mdlSelmPart::PartRecord rec;
+        if (!mdlSelmPart::ReadPartGroup(group, code, rec, pw))
+            return false;
+        outX = rec.X;
+        outY = rec.Y;
+        return true;
+    }
     QString name;
     int pos = 0, count = 0;
     std::vector<double> xs, ys;
@@ -468,59 +453,6 @@ bool clsCmdSnapCross::EventAction(FrmDraw*, short nEvtID, const QString& cString
 
 // ---- nearest point: on-line, perpendicular, parallel ----
 
-namespace {
-
-// The point of an element nearest r; the segment of a polyline is chosen by the click.
-bool nearestPoint(PwDocument& doc, PwElement& e, double rx, double ry, double clickX, double clickY, double& nx,
-                  double& ny)
-{
-    switch (e.Type()) {
-    case 2: {
-        double x1, y1, x2, y2;
-        if (!e.GetLineData(x1, y1, x2, y2))
-            return false;
-        return doc.GetOnPoint(x1, y1, x2, y2, rx, ry, nx, ny) >= 0;
-    }
-    case 3:
-    case 4: {
-        double cx, cy, r, s, t;
-        if (!(e.Type() == 3 ? e.GetCircleData(cx, cy, r) : e.GetArcData(cx, cy, r, s, t)))
-            return false;
-        doc.GetAngPos(cx, cy, doc.GetVectAngle(rx - cx, ry - cy), r, nx, ny);
-        return true;
-    }
-    case 5: {
-        int n = 0;
-        std::vector<double> xs, ys;
-        if (!e.GetPolyData(n, 0, xs, ys) || n < 2 || !e.GetPolyData(n, n, xs, ys))
-            return false;
-        double best = 1e8;
-        size_t seg = 0;
-        for (size_t i = 0; i + 1 < xs.size() && i + 1 < ys.size(); ++i) {
-            double fx, fy;
-            if (doc.GetOnPoint(xs[i], ys[i], xs[i + 1], ys[i + 1], clickX, clickY, fx, fy) < 0)
-                continue;
-            const double d = doc.Get2PDist(clickX, clickY, fx, fy);
-            if (d < best) {
-                best = d;
-                seg = i;
-            }
-        }
-        if (best >= 1e8)
-            return false;
-        return doc.GetOnPoint(xs[seg], ys[seg], xs[seg + 1], ys[seg + 1], rx, ry, nx, ny) >= 0;
-    }
-    default:
-        // Kinds without a nearest point of their own answer with the control's end point.
-        nx = clickX;
-        ny = clickY;
-        doc.EdgePoint(true, clickX, clickY, nx, ny);
-        return true;
-    }
-}
-
-}  // namespace
-
 clsCmdSnapNearest::clsCmdSnapNearest(const QString& name, const QString& prompt, bool fromBase)
     : clsCmdSnapElement(name, prompt, true), fromBase_(fromBase)
 {
@@ -534,8 +466,8 @@ bool clsCmdSnapNearest::Accepts(PwElement& e) const
 
 bool clsCmdSnapNearest::ComputeSnapPoint(PwElement& e, double x, double y, double& outX, double& outY)
 {
-    PwDocument& doc = control()->Doc();
-    return nearestPoint(doc, e, fromBase_ ? baseX_ : x, fromBase_ ? baseY_ : y, x, y, outX, outY);
+    return mdlSnapFigure::NearestPoint(control()->Doc(), e, fromBase_ ? baseX_ : x, fromBase_ ? baseY_ : y, x, y,
+                                       !fromBase_, outX, outY);
 }
 
 bool clsCmdSnapNearest::EventAction(FrmDraw* Form, short nEvtID, const QString& cString, double dValue,
@@ -589,7 +521,7 @@ void clsCmdSnapPara::setUp(int element, double x, double y)
     PwElement e = doc.ElementByNo(element);
     double nx, ny;
     // Without a nearest point there is no direction to hold: the pick starts over.
-    if (!nearestPoint(doc, e, baseX_, baseY_, x, y, nx, ny)) {
+    if (!mdlSnapFigure::NearestPoint(doc, e, baseX_, baseY_, x, y, false, nx, ny)) {
         doc.ClearSelect();
         mdlManageCommand::SetGuidance(prompt_);
         return;
@@ -636,11 +568,11 @@ bool clsCmdSnapPara::EventAction(FrmDraw*, short nEvtID, const QString& cString,
     if (cString == CommandKeyword::CandidateOK) {
         const int chosen = mdlZshSelect::AcceptedElement();
         if (chosen > 0)
-            setUp(chosen, dX, dY);
+            setUp(chosen, clickX_, clickY_);
         return false;
     }
     const int chosen = ChooseAt(dX, dY);
     if (chosen > 0)
-        setUp(chosen, dX, dY);
+        setUp(chosen, clickX_, clickY_);
     return false;
 }

@@ -26,12 +26,13 @@ protected:
     // step 1). True when the snap was ended; restart tells whether the restart key came.
     bool EndsOnOpening(short& nEvtID, const QString& cString, short& nButton, short step, bool& restart);
     QString prompt_;
+    // The click of the last pick; a candidate answer is computed for it.
+    double clickX_ = 0, clickY_ = 0;
 
 private:
     bool handOver(int element);
     bool gridOff_;
     short step_ = 0;
-    double clickX_ = 0, clickY_ = 0;
     std::vector<int> candidates_;
 };
 

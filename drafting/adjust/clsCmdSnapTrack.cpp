@@ -8,6 +8,10 @@
 #include "plotweaver/Plotweaver.h"
 #include "sys/MessageService.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -43,8 +47,11 @@ bool clsCmdSnapTrack::Execute(FrmDraw*)
     if (::Plotweaver* pw = control()) {
         double x1, y1, x2, y2;
         pw->GetViewArea(x1, y1, x2, y2);
-        const int width = std::max(1, pw->width());
-        radius_ = pw->Doc().SelectAreaSize() / 2.0 * (x2 - x1) / width;
+        // The control's width in twips over the screen's twips per pixel: its width in pixels.
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const double twipsPerPixel = 1440.0 / std::max(1.0, screen ? screen->logicalDotsPerInchX() : 96.0);
+        const double pixels = std::max(1.0, pw->Width() / twipsPerPixel);
+        radius_ = pw->Doc().SelectAreaSize() / 2.0 * (x2 - x1) / pixels;
     }
     points_.clear();
     return false;

@@ -2,6 +2,9 @@
 #include "app/tests/StartedProgram.h"
 #include "core/mdlManageCommand.h"
 #include "plotweaver/Plotweaver.h"
+#include "settings/mdlSystemFile.h"
+
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -126,6 +129,70 @@ TEST_F(PointSnaps, TrackingLocksThePerpendicularAxisOnEqualProjections)
     ASSERT_EQ(Probe::heard.size(), 1u);
     EXPECT_NEAR(Probe::heard[0].first, 100, 1e-6);
     EXPECT_NEAR(Probe::heard[0].second, 160, 1e-6);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PointSnaps, TypedOffsetsAreMeasuredFromTheLastPointGiven)
+{
+    const int baseMode = mdlSystemFile::System().BaseMode;
+    mdlSystemFile::System().BaseMode = 1;
+    QLineEdit* box = w->findChild<QLineEdit*>(QStringLiteral("imInput"));
+    ASSERT_NE(box, nullptr);
+    auto type = [&](const QString& text) {
+        box->setText(text);
+        emit box->returnPressed();
+    };
+    struct Row {
+        const char* what;
+        int snap;
+        QStringList typed;
+        bool confirm;
+        double ex, ey;
+    } rows[] = {
+        {"halfway to a typed second point", 604, {QStringLiteral("100,0")}, false, 150, 100},
+        {"halfway to a point typed by distance and angle", 604, {QStringLiteral("A90,90")}, false, 100, 145},
+        {"relative chain of two typed offsets", 608, {QStringLiteral("100,0"), QStringLiteral("0,50")}, true, 200,
+         150},
+    };
+    for (const Row& r : rows) {
+        Probe::heard.clear();
+        mdlManageCommand::ExecuteCommand(r.snap, 1);
+        press(100, 100);
+        for (const QString& t : r.typed)
+            type(t);
+        if (r.confirm)
+            press(0, 0, ButtonTable::Get(3));
+        EXPECT_EQ(mdlManageCommand::RunningCommandNumber(), kProbe) << r.what;
+        ASSERT_EQ(Probe::heard.size(), 1u) << r.what;
+        EXPECT_NEAR(Probe::heard[0].first, r.ex, 1e-9) << r.what;
+        EXPECT_NEAR(Probe::heard[0].second, r.ey, 1e-9) << r.what;
+    }
+    mdlSystemFile::System().BaseMode = baseMode;
+}
+
+TEST_F(PointSnaps, TrackingPickRadiusIsHalfThePickBoxOnScreen)
+{
+    pw->Doc().SelectAreaSize(20);
+    double x1, y1, x2, y2;
+    pw->GetViewArea(x1, y1, x2, y2);
+    // Ten pixels in drawing units.
+    const double r = 10 * (x2 - x1) / pw->width();
+    mdlManageCommand::ExecuteCommand(611, 1);
+    auto move = [](double x, double y) { mdlManageCommand::SendEventAction(EvtMove, QString(), 0, 0, x, y); };
+    move(100, 100);
+    press(100, 100);
+    // Still within the radius: nothing is locked and a click adds no point.
+    move(100 + 0.8 * r, 100);
+    press(100 + 0.8 * r, 100);
+    move(100 + 1.2 * r, 100);
+    press(100 + 1.2 * r, 100);
+    press(0, 0, ButtonTable::Get(3));
+    ASSERT_EQ(Probe::heard.size(), 1u);
+    EXPECT_NEAR(Probe::heard[0].first, 100 + 1.2 * r, 1e-6);
+    EXPECT_NEAR(Probe::heard[0].second, 100, 1e-6);
 }
 
 }  // namespace
