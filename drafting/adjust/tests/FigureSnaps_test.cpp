@@ -218,4 +218,20 @@ TEST_F(FigureSnaps, EveryLayerIsPickedAndKeepsItsOwnFlagAfterwards)
     }
 }
 
+TEST_F(FigureSnaps, TheParallelTakesTheTangentOfAnEllipseAtTheFootFromTheBase)
+{
+    ASSERT_GT(doc->AddEllips(300, 60, 320, 60, 300, 70), 0);
+    click(60, 60);
+    mdlManageCommand::ExecuteCommand(605, 1);
+    EXPECT_FALSE(click(300, 70));
+    // The foot from the base is the ellipse's left end, where the tangent is vertical.
+    double bx, by, base, step;
+    pw->GetAngleInfo(bx, by, base, step);
+    EXPECT_NEAR(bx, 60, 1e-9);
+    EXPECT_NEAR(base, 90, 1e-9);
+    EXPECT_TRUE(click(60, 90));
+    ASSERT_EQ(Probe::heard.size(), 2u);
+    EXPECT_NEAR(Probe::heard[1].second, 90, 1e-9);
+}
+
 }  // namespace
