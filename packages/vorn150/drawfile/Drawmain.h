@@ -28,9 +28,10 @@ int draw_save(DRAW2* d, const QString& path);
 
 // Reads a .sfi file (CSV records, keyword blocks, or both mixed). 0 when there is no file.
 // A null d gets a new drawing; otherwise the file is added to d. A damaged file raises
-// EDrawFileError after showing it; a drawing created here is dropped (d null again), one
-// passed in is left as it was.
-int draw_load2(DRAW2*& d, const QString& path);
+// EDrawFileError after showing it (unless quiet); a drawing created here is dropped (d null
+// again), one passed in is left as it was. While PRM's progress window is open it follows the
+// lines; with LOGLEVEL bit 2 the read's times and counts go to the log.
+int draw_load2(DRAW2*& d, const QString& path, bool quiet = false);
 
 // ---- Keyword drawing and part files ----
 

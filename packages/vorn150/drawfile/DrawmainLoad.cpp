@@ -3,11 +3,15 @@
 #include "Drawmain.h"
 #include "DrawmainFmt.h"
 #include "vorn150/Util.h"
+#include "vorn150/Vorndefp.h"
 #include "vorn150d/Utild.h"
+#include "vorn150d/UtildForm.h"
 
 #include "sys/MessageService.h"
 #include "text/TextFile.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 
 #include <cmath>
@@ -108,6 +112,13 @@ private:
 void Reader::run(int& index)
 {
     for (index = 0; index < lines_.size(); ++index) {
+        // The progress window follows the lines; what the user does meanwhile is handled here.
+        if (TFormCount* f = PRM.fcount.data()) {
+            f->pos = uint32_t(index);
+            f->max = uint32_t(lines_.size());
+            f->update();
+            QCoreApplication::processEvents();
+        }
         const QString& s = lines_[index];
         if (s.left(6).compare(QLatin1String("object"), Qt::CaseInsensitive) == 0) {
             // The block alone is read, from the line after "object" to its own "end".
@@ -400,6 +411,20 @@ QString withIndex(const QString& msg, int index)
     return msg + QStringLiteral("\r\ndrawload2 index") + QString::number(index);
 }
 
+// The read's two durations and the drawing's counts, for the drawing log.
+void logLoad(const DRAW2& d, double readSeconds, double updateSeconds)
+{
+    LOGADD(DM_DRAW, QStringLiteral("#drawload2 %s time %.2f %.2f"), d.ファイル, readSeconds, updateSeconds);
+    const std::pair<const char*, int> counts[] = {
+        {"count %d", d.count},          {"list %d", d.elements.count}, {"layer %d", d.layers.count},
+        {"group %d", d.groups.count},   {"line %d", d.lines.count},    {"poly %d", d.polylines.count},
+        {"arc %d", d.arcs.count},       {"point %d", d.points.count},  {"part %d", d.children.count},
+        {"text %d", d.texts.count},     {"text2 %d", d.texts2.count},  {"measure %d", d.measures.count},
+    };
+    for (const auto& [format, n] : counts)
+        LOGADD(DM_DRAW, QString::fromLatin1(format), n);
+}
+
 } // namespace
 
 void DRAW2::set_slineattr(const QString& text) { parseLineAttr(text, cur().line); }
@@ -407,7 +432,7 @@ void DRAW2::set_stextattr1(const QString& text) { parseText1(text, cur().text1);
 void DRAW2::set_stextattr2(const QString& text) { parseText2(text, cur().text2); }
 
 
-int draw_load2(DRAW2*& d, const QString& path)
+int draw_load2(DRAW2*& d, const QString& path, bool quiet)
 {
     draw_clearcurattrs();
     if (path.isEmpty() || !QFileInfo(path).isFile())
@@ -433,6 +458,8 @@ int draw_load2(DRAW2*& d, const QString& path)
     const int tagBase = created ? 0 : work->tags.count;
     work->modified = 0;
     work->set_lineattr(0, 0, 1, 0.0f);
+    QElapsedTimer ticks;
+    ticks.start();
     int index = 0;
     auto fail = [&](const QString& why) {
         const QString msg = withIndex(path + QStringLiteral(": ") + why, index);
@@ -440,7 +467,8 @@ int draw_load2(DRAW2*& d, const QString& path)
             d = nullptr;
         else
             *d = *backup;
-        psys::MessageBox(msg, QStringLiteral("図面ファイル"), psys::MB_OK | psys::MB_ICONERROR);
+        if (!quiet)
+            psys::MessageBox(msg, QStringLiteral("図面ファイル"), psys::MB_OK | psys::MB_ICONERROR);
         return EDrawFileError(msg);
     };
     try {
@@ -452,12 +480,16 @@ int draw_load2(DRAW2*& d, const QString& path)
         throw fail(QString::fromUtf8(e.what()));
     }
     lines.clear();
+    const qint64 read = ticks.elapsed();
     work->update();
     if (work->幅 <= 0)
         work->幅 = work->bounds.width();
     if (work->高さ <= 0)
         work->高さ = work->bounds.height();
     work->modified = 0;
+    const qint64 updated = ticks.elapsed();
+    if (LOGLEVEL & 2)
+        logLoad(*work, read * 0.001, (updated - read) * 0.001);
     if (created)
         d = fresh.release();
     return 1;

@@ -1,72 +1,229 @@
 #include "Formdocsel.h"
 #include "Drawmain.h"
+#include "vorn150/Util.h"
+#include "vorn150/Vorndefp.h"
 #include "vorn150/element/Draw_part.h"
+#include "vorn150d/UtildForm.h"
+#include "vorn150d/UtildIni.h"
+#include "vorn150d/UtildSys.h"
+#include "vorn150d/grid/DgridlibGrid.h"
+#include "vorn150d/grid/Exgrid.h"
 
-#include "sys/Profile.h"
 #include "sys/MessageService.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDate>
 #include <QDialogButtonBox>
-#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTableWidget>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QStyle>
 #include <QVBoxLayout>
+
+namespace {
+
+const QString kCreateCaption = QStringLiteral("図面作成");
+
+// The list: a cell the user moves to shows its document, a double click confirms it.
+class DocGrid : public TExGrid {
+public:
+    DocGrid(QWidget* owner, TFormDocSelect* form) : TExGrid(owner), form_(form) {}
+
+protected:
+    bool SelectCell(int col, int row) override
+    {
+        TExGrid::SelectCell(col, row);
+        form_->NpGridSelectCell(col, row);
+        return true;
+    }
+    void GridDblClick(QMouseEvent*) override { form_->accept(); }
+
+private:
+    TFormDocSelect* form_;
+};
+
+// The preview pans while the left button is held on it.
+class PreviewImage : public QLabel {
+public:
+    explicit PreviewImage(TFormDocSelect* form) : form_(form) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        if (e->button() == Qt::LeftButton)
+            form_->previewPress(e->position().x(), e->position().y());
+    }
+    void mouseMoveEvent(QMouseEvent* e) override { form_->previewMove(e->position().x(), e->position().y()); }
+    void mouseReleaseEvent(QMouseEvent*) override { form_->previewRelease(); }
+
+private:
+    TFormDocSelect* form_;
+};
+
+// Names become file names: anything that could leave the folder is refused.
+bool safeName(const QString& name)
+{
+    return !name.isEmpty() && !name.contains(u'/') && !name.contains(u'\\') && !name.contains(QStringLiteral("..")) &&
+           !name.contains(u':') && !name.contains(QRegularExpression(QStringLiteral("[*?\"<>|]")));
+}
+
+QPushButton* button(const QString& text, QWidget* parent, const QString& objectName)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(objectName);
+    return b;
+}
+
+}  // namespace
 
 TFormDocSelect::TFormDocSelect(QWidget* owner) : QDialog(owner)
 {
     setWindowTitle(QStringLiteral("用紙選択"));
+    setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック")));
     resize(398, 255);
     auto* v = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    auto* menu = new QVBoxLayout;
-    auto* np = new QPushButton(QStringLiteral("新規作成"));
-    auto* del = new QPushButton(QStringLiteral("削除"));
-    menu->addWidget(np);
-    menu->addWidget(del);
+    v->setContentsMargins(0, 0, 0, 0);
+
+    // The floor-plan name panel, hidden until it is shown modally.
+    HouseNewPanel = new QWidget(this);
+    HouseNewPanel->setObjectName(QStringLiteral("HouseNewPanel"));
+    auto* hp = new QVBoxLayout(HouseNewPanel);
+    auto* hrow = new QHBoxLayout;
+    HouseNewEdit1 = new QLineEdit(QStringLiteral("平面図－"), HouseNewPanel);
+    HouseNewEdit1->setEnabled(false);
+    HouseNewEdit2 = new QSpinBox(HouseNewPanel);
+    HouseNewEdit2->setObjectName(QStringLiteral("HouseNewEdit2"));
+    HouseNewEdit2->setRange(-100, 255);
+    HouseNewEdit2->setValue(1);
+    HouseNewEdit3 = new QLineEdit(QStringLiteral("階"), HouseNewPanel);
+    HouseNewEdit3->setEnabled(false);
+    HouseNewEdit4 = new QSpinBox(HouseNewPanel);
+    HouseNewEdit4->setObjectName(QStringLiteral("HouseNewEdit4"));
+    HouseNewEdit4->setRange(-255, 255);
+    HouseNewEdit4->setValue(1);
+    for (QWidget* w : {static_cast<QWidget*>(HouseNewEdit1), static_cast<QWidget*>(HouseNewEdit2),
+                       static_cast<QWidget*>(HouseNewEdit3), static_cast<QWidget*>(HouseNewEdit4)})
+        hrow->addWidget(w);
+    hp->addLayout(hrow);
+    auto* hbuttons = new QHBoxLayout;
+    Button5 = button(QStringLiteral("決定"), HouseNewPanel, QStringLiteral("Button5"));
+    Button6 = button(QStringLiteral("取消"), HouseNewPanel, QStringLiteral("Button6"));
+    hbuttons->addWidget(Button5);
+    hbuttons->addWidget(Button6);
+    hp->addLayout(hbuttons);
+    // The panel's buttons end the window it is shown in.
+    connect(Button5, &QPushButton::clicked, this, [this] {
+        if (auto* d = qobject_cast<QDialog*>(HouseNewPanel->window()); d && d != this)
+            d->done(mrOk);
+    });
+    connect(Button6, &QPushButton::clicked, this, [this] {
+        if (auto* d = qobject_cast<QDialog*>(HouseNewPanel->window()); d && d != this)
+            d->done(mrCancel);
+    });
+    HouseNewPanel->adjustSize();
+    HouseNewPanel->hide();
+
+    NpPanel = new QWidget(this);
+    NpPanel->setObjectName(QStringLiteral("NpPanel"));
+    auto* np = new QHBoxLayout(NpPanel);
+    np->setContentsMargins(0, 0, 0, 0);
+    NpMenuPanel = new QWidget(NpPanel);
+    NpMenuPanel->setObjectName(QStringLiteral("NpMenuPanel"));
+    auto* menu = new QVBoxLayout(NpMenuPanel);
+    auto* newButton = button(QStringLiteral("新規作成"), NpMenuPanel, QStringLiteral("NpNewButton"));
+    auto* delButton = button(QStringLiteral("削除"), NpMenuPanel, QStringLiteral("NpDelButton"));
+    auto* editButton = button(QStringLiteral("開く"), NpMenuPanel, QStringLiteral("NpEditButton"));
+    auto* closeButton = button(QStringLiteral("閉じる"), NpMenuPanel, QStringLiteral("NpCloseButton"));
+    for (QPushButton* b : {newButton, delButton, editButton, closeButton})
+        menu->addWidget(b);
     menu->addStretch();
-    NpGrid = new QTableWidget(2, 3);
-    NpGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Image = new QLabel(QStringLiteral("プレビュー情報がありません"));
-    Image->setMinimumSize(160, 120);
-    top->addLayout(menu);
-    top->addWidget(NpGrid, 1);
-    top->addWidget(Image, 1);
-    v->addLayout(top, 1);
-    auto* bottom = new QHBoxLayout;
-    auto* ok = new QPushButton(QStringLiteral("確定"));
-    auto* cancel = new QPushButton(QStringLiteral("取消"));
-    CheckPreview = new QCheckBox(QStringLiteral("プレビュー"));
+    np->addWidget(NpMenuPanel);
+    auto* splitter = new QSplitter(NpPanel);
+    splitter->setObjectName(QStringLiteral("Splitter1"));
+    NpGrid = new DocGrid(splitter, this);
+    NpGrid->setObjectName(QStringLiteral("NpGrid"));
+    NpGrid->SetEnableEdit(false);
+    NpGrid->SetOptions(NpGrid->Options() & ~goEditing);
+    NpViewPanel = new QLabel(QStringLiteral("プレビュー情報がありません"), splitter);
+    NpViewPanel->setObjectName(QStringLiteral("NpViewPanel"));
+    NpViewPanel->setAlignment(Qt::AlignCenter);
+    NpViewPanel->setMinimumSize(160, 120);
+    Image = new PreviewImage(this);
+    Image->setParent(NpViewPanel);
+    Image->hide();
+    splitter->addWidget(NpGrid);
+    splitter->addWidget(NpViewPanel);
+    np->addWidget(splitter, 1);
+    v->addWidget(NpPanel, 1);
+
+    auto* panel1 = new QWidget(this);
+    panel1->setObjectName(QStringLiteral("Panel1"));
+    auto* bottom = new QHBoxLayout(panel1);
+    auto* ok = button(QStringLiteral("確定"), panel1, QStringLiteral("Button1"));
+    auto* cancel = button(QStringLiteral("取消"), panel1, QStringLiteral("Button2"));
+    CheckPreview = new QCheckBox(QStringLiteral("プレビュー"), panel1);
     CheckPreview->setChecked(true);
-    auto* zin = new QPushButton(QStringLiteral("拡大"));
-    auto* zout = new QPushButton(QStringLiteral("縮小"));
+    auto* zin = button(QStringLiteral("拡大"), panel1, QStringLiteral("Button3"));
+    auto* zout = button(QStringLiteral("縮小"), panel1, QStringLiteral("Button4"));
     for (QWidget* w : {static_cast<QWidget*>(ok), static_cast<QWidget*>(cancel), static_cast<QWidget*>(CheckPreview),
                        static_cast<QWidget*>(zin), static_cast<QWidget*>(zout)})
         bottom->addWidget(w);
-    v->addLayout(bottom);
+    v->addWidget(panel1);
+
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(editButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(zin, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(zout, &QPushButton::clicked, this, [this] { Button4Click(); });
     connect(CheckPreview, &QCheckBox::toggled, this, [this] { drawView(); });
-    connect(np, &QPushButton::clicked, this, [this] { NpNewButtonClick(); });
-    connect(del, &QPushButton::clicked, this, [this] { NpDelButtonClick(); });
-    connect(NpGrid, &QTableWidget::cellClicked, this, [this](int r, int c) { NpGridSelectCell(c, r); });
-    connect(NpGrid, &QTableWidget::cellDoubleClicked, this, [this] { accept(); });
+    connect(newButton, &QPushButton::clicked, this, [this] { NpNewButtonClick(); });
+    connect(delButton, &QPushButton::clicked, this, [this] { NpDelButtonClick(); });
 }
 
 TFormDocSelect::~TFormDocSelect() { draw_delete2(Drawing); }
 
+void TFormDocSelect::showEvent(QShowEvent* e)
+{
+    NpMenuPanel->hide();
+    NpPanel->show();
+    QDialog::showEvent(e);
+}
+
+void TFormDocSelect::closeEvent(QCloseEvent* e)
+{
+    NpPanel->hide();
+    draw_delete2(Drawing);
+    QDialog::closeEvent(e);
+}
+
+void TFormDocSelect::resizeEvent(QResizeEvent* e)
+{
+    QDialog::resizeEvent(e);
+    NpPanelResize();
+    drawView();
+}
+
 QString TFormDocSelect::dirWithSeparator() const
 {
     return FileDir.endsWith(u'/') || FileDir.endsWith(u'\\') ? FileDir : FileDir + u'/';
+}
+
+bool TFormDocSelect::listed(const QString& name) const
+{
+    for (int r = 0; r < NpGrid->RowCount(); ++r)
+        if (NpGrid->Cells(1, r).compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
 }
 
 void TFormDocSelect::SetFileView(const QString& dir, const QString& mask)
@@ -78,47 +235,75 @@ void TFormDocSelect::SetFileView(const QString& dir, const QString& mask)
 
 void TFormDocSelect::MNpReadClick()
 {
-    const QStringList names = QDir(FileDir).entryList({FileMask}, QDir::Files);
-    NpGrid->clear();
-    NpGrid->setColumnCount(3);
-    NpGrid->setRowCount(2);
-    NpGrid->setItem(0, 1, new QTableWidgetItem(QStringLiteral("名称")));
-    NpGrid->setItem(0, 2, new QTableWidgetItem(QStringLiteral("更新日時")));
+    const QString found = Utild::d_findfile(FileDir, FileMask);
+    const QStringList names = found.isEmpty() ? QStringList() : found.split(QStringLiteral("\r\n"));
+    NpGrid->SetColCount(3);
+    NpGrid->SetRowCount(2);
+    NpGrid->Clear();
+    NpGrid->SetFixedRows(1);
+    NpGrid->SetFixedCols(1);
+    NpGrid->SetCells(1, 0, QStringLiteral("名称"));
+    NpGrid->SetCells(2, 0, QStringLiteral("更新日時"));
     const QStringList words = FileFilter.split(u',', Qt::SkipEmptyParts);
     int r = 1;
     for (const QString& name : names) {
-        NpGrid->setRowCount(r + 1);
+        NpGrid->SetRowCount(r + 1);
         if (!words.isEmpty() &&
             std::none_of(words.begin(), words.end(), [&](const QString& w) { return name.contains(w); }))
             continue;
-        NpGrid->setItem(r, 1, new QTableWidgetItem(QFileInfo(name).completeBaseName()));
-        NpGrid->setItem(r, 2, new QTableWidgetItem(
-                                  QFileInfo(dirWithSeparator() + name).lastModified().toString(QStringLiteral("yyyy/MM/dd hh:mm:ss"))));
+        QString written;
+        Util::getFileTime(nullptr, &written, nullptr, FileDir + name);
+        NpGrid->SetCells(1, r, QFileInfo(name).completeBaseName());
+        NpGrid->SetCells(2, r, written);
         ++r;
     }
-    // construc.ini is a CP932 profile like every settings file of a project.
-    const QString last = psys::GetPrivateProfileString(QStringLiteral("common"), QStringLiteral("filename"), QString(),
-                                                       dirWithSeparator() + QStringLiteral("construc.ini"));
+    const QString last =
+        Utild::GetIniString(QStringLiteral("common"), QStringLiteral("filename"), dirWithSeparator() + QStringLiteral("construc.ini"));
     int row = 1;
-    for (int i = 1; i < NpGrid->rowCount(); ++i)
-        if (NpGrid->item(i, 1) && NpGrid->item(i, 1)->text().compare(last, Qt::CaseInsensitive) == 0 && !last.isEmpty())
+    for (int i = 1; i < NpGrid->RowCount() && !last.isEmpty(); ++i)
+        if (NpGrid->Cells(1, i).compare(last, Qt::CaseInsensitive) == 0) {
             row = i;
-    NpGrid->setCurrentCell(row, 1);
-    NpGridSelectCell(1, row);
+            break;
+        }
+    Dgridlib::gridSelect(NpGrid, 1, row, 1, row);
+    MUpdateGridClick();
+    NpPanelResize();
+}
+
+void TFormDocSelect::NpPanelResize()
+{
+    if (NpGrid->RowCount() < 2)
+        return;
+    const QSize fitted = NpGrid->Expand();
+    // The name column takes up what the fitted columns leave of the grid, less a scroll bar.
+    const int room = NpGrid->width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (fitted.width() < room)
+        NpGrid->SetColWidths(1, NpGrid->ColWidths(1) + room - fitted.width());
+}
+
+void TFormDocSelect::MUpdateGridClick()
+{
+    const QSize size = NpViewPanel->contentsRect().size().expandedTo(QSize(1, 1));
+    Image->setGeometry(QRect(QPoint(0, 0), size));
+    if (bitmap.size() != size)
+        bitmap = QImage(size, QImage::Format_ARGB32);
+    Image->show();
+    Image->update();
+    NpGridSelectCell(NpGrid->Col(), NpGrid->Row());
 }
 
 void TFormDocSelect::NpGridSelectCell(int col, int row)
 {
-    if (row < 0 || row >= NpGrid->rowCount() || col < 0 || col >= NpGrid->columnCount())
+    if (row < 0 || row >= NpGrid->RowCount() || col < 0 || col >= NpGrid->ColCount())
         return;
-    const QString name = NpGrid->item(row, 1) ? NpGrid->item(row, 1)->text() : QString();
+    const QString name = NpGrid->Cells(1, row);
     const QString preview = FileDir + name + QStringLiteral(".sfi");
     FileName = dirWithSeparator() + name + QFileInfo(FileMask).suffix().prepend(u'.');
     const bool had = Drawing != nullptr;
     draw_delete2(Drawing);
     try {
-        psys::MessageScript quiet;   // an unreadable document only leaves the preview white
-        if (draw_load2(Drawing, preview) == 1) {
+        // An unreadable document only leaves the preview white.
+        if (draw_load2(Drawing, preview, true) == 1) {
             Drawing->set_viewsize(bitmap.width(), bitmap.height(), Drawing->幅, Drawing->高さ);
             if (!had) {
                 const TVertex v = Drawing->zoom(0, 0, Drawing->幅, Drawing->高さ);
@@ -144,6 +329,8 @@ void TFormDocSelect::NpGridSelectCell(int col, int row)
 
 void TFormDocSelect::drawView()
 {
+    if (Image->size() != bitmap.size() && Image->width() > 0 && Image->height() > 0 && Image->isVisibleTo(this))
+        bitmap = QImage(Image->size(), QImage::Format_ARGB32);
     bitmap.fill(Qt::white);
     if (CheckPreview->isChecked() && Drawing) {
         Drawing->set_viewsize(bitmap.width(), bitmap.height(), Drawing->幅, Drawing->高さ);
@@ -158,6 +345,7 @@ void TFormDocSelect::drawView()
         const QPoint pts[5] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}, {x0, y0}};
         p.drawPolyline(pts, 5);
     }
+    // Without a drawing the panel's caption shows round the white image.
     Image->setPixmap(QPixmap::fromImage(bitmap));
 }
 
@@ -203,7 +391,7 @@ QString TFormDocSelect::askName(const QString& proposal, bool& ok)
 {
     QDialog dlg(this);
     dlg.setObjectName(QStringLiteral("NameQuery"));
-    dlg.setWindowTitle(QStringLiteral("図面作成"));
+    dlg.setWindowTitle(kCreateCaption);
     auto* v = new QVBoxLayout(&dlg);
     v->addWidget(new QLabel(QStringLiteral("名称")));
     auto* edit = new QLineEdit(proposal);
@@ -217,43 +405,48 @@ QString TFormDocSelect::askName(const QString& proposal, bool& ok)
     return edit->text();
 }
 
+bool TFormDocSelect::askFloorPlanName(QString& name)
+{
+    if (Utild::formPanelShowModal(this, HouseNewPanel, kCreateCaption, -1, -1, -1, -1) != mrOk)
+        return false;
+    name = HouseNewEdit1->text() + HouseNewEdit2->text() + HouseNewEdit3->text() + HouseNewEdit4->text();
+    return true;
+}
+
 void TFormDocSelect::NpNewButtonClick()
 {
     QString name = QDate::currentDate().toString(QStringLiteral("yyMMdd"));
     bool first = true;
     for (;;) {
         bool ok = false;
-        // The floor-plan panel of application kind 16 is asked through the same query.
-        const QString proposal = first && apptype != 16 ? QStringLiteral("日報") + name : name;
-        first = false;
-        name = askName(proposal, ok);
+        if (PRM.apptype == 16) {
+            ok = askFloorPlanName(name);
+        } else {
+            name = askName(first ? QStringLiteral("日報") + name : name, ok);
+            first = false;
+        }
         if (!ok)
             return;
-        // Names become file names: anything that could leave the folder is refused.
-        if (name.isEmpty() || name.contains(u'/') || name.contains(u'\\') || name.contains(QStringLiteral("..")) ||
-            name.contains(u':') || name.contains(QRegularExpression(QStringLiteral("[*?\"<>|]")))) {
-            psys::MessageBox(QStringLiteral("名称に使えない文字があります"), QStringLiteral("図面作成"), psys::MB_OK);
+        if (!safeName(name)) {
+            psys::MessageBox(QStringLiteral("名称に使えない文字があります"), kCreateCaption, psys::MB_OK);
             continue;
         }
-        bool dup = false;
-        for (int i = 1; i < NpGrid->rowCount(); ++i)
-            dup = dup || (NpGrid->item(i, 1) && NpGrid->item(i, 1)->text() == name);
-        if (!dup) {
-            const int r = std::max(1, NpGrid->currentRow());
-            NpGrid->insertRow(r);
-            NpGrid->setItem(r, 1, new QTableWidgetItem(name));
-            NpGrid->setCurrentCell(r, 1);
-            NpGridSelectCell(1, r);
+        if (!listed(name)) {
+            const int r = std::max(1, NpGrid->Row());
+            NpGrid->InsertRows(r, 1);
+            NpGrid->SetCells(1, r, name);
+            Dgridlib::gridSelect(NpGrid, 1, r, 1, r);
+            MUpdateGridClick();
             return;
         }
-        psys::MessageBox(QStringLiteral("名前が重複しています"), QStringLiteral("図面作成"), psys::MB_OK);
+        Utild::d_messagebox(QStringLiteral("名前が重複しています"), kCreateCaption, psys::MB_OK);
     }
 }
 
 void TFormDocSelect::NpDelButtonClick()
 {
-    const int r = NpGrid->currentRow();
-    const QString name = r >= 1 && NpGrid->item(r, 1) ? NpGrid->item(r, 1)->text() : QString();
+    const int r = NpGrid->Row();
+    const QString name = r >= 1 ? NpGrid->Cells(1, r) : QString();
     if (name.isEmpty())
         return;
     const QString drw = FileDir + name + QStringLiteral(".drw");

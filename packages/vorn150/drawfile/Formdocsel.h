@@ -7,9 +7,13 @@
 #include <QString>
 
 class DRAW2;
-class QTableWidget;
 class QCheckBox;
 class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QWidget;
+class TExGrid;
 
 class TFormDocSelect : public QDialog {
 public:
@@ -18,6 +22,8 @@ public:
 
     void SetFileView(const QString& dir, const QString& mask);
     void MNpReadClick();
+    void MUpdateGridClick();
+    void NpPanelResize();
     void NpGridSelectCell(int col, int row);
     void NpNewButtonClick();
     void NpDelButtonClick();
@@ -34,14 +40,33 @@ public:
     DRAW2* Drawing = nullptr;
     double ViewScale = 1.0;
     double ViewX = 0, ViewY = 0;
-    int apptype = 0;   // 16 asks for a floor-plan name
 
-    QTableWidget* NpGrid = nullptr;
+    // The floor-plan name panel of application kind 16: "平面図－" n "階" m. The edits with
+    // up-down buttons are spin boxes.
+    QWidget* HouseNewPanel = nullptr;
+    QLineEdit* HouseNewEdit1 = nullptr;
+    QSpinBox* HouseNewEdit2 = nullptr;
+    QLineEdit* HouseNewEdit3 = nullptr;
+    QSpinBox* HouseNewEdit4 = nullptr;
+    QPushButton* Button5 = nullptr;
+    QPushButton* Button6 = nullptr;
+
+    QWidget* NpPanel = nullptr;
+    QWidget* NpMenuPanel = nullptr;
+    TExGrid* NpGrid = nullptr;
+    QLabel* NpViewPanel = nullptr;
     QCheckBox* CheckPreview = nullptr;
     QLabel* Image = nullptr;
     QImage bitmap{320, 200, QImage::Format_ARGB32};
 
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
     QString askName(const QString& proposal, bool& ok);
+    bool askFloorPlanName(QString& name);
     QString dirWithSeparator() const;
+    bool listed(const QString& name) const;
 };

@@ -1,6 +1,9 @@
 #include "vorn150/drawfile/Drawmain.h"
 
 #include "sys/MessageService.h"
+#include "vorn150/Util.h"
+#include "vorn150/Vorndefp.h"
+#include "vorn150d/UtildForm.h"
 #include "text/Cp932.h"
 #include "text/TextFile.h"
 
@@ -218,6 +221,12 @@ TEST_F(Load, DamagedFilesAreRefused)
         EXPECT_EQ(fresh, nullptr);
         EXPECT_EQ(script.shown().size(), 1);
 
+        // Quietly the same refusal, with nothing shown.
+        script.clear();
+        EXPECT_THROW(draw_load2(fresh, file, true), EDrawFileError);
+        EXPECT_EQ(fresh, nullptr);
+        EXPECT_TRUE(script.shown().isEmpty());
+
         // A drawing the caller holds keeps what it had and stays the same object.
         DRAW2 held;
         held.add_line(0, 0, 5, 5);
@@ -317,6 +326,36 @@ TEST_F(Load, RoundTripThroughTheCsvWriter)
     };
     for (const Change& c : changes)
         EXPECT_TRUE(c.holds) << c.what;
+}
+
+TEST_F(Load, TheDrawingLogGetsTheTimesAndCountsWhenItsBitIsOn)
+{
+    const QStringList lines{"1000,本管,3", "2,0,管,0,0,10,0", "2,0,管,0,0,0,10", "3,0,g,10,20,5", "13,0,g,注記,1,1"};
+    const int level = LOGLEVEL;
+    LOGLEVEL = 0;
+    const int before = LOGLINES().size();
+    load(lines);
+    EXPECT_EQ(LOGLINES().size(), before) << "nothing is logged with the bit off";
+    LOGLEVEL = 2;
+    load(lines);
+    LOGLEVEL = level;
+    const QStringList log = LOGLINES().mid(LOGLINES().size() - 13);
+    ASSERT_EQ(log.size(), 13);
+    EXPECT_TRUE(log[0].startsWith(QStringLiteral("#drawload2 l.sfi time "))) << log[0].toStdString();
+    EXPECT_EQ(log.mid(1), (QStringList{QStringLiteral("count %1").arg(d->count), QStringLiteral("list %1").arg(d->elements.count),
+                                       QStringLiteral("layer %1").arg(d->layers.count), QStringLiteral("group %1").arg(d->groups.count),
+                                       "line 2", "poly 0", "arc 1", "point 0", "part 0", "text 0", "text2 1",
+                                       "measure 0"}));
+}
+
+TEST_F(Load, TheProgressWindowFollowsTheLines)
+{
+    Vorndef::formcountopen(PRM, QStringLiteral("読込"), 100000);
+    load({"2,0,g,0,0,1,1", "2,0,g,0,0,2,2", "2,0,g,0,0,3,3"});
+    ASSERT_FALSE(PRM.fcount.isNull());
+    EXPECT_EQ(PRM.fcount->max, 3u);
+    EXPECT_EQ(PRM.fcount->pos, 2u);
+    Vorndef::formcountclose(PRM);
 }
 
 } // namespace

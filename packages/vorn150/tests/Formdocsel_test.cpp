@@ -1,10 +1,13 @@
 #include "vorn150/drawfile/Formdocsel.h"
 
 #include "sys/MessageService.h"
+#include "vorn150/Vorndefp.h"
+#include "vorn150d/grid/Exgrid.h"
 
 #include <QFile>
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QSpinBox>
+#include <QStyle>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -24,8 +27,8 @@ protected:
     QStringList names(TFormDocSelect& f)
     {
         QStringList out;
-        for (int r = 1; r < f.NpGrid->rowCount(); ++r)
-            out << (f.NpGrid->item(r, 1) ? f.NpGrid->item(r, 1)->text() : QString());
+        for (int r = 1; r < f.NpGrid->RowCount(); ++r)
+            out << f.NpGrid->Cells(1, r);
         out.sort();
         return out;
     }
@@ -35,8 +38,9 @@ TEST_F(DocSelect, EmptyFolderListsOneEmptyRow)
 {
     TFormDocSelect f;
     f.SetFileView(folder(), QStringLiteral("*.sfi"));
-    EXPECT_EQ(f.NpGrid->rowCount(), 2);
-    EXPECT_EQ(f.NpGrid->item(0, 1)->text(), QStringLiteral("名称"));
+    EXPECT_EQ(f.NpGrid->RowCount(), 2);
+    EXPECT_EQ(f.NpGrid->Cells(1, 0), QStringLiteral("名称"));
+    EXPECT_EQ(f.NpGrid->Cells(2, 0), QStringLiteral("更新日時"));
     EXPECT_EQ(f.FileName, folder() + QStringLiteral(".sfi"));
     EXPECT_EQ(f.Drawing, nullptr);
 }
@@ -101,6 +105,62 @@ TEST_F(DocSelect, DeleteTakesTheCompanionToo)
     EXPECT_TRUE(script.shown().value(0).text.endsWith(QStringLiteral("を削除します、よろしいですか？")));
     EXPECT_FALSE(QFile::exists(folder() + QStringLiteral("a.sfi")));
     EXPECT_FALSE(QFile::exists(folder() + QStringLiteral("a.drw")));
+}
+
+TEST_F(DocSelect, AnUnreadablePreviewIsQuietAndLeavesTheNameChosen)
+{
+    touch(QStringLiteral("bad.sfi"), "10,1,g,,,,0,0,0,0,0,0,0,0,3000000000,10\r\n");
+    psys::MessageScript script;
+    TFormDocSelect f;
+    f.SetFileView(folder(), QStringLiteral("*.sfi"));
+    EXPECT_EQ(f.Drawing, nullptr);
+    EXPECT_EQ(f.FileName, folder() + QStringLiteral("bad.sfi"));
+    EXPECT_TRUE(script.shown().isEmpty());
+}
+
+TEST_F(DocSelect, FloorPlanNamesComeFromTheirPanel)
+{
+    const int kind = PRM.apptype;
+    PRM.apptype = 16;
+    touch(QStringLiteral("平面図－1階1.sfi"));
+    TFormDocSelect f;
+    f.SetFileView(folder(), QStringLiteral("*.sfi"));
+    psys::MessageScript script;
+    QList<int> floors{1, 2};
+    QStringList captions;
+    script.onDialog([&](QDialog* d) {
+        captions << d->windowTitle();
+        EXPECT_TRUE(f.HouseNewPanel->isVisibleTo(d));
+        f.HouseNewEdit2->setValue(floors.takeFirst());
+        return int(mrOk);
+    });
+    f.NpNewButtonClick();
+    // The first proposal is taken; the second is new.
+    ASSERT_EQ(script.shown().size(), 1);
+    EXPECT_EQ(script.shown()[0].text, QStringLiteral("名前が重複しています"));
+    EXPECT_EQ(captions, (QStringList{"図面作成", "図面作成"}));
+    EXPECT_EQ(names(f), (QStringList{"平面図－1階1", "平面図－2階1"}));
+    EXPECT_FALSE(f.HouseNewPanel->isVisibleTo(&f));
+    // Cancelling the panel adds nothing.
+    script.onDialog([](QDialog*) { return int(mrCancel); });
+    f.NpNewButtonClick();
+    EXPECT_EQ(names(f).size(), 2);
+    PRM.apptype = kind;
+}
+
+TEST_F(DocSelect, ColumnsAreFittedAndTheNameColumnFillsTheGrid)
+{
+    touch(QStringLiteral("a.sfi"));
+    TFormDocSelect f;
+    f.resize(600, 300);
+    f.NpGrid->resize(400, 200);
+    f.SetFileView(folder(), QStringLiteral("*.sfi"));
+    const QFontMetrics m(f.NpGrid->font());
+    EXPECT_GE(f.NpGrid->ColWidths(2), m.horizontalAdvance(f.NpGrid->Cells(2, 1)));
+    int total = 4;
+    for (int c = 0; c < f.NpGrid->ColCount(); ++c)
+        total += f.NpGrid->ColWidths(c) + f.NpGrid->GridLineWidth();
+    EXPECT_EQ(total, f.NpGrid->width() - f.style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 }
 
 } // namespace
