@@ -6,6 +6,9 @@
 #include "settings/mdlSystemSettings.h"
 #include "special/mdlSelmPart.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -232,6 +235,29 @@ TEST_F(FigureSnaps, TheParallelTakesTheTangentOfAnEllipseAtTheFootFromTheBase)
     EXPECT_TRUE(click(60, 90));
     ASSERT_EQ(Probe::heard.size(), 2u);
     EXPECT_NEAR(Probe::heard[1].second, 90, 1e-9);
+}
+
+TEST_F(FigureSnaps, ScreenshotOfTheParallelSnapHoldingItsDirection)
+{
+    const QString path = qEnvironmentVariable("VORN_SCREENSHOT");
+    if (path.isEmpty())
+        GTEST_SKIP() << "VORN_SCREENSHOT not set";
+    w->resize(1280, 860);
+    w->show();
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    pw->SetViewArea(0, 0, 400, 300);
+    doc->AddEllips(250, 150, 310, 150, 250, 180);
+    doc->AddPaintPoly(4, {40, 120, 120, 40}, {200, 200, 260, 260}, 0x80c0ff);
+    click(60, 60);
+    mdlManageCommand::ExecuteCommand(605, 1);
+    click(250, 180);
+    mdlManageCommand::SendEventAction(EvtMove, QString(), 0, 0, 140, 230);
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->grabWindow(w->winId()).save(path));
 }
 
 }  // namespace

@@ -160,6 +160,8 @@ TFormDocSelect::TFormDocSelect(QWidget* owner) : QDialog(owner)
     Image = new PreviewImage(this);
     Image->setParent(NpViewPanel);
     Image->hide();
+    NpViewPanel->installEventFilter(this);
+    NpGrid->installEventFilter(this);
     splitter->addWidget(NpGrid);
     splitter->addWidget(NpViewPanel);
     np->addWidget(splitter, 1);
@@ -209,8 +211,20 @@ void TFormDocSelect::closeEvent(QCloseEvent* e)
 void TFormDocSelect::resizeEvent(QResizeEvent* e)
 {
     QDialog::resizeEvent(e);
-    NpPanelResize();
     drawView();
+}
+
+bool TFormDocSelect::eventFilter(QObject* o, QEvent* e)
+{
+    // The columns are fitted again whenever the list's width changes.
+    if (o == NpGrid && e->type() == QEvent::Resize)
+        NpPanelResize();
+    // The preview follows its panel when the splitter or the window moves it.
+    if (o == NpViewPanel && e->type() == QEvent::Resize && Image->isVisibleTo(this)) {
+        Image->setGeometry(NpViewPanel->contentsRect());
+        drawView();
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 QString TFormDocSelect::dirWithSeparator() const

@@ -10,6 +10,10 @@
 #include <QStyle>
 #include <QTemporaryDir>
 
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -161,6 +165,26 @@ TEST_F(DocSelect, ColumnsAreFittedAndTheNameColumnFillsTheGrid)
     for (int c = 0; c < f.NpGrid->ColCount(); ++c)
         total += f.NpGrid->ColWidths(c) + f.NpGrid->GridLineWidth();
     EXPECT_EQ(total, f.NpGrid->width() - f.style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+}
+
+TEST_F(DocSelect, ScreenshotOfTheListAndItsPreview)
+{
+    const QString path = qEnvironmentVariable("VORN_SCREENSHOT");
+    if (path.isEmpty())
+        GTEST_SKIP() << "VORN_SCREENSHOT not set";
+    touch(QStringLiteral("給水平面図.sfi"),
+          "2000,給水－1,給水図,,100,0,0,420,297,0,0,420,297\r\n2,0,g,20,20,400,20\r\n2,0,g,400,20,400,280\r\n"
+          "3,0,g,210,150,80\r\n11,0,g,\"給水\",200,150\r\n");
+    touch(QStringLiteral("排水平面図.sfi"));
+    TFormDocSelect f;
+    f.resize(640, 360);
+    f.show();
+    f.SetFileView(folder(), QStringLiteral("*.sfi"));
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->grabWindow(f.winId()).save(path));
 }
 
 } // namespace
