@@ -12,7 +12,6 @@
 #include "sys/MessageService.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QDate>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -201,11 +200,11 @@ void TFormDocSelect::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
 }
 
-void TFormDocSelect::closeEvent(QCloseEvent* e)
+void TFormDocSelect::done(int r)
 {
     NpPanel->hide();
     draw_delete2(Drawing);
-    QDialog::closeEvent(e);
+    QDialog::done(r);
 }
 
 void TFormDocSelect::resizeEvent(QResizeEvent* e)

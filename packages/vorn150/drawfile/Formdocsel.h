@@ -33,6 +33,9 @@ public:
     void previewPress(double x, double y);
     void previewMove(double x, double y);
     void previewRelease();
+    // Every way of closing the window ends here (OK, cancel, the close button): the preview
+    // drawing goes, the chosen name stays.
+    void done(int r) override;
 
     double MouseX = 0, MouseY = 0;
     int Dragging = 0;
@@ -61,7 +64,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 

@@ -71,6 +71,13 @@ TEST_F(DocSelect, FilterWordsAndThePreview)
     f.previewMove(20, 10);
     f.previewRelease();
     EXPECT_DOUBLE_EQ(f.ViewX, x - 5);
+
+    // Confirming closes the window: the preview goes, the chosen name stays for the caller.
+    const QString chosen = f.FileName;
+    f.accept();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(f.Drawing, nullptr);
+    EXPECT_EQ(f.FileName, chosen);
 }
 
 TEST_F(DocSelect, NewNamesAndDuplicates)
