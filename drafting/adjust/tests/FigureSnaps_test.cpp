@@ -114,6 +114,11 @@ TEST_F(FigureSnaps, CompositesTextsAndEllipsesGiveTheirPoints)
                              100 + 10 * std::cos(t)),
               0);
     ASSERT_GT(doc->AddEllipsArc(400, 200, 420, 200, 400, 210, 0, 90), 0);
+    // A plain text: its strings give no point, so its base point stands.
+    const int plain = doc->AddString(1, {440}, {250}, QStringLiteral("平面"));
+    ASSERT_GT(plain, 0);
+    double ax1, ay1, ax2, ay2;
+    ASSERT_TRUE(doc->ElementByNo(plain).GetArea(ax1, ay1, ax2, ay2));
     const double up = rayDistance(20, 10, 30, 90);
     const double q = std::sqrt(0.5);
     run({
@@ -124,6 +129,7 @@ TEST_F(FigureSnaps, CompositesTextsAndEllipsesGiveTheirPoints)
             {"middle of a fill: its nearest edge", 602, 145, 150.3, 130, 150},
             {"middle of a hatch: its nearest edge", 602, 410, 40.3, 430, 40},
             {"middle of a text: the leader's middle", 602, 212, 159, 220, 165},
+            {"middle of a plain text: its base point", 602, (ax1 + ax2) / 2, (ay1 + ay2) / 2, 440, 250},
             {"middle of an ellipse clicked above: straight up from the centre", 602, 300, 100 + up, 300, 100 + up},
             {"middle of an elliptic arc: the middle of its range", 602, 400 + 20 * q, 200 + 10 * q, 400 + 20 * q,
              200 + 10 * q},
