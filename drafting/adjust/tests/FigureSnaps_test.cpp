@@ -185,6 +185,13 @@ TEST_F(FigureSnaps, PartsAndRisersHandDownTheBasePointTheirRecordKeeps)
     RiserRecord r;
     r.X = 248, r.Y = 251;
     ASSERT_TRUE(StorePartRecord(riser, 220, r, pw));
+    // A part whose base point marker is gone cannot be read: it hands down nothing.
+    const QString broken = QStringLiteral("200_broken");
+    doc->SetCurrentGroup(broken);
+    doc->AddCircle(450, 250, 5);
+    doc->SetCurrentGroup(QString());
+    code = 200;
+    ASSERT_TRUE(WritePartGroup(broken, code, p, pw));
     // A plain circle with no part about it is not taken.
     doc->AddCircle(350, 250, 5);
     run({
@@ -193,11 +200,14 @@ TEST_F(FigureSnaps, PartsAndRisersHandDownTheBasePointTheirRecordKeeps)
             {"riser", 609, 255, 250, 248, 251},
         },
         0, 0);
-    Probe::heard.resize(1);
-    mdlManageCommand::ExecuteCommand(609, 1);
-    click(355, 250);
-    EXPECT_EQ(mdlManageCommand::RunningCommandNumber(), 609);
-    EXPECT_EQ(Probe::heard.size(), 1u);
+    for (double x : {355.0, 455.0}) {
+        Probe::heard.resize(1);
+        mdlManageCommand::ExecuteCommand(609, 1);
+        click(x, 250);
+        EXPECT_EQ(mdlManageCommand::RunningCommandNumber(), 609) << x;
+        EXPECT_EQ(Probe::heard.size(), 1u) << x;
+        mdlManageCommand::SendEventAction(EvtEnd, QString(), 0, 0, 0, 0);
+    }
 }
 
 TEST_F(FigureSnaps, EveryLayerIsPickedAndKeepsItsOwnFlagAfterwards)
