@@ -23,6 +23,7 @@
 #include <QSpinBox>
 
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -106,7 +107,10 @@ QString printOne(const QString& pf, const Conversion& c, const QString& value, f
         if (c.precision >= 0)
             spec += '.' + QByteArray::number(c.precision);
         spec += 'f';
-        body = QString::asprintf(spec.constData(), Utild::datof(value) * double(scale));
+        // The C library's rounding (halves to even in binary), as the format's printf would give.
+        char buf[512];
+        std::snprintf(buf, sizeof buf, spec.constData(), Utild::datof(value) * double(scale));
+        body = QString::fromLatin1(buf);
     } else if (L == u'd') {
         QByteArray spec("%");
         if (!c.flag.isNull() && c.flag != u'#')
@@ -116,7 +120,9 @@ QString printOne(const QString& pf, const Conversion& c, const QString& value, f
         spec += "lld";
         const double v = double(Utild::datoi(value)) * double(scale);
         const long long t = std::isfinite(v) ? static_cast<long long>(std::clamp(v, -9.2e18, 9.2e18)) : 0;
-        body = QString::asprintf(spec.constData(), t);
+        char buf[64];
+        std::snprintf(buf, sizeof buf, spec.constData(), t);
+        body = QString::fromLatin1(buf);
     } else if (L == u's') {
         body = pad(c.precision >= 0 ? value.left(c.precision) : value, c);
     } else {
