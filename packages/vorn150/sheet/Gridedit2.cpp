@@ -393,8 +393,9 @@ void TGridEditForm::UpdateStatus()
 {
     if (Grid->EditMode)
         return;
-    MenuEditUndo->setEnabled(Grid->histidx > 0);
-    MenuEditRedo->setEnabled(Grid->histidx < Grid->histcnt);
+    // The ring counts the steps done (histcnt) and the steps that can be redone up to (histmax).
+    MenuEditUndo->setEnabled(Grid->histcnt > 0);
+    MenuEditRedo->setEnabled(Grid->histcnt < Grid->histmax);
     Calc();
     if (autoAdjust) {
         fitColumns(Grid, outCol);
