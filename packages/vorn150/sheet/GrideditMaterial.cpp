@@ -49,9 +49,10 @@ void TGridEditForm::addMaterial(QObject* sender)
     }
 
     const QString script = Utild::GetIniString(QStringLiteral("材料追加"), item->text(), QString(), sumIni);
+    // The picker takes the list's columns before the fill, so the copy lays rows out by them.
+    picker.Grid->SetSize(work.ColCount(), 1);
+    picker.Grid->SetRows(0, work.Rows(0));
     calcForm->gridFindCopyRowKey(picker.Grid, &work, FORMCOPYOP(), script, nullptr);
-    if (picker.Grid->ColCount() < work.ColCount())
-        picker.Grid->SetSize(work.ColCount(), picker.Grid->RowCount());
     picker.Grid->SetRows(0, work.Rows(0));
     picker.fitColumns(picker.Grid, outCol);
     picker.setScal(minClientWidth, minClientHeight);
