@@ -414,7 +414,7 @@ int TGridEditForm::ShowOut(int mode)
         if (!outcol.isEmpty() || !outrow.isEmpty()) {
             TExGrid work(nullptr, TExGrid::CellsOnly{});
             work.CopyAll(Grid);
-            QStringList names;
+            QStringList names(std::max(1, Utild::dcolcnt(outcol, u',')));
             Utild::stringsSetCsv(names, 0, outcol);
             work.SetSize(std::max(1, int(names.size())), 1);
             for (int c = 0; c < names.size(); ++c)

@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <QTemporaryDir>
 
@@ -248,4 +249,68 @@ TEST_F(OutFixture, MarksAndRowColoursChooseTheRecords)
         "12,-1,,2,1650.0,-600.0,1650.0,-1200.0",
     };
     EXPECT_EQ(lines.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
+}
+
+TEST_F(OutFixture, OutputColumnsPickAndOrderTheSheetsColumns)
+{
+    area({kAttr1, QStringLiteral("outcol=数量,品名")});
+    form.Grid->SetSize(4, 3);
+    form.Grid->SetRows(0, {"", "品名", "規格", "数量"});
+    form.Grid->SetRows(1, {"", "管", "φ50", "3"});
+    form.Grid->SetRows(2, {"", "弁", "φ20", "1"});
+    EXPECT_EQ(form.ShowOut(0), 1);
+    EXPECT_EQ(form.Grid->ColCount(), 3);
+    EXPECT_EQ(form.Grid->Rows(0).join(u'|'), QStringLiteral("|数量|品名"));
+    EXPECT_EQ(form.Grid->Rows(1).join(u'|'), QStringLiteral("|3|管"));
+    EXPECT_EQ(form.Grid->Rows(2).join(u'|'), QStringLiteral("|1|弁"));
+}
+
+TEST_F(OutFixture, SortByColumnNumberAndDebugShowsTheSheetFirst)
+{
+    area({kAttr1, QStringLiteral("sort=2,1")});
+    form.Grid->SetSize(3, 4);
+    form.Grid->SetRows(1, {"", "a", "1"});
+    form.Grid->SetRows(2, {"", "b", "10"});
+    form.Grid->SetRows(3, {"", "c", "2"});
+    QStringList seen;
+    boxes.onDialog([&](QDialog*) {
+        seen << form.Grid->Cols(1).mid(1).join(u',');
+        return 1;
+    });
+    const int keepDebug = SDEBUG;
+    SDEBUG = 2;
+    EXPECT_EQ(form.ShowOut(0), 1);
+    SDEBUG = keepDebug;
+    // the unprepared sheet first, then the sorted one (descending numbers)
+    EXPECT_EQ(seen, (QStringList{"a,b,c", "b,c,a"}));
+}
+
+TEST_F(OutFixture, OtherModesAskOnlyThePanelAndWriteNothing)
+{
+    area({QStringLiteral("title=桝表"), QStringLiteral("head=番号,深さ"), QStringLiteral("sort=ない,0"),
+          QStringLiteral("format=%s,>1%.1f"), QStringLiteral("textattr1=3,0,0,0,0,0,0,0,0,0,ＭＳ 明朝")});
+    form.Grid->SetSize(3, 4);
+    form.Grid->SetRows(1, {"", "1", "10"});
+    form.Grid->SetRows(2, {"", "2", "20"});
+    form.Grid->SetRows(3, {"", "3", "30"});
+    QString caption;
+    QString title;
+    int height = 0;
+    boxes.onDialog([&](QDialog* d) {
+        caption = d->windowTitle();
+        title = form.OutTitleEdit->text();
+        height = form.OutUDFontSize->value();
+        form.OutTitleEdit->setText(QStringLiteral("新しい表題"));
+        form.OutUDFontSize->setValue(4);
+        return 1;
+    });
+    EXPECT_EQ(form.ShowOut(1), 1);
+    EXPECT_EQ(caption, QStringLiteral("材料表の出力"));
+    EXPECT_EQ(title, QStringLiteral("桝表"));
+    EXPECT_EQ(height, 3);
+    EXPECT_EQ(form.outTitle, QStringLiteral("新しい表題"));
+    EXPECT_EQ(form.textAttr1, QStringLiteral("4,0,0,0,0,0,0,0,0,0,ＭＳ 明朝"));
+    // formatted during preparation; the heading row stays on top, the data rows reversed
+    EXPECT_EQ(form.Grid->Cols(2).mid(1).join(u','), QStringLiteral("深さ,3.0,2.0,1.0"));
+    EXPECT_FALSE(QFileInfo::exists(PRM.ofile));
 }
