@@ -413,6 +413,11 @@ void TGridEditForm::SetViewMode(int mode, int)
 void TGridEditForm::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
+    FormShow();
+}
+
+void TGridEditForm::FormShow()
+{
     Grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // The icon lives beside the programs, never in whatever folder is current.
@@ -451,12 +456,28 @@ bool TGridEditForm::loadSheet(const QString& fileName)
     return true;
 }
 
-void TGridEditForm::MenuLoadClick()
+// A stay-on-top window would hide the file dialog: it is a normal window while one runs.
+bool TGridEditForm::runFileDialog(TGridFileDialog& dialog)
 {
     const bool top = windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-    const bool ok = OpenDialog.Execute(this);
-    if (top != windowFlags().testFlag(Qt::WindowStaysOnTopHint))
-        setWindowFlag(Qt::WindowStaysOnTopHint, top);
+    const bool visible = isVisible();
+    if (top) {
+        setWindowFlag(Qt::WindowStaysOnTopHint, false);
+        if (visible)
+            show();
+    }
+    const bool ok = dialog.Execute(this);
+    if (top) {
+        setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        if (visible)
+            show();
+    }
+    return ok;
+}
+
+void TGridEditForm::MenuLoadClick()
+{
+    const bool ok = runFileDialog(OpenDialog);
     if (!ok)
         return;
     SaveDialog.FileName = OpenDialog.FileName;
@@ -502,10 +523,7 @@ void TGridEditForm::MenuSaveClick()
 void TGridEditForm::MenuSaveAsClick()
 {
     SaveDialog.Title = QStringLiteral("名前を付けて保存");
-    const bool top = windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-    const bool ok = SaveDialog.Execute(this);
-    if (top != windowFlags().testFlag(Qt::WindowStaysOnTopHint))
-        setWindowFlag(Qt::WindowStaysOnTopHint, top);
+    const bool ok = runFileDialog(SaveDialog);
     if (ok && !SaveDialog.FileName.isEmpty())
         saveTo(SaveDialog.FileName);
 }

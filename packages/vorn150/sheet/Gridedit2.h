@@ -48,6 +48,8 @@ public:
     void UpdateStatus();
     void Calc();
     void SetViewMode(int mode, int unused);
+    // Scroll bars, and the program's icon when one lies beside the programs.
+    void FormShow();
     // Fits the grid's columns; with names, columns whose heading is not listed get width 0.
     int fitColumns(TExGrid* grid, const QString& names);
 
@@ -174,6 +176,7 @@ private:
     void buildPanels();
     bool askText(const QString& caption, const QString& prompt, QString& text);
     bool loadSheet(const QString& fileName);
+    bool runFileDialog(TGridFileDialog& dialog);
     void saveTo(const QString& fileName);
     void reportFileError(const QString& error);
     void runOutScript(const QString& script, const QString& name);

@@ -11,8 +11,8 @@
 #include "xlsx/XlsTemplate.h"
 
 namespace {
-// The row buffer of one write holds this many values: wider sheets are cut.
-constexpr int kRowValues = 255;
+// One row is written from a buffer of 255 values (columns + 1): wider sheets are cut to 254 columns.
+constexpr int kMaxColumns = 254;
 } // namespace
 
 void TGridEditForm::ExportEXCEL(TExGrid* grid, const QString& fileName)
@@ -41,7 +41,7 @@ void TGridEditForm::ExportEXCEL(TExGrid* grid, const QString& fileName)
         book.addSheet(QStringLiteral("Sheet1"));
     pxlsx::XlsSheet& sheet = book.sheets()[0];
 
-    const int cols = std::min(grid->ColCount(), kRowValues);
+    const int cols = std::min(grid->ColCount(), kMaxColumns);
     QList<QStringList> rows;
     QList<int> widths;
     for (int c = 0; c < cols; ++c)

@@ -244,7 +244,7 @@ void TGridEditForm::gridOut(TExGrid* grid, const QString& fileName)
 
     const int rows = std::clamp(grid->RowCount() - 1, 0, kMaxOutRows);
     outCols = std::clamp(grid->ColCount() - 1, 0, kMaxOutCols);
-    borderMode = int(num(field(outOption, 0)));
+    borderMode = calcClampInt(num(field(outOption, 0)), -1, 1000);
     colWidth.assign(kMaxOutCols, 0.0);
     rowTop.assign(kMaxOutRows + 1, 0.0);
 
@@ -270,7 +270,7 @@ void TGridEditForm::gridOut(TExGrid* grid, const QString& fileName)
     lines << QStringLiteral("103,") + textAttr2;
     lines << rec({11, -1, empty(), outTitle, dx, dy + h});
 
-    int rowsPerBlock = OutEditRowCount ? int(num(OutEditRowCount->text())) : 0;
+    int rowsPerBlock = OutEditRowCount ? calcClampInt(num(OutEditRowCount->text()), 0, kMaxOutRows) : 0;
     if (rowsPerBlock < 1)
         rowsPerBlock = rows;
     double x = 0, y = 0;

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -297,4 +298,85 @@ TEST_F(EditorFixture, CloseEmptiesTheSheetAndForgetsTheFile)
     EXPECT_EQ(form.GridForm->Cells(1, 1), QString());
     EXPECT_EQ(form.Grid->RowCount(), 2);
     EXPECT_TRUE(form.OpenDialog.FileName.isEmpty() && form.SaveDialog.FileName.isEmpty());
+}
+
+TEST_F(EditorFixture, SortKeepsFormulasWithTheirRows)
+{
+    fill({{"", "a", "b"}, {"1", "3", "x"}, {"2", "-1.5", "y"}, {"3", "2", "z"}});
+    form.GridForm->SetCells(2, 1, QStringLiteral("f3"));
+    form.GridForm->SetCells(2, 2, QStringLiteral("f-1.5"));
+    select(1, 1, 2, 3);
+    form.N6Click();
+    EXPECT_EQ(form.Grid->Cols(1).mid(1), (QStringList{"-1.5", "2", "3"}));
+    EXPECT_EQ(form.GridForm->Cols(2).mid(1), (QStringList{"f-1.5", "", "f3"}));
+    form.N7Click();
+    EXPECT_EQ(form.Grid->Cols(1).mid(1), (QStringList{"3", "2", "-1.5"}));
+}
+
+TEST_F(EditorFixture, RowButtonsAddAndRemoveRows)
+{
+    fill({{"", "a"}, {"1", "x"}});
+    form.Button3Click();
+    EXPECT_EQ(form.Grid->RowCount(), 3);
+    form.Grid->FocusCell(1, 1);
+    form.Button4Click();
+    EXPECT_EQ(form.Grid->RowCount(), 2);
+    EXPECT_EQ(form.Grid->Cells(1, 1), QString());
+    form.Grid->SetCells(1, 1, QStringLiteral("y"));
+    form.Button4Click(); // two rows left: the row is emptied, not removed
+    EXPECT_EQ(form.Grid->RowCount(), 2);
+    EXPECT_EQ(form.Grid->Cells(1, 1), QString());
+}
+
+TEST_F(EditorFixture, ACancelledSaveWritesNothingAndKeepsStayOnTop)
+{
+    fill({{"", "a"}, {"1", "x"}});
+    form.MenuStayOnTopClick();
+    bool topWhileAsking = true;
+    answerDialog = [&](QDialog*) {
+        topWhileAsking = form.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        return int(QDialog::Rejected);
+    };
+    form.MenuSaveClick();
+    EXPECT_FALSE(topWhileAsking);
+    EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(form.SaveDialog.FileName.isEmpty());
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+TEST_F(EditorFixture, FormulaViewTakesTheSheetsPlaceAndSizes)
+{
+    fill({{"", "a", "b"}, {"1", "x", "y"}});
+    form.Grid->SetColWidths(2, 77);
+    form.GridForm->SetCells(1, 1, QStringLiteral("CELL(2)"));
+    form.MViewCalcClick();
+    EXPECT_TRUE(form.Grid->isHidden());
+    EXPECT_FALSE(form.GridForm->isHidden());
+    EXPECT_EQ(form.GridForm->ColWidths(2), 77);
+    EXPECT_TRUE(form.MViewCalc->isChecked());
+    form.MViewCalcClick();
+    EXPECT_FALSE(form.Grid->isHidden());
+    EXPECT_TRUE(form.GridForm->isHidden());
+}
+
+TEST_F(EditorFixture, OutputPanelEditsACopyOfTheSheet)
+{
+    fill({{"", "a"}, {"1", "x"}});
+    form.OutTitleEdit->setText(QStringLiteral("表題"));
+    int result = 2;
+    QString caption;
+    answerDialog = [&](QDialog* d) {
+        auto* edit = dynamic_cast<TGridEditForm*>(d);
+        caption = edit ? edit->windowTitle() : QString();
+        if (edit)
+            edit->Grid->SetCells(1, 1, QStringLiteral("edited"));
+        return result;
+    };
+    form.OutEditButtonClick();
+    EXPECT_EQ(caption, QStringLiteral("表題"));
+    EXPECT_EQ(form.Grid->Cells(1, 1), QStringLiteral("x"));
+    result = 1;
+    form.OutEditButtonClick();
+    EXPECT_EQ(form.Grid->Cells(1, 1), QStringLiteral("edited"));
+    EXPECT_EQ(form.gridBuf->ColCount(), 2);
 }
