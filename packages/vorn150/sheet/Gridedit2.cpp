@@ -491,7 +491,8 @@ void TGridEditForm::Open(const QString& fileName)
     OpenDialog.FilterIndex = ext == QLatin1String("smd") ? 1 : ext == QLatin1String("csv") ? 2 : 4;
     // The save dialog lists its filters in another order: it takes the filter of the same kind.
     SaveDialog.FilterIndex = ext == QLatin1String("smd") ? 3 : ext == QLatin1String("csv") ? 1 : 4;
-    if (!loadSheet(fileName))
+    // A missing file leaves the sheet as it is; one that cannot be read is refused outright.
+    if (!loadSheet(fileName) && QFileInfo::exists(fileName))
         return;
     Grid->Expand(0, 30);
     Dgridlib::gridSetFixed(Grid, 1, 1);
