@@ -125,6 +125,7 @@ TGridEditForm::TGridEditForm(QWidget* owner) : QDialog(owner)
     Grid->InitializeHistory(100);
     GridForm->GridBuf = gridBuf;
     Grid->installEventFilter(this);
+    Grid->viewport()->installEventFilter(this); // mouse events arrive at the viewport
     Grid->FOnUpdateCell = [this](QObject*, int c, int r, QString& text) { GridUpdateCell(c, r, text); };
     Grid->FOnEditCell = [this](QObject*, int c, int r, bool& allowed) {
         GridSelectCell(c, r);
@@ -910,7 +911,7 @@ bool TGridEditForm::eventFilter(QObject* o, QEvent* e)
         if (GridKeyDown(k->key(), k->modifiers()))
             return true;
     }
-    if (o == Grid && e->type() == QEvent::MouseButtonDblClick && (Grid->Options() & goRowSelect)) {
+    if (o == Grid->viewport() && e->type() == QEvent::MouseButtonDblClick && (Grid->Options() & goRowSelect)) {
         GridDblClick();
         return true;
     }

@@ -14,6 +14,8 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -379,4 +381,20 @@ TEST_F(EditorFixture, OutputPanelEditsACopyOfTheSheet)
     form.OutEditButtonClick();
     EXPECT_EQ(form.Grid->Cells(1, 1), QStringLiteral("edited"));
     EXPECT_EQ(form.gridBuf->ColCount(), 2);
+}
+
+TEST_F(EditorFixture, DoubleClickConfirmsOnlyAListPicker)
+{
+    fill({{"", "a"}, {"1", "x"}});
+    const auto doubleClick = [&] {
+        QMouseEvent e(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+        QCoreApplication::sendEvent(form.Grid->viewport(), &e);
+    };
+    form.setResult(0);
+    doubleClick();
+    EXPECT_EQ(form.result(), 0);
+    form.Grid->SetOptions(form.Grid->Options() | goRowSelect);
+    doubleClick();
+    EXPECT_EQ(form.result(), 1);
 }
