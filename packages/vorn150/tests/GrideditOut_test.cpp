@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
 
@@ -313,4 +314,14 @@ TEST_F(OutFixture, OtherModesAskOnlyThePanelAndWriteNothing)
     // formatted during preparation; the heading row stays on top, the data rows reversed
     EXPECT_EQ(form.Grid->Cols(2).mid(1).join(u','), QStringLiteral("深さ,3.0,2.0,1.0"));
     EXPECT_FALSE(QFileInfo::exists(PRM.ofile));
+}
+
+TEST_F(OutFixture, SheetsBeyondTheLayoutsRoomAreCut)
+{
+    form.textAttr1 = kAttr1.mid(10);
+    form.Grid->SetSize(1100, 2);
+    for (int c = 1; c < 1100; ++c)
+        form.Grid->SetCells(c, 1, QStringLiteral("x"));
+    const QStringList lines = layout(form, PRM.ofile);
+    EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^11,-1,,\"x\""))).size(), 1024);
 }
