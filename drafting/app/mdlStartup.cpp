@@ -4,6 +4,7 @@
 #include "plotweaver/Plotweaver.h"
 #include "frmMain.h"
 #include "mdlCommandDefaults.h"
+#include "mdlControlState.h"
 #include "core/mdlGlobal.h"
 #include "settings/mdlSystemFile.h"
 #include "settings/mdlSystemMisc.h"
@@ -15,6 +16,7 @@
 #include "data/mdlZshSelect.h"
 #include "special/mdlSelmPart.h"
 #include "adjust/mdlAdjustCommands.h"
+#include "draw/mdlDrawCommands.h"
 #include "special/mdlUtilFrame.h"
 #include "data/mdlZshGrabEdit.h"
 #include "sys/MessageService.h"
@@ -105,6 +107,7 @@ frmMain* StartDraftingProgram(const CommandLine& cmd, const QString& programFold
     mdlZshSelect::RegisterCandidateRelay();
     mdlSelmPart::RegisterSpecialServices();
     mdlAdjustCommands::RegisterAdjustCommands();
+    mdlDrawCommands::RegisterDrawCommands([] { mdlControlState::ResetControlState(0); });
     mdlUtilFrame::SetFrameColourSource([] { return mdlCommandDefaults::TextDefaults().FrameColor; });
     mdlZshGrabEdit::SetInputFrameServices(
         {[](::Plotweaver* c, int elm, short& kind, QString& text) {
