@@ -49,6 +49,8 @@ void clsCmdDraw::ResetControlState()
         resetHook()();
     else
         localReset();
+    // Typed input reads the remembered band: with none running a number is a value again.
+    mdlZshRubber::CurrentRubberType() = 0;
 }
 
 clsCmdDraw::clsCmdDraw(const QString& title, const QString& firstPrompt, bool keyInputOn)

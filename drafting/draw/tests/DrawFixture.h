@@ -3,6 +3,7 @@
 // and keywords reach the command through the command stack, boxes and beeps are recorded.
 #include "app/tests/StartedProgram.h"
 #include "core/mdlManageCommand.h"
+#include "data/mdlZshRubber.h"
 #include "plotweaver/PwDocument.h"
 #include "settings/mdlSystemFile.h"
 #include "settings/mdlSystemSettings.h"
