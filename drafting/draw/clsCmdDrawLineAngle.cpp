@@ -76,7 +76,7 @@ void clsCmdDrawLineAngle::pickBase(bool answer, double x, double y)
             d->ClearSelect();
         if (d->SelectedElements().Count() == 0)
             return;
-        short cycling = 0;
+        short cycling = -1;  // in: offer the choice; out: it has started
         chosen = mdlZshSelect::SelectCandidate(0, x, y, int(picked_.size()), picked_, cycling, pw);
         if (cycling)
             return;

@@ -172,7 +172,7 @@ void clsCmdDrawLineV::Dispatch(Flags& f, short nEvtID, const QString& cString, d
                 d->ClearSelect();
             if (d->SelectedElements().Count() == 0)
                 return;
-            short cycling = 0;
+            short cycling = -1;  // in: offer the choice; out: it has started
             chosen = mdlZshSelect::SelectCandidate(0, dX, dY, int(picked_.size()), picked_, cycling, control());
             if (cycling)
                 return;

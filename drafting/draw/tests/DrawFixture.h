@@ -13,11 +13,17 @@
 
 #include <vector>
 
+inline void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
+
 struct DrawCommand : StartedDrawing {
     int before = 0;  // the last element number before the test's command ran
     void SetUp() override
     {
         StartedDrawing::SetUp();
+        // A window of a real size, so that the pick box is a few drawing units.
+        w->resize(1200, 900);
+        w->show();
+        QCoreApplication::processEvents();
         pw->SetViewArea(-200, -200, 400, 300);
         // Points land where they are clicked unless a test asks for snapping or guides.
         auto& s = mdlSystemFile::System();
@@ -48,6 +54,15 @@ struct DrawCommand : StartedDrawing {
         for (int i = 0; i < all.Count(); ++i)
             if (all.Item(i).ElmNo() > before)
                 out.push_back(all.Item(i));
+        return out;
+    }
+    // Of those, the ones shown (temporary ghosts are hidden).
+    std::vector<PwElement> shown() const
+    {
+        std::vector<PwElement> out;
+        for (const PwElement& e : made())
+            if (e.Visible())
+                out.push_back(e);
         return out;
     }
     void start(int number) { ASSERT_FALSE(mdlManageCommand::ExecuteCommand(number)); }
