@@ -6,6 +6,7 @@
 #include "mdlCommandDefaults.h"
 #include "mdlControlState.h"
 #include "core/mdlGlobal.h"
+#include "core/mdlManageCommand.h"
 #include "settings/mdlSystemFile.h"
 #include "settings/mdlSystemMisc.h"
 #include "settings/mdlSystemPath.h"
@@ -107,7 +108,10 @@ frmMain* StartDraftingProgram(const CommandLine& cmd, const QString& programFold
     mdlZshSelect::RegisterCandidateRelay();
     mdlSelmPart::RegisterSpecialServices();
     mdlAdjustCommands::RegisterAdjustCommands();
-    mdlDrawCommands::RegisterDrawCommands([] { mdlControlState::ResetControlState(0); });
+    mdlDrawCommands::RegisterDrawCommands({[] { mdlControlState::ResetControlState(0); }, [](bool on) {
+                                               if (ICommandHost* h = mdlManageCommand::CommandHost(); h && h->DrawWindow())
+                                                   h->DrawWindow()->SetFreeCursorMode(on);
+                                           }});
     mdlUtilFrame::SetFrameColourSource([] { return mdlCommandDefaults::TextDefaults().FrameColor; });
     mdlZshGrabEdit::SetInputFrameServices(
         {[](::Plotweaver* c, int elm, short& kind, QString& text) {

@@ -11,6 +11,7 @@
 #include "clsCmdDrawLineH.h"
 #include "clsCmdDrawLineV.h"
 #include "clsCmdDrawPoint.h"
+#include "clsCmdDrawPoly.h"
 #include "clsCmdDrawRect.h"
 #include "clsCmdDrawRectAngle.h"
 #include "core/mdlManageCommand.h"
@@ -27,13 +28,26 @@ void reg(int number)
 }
 }  // namespace
 
-void RegisterDrawCommands(std::function<void()> reset)
+namespace {
+PolylineOffsetStrip& strip()
 {
-    clsCmdDraw::SetControlStateReset(std::move(reset));
+    static PolylineOffsetStrip s;
+    return s;
+}
+}  // namespace
+
+void SetPolylineOffsetStrip(PolylineOffsetStrip s) { strip() = std::move(s); }
+const PolylineOffsetStrip& CurrentPolylineOffsetStrip() { return strip(); }
+
+void RegisterDrawCommands(HostServices services)
+{
+    clsCmdDraw::SetControlStateReset(std::move(services.ResetControlState));
+    clsCmdDrawPoly::SetFreeCursorHook(std::move(services.SetFreeCursorMode));
     reg<clsCmdDrawLine>(200);
     reg<clsCmdDrawLineAngle>(201);
     reg<clsCmdDrawLineV>(202);
     reg<clsCmdDrawLineH>(203);
+    reg<clsCmdDrawPoly>(210);
     reg<clsCmdDrawRect>(211);
     reg<clsCmdDrawRectAngle>(215);
     reg<clsCmdDrawCircle>(220);

@@ -40,7 +40,7 @@ TEST_F(Reachable, ToolboxButtonsStartTheDrawingCommands)
             for (QAction* a : bar->actions())
                 buttons.emplace(a->text(), a);
     const std::pair<const char*, const char*> wanted[] = {
-        {"線", "線分作成"}, {"矩形", "四角作成"}, {"円", "円作成"}, {"円弧", "円弧作成"}};
+        {"線", "線分作成"}, {"連続線", "連続線作成"}, {"矩形", "四角作成"}, {"円", "円作成"}, {"円弧", "円弧作成"}};
     for (const auto& [button, title] : wanted) {
         auto it = buttons.find(QString::fromUtf8(button));
         ASSERT_NE(it, buttons.end()) << button;
@@ -57,7 +57,7 @@ TEST_F(Reachable, DrawMenuStartsEveryDrawingCommand)
             collect(top->menu(), items);
     const std::pair<const char*, const char*> wanted[] = {
         {"線", "線分作成"},       {"傾線", "傾線作成"},        {"垂線", "垂線作成"},
-        {"平行線", "平行線作成"}, {"矩形", "四角作成"},        {"長方形", "長方形作成"},
+        {"平行線", "平行線作成"}, {"連続線", "連続線作成"}, {"矩形", "四角作成"},        {"長方形", "長方形作成"},
         {"点", "点作成"},         {"円", "円作成"},            {"楕円", "楕円作成"},
         {"円弧", "円弧作成"},     {"3点円弧", "3点円弧作成"}, {"スプライン曲線", "曲線作成"},
         {"ベジェ曲線", "曲線作成"}};
