@@ -101,15 +101,18 @@ void clsCmdDrawLineV::setUpGuide()
         else
             e.GetEllipsArcData(cx, cy, r1, r2, ang, s, en);
         gamma_ = d->GetVectAngle(p1x_ - cx, p1y_ - cy);
-        // The ray from the centre through P1 meets the ellipse at the foot.
+        // The ray from the centre through P1 meets the ellipse at the foot; the ray is asked of
+        // the control as a shape, so looking leaves the drawing untouched.
         double tx = 0, ty = 0;
         d->GetAngPos(cx, cy, gamma_, std::max(r1, r2), tx, ty);
-        int ray = d->AddLine(cx, cy, tx, ty);
+        Vd shape = {cx, cy, r1, r2, ang};
+        if (e.Type() == 7)
+            shape.insert(shape.end(), {s, en});
         int n1 = 0, n2 = 0;
         Vd x1(10), y1(10), x2(10), y2(10);
         footX_ = p1x_;
         footY_ = p1y_;
-        if (ray > 0 && d->GetIntersectPoint(ray, base_, n1, 10, x1, y1, n2, 10, x2, y2)) {
+        if (d->GetIntersectPoint2(2, {cx, cy, tx, ty}, e.Type(), shape, n1, 10, x1, y1, n2, 10, x2, y2)) {
             if (n1 > 0) {
                 footX_ = x1[0];
                 footY_ = y1[0];
@@ -118,7 +121,6 @@ void clsCmdDrawLineV::setUpGuide()
                 footY_ = y2[0];
             }
         }
-        deleteTemporary(ray);
         break;
     }
     default:

@@ -110,6 +110,12 @@ TEST_F(ParallelLine, OverlappingBasesAreChosenAmong)
     start(203);
     click(50, 0);
     EXPECT_EQ(guidance(), mdlZshSelect::CandidateGuidance);
+    // The restart key during the choice starts the command again.
+    restartKey();
+    EXPECT_EQ(mdlZshSelect::CandidateCount(), 0);
+    EXPECT_EQ(guidance(), QStringLiteral("基本となる線分を指定して下さい"));
+    click(50, 0);
+    press(50, 0, 1);  // the next candidate
     press(50, 0, 3);  // accept the one shown
     EXPECT_EQ(guidance(), QStringLiteral("平行線の始点を指定して下さい(右ｸﾘｯｸ:選択図形の始点）"));
     rightClick();
