@@ -103,3 +103,20 @@ TEST_F(Line, RightClickRestartKeyAndEnd)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Line, PickButtonPointsSnapOtherButtonsTakeThePointAsClicked)
+{
+    doc->AddLine(0, 0, 100, 0);
+    before = lastNumber();
+    mdlSystemSettings::Values().SnapSwitch = 1;
+    start(200);
+    click(101, 1);
+    click(1, 1, 2);
+    const auto m = made();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_TRUE(lineIs(m[0], 100, 0, 1, 1));
+}
+
+}  // namespace
