@@ -26,6 +26,8 @@ struct DrawCommand : StartedDrawing {
         QCoreApplication::processEvents();
         pw->SetViewArea(-200, -200, 400, 300);
         // Points land where they are clicked unless a test asks for snapping or guides.
+        savedSystem = mdlSystemFile::System();
+        savedSnap = mdlSystemSettings::Values().SnapSwitch;
         auto& s = mdlSystemFile::System();
         s.AngleMode = 0;
         s.BaseAngle = 0;
@@ -35,8 +37,12 @@ struct DrawCommand : StartedDrawing {
     void TearDown() override
     {
         mdlManageCommand::CancelAllCommands();
+        mdlSystemFile::System() = savedSystem;
+        mdlSystemSettings::Values().SnapSwitch = savedSnap;
         StartedDrawing::TearDown();
     }
+    mdlSystemFile::SystemSettings savedSystem;
+    int savedSnap = 1;
 
     int lastNumber() const
     {
