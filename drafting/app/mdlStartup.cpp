@@ -4,7 +4,9 @@
 #include "plotweaver/Plotweaver.h"
 #include "frmMain.h"
 #include "mdlCommandDefaults.h"
+#include "mdlControlState.h"
 #include "core/mdlGlobal.h"
+#include "core/mdlManageCommand.h"
 #include "settings/mdlSystemFile.h"
 #include "settings/mdlSystemMisc.h"
 #include "settings/mdlSystemPath.h"
@@ -15,6 +17,7 @@
 #include "data/mdlZshSelect.h"
 #include "special/mdlSelmPart.h"
 #include "adjust/mdlAdjustCommands.h"
+#include "draw/mdlDrawCommands.h"
 #include "special/mdlUtilFrame.h"
 #include "data/mdlZshGrabEdit.h"
 #include "sys/MessageService.h"
@@ -105,6 +108,10 @@ frmMain* StartDraftingProgram(const CommandLine& cmd, const QString& programFold
     mdlZshSelect::RegisterCandidateRelay();
     mdlSelmPart::RegisterSpecialServices();
     mdlAdjustCommands::RegisterAdjustCommands();
+    mdlDrawCommands::RegisterDrawCommands({[] { mdlControlState::ResetControlState(0); }, [](bool on) {
+                                               if (ICommandHost* h = mdlManageCommand::CommandHost(); h && h->DrawWindow())
+                                                   h->DrawWindow()->SetFreeCursorMode(on);
+                                           }});
     mdlUtilFrame::SetFrameColourSource([] { return mdlCommandDefaults::TextDefaults().FrameColor; });
     mdlZshGrabEdit::SetInputFrameServices(
         {[](::Plotweaver* c, int elm, short& kind, QString& text) {

@@ -76,11 +76,14 @@ MenuRecord mainMenu(int kind)
                       item(333, QStringLiteral("回転複写")), item(322, QStringLiteral("反転移動")),
                       item(338, QStringLiteral("尺度変更")), item(340, QStringLiteral("属性変更"))});
     r.Menus << block(3, QStringLiteral("作図(&D)"), QStringLiteral("mnuDraw"),
-                     {item(0, QStringLiteral("線"), {item(200, QStringLiteral("線")), item(201, QStringLiteral("角度線")),
-                                                     item(202, QStringLiteral("垂直線")), item(203, QStringLiteral("水平線")),
+                     {item(0, QStringLiteral("線"), {item(200, QStringLiteral("線")), item(201, QStringLiteral("傾線")),
+                                                     item(202, QStringLiteral("垂線")), item(203, QStringLiteral("平行線")),
                                                      item(204, QStringLiteral("二重線"))}),
-                      item(210, QStringLiteral("連続線")), item(211, QStringLiteral("矩形")), item(216, QStringLiteral("多角形")),
-                      item(220, QStringLiteral("円")), item(230, QStringLiteral("円弧")), item(240, QStringLiteral("文字")),
+                      item(210, QStringLiteral("連続線")), item(211, QStringLiteral("矩形")), item(215, QStringLiteral("長方形")),
+                      item(216, QStringLiteral("多角形")), item(280, QStringLiteral("点")), item(220, QStringLiteral("円")),
+                      item(222, QStringLiteral("楕円")), item(230, QStringLiteral("円弧")), item(231, QStringLiteral("3点円弧")),
+                      item(0, QStringLiteral("曲線"), {item(235, QStringLiteral("スプライン曲線")), item(236, QStringLiteral("ベジェ曲線"))}),
+                      item(240, QStringLiteral("文字")),
                       item(250, QStringLiteral("寸法")), item(260, QStringLiteral("ハッチング"))});
     r.Menus << block(4, QStringLiteral("修正(&M)"), QStringLiteral("mnuAdjust"),
                      {item(350, QStringLiteral("トリム")), item(352, QStringLiteral("延長")), item(355, QStringLiteral("コーナー")),

@@ -1,0 +1,62 @@
+#include "mdlDrawCommands.h"
+
+#include "clsCmdDraw.h"
+#include "clsCmdDrawArc.h"
+#include "clsCmdDrawArc3.h"
+#include "clsCmdDrawCircle.h"
+#include "clsCmdDrawCurve.h"
+#include "clsCmdDrawEllips.h"
+#include "clsCmdDrawLine.h"
+#include "clsCmdDrawLineAngle.h"
+#include "clsCmdDrawLineH.h"
+#include "clsCmdDrawLineV.h"
+#include "clsCmdDrawPoint.h"
+#include "clsCmdDrawPoly.h"
+#include "clsCmdDrawRect.h"
+#include "clsCmdDrawRectAngle.h"
+#include "core/mdlManageCommand.h"
+
+#include <memory>
+
+namespace mdlDrawCommands {
+
+namespace {
+template <typename T>
+void reg(int number)
+{
+    mdlManageCommand::RegisterCommand(number, [] { return std::make_unique<T>(); });
+}
+}  // namespace
+
+namespace {
+PolylineOffsetStrip& strip()
+{
+    static PolylineOffsetStrip s;
+    return s;
+}
+}  // namespace
+
+void SetPolylineOffsetStrip(PolylineOffsetStrip s) { strip() = std::move(s); }
+const PolylineOffsetStrip& CurrentPolylineOffsetStrip() { return strip(); }
+
+void RegisterDrawCommands(HostServices services)
+{
+    clsCmdDraw::SetControlStateReset(std::move(services.ResetControlState));
+    clsCmdDrawPoly::SetFreeCursorHook(std::move(services.SetFreeCursorMode));
+    reg<clsCmdDrawLine>(200);
+    reg<clsCmdDrawLineAngle>(201);
+    reg<clsCmdDrawLineV>(202);
+    reg<clsCmdDrawLineH>(203);
+    reg<clsCmdDrawPoly>(210);
+    reg<clsCmdDrawRect>(211);
+    reg<clsCmdDrawRectAngle>(215);
+    reg<clsCmdDrawCircle>(220);
+    reg<clsCmdDrawEllips>(222);
+    reg<clsCmdDrawArc>(230);
+    reg<clsCmdDrawArc3>(231);
+    reg<clsCmdDrawSpline>(235);
+    reg<clsCmdDrawBezier>(236);
+    reg<clsCmdDrawPoint>(280);
+}
+
+}  // namespace mdlDrawCommands
