@@ -1,5 +1,7 @@
 #include "mdlZshSump.h"
 #include "mdlSelmPart.h"
+#include "mdlSelmPartSewer.h"
+#include "mdlSelmPipeSewer.h"
 #include "mdlZshSumpUpdate.h"
 #include "core/mdlDrawingTable.h"
 #include "core/mdlGlobal.h"
@@ -513,6 +515,102 @@ void SetCleanoutDrops(short mode, double level, const QString& pipeName, const Q
         short w = 410;
         mdlSelmPart::WritePartGroup(o.Name, w, o.Rec, c);
         break;
+    }
+}
+
+bool DeleteFlaggedSumpsAt(::Plotweaver* control, double x, double y, const QString& pipeName)
+{
+    if (mdlSystemPath::WorkKind() != mdlSystemPath::WorkSewer)
+        return true;
+    ::Plotweaver* c = control ? control : mdlGlobal::ActiveDrawingControl();
+    if (!c)
+        return false;
+    PwDocument& d = c->Doc();
+    int count = 0;
+    QStringList names;
+    bool ok = mdlSelmPartSewer::FindSewerPartsAt(c, x, y, true, 0, 5, count, names);
+    QStringList flagged;
+    for (const QString& g : names) {
+        short code = 0;
+        PartRecord r;
+        if (mdlSelmPart::ReadPartGroup(g, code, r, c, false, false) && r.AutoFlag == 1)
+            flagged << g;
+    }
+    if (ok && !flagged.isEmpty()) {
+        int pipeCount = 0;
+        QStringList pipes;
+        if (!mdlSelmPipeSewer::FindSewerPipesAt(c, x, y, 2, 0, 0, pipeCount, pipes))
+            pipes.clear();
+        bool other = false;
+        for (const QString& p : pipes)
+            other = other || p != pipeName;
+        if (!other)
+            for (const QString& g : flagged)
+                ok = mdlZsh::DeleteGroupElements(g, true, true, &d) && ok;
+    }
+    d.ClearElementMask();
+    const bool flicker = c->FlickerFree();
+    c->FlickerFree(true);
+    c->ReDraw();
+    c->FlickerFree(flicker);
+    return ok;
+}
+
+bool NextSumpSerial(::Plotweaver* control, int& number)
+{
+    ::Plotweaver* c = control ? control : mdlGlobal::ActiveDrawingControl();
+    if (!c)
+        return false;
+    number = c->Doc().GetUserAreaLong(3000);
+    if (number <= 0)
+        number = 1;
+    return c->Doc().SetUserAreaLong(3000, number + 1);
+}
+
+namespace {
+QVector<Cleanout>& flaggedSumps()
+{
+    static QVector<Cleanout> v;
+    return v;
+}
+}  // namespace
+
+void RemoveFlaggedSumpNear(short mode, double x, double y)
+{
+    ::Plotweaver* c = mdlGlobal::ActiveDrawingControl();
+    if (mode == -1) {
+        flaggedSumps().clear();
+        return;
+    }
+    if (!c)
+        return;
+    PwDocument& d = c->Doc();
+    if (mode == 0) {
+        flaggedSumps().clear();
+        d.ClearElementMask();
+        d.SetElementMask(1, 1, {mdlZsh::ElmGroupRecord});
+        const PwElements recs = d.MaskedElements();
+        d.ClearElementMask();
+        for (int i = 0; i < recs.Count(); ++i) {
+            const QString g = recs.Item(i).GetGroupData();
+            if (g.isEmpty() || recs.Item(i).GetUserAreaInt(0) != 400)
+                continue;
+            short code = 0;
+            PartRecord r;
+            if (mdlSelmPart::ReadPartGroup(g, code, r, c, false, false) && r.AutoFlag == 1)
+                flaggedSumps().push_back({g, r});
+        }
+        return;
+    }
+    if (mode != 1)
+        return;
+    for (int i = 0; i < flaggedSumps().size(); ++i) {
+        const Cleanout& s = flaggedSumps()[i];
+        if (std::fabs(s.Rec.X - x) < 100 && std::fabs(s.Rec.Y - y) < 100) {
+            mdlZsh::DeleteGroupElements(s.Name, true, true, &d);
+            flaggedSumps().removeAt(i);
+            return;
+        }
     }
 }
 

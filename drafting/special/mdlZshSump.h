@@ -97,6 +97,13 @@ inline void MarkCleanoutDrop(short mode, double drop, const QString& pipeName, c
     SetCleanoutDrops(mode, drop, pipeName, kindName);
 }
 
+// Sewer work: the automatic points at the point go unless another sewer pipe still ends there.
+bool DeleteFlaggedSumpsAt(::Plotweaver* control, double x, double y, const QString& pipeName);
+// The drawing's next sump serial (user-area long 3000), advanced by one.
+bool NextSumpSerial(::Plotweaver* control, int& number);
+// mode 0 collects the automatic points, 1 deletes the first within 100 of the point, -1 forgets.
+void RemoveFlaggedSumpNear(short mode, double x, double y);
+
 // Collect, number, collect again, compute depths; results ignored.
 void RecalculateAllSumps();
 

@@ -272,6 +272,74 @@ TEST_F(SumpNetwork, SewageAndRainNumberedApartOrTogether)
     }
 }
 
+TEST_F(SumpNetwork, DropSumpsAndTheSumpBeforeTheConnection)
+{
+    // A D-4 sump: no fall after it, its drop instead; the pipe leaving it records the drop.
+    QStringList s;
+    s << sump(0, 0, 0, 1000) << sump(10000, 0, 1, 0, 0, QStringLiteral("D-4")) << sump(20000, 0, 1, 0)
+      << sump(30000, 0, 2, 1600);
+    PartRecord d4 = read(s[1]);
+    d4.DropHeight2 = 200;
+    short code = 400;
+    ASSERT_TRUE(WritePartGroup(s[1], code, d4, pw));
+    for (int i = 0; i < 3; ++i)
+        pipe(i * 10000, 0, (i + 1) * 10000, 0, 1);
+    RecalculateAllSumps();
+    EXPECT_NEAR(read(s[1]).SumpDepth, 1100, 1e-6);
+    EXPECT_NEAR(read(s[2]).SumpDepth, 1300, 1e-6);
+    EXPECT_EQ(read(s[1]).SumpWorkFlag, 4);
+    PipeRecord out;
+    short pc = 0;
+    ASSERT_TRUE(ReadPipeGroup(read(s[1]).OutPipeGroup, pc, out, pw));
+    EXPECT_EQ(out.DropSumpKind, 4);
+    EXPECT_NEAR(out.DropHeight, 200, 1e-6);
+
+    // With "1個前の桝" the sump before a shallow connection sump takes the difference.
+    mdlZsh::DeleteAllElements(doc);
+    mdlWorkFile::Current().Sump.AdjustPos = 0;
+    QStringList t;
+    t << sump(0, 0, 0, 1000) << sump(10000, 0, 1, 0) << sump(20000, 0, 2, 1050);
+    pipe(0, 0, 10000, 0, 1);
+    pipe(10000, 0, 20000, 0, 1);
+    RecalculateAllSumps();
+    EXPECT_NEAR(read(t[1]).DropStep, -150, 1e-6);
+    EXPECT_NEAR(read(t[2]).SumpDepth, 1050, 1e-6);
+    const auto first = records();
+    RecalculateAllSumps();
+    EXPECT_EQ(records(), first);
+}
+
+TEST_F(SumpNetwork, RouteZeroKeepsItsDepths)
+{
+    const QString a = sump(0, 0, 0, 1000);
+    const QString b = sump(10000, 0, 1, 777);
+    sump(20000, 0, 2, 1600);
+    pipe(0, 0, 10000, 0, 0);
+    pipe(10000, 0, 20000, 0, 0);
+    RecalculateAllSumps();
+    EXPECT_EQ(read(b).SumpDepth, 777);
+}
+
+TEST_F(SumpNetwork, AutomaticPointsGoWhenNoOtherPipeEndsThere)
+{
+    sump(0, 0, 0, 1000);
+    const QString p1 = pipe(0, 0, 10000, 0, 1);
+    ASSERT_TRUE(CollectSewerNetwork());
+    ASSERT_EQ(CurrentNetwork().Sumps.size(), 2);
+    const QString automatic = CurrentNetwork().SumpNames[1];
+    const QString p2 = pipe(10000, 0, 20000, 0, 1);
+    ASSERT_TRUE(DeleteFlaggedSumpsAt(pw, 10000, 0, p1));
+    EXPECT_EQ(doc->ElementsOfGroup(automatic).Count(), 2) << "another pipe still ends there";
+    ASSERT_TRUE(mdlZsh::DeleteGroupWithRecord(doc, p2, true));
+    ASSERT_TRUE(DeleteFlaggedSumpsAt(pw, 10000, 0, p1));
+    EXPECT_EQ(doc->ElementsOfGroup(automatic).Count(), 0);
+
+    int serial = 0;
+    ASSERT_TRUE(NextSumpSerial(pw, serial));
+    ASSERT_TRUE(NextSumpSerial(pw, serial));
+    EXPECT_EQ(serial, 2);
+}
+
 TEST(SumpNumbers, FormatAndParse)
 {
     struct F {
