@@ -10,8 +10,12 @@
 #include "special/mdlSelmPipe.h"
 #include "special/mdlSelmPipeSewerRoute.h"
 #include "special/mdlSelmPipeWaterRoute.h"
+#include "special/mdlZshSump.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 using namespace mdlSelmPipeWater;
@@ -234,6 +238,40 @@ TEST_F(AutoPipingRoutes, SewerRoutesGetCornerSumpsAndTheirCodes)
     EXPECT_EQ(r.SumpDiameter, 450);
     EXPECT_EQ(r.SumpDepth, 300);
     EXPECT_EQ(r.SumpKind, 1);
+}
+
+TEST_F(AutoPipingRoutes, ScreenshotOfASewerRouteAfterRecomputation)
+{
+    const QString path = qEnvironmentVariable("VORN_SCREENSHOT");
+    if (path.isEmpty())
+        GTEST_SKIP() << "VORN_SCREENSHOT not set";
+    mdlSystemPath::SetWorkMode(mdlSystemPath::WorkSewer);
+    ASSERT_TRUE(mdlWorkFile::LoadWorkFile(1));
+    ASSERT_TRUE(mdlToolboxCatalog::LoadToolboxCatalog(nullptr, 1));
+    w->resize(1280, 860);
+    w->show();
+    mdlSelmPipeSewer::SewerAutoPipingSettings s;
+    s.Drain.PipeType = QStringLiteral("VU");
+    s.Drain.PipeCaliber = 100;
+    s.Drain.PipeSlope = 1;
+    s.Drain.SumpNameConer = s.Drain.LastSumpSpecailName = QStringLiteral("汚水桝");
+    s.Drain.SumpCaliber = s.Drain.LastSumpCaliber = 300;
+    s.Drain.StartSumpDepth = 800;
+    s.Rows = {{QStringLiteral("流し"), QStringLiteral("汚水桝")}, {}};
+    s.SettingPartCnt = 1;
+    QVector<double> xs{0, 4000, 4000}, ys{0, 0, 3000};
+    int count = 3;
+    ASSERT_TRUE(mdlSelmPipeSewer::PlaceSewerRouteSump(pw, 0, 0, 0, 0, s, QStringLiteral("流し")));
+    ASSERT_TRUE(mdlSelmPipeSewer::CreateSewerRoutePipes(pw, 0, 0, count, xs, ys, s, 1, {}));
+    ASSERT_TRUE(mdlSelmPipeSewer::PlaceSewerRouteSump(pw, 5, 0, 4000, 3000, s, {}));
+    mdlZshSump::RecalculateAllSumps();
+    pw->SetViewArea(-1000, -1000, 5000, 4000);
+    pw->ReDraw();
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->grabWindow(w->winId()).save(path));
 }
 
 }  // namespace
