@@ -1,4 +1,5 @@
 #include "mdlParamSetLabel.h"
+#include "mdlZshHeader.h"
 
 #include "plotweaver/PwDocument.h"
 #include "plotweaver/PwElement.h"
@@ -745,7 +746,10 @@ QString ExpandLabelTemplate(const QString& text, const LabelRequest& r)
 {
     const Shown shown = shownItems(r);
     const Values values = labelValues(r);
-    const QString plain = withoutPipeLengthBlocks(text);
+    QString blocks = text;
+    if (r.Part)
+        mdlZshHeader::BuildPipeLengthLabel(nullptr, r.Group, r.TypeCode, r.Part->IdentName, blocks, &r);
+    const QString plain = withoutPipeLengthBlocks(blocks);
     // One pass, so a value that happens to look like a placeholder is never expanded again.
     Expander e{values, shown, plain};
     bool nought = false;

@@ -1,4 +1,5 @@
 #include "mdlZshHeader.h"
+#include "mdlParamSetLabel.h"
 #include "mdlSelmPart.h"
 #include "mdlSelmPartSewer.h"
 #include "mdlSelmPartWater.h"
@@ -10,6 +11,7 @@
 #include "data/mdlZshSelect.h"
 #include "plotweaver/Plotweaver.h"
 #include "settings/mdlSystemPath.h"
+#include "settings/mdlToolboxCatalog.h"
 
 #include <cmath>
 
@@ -648,6 +650,221 @@ void DeletePipeLengthLabels(::Plotweaver* control)
     }
     if (!texts.empty())
         d.Delete(int(texts.size()), texts);
+}
+
+}  // namespace mdlZshHeader
+
+namespace mdlZshHeader {
+
+void BuildPipeLengthLabel(::Plotweaver* control, const QString& partGroup, short partCode,
+                          const QString& catalogName, QString& text, const mdlParamSetLabel::LabelRequest* request)
+{
+    static const QString head = QStringLiteral(u"$(配管延長表示｢^)");
+    static const QString tail = QStringLiteral(u"$(｣)");
+    static const QString up = QStringLiteral(u"口径昇順"), down = QStringLiteral(u"口径降順");
+    ::Plotweaver* c = use(control);
+    if (!c || !text.contains(head))
+        return;
+    PwDocument& d = c->Doc();
+    PipeLengthList& list = PipeLengths();
+    const int n = std::min({list.Count, int(list.Names.size()), int(list.Records.size())});
+
+    // 1. Sump-kind code of the part's catalogue entry.
+    QString kindCode;
+    bool permitted = true;
+    mdlToolboxCatalog::CatalogOption option;
+    if (mdlToolboxCatalog::FindCatalogEntry(catalogName, option)) {
+        kindCode = mdlToolboxCatalog::PickSumpKindCode(1, option.Text[18]);
+        permitted = !kindCode.isEmpty();
+    }
+    int markerCount = 0, highest = -1;
+    std::vector<int> markers(64, 0);
+    const bool haveMarkers = mdlSelmPart::GetPartMarkerElements(c, partGroup, markerCount, highest, markers);
+    d.ClearElementMask();
+    QVector<std::pair<double, double>> points;
+    for (int i = 1; i <= highest && i < int(markers.size()); ++i) {
+        double x = 0, y = 0, r = 0;
+        if (markers[size_t(i)] && d.ElementByNo(markers[size_t(i)]).GetCircleData(x, y, r))
+            points << std::pair{x, y};
+    }
+    if (points.isEmpty() && haveMarkers && markers[0]) {
+        double x = 0, y = 0, r = 0;
+        if (d.ElementByNo(markers[0]).GetCircleData(x, y, r))
+            points << std::pair{x, y};
+    }
+
+    // 2. The pipes at the markers ordered by diameter.
+    QVector<std::pair<int, int>> ordered;   // entry, the end at the marker
+    const bool ascending = text.contains(head + up);
+    if (ascending || text.contains(head + down)) {
+        for (const auto& m : points)
+            for (int i = 0; i < n; ++i) {
+                const PipeRecord& r = list.Records[i];
+                if (near(r.StartX, r.StartY, m.first, m.second, 0.1))
+                    ordered.push_back({i, 0});
+                else if (near(r.EndX, r.EndY, m.first, m.second, 0.1))
+                    ordered.push_back({i, 1});
+            }
+        for (int k = 0; k < ordered.size(); ++k)
+            for (int i = k + 1; i < ordered.size(); ++i) {
+                const double a = list.Records[ordered[k].first].Diameter, b = list.Records[ordered[i].first].Diameter;
+                if (ascending ? b < a : b > a)
+                    std::swap(ordered[k], ordered[i]);
+            }
+    }
+    int nextPair = 0;
+    const bool sump = partCode == 400 || partCode == 401;
+    const bool plan = mdlGlobal::DrawingKind() == 0;
+
+    // 3. Block by block.
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype a = text.indexOf(head, from);
+        if (a < 0)
+            break;
+        const qsizetype e = text.indexOf(tail, a + head.size());
+        if (e < 0)
+            break;
+        const QString body = text.mid(a + head.size(), e - a - head.size());
+        const qsizetype semi = body.indexOf(QLatin1Char(';'));
+        if (semi < 0)
+            break;
+        const QString h = body.left(semi), inner = body.mid(semi + 1);
+        QString t;
+        if (permitted && !points.isEmpty()) {
+            QVector<int> run;
+            int current = -1;
+            double px = 0, py = 0, sx = 0, sy = 0, ex = 0, ey = 0;
+            bool go = true;
+            if (h == up || h == down) {
+                if (nextPair < ordered.size()) {
+                    const auto pair = ordered[nextPair++];
+                    const PipeRecord& r = list.Records[pair.first];
+                    current = pair.first;
+                    run << current;
+                    sx = pair.second ? r.EndX : r.StartX;
+                    sy = pair.second ? r.EndY : r.StartY;
+                    px = pair.second ? r.StartX : r.EndX;
+                    py = pair.second ? r.StartY : r.EndY;
+                    ex = px, ey = py;
+                    go = LengthLabelMode(list.Attributes.value(current)) == 0 ||
+                         LengthLabelMode(list.Attributes.value(current)) == 3;
+                } else {
+                    go = false;
+                }
+            } else {
+                bool ok = false;
+                const int k = h.toInt(&ok);
+                const auto& m = ok && k >= 1 && k <= points.size() ? points[k - 1] : points[0];
+                px = sx = ex = m.first;
+                py = sy = ey = m.second;
+            }
+            const bool mainOnly = h == QStringLiteral(u"本管"), branchOnly = h == QStringLiteral(u"枝管");
+            int lastExamined = current;
+            while (go) {
+                QVector<int> cands;
+                for (int i = 0; i < n; ++i) {
+                    if (i == current || run.contains(i))
+                        continue;
+                    const PipeRecord& r = list.Records[i];
+                    if (mainOnly && !(r.Layer == 6 && r.ConnPipeFlag == 0))
+                        continue;
+                    if (branchOnly && r.Layer != 7)
+                        continue;
+                    if (near(r.StartX, r.StartY, px, py, 0.1) || near(r.EndX, r.EndY, px, py, 0.1))
+                        cands << i;
+                }
+                int taken = -1;
+                bool stopAfter = false;
+                if (sump && !cands.isEmpty()) {
+                    taken = cands.back();
+                    stopAfter = true;
+                } else if (cands.size() == 1) {
+                    taken = cands[0];
+                }
+                if (taken < 0)
+                    break;
+                const PipeRecord& r = list.Records[taken];
+                const bool startHere = near(r.StartX, r.StartY, px, py, 0.1);
+                px = startHere ? r.EndX : r.StartX;
+                py = startHere ? r.EndY : r.StartY;
+                ex = px, ey = py;
+                run << taken;
+                current = taken;
+                lastExamined = taken;
+                const int mode = LengthLabelMode(list.Attributes.value(taken));
+                if (stopAfter || (mode != 0 && mode != 3))
+                    break;
+            }
+            if (!run.isEmpty()) {
+                QVector<PipeRecord> recs;
+                for (int i : run) {
+                    PipeRecord r = list.Records[i];
+                    if (r.DispLengthSet != 1) {
+                        r.DispLength = PipeRecordLength(r);
+                        r.DispLengthSet = 1;
+                    }
+                    recs << r;
+                }
+                QString firstGroup = list.Names[run[0]];
+                mdlSelmPart::RiserRecord riser;
+                const int lastMode = lastExamined >= 0 ? LengthLabelMode(list.Attributes.value(lastExamined)) : 0;
+                if (plan) {
+                    auto riserAt = [&](double x, double y, QString& group, double& height) {
+                        for (const QString& g : partsAt(c, x, y)) {
+                            short code = 0;
+                            if (mdlSelmPart::ReadPartPlacement(g, code, riser, c)) {
+                                group = g;
+                                height = std::fabs(riser.TopLevel - riser.BottomLevel);
+                                return true;
+                            }
+                        }
+                        return false;
+                    };
+                    QString g;
+                    double hgt = 0;
+                    if ((lastMode == 0 || lastMode == 3) && riserAt(ex, ey, g, hgt))
+                        recs.back().DispLength += hgt;
+                    if (riserAt(sx, sy, g, hgt)) {
+                        if (lastMode == 0 || lastMode == 3) {
+                            recs.front().DispLength += hgt;
+                        } else {
+                            recs.front().DispLength = hgt;
+                            firstGroup = g;
+                        }
+                    }
+                }
+                PipeRecord runRecord = recs.front();
+                int kind = 0;
+                const PwElement rec = d.GroupRecordElement(firstGroup);
+                if (rec.IsValid())
+                    mdlZsh::GetElementKind(rec.ElmNo(), kind, &d);
+                if (!sump) {
+                    double total = 0;
+                    for (const PipeRecord& r : recs)
+                        total += r.DispLength;
+                    runRecord.DispLength = total;
+                    if (kindCode == QLatin1String("KJ"))
+                        for (int i : run) {
+                            if (list.RemovalCount >= list.RemovalNames.size())
+                                list.RemovalNames.resize(list.RemovalCount + 10);
+                            list.RemovalNames[list.RemovalCount++] = list.Names[i];
+                        }
+                }
+                mdlParamSetLabel::LabelRequest inner_request;
+                if (request)
+                    inner_request = *request;
+                inner_request.Group = partGroup;
+                inner_request.TypeCode = short(kind);
+                inner_request.Pipe = &runRecord;
+                inner_request.Part = nullptr;
+                inner_request.Riser = &riser;
+                t = mdlParamSetLabel::ExpandLabelTemplate(inner, inner_request);
+            }
+        }
+        text = text.left(a) + t + text.mid(e + tail.size());
+        from = a + t.size();
+    }
 }
 
 }  // namespace mdlZshHeader

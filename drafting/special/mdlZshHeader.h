@@ -10,6 +10,7 @@
 
 class Plotweaver;
 class PwElements;
+namespace mdlParamSetLabel { struct LabelRequest; }
 
 namespace mdlZshHeader {
 
@@ -54,5 +55,12 @@ bool CollectPipeLengthRows(QVector<mdlSelmPipe::PipeRecord>& records, QStringLis
 bool OrderSpecialElements(const PwElements& elements, double x0, double y0, int& count, QVector<int>& elmNos,
                           ::Plotweaver* control = nullptr, short mode = -1, double x1 = 0, double y1 = 0);
 void DeletePipeLengthLabels(::Plotweaver* control = nullptr);
+
+// Replaces each "$(配管延長表示｢^)head;inner$(｣)" of a part's label template by inner expanded for
+// the pipe run the head selects (口径昇順/口径降順, a marker number, 本管, 枝管). The label's other
+// settings come from the request handed on, when one is.
+void BuildPipeLengthLabel(::Plotweaver* control, const QString& partGroup, short partCode,
+                          const QString& catalogName, QString& text,
+                          const mdlParamSetLabel::LabelRequest* request = nullptr);
 
 }  // namespace mdlZshHeader

@@ -1,5 +1,8 @@
 #include "app/tests/StartedProgram.h"
 #include "plotweaver/Plotweaver.h"
+#include "settings/mdlManageFileIO.h"
+#include "settings/mdlSystemPath.h"
+#include "special/mdlSelmPart.h"
 #include "special/mdlSelmPipe.h"
 #include "special/mdlZshHeader.h"
 
@@ -140,6 +143,45 @@ TEST_F(DrawnRuns, LabelOrderByPosition)
     EXPECT_EQ(nameOf(order[0]), lowRight) << "bottom row first, right to left";
     EXPECT_EQ(nameOf(order[1]), low);
     EXPECT_EQ(nameOf(order[2]), high);
+}
+
+TEST_F(DrawnRuns, PipeLengthBlocksListThePipesAtThePart)
+{
+    mdlSystemPath::SetWorkMode(mdlSystemPath::WorkSewer);
+    mdlManageFileIO::ClearPartInfoCache();
+    mdlSelmPart::PartRecord p;
+    p.PartName = p.IdentName = QStringLiteral("汚水桝");
+    p.SumpDiameter = 300;
+    short code = 400;
+    QString sump;
+    int count = 0;
+    std::vector<int> elms;
+    ASSERT_TRUE(mdlSelmPart::CreatePartElement(p, code, 0, 0, pw, sump, count, elms));
+    ASSERT_TRUE(mdlSelmPart::WritePartGroup(sump, code, p, pw));
+    ResetPipeLengthList();
+    const struct {
+        const char* name;
+        double dia, x, y;
+    } pipes[] = {{"A50", 50, 1000, 0}, {"B20", 20, 0, 1000}, {"C30", 30, -1000, 0}};
+    for (const auto& q : pipes) {
+        PipeRecord r = line(0, 0, q.x, q.y);
+        r.PipeName = QString::fromUtf8(q.name);
+        r.Diameter = q.dia;
+        AddPipeLengthRecord(r.PipeName, r, {}, 0, 0, q.x, q.y);
+    }
+    const QString block = QStringLiteral(u"$(配管延長表示｢^)口径昇順;$(表示名)$(｣)");
+    QString t = QStringLiteral("x") + block + "/" + block + "/" + block + "/" + block + QStringLiteral("end");
+    BuildPipeLengthLabel(pw, sump, 200, QString(), t);
+    EXPECT_EQ(t, "xB20/C30/A50/end") << "blocks past the last pipe vanish";
+
+    // A sump labels one pipe at its marker, the last one found there.
+    QString s = QStringLiteral(u"$(配管延長表示｢^)2;$(表示名)$(｣)");
+    BuildPipeLengthLabel(pw, sump, 400, QString(), s);
+    EXPECT_EQ(s, "C30");
+    QString plain = QStringLiteral("φ$(口径)");
+    BuildPipeLengthLabel(pw, sump, 400, QString(), plain);
+    EXPECT_EQ(plain, "φ$(口径)");
+    mdlSystemPath::SetWorkMode(mdlSystemPath::WorkWater);
 }
 
 }  // namespace
