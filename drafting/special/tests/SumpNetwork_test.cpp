@@ -4,6 +4,7 @@
 #include "settings/mdlManageFileIO.h"
 #include "settings/mdlSystemPath.h"
 #include "settings/mdlWorkFile.h"
+#include "special/mdlParamSetLabel.h"
 #include "special/mdlSelmPart.h"
 #include "special/mdlSelmPipe.h"
 #include "special/mdlZshSump.h"
@@ -447,6 +448,12 @@ TEST_F(SumpNetwork, LevelTexts)
     EXPECT_EQ(t[TxtDepthIn], "1500");
     EXPECT_EQ(t[TxtDepthOut], "1530");
     EXPECT_EQ(t[TxtDrop], "30");
+
+    // The label placeholders of a sump read the same texts.
+    mdlParamSetLabel::LabelRequest req;
+    req.TypeCode = 400;
+    req.Part = &s;
+    EXPECT_EQ(mdlParamSetLabel::ExpandLabelTemplate(QStringLiteral(u"$(入側桝深)/$(出側桝深)"), req), "1500/1530");
 
     // Ground texts are left out of labels when not shown; the dialog still has them.
     n.set2(17, 3);
