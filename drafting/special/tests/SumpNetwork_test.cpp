@@ -310,6 +310,19 @@ TEST_F(SumpNetwork, DropSumpsAndTheSumpBeforeTheConnection)
     EXPECT_EQ(records(), first);
 }
 
+TEST_F(SumpNetwork, ABranchStartingAtAnIntermediateSumpTakesItsDepthFromDownstream)
+{
+    const QStringList s = straightRoute();
+    const QString branchStart = sump(10000, 10000, 1, 0);
+    pipe(10000, 10000, 10000, 0, 2);
+    RecalculateAllSumps();
+    EXPECT_NEAR(read(s[1]).SumpDepth, 1100, 1e-6) << "the junction keeps the main route's depth";
+    EXPECT_NEAR(read(branchStart).SumpDepth, 1000, 1e-6);
+    // The shared sump keeps the number the main route gave it; the branch sump takes the next.
+    EXPECT_EQ(read(s[1]).SumpNo, 2);
+    EXPECT_EQ(read(branchStart).SumpNo, 7);
+}
+
 TEST_F(SumpNetwork, RouteZeroKeepsItsDepths)
 {
     const QString a = sump(0, 0, 0, 1000);
