@@ -187,6 +187,32 @@ TEST_F(AutoPipingRoutes, OutlineWalksAndPoints)
         << "from vertex n - 1 the walk starts on the edge 0-1";
 }
 
+TEST_F(AutoPipingRoutes, AWalkOnTheOutlineLaysTheWaterMainToTheTarget)
+{
+    ASSERT_TRUE(mdlWorkFile::LoadWorkFile(0));
+    ASSERT_TRUE(mdlToolboxCatalog::LoadToolboxCatalog(nullptr, 0));
+    mdlToolboxCatalog::CatalogOption o;
+    WaterAutoPipingSettings s;
+    for (const auto& e : mdlToolboxCatalog::Catalog(0))
+        if (mdlSelmPipe::PipeCodeOfCommand(e.CommandNumber) == 100) {
+            s.PipeType = e.Name;
+            break;
+        }
+    ASSERT_FALSE(s.PipeType.isEmpty());
+    s.PipeCaliber = 20;
+    s.PipeHeight = -300;
+    const QVector<double> xs{0, 1000, 1000, 0, 0}, ys{0, 0, 1000, 1000, 0};
+    ASSERT_TRUE(WalkOutlineLayWater(pw, 5, xs, ys, true, 0, 4, 400, 1000, s));
+    EXPECT_EQ(groupsOfCode(100), 3) << "two corners, then the stretch to the target";
+    EXPECT_TRUE(RouteXs().isEmpty());
+
+    // An item missing from the catalogue lays nothing and reports nothing.
+    mdlZsh::DeleteAllElements(doc);
+    s.PipeType = QStringLiteral("存在しない管");
+    EXPECT_TRUE(LayWaterRouteSegment(pw, 0, 0, 0, 500, 0, s, {}));
+    EXPECT_EQ(groupsOfCode(100), 0);
+}
+
 TEST_F(AutoPipingRoutes, SewerRoutesGetCornerSumpsAndTheirCodes)
 {
     mdlSystemPath::SetWorkMode(mdlSystemPath::WorkSewer);

@@ -142,6 +142,8 @@ TEST_F(SumpNetwork, DepthsFollowTheSlopesAndARecomputationChangesNothing)
     EXPECT_NEAR(c.DropStep, 100, 1e-6);
     EXPECT_NEAR(c.DropStep2, 100, 1e-6);
 
+    EXPECT_NEAR(GetMaxSumpDepth(true, false), 1600, 1e-6) << "the connection sump's outgoing invert depth";
+
     const auto first = records();
     RecalculateAllSumps();
     EXPECT_EQ(records(), first);
