@@ -178,6 +178,17 @@ TEST_F(DrawnRuns, PipeLengthBlocksListThePipesAtThePart)
     QString s = QStringLiteral(u"$(配管延長表示｢^)2;$(表示名)$(｣)");
     BuildPipeLengthLabel(pw, sump, 400, QString(), s);
     EXPECT_EQ(s, "C30");
+    // A ring of pipes from the part and back ends where the walk meets the run again.
+    ResetPipeLengthList();
+    const double ring[][4] = {{0, 0, 1000, 0}, {1000, 0, 1000, 1000}, {1000, 1000, 0, 0}};
+    for (const auto& q : ring) {
+        PipeRecord r = line(q[0], q[1], q[2], q[3]);
+        AddPipeLengthRecord(QStringLiteral("R%1").arg(q[2]), r, {}, q[0], q[1], q[2], q[3]);
+    }
+    QString r = QStringLiteral(u"$(配管延長表示｢^)口径降順;[$(表示名)]$(｣)");
+    BuildPipeLengthLabel(pw, sump, 200, QString(), r);
+    EXPECT_EQ(r, "[HIVP]");
+
     QString plain = QStringLiteral("φ$(口径)");
     BuildPipeLengthLabel(pw, sump, 400, QString(), plain);
     EXPECT_EQ(plain, "φ$(口径)");
