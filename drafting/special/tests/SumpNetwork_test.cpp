@@ -325,6 +325,27 @@ TEST_F(SumpNetwork, ABranchStartingAtAnIntermediateSumpTakesItsDepthFromDownstre
     EXPECT_EQ(read(branchStart).SumpNo, 7);
 }
 
+TEST_F(SumpNetwork, ADropSumpBeforeTheConnectionIsAdjustedOncePerRecomputation)
+{
+    mdlWorkFile::Current().Sump.AdjustPos = 0;
+    QStringList s;
+    s << sump(0, 0, 0, 1000) << sump(10000, 0, 1, 0, 0, QStringLiteral("D-1")) << sump(20000, 0, 2, 1300);
+    PartRecord d1 = read(s[1]);
+    d1.DropHeight2 = 50;
+    short code = 400;
+    ASSERT_TRUE(WritePartGroup(s[1], code, d1, pw));
+    pipe(0, 0, 10000, 0, 1);
+    pipe(10000, 0, 20000, 0, 1);
+    RecalculateAllSumps();
+    const PartRecord c = read(s[2]);
+    EXPECT_GT(c.ExtraDepth, 0);
+    EXPECT_NEAR(c.SumpDepth + c.ExtraDepth, 1300, 1e-6) << "the adjustment moves depth into the drop adjustment";
+    EXPECT_EQ(c.SumpWorkFlag, 1) << "the drop-pipe kind of the D-1 before it";
+    const auto first = records();
+    RecalculateAllSumps();
+    EXPECT_EQ(records(), first) << "the next recomputation undoes the adjustment before making it again";
+}
+
 TEST_F(SumpNetwork, RouteZeroKeepsItsDepths)
 {
     const QString a = sump(0, 0, 0, 1000);
@@ -354,6 +375,32 @@ TEST_F(SumpNetwork, AutomaticPointsGoWhenNoOtherPipeEndsThere)
     ASSERT_TRUE(NextSumpSerial(pw, serial));
     ASSERT_TRUE(NextSumpSerial(pw, serial));
     EXPECT_EQ(serial, 2);
+}
+
+TEST_F(SumpNetwork, ANumberingThatStopsPartWaySaysSo)
+{
+    straightRoute();
+    ASSERT_TRUE(CollectSewerNetwork());
+    // A pipe gone between the collection and the numbering cannot take its number.
+    ASSERT_TRUE(mdlZsh::DeleteGroupWithRecord(doc, CurrentNetwork().Pipes[2].GroupName, true));
+    EXPECT_FALSE(NumberSumpsAndPipes());
+    bool told = false;
+    for (const psys::ShownMessage& m : script.shown())
+        told = told || m.text.startsWith(QStringLiteral("桝番号の付け直しを途中で終了しました。"));
+    EXPECT_TRUE(told);
+}
+
+TEST_F(SumpNetwork, AConnectionSumpServingBothKindsNumbersThemTogether)
+{
+    const QString a = sump(0, 0, 0, 1000);
+    const QString conn = sump(10000, 0, 2, 1200);
+    pipe(0, 0, 10000, 0, 1);
+    const QString rain = sump(10000, 10000, 0, 1000, 0, {}, 1);
+    pipe(10000, 10000, 10000, 0, 2, 1, 1);
+    RecalculateAllSumps();
+    EXPECT_EQ(read(a).SumpNo, 1);
+    EXPECT_EQ(read(conn).SumpNo, 2);
+    EXPECT_EQ(read(rain).SumpNo, 3) << "one sweep: the rain route does not start again at 1";
 }
 
 TEST(SumpNumbers, FormatAndParse)
