@@ -1,4 +1,6 @@
 #include "mdlParamSetLabel.h"
+#include "mdlZshHeader.h"
+#include "mdlZshSumpUpdate.h"
 
 #include "plotweaver/PwDocument.h"
 #include "plotweaver/PwElement.h"
@@ -326,6 +328,7 @@ bool isWaterRiser(short code) { return code == 220 || code == 221; }
 bool isSewerPipe(short code) { return code >= 300 && code <= 321; }
 bool isSewerPart(short code) { return code >= 400 && code <= 431; }
 bool isSewerRiser(short code) { return code == 440 || code == 441; }
+bool code400(short code) { return code == 400 || code == 401; }
 
 const QString kLeader = QStringLiteral(u"$(引き出し線)");
 const QString kOwnLeader = QStringLiteral(u"$(単独引き出し線)");
@@ -514,6 +517,14 @@ Values labelValues(const LabelRequest& r)
             put(u"$(桝内落差)", sumpFallText(p.DropStep));
             put(u"$(ドロップ落差)", dropText(p.DropHeight));
             put(u"$(入側管底高)", invertText(p.InvertIn));
+            if (code400(r.TypeCode)) {
+                mdlZshSumpUpdate::BuildSumpLevelTexts(p, true);
+                const auto& t = mdlZshSumpUpdate::SumpLevelTexts();
+                put(u"$(入側桝深)", t[mdlZshSumpUpdate::TxtDepthIn]);
+                put(u"$(出側桝深)", t[mdlZshSumpUpdate::TxtDepthOut]);
+                put(u"$(出側管底高)", t[mdlZshSumpUpdate::TxtInvertOut]);
+                put(u"$(下流配管含む桝内落差)", t[mdlZshSumpUpdate::TxtDropAndFall]);
+            }
             put(u"$(地盤高)", groundText(p.GL));
             put(u"$(トラップ種)", trapKindText(p.TrapKind));
             put(u"$(ドロップ桝表示名称)", p.KindName);
@@ -745,7 +756,10 @@ QString ExpandLabelTemplate(const QString& text, const LabelRequest& r)
 {
     const Shown shown = shownItems(r);
     const Values values = labelValues(r);
-    const QString plain = withoutPipeLengthBlocks(text);
+    QString blocks = text;
+    if (r.Part)
+        mdlZshHeader::BuildPipeLengthLabel(nullptr, r.Group, r.TypeCode, r.Part->IdentName, blocks, &r);
+    const QString plain = withoutPipeLengthBlocks(blocks);
     // One pass, so a value that happens to look like a placeholder is never expanded again.
     Expander e{values, shown, plain};
     bool nought = false;

@@ -1,0 +1,464 @@
+#include "mdlSelmPipeWaterRoute.h"
+#include "mdlSelmHidePipe.h"
+#include "mdlSelmPart.h"
+#include "mdlSelmPipe.h"
+#include "core/mdlGlobal.h"
+#include "plotweaver/Plotweaver.h"
+#include "settings/mdlIniFile.h"
+#include "settings/mdlSystemFile.h"
+#include "settings/mdlSystemPath.h"
+#include "settings/mdlToolboxCatalog.h"
+
+#include <cmath>
+
+namespace mdlSelmPipeWater {
+
+namespace {
+
+const QString kSection = QStringLiteral("給水自動配管設定");
+
+QString number(double v) { return QString::number(v, 'g', 15); }
+
+template <typename T>
+void readNumber(const QString& text, T& field)
+{
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    if (ok && std::isfinite(v))
+        field = T(v);
+}
+
+struct Route {
+    QVector<double> xs, ys;
+};
+Route& route()
+{
+    static Route r;
+    return r;
+}
+
+::Plotweaver* use(::Plotweaver* c) { return c ? c : mdlGlobal::ActiveDrawingControl(); }
+
+}  // namespace
+
+QString AutoPipingSettingsPath()
+{
+    return mdlSystemPath::AreaFolder() + QStringLiteral("/PipeAutoSetting.ini");
+}
+
+void ReadWaterAutoPipingSettings(WaterAutoPipingSettings& s)
+{
+    const QString path = AutoPipingSettingsPath();
+    auto v = [&](const char* key) { return mdlIniFile::ReadIniValue(path, kSection, QLatin1String(key)); };
+    readNumber(v("HeaderFlg"), s.HeaderFlg);
+    readNumber(v("PipeRoot"), s.PipeRoot);
+    readNumber(v("WallPipeDist"), s.WallPipeDist);
+    readNumber(v("WallPipeDistAdjust"), s.WallPipeDistAdjust);
+    readNumber(v("MeterPipeOutLeng"), s.MeterPipeOutLeng);
+    readNumber(v("MeterPipeLRLeng"), s.MeterPipeLRLeng);
+    readNumber(v("MeterPipeReturnLeng"), s.MeterPipeReturnLeng);
+    s.PipeType = v("PipeType");
+    readNumber(v("PipeCaliber"), s.PipeCaliber);
+    readNumber(v("PipeHeight"), s.PipeHeight);
+    s.PartPipeType = v("PartPipeType");
+    readNumber(v("PartPipeCaliber"), s.PartPipeCaliber);
+    readNumber(v("PartPipeHeight"), s.PartPipeHeight);
+    readNumber(v("HeaderType"), s.HeaderType);
+    readNumber(v("HeaderRType"), s.HeaderRType);
+    readNumber(v("HeaderR"), s.HeaderR);
+    s.HeaderPartPipeType = v("HeaderPartPipeType");
+    readNumber(v("HeaderPartPipeCaliber"), s.HeaderPartPipeCaliber);
+    readNumber(v("HeaderPartPipeHeight"), s.HeaderPartPipeHeight);
+    readNumber(v("SettingPartCnt"), s.SettingPartCnt);
+    // A damaged count must not size the rows.
+    s.SettingPartCnt = std::clamp<short>(s.SettingPartCnt, 0, 9999);
+    s.Rows.resize(s.SettingPartCnt + 1);
+    for (int i = 0; i < s.SettingPartCnt; ++i) {
+        const QStringList f = mdlIniFile::ReadIniValue(path, kSection, QStringLiteral("SettingPart%1").arg(i))
+                                  .split(QLatin1Char(','));
+        AutoPipingPartRow& r = s.Rows[i];
+        r.Name = f.value(0);
+        if (f.size() > 1) readNumber(f[1], r.FixedOutside);
+        if (f.size() > 2) r.PartPipeType = f[2];
+        if (f.size() > 3) readNumber(f[3], r.PartPipeCaliber);
+        if (f.size() > 4) readNumber(f[4], r.PartPipeHeight);
+        if (f.size() > 5) r.HeaderPartPipeType = f[5];
+        if (f.size() > 6) readNumber(f[6], r.HeaderPartPipeCaliber);
+        if (f.size() > 7) readNumber(f[7], r.HeaderPartPipeHeight);
+    }
+}
+
+void WriteWaterAutoPipingSettings(const WaterAutoPipingSettings& s)
+{
+    const QString path = AutoPipingSettingsPath();
+    auto w = [&](const char* key, const QString& value) {
+        mdlIniFile::WriteIniValue(path, kSection, QLatin1String(key), value);
+    };
+    w("HeaderFlg", QString::number(s.HeaderFlg));
+    w("PipeRoot", QString::number(s.PipeRoot));
+    w("WallPipeDist", number(s.WallPipeDist));
+    w("WallPipeDistAdjust", QString::number(s.WallPipeDistAdjust));
+    w("MeterPipeOutLeng", number(s.MeterPipeOutLeng));
+    w("MeterPipeLRLeng", number(s.MeterPipeLRLeng));
+    w("MeterPipeReturnLeng", number(s.MeterPipeReturnLeng));
+    w("PipeType", s.PipeType);
+    w("PipeCaliber", number(s.PipeCaliber));
+    w("PipeHeight", number(s.PipeHeight));
+    w("PartPipeType", s.PartPipeType);
+    w("PartPipeCaliber", number(s.PartPipeCaliber));
+    w("PartPipeHeight", number(s.PartPipeHeight));
+    w("HeaderType", QString::number(s.HeaderType));
+    w("HeaderRType", QString::number(s.HeaderRType));
+    w("HeaderR", number(s.HeaderR));
+    w("HeaderPartPipeType", s.HeaderPartPipeType);
+    w("HeaderPartPipeCaliber", number(s.HeaderPartPipeCaliber));
+    w("HeaderPartPipeHeight", number(s.HeaderPartPipeHeight));
+    w("SettingPartCnt", QString::number(s.SettingPartCnt));
+    for (int i = 0; i < s.SettingPartCnt && i < s.Rows.size(); ++i) {
+        const AutoPipingPartRow& r = s.Rows[i];
+        const QStringList f{r.Name,
+                            QString::number(r.FixedOutside),
+                            r.PartPipeType,
+                            number(r.PartPipeCaliber),
+                            number(r.PartPipeHeight),
+                            r.HeaderPartPipeType,
+                            number(r.HeaderPartPipeCaliber),
+                            number(r.HeaderPartPipeHeight)};
+        mdlIniFile::WriteIniValue(path, kSection, QStringLiteral("SettingPart%1").arg(i), f.join(QLatin1Char(',')));
+    }
+}
+
+void InitWaterAutoPipingDefaults()
+{
+    const QString path = AutoPipingSettingsPath();
+    if (!mdlIniFile::ReadIniValue(path, kSection, QStringLiteral("HeaderFlg")).isEmpty())
+        return;
+    QStringList pipes, parts;
+    for (const mdlToolboxCatalog::CatalogEntry& e : mdlToolboxCatalog::Catalog(mdlSystemPath::WorkKind())) {
+        if (mdlSelmPipe::PipeCodeOfCommand(e.CommandNumber) != 0)
+            pipes << e.Name;
+        else if (mdlSelmPart::PartCodeOfCommand(e.CommandNumber) != 0)
+            parts << e.Name;
+    }
+    WaterAutoPipingSettings s;
+    s.PipeType = s.PartPipeType = MatchCatalogName(QStringLiteral("HIVP"), int(pipes.size()), pipes);
+    s.HeaderPartPipeType = MatchCatalogName(QStringLiteral("XPEP"), int(pipes.size()), pipes);
+    s.WallPipeDist = 500;
+    s.MeterPipeOutLeng = s.MeterPipeLRLeng = s.MeterPipeReturnLeng = 500;
+    s.PipeCaliber = 20;
+    s.PipeHeight = -300;
+    s.PartPipeCaliber = 20;
+    s.PartPipeHeight = -300;
+    s.HeaderR = 100;
+    s.HeaderPartPipeCaliber = 16;
+    s.HeaderPartPipeHeight = 0;
+    for (const mdlSystemFile::WaterFixtureGroup& g : mdlSystemFile::PipeAutoCatalog().Water) {
+        const QString pipe = MatchCatalogName(g.OutdoorType, int(pipes.size()), pipes);
+        const QString header = MatchCatalogName(g.HeaderType, int(pipes.size()), pipes);
+        for (const QString& id : g.Identifications) {
+            int start = 0;
+            for (;;) {
+                int next = 0;
+                const QString found = MatchCatalogNameFrom(id, int(parts.size()), parts, start, next);
+                if (found.isEmpty() || next == 0)
+                    break;
+                start = next;
+                bool listed = false;
+                for (const AutoPipingPartRow& r : s.Rows)
+                    listed = listed || r.Name == found;
+                mdlToolboxCatalog::CatalogOption o;
+                if (listed || !mdlToolboxCatalog::FindCatalogEntry(found, o))
+                    continue;
+                AutoPipingPartRow r;
+                r.Name = found;
+                r.FixedOutside = short(g.IndoorOutdoor);
+                r.PartPipeType = pipe;
+                r.PartPipeCaliber = g.OutdoorDiameter;
+                r.PartPipeHeight = g.OutdoorHeight;
+                r.HeaderPartPipeType = header;
+                r.HeaderPartPipeCaliber = g.HeaderDiameter;
+                r.HeaderPartPipeHeight = g.HeaderHeight;
+                s.Rows << r;
+            }
+        }
+    }
+    s.SettingPartCnt = short(s.Rows.size());
+    s.Rows << AutoPipingPartRow{};
+    WriteWaterAutoPipingSettings(s);
+}
+
+QString MatchCatalogName(const QString& wanted, int count, const QStringList& names)
+{
+    count = std::min(count, int(names.size()));
+    if (count <= 0)
+        return {};
+    int next = 0;
+    const QString found = MatchCatalogNameFrom(wanted, count, names, 0, next);
+    return next ? found : names.front();
+}
+
+QString MatchCatalogNameFrom(const QString& wanted, int end, const QStringList& names, int start, int& next)
+{
+    next = 0;
+    end = std::min(end, int(names.size()));
+    start = std::max(start, 0);
+    const QString bracket = wanted + QLatin1Char('(');
+    for (int tier = 0; tier < 3; ++tier)
+        for (int i = start; i < end; ++i) {
+            const QString& n = names[i];
+            const bool hit = tier == 0   ? n.compare(wanted, Qt::CaseInsensitive) == 0
+                             : tier == 1 ? n.contains(bracket, Qt::CaseInsensitive)
+                                         : n.contains(wanted, Qt::CaseInsensitive);
+            if (hit) {
+                next = i + 1;
+                return n;
+            }
+        }
+    return {};
+}
+
+void AppendRouteSegment(bool continued, double x1, double y1, double x2, double y2)
+{
+    Route& r = route();
+    if (r.xs.isEmpty() || !continued) {
+        r.xs = {x1, x2};
+        r.ys = {y1, y2};
+        return;
+    }
+    const double lx = r.xs.back(), ly = r.ys.back();
+    if (std::fabs(lx - x1) < 0.001 && std::fabs(ly - y1) < 0.001)
+        r.xs << x2, r.ys << y2;
+    else if (std::fabs(lx - x2) < 0.001 && std::fabs(ly - y2) < 0.001)
+        r.xs << x1, r.ys << y1;
+}
+const QVector<double>& RouteXs() { return route().xs; }
+const QVector<double>& RouteYs() { return route().ys; }
+void ClearRoute() { route() = {}; }
+
+bool FlushWaterRoute(::Plotweaver* control, short kind, const WaterAutoPipingSettings& settings,
+                     const QString& partName)
+{
+    Route r = route();
+    ClearRoute();
+    if (r.xs.size() < 2)
+        return true;
+    int count = int(r.xs.size());
+    return CreateWaterRoutePipes(control, kind, count, r.xs, r.ys, settings, partName);
+}
+
+bool LayWaterRouteSegment(::Plotweaver* control, short kind, double x1, double y1, double x2, double y2,
+                          const WaterAutoPipingSettings& settings, const QString& partName)
+{
+    QVector<double> xs{x1, x2}, ys{y1, y2};
+    int count = 2;
+    return CreateWaterRoutePipes(control, kind, count, xs, ys, settings, partName);
+}
+
+void DropStraightPoints(::Plotweaver* control, int& count, QVector<double>& xs, QVector<double>& ys)
+{
+    ::Plotweaver* c = use(control);
+    if (!c || count < 3)
+        return;
+    PwDocument& d = c->Doc();
+    QVector<double> nx{xs[0]}, ny{ys[0]};
+    for (int i = 1; i <= count - 2; ++i) {
+        const double a = d.Get2VectAngle(xs[i - 1] - xs[i], ys[i - 1] - ys[i], xs[i + 1] - xs[i], ys[i + 1] - ys[i]);
+        if (std::fabs(a) > 179.9)
+            continue;
+        nx << xs[i], ny << ys[i];
+    }
+    nx << xs[count - 1], ny << ys[count - 1];
+    xs = nx;
+    ys = ny;
+    count = int(xs.size());
+}
+
+bool CreateWaterRoutePipes(::Plotweaver* control, short kind, int& count, QVector<double>& xs, QVector<double>& ys,
+                           const WaterAutoPipingSettings& s, const QString& partName)
+{
+    QString item = kind == 1 ? s.PartPipeType : kind == 2 ? s.HeaderPartPipeType : s.PipeType;
+    double dia = kind == 1 ? s.PartPipeCaliber : kind == 2 ? s.HeaderPartPipeCaliber : s.PipeCaliber;
+    double height = kind == 1 ? s.PartPipeHeight : kind == 2 ? s.HeaderPartPipeHeight : s.PipeHeight;
+    if (!partName.isEmpty() && kind != 0)
+        for (int i = 0; i < s.SettingPartCnt && i < s.Rows.size(); ++i)
+            if (s.Rows[i].Name == partName) {
+                const AutoPipingPartRow& r = s.Rows[i];
+                item = kind == 1 ? r.PartPipeType : r.HeaderPartPipeType;
+                dia = kind == 1 ? r.PartPipeCaliber : r.HeaderPartPipeCaliber;
+                height = kind == 1 ? r.PartPipeHeight : r.HeaderPartPipeHeight;
+                break;
+            }
+    mdlToolboxCatalog::CatalogOption o;
+    if (!mdlToolboxCatalog::FindCatalogEntry(item, o))
+        return true;
+    count = std::min(count, int(std::min(xs.size(), ys.size())));
+    DropStraightPoints(control, count, xs, ys);
+    const bool hot = o.Present[13] && o.Text[13] == QLatin1String("1");
+    return CreateWaterPipesAlong(control, count, xs, ys, item, dia, height, hot);
+}
+
+bool CreateWaterPipesAlong(::Plotweaver* control, int count, const QVector<double>& xs, const QVector<double>& ys,
+                           const QString& pipeItem, double diameter, double height, bool hotWater)
+{
+    ::Plotweaver* c = use(control);
+    if (!c)
+        return false;
+    count = std::min(count, int(std::min(xs.size(), ys.size())));
+    if (count < 2)
+        return true;
+    PwDocument& d = c->Doc();
+    const bool lock = c->DrawLock();
+    const bool flicker = c->FlickerFree();
+    d.PushAttr();
+    mdlSelmPipe::PipeRecord rec;
+    rec.PipeName = pipeItem;
+    rec.Diameter = diameter;
+    rec.PipeHeight = height;
+    rec.EpntHeight = height;
+    mdlToolboxCatalog::CatalogOption o;
+    if (mdlToolboxCatalog::FindCatalogEntry(pipeItem, o)) {
+        rec.PartName = o.Text[14];
+        rec.TallyName = o.Text[15];
+        for (int k = 0; k < 3; ++k)
+            rec.EndPartName[k] = o.Text[size_t(19 + k)];
+    }
+    rec.SupplyKind = hotWater ? 1 : 0;
+    rec.MainPipeFlag = 0;
+    rec.PartScale = 1;
+    bool ok = true;
+    QStringList made;
+    for (int i = 1; i < count && ok; ++i) {
+        rec.AxisType = 2;
+        rec.StartX = xs[i - 1], rec.StartY = ys[i - 1], rec.EndX = xs[i], rec.EndY = ys[i];
+        QString g;
+        int n = 0;
+        std::vector<int> elms;
+        ok = mdlSelmPipe::CreatePipeElement(rec, 100, c, g, n, elms);
+        if (!ok)
+            break;
+        rec.DispLength = 0;
+        rec.EpntHeight = rec.PipeHeight;
+        ok = mdlSelmPipe::WritePipeGroup(g, 100, rec, c);
+        made << g;
+    }
+    c->DrawLock(false);
+    c->FlickerFree(true);
+    c->ReDraw();
+    if (ok) {
+        const QString upper = QString::number(height + rec.PipeGL, 'g', 15);
+        for (int i = 0; i < count; ++i)
+            mdlSelmPipe::UpdatePipeConnections(c, xs[i], ys[i], QString(), upper, false, 0, true, false);
+        for (const QString& g : made) {
+            mdlSelmHidePipe::RefreshGroupHiddenPipe(c, g, false);
+            int axis = 0;
+            if (mdlSelmPipe::GetPipeAxisElement(g, axis, c))
+                mdlSelmHidePipe::RefreshHiddenPipesAround(c, axis, false);
+        }
+        c->ReDraw();
+    }
+    d.PopAttr();
+    c->FlickerFree(flicker);
+    c->DrawLock(lock);
+    return ok;
+}
+
+bool TargetOnEdge(::Plotweaver* control, double ax, double ay, double bx, double by, double x, double y)
+{
+    ::Plotweaver* c = use(control);
+    if (!c)
+        return false;
+    double fx = 0, fy = 0;
+    return c->Doc().GetOnPoint(ax, ay, bx, by, x, y, fx, fy) == 0 && c->Doc().Get2PDist(fx, fy, x, y) <= 0.001;
+}
+
+bool WalkOutlineLayWater(::Plotweaver* control, int n, const QVector<double>& xs, const QVector<double>& ys,
+                         bool forward, int startVertex, int stopVertex, double targetX, double targetY,
+                         const WaterAutoPipingSettings& settings)
+{
+    n = std::min(n, int(std::min(xs.size(), ys.size())));
+    if (n < 2)
+        return false;
+    int c = startVertex;
+    // At most one round of the outline.
+    for (int guard = 0; guard <= n; ++guard) {
+        if (forward && c >= n - 1)
+            c = 0;
+        if (!forward && c <= 0)
+            c = n - 1;
+        if (c < 0 || c >= n)
+            return false;
+        const int other = forward ? c + 1 : c - 1;
+        if (TargetOnEdge(control, xs[c], ys[c], xs[other], ys[other], targetX, targetY)) {
+            AppendRouteSegment(true, xs[c], ys[c], targetX, targetY);
+            return FlushWaterRoute(control, 0, settings, QString());
+        }
+        AppendRouteSegment(true, xs[c], ys[c], xs[other], ys[other]);
+        c = other;
+        if (forward && c >= n - 1)
+            c = 0;
+        if (!forward && c <= 0)
+            c = n - 1;
+        if (c == stopVertex)
+            return true;
+    }
+    return false;
+}
+
+bool FindFirstPointOnOutline(::Plotweaver* control, int n, const QVector<double>& xs, const QVector<double>& ys,
+                             bool backward, int stopVertex, int startVertex, int m, const QVector<double>& cxs,
+                             const QVector<double>& cys, double& x, double& y)
+{
+    ::Plotweaver* pw = use(control);
+    n = std::min(n, int(std::min(xs.size(), ys.size())));
+    m = std::min(m, int(std::min(cxs.size(), cys.size())));
+    if (!pw || n < 2)
+        return false;
+    const bool forward = !backward;
+    int c = startVertex;
+    for (int guard = 0; guard <= n; ++guard) {
+        if (forward && c >= n - 1)
+            c = 0;
+        if (!forward && c <= 0)
+            c = n - 1;
+        const int other = forward ? c + 1 : c - 1;
+        int best = -1;
+        double bestDist = 0;
+        for (int k = 0; k < m; ++k) {
+            if (!TargetOnEdge(pw, xs[c], ys[c], xs[other], ys[other], cxs[k], cys[k]))
+                continue;
+            const double dist = pw->Doc().Get2PDist(xs[c], ys[c], cxs[k], cys[k]);
+            if (best < 0 || dist < bestDist)
+                best = k, bestDist = dist;
+        }
+        if (best >= 0) {
+            x = cxs[best];
+            y = cys[best];
+            return true;
+        }
+        c = other;
+        if (forward && c >= n - 1)
+            c = 0;
+        if (!forward && c <= 0)
+            c = n - 1;
+        if (c == stopVertex)
+            return false;
+    }
+    return false;
+}
+
+short InsertRoutePoint(int& count, QVector<double>& xs, QVector<double>& ys, int index1, int index2, double x,
+                       double y)
+{
+    const int at = std::min(index1, index2);
+    count = std::min(count, int(std::min(xs.size(), ys.size())));
+    if (at < 0 || at > count - 1)
+        return -1;
+    xs.resize(count);
+    ys.resize(count);
+    xs.insert(at + 1, x);
+    ys.insert(at + 1, y);
+    ++count;
+    return short(at + 1);
+}
+
+}  // namespace mdlSelmPipeWater
