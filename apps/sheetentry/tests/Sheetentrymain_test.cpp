@@ -5,7 +5,10 @@
 #include "sys/MessageService.h"
 #include "text/TextFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 
 TEST_F(SheetFixture, InitTakesPerPageItemsFirst)
@@ -223,4 +226,52 @@ TEST_F(SheetFixture, SetDataTakesOffAndHandsOverMessages)
     EXPECT_EQ(lines.first(), "参照が循環しています ");
     EXPECT_EQ(f->messageFlag, 1);
     QFile::remove(msgFile);
+}
+
+// With VORN_SCREENSHOT set, the input form over a loaded definition is saved there.
+TEST_F(SheetFixture, Screenshot)
+{
+    const QString path = qEnvironmentVariable("VORN_SCREENSHOT");
+    if (path.isEmpty())
+        GTEST_SKIP() << "VORN_SCREENSHOT not set";
+    init("[items]\r\nA=件名,f,TXT,,,,\r\n");
+    f->Label1->setText("件名");
+    f->Edit->setText("給水装置工事");
+    f->resize(420, 260);
+    f->show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f->grab().save(path));
+}
+
+TEST_F(SheetFixture, OutputGridFromTheSumpTableAndTrailingRows)
+{
+    init("[items]\r\n[grids]\r\nM=3\r\nG=1\r\n[M]\r\nrows=10\r\noutcol=桝番号,深さ\r\n"
+         "[G]\r\nrows=10\r\noutcol=名称,数量\r\n");
+    // No sump table in the project: the header alone, and nothing said.
+    EXPECT_EQ(f->setDataGrid("桝", "page0M", "M"), 0);
+    EXPECT_EQ(sheet("M")->RowCount(), 1);
+    EXPECT_EQ(f->messageFlag, 0);
+
+    TExGrid table;
+    table.SetSize(3, 4);
+    table.SetRows(0, {"桝表"});
+    table.SetRows(1, {"", "桝番号", "深さ"});
+    table.SetRows(2, {"", "1", "0.8"});
+    table.SetRows(3, {"", "2", "1.2"});
+    QString err;
+    ASSERT_TRUE(gridSaveEx(&table, PRM.CONSTRUC + "桝表出力.smd", "桝表出力", &err)) << err.toStdString();
+    EXPECT_EQ(f->setDataGrid("桝", "page0M", "M"), 1);
+    TExGrid* m = sheet("M");
+    ASSERT_EQ(m->RowCount(), 3) << "the table's first row is its title";
+    EXPECT_EQ(m->Cells(1, 2), "2");
+    EXPECT_EQ(m->Cells(2, 2), "1.2");
+
+    // Empty rows at the end of the materials go.
+    TExGrid* mat = sheet("現図面材料");
+    mat->SetSize(3, 5);
+    mat->SetRows(0, {"", "名称", "数量"});
+    mat->SetRows(1, {"", "管", "1"});
+    mat->SetRows(2, {"", "弁", "2"});
+    f->setDataGrid("材料", "page0G", "G");
+    EXPECT_EQ(sheet("G")->RowCount(), 3);
 }
