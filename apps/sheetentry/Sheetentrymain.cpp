@@ -186,6 +186,8 @@ TSheetentryForm::TSheetentryForm(QWidget* owner) : QDialog(owner)
     // until then the form keeps the calculation form itself.
     calcForm = new TFormCalc(this);
     calcForm->Grid = Grid;
+    gridView = std::make_unique<TExGridCalc>(Grid);
+    calcForm->Calc->grid = gridView.get();
     calcForm->Drawing = nullptr;
     ownSheets = std::make_unique<TGridList>();
     ownSummaries = std::make_unique<TGridList>();
@@ -213,6 +215,7 @@ TSheetentryForm::~TSheetentryForm()
     if (calcForm) {
         calcForm->Calc->sheets = nullptr;
         calcForm->Calc->sheets2 = nullptr;
+        calcForm->Calc->grid = nullptr;
     }
     delete calcForm;
     calcForm = nullptr;

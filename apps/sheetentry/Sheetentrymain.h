@@ -92,6 +92,7 @@ private:
     struct ItemHost;
     std::unique_ptr<ItemHost> host;
     std::unique_ptr<TGridList> ownSheets, ownSummaries;
+    std::unique_ptr<TCalcGrid> gridView; // the input grid as the engine sees it
     void bindGrid(const QString& variable, int sheet);
     TSymbol evaluate(const QString& name, bool propagate);
     bool evaluatedHas(const QString& name) const;

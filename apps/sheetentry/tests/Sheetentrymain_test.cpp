@@ -211,7 +211,12 @@ TEST_F(SheetFixture, SetDataTakesOffAndHandsOverMessages)
     DRAW2 page;
     addFrames(page, {"A"});
     psys::MessageScript script;
+    LOGLEVEL = 0x10;
     f->SetData(&page);
+    QStringList dump;
+    ASSERT_TRUE(ptext::readLines(PRM.tempdir + "sumdata.tmp", dump)) << "the take-off is dumped when asked";
+    EXPECT_EQ(dump.value(1), ",配管材,20,3.5,m");
+    LOGLEVEL = 0;
     EXPECT_FALSE(QFileInfo::exists(msgFile)) << "an old hand-over goes";
     EXPECT_TRUE(script.shown().isEmpty());
     EXPECT_EQ(stored("A"), "2");
