@@ -249,9 +249,10 @@ void TSheetentryForm::SheetentryInit(int formType)
     if (!PRM.FORMINI.isEmpty() && QFileInfo(PRM.FORMINI).isFile())
         readList(PRM.FORMINI, *definitions);
 
-    if (DRAW2* page = calcForm->Drawing) {
+    const QString base = calcForm->Drawing ? perPageBase(calcForm->Drawing->ファイル) : QString();
+    if (!base.isEmpty()) {
         const QString file =
-            QFileInfo(PRM.FORMINI).absolutePath() + u'/' + perPageBase(page->ファイル) + QStringLiteral(".ini");
+            QFileInfo(PRM.FORMINI).absolutePath() + u'/' + base + QStringLiteral(".ini");
         QStringList lines;
         if (QFileInfo(file).isFile() && readList(file, lines)) {
             const QString items = QStringLiteral("items");
@@ -491,6 +492,7 @@ TSymbol TSheetentryForm::evaluate(const QString& name, bool propagate)
             }
         }
     }
+    item = it;
     --depth;
     return value;
 }
