@@ -378,7 +378,8 @@ TSymbol TSheetentryForm::setDataText(const QString& name, bool propagate)
     const int mark = int(evalChain.size());
     TSymbol value;
     try {
-        return evaluate(name, propagate);
+        evaluate(name, propagate, value);
+        return value;
     } catch (const std::exception& e) {
         showException(QString::fromStdString(e.what()) + QStringLiteral(" setDataText ") + QString::number(depth));
         while (evalChain.size() > mark)
@@ -388,7 +389,7 @@ TSymbol TSheetentryForm::setDataText(const QString& name, bool propagate)
     }
 }
 
-TSymbol TSheetentryForm::evaluate(const QString& name, bool propagate)
+void TSheetentryForm::evaluate(const QString& name, bool propagate, TSymbol& value)
 {
     TGridCalc* calc = calcForm->Calc;
     const int page = calcForm->Page;
@@ -396,14 +397,13 @@ TSymbol TSheetentryForm::evaluate(const QString& name, bool propagate)
     TEXTBOX it;
     calcForm->getItemForm(it, name, definitions);
     item = it;
-    TSymbol value;
     calcForm->getItemData(&value, it, page);
     const auto hex = [](const TSymbol& v) { return QString::number(uint(v.type), 16); };
 
     if (evaluatedHas(name)) {
         log(QStringLiteral("%1 計算済み '%2' %3").arg(name, valueText(value), hex(value)));
         --depth;
-        return value;
+        return;
     }
     qsizetype at = -1;
     for (qsizetype i = 0; i < evalChain.size() && at < 0; ++i)
@@ -412,7 +412,7 @@ TSymbol TSheetentryForm::evaluate(const QString& name, bool propagate)
     if (at >= 0) {
         if (evalChain.size() == 1) {
             --depth;
-            return value;
+            return;
         }
         QString msg = QStringLiteral("参照が循環しています");
         for (qsizetype i = at; i < evalChain.size(); ++i)
@@ -421,12 +421,12 @@ TSymbol TSheetentryForm::evaluate(const QString& name, bool propagate)
         log(msg + kCrLf);
         messageFlag = 1;
         --depth;
-        return value;
+        return;
     }
     log(QStringLiteral("%1 [%2]  %3").arg(name, ItemBox::form(it), ItemBox::update(it)));
     if (it.ラベル.isEmpty()) {
         --depth;
-        return value;
+        return;
     }
     const int mark = int(evalChain.size());
     evalChain.append(name);
@@ -494,7 +494,6 @@ TSymbol TSheetentryForm::evaluate(const QString& name, bool propagate)
     }
     item = it;
     --depth;
-    return value;
 }
 
 TSymbol TSheetentryForm::setPageVars(DRAW2* page, const QString& name, bool propagate)

@@ -94,7 +94,7 @@ private:
     std::unique_ptr<TGridList> ownSheets, ownSummaries;
     std::unique_ptr<TCalcGrid> gridView; // the input grid as the engine sees it
     void bindGrid(const QString& variable, int sheet);
-    TSymbol evaluate(const QString& name, bool propagate);
+    void evaluate(const QString& name, bool propagate, TSymbol& value);
     bool evaluatedHas(const QString& name) const;
     void log(const QString& line) const;
 };
