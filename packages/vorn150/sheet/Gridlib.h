@@ -18,6 +18,9 @@ class TGridList;
 class GscUnit;
 struct GscExpr;
 struct GscFormula;
+struct GscLoop;
+struct GscAssign;
+struct GscSkip;
 struct GscName;
 struct GscSeen;
 struct GscToken;
@@ -273,6 +276,13 @@ private:
     bool compiledExpression();
     bool compiledAssign();
     bool compiledSkipAssign();
+    GscAssign* assignFor(int at);
+    GscSkip* skipFor(int at);
+    // The passes of a for loop run from its compiled body (GridlibLoop.cpp).
+    GscLoop* loopFor(int body);
+    bool buildLoop(GscLoop& loop, int body);
+    bool fastPasses(GscLoop& loop, const QString& var, const QString& folded, double endv, double stepv,
+                    int& passes, int limitPasses, int body, int bodyLine);
     GscValue evalNode(const GscExpr& x, int node, TSymbol* const* entries, const GscValue* lits);
     bool pureEval = false; // computing aside: a failure is no script error
     void scopeChanged();

@@ -658,8 +658,15 @@ void TGridCalc::runfor()
             limitPasses = natural > 2e9 ? 2000000000 : int(natural);
     }
     int passes = 0;
+    GscLoop* compiled = skip ? nullptr : loopFor(body);
+    const std::shared_ptr<GscUnit> keepUnit = unitRef; // the compiled body outlives runs inside it
     for (;;) {
-        if (!skip) {
+        if (compiled && compiled->keywords != keywordStamp)
+            compiled = loopFor(body);
+        // compiled passes hand over at the top of a pass, or inside one the reader goes on with
+        const bool checked = compiled && !skip
+            && fastPasses(*compiled, varname, varfold, endv, stepv, passes, limitPasses, body, bodyLine);
+        if (!skip && !checked) {
             TSymbol* v = getvarFolded(varname, varfold, -1);
             if (!v)
                 error(QStringLiteral("エラー：for文の変数がありません"));
