@@ -70,8 +70,9 @@ struct GscInstr {
         EqK, NeK, LtK, LeK, GtK, GeK, AddK, SubK, MulK, DivK, IDivK, ModK,
     };
     Op op = Lit;
-    int ref = -1; // Var: the name
+    int ref = -1; // a variable read before the step (Var: that alone)
     double k = 0;
+    double inv = 0; // ModK: 1 / |k|
 };
 
 // One expression, from the symbol it starts with to the symbol after it.

@@ -30,7 +30,7 @@ bool lineEndAt(const QString& text, int i)
         || (text[i] == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'));
 }
 
-double modulo(double l, double d)
+[[gnu::always_inline]] inline double modulo(double l, double d)
 {
     // fmod of whole numbers: below 2^53 the rounded quotient never reaches the next whole
     // number, so the remainder comes out exact, with the dividend's sign (a zero one too)
@@ -42,6 +42,23 @@ double modulo(double l, double d)
         return r == 0 ? std::copysign(0.0, l) : r;
     }
     return std::fmod(std::trunc(l), d);
+}
+
+// The same by a whole divisor held with its reciprocal: a product in place of a division, put
+// right by one step (below 2^52 the product is never off by more than one).
+[[gnu::always_inline]] inline double moduloBy(double l, double k, double inv)
+{
+    const double a = std::fabs(l);
+    if (!(a < 4503599627370496.0))
+        return modulo(l, k);
+    const double K = std::fabs(k);
+    const double t = std::trunc(a);
+    double r = t - std::trunc(t * inv) * K;
+    if (r < 0)
+        r += K;
+    else if (r >= K)
+        r -= K;
+    return r == 0 ? std::copysign(0.0, l) : (l < 0 ? -r : r);
 }
 
 // Rounds half away from zero, as Util::round does (inlined: it runs on every integer division).
@@ -113,9 +130,14 @@ bool emitNum(const GscExpr& x, int i, std::vector<GscInstr>& out, std::size_t de
         GscInstr::Le, GscInstr::Gt, GscInstr::Ge, GscInstr::And, GscInstr::Or, GscInstr::Xor, GscInstr::Not,
     };
     static_assert(sizeof(plain) / sizeof(plain[0]) == GscNode::Not + 1);
-    if (!emitNum(x, n.a, out, depth))
-        return false;
     in.op = plain[n.op];
+    // a variable on the left of such a step is read by the step itself
+    const bool varLeft = x.nodes[std::size_t(n.a)].op == GscNode::Var;
+    const bool litRight = x.nodes[std::size_t(n.b)].op == GscNode::Lit;
+    if (varLeft && litRight)
+        in.ref = x.nodes[std::size_t(n.a)].ref;
+    else if (!emitNum(x, n.a, out, depth))
+        return false;
     // a number on the right is held in the step; a divisor only when it cannot fail
     const GscNode& b = x.nodes[std::size_t(n.b)];
     if (b.op == GscNode::Lit && isNumber(x.literals[std::size_t(b.ref)].type)) {
@@ -146,9 +168,18 @@ bool emitNum(const GscExpr& x, int i, std::vector<GscInstr>& out, std::size_t de
         }
         if (in.op >= GscInstr::EqK) {
             in.k = (n.op == GscNode::IDiv || n.op == GscNode::Mod) ? double(roundHalf(k)) : k;
+            if (in.op == GscInstr::ModK)
+                in.inv = 1.0 / std::fabs(in.k);
             out.push_back(in);
             return true;
         }
+    }
+    if (in.ref >= 0) { // no step takes the literal: the variable is read on its own after all
+        GscInstr v;
+        v.op = GscInstr::Var;
+        v.ref = in.ref;
+        out.push_back(v);
+        in.ref = -1;
     }
     if (!emitNum(x, n.b, out, depth + 1))
         return false;
@@ -187,72 +218,79 @@ inline bool compare(GscInstr::Op op, double a, double b)
 
 // The numbers' expression with the general evaluator's value; false where a variable holds
 // anything but a number or a division would fail (the general evaluator or the reader does it).
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+// where the processor rounds in one instruction, truncating is no longer the long way round
+__attribute__((target_clones("sse4.1", "default")))
+#endif
 bool runNum(const GscExpr& x, TSymbol* const* entries, double& out)
 {
-    double st[kNumStack];
-    int sp = -1;
+    // the top of the stack stays in a register; below it the values wait in st
+    double st[kNumStack + 1];
+    int n = 0;
+    double top = 0;
     for (const GscInstr& in : x.numCode) {
-        switch (in.op) {
-        case GscInstr::Lit: st[++sp] = in.k; break;
-        case GscInstr::Var: {
+        if (in.ref >= 0) { // a variable read first: alone, or as the left operand of a step
             const TSymbol* e = entries[in.ref];
             if (!isNumber(e->valtype))
                 return false;
-            st[++sp] = e->value;
-            break;
+            st[n++] = top;
+            top = e->value;
         }
-        case GscInstr::Neg: st[sp] *= -1; break;
-        case GscInstr::Not: st[sp] = st[sp] == 0 ? 1 : 0; break;
-        case GscInstr::And: --sp; st[sp] = (st[sp] != 0 && st[sp + 1] != 0) ? 1 : 0; break;
-        case GscInstr::Or: --sp; st[sp] = (st[sp] != 0 || st[sp + 1] != 0) ? 1 : 0; break;
-        case GscInstr::Xor: --sp; st[sp] = (st[sp] != 0 && st[sp + 1] != 0) ? 0 : 1; break;
+        switch (in.op) {
+        case GscInstr::Lit:
+            st[n++] = top;
+            top = in.k;
+            break;
+        case GscInstr::Var: break;
+        case GscInstr::Neg: top *= -1; break;
+        case GscInstr::Not: top = top == 0 ? 1 : 0; break;
+        case GscInstr::And: top = (st[--n] != 0 && top != 0) ? 1 : 0; break;
+        case GscInstr::Or: top = (st[--n] != 0 || top != 0) ? 1 : 0; break;
+        case GscInstr::Xor: top = (st[--n] != 0 && top != 0) ? 0 : 1; break;
         case GscInstr::Eq:
         case GscInstr::Ne:
         case GscInstr::Lt:
         case GscInstr::Le:
         case GscInstr::Gt:
-        case GscInstr::Ge: --sp; st[sp] = compare(in.op, st[sp], st[sp + 1]) ? 1 : 0; break;
+        case GscInstr::Ge: --n; top = compare(in.op, st[n], top) ? 1 : 0; break;
         case GscInstr::EqK:
         case GscInstr::NeK:
         case GscInstr::LtK:
         case GscInstr::LeK:
         case GscInstr::GtK:
-        case GscInstr::GeK: st[sp] = compare(in.op, st[sp], in.k) ? 1 : 0; break;
-        case GscInstr::Add: --sp; st[sp] += st[sp + 1]; break;
-        case GscInstr::Sub: --sp; st[sp] -= st[sp + 1]; break;
-        case GscInstr::Mul: --sp; st[sp] *= st[sp + 1]; break;
-        case GscInstr::Pow: --sp; st[sp] = std::pow(st[sp], st[sp + 1]); break;
+        case GscInstr::GeK: top = compare(in.op, top, in.k) ? 1 : 0; break;
+        case GscInstr::Add: top = st[--n] + top; break;
+        case GscInstr::Sub: top = st[--n] - top; break;
+        case GscInstr::Mul: top = st[--n] * top; break;
+        case GscInstr::Pow: top = std::pow(st[--n], top); break;
         case GscInstr::Div:
-            if (st[sp] == 0)
+            if (top == 0)
                 return false;
-            --sp;
-            st[sp] /= st[sp + 1];
+            top = st[--n] / top;
             break;
         case GscInstr::IDiv: {
-            const long long d = roundHalf(st[sp]);
-            if (st[sp] == 0 || d == 0)
+            const long long d = roundHalf(top);
+            if (top == 0 || d == 0)
                 return false;
-            --sp;
-            st[sp] = std::trunc(double(roundHalf(st[sp])) / double(d));
+            top = std::trunc(double(roundHalf(st[--n])) / double(d));
             break;
         }
         case GscInstr::Mod: {
-            const long long d = roundHalf(st[sp]);
+            const long long d = roundHalf(top);
             if (d == 0)
                 return false;
-            --sp;
-            st[sp] = modulo(st[sp], double(d));
+            top = modulo(st[--n], double(d));
             break;
         }
-        case GscInstr::AddK: st[sp] += in.k; break;
-        case GscInstr::SubK: st[sp] -= in.k; break;
-        case GscInstr::MulK: st[sp] *= in.k; break;
-        case GscInstr::DivK: st[sp] /= in.k; break;
-        case GscInstr::IDivK: st[sp] = std::trunc(double(roundHalf(st[sp])) / in.k); break;
-        case GscInstr::ModK: st[sp] = modulo(st[sp], in.k); break;
+        case GscInstr::AddK: top += in.k; break;
+        case GscInstr::SubK: top -= in.k; break;
+        case GscInstr::MulK: top *= in.k; break;
+        case GscInstr::DivK: top /= in.k; break;
+        case GscInstr::IDivK: top = std::trunc(double(roundHalf(top)) / in.k); break;
+        case GscInstr::ModK: top = moduloBy(top, in.k, in.inv); break;
         }
     }
-    out = st[0];
+    out = top;
     return true;
 }
 
@@ -518,19 +556,10 @@ bool TGridCalc::fastPasses(GscLoop& loop, const QString& var, const QString& fol
         line = bodyLine + fromLines;
         getsymbol();
     };
-    auto assign = [&](const Bound& b) {
+    auto assignGeneral = [&](const Bound& b) {
         TSymbol* const* E = ents.data() + b.at;
         TSymbol* e = b.target;
-        double r;
-        if (b.x->numState > 0 && isNumber(e->valtype) && runNum(*b.x, E, r)) {
-            if (!e->text.isNull())
-                e->text = QString();
-            e->value = r;
-            lastType = b.x->numType;
-            lastValue = r;
-            if (!lastText.isNull())
-                lastText = QString();
-        } else {
+        {
             GscValue w;
             try {
                 PureGuard pure(pureEval);
@@ -552,6 +581,29 @@ bool TGridCalc::fastPasses(GscLoop& loop, const QString& var, const QString& fol
         e->grid = nullptr;
         e->index = -1;
         e->left = e->top = e->right = e->bottom = 0;
+        lastTarget = e;
+        lastResolved = b.last;
+        ran = held = true;
+        return true;
+    };
+    // the common case inline: numbers into a number variable
+    auto assign = [&](const Bound& b) __attribute__((always_inline)) {
+        TSymbol* e = b.target;
+        double r;
+        if (!(b.x->numState > 0 && isNumber(e->valtype) && runNum(*b.x, ents.data() + b.at, r)))
+            return assignGeneral(b);
+        if (!e->text.isNull())
+            e->text = QString();
+        e->value = r;
+        e->owner = nullptr;
+        e->object = nullptr;
+        e->grid = nullptr;
+        e->index = -1;
+        e->left = e->top = e->right = e->bottom = 0;
+        lastType = b.x->numType;
+        lastValue = r;
+        if (!lastText.isNull())
+            lastText = QString();
         lastTarget = e;
         lastResolved = b.last;
         ran = held = true;
