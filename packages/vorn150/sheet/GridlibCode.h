@@ -188,6 +188,8 @@ public:
     GscSkip* skipAt(int pos);
     GscSkip& newSkip(int pos);
     GscLoop& loopAt(int pos);
+    // A Sub's text: its parameter table and where its body starts, read once (GridlibFunctions.cpp).
+    std::shared_ptr<void> subDecl;
 
 private:
     const GscToken& lex(int pos);
