@@ -279,10 +279,14 @@ private:
     GscAssign* assignFor(int at);
     GscSkip* skipFor(int at);
     // The passes of a for loop run from its compiled body (GridlibLoop.cpp).
-    GscLoop* loopFor(int body);
-    bool buildLoop(GscLoop& loop, int body);
-    bool fastPasses(GscLoop& loop, const QString& var, const QString& folded, double endv, double stepv,
-                    int& passes, int limitPasses, int body, int bodyLine);
+    // A for loop's body from its first symbol, or a while loop's from its condition.
+    GscLoop* loopFor(int at, bool isWhile);
+    bool buildLoop(GscLoop& loop, int from, const char* closing);
+    bool condReads(int at);
+    // The passes of a for loop over var, or of a while loop (var null); true when a pass goes
+    // on in the reader, false with the reader at the top of a pass.
+    bool fastPasses(GscLoop& loop, const QString* var, const QString* folded, double endv, double stepv,
+                    int& passes, int limitPasses, int top, int topLine);
     GscValue evalNode(const GscExpr& x, int node, TSymbol* const* entries, const GscValue* lits);
     bool pureEval = false; // computing aside: a failure is no script error
     void scopeChanged();

@@ -161,8 +161,9 @@ struct GscLoop {
     bool closed = false; // every step's end is known, up to the next
     uint64_t keywords = 0;
     std::vector<GscStep> steps;
-    int nextFrom = 0, nextFromLines = 0, nextAt = 0, nextLines = 0;
+    int nextFrom = 0, nextFromLines = 0, nextAt = 0, nextLines = 0; // its next (or wend)
     int maxNest = 0;
+    int cond = -1; // a while loop: its condition's first symbol
 };
 
 // A computation aside from the reader that cannot be done: the reader does it after all.

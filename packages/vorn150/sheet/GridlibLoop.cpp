@@ -318,22 +318,53 @@ struct PureGuard {
 
 } // namespace
 
-GscLoop* TGridCalc::loopFor(int body)
+GscLoop* TGridCalc::loopFor(int at, bool isWhile)
 {
-    if (body < 0 || body >= text.size())
+    if (at < 0 || at >= text.size())
         return nullptr;
-    GscLoop& l = unit().loopAt(body);
+    GscLoop& l = unit().loopAt(at * 2 + int(isWhile));
     if (!l.built || l.keywords != keywordStamp) {
-        buildLoop(l, body);
+        l = GscLoop();
+        if (!isWhile) {
+            buildLoop(l, at, "next");
+        } else if (!lineEndAt(text, at) && condReads(at)) {
+            buildLoop(l, compiledExprAt(at)->endPos, "wend");
+            l.cond = at;
+            l.maxNest = std::max(l.maxNest, compiledExprAt(at)->nest);
+        }
         l.built = true;
         l.keywords = keywordStamp;
     }
     return l.ok ? &l : nullptr;
 }
 
-bool TGridCalc::buildLoop(GscLoop& loop, int body)
+// Whether the compiled expression at this position is what reading its first symbol leads to.
+bool TGridCalc::condReads(int at)
 {
-    loop = GscLoop();
+    GscExpr* cx = compiledExprAt(at);
+    if (!cx)
+        return false;
+    const GscToken& c0 = unit().tokenAt(at);
+    TSymbolType first = 0;
+    switch (c0.kind) {
+    case GscToken::Name: {
+        const TSymbolType k = keywordOf(this, c0);
+        if (k == TSymbolType(-1))
+            return false;
+        first = k ? k : c0.type;
+        break;
+    }
+    case GscToken::Number:
+    case GscToken::String: first = c0.type; break;
+    case GscToken::TrueName:
+    case GscToken::FalseName: first = stNumber; break;
+    default: return false;
+    }
+    return first == cx->firstType && c0.end == cx->firstEnd && cx->endPos < text.size();
+}
+
+bool TGridCalc::buildLoop(GscLoop& loop, int body, const char* closing)
+{
     GscUnit& u = unit();
     const int n = int(text.size());
     int from = body;
@@ -343,28 +374,9 @@ bool TGridCalc::buildLoop(GscLoop& loop, int body)
         if (lineEndAt(text, t.end) || t.end >= n)
             return false;
         st.cond = t.end;
+        if (!condReads(st.cond))
+            return false;
         GscExpr* cx = compiledExprAt(st.cond);
-        if (!cx)
-            return false;
-        // the condition's first symbol must read as the compiled form expects it
-        const GscToken& c0 = u.tokenAt(st.cond);
-        TSymbolType first = 0;
-        switch (c0.kind) {
-        case GscToken::Name: {
-            const TSymbolType k = keywordOf(this, c0);
-            if (k == TSymbolType(-1))
-                return false;
-            first = k ? k : c0.type;
-            break;
-        }
-        case GscToken::Number:
-        case GscToken::String: first = c0.type; break;
-        case GscToken::TrueName:
-        case GscToken::FalseName: first = stNumber; break;
-        default: return false;
-        }
-        if (first != cx->firstType || c0.end != cx->firstEnd || cx->endPos >= n)
-            return false;
         const GscToken& th = u.tokenAt(cx->endPos);
         if (!wordIs(th, "then"))
             return false;
@@ -414,7 +426,7 @@ bool TGridCalc::buildLoop(GscLoop& loop, int body)
         if (t->kind == GscToken::Name) {
             const TSymbolType k = keywordOf(this, *t);
             if (k != 0 && k != TSymbolType(-1)) {
-                if (gettype(k) == stOperator && wordIs(*t, "next")) {
+                if (gettype(k) == stOperator && wordIs(*t, closing)) {
                     loop.closed = true;
                     loop.nextFrom = from;
                     loop.nextFromLines = st.fromLines;
@@ -462,14 +474,15 @@ bool TGridCalc::buildLoop(GscLoop& loop, int body)
     return loop.ok;
 }
 
-bool TGridCalc::fastPasses(GscLoop& loop, const QString& var, const QString& folded, double endv, double stepv,
-                           int& passes, int limitPasses, int body, int bodyLine)
+bool TGridCalc::fastPasses(GscLoop& loop, const QString* var, const QString* folded, double endv, double stepv,
+                           int& passes, int limitPasses, int top, int topLine)
 {
     if (SDEBUG == 4 || nesting + 4 + loop.maxNest > kNestLimit)
         return false;
     const uint64_t stamp = keywordStamp;
     TSymbol* v = nullptr;
     std::vector<StepRun> runs(loop.steps.size());
+    StepRun head; // a while loop's condition
     std::vector<TSymbol*> ents;
 
     // binds every step, as the compiled assignment and expression bind theirs
@@ -499,9 +512,26 @@ bool TGridCalc::fastPasses(GscLoop& loop, const QString& var, const QString& fol
         b.at = off;
         b.last = x->names.empty() ? e : ents[off + x->names.size() - 1];
     };
+    auto bindCond = [&](int at, StepRun& r) {
+        GscExpr* cx = compiledExprAt(at);
+        if (!cx)
+            return;
+        const std::size_t off = ents.size();
+        ents.resize(off + cx->names.size());
+        if (cx->numState == 0)
+            compileNum(*cx);
+        if (bindNames(*cx, ents.data() + off)) {
+            r.condOk = true;
+            r.cond = cx;
+            r.condAt = off;
+        }
+    };
     auto bindAll = [&]() {
         ents.clear();
-        v = getvarFolded(var, folded, -1);
+        v = var ? getvarFolded(*var, *folded, -1) : nullptr;
+        head = StepRun();
+        if (!var)
+            bindCond(loop.cond, head);
         for (std::size_t j = 0; j < loop.steps.size(); ++j) {
             const GscStep& st = loop.steps[j];
             StepRun& r = runs[j];
@@ -509,30 +539,19 @@ bool TGridCalc::fastPasses(GscLoop& loop, const QString& var, const QString& fol
             if (st.kind == GscStep::Assign) {
                 bindAssign(st.at, r.main);
             } else if (st.kind == GscStep::If) {
-                GscExpr* cx = compiledExprAt(st.cond);
-                if (cx) {
-                    const std::size_t off = ents.size();
-                    ents.resize(off + cx->names.size());
-                    if (cx->numState == 0)
-                        compileNum(*cx);
-                    if (bindNames(*cx, ents.data() + off)) {
-                        r.condOk = true;
-                        r.cond = cx;
-                        r.condAt = off;
-                    }
-                }
+                bindCond(st.cond, r);
                 bindAssign(st.then, r.main);
                 if (r.main.ok && r.main.x->endPos != st.end)
                     r.main.ok = false;
             }
         }
-        return v != nullptr;
+        return !var || v != nullptr;
     };
     if (!bindAll())
         return false;
 
     // What the steps computed here leave in the reader's hands, put there when it reads on.
-    bool ran = false, held = false;
+    bool ran = false, held = false; // the context and entry left / the value held
     TSymbolType lastType = 0;
     double lastValue = 0;
     QString lastText;
@@ -542,18 +561,19 @@ bool TGridCalc::fastPasses(GscLoop& loop, const QString& var, const QString& fol
         if (ran) {
             ownContext();
             resolved = lastResolved;
-            if (held) {
-                TSymbol r;
-                r.type = lastType;
-                r.value = lastValue;
-                r.text = lastText;
+        }
+        if (held) {
+            TSymbol r;
+            r.type = lastType;
+            r.value = lastValue;
+            r.text = lastText;
+            if (lastTarget)
                 r.name = lastTarget->name;
-                current = std::move(r);
-            }
+            current = std::move(r);
         }
         ran = held = false;
         pos = from;
-        line = bodyLine + fromLines;
+        line = topLine + fromLines;
         getsymbol();
     };
     auto assignGeneral = [&](const Bound& b) {
@@ -622,10 +642,47 @@ bool TGridCalc::fastPasses(GscLoop& loop, const QString& var, const QString& fol
         return true;
     };
 
+    // a while loop's condition read with the value it leaves; false: the reader reads it
+    auto whileHolds = [&]() {
+        if (!head.condOk)
+            return false;
+        const GscExpr& x = *head.cond;
+        TSymbol* const* E = ents.data() + head.condAt;
+        double c;
+        if (x.numState > 0 && runNum(x, E, c)) {
+            if (!(c != 0))
+                return false; // the loop ends: the reader reads the condition again, and the closing pass
+            lastType = x.numType;
+            lastValue = c;
+            if (!lastText.isNull())
+                lastText = QString();
+        } else {
+            GscValue w;
+            try {
+                PureGuard pure(pureEval);
+                w = evalNode(x, x.root, E, x.literals.data());
+            } catch (const GscPureFail&) {
+                return false;
+            }
+            if (!(w.value != 0))
+                return false;
+            lastType = w.type;
+            lastValue = w.value;
+            lastText = std::move(w.text);
+        }
+        if (!x.names.empty()) {
+            ran = true;
+            lastResolved = E[x.names.size() - 1];
+        }
+        held = true;
+        lastTarget = nullptr;
+        return true;
+    };
+
     const std::size_t count = loop.steps.size();
     for (;;) {
-        if ((stepv > 0 && v->value > endv) || (stepv < 0 && v->value < endv)) {
-            settle(body, 0);
+        if (var ? ((stepv > 0 && v->value > endv) || (stepv < 0 && v->value < endv)) : !whileHolds()) {
+            settle(top, 0);
             return false;
         }
         for (std::size_t j = 0; j < count; ++j) {
@@ -662,18 +719,19 @@ bool TGridCalc::fastPasses(GscLoop& loop, const QString& var, const QString& fol
                 return true;
             const int nextAt = last ? loop.nextAt : loop.steps[j + 1].at;
             const int nextLines = last ? loop.nextLines : loop.steps[j + 1].lines;
-            if (sympos != nextAt || line != bodyLine + nextLines || !bindAll())
+            if (sympos != nextAt || line != topLine + nextLines || !bindAll())
                 return true;
         }
-        // at next
-        v->value += stepv;
+        // at next (or wend)
+        if (var)
+            v->value += stepv;
         if (steps >= steplimit || ((loopPasses + 1) & 0xFF) == 0 || stopRequest) {
             settle(loop.nextFrom, loop.nextFromLines);
             loopPass();
             if (keywordStamp != stamp || !bindAll()) {
                 if (++passes > limitPasses)
                     error(QStringLiteral("エラー：ループ回数上限を超えました"));
-                settle(body, 0);
+                settle(top, 0);
                 return false;
             }
         } else {

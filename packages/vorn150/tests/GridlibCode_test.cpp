@@ -96,6 +96,15 @@ TEST(CompiledScript, LoopBodies)
         {"t = ''\r\nfor i = 1 to 3\r\nt = i * 2\r\nnext", nullptr, nullptr, "4行目 : t string に doubleは 代入できません"},
         {"s = 0\r\nfor i = 1 to 3\r\n\r\ns = s + i\r\n\r\nnext\r\n\r\ns = s / 0", nullptr, nullptr,
          "8行目 : ゼロ除算エラー"},
+        // while loops: a continue the reader met ends the pass at once
+        {"c = 0\r\ns = 0\r\nwhile c < 5\r\nc = c + 1\r\nif c mod 2 = 0 then continue\r\ns = s + c\r\nwend\r\n"
+         "s & ',' & c",
+         "9,5", "string", nullptr},
+        {"c = 0\r\nt = ''\r\nwhile c < 4\r\nc = c + 1\r\nt = t & STR(c)\r\nwend\r\nt", "1234", "string", nullptr},
+        {"c = 1\r\nwhile 5.3\r\nc = c + 1\r\nif c > 3 then exit\r\nwend\r\nc", "4", "integer", nullptr},
+        {"c = 0\r\nwhile c < 3\r\nc = c + 1\r\nwend", "0", "double", nullptr},
+        {"c = 3\r\nwhile c\r\nc = c - 1\r\nwend\r\nc", "0", "integer", nullptr},
+        {"c = 0\r\nwhile c < 100000\r\nc = c + 1\r\nwend", nullptr, nullptr, "4行目 : エラー：ループ回数上限を超えました"},
     });
 }
 
@@ -116,6 +125,15 @@ TEST(CompiledScript, LoopBodiesStopAtTheStepLimit)
         TGridCalc calc;
         calc.steplimit = c.limit;
         EXPECT_EQ(runScript(calc, script).error.toStdString(), c.error) << c.limit;
+    }
+    {
+        // the value held when the limit strikes is the condition's, read afresh (no name)
+        TGridCalc calc;
+        calc.steplimit = 3;
+        const TSymbol r =
+            calc.runtext(QStringLiteral("a = 1\r\nc = 1\r\nwhile 5.3\r\nc = a + 0\r\nwend"), QStringLiteral("t"), false);
+        EXPECT_TRUE(calc.errorflag);
+        EXPECT_EQ(r.name, QString());
     }
     TGridCalc calc;
     const QString counting = QStringLiteral("s = 0\r\nfor i = 1 to 1000000\r\ns = s + 1\r\nnext");
