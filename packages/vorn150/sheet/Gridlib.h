@@ -278,8 +278,8 @@ private:
     bool compiledSkipAssign();
     GscAssign* assignFor(int at);
     GscSkip* skipFor(int at);
-    // The passes of a for loop run from its compiled body (GridlibLoop.cpp).
-    // A for loop's body from its first symbol, or a while loop's from its condition.
+    // Loops whose passes run from their compiled body (GridlibLoop.cpp): a for loop's body from
+    // its first symbol, a while loop's from its condition.
     GscLoop* loopFor(int at, bool isWhile);
     bool buildLoop(GscLoop& loop, int from, const char* closing);
     bool condReads(int at);

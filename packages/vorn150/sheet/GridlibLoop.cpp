@@ -1,10 +1,10 @@
-// Runs the passes of a for loop from its compiled body. Plain assignments and one-line ifs are
-// computed on the variables' entries directly; the reader is put where reading the text would
-// have left it whenever anything else is to run (another statement, an error, the window).
+// Runs the passes of for and while loops from their compiled body. Plain assignments and
+// one-line ifs are computed on the variables' entries directly; the reader is put where reading
+// the text would have left it whenever anything else is to run (another statement, an error,
+// the window).
 #include "Gridlib.h"
 #include "GridlibCode.h"
 
-#include "vorn150/Util.h"
 #include "vorn150/Vorndefp.h"
 
 #include <algorithm>
