@@ -135,14 +135,21 @@ TEST(CompiledScript, LoopBodiesStopAtTheStepLimit)
         EXPECT_TRUE(calc.errorflag);
         EXPECT_EQ(r.name, QString());
     }
-    TGridCalc calc;
-    const QString counting = QStringLiteral("s = 0\r\nfor i = 1 to 1000000\r\ns = s + 1\r\nnext");
-    calc.steplimit = 5000;
-    EXPECT_EQ(runScript(calc, counting).error, "3行目 : エラー：実行ステップ数の上限を超えました");
-    calc.steplimit = 50000000;
-    QTimer::singleShot(0, [] { TGridCalc::stopRequest = true; });
-    EXPECT_EQ(runScript(calc, counting).error, "4行目 : エラー：スクリプトが中断されました");
-    EXPECT_FALSE(TGridCalc::stopRequest);
+    const char* counting[] = {
+        "s = 0\r\nfor i = 1 to 1000000\r\ns = s + 1\r\nnext",
+        "s = 0\r\nwhile 1\r\ns = s + 1\r\nwend",
+    };
+    for (const char* loop : counting) {
+        TGridCalc calc;
+        calc.steplimit = 5000;
+        EXPECT_EQ(runScript(calc, QString::fromUtf8(loop)).error, "3行目 : エラー：実行ステップ数の上限を超えました") << loop;
+        calc.steplimit = 5001;
+        EXPECT_EQ(runScript(calc, QString::fromUtf8(loop)).error, "4行目 : エラー：実行ステップ数の上限を超えました") << loop;
+        calc.steplimit = 50000000;
+        QTimer::singleShot(0, [] { TGridCalc::stopRequest = true; });
+        EXPECT_EQ(runScript(calc, QString::fromUtf8(loop)).error, "4行目 : エラー：スクリプトが中断されました") << loop;
+        EXPECT_FALSE(TGridCalc::stopRequest);
+    }
 }
 
 TEST(CompiledScript, TextsBuiltAtRunTime)
