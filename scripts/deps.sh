@@ -13,6 +13,7 @@ PACKAGES=(
   fonts-ipafont fonts-ipafont-gothic fonts-ipafont-mincho
   libgcab-dev libxlsxwriter-dev libfreexl-dev libminizip-dev qt6-image-formats-plugins
   python3-ezdxf gcab
+  lua5.4
 )
 
 missing=()

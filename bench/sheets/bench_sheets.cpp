@@ -7,7 +7,7 @@
 
 #include "script/LuaSide.h"
 
-#if __has_include("vorn150/GridlibCode.h")
+#if __has_include("vorn150/sheet/GridlibCode.h")
 #include "vorn150/sheet/GridlibCode.h"
 #define FORGET_COMPILED gscForgetAll
 #else

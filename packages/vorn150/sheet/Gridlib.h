@@ -18,6 +18,9 @@ class TGridList;
 class GscUnit;
 struct GscExpr;
 struct GscFormula;
+struct GscLoop;
+struct GscAssign;
+struct GscSkip;
 struct GscName;
 struct GscSeen;
 struct GscToken;
@@ -273,6 +276,17 @@ private:
     bool compiledExpression();
     bool compiledAssign();
     bool compiledSkipAssign();
+    GscAssign* assignFor(int at);
+    GscSkip* skipFor(int at);
+    // Loops whose passes run from their compiled body (GridlibLoop.cpp): a for loop's body from
+    // its first symbol, a while loop's from its condition.
+    GscLoop* loopFor(int at, bool isWhile);
+    bool buildLoop(GscLoop& loop, int from, const char* closing);
+    bool condReads(int at);
+    // The passes of a for loop over var, or of a while loop (var null); true when a pass goes
+    // on in the reader, false with the reader at the top of a pass.
+    bool fastPasses(GscLoop& loop, const QString* var, const QString* folded, double endv, double stepv,
+                    int& passes, int limitPasses, int top, int topLine);
     GscValue evalNode(const GscExpr& x, int node, TSymbol* const* entries, const GscValue* lits);
     bool pureEval = false; // computing aside: a failure is no script error
     void scopeChanged();

@@ -82,6 +82,14 @@ GscSkip& GscUnit::newSkip(int pos)
     return *skips.back();
 }
 
+GscLoop& GscUnit::loopAt(int pos)
+{
+    std::unique_ptr<GscLoop>& l = loops[pos];
+    if (!l)
+        l = std::make_unique<GscLoop>();
+    return *l;
+}
+
 std::shared_ptr<GscUnit> gscUnitFor(const QString& text)
 {
     Cache& c = cache();

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 struct TSymbol;
@@ -61,6 +62,19 @@ struct GscValue {
     QString text;
 };
 
+// One step of an expression over numbers alone, on a stack of numbers.
+struct GscInstr {
+    enum Op : uint8_t {
+        Lit, Var, Neg, Not, And, Or, Xor, Eq, Ne, Lt, Le, Gt, Ge, Add, Sub, Mul, Pow, Div, IDiv, Mod,
+        // the same with a literal right operand held in k
+        EqK, NeK, LtK, LeK, GtK, GeK, AddK, SubK, MulK, DivK, IDivK, ModK,
+    };
+    Op op = Lit;
+    int ref = -1; // a variable read before the step (Var: that alone)
+    double k = 0;
+    double inv = 0; // ModK: 1 / |k|
+};
+
 // One expression, from the symbol it starts with to the symbol after it.
 struct GscExpr {
     bool ok = false;
@@ -74,6 +88,10 @@ struct GscExpr {
     std::vector<GscValue> literals;
     std::vector<int> literalEnds; // where each literal's symbol ends
     std::vector<GscName> names;
+    // Over numbers alone (every literal a number): its steps, and the type of its value.
+    int8_t numState = 0; // 0: not tried, 1: usable, -1: not
+    TSymbolType numType = 0;
+    std::vector<GscInstr> numCode;
 };
 
 // A statement "name = expression" whose name and expression are plain.
@@ -119,6 +137,38 @@ struct GscFormula {
 // the whole text.
 bool gscParseFormula(GscFormula& f, GscKeywordOf keywordOf, void* calc);
 
+// One statement of a loop body, as the loop's passes run it.
+struct GscStep {
+    enum Kind : uint8_t {
+        Assign, // a plain assignment
+        If,     // a one-line if whose then-part is an assignment
+        Other,  // anything else: the reader runs it
+    };
+    Kind kind = Other;
+    int from = 0;      // where its first symbol is read from
+    int fromLines = 0; // line ends before that, counted from the body's start
+    int at = 0;        // its first symbol
+    int lines = 0;     // line ends before its first symbol
+    int cond = 0;      // If: the condition's first symbol
+    int then = 0;      // If: the then-part's first symbol
+    int end = -1;      // where the symbol after it is read from; -1: not known beforehand
+};
+
+// The body of a for loop up to its next.
+struct GscLoop {
+    bool built = false;
+    bool ok = false;     // some step is computed without the reader
+    bool closed = false; // every step's end is known, up to the next
+    uint64_t keywords = 0;
+    std::vector<GscStep> steps;
+    int nextFrom = 0, nextFromLines = 0, nextAt = 0, nextLines = 0; // its next (or wend)
+    int maxNest = 0;
+    int cond = -1; // a while loop: its condition's first symbol
+};
+
+// A computation aside from the reader that cannot be done: the reader does it after all.
+struct GscPureFail {};
+
 // Everything compiled from one text. Shared by every run of the same text.
 class GscUnit {
 public:
@@ -138,6 +188,9 @@ public:
     GscAssign& newAssign(int pos);
     GscSkip* skipAt(int pos);
     GscSkip& newSkip(int pos);
+    GscLoop& loopAt(int pos);
+    // A Sub's text: its parameter table and where its body starts, read once (GridlibFunctions.cpp).
+    std::shared_ptr<void> subDecl;
 
 private:
     const GscToken& lex(int pos);
@@ -151,6 +204,7 @@ private:
     std::vector<std::unique_ptr<GscExpr>> exprs;
     std::vector<std::unique_ptr<GscAssign>> assigns;
     std::vector<std::unique_ptr<GscSkip>> skips;
+    std::unordered_map<int, std::unique_ptr<GscLoop>> loops;
 };
 
 // The compiled unit of a text, from the cache of every text compiled so far.

@@ -1,5 +1,6 @@
 // Declaration tables, the call of functions and Subs, and the built-ins on numbers and text.
 #include "Gridlib.h"
+#include "GridlibCode.h"
 #include "GridlibMembers.h"
 
 #include "vorn150d/Utild.h"
@@ -373,7 +374,23 @@ void TGridCalc::function()
     TSymbolTable params;
     int bodyStart = 0;
     if (isSub) {
-        bodyStart = setparamtype(&params, fn.text);
+        // the header is read once per text: every call starts from a copy of its table
+        struct Decl {
+            TSymbolTable params;
+            int bodyStart = 0;
+        };
+        const bool current = fn.text.constData() == unitText.constData() && fn.text.size() == unitText.size();
+        const std::shared_ptr<GscUnit> u = current && unitRef ? unitRef : gscUnitFor(fn.text);
+        if (const auto* d = static_cast<const Decl*>(u->subDecl.get())) {
+            params = d->params;
+            bodyStart = d->bodyStart;
+        } else {
+            bodyStart = setparamtype(&params, fn.text);
+            auto read = std::make_shared<Decl>();
+            read->params = params;
+            read->bodyStart = bodyStart;
+            u->subDecl = read;
+        }
     } else {
         // A built-in's declaration never changes: parse it once.
         auto it = declCache.constFind(fn.decl);

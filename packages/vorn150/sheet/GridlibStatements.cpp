@@ -521,20 +521,33 @@ void TGridCalc::runwhile()
     int passes = 0;
     inloop = true;
     contflag = false;
+    GscLoop* compiled = skip ? nullptr : loopFor(start, true);
+    const std::shared_ptr<GscUnit> keepUnit = unitRef; // the compiled body outlives runs inside it
     for (;;) {
-        pos = start;
-        line = startLine;
-        getsymbol();
-        expression();
-        const bool cond = !skip && current.value != 0;
-        if (!cond) {
-            while (!isend() && !symIs("wend"))
-                statementskip();
-            break;
+        if (compiled && compiled->keywords != keywordStamp)
+            compiled = loopFor(start, true);
+        // compiled passes hand over at the top of a pass, or inside one the reader goes on with
+        const bool inPass = compiled && !skip
+            && fastPasses(*compiled, nullptr, nullptr, 0, 0, passes, kPassLimit, start, startLine);
+        if (!inPass) {
+            pos = start;
+            line = startLine;
+            getsymbol();
+            expression();
+            const bool cond = !skip && current.value != 0;
+            if (!cond) {
+                while (!isend() && !symIs("wend"))
+                    statementskip();
+                break;
+            }
         }
         bool cont = false;
-        while (!isend() && !symIs("wend")) {
-            statement();
+        // the statement the compiled pass handed over has run: a continue in it counts here
+        bool ranOne = inPass;
+        while (ranOne || (!isend() && !symIs("wend"))) {
+            if (!ranOne)
+                statement();
+            ranOne = false;
             if (contflag) {
                 skip = S;
                 contflag = exitflag = false;
@@ -658,8 +671,15 @@ void TGridCalc::runfor()
             limitPasses = natural > 2e9 ? 2000000000 : int(natural);
     }
     int passes = 0;
+    GscLoop* compiled = skip ? nullptr : loopFor(body, false);
+    const std::shared_ptr<GscUnit> keepUnit = unitRef; // the compiled body outlives runs inside it
     for (;;) {
-        if (!skip) {
+        if (compiled && compiled->keywords != keywordStamp)
+            compiled = loopFor(body, false);
+        // compiled passes hand over at the top of a pass, or inside one the reader goes on with
+        const bool checked = compiled && !skip
+            && fastPasses(*compiled, &varname, &varfold, endv, stepv, passes, limitPasses, body, bodyLine);
+        if (!skip && !checked) {
             TSymbol* v = getvarFolded(varname, varfold, -1);
             if (!v)
                 error(QStringLiteral("エラー：for文の変数がありません"));

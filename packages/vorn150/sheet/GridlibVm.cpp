@@ -31,9 +31,6 @@ long long toIntV(const GscValue& v)
     return 0;
 }
 
-// A formula computed aside from the reader cannot be: it is run by reading after all.
-struct GscPureFail {};
-
 constexpr int kNestLimit = 400; // as the reading interpreter counts nesting
 constexpr std::size_t kInlineNames = 16;
 
@@ -328,18 +325,37 @@ bool TGridCalc::compiledExpression()
     return true;
 }
 
+GscAssign* TGridCalc::assignFor(int at)
+{
+    GscUnit& u = unit();
+    GscAssign* a = u.assignAt(at);
+    if (!a || a->keywords != keywordStamp) {
+        if (!a)
+            a = &u.newAssign(at);
+        gscParseAssign(u, at, &TGridCalc::keywordOf, this, *a);
+        a->keywords = keywordStamp;
+    }
+    return a;
+}
+
+GscSkip* TGridCalc::skipFor(int at)
+{
+    GscUnit& u = unit();
+    GscSkip* k = u.skipAt(at);
+    if (!k || k->keywords != keywordStamp) {
+        if (!k)
+            k = &u.newSkip(at);
+        gscParseSkip(u, at, &TGridCalc::keywordOf, this, *k);
+        k->keywords = keywordStamp;
+    }
+    return k;
+}
+
 bool TGridCalc::compiledAssign()
 {
     if (skip || symtype != stName || sympos < 0 || sympos >= text.size())
         return false;
-    GscUnit& u = unit();
-    GscAssign* a = u.assignAt(sympos);
-    if (!a || a->keywords != keywordStamp) {
-        if (!a)
-            a = &u.newAssign(sympos);
-        gscParseAssign(u, sympos, &TGridCalc::keywordOf, this, *a);
-        a->keywords = keywordStamp;
-    }
+    GscAssign* a = assignFor(sympos);
     if (!a->ok || pos != a->nameEnd)
         return false;
     TSymbol* e = bindName(a->target);
@@ -388,14 +404,7 @@ bool TGridCalc::compiledSkipAssign()
 {
     if (!skip || symtype != stName || sympos < 0 || sympos >= text.size())
         return false;
-    GscUnit& u = unit();
-    GscSkip* k = u.skipAt(sympos);
-    if (!k || k->keywords != keywordStamp) {
-        if (!k)
-            k = &u.newSkip(sympos);
-        gscParseSkip(u, sympos, &TGridCalc::keywordOf, this, *k);
-        k->keywords = keywordStamp;
-    }
+    GscSkip* k = skipFor(sympos);
     if (!k->ok || pos != k->nameEnd || nesting + 1 + k->nest > kNestLimit)
         return false;
     // every name read while skipping leaves the script's own context and nothing resolved

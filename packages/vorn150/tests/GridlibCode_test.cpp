@@ -66,6 +66,92 @@ TEST(CompiledScript, JumpsNamesAndLines)
     });
 }
 
+// Loop bodies computed without the reader, handing over to it for calls, else-parts, blocks,
+// errors and the loop's own exits: values, types and error lines stay those of reading the text.
+TEST(CompiledScript, LoopBodies)
+{
+    runCases({
+        // a call in the middle of the body, and a variable made by the first pass
+        {"s = 0\r\nt = ''\r\nfor i = 1 to 5\r\ns = s + i\r\nt = t & STR(i)\r\nu = s * 2\r\nnext\r\n"
+         "s & ',' & t & ',' & u",
+         "15,12345,30", "string", nullptr},
+        {"for i = 1 to 4\r\nx = i * 2\r\nnext\r\nx", "8", "double", nullptr},
+        {"sub f(n As Integer) As Integer\r\nreturn n * 2\r\nend sub\r\ns = 0\r\nfor i = 1 to 3\r\n"
+         "s = s + f(i)\r\nnext\r\ns",
+         "12", "integer", nullptr},
+        // the body moves its own loop variable; continue skips the rest of a pass
+        {"s = 0\r\nfor i = 1 to 10\r\ni = i + 2\r\ns = s + 1\r\nnext\r\ni & ',' & s", "13,4", "string", nullptr},
+        {"s = 0\r\nfor i = 1 to 5\r\nif i mod 2 = 0 then continue\r\ns = s + i\r\nnext\r\ns", "9", "integer", nullptr},
+        // texts, text conditions, then-parts computed, an else and a block left to the reader
+        {"t = ''\r\nfor i = 1 to 3\r\nt = t & i & '-'\r\nnext\r\nt", "1-2-3-", "string", nullptr},
+        {"s = 0\r\nfor i = 1 to 3\r\nif 'a' < 'b' then s = s + 1\r\nnext\r\ns", "3", "integer", nullptr},
+        {"s = 0\r\nfor i = 1 to 4\r\ns = s + i\r\nif i mod 2 = 0 then s = s * 10\r\nnext", "370", "double", nullptr},
+        {"s = 0\r\nfor i = 1 to 4\r\nif i = 2 then s = s + 1 else s = 5\r\nnext\r\ns", "5", "integer", nullptr},
+        {"s = 0\r\nfor i = 1 to 3\r\ns = s + 1\r\nif i = 2 then\r\ns = s + 100\r\nend\r\nnext\r\ns", "103", "integer",
+         nullptr},
+        {"s = 0\r\nfor i = 1 to 3\r\nfor j = 1 to i\r\ns = s + j\r\nnext\r\nnext\r\ns", "10", "integer", nullptr},
+        // errors inside a computed body name their own lines, blank lines counted
+        {"s = 0\r\nfor i = 3 to 0 step -1\r\ns = s + 6 / i\r\nnext", nullptr, nullptr, "4行目 : ゼロ除算エラー"},
+        {"s = 0\r\nfor i = 1 to 4\r\nif i = 2 then s = s + 1 / 0\r\nnext", nullptr, nullptr, "4行目 : ゼロ除算エラー"},
+        {"t = ''\r\nfor i = 1 to 3\r\nt = i * 2\r\nnext", nullptr, nullptr, "4行目 : t string に doubleは 代入できません"},
+        {"s = 0\r\nfor i = 1 to 3\r\n\r\ns = s + i\r\n\r\nnext\r\n\r\ns = s / 0", nullptr, nullptr,
+         "8行目 : ゼロ除算エラー"},
+        // while loops: a continue the reader met ends the pass at once
+        {"c = 0\r\ns = 0\r\nwhile c < 5\r\nc = c + 1\r\nif c mod 2 = 0 then continue\r\ns = s + c\r\nwend\r\n"
+         "s & ',' & c",
+         "9,5", "string", nullptr},
+        {"c = 0\r\nt = ''\r\nwhile c < 4\r\nc = c + 1\r\nt = t & STR(c)\r\nwend\r\nt", "1234", "string", nullptr},
+        {"c = 1\r\nwhile 5.3\r\nc = c + 1\r\nif c > 3 then exit\r\nwend\r\nc", "4", "integer", nullptr},
+        {"c = 0\r\nwhile c < 3\r\nc = c + 1\r\nwend", "0", "double", nullptr},
+        {"c = 3\r\nwhile c\r\nc = c - 1\r\nwend\r\nc", "0", "integer", nullptr},
+        {"c = 0\r\nwhile c < 100000\r\nc = c + 1\r\nwend", nullptr, nullptr, "4行目 : エラー：ループ回数上限を超えました"},
+    });
+}
+
+// The step limit stops a computed body at the very statement reading it would stop at.
+TEST(CompiledScript, LoopBodiesStopAtTheStepLimit)
+{
+    const QString script =
+        QStringLiteral("s = 0\r\nfor i = 1 to 100\r\ns = s + 1\r\nif i mod 2 = 0 then s = s + 1\r\nnext");
+    const struct {
+        long long limit;
+        const char* error;
+    } cases[] = {
+        {10, "4行目 : エラー：実行ステップ数の上限を超えました"}, {11, "5行目 : エラー：実行ステップ数の上限を超えました"},
+        {12, "3行目 : エラー：実行ステップ数の上限を超えました"}, {13, "4行目 : エラー：実行ステップ数の上限を超えました"},
+        {15, "5行目 : エラー：実行ステップ数の上限を超えました"},
+    };
+    for (const auto& c : cases) {
+        TGridCalc calc;
+        calc.steplimit = c.limit;
+        EXPECT_EQ(runScript(calc, script).error.toStdString(), c.error) << c.limit;
+    }
+    {
+        // the value held when the limit strikes is the condition's, read afresh (no name)
+        TGridCalc calc;
+        calc.steplimit = 3;
+        const TSymbol r =
+            calc.runtext(QStringLiteral("a = 1\r\nc = 1\r\nwhile 5.3\r\nc = a + 0\r\nwend"), QStringLiteral("t"), false);
+        EXPECT_TRUE(calc.errorflag);
+        EXPECT_EQ(r.name, QString());
+    }
+    const char* counting[] = {
+        "s = 0\r\nfor i = 1 to 1000000\r\ns = s + 1\r\nnext",
+        "s = 0\r\nwhile 1\r\ns = s + 1\r\nwend",
+    };
+    for (const char* loop : counting) {
+        TGridCalc calc;
+        calc.steplimit = 5000;
+        EXPECT_EQ(runScript(calc, QString::fromUtf8(loop)).error, "3行目 : エラー：実行ステップ数の上限を超えました") << loop;
+        calc.steplimit = 5001;
+        EXPECT_EQ(runScript(calc, QString::fromUtf8(loop)).error, "4行目 : エラー：実行ステップ数の上限を超えました") << loop;
+        calc.steplimit = 50000000;
+        QTimer::singleShot(0, [] { TGridCalc::stopRequest = true; });
+        EXPECT_EQ(runScript(calc, QString::fromUtf8(loop)).error, "4行目 : エラー：スクリプトが中断されました") << loop;
+        EXPECT_FALSE(TGridCalc::stopRequest);
+    }
+}
+
 TEST(CompiledScript, TextsBuiltAtRunTime)
 {
     TGridCalc calc;
