@@ -308,8 +308,8 @@ void findConnected(::Plotweaver* c, double x, double y, double z, short filter, 
             continue;
         EndPointList& pts = t.EndPoints[size_t(i)];
         const short k = t.Kinds[size_t(i)];
-        const bool segment = pts.X.size() > 1 &&
-                             (filter == 3 || k == KindPipe || (k == KindPart && IsFixedMainPiece(t.Parts[size_t(i)])));
+        const bool segment = filter == 3 && pts.X.size() > 1 &&
+                             (k == KindPipe || (k == KindPart && IsFixedMainPiece(t.Parts[size_t(i)])));
         bool found = false;
         int foundAt = 0;
         for (size_t j = 0; j < pts.X.size() && !found; ++j) {

@@ -18,6 +18,8 @@ struct SpecialDrawing : StartedDrawing {
         savedRule = mdlSelmPipe::CurrentPipeLengthRule();
         mdlSelmPipe::CurrentPipeLengthRule() = mdlSelmPipe::PipeLengthRule{2, 0, 1};
         mdlManageFileIO::ClearPartInfoCache();
+        // A view of 6 units a pixel, so that picks reach as far as a user's would.
+        pw->resize(1000, 1000);
         pw->SetViewArea(-2000, -2000, 4000, 4000);
     }
     void TearDown() override
