@@ -9,9 +9,12 @@
 #include "settings/mdlSystemPath.h"
 #include "special/mdlEditSpecialElm.h"
 #include "special/mdlSelmUpkeep.h"
+#include "special/mdlZshSpecialPick.h"
 #include "text/Cp932.h"
 
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <functional>
 
 using namespace mdlEditSpecialElm;
@@ -310,6 +313,29 @@ TEST_F(Repair, MaskPresetsComeBackAsSaved)
 // ---- copies ----
 
 struct Copies : SpecialDrawing {
+    // A part label standing at the angle, as the part's placement left it.
+    int addLabel(const QString& g, double angle)
+    {
+        doc->PushAttr();
+        doc->SetCurrentGroup(g);
+        doc->TextPosition(4);
+        doc->TextAngle(angle);
+        const int label = doc->AddString(1, {300}, {200}, QStringLiteral("止水栓"));
+        doc->ElementByNo(label).SetUserAreaInt(0, 0);
+        doc->ElementByNo(label).SetUserAreaStr(2, mdlZsh::PartTextMark);
+        doc->SetCurrentGroup(QString());
+        doc->PopAttr();
+        return label;
+    }
+    double labelAngle(const QString& g)
+    {
+        for (int n : members(g))
+            if (mdlZsh::IsPartText(n, doc)) {
+                mdlZsh::ApplyElementAttr(doc, n);
+                return doc->TextAngle();
+            }
+        return -1;
+    }
     // Copies the groups' members through the control and hands the copies to the regrouping.
     std::vector<int> copy(const QStringList& groups, double angle, bool mirror, double dx, double dy,
                           std::vector<int> extra = {})
@@ -362,6 +388,7 @@ TEST_F(Copies, CopiedPartAngleTakesTheRotationAndTheMirror)
     } rows[] = {{300, 90, false, 30}, {30, 0, true, 330}, {45, 0, false, 45}};
     for (const Row& row : rows) {
         const QString from = part(0, 0, 200, QStringLiteral("止水栓"), row.angle);
+        addLabel(from, row.angle);
         copy({from}, row.rotation, row.mirror, 2000, 0);
         QStringList parts = groupsOfCode(200);
         parts.removeAll(from);
@@ -371,6 +398,8 @@ TEST_F(Copies, CopiedPartAngleTakesTheRotationAndTheMirror)
         ASSERT_TRUE(ReadPartGroup(parts[0], code, r, pw)) << row.angle;
         EXPECT_NEAR(r.Angle, row.expected, 1e-9) << row.angle << " " << row.rotation;
         EXPECT_NEAR(r.X, 2000, 1e-9) << "the base point follows the copy";
+        EXPECT_EQ(labelAngle(parts[0]), 0) << "the copy's label stands upright";
+        EXPECT_EQ(labelAngle(from), row.angle) << "the copied-from label is left alone";
         mdlZsh::DeleteAllElements(doc);
     }
 }
@@ -402,15 +431,7 @@ TEST_F(Copies, LooseCopiesAreKeptDroppedOrMovedByTheirLayer)
 TEST_F(Copies, PartLabelsStandUpright)
 {
     const QString g = part(0, 0, 200, QStringLiteral("止水栓"), 45);
-    doc->PushAttr();
-    doc->SetCurrentGroup(g);
-    doc->TextPosition(4);
-    doc->TextAngle(45);
-    const int label = doc->AddString(1, {300}, {200}, QStringLiteral("止水栓"));
-    doc->ElementByNo(label).SetUserAreaInt(0, 0);
-    doc->ElementByNo(label).SetUserAreaStr(2, mdlZsh::PartTextMark);
-    doc->SetCurrentGroup(QString());
-    doc->PopAttr();
+    const int label = addLabel(g, 45);
 
     ASSERT_TRUE(RebuildPartLabels(g, pw, true));
     int upright = 0;
@@ -419,8 +440,7 @@ TEST_F(Copies, PartLabelsStandUpright)
             upright = n;
     ASSERT_GT(upright, 0);
     EXPECT_NE(upright, label) << "re-made";
-    mdlZsh::ApplyElementAttr(doc, upright);
-    EXPECT_EQ(doc->TextAngle(), 0);
+    EXPECT_EQ(labelAngle(g), 0);
     double x = 0, y = 0;
     QString text;
     int lines = 0;
@@ -487,6 +507,37 @@ TEST_F(Repair, InLinePipesJoinUnlessASumpOrAThirdPipeStandsThere)
         }
         mdlZsh::DeleteAllElements(doc);
     }
+}
+
+TEST_F(Copies, ScreenshotAfterACopyAndAPickedPipeEnd)
+{
+    const QString path = qEnvironmentVariable("VORN_SCREENSHOT");
+    if (path.isEmpty())
+        GTEST_SKIP() << "VORN_SCREENSHOT not set";
+    w->resize(1280, 860);
+    w->show();
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    const QString from = part(1000, 1000, 200, QStringLiteral("止水栓"), 30);
+    addLabel(from, 30);
+    const QString p = pipe(1000, 1000, 2500, 1000);
+    copy({from, p}, 90, false, 4000, 0);
+    pw->SetViewArea(0, 0, 4500, 3000);
+    double x = 2495, y = 1005;
+    short flag = 0;
+    QString pipeName, partName;
+    int marker = 0;
+    ASSERT_TRUE(mdlZshSpecialPick::PickSpecialElementPoint(x, y, flag, 0, 0, 0, 0, 0, 0, pipeName, marker, partName,
+                                                           QString()));
+    PipeRecord r;
+    short code = 0;
+    ASSERT_TRUE(ReadPipeGroup(pipeName, code, r, pw));
+    ASSERT_TRUE(mdlZshSpecialPick::DrawPipeEndArrows(r, x, y, -1, pw));
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->grabWindow(w->winId()).save(path));
 }
 
 }  // namespace
