@@ -10,6 +10,7 @@
 class PwDocument;
 class PwElement;
 class PwElements;
+class Plotweaver;
 
 namespace mdlZsh {
 
@@ -138,4 +139,11 @@ bool MakeSpecialGroupName(const QString& name, int code, PwDocument* pw, QString
 bool GetSpecialElementStyle(DrawAttrRecord& style);
 bool GetSpecialElementStyleIndex(int& index, bool& individual);
 
+}  // namespace mdlZsh
+
+// ---- texts (mdlZshText.cpp) ----
+namespace mdlZsh {
+// Every one-line string becomes a text with its attributes at drawing scale 1, keeping its group
+// and user area (labels stay in their special elements).
+bool RecreateTextElements(::Plotweaver* control = nullptr);
 }  // namespace mdlZsh

@@ -51,4 +51,17 @@ bool CopyPartLabels(int count, std::vector<int>& elmNos, const QString& groupNam
 // With mirrorFix, a mirrored or upside-down part is copied over mirrored in place first.
 bool RebuildPartLabels(const QString& groupName, ::Plotweaver* control = nullptr, bool mirrorFix = true);
 
+// ---- decomposition (mdlEditSpecialDecompose.cpp) ----
+
+// Names of the ordinary layers the piping layers move to.
+inline const QString PipeLayerName = QStringLiteral("管");
+inline const QString FixtureLayerName = QStringLiteral("器具");
+inline const QString SumpLayerName = QStringLiteral("桝");
+
+// The special elements become plain figures: records and markers go, the drawing under each
+// hidden-pipe cover is cut away by drawing order, piping layers move to "管", "器具" and "桝"
+// (namedLayers, which clears toCurrentLayer) or to the current layer, invisible elements go.
+void DecomposeSpecialElements(::Plotweaver* control, bool keepGroups, bool& toCurrentLayer, bool joinAndExplode,
+                              bool namedLayers);
+
 }  // namespace mdlEditSpecialElm
