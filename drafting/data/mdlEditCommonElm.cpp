@@ -653,6 +653,80 @@ bool ClipCurvesToWindow(bool keepInside, double x1, double y1, double x2, double
     return made;
 }
 
+void JoinFigureLines(::Plotweaver* control)
+{
+    ::Plotweaver* c = use(control);
+    if (!c)
+        return;
+    PwDocument& d = c->Doc();
+    d.PushAttr();
+    struct Line {
+        int no, color, type, width, layer;
+        Pt a, b;
+        bool used = false;
+    };
+    std::vector<Line> lines;
+    const PwElements all = d.AllElements();
+    for (int i = 0; i < all.Count(); ++i) {
+        const PwElement e = all.Item(i);
+        int col, lt, w, layer;
+        double v;
+        Line l{};
+        if (e.Type() != mdlZsh::ElmLine || !e.GetAttr(col, lt, w, v, layer) || lt <= 12 ||
+            !e.GetLineData(l.a.x, l.a.y, l.b.x, l.b.y))
+            continue;
+        l.no = e.ElmNo(), l.color = col, l.type = lt, l.width = w, l.layer = layer;
+        lines.push_back(l);
+    }
+    auto near = [](Pt p, Pt q) { return std::abs(p.x - q.x) + std::abs(p.y - q.y) < 0.1; };
+    for (size_t j = 0; j < lines.size(); ++j) {
+        if (lines[j].used)
+            continue;
+        const Line& first = lines[j];
+        // Follows unused later lines of the same attributes from a point, one end to the other.
+        auto chain = [&](Pt from, std::vector<int>& nos) {
+            std::vector<Pt> pts;
+            for (bool grew = true; grew;) {
+                grew = false;
+                for (size_t k = j + 1; k < lines.size(); ++k) {
+                    Line& l = lines[k];
+                    if (l.used || l.color != first.color || l.type != first.type || l.width != first.width ||
+                        l.layer != first.layer)
+                        continue;
+                    if (near(l.a, from) || near(l.b, from)) {
+                        from = near(l.a, from) ? l.b : l.a;
+                        l.used = true;
+                        nos.push_back(l.no);
+                        pts.push_back(from);
+                        grew = true;
+                        break;
+                    }
+                }
+            }
+            return pts;
+        };
+        std::vector<int> nos{first.no};
+        const std::vector<Pt> back = chain(first.a, nos), fwd = chain(first.b, nos);
+        if (back.size() + fwd.size() + 2 <= 2)
+            continue;
+        lines[j].used = true;
+        std::vector<double> xs, ys;
+        for (auto it = back.rbegin(); it != back.rend(); ++it)
+            xs.push_back(it->x), ys.push_back(it->y);
+        xs.push_back(first.a.x), ys.push_back(first.a.y);
+        xs.push_back(first.b.x), ys.push_back(first.b.y);
+        for (const Pt& p : fwd)
+            xs.push_back(p.x), ys.push_back(p.y);
+        const short mark = short(d.ElementByNo(first.no).GetUserAreaInt(ExplodeMarkOffset));
+        mdlZsh::ApplyElementAttr(&d, first.no);
+        d.Delete(int(nos.size()), nos);
+        const int poly = d.AddPoly(int(xs.size()), xs, ys);
+        if (poly > 0)
+            d.ElementByNo(poly).SetUserAreaInt(ExplodeMarkOffset, mark);
+    }
+    d.PopAttr();
+}
+
 void GetEllipseArcEndPoints(double cx, double cy, double axisAngle, double startAngle, double& endAngle, double a,
                             double b, double& sx, double& sy, double& ex, double& ey)
 {

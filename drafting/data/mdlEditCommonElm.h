@@ -36,4 +36,8 @@ bool CutCurveOutline(bool keepInside, int elmNo, double ax, double ay, double bx
 void GetEllipseArcEndPoints(double cx, double cy, double axisAngle, double startAngle, double& endAngle, double a,
                             double b, double& sx, double& sy, double& ex, double& ey);
 
+// Chains of touching lines of one user line type (above 12), colour, width and layer become
+// polylines, so that the figure runs on along the chain; the first line's explode mark is kept.
+void JoinFigureLines(::Plotweaver* control);
+
 }  // namespace mdlEditCommonElm

@@ -258,7 +258,9 @@ void DecomposeSpecialElements(::Plotweaver* control, bool keepGroups, bool& toCu
                 hidden.push_back(n);
         if (!hidden.empty())
             d.Delete(int(hidden.size()), hidden);
-        Q_UNUSED(joinAndExplode);  // the figured-line strokes are not made here yet
+        // The marked figured lines are joined; their explosion into strokes is still to come.
+        if (joinAndExplode)
+            mdlEditCommonElm::JoinFigureLines(c);
         mdlZsh::RecreateTextElements(c);
         SendPaintElementsToBack(c);
     } catch (const std::exception&) {

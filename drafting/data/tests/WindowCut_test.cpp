@@ -178,6 +178,42 @@ TEST_F(WindowCut, CopyWindowTakesTheCurvesInsideAsPolylines)
     EXPECT_FALSE(ClipCurvesToWindow(true, 1000, 1000, 1100, 1100, count, made, true, &pw));
 }
 
+TEST_F(WindowCut, TouchingFiguredLinesJoinIntoPolylines)
+{
+    auto line = [&](double x1, double y1, double x2, double y2, int type, int colour) {
+        const int n = doc.AddLine(x1, y1, x2, y2);
+        doc.ElementByNo(n).SetAttr(colour, type, 1, 0);
+        return n;
+    };
+    const int a = line(0, 0, 100, 0, 13, 1);
+    line(100.05, 0, 200, 0, 13, 1);
+    line(-100, 0, 0, 0, 13, 1);
+    doc.ElementByNo(a).SetUserAreaInt(ExplodeMarkOffset, ExplodeMark);
+    const int otherColour = line(200, 0, 300, 0, 13, 2);
+    const int builtIn = line(0, 500, 100, 500, 3, 1);
+    line(100, 500, 200, 500, 3, 1);
+    JoinFigureLines(&pw);
+    int polys = 0;
+    const PwElements all = doc.AllElements();
+    for (int i = 0; i < all.Count(); ++i) {
+        const PwElement e = all.Item(i);
+        if (e.Type() != mdlZsh::ElmPoly)
+            continue;
+        ++polys;
+        int n = 0;
+        std::vector<double> xs, ys;
+        e.GetPolyData(n, 0, xs, ys);
+        e.GetPolyData(n, n, xs, ys);
+        EXPECT_EQ(n, 4);
+        EXPECT_EQ(xs.front(), -100);
+        EXPECT_EQ(xs.back(), 200);
+        EXPECT_EQ(short(e.GetUserAreaInt(ExplodeMarkOffset)), ExplodeMark);
+    }
+    EXPECT_EQ(polys, 1);
+    EXPECT_FALSE(doc.IsDeleted(otherColour));
+    EXPECT_FALSE(doc.IsDeleted(builtIn)) << "built-in line types are never joined";
+}
+
 TEST_F(WindowCut, EllipseArcEndPointsFollowTheAxes)
 {
     double sx, sy, ex, ey, end = 450;
