@@ -2,6 +2,8 @@
 
 #include "core/mdlGlobal.h"
 #include "mdlZsh.h"
+#include "mdlGeometry.h"
+#include "mdlUniqueSetLine.h"
 #include "mdlZshSelect.h"
 #include "plotweaver/Plotweaver.h"
 
@@ -723,6 +725,288 @@ void JoinFigureLines(::Plotweaver* control)
         const int poly = d.AddPoly(int(xs.size()), xs, ys);
         if (poly > 0)
             d.ElementByNo(poly).SetUserAreaInt(ExplodeMarkOffset, mark);
+    }
+    d.PopAttr();
+}
+
+namespace {
+
+struct Side {
+    int elm = 0;
+    Pt p[2];  // [0] the end nearer the segment's start
+};
+struct FigureSegment {
+    int main = 0;
+    bool free[2] = {true, true};
+    Pt p[2];
+    std::vector<int> sides;  // indexes into the side list
+};
+
+double dist(Pt a, Pt b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// The crossing of the infinite lines a-b and c-e.
+bool lineCross(Pt a, Pt b, Pt c, Pt e, Pt& x)
+{
+    const double rx = b.x - a.x, ry = b.y - a.y, sx = e.x - c.x, sy = e.y - c.y;
+    const double den = rx * sy - ry * sx;
+    if (std::abs(den) < 1e-12)
+        return false;
+    const double t = ((c.x - a.x) * sy - (c.y - a.y) * sx) / den;
+    x = {a.x + rx * t, a.y + ry * t};
+    return true;
+}
+
+// A stroke parallel to the segment at an even distance (at most maxDist when given); its ends
+// ordered from the segment's start.
+bool sideOf(PwDocument& d, Pt a, Pt b, Pt e1, Pt e2, double maxDist, Side& side)
+{
+    double f1x, f1y, f2x, f2y;
+    if (d.GetOnPoint(a.x, a.y, b.x, b.y, e1.x, e1.y, f1x, f1y) < 0 ||
+        d.GetOnPoint(a.x, a.y, b.x, b.y, e2.x, e2.y, f2x, f2y) < 0)
+        return false;
+    const double d1 = dist(e1, {f1x, f1y}), d2 = dist(e2, {f2x, f2y});
+    double s1 = d.GetVectAngle(b.x - a.x, b.y - a.y), s2 = d.GetVectAngle(e2.x - e1.x, e2.y - e1.y);
+    if (std::abs(d1 - d2) >= 0.1 || !mdlGeometry::IsAngleParallel(s1, s2) || (maxDist >= 0 && d1 > maxDist))
+        return false;
+    const bool flip = dist(a, {f1x, f1y}) > dist(a, {f2x, f2y});
+    side.p[0] = flip ? e2 : e1;
+    side.p[1] = flip ? e1 : e2;
+    return true;
+}
+
+std::vector<int> partsOf(PwDocument& d, int elm)
+{
+    int count = 0;
+    std::vector<int> parts;
+    mdlZsh::ExplodeLineTypeElement(&d, elm, 0, count, parts, true);
+    return parts;
+}
+
+int colourOf(const PwElement& e)
+{
+    int c, t, w, l;
+    double v;
+    return e.GetAttr(c, t, w, v, l) ? c : -1;
+}
+
+void recolour(PwDocument& d, int elm, int colour)
+{
+    PwElement e = d.ElementByNo(elm);
+    int c, t, w, l;
+    double v;
+    if (e.GetAttr(c, t, w, v, l))
+        e.SetElementAttr(colour, t, w, v, l);
+}
+
+int redraw(PwDocument& d, int elm, Pt a, Pt b)
+{
+    mdlZsh::ApplyElementAttr(&d, elm);
+    const int n = d.AddLine(a.x, a.y, b.x, b.y);
+    if (n > 0)
+        d.Delete(1, {elm});
+    return n > 0 ? n : elm;
+}
+
+}  // namespace
+
+void ExplodeMarkedFigureLines(::Plotweaver* control)
+{
+    ::Plotweaver* c = use(control);
+    if (!c)
+        return;
+    PwDocument& d = c->Doc();
+    d.PushAttr();
+    std::vector<FigureSegment> segs;
+    std::vector<Side> sides;
+    try {
+        std::vector<int> marked;
+        const PwElements all = d.AllElements();
+        for (int i = 0; i < all.Count(); ++i) {
+            const PwElement e = all.Item(i);
+            int col, lt, w, l;
+            double v;
+            if ((e.Type() == mdlZsh::ElmLine || e.Type() == mdlZsh::ElmPoly) && e.GetAttr(col, lt, w, v, l) && lt > 12 &&
+                short(e.GetUserAreaInt(ExplodeMarkOffset)) == ExplodeMark)
+                marked.push_back(e.ElmNo());
+        }
+        for (int elm : marked) {
+            PwElement e = d.ElementByNo(elm);
+            int col, lt, w, layer;
+            double v;
+            if (!e.GetAttr(col, lt, w, v, layer))
+                continue;
+            mdlZsh::ApplyElementAttr(&d, elm);
+            const int c0 = d.LineColor(), s0 = d.LineTypeFigureColor(lt);
+            e.SetElementAttr(1, lt, w, v, layer);
+            d.LineTypeFigureColor(lt, 2);
+            std::vector<FigureSegment> mine;
+            std::vector<Pt> vx;
+            if (e.Type() == mdlZsh::ElmLine) {
+                Pt a, b;
+                e.GetLineData(a.x, a.y, b.x, b.y);
+                FigureSegment s;
+                s.p[0] = a, s.p[1] = b;
+                mine.push_back(s);
+            } else {
+                int n = 0;
+                std::vector<double> xs, ys;
+                if (e.GetPolyData(n, 0, xs, ys) && n >= 2 && e.GetPolyData(n, std::min(n, 500), xs, ys))
+                    for (int k = 0; k < std::min(n, 500); ++k)
+                        vx.push_back({xs[size_t(k)], ys[size_t(k)]});
+                if (vx.size() >= 2) {
+                    FigureSegment f, l;
+                    f.p[0] = vx[0], f.p[1] = vx[1], f.free[1] = false;
+                    l.p[0] = vx.back(), l.p[1] = vx[vx.size() - 2], l.free[1] = false;
+                    mine = {f, l};
+                }
+            }
+            const std::vector<int> parts = mine.empty() ? std::vector<int>() : partsOf(d, elm);
+            d.LineTypeFigureColor(lt, s0);
+            const bool poly = e.Type() == mdlZsh::ElmPoly;
+            const double height = poly ? mdlUniqueSetLine::GetLineTypeFigureHeight(&d, lt) : -1;
+            bool ok = !mine.empty() && (poly ? parts.size() <= 7 * vx.size() : parts.size() < 8);
+            int mains = 0;
+            std::vector<Side> found;
+            for (size_t i = 0; i < parts.size() && ok; ++i) {
+                const PwElement p = d.ElementByNo(parts[i]);
+                Pt a, b;
+                const bool isLine = p.Type() == mdlZsh::ElmLine && p.GetLineData(a.x, a.y, b.x, b.y);
+                if (colourOf(p) == 1) {
+                    if (!poly) {
+                        ok = ++mains < 2;
+                        mine[0].main = parts[i];
+                    } else if (isLine) {
+                        for (FigureSegment& s : mine)
+                            if ((dist(a, s.p[0]) < 0.01 && dist(b, s.p[1]) < 0.01) ||
+                                (dist(b, s.p[0]) < 0.01 && dist(a, s.p[1]) < 0.01))
+                                s.main = parts[i];
+                    }
+                } else if (colourOf(p) == 2 && isLine) {
+                    bool counted = false;
+                    for (FigureSegment& s : mine) {
+                        Side side;
+                        if (sideOf(d, s.p[0], s.p[1], a, b, height, side)) {
+                            side.elm = parts[i];
+                            if (!counted)
+                                found.push_back(side);
+                            counted = true;
+                            s.sides.push_back(int(sides.size() + found.size() - 1));
+                        }
+                    }
+                }
+            }
+            ok = ok && !found.empty();
+            if (!ok) {
+                e.SetElementAttr(c0, lt, w, v, layer);
+                if (!parts.empty())
+                    d.Delete(int(parts.size()), parts);
+                continue;
+            }
+            for (int p : parts) {
+                const int pc = colourOf(d.ElementByNo(p));
+                if (pc == 1)
+                    recolour(d, p, c0);
+                else if (pc == 2)
+                    recolour(d, p, s0 >= 0 ? s0 : c0);
+            }
+            d.Delete(1, {elm});
+            sides.insert(sides.end(), found.begin(), found.end());
+            segs.insert(segs.end(), mine.begin(), mine.end());
+        }
+
+        // The free ends meet the lines they abut.
+        for (size_t si = 0; si < segs.size(); ++si) {
+            FigureSegment& s = segs[si];
+            bool cand[2] = {false, false};
+            Pt candA[2], candB[2];
+            const Pt m{(s.p[0].x + s.p[1].x) / 2, (s.p[0].y + s.p[1].y) / 2};
+            for (int k : s.sides) {
+                const Side& side = sides[size_t(k)];
+                double fx, fy;
+                if (d.GetOnPoint(side.p[0].x, side.p[0].y, side.p[1].x, side.p[1].y, m.x, m.y, fx, fy) < 0)
+                    continue;
+                const Pt f{fx, fy};
+                double e0 = dist(f, side.p[0]), e1 = dist(f, side.p[1]);
+                const double b0 = d.GetVectAngle(side.p[0].x - fx, side.p[0].y - fy);
+                const double b1 = d.GetVectAngle(side.p[1].x - fx, side.p[1].y - fy);
+                for (size_t oi = 0; oi < segs.size(); ++oi) {
+                    if (oi == si)
+                        continue;
+                    for (int ok2 : segs[oi].sides) {
+                        const Side& o = sides[size_t(ok2)];
+                        double xx, xy;
+                        if (!mdlGeometry::GetIntersection(2, {side.p[0].x, side.p[0].y, side.p[1].x, side.p[1].y}, 2,
+                                                          {o.p[0].x, o.p[0].y, o.p[1].x, o.p[1].y}, xx, xy, 0, &d))
+                            continue;
+                        const double dir = d.GetVectAngle(xx - fx, xy - fy), fxd = dist(f, {xx, xy});
+                        if (std::abs(dir - b0) < 0.1 && s.free[0] && fxd < e0)
+                            e0 = fxd, cand[0] = true, candA[0] = o.p[0], candB[0] = o.p[1];
+                        else if (std::abs(dir - b1) < 0.1 && s.free[1] && fxd < e1)
+                            e1 = fxd, cand[1] = true, candA[1] = o.p[0], candB[1] = o.p[1];
+                    }
+                }
+            }
+            for (int k = 0; k < 2; ++k) {
+                if (!s.free[k])
+                    continue;
+                const int mode = d.SelectMode();
+                d.SelectMode(0);
+                mdlZshSelect::SelectUngroupedInWindow(0, s.p[k].x - 0.01, s.p[k].y - 0.01, s.p[k].x + 0.01,
+                                                      s.p[k].y + 0.01, c, 0, -1);
+                d.SelectMode(mode);
+                const PwElements sel = d.SelectedElements();
+                d.ClearSelect();
+                for (int i = 0; i < sel.Count(); ++i) {
+                    const PwElement o = sel.Item(i);
+                    const int n = o.ElmNo();
+                    bool own = n == s.main;
+                    for (int sk : s.sides)
+                        own = own || sides[size_t(sk)].elm == n;
+                    if (own || (o.Type() != mdlZsh::ElmLine && o.Type() != mdlZsh::ElmArc))
+                        continue;
+                    Pt a, b;
+                    if (o.Type() == mdlZsh::ElmLine) {
+                        o.GetLineData(a.x, a.y, b.x, b.y);
+                    } else {
+                        double cx, cy, r, st, en;
+                        o.GetArcData(cx, cy, r, st, en);
+                        d.GetAngPos(cx, cy, st, r, a.x, a.y);
+                        d.GetAngPos(cx, cy, en, r, b.x, b.y);
+                    }
+                    if (dist(a, s.p[k]) < 0.001 || dist(b, s.p[k]) < 0.001) {
+                        cand[k] = false;
+                        break;
+                    }
+                    double fx, fy;
+                    if (o.Type() == mdlZsh::ElmLine && d.GetOnPoint(a.x, a.y, b.x, b.y, s.p[k].x, s.p[k].y, fx, fy) == 0 &&
+                        dist({fx, fy}, s.p[k]) < 0.001) {
+                        cand[k] = true, candA[k] = a, candB[k] = b;
+                        break;
+                    }
+                }
+            }
+            if (!cand[0] && !cand[1])
+                continue;
+            for (int k = 0; k < 2; ++k) {
+                if (!cand[k])
+                    continue;
+                Pt x;
+                if (lineCross(s.p[0], s.p[1], candA[k], candB[k], x))
+                    s.p[k] = x;
+                for (int sk : s.sides) {
+                    Side& side = sides[size_t(sk)];
+                    if (lineCross(side.p[0], side.p[1], candA[k], candB[k], x))
+                        side.p[k] = x;
+                }
+            }
+            if (s.main > 0)
+                s.main = redraw(d, s.main, s.p[0], s.p[1]);
+            for (int sk : s.sides) {
+                Side& side = sides[size_t(sk)];
+                side.elm = redraw(d, side.elm, side.p[0], side.p[1]);
+            }
+        }
+    } catch (const std::exception&) {
     }
     d.PopAttr();
 }

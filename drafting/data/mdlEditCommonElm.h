@@ -39,5 +39,9 @@ void GetEllipseArcEndPoints(double cx, double cy, double axisAngle, double start
 // Chains of touching lines of one user line type (above 12), colour, width and layer become
 // polylines, so that the figure runs on along the chain; the first line's explode mark is kept.
 void JoinFigureLines(::Plotweaver* control);
+// Every marked line and polyline of a user line type becomes its strokes: the main stroke in its
+// colour and the side lines in the line type's figure colour, their free ends brought to the
+// lines they abut.
+void ExplodeMarkedFigureLines(::Plotweaver* control);
 
 }  // namespace mdlEditCommonElm

@@ -258,9 +258,10 @@ void DecomposeSpecialElements(::Plotweaver* control, bool keepGroups, bool& toCu
                 hidden.push_back(n);
         if (!hidden.empty())
             d.Delete(int(hidden.size()), hidden);
-        // The marked figured lines are joined; their explosion into strokes is still to come.
-        if (joinAndExplode)
+        if (joinAndExplode) {
             mdlEditCommonElm::JoinFigureLines(c);
+            mdlEditCommonElm::ExplodeMarkedFigureLines(c);
+        }
         mdlZsh::RecreateTextElements(c);
         SendPaintElementsToBack(c);
     } catch (const std::exception&) {

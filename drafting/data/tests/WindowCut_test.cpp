@@ -214,6 +214,93 @@ TEST_F(WindowCut, TouchingFiguredLinesJoinIntoPolylines)
     EXPECT_FALSE(doc.IsDeleted(builtIn)) << "built-in line types are never joined";
 }
 
+struct FiguredLines : WindowCut {
+    void SetUp() override
+    {
+        WindowCut::SetUp();
+        // A double line: the main stroke and a side line 0.5 to each side.
+        doc.SetLineTypeDef(13, 1, {10}, QStringLiteral("二重"));
+        doc.AddLineTypeStrokeset(13, 0, 0, 5, 100, 5);
+        doc.AddLineTypeStrokeset(13, 0, 0, -5, 100, -5);
+        doc.LineTypeFigureColor(13, 6);
+        // Only ticks across the line, no side line: such a line is not exploded.
+        doc.SetLineTypeDef(14, 1, {10}, QStringLiteral("目盛"));
+        doc.AddLineTypeStrokeset(14, 0, 0, 0, 0, 5);
+        doc.LineTypeFigureColor(14, -1);
+    }
+    int marked(double x1, double y1, double x2, double y2, int type)
+    {
+        const int n = doc.AddLine(x1, y1, x2, y2);
+        doc.ElementByNo(n).SetAttr(3, type, 1, 0);
+        doc.ElementByNo(n).SetUserAreaInt(ExplodeMarkOffset, ExplodeMark);
+        return n;
+    }
+    struct Stroke {
+        int colour;
+        double x1, y1, x2, y2;
+    };
+    std::vector<Stroke> strokes(double minY, double maxY)
+    {
+        std::vector<Stroke> out;
+        const PwElements all = doc.AllElements();
+        for (int i = 0; i < all.Count(); ++i) {
+            const PwElement e = all.Item(i);
+            Stroke s{};
+            int t, w, l;
+            double v;
+            if (e.Type() == mdlZsh::ElmLine && e.GetLineData(s.x1, s.y1, s.x2, s.y2) && e.GetAttr(s.colour, t, w, v, l) &&
+                std::min(s.y1, s.y2) >= minY && std::max(s.y1, s.y2) <= maxY && s.colour != 5)
+                out.push_back(s);
+        }
+        return out;
+    }
+};
+
+TEST_F(FiguredLines, MarkedLinesBecomeStrokesMeetingTheLineTheyAbut)
+{
+    marked(0, 0, 100, 0, 13);
+    // A slanted plain line through the end: the side lines are brought to it.
+    const int plain = doc.AddLine(90, -50, 110, 50);
+    doc.ElementByNo(plain).SetAttr(5, 0, 1, 0);
+    const int broken = marked(0, 300, 100, 300, 14);
+    ExplodeMarkedFigureLines(&pw);
+
+    std::vector<Stroke> s = strokes(-1, 1);
+    ASSERT_EQ(s.size(), 3u);
+    int mains = 0, sides = 0;
+    for (const Stroke& k : s) {
+        const double y = k.y1;
+        const double endX = std::max(k.x1, k.x2);
+        if (std::abs(y) < 1e-9) {
+            ++mains;
+            EXPECT_EQ(k.colour, 3) << "the main stroke keeps the line's colour";
+            EXPECT_NEAR(endX, 100, 1e-9);
+        } else {
+            ++sides;
+            EXPECT_EQ(k.colour, 6) << "side lines take the figure colour";
+            EXPECT_NEAR(endX, 100 + y / 5, 1e-9) << "meets the slanted line";
+        }
+    }
+    EXPECT_EQ(mains, 1);
+    EXPECT_EQ(sides, 2);
+    EXPECT_FALSE(doc.IsDeleted(broken)) << "a line that cannot be exploded stays one line";
+    int c, t, w, l;
+    double v;
+    doc.ElementByNo(broken).GetAttr(c, t, w, v, l);
+    EXPECT_EQ(c, 3) << "with its colour back";
+}
+
+TEST_F(FiguredLines, NothingMovesWhereAnotherElementEndsAtTheEnd)
+{
+    marked(0, 0, 100, 0, 13);
+    doc.ElementByNo(doc.AddLine(100, 0, 100, 80)).SetAttr(5, 0, 1, 0);
+    doc.ElementByNo(doc.AddLine(90, -50, 110, 50)).SetAttr(5, 0, 1, 0);
+    ExplodeMarkedFigureLines(&pw);
+    ASSERT_EQ(strokes(-1, 1).size(), 3u);
+    for (const Stroke& k : strokes(-1, 1))
+        EXPECT_NEAR(std::max(k.x1, k.x2), 100, 1e-9);
+}
+
 TEST_F(WindowCut, EllipseArcEndPointsFollowTheAxes)
 {
     double sx, sy, ex, ey, end = 450;
