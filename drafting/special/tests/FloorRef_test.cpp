@@ -5,6 +5,9 @@
 #include "settings/mdlWorkFile.h"
 #include "special/mdlZshFloorRef.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 using namespace mdlZshFloorRef;
 
 namespace {
@@ -122,6 +125,30 @@ TEST_F(FloorRef, ShowingAFloorTwiceLeavesOneCopyWithHotWaterRisersLabelled)
     ClearReferenceLayer(22);
     ClearReferenceLayer(24);
     EXPECT_TRUE(layerContents(24).isEmpty());
+}
+
+TEST_F(FloorRef, ScreenshotOfTheFloorAboveOnItsLayer)
+{
+    const QString path = qEnvironmentVariable("VORN_SCREENSHOT");
+    if (path.isEmpty())
+        GTEST_SKIP() << "VORN_SCREENSHOT not set";
+    w->resize(1280, 860);
+    w->show();
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    PwDocument& s = source->Doc();
+    s.AddLine(200, 200, 3800, 200);
+    s.AddLine(3800, 200, 3800, 2600);
+    s.AddLine(200, 200, 200, 2600);
+    sourceRiser(2000, 1200, 1, 1);
+    pipe(300, 600, 3000, 600);
+    ASSERT_TRUE(CopyFloorReference(sourceFloor, 24, pw));
+    pw->SetViewArea(0, 0, 4000, 2800);
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->grabWindow(w->winId()).save(path));
 }
 
 }  // namespace
