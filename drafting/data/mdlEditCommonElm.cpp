@@ -863,7 +863,9 @@ void ExplodeMarkedFigureLines(::Plotweaver* control)
             const std::vector<int> parts = mine.empty() ? std::vector<int>() : partsOf(d, elm);
             d.LineTypeFigureColor(lt, s0);
             const bool poly = e.Type() == mdlZsh::ElmPoly;
-            const double height = poly ? mdlUniqueSetLine::GetLineTypeFigureHeight(&d, lt) : -1;
+            // A figure height that cannot be read (0) sets no limit on the side lines' distance.
+            const double h = poly ? mdlUniqueSetLine::GetLineTypeFigureHeight(&d, lt) : -1;
+            const double height = h > 0 ? h : -1;
             bool ok = !mine.empty() && (poly ? parts.size() <= 7 * vx.size() : parts.size() < 8);
             int mains = 0;
             std::vector<Side> found;

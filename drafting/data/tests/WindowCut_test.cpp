@@ -301,6 +301,25 @@ TEST_F(FiguredLines, NothingMovesWhereAnotherElementEndsAtTheEnd)
         EXPECT_NEAR(std::max(k.x1, k.x2), 100, 1e-9);
 }
 
+TEST_F(FiguredLines, MarkedPolylineBecomesStrokesAlongItsEndSegments)
+{
+    const int n = doc.AddPoly(3, {0, 100, 100}, {0, 0, 100});
+    doc.ElementByNo(n).SetAttr(3, 13, 1, 0);
+    doc.ElementByNo(n).SetUserAreaInt(ExplodeMarkOffset, ExplodeMark);
+    ExplodeMarkedFigureLines(&pw);
+    EXPECT_TRUE(doc.IsDeleted(n));
+    int sides = 0;
+    const PwElements all = doc.AllElements();
+    for (int i = 0; i < all.Count(); ++i) {
+        int c, t, w, l;
+        double v;
+        all.Item(i).GetAttr(c, t, w, v, l);
+        EXPECT_NE(c, 1) << "no stroke keeps the working colour";
+        sides += c == 6 ? 1 : 0;
+    }
+    EXPECT_GE(sides, 2);
+}
+
 TEST_F(WindowCut, EllipseArcEndPointsFollowTheAxes)
 {
     double sx, sy, ex, ey, end = 450;
