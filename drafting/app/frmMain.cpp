@@ -890,6 +890,7 @@ void frmMain::closeEvent(QCloseEvent* e)
         e->ignore();
         return;
     }
+    mdlGlobal::ProgramClosing() = true;
     CancelAllCommands();
     mdlSystemSettings::SaveSystemSettings();
     // An orderly end: the automatic backups are no longer needed when the settings say so.

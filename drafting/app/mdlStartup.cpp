@@ -7,6 +7,7 @@
 #include "mdlControlState.h"
 #include "core/mdlGlobal.h"
 #include "core/mdlManageCommand.h"
+#include "special/mdlEditSpecialElm.h"
 #include "settings/mdlSystemFile.h"
 #include "settings/mdlSystemMisc.h"
 #include "settings/mdlSystemPath.h"
@@ -124,6 +125,9 @@ frmMain* StartDraftingProgram(const CommandLine& cmd, const QString& programFold
              return mdlUtilFrame::MarkInputFrame(elm, text, out, c, true);
          }});
 
+    mdlGlobal::ProgramClosing() = false;
+    mdlManageCommand::SetCommandEndCheck([] { mdlEditSpecialElm::CheckDrawingGroups(QString()); });
+
     auto* w = new frmMain;
     w->ChangeSysEnv();
     if (!cmd.Title.isEmpty())
@@ -137,6 +141,7 @@ frmMain* StartDraftingProgram(const CommandLine& cmd, const QString& programFold
     }
     // The selection mask needs the drawing controls' line types.
     mdlZshSelect::LoadLineTypeAndLayerNames();
+    mdlEditSpecialElm::CheckDrawingGroups(mdlEditSpecialElm::ProjectOpenCheckpoint);
     // The menus belong to the kind of the drawing shown first.
     if (mdlGlobal::DrawingKind() != builtFor)
         w->RebuildCommandMenus();

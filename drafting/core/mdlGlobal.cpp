@@ -11,6 +11,11 @@ bool g_ready = false;
 PwDocument* ActiveDocument() { return g_active; }
 void SetActiveDocument(PwDocument* doc) { g_active = doc; }
 bool& ProgramReady() { return g_ready; }
+bool& ProgramClosing()
+{
+    static bool closing = false;
+    return closing;
+}
 
 ::Plotweaver* ActiveDrawingControl()
 {

@@ -21,6 +21,8 @@ inline ::Plotweaver* CurrentDrawingControl() { return ActiveDrawingControl(); }
 
 // Start-up has finished; until then commands are refused and closing is refused.
 bool& ProgramReady();
+// Set when the main window starts to close; the pipe-end arrows are no longer drawn.
+bool& ProgramClosing();
 
 // The current drawing's paper code (1-23) and scale denominator (100 for 1/100), taken from
 // its drawing information record when it becomes current.

@@ -32,6 +32,7 @@ struct State {
     // meanwhile are freed only once the outermost call has returned.
     std::vector<std::unique_ptr<CommandLevel>> graveyard;
     int dispatchDepth = 0;
+    std::function<void()> endCheck;
 };
 
 State& st()
@@ -109,6 +110,9 @@ void restoreLevelBelow()
 // Takes an ended command's level off the stack and brings back the level below.
 void popLevel(const CommandLevel* level)
 {
+    // The check sees the ended command still as the running one.
+    if (st().endCheck && !st().levels.empty() && st().levels.back().get() == level)
+        st().endCheck();
     if (!removeLevel(level))
         return;
     applySnapshotCheck(*st().graveyard.back());
@@ -173,6 +177,8 @@ bool endsIn(int number, std::initializer_list<int> list)
 }
 
 }  // namespace
+
+void SetCommandEndCheck(std::function<void()> check) { st().endCheck = std::move(check); }
 
 void RegisterCommand(int number, CommandFactory factory) { st().table[number] = {std::move(factory), {}}; }
 

@@ -18,6 +18,9 @@ void RegisterCommand(int number, CommandFactory factory);
 // A number whose class depends on the work kind (0 water, 1 sewer).
 void RegisterCommand(int number, CommandFactory water, CommandFactory sewer);
 bool IsCommandRegistered(int number);
+// Run after every command ends, while it is still the running command (the drawing's groups
+// are checked there).
+void SetCommandEndCheck(std::function<void()> check);
 // The registered command numbers, ascending.
 QList<int> CommandNumberTable();
 void ClearCommandTable();

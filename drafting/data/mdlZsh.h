@@ -10,6 +10,7 @@
 class PwDocument;
 class PwElement;
 class PwElements;
+class Plotweaver;
 
 namespace mdlZsh {
 
@@ -138,4 +139,26 @@ bool MakeSpecialGroupName(const QString& name, int code, PwDocument* pw, QString
 bool GetSpecialElementStyle(DrawAttrRecord& style);
 bool GetSpecialElementStyleIndex(int& index, bool& individual);
 
+}  // namespace mdlZsh
+
+// ---- texts (mdlZshText.cpp) ----
+namespace mdlZsh {
+// Every one-line string becomes a text with its attributes at drawing scale 1, keeping its group
+// and user area (labels stay in their special elements).
+bool RecreateTextElements(::Plotweaver* control = nullptr);
+// The corners of the box of a text's last line (entries 0-3: lower left, lower right, upper
+// right, upper left in the text's own direction).
+bool GetTextFrameCorners(int elmNo, std::vector<double>& xs, std::vector<double>& ys, ::Plotweaver* control = nullptr);
+// Moves the label point (entry 1) 150 away from the anchor side until the label's box meets none
+// of the listed texts; at most 300 moves.
+void PlacePipeLengthText(std::vector<double>& xs, std::vector<double>& ys, const QString& label, int count,
+                         const std::vector<int>& keepClear, ::Plotweaver* control = nullptr);
+// Where a table of an upper block (t0) and a lower block (t1, t2) stands beside a group's figure:
+// mode 0 by the angle, 1 above, 2 below; the blocks' reference point codes come out.
+void FitTableInView(short mode, const QString& groupName, double angle, const QString& t0, const QString& t1,
+                    const QString& t2, double& x, double& y, short& upperPosition, short& lowerPosition,
+                    ::Plotweaver* control = nullptr, bool includeAllTexts = false);
+// The centre of every pipe of the drawing; the draw area's centre when it has none.
+bool FindTablePosition(double& x, double& y, ::Plotweaver* control = nullptr);
+int CountOccurrences(const QString& text, const QString& separator);
 }  // namespace mdlZsh

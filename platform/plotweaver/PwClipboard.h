@@ -30,4 +30,18 @@ private:
         double bx = 0, by = 0;
     };
     static Data& data();
+
+public:
+    // While it lives, an internal transfer may use the clipboard: what the user copied comes
+    // back when it ends.
+    class KeepContent {
+    public:
+        KeepContent() : saved_(data()) {}
+        ~KeepContent() { data() = std::move(saved_); }
+        KeepContent(const KeepContent&) = delete;
+        KeepContent& operator=(const KeepContent&) = delete;
+
+    private:
+        Data saved_;
+    };
 };
