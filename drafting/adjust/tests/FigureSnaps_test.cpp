@@ -173,9 +173,9 @@ TEST_F(FigureSnaps, PartsAndRisersHandDownTheBasePointTheirRecordKeeps)
                   riser = QStringLiteral("220_snap");
     figure(water, 50, 250, 52, 247);
     figure(sewer, 150, 250, 151, 256);
-    doc->SetCurrentGroup(riser);
-    doc->AddCircle(250, 250, 5);
-    doc->SetCurrentGroup(QString());
+    // A riser keeps its base marker too: the drawing check after every command removes a
+    // special element whose first marker is missing.
+    figure(riser, 250, 250, 248, 251);
     PartRecord p;
     p.PartName = QStringLiteral("ｿｹｯﾄ");
     short code = 200;
