@@ -15,6 +15,10 @@
 #include "data/mdlZshSelect.h"
 #include "special/mdlSelmPart.h"
 #include "adjust/mdlAdjustCommands.h"
+#include "envdialogs/mdlDialogHost.h"
+#include "core/mdlManageCommand.h"
+#include "mdlDrawingTabs.h"
+#include "mdlOptionStrip.h"
 #include "special/mdlUtilFrame.h"
 #include "data/mdlZshGrabEdit.h"
 #include "sys/MessageService.h"
@@ -105,6 +109,17 @@ frmMain* StartDraftingProgram(const CommandLine& cmd, const QString& programFold
     mdlZshSelect::RegisterCandidateRelay();
     mdlSelmPart::RegisterSpecialServices();
     mdlAdjustCommands::RegisterAdjustCommands();
+    mdlDialogHost::SetServices({mdlOptionStrip::DockDialog, mdlOptionStrip::ReleaseDockedDialog,
+                                mdlOptionStrip::CurrentOptionStrip, mdlOptionStrip::SetDialogBusy,
+                                [](::Plotweaver* c, short kind) {
+                                    return mdlDrawingTabs::InitDrawControl(c, kind, true);
+                                },
+                                mdlCommandDefaults::ApplyLineScale,
+                                [] {
+                                    ICommandHost* h = mdlManageCommand::CommandHost();
+                                    FrmDraw* d = h ? h->DrawWindow() : nullptr;
+                                    return d ? d->window() : static_cast<QWidget*>(nullptr);
+                                }});
     mdlUtilFrame::SetFrameColourSource([] { return mdlCommandDefaults::TextDefaults().FrameColor; });
     mdlZshGrabEdit::SetInputFrameServices(
         {[](::Plotweaver* c, int elm, short& kind, QString& text) {
