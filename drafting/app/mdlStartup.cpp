@@ -119,6 +119,12 @@ frmMain* StartDraftingProgram(const CommandLine& cmd, const QString& programFold
                                     ICommandHost* h = mdlManageCommand::CommandHost();
                                     FrmDraw* d = h ? h->DrawWindow() : nullptr;
                                     return d ? d->window() : static_cast<QWidget*>(nullptr);
+                                },
+                                [] {
+                                    ICommandHost* h = mdlManageCommand::CommandHost();
+                                    FrmDraw* d = h ? h->DrawWindow() : nullptr;
+                                    auto* m = d ? qobject_cast<frmMain*>(d->window()) : nullptr;
+                                    return m ? m->CurrentToolboxPage : QString();
                                 }});
     mdlUtilFrame::SetFrameColourSource([] { return mdlCommandDefaults::TextDefaults().FrameColor; });
     mdlZshGrabEdit::SetInputFrameServices(

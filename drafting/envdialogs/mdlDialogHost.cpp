@@ -50,6 +50,8 @@ void ApplyLineScale(PwDocument* doc)
         g_services.ApplyLineScale(doc);
 }
 
+QString CurrentToolboxPage() { return g_services.CurrentToolboxPage ? g_services.CurrentToolboxPage() : QString(); }
+
 QWidget* MainWindow() { return g_services.MainWindow ? g_services.MainWindow() : nullptr; }
 
 }  // namespace mdlDialogHost
