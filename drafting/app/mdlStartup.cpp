@@ -16,6 +16,7 @@
 #include "special/mdlSelmPart.h"
 #include "adjust/mdlAdjustCommands.h"
 #include "envdialogs/mdlDialogHost.h"
+#include "settings/mdlDialogSettings.h"
 #include "core/mdlManageCommand.h"
 #include "mdlDrawingTabs.h"
 #include "mdlOptionStrip.h"
@@ -109,8 +110,20 @@ frmMain* StartDraftingProgram(const CommandLine& cmd, const QString& programFold
     mdlZshSelect::RegisterCandidateRelay();
     mdlSelmPart::RegisterSpecialServices();
     mdlAdjustCommands::RegisterAdjustCommands();
+    // Option strips keep their values per running command; the wheel over them turns the drawing.
+    mdlDialogSettings::SetTopCommandNumberProvider([] { return mdlManageCommand::RunningCommandNumber(); });
+    mdlDialogSettings::SetWheelTargetProvider([] { return static_cast<QWidget*>(mdlGlobal::ActiveDrawingControl()); });
+    mdlDialogSettings::SetDrawingWindowSizeProvider([] {
+        ICommandHost* h = mdlManageCommand::CommandHost();
+        FrmDraw* d = h ? h->DrawWindow() : nullptr;
+        return d ? d->size() : QSize(1920, 1080);
+    });
     mdlDialogHost::SetServices({mdlOptionStrip::DockDialog, mdlOptionStrip::ReleaseDockedDialog,
-                                mdlOptionStrip::CurrentOptionStrip, mdlOptionStrip::SetDialogBusy,
+                                mdlOptionStrip::CurrentOptionStrip,
+                                [](bool busy) {
+                                    mdlOptionStrip::SetDialogBusy(busy);
+                                    mdlDialogSettings::DialogBusy() = busy;
+                                },
                                 [](::Plotweaver* c, short kind) {
                                     return mdlDrawingTabs::InitDrawControl(c, kind, true);
                                 },
