@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QDialog>
+#include <QPushButton>
 
 namespace {
 
@@ -184,6 +186,29 @@ TEST_F(AttributePanel, HoldKeepsTheChosenInstallationKind)
     EXPECT_TRUE(AttributePanelState().Hold);
     EXPECT_EQ(AttributePanelState().HeldIndex, 3);
     AttributePanelState().Hold = false;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AttributePanel, CancelledListKeepsTheNameAndRefreshesItsCarriers)
+{
+    run();
+    ASSERT_TRUE(OpenPipeAttributePanel(1));
+    frmDrawSpartWt* s = WaterStrip();
+    s->imtWspName->setText(QStringLiteral("量水器"));
+    script.onDialog([](QDialog* d) {
+        d->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
+        return d->result();
+    });
+    s->cmdWsp->click();
+    EXPECT_EQ(s->imtWspName->text(), QStringLiteral("量水器"));
+    EXPECT_EQ(s->imtToolBoxData[0]->text(), QStringLiteral("量水器"));
+    EXPECT_GE(s->imnWsp[2]->findText(QStringLiteral("20")), 0);
+    mdlSelmPart::PartRecord rec;
+    EXPECT_TRUE(GetPanelPartRecord(rec));
+    EXPECT_EQ(rec.PartName, QStringLiteral("量水器"));
 }
 
 }  // namespace
