@@ -8,6 +8,9 @@
 
 #include <QLabel>
 
+// Docked over the drawing, a strip paints its own background.
+frmDrawSpart::frmDrawSpart(QWidget* parent) : QWidget(parent) { setAutoFillBackground(true); }
+
 void frmDrawSpart::ReplaceItems(QComboBox* combo, const QStringList& items)
 {
     const QString text = combo->currentText();

@@ -15,7 +15,7 @@ class StripCombo;
 class frmDrawSpart : public QWidget {
     Q_OBJECT
 public:
-    using QWidget::QWidget;
+    explicit frmDrawSpart(QWidget* parent = nullptr);
 
     // The strip's Tag: "0" for part kinds, "1" for pipe kinds; appended to the list sections.
     QString BarTag;

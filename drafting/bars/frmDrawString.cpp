@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 #include <cmath>
 
 using mdlCommandDefaults::TextSettings;
@@ -80,8 +81,17 @@ frmDrawString::frmDrawString(QWidget* parent) : QWidget(parent)
 {
     (void)g_registered;
     setObjectName(QStringLiteral("frmDrawString"));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(4, 2, 4, 2);
+    setAutoFillBackground(true);
+    // Two rows of options beside the base-point frame.
+    auto* outer = new QHBoxLayout(this);
+    outer->setContentsMargins(4, 2, 4, 2);
+    auto* rows = new QVBoxLayout;
+    outer->addLayout(rows);
+    auto* first = new QHBoxLayout;
+    auto* second = new QHBoxLayout;
+    rows->addLayout(first);
+    rows->addLayout(second);
+    QHBoxLayout* row = first;
     auto addLabel = [&](const QString& text) {
         auto* l = new QLabel(text, this);
         row->addWidget(l);
@@ -127,7 +137,8 @@ frmDrawString::frmDrawString(QWidget* parent) : QWidget(parent)
         opt_[i]->setToolTip(QString::fromUtf8(points[i]));
         grid->addWidget(opt_[i], 2 - i / 3, i % 3);
     }
-    row->addWidget(fraPos);
+    first->addStretch();
+    row = second;
     addLabel(QStringLiteral("文字枠"));
     cmbStrFrame = new StripCombo(QStringLiteral("cmbStrFrame"), this);
     row->addWidget(cmbStrFrame);
@@ -173,6 +184,8 @@ frmDrawString::frmDrawString(QWidget* parent) : QWidget(parent)
     cmdSetting->setObjectName(QStringLiteral("cmdSetting"));
     row->addWidget(cmdSetting);
     row->addStretch();
+    outer->addWidget(fraPos);
+    outer->addStretch();
     setFixedHeight(sizeHint().height());
 
     // Handlers.

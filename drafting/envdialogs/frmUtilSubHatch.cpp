@@ -12,6 +12,8 @@ using mdlDialogHost::px;
 
 namespace {
 constexpr int kMaxPatterns = 100;
+// The palette place of the samples' white background.
+constexpr int kSampleBack = 31;
 constexpr int kSampleWidth = 1215, kSampleHeight = 315;  // twips
 }  // namespace
 
@@ -46,8 +48,9 @@ frmUtilSubHatch::frmUtilSubHatch(QWidget* parent) : QDialog(parent, Qt::Tool | Q
         mdlDialogHost::ApplyLineScale(&d);
         d.LineColor(0);
         d.LineWidth(0);
-        pw->BackColor(0xFFFFFF);
-        pw->DrawAreaColor(0xFFFFFF);
+        d.PaletteColor(kSampleBack, 0xFFFFFF);
+        pw->BackColor(kSampleBack);
+        pw->DrawAreaColor(kSampleBack);
         d.AddHatchPoly(0, 0, 4, {0, 1000, 1000, 0}, {0, 0, 500, 500});
         pw->SetViewArea(550, 0, 600, 25);
         pw->ReDraw();

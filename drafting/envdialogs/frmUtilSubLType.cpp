@@ -17,6 +17,8 @@ using mdlDialogHost::px;
 
 namespace {
 constexpr int kHighestLineType = 32;
+// The palette place of the samples' white background.
+constexpr int kSampleBack = 31;
 constexpr int kBoxWidth = 1365, kBoxHeight = 330;  // twips
 }  // namespace
 
@@ -43,6 +45,7 @@ QImage frmUtilSubLType::sample(int t, const QString& name, bool withLine)
     PwDocument& d = PW_->Doc();
     d.Clear();
     d.PaletteColor(0, 0);
+    d.PaletteColor(kSampleBack, 0xFFFFFF);
     d.LineColor(0);
     d.TextHeight(160);
     d.TextWidth(160);
@@ -73,8 +76,9 @@ void frmUtilSubLType::build(bool extra)
     ::Plotweaver* active = mdlGlobal::ActiveDrawingControl();
     const PwDocument* source = active ? &active->Doc() : &PW_->Doc();
     // The background of the samples is white whatever the drawing's background.
-    PW_->BackColor(0xFFFFFF);
-    PW_->DrawAreaColor(0xFFFFFF);
+    PW_->Doc().PaletteColor(kSampleBack, 0xFFFFFF);
+    PW_->BackColor(kSampleBack);
+    PW_->DrawAreaColor(kSampleBack);
     int top = 120;
     auto place = [&](int t, const QImage& img) {
         auto* box = new QLabel(this);
