@@ -16,6 +16,7 @@
 #include "special/mdlSelmPart.h"
 #include "adjust/mdlAdjustCommands.h"
 #include "envdialogs/mdlDialogHost.h"
+#include "envdialogs/mdlEnvDialogCommands.h"
 #include "settings/mdlDialogSettings.h"
 #include "core/mdlManageCommand.h"
 #include "mdlDrawingTabs.h"
@@ -110,6 +111,7 @@ frmMain* StartDraftingProgram(const CommandLine& cmd, const QString& programFold
     mdlZshSelect::RegisterCandidateRelay();
     mdlSelmPart::RegisterSpecialServices();
     mdlAdjustCommands::RegisterAdjustCommands();
+    mdlEnvDialogCommands::RegisterEnvDialogCommands();
     // Option strips keep their values per running command; the wheel over them turns the drawing.
     mdlDialogSettings::SetTopCommandNumberProvider([] { return mdlManageCommand::RunningCommandNumber(); });
     mdlDialogSettings::SetWheelTargetProvider([] { return static_cast<QWidget*>(mdlGlobal::ActiveDrawingControl()); });
