@@ -6,6 +6,7 @@
 #include "settings/mdlSystemFile.h"
 #include "settings/mdlSystemSettings.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -134,6 +135,21 @@ TEST_F(Grid, InitialSettingsShowTheSelectedPresetAndRunAsACommand)
     pw->GetGridArea(x1, y1, x2, y2, px, py, sx, sy);
     EXPECT_DOUBLE_EQ(px, 5);
     EXPECT_EQ(sx, 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Grid, TheViewMenuStartsTheInitialSettings)
+{
+    QAction* item = nullptr;
+    for (QAction* a : w->findChildren<QAction*>())
+        if (a->text().contains(QStringLiteral("方眼初期設定")))
+            item = a;
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    EXPECT_TRUE(script.dialogs().contains(QStringLiteral("frmGridSetting3")));
 }
 
 }  // namespace
