@@ -1,5 +1,6 @@
 #include "frmDrawDlineSet.h"
 #include "app/tests/StartedProgram.h"
+#include "data/mdlZsh2.h"
 #include "settings/mdlIniFile.h"
 #include "settings/mdlSystemPath.h"
 
@@ -46,9 +47,11 @@ TEST_F(WidthLines, RegisterChecksInOrderAndWritesNothingOnTheFirstFailure)
                           Case{0, 1, "", "左幅の値を入れてください"}, Case{0, 2, " ", "右幅の値を入れてください"},
                           Case{1, 4, "", "半径の値を入れてください"}}) {
         script.clear();
+        mdlZsh2::RemoveIniKeys(ini, frmDrawDlineSet::kSection, {QStringLiteral("新規"), QStringLiteral("道 路"), QStringLiteral("ＡＢ")});
         frmDrawDlineSet d;
         d.gcLeft = d.gcRight = QStringLiteral("1");
         d.AddRow();
+        ASSERT_EQ(d.vaDouble->rowCount(), 3);
         put(d, 2, 0, QStringLiteral("新規"));
         put(d, c.row, c.column, c.text);
         const bool ok = d.Register();
@@ -59,6 +62,7 @@ TEST_F(WidthLines, RegisterChecksInOrderAndWritesNothingOnTheFirstFailure)
         EXPECT_FALSE(ok) << c.message.toStdString();
         EXPECT_TRUE(shownWith(script, c.message, QStringLiteral("幅線設定"))) << c.message.toStdString();
         EXPECT_TRUE(stored(QStringLiteral("新規")).isEmpty()) << c.message.toStdString();
+        EXPECT_EQ(stored(QStringLiteral("壁")), QStringLiteral("1,1,1,5,1,0,破線,0,カレント"));
     }
 }
 
