@@ -20,9 +20,9 @@ TextSettingsRecord& g_textDefaults = TextDefaults();
 TextSettingsRecord& g_textSettings = TextSettings();
 DimDefaultsRecord g_dimDefaults;
 DimSettingsExtra g_dimExtra;
-GeneralDefaultsRecord g_general;
-ChamferDefaultsRecord g_chamfer;
-RoundDefaultsRecord g_round;
+GeneralDefaultsRecord& g_general = GeneralDefaults();
+ChamferDefaultsRecord& g_chamfer = ChamferDefaults();
+RoundDefaultsRecord& g_round = RoundDefaults();
 LinePitchList g_pitch;
 
 const QString kTextBlock = QStringLiteral("DEFTEXTBLOCK");
@@ -190,9 +190,6 @@ void applyTextColours(PwDocument* d, const TextSettingsRecord& s)
 
 DimDefaultsRecord& DimDefaults() { return g_dimDefaults; }
 DimSettingsExtra& DimExtra() { return g_dimExtra; }
-GeneralDefaultsRecord& GeneralDefaults() { return g_general; }
-ChamferDefaultsRecord& ChamferDefaults() { return g_chamfer; }
-RoundDefaultsRecord& RoundDefaults() { return g_round; }
 LinePitchList& LinePitchTable() { return g_pitch; }
 
 TextSettingsRecord ReadTextDefaults(const CommandDefaults& d)
