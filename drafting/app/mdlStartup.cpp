@@ -140,6 +140,12 @@ frmMain* StartDraftingProgram(const CommandLine& cmd, const QString& programFold
                                     FrmDraw* d = h ? h->DrawWindow() : nullptr;
                                     auto* m = d ? qobject_cast<frmMain*>(d->window()) : nullptr;
                                     return m ? m->CurrentToolboxPage : QString();
+                                },
+                                [](bool resetGridArea) {
+                                    ICommandHost* h = mdlManageCommand::CommandHost();
+                                    FrmDraw* d = h ? h->DrawWindow() : nullptr;
+                                    if (auto* m = d ? qobject_cast<frmMain*>(d->window()) : nullptr)
+                                        m->UpdateStatus(resetGridArea);
                                 }});
     mdlUtilFrame::SetFrameColourSource([] { return mdlCommandDefaults::TextDefaults().FrameColor; });
     mdlZshGrabEdit::SetInputFrameServices(

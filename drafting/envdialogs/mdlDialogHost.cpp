@@ -52,6 +52,12 @@ void ApplyLineScale(PwDocument* doc)
 
 QString CurrentToolboxPage() { return g_services.CurrentToolboxPage ? g_services.CurrentToolboxPage() : QString(); }
 
+void UpdateStatus(bool resetGridArea)
+{
+    if (g_services.UpdateStatus)
+        g_services.UpdateStatus(resetGridArea);
+}
+
 QWidget* MainWindow() { return g_services.MainWindow ? g_services.MainWindow() : nullptr; }
 
 }  // namespace mdlDialogHost

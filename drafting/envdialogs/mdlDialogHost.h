@@ -22,6 +22,8 @@ struct Services {
     std::function<QWidget*()> MainWindow;
     // The name of the toolbox page the main window shows.
     std::function<QString()> CurrentToolboxPage;
+    // The main window's status bar from the active drawing, the grid area reset when asked.
+    std::function<void(bool resetGridArea)> UpdateStatus;
 };
 void SetServices(const Services& services);
 
@@ -33,6 +35,7 @@ bool InitPreviewControl(::Plotweaver* control, short kind);
 void ApplyLineScale(PwDocument* doc);
 QWidget* MainWindow();
 QString CurrentToolboxPage();
+void UpdateStatus(bool resetGridArea);
 
 // Twips of the form layouts to pixels.
 constexpr int px(int twips) { return twips / 15; }
