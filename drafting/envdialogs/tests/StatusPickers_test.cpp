@@ -107,3 +107,26 @@ TEST(ProgressWindow, UpdateShowsTheStepAndClearsCancel)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StatusPickers, TabPopupRenameRenamesTheDrawingAndItsTab)
+{
+    QStringList before;
+    w->DrawForm()->GetTabNames(before);
+    ASSERT_FALSE(before.isEmpty());
+    script.onDialog([](QDialog* d) {
+        auto* name = d->findChild<QLineEdit*>(QStringLiteral("txtName"));
+        EXPECT_FALSE(name->text().isEmpty());
+        name->setText(QStringLiteral("改名した図面"));
+        d->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+        return d->result();
+    });
+    EXPECT_TRUE(w->DrawForm()->RenameTabByUser(0));
+    QStringList after;
+    w->DrawForm()->GetTabNames(after);
+    EXPECT_EQ(after.value(0), QStringLiteral("改名した図面"));
+    EXPECT_EQ(w->DrawForm()->TabIndex(before[0]), -1);
+}
+
+}  // namespace
