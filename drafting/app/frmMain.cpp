@@ -21,6 +21,7 @@
 #include "data/mdlUniqueSetLine.h"
 #include "data/mdlUniqueSetPart.h"
 #include "sys/MessageService.h"
+#include "envdialogs/frmMainSetScale.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -207,8 +208,27 @@ void frmMain::buildStatusBar()
     lblSel_ = panel(this, kSelectModeTexts[0], [this] { cycleSelectMode(); });
     lblAdd_ = panel(this, QStringLiteral("追加OFF"), [this] { toggleAddMode(); });
     lblLayer_ = panel(this, QStringLiteral("レイヤ 0"));
-    lblScale_ = panel(this, QStringLiteral("1/100"));
-    lblColour_ = panel(this, QStringLiteral("線色"));
+    lblScale_ = panel(this, QStringLiteral("1/100"), [this] {
+        // Dropped over the panel; it applies and closes itself.
+        auto* picker = new frmMainSetScale(this);
+        picker->setAttribute(Qt::WA_DeleteOnClose);
+        picker->setGeometry(QRect(lblScale_->mapToGlobal(QPoint(0, 0)), QSize(std::max(lblScale_->width(), 90), lblScale_->height())));
+        picker->show();
+    });
+    lblColour_ = panel(this, QStringLiteral("線色"), [this] {
+        frmMainSetColor picker(this);
+        picker.move(lblColour_->mapToGlobal(QPoint(0, -picker.sizeHint().height())));
+        psys::runModal(&picker);
+        if (picker.gnSetCol < 0)
+            return;
+        const bool changed = picker.gnSetCol != mdlGlobal::MainWindowColour();
+        mdlGlobal::MainWindowColour() = picker.gnSetCol;
+        if (changed)
+            ChangeSysEnv();
+        if (::Plotweaver* pw = active())
+            pw->Doc().LineColor(picker.gnSetCol);
+        FocusInputBox();
+    });
     lblColour_->setObjectName(QStringLiteral("lblColour"));
     lblColour_->setAutoFillBackground(true);
     // The open drawing phase: plan or completion.

@@ -4,7 +4,9 @@
 #include "core/mdlDrawingTable.h"
 #include "core/mdlGlobal.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -127,6 +129,28 @@ TEST_F(StatusPickers, TabPopupRenameRenamesTheDrawingAndItsTab)
     w->DrawForm()->GetTabNames(after);
     EXPECT_EQ(after.value(0), QStringLiteral("改名した図面"));
     EXPECT_EQ(w->DrawForm()->TabIndex(before[0]), -1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StatusPickers, ColourPanelTakesTheChosenColour)
+{
+    auto* panel = w->findChild<QLabel*>(QStringLiteral("lblColour"));
+    ASSERT_NE(panel, nullptr);
+    script.onDialog([](QDialog* d) {
+        d->findChild<QPushButton*>(QStringLiteral("lblCol(3)"))->click();
+        return d->result();
+    });
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), panel->mapToGlobal(QPointF(2, 2)), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(panel, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), panel->mapToGlobal(QPointF(2, 2)), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(panel, &release);
+    EXPECT_EQ(mdlGlobal::MainWindowColour(), 3);
+    EXPECT_EQ(pw->Doc().LineColor(), 3);
 }
 
 }  // namespace
