@@ -137,3 +137,28 @@ TEST_F(EditStrips, ScaleCorrectionReportsConfirmation)
 }
 
 }  // namespace
+
+#include "frmEditCirLine.h"
+
+namespace {
+
+TEST_F(EditStrips, CentreLineStripStartsFromTheDefaultsThenKeepsItsValues)
+{
+    auto& g = mdlCommandDefaults::GeneralDefaults();
+    g.CentreColour = 4;
+    g.CentreLineType = 6;
+    g.CentreOvershoot = 2.5;
+    run(kSecond);
+    {
+        frmEditCirLine s;
+        EXPECT_EQ(s.gnColor, 4);
+        EXPECT_EQ(s.gnLine, 6);
+        EXPECT_EQ(s.txtCirLine->currentText(), QStringLiteral("2.5"));
+        s.txtCirLine->setEditText(QStringLiteral("3"));
+    }
+    frmEditCirLine again;
+    EXPECT_EQ(again.txtCirLine->currentText(), QStringLiteral("3"));
+    EXPECT_EQ(again.gnColor, 4);
+}
+
+}  // namespace
