@@ -1,6 +1,7 @@
 #include "mdlEnvDialogCommands.h"
 
 #include "frmGridSetting.h"
+#include "mdlDialogHost.h"
 #include "core/mdlManageCommand.h"
 #include "sys/MessageService.h"
 
@@ -14,6 +15,8 @@ struct clsCmdGridInitial : clsCommand {
     {
         frmGridSetting3 dlg;
         psys::runModal(&dlg);
+        // The status bar's grid panel shows the switches just set.
+        mdlDialogHost::UpdateStatus(false);
         return true;
     }
     bool EventAction(FrmDraw*, short, const QString&, double, short, double&, double&) override { return true; }
