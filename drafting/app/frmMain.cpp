@@ -21,6 +21,9 @@
 #include "data/mdlUniqueSetLine.h"
 #include "data/mdlUniqueSetPart.h"
 #include "sys/MessageService.h"
+#include "envdialogs/frmGridSetting.h"
+#include "data/mdlZsh2.h"
+#include <QPushButton>
 #include "envdialogs/frmMainSetScale.h"
 
 #include <QApplication>
@@ -234,8 +237,22 @@ void frmMain::buildStatusBar()
     // The open drawing phase: plan or completion.
     lblPhase_ = panel(this, QStringLiteral("申請"));
     lblPhase_->setObjectName(QStringLiteral("lblDrawingPhase"));
-    for (QLabel* l : {lblGrid_, lblAngle_, lblSnap_, lblSel_, lblAdd_, lblLayer_, lblScale_, lblColour_, lblPhase_})
+    for (QLabel* l : {lblGrid_, lblAngle_, lblSnap_, lblSel_, lblAdd_, lblLayer_, lblScale_, lblColour_, lblPhase_}) {
         sb->addPermanentWidget(l);
+        if (l == lblGrid_) {
+            // The grid presets and the active drawing's grid.
+            auto* grid = new QPushButton(QStringLiteral("設定"), this);
+            grid->setObjectName(QStringLiteral("cmdGridSetting"));
+            grid->setFlat(true);
+            connect(grid, &QPushButton::clicked, this, [this] {
+                mdlZsh2::ClosePopupPanel();
+                frmGridSetting2 dlg(this);
+                psys::runModal(&dlg);
+                UpdateStatus();
+            });
+            sb->addPermanentWidget(grid);
+        }
+    }
     // The drawing-environment locks the reshape commands set and clear.
     const QStringList env = {QStringLiteral(" 直交"), QStringLiteral(" 平行"), QStringLiteral(" 垂直"),
                              QStringLiteral(" 延長"), QStringLiteral(" 中点"), QStringLiteral(" 交点"),

@@ -153,3 +153,15 @@ TEST_F(Grid, TheViewMenuStartsTheInitialSettings)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Grid, TheStatusBarButtonOpensTheGridSettings)
+{
+    auto* button = w->findChild<QPushButton*>(QStringLiteral("cmdGridSetting"));
+    ASSERT_NE(button, nullptr);
+    button->click();
+    EXPECT_TRUE(script.dialogs().contains(QStringLiteral("frmGridSetting2")));
+}
+
+}  // namespace
