@@ -1,6 +1,12 @@
 #include "frmMakeText.h"
 
+#include "core/mdlGlobal.h"
 #include "core/mdlManageCommand.h"
+#include "data/mdlZsh.h"
+#include "data/mdlZsh2.h"
+#include "envdialogs/frmSettingString.h"
+#include "plotweaver/Plotweaver.h"
+#include "plotweaver/PwElement.h"
 #include "settings/mdlDialogSettings.h"
 #include "settings/mdlIniFile.h"
 #include "settings/mdlSystemPath.h"
@@ -117,6 +123,7 @@ frmMakeText::frmMakeText(QWidget* parent) : QDialog(parent)
     connect(cmdStr[4], &QPushButton::clicked, this, &frmMakeText::SwitchView);
     connect(cmdStr[5], &QPushButton::clicked, this, [this] { MoveEntry(-1); });
     connect(cmdStr[6], &QPushButton::clicked, this, [this] { MoveEntry(+1); });
+    connect(cmdAttr, &QPushButton::clicked, this, &frmMakeText::OpenAttributes);
     connect(cmdStr[3], &QPushButton::clicked, this, [this] {
         {
             frmMakeTextSet set(this);
@@ -286,10 +293,121 @@ void frmMakeText::MoveEntry(int step)
     lstRecord->setCurrentRow(other);
 }
 
+void frmMakeText::OpenAttributes()
+{
+    if (!attr_) {
+        attr_ = new frmSettingString(this);
+        attr_->gbEditString = true;
+        attr_->btnStringColor->show();
+        attr_->lblColor->show();
+        attr_->ComboInitialize();
+        loadEditedTextAttributes();
+    }
+    attr_->ShowResultValues();
+    attr_->gbCancel = false;
+    psys::runModal(attr_);
+    if (!attr_->gbCancel)
+        attrChanged_ = true;
+}
+
+void frmMakeText::loadEditedTextAttributes()
+{
+    ::Plotweaver* pw = mdlGlobal::ActiveDrawingControl();
+    if (!pw || !attr_)
+        return;
+    PwDocument& d = pw->Doc();
+    d.PushAttr();
+    int count = 0;
+    std::vector<double> xs, ys;
+    QString text;
+    d.ElementByNo(glElm).GetTextPoints(count, 0, xs, ys, text);
+    attr_->fraArrow->setEnabled(count > 1);
+    mdlZsh::ApplyElementAttr(&d, glElm);
+    attr_->gcFont = d.TextFont();
+    attr_->gdStringHeight = d.TextHeight2();
+    attr_->gdStringWidth = d.TextWidth2();
+    attr_->gdStringAng = d.TextAngle();
+    attr_->gdStringDist = d.TextPitch2();
+    attr_->gdLineDist = d.TextLinePitch2();
+    attr_->gnFrameType = short(d.TextFrameType());
+    attr_->gdFrameSize = d.TextFrameSize2();
+    attr_->gnArrowType = short(d.TextArrowType());
+    attr_->gnArrowSize = d.TextArrowSize2();
+    attr_->gnStringColor = short(d.TextColor());
+    attr_->gnFrameColor = short(d.TextFrameColor());
+    attr_->gnArrowColor = short(d.TextArrowColor());
+    attr_->gnItalic = d.TextItalic() ? 1 : 0;
+    attr_->gnUnderLine = d.TextUnderLine() ? 1 : 0;
+    attr_->gnFrameFix = d.TextFrameFixed() ? 1 : 0;
+    attr_->gndir = short(d.TextDir());
+    attr_->gnPosition = attr_->gndir ? mdlZsh2::ConvertTextPositionCode(0, short(d.TextPosition())) : short(d.TextPosition());
+    attr_->gnArrowWidth = short(d.TextArrowLnWidth());
+    attr_->gnFrameWidth = short(d.TextFrameLnWidth());
+    attr_->gnArrowLnType = short(d.TextArrowLnType());
+    attr_->gnFrameLnType = short(d.TextFrameLnType());
+    QString layer;
+    bool current = false, display = false, flag3 = false;
+    int number = 0;
+    mdlZsh2::FindCurrentLayer(layer, current, display, flag3, &d, number);
+    attr_->gcTextLayerName = gcTextLayerName = layer;
+    d.PopAttr();
+}
+
+void frmMakeText::applyEditedTextAttributes()
+{
+    ::Plotweaver* pw = mdlGlobal::ActiveDrawingControl();
+    if (!pw || !attr_)
+        return;
+    PwDocument& d = pw->Doc();
+    d.TextAngle(attr_->gdStringAng);
+    d.TextDir(attr_->gndir);
+    d.TextFont(attr_->gcFont);
+    d.TextColor(attr_->gnStringColor);
+    d.TextFrameFixed(attr_->gnFrameFix == 1);
+    d.TextFrameSize2(attr_->gdFrameSize);
+    d.TextFrameType(attr_->gnFrameType);
+    d.TextFrameColor(attr_->gnFrameColor);
+    d.TextHeight2(attr_->gdStringHeight);
+    d.TextItalic(attr_->gnItalic == 1);
+    d.TextPosition(attr_->gndir ? mdlZsh2::ConvertTextPositionCode(1, attr_->gnPosition) : attr_->gnPosition);
+    d.TextUnderLine(attr_->gnUnderLine == 1);
+    d.TextWidth2(attr_->gdStringWidth);
+    d.TextPitch2(attr_->gdStringDist);
+    d.TextLinePitch2(attr_->gdLineDist);
+    d.TextArrowLnWidth(attr_->gnArrowWidth);
+    d.TextFrameLnWidth(attr_->gnFrameWidth);
+    d.TextArrowLnType(attr_->gnArrowLnType);
+    d.TextFrameLnType(attr_->gnFrameLnType);
+    d.TextArrowSize2(attr_->gnArrowSize);
+    d.TextArrowColor(attr_->gnArrowColor);
+    for (int layer = 0; layer <= 255; ++layer) {
+        QString name;
+        bool active = false, visible = false, select = false;
+        if (d.GetLayerNoInfo(layer, name, active, visible, select) && !name.isEmpty() && name == attr_->gcTextLayerName) {
+            d.SetLayerNoInfo(layer, name, true, visible, select);
+            break;
+        }
+    }
+    if (attr_->gnArrowType == -1)
+        gbArrowNot = true;
+    else
+        d.TextArrowType(d.TextArrowType() < 0 ? -attr_->gnArrowType : attr_->gnArrowType);
+}
+
+void frmMakeText::dropAttributes()
+{
+    delete attr_;
+    attr_ = nullptr;
+    attrChanged_ = false;
+}
+
 void frmMakeText::accept()
 {
     if (!cmdOK->isEnabled())
         return;
+    if (attr_ && attrChanged_)
+        applyEditedTextAttributes();
+    dropAttributes();
     mdlPhraseLibrary::AddToHistory(boxText(txtString));
     mdlManageCommand::SendEventAction(EvtText, QStringLiteral("__subDlgOK__"), 0, 0, 0, 0);
     editMode_ = false;
@@ -302,6 +420,7 @@ void frmMakeText::reject()
 {
     gbCancel = true;
     if (editMode_) {
+        dropAttributes();
         editMode_ = false;
         hide();
         QDialog::reject();

@@ -11,6 +11,7 @@ class QGroupBox;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+class frmSettingString;
 
 class frmMakeText : public QDialog {
     Q_OBJECT
@@ -37,6 +38,9 @@ public:
     void DeleteEntry();
     void MoveEntry(int step);   // -1 up, +1 down
     void SwitchView();
+    // 属性変更 of the text edit command: the edited text's attributes in the text style dialog.
+    void OpenAttributes();
+    frmSettingString* AttributeDialog() const { return attr_; }
     bool DetailedView() const;
     void accept() override;
     void reject() override;
@@ -54,8 +58,13 @@ private:
     void refreshList(int chosen = -1);
     void updateOK();
     void reloadSettings();
+    void loadEditedTextAttributes();
+    void applyEditedTextAttributes();
+    void dropAttributes();
     mdlPhraseLibrary::Library library_;
     bool editMode_ = false;
+    frmSettingString* attr_ = nullptr;
+    bool attrChanged_ = false;
 };
 
 // "区分追加": the categories of the phrase library.

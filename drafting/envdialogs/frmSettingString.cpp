@@ -365,6 +365,37 @@ void frmSettingString::FormInitialize()
     frameFixClicked();
 }
 
+void frmSettingString::ShowResultValues()
+{
+    mdlZsh2::SelectComboItem(cmbString, gcFont);
+    imt_[0]->setText(fixed3(gdStringHeight));
+    if (gdStringHeight != 0)
+        imt_[1]->setText(QString::number(mdlNumber::RoundDecimal(gdStringWidth / gdStringHeight, 3, 5), 'g', 10));
+    imt_[2]->setText(fixed3(gdStringAng));
+    imt_[3]->setText(fixed3(gdFrameSize));
+    imt_[4]->setText(fixed3(gnArrowSize));
+    imt_[5]->setText(fixed3(gdStringDist));
+    imt_[6]->setText(fixed3(gdLineDist));
+    imt_[7]->setText(QString::number(gnFrameWidth));
+    imt_[8]->setText(QString::number(gnArrowWidth));
+    ck_[0]->setChecked(gnItalic != 0);
+    ck_[1]->setChecked(gnUnderLine != 0);
+    ck_[2]->setChecked(gndir != 0);
+    ck_[3]->setChecked(gnFrameFix != 0);
+    if (gnPosition >= 0 && gnPosition < 9)
+        opt_[gnPosition]->setChecked(true);
+    cmbStrFrame->setCurrentIndex(gnFrameType >= 0 && gnFrameType < cmbStrFrame->count() ? gnFrameType : -1);
+    auto select = [](QComboBox* c, int index) { c->setCurrentIndex(index >= 0 && index < c->count() ? index : -1); };
+    select(cmbStrArw, std::abs(gnArrowType) + arrowOffset());
+    select(cmbStrArwType, std::abs(gnArrowLnType) + lineOffset());
+    select(cmbStrFrameType, std::abs(gnFrameLnType) + lineOffset());
+    showColour(btnStringColor, gnStringColor);
+    showColour(btnArrCol, gnArrowColor);
+    showColour(btnFrmCol, gnFrameColor);
+    mdlZsh2::SelectComboItem(cmbLayer, gcTextLayerName);
+    frameFixClicked();
+}
+
 void frmSettingString::StoreResultValues()
 {
     if (!loaded_)

@@ -39,6 +39,8 @@ public:
 
     void FormInitialize();
     void ComboInitialize();
+    // The result properties into the controls (text-entry mode: the text being edited).
+    void ShowResultValues();
     // The last values of the attribute change, Settings.ini [文字列設定frmSettingString_AttrChg].
     void ReadAttrChgRWDlgPosiAnData();
     void WriteAttrChgRWDlgPosiAnData();

@@ -138,3 +138,37 @@ TEST_F(TextEntry, CategoryOfSpacesOnlyIsIgnored)
 }
 
 }  // namespace
+
+#include "envdialogs/frmSettingString.h"
+#include "plotweaver/Plotweaver.h"
+
+#include <QLineEdit>
+
+namespace {
+
+TEST_F(TextEntry, EditedTextAttributesApplyOnlyWhenChangedAndConfirmed)
+{
+    run();
+    pw->Doc().TextHeight2(4);
+    const int elm = pw->Doc().AddString(1, {10}, {10}, QStringLiteral("既存"));
+    ASSERT_GT(elm, 0);
+    pw->Doc().TextHeight2(2);
+    frmMakeText d;
+    d.glElm = elm;
+    d.SettingEditString(QStringLiteral("既存"));
+    d.cmdAttr->show();
+    script.onDialog([](QDialog* dlg) {
+        auto* height = dlg->findChild<QLineEdit*>(QStringLiteral("imtString(0)"));
+        EXPECT_EQ(height->text(), QStringLiteral("4.000"));
+        height->setText(QStringLiteral("9"));
+        dlg->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+        return dlg->result();
+    });
+    d.OpenAttributes();
+    EXPECT_DOUBLE_EQ(pw->Doc().TextHeight2(), 2);   // not before 確定
+    d.accept();
+    EXPECT_DOUBLE_EQ(pw->Doc().TextHeight2(), 9);
+    EXPECT_EQ(d.AttributeDialog(), nullptr);
+}
+
+}  // namespace
