@@ -13,6 +13,8 @@
 #include "data/mdlZshGrabEdit.h"
 #include "data/mdlZshSnap.h"
 #include "sys/MessageService.h"
+#include "envdialogs/frmTabNameChange.h"
+#include "mdlDrawingTabs.h"
 
 #include <QEvent>
 #include <QSignalBlocker>
@@ -20,6 +22,8 @@
 #include <QStackedWidget>
 #include <QCursor>
 #include "mdlOptionStrip.h"
+#include <QLineEdit>
+#include <QMenu>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -44,6 +48,17 @@ FrmDraw::FrmDraw(QWidget* parent) : QWidget(parent)
         if (i >= 0)
             activate(i);
     });
+    // The tab's popup menu: renaming the drawing.
+    tabs_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(tabs_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        const int tab = tabs_->tabAt(at);
+        if (tab < 0)
+            return;
+        QMenu menu(this);
+        QAction* rename = menu.addAction(QStringLiteral("名称変更"));
+        if (menu.exec(tabs_->mapToGlobal(at)) == rename)
+            RenameTabByUser(tab);
+    });
     g_shown = this;
     mdlDrawingTable::SetCurrentDrawingFollower([this](int i) { showCurrent(i); });
 }
@@ -54,6 +69,24 @@ FrmDraw::~FrmDraw()
         g_shown = nullptr;
         mdlDrawingTable::SetCurrentDrawingFollower({});
     }
+}
+
+bool FrmDraw::RenameTabByUser(int index)
+{
+    if (index < 0 || index >= tabs_->count())
+        return false;
+    const QString old = tabs_->tabText(index);
+    frmTabNameChange dlg(window());
+    dlg.txtName->setText(old);
+    dlg.gcSetName = old;
+    psys::runModal(&dlg);
+    if (dlg.gnRet != 1 || dlg.gcSetName == old)
+        return false;
+    if (!mdlDrawingTabs::RenameDrawingFile(old, dlg.gcSetName)) {
+        psys::MessageBox(QStringLiteral("図面の名称を変更できませんでした。"), QStringLiteral("名称変更"), psys::MB_ICONWARNING);
+        return false;
+    }
+    return true;
 }
 
 void FrmDraw::SetFreeCursorMode(bool on)

@@ -56,6 +56,8 @@ public:
     QString ControlTabTagInfo(int mode, const QString& tabName, const QString& text = {});
     int TabIndex(const QString& name) const;
     void RenameTab(int index, const QString& name);
+    // The tab popup menu's rename: the name input, then the drawing and its file renamed.
+    bool RenameTabByUser(int index);
     // Moves a tab with its control and drawing-table entry.
     void MoveTab(int from, int to);
 

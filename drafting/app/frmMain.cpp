@@ -21,6 +21,10 @@
 #include "data/mdlUniqueSetLine.h"
 #include "data/mdlUniqueSetPart.h"
 #include "sys/MessageService.h"
+#include "envdialogs/frmGridSetting.h"
+#include "data/mdlZsh2.h"
+#include <QPushButton>
+#include "envdialogs/frmMainSetScale.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -207,15 +211,48 @@ void frmMain::buildStatusBar()
     lblSel_ = panel(this, kSelectModeTexts[0], [this] { cycleSelectMode(); });
     lblAdd_ = panel(this, QStringLiteral("追加OFF"), [this] { toggleAddMode(); });
     lblLayer_ = panel(this, QStringLiteral("レイヤ 0"));
-    lblScale_ = panel(this, QStringLiteral("1/100"));
-    lblColour_ = panel(this, QStringLiteral("線色"));
+    lblScale_ = panel(this, QStringLiteral("1/100"), [this] {
+        // Dropped over the panel; it applies and closes itself.
+        auto* picker = new frmMainSetScale(this);
+        picker->setAttribute(Qt::WA_DeleteOnClose);
+        picker->setGeometry(QRect(lblScale_->mapToGlobal(QPoint(0, 0)), QSize(std::max(lblScale_->width(), 90), lblScale_->height())));
+        picker->show();
+    });
+    lblColour_ = panel(this, QStringLiteral("線色"), [this] {
+        frmMainSetColor picker(this);
+        picker.move(lblColour_->mapToGlobal(QPoint(0, -picker.sizeHint().height())));
+        psys::runModal(&picker);
+        if (picker.gnSetCol < 0)
+            return;
+        const bool changed = picker.gnSetCol != mdlGlobal::MainWindowColour();
+        mdlGlobal::MainWindowColour() = picker.gnSetCol;
+        if (changed)
+            ChangeSysEnv();
+        if (::Plotweaver* pw = active())
+            pw->Doc().LineColor(picker.gnSetCol);
+        FocusInputBox();
+    });
     lblColour_->setObjectName(QStringLiteral("lblColour"));
     lblColour_->setAutoFillBackground(true);
     // The open drawing phase: plan or completion.
     lblPhase_ = panel(this, QStringLiteral("申請"));
     lblPhase_->setObjectName(QStringLiteral("lblDrawingPhase"));
-    for (QLabel* l : {lblGrid_, lblAngle_, lblSnap_, lblSel_, lblAdd_, lblLayer_, lblScale_, lblColour_, lblPhase_})
+    for (QLabel* l : {lblGrid_, lblAngle_, lblSnap_, lblSel_, lblAdd_, lblLayer_, lblScale_, lblColour_, lblPhase_}) {
         sb->addPermanentWidget(l);
+        if (l == lblGrid_) {
+            // The grid presets and the active drawing's grid.
+            auto* grid = new QPushButton(QStringLiteral("設定"), this);
+            grid->setObjectName(QStringLiteral("cmdGridSetting"));
+            grid->setFlat(true);
+            connect(grid, &QPushButton::clicked, this, [this] {
+                mdlZsh2::ClosePopupPanel();
+                frmGridSetting2 dlg(this);
+                psys::runModal(&dlg);
+                UpdateStatus();
+            });
+            sb->addPermanentWidget(grid);
+        }
+    }
     // The drawing-environment locks the reshape commands set and clear.
     const QStringList env = {QStringLiteral(" 直交"), QStringLiteral(" 平行"), QStringLiteral(" 垂直"),
                              QStringLiteral(" 延長"), QStringLiteral(" 中点"), QStringLiteral(" 交点"),
