@@ -662,7 +662,7 @@ std::vector<int> PwDocument::restoreElements(std::vector<Elm>&& elms)
     std::vector<std::pair<int, Box>> boxes;
     boxes.reserve(elms.size());
     store_.reserve(store_.size() + elms.size());
-    const QString* lastGroup = nullptr;
+    const Name* lastGroup = nullptr;
     GroupInfo* gi = nullptr;  // map nodes stay put on rehash
     for (size_t i = 0; i < elms.size(); ++i) {
         Elm& e = elms[i];
@@ -673,7 +673,7 @@ std::vector<int> PwDocument::restoreElements(std::vector<Elm>&& elms)
         frontZ_ = std::min(frontZ_, e.z - 1);
         backZ_ = std::max(backZ_, e.z);
         if (!e.group.isEmpty()) {
-            if (!lastGroup || *lastGroup != e.group) {
+            if (!lastGroup || !(*lastGroup == e.group)) {
                 noteGroup(e.group);
                 gi = &groups_[e.group];
             }

@@ -499,7 +499,7 @@ bool PwElement::GetFilDimData(double& sx, double& sy, double& ex, double& ey, in
 QString PwElement::GetGroupData() const
 {
     const Elm* e = rec();
-    return e ? e->group : QString();
+    return e ? e->group.str() : QString();
 }
 
 bool PwElement::SetTag(int nTag)

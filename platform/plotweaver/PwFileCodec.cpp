@@ -254,7 +254,8 @@ public:
         take(s.data(), size_t(n) * 2);
         return s;
     }
-    bool finiteVec(std::vector<double>& v)
+    template <typename V>
+    bool finiteVec(V& v)
     {
         const uint32_t n = count(8);
         v.resize(n);
@@ -400,29 +401,30 @@ struct ElmReader {
         if (!r.finiteVec(e.g))
             return false;
         if (flags & kHasExtra) {
-            auto x = std::make_shared<pw::Extra>();
+            auto x = pw::Cow<pw::Extra>::make();
+            pw::Extra& xm = x.mut();
             const uint8_t xf = r.u8();
             if (xf & ~0x03)
                 return false;
-            x->text = r.str();
-            x->name = r.str();
-            x->file = r.str();
-            x->kind = r.i32();
-            if (!r.finiteVec(x->xy2) || !r.finiteVec(x->sc))
+            xm.text = r.str();
+            xm.name = r.str();
+            xm.file = r.str();
+            xm.kind = r.i32();
+            if (!r.finiteVec(xm.xy2) || !r.finiteVec(xm.sc))
                 return false;
-            x->holes.resize(r.count(4));
-            for (auto& h : x->holes)
+            xm.holes.resize(r.count(4));
+            for (auto& h : xm.holes)
                 if (!r.finiteVec(h))
                     return false;
-            x->refs.resize(r.count(4));
-            for (int& ref : x->refs)
+            xm.refs.resize(r.count(4));
+            for (int& ref : xm.refs)
                 if ((ref = r.i32()) < 0)
                     return false;
             const uint32_t nm = r.count(kMinElmBytes);
             if (!r.ok() || (nm > 0 && depth >= kMaxMemberDepth))
                 return false;
-            x->members.resize(nm);
-            for (pw::Elm& m : x->members)
+            xm.members.resize(nm);
+            for (pw::Elm& m : xm.members)
                 if (!read(m, depth + 1))
                     return false;
             if (xf & kHasText) {
@@ -430,19 +432,19 @@ struct ElmReader {
                 // Texts of one drawing mostly share a style; so does the loaded copy.
                 if (!lastText || !(*lastText == t))
                     lastText = std::make_shared<const pw::TextAttr>(std::move(t));
-                x->textAttr = lastText;
+                xm.textAttr = lastText;
             }
             if (xf & kHasDim) {
                 pw::DimAttr d = getDimAttr(r);
                 if (!lastDim || !(*lastDim == d))
                     lastDim = std::make_shared<const pw::DimAttr>(std::move(d));
-                x->dimAttr = lastDim;
+                xm.dimAttr = lastDim;
             }
             e.extra = std::move(x);
         }
         if (flags & kHasArea) {
-            auto a = std::make_shared<pw::UserArea>();
-            if (!getArea(r, *a))
+            auto a = pw::Cow<pw::UserArea>::make();
+            if (!getArea(r, a.mut()))
                 return false;
             e.ua = std::move(a);
         }

@@ -555,7 +555,8 @@ bool Placement::valid() const
 
 namespace {
 
-void movePoints(std::vector<double>& v, const Placement& t)
+template <typename V>
+void movePoints(V& v, const Placement& t)
 {
     for (size_t i = 0; i + 1 < v.size(); i += 2) {
         const P p = t.apply(v[i], v[i + 1]);
