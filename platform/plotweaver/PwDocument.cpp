@@ -659,7 +659,7 @@ std::vector<int> PwDocument::restoreElements(std::vector<Elm>&& elms)
 {
     // The same steps as put() on an empty slot, with the index built once at the end.
     std::vector<int> nos(elms.size(), 0);
-    std::vector<std::pair<int, Box>> boxes;
+    std::vector<SpatialIndex::Item> boxes;
     boxes.reserve(elms.size());
     store_.reserve(store_.size() + elms.size());
     const Name* lastGroup = nullptr;
@@ -682,7 +682,7 @@ std::vector<int> PwDocument::restoreElements(std::vector<Elm>&& elms)
             else
                 gi->members.insert(gi->members.end(), no);  // numbers only rise here
         }
-        boxes.emplace_back(no, geo::bbox(e));
+        boxes.push_back(SpatialIndex::item(no, geo::bbox(e)));
         lastGroup = e.group.isEmpty() ? nullptr : &e.group;  // the block keeps its place
         ++live_;
         if (history_.wants(no))

@@ -18,10 +18,107 @@ using Value = std::pair<BBox, int>;
 
 using Tree = bgi::rtree<Value, bgi::quadratic<16>>;
 
-// What a drawing brought in bulk is packed into a few trees built side by side; what is added
-// later goes into one more tree. A query asks them all.
+namespace {
+
+constexpr size_t kFan = 16;
+
+struct Rect {
+    double x1, y1, x2, y2;
+    bool meets(const Rect& q) const { return x1 <= q.x2 && q.x1 <= x2 && y1 <= q.y2 && q.y1 <= y2; }
+    void add(const Rect& r)
+    {
+        x1 = std::min(x1, r.x1);
+        y1 = std::min(y1, r.y1);
+        x2 = std::max(x2, r.x2);
+        y2 = std::max(y2, r.y2);
+    }
+};
+
+using Item = SpatialIndex::Item;
+
+Rect rectOf(const Item& i)
+{
+    return {i.x1, i.y1, i.x2, i.y2};
+}
+
+// A tree packed once from a whole drawing: the items themselves are its leaves, laid out so
+// that runs of kFan lie near each other (sort-tile-recursive); each level above holds the
+// boxes of kFan nodes of the level below. No node is allocated on its own.
+struct Packed {
+    std::vector<Item> leaves;
+    std::vector<std::vector<Rect>> levels;  // levels[0] over the leaves, the last one the root's
+    size_t live = 0;
+
+    void build()
+    {
+        live = leaves.size();
+        levels.clear();
+        size_t n = leaves.size();
+        bool first = true;
+        while (n > 1 || first) {
+            const size_t groups = (n + kFan - 1) / kFan;
+            std::vector<Rect> up(groups);
+            for (size_t gi = 0; gi < groups; ++gi) {
+                const size_t b = gi * kFan, e = std::min(n, b + kFan);
+                Rect r = first ? rectOf(leaves[b]) : levels.back()[b];
+                for (size_t k = b + 1; k < e; ++k)
+                    r.add(first ? rectOf(leaves[k]) : levels.back()[k]);
+                up[gi] = r;
+            }
+            levels.push_back(std::move(up));
+            n = groups;
+            first = false;
+        }
+    }
+
+    template <typename F>
+    void visit(const Rect& q, F&& hit) const
+    {
+        if (leaves.empty())
+            return;
+        struct At {
+            size_t level, node;
+        };
+        std::vector<At> stack{{levels.size() - 1, 0}};
+        while (!stack.empty()) {
+            const At a = stack.back();
+            stack.pop_back();
+            if (!levels[a.level][a.node].meets(q))
+                continue;
+            const size_t b = a.node * kFan;
+            if (a.level == 0) {
+                for (size_t k = b, e = std::min(leaves.size(), b + kFan); k < e; ++k)
+                    if (leaves[k].no != 0 && rectOf(leaves[k]).meets(q))
+                        if (hit(leaves[k]))
+                            return;
+            } else {
+                for (size_t k = std::min(levels[a.level - 1].size(), b + kFan); k-- > b;)
+                    stack.push_back({a.level - 1, k});
+            }
+        }
+    }
+};
+
+// Orders a range for packing: by x in columns of whole leaves, each column by y.
+void tile(Item* b, Item* e)
+{
+    const auto cx = [](const Item& i) { return i.x1 + i.x2; };
+    const auto cy = [](const Item& i) { return i.y1 + i.y2; };
+    std::sort(b, e, [&](const Item& p, const Item& q) { return cx(p) < cx(q); });
+    const size_t n = size_t(e - b);
+    const size_t leaves = (n + kFan - 1) / kFan;
+    const size_t cols = std::max<size_t>(1, size_t(std::ceil(std::sqrt(double(leaves)))));
+    const size_t per = ((leaves + cols - 1) / cols) * kFan;
+    for (size_t s = 0; s < n; s += per)
+        std::sort(b + s, b + std::min(n, s + per), [&](const Item& p, const Item& q) { return cy(p) < cy(q); });
+}
+
+} // namespace
+
+// What a drawing brought in bulk is packed; what is added later goes into a tree that grows
+// one by one. A query asks both.
 struct SpatialIndex::Impl {
-    std::vector<Tree> packed;
+    Packed packed;
     Tree live;
 };
 
@@ -34,10 +131,15 @@ SpatialIndex::SpatialIndex() : d(std::make_unique<Impl>()) {}
 SpatialIndex::~SpatialIndex() = default;
 
 // A box the tree can measure: finite corners whose extent does not overflow.
+static bool indexable(double x1, double y1, double x2, double y2)
+{
+    return std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2) &&
+           std::isfinite(x2 - x1) && std::isfinite(y2 - y1) && std::isfinite((x2 - x1) * (y2 - y1));
+}
+
 static bool indexable(const Box& b)
 {
-    return b.valid && std::isfinite(b.x1) && std::isfinite(b.y1) && std::isfinite(b.x2) && std::isfinite(b.y2) &&
-           std::isfinite(b.x2 - b.x1) && std::isfinite(b.y2 - b.y1) && std::isfinite((b.x2 - b.x1) * (b.y2 - b.y1));
+    return b.valid && indexable(b.x1, b.y1, b.x2, b.y2);
 }
 
 void SpatialIndex::insert(int no, const Box& b)
@@ -46,65 +148,60 @@ void SpatialIndex::insert(int no, const Box& b)
         d->live.insert(Value(toB(b), no));
 }
 
-void SpatialIndex::insertMany(std::vector<std::pair<int, Box>>&& items)
+void SpatialIndex::insertMany(std::vector<Item>&& items)
 {
-    std::vector<Value> vals;
-    vals.reserve(items.size());
-    for (const auto& [no, b] : items)
-        if (indexable(b))
-            vals.emplace_back(toB(b), no);
-    std::vector<std::pair<int, Box>>().swap(items);
-    if (size() != 0) {
-        d->live.insert(vals.begin(), vals.end());
+    std::erase_if(items, [](const Item& i) { return i.no == 0 || !indexable(i.x1, i.y1, i.x2, i.y2); });
+    if (size() != 0 || items.size() < kFan * kFan) {
+        for (const Item& i : items)
+            d->live.insert(Value(BBox(BPoint(i.x1, i.y1), BPoint(i.x2, i.y2)), i.no));
+        std::vector<Item>().swap(items);
         return;
     }
-    // Slabs by the x of the box centres, one tree each, packed on threads of their own.
-    constexpr size_t kPerSlab = 100000;
-    const size_t slabs = std::clamp<size_t>(vals.size() / kPerSlab, 1, std::max(1u, std::min(8u, std::thread::hardware_concurrency())));
-    const auto cx = [](const Value& v) { return v.first.min_corner().get<0>() + v.first.max_corner().get<0>(); };
+    // Slabs by the x of the box centres, each tiled on a thread of its own.
+    const size_t threads = std::clamp<size_t>(items.size() / 100000, 1, std::max(1u, std::min(8u, std::thread::hardware_concurrency())));
     std::vector<size_t> cut{0};
-    for (size_t k = 1; k < slabs; ++k)
-        cut.push_back(vals.size() * k / slabs);
-    cut.push_back(vals.size());
+    for (size_t k = 1; k < threads; ++k)
+        cut.push_back(items.size() * k / threads / kFan * kFan);
+    cut.push_back(items.size());
+    const auto cx = [](const Item& a, const Item& b) { return a.x1 + a.x2 < b.x1 + b.x2; };
     for (size_t k = 1; k + 1 < cut.size(); ++k)
-        std::nth_element(vals.begin() + std::ptrdiff_t(cut[k - 1]), vals.begin() + std::ptrdiff_t(cut[k]), vals.end(),
-                         [&](const Value& a, const Value& b) { return cx(a) < cx(b); });
-    d->packed.resize(slabs);
-    auto build = [&](size_t k) {
-        d->packed[k] = Tree(vals.begin() + std::ptrdiff_t(cut[k]), vals.begin() + std::ptrdiff_t(cut[k + 1]));
-    };
+        std::nth_element(items.begin() + std::ptrdiff_t(cut[k - 1]), items.begin() + std::ptrdiff_t(cut[k]), items.end(), cx);
     std::vector<std::thread> workers;
-    for (size_t k = 1; k < slabs; ++k)
-        workers.emplace_back(build, k);
-    build(0);
+    for (size_t k = 1; k + 1 < cut.size(); ++k)
+        workers.emplace_back([&, k] { tile(items.data() + cut[k], items.data() + cut[k + 1]); });
+    tile(items.data(), items.data() + cut[1]);
     for (std::thread& t : workers)
         t.join();
+    d->packed.leaves = std::move(items);
+    d->packed.build();
 }
 
 void SpatialIndex::remove(int no, const Box& b)
 {
     if (!indexable(b))
         return;
-    const Value v(toB(b), no);
-    if (d->live.remove(v))
+    if (d->live.remove(Value(toB(b), no)))
         return;
-    for (Tree& t : d->packed)
-        if (t.remove(v))
-            return;
+    const Rect r{b.x1, b.y1, b.x2, b.y2};
+    Packed& p = d->packed;
+    p.visit(r, [&](const Item& i) {
+        if (i.no != no || i.x1 != b.x1 || i.y1 != b.y1 || i.x2 != b.x2 || i.y2 != b.y2)
+            return false;
+        const_cast<Item&>(i).no = 0;  // the slot stays; queries pass over it
+        --p.live;
+        return true;
+    });
 }
 
 void SpatialIndex::clear()
 {
     d->live.clear();
-    d->packed.clear();
+    d->packed = Packed();
 }
 
 size_t SpatialIndex::size() const
 {
-    size_t n = d->live.size();
-    for (const Tree& t : d->packed)
-        n += t.size();
-    return n;
+    return d->live.size() + d->packed.live;
 }
 
 void SpatialIndex::query(const Box& r, std::vector<int>& out) const
@@ -113,9 +210,10 @@ void SpatialIndex::query(const Box& r, std::vector<int>& out) const
     const BBox q = toB(r);
     for (auto it = d->live.qbegin(bgi::intersects(q)); it != d->live.qend(); ++it)
         out.push_back(it->second);
-    for (const Tree& t : d->packed)
-        for (auto it = t.qbegin(bgi::intersects(q)); it != t.qend(); ++it)
-            out.push_back(it->second);
+    d->packed.visit({r.x1, r.y1, r.x2, r.y2}, [&](const Item& i) {
+        out.push_back(i.no);
+        return false;
+    });
     // In number order, so ties among hits never depend on how the trees were built.
     std::sort(out.begin() + std::ptrdiff_t(first), out.end());
 }

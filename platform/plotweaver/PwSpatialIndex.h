@@ -15,11 +15,18 @@ public:
     SpatialIndex(const SpatialIndex&) = delete;
     SpatialIndex& operator=(const SpatialIndex&) = delete;
 
+    // One element's extent, as a whole drawing hands them in.
+    struct Item {
+        double x1, y1, x2, y2;
+        int no;
+    };
+    static Item item(int no, const Box& b) { return {b.x1, b.y1, b.x2, b.y2, b.valid ? no : 0}; }
+
     void insert(int no, const Box& b);
     void remove(int no, const Box& b);
-    // Many at once: packed in one pass when the index is empty, far quicker than one by one.
-    // The list is used up.
-    void insertMany(std::vector<std::pair<int, Box>>&& items);
+    // Many at once: packed in place when the index is empty, far quicker than one by one. The
+    // list is used up; items numbered 0 are left out.
+    void insertMany(std::vector<Item>&& items);
     void clear();
     size_t size() const;
     // Numbers of the elements whose extent meets the rectangle (unordered).

@@ -108,13 +108,13 @@ struct Extra {
 struct Elm {
     int no = 0;
     int tag = 0;
-    int type = 0;
+    int32_t rgb = -1;      // direct RGB (paints), -1 = from the palette
+    int16_t type = 0;
     bool visible = true;
     bool partMember = false;
     LineAttr attr;
     Name group;
     double z = 0;          // drawing order: smaller is nearer the front
-    int64_t rgb = -1;      // direct RGB (paints), -1 = from the palette
     Coords g;
     Cow<Extra> extra;
     Cow<UserArea> ua;

@@ -139,4 +139,37 @@ TEST(FileBulkLoad, LoadedElementsArePickedAndWindowed)
     }
 }
 
+// After deletes, moves and undo, windows find in a packed drawing what they find in one
+// built one by one: no stale extent answers, none goes missing.
+TEST(FileBulkLoad, WindowsAnswerAsOneAtATimeAfterEdits)
+{
+    PwDocument src;
+    for (int i = 0; i < 60; ++i)
+        for (int j = 0; j < 60; ++j)
+            src.AddLine(i * 10, j * 10, i * 10 + 4 + (i % 3), j * 10 + 4);
+    Pair p;
+    p.restore(records(src));
+    const std::vector<int> gone{5, 77, 1800, 3599};
+    const std::vector<int> moved{6, 1200};
+    for (PwDocument* d : {&p.one, &p.bulk}) {
+        d->BeginCmd();
+        d->Delete(int(gone.size()), gone);
+        d->EditMove(int(moved.size()), moved, 0, 0, 0, 1, false, 2000, 2000);
+        d->BeginCmd();
+        d->Delete(1, {10});
+        d->Undo();
+    }
+    p.expectSame("edited");
+    const pw::Box windows[] = {
+        {-1, -1, 700, 700, true},  {0, 0, 4, 4, true},         {45, 45, 45, 45, true},
+        {2000, 2000, 2700, 2700, true}, {100.5, 0, 100.5, 600, true}, {-50, -50, -40, -40, true},
+    };
+    for (const pw::Box& w : windows) {
+        std::vector<int> a, b;
+        p.one.query(w, a);
+        p.bulk.query(w, b);
+        EXPECT_EQ(a, b) << w.x1 << "," << w.y1 << " " << w.x2 << "," << w.y2;
+    }
+}
+
 } // namespace
