@@ -14,6 +14,7 @@ using namespace pw;
 PwDocument::PwDocument(QObject* parent) : QObject(parent)
 {
     store_.resize(1);
+    index_.exactBy([this](int no) { return geo::bbox(*store_[size_t(no)]); });
 }
 
 PwDocument::~PwDocument() = default;

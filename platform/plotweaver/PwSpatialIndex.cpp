@@ -1,6 +1,7 @@
 #include "PwSpatialIndex.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <thread>
 
@@ -22,8 +23,20 @@ namespace {
 
 constexpr size_t kFan = 16;
 
+// The largest float not above v, the smallest not below.
+float down(double v)
+{
+    float f = float(v);
+    return double(f) > v ? std::nextafter(f, -INFINITY) : f;
+}
+float up(double v)
+{
+    float f = float(v);
+    return double(f) < v ? std::nextafter(f, INFINITY) : f;
+}
+
 struct Rect {
-    double x1, y1, x2, y2;
+    float x1, y1, x2, y2;
     bool meets(const Rect& q) const { return x1 <= q.x2 && q.x1 <= x2 && y1 <= q.y2 && q.y1 <= y2; }
     void add(const Rect& r)
     {
@@ -100,10 +113,16 @@ struct Packed {
 };
 
 // Orders a range for packing: by x in columns of whole leaves, each column by y.
+// Centres of boxes that may reach infinity, never NaN.
+double mid(float a, float b)
+{
+    return double(std::clamp(a, -FLT_MAX, FLT_MAX)) + double(std::clamp(b, -FLT_MAX, FLT_MAX));
+}
+
 void tile(Item* b, Item* e)
 {
-    const auto cx = [](const Item& i) { return i.x1 + i.x2; };
-    const auto cy = [](const Item& i) { return i.y1 + i.y2; };
+    const auto cx = [](const Item& i) { return mid(i.x1, i.x2); };
+    const auto cy = [](const Item& i) { return mid(i.y1, i.y2); };
     std::sort(b, e, [&](const Item& p, const Item& q) { return cx(p) < cx(q); });
     const size_t n = size_t(e - b);
     const size_t leaves = (n + kFan - 1) / kFan;
@@ -120,7 +139,13 @@ void tile(Item* b, Item* e)
 struct SpatialIndex::Impl {
     Packed packed;
     Tree live;
+    std::function<Box(int)> exact;
 };
+
+void SpatialIndex::exactBy(std::function<Box(int)> f)
+{
+    d->exact = std::move(f);
+}
 
 static BBox toB(const Box& b)
 {
@@ -142,6 +167,13 @@ static bool indexable(const Box& b)
     return b.valid && indexable(b.x1, b.y1, b.x2, b.y2);
 }
 
+SpatialIndex::Item SpatialIndex::item(int no, const Box& b)
+{
+    if (!indexable(b))
+        return {0, 0, 0, 0, 0};
+    return {down(b.x1), down(b.y1), up(b.x2), up(b.y2), no};
+}
+
 void SpatialIndex::insert(int no, const Box& b)
 {
     if (indexable(b))
@@ -150,10 +182,10 @@ void SpatialIndex::insert(int no, const Box& b)
 
 void SpatialIndex::insertMany(std::vector<Item>&& items)
 {
-    std::erase_if(items, [](const Item& i) { return i.no == 0 || !indexable(i.x1, i.y1, i.x2, i.y2); });
-    if (size() != 0 || items.size() < kFan * kFan) {
+    std::erase_if(items, [](const Item& i) { return i.no == 0; });
+    if (size() != 0 || items.size() < kFan * kFan || !d->exact) {
         for (const Item& i : items)
-            d->live.insert(Value(BBox(BPoint(i.x1, i.y1), BPoint(i.x2, i.y2)), i.no));
+            insert(i.no, d->exact ? d->exact(i.no) : Box{i.x1, i.y1, i.x2, i.y2, true});
         std::vector<Item>().swap(items);
         return;
     }
@@ -163,7 +195,7 @@ void SpatialIndex::insertMany(std::vector<Item>&& items)
     for (size_t k = 1; k < threads; ++k)
         cut.push_back(items.size() * k / threads / kFan * kFan);
     cut.push_back(items.size());
-    const auto cx = [](const Item& a, const Item& b) { return a.x1 + a.x2 < b.x1 + b.x2; };
+    const auto cx = [](const Item& a, const Item& b) { return mid(a.x1, a.x2) < mid(b.x1, b.x2); };
     for (size_t k = 1; k + 1 < cut.size(); ++k)
         std::nth_element(items.begin() + std::ptrdiff_t(cut[k - 1]), items.begin() + std::ptrdiff_t(cut[k]), items.end(), cx);
     std::vector<std::thread> workers;
@@ -182,10 +214,10 @@ void SpatialIndex::remove(int no, const Box& b)
         return;
     if (d->live.remove(Value(toB(b), no)))
         return;
-    const Rect r{b.x1, b.y1, b.x2, b.y2};
+    const Item w = item(no, b);
     Packed& p = d->packed;
-    p.visit(r, [&](const Item& i) {
-        if (i.no != no || i.x1 != b.x1 || i.y1 != b.y1 || i.x2 != b.x2 || i.y2 != b.y2)
+    p.visit(rectOf(w), [&](const Item& i) {
+        if (i.no != no || i.x1 != w.x1 || i.y1 != w.y1 || i.x2 != w.x2 || i.y2 != w.y2)
             return false;
         const_cast<Item&>(i).no = 0;  // the slot stays; queries pass over it
         --p.live;
@@ -210,8 +242,19 @@ void SpatialIndex::query(const Box& r, std::vector<int>& out) const
     const BBox q = toB(r);
     for (auto it = d->live.qbegin(bgi::intersects(q)); it != d->live.qend(); ++it)
         out.push_back(it->second);
-    d->packed.visit({r.x1, r.y1, r.x2, r.y2}, [&](const Item& i) {
-        out.push_back(i.no);
+    // Widened extents meeting the widened window are hits unless an edge falls within a step
+    // of single precision; those few are measured exactly.
+    const Rect wide{down(r.x1), down(r.y1), up(r.x2), up(r.y2)};
+    const Rect narrow{up(r.x1), up(r.y1), down(r.x2), down(r.y2)};
+    d->packed.visit(wide, [&](const Item& i) {
+        const bool sure = i.x1 < narrow.x2 && narrow.x1 < i.x2 && i.y1 < narrow.y2 && narrow.y1 < i.y2;
+        if (sure) {
+            out.push_back(i.no);
+        } else {
+            const Box e = d->exact(i.no);
+            if (e.x1 <= r.x2 && r.x1 <= e.x2 && e.y1 <= r.y2 && r.y1 <= e.y2)
+                out.push_back(i.no);
+        }
         return false;
     });
     // In number order, so ties among hits never depend on how the trees were built.

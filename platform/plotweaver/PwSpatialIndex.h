@@ -2,6 +2,7 @@
 // Element extents in an R-tree, so picks and windows touch only what lies near.
 #include "PwTypes.h"
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -15,12 +16,15 @@ public:
     SpatialIndex(const SpatialIndex&) = delete;
     SpatialIndex& operator=(const SpatialIndex&) = delete;
 
-    // One element's extent, as a whole drawing hands them in.
+    // One element's extent as a whole drawing hands them in: in single precision, widened
+    // outwards so it holds the extent; 0 for an element that is not indexed.
     struct Item {
-        double x1, y1, x2, y2;
+        float x1, y1, x2, y2;
         int no;
     };
-    static Item item(int no, const Box& b) { return {b.x1, b.y1, b.x2, b.y2, b.valid ? no : 0}; }
+    static Item item(int no, const Box& b);
+    // The exact extent of an element, for the few hits a widened extent leaves in doubt.
+    void exactBy(std::function<Box(int)> f);
 
     void insert(int no, const Box& b);
     void remove(int no, const Box& b);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <iomanip>
 
 namespace {
 
@@ -169,6 +170,38 @@ TEST(FileBulkLoad, WindowsAnswerAsOneAtATimeAfterEdits)
         p.one.query(w, a);
         p.bulk.query(w, b);
         EXPECT_EQ(a, b) << w.x1 << "," << w.y1 << " " << w.x2 << "," << w.y2;
+    }
+}
+
+// Far from the origin one step of single precision is metres wide; windows whose edges fall
+// a hair inside or outside an extent answer as in a drawing built one by one.
+TEST(FileBulkLoad, WindowsAtAnExtentsEdgeAnswerExactly)
+{
+    const double x0 = 16777216.3, y0 = -9000000.7;
+    PwDocument src;
+    for (int i = 0; i < 40; ++i)
+        for (int j = 0; j < 40; ++j)
+            src.AddLine(x0 + i * 0.3, y0 + j * 0.3, x0 + i * 0.3 + 0.1, y0 + j * 0.3 + 0.1);
+    src.AddLine(1e300, 1e300, 1e301, 1e301);  // beyond single precision
+    Pair p;
+    p.restore(records(src));
+    const double hair = 1e-9;
+    const double xe = x0 + 7 * 0.3 + 0.1, ye = y0 + 5 * 0.3;  // an end and a start edge
+    const pw::Box windows[] = {
+        {xe + hair, y0 - 1, xe + 5, y0 + 20, true},  // just right of the end edge
+        {xe - hair, y0 - 1, xe + 5, y0 + 20, true},  // just touching it
+        {xe, y0 - 1, xe + 5, y0 + 20, true},
+        {x0 - 1, ye - 5, x0 + 20, ye - hair, true},  // just below the start edge
+        {x0 - 1, ye - 5, x0 + 20, ye, true},
+        {x0 + 1.05, y0 + 1.05, x0 + 1.05, y0 + 1.05, true},  // a point between lines
+        {9e299, 9e299, 2e300, 2e300, true},
+        {1e301 + 1e286, 1e301 + 1e286, 2e301, 2e301, true},
+    };
+    for (const pw::Box& w : windows) {
+        std::vector<int> a, b;
+        p.one.query(w, a);
+        p.bulk.query(w, b);
+        EXPECT_EQ(a, b) << std::setprecision(17) << w.x1 << "," << w.y1 << " " << w.x2 << "," << w.y2;
     }
 }
 
