@@ -96,6 +96,7 @@ void addElements(PwDocument& doc, std::vector<pw::Elm>&& elms, int fileLast)
         elms[i].no = target[i];
         elms[i].z += zShift;
     }
+    std::vector<int>().swap(target);  // not held while the drawing indexes the elements
     doc.restoreElements(std::move(elms));
     if (keepNumbers)
         doc.reserveNumbers(int(base + maxNo));

@@ -114,9 +114,9 @@ struct Packed {
 
 // Orders a range for packing: by x in columns of whole leaves, each column by y.
 // Centres of boxes that may reach infinity, never NaN.
-double mid(float a, float b)
+float mid(float a, float b)
 {
-    return double(std::clamp(a, -FLT_MAX, FLT_MAX)) + double(std::clamp(b, -FLT_MAX, FLT_MAX));
+    return 0.5f * std::clamp(a, -FLT_MAX, FLT_MAX) + 0.5f * std::clamp(b, -FLT_MAX, FLT_MAX);
 }
 
 void tile(Item* b, Item* e)
@@ -130,6 +130,21 @@ void tile(Item* b, Item* e)
     const size_t per = ((leaves + cols - 1) / cols) * kFan;
     for (size_t s = 0; s < n; s += per)
         std::sort(b + s, b + std::min(n, s + per), [&](const Item& p, const Item& q) { return cy(p) < cy(q); });
+}
+
+// Cuts a range into `parts` (a power of two) runs of whole leaves, each left of the next by x,
+// halving on a new thread at each step, and tiles each run.
+void split(Item* b, Item* e, size_t parts)
+{
+    if (parts <= 1) {
+        tile(b, e);
+        return;
+    }
+    Item* m = b + size_t(e - b) / 2 / kFan * kFan;
+    std::nth_element(b, m, e, [](const Item& p, const Item& q) { return mid(p.x1, p.x2) < mid(q.x1, q.x2); });
+    std::thread other([&] { split(m, e, parts / 2); });
+    split(b, m, parts / 2);
+    other.join();
 }
 
 } // namespace
@@ -189,21 +204,13 @@ void SpatialIndex::insertMany(std::vector<Item>&& items)
         std::vector<Item>().swap(items);
         return;
     }
-    // Slabs by the x of the box centres, each tiled on a thread of its own.
+    // Slabs by the x of the box centres, cut in halves on threads of their own, then each
+    // tiled on its own thread.
     const size_t threads = std::clamp<size_t>(items.size() / 100000, 1, std::max(1u, std::min(8u, std::thread::hardware_concurrency())));
-    std::vector<size_t> cut{0};
-    for (size_t k = 1; k < threads; ++k)
-        cut.push_back(items.size() * k / threads / kFan * kFan);
-    cut.push_back(items.size());
-    const auto cx = [](const Item& a, const Item& b) { return mid(a.x1, a.x2) < mid(b.x1, b.x2); };
-    for (size_t k = 1; k + 1 < cut.size(); ++k)
-        std::nth_element(items.begin() + std::ptrdiff_t(cut[k - 1]), items.begin() + std::ptrdiff_t(cut[k]), items.end(), cx);
-    std::vector<std::thread> workers;
-    for (size_t k = 1; k + 1 < cut.size(); ++k)
-        workers.emplace_back([&, k] { tile(items.data() + cut[k], items.data() + cut[k + 1]); });
-    tile(items.data(), items.data() + cut[1]);
-    for (std::thread& t : workers)
-        t.join();
+    size_t slabs = 1;
+    while (slabs * 2 <= threads)
+        slabs *= 2;
+    split(items.data(), items.data() + items.size(), slabs);
     d->packed.leaves = std::move(items);
     d->packed.build();
 }

@@ -205,4 +205,38 @@ TEST(FileBulkLoad, WindowsAtAnExtentsEdgeAnswerExactly)
     }
 }
 
+// Enough elements for the index to be packed in slabs on several threads: every window finds
+// exactly the elements whose extent meets it.
+TEST(FileBulkLoad, SlabsPackedSideBySideLoseNoElement)
+{
+    std::vector<pw::Elm> recs;
+    const int n = 420000;
+    for (int i = 0; i < n; ++i) {
+        pw::Elm e;
+        e.no = i + 1;
+        e.type = pw::kPoint;
+        const double x = double((int64_t(i) * 7919) % 1000), y = double((int64_t(i) * 104729) % 997) + (i % 3) * 0.25;
+        e.g = {x, y};
+        recs.push_back(std::move(e));
+    }
+    std::vector<std::pair<double, double>> at;
+    for (const pw::Elm& e : recs)
+        at.emplace_back(e.g[0], e.g[1]);
+    PwDocument pw;
+    pw.UndoCount(0);
+    pw.restoreElements(std::move(recs));
+    const pw::Box windows[] = {
+        {-1, -1, 1001, 1001, true}, {499.5, 0, 500.5, 1000, true}, {0, 0, 0, 0, true},
+        {250, 250, 260, 251, true}, {999, 996, 999, 996.5, true},
+    };
+    for (const pw::Box& w : windows) {
+        std::vector<int> want, got;
+        for (size_t i = 0; i < at.size(); ++i)
+            if (at[i].first >= w.x1 && at[i].first <= w.x2 && at[i].second >= w.y1 && at[i].second <= w.y2)
+                want.push_back(int(i) + 1);
+        pw.query(w, got);
+        EXPECT_EQ(got, want) << w.x1 << "," << w.y1 << " " << w.x2 << "," << w.y2;
+    }
+}
+
 } // namespace
