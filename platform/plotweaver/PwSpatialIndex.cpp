@@ -1,7 +1,9 @@
 #include "PwSpatialIndex.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cfloat>
+#include <mutex>
 #include <cmath>
 #include <thread>
 
@@ -149,12 +151,18 @@ void split(Item* b, Item* e, size_t parts)
 
 } // namespace
 
-// What a drawing brought in bulk is packed; what is added later goes into a tree that grows
-// one by one. A query asks both.
+// Additions wait in a list until the index is next asked or changed. Then a large batch (a
+// whole drawing, an import) is packed into a tree of its own, a few into a tree that grows one
+// by one. Packs are merged as a binary counter carries, so there are never many of them.
 struct SpatialIndex::Impl {
-    Packed packed;
+    std::vector<Packed> packs;
     Tree live;
+    std::vector<Item> pending;
+    std::atomic<bool> hasPending{false};
+    std::mutex lock;
     std::function<Box(int)> exact;
+
+    void flush();
 };
 
 void SpatialIndex::exactBy(std::function<Box(int)> f)
@@ -191,60 +199,104 @@ SpatialIndex::Item SpatialIndex::item(int no, const Box& b)
 
 void SpatialIndex::insert(int no, const Box& b)
 {
-    if (indexable(b))
-        d->live.insert(Value(toB(b), no));
+    const Item i = item(no, b);
+    if (i.no == 0)
+        return;
+    d->pending.push_back(i);
+    d->hasPending.store(true, std::memory_order_release);
 }
 
 void SpatialIndex::insertMany(std::vector<Item>&& items)
 {
     std::erase_if(items, [](const Item& i) { return i.no == 0; });
-    if (size() != 0 || items.size() < kFan * kFan || !d->exact) {
-        for (const Item& i : items)
-            insert(i.no, d->exact ? d->exact(i.no) : Box{i.x1, i.y1, i.x2, i.y2, true});
-        std::vector<Item>().swap(items);
+    if (d->pending.empty())
+        d->pending = std::move(items);
+    else
+        d->pending.insert(d->pending.end(), items.begin(), items.end());
+    std::vector<Item>().swap(items);
+    d->hasPending.store(true, std::memory_order_release);
+    d->flush();
+}
+
+void SpatialIndex::Impl::flush()
+{
+    if (!hasPending.load(std::memory_order_acquire))
         return;
+    std::lock_guard g(lock);
+    if (pending.empty())
+        return;
+    constexpr size_t kPackFrom = 4096;
+    if (pending.size() < kPackFrom || !exact) {
+        for (const Item& i : pending) {
+            const Box b = exact ? exact(i.no) : Box{i.x1, i.y1, i.x2, i.y2, true};
+            live.insert(Value(BBox(BPoint(b.x1, b.y1), BPoint(b.x2, b.y2)), i.no));
+        }
+        std::vector<Item>().swap(pending);
+    } else {
+        Packed p;
+        p.leaves = std::move(pending);
+        pending = {};
+        // A pack at least half the size of the one before is merged into it, and so on.
+        while (!packs.empty() && p.leaves.size() * 2 >= packs.back().live) {
+            for (const Item& i : packs.back().leaves)
+                if (i.no != 0)
+                    p.leaves.push_back(i);
+            packs.pop_back();
+        }
+        // Slabs by the x of the box centres, cut in halves on threads of their own, then each
+        // tiled on its own thread.
+        const size_t threads = std::clamp<size_t>(p.leaves.size() / 100000, 1, std::max(1u, std::min(8u, std::thread::hardware_concurrency())));
+        size_t slabs = 1;
+        while (slabs * 2 <= threads)
+            slabs *= 2;
+        split(p.leaves.data(), p.leaves.data() + p.leaves.size(), slabs);
+        p.build();
+        packs.push_back(std::move(p));
     }
-    // Slabs by the x of the box centres, cut in halves on threads of their own, then each
-    // tiled on its own thread.
-    const size_t threads = std::clamp<size_t>(items.size() / 100000, 1, std::max(1u, std::min(8u, std::thread::hardware_concurrency())));
-    size_t slabs = 1;
-    while (slabs * 2 <= threads)
-        slabs *= 2;
-    split(items.data(), items.data() + items.size(), slabs);
-    d->packed.leaves = std::move(items);
-    d->packed.build();
+    hasPending.store(false, std::memory_order_release);
 }
 
 void SpatialIndex::remove(int no, const Box& b)
 {
     if (!indexable(b))
         return;
+    d->flush();
     if (d->live.remove(Value(toB(b), no)))
         return;
     const Item w = item(no, b);
-    Packed& p = d->packed;
-    p.visit(rectOf(w), [&](const Item& i) {
-        if (i.no != no || i.x1 != w.x1 || i.y1 != w.y1 || i.x2 != w.x2 || i.y2 != w.y2)
-            return false;
-        const_cast<Item&>(i).no = 0;  // the slot stays; queries pass over it
-        --p.live;
-        return true;
-    });
+    for (Packed& p : d->packs) {
+        bool found = false;
+        p.visit(rectOf(w), [&](const Item& i) {
+            if (i.no != no || i.x1 != w.x1 || i.y1 != w.y1 || i.x2 != w.x2 || i.y2 != w.y2)
+                return false;
+            const_cast<Item&>(i).no = 0;  // the slot stays; queries pass over it
+            --p.live;
+            return found = true;
+        });
+        if (found)
+            return;
+    }
 }
 
 void SpatialIndex::clear()
 {
     d->live.clear();
-    d->packed = Packed();
+    d->packs.clear();
+    d->pending.clear();
+    d->hasPending = false;
 }
 
 size_t SpatialIndex::size() const
 {
-    return d->live.size() + d->packed.live;
+    size_t n = d->live.size() + d->pending.size();
+    for (const Packed& p : d->packs)
+        n += p.live;
+    return n;
 }
 
 void SpatialIndex::query(const Box& r, std::vector<int>& out) const
 {
+    d->flush();
     const size_t first = out.size();
     const BBox q = toB(r);
     for (auto it = d->live.qbegin(bgi::intersects(q)); it != d->live.qend(); ++it)
@@ -253,17 +305,18 @@ void SpatialIndex::query(const Box& r, std::vector<int>& out) const
     // of single precision; those few are measured exactly.
     const Rect wide{down(r.x1), down(r.y1), up(r.x2), up(r.y2)};
     const Rect narrow{up(r.x1), up(r.y1), down(r.x2), down(r.y2)};
-    d->packed.visit(wide, [&](const Item& i) {
-        const bool sure = i.x1 < narrow.x2 && narrow.x1 < i.x2 && i.y1 < narrow.y2 && narrow.y1 < i.y2;
-        if (sure) {
-            out.push_back(i.no);
-        } else {
-            const Box e = d->exact(i.no);
-            if (e.x1 <= r.x2 && r.x1 <= e.x2 && e.y1 <= r.y2 && r.y1 <= e.y2)
+    for (const Packed& p : d->packs)
+        p.visit(wide, [&](const Item& i) {
+            const bool sure = i.x1 < narrow.x2 && narrow.x1 < i.x2 && i.y1 < narrow.y2 && narrow.y1 < i.y2;
+            if (sure) {
                 out.push_back(i.no);
-        }
-        return false;
-    });
+            } else {
+                const Box e = d->exact(i.no);
+                if (e.x1 <= r.x2 && r.x1 <= e.x2 && e.y1 <= r.y2 && r.y1 <= e.y2)
+                    out.push_back(i.no);
+            }
+            return false;
+        });
     // In number order, so ties among hits never depend on how the trees were built.
     std::sort(out.begin() + std::ptrdiff_t(first), out.end());
 }
