@@ -8,6 +8,8 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <system_error>
+#include <thread>
 
 namespace pwcodec {
 
@@ -824,29 +826,55 @@ DecodeResult decodePayload(Reader& r, Kind kind, Drawing& out)
     return res;
 }
 
-// Reads a file a piece at a time into one buffer, checksumming the payload on the way.
+// Reads a file a piece at a time, checksumming each piece on a thread of its own while the
+// decoder reads it; two buffers take turns.
 class DeviceFeed : public Feed {
 public:
-    explicit DeviceFeed(QIODevice& in) : in_(in), buf_(kPiece) {}
+    explicit DeviceFeed(QIODevice& in) : in_(in)
+    {
+        for (auto& b : buf_)
+            b.resize(kPiece);
+    }
+    ~DeviceFeed() override { settle(); }
     std::pair<const uint8_t*, size_t> next(size_t want) override
     {
         if (want == 0 || failed_)
             return {nullptr, 0};
-        const qint64 got = in_.read(reinterpret_cast<char*>(buf_.data()), qint64(std::min(want, buf_.size())));
+        std::vector<uint8_t>& b = buf_[cur_];  // its checksum was settled before the last piece
+        const qint64 got = in_.read(reinterpret_cast<char*>(b.data()), qint64(std::min(want, b.size())));
         if (got <= 0) {
             failed_ = true;
             return {nullptr, 0};
         }
-        crc_ = crc32(buf_.data(), size_t(got), crc_);
-        return {buf_.data(), size_t(got)};
+        settle();
+        const uint32_t before = crc_;
+        const uint8_t* p = b.data();
+        try {
+            worker_ = std::thread([this, p, got, before] { crc_ = crc32(p, size_t(got), before); });
+        } catch (const std::system_error&) {
+            crc_ = crc32(p, size_t(got), before);
+        }
+        cur_ ^= 1;
+        return {p, size_t(got)};
     }
-    uint32_t crc() const { return crc_; }
+    uint32_t crc()
+    {
+        settle();
+        return crc_;
+    }
     bool readError() const { return failed_; }
 
 private:
+    void settle()
+    {
+        if (worker_.joinable())
+            worker_.join();
+    }
     static constexpr size_t kPiece = size_t(1) << 20;
     QIODevice& in_;
-    std::vector<uint8_t> buf_;
+    std::vector<uint8_t> buf_[2];
+    int cur_ = 0;
+    std::thread worker_;
     uint32_t crc_ = 0;
     bool failed_ = false;
 };
