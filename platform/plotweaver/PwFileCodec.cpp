@@ -74,7 +74,7 @@ public:
         u32(uint32_t(s.size()));
         raw(s.utf16(), size_t(s.size()) * 2);
     }
-    void vec(const std::vector<double>& v)
+    void vec(std::span<const double> v)
     {
         u32(uint32_t(v.size()));
         raw(v.data(), v.size() * sizeof(double));
