@@ -14,6 +14,7 @@ using namespace pw;
 PwDocument::PwDocument(QObject* parent) : QObject(parent)
 {
     store_.resize(1);
+    index_.exactBy([this](int no) { return geo::bbox(*store_[size_t(no)]); });
 }
 
 PwDocument::~PwDocument() = default;
@@ -659,10 +660,10 @@ std::vector<int> PwDocument::restoreElements(std::vector<Elm>&& elms)
 {
     // The same steps as put() on an empty slot, with the index built once at the end.
     std::vector<int> nos(elms.size(), 0);
-    std::vector<std::pair<int, Box>> boxes;
+    std::vector<SpatialIndex::Item> boxes;
     boxes.reserve(elms.size());
     store_.reserve(store_.size() + elms.size());
-    const QString* lastGroup = nullptr;
+    const Name* lastGroup = nullptr;
     GroupInfo* gi = nullptr;  // map nodes stay put on rehash
     for (size_t i = 0; i < elms.size(); ++i) {
         Elm& e = elms[i];
@@ -673,7 +674,7 @@ std::vector<int> PwDocument::restoreElements(std::vector<Elm>&& elms)
         frontZ_ = std::min(frontZ_, e.z - 1);
         backZ_ = std::max(backZ_, e.z);
         if (!e.group.isEmpty()) {
-            if (!lastGroup || *lastGroup != e.group) {
+            if (!lastGroup || !(*lastGroup == e.group)) {
                 noteGroup(e.group);
                 gi = &groups_[e.group];
             }
@@ -682,7 +683,7 @@ std::vector<int> PwDocument::restoreElements(std::vector<Elm>&& elms)
             else
                 gi->members.insert(gi->members.end(), no);  // numbers only rise here
         }
-        boxes.emplace_back(no, geo::bbox(e));
+        boxes.push_back(SpatialIndex::item(no, geo::bbox(e)));
         lastGroup = e.group.isEmpty() ? nullptr : &e.group;  // the block keeps its place
         ++live_;
         if (history_.wants(no))

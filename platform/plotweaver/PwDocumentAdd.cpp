@@ -51,7 +51,11 @@ int PwDocument::AddLine(double dX1, double dY1, double dX2, double dY2)
 int PwDocument::AddPoly(int nCount, const Vd& dX, const Vd& dY)
 {
     Elm e = newElm(kPoly);
-    return pointsOk(nCount, dX, dY, e.g, 2) ? addElm(std::move(e)) : 0;
+    std::vector<double> g;
+    if (!pointsOk(nCount, dX, dY, g, 2))
+        return 0;
+    e.g = g;
+    return addElm(std::move(e));
 }
 
 int PwDocument::AddCircle(double dCx, double dCy, double dR)
@@ -124,13 +128,21 @@ int PwDocument::AddEllipsArc(double dCx, double dCy, double dX1, double dY1, dou
 int PwDocument::AddBezier(int nCount, const Vd& dX, const Vd& dY)
 {
     Elm e = newElm(kBezier);
-    return pointsOk(nCount, dX, dY, e.g, 2) ? addElm(std::move(e)) : 0;
+    std::vector<double> g;
+    if (!pointsOk(nCount, dX, dY, g, 2))
+        return 0;
+    e.g = g;
+    return addElm(std::move(e));
 }
 
 int PwDocument::AddSpline(int nCount, const Vd& dX, const Vd& dY)
 {
     Elm e = newElm(kSpline);
-    return pointsOk(nCount, dX, dY, e.g, 2) ? addElm(std::move(e)) : 0;
+    std::vector<double> g;
+    if (!pointsOk(nCount, dX, dY, g, 2))
+        return 0;
+    e.g = g;
+    return addElm(std::move(e));
 }
 
 int PwDocument::AddString(int nCount, const Vd& dX, const Vd& dY, const QString& cStr)
@@ -329,8 +341,10 @@ bool PwDocument::outlineOf(int nCount, const Vi& nos, std::vector<double>& g) co
 int PwDocument::AddHatchPoly(double dBaseX, double dBaseY, int nCount, const Vd& dPosX, const Vd& dPosY)
 {
     Elm e = newElm(kHatch);
-    if (!std::isfinite(dBaseX) || !std::isfinite(dBaseY) || !pointsOk(nCount, dPosX, dPosY, e.g, 3))
+    std::vector<double> g;
+    if (!std::isfinite(dBaseX) || !std::isfinite(dBaseY) || !pointsOk(nCount, dPosX, dPosY, g, 3))
         return 0;
+    e.g = g;
     if (std::fabs(geo::polyArea([&] {
             geo::Path p;
             for (size_t i = 0; i + 1 < e.g.size(); i += 2)
@@ -365,8 +379,10 @@ int PwDocument::AddHatchElm(double dBaseX, double dBaseY, int nCount, const Vi& 
 int PwDocument::AddPaintPoly(int nCount, const Vd& dPosX, const Vd& dPosY, int64_t PaintColor)
 {
     Elm e = newElm(kPaint);
-    if (PaintColor < 0 || PaintColor > 0xFFFFFF || !pointsOk(nCount, dPosX, dPosY, e.g, 3))
+    std::vector<double> g;
+    if (PaintColor < 0 || PaintColor > 0xFFFFFF || !pointsOk(nCount, dPosX, dPosY, g, 3))
         return 0;
+    e.g = g;
     e.rgb = PaintColor;
     return addElm(std::move(e));
 }

@@ -13,7 +13,7 @@ QString num(double v)
     return QString::number(v, 'g', 17);
 }
 
-QString nums(const std::vector<double>& v)
+QString nums(std::span<const double> v)
 {
     QStringList l;
     for (double d : v)

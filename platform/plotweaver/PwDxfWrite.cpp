@@ -517,12 +517,12 @@ private:
         o.text(2, solid ? QStringLiteral("SOLID") : x.name);
         o.integer(70, solid ? 1 : 0);
         o.integer(71, 0);
-        std::vector<const std::vector<double>*> loops{&e.g};
+        std::vector<std::span<const double>> loops{e.g.span()};
         for (const auto& h : x.holes)
-            loops.push_back(&h);
+            loops.push_back(h);
         o.integer(91, int64_t(loops.size()));
         for (size_t k = 0; k < loops.size(); ++k) {
-            std::vector<double> g = *loops[k];
+            std::vector<double> g(loops[k].begin(), loops[k].end());
             if (g.size() >= 4 && g[0] == g[g.size() - 2] && g[1] == g.back())
                 g.resize(g.size() - 2);
             o.integer(92, k == 0 ? 3 : 2);  // polyline; the first is the outline

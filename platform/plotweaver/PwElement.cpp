@@ -112,7 +112,7 @@ bool PwElement::SetElementAttr(int color, int lineType, int lineWidth, double dV
     if (!doc_ || own_ || !layerOk(layer) || !std::isfinite(dValue))
         return false;
     return doc_->modify(no_, [&](Elm& x) {
-        x.attr = {color, lineType, lineWidth, dValue, layer};
+        x.attr = {.value = dValue, .color = color, .lineType = lineType, .lineWidth = lineWidth, .layer = layer};
         return true;
     });
 }
@@ -499,7 +499,7 @@ bool PwElement::GetFilDimData(double& sx, double& sy, double& ex, double& ey, in
 QString PwElement::GetGroupData() const
 {
     const Elm* e = rec();
-    return e ? e->group : QString();
+    return e ? e->group.str() : QString();
 }
 
 bool PwElement::SetTag(int nTag)

@@ -14,11 +14,7 @@ const Extra& Elm::ex() const
 
 Extra& Elm::exMut()
 {
-    if (!extra)
-        extra = std::make_shared<Extra>();
-    else if (extra.use_count() > 1)
-        extra = std::make_shared<Extra>(*extra);
-    return const_cast<Extra&>(*extra);
+    return extra.mut();
 }
 
 const UserArea& Elm::area() const
@@ -28,11 +24,7 @@ const UserArea& Elm::area() const
 
 UserArea& Elm::areaMut()
 {
-    if (!ua)
-        ua = std::make_shared<UserArea>();
-    else if (ua.use_count() > 1)
-        ua = std::make_shared<UserArea>(*ua);
-    return const_cast<UserArea&>(*ua);
+    return ua.mut();
 }
 
 } // namespace pw

@@ -4,6 +4,7 @@
 #include "text/SafeFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <algorithm>
@@ -95,6 +96,7 @@ void addElements(PwDocument& doc, std::vector<pw::Elm>&& elms, int fileLast)
         elms[i].no = target[i];
         elms[i].z += zShift;
     }
+    std::vector<int>().swap(target);  // not held while the drawing indexes the elements
     doc.restoreElements(std::move(elms));
     if (keepNumbers)
         doc.reserveNumbers(int(base + maxNo));
@@ -103,12 +105,14 @@ void addElements(PwDocument& doc, std::vector<pw::Elm>&& elms, int fileLast)
 // ------------------------------------------------------------------ reading
 
 // Reads and decodes a file of any kind, with the Japanese text of what stopped it.
-bool decodeDescribed(QByteArrayView bytes, const QString& path, Drawing& d, QString* error)
+bool described(const DecodeResult& r, const QString& path, QString* error)
 {
-    const DecodeResult r = decode(bytes, d);
     switch (r.fault) {
     case Fault::None:
         return true;
+    case Fault::Unreadable:
+        setError(error, QStringLiteral("ファイル「%1」を読み込めません。").arg(shown(path)));
+        return false;
     case Fault::NotOurs:
         setError(error, QStringLiteral("ファイル「%1」は図面ファイルではありません。").arg(shown(path)));
         return false;
@@ -122,6 +126,11 @@ bool decodeDescribed(QByteArrayView bytes, const QString& path, Drawing& d, QStr
     }
     setError(error, QStringLiteral("ファイル「%1」は壊れているため読み込めません（%2）。").arg(shown(path), r.detail));
     return false;
+}
+
+bool decodeDescribed(QByteArrayView bytes, const QString& path, Drawing& d, QString* error)
+{
+    return described(decode(bytes, d), path, error);
 }
 
 bool readBytes(const QString& path, QByteArray& bytes, QString* error)
@@ -231,10 +240,19 @@ bool LoadFile(PwDocument& doc, const QString& cPath, QString* error)
 {
     Drawing d;
     {
-        QByteArray bytes;
-        if (!readBytes(cPath, bytes, error) || !decodeForDrawing(bytes, cPath, d, error))
+        // Read a piece at a time: the file's bytes are never held whole beside its elements.
+        QFile f(cPath);
+        if (!QFileInfo(cPath).isFile() || !f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+            setError(error, QStringLiteral("ファイル「%1」を開けません。").arg(shown(cPath)));
             return false;
-    }  // the file's bytes go before the drawing takes the elements and indexes them
+        }
+        if (!described(decode(f, d), cPath, error))
+            return false;
+        if (d.head.kind == Kind::Part) {
+            setError(error, QStringLiteral("ファイル「%1」は部品ファイルです。図面としては読み込めません。").arg(shown(cPath)));
+            return false;
+        }
+    }
     applyHead(doc, d.head);
     addElements(doc, std::move(d.elms), d.head.lastNo);
     return true;

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <system_error>
+#include <thread>
 
 namespace pwcodec {
 
@@ -72,7 +74,7 @@ public:
         u32(uint32_t(s.size()));
         raw(s.utf16(), size_t(s.size()) * 2);
     }
-    void vec(const std::vector<double>& v)
+    void vec(std::span<const double> v)
     {
         u32(uint32_t(v.size()));
         raw(v.data(), v.size() * sizeof(double));
@@ -201,14 +203,32 @@ void putElm(Writer& w, const pw::Elm& e)
 
 // ------------------------------------------------------------------ reader
 
+// Where the bytes come from when they are not all in memory: the next piece, checksummed on
+// the way in.
+class Feed {
+public:
+    virtual ~Feed() = default;
+    // The next bytes, at most `want`; empty at the end or after a read error.
+    virtual std::pair<const uint8_t*, size_t> next(size_t want) = 0;
+};
+
 // Every read checks the bytes left; after the first short read everything answers zero and
-// ok() stays false, so callers test once per record.
+// ok() stays false, so callers test once per record. The bytes lie in memory whole, or come
+// from a feed a piece at a time. A section is read under a limit: left() counts to its end.
 class Reader {
 public:
-    Reader(const uint8_t* p, size_t n) : p_(p), end_(p + n) {}
+    Reader(const uint8_t* p, size_t n) : p_(p), end_(p + n), winEnd_(n), total_(n), limit_(n) {}
+    Reader(Feed* feed, size_t n) : p_(nullptr), end_(nullptr), feed_(feed), total_(n), limit_(n) {}
     bool ok() const { return ok_; }
-    void fail() { ok_ = false; p_ = end_; }
-    size_t left() const { return size_t(end_ - p_); }
+    void fail()
+    {
+        ok_ = false;
+        skipTo(limit_);
+    }
+    size_t consumed() const { return winEnd_ - size_t(end_ - p_); }
+    size_t left() const { return limit_ - consumed(); }
+    void limit(size_t end) { limit_ = std::min(end, total_); }
+    void unlimit() { limit_ = total_; }
     bool take(void* out, size_t n)
     {
         if (n == 0)
@@ -218,8 +238,24 @@ public:
             std::memset(out, 0, n);
             return false;
         }
-        std::memcpy(out, p_, n);
-        p_ += n;
+        if (size_t(end_ - p_) >= n) {
+            std::memcpy(out, p_, n);
+            p_ += n;
+            return true;
+        }
+        auto* o = static_cast<uint8_t*>(out);
+        while (n > 0) {
+            if (p_ == end_ && !refill()) {
+                ok_ = false;
+                std::memset(o, 0, n);
+                return false;
+            }
+            const size_t k = std::min(n, size_t(end_ - p_));
+            std::memcpy(o, p_, k);
+            o += k;
+            p_ += k;
+            n -= k;
+        }
         return true;
     }
     template <typename T>
@@ -254,7 +290,8 @@ public:
         take(s.data(), size_t(n) * 2);
         return s;
     }
-    bool finiteVec(std::vector<double>& v)
+    template <typename V>
+    bool finiteVec(V& v)
     {
         const uint32_t n = count(8);
         v.resize(n);
@@ -264,18 +301,41 @@ public:
                 return false;
         return ok_;
     }
-    const uint8_t* pos() const { return p_; }
     void skip(size_t n)
     {
         if (left() < n)
             fail();
         else
-            p_ += n;
+            skipTo(consumed() + n);
     }
 
 private:
+    bool refill()
+    {
+        if (!feed_)
+            return false;
+        const auto [p, n] = feed_->next(total_ - winEnd_);
+        if (n == 0)
+            return false;
+        p_ = p;
+        end_ = p + n;
+        winEnd_ += n;
+        return true;
+    }
+    void skipTo(size_t at)
+    {
+        while (consumed() < at) {
+            if (p_ == end_ && !refill())
+                return;
+            p_ += std::min(at - consumed(), size_t(end_ - p_));
+        }
+    }
     const uint8_t* p_;
     const uint8_t* end_;
+    Feed* feed_ = nullptr;
+    size_t winEnd_ = 0;  // how far into the bytes the end of the window lies
+    size_t total_;
+    size_t limit_;
     bool ok_ = true;
 };
 
@@ -400,29 +460,30 @@ struct ElmReader {
         if (!r.finiteVec(e.g))
             return false;
         if (flags & kHasExtra) {
-            auto x = std::make_shared<pw::Extra>();
+            auto x = pw::Cow<pw::Extra>::make();
+            pw::Extra& xm = x.mut();
             const uint8_t xf = r.u8();
             if (xf & ~0x03)
                 return false;
-            x->text = r.str();
-            x->name = r.str();
-            x->file = r.str();
-            x->kind = r.i32();
-            if (!r.finiteVec(x->xy2) || !r.finiteVec(x->sc))
+            xm.text = r.str();
+            xm.name = r.str();
+            xm.file = r.str();
+            xm.kind = r.i32();
+            if (!r.finiteVec(xm.xy2) || !r.finiteVec(xm.sc))
                 return false;
-            x->holes.resize(r.count(4));
-            for (auto& h : x->holes)
+            xm.holes.resize(r.count(4));
+            for (auto& h : xm.holes)
                 if (!r.finiteVec(h))
                     return false;
-            x->refs.resize(r.count(4));
-            for (int& ref : x->refs)
+            xm.refs.resize(r.count(4));
+            for (int& ref : xm.refs)
                 if ((ref = r.i32()) < 0)
                     return false;
             const uint32_t nm = r.count(kMinElmBytes);
             if (!r.ok() || (nm > 0 && depth >= kMaxMemberDepth))
                 return false;
-            x->members.resize(nm);
-            for (pw::Elm& m : x->members)
+            xm.members.resize(nm);
+            for (pw::Elm& m : xm.members)
                 if (!read(m, depth + 1))
                     return false;
             if (xf & kHasText) {
@@ -430,19 +491,19 @@ struct ElmReader {
                 // Texts of one drawing mostly share a style; so does the loaded copy.
                 if (!lastText || !(*lastText == t))
                     lastText = std::make_shared<const pw::TextAttr>(std::move(t));
-                x->textAttr = lastText;
+                xm.textAttr = lastText;
             }
             if (xf & kHasDim) {
                 pw::DimAttr d = getDimAttr(r);
                 if (!lastDim || !(*lastDim == d))
                     lastDim = std::make_shared<const pw::DimAttr>(std::move(d));
-                x->dimAttr = lastDim;
+                xm.dimAttr = lastDim;
             }
             e.extra = std::move(x);
         }
         if (flags & kHasArea) {
-            auto a = std::make_shared<pw::UserArea>();
-            if (!getArea(r, *a))
+            auto a = pw::Cow<pw::UserArea>::make();
+            if (!getArea(r, a.mut()))
                 return false;
             e.ua = std::move(a);
         }
@@ -576,7 +637,63 @@ QByteArray encode(const Head& h, const std::vector<const pw::Elm*>& elms)
     return out;
 }
 
-DecodeResult decode(QByteArrayView bytes, Drawing& out)
+namespace {
+
+struct Payload {
+    Kind kind;
+    uint64_t len;
+    uint32_t crc;
+};
+
+DecodeResult damagedResult(const QString& why)
+{
+    DecodeResult res;
+    res.fault = Fault::Damaged;
+    res.detail = why;
+    return res;
+}
+
+// The header's own checks; `have` bytes of it are at p, the file is `n` bytes long.
+bool checkHeader(const uint8_t* p, size_t have, size_t n, DecodeResult& res, Payload& pl)
+{
+    if (have < 8 || std::memcmp(p, kMagic, 8) != 0) {
+        res.fault = Fault::NotOurs;
+        return false;
+    }
+    if (have < size_t(kHeaderSize) || n < size_t(kHeaderSize)) {
+        res = damagedResult(damagedAt(u"ファイルが途中で切れています"));
+        return false;
+    }
+    uint32_t hcrc;
+    std::memcpy(&hcrc, p + 28, 4);
+    if (crc32(p, 28) != hcrc) {
+        res = damagedResult(damagedAt(u"ファイルの見出しが壊れています"));
+        return false;
+    }
+    uint16_t kind, maj;
+    std::memcpy(&kind, p + 8, 2);
+    std::memcpy(&maj, p + 10, 2);
+    std::memcpy(&pl.len, p + 16, 8);
+    std::memcpy(&pl.crc, p + 24, 4);
+    res.version = maj;
+    if (maj > kVersionMajor || maj == 0) {
+        res.fault = Fault::Newer;
+        return false;
+    }
+    if (kind < uint16_t(Kind::Drawing) || kind > uint16_t(Kind::Part)) {
+        res = damagedResult(damagedAt(u"ファイルの種類が不明です"));
+        return false;
+    }
+    if (pl.len != n - size_t(kHeaderSize)) {
+        res = damagedResult(pl.len > n - size_t(kHeaderSize) ? damagedAt(u"ファイルが途中で切れています")
+                                                             : damagedAt(u"ファイルの長さが合いません"));
+        return false;
+    }
+    pl.kind = Kind(kind);
+    return true;
+}
+
+DecodeResult decodePayload(Reader& r, Kind kind, Drawing& out)
 {
     DecodeResult res;
     auto damaged = [&](const QString& why) {
@@ -584,49 +701,17 @@ DecodeResult decode(QByteArrayView bytes, Drawing& out)
         res.detail = why;
         return res;
     };
-    const auto* p = reinterpret_cast<const uint8_t*>(bytes.data());
-    const size_t n = size_t(bytes.size());
-    if (n < 8 || std::memcmp(p, kMagic, 8) != 0) {
-        res.fault = Fault::NotOurs;
-        return res;
-    }
-    if (n < size_t(kHeaderSize))
-        return damaged(damagedAt(u"ファイルが途中で切れています"));
-    uint32_t hcrc;
-    std::memcpy(&hcrc, p + 28, 4);
-    if (crc32(p, 28) != hcrc)
-        return damaged(damagedAt(u"ファイルの見出しが壊れています"));
-    uint16_t kind, maj;
-    uint64_t len;
-    uint32_t crc;
-    std::memcpy(&kind, p + 8, 2);
-    std::memcpy(&maj, p + 10, 2);
-    std::memcpy(&len, p + 16, 8);
-    std::memcpy(&crc, p + 24, 4);
-    res.version = maj;
-    if (maj > kVersionMajor || maj == 0) {
-        res.fault = Fault::Newer;
-        return res;
-    }
-    if (kind < uint16_t(Kind::Drawing) || kind > uint16_t(Kind::Part))
-        return damaged(damagedAt(u"ファイルの種類が不明です"));
-    if (len != n - size_t(kHeaderSize))
-        return damaged(len > n - size_t(kHeaderSize) ? damagedAt(u"ファイルが途中で切れています")
-                                                     : damagedAt(u"ファイルの長さが合いません"));
-    if (crc32(p + kHeaderSize, size_t(len)) != crc)
-        return damaged(damagedAt(u"ファイルの検査値が合いません"));
-
     Drawing d;
-    d.head.kind = Kind(kind);
-    Reader r(p + kHeaderSize, size_t(len));
+    d.head.kind = kind;
     uint32_t seen = 0;  // bit per known section
     while (r.ok() && r.left() > 0) {
         const uint32_t t = r.u32();
         const uint64_t slen = r.le<uint64_t>();
         if (!r.ok() || slen > r.left())
             return damaged(damagedAt(u"欄の長さが不正です"));
-        Reader s(r.pos(), size_t(slen));
-        r.skip(size_t(slen));
+        // The section is read under a limit at its end.
+        r.limit(r.consumed() + size_t(slen));
+        Reader& s = r;
         int bit = -1;
         if (t == kTagHead) {
             bit = 0;
@@ -729,14 +814,126 @@ DecodeResult decode(QByteArrayView bytes, Drawing& out)
             seen |= 1u << bit;
             if (s.left() != 0)
                 return damaged(damagedAt(u"欄の長さが合いません"));
+        } else {
+            r.skip(r.left());  // sections of later minor versions are passed over
         }
-        // Sections of later minor versions are passed over.
+        r.unlimit();
     }
     const uint32_t need = d.head.kind == Kind::Part ? 0x20u : 0x3Fu;
     if (!r.ok() || (seen & need) != need)
         return damaged(damagedAt(u"必要な欄がありません"));
     out = std::move(d);
     return res;
+}
+
+// Reads a file a piece at a time, checksumming each piece on a thread of its own while the
+// decoder reads it; two buffers take turns.
+class DeviceFeed : public Feed {
+public:
+    explicit DeviceFeed(QIODevice& in) : in_(in)
+    {
+        for (auto& b : buf_)
+            b.resize(kPiece);
+    }
+    ~DeviceFeed() override { settle(); }
+    std::pair<const uint8_t*, size_t> next(size_t want) override
+    {
+        if (want == 0 || failed_)
+            return {nullptr, 0};
+        std::vector<uint8_t>& b = buf_[cur_];  // its checksum was settled before the last piece
+        const qint64 got = in_.read(reinterpret_cast<char*>(b.data()), qint64(std::min(want, b.size())));
+        if (got <= 0) {
+            failed_ = true;
+            return {nullptr, 0};
+        }
+        settle();
+        const uint32_t before = crc_;
+        const uint8_t* p = b.data();
+        try {
+            worker_ = std::thread([this, p, got, before] { crc_ = crc32(p, size_t(got), before); });
+        } catch (const std::system_error&) {
+            crc_ = crc32(p, size_t(got), before);
+        }
+        cur_ ^= 1;
+        return {p, size_t(got)};
+    }
+    uint32_t crc()
+    {
+        settle();
+        return crc_;
+    }
+    bool readError() const { return failed_; }
+
+private:
+    void settle()
+    {
+        if (worker_.joinable())
+            worker_.join();
+    }
+    static constexpr size_t kPiece = size_t(1) << 20;
+    QIODevice& in_;
+    std::vector<uint8_t> buf_[2];
+    int cur_ = 0;
+    std::thread worker_;
+    uint32_t crc_ = 0;
+    bool failed_ = false;
+};
+
+} // namespace
+
+DecodeResult decode(QByteArrayView bytes, Drawing& out)
+{
+    const auto* p = reinterpret_cast<const uint8_t*>(bytes.data());
+    const size_t n = size_t(bytes.size());
+    DecodeResult res;
+    Payload pl;
+    if (!checkHeader(p, n, n, res, pl))
+        return res;
+    if (crc32(p + kHeaderSize, size_t(pl.len)) != pl.crc) {
+        const uint16_t v = res.version;
+        res = damagedResult(damagedAt(u"ファイルの検査値が合いません"));
+        res.version = v;
+        return res;
+    }
+    Reader r(p + kHeaderSize, size_t(pl.len));
+    DecodeResult d = decodePayload(r, pl.kind, out);
+    d.version = res.version;
+    return d;
+}
+
+DecodeResult decode(QIODevice& in, Drawing& out)
+{
+    uint8_t head[kHeaderSize];
+    const qint64 have = in.read(reinterpret_cast<char*>(head), kHeaderSize);
+    DecodeResult res;
+    if (have < 0) {
+        res.fault = Fault::Unreadable;
+        return res;
+    }
+    Payload pl;
+    if (!checkHeader(head, size_t(have), size_t(std::max<qint64>(in.size(), 0)), res, pl))
+        return res;
+    DeviceFeed feed(in);
+    Reader r(&feed, size_t(pl.len));
+    Drawing d;
+    DecodeResult got = decodePayload(r, pl.kind, d);
+    got.version = res.version;
+    // The checksum covers the whole payload: what is left is read too, and a mismatch is what
+    // the file is refused for, as when the bytes are checked before decoding.
+    r.unlimit();
+    r.skip(r.left());
+    if (feed.readError()) {
+        res.fault = Fault::Unreadable;
+        return res;
+    }
+    if (feed.crc() != pl.crc) {
+        res = damagedResult(damagedAt(u"ファイルの検査値が合いません"));
+        res.version = got.version;
+        return res;
+    }
+    if (got.fault == Fault::None)
+        out = std::move(d);
+    return got;
 }
 
 } // namespace pwcodec

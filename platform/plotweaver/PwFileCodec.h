@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QIODevice>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -47,7 +48,7 @@ struct Drawing {
 // Part files hold only element records; the tables and the header are not written.
 QByteArray encode(const Head& head, const std::vector<const pw::Elm*>& elms);
 
-enum class Fault { None, NotOurs, Newer, Damaged };
+enum class Fault { None, NotOurs, Newer, Damaged, Unreadable };
 
 struct DecodeResult {
     Fault fault = Fault::None;
@@ -56,6 +57,9 @@ struct DecodeResult {
 };
 
 DecodeResult decode(QByteArrayView bytes, Drawing& out);
+// The same from an open file, read a piece at a time (the file is never in memory whole);
+// `out` is only set when the whole file was read and checked.
+DecodeResult decode(QIODevice& in, Drawing& out);
 
 uint32_t crc32(const void* data, size_t n, uint32_t crc = 0);
 

@@ -27,7 +27,7 @@ void arcPath(Path& p, double cx, double cy, double r1, double r2, double ang, do
         p.push_back(ellPoint(cx, cy, r1, r2, ang, s + sw * i / n));
 }
 
-Path pointsOf(const std::vector<double>& g)
+Path pointsOf(std::span<const double> g)
 {
     Path p;
     for (size_t i = 0; i + 1 < g.size(); i += 2)
@@ -129,7 +129,7 @@ bool clipSeg(const P& a, const P& b, const Box& r, double& t0, double& t1)
 
 bool finite(double v) { return std::isfinite(v); }
 
-bool allFinite(const std::vector<double>& v)
+bool allFinite(std::span<const double> v)
 {
     return std::all_of(v.begin(), v.end(), [](double d) { return std::isfinite(d); });
 }
@@ -555,7 +555,8 @@ bool Placement::valid() const
 
 namespace {
 
-void movePoints(std::vector<double>& v, const Placement& t)
+template <typename V>
+void movePoints(V& v, const Placement& t)
 {
     for (size_t i = 0; i + 1 < v.size(); i += 2) {
         const P p = t.apply(v[i], v[i + 1]);

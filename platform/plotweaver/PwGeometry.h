@@ -4,6 +4,7 @@
 #include "PwTypes.h"
 
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 namespace pw::geo {
@@ -16,7 +17,8 @@ using Path = std::vector<P>;
 constexpr double kEps = 1e-9;
 
 bool finite(double v);
-bool allFinite(const std::vector<double>& v);
+bool allFinite(std::span<const double> v);
+inline bool allFinite(std::initializer_list<double> v) { return allFinite(std::span<const double>(v.begin(), v.size())); }
 double normDeg(double a);                          // into [0, 360)
 bool angleOnArc(double a, double start, double end);  // counter-clockwise from start to end
 double sweepDeg(double start, double end);          // (0, 360]

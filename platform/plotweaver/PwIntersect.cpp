@@ -207,7 +207,7 @@ void addUnique(std::vector<P>& v, const P& p)
     v.push_back(p);
 }
 
-void segPrims(const std::vector<double>& g, bool closed, bool ext, std::vector<Prim>& out)
+void segPrims(std::span<const double> g, bool closed, bool ext, std::vector<Prim>& out)
 {
     const size_t n = g.size() / 2;
     const size_t first = out.size();

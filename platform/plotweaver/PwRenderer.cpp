@@ -190,7 +190,7 @@ struct PwRenderer::Ctx {
         }
         return out;
     }
-    QPolygonF pts(const std::vector<double>& g, size_t from = 0, size_t count = size_t(-1)) const
+    QPolygonF pts(std::span<const double> g, size_t from = 0, size_t count = size_t(-1)) const
     {
         QPolygonF out;
         out.reserve(qsizetype(std::min(count, g.size() / 2)));

@@ -1,6 +1,10 @@
 #pragma once
 // The document's data model: element records and the attribute sets they carry.
 // Everything here is plain data; the parts that act on it live in their own files.
+#include "PwCoords.h"
+#include "PwCow.h"
+#include "PwName.h"
+
 #include <QString>
 #include <cmath>
 #include <cstdint>
@@ -23,10 +27,10 @@ constexpr int kLineTypeCount = 32;
 constexpr int kLineTypeSegments = 20;
 
 struct LineAttr {
+    double value = 0;   // line-type pitch or real width, as the setter used gave it
     int color = 0;
     int lineType = 0;
     int lineWidth = 0;
-    double value = 0;   // line-type pitch or real width, as the setter used gave it
     int layer = 0;
     bool operator==(const LineAttr&) const = default;
 };
@@ -103,17 +107,17 @@ struct Extra {
 //  bitmap x1 y1 x2 y2 | dimension: definition points | group record: none.
 struct Elm {
     int no = 0;
-    int type = 0;
-    LineAttr attr;
-    QString group;
     int tag = 0;
+    int32_t rgb = -1;      // direct RGB (paints), -1 = from the palette
+    int16_t type = 0;
     bool visible = true;
     bool partMember = false;
+    LineAttr attr;
+    Name group;
     double z = 0;          // drawing order: smaller is nearer the front
-    int64_t rgb = -1;      // direct RGB (paints), -1 = from the palette
-    std::vector<double> g;
-    std::shared_ptr<const Extra> extra;
-    std::shared_ptr<const UserArea> ua;
+    Coords g;
+    Cow<Extra> extra;
+    Cow<UserArea> ua;
 
     const Extra& ex() const;
     Extra& exMut();        // detaches a shared Extra first

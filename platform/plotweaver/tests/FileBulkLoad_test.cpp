@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <iomanip>
 
 namespace {
 
@@ -136,6 +137,105 @@ TEST(FileBulkLoad, LoadedElementsArePickedAndWindowed)
         EXPECT_GT(hit, before);
         EXPECT_EQ(pw.elm(hit)->type, pw::kPoint);
         EXPECT_EQ(pw.Select(false, 1000, 1000, 1000, 1000), 0);
+    }
+}
+
+// After deletes, moves and undo, windows find in a packed drawing what they find in one
+// built one by one: no stale extent answers, none goes missing.
+TEST(FileBulkLoad, WindowsAnswerAsOneAtATimeAfterEdits)
+{
+    PwDocument src;
+    for (int i = 0; i < 60; ++i)
+        for (int j = 0; j < 60; ++j)
+            src.AddLine(i * 10, j * 10, i * 10 + 4 + (i % 3), j * 10 + 4);
+    Pair p;
+    p.restore(records(src));
+    const std::vector<int> gone{5, 77, 1800, 3599};
+    const std::vector<int> moved{6, 1200};
+    for (PwDocument* d : {&p.one, &p.bulk}) {
+        d->BeginCmd();
+        d->Delete(int(gone.size()), gone);
+        d->EditMove(int(moved.size()), moved, 0, 0, 0, 1, false, 2000, 2000);
+        d->BeginCmd();
+        d->Delete(1, {10});
+        d->Undo();
+    }
+    p.expectSame("edited");
+    const pw::Box windows[] = {
+        {-1, -1, 700, 700, true},  {0, 0, 4, 4, true},         {45, 45, 45, 45, true},
+        {2000, 2000, 2700, 2700, true}, {100.5, 0, 100.5, 600, true}, {-50, -50, -40, -40, true},
+    };
+    for (const pw::Box& w : windows) {
+        std::vector<int> a, b;
+        p.one.query(w, a);
+        p.bulk.query(w, b);
+        EXPECT_EQ(a, b) << w.x1 << "," << w.y1 << " " << w.x2 << "," << w.y2;
+    }
+}
+
+// Far from the origin one step of single precision is metres wide; windows whose edges fall
+// a hair inside or outside an extent answer as in a drawing built one by one.
+TEST(FileBulkLoad, WindowsAtAnExtentsEdgeAnswerExactly)
+{
+    const double x0 = 16777216.3, y0 = -9000000.7;
+    PwDocument src;
+    for (int i = 0; i < 40; ++i)
+        for (int j = 0; j < 40; ++j)
+            src.AddLine(x0 + i * 0.3, y0 + j * 0.3, x0 + i * 0.3 + 0.1, y0 + j * 0.3 + 0.1);
+    src.AddLine(1e300, 1e300, 1e301, 1e301);  // beyond single precision
+    Pair p;
+    p.restore(records(src));
+    const double hair = 1e-9;
+    const double xe = x0 + 7 * 0.3 + 0.1, ye = y0 + 5 * 0.3;  // an end and a start edge
+    const pw::Box windows[] = {
+        {xe + hair, y0 - 1, xe + 5, y0 + 20, true},  // just right of the end edge
+        {xe - hair, y0 - 1, xe + 5, y0 + 20, true},  // just touching it
+        {xe, y0 - 1, xe + 5, y0 + 20, true},
+        {x0 - 1, ye - 5, x0 + 20, ye - hair, true},  // just below the start edge
+        {x0 - 1, ye - 5, x0 + 20, ye, true},
+        {x0 + 1.05, y0 + 1.05, x0 + 1.05, y0 + 1.05, true},  // a point between lines
+        {9e299, 9e299, 2e300, 2e300, true},
+        {1e301 + 1e286, 1e301 + 1e286, 2e301, 2e301, true},
+    };
+    for (const pw::Box& w : windows) {
+        std::vector<int> a, b;
+        p.one.query(w, a);
+        p.bulk.query(w, b);
+        EXPECT_EQ(a, b) << std::setprecision(17) << w.x1 << "," << w.y1 << " " << w.x2 << "," << w.y2;
+    }
+}
+
+// Enough elements for the index to be packed in slabs on several threads: every window finds
+// exactly the elements whose extent meets it.
+TEST(FileBulkLoad, SlabsPackedSideBySideLoseNoElement)
+{
+    std::vector<pw::Elm> recs;
+    const int n = 420000;
+    for (int i = 0; i < n; ++i) {
+        pw::Elm e;
+        e.no = i + 1;
+        e.type = pw::kPoint;
+        const double x = double((int64_t(i) * 7919) % 1000), y = double((int64_t(i) * 104729) % 997) + (i % 3) * 0.25;
+        e.g = {x, y};
+        recs.push_back(std::move(e));
+    }
+    std::vector<std::pair<double, double>> at;
+    for (const pw::Elm& e : recs)
+        at.emplace_back(e.g[0], e.g[1]);
+    PwDocument pw;
+    pw.UndoCount(0);
+    pw.restoreElements(std::move(recs));
+    const pw::Box windows[] = {
+        {-1, -1, 1001, 1001, true}, {499.5, 0, 500.5, 1000, true}, {0, 0, 0, 0, true},
+        {250, 250, 260, 251, true}, {999, 996, 999, 996.5, true},
+    };
+    for (const pw::Box& w : windows) {
+        std::vector<int> want, got;
+        for (size_t i = 0; i < at.size(); ++i)
+            if (at[i].first >= w.x1 && at[i].first <= w.x2 && at[i].second >= w.y1 && at[i].second <= w.y2)
+                want.push_back(int(i) + 1);
+        pw.query(w, got);
+        EXPECT_EQ(got, want) << w.x1 << "," << w.y1 << " " << w.x2 << "," << w.y2;
     }
 }
 
