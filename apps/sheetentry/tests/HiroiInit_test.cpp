@@ -141,4 +141,20 @@ TEST_F(HiroiInit, SymbolsAtPipeEnds)
     EXPECT_EQ(kiguAt(2).startKigo, -1);
 }
 
+TEST_F(HiroiInit, AmpersandSegmentsMergeDuringThePreparation)
+{
+    writeIni(QStringLiteral("sumcode.ini"), {"[common]", "length=-1"});
+    const double ends[][2] = {{0, 1000}, {1000, 3000}, {3000, 4500}};
+    for (const auto& e : ends) {
+        TKIGU& p = pipe(e[0], 0, e[1], 0);
+        p.remark = QStringLiteral("A&");
+        p.size = QStringLiteral("100");
+        p.material = QStringLiteral("VU");
+    }
+    hiroiInit();
+    EXPECT_DOUBLE_EQ(kiguAt(0).length, 4500);
+    EXPECT_EQ(kiguAt(1).flags & kfOmitted, kfOmitted);
+    EXPECT_EQ(kiguAt(2).flags & kfOmitted, kfOmitted);
+}
+
 } // namespace
