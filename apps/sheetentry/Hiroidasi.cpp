@@ -132,9 +132,7 @@ void hiroidasiMain(TGridCalc* calc, TStringGrid* grid, DRAW2* d, const QString& 
         if (mode == 0 && !quiet && PRM.fcount) {
             progress = PRM.fcount;
             progress->setWindowTitle(QFileInfo(d->ファイル).completeBaseName());
-            progress->max = uint32_t(parts);
-            progress->msg = QStringLiteral("集計中");
-            progress->show();
+            progress->Update(QStringLiteral("集計中"), 0, uint32_t(parts));
         } else {
             Vorndef::formcountclose(PRM);
         }
@@ -146,9 +144,9 @@ void hiroidasiMain(TGridCalc* calc, TStringGrid* grid, DRAW2* d, const QString& 
             values().partIndex = QString::number(n);
             values().kind = QString::number(e->takeoffKind);
             if (progress) {
-                progress->pos = uint32_t(n);
+                const bool closed = progress->Update(QStringLiteral("集計中"), uint32_t(n), uint32_t(parts));
                 QCoreApplication::processEvents();
-                if (progress->ModalResult() == mrCancel)
+                if (closed || progress->ModalResult() == mrCancel)
                     break;
             }
             ++n;

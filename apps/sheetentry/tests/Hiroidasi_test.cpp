@@ -61,12 +61,13 @@ TEST_F(HiroidasiRun, MaterialFileProblemsEndTheRunWithAMessage)
 
 TEST_F(HiroidasiRun, HeaderRowComesFromTheMaterialTable)
 {
-    writeIni(QStringLiteral("sumcode.ini"), {"[common]", "material=m.csv"});
+    // The summary's mode with the outside sump library asked for: absent here, so skipped.
+    writeIni(QStringLiteral("sumcode.ini"), {"[common]", "material=m.csv", "special=3"});
     writeIni(QStringLiteral("m.csv"), {"c3,品名", "VU,塩ビ管"});
     addTag(QStringLiteral("H,1,部品名"));
     PART* e = addPart(QStringLiteral("P,1,VU"));
-    for (int pass = 0; pass < 2; ++pass) {
-        EXPECT_TRUE(run().isEmpty());
+    for (int mode : {1, 0}) {
+        EXPECT_TRUE(run(mode).isEmpty());
         EXPECT_EQ(row(0), QStringList({"", "c3", "品名", "単長", "数量", "金額", "延長", "単価", "単位"}));
         EXPECT_EQ(grid.Cells(1, 1), QStringLiteral("前の行"));
     }
