@@ -1,5 +1,6 @@
 #include "TakeoffFixture.h"
 
+#include "vorn150d/UtildForm.h"
 #include "vorn150d/grid/StringGrid.h"
 
 using namespace Hiroidasi;
@@ -73,6 +74,25 @@ TEST_F(HiroidasiRun, HeaderRowComesFromTheMaterialTable)
     }
     EXPECT_EQ(e->takeoffKind, 1);
     EXPECT_EQ(pipes().count, 1);
+}
+
+TEST_F(HiroidasiRun, ProgressIsShownOnlyForTheSummaryAndCanBeCancelled)
+{
+    writeIni(QStringLiteral("sumcode.ini"), {"[common]", "material=m.csv"});
+    writeIni(QStringLiteral("m.csv"), {"c1"});
+    addTag(QStringLiteral("H,2,座標Ｘ"));
+    addPart(QStringLiteral("S,2,1"));
+    QPointer<TFormCount> form = new TFormCount();
+    PRM.fcount = form;
+    form->SetModalResult(mrCancel);
+    EXPECT_TRUE(run(0).isEmpty());
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(grid.Cells(1, 0), QStringLiteral("c1"));
+    EXPECT_TRUE(run(1).isEmpty());   // the scripts' take-off closes an open progress form
+    EXPECT_FALSE(PRM.fcount && PRM.fcount->isVisible());
+    delete form.data();
+    PRM.fcount = nullptr;
 }
 
 TEST_F(HiroidasiRun, NoDrawingDoesNothing)
