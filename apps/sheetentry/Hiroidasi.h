@@ -1,35 +1,156 @@
 #pragma once
-// The quantity take-off as the sheet calculation calls it, and its fixture tables. Until the
-// take-off itself is built, a fixed materials grid stands in for what it takes off a drawing.
+// The quantity take-off of one drawing: its record tables (pipes, symbols, sumps, risers),
+// its settings, the record construction, the network preparation and walks, and the run.
+#include <QList>
 #include <QString>
 
-class DRAW2;
-class TExGrid;
-class TGridCalc;
+#include <cstdint>
 
-// The take-off record of one part.
+class DRAW2;
+class PART;
+class TGridCalc;
+class TStringGrid;
+
+// One take-off record. Text fields keep at most their fixed width less one character.
 struct TKIGU {
-    QString file;
-    QString ident; // 識別名
-    QString name;  // 名称
-    QString bore;  // 口径
-    QString sum;   // 集計
-    int attr = 0;  // 1 新設, 2 既設, 3 撤去
-    double quantity = 0;
+    int next = -1;
+    int prev = -1;
+    int elno = 0;
+    QString tagName;    // 100
+    QString name;       // 255
+    QString title;      // 255
+    QString partName;   // 255
+    QString remark;     // 100
+    QString size;       // 31
+    QString material;   // 31
+    int joinPipe1 = -1, joinPipe2 = -1;
+    int startMasu = -1, endMasu = -1;
+    int startKigo = -1, endKigo = -1;
+    int route = -1;
+    int finalMasu = 0;
+    int outPipe = -1;
+    std::uint32_t flags = 0;
+    int depthIn = 0, depthOut = 0;
+    int distance = 0;
+    int dropKind = 0;
+    QString label;
+    int attr = 0;
+    float angle = 0;
+    int trapKind = 0;
+    float partSize = 0;
+    double x = 0, y = 0;
+    double depth = 0;
+    int groundLevel = 0;
+    int digDepth = 0;
+    int sediment = 0, seal = 0;
+    int depthA = 0, depthB = 0;
+    int invertHigh = 0, invertLow = 0;
+    int drop1 = 0;
+    int dropHeight = 0;
+    int penNo = 0;
+    int walked = 0;
+    double x1 = 0, y1 = 0, z1 = 0;
+    double x2 = 0, y2 = 0, z2 = 0;
     double length = 0;
-    double offsetLength = 0;
-    double spigotLength = 0;
+    double length2 = 0;
+    double planLength = 0;
+    double slope = 0;
+    int kigoNo = -1;
+    int firstIntVar = 0;
+    double varPoint1x = 0, varPoint1y = 0, varPoint2x = 0, varPoint2y = 0;
+    QString intVars;    // 255
+    QString realVars;   // 255
 };
 
-// Fills grid with the materials of drawing (flag 1 from the sheet calculation).
-void hiroidasiMain(TGridCalc* calc, TExGrid* grid, DRAW2* drawing, const QString& param, int flag);
+namespace Hiroidasi {
 
-// The three fixture tables: record index, or the table's shared empty record outside it.
-const TKIGU& kiguAt(int index);
-const TKIGU& kigu2At(int index);
-const TKIGU& kigu3At(int index);
+constexpr int kTableSize = 1024;
 
-// The tables' room and their fill, for the take-off; false when a table is full.
-constexpr int kKiguTableSize = 1024;
-bool kiguAdd(int table, const TKIGU& record);
-void kiguClear();
+// Record flags the take-off reads and sets.
+enum : std::uint32_t {
+    kfJoint = 0x1,              // sump: a pipe joint
+    kfMarker = 0x10,            // pipe, riser: chain to merge; sump: head of a route
+    kfFinal = 0x20,             // sump: final sump
+    kfBranch = 0x40,            // pipe, sump: branch
+    kfLevel2 = 0x100,           // attribute's hundreds digit 2
+    kfOutflow = 0x200,          // pipe: outflow pipe of a final sump
+    kfUnits2 = 0x10000000,
+    kfUnits3 = 0x20000000,
+    kfExcluded = 0x40000000,    // pipe: left out of depths and walks
+    kfOmitted = 0x80000000u,    // any: merged, left out or made by a walk
+};
+
+// One table of records with its spare record, answered for an index outside the count.
+struct KiguTable {
+    TKIGU recs[kTableSize];
+    int count = 0;
+    TKIGU spare;
+    TKIGU& at(int i) { return i < 0 || i >= count ? spare : recs[i]; }
+    bool has(int i) const { return i >= 0 && i < count; }
+};
+
+KiguTable& pipes();
+KiguTable& symbols();
+KiguTable& sumps();
+KiguTable& risers();
+TKIGU& kiguAt(int i);
+TKIGU& kigoAt(int i);
+TKIGU& masuAt(int i);
+
+// The settings of the code settings' [common] section, set anew for every take-off.
+struct TSettings {
+    int lengthRoundPower = 0;
+    int lengthRounding = 0;
+    int depthMode = 0;
+    int sumpSizeOption = 0;
+    int dropDepthOption = 0;
+    int jointLevelOption = 0;
+    int masuSedimentOption = 0;
+};
+TSettings& settings();
+
+// Texts describing the part or joint being taken off, read by the placeholders.
+struct HiroiTemplateValues {
+    QString name, spec, spec1, spec2;   // %nm %sp %sp1 %sp2
+    QString material, size;             // %pc %pd
+    QString materialPair, sizePair;     // %va %ob
+    QString angle, depth;               // %pa %de
+    QString quantity;                   // %l
+    QString length, overallLength;      // %tl %yl
+    QString attribute;                  // %at
+    QString sumpNo, symbolName;         // %masuno %kigu
+    QString partIndex, route;           // %u %rosen
+    QString fileKey;                    // %fn
+    QString partQuantity = QStringLiteral("1");
+    QString codeQuantity, rowQuantity, failureSumpNo;
+    QString kind;   // the part's take-off kind, for the failure report
+};
+HiroiTemplateValues& templateValues();
+
+// Header row of a kind (0 to 9) from its kind field on; empty until learned.
+QString columnNames(int kind);
+
+// Record construction from the drawing's tagged parts.
+void hiroiLoadParts(DRAW2& d);
+void hiroiPartRecord(const QString& row, PART* e);
+
+// Parameters: hit distances, the district parameter files and floors, the code settings.
+void hiroiHitDistances();
+void hiroiParamRead();
+void hiroiCodeSettings();
+
+// Network preparation and walks.
+void hiroiInit();
+int masuDropKind(int i);
+void masuDepthSet(int i);
+void masuWalkAll();
+void masuWalk(int s, int& route);
+void masuOrder(QList<int>& list, int mode);
+bool nearKan(double ax, double ay, double bx, double by);
+void kanChainMerge(int p, int f);
+void kigoChainTag(int p, int prev, int tag);
+
+// The run: records, network, material table header into grid; name is not used.
+void hiroidasiMain(TGridCalc* calc, TStringGrid* grid, DRAW2* d, const QString& name, int mode);
+
+} // namespace Hiroidasi

@@ -660,7 +660,7 @@ void TSheetentryForm::SetData(DRAW2* page)
     try {
         const int k = sheets->Index(kMaterials);
         if (k >= 0) {
-            hiroidasiMain(calc, sheets->Grids(k), page, QString(), 1);
+            Hiroidasi::hiroidasiMain(calc, sheets->Grids(k), page, QString(), 1);
             if (LOGLEVEL & 0x10)
                 Dgridlib::gridSaveCsv(sheets->Grids(k), PRM.tempdir + QStringLiteral("sumdata.tmp"), 0, 0);
         }

@@ -52,20 +52,16 @@ TEST(SharedBuilds, ArraysTheProgramKeeps)
     EXPECT_EQ(h.snapshot, nullptr);
 }
 
-TEST(Takeoff, FixtureTablesAnswerTheEmptyRecordOutside)
+TEST(Takeoff, FixtureTablesAnswerTheSpareRecordOutside)
 {
-    kiguClear();
-    TKIGU k;
-    k.name = "仕切弁";
-    ASSERT_TRUE(kiguAdd(0, k));
-    EXPECT_EQ(kiguAt(0).name, "仕切弁");
-    EXPECT_TRUE(kiguAt(1).name.isEmpty());
-    EXPECT_TRUE(kiguAt(-1).name.isEmpty());
-    EXPECT_TRUE(kigu2At(0).name.isEmpty());
-    for (int i = 1; i < kKiguTableSize; ++i)
-        ASSERT_TRUE(kiguAdd(2, k));
-    EXPECT_TRUE(kiguAdd(2, k));
-    EXPECT_FALSE(kiguAdd(2, k)) << "a full table takes no more";
-    EXPECT_EQ(kigu3At(kKiguTableSize - 1).name, "仕切弁");
-    kiguClear();
+    using namespace Hiroidasi;
+    KiguTable& t = symbols();
+    const int kept = t.count;
+    t.count = 1;
+    t.recs[0].name = "仕切弁";
+    EXPECT_EQ(kigoAt(0).name, "仕切弁");
+    EXPECT_TRUE(kigoAt(1).name.isEmpty());
+    EXPECT_TRUE(kigoAt(-1).name.isEmpty());
+    t.recs[0] = TKIGU();
+    t.count = kept;
 }

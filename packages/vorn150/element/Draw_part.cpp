@@ -86,6 +86,9 @@ void PART::clear()
         serial = 0;
         place1 = place2 = place3 = place4 = place5 = place6 = 0;
         flag16 = 0;
+        takeoffKind = 0;
+        takeoffIndex = -1;
+        takeoffAttr = 0;
         attr.clear();
         elements.clear();
         lines.clear();
@@ -160,6 +163,9 @@ void PART::copyFrom(const PART& o, std::unordered_map<const ELMATTR*, ELMATTR*>*
     origin = o.origin;
     originSpare = o.originSpare;
     flag16 = o.flag16;
+    takeoffKind = o.takeoffKind;
+    takeoffIndex = o.takeoffIndex;
+    takeoffAttr = o.takeoffAttr;
     基準点 = o.基準点;
     QImage* img = o.image ? new QImage(*o.image) : nullptr;
     delete image;

@@ -131,6 +131,11 @@ public:
     DPoint origin{0, 0};
     double originSpare = 0.0;
     std::int16_t flag16 = 0;
+    // Left by the quantity take-off: kind (1 or 5 pipe, 2 symbol, 3 sump, 4 riser), the index
+    // of the part's record in the table of its kind (-1 none) and the record's attribute.
+    int takeoffKind = 0;
+    int takeoffIndex = -1;
+    int takeoffAttr = 0;
     Array<DPoint> 基準点;
     QImage* image = nullptr;   // owned
     LINEATTR attr;
