@@ -16,12 +16,13 @@ namespace mdlCommandDefaults {
 
 namespace {
 
-TextSettingsRecord g_textDefaults, g_textSettings;
+TextSettingsRecord& g_textDefaults = TextDefaults();
+TextSettingsRecord& g_textSettings = TextSettings();
 DimDefaultsRecord g_dimDefaults;
 DimSettingsExtra g_dimExtra;
-GeneralDefaultsRecord g_general;
-ChamferDefaultsRecord g_chamfer;
-RoundDefaultsRecord g_round;
+GeneralDefaultsRecord& g_general = GeneralDefaults();
+ChamferDefaultsRecord& g_chamfer = ChamferDefaults();
+RoundDefaultsRecord& g_round = RoundDefaults();
 LinePitchList g_pitch;
 
 const QString kTextBlock = QStringLiteral("DEFTEXTBLOCK");
@@ -187,13 +188,8 @@ void applyTextColours(PwDocument* d, const TextSettingsRecord& s)
 
 } // namespace
 
-TextSettingsRecord& TextDefaults() { return g_textDefaults; }
-TextSettingsRecord& TextSettings() { return g_textSettings; }
 DimDefaultsRecord& DimDefaults() { return g_dimDefaults; }
 DimSettingsExtra& DimExtra() { return g_dimExtra; }
-GeneralDefaultsRecord& GeneralDefaults() { return g_general; }
-ChamferDefaultsRecord& ChamferDefaults() { return g_chamfer; }
-RoundDefaultsRecord& RoundDefaults() { return g_round; }
 LinePitchList& LinePitchTable() { return g_pitch; }
 
 TextSettingsRecord ReadTextDefaults(const CommandDefaults& d)
@@ -324,13 +320,6 @@ void StoreCommandDefaultRecords()
     WriteGeneralDefaults(d, g_general);
     WriteCornerDefaults(d, g_chamfer, g_round);
     WriteLinePitchTable(d, g_pitch);
-}
-
-void CopyTextDefaultsToSettings(bool underlinedLeader)
-{
-    g_textSettings = g_textDefaults;
-    if (underlinedLeader)
-        g_textSettings.Underline = g_textDefaults.LeaderUnderline;
 }
 
 void CopyDimDefaultsToSettings()

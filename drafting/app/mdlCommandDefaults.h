@@ -19,6 +19,8 @@
 //   DEFFILLETBLOCK DATA    chamfer mode, length 1, length 2, line 1, line 2, radius, line 1, line 2
 //   DEFPITCHBLOCK  LINECNT, LINETYPE, LINENAME, LINEPITCH
 // A missing, non-numeric or out-of-range value leaves the field at its default.
+#include "core/EditDefaultRecords.h"
+#include "core/TextSettingsRecord.h"
 #include "settings/mdlSystemFile.h"
 
 #include <QString>
@@ -28,31 +30,6 @@
 class PwDocument;
 
 namespace mdlCommandDefaults {
-
-// The text defaults and the current text settings share this layout.
-struct TextSettingsRecord {
-    double Height = 3.5, Width = 3.5, Pitch = 0, LinePitch = 0, Angle = 0;   // mm, degrees
-    short Italic = 0, Underline = 0, Vertical = 0;                          // 0/1; Underline is 改行線
-    short BasePoint = 0;                                                    // TextPosition code 0-8
-    QString Font = QStringLiteral("ＭＳ ゴシック");
-    short ArrowType = 0;                                                    // negative: both ends
-    double ArrowSize = 2.5;
-    short FrameFixed = 0, FrameType = 0;
-    double FrameSize = 0;
-    short TextColor = 0, TextLnType = 0, TextLnWidth = 0;
-    short FrameColor = 0, FrameLnType = 0, FrameLnWidth = 0;
-    short ArrowColor = 0, ArrowLnType = 0, ArrowLnWidth = 0;
-    short PopIn = 0;
-    double LineGap = 0;          // text on a line: gap in paper mm
-    short LeaderPoints = 0;      // 0 two, 1 three, 2 free
-    QString LayerName;           // "カレント" = the drawing's current layer
-    short AllColours = 0;        // 1: frame and leader in the text colour
-    // Defaults only: underline of the underlined leader text command (283) and the text
-    // attribute change's keep-last-values option.
-    short LeaderUnderline = 0;
-    short KeepLastValues = 0;
-    bool operator==(const TextSettingsRecord&) const = default;
-};
 
 struct DimDefaultsRecord {
     double TextHeight = 2.5, TextWidth = 2.5, TextPitch = 0;
@@ -94,68 +71,11 @@ struct DimSettingsExtra {
     bool operator==(const DimSettingsExtra&) const = default;
 };
 
-struct GeneralDefaultsRecord {
-    QString WidthLineName;
-    short CentreColour = 0;
-    QString CentreLayer;
-    short CentreLineType = 0;    // 0-12
-    double CentreOvershoot = 0;
-    short PolygonCorners = 3;
-    short PolygonMode = 0;       // 0 頂点, 1 辺
-    QString HatchName;
-    double HatchScale = 1, HatchAngle = 0;
-    short HatchMode = 0;         // 0 図形, 1 領域, 2 点列
-    short HatchColour = 0, PaintColour = 0;
-    short PaintMode = 0;
-    double PartScale = 1;
-    short PartPopIn = 0;
-    double LinePartScale = 1;
-    short LinePartPopIn = 0;
-    short RegionPartPopIn = 0;
-    std::array<short, 3> MovePopIn{};                // parallel, mirror, rotating
-    std::array<double, 3> MoveScale{{1, 1, 1}};
-    std::array<short, 4> CopyPopIn{};                // parallel, mirror, rotating, continuous
-    std::array<double, 4> CopyScale{{1, 1, 1, 1}};
-    short PopOutPopIn = 0;
-    short PopOutMode = 0;        // 0 移動, 1 削除
-    double PopOutScale = 1;
-    short DivisionMode = 0;      // 0 by angle, 1 by spacing
-    short DivisionCount = 2;
-    short MaskTrim = 0;
-    short MaskKind = 0;          // 0 文字, 1 部品, 2 図形, 3 全て, 4 配管器具
-    short CornerStart = 0;       // 0 角丸め, 1 C面取り
-    short ShowBasePoints = 0;
-    // DWG, DXF, JWW, JWC, JWK, SFC, P21, images, PDF.
-    std::array<short, 9> Preview{};
-    short DragSimple = 0;
-    int DragSimpleCount = 100;
-    short KeepLastValues = 0;
-    bool operator==(const GeneralDefaultsRecord&) const = default;
-};
-
-struct ChamferDefaultsRecord {
-    short Mode = 0;              // 0 面寸法, 1 辺寸法
-    double Length1 = 5, Length2 = 5;
-    short Line1 = 1, Line2 = 1;  // 0 残す, 1 切り取り
-    bool operator==(const ChamferDefaultsRecord&) const = default;
-};
-
-struct RoundDefaultsRecord {
-    double Radius = 5;
-    short Line1 = 1, Line2 = 1;
-    bool operator==(const RoundDefaultsRecord&) const = default;
-};
-
 using LinePitchList = QVector<mdlSystemFile::LinePitchEntry>;
 
 // The program's records.
-TextSettingsRecord& TextDefaults();
-TextSettingsRecord& TextSettings();
 DimDefaultsRecord& DimDefaults();
 DimSettingsExtra& DimExtra();          // with mdlZsh2::DimSettings()
-GeneralDefaultsRecord& GeneralDefaults();
-ChamferDefaultsRecord& ChamferDefaults();
-RoundDefaultsRecord& RoundDefaults();
 LinePitchList& LinePitchTable();
 
 // Readers and writers over one copy of the file's records.
@@ -176,9 +96,6 @@ void LoadCommandDefaultRecords();
 // Writes the records into the edited command defaults (before CommitCommandDefaults).
 void StoreCommandDefaultRecords();
 
-// TextDefaults into TextSettings; the underline comes from the underlined-leader default when
-// the running command is the underlined leader text.
-void CopyTextDefaultsToSettings(bool underlinedLeader = false);
 // DimDefaults into mdlZsh2::DimSettings() and DimExtra(), all but the keep-last-values option
 // and the user value text.
 void CopyDimDefaultsToSettings();
