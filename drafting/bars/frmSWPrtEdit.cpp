@@ -1,11 +1,13 @@
 #include "frmSWPrtEdit.h"
 
+#include "frmDrawSpart.h"
 #include "frmUsubPartEdit.h"
 #include "frmUsubPipe.h"
 #include "mdlPanelRecords.h"
 #include "controls/NumberBox.h"
 #include "envdialogs/mdlDialogHost.h"
 #include "settings/mdlDialogSettings.h"
+#include "settings/mdlSystemPath.h"
 #include "settings/mdlToolboxCatalog.h"
 #include "special/mdlSelmPipe.h"
 #include "sys/MessageService.h"
@@ -301,10 +303,21 @@ frmSWPrtEdit::frmSWPrtEdit(QWidget* parent) : QDialog(parent)
     gbSlopeOK = false;
     ShowFrameFor(400);
     mdlDialogSettings::ManageDialogSettings(true, this, QString(), true, false, false);
+    const QString ini = mdlSystemPath::SpcSettingsIniPath();
+    for (int i = 0; i < 2; ++i) {
+        frmDrawSpart::RestoreList(ini, objectName(), imnGL[i], QStringLiteral("imnGL"));
+        frmDrawSpart::RestoreList(ini, objectName(), imnCab[i], QStringLiteral("imnCab"));
+    }
     g_bChange = true;
 }
 
-frmSWPrtEdit::~frmSWPrtEdit() { mdlDialogSettings::ManageDialogSettings(false, this, QString(), true, false, false); }
+frmSWPrtEdit::~frmSWPrtEdit()
+{
+    const QString ini = mdlSystemPath::SpcSettingsIniPath();
+    frmDrawSpart::SaveList(ini, objectName(), imnGL[0], QStringLiteral("imnGL"));
+    frmDrawSpart::SaveList(ini, objectName(), imnCab[0], QStringLiteral("imnCab"));
+    mdlDialogSettings::ManageDialogSettings(false, this, QString(), true, false, false);
+}
 
 void frmSWPrtEdit::LoadSlopeForm() {}
 

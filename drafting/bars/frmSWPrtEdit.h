@@ -13,6 +13,8 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 namespace pctl { class NumberBox; }
+namespace mdlSelmPipe { struct PipeRecord; }
+namespace mdlSelmPart { struct PartRecord; }
 
 class frmSWPrtEdit : public QDialog {
     Q_OBJECT
@@ -80,8 +82,20 @@ public:
     // Shows or hides the drop-sump drop with its two labels.
     void ShowDropSumpDrop(bool shown);
 
+    // What the opening command puts into the shown frame and takes back on gnRet 1. The pipe's
+    // drawing length is handed in; ReadPipe answers the one entered, which the command
+    // stretches the pipe to when it differs. The sump values go through SumpLevelTexts, which
+    // the caller fills for the sump first.
+    void FillPipe(short code, const mdlSelmPipe::PipeRecord& pipe, double drawingLength);
+    double ReadPipe(short& code, mdlSelmPipe::PipeRecord& pipe) const;
+    void FillPart(short code, const mdlSelmPart::PartRecord& part);
+    void ReadPart(short code, mdlSelmPart::PartRecord& part);
+    void FillSump(const mdlSelmPart::PartRecord& sump);
+    void ReadSump(mdlSelmPart::PartRecord& sump);
+
 private:
     void confirm();
     void pickName(int which);
     bool settingLength_ = false;
+    QString filledName_;
 };

@@ -9,6 +9,7 @@
 #include "settings/mdlSystemPath.h"
 #include "settings/mdlWorkFile.h"
 #include "special/mdlSelmPart.h"
+#include "special/mdlSelmPipe.h"
 #include "special/mdlZshSumpUpdate.h"
 #include "sys/MessageService.h"
 
@@ -21,6 +22,8 @@
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using mdlSelmPart::PartRecord;
 using namespace mdlZshSumpEdit;
@@ -302,6 +305,117 @@ TEST_F(SumpDialog, ReplaceRefusesWithoutASearchTargetOrAnythingToChange)
             EXPECT_EQ(form.gnRet, 1);
         }
     }
+}
+
+TEST_F(SumpDialog, SewerPipeSlopeFromThePipeDropKeepsTheSlopeWithoutALength)
+{
+    struct Case {
+        double shown;
+        const char* drop;
+        double slope;
+    } cases[] = {{2000, "40", 2.0}, {0, "40", 1.5}, {2000, "", 1.5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        mdlSelmPipe::PipeRecord p;
+        p.PipeName = QStringLiteral("塩ビ管");
+        p.Slope = 1.5;
+        p.DispLength = c.shown;
+        frmSWPrtEdit form;
+        form.FillPipe(310, p, c.shown);
+        form.optPipeDeep[1]->setEnabled(true);
+        form.optPipeDeep[1]->click();
+        form.imSpSize[2]->setText(QString::fromUtf8(c.drop));
+        short code = 310;
+        form.ReadPipe(code, p);
+        EXPECT_DOUBLE_EQ(p.Slope, c.slope);
+        EXPECT_TRUE(std::isfinite(p.Slope));
+    }
+}
+
+TEST_F(SumpDialog, SewerPipeClassChoosesTheCodeAndTheAttachmentFlag)
+{
+    struct Case {
+        short code;
+        int kind;
+        short expectCode, expectFlag;
+    } cases[] = {{310, 0, 300, 0}, {300, 2, 300, 1}, {301, 1, 311, 0}, {300, 1, 310, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        mdlSelmPipe::PipeRecord p;
+        p.DispLength = 1000;
+        frmSWPrtEdit form;
+        form.FillPipe(c.code, p, 1000);
+        form.optSPkind[c.kind]->click();
+        short code = c.code;
+        form.ReadPipe(code, p);
+        EXPECT_EQ(code, c.expectCode);
+        EXPECT_EQ(p.ConnPipeFlag, c.expectFlag);
+    }
+}
+
+TEST_F(SumpDialog, PipeLengthsAndTheLinkedFlagGoBackAsShown)
+{
+    mdlSelmPipe::PipeRecord p;
+    p.DispLength = 1500;
+    p.LengthFixed = 0;
+    p.PipeHeight = -600;
+    frmSWPrtEdit form;
+    form.FillPipe(100, p, 1480);
+    // The stored displayed length is shown even with "連動" on.
+    EXPECT_DOUBLE_EQ(form.imWpSize[1]->Value(), 1500);
+    EXPECT_TRUE(form.chkSynchroLeng->isChecked());
+    form.imWpSize[1]->setText(QStringLiteral("0"));
+    form.imWpSize[3]->setText(QStringLiteral("2000"));
+    short code = 100;
+    EXPECT_DOUBLE_EQ(form.ReadPipe(code, p), 2000);
+    EXPECT_EQ(p.LengthFixed, 1);
+    EXPECT_EQ(p.DispLengthSet, 0);
+    EXPECT_DOUBLE_EQ(p.PipeHeight, -600);
+    form.gbSlopeOK = true;
+    form.gdPipeHeight = -500;
+    form.gdEpntHeight = -700;
+    form.gnSlopeFlg = 1;
+    form.ReadPipe(code, p);
+    EXPECT_DOUBLE_EQ(p.PipeHeight, -500);
+    EXPECT_DOUBLE_EQ(p.EpntHeight, -700);
+    EXPECT_EQ(p.SlopeFlg, 1);
+}
+
+TEST_F(SumpDialog, SumpFrameShowsTheNumberInItsStyleAndDropOnlyForDropSumps)
+{
+    notation().set2(50, 1);
+    mdlWorkFile::Current().Sump.NumTypeRain = 1;
+    PartRecord s = sump();
+    s.SewerKind = 1;
+    s.SumpKind = 1;
+    s.DropHeight = s.DropHeight2 = 200;
+    s.Angle = 90;
+    mdlZshSumpUpdate::BuildSumpLevelTexts(s, false);
+    frmSWPrtEdit form;
+    form.FillSump(s);
+    EXPECT_EQ(form.imSumpNo->text(), QStringLiteral("C"));
+    EXPECT_TRUE(form.imSbData[10]->isHidden());
+    EXPECT_FALSE(form.imSbData[3]->isEnabled());
+    EXPECT_EQ(form.Checked(form.optSbAng), 2);
+    form.optSTrap[3]->click();
+    PartRecord back = s;
+    form.ReadSump(back);
+    EXPECT_DOUBLE_EQ(back.SumpDepth, 1500);
+    EXPECT_EQ(back.ShownSumpNo, 3);
+    EXPECT_EQ(back.TrapKind, 3);
+    EXPECT_DOUBLE_EQ(back.Angle, 90);
+    // No drop sump: its drop-sump drops go.
+    EXPECT_DOUBLE_EQ(back.DropHeight, 0);
+    EXPECT_DOUBLE_EQ(back.DropHeight2, 0);
+
+    s.KindName = QStringLiteral("D-1");
+    mdlZshSumpUpdate::BuildSumpLevelTexts(s, false);
+    frmSWPrtEdit drop;
+    drop.FillSump(s);
+    EXPECT_FALSE(drop.imSbData[10]->isHidden());
+    back = s;
+    drop.ReadSump(back);
+    EXPECT_DOUBLE_EQ(back.DropHeight, 200);
 }
 
 // With VORN_SCREENSHOT set, the sump frame in cm is written there as a picture.
