@@ -201,6 +201,17 @@ TEST_F(SumpDialog, EachValueGroupHasItsOwnUnit)
     EXPECT_DOUBLE_EQ(s.SumpDiameter, 450);
     EXPECT_DOUBLE_EQ(s.DropHeight, 120);
     EXPECT_DOUBLE_EQ(s.DropHeight2, 120);
+
+    // Ground level not shown on labels: the dialog still takes it in mm.
+    n.set2(17, 3);
+    mdlZshSumpUpdate::BuildSumpLevelTexts(s, false);
+    frmSWPrtEdit hidden;
+    FillSumpEditDialog(hidden);
+    EXPECT_EQ(hidden.Label1[1]->text(), QStringLiteral("mm"));
+    EXPECT_DOUBLE_EQ(hidden.imSbData[1]->Value(), 250);
+    hidden.imSbData[1]->setText(QStringLiteral("300"));
+    FillSumpEditValues(hidden, s, false);
+    EXPECT_DOUBLE_EQ(s.GL, 300);
 }
 
 TEST_F(SumpDialog, MiddleSumpHasNoDepthToEnter)
