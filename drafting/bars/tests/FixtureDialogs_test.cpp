@@ -440,11 +440,7 @@ TEST_F(SumpDialog, Screenshot)
     PartRecord s = sump();
     mdlZshSumpUpdate::BuildSumpLevelTexts(s, false);
     frmSWPrtEdit form;
-    form.ShowFrameFor(400);
-    form.imWbName[1]->setText(s.PartName);
-    form.imSumpNo->setText(QStringLiteral("3"));
-    FillSumpEditDialog(form);
-    form.ShowDropSumpDrop(false);
+    form.FillSump(s);
     form.show();
     form.adjustSize();
     ASSERT_TRUE(form.grab().save(path));
