@@ -16,7 +16,8 @@ namespace mdlCommandDefaults {
 
 namespace {
 
-TextSettingsRecord g_textDefaults, g_textSettings;
+TextSettingsRecord& g_textDefaults = TextDefaults();
+TextSettingsRecord& g_textSettings = TextSettings();
 DimDefaultsRecord g_dimDefaults;
 DimSettingsExtra g_dimExtra;
 GeneralDefaultsRecord g_general;
@@ -187,8 +188,6 @@ void applyTextColours(PwDocument* d, const TextSettingsRecord& s)
 
 } // namespace
 
-TextSettingsRecord& TextDefaults() { return g_textDefaults; }
-TextSettingsRecord& TextSettings() { return g_textSettings; }
 DimDefaultsRecord& DimDefaults() { return g_dimDefaults; }
 DimSettingsExtra& DimExtra() { return g_dimExtra; }
 GeneralDefaultsRecord& GeneralDefaults() { return g_general; }
@@ -324,13 +323,6 @@ void StoreCommandDefaultRecords()
     WriteGeneralDefaults(d, g_general);
     WriteCornerDefaults(d, g_chamfer, g_round);
     WriteLinePitchTable(d, g_pitch);
-}
-
-void CopyTextDefaultsToSettings(bool underlinedLeader)
-{
-    g_textSettings = g_textDefaults;
-    if (underlinedLeader)
-        g_textSettings.Underline = g_textDefaults.LeaderUnderline;
 }
 
 void CopyDimDefaultsToSettings()

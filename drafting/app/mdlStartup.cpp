@@ -18,6 +18,12 @@
 #include "special/mdlSelmPart.h"
 #include "adjust/mdlAdjustCommands.h"
 #include "draw/mdlDrawCommands.h"
+#include "envdialogs/mdlDialogHost.h"
+#include "envdialogs/mdlEnvDialogCommands.h"
+#include "settings/mdlDialogSettings.h"
+#include "core/mdlManageCommand.h"
+#include "mdlDrawingTabs.h"
+#include "mdlOptionStrip.h"
 #include "special/mdlUtilFrame.h"
 #include "data/mdlZshGrabEdit.h"
 #include "sys/MessageService.h"
@@ -112,6 +118,36 @@ frmMain* StartDraftingProgram(const CommandLine& cmd, const QString& programFold
                                                if (ICommandHost* h = mdlManageCommand::CommandHost(); h && h->DrawWindow())
                                                    h->DrawWindow()->SetFreeCursorMode(on);
                                            }});
+    mdlEnvDialogCommands::RegisterEnvDialogCommands();
+    // Option strips keep their values per running command; the wheel over them turns the drawing.
+    mdlDialogSettings::SetTopCommandNumberProvider([] { return mdlManageCommand::RunningCommandNumber(); });
+    mdlDialogSettings::SetWheelTargetProvider([] { return static_cast<QWidget*>(mdlGlobal::ActiveDrawingControl()); });
+    mdlDialogSettings::SetDrawingWindowSizeProvider([] {
+        ICommandHost* h = mdlManageCommand::CommandHost();
+        FrmDraw* d = h ? h->DrawWindow() : nullptr;
+        return d ? d->size() : QSize(1920, 1080);
+    });
+    mdlDialogHost::SetServices({mdlOptionStrip::DockDialog, mdlOptionStrip::ReleaseDockedDialog,
+                                mdlOptionStrip::CurrentOptionStrip,
+                                [](bool busy) {
+                                    mdlOptionStrip::SetDialogBusy(busy);
+                                    mdlDialogSettings::DialogBusy() = busy;
+                                },
+                                [](::Plotweaver* c, short kind) {
+                                    return mdlDrawingTabs::InitDrawControl(c, kind, true);
+                                },
+                                mdlCommandDefaults::ApplyLineScale,
+                                [] {
+                                    ICommandHost* h = mdlManageCommand::CommandHost();
+                                    FrmDraw* d = h ? h->DrawWindow() : nullptr;
+                                    return d ? d->window() : static_cast<QWidget*>(nullptr);
+                                },
+                                [] {
+                                    ICommandHost* h = mdlManageCommand::CommandHost();
+                                    FrmDraw* d = h ? h->DrawWindow() : nullptr;
+                                    auto* m = d ? qobject_cast<frmMain*>(d->window()) : nullptr;
+                                    return m ? m->CurrentToolboxPage : QString();
+                                }});
     mdlUtilFrame::SetFrameColourSource([] { return mdlCommandDefaults::TextDefaults().FrameColor; });
     mdlZshGrabEdit::SetInputFrameServices(
         {[](::Plotweaver* c, int elm, short& kind, QString& text) {
