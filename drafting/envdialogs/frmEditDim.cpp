@@ -323,6 +323,7 @@ frmEditDim::~frmEditDim()
 void frmEditDim::Load()
 {
     loaded_ = false;
+    commandNo_ = mdlManageCommand::RunningCommandNumber();
     copyDefaults();
     FillDimStripLists();
     mdlDialogSettings::ManageDialogSettings(true, this, QString(), false, false, true);
@@ -476,13 +477,15 @@ void frmEditDim::otherSettings()
     mdlZsh2::FocusInputBox();
 }
 
-void frmEditDim::PersistValues(QWidget* form, bool restore, const QString& section)
+void frmEditDim::PersistValues(QWidget* form, bool restore, const QString&)
 {
     auto* s = qobject_cast<frmEditDim*>(form);
     if (!s)
         return;
     const QString ini = mdlSystemPath::SettingsIniPath();
-    const QString lists = section + QString::number(mdlManageCommand::RunningCommandNumber());
+    // The layer is shared by every dimension command, the rest kept per command.
+    const QString section = QStringLiteral("(frmEditDim)");
+    const QString lists = section + QString::number(s->commandNo_);
     const QString data = QStringLiteral("FormData");
     auto& d = DimSettings();
     Extras& e = CurrentExtras();

@@ -76,5 +76,6 @@ private:
     void clampAngle();
 
     bool loaded_ = false;
+    int commandNo_ = 0;    // the values are kept under the command the strip was loaded for
     int colours_[3] = {};  // text, arrow, line
 };

@@ -514,6 +514,13 @@ void frmSettingDim::ReadAttrChgRWDlgPosiAnData()
     if (saved.isEmpty() || v.size() < kRecordValues)
         return;
     (void)kRecordLeast;
+    // Every number must convert, or the record is left alone.
+    for (int i : {0, 5, 9, 10, 11, 12, 13, 14, 15, 17, 18, 19, 22, 23, 24, 25, 29, 30, 31}) {
+        bool ok = false;
+        v[i].trimmed().toInt(&ok);
+        if (!ok)
+            return;
+    }
     auto num = [&](int i) { return int(std::lround(leadingNumber(v[i]))); };
     auto chk = [&](QCheckBox* c, int i) { c->setChecked(num(i) == 1); };
     gnDimCol = num(0);
