@@ -1,5 +1,7 @@
 #include "DrawFixture.h"
 
+#include "data/mdlZsh2.h"
+
 
 namespace {
 
@@ -56,13 +58,20 @@ TEST_F(Screenshot, AfterTheDimensionCommands)
     doc->LineColor(1);
     doc->AddLine(20, 40, 300, 40);
     doc->AddCircle(330, 200, 50);
+    // Colour 0 is the paper's own colour here: the dimensions are shown in red.
+    auto red = [] {
+        auto& d = mdlZsh2::DimSettings();
+        d.TextColor = d.ArrowColor = d.SlineColor = 1;
+    };
     start(251);
+    red();
     for (double x : {20.0, 120.0, 300.0})
         press(x, 40);
     press(0, 0, Qt::RightButton);
     hover(160, 90);
     press(160, 90);
     start(259);
+    red();
     press(20, 120);
     press(200, 220);
     press(80, 200);
