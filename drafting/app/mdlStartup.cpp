@@ -129,7 +129,11 @@ frmMain* StartDraftingProgram(const CommandLine& cmd, const QString& programFold
                                         frmEditDim::DecimalText, frmEditDim::Mode, frmEditDim::Sum,
                                         frmEditDim::FreeAngle, frmEditDim::ParallelSpacing,
                                         frmEditDim::RememberHistories, frmDimString::Ask,
-                                        mdlCommandDefaults::ApplyDimDefaults, [](short on) {
+                                        [](PwDocument* d) {
+                                            mdlCommandDefaults::DimExtra().AllColours = frmEditDim::CurrentExtras().AllColours;
+                                            mdlCommandDefaults::ApplyDimDefaults(d);
+                                        },
+                                        [](short on) {
                                             ICommandHost* h = mdlManageCommand::CommandHost();
                                             FrmDraw* d = h ? h->DrawWindow() : nullptr;
                                             auto* m = d ? qobject_cast<frmMain*>(d->window()) : nullptr;

@@ -161,6 +161,42 @@ TEST_F(Dimensions, TrueLengthAndEndingGiveTheAngleBack)
     EXPECT_EQ(frmEditDim::Current(), nullptr);
 }
 
+TEST_F(Dimensions, NamedLayerTakesTheDimensionAndTheActiveLayerStays)
+{
+    startPlain(259);
+    QComboBox* layers = strip()->cmbLayer;
+    ASSERT_GE(layers->count(), 3);
+    EXPECT_EQ(layers->itemText(0), QStringLiteral("カレント"));
+    auto activeLayer = [this] {
+        QString name;
+        bool cur = false, disp = false, f3 = false;
+        int no = 0;
+        mdlZsh2::FindCurrentLayer(name, cur, disp, f3, doc, no);
+        return name;
+    };
+    const QString active = activeLayer();
+    QString target;
+    for (int i = 1; i < layers->count() && target.isEmpty(); ++i)
+        if (layers->itemText(i) != active)
+            target = layers->itemText(i);
+    ASSERT_FALSE(target.isEmpty());
+    for (const QString& chosen : {QStringLiteral("カレント"), target}) {
+        layers->setCurrentIndex(layers->findText(chosen));
+        emit layers->activated(layers->currentIndex());
+        click(0, 0);
+        click(100, 0);
+        click(50, 10);
+        int c = 0, t = 0, width = 0, layer = 0;
+        double v = 0;
+        ASSERT_TRUE(dims().back().GetAttr(c, t, width, v, layer));
+        int want = 0;
+        bool a = false, vis = false, sel = false;
+        ASSERT_TRUE(doc->GetLayerNameInfo(chosen == target ? target : active, want, a, vis, sel));
+        EXPECT_EQ(layer, want) << chosen.toStdString();
+        EXPECT_EQ(activeLayer(), active) << "the layer of before is active again";
+    }
+}
+
 TEST_F(Dimensions, TypedValueIsWrittenAndKeptInTheUserArea)
 {
     startPlain(261);
