@@ -36,7 +36,7 @@ frmDimString::frmDimString(QWidget* parent) : QDialog(parent)
     connect(cmdOk, &QPushButton::clicked, this, &frmDimString::accept);
     connect(cmdCancel, &QPushButton::clicked, this, &frmDimString::reject);
     setCursor(Qt::ArrowCursor);
-    mdlDialogSettings::ManageDialogSettings(true, this, windowTitle(), true, false, false);
+    mdlDialogSettings::ManageDialogSettings(true, this, QString(), true, false, false);
 }
 
 QString frmDimString::Ask()
@@ -52,7 +52,7 @@ void frmDimString::accept()
     if (txtDim->text().isEmpty())
         return;
     gcDimText = txtDim->text();
-    mdlDialogSettings::ManageDialogSettings(false, this, windowTitle(), true, false, false);
+    mdlDialogSettings::ManageDialogSettings(false, this, QString(), true, false, false);
     QDialog::accept();
 }
 

@@ -192,6 +192,15 @@ void frmEditDim::ShowColour(QPushButton* b, int n)
     b->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid gray;").arg(c.name()));
 }
 
+void frmEditDim::ShowFont(QComboBox* c, const QString& font)
+{
+    if (font.isEmpty())
+        return;
+    if (c->findText(font) < 0)
+        c->insertItem(0, font);
+    c->setCurrentIndex(c->findText(font));
+}
+
 frmEditDim::frmEditDim(QWidget* parent) : QWidget(parent)
 {
     (void)g_registered;
@@ -363,8 +372,7 @@ void frmEditDim::ShowDimStripValues()
     ShowColour(cmdArColor, s.ArrowColor);
     txtLetterHeight->setEditText(fixed3(s.TextHeight));
     txtDimDecimal->setEditText(QString::number(s.Decimals));
-    if (!s.TextFont.isEmpty())
-        mdlZsh2::SelectComboItem(cmbFont, s.TextFont);
+    ShowFont(cmbFont, s.TextFont);
     mdlZsh2::SelectComboItem(cmbLayer, s.LayerName.isEmpty() ? QStringLiteral("カレント") : s.LayerName);
     chkTextItalic->setChecked(s.TextItalic > 0);
     chkDimAllColorSet->setChecked(e.AllColours > 0);

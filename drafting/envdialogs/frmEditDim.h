@@ -66,6 +66,8 @@ public:
 
     // A colour number on a button: its face and its "Tag".
     static void ShowColour(QPushButton* button, int number);
+    // A font the table does not list is offered as it is, so that storing keeps it.
+    static void ShowFont(QComboBox* combo, const QString& font);
 
 private:
     void FillDimStripLists();

@@ -172,15 +172,14 @@ void frmEditDimOt::Load()
     cmbDimTextSepType->addItems({QStringLiteral("無し"), QStringLiteral("カンマ"), QStringLiteral("スペース")});
     cmbAngle->addItems({QStringLiteral("度分秒[  10°30′0″]"), QStringLiteral("度分[  10°30′]"),
                         QStringLiteral("度(60進)[  11°]"), QStringLiteral("度(10進)[ 10.5 ]")});
-    mdlDialogSettings::ManageDialogSettings(true, this, windowTitle(), true, false, false);
+    mdlDialogSettings::ManageDialogSettings(true, this, QString(), true, false, false);
     const auto& s = DimSettings();
     frmEditDim::ShowColour(cmdTxtColor, s.TextColor);
     frmEditDim::ShowColour(cmdArColor, s.ArrowColor);
     frmEditDim::ShowColour(cmdSlineColor, s.SlineColor);
     lineColour_ = s.SlineColor;
     txtLetterHeight->setText(fixed3(s.TextHeight));
-    if (!s.TextFont.isEmpty())
-        cmbFont->setCurrentText(s.TextFont);
+    frmEditDim::ShowFont(cmbFont, s.TextFont);
     chkTextItalic->setChecked(s.TextItalic > 0);
     txtDimDecimal->setText(QString::number(s.Decimals));
     if (s.Unit >= 0 && s.Unit < 3)
@@ -255,7 +254,7 @@ void frmEditDimOt::store()
 
 void frmEditDimOt::accept()
 {
-    mdlDialogSettings::ManageDialogSettings(false, this, windowTitle(), true, false, false);
+    mdlDialogSettings::ManageDialogSettings(false, this, QString(), true, false, false);
     if (loaded_)
         store();
     QDialog::accept();

@@ -55,9 +55,10 @@ double leadingNumber(const QString& text)
 
 QString fixed3(double v) { return QString::number(v, 'f', 3); }
 
-QString section(bool dimEdit)
+// Only the attribute change keeps last values.
+QString section(bool)
 {
-    return QStringLiteral("寸法設定frmSettingDim") + (dimEdit ? QString() : QStringLiteral("_AttrChg"));
+    return QStringLiteral("寸法設定frmSettingDim_AttrChg");
 }
 
 }  // namespace
@@ -191,7 +192,7 @@ frmSettingDim::frmSettingDim(QWidget* parent) : QDialog(parent)
     connect(cmdCancel, &QPushButton::clicked, this, &frmSettingDim::reject);
 
     InitDimStyleLists();
-    mdlDialogSettings::ManageDialogSettings(true, this, windowTitle(), true, false, false);
+    mdlDialogSettings::ManageDialogSettings(true, this, QString(), true, false, false);
 }
 
 void frmSettingDim::InitDimStyleLists()
@@ -240,7 +241,7 @@ void frmSettingDim::FormInitialize()
         txtLetterHeight->setText(fixed3(s.TextHeight));
         txtLetterWidth->setText(fixed3(s.TextHeight != 0 ? s.TextWidth / s.TextHeight : 0));
         txtLetterPitchi->setText(fixed3(s.TextPitch));
-        cmbFont->setCurrentText(s.TextFont);
+        frmEditDim::ShowFont(cmbFont, s.TextFont);
         chkTextItalic->setChecked(s.TextItalic > 0);
         txtBeforeText->setText(s.BeforeStr);
         txtAfterText->setText(s.AfterStr);
@@ -416,7 +417,7 @@ void frmSettingDim::accept()
     StoreDimSettingsValues();
     for (QPushButton* b : {cmdTxtColor, cmdArColor, cmdSlineColor})
         b->setText(QString());
-    mdlDialogSettings::ManageDialogSettings(false, this, windowTitle(), true, false, false);
+    mdlDialogSettings::ManageDialogSettings(false, this, QString(), true, false, false);
     QDialog::accept();
 }
 
@@ -528,7 +529,7 @@ void frmSettingDim::ReadAttrChgRWDlgPosiAnData()
     txtLetterHeight->setText(v[1]);
     txtLetterWidth->setText(v[2]);
     txtLetterPitchi->setText(v[3]);
-    cmbFont->setCurrentText(v[4]);
+    frmEditDim::ShowFont(cmbFont, v[4]);
     chk(chkTextItalic, 5);
     txtBeforeText->setText(v[6]);
     txtAfterText->setText(v[7]);

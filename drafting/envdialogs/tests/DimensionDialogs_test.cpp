@@ -237,3 +237,21 @@ TEST_F(DimensionDialogs, OtherSettingsWriteTheRestOfTheAttributes)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DimensionDialogs, AFontOutsideTheTableIsKept)
+{
+    DimSettings().TextFont = QStringLiteral("どこにもない書体");
+    mdlGlobal::DimensionEditFlag() = true;
+    frmSettingDim dlg;
+    dlg.FormInitialize();
+    dlg.accept();
+    EXPECT_EQ(DimSettings().TextFont, QStringLiteral("どこにもない書体"));
+    frmEditDimOt other;
+    other.Load();
+    other.accept();
+    EXPECT_EQ(DimSettings().TextFont, QStringLiteral("どこにもない書体"));
+}
+
+}  // namespace
