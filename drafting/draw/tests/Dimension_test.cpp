@@ -274,6 +274,29 @@ TEST_F(Dimensions, SeriesAndParallelRows)
     }
 }
 
+TEST_F(Dimensions, SeriesFreeAngleFollowsThePositionClick)
+{
+    startPlain(251);
+    strip()->chkSum->setChecked(false);
+    strip()->chkDimSerFreeAng->click();
+    // Points along a 30° line; the position lies 100 away at 120°, across the row.
+    const double c = std::cos(M_PI / 6), s = std::sin(M_PI / 6);
+    for (double d : {0.0, 100.0, 250.0})
+        click(d * c, d * s);
+    rightClick(0, 0);
+    click(100 * std::cos(2 * M_PI / 3), 100 * std::sin(2 * M_PI / 3));
+    const auto ds = dims();
+    ASSERT_EQ(ds.size(), 2u);
+    const char* values[] = {"100", "150"};
+    for (size_t i = 0; i < ds.size(); ++i) {
+        const LenDim d = lenDim(ds[i]);
+        EXPECT_EQ(d.kind, 3);
+        EXPECT_EQ(d.text, QString::fromUtf8(values[i]));
+        ASSERT_EQ(d.dspCount, 2) << "two points give the line its direction";
+        EXPECT_NEAR(std::atan2(d.sy[1] - d.sy[0], d.sx[1] - d.sx[0]) * 180 / M_PI, 30, 1e-6);
+    }
+}
+
 TEST_F(Dimensions, SeriesStepsBackAndRefusesOnePoint)
 {
     startPlain(251);
