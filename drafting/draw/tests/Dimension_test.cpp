@@ -409,6 +409,22 @@ TEST_F(Dimensions, AngleSideChoosesTheSweep)
     EXPECT_TRUE(dims().empty());
 }
 
+TEST_F(Dimensions, AnAngleTheControlRefusesIsTold)
+{
+    // The first line is picked at the vertex itself: the angle has no leg there.
+    doc->AddLine(0, 0, 100, 0);
+    doc->AddLine(0, 10, 0, 100);
+    before = lastNumber();
+    startPlain(252);
+    click(0, 0);
+    click(0, 50);
+    click(30, 30);
+    click(40, 40);
+    EXPECT_TRUE(dims().empty());
+    EXPECT_TRUE(failureShown(QStringLiteral("角度寸法線作成")));
+    EXPECT_EQ(guidance(), QStringLiteral("角度を構成する線分を選択してください(1つ目)"));
+}
+
 TEST_F(Dimensions, ChamferValueIsTheLegLength)
 {
     doc->AddLine(0, 0, 10, 10);
