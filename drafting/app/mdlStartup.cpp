@@ -19,6 +19,8 @@
 #include "special/mdlSelmPart.h"
 #include "adjust/mdlAdjustCommands.h"
 #include "draw/mdlDrawCommands.h"
+#include "envdialogs/frmDimString.h"
+#include "envdialogs/frmEditDim.h"
 #include "envdialogs/mdlDialogHost.h"
 #include "envdialogs/mdlEnvDialogCommands.h"
 #include "settings/mdlDialogSettings.h"
@@ -120,6 +122,28 @@ frmMain* StartDraftingProgram(const CommandLine& cmd, const QString& programFold
                                                    h->DrawWindow()->SetFreeCursorMode(on);
                                            }});
     mdlEnvDialogCommands::RegisterEnvDialogCommands();
+    frmEditDim::SetDefaultsSource(mdlCommandDefaults::CopyDimDefaultsToSettings, [] {
+        const auto& d = mdlCommandDefaults::DimDefaults();
+        return frmEditDim::Extras{d.ParallelDist, d.Mode, d.AllColours, d.FreeAngle, d.KeepLastValues};
+    });
+    mdlDrawCommands::SetDimensionStrip({frmEditDim::DockStrip, frmEditDim::ReleaseStrip, frmEditDim::LayerText,
+                                        frmEditDim::DecimalText, frmEditDim::Mode, frmEditDim::Sum,
+                                        frmEditDim::FreeAngle, frmEditDim::ParallelSpacing,
+                                        frmEditDim::RememberHistories, frmDimString::Ask,
+                                        [](PwDocument* d) {
+                                            mdlCommandDefaults::DimExtra().AllColours = frmEditDim::CurrentExtras().AllColours;
+                                            mdlCommandDefaults::ApplyDimDefaults(d);
+                                        },
+                                        [](short on) {
+                                            ICommandHost* h = mdlManageCommand::CommandHost();
+                                            FrmDraw* d = h ? h->DrawWindow() : nullptr;
+                                            auto* m = d ? qobject_cast<frmMain*>(d->window()) : nullptr;
+                                            if (!m)
+                                                return short(-1);
+                                            const short old = m->AutoSnapSwitch;
+                                            m->AutoSnapSwitch = on;
+                                            return old;
+                                        }});
     // Option strips keep their values per running command; the wheel over them turns the drawing.
     mdlDialogSettings::SetTopCommandNumberProvider([] { return mdlManageCommand::RunningCommandNumber(); });
     mdlDialogSettings::SetWheelTargetProvider([] { return static_cast<QWidget*>(mdlGlobal::ActiveDrawingControl()); });

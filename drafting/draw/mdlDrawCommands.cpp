@@ -14,6 +14,14 @@
 #include "clsCmdDrawPoly.h"
 #include "clsCmdDrawRect.h"
 #include "clsCmdDrawRectAngle.h"
+#include "clsCmdDim.h"
+#include "clsCmdDimAngle.h"
+#include "clsCmdDimFil.h"
+#include "clsCmdDimFree.h"
+#include "clsCmdDimPMach.h"
+#include "clsCmdDimRadius.h"
+#include "clsCmdDimReal.h"
+#include "clsCmdDimSeries.h"
 #include "core/mdlManageCommand.h"
 
 #include <memory>
@@ -39,6 +47,17 @@ PolylineOffsetStrip& strip()
 void SetPolylineOffsetStrip(PolylineOffsetStrip s) { strip() = std::move(s); }
 const PolylineOffsetStrip& CurrentPolylineOffsetStrip() { return strip(); }
 
+namespace {
+DimensionStrip& dimStrip()
+{
+    static DimensionStrip s;
+    return s;
+}
+}  // namespace
+
+void SetDimensionStrip(DimensionStrip s) { dimStrip() = std::move(s); }
+const DimensionStrip& CurrentDimensionStrip() { return dimStrip(); }
+
 void RegisterDrawCommands(HostServices services)
 {
     clsCmdDraw::SetControlStateReset(std::move(services.ResetControlState));
@@ -57,6 +76,16 @@ void RegisterDrawCommands(HostServices services)
     reg<clsCmdDrawSpline>(235);
     reg<clsCmdDrawBezier>(236);
     reg<clsCmdDrawPoint>(280);
+    reg<clsCmdDim>(250);
+    reg<clsCmdDimSer>(251);
+    reg<clsCmdDimAngle>(252);
+    reg<clsCmdDimFil>(254);
+    reg<clsCmdDimPMach>(255);
+    reg<clsCmdDimR>(257);
+    reg<clsCmdDimReal>(259);
+    reg<clsCmdDimFree>(261);
+    reg<clsCmdDimSerPara>(264);
+    reg<clsCmdDim2R>(282);
 }
 
 }  // namespace mdlDrawCommands

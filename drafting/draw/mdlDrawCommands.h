@@ -4,6 +4,8 @@
 #include <QString>
 #include <functional>
 
+class PwDocument;
+
 namespace mdlDrawCommands {
 
 struct HostServices {
@@ -26,5 +28,26 @@ struct PolylineOffsetStrip {
 };
 void SetPolylineOffsetStrip(PolylineOffsetStrip strip);
 const PolylineOffsetStrip& CurrentPolylineOffsetStrip();
+
+// The dimension commands' option strip and value dialog and the program services they need,
+// all of which sit above this folder. Unset members fall back to: no strip, the current layer,
+// the control's decimals, the free mode, no spacing, and no typed value (nothing added).
+struct DimensionStrip {
+    enum Extra : short { ModeButtons = 1, SumBox = 2, SpacingBox = 4, FreeAngleBox = 8 };
+    std::function<void(short extras)> Dock;
+    std::function<void()> Release;
+    std::function<QString()> LayerText;          // "カレント" or a layer name
+    std::function<QString()> DecimalText;
+    std::function<short()> Mode;                 // 0 水平, 1 垂直, 2 フリー
+    std::function<bool()> Sum;
+    std::function<bool()> FreeAngle;
+    std::function<double()> ParallelSpacing;     // paper millimetres
+    std::function<void(bool series)> RememberHistories;
+    std::function<QString()> AskValueText;       // the value dialog; empty when cancelled
+    std::function<void(PwDocument*)> ApplyDimDefaults;
+    std::function<short(short)> SetAutoSnap;     // sets the main window's switch, answers the old one
+};
+void SetDimensionStrip(DimensionStrip strip);
+const DimensionStrip& CurrentDimensionStrip();
 
 }  // namespace mdlDrawCommands

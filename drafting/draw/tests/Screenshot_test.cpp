@@ -1,5 +1,7 @@
 #include "DrawFixture.h"
 
+#include "data/mdlZsh2.h"
+
 
 namespace {
 
@@ -42,6 +44,46 @@ TEST_F(Screenshot, AfterTheDrawingCommands)
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents();
     EXPECT_EQ(made().size(), 3u);
+    EXPECT_TRUE(w->grab().save(path));
+}
+
+// With VORN_SCREENSHOT_DIM set, the program after a series dimension was made with the mouse,
+// the dimension strip docked and a radius dimension waiting for its position.
+TEST_F(Screenshot, AfterTheDimensionCommands)
+{
+    const QString path = qEnvironmentVariable("VORN_SCREENSHOT_DIM");
+    if (path.isEmpty())
+        GTEST_SKIP() << "VORN_SCREENSHOT_DIM not set";
+    pw->SetViewArea(-20, -20, 440, 320);
+    doc->LineColor(1);
+    doc->AddLine(20, 40, 300, 40);
+    doc->AddCircle(330, 200, 50);
+    // Colour 0 is the paper's own colour here: the dimensions are shown in red.
+    auto red = [] {
+        auto& d = mdlZsh2::DimSettings();
+        d.TextColor = d.ArrowColor = d.SlineColor = 1;
+    };
+    start(251);
+    red();
+    for (double x : {20.0, 120.0, 300.0})
+        press(x, 40);
+    press(0, 0, Qt::RightButton);
+    hover(160, 90);
+    press(160, 90);
+    start(259);
+    red();
+    press(20, 120);
+    press(200, 220);
+    press(80, 200);
+    start(257);
+    press(330, 250);
+    hover(400, 270);
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    int dims = 0;
+    for (const PwElement& e : made())
+        dims += e.Type() == 9;
+    EXPECT_EQ(dims, 3);
     EXPECT_TRUE(w->grab().save(path));
 }
 

@@ -84,7 +84,13 @@ MenuRecord mainMenu(int kind)
                       item(222, QStringLiteral("楕円")), item(230, QStringLiteral("円弧")), item(231, QStringLiteral("3点円弧")),
                       item(0, QStringLiteral("曲線"), {item(235, QStringLiteral("スプライン曲線")), item(236, QStringLiteral("ベジェ曲線"))}),
                       item(240, QStringLiteral("文字")),
-                      item(250, QStringLiteral("寸法")), item(260, QStringLiteral("ハッチング"))});
+                      item(0, QStringLiteral("寸法"),
+                           {item(250, QStringLiteral("水平垂直寸法")), item(259, QStringLiteral("2点間寸法")),
+                            item(261, QStringLiteral("直接入力寸法")), item(251, QStringLiteral("直列寸法")),
+                            item(264, QStringLiteral("並列寸法")), item(257, QStringLiteral("半径寸法")),
+                            item(282, QStringLiteral("直径寸法")), item(252, QStringLiteral("角度寸法")),
+                            item(254, QStringLiteral("面取り寸法")), item(255, QStringLiteral("寸法位置合わせ"))}),
+                      item(260, QStringLiteral("ハッチング"))});
     r.Menus << block(4, QStringLiteral("修正(&M)"), QStringLiteral("mnuAdjust"),
                      {item(350, QStringLiteral("トリム")), item(352, QStringLiteral("延長")), item(355, QStringLiteral("コーナー")),
                       item(357, QStringLiteral("ストレッチ"))});
