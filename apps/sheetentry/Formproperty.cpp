@@ -52,6 +52,7 @@ TFormFormProprerty::TFormFormProprerty(QWidget* owner) : QDialog(owner)
 {
     setWindowTitle(QStringLiteral("設定"));
     buildPrinterPanel();
+    buildSettingsPanels();
 }
 
 TFormFormProprerty::~TFormFormProprerty()

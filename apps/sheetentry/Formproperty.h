@@ -18,6 +18,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
+class QTableWidget;
 class TSheetentryForm;
 
 class TFormFormProprerty : public QDialog {
@@ -93,6 +94,49 @@ public:
     QPushButton* PrintOkButton = nullptr;
     QPushButton* PrintCancelButton = nullptr;
 
+    // ---- page settings panels ----
+    bool paletteEdit(DRAW2* page, int& colorIndex);
+    void PaletteResetButtonClick();
+    void paletteRowEdit(int row, unsigned colour);  // the editor's colour into a row
+    bool drawInfoEdit(DRAW2*& page, bool noDialog);
+    void drawInfoSizeChange();
+    void layerListShow(DRAW2* page);
+    void ButtonLayAddClick();
+    void ButtonLayDelClick();
+    void Button18Click();  // 結合
+    void GridLayerUpButtonClick();
+    void GridLayerDownButtonClick();
+    void GridLayerToggle(int row, int col);
+    void transformApply();
+
+    unsigned paletteColors[16] = {};  // the palette grid's rows, 0x00BBGGRR
+    int paletteRow = 0;               // its selected row
+    QWidget* PanelColor = nullptr;
+    QTableWidget* GridColor = nullptr;
+    QSpinBox* EditColorEditR = nullptr;
+    QSpinBox* EditColorEditG = nullptr;
+    QSpinBox* EditColorEditB = nullptr;
+    QPushButton* PaletteResetButton = nullptr;
+    QCheckBox* PaletteCheckDef = nullptr;
+
+    QWidget* DrawInfoPanel = nullptr;
+    QComboBox* DrawInfoSizeCombo = nullptr;
+    QComboBox* DrawInfoHV = nullptr;
+    QLineEdit* DrawInfoW = nullptr;
+    QLineEdit* DrawInfoH = nullptr;
+    QComboBox* DrawInfoScaleCombo = nullptr;
+
+    QWidget* PanelLayer = nullptr;
+    QTableWidget* GridLayer = nullptr;
+
+    QWidget* PanelTransform = nullptr;
+    QLineEdit* TransXEdit = nullptr;
+    QLineEdit* TransYEdit = nullptr;
+    QLineEdit* TransMXEdit = nullptr;
+    QLineEdit* TransMYEdit = nullptr;
+    QLineEdit* TransAEdit = nullptr;
+    QCheckBox* TransCheckBox1 = nullptr;
+
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
@@ -103,6 +147,8 @@ private:
     };
     QHash<const DRAW2*, PageInfo> info_;
     void buildPrinterPanel();
+    void buildSettingsPanels();
+    void paletteShowRow(int row);
     void pageFileDialog(bool insert);
     bool hasPrinter() const;
     void freePage(DRAW2* page);
