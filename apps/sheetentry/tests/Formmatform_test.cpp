@@ -5,6 +5,8 @@
 #include "vorn150d/UtildIni.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -176,4 +178,17 @@ TEST_F(MaterialPicker, EditWritesBackToEveryRowOfTheSameCode)
     for (int r = 1; r < form->GridMat->RowCount(); ++r)
         master << form->GridMat->Cells(name, r);
     EXPECT_EQ(master, (QStringList{"ボール止水栓改", "仕切弁", "硬質塩化ビニル管", "ポリエチレン管", "ボール止水栓改"}));
+}
+
+// With VORN_SCREENSHOT set, the picker is saved beside that file as <name>-material.png.
+TEST_F(MaterialPicker, Screenshot)
+{
+    const QString path = qEnvironmentVariable("VORN_SCREENSHOT");
+    if (path.isEmpty())
+        GTEST_SKIP() << "VORN_SCREENSHOT not set";
+    write("area/sumcode.ini", "[材料追加]\r\n弁類=x\r\n\t止水栓=y\r\n管類=z\r\n");
+    form->showMaterials();
+    QCoreApplication::processEvents();
+    const QFileInfo fi(path);
+    EXPECT_TRUE(form->grab().save(fi.path() + "/" + fi.completeBaseName() + "-material.png"));
 }

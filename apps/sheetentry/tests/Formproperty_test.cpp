@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QProcess>
@@ -307,7 +308,13 @@ TEST_F(PagePrint, AbsentSettingsOpenWithDefaults)
 {
     form.pageAddDrawing(newPage("表紙.sfi"));
     psys::MessageScript script;
-    script.onDialog([&](QDialog*) {
+    script.onDialog([&](QDialog* d) {
+        // With VORN_SCREENSHOT set, the dialog is saved beside that file as <name>-print.png.
+        if (const QString path = qEnvironmentVariable("VORN_SCREENSHOT"); !path.isEmpty()) {
+            const QFileInfo fi(path);
+            d->show();
+            EXPECT_TRUE(d->grab().save(fi.path() + "/" + fi.completeBaseName() + "-print.png"));
+        }
         EXPECT_EQ(form.PrintLineUD->text(), "0.10");
         EXPECT_EQ(form.PrintXEdit->text(), "0");
         EXPECT_EQ(form.PrintYEdit->text(), "0");
