@@ -3,9 +3,13 @@
 #include "SheetFixture.h"
 #include "sys/MessageService.h"
 #include "vorn150/drawfile/Drawmain.h"
+#include "vorn150/drawfile/Formdocsel.h"
 #include "vorn150d/UtildIni.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileInfo>
@@ -338,4 +342,66 @@ TEST_F(PagePrint, PrintAreaFollowsOffsetsAndPage)
     EXPECT_DOUBLE_EQ(a.top, 297 - oy - 7);
     EXPECT_DOUBLE_EQ(a.right, a.left + c.horzSize);
     EXPECT_DOUBLE_EQ(a.bottom, a.top - c.vertSize);
+}
+
+TEST_F(PageSet, PageFileDialogsInsertBeforeAddAfterAndSkipUnreadableFiles)
+{
+    PRM.INIFILE = r + "sheetentry.ini";
+    DRAW2 tpl;
+    tpl.幅 = 210;
+    tpl.高さ = 297;
+    draw_save(&tpl, r + "area/平面図.sfi");
+    form.pageAddDrawing(newPage("表紙.sfi"));
+    form.pageAddDrawing(newPage("表紙.sfi"));
+    form.pageSelect(1);
+    DRAW2* current = form.currentPage;
+
+    psys::MessageScript script;
+    QString chosen;
+    script.onDialog([&](QDialog* d) {
+        auto* sel = dynamic_cast<TFormDocSelect*>(d);
+        EXPECT_TRUE(sel);
+        if (sel)
+            sel->FileName = chosen;
+        return chosen.isEmpty() ? 2 : 1;
+    });
+    struct Case {
+        const char* file;
+        bool insert;
+        int count, index;
+    } cases[] = {
+        {"", true, 2, 1},          // cancelled
+        {"ない.sfi", true, 2, 1},  // unreadable: nothing changes
+        {"ない.sfi", false, 2, 1}, // unreadable: the current page is selected again
+        {"平面図.sfi", true, 3, 1},
+        {"平面図.sfi", false, 4, 3},
+    };
+    for (const Case& c : cases) {
+        chosen = c.file;
+        form.currentPage = nullptr;
+        c.insert ? form.pageSetInsert() : form.pageSetAdd();
+        EXPECT_EQ(form.pageCount, c.count) << c.file << c.insert;
+        EXPECT_EQ(form.pageIndex, c.index) << c.file << c.insert;
+        const bool reselected = !c.insert || QString(c.file) == "平面図.sfi";
+        EXPECT_EQ(form.currentPage != nullptr, reselected) << c.file << c.insert;
+    }
+    EXPECT_EQ(form.pages[2], current);  // the insert went before it
+    EXPECT_EQ(form.filePathOf(form.pages[1]), r + "area/平面図.sfi");
+    EXPECT_FALSE(Utild::GetIniString("formpos", "filesel", PRM.INIFILE).isEmpty());
+}
+
+TEST_F(PagePrint, ReplacementTextOnlyWithCtrlAndShift)
+{
+    psys::MessageScript script;
+    script.onDialog([](QDialog*) { return 2; });
+    const struct {
+        Qt::KeyboardModifiers mods;
+        int dialogs;
+    } cases[] = {{Qt::ControlModifier, 0}, {Qt::ShiftModifier, 0}, {Qt::ControlModifier | Qt::ShiftModifier, 1}};
+    for (const auto& c : cases) {
+        const int before = int(script.dialogs().size());
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_R, c.mods);
+        QCoreApplication::sendEvent(form.PrintPrintersCombo, &key);
+        EXPECT_EQ(int(script.dialogs().size()) - before, c.dialogs) << int(c.mods);
+    }
 }
