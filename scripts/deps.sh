@@ -12,7 +12,7 @@ PACKAGES=(
   libfreetype-dev libjpeg-dev zlib1g-dev
   fonts-ipafont fonts-ipafont-gothic fonts-ipafont-mincho
   libgcab-dev libxlsxwriter-dev libfreexl-dev libminizip-dev qt6-image-formats-plugins
-  python3-ezdxf gcab
+  python3-ezdxf gcab poppler-utils
   lua5.4
 )
 
