@@ -1,0 +1,125 @@
+#include "EditFixture.h"
+
+#include "bars/frmEditDelete.h"
+#include "edit/mdlEditRepair.h"
+
+#include <QCheckBox>
+
+struct DeleteCommand : EditCommand {
+    void open()
+    {
+        start(310);
+        chooseFilter<frmEditDelete>(3);
+    }
+    frmEditDelete* strip() const { return bar<frmEditDelete>(); }
+};
+
+TEST_F(DeleteCommand, ClickRemovesTheLineAndWaitsAgain)
+{
+    const int keep = lineOn(0, 0, 50, 100, 50);
+    const int line = lineOn(0, 0, 0, 100, 0);
+    open();
+    click(50, 0);
+    EXPECT_FALSE(live(line));
+    EXPECT_TRUE(live(keep));
+    EXPECT_EQ(guidance(), QStringLiteral("削除図形または削除領域1点目を指定してください"));
+    escape();
+    EXPECT_EQ(strip(), nullptr);
+}
+
+TEST_F(DeleteCommand, OneLineOfAGroupTakesTheWholeGroupWithItsLabel)
+{
+    const int a = lineOn(0, 0, 0, 100, 0);
+    const int b = lineOn(0, 100, 0, 100, 40);
+    const int loose = lineOn(0, 0, 80, 100, 80);
+    doc->SetGroup(a, QStringLiteral("G1"));
+    doc->SetGroup(b, QStringLiteral("G1"));
+    open();
+    click(50, 0);
+    EXPECT_FALSE(live(a));
+    EXPECT_FALSE(live(b));
+    EXPECT_TRUE(live(loose));
+}
+
+TEST_F(DeleteCommand, AddRemoveStepTogglesPicksAndConfirmDeletes)
+{
+    mdlSystemSettings::Values().AddSel = 1;
+    const int a = lineOn(0, 0, 0, 100, 0);
+    const int b = lineOn(0, 0, 40, 100, 40);
+    open();
+    // A window dragged to the right takes both lines wholly inside it.
+    click(-10, -10);
+    click(110, 50);
+    EXPECT_EQ(guidance(), QStringLiteral("追加または解除する図形を指定してください(右ｸﾘｯｸ:確定)"));
+    EXPECT_EQ(doc->SelectedElements().Count(), 2);
+    click(50, 40);  // the second line leaves the selection
+    EXPECT_EQ(doc->SelectedElements().Count(), 1);
+    rightClick();
+    EXPECT_FALSE(live(a));
+    EXPECT_TRUE(live(b));
+}
+
+TEST_F(DeleteCommand, ConfirmWithNothingSelectedBeeps)
+{
+    mdlSystemSettings::Values().AddSel = 1;
+    lineOn(0, 0, 0, 100, 0);
+    open();
+    click(50, 0);
+    click(50, 0);  // deselects it again
+    ASSERT_EQ(doc->SelectedElements().Count(), 0);
+    const int beeps = script.beeps();
+    rightClick();
+    EXPECT_EQ(script.beeps(), beeps + 1);
+}
+
+TEST_F(DeleteCommand, CutWindowWithoutAreaIsRefused)
+{
+    const int line = lineOn(0, 0, 0, 100, 0);
+    open();
+    strip()->chkNorTrim->setChecked(true);
+    click(20, 0);  // with 切取 a click starts a window even on a line
+    EXPECT_EQ(guidance(), QStringLiteral("削除領域の2点目(対角点)を指定してください"));
+    click(80, 0);
+    EXPECT_TRUE(shownWith(script, QStringLiteral("切取ONで面積の全く無い領域指定をすることは出来ません。"),
+                          QStringLiteral("削除 不正")));
+    EXPECT_TRUE(live(line));
+    EXPECT_EQ(guidance(), QStringLiteral("削除図形または削除領域1点目を指定してください"));
+}
+
+TEST_F(DeleteCommand, CutWindowRemovesThePieceInside)
+{
+    lineOn(0, 0, 0, 100, 0);
+    open();
+    strip()->chkNorTrim->setChecked(true);
+    click(40, -10);
+    click(60, 10);
+    double length = 0;
+    int pieces = 0;
+    for (const PwElement& e : [&] {
+             std::vector<PwElement> v;
+             const PwElements all = doc->AllElements();
+             for (int i = 0; i < all.Count(); ++i)
+                 if (all.Item(i).Type() == 2)
+                     v.push_back(all.Item(i));
+             return v;
+         }()) {
+        double x1, y1, x2, y2;
+        e.GetLineData(x1, y1, x2, y2);
+        length += std::abs(x2 - x1);
+        ++pieces;
+    }
+    EXPECT_EQ(pieces, 2);
+    EXPECT_NEAR(length, 80, 1e-6);
+}
+
+TEST_F(DeleteCommand, OutsideDeletesWhatTheWindowMissed)
+{
+    const int inside = lineOn(0, 0, 0, 10, 0);
+    const int outside = lineOn(0, 200, 0, 210, 0);
+    open();
+    strip()->chkOutArea->setChecked(true);
+    click(-5, -5);
+    click(15, 5);
+    EXPECT_TRUE(live(inside));
+    EXPECT_FALSE(live(outside));
+}
