@@ -123,3 +123,48 @@ TEST_F(DeleteCommand, OutsideDeletesWhatTheWindowMissed)
     EXPECT_TRUE(live(inside));
     EXPECT_FALSE(live(outside));
 }
+
+#include "special/mdlSelmPipe.h"
+
+namespace {
+QString drawPipe(Plotweaver* pw, double x1, double y1, double x2, double y2)
+{
+    mdlSelmPipe::PipeRecord r;
+    r.AxisType = 2;
+    r.StartX = x1, r.StartY = y1, r.EndX = x2, r.EndY = y2;
+    r.PipeName = QStringLiteral("VP");
+    r.Diameter = 20;
+    r.JointScale = 1;
+    QString name;
+    int count = 0;
+    std::vector<int> elms;
+    EXPECT_TRUE(mdlSelmPipe::CreatePipeElement(r, 100, pw, name, count, elms));
+    EXPECT_TRUE(mdlSelmPipe::WritePipeGroup(name, 100, r, pw));
+    return name;
+}
+}  // namespace
+
+// A pick on one line of a pipe deletes the pipe with its record and repairs the pipes at both
+// of its ends, each repair once per end and the merge once over both.
+TEST_F(DeleteCommand, PipeGoesWholeAndItsEndsAreRepaired)
+{
+    std::vector<std::pair<double, double>> joints, rebuilt;
+    int merges = 0;
+    mdlEditRepair::Current().RemoveRedundantJoint = [&](Plotweaver*, double x, double y) { joints.emplace_back(x, y); };
+    mdlEditRepair::Current().UpdateConnections = [](Plotweaver*, double, double, double) {};
+    mdlEditRepair::Current().UpdatePipes = [&](Plotweaver*, const std::vector<short>&, const std::vector<double>& xs,
+                                               const std::vector<double>&) { merges += int(xs.size()); };
+    mdlEditRepair::Current().RebuildJoint = [&](Plotweaver*, double x, double y) { rebuilt.emplace_back(x, y); };
+    const QString gone = drawPipe(pw, 0, 0, 100, 0);
+    const QString stays = drawPipe(pw, 100, 0, 100, 80);
+    open();
+    click(50, 0);
+    mdlEditRepair::ResetToServices();
+    EXPECT_EQ(doc->ElementsOfGroup(gone).Count(), 0);
+    EXPECT_FALSE(doc->GroupRecordElement(gone).IsValid());
+    EXPECT_GT(doc->ElementsOfGroup(stays).Count(), 0);
+    const std::vector<std::pair<double, double>> ends{{0, 0}, {100, 0}};
+    EXPECT_EQ(joints, ends);
+    EXPECT_EQ(rebuilt, ends);
+    EXPECT_EQ(merges, 2);
+}
