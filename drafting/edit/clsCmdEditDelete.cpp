@@ -377,9 +377,9 @@ bool clsCmdEditDelete::DeletePreselected()
     for (const QString& g : groups)
         dropGroup(pw, g);
     if (kind != 1) {
-        const size_t n = size_t(std::clamp(pointCount, 0, int(xs.size())));
+        const size_t n = size_t(std::clamp(pointCount, 0, int(std::min(xs.size(), ys.size()))));
         xs.resize(n);
-        ys.resize(std::min(n, ys.size()));
+        ys.resize(n);
         mdlEditRepair::RepairAt(pw, xs, ys, zs, codes);
     }
     mdlEditSpecialElm::CheckDrawingGroups(kTitle);
@@ -409,8 +409,9 @@ bool clsCmdEditDelete::DeleteSelected()
     const short f = filter() == mdlEditSelect::MainPipes ? bar_->gnValue : filter();
     if (f != mdlEditSelect::Fixtures) {
         doc.ClearElementMask();
-        std::vector<int> layers{0};
-        for (int l = 21; l <= 255; ++l)
+        // Floor references and the system layer are never the user's figures to delete.
+        std::vector<int> layers{0, 21, 22, 26};
+        for (int l = 28; l <= 255; ++l)
             layers.push_back(l);
         doc.SetElementMask(2, int(layers.size()), layers);
         if (f == mdlEditSelect::Parts)
@@ -448,8 +449,28 @@ bool clsCmdEditDelete::DeleteSelected()
                 others << g;
         }
         doc.ClearElementMask();
+        // The pipes left around the removed special elements are repaired as after a delete.
+        std::vector<int> members;
+        for (const QString& g : others) {
+            const PwElements m = doc.ElementsOfGroup(g);
+            for (int i = 0; i < m.Count(); ++i)
+                members.push_back(m.Item(i).ElmNo());
+        }
+        const int kind = mdlWorkFile::GetDrawingType(pw, -1, 0, 0);
+        int pointCount = 0;
+        std::vector<double> xs, ys, zs;
+        std::vector<short> codes;
+        if (kind != 1 && !members.empty())
+            mdlZshSpecialSet::CollectSpecialGroups(int(members.size()), members, pointCount, xs, ys, zs, codes, pw);
         for (const QString& g : others)
             dropGroup(pw, g);
+        if (kind != 1 && pointCount > 0) {
+            const size_t n = size_t(std::clamp(pointCount, 0, int(std::min(xs.size(), ys.size()))));
+            xs.resize(n);
+            ys.resize(n);
+            mdlEditRepair::RepairAt(pw, xs, ys, zs, codes);
+        }
+        mdlEditSpecialElm::CheckDrawingGroups(kTitle);
     }
     doc.ClearSelect();
     return true;

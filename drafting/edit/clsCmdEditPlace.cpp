@@ -287,8 +287,12 @@ bool clsCmdEditPlace::Place()
     const PwElements all = doc.AllElements();
     for (int i = 0; i < all.Count(); ++i)
         lastBefore = std::max(lastBefore, all.Item(i).ElmNo());
-    if (!doc.EditCopy(int(current_.size()), current_, baseX_, baseY_, angle_, scale_, mirror_, targetX_, targetY_))
+    if (!doc.EditCopy(int(current_.size()), current_, baseX_, baseY_, angle_, scale_, mirror_, targetX_, targetY_)) {
+        // A refused placement changes nothing, but the user is told.
+        psys::MessageBox(texts_.Title + QStringLiteral("に失敗しました。"), texts_.Title + QStringLiteral(" 不正"),
+                         psys::MB_ICONWARNING);
         return false;
+    }
     std::vector<int> group, made;
     int n = doc.GetUpdatedElmNo(0, group, made);
     n = doc.GetUpdatedElmNo(n, group, made);
@@ -302,18 +306,19 @@ bool clsCmdEditPlace::Place()
     for (int no : made)
         doc.AddSelect(no);
     if (Moves()) {
-        if (firstScale_ < -1)
-            firstScale_ = scale_;
+        // The records follow every scale the geometry took, not only the first.
+        firstScale_ = firstScale_ < -1 ? scale_ : firstScale_ * scale_;
         for (int no : history_.back().Elements)
             doc.ElementByNo(no).Visible(false);
     }
+    const double applied = scale_;
     current_ = made;
     baseX_ = targetX_;
     baseY_ = targetY_;
     angle_ = 0;
     mirror_ = false;
     scale_ = 1;
-    history_.push_back({made, baseX_, baseY_});
+    history_.push_back({made, baseX_, baseY_, applied});
     ghost();
     pw->ReDraw();
     return true;
@@ -359,6 +364,8 @@ void clsCmdEditPlace::stepBack()
             live.push_back(no);
     if (!live.empty())
         doc.Delete(int(live.size()), live);
+    if (Moves() && firstScale_ > -1 && history_.back().Scale > 0)
+        firstScale_ /= history_.back().Scale;
     history_.pop_back();
     const PlacementStep& top = history_.back();
     current_ = top.Elements;

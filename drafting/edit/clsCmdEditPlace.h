@@ -14,6 +14,7 @@ class PwDocument;
 struct PlacementStep {
     std::vector<int> Elements;
     double X = 0, Y = 0;
+    double Scale = 1;  // the scale this placement applied
 };
 
 class clsCmdEditPlace : public clsCommand {

@@ -168,3 +168,29 @@ TEST_F(DeleteCommand, PipeGoesWholeAndItsEndsAreRepaired)
     EXPECT_EQ(rebuilt, ends);
     EXPECT_EQ(merges, 2);
 }
+
+// Deleting outside the window leaves the floor references and the system layer alone, and
+// repairs the pipes around the special elements it removed.
+TEST_F(DeleteCommand, OutsideKeepsFloorLayersAndRepairsAroundRemovedPipes)
+{
+    int repaired = 0;
+    mdlEditRepair::Current().RemoveRedundantJoint = [&](Plotweaver*, double, double) { ++repaired; };
+    mdlEditRepair::Current().UpdateConnections = [](Plotweaver*, double, double, double) {};
+    mdlEditRepair::Current().UpdatePipes = [](Plotweaver*, const std::vector<short>&, const std::vector<double>&,
+                                              const std::vector<double>&) {};
+    mdlEditRepair::Current().RebuildJoint = [](Plotweaver*, double, double) {};
+    const int inside = lineOn(0, 0, 0, 10, 0);
+    const int floor = lineOn(24, 100, 0, 110, 0);
+    const int system = lineOn(27, 100, 20, 110, 20);
+    const QString pipe = drawPipe(pw, 100, 50, 150, 50);
+    open();
+    strip()->chkOutArea->setChecked(true);
+    click(-5, -5);
+    click(15, 5);
+    mdlEditRepair::ResetToServices();
+    EXPECT_TRUE(live(inside));
+    EXPECT_TRUE(live(floor));
+    EXPECT_TRUE(live(system));
+    EXPECT_EQ(doc->ElementsOfGroup(pipe).Count(), 0);
+    EXPECT_EQ(repaired, 2);
+}
