@@ -106,3 +106,54 @@ TEST_F(PlaceCommand, RotateKeyTurnsTheNextPlacement)
     EXPECT_NEAR(x2 - x1, 0, 1e-6);
     EXPECT_NEAR(std::abs(y2 - y1), 10, 1e-6);
 }
+
+#include "special/mdlSelmPipe.h"
+
+namespace {
+QString placePipe(Plotweaver* pw)
+{
+    mdlSelmPipe::PipeRecord r;
+    r.AxisType = 2;
+    r.EndX = 100;
+    r.PipeName = QStringLiteral("VP");
+    r.Diameter = 20;
+    r.JointScale = 1;
+    QString name;
+    int count = 0;
+    std::vector<int> elms;
+    EXPECT_TRUE(mdlSelmPipe::CreatePipeElement(r, 100, pw, name, count, elms));
+    EXPECT_TRUE(mdlSelmPipe::WritePipeGroup(name, 100, r, pw));
+    return name;
+}
+QStringList groupsOfLines(PwDocument* doc)
+{
+    QStringList names;
+    const PwElements all = doc->AllElements();
+    for (int i = 0; i < all.Count(); ++i)
+        if (all.Item(i).Type() == 2 && !all.Item(i).GetGroupData().isEmpty() &&
+            !names.contains(all.Item(i).GetGroupData()))
+            names << all.Item(i).GetGroupData();
+    return names;
+}
+}  // namespace
+
+TEST_F(PlaceCommand, MovedPipeKeepsItsGroupAndACopyGetsItsOwn)
+{
+    const QString name = placePipe(pw);
+    open(320);
+    click(50, 0);
+    click(0, 0);
+    click(0, 60);
+    escape();
+    EXPECT_EQ(groupsOfLines(doc), QStringList{name});
+    EXPECT_TRUE(doc->GroupRecordElement(name).IsValid());
+
+    open(330);
+    click(50, 60);
+    click(0, 60);
+    click(0, 120);
+    escape();
+    const QStringList after = groupsOfLines(doc);
+    ASSERT_EQ(after.size(), 2);
+    EXPECT_TRUE(after.contains(name));
+}
