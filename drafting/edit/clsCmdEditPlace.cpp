@@ -17,6 +17,7 @@
 #include "sys/MessageService.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -66,6 +67,10 @@ bool clsCmdEditPlace::Execute(FrmDraw*)
     for (QRadioButton* b : bar_->optMoveDelete)
         if (b)
             b->setVisible(false);
+    for (QWidget* shown : {static_cast<QWidget*>(bar_->frmSelect), static_cast<QWidget*>(bar_->lblScale),
+                           static_cast<QWidget*>(bar_->imnScale)})
+        if (shown)
+            shown->setVisible(true);
     if (bar_->opt1[3])
         bar_->opt1[3]->setChecked(true);
     if (bar_->imnScale)
