@@ -1,5 +1,6 @@
 #include "mdlEditSelect.h"
 
+#include "data/mdlZsh.h"
 #include "data/mdlZshSelect.h"
 #include "plotweaver/PwDocument.h"
 #include "plotweaver/PwElement.h"
@@ -35,7 +36,11 @@ void expandToGroups(PwDocument& doc)
     const PwElements sel = doc.SelectedElements();
     std::vector<QString> seen;
     for (int i = 0; i < sel.Count(); ++i) {
-        const QString g = sel.Item(i).GetGroupData();
+        const PwElement e = sel.Item(i);
+        const QString g = e.GetGroupData();
+        // A free text in a group stands alone; only a part label speaks for its part.
+        if (e.Type() == 11 && !mdlZsh::IsPartText(e.ElmNo(), &doc))
+            continue;
         if (g.isEmpty() || std::find(seen.begin(), seen.end(), g) != seen.end())
             continue;
         seen.push_back(g);

@@ -194,3 +194,25 @@ TEST_F(DeleteCommand, OutsideKeepsFloorLayersAndRepairsAroundRemovedPipes)
     EXPECT_EQ(doc->ElementsOfGroup(pipe).Count(), 0);
     EXPECT_EQ(repaired, 2);
 }
+
+TEST_F(DeleteCommand, FreeTextInAGroupGoesAlone)
+{
+    const int line = lineOn(0, 0, 0, 100, 0);
+    const int text = textOn(0, 50, 60);
+    doc->SetGroup(line, QStringLiteral("G2"));
+    doc->SetGroup(text, QStringLiteral("G2"));
+    double x = 0, y = 0;
+    {
+        int n = 0;
+        std::vector<double> xs, ys;
+        QString s;
+        doc->ElementByNo(text).GetTextPoints(n, 0, xs, ys, s);
+        doc->ElementByNo(text).GetTextPoints(n, n, xs, ys, s);
+        for (int i = 0; i < n; ++i)
+            x += xs[size_t(i)] / n, y += ys[size_t(i)] / n;
+    }
+    open();
+    click(x, y);
+    EXPECT_FALSE(live(text));
+    EXPECT_TRUE(live(line));
+}
