@@ -216,3 +216,12 @@ TEST_F(DeleteCommand, FreeTextInAGroupGoesAlone)
     EXPECT_FALSE(live(text));
     EXPECT_TRUE(live(line));
 }
+
+TEST_F(DeleteCommand, PreselectionIsDeletedAtOnceWithoutAddSteps)
+{
+    const int line = lineOn(0, 0, 0, 10, 0);
+    doc->AddSelect(line);
+    open();
+    EXPECT_FALSE(live(line));
+    EXPECT_EQ(guidance(), QStringLiteral("削除図形または削除領域1点目を指定してください"));
+}

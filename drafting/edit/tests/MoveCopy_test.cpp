@@ -157,3 +157,23 @@ TEST_F(PlaceCommand, MovedPipeKeepsItsGroupAndACopyGetsItsOwn)
     ASSERT_EQ(after.size(), 2);
     EXPECT_TRUE(after.contains(name));
 }
+
+// Figures selected before the command starts skip the selection steps.
+TEST_F(PlaceCommand, PreselectionGoesStraightOn)
+{
+    struct Case {
+        int addSel;
+        QString guidance;
+    };
+    const Case cases[] = {{0, QStringLiteral("平行移動元の点を指定してください。")},
+                          {1, QStringLiteral("追加または解除する図形を指定してください(右ｸﾘｯｸ:確定)")}};
+    const int line = lineOn(0, 0, 0, 10, 0);
+    for (const Case& c : cases) {
+        mdlSystemSettings::Values().AddSel = c.addSel;
+        doc->AddSelect(line);
+        open(320);
+        EXPECT_EQ(guidance(), c.guidance) << c.addSel;
+        escape();
+        doc->ClearSelect();
+    }
+}
