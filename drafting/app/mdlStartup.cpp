@@ -19,6 +19,7 @@
 #include "special/mdlSelmPart.h"
 #include "adjust/mdlAdjustCommands.h"
 #include "draw/mdlDrawCommands.h"
+#include "edit/mdlEditCommands.h"
 #include "envdialogs/frmDimString.h"
 #include "envdialogs/frmEditDim.h"
 #include "envdialogs/mdlDialogHost.h"
@@ -121,6 +122,7 @@ frmMain* StartDraftingProgram(const CommandLine& cmd, const QString& programFold
                                                if (ICommandHost* h = mdlManageCommand::CommandHost(); h && h->DrawWindow())
                                                    h->DrawWindow()->SetFreeCursorMode(on);
                                            }});
+    mdlEditCommands::RegisterEditCommands([] { mdlControlState::ResetControlState(0); });
     mdlEnvDialogCommands::RegisterEnvDialogCommands();
     frmEditDim::SetDefaultsSource(mdlCommandDefaults::CopyDimDefaultsToSettings, [] {
         const auto& d = mdlCommandDefaults::DimDefaults();

@@ -1,0 +1,60 @@
+#pragma once
+// What the move and copy commands share: the selection steps through the strip's filter, the
+// base point, a ghost that follows the cursor and turns or flips by key, one placement per
+// target click and a history that "119" takes back one placement at a time.
+#include "core/clsCommand.h"
+
+#include <QPointer>
+#include <functional>
+#include <vector>
+
+class frmEditTrim;
+class PwDocument;
+
+struct PlacementStep {
+    std::vector<int> Elements;
+    double X = 0, Y = 0;
+    double Scale = 1;  // the scale this placement applied
+};
+
+class clsCmdEditPlace : public clsCommand {
+public:
+    struct Texts {
+        QString Title, First, Corner, Base, Target;
+    };
+    explicit clsCmdEditPlace(Texts texts);
+    ~clsCmdEditPlace() override;
+    bool Execute(FrmDraw* Form) override;
+    bool EventAction(FrmDraw* Form, short nEvtID, const QString& cString, double dValue, short nButton, double& dX,
+                     double& dY) override;
+
+    static void SetResetControlState(std::function<void()> reset);
+
+protected:
+    // Copies the current figures to the target; True when the placement was made.
+    bool Place();
+    virtual bool Moves() const = 0;
+    virtual void EndCommand(bool bEnd);
+    void endCommon(bool bEnd);
+
+    short step_ = 0;
+    double x1_ = 0, y1_ = 0;
+    double baseX_ = 0, baseY_ = 0, targetX_ = 0, targetY_ = 0;
+    double angle_ = 0, scale_ = 1;
+    bool mirror_ = false;
+    double firstScale_ = -2;
+    std::vector<int> current_;
+    std::vector<int> picks_;
+    std::vector<PlacementStep> history_;
+    QPointer<frmEditTrim> bar_;
+    Texts texts_;
+
+private:
+    short filter() const;
+    double comboScale() const;
+    void selected(bool afterWindow);
+    void toPlacement();
+    void ghost();
+    void stepBack();
+    void restartGuidance();
+};
