@@ -1,5 +1,6 @@
 #include "mdlAdjustCommands.h"
 
+#include "clsCmdAdjustCorner.h"
 #include "clsCmdSnapElement.h"
 #include "clsCmdSnapPoints.h"
 #include "clsCmdSnapTrack.h"
@@ -31,6 +32,7 @@ void RegisterAdjustCommands()
     RegisterCommand(610, [] { return std::make_unique<clsCmdSnapText>(); });
     RegisterCommand(611, [] { return std::make_unique<clsCmdSnapTrack>(); });
     RegisterCommand(431, [] { return std::make_unique<clsCmdViewUndo>(); });
+    RegisterCommand(355, [] { return std::make_unique<clsCmdAdjustCorner>(); });
 }
 
 }  // namespace mdlAdjustCommands
