@@ -1,5 +1,6 @@
 #include "mdlAdjustCommands.h"
 
+#include "clsCmdAdjustCapcut.h"
 #include "clsCmdAdjustCorner.h"
 #include "clsCmdSnapElement.h"
 #include "clsCmdSnapPoints.h"
@@ -33,6 +34,7 @@ void RegisterAdjustCommands()
     RegisterCommand(611, [] { return std::make_unique<clsCmdSnapTrack>(); });
     RegisterCommand(431, [] { return std::make_unique<clsCmdViewUndo>(); });
     RegisterCommand(355, [] { return std::make_unique<clsCmdAdjustCorner>(); });
+    RegisterCommand(360, [] { return std::make_unique<clsCmdAdjustCapcut>(); });
 }
 
 }  // namespace mdlAdjustCommands
