@@ -1,5 +1,6 @@
 #include "mdlAdjustCommands.h"
 
+#include "clsCmdAdjustCapLine.h"
 #include "clsCmdAdjustCapcut.h"
 #include "clsCmdAdjustCorner.h"
 #include "clsCmdSnapElement.h"
@@ -35,6 +36,7 @@ void RegisterAdjustCommands()
     RegisterCommand(431, [] { return std::make_unique<clsCmdViewUndo>(); });
     RegisterCommand(355, [] { return std::make_unique<clsCmdAdjustCorner>(); });
     RegisterCommand(360, [] { return std::make_unique<clsCmdAdjustCapcut>(); });
+    RegisterCommand(365, [] { return std::make_unique<clsCmdAdjustCapLine>(); });
 }
 
 }  // namespace mdlAdjustCommands
