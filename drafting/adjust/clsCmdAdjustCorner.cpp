@@ -16,6 +16,8 @@
 #include "special/mdlSelmPipe.h"
 #include "sys/MessageService.h"
 
+#include <QGroupBox>
+#include <QLabel>
 #include <QRadioButton>
 
 #include <algorithm>
@@ -138,6 +140,10 @@ bool clsCmdAdjustCorner::Execute(FrmDraw*)
 {
     bar_ = new frmEditFillet();
     bar_->optCorner[2]->setVisible(false);
+    // The division frame belongs to the equal-division lines, which share this strip.
+    bar_->frmSplit->setVisible(false);
+    bar_->lblFillet->setVisible(false);
+    bar_->imtFillet->setVisible(false);
     mdlDialogHost::DockDialog(bar_, 0);
     return false;
 }

@@ -6,7 +6,10 @@
 #include "special/mdlSelmPipe.h"
 #include "special/tests/SpecialDrawing.h"
 
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QRadioButton>
+#include <QScreen>
 
 #include <cmath>
 #include <vector>
@@ -203,6 +206,29 @@ TEST_F(CornerCommand, AChamferOnPipesBecomesAPipeOfItsOwn)
         EXPECT_EQ(rec.PipeName, QStringLiteral("VP"));
     }
     EXPECT_TRUE(found);
+}
+
+TEST_F(CornerCommand, ScreenshotAfterAFillet)
+{
+    const QString path = qEnvironmentVariable("VORN_SCREENSHOT");
+    if (path.isEmpty())
+        GTEST_SKIP() << "VORN_SCREENSHOT not set";
+    w->resize(1280, 860);
+    w->show();
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    pw->SetViewArea(-1500, -1200, 1500, 1200);
+    doc->AddLine(-1000, 0, 1000, 0);
+    doc->AddLine(0, -1000, 0, 1000);
+    start(0);
+    bar->txtArc->setCurrentText(QStringLiteral("300"));
+    click(600, 0);
+    click(0, -600);
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->grabWindow(w->winId()).save(path));
 }
 
 }  // namespace
