@@ -344,8 +344,16 @@ void clsCmdAdjustCorner::finish()
 void clsCmdAdjustCorner::explodePickedPolylines()
 {
     PwDocument& d = *doc();
+    const mdlSystemSettings::CornerDefaults defs = bar_->optCorner[0]->isChecked()
+                                                       ? mdlSystemSettings::GetFilletDefaults()
+                                                       : mdlSystemSettings::GetCornerDefaults();
     for (int i = 0; i < 2; ++i) {
         if (!poly_[i] || (i == 1 && poly_[1] == poly_[0]) || d.IsDeleted(poly_[i]))
+            continue;
+        // A kept figure stays whole, as a picked line does: the polyline is not broken up.
+        const bool keep = (poly_[i] == poly_[0] ? defs.Cut1 : defs.Cut2) != 1 &&
+                          (poly_[i] == poly_[1] ? defs.Cut2 : defs.Cut1) != 1;
+        if (keep)
             continue;
         int n = 0;
         std::vector<double> x, y;

@@ -178,6 +178,48 @@ TEST_F(CornerCommand, FilletArcTouchesBothLinesInsideThePickedQuadrant)
     EXPECT_TRUE(hasLine({0, -1000, 0, -100}));
 }
 
+TEST_F(CornerCommand, TwoSegmentsOfOnePolylineGetACornerAndTheRestBecomesLines)
+{
+    doc->AddPoly(4, {0, 0, 1000, 1000}, {1000, 0, 0, 1000});
+    const int poly = live().back();
+    start(1, 0);
+    bar->txtFace->setCurrentText(QStringLiteral("100"));
+    click(0, 500);
+    click(0, 600);  // the same segment again is refused
+    click(500, 0);
+    const double e = 100 / std::sqrt(2.0);
+    EXPECT_TRUE(doc->IsDeleted(poly));
+    EXPECT_TRUE(hasLine({e, 0, 0, e}));
+    EXPECT_TRUE(hasLine({0, 1000, 0, e}));
+    EXPECT_TRUE(hasLine({1000, 0, e, 0}));
+    EXPECT_TRUE(hasLine({1000, 0, 1000, 1000}));
+    EXPECT_EQ(lines().size(), 4u);
+}
+
+TEST_F(CornerCommand, KeptFiguresStayBesideTheirCopiesAPolylineWhole)
+{
+    mdlSystemSettings::CornerDefaults keep = mdlSystemSettings::GetCornerDefaults();
+    keep.Cut1 = keep.Cut2 = 0;
+    mdlSystemSettings::SetCornerDefaults(keep);
+    doc->AddPoly(3, {0, 0, 1000}, {1000, 0, 0});
+    const int poly = live().back();
+    doc->AddLine(2000, 0, 2000, 1000);
+    doc->AddLine(2000, 0, 3000, 0);
+    const int line = live().back();
+    const double e = 100 / std::sqrt(2.0);
+    start(1, 0);
+    bar->txtFace->setCurrentText(QStringLiteral("100"));
+    click(0, 500);
+    click(500, 0);
+    EXPECT_FALSE(doc->IsDeleted(poly));
+    EXPECT_TRUE(hasLine({e, 0, 0, e}));
+    click(2000, 500);
+    click(2500, 0);
+    EXPECT_FALSE(doc->IsDeleted(line));
+    EXPECT_TRUE(hasLine({2000 + e, 0, 2000, e}));
+    EXPECT_TRUE(hasLine({3000, 0, 2000 + e, 0}));
+}
+
 TEST_F(CornerCommand, AChamferOnPipesBecomesAPipeOfItsOwn)
 {
     const QString a = pipe(0, 0, 1500, 0);
