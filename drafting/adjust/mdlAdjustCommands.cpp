@@ -1,5 +1,9 @@
 #include "mdlAdjustCommands.h"
 
+#include "clsCmdAdjustCapLine.h"
+#include "clsCmdAdjustCapcut.h"
+#include "clsCmdAdjustCorner.h"
+#include "clsCmdAdjustIntersect2.h"
 #include "clsCmdSnapElement.h"
 #include "clsCmdSnapPoints.h"
 #include "clsCmdSnapTrack.h"
@@ -31,6 +35,10 @@ void RegisterAdjustCommands()
     RegisterCommand(610, [] { return std::make_unique<clsCmdSnapText>(); });
     RegisterCommand(611, [] { return std::make_unique<clsCmdSnapTrack>(); });
     RegisterCommand(431, [] { return std::make_unique<clsCmdViewUndo>(); });
+    RegisterCommand(353, [] { return std::make_unique<clsCmdAdjustIntersect2>(); });
+    RegisterCommand(355, [] { return std::make_unique<clsCmdAdjustCorner>(); });
+    RegisterCommand(360, [] { return std::make_unique<clsCmdAdjustCapcut>(); });
+    RegisterCommand(365, [] { return std::make_unique<clsCmdAdjustCapLine>(); });
 }
 
 }  // namespace mdlAdjustCommands
