@@ -1,0 +1,34 @@
+#pragma once
+// Header runs with rounded corners: the tangent arc at a corner and the run laid as arc pipes
+// plus the straight legs between them.
+#include <vector>
+
+class Plotweaver;
+namespace mdlSelmPipe { struct PipeRecord; }
+
+namespace mdlPipeRound {
+
+using Vd = std::vector<double>;
+
+struct TangentArc {
+    double T1X = 0, T1Y = 0;  // on the leg P0-P1
+    double T2X = 0, T2Y = 0;  // on the leg P1-P2
+    double CenterX = 0, CenterY = 0, Radius = 0;
+    double StartAngle = 0, EndAngle = 0;  // as the control answers them
+};
+
+// Points 0, 1, 2 of x and y, the corner being point 1. False when the control finds no
+// tangent arc; True with made clear when none lies inside the corner on both legs.
+bool MakeTangentArc(const Vd& x, const Vd& y, double& radius, bool& made, TangentArc& arc);
+// First lowers a radius longer than a leg to 0.9 of that leg (one decimal, half up).
+bool MakeTangentArcClamped(::Plotweaver* control, const Vd& x, const Vd& y, double& radius, bool& made,
+                           TangentArc& arc);
+
+// Draws a code-110 arc pipe at every corner that takes one and hands back the straight legs,
+// two points each, in run order; legCount counts entries (2 a leg).
+bool LayRoundedCorners(int n, const Vd& x, const Vd& y, bool round, double radius, int& legCount, Vd& legX,
+                       Vd& legY, const mdlSelmPipe::PipeRecord& tmpl);
+bool LayRoundedCornersClamped(::Plotweaver* control, int n, const Vd& x, const Vd& y, bool round, double radius,
+                              int& legCount, Vd& legX, Vd& legY, const mdlSelmPipe::PipeRecord& tmpl);
+
+}  // namespace mdlPipeRound
