@@ -127,6 +127,26 @@ struct HiroiTemplateValues {
 };
 HiroiTemplateValues& templateValues();
 
+// What the placeholders read besides the template values: the part being counted, the page
+// drawing, the material grid and the material row the part code lookup found (-1 none).
+struct HiroiCurrent {
+    PART* element = nullptr;
+    DRAW2* drawing = nullptr;
+    TStringGrid* material = nullptr;
+    int materialRow = -1;
+};
+HiroiCurrent& current();
+
+// Expands the placeholders and optional sections of text in place, never past room characters;
+// "%c" reads grid. A null text is left alone.
+void hiroiPlaceholders(QString* text, TStringGrid* grid = nullptr, int room = 1024);
+
+// Sets name and spec values from r; the material row whose code columns match, -1 none.
+int loadPartCodes(const TKIGU& r, TStringGrid* material, const QStringList& codes);
+
+// Writes the pipe-laying table into the project folder, laid out in grid.
+void writePipeLayingTable(int mode, TStringGrid* grid);
+
 // Header row of a kind (0 to 9) from its kind field on; empty until learned.
 QString columnNames(int kind);
 
