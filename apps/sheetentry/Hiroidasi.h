@@ -144,6 +144,14 @@ void hiroiPlaceholders(QString* text, TStringGrid* grid = nullptr, int room = 10
 // Sets name and spec values from r; the material row whose code columns match, -1 none.
 int loadPartCodes(const TKIGU& r, TStringGrid* material, const QStringList& codes);
 
+// The code list of a part: [T] K, [T] name, [parts] K, [parts] name, [codes] "T attr", [codes] T.
+QString hiroiFindCodeList(const QString& T, const QString& K, const QString& name, int attr,
+                          const QStringList& codes);
+// Walks a code list for a part of attribute attr: conditions select codes, each code's material
+// rows go into out (general mode, merging equal materials). calc may be null: "=" cells stay.
+void hiroiCodeList(const QString& list, int attr, TStringGrid* material, TStringGrid* out,
+                   TGridCalc* calc = nullptr);
+
 // Writes the pipe-laying table into the project folder, laid out in grid.
 void writePipeLayingTable(int mode, TStringGrid* grid);
 
