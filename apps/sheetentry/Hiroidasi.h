@@ -152,6 +152,10 @@ QString hiroiFindCodeList(const QString& T, const QString& K, const QString& nam
 void hiroiCodeList(const QString& list, int attr, TStringGrid* material, TStringGrid* out,
                    TGridCalc* calc = nullptr);
 
+// One row per place where pipe ends (and riser ends) meet: fitting, attributes, materials,
+// sizes, angle, depth and two member names.
+void detectJoints(TStringGrid* jointGrid);
+
 // Writes the pipe-laying table into the project folder, laid out in grid.
 void writePipeLayingTable(int mode, TStringGrid* grid);
 
