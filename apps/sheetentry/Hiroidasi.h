@@ -156,6 +156,9 @@ void hiroiCodeList(const QString& list, int attr, TStringGrid* material, TString
 // sizes, angle, depth and two member names.
 void detectJoints(TStringGrid* jointGrid);
 
+// Turns every joint row into material rows merged into out, through the code settings.
+void hiroiJointRows(TStringGrid* jointGrid, TStringGrid* material, TStringGrid* out, const QStringList& codes);
+
 // Writes the pipe-laying table into the project folder, laid out in grid.
 void writePipeLayingTable(int mode, TStringGrid* grid);
 
