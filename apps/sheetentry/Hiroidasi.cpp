@@ -56,7 +56,6 @@ HiroiTemplateValues& templateValues() { return values(); }
 
 void hiroidasiMain(TGridCalc* calc, TStringGrid* grid, DRAW2* d, const QString& name, int mode)
 {
-    Q_UNUSED(calc);
     Q_UNUSED(name);
     if (!d || !grid)
         return;
@@ -140,9 +139,14 @@ void hiroidasiMain(TGridCalc* calc, TStringGrid* grid, DRAW2* d, const QString& 
             PART* e = dynamic_cast<PART*>(d->elements[i]);
             if (!e)
                 continue;
-            values() = HiroiTemplateValues();
             values().partIndex = QString::number(n);
             values().kind = QString::number(e->takeoffKind);
+            current() = HiroiCurrent{e, d, material.get(), -1};
+            QString T, K;
+            if (hiroiDescribePart(*d, e, codes, material.get(), T, K)) {
+                const QString list = hiroiFindCodeList(T, K, e->名称, e->takeoffAttr, codes);
+                hiroiCodeList(list, e->takeoffAttr, material.get(), grid, calc);
+            }
             if (progress) {
                 const bool closed = progress->Update(QStringLiteral("集計中"), uint32_t(n), uint32_t(parts));
                 QCoreApplication::processEvents();
@@ -152,6 +156,14 @@ void hiroidasiMain(TGridCalc* calc, TStringGrid* grid, DRAW2* d, const QString& 
             ++n;
         }
         const qint64 t3 = clock.elapsed();
+        TStringGrid joints;
+        detectJoints(&joints);
+        hiroiJointRows(&joints, material.get(), grid, codes);
+        current() = HiroiCurrent();
+        if (specialMode == 2) {
+            TStringGrid table;
+            writePipeLayingTable(specialMode, &table);
+        }
         const qint64 t4 = clock.elapsed();
         if (LOGLEVEL & 0x40)
             LOGADD(64, QStringLiteral("time %.2f %.2f %.2f %.2f %.2f hitcount %d"), (t1 - t0) / 1000.0,

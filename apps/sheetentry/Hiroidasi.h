@@ -159,6 +159,11 @@ void detectJoints(TStringGrid* jointGrid);
 // Turns every joint row into material rows merged into out, through the code settings.
 void hiroiJointRows(TStringGrid* jointGrid, TStringGrid* material, TStringGrid* out, const QStringList& codes);
 
+// Describes part e of d: type word T and key K, quantity and template values; false when the
+// part yields nothing.
+bool hiroiDescribePart(DRAW2& d, PART* e, const QStringList& codes, TStringGrid* material, QString& T,
+                       QString& K);
+
 // Writes the pipe-laying table into the project folder, laid out in grid.
 void writePipeLayingTable(int mode, TStringGrid* grid);
 
