@@ -110,6 +110,17 @@ TEST_F(HiroiJoints, LonePipeEndAtARiserIsAnElbow)
     EXPECT_EQ(row(at), (QStringList{"エルボ", "", "VU", "100", "90", "-15"}));
 }
 
+TEST_F(HiroiJoints, TwoPipesAtARiserEndMakeATee)
+{
+    pipe(0, 0, 1000, 0);
+    pipe(1000, 0, 1000, 1000);
+    riser(1000, 0, 500, 0);
+    ASSERT_EQ(rows(), 1);   // the riser is counted once per pipe: four members
+    EXPECT_EQ(grid.Cells(0, 0), "チーズ");
+    EXPECT_EQ(grid.Cells(6, 0), "P1");
+    EXPECT_EQ(grid.Cells(7, 0), "R");
+}
+
 TEST_F(HiroiJoints, ClosenessIsStrictAndHeightsCount)
 {
     pipe(0, 0, 1000, 0);
