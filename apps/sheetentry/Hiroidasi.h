@@ -164,6 +164,11 @@ void hiroiJointRows(TStringGrid* jointGrid, TStringGrid* material, TStringGrid* 
 bool hiroiDescribePart(DRAW2& d, PART* e, const QStringList& codes, TStringGrid* material, QString& T,
                        QString& K);
 
+// Shared excavation depths by the depth mode: pipe groups (1), sump groups (2), all pipes (4).
+// In table mode the steps go into table. The pipe order follows the sump chains.
+void kanOrder(QList<int>& list);
+void hiroiDepths(int depthMode, bool tableMode, QStringList* table);
+
 // Writes the pipe-laying table into the project folder, laid out in grid.
 void writePipeLayingTable(int mode, TStringGrid* grid);
 
