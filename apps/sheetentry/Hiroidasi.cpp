@@ -7,6 +7,8 @@
 #include "vorn150/Vorndefp.h"
 #include "vorn150/element/Draw_part.h"
 #include "vorn150d/Utild.h"
+#include "vorn150d/UtildIni.h"
+#include "vorn150d/UtildSys.h"
 #include "vorn150d/UtildForm.h"
 #include "vorn150d/grid/DgridlibGrid.h"
 
@@ -56,7 +58,6 @@ HiroiTemplateValues& templateValues() { return values(); }
 
 void hiroidasiMain(TGridCalc* calc, TStringGrid* grid, DRAW2* d, const QString& name, int mode)
 {
-    Q_UNUSED(calc);
     Q_UNUSED(name);
     if (!d || !grid)
         return;
@@ -117,9 +118,26 @@ void hiroidasiMain(TGridCalc* calc, TStringGrid* grid, DRAW2* d, const QString& 
             grid->SetCells(c, 0, material->Cells(c, 0));
         const qint64 t1 = clock.elapsed();
 
-        if ((PRM.apptype & 1) || (PRM.apptype & 4)) {
-            if (specialMode == 3 && mode == 0)
+        int runSpecial = specialMode;
+        if (((PRM.apptype & 1) || (PRM.apptype & 4)) && d->number == 1) {
+            if (runSpecial == 3 && mode == 0)
                 callMasusave(d);
+            const bool tableMode = runSpecial == 1 && mode == 0;
+            QStringList table;
+            hiroiDepths(settings().depthMode, tableMode, &table);
+            if (tableMode) {
+                const QString name = QStringLiteral("掘削深算出表.csv");
+                for (const QString& file : {Utild::d_getfolderpath(5) + name, PRM.CONSTRUC + name}) {
+                    QString why;
+                    if (!Utild::saveconf(table, file, &why))
+                        Utild::d_messagebox(file + QStringLiteral("\r\n") + why, kCaption, psys::MB_OK);
+                }
+                runSpecial = 0;
+            }
+            if (runSpecial == 2 && mode == 0) {
+                TStringGrid layout;
+                writePipeLayingTable(runSpecial, &layout);
+            }
         }
         const qint64 t2 = clock.elapsed();
 
@@ -140,9 +158,14 @@ void hiroidasiMain(TGridCalc* calc, TStringGrid* grid, DRAW2* d, const QString& 
             PART* e = dynamic_cast<PART*>(d->elements[i]);
             if (!e)
                 continue;
-            values() = HiroiTemplateValues();
             values().partIndex = QString::number(n);
             values().kind = QString::number(e->takeoffKind);
+            current() = HiroiCurrent{e, d, material.get(), -1};
+            QString T, K;
+            if (hiroiDescribePart(*d, e, codes, material.get(), T, K)) {
+                const QString list = hiroiFindCodeList(T, K, e->名称, e->takeoffAttr, codes);
+                hiroiCodeList(list, e->takeoffAttr, material.get(), grid, calc);
+            }
             if (progress) {
                 const bool closed = progress->Update(QStringLiteral("集計中"), uint32_t(n), uint32_t(parts));
                 QCoreApplication::processEvents();
@@ -152,6 +175,10 @@ void hiroidasiMain(TGridCalc* calc, TStringGrid* grid, DRAW2* d, const QString& 
             ++n;
         }
         const qint64 t3 = clock.elapsed();
+        TStringGrid joints;
+        detectJoints(&joints);
+        hiroiJointRows(&joints, material.get(), grid, codes);
+        current() = HiroiCurrent();
         const qint64 t4 = clock.elapsed();
         if (LOGLEVEL & 0x40)
             LOGADD(64, QStringLiteral("time %.2f %.2f %.2f %.2f %.2f hitcount %d"), (t1 - t0) / 1000.0,

@@ -127,6 +127,51 @@ struct HiroiTemplateValues {
 };
 HiroiTemplateValues& templateValues();
 
+// What the placeholders read besides the template values: the part being counted, the page
+// drawing, the material grid and the material row the part code lookup found (-1 none).
+struct HiroiCurrent {
+    PART* element = nullptr;
+    DRAW2* drawing = nullptr;
+    TStringGrid* material = nullptr;
+    int materialRow = -1;
+};
+HiroiCurrent& current();
+
+// Expands the placeholders and optional sections of text in place, never past room characters;
+// "%c" reads grid. A null text is left alone.
+void hiroiPlaceholders(QString* text, TStringGrid* grid = nullptr, int room = 1024);
+
+// Sets name and spec values from r; the material row whose code columns match, -1 none.
+int loadPartCodes(const TKIGU& r, TStringGrid* material, const QStringList& codes);
+
+// The code list of a part: [T] K, [T] name, [parts] K, [parts] name, [codes] "T attr", [codes] T.
+QString hiroiFindCodeList(const QString& T, const QString& K, const QString& name, int attr,
+                          const QStringList& codes);
+// Walks a code list for a part of attribute attr: conditions select codes, each code's material
+// rows go into out (general mode, merging equal materials). calc may be null: "=" cells stay.
+void hiroiCodeList(const QString& list, int attr, TStringGrid* material, TStringGrid* out,
+                   TGridCalc* calc = nullptr);
+
+// One row per place where pipe ends (and riser ends) meet: fitting, attributes, materials,
+// sizes, angle, depth and two member names.
+void detectJoints(TStringGrid* jointGrid);
+
+// Turns every joint row into material rows merged into out, through the code settings.
+void hiroiJointRows(TStringGrid* jointGrid, TStringGrid* material, TStringGrid* out, const QStringList& codes);
+
+// Describes part e of d: type word T and key K, quantity and template values; false when the
+// part yields nothing.
+bool hiroiDescribePart(DRAW2& d, PART* e, const QStringList& codes, TStringGrid* material, QString& T,
+                       QString& K);
+
+// Shared excavation depths by the depth mode: pipe groups (1), sump groups (2), all pipes (4).
+// In table mode the steps go into table. The pipe order follows the sump chains.
+void kanOrder(QList<int>& list);
+void hiroiDepths(int depthMode, bool tableMode, QStringList* table);
+
+// Writes the pipe-laying table into the project folder, laid out in grid.
+void writePipeLayingTable(int mode, TStringGrid* grid);
+
 // Header row of a kind (0 to 9) from its kind field on; empty until learned.
 QString columnNames(int kind);
 

@@ -1,0 +1,91 @@
+#include "TakeoffFixture.h"
+
+using namespace Hiroidasi;
+
+namespace {
+
+class HiroiDescribe : public TakeoffFixture {
+protected:
+    PART* part = nullptr;
+    QString T, K;
+
+    void SetUp() override
+    {
+        TakeoffFixture::SetUp();
+        pipes().count = sumps().count = symbols().count = risers().count = 0;
+        settings() = TSettings();
+        templateValues() = HiroiTemplateValues();
+        part = addPart(QString());
+        part->名称 = "汚水桝";
+    }
+    void TearDown() override
+    {
+        pipes().count = sumps().count = 0;
+        TakeoffFixture::TearDown();
+    }
+    bool describe(int kind, int index)
+    {
+        part->takeoffKind = kind;
+        part->takeoffIndex = index;
+        return hiroiDescribePart(d, part, {}, nullptr, T, K);
+    }
+};
+
+TEST_F(HiroiDescribe, SumpPairsDepthAndSediment)
+{
+    sumps().count = 2;
+    pipes().count = 1;
+    sumps().recs[0] = TKIGU();
+    sumps().recs[0].outPipe = 0;
+    sumps().recs[0].digDepth = 1200;
+    sumps().recs[0].sediment = 150;
+    sumps().recs[0].label = "1";
+    pipes().recs[0] = TKIGU();
+    pipes().recs[0].material = "VU";
+    pipes().recs[0].size = "150";
+    pipes().recs[0].digDepth = 905;
+    settings().masuSedimentOption = 1;
+    ASSERT_TRUE(describe(3, 0));
+    const HiroiTemplateValues& v = templateValues();
+    EXPECT_EQ(T, "MASU");
+    EXPECT_EQ(v.materialPair, "N-VU");
+    EXPECT_EQ(v.sizePair, "N-150");
+    EXPECT_EQ(v.angle, "90");
+    EXPECT_EQ(v.depth, "105");
+    EXPECT_EQ(sumps().recs[0].digDepth, 1050);
+
+    // Inflow without outflow: the pair ends in N and the angle stays.
+    sumps().recs[1] = TKIGU();
+    sumps().recs[1].prev = 0;
+    ASSERT_TRUE(describe(3, 1));
+    EXPECT_EQ(v.materialPair, "VU-N");
+    EXPECT_EQ(v.angle, "90");
+
+    sumps().recs[1].flags = kfOmitted;
+    EXPECT_FALSE(describe(3, 1));
+}
+
+TEST_F(HiroiDescribe, PipeLengthLessHalfTheSumps)
+{
+    sumps().count = 2;
+    pipes().count = 1;
+    for (int i = 0; i < 2; ++i) {
+        sumps().recs[i] = TKIGU();
+        sumps().recs[i].size = i ? "301" : "300";
+        sumps().recs[i].label = QString::number(i + 1);
+    }
+    TKIGU& p = pipes().recs[0];
+    p = TKIGU();
+    p.length = 5000;
+    p.startMasu = 0;
+    p.endMasu = 1;
+    settings().sumpSizeOption = 1;
+    settings().lengthRoundPower = -2;
+    ASSERT_TRUE(describe(1, 0));
+    EXPECT_EQ(T, "PIPE");
+    EXPECT_EQ(templateValues().partQuantity, "4.7");
+    EXPECT_EQ(templateValues().sumpNo, "1-2");
+    EXPECT_EQ(K, "汚水桝");
+}
+
+} // namespace
