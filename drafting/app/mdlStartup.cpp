@@ -122,6 +122,7 @@ frmMain* StartDraftingProgram(const CommandLine& cmd, const QString& programFold
                                                    h->DrawWindow()->SetFreeCursorMode(on);
                                            }});
     mdlEnvDialogCommands::RegisterEnvDialogCommands();
+    mdlDrawCommands::SetTextServices({mdlCommandDefaults::ApplyTextCommandSettings, mdlOptionStrip::AddComboHistory});
     frmEditDim::SetDefaultsSource(mdlCommandDefaults::CopyDimDefaultsToSettings, [] {
         const auto& d = mdlCommandDefaults::DimDefaults();
         return frmEditDim::Extras{d.ParallelDist, d.Mode, d.AllColours, d.FreeAngle, d.KeepLastValues};
