@@ -124,6 +124,7 @@ frmMain* StartDraftingProgram(const CommandLine& cmd, const QString& programFold
                                            }});
     mdlEditCommands::RegisterEditCommands([] { mdlControlState::ResetControlState(0); });
     mdlEnvDialogCommands::RegisterEnvDialogCommands();
+    mdlDrawCommands::SetTextServices({mdlCommandDefaults::ApplyTextCommandSettings, mdlOptionStrip::AddComboHistory});
     frmEditDim::SetDefaultsSource(mdlCommandDefaults::CopyDimDefaultsToSettings, [] {
         const auto& d = mdlCommandDefaults::DimDefaults();
         return frmEditDim::Extras{d.ParallelDist, d.Mode, d.AllColours, d.FreeAngle, d.KeepLastValues};

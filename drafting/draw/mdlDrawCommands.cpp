@@ -22,7 +22,13 @@
 #include "clsCmdDimRadius.h"
 #include "clsCmdDimReal.h"
 #include "clsCmdDimSeries.h"
+#include "core/TextSettingsRecord.h"
 #include "core/mdlManageCommand.h"
+#include "plotweaver/PwDocument.h"
+#include "clsCmdDrawString.h"
+#include "clsCmdDrawStrArrow.h"
+#include "clsCmdDrawStrLine3.h"
+#include "clsCmdDrawStrSetting.h"
 
 #include <memory>
 
@@ -58,6 +64,35 @@ DimensionStrip& dimStrip()
 void SetDimensionStrip(DimensionStrip s) { dimStrip() = std::move(s); }
 const DimensionStrip& CurrentDimensionStrip() { return dimStrip(); }
 
+namespace {
+TextServices& textServices()
+{
+    static TextServices s;
+    return s;
+}
+}  // namespace
+
+void SetTextServices(TextServices s) { textServices() = std::move(s); }
+
+void ApplyTextSettings(PwDocument* d)
+{
+    if (!d)
+        return;
+    if (textServices().ApplyTextSettings) {
+        textServices().ApplyTextSettings(d);
+        return;
+    }
+    const auto& t = mdlCommandDefaults::TextSettings();
+    d->TextPosition(t.BasePoint);
+    d->TextAngle(t.Angle);
+}
+
+void AddComboHistory(QComboBox* combo)
+{
+    if (combo && textServices().AddComboHistory)
+        textServices().AddComboHistory(combo);
+}
+
 void RegisterDrawCommands(HostServices services)
 {
     clsCmdDraw::SetControlStateReset(std::move(services.ResetControlState));
@@ -76,6 +111,10 @@ void RegisterDrawCommands(HostServices services)
     reg<clsCmdDrawSpline>(235);
     reg<clsCmdDrawBezier>(236);
     reg<clsCmdDrawPoint>(280);
+    reg<clsCmdDrawString>(240);
+    reg<clsCmdDrawStrLine3>(243);
+    reg<clsCmdDrawStrSetting>(245);
+    reg<clsCmdDrawStrArrow>(284);
     reg<clsCmdDim>(250);
     reg<clsCmdDimSer>(251);
     reg<clsCmdDimAngle>(252);

@@ -5,6 +5,7 @@
 #include <functional>
 
 class PwDocument;
+class QComboBox;
 
 namespace mdlDrawCommands {
 
@@ -49,5 +50,16 @@ struct DimensionStrip {
 };
 void SetDimensionStrip(DimensionStrip strip);
 const DimensionStrip& CurrentDimensionStrip();
+
+// What the text commands need of the program above this folder: the text settings into the
+// control's text properties, and a value combo's text to the top of its history. Unset, only the
+// base point and angle are applied and no history is kept.
+struct TextServices {
+    std::function<void(PwDocument*)> ApplyTextSettings;
+    std::function<void(QComboBox*)> AddComboHistory;
+};
+void SetTextServices(TextServices services);
+void ApplyTextSettings(PwDocument* doc);
+void AddComboHistory(QComboBox* combo);
 
 }  // namespace mdlDrawCommands

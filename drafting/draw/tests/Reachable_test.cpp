@@ -60,7 +60,8 @@ TEST_F(Reachable, DrawMenuStartsEveryDrawingCommand)
         {"平行線", "平行線作成"}, {"連続線", "連続線作成"}, {"矩形", "四角作成"},        {"長方形", "長方形作成"},
         {"点", "点作成"},         {"円", "円作成"},            {"楕円", "楕円作成"},
         {"円弧", "円弧作成"},     {"3点円弧", "3点円弧作成"}, {"スプライン曲線", "曲線作成"},
-        {"ベジェ曲線", "曲線作成"}};
+        {"ベジェ曲線", "曲線作成"}, {"文字", "文字列作成"},      {"引出文字", "引出文字列作成"},
+        {"矢印", "矢印作成"}};
     for (const auto& [item, title] : wanted) {
         auto it = items.find(QString::fromUtf8(item));
         ASSERT_NE(it, items.end()) << item;

@@ -1,6 +1,11 @@
 #include "DrawFixture.h"
 
+#include "bars/frmMakeText.h"
 #include "data/mdlZsh2.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPlainTextEdit>
 
 
 namespace {
@@ -84,6 +89,49 @@ TEST_F(Screenshot, AfterTheDimensionCommands)
     for (const PwElement& e : made())
         dims += e.Type() == 9;
     EXPECT_EQ(dims, 3);
+    EXPECT_TRUE(w->grab().save(path));
+}
+
+}  // namespace
+
+namespace {
+
+// With VORN_SCREENSHOT_TEXT set, the program after texts and a leader text were placed with the
+// mouse, the text strip docked and the ghost waiting for the next click.
+TEST_F(Screenshot, AfterTheTextCommands)
+{
+    const QString path = qEnvironmentVariable("VORN_SCREENSHOT_TEXT");
+    if (path.isEmpty())
+        GTEST_SKIP() << "VORN_SCREENSHOT_TEXT not set";
+    pw->SetViewArea(-20, -20, 440, 320);
+    doc->LineColor(1);
+    doc->AddLine(20, 40, 300, 40);
+    start(243);
+    auto* dlg = [] {
+        for (QWidget* wd : QApplication::allWidgets())
+            if (auto* t = qobject_cast<frmMakeText*>(wd))
+                return t;
+        return static_cast<frmMakeText*>(nullptr);
+    }();
+    ASSERT_NE(dlg, nullptr);
+    dlg->chkContinue->setChecked(true);
+    dlg->txtString->setPlainText(QStringLiteral("止水栓 20"));
+    text(QStringLiteral("__subDlgOK__"));
+    press(100, 40);
+    press(140, 120);
+    start(240);
+    for (QWidget* wd : QApplication::allWidgets())
+        if (auto* t = qobject_cast<frmMakeText*>(wd))
+            dlg = t;
+    dlg->chkContinue->setChecked(true);
+    dlg->chkCountUp->setChecked(true);
+    dlg->txtString->setPlainText(QStringLiteral("あ"));
+    text(QStringLiteral("__subDlgOK__"));
+    press(200, 200);
+    press(260, 200);
+    hover(320, 200);
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
     EXPECT_TRUE(w->grab().save(path));
 }
 
