@@ -1,5 +1,7 @@
 #include "mdlAdjustCommands.h"
 
+#include "clsCmdAdjustLineExt.h"
+#include "clsCmdAdjustLineSyn.h"
 #include "clsCmdSnapElement.h"
 #include "clsCmdSnapPoints.h"
 #include "clsCmdSnapTrack.h"
@@ -31,6 +33,8 @@ void RegisterAdjustCommands()
     RegisterCommand(610, [] { return std::make_unique<clsCmdSnapText>(); });
     RegisterCommand(611, [] { return std::make_unique<clsCmdSnapTrack>(); });
     RegisterCommand(431, [] { return std::make_unique<clsCmdViewUndo>(); });
+    RegisterCommand(352, [] { return std::make_unique<clsCmdAdjustLineExt>(); });
+    RegisterCommand(358, [] { return std::make_unique<clsCmdAdjustLineSyn>(); });
 }
 
 }  // namespace mdlAdjustCommands
