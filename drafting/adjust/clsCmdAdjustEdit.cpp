@@ -8,8 +8,8 @@
 #include "plotweaver/Plotweaver.h"
 #include "sys/MessageService.h"
 
-clsCmdAdjustEdit::clsCmdAdjustEdit(const QString& title, const QString& firstPrompt)
-    : title_(title), firstPrompt_(firstPrompt)
+clsCmdAdjustEdit::clsCmdAdjustEdit(const QString& title, const QString& firstPrompt, const QString& failName)
+    : title_(title), firstPrompt_(firstPrompt), failName_(failName.isEmpty() ? title : failName)
 {
     mdlManageCommand::SetCommandName(title_);
     mdlManageCommand::SetGuidance(firstPrompt_);
@@ -31,7 +31,7 @@ bool clsCmdAdjustEdit::EventAction(FrmDraw*, short nEvtID, const QString& cStrin
             Dispatch(f, nEvtID, cString, dValue, nButton, dX, dY);
         }
     } catch (...) {
-        psys::MessageBox(title_ + QStringLiteral("に失敗しました"), title_, psys::MB_OK | psys::MB_ICONEXCLAMATION);
+        psys::MessageBox(failName_ + QStringLiteral("に失敗しました"), failName_, psys::MB_OK | psys::MB_ICONEXCLAMATION);
     }
     if (f.Restart) {
         try {

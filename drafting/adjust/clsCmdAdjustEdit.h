@@ -23,7 +23,8 @@ protected:
         bool End = false;
         bool Restart = false;
     };
-    clsCmdAdjustEdit(const QString& title, const QString& firstPrompt);
+    // failName names the command in its failure box when it differs from the title.
+    clsCmdAdjustEdit(const QString& title, const QString& firstPrompt, const QString& failName = {});
 
     virtual void Dispatch(Flags& f, short nEvtID, const QString& cString, double dValue, short nButton, double& dX,
                           double& dY) = 0;
@@ -48,6 +49,7 @@ protected:
 
     const QString title_;
     const QString firstPrompt_;
+    const QString failName_;
     short step_ = 0;
     Vi picked_;
 };

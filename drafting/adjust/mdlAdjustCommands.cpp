@@ -2,6 +2,7 @@
 
 #include "clsCmdAdjustLineExt.h"
 #include "clsCmdAdjustLineSyn.h"
+#include "clsCmdAdjustTrim.h"
 #include "clsCmdSnapElement.h"
 #include "clsCmdSnapPoints.h"
 #include "clsCmdSnapTrack.h"
@@ -33,6 +34,7 @@ void RegisterAdjustCommands()
     RegisterCommand(610, [] { return std::make_unique<clsCmdSnapText>(); });
     RegisterCommand(611, [] { return std::make_unique<clsCmdSnapTrack>(); });
     RegisterCommand(431, [] { return std::make_unique<clsCmdViewUndo>(); });
+    RegisterCommand(350, [] { return std::make_unique<clsCmdAdjustTrim>(); });
     RegisterCommand(352, [] { return std::make_unique<clsCmdAdjustLineExt>(); });
     RegisterCommand(358, [] { return std::make_unique<clsCmdAdjustLineSyn>(); });
 }
