@@ -4,6 +4,9 @@
 #include "clsCmdAdjustCapcut.h"
 #include "clsCmdAdjustCorner.h"
 #include "clsCmdAdjustIntersect2.h"
+#include "clsCmdAdjustLineExt.h"
+#include "clsCmdAdjustLineSyn.h"
+#include "clsCmdAdjustTrim.h"
 #include "clsCmdSnapElement.h"
 #include "clsCmdSnapPoints.h"
 #include "clsCmdSnapTrack.h"
@@ -39,6 +42,9 @@ void RegisterAdjustCommands()
     RegisterCommand(355, [] { return std::make_unique<clsCmdAdjustCorner>(); });
     RegisterCommand(360, [] { return std::make_unique<clsCmdAdjustCapcut>(); });
     RegisterCommand(365, [] { return std::make_unique<clsCmdAdjustCapLine>(); });
+    RegisterCommand(350, [] { return std::make_unique<clsCmdAdjustTrim>(); });
+    RegisterCommand(352, [] { return std::make_unique<clsCmdAdjustLineExt>(); });
+    RegisterCommand(358, [] { return std::make_unique<clsCmdAdjustLineSyn>(); });
 }
 
 }  // namespace mdlAdjustCommands

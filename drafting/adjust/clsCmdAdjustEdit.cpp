@@ -1,0 +1,127 @@
+#include "clsCmdAdjustEdit.h"
+
+#include "core/mdlGlobal.h"
+#include "core/mdlManageCommand.h"
+#include "data/mdlZsh2.h"
+#include "data/mdlZshRubber.h"
+#include "data/mdlZshSelect.h"
+#include "plotweaver/Plotweaver.h"
+#include "sys/MessageService.h"
+
+clsCmdAdjustEdit::clsCmdAdjustEdit(const QString& title, const QString& firstPrompt, const QString& failName)
+    : title_(title), firstPrompt_(firstPrompt), failName_(failName.isEmpty() ? title : failName)
+{
+    mdlManageCommand::SetCommandName(title_);
+    mdlManageCommand::SetGuidance(firstPrompt_);
+    mdlZsh2::SetGridSuspend(-1, control());
+}
+
+bool clsCmdAdjustEdit::Execute(FrmDraw*) { return false; }
+
+bool clsCmdAdjustEdit::EventAction(FrmDraw*, short nEvtID, const QString& cString, double dValue, short nButton,
+                                   double& dX, double& dY)
+{
+    psys::HourglassCursor hourglass;
+    Flags f;
+    try {
+        if (nEvtID == EvtEnd) {
+            f.End = true;
+            f.Restart = true;
+        } else {
+            Dispatch(f, nEvtID, cString, dValue, nButton, dX, dY);
+        }
+    } catch (...) {
+        psys::MessageBox(failName_ + QStringLiteral("に失敗しました"), failName_, psys::MB_OK | psys::MB_ICONEXCLAMATION);
+    }
+    if (f.Restart) {
+        try {
+            EndCommand(f.End);
+        } catch (...) {
+        }
+    }
+    return f.End;
+}
+
+void clsCmdAdjustEdit::EndCommand(bool bEnd)
+{
+    resetControlState();
+    step_ = 0;
+    picked_.clear();
+    ClearRun();
+    if (bEnd) {
+        mdlZsh2::SetGridSuspend(1, control());
+    } else {
+        if (PwDocument* d = doc())
+            d->BeginCmd();
+        guidance(firstPrompt_);
+    }
+    if (::Plotweaver* pw = control())
+        pw->ReDraw();
+}
+
+::Plotweaver* clsCmdAdjustEdit::control() { return mdlGlobal::ActiveDrawingControl(); }
+
+PwDocument* clsCmdAdjustEdit::doc()
+{
+    ::Plotweaver* pw = control();
+    return pw ? &pw->Doc() : nullptr;
+}
+
+bool clsCmdAdjustEdit::isPick(short button) { return button == ButtonTable::Get(1); }
+bool clsCmdAdjustEdit::isConfirm(short button) { return button == ButtonTable::Get(3); }
+void clsCmdAdjustEdit::guidance(const QString& text) { mdlManageCommand::SetGuidance(text); }
+
+void clsCmdAdjustEdit::keyInput(bool on)
+{
+    if (ICommandHost* h = mdlManageCommand::CommandHost())
+        h->SetInputKeyMode(on);
+}
+
+void clsCmdAdjustEdit::beep() { psys::Beep(); }
+
+void clsCmdAdjustEdit::clearRubber()
+{
+    if (::Plotweaver* pw = control())
+        mdlZshRubber::SetRubberBand(pw, 0, 0, 0, 0, false);
+}
+
+void clsCmdAdjustEdit::resetControlState()
+{
+    if (::Plotweaver* pw = control()) {
+        pw->ResetRubber();
+        pw->Doc().ClearElementMask();
+        pw->Doc().ClearSelect();
+    }
+    if (CommandLevel* lv = mdlManageCommand::CurrentLevel()) {
+        lv->InputPoints.clear();
+        lv->Rubber = LevelRubber{};
+    }
+    keyInput(false);
+    mdlManageCommand::ClearSnapPoint();
+    mdlZshRubber::CurrentRubberType() = 0;
+}
+
+bool clsCmdAdjustEdit::onReferenceLayer(PwDocument* d, int elmNo)
+{
+    int colour = 0, type = 0, width = 0, layer = 0;
+    double value = 0;
+    d->ElementByNo(elmNo).GetAttr(colour, type, width, value, layer);
+    return layer >= 23 && layer <= 25;
+}
+
+void clsCmdAdjustEdit::copyUserArea(PwDocument* d, int from, int to)
+{
+    const PwElement a = d->ElementByNo(from);
+    PwElement b = d->ElementByNo(to);
+    const int size = a.GetUserAreaSize();
+    for (int off = 0; off < size; off += 2)
+        b.SetUserAreaInt(off, a.GetUserAreaInt(off));
+}
+
+int clsCmdAdjustEdit::chooseCandidate(double x, double y, short& cycling)
+{
+    cycling = -1;  // in: offer the choice; out: it has started
+    const int chosen =
+        mdlZshSelect::SelectCandidate(0, x, y, int(picked_.size()), picked_, cycling, control());
+    return cycling ? 0 : chosen;
+}
