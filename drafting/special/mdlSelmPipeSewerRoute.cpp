@@ -203,69 +203,16 @@ bool CreateSewerPipesAlong(::Plotweaver* control, int count, const QVector<doubl
                            short kind, short setFlag, short routeNo, const QString& pipeItem, double diameter,
                            double height, double slope)
 {
-    ::Plotweaver* c = use(control);
-    if (!c)
-        return false;
-    count = std::min(count, int(std::min(xs.size(), ys.size())));
-    if (count < 2)
-        return true;
-    PwDocument& d = c->Doc();
-    const bool lock = c->DrawLock();
-    const bool flicker = c->FlickerFree();
-    d.PushAttr();
     mdlSelmPipe::PipeRecord rec;
     rec.PipeName = pipeItem;
     rec.Diameter = diameter;
-    rec.PipeHeight = rec.EpntHeight = height;
-    mdlToolboxCatalog::CatalogOption o;
-    if (mdlToolboxCatalog::FindCatalogEntry(pipeItem, o)) {
-        rec.PartName = o.Text[14];
-        rec.TallyName = o.Text[15];
-        for (int k = 0; k < 3; ++k)
-            rec.EndPartName[k] = o.Text[size_t(19 + k)];
-    }
+    rec.PipeHeight = height;
     rec.SewerKind = setFlag ? 1 : 0;
     rec.RouteNo = routeNo;
     rec.Slope = slope;
     rec.SupplyKind = 0;
-    rec.PartScale = 1;
-    const short code = kind == 0 ? 300 : 310;
     rec.EndPointsFlag = kind == 0 ? 1 : 0;
-    bool ok = true;
-    QStringList made;
-    for (int i = 1; i < count && ok; ++i) {
-        rec.AxisType = 2;
-        rec.StartX = xs[i - 1], rec.StartY = ys[i - 1], rec.EndX = xs[i], rec.EndY = ys[i];
-        QString g;
-        int n = 0;
-        std::vector<int> elms;
-        ok = mdlSelmPipe::CreatePipeElement(rec, code, c, g, n, elms);
-        if (!ok)
-            break;
-        rec.DispLength = 0;
-        rec.EpntHeight = rec.PipeHeight;
-        ok = mdlSelmPipe::WritePipeGroup(g, code, rec, c);
-        made << g;
-    }
-    c->DrawLock(false);
-    c->FlickerFree(true);
-    c->ReDraw();
-    if (ok) {
-        const QString level = QString::number(height + rec.PipeGL, 'g', 15);
-        for (int i = 0; i < count; ++i)
-            mdlSelmPipe::UpdatePipeConnections(c, xs[i], ys[i], QString(), level, false, 0, true, false);
-        for (const QString& g : made) {
-            mdlSelmHidePipe::RefreshGroupHiddenPipe(c, g, false);
-            int axis = 0;
-            if (mdlSelmPipe::GetPipeAxisElement(g, axis, c))
-                mdlSelmHidePipe::RefreshHiddenPipesAround(c, axis, false);
-        }
-        c->ReDraw();
-    }
-    d.PopAttr();
-    c->FlickerFree(flicker);
-    c->DrawLock(lock);
-    return ok;
+    return mdlSelmPipe::LayPipesAlong(control, count, xs, ys, kind == 0 ? 300 : 310, rec);
 }
 
 bool InitSumpRecordFromCatalog(const QString& item, short code, PartRecord& rec)

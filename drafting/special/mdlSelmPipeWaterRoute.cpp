@@ -300,66 +300,13 @@ bool CreateWaterRoutePipes(::Plotweaver* control, short kind, int& count, QVecto
 bool CreateWaterPipesAlong(::Plotweaver* control, int count, const QVector<double>& xs, const QVector<double>& ys,
                            const QString& pipeItem, double diameter, double height, bool hotWater)
 {
-    ::Plotweaver* c = use(control);
-    if (!c)
-        return false;
-    count = std::min(count, int(std::min(xs.size(), ys.size())));
-    if (count < 2)
-        return true;
-    PwDocument& d = c->Doc();
-    const bool lock = c->DrawLock();
-    const bool flicker = c->FlickerFree();
-    d.PushAttr();
     mdlSelmPipe::PipeRecord rec;
     rec.PipeName = pipeItem;
     rec.Diameter = diameter;
     rec.PipeHeight = height;
-    rec.EpntHeight = height;
-    mdlToolboxCatalog::CatalogOption o;
-    if (mdlToolboxCatalog::FindCatalogEntry(pipeItem, o)) {
-        rec.PartName = o.Text[14];
-        rec.TallyName = o.Text[15];
-        for (int k = 0; k < 3; ++k)
-            rec.EndPartName[k] = o.Text[size_t(19 + k)];
-    }
     rec.SupplyKind = hotWater ? 1 : 0;
     rec.MainPipeFlag = 0;
-    rec.PartScale = 1;
-    bool ok = true;
-    QStringList made;
-    for (int i = 1; i < count && ok; ++i) {
-        rec.AxisType = 2;
-        rec.StartX = xs[i - 1], rec.StartY = ys[i - 1], rec.EndX = xs[i], rec.EndY = ys[i];
-        QString g;
-        int n = 0;
-        std::vector<int> elms;
-        ok = mdlSelmPipe::CreatePipeElement(rec, 100, c, g, n, elms);
-        if (!ok)
-            break;
-        rec.DispLength = 0;
-        rec.EpntHeight = rec.PipeHeight;
-        ok = mdlSelmPipe::WritePipeGroup(g, 100, rec, c);
-        made << g;
-    }
-    c->DrawLock(false);
-    c->FlickerFree(true);
-    c->ReDraw();
-    if (ok) {
-        const QString upper = QString::number(height + rec.PipeGL, 'g', 15);
-        for (int i = 0; i < count; ++i)
-            mdlSelmPipe::UpdatePipeConnections(c, xs[i], ys[i], QString(), upper, false, 0, true, false);
-        for (const QString& g : made) {
-            mdlSelmHidePipe::RefreshGroupHiddenPipe(c, g, false);
-            int axis = 0;
-            if (mdlSelmPipe::GetPipeAxisElement(g, axis, c))
-                mdlSelmHidePipe::RefreshHiddenPipesAround(c, axis, false);
-        }
-        c->ReDraw();
-    }
-    d.PopAttr();
-    c->FlickerFree(flicker);
-    c->DrawLock(lock);
-    return ok;
+    return mdlSelmPipe::LayPipesAlong(control, count, xs, ys, 100, rec);
 }
 
 bool TargetOnEdge(::Plotweaver* control, double ax, double ay, double bx, double by, double x, double y)
