@@ -326,24 +326,14 @@ double MeasureOutlineDistance(::Plotweaver* control, int n, const QVector<double
     if (!pw || n < 2)
         return sum;
     PwDocument& d = pw->Doc();
-    int c = startVertex;
-    for (int guard = 0; guard <= n; ++guard) {
-        if (forward && c >= n - 1)
-            c = 0;
-        if (!forward && c <= 0)
-            c = n - 1;
-        const int other = forward ? c + 1 : c - 1;
-        if (mdlSelmPipeWater::TargetOnEdge(pw, xs[c], ys[c], xs[other], ys[other], targetX, targetY))
-            return sum + d.Get2PDist(xs[c], ys[c], targetX, targetY);
+    mdlSelmPipeWater::WalkOutlineEdges(n, forward, startVertex, stopVertex, [&](int c, int other) {
+        if (mdlSelmPipeWater::TargetOnEdge(pw, xs[c], ys[c], xs[other], ys[other], targetX, targetY)) {
+            sum += d.Get2PDist(xs[c], ys[c], targetX, targetY);
+            return true;
+        }
         sum += d.Get2PDist(xs[c], ys[c], xs[other], ys[other]);
-        c = other;
-        if (forward && c >= n - 1)
-            c = 0;
-        if (!forward && c <= 0)
-            c = n - 1;
-        if (c == stopVertex)
-            return sum;
-    }
+        return false;
+    });
     return sum;
 }
 
@@ -356,36 +346,27 @@ bool WalkOutlineLaySewer(::Plotweaver* control, int n, const QVector<double>& xs
     if (n < 2)
         return false;
     short flag = settings.DrainType == 1 ? 1 : 0;
-    int c = startVertex;
-    for (int guard = 0; guard <= n; ++guard) {
-        if (forward && c >= n - 1)
-            c = 0;
-        if (!forward && c <= 0)
-            c = n - 1;
-        const int other = forward ? c + 1 : c - 1;
+    bool laid = false;
+    using mdlSelmPipeWater::OutlineWalk;
+    const OutlineWalk w = mdlSelmPipeWater::WalkOutlineEdges(n, forward, startVertex, stopVertex, [&](int c, int other) {
         double fromX = xs[c], fromY = ys[c];
         if (hasBreak && mdlSelmPipeWater::TargetOnEdge(control, fromX, fromY, xs[other], ys[other], breakX, breakY)) {
             AppendRouteSegment(true, fromX, fromY, breakX, breakY);
             if (!FlushSewerRoute(control, 0, flag, settings, routeNo, QString()))
-                return false;
+                return true;
             flag = 1;
             hasBreak = false;
             fromX = breakX, fromY = breakY;
         }
         if (mdlSelmPipeWater::TargetOnEdge(control, fromX, fromY, xs[other], ys[other], targetX, targetY)) {
             AppendRouteSegment(true, fromX, fromY, targetX, targetY);
-            return FlushSewerRoute(control, 0, flag, settings, routeNo, QString());
+            laid = FlushSewerRoute(control, 0, flag, settings, routeNo, QString());
+            return true;
         }
         AppendRouteSegment(true, fromX, fromY, xs[other], ys[other]);
-        c = other;
-        if (forward && c >= n - 1)
-            c = 0;
-        if (!forward && c <= 0)
-            c = n - 1;
-        if (c == stopVertex)
-            return true;
-    }
-    return false;
+        return false;
+    });
+    return w == OutlineWalk::Visited ? laid : w == OutlineWalk::ReachedStop;
 }
 
 bool FindFirstPointOnOutlineByKind(::Plotweaver* control, int n, const QVector<double>& xs,
@@ -401,48 +382,35 @@ bool FindFirstPointOnOutlineByKind(::Plotweaver* control, int n, const QVector<d
     if (!pw || n < 2)
         return false;
     PwDocument& d = pw->Doc();
-    const bool forward = !backward;
-    int c = startVertex;
     bool found = false;
-    for (int guard = 0; guard <= n; ++guard) {
-        if (forward && c >= n - 1)
-            c = 0;
-        if (!forward && c <= 0)
-            c = n - 1;
-        const int other = forward ? c + 1 : c - 1;
+    mdlSelmPipeWater::WalkOutlineEdges(n, !backward, startVertex, stopVertex, [&](int c, int other) {
         QVector<int> on;
         for (int k = 0; k < m; ++k)
             if (mdlSelmPipeWater::TargetOnEdge(pw, xs[c], ys[c], xs[other], ys[other], cxs[k], cys[k]))
                 on << k;
-        if (!on.isEmpty()) {
-            auto dist = [&](int k) { return d.Get2PDist(xs[c], ys[c], cxs[k], cys[k]); };
-            if (!found) {
-                int best = on[0];
-                for (int k : on)
-                    if (dist(k) < dist(best))
-                        best = k;
-                x = cxs[best], y = cys[best];
-                found = true;
-                if (kinds[best] != 1)
-                    return true;
-            }
-            // Farthest first: the first sewage candidate in that order is the second point.
-            std::stable_sort(on.begin(), on.end(), [&](int a, int b) { return dist(a) > dist(b); });
+        if (on.isEmpty())
+            return false;
+        auto dist = [&](int k) { return d.Get2PDist(xs[c], ys[c], cxs[k], cys[k]); };
+        if (!found) {
+            int best = on[0];
             for (int k : on)
-                if (kinds[k] == 0) {
-                    x2 = cxs[k], y2 = cys[k];
-                    hasSecond = true;
-                    return true;
-                }
+                if (dist(k) < dist(best))
+                    best = k;
+            x = cxs[best], y = cys[best];
+            found = true;
+            if (kinds[best] != 1)
+                return true;
         }
-        c = other;
-        if (forward && c >= n - 1)
-            c = 0;
-        if (!forward && c <= 0)
-            c = n - 1;
-        if (c == stopVertex)
-            return found;
-    }
+        // Farthest first: the first sewage candidate in that order is the second point.
+        std::stable_sort(on.begin(), on.end(), [&](int a, int b) { return dist(a) > dist(b); });
+        for (int k : on)
+            if (kinds[k] == 0) {
+                x2 = cxs[k], y2 = cys[k];
+                hasSecond = true;
+                return true;
+            }
+        return false;
+    });
     return found;
 }
 

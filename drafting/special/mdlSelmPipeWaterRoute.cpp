@@ -318,6 +318,31 @@ bool TargetOnEdge(::Plotweaver* control, double ax, double ay, double bx, double
     return c->Doc().GetOnPoint(ax, ay, bx, by, x, y, fx, fy) == 0 && c->Doc().Get2PDist(fx, fy, x, y) <= 0.001;
 }
 
+OutlineWalk WalkOutlineEdges(int n, bool forward, int startVertex, int stopVertex,
+                             const std::function<bool(int, int)>& visit)
+{
+    int c = startVertex;
+    for (int guard = 0; guard <= n; ++guard) {
+        if (forward && c >= n - 1)
+            c = 0;
+        if (!forward && c <= 0)
+            c = n - 1;
+        if (c < 0 || c >= n)
+            return OutlineWalk::NotReached;
+        const int other = forward ? c + 1 : c - 1;
+        if (visit(c, other))
+            return OutlineWalk::Visited;
+        c = other;
+        if (forward && c >= n - 1)
+            c = 0;
+        if (!forward && c <= 0)
+            c = n - 1;
+        if (c == stopVertex)
+            return OutlineWalk::ReachedStop;
+    }
+    return OutlineWalk::NotReached;
+}
+
 bool WalkOutlineLayWater(::Plotweaver* control, int n, const QVector<double>& xs, const QVector<double>& ys,
                          bool forward, int startVertex, int stopVertex, double targetX, double targetY,
                          const WaterAutoPipingSettings& settings)
@@ -325,30 +350,17 @@ bool WalkOutlineLayWater(::Plotweaver* control, int n, const QVector<double>& xs
     n = std::min(n, int(std::min(xs.size(), ys.size())));
     if (n < 2)
         return false;
-    int c = startVertex;
-    // At most one round of the outline.
-    for (int guard = 0; guard <= n; ++guard) {
-        if (forward && c >= n - 1)
-            c = 0;
-        if (!forward && c <= 0)
-            c = n - 1;
-        if (c < 0 || c >= n)
-            return false;
-        const int other = forward ? c + 1 : c - 1;
+    bool laid = false;
+    const OutlineWalk w = WalkOutlineEdges(n, forward, startVertex, stopVertex, [&](int c, int other) {
         if (TargetOnEdge(control, xs[c], ys[c], xs[other], ys[other], targetX, targetY)) {
             AppendRouteSegment(true, xs[c], ys[c], targetX, targetY);
-            return FlushWaterRoute(control, 0, settings, QString());
+            laid = FlushWaterRoute(control, 0, settings, QString());
+            return true;
         }
         AppendRouteSegment(true, xs[c], ys[c], xs[other], ys[other]);
-        c = other;
-        if (forward && c >= n - 1)
-            c = 0;
-        if (!forward && c <= 0)
-            c = n - 1;
-        if (c == stopVertex)
-            return true;
-    }
-    return false;
+        return false;
+    });
+    return w == OutlineWalk::Visited ? laid : w == OutlineWalk::ReachedStop;
 }
 
 bool FindFirstPointOnOutline(::Plotweaver* control, int n, const QVector<double>& xs, const QVector<double>& ys,
@@ -360,14 +372,7 @@ bool FindFirstPointOnOutline(::Plotweaver* control, int n, const QVector<double>
     m = std::min(m, int(std::min(cxs.size(), cys.size())));
     if (!pw || n < 2)
         return false;
-    const bool forward = !backward;
-    int c = startVertex;
-    for (int guard = 0; guard <= n; ++guard) {
-        if (forward && c >= n - 1)
-            c = 0;
-        if (!forward && c <= 0)
-            c = n - 1;
-        const int other = forward ? c + 1 : c - 1;
+    const OutlineWalk w = WalkOutlineEdges(n, !backward, startVertex, stopVertex, [&](int c, int other) {
         int best = -1;
         double bestDist = 0;
         for (int k = 0; k < m; ++k) {
@@ -377,20 +382,13 @@ bool FindFirstPointOnOutline(::Plotweaver* control, int n, const QVector<double>
             if (best < 0 || dist < bestDist)
                 best = k, bestDist = dist;
         }
-        if (best >= 0) {
-            x = cxs[best];
-            y = cys[best];
-            return true;
-        }
-        c = other;
-        if (forward && c >= n - 1)
-            c = 0;
-        if (!forward && c <= 0)
-            c = n - 1;
-        if (c == stopVertex)
+        if (best < 0)
             return false;
-    }
-    return false;
+        x = cxs[best];
+        y = cys[best];
+        return true;
+    });
+    return w == OutlineWalk::Visited;
 }
 
 short InsertRoutePoint(int& count, QVector<double>& xs, QVector<double>& ys, int index1, int index2, double x,
