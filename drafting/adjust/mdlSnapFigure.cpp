@@ -129,6 +129,32 @@ bool edgeOfFill(const PwDocument& doc, const PwElement& e, double x, double y, d
     return true;
 }
 
+// The middle of a part's nearest line, or of its arc when the click lies inside it, where
+// nearer than best.
+void nearerMiddle(const PwDocument& doc, const PwElement& c, double x, double y, double& best, double& ox, double& oy)
+{
+    if (c.Type() == 4) {
+        double cx, cy, r, s, t;
+        if (!c.GetArcData(cx, cy, r, s, t) || !clickInsideArc(doc, cx, cy, s, t, x, y))
+            return;
+        const double d = std::abs(doc.Get2PDist(x, y, cx, cy) - r);
+        if (d < best) {
+            best = d;
+            arcMiddle(doc, cx, cy, r, s, t, ox, oy);
+        }
+        return;
+    }
+    forEachSegment(c, [&](double x1, double y1, double x2, double y2) {
+        double fx, fy;
+        const double d = SegmentNearness(doc, x1, y1, x2, y2, x, y, fx, fy);
+        if (d < best) {
+            best = d;
+            ox = (x1 + x2) / 2;
+            oy = (y1 + y2) / 2;
+        }
+    });
+}
+
 // The middle of the nearest line or of an arc the click lies inside, over a composite's parts.
 bool middleOfComponents(const PwDocument& doc, const PwElement& e, double x, double y, double& ox, double& oy)
 {
@@ -136,26 +162,7 @@ bool middleOfComponents(const PwDocument& doc, const PwElement& e, double x, dou
     const PwElements comps = e.CompElements();
     for (int i = 0; i < comps.Count(); ++i) {
         const PwElement c = comps.Item(i);
-        if (c.Type() == 4) {
-            double cx, cy, r, s, t;
-            if (!c.GetArcData(cx, cy, r, s, t) || !clickInsideArc(doc, cx, cy, s, t, x, y))
-                continue;
-            const double d = std::abs(doc.Get2PDist(x, y, cx, cy) - r);
-            if (d < best) {
-                best = d;
-                arcMiddle(doc, cx, cy, r, s, t, ox, oy);
-            }
-            continue;
-        }
-        forEachSegment(c, [&](double x1, double y1, double x2, double y2) {
-            double fx, fy;
-            const double d = SegmentNearness(doc, x1, y1, x2, y2, x, y, fx, fy);
-            if (d < best) {
-                best = d;
-                ox = (x1 + x2) / 2;
-                oy = (y1 + y2) / 2;
-            }
-        });
+        nearerMiddle(doc, c, x, y, best, ox, oy);
     }
     return best < kFar;
 }
@@ -176,26 +183,7 @@ bool middleOfText(const PwDocument& doc, const PwElement& e, double x, double y,
             }
             continue;
         }
-        if (c.Type() == 4) {
-            double cx, cy, r, s, t;
-            if (!c.GetArcData(cx, cy, r, s, t) || !clickInsideArc(doc, cx, cy, s, t, x, y))
-                continue;
-            const double d = std::abs(doc.Get2PDist(x, y, cx, cy) - r);
-            if (d < best) {
-                best = d;
-                arcMiddle(doc, cx, cy, r, s, t, ox, oy);
-            }
-            continue;
-        }
-        forEachSegment(c, [&](double x1, double y1, double x2, double y2) {
-            double fx, fy;
-            const double d = SegmentNearness(doc, x1, y1, x2, y2, x, y, fx, fy);
-            if (d < best) {
-                best = d;
-                ox = (x1 + x2) / 2;
-                oy = (y1 + y2) / 2;
-            }
-        });
+        nearerMiddle(doc, c, x, y, best, ox, oy);
     }
     return true;
 }

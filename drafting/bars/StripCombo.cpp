@@ -3,6 +3,7 @@
 #include "core/mdlGlobal.h"
 #include "envdialogs/mdlDialogHost.h"
 #include "plotweaver/Plotweaver.h"
+#include "settings/mdlIniFile.h"
 #include "settings/mdlSystemMisc.h"
 
 #include <QPushButton>
@@ -40,4 +41,15 @@ int ColourButtonNumber(const QPushButton* button)
     bool ok = false;
     const int n = button ? button->property("Tag").toString().toInt(&ok) : 0;
     return ok ? n : 0;
+}
+
+void RestoreListHistory(QComboBox* combo, const QString& ini, const QString& section, const QString& key)
+{
+    const QString items = mdlIniFile::ReadIniValue(ini, section, key.isEmpty() ? combo->objectName() : key);
+    if (items.isEmpty())
+        return;
+    const QString text = combo->currentText();
+    combo->clear();
+    combo->addItems(items.split(QLatin1Char(',')));
+    combo->setEditText(text);
 }

@@ -17,3 +17,7 @@ signals:
 class QPushButton;
 void PaintColourButton(QPushButton* button, int colourNumber);
 int ColourButtonNumber(const QPushButton* button);
+
+// A list's kept items (joined by ",") under key, its object name by default, put back while the
+// list keeps its text; nothing changes when none are kept.
+void RestoreListHistory(QComboBox* combo, const QString& ini, const QString& section, const QString& key = {});

@@ -263,15 +263,8 @@ void frmDrawDline::PersistValues(QWidget* form, bool restore, const QString& sec
                                       .join(QLatin1Char(',')));
         return;
     }
-    for (StripCombo* c : s->imtDline) {
-        const QString items = mdlIniFile::ReadIniValue(ini, section, c->objectName());
-        if (items.isEmpty())
-            continue;
-        const QString text = c->currentText();
-        c->clear();
-        c->addItems(items.split(QLatin1Char(',')));
-        c->setEditText(text);
-    }
+    for (StripCombo* c : s->imtDline)
+        RestoreListHistory(c, ini, section);
     const QStringList v = mdlIniFile::ReadIniValue(ini, section, QStringLiteral("FormData")).split(QLatin1Char(','));
     if (v.size() < 11)
         return;

@@ -225,15 +225,8 @@ void frmDrawHatch::PersistValues(QWidget* form, bool restore, const QString& sec
                                       .join(QLatin1Char(',')));
         return;
     }
-    for (StripCombo* c : s->imnHatch) {
-        const QString items = mdlIniFile::ReadIniValue(ini, section, c->objectName());
-        if (items.isEmpty())
-            continue;
-        const QString text = c->currentText();
-        c->clear();
-        c->addItems(items.split(QLatin1Char(',')));
-        c->setEditText(text);
-    }
+    for (StripCombo* c : s->imnHatch)
+        RestoreListHistory(c, ini, section);
     const QStringList v = mdlIniFile::ReadIniValue(ini, section, data).split(QLatin1Char(','));
     if (v.size() < 5)
         return;

@@ -100,13 +100,7 @@ void frmDrawPoly::PersistValues(QWidget* form, bool restore, const QString& sect
         mdlIniFile::WriteIniValue(ini, section, data, QStringLiteral("%1,%2").arg(off).arg(s->imnOffset->currentText()));
         return;
     }
-    const QString items = mdlIniFile::ReadIniValue(spc, section, QStringLiteral("imnOffset"));
-    if (!items.isEmpty()) {
-        const QString text = s->imnOffset->currentText();
-        s->imnOffset->clear();
-        s->imnOffset->addItems(items.split(QLatin1Char(',')));
-        s->imnOffset->setEditText(text);
-    }
+    RestoreListHistory(s->imnOffset, spc, section, QStringLiteral("imnOffset"));
     const QStringList v = mdlIniFile::ReadIniValue(ini, section, data).split(QLatin1Char(','));
     if (v.size() < 2)
         return;

@@ -1,8 +1,6 @@
 #include "frmDrawSpartSw.h"
 
 #include "StripCombo.h"
-#include "frmUsubPartEdit.h"
-#include "frmUsubPipe.h"
 #include "mdlOCXInfArea.h"
 #include "mdlPanelRecords.h"
 #include "core/mdlManageCommand.h"
@@ -13,9 +11,7 @@
 #include "settings/mdlSystemPath.h"
 #include "settings/mdlToolboxCatalog.h"
 #include "special/mdlSelmPart.h"
-#include "sys/MessageService.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -101,43 +97,12 @@ frmDrawSpartSw::frmDrawSpartSw(short panelKind, QWidget* parent) : frmDrawSpart(
     ckJointPart->hide();
     row->addWidget(ckGetH);
     row->addWidget(ckNoSnap);
-    frmOffset = new QGroupBox(QStringLiteral("オフセット"), frmSelmSewer);
-    frmOffset->setObjectName(QStringLiteral("frmOffset"));
-    auto* off = new QHBoxLayout(frmOffset);
-    off->setContentsMargins(2, 0, 2, 0);
-    auto* group = new QButtonGroup(this);
-    const char* sides[3] = {"なし", "左", "右"};
-    for (int i = 0; i < 3; ++i) {
-        optOffset[i] = new QRadioButton(QString::fromUtf8(sides[i]), frmOffset);
-        optOffset[i]->setObjectName(QStringLiteral("optOffset(%1)").arg(i));
-        group->addButton(optOffset[i], i);
-        off->addWidget(optOffset[i]);
-    }
-    optOffset[0]->setChecked(true);
-    off->addWidget(new QLabel(QStringLiteral("幅："), frmOffset));
-    imnOffset = new StripCombo(QStringLiteral("imnOffset"), frmOffset, true);
-    imnOffset->setFixedWidth(60);
-    off->addWidget(imnOffset);
+    frmOffset = offsetBox(frmSelmSewer, optOffset, imnOffset);
     row->addWidget(frmOffset);
-    for (int i = 0; i < 4; ++i) {
-        imtToolBoxData[i] = new QLineEdit(frmSelmSewer);
-        imtToolBoxData[i]->setObjectName(QStringLiteral("imtToolBoxData(%1)").arg(i));
-        imtToolBoxData[i]->hide();
-    }
+    hiddenCarriers(frmSelmSewer, imtToolBoxData);
     row->addStretch();
 
-    connect(cmbSspPut, &QComboBox::activated, this, [this] {
-        mdlOCXInfArea::CheckPipeAttributePanel();
-        mdlZsh2::FocusInputBox();
-        if (ckHold->isChecked())
-            mdlOCXInfArea::AttributePanelState().HeldIndex = short(cmbSspPut->currentIndex());
-    });
-    connect(ckHold, &QCheckBox::clicked, this, [this](bool on) {
-        auto& st = mdlOCXInfArea::AttributePanelState();
-        st.Hold = on;
-        if (on)
-            st.HeldIndex = short(cmbSspPut->currentIndex());
-    });
+    wireHold(cmbSspPut, ckHold);
     for (QObject* o : {static_cast<QObject*>(cmbSspSump)})
         connect(static_cast<QComboBox*>(o), &QComboBox::activated, this, [] {
             mdlOCXInfArea::CheckPipeAttributePanel();
@@ -148,7 +113,6 @@ frmDrawSpartSw::frmDrawSpartSw(short panelKind, QWidget* parent) : frmDrawSpart(
             mdlOCXInfArea::CheckPipeAttributePanel();
             mdlZsh2::FocusInputBox();
         });
-    connect(imnOffset, &QComboBox::activated, this, [] { mdlDialogHost::SetDialogBusy(false); });
     connect(imtSspName, &QLineEdit::textChanged, this, [] {
         mdlManageCommand::SendEventAction(EvtText, QStringLiteral("__subDlgUP__"), 0, 0, 0, 0);
     });
@@ -190,61 +154,25 @@ void frmDrawSpartSw::ResetSspKind()
 
 void frmDrawSpartSw::ReadRWDlgPosiAnData(bool bFormLoad)
 {
-    const QString name = imtSspName->text();
-    ReplaceItems(imnSsp[1], {});
-    ReplaceItems(imnSsp[0], {});
-    mdlToolboxCatalog::CatalogEntry entry;
-    if (mdlToolboxCatalog::FindCatalogEntry(name, entry)) {
-        ReplaceItems(imnSsp[1], mdlOCXInfArea::CatalogValueList(entry, 2));
-        ReplaceItems(imnSsp[0], mdlOCXInfArea::CatalogValueList(entry, 3));
-    }
-    if (bFormLoad)
-        mdlDialogSettings::ManageDialogSettings(true, this, QString(), false, false, true);
-    const QString ini = mdlSystemPath::SpcSettingsIniPath();
-    const QString section = objectName() + QLatin1Char('_') + name;
-    RestoreList(ini, section, imnSsp[1]);
-    RestoreList(ini, section, imnSsp[0]);
+    ReadCatalogLists(imtSspName->text(), imnSsp[1], imnSsp[0], bFormLoad);
 }
 
 void frmDrawSpartSw::WriteRWDlgPosiAnData()
 {
-    const QString ini = mdlSystemPath::SpcSettingsIniPath();
-    const QString section = objectName() + QLatin1Char('_') + imtSspName->text();
-    SaveList(ini, section, imnSsp[1]);
-    SaveList(ini, section, imnSsp[0]);
+    WriteCatalogLists(imtSspName->text(), imnSsp[1], imnSsp[0]);
 }
 
 void frmDrawSpartSw::ListButton()
 {
-    QString name = imtSspName->text();
-    if (Kind == 4 || Kind == 6 || Kind == 5) {
-        frmUsubPartEdit picker(mdlDialogHost::MainWindow());
-        picker.SetDispInformation(name, -1, false, 0);
-        psys::runModal(&picker);
-        if (picker.gnEndType == 1)
-            name = picker.gcSelName;
-    } else {
-        frmUsubPipe picker(mdlDialogHost::MainWindow());
-        picker.cmdDelete->hide();
-        if (!name.isEmpty())
-            picker.SetDispInformation(name, -1);
-        psys::runModal(&picker);
-        if (picker.gnEndType == 1)
-            name = picker.gcSelName;
-    }
-    imtSspName->setText(name);
-    mdlToolboxCatalog::CatalogEntry entry;
-    if (mdlToolboxCatalog::FindCatalogEntry(name, entry)) {
-        const auto& o = entry.Option;
-        imtToolBoxData[0]->setText(mdlPanelRecords::OptionText(o, 0));
-        imtToolBoxData[1]->setText(mdlPanelRecords::OptionText(o, 14));
-        imtToolBoxData[2]->setText(mdlPanelRecords::OptionText(o, 15));
-        imtToolBoxData[3]->setText(mdlToolboxCatalog::PickSumpKindCode(0, mdlPanelRecords::OptionText(o, 18)));
-        imnSsp[8]->setEditText(mdlPanelRecords::OptionText(o, 16));
-        lblSkind->setText(mdlPanelRecords::OptionText(o, 4).trimmed() == QLatin1String("1") ? QStringLiteral("雨水")
-                                                                                            : QStringLiteral("汚水"));
-    }
-    mdlOCXInfArea::CheckPipeAttributePanel();
+    PickFromCatalog(imtSspName, Kind == 4 || Kind == 6 || Kind == 5, imtToolBoxData,
+                    [this](const mdlToolboxCatalog::CatalogOption& o) {
+                        imtToolBoxData[3]->setText(
+                            mdlToolboxCatalog::PickSumpKindCode(0, mdlPanelRecords::OptionText(o, 18)));
+                        imnSsp[8]->setEditText(mdlPanelRecords::OptionText(o, 16));
+                        lblSkind->setText(mdlPanelRecords::OptionText(o, 4).trimmed() == QLatin1String("1")
+                                              ? QStringLiteral("雨水")
+                                              : QStringLiteral("汚水"));
+                    });
     ReadRWDlgPosiAnData(false);
     mdlZsh2::FocusInputBox();
 }
@@ -254,7 +182,6 @@ void frmDrawSpartSw::PersistValues(QWidget* form, bool restore, const QString& s
     auto* s = qobject_cast<frmDrawSpartSw*>(form);
     if (!s)
         return;
-    const QString settings = mdlSystemPath::SettingsIniPath();
     const QString spc = mdlSystemPath::SpcSettingsIniPath();
     const QString lists = section + s->BarTag;
     const int cmd = mdlManageCommand::RunningCommandNumber();
@@ -262,32 +189,12 @@ void frmDrawSpartSw::PersistValues(QWidget* form, bool restore, const QString& s
     for (int i = (cmd == 1200 || cmd == 1040) ? 0 : 2; i <= 10; ++i)
         kept << s->imnSsp[i];
     kept << s->imnSpipe[0] << s->imnSpipe[1] << s->imnOffset;
+    PersistFormData(restore, section, s->ckJointPart, s->imnSsp[10], s->optOffset, s->imnOffset);
+    PersistLists(restore, lists, kept);
     if (!restore) {
-        int off = 0;
-        for (int i = 0; i < 3; ++i)
-            if (s->optOffset[i]->isChecked())
-                off = i;
-        mdlIniFile::WriteIniValue(settings, section, QStringLiteral("FormData"),
-                                  QStringList{s->ckJointPart->isChecked() ? "1" : "0", s->imnSsp[10]->currentText(),
-                                              QString::number(off), s->imnOffset->currentText()}
-                                      .join(QLatin1Char(',')));
-        for (QComboBox* c : kept)
-            SaveList(spc, lists, c);
         mdlIniFile::WriteIniValue(spc, lists, QStringLiteral("imnSpipe"), s->imnSpipe[0]->currentText());
         return;
     }
-    const QStringList v = mdlIniFile::ReadIniValue(settings, section, QStringLiteral("FormData")).split(QLatin1Char(','));
-    if (v.size() >= 4) {
-        s->ckJointPart->setChecked(v[0].trimmed() == QLatin1String("1"));
-        s->imnSsp[10]->setEditText(v[1]);
-        bool ok = false;
-        const int off = v[2].toInt(&ok);
-        if (ok && off >= 0 && off < 3)
-            s->optOffset[off]->setChecked(true);
-        s->imnOffset->setEditText(v[3]);
-    }
-    for (QComboBox* c : kept)
-        RestoreList(spc, lists, c);
     const QString route = mdlIniFile::ReadIniValue(spc, lists, QStringLiteral("imnSpipe"));
     if (!route.isEmpty())
         s->imnSpipe[0]->setEditText(route);

@@ -491,15 +491,8 @@ void frmDrawString::PersistValues(QWidget* form, bool restore, const QString& se
     const QString layer = mdlIniFile::ReadIniValue(ini, section, data);
     if (!layer.isEmpty())
         ts.LayerName = layer;
-    for (StripCombo* c : listed) {
-        const QString items = mdlIniFile::ReadIniValue(ini, lists, c->objectName());
-        if (items.isEmpty())
-            continue;
-        const QString text = c->currentText();
-        c->clear();
-        c->addItems(items.split(QLatin1Char(',')));
-        c->setEditText(text);
-    }
+    for (StripCombo* c : listed)
+        RestoreListHistory(c, ini, lists);
     const QString saved = mdlIniFile::ReadIniValue(ini, lists, data);
     if (saved.isEmpty()) {
         mdlCommandDefaults::CopyTextDefaultsToSettings(n.toInt() == kUnderlinedLeaderText);

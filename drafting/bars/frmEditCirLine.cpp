@@ -125,13 +125,7 @@ void frmEditCirLine::PersistValues(QWidget* form, bool restore, const QString& s
                                       .join(QLatin1Char(',')));
         return;
     }
-    const QString items = mdlIniFile::ReadIniValue(ini, section, QStringLiteral("txtCirLine"));
-    if (!items.isEmpty()) {
-        const QString text = s->txtCirLine->currentText();
-        s->txtCirLine->clear();
-        s->txtCirLine->addItems(items.split(QLatin1Char(',')));
-        s->txtCirLine->setEditText(text);
-    }
+    RestoreListHistory(s->txtCirLine, ini, section, QStringLiteral("txtCirLine"));
     const QStringList v = mdlIniFile::ReadIniValue(ini, section, data).split(QLatin1Char(','));
     if (v.size() < 4)
         return;

@@ -151,13 +151,7 @@ void frmEditTrim::PersistValues(QWidget* form, bool restore, const QString& sect
                                       .join(QLatin1Char(',')));
         return;
     }
-    const QString items = mdlIniFile::ReadIniValue(ini, twice, QStringLiteral("imnScale"));
-    if (!items.isEmpty()) {
-        const QString text = s->imnScale->currentText();
-        s->imnScale->clear();
-        s->imnScale->addItems(items.split(QLatin1Char(',')));
-        s->imnScale->setEditText(text);
-    }
+    RestoreListHistory(s->imnScale, ini, twice, QStringLiteral("imnScale"));
     const QStringList v = mdlIniFile::ReadIniValue(ini, twice, data).split(QLatin1Char(','));
     if (v.size() < 4)
         return;

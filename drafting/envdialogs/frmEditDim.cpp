@@ -11,6 +11,7 @@
 #include "plotweaver/PwDocument.h"
 #include "settings/mdlDialogSettings.h"
 #include "settings/mdlIniFile.h"
+#include "settings/mdlNumber.h"
 #include "settings/mdlSystemMisc.h"
 #include "settings/mdlSystemPath.h"
 #include "sys/MessageService.h"
@@ -52,23 +53,6 @@ void copyDefaults()
     if (copyHook())
         copyHook()();
     frmEditDim::CurrentExtras() = defaultsHook() ? defaultsHook()() : frmEditDim::Extras{};
-}
-
-// The number a text starts with, 0 when it starts with none.
-double leadingNumber(const QString& text)
-{
-    const QString t = text.trimmed();
-    int end = 0;
-    while (end < t.size() &&
-           (t[end].isDigit() || t[end] == QLatin1Char('.') || (end == 0 && (t[0] == QLatin1Char('-') || t[0] == QLatin1Char('+')))))
-        ++end;
-    for (int n = end; n > 0; --n) {
-        bool ok = false;
-        const double v = t.left(n).toDouble(&ok);
-        if (ok && std::isfinite(v))
-            return v;
-    }
-    return 0;
 }
 
 bool number(const QString& text, double& v)
@@ -404,12 +388,12 @@ void frmEditDim::StoreDimStripValues()
     auto& s = DimSettings();
     Extras& e = CurrentExtras();
     const double ratio = s.TextHeight != 0 ? s.TextWidth / s.TextHeight : 1;
-    s.TextHeight = leadingNumber(txtLetterHeight->currentText());
+    s.TextHeight = mdlNumber::LeadingNumber(txtLetterHeight->currentText());
     s.TextWidth = ratio * s.TextHeight;
     s.TextFont = cmbFont->currentText();
     s.TextItalic = chkTextItalic->isChecked() ? 1 : 0;
     e.AllColours = chkDimAllColorSet->isChecked() ? 1 : 0;
-    s.Decimals = short(std::lround(leadingNumber(txtDimDecimal->currentText())));
+    s.Decimals = short(std::lround(mdlNumber::LeadingNumber(txtDimDecimal->currentText())));
     for (int i = 0; i < 3; ++i)
         if (optTani[i]->isChecked())
             s.Unit = short(i);
@@ -425,12 +409,12 @@ void frmEditDim::StoreDimStripValues()
         s.ArrowColor = s.TextColor;
         s.SlineColor = s.TextColor;
     }
-    e.ParallelDist = leadingNumber(txtDimSpan->currentText());
+    e.ParallelDist = mdlNumber::LeadingNumber(txtDimSpan->currentText());
     s.LayerName = cmbLayer->currentText();
     for (int i = 0; i < 3; ++i)
         if (optDimMode[i]->isChecked())
             e.Mode = short(i);
-    s.TextAngle = leadingNumber(txtSlineAng->currentText());
+    s.TextAngle = mdlNumber::LeadingNumber(txtSlineAng->currentText());
     if (::Plotweaver* pw = mdlGlobal::ActiveDrawingControl()) {
         pw->Doc().DimAngle(s.TextAngle);
         pw->ReDraw();

@@ -6,6 +6,7 @@
 
 #include "data/mdlZsh2.h"
 #include "settings/mdlDialogSettings.h"
+#include "settings/mdlNumber.h"
 #include "settings/mdlSystemMisc.h"
 #include "sys/MessageService.h"
 
@@ -24,22 +25,6 @@
 using mdlZsh2::DimSettings;
 
 namespace {
-
-double leadingNumber(const QString& text)
-{
-    const QString t = text.trimmed();
-    int end = 0;
-    while (end < t.size() &&
-           (t[end].isDigit() || t[end] == QLatin1Char('.') || (end == 0 && (t[0] == QLatin1Char('-') || t[0] == QLatin1Char('+')))))
-        ++end;
-    for (int n = end; n > 0; --n) {
-        bool ok = false;
-        const double v = t.left(n).toDouble(&ok);
-        if (ok && std::isfinite(v))
-            return v;
-    }
-    return 0;
-}
 
 QString fixed3(double v) { return QString::number(v, 'f', 3); }
 
@@ -214,14 +199,14 @@ void frmEditDimOt::Load()
 void frmEditDimOt::store()
 {
     auto& s = DimSettings();
-    s.TextHeight = leadingNumber(txtLetterHeight->text());
-    s.TextWidth = leadingNumber(txtLetterWidth->text()) * s.TextHeight;
-    s.TextPitch = leadingNumber(txtLetterPitchi->text());
+    s.TextHeight = mdlNumber::LeadingNumber(txtLetterHeight->text());
+    s.TextWidth = mdlNumber::LeadingNumber(txtLetterWidth->text()) * s.TextHeight;
+    s.TextPitch = mdlNumber::LeadingNumber(txtLetterPitchi->text());
     s.TextFont = cmbFont->currentText();
     s.TextItalic = chkTextItalic->isChecked() ? 1 : 0;
     s.BeforeStr = txtBeforeText->text();
     s.AfterStr = txtAfterText->text();
-    s.Decimals = short(std::lround(leadingNumber(txtDimDecimal->text())));
+    s.Decimals = short(std::lround(mdlNumber::LeadingNumber(txtDimDecimal->text())));
     s.RndType = short(cmbDimRndType->currentIndex());
     s.TextSepType = short(cmbDimTextSepType->currentIndex());
     s.AngleMode = short(cmbAngle->currentIndex());
@@ -230,7 +215,7 @@ void frmEditDimOt::store()
     s.FilletMark = chkDimFilletMark->isChecked() ? 1 : 0;
     s.ZeroSup = chkDimZeroSup->isChecked() ? 1 : 0;
     s.LeadingZeroSup = chkDimZeroSupLeft->isChecked() ? 1 : 0;
-    s.TextDist = leadingNumber(txtLineDistrict->text());
+    s.TextDist = mdlNumber::LeadingNumber(txtLineDistrict->text());
     for (int i = 0; i < 3; ++i)
         if (optTani[i]->isChecked())
             s.Unit = short(i);
@@ -244,9 +229,9 @@ void frmEditDimOt::store()
         s.ArrowLnWidth = short(w);
     if (const int w = txtSlineWidth->text().trimmed().toInt(&ok); ok)
         s.SlineLnWidth = short(w);
-    s.ArrowSize = leadingNumber(txtArSize->text());
-    s.SlineDist = leadingNumber(txtDistance->text());
-    s.SlineOver = leadingNumber(txtSlineOver->text());
+    s.ArrowSize = mdlNumber::LeadingNumber(txtArSize->text());
+    s.SlineDist = mdlNumber::LeadingNumber(txtDistance->text());
+    s.SlineOver = mdlNumber::LeadingNumber(txtSlineOver->text());
     s.SlineS = chkHoAri[0]->isChecked() ? 1 : 0;
     s.SlineE = chkHoAri[1]->isChecked() ? 1 : 0;
     s.SlineColor = short(lineColour_);

@@ -10,6 +10,7 @@
 #include "plotweaver/PwDocument.h"
 #include "settings/mdlDialogSettings.h"
 #include "settings/mdlIniFile.h"
+#include "settings/mdlNumber.h"
 #include "settings/mdlSystemMisc.h"
 #include "settings/mdlSystemPath.h"
 #include "sys/MessageService.h"
@@ -36,22 +37,6 @@ namespace {
 const QString kNo = QStringLiteral("無");
 constexpr int kRecordValues = 68;
 constexpr int kRecordLeast = 48;
-
-double leadingNumber(const QString& text)
-{
-    const QString t = text.trimmed();
-    int end = 0;
-    while (end < t.size() &&
-           (t[end].isDigit() || t[end] == QLatin1Char('.') || (end == 0 && (t[0] == QLatin1Char('-') || t[0] == QLatin1Char('+')))))
-        ++end;
-    for (int n = end; n > 0; --n) {
-        bool ok = false;
-        const double v = t.left(n).toDouble(&ok);
-        if (ok && std::isfinite(v))
-            return v;
-    }
-    return 0;
-}
 
 QString fixed3(double v) { return QString::number(v, 'f', 3); }
 
@@ -365,14 +350,14 @@ void frmSettingDim::StoreDimSettingsValues()
     auto& s = DimSettings();
     const int off = listOffset();
     auto flag = [](QCheckBox* c) { return short(c->checkState() == Qt::Checked ? 1 : 0); };
-    s.TextHeight = leadingNumber(txtLetterHeight->text());
-    s.TextWidth = leadingNumber(txtLetterWidth->text()) * s.TextHeight;
-    s.TextPitch = leadingNumber(txtLetterPitchi->text());
+    s.TextHeight = mdlNumber::LeadingNumber(txtLetterHeight->text());
+    s.TextWidth = mdlNumber::LeadingNumber(txtLetterWidth->text()) * s.TextHeight;
+    s.TextPitch = mdlNumber::LeadingNumber(txtLetterPitchi->text());
     s.TextFont = cmbFont->currentText();
     s.TextItalic = flag(chkTextItalic);
     s.BeforeStr = txtBeforeText->text();
     s.AfterStr = txtAfterText->text();
-    s.Decimals = short(std::lround(leadingNumber(txtDimDecimal->text())));
+    s.Decimals = short(std::lround(mdlNumber::LeadingNumber(txtDimDecimal->text())));
     s.RndType = short(std::max(0, cmbDimRndType->currentIndex()));
     s.TextSepType = short(std::max(0, cmbDimTextSepType->currentIndex()));
     s.AngleMode = short(std::max(0, cmbAngle->currentIndex()));
@@ -380,7 +365,7 @@ void frmSettingDim::StoreDimSettingsValues()
     s.RadiusMark = flag(chkDimRadiusMark);
     s.DiameterMark = flag(chkDimDiameterMark);
     s.FilletMark = flag(chkDimFilletMark);
-    s.TextDist = leadingNumber(txtLineDistrict->text());
+    s.TextDist = mdlNumber::LeadingNumber(txtLineDistrict->text());
     for (int i = 0; i < 3; ++i)
         if (optTani[i]->isChecked())
             s.Unit = short(i);
@@ -388,14 +373,14 @@ void frmSettingDim::StoreDimSettingsValues()
     bool ok = false;
     if (const int w = txtLineWidth->text().trimmed().toInt(&ok); ok)
         s.ArrowLnWidth = short(w);
-    s.ArrowSize = leadingNumber(txtArSize->text());
+    s.ArrowSize = mdlNumber::LeadingNumber(txtArSize->text());
     s.ArrowLnType = short(cmbDimArrType->currentIndex() + 1 - off);
     s.ArrowType = short(cmbStrArw->currentIndex() + 1 - off);
     s.SlineLnType = short(cmbDimSlType->currentIndex() + 1 - off);
     if (const int w = txtSlineWidth->text().trimmed().toInt(&ok); ok)
         s.SlineLnWidth = short(w);
-    s.SlineDist = leadingNumber(txtDistance->text());
-    s.SlineOver = leadingNumber(txtSlineOver->text());
+    s.SlineDist = mdlNumber::LeadingNumber(txtDistance->text());
+    s.SlineOver = mdlNumber::LeadingNumber(txtSlineOver->text());
     s.SlineS = flag(chkHoAri[0]);
     s.SlineE = flag(chkHoAri[1]);
     s.TextColor = short(gnDimCol);
@@ -403,7 +388,7 @@ void frmSettingDim::StoreDimSettingsValues()
     s.SlineColor = short(gnDimSlineCol);
     s.LeadingZeroSup = flag(chkDimZeroSupLeft);
     s.LayerName = cmbLayer->currentText();
-    s.TextAngle = leadingNumber(txtSlineAng->text());
+    s.TextAngle = mdlNumber::LeadingNumber(txtSlineAng->text());
 }
 
 void frmSettingDim::accept()
@@ -522,7 +507,7 @@ void frmSettingDim::ReadAttrChgRWDlgPosiAnData()
         if (!ok)
             return;
     }
-    auto num = [&](int i) { return int(std::lround(leadingNumber(v[i]))); };
+    auto num = [&](int i) { return int(std::lround(mdlNumber::LeadingNumber(v[i]))); };
     auto chk = [&](QCheckBox* c, int i) { c->setChecked(num(i) == 1); };
     gnDimCol = num(0);
     showColour(cmdTxtColor, gnDimCol);

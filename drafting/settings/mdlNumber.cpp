@@ -274,4 +274,20 @@ QString GetPaperSizeName(int code)
     return QString();
 }
 
+double LeadingNumber(const QString& text)
+{
+    const QString t = text.trimmed();
+    int end = 0;
+    while (end < t.size() &&
+           (t[end].isDigit() || t[end] == QLatin1Char('.') || (end == 0 && (t[0] == QLatin1Char('-') || t[0] == QLatin1Char('+')))))
+        ++end;
+    for (int n = end; n > 0; --n) {
+        bool ok = false;
+        const double v = t.left(n).toDouble(&ok);
+        if (ok && std::isfinite(v))
+            return v;
+    }
+    return 0;
+}
+
 } // namespace mdlNumber

@@ -25,6 +25,10 @@ bool EvaluateExpression(const QString& text, double& value);
 // 1-11 "A0横" … "B5横", 12-22 the same "縦", 23 "自由"; other codes "".
 QString GetPaperSizeName(int code);
 
+// The number a text starts with (sign, digits and points, blanks trimmed), 0 when it starts
+// with none.
+double LeadingNumber(const QString& text);
+
 // The plain decimal text of a number (no exponent, no trailing zeros).
 QString PlainNumberText(double v);
 

@@ -133,6 +133,11 @@ bool GetLevelSpanAtSewerPoint(::Plotweaver* control, double x, double y, const Q
 bool UpdatePipeConnections(::Plotweaver* control, double x, double y, const QString& lowerText,
                            const QString& upperText, bool moveExisting, double existingLevel, bool allowInsert,
                            bool forceJoint);
+// One pipe per leg of a polyline, drawn as one step: rec carries the kind's fields, PipeName,
+// Diameter and PipeHeight; the catalogue's part names are filled from PipeName. The joints at
+// every vertex and the hidden pipes around the new ones follow.
+bool LayPipesAlong(::Plotweaver* control, int count, const QVector<double>& xs, const QVector<double>& ys, short code,
+                   PipeRecord rec);
 bool RebuildPipeJointAt(double x, double y, ::Plotweaver* control, bool riserUpdated, short jointPartMode);
 
 }  // namespace mdlSelmPipe

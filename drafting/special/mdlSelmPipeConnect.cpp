@@ -644,4 +644,64 @@ bool RebuildPipeJointAt(double x, double y, ::Plotweaver* control, bool riserUpd
     return done(true);
 }
 
+bool LayPipesAlong(::Plotweaver* control, int count, const QVector<double>& xs, const QVector<double>& ys, short code,
+                   PipeRecord rec)
+{
+    ::Plotweaver* c = control ? control : mdlGlobal::ActiveDrawingControl();
+    if (!c)
+        return false;
+    count = std::min(count, int(std::min(xs.size(), ys.size())));
+    if (count < 2)
+        return true;
+    const double height = rec.PipeHeight;
+    PwDocument& d = c->Doc();
+    const bool lock = c->DrawLock();
+    const bool flicker = c->FlickerFree();
+    d.PushAttr();
+    rec.EpntHeight = height;
+    mdlToolboxCatalog::CatalogOption o;
+    if (mdlToolboxCatalog::FindCatalogEntry(rec.PipeName, o)) {
+        rec.PartName = o.Text[14];
+        rec.TallyName = o.Text[15];
+        for (int k = 0; k < 3; ++k)
+            rec.EndPartName[k] = o.Text[size_t(19 + k)];
+    }
+    rec.PartScale = 1;
+    bool ok = true;
+    QStringList made;
+    for (int i = 1; i < count && ok; ++i) {
+        rec.AxisType = 2;
+        rec.StartX = xs[i - 1], rec.StartY = ys[i - 1], rec.EndX = xs[i], rec.EndY = ys[i];
+        QString g;
+        int n = 0;
+        std::vector<int> elms;
+        ok = CreatePipeElement(rec, code, c, g, n, elms);
+        if (!ok)
+            break;
+        rec.DispLength = 0;
+        rec.EpntHeight = rec.PipeHeight;
+        ok = WritePipeGroup(g, code, rec, c);
+        made << g;
+    }
+    c->DrawLock(false);
+    c->FlickerFree(true);
+    c->ReDraw();
+    if (ok) {
+        const QString level = QString::number(height + rec.PipeGL, 'g', 15);
+        for (int i = 0; i < count; ++i)
+            UpdatePipeConnections(c, xs[i], ys[i], QString(), level, false, 0, true, false);
+        for (const QString& g : made) {
+            mdlSelmHidePipe::RefreshGroupHiddenPipe(c, g, false);
+            int axis = 0;
+            if (GetPipeAxisElement(g, axis, c))
+                mdlSelmHidePipe::RefreshHiddenPipesAround(c, axis, false);
+        }
+        c->ReDraw();
+    }
+    d.PopAttr();
+    c->FlickerFree(flicker);
+    c->DrawLock(lock);
+    return ok;
+}
+
 }  // namespace mdlSelmPipe

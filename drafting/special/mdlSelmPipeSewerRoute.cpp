@@ -203,69 +203,16 @@ bool CreateSewerPipesAlong(::Plotweaver* control, int count, const QVector<doubl
                            short kind, short setFlag, short routeNo, const QString& pipeItem, double diameter,
                            double height, double slope)
 {
-    ::Plotweaver* c = use(control);
-    if (!c)
-        return false;
-    count = std::min(count, int(std::min(xs.size(), ys.size())));
-    if (count < 2)
-        return true;
-    PwDocument& d = c->Doc();
-    const bool lock = c->DrawLock();
-    const bool flicker = c->FlickerFree();
-    d.PushAttr();
     mdlSelmPipe::PipeRecord rec;
     rec.PipeName = pipeItem;
     rec.Diameter = diameter;
-    rec.PipeHeight = rec.EpntHeight = height;
-    mdlToolboxCatalog::CatalogOption o;
-    if (mdlToolboxCatalog::FindCatalogEntry(pipeItem, o)) {
-        rec.PartName = o.Text[14];
-        rec.TallyName = o.Text[15];
-        for (int k = 0; k < 3; ++k)
-            rec.EndPartName[k] = o.Text[size_t(19 + k)];
-    }
+    rec.PipeHeight = height;
     rec.SewerKind = setFlag ? 1 : 0;
     rec.RouteNo = routeNo;
     rec.Slope = slope;
     rec.SupplyKind = 0;
-    rec.PartScale = 1;
-    const short code = kind == 0 ? 300 : 310;
     rec.EndPointsFlag = kind == 0 ? 1 : 0;
-    bool ok = true;
-    QStringList made;
-    for (int i = 1; i < count && ok; ++i) {
-        rec.AxisType = 2;
-        rec.StartX = xs[i - 1], rec.StartY = ys[i - 1], rec.EndX = xs[i], rec.EndY = ys[i];
-        QString g;
-        int n = 0;
-        std::vector<int> elms;
-        ok = mdlSelmPipe::CreatePipeElement(rec, code, c, g, n, elms);
-        if (!ok)
-            break;
-        rec.DispLength = 0;
-        rec.EpntHeight = rec.PipeHeight;
-        ok = mdlSelmPipe::WritePipeGroup(g, code, rec, c);
-        made << g;
-    }
-    c->DrawLock(false);
-    c->FlickerFree(true);
-    c->ReDraw();
-    if (ok) {
-        const QString level = QString::number(height + rec.PipeGL, 'g', 15);
-        for (int i = 0; i < count; ++i)
-            mdlSelmPipe::UpdatePipeConnections(c, xs[i], ys[i], QString(), level, false, 0, true, false);
-        for (const QString& g : made) {
-            mdlSelmHidePipe::RefreshGroupHiddenPipe(c, g, false);
-            int axis = 0;
-            if (mdlSelmPipe::GetPipeAxisElement(g, axis, c))
-                mdlSelmHidePipe::RefreshHiddenPipesAround(c, axis, false);
-        }
-        c->ReDraw();
-    }
-    d.PopAttr();
-    c->FlickerFree(flicker);
-    c->DrawLock(lock);
-    return ok;
+    return mdlSelmPipe::LayPipesAlong(control, count, xs, ys, kind == 0 ? 300 : 310, rec);
 }
 
 bool InitSumpRecordFromCatalog(const QString& item, short code, PartRecord& rec)
@@ -379,24 +326,14 @@ double MeasureOutlineDistance(::Plotweaver* control, int n, const QVector<double
     if (!pw || n < 2)
         return sum;
     PwDocument& d = pw->Doc();
-    int c = startVertex;
-    for (int guard = 0; guard <= n; ++guard) {
-        if (forward && c >= n - 1)
-            c = 0;
-        if (!forward && c <= 0)
-            c = n - 1;
-        const int other = forward ? c + 1 : c - 1;
-        if (mdlSelmPipeWater::TargetOnEdge(pw, xs[c], ys[c], xs[other], ys[other], targetX, targetY))
-            return sum + d.Get2PDist(xs[c], ys[c], targetX, targetY);
+    mdlSelmPipeWater::WalkOutlineEdges(n, forward, startVertex, stopVertex, [&](int c, int other) {
+        if (mdlSelmPipeWater::TargetOnEdge(pw, xs[c], ys[c], xs[other], ys[other], targetX, targetY)) {
+            sum += d.Get2PDist(xs[c], ys[c], targetX, targetY);
+            return true;
+        }
         sum += d.Get2PDist(xs[c], ys[c], xs[other], ys[other]);
-        c = other;
-        if (forward && c >= n - 1)
-            c = 0;
-        if (!forward && c <= 0)
-            c = n - 1;
-        if (c == stopVertex)
-            return sum;
-    }
+        return false;
+    });
     return sum;
 }
 
@@ -409,36 +346,27 @@ bool WalkOutlineLaySewer(::Plotweaver* control, int n, const QVector<double>& xs
     if (n < 2)
         return false;
     short flag = settings.DrainType == 1 ? 1 : 0;
-    int c = startVertex;
-    for (int guard = 0; guard <= n; ++guard) {
-        if (forward && c >= n - 1)
-            c = 0;
-        if (!forward && c <= 0)
-            c = n - 1;
-        const int other = forward ? c + 1 : c - 1;
+    bool laid = false;
+    using mdlSelmPipeWater::OutlineWalk;
+    const OutlineWalk w = mdlSelmPipeWater::WalkOutlineEdges(n, forward, startVertex, stopVertex, [&](int c, int other) {
         double fromX = xs[c], fromY = ys[c];
         if (hasBreak && mdlSelmPipeWater::TargetOnEdge(control, fromX, fromY, xs[other], ys[other], breakX, breakY)) {
             AppendRouteSegment(true, fromX, fromY, breakX, breakY);
             if (!FlushSewerRoute(control, 0, flag, settings, routeNo, QString()))
-                return false;
+                return true;
             flag = 1;
             hasBreak = false;
             fromX = breakX, fromY = breakY;
         }
         if (mdlSelmPipeWater::TargetOnEdge(control, fromX, fromY, xs[other], ys[other], targetX, targetY)) {
             AppendRouteSegment(true, fromX, fromY, targetX, targetY);
-            return FlushSewerRoute(control, 0, flag, settings, routeNo, QString());
+            laid = FlushSewerRoute(control, 0, flag, settings, routeNo, QString());
+            return true;
         }
         AppendRouteSegment(true, fromX, fromY, xs[other], ys[other]);
-        c = other;
-        if (forward && c >= n - 1)
-            c = 0;
-        if (!forward && c <= 0)
-            c = n - 1;
-        if (c == stopVertex)
-            return true;
-    }
-    return false;
+        return false;
+    });
+    return w == OutlineWalk::Visited ? laid : w == OutlineWalk::ReachedStop;
 }
 
 bool FindFirstPointOnOutlineByKind(::Plotweaver* control, int n, const QVector<double>& xs,
@@ -454,48 +382,35 @@ bool FindFirstPointOnOutlineByKind(::Plotweaver* control, int n, const QVector<d
     if (!pw || n < 2)
         return false;
     PwDocument& d = pw->Doc();
-    const bool forward = !backward;
-    int c = startVertex;
     bool found = false;
-    for (int guard = 0; guard <= n; ++guard) {
-        if (forward && c >= n - 1)
-            c = 0;
-        if (!forward && c <= 0)
-            c = n - 1;
-        const int other = forward ? c + 1 : c - 1;
+    mdlSelmPipeWater::WalkOutlineEdges(n, !backward, startVertex, stopVertex, [&](int c, int other) {
         QVector<int> on;
         for (int k = 0; k < m; ++k)
             if (mdlSelmPipeWater::TargetOnEdge(pw, xs[c], ys[c], xs[other], ys[other], cxs[k], cys[k]))
                 on << k;
-        if (!on.isEmpty()) {
-            auto dist = [&](int k) { return d.Get2PDist(xs[c], ys[c], cxs[k], cys[k]); };
-            if (!found) {
-                int best = on[0];
-                for (int k : on)
-                    if (dist(k) < dist(best))
-                        best = k;
-                x = cxs[best], y = cys[best];
-                found = true;
-                if (kinds[best] != 1)
-                    return true;
-            }
-            // Farthest first: the first sewage candidate in that order is the second point.
-            std::stable_sort(on.begin(), on.end(), [&](int a, int b) { return dist(a) > dist(b); });
+        if (on.isEmpty())
+            return false;
+        auto dist = [&](int k) { return d.Get2PDist(xs[c], ys[c], cxs[k], cys[k]); };
+        if (!found) {
+            int best = on[0];
             for (int k : on)
-                if (kinds[k] == 0) {
-                    x2 = cxs[k], y2 = cys[k];
-                    hasSecond = true;
-                    return true;
-                }
+                if (dist(k) < dist(best))
+                    best = k;
+            x = cxs[best], y = cys[best];
+            found = true;
+            if (kinds[best] != 1)
+                return true;
         }
-        c = other;
-        if (forward && c >= n - 1)
-            c = 0;
-        if (!forward && c <= 0)
-            c = n - 1;
-        if (c == stopVertex)
-            return found;
-    }
+        // Farthest first: the first sewage candidate in that order is the second point.
+        std::stable_sort(on.begin(), on.end(), [&](int a, int b) { return dist(a) > dist(b); });
+        for (int k : on)
+            if (kinds[k] == 0) {
+                x2 = cxs[k], y2 = cys[k];
+                hasSecond = true;
+                return true;
+            }
+        return false;
+    });
     return found;
 }
 

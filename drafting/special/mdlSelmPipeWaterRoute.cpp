@@ -300,66 +300,13 @@ bool CreateWaterRoutePipes(::Plotweaver* control, short kind, int& count, QVecto
 bool CreateWaterPipesAlong(::Plotweaver* control, int count, const QVector<double>& xs, const QVector<double>& ys,
                            const QString& pipeItem, double diameter, double height, bool hotWater)
 {
-    ::Plotweaver* c = use(control);
-    if (!c)
-        return false;
-    count = std::min(count, int(std::min(xs.size(), ys.size())));
-    if (count < 2)
-        return true;
-    PwDocument& d = c->Doc();
-    const bool lock = c->DrawLock();
-    const bool flicker = c->FlickerFree();
-    d.PushAttr();
     mdlSelmPipe::PipeRecord rec;
     rec.PipeName = pipeItem;
     rec.Diameter = diameter;
     rec.PipeHeight = height;
-    rec.EpntHeight = height;
-    mdlToolboxCatalog::CatalogOption o;
-    if (mdlToolboxCatalog::FindCatalogEntry(pipeItem, o)) {
-        rec.PartName = o.Text[14];
-        rec.TallyName = o.Text[15];
-        for (int k = 0; k < 3; ++k)
-            rec.EndPartName[k] = o.Text[size_t(19 + k)];
-    }
     rec.SupplyKind = hotWater ? 1 : 0;
     rec.MainPipeFlag = 0;
-    rec.PartScale = 1;
-    bool ok = true;
-    QStringList made;
-    for (int i = 1; i < count && ok; ++i) {
-        rec.AxisType = 2;
-        rec.StartX = xs[i - 1], rec.StartY = ys[i - 1], rec.EndX = xs[i], rec.EndY = ys[i];
-        QString g;
-        int n = 0;
-        std::vector<int> elms;
-        ok = mdlSelmPipe::CreatePipeElement(rec, 100, c, g, n, elms);
-        if (!ok)
-            break;
-        rec.DispLength = 0;
-        rec.EpntHeight = rec.PipeHeight;
-        ok = mdlSelmPipe::WritePipeGroup(g, 100, rec, c);
-        made << g;
-    }
-    c->DrawLock(false);
-    c->FlickerFree(true);
-    c->ReDraw();
-    if (ok) {
-        const QString upper = QString::number(height + rec.PipeGL, 'g', 15);
-        for (int i = 0; i < count; ++i)
-            mdlSelmPipe::UpdatePipeConnections(c, xs[i], ys[i], QString(), upper, false, 0, true, false);
-        for (const QString& g : made) {
-            mdlSelmHidePipe::RefreshGroupHiddenPipe(c, g, false);
-            int axis = 0;
-            if (mdlSelmPipe::GetPipeAxisElement(g, axis, c))
-                mdlSelmHidePipe::RefreshHiddenPipesAround(c, axis, false);
-        }
-        c->ReDraw();
-    }
-    d.PopAttr();
-    c->FlickerFree(flicker);
-    c->DrawLock(lock);
-    return ok;
+    return mdlSelmPipe::LayPipesAlong(control, count, xs, ys, 100, rec);
 }
 
 bool TargetOnEdge(::Plotweaver* control, double ax, double ay, double bx, double by, double x, double y)
@@ -371,6 +318,31 @@ bool TargetOnEdge(::Plotweaver* control, double ax, double ay, double bx, double
     return c->Doc().GetOnPoint(ax, ay, bx, by, x, y, fx, fy) == 0 && c->Doc().Get2PDist(fx, fy, x, y) <= 0.001;
 }
 
+OutlineWalk WalkOutlineEdges(int n, bool forward, int startVertex, int stopVertex,
+                             const std::function<bool(int, int)>& visit)
+{
+    int c = startVertex;
+    for (int guard = 0; guard <= n; ++guard) {
+        if (forward && c >= n - 1)
+            c = 0;
+        if (!forward && c <= 0)
+            c = n - 1;
+        if (c < 0 || c >= n)
+            return OutlineWalk::NotReached;
+        const int other = forward ? c + 1 : c - 1;
+        if (visit(c, other))
+            return OutlineWalk::Visited;
+        c = other;
+        if (forward && c >= n - 1)
+            c = 0;
+        if (!forward && c <= 0)
+            c = n - 1;
+        if (c == stopVertex)
+            return OutlineWalk::ReachedStop;
+    }
+    return OutlineWalk::NotReached;
+}
+
 bool WalkOutlineLayWater(::Plotweaver* control, int n, const QVector<double>& xs, const QVector<double>& ys,
                          bool forward, int startVertex, int stopVertex, double targetX, double targetY,
                          const WaterAutoPipingSettings& settings)
@@ -378,30 +350,17 @@ bool WalkOutlineLayWater(::Plotweaver* control, int n, const QVector<double>& xs
     n = std::min(n, int(std::min(xs.size(), ys.size())));
     if (n < 2)
         return false;
-    int c = startVertex;
-    // At most one round of the outline.
-    for (int guard = 0; guard <= n; ++guard) {
-        if (forward && c >= n - 1)
-            c = 0;
-        if (!forward && c <= 0)
-            c = n - 1;
-        if (c < 0 || c >= n)
-            return false;
-        const int other = forward ? c + 1 : c - 1;
+    bool laid = false;
+    const OutlineWalk w = WalkOutlineEdges(n, forward, startVertex, stopVertex, [&](int c, int other) {
         if (TargetOnEdge(control, xs[c], ys[c], xs[other], ys[other], targetX, targetY)) {
             AppendRouteSegment(true, xs[c], ys[c], targetX, targetY);
-            return FlushWaterRoute(control, 0, settings, QString());
+            laid = FlushWaterRoute(control, 0, settings, QString());
+            return true;
         }
         AppendRouteSegment(true, xs[c], ys[c], xs[other], ys[other]);
-        c = other;
-        if (forward && c >= n - 1)
-            c = 0;
-        if (!forward && c <= 0)
-            c = n - 1;
-        if (c == stopVertex)
-            return true;
-    }
-    return false;
+        return false;
+    });
+    return w == OutlineWalk::Visited ? laid : w == OutlineWalk::ReachedStop;
 }
 
 bool FindFirstPointOnOutline(::Plotweaver* control, int n, const QVector<double>& xs, const QVector<double>& ys,
@@ -413,14 +372,7 @@ bool FindFirstPointOnOutline(::Plotweaver* control, int n, const QVector<double>
     m = std::min(m, int(std::min(cxs.size(), cys.size())));
     if (!pw || n < 2)
         return false;
-    const bool forward = !backward;
-    int c = startVertex;
-    for (int guard = 0; guard <= n; ++guard) {
-        if (forward && c >= n - 1)
-            c = 0;
-        if (!forward && c <= 0)
-            c = n - 1;
-        const int other = forward ? c + 1 : c - 1;
+    const OutlineWalk w = WalkOutlineEdges(n, !backward, startVertex, stopVertex, [&](int c, int other) {
         int best = -1;
         double bestDist = 0;
         for (int k = 0; k < m; ++k) {
@@ -430,20 +382,13 @@ bool FindFirstPointOnOutline(::Plotweaver* control, int n, const QVector<double>
             if (best < 0 || dist < bestDist)
                 best = k, bestDist = dist;
         }
-        if (best >= 0) {
-            x = cxs[best];
-            y = cys[best];
-            return true;
-        }
-        c = other;
-        if (forward && c >= n - 1)
-            c = 0;
-        if (!forward && c <= 0)
-            c = n - 1;
-        if (c == stopVertex)
+        if (best < 0)
             return false;
-    }
-    return false;
+        x = cxs[best];
+        y = cys[best];
+        return true;
+    });
+    return w == OutlineWalk::Visited;
 }
 
 short InsertRoutePoint(int& count, QVector<double>& xs, QVector<double>& ys, int index1, int index2, double x,

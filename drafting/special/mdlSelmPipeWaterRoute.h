@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 class Plotweaver;
 
 namespace mdlSelmPipeWater {
@@ -76,5 +78,10 @@ short InsertRoutePoint(int& count, QVector<double>& xs, QVector<double>& ys, int
 
 // The target on the edge a-b: the foot on the segment within 0.001 of it.
 bool TargetOnEdge(::Plotweaver* control, double ax, double ay, double bx, double by, double x, double y);
+// The edges of a closed outline of n vertices from startVertex, one round at most; visit(from, to)
+// returns true to end the walk on that edge.
+enum class OutlineWalk { Visited, ReachedStop, NotReached };
+OutlineWalk WalkOutlineEdges(int n, bool forward, int startVertex, int stopVertex,
+                             const std::function<bool(int, int)>& visit);
 
 }  // namespace mdlSelmPipeWater
