@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class PwDocument;
@@ -147,7 +148,9 @@ public:
     PwElements OfLayer(int n) const;
     PwElements OfTag(int n) const;
     PwElements GroupElements(const QString& name) const;
-    const std::vector<int>& numbers() const { return nos_; }
+    const std::vector<int>& numbers() const& { return nos_; }
+    // A temporary collection hands its numbers over, so `for (n : doc.X().numbers())` stays valid.
+    std::vector<int> numbers() && { return std::move(nos_); }
 
 private:
     template <typename F>

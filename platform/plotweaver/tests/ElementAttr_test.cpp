@@ -40,3 +40,16 @@ TEST(ElementAttr, SettersKeepEachValueApart)
 }
 
 } // namespace
+
+// The numbers of a temporary collection outlive it in a range-for (a reference into the
+// temporary read freed memory).
+TEST(ElementCollections, NumbersOfATemporaryCollectionStayValid)
+{
+    PwDocument pw;
+    const int a = pw.AddLine(0, 0, 10, 0);
+    const int b = pw.AddCircle(5, 5, 2);
+    std::vector<int> seen;
+    for (int n : pw.DrawElements().numbers())
+        seen.push_back(n);
+    EXPECT_EQ(seen, (std::vector<int>{a, b}));
+}
