@@ -19,6 +19,7 @@ protected:
     std::unique_ptr<TMemIniFiles> ini;
     DRAW2 d;
     int savedLog = 0;
+    QByteArray savedTmp;
 
     QString folder() const { return dir.path() + u'/'; }
 
@@ -26,6 +27,10 @@ protected:
     {
         saved = PRM;
         savedLog = LOGLEVEL;
+        // Converted work files land in the program's temp folder: one of its own per test, as
+        // tests run side by side in separate processes.
+        savedTmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", dir.path().toLocal8Bit());
         PRM.apptype = 4;
         PRM.exever = 3;
         PRM.EXEDIR = PRM.APPAREA = PRM.APPAREADW = PRM.CONSTRUC = PRM.tempdir = folder();
@@ -38,6 +43,10 @@ protected:
     {
         PRM = saved;
         LOGLEVEL = savedLog;
+        if (savedTmp.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", savedTmp);
     }
 
     void reloadIni()
