@@ -73,11 +73,11 @@ TStringGrid* filterRows(const QString& item, TStringGrid* material, TStringGrid*
             op = Utild::datoi(v.depth) < 0 ? QStringLiteral("<=") : QStringLiteral(">=");
             range = true;
         } else if (f == u"sp") {
-            f = v.spec;
+            f = v.standard;
         } else if (f == u"sp1") {
-            f = v.spec1;
+            f = v.standard1;
         } else if (f == u"sp2") {
-            f = v.spec2;
+            f = v.standard2;
         }
         const int found = gridFind(src, dst, k + 1, op, f);
         if (op.startsWith(u'<'))

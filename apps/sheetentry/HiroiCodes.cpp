@@ -40,9 +40,9 @@ int loadPartCodes(const TKIGU& r, TStringGrid* material, const QStringList& code
 {
     HiroiTemplateValues& v = templateValues();
     v.name = r.partName;
-    v.spec = r.material;
-    v.spec1 = Utild::d_col(v.spec, 0, u'×', QString());
-    v.spec2 = Utild::d_col(v.spec, 1, u'×', QString());
+    v.standard = r.material;
+    v.standard1 = Utild::d_col(v.standard, 0, u'×', QString());
+    v.standard2 = Utild::d_col(v.standard, 1, u'×', QString());
 
     const QString key = r.title;
     const QString row = Util::getProfileString(QStringLiteral("部品設定"), key, QString(), &codes);

@@ -39,7 +39,7 @@ bool hiroiDescribePart(DRAW2& d, PART* e, const QStringList& codes, TStringGrid*
     HiroiTemplateValues& v = templateValues();
     T.clear();
     K.clear();
-    v.name = v.spec = v.spec1 = v.spec2 = v.material = v.size = v.overallLength = v.length = v.depth = QString();
+    v.name = v.standard = v.standard1 = v.standard2 = v.material = v.size = v.overallLength = v.length = v.depth = QString();
     v.sumpNo = v.attribute = v.symbolName = v.codeQuantity = QString();
     v.partQuantity = v.rowQuantity = QStringLiteral("1");
     int kind = 0;
@@ -54,22 +54,22 @@ bool hiroiDescribePart(DRAW2& d, PART* e, const QStringList& codes, TStringGrid*
             K = e->ファイル;
             T = e->情報.left(5);
             v.name = Utild::d_col(e->名称, 0, u',', QString());
-            v.spec = Utild::d_col(e->名称, 1, u',', QString());
+            v.standard = Utild::d_col(e->名称, 1, u',', QString());
             if (e->takeoffAttr != 0)
                 v.attribute = QString::number(e->takeoffAttr);
             kind = e->takeoffKind;
         } else {
             K = Util::colcsv(info, 0);
             v.name = Util::colcsv(info, 2);
-            v.spec = Util::colcsv(info, 3);
-            v.spec1 = Utild::d_col(v.spec, 0, u'×', QString());
-            v.spec2 = Utild::d_col(v.spec, 1, u'×', QString());
+            v.standard = Util::colcsv(info, 3);
+            v.standard1 = Utild::d_col(v.standard, 0, u'×', QString());
+            v.standard2 = Utild::d_col(v.standard, 1, u'×', QString());
             const QString c1 = Util::colcsv(info, 1);
             T = Utild::stringindexstring(c1, 0, QStringLiteral(" "));
             v.attribute = Utild::stringindexstring(c1, 1, QStringLiteral(" "));
             v.material = Util::colcsv(info, 0);
             QString n;
-            Util::strNum(&n, v.spec);
+            Util::strNum(&n, v.standard);
             v.size = n;
             v.overallLength = real(diag);
             const QString c5 = Util::colcsv(info, 5);
@@ -91,8 +91,8 @@ bool hiroiDescribePart(DRAW2& d, PART* e, const QStringList& codes, TStringGrid*
         }
     } else {
         v.name = e->名称;
-        v.spec = Utild::d_col(e->情報, 0, u';', QString());
-        K = v.name + v.spec;
+        v.standard = Utild::d_col(e->情報, 0, u';', QString());
+        K = v.name + v.standard;
         if (e->takeoffAttr != 0)
             v.attribute = QString::number(e->takeoffAttr);
         kind = e->takeoffKind;
@@ -105,9 +105,9 @@ bool hiroiDescribePart(DRAW2& d, PART* e, const QStringList& codes, TStringGrid*
                 r = symbols().at(e->takeoffIndex);
                 r.length = 1.0;
             }
-            v.spec = r.material;
-            v.spec1 = Utild::d_col(v.spec, 0, u'×', QString());
-            v.spec2 = Utild::d_col(v.spec, 1, u'×', QString());
+            v.standard = r.material;
+            v.standard1 = Utild::d_col(v.standard, 0, u'×', QString());
+            v.standard2 = Utild::d_col(v.standard, 1, u'×', QString());
             current().materialRow = loadPartCodes(r, material, codes);
             v.partQuantity = QString::number(r.length, 'f', 3);
             while (v.partQuantity.contains(u'.') && (v.partQuantity.endsWith(u'0') || v.partQuantity.endsWith(u'.')))

@@ -80,9 +80,9 @@ QString simpleValue(Ph ph, const HiroiTemplateValues& v, const HiroiCurrent& cur
     case pLay: return e && d ? d->lay(e).name : QString();
     case pL: return v.quantity;
     case pFn: return v.fileKey;
-    case pSp1: return v.spec1;
-    case pSp2: return v.spec2;
-    case pSp: return v.spec;
+    case pSp1: return v.standard1;
+    case pSp2: return v.standard2;
+    case pSp: return v.standard;
     case pNm: return v.name;
     case pKigu: return v.symbolName;
     case pPc: return v.material;

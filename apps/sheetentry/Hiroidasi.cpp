@@ -46,7 +46,7 @@ void callMasusave(DRAW2* d)
 QString failureLine()
 {
     const HiroiTemplateValues& v = values();
-    const QVariantList fields = {QStringLiteral("\r\n"), v.partIndex, v.kind, v.name, v.spec, v.spec1, v.spec2,
+    const QVariantList fields = {QStringLiteral("\r\n"), v.partIndex, v.kind, v.name, v.standard, v.standard1, v.standard2,
                                  v.material, v.size, v.partQuantity, v.overallLength, v.length, v.depth,
                                  v.failureSumpNo, v.attribute, v.codeQuantity, v.sumpNo, v.symbolName};
     return Utild::stringformatcsv(fields, int(fields.size()) - 1);

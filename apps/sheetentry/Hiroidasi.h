@@ -111,7 +111,7 @@ TSettings& settings();
 
 // Texts describing the part or joint being taken off, read by the placeholders.
 struct HiroiTemplateValues {
-    QString name, spec, spec1, spec2;   // %nm %sp %sp1 %sp2
+    QString name, standard, standard1, standard2;   // %nm %sp %sp1 %sp2
     QString material, size;             // %pc %pd
     QString materialPair, sizePair;     // %va %ob
     QString angle, depth;               // %pa %de
@@ -141,7 +141,7 @@ HiroiCurrent& current();
 // "%c" reads grid. A null text is left alone.
 void hiroiPlaceholders(QString* text, TStringGrid* grid = nullptr, int room = 1024);
 
-// Sets name and spec values from r; the material row whose code columns match, -1 none.
+// Sets name and standard values from r; the material row whose code columns match, -1 none.
 int loadPartCodes(const TKIGU& r, TStringGrid* material, const QStringList& codes);
 
 // The code list of a part: [T] K, [T] name, [parts] K, [parts] name, [codes] "T attr", [codes] T.

@@ -55,9 +55,9 @@ TEST_F(HiroiCodes, TemplateValuesAndPlaceholdersInTheCode)
     EXPECT_EQ(lookup({"[PARTS]", "枡=VU %sp1"}, "100×75"), 2);
     const HiroiTemplateValues& v = templateValues();
     EXPECT_EQ(v.name, "汚水桝");
-    EXPECT_EQ(v.spec, "100×75");
-    EXPECT_EQ(v.spec1, "100");
-    EXPECT_EQ(v.spec2, "75");
+    EXPECT_EQ(v.standard, "100×75");
+    EXPECT_EQ(v.standard1, "100");
+    EXPECT_EQ(v.standard2, "75");
     EXPECT_EQ(loadPartCodes(TKIGU(), nullptr, {}), -1);
 }
 

@@ -41,9 +41,9 @@ TEST_F(HiroiPlaceholders, WordsAndTheirValues)
 {
     HiroiTemplateValues& v = templateValues();
     v.quantity = "3";
-    v.spec1 = "100";
-    v.spec2 = "75";
-    v.spec = "100×75";
+    v.standard1 = "100";
+    v.standard2 = "75";
+    v.standard = "100×75";
     v.materialPair = "VU-VP";
     v.sizePair = "100";
     v.sumpNo = "12-3";

@@ -99,29 +99,29 @@ QString printOne(const QString& pf, const Conversion& c, const QString& value, f
     QString body;
     const QChar L = c.letter;
     if (L == u'f' || L == u'n') {
-        QByteArray spec("%");
+        QByteArray format("%");
         if (!c.flag.isNull())
-            spec += char(c.flag.unicode());
+            format += char(c.flag.unicode());
         if (c.width > 0)
-            spec += QByteArray::number(c.width);
+            format += QByteArray::number(c.width);
         if (c.precision >= 0)
-            spec += '.' + QByteArray::number(c.precision);
-        spec += 'f';
+            format += '.' + QByteArray::number(c.precision);
+        format += 'f';
         // The C library's rounding (halves to even in binary), as the format's printf would give.
         char buf[512];
-        std::snprintf(buf, sizeof buf, spec.constData(), Utild::datof(value) * double(scale));
+        std::snprintf(buf, sizeof buf, format.constData(), Utild::datof(value) * double(scale));
         body = QString::fromLatin1(buf);
     } else if (L == u'd') {
-        QByteArray spec("%");
+        QByteArray format("%");
         if (!c.flag.isNull() && c.flag != u'#')
-            spec += char(c.flag.unicode());
+            format += char(c.flag.unicode());
         if (c.width > 0)
-            spec += QByteArray::number(c.width);
-        spec += "lld";
+            format += QByteArray::number(c.width);
+        format += "lld";
         const double v = double(Utild::datoi(value)) * double(scale);
         const long long t = std::isfinite(v) ? static_cast<long long>(std::clamp(v, -9.2e18, 9.2e18)) : 0;
         char buf[64];
-        std::snprintf(buf, sizeof buf, spec.constData(), t);
+        std::snprintf(buf, sizeof buf, format.constData(), t);
         body = QString::fromLatin1(buf);
     } else if (L == u's') {
         body = pad(c.precision >= 0 ? value.left(c.precision) : value, c);
