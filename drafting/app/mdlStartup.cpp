@@ -20,6 +20,8 @@
 #include "adjust/mdlAdjustCommands.h"
 #include "draw/mdlDrawCommands.h"
 #include "edit/mdlEditCommands.h"
+#include "fixtures/mdlFixtureCommands.h"
+#include "piping/mdlPipingCommands.h"
 #include "envdialogs/frmDimString.h"
 #include "envdialogs/frmEditDim.h"
 #include "envdialogs/mdlDialogHost.h"
@@ -124,6 +126,8 @@ frmMain* StartDraftingProgram(const CommandLine& cmd, const QString& programFold
                                            }});
     mdlEditCommands::RegisterEditCommands([] { mdlControlState::ResetControlState(0); });
     mdlEnvDialogCommands::RegisterEnvDialogCommands();
+    mdlPipingCommands::RegisterPipingCommands();
+    mdlFixtureCommands::RegisterFixtureCommands();
     mdlDrawCommands::SetTextServices({mdlCommandDefaults::ApplyTextCommandSettings, mdlOptionStrip::AddComboHistory});
     frmEditDim::SetDefaultsSource(mdlCommandDefaults::CopyDimDefaultsToSettings, [] {
         const auto& d = mdlCommandDefaults::DimDefaults();
