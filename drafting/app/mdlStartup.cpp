@@ -5,8 +5,10 @@
 #include "frmMain.h"
 #include "mdlCommandDefaults.h"
 #include "mdlControlState.h"
+#include "core/mdlDrawingTable.h"
 #include "core/mdlGlobal.h"
 #include "core/mdlManageCommand.h"
+#include "special/mdlDrwFrameOutput.h"
 #include "special/mdlEditSpecialElm.h"
 #include "settings/mdlSystemFile.h"
 #include "settings/mdlSystemMisc.h"
@@ -158,6 +160,12 @@ frmMain* StartDraftingProgram(const CommandLine& cmd, const QString& programFold
         ICommandHost* h = mdlManageCommand::CommandHost();
         FrmDraw* d = h ? h->DrawWindow() : nullptr;
         return d ? d->size() : QSize(1920, 1080);
+    });
+    // The element files name a drawing by the tag its tab keeps.
+    mdlDrwFrame::SetTagTextReader([](Plotweaver* c) {
+        ICommandHost* h = mdlManageCommand::CommandHost();
+        FrmDraw* d = h ? h->DrawWindow() : nullptr;
+        return d ? d->ControlTabTagInfo(0, mdlDrawingTable::GetDrawingNameByControl(c)) : QString();
     });
     mdlDialogHost::SetServices({mdlOptionStrip::DockDialog, mdlOptionStrip::ReleaseDockedDialog,
                                 mdlOptionStrip::CurrentOptionStrip,

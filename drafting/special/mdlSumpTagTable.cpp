@@ -1,5 +1,7 @@
 #include "mdlSumpTagTable.h"
 
+#include "mdlCsvNomalElm.h"
+
 namespace mdlSumpTagTable {
 
 QString TagCell(double v)
@@ -10,16 +12,11 @@ QString TagCell(double v)
 
 QString TagCell(int v) { return QString::number(v); }
 
-QString TagCell(const QString& v)
-{
-    QString t = v;
-    t.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + t + u'"';
-}
+QString TagCell(const QString& v) { return mdlCsvNomalElm::QuoteSfiText(v); }
 
 namespace {
 
-using Row = MaterialOutputRecord;
+using Row = OutputRecord;
 
 struct Column {
     QString name;
@@ -29,24 +26,24 @@ struct Column {
 QVector<Column> tail()
 {
     return {
-        {"桝番号", [](const Row& r) { return TagCell(r.SumpNo); }},
-        {"属性", [](const Row& r) { return TagCell(int(r.Attr)); }},
+        {"桝番号", [](const Row& r) { return TagCell(r.NumberText); }},
+        {"属性", [](const Row& r) { return TagCell(int(r.Attribute)); }},
         {"方向", [](const Row& r) { return TagCell(r.Angle); }},
-        {"トラップ種", [](const Row& r) { return TagCell(int(r.TrapKind)); }},
+        {"トラップ種", [](const Row& r) { return TagCell(int(r.OutTrapKind)); }},
         {"サイズ", [](const Row& r) { return TagCell(r.Size); }},
-        {"地盤高", [](const Row& r) { return TagCell(r.GroundLevel); }},
-        {"桝深", [](const Row& r) { return TagCell(r.SumpDepth); }},
-        {"泥だめ", [](const Row& r) { return TagCell(r.MudPit); }},
-        {"封水深", [](const Row& r) { return TagCell(r.SealDepth); }},
-        {"土被り上１", [](const Row& r) { return TagCell(r.CoverTop1); }},
-        {"土被り上５", [](const Row& r) { return TagCell(r.CoverTop5); }},
-        {"土被り下", [](const Row& r) { return TagCell(r.CoverBottom); }},
-        {"管底高上１", [](const Row& r) { return TagCell(r.InvertTop1); }},
-        {"管底高下", [](const Row& r) { return TagCell(r.InvertBottom); }},
-        {"落差１", [](const Row& r) { return TagCell(r.Drop1); }},
-        {"ﾄﾞﾛｯﾌﾟ落差", [](const Row& r) { return TagCell(r.DropDrop); }},
-        {"ﾍﾟﾝ番号", [](const Row& r) { return TagCell(int(r.PenNo)); }},
-        {"口径", [](const Row& r) { return TagCell(r.Diameter); }},
+        {"地盤高", [](const Row& r) { return TagCell(r.OutGroundLevel); }},
+        {"桝深", [](const Row& r) { return TagCell(r.OutSumpDepth); }},
+        {"泥だめ", [](const Row& r) { return TagCell(r.OutSiltDepth); }},
+        {"封水深", [](const Row& r) { return TagCell(r.OutTrapSealDepth); }},
+        {"土被り上１", [](const Row& r) { return TagCell(r.OutCoverDepthUp); }},
+        {"土被り上５", [](const Row& r) { return TagCell(r.OutCoverDepthUp5); }},
+        {"土被り下", [](const Row& r) { return TagCell(r.OutCoverDepthDown); }},
+        {"管底高上１", [](const Row& r) { return TagCell(r.OutInvertLevelUp); }},
+        {"管底高下", [](const Row& r) { return TagCell(r.OutInvertLevelDown); }},
+        {"落差１", [](const Row& r) { return TagCell(r.OutDrop); }},
+        {"ﾄﾞﾛｯﾌﾟ落差", [](const Row& r) { return TagCell(r.OutDropPipeDrop); }},
+        {"ﾍﾟﾝ番号", [](const Row& r) { return TagCell(int(r.Pen)); }},
+        {"口径", [](const Row& r) { return TagCell(r.DiameterValue); }},
         {"集計", [](const Row& r) { return TagCell(r.TallyName); }},
         {"ファイル情報", [](const Row& r) { return TagCell(r.FileInfo); }},
     };
@@ -63,10 +60,10 @@ QVector<Column> columns(int form)
              {"部品名", [](const Row& r) { return TagCell(r.PartName); }}};
     } else {
         c = {{"3", [](const Row&) { return QStringLiteral("3"); }},
-             {"elno", [](const Row& r) { return TagCell(r.ElmNo); }},
+             {"elno", [](const Row& r) { return TagCell(r.RecordElement); }},
              {"タグ名称", tag},
              {"部品ファイル名", [](const Row& r) { return TagCell(r.PartFileName); }},
-             {"識別名", [](const Row& r) { return TagCell(r.IdentName); }},
+             {"識別名", [](const Row& r) { return TagCell(r.CatalogName); }},
              {"部品名", [](const Row& r) { return TagCell(r.PartName); }},
              {"部品番号", [](const Row& r) { return TagCell(r.PartNumber); }},
              {"座標Ｘ", [](const Row& r) { return TagCell(r.X); }},
@@ -78,7 +75,7 @@ QVector<Column> columns(int form)
 
 }  // namespace
 
-int WriteSumpTagTable(QVector<MaterialOutputRecord>& sumps, const std::function<void(const QString&)>& writeLine,
+int WriteSumpTagTable(QVector<OutputRecord>& sumps, const std::function<void(const QString&)>& writeLine,
                       int& counter, int form)
 {
     if (sumps.isEmpty())
@@ -90,7 +87,7 @@ int WriteSumpTagTable(QVector<MaterialOutputRecord>& sumps, const std::function<
     writeLine(cells.join(u','));
     ++counter;
     for (Row& r : sumps) {
-        r.LineId = counter;
+        r.LineIndex = counter;
         cells.clear();
         for (const Column& c : cols)
             cells << c.cell(r);

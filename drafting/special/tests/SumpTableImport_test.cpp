@@ -19,15 +19,15 @@ struct SumpTableImport : SpecialDrawing {
 TEST_F(SumpTableImport, AttributeAndValuesReachTheSumpRecord)
 {
     const QString g = part(0, 0, 400, QStringLiteral("汚水桝"));
-    mdlSumpTagTable::MaterialOutputRecord row;
-    row.ElmNo = pw->Doc().GroupRecordElement(g).ElmNo();
+    mdlSumpTagTable::OutputRecord row;
+    row.RecordElement = pw->Doc().GroupRecordElement(g).ElmNo();
     row.PartName = "塩ビ桝";
-    row.Attr = 211;
-    row.SumpDepth = 800;
-    row.MudPit = 50;
-    row.Drop1 = 20;
+    row.Attribute = 211;
+    row.OutSumpDepth = 800;
+    row.OutSiltDepth = 50;
+    row.OutDrop = 20;
     row.TallyName = "桝集計";
-    QVector<mdlSumpTagTable::MaterialOutputRecord> rows{row};
+    QVector<mdlSumpTagTable::OutputRecord> rows{row};
     QStringList lines;
     int counter = 1;
     mdlSumpTagTable::WriteSumpTagTable(rows, [&](const QString& l) { lines << l; }, counter, 1);

@@ -4,9 +4,9 @@
 
 namespace {
 
-using mdlSumpTagTable::MaterialOutputRecord;
+using mdlSumpTagTable::OutputRecord;
 
-QStringList write(QVector<MaterialOutputRecord>& rows, int& counter, int form)
+QStringList write(QVector<OutputRecord>& rows, int& counter, int form)
 {
     QStringList out;
     EXPECT_EQ(mdlSumpTagTable::WriteSumpTagTable(rows, [&](const QString& l) { out << l; }, counter, form), 0);
@@ -15,7 +15,7 @@ QStringList write(QVector<MaterialOutputRecord>& rows, int& counter, int form)
 
 TEST(SumpTagTable, NoSumpsWriteNothing)
 {
-    QVector<MaterialOutputRecord> none;
+    QVector<OutputRecord> none;
     int counter = 4;
     EXPECT_TRUE(write(none, counter, 0).isEmpty());
     EXPECT_EQ(counter, 4);
@@ -23,16 +23,16 @@ TEST(SumpTagTable, NoSumpsWriteNothing)
 
 TEST(SumpTagTable, ShortAndLongForms)
 {
-    MaterialOutputRecord s;
-    s.ElmNo = 17, s.PartName = "小口径桝", s.IdentName = "D-2", s.PartNumber = "φ150;D-2", s.X = 1200.5, s.Y = -3;
-    s.SumpNo = "1", s.Attr = 211, s.Angle = 90, s.Size = 1, s.GroundLevel = 0, s.SumpDepth = 600, s.Diameter = 150,
-    s.TallyName = "塩ビ桝", s.FileInfo = "a\"b;c", s.PenNo = 2;
-    QVector<MaterialOutputRecord> rows{s};
+    OutputRecord s;
+    s.RecordElement = 17, s.PartName = "小口径桝", s.CatalogName = "D-2", s.PartNumber = "φ150;D-2", s.X = 1200.5, s.Y = -3;
+    s.NumberText = "1", s.Attribute = 211, s.Angle = 90, s.Size = 1, s.OutGroundLevel = 0, s.OutSumpDepth = 600, s.DiameterValue = 150,
+    s.TallyName = "塩ビ桝", s.FileInfo = "a\"b;c", s.Pen = 2;
+    QVector<OutputRecord> rows{s};
     int counter = 0;
     const QStringList shortForm = write(rows, counter, 0);
     ASSERT_EQ(shortForm.size(), 2);
     EXPECT_EQ(counter, 2);
-    EXPECT_EQ(rows[0].LineId, 1);
+    EXPECT_EQ(rows[0].LineIndex, 1);
     EXPECT_EQ(shortForm[0],
               "0,3,タグ名称,部品名,桝番号,属性,方向,トラップ種,サイズ,地盤高,桝深,泥だめ,封水深,土被り上１,土被り上５,"
               "土被り下,管底高上１,管底高下,落差１,ﾄﾞﾛｯﾌﾟ落差,ﾍﾟﾝ番号,口径,集計,ファイル情報");
@@ -42,7 +42,7 @@ TEST(SumpTagTable, ShortAndLongForms)
     counter = 1;
     const QStringList longForm = write(rows, counter, 1);
     ASSERT_EQ(longForm.size(), 2);
-    EXPECT_EQ(rows[0].LineId, 2);
+    EXPECT_EQ(rows[0].LineIndex, 2);
     EXPECT_TRUE(longForm[0].startsWith("3,elno,タグ名称,部品ファイル名,識別名,部品名,部品番号,座標Ｘ,座標Ｙ,桝番号,"));
     EXPECT_TRUE(longForm[1].startsWith("3,17,\"排水桝\",\"\",\"D-2\",\"小口径桝\",\"φ150;D-2\",1200.500,-3.000,\"1\",211,"));
 }
