@@ -50,8 +50,19 @@ TEST_F(SfiOutput, SmallDrawingByteForByteAndReadBack)
     doc->AddLine(0, 10, 100, 10);
     doc->SetLayerNoInfo(60, "", true, true, true);
     doc->AddLine(0, 20, 100, 20);
-    sewerPipe(0, 0, 1000, 0);
-    pipe(0, 500, 1000, 500, 100);
+    const QString sewer = sewerPipe(0, 0, 1000, 0);
+    const QString water = pipe(0, 500, 1000, 500, 100);
+    // The pipes' colours, line types and widths are the drawing style's.
+    const auto attrOf = [&](const QString& g) {
+        int axis = 0;
+        EXPECT_TRUE(mdlSelmPipe::GetPipeAxisElement(g, axis, pw));
+        int c = 0, t = 0, w = 0, l = 0;
+        double sc = 0;
+        doc->ElementByNo(axis).GetAttr(c, t, w, sc, l);
+        return QList<int>{c, t, w};
+    };
+    const QList<int> sa = attrOf(sewer), wa = attrOf(water);
+    const auto attrLine = [](const QList<int>& a) { return QString("100,%1,%2,%3,1,").arg(a[0]).arg(a[1]).arg(a[2]); };
 
     const QString path = dir.filePath("a.sfi");
     ASSERT_TRUE(mdlDrwFrame::SaveDrawingSfi(pw, path));
@@ -60,13 +71,14 @@ TEST_F(SfiOutput, SmallDrawingByteForByteAndReadBack)
         "2000,1階平面図,,,100.0,0,0,42000,29700",
         "0,1,タグ名称,部品名,属性,配管中点深さ,始点座標Ｘ,始点座標Ｙ,終点座標Ｘ,終点座標Ｙ,路線番号,配管長さ,実延長,"
         "管勾配,ﾍﾟﾝ番号,口径,集計,管番号",
-        "0,1,\"排水管\",\"\",111,0,0.000,0.000,1000.000,0.000,0,1000.000,1000.000,0.000,16,20,\"\",\"0\"",
+        QString("0,1,\"排水管\",\"\",111,0,0.000,0.000,1000.000,0.000,0,1000.000,1000.000,0.000,%1,20,\"\",\"0\"")
+            .arg(sa[0]),
         "0,5,タグ名称,属性,配管高さ,始点座標Ｘ,始点座標Ｙ,終点座標Ｘ,終点座標Ｙ,配管長さ,ﾍﾟﾝ番号,部品名,口径,集計,"
         "ファイル情報",
-        "0,5,\"給水管\",1,0,0.000,500.000,1000.000,500.000,1000.000,1,\"\",20,\"\",\"\"",
+        QString("0,5,\"給水管\",1,0,0.000,500.000,1000.000,500.000,1000.000,%1,\"\",20,\"\",\"\"").arg(wa[0]),
         "1000,\"配管レイヤ0\",7",
         "10,3,\"100_VP1\",\"\",\"VP\",\"φ20;\",0.000,500.000,1,0.000,0,0,0.000,500.000,1000.000,500.000,\"\"",
-        "100,1,0,2,1,",
+        attrLine(wa),
         "//100",
         "//100",
         "1000,3,5",
@@ -74,7 +86,7 @@ TEST_F(SfiOutput, SmallDrawingByteForByteAndReadBack)
         "2,0,,0,0,100,0",
         "1000,\"配管レイヤ5\",7",
         "10,1,\"300_VP0\",\"\",\"VP\",\"φ20;\",0.000,0.000,1,0.000,0,0,0.000,0.000,1000.000,0.000,\"\"",
-        "100,16,13,13,1,",
+        attrLine(sa),
         "//300",
         "//300",
     };
