@@ -16,6 +16,7 @@
 #include "settings/mdlSystemFile.h"
 #include "settings/mdlSystemPath.h"
 #include "settings/mdlSystemSettings.h"
+#include "settings/mdlNumber.h"
 #include "settings/mdlSystemMisc.h"
 #include "settings/mdlWorkFile.h"
 #include "data/mdlUniqueSetLine.h"
@@ -27,6 +28,7 @@
 #include "envdialogs/frmMainSetScale.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QDir>
 #include <QCloseEvent>
@@ -234,10 +236,35 @@ void frmMain::buildStatusBar()
     });
     lblColour_->setObjectName(QStringLiteral("lblColour"));
     lblColour_->setAutoFillBackground(true);
-    // The open drawing phase: plan or completion.
-    lblPhase_ = panel(this, QStringLiteral("申請"));
+    // The drawing's paper: the picker fills its list, then drops over the panel.
+    lblPaper_ = panel(this, mdlNumber::GetPaperSizeName(mdlGlobal::CurrentDrawingSettings().Paper), [this] {
+        auto* picker = new frmMainSetPaper(this);
+        picker->setAttribute(Qt::WA_DeleteOnClose);
+        for (int code = 1; code <= 23; ++code)
+            picker->cmbList->addItem(mdlNumber::GetPaperSizeName(code));
+        picker->cmbList->setCurrentIndex(mdlGlobal::CurrentDrawingSettings().Paper - 1);
+        picker->setGeometry(QRect(lblPaper_->mapToGlobal(QPoint(0, 0)), QSize(std::max(lblPaper_->width(), 90), lblPaper_->height())));
+        picker->show();
+    });
+    lblPaper_->setObjectName(QStringLiteral("lblPaper"));
+    // The open drawing phase, plan or completion; the mode picker switches it or copies the plan over.
+    lblPhase_ = panel(this, QStringLiteral("申請"), [this] {
+        mdlZsh2::ClosePopupPanel();
+        frmMainSetMode picker(this);
+        picker.lblMode[1]->setText(QStringLiteral("竣工へコピー"));
+        picker.move(lblPhase_->mapToGlobal(QPoint(0, -picker.sizeHint().height())));
+        psys::runModal(&picker);
+        if (picker.gnMode == 1) {
+            mdlManageCommand::ExecuteCommand(1279);
+        } else if (picker.gnMode == 2) {
+            CommandStartRecord r;
+            r.CMDID = 1280;
+            r.ParamText = QStringLiteral("ラベル");
+            mdlManageCommand::ExecuteCommand(r);
+        }
+    });
     lblPhase_->setObjectName(QStringLiteral("lblDrawingPhase"));
-    for (QLabel* l : {lblGrid_, lblAngle_, lblSnap_, lblSel_, lblAdd_, lblLayer_, lblScale_, lblColour_, lblPhase_}) {
+    for (QLabel* l : {lblGrid_, lblAngle_, lblSnap_, lblSel_, lblAdd_, lblLayer_, lblScale_, lblPaper_, lblColour_, lblPhase_}) {
         sb->addPermanentWidget(l);
         if (l == lblGrid_) {
             // The grid presets and the active drawing's grid.
@@ -583,6 +610,7 @@ void frmMain::UpdateStatus(bool bResetGridArea)
     lblAdd_->setText(AddSel ? QStringLiteral("追加ON") : QStringLiteral("追加OFF"));
     lblSnap_->setText(AutoSnapSwitch ? QStringLiteral("ｽﾅｯﾌﾟ自動") : QStringLiteral("ｽﾅｯﾌﾟ手動"));
     lblPhase_->setText(mdlSystemPath::DrawingPhase() == 1 ? QStringLiteral("竣工") : QStringLiteral("申請"));
+    lblPaper_->setText(mdlNumber::GetPaperSizeName(mdlGlobal::CurrentDrawingSettings().Paper));
     if (!pw)
         return;
     bool disp = false, snap = false;

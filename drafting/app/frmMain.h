@@ -146,6 +146,7 @@ private:
     QLabel* lblLayer_;
     QLabel* lblScale_;
     QLabel* lblPhase_;
+    QLabel* lblPaper_;
     QLabel* lblCursor_;
     QList<QLabel*> lblEnvDraw_;
     QToolBar* toolBar_ = nullptr;

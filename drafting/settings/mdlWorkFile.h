@@ -103,6 +103,10 @@ struct NotationSettings {
 };
 
 // Named fields read by the drafting side (value numbers count from 1).
+// The label settings: plan text size (mm), leader arrow type and arrow size (tenths of a mm).
+inline double PlanLabelTextSize(const NotationSettings& n) { return n.d1(34); }
+inline int LeaderArrowType(const NotationSettings& n) { return n.i1(47); }
+inline double LeaderArrowSize(const NotationSettings& n) { return n.d1(48); }
 inline int ThreeDotChainLineType(const NotationSettings& n) { return n.i1(83); }
 inline int PlanHiddenLineType(const NotationSettings& n) { return n.i1(82); }
 inline int StretchMultiSelectDefault(const NotationSettings& n) { return n.i1(77); }

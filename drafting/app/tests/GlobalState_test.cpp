@@ -1,4 +1,11 @@
 #include "StartedProgram.h"
+#include "core/mdlGlobal.h"
+#include "envdialogs/frmMainSetScale.h"
+#include "settings/mdlNumber.h"
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPushButton>
 
 #include "FrmDraw.h"
 #include "plotweaver/Plotweaver.h"
@@ -319,6 +326,65 @@ TEST(MenuDefinition, FoundByNameInTheWorkKindsFolders)
         }
         EXPECT_EQ(mdlSystemPath::WorkKind(), 0) << "work kind switched for the call only";
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A stand-in for the switch and copy commands, keeping what it was started with.
+struct StartProbe : clsCommand {
+    static QList<std::pair<int, QString>>& started()
+    {
+        static QList<std::pair<int, QString>> s;
+        return s;
+    }
+    bool Execute(FrmDraw*) override
+    {
+        const CommandLevel* l = mdlManageCommand::CurrentLevel();
+        started() << std::make_pair(l ? l->Start.CMDID : 0, l ? l->Start.ParamText : QString());
+        return true;
+    }
+    bool EventAction(FrmDraw*, short, const QString&, double, short, double&, double&) override { return true; }
+};
+
+// The phase panel's picker switches (1279) or copies the plan over with "ラベル" (1280); the
+// paper panel's picker lists the 23 papers and sets the drawing's paper.
+TEST_F(CurrentDrawing, PhaseAndPaperPanelsOpenTheirPickers)
+{
+    mdlManageCommand::RegisterCommand(1279, [] { return std::make_unique<StartProbe>(); });
+    mdlManageCommand::RegisterCommand(1280, [] { return std::make_unique<StartProbe>(); });
+    StartProbe::started().clear();
+    auto* phase = w->findChild<QLabel*>(QStringLiteral("lblDrawingPhase"));
+    ASSERT_NE(phase, nullptr);
+    for (int choice : {0, 1}) {
+        psys::MessageScript boxes;
+        boxes.onDialog([choice](QDialog* d) {
+            auto* m = qobject_cast<frmMainSetMode*>(d);
+            if (!m)
+                return int(QDialog::Rejected);
+            EXPECT_EQ(m->lblMode[1]->text(), "竣工へコピー");
+            m->lblMode[choice]->click();
+            return int(QDialog::Accepted);
+        });
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(phase, &press);
+    }
+    ASSERT_EQ(StartProbe::started().size(), 2);
+    EXPECT_EQ(StartProbe::started()[0], std::make_pair(1279, QString()));
+    EXPECT_EQ(StartProbe::started()[1], std::make_pair(1280, QString("ラベル")));
+
+    auto* paper = w->findChild<QLabel*>(QStringLiteral("lblPaper"));
+    ASSERT_NE(paper, nullptr);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(paper, &press);
+    auto* picker = w->findChild<frmMainSetPaper*>();
+    ASSERT_NE(picker, nullptr);
+    ASSERT_EQ(picker->cmbList->count(), 23);
+    picker->Choose(4);  // A4横
+    EXPECT_EQ(mdlGlobal::CurrentDrawingSettings().Paper, 5);
+    EXPECT_EQ(paper->text(), mdlNumber::GetPaperSizeName(5));
+    picker->close();
 }
 
 }  // namespace

@@ -162,3 +162,44 @@ TEST_F(EditStrips, CentreLineStripStartsFromTheDefaultsThenKeepsItsValues)
 }
 
 }  // namespace
+
+#include "frmEditTextMove.h"
+#include "settings/mdlWorkFile.h"
+
+namespace {
+
+// The label-text move strip starts from the work kind's label settings, sends "__subDlgUP__"
+// on height, angle and line changes, and keeps its values for the next time.
+TEST_F(EditStrips, TextMoveStartsFromTheLabelSettingsAndKeepsItsValues)
+{
+    run();
+    auto& work = mdlWorkFile::CurrentWorkSettings();
+    work.set1(34, 3.5);
+    work.set1(47, 2);
+    work.set1(48, 25);
+    {
+        frmEditTextMove s;
+        EXPECT_EQ(s.imTextHeight->currentText(), "3.5");
+        EXPECT_EQ(s.cmbStrArw->currentIndex(), 2);
+        EXPECT_EQ(s.cmbStrArw->itemText(0), "10");
+        EXPECT_EQ(s.imArrowSize->currentText(), "2.5");
+        EXPECT_EQ(s.imAngle->currentText(), "0");
+        Recorder::heard.clear();
+        s.chkLine[0]->click();
+        s.imAngle->lineEdit()->setText("45");
+        emit s.imAngle->lineEdit()->textEdited("45");
+        s.cmbStrArw->setCurrentIndex(5);
+        emit s.cmbStrArw->activated(5);
+        EXPECT_EQ(Recorder::count(EvtText, QStringLiteral("__subDlgUP__")), 2);
+        s.chkKeepSetting->setChecked(true);
+    }
+    frmEditTextMove again;
+    EXPECT_TRUE(again.chkLine[0]->isChecked());
+    EXPECT_FALSE(again.chkLine[1]->isChecked());
+    EXPECT_EQ(again.imAngle->currentText(), "45");
+    EXPECT_EQ(again.cmbStrArw->currentIndex(), 5);
+    EXPECT_TRUE(again.chkKeepSetting->isChecked());
+    EXPECT_EQ(again.imTextHeight->currentText(), "3.5");
+}
+
+}  // namespace
