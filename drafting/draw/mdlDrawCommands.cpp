@@ -29,6 +29,11 @@
 #include "clsCmdDrawStrArrow.h"
 #include "clsCmdDrawStrLine3.h"
 #include "clsCmdDrawStrSetting.h"
+// Width lines, polygons, explodes, fills and centre lines.
+#include "clsCmdDrawCirLine.h"
+#include "clsCmdDrawDmpPoly.h"
+#include "clsCmdDrawHatchDecomp.h"
+#include "clsCmdDrawPolygon.h"
 
 #include <memory>
 
@@ -125,6 +130,11 @@ void RegisterDrawCommands(HostServices services)
     reg<clsCmdDimFree>(261);
     reg<clsCmdDimSerPara>(264);
     reg<clsCmdDim2R>(282);
+    // Width lines, polygons, explodes, fills and centre lines.
+    reg<clsCmdDrawPolygon>(216);
+    reg<clsCmdDrawDmpPoly>(217);
+    reg<clsCmdDrawCirLine>(221);
+    reg<clsCmdDrawHatchDecomp>(270);
 }
 
 }  // namespace mdlDrawCommands
