@@ -33,7 +33,9 @@
 #include "clsCmdDrawCirLine.h"
 #include "clsCmdDrawDmpPoly.h"
 #include "clsCmdDrawHatchDecomp.h"
+#include "clsCmdDrawLineDoublie.h"
 #include "clsCmdDrawPolygon.h"
+#include "mdlPolylineStrip.h"
 
 #include <memory>
 
@@ -56,7 +58,12 @@ PolylineOffsetStrip& strip()
 }  // namespace
 
 void SetPolylineOffsetStrip(PolylineOffsetStrip s) { strip() = std::move(s); }
-const PolylineOffsetStrip& CurrentPolylineOffsetStrip() { return strip(); }
+const PolylineOffsetStrip& CurrentPolylineOffsetStrip()
+{
+    // Without one of its own the command docks the program's strip.
+    static const PolylineOffsetStrip own = mdlPolylineStrip::Strip();
+    return strip().Dock ? strip() : own;
+}
 
 namespace {
 DimensionStrip& dimStrip()
@@ -131,6 +138,7 @@ void RegisterDrawCommands(HostServices services)
     reg<clsCmdDimSerPara>(264);
     reg<clsCmdDim2R>(282);
     // Width lines, polygons, explodes, fills and centre lines.
+    reg<clsCmdDrawLineDoublie>(204);
     reg<clsCmdDrawPolygon>(216);
     reg<clsCmdDrawDmpPoly>(217);
     reg<clsCmdDrawCirLine>(221);
