@@ -33,7 +33,10 @@
 #include "clsCmdDrawCirLine.h"
 #include "clsCmdDrawDmpPoly.h"
 #include "clsCmdDrawHatchDecomp.h"
+#include "clsCmdDrawHatchElm.h"
+#include "clsCmdDrawHoleEdit.h"
 #include "clsCmdDrawLineDoublie.h"
+#include "clsCmdDrawPaintElm.h"
 #include "clsCmdDrawPolygon.h"
 #include "mdlPolylineStrip.h"
 
@@ -142,6 +145,10 @@ void RegisterDrawCommands(HostServices services)
     reg<clsCmdDrawPolygon>(216);
     reg<clsCmdDrawDmpPoly>(217);
     reg<clsCmdDrawCirLine>(221);
+    reg<clsCmdDrawHatchElm>(260);
+    reg<clsCmdDrawPaintElm>(263);
+    reg<clsCmdDrawHatchEdit>(266);
+    reg<clsCmdDrawPaintEdit>(268);
     reg<clsCmdDrawHatchDecomp>(270);
 }
 

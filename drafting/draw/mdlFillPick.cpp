@@ -55,3 +55,27 @@ bool SelectFigureElements(::Plotweaver* control, bool keep, const Vd& xs, const 
 }
 
 }  // namespace mdlFillPick
+
+namespace mdlFillPick {
+
+void ReorderHiddenPipeElements(::Plotweaver* control)
+{
+    if (!control)
+        return;
+    PwDocument& d = control->Doc();
+    const PwElements all = d.AllElements();
+    for (int kind : {17, 14}) {
+        std::vector<std::pair<double, int>> items;
+        for (int i = 0; i < all.Count(); ++i) {
+            const PwElement e = all.Item(i);
+            if (e.Type() == kind && e.GetGroupData().isEmpty())
+                items.emplace_back(e.GetZOrder(), e.ElmNo());
+        }
+        std::stable_sort(items.begin(), items.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& it : items)
+            d.ElementByNo(it.second).MoveZOrder(2);
+    }
+}
+
+}  // namespace mdlFillPick

@@ -21,3 +21,11 @@ bool SelectFigureElements(::Plotweaver* control, bool keep, const Vd& xs, const 
                           bool floorLayersToo = false);
 
 }  // namespace mdlFillPick
+
+namespace mdlFillPick {
+
+// Sends the paints and then the bitmaps that belong to no group behind every other element,
+// each kind keeping its own order.
+void ReorderHiddenPipeElements(::Plotweaver* control);
+
+}  // namespace mdlFillPick
