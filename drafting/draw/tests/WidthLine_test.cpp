@@ -96,6 +96,35 @@ TEST_F(WidthLine, RoundedCornersShareTheirCentre)
     }
 }
 
+// Which corners are rounded: inner corners where the arc fits, never the closing corner.
+TEST_F(WidthLine, RoundedCornerCases)
+{
+    const struct {
+        const char* name;
+        Pts row;
+        bool closed;
+        const char* radius;
+        size_t arcs;  // both sides together
+    } cases[] = {
+        {"arc does not fit", {{0, 0}, {20, 0}, {40, 20}}, false, "1000", 0},
+        {"closed triangle", {{0, 0}, {200, 0}, {200, 200}}, true, "20", 4},
+        // Radius 0: the outer side turns about the corner by its width, the inner stays sharp.
+        {"empty radius", {{0, 0}, {200, 0}, {200, 200}}, false, "", 1},
+    };
+    for (const auto& c : cases) {
+        begin("5", "5", true, c.radius, c.closed);
+        for (const auto& [x, y] : c.row)
+            click(x, y);
+        rightClick();
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(madeOfType(4).size(), c.arcs);
+        EXPECT_FALSE(madeOfType(2).empty());
+        escape();
+        for (const PwElement& e : made())
+            doc->Delete(1, {e.ElmNo()});
+    }
+}
+
 TEST_F(WidthLine, CentreLineInTheStripAttributes)
 {
     begin("5", "5", false, "", false, true);
