@@ -115,7 +115,7 @@ TEST_F(Hatching, OpenOutlinesFail)
 // A fifth line leaving the corner (100,100): the tracing offers both ways on and the user picks.
 TEST_F(Hatching, BranchCandidatesAreCycledAndConfirmed)
 {
-    const auto s = square();
+    square();
     const int spur = doc->AddLine(100, 100, 150, 150);
     before = lastNumber();
     begin(0);
@@ -131,7 +131,6 @@ TEST_F(Hatching, BranchCandidatesAreCycledAndConfirmed)
     EXPECT_FALSE(doc->isSelected(spur));
     click(50, 50);
     EXPECT_EQ(hatchings().size(), 1u);
-    (void)s;
 }
 
 // A spur from the middle of the top edge leads nowhere.

@@ -142,8 +142,7 @@ TEST_F(Hole, PointListClosedByEnter)
 TEST_F(Hole, NoTargetUnderTheClick)
 {
     hatching();
-    const int line = doc->AddLine(0, 200, 100, 200);
-    (void)line;
+    doc->AddLine(0, 200, 100, 200);
     begin(266, 0);
     click(50, 200);
     EXPECT_EQ(guidance(), QStringLiteral("ハッチング図形を選択してください"));

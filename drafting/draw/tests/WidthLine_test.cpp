@@ -164,8 +164,9 @@ TEST_F(WidthLine, Failures)
         SCOPED_TRACE(std::string(c.left) + "/" + c.radius);
         EXPECT_TRUE(made().empty());
         EXPECT_EQ(int(script.shown().size()), boxes + (c.box ? 1 : 0));
-        if (c.box)
+        if (c.box) {
             EXPECT_TRUE(failureShown(QStringLiteral("幅線作成")));
+        }
         EXPECT_EQ(guidance(), c.box ? QStringLiteral("幅線の始点を指定してください")
                                     : QStringLiteral("幅線の構成点を指定してください(右ｸﾘｯｸ:指定終了)"));
         escape();
