@@ -38,9 +38,7 @@ struct Hatching : FigureCommand {
         bar->imnHatch[0]->setEditText(QString::fromUtf8(scale));
         bar->imnHatch[1]->setEditText(QString::fromUtf8(angle));
         bar->gcHatchName = QStringLiteral("斜線");
-        if (mode != 0) {
-            bar->opt1[mode]->click();
-        }
+        bar->opt1[mode]->click();
     }
     // Four lines of the square (0,0)-(100,100); the bottom line first.
     std::vector<int> square()

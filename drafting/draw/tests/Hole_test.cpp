@@ -30,8 +30,7 @@ struct Hole : FigureCommand {
         start(command);
         bar = strip<frmDrawHatchEdit>();
         ASSERT_NE(bar, nullptr);
-        if (mode != 0)
-            bar->opt1[mode]->click();
+        bar->opt1[mode]->click();
     }
     // The live fill that replaced the target, with its hole count.
     std::vector<PwElement> fills(int type) const

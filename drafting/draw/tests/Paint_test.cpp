@@ -16,8 +16,7 @@ struct Paint : FigureCommand {
         bar = strip<frmDrawPaint>();
         ASSERT_NE(bar, nullptr);
         bar->gnColor = 3;
-        if (mode != 0)
-            bar->opt1[mode]->click();
+        bar->opt1[mode]->click();
     }
     std::vector<PwElement> paints() const { return madeOfType(17); }
 };
