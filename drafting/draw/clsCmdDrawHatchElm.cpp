@@ -138,6 +138,11 @@ bool clsCmdDrawHatchElm::makeHatching()
         } else {
             ok = false;
         }
+        // Figures that cannot be hatched whole are hatched not at all.
+        if (!ok && !made.empty()) {
+            d->Delete(int(made.size()), made);
+            made.clear();
+        }
         for (int h : made)
             mdlZsh2::WriteHatchUserArea(h, name, angle, scale, d);
     }

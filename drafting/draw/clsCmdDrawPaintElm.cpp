@@ -57,14 +57,21 @@ bool clsCmdDrawPaintElm::PaintSelection()
     d->LineColor(bar_->gnColor);
     const int64_t rgb = d->PaletteColor(d->LineColor());
     bool ok = true;
+    Vi made;
     if (chain_.empty()) {
         const Vi items = d->SelectedElements().numbers();
         ok = !items.empty();
-        for (int e : items)
-            if (d->AddPaintElm(1, Vi{e}, rgb) == 0) {
+        for (int e : items) {
+            const int p = d->AddPaintElm(1, Vi{e}, rgb);
+            if (p == 0) {
                 ok = false;
                 break;
             }
+            made.push_back(p);
+        }
+        // A selection that cannot be painted whole is painted not at all.
+        if (!ok && !made.empty())
+            d->Delete(int(made.size()), made);
     } else {
         ok = d->AddPaintElm(int(chain_.size()), chain_, rgb) > 0;
     }

@@ -178,6 +178,21 @@ TEST_F(Hatching, TwoCirclesAddedOneByOneGetOneHatchingEach)
     EXPECT_EQ(hatchings().size(), 2u);
 }
 
+TEST_F(Hatching, FiguresThatCannotBeHatchedWholeLeaveNothing)
+{
+    mdlSystemSettings::Values().AddSel = 1;
+    doc->AddCircle(0, 0, 20);
+    doc->AddPoly(2, {40, 80}, {0, 0});
+    before = lastNumber();
+    begin(0);
+    click(20, 0);
+    click(60, 0);
+    rightClick(300, 300);
+    click(50, 50);
+    EXPECT_TRUE(hatchings().empty());
+    EXPECT_TRUE(shownWith(script, QStringLiteral("図形ﾊｯﾁﾝｸﾞに失敗しました。"), QStringLiteral("図形ﾊｯﾁﾝｸﾞ 不正")));
+}
+
 TEST_F(Hatching, WindowWithTemporaryOutlineAndBackStep)
 {
     begin(1);

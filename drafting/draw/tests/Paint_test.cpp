@@ -69,6 +69,21 @@ TEST_F(Paint, CirclesAddedOneByOneAndEnterWithNothingBeeps)
     EXPECT_EQ(paints().size(), 3u);
 }
 
+// A straight two-point polyline makes no paint: the circle painted before it goes again.
+TEST_F(Paint, SelectionThatCannotBePaintedWholeLeavesNothing)
+{
+    mdlSystemSettings::Values().AddSel = 1;
+    doc->AddCircle(0, 0, 10);
+    doc->AddPoly(2, {40, 80}, {0, 0});
+    before = lastNumber();
+    begin(0);
+    click(10, 0);
+    click(60, 0);
+    rightClick(300, 300);
+    EXPECT_TRUE(paints().empty());
+    EXPECT_TRUE(shownWith(script, QStringLiteral("図形塗潰しに失敗しました。"), kCaption));
+}
+
 TEST_F(Paint, TracedSquareAndOpenOutlineBox)
 {
     doc->AddLine(0, 0, 100, 0);
