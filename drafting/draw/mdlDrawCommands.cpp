@@ -29,6 +29,16 @@
 #include "clsCmdDrawStrArrow.h"
 #include "clsCmdDrawStrLine3.h"
 #include "clsCmdDrawStrSetting.h"
+// Width lines, polygons, explodes, fills and centre lines.
+#include "clsCmdDrawCirLine.h"
+#include "clsCmdDrawDmpPoly.h"
+#include "clsCmdDrawHatchDecomp.h"
+#include "clsCmdDrawHatchElm.h"
+#include "clsCmdDrawHoleEdit.h"
+#include "clsCmdDrawLineDoublie.h"
+#include "clsCmdDrawPaintElm.h"
+#include "clsCmdDrawPolygon.h"
+#include "mdlPolylineStrip.h"
 
 #include <memory>
 
@@ -51,7 +61,12 @@ PolylineOffsetStrip& strip()
 }  // namespace
 
 void SetPolylineOffsetStrip(PolylineOffsetStrip s) { strip() = std::move(s); }
-const PolylineOffsetStrip& CurrentPolylineOffsetStrip() { return strip(); }
+const PolylineOffsetStrip& CurrentPolylineOffsetStrip()
+{
+    // Without one of its own the command docks the program's strip.
+    static const PolylineOffsetStrip own = mdlPolylineStrip::Strip();
+    return strip().Dock ? strip() : own;
+}
 
 namespace {
 DimensionStrip& dimStrip()
@@ -125,6 +140,16 @@ void RegisterDrawCommands(HostServices services)
     reg<clsCmdDimFree>(261);
     reg<clsCmdDimSerPara>(264);
     reg<clsCmdDim2R>(282);
+    // Width lines, polygons, explodes, fills and centre lines.
+    reg<clsCmdDrawLineDoublie>(204);
+    reg<clsCmdDrawPolygon>(216);
+    reg<clsCmdDrawDmpPoly>(217);
+    reg<clsCmdDrawCirLine>(221);
+    reg<clsCmdDrawHatchElm>(260);
+    reg<clsCmdDrawPaintElm>(263);
+    reg<clsCmdDrawHatchEdit>(266);
+    reg<clsCmdDrawPaintEdit>(268);
+    reg<clsCmdDrawHatchDecomp>(270);
 }
 
 }  // namespace mdlDrawCommands

@@ -18,8 +18,8 @@ struct HostServices {
 
 void RegisterDrawCommands(HostServices services);
 
-// The option strip of the polyline command (offset なし / 左 / 右 and its 幅 combo) is one of
-// the option-strip forms; until one is registered the chain is drawn without an offset.
+// The option strip of the polyline command (offset なし / 左 / 右 and its 幅 combo): the
+// program's frmDrawPoly unless another is registered (tests put their own in).
 struct PolylineOffsetStrip {
     std::function<void()> Dock;           // load the strip and dock it over the drawing
     std::function<void()> Release;        // unload it and forget the docked dialog

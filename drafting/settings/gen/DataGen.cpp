@@ -80,7 +80,8 @@ MenuRecord mainMenu(int kind)
                                                      item(202, QStringLiteral("垂線")), item(203, QStringLiteral("平行線")),
                                                      item(204, QStringLiteral("二重線"))}),
                       item(210, QStringLiteral("連続線")), item(211, QStringLiteral("矩形")), item(215, QStringLiteral("長方形")),
-                      item(216, QStringLiteral("多角形")), item(280, QStringLiteral("点")), item(220, QStringLiteral("円")),
+                      item(216, QStringLiteral("多角形")), item(217, QStringLiteral("折線分解")),
+                      item(280, QStringLiteral("点")), item(220, QStringLiteral("円")), item(221, QStringLiteral("中心線")),
                       item(222, QStringLiteral("楕円")), item(230, QStringLiteral("円弧")), item(231, QStringLiteral("3点円弧")),
                       item(0, QStringLiteral("曲線"), {item(235, QStringLiteral("スプライン曲線")), item(236, QStringLiteral("ベジェ曲線"))}),
                       item(0, QStringLiteral("文字"),
@@ -92,7 +93,10 @@ MenuRecord mainMenu(int kind)
                             item(264, QStringLiteral("並列寸法")), item(257, QStringLiteral("半径寸法")),
                             item(282, QStringLiteral("直径寸法")), item(252, QStringLiteral("角度寸法")),
                             item(254, QStringLiteral("面取り寸法")), item(255, QStringLiteral("寸法位置合わせ"))}),
-                      item(260, QStringLiteral("ハッチング"))});
+                      item(0, QStringLiteral("塗り"),
+                           {item(260, QStringLiteral("ハッチング")), item(263, QStringLiteral("塗潰し")),
+                            item(266, QStringLiteral("中抜き(ハッチング)")), item(268, QStringLiteral("中抜き(ペイント)")),
+                            item(270, QStringLiteral("ハッチング分解"))})});
     r.Menus << block(4, QStringLiteral("修正(&M)"), QStringLiteral("mnuAdjust"),
                      {item(350, QStringLiteral("トリム")), item(352, QStringLiteral("延長")), item(355, QStringLiteral("コーナー")),
                       item(357, QStringLiteral("ストレッチ")), item(358, QStringLiteral("線合成")),
