@@ -7,6 +7,7 @@
 #include "mdlPanelRecords.h"
 #include "core/mdlManageCommand.h"
 #include "envdialogs/mdlDialogHost.h"
+#include "settings/mdlWorkFile.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -345,6 +346,13 @@ bool OpenPipeAttributePanel(short kind)
             }
             setField(s->imnSsp[2], p.GL);
             setField(s->imnSsp[7], p.Scale);
+            // A sump is placed at the scale the work settings give its diameter.
+            if (kind == 4)
+                for (const auto& ratio : mdlWorkFile::Current().Sump.Ratios)
+                    if (std::fabs(ratio.first - p.SumpDiameter) <= 0.01) {
+                        setField(s->imnSsp[7], ratio.second);
+                        break;
+                    }
         } else {
             const auto& p = st.Pipe;
             setIndex(s->cmbSspPut, p.PutKind);

@@ -212,3 +212,29 @@ TEST_F(AttributePanel, CancelledListKeepsTheNameAndRefreshesItsCarriers)
 }
 
 }  // namespace
+
+#include "settings/mdlWorkFile.h"
+
+namespace {
+
+// A sump strip takes the placement scale of the work settings' diameter table, matched within 0.01.
+TEST_F(AttributePanel, SumpScaleComesFromTheDiameterTable)
+{
+    run();
+    ASSERT_TRUE(OpenPipeAttributePanel(4));
+    const double diameter = SewerStrip()->imnSsp[0]->currentText().toDouble();
+    const QString plain = SewerStrip()->imnSsp[7]->currentText();
+    auto& ratios = mdlWorkFile::Current().Sump.Ratios;
+    struct Case {
+        double offset;
+        QString scale;
+    } cases[] = {{0.005, "2.5"}, {-0.01, "2.5"}, {0.02, plain}};
+    for (const Case& c : cases) {
+        ResetPipeAttributePanel(-1);
+        ratios = {{diameter + 1000, 9.0}, {diameter + c.offset, 2.5}};
+        ASSERT_TRUE(OpenPipeAttributePanel(4));
+        EXPECT_EQ(SewerStrip()->imnSsp[7]->currentText(), c.scale) << c.offset;
+    }
+}
+
+}  // namespace
