@@ -1,0 +1,116 @@
+#include "TransformFixture.h"
+
+using Lines = std::vector<TransformCommand::Line>;
+
+struct CopyRow : TransformCommand {
+    // The selection (a line at the origin) given source (0, 0) and target (10, 0).
+    void toCount()
+    {
+        lineOn(0, 0, 0, 5, 0);
+        open(334);
+        click(2, 0);
+        EXPECT_EQ(guidance(), QStringLiteral("コピー元の点を指定してください。"));
+        click(0, 0);
+        EXPECT_EQ(guidance(), QStringLiteral("コピー先の点、又は距離を指定してください。"));
+        click(10, 0);
+        EXPECT_EQ(guidance(), QStringLiteral("個数を指定して下さい(右ｸﾘｯｸ:1個)"));
+    }
+    static Lines row(int n)
+    {
+        Lines v{{0, 0, 5, 0}};
+        for (int k = 1; k <= n; ++k)
+            v.push_back({10.0 * k, 0, 10.0 * k + 5, 0});
+        return v;
+    }
+};
+
+TEST_F(CopyRow, CountThreeCopiesAtOnePitchEach)
+{
+    toCount();
+    value(3);
+    EXPECT_EQ(looseLines(), row(3));
+    EXPECT_EQ(guidance(), QStringLiteral("コピー図形またはコピー領域1点目を指定してください"));
+}
+
+TEST_F(CopyRow, TypedCountsRoundHalvesToEven)
+{
+    struct Case {
+        double typed;
+        int copies;
+    };
+    const Case cases[] = {{2.6, 3}, {2.5, 2}, {3.5, 4}, {1.2, 1}, {0.4, 0}};
+    for (const Case& c : cases) {
+        toCount();
+        value(c.typed);
+        EXPECT_EQ(looseLines(), row(c.copies)) << c.typed;
+        EXPECT_EQ(guidance(), QStringLiteral("コピー図形またはコピー領域1点目を指定してください")) << c.typed;
+        escape();
+        const PwElements all = doc->AllElements();
+        std::vector<int> doomed;
+        for (int i = 0; i < all.Count(); ++i)
+            doomed.push_back(all.Item(i).ElmNo());
+        doc->Delete(int(doomed.size()), doomed);
+    }
+}
+
+TEST_F(CopyRow, ConfirmOrEnterMakesOneCopy)
+{
+    for (bool useEnter : {false, true}) {
+        toCount();
+        if (useEnter)
+            enter();
+        else
+            rightClick();
+        EXPECT_EQ(looseLines(), row(1)) << useEnter;
+        escape();
+        const PwElements all = doc->AllElements();
+        std::vector<int> doomed;
+        for (int i = 0; i < all.Count(); ++i)
+            doomed.push_back(all.Item(i).ElmNo());
+        doc->Delete(int(doomed.size()), doomed);
+    }
+}
+
+// Nothing to count, or more than a count can hold: the count is asked again.
+TEST_F(CopyRow, UnusableCountsKeepTheStep)
+{
+    toCount();
+    const int beeps = script.beeps();
+    value(0);
+    value(-2);
+    value(40000);
+    EXPECT_EQ(script.beeps(), beeps + 1);
+    EXPECT_EQ(guidance(), QStringLiteral("個数を指定して下さい(右ｸﾘｯｸ:1個)"));
+    EXPECT_EQ(looseLines(), row(0));
+    value(2);
+    EXPECT_EQ(looseLines(), row(2));
+}
+
+TEST_F(CopyRow, RestartKeyStepsBackToTheTargetAndTheSource)
+{
+    toCount();
+    restartKey();
+    EXPECT_EQ(guidance(), QStringLiteral("コピー先の点、又は距離を指定してください。"));
+    click(0, 10);
+    value(2);
+    EXPECT_EQ(looseLines(), (Lines{{0, 0, 5, 0}, {0, 10, 5, 10}, {0, 20, 5, 20}}));
+}
+
+TEST_F(CopyRow, CopiedPipesGetAGroupEach)
+{
+    const QString name = placePipe(0, 100);
+    open(334);
+    click(50, 0);
+    click(0, 0);
+    click(0, 30);
+    value(2);
+    escape();
+    const QStringList groups = pipeGroups();
+    ASSERT_EQ(groups.size(), 3);
+    EXPECT_TRUE(groups.contains(name));
+    Lines axes;
+    for (const QString& g : groups)
+        axes.push_back(pipeAxis(g));
+    std::sort(axes.begin(), axes.end());
+    EXPECT_EQ(axes, (Lines{{0, 0, 100, 0}, {0, 30, 100, 30}, {0, 60, 100, 60}}));
+}

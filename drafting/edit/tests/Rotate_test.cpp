@@ -1,0 +1,157 @@
+#include "TransformFixture.h"
+
+using Lines = std::vector<TransformCommand::Line>;
+
+TEST_F(TransformCommand, RotateCopyTurnsAboutTheCentreAndChainsFromTheLastTarget)
+{
+    lineOn(0, 10, 0, 20, 0);
+    open(333);
+    click(15, 0);
+    EXPECT_EQ(guidance(), QStringLiteral("回転の基準点を指定してください"));
+    click(0, 0);
+    EXPECT_EQ(guidance(), QStringLiteral("コピー元の点、または角度を指定して下さい"));
+    EXPECT_EQ(liveOfType(1), 1);  // the centre marker
+    click(10, 0);
+    EXPECT_EQ(guidance(), QStringLiteral("コピー先の点または角度を指定して下さい。(右ｸﾘｯｸ:終了)"));
+    click(0, 10);   // a quarter turn
+    click(-10, 0);  // another quarter from the first target
+    EXPECT_EQ(looseLines(), (Lines{{-10, 0, -20, 0}, {0, 10, 0, 20}, {10, 0, 20, 0}}));
+    rightClick();
+    EXPECT_EQ(guidance(), QStringLiteral("回転コピー図形または回転コピー領域1点目を指定してください"));
+    EXPECT_EQ(liveOfType(1), 0);
+    EXPECT_EQ(looseLines(), (Lines{{-10, 0, -20, 0}, {0, 10, 0, 20}, {10, 0, 20, 0}}));
+}
+
+TEST_F(TransformCommand, RotateMoveByTypedAnglesLeavesOnlyTheLastTurn)
+{
+    const int line = lineOn(0, 10, 0, 20, 0);
+    open(321);
+    click(15, 0);
+    EXPECT_EQ(guidance(), QStringLiteral("回転の基準点を指定してください｡"));
+    click(0, 0);
+    hover(50, 50);
+    value(45);
+    EXPECT_EQ(guidance(), QStringLiteral("移動先の点または角度を指定して下さい｡(右ｸﾘｯｸ:終了)"));
+    value(45);
+    escape();
+    EXPECT_TRUE(doc->IsDeleted(line));
+    EXPECT_EQ(looseLines(), (Lines{{0, 10, 0, 20}}));
+    EXPECT_EQ(liveOfType(1), 0);
+}
+
+TEST_F(TransformCommand, TypedAngleOnTheCentreIsRefused)
+{
+    struct Case {
+        int command;
+        QString title;
+    };
+    const Case cases[] = {{321, QStringLiteral("図形回転移動 不正")}, {333, QStringLiteral("図形回転コピー 不正")}};
+    lineOn(0, 10, 0, 20, 0);
+    for (const Case& c : cases) {
+        script.clear();
+        open(c.command);
+        click(15, 0);
+        click(0, 0);
+        hover(0.2, 0.2);
+        value(30);
+        EXPECT_TRUE(shownWith(script,
+                              QStringLiteral("回転角度が割り出せません。回転基準点からカーソルを離してください。"),
+                              c.title))
+            << c.command;
+        EXPECT_EQ(looseLines(), (Lines{{10, 0, 20, 0}})) << c.command;
+        escape();
+        doc->ClearSelect();
+    }
+}
+
+TEST_F(TransformCommand, RestartKeyTakesRotationsBackThenAsksTheCentreAgain)
+{
+    lineOn(0, 10, 0, 20, 0);
+    open(333);
+    click(15, 0);
+    click(0, 0);
+    click(10, 0);
+    click(0, 10);
+    click(-10, 0);
+    click(0, -10);
+    restartKey();
+    restartKey();
+    EXPECT_EQ(looseLines(), (Lines{{0, 10, 0, 20}, {10, 0, 20, 0}}));
+    // The ghost follows from the first copy: the next target turns that copy.
+    click(-10, 0);
+    EXPECT_EQ(looseLines(), (Lines{{-10, 0, -20, 0}, {0, 10, 0, 20}, {10, 0, 20, 0}}));
+    restartKey();
+    restartKey();
+    restartKey();  // nothing placed: back to the source step
+    EXPECT_EQ(guidance(), QStringLiteral("コピー元の点、または角度を指定して下さい"));
+    restartKey();
+    EXPECT_EQ(guidance(), QStringLiteral("回転の基準点を指定してください"));
+    EXPECT_EQ(liveOfType(1), 0);
+    escape();
+    EXPECT_EQ(looseLines(), (Lines{{10, 0, 20, 0}}));
+}
+
+// An unplaced confirm click of the move is a target where it was clicked.
+TEST_F(TransformCommand, RotateMoveConfirmBeforeAnyPlacementPlaces)
+{
+    lineOn(0, 10, 0, 20, 0);
+    open(321);
+    click(15, 0);
+    click(0, 0);
+    click(10, 0);
+    rightClick(0, 10);
+    EXPECT_EQ(looseLines(), (Lines{{0, 10, 0, 20}}));
+    rightClick();
+    EXPECT_EQ(guidance(), QStringLiteral("回転移動図形または回転移動領域1点目を指定してください｡"));
+}
+
+TEST_F(TransformCommand, RotatedPipesKeepTheirGroupOrGetTheirOwn)
+{
+    const QString name = placePipe(10, 110);
+    open(321);
+    click(60, 0);
+    click(0, 0);
+    click(10, 0);
+    click(0, 10);
+    escape();
+    EXPECT_EQ(pipeGroups(), QStringList{name});
+    EXPECT_EQ(pipeAxis(name), (Line{0, 10, 0, 110}));
+
+    open(333);
+    click(0, 60);
+    click(0, 0);
+    click(0, 10);
+    click(-10, 0);
+    click(0, -10);
+    escape();
+    const QStringList groups = pipeGroups();
+    ASSERT_EQ(groups.size(), 3);
+    Lines axes;
+    for (const QString& g : groups)
+        axes.push_back(pipeAxis(g));
+    std::sort(axes.begin(), axes.end());
+    EXPECT_EQ(axes, (Lines{{-10, 0, -110, 0}, {0, -10, 0, -110}, {0, 10, 0, 110}}));
+}
+
+// With VORN_SCREENSHOT_ROTATE set, the program after a rotate copy: the copy turned a quarter
+// about the centre marker and the ghost of the next turn under the cursor.
+TEST_F(TransformCommand, ScreenshotAfterRotateCopy)
+{
+    const QString path = qEnvironmentVariable("VORN_SCREENSHOT_ROTATE");
+    if (path.isEmpty())
+        GTEST_SKIP() << "VORN_SCREENSHOT_ROTATE not set";
+    pw->SetViewArea(-220, -160, 220, 160);
+    doc->LineColor(1);
+    doc->AddLine(20, 10, 120, 10);
+    doc->AddLine(120, 10, 120, 60);
+    open(333);
+    click(-10, -10);
+    click(130, 70);
+    click(0, 0);
+    click(120, 10);
+    click(-10, 120);
+    hover(-110, -40);
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(w->grab().save(path));
+}
