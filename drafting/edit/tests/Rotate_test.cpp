@@ -155,3 +155,38 @@ TEST_F(TransformCommand, ScreenshotAfterRotateCopy)
         QCoreApplication::processEvents();
     EXPECT_TRUE(w->grab().save(path));
 }
+
+#include <QMenuBar>
+
+// The bundled edit menu starts each of these commands.
+TEST_F(TransformCommand, TheEditMenuStartsTheCommands)
+{
+    struct Case {
+        const char* entry;
+        int command;
+        const char* guidance;
+    };
+    const Case cases[] = {{"回転移動", 321, "回転移動図形または回転移動領域1点目を指定してください｡"},
+                          {"回転複写", 333, "回転コピー図形または回転コピー領域1点目を指定してください"},
+                          {"反転移動", 322, "反転移動図形または反転移動領域1点目を指定してください"},
+                          {"反転複写", 331, "反転コピー図形または反転コピー領域1点目を指定してください"},
+                          {"連続複写", 334, "コピー図形またはコピー領域1点目を指定してください"},
+                          {"尺度変更", 338, "縮尺補正図形または縮尺補正領域1点目を指定してください"}};
+    QMenu* edit = nullptr;
+    for (QAction* a : w->menuBar()->actions())
+        if (a->menu() && a->text().startsWith(QStringLiteral("編集")))
+            edit = a->menu();
+    ASSERT_NE(edit, nullptr);
+    for (const Case& c : cases) {
+        QAction* entry = nullptr;
+        for (QAction* a : edit->actions())
+            if (a->text() == QString::fromUtf8(c.entry))
+                entry = a;
+        ASSERT_NE(entry, nullptr) << c.entry;
+        entry->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(mdlManageCommand::RunningCommandNumber(), c.command) << c.entry;
+        EXPECT_EQ(guidance(), QString::fromUtf8(c.guidance)) << c.entry;
+        escape();
+    }
+}
