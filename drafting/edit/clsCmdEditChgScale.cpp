@@ -3,6 +3,7 @@
 #include "bars/StripCombo.h"
 #include "bars/frmEditChgScale.h"
 #include "bars/frmEditTrim.h"
+#include "core/EditDefaultRecords.h"
 #include "core/mdlGlobal.h"
 #include "core/mdlManageCommand.h"
 #include "data/mdlZsh.h"
@@ -17,6 +18,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 
 namespace {
 const QString kStart = QStringLiteral("補正長さの始点を指定してください。");
@@ -43,6 +45,10 @@ bool clsCmdEditChgScale::Execute(FrmDraw* Form)
                 hidden->setVisible(false);
         if (bar_->frmSelect)
             bar_->frmSelect->move(mdlDialogHost::px(120), bar_->frmSelect->y());
+        // The element filter starts from the default of the drawing defaults.
+        const short kind = mdlCommandDefaults::GeneralDefaults().MaskKind;
+        if (kind >= 0 && kind < 5 && bar_->opt1[kind])
+            bar_->opt1[kind]->setChecked(true);
     }
     return false;
 }

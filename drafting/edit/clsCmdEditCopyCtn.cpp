@@ -1,5 +1,6 @@
 #include "clsCmdEditCopyCtn.h"
 
+#include "core/EditDefaultRecords.h"
 #include "core/mdlGlobal.h"
 #include "core/mdlManageCommand.h"
 #include "data/mdlZsh2.h"
@@ -25,6 +26,13 @@ clsCmdEditCopyCtn::clsCmdEditCopyCtn()
 {
     // Typed distances belong to the target step only.
     keyInput(false);
+}
+
+bool clsCmdEditCopyCtn::Execute(FrmDraw* Form)
+{
+    clsCmdEditPlace::Execute(Form);
+    startScale(mdlCommandDefaults::GeneralDefaults().CopyScale[3]);
+    return false;
 }
 
 void clsCmdEditCopyCtn::sourceGhost()

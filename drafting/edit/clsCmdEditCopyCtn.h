@@ -6,6 +6,7 @@
 class clsCmdEditCopyCtn : public clsCmdEditPlace {
 public:
     clsCmdEditCopyCtn();
+    bool Execute(FrmDraw* Form) override;
 
 protected:
     bool Moves() const override { return false; }

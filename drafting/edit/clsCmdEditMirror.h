@@ -6,6 +6,7 @@
 class clsCmdEditMirror : public clsCmdEditPlace {
 public:
     clsCmdEditMirror(bool move, Texts texts);
+    bool Execute(FrmDraw* Form) override;
 
 protected:
     bool Moves() const override { return move_; }

@@ -541,6 +541,12 @@ int clsCmdEditPlace::lastElementNo()
     return last;
 }
 
+void clsCmdEditPlace::startScale(double scale)
+{
+    if (bar_ && bar_->imnScale && scale > 0)
+        bar_->imnScale->setEditText(QString::number(scale, 'g', 15));
+}
+
 void clsCmdEditPlace::restartGuidance()
 {
     mdlManageCommand::SetGuidance(texts_.First);

@@ -58,6 +58,8 @@ protected:
     // The failure box of the command: its title and "に失敗しました。".
     void failed() const;
     std::vector<int> selection() const;
+    // The strip's scale starts from the command's default of the drawing defaults.
+    void startScale(double scale);
     // The elements the control's last copy or move made (a group record keeps its own, so it
     // has no number there).
     static std::vector<int> updatedElements();

@@ -2,6 +2,7 @@
 
 #include "bars/StripCombo.h"
 #include "bars/frmEditTrim.h"
+#include "core/EditDefaultRecords.h"
 #include "core/mdlGlobal.h"
 #include "core/mdlManageCommand.h"
 #include "data/mdlZsh2.h"
@@ -22,6 +23,14 @@ const QString kNoAngle = QStringLiteral("回転角度が割り出せません。
 clsCmdEditRotate::clsCmdEditRotate(bool move, RotateTexts texts)
     : clsCmdEditPlace(std::move(texts.Place)), move_(move), source_(std::move(texts.Source))
 {
+}
+
+bool clsCmdEditRotate::Execute(FrmDraw* Form)
+{
+    clsCmdEditPlace::Execute(Form);
+    const auto& d = mdlCommandDefaults::GeneralDefaults();
+    startScale(move_ ? d.MoveScale[2] : d.CopyScale[2]);
+    return false;
 }
 
 bool clsCmdEditRotate::StepEvent(short nEvtID, const QString& cString, double dValue, short nButton, double& dX,

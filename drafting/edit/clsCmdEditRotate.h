@@ -11,6 +11,7 @@ public:
         QString Source;
     };
     clsCmdEditRotate(bool move, RotateTexts texts);
+    bool Execute(FrmDraw* Form) override;
 
 protected:
     bool Moves() const override { return move_; }

@@ -190,3 +190,48 @@ TEST_F(TransformCommand, TheEditMenuStartsTheCommands)
         escape();
     }
 }
+
+#include "bars/StripCombo.h"
+#include "core/EditDefaultRecords.h"
+
+// Each strip starts from its command's defaults of the drawing defaults.
+TEST_F(TransformCommand, StripsStartFromTheDrawingDefaults)
+{
+    auto& d = mdlCommandDefaults::GeneralDefaults();
+    const auto saved = d;
+    d.MoveScale = {1, 3, 4};
+    d.CopyScale = {1, 5, 6, 7};
+    d.MaskKind = 2;
+    struct Case {
+        int command;
+        QString scale;
+    };
+    const Case cases[] = {{321, "4"}, {333, "6"}, {322, "3"}, {331, "5"}, {334, "7"}};
+    for (const Case& c : cases) {
+        start(c.command);
+        ASSERT_TRUE(bar<frmEditTrim>());
+        EXPECT_EQ(bar<frmEditTrim>()->imnScale->currentText(), c.scale) << c.command;
+        escape();
+    }
+    start(338);
+    ASSERT_TRUE(bar<frmEditTrim>());
+    EXPECT_TRUE(bar<frmEditTrim>()->opt1[2]->isChecked());
+    EXPECT_FALSE(bar<frmEditTrim>()->imnScale->isVisibleTo(bar<frmEditTrim>()));
+    escape();
+    d = saved;
+}
+
+// Only the first turn scales; the ones after it turn what it made.
+TEST_F(TransformCommand, RotateCopyScalesTheFirstTurnOnly)
+{
+    lineOn(0, 10, 0, 20, 0);
+    open(333);
+    bar<frmEditTrim>()->imnScale->setEditText(QStringLiteral("2"));
+    click(15, 0);
+    click(0, 0);
+    click(10, 0);
+    click(0, 10);
+    click(-10, 0);
+    rightClick();
+    EXPECT_EQ(looseLines(), (Lines{{-20, 0, -40, 0}, {0, 20, 0, 40}, {10, 0, 20, 0}}));
+}
