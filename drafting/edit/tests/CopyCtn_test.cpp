@@ -114,3 +114,27 @@ TEST_F(CopyRow, CopiedPipesGetAGroupEach)
     std::sort(axes.begin(), axes.end());
     EXPECT_EQ(axes, (Lines{{0, 0, 100, 0}, {0, 30, 100, 30}, {0, 60, 100, 60}}));
 }
+
+#include "data/mdlZshInput.h"
+
+#include <QLineEdit>
+
+// A distance typed for the target lies that far from the source towards the cursor.
+TEST_F(CopyRow, TypedDistanceSetsThePitchTowardsTheCursor)
+{
+    lineOn(0, 0, 0, 5, 0);
+    open(334);
+    click(2, 0);
+    click(0, 0);
+    QLineEdit* box = nullptr;
+    for (QLineEdit* e : w->findChildren<QLineEdit*>())
+        if (e->placeholderText() == QStringLiteral("座標・数値入力"))
+            box = e;
+    ASSERT_NE(box, nullptr);
+    hover(0, 100);
+    box->setText(QStringLiteral("25"));
+    EXPECT_TRUE(mdlZshInput::HandleTypedInput(13));
+    EXPECT_EQ(guidance(), QStringLiteral("個数を指定して下さい(右ｸﾘｯｸ:1個)"));
+    value(2);
+    EXPECT_EQ(looseLines(), (Lines{{0, 0, 5, 0}, {0, 25, 5, 25}, {0, 50, 5, 50}}));
+}
