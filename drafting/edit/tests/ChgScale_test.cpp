@@ -130,3 +130,21 @@ TEST_F(ScaleCorrection, ScaledPipeKeepsItsGroupWithItsRecordScaled)
     EXPECT_DOUBLE_EQ(after.PartScale, before.PartScale * 0.5);
     EXPECT_EQ(after.EndX, 50);
 }
+
+TEST_F(ScaleCorrection, ScaledFixtureKeepsItsGroupWithItsRecordFollowing)
+{
+    const QString name = placePart(60, 40);
+    answer(QStringLiteral("50"));
+    open(338);
+    click(40, 20);
+    click(80, 60);
+    click(0, 0);
+    click(100, 0);
+    enter();
+    EXPECT_EQ(partGroups(), QStringList{name});
+    EXPECT_EQ(partRecord(name), (Placed{30, 20, 0}));
+    short code = 0;
+    mdlSelmPart::PartRecord r;
+    ASSERT_TRUE(mdlSelmPart::ReadPartRecord(doc, name, code, r));
+    EXPECT_DOUBLE_EQ(r.Scale, 0.5);
+}

@@ -138,3 +138,22 @@ TEST_F(CopyRow, TypedDistanceSetsThePitchTowardsTheCursor)
     value(2);
     EXPECT_EQ(looseLines(), (Lines{{0, 0, 5, 0}, {0, 25, 5, 25}, {0, 50, 5, 50}}));
 }
+
+TEST_F(CopyRow, CopiedFixturesGetARecordEach)
+{
+    const QString name = placePart(0, 0);
+    open(334);
+    click(-20, -20);
+    click(20, 20);
+    click(0, 0);
+    click(40, 0);
+    value(2);
+    escape();
+    const QStringList groups = partGroups();
+    ASSERT_EQ(groups.size(), 3);
+    std::vector<Placed> placed;
+    for (const QString& g : groups)
+        placed.push_back(partRecord(g));
+    std::sort(placed.begin(), placed.end());
+    EXPECT_EQ(placed, (std::vector<Placed>{{0, 0, 0}, {40, 0, 0}, {80, 0, 0}}));
+}

@@ -123,3 +123,29 @@ TEST_F(TransformCommand, MirroredPipesKeepTheirGroupOrGetTheirOwn)
     std::sort(axes.begin(), axes.end());
     EXPECT_EQ(axes, (Lines{{-10, -20, -110, -20}, {10, -20, 110, -20}}));
 }
+
+// A mirrored fixture's record follows it; the copy's record is its own.
+TEST_F(TransformCommand, MirroredFixturesKeepConsistentRecords)
+{
+    const QString name = placePart(50, 20);
+    open(322);
+    click(30, 0);
+    click(70, 40);
+    click(0, 0);
+    click(10, 0);
+    escape();
+    EXPECT_EQ(partGroups(), QStringList{name});
+    EXPECT_EQ(partRecord(name), (Placed{50, -20, 0}));
+
+    open(331);
+    click(30, -40);
+    click(70, 0);
+    click(0, 0);
+    click(0, 10);
+    escape();
+    const QStringList groups = partGroups();
+    ASSERT_EQ(groups.size(), 2);
+    const QString copy = groups[0] == name ? groups[1] : groups[0];
+    EXPECT_EQ(partRecord(copy), (Placed{-50, -20, 180}));
+    EXPECT_EQ(partRecord(name), (Placed{50, -20, 0}));
+}

@@ -235,3 +235,33 @@ TEST_F(TransformCommand, RotateCopyScalesTheFirstTurnOnly)
     rightClick();
     EXPECT_EQ(looseLines(), (Lines{{-20, 0, -40, 0}, {0, 20, 0, 40}, {10, 0, 20, 0}}));
 }
+
+
+// A turned fixture's record follows it: the base point and the angle of the moved one, and a
+// record of its own at the copy's place for the copy.
+TEST_F(TransformCommand, RotatedFixturesKeepConsistentRecords)
+{
+    const QString name = placePart(50, 0);
+    open(321);
+    click(30, -20);
+    click(70, 20);
+    click(0, 0);
+    click(50, 0);
+    click(0, 50);
+    escape();
+    EXPECT_EQ(partGroups(), QStringList{name});
+    EXPECT_EQ(partRecord(name), (Placed{0, 50, 90}));
+
+    open(333);
+    click(-20, 30);
+    click(20, 70);
+    click(0, 0);
+    click(0, 50);
+    click(-50, 0);
+    escape();
+    const QStringList groups = partGroups();
+    ASSERT_EQ(groups.size(), 2);
+    const QString copy = groups[0] == name ? groups[1] : groups[0];
+    EXPECT_EQ(partRecord(copy), (Placed{-50, 0, 180}));
+    EXPECT_EQ(partRecord(name), (Placed{0, 50, 90}));
+}

@@ -3,6 +3,8 @@
 #include "EditFixture.h"
 
 #include "bars/frmEditTrim.h"
+#include "data/mdlZsh.h"
+#include "special/mdlSelmPart.h"
 #include "special/mdlSelmPipe.h"
 
 #include <cmath>
@@ -69,6 +71,39 @@ struct TransformCommand : EditCommand {
         for (int i = 0; i < all.Count(); ++i) {
             const QString g = all.Item(i).GetGroupData();
             if (all.Item(i).Type() == 2 && !g.isEmpty() && !names.contains(g))
+                names << g;
+        }
+        names.sort();
+        return names;
+    }
+    // A water stop valve with its group and record.
+    QString placePart(double x, double y)
+    {
+        mdlSelmPart::PartRecord p;
+        p.PartName = p.IdentName = QStringLiteral("止水栓");
+        short code = 200;
+        QString name;
+        int count = 0;
+        std::vector<int> elms;
+        EXPECT_TRUE(mdlSelmPart::CreatePartElement(p, code, x, y, pw, name, count, elms));
+        EXPECT_TRUE(mdlSelmPart::WritePartGroup(name, code, p, pw));
+        return name;
+    }
+    using Placed = std::array<double, 3>;  // base point and angle
+    Placed partRecord(const QString& g) const
+    {
+        short c = 0;
+        mdlSelmPart::PartRecord r;
+        EXPECT_TRUE(mdlSelmPart::ReadPartRecord(doc, g, c, r)) << g.toStdString();
+        return {r3(r.X), r3(r.Y), r3(std::fmod(r.Angle + 360, 360))};
+    }
+    QStringList partGroups() const
+    {
+        QStringList names;
+        const PwElements all = doc->AllElements();
+        for (int i = 0; i < all.Count(); ++i) {
+            const QString g = all.Item(i).GetGroupData();
+            if (!g.isEmpty() && !names.contains(g) && mdlZsh::GetGroupKind(g, doc) == mdlZsh::GroupPart)
                 names << g;
         }
         names.sort();
