@@ -90,6 +90,12 @@ bool clsCmdEditCopyCtn::StepEvent(short nEvtID, const QString& cString, double d
                     angle_ += 180;
             }
             sourceGhost();
+        } else if (cString == CommandKeyword::DialogUp && step_ == 4) {
+            // A new scale in the strip: the ghost starts again from the selection at the source.
+            current_ = sourceFigures_;
+            angle_ = 0;
+            mirror_ = false;
+            sourceGhost();
         } else if (enter && step_ == 5) {
             finish(1);
         }
@@ -119,6 +125,7 @@ bool clsCmdEditCopyCtn::StepEvent(short nEvtID, const QString& cString, double d
         sourceX_ = dX;
         sourceY_ = dY;
         current_ = selection();
+        sourceFigures_ = current_;
         sourceGhost();
         keyInput(true);
         mdlManageCommand::AddInputPoint(-1, dX, dY, 0, false, 0, 0, 0);

@@ -20,4 +20,5 @@ private:
     void sourceGhost();
 
     double sourceX_ = 0, sourceY_ = 0;
+    std::vector<int> sourceFigures_;  // the selection when the source point was given
 };
