@@ -149,3 +149,17 @@ TEST_F(TransformCommand, MirroredFixturesKeepConsistentRecords)
     EXPECT_EQ(partRecord(copy), (Placed{-50, -20, 180}));
     EXPECT_EQ(partRecord(name), (Placed{50, -20, 0}));
 }
+
+// A reflection the control refuses is told, and the next axis is asked with nothing placed.
+TEST_F(TransformCommand, RefusedReflectionIsTold)
+{
+    const int line = lineOn(0, 10, 5, 20, 7);
+    open(331);
+    click(15, 6);
+    doc->Delete(1, {line});
+    click(0, 0);
+    click(10, 0);
+    EXPECT_TRUE(failureShown(QStringLiteral("図形反転コピー")));
+    EXPECT_EQ(guidance(), QStringLiteral("基準軸始点を指定してください。"));
+    EXPECT_EQ(liveOfType(2), 0);
+}
