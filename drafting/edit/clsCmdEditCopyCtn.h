@@ -10,6 +10,7 @@ public:
 
 protected:
     bool Moves() const override { return false; }
+    bool CutFromFirstClick() const override { return false; }
     bool StepEvent(short nEvtID, const QString& cString, double dValue, short nButton, double& dX,
                    double& dY) override;
     void EndCommand(bool bEnd) override;

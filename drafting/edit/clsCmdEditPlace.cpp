@@ -214,7 +214,8 @@ bool clsCmdEditPlace::EventAction(FrmDraw*, short nEvtID, const QString& cString
             if (mdlZshSelect::CandidateCount() >= 2)
                 break;
         }
-        if (doc.SelectedElements().Count() > 0) {
+        // With the cut on, a click always starts the window that cuts.
+        if (doc.SelectedElements().Count() > 0 && !(cutOn() && CutFromFirstClick())) {
             selected(false);
         } else {
             pw->ResetRubber();
@@ -229,6 +230,10 @@ bool clsCmdEditPlace::EventAction(FrmDraw*, short nEvtID, const QString& cString
             break;
         if (doc.Get2PDist(x1_, y1_, dX, dY) < mdlEditSelect::MinWindow) {
             psys::Beep();
+            break;
+        }
+        if (cutOn()) {
+            cutAtWindow(dX, dY);
             break;
         }
         mdlEditSelect::SelectFilteredWindow(doc, filter(), false, x1_, y1_, dX, dY, picks_);
@@ -547,6 +552,65 @@ void clsCmdEditPlace::startScale(double scale)
         bar_->imnScale->setEditText(QString::number(scale, 'g', 15));
 }
 
+bool clsCmdEditPlace::cutOn() const
+{
+    return !Moves() && bar_ && bar_->chkNorTrim && bar_->chkNorTrim->isVisibleTo(bar_) && bar_->chkNorTrim->isChecked();
+}
+
+// The window's figures copied in place cut at its border become the figures to copy; parts,
+// risers, texts, dimensions, hatches and fills go whole. The cut pieces go when the command ends.
+void clsCmdEditPlace::cutAtWindow(double x2, double y2)
+{
+    ::Plotweaver* pw = control();
+    PwDocument& doc = pw->Doc();
+    pw->ResetRubber();
+    doc.ClearElementMask();
+    // Everything the window touches, so that what crosses its border is cut there.
+    mdlEditSelect::SelectFilteredWindow(doc, filter(), false, x1_, y1_, x2, y2, picks_, false, 0);
+    if (doc.SelectedElements().Count() == 0) {
+        EndCommand(false);
+        return;
+    }
+    std::vector<int> whole;
+    QStringList groups;
+    for (int no : selection()) {
+        const PwElement e = doc.ElementByNo(no);
+        int kind = 0;
+        mdlZsh::GetElementKind(no, kind, &doc);
+        const bool fixture = (kind >= 200 && kind <= 221 && kind % 10 <= 1) || (kind >= 400 && kind <= 441 && kind % 10 <= 1);
+        const QString g = e.GetGroupData();
+        if (fixture && !g.isEmpty()) {
+            if (groups.contains(g))
+                continue;
+            groups << g;
+            const PwElements members = doc.ElementsOfGroup(g);
+            for (int k = 0; k < members.Count(); ++k)
+                whole.push_back(members.Item(k).ElmNo());
+        } else if (fixture || e.Type() == 11 || e.Type() == 9 || e.Type() == 12 || e.Type() == 15 || e.Type() == 17) {
+            whole.push_back(no);
+        }
+    }
+    for (int no : whole)
+        doc.RemoveSelect(no);
+    const std::vector<int> rest = selection();
+    cutPieces_.clear();
+    if (!rest.empty() &&
+        doc.EditAreaCopy(int(rest.size()), rest, x1_, y1_, x2, y2, x2, y2, 0, 1.0, false, x2, y2))
+        cutPieces_ = updatedElements();
+    doc.ClearSelect();
+    for (int no : cutPieces_) {
+        pw->DispElement(no, 9, -1, -1);
+        doc.AddSelect(no);
+    }
+    for (int no : whole)
+        doc.AddSelect(no);
+    if (doc.SelectedElements().Count() == 0) {
+        EndCommand(false);
+        return;
+    }
+    toPlacement();
+}
+
 void clsCmdEditPlace::restartGuidance()
 {
     mdlManageCommand::SetGuidance(texts_.First);
@@ -565,6 +629,15 @@ void clsCmdEditPlace::endCommon(bool bEnd)
     if (resetHook())
         resetHook()();
     step_ = 0;
+    if (pw) {
+        std::vector<int> live;
+        for (int no : cutPieces_)
+            if (!pw->Doc().IsDeleted(no))
+                live.push_back(no);
+        if (!live.empty())
+            pw->Doc().Delete(int(live.size()), live);
+    }
+    cutPieces_.clear();
     current_.clear();
     picks_.clear();
     history_.clear();

@@ -58,6 +58,10 @@ protected:
     // The failure box of the command: its title and "に失敗しました。".
     void failed() const;
     std::vector<int> selection() const;
+    // The copies' cut at the window ("切取"); the row copy reads it only at the second corner.
+    bool cutOn() const;
+    virtual bool CutFromFirstClick() const { return true; }
+    void cutAtWindow(double x2, double y2);
     // The strip's scale starts from the command's default of the drawing defaults.
     void startScale(double scale);
     // The elements the control's last copy or move made (a group record keeps its own, so it
@@ -74,6 +78,7 @@ protected:
     std::vector<int> current_;
     std::vector<int> picks_;
     std::vector<PlacementStep> history_;
+    std::vector<int> cutPieces_;  // temporary pieces cut at the window, deleted at the end
     QPointer<frmEditTrim> bar_;
     Texts texts_;
 

@@ -157,3 +157,30 @@ TEST_F(CopyRow, CopiedFixturesGetARecordEach)
     std::sort(placed.begin(), placed.end());
     EXPECT_EQ(placed, (std::vector<Placed>{{0, 0, 0}, {40, 0, 0}, {80, 0, 0}}));
 }
+
+#include <QCheckBox>
+
+// With "切取" the window's figures are copied cut at its border; the pieces cut for it go when
+// the command ends, the figures themselves stay whole.
+TEST_F(CopyRow, CutWindowCopiesWhatLiesInside)
+{
+    lineOn(0, -50, 0, 50, 0);
+    const QString fixture = placePart(20, 0);
+    open(334);
+    bar<frmEditTrim>()->chkNorTrim->setChecked(true);
+    click(-10, -15);  // on nothing: the window starts
+    click(30, 15);
+    EXPECT_EQ(guidance(), QStringLiteral("コピー元の点を指定してください。"));
+    click(0, 0);
+    click(0, 40);
+    value(1);
+    escape();
+    EXPECT_EQ(looseLines(), (Lines{{-50, 0, 50, 0}, {-10, 40, 30, 40}}));
+    const QStringList groups = partGroups();
+    ASSERT_EQ(groups.size(), 2);
+    std::vector<Placed> placed;
+    for (const QString& g : groups)
+        placed.push_back(partRecord(g));
+    std::sort(placed.begin(), placed.end());
+    EXPECT_EQ(placed, (std::vector<Placed>{{20, 0, 0}, {20, 40, 0}}));
+}

@@ -265,3 +265,21 @@ TEST_F(TransformCommand, RotatedFixturesKeepConsistentRecords)
     EXPECT_EQ(partRecord(copy), (Placed{-50, 0, 180}));
     EXPECT_EQ(partRecord(name), (Placed{0, 50, 90}));
 }
+
+#include <QCheckBox>
+
+// With "切取" a click on a figure still starts the window that cuts.
+TEST_F(TransformCommand, RotateCopyCutsAtTheWindowFromAClickOnAFigure)
+{
+    lineOn(0, 0, 0, 100, 0);
+    open(333);
+    bar<frmEditTrim>()->chkNorTrim->setChecked(true);
+    click(20, 0);
+    EXPECT_EQ(guidance(), QStringLiteral("回転コピー領域の2点目(対角点)を指定してください"));
+    click(40, 10);
+    click(0, 0);
+    click(10, 0);
+    click(0, 10);
+    rightClick();
+    EXPECT_EQ(looseLines(), (Lines{{0, 0, 100, 0}, {0, 20, 0, 40}}));
+}
