@@ -157,13 +157,13 @@ bool clsCmdEditCopyCtn::StepEvent(short nEvtID, const QString& cString, double d
 void clsCmdEditCopyCtn::finish(int count)
 {
     // The copies made before a refused one stay; the user is told the row stopped.
-    if (!placeCopies(count))
+    if (!CopyRepeated(short(count)))
         failed();
     recordScale();
     EndCommand(false);
 }
 
-bool clsCmdEditCopyCtn::placeCopies(int count)
+bool clsCmdEditCopyCtn::CopyRepeated(short count)
 {
     ::Plotweaver* pw = control();
     PwDocument& doc = pw->Doc();

@@ -16,7 +16,7 @@ protected:
     void EndCommand(bool bEnd) override;
 
 private:
-    bool placeCopies(int count);
+    bool CopyRepeated(short count);
     void finish(int count);
     void sourceGhost();
 

@@ -101,7 +101,7 @@ bool clsCmdEditMirror::StepEvent(short nEvtID, const QString& cString, double, s
         endX_ = dX;
         endY_ = dY;
         mdlZshRubber::SetRubberBand(pw, 1, dX, dY, 0);
-        if (mirrorAboutAxis()) {
+        if (MirrorAboutAxis()) {
             recordScale();
             placed_ = true;
         }
@@ -115,7 +115,7 @@ bool clsCmdEditMirror::StepEvent(short nEvtID, const QString& cString, double, s
 
 // Mirrored about the horizontal through the axis midpoint, then turned by twice the axis angle
 // about it: together the mirror image about the axis.
-bool clsCmdEditMirror::mirrorAboutAxis()
+bool clsCmdEditMirror::MirrorAboutAxis()
 {
     ::Plotweaver* pw = control();
     PwDocument& doc = pw->Doc();

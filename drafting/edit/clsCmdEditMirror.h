@@ -16,7 +16,7 @@ protected:
     void EndCommand(bool bEnd) override;
 
 private:
-    bool mirrorAboutAxis();
+    bool MirrorAboutAxis();
     bool reflected() const { return move_ ? history_.size() > 1 : !history_.empty(); }
 
     bool move_;

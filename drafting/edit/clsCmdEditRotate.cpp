@@ -84,7 +84,7 @@ bool clsCmdEditRotate::StepEvent(short nEvtID, const QString& cString, double dV
             psys::MessageBox(kNoAngle, texts_.Title + QStringLiteral(" 不正"), psys::MB_ICONWARNING);
             return true;
         }
-        if (rotateByAngle(dValue)) {
+        if (RotateByAngle(dValue)) {
             placed_ = true;
             if (bar_ && bar_->imnScale)
                 bar_->imnScale->setEnabled(false);
@@ -143,7 +143,7 @@ bool clsCmdEditRotate::StepEvent(short nEvtID, const QString& cString, double dV
             break;
         }
         mdlZshRubber::SetRubberBand(pw, 1, dX, dY, 0);
-        if (rotateToPoint(dX, dY)) {
+        if (RotateToPoint(dX, dY)) {
             placed_ = true;
             recordScale();
         }
@@ -154,17 +154,20 @@ bool clsCmdEditRotate::StepEvent(short nEvtID, const QString& cString, double dV
     return true;
 }
 
-bool clsCmdEditRotate::rotateToPoint(double x, double y)
+bool clsCmdEditRotate::RotateToPoint(double x, double y)
 {
-    PwDocument& doc = control()->Doc();
     const std::vector<int> figures = selection();
     if (figures.empty())
         return false;
-    const double angle = doc.Get2VectAngle(baseX_ - centreX_, baseY_ - centreY_, x - centreX_, y - centreY_);
-    return placeTurned(figures, angle, x, y);
+    return placeTurned(figures, AngleAboutCentre(centreX_, centreY_, baseX_, baseY_, x, y), x, y);
 }
 
-bool clsCmdEditRotate::rotateByAngle(double angle)
+double clsCmdEditRotate::AngleAboutCentre(double cx, double cy, double x1, double y1, double x2, double y2) const
+{
+    return control()->Doc().Get2VectAngle(x1 - cx, y1 - cy, x2 - cx, y2 - cy);
+}
+
+bool clsCmdEditRotate::RotateByAngle(double angle)
 {
     ::Plotweaver* pw = control();
     const std::vector<int> figures = selection();

@@ -20,8 +20,10 @@ protected:
     void EndCommand(bool bEnd) override;
 
 private:
-    bool rotateToPoint(double x, double y);
-    bool rotateByAngle(double angle);
+    // The angle from centre → (x1, y1) to centre → (x2, y2), as the control measures it.
+    double AngleAboutCentre(double cx, double cy, double x1, double y1, double x2, double y2) const;
+    bool RotateToPoint(double x, double y);
+    bool RotateByAngle(double angle);
     bool placeTurned(const std::vector<int>& figures, double angle, double refX, double refY);
     void rotateGhost(double scale);
     void deleteMarker();
