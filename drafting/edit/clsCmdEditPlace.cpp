@@ -6,14 +6,17 @@
 #include "bars/frmEditTrim.h"
 #include "core/mdlGlobal.h"
 #include "core/mdlManageCommand.h"
+#include "draw/mdlDrawCommands.h"
 #include "data/mdlZsh.h"
 #include "data/mdlZsh2.h"
 #include "data/mdlZshPointRow.h"
 #include "data/mdlZshSelect.h"
+#include "data/mdlZshSnap.h"
 #include "envdialogs/mdlDialogHost.h"
 #include "plotweaver/Plotweaver.h"
 #include "settings/mdlSystemSettings.h"
 #include "special/mdlEditSpecialElm.h"
+#include "special/mdlSelmHidePipe.h"
 #include "sys/MessageService.h"
 
 #include <QCheckBox>
@@ -126,7 +129,7 @@ void clsCmdEditPlace::ghost()
     pw->SetDrag(int(current_.size()), current_, baseX_, baseY_, angle_, scale_, mirror_);
 }
 
-bool clsCmdEditPlace::EventAction(FrmDraw*, short nEvtID, const QString& cString, double, short nButton,
+bool clsCmdEditPlace::EventAction(FrmDraw*, short nEvtID, const QString& cString, double dValue, short nButton,
                                   double& dX, double& dY)
 {
     ::Plotweaver* pw = control();
@@ -172,6 +175,8 @@ bool clsCmdEditPlace::EventAction(FrmDraw*, short nEvtID, const QString& cString
         EndCommand(false);
         return false;
     }
+    if (StepEvent(nEvtID, cString, dValue, nButton, dX, dY))
+        return false;
     if (nEvtID == EvtText && step_ == 4) {
         if (cString == QStringLiteral("_key_code_rot")) {
             angle_ += mdlSystemSettings::Values().DragStepAngle;
@@ -209,7 +214,8 @@ bool clsCmdEditPlace::EventAction(FrmDraw*, short nEvtID, const QString& cString
             if (mdlZshSelect::CandidateCount() >= 2)
                 break;
         }
-        if (doc.SelectedElements().Count() > 0) {
+        // With the cut on, a click always starts the window that cuts.
+        if (doc.SelectedElements().Count() > 0 && !(cutOn() && CutFromFirstClick())) {
             selected(false);
         } else {
             pw->ResetRubber();
@@ -224,6 +230,10 @@ bool clsCmdEditPlace::EventAction(FrmDraw*, short nEvtID, const QString& cString
             break;
         if (doc.Get2PDist(x1_, y1_, dX, dY) < mdlEditSelect::MinWindow) {
             psys::Beep();
+            break;
+        }
+        if (cutOn()) {
+            cutAtWindow(dX, dY);
             break;
         }
         mdlEditSelect::SelectFilteredWindow(doc, filter(), false, x1_, y1_, dX, dY, picks_);
@@ -333,7 +343,6 @@ bool clsCmdEditPlace::Place()
 void clsCmdEditPlace::stepBack()
 {
     ::Plotweaver* pw = control();
-    PwDocument& doc = pw->Doc();
     if (history_.size() <= 1) {
         history_.clear();
         angle_ = 0;
@@ -347,6 +356,20 @@ void clsCmdEditPlace::stepBack()
         step_ = 3;
         return;
     }
+    takeBackTop();
+    angle_ = 0;
+    mirror_ = false;
+    scale_ = history_.size() == 1 ? comboScale() : 1;
+    ghost();
+    pw->ReDraw();
+}
+
+void clsCmdEditPlace::takeBackTop()
+{
+    ::Plotweaver* pw = control();
+    PwDocument& doc = pw->Doc();
+    if (history_.empty())
+        return;
     std::vector<int> doomed;
     QStringList groups;
     for (int no : history_.back().Elements) {
@@ -372,13 +395,16 @@ void clsCmdEditPlace::stepBack()
     if (Moves() && firstScale_ > -1 && history_.back().Scale > 0)
         firstScale_ /= history_.back().Scale;
     history_.pop_back();
+    if (history_.empty()) {
+        doc.ClearSelect();
+        for (int no : current_)
+            doc.AddSelect(no);
+        return;
+    }
     const PlacementStep& top = history_.back();
     current_ = top.Elements;
     baseX_ = top.X;
     baseY_ = top.Y;
-    angle_ = 0;
-    mirror_ = false;
-    scale_ = history_.size() == 1 ? comboScale() : 1;
     doc.ClearSelect();
     for (int no : current_) {
         if (Moves())
@@ -387,8 +413,202 @@ void clsCmdEditPlace::stepBack()
     }
     if (history_.size() == 1 && Moves())
         firstScale_ = -2;
-    ghost();
-    pw->ReDraw();
+}
+
+// The positions the figures left are deleted now; only the last placement stays.
+void clsCmdEditPlace::commitMove()
+{
+    ::Plotweaver* pw = control();
+    if (!pw || history_.size() <= 1)
+        return;
+    PwDocument& doc = pw->Doc();
+    const PlacementStep& last = history_.back();
+    std::vector<int> lastElms = last.Elements;
+    mdlEditSpecialElm::UpdateMovedPartRecord(int(lastElms.size()), lastElms, pw);
+    if (firstScale_ > -1 && firstScale_ != 1)
+        mdlEditSpecialElm::ScaleSpecialRecords(int(lastElms.size()), lastElms, firstScale_, pw);
+    int nameCount = 0;
+    QStringList names;
+    mdlZsh::CollectGroupNames(int(history_[0].Elements.size()), history_[0].Elements, nameCount, names, &doc);
+    for (const QString& g : names) {
+        const short kind = mdlZsh::GetGroupKind(g, &doc);
+        if (kind == 0)
+            mdlSelmHidePipe::DeleteHiddenPipeOf(pw, g);
+        else if (kind == 1)
+            mdlSelmHidePipe::DeletePartMasksOf(pw, g);
+    }
+    std::vector<int> doomed;
+    for (size_t k = 0; k + 1 < history_.size(); ++k)
+        for (int no : history_[k].Elements)
+            if (no > 0 && !doc.IsDeleted(no))
+                doomed.push_back(no);
+    if (!doomed.empty())
+        doc.Delete(int(doomed.size()), doomed);
+    names.clear();
+    nameCount = 0;
+    mdlZsh::CollectGroupNames(int(lastElms.size()), lastElms, nameCount, names, &doc);
+    short kind = 0;
+    if (!names.isEmpty())
+        mdlSelmHidePipe::RefreshHiddenPipes(pw, int(names.size()), names, kind, true, false);
+    mdlEditSpecialElm::CheckDrawingGroups(texts_.Title);
+}
+
+void clsCmdEditPlace::refreshPlaced(size_t from)
+{
+    ::Plotweaver* pw = control();
+    if (!pw)
+        return;
+    for (size_t k = from; k < history_.size(); ++k) {
+        int nameCount = 0;
+        QStringList names;
+        mdlZsh::CollectGroupNames(int(history_[k].Elements.size()), history_[k].Elements, nameCount, names,
+                                  &pw->Doc());
+        short kind = 0;
+        if (!names.isEmpty())
+            mdlSelmHidePipe::RefreshHiddenPipes(pw, int(names.size()), names, kind, true, false);
+    }
+}
+
+void clsCmdEditPlace::recordScale()
+{
+    if (bar_ && bar_->imnScale)
+        mdlDrawCommands::AddComboHistory(bar_->imnScale);
+}
+
+bool clsCmdEditPlace::snapped(short nButton, double& x, double& y)
+{
+    if (nButton != ButtonTable::Get(1))
+        return true;
+    double sx = x, sy = y;
+    if (!mdlZshSnap::SnapPoint(sx, sy, true, control())) {
+        psys::Beep();
+        return false;
+    }
+    x = sx;
+    y = sy;
+    return true;
+}
+
+void clsCmdEditPlace::angleMode(bool on)
+{
+    if (ICommandHost* h = mdlManageCommand::CommandHost())
+        h->ControlSetAngleMode(on);
+    else if (::Plotweaver* pw = control())
+        pw->SetAngleMode(on);
+}
+
+void clsCmdEditPlace::keyInput(bool on)
+{
+    if (ICommandHost* h = mdlManageCommand::CommandHost())
+        h->SetInputKeyMode(on);
+}
+
+void clsCmdEditPlace::failed() const
+{
+    psys::MessageBox(texts_.Title + QStringLiteral("に失敗しました。"), texts_.Title + QStringLiteral(" 不正"),
+                     psys::MB_ICONWARNING);
+}
+
+std::vector<int> clsCmdEditPlace::selection() const
+{
+    std::vector<int> out;
+    if (::Plotweaver* pw = control()) {
+        const PwElements sel = pw->Doc().SelectedElements();
+        for (int i = 0; i < sel.Count(); ++i)
+            out.push_back(sel.Item(i).ElmNo());
+    }
+    return out;
+}
+
+std::vector<int> clsCmdEditPlace::updatedElements()
+{
+    std::vector<int> group, made, out;
+    ::Plotweaver* pw = control();
+    if (!pw)
+        return out;
+    int n = pw->Doc().GetUpdatedElmNo(0, group, made);
+    n = pw->Doc().GetUpdatedElmNo(n, group, made);
+    made.resize(size_t(std::max(0, std::min(n, int(made.size())))));
+    for (int no : made)
+        if (no > 0)
+            out.push_back(no);
+    return out;
+}
+
+int clsCmdEditPlace::lastElementNo()
+{
+    int last = 0;
+    if (::Plotweaver* pw = control()) {
+        const PwElements all = pw->Doc().AllElements();
+        for (int i = 0; i < all.Count(); ++i)
+            last = std::max(last, all.Item(i).ElmNo());
+    }
+    return last;
+}
+
+void clsCmdEditPlace::startScale(double scale)
+{
+    if (bar_ && bar_->imnScale && scale > 0)
+        bar_->imnScale->setEditText(QString::number(scale, 'g', 15));
+}
+
+bool clsCmdEditPlace::cutOn() const
+{
+    return !Moves() && bar_ && bar_->chkNorTrim && bar_->chkNorTrim->isVisibleTo(bar_) && bar_->chkNorTrim->isChecked();
+}
+
+// The window's figures copied in place cut at its border become the figures to copy; parts,
+// risers, texts, dimensions, hatches and fills go whole. The cut pieces go when the command ends.
+void clsCmdEditPlace::cutAtWindow(double x2, double y2)
+{
+    ::Plotweaver* pw = control();
+    PwDocument& doc = pw->Doc();
+    pw->ResetRubber();
+    doc.ClearElementMask();
+    // Everything the window touches, so that what crosses its border is cut there.
+    mdlEditSelect::SelectFilteredWindow(doc, filter(), false, x1_, y1_, x2, y2, picks_, false, 0);
+    if (doc.SelectedElements().Count() == 0) {
+        EndCommand(false);
+        return;
+    }
+    std::vector<int> whole;
+    QStringList groups;
+    for (int no : selection()) {
+        const PwElement e = doc.ElementByNo(no);
+        int kind = 0;
+        mdlZsh::GetElementKind(no, kind, &doc);
+        const bool fixture = (kind >= 200 && kind <= 221 && kind % 10 <= 1) || (kind >= 400 && kind <= 441 && kind % 10 <= 1);
+        const QString g = e.GetGroupData();
+        if (fixture && !g.isEmpty()) {
+            if (groups.contains(g))
+                continue;
+            groups << g;
+            const PwElements members = doc.ElementsOfGroup(g);
+            for (int k = 0; k < members.Count(); ++k)
+                whole.push_back(members.Item(k).ElmNo());
+        } else if (fixture || e.Type() == 11 || e.Type() == 9 || e.Type() == 12 || e.Type() == 15 || e.Type() == 17) {
+            whole.push_back(no);
+        }
+    }
+    for (int no : whole)
+        doc.RemoveSelect(no);
+    const std::vector<int> rest = selection();
+    cutPieces_.clear();
+    if (!rest.empty() &&
+        doc.EditAreaCopy(int(rest.size()), rest, x1_, y1_, x2, y2, x2, y2, 0, 1.0, false, x2, y2))
+        cutPieces_ = updatedElements();
+    doc.ClearSelect();
+    for (int no : cutPieces_) {
+        pw->DispElement(no, 9, -1, -1);
+        doc.AddSelect(no);
+    }
+    for (int no : whole)
+        doc.AddSelect(no);
+    if (doc.SelectedElements().Count() == 0) {
+        EndCommand(false);
+        return;
+    }
+    toPlacement();
 }
 
 void clsCmdEditPlace::restartGuidance()
@@ -409,6 +629,15 @@ void clsCmdEditPlace::endCommon(bool bEnd)
     if (resetHook())
         resetHook()();
     step_ = 0;
+    if (pw) {
+        std::vector<int> live;
+        for (int no : cutPieces_)
+            if (!pw->Doc().IsDeleted(no))
+                live.push_back(no);
+        if (!live.empty())
+            pw->Doc().Delete(int(live.size()), live);
+    }
+    cutPieces_.clear();
     current_.clear();
     picks_.clear();
     history_.clear();

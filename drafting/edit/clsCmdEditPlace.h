@@ -36,6 +36,38 @@ protected:
     virtual bool Moves() const = 0;
     virtual void EndCommand(bool bEnd);
     void endCommon(bool bEnd);
+    // Commands with steps of their own after the selection take every event here first; True
+    // when handled.
+    virtual bool StepEvent(short, const QString&, double, short, double&, double&) { return false; }
+    // The selection is complete: the first step after it.
+    virtual void toPlacement();
+    // The move's series committed: records of the last placement, the rest deleted.
+    void commitMove();
+    // Hidden pipes of the groups of the placements from entry `from` on drawn again.
+    void refreshPlaced(size_t from);
+    // The top placement deleted and the one below made current, shown and selected.
+    void takeBackTop();
+    short filter() const;
+    double comboScale() const;
+    void ghost();
+    void recordScale();
+    // A pick is snapped (False after a beep when it cannot be); other buttons pass as they are.
+    static bool snapped(short nButton, double& x, double& y);
+    static void angleMode(bool on);
+    static void keyInput(bool on);
+    // The failure box of the command: its title and "に失敗しました。".
+    void failed() const;
+    std::vector<int> selection() const;
+    // The copies' cut at the window ("切取"); the row copy reads it only at the second corner.
+    bool cutOn() const;
+    virtual bool CutFromFirstClick() const { return true; }
+    void cutAtWindow(double x2, double y2);
+    // The strip's scale starts from the command's default of the drawing defaults.
+    void startScale(double scale);
+    // The elements the control's last copy or move made (a group record keeps its own, so it
+    // has no number there).
+    static std::vector<int> updatedElements();
+    static int lastElementNo();
 
     short step_ = 0;
     double x1_ = 0, y1_ = 0;
@@ -46,15 +78,12 @@ protected:
     std::vector<int> current_;
     std::vector<int> picks_;
     std::vector<PlacementStep> history_;
+    std::vector<int> cutPieces_;  // temporary pieces cut at the window, deleted at the end
     QPointer<frmEditTrim> bar_;
     Texts texts_;
 
 private:
-    short filter() const;
-    double comboScale() const;
     void selected(bool afterWindow);
-    void toPlacement();
-    void ghost();
     void stepBack();
     void restartGuidance();
 };

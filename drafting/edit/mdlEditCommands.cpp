@@ -6,6 +6,13 @@
 #include "clsCmdEditPlace.h"
 #include "core/mdlManageCommand.h"
 
+#include "clsCmdEditChgScale.h"
+#include "clsCmdEditCopyCtn.h"
+#include "clsCmdEditCopyRev.h"
+#include "clsCmdEditCopyRot.h"
+#include "clsCmdEditMoveRev.h"
+#include "clsCmdEditMoveRot.h"
+
 #include <memory>
 
 namespace mdlEditCommands {
@@ -18,6 +25,14 @@ void RegisterEditCommands(std::function<void()> resetControlState)
     RegisterCommand(310, [] { return std::make_unique<clsCmdEditDelete>(); });
     RegisterCommand(320, [] { return std::make_unique<clsCmdEditMovePara>(); });
     RegisterCommand(330, [] { return std::make_unique<clsCmdEditCopy>(); });
+
+    // Rotate, mirror, continuous copy and scale correction.
+    RegisterCommand(321, [] { return std::make_unique<clsCmdEditMoveRot>(); });
+    RegisterCommand(333, [] { return std::make_unique<clsCmdEditCopyRot>(); });
+    RegisterCommand(322, [] { return std::make_unique<clsCmdEditMoveRev>(); });
+    RegisterCommand(331, [] { return std::make_unique<clsCmdEditCopyRev>(); });
+    RegisterCommand(334, [] { return std::make_unique<clsCmdEditCopyCtn>(); });
+    RegisterCommand(338, [] { return std::make_unique<clsCmdEditChgScale>(); });
 }
 
 }  // namespace mdlEditCommands

@@ -71,12 +71,12 @@ int WindowMode(const PwDocument& doc, double x0, double y0, double x1, double y1
     return mode;
 }
 
-std::vector<int> SearchFiltered(PwDocument& doc, short filter, double x0, double y0, double x1, double y1)
+std::vector<int> SearchFiltered(PwDocument& doc, short filter, double x0, double y0, double x1, double y1, int mode)
 {
     const int savedMode = doc.SelectMode();
     doc.ClearSelect();
     doc.ClearElementMask();
-    doc.SelectMode(WindowMode(doc, x0, y0, x1, y1));
+    doc.SelectMode(mode == 0 || mode == 1 ? mode : WindowMode(doc, x0, y0, x1, y1));
     bool whole = false;
     switch (filter) {
     case Texts:
@@ -122,7 +122,7 @@ std::vector<int> SearchFiltered(PwDocument& doc, short filter, double x0, double
 }
 
 bool SelectFilteredWindow(PwDocument& doc, short filter, bool keep, double x0, double y0, double x1, double y1,
-                          std::vector<int>& picks, bool systemLayer)
+                          std::vector<int>& picks, bool systemLayer, int mode)
 {
     std::vector<int> kept;
     if (keep) {
@@ -131,7 +131,7 @@ bool SelectFilteredWindow(PwDocument& doc, short filter, bool keep, double x0, d
             kept.push_back(sel.Item(i).ElmNo());
     }
     std::vector<bool> hit(kept.size(), false);
-    const std::vector<int> found = SearchFiltered(doc, filter, x0, y0, x1, y1);
+    const std::vector<int> found = SearchFiltered(doc, filter, x0, y0, x1, y1, mode);
     picks.clear();
     for (int no : found) {
         auto it = std::find(kept.begin(), kept.end(), no);

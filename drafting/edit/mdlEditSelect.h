@@ -19,12 +19,14 @@ int WindowMode(const PwDocument& doc, double x0, double y0, double x1, double y1
 
 // Selects the window through the filter and widens to groups; the selection is left as found.
 // The control's mask, lock and selection mode are as before when it returns.
-std::vector<int> SearchFiltered(PwDocument& doc, short filter, double x0, double y0, double x1, double y1);
+// mode 0 or 1 instead of the window's own (-1).
+std::vector<int> SearchFiltered(PwDocument& doc, short filter, double x0, double y0, double x1, double y1,
+                                int mode = -1);
 
 // keep False: the selection becomes the filtered window less the excluded layers. keep True:
 // selected figures under the window are deselected, unselected ones go to picks only (the
 // caller adds one through the candidate choice). systemLayer also leaves out layer 27.
 bool SelectFilteredWindow(PwDocument& doc, short filter, bool keep, double x0, double y0, double x1, double y1,
-                          std::vector<int>& picks, bool systemLayer = false);
+                          std::vector<int>& picks, bool systemLayer = false, int mode = -1);
 
 }  // namespace mdlEditSelect

@@ -355,8 +355,11 @@ void Plotweaver::drawGhost(QPainter& p)
         const QPointF d = cursor_ - drag_.rotateBase;
         t.bx = t.px = drag_.rotateBase.x();
         t.by = t.py = drag_.rotateBase.y();
+        // The ghost's base point follows the cursor's direction about the rotation centre.
+        const QPointF b = drag_.base - drag_.rotateBase;
+        const double from = std::hypot(b.x(), b.y()) > 1e-12 ? std::atan2(b.y(), b.x()) : 0.0;
         if (std::hypot(d.x(), d.y()) > 1e-12)
-            t.angle = drag_.angle + qRadiansToDegrees(std::atan2(d.y(), d.x()));
+            t.angle = drag_.angle + qRadiansToDegrees(std::atan2(d.y(), d.x()) - from);
     }
     if (!t.valid())
         return;

@@ -73,8 +73,10 @@ MenuRecord mainMenu(int kind)
                      {item(500, QStringLiteral("元に戻す")), item(501, QStringLiteral("やり直し")),
                       item(300, QStringLiteral("消去")), item(310, QStringLiteral("部分消去")),
                       item(320, QStringLiteral("移動")), item(330, QStringLiteral("複写")),
+                      item(334, QStringLiteral("連続複写")), item(321, QStringLiteral("回転移動")),
                       item(333, QStringLiteral("回転複写")), item(322, QStringLiteral("反転移動")),
-                      item(338, QStringLiteral("尺度変更")), item(340, QStringLiteral("属性変更"))});
+                      item(331, QStringLiteral("反転複写")), item(338, QStringLiteral("尺度変更")),
+                      item(340, QStringLiteral("属性変更"))});
     r.Menus << block(3, QStringLiteral("作図(&D)"), QStringLiteral("mnuDraw"),
                      {item(0, QStringLiteral("線"), {item(200, QStringLiteral("線")), item(201, QStringLiteral("傾線")),
                                                      item(202, QStringLiteral("垂線")), item(203, QStringLiteral("平行線")),
