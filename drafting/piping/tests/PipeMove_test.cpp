@@ -1,0 +1,75 @@
+#include "ReshapeFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using PipeMove = ReshapeCommand;
+
+void expectSeg(const ReshapeCommand::Seg& s, double x0, double y0, double x1, double y1, const char* what)
+{
+    EXPECT_NEAR(s.x0, x0, 1e-6) << what;
+    EXPECT_NEAR(s.y0, y0, 1e-6) << what;
+    EXPECT_NEAR(s.x1, x1, 1e-6) << what;
+    EXPECT_NEAR(s.y1, y1, 1e-6) << what;
+}
+
+// The junction at the base's end slides: the pipe continuing the base in line is stretched, the
+// branch there is carried along with what hangs on it.
+TEST_F(PipeMove, TheJunctionSlidesAlongTheRun)
+{
+    const QString base = pipe(0, 0, 1000, 0);
+    const QString ahead = pipe(1000, 0, 2000, 0);
+    const QString branch = pipe(1000, 0, 1000, 500);
+    const QString beyond = pipe(1000, 500, 1400, 500);
+    start(1046);
+    strip(false, false);
+    EXPECT_EQ(guidance(), QStringLiteral("移動基準となる配管部材を指定してください"));
+    click(990, 0);
+    EXPECT_EQ(guidance(), QStringLiteral("移動先の点を指定してください"));
+    click(800, 0);
+    expectSeg(axis(base), 0, 0, 800, 0, "base");
+    expectSeg(axis(ahead), 800, 0, 2000, 0, "the pipe in line is stretched");
+    expectSeg(axis(branch), 800, 0, 800, 500, "the branch is carried");
+    expectSeg(axis(beyond), 800, 500, 1200, 500, "and what hangs on it");
+    EXPECT_EQ(guidance(), QStringLiteral("移動基準となる配管部材を指定してください"));
+
+    // A typed length is the base's new length from its fixed end.
+    start(1046);
+    strip(false, false);
+    click(790, 0);
+    value(1500);
+    expectSeg(axis(base), 0, 0, 1500, 0, "typed");
+    expectSeg(axis(ahead), 1500, 0, 2000, 0, "typed, in line");
+    expectSeg(axis(branch), 1500, 0, 1500, 500, "typed, branch");
+}
+
+TEST_F(PipeMove, AStretchCarriesThePipeInLineWhole)
+{
+    const QString base = pipe(0, 0, 1000, 0);
+    const QString ahead = pipe(1000, 0, 2000, 0);
+    start(1047);
+    strip(false, false);
+    click(990, 0);
+    click(800, 0);
+    expectSeg(axis(base), 0, 0, 800, 0, "base");
+    expectSeg(axis(ahead), 800, 0, 1800, 0, "moved whole by the stretch");
+}
+
+TEST_F(PipeMove, AFailedMoveIsReportedAndTakenBack)
+{
+    pipe(0, 0, 1000, 0);
+    pipe(1000, 0, 2000, 0);
+    pipe(1000, 0, 1000, 500);
+    const auto before = snapshot();
+    int calls = 0;
+    mdlPipeReshape::ControlFaultHook() = [&](const char* call) { return QByteArray(call) == "SetGroup" && ++calls > 2; };
+    start(1046);
+    strip(false, false);
+    click(990, 0);
+    click(800, 0);
+    EXPECT_TRUE(failureShownFor(QStringLiteral("配管移動")));
+    EXPECT_EQ(snapshot(), before);
+}
+
+}  // namespace
