@@ -1,4 +1,5 @@
 #include "ReshapeFixture.h"
+#include "piping/clsCmdSWStrtc.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,38 @@ TEST_F(PipeMove, AFailedMoveIsReportedAndTakenBack)
     click(800, 0);
     EXPECT_TRUE(failureShownFor(QStringLiteral("配管移動")));
     EXPECT_EQ(snapshot(), before);
+}
+
+}  // namespace
+
+namespace {
+
+// A fixture standing on a run slides along it; the pipes ending at its outlet follow it.
+TEST_F(PipeMove, APartSlidesAlongItsPipe)
+{
+    const QString a = pipe(0, 0, 500, 0);
+    const QString b = pipe(500, 0, 1000, 0);
+    const QString valve = part(500, 0);
+    const QString away = pipe(0, 300, 1000, 300);
+    start(1046);
+    strip(false, false);
+    // On the valve's figure, clear of the pipes.
+    click(500, 6);
+    const auto* cmd = dynamic_cast<clsCmdSWStrtc*>(mdlManageCommand::CurrentLevel()->Command.get());
+    ASSERT_TRUE(cmd);
+    ASSERT_EQ(cmd->Pass().Base.GroupName, valve);
+    EXPECT_EQ(cmd->Step(), 2) << "a part goes straight to its destination";
+    click(700, 0);
+    mdlSelmPart::PartRecord rec;
+    short code = 0;
+    ASSERT_TRUE(mdlSelmPart::ReadPartGroup(valve, code, rec, pw));
+    EXPECT_NEAR(rec.X, 700, 1e-6);
+    EXPECT_NEAR(rec.Y, 0, 1e-6);
+    expectSeg(axis(a), 0, 0, 700, 0, "the pipe ending at the outlet is stretched");
+    expectSeg(axis(b), 700, 0, 1000, 0, "from both sides");
+    expectSeg(axis(away), 0, 300, 1000, 300, "a pipe elsewhere stays");
+    EXPECT_FALSE(failureShownFor(QStringLiteral("配管移動")));
+    EXPECT_EQ(guidance(), QStringLiteral("移動基準となる配管部材を指定してください"));
 }
 
 }  // namespace
