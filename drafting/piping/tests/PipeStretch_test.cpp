@@ -35,6 +35,7 @@ PipeRun layRun(ReshapeCommand& t)
 TEST_F(PipeStretch, ATypedLengthStretchesTheBaseAndCarriesTheRest)
 {
     const PipeRun r = layRun(*this);
+    const QString stand = riser(1500, 600, 0, 1);
     start(1047);
     EXPECT_EQ(guidance(), kStretchFirst);
     click(990, 2);
@@ -46,6 +47,11 @@ TEST_F(PipeStretch, ATypedLengthStretchesTheBaseAndCarriesTheRest)
     expectSeg(axis(r.branch), 600, 0, 600, 500, "the branch stays at 40 %");
     expectSeg(axis(r.turn), 1500, 0, 1500, 600, "the pipe at the moved end is carried whole");
     expectSeg(axis(r.beyond), 1500, 600, 2000, 600, "and what hangs on it follows");
+    mdlSelmPart::RiserRecord rr;
+    short code = 0;
+    ASSERT_TRUE(mdlSelmPart::ReadPartPlacement(stand, code, rr, pw));
+    EXPECT_NEAR(rr.X, 2000, 1e-6) << "a riser met on the way is moved whole, its record with it";
+    EXPECT_NEAR(rr.Y, 600, 1e-6);
     EXPECT_EQ(guidance(), kStretchFirst) << "the command is back at its first step";
     EXPECT_FALSE(failureShownFor(QStringLiteral("配管ストレッチ")));
 }
@@ -170,6 +176,58 @@ TEST_F(PipeStretch, ListedPipesAreStretchedWithTheBase)
     expectSeg(axis(base), 0, 0, 1000, 0, "base");
     expectSeg(axis(twin), 0, 300, 1000, 300, "twin");
     expectSeg(axis(skew), 0, 600, 1000, 620, "skew");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PipeStretch, WithAnglesFreeTheBaseTurnsAboutItsFixedEnd)
+{
+    const QString base = pipe(0, 0, 1000, 0);
+    start(1047);
+    strip(false, true);
+    click(990, 0);
+    // No destination check: the end may go anywhere, even back past the fixed end.
+    click(-600, 800);
+    expectSeg(axis(base), 0, 0, -600, 800, "clicked");
+
+    // A typed length runs towards the cursor.
+    start(1047);
+    strip(false, true);
+    click(-590, 790);
+    move(300, 400);
+    value(500);
+    expectSeg(axis(base), 0, 0, 300, 400, "typed towards the cursor");
+}
+
+TEST_F(PipeStretch, TheDirectionLockHoldsTheEndOnItsLineUntilReleased)
+{
+    const QString base = pipe(0, 0, 1000, 0);
+    start(1047);
+    strip(false, false);
+    click(990, 0);
+    hover(1100, 100);
+    middleClick(1100, 100);
+    EXPECT_EQ(pw->CursorFree(), 1) << "locked";
+    // The restart key releases the lock and keeps the command waiting for its destination.
+    restartKey();
+    EXPECT_EQ(pw->CursorFree(), 0);
+    EXPECT_EQ(guidance(), QStringLiteral("ストレッチ先の点を指定してください"));
+    hover(1100, 100);
+    middleClick(1100, 100);
+    middleClick(1100, 100);
+    EXPECT_EQ(pw->CursorFree(), 0) << "a second middle click releases it";
+    middleClick(1100, 100);
+    move(1200, 190);
+    click(1500, -700);  // a real click while locked takes the last cursor position
+    const Seg s = axis(base);
+    EXPECT_NEAR(s.x0, 0, 1e-6);
+    EXPECT_NEAR(s.y0, 0, 1e-6);
+    EXPECT_GT(s.x1, 1000);
+    EXPECT_NEAR(s.y1, s.x1 - 1000, 1e-6) << "on the locked 45 degree line from the picked end";
+    EXPECT_EQ(pw->CursorFree(), 0);
+    EXPECT_EQ(guidance(), kStretchFirst);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QMouseEvent>
 
 #include <tuple>
 #include <vector>
@@ -48,6 +49,16 @@ struct ReshapeCommand : SpecialDrawing {
     static bool value(double v) { return mdlManageCommand::SendEventAction(EvtValue, QString(), v, 0, 0, 0); }
     static bool restartKey() { return mdlManageCommand::SendEventAction(EvtText, QStringLiteral("119"), 0, 0, 0, 0); }
     static bool escape() { return mdlManageCommand::SendEventAction(EvtEnd, QString(), 0, 0, 0, 0); }
+    static bool middleClick(double x, double y) { return click(x, y, 2); }
+    static bool move(double x, double y) { return mdlManageCommand::SendEventAction(EvtMove, QString(), 0, 0, x, y); }
+    // The real cursor over a drawing point, as the control reads it, and the command told.
+    void hover(double x, double y)
+    {
+        const QPointF px = pw->toPixel(QPointF(x, y));
+        QMouseEvent e(QEvent::MouseMove, px, pw->mapToGlobal(px), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(pw, &e);
+        move(x, y);
+    }
     static QString guidance()
     {
         const CommandLevel* lv = mdlManageCommand::CurrentLevel();
