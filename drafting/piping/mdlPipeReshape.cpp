@@ -496,6 +496,15 @@ bool FollowConnectionPoint(ReshapePass& pass, double angle, double distance, dou
                     mode = -1;
             } else {
                 ClassifyLinkedPipe(pass, n, e0x, e0y, e1x, e1y, false, follow, mode, atOnce);
+                // A pipe lying on the base's own line is moved but not followed further.
+                const ReshapeMember& b = pass.Base;
+                double f0x, f0y, f1x, f1y;
+                if (b.AxisElement > 0 && IsPipeCode(b.Code) &&
+                    d.GetOnPoint(b.X[0], b.Y[0], b.X[1], b.Y[1], e0x, e0y, f0x, f0y) >= 0 &&
+                    d.GetOnPoint(b.X[0], b.Y[0], b.X[1], b.Y[1], e1x, e1y, f1x, f1y) >= 0 &&
+                    std::abs(e0x - f0x) <= 0.1 && std::abs(e0y - f0y) <= 0.01 && std::abs(e1x - f1x) <= 0.1 &&
+                    std::abs(e1y - f1y) <= 0.01)
+                    follow = false;
             }
             pass.VisitedList << n;
             if (!MoveSpecialElm(pass, n, short(groupCode(d, n)), axis, mode, angle, distance, work) || !follow)

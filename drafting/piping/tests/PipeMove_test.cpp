@@ -106,3 +106,41 @@ TEST_F(PipeMove, APartSlidesAlongItsPipe)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PipeMove, APartMoveTellsWhatFailed)
+{
+    struct Case {
+        const char* call;
+        bool moved, reported;
+        const char* what;
+    } cases[] = {
+        {"EditMove", false, false, "a refused move leaves the part and waits"},
+        {"SetGroup", true, true, "a pipe that cannot follow is reported"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        doc->Clear();
+        script.clear();
+        pipe(0, 0, 500, 0);
+        pipe(500, 0, 1000, 0);
+        const QString valve = part(500, 0);
+        start(1046);
+        strip(false, false);
+        click(500, 6);
+        mdlPipeReshape::ControlFaultHook() = [&](const char* call) { return QByteArray(call) == c.call; };
+        click(700, 0);
+        mdlPipeReshape::ControlFaultHook() = nullptr;
+        mdlSelmPart::PartRecord rec;
+        short code = 0;
+        ASSERT_TRUE(mdlSelmPart::ReadPartGroup(valve, code, rec, pw));
+        EXPECT_NEAR(rec.X, c.moved ? 700 : 500, 1e-6);
+        EXPECT_EQ(failureShownFor(QStringLiteral("配管移動")), c.reported);
+        EXPECT_EQ(guidance(), c.moved ? QStringLiteral("移動基準となる配管部材を指定してください")
+                                      : QStringLiteral("移動先の点を指定してください"));
+        escape();
+    }
+}
+
+}  // namespace
