@@ -160,7 +160,8 @@ bool clsCmdSWStrtc::pickPipeBase(double& x, double& y, bool toggle, bool acceptH
         int k = 2;
         if (!mdlZsh::GetElementKind(e.ElmNo(), k, &d))
             k = 2;
-        if (IsPipeCode(k) || (acceptHeader && IsHeaderCode(k))) {
+        // Add picks list pipes only: a header joins as the base of its own pass.
+        if (IsPipeCode(k) || (acceptHeader && !toggle && IsHeaderCode(k))) {
             group = e.GetGroup();
             code = k;
             line = e.ElmNo();
