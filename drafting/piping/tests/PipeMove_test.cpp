@@ -144,3 +144,29 @@ TEST_F(PipeMove, APartMoveTellsWhatFailed)
 }
 
 }  // namespace
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+TEST_F(PipeMove, TheBundledMenuStartsBothCommands)
+{
+    for (const auto& [caption, number] : {std::pair{QStringLiteral("配管伸縮"), 1047},
+                                          std::pair{QStringLiteral("配管伸縮移動"), 1046}}) {
+        QAction* entry = nullptr;
+        for (QMenu* m : w->menuBar()->findChildren<QMenu*>())
+            for (QAction* a : m->actions())
+                if (a->text().remove(QLatin1Char('&')) == caption)
+                    entry = a;
+        ASSERT_NE(entry, nullptr) << caption.toStdString();
+        entry->trigger();
+        EXPECT_EQ(mdlManageCommand::RunningCommandNumber(), number);
+        EXPECT_TRUE(mdlDialogHost::CurrentOptionStrip()) << "the strip is docked";
+        escape();
+        EXPECT_EQ(mdlManageCommand::CommandStackDepth(), 0);
+    }
+}
+
+}  // namespace
