@@ -88,3 +88,26 @@ TEST_F(HeaderStretch, OutletsSlideAndTheParallelLegsTakeUpTheShift)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HeaderStretch, AnAddPickOnAHeaderLeavesThePipeStretchAsItWas)
+{
+    layHeader();
+    const QString base = pipe(-1000, 300, 0, 300);
+    mdlSystemSettings::Values().AddSel = 1;
+    start(1047);
+    strip(false, false);
+    click(-10, 300);
+    click(590, 20);
+    const auto* cmd = dynamic_cast<clsCmdSWStrtc*>(mdlManageCommand::CurrentLevel()->Command.get());
+    ASSERT_TRUE(cmd);
+    EXPECT_TRUE(cmd->Pass().StretchList.isEmpty());
+    rightClick();
+    value(500);
+    expectSeg(axis(base), -1000, 300, -500, 300, "a pipe pass");
+    ASSERT_EQ(markerCentres().size(), 3u);
+    EXPECT_NEAR(markerCentres()[2].first, 600, 1e-6) << "the header is untouched";
+}
+
+}  // namespace
