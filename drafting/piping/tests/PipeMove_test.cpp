@@ -1,5 +1,6 @@
 #include "ReshapeFixture.h"
 #include "piping/clsCmdSWStrtc.h"
+#include "settings/mdlSystemPath.h"
 
 #include <gtest/gtest.h>
 
@@ -166,6 +167,38 @@ TEST_F(PipeMove, TheBundledMenuStartsBothCommands)
         EXPECT_TRUE(mdlDialogHost::CurrentOptionStrip()) << "the strip is docked";
         escape();
         EXPECT_EQ(mdlManageCommand::CommandStackDepth(), 0);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// In sewer work a septic tank at the moved junction keeps every pipe there attached: each is
+// stretched at the tank instead of being carried along.
+TEST_F(PipeMove, AtASepticTankThePipesThereAreStretched)
+{
+    mdlSystemPath::SetWorkMode(mdlSystemPath::WorkSewer);
+    for (bool septic : {false, true}) {
+        SCOPED_TRACE(septic ? "septic tank" : "other sump");
+        doc->Clear();
+        const QString base = pipe(0, 0, 1000, 0, 300);
+        const QString branch = pipe(1000, 0, 1000, 500, 300);
+        const QString tank = part(1000, 0, 410, QStringLiteral("汚水桝"));
+        mdlSelmPart::PartRecord rec;
+        short code = 0;
+        ASSERT_TRUE(mdlSelmPart::ReadPartGroup(tank, code, rec, pw));
+        rec.KindName = septic ? QStringLiteral("浄化槽") : QStringLiteral("汚水桝");
+        ASSERT_TRUE(mdlSelmPart::WritePartGroup(tank, code, rec, pw));
+        start(1046);
+        strip(false, false);
+        click(990, 0);
+        click(800, 0);
+        expectSeg(axis(base), 0, 0, 800, 0, "base");
+        if (septic)
+            expectSeg(axis(branch), 800, 0, 1000, 500, "stretched at the tank");
+        else
+            expectSeg(axis(branch), 800, 0, 800, 500, "carried along");
     }
 }
 
