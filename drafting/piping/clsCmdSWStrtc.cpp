@@ -14,7 +14,9 @@
 #include "data/mdlZshSnap.h"
 #include "envdialogs/mdlDialogHost.h"
 #include "plotweaver/Plotweaver.h"
+#include "core/mdlDrawingHeader.h"
 #include "settings/mdlSystemFile.h"
+#include "settings/mdlWorkFile.h"
 #include "settings/mdlSystemSettings.h"
 #include "special/mdlZshSpecialPick.h"
 #include "special/mdlZshSpecialSet.h"
@@ -97,7 +99,23 @@ void clsCmdSWStrtc::addParallelPipes(double px, double py)
 {
     ::Plotweaver* c = control();
     PwDocument& d = c->Doc();
-    const double dir = pass_.Base.AxisAngle + 90;
+    double dir = pass_.Base.AxisAngle + 90;
+    // On an elevation the search runs along the other of the drawing's two axis directions.
+    if (mdlWorkFile::GetDrawingType(c, mdlGlobal::DrawingKind(), 0, 0) == 1) {
+        mdlDrawingHeader::DrawingInfoRecord h;
+        int count = 0, flag = 0;
+        if (!mdlDrawingHeader::ReadDrawingHeader(c, h, count, flag))
+            h = mdlDrawingHeader::DrawingInfoRecord();
+        double a = 30, b = 150;
+        if (h.Projection == 1)
+            a = 0, b = 45;
+        else if (h.Projection == 2)
+            a = h.ProjectionAngle1, b = h.ProjectionAngle2;
+        const double axis = pass_.Base.AxisAngle;
+        const double da = std::min(std::abs(axis - a), std::abs(axis - 180 - a));
+        const double db = std::min(std::abs(axis - b), std::abs(axis - 180 - b));
+        dir = db < da ? a : b;
+    }
     double qx, qy;
     d.GetAngPos(px, py, dir, 100, qx, qy);
     const PwElements all = d.AllElements();

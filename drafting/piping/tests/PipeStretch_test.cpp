@@ -1,5 +1,8 @@
 #include "ReshapeFixture.h"
 #include "piping/clsCmdSWStrtc.h"
+#include "core/mdlDrawingHeader.h"
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -228,6 +231,37 @@ TEST_F(PipeStretch, TheDirectionLockHoldsTheEndOnItsLineUntilReleased)
     EXPECT_NEAR(s.y1, s.x1 - 1000, 1e-6) << "on the locked 45 degree line from the picked end";
     EXPECT_EQ(pw->CursorFree(), 0);
     EXPECT_EQ(guidance(), kStretchFirst);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PipeStretch, OnAnElevationTheParallelSearchRunsAlongTheOtherAxis)
+{
+    mdlDrawingHeader::DrawingInfoRecord h;
+    h.Kind = 1;
+    h.Projection = 0;
+    int count = 0;
+    ASSERT_TRUE(mdlDrawingHeader::WriteDrawingHeader(pw, h, count));
+    const short savedKind = mdlGlobal::DrawingKind();
+    mdlGlobal::DrawingKind() = 1;
+    struct Restore {
+        short k;
+        ~Restore() { mdlGlobal::DrawingKind() = k; }
+    } restore{savedKind};
+    // A base at 30 degrees and its twin 300 away along 150 degrees.
+    const double c30 = std::cos(M_PI / 6), s30 = 0.5;
+    const double ox = -300 * c30, oy = 300 * s30;
+    const QString base = pipe(0, 0, 1000 * c30, 1000 * s30, 101);
+    const QString twin = pipe(ox, oy, ox + 1000 * c30, oy + 1000 * s30, 101);
+    start(1047);
+    strip(true, false);
+    click(990 * c30, 990 * s30);
+    const auto* cmd = dynamic_cast<clsCmdSWStrtc*>(mdlManageCommand::CurrentLevel()->Command.get());
+    ASSERT_TRUE(cmd);
+    EXPECT_EQ(cmd->Pass().Base.GroupName, base);
+    EXPECT_EQ(cmd->Pass().StretchList, QStringList{twin});
 }
 
 }  // namespace
