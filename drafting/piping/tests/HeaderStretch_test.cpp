@@ -16,6 +16,7 @@ void expectSeg(const ReshapeCommand::Seg& s, double x0, double y0, double x1, do
 // A header from (0, 0) to (600, 0), 40 wide, with outlets at 0, 300 and 600.
 struct HeaderStretch : ReshapeCommand {
     QString header = QStringLiteral("210_HD");
+    int lastCalls = 0;
     void layHeader()
     {
         std::vector<int> elms;
@@ -108,6 +109,52 @@ TEST_F(HeaderStretch, AnAddPickOnAHeaderLeavesThePipeStretchAsItWas)
     expectSeg(axis(base), -1000, 300, -500, 300, "a pipe pass");
     ASSERT_EQ(markerCentres().size(), 3u);
     EXPECT_NEAR(markerCentres()[2].first, 600, 1e-6) << "the header is untouched";
+}
+
+}  // namespace
+
+namespace {
+
+// A part met at the moved end is moved whole and what hangs on its other outlets follows it;
+// when the pass fails after that, those are taken back as well.
+TEST_F(HeaderStretch, APartAtTheMovedEndCarriesItsOutletsAndIsTakenBackOnFailure)
+{
+    for (bool fail : {false, true}) {
+        SCOPED_TRACE(fail ? "failing" : "succeeding");
+        doc->Clear();
+        layHeader();
+        const QString base = pipe(-1000, 0, 0, 0);
+        const QString branch = pipe(300, 0, 300, 400);
+        const auto before = snapshot();
+        int calls = 0;
+        if (fail) {
+            // Counted in the run before: the last call re-groups the header's last member.
+            mdlPipeReshape::ControlFaultHook() = [&](const char*) { return ++calls == lastCalls; };
+        } else {
+            mdlPipeReshape::ControlFaultHook() = [&](const char*) {
+                ++calls;
+                return false;
+            };
+        }
+        start(1047);
+        strip(false, false);
+        click(-10, 0);
+        value(800);
+        mdlPipeReshape::ControlFaultHook() = nullptr;
+        if (!fail) {
+            lastCalls = calls;
+            expectSeg(axis(base), -1000, 0, -200, 0, "base");
+            expectSeg(axis(branch), 100, 0, 100, 400, "the branch at the middle outlet follows");
+            const auto m = markerCentres();
+            ASSERT_EQ(m.size(), 3u);
+            EXPECT_NEAR(m[0].first, -200, 1e-6) << "the header is moved whole";
+            EXPECT_NEAR(m[2].first, 400, 1e-6);
+        } else {
+            EXPECT_TRUE(failureShownFor(QStringLiteral("配管ストレッチ")));
+            EXPECT_EQ(snapshot(), before);
+        }
+        escape();
+    }
 }
 
 }  // namespace
