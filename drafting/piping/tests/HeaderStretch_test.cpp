@@ -71,7 +71,7 @@ TEST_F(HeaderStretch, OutletsSlideAndTheParallelLegsTakeUpTheShift)
     EXPECT_TRUE(cmd->Pass().StretchList.contains(parallel)) << "a pipe parallel to the header on a branch";
     EXPECT_FALSE(cmd->Pass().StretchList.contains(leg));
     // Off the axis: the foot on the axis is taken.
-    click(1200, 0);
+    click(1200, 50);
     ASSERT_FALSE(failureShownFor(QStringLiteral("配管ストレッチ")));
     const auto m = markerCentres();
     ASSERT_EQ(m.size(), 3u);
