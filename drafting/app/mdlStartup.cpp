@@ -128,6 +128,10 @@ frmMain* StartDraftingProgram(const CommandLine& cmd, const QString& programFold
                                            }});
     mdlEditCommands::RegisterEditCommands([] { mdlControlState::ResetControlState(0); });
     mdlEnvDialogCommands::RegisterEnvDialogCommands();
+    mdlPipingCommands::SetHostServices({[] { mdlControlState::ResetControlState(0); }, [](bool on) {
+                                            if (ICommandHost* h = mdlManageCommand::CommandHost(); h && h->DrawWindow())
+                                                h->DrawWindow()->SetFreeCursorMode(on);
+                                        }});
     mdlPipingCommands::RegisterPipingCommands();
     mdlFixtureCommands::RegisterFixtureCommands();
     mdlDrawCommands::SetTextServices({mdlCommandDefaults::ApplyTextCommandSettings, mdlOptionStrip::AddComboHistory});
