@@ -13,6 +13,10 @@
 #include "clsCmdView.h"
 #include "core/mdlManageCommand.h"
 
+#include "clsCmdAdjustPMove.h"
+#include "clsCmdAdjustStretchRel.h"
+#include "clsCmdAdjustTrim2.h"
+
 #include <memory>
 
 namespace mdlAdjustCommands {
@@ -45,6 +49,11 @@ void RegisterAdjustCommands()
     RegisterCommand(350, [] { return std::make_unique<clsCmdAdjustTrim>(); });
     RegisterCommand(352, [] { return std::make_unique<clsCmdAdjustLineExt>(); });
     RegisterCommand(358, [] { return std::make_unique<clsCmdAdjustLineSyn>(); });
+
+    // The stretches.
+    RegisterCommand(351, [] { return std::make_unique<clsCmdAdjustTrim2>(); });
+    RegisterCommand(357, [] { return std::make_unique<clsCmdAdjustStretchRel>(); });
+    RegisterCommand(359, [] { return std::make_unique<clsCmdAdjustPMove>(); });
 }
 
 }  // namespace mdlAdjustCommands
