@@ -13,6 +13,7 @@
 #include "clsCmdView.h"
 #include "core/mdlManageCommand.h"
 
+#include "clsCmdAdjustBatch.h"
 #include "clsCmdAdjustPMove.h"
 #include "clsCmdAdjustStretchRel.h"
 #include "clsCmdAdjustTrim2.h"
@@ -54,6 +55,9 @@ void RegisterAdjustCommands()
     RegisterCommand(351, [] { return std::make_unique<clsCmdAdjustTrim2>(); });
     RegisterCommand(357, [] { return std::make_unique<clsCmdAdjustStretchRel>(); });
     RegisterCommand(359, [] { return std::make_unique<clsCmdAdjustPMove>(); });
+
+    // Batch adjust.
+    RegisterCommand(364, [] { return std::make_unique<clsCmdAdjustBatch>(); });
 }
 
 }  // namespace mdlAdjustCommands
