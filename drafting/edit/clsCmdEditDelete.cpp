@@ -17,6 +17,10 @@
 #include "settings/mdlWorkFile.h"
 #include "special/mdlEditSpecialElm.h"
 #include "special/mdlSelmHidePipe.h"
+#include "special/mdlSelmPart.h"
+#include "special/mdlSelmPartWater.h"
+#include "special/mdlSelmPipe.h"
+#include "special/mdlSelmPipeWater.h"
 #include "special/mdlZshSpecialSet.h"
 #include "sys/MessageService.h"
 
@@ -64,14 +68,42 @@ bool specialMember(PwDocument& doc, const PwElement& e)
     return e.Type() != 11 || mdlZsh::IsPartText(e.ElmNo(), &doc);
 }
 
-void dropGroup(::Plotweaver* pw, const QString& name)
+void dropHidden(::Plotweaver* pw, const QString& name)
 {
     const short kind = mdlZsh::GetGroupKind(name, &pw->Doc());
     if (kind == 0)
         mdlSelmHidePipe::DeleteHiddenPipeOf(pw, name);
     else if (kind == 1)
         mdlSelmHidePipe::DeletePartMasksOf(pw, name);
+}
+
+void dropGroup(::Plotweaver* pw, const QString& name)
+{
+    dropHidden(pw, name);
     mdlZsh::DeleteGroupElements(name, true, true, &pw->Doc());
+}
+
+// Main-pipe pipes, or else main-pipe parts, meeting at the point besides the removed one.
+int mainPipesMeetingAt(::Plotweaver* pw, double x, double y, const QString& removed)
+{
+    int count = 0, n = 0;
+    QStringList names;
+    mdlSelmPipeWater::FindWaterPipesAt(pw, x, y, 0, 0, count, names, false, 0, 0, 1);
+    for (const QString& g : names)
+        if (g != removed && ++n >= 2)
+            return n;
+    if (n > 0)
+        return n;
+    names.clear();
+    count = 0;
+    mdlSelmPartWater::FindWaterPartsAt(pw, x, y, true, 1, 0, count, names);
+    for (const QString& g : names) {
+        short code = 0;
+        mdlSelmPart::PartRecord rec;
+        if (g != removed && mdlSelmPart::ReadPartGroup(g, code, rec, pw) && rec.MainPipeFlag == 1 && ++n >= 2)
+            return n;
+    }
+    return n;
 }
 
 }  // namespace
@@ -375,15 +407,114 @@ bool clsCmdEditDelete::DeletePreselected()
     if (!plain.empty() && !doc.Delete(int(plain.size()), plain))
         return false;
     for (const QString& g : groups)
-        dropGroup(pw, g);
+        dropHidden(pw, g);
+    const bool mainPipe = checked(bar_ ? bar_->chkMainPipePick : nullptr);
+    if (mainPipe) {
+        mdlZshSpecialSet::ClearSpecialSelection();
+        if (!groups.isEmpty())
+            CloseMainPipeGap(groups.front());
+    }
+    for (const QString& g : groups)
+        mdlZsh::DeleteGroupElements(g, true, true, &doc);
     if (kind != 1) {
         const size_t n = size_t(std::clamp(pointCount, 0, int(std::min(xs.size(), ys.size()))));
         xs.resize(n);
         ys.resize(n);
         mdlEditRepair::RepairAt(pw, xs, ys, zs, codes);
     }
+    if (mainPipe)
+        mdlZshSpecialSet::CollectLiveSpecialGroups(pw, -1);
     mdlEditSpecialElm::CheckDrawingGroups(kTitle);
     return true;
+}
+
+void clsCmdEditDelete::CloseMainPipeGap(const QString& name)
+{
+    ::Plotweaver* pw = control();
+    if (!pw || name.isEmpty())
+        return;
+    PwDocument& doc = pw->Doc();
+    try {
+        std::vector<double> px, py;
+        if (mdlZsh::GetGroupKind(name, &doc) != 0) {
+            short code = 0;
+            mdlSelmPart::PartRecord rec;
+            if (mdlSelmPart::ReadPartGroup(name, code, rec, pw) && rec.MainPipeFlag == 1) {
+                int count = 0, highest = 0;
+                std::vector<int> markers;
+                mdlSelmPart::GetPartMarkerElements(pw, name, count, highest, markers);
+                for (int m : markers) {
+                    double cx, cy, r;
+                    if (m > 0 && doc.ElementByNo(m).Type() == 3 && doc.ElementByNo(m).GetCircleData(cx, cy, r)) {
+                        px.push_back(cx);
+                        py.push_back(cy);
+                    }
+                }
+            }
+        } else {
+            short code = 0;
+            mdlSelmPipe::PipeRecord rec;
+            if (mdlSelmPipe::ReadPipeGroup(name, code, rec, pw) && rec.MainPipeFlag == 1) {
+                px = {rec.StartX, rec.EndX};
+                py = {rec.StartY, rec.EndY};
+            }
+        }
+        if (px.empty())
+            return;
+        // With more than two points the second one takes no part.
+        const int skipped = px.size() > 2 ? 1 : -1;
+        int fixed = -1;
+        double best = 1e8;
+        for (int i = 0; i < int(px.size()); ++i) {
+            if (i == skipped)
+                continue;
+            const double dist = doc.Get2PDist(px[size_t(i)], py[size_t(i)], x1_, y1_);
+            if (dist < best) {
+                best = dist;
+                fixed = i;
+            }
+        }
+        if (fixed < 0 || mainPipesMeetingAt(pw, px[size_t(fixed)], py[size_t(fixed)], name) == 0)
+            return;
+        bool built = false;
+        for (int i = 0; i < int(px.size()); ++i) {
+            if (i == fixed || i == skipped || mainPipesMeetingAt(pw, px[size_t(i)], py[size_t(i)], name) == 0)
+                continue;
+            mdlZshSpecialSet::CollectSpecialElementLists(pw, built, px[size_t(i)], py[size_t(i)], name, 0, 0, 0, 0);
+            built = true;
+        }
+        if (!built)
+            return;
+        const auto& lists = mdlZshSpecialSet::SpecialLists();
+        const int listCount = std::min<int>(mdlZshSpecialSet::SpecialListCount(), int(lists.size()));
+        for (int i = 0; i < int(px.size()); ++i) {
+            if (i == fixed || i == skipped)
+                continue;
+            QStringList names;
+            for (int l = 0; l < listCount; ++l) {
+                const auto& set = lists[size_t(l)];
+                if (std::abs(set.StartX - px[size_t(i)]) > 0.01 || std::abs(set.StartY - py[size_t(i)]) > 0.01)
+                    continue;
+                for (const QString& g : set.Names)
+                    if (g != name && !names.contains(g))
+                        names << g;
+            }
+            std::vector<int> elms;
+            for (const QString& g : names) {
+                const PwElements m = doc.ElementsOfGroup(g);
+                for (int k = 0; k < m.Count(); ++k)
+                    if (m.Item(k).Type() != 16 && !doc.IsDeleted(m.Item(k).ElmNo()))
+                        elms.push_back(m.Item(k).ElmNo());
+            }
+            if (elms.empty())
+                continue;
+            if (mdlZsh::MoveElementsAndRenumber(int(elms.size()), elms, px[size_t(i)], py[size_t(i)], 1.0, &doc, 0,
+                                                true, px[size_t(fixed)], py[size_t(fixed)], false))
+                // The moved parts' records follow their figures.
+                mdlEditSpecialElm::UpdateMovedPartRecord(int(elms.size()), elms, pw);
+        }
+    } catch (...) {
+    }
 }
 
 bool clsCmdEditDelete::DeleteSelected()

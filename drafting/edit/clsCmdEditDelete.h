@@ -21,6 +21,9 @@ public:
 
     bool DeletePreselected();
     bool DeleteSelected();
+    // The run that hung on the far end of a removed main pipe or main-pipe part is pulled onto
+    // its end nearest the first click.
+    void CloseMainPipeGap(const QString& name);
 
     static void SetResetControlState(std::function<void()> reset);
 
