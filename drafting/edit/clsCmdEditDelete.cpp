@@ -307,7 +307,7 @@ void clsCmdEditDelete::window(double x, double y)
             restart_ = true;
             return;
         }
-        result_ = cutWindow();
+        result_ = outside ? cutOutsideWindow() : cutWindow();
         restart_ = true;
         return;
     }
@@ -329,8 +329,135 @@ void clsCmdEditDelete::window(double x, double y)
 void clsCmdEditDelete::confirm()
 {
     const bool outside = checked(bar_ ? bar_->chkOutArea : nullptr);
-    result_ = outside ? DeleteSelected() : DeletePreselected();
+    const bool cut = checked(bar_ ? bar_->chkNorTrim : nullptr);
+    ::Plotweaver* pw = control();
+    if (cut && outside && pw && pw->Doc().Get2PDist(x1_, y1_, x2_, y2_) > 0) {
+        // The stored window is handled again as its second corner.
+        const short step = step_;
+        window(x2_, y2_);
+        step_ = step;
+        return;
+    }
+    if (outside) {
+        result_ = DeleteSelected();
+    } else if (cut && pw) {
+        result_ = DeletePreselected();
+        PwDocument& doc = pw->Doc();
+        const std::vector<double> rx{x1_, x2_, x2_, x1_, x1_}, ry{y1_, y1_, y2_, y2_, y1_};
+        const int rect = doc.AddPoly(5, rx, ry);
+        double cx1 = x1_, cy1 = y1_, cx2 = x2_, cy2 = y2_;
+        if (!mdlEditCommonElm::CutElementsAtWindow({}, 0, cx1, cy1, cx2, cy2, rect, -1, pw))
+            result_ = false;
+        if (rect > 0 && !doc.IsDeleted(rect))
+            doc.Delete(1, {rect});
+    } else {
+        result_ = DeletePreselected();
+    }
     restart_ = true;
+}
+
+std::vector<int> clsCmdEditDelete::selectForCut(int mode)
+{
+    ::Plotweaver* pw = control();
+    PwDocument& doc = pw->Doc();
+    mdlEditCommonElm::DecomposeHatchesInWindow(x1_, y1_, x2_, y2_);
+    const int saved = doc.SelectMode();
+    doc.SelectMode(mode);
+    doc.ClearElementMask();
+    mdlZshSelect::SelectUngroupedInWindow(0, x1_, y1_, x2_, y2_, pw);
+    doc.SelectMode(saved);
+    std::vector<int> whole;
+    QStringList groups;
+    for (int no : selected(doc)) {
+        const PwElement e = doc.ElementByNo(no);
+        int kind = 0;
+        mdlZsh::GetElementKind(no, kind, &doc);
+        const bool partOrRiser = (kind >= 200 && kind <= 221 && kind % 10 <= 1) || (kind >= 400 && kind <= 441 && kind % 10 <= 1);
+        if (partOrRiser) {
+            const QString g = e.GetGroupData();
+            if (g.isEmpty() || groups.contains(g))
+                continue;
+            groups << g;
+            const PwElements m = doc.ElementsOfGroup(g);
+            for (int i = 0; i < m.Count(); ++i)
+                whole.push_back(m.Item(i).ElmNo());
+        } else {
+            const int t = e.Type();
+            if (t == 9 || t == 11 || t == 12 || t == 15 || t == 17)
+                whole.push_back(no);
+        }
+    }
+    for (int no : whole)
+        doc.RemoveSelect(no);
+    return whole;
+}
+
+// Only what lies inside the window stays: the figures are cut at its edge, and every ungrouped
+// figure on the user's layers outside it goes.
+bool clsCmdEditDelete::cutOutsideWindow()
+{
+    ::Plotweaver* pw = control();
+    PwDocument& doc = pw->Doc();
+    const std::vector<int> whole = selectForCut(0);
+    std::vector<int> cuttable = selected(doc);
+    // A curve is clipped as the polyline of its drawn shape.
+    doc.PushAttr();
+    for (int& no : cuttable) {
+        const PwElement e = doc.ElementByNo(no);
+        if (e.Type() != 8 && e.Type() != 18)
+            continue;
+        std::vector<double> xs, ys;
+        for (int i = 0; i < e.GetCurvePieceCount(); ++i) {
+            int n = 0;
+            std::vector<double> px, py;
+            if (!e.GetCurvePiece(i, n, px, py))
+                continue;
+            xs.insert(xs.end(), px.begin(), px.end());
+            ys.insert(ys.end(), py.begin(), py.end());
+        }
+        if (xs.size() < 2)
+            continue;
+        mdlZsh::ApplyElementAttr(&doc, no);
+        const int poly = doc.AddPoly(int(xs.size()), xs, ys);
+        if (poly <= 0)
+            continue;
+        doc.Delete(1, {no});
+        no = poly;
+    }
+    doc.PopAttr();
+    doc.ClearSelect();
+    std::vector<int> keep;
+    if (!cuttable.empty()) {
+        if (!doc.EditAreaCopy(int(cuttable.size()), cuttable, x1_, y1_, x2_, y2_, x2_, y2_, 0, 1.0, false, x2_, y2_))
+            return false;
+        std::vector<int> group, made;
+        const int n = doc.GetUpdatedElmNo(0, group, made);
+        doc.GetUpdatedElmNo(n, group, made);
+        made.resize(size_t(std::max(0, n)));
+        keep = made;
+    }
+    keep.insert(keep.end(), whole.begin(), whole.end());
+    // Floor references and the system layer are never the user's figures to delete.
+    std::vector<int> layers{0, 21, 22, 26};
+    for (int l = 28; l <= 255; ++l)
+        layers.push_back(l);
+    doc.ClearElementMask();
+    doc.SetElementMask(2, int(layers.size()), layers);
+    std::vector<int> doomed;
+    const PwElements masked = doc.MaskedElements();
+    for (int i = 0; i < masked.Count(); ++i) {
+        const PwElement e = masked.Item(i);
+        const int no = e.ElmNo();
+        if (e.Type() == 16 || !e.GetGroupData().isEmpty() || doc.IsDeleted(no) ||
+            std::find(keep.begin(), keep.end(), no) != keep.end())
+            continue;
+        doomed.push_back(no);
+    }
+    doc.ClearElementMask();
+    pending_.clear();
+    if (!doomed.empty() && !doc.Delete(int(doomed.size()), doomed))
+        return false;
+    return true;
 }
 
 // The ungrouped figures in the window are cut at its edge and what lies inside goes; parts and

@@ -34,6 +34,9 @@ private:
     void stepTwoOrDelete();
     void window(double x, double y);
     bool cutWindow();
+    bool cutOutsideWindow();
+    // The ungrouped figures in the window selected, then those kept whole taken out of it.
+    std::vector<int> selectForCut(int mode);
     void confirm();
 
     short step_ = 0;
