@@ -71,10 +71,8 @@ bool clsCmdEditPlace::Execute(FrmDraw*)
                            static_cast<QWidget*>(bar_->imnScale)})
         if (shown)
             shown->setVisible(true);
-    if (bar_->opt1[3])
-        bar_->opt1[3]->setChecked(true);
-    if (bar_->imnScale)
-        bar_->imnScale->setEditText(QStringLiteral("1"));
+    // The strip's own "__subDlgUP__" came while it was being made, before it was ours.
+    initStrip();
     mdlDialogHost::DockDialog(bar_, 0);
     firstScale_ = -2;
     ::Plotweaver* pw = control();
@@ -170,6 +168,13 @@ bool clsCmdEditPlace::EventAction(FrmDraw*, short nEvtID, const QString& cString
     }
     if (nEvtID == EvtText && cString == CommandKeyword::Restart && step_ <= 2 && mdlZshSelect::CandidateCount() >= 2) {
         EndCommand(false);
+        return false;
+    }
+    if (nEvtID == EvtText && cString == CommandKeyword::DialogUp) {
+        if (!stripReady_)
+            initStrip();
+        else if (step_ == 4)
+            applyStripScale();
         return false;
     }
     if (nEvtID == EvtText && step_ == 4) {

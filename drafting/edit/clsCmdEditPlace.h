@@ -34,6 +34,8 @@ protected:
     // Copies the current figures to the target; True when the placement was made.
     bool Place();
     virtual bool Moves() const = 0;
+    // Which of the move or copy defaults of the general settings the strip starts from.
+    virtual int DefaultsIndex() const { return 0; }
     virtual void EndCommand(bool bEnd);
     void endCommon(bool bEnd);
 
@@ -57,4 +59,9 @@ private:
     void ghost();
     void stepBack();
     void restartGuidance();
+    // The strip's first "__subDlgUP__": the command's defaults, then what the strip remembers.
+    void initStrip();
+    // A later one at the target step: the ghost again at the strip's scale.
+    void applyStripScale();
+    bool stripReady_ = false;
 };
