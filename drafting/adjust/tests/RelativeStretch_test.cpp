@@ -120,3 +120,37 @@ TEST_F(RelativeStretch, FloorReferencesStayAndTheRestartKeyAsksForTheBaseAgain)
 }
 
 }  // namespace
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+TEST_F(RelativeStretch, ScreenshotAfterAStretch)
+{
+    const QString path = qEnvironmentVariable("VORN_SCREENSHOT");
+    if (path.isEmpty())
+        GTEST_SKIP() << "VORN_SCREENSHOT not set";
+    w->resize(1280, 860);
+    w->show();
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    // Left of and below the sheet's origin, where the figures show on the dark ground.
+    const double ox = -3000, oy = -1500;
+    doc->AddPoly(4, {ox, ox + 1000, ox + 1000, ox}, {oy + 500, oy + 500, oy - 500, oy - 500});
+    doc->AddLine(ox, oy, ox + 1100, oy);
+    doc->AddCircle(ox + 1100, oy + 300, 100);
+    pipe(ox, oy - 800, ox + 1100, oy - 800);
+    stretch(ox + 1300, oy + 700, ox + 900, oy - 900, 600, 0);
+    start(357);
+    pw->SetViewArea(ox - 500, oy - 1200, ox + 2500, oy + 1200);
+    pw->ReDraw();
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->grabWindow(w->winId()).save(path));
+}
+
+}  // namespace
