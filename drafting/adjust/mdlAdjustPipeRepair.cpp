@@ -1,5 +1,6 @@
 #include "mdlAdjustPipeRepair.h"
 
+#include "edit/mdlEditRepair.h"
 #include "special/mdlSelmHidePipe.h"
 #include "special/mdlSelmPipe.h"
 #include "special/mdlSelmPipeSplit.h"
@@ -37,6 +38,7 @@ double PipeLevelAt(::Plotweaver* control, const QString& group, double x, double
 void RepairLeftEnd(::Plotweaver* control, int kind, double x, double y, double level)
 {
     mdlSelmUpkeep::UpdatePipesAtPoints(control, 1, {short(kind)}, {x}, {y});
+    mdlEditRepair::UpdateSumpsAfterEdit(control, x, y, QString());
     mdlSelmPipeWater::RemoveRedundantJointAt(control, x, y, QString());
     const QString t = QString::number(level);
     mdlSelmPipe::UpdatePipeConnections(control, x, y, t, t, false, level, false, false);

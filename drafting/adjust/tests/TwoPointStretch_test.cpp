@@ -111,3 +111,52 @@ TEST_F(TwoPointStretch, PartsAndFloorReferencesAreNotTaken)
 }
 
 }  // namespace
+
+#include "settings/mdlManageFileIO.h"
+#include "settings/mdlSystemPath.h"
+#include "settings/mdlWorkFile.h"
+
+namespace {
+
+TEST_F(TwoPointStretch, InSewerWorkTheSumpsWhereAPipeEndLeftAreRecomputed)
+{
+    const mdlWorkFile::WorkData saved = mdlWorkFile::Current();
+    mdlWorkFile::Current().Sump = {};
+    mdlWorkFile::Current().Sump.GL = 10000;
+    mdlSystemPath::SetWorkMode(mdlSystemPath::WorkSewer);
+    mdlManageFileIO::ClearPartInfoCache();
+    const auto sump = [&](double x, short kind, double depth) {
+        mdlSelmPart::PartRecord p;
+        p.PartName = p.IdentName = QStringLiteral("汚水桝");
+        p.SumpDiameter = 300;
+        p.SumpKind = kind;
+        p.SumpDepth = depth;
+        short code = 400;
+        QString g;
+        int count = 0;
+        std::vector<int> elms;
+        EXPECT_TRUE(mdlSelmPart::CreatePartElement(p, code, x, 0, pw, g, count, elms));
+        EXPECT_TRUE(mdlSelmPart::WritePartGroup(g, code, p, pw));
+        return g;
+    };
+    const QString origin = sump(0, 0, 1000);
+    sump(1000, 2, 1600);
+    mdlSelmPipe::PipeRecord r;
+    r.StartX = 0, r.EndX = 1000;
+    r.PipeName = QStringLiteral("VU");
+    r.Diameter = 150;
+    r.RouteNo = 1;
+    r.Slope = 1;
+    pipeOf(r, 300);
+    short code = 0;
+    mdlSelmPart::PartRecord before;
+    ASSERT_TRUE(mdlSelmPart::ReadPartGroup(origin, code, before, pw));
+    ASSERT_EQ(before.SumpNo, 0);
+    stretch(900, 0, 600, 0);
+    mdlSelmPart::PartRecord after;
+    ASSERT_TRUE(mdlSelmPart::ReadPartGroup(origin, code, after, pw));
+    EXPECT_GT(after.SumpNo, 0);
+    mdlWorkFile::Current() = saved;
+}
+
+}  // namespace
