@@ -141,6 +141,29 @@ TEST_F(BatchAdjust, APipeIsExtendedAndStaysAPipe)
     EXPECT_NEAR(std::min(rec.StartX, rec.EndX), 0, 1e-6);
 }
 
+TEST_F(BatchAdjust, TheAddStepCollectsSeveralTargetsAndAReferenceIsNeverOne)
+{
+    mdlSystemSettings::SelectionAddMode() = 1;
+    doc->AddLine(300, -500, 300, 500);
+    doc->AddLine(0, 0, 200, 0);
+    doc->AddLine(0, 100, 200, 100);
+    doc->AddLine(0, 200, 200, 200);
+    start(364);
+    click(100, 0);
+    click(100, 100);
+    click(100, 200);
+    click(100, 200);  // a second pick takes it out again
+    click(300, 0);    // the reference itself, as a target
+    click(0, 0, confirm());
+    click(300, 400);
+    click(0, 0, confirm());
+    click(500, 100);
+    EXPECT_TRUE(hasLine({300, 0, 0, 0}));
+    EXPECT_TRUE(hasLine({300, 100, 0, 100}));
+    EXPECT_TRUE(hasLine({0, 200, 200, 200}));
+    EXPECT_TRUE(hasLine({300, -500, 300, 500}));
+}
+
 TEST_F(BatchAdjust, TheRestartKeyStepsBackFromTheDirectionToTheReferences)
 {
     doc->AddLine(300, -500, 300, 500);
