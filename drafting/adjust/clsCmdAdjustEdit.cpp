@@ -5,7 +5,9 @@
 #include "data/mdlZsh2.h"
 #include "data/mdlZshRubber.h"
 #include "data/mdlZshSelect.h"
+#include "data/mdlZshSnap.h"
 #include "plotweaver/Plotweaver.h"
+#include "special/mdlZshSpecialPick.h"
 #include "sys/MessageService.h"
 
 clsCmdAdjustEdit::clsCmdAdjustEdit(const QString& title, const QString& firstPrompt, const QString& failName)
@@ -124,4 +126,50 @@ int clsCmdAdjustEdit::chooseCandidate(double x, double y, short& cycling)
     const int chosen =
         mdlZshSelect::SelectCandidate(0, x, y, int(picked_.size()), picked_, cycling, control());
     return cycling ? 0 : chosen;
+}
+
+bool clsCmdAdjustEdit::findCandidates(double x1, double x2, double y1, double y2, short widen,
+                                      const std::function<bool(const PwElement&)>& keep)
+{
+    ::Plotweaver* pw = control();
+    if (!pw)
+        return false;
+    PwDocument& d = pw->Doc();
+    d.ClearElementMask();
+    d.ClearSelect();
+    picked_.clear();
+    int count = 0;
+    PwElements found;
+    const bool ok = mdlZshSelect::SelectAtPoint({x1, x2}, {y1, y2}, count, found, pw, widen, 0, 0);
+    d.ClearElementMask();
+    if (!ok)
+        return false;
+    for (int i = 0; i < found.Count(); ++i) {
+        const PwElement e = found.Item(i);
+        if (d.IsDeleted(e.ElmNo()) || !keep(e) || onReferenceLayer(&d, e.ElmNo()))
+            continue;
+        d.AddSelect(e.ElmNo());
+        picked_.push_back(e.ElmNo());
+    }
+    return true;
+}
+
+bool clsCmdAdjustEdit::pickOrSnap(double& x, double& y, const QString& passOver, bool lockFlag)
+{
+    double px = x, py = y;
+    short partPoint = 0;
+    QString pipe, part;
+    int marker = 0;
+    if (mdlZshSpecialPick::PickSpecialElementPoint(px, py, partPoint, 0, 0, 0, 0, 0, 0, pipe, marker, part,
+                                                   passOver)) {
+        x = px;
+        y = py;
+        return true;
+    }
+    double sx = x, sy = y;
+    if (!mdlZshSnap::SnapPoint(sx, sy, lockFlag, control()))
+        return false;
+    x = sx;
+    y = sy;
+    return true;
 }

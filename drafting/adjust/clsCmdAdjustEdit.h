@@ -4,10 +4,12 @@
 #include "core/clsCommand.h"
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 class Plotweaver;
 class PwDocument;
+class PwElement;
 
 class clsCmdAdjustEdit : public clsCommand {
 public:
@@ -46,6 +48,12 @@ protected:
     static void copyUserArea(PwDocument* d, int from, int to);
     // The best of the picked elements (0: none or the chooser opened, then cycling is set).
     int chooseCandidate(double x, double y, short& cycling);
+    // The stretching commands' pick: the hits that keep accepts, none on layers 23-25, left
+    // selected and listed as candidates. False when the search did not run.
+    bool findCandidates(double x1, double x2, double y1, double y2, short widen,
+                        const std::function<bool(const PwElement&)>& keep);
+    // A click on a special element's point takes that point, else the snap; False: neither.
+    static bool pickOrSnap(double& x, double& y, const QString& passOver, bool lockFlag = false);
 
     const QString title_;
     const QString firstPrompt_;

@@ -61,7 +61,7 @@ bool clsCmdAdjustTrim::FindTrimCandidates(double x1, double x2, double y1, doubl
     for (int i = 0; i < found.Count(); ++i) {
         const PwElement e = found.Item(i);
         const int t = e.Type();
-        const bool typeOk = t == 2 || t == 3 || t == 4 || t == 5;
+        const bool typeOk = t == 2 || t == 3 || t == 4 || t == 5 || t == 8 || t == 18;
         if (!typeOk || !e.GetGroupData().isEmpty() || onReferenceLayer(&d, e.ElmNo()))
             continue;
         d.AddSelect(e.ElmNo());
@@ -291,6 +291,10 @@ bool clsCmdAdjustTrim::CutBetweenPoints()
             }
             break;
         }
+        case mdlZsh::ElmBezier:
+        case mdlZsh::ElmSpline:
+            done = CutCurveOutline(e);
+            break;
         default:
             done = false;
             break;
@@ -308,4 +312,70 @@ bool clsCmdAdjustTrim::CutBetweenPoints()
     d->SetCurrentTag(0);
     d->PopAttr();
     return done;
+}
+
+bool clsCmdAdjustTrim::CutCurveOutline(const PwElement& e)
+{
+    PwDocument* d = doc();
+    d->PushAttr();
+    try {
+        mdlZsh::ApplyElementAttr(d, e.ElmNo());
+        d->SetCurrentTag(e.GetTag());
+        const int pieces = e.GetCurvePieceCount();
+        std::vector<Vd> px(size_t(std::max(pieces, 0))), py(px.size());
+        for (int i = 0; i < pieces; ++i) {
+            int n = 0;
+            if (!e.GetCurvePiece(i, n, px[size_t(i)], py[size_t(i)]))
+                px[size_t(i)].clear(), py[size_t(i)].clear();
+        }
+        const auto eachSegment = [&](const auto& f) {
+            for (size_t i = 0; i < px.size(); ++i)
+                for (size_t k = 0; k + 1 < px[i].size(); ++k)
+                    f(px[i][k], py[i][k], px[i][k + 1], py[i][k + 1]);
+        };
+        // The cut points onto the drawn shape: the nearest foot on a segment.
+        const auto snap = [&](double& x, double& y) {
+            double best = 1e8, bx = x, by = y;
+            eachSegment([&](double ax, double ay, double cx, double cy) {
+                double fx, fy;
+                if (d->GetOnPoint(ax, ay, cx, cy, x, y, fx, fy) != 0)
+                    return;
+                const double dist = d->Get2PDist(fx, fy, x, y);
+                if (dist < best) {
+                    best = dist;
+                    bx = fx, by = fy;
+                }
+            });
+            x = bx, y = by;
+        };
+        snap(p1x_, p1y_);
+        snap(p2x_, p2y_);
+        // A point on a vertex lies on both of its segments; it toggles once, at the first.
+        bool inside = false, used1 = false, used2 = false;
+        eachSegment([&](double ax, double ay, double cx, double cy) {
+            const auto on = [&](double x, double y) {
+                double fx, fy;
+                return d->GetOnPoint(ax, ay, cx, cy, x, y, fx, fy) == 0 && d->Get2PDist(fx, fy, x, y) < 0.005;
+            };
+            if (!used1 && on(p1x_, p1y_)) {
+                inside = !inside;
+                used1 = true;
+            }
+            if (!used2 && on(p2x_, p2y_)) {
+                inside = !inside;
+                used2 = true;
+            }
+            if (!inside)
+                d->AddLine(ax, ay, cx, cy);
+        });
+    } catch (...) {
+        d->SetCurrentTag(0);
+        d->PopAttr();
+        throw;
+    }
+    d->SetCurrentTag(0);
+    d->PopAttr();
+    if (::Plotweaver* pw = control())
+        pw->ReDraw();
+    return true;
 }

@@ -3,11 +3,15 @@
 // becomes new elements.
 #include "clsCmdAdjustEdit.h"
 
+class PwElement;
+
 class clsCmdAdjustTrim : public clsCmdAdjustEdit {
 public:
     clsCmdAdjustTrim();
     bool FindTrimCandidates(double x1, double x2, double y1, double y2);
     bool CutBetweenPoints();
+    // Curves are cut at whole segments of their drawn shape.
+    bool CutCurveOutline(const PwElement& e);
 
 protected:
     void Dispatch(Flags& f, short nEvtID, const QString& cString, double dValue, short nButton, double& dX,

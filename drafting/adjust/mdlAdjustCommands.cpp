@@ -13,6 +13,11 @@
 #include "clsCmdView.h"
 #include "core/mdlManageCommand.h"
 
+#include "clsCmdAdjustBatch.h"
+#include "clsCmdAdjustPMove.h"
+#include "clsCmdAdjustStretchRel.h"
+#include "clsCmdAdjustTrim2.h"
+
 #include <memory>
 
 namespace mdlAdjustCommands {
@@ -45,6 +50,14 @@ void RegisterAdjustCommands()
     RegisterCommand(350, [] { return std::make_unique<clsCmdAdjustTrim>(); });
     RegisterCommand(352, [] { return std::make_unique<clsCmdAdjustLineExt>(); });
     RegisterCommand(358, [] { return std::make_unique<clsCmdAdjustLineSyn>(); });
+
+    // The stretches.
+    RegisterCommand(351, [] { return std::make_unique<clsCmdAdjustTrim2>(); });
+    RegisterCommand(357, [] { return std::make_unique<clsCmdAdjustStretchRel>(); });
+    RegisterCommand(359, [] { return std::make_unique<clsCmdAdjustPMove>(); });
+
+    // Batch adjust.
+    RegisterCommand(364, [] { return std::make_unique<clsCmdAdjustBatch>(); });
 }
 
 }  // namespace mdlAdjustCommands

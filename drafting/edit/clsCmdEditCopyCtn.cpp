@@ -28,13 +28,6 @@ clsCmdEditCopyCtn::clsCmdEditCopyCtn()
     keyInput(false);
 }
 
-bool clsCmdEditCopyCtn::Execute(FrmDraw* Form)
-{
-    clsCmdEditPlace::Execute(Form);
-    startScale(mdlCommandDefaults::GeneralDefaults().CopyScale[3]);
-    return false;
-}
-
 void clsCmdEditCopyCtn::sourceGhost()
 {
     ::Plotweaver* pw = control();

@@ -6,7 +6,8 @@
 class clsCmdEditCopyCtn : public clsCmdEditPlace {
 public:
     clsCmdEditCopyCtn();
-    bool Execute(FrmDraw* Form) override;
+    // The drawing defaults' scale and cut entry of this kind of placement.
+    int DefaultsIndex() const override { return 3; }
 
 protected:
     bool Moves() const override { return false; }

@@ -17,6 +17,10 @@
 #include "settings/mdlWorkFile.h"
 #include "special/mdlEditSpecialElm.h"
 #include "special/mdlSelmHidePipe.h"
+#include "special/mdlSelmPart.h"
+#include "special/mdlSelmPartWater.h"
+#include "special/mdlSelmPipe.h"
+#include "special/mdlSelmPipeWater.h"
 #include "special/mdlZshSpecialSet.h"
 #include "sys/MessageService.h"
 
@@ -64,14 +68,42 @@ bool specialMember(PwDocument& doc, const PwElement& e)
     return e.Type() != 11 || mdlZsh::IsPartText(e.ElmNo(), &doc);
 }
 
-void dropGroup(::Plotweaver* pw, const QString& name)
+void dropHidden(::Plotweaver* pw, const QString& name)
 {
     const short kind = mdlZsh::GetGroupKind(name, &pw->Doc());
     if (kind == 0)
         mdlSelmHidePipe::DeleteHiddenPipeOf(pw, name);
     else if (kind == 1)
         mdlSelmHidePipe::DeletePartMasksOf(pw, name);
+}
+
+void dropGroup(::Plotweaver* pw, const QString& name)
+{
+    dropHidden(pw, name);
     mdlZsh::DeleteGroupElements(name, true, true, &pw->Doc());
+}
+
+// Main-pipe pipes, or else main-pipe parts, meeting at the point besides the removed one.
+int mainPipesMeetingAt(::Plotweaver* pw, double x, double y, const QString& removed)
+{
+    int count = 0, n = 0;
+    QStringList names;
+    mdlSelmPipeWater::FindWaterPipesAt(pw, x, y, 0, 0, count, names, false, 0, 0, 1);
+    for (const QString& g : names)
+        if (g != removed && ++n >= 2)
+            return n;
+    if (n > 0)
+        return n;
+    names.clear();
+    count = 0;
+    mdlSelmPartWater::FindWaterPartsAt(pw, x, y, true, 1, 0, count, names);
+    for (const QString& g : names) {
+        short code = 0;
+        mdlSelmPart::PartRecord rec;
+        if (g != removed && mdlSelmPart::ReadPartGroup(g, code, rec, pw) && rec.MainPipeFlag == 1 && ++n >= 2)
+            return n;
+    }
+    return n;
 }
 
 }  // namespace
@@ -275,7 +307,7 @@ void clsCmdEditDelete::window(double x, double y)
             restart_ = true;
             return;
         }
-        result_ = cutWindow();
+        result_ = outside ? cutOutsideWindow() : cutWindow();
         restart_ = true;
         return;
     }
@@ -297,8 +329,135 @@ void clsCmdEditDelete::window(double x, double y)
 void clsCmdEditDelete::confirm()
 {
     const bool outside = checked(bar_ ? bar_->chkOutArea : nullptr);
-    result_ = outside ? DeleteSelected() : DeletePreselected();
+    const bool cut = checked(bar_ ? bar_->chkNorTrim : nullptr);
+    ::Plotweaver* pw = control();
+    if (cut && outside && pw && pw->Doc().Get2PDist(x1_, y1_, x2_, y2_) > 0) {
+        // The stored window is handled again as its second corner.
+        const short step = step_;
+        window(x2_, y2_);
+        step_ = step;
+        return;
+    }
+    if (outside) {
+        result_ = DeleteSelected();
+    } else if (cut && pw) {
+        result_ = DeletePreselected();
+        PwDocument& doc = pw->Doc();
+        const std::vector<double> rx{x1_, x2_, x2_, x1_, x1_}, ry{y1_, y1_, y2_, y2_, y1_};
+        const int rect = doc.AddPoly(5, rx, ry);
+        double cx1 = x1_, cy1 = y1_, cx2 = x2_, cy2 = y2_;
+        if (!mdlEditCommonElm::CutElementsAtWindow({}, 0, cx1, cy1, cx2, cy2, rect, -1, pw))
+            result_ = false;
+        if (rect > 0 && !doc.IsDeleted(rect))
+            doc.Delete(1, {rect});
+    } else {
+        result_ = DeletePreselected();
+    }
     restart_ = true;
+}
+
+std::vector<int> clsCmdEditDelete::selectForCut(int mode)
+{
+    ::Plotweaver* pw = control();
+    PwDocument& doc = pw->Doc();
+    mdlEditCommonElm::DecomposeHatchesInWindow(x1_, y1_, x2_, y2_);
+    const int saved = doc.SelectMode();
+    doc.SelectMode(mode);
+    doc.ClearElementMask();
+    mdlZshSelect::SelectUngroupedInWindow(0, x1_, y1_, x2_, y2_, pw);
+    doc.SelectMode(saved);
+    std::vector<int> whole;
+    QStringList groups;
+    for (int no : selected(doc)) {
+        const PwElement e = doc.ElementByNo(no);
+        int kind = 0;
+        mdlZsh::GetElementKind(no, kind, &doc);
+        const bool partOrRiser = (kind >= 200 && kind <= 221 && kind % 10 <= 1) || (kind >= 400 && kind <= 441 && kind % 10 <= 1);
+        if (partOrRiser) {
+            const QString g = e.GetGroupData();
+            if (g.isEmpty() || groups.contains(g))
+                continue;
+            groups << g;
+            const PwElements m = doc.ElementsOfGroup(g);
+            for (int i = 0; i < m.Count(); ++i)
+                whole.push_back(m.Item(i).ElmNo());
+        } else {
+            const int t = e.Type();
+            if (t == 9 || t == 11 || t == 12 || t == 15 || t == 17)
+                whole.push_back(no);
+        }
+    }
+    for (int no : whole)
+        doc.RemoveSelect(no);
+    return whole;
+}
+
+// Only what lies inside the window stays: the figures are cut at its edge, and every ungrouped
+// figure on the user's layers outside it goes.
+bool clsCmdEditDelete::cutOutsideWindow()
+{
+    ::Plotweaver* pw = control();
+    PwDocument& doc = pw->Doc();
+    const std::vector<int> whole = selectForCut(0);
+    std::vector<int> cuttable = selected(doc);
+    // A curve is clipped as the polyline of its drawn shape.
+    doc.PushAttr();
+    for (int& no : cuttable) {
+        const PwElement e = doc.ElementByNo(no);
+        if (e.Type() != 8 && e.Type() != 18)
+            continue;
+        std::vector<double> xs, ys;
+        for (int i = 0; i < e.GetCurvePieceCount(); ++i) {
+            int n = 0;
+            std::vector<double> px, py;
+            if (!e.GetCurvePiece(i, n, px, py))
+                continue;
+            xs.insert(xs.end(), px.begin(), px.end());
+            ys.insert(ys.end(), py.begin(), py.end());
+        }
+        if (xs.size() < 2)
+            continue;
+        mdlZsh::ApplyElementAttr(&doc, no);
+        const int poly = doc.AddPoly(int(xs.size()), xs, ys);
+        if (poly <= 0)
+            continue;
+        doc.Delete(1, {no});
+        no = poly;
+    }
+    doc.PopAttr();
+    doc.ClearSelect();
+    std::vector<int> keep;
+    if (!cuttable.empty()) {
+        if (!doc.EditAreaCopy(int(cuttable.size()), cuttable, x1_, y1_, x2_, y2_, x2_, y2_, 0, 1.0, false, x2_, y2_))
+            return false;
+        std::vector<int> group, made;
+        const int n = doc.GetUpdatedElmNo(0, group, made);
+        doc.GetUpdatedElmNo(n, group, made);
+        made.resize(size_t(std::max(0, n)));
+        keep = made;
+    }
+    keep.insert(keep.end(), whole.begin(), whole.end());
+    // Floor references and the system layer are never the user's figures to delete.
+    std::vector<int> layers{0, 21, 22, 26};
+    for (int l = 28; l <= 255; ++l)
+        layers.push_back(l);
+    doc.ClearElementMask();
+    doc.SetElementMask(2, int(layers.size()), layers);
+    std::vector<int> doomed;
+    const PwElements masked = doc.MaskedElements();
+    for (int i = 0; i < masked.Count(); ++i) {
+        const PwElement e = masked.Item(i);
+        const int no = e.ElmNo();
+        if (e.Type() == 16 || !e.GetGroupData().isEmpty() || doc.IsDeleted(no) ||
+            std::find(keep.begin(), keep.end(), no) != keep.end())
+            continue;
+        doomed.push_back(no);
+    }
+    doc.ClearElementMask();
+    pending_.clear();
+    if (!doomed.empty() && !doc.Delete(int(doomed.size()), doomed))
+        return false;
+    return true;
 }
 
 // The ungrouped figures in the window are cut at its edge and what lies inside goes; parts and
@@ -375,15 +534,114 @@ bool clsCmdEditDelete::DeletePreselected()
     if (!plain.empty() && !doc.Delete(int(plain.size()), plain))
         return false;
     for (const QString& g : groups)
-        dropGroup(pw, g);
+        dropHidden(pw, g);
+    const bool mainPipe = checked(bar_ ? bar_->chkMainPipePick : nullptr);
+    if (mainPipe) {
+        mdlZshSpecialSet::ClearSpecialSelection();
+        if (!groups.isEmpty())
+            CloseMainPipeGap(groups.front());
+    }
+    for (const QString& g : groups)
+        mdlZsh::DeleteGroupElements(g, true, true, &doc);
     if (kind != 1) {
         const size_t n = size_t(std::clamp(pointCount, 0, int(std::min(xs.size(), ys.size()))));
         xs.resize(n);
         ys.resize(n);
         mdlEditRepair::RepairAt(pw, xs, ys, zs, codes);
     }
+    if (mainPipe)
+        mdlZshSpecialSet::CollectLiveSpecialGroups(pw, -1);
     mdlEditSpecialElm::CheckDrawingGroups(kTitle);
     return true;
+}
+
+void clsCmdEditDelete::CloseMainPipeGap(const QString& name)
+{
+    ::Plotweaver* pw = control();
+    if (!pw || name.isEmpty())
+        return;
+    PwDocument& doc = pw->Doc();
+    try {
+        std::vector<double> px, py;
+        if (mdlZsh::GetGroupKind(name, &doc) != 0) {
+            short code = 0;
+            mdlSelmPart::PartRecord rec;
+            if (mdlSelmPart::ReadPartGroup(name, code, rec, pw) && rec.MainPipeFlag == 1) {
+                int count = 0, highest = 0;
+                std::vector<int> markers;
+                mdlSelmPart::GetPartMarkerElements(pw, name, count, highest, markers);
+                for (int m : markers) {
+                    double cx, cy, r;
+                    if (m > 0 && doc.ElementByNo(m).Type() == 3 && doc.ElementByNo(m).GetCircleData(cx, cy, r)) {
+                        px.push_back(cx);
+                        py.push_back(cy);
+                    }
+                }
+            }
+        } else {
+            short code = 0;
+            mdlSelmPipe::PipeRecord rec;
+            if (mdlSelmPipe::ReadPipeGroup(name, code, rec, pw) && rec.MainPipeFlag == 1) {
+                px = {rec.StartX, rec.EndX};
+                py = {rec.StartY, rec.EndY};
+            }
+        }
+        if (px.empty())
+            return;
+        // With more than two points the second one takes no part.
+        const int skipped = px.size() > 2 ? 1 : -1;
+        int fixed = -1;
+        double best = 1e8;
+        for (int i = 0; i < int(px.size()); ++i) {
+            if (i == skipped)
+                continue;
+            const double dist = doc.Get2PDist(px[size_t(i)], py[size_t(i)], x1_, y1_);
+            if (dist < best) {
+                best = dist;
+                fixed = i;
+            }
+        }
+        if (fixed < 0 || mainPipesMeetingAt(pw, px[size_t(fixed)], py[size_t(fixed)], name) == 0)
+            return;
+        bool built = false;
+        for (int i = 0; i < int(px.size()); ++i) {
+            if (i == fixed || i == skipped || mainPipesMeetingAt(pw, px[size_t(i)], py[size_t(i)], name) == 0)
+                continue;
+            mdlZshSpecialSet::CollectSpecialElementLists(pw, built, px[size_t(i)], py[size_t(i)], name, 0, 0, 0, 0);
+            built = true;
+        }
+        if (!built)
+            return;
+        const auto& lists = mdlZshSpecialSet::SpecialLists();
+        const int listCount = std::min<int>(mdlZshSpecialSet::SpecialListCount(), int(lists.size()));
+        for (int i = 0; i < int(px.size()); ++i) {
+            if (i == fixed || i == skipped)
+                continue;
+            QStringList names;
+            for (int l = 0; l < listCount; ++l) {
+                const auto& set = lists[size_t(l)];
+                if (std::abs(set.StartX - px[size_t(i)]) > 0.01 || std::abs(set.StartY - py[size_t(i)]) > 0.01)
+                    continue;
+                for (const QString& g : set.Names)
+                    if (g != name && !names.contains(g))
+                        names << g;
+            }
+            std::vector<int> elms;
+            for (const QString& g : names) {
+                const PwElements m = doc.ElementsOfGroup(g);
+                for (int k = 0; k < m.Count(); ++k)
+                    if (m.Item(k).Type() != 16 && !doc.IsDeleted(m.Item(k).ElmNo()))
+                        elms.push_back(m.Item(k).ElmNo());
+            }
+            if (elms.empty())
+                continue;
+            if (mdlZsh::MoveElementsAndRenumber(int(elms.size()), elms, px[size_t(i)], py[size_t(i)], 1.0, &doc, 0,
+                                                true, px[size_t(fixed)], py[size_t(fixed)], false))
+                // The moved parts' records follow their figures.
+                mdlEditSpecialElm::UpdateMovedPartRecord(int(elms.size()), elms, pw);
+        }
+    } catch (...) {
+    }
 }
 
 bool clsCmdEditDelete::DeleteSelected()

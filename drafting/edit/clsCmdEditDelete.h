@@ -21,6 +21,9 @@ public:
 
     bool DeletePreselected();
     bool DeleteSelected();
+    // The run that hung on the far end of a removed main pipe or main-pipe part is pulled onto
+    // its end nearest the first click.
+    void CloseMainPipeGap(const QString& name);
 
     static void SetResetControlState(std::function<void()> reset);
 
@@ -31,6 +34,9 @@ private:
     void stepTwoOrDelete();
     void window(double x, double y);
     bool cutWindow();
+    bool cutOutsideWindow();
+    // The ungrouped figures in the window selected, then those kept whole taken out of it.
+    std::vector<int> selectForCut(int mode);
     void confirm();
 
     short step_ = 0;

@@ -16,14 +16,6 @@ namespace {
 
 clsCmdEditMirror::clsCmdEditMirror(bool move, Texts texts) : clsCmdEditPlace(std::move(texts)), move_(move) {}
 
-bool clsCmdEditMirror::Execute(FrmDraw* Form)
-{
-    clsCmdEditPlace::Execute(Form);
-    const auto& d = mdlCommandDefaults::GeneralDefaults();
-    startScale(move_ ? d.MoveScale[1] : d.CopyScale[1]);
-    return false;
-}
-
 // The move's first level is the selection; the copy reflects the selection until it has copies.
 void clsCmdEditMirror::toPlacement()
 {

@@ -6,7 +6,8 @@
 class clsCmdEditMirror : public clsCmdEditPlace {
 public:
     clsCmdEditMirror(bool move, Texts texts);
-    bool Execute(FrmDraw* Form) override;
+    // The drawing defaults' scale and cut entry of this kind of placement.
+    int DefaultsIndex() const override { return 1; }
 
 protected:
     bool Moves() const override { return move_; }

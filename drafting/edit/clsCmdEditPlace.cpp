@@ -74,10 +74,8 @@ bool clsCmdEditPlace::Execute(FrmDraw*)
                            static_cast<QWidget*>(bar_->imnScale)})
         if (shown)
             shown->setVisible(true);
-    if (bar_->opt1[3])
-        bar_->opt1[3]->setChecked(true);
-    if (bar_->imnScale)
-        bar_->imnScale->setEditText(QStringLiteral("1"));
+    // The strip's own "__subDlgUP__" came while it was being made, before it was ours.
+    initStrip();
     mdlDialogHost::DockDialog(bar_, 0);
     firstScale_ = -2;
     ::Plotweaver* pw = control();
@@ -177,6 +175,13 @@ bool clsCmdEditPlace::EventAction(FrmDraw*, short nEvtID, const QString& cString
     }
     if (StepEvent(nEvtID, cString, dValue, nButton, dX, dY))
         return false;
+    if (nEvtID == EvtText && cString == CommandKeyword::DialogUp) {
+        if (!stripReady_)
+            initStrip();
+        else if (step_ == 4)
+            applyStripScale();
+        return false;
+    }
     if (nEvtID == EvtText && step_ == 4) {
         if (cString == QStringLiteral("_key_code_rot")) {
             angle_ += mdlSystemSettings::Values().DragStepAngle;
@@ -544,12 +549,6 @@ int clsCmdEditPlace::lastElementNo()
             last = std::max(last, all.Item(i).ElmNo());
     }
     return last;
-}
-
-void clsCmdEditPlace::startScale(double scale)
-{
-    if (bar_ && bar_->imnScale && scale > 0)
-        bar_->imnScale->setEditText(QString::number(scale, 'g', 15));
 }
 
 bool clsCmdEditPlace::cutOn() const

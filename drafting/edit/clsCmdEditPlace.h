@@ -34,6 +34,8 @@ protected:
     // Copies the current figures to the target; True when the placement was made.
     bool Place();
     virtual bool Moves() const = 0;
+    // Which of the move or copy defaults of the general settings the strip starts from.
+    virtual int DefaultsIndex() const { return 0; }
     virtual void EndCommand(bool bEnd);
     void endCommon(bool bEnd);
     // Commands with steps of their own after the selection take every event here first; True
@@ -62,8 +64,6 @@ protected:
     bool cutOn() const;
     virtual bool CutFromFirstClick() const { return true; }
     void cutAtWindow(double x2, double y2);
-    // The strip's scale starts from the command's default of the drawing defaults.
-    void startScale(double scale);
     // The elements the control's last copy or move made (a group record keeps its own, so it
     // has no number there).
     static std::vector<int> updatedElements();
@@ -86,4 +86,9 @@ private:
     void selected(bool afterWindow);
     void stepBack();
     void restartGuidance();
+    // The strip's first "__subDlgUP__": the command's defaults, then what the strip remembers.
+    void initStrip();
+    // A later one at the target step: the ghost again at the strip's scale.
+    void applyStripScale();
+    bool stripReady_ = false;
 };

@@ -25,14 +25,6 @@ clsCmdEditRotate::clsCmdEditRotate(bool move, RotateTexts texts)
 {
 }
 
-bool clsCmdEditRotate::Execute(FrmDraw* Form)
-{
-    clsCmdEditPlace::Execute(Form);
-    const auto& d = mdlCommandDefaults::GeneralDefaults();
-    startScale(move_ ? d.MoveScale[2] : d.CopyScale[2]);
-    return false;
-}
-
 bool clsCmdEditRotate::StepEvent(short nEvtID, const QString& cString, double dValue, short nButton, double& dX,
                                  double& dY)
 {

@@ -11,7 +11,8 @@ public:
         QString Source;
     };
     clsCmdEditRotate(bool move, RotateTexts texts);
-    bool Execute(FrmDraw* Form) override;
+    // The drawing defaults' scale and cut entry of this kind of placement.
+    int DefaultsIndex() const override { return 2; }
 
 protected:
     bool Moves() const override { return move_; }

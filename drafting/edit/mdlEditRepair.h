@@ -11,6 +11,7 @@ class Plotweaver;
 namespace mdlEditRepair {
 
 struct Repairs {
+    std::function<void(::Plotweaver*, double x, double y)> UpdateSumps;
     std::function<void(::Plotweaver*, double x, double y)> RemoveRedundantJoint;
     std::function<void(::Plotweaver*, double x, double y, double level)> UpdateConnections;
     std::function<void(::Plotweaver*, const std::vector<short>& codes, const std::vector<double>& xs,
@@ -20,6 +21,10 @@ struct Repairs {
 };
 Repairs& Current();
 void ResetToServices();
+
+// In sewer work the sumps at the point are recomputed (with the sewer network they belong to);
+// in water work nothing happens. False when the recomputation could not start.
+bool UpdateSumpsAfterEdit(::Plotweaver* control, double x, double y, const QString& name);
 
 // Runs every repair at each point in the order the delete needs them.
 void RepairAt(::Plotweaver* control, const std::vector<double>& xs, const std::vector<double>& ys,

@@ -151,3 +151,34 @@ TEST_F(TwoPointCut, GroupedFiguresCannotBePicked)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TwoPointCut, ACurveLosesWholeSegmentsOfItsDrawnShape)
+{
+    for (int type : {mdlZsh::ElmBezier, mdlZsh::ElmSpline}) {
+        SCOPED_TRACE(type);
+        clear();
+        const int curve = type == mdlZsh::ElmBezier ? doc->AddBezier(4, {0, 5, 15, 20}, {0, 10, 10, 0})
+                                                    : doc->AddSpline(4, {0, 5, 15, 20}, {0, 8, 8, 0});
+        int n = 0;
+        std::vector<double> vx, vy;
+        ASSERT_TRUE(doc->ElementByNo(curve).GetCurvePiece(0, n, vx, vy));
+        ASSERT_GT(n, 8);
+        const int segments = n - 1;
+        // One point inside segment 2, the other exactly on vertex 6 (shared by segments 5 and 6).
+        const double ax = (vx[2] + vx[3]) / 2, ay = (vy[2] + vy[3]) / 2;
+        cut(vx[1], vy[1], ax, ay, vx[6], vy[6]);
+        EXPECT_TRUE(doc->IsDeleted(curve));
+        const auto lines = of(mdlZsh::ElmLine);
+        // Segments 2 to 4 go; the one where the second point lies stays whole, and the rest.
+        EXPECT_EQ(int(lines.size()), segments - 3);
+        for (const PwElement& l : lines) {
+            double x1, y1, x2, y2;
+            l.GetLineData(x1, y1, x2, y2);
+            EXPECT_FALSE(std::abs(x1 - vx[2]) < 1e-9 && std::abs(y1 - vy[2]) < 1e-9);
+        }
+    }
+}
+
+}  // namespace

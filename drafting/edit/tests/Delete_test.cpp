@@ -148,8 +148,9 @@ QString drawPipe(Plotweaver* pw, double x1, double y1, double x2, double y2)
 // of its ends, each repair once per end and the merge once over both.
 TEST_F(DeleteCommand, PipeGoesWholeAndItsEndsAreRepaired)
 {
-    std::vector<std::pair<double, double>> joints, rebuilt;
+    std::vector<std::pair<double, double>> sumps, joints, rebuilt;
     int merges = 0;
+    mdlEditRepair::Current().UpdateSumps = [&](Plotweaver*, double x, double y) { sumps.emplace_back(x, y); };
     mdlEditRepair::Current().RemoveRedundantJoint = [&](Plotweaver*, double x, double y) { joints.emplace_back(x, y); };
     mdlEditRepair::Current().UpdateConnections = [](Plotweaver*, double, double, double) {};
     mdlEditRepair::Current().UpdatePipes = [&](Plotweaver*, const std::vector<short>&, const std::vector<double>& xs,
@@ -164,6 +165,7 @@ TEST_F(DeleteCommand, PipeGoesWholeAndItsEndsAreRepaired)
     EXPECT_FALSE(doc->GroupRecordElement(gone).IsValid());
     EXPECT_GT(doc->ElementsOfGroup(stays).Count(), 0);
     const std::vector<std::pair<double, double>> ends{{0, 0}, {100, 0}};
+    EXPECT_EQ(sumps, ends);
     EXPECT_EQ(joints, ends);
     EXPECT_EQ(rebuilt, ends);
     EXPECT_EQ(merges, 2);

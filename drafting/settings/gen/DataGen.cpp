@@ -101,8 +101,10 @@ MenuRecord mainMenu(int kind)
                             item(270, QStringLiteral("ハッチング分解"))})});
     r.Menus << block(4, QStringLiteral("修正(&M)"), QStringLiteral("mnuAdjust"),
                      {item(350, QStringLiteral("トリム")), item(352, QStringLiteral("延長")), item(355, QStringLiteral("コーナー")),
-                      item(357, QStringLiteral("ストレッチ")), item(358, QStringLiteral("線合成")),
-                      item(353, QStringLiteral("交点調整")), item(360, QStringLiteral("等分割")),
+                      item(357, QStringLiteral("ストレッチ")), item(351, QStringLiteral("2点伸縮")),
+                      item(359, QStringLiteral("端点移動")), item(358, QStringLiteral("線合成")),
+                      item(353, QStringLiteral("交点調整")), item(364, QStringLiteral("一括調整")),
+                      item(360, QStringLiteral("等分割")),
                       item(365, QStringLiteral("等分割線作成"))});
     r.Menus << block(5, QStringLiteral("表示(&V)"), QStringLiteral("mnuView"),
                      {item(400, QStringLiteral("拡大")), item(410, QStringLiteral("縮小")), item(420, QStringLiteral("全体表示")),
