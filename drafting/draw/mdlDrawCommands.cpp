@@ -29,6 +29,8 @@
 #include "clsCmdDrawStrArrow.h"
 #include "clsCmdDrawStrLine3.h"
 #include "clsCmdDrawStrSetting.h"
+// Text and dimension editing.
+#include "clsCmdDimEdit.h"
 
 #include <memory>
 
@@ -125,6 +127,8 @@ void RegisterDrawCommands(HostServices services)
     reg<clsCmdDimFree>(261);
     reg<clsCmdDimSerPara>(264);
     reg<clsCmdDim2R>(282);
+    // Dimension editing.
+    reg<clsCmdDimEdit>(253);
 }
 
 }  // namespace mdlDrawCommands
