@@ -30,6 +30,7 @@
 #include "clsCmdDrawStrLine3.h"
 #include "clsCmdDrawStrSetting.h"
 // Text and dimension editing.
+#include "clsCmdDimDecomp.h"
 #include "clsCmdDimEdit.h"
 
 #include <memory>
@@ -129,6 +130,7 @@ void RegisterDrawCommands(HostServices services)
     reg<clsCmdDim2R>(282);
     // Dimension editing.
     reg<clsCmdDimEdit>(253);
+    reg<clsCmdDimDecomp>(265);
 }
 
 }  // namespace mdlDrawCommands

@@ -5,6 +5,12 @@
 #include "clsCmdEditMovePara.h"
 #include "clsCmdEditPlace.h"
 #include "core/mdlManageCommand.h"
+// Text editing.
+#include "clsCmdEditStrAttr.h"
+#include "clsCmdEditStrDecomp.h"
+#include "clsCmdEditStrDecomp2.h"
+#include "clsCmdEditStrRegist.h"
+#include "clsCmdEditString.h"
 
 #include <memory>
 
@@ -18,6 +24,12 @@ void RegisterEditCommands(std::function<void()> resetControlState)
     RegisterCommand(310, [] { return std::make_unique<clsCmdEditDelete>(); });
     RegisterCommand(320, [] { return std::make_unique<clsCmdEditMovePara>(); });
     RegisterCommand(330, [] { return std::make_unique<clsCmdEditCopy>(); });
+    // Text editing.
+    RegisterCommand(246, [] { return std::make_unique<clsCmdEditString>(); });
+    RegisterCommand(247, [] { return std::make_unique<clsCmdEditStrAttr>(); });
+    RegisterCommand(248, [] { return std::make_unique<clsCmdEditStrDecomp>(); });
+    RegisterCommand(271, [] { return std::make_unique<clsCmdEditStrRegist>(); });
+    RegisterCommand(272, [] { return std::make_unique<clsCmdEditStrDecomp2>(); });
 }
 
 }  // namespace mdlEditCommands
