@@ -338,3 +338,68 @@ TEST_F(TextExplode, WindowOverNothingBeepsAndRestarts)
 }
 
 }  // namespace
+
+namespace {
+
+int countOfType(PwDocument* doc, int type)
+{
+    int n = 0;
+    const PwElements all = doc->AllElements();
+    for (int i = 0; i < all.Count(); ++i)
+        if (all.Item(i).Type() == type)
+            ++n;
+    return n;
+}
+
+TEST_F(TextExplode, CompositeTextGivesPlainTextsWithoutFrame)
+{
+    doc->PushAttr();
+    doc->TextHeight2(5);
+    doc->TextWidth2(5);
+    doc->TextFrameType(1);
+    doc->TextUnderLine(true);
+    const int t = doc->AddString(1, {0}, {0}, QStringLiteral("枠"));
+    doc->PopAttr();
+    doc->SetGroup(t, QStringLiteral("G3"));
+    start(272);
+    click(2, 2);
+    EXPECT_TRUE(doc->IsDeleted(t));
+    EXPECT_EQ(countOfType(doc, 10), 0) << "no one-line string is left";
+    const PwElements all = doc->AllElements();
+    int made = 0;
+    for (int i = 0; i < all.Count(); ++i) {
+        const PwElement e = all.Item(i);
+        EXPECT_TRUE(e.GetGroup().isEmpty());
+        if (e.Type() != 11)
+            continue;
+        ++made;
+        doc->PushAttr();
+        mdlZsh::ApplyElementAttr(doc, e.ElmNo());
+        EXPECT_EQ(doc->TextFrameType(), 0);
+        EXPECT_FALSE(doc->TextUnderLine());
+        doc->PopAttr();
+    }
+    EXPECT_GE(made, 1);
+}
+
+TEST_F(TextExplode, DimensionExplodeTakesOnlyDimensions)
+{
+    const int line = doc->AddLine(0, 60, 100, 60);
+    const int dim = doc->AddLenDim(1, 2, {0, 100}, {0, 0}, 1, {50}, {20}, QStringLiteral("100"));
+    ASSERT_GT(dim, 0);
+    start(265);
+    EXPECT_EQ(guidance(), QStringLiteral("分解寸法または分解領域1点目を指定してください"));
+    click(50, 60);  // a line: nothing taken, a window starts
+    EXPECT_EQ(guidance(), QStringLiteral("分解領域の2点目(対角点)を指定してください"));
+    restartKey();
+    click(-10, -10);
+    click(110, 30);  // a window over the dimension explodes it at once
+    EXPECT_TRUE(doc->IsDeleted(dim));
+    EXPECT_FALSE(doc->IsDeleted(line));
+    EXPECT_EQ(countOfType(doc, 9), 0);
+    EXPECT_EQ(countOfType(doc, 10), 0);
+    EXPECT_GE(countOfType(doc, 11), 1) << "the value is a text again";
+    EXPECT_GT(countOfType(doc, 2), 1);
+}
+
+}  // namespace
