@@ -30,6 +30,7 @@
 #include "clsCmdDrawStrLine3.h"
 #include "clsCmdDrawStrSetting.h"
 // Text and dimension editing.
+#include "clsCmdDimAttr.h"
 #include "clsCmdDimDecomp.h"
 #include "clsCmdDimEdit.h"
 
@@ -131,6 +132,7 @@ void RegisterDrawCommands(HostServices services)
     // Dimension editing.
     reg<clsCmdDimEdit>(253);
     reg<clsCmdDimDecomp>(265);
+    reg<clsCmdDimAttr>(262);
 }
 
 }  // namespace mdlDrawCommands
