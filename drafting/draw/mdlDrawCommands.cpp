@@ -33,6 +33,7 @@
 #include "clsCmdDimAttr.h"
 #include "clsCmdDimDecomp.h"
 #include "clsCmdDimEdit.h"
+#include "clsCmdDimPara.h"
 
 #include <memory>
 
@@ -133,6 +134,7 @@ void RegisterDrawCommands(HostServices services)
     reg<clsCmdDimEdit>(253);
     reg<clsCmdDimDecomp>(265);
     reg<clsCmdDimAttr>(262);
+    reg<clsCmdDimPara>(258);
 }
 
 }  // namespace mdlDrawCommands
