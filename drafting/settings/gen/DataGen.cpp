@@ -74,7 +74,11 @@ MenuRecord mainMenu(int kind)
                       item(300, QStringLiteral("消去")), item(310, QStringLiteral("部分消去")),
                       item(320, QStringLiteral("移動")), item(330, QStringLiteral("複写")),
                       item(333, QStringLiteral("回転複写")), item(322, QStringLiteral("反転移動")),
-                      item(338, QStringLiteral("尺度変更")), item(340, QStringLiteral("属性変更"))});
+                      item(338, QStringLiteral("尺度変更")), item(340, QStringLiteral("属性変更")),
+                      item(0, QStringLiteral("文字"),
+                           {item(246, QStringLiteral("文字編集")), item(247, QStringLiteral("文字属性変更")),
+                            item(248, QStringLiteral("文字分解")), item(272, QStringLiteral("文字要素分解")),
+                            item(271, QStringLiteral("区分追加"))})});
     r.Menus << block(3, QStringLiteral("作図(&D)"), QStringLiteral("mnuDraw"),
                      {item(0, QStringLiteral("線"), {item(200, QStringLiteral("線")), item(201, QStringLiteral("傾線")),
                                                      item(202, QStringLiteral("垂線")), item(203, QStringLiteral("平行線")),
@@ -91,7 +95,9 @@ MenuRecord mainMenu(int kind)
                             item(261, QStringLiteral("直接入力寸法")), item(251, QStringLiteral("直列寸法")),
                             item(264, QStringLiteral("並列寸法")), item(257, QStringLiteral("半径寸法")),
                             item(282, QStringLiteral("直径寸法")), item(252, QStringLiteral("角度寸法")),
-                            item(254, QStringLiteral("面取り寸法")), item(255, QStringLiteral("寸法位置合わせ"))}),
+                            item(254, QStringLiteral("面取り寸法")), item(255, QStringLiteral("寸法位置合わせ")),
+                            item(258, QStringLiteral("平行寸法")), item(253, QStringLiteral("寸法値編集")),
+                            item(262, QStringLiteral("寸法属性変更")), item(265, QStringLiteral("寸法分解"))}),
                       item(260, QStringLiteral("ハッチング"))});
     r.Menus << block(4, QStringLiteral("修正(&M)"), QStringLiteral("mnuAdjust"),
                      {item(350, QStringLiteral("トリム")), item(352, QStringLiteral("延長")), item(355, QStringLiteral("コーナー")),
