@@ -1,6 +1,6 @@
 #include "clsCmdDimAttr.h"
 
-#include "core/EditDefaultRecords.h"
+#include "envdialogs/frmEditDim.h"
 #include "core/mdlGlobal.h"
 #include "data/mdlZsh.h"
 #include "envdialogs/frmSettingDim.h"
@@ -198,7 +198,7 @@ bool clsCmdDimAttr::ApplyDimensionAttributes()
         d->PopAttr();
         return false;
     }
-    const bool keep = mdlCommandDefaults::GeneralDefaults().KeepLastValues != 0;
+    const bool keep = frmEditDim::CurrentExtras().KeepLastValues != 0;
     mdlGlobal::DimensionEditFlag() = false;
     ::Plotweaver* pw = control();
     frmSettingDim g(pw ? pw->window() : nullptr);

@@ -34,6 +34,10 @@
 #include "clsCmdDimDecomp.h"
 #include "clsCmdDimEdit.h"
 #include "clsCmdDimPara.h"
+#include "clsCmdDrawStrInBox.h"
+#include "clsCmdDrawStrOnline.h"
+#include "clsCmdDrawStrPartNam.h"
+#include "clsCmdDrawStrline2.h"
 
 #include <memory>
 
@@ -135,6 +139,11 @@ void RegisterDrawCommands(HostServices services)
     reg<clsCmdDimDecomp>(265);
     reg<clsCmdDimAttr>(262);
     reg<clsCmdDimPara>(258);
+    // The remaining text commands.
+    reg<clsCmdDrawStrOnline>(241);
+    reg<clsCmdDrawStrPartNam>(281);
+    reg<clsCmdDrawStrInBox>(242);
+    reg<clsCmdDrawStrline2>(283);
 }
 
 }  // namespace mdlDrawCommands

@@ -7,7 +7,7 @@
 #include "plotweaver/Plotweaver.h"
 #include "plotweaver/PwDocument.h"
 #include "settings/mdlNumber.h"
-#include "core/EditDefaultRecords.h"
+#include "core/TextSettingsRecord.h"
 #include "sys/MessageService.h"
 
 #include <QCheckBox>
@@ -25,8 +25,8 @@ const QString kNo = QStringLiteral("無");
 QString f3(double v) { return QString::number(v, 'f', 3); }
 bool marked(const QWidget* w) { return frmSettingString::Tag(w) == kNo; }
 
-// 属性変更時前回値記憶 of the general settings.
-bool rememberLast() { return mdlCommandDefaults::GeneralDefaults().KeepLastValues != 0; }
+// 属性変更時前回値記憶 of the text defaults.
+bool rememberLast() { return mdlCommandDefaults::TextDefaults().KeepLastValues != 0; }
 }  // namespace
 
 clsCmdEditStrAttr::clsCmdEditStrAttr()
