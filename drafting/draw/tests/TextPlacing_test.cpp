@@ -287,3 +287,31 @@ TEST_F(TextPlacing, BoxTextRunsAlongTheLowerEdgeWhateverTheCornerOrder)
 }
 
 }  // namespace
+
+#include "draw/clsCmdText.h"
+
+namespace {
+
+TEST(EllipseArc, EndPointsFromPolarAngles)
+{
+    struct Case {
+        double rotation, start, end, a, b;
+        double xs, ys, xe, ye, endAfter;
+    };
+    const Case cases[] = {
+        {0, 270, 90, 2, 1, 10, 19, 10, 21, 90},
+        {0, 0, 450, 2, 1, 12, 20, 10, 21, 90},    // an end above 360 wraps
+        {90, 90, 180, 2, 1, 10, 22, 9, 20, 180},  // turned: the major axis upright
+    };
+    for (const Case& c : cases) {
+        double end = c.end, xs, ys, xe, ye;
+        clsCmdText::EllipseArcEndPoints(10, 20, c.rotation, c.start, end, c.a, c.b, xs, ys, xe, ye);
+        EXPECT_NEAR(xs, c.xs, 1e-9) << c.start;
+        EXPECT_NEAR(ys, c.ys, 1e-9) << c.start;
+        EXPECT_NEAR(xe, c.xe, 1e-9) << c.end;
+        EXPECT_NEAR(ye, c.ye, 1e-9) << c.end;
+        EXPECT_DOUBLE_EQ(end, c.endAfter);
+    }
+}
+
+}  // namespace

@@ -47,7 +47,9 @@ TEST_F(TextEditReachable, MenusStartTheTextAndDimensionEditing)
         {&edit, "文字編集", "文字列編集"},       {&edit, "文字属性変更", "文字属性変更"},
         {&edit, "文字分解", "文字列分解"},       {&edit, "文字要素分解", "文字列分解"},
         {&draw, "平行寸法", "平行寸法作成"},     {&draw, "寸法値編集", "寸法値編集"},
-        {&draw, "寸法属性変更", "寸法属性変更"}, {&draw, "寸法分解", "寸法線分解"}};
+        {&draw, "寸法属性変更", "寸法属性変更"}, {&draw, "寸法分解", "寸法線分解"},
+        {&draw, "下線付き引出文字", "(下線付き)引出文字列作成"}, {&draw, "線上文字", "線上文字列作成"},
+        {&draw, "枠内文字", "枠内文字列作成"}, {&draw, "部品名引出", "部品引出し文字列"}};
     for (const auto& [items, item, title] : wanted) {
         auto it = items->find(QString::fromUtf8(item));
         ASSERT_NE(it, items->end()) << item;
