@@ -1,6 +1,7 @@
 #include "DrawFixture.h"
 
 #include "draw/clsCmdDimEdit.h"
+#include "data/mdlZsh.h"
 #include "data/mdlZsh2.h"
 #include "envdialogs/frmGeneralExc.h"
 
@@ -281,6 +282,31 @@ TEST_F(EditDialog, MeasuredDiameterIsTwiceTheRadius)
     rec.AfterStr.clear();
     EXPECT_EQ(frmGeneralExc::MeasuredText(doc, no), QStringLiteral("φ20"));
     rec = kept;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DimEdit, TypedTolerancesReachTheNewDimension)
+{
+    diameterOn(0, QStringLiteral("φ1,250.5mm"));
+    script.onDialog([](QDialog* dlg) {
+        auto* g = qobject_cast<frmGeneralExc*>(dlg);
+        g->txtKou1->setText(QStringLiteral("+0.2"));
+        g->txtKou2->setText(QStringLiteral("-0.1"));
+        g->accept();
+        return int(QDialog::Accepted);
+    });
+    start(253);
+    click(0, 0);
+    const auto now = dims();
+    ASSERT_EQ(now.size(), 1u);
+    doc->PushAttr();
+    mdlZsh::ApplyElementAttr(doc, now[0].ElmNo());
+    EXPECT_EQ(doc->DimToleStr1(), QStringLiteral("+0.2"));
+    EXPECT_EQ(doc->DimToleStr2(), QStringLiteral("-0.1"));
+    doc->PopAttr();
 }
 
 }  // namespace
