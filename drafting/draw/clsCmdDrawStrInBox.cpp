@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <cmath>
+
 namespace {
 const QString kFirst = QStringLiteral("文字配置枠始点を指定してください");
 const QString kSecond = QStringLiteral("文字配置枠終点を指定してください");
@@ -64,11 +66,19 @@ bool clsCmdDrawStrInBox::PrepareBoxText()
         d->TextFrameLnWidth(d->LineWidth());
         d->TextDir(t.Vertical);
         d->TextFont(t.Font);
+        // Sizes in tenths of a paper millimetre.
+        const auto tenths = [](double mm) { return int(std::lround(mm * 10)); };
         d->TextFrameFixed(t.FrameFixed == 1);
+        if (t.FrameFixed == 1)
+            d->TextFrameSize(tenths(t.FrameSize));
         d->TextFrameType(t.FrameType);
+        d->TextHeight(tenths(t.Height));
         d->TextItalic(t.Italic == 1);
         d->TextPosition(t.BasePoint);
         d->TextUnderLine(t.Underline == 1);
+        d->TextWidth(tenths(t.Width));
+        d->TextPitch(tenths(t.Pitch));
+        d->TextLinePitch(tenths(t.LinePitch));
     } catch (...) {
     }
     return true;

@@ -315,3 +315,27 @@ TEST(EllipseArc, EndPointsFromPolarAngles)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TextPlacing, UnderlinedLeaderGoesOnTheStripsLayer)
+{
+    doc->SetLayerNoInfo(60, QStringLiteral("注記"), false, true, true);
+    start(283);
+    ASSERT_NE(strip(), nullptr);
+    const int at = strip()->cmbLayer->findText(QStringLiteral("注記"));
+    ASSERT_GE(at, 0);
+    strip()->cmbLayer->setCurrentIndex(at);
+    confirm(QStringLiteral("下線"));
+    click(0, 0);
+    click(50, 50);
+    click(90, 50);
+    const auto made = shown();
+    ASSERT_FALSE(made.empty());
+    int c, t, w, layer;
+    double p;
+    made.back().GetAttr(c, t, w, p, layer);
+    EXPECT_EQ(layer, 60);
+}
+
+}  // namespace

@@ -403,3 +403,23 @@ TEST_F(TextExplode, DimensionExplodeTakesOnlyDimensions)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TextAttributes, OneUndoBringsBackEveryChangedText)
+{
+    const int a = textAt(0, 0, 3, 2.4);
+    const int b = textAt(60, 0, 5, 4);
+    answer([](frmSettingString* st) { st->imtString(0)->setText(QStringLiteral("4")); });
+    pickBoth();
+    rightClick();
+    ASSERT_TRUE(doc->IsDeleted(a));
+    ASSERT_TRUE(doc->IsDeleted(b));
+    escape();
+    ASSERT_TRUE(doc->Undo());
+    EXPECT_FALSE(doc->IsDeleted(a));
+    EXPECT_FALSE(doc->IsDeleted(b));
+    EXPECT_EQ(texts().size(), 2u);
+}
+
+}  // namespace
