@@ -149,7 +149,7 @@ void clsCmdDimPara::Dispatch(Flags& f, short nEvtID, const QString& cString, dou
         if (answer) {
             fig = mdlZshSelect::AcceptedElement();
         } else {
-            if (!PickElementsOfKind(true, {lx_, lx_}, {ly_, ly_}, {2, 5}))
+            if (!toggleFirst(lx_, ly_))
                 d->ClearSelect();
             if (picked_.empty())
                 return;
@@ -202,6 +202,39 @@ void clsCmdDimPara::Dispatch(Flags& f, short nEvtID, const QString& cString, dou
         beep();
         f.Restart = true;
     }
+}
+
+bool clsCmdDimPara::toggleFirst(double x, double y)
+{
+    ::Plotweaver* pw = control();
+    PwDocument& d = pw->Doc();
+    d.ClearElementMask();
+    const std::vector<int> kept = d.SelectedElements().numbers();
+    int count = 0;
+    PwElements found;
+    const bool ok = mdlZshSelect::SelectAtPoint({x, x}, {y, y}, count, found, pw, -1, 0, 0);
+    d.ClearSelect();
+    for (int no : kept)
+        d.AddSelect(no);
+    picked_.clear();
+    if (ok) {
+        d.SetElementMask(1, 2, {2, 5});
+        const PwElements masked = found.MaskedItems();
+        d.ClearElementMask();
+        if (masked.Count() > 0) {
+            // Only the first figure at the click is toggled.
+            const int no = masked.Item(0).ElmNo();
+            // A figure picked again leaves; only a new one is a candidate to add.
+            if (std::find(kept.begin(), kept.end(), no) != kept.end()) {
+                d.RemoveSelect(no);
+            } else {
+                d.AddSelect(no);
+                picked_.push_back(no);
+            }
+        }
+    }
+    d.ClearElementMask();
+    return ok;
 }
 
 bool clsCmdDimPara::setUp()

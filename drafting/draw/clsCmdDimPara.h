@@ -13,6 +13,7 @@ protected:
     void ClearRun() override;
 
 private:
+    bool toggleFirst(double x, double y);
     bool setUp();
     bool create(double cx, double cy);
     int segmentLine(int poly, double x, double y);

@@ -145,3 +145,26 @@ TEST_F(DimPara, StepsBackAndEnds)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DimPara, ASegmentPickedAgainIsTakenOutAndAThirdPickAddsItAgain)
+{
+    doc->AddLine(40, 0, 40, 100);
+    doc->AddPoly(3, {0, 0, 100}, {100, 0, 0});
+    open();
+    click(40, 50);
+    click(0, 50);  // the polyline's vertical segment joins through a temporary line
+    EXPECT_EQ(doc->SelectedElements().Count(), 2);
+    click(0, 50);  // picked again: out
+    EXPECT_EQ(doc->SelectedElements().Count(), 1);
+    click(0, 50);  // and in again
+    EXPECT_EQ(doc->SelectedElements().Count(), 2);
+    rightClick();
+    click(20, 130);
+    const auto d = dims();
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_EQ(d[0].text, QStringLiteral("40"));
+}
+
+}  // namespace
