@@ -36,6 +36,12 @@ void focusInputBox()
 }
 }  // namespace
 
+void clsCmdText::EllipseArcEndPoints(double cx, double cy, double rotation, double startAngle, double& endAngle,
+                                     double a, double b, double& xs, double& ys, double& xe, double& ye)
+{
+    mdlEditCommonElm::GetEllipseArcEndPoints(cx, cy, rotation, startAngle, endAngle, a, b, xs, ys, xe, ye);
+}
+
 QString clsCmdText::askTextPrompt() { return QStringLiteral("作成する文字列をダイアログで入力または指定してください"); }
 
 clsCmdText::clsCmdText(const QString& title, const QString& placePrompt)

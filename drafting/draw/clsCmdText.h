@@ -15,6 +15,10 @@ public:
 
     // The first prompt of every command that takes its text from the dialog.
     static QString askTextPrompt();
+    // The start and end points of an elliptic arc from polar angles (degrees from the x axis);
+    // an end angle above 360 comes back less 360. The region pop-out uses it.
+    static void EllipseArcEndPoints(double cx, double cy, double rotation, double startAngle, double& endAngle,
+                                    double a, double b, double& xs, double& ys, double& xe, double& ye);
 
 protected:
     clsCmdText(const QString& title, const QString& placePrompt);

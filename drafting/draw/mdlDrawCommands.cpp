@@ -39,6 +39,15 @@
 #include "clsCmdDrawPaintElm.h"
 #include "clsCmdDrawPolygon.h"
 #include "mdlPolylineStrip.h"
+// Text and dimension editing.
+#include "clsCmdDimAttr.h"
+#include "clsCmdDimDecomp.h"
+#include "clsCmdDimEdit.h"
+#include "clsCmdDimPara.h"
+#include "clsCmdDrawStrInBox.h"
+#include "clsCmdDrawStrOnline.h"
+#include "clsCmdDrawStrPartNam.h"
+#include "clsCmdDrawStrline2.h"
 
 #include <memory>
 
@@ -150,6 +159,16 @@ void RegisterDrawCommands(HostServices services)
     reg<clsCmdDrawHatchEdit>(266);
     reg<clsCmdDrawPaintEdit>(268);
     reg<clsCmdDrawHatchDecomp>(270);
+    // Dimension editing.
+    reg<clsCmdDimEdit>(253);
+    reg<clsCmdDimDecomp>(265);
+    reg<clsCmdDimAttr>(262);
+    reg<clsCmdDimPara>(258);
+    // The remaining text commands.
+    reg<clsCmdDrawStrOnline>(241);
+    reg<clsCmdDrawStrPartNam>(281);
+    reg<clsCmdDrawStrInBox>(242);
+    reg<clsCmdDrawStrline2>(283);
 }
 
 }  // namespace mdlDrawCommands

@@ -5,6 +5,12 @@
 #include "clsCmdEditMovePara.h"
 #include "clsCmdEditPlace.h"
 #include "core/mdlManageCommand.h"
+// Text editing.
+#include "clsCmdEditStrAttr.h"
+#include "clsCmdEditStrDecomp.h"
+#include "clsCmdEditStrDecomp2.h"
+#include "clsCmdEditStrRegist.h"
+#include "clsCmdEditString.h"
 
 #include "clsCmdEditChgScale.h"
 #include "clsCmdEditCopyCtn.h"
@@ -33,6 +39,12 @@ void RegisterEditCommands(std::function<void()> resetControlState)
     RegisterCommand(331, [] { return std::make_unique<clsCmdEditCopyRev>(); });
     RegisterCommand(334, [] { return std::make_unique<clsCmdEditCopyCtn>(); });
     RegisterCommand(338, [] { return std::make_unique<clsCmdEditChgScale>(); });
+    // Text editing.
+    RegisterCommand(246, [] { return std::make_unique<clsCmdEditString>(); });
+    RegisterCommand(247, [] { return std::make_unique<clsCmdEditStrAttr>(); });
+    RegisterCommand(248, [] { return std::make_unique<clsCmdEditStrDecomp>(); });
+    RegisterCommand(271, [] { return std::make_unique<clsCmdEditStrRegist>(); });
+    RegisterCommand(272, [] { return std::make_unique<clsCmdEditStrDecomp2>(); });
 }
 
 }  // namespace mdlEditCommands
