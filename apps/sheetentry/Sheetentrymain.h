@@ -112,6 +112,9 @@ public:
     int result = 0;
     QString summaryName;
     TEXTBOX item; // the current item
+    QString inputFormat;       // the grid input's column formats
+    QString lastAttr;          // the text attributes last written to a record file
+    QStringList writtenNames;  // items whose records were written, in order
     TExGrid* workGrid = nullptr;
 
     // The last constructed form.
