@@ -144,6 +144,7 @@ void itemInputInit(TSheetentryForm* form)
             QSignalBlocker quiet(form->UpDown1);
             form->UpDown1->setValue(calc->Page + 1);
         }
+        form->EditPage->setText(QString::number(form->UpDown1->value()));
         form->pageTopRow = first;
         form->Grid->SetTopRow(first);
         form->Grid->FocusCell(1, first);

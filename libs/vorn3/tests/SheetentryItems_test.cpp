@@ -151,3 +151,32 @@ TEST_F(ItemRecords, SteppingWrapsAndPassesItemsWithoutAFrame)
     itemMove(form.get(), &page, 1, x1, y1, x2, y2);
     EXPECT_EQ(x1, -1);
 }
+
+// With VORN_SCREENSHOT set, the item window is saved there for a text item and, beside it as
+// <file>-grid.png, for a grid item on its second page.
+TEST_F(ItemRecords, Screenshot)
+{
+    const QString path = qEnvironmentVariable("VORN_SCREENSHOT");
+    if (path.isEmpty())
+        GTEST_SKIP() << "VORN_SCREENSHOT not set";
+    define("[items]\r\nT=工事件名,f,TXT,,,,\r\nG=材料表,g,GRD,材料,,,\r\n[材料]\r\noutcol=品名,形状,数量\r\nrows=3\r\n");
+    store("T", "給水装置工事");
+    form->item.ラベル = "T";
+    itemInputInit(form.get());
+    form->show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form->grab().save(path));
+    form->hide();
+
+    form->calcForm->Page = 1;
+    form->item.ラベル = "G";
+    itemInputInit(form.get());
+    form->Grid->SetRows(0, {"", "品名", "形状", "数量"});
+    form->Grid->SetRows(4, {"4", "直管", "φ100", "3"});
+    form->Grid->SetRows(5, {"5", "曲管", "φ75", "1"});
+    form->Grid->Expand();
+    form->fitToGrid();
+    form->show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form->grab().save(QString(path).replace(".png", "-grid.png")));
+}
