@@ -77,6 +77,15 @@ TEST_F(Summary, ANewSummaryWritesTheOnePageSheetAndMovesEachDrawing)
     EXPECT_TRUE(missing) << "a missing estimate program is said";
 }
 
+TEST_F(Summary, ANewSummaryWithoutDrawingsWritesAnEmptyPage)
+{
+    ASSERT_EQ(call(gridsum2, ",0,1"), 1);
+    const QStringList smd = lines(t.project + "construc.smd");
+    ASSERT_GE(smd.size(), 3);
+    EXPECT_EQ(smd.mid(0, 3), (QStringList{"[pages]", "count=1", "0=集計"}));
+    EXPECT_TRUE(smd.contains("[page000]"));
+}
+
 TEST_F(Summary, OpeningTheExistingSummarySumsNothing)
 {
     t.touch("store/p1/a.sdr");

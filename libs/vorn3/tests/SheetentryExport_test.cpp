@@ -16,8 +16,8 @@ using namespace vorn;
 namespace {
 
 const char* kFormIni =
-    "[items]\r\nC=確認,f,CHK,はい,,,\r\nU=数,f,UPD,,,,\r\nT=題名,f,TXT,,,D,\r\nD=従属,f,TXT,,,,\r\n"
-    "N=無枠,f,TXT,,,,\r\n[fonts]\r\nf=0,1,0,0.01,0,0,0,0,0,5,ＭＳ 明朝,0,4\r\n";
+    "[items]\r\nC=確認,f,CHK,はい,,,\r\nU=数,f,UPD,,,,\r\nT=題名,f,TXT,,,#件名 D,\r\nD=従属,f,TXT,,,,\r\n"
+    "N=無枠,f,TXT,,,,\r\nP=頁,f,TXT,PAGE,,,\r\n[fonts]\r\nf=0,1,0,0.01,0,0,0,0,0,5,ＭＳ 明朝,0,4\r\n";
 
 // One page drawing with a frame for each of C, U, T and D, and a call of the export on it.
 class SheetentryCall : public ::testing::Test {
@@ -41,7 +41,8 @@ protected:
         QFile::remove(outFile);
         // The page as the drafting program hands it over: its name, then one frame per item.
         t.write("page.sfi", "2000,,表紙 3,,1.000000,0,0,297,210,0,0,100,30\r\n200,0,C,,0,0,10,10,7\r\n"
-                            "200,0,U,,0,20,10,30,7\r\n200,0,T,,10,20,50,30,7\r\n200,0,D,,60,20,100,30,7\r\n");
+                            "200,0,U,,0,20,10,30,7\r\n200,0,T,,10,20,50,30,7\r\n200,0,D,,60,20,100,30,7\r\n"
+                            "200,0,P,,0,40,10,50,7\r\n");
     }
     int call(const char* item, std::int32_t p4)
     {
@@ -116,8 +117,13 @@ TEST_F(SheetentryCall, AWholePageCallGivesTheModeBackAndWritesEveryItem)
     ASSERT_EQ(call("NOT", -1), 1);
     EXPECT_EQ(mode, -1);
     const QStringList out = output();
-    EXPECT_EQ(out.filter(QRegularExpression("^1002,")).size(), 4) << out.join('\n').toStdString();
+    EXPECT_EQ(out.filter(QRegularExpression("^1002,")).size(), 5) << out.join('\n').toStdString();
     EXPECT_TRUE(QFileInfo::exists(t.project + "表紙1.ini"));
+
+    // With the values brought up to date, PAGE is the page index 2 plus one.
+    ASSERT_EQ(call("", -1), 1);
+    EXPECT_EQ(mode, -1);
+    EXPECT_TRUE(output().contains("11,-1,,\"3\",5.0,45.0")) << output().join('\n').toStdString();
 }
 
 TEST_F(SheetentryCall, NextStoresTheTextAndHandsBackTheNextFramedItem)
@@ -133,6 +139,8 @@ TEST_F(SheetentryCall, NextStoresTheTextAndHandsBackTheNextFramedItem)
     EXPECT_EQ(mode, 2);
     EXPECT_EQ(stored("表紙1.ini", "T"), "表題\"A\"");
     EXPECT_STREQ(name.constData(), "D") << "N has no frame on the page and is passed over";
+    EXPECT_EQ(Utild::GetIniString("common", "件名", QString(), t.project + "construc.ini"), "表題\"A\"")
+        << "the value just entered, not the one shown before";
     EXPECT_EQ(frame[0], 62);
     EXPECT_EQ(frame[1], 22);
     EXPECT_EQ(frame[2], 99);
