@@ -92,6 +92,18 @@ void TSheetentryForm::bindWindowCommands()
     connect(Grid, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { PopupMenu1->popup(Grid->mapToGlobal(p)); });
     Grid->FOnUpdateCell = [this](QObject*, int col, int row, QString& text) { GridUpdateCell(col, row, text); };
+    for (QWidget* w : std::initializer_list<QWidget*>{Edit, ComboBox, CheckBox, Grid, Grid->viewport()})
+        w->installEventFilter(this);
+}
+
+bool TSheetentryForm::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (FormKeyDown(k->key(), k->modifiers()))
+            return true;
+    }
+    return QDialog::eventFilter(watched, e);
 }
 
 void TSheetentryForm::ButtonOkClick()

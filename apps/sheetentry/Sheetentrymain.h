@@ -121,6 +121,8 @@ public:
     static TSheetentryForm* instance;
 
 protected:
+    // The window sees keys before its controls do.
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
 

@@ -5,6 +5,8 @@
 #include "vorn150d/UtildForm.h"
 #include "sys/MessageService.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -49,6 +51,11 @@ TEST_F(InputWindow, ButtonsAndKeysSetResultAndStep)
         EXPECT_EQ(f->result, c.result) << c.what;
         EXPECT_EQ(f->step, c.step) << c.what;
     }
+    // Keys typed into the text field reach the window first.
+    f->result = 7;
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(f->Edit, &enter);
+    EXPECT_EQ(f->result, 1);
     // A grid item keeps Enter and the page keys for its cells.
     select("G");
     f->result = 7;
