@@ -203,4 +203,10 @@ TEST_F(InputWindow, MaterialRowIsCopiedByColumnTitle)
     EXPECT_EQ(f->Grid->Rows(1), (QStringList{"", "曲管", "1", ""}))
         << "column 0 is not filled; a title the list lacks stays empty";
     EXPECT_EQ(f->Grid->Cells(1, 2), "既存");
+
+    // With the header row selected the new row still goes below it.
+    f->Grid->SetSelection({1, 0, 1, 0});
+    f->addMaterialRow();
+    EXPECT_EQ(f->Grid->Cells(1, 0), "品名");
+    EXPECT_EQ(f->Grid->Cells(1, 1), "曲管");
 }

@@ -64,6 +64,11 @@ TEST_F(ItemRecords, FieldsAreBoxedOrPlacedAndAttributesWrittenOnce)
                                    "1002,50.1,0.1,89.9,9.9,2048,," + layer, "102,0,1,0,0,0,0,0,0,0,9,ＭＳ 明朝,0,4",
                                    "11,-1,,\"z\",89.6,9.8"};
     EXPECT_EQ(records(QString()), want);
+    // A reference point past 9 has no place of its own: the text starts at the box's corner.
+    define("[items]\r\nQ=丁,f12,TXT,,,,\r\n[fonts]\r\nf12=0,1,0,0,0,0,0,0,0,12,ＭＳ 明朝,0,4");
+    frame("Q", 100, 0, 140, 10);
+    store("Q", "w");
+    EXPECT_EQ(records("Q").last(), "11,-1,,\"w\",100.0,0.0");
     // A name that matches no frame writes the two leading records only.
     EXPECT_EQ(records("N"), head());
 }
