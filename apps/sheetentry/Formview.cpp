@@ -41,16 +41,16 @@ QString entry(const QString& list, int i) { return Utild::stringindexstring(list
 
 } // namespace
 
-void resolveItemValue(TSheetentryForm* form, const QStringList* definitions, const QString& table,
-                      const QString& place, int& firstRow, int& rowCount)
+int resolveItemValue(TSheetentryForm* form, const QStringList* definitions, const QString& table,
+                     const QString& place, int& firstRow, int& rowCount)
 {
     const int current = form && form->calcForm ? form->calcForm->Page : 0;
     int n = current;
     QString p = place;
     p.replace(QStringLiteral("%page"), current > 0 ? QString::number(current) : QString());
-    if (p.startsWith(QStringLiteral("#const ")))
+    if (p.startsWith(QStringLiteral("#const "), Qt::CaseInsensitive))
         p.remove(0, 7);
-    else if (p.startsWith(QStringLiteral("#file ")))
+    else if (p.startsWith(QStringLiteral("#file "), Qt::CaseInsensitive))
         p.remove(0, 6);
     static const QRegularExpression digits(QStringLiteral("(\\d+)"));
     if (const auto m = digits.match(p); m.hasMatch())
@@ -67,6 +67,7 @@ void resolveItemValue(TSheetentryForm* form, const QStringList* definitions, con
             firstRow += count;
     }
     rowCount = count;
+    return firstRow + rowCount;
 }
 
 TFormViewForm::TFormViewForm(QWidget* owner) : QWidget(owner)

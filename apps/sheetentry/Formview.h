@@ -19,9 +19,10 @@ class TGridList;
 class TSheetentryForm;
 
 // The rows of a table that one page shows (first row from 1, row count), from the table's
-// "rows" list in the sheet definitions and the page named by place (or the current page).
-void resolveItemValue(TSheetentryForm* form, const QStringList* definitions, const QString& table,
-                      const QString& place, int& firstRow, int& rowCount);
+// "rows" list in the sheet definitions and the page named by place (or the current page); the
+// row after the page.
+int resolveItemValue(TSheetentryForm* form, const QStringList* definitions, const QString& table,
+                     const QString& place, int& firstRow, int& rowCount);
 
 class TFormViewForm : public QWidget {
 public:

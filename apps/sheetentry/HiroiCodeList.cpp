@@ -3,6 +3,7 @@
 
 #include "vorn150/Util.h"
 #include "vorn150/Vorndefp.h"
+#include "vorn150/element/Draw_part.h"
 #include "vorn150/sheet/Gridlib.h"
 #include "vorn150/sheet/GridlibSheet.h"
 #include "vorn150d/Utild.h"
@@ -173,6 +174,45 @@ void mergeGeneral(TStringGrid* res, TStringGrid* out, TGridCalc* calc)
     }
 }
 
+// Excavation table mode: a sump's first code is named after the sump with its depth, a pipe's
+// length notes what the start sumps took off it, anything else merges by quantity.
+void mergeTable(TStringGrid* res, TStringGrid* out, int attr, bool firstItem)
+{
+    HiroiTemplateValues& v = templateValues();
+    const PART* e = current().element;
+    const int kind = e ? e->takeoffKind : 0;
+    const int idx = e ? e->takeoffIndex : -1;
+    const int cQty = colOf(res, QStringLiteral("数量"));
+    if (kind == 3 && firstItem) {
+        if (sumps().has(idx)) {
+            const TKIGU& m = sumps().recs[idx];
+            const int cName = colOf(res, QStringLiteral("品名"));
+            const int cShape = colOf(res, QStringLiteral("形状"));
+            const int cC2 = colOf(res, QStringLiteral("c2"));
+            if (!(m.flags & kfFinal) && cName >= 0)
+                res->SetCells(cName, 1, QStringLiteral("No") + m.label + u' ' + res->Cells(cName, 1));
+            v.depth = m.drop1 > 0 ? QString::asprintf(" H=%d/%d", int(Util::round(m.depthIn * 0.1)),
+                                                      int(Util::round(m.depthOut * 0.1)))
+                                  : QString::asprintf(" H=%d", int(Util::round(m.digDepth * 0.1)));
+            if (cShape >= 0)
+                res->SetCells(cShape, 1, res->Cells(cShape, 1) + v.depth);
+            if (cC2 >= 0)
+                res->SetCells(cC2, 1, m.label);
+        }
+        Dgridlib::gridRowAdd(out, res->Rows(1));
+        return;
+    }
+    const int t = gridAdd(res, out, cQty);
+    if (kind == 1 && (attr / 10) % 10 != 2 && settings().specialPipeDeduct == 1 && t >= 0) {
+        const int cNote = colOf(out, QStringLiteral("備考"));
+        if (cNote < 0)
+            return;
+        const double d = Util::strRNum(nullptr, out->Cells(cNote, t)) + 0.001 * v.startSumpDeduction;
+        const double q = cQty >= 0 ? Utild::datof(out->Cells(cQty, t)) : 0;
+        out->SetCells(cNote, t, QString::asprintf("%.2f-%.2f", q + d, d));
+    }
+}
+
 } // namespace
 
 QString hiroiFindCodeList(const QString& T, const QString& K, const QString& name, int attr,
@@ -243,7 +283,10 @@ void hiroiCodeList(const QString& list, int attr, TStringGrid* material, TString
         if (!res)
             continue;
         quantityOf(res, formula);
-        mergeGeneral(res, out, calc);
+        if (settings().specialMode == 1)
+            mergeTable(res, out, attr, i == 0);
+        else
+            mergeGeneral(res, out, calc);
     }
 }
 

@@ -3,11 +3,33 @@
 
 #include "vorn150/Util.h"
 #include "vorn150/Vorndefp.h"
+#include "vorn150d/Utild.h"
+#include "vorn150d/Vorndef.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 namespace Hiroidasi {
+
+double actualKanLength(int i)
+{
+    if (!pipes().has(i))
+        return 0;
+    const TKIGU& p = pipes().recs[i];
+    double L = p.length;
+    const TSettings& s = settings();
+    if (s.actualSize != 0) {
+        if (sumps().has(p.startMasu))
+            L -= Utild::datoi(sumps().recs[p.startMasu].size) / 2;
+        if (sumps().has(p.endMasu))
+            L -= Utild::datoi(sumps().recs[p.endMasu].size) / 2;
+    }
+    if (L < 0)
+        L = 0;
+    return Utild::d_tround(Utild::d_troundtype(std::clamp(s.roundTypeKan, 0, int(Utild::troundNone))), L,
+                           s.roundUnitKan);
+}
 
 void kanOrder(QList<int>& list)
 {
@@ -115,14 +137,19 @@ void hiroiDepths(int depthMode, bool tableMode, QStringList* table)
         }
     }
     if (depthMode == 4) {
+        if (PRM.meminis) {
+            const QString sec = QStringLiteral("Dparamet");
+            settings().actualSize = Utild::datoi(PRM.meminis->getconst(sec, QStringLiteral("ActualSize")));
+            settings().roundTypeKan = Utild::datoi(PRM.meminis->getconst(sec, QStringLiteral("RoundTypeKan")));
+            settings().roundUnitKan = Utild::datoi(PRM.meminis->getconst(sec, QStringLiteral("RoundUnitKan")));
+        }
         double weighted = 0, total = 0;
         for (int s = 0; s < M.count; ++s) {
             const int n = M.recs[s].next;
             if (n < 0)
                 continue;
             const int d = (M.recs[s].depthB + masuAt(n).depthA) / 2;
-            const int p = M.recs[s].outPipe;
-            const double L = P.has(p) ? P.recs[p].length : 0;
+            const double L = actualKanLength(M.recs[s].outPipe);
             weighted += 0.001 * d * L;
             total += 0.001 * L;
         }

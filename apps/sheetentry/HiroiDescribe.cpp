@@ -42,6 +42,7 @@ bool hiroiDescribePart(DRAW2& d, PART* e, const QStringList& codes, TStringGrid*
     v.name = v.standard = v.standard1 = v.standard2 = v.material = v.size = v.overallLength = v.length = v.depth = QString();
     v.sumpNo = v.attribute = v.symbolName = v.codeQuantity = QString();
     v.partQuantity = v.rowQuantity = QStringLiteral("1");
+    v.startSumpDeduction = 0;
     int kind = 0;
     const double w = e->幅, h = e->高さ;
     const double diag = std::sqrt(w * w + h * h);
@@ -164,6 +165,10 @@ bool hiroiDescribePart(DRAW2& d, PART* e, const QStringList& codes, TStringGrid*
                     L -= Utild::datoi(sumps().recs[p.startMasu].size) / 2;
                 if (sumps().has(p.endMasu))
                     L -= Utild::datoi(sumps().recs[p.endMasu].size) / 2;
+            }
+            if (settings().specialPipeDeduct == 1 && !(p.flags & kfExcluded) && sumps().has(p.startMasu)) {
+                v.startSumpDeduction = Utild::datoi(sumps().recs[p.startMasu].size);
+                L -= v.startSumpDeduction;
             }
             v.overallLength = real(roundLength(0.001 * (L - p.length2)));
         }

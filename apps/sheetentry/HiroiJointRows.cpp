@@ -78,13 +78,16 @@ bool walkCode(QString item, TStringGrid* material, TStringGrid* out, TStringGrid
 
 } // namespace
 
-void hiroiJointRows(TStringGrid* jointGrid, TStringGrid* material, TStringGrid* out, const QStringList& codes)
+void hiroiJointRows(TStringGrid* jointGrid, TStringGrid* material, TStringGrid* out, const QStringList& codes,
+                    const std::function<bool(int)>& step)
 {
     if (!jointGrid || !material || !out)
         return;
     HiroiTemplateValues& v = templateValues();
     TStringGrid f1, f2;
     for (int i = 0; i < jointGrid->RowCount(); ++i) {
+        if (step && !step(i))
+            break;
         const auto cell = [&](int c) { return jointGrid->Cells(c, i); };
         if (cell(0).isEmpty())
             continue;

@@ -82,6 +82,8 @@ void hiroidasiMain(TGridCalc* calc, TStringGrid* grid, DRAW2* d, const QString& 
         material = std::make_unique<TStringGrid>();
         const QString special = Util::getProfileString(QStringLiteral("common"), QStringLiteral("special"), QString(), &codes);
         const int specialMode = Utild::datoi(Utild::d_col(special, 0, u',', QString()));
+        settings().specialMode = specialMode;
+        settings().specialPipeDeduct = Utild::datoi(Utild::d_col(special, 1, u',', QString()));
 
         const QString matKey = Util::getProfileString(QStringLiteral("common"), QStringLiteral("material"), QString(), &codes);
         if (matKey.isEmpty()) {
@@ -177,7 +179,17 @@ void hiroidasiMain(TGridCalc* calc, TStringGrid* grid, DRAW2* d, const QString& 
         const qint64 t3 = clock.elapsed();
         TStringGrid joints;
         detectJoints(&joints);
-        hiroiJointRows(&joints, material.get(), grid, codes);
+        std::function<bool(int)> step;
+        if (progress) {
+            const uint32_t rows = uint32_t(joints.RowCount());
+            progress->Update(QStringLiteral("継手検出中"), 0, rows);
+            step = [progress, rows](int i) {
+                const bool closed = progress->Update(QStringLiteral("継手検出中"), uint32_t(i), rows);
+                QCoreApplication::processEvents();
+                return !(closed || progress->ModalResult() == mrCancel);
+            };
+        }
+        hiroiJointRows(&joints, material.get(), grid, codes, step);
         current() = HiroiCurrent();
         const qint64 t4 = clock.elapsed();
         if (LOGLEVEL & 0x40)

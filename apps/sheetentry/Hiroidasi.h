@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 class DRAW2;
 class PART;
@@ -106,6 +107,13 @@ struct TSettings {
     int dropDepthOption = 0;
     int jointLevelOption = 0;
     int masuSedimentOption = 0;
+    // [common] "special": the output tables, and 1 for the start sump's size taken off pipes.
+    int specialMode = 0;
+    int specialPipeDeduct = 0;
+    // [Dparamet] of the district: lengths less half of each end sump, rounded by kind and place.
+    int actualSize = 0;
+    int roundTypeKan = 0;
+    int roundUnitKan = 0;
 };
 TSettings& settings();
 
@@ -124,6 +132,7 @@ struct HiroiTemplateValues {
     QString partQuantity = QStringLiteral("1");
     QString codeQuantity, rowQuantity, failureSumpNo;
     QString kind;   // the part's take-off kind, for the failure report
+    int startSumpDeduction = 0; // the start sump's size a pipe was shortened by
 };
 HiroiTemplateValues& templateValues();
 
@@ -156,8 +165,10 @@ void hiroiCodeList(const QString& list, int attr, TStringGrid* material, TString
 // sizes, angle, depth and two member names.
 void detectJoints(TStringGrid* jointGrid);
 
-// Turns every joint row into material rows merged into out, through the code settings.
-void hiroiJointRows(TStringGrid* jointGrid, TStringGrid* material, TStringGrid* out, const QStringList& codes);
+// Turns every joint row into material rows merged into out, through the code settings; step is
+// asked before each row and ends the rows when it answers false.
+void hiroiJointRows(TStringGrid* jointGrid, TStringGrid* material, TStringGrid* out, const QStringList& codes,
+                    const std::function<bool(int)>& step = {});
 
 // Describes part e of d: type word T and key K, quantity and template values; false when the
 // part yields nothing.
@@ -167,6 +178,9 @@ bool hiroiDescribePart(DRAW2& d, PART* e, const QStringList& codes, TStringGrid*
 // Shared excavation depths by the depth mode: pipe groups (1), sump groups (2), all pipes (4).
 // In table mode the steps go into table. The pipe order follows the sump chains.
 void kanOrder(QList<int>& list);
+// A pipe's length, less half of each end sump's size when the district says so, rounded by its
+// kind and place; 0 for no pipe.
+double actualKanLength(int i);
 void hiroiDepths(int depthMode, bool tableMode, QStringList* table);
 
 // Writes the pipe-laying table into the project folder, laid out in grid.

@@ -24,7 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGridLayout>
+#include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -149,38 +149,46 @@ TSheetentryForm::TSheetentryForm(QWidget* owner) : QDialog(owner)
 
     Panel1 = new QWidget(this);
     Panel2 = new QWidget(this);
-    Label1 = new QLabel(Panel1);
-    Edit = new QLineEdit(Panel1);
-    ComboBox = new QComboBox(Panel1);
-    CheckBox = new QCheckBox(Panel1);
-    EditPage = new QLineEdit(Panel2);
+    Edit = new QLineEdit(this);
+    ComboBox = new QComboBox(this);
+    ComboBox->setMaxVisibleItems(10);
+    CheckBox = new QCheckBox(this);
+    ButtonOk = new QPushButton(QStringLiteral("確定"), Panel1);
+    ButtonCancel = new QPushButton(QStringLiteral("取消"), Panel1);
+    ButtonNext = new QPushButton(QStringLiteral("次"), Panel1);
+    ButtonPrev = new QPushButton(QStringLiteral("前"), Panel1);
+    Button7 = new QPushButton(QStringLiteral("計算機"), Panel1);
+    Label1 = new QLabel(QStringLiteral("ページ"), Panel2);
+    EditPage = new QLineEdit(QStringLiteral("1"), Panel2);
     UpDown1 = new QSpinBox(Panel2);
-    ButtonOk = new QPushButton(QStringLiteral("確定"), Panel2);
-    ButtonCancel = new QPushButton(QStringLiteral("取消"), Panel2);
-    ButtonNext = new QPushButton(QStringLiteral("次へ"), Panel2);
-    ButtonPrev = new QPushButton(QStringLiteral("前へ"), Panel2);
-    ButtonAdd = new QPushButton(QStringLiteral("追加"), Panel2);
+    UpDown1->setRange(1, 9999);
+    ButtonAdd = new QPushButton(QStringLiteral("材料追加"), Panel2);
     ButtonDel = new QPushButton(QStringLiteral("削除"), Panel2);
-    Button7 = new QPushButton(Panel2);
-    Button8 = new QPushButton(Panel2);
+    Button8 = new QPushButton(QStringLiteral("式"), Panel2);
     PopupMenu1 = new QMenu(this);
     PopupMenu2 = new QMenu(this);
-    auto* l1 = new QGridLayout(Panel1);
-    l1->addWidget(Label1, 0, 0);
-    l1->addWidget(Edit, 1, 0);
-    l1->addWidget(ComboBox, 2, 0);
-    l1->addWidget(CheckBox, 3, 0);
-    auto* l2 = new QGridLayout(Panel2);
-    int c = 0;
-    for (QWidget* w : std::initializer_list<QWidget*>{EditPage, UpDown1, ButtonPrev, ButtonNext, ButtonAdd, ButtonDel,
-                                                      ButtonOk, ButtonCancel})
-        l2->addWidget(w, 0, c++);
-    Button7->hide();
-    Button8->hide();
-    auto* lay = new QGridLayout(this);
-    lay->addWidget(Panel1, 0, 0);
-    lay->addWidget(Grid, 1, 0);
-    lay->addWidget(Panel2, 2, 0);
+    auto* l1 = new QHBoxLayout(Panel1);
+    l1->setContentsMargins(4, 2, 4, 2);
+    for (QWidget* w : std::initializer_list<QWidget*>{ButtonOk, ButtonCancel, ButtonPrev, ButtonNext, Button7})
+        l1->addWidget(w);
+    auto* l2 = new QHBoxLayout(Panel2);
+    l2->setContentsMargins(4, 2, 4, 2);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label1, EditPage, UpDown1, ButtonAdd, ButtonDel, Button8})
+        l2->addWidget(w);
+    l2->addStretch(1);
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(0);
+    lay->addWidget(Edit);
+    lay->addWidget(ComboBox);
+    lay->addWidget(CheckBox);
+    lay->addWidget(Grid, 1);
+    lay->addWidget(Panel2);
+    lay->addWidget(Panel1);
+    for (QWidget* w : std::initializer_list<QWidget*>{Edit, ComboBox, CheckBox, Grid, Panel2})
+        w->hide();
+    resize(436, 101);
+    bindWindowCommands();
 
     // The sheet editor that would hand over its calculation form comes with its own build;
     // until then the form keeps the calculation form itself.

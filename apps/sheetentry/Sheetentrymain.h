@@ -8,11 +8,13 @@
 #include <QDialog>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class DRAW2;
 class QCheckBox;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -42,6 +44,33 @@ public:
     TSymbol setDataText(const QString& name, bool propagate);
     // Rebuilds the output grid name, stores it under section; the page copies it needs.
     int setDataGrid(const QString& item, const QString& section, const QString& name);
+
+    // ---- input window commands ----
+    void ButtonOkClick();
+    void ButtonCancelClick();
+    void ButtonNextClick();
+    void ButtonPrevClick();
+    void Button7Click();
+    void Button8Click();
+    void ButtonAddClick();
+    void ButtonDelClick();
+    void UpDown1Click();
+    void MECutClick();
+    void MECopyClick();
+    void MEPasteClick();
+    void MESumClick();
+    void MERowDelClick();
+    void MERowInsClick();
+    void MESaveClick();
+    void GridUpdateCell(int col, int row, const QString& text);
+    // True when the key was one of the window's.
+    bool FormKeyDown(int key, Qt::KeyboardModifiers mods);
+    void FormShow();
+    // Sizes the window to the input grid.
+    void fitToGrid();
+    // Adds one row to the input grid, picked from the settings folder's material file.
+    void addMaterialRow();
+    bool gridItem();
 
     // ---- published controls ----
     TExGrid* Grid = nullptr;
@@ -83,10 +112,19 @@ public:
     int result = 0;
     QString summaryName;
     TEXTBOX item; // the current item
+    QString inputFormat;       // the grid input's column formats
+    QString lastAttr;          // the text attributes last written to a record file
+    QStringList writtenNames;  // items whose records were written, in order
     TExGrid* workGrid = nullptr;
 
     // The last constructed form.
     static TSheetentryForm* instance;
+
+protected:
+    // The window sees keys before its controls do.
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     struct ItemHost;
@@ -97,4 +135,6 @@ private:
     void evaluate(const QString& name, bool propagate, TSymbol& value);
     bool evaluatedHas(const QString& name) const;
     void log(const QString& line) const;
+    void bindWindowCommands();
+    void showBox(const QString& caption, QString& text, bool store);
 };

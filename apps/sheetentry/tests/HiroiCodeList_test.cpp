@@ -88,4 +88,56 @@ TEST_F(HiroiCodeList, FindsTheListInSectionOrder)
     EXPECT_EQ(hiroiFindCodeList("PIPE", "K2", "他", 3, ini), "d");
 }
 
+TEST_F(HiroiCodeList, TheExcavationTableNamesSumpsAndNotesPipeDeductions)
+{
+    const QStringList rows[] = {
+        {"", "c1", "c2", "品名", "形状", "数量", "単位", "備考"},
+        {"", "M", "", "汚水桝", "φ300", "", "個", ""},
+        {"", "P", "", "VU管", "φ100", "", "m", ""},
+    };
+    fill(mat, rows, 3);
+    fill(out, rows, 1);
+    settings().specialMode = 1;
+    settings().specialPipeDeduct = 1;
+    sumps().count = 1;
+    sumps().recs[0] = TKIGU();
+    sumps().recs[0].label = "5";
+    sumps().recs[0].digDepth = 1234;
+    PART part;
+    part.takeoffKind = 3;
+    part.takeoffIndex = 0;
+    current().element = &part;
+    hiroiCodeList("M,M", 0, &mat, &out);
+    ASSERT_EQ(out.RowCount(), 3) << "the sump's first code is a row of its own";
+    EXPECT_EQ(out.Rows(1), (QStringList{"", "M", "5", "No5 汚水桝", "φ300 H=123", "1", "個", ""}));
+    EXPECT_EQ(out.Cells(3, 2), "汚水桝") << "later codes merge as they are";
+
+    sumps().recs[0].drop1 = 10;
+    sumps().recs[0].depthIn = 1000;
+    sumps().recs[0].depthOut = 1155;
+    sumps().recs[0].flags = kfFinal;
+    hiroiCodeList("M", 0, &mat, &out);
+    EXPECT_EQ(out.Cells(3, 3), "汚水桝") << "a final sump keeps its name";
+    EXPECT_EQ(out.Cells(4, 3), "φ300 H=100/116");
+
+    out.SetRowCount(1);
+    part.takeoffKind = 1;
+    templateValues().startSumpDeduction = 300;
+    for (int i = 0; i < 2; ++i) {
+        templateValues().partQuantity = "4.7";
+        hiroiCodeList("P", 10, &mat, &out);
+    }
+    ASSERT_EQ(out.RowCount(), 2);
+    EXPECT_EQ(out.Cells(5, 1), "9.4");
+    EXPECT_EQ(out.Cells(7, 1), "10.00-0.60") << "gross length, then what the start sumps took off";
+    // A pipe whose attribute's tens digit is 2 merges without the note.
+    out.SetRowCount(1);
+    hiroiCodeList("P", 25, &mat, &out);
+    EXPECT_EQ(out.Cells(7, 1), "");
+
+    current() = HiroiCurrent{};
+    sumps().count = 0;
+    settings().specialMode = settings().specialPipeDeduct = 0;
+}
+
 } // namespace

@@ -74,4 +74,38 @@ TEST_F(HiroiDepths, SumpGroupsAndOneDepthForAll)
     EXPECT_EQ(pipes().recs[1].digDepth, 0);
 }
 
+TEST_F(HiroiDepths, OneDepthForAllWeighsByTheActualLengths)
+{
+    sumps().recs[0].depthB = 1000;
+    sumps().recs[1].depthA = 1000;
+    sumps().recs[1].depthB = 2000;
+    sumps().recs[2].depthA = 2000;
+    sumps().recs[0].size = "2000";
+    hiroiDepths(4, false, nullptr);
+    EXPECT_EQ(pipes().recs[0].digDepth, 1444) << "5 m at 1.0 and 4 m at 2.0";
+
+    // Half of each end sump off: 4 m and 4 m.
+    PRM.meminis->setconst("Dparamet", "ActualSize", "1");
+    hiroiDepths(4, false, nullptr);
+    EXPECT_EQ(pipes().recs[0].digDepth, 1500);
+    EXPECT_EQ(pipes().recs[1].digDepth, 1500);
+
+    struct Case {
+        int actual, type, unit;
+        const char* start;
+        double length;
+    } cases[] = {{0, 4, 0, "2000", 5000}, {1, 4, 0, "2000", 4000}, {1, 4, 0, "20000", 0}, {1, 1, 3, "1500", 4000},
+                 {1, 2, 3, "1500", 5000}};
+    for (const Case& c : cases) {
+        settings().actualSize = c.actual;
+        settings().roundTypeKan = c.type;
+        settings().roundUnitKan = c.unit;
+        sumps().recs[0].size = c.start;
+        EXPECT_EQ(actualKanLength(0), c.length) << c.actual << ' ' << c.type << ' ' << c.start;
+    }
+    EXPECT_EQ(actualKanLength(-1), 0);
+    EXPECT_EQ(actualKanLength(2), 0);
+    settings().actualSize = settings().roundTypeKan = settings().roundUnitKan = 0;
+}
+
 } // namespace

@@ -86,6 +86,19 @@ TEST_F(HiroiDescribe, PipeLengthLessHalfTheSumps)
     EXPECT_EQ(templateValues().partQuantity, "4.7");
     EXPECT_EQ(templateValues().sumpNo, "1-2");
     EXPECT_EQ(K, "汚水桝");
+
+    // The excavation table's deduction takes the start sump's whole size off as well, and is
+    // kept for the pipe's note; a pipe left out of the depths keeps its length.
+    settings().specialPipeDeduct = 1;
+    ASSERT_TRUE(describe(1, 0));
+    EXPECT_EQ(templateValues().partQuantity, "4.4");
+    EXPECT_EQ(templateValues().startSumpDeduction, 300);
+    p.flags = kfExcluded;
+    ASSERT_TRUE(describe(1, 0));
+    EXPECT_EQ(templateValues().partQuantity, "5");
+    EXPECT_EQ(templateValues().startSumpDeduction, 0);
+    settings().specialPipeDeduct = 0;
+    settings().sumpSizeOption = 0;
 }
 
 } // namespace

@@ -59,4 +59,18 @@ TEST_F(HiroiJointRows, MaterialsConditionsAndFormulas)
     EXPECT_EQ(templateValues().material, "NOT");
 }
 
+TEST_F(HiroiJointRows, ACancelledProgressEndsTheRows)
+{
+    const QStringList ini = {"[codes]", "エルボ=EL %pc"};
+    joint({"エルボ", "", "VU", "100", "90", "15", "P1", "P2"});
+    joint({"エルボ", "", "NOT", "100", "90", "15", "P1", "P2"});
+    QList<int> asked;
+    hiroiJointRows(&joints, &mat, &out, ini, [&](int i) {
+        asked << i;
+        return i < 1;
+    });
+    EXPECT_EQ(asked, (QList<int>{0, 1}));
+    EXPECT_EQ(names(), QStringList{"エルボVU:1"});
+}
+
 } // namespace

@@ -239,9 +239,9 @@ TEST_F(SheetFixture, Screenshot)
     if (path.isEmpty())
         GTEST_SKIP() << "VORN_SCREENSHOT not set";
     init("[items]\r\nA=件名,f,TXT,,,,\r\n");
-    f->Label1->setText("件名");
     f->Edit->setText("給水装置工事");
-    f->resize(420, 260);
+    f->Edit->show();
+    f->resize(436, 101);
     f->show();
     QCoreApplication::processEvents();
     EXPECT_TRUE(f->grab().save(path));
