@@ -22,6 +22,7 @@
 #include "edit/mdlEditCommands.h"
 #include "fixtures/mdlFixtureCommands.h"
 #include "piping/mdlPipingCommands.h"
+#include "exchange/mdlExchangeCommands.h"
 #include "envdialogs/frmDimString.h"
 #include "envdialogs/frmEditDim.h"
 #include "envdialogs/mdlDialogHost.h"
@@ -128,6 +129,7 @@ frmMain* StartDraftingProgram(const CommandLine& cmd, const QString& programFold
     mdlEnvDialogCommands::RegisterEnvDialogCommands();
     mdlPipingCommands::RegisterPipingCommands();
     mdlFixtureCommands::RegisterFixtureCommands();
+    mdlExchangeCommands::RegisterExchangeCommands();
     mdlDrawCommands::SetTextServices({mdlCommandDefaults::ApplyTextCommandSettings, mdlOptionStrip::AddComboHistory});
     frmEditDim::SetDefaultsSource(mdlCommandDefaults::CopyDimDefaultsToSettings, [] {
         const auto& d = mdlCommandDefaults::DimDefaults();
