@@ -238,12 +238,11 @@ void frmFilePrint::cmbScaleClick()
 {
     const double s1 = PaperShortSide(cmbScale->itemText(paperIndex_));
     const double s2 = PaperShortSide(cmbScale->currentText());
-    Plotweaver* pw = mdlGlobal::ActiveDrawingControl();
-    if (!pw || s1 <= 0 || s2 <= 0)
+    const double d = mdlGlobal::DrawingScaleDenominator();
+    if (s1 <= 0 || s2 <= 0 || !(d > 0))
         return;
-    double x1, y1, x2, y2, scale;
-    pw->Doc().GetDrawArea(x1, y1, x2, y2, scale);
-    imScale->setText(formatFactor(s2 / s1 * scale));
+    // The drawing's own factor is 1 / D (paper millimetres per drawing unit).
+    imScale->setText(formatFactor(s2 / s1 / d));
 }
 
 void frmFilePrint::cmbPrinterClick()
