@@ -1,5 +1,6 @@
 #include "mdlSetsCommands.h"
 
+#include "clsCmdSWFrmDrawPut.h"
 #include "clsCmdWCalcFrmOpen.h"
 #include "core/mdlManageCommand.h"
 
@@ -17,6 +18,7 @@ void RegisterSetsCommands(const SetsServices& services)
     mdlManageCommand::RegisterCommand(clsCmdWCalcFrmOpen::Number, [] { return std::make_unique<clsCmdWCalcFrmOpen>(); });
     mdlManageCommand::RegisterCommand(clsCmdSWFrmEnd::Number, [] { return std::make_unique<clsCmdSWFrmEnd>(); });
     mdlManageCommand::RegisterCommand(clsCmdSWCoverPosi::Number, [] { return std::make_unique<clsCmdSWCoverPosi>(); });
+    mdlManageCommand::RegisterCommand(clsCmdSWFrmDrawPut::Number, [] { return std::make_unique<clsCmdSWFrmDrawPut>(); });
 }
 
 }  // namespace mdlSetsCommands
