@@ -12,6 +12,8 @@
 #include "sets/clsCmdWCalcFrmOpen.h"
 
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
@@ -229,6 +231,44 @@ TEST_F(PrintScreen, CoverOffsetsWrittenAndZeroRemovesTheKey)
     mdlIniFile::GetIniKeyNames(ini, QStringLiteral("PrintOfset"), keys);
     EXPECT_FALSE(keys.contains(QStringLiteral("A")));
     EXPECT_EQ(mdlIniFile::ReadIniValue(ini, QStringLiteral("PrintOfset"), QStringLiteral("C")), QStringLiteral("12.5,0.000000"));
+}
+
+}  // namespace
+
+namespace {
+
+QAction* menuEntry(frmMain* w, const QString& menu, const QString& text)
+{
+    for (QAction* m : w->menuBar()->actions())
+        if (m->menu() && m->text() == menu)
+            for (QAction* a : m->menu()->actions())
+                if (a->text() == text)
+                    return a;
+    return nullptr;
+}
+
+// The menus start the commands: the file menu opens the print screen, whose own menu places
+// drawings and ends it.
+TEST_F(PrintScreen, MenusReachTheCommands)
+{
+    for (const char* t : {"印刷", "プリンタの設定", "印刷枠選択", "表紙位置設定"})
+        EXPECT_NE(menuEntry(w.get(), QStringLiteral("ファイル(&F)"), QString::fromUtf8(t)), nullptr) << t;
+    for (const char* t : {"元に戻す", "やり直し"})
+        EXPECT_NE(menuEntry(w.get(), QStringLiteral("編集(&E)"), QString::fromUtf8(t)), nullptr) << t;
+    QAction* open = menuEntry(w.get(), QStringLiteral("ファイル(&F)"), QStringLiteral("印刷枠選択"));
+    ASSERT_NE(open, nullptr);
+    open->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tabs(), QStringList{QStringLiteral("A 1")});
+    EXPECT_FALSE(shownWith(script, QStringLiteral("コマンド未作成"), mdlStartup::InternalErrorTitle));
+    EXPECT_NE(menuEntry(w.get(), QStringLiteral("印刷(&P)"), QStringLiteral("図面配置")), nullptr);
+    QAction* end = menuEntry(w.get(), QStringLiteral("印刷(&P)"), QStringLiteral("印刷画面終了"));
+    ASSERT_NE(end, nullptr);
+    script.answer(psys::IDOK).answer(psys::IDNO);
+    end->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shownWith(script, QStringLiteral("印刷枠編集を終了します。宜しいですか？"), QStringLiteral("印刷枠終了")));
+    EXPECT_FALSE(tabs().contains(QStringLiteral("A 1")));
 }
 
 }  // namespace
