@@ -61,11 +61,11 @@ const QStringList& frmSWFrmDrawPut::Scales()
 
 QString frmSWFrmDrawPut::section() const { return objectName() + QString::number(kind_); }
 
-void frmSWFrmDrawPut::SetFirstSetting(short nType)
+void frmSWFrmDrawPut::SetFirstSetting(short nType, double sourceScale)
 {
     if (nType == 0 || nType == 1 || nType == 2 || nType == 3) {
         imAngle->setEditText(QStringLiteral("0"));
-        imScale->setEditText(QStringLiteral("1"));
+        imScale->setEditText(sourceScale > 0 ? QString::number(sourceScale) : QStringLiteral("1"));
         imHideW->setEditText(QString::number(mdlWorkFile::PlanHiddenLineWidth(mdlSystemPath::WorkKind())));
     }
     imScale->addItems(Scales());

@@ -13,8 +13,9 @@ public:
 
     StripCombo *imAngle = nullptr, *imScale = nullptr, *imHideW = nullptr;
 
-    // Defaults for the kind of the drawing being placed, then the values kept for that kind.
-    void SetFirstSetting(short nType);
+    // Defaults for the kind of the drawing being placed (its scale denominator, when known, as
+    // the scale), then the values kept for that kind.
+    void SetFirstSetting(short nType, double sourceScale = 0);
     static const QStringList& Scales();
 
 protected:

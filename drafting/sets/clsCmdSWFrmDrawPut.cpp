@@ -172,7 +172,14 @@ bool clsCmdSWFrmDrawPut::chooseAndPrepare()
         bar_ = new frmSWFrmDrawPut;
         mdlDialogHost::DockDialog(bar_, 0);
     }
-    bar_->SetFirstSetting(sourceKind_);
+    double sourceScale = 0;
+    {
+        mdlDrawingHeader::DrawingInfoRecord rec;
+        int c = 0, f = 0;
+        if (mdlDrawingHeader::ReadDrawingHeader(src, rec, c, f))
+            sourceScale = rec.Scale;
+    }
+    bar_->SetFirstSetting(sourceKind_, sourceScale);
 
     // Prepared in a hidden work control.
     {
