@@ -36,11 +36,3 @@ private:
     double frameW_ = 0, frameH_ = 0;
     double offX_ = 0, offY_ = 0;
 };
-
-// プリンタの設定: the printer set-up dialog; the chosen printer and paper become the program's.
-class clsCmdFilePrinterSet : public clsCommand {
-public:
-    static constexpr int Number = 112;
-    bool Execute(FrmDraw* Form) override;
-    bool EventAction(FrmDraw*, short, const QString&, double, short, double&, double&) override { return true; }
-};

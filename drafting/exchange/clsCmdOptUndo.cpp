@@ -23,16 +23,3 @@ bool clsCmdOptUndo::Execute(FrmDraw*)
     mdlDrawingTable::SetDrawingModified(pw);
     return true;
 }
-
-bool clsCmdOptRedo::Execute(FrmDraw*)
-{
-    Plotweaver* pw = mdlGlobal::ActiveDrawingControl();
-    if (!pw || !pw->Doc().IsCanRedo()) {
-        psys::MessageBox(QStringLiteral("これ以上やり直し出来ません。"), QStringLiteral("進む"), psys::MB_OK);
-        return true;
-    }
-    pw->Doc().Redo();
-    mdlLayerNameUndo::RepairAfterRedo(&pw->Doc());
-    mdlDrawingTable::SetDrawingModified(pw);
-    return true;
-}

@@ -1,6 +1,8 @@
 #include "mdlExchangeCommands.h"
 
 #include "clsCmdFilePrint.h"
+#include "clsCmdFilePrinterSet.h"
+#include "clsCmdOptRedo.h"
 #include "clsCmdOptUndo.h"
 #include "core/mdlManageCommand.h"
 

@@ -1,7 +1,6 @@
 #include "clsCmdWCalcFrmOpen.h"
 
 #include "mdlSetsCommands.h"
-#include "bars/frmPriCoverSetting.h"
 #include "bars/frmUsubFrame.h"
 #include "core/mdlDrawingHeader.h"
 #include "core/mdlDrawingTable.h"
@@ -11,9 +10,7 @@
 #include "data/mdlZsh2.h"
 #include "plotweaver/Plotweaver.h"
 #include "settings/mdlManageFileIO.h"
-#include "settings/mdlSystemFile.h"
 #include "settings/mdlSystemPath.h"
-#include "settings/mdlWorkFile.h"
 #include "special/mdlDrwFrame.h"
 #include "sys/MessageService.h"
 
@@ -32,12 +29,6 @@ const QString kOldTag = QStringLiteral("既存");
 void openFailed(int icon)
 {
     psys::MessageBox(QStringLiteral("印刷枠選択開始に失敗しました。"), QStringLiteral("印刷枠選択開始 不正"), psys::MB_OK | icon);
-}
-
-// A tab name becomes a file name only when it is one.
-bool fileNameOk(const QString& name)
-{
-    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
 }
 
 // The floor drawings lose their tabs, and with them their controls: what they hold unsaved is
@@ -149,67 +140,5 @@ bool clsCmdWCalcFrmOpen::Execute(FrmDraw*)
     mdlManageCommand::SetGuidance(mdlManageCommand::IdlePrompt);
     if (::Plotweaver* pw = mdlGlobal::ActiveDrawingControl())
         pw->ReDraw();
-    return true;
-}
-
-bool clsCmdSWFrmEnd::Execute(FrmDraw*)
-{
-    mdlManageCommand::SetCommandName(QStringLiteral("印刷枠終了"));
-    mdlManageCommand::SetGuidance(QStringLiteral("印刷枠画面を終了しています..."));
-    auto& s = Services();
-    const short m = s.CloseMode ? s.CloseMode() : 0;
-    if (m == 0 && psys::MessageBox(QStringLiteral("印刷枠編集を終了します。宜しいですか？"), QStringLiteral("印刷枠終了"),
-                                   psys::MB_OKCANCEL | psys::MB_ICONINFORMATION) != psys::IDOK)
-        return true;
-    const bool drop = m == -1;
-    QStringList tabs;
-    const int n = s.GetTabNames(tabs);
-    s.OpenArticleDrawings(-1, QString());
-    const QString folder = mdlSystemPath::GetProjectFrameFolder();
-    const bool confirm = mdlSystemFile::System().SaveConfirm == 1;
-    for (int i = 0; i < n; ++i) {
-        const QString name = tabs[i];
-        const short index = FindDrawingTab(name);
-        if (index < 0)
-            continue;
-        // A name that is no file name (the frame definition drawing's) keeps its tab.
-        if (!fileNameOk(name))
-            continue;
-        const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".drf");
-        const bool isNew = s.TabTag(0, name, QString()) == kNewTag;
-        bool save = false;
-        if (!drop) {
-            save = m != 0 || !confirm
-                || psys::MessageBox(QStringLiteral("'") + name + QStringLiteral("'を保存しますか？"), QStringLiteral("印刷枠終了"),
-                                    psys::MB_YESNO | psys::MB_ICONINFORMATION) == psys::IDYES;
-        }
-        if (!save && isNew)
-            QFile::remove(path);
-        // A frame whose save failed stays open, with the box that said why.
-        if (save && !mdlManageFileIO::SaveDrawing(index, path))
-            continue;
-        s.RemoveDrawing(name, path, false);
-    }
-    QStringList order;
-    const auto& floors = mdlWorkFile::Current().Floors;
-    for (const auto& f : floors)
-        if (!f.Drawings.isEmpty() && f.Drawings[0].Shown)
-            order << f.Drawings[0].Name;
-    if (!floors.isEmpty())
-        for (int k = 1; k < floors[0].Drawings.size(); ++k)
-            if (floors[0].Drawings[k].Shown && order.size() < 101)
-                order << floors[0].Drawings[k].Name;
-    if (!floors.isEmpty() && !floors[0].Drawings.isEmpty())
-        s.SelectTabActivating(floors[0].Drawings[0].Name);
-    s.ReorderDrawings(int(order.size()), order);
-    return true;
-}
-
-bool clsCmdSWCoverPosi::Execute(FrmDraw*)
-{
-    mdlManageCommand::SetCommandName(QStringLiteral("表紙位置設定"));
-    mdlManageCommand::SetGuidance(QString());
-    frmPriCoverSetting dlg;
-    psys::runModal(&dlg);
     return true;
 }

@@ -1,6 +1,8 @@
 #include "mdlSetsCommands.h"
 
 #include "clsCmdSWFrmDrawPut.h"
+#include "clsCmdSWCoverPosi.h"
+#include "clsCmdSWFrmEnd.h"
 #include "clsCmdWCalcFrmOpen.h"
 #include "core/mdlManageCommand.h"
 

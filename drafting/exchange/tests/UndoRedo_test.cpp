@@ -1,6 +1,7 @@
 #include "draw/tests/DrawFixture.h"
 
 #include "core/mdlDrawingTable.h"
+#include "exchange/clsCmdOptRedo.h"
 #include "exchange/clsCmdOptUndo.h"
 #include "sets/mdlLayerNameUndo.h"
 

@@ -5,6 +5,7 @@
 #include "bars/frmSWFrmDrawPut2.h"
 #include "core/mdlDrawingTable.h"
 #include "envdialogs/mdlDialogHost.h"
+#include "exchange/clsCmdOptRedo.h"
 #include "exchange/clsCmdOptUndo.h"
 #include "sets/clsCmdSWFrmDrawPut.h"
 

@@ -9,6 +9,8 @@
 #include "settings/mdlIniFile.h"
 #include "settings/mdlSystemFile.h"
 #include "settings/mdlSystemPath.h"
+#include "sets/clsCmdSWCoverPosi.h"
+#include "sets/clsCmdSWFrmEnd.h"
 #include "sets/clsCmdWCalcFrmOpen.h"
 
 #include <QLineEdit>
