@@ -3,7 +3,6 @@
 #include "settings/mdlDialogSettings.h"
 #include "settings/mdlIniFile.h"
 #include "settings/mdlSystemPath.h"
-#include "settings/mdlWorkFile.h"
 #include "core/mdlDrawingTable.h"
 #include "data/mdlZsh2.h"
 #include "core/mdlGlobal.h"
@@ -123,7 +122,7 @@ frmFilePrintLW::frmFilePrintLW(QWidget* parent) : QDialog(parent)
     }
     chkSelm->setChecked(false);
     // The pipe, fixture and sump widths belong to print drawings only.
-    const bool printDrawing = mdlWorkFile::GetDrawingType(mdlGlobal::ActiveDrawingControl(), -1, 0, 0) == mdlDrawingTable::KindPrint;
+    const bool printDrawing = mdlDrawingTable::CurrentDrawingKind() == mdlDrawingTable::KindPrint;
     chkSelm->setVisible(printDrawing);
     vaSelmW->setVisible(printDrawing);
     optMode[0]->setChecked(true);

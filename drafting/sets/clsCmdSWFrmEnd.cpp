@@ -44,7 +44,8 @@ bool clsCmdSWFrmEnd::Execute(FrmDraw*)
     for (int i = 0; i < n; ++i) {
         const QString name = tabs[i];
         const short index = FindDrawingTab(name);
-        if (index < 0)
+        // Only the print drawings' tabs: a floor drawing is never saved as a frame.
+        if (index < 0 || mdlDrawingTable::GetDrawingKindAt(index) != mdlDrawingTable::KindPrint)
             continue;
         // A name that is no file name (the frame definition drawing's) keeps its tab.
         if (!fileNameOk(name))

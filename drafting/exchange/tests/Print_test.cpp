@@ -3,6 +3,8 @@
 #include "bars/frmFilePrint.h"
 #include "bars/frmFilePrintLW.h"
 #include "core/mdlDrawingHeader.h"
+#include "core/mdlDrawingTable.h"
+#include "core/mdlGlobal.h"
 #include "exchange/clsCmdFilePrint.h"
 #include "settings/mdlPrinter.h"
 
@@ -12,6 +14,7 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QStandardPaths>
+#include <QCheckBox>
 #include <QTableWidget>
 
 namespace {
@@ -159,6 +162,61 @@ TEST_F(PrintCommand, PrintingLeavesPaletteAndWidthsAsTheyWere)
     EXPECT_EQ(doc->ColorPallets(), palette);
     EXPECT_EQ(pw->LineWidthSizes(), sizes);
     EXPECT_TRUE(QFile::exists(pdf));
+}
+
+}  // namespace
+
+namespace {
+
+// In a print drawing with the pipe-and-fixture widths on, the pipes' layer prints with its own
+// width and keeps its width numbers.
+TEST_F(PrintCommand, PipeWidthsOfAPrintDrawingAndTheRepeatedDialog)
+{
+    mdlDrawingHeader::DrawingInfoRecord rec;
+    int count = 0, flag = 0;
+    mdlDrawingHeader::ReadDrawingHeader(pw, rec, count, flag);
+    rec.Kind = mdlDrawingTable::KindPrint;
+    ASSERT_TRUE(mdlDrawingHeader::WriteDrawingHeader(pw, rec, count));
+    mdlDrawingTable::DrawingTable()[size_t(mdlDrawingTable::GetCurrentDrawingIndex())].Kind = mdlDrawingTable::KindPrint;
+    mdlGlobal::DrawingKind() = mdlDrawingTable::KindPrint;
+    doc->SetLayerNoInfo(60, QStringLiteral("管"), false, true, true);
+    const int pipe = doc->AddLine(100, 100, 5000, 100);
+    doc->AttrChange(pipe, 1, 0, 3, 60);
+    int shows = 0;
+    fill = [&](frmFilePrint* d) {
+        if (++shows == 1) {
+            d->gnRet = 2;   // shown again, not printed
+            return;
+        }
+        d->gnRet = 0;
+        d->LineWidths->optMode[1]->setChecked(true);
+        ASSERT_TRUE(d->LineWidths->chkSelm->isVisibleTo(d->LineWidths));
+        d->LineWidths->chkSelm->setChecked(true);
+        d->LineWidths->vaSelmW->item(0, 2)->setText(QStringLiteral("1.2"));
+    };
+    start(clsCmdFilePrint::Number);
+    EXPECT_EQ(shows, 2);
+    EXPECT_TRUE(click(0, 0));
+    EXPECT_TRUE(QFile::exists(pdf));
+    int c, t, lw, layer;
+    double v;
+    ASSERT_TRUE(PwElement(doc, pipe).GetAttr(c, t, lw, v, layer));
+    EXPECT_EQ(lw, 3) << "its own width number again";
+    mdlGlobal::DrawingKind() = mdlDrawingTable::KindPlan;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PrintCommand, APrintThatFailsSaysSo)
+{
+    mdlPrinter::State().Printer->setOutputFileName(out.filePath(QStringLiteral("missing/folder/print.pdf")));
+    textOn(1, 1000, 1000, QStringLiteral("X"));
+    start(clsCmdFilePrint::Number);
+    EXPECT_TRUE(click(0, 0));
+    EXPECT_TRUE(failureShown(QStringLiteral("図面印刷")));
+    EXPECT_TRUE(PwElement(doc, before + 1).Visible());
 }
 
 }  // namespace

@@ -274,3 +274,18 @@ TEST_F(PrintScreen, MenusReachTheCommands)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PrintScreen, ProjectListLeavesOutFramesOpenAsTabs)
+{
+    EXPECT_TRUE(run(clsCmdWCalcFrmOpen::Number));
+    frame(project() + QStringLiteral("B.drf"));
+    frmUsubFrame picker;
+    QStringList listed;
+    for (int i = 0; i < picker.lstFrameName[1]->count(); ++i)
+        listed << picker.lstFrameName[1]->item(i)->text();
+    EXPECT_EQ(listed, QStringList{QStringLiteral("B.drf")});
+}
+
+}  // namespace
