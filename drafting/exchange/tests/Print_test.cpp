@@ -220,3 +220,30 @@ TEST_F(PrintCommand, APrintThatFailsSaysSo)
 }
 
 }  // namespace
+
+#include "exchange/clsCmdFilePrinterSet.h"
+
+#include <QPrintDialog>
+
+namespace {
+
+// The printer set-up's choice is the printer and paper the print command uses next.
+TEST_F(PrintCommand, PrinterSetUpChoiceIsKept)
+{
+    script.onDialog([](QDialog* d) {
+        auto* p = qobject_cast<QPrintDialog*>(d);
+        if (!p)
+            return int(QDialog::Rejected);
+        p->printer()->setPageSize(QPageSize(QPageSize::A4));
+        return int(QDialog::Accepted);
+    });
+    EXPECT_FALSE(mdlManageCommand::ExecuteCommand(clsCmdFilePrinterSet::Number));
+    EXPECT_TRUE(click(0, 0)) << "ends at the next event";
+    EXPECT_EQ(mdlPrinter::State().Printer->pageLayout().pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(mdlPrinter::State().Printer->pageLayout().orientation(), QPageLayout::Portrait);
+    QByteArray kept;
+    ASSERT_TRUE(mdlPrinter::AccessPrinterDevMode(0, kept));
+    EXPECT_EQ(kept, mdlPrinter::ReadDevMode(*mdlPrinter::State().Printer));
+}
+
+}  // namespace
