@@ -289,3 +289,23 @@ TEST_F(PrintScreen, ProjectListLeavesOutFramesOpenAsTabs)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PrintScreen, AFrameWhoseSaveFailsStaysOpen)
+{
+    EXPECT_TRUE(run(clsCmdWCalcFrmOpen::Number));
+    // Its file's place is taken by a folder, so the save cannot be written.
+    QFile::remove(project() + QStringLiteral("A 1.drf"));
+    ASSERT_TRUE(QDir().mkpath(project() + QStringLiteral("A 1.drf")));
+    w->g_nSystemCloseMode = 1;
+    EXPECT_TRUE(run(clsCmdSWFrmEnd::Number));
+    w->g_nSystemCloseMode = 0;
+    EXPECT_TRUE(tabs().contains(QStringLiteral("A 1")));
+    bool told = false;
+    for (const auto& m : script.shown())
+        told |= m.text.startsWith(QStringLiteral("図面の保存に失敗しました。"));
+    EXPECT_TRUE(told);
+}
+
+}  // namespace
