@@ -24,6 +24,8 @@
 #include "edit/mdlEditCommands.h"
 #include "fixtures/mdlFixtureCommands.h"
 #include "piping/mdlPipingCommands.h"
+#include "exchange/mdlExchangeCommands.h"
+#include "sets/mdlSetsCommands.h"
 #include "envdialogs/frmDimString.h"
 #include "envdialogs/frmEditDim.h"
 #include "envdialogs/mdlDialogHost.h"
@@ -134,6 +136,50 @@ frmMain* StartDraftingProgram(const CommandLine& cmd, const QString& programFold
                                         }});
     mdlPipingCommands::RegisterPipingCommands();
     mdlFixtureCommands::RegisterFixtureCommands();
+    mdlExchangeCommands::RegisterExchangeCommands();
+    {
+        mdlSetsCommands::SetsServices sets;
+        sets.CreateDrawingEntry = mdlDrawingTabs::CreateDrawingEntry;
+        sets.RenameDrawing = mdlDrawingTabs::RenameDrawing;
+        sets.OpenArticleDrawings = mdlDrawingTabs::OpenArticleDrawings;
+        sets.RemoveDrawing = mdlDrawingTabs::RemoveDrawing;
+        sets.ReorderDrawings = mdlDrawingTabs::ReorderDrawings;
+        sets.InitDrawControl = [](::Plotweaver* pw, short kind) { return mdlDrawingTabs::InitDrawControl(pw, kind); };
+        auto drawWindow = [] {
+            ICommandHost* h = mdlManageCommand::CommandHost();
+            return h ? h->DrawWindow() : nullptr;
+        };
+        sets.GetTabNames = [drawWindow](QStringList& names) {
+            FrmDraw* d = drawWindow();
+            return d ? d->GetTabNames(names) : 0;
+        };
+        sets.SelectTabActivating = [drawWindow](const QString& name) {
+            FrmDraw* d = drawWindow();
+            if (!d)
+                return false;
+            const bool was = d->TabActivation;
+            d->TabActivation = true;
+            const bool ok = d->SetSelectTabName(name);
+            d->TabActivation = was;
+            return ok;
+        };
+        sets.TabTag = [drawWindow](int mode, const QString& name, const QString& text) {
+            FrmDraw* d = drawWindow();
+            return d ? d->ControlTabTagInfo(mode, name, text) : QString();
+        };
+        sets.CloseMode = [] {
+            auto* m = dynamic_cast<frmMain*>(mdlManageCommand::CommandHost());
+            return m ? m->g_nSystemCloseMode : short(0);
+        };
+        sets.SetLastMousePosition = [drawWindow](double x, double y) {
+            if (FrmDraw* d = drawWindow()) {
+                d->gdMsMoveX = x;
+                d->gdMsMoveY = y;
+            }
+        };
+        sets.ResetControlState = [] { mdlControlState::ResetControlState(0); };
+        mdlSetsCommands::RegisterSetsCommands(sets);
+    }
     mdlDrawCommands::SetTextServices({mdlCommandDefaults::ApplyTextCommandSettings, mdlOptionStrip::AddComboHistory});
     frmEditDim::SetDefaultsSource(mdlCommandDefaults::CopyDimDefaultsToSettings, [] {
         const auto& d = mdlCommandDefaults::DimDefaults();

@@ -65,7 +65,8 @@ MenuRecord mainMenu(int kind)
                      {item(110, QStringLiteral("物件環境設定")), item(111, QStringLiteral("システム環境設定")),
                       item(115, QStringLiteral("図面設定")), item(100, QStringLiteral("インポート")),
                       item(101, QStringLiteral("エクスポート")), item(112, QStringLiteral("プリンタの設定")),
-                      item(113, QStringLiteral("印刷")), item(114, QStringLiteral("バックアップ")),
+                      item(113, QStringLiteral("印刷")), item(1080, QStringLiteral("印刷枠選択")),
+                      item(1099, QStringLiteral("表紙位置設定")), item(114, QStringLiteral("バックアップ")),
                       item(1, QStringLiteral("-")), item(701, QStringLiteral("上書き保存")),
                       item(707, QStringLiteral("名前を付けて保存")), item(1, QStringLiteral("-")),
                       item(kProgramEnd, QStringLiteral("終了"))});

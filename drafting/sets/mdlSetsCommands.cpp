@@ -1,0 +1,26 @@
+#include "mdlSetsCommands.h"
+
+#include "clsCmdSWFrmDrawPut.h"
+#include "clsCmdSWCoverPosi.h"
+#include "clsCmdSWFrmEnd.h"
+#include "clsCmdWCalcFrmOpen.h"
+#include "core/mdlManageCommand.h"
+
+namespace mdlSetsCommands {
+
+SetsServices& Services()
+{
+    static SetsServices s;
+    return s;
+}
+
+void RegisterSetsCommands(const SetsServices& services)
+{
+    Services() = services;
+    mdlManageCommand::RegisterCommand(clsCmdWCalcFrmOpen::Number, [] { return std::make_unique<clsCmdWCalcFrmOpen>(); });
+    mdlManageCommand::RegisterCommand(clsCmdSWFrmEnd::Number, [] { return std::make_unique<clsCmdSWFrmEnd>(); });
+    mdlManageCommand::RegisterCommand(clsCmdSWCoverPosi::Number, [] { return std::make_unique<clsCmdSWCoverPosi>(); });
+    mdlManageCommand::RegisterCommand(clsCmdSWFrmDrawPut::Number, [] { return std::make_unique<clsCmdSWFrmDrawPut>(); });
+}
+
+}  // namespace mdlSetsCommands
