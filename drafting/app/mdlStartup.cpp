@@ -5,6 +5,7 @@
 #include "frmMain.h"
 #include "mdlCommandDefaults.h"
 #include "mdlControlState.h"
+#include "core/mdlDrawingHeader.h"
 #include "core/mdlDrawingTable.h"
 #include "core/mdlGlobal.h"
 #include "core/mdlManageCommand.h"
@@ -14,6 +15,7 @@
 #include "settings/mdlSystemMisc.h"
 #include "settings/mdlSystemPath.h"
 #include "settings/mdlSystemSettings.h"
+#include "settings/mdlWorkFile.h"
 #include "settings/mdlToolboxCatalog.h"
 #include "data/mdlUniqueSetLine.h"
 #include "data/mdlUniqueSetPart.h"
@@ -210,6 +212,16 @@ frmMain* StartDraftingProgram(const CommandLine& cmd, const QString& programFold
         ICommandHost* h = mdlManageCommand::CommandHost();
         FrmDraw* d = h ? h->DrawWindow() : nullptr;
         return d ? d->size() : QSize(1920, 1080);
+    });
+    // A drawing's kind as its header records it, and a named drawing's as its tab does.
+    mdlWorkFile::SetDrawingHeaderKindReader([](void* c) {
+        mdlDrawingHeader::DrawingInfoRecord rec;
+        int count = 0, flag = 0;
+        return mdlDrawingHeader::ReadDrawingHeader(static_cast<Plotweaver*>(c), rec, count, flag) ? int(rec.Kind) : 0;
+    });
+    mdlWorkFile::SetDrawingKindByNameReader([](const QString& name) {
+        const short i = mdlDrawingTable::FindDrawingTab(name);
+        return i >= 0 ? int(mdlDrawingTable::GetDrawingKindAt(i)) : -1;
     });
     // The element files name a drawing by the tag its tab keeps.
     mdlDrwFrame::SetTagTextReader([](Plotweaver* c) {

@@ -388,3 +388,26 @@ TEST_F(CurrentDrawing, PhaseAndPaperPanelsOpenTheirPickers)
 }
 
 }  // namespace
+
+namespace {
+
+// The routines that ask a control for its kind read the drawing header, so an elevation
+// drawing is not taken for a plan.
+TEST_F(CurrentDrawing, DrawingTypeComesFromTheHeader)
+{
+    ::Plotweaver* pw = w->DrawForm()->ActiveControl();
+    ASSERT_NE(pw, nullptr);
+    EXPECT_EQ(mdlWorkFile::GetDrawingType(pw, -1, 0, 0), 0);
+    mdlDrawingHeader::DrawingInfoRecord rec;
+    int count = 0;
+    rec.Kind = 1;
+    ASSERT_TRUE(mdlDrawingHeader::WriteDrawingHeader(pw, rec, count));
+    mdlDrawingHeader::DrawingInfoRecord back;
+    int flag = 0;
+    ASSERT_TRUE(mdlDrawingHeader::ReadDrawingHeader(pw, back, count, flag));
+    ASSERT_EQ(back.Kind, 1);
+    EXPECT_EQ(mdlWorkFile::GetDrawingType(pw, -1, 0, 0), 1);
+    EXPECT_EQ(mdlWorkFile::GetDrawingType(pw, 3, 1, 0), 1) << "a flow drawing counts as elevation";
+}
+
+}  // namespace
