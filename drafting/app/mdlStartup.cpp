@@ -127,6 +127,10 @@ frmMain* StartDraftingProgram(const CommandLine& cmd, const QString& programFold
     mdlEditCommands::RegisterEditCommands([] { mdlControlState::ResetControlState(0); });
     mdlEnvDialogCommands::RegisterEnvDialogCommands();
     mdlPipingCommands::RegisterPipingCommands();
+    mdlPipingCommands::SetHostServices({[](short flag) { mdlControlState::ResetControlState(flag); }, [](bool on) {
+                                             if (ICommandHost* h = mdlManageCommand::CommandHost(); h && h->DrawWindow())
+                                                 h->DrawWindow()->SetFreeCursorMode(on);
+                                         }});
     mdlFixtureCommands::RegisterFixtureCommands();
     mdlDrawCommands::SetTextServices({mdlCommandDefaults::ApplyTextCommandSettings, mdlOptionStrip::AddComboHistory});
     frmEditDim::SetDefaultsSource(mdlCommandDefaults::CopyDimDefaultsToSettings, [] {

@@ -1,14 +1,58 @@
 #include "mdlPipingCommands.h"
 
+#include "core/mdlGlobal.h"
 #include "core/mdlManageCommand.h"
+#include "plotweaver/Plotweaver.h"
+
+#include "clsCmdWPipeMake.h"
 
 #include <memory>
 
 namespace mdlPipingCommands {
 
+namespace {
+HostServices& services()
+{
+    static HostServices s;
+    return s;
+}
+}  // namespace
+
 void RegisterPipingCommands()
 {
     using mdlManageCommand::RegisterCommand;
+
+    // Water and hot-water pipes.
+    RegisterCommand(1100, [] { return std::make_unique<clsCmdWPipeMake>(); });
+    RegisterCommand(1101, [] { return std::make_unique<clsCmdWPipeMake>(); });
+}
+
+void SetHostServices(HostServices s) { services() = std::move(s); }
+
+void ResetControlState(short flag)
+{
+    if (services().ResetControlState) {
+        services().ResetControlState(flag);
+        return;
+    }
+    if (::Plotweaver* pw = mdlGlobal::ActiveDrawingControl()) {
+        pw->ResetRubber();
+        pw->Doc().ClearElementMask();
+        pw->Doc().ClearSelect();
+        pw->SetAngleMode(false);
+    }
+    if (CommandLevel* lv = mdlManageCommand::CurrentLevel()) {
+        lv->Angle = AngleData{};
+        lv->InputPoints.clear();
+        lv->Rubber = LevelRubber{};
+    }
+    mdlManageCommand::ClearSnapPoint();
+}
+
+void SetFreeCursorMode(bool on)
+{
+    if (services().SetFreeCursorMode)
+        services().SetFreeCursorMode(on);
 }
 
 }  // namespace mdlPipingCommands
