@@ -1,5 +1,6 @@
 #include "clsCmdWPipeMake.h"
 
+#include "PipingCommon.h"
 #include "mdlPipeRound.h"
 #include "mdlPipingCommands.h"
 
@@ -87,15 +88,7 @@ clsCmdWPipeMake::~clsCmdWPipeMake() = default;
 
 bool clsCmdWPipeMake::Execute(FrmDraw*)
 {
-    // A toolbox or menu item hands over its caption only: the catalogue entry of that name is
-    // the item's own.
-    if (CommandLevel* lv = mdlManageCommand::CurrentLevel(); lv && lv->Start.Catalog.PartName.isEmpty()) {
-        mdlToolboxCatalog::CatalogEntry e;
-        if (!lv->Title.isEmpty() && mdlToolboxCatalog::FindCatalogEntry(lv->Title, e)) {
-            lv->Start.Catalog.PartName = lv->Title;
-            lv->Start.HasCatalogEntry = true;
-        }
-    }
+    pipingcmd::TakeCatalogEntryFromCaption();
     mdlOCXInfArea::OpenPipeAttributePanel(2);
     mdlOCXInfArea::ConfigurePipeAttributePanel(2, true, true);
     const mdlOCXInfArea::PanelState& st = mdlOCXInfArea::AttributePanelState();

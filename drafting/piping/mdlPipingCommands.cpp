@@ -4,6 +4,7 @@
 #include "core/mdlManageCommand.h"
 #include "plotweaver/Plotweaver.h"
 
+#include "clsCmdWHpipeAuto.h"
 #include "clsCmdWPipeMake.h"
 
 #include <memory>
@@ -25,6 +26,8 @@ void RegisterPipingCommands()
     // Water and hot-water pipes.
     RegisterCommand(1100, [] { return std::make_unique<clsCmdWPipeMake>(); });
     RegisterCommand(1101, [] { return std::make_unique<clsCmdWPipeMake>(); });
+    // Header runs: resin pipes from the outlets.
+    RegisterCommand(1036, [] { return std::make_unique<clsCmdWHpipeAuto>(); });
 }
 
 void SetHostServices(HostServices s) { services() = std::move(s); }
