@@ -5,6 +5,7 @@
 #include "plotweaver/Plotweaver.h"
 
 #include "clsCmdWHpipeAuto.h"
+#include "clsCmdWHpipeRedit.h"
 #include "clsCmdWPipeMake.h"
 
 #include <memory>
@@ -28,6 +29,7 @@ void RegisterPipingCommands()
     RegisterCommand(1101, [] { return std::make_unique<clsCmdWPipeMake>(); });
     // Header runs: resin pipes from the outlets.
     RegisterCommand(1036, [] { return std::make_unique<clsCmdWHpipeAuto>(); });
+    RegisterCommand(1038, [] { return std::make_unique<clsCmdWHpipeRedit>(); });
 }
 
 void SetHostServices(HostServices s) { services() = std::move(s); }
