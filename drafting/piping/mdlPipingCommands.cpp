@@ -4,6 +4,7 @@
 #include "core/mdlManageCommand.h"
 #include "plotweaver/Plotweaver.h"
 
+#include "clsCmdSWPipeRootEdit.h"
 #include "clsCmdWHpipeAuto.h"
 #include "clsCmdWHpipeRedit.h"
 #include "clsCmdWPipeMake.h"
@@ -30,6 +31,9 @@ void RegisterPipingCommands()
     // Header runs: resin pipes from the outlets.
     RegisterCommand(1036, [] { return std::make_unique<clsCmdWHpipeAuto>(); });
     RegisterCommand(1038, [] { return std::make_unique<clsCmdWHpipeRedit>(); });
+    // Route change.
+    RegisterCommand(1037, [] { return std::make_unique<clsCmdSWPipeRootEdit>(); });
+    RegisterCommand(1048, [] { return std::make_unique<clsCmdSWPipeRootEdit>(); });
 }
 
 void SetHostServices(HostServices s) { services() = std::move(s); }
