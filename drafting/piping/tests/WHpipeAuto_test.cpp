@@ -28,8 +28,6 @@ struct WHpipeAuto : PipeCommand {
         header = part(0, 0, 200, QStringLiteral("ヘッダ4"));
         for (double x : kOutletX)
             fixtures.push_back(part(x, 1000));
-        addHeaderKind(QStringLiteral("樹脂管"), QStringLiteral("100"));
-        mdlToolboxCatalog::Catalog(0).back().CommandNumber = 1036;
     }
     clsCmdWHpipeAuto* command() const
     {
@@ -57,6 +55,7 @@ struct WHpipeAuto : PipeCommand {
         for (const auto& p : pipes())
             if (std::abs(p.rec.StartY - 100) < 1e-6) {
                 EXPECT_EQ(p.code, 110);
+                EXPECT_EQ(p.rec.Diameter, 13) << "the toolbox item's calibre";
                 EXPECT_NEAR(p.rec.EndX, p.rec.StartX, 1e-6) << "each outlet to the fixture above it";
                 EXPECT_NEAR(p.rec.EndY, 1000, 1e-6);
                 out.push_back(std::round(p.rec.StartX));
@@ -68,7 +67,7 @@ struct WHpipeAuto : PipeCommand {
 
 TEST_F(WHpipeAuto, EachOutletIsPipedToItsFixtureAndTheLastFixtureLaysAtOnce)
 {
-    start(1036, QStringLiteral("樹脂管"));
+    start(1036, QStringLiteral("樹脂配管"));
     EXPECT_EQ(commandName(), QStringLiteral("樹脂自動配管"));
     EXPECT_EQ(guidance(), QStringLiteral("自動配管元のヘッダーを指定してください"));
     click(0, 0);
@@ -112,7 +111,7 @@ TEST_F(WHpipeAuto, APartlyPipedHeaderContinuesAfterItsLastPipedOutletUnlessRedon
             const bool piped = std::find(c.piped.begin(), c.piped.end(), o) != c.piped.end();
             ASSERT_TRUE(mdlSelmPart::WritePartMarker(markers[size_t(o)], short(o), pw, piped ? -1 : 1));
         }
-        start(1036, QStringLiteral("樹脂管"));
+        start(1036, QStringLiteral("樹脂配管"));
         script.clear();
         script.answer(c.answer);
         click(0, 0);
@@ -126,7 +125,7 @@ TEST_F(WHpipeAuto, APartlyPipedHeaderContinuesAfterItsLastPipedOutletUnlessRedon
 
 TEST_F(WHpipeAuto, RestartKeyTakesTheLastFixtureBack)
 {
-    start(1036, QStringLiteral("樹脂管"));
+    start(1036, QStringLiteral("樹脂配管"));
     click(0, 0);
     click(-100, 1000);
     click(0, 1000);
@@ -144,7 +143,7 @@ TEST_F(WHpipeAuto, AHeaderMissingAMarkerIsRefused)
     std::vector<int> markers(256, 0);
     ASSERT_TRUE(mdlSelmPart::GetPartMarkerElements(pw, header, count, highest, markers));
     doc->Delete(1, {markers[2]});
-    start(1036, QStringLiteral("樹脂管"));
+    start(1036, QStringLiteral("樹脂配管"));
     const int beeps = script.beeps();
     click(0, 0);
     EXPECT_EQ(script.beeps(), beeps + 1);

@@ -93,8 +93,8 @@ TEST_F(WPipeMake, RefusedInputsBeepAndLayNothing)
 
 TEST_F(WPipeMake, HeaderKindRoundsTheCornerWithOneArcAndShortensBothLegs)
 {
-    addHeaderKind(QStringLiteral("架橋ポリ管"), QStringLiteral("200"));
-    start(1100, QStringLiteral("架橋ポリ管"));
+    addHeaderKind(QStringLiteral("PEX管"), QStringLiteral("200"));
+    start(1100, QStringLiteral("PEX管"));
     EXPECT_TRUE(strip()->imnWsp[3]->isVisible()) << "the bend radius shows for a header kind";
     EXPECT_EQ(strip()->imnWsp[3]->currentText(), QStringLiteral("200"));
     run({{0, 0}, {1000, 0}, {1000, 1000}});
@@ -112,6 +112,22 @@ TEST_F(WPipeMake, HeaderKindRoundsTheCornerWithOneArcAndShortensBothLegs)
     EXPECT_NEAR(arc.Radius, 200, 1e-9);
     EXPECT_NEAR(arc.CenterX, 800, 1e-6);
     EXPECT_NEAR(arc.CenterY, 200, 1e-6);
+}
+
+TEST_F(WPipeMake, BundledHeaderKindOffersItsBendRadius)
+{
+    start(1100, QStringLiteral("架橋ポリ管"));
+    EXPECT_TRUE(strip()->imnWsp[3]->isVisible());
+    EXPECT_EQ(strip()->imnWsp[3]->currentText(), QStringLiteral("150"));
+    run({{0, 0}, {1000, 0}, {1000, 1000}});
+    std::vector<double> radii;
+    for (const auto& p : pipes()) {
+        EXPECT_EQ(p.code, 110);
+        EXPECT_EQ(p.rec.PipeName, QStringLiteral("架橋ポリ管"));
+        if (p.rec.AxisType == 4)
+            radii.push_back(p.rec.Radius);
+    }
+    EXPECT_EQ(radii, std::vector<double>{150});
 }
 
 TEST_F(WPipeMake, TakingTheHeightFromPipesTakesTheLowest)
