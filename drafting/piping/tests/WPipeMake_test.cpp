@@ -114,6 +114,33 @@ TEST_F(WPipeMake, HeaderKindRoundsTheCornerWithOneArcAndShortensBothLegs)
     EXPECT_NEAR(arc.CenterY, 200, 1e-6);
 }
 
+TEST_F(WPipeMake, HeaderRunEndingOnAHeaderPipeAtItsLevelTakesItInAndRoundsTheJunction)
+{
+    addHeaderKind(QStringLiteral("PEX管"), QStringLiteral("200"));
+    mdlSelmPipe::PipeRecord old;
+    old.StartX = 1000, old.EndX = 1000, old.EndY = 1000;
+    old.PipeName = QStringLiteral("PEX管");
+    old.Diameter = 13, old.PipeHeight = 0.6;
+    const QString oldName = pipeOf(old, 110);
+    start(1100, QStringLiteral("PEX管"));
+    run({{0, 0}, {1000, 0}});
+
+    const auto laid = pipes();
+    ASSERT_EQ(laid.size(), 3u);
+    EXPECT_NEAR(laid[0].length(), 800, 1e-6);
+    EXPECT_NEAR(laid[1].length(), 800, 1e-6);
+    EXPECT_EQ(laid[2].rec.AxisType, 4);
+    EXPECT_NEAR(laid[2].rec.CenterX, 800, 1e-6);
+    EXPECT_NEAR(laid[2].rec.CenterY, 200, 1e-6);
+    bool reachesOldEnd = false;
+    for (const auto& p : laid)
+        reachesOldEnd |= std::abs(p.rec.EndX - 1000) < 1e-6 && std::abs(p.rec.EndY - 1000) < 1e-6;
+    EXPECT_TRUE(reachesOldEnd) << "the run continues over the old pipe";
+    for (const auto& p : laid)
+        EXPECT_FALSE(p.rec.StartX == 1000 && p.rec.StartY == 0 && p.rec.EndY == 1000) << "the old pipe is gone";
+    (void)oldName;
+}
+
 TEST_F(WPipeMake, BundledHeaderKindOffersItsBendRadius)
 {
     start(1100, QStringLiteral("架橋ポリ管"));
