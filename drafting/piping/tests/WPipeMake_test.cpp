@@ -51,6 +51,19 @@ TEST_F(WPipeMake, ToolboxItemLaysOneWaterPipeALegAndWaitsForTheNextRun)
     EXPECT_EQ(strip(), nullptr) << "the strip closes with the command";
 }
 
+TEST_F(WPipeMake, APassPointOnAFixtureEndsTheRunThere)
+{
+    part(1000, 0);
+    start(1100, QStringLiteral("給水管"));
+    click(0, 0);
+    click(1000, 3);
+    const auto laid = pipes();
+    ASSERT_EQ(laid.size(), 1u);
+    EXPECT_NEAR(laid[0].rec.EndX, 1000, 1e-6) << "the point is the fixture's";
+    EXPECT_NEAR(laid[0].rec.EndY, 0, 1e-6);
+    EXPECT_EQ(guidance(), QStringLiteral("配管の始点を指定してください"));
+}
+
 TEST_F(WPipeMake, HotWaterCommandNamesItselfAndLaysHotWaterPipes)
 {
     start(1101, QStringLiteral("給湯管"));
