@@ -132,11 +132,11 @@ frmMain* StartDraftingProgram(const CommandLine& cmd, const QString& programFold
                                            }});
     mdlEditCommands::RegisterEditCommands([] { mdlControlState::ResetControlState(0); });
     mdlEnvDialogCommands::RegisterEnvDialogCommands();
-    mdlPipingCommands::SetHostServices({[] { mdlControlState::ResetControlState(0); }, [](bool on) {
-                                            if (ICommandHost* h = mdlManageCommand::CommandHost(); h && h->DrawWindow())
-                                                h->DrawWindow()->SetFreeCursorMode(on);
-                                        }});
     mdlPipingCommands::RegisterPipingCommands();
+    mdlPipingCommands::SetHostServices({[](short flag) { mdlControlState::ResetControlState(flag); }, [](bool on) {
+                                             if (ICommandHost* h = mdlManageCommand::CommandHost(); h && h->DrawWindow())
+                                                 h->DrawWindow()->SetFreeCursorMode(on);
+                                         }});
     mdlFixtureCommands::RegisterFixtureCommands();
     mdlExchangeCommands::RegisterExchangeCommands();
     {

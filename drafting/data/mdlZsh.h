@@ -132,6 +132,7 @@ struct DrawAttrRecord {
     short IndividualApplied = 0;  // -1 when an individual entry was applied
     short Layer = 0;
     short Color = 0, LineType = 0, LineWidth = 0, TextColor = 0;
+    short Value18 = 0;         // the entry's eighteenth value (a pipe entry's no-division mark)
 };
 
 // "<code>_<name><n>" with n one above every number that ends a group named so.

@@ -234,6 +234,7 @@ DrawAttrRecord fromSettings(mdlWorkFile::DrawAttrRecord s, bool part)
     r.LineType = short(s.LineType);
     r.LineWidth = short(s.LineWidth);
     r.ColorMode = short(s.ColourSource);
+    r.Value18 = short(s.Flags[8]);
     if (part) {
         r.MatchMode = short(mdlWorkFile::PartRegistrationKey(s));
         r.LineTypeMode = short(mdlWorkFile::PartLineTypeSource(s));

@@ -286,8 +286,7 @@ void clsCmdSWStrtc::enterTarget()
     if (ICommandHost* h = mdlManageCommand::CommandHost())
         h->SetInputKeyMode(true);
     lock_ = false;
-    if (const auto& s = mdlPipingCommands::CurrentHostServices(); s.SetFreeCursorMode)
-        s.SetFreeCursorMode(true);
+    mdlPipingCommands::SetFreeCursorMode(true);
 }
 
 // On the locked line, where the lines through the click at the reference angle and at right
@@ -471,13 +470,7 @@ void clsCmdSWStrtc::EndCommand(bool bEnd)
         pass_.VisitedList.clear();
         if (c)
             mdlZshSpecialPick::DrawPipeEndArrows(pass_.Base.Pipe, 0, 0, 0, c);
-        if (const auto& s = mdlPipingCommands::CurrentHostServices(); s.ResetControlState)
-            s.ResetControlState();
-        else if (c) {
-            c->ResetRubber();
-            c->Doc().ClearSelect();
-            c->SetAngleMode(false);
-        }
+        mdlPipingCommands::ResetControlState(0);
         step_ = 0;
         ListedMembers().clear();
         pass_.StretchList.clear();
@@ -488,8 +481,7 @@ void clsCmdSWStrtc::EndCommand(bool bEnd)
         if (c)
             c->CursorFree(0);
         lock_ = false;
-        if (const auto& s = mdlPipingCommands::CurrentHostServices(); s.SetFreeCursorMode)
-            s.SetFreeCursorMode(false);
+        mdlPipingCommands::SetFreeCursorMode(false);
         if (bEnd) {
             mdlZsh2::SetGridSuspend(1, c);
             if (bar_) {

@@ -75,6 +75,13 @@ bool tangentArcOn(::Plotweaver* c, const Vd& x, const Vd& y, double radius, bool
         std::swap(ax, bx);
         std::swap(ay, by);
     }
+    // A radius too long for a leg puts the tangent point beyond that leg's far end: no arc.
+    auto onLeg = [&](int line, double px, double py) {
+        double fx = 0, fy = 0;
+        return d.GetOnPointElm(line, px, py, fx, fy) == 0 && d.Get2PDist(px, py, fx, fy) <= 0.001;
+    };
+    if (!onLeg(l1, ax, ay) || !onLeg(l2, bx, by))
+        return true;
     arc.T1X = ax, arc.T1Y = ay, arc.T2X = bx, arc.T2Y = by;
     made = true;
     return true;

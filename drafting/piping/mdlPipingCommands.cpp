@@ -1,9 +1,15 @@
 #include "mdlPipingCommands.h"
 
+#include "core/mdlGlobal.h"
 #include "core/mdlManageCommand.h"
+#include "plotweaver/Plotweaver.h"
 
+#include "clsCmdSWPipeRootEdit.h"
 #include "clsCmdSWStrtc.h"
 #include "clsCmdSWStrtcMove.h"
+#include "clsCmdWHpipeAuto.h"
+#include "clsCmdWHpipeRedit.h"
+#include "clsCmdWPipeMake.h"
 
 #include <memory>
 
@@ -17,15 +23,50 @@ HostServices& services()
 }
 }  // namespace
 
-void SetHostServices(HostServices s) { services() = std::move(s); }
-const HostServices& CurrentHostServices() { return services(); }
-
 void RegisterPipingCommands()
 {
     using mdlManageCommand::RegisterCommand;
 
+    // Water and hot-water pipes.
+    RegisterCommand(1100, [] { return std::make_unique<clsCmdWPipeMake>(); });
+    RegisterCommand(1101, [] { return std::make_unique<clsCmdWPipeMake>(); });
+    // Header runs: resin pipes from the outlets.
+    RegisterCommand(1036, [] { return std::make_unique<clsCmdWHpipeAuto>(); });
+    RegisterCommand(1038, [] { return std::make_unique<clsCmdWHpipeRedit>(); });
+    // Route change.
+    RegisterCommand(1037, [] { return std::make_unique<clsCmdSWPipeRootEdit>(); });
+    RegisterCommand(1048, [] { return std::make_unique<clsCmdSWPipeRootEdit>(); });
+    // Pipe stretch and pipe move.
     RegisterCommand(1046, [] { return std::make_unique<clsCmdSWStrtcMove>(); });
     RegisterCommand(1047, [] { return std::make_unique<clsCmdSWStrtc>(); });
+}
+
+void SetHostServices(HostServices s) { services() = std::move(s); }
+
+void ResetControlState(short flag)
+{
+    if (services().ResetControlState) {
+        services().ResetControlState(flag);
+        return;
+    }
+    if (::Plotweaver* pw = mdlGlobal::ActiveDrawingControl()) {
+        pw->ResetRubber();
+        pw->Doc().ClearElementMask();
+        pw->Doc().ClearSelect();
+        pw->SetAngleMode(false);
+    }
+    if (CommandLevel* lv = mdlManageCommand::CurrentLevel()) {
+        lv->Angle = AngleData{};
+        lv->InputPoints.clear();
+        lv->Rubber = LevelRubber{};
+    }
+    mdlManageCommand::ClearSnapPoint();
+}
+
+void SetFreeCursorMode(bool on)
+{
+    if (services().SetFreeCursorMode)
+        services().SetFreeCursorMode(on);
 }
 
 }  // namespace mdlPipingCommands

@@ -5,15 +5,17 @@
 
 namespace mdlPipingCommands {
 
+void RegisterPipingCommands();
+
 struct HostServices {
-    // The clean-up of the control's input state every command runs when it restarts or ends.
-    std::function<void()> ResetControlState;
+    // The clean-up of the control's input state a command runs when it restarts or ends.
+    std::function<void(short)> ResetControlState;
     // The drawing window's free-cursor flag: while set, a middle click reaches the command.
     std::function<void(bool)> SetFreeCursorMode;
 };
+// Set by start-up; unset members fall back to resetting the control here and no free cursor.
 void SetHostServices(HostServices services);
-const HostServices& CurrentHostServices();
-
-void RegisterPipingCommands();
+void ResetControlState(short flag);
+void SetFreeCursorMode(bool on);
 
 }  // namespace mdlPipingCommands

@@ -3,6 +3,7 @@
 #include "PickAtPoint.h"
 #include "mdlSelmHidePipe.h"
 #include "mdlSelmPipe.h"
+#include "mdlSelmPipeSewer.h"
 #include "mdlSelmPipeWater.h"
 
 #include "data/mdlZsh.h"
@@ -127,6 +128,121 @@ bool SplitWaterPipesAt(::Plotweaver* control, double x, double y)
                     mdlZsh::DeleteGroupWithRecord(&d, ga, true);
                 if (!gb.isEmpty())
                     mdlZsh::DeleteGroupWithRecord(&d, gb, true);
+            }
+        }
+        if (!made.isEmpty()) {
+            short kind = 0;
+            mdlSelmHidePipe::RefreshHiddenPipes(c, int(made.size()), made, kind, true, false);
+        }
+    } catch (...) {
+        return false;
+    }
+    return ok;
+}
+
+namespace {
+
+// The pipe's drawing style entry marks it as one that does not divide the pipes it ends on.
+bool styledBranch(short code, const mdlSelmPipe::PipeRecord& rec)
+{
+    if (code != 310 && code != 311 && code != 320 && code != 321)
+        return false;
+    mdlZsh::SpecialAttrRecord& a = mdlZsh::CurrentSpecialAttr();
+    const mdlZsh::SpecialAttrRecord saved = a;
+    a = mdlZsh::SpecialAttrRecord{};
+    a.TypeCode = code;
+    a.HotWater = rec.SupplyKind;
+    a.Name = rec.PipeName;
+    a.Kind = rec.PutKind;
+    a.Diameter = rec.Diameter;
+    a.SewerKind = rec.SewerKind;
+    a.SewerValueB = rec.BranchFlag;
+    mdlZsh::DrawAttrRecord style;
+    const bool found = mdlZsh::GetSpecialElementStyle(style);
+    a = saved;
+    return found && style.Value18 == 1;
+}
+
+}  // namespace
+
+bool SplitSewerPipesAt(::Plotweaver* control, double x, double y, short selectKind, short codeFilter, bool& endCheck)
+{
+    ::Plotweaver* c = pickat::use(control);
+    if (!c)
+        return false;
+    PwDocument& d = c->Doc();
+    bool ok = true;
+    QStringList made;
+    try {
+        AttrScope scope(d);
+        int count = 0;
+        QStringList names;
+        mdlSelmPipeSewer::FindSewerPipesAt(c, x, y, 0, selectKind, codeFilter, count, names);
+        struct Listed {
+            QString name;
+            short code = 0;
+            mdlSelmPipe::PipeRecord rec;
+        };
+        std::vector<Listed> pipes;
+        for (const QString& g : names) {
+            Listed l{g};
+            if (mdlSelmPipe::ReadPipeGroup(g, l.code, l.rec, c))
+                pipes.push_back(l);
+        }
+        const auto endsHere = [&](const mdlSelmPipe::PipeRecord& r) {
+            return d.Get2PDist(r.StartX, r.StartY, x, y) < 0.25 || d.Get2PDist(r.EndX, r.EndY, x, y) < 0.25;
+        };
+        if (endCheck) {
+            for (const Listed& l : pipes) {
+                if (!endsHere(l.rec))
+                    continue;
+                if (styledBranch(l.code, l.rec)) {
+                    endCheck = false;
+                } else {
+                    endCheck = true;
+                    break;
+                }
+            }
+        }
+        for (const Listed& l : pipes) {
+            int axis = 0;
+            double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+            if (!mdlSelmPipe::GetPipeAxisElement(l.name, axis, c) || axis <= 0 || !lineEnds(d, axis, x1, y1, x2, y2))
+                continue;
+            if ((l.code == 300 || l.code == 301) && !endCheck)
+                continue;
+            if (endsHere(l.rec))
+                continue;
+            mdlZsh::ApplyElementAttr(&d, axis);
+            double px = 0, py = 0;
+            if (d.GetOnPointElm(axis, x, y, px, py) != 0 || d.Get2PDist(px, py, x, y) > 0.25)
+                continue;
+            mdlSelmPipe::PipeRecord a = l.rec, b = l.rec;
+            a.StartX = x1, a.StartY = y1, a.EndX = x, a.EndY = y;
+            b.StartX = x, b.StartY = y, b.EndX = x2, b.EndY = y2;
+            QString ga, gb;
+            int axA = 0, axB = 0;
+            const bool drawnA = drawPipe(c, a, l.code, ga, axA);
+            if (drawnA)
+                mdlSelmHidePipe::RefreshHiddenPipesAround(c, axA, false);
+            const bool drawnB = drawnA && drawPipe(c, b, l.code, gb, axB);
+            if (!drawnA || !drawnB) {
+                if (!ga.isEmpty())
+                    mdlZsh::DeleteGroupWithRecord(&d, ga, true);
+                if (!gb.isEmpty())
+                    mdlZsh::DeleteGroupWithRecord(&d, gb, true);
+                ok = false;
+                continue;
+            }
+            mdlSelmHidePipe::RefreshHiddenPipesAround(c, axB, false);
+            // The sewer records keep their own length-set flag.
+            a.LengthFixed = b.LengthFixed = 0;
+            if (!mdlSelmPipe::WritePipeGroup(ga, l.code, a, c) || !mdlSelmPipe::WritePipeGroup(gb, l.code, b, c))
+                ok = false;
+            made << ga << gb;
+            if (mdlZsh::DeleteGroupElements(l.name, true, true, &d)) {
+                mdlSelmHidePipe::RefreshHiddenPipesAround(c, axA, false);
+                mdlSelmHidePipe::RefreshHiddenPipesAround(c, axB, false);
             }
         }
         if (!made.isEmpty()) {

@@ -50,13 +50,17 @@ TEST_F(PipeRound, RightAngleCornerTakesArcInsideAndLeavesNoConstructionLines)
     EXPECT_EQ(pw->DrawLock(), lock);
 }
 
-TEST_F(PipeRound, CollinearLegsMakeNoArc)
+TEST_F(PipeRound, CollinearLegsOrARadiusPastALegMakeNoArc)
 {
-    double r = 200;
-    bool made = true;
-    TangentArc arc;
-    MakeTangentArc({0, 500, 1000}, {0, 0, 0}, r, made, arc);
-    EXPECT_FALSE(made);
+    struct Case { Vd x, y; double radius; };
+    for (const Case& c : {Case{{0, 500, 1000}, {0, 0, 0}, 200}, Case{{0, 300, 300}, {0, 0, 300}, 5000},
+                          Case{{0, 1000, 1000}, {0, 0, 100}, 200}}) {
+        double r = c.radius;
+        bool made = true;
+        TangentArc arc;
+        MakeTangentArc(c.x, c.y, r, made, arc);
+        EXPECT_FALSE(made) << c.radius << " " << c.y[2];
+    }
 }
 
 TEST_F(PipeRound, ClampedRadiusShrinksToNineTenthsOfTheShortLeg)

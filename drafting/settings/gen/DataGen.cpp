@@ -138,7 +138,8 @@ MenuRecord mainMenu(int kind)
                               item(1103, QStringLiteral("自動給水配管")), item(1040, QStringLiteral("立上り")),
                               item(1047, QStringLiteral("配管伸縮")), item(1046, QStringLiteral("配管伸縮移動")),
                               item(1050, QStringLiteral("部品編集")), item(1052, QStringLiteral("延長表示")),
-                              item(1142, QStringLiteral("配管複写"))});
+                              item(1142, QStringLiteral("配管複写")), item(1037, QStringLiteral("配管ルート変更")),
+                              item(1038, QStringLiteral("ヘッダ管Ｒ変更"))});
     } else {
         r.Menus << block(7, QStringLiteral("印刷(&P)"), QStringLiteral("mnuPrint"),
                          {item(1003, QStringLiteral("図面配置")), item(1002, QStringLiteral("印刷画面終了"))});
@@ -170,6 +171,7 @@ QString imageKey(int id, const QString& name)
     case 350: return QStringLiteral("trim");
     case 1100: return QStringLiteral("waterpipe");
     case 1101: return QStringLiteral("hotpipe");
+    case 1036: return QStringLiteral("waterpipe");
     case 1040: return QStringLiteral("riser");
     case 1095: return QStringLiteral("mainpipe");
     case 1065: return QStringLiteral("autopipe");
@@ -361,6 +363,26 @@ ToolButton partButton(int id, const QString& name, const QString& member, const 
     set(15, tally);
     set(17, name);
     set(18, sumpCodes);
+    b.ExtraCount = 0;
+    for (int f : b.OptFlag)
+        b.ExtraCount += f;
+    return b;
+}
+
+// A pipe kind of the toolbox: its calibre, its bend radius when it is a header kind, its name.
+ToolButton pipeButton(int id, const QString& name, const QString& calibre, const QString& radius, const QString& pipe)
+{
+    ToolButton b = button(id, name, name, QStringLiteral("変無"));
+    b.SpecialOption = 1;
+    auto set = [&](int i, const QString& t) {
+        if (t.isEmpty())
+            return;
+        b.OptFlag[i] = 1;
+        b.OptText[i] = t;
+    };
+    set(3, calibre);
+    set(16, radius);
+    set(17, pipe);
     b.ExtraCount = 0;
     for (int f : b.OptFlag)
         b.ExtraCount += f;
@@ -641,6 +663,10 @@ int main(int argc, char** argv)
                     toolbox(QStringLiteral("上水"), KindToolBox,
                             {{button(1100, QStringLiteral("給水管"), QStringLiteral("給水管"), QStringLiteral("変無")),
                               button(1101, QStringLiteral("給湯管"), QStringLiteral("給湯管"), QStringLiteral("変無")),
+                              pipeButton(1100, QStringLiteral("架橋ポリ管"), QStringLiteral("13"), QStringLiteral("150"),
+                                         QStringLiteral("架橋ポリ管")),
+                              pipeButton(1036, QStringLiteral("樹脂配管"), QStringLiteral("13"), QString(),
+                                         QStringLiteral("架橋ポリ管")),
                               partButton(1122, QStringLiteral("量水器"), QStringLiteral("量水器"), QStringLiteral("20"), QStringLiteral("量水器"), QStringLiteral("量水器")),
                               partButton(1122, QStringLiteral("止水栓"), QStringLiteral("止水栓"), QStringLiteral("20"), QStringLiteral("止水栓"), QStringLiteral("止水栓")),
                               partButton(1040, QStringLiteral("立上り"), QStringLiteral("立上り"), QStringLiteral("13"), QStringLiteral("立上り"), QStringLiteral("立上り")),

@@ -1,4 +1,5 @@
 #include "special/mdlSelmPipeSplit.h"
+#include "settings/mdlWorkFile.h"
 #include "special/tests/SpecialDrawing.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +105,63 @@ TEST_F(PipeSplit, ThreeStraightPipesAtTheArcEndAreLeftAlone)
     ASSERT_TRUE(ReconnectWaterPipesAt(pw, 800, 0));
     EXPECT_TRUE(exists(arc));
     EXPECT_EQ(groupsOfCode(100).size(), 4);
+}
+
+}  // namespace
+
+namespace {
+
+// Sewer work: a code-300 main run through (400, 0) and a branch ending on it there.
+struct SewerSplit : PipeSplit {
+    mdlWorkFile::WorkRecord saved;
+    void SetUp() override
+    {
+        PipeSplit::SetUp();
+        mdlSystemPath::SetWorkMode(mdlSystemPath::WorkSewer);
+        saved = mdlWorkFile::Current().Work[1];
+    }
+    void TearDown() override
+    {
+        mdlWorkFile::Current().Work[1] = saved;
+        PipeSplit::TearDown();
+    }
+    // An individual style entry for the pipe name whose eighteenth value is the mark.
+    void styleBranches(const QString& name, int mark)
+    {
+        mdlWorkFile::DrawAttrRecord e;
+        e.Name = name;
+        e.Flags[8] = mark;
+        mdlWorkFile::Current().Work[1].UniqPipe.push_front(e);
+    }
+};
+
+TEST_F(SewerSplit, MainRunIsCutUnlessOnlyMarkedBranchesEndThere)
+{
+    struct Case { short branchCode; int mark; double x; bool cut; bool endCheck; };
+    for (const Case c : {Case{320, 1, 400, false, false}, Case{320, 0, 400, true, true}, Case{300, 1, 400, true, true},
+                         Case{320, 1, 999.9, false, true}}) {
+        for (int code : {300, 320})
+            for (const QString& g : groupsOfCode(code))
+                mdlZsh::DeleteGroupElements(g, true, true, doc);
+        mdlWorkFile::Current().Work[1] = saved;
+        styleBranches(QStringLiteral("支管"), c.mark);
+        const QString main = pipe(0, 0, 1000, 0, 300, 0, QStringLiteral("VU"));
+        pipe(c.x, 0, c.x, 500, c.branchCode, 0, QStringLiteral("支管"));
+        bool endCheck = true;
+        ASSERT_TRUE(SplitSewerPipesAt(pw, c.x, 0, 0, 0, endCheck));
+        EXPECT_EQ(endCheck, c.endCheck) << c.branchCode << " " << c.mark << " " << c.x;
+        EXPECT_EQ(exists(main), !c.cut) << c.branchCode << " " << c.mark << " " << c.x;
+        if (c.cut) {
+            std::vector<double> lengths;
+            for (const QString& g : groupsOfCode(300)) {
+                const auto r = rec(g);
+                if (std::abs(r.StartY) < 1e-9 && std::abs(r.EndY) < 1e-9)
+                    lengths.push_back(std::abs(r.EndX - r.StartX));
+            }
+            std::sort(lengths.begin(), lengths.end());
+            EXPECT_EQ(lengths, (std::vector<double>{400, 600})) << c.branchCode << " " << c.mark;
+        }
+    }
 }
 
 }  // namespace
