@@ -133,7 +133,9 @@ bool clsCmdSWStrtcMove::RepairJointsAfterPartMove(double angle, double distance)
     for (const MarkerPoint& p : points_) {
         double mx, my;
         d.GetAngPos(p.X, p.Y, angle, distance, mx, my);
-        if (!sewer() && !mdlSelmPipeSplit::SplitWaterPipesAt(c, mx, my))
+        bool endCheck = true;
+        if (sewer() ? !mdlSelmPipeSplit::SplitSewerPipesAt(c, mx, my, 0, 0, endCheck)
+                    : !mdlSelmPipeSplit::SplitWaterPipesAt(c, mx, my))
             return false;
         mdlSelmPipe::UpdatePipeConnections(c, mx, my, QString(), QString(), false, 0, true, false);
     }

@@ -203,3 +203,31 @@ TEST_F(PipeMove, AtASepticTankThePipesThereAreStretched)
 }
 
 }  // namespace
+
+namespace {
+
+// In sewer work a sewer pipe that the moved part's outlet lands on is cut there, as water pipes are.
+TEST_F(PipeMove, ASewerPipeUnderTheNewOutletIsCut)
+{
+    mdlSystemPath::SetWorkMode(mdlSystemPath::WorkSewer);
+    const QString a = pipe(0, 0, 500, 0, 300);
+    pipe(500, 0, 1000, 0, 300);
+    part(500, 0, 420, QStringLiteral("雨樋"));
+    const QString cross = pipe(700, -300, 700, 300, 300);
+    start(1046);
+    strip(false, false);
+    click(500, 6);
+    click(700, 0);
+    expectSeg(axis(a), 0, 0, 700, 0, "the pipe ending at the outlet is stretched");
+    int pipesOnTheCross = 0;
+    for (const QString& g : groupsOfCode(300)) {
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        if (mdlSelmPipe::GetGroupArcEnds(g, x1, y1, x2, y2, pw) && std::abs(x1 - 700) < 1e-6 && std::abs(x2 - 700) < 1e-6)
+            ++pipesOnTheCross;
+    }
+    EXPECT_EQ(pipesOnTheCross, 2) << "the crossing pipe is in two at the outlet";
+    mdlSystemPath::SetWorkMode(mdlSystemPath::WorkWater);
+    (void)cross;
+}
+
+}  // namespace
