@@ -19,6 +19,9 @@
 #include "clsCmdEditMoveRev.h"
 #include "clsCmdEditMoveRot.h"
 
+// Offset copy and figure attribute change.
+#include "clsCmdEditCopyOff3.h"
+
 #include <memory>
 
 namespace mdlEditCommands {
@@ -45,6 +48,9 @@ void RegisterEditCommands(std::function<void()> resetControlState)
     RegisterCommand(248, [] { return std::make_unique<clsCmdEditStrDecomp>(); });
     RegisterCommand(271, [] { return std::make_unique<clsCmdEditStrRegist>(); });
     RegisterCommand(272, [] { return std::make_unique<clsCmdEditStrDecomp2>(); });
+    // Offset copy and figure attribute change.
+    clsCmdEditCopyOff3::SetResetControlState(resetControlState);
+    RegisterCommand(332, [] { return std::make_unique<clsCmdEditCopyOff3>(); });
 }
 
 }  // namespace mdlEditCommands
