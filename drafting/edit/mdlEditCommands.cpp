@@ -20,6 +20,7 @@
 #include "clsCmdEditMoveRot.h"
 
 // Offset copy and figure attribute change.
+#include "clsCmdEditChgAttr.h"
 #include "clsCmdEditCopyOff3.h"
 
 #include <memory>
@@ -51,6 +52,8 @@ void RegisterEditCommands(std::function<void()> resetControlState)
     // Offset copy and figure attribute change.
     clsCmdEditCopyOff3::SetResetControlState(resetControlState);
     RegisterCommand(332, [] { return std::make_unique<clsCmdEditCopyOff3>(); });
+    clsCmdEditChgAttr::SetResetControlState(resetControlState);
+    RegisterCommand(340, [] { return std::make_unique<clsCmdEditChgAttr>(); });
 }
 
 }  // namespace mdlEditCommands
