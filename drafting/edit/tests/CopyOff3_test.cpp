@@ -267,3 +267,26 @@ TEST_F(OffsetCopy, LineThenArcChainShrinksTheArcOnItsConcaveSide)
     EXPECT_NEAR(radii[0], 8, 1e-6);
     EXPECT_NEAR(madeLines()[0].y1, 2, 1e-9);
 }
+
+// With VORN_SCREENSHOT_OFFSET set, the program after a chain of lines and an arc was offset
+// twice inward, waiting for the next distance.
+TEST_F(OffsetCopy, ScreenshotAfterOffsets)
+{
+    const QString path = qEnvironmentVariable("VORN_SCREENSHOT_OFFSET");
+    if (path.isEmpty())
+        GTEST_SKIP() << "VORN_SCREENSHOT_OFFSET not set";
+    pw->SetViewArea(-40, -40, 240, 170);
+    doc->LineColor(1);
+    lineOn(0, 0, 0, 100, 0);
+    doc->AddArc2(100, 50, 50, 270, 90);
+    lineOn(0, 100, 100, 0, 100);
+    start(332);
+    click(-20, -20);
+    click(170, 120);
+    click(60, 30);
+    value(10);
+    value(10);
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(w->grab().save(path));
+}
