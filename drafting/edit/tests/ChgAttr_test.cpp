@@ -262,3 +262,44 @@ TEST_F(AttrChange, AWindowOverTextsOnlyRestarts)
     EXPECT_TRUE(script.dialogs().isEmpty());
     EXPECT_EQ(guidance(), QStringLiteral("変更図形または図形属性変更領域1点目を指定してください"));
 }
+
+TEST_F(AttrChange, APreselectedGroupedTextIsMadeAgainWithItsLeaderAndGroup)
+{
+    const int text = doc->AddString(2, {0, 20}, {0, 10}, QStringLiteral("給水"));
+    const int grouped = doc->SetGroup(text, QStringLiteral("G7"));
+    const int no = grouped > 0 ? grouped : text;
+    doc->ClearSelect();
+    doc->AddSelect(no);
+    answer([](frmChgAttr2& f) { f.PaintColour(3); });
+    before = lastNumber();
+    start(340);
+    EXPECT_TRUE(doc->IsDeleted(no));
+    std::vector<PwElement> texts;
+    for (const PwElement& e : made())
+        if (e.Type() == 11)
+            texts.push_back(e);
+    ASSERT_EQ(texts.size(), 1u);
+    int n = 0;
+    std::vector<double> x, y;
+    QString s;
+    texts[0].GetTextPoints(n, 0, x, y, s);
+    EXPECT_EQ(n, 2);
+    EXPECT_EQ(s, QStringLiteral("給水"));
+    EXPECT_EQ(texts[0].GetGroupData(), QStringLiteral("G7"));
+}
+
+TEST_F(AttrChange, LastValuesKeepAnUnchangedColour)
+{
+    {
+        frmChgAttr2 f;
+        f.PaintColour(-1);
+        f.txtLnWide->setText(QStringLiteral("4"));
+        f.WriteAttrChgRWDlgPosiAnData();
+    }
+    frmChgAttr2 f;
+    f.PaintColour(2);
+    f.ReadAttrChgRWDlgPosiAnData();
+    EXPECT_TRUE(f.ColourUnchanged());
+    EXPECT_EQ(f.btnLineCol->text(), frmChgAttr2::kUnchangedCaption);
+    EXPECT_EQ(f.txtLnWide->text(), QStringLiteral("4"));
+}
