@@ -559,16 +559,17 @@ bool clsCmdEditChgAttr::applyDialog(PwDocument& doc, const std::vector<int>& sel
     if (mdlCommandDefaults::GeneralDefaults().KeepLastValues != 0)
         f.WriteAttrChgRWDlgPosiAnData();
     bool numeric = false;
-    int width = f.txtLnWide->isVisible() || f.txtLnWide->isHidden() ? f.txtLnWide->text().toInt(&numeric) : 0;
-    if (!numeric || !f.txtLnWide->isEnabled())
+    // A hidden or disabled field changes nothing.
+    int width = f.txtLnWide->text().toInt(&numeric);
+    if (!numeric || !f.txtLnWide->isEnabled() || f.txtLnWide->isHidden())
         width = -1;
     double pitch = f.txtLnPitch->text().toDouble(&numeric);
-    if (!numeric || !f.txtLnPitch->isEnabled())
+    if (!numeric || !f.txtLnPitch->isEnabled() || f.txtLnPitch->isHidden())
         pitch = -1;
-    const int type = f.imgcmbLnType->currentIndex() + 1 == frmChgAttr2::kUnchangedLineType
+    const int type = f.imgcmbLnType->currentIndex() + 1 == frmChgAttr2::kUnchangedLineType || f.imgcmbLnType->isHidden()
                          ? -1
                          : f.imgcmbLnType->currentIndex();
-    const int color = f.ColourUnchanged() ? -1 : f.gnLineCol;
+    const int color = f.ColourUnchanged() || f.btnLineCol->isHidden() ? -1 : f.gnLineCol;
     const int layer = f.Combo1->isEnabled() && !f.Combo1->currentText().isEmpty() ? f.gnLayer : -1;
     const QString pattern = f.HatchTag();
     const QString angleText = f.imnHatch[0]->text().trimmed(), scaleText = f.imnHatch[1]->text().trimmed();

@@ -557,9 +557,6 @@ bool clsCmdEditCopyOff3::offsetChain(const std::vector<int>& chain, bool closed,
 {
     PwDocument& doc = control()->Doc();
     const int k = int(chain.size());
-    const double sx = sideX_, sy = sideY_;
-    (void)sx;
-    (void)sy;
     auto J = [&](int i, double& x, double& y) {
         x = jx[size_t(i)];
         y = jy[size_t(i)];
@@ -608,12 +605,8 @@ bool clsCmdEditCopyOff3::offsetChain(const std::vector<int>& chain, bool closed,
         const int t = doc.ElementByNo(elm).Type();
         double x0, y0, fx, fy;
         if (t == 2 || t == 5) {
-            if (t == 5) {
-                double a1, b1, a2, b2;
-                GetLineXY1(doc, elm, sideX_, sideY_, a1, b1, a2, b2);
-                // A polyline's nearest segment is taken in the chain's direction by its joints.
-                throw std::runtime_error("polyline");
-            }
+            if (t == 5)
+                throw std::runtime_error("polyline");  // chains of polylines are not copied
             if (v == 0) {
                 J(0, x0, y0);
                 farEnd(elm, x0, y0, fx, fy);
@@ -639,7 +632,7 @@ bool clsCmdEditCopyOff3::offsetChain(const std::vector<int>& chain, bool closed,
     }
     for (int c : chain)
         if (doc.ElementByNo(c).Type() == 5)
-            throw std::runtime_error("polyline");
+            throw std::runtime_error("polyline");  // chains of polylines are not copied
 
     const double d = distance_;
     auto moved = [&](double x, double y, double a, double& ox, double& oy) {
