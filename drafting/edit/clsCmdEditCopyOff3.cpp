@@ -598,6 +598,73 @@ bool clsCmdEditCopyOff3::offsetChain(const std::vector<int>& chain, bool closed,
                turn(doc, a.Sx - a.cx, a.Sy - a.cy, x0 - a.cx, y0 - a.cy);
     };
 
+    // A polyline's vertices between two places on it, in chain order. A place is a segment
+    // index plus the share of that segment; a joint is placed on the segment it lies on.
+    auto polyPath = [&](int i) {
+        int n = 0;
+        std::vector<double> x, y;
+        const PwElement e = doc.ElementByNo(chain[size_t(i)]);
+        e.GetPolyData(n, 0, x, y);
+        e.GetPolyData(n, n, x, y);
+        std::vector<std::pair<double, double>> path;
+        if (n < 2)
+            return path;
+        auto place = [&](double px, double py) {
+            double best = 1e8, at = 0;
+            for (int s = 0; s + 1 < n; ++s) {
+                double fx, fy;
+                const size_t a = size_t(s), b = size_t(s + 1);
+                doc.GetOnPoint(x[a], y[a], x[b], y[b], px, py, fx, fy);
+                const double d = doc.Get2PDist(px, py, fx, fy);
+                const double len = doc.Get2PDist(x[a], y[a], x[b], y[b]);
+                if (d < best && len > 0) {
+                    best = d;
+                    at = s + std::clamp(doc.Get2PDist(x[a], y[a], fx, fy) / len, 0.0, 1.0);
+                }
+            }
+            return at;
+        };
+        auto pointAt = [&](double at) {
+            const int s = std::clamp(int(std::floor(at)), 0, n - 2);
+            const double t = at - s;
+            return std::make_pair(x[size_t(s)] + (x[size_t(s + 1)] - x[size_t(s)]) * t,
+                                  y[size_t(s)] + (y[size_t(s + 1)] - y[size_t(s)]) * t);
+        };
+        double from, to;
+        const double last = n - 1;
+        if (i == 0 || i == k - 1) {
+            double jxv, jyv;
+            J(i == 0 ? 0 : k - 2, jxv, jyv);
+            const double joint = place(jxv, jyv);
+            // The free end is the one farther along the polyline from the joint, whichever
+            // way its vertices were stored.
+            const double freeEnd = joint < last - joint ? last : 0;
+            from = i == 0 ? freeEnd : joint;
+            to = i == 0 ? joint : freeEnd;
+        } else {
+            double ax, ay, bx, by;
+            J(i - 1, ax, ay);
+            J(i, bx, by);
+            from = place(ax, ay);
+            to = place(bx, by);
+        }
+        path.push_back(pointAt(from));
+        if (from <= to) {
+            for (int vtx = int(std::floor(from)) + 1; vtx < to; ++vtx)
+                path.emplace_back(x[size_t(vtx)], y[size_t(vtx)]);
+        } else {
+            for (int vtx = int(std::ceil(from)) - 1; vtx > to; --vtx)
+                path.emplace_back(x[size_t(vtx)], y[size_t(vtx)]);
+        }
+        path.push_back(pointAt(to));
+        // Segments of no length take no part.
+        std::vector<std::pair<double, double>> kept;
+        for (const auto& q : path)
+            if (kept.empty() || doc.Get2PDist(kept.back().first, kept.back().second, q.first, q.second) > kSame)
+                kept.push_back(q);
+        return kept;
+    };
+
     // The side, left or right of the chain's direction, at the nearest figure.
     bool left = false;
     {
@@ -605,9 +672,22 @@ bool clsCmdEditCopyOff3::offsetChain(const std::vector<int>& chain, bool closed,
         const int t = doc.ElementByNo(elm).Type();
         double x0, y0, fx, fy;
         if (t == 2 || t == 5) {
-            if (t == 5)
-                throw std::runtime_error("polyline");  // chains of polylines are not copied
-            if (v == 0) {
+            if (t == 5) {
+                // The segment of the run nearest the side point, in the chain's direction.
+                const auto path = polyPath(v);
+                double best = 1e8;
+                for (size_t q = 0; q + 1 < path.size(); ++q) {
+                    double qx, qy;
+                    doc.GetOnPoint(path[q].first, path[q].second, path[q + 1].first, path[q + 1].second, sideX_,
+                                   sideY_, qx, qy);
+                    const double dist = doc.Get2PDist(sideX_, sideY_, qx, qy);
+                    if (dist < best) {
+                        best = dist;
+                        left = cross(path[q + 1].first - path[q].first, path[q + 1].second - path[q].second,
+                                     sideX_ - path[q].first, sideY_ - path[q].second) > 0;
+                    }
+                }
+            } else if (v == 0) {
                 J(0, x0, y0);
                 farEnd(elm, x0, y0, fx, fy);
                 left = cross(x0 - fx, y0 - fy, sideX_ - fx, sideY_ - fy) > 0;
@@ -630,9 +710,6 @@ bool clsCmdEditCopyOff3::offsetChain(const std::vector<int>& chain, bool closed,
             return false;
         }
     }
-    for (int c : chain)
-        if (doc.ElementByNo(c).Type() == 5)
-            throw std::runtime_error("polyline");  // chains of polylines are not copied
 
     const double d = distance_;
     auto moved = [&](double x, double y, double a, double& ox, double& oy) {
@@ -681,6 +758,27 @@ bool clsCmdEditCopyOff3::offsetChain(const std::vector<int>& chain, bool closed,
             }
             previous = p;
             havePrevious = true;
+        } else if (t == 5) {
+            const auto path = polyPath(i);
+            for (size_t q = 0; q + 1 < path.size(); ++q) {
+                const double a = doc.GetVectAngle(path[q + 1].first - path[q].first, path[q + 1].second - path[q].second);
+                double ax, ay, bx, by;
+                moved(path[q].first, path[q].second, a, ax, ay);
+                moved(path[q + 1].first, path[q + 1].second, a, bx, by);
+                Piece p{2, {ax, ay, bx, by}};
+                double cx = ax, cy = ay;
+                if (havePrevious)
+                    corner(doc, p, previous, ax, ay, cx, cy);
+                p.g[0] = cx;
+                p.g[1] = cy;
+                out.push_back({cx, cy, 0, elm});
+                if (i == 0 && q == 0)
+                    first = p;
+                if (i == k - 1 && q + 2 == path.size())
+                    out.push_back({bx, by, 0, elm});
+                previous = p;
+                havePrevious = true;
+            }
         } else if (t == 4) {
             const ArcInfo a = arcOf(elm);
             const bool counter = ccw(a, i);

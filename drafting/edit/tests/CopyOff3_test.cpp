@@ -2,6 +2,8 @@
 
 #include "edit/clsCmdEditCopyOff3.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -289,4 +291,76 @@ TEST_F(OffsetCopy, ScreenshotAfterOffsets)
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents();
     EXPECT_TRUE(w->grab().save(path));
+}
+
+TEST_F(OffsetCopy, APolylineInAChainComesBackAsLinesInChainOrder)
+{
+    struct Case {
+        const char* what;
+        std::vector<double> x, y;
+    };
+    // The step's riser and tread as one polyline, stored either way round.
+    for (const Case& c : {Case{"against the chain", {20, 10, 10}, {10, 10, 0}},
+                          Case{"with the chain", {10, 10, 20}, {0, 10, 10}}}) {
+        SCOPED_TRACE(c.what);
+        const int a = lineOn(0, 0, 0, 10, 0);
+        const int p = doc->AddPoly(3, c.x, c.y);
+        const int b = lineOn(0, 20, 10, 20, 20);
+        before = lastNumber();
+        start(332);
+        selectAll();
+        click(5, 1);
+        value(1);
+        std::vector<std::array<double, 4>> got;
+        for (const Seg& s : madeLines()) {
+            std::array<double, 4> v{s.x1, s.y1, s.x2, s.y2};
+            if (std::make_pair(v[2], v[3]) < std::make_pair(v[0], v[1]))
+                v = {v[2], v[3], v[0], v[1]};
+            for (double& d : v)
+                d = std::round(d * 1e6) / 1e6;
+            got.push_back(v);
+        }
+        std::sort(got.begin(), got.end());
+        EXPECT_EQ(got, (std::vector<std::array<double, 4>>{{0, 1, 9, 1}, {9, 1, 9, 11}, {9, 11, 19, 11}, {19, 11, 19, 20}}));
+        escape();
+        for (int no : {a, p, b})
+            doc->Delete(1, {no});
+        for (const PwElement& e : made())
+            doc->Delete(1, {e.ElmNo()});
+    }
+}
+
+TEST_F(OffsetCopy, APolylineAtTheEndOfAChainIsTakenFromItsFreeEndEitherWayRound)
+{
+    for (bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed);
+        std::vector<double> x{0, 10, 10}, y{0, 0, 10};
+        if (reversed) {
+            std::reverse(x.begin(), x.end());
+            std::reverse(y.begin(), y.end());
+        }
+        const int p = doc->AddPoly(3, x, y);
+        const int b = lineOn(0, 10, 10, 20, 10);
+        before = lastNumber();
+        start(332);
+        selectAll();
+        click(5, 1);
+        value(1);
+        std::vector<std::array<double, 4>> got;
+        for (const Seg& s : madeLines()) {
+            std::array<double, 4> v{s.x1, s.y1, s.x2, s.y2};
+            if (std::make_pair(v[2], v[3]) < std::make_pair(v[0], v[1]))
+                v = {v[2], v[3], v[0], v[1]};
+            for (double& d : v)
+                d = std::round(d * 1e6) / 1e6;
+            got.push_back(v);
+        }
+        std::sort(got.begin(), got.end());
+        EXPECT_EQ(got, (std::vector<std::array<double, 4>>{{0, 1, 9, 1}, {9, 1, 9, 11}, {9, 11, 20, 11}}));
+        escape();
+        for (int no : {p, b})
+            doc->Delete(1, {no});
+        for (const PwElement& e : made())
+            doc->Delete(1, {e.ElmNo()});
+    }
 }
