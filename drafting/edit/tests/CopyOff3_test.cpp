@@ -364,3 +364,36 @@ TEST_F(OffsetCopy, APolylineAtTheEndOfAChainIsTakenFromItsFreeEndEitherWayRound)
             doc->Delete(1, {e.ElmNo()});
     }
 }
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+TEST_F(OffsetCopy, TheEditMenuStartsOffsetCopyAndAttributeChange)
+{
+    std::function<QAction*(QMenu*, const QString&)> find = [&](QMenu* m, const QString& text) -> QAction* {
+        for (QAction* a : m->actions()) {
+            if (a->menu()) {
+                if (QAction* f = find(a->menu(), text))
+                    return f;
+            } else if (a->text() == text) {
+                return a;
+            }
+        }
+        return nullptr;
+    };
+    for (const auto& [item, title] : {std::pair{"オフセット複写", "図形オフセットコピー"}, std::pair{"属性変更", "図形属性変更"}}) {
+        SCOPED_TRACE(item);
+        QAction* action = nullptr;
+        for (QAction* a : w->menuBar()->actions())
+            if (a->menu() && a->text().startsWith(QStringLiteral("編集")))
+                action = find(a->menu(), QString::fromUtf8(item));
+        ASSERT_NE(action, nullptr);
+        mdlManageCommand::CancelAllCommands();
+        action->trigger();
+        QCoreApplication::processEvents();
+        const CommandLevel* lv = mdlManageCommand::CurrentLevel();
+        EXPECT_EQ(lv ? lv->CommandName : QString(), QString::fromUtf8(title));
+    }
+}
