@@ -19,6 +19,10 @@
 #include "clsCmdEditMoveRev.h"
 #include "clsCmdEditMoveRot.h"
 
+// Offset copy and figure attribute change.
+#include "clsCmdEditChgAttr.h"
+#include "clsCmdEditCopyOff3.h"
+
 #include <memory>
 
 namespace mdlEditCommands {
@@ -45,6 +49,11 @@ void RegisterEditCommands(std::function<void()> resetControlState)
     RegisterCommand(248, [] { return std::make_unique<clsCmdEditStrDecomp>(); });
     RegisterCommand(271, [] { return std::make_unique<clsCmdEditStrRegist>(); });
     RegisterCommand(272, [] { return std::make_unique<clsCmdEditStrDecomp2>(); });
+    // Offset copy and figure attribute change.
+    clsCmdEditCopyOff3::SetResetControlState(resetControlState);
+    RegisterCommand(332, [] { return std::make_unique<clsCmdEditCopyOff3>(); });
+    clsCmdEditChgAttr::SetResetControlState(resetControlState);
+    RegisterCommand(340, [] { return std::make_unique<clsCmdEditChgAttr>(); });
 }
 
 }  // namespace mdlEditCommands
