@@ -334,9 +334,16 @@ void frmSWPrtEdit::ShowFrameFor(short code)
         frameSPkind->setVisible(sewerPipe);
         imnGL[0]->setVisible(!sewerPipe);
         lblGL[0]->setVisible(!sewerPipe);
+        // Route number, slope and drop are sewer rows; the slope button is the command's to show.
+        for (QWidget* w : framePOption->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w != cmdSlope)
+                w->setVisible(sewerPipe);
+        cmdSlope->setVisible(false);
         if (sewerPipe) {
+            // Slope first; the drop field opens when 管落差 is chosen.
             optPipeDeep[0]->setChecked(true);
-            optPipeDeep[1]->setEnabled(false);
+            imSpSize[1]->setEnabled(true);
+            imSpSize[2]->setEnabled(false);
         }
     }
     const bool sewerPart = code >= 410 && code <= 431;

@@ -271,6 +271,16 @@ TEST_F(SumpDialog, SewerPipeFrameHidesMainKindAndGround)
     EXPECT_TRUE(form.imnGL[0]->isHidden());
     EXPECT_FALSE(form.frameSPkind->isHidden());
     EXPECT_TRUE(form.optPipeDeep[0]->isChecked());
+    EXPECT_FALSE(form.imSpSize[0]->isHidden());
+    // The drop is the user's to choose: the option stays open, its field opens with it.
+    EXPECT_TRUE(form.optPipeDeep[1]->isEnabled());
+    EXPECT_FALSE(form.imSpSize[2]->isEnabled());
+    form.optPipeDeep[1]->click();
+    EXPECT_TRUE(form.imSpSize[2]->isEnabled());
+    EXPECT_FALSE(form.imSpSize[1]->isEnabled());
+    form.ShowFrameFor(100);
+    EXPECT_TRUE(form.imSpSize[0]->isHidden()) << "no route number or slope on a water pipe";
+    EXPECT_TRUE(form.optPipeDeep[0]->isHidden());
     form.ShowFrameFor(410);
     EXPECT_FALSE(form.frameWPart->isHidden());
     EXPECT_TRUE(form.imnGL[1]->isHidden());
@@ -333,7 +343,6 @@ TEST_F(SumpDialog, SewerPipeSlopeFromThePipeDropKeepsTheSlopeWithoutALength)
         p.DispLength = c.shown;
         frmSWPrtEdit form;
         form.FillPipe(310, p, c.shown);
-        form.optPipeDeep[1]->setEnabled(true);
         form.optPipeDeep[1]->click();
         form.imSpSize[2]->setText(QString::fromUtf8(c.drop));
         short code = 310;

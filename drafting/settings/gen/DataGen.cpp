@@ -131,14 +131,16 @@ MenuRecord mainMenu(int kind)
                              {item(1065, QStringLiteral("自動配管")), item(1066, QStringLiteral("自動配管設定")),
                               item(1047, QStringLiteral("配管伸縮")), item(1046, QStringLiteral("配管伸縮移動")),
                               item(1060, QStringLiteral("属性参照作成")), item(1095, QStringLiteral("本管作成")),
-                              item(1050, QStringLiteral("部品編集")), item(1052, QStringLiteral("延長表示")),
+                              item(1050, QStringLiteral("部品編集")), item(1051, QStringLiteral("器具置換")),
+                              item(1052, QStringLiteral("延長表示")),
                               item(1053, QStringLiteral("延長表形式")), item(1054, QStringLiteral("延長集計"))});
         else
             r.Menus << block(7, QStringLiteral("上水(&W)"), QStringLiteral("mnuWater"),
                              {item(1100, QStringLiteral("給水管")), item(1101, QStringLiteral("給湯管")),
                               item(1103, QStringLiteral("自動給水配管")), item(1040, QStringLiteral("立上り")),
                               item(1047, QStringLiteral("配管伸縮")), item(1046, QStringLiteral("配管伸縮移動")),
-                              item(1050, QStringLiteral("部品編集")), item(1052, QStringLiteral("延長表示")),
+                              item(1050, QStringLiteral("部品編集")), item(1051, QStringLiteral("器具置換")),
+                              item(1052, QStringLiteral("延長表示")),
                               item(1053, QStringLiteral("延長表形式")), item(1054, QStringLiteral("延長集計")),
                               item(1142, QStringLiteral("配管複写")), item(1037, QStringLiteral("配管ルート変更")),
                               item(1038, QStringLiteral("ヘッダ管Ｒ変更"))});
