@@ -19,6 +19,13 @@
 #include "clsCmdEditMoveRev.h"
 #include "clsCmdEditMoveRot.h"
 
+// Clipboard, pictures and pop-in.
+#include "clsCmdEditCopyBmp.h"
+#include "clsCmdEditCopyClip.h"
+#include "clsCmdEditCopyClipPast.h"
+#include "clsCmdEditCopyMeta.h"
+#include "clsCmdEditPopIn.h"
+
 #include <memory>
 
 namespace mdlEditCommands {
@@ -45,6 +52,12 @@ void RegisterEditCommands(std::function<void()> resetControlState)
     RegisterCommand(248, [] { return std::make_unique<clsCmdEditStrDecomp>(); });
     RegisterCommand(271, [] { return std::make_unique<clsCmdEditStrRegist>(); });
     RegisterCommand(272, [] { return std::make_unique<clsCmdEditStrDecomp2>(); });
+    // Clipboard, pictures and pop-in.
+    RegisterCommand(335, [] { return std::make_unique<clsCmdEditCopyClip>(); });
+    RegisterCommand(336, [] { return std::make_unique<clsCmdEditCopyClipPast>(); });
+    RegisterCommand(341, [] { return std::make_unique<clsCmdEditCopyBmp>(); });
+    RegisterCommand(342, [] { return std::make_unique<clsCmdEditCopyMeta>(); });
+    RegisterCommand(343, [] { return std::make_unique<clsCmdEditPopIn>(); });
 }
 
 }  // namespace mdlEditCommands
