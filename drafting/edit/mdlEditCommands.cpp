@@ -25,6 +25,7 @@
 #include "clsCmdEditCopyClipPast.h"
 #include "clsCmdEditCopyMeta.h"
 #include "clsCmdEditPopIn.h"
+#include "clsCmdEditPopOut.h"
 
 #include <memory>
 
@@ -58,6 +59,7 @@ void RegisterEditCommands(std::function<void()> resetControlState)
     RegisterCommand(341, [] { return std::make_unique<clsCmdEditCopyBmp>(); });
     RegisterCommand(342, [] { return std::make_unique<clsCmdEditCopyMeta>(); });
     RegisterCommand(343, [] { return std::make_unique<clsCmdEditPopIn>(); });
+    RegisterCommand(344, [] { return std::make_unique<clsCmdEditPopOut>(); });
 }
 
 }  // namespace mdlEditCommands

@@ -81,7 +81,7 @@ MenuRecord mainMenu(int kind)
                            {item(335, QStringLiteral("クリップボードコピー")), item(336, QStringLiteral("平面貼り付け")),
                             item(336, QStringLiteral("立面貼り付け")), item(342, QStringLiteral("メタファイルコピー")),
                             item(341, QStringLiteral("BMPコピー"))}),
-                      item(343, QStringLiteral("領域ポップイン")),
+                      item(343, QStringLiteral("領域ポップイン")), item(344, QStringLiteral("領域ポップアウト")),
                       item(0, QStringLiteral("文字"),
                            {item(246, QStringLiteral("文字編集")), item(247, QStringLiteral("文字属性変更")),
                             item(248, QStringLiteral("文字分解")), item(272, QStringLiteral("文字要素分解")),
