@@ -139,3 +139,28 @@ TEST_F(PopOut, AWindowWithoutTextsRestartsAndTheRestartKeyStepsBack)
 }
 
 }  // namespace
+
+// With VORN_SCREENSHOT_POPOUT set, the program after a pop-out moved the text away: the line and
+// the circle whole again, the pop-out strip docked and the command waiting for the next window.
+TEST_F(PopOut, Screenshot)
+{
+    const QString path = qEnvironmentVariable("VORN_SCREENSHOT_POPOUT");
+    if (path.isEmpty())
+        GTEST_SKIP() << "VORN_SCREENSHOT_POPOUT not set";
+    pw->SetViewArea(-80, -60, 220, 160);
+    // In a colour the white paper shows.
+    std::vector<int> numbers;
+    const PwElements all = doc->AllElements();
+    for (int i = 0; i < all.Count(); ++i)
+        numbers.push_back(all.Item(i).ElmNo());
+    for (int no : numbers)
+        doc->AttrChange(no, 1, -1, -1, -1);
+    start(344);
+    window();
+    click(0, 0);
+    click(120, 80);
+    hover(60, 100);
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(w->grab().save(path));
+}
