@@ -22,6 +22,13 @@
 // Offset copy and figure attribute change.
 #include "clsCmdEditChgAttr.h"
 #include "clsCmdEditCopyOff3.h"
+// Clipboard, pictures and pop-in.
+#include "clsCmdEditCopyBmp.h"
+#include "clsCmdEditCopyClip.h"
+#include "clsCmdEditCopyClipPast.h"
+#include "clsCmdEditCopyMeta.h"
+#include "clsCmdEditPopIn.h"
+#include "clsCmdEditPopOut.h"
 
 #include <memory>
 
@@ -54,6 +61,13 @@ void RegisterEditCommands(std::function<void()> resetControlState)
     RegisterCommand(332, [] { return std::make_unique<clsCmdEditCopyOff3>(); });
     clsCmdEditChgAttr::SetResetControlState(resetControlState);
     RegisterCommand(340, [] { return std::make_unique<clsCmdEditChgAttr>(); });
+    // Clipboard, pictures and pop-in.
+    RegisterCommand(335, [] { return std::make_unique<clsCmdEditCopyClip>(); });
+    RegisterCommand(336, [] { return std::make_unique<clsCmdEditCopyClipPast>(); });
+    RegisterCommand(341, [] { return std::make_unique<clsCmdEditCopyBmp>(); });
+    RegisterCommand(342, [] { return std::make_unique<clsCmdEditCopyMeta>(); });
+    RegisterCommand(343, [] { return std::make_unique<clsCmdEditPopIn>(); });
+    RegisterCommand(344, [] { return std::make_unique<clsCmdEditPopOut>(); });
 }
 
 }  // namespace mdlEditCommands
