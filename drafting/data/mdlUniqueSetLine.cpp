@@ -331,7 +331,7 @@ QIcon LineTypePicture(int n, PwDocument* pw)
         // No drawing open: the control's own types look the same in every drawing.
         d = use(pw) ? use(pw) : &local;
     }
-    const QSize size(64, 12);
+    const QSize size(LineTypePictureWidth, LineTypePictureHeight);
     QPixmap pix(size);
     pix.fill(Qt::white);
     if (d && type >= 0 && type < int(d->tables().lineTypes.size())) {
@@ -340,9 +340,14 @@ QIcon LineTypePicture(int n, PwDocument* pw)
         QPen pen(Qt::black);
         pen.setWidthF(1);
         PwLineStroker stroke(p, QRectF(QPointF(0, 0), QSizeF(size)));
-        // Two pixels a millimetre: a few periods of the usual patterns fit the picture.
+        // Two pixels a millimetre, less for long patterns, so that two periods always show.
+        double period = 0;
+        for (double v : def.pitches)
+            period += std::fabs(v);
+        const double length = size.width() - 4;
+        const double mmToPx = period > 0 ? std::min(2.0, length / (2 * period)) : 2.0;
         stroke.stroke(QPolygonF{QPointF(2, size.height() / 2.0), QPointF(size.width() - 2, size.height() / 2.0)},
-                      def, 2.0, pen, Qt::black);
+                      def, mmToPx, pen, Qt::black);
     }
     return QIcon(pix);
 }

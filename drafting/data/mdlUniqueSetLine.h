@@ -55,6 +55,7 @@ void ReplaceLineTypeComboItem(QComboBox* combo, int position, const QIcon& image
 // Picture n of the line pictures: 1-13 line types 0-12 as pw (else the active drawing) defines
 // them, 14 the three-dot chain line.
 QIcon LineTypePicture(int n, PwDocument* pw = nullptr);
+constexpr int LineTypePictureWidth = 40, LineTypePictureHeight = 12;
 
 bool LaunchLineTypeTool();
 bool IsLineToolRunning(bool& running);

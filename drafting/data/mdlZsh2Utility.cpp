@@ -437,6 +437,7 @@ void AddLineTypeItems(QComboBox* combo)
 {
     if (!combo)
         return;
+    combo->setIconSize(QSize(mdlUniqueSetLine::LineTypePictureWidth, mdlUniqueSetLine::LineTypePictureHeight));
     for (int i = 1; i <= 13; ++i)
         combo->addItem(mdlUniqueSetLine::LineTypePicture(i), QString::number(i));
 }

@@ -172,7 +172,7 @@ TEST_F(EditStrips, CentreLineStripStartsFromTheDefaultsThenKeepsItsValues)
 TEST_F(EditStrips, LineTypeListsCarryPicturesAndTheChainLine)
 {
     run(kSecond);
-    auto image = [](const QIcon& i) { return i.pixmap(QSize(64, 12)).toImage(); };
+    auto image = [](const QIcon& i) { return i.pixmap(QSize(40, 12)).toImage(); };
     const int savedChain = mdlWorkFile::CurrentWorkSettings().i1(83);
     mdlWorkFile::CurrentWorkSettings().set1(83, 3);
     frmEditCirLine centre;

@@ -173,7 +173,7 @@ TEST(LineTypePicker, ChainLineItemTakesThePicture)
 // The pictures follow the control's own definitions.
 TEST(LineTypePicker, PicturesDrawTheControlsLineTypes)
 {
-    auto image = [](const QIcon& i) { return i.pixmap(QSize(64, 12)).toImage(); };
+    auto image = [](const QIcon& i) { return i.pixmap(QSize(40, 12)).toImage(); };
     PwDocument doc;
     const QImage solid = image(LineTypePicture(1, &doc));
     const QImage dashed = image(LineTypePicture(2, &doc));
@@ -185,7 +185,7 @@ TEST(LineTypePicker, PicturesDrawTheControlsLineTypes)
     int dark = 0;
     for (int x = 0; x < solid.width(); ++x)
         dark += qGray(solid.pixel(x, 6)) < 128;
-    EXPECT_GT(dark, 50) << "a solid line runs across the picture";
+    EXPECT_GT(dark, 30) << "a solid line runs across the picture";
     // Line type 1 redefined as solid draws as the solid one.
     doc.SetLineTypeDef(1, 0, {}, QStringLiteral("実線2"));
     EXPECT_EQ(image(LineTypePicture(2, &doc)), solid);

@@ -279,7 +279,7 @@ TEST_F(TextStyle, SpinButtonsStepTheirBoxesWithinTheirRanges)
 
 TEST_F(TextStyle, LineTypeListsShowPicturesAndTheChainLineItem)
 {
-    auto image = [](const QIcon& i) { return i.pixmap(QSize(64, 12)).toImage(); };
+    auto image = [](const QIcon& i) { return i.pixmap(QSize(40, 12)).toImage(); };
     const QImage chain = image(mdlUniqueSetLine::LineTypePicture(14));
     const int savedChain = mdlWorkFile::CurrentWorkSettings().i1(83);
     mdlWorkFile::CurrentWorkSettings().set1(83, 5);
