@@ -4,6 +4,7 @@
 #include "vorn150/Util.h"
 #include "vorn150/Vorndefp.h"
 #include "vorn150/element/Draw_part.h"
+#include "vorn150/sheet/Gridlib.h"
 #include "vorn150d/Utild.h"
 #include "vorn150d/UtildIni.h"
 
@@ -34,7 +35,8 @@ QString pairOf(const TKIGU* in, const TKIGU* out, bool size)
 
 } // namespace
 
-bool hiroiDescribePart(DRAW2& d, PART* e, const QStringList& codes, TStringGrid* material, QString& T, QString& K)
+bool hiroiDescribePart(DRAW2& d, PART* e, const QStringList& codes, TStringGrid* material, QString& T, QString& K,
+                       TGridCalc* calc)
 {
     HiroiTemplateValues& v = templateValues();
     T.clear();
@@ -73,6 +75,8 @@ bool hiroiDescribePart(DRAW2& d, PART* e, const QStringList& codes, TStringGrid*
             Util::strNum(&n, v.standard);
             v.size = n;
             v.overallLength = real(diag);
+            if (calc)
+                calc->runtext(Util::colcsv(info, 8), QString(), false);
             const QString c5 = Util::colcsv(info, 5);
             const QString zc = Util::strZeroCut(c5, settings().lengthRoundPower);
             struct Word { const char16_t* w; int kind; int qty; } words[] = {
@@ -114,6 +118,15 @@ bool hiroiDescribePart(DRAW2& d, PART* e, const QStringList& codes, TStringGrid*
             while (v.partQuantity.contains(u'.') && (v.partQuantity.endsWith(u'0') || v.partQuantity.endsWith(u'.')))
                 v.partQuantity.chop(1);
             T = Utild::d_col(info, 0, u',', QString());
+            if (calc) {
+                // The flag goes back to 0 however the script ends.
+                struct PartFlag {
+                    TGridCalc* c;
+                    ~PartFlag() { c->partflag = 0; }
+                } flag{calc};
+                calc->partflag = 1;
+                calc->runtext(Utild::d_col(info, 1, u',', QString()), QString(), false);
+            }
             kind = 6;
         }
     }

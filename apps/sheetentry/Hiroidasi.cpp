@@ -164,7 +164,7 @@ void hiroidasiMain(TGridCalc* calc, TStringGrid* grid, DRAW2* d, const QString& 
             values().kind = QString::number(e->takeoffKind);
             current() = HiroiCurrent{e, d, material.get(), -1};
             QString T, K;
-            if (hiroiDescribePart(*d, e, codes, material.get(), T, K)) {
+            if (hiroiDescribePart(*d, e, codes, material.get(), T, K, calc)) {
                 const QString list = hiroiFindCodeList(T, K, e->名称, e->takeoffAttr, codes);
                 hiroiCodeList(list, e->takeoffAttr, material.get(), grid, calc);
             }

@@ -171,9 +171,9 @@ void hiroiJointRows(TStringGrid* jointGrid, TStringGrid* material, TStringGrid* 
                     const std::function<bool(int)>& step = {});
 
 // Describes part e of d: type word T and key K, quantity and template values; false when the
-// part yields nothing.
+// part yields nothing. The information lines' scripts run in calc (skipped when it is null).
 bool hiroiDescribePart(DRAW2& d, PART* e, const QStringList& codes, TStringGrid* material, QString& T,
-                       QString& K);
+                       QString& K, TGridCalc* calc = nullptr);
 
 // Shared excavation depths by the depth mode: pipe groups (1), sump groups (2), all pipes (4).
 // In table mode the steps go into table. The pipe order follows the sump chains.

@@ -13,6 +13,7 @@
 #include "settings/mdlIniFile.h"
 #include "settings/mdlSystemPath.h"
 #include "sys/MessageService.h"
+#include "data/mdlUniqueSetLine.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -147,8 +148,8 @@ frmDrawDline::frmDrawDline(QWidget* parent) : QWidget(parent)
     cmbLine->setCurrentIndex(0);
     gnLine = 0;
     mdlZsh2::FillLayerCombo(cmbLayer, 0, false);
-    for (int i = 1; i <= 13; ++i)
-        cmbLineType->addItem(QString::number(i));
+    mdlZsh2::AddLineTypeItems(cmbLineType);
+    mdlZsh2::FillLineTypeCombo(cmbLineType, -1, mdlUniqueSetLine::LineTypePicture(14));
     ckDline[2]->setEnabled(true);
     baseLineChanged();
     lblRadius->setEnabled(false);

@@ -13,6 +13,7 @@
 #include "settings/mdlSystemMisc.h"
 #include "settings/mdlSystemPath.h"
 #include "sys/MessageService.h"
+#include "controls/UpDown.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -435,7 +436,8 @@ void frmDrawString::OpenOtherSettings()
     QList<QWidget*> hide{dlg.fraPos, dlg.cmbLayer, dlg.lblString(4), dlg.cmbString, dlg.lblString(0), dlg.imtString(0),
                          dlg.lblString(1), dlg.imtString(2), dlg.lblString(3), dlg.ckString(0), dlg.ckString(1),
                          dlg.ckString(2), dlg.ckString(4), dlg.lblColor, dlg.btnStringColor, dlg.cmbStrFrameType,
-                         dlg.cmbStrArwType, dlg.imtString(7), dlg.imtString(8), dlg.lblString(9)};
+                         dlg.cmbStrArwType, dlg.imtString(7), dlg.imtString(8), dlg.lblString(9),
+                         dlg.udStr(0), dlg.udStr(2), dlg.udStrFrmWidth, dlg.udStrArwWidth};
     for (const char* n : {"lblFrameWidth", "lblArrowType", "lblArrowWidth"})
         hide << dlg.findChild<QWidget*>(QString::fromLatin1(n));
     for (QWidget* w : hide)

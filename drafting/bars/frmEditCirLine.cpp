@@ -11,6 +11,7 @@
 #include "settings/mdlIniFile.h"
 #include "settings/mdlSystemPath.h"
 #include "sys/MessageService.h"
+#include "data/mdlUniqueSetLine.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -86,8 +87,8 @@ frmEditCirLine::frmEditCirLine(QWidget* parent) : QWidget(parent)
 
     ::Plotweaver* pw = mdlGlobal::ActiveDrawingControl();
     PaintColourButton(btnColor, pw ? pw->Doc().LineColor() : 0);
-    for (int i = 1; i <= 14; ++i)
-        cmbLineType->addItem(QString::number(i));
+    mdlZsh2::AddLineTypeItems(cmbLineType);
+    mdlZsh2::FillLineTypeCombo(cmbLineType, -1, mdlUniqueSetLine::LineTypePicture(14));
     cmbLineType->setCurrentIndex(0);
     mdlZsh2::FillLayerCombo(cmbLayer, 0, false);
     const auto& g = mdlCommandDefaults::GeneralDefaults();

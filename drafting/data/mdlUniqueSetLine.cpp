@@ -2,6 +2,7 @@
 
 #include "core/mdlGlobal.h"
 #include "plotweaver/PwDocument.h"
+#include "plotweaver/PwRenderLineTypes.h"
 #include "settings/mdlIniFile.h"
 #include "settings/mdlSystemPath.h"
 #include "settings/mdlWorkFile.h"
@@ -11,6 +12,8 @@
 
 #include <QComboBox>
 #include <QIcon>
+#include <QPainter>
+#include <QPixmap>
 
 #include <cfenv>
 #include <cmath>
@@ -304,11 +307,49 @@ void ReplaceLineTypeComboItem(QComboBox* combo, int position, const QIcon& image
     if (!combo || chain <= 0)
         return;
     const int at = position >= 0 ? position : chain;
-    if (at > combo->count())
+    if (at < 1 || at > combo->count() + 1)
         return;
-    if (at < combo->count())
-        combo->removeItem(at);
-    combo->insertItem(at, image, QString::number(at));
+    // The item keeps its own text (lists with a leading "無し" would otherwise show a number twice).
+    QString text = QString::number(at);
+    if (at <= combo->count()) {
+        text = combo->itemText(at - 1);
+        combo->removeItem(at - 1);
+    }
+    combo->insertItem(at - 1, image, text);
+}
+
+QIcon LineTypePicture(int n, PwDocument* pw)
+{
+    PwDocument local;
+    PwDocument* d = nullptr;
+    int type = n - 1;
+    if (n == 14) {
+        SetThreeDotChainLine(&local, 0);
+        d = &local;
+        type = 0;
+    } else if (n >= 1 && n <= 13) {
+        // No drawing open: the control's own types look the same in every drawing.
+        d = use(pw) ? use(pw) : &local;
+    }
+    const QSize size(LineTypePictureWidth, LineTypePictureHeight);
+    QPixmap pix(size);
+    pix.fill(Qt::white);
+    if (d && type >= 0 && type < int(d->tables().lineTypes.size())) {
+        const PwLineTypeDef def = pwLineTypeFrom(d->tables().lineTypes[size_t(type)]);
+        QPainter p(&pix);
+        QPen pen(Qt::black);
+        pen.setWidthF(1);
+        PwLineStroker stroke(p, QRectF(QPointF(0, 0), QSizeF(size)));
+        // Two pixels a millimetre, less for long patterns, so that two periods always show.
+        double period = 0;
+        for (double v : def.pitches)
+            period += std::fabs(v);
+        const double length = size.width() - 4;
+        const double mmToPx = period > 0 ? std::min(2.0, length / (2 * period)) : 2.0;
+        stroke.stroke(QPolygonF{QPointF(2, size.height() / 2.0), QPointF(size.width() - 2, size.height() / 2.0)},
+                      def, mmToPx, pen, Qt::black);
+    }
+    return QIcon(pix);
 }
 
 bool IsLineToolRunning(bool& running)

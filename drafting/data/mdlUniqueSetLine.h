@@ -50,7 +50,12 @@ void ResetBuiltInLineTypes(PwDocument* pw);
 void SetThreeDotChainLine(PwDocument* pw, int lineType);
 // Drawing units; 0 for a built-in type or one without figures.
 double GetLineTypeFigureHeight(PwDocument* pw, int lineType);
+// Positions count from 1 as the combo's items are numbered; -1 stands for the chain line setting.
 void ReplaceLineTypeComboItem(QComboBox* combo, int position, const QIcon& image);
+// Picture n of the line pictures: 1-13 line types 0-12 as pw (else the active drawing) defines
+// them, 14 the three-dot chain line.
+QIcon LineTypePicture(int n, PwDocument* pw = nullptr);
+constexpr int LineTypePictureWidth = 40, LineTypePictureHeight = 12;
 
 bool LaunchLineTypeTool();
 bool IsLineToolRunning(bool& running);

@@ -8,6 +8,7 @@
 class PwDocument;
 class Plotweaver;
 class QComboBox;
+class QIcon;
 class QLineEdit;
 class QWidget;
 namespace pctl { class SpreadGrid; }
@@ -82,6 +83,11 @@ bool RemoveIniKeys(const QString& path, const QString& section, const QStringLis
 // Backspace (8) and Delete (46) in a numeric box next to a leading "-".
 bool HandleNumberEditKey(QLineEdit* box, int keyCode);
 void SelectComboItem(QComboBox* combo, const QString& text);
+// Items "1"-"13" with the pictures of line types 0-12.
+void AddLineTypeItems(QComboBox* combo);
+// The item of the work settings' chain line type (position -1) or the given 1-based position
+// takes the picture; nothing when the work settings name no such type.
+void FillLineTypeCombo(QComboBox* combo, int position, const QIcon& picture);
 void CloseIme(QWidget* control);
 void FocusInputBox();
 void HighlightActiveGridRow(pctl::SpreadGrid* grid);

@@ -1,6 +1,7 @@
 // mdlZsh2, continued: grid suspension, layer queries, the program's own Settings.ini values,
 // dialog control helpers and number texts.
 #include "mdlZsh2.h"
+#include "mdlUniqueSetLine.h"
 
 #include "core/mdlDrawingTable.h"
 #include "core/mdlGlobal.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLineEdit>
 #include <QMetaObject>
 
@@ -429,6 +431,20 @@ short ConvertTextPositionCode(short direction, short value)
             if (kVerticalCode[o] == value)
                 return o;
     return 0;
+}
+
+void AddLineTypeItems(QComboBox* combo)
+{
+    if (!combo)
+        return;
+    combo->setIconSize(QSize(mdlUniqueSetLine::LineTypePictureWidth, mdlUniqueSetLine::LineTypePictureHeight));
+    for (int i = 1; i <= 13; ++i)
+        combo->addItem(mdlUniqueSetLine::LineTypePicture(i), QString::number(i));
+}
+
+void FillLineTypeCombo(QComboBox* combo, int position, const QIcon& picture)
+{
+    mdlUniqueSetLine::ReplaceLineTypeComboItem(combo, position, picture);
 }
 
 }  // namespace mdlZsh2

@@ -15,6 +15,7 @@
 #include "settings/mdlSystemMisc.h"
 #include "settings/mdlSystemPath.h"
 #include "sys/MessageService.h"
+#include "data/mdlUniqueSetLine.h"
 
 #include <QButtonGroup>
 #include <QPointer>
@@ -331,8 +332,8 @@ void frmEditDim::FillDimStripLists()
     for (int i = 1; i <= 11; ++i)
         cmbStrArw->addItem(QString::number(i));
     cmbDimArrType->clear();
-    for (int i = 1; i <= 13; ++i)
-        cmbDimArrType->addItem(QString::number(i));
+    mdlZsh2::AddLineTypeItems(cmbDimArrType);
+    mdlZsh2::FillLineTypeCombo(cmbDimArrType, -1, mdlUniqueSetLine::LineTypePicture(14));
     cmbFont->clear();
     cmbFont->addItems(mdlSystemMisc::ScreenFontTable());
     if (cmbFont->count() > 0)

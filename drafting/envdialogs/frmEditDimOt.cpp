@@ -9,6 +9,7 @@
 #include "settings/mdlNumber.h"
 #include "settings/mdlSystemMisc.h"
 #include "sys/MessageService.h"
+#include "data/mdlUniqueSetLine.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -149,9 +150,10 @@ void frmEditDimOt::Load()
     cmbStrArw->addItem(QStringLiteral("10"));
     for (int i = 1; i <= 9; ++i)
         cmbStrArw->addItem(QString::number(i));
-    for (QComboBox* c : {cmbDimArrType, cmbDimSlType})
-        for (int i = 1; i <= 13; ++i)
-            c->addItem(QString::number(i));
+    for (QComboBox* c : {cmbDimArrType, cmbDimSlType}) {
+        mdlZsh2::AddLineTypeItems(c);
+        mdlZsh2::FillLineTypeCombo(c, -1, mdlUniqueSetLine::LineTypePicture(14));
+    }
     cmbFont->addItems(mdlSystemMisc::ScreenFontTable());
     cmbDimRndType->addItems({QStringLiteral("四捨五入"), QStringLiteral("切捨て"), QStringLiteral("切上げ")});
     cmbDimTextSepType->addItems({QStringLiteral("無し"), QStringLiteral("カンマ"), QStringLiteral("スペース")});

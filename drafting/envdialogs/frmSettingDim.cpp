@@ -14,6 +14,8 @@
 #include "settings/mdlSystemMisc.h"
 #include "settings/mdlSystemPath.h"
 #include "sys/MessageService.h"
+#include "data/mdlUniqueSetLine.h"
+#include "settings/mdlWorkFile.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -193,11 +195,12 @@ void frmSettingDim::InitDimStyleLists()
     cmbStrArw->addItem(QStringLiteral("12"));
     for (int i = 1; i <= 11; ++i)
         cmbStrArw->addItem(QString::number(i));
+    const int chain = mdlWorkFile::ThreeDotChainLineType(mdlWorkFile::CurrentWorkSettings());
     for (QComboBox* c : {cmbDimArrType, cmbDimSlType}) {
         if (!gbDimEdit)
             c->addItem(none);
-        for (int i = 1; i <= 13; ++i)
-            c->addItem(QString::number(i));
+        mdlZsh2::AddLineTypeItems(c);
+        mdlZsh2::FillLineTypeCombo(c, gbDimEdit ? -1 : chain + 1, mdlUniqueSetLine::LineTypePicture(14));
     }
     mdlZsh2::FillLayerCombo(cmbLayer, gbDimEdit ? 2 : 1, false);
 }

@@ -4,7 +4,9 @@
 #include "core/TextSettingsRecord.h"
 #include "core/mdlGlobal.h"
 #include "core/mdlManageCommand.h"
+#include "data/mdlUniqueSetLine.h"
 #include "data/mdlZsh2.h"
+#include "controls/UpDown.h"
 #include "plotweaver/Plotweaver.h"
 #include "settings/mdlDialogSettings.h"
 #include "settings/mdlIniFile.h"
@@ -12,6 +14,7 @@
 #include "settings/mdlSystemFile.h"
 #include "settings/mdlSystemMisc.h"
 #include "settings/mdlSystemPath.h"
+#include "settings/mdlWorkFile.h"
 #include "sys/MessageService.h"
 
 #include <QCheckBox>
@@ -119,6 +122,24 @@ frmSettingString::frmSettingString(QWidget* parent) : QDialog(parent)
         b->setFixedSize(60, 20);
         return b;
     };
+    // A spin button steps its box by 1 from 0 up to max.
+    auto spin = [this](QLineEdit* box, const QString& name, int max) {
+        auto* u = new pctl::UpDown(this);
+        u->setObjectName(name);
+        u->setMin(0);
+        u->setMax(max);
+        u->setIncrement(1);
+        u->setBuddyControl(box);
+        return u;
+    };
+    auto boxWithSpin = [](QLineEdit* box, pctl::UpDown* u) {
+        auto* row = new QHBoxLayout;
+        row->setSpacing(0);
+        row->addWidget(box);
+        row->addWidget(u);
+        row->addStretch();
+        return row;
+    };
     const char* checks[5] = {"斜体", "改行線", "縦書", "枠高優先", "全色"};
     for (int i = 0; i < 5; ++i) {
         ck_[i] = new QCheckBox(QString::fromUtf8(checks[i]), this);
@@ -126,6 +147,12 @@ frmSettingString::frmSettingString(QWidget* parent) : QDialog(parent)
     }
     for (int i = 0; i < 9; ++i)
         edit(i);
+    const int spinBox[5] = {0, 1, 2, 5, 6};
+    for (int i = 0; i < 5; ++i)
+        ud_[i] = spin(imt_[spinBox[i]], QStringLiteral("udStr(%1)").arg(i), i == 2 ? 360 : 999);
+    udStrFrm = spin(imt_[3], QStringLiteral("udStrFrm"), 999);
+    udStrFrmWidth = spin(imt_[7], QStringLiteral("udStrFrmWidth"), 12);
+    udStrArwWidth = spin(imt_[8], QStringLiteral("udStrArwWidth"), 12);
     cmbString = combo("cmbString");
     cmbStrFrame = combo("cmbStrFrame");
     cmbStrArw = combo("cmbStrArw");
@@ -147,15 +174,15 @@ frmSettingString::frmSettingString(QWidget* parent) : QDialog(parent)
     gb->addWidget(label(0, QStringLiteral("ﾌｫﾝﾄ ：")), 0, 0);
     gb->addWidget(cmbString, 0, 1, 1, 3);
     gb->addWidget(label(1, QStringLiteral("文字高 ：")), 1, 0);
-    gb->addWidget(imt_[0], 1, 1);
+    gb->addLayout(boxWithSpin(imt_[0], ud_[0]), 1, 1);
     gb->addWidget(label(2, QStringLiteral("縦横比 ：")), 1, 2);
-    gb->addWidget(imt_[1], 1, 3);
+    gb->addLayout(boxWithSpin(imt_[1], ud_[1]), 1, 3);
     gb->addWidget(label(3, QStringLiteral("角度 ：")), 2, 0);
-    gb->addWidget(imt_[2], 2, 1);
+    gb->addLayout(boxWithSpin(imt_[2], ud_[2]), 2, 1);
     gb->addWidget(label(6, QStringLiteral("文字間 ：")), 3, 0);
-    gb->addWidget(imt_[5], 3, 1);
+    gb->addLayout(boxWithSpin(imt_[5], ud_[3]), 3, 1);
     gb->addWidget(label(7, QStringLiteral("行間 ：")), 3, 2);
-    gb->addWidget(imt_[6], 3, 3);
+    gb->addLayout(boxWithSpin(imt_[6], ud_[4]), 3, 3);
     gb->addWidget(ck_[0], 4, 0);
     gb->addWidget(ck_[1], 4, 1);
     gb->addWidget(ck_[2], 4, 2);
@@ -185,7 +212,7 @@ frmSettingString::frmSettingString(QWidget* parent) : QDialog(parent)
     gf->addWidget(cmbStrFrame, 0, 1);
     gf->addWidget(ck_[3], 1, 0);
     gf->addWidget(label(5, QStringLiteral("枠高 ：")), 1, 1);
-    gf->addWidget(imt_[3], 1, 2);
+    gf->addLayout(boxWithSpin(imt_[3], udStrFrm), 1, 2);
     gf->addWidget(label(11, QStringLiteral("枠色 ：")), 2, 0);
     gf->addWidget(btnFrmCol, 2, 1);
     gf->addWidget(label(9, QStringLiteral("線種 ：")), 3, 0);
@@ -193,7 +220,7 @@ frmSettingString::frmSettingString(QWidget* parent) : QDialog(parent)
     auto* lfw = new QLabel(QStringLiteral("線幅 ："), this);
     lfw->setObjectName(QStringLiteral("lblFrameWidth"));
     gf->addWidget(lfw, 3, 2);
-    gf->addWidget(imt_[7], 3, 3);
+    gf->addLayout(boxWithSpin(imt_[7], udStrFrmWidth), 3, 3);
 
     // 引出線設定
     fraArrow = new QGroupBox(QStringLiteral("引出線設定"), this);
@@ -214,7 +241,7 @@ frmSettingString::frmSettingString(QWidget* parent) : QDialog(parent)
     auto* law = new QLabel(QStringLiteral("線幅 ："), this);
     law->setObjectName(QStringLiteral("lblArrowWidth"));
     ga->addWidget(law, 2, 2);
-    ga->addWidget(imt_[8], 2, 3);
+    ga->addLayout(boxWithSpin(imt_[8], udStrArwWidth), 2, 3);
 
     cmdOK = new QPushButton(QStringLiteral("確定"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
@@ -307,12 +334,13 @@ void frmSettingString::ComboInitialize()
         // Other-settings keeps the list of the first load with its empty entry chosen.
         mdlZsh2::FillLayerCombo(cmbLayer, 1, true);
     }
+    const int chain = mdlWorkFile::ThreeDotChainLineType(mdlWorkFile::CurrentWorkSettings());
     for (QComboBox* c : {cmbStrArwType, cmbStrFrameType}) {
         c->clear();
         if (m == 2)
             c->addItem(QStringLiteral("無し"));
-        for (int i = 1; i <= 13; ++i)
-            c->addItem(QString::number(i));
+        mdlZsh2::AddLineTypeItems(c);
+        mdlZsh2::FillLineTypeCombo(c, m == 2 ? chain + 1 : -1, mdlUniqueSetLine::LineTypePicture(14));
         c->setCurrentIndex(-1);
     }
 }
@@ -585,6 +613,7 @@ void frmSettingString::frameFixClicked()
     const bool on = ck_[3]->isChecked();
     lbl_[5]->setEnabled(on);
     imt_[3]->setEnabled(on);
+    udStrFrm->setEnabled(on);
 }
 
 void frmSettingString::WriteAttrChgRWDlgPosiAnData()

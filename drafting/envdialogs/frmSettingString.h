@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+namespace pctl { class UpDown; }
 
 class frmSettingString : public QDialog {
     Q_OBJECT
@@ -55,6 +56,9 @@ public:
     static const QString kNoChangeCaption;   // 17 slashes
 
     QLineEdit* imtString(int i) const { return imt_[i]; }
+    // Spin buttons: udStr(0)-(4) beside imtString 0, 1, 2, 5 and 6.
+    pctl::UpDown* udStr(int i) const { return ud_[i]; }
+    pctl::UpDown *udStrFrm = nullptr, *udStrFrmWidth = nullptr, *udStrArwWidth = nullptr;
     QCheckBox* ckString(int i) const { return ck_[i]; }
     QRadioButton* optString(int i) const { return opt_[i]; }
     QComboBox *cmbString = nullptr, *cmbStrFrame = nullptr, *cmbStrArw = nullptr, *cmbStrArwType = nullptr,
@@ -79,6 +83,7 @@ private:
     QPushButton* colourButton(Colour c) const;
 
     QLineEdit* imt_[9] = {};
+    pctl::UpDown* ud_[5] = {};
     QCheckBox* ck_[5] = {};
     QRadioButton* opt_[9] = {};
     QLabel* lbl_[12] = {};

@@ -1,5 +1,7 @@
 #include "TakeoffFixture.h"
 
+#include "vorn150/sheet/Gridlib.h"
+
 using namespace Hiroidasi;
 
 namespace {
@@ -99,6 +101,41 @@ TEST_F(HiroiDescribe, PipeLengthLessHalfTheSumps)
     EXPECT_EQ(templateValues().startSumpDeduction, 0);
     settings().specialPipeDeduct = 0;
     settings().sumpSizeOption = 0;
+}
+
+// The information lines' scripts run in the sheet engine: their results are not taken, but what
+// they set stays in the engine for the code lists' formulas.
+TEST_F(HiroiDescribe, InformationLineScriptsRunInTheEngine)
+{
+    TGridCalc calc;
+    calc.setvari("out", 0);
+    // Generation 3: column 1 of the [部品設定] line, with the part flag up only while it runs.
+    const QStringList codes{"[部品設定]", "汚水桝=KIGO,out = 7,x"};
+    ASSERT_TRUE(hiroiDescribePart(d, part, codes, nullptr, T, K, &calc));
+    EXPECT_EQ(T, "KIGO");
+    int out = 0;
+    EXPECT_TRUE(calc.getvari("out", out));
+    EXPECT_EQ(out, 7);
+    EXPECT_EQ(calc.partflag, 0);
+
+    // A failing script is the engine's to report; the part is still described.
+    ASSERT_TRUE(hiroiDescribePart(d, part, {"[部品設定]", "汚水桝=KIGO,1 / 0"}, nullptr, T, K, &calc));
+    EXPECT_EQ(T, "KIGO");
+    EXPECT_TRUE(calc.errorflag);
+    EXPECT_EQ(calc.partflag, 0);
+
+    // Older data: column 8 of the project's information line for the part's group.
+    PRM.exever = 2;
+    d.text4 = "図面1";
+    part->group = d.grpadd("G1", lsShow);
+    writeIni("construc.ini", {"[図面1]", "G1=K1,HKAN 12,名,VU 100,,,,,out = 9"});
+    reloadIni();
+    ASSERT_TRUE(hiroiDescribePart(d, part, {}, nullptr, T, K, &calc));
+    EXPECT_EQ(T, "HKAN");
+    EXPECT_EQ(K, "K1");
+    EXPECT_TRUE(calc.getvari("out", out));
+    EXPECT_EQ(out, 9);
+    EXPECT_EQ(calc.partflag, 0);
 }
 
 } // namespace

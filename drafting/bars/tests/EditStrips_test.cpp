@@ -139,6 +139,12 @@ TEST_F(EditStrips, ScaleCorrectionReportsConfirmation)
 }  // namespace
 
 #include "frmEditCirLine.h"
+#include "frmDrawDline.h"
+#include "data/mdlUniqueSetLine.h"
+#include "settings/mdlWorkFile.h"
+#include <QComboBox>
+#include <QIcon>
+#include <QImage>
 
 namespace {
 
@@ -159,6 +165,27 @@ TEST_F(EditStrips, CentreLineStripStartsFromTheDefaultsThenKeepsItsValues)
     frmEditCirLine again;
     EXPECT_EQ(again.txtCirLine->currentText(), QStringLiteral("3"));
     EXPECT_EQ(again.gnColor, 4);
+}
+
+// The strips' line-type lists: pictures of the control's line types, the chain line's item
+// (the work settings' number, counted from 1) with the chain line picture.
+TEST_F(EditStrips, LineTypeListsCarryPicturesAndTheChainLine)
+{
+    run(kSecond);
+    auto image = [](const QIcon& i) { return i.pixmap(QSize(40, 12)).toImage(); };
+    const int savedChain = mdlWorkFile::CurrentWorkSettings().i1(83);
+    mdlWorkFile::CurrentWorkSettings().set1(83, 3);
+    frmEditCirLine centre;
+    frmDrawDline width;
+    for (QComboBox* list : {centre.cmbLineType, width.cmbLineType}) {
+        ASSERT_EQ(list->count(), 13);
+        for (int i = 0; i < 13; ++i) {
+            EXPECT_EQ(list->itemText(i), QString::number(i + 1));
+            EXPECT_EQ(image(list->itemIcon(i)), image(mdlUniqueSetLine::LineTypePicture(i == 2 ? 14 : i + 1)))
+                << "item " << i;
+        }
+    }
+    mdlWorkFile::CurrentWorkSettings().set1(83, savedChain);
 }
 
 }  // namespace

@@ -162,4 +162,24 @@ TEST_F(TextStrip, OtherSettingsEditTextSettingsAndTheStripShowsThem)
     EXPECT_GE(Recorder::count(EvtText, QStringLiteral("__subDlgUP__")), 1);
 }
 
+TEST_F(TextStrip, OtherSettingsHideTheSpinButtonsOfTheHiddenBoxes)
+{
+    run();
+    frmDrawString s;
+    QStringList hidden, shown;
+    script.onDialog([&](QDialog* d) {
+        for (const char* n : {"udStr(0)", "udStr(1)", "udStr(2)", "udStr(3)", "udStr(4)", "udStrFrm", "udStrFrmWidth",
+                              "udStrArwWidth"}) {
+            QWidget* w = d->findChild<QWidget*>(QString::fromLatin1(n));
+            if (w)
+                (w->isHidden() ? hidden : shown) << QString::fromLatin1(n);
+        }
+        d->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
+        return d->result();
+    });
+    s.cmdSetting->click();
+    EXPECT_EQ(hidden, (QStringList{"udStr(0)", "udStr(2)", "udStrFrmWidth", "udStrArwWidth"}));
+    EXPECT_EQ(shown, (QStringList{"udStr(1)", "udStr(3)", "udStr(4)", "udStrFrm"}));
+}
+
 }  // namespace

@@ -11,6 +11,8 @@
 #include "text/TextFile.h"
 
 #include <QComboBox>
+#include <QImage>
+#include <QPixmap>
 #include <QFile>
 #include <QIcon>
 #include <cmath>
@@ -132,21 +134,65 @@ TEST_F(AreaFolder, FigureHeight)
     EXPECT_EQ(GetLineTypeFigureHeight(&doc, 5), 0) << "built-in";
 }
 
-TEST(LineTypePicker, ChainLineItemIsReplaced)
+TEST(LineTypePicker, ChainLineItemTakesThePicture)
 {
-    QComboBox combo;
-    for (int i = 0; i < 13; ++i)
-        combo.addItem(QStringLiteral("線%1").arg(i));
+    QPixmap red(4, 4);
+    red.fill(Qt::red);
+    const QIcon picture(red);
+    struct Case {
+        int chain, position;
+        int replaced;  // 0-based item that takes the picture, -1 none
+        int count;
+        const char* text;
+    } cases[] = {
+        {0, -1, -1, 13, nullptr},   // no chain line set: nothing changes
+        {9, -1, 8, 13, "線8"},      // the setting names the item, counted from 1; its text stays
+        {9, 4, 3, 13, "線3"},       // a given position wins
+        {9, 14, 13, 14, "14"},      // one past the end is added with the position as text
+        {9, 15, -1, 13, nullptr},   // further out: nothing
+        {9, 0, -1, 13, nullptr},
+    };
+    for (const Case& c : cases) {
+        QComboBox combo;
+        for (int i = 0; i < 13; ++i)
+            combo.addItem(QStringLiteral("線%1").arg(i));
+        mdlWorkFile::CurrentWorkSettings().set1(83, c.chain);
+        ReplaceLineTypeComboItem(&combo, c.position, picture);
+        EXPECT_EQ(combo.count(), c.count) << c.chain << "," << c.position;
+        for (int i = 0; i < combo.count(); ++i) {
+            EXPECT_EQ(!combo.itemIcon(i).isNull(), i == c.replaced) << c.chain << "," << c.position << " item " << i;
+            if (i != c.replaced)
+                EXPECT_EQ(combo.itemText(i), QStringLiteral("線%1").arg(i));
+        }
+        if (c.text)
+            EXPECT_EQ(combo.itemText(c.replaced), QString::fromUtf8(c.text));
+    }
     mdlWorkFile::CurrentWorkSettings().set1(83, 0);
-    ReplaceLineTypeComboItem(&combo, -1, QIcon());
-    EXPECT_EQ(combo.itemText(9), QStringLiteral("線9")) << "no chain line set: nothing changes";
-    mdlWorkFile::CurrentWorkSettings().set1(83, 9);
-    ReplaceLineTypeComboItem(&combo, -1, QIcon());
-    EXPECT_EQ(combo.count(), 13);
-    EXPECT_EQ(combo.itemText(9), QStringLiteral("9"));
-    ReplaceLineTypeComboItem(&combo, 4, QIcon());
-    EXPECT_EQ(combo.itemText(4), QStringLiteral("4")) << "a given position wins";
-    mdlWorkFile::CurrentWorkSettings().set1(83, 0);
+}
+
+// The pictures follow the control's own definitions.
+TEST(LineTypePicker, PicturesDrawTheControlsLineTypes)
+{
+    auto image = [](const QIcon& i) { return i.pixmap(QSize(40, 12)).toImage(); };
+    PwDocument doc;
+    const QImage solid = image(LineTypePicture(1, &doc));
+    const QImage dashed = image(LineTypePicture(2, &doc));
+    const QImage chain = image(LineTypePicture(14, &doc));
+    EXPECT_FALSE(solid.isNull());
+    EXPECT_NE(solid, dashed);
+    EXPECT_NE(solid, chain);
+    EXPECT_NE(dashed, chain);
+    int dark = 0;
+    for (int x = 0; x < solid.width(); ++x)
+        dark += qGray(solid.pixel(x, 6)) < 128;
+    EXPECT_GT(dark, 30) << "a solid line runs across the picture";
+    // Line type 1 redefined as solid draws as the solid one.
+    doc.SetLineTypeDef(1, 0, {}, QStringLiteral("実線2"));
+    EXPECT_EQ(image(LineTypePicture(2, &doc)), solid);
+    // Outside 1-14 the picture is blank.
+    const QImage blank = image(LineTypePicture(15, &doc));
+    for (int x = 0; x < blank.width(); ++x)
+        EXPECT_EQ(blank.pixel(x, 6), qRgb(255, 255, 255));
 }
 
 // A stand-in tool that keeps running for a moment, found on the search path.

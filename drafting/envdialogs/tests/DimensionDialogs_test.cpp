@@ -7,13 +7,17 @@
 #include "app/tests/StartedProgram.h"
 #include "core/mdlGlobal.h"
 #include "core/mdlManageCommand.h"
+#include "data/mdlUniqueSetLine.h"
 #include "data/mdlZsh2.h"
 #include "settings/mdlIniFile.h"
 #include "settings/mdlSystemPath.h"
+#include "settings/mdlWorkFile.h"
 #include "sys/MessageService.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QIcon>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -252,6 +256,41 @@ TEST_F(DimensionDialogs, AFontOutsideTheTableIsKept)
     other.Load();
     other.accept();
     EXPECT_EQ(DimSettings().TextFont, QStringLiteral("どこにもない書体"));
+}
+
+// The line-type lists of the dimension dialogs: pictures, and the chain line's picture on the
+// work settings' item (one further down behind the attribute change's leading "無し").
+TEST_F(DimensionDialogs, LineTypeListsPutTheChainPictureOnTheWorkSettingsItem)
+{
+    auto image = [](const QIcon& i) { return i.pixmap(QSize(40, 12)).toImage(); };
+    const int savedChain = mdlWorkFile::CurrentWorkSettings().i1(83);
+    mdlWorkFile::CurrentWorkSettings().set1(83, 7);
+    auto check = [&](QComboBox* list, int first, const char* what) {
+        ASSERT_EQ(list->count(), 13 + first) << what;
+        for (int i = first; i < list->count(); ++i) {
+            const int item = i - first + 1;
+            EXPECT_EQ(list->itemText(i), QString::number(item)) << what;
+            EXPECT_EQ(image(list->itemIcon(i)), image(mdlUniqueSetLine::LineTypePicture(item == 7 ? 14 : item)))
+                << what << " item " << i;
+        }
+    };
+    mdlGlobal::DimensionEditFlag() = true;
+    {
+        frmSettingDim edit;
+        check(edit.cmbDimArrType, 0, "dimension edit");
+        check(edit.cmbDimSlType, 0, "dimension edit");
+    }
+    mdlGlobal::DimensionEditFlag() = false;
+    {
+        frmSettingDim change;
+        check(change.cmbDimArrType, 1, "attribute change");
+        check(change.cmbDimSlType, 1, "attribute change");
+    }
+    frmEditDimOt other;
+    other.Load();
+    check(other.cmbDimArrType, 0, "value dialog");
+    check(other.cmbDimSlType, 0, "value dialog");
+    mdlWorkFile::CurrentWorkSettings().set1(83, savedChain);
 }
 
 }  // namespace

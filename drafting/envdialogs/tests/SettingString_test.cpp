@@ -2,14 +2,23 @@
 #include "frmUtilSubColor.h"
 #include "app/tests/StartedProgram.h"
 #include "core/TextSettingsRecord.h"
+#include "controls/UpDown.h"
 #include "core/mdlManageCommand.h"
+#include "data/mdlUniqueSetLine.h"
 #include "settings/mdlIniFile.h"
 #include "settings/mdlSystemMisc.h"
 #include "settings/mdlSystemPath.h"
+#include "settings/mdlWorkFile.h"
 #include "sys/MessageService.h"
 
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QIcon>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -222,6 +231,113 @@ TEST_F(TextStyle, UnknownFontSelectsTheSecondFont)
     TextSettings().Font = QStringLiteral("存在しないフォント");
     frmSettingString d;
     EXPECT_EQ(d.cmbString->currentIndex(), 1);
+}
+
+TEST_F(TextStyle, SpinButtonsStepTheirBoxesWithinTheirRanges)
+{
+    frmSettingString d;
+    struct Case {
+        pctl::UpDown* spin;
+        int box;
+        QString from;
+        bool up;
+        QString to;
+    } cases[] = {
+        {d.udStr(0), 0, "5", true, "6"},
+        {d.udStr(0), 0, "0", false, "0"},          // nothing below 0
+        {d.udStr(1), 1, "998", true, "999"},
+        {d.udStr(1), 1, "999", true, "999"},
+        {d.udStr(2), 2, "359", true, "360"},
+        {d.udStr(2), 2, "360", true, "360"},       // the angle stops at 360
+        {d.udStr(3), 5, "2", false, "1"},
+        {d.udStr(4), 6, "", true, "1"},            // an empty box steps from 0
+        {d.udStrFrm, 3, "7", true, "8"},
+        {d.udStrFrmWidth, 7, "12", true, "12"},    // line widths stop at 12
+        {d.udStrArwWidth, 8, "11", true, "12"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.spin);
+        EXPECT_EQ(c.spin->BuddyControl(), d.imtString(c.box)) << c.spin->objectName().toStdString();
+        d.imtString(c.box)->setText(c.from);
+        frmSettingString::SetTag(d.imtString(c.box), QStringLiteral("無"));
+        c.up ? c.spin->stepUp() : c.spin->stepDown();
+        EXPECT_EQ(d.imtString(c.box)->text(), c.to) << c.spin->objectName().toStdString() << " from " << c.from.toStdString();
+        if (c.from != c.to)
+            EXPECT_EQ(frmSettingString::Tag(d.imtString(c.box)), QString()) << "a step is a change of the box";
+    }
+    // The arrow size has no spin button.
+    for (auto* u : d.findChildren<pctl::UpDown*>())
+        EXPECT_NE(u->BuddyControl(), d.imtString(4));
+    // The frame height's spin follows 枠高優先.
+    d.ckString(3)->setChecked(false);
+    emit d.ckString(3)->clicked(false);
+    EXPECT_FALSE(d.udStrFrm->isEnabled());
+    d.ckString(3)->setChecked(true);
+    emit d.ckString(3)->clicked(true);
+    EXPECT_TRUE(d.udStrFrm->isEnabled());
+}
+
+TEST_F(TextStyle, LineTypeListsShowPicturesAndTheChainLineItem)
+{
+    auto image = [](const QIcon& i) { return i.pixmap(QSize(40, 12)).toImage(); };
+    const QImage chain = image(mdlUniqueSetLine::LineTypePicture(14));
+    const int savedChain = mdlWorkFile::CurrentWorkSettings().i1(83);
+    mdlWorkFile::CurrentWorkSettings().set1(83, 5);
+    struct Case {
+        bool otherSettings;
+        int count, chainItem;  // 0-based
+    };
+    for (const Case& c : {Case{true, 13, 4}, Case{false, 14, 5}}) {
+        frmSettingString d;
+        d.gbOtherSet = c.otherSettings;
+        d.ComboInitialize();
+        for (QComboBox* list : {d.cmbStrArwType, d.cmbStrFrameType}) {
+            ASSERT_EQ(list->count(), c.count) << list->objectName().toStdString();
+            const int first = c.otherSettings ? 0 : 1;
+            if (!c.otherSettings) {
+                EXPECT_EQ(list->itemText(0), QStringLiteral("無し"));
+                EXPECT_TRUE(list->itemIcon(0).isNull());
+            }
+            for (int i = first; i < list->count(); ++i) {
+                EXPECT_EQ(list->itemText(i), QString::number(i - first + 1)) << "item texts stay in order";
+                const QImage pic = image(list->itemIcon(i));
+                EXPECT_EQ(pic == chain, i == c.chainItem) << list->objectName().toStdString() << " item " << i;
+                EXPECT_EQ(pic, image(mdlUniqueSetLine::LineTypePicture(i == c.chainItem ? 14 : i - first + 1)));
+            }
+        }
+    }
+    mdlWorkFile::CurrentWorkSettings().set1(83, 0);
+    frmSettingString d;
+    for (int i = 1; i < d.cmbStrArwType->count(); ++i)
+        EXPECT_NE(image(d.cmbStrArwType->itemIcon(i)), chain) << "no chain line set: no chain picture";
+    mdlWorkFile::CurrentWorkSettings().set1(83, savedChain);
+}
+
+// The dialog beside its open frame line-type list, saved to VORN_SCREENSHOT.
+TEST_F(TextStyle, ScreenshotOfTheLineTypePictures)
+{
+    const QString path = qEnvironmentVariable("VORN_SCREENSHOT");
+    if (path.isEmpty())
+        GTEST_SKIP() << "VORN_SCREENSHOT not set";
+    const int savedChain = mdlWorkFile::CurrentWorkSettings().i1(83);
+    mdlWorkFile::CurrentWorkSettings().set1(83, 5);
+    frmSettingString d;
+    d.show();
+    d.cmbStrFrameType->setCurrentIndex(6);
+    d.cmbStrFrameType->showPopup();
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    const QPixmap dialog = d.grab();
+    const QPixmap list = d.cmbStrFrameType->view()->window()->grab();
+    QPixmap shot(dialog.width() + list.width() + 10, std::max(dialog.height(), list.height()));
+    shot.fill(Qt::gray);
+    QPainter p(&shot);
+    p.drawPixmap(0, 0, dialog);
+    p.drawPixmap(dialog.width() + 10, 0, list);
+    p.end();
+    d.cmbStrFrameType->hidePopup();
+    mdlWorkFile::CurrentWorkSettings().set1(83, savedChain);
+    EXPECT_TRUE(shot.save(path));
 }
 
 }  // namespace

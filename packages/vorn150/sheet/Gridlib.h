@@ -183,6 +183,8 @@ public:
     // Public state
     bool errorflag = false;
     bool globaldef = false;
+    // Set by the take-off while it runs a part line's script.
+    uint8_t partflag = 0;
     TCalcGrid* grid = nullptr;
     QString errtext;
     TSymbol current;
