@@ -5,6 +5,10 @@
 #include "clsCmdSWStrtc.h"
 #include "clsCmdSWStrtcMove.h"
 
+// Slope and main pipes.
+#include "clsCmdWPipeSetSlope.h"
+//#include "clsMinMakeMainPipe.h"
+
 #include <memory>
 
 namespace mdlPipingCommands {
@@ -26,6 +30,10 @@ void RegisterPipingCommands()
 
     RegisterCommand(1046, [] { return std::make_unique<clsCmdSWStrtcMove>(); });
     RegisterCommand(1047, [] { return std::make_unique<clsCmdSWStrtc>(); });
+
+    // Slope and main pipes.
+    //RegisterCommand(1095, [] { return std::make_unique<clsMinMakeMainPipe>(); });
+    RegisterCommand(1102, [] { return std::make_unique<clsCmdWPipeSetSlope>(); });
 }
 
 }  // namespace mdlPipingCommands
