@@ -7,7 +7,7 @@
 
 // Slope and main pipes.
 #include "clsCmdWPipeSetSlope.h"
-//#include "clsMinMakeMainPipe.h"
+#include "clsMinMakeMainPipe.h"
 
 #include <memory>
 
@@ -32,7 +32,7 @@ void RegisterPipingCommands()
     RegisterCommand(1047, [] { return std::make_unique<clsCmdSWStrtc>(); });
 
     // Slope and main pipes.
-    //RegisterCommand(1095, [] { return std::make_unique<clsMinMakeMainPipe>(); });
+    RegisterCommand(1095, [] { return std::make_unique<clsMinMakeMainPipe>(); });
     RegisterCommand(1102, [] { return std::make_unique<clsCmdWPipeSetSlope>(); });
 }
 
