@@ -191,10 +191,8 @@ bool clsMinMakeMainPipe::resolve(double& x, double& y, QString& pipeName, QStrin
         x = px, y = py;
         return true;
     }
-    short kind = 0;
-    const double ox = x, oy = y;
-    mdlZshSnap::SnapPoint(x, y, false, control(), 0, 0, &kind);
-    return kind != 0 || ox != x || oy != y;
+    // The snap answers a point in any case: the click itself when nothing snaps.
+    return mdlZshSnap::SnapPoint(x, y, false, control());
 }
 
 int clsMinMakeMainPipe::countNumber() const

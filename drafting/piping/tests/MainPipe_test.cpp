@@ -178,3 +178,41 @@ TEST_F(MainPipe, CountedPiecesAndReversedDirection)
 }
 
 }  // namespace
+
+namespace {
+
+// The pipe modes: one main pipe per clicked segment, or the segment cut into the count.
+TEST_F(MainPipe, PipeModesLayMainPipesBySegmentOrCount)
+{
+    startWith(QStringLiteral("変有"));
+    auto* s = mdlOCXInfArea::MainStrip();
+    ASSERT_EQ(s->g_nPutMode, 1);
+    auto mainPipes = [&] {
+        int n = 0;
+        for (const QString& g : groupsOfCode(100)) {
+            short code = 0;
+            mdlSelmPipe::PipeRecord r;
+            if (mdlSelmPipe::ReadPipeGroup(g, code, r, pw) && r.MainPipeFlag == 1 && r.SupplyKind == 1)
+                ++n;
+        }
+        return n;
+    };
+    struct Case {
+        const char* count;
+        int laid;
+    };
+    click(0, 0);
+    double x = 0;
+    int total = 0;
+    for (const Case& k : {Case{"3", 3}, Case{"", 0}, Case{"x", 0}, Case{"0", 0}, Case{"2.5", 2}}) {
+        s->cmbNum->setEditText(QString::fromLatin1(k.count));
+        x += 300;
+        click(x, 0);
+        total += k.laid;
+        EXPECT_EQ(mainPipes(), total) << k.count;
+    }
+    restartKey();
+    EXPECT_EQ(mainPipes(), 3) << "the last step's two pipes go back";
+}
+
+}  // namespace
