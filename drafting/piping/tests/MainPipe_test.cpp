@@ -216,3 +216,42 @@ TEST_F(MainPipe, PipeModesLayMainPipesBySegmentOrCount)
 }
 
 }  // namespace
+
+namespace {
+
+// A fitting with three connection markers: base (0, 0), (4, 0) and a branch at (2, 2).
+const char kFitting[] =
+    "FILEVERSION::Ver1.12\r\n::DATABLOCK\r\nDATACOUNT::4\r\nDATA::20\r\nDATA::0\r\nDATA::\r\nDATA::\r\n"
+    "ANGLETYPE::0\r\n::DRAWBLOCK\r\nBASEPCOUNT::3\r\nBASEPNT::1#0#0#0\r\nBASEPNT::2#4#0#0\r\nBASEPNT::3#2#2#0\r\n"
+    "ELMCOUNT::1#0\r\nELMTYPE::2\r\nELMATTR::1#0#1#0#0#0#0#\r\nELMDATAINF::0#0#4#0#0#0#\r\n";
+
+TEST_F(MainPipe, TheBaseMarkerKeyPutsTheChosenMarkerOnTheBasePointAndWraps)
+{
+    QFile f(mdlManageFileIO::PartFolder(1, 0) + QStringLiteral("/定尺管.sif"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(kFitting);
+    f.close();
+    mdlManageFileIO::ClearPartInfoCache();
+    startWith(QStringLiteral("役物"));
+    ASSERT_EQ(mdlOCXInfArea::MainStrip()->g_nPutMode, 4);
+    click(0, 0);
+    auto pchange = [] { mdlManageCommand::SendEventAction(EvtText, QStringLiteral("_key_code_pchange"), 0, 0, 0, 0); };
+    pchange();
+    pchange();
+    EXPECT_EQ(command()->BaseMarkerIndex(), 2);
+    click(10, 0);
+    ASSERT_EQ(command()->Placements().size(), 1u);
+    const QString g = command()->Placements().back().groupNames.back();
+    int count = 0, highest = -1;
+    std::vector<int> m(64, 0);
+    ASSERT_TRUE(mdlSelmPart::GetPartMarkerElements(pw, g, count, highest, m));
+    ASSERT_EQ(highest, 2);
+    double cx = 0, cy = 0, r = 0;
+    ASSERT_TRUE(doc->ElementByNo(m[2]).GetCircleData(cx, cy, r));
+    EXPECT_NEAR(cx, 0, 1e-6);
+    EXPECT_NEAR(cy, 0, 1e-6) << "marker 2 lies on the base point";
+    pchange();
+    EXPECT_EQ(command()->BaseMarkerIndex(), 0) << "past the last marker the index wraps";
+}
+
+}  // namespace
