@@ -1,5 +1,6 @@
 #include "frmChgAttr2.h"
 
+#include "data/mdlUniqueSetLine.h"
 #include "frmUtilSubColor.h"
 #include "frmUtilSubHatch.h"
 #include "mdlDialogHost.h"
@@ -58,8 +59,10 @@ frmChgAttr2::frmChgAttr2(QWidget* parent) : QDialog(parent)
     imgcmbLnType = new QComboBox(content);
     imgcmbLnType->setObjectName(QStringLiteral("imgcmbLnType"));
     imgcmbLnType->setGeometry(px(1440), px(730), px(2600), px(300));
-    for (int i = 1; i <= kUnchangedLineType; ++i)
+    mdlZsh2::AddLineTypeItems(imgcmbLnType);
+    for (int i = imgcmbLnType->count() + 1; i <= kUnchangedLineType; ++i)
         imgcmbLnType->addItem(QString::number(i));
+    mdlZsh2::FillLineTypeCombo(imgcmbLnType, -1, mdlUniqueSetLine::LineTypePicture(14));
     imgcmbLnType->setCurrentIndex(0);
     label(content, QStringLiteral("ピッチ"), 120, 1220, 1200);
     txtLnPitch = new QLineEdit(content);

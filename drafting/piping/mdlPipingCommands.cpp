@@ -11,6 +11,10 @@
 #include "clsCmdWHpipeRedit.h"
 #include "clsCmdWPipeMake.h"
 
+// Slope and main pipes.
+#include "clsCmdWPipeSetSlope.h"
+#include "clsMinMakeMainPipe.h"
+
 #include <memory>
 
 namespace mdlPipingCommands {
@@ -39,6 +43,10 @@ void RegisterPipingCommands()
     // Pipe stretch and pipe move.
     RegisterCommand(1046, [] { return std::make_unique<clsCmdSWStrtcMove>(); });
     RegisterCommand(1047, [] { return std::make_unique<clsCmdSWStrtc>(); });
+
+    // Slope and main pipes.
+    RegisterCommand(1095, [] { return std::make_unique<clsMinMakeMainPipe>(); });
+    RegisterCommand(1102, [] { return std::make_unique<clsCmdWPipeSetSlope>(); });
 }
 
 void SetHostServices(HostServices s) { services() = std::move(s); }

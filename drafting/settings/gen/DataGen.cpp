@@ -143,6 +143,7 @@ MenuRecord mainMenu(int kind)
             r.Menus << block(7, QStringLiteral("上水(&W)"), QStringLiteral("mnuWater"),
                              {item(1100, QStringLiteral("給水管")), item(1101, QStringLiteral("給湯管")),
                               item(1103, QStringLiteral("自動給水配管")), item(1040, QStringLiteral("立上り")),
+                              item(1102, QStringLiteral("配管スロープ設定")),
                               item(1047, QStringLiteral("配管伸縮")), item(1046, QStringLiteral("配管伸縮移動")),
                               item(1050, QStringLiteral("部品編集")), item(1051, QStringLiteral("器具置換")),
                               item(1052, QStringLiteral("延長表示")),
