@@ -201,8 +201,7 @@ void clsCmdWPipeSetSlope::EndCommand(bool bEnd)
     ::Plotweaver* c = control();
     try {
         clearMarks();
-        if (const auto& s = mdlPipingCommands::CurrentHostServices(); s.ResetControlState)
-            s.ResetControlState();
+        mdlPipingCommands::ResetControlState(0);
         if (bEnd) {
             mdlZsh2::SetGridSuspend(1, c);
             delete dlg_.data();

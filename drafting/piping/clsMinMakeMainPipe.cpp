@@ -817,16 +817,14 @@ void clsMinMakeMainPipe::EndCommand(bool bEnd)
         SetMainPipePanelState(1);
         if (c)
             c->CursorFree(0);
-        if (const auto& s = mdlPipingCommands::CurrentHostServices(); s.SetFreeCursorMode)
-            s.SetFreeCursorMode(false);
+        mdlPipingCommands::SetFreeCursorMode(false);
         if (c) {
             for (const MainPipePlacement& p : placements_)
                 for (const QString& g : p.groupNames)
                     mdlSelmHidePipe::RefreshGroupHiddenPipe(c, g, false);
             mdlSelmHidePipe::RebuildHiddenPipeDisplay(c);
         }
-        if (const auto& s = mdlPipingCommands::CurrentHostServices(); s.ResetControlState)
-            s.ResetControlState();
+        mdlPipingCommands::ResetControlState(0);
         runPhase_ = 0;
         pointX_.clear();
         pointY_.clear();
