@@ -6,6 +6,9 @@
 #include "clsCmdWCalcFrmOpen.h"
 #include "core/mdlManageCommand.h"
 
+#include "clsCmdSWCurDrawSave.h"
+#include "clsCmdSWCurSaveName.h"
+
 namespace mdlSetsCommands {
 
 SetsServices& Services()
@@ -21,6 +24,9 @@ void RegisterSetsCommands(const SetsServices& services)
     mdlManageCommand::RegisterCommand(clsCmdSWFrmEnd::Number, [] { return std::make_unique<clsCmdSWFrmEnd>(); });
     mdlManageCommand::RegisterCommand(clsCmdSWCoverPosi::Number, [] { return std::make_unique<clsCmdSWCoverPosi>(); });
     mdlManageCommand::RegisterCommand(clsCmdSWFrmDrawPut::Number, [] { return std::make_unique<clsCmdSWFrmDrawPut>(); });
+
+    mdlManageCommand::RegisterCommand(clsCmdSWCurDrawSave::Number, [] { return std::make_unique<clsCmdSWCurDrawSave>(); });
+    mdlManageCommand::RegisterCommand(clsCmdSWCurSaveName::Number, [] { return std::make_unique<clsCmdSWCurSaveName>(); });
 }
 
 }  // namespace mdlSetsCommands
