@@ -8,6 +8,8 @@
 
 #include "clsCmdSWCurDrawSave.h"
 #include "clsCmdSWCurSaveName.h"
+#include "clsCmdSWOtFileRef.h"
+#include "clsCmdSWvisFloor.h"
 
 namespace mdlSetsCommands {
 
@@ -27,6 +29,11 @@ void RegisterSetsCommands(const SetsServices& services)
 
     mdlManageCommand::RegisterCommand(clsCmdSWCurDrawSave::Number, [] { return std::make_unique<clsCmdSWCurDrawSave>(); });
     mdlManageCommand::RegisterCommand(clsCmdSWCurSaveName::Number, [] { return std::make_unique<clsCmdSWCurSaveName>(); });
+    mdlManageCommand::RegisterCommand(clsCmdSWvisUp::Number, [] { return std::make_unique<clsCmdSWvisUp>(); });
+    mdlManageCommand::RegisterCommand(clsCmdSWvisnoUp::Number, [] { return std::make_unique<clsCmdSWvisnoUp>(); });
+    mdlManageCommand::RegisterCommand(clsCmdSWvisDown::Number, [] { return std::make_unique<clsCmdSWvisDown>(); });
+    mdlManageCommand::RegisterCommand(clsCmdSWvisnoDown::Number, [] { return std::make_unique<clsCmdSWvisnoDown>(); });
+    mdlManageCommand::RegisterCommand(clsCmdSWOtFileRef::Number, [] { return std::make_unique<clsCmdSWOtFileRef>(); });
 }
 
 }  // namespace mdlSetsCommands
