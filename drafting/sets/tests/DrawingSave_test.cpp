@@ -9,7 +9,10 @@
 #include "sets/clsCmdSWCurDrawSave.h"
 #include "sets/clsCmdSWCurSaveName.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
+
+#include <array>
 
 namespace {
 
@@ -190,6 +193,32 @@ TEST_F(DrawingSave, SaveAsOverAnExistingFileAsksAndAFailureIsTold)
         else
             EXPECT_EQ(script.shown().size(), 1);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// With VORN_SCREENSHOT_SAVE set, the program after a plan was saved under another name.
+TEST_F(DrawingSave, ScreenshotAfterSaveAs)
+{
+    const QString shot = qEnvironmentVariable("VORN_SCREENSHOT_SAVE");
+    if (shot.isEmpty())
+        GTEST_SKIP() << "VORN_SCREENSHOT_SAVE not set";
+    doc->LineColor(1);
+    for (auto [x1, y1, x2, y2] : {std::array<double, 4>{0, 0, 12000, 0}, {12000, 0, 12000, 8000}, {12000, 8000, 0, 8000},
+                                  {0, 8000, 0, 0}, {-4000, -3000, 16000, -3000}})
+        doc->AddLine(x1, y1, x2, y2);
+    mdlDrawingTable::SetDrawingModified(pw);
+    w->show();
+    pw->ZoomFit();
+    QTemporaryDir other;
+    pick = other.filePath(QStringLiteral("写し.sdr"));
+    EXPECT_TRUE(run(clsCmdSWCurSaveName::Number));
+    EXPECT_EQ(linesIn(pick), 5);
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(w->grab().save(shot));
 }
 
 }  // namespace
