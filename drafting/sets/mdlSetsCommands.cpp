@@ -9,6 +9,7 @@
 #include "clsCmdSWCurDrawSave.h"
 #include "clsCmdSWCurSaveName.h"
 #include "clsCmdSWOtFileRef.h"
+#include "clsCmdSWOtFloorRef.h"
 #include "clsCmdSWvisFloor.h"
 
 namespace mdlSetsCommands {
@@ -34,6 +35,7 @@ void RegisterSetsCommands(const SetsServices& services)
     mdlManageCommand::RegisterCommand(clsCmdSWvisDown::Number, [] { return std::make_unique<clsCmdSWvisDown>(); });
     mdlManageCommand::RegisterCommand(clsCmdSWvisnoDown::Number, [] { return std::make_unique<clsCmdSWvisnoDown>(); });
     mdlManageCommand::RegisterCommand(clsCmdSWOtFileRef::Number, [] { return std::make_unique<clsCmdSWOtFileRef>(); });
+    mdlManageCommand::RegisterCommand(clsCmdSWOtFloorRef::Number, [] { return std::make_unique<clsCmdSWOtFloorRef>(); });
 }
 
 }  // namespace mdlSetsCommands

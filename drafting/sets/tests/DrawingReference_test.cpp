@@ -1,11 +1,13 @@
 #include "app/tests/StartedProgram.h"
 
+#include "bars/frmSWFrmDrawPutSub.h"
 #include "bars/frmSWFrmDrawPutSub2.h"
 #include "core/mdlDrawingTable.h"
 #include "core/mdlManageCommand.h"
 #include "plotweaver/PwFile.h"
 #include "settings/mdlWorkFile.h"
 #include "sets/clsCmdSWOtFileRef.h"
+#include "sets/clsCmdSWOtFloorRef.h"
 #include "sets/clsCmdSWvisFloor.h"
 
 #include <QLineEdit>
@@ -155,6 +157,24 @@ TEST_F(DrawingReference, UpperAndLowerFloorShownAndHiddenByFloor)
         }
     }
     EXPECT_GE(plans, 2) << "the top and the lowest floor were both tried";
+}
+
+// The floor reference dialog runs on the current drawing: its 解除 empties the three layers.
+TEST_F(DrawingReference, FloorReferenceDialogClearsTheReferenceLayers)
+{
+    for (int layer : {23, 24, 25})
+        put(*doc, layer, layer);
+    script.onDialog([](QDialog* d) {
+        auto* f = qobject_cast<frmSWFrmDrawPutSub*>(d);
+        if (!f)
+            return int(QDialog::Rejected);
+        f->cmdClear();
+        return int(QDialog::Accepted);
+    });
+    EXPECT_TRUE(run(clsCmdSWOtFloorRef::Number));
+    EXPECT_EQ(script.dialogs(), QStringList{QStringLiteral("frmSWFrmDrawPutSub")});
+    for (int layer : {23, 24, 25})
+        EXPECT_EQ(doc->ElementsOfLayer(layer).Count(), 0) << layer;
 }
 
 }  // namespace
