@@ -56,8 +56,13 @@ clsCmdSWPipeAuto::clsCmdSWPipeAuto()
     mdlManageCommand::SetGuidance(kStart);
 }
 
+bool clsCmdSWPipeAuto::LoadAutoPipingSettings() { return mdlPipeAutoSettings::LoadAutoPipingSettings(Settings); }
+
 bool clsCmdSWPipeAuto::Execute(FrmDraw*)
 {
+    // The loader has told the user what is missing.
+    if (!LoadAutoPipingSettings())
+        return true;
     if (!core().LayAutomaticPiping) {
         psys::MessageBox(QStringLiteral("自動配管設定がされていません"), QStringLiteral("自動配管"),
                          psys::MB_OK | psys::MB_ICONEXCLAMATION);

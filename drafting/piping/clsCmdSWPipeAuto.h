@@ -2,6 +2,7 @@
 // The input of automatic piping: a route from a start point, the fixtures to connect, and the
 // fixture that joins the route's start; the piping itself is the core's.
 #include "core/clsCommand.h"
+#include "mdlPipeAutoSettings.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,6 +29,10 @@ public:
     // index in the list of the fixture at the point (-1 when none) and nothing changes.
     bool UpdateFixtureSelection(const std::vector<double>& x, const std::vector<double>& y, bool find,
                                 int& foundIndex);
+
+    // Fills Settings from the settings file of the current work kind (told when missing).
+    bool LoadAutoPipingSettings();
+    mdlPipeAutoSettings::AutoPipingSettings Settings;
 
     short Step() const { return step_; }
     const std::vector<double>& RouteX() const { return x_; }

@@ -15,6 +15,10 @@
 #include "clsCmdWPipeSetSlope.h"
 #include "clsMinMakeMainPipe.h"
 
+// Automatic piping and its settings.
+#include "clsCmdSWPipeAuto.h"
+#include "clsCmdSWPipeAutoSet.h"
+
 #include <memory>
 
 namespace mdlPipingCommands {
@@ -47,6 +51,10 @@ void RegisterPipingCommands()
     // Slope and main pipes.
     RegisterCommand(1095, [] { return std::make_unique<clsMinMakeMainPipe>(); });
     RegisterCommand(1102, [] { return std::make_unique<clsCmdWPipeSetSlope>(); });
+
+    // Automatic piping and its settings.
+    RegisterCommand(1065, [] { return std::make_unique<clsCmdSWPipeAuto>(); });
+    RegisterCommand(1066, [] { return std::make_unique<clsCmdSWPipeAutoSet>(); });
 }
 
 void SetHostServices(HostServices s) { services() = std::move(s); }

@@ -1,6 +1,12 @@
 #include "PipeCommand.h"
 
 #include "piping/clsCmdSWPipeAuto.h"
+#include "piping/mdlPipeAutoSettings.h"
+#include "settings/mdlIniFile.h"
+#include "settings/mdlSystemPath.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -21,6 +27,13 @@ struct SWPipeAuto : PipeCommand {
     void SetUp() override
     {
         PipeCommand::SetUp();
+        // A water set of two pipe rows, so that the command gets past its settings.
+        const QString ini = mdlPipeAutoSettings::SettingsFilePath();
+        QDir().mkpath(mdlSystemPath::AreaWorkFolder());
+        mdlIniFile::WriteIniValue(ini, QStringLiteral("設定"), QStringLiteral("TYPE"), QStringLiteral("0"));
+        for (const char* k : {"0_1", "0_2"})
+            mdlIniFile::WriteIniValue(ini, QStringLiteral("設定"), QString::fromLatin1(k),
+                                      QStringLiteral("0,1,屋外管,給水管,20,0,0,,,,,,,,,,,,,,"));
         // The core comes with its own work; here the command is started as the menu would.
         mdlManageCommand::RegisterCommand(1065, [] { return std::make_unique<clsCmdSWPipeAuto>(); });
         clsCmdSWPipeAuto::SetCore({[calls = calls, this](clsCmdSWPipeAuto& c, int joined) {
@@ -33,6 +46,7 @@ struct SWPipeAuto : PipeCommand {
     }
     void TearDown() override
     {
+        QFile::remove(mdlPipeAutoSettings::SettingsFilePath());
         clsCmdSWPipeAuto::SetCore({});
         PipeCommand::TearDown();
     }
