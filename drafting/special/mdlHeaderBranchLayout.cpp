@@ -1,8 +1,10 @@
 #include "mdlHeaderBranchLayout.h"
 
 #include "data/mdlGeometry.h"
+#include "mdlSelmPart.h"
 #include "plotweaver/Plotweaver.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace mdlHeaderBranchLayout {
@@ -274,6 +276,100 @@ void LayHeaderBranch(::Plotweaver* control, double hx, double hy, double a1, dou
     if (!inside || !DetourBranchAlongWall(control, int(x.size()), x, y, s1, chain, detours))
         routeBranch(x, y, s1);
     mdlSelmPipeWater::FlushWaterRoute(control, 2, settings, partName);
+}
+
+void LayHeaderBranches(::Plotweaver* control, const QString& header, const QStringList& fixtures,
+                       const WallChain& chain, int& detours,
+                       const mdlSelmPipeWater::WaterAutoPipingSettings& settings)
+{
+    PwDocument& doc = control->Doc();
+    int count = 0, highest = -1;
+    std::vector<int> markers(20, 0);
+    const bool gotMarkers = mdlSelmPart::GetPartMarkerElements(control, header, count, highest, markers);
+    doc.ClearElementMask();
+    count = std::min(count, 20);
+    if (!gotMarkers || count < 2)
+        return;
+    std::vector<double> mx(size_t(count), 0), my(size_t(count), 0);
+    for (int i = 0; i < count; ++i) {
+        double r = 0;
+        if (!doc.ElementByNo(markers[size_t(i)]).GetCircleData(mx[size_t(i)], my[size_t(i)], r))
+            return;
+    }
+    // Outlets by their distance from marker 0, nearest first.
+    std::vector<int> outlets;
+    std::vector<double> reach;
+    for (int i = 1; i < count; ++i) {
+        outlets.push_back(i);
+        reach.push_back(dist(mx[0], my[0], mx[size_t(i)], my[size_t(i)]));
+    }
+    for (size_t l = 0; l < outlets.size(); ++l)
+        for (size_t m = l + 1; m < outlets.size(); ++m)
+            if (reach[m] < reach[l]) {
+                std::swap(reach[l], reach[m]);
+                std::swap(outlets[l], outlets[m]);
+            }
+
+    double cx = 0, cy = 0;
+    for (int i = 0; i < count; ++i)
+        cx += mx[size_t(i)], cy += my[size_t(i)];
+    cx /= count, cy /= count;
+    short code = 0;
+    mdlSelmPart::PartRecord headerRec;
+    if (!mdlSelmPart::ReadPartGroup(header, code, headerRec, control))
+        return;
+    const double theta = headerRec.Angle;
+    double dx = 0, dy = 0;
+    doc.GetAngPos(cx, cy, theta, 1.0, dx, dy);
+
+    struct Fixture {
+        double x = 0, y = 0, angle = 0;
+        QString key;
+    };
+    std::vector<Fixture> list;
+    for (const QString& name : fixtures) {
+        Fixture f;
+        mdlSelmPart::PartRecord pr;
+        mdlSelmPart::RiserRecord rr;
+        short c = 0;
+        if (mdlSelmPart::ReadPartGroup(name, c, pr, control)) {
+            f.x = pr.X, f.y = pr.Y, f.key = pr.IdentName;
+        } else if (mdlSelmPart::ReadPartPlacement(name, c, rr, control)) {
+            f.x = rr.X, f.y = rr.Y, f.key = rr.FigureName;
+        } else {
+            continue;
+        }
+        f.angle = doc.Get2VectAngle(dx - cx, dy - cy, f.x - cx, f.y - cy);
+        list.push_back(f);
+    }
+    // Larger angles (the left of the axis) first.
+    for (size_t l = 0; l < list.size(); ++l)
+        for (size_t m = l + 1; m < list.size(); ++m)
+            if (list[m].angle > list[l].angle)
+                std::swap(list[l], list[m]);
+
+    double left1 = 2000, left2 = 2000, right1 = 2000, right2 = 2000;
+    int front = 0, back = int(list.size()) - 1;
+    bool leftTurn = true;
+    for (size_t o = 0; o < outlets.size() && front <= back; ++o) {
+        const int slot = outlets[o];
+        bool left = true;
+        if (settings.HeaderType == 1)
+            left = false;
+        else if (settings.HeaderType == 2)
+            left = leftTurn;
+        const Fixture& f = left ? list[size_t(front++)] : list[size_t(back--)];
+        leftTurn = !leftTurn;
+        double& s1 = left ? left1 : right1;
+        double& s2 = left ? left2 : right2;
+        double a1 = left ? theta + 90 : theta - 90;
+        if (slot == count - 1) {
+            s1 = 2000;
+            a1 = theta;
+        }
+        LayHeaderBranch(control, mx[size_t(slot)], my[size_t(slot)], a1, theta, f.x, f.y, s1, s2, chain, detours,
+                        settings, f.key);
+    }
 }
 
 }  // namespace mdlHeaderBranchLayout

@@ -16,6 +16,12 @@ struct WallChain {
     std::vector<int> Arc;
 };
 
+// The header phase of the water automatic piping: the header's outlets, nearest to its marker 0
+// first, paired with the fixtures by HeaderType, one indoor branch each.
+void LayHeaderBranches(::Plotweaver* control, const QString& header, const QStringList& fixtures,
+                       const WallChain& chain, int& detours,
+                       const mdlSelmPipeWater::WaterAutoPipingSettings& settings);
+
 // Lays one branch from outlet (hx, hy) to the fixture at (px, py); s1 and s2 are the nesting
 // lengths of the header side, detours the number of branches rerouted so far in the run.
 void LayHeaderBranch(::Plotweaver* control, double hx, double hy, double a1, double a2, double px, double py,

@@ -1,5 +1,6 @@
 // Indoor branches from a header's outlets, laid into the started program's drawing.
 #include "data/mdlZsh.h"
+#include "special/mdlSelmPart.h"
 #include "settings/mdlToolboxCatalog.h"
 #include "special/mdlHeaderBranchLayout.h"
 #include "special/tests/SpecialDrawing.h"
@@ -138,6 +139,91 @@ TEST_F(HeaderBranch, SidewaysBranchesNestAndOnlyInsideOnesAreRerouted)
     const std::vector<std::array<long, 4>> straight{{1000, -1500, 3000, -1500}, {1000, 1500, 1000, -1500}};
     EXPECT_EQ(pipes(), straight);
     EXPECT_DOUBLE_EQ(s1, 0.8 * 3000);
+}
+
+// A header along +x with marker 0 at (1000, 1500) and outlets 300, 600 and 900 further on.
+QString layHeader(Plotweaver* pw)
+{
+    PwDocument& d = pw->Doc();
+    const QString name = QStringLiteral("210_HD");
+    std::vector<int> elms;
+    const auto add = [&](int no) {
+        d.AttrChange(no, -1, -1, -1, 14);
+        elms.push_back(no);
+        return no;
+    };
+    add(d.AddLine(1000, 1480, 1900, 1480));
+    add(d.AddLine(1000, 1520, 1900, 1520));
+    for (short i = 0; i < 4; ++i)
+        mdlSelmPart::WritePartMarker(add(d.AddCircle(1000 + 300.0 * i, 1500, 10)), i, pw);
+    for (int no : elms)
+        d.SetGroup(no, name);
+    mdlSelmPart::PartRecord rec;
+    rec.PartName = QStringLiteral("ヘッダー");
+    rec.X = 1000, rec.Y = 1500;
+    short code = 210;
+    EXPECT_TRUE(mdlSelmPart::WritePartGroup(name, code, rec, pw));
+    return name;
+}
+
+using Seg = std::array<long, 4>;
+
+std::vector<Seg> undirected(std::vector<Seg> v)
+{
+    for (Seg& p : v)
+        if (std::make_pair(p[0], p[1]) > std::make_pair(p[2], p[3]))
+            p = {p[2], p[3], p[0], p[1]};
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+TEST_F(HeaderBranch, OutletsArePairedWithFixturesByHeaderSide)
+{
+    struct Case {
+        short headerType;
+        std::vector<Seg> wanted;
+    } cases[] = {
+        // Both sides: left to the largest angle, right to the smallest, the last outlet straight on.
+        {2,
+         {{1300, 1500, 1300, 2500}, {1300, 2500, 1200, 2500}, {1600, 1500, 1600, 500}, {1600, 500, 1500, 500},
+          {1900, 1500, 3500, 1500}, {3500, 1500, 3500, 1450}}},
+        // Left only: the second branch nests at 0.8 of the first leg, the last outlet goes
+        // 2 x HeaderR along the axis before it turns.
+        {0,
+         {{1300, 1500, 1300, 2500}, {1300, 2500, 1200, 2500}, {1600, 1500, 1600, 2300}, {1600, 2300, 3500, 2300},
+          {3500, 2300, 3500, 1450}, {1900, 1500, 2200, 1500}, {2200, 1500, 2200, 500}, {2200, 500, 1500, 500}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.headerType);
+        doc->Clear();
+        const QString header = layHeader(pw);
+        const QStringList fixtures{part(3500, 1450), part(1200, 2500), part(1500, 500)};
+        const auto before = pipes();
+        settings.HeaderType = c.headerType;
+        int detours = 0;
+        LayHeaderBranches(pw, header, fixtures, house, detours, settings);
+        EXPECT_EQ(detours, 0);
+        std::vector<Seg> laid;
+        for (const Seg& p : pipes())
+            if (std::find(before.begin(), before.end(), p) == before.end())
+                laid.push_back(p);
+        EXPECT_EQ(undirected(laid), undirected(c.wanted));
+    }
+}
+
+TEST_F(HeaderBranch, MissingOutletsOrFixturesLayNoBranch)
+{
+    const QString header = layHeader(pw);
+    int detours = 0;
+    // More outlets than fixtures: only the nearest outlet gets one.
+    settings.HeaderType = 0;
+    LayHeaderBranches(pw, header, {part(1200, 2500)}, house, detours, settings);
+    EXPECT_EQ(undirected(pipes()), undirected({{1300, 1500, 1300, 2500}, {1300, 2500, 1200, 2500}}));
+    doc->Clear();
+    // A header with its marker 0 alone.
+    mdlSelmPart::WritePartMarker(doc->AddCircle(0, 0, 10), 0, pw);
+    LayHeaderBranches(pw, QStringLiteral("nothing"), {part(1200, 2500)}, house, detours, settings);
+    EXPECT_TRUE(pipes().empty());
 }
 
 }  // namespace
