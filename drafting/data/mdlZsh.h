@@ -138,6 +138,9 @@ struct DrawAttrRecord {
 // "<code>_<name><n>" with n one above every number that ends a group named so.
 bool MakeSpecialGroupName(const QString& name, int code, PwDocument* pw, QString& groupName);
 bool GetSpecialElementStyle(DrawAttrRecord& style);
+// The style's colour, line type and width onto the control's current attributes, each unless
+// its mode leaves the control's own.
+void ApplyStyleLineAttributes(PwDocument& d, const DrawAttrRecord& style);
 bool GetSpecialElementStyleIndex(int& index, bool& individual);
 
 }  // namespace mdlZsh

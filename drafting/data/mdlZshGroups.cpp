@@ -331,6 +331,16 @@ bool GetSpecialElementStyle(DrawAttrRecord& style)
     return lookUp(style, index, individual);
 }
 
+void ApplyStyleLineAttributes(PwDocument& d, const DrawAttrRecord& style)
+{
+    if (style.ColorMode != 1)
+        d.LineColor(style.Color);
+    if (style.LineTypeMode != 1)
+        d.LineType(style.LineType);
+    if (style.WidthMode != 1)
+        d.LineWidth(style.LineWidth);
+}
+
 bool GetSpecialElementStyleIndex(int& index, bool& individual)
 {
     if (CurrentSpecialAttr().Name.isEmpty())

@@ -345,14 +345,8 @@ void clsCmdWPipeMake::drawPreview(double x1, double y1, double x2, double y2)
     const bool styled = mdlZsh::GetSpecialElementStyle(style);
     PwDocument& d = control()->Doc();
     d.PushAttr();
-    if (styled) {
-        if (style.ColorMode != 1)
-            d.LineColor(style.Color);
-        if (style.LineTypeMode != 1)
-            d.LineType(style.LineType);
-        if (style.WidthMode != 1)
-            d.LineWidth(style.LineWidth);
-    }
+    if (styled)
+        mdlZsh::ApplyStyleLineAttributes(d, style);
     preview_.push_back(d.AddLine(x1, y1, x2, y2));
     d.PopAttr();
     redraw();

@@ -464,9 +464,7 @@ bool CreatePartElement(PartRecord& rec, short& code, double baseX, double baseY,
         bool ac, vi, se;
         if (d.GetLayerNoInfo(style.Layer, layerName, ac, vi, se))
             d.SetLayerNameInfo(layerName, true, true, true);
-        if (style.ColorMode != 1) d.LineColor(style.Color);
-        if (style.LineTypeMode != 1) d.LineType(style.LineType);
-        if (style.WidthMode != 1) d.LineWidth(style.LineWidth);
+        mdlZsh::ApplyStyleLineAttributes(d, style);
         const int circle = d.AddCircle(baseX, baseY, 75);
         const int marker = circle > 0 ? d.AddCircle(baseX, baseY, 0.005) : 0;
         if (circle > 0) elmNos.push_back(circle);
