@@ -33,6 +33,9 @@ struct Vorn3Tree {
         write("store/p1/construc.ini", "[common]\r\narea=tokyo\r\n");
         write("area/tokyo/apparea.ini", "[common]\r\nfilename=区域名\r\n");
         planpick(0);
+        // The library's own settings file in the tree too: without it the library falls back to
+        // one beside the test program, which test processes running side by side would share.
+        touch("common/Vorn/" + QFileInfo(QCoreApplication::applicationDirPath()).fileName() + "/costconf.ini");
     }
     // The selection file in the program's data folder, with the log switches given.
     void planpick(int log) const
