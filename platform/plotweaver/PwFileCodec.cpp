@@ -2,6 +2,7 @@
 
 #include "PwGeometry.h"
 #include "PwUserArea.h"
+#include "PwWorkPool.h"
 
 #include <array>
 #include <cmath>
@@ -9,7 +10,7 @@
 #include <limits>
 #include <memory>
 #include <system_error>
-#include <thread>
+#include <sys/mman.h>
 
 namespace pwcodec {
 
@@ -308,6 +309,14 @@ public:
         else
             skipTo(consumed() + n);
     }
+    // The bytes that lie in memory from here on (within the limit), fetching the next piece
+    // when none do.
+    std::pair<const uint8_t*, size_t> window()
+    {
+        if (ok_ && p_ == end_ && left() > 0)
+            refill();
+        return {p_, std::min(size_t(end_ - p_), left())};
+    }
 
 private:
     bool refill()
@@ -433,6 +442,7 @@ struct ElmReader {
     Reader& r;
     std::shared_ptr<const pw::TextAttr> lastText;
     std::shared_ptr<const pw::DimAttr> lastDim;
+    pw::Name lastGroup;
 
     bool read(pw::Elm& e, int depth)
     {
@@ -450,7 +460,14 @@ struct ElmReader {
         e.attr.lineWidth = r.i32();
         e.attr.value = r.f64();
         e.attr.layer = r.i32();
-        e.group = r.str();
+        if (QString g = r.str(); g.isEmpty()) {
+            e.group.clear();
+        } else {
+            // Runs of elements share a group; its name is looked up once a run.
+            if (!(lastGroup == g))
+                lastGroup = g;
+            e.group = lastGroup;
+        }
         e.tag = r.i32();
         e.z = r.f64();
         e.rgb = r.le<int64_t>();
@@ -509,6 +526,90 @@ struct ElmReader {
         }
         return r.ok();
     }
+};
+
+// Where records end, found without decoding them, so that runs of records can be decoded on
+// several threads. Only lengths are followed; the decoder checks everything else, and a record
+// the skim cannot follow to its end within the bytes at hand is left to the ordinary reader.
+class Skim {
+public:
+    Skim(const uint8_t* p, size_t n) : p_(p), n_(n) {}
+    size_t at() const { return at_; }
+    // The end of the record starting here, or false when it does not lie whole in the bytes.
+    bool record(int depth)
+    {
+        if (!have(30))
+            return false;
+        const uint8_t flags = p_[at_ + 5];
+        at_ += 30;
+        if (!items(2) || !have(20))
+            return false;
+        at_ += 20;
+        if (!items(8))
+            return false;
+        if (flags & kHasExtra) {
+            if (!have(1))
+                return false;
+            const uint8_t xf = p_[at_++];
+            if (!items(2) || !items(2) || !items(2) || !have(4))
+                return false;
+            at_ += 4;
+            if (!items(8) || !items(8))
+                return false;
+            uint32_t n = 0;
+            if (!u32(n))
+                return false;
+            for (uint32_t i = 0; i < n; ++i)
+                if (!items(8))
+                    return false;
+            if (!items(4) || !u32(n) || (n > 0 && depth >= kMaxMemberDepth) || n > (n_ - at_) / kMinElmBytes)
+                return false;
+            for (uint32_t i = 0; i < n; ++i)
+                if (!record(depth + 1))
+                    return false;
+            if (xf & kHasText) {
+                // heights to directions, the font, italic to the arrow's line width
+                if (!skip(48) || !items(2) || !skip(55))
+                    return false;
+            }
+            if (xf & kHasDim) {
+                // sizes, the font, italic and colour, four texts, the rest
+                if (!skip(32) || !items(2) || !skip(5) || !items(2) || !items(2) || !items(2) || !items(2) ||
+                    !skip(82))
+                    return false;
+            }
+        }
+        if (flags & kHasArea)
+            return items(1) && items(8);
+        return true;
+    }
+
+private:
+    bool have(size_t k) const { return n_ - at_ >= k; }
+    bool skip(size_t k)
+    {
+        if (!have(k))
+            return false;
+        at_ += k;
+        return true;
+    }
+    bool u32(uint32_t& v)
+    {
+        if (!have(4))
+            return false;
+        std::memcpy(&v, p_ + at_, 4);
+        at_ += 4;
+        return true;
+    }
+    // A count, then that many items of `size` bytes.
+    bool items(size_t size)
+    {
+        uint32_t n = 0;
+        return u32(n) && n <= (n_ - at_) / size && skip(size_t(n) * size);
+    }
+    const uint8_t* p_;
+    size_t n_;
+    size_t at_ = 0;
 };
 
 bool finite(std::initializer_list<double> v)
@@ -638,6 +739,175 @@ QByteArray encode(const Head& h, const std::vector<const pw::Elm*>& elms)
 }
 
 namespace {
+
+// Fresh memory is faulted in by the kernel a page at a time on first touch; asking for the
+// whole block at once, on several threads, is much cheaper. Only a hint: failures are ignored.
+void prefault(void* p, size_t n)
+{
+#ifdef MADV_POPULATE_WRITE
+    constexpr size_t kPage = 4096, kMin = size_t(8) << 20;
+    auto lo = (reinterpret_cast<uintptr_t>(p) + kPage - 1) & ~uintptr_t(kPage - 1);
+    const auto hi = (reinterpret_cast<uintptr_t>(p) + n) & ~uintptr_t(kPage - 1);
+    if (n < kMin || hi <= lo)
+        return;
+    pw::WorkPool& pool = pw::WorkPool::shared();
+    const int parts = pool.width();
+    const size_t span = (hi - lo) / kPage;
+    pool.forEach(parts, [&](int t) {
+        const uintptr_t a = lo + span * size_t(t) / size_t(parts) * kPage;
+        const uintptr_t b = lo + span * size_t(t + 1) / size_t(parts) * kPage;
+        if (b > a)
+            madvise(reinterpret_cast<void*>(a), b - a, MADV_POPULATE_WRITE);
+    });
+#else
+    (void)p;
+    (void)n;
+#endif
+}
+
+// ------------------------------------------------------------------ CRC-32 of pieces
+
+// The CRC of a followed by b from the CRCs of each (b being n bytes long): appending n zero
+// bytes is a linear map, applied by repeated squaring.
+uint32_t gf2Times(const uint32_t* mat, uint32_t v)
+{
+    uint32_t sum = 0;
+    for (; v; v >>= 1, ++mat)
+        if (v & 1)
+            sum ^= *mat;
+    return sum;
+}
+
+void gf2Square(uint32_t* sq, const uint32_t* mat)
+{
+    for (int i = 0; i < 32; ++i)
+        sq[i] = gf2Times(mat, mat[i]);
+}
+
+uint32_t crc32Combine(uint32_t a, uint32_t b, size_t n)
+{
+    if (n == 0)
+        return a;
+    uint32_t even[32], odd[32];
+    odd[0] = 0xEDB88320u;
+    for (int i = 1; i < 32; ++i)
+        odd[i] = 1u << (i - 1);
+    gf2Square(even, odd);
+    gf2Square(odd, even);
+    for (;;) {
+        gf2Square(even, odd);
+        if (n & 1)
+            a = gf2Times(even, a);
+        if (!(n >>= 1))
+            break;
+        gf2Square(odd, even);
+        if (n & 1)
+            a = gf2Times(odd, a);
+        if (!(n >>= 1))
+            break;
+    }
+    return a ^ b;
+}
+
+// Lengths of the pieces a checksum is split into, none shorter than kCrcPiece.
+constexpr size_t kCrcPiece = size_t(256) << 10;
+
+int crcParts(size_t n)
+{
+    return int(std::clamp<size_t>(n / kCrcPiece, 1, size_t(pw::WorkPool::shared().width())));
+}
+
+size_t crcPartAt(size_t n, int parts, int t)
+{
+    return n * size_t(t) / size_t(parts);
+}
+
+// crc32 of n bytes on as many threads as help.
+uint32_t crc32Wide(const uint8_t* p, size_t n, uint32_t crc = 0)
+{
+    const int parts = crcParts(n);
+    if (parts == 1)
+        return crc32(p, n, crc);
+    std::vector<uint32_t> c(static_cast<size_t>(parts));
+    pw::WorkPool::shared().forEach(parts, [&](int t) {
+        const size_t a = crcPartAt(n, parts, t), b = crcPartAt(n, parts, t + 1);
+        c[size_t(t)] = crc32(p + a, b - a);
+    });
+    for (int t = 0; t < parts; ++t)
+        crc = crc32Combine(crc, c[size_t(t)], crcPartAt(n, parts, t + 1) - crcPartAt(n, parts, t));
+    return crc;
+}
+
+// ------------------------------------------------------------------ element records
+
+bool checkedRead(ElmReader& er, pw::Elm& e, int last)
+{
+    return er.read(e, 0) && e.no > last && pw::geo::wellFormed(e) && boxOk(e);
+}
+
+// Runs shorter than this are decoded on the reader's own thread.
+constexpr size_t kParallelRun = 512;
+
+// Decodes records into every element of elms, numbers rising; the index of the first bad
+// record, -1 when all are sound. Records that lie whole in the bytes at hand are found first
+// and decoded in runs on several threads, each run straight into its elements.
+int64_t readElms(Reader& s, std::vector<pw::Elm>& elms)
+{
+    pw::WorkPool& pool = pw::WorkPool::shared();
+    ElmReader er{s, {}, {}, {}};
+    std::vector<size_t> ends;
+    const size_t count = elms.size();
+    int last = 0;
+    size_t i = 0;
+    while (i < count) {
+        const auto [p, avail] = s.window();
+        ends.clear();
+        if (pool.width() > 1) {
+            Skim sk(p, avail);
+            while (i + ends.size() < count && sk.record(0))
+                ends.push_back(sk.at());
+        }
+        const size_t k = ends.size();
+        if (k < kParallelRun) {
+            // A few records, or one that goes on past the bytes at hand.
+            for (size_t j = 0; j < std::max<size_t>(k, 1); ++j, ++i) {
+                if (!checkedRead(er, elms[i], last))
+                    return int64_t(i);
+                last = elms[i].no;
+            }
+            continue;
+        }
+        const int parts = int(std::min<size_t>(size_t(pool.width()) * 2, k / (kParallelRun / 4)));
+        auto first = [&](int t) { return k * size_t(t) / size_t(parts); };
+        std::vector<int64_t> bad(size_t(parts), -1);
+        pool.forEach(parts, [&](int t) {
+            const size_t j0 = first(t), j1 = first(t + 1);
+            const size_t b0 = j0 ? ends[j0 - 1] : 0;
+            Reader rr(p + b0, ends[j1 - 1] - b0);
+            ElmReader pr{rr, {}, {}, {}};
+            int prev = 0;  // the order across runs is checked afterwards
+            for (size_t j = j0; j < j1; ++j) {
+                pw::Elm& e = elms[i + j];
+                if (!checkedRead(pr, e, prev) || rr.consumed() != ends[j] - b0) {
+                    bad[size_t(t)] = int64_t(i + j);
+                    return;
+                }
+                prev = e.no;
+            }
+        });
+        for (int t = 0; t < parts; ++t) {
+            const size_t j0 = first(t);
+            if (elms[i + j0].no <= (t == 0 ? last : elms[i + j0 - 1].no))
+                return int64_t(i + j0);
+            if (bad[size_t(t)] >= 0)
+                return bad[size_t(t)];
+        }
+        last = elms[i + k - 1].no;
+        s.skip(ends[k - 1]);
+        i += k;
+    }
+    return -1;
+}
 
 struct Payload {
     Kind kind;
@@ -796,15 +1066,12 @@ DecodeResult decodePayload(Reader& r, Kind kind, Drawing& out)
             if (!s.ok() || lastNo > uint32_t(std::numeric_limits<int>::max() - 3))
                 return damaged(damagedAt(u"要素の数が不正です"));
             d.head.lastNo = int(lastNo);
+            d.elms.reserve(count);
+            prefault(d.elms.data(), size_t(count) * sizeof(pw::Elm));
             d.elms.resize(count);
-            ElmReader er{s, {}, {}};
-            int last = 0;
-            for (uint32_t i = 0; i < count; ++i) {
-                pw::Elm& e = d.elms[i];
-                if (!er.read(e, 0) || e.no <= last || !pw::geo::wellFormed(e) || !boxOk(e))
-                    return damaged(QString::fromUtf16(u"要素 %1 件目の記録が不正です").arg(i + 1));
-                last = e.no;
-            }
+            if (const int64_t bad = readElms(s, d.elms); bad >= 0)
+                return damaged(QString::fromUtf16(u"要素 %1 件目の記録が不正です").arg(bad + 1));
+            const int last = count > 0 ? d.elms.back().no : 0;
             if (count > 0 && d.head.lastNo < last)
                 return damaged(damagedAt(u"要素の数が不正です"));
         }
@@ -826,7 +1093,7 @@ DecodeResult decodePayload(Reader& r, Kind kind, Drawing& out)
     return res;
 }
 
-// Reads a file a piece at a time, checksumming each piece on a thread of its own while the
+// Reads a file a piece at a time, checksumming each piece on the pool's threads while the
 // decoder reads it; two buffers take turns.
 class DeviceFeed : public Feed {
 public:
@@ -847,15 +1114,17 @@ public:
             return {nullptr, 0};
         }
         settle();
-        const uint32_t before = crc_;
         const uint8_t* p = b.data();
-        try {
-            worker_ = std::thread([this, p, got, before] { crc_ = crc32(p, size_t(got), before); });
-        } catch (const std::system_error&) {
-            crc_ = crc32(p, size_t(got), before);
-        }
+        const size_t n = size_t(got);
+        parts_ = crcParts(n);
+        len_ = n;
+        for (int t = 0; t < parts_; ++t)
+            pool_.submit(batch_, [this, p, n, t] {
+                const size_t a = crcPartAt(n, parts_, t), e = crcPartAt(n, parts_, t + 1);
+                part_[size_t(t)] = crc32(p + a, e - a);
+            });
         cur_ ^= 1;
-        return {p, size_t(got)};
+        return {p, n};
     }
     uint32_t crc()
     {
@@ -867,14 +1136,20 @@ public:
 private:
     void settle()
     {
-        if (worker_.joinable())
-            worker_.join();
+        pool_.wait(batch_);
+        for (int t = 0; t < parts_; ++t)
+            crc_ = crc32Combine(crc_, part_[size_t(t)], crcPartAt(len_, parts_, t + 1) - crcPartAt(len_, parts_, t));
+        parts_ = 0;
     }
-    static constexpr size_t kPiece = size_t(1) << 20;
+    static constexpr size_t kPiece = size_t(2) << 20;
     QIODevice& in_;
     std::vector<uint8_t> buf_[2];
     int cur_ = 0;
-    std::thread worker_;
+    pw::WorkPool& pool_ = pw::WorkPool::shared();
+    pw::WorkPool::Batch batch_;
+    uint32_t part_[16] = {};
+    int parts_ = 0;
+    size_t len_ = 0;
     uint32_t crc_ = 0;
     bool failed_ = false;
 };
@@ -889,7 +1164,7 @@ DecodeResult decode(QByteArrayView bytes, Drawing& out)
     Payload pl;
     if (!checkHeader(p, n, n, res, pl))
         return res;
-    if (crc32(p + kHeaderSize, size_t(pl.len)) != pl.crc) {
+    if (crc32Wide(p + kHeaderSize, size_t(pl.len)) != pl.crc) {
         const uint16_t v = res.version;
         res = damagedResult(damagedAt(u"ファイルの検査値が合いません"));
         res.version = v;
