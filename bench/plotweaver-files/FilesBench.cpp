@@ -88,19 +88,41 @@ void BM_NativeDecodeOnly(benchmark::State& state)
 }
 BENCHMARK(BM_NativeDecodeOnly)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// A plain read of the file into fresh memory, as a load's limit in the same process.
+double warmReadMs(const QString& path)
+{
+    QByteArray b;
+    QElapsedTimer t;
+    t.start();
+    ptext::readFile(path, b);
+    benchmark::DoNotOptimize(b.data());
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+// Loads in this process after the first (its threads started, the file in the page cache),
+// each beside a warm read of the same file just before it.
 void BM_NativeLoad(benchmark::State& state)
 {
     const QString path = savedPath();
+    double loadMs = 0, readMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        readMs += warmReadMs(path);
         auto pw = std::make_unique<PwDocument>();
         pw->UndoCount(0);
+        QElapsedTimer t;
+        t.start();
         state.ResumeTiming();
         benchmark::DoNotOptimize(PwFile::LoadFile(*pw, path));
         state.PauseTiming();
+        loadMs += double(t.nsecsElapsed()) / 1e6;
         pw.reset();
         state.ResumeTiming();
     }
+    const double n = double(state.iterations());
+    state.counters["load_ms"] = loadMs / n;
+    state.counters["warm_read_ms"] = readMs / n;
+    state.counters["ratio_to_warm_read"] = readMs > 0 ? loadMs / readMs : 0;
 }
 BENCHMARK(BM_NativeLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -153,12 +175,8 @@ void BM_FirstLoadFreshProcess(benchmark::State& state)
         readPeak = std::max(readPeak, read.peakMiB);
         ++n;
     }
-    // Limits: the raw read in a fresh process and in a warm one (BM_ReadBytesOnly).
-    QByteArray warm;
-    QElapsedTimer t;
-    t.start();
-    ptext::readFile(path, warm);
-    const double warmMs = double(t.nsecsElapsed()) / 1e6;
+    // Limits: the raw read in a fresh process and in this warm one.
+    const double warmMs = warmReadMs(path);
     state.counters["load_ms"] = loadMs / n;
     state.counters["raw_read_ms"] = readMs / n;
     state.counters["ratio_to_read"] = readMs > 0 ? loadMs / readMs : 0;

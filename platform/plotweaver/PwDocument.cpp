@@ -1,6 +1,7 @@
 // Document core: the element store and its bookkeeping, attributes, tables, groups, tags,
 // the drawing's own user area, history and the drawing frame.
 #include "PwDocument.h"
+#include "PwWorkPool.h"
 
 #include "PwUserArea.h"
 
@@ -658,16 +659,30 @@ int PwDocument::restoreElement(Elm e)
 
 std::vector<int> PwDocument::restoreElements(std::vector<Elm>&& elms)
 {
-    // The same steps as put() on an empty slot, with the index built once at the end.
-    std::vector<int> nos(elms.size(), 0);
-    std::vector<SpatialIndex::Item> boxes;
-    boxes.reserve(elms.size());
-    store_.reserve(store_.size() + elms.size());
+    // The same steps as put() on an empty slot, with the index built once at the end. The
+    // checks and extents, the costly part, are worked out on the pool's threads first.
+    const size_t n = elms.size();
+    std::vector<int> nos(n, 0);
+    std::vector<SpatialIndex::Item> boxes(n);
+    WorkPool& pool = WorkPool::shared();
+    const int parts = int(std::clamp<size_t>(n / 16384, 1, size_t(pool.width()) * 2));
+    pool.forEach(parts, [&](int t) {
+        for (size_t i = n * size_t(t) / size_t(parts), end = n * size_t(t + 1) / size_t(parts); i < end; ++i) {
+            if (!restorable(elms[i])) {
+                boxes[i].no = 0;
+                continue;
+            }
+            boxes[i] = SpatialIndex::item(-1, geo::bbox(elms[i]));
+            nos[i] = -1;  // restorable
+        }
+    });
+    store_.reserve(store_.size() + n);
     const Name* lastGroup = nullptr;
     GroupInfo* gi = nullptr;  // map nodes stay put on rehash
-    for (size_t i = 0; i < elms.size(); ++i) {
+    bool any = false;
+    for (size_t i = 0; i < n; ++i) {
         Elm& e = elms[i];
-        if (!restorable(e))
+        if (nos[i] == 0)
             continue;
         const int no = restoreNo(e.no);
         e.no = no;
@@ -683,7 +698,9 @@ std::vector<int> PwDocument::restoreElements(std::vector<Elm>&& elms)
             else
                 gi->members.insert(gi->members.end(), no);  // numbers only rise here
         }
-        boxes.push_back(SpatialIndex::item(no, geo::bbox(e)));
+        if (boxes[i].no != 0)
+            boxes[i].no = no;
+        any = true;
         lastGroup = e.group.isEmpty() ? nullptr : &e.group;  // the block keeps its place
         ++live_;
         if (history_.wants(no))
@@ -691,7 +708,7 @@ std::vector<int> PwDocument::restoreElements(std::vector<Elm>&& elms)
         nos[i] = no;
     }
     store_.adopt(std::move(elms), nos);
-    if (boxes.empty())
+    if (!any)
         return nos;
     index_.insertMany(std::move(boxes));
     emit changed(0);

@@ -1,6 +1,7 @@
 #include "PwFile.h"
 
 #include "PwDocument.h"
+#include "PwWorkPool.h"
 #include "text/SafeFile.h"
 
 #include <QDir>
@@ -85,18 +86,35 @@ void addElements(PwDocument& doc, std::vector<pw::Elm>&& elms, int fileLast)
     for (const pw::Elm& e : elms)
         maxFile = std::max(maxFile, e.z);
     const double zShift = maxFile < minHere ? 0 : minHere - 1 - maxFile;
-    std::vector<int> target(elms.size());
-    for (size_t i = 0; i < elms.size(); ++i)
-        target[i] = newNo(elms[i].no);
-    for (pw::Elm& e : elms)
-        if (e.extra && !e.extra->refs.empty())
-            for (int& r : e.exMut().refs)
-                r = newNo(r);  // a boundary the file does not hold names no element
-    for (size_t i = 0; i < elms.size(); ++i) {
-        elms[i].no = target[i];
-        elms[i].z += zShift;
+    if (keepNumbers) {
+        // Each number is worked out from its own, so one pass on the pool's threads does it.
+        pw::WorkPool& pool = pw::WorkPool::shared();
+        const size_t n = elms.size();
+        const int parts = int(std::clamp<size_t>(n / 16384, 1, size_t(pool.width())));
+        pool.forEach(parts, [&](int t) {
+            for (size_t i = n * size_t(t) / size_t(parts), end = n * size_t(t + 1) / size_t(parts); i < end; ++i) {
+                pw::Elm& e = elms[i];
+                if (e.extra && !e.extra->refs.empty())
+                    for (int& r : e.exMut().refs)
+                        r = newNo(r);
+                e.no = newNo(e.no);
+                e.z += zShift;
+            }
+        });
+    } else {
+        std::vector<int> target(elms.size());
+        for (size_t i = 0; i < elms.size(); ++i)
+            target[i] = newNo(elms[i].no);
+        for (pw::Elm& e : elms)
+            if (e.extra && !e.extra->refs.empty())
+                for (int& r : e.exMut().refs)
+                    r = newNo(r);  // a boundary the file does not hold names no element
+        for (size_t i = 0; i < elms.size(); ++i) {
+            elms[i].no = target[i];
+            elms[i].z += zShift;
+        }
+        std::vector<int>().swap(target);  // not held while the drawing indexes the elements
     }
-    std::vector<int>().swap(target);  // not held while the drawing indexes the elements
     doc.restoreElements(std::move(elms));
     if (keepNumbers)
         doc.reserveNumbers(int(base + maxNo));

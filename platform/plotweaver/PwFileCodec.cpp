@@ -1069,7 +1069,8 @@ DecodeResult decodePayload(Reader& r, Kind kind, Drawing& out)
             d.elms.reserve(count);
             prefault(d.elms.data(), size_t(count) * sizeof(pw::Elm));
             d.elms.resize(count);
-            if (const int64_t bad = readElms(s, d.elms); bad >= 0)
+            const int64_t bad = readElms(s, d.elms);
+            if (bad >= 0)
                 return damaged(QString::fromUtf16(u"要素 %1 件目の記録が不正です").arg(bad + 1));
             const int last = count > 0 ? d.elms.back().no : 0;
             if (count > 0 && d.head.lastNo < last)
