@@ -1,6 +1,7 @@
 // Document core: the element store and its bookkeeping, attributes, tables, groups, tags,
 // the drawing's own user area, history and the drawing frame.
 #include "PwDocument.h"
+#include "PwBulkAdd.h"
 #include "PwWorkPool.h"
 
 #include "PwUserArea.h"
@@ -314,6 +315,23 @@ void PwDocument::swapIn(int no, std::unique_ptr<Elm>& e)
 
 void PwDocument::put(int no, std::optional<Elm>&& e)
 {
+    if (bulk_ > 0 && e && !store_[size_t(no)]) {
+        // A new element of a bulk addition: no cell of its own, and signalled with the rest.
+        noteGroup(e->group);
+        const Elm* cur = store_.place(size_t(no), std::move(*e));
+        index_.insert(no, geo::bbox(*cur));
+        if (!cur->group.isEmpty()) {
+            GroupInfo& gi = groups_[cur->group];
+            if (cur->type == kGroupRec)
+                gi.record = no;
+            else
+                gi.members.insert(no);
+        }
+        ++live_;
+        if (history_.wants(no))
+            history_.record(no, nullptr);
+        return;
+    }
     std::unique_ptr<Elm> old = e ? std::make_unique<Elm>(std::move(*e)) : nullptr;
     if (old)
         noteGroup(old->group);
@@ -322,7 +340,8 @@ void PwDocument::put(int no, std::optional<Elm>&& e)
         noteGroup(old->group);
     if (history_.wants(no))
         history_.record(no, std::move(old));
-    emit changed(no);
+    if (bulk_ == 0)
+        emit changed(no);
 }
 
 void PwDocument::settleGroups()
@@ -714,3 +733,20 @@ std::vector<int> PwDocument::restoreElements(std::vector<Elm>&& elms)
     emit changed(0);
     return nos;
 }
+
+namespace pw {
+
+BulkAdd::BulkAdd(PwDocument& doc) : doc_(doc)
+{
+    ++doc_.bulk_;
+}
+
+BulkAdd::~BulkAdd()
+{
+    if (--doc_.bulk_ > 0)
+        return;
+    doc_.store_.close();
+    emit doc_.changed(0);
+}
+
+} // namespace pw

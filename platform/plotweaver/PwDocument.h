@@ -22,6 +22,10 @@
 #include <unordered_set>
 #include <vector>
 
+namespace pw {
+class BulkAdd;
+}
+
 #define PW_PROP(T, Name, expr)                                                                                       \
     T Name() const { return cur_.expr; }                                                                                  \
     void Name(T v) { mutCur().expr = v; }
@@ -479,6 +483,8 @@ private:
     double area_[5] = {0, 0, 420, 297, 1.0};
     Grid grid_;
     bool restoring_ = false;
+    friend class pw::BulkAdd;
+    int bulk_ = 0;  // BulkAdds alive
     bool autoSnap_ = false;
 };
 

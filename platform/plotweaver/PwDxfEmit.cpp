@@ -1,5 +1,6 @@
 #include "PwDxfEmit.h"
 
+#include "PwBulkAdd.h"
 #include "PwDocument.h"
 #include "PwDxf.h"
 #include "PwGeometry.h"
@@ -607,6 +608,7 @@ private:
 
 void putInto(PwDocument& doc, const PwDxfSettings& s, const Model& m, const QString& folder, PwDxfNotTaken& notTaken)
 {
+    pw::BulkAdd bulk(doc);
     Emitter(doc, s, m, folder, notTaken).run();
 }
 

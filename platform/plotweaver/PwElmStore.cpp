@@ -43,6 +43,7 @@ void ElmStore::clear()
     for (size_t i = 0; i < slots_.size(); ++i)
         release(i);
     blocks_.clear();
+    open_ = nullptr;
 }
 
 void ElmStore::adopt(std::vector<Elm>&& block, const std::vector<int>& nos)
@@ -54,6 +55,22 @@ void ElmStore::adopt(std::vector<Elm>&& block, const std::vector<int>& nos)
             slots_[size_t(nos[i])] = &(*b)[i];
         }
     blocks_.push_back(std::move(b));
+}
+
+Elm* ElmStore::place(size_t no, Elm&& e)
+{
+    constexpr size_t kBlock = 4096;
+    if (!open_ || open_->size() == open_->capacity()) {
+        auto b = std::make_unique<std::vector<Elm>>();
+        b->reserve(kBlock);
+        open_ = b.get();
+        blocks_.push_back(std::move(b));
+    }
+    release(no);
+    open_->push_back(std::move(e));  // within its room: the places already handed out stay
+    slots_[no] = &open_->back();
+    owned_[no] = 0;
+    return slots_[no];
 }
 
 } // namespace pw

@@ -29,12 +29,17 @@ public:
     void clear();
     // Takes a decoded block whole: slot nos[i] (0 = none) holds block[i] from now on.
     void adopt(std::vector<Elm>&& block, const std::vector<int>& nos);
+    // Puts e in an empty slot, in a shared block rather than a cell of its own (an import
+    // adds many at once); close() ends the block, so later additions get cells again.
+    Elm* place(size_t no, Elm&& e);
+    void close() { open_ = nullptr; }
 
 private:
     void release(size_t no);
     std::vector<Elm*> slots_;
     std::vector<uint8_t> owned_;  // 1: the slot's element is a cell of its own
     std::vector<std::unique_ptr<std::vector<Elm>>> blocks_;
+    std::vector<Elm>* open_ = nullptr;  // the block place() fills, never grown past its room
 };
 
 } // namespace pw
