@@ -167,8 +167,17 @@ void import(benchmark::State& state, bool cold)
         ptext::readFile(path, b);
         tokenizeBest() = tokenizeOnce(b);
     }
-    double best = 1e9;
+    double best = 1e9, bestRead = 1e9;
     for (auto _ : state) {
+        // The limit: the file's bytes read into fresh memory, just before each import.
+        state.PauseTiming();
+        {
+            QByteArray b;
+            const auto r0 = Clock::now();
+            ptext::readFile(path, b);
+            bestRead = std::min(bestRead, seconds(r0));
+        }
+        state.ResumeTiming();
         auto pw = std::make_unique<PwDocument>();
         pw->UndoCount(0);
         const auto t0 = Clock::now();
@@ -179,6 +188,7 @@ void import(benchmark::State& state, bool cold)
         if (pw->AllElements().Count() != kEntities)
             state.SkipWithError("the import lost entities");
     }
+    ratio(state, "x_raw_read", best, bestRead);
     ratio(state, "x_tokenize", best, tokenizeBest());
     ratio(state, "x_ezdxf_readfile", best, cold ? p.readCold : p.readWarm);
     state.counters["entities"] = kEntities;
