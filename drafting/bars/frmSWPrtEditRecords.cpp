@@ -155,6 +155,8 @@ void frmSWPrtEdit::ReadPart(short code, mdlSelmPart::PartRecord& s)
     mdlToolboxCatalog::CatalogEntry e;
     if (name != filledName_ && catalogEntry(name, e)) {
         const auto& o = e.Option;
+        if (!OptionText(o, 0).isEmpty())
+            s.PartName = s.DisplayName = OptionText(o, 0);
         if (!OptionText(o, 12).isEmpty())
             gcPartPath = OptionText(o, 12);
         s.CatPartName = OptionText(o, 14);
@@ -199,11 +201,14 @@ void frmSWPrtEdit::ReadSump(mdlSelmPart::PartRecord& s)
     mdlToolboxCatalog::CatalogEntry e;
     if (name != filledName_ && catalogEntry(name, e)) {
         const auto& o = e.Option;
+        if (!OptionText(o, 0).isEmpty())
+            s.PartName = s.DisplayName = OptionText(o, 0);
         if (!OptionText(o, 12).isEmpty())
             gcPartPath = OptionText(o, 12);
         s.CatPartName = OptionText(o, 14);
         s.TallyName = OptionText(o, 15);
         s.KindName = mdlToolboxCatalog::PickSumpKindCode(0, OptionText(o, 18));
+        s.SewerKind = s.SumpSewerKind = isOne(o, 4) ? 1 : 0;
     }
     mdlZshSumpEdit::FillSumpEditValues(*this, s, false);
     // A sump that is no drop sump after all has no drop-sump drop.

@@ -230,9 +230,16 @@ TEST_F(SumpDialog, MiddleSumpHasNoDepthToEnter)
 TEST_F(SumpDialog, AngleOffTheEightDirectionsChoosesNoneAndKeepsTheLabel)
 {
     frmSWPrtEdit form;
+    // A negative angle shows as its turn within 0-360, so an unchanged OK keeps the direction.
     form.SetAngle(false, -30.04);
     EXPECT_EQ(form.Checked(form.optWbAng), -1);
-    EXPECT_DOUBLE_EQ(form.Angle(false), 30);
+    EXPECT_DOUBLE_EQ(form.Angle(false), 330);
+    form.SetAngle(false, -45);
+    EXPECT_EQ(form.Checked(form.optWbAng), 7);
+    EXPECT_DOUBLE_EQ(form.Angle(false), 315);
+    form.SetAngle(false, 359.97);
+    EXPECT_EQ(form.Checked(form.optWbAng), 0);
+    EXPECT_DOUBLE_EQ(form.Angle(false), 0);
     form.SetAngle(true, 135);
     EXPECT_EQ(form.Checked(form.optSbAng), 3);
     form.optSbAng[6]->click();
