@@ -4,6 +4,7 @@
 #include "mdlZshSumpEdit.h"
 
 #include "controls/NumberBox.h"
+#include "settings/mdlNumber.h"
 #include "settings/mdlToolboxCatalog.h"
 #include "settings/mdlWorkFile.h"
 #include "special/mdlSelmPart.h"
@@ -166,7 +167,11 @@ void frmSWPrtEdit::ReadPart(short code, mdlSelmPart::PartRecord& s)
         else
             s.SupplyKind = isOne(o, 13) ? 1 : 0;
     }
-    readNumber(imnCab[1]->currentText(), s.Diameter);
+    const QString bore = imnCab[1]->currentText().trimmed();
+    if (!sewer)
+        readNumber(bore, s.Diameter);
+    else if (!bore.isEmpty() && (bore[0].isDigit() || bore[0] == u'.' || bore[0] == u'-' || bore[0] == u'+'))
+        s.Diameter = mdlNumber::LeadingNumber(bore);  // a sewer bore such as "150A"
     readBox(imWbSize[0], s.Height);
     readBox(imWbSize[1], s.Scale);
     if (!sewer)

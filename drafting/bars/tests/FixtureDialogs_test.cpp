@@ -445,6 +445,30 @@ TEST_F(SumpDialog, SumpFrameShowsTheNumberInItsStyleAndDropOnlyForDropSumps)
     EXPECT_DOUBLE_EQ(back.DropHeight, 200);
 }
 
+// A sewer part's bore takes the number its text starts with; a water part's only a plain number.
+TEST_F(SumpDialog, PartBoreReadsAsTheWorkKindAsks)
+{
+    struct Case {
+        short code;
+        const char* typed;
+        double stored;
+    } cases[] = {
+        {410, "150A", 150}, {200, "150A", 100}, {410, "", 100}, {200, "", 100},
+        {410, "呼び径", 100}, {200, "125", 125}, {410, "125", 125},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.code) + " " + c.typed);
+        PartRecord p;
+        p.PartName = QStringLiteral("部品");
+        p.Diameter = 100;
+        frmSWPrtEdit form;
+        form.FillPart(c.code, p);
+        form.imnCab[1]->setCurrentText(QString::fromUtf8(c.typed));
+        form.ReadPart(c.code, p);
+        EXPECT_DOUBLE_EQ(p.Diameter, c.stored);
+    }
+}
+
 // With VORN_SCREENSHOT set, the sump frame in cm is written there as a picture.
 TEST_F(SumpDialog, Screenshot)
 {
