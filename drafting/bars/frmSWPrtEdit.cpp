@@ -370,7 +370,12 @@ void frmSWPrtEdit::SetDisplayedLength(double v)
 
 void frmSWPrtEdit::SetAngle(bool sump, double angle)
 {
-    const double a = std::round(std::fabs(angle) * 10) / 10;
+    // Shown within 0-360: the magnitude alone would turn -45 into 45 on an unchanged OK.
+    double a = std::round(std::fmod(angle, 360.0) * 10) / 10;
+    if (a < 0)
+        a += 360;
+    if (a >= 360)
+        a -= 360;
     QVector<QRadioButton*>& group = sump ? optSbAng : optWbAng;
     (sump ? lblSbAng : lblWbAng)->setText(QString::number(a));
     int index = -1;

@@ -4,6 +4,7 @@
 #include "mdlZshSumpEdit.h"
 
 #include "controls/NumberBox.h"
+#include "settings/mdlNumber.h"
 #include "settings/mdlToolboxCatalog.h"
 #include "settings/mdlWorkFile.h"
 #include "special/mdlSelmPart.h"
@@ -155,6 +156,8 @@ void frmSWPrtEdit::ReadPart(short code, mdlSelmPart::PartRecord& s)
     mdlToolboxCatalog::CatalogEntry e;
     if (name != filledName_ && catalogEntry(name, e)) {
         const auto& o = e.Option;
+        if (!OptionText(o, 0).isEmpty())
+            s.PartName = s.DisplayName = OptionText(o, 0);
         if (!OptionText(o, 12).isEmpty())
             gcPartPath = OptionText(o, 12);
         s.CatPartName = OptionText(o, 14);
@@ -164,7 +167,11 @@ void frmSWPrtEdit::ReadPart(short code, mdlSelmPart::PartRecord& s)
         else
             s.SupplyKind = isOne(o, 13) ? 1 : 0;
     }
-    readNumber(imnCab[1]->currentText(), s.Diameter);
+    const QString bore = imnCab[1]->currentText().trimmed();
+    if (!sewer)
+        readNumber(bore, s.Diameter);
+    else if (!bore.isEmpty() && (bore[0].isDigit() || bore[0] == u'.' || bore[0] == u'-' || bore[0] == u'+'))
+        s.Diameter = mdlNumber::LeadingNumber(bore);  // a sewer bore such as "150A"
     readBox(imWbSize[0], s.Height);
     readBox(imWbSize[1], s.Scale);
     if (!sewer)
@@ -199,11 +206,14 @@ void frmSWPrtEdit::ReadSump(mdlSelmPart::PartRecord& s)
     mdlToolboxCatalog::CatalogEntry e;
     if (name != filledName_ && catalogEntry(name, e)) {
         const auto& o = e.Option;
+        if (!OptionText(o, 0).isEmpty())
+            s.PartName = s.DisplayName = OptionText(o, 0);
         if (!OptionText(o, 12).isEmpty())
             gcPartPath = OptionText(o, 12);
         s.CatPartName = OptionText(o, 14);
         s.TallyName = OptionText(o, 15);
         s.KindName = mdlToolboxCatalog::PickSumpKindCode(0, OptionText(o, 18));
+        s.SewerKind = s.SumpSewerKind = isOne(o, 4) ? 1 : 0;
     }
     mdlZshSumpEdit::FillSumpEditValues(*this, s, false);
     // A sump that is no drop sump after all has no drop-sump drop.

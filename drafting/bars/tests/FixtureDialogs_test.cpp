@@ -230,9 +230,16 @@ TEST_F(SumpDialog, MiddleSumpHasNoDepthToEnter)
 TEST_F(SumpDialog, AngleOffTheEightDirectionsChoosesNoneAndKeepsTheLabel)
 {
     frmSWPrtEdit form;
+    // A negative angle shows as its turn within 0-360, so an unchanged OK keeps the direction.
     form.SetAngle(false, -30.04);
     EXPECT_EQ(form.Checked(form.optWbAng), -1);
-    EXPECT_DOUBLE_EQ(form.Angle(false), 30);
+    EXPECT_DOUBLE_EQ(form.Angle(false), 330);
+    form.SetAngle(false, -45);
+    EXPECT_EQ(form.Checked(form.optWbAng), 7);
+    EXPECT_DOUBLE_EQ(form.Angle(false), 315);
+    form.SetAngle(false, 359.97);
+    EXPECT_EQ(form.Checked(form.optWbAng), 0);
+    EXPECT_DOUBLE_EQ(form.Angle(false), 0);
     form.SetAngle(true, 135);
     EXPECT_EQ(form.Checked(form.optSbAng), 3);
     form.optSbAng[6]->click();
@@ -436,6 +443,30 @@ TEST_F(SumpDialog, SumpFrameShowsTheNumberInItsStyleAndDropOnlyForDropSumps)
     back = s;
     drop.ReadSump(back);
     EXPECT_DOUBLE_EQ(back.DropHeight, 200);
+}
+
+// A sewer part's bore takes the number its text starts with; a water part's only a plain number.
+TEST_F(SumpDialog, PartBoreReadsAsTheWorkKindAsks)
+{
+    struct Case {
+        short code;
+        const char* typed;
+        double stored;
+    } cases[] = {
+        {410, "150A", 150}, {200, "150A", 100}, {410, "", 100}, {200, "", 100},
+        {410, "呼び径", 100}, {200, "125", 125}, {410, "125", 125},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.code) + " " + c.typed);
+        PartRecord p;
+        p.PartName = QStringLiteral("部品");
+        p.Diameter = 100;
+        frmSWPrtEdit form;
+        form.FillPart(c.code, p);
+        form.imnCab[1]->setCurrentText(QString::fromUtf8(c.typed));
+        form.ReadPart(c.code, p);
+        EXPECT_DOUBLE_EQ(p.Diameter, c.stored);
+    }
 }
 
 // With VORN_SCREENSHOT set, the sump frame in cm is written there as a picture.
