@@ -313,9 +313,6 @@ bool clsCmdSWPipeAuto::BuildAutoPiping(int nStartFixture)
     }
     if (pieces.empty())
         return false;
-    // The pipes snapped onto belong to the trunk's ends; a branch must not take them in.
-    routeNames_[0].clear();
-    routeNames_[1].clear();
 
     std::vector<Point> junctions;
     for (int f = 0; f < fixtures_.size(); ++f) {

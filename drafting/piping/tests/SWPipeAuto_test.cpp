@@ -296,6 +296,40 @@ TEST_F(SWPipeAuto, ASewerHeaderTrunkIsRoundedWithItsOwnCode)
     EXPECT_TRUE(hasSegment(laid, -1500, 0, 300, 0)) << "the first piece ends at the arc";
 }
 
+// A header trunk whose start was snapped onto a header pipe's end takes that pipe in when it
+// lies at the run's level.
+TEST_F(SWPipeAuto, AHeaderPipeAtTheStartIsTakenInAtTheRunsLevelOnly)
+{
+    struct Case {
+        const char* name;
+        double height;
+        bool takenIn;
+    };
+    const Case cases[] = {{"same level", -600, true}, {"0.1 apart", -600.1, false}, {"other level", 0, false}};
+    addHeaderKind(QStringLiteral("HDR"), QStringLiteral("50"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clearDrawing();
+        waterSet(QStringLiteral("HDR"));
+        const QString old = pipe(-1000, 0, 0, 0, 110, c.height, QStringLiteral("OLD"));
+        part(0, 800);
+        start(1065, QStringLiteral("自動配管"));
+        bar()->cmbJointPartScale->setEditText(QStringLiteral("100"));
+        run({{0, 0}, {1000, 0}});
+        ASSERT_EQ(command()->RouteName(0), old) << "the start snapped onto the pipe";
+        click(0, 800);
+        EXPECT_TRUE(click(0, 800));
+        EXPECT_EQ(exists(old), !c.takenIn);
+        const auto laid = pipesOf({110});
+        bool carried = false;
+        for (const auto& p : laid)
+            carried |= p.rec.PipeName == QStringLiteral("OLD") && p.rec.AxisType == 2 &&
+                       std::fabs(std::min(p.rec.StartX, p.rec.EndX) + 1000) < 0.01;
+        EXPECT_EQ(carried, true) << "the old pipe's record runs from -1000 either way";
+        EXPECT_TRUE(hasSegment(laid, c.takenIn ? -1000 : 0, 0, 1000, 0) || hasSegment(laid, 0, 0, 1000, 0));
+    }
+}
+
 TEST_F(SWPipeAuto, ARadiusThatIsNoNumberIsToldAndNothingStays)
 {
     addHeaderKind(QStringLiteral("HDR"), QStringLiteral("50"));
