@@ -195,14 +195,25 @@ TEST_F(SWPipeAuto, FreeModeKeepsTheStartAndTheModeIsOfferedAgain)
     part(1000, 1000);
     start(1065, QStringLiteral("自動配管"));
     bar()->optMode[1]->click();
+    // The hidden joint switch and scale reach the new pipes.
+    bar()->ckJointPart->setChecked(true);
+    bar()->cmbJointPartScale->setEditText(QStringLiteral("2"));
     run({{0, 0}, {2000, 0}});
     click(1000, 1000);
     EXPECT_TRUE(click(1000, 1000));
     const auto laid = pipesOf({100});
     EXPECT_TRUE(hasSegment(laid, 0, 0, 2000, 0));
     EXPECT_TRUE(hasSegment(laid, 0, 0, 1000, 1000)) << "the start fixture's branch runs from the start point";
+    for (const auto& p : laid) {
+        EXPECT_EQ(p.rec.JointFlag, 1);
+        EXPECT_DOUBLE_EQ(p.rec.JointScale, 2);
+    }
     start(1065, QStringLiteral("自動配管"));
     EXPECT_TRUE(bar()->optMode[1]->isChecked());
+    EXPECT_TRUE(bar()->ckJointPart->isChecked());
+    ASSERT_GE(bar()->cmbJointPartScale->count(), 1);
+    EXPECT_EQ(bar()->cmbJointPartScale->itemText(0), QStringLiteral("2")) << "the scale went into the history";
+    EXPECT_FALSE(bar()->ckJointPart->isVisible());
     bar()->optMode[0]->click();
 }
 
@@ -350,6 +361,24 @@ TEST_F(SWPipeAuto, ARadiusThatIsNoNumberIsToldAndNothingStays)
         live += !doc->IsDeleted(all.Item(i).ElmNo());
     EXPECT_LE(live, before);
     EXPECT_EQ(looseLines(), 0);
+}
+
+// With VORN_SCREENSHOT_AUTOPIPING set, the program after automatic sewer piping over three
+// fixtures, and the command started again with its strip docked.
+TEST_F(SWPipeAuto, ScreenshotAfterAutomaticSewerPiping)
+{
+    const QString path = qEnvironmentVariable("VORN_SCREENSHOT_AUTOPIPING");
+    if (path.isEmpty())
+        GTEST_SKIP() << "VORN_SCREENSHOT_AUTOPIPING not set";
+    sewerSet();
+    part(-1500, 800, 410, QStringLiteral("汚水桝"));
+    part(-500, 800, 410, QStringLiteral("汚水桝"));
+    part(1300, -700, 410, QStringLiteral("汚水桝"));
+    drive({{-1500, 0}, {500, 0}, {500, -1500}}, -1900, -1000, 1900, 1000, -1500, 800);
+    start(1065, QStringLiteral("自動配管"));
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(w->grab().save(path));
 }
 
 TEST_F(SWPipeAuto, WithoutASettingTheCommandEndsAtOnce)
