@@ -54,6 +54,11 @@ TEST(AutoPipingPlan, ACornerBetweenUnjoinedPiecesKeepsItsJunctionSump)
     EXPECT_DOUBLE_EQ(s[1].At.X, 800);
 }
 
+TEST(AutoPipingPlan, AOnePieceRouteWithItsJunctionAtTheStartHasNoSumpBeforeTheConnection)
+{
+    EXPECT_EQ(rows(PlanSumps({{A, B}}, {A})), (std::vector<int>{0, 3}));
+}
+
 TEST(AutoPipingPlan, JunctionsOnAPieceGoInOrderOfDistance)
 {
     const std::vector<PlannedSump> s = PlanSumps({{A, B}}, {{700, 0}, {300, 0}});

@@ -5,6 +5,7 @@
 #include "piping/mdlPipeAutoSettings.h"
 #include "settings/mdlIniFile.h"
 #include "settings/mdlSystemPath.h"
+#include "settings/mdlWorkFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -283,6 +284,58 @@ TEST_F(SWPipeAuto, SewerSumpsStandAtTheStartJunctionsCornerAndEnd)
         EXPECT_EQ(pipesOf({300}).size(), c.trunkPipes);
         EXPECT_EQ(pipesOf({310}).size(), c.branches);
     }
+}
+
+// The recalculation runs when the project's trigger 自動配管時 is on: the sumps get numbers.
+TEST_F(SWPipeAuto, TheSumpsAreRecomputedWhenTheProjectAsks)
+{
+    const auto saved = mdlWorkFile::Current().Sump.Triggers;
+    for (int trigger : {1, 0}) {
+        SCOPED_TRACE(trigger);
+        clearDrawing();
+        mdlWorkFile::Current().Sump.Triggers[4] = trigger;
+        sewerSet();
+        part(-1500, 800, 410, QStringLiteral("汚水桝"));
+        drive({{-1500, 0}, {500, 0}}, -1900, 200, 1900, 1000, -1500, 800);
+        int numbered = 0;
+        const QStringList sumpGroups = groupsOfCode(400);
+        EXPECT_EQ(sumpGroups.size(), 2);
+        for (const QString& g : sumpGroups) {
+            short code = 0;
+            mdlSelmPart::PartRecord r;
+            ASSERT_TRUE(mdlSelmPart::ReadPartGroup(g, code, r, pw));
+            numbered += r.SumpNo != 0;
+        }
+        EXPECT_EQ(numbered > 0, trigger == 1);
+    }
+    mdlWorkFile::Current().Sump.Triggers = saved;
+}
+
+// Fixtures that get no branch: one beyond every piece, and a joint part, which is never picked.
+TEST_F(SWPipeAuto, AFixtureBesideEveryPieceGetsNoBranchAndJointPartsAreNotPicked)
+{
+    waterSet();
+    part(500, 800);
+    part(1500, 800);
+    const QString joint = part(800, 800);
+    {
+        short code = 0;
+        mdlSelmPart::PartRecord r;
+        ASSERT_TRUE(mdlSelmPart::ReadPartGroup(joint, code, r, pw));
+        r.JointPartMark = 1;
+        ASSERT_TRUE(mdlSelmPart::WritePartGroup(joint, code, r, pw));
+    }
+    start(1065, QStringLiteral("自動配管"));
+    bar()->optMode[1]->click();
+    run({{0, 0}, {1000, 0}});
+    click(300, 300);
+    click(1900, 1200);
+    ASSERT_EQ(command()->Fixtures().size(), 2) << "the joint part is left out";
+    EXPECT_FALSE(command()->Fixtures().contains(joint));
+    EXPECT_TRUE(click(500, 800));
+    const auto laid = pipesOf({100});
+    EXPECT_EQ(laid.size(), 2u) << "the trunk and one branch";
+    EXPECT_TRUE(hasSegment(laid, 0, 0, 500, 800));
 }
 
 TEST_F(SWPipeAuto, ASewerHeaderTrunkIsRoundedWithItsOwnCode)
