@@ -53,12 +53,14 @@ struct SWPipeAuto : PipeCommand {
         write("0_2", pipeRow(QStringLiteral("給水管"), "13"));
     }
     // Sewer work: four sump rows told apart by their bores, then the trunk and branch rows.
-    static void sewerWork()
+    static void sewerWork(bool sumpKinds = true)
     {
         mdlSystemPath::SetWorkMode(mdlSystemPath::WorkSewer);
         mdlManageCommand::SetWorkKind(1);
         // The sump kinds of the sewer toolbox: a catalogue entry names the sump's figure.
         for (const QString& name : {QStringLiteral("汚水桝"), QStringLiteral("公設桝")}) {
+            if (!sumpKinds)
+                break;
             mdlToolboxCatalog::CatalogEntry e;
             e.Name = name;
             e.CommandNumber = 1200;
@@ -70,9 +72,9 @@ struct SWPipeAuto : PipeCommand {
             mdlToolboxCatalog::Catalog(mdlSystemPath::WorkSewer).push_back(e);
         }
     }
-    static void sewerSet(const QString& trunk = QStringLiteral("VU"))
+    static void sewerSet(const QString& trunk = QStringLiteral("VU"), bool sumpKinds = true)
     {
-        sewerWork();
+        sewerWork(sumpKinds);
         write("TYPE", "0");
         const char* names[4] = {"汚水桝", "汚水桝", "汚水桝", "公設桝"};
         const char* bores[4] = {"150", "160", "170", "200"};
@@ -432,6 +434,20 @@ TEST_F(SWPipeAuto, ScreenshotAfterAutomaticSewerPiping)
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents();
     EXPECT_TRUE(w->grab().save(path));
+}
+
+// A sump row naming a kind the toolbox lacks cannot be drawn: the user is told and the trunk
+// and branches laid before go again.
+TEST_F(SWPipeAuto, ASumpThatCannotBeDrawnIsToldAndNothingStays)
+{
+    sewerSet(QStringLiteral("VU"), false);
+    part(-1500, 800, 410, QStringLiteral("汚水桝"));
+    drive({{-1500, 0}, {500, 0}}, -1900, 200, 1900, 1000, -1500, 800);
+    EXPECT_TRUE(shownWith(script, QStringLiteral("桝を配置できませんでした。"), QStringLiteral("自動配管 不正")));
+    EXPECT_TRUE(pipesOf({300, 310}).empty());
+    EXPECT_TRUE(groupsOfCode(400).isEmpty());
+    EXPECT_EQ(looseLines(), 0);
+    EXPECT_FALSE(doc->IsCanRedo()) << "the undone step is not offered again";
 }
 
 TEST_F(SWPipeAuto, WithoutASettingTheCommandEndsAtOnce)
