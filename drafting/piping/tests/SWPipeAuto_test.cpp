@@ -192,6 +192,24 @@ TEST_F(SWPipeAuto, WaterTrunkAndBranchesWithTheStartOnTheStartFixturesPerpendicu
     EXPECT_TRUE(pipesOf({100, 110}).empty());
 }
 
+// A run's points cut the pipes they lie on, so that pipes meet only at their ends.
+TEST_F(SWPipeAuto, ARunCutsTheExistingPipeThroughItsStart)
+{
+    waterSet();
+    const QString crossing = pipe(-500, -800, -500, 800);
+    part(500, 800);
+    start(1065, QStringLiteral("自動配管"));
+    bar()->optMode[1]->click();
+    run({{-500, 0}, {1000, 0}});
+    click(500, 800);
+    EXPECT_TRUE(click(500, 800));
+    const auto laid = pipesOf({100});
+    EXPECT_TRUE(hasSegment(laid, -500, -800, -500, 0));
+    EXPECT_TRUE(hasSegment(laid, -500, 0, -500, 800));
+    EXPECT_TRUE(hasSegment(laid, -500, 0, 1000, 0));
+    EXPECT_TRUE(hasSegment(laid, -500, 0, 500, 800)) << "任意: the start fixture's branch from the start";
+}
+
 TEST_F(SWPipeAuto, FreeModeKeepsTheStartAndTheModeIsOfferedAgain)
 {
     waterSet();
