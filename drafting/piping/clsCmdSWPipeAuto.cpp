@@ -11,7 +11,10 @@
 #include "settings/mdlSystemPath.h"
 #include "settings/mdlSystemSettings.h"
 #include "settings/mdlToolboxCatalog.h"
+#include "bars/frmDrawPipeAuto.h"
 #include "bars/mdlPanelRecords.h"
+#include "envdialogs/mdlDialogHost.h"
+#include "special/mdlSelmPart.h"
 #include "special/mdlSelmPartSewer.h"
 #include "special/mdlSelmPartWater.h"
 #include "special/mdlZshSpecialPick.h"
@@ -31,12 +34,6 @@ const QString kToggle = QStringLiteral("追加または解除する器具を指�
 const QString kJoined = QStringLiteral("配置始点と接続する器具を指定してください");
 constexpr double kReach = 100;
 
-clsCmdSWPipeAuto::Core& core()
-{
-    static clsCmdSWPipeAuto::Core c;
-    return c;
-}
-
 bool sewerWork() { return mdlSystemPath::WorkKind() == mdlSystemPath::WorkSewer; }
 
 bool isFixtureCode(int code)
@@ -46,14 +43,21 @@ bool isFixtureCode(int code)
 
 }  // namespace
 
-void clsCmdSWPipeAuto::SetCore(Core c) { core() = std::move(c); }
-
 clsCmdSWPipeAuto::clsCmdSWPipeAuto()
 {
     x_.reserve(101);
     y_.reserve(101);
     mdlManageCommand::SetCommandName(QStringLiteral("自動配管"));
     mdlManageCommand::SetGuidance(kStart);
+}
+
+clsCmdSWPipeAuto::~clsCmdSWPipeAuto()
+{
+    // A command dropped from the stack takes its strip with it.
+    if (bar_) {
+        mdlDialogHost::ReleaseDockedDialog();
+        delete bar_.data();
+    }
 }
 
 bool clsCmdSWPipeAuto::LoadAutoPipingSettings() { return mdlPipeAutoSettings::LoadAutoPipingSettings(Settings); }
@@ -63,12 +67,11 @@ bool clsCmdSWPipeAuto::Execute(FrmDraw*)
     // The loader has told the user what is missing.
     if (!LoadAutoPipingSettings())
         return true;
-    if (!core().LayAutomaticPiping) {
-        psys::MessageBox(QStringLiteral("自動配管設定がされていません"), QStringLiteral("自動配管"),
-                         psys::MB_OK | psys::MB_ICONEXCLAMATION);
-        return true;
-    }
     keyInput(true);
+    bar_ = new frmDrawPipeAuto();
+    mdlDialogHost::DockDialog(bar_, 0);
+    mdlManageCommand::SetCommandName(QStringLiteral("自動配管"));
+    mdlManageCommand::SetGuidance(kStart);
     return false;
 }
 
@@ -117,18 +120,15 @@ void clsCmdSWPipeAuto::toggleLock()
 
 void clsCmdSWPipeAuto::drawPreview(double x1, double y1, double x2, double y2)
 {
-    const Core& c = core();
+    const mdlSelmPipe::PipeRecord& trunk = Settings.PipeRows[0];
     mdlZsh::SpecialAttrRecord& a = mdlZsh::CurrentSpecialAttr();
     a = mdlZsh::SpecialAttrRecord{};
-    mdlToolboxCatalog::CatalogEntry e;
-    double radius = 0;
-    const bool bends = mdlToolboxCatalog::FindCatalogEntry(c.FirstPipeKind, e) &&
-                       mdlPanelRecords::IsNumber(mdlPanelRecords::OptionText(e.Option, 16), radius) && radius > 0.1;
+    const bool bends = trunk.HeaderValue > 0.1;
     a.TypeCode = sewerWork() ? (bends ? 320 : 300) : (bends ? 110 : 100);
-    a.HotWater = e.Option.Text[13].trimmed() == QStringLiteral("1") ? 1 : 0;
-    a.Name = c.FirstPipeKind;
-    a.Kind = c.PutKind;
-    a.Diameter = c.Diameter;
+    a.HotWater = trunk.SupplyKind;
+    a.Name = trunk.PipeName;
+    a.Kind = trunk.PutKind;
+    a.Diameter = trunk.Diameter;
     mdlZsh::DrawAttrRecord style;
     const bool styled = mdlZsh::GetSpecialElementStyle(style);
     PwDocument& d = control()->Doc();
@@ -164,9 +164,16 @@ bool clsCmdSWPipeAuto::UpdateFixtureSelection(const std::vector<double>& x, cons
         }
     }
     QStringList fixtures;
-    for (const QString& g : found)
-        if (isFixtureCode(d.GroupRecordElement(g).GetUserAreaInt(0)))
-            fixtures << g;
+    for (const QString& g : found) {
+        if (!isFixtureCode(d.GroupRecordElement(g).GetUserAreaInt(0)))
+            continue;
+        // Joint parts are never connected.
+        short code = 0;
+        mdlSelmPart::PartRecord part;
+        if (mdlSelmPart::ReadPartGroup(g, code, part, pw) && part.JointPartMark == 1)
+            continue;
+        fixtures << g;
+    }
     if (find) {
         for (const QString& g : fixtures) {
             const int i = int(fixtures_.indexOf(g));
@@ -362,15 +369,32 @@ bool clsCmdSWPipeAuto::EventAction(FrmDraw*, short nEvtID, const QString& cStrin
                 int index = -1;
                 UpdateFixtureSelection({x, x}, {y, y}, true, index);
                 if (!preview_.empty() && index >= 0) {
+                    // The previews go before the step opens, so that undoing it brings none back.
+                    std::vector<int> live;
+                    for (int no : preview_)
+                        if (no > 0 && !d.IsDeleted(no))
+                            live.push_back(no);
+                    if (!live.empty())
+                        d.Delete(int(live.size()), live);
+                    preview_.clear();
+                    d.ClearSelect();
+                    // The whole piping is one undo step, taken back when any of it failed.
+                    d.BeginCmd();
+                    failure_.clear();
                     bool laid = false;
                     try {
-                        laid = core().LayAutomaticPiping && core().LayAutomaticPiping(*this, index);
+                        laid = BuildAutoPiping(index);
                     } catch (...) {
                         laid = false;
                     }
-                    if (!laid)
-                        psys::MessageBox(QStringLiteral("自動配管に失敗しました。"), QStringLiteral("自動配管 不正"),
-                                         psys::MB_OK | psys::MB_ICONEXCLAMATION);
+                    if (!laid) {
+                        d.Undo();
+                        d.ClearRedo();
+                        psys::MessageBox(failure_.isEmpty() ? QStringLiteral("自動配管に失敗しました。") : failure_,
+                                         QStringLiteral("自動配管 不正"), psys::MB_OK | psys::MB_ICONEXCLAMATION);
+                    }
+                    if (bar_)
+                        bar_->AddScaleHistory();
                     end = true;
                 }
             }
@@ -412,6 +436,11 @@ void clsCmdSWPipeAuto::EndCommand(bool bEnd)
     mdlPipingCommands::SetFreeCursorMode(false);
     if (bEnd) {
         keyInput(false);
+        if (bar_) {
+            mdlDialogHost::ReleaseDockedDialog();
+            delete bar_.data();
+        }
+        bar_ = nullptr;
     } else {
         if (pw)
             pw->Doc().BeginCmd();
@@ -420,3 +449,5 @@ void clsCmdSWPipeAuto::EndCommand(bool bEnd)
     }
     redraw();
 }
+
+frmDrawPipeAuto* clsCmdSWPipeAuto::OptionBar() const { return bar_.data(); }

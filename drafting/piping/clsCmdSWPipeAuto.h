@@ -1,26 +1,20 @@
 #pragma once
-// The input of automatic piping: a route from a start point, the fixtures to connect, and the
-// fixture that joins the route's start; the piping itself is the core's.
+// Automatic piping: a trunk along a route from a start point, a branch to each chosen fixture
+// and, in sewer work, sumps along the trunk.
 #include "core/clsCommand.h"
 #include "mdlPipeAutoSettings.h"
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <vector>
+
+class frmDrawPipeAuto;
 
 class clsCmdSWPipeAuto : public clsCommand {
 public:
-    // The automatic piping core and the setting it loaded; set by the code that lays the pipes.
-    struct Core {
-        std::function<bool(clsCmdSWPipeAuto& command, int joinedFixture)> LayAutomaticPiping;
-        QString FirstPipeKind;  // the pipe kind of the setting's first pipe row
-        short PutKind = 0;
-        double Diameter = 0;
-    };
-    static void SetCore(Core core);
-
     clsCmdSWPipeAuto();
+    ~clsCmdSWPipeAuto() override;
     bool Execute(FrmDraw* Form) override;
     bool EventAction(FrmDraw* Form, short nEvtID, const QString& cString, double dValue, short nButton, double& dX,
                      double& dY) override;
@@ -33,6 +27,19 @@ public:
     // Fills Settings from the settings file of the current work kind (told when missing).
     bool LoadAutoPipingSettings();
     mdlPipeAutoSettings::AutoPipingSettings Settings;
+
+    // Lays the trunk, the branches and (sewer work) the sumps; nStartFixture indexes Fixtures().
+    // False when something could not be laid; the caller undoes the step.
+    bool BuildAutoPiping(int nStartFixture);
+    // One straight pipe per segment of the points with pipe row `row` (0 trunk, 1 branch).
+    bool LayStraightRun(short row, int n, const std::vector<double>& x, const std::vector<double>& y);
+    // The points with rounded corners, taking in a header pipe snapped onto at either end; n, x
+    // and y come back as the straight pieces laid, two points a piece.
+    bool LayRoundedRun(short row, int& n, std::vector<double>& x, std::vector<double>& y);
+
+    frmDrawPipeAuto* OptionBar() const;
+    // What a failed laying tells the user, set by the worker that failed.
+    const QString& Failure() const { return failure_; }
 
     short Step() const { return step_; }
     const std::vector<double>& RouteX() const { return x_; }
@@ -47,6 +54,8 @@ private:
     void drawPreview(double x1, double y1, double x2, double y2);
     void afterSelection(double x, double y);
     void EndCommand(bool bEnd);
+    void placeSump(int row, double x, double y, bool& ok);
+    bool layBranchOrTrunk(short row, std::vector<double>& x, std::vector<double>& y);
 
     short step_ = 0;
     std::vector<double> x_, y_;
@@ -56,4 +65,6 @@ private:
     double cornerX_ = 0, cornerY_ = 0;
     bool lock_ = false;
     double lockAngle_ = 0, curX_ = 0, curY_ = 0;
+    QPointer<frmDrawPipeAuto> bar_;
+    QString failure_;
 };

@@ -56,6 +56,15 @@ std::vector<PlannedSump> PlanSumps(const std::vector<Piece>& pieces, const std::
             Point q;
             if (!FootOnPiece(pieces[k], junctions[j], q) || dist(junctions[j], q) >= 0.1)
                 continue;
+            // A junction at the piece's end has the sump that stands there: the next piece's
+            // start or the connection sump.
+            if (dist(pieces[k].End, junctions[j]) <= 0.1) {
+                const bool joined = k + 1 < pieces.size() && dist(pieces[k + 1].Start, pieces[k].End) <= 0.1;
+                if (!joined)
+                    used[j] = true;
+                if (joined || k + 1 == pieces.size())
+                    continue;
+            }
             const double d = dist(pieces[k].Start, junctions[j]);
             if (d > 0.1) {
                 list.push_back({q, d});

@@ -25,7 +25,8 @@ bool FootOnPiece(const Piece& piece, const Point& p, Point& foot);
 bool NearestFoot(const std::vector<Piece>& pieces, const Point& p, Point& foot);
 
 // The sumps of a sewer run: each piece's start and the junctions on it in order of distance,
-// then the connection sump at the end of the last piece.
+// then the connection sump at the end of the last piece. A junction at a corner or at the end
+// adds no sump of its own.
 std::vector<PlannedSump> PlanSumps(const std::vector<Piece>& pieces, const std::vector<Point>& junctions);
 
 }  // namespace mdlAutoPipingPlan

@@ -114,7 +114,7 @@ bool tangentArc(::Plotweaver* c, const Vd& x, const Vd& y, double& radius, bool 
 }
 
 bool layRun(::Plotweaver* c, bool clamp, int n, const Vd& x, const Vd& y, bool round, double radius, int& legCount,
-            Vd& legX, Vd& legY, const mdlSelmPipe::PipeRecord& tmpl)
+            Vd& legX, Vd& legY, const mdlSelmPipe::PipeRecord& tmpl, short arcCode)
 {
     legCount = 0;
     legX.clear();
@@ -154,10 +154,10 @@ bool layRun(::Plotweaver* c, bool clamp, int n, const Vd& x, const Vd& y, bool r
             QString group;
             int count = 0;
             std::vector<int> elms;
-            if (mdlSelmPipe::CreatePipeElement(rec, 110, c, group, count, elms) && count > 0) {
+            if (mdlSelmPipe::CreatePipeElement(rec, arcCode, c, group, count, elms) && count > 0) {
                 rec.BaseHeight = rec.PipeHeight;
                 rec.DispLength = 0;
-                if (!mdlSelmPipe::WritePipeGroup(group, 110, rec, c))
+                if (!mdlSelmPipe::WritePipeGroup(group, arcCode, rec, c))
                     ok = false;
             } else {
                 ok = false;
@@ -187,15 +187,16 @@ bool MakeTangentArcClamped(::Plotweaver* control, const Vd& x, const Vd& y, doub
 }
 
 bool LayRoundedCorners(int n, const Vd& x, const Vd& y, bool round, double radius, int& legCount, Vd& legX,
-                       Vd& legY, const mdlSelmPipe::PipeRecord& tmpl)
+                       Vd& legY, const mdlSelmPipe::PipeRecord& tmpl, short arcCode)
 {
-    return layRun(mdlGlobal::ActiveDrawingControl(), false, n, x, y, round, radius, legCount, legX, legY, tmpl);
+    return layRun(mdlGlobal::ActiveDrawingControl(), false, n, x, y, round, radius, legCount, legX, legY, tmpl,
+                  arcCode);
 }
 
 bool LayRoundedCornersClamped(::Plotweaver* control, int n, const Vd& x, const Vd& y, bool round, double radius,
                               int& legCount, Vd& legX, Vd& legY, const mdlSelmPipe::PipeRecord& tmpl)
 {
-    return layRun(control, true, n, x, y, round, radius, legCount, legX, legY, tmpl);
+    return layRun(control, true, n, x, y, round, radius, legCount, legX, legY, tmpl, 110);
 }
 
 }  // namespace mdlPipeRound

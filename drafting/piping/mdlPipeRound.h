@@ -24,10 +24,10 @@ bool MakeTangentArc(const Vd& x, const Vd& y, double& radius, bool& made, Tangen
 bool MakeTangentArcClamped(::Plotweaver* control, const Vd& x, const Vd& y, double& radius, bool& made,
                            TangentArc& arc);
 
-// Draws a code-110 arc pipe at every corner that takes one and hands back the straight legs,
-// two points each, in run order; legCount counts entries (2 a leg).
+// Draws an arc pipe (code 110 unless told, a sewer run's own code) at every corner that takes one
+// and hands back the straight legs, two points each, in run order; legCount counts entries (2 a leg).
 bool LayRoundedCorners(int n, const Vd& x, const Vd& y, bool round, double radius, int& legCount, Vd& legX,
-                       Vd& legY, const mdlSelmPipe::PipeRecord& tmpl);
+                       Vd& legY, const mdlSelmPipe::PipeRecord& tmpl, short arcCode = 110);
 bool LayRoundedCornersClamped(::Plotweaver* control, int n, const Vd& x, const Vd& y, bool round, double radius,
                               int& legCount, Vd& legX, Vd& legY, const mdlSelmPipe::PipeRecord& tmpl);
 

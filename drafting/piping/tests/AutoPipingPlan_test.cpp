@@ -32,6 +32,10 @@ TEST(AutoPipingPlan, SumpRowsFollowTheJunctionsAlongTheRoute)
         {"without J2 B takes row 2", {J1}, {0, 1, 2, 3}},
         {"no junctions", {}, {0, 2, 3}},
         {"a junction off the route is passed over", {{500, 300}}, {0, 2, 3}},
+        // A junction on the corner or the end shares the sump standing there.
+        {"a junction at the corner B", {J1, B, J2}, {0, 1, 1, 2, 3}},
+        {"a junction at the end C", {J1, C}, {0, 1, 2, 3}},
+        {"a junction within 0.1 of the start", {{0.05, 0}, J1}, {0, 1, 2, 3}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(rows(PlanSumps(route, c.junctions)), c.rows) << c.name;
@@ -39,6 +43,20 @@ TEST(AutoPipingPlan, SumpRowsFollowTheJunctionsAlongTheRoute)
     EXPECT_DOUBLE_EQ(s[1].At.X, 400);
     EXPECT_DOUBLE_EQ(s[3].At.Y, 600);
     EXPECT_DOUBLE_EQ(s[4].At.Y, 1000);
+}
+
+TEST(AutoPipingPlan, ACornerBetweenUnjoinedPiecesKeepsItsJunctionSump)
+{
+    // A rounded corner leaves a gap between the pieces: the junction at the first piece's end
+    // has no other sump.
+    const std::vector<PlannedSump> s = PlanSumps({{A, {800, 0}}, {{1000, 200}, C}}, {{800, 0}});
+    EXPECT_EQ(rows(s), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_DOUBLE_EQ(s[1].At.X, 800);
+}
+
+TEST(AutoPipingPlan, AOnePieceRouteWithItsJunctionAtTheStartHasNoSumpBeforeTheConnection)
+{
+    EXPECT_EQ(rows(PlanSumps({{A, B}}, {A})), (std::vector<int>{0, 3}));
 }
 
 TEST(AutoPipingPlan, JunctionsOnAPieceGoInOrderOfDistance)
