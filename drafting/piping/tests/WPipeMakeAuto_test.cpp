@@ -411,3 +411,36 @@ TEST_F(WPipeMakeAuteDialog, AFailedSaveIsToldAndLeavesTheFileAsItWas)
 }
 
 }  // namespace
+
+namespace {
+
+// With VORN_SCREENSHOT_WATERAUTO set (a path without extension), the options dialog with its
+// preview (<path>-dialog.png) and the program after the piping was laid (<path>.png).
+TEST_F(WPipeMakeAuto, ScreenshotAfterWaterAutoPiping)
+{
+    const QString path = qEnvironmentVariable("VORN_SCREENSHOT_WATERAUTO");
+    if (path.isEmpty())
+        GTEST_SKIP() << "VORN_SCREENSHOT_WATERAUTO not set";
+    pw->SetViewArea(-2500, -2500, 8500, 6500);
+    startCommand();
+    click(950, -1350);
+    script.onDialog([&](QDialog* dlg) {
+        if (auto* f = qobject_cast<frmWPipeMakeAute*>(dlg)) {
+            f->resize(1200, 800);
+            f->show();
+            for (int i = 0; i < 20; ++i)
+                QCoreApplication::processEvents();
+            f->Preview->ZoomFit();
+            f->Preview->ReDraw();
+            EXPECT_TRUE(f->grab().save(path + QStringLiteral("-dialog.png")));
+            f->cmdOk_Click();
+        }
+        return int(QDialog::Accepted);
+    });
+    click(3000, 0);
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(w->grab().save(path + QStringLiteral(".png")));
+}
+
+}  // namespace
