@@ -182,24 +182,40 @@ bool clsCmdWPipeMakeAuto::RunWaterAutoPiping()
             mdlSelmPipeWater::WaterAutoPipingSettings s;
             mdlSelmPipeWater::ReadWaterAutoPipingSettings(s);
             // The whole piping is one undo step; a run that breaks off takes back what it laid.
-            d.BeginCmd();
-            const int before = d.AllElements().Count();
-            bool laid = false;
-            try {
-                laid = mdlWaterAutoRoute::AutoRouteWaterPipes(pw, s, meter, n, xs, ys, arcs);
-            } catch (...) {
-                laid = false;
-            }
-            const bool failed = !laid && !meter.isEmpty() && n > 2;
-            if (failed && d.AllElements().Count() != before)
-                d.Undo();
-            d.BeginCmd();
-            ok = !failed;
+            // The engine's False for no meter or no outline is no failure: nothing was to be laid.
+            ok = LayAsOneUndoStep(pw, [&] {
+                return mdlWaterAutoRoute::AutoRouteWaterPipes(pw, s, meter, n, xs, ys, arcs) || meter.isEmpty() ||
+                       n <= 2;
+            });
             pw->ReDraw();
         }
     } catch (...) {
         ok = false;
     }
+    return ok;
+}
+
+bool clsCmdWPipeMakeAuto::LayAsOneUndoStep(::Plotweaver* control, const std::function<bool()>& lay)
+{
+    if (!control)
+        return false;
+    PwDocument& d = control->Doc();
+    d.BeginCmd();
+    // New elements take fresh numbers and deleted ones leave the live list: either shows a change.
+    const auto signature = [&d] {
+        const PwElements all = d.AllElements();
+        return std::pair{all.Count(), all.Count() > 0 ? all.Item(all.Count() - 1).ElmNo() : 0};
+    };
+    const auto before = signature();
+    bool ok = false;
+    try {
+        ok = lay();
+    } catch (...) {
+        ok = false;
+    }
+    if (!ok && signature() != before)
+        d.Undo();
+    d.BeginCmd();
     return ok;
 }
 

@@ -6,9 +6,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
-class frmWPipeMakeAute;
+class Plotweaver;
 
 class clsCmdWPipeMakeAuto : public clsCommand {
 public:
@@ -19,6 +20,10 @@ public:
 
     short Step() const { return step_; }
     const QStringList& MeterGroups() const { return meterGroups_; }
+
+    // Runs lay as one undo step of the control; when it fails or throws, what it added is taken
+    // back and False returned. A failure that added nothing leaves the earlier steps alone.
+    static bool LayAsOneUndoStep(::Plotweaver* control, const std::function<bool()>& lay);
 
 private:
     bool PickMeterGroups(double x, double y);

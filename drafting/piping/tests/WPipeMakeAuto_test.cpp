@@ -4,6 +4,7 @@
 
 #include "piping/clsCmdWPipeMakeAuto.h"
 #include "piping/frmWPipeMakeAute.h"
+#include "data/mdlZshSelect.h"
 #include "settings/mdlIniFile.h"
 #include "special/mdlSelmPipeWaterRoute.h"
 #include "text/SafeFile.h"
@@ -15,6 +16,8 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 using namespace mdlSelmPipeWater;
 
@@ -253,6 +256,63 @@ TEST_F(WPipeMakeAuto, AddModeTogglesWallsUntilConfirmed)
     EXPECT_EQ(dialogs, 0);
     rightClick();
     EXPECT_EQ(dialogs, 1);
+}
+
+// A run that breaks off part way leaves the drawing as it was, and never takes back the step
+// before it when it added nothing.
+TEST_F(WPipeMakeAuto, AFailedRunTakesBackOnlyWhatItLaid)
+{
+    doc->BeginCmd();
+    const int earlier = doc->AddLine(0, -3000, 1000, -3000);
+    const int lines = doc->AllElements().Count();
+    struct Case {
+        const char* what;
+        int add;
+        bool result, throws;
+        int left;
+    } cases[] = {
+        {"laid and done", 2, true, false, 2},
+        {"failed after laying", 2, false, false, 0},
+        {"threw after laying", 1, false, true, 0},
+        {"failed before laying", 0, false, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int before = doc->AllElements().Count();
+        const bool ok = clsCmdWPipeMakeAuto::LayAsOneUndoStep(pw, [&] {
+            for (int i = 0; i < c.add; ++i)
+                doc->AddLine(0, i * 100, 500, i * 100);
+            if (c.throws)
+                throw std::runtime_error("broken");
+            return c.result;
+        });
+        EXPECT_EQ(ok, c.result);
+        EXPECT_EQ(doc->AllElements().Count(), before + c.left);
+        EXPECT_TRUE(doc->ElementByNo(earlier).IsValid()) << "the step before stays";
+    }
+    EXPECT_EQ(doc->AllElements().Count(), lines + 2);
+}
+
+// Two wall lines on top of each other: the pick offers both, and the one accepted starts the run.
+TEST_F(WPipeMakeAuto, OverlappingWallsAreChosenAmongThenRun)
+{
+    doc->AddLine(0, 0, 6000, 0);
+    int dialogs = 0;
+    script.onDialog([&](QDialog*) {
+        ++dialogs;
+        return int(QDialog::Rejected);
+    });
+    startCommand();
+    auto* cmd = dynamic_cast<clsCmdWPipeMakeAuto*>(mdlManageCommand::CurrentLevel()->Command.get());
+    click(950, -1350);
+    click(3000, 0);
+    ASSERT_GE(mdlZshSelect::CandidateCount(), 2);
+    EXPECT_EQ(cmd->Step(), 1) << "waiting for the choice";
+    EXPECT_EQ(dialogs, 0);
+    ASSERT_TRUE(mdlZshSelect::CycleCandidateHighlight(2));
+    mdlManageCommand::SendEventAction(EvtValue, CommandKeyword::CandidateOK, 0, 0, 0, 0);
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(cmd->Step(), 0);
 }
 
 // The dialog on its own: the preview and its redraw.
