@@ -55,15 +55,17 @@ bool clsCmdWPipeMakeAuto::PickMeterGroups(double x, double y)
     if (!pw)
         return false;
     PwDocument& d = pw->Doc();
-    pipingcmd::SavedState keep(pw);
+    const bool lock = pw->DrawLock();
     pw->DrawLock(true);
     d.ClearElementMask();
     meterGroups_.clear();
     d.ClearSelect();
     int count = 0;
     PwElements found;
-    if (!mdlZshSelect::SelectAtPoint({x, x}, {y, y}, count, found, pw))
+    if (!mdlZshSelect::SelectAtPoint({x, x}, {y, y}, count, found, pw)) {
+        pw->DrawLock(lock);
         return false;
+    }
     for (int i = 0; i < found.Count(); ++i) {
         const PwElement e = found.Item(i);
         int colour = 0, lineType = 0, width = 0, layer = -1;
@@ -88,6 +90,7 @@ bool clsCmdWPipeMakeAuto::PickMeterGroups(double x, double y)
         }
         meterGroups_ << group;
     }
+    pw->DrawLock(lock);
     d.ClearSelect();
     for (const QString& g : meterGroups_) {
         const PwElements m = d.ElementsOfGroup(g);

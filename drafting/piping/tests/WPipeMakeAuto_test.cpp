@@ -258,6 +258,31 @@ TEST_F(WPipeMakeAuto, AddModeTogglesWallsUntilConfirmed)
     EXPECT_EQ(dialogs, 1);
 }
 
+// Which groups a meter pick takes: meters, all of them hit, but no other water part.
+TEST_F(WPipeMakeAuto, TheMeterPickTakesMetersOnly)
+{
+    startCommand();
+    auto* cmd = dynamic_cast<clsCmdWPipeMakeAuto*>(mdlManageCommand::CurrentLevel()->Command.get());
+    click(2000, 1000);
+    EXPECT_EQ(cmd->Step(), 0) << "a stop valve is no meter";
+    EXPECT_TRUE(cmd->MeterGroups().isEmpty());
+
+    // A second meter, its name in half-width katakana, on top of the first.
+    const QString second = QStringLiteral("200_MT2");
+    const int line = doc->AddLine(950, -1500, 950, -1200);
+    doc->AttrChange(line, -1, -1, -1, 15);
+    doc->SetGroup(line, second);
+    mdlSelmPart::PartRecord rec;
+    rec.PartName = QStringLiteral("ﾒｰﾀｰ");
+    short code = 200;
+    ASSERT_TRUE(mdlSelmPart::WritePartGroup(second, code, rec, pw));
+    click(950, -1350);
+    EXPECT_EQ(cmd->Step(), 1);
+    EXPECT_EQ(cmd->MeterGroups().size(), 2);
+    EXPECT_TRUE(cmd->MeterGroups().contains(meter));
+    EXPECT_TRUE(cmd->MeterGroups().contains(second));
+}
+
 // A run that breaks off part way leaves the drawing as it was, and never takes back the step
 // before it when it added nothing.
 TEST_F(WPipeMakeAuto, AFailedRunTakesBackOnlyWhatItLaid)
