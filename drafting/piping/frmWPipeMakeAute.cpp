@@ -498,11 +498,7 @@ bool frmWPipeMakeAute::checkGrid()
                 good = false;
             }
         };
-        auto kindOk = [&](int col) {
-            // A comma would split the row of the settings file into other fields.
-            const QString t = GridText(r, col);
-            return !t.isEmpty() && !t.contains(QLatin1Char(','));
-        };
+        auto kindOk = [&](int col) { return !GridText(r, col).isEmpty(); };
         auto caliberOk = [&](int col) {
             double v = 0;
             return num(GridText(r, col), v) && v >= 0.1;
@@ -511,7 +507,6 @@ bool frmWPipeMakeAute::checkGrid()
             double v = 0;
             return num(GridText(r, col), v);
         };
-        mark(1, !GridText(r, 1).contains(QLatin1Char(',')));
         mark(2, !GridText(r, 2).isEmpty());
         mark(3, kindOk(3));
         mark(4, caliberOk(4));

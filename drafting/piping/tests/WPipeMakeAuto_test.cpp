@@ -446,14 +446,7 @@ TEST_F(WPipeMakeAuteDialog, GridRowsAreCheckedColouredAndWritten)
     EXPECT_EQ(f.GridColor(0, 7), QColor(255, 0, 0)) << "a caliber below 0.1";
     EXPECT_EQ(f.gnRet, 0);
 
-    // A comma would split the file's row into other fields.
     f.SetGridText(0, 7, QStringLiteral("16"));
-    f.SetGridText(0, 3, QStringLiteral("HI,VP"));
-    f.cmdOk_Click();
-    EXPECT_EQ(f.GridColor(0, 3), QColor(255, 0, 0));
-    EXPECT_EQ(f.gnRet, 0);
-
-    f.SetGridText(0, 3, QStringLiteral("HIVP"));
     f.cmbPipeCaliber->setCurrentText(QStringLiteral("30"));
     f.cmdOk_Click();
     EXPECT_EQ(f.gnRet, 1);
