@@ -4,6 +4,7 @@
 
 #include "piping/clsCmdWPipeMakeAuto.h"
 #include "piping/frmWPipeMakeAute.h"
+#include "data/mdlZshPointRow.h"
 #include "data/mdlZshSelect.h"
 #include "settings/mdlIniFile.h"
 #include "special/mdlSelmPipeWaterRoute.h"
@@ -256,6 +257,34 @@ TEST_F(WPipeMakeAuto, AddModeTogglesWallsUntilConfirmed)
     EXPECT_EQ(dialogs, 0);
     rightClick();
     EXPECT_EQ(dialogs, 1);
+}
+
+// The point-row selection mode: the walls inside a row of points round the house, the restart
+// key taking back the last point.
+TEST_F(WPipeMakeAuto, APointRowSelectsTheWalls)
+{
+    mdlSystemSettings::Values().SelectPoly = 2;
+    int dialogs = 0;
+    script.onDialog([&](QDialog*) {
+        ++dialogs;
+        return int(QDialog::Rejected);
+    });
+    startCommand();
+    auto* cmd = dynamic_cast<clsCmdWPipeMakeAuto*>(mdlManageCommand::CurrentLevel()->Command.get());
+    click(950, -1350);
+    ASSERT_EQ(cmd->Step(), 1);
+    click(-200, -200);
+    click(6200, -200);
+    click(9000, 9000);
+    text(QStringLiteral("119"));
+    EXPECT_EQ(cmd->Step(), 1) << "the key took back a point, not the command";
+    EXPECT_EQ(mdlZshPointRow::GetPointRowCount(), 2);
+    click(6200, 4200);
+    click(-200, 4200);
+    EXPECT_EQ(dialogs, 0);
+    rightClick();
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(cmd->Step(), 0);
 }
 
 // Which groups a meter pick takes: meters, all of them hit, but no other water part.
