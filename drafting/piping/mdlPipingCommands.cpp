@@ -19,6 +19,9 @@
 #include "clsCmdSWPipeAuto.h"
 #include "clsCmdSWPipeAutoSet.h"
 
+// Water automatic piping from the meter round the outer wall.
+#include "clsCmdWPipeMakeAuto.h"
+
 #include <memory>
 
 namespace mdlPipingCommands {
@@ -55,6 +58,9 @@ void RegisterPipingCommands()
     // Automatic piping and its settings.
     RegisterCommand(1065, [] { return std::make_unique<clsCmdSWPipeAuto>(); });
     RegisterCommand(1066, [] { return std::make_unique<clsCmdSWPipeAutoSet>(); });
+
+    // Water automatic piping from the meter round the outer wall.
+    RegisterCommand(1103, [] { return std::make_unique<clsCmdWPipeMakeAuto>(); });
 }
 
 void SetHostServices(HostServices s) { services() = std::move(s); }

@@ -8,6 +8,11 @@
 #include "settings/mdlSystemFile.h"
 #include "settings/mdlSystemPath.h"
 #include "settings/mdlToolboxCatalog.h"
+#include "sys/Profile.h"
+#include "text/SafeFile.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -88,32 +93,49 @@ void ReadWaterAutoPipingSettings(WaterAutoPipingSettings& s)
     }
 }
 
-void WriteWaterAutoPipingSettings(const WaterAutoPipingSettings& s)
+bool WriteWaterAutoPipingSettings(const WaterAutoPipingSettings& s, const QList<QPair<QString, QString>>& extra,
+                                  QString* error)
 {
     const QString path = AutoPipingSettingsPath();
-    auto w = [&](const char* key, const QString& value) {
-        mdlIniFile::WriteIniValue(path, kSection, QLatin1String(key), value);
+    // Every key goes into a copy first and the copy replaces the file in one step: a write that
+    // fails half way leaves the file as it was.
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
+        if (error)
+            *error = QStringLiteral("作業用の一時フォルダを作成できません。");
+        return false;
+    }
+    const QString stage = dir.filePath(QStringLiteral("PipeAutoSetting.ini"));
+    if (QFileInfo::exists(path)) {
+        QByteArray old;
+        if (!ptext::readFile(path, old, error) || !ptext::replaceFile(stage, old, error, false))
+            return false;
+    }
+    bool ok = true;
+    auto w = [&](const QString& key, const QString& value) {
+        ok = ok && mdlIniFile::WriteIniValue(stage, kSection, key, value);
     };
-    w("HeaderFlg", QString::number(s.HeaderFlg));
-    w("PipeRoot", QString::number(s.PipeRoot));
-    w("WallPipeDist", number(s.WallPipeDist));
-    w("WallPipeDistAdjust", QString::number(s.WallPipeDistAdjust));
-    w("MeterPipeOutLeng", number(s.MeterPipeOutLeng));
-    w("MeterPipeLRLeng", number(s.MeterPipeLRLeng));
-    w("MeterPipeReturnLeng", number(s.MeterPipeReturnLeng));
-    w("PipeType", s.PipeType);
-    w("PipeCaliber", number(s.PipeCaliber));
-    w("PipeHeight", number(s.PipeHeight));
-    w("PartPipeType", s.PartPipeType);
-    w("PartPipeCaliber", number(s.PartPipeCaliber));
-    w("PartPipeHeight", number(s.PartPipeHeight));
-    w("HeaderType", QString::number(s.HeaderType));
-    w("HeaderRType", QString::number(s.HeaderRType));
-    w("HeaderR", number(s.HeaderR));
-    w("HeaderPartPipeType", s.HeaderPartPipeType);
-    w("HeaderPartPipeCaliber", number(s.HeaderPartPipeCaliber));
-    w("HeaderPartPipeHeight", number(s.HeaderPartPipeHeight));
-    w("SettingPartCnt", QString::number(s.SettingPartCnt));
+    auto wl = [&](const char* key, const QString& value) { w(QLatin1String(key), value); };
+    wl("HeaderFlg", QString::number(s.HeaderFlg));
+    wl("PipeRoot", QString::number(s.PipeRoot));
+    wl("WallPipeDist", number(s.WallPipeDist));
+    wl("WallPipeDistAdjust", QString::number(s.WallPipeDistAdjust));
+    wl("MeterPipeOutLeng", number(s.MeterPipeOutLeng));
+    wl("MeterPipeLRLeng", number(s.MeterPipeLRLeng));
+    wl("MeterPipeReturnLeng", number(s.MeterPipeReturnLeng));
+    wl("PipeType", s.PipeType);
+    wl("PipeCaliber", number(s.PipeCaliber));
+    wl("PipeHeight", number(s.PipeHeight));
+    wl("PartPipeType", s.PartPipeType);
+    wl("PartPipeCaliber", number(s.PartPipeCaliber));
+    wl("PartPipeHeight", number(s.PartPipeHeight));
+    wl("HeaderType", QString::number(s.HeaderType));
+    wl("HeaderRType", QString::number(s.HeaderRType));
+    wl("HeaderR", number(s.HeaderR));
+    wl("HeaderPartPipeType", s.HeaderPartPipeType);
+    wl("HeaderPartPipeCaliber", number(s.HeaderPartPipeCaliber));
+    wl("HeaderPartPipeHeight", number(s.HeaderPartPipeHeight));
+    wl("SettingPartCnt", QString::number(s.SettingPartCnt));
     for (int i = 0; i < s.SettingPartCnt && i < s.Rows.size(); ++i) {
         const AutoPipingPartRow& r = s.Rows[i];
         const QStringList f{r.Name,
@@ -124,8 +146,20 @@ void WriteWaterAutoPipingSettings(const WaterAutoPipingSettings& s)
                             r.HeaderPartPipeType,
                             number(r.HeaderPartPipeCaliber),
                             number(r.HeaderPartPipeHeight)};
-        mdlIniFile::WriteIniValue(path, kSection, QStringLiteral("SettingPart%1").arg(i), f.join(QLatin1Char(',')));
+        w(QStringLiteral("SettingPart%1").arg(i), f.join(QLatin1Char(',')));
     }
+    for (const auto& [key, value] : extra)
+        w(key, value);
+    QByteArray staged;
+    if (!ok) {
+        if (error)
+            *error = QStringLiteral("設定ファイル「%1」に書き込めない値があります。").arg(path);
+        return false;
+    }
+    if (!ptext::readFile(stage, staged, error) || !ptext::replaceFile(path, staged, error))
+        return false;
+    psys::clearProfileCache();
+    return true;
 }
 
 void InitWaterAutoPipingDefaults()

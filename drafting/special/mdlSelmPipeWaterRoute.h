@@ -1,6 +1,8 @@
 #pragma once
 // The water automatic piping: its settings in PipeAutoSetting.ini of the area folder and the
 // helpers it lays routes with (the route buffer, pipes along points, walks on the outline).
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -43,7 +45,10 @@ struct WaterAutoPipingSettings {
 
 QString AutoPipingSettingsPath();
 void ReadWaterAutoPipingSettings(WaterAutoPipingSettings& settings);
-void WriteWaterAutoPipingSettings(const WaterAutoPipingSettings& settings);
+// The section with the extra keys (the dialog's combo histories) in one replacement of the file;
+// False with a Japanese error and the file as it was when anything could not be written.
+bool WriteWaterAutoPipingSettings(const WaterAutoPipingSettings& settings,
+                                  const QList<QPair<QString, QString>>& extra = {}, QString* error = nullptr);
 void InitWaterAutoPipingDefaults();
 
 QString MatchCatalogName(const QString& wanted, int count, const QStringList& names);

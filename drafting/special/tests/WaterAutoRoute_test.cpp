@@ -45,25 +45,25 @@ struct WaterAutoRoute : SpecialDrawing {
         mdlToolboxCatalog::Catalog(0) = savedCatalog;
         SpecialDrawing::TearDown();
     }
-    // A meter below the house, its outlet (marker 1) facing up.
-    QString layMeter()
+    // A meter below the house, its outlet (marker 1) facing up; another group name for another.
+    QString layMeter(double x0 = 1000, double y0 = -1500, double x1 = 1000, double y1 = -1200,
+                     const QString& name = QStringLiteral("200_MT"))
     {
-        const QString name = QStringLiteral("200_MT");
         std::vector<int> elms;
         const auto add = [&](int no) {
             doc->AttrChange(no, -1, -1, -1, 14);
             elms.push_back(no);
             return no;
         };
-        add(doc->AddLine(950, -1500, 950, -1200));
-        mdlSelmPart::WritePartMarker(add(doc->AddCircle(1000, -1500, 10)), 0, pw);
-        mdlSelmPart::WritePartMarker(add(doc->AddCircle(1000, -1200, 10)), 1, pw);
+        add(doc->AddLine(x0 - 50, y0, x1 - 50, y1));
+        mdlSelmPart::WritePartMarker(add(doc->AddCircle(x0, y0, 10)), 0, pw);
+        mdlSelmPart::WritePartMarker(add(doc->AddCircle(x1, y1, 10)), 1, pw);
         for (int no : elms)
             doc->SetGroup(no, name);
         mdlSelmPart::PartRecord rec;
         rec.PartName = QStringLiteral("量水器");
         rec.IdentName = rec.PartName;
-        rec.X = 1000, rec.Y = -1500, rec.Angle = 90;
+        rec.X = x0, rec.Y = y0, rec.Angle = 90;
         short code = 200;
         EXPECT_TRUE(mdlSelmPart::WritePartGroup(name, code, rec, pw));
         return name;
@@ -161,6 +161,159 @@ TEST_F(WaterAutoRoute, NothingToLayEndsQuietly)
     settings.HeaderFlg = 1;
     EXPECT_TRUE(run());
     EXPECT_TRUE(pipes().empty());
+}
+
+// The trunk's sense of rotation on the house of the first test, with one fixture below and one
+// above: counter-clockwise runs right along the bottom first; both ways gives the meter leg a run
+// of its own and lays each side up to its farthest connection.
+TEST_F(WaterAutoRoute, TrunkSenseFollowsPipeRoot)
+{
+    const std::vector<Seg> meterLeg{{1000, -1200, 1000, -900}, {1000, -900, 1000, -500}};
+    const std::vector<Seg> branches{{2000, 1000, 2000, -500}, {3000, 2500, 3000, 4500}};
+    struct Case {
+        short root;
+        std::vector<Seg> trunk;
+    } cases[] = {
+        {1, {{1000, -500, 6500, -500}, {6500, -500, 6500, 4500}, {6500, 4500, 3000, 4500}}},
+        {2, {{1000, -500, 2000, -500}, {1000, -500, -500, -500}, {-500, -500, -500, 4500}, {-500, 4500, 3000, 4500}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.root);
+        doc->Clear();
+        ClearRoute();
+        meter = layMeter();
+        part(2000, 1000);
+        part(3000, 2500);
+        settings.PipeRoot = c.root;
+        ASSERT_TRUE(run());
+        std::vector<Seg> wanted = meterLeg;
+        wanted.insert(wanted.end(), c.trunk.begin(), c.trunk.end());
+        wanted.insert(wanted.end(), branches.begin(), branches.end());
+        expectLaid(wanted);
+    }
+}
+
+TEST_F(WaterAutoRoute, MeterFacingAwaySidestepsToTheRing)
+{
+    doc->Clear();
+    meter = layMeter(1000, -1500, 1000, -1800);
+    part(2000, 1000);
+    part(3000, 2500);
+    settings.MeterPipeLRLeng = 300;
+    ASSERT_TRUE(run());
+    expectLaid({
+        // out of the outlet, aside by 300 and straight up to the ring
+        {1000, -1800, 1000, -2100}, {1000, -2100, 1300, -2100}, {1300, -2100, 1300, -500},
+        {1300, -500, -500, -500}, {-500, -500, -500, 4500}, {-500, 4500, 6500, 4500}, {6500, 4500, 6500, -500},
+        {6500, -500, 2000, -500},
+        {2000, 1000, 2000, -500}, {3000, 2500, 3000, 4500},
+    });
+}
+
+// A meter beyond the corner: its leg misses the ring's edge. With the correction the left ring
+// edge moves out onto the leg; without it the leg turns along the bottom to the corner.
+TEST_F(WaterAutoRoute, CorrectionAtTheMeterMovesTheConnectionEdge)
+{
+    const std::vector<Seg> branches{{2000, 1000, 2000, -500}, {3000, 2500, 3000, 4500}};
+    struct Case {
+        short adjust;
+        std::vector<Seg> route;
+    } cases[] = {
+        {1,
+         {{-1500, -1200, -1500, -500}, {-1500, -500, -1500, 4500}, {-1500, 4500, 6500, 4500},
+          {6500, 4500, 6500, -500}, {6500, -500, 2000, -500}}},
+        {0,
+         {{-1500, -1200, -1500, -500}, {-1500, -500, -500, -500}, {-500, -500, -500, 4500},
+          {-500, 4500, 6500, 4500}, {6500, 4500, 6500, -500}, {6500, -500, 2000, -500}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.adjust);
+        doc->Clear();
+        ClearRoute();
+        meter = layMeter(-1500, -1500, -1500, -1200);
+        part(2000, 1000);
+        part(3000, 2500);
+        settings.WallPipeDistAdjust = c.adjust;
+        ASSERT_TRUE(run());
+        std::vector<Seg> wanted = c.route;
+        wanted.insert(wanted.end(), branches.begin(), branches.end());
+        expectLaid(wanted);
+    }
+}
+
+TEST_F(WaterAutoRoute, ABayArcIsBridgedByTheNeighbouringWalls)
+{
+    cx = {0, 2500, 3000, 3500, 6000, 6000, 0, 0};
+    cy = {0, 0, -300, 0, 0, 4000, 4000, 0};
+    arcs = {0, 0, 1, 0, 0, 0, 0, 0};
+    part(2000, 1000);
+    part(3000, 2500);
+    ASSERT_TRUE(mdlWaterAutoRoute::AutoRouteWaterPipes(pw, settings, meter, 8, cx, cy, arcs));
+    // The ring runs straight past the bay, as round the plain rectangle.
+    expectLaid({
+        {1000, -1200, 1000, -900}, {1000, -900, 1000, -500}, {1000, -500, -500, -500}, {-500, -500, -500, 4500},
+        {-500, 4500, 6500, 4500}, {6500, 4500, 6500, -500}, {6500, -500, 2000, -500},
+        {2000, 1000, 2000, -500}, {3000, 2500, 3000, 4500},
+    });
+}
+
+// With the header method the trunk feeds the header and the fixtures fixed outside; the other
+// fixtures hang off the header's outlets indoors, in the indoor pipe kind.
+TEST_F(WaterAutoRoute, HeaderMethodFeedsTheHeaderAndFixedOutsideFixtures)
+{
+    mdlToolboxCatalog::CatalogEntry indoor;
+    indoor.Name = QStringLiteral("XPEP");
+    indoor.CommandNumber = 1100;
+    indoor.Option.OptionType = 1;
+    mdlToolboxCatalog::Catalog(0).push_back(indoor);
+    settings.HeaderPartPipeType = indoor.Name;
+    settings.HeaderFlg = 1;
+    settings.HeaderR = 100;
+    settings.SettingPartCnt = 1;
+    settings.Rows = {AutoPipingPartRow{QStringLiteral("散水栓"), 1, QStringLiteral("HIVP"), 20, 0,
+                                       QStringLiteral("XPEP"), 13, 0},
+                     AutoPipingPartRow{}};
+    // A header along +x inside the house, its outlets 300, 600 and 900 on.
+    const QString header = QStringLiteral("210_HD");
+    std::vector<int> elms;
+    const auto add = [&](int no) {
+        doc->AttrChange(no, -1, -1, -1, 14);
+        elms.push_back(no);
+        return no;
+    };
+    add(doc->AddLine(1000, 1480, 1900, 1480));
+    for (short i = 0; i < 4; ++i)
+        mdlSelmPart::WritePartMarker(add(doc->AddCircle(1000 + 300.0 * i, 1500, 10)), i, pw);
+    for (int no : elms)
+        doc->SetGroup(no, header);
+    mdlSelmPart::PartRecord rec;
+    rec.PartName = QStringLiteral("ヘッダー");
+    rec.X = 1000, rec.Y = 1500;
+    short code = 210;
+    ASSERT_TRUE(mdlSelmPart::WritePartGroup(header, code, rec, pw));
+    part(2500, 2500);                                                        // fed indoors
+    part(5000, 800, 200, QStringLiteral("止水栓"), 0, QStringLiteral("散水栓"));  // fixed outside
+    ASSERT_TRUE(run());
+
+    auto endsAt = [&](const QString& kind, double x, double y) {
+        const PwElements all = doc->AllElements();
+        for (int i = 0; i < all.Count(); ++i) {
+            const PwElement e = all.Item(i);
+            short c = 0;
+            mdlSelmPipe::PipeRecord r;
+            if (e.Type() != mdlZsh::ElmGroupRecord || doc->IsDeleted(e.ElmNo()) ||
+                !mdlSelmPipe::ReadPipeGroup(e.GetGroupData(), c, r, pw) || r.PipeName != kind)
+                continue;
+            if ((std::fabs(r.StartX - x) < 0.01 && std::fabs(r.StartY - y) < 0.01) ||
+                (std::fabs(r.EndX - x) < 0.01 && std::fabs(r.EndY - y) < 0.01))
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(endsAt(QStringLiteral("HIVP"), 1000, 1500)) << "an outdoor branch to the header";
+    EXPECT_TRUE(endsAt(QStringLiteral("HIVP"), 5000, 800)) << "an outdoor branch to the fixture fixed outside";
+    EXPECT_TRUE(endsAt(QStringLiteral("XPEP"), 2500, 2500)) << "the fixture inside is fed from the header";
+    EXPECT_FALSE(endsAt(QStringLiteral("HIVP"), 2500, 2500));
 }
 
 }  // namespace
