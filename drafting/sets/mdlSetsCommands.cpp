@@ -12,6 +12,8 @@
 #include "clsCmdSWOtFloorRef.h"
 #include "clsCmdSWvisFloor.h"
 
+#include "clsCmdSWOtFloorCopy.h"
+
 namespace mdlSetsCommands {
 
 SetsServices& Services()
@@ -36,6 +38,8 @@ void RegisterSetsCommands(const SetsServices& services)
     mdlManageCommand::RegisterCommand(clsCmdSWvisnoDown::Number, [] { return std::make_unique<clsCmdSWvisnoDown>(); });
     mdlManageCommand::RegisterCommand(clsCmdSWOtFileRef::Number, [] { return std::make_unique<clsCmdSWOtFileRef>(); });
     mdlManageCommand::RegisterCommand(clsCmdSWOtFloorRef::Number, [] { return std::make_unique<clsCmdSWOtFloorRef>(); });
+
+    mdlManageCommand::RegisterCommand(clsCmdSWOtFloorCopy::Number, [] { return std::make_unique<clsCmdSWOtFloorCopy>(); });
 }
 
 }  // namespace mdlSetsCommands
