@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 
 namespace {
 
@@ -210,6 +211,24 @@ TEST_F(FloorCopy, PartWithoutDefinitionIsToldAsAFailure)
     EXPECT_TRUE(run());
     EXPECT_TRUE(told(QStringLiteral("階ｺﾋﾟｰに失敗しました")));
     EXPECT_TRUE(groups(dst(), mdlZsh::GroupPart).isEmpty());
+}
+
+// With VORN_SCREENSHOT_FLOORCOPY set, the dialog as it opens on the lowest floor's plan.
+TEST_F(FloorCopy, ScreenshotOfTheDialog)
+{
+    const QString path = qEnvironmentVariable("VORN_SCREENSHOT_FLOORCOPY");
+    if (path.isEmpty())
+        GTEST_SKIP() << "VORN_SCREENSHOT_FLOORCOPY not set";
+    bool saved = false;
+    script.onDialog([&](QDialog* d) {
+        d->show();
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+        saved = d->grab().save(path);
+        return int(QDialog::Rejected);
+    });
+    EXPECT_TRUE(run());
+    EXPECT_TRUE(saved);
 }
 
 }  // namespace
