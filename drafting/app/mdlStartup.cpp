@@ -28,6 +28,7 @@
 #include "piping/mdlPipingCommands.h"
 #include "exchange/mdlExchangeCommands.h"
 #include "sets/mdlSetsCommands.h"
+#include "mdlDrawingPhase.h"
 #include "envdialogs/frmDimString.h"
 #include "envdialogs/frmEditDim.h"
 #include "envdialogs/mdlDialogHost.h"
@@ -180,6 +181,7 @@ frmMain* StartDraftingProgram(const CommandLine& cmd, const QString& programFold
             }
         };
         sets.ResetControlState = [] { mdlControlState::ResetControlState(0); };
+        sets.SwitchDrawingPhase = mdlDrawingPhase::SwitchDrawingVORNe;
         mdlSetsCommands::RegisterSetsCommands(sets);
     }
     mdlDrawCommands::SetTextServices({mdlCommandDefaults::ApplyTextCommandSettings, mdlOptionStrip::AddComboHistory});

@@ -13,6 +13,8 @@
 #include "clsCmdSWvisFloor.h"
 
 #include "clsCmdSWOtFloorCopy.h"
+#include "clsHusCompChange.h"
+#include "clsHusCompCopy.h"
 
 namespace mdlSetsCommands {
 
@@ -40,6 +42,8 @@ void RegisterSetsCommands(const SetsServices& services)
     mdlManageCommand::RegisterCommand(clsCmdSWOtFloorRef::Number, [] { return std::make_unique<clsCmdSWOtFloorRef>(); });
 
     mdlManageCommand::RegisterCommand(clsCmdSWOtFloorCopy::Number, [] { return std::make_unique<clsCmdSWOtFloorCopy>(); });
+    mdlManageCommand::RegisterCommand(clsHusCompChange::Number, [] { return std::make_unique<clsHusCompChange>(); });
+    mdlManageCommand::RegisterCommand(clsHusCompCopy::Number, [] { return std::make_unique<clsHusCompCopy>(); });
 }
 
 }  // namespace mdlSetsCommands

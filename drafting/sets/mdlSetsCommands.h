@@ -27,6 +27,9 @@ struct SetsServices {
     std::function<short()> CloseMode;
     std::function<void(double x, double y)> SetLastMousePosition;
     std::function<void()> ResetControlState;
+    // mode 0 switches to the other drawing phase, 1 copies the plan drawings into the
+    // completion drawings; false when it did not go through.
+    std::function<bool(short mode)> SwitchDrawingPhase;
 };
 SetsServices& Services();
 
