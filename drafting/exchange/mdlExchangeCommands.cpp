@@ -6,6 +6,8 @@
 #include "clsCmdOptUndo.h"
 #include "core/mdlManageCommand.h"
 
+#include "clsCmdOptTabAdd.h"
+
 namespace mdlExchangeCommands {
 
 void RegisterExchangeCommands()
@@ -14,6 +16,9 @@ void RegisterExchangeCommands()
     mdlManageCommand::RegisterCommand(clsCmdFilePrinterSet::Number, [] { return std::make_unique<clsCmdFilePrinterSet>(); });
     mdlManageCommand::RegisterCommand(clsCmdOptUndo::Number, [] { return std::make_unique<clsCmdOptUndo>(); });
     mdlManageCommand::RegisterCommand(clsCmdOptRedo::Number, [] { return std::make_unique<clsCmdOptRedo>(); });
+
+    mdlManageCommand::RegisterCommand(clsCmdOptTabAdd::BlankNumber, [] { return std::make_unique<clsCmdOptTabAdd>(clsCmdOptTabAdd::BlankNumber); });
+    mdlManageCommand::RegisterCommand(clsCmdOptTabAdd::Number, [] { return std::make_unique<clsCmdOptTabAdd>(clsCmdOptTabAdd::Number); });
 }
 
 }  // namespace mdlExchangeCommands
