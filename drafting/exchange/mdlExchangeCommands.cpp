@@ -7,6 +7,8 @@
 #include "core/mdlManageCommand.h"
 
 #include "clsCmdOptTabAdd.h"
+#include "clsUtilityFoldOpen.h"
+#include "clsUtilityStExec.h"
 
 namespace mdlExchangeCommands {
 
@@ -19,6 +21,10 @@ void RegisterExchangeCommands()
 
     mdlManageCommand::RegisterCommand(clsCmdOptTabAdd::BlankNumber, [] { return std::make_unique<clsCmdOptTabAdd>(clsCmdOptTabAdd::BlankNumber); });
     mdlManageCommand::RegisterCommand(clsCmdOptTabAdd::Number, [] { return std::make_unique<clsCmdOptTabAdd>(clsCmdOptTabAdd::Number); });
+    mdlManageCommand::RegisterCommand(clsUtilityWorkFoldOpen::Number, [] { return std::make_unique<clsUtilityWorkFoldOpen>(); });
+    mdlManageCommand::RegisterCommand(clsUtilityDataFoldOpen::Number, [] { return std::make_unique<clsUtilityDataFoldOpen>(); });
+    mdlManageCommand::RegisterCommand(clsUtilityStExec::PartNumber, [] { return std::make_unique<clsUtilityStExec>(clsUtilityStExec::PartNumber); });
+    mdlManageCommand::RegisterCommand(clsUtilityStExec::LineNumber, [] { return std::make_unique<clsUtilityStExec>(clsUtilityStExec::LineNumber); });
 }
 
 }  // namespace mdlExchangeCommands
