@@ -182,6 +182,10 @@ frmMain* StartDraftingProgram(const CommandLine& cmd, const QString& programFold
         };
         sets.ResetControlState = [] { mdlControlState::ResetControlState(0); };
         sets.SwitchDrawingPhase = mdlDrawingPhase::SwitchDrawingVORNe;
+        sets.LastMouseControl = [drawWindow] {
+            FrmDraw* d = drawWindow();
+            return d ? d->gnActPWIdx : short(-1);
+        };
         mdlSetsCommands::RegisterSetsCommands(sets);
     }
     mdlDrawCommands::SetTextServices({mdlCommandDefaults::ApplyTextCommandSettings, mdlOptionStrip::AddComboHistory});

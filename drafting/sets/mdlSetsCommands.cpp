@@ -15,6 +15,7 @@
 #include "clsCmdSWOtFloorCopy.h"
 #include "clsHusCompChange.h"
 #include "clsHusCompCopy.h"
+#include "clsCmdSWOtFrmCopy.h"
 
 namespace mdlSetsCommands {
 
@@ -44,6 +45,7 @@ void RegisterSetsCommands(const SetsServices& services)
     mdlManageCommand::RegisterCommand(clsCmdSWOtFloorCopy::Number, [] { return std::make_unique<clsCmdSWOtFloorCopy>(); });
     mdlManageCommand::RegisterCommand(clsHusCompChange::Number, [] { return std::make_unique<clsHusCompChange>(); });
     mdlManageCommand::RegisterCommand(clsHusCompCopy::Number, [] { return std::make_unique<clsHusCompCopy>(); });
+    mdlManageCommand::RegisterCommand(clsCmdSWOtFrmCopy::Number, [] { return std::make_unique<clsCmdSWOtFrmCopy>(); });
 }
 
 }  // namespace mdlSetsCommands

@@ -30,6 +30,8 @@ struct SetsServices {
     // mode 0 switches to the other drawing phase, 1 copies the plan drawings into the
     // completion drawings; false when it did not go through.
     std::function<bool(short mode)> SwitchDrawingPhase;
+    // The index of the drawing control that received the last mouse event.
+    std::function<short()> LastMouseControl;
 };
 SetsServices& Services();
 
