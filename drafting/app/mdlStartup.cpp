@@ -29,6 +29,7 @@
 #include "exchange/mdlExchangeCommands.h"
 #include "sets/mdlSetsCommands.h"
 #include "mdlDrawingPhase.h"
+#include "mdlToolboxPage.h"
 #include "envdialogs/frmDimString.h"
 #include "envdialogs/frmEditDim.h"
 #include "envdialogs/mdlDialogHost.h"
@@ -185,6 +186,9 @@ frmMain* StartDraftingProgram(const CommandLine& cmd, const QString& programFold
         sets.LastMouseControl = [drawWindow] {
             FrmDraw* d = drawWindow();
             return d ? d->gnActPWIdx : short(-1);
+        };
+        sets.ChangeToolboxPage = [](const QString& name) {
+            return mdlToolboxPage::ChangeToolboxPage(dynamic_cast<frmMain*>(mdlManageCommand::CommandHost()), name);
         };
         mdlSetsCommands::RegisterSetsCommands(sets);
     }

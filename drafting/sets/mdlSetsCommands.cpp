@@ -16,6 +16,7 @@
 #include "clsHusCompChange.h"
 #include "clsHusCompCopy.h"
 #include "clsCmdSWOtFrmCopy.h"
+#include "clsCmdSWToolBoxChange.h"
 
 namespace mdlSetsCommands {
 
@@ -46,6 +47,7 @@ void RegisterSetsCommands(const SetsServices& services)
     mdlManageCommand::RegisterCommand(clsHusCompChange::Number, [] { return std::make_unique<clsHusCompChange>(); });
     mdlManageCommand::RegisterCommand(clsHusCompCopy::Number, [] { return std::make_unique<clsHusCompCopy>(); });
     mdlManageCommand::RegisterCommand(clsCmdSWOtFrmCopy::Number, [] { return std::make_unique<clsCmdSWOtFrmCopy>(); });
+    mdlManageCommand::RegisterCommand(clsCmdSWToolBoxChange::Number, [] { return std::make_unique<clsCmdSWToolBoxChange>(); });
 }
 
 }  // namespace mdlSetsCommands

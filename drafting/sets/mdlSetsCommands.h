@@ -32,6 +32,8 @@ struct SetsServices {
     std::function<bool(short mode)> SwitchDrawingPhase;
     // The index of the drawing control that received the last mouse event.
     std::function<short()> LastMouseControl;
+    // The second toolbox shows the named toolbox definition; false when there is none.
+    std::function<bool(const QString& name)> ChangeToolboxPage;
 };
 SetsServices& Services();
 
