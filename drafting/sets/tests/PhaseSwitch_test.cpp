@@ -175,4 +175,21 @@ TEST_F(PhaseSwitch, CopyToCompletionAppliesTheLayersOnlyWhenItWentThrough)
         EXPECT_FALSE(mdlDrawingTable::IsDrawingModified(c));
 }
 
+// On a print drawing neither command starts: no dialog, no question, the phase as it was.
+TEST_F(PhaseSwitch, PrintDrawingStartsNeither)
+{
+    auto& entry = mdlDrawingTable::DrawingTable()[size_t(mdlDrawingTable::GetCurrentDrawingIndex())];
+    const short kind = entry.Kind;
+    entry.Kind = mdlDrawingTable::KindPrint;
+    phase = 1;
+    for (int number : {clsHusCompChange::Number, clsHusCompCopy::Number}) {
+        script.answer(psys::IDOK);
+        mdlManageCommand::ExecuteCommand(number);
+    }
+    entry.Kind = kind;
+    EXPECT_TRUE(script.dialogs().isEmpty());
+    EXPECT_TRUE(script.shown().isEmpty());
+    EXPECT_EQ(mdlSystemPath::DrawingPhase(), 0);
+}
+
 }  // namespace
