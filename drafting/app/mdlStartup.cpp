@@ -28,6 +28,8 @@
 #include "piping/mdlPipingCommands.h"
 #include "exchange/mdlExchangeCommands.h"
 #include "sets/mdlSetsCommands.h"
+#include "mdlDrawingPhase.h"
+#include "mdlToolboxPage.h"
 #include "envdialogs/frmDimString.h"
 #include "envdialogs/frmEditDim.h"
 #include "envdialogs/mdlDialogHost.h"
@@ -180,6 +182,14 @@ frmMain* StartDraftingProgram(const CommandLine& cmd, const QString& programFold
             }
         };
         sets.ResetControlState = [] { mdlControlState::ResetControlState(0); };
+        sets.SwitchDrawingPhase = mdlDrawingPhase::SwitchDrawingVORNe;
+        sets.LastMouseControl = [drawWindow] {
+            FrmDraw* d = drawWindow();
+            return d ? d->gnActPWIdx : short(-1);
+        };
+        sets.ChangeToolboxPage = [](const QString& name) {
+            return mdlToolboxPage::ChangeToolboxPage(dynamic_cast<frmMain*>(mdlManageCommand::CommandHost()), name);
+        };
         mdlSetsCommands::RegisterSetsCommands(sets);
     }
     mdlDrawCommands::SetTextServices({mdlCommandDefaults::ApplyTextCommandSettings, mdlOptionStrip::AddComboHistory});

@@ -6,6 +6,10 @@
 #include "clsCmdOptUndo.h"
 #include "core/mdlManageCommand.h"
 
+#include "clsCmdOptTabAdd.h"
+#include "clsUtilityFoldOpen.h"
+#include "clsUtilityStExec.h"
+
 namespace mdlExchangeCommands {
 
 void RegisterExchangeCommands()
@@ -14,6 +18,13 @@ void RegisterExchangeCommands()
     mdlManageCommand::RegisterCommand(clsCmdFilePrinterSet::Number, [] { return std::make_unique<clsCmdFilePrinterSet>(); });
     mdlManageCommand::RegisterCommand(clsCmdOptUndo::Number, [] { return std::make_unique<clsCmdOptUndo>(); });
     mdlManageCommand::RegisterCommand(clsCmdOptRedo::Number, [] { return std::make_unique<clsCmdOptRedo>(); });
+
+    mdlManageCommand::RegisterCommand(clsCmdOptTabAdd::BlankNumber, [] { return std::make_unique<clsCmdOptTabAdd>(clsCmdOptTabAdd::BlankNumber); });
+    mdlManageCommand::RegisterCommand(clsCmdOptTabAdd::Number, [] { return std::make_unique<clsCmdOptTabAdd>(clsCmdOptTabAdd::Number); });
+    mdlManageCommand::RegisterCommand(clsUtilityWorkFoldOpen::Number, [] { return std::make_unique<clsUtilityWorkFoldOpen>(); });
+    mdlManageCommand::RegisterCommand(clsUtilityDataFoldOpen::Number, [] { return std::make_unique<clsUtilityDataFoldOpen>(); });
+    mdlManageCommand::RegisterCommand(clsUtilityStExec::PartNumber, [] { return std::make_unique<clsUtilityStExec>(clsUtilityStExec::PartNumber); });
+    mdlManageCommand::RegisterCommand(clsUtilityStExec::LineNumber, [] { return std::make_unique<clsUtilityStExec>(clsUtilityStExec::LineNumber); });
 }
 
 }  // namespace mdlExchangeCommands

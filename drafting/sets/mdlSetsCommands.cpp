@@ -12,6 +12,12 @@
 #include "clsCmdSWOtFloorRef.h"
 #include "clsCmdSWvisFloor.h"
 
+#include "clsCmdSWOtFloorCopy.h"
+#include "clsHusCompChange.h"
+#include "clsHusCompCopy.h"
+#include "clsCmdSWOtFrmCopy.h"
+#include "clsCmdSWToolBoxChange.h"
+
 namespace mdlSetsCommands {
 
 SetsServices& Services()
@@ -36,6 +42,12 @@ void RegisterSetsCommands(const SetsServices& services)
     mdlManageCommand::RegisterCommand(clsCmdSWvisnoDown::Number, [] { return std::make_unique<clsCmdSWvisnoDown>(); });
     mdlManageCommand::RegisterCommand(clsCmdSWOtFileRef::Number, [] { return std::make_unique<clsCmdSWOtFileRef>(); });
     mdlManageCommand::RegisterCommand(clsCmdSWOtFloorRef::Number, [] { return std::make_unique<clsCmdSWOtFloorRef>(); });
+
+    mdlManageCommand::RegisterCommand(clsCmdSWOtFloorCopy::Number, [] { return std::make_unique<clsCmdSWOtFloorCopy>(); });
+    mdlManageCommand::RegisterCommand(clsHusCompChange::Number, [] { return std::make_unique<clsHusCompChange>(); });
+    mdlManageCommand::RegisterCommand(clsHusCompCopy::Number, [] { return std::make_unique<clsHusCompCopy>(); });
+    mdlManageCommand::RegisterCommand(clsCmdSWOtFrmCopy::Number, [] { return std::make_unique<clsCmdSWOtFrmCopy>(); });
+    mdlManageCommand::RegisterCommand(clsCmdSWToolBoxChange::Number, [] { return std::make_unique<clsCmdSWToolBoxChange>(); });
 }
 
 }  // namespace mdlSetsCommands

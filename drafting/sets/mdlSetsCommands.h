@@ -27,6 +27,13 @@ struct SetsServices {
     std::function<short()> CloseMode;
     std::function<void(double x, double y)> SetLastMousePosition;
     std::function<void()> ResetControlState;
+    // mode 0 switches to the other drawing phase, 1 copies the plan drawings into the
+    // completion drawings; false when it did not go through.
+    std::function<bool(short mode)> SwitchDrawingPhase;
+    // The index of the drawing control that received the last mouse event.
+    std::function<short()> LastMouseControl;
+    // The second toolbox shows the named toolbox definition; false when there is none.
+    std::function<bool(const QString& name)> ChangeToolboxPage;
 };
 SetsServices& Services();
 

@@ -123,7 +123,10 @@ MenuRecord mainMenu(int kind)
     r.Menus << block(5, QStringLiteral("表示(&V)"), QStringLiteral("mnuView"),
                      {item(400, QStringLiteral("拡大")), item(410, QStringLiteral("縮小")), item(420, QStringLiteral("全体表示")),
                       item(421, QStringLiteral("用紙全体")), item(430, QStringLiteral("再描画")), item(431, QStringLiteral("直前の表示")),
-                      item(10032, QStringLiteral("方眼初期設定"))});
+                      item(10032, QStringLiteral("方眼初期設定")), item(1, QStringLiteral("-")),
+                      item(703, QStringLiteral("他階参照")), item(720, QStringLiteral("他図面参照")),
+                      item(702, QStringLiteral("階コピー")), item(1, QStringLiteral("-")),
+                      item(1093, QStringLiteral("計画⇔完成切替")), item(1094, QStringLiteral("計画⇒完成コピー"))});
     r.Menus << block(6, QStringLiteral("スナップ(&S)"), QStringLiteral("mnuSnap"),
                      {item(601, QStringLiteral("端点")), item(600, QStringLiteral("交点")), item(602, QStringLiteral("中点")),
                       item(603, QStringLiteral("中心点")), item(604, QStringLiteral("中間点")), item(607, QStringLiteral("線上点")),
