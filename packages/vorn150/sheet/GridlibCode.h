@@ -215,6 +215,8 @@ uint64_t gscNextStamp();
 std::shared_ptr<GscFormula> gscFormulaFor(const QString& formula, void (*cut)(const QString&, GscFormula&));
 // Drops every compiled text (the next runs compile afresh).
 void gscForgetAll();
+// Counts the times everything compiled was dropped: units held aside are stale once it moves.
+uint64_t gscGeneration();
 
 
 // Reads the expression starting at pos into x, as the interpreter would read it; false when it

@@ -19,13 +19,6 @@ bool isLineEnd(const QString& s)
 }
 } // namespace
 
-bool TGridCalc::symIs(const char* word) const
-{
-    // folding keeps the length: most symbols differ from the word in length alone
-    const QLatin1String w(word);
-    return gettype(symtype) == stOperator && symbol.size() == w.size()
-        && symbol.compare(w, Qt::CaseInsensitive) == 0;
-}
 
 TSymbolType TGridCalc::rawsym()
 {

@@ -55,10 +55,24 @@ QString gscFormatNum(TSymbolType type, double value, const QString& text)
 GscUnit& TGridCalc::unit()
 {
     if (!unitRef || text.constData() != unitText.constData() || text.size() != unitText.size()) {
-        unitRef = gscUnitFor(text);
+        unitRef = unitOf(text);
         unitText = text;
     }
     return *unitRef;
+}
+
+std::shared_ptr<GscUnit> TGridCalc::unitOf(const QString& t)
+{
+    // a call and its return switch between two texts: neither is hashed again
+    const uint64_t gen = gscGeneration();
+    for (const RecentUnit& r : recentUnits)
+        if (r.unit && r.generation == gen && r.text.constData() == t.constData() && r.text.size() == t.size())
+            return r.unit;
+    RecentUnit& r = recentUnits[recentNext++ % 4];
+    r.unit = gscUnitFor(t);
+    r.text = t;
+    r.generation = gen;
+    return r.unit;
 }
 
 void TGridCalc::scopeChanged() { scopeEpoch = gscNextStamp(); }
