@@ -25,6 +25,7 @@ struct GscName;
 struct GscSeen;
 struct GscToken;
 struct GscValue;
+uint64_t gscNextStamp();
 
 constexpr TSymbolType symVariant = stVariant;
 constexpr TSymbolType symNumber = stNumber;
@@ -281,6 +282,18 @@ private:
     TSymbol* bindName(GscName& n);
     bool seenHere(const GscSeen& s) const;
     void remember(GscSeen& s, TSymbol* e) const;
+    // Keywords while no label exists: only the own table holds them, whatever the scope.
+    bool keywordsOwnOnly() const;
+    bool keywordSeen(const GscSeen& s) const;
+    struct OwnOnly {
+        uint64_t epoch = 0;
+        const TSymbolTable* locals = nullptr;
+        const TSymbolTable* outer = nullptr;
+        std::size_t sizes[2] = {0, 0};
+        bool value = false;
+    };
+    mutable OwnOnly ownOnlyMemo;
+    const uint64_t calcId = gscNextStamp();
     bool compiledExpression();
     bool compiledAssign();
     bool compiledSkipAssign();

@@ -19,6 +19,10 @@ struct GscSeen {
     const void* tables[2] = {nullptr, nullptr};
     std::size_t sizes[3] = {0, 0, 0};
     TSymbol* entry = nullptr;
+    // Found (or missed) among the own table's entries alone, with no label anywhere: holds in
+    // every scope of that calculator while its own table keeps its size.
+    bool ownOnly = false;
+    uint64_t calcId = 0; // the calculator's own stamp: another one may come at the same address
 };
 
 // One symbol as the reader cuts it at a position, with what the interpreter derives from it.

@@ -122,9 +122,10 @@ void TGridCalc::getsymbol()
         // a name reads the same keyword (or label) while the tables stand as they were
         GscSeen& seen = t->keyword;
         TSymbol* e = seen.entry;
-        if (!seenHere(seen)) {
+        if (!seenHere(seen) && !keywordSeen(seen)) {
             e = getvarFolded(symbol, t->folded, symOperator);
             remember(seen, e);
+            seen.ownOnly = keywordsOwnOnly();
         }
         if (e)
             symtype = e->type;
