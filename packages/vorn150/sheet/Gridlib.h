@@ -246,6 +246,7 @@ private:
     void muldiv();
     void factor();
     TGridCalc* memberTable(const TSymbol& ctx);
+    TSymbol* ownEntry(); // the own tables' entry of the name just read
     void ownContext();
     void readArgs(TSymbolTable* list);
     bool builtin(const QString& upper, const TSymbolTable& argl, double x, double n2);

@@ -36,6 +36,7 @@ struct GscToken {
     TSymbolType numType = 0;
     double number = 0;
     mutable GscSeen keyword; // names: the keyword or label entry the name was last read as
+    mutable GscSeen entry;   // names: the entry the name was last found as, of any kind
 };
 
 // Looks up whether a name is a keyword: its symbol type, 0 for a plain name, -1 when it is a

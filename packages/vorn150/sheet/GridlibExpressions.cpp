@@ -1,5 +1,6 @@
 // Expressions, name resolution, assignment and member properties.
 #include "Gridlib.h"
+#include "GridlibCode.h"
 
 #include "vorn150d/Utild.h"
 #include "vorn150d/UtildForm.h"
@@ -324,6 +325,22 @@ void TGridCalc::readArgs(TSymbolTable* list)
         error(QStringLiteral(")がありません"));
 }
 
+TSymbol* TGridCalc::ownEntry()
+{
+    // the name as its symbol was read: its folded form is there, and where it was found last
+    if (sympos >= 0 && sympos < text.size()) {
+        const GscToken& t = unit().tokenAt(sympos);
+        if (t.kind == GscToken::Name && t.sym.constData() == symbol.constData() && t.sym.size() == symbol.size()) {
+            if (seenHere(t.entry))
+                return t.entry.entry;
+            TSymbol* e = getvarFolded(symbol, t.folded, -1);
+            remember(t.entry, e);
+            return e;
+        }
+    }
+    return getvar(symbol, -1);
+}
+
 void TGridCalc::object()
 {
     ownContext();
@@ -341,7 +358,7 @@ void TGridCalc::object()
             };
             if (!table)
                 notMember();
-            TSymbol* e = table->getvar(symbol, -1);
+            TSymbol* e = table == this ? ownEntry() : table->getvar(symbol, -1);
             if (!e) {
                 if (table == this) {
                     resolved = nullptr;

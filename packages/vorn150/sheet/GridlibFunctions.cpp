@@ -482,6 +482,7 @@ void TGridCalc::function()
             TSymbolType symtype;
             TSymbolTable *locals, *outer;
             bool skip, exitflag, contflag, returning, ending, inloop;
+            uint64_t epoch;
             ~Back()
             {
                 c->text = text;
@@ -492,7 +493,9 @@ void TGridCalc::function()
                 c->symtype = symtype;
                 c->locals = locals;
                 c->outer = outer;
-                c->scopeChanged();
+                // the caller's tables are back as they were (a table that grew meanwhile shows
+                // by its size): what the caller's names were found as holds again
+                c->scopeEpoch = epoch;
                 // The call ends the exit or return that left its body.
                 c->skip = skip;
                 c->exitflag = exitflag;
@@ -505,7 +508,7 @@ void TGridCalc::function()
             }
         } back{this,       savedText,   savedSymbol, savedPrefix, savedPos,  savedSympos, savedLine,
                savedSymtype, savedLocals, savedOuter,  savedSkip,   savedExit, savedCont,   savedReturning,
-               ending,       savedInloop};
+               ending,       savedInloop, scopeEpoch};
         ++depth;
         text = fn.text;
         pos = 0;

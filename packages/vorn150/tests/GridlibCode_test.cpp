@@ -218,6 +218,10 @@ TEST(CompiledScript, CallsKeepTheirScopes)
         {"sub f(n As Variant)\r\nreturn n + 1\r\nend sub\r\nx = 0\r\nfor i = 1 to 3\r\nx = f(x) * 2\r\n"
          "if x > 5 then x = f(x)\r\nnext\r\nx",
          "17", "integer", nullptr},
+        // a call writes a variable of its caller, which the loop then reads
+        {"sub f(n As Variant)\r\nz = n * 2\r\nreturn n\r\nend sub\r\nz = 1\r\nfor i = 1 to 3\r\nf(i)\r\ny = z + i\r\n"
+         "next\r\ny & ' ' & z",
+         "9 6", "string", nullptr},
     });
     {
         // a global Sub's label is made once: the recursive call meets it again
@@ -232,6 +236,13 @@ TEST(CompiledScript, CallsKeepTheirScopes)
         other.globaldef = true;
         EXPECT_EQ(runScript(other, "sub f(n As Variant)\r\nlabel y\r\nreturn n\r\nend sub\r\ny = f(2)\r\ny + 1").error,
                   "6行目 : エラー：y は定義済です ");
+        // a global variable made by a call is found by the loop calling it, from then on
+        TGridCalc third;
+        third.globaldef = true;
+        EXPECT_EQ(runScript(third, "sub f(n As Variant)\r\nz = n * 2\r\nreturn n\r\nend sub\r\nfor i = 1 to 3\r\nf(i)\r\n"
+                                   "y = z + i\r\nnext\r\ny")
+                      .value,
+                  "9");
     }
     {
         // calls nested past the limit end with its error, however the Subs call each other
