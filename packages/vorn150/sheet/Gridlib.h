@@ -266,6 +266,8 @@ private:
     void pendingEvents(bool pump);
     void loopPass();
     void initFields();
+    // a one-character symbol, compared without a call
+    bool symChar(char c) const { return symbol.size() == 1 && symbol.front() == QLatin1Char(c); }
     // a keyword by its literal: the length is known without reading the word
     template <std::size_t N>
     bool symIs(const char (&word)[N]) const

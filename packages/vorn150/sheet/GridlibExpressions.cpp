@@ -103,16 +103,16 @@ void TGridCalc::compare()
     addsub();
     if (symtype != stOperator)
         return;
-    QString op = symbol;
-    if (op != QLatin1String("=") && op != QLatin1String("<") && op != QLatin1String(">"))
+    if (!symChar('=') && !symChar('<') && !symChar('>'))
         return;
+    QString op = symbol;
     const TSymbol L = current;
     getsymbol();
     if (symtype == stOperator) {
-        if (op == QLatin1String("<") && symbol == QLatin1String(">")) {
+        if (op == QLatin1String("<") && symChar('>')) {
             op = QStringLiteral("<>");
             getsymbol();
-        } else if (op != QLatin1String("=") && symbol == QLatin1String("=")) {
+        } else if (op != QLatin1String("=") && symChar('=')) {
             op += QLatin1Char('=');
             getsymbol();
         }
@@ -159,7 +159,7 @@ void TGridCalc::addsub()
 {
     muldiv();
     while (symtype == stOperator
-           && (symbol == QLatin1String("+") || symbol == QLatin1String("&") || symbol == QLatin1String("-"))) {
+           && (symChar('+') || symChar('&') || symChar('-'))) {
         const QChar op = symbol[0];
         const TSymbol L = current;
         getsymbol();
@@ -247,8 +247,8 @@ void TGridCalc::factor()
         return;
     }
     double sign = 0;
-    if (symtype == stOperator && (symbol == QLatin1String("+") || symbol == QLatin1String("-"))) {
-        sign = symbol == QLatin1String("+") ? 1 : -1;
+    if (symtype == stOperator && (symChar('+') || symChar('-'))) {
+        sign = symChar('+') ? 1 : -1;
         getsymbol();
     }
     const TSymbolType cls = gettype(symtype);
@@ -257,10 +257,10 @@ void TGridCalc::factor()
             current = symvalue;
         getsymbol();
     } else if (cls == stOperator) {
-        if (symtype == stDelimiter && symbol == QLatin1String("(")) {
+        if (symtype == stDelimiter && symChar('(')) {
             getsymbol();
             expression();
-            if (!(symtype == stDelimiter && symbol == QLatin1String(")")))
+            if (!(symtype == stDelimiter && symChar(')')))
                 error(QStringLiteral("')'がありません"));
             getsymbol();
         } else if (symtype == stDelimiter || symtype == symCommand || symtype == symBlockEnd) {
@@ -319,7 +319,7 @@ void TGridCalc::readArgs(TSymbolTable* list)
 {
     getsymbol(); // "("
     getsymbol();
-    if (!(symtype == stDelimiter && symbol == QLatin1String(")")))
+    if (!(symtype == stDelimiter && symChar(')')))
         statements(list);
     if (!symbol.startsWith(QLatin1Char(')')))
         error(QStringLiteral(")がありません"));
@@ -379,7 +379,7 @@ void TGridCalc::object()
                     getsymbol();
                     getsymbol();
                     expression();
-                    if (!(symtype == stDelimiter && symbol == QLatin1String(")")))
+                    if (!(symtype == stDelimiter && symChar(')')))
                         error(QStringLiteral(")がありません"));
                     const double idx = std::trunc(current.value);
                     loadsym(e);
@@ -429,7 +429,7 @@ void TGridCalc::statements(TSymbolTable* list)
 {
     ++argdepth;
     expression();
-    while (!isend() && symtype == stDelimiter && symbol == QLatin1String(",")) {
+    while (!isend() && symtype == stDelimiter && symChar(',')) {
         addparam(list);
         current.clear();
         current.type = symVariant;

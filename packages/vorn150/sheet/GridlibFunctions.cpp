@@ -409,7 +409,7 @@ void TGridCalc::function()
         if (!symbol.startsWith(QLatin1Char('(')))
             error(l("%s：関数呼び出しに'('がありません", fn.name));
         getsymbol();
-        if (!(symtype == stDelimiter && symbol == QLatin1String(")")))
+        if (!(symtype == stDelimiter && symChar(')')))
             statements(&argl);
         if (!symbol.startsWith(QLatin1Char(')')))
             error(l("%s：関数呼び出しに')'がありません", fn.name));

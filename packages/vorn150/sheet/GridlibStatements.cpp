@@ -182,7 +182,7 @@ void TGridCalc::getsymbol()
         logadd(symbol);
         current.clear();
         getsymbol();
-        if (symtype == stDelimiter && symbol == QLatin1String("]"))
+        if (symtype == stDelimiter && symChar(']'))
             error(QStringLiteral("エラー：型が合いません"));
         TSymbolTable list;
         statements(&list);
@@ -196,7 +196,7 @@ void TGridCalc::getsymbol()
         } else {
             error(QStringLiteral("エラー：引数の個数が合いません"));
         }
-        if (!(symtype == stDelimiter && symbol == QLatin1String("]")))
+        if (!(symtype == stDelimiter && symChar(']')))
             error(QStringLiteral("エラー：']'がありません"));
         current.clear();
         symvalue.clear();
