@@ -485,11 +485,11 @@ void TGridCalc::function()
             uint64_t epoch;
             ~Back()
             {
-                c->text = text;
+                c->text = std::move(text);
                 c->pos = pos;
                 c->sympos = sympos;
                 c->line = line;
-                c->symbol = symbol;
+                c->symbol = std::move(symbol);
                 c->symtype = symtype;
                 c->locals = locals;
                 c->outer = outer;
@@ -503,7 +503,7 @@ void TGridCalc::function()
                 c->returning = returning;
                 c->ending = ending;
                 c->inloop = inloop;
-                c->prefix = prefix;
+                c->prefix = std::move(prefix);
                 --c->depth;
             }
         } back{this,       savedText,   savedSymbol, savedPrefix, savedPos,  savedSympos, savedLine,

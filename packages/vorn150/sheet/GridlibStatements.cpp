@@ -84,9 +84,9 @@ bool TGridCalc::isbreak() const
 void TGridCalc::getsymbol()
 {
     sympos = pos;
-    symbol.clear();
     literal = false;
     if (pos < 0 || pos >= text.size()) {
+        symbol.clear();
         symtype = stDelimiter;
         return;
     }
