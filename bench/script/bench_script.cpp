@@ -116,6 +116,23 @@ const char* kBuildLua =
     "print(os.clock() - t0)\n"
     "print(r)\n";
 
+const char* kCalls =
+    "sub inc(n As Variant)\r\n"
+    "return n + 1\r\n"
+    "end sub\r\n"
+    "x = 0\r\n"
+    "for i = 1 to 100000\r\n"
+    "x = inc(x)\r\n"
+    "next\r\n"
+    "x";
+const char* kCallsLua =
+    "local t0 = os.clock()\n"
+    "local function inc(n) return n + 1 end\n"
+    "local x = 0\n"
+    "for i = 1, 100000 do x = inc(x) end\n"
+    "print(os.clock() - t0)\n"
+    "print(x)\n";
+
 void runScript(benchmark::State& state, const char* script, const char* expect, bool global)
 {
     TGridCalc calc;
@@ -145,6 +162,10 @@ BENCHMARK(BM_LuaLoop)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations
 
 void BM_LuaRecursion(benchmark::State& state) { besideLua(state, kFib, kFibLua, "6765", true); }
 BENCHMARK(BM_LuaRecursion)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// a Sub called from a loop's body: the loop's names stay found across the calls
+void BM_LuaCallsInLoop(benchmark::State& state) { besideLua(state, kCalls, kCallsLua, "100000", false); }
+BENCHMARK(BM_LuaCallsInLoop)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_LuaStringBuild(benchmark::State& state) { besideLua(state, kBuild, kBuildLua, "40000", false); }
 BENCHMARK(BM_LuaStringBuild)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);

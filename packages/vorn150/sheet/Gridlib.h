@@ -25,6 +25,7 @@ struct GscName;
 struct GscSeen;
 struct GscToken;
 struct GscValue;
+uint64_t gscNextStamp();
 
 constexpr TSymbolType symVariant = stVariant;
 constexpr TSymbolType symNumber = stNumber;
@@ -245,6 +246,7 @@ private:
     void muldiv();
     void factor();
     TGridCalc* memberTable(const TSymbol& ctx);
+    TSymbol* ownEntry(); // the own tables' entry of the name just read
     void ownContext();
     void readArgs(TSymbolTable* list);
     bool builtin(const QString& upper, const TSymbolTable& argl, double x, double n2);
@@ -264,7 +266,15 @@ private:
     void pendingEvents(bool pump);
     void loopPass();
     void initFields();
-    bool symIs(const char* word) const;
+    // a one-character symbol, compared without a call
+    bool symChar(char c) const { return symbol.size() == 1 && symbol.front() == QLatin1Char(c); }
+    // a keyword by its literal: the length is known without reading the word
+    template <std::size_t N>
+    bool symIs(const char (&word)[N]) const
+    {
+        return gettype(symtype) == stOperator && symbol.size() == qsizetype(N - 1)
+            && symbol.compare(QLatin1String(word, qsizetype(N - 1)), Qt::CaseInsensitive) == 0;
+    }
     TSymbol* getvarFolded(const QString& name, const QString& folded, TSymbolType mask);
 
     // The compiled form of the text being read: its symbols, expressions and assignments.
@@ -275,6 +285,18 @@ private:
     TSymbol* bindName(GscName& n);
     bool seenHere(const GscSeen& s) const;
     void remember(GscSeen& s, TSymbol* e) const;
+    // Keywords while no label exists: only the own table holds them, whatever the scope.
+    bool keywordsOwnOnly() const;
+    bool keywordSeen(const GscSeen& s) const;
+    struct OwnOnly {
+        uint64_t epoch = 0;
+        const TSymbolTable* locals = nullptr;
+        const TSymbolTable* outer = nullptr;
+        std::size_t sizes[2] = {0, 0};
+        bool value = false;
+    };
+    mutable OwnOnly ownOnlyMemo;
+    const uint64_t calcId = gscNextStamp();
     bool compiledExpression();
     bool compiledAssign();
     bool compiledSkipAssign();
@@ -294,10 +316,24 @@ private:
     void scopeChanged();
     std::shared_ptr<GscUnit> unitRef;
     QString unitText; // keeps the bound text's data, so the same data means the same text
+    // Units of the texts met lately (a Sub's body and the text calling it), by their data.
+    struct RecentUnit {
+        QString text; // held: while it is, the same data means the same text
+        std::shared_ptr<GscUnit> unit;
+        uint64_t generation = 0;
+    };
+    RecentUnit recentUnits[4];
+    unsigned recentNext = 0;
+    std::shared_ptr<GscUnit> unitOf(const QString& t);
     uint64_t keywordStamp = 0; // 0 until a label is added: keywords read the same in every run
     uint64_t scopeEpoch = 0;
 
-    QHash<QString, TSymbolTable> declCache;
+    // A built-in's parameters and its name as the built-ins are looked up by.
+    struct BuiltinDecl {
+        TSymbolTable params;
+        QString name, upper;
+    };
+    QHash<QString, std::shared_ptr<BuiltinDecl>> declCache;
     QHash<QString, std::vector<TSymbol*>> symIndex; // folded name -> entries of symbols, in order
     std::size_t indexed = 0;
     QString foldBuf;

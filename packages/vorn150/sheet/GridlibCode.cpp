@@ -131,8 +131,15 @@ std::shared_ptr<GscFormula> gscFormulaFor(const QString& formula, void (*cut)(co
     return f;
 }
 
+namespace {
+uint64_t forgotten = 0;
+}
+
+uint64_t gscGeneration() { return forgotten; }
+
 void gscForgetAll()
 {
+    ++forgotten;
     formulas().clear();
     Cache& c = cache();
     c.units.clear();

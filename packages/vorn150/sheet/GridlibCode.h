@@ -19,6 +19,10 @@ struct GscSeen {
     const void* tables[2] = {nullptr, nullptr};
     std::size_t sizes[3] = {0, 0, 0};
     TSymbol* entry = nullptr;
+    // Found (or missed) among the own table's entries alone, with no label anywhere: holds in
+    // every scope of that calculator while its own table keeps its size.
+    bool ownOnly = false;
+    uint64_t calcId = 0; // the calculator's own stamp: another one may come at the same address
 };
 
 // One symbol as the reader cuts it at a position, with what the interpreter derives from it.
@@ -32,6 +36,7 @@ struct GscToken {
     TSymbolType numType = 0;
     double number = 0;
     mutable GscSeen keyword; // names: the keyword or label entry the name was last read as
+    mutable GscSeen entry;   // names: the entry the name was last found as, of any kind
 };
 
 // Looks up whether a name is a keyword: its symbol type, 0 for a plain name, -1 when it is a
@@ -215,6 +220,8 @@ uint64_t gscNextStamp();
 std::shared_ptr<GscFormula> gscFormulaFor(const QString& formula, void (*cut)(const QString&, GscFormula&));
 // Drops every compiled text (the next runs compile afresh).
 void gscForgetAll();
+// Counts the times everything compiled was dropped: units held aside are stale once it moves.
+uint64_t gscGeneration();
 
 
 // Reads the expression starting at pos into x, as the interpreter would read it; false when it

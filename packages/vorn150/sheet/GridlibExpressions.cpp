@@ -1,5 +1,6 @@
 // Expressions, name resolution, assignment and member properties.
 #include "Gridlib.h"
+#include "GridlibCode.h"
 
 #include "vorn150d/Utild.h"
 #include "vorn150d/UtildForm.h"
@@ -102,16 +103,16 @@ void TGridCalc::compare()
     addsub();
     if (symtype != stOperator)
         return;
-    QString op = symbol;
-    if (op != QLatin1String("=") && op != QLatin1String("<") && op != QLatin1String(">"))
+    if (!symChar('=') && !symChar('<') && !symChar('>'))
         return;
+    QString op = symbol;
     const TSymbol L = current;
     getsymbol();
     if (symtype == stOperator) {
-        if (op == QLatin1String("<") && symbol == QLatin1String(">")) {
+        if (op == QLatin1String("<") && symChar('>')) {
             op = QStringLiteral("<>");
             getsymbol();
-        } else if (op != QLatin1String("=") && symbol == QLatin1String("=")) {
+        } else if (op != QLatin1String("=") && symChar('=')) {
             op += QLatin1Char('=');
             getsymbol();
         }
@@ -158,7 +159,7 @@ void TGridCalc::addsub()
 {
     muldiv();
     while (symtype == stOperator
-           && (symbol == QLatin1String("+") || symbol == QLatin1String("&") || symbol == QLatin1String("-"))) {
+           && (symChar('+') || symChar('&') || symChar('-'))) {
         const QChar op = symbol[0];
         const TSymbol L = current;
         getsymbol();
@@ -246,8 +247,8 @@ void TGridCalc::factor()
         return;
     }
     double sign = 0;
-    if (symtype == stOperator && (symbol == QLatin1String("+") || symbol == QLatin1String("-"))) {
-        sign = symbol == QLatin1String("+") ? 1 : -1;
+    if (symtype == stOperator && (symChar('+') || symChar('-'))) {
+        sign = symChar('+') ? 1 : -1;
         getsymbol();
     }
     const TSymbolType cls = gettype(symtype);
@@ -256,10 +257,10 @@ void TGridCalc::factor()
             current = symvalue;
         getsymbol();
     } else if (cls == stOperator) {
-        if (symtype == stDelimiter && symbol == QLatin1String("(")) {
+        if (symtype == stDelimiter && symChar('(')) {
             getsymbol();
             expression();
-            if (!(symtype == stDelimiter && symbol == QLatin1String(")")))
+            if (!(symtype == stDelimiter && symChar(')')))
                 error(QStringLiteral("')'がありません"));
             getsymbol();
         } else if (symtype == stDelimiter || symtype == symCommand || symtype == symBlockEnd) {
@@ -318,10 +319,26 @@ void TGridCalc::readArgs(TSymbolTable* list)
 {
     getsymbol(); // "("
     getsymbol();
-    if (!(symtype == stDelimiter && symbol == QLatin1String(")")))
+    if (!(symtype == stDelimiter && symChar(')')))
         statements(list);
     if (!symbol.startsWith(QLatin1Char(')')))
         error(QStringLiteral(")がありません"));
+}
+
+TSymbol* TGridCalc::ownEntry()
+{
+    // the name as its symbol was read: its folded form is there, and where it was found last
+    if (sympos >= 0 && sympos < text.size()) {
+        const GscToken& t = unit().tokenAt(sympos);
+        if (t.kind == GscToken::Name && t.sym.constData() == symbol.constData() && t.sym.size() == symbol.size()) {
+            if (seenHere(t.entry))
+                return t.entry.entry;
+            TSymbol* e = getvarFolded(symbol, t.folded, -1);
+            remember(t.entry, e);
+            return e;
+        }
+    }
+    return getvar(symbol, -1);
 }
 
 void TGridCalc::object()
@@ -341,7 +358,7 @@ void TGridCalc::object()
             };
             if (!table)
                 notMember();
-            TSymbol* e = table->getvar(symbol, -1);
+            TSymbol* e = table == this ? ownEntry() : table->getvar(symbol, -1);
             if (!e) {
                 if (table == this) {
                     resolved = nullptr;
@@ -362,7 +379,7 @@ void TGridCalc::object()
                     getsymbol();
                     getsymbol();
                     expression();
-                    if (!(symtype == stDelimiter && symbol == QLatin1String(")")))
+                    if (!(symtype == stDelimiter && symChar(')')))
                         error(QStringLiteral(")がありません"));
                     const double idx = std::trunc(current.value);
                     loadsym(e);
@@ -412,7 +429,7 @@ void TGridCalc::statements(TSymbolTable* list)
 {
     ++argdepth;
     expression();
-    while (!isend() && symtype == stDelimiter && symbol == QLatin1String(",")) {
+    while (!isend() && symtype == stDelimiter && symChar(',')) {
         addparam(list);
         current.clear();
         current.type = symVariant;

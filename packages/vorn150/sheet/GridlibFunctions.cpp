@@ -293,12 +293,6 @@ QString builtinFormat(const QString& fmt, const TSymbolTable& argl)
     return result;
 }
 
-QString argText(const TSymbol& a)
-{
-    if (TGridCalc::issymnumbar(a.type))
-        return calcFloatToStr(a.value);
-    return a.text;
-}
 } // namespace
 
 // ---------------------------------------------------------------- tables
@@ -371,7 +365,8 @@ void TGridCalc::function()
     inloop = false;
 
     const bool isSub = !fn.text.isEmpty();
-    TSymbolTable params;
+    TSymbolTable frame; // a Sub's parameters and locals, its own for this call
+    std::shared_ptr<BuiltinDecl> bdecl; // a built-in's: shared, never written
     int bodyStart = 0;
     if (isSub) {
         // the header is read once per text: every call starts from a copy of its table
@@ -380,14 +375,14 @@ void TGridCalc::function()
             int bodyStart = 0;
         };
         const bool current = fn.text.constData() == unitText.constData() && fn.text.size() == unitText.size();
-        const std::shared_ptr<GscUnit> u = current && unitRef ? unitRef : gscUnitFor(fn.text);
+        const std::shared_ptr<GscUnit> u = current && unitRef ? unitRef : unitOf(fn.text);
         if (const auto* d = static_cast<const Decl*>(u->subDecl.get())) {
-            params = d->params;
+            frame = d->params;
             bodyStart = d->bodyStart;
         } else {
-            bodyStart = setparamtype(&params, fn.text);
+            bodyStart = setparamtype(&frame, fn.text);
             auto read = std::make_shared<Decl>();
-            read->params = params;
+            read->params = frame;
             read->bodyStart = bodyStart;
             u->subDecl = read;
         }
@@ -395,12 +390,18 @@ void TGridCalc::function()
         // A built-in's declaration never changes: parse it once.
         auto it = declCache.constFind(fn.decl);
         if (it == declCache.constEnd()) {
-            setparamtype(&params, fn.decl);
-            declCache.insert(fn.decl, params);
+            bdecl = std::make_shared<BuiltinDecl>();
+            setparamtype(&bdecl->params, fn.decl);
+            declCache.insert(fn.decl, bdecl);
         } else {
-            params = *it;
+            bdecl = *it;
+        }
+        if (bdecl->name.constData() != fn.name.constData() || bdecl->name.size() != fn.name.size()) {
+            bdecl->name = fn.name;
+            bdecl->upper = fn.name.toUpper();
         }
     }
+    TSymbolTable& params = isSub ? frame : bdecl->params;
 
     TSymbolTable argl;
     if (params.size() > 1) {
@@ -408,7 +409,7 @@ void TGridCalc::function()
         if (!symbol.startsWith(QLatin1Char('(')))
             error(l("%s：関数呼び出しに'('がありません", fn.name));
         getsymbol();
-        if (!(symtype == stDelimiter && symbol == QLatin1String(")")))
+        if (!(symtype == stDelimiter && symChar(')')))
             statements(&argl);
         if (!symbol.startsWith(QLatin1Char(')')))
             error(l("%s：関数呼び出しに')'がありません", fn.name));
@@ -419,7 +420,6 @@ void TGridCalc::function()
         return;
 
     double x = 0, x2 = 0;
-    args->clear();
     bool checkMany = true;
     for (std::size_t i = 0; i < argl.size(); ++i) {
         if (i + 1 < params.size()) {
@@ -457,7 +457,6 @@ void TGridCalc::function()
             x = toDouble(argl[i]);
         else if (i == 1)
             x2 = toDouble(argl[i]);
-        args->append(argText(argl[i]));
     }
 
     current.clear();
@@ -483,17 +482,20 @@ void TGridCalc::function()
             TSymbolType symtype;
             TSymbolTable *locals, *outer;
             bool skip, exitflag, contflag, returning, ending, inloop;
+            uint64_t epoch;
             ~Back()
             {
-                c->text = text;
+                c->text = std::move(text);
                 c->pos = pos;
                 c->sympos = sympos;
                 c->line = line;
-                c->symbol = symbol;
+                c->symbol = std::move(symbol);
                 c->symtype = symtype;
                 c->locals = locals;
                 c->outer = outer;
-                c->scopeChanged();
+                // the caller's tables are back as they were (a table that grew meanwhile shows
+                // by its size): what the caller's names were found as holds again
+                c->scopeEpoch = epoch;
                 // The call ends the exit or return that left its body.
                 c->skip = skip;
                 c->exitflag = exitflag;
@@ -501,12 +503,12 @@ void TGridCalc::function()
                 c->returning = returning;
                 c->ending = ending;
                 c->inloop = inloop;
-                c->prefix = prefix;
+                c->prefix = std::move(prefix);
                 --c->depth;
             }
         } back{this,       savedText,   savedSymbol, savedPrefix, savedPos,  savedSympos, savedLine,
                savedSymtype, savedLocals, savedOuter,  savedSkip,   savedExit, savedCont,   savedReturning,
-               ending,       savedInloop};
+               ending,       savedInloop, scopeEpoch};
         ++depth;
         text = fn.text;
         pos = 0;
@@ -538,7 +540,7 @@ void TGridCalc::function()
         current = retval;
 
     if (!isSub) {
-        const QString up = fn.name.toUpper();
+        const QString& up = bdecl->upper;
         if (context.owner == this && !builtin(up, argl, x, x2))
             sheetBuiltin(up, argl);
         if (context.type == symGrid)

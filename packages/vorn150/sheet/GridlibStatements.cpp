@@ -19,13 +19,6 @@ bool isLineEnd(const QString& s)
 }
 } // namespace
 
-bool TGridCalc::symIs(const char* word) const
-{
-    // folding keeps the length: most symbols differ from the word in length alone
-    const QLatin1String w(word);
-    return gettype(symtype) == stOperator && symbol.size() == w.size()
-        && symbol.compare(w, Qt::CaseInsensitive) == 0;
-}
 
 TSymbolType TGridCalc::rawsym()
 {
@@ -91,9 +84,9 @@ bool TGridCalc::isbreak() const
 void TGridCalc::getsymbol()
 {
     sympos = pos;
-    symbol.clear();
     literal = false;
     if (pos < 0 || pos >= text.size()) {
+        symbol.clear();
         symtype = stDelimiter;
         return;
     }
@@ -129,9 +122,10 @@ void TGridCalc::getsymbol()
         // a name reads the same keyword (or label) while the tables stand as they were
         GscSeen& seen = t->keyword;
         TSymbol* e = seen.entry;
-        if (!seenHere(seen)) {
+        if (!seenHere(seen) && !keywordSeen(seen)) {
             e = getvarFolded(symbol, t->folded, symOperator);
             remember(seen, e);
+            seen.ownOnly = keywordsOwnOnly();
         }
         if (e)
             symtype = e->type;
@@ -188,7 +182,7 @@ void TGridCalc::getsymbol()
         logadd(symbol);
         current.clear();
         getsymbol();
-        if (symtype == stDelimiter && symbol == QLatin1String("]"))
+        if (symtype == stDelimiter && symChar(']'))
             error(QStringLiteral("エラー：型が合いません"));
         TSymbolTable list;
         statements(&list);
@@ -202,7 +196,7 @@ void TGridCalc::getsymbol()
         } else {
             error(QStringLiteral("エラー：引数の個数が合いません"));
         }
-        if (!(symtype == stDelimiter && symbol == QLatin1String("]")))
+        if (!(symtype == stDelimiter && symChar(']')))
             error(QStringLiteral("エラー：']'がありません"));
         current.clear();
         symvalue.clear();

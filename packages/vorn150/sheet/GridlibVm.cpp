@@ -55,10 +55,24 @@ QString gscFormatNum(TSymbolType type, double value, const QString& text)
 GscUnit& TGridCalc::unit()
 {
     if (!unitRef || text.constData() != unitText.constData() || text.size() != unitText.size()) {
-        unitRef = gscUnitFor(text);
+        unitRef = unitOf(text);
         unitText = text;
     }
     return *unitRef;
+}
+
+std::shared_ptr<GscUnit> TGridCalc::unitOf(const QString& t)
+{
+    // a call and its return switch between two texts: neither is hashed again
+    const uint64_t gen = gscGeneration();
+    for (const RecentUnit& r : recentUnits)
+        if (r.unit && r.generation == gen && r.text.constData() == t.constData() && r.text.size() == t.size())
+            return r.unit;
+    RecentUnit& r = recentUnits[recentNext++ % 4];
+    r.unit = gscUnitFor(t);
+    r.text = t;
+    r.generation = gen;
+    return r.unit;
 }
 
 void TGridCalc::scopeChanged() { scopeEpoch = gscNextStamp(); }
@@ -105,6 +119,35 @@ void TGridCalc::remember(GscSeen& s, TSymbol* e) const
     s.sizes[1] = outer ? outer->size() : 0;
     s.sizes[2] = symbols.size();
     s.entry = e;
+    s.ownOnly = false;
+    s.calcId = calcId;
+}
+
+bool TGridCalc::keywordsOwnOnly() const
+{
+    // a label is the only keyword-like entry a script adds, and adding one moves the stamp;
+    // the scopes are looked through in case an entry came in by another way
+    if (keywordStamp != 0 || symbols.size() < indexed)
+        return false;
+    const std::size_t ls = locals ? locals->size() : 0, os = outer ? outer->size() : 0;
+    OwnOnly& m = ownOnlyMemo;
+    if (m.epoch == scopeEpoch && m.locals == locals && m.outer == outer && m.sizes[0] == ls && m.sizes[1] == os)
+        return m.value;
+    m = {scopeEpoch, locals, outer, {ls, os}, true};
+    for (const TSymbolTable* t : {locals, outer})
+        if (t && t != &symbols)
+            for (const TSymbol& e : *t)
+                if (uint32_t(e.type) & uint32_t(symOperator))
+                    m.value = false;
+    return m.value;
+}
+
+bool TGridCalc::keywordSeen(const GscSeen& s) const
+{
+    if (!(s.ownOnly && s.calcId == calcId && keywordStamp == 0 && s.sizes[2] == symbols.size()))
+        return false;
+    // the scope of this reading has no entry of its own that a keyword lookup could find
+    return keywordsOwnOnly();
 }
 
 TSymbol* TGridCalc::bindName(GscName& n)

@@ -9,6 +9,7 @@
 
 #include <QTimer>
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -190,6 +191,86 @@ TEST(CompiledScript, NamesFollowTheirTables)
     EXPECT_EQ(runScript(b, QStringLiteral("label y\r\nx = 1\r\nx")).value, "1");
     EXPECT_EQ(runScript(b, script).error, "1行目 : 式の構文エラー");
     EXPECT_EQ(runScript(a, script).value, "52");
+}
+
+// Names read inside a call are looked up in the call's own scope, whatever earlier calls,
+// runs and interpreters left remembered for the same text.
+TEST(CompiledScript, CallsKeepTheirScopes)
+{
+    runCases({
+        // a label made in a call's scope goes with it
+        {"sub f(n As Variant)\r\nlabel y\r\nreturn n\r\nend sub\r\ny = f(2)\r\ny + 1", "3", "double", nullptr},
+        // a jump back inside a Sub, from a one-line if
+        {"sub f(n As Variant)\r\nk = 0\r\nlabel again\r\nk = k + n\r\nif k < 10 then goto again\r\nreturn k\r\n"
+         "end sub\r\nf(3) & ' ' & f(4)",
+         "12 12", "string", nullptr},
+        // a label of the calling text is not one of the Sub's
+        {"label here\r\nsub f(n As Variant)\r\ngoto here\r\nend sub\r\nf(1)", nullptr, nullptr, "3行目 : 未定義のラベル"},
+        // a parameter named like a keyword reads as the keyword
+        {"sub f(then As Variant)\r\nreturn then\r\nend sub\r\nf(1)", "", "variant", nullptr},
+        // a Sub's parameter hides a Sub of the same name; the Sub is still called outside
+        {"sub g(n As Variant)\r\nreturn n * 2\r\nend sub\r\nsub h(g As Variant)\r\nreturn g + 1\r\nend sub\r\n"
+         "h(3) & g(4)",
+         "48", "string", nullptr},
+        // a name first a variable cannot then be a Sub
+        {"f = 1\r\nsub f(a As Variant)\r\nreturn a\r\nend sub\r\nf(2)", nullptr, nullptr, "2行目 : Sub：f は定義済です "},
+        // calls from a loop's body, between statements it computes itself
+        {"sub f(n As Variant)\r\nreturn n + 1\r\nend sub\r\nx = 0\r\nfor i = 1 to 3\r\nx = f(x) * 2\r\n"
+         "if x > 5 then x = f(x)\r\nnext\r\nx",
+         "17", "integer", nullptr},
+        // a call writes a variable of its caller, which the loop then reads
+        {"sub f(n As Variant)\r\nz = n * 2\r\nreturn n\r\nend sub\r\nz = 1\r\nfor i = 1 to 3\r\nf(i)\r\ny = z + i\r\n"
+         "next\r\ny & ' ' & z",
+         "9 6", "string", nullptr},
+    });
+    {
+        // a global Sub's label is made once: the recursive call meets it again
+        TGridCalc calc;
+        calc.globaldef = true;
+        EXPECT_EQ(runScript(calc, "sub f(n As Variant)\r\nlabel here\r\nif n > 0 then\r\nreturn f(n - 1) + 1\r\nend\r\n"
+                                  "return 0\r\nend sub\r\nf(3)")
+                      .error,
+                  "2行目 : label：here は定義済です ");
+        // a label made global by a Sub is then seen by the text calling it
+        TGridCalc other;
+        other.globaldef = true;
+        EXPECT_EQ(runScript(other, "sub f(n As Variant)\r\nlabel y\r\nreturn n\r\nend sub\r\ny = f(2)\r\ny + 1").error,
+                  "6行目 : エラー：y は定義済です ");
+        // a global variable made by a call is found by the loop calling it, from then on
+        TGridCalc third;
+        third.globaldef = true;
+        EXPECT_EQ(runScript(third, "sub f(n As Variant)\r\nz = n * 2\r\nreturn n\r\nend sub\r\nfor i = 1 to 3\r\nf(i)\r\n"
+                                   "y = z + i\r\nnext\r\ny")
+                      .value,
+                  "9");
+    }
+    {
+        // calls nested past the limit end with its error, however the Subs call each other
+        TGridCalc calc;
+        calc.globaldef = true;
+        calc.depthlimit = 8;
+        EXPECT_EQ(runScript(calc, "sub p(n As Variant)\r\nreturn q(n + 1)\r\nend sub\r\nsub q(n As Variant)\r\n"
+                                  "return p(n + 1)\r\nend sub\r\np(0)")
+                      .error,
+                  "2行目 : エラー：呼び出しの入れ子が深すぎます");
+        EXPECT_EQ(runScript(calc, "p(0)").error, "2行目 : エラー：呼び出しの入れ子が深すぎます");
+        calc.depthlimit = 64;
+        EXPECT_EQ(runScript(calc, "sub r(n As Variant)\r\nif n > 6 then\r\nreturn n\r\nend\r\nreturn r(n + 1) + 0\r\n"
+                                  "end sub\r\nr(0)")
+                      .value,
+                  "7");
+    }
+    // interpreters made one after another in the same place share no remembered entries
+    const QString fib = QStringLiteral("sub fib(n As Integer) As Integer\r\nif n < 2 then\r\nreturn n\r\nend\r\n"
+                                       "return fib(n - 1) + fib(n - 2)\r\nend sub\r\nfib(10)");
+    std::optional<TGridCalc> calc;
+    for (int i = 0; i < 3; ++i) {
+        calc.emplace();
+        calc->globaldef = true;
+        const Outcome o = runScript(*calc, fib);
+        EXPECT_EQ(o.error, QString()) << i;
+        EXPECT_EQ(o.value, "55") << i;
+    }
 }
 
 // Every pass of every loop is a step, an empty one too, and a close request stops any loop.
