@@ -19,6 +19,9 @@
 #include "clsCmdSWPipeAuto.h"
 #include "clsCmdSWPipeAutoSet.h"
 
+// Hot-water copy.
+#include "clsCmdWHCopy.h"
+
 #include <memory>
 
 namespace mdlPipingCommands {
@@ -55,6 +58,9 @@ void RegisterPipingCommands()
     // Automatic piping and its settings.
     RegisterCommand(1065, [] { return std::make_unique<clsCmdSWPipeAuto>(); });
     RegisterCommand(1066, [] { return std::make_unique<clsCmdSWPipeAutoSet>(); });
+
+    // Hot-water copy.
+    RegisterCommand(1142, [] { return std::make_unique<clsCmdWHCopy>(); });
 }
 
 void SetHostServices(HostServices s) { services() = std::move(s); }
