@@ -57,12 +57,15 @@ struct CopyAcross : EditCommand {
         const CommandLevel* lv = mdlManageCommand::CurrentLevel();
         return lv ? dynamic_cast<clsCmdEditCopyOt*>(lv->Command.get()) : nullptr;
     }
+    // Group records and part definitions are never drawn, so they do not count.
     static int hidden(::Plotweaver* p)
     {
         int n = 0;
         const PwElements all = p->Doc().AllElements();
-        for (int i = 0; i < all.Count(); ++i)
-            n += !p->Doc().IsDeleted(all.Item(i).ElmNo()) && !all.Item(i).Visible();
+        for (int i = 0; i < all.Count(); ++i) {
+            const PwElement e = all.Item(i);
+            n += !p->Doc().IsDeleted(e.ElmNo()) && !e.Visible() && e.Type() != 13 && e.Type() != 16;
+        }
         return n;
     }
     static std::vector<std::pair<double, double>> lines(::Plotweaver* p)
@@ -180,6 +183,46 @@ TEST_F(CopyAcross, ANamedTargetLayerKeepsItsName)
     click(1000, 0);
     second->Doc().GetLayerNoInfo(30, name, a, v, s);
     EXPECT_EQ(name, QStringLiteral("既設"));
+}
+
+}  // namespace
+
+namespace {
+
+// A placed figure brings its definition into the other drawing only where a copy of it stays.
+TEST_F(CopyAcross, PlacedFiguresBringTheirDefinitionOnlyWhereACopyIsPlaced)
+{
+    const int a = doc->AddLine(-5, 0, 5, 0);
+    QString name = QStringLiteral("弁");
+    ASSERT_TRUE(doc->DefPart(1, {a}, 1, {0}, {0}, name));
+    ASSERT_GT(doc->AddPart(name, 50, 20, 1, 0, 1, false), 0);
+    auto definitions = [](::Plotweaver* p) {
+        int n = 0;
+        const PwElements all = p->Doc().AllElements();
+        for (int i = 0; i < all.Count(); ++i)
+            n += all.Item(i).Type() == 13 && !p->Doc().IsDeleted(all.Item(i).ElmNo());
+        return n;
+    };
+    auto placed = [](::Plotweaver* p) {
+        int n = 0;
+        const PwElements all = p->Doc().AllElements();
+        for (int i = 0; i < all.Count(); ++i)
+            n += all.Item(i).Type() == 12 && !p->Doc().IsDeleted(all.Item(i).ElmNo()) && all.Item(i).Visible();
+        return n;
+    };
+    for (bool copy : {false, true}) {
+        SCOPED_TRACE(copy ? "a copy placed" : "no copy");
+        pickedAtOrigin();
+        EXPECT_EQ(definitions(second), 1) << "the definition waits in the other drawing";
+        into(second, 0, 0);
+        if (copy)
+            click(1000, 0);
+        escape();
+        EXPECT_EQ(definitions(second), copy ? 1 : 0);
+        EXPECT_EQ(placed(second), copy ? 1 : 0);
+        EXPECT_EQ(hidden(second), 0);
+        mdlManageCommand::CancelAllCommands();
+    }
 }
 
 }  // namespace

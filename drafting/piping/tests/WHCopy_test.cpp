@@ -215,6 +215,30 @@ TEST_F(WHCopy, AWindowWithoutFiguresOrTooSmallComesBackToTheFirstPrompt)
     EXPECT_EQ(command()->Step(), 0);
 }
 
+// With the add-or-remove setting on, a second pick of the same figure takes it out again.
+TEST_F(WHCopy, TheAddOrRemoveStepTogglesAndAnEmptyConfirmBeeps)
+{
+    mdlSystemSettings::Values().AddSel = 1;
+    start(1142, QStringLiteral("配管複写"));
+    click(0, 0);
+    EXPECT_EQ(guidance(), QStringLiteral("追加または解除する図形を指定してください(右ｸﾘｯｸ:確定)"));
+    ASSERT_NE(command(), nullptr);
+    EXPECT_EQ(command()->Step(), 2);
+    const int picked = doc->SelectedElements().Count();
+    EXPECT_GT(picked, 0);
+    click(0, 0);
+    EXPECT_EQ(doc->SelectedElements().Count(), 0) << "picked again: deselected";
+    const int beeps = script.beeps();
+    rightClick();
+    EXPECT_EQ(script.beeps(), beeps + 1);
+    EXPECT_EQ(command()->Step(), 2);
+    click(0, 0);
+    EXPECT_EQ(doc->SelectedElements().Count(), picked);
+    rightClick();
+    EXPECT_EQ(guidance(), QStringLiteral("コピー元の点を指定してください"));
+    EXPECT_EQ(command()->Step(), 3);
+}
+
 TEST_F(WHCopy, TheWaterMenuStartsTheHotWaterCopy)
 {
     QAction* item = nullptr;
@@ -227,6 +251,25 @@ TEST_F(WHCopy, TheWaterMenuStartsTheHotWaterCopy)
     item->trigger();
     QCoreApplication::processEvents();
     EXPECT_EQ(commandName(), QStringLiteral("給湯コピー"));
+}
+
+}  // namespace
+
+namespace {
+
+// With VORN_SCREENSHOT_WHCOPY set, the program after a hot-water copy of the valve and the
+// plain line, the command restarted for the next copy.
+TEST_F(WHCopy, ScreenshotAfterAHotWaterCopy)
+{
+    const QString path = qEnvironmentVariable("VORN_SCREENSHOT_WHCOPY");
+    if (path.isEmpty())
+        GTEST_SKIP() << "VORN_SCREENSHOT_WHCOPY not set";
+    pw->SetViewArea(-600, -800, 1600, 800);
+    toTargetStep();
+    click(1000, 0);
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(w->grab().save(path));
 }
 
 }  // namespace
