@@ -264,11 +264,13 @@ TEST_F(WHCopy, ScreenshotAfterAHotWaterCopy)
     const QString path = qEnvironmentVariable("VORN_SCREENSHOT_WHCOPY");
     if (path.isEmpty())
         GTEST_SKIP() << "VORN_SCREENSHOT_WHCOPY not set";
-    pw->SetViewArea(-600, -800, 1600, 800);
     toTargetStep();
     click(1000, 0);
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents();
+    pw->SetViewArea(-150, -100, 1150, 300);
+    pw->ReDraw();
+    QCoreApplication::processEvents();
     EXPECT_TRUE(w->grab().save(path));
 }
 
