@@ -21,6 +21,7 @@
 #include <QCursor>
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -103,8 +104,14 @@ int lastNoOf(PwDocument& doc)
     return last;
 }
 
-bool isElevation(::Plotweaver* pw) { return mdlWorkFile::GetDrawingType(pw, -1, 0, 0) == 1; }
-bool isPlan(::Plotweaver* pw) { return mdlWorkFile::GetDrawingType(pw, -1, 0, 0) == 0; }
+// The kind of the drawing tab the control shows.
+int kindOf(::Plotweaver* pw)
+{
+    const short tab = mdlDrawingTable::FindDrawingTab(mdlDrawingTable::GetDrawingNameByControl(pw));
+    return mdlWorkFile::GetDrawingType(pw, tab >= 0 ? mdlDrawingTable::GetDrawingKindAt(tab) : -1, 0, 0);
+}
+bool isElevation(::Plotweaver* pw) { return kindOf(pw) == 1; }
+bool isPlan(::Plotweaver* pw) { return kindOf(pw) == 0; }
 
 }  // namespace
 
@@ -224,12 +231,20 @@ std::vector<int> clsCmdEditCopyOt::hiddenPaste(CopyWindowRecord& w, bool definit
 {
     std::vector<int> added;
     PwDocument& doc = w.Control->Doc();
-    const int before = doc.AllElements().Count();
+    // The paste's elements by number: the drawing's own order need not put them last.
+    std::set<int> before;
+    {
+        const PwElements all = doc.AllElements();
+        for (int i = 0; i < all.Count(); ++i)
+            before.insert(all.Item(i).ElmNo());
+    }
     if (!w.Control->ClipboardPastEx(baseX_, baseY_, 0, 1.0, false, false, true, false, definitions))
         return added;
     const PwElements all = doc.AllElements();
-    for (int i = before; i < all.Count(); ++i) {
+    for (int i = 0; i < all.Count(); ++i) {
         PwElement e = all.Item(i);
+        if (before.count(e.ElmNo()) || doc.IsDeleted(e.ElmNo()))
+            continue;
         added.push_back(e.ElmNo());
         if (e.Type() != 13)
             e.Visible(false);
@@ -243,12 +258,14 @@ void clsCmdEditCopyOt::removeTemporaries(::Plotweaver* pw, const std::vector<int
     if (!pw)
         return;
     PwDocument& doc = pw->Doc();
+    for (int no : elms)
+        if (no > 0 && !doc.IsDeleted(no))
+            doc.SetGroup(no, QString());
+    // Emptying a group can take its record with it, and one gone number refuses the whole delete.
     std::vector<int> live;
     for (int no : elms)
-        if (no > 0 && !doc.IsDeleted(no)) {
-            doc.SetGroup(no, QString());
+        if (no > 0 && !doc.IsDeleted(no))
             live.push_back(no);
-        }
     if (!live.empty())
         doc.Delete(int(live.size()), live);
 }

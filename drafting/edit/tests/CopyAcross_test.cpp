@@ -4,6 +4,7 @@
 #include "app/mdlDrawingTabs.h"
 #include "bars/frmEditTrim.h"
 #include "edit/clsCmdEditCopyOt.h"
+#include "special/mdlSelmPipe.h"
 
 #include <QCheckBox>
 
@@ -222,6 +223,69 @@ TEST_F(CopyAcross, PlacedFiguresBringTheirDefinitionOnlyWhereACopyIsPlaced)
         EXPECT_EQ(placed(second), copy ? 1 : 0);
         EXPECT_EQ(hidden(second), 0);
         mdlManageCommand::CancelAllCommands();
+    }
+}
+
+}  // namespace
+
+
+namespace {
+
+// A pipe copied from the plan into the elevation drawing is rebuilt for it; into another plan
+// it stays the pipe it was.
+TEST_F(CopyAcross, BetweenPlanAndElevationPipesAreRebuiltBetweenTwoPlansNot)
+{
+    int elevationIndex = -1;
+    for (size_t k = 0; k < draw->Plotweaver.size(); ++k)
+        if (draw->DrawingKindAt(int(k)) == 1)
+            elevationIndex = int(k);
+    ASSERT_GE(elevationIndex, 0);
+    ::Plotweaver* elevation = draw->Plotweaver[size_t(elevationIndex)];
+    elevation->resize(first->size());
+    elevation->SetViewArea(-2000, -2000, 4000, 4000);
+    elevation->show();
+
+    mdlSelmPipe::PipeRecord r;
+    r.AxisType = 2;
+    r.StartX = 0, r.StartY = 300, r.EndX = 150, r.EndY = 300;
+    r.PipeName = QStringLiteral("VP");
+    r.Diameter = 20;
+    r.JointScale = 1;
+    QString group;
+    int count = 0;
+    std::vector<int> elms;
+    ASSERT_TRUE(mdlSelmPipe::CreatePipeElement(r, 100, first, group, count, elms));
+    ASSERT_TRUE(mdlSelmPipe::WritePipeGroup(group, 100, r, first));
+    auto pipeRecords = [](::Plotweaver* p) {
+        int n = 0;
+        const PwElements all = p->Doc().AllElements();
+        for (int i = 0; i < all.Count(); ++i)
+            n += all.Item(i).Type() == 16 && all.Item(i).GetUserAreaInt(0) == 100 && !p->Doc().IsDeleted(all.Item(i).ElmNo());
+        return n;
+    };
+    struct Case {
+        const char* name;
+        ::Plotweaver* target;
+        int index;
+        int records;
+    };
+    const Case cases[] = {{"into the other plan", second, secondIndex, 1}, {"into the elevation", elevation, elevationIndex, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        draw->gnActPWIdx = short(firstIndex);
+        start(330);
+        chooseFilter<frmEditTrim>(3);
+        click(-10, 290);
+        click(200, 310);
+        click(0, 300);
+        draw->gnActPWIdx = short(c.index);
+        move(0, 0);
+        click(500, 300);
+        EXPECT_EQ(pipeRecords(c.target), c.records);
+        EXPECT_FALSE(lines(c.target).empty()) << "the copy is drawn";
+        escape();
+        EXPECT_EQ(hidden(c.target), 0);
+        EXPECT_EQ(hidden(first), 0);
     }
 }
 
