@@ -239,6 +239,20 @@ TEST_F(WHCopy, TheAddOrRemoveStepTogglesAndAnEmptyConfirmBeeps)
     EXPECT_EQ(command()->Step(), 3);
 }
 
+// A point row across the pipe, the valve and the plain line takes the plain line only: the row's
+// filter keeps the free layers.
+TEST_F(WHCopy, APointRowLeavesThePipesOut)
+{
+    mdlSystemSettings::Values().SelectPoly = 1;
+    start(1142, QStringLiteral("配管複写"));
+    for (auto [x, y] : {std::pair{-150.0, -150.0}, {150.0, -150.0}, {150.0, 250.0}, {-150.0, 250.0}})
+        click(x, y);
+    rightClick();
+    ASSERT_NE(command(), nullptr);
+    ASSERT_EQ(command()->Step(), 3);
+    EXPECT_EQ(doc->SelectedElements().numbers(), std::vector<int>{plainLine});
+}
+
 TEST_F(WHCopy, TheWaterMenuStartsTheHotWaterCopy)
 {
     QAction* item = nullptr;
