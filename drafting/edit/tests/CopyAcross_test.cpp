@@ -290,3 +290,30 @@ TEST_F(CopyAcross, BetweenPlanAndElevationPipesAreRebuiltBetweenTwoPlansNot)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CopyAcross, TheTurnKeyAppliesInTheDrawingUnderTheCursor)
+{
+    const double a = mdlSystemSettings::Values().DragStepAngle * M_PI / 180;
+    pickedAtOrigin();
+    into(second, 0, 0);
+    DrawCommand::text(QStringLiteral("_key_code_rot"));
+    click(1000, 0);
+    int found = 0;
+    const PwElements all = second->Doc().AllElements();
+    for (int i = 0; i < all.Count(); ++i) {
+        double x1, y1, x2, y2;
+        if (all.Item(i).Type() != 2 || second->Doc().IsDeleted(all.Item(i).ElmNo()) || !all.Item(i).Visible() ||
+            !all.Item(i).GetLineData(x1, y1, x2, y2))
+            continue;
+        ++found;
+        EXPECT_NEAR(x1, 1000, 1e-6);
+        EXPECT_NEAR(y1, 0, 1e-6);
+        EXPECT_NEAR(x2, 1000 + 100 * std::cos(a), 1e-6);
+        EXPECT_NEAR(y2, 100 * std::sin(a), 1e-6);
+    }
+    EXPECT_EQ(found, 1);
+}
+
+}  // namespace
