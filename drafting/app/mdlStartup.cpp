@@ -23,6 +23,7 @@
 #include "special/mdlSelmPart.h"
 #include "adjust/mdlAdjustCommands.h"
 #include "draw/mdlDrawCommands.h"
+#include "edit/clsCmdEditCopyOt.h"
 #include "edit/mdlEditCommands.h"
 #include "fixtures/mdlFixtureCommands.h"
 #include "piping/mdlPipingCommands.h"
@@ -133,6 +134,17 @@ frmMain* StartDraftingProgram(const CommandLine& cmd, const QString& programFold
                                                    h->DrawWindow()->SetFreeCursorMode(on);
                                            }});
     mdlEditCommands::RegisterEditCommands([] { mdlControlState::ResetControlState(0); });
+    // The copy across drawing windows reads the drawing window's controls and the one under the cursor.
+    clsCmdEditCopyOt::SetWindowServices({[] {
+                                             ICommandHost* h = mdlManageCommand::CommandHost();
+                                             FrmDraw* d = h ? h->DrawWindow() : nullptr;
+                                             return d ? d->Plotweaver : std::vector<::Plotweaver*>{};
+                                         },
+                                         [] {
+                                             ICommandHost* h = mdlManageCommand::CommandHost();
+                                             FrmDraw* d = h ? h->DrawWindow() : nullptr;
+                                             return d ? int(d->gnActPWIdx) : -1;
+                                         }});
     mdlEnvDialogCommands::RegisterEnvDialogCommands();
     mdlPipingCommands::RegisterPipingCommands();
     mdlPipingCommands::SetHostServices({[](short flag) { mdlControlState::ResetControlState(flag); }, [](bool on) {

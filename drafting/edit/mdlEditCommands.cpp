@@ -29,6 +29,8 @@
 #include "clsCmdEditCopyMeta.h"
 #include "clsCmdEditPopIn.h"
 #include "clsCmdEditPopOut.h"
+// Copy across drawing windows.
+#include "clsCmdEditCopyOt.h"
 
 #include <memory>
 
@@ -68,6 +70,8 @@ void RegisterEditCommands(std::function<void()> resetControlState)
     RegisterCommand(342, [] { return std::make_unique<clsCmdEditCopyMeta>(); });
     RegisterCommand(343, [] { return std::make_unique<clsCmdEditPopIn>(); });
     RegisterCommand(344, [] { return std::make_unique<clsCmdEditPopOut>(); });
+    // Copy across drawing windows.
+    RegisterCommand(337, [] { return std::make_unique<clsCmdEditCopyOt>(); });
 }
 
 }  // namespace mdlEditCommands

@@ -21,6 +21,8 @@
 
 // Water automatic piping from the meter round the outer wall.
 #include "clsCmdWPipeMakeAuto.h"
+// Hot-water copy.
+#include "clsCmdWHCopy.h"
 
 #include <memory>
 
@@ -61,6 +63,8 @@ void RegisterPipingCommands()
 
     // Water automatic piping from the meter round the outer wall.
     RegisterCommand(1103, [] { return std::make_unique<clsCmdWPipeMakeAuto>(); });
+    // Hot-water copy.
+    RegisterCommand(1142, [] { return std::make_unique<clsCmdWHCopy>(); });
 }
 
 void SetHostServices(HostServices s) { services() = std::move(s); }
