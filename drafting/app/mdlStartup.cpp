@@ -25,6 +25,7 @@
 #include "draw/mdlDrawCommands.h"
 #include "edit/clsCmdEditCopyOt.h"
 #include "edit/mdlEditCommands.h"
+#include "fixtures/clsCmdSWPpExtCalc.h"
 #include "fixtures/mdlFixtureCommands.h"
 #include "piping/mdlPipingCommands.h"
 #include "exchange/mdlExchangeCommands.h"
@@ -205,6 +206,7 @@ frmMain* StartDraftingProgram(const CommandLine& cmd, const QString& programFold
         mdlSetsCommands::RegisterSetsCommands(sets);
     }
     mdlDrawCommands::SetTextServices({mdlCommandDefaults::ApplyTextCommandSettings, mdlOptionStrip::AddComboHistory});
+    SetPpExtCalcServices({mdlCommandDefaults::ApplyTextCommandSettings, mdlOptionStrip::AddComboHistory});
     frmEditDim::SetDefaultsSource(mdlCommandDefaults::CopyDimDefaultsToSettings, [] {
         const auto& d = mdlCommandDefaults::DimDefaults();
         return frmEditDim::Extras{d.ParallelDist, d.Mode, d.AllColours, d.FreeAngle, d.KeepLastValues};

@@ -490,6 +490,18 @@ mdlWorkFile::WorkData workDefaults(int kind, bool project)
     n.set1(37, 2.5);
     n.set1(77, 1);
     n.set1(82, 1);
+    // Length labels: 2.5 mm texts in colour 7, every kind shown, on every route.
+    n.set1(34, 2.5);
+    for (int k = 56; k <= 58; ++k)
+        n.set1(k, 1);
+    n.set1(59, kind == 1 ? 0 : 1);
+    for (int k = 60; k <= 62; ++k)
+        n.set1(k, 1);
+    n.set1(76, -1);
+    if (kind == 1)
+        n.set1(81, -1);
+    n.set1(50, 7);
+    n.set1(51, 7);
     n.set2(1, 0);
     n.set2(2, 1);
     n.set2(4, 0);
