@@ -13,6 +13,7 @@
 #include "settings/mdlMenuFile.h"
 #include "plotweaver/PwFile.h"
 #include "settings/mdlManageFileIO.h"
+#include "settings/mdlToolboxCatalog.h"
 #include "settings/mdlSystemFile.h"
 #include "settings/mdlSystemPath.h"
 #include "settings/mdlSystemSettings.h"
@@ -465,7 +466,9 @@ QList<QAction*> frmMain::toolActions(QObject* owner, const QString& name, short 
             const int cmd = b.CommandId;
             const QString caption = b.Caption, param = b.Parameter;
             const int interrupt = b.Interrupt;
-            connect(a, &QAction::triggered, this, [=, this] { runItem(cmd, caption, param, interrupt); });
+            // Named as the catalogue names the item when it was loaded.
+            const QString item = b.ButtonName.isEmpty() ? b.Caption : b.ButtonName;
+            connect(a, &QAction::triggered, this, [=, this] { runItem(cmd, caption, param, interrupt, item); });
         }
     }
     return out;
@@ -560,7 +563,8 @@ void frmMain::RebuildCommandMenus(bool reload)
             BuildToolBox(e, wk);
 }
 
-void frmMain::runItem(int command, const QString& caption, const QString& param, int interrupt)
+void frmMain::runItem(int command, const QString& caption, const QString& param, int interrupt,
+                      const QString& catalogueName)
 {
     frmMainPopup::CloseAll();
     CommandStartRecord r;
@@ -568,6 +572,12 @@ void frmMain::runItem(int command, const QString& caption, const QString& param,
     r.Caption = caption;
     r.ParamText = param;
     r.Option.Value = short(interrupt);
+    mdlToolboxCatalog::CatalogEntry entry;
+    if (!catalogueName.isEmpty() && mdlToolboxCatalog::FindCatalogEntry(catalogueName, entry)
+        && entry.CommandNumber == command) {
+        r.HasCatalogEntry = true;
+        r.Catalog.PartName = catalogueName;
+    }
     ExecuteCommand(r);
 }
 

@@ -123,7 +123,9 @@ protected:
 private:
     ::Plotweaver* active() const;
     void buildStatusBar();
-    void runItem(int command, const QString& caption, const QString& param, int interrupt);
+    // A toolbox item that is a catalogue item names it, so its command takes the item's values.
+    void runItem(int command, const QString& caption, const QString& param, int interrupt,
+                 const QString& catalogueName = {});
     void addMenuItems(QMenu* menu, const QVector<mdlMenuFile::MenuItem>& items);
     void loadToolboxes(int workKind);
     const mdlMenuFile::MenuRecord* toolDefinition(const QString& name, short workKind);

@@ -146,6 +146,32 @@ TEST_F(FirstUse, TheFileMenuSavesAndEnds)
     EXPECT_EQ(mdlManageCommand::CommandStackDepth(), 0);
 }
 
+// A toolbox item of the catalogue starts its command with the item's own values, so a part
+// entry places its part.
+TEST_F(FirstUse, ToolboxCatalogueItemsStartTheirCommandWithTheirValues)
+{
+    w->show();
+    settle();
+    for (const char* name : {"量水器", "止水栓", "給水栓"}) {
+        SCOPED_TRACE(name);
+        QAction* item = nullptr;
+        for (QDockWidget* d : w->findChildren<QDockWidget*>())
+            if (auto* b = qobject_cast<QToolBar*>(d->widget()))
+                for (QAction* a : b->actions())
+                    if (a->text() == QString::fromUtf8(name))
+                        item = a;
+        ASSERT_NE(item, nullptr);
+        item->trigger();
+        settle();
+        EXPECT_EQ(mdlManageCommand::RunningCommandNumber(), 1122);
+        const CommandLevel* lv = mdlManageCommand::CurrentLevel();
+        ASSERT_NE(lv, nullptr);
+        EXPECT_TRUE(lv->Start.HasCatalogEntry);
+        EXPECT_EQ(lv->Start.Catalog.PartName, QString::fromUtf8(name));
+        mdlManageCommand::CancelAllCommands();
+    }
+}
+
 // Every button the bundled toolbar and toolboxes define shows its picture.
 TEST_F(FirstUse, ToolbarAndToolboxButtonsShowTheirPictures)
 {
