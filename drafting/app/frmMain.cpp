@@ -322,6 +322,9 @@ bool frmMain::StartInitialize()
         if (!PwFile::LoadFile(draw_->Plotweaver[size_t(i)]->Doc(), path, &err))
             psys::MessageBox(QStringLiteral("図面を開けませんでした。\n%1\n%2").arg(path, err), windowTitle(),
                              psys::MB_OK | psys::MB_ICONWARNING);
+        else
+            // The file keeps the mark it was saved with; what was just read is unchanged.
+            draw_->setModified(i, false);
     }
     for (::Plotweaver* pw : draw_->Plotweaver)
         pw->ZoomFit();
@@ -332,6 +335,36 @@ bool frmMain::StartInitialize()
     setWindowTitle(start.isEmpty() ? QStringLiteral("vorn3") : QStringLiteral("vorn3 - ") + start);
     UpdateStatus();
     return true;
+}
+
+int frmMain::RestoreBackups(QStringList* failed)
+{
+    const QDir folder(QDir(mdlSystemPath::ProjectFolder()).filePath(QStringLiteral("Backup")));
+    int restored = 0;
+    for (int i = 0; i < draw_->count(); ++i) {
+        const QString path =
+            folder.filePath(QFileInfo(mdlManageFileIO::DrawingFilePath(i)).completeBaseName() + QStringLiteral("._bk"));
+        if (!QFileInfo::exists(path))
+            continue;
+        // Read whole first: a damaged backup leaves the drawing as opened.
+        QString err;
+        PwDocument probe;
+        PwDocument& doc = draw_->Plotweaver[size_t(i)]->Doc();
+        bool ok = PwFile::LoadFile(probe, path, &err);
+        if (ok) {
+            doc.Clear();
+            ok = PwFile::LoadFile(doc, path, &err);
+        }
+        if (!ok) {
+            if (failed)
+                failed->append(draw_->name(i) + QStringLiteral(": ") + err);
+            continue;
+        }
+        draw_->Plotweaver[size_t(i)]->ZoomFit();
+        draw_->setModified(i, true);
+        ++restored;
+    }
+    return restored;
 }
 
 void frmMain::addMenuItems(QMenu* menu, const QVector<mdlMenuFile::MenuItem>& items)

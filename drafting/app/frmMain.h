@@ -31,6 +31,10 @@ public:
     // Creates the drawing tabs of the project's drawings, selects the first and prepares every
     // control; False when there is no drawing to show.
     bool StartInitialize();
+    // Loads each drawing's automatic backup (<project>/Backup/<file>._bk) in place of what was
+    // opened and marks it modified, so the next save keeps it; the drawings whose backup could
+    // not be read are named in failed. The count of drawings brought back.
+    int RestoreBackups(QStringList* failed = nullptr);
     // Menus, toolbar and toolbox for the current work kind and drawing kind; reload reads the
     // toolbar and toolbox definitions of both work kinds again.
     void RebuildCommandMenus(bool reload = false);
