@@ -69,6 +69,14 @@ void InitLayerNames()
             n[i] = defaults[size_t(i)].Name;
 }
 
+namespace {
+// The settings keep COLORREF (red in the low byte); the control's palette keeps 0xRRGGBB.
+int64_t toRgb(quint32 colorref)
+{
+    return int64_t(colorref & 0xFF) << 16 | int64_t((colorref >> 8) & 0xFF) << 8 | int64_t((colorref >> 16) & 0xFF);
+}
+}  // namespace
+
 bool InitDrawControl(::Plotweaver* control, short kind, bool takeStateFromActive, bool copyLayers,
                      bool defaultsCurrentOnly, bool copyDrawArea, bool)
 {
@@ -112,6 +120,9 @@ bool InitDrawControl(::Plotweaver* control, short kind, bool takeStateFromActive
         // An A3 sheet at the drawing scale; drawing units are millimetres.
         control->SetDrawArea(0, 0, 420 * scale, 297 * scale, scale > 0 ? scale : 100);
     }
+    // The user colours, so that figures drawn in them show as the colour lists name them.
+    for (int k = 0; k < std::clamp(sys.Colors.UserCount, 0, 16); ++k)
+        doc.PaletteColor(k, toRgb(sys.Colors.UserColours[size_t(k)]));
     doc.SelectAreaSize(std::max(1, sys.TargetSize));
     control->PointSize(std::max(1, sys.PointSize));
     control->SetCursorAngle(sys.BaseAngle, sys.BaseAngle + 90);
@@ -499,14 +510,6 @@ void ApplyCursorAngleAll()
             e.Control->ReDraw();
         }
 }
-
-namespace {
-// The settings keep COLORREF (red in the low byte); the control's palette keeps 0xRRGGBB.
-int64_t toRgb(quint32 colorref)
-{
-    return int64_t(colorref & 0xFF) << 16 | int64_t((colorref >> 8) & 0xFF) << 8 | int64_t((colorref >> 16) & 0xFF);
-}
-}  // namespace
 
 void ApplyDisplaySettingsAll()
 {

@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QToolBar>
+#include "settings/mdlSystemFile.h"
 #include "settings/mdlSystemPath.h"
 #include "settings/mdlSystemSettings.h"
 #include "sys/Profile.h"
@@ -170,6 +171,21 @@ TEST_F(FirstUse, ToolboxCatalogueItemsStartTheirCommandWithTheirValues)
         EXPECT_EQ(lv->Start.Catalog.PartName, QString::fromUtf8(name));
         mdlManageCommand::CancelAllCommands();
     }
+}
+
+// Every drawing takes the system settings' user colours: colour 0 is black, so figures drawn
+// in it show on the white sheet.
+TEST_F(FirstUse, DrawingsTakeTheUserColoursOfTheSettings)
+{
+    const auto& colours = mdlSystemFile::System().Colors;
+    ASSERT_GT(colours.UserCount, 0);
+    for (::Plotweaver* pw : w->DrawForm()->Plotweaver)
+        for (int k = 0; k < colours.UserCount; ++k) {
+            const quint32 ref = colours.UserColours[size_t(k)];
+            const int64_t rgb = int64_t(ref & 0xFF) << 16 | int64_t((ref >> 8) & 0xFF) << 8 | int64_t((ref >> 16) & 0xFF);
+            EXPECT_EQ(pw->Doc().PaletteColor(k), rgb) << k;
+        }
+    EXPECT_EQ(w->DrawForm()->Plotweaver[0]->Doc().PaletteColor(0), 0) << "black";
 }
 
 // Every button the bundled toolbar and toolboxes define shows its picture.
