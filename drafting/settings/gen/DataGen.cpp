@@ -185,7 +185,10 @@ QString imageKey(int id, const QString& name)
     case 1040: return QStringLiteral("riser");
     case 1095: return QStringLiteral("mainpipe");
     case 1065: return QStringLiteral("autopipe");
-    case 1122: return name == QStringLiteral("量水器") ? QStringLiteral("meter") : QStringLiteral("valve");
+    case 1122:
+        if (name == QStringLiteral("量水器"))
+            return QStringLiteral("meter");
+        return name == QStringLiteral("給水栓") ? QStringLiteral("tap") : QStringLiteral("valve");
     case 1200: return name == QStringLiteral("雨水桝") ? QStringLiteral("rainsump") : QStringLiteral("sump");
     case 1210: return QStringLiteral("publicsump");
     default: return QString();
@@ -321,6 +324,13 @@ QImage pictogram(const QString& key)
         p.setBrush(QColor(20, 90, 200));
         p.drawPolygon(QPolygonF({{6, 7}, {12, 12}, {6, 17}}));
         p.drawPolygon(QPolygonF({{18, 7}, {12, 12}, {18, 17}}));
+    } else if (key == "tap") {
+        // A faucet: the spout bent down from the pipe, the handle on top.
+        pen(blue, 2);
+        p.drawPolyline(QPolygonF({{2, 10}, {16, 10}, {16, 18}}));
+        pen(ink, 2);
+        p.drawLine(QPointF(10, 10), QPointF(10, 5));
+        p.drawLine(QPointF(6, 5), QPointF(14, 5));
     } else if (key == "autopipe") {
         pen(brown, 3);
         p.drawPolyline(QPolygonF({{3, 5}, {3, 19}, {21, 19}}));
@@ -671,14 +681,15 @@ int main(int argc, char** argv)
                               button(330, QStringLiteral("複写"), QStringLiteral("複写")), button(350, QStringLiteral("トリム"), QStringLiteral("トリム"))}}));
     ok &= writeMenu(QStringLiteral("SystemInf/Menu/WATER/ToolBox1.vrn"),
                     toolbox(QStringLiteral("上水"), KindToolBox,
-                            {{button(1100, QStringLiteral("給水管"), QStringLiteral("給水管"), QStringLiteral("変無")),
-                              button(1101, QStringLiteral("給湯管"), QStringLiteral("給湯管"), QStringLiteral("変無")),
+                            {{pipeButton(1100, QStringLiteral("給水管"), QStringLiteral("20"), QString(), QStringLiteral("VP")),
+                              pipeButton(1101, QStringLiteral("給湯管"), QStringLiteral("20"), QString(), QStringLiteral("HTVP")),
                               pipeButton(1100, QStringLiteral("架橋ポリ管"), QStringLiteral("13"), QStringLiteral("150"),
                                          QStringLiteral("架橋ポリ管")),
                               pipeButton(1036, QStringLiteral("樹脂配管"), QStringLiteral("13"), QString(),
                                          QStringLiteral("架橋ポリ管")),
                               partButton(1122, QStringLiteral("量水器"), QStringLiteral("量水器"), QStringLiteral("20"), QStringLiteral("量水器"), QStringLiteral("量水器")),
                               partButton(1122, QStringLiteral("止水栓"), QStringLiteral("止水栓"), QStringLiteral("20"), QStringLiteral("止水栓"), QStringLiteral("止水栓")),
+                              partButton(1122, QStringLiteral("給水栓"), QStringLiteral("給水栓"), QStringLiteral("13"), QStringLiteral("給水栓"), QStringLiteral("給水栓")),
                               partButton(1040, QStringLiteral("立上り"), QStringLiteral("立上り"), QStringLiteral("13"), QStringLiteral("立上り"), QStringLiteral("立上り")),
                               button(1095, QStringLiteral("本管"), QStringLiteral("本管"), QStringLiteral("定有連番"))}}));
     ok &= writeMenu(QStringLiteral("SystemInf/Menu/DRAINAGE/ToolBox1.vrn"),
@@ -696,7 +707,7 @@ int main(int argc, char** argv)
     // The button pictures the toolbar and toolbox definitions name, one file a key.
     for (const char* key : {"setting", "print", "undo", "redo", "zoomin", "zoomout", "zoomall", "line", "polyline",
                             "rect", "circle", "arc", "text", "dim", "erase", "move", "copy", "trim", "waterpipe",
-                            "hotpipe", "riser", "mainpipe", "autopipe", "meter", "valve", "sump", "rainsump",
+                            "hotpipe", "riser", "mainpipe", "autopipe", "meter", "valve", "tap", "sump", "rainsump",
                             "publicsump"}) {
         const QString rel = QStringLiteral("SystemInf/Menu/Image/%1.png").arg(QLatin1String(key));
         QDir().mkpath(QFileInfo(g_out.filePath(rel)).absolutePath());
@@ -709,6 +720,7 @@ int main(int argc, char** argv)
     ok &= writeLines(QStringLiteral("SystemInf/Part/立上り.sif"), sifLines(QStringLiteral("13"), 3));
     ok &= writeLines(QStringLiteral("SystemInf/Part/WATER/量水器.sif"), sifLines(QStringLiteral("20"), 5));
     ok &= writeLines(QStringLiteral("SystemInf/Part/WATER/止水栓.sif"), sifLines(QStringLiteral("20"), 4));
+    ok &= writeLines(QStringLiteral("SystemInf/Part/WATER/給水栓.sif"), sifLines(QStringLiteral("13"), 3));
     ok &= writeLines(QStringLiteral("SystemInf/Part/DRAINAGE/汚水桝.sif"), sifLines(QStringLiteral("150"), 75));
     ok &= writeLines(QStringLiteral("SystemInf/Part/DRAINAGE/雨水桝.sif"), sifLines(QStringLiteral("150"), 75));
     ok &= writeLines(QStringLiteral("SystemInf/Part/DRAINAGE/公設桝.sif"), sifLines(QStringLiteral("200"), 100));
