@@ -54,9 +54,9 @@ QStringList& LayerNames()
 void InitLayerNames()
 {
     QStringList& n = LayerNames();
-    n.clear();
-    for (int i = 0; i < 256; ++i)
-        n.append(QStringLiteral("レイヤ%1").arg(i));
+    // The system's own layers are named; the others stay unnamed, free for the user's drawings
+    // and for the layers a placed drawing brings.
+    n = QStringList(256, QString());
     n[0] = QStringLiteral("BASELAYER");
     for (int i = 0; i < 10; ++i)
         n[i + 1] = QStringLiteral("配管レイヤ%1").arg(i);
@@ -116,7 +116,9 @@ bool InitDrawControl(::Plotweaver* control, short kind, bool takeStateFromActive
         act->GetDrawArea(x1, y1, x2, y2, s);
         control->SetDrawArea(x1, y1, x2, y2, s);
     } else {
-        const double scale = sys.Draws.isEmpty() ? 100 : sys.Draws.front().Scale;
+        // Print drawings and frames are drawn in sheet millimetres, so at 1:1.
+        const bool sheet = kind == mdlDrawingTable::KindPrint || kind == mdlDrawingTable::KindFrameDef;
+        const double scale = sheet ? 1 : sys.Draws.isEmpty() ? 100 : sys.Draws.front().Scale;
         // An A3 sheet at the drawing scale; drawing units are millimetres.
         control->SetDrawArea(0, 0, 420 * scale, 297 * scale, scale > 0 ? scale : 100);
     }
@@ -135,7 +137,6 @@ bool InitDrawControl(::Plotweaver* control, short kind, bool takeStateFromActive
         control->SetGridMode(sys.Grid.Display != 0, sys.Grid.Snap != 0);
     }
     mdlUniqueSetLine::ApplyLineTypeDefinitions(&doc);
-    (void)kind;
     return true;
 }
 

@@ -2,6 +2,8 @@
 // fitted, the cursor's position in the status bar, a complete File menu, button pictures.
 #include "FrmDraw.h"
 #include "StartedProgram.h"
+#include "app/mdlDrawingTabs.h"
+#include "core/mdlDrawingTable.h"
 #include "core/mdlManageCommand.h"
 #include "plotweaver/Plotweaver.h"
 
@@ -186,6 +188,30 @@ TEST_F(FirstUse, DrawingsTakeTheUserColoursOfTheSettings)
             EXPECT_EQ(pw->Doc().PaletteColor(k), rgb) << k;
         }
     EXPECT_EQ(w->DrawForm()->Plotweaver[0]->Doc().PaletteColor(0), 0) << "black";
+}
+
+// Layers the system does not name start unnamed, so a placed drawing finds free layers for its
+// own; a print drawing's control is drawn in sheet millimetres.
+TEST_F(FirstUse, UserLayersStartUnnamedAndPrintDrawingsAreAtOneToOne)
+{
+    ::Plotweaver* pw = w->DrawForm()->Plotweaver[0];
+    QString name;
+    bool active = false, visible = true, selectable = true;
+    pw->Doc().GetLayerNoInfo(0, name, active, visible, selectable);
+    EXPECT_EQ(name, QStringLiteral("BASELAYER"));
+    for (int l : {50, 100, 253, 255}) {
+        pw->Doc().GetLayerNoInfo(l, name, active, visible, selectable);
+        EXPECT_TRUE(name.isEmpty()) << l << " " << name.toStdString();
+    }
+    ::Plotweaver sheet;
+    ASSERT_TRUE(mdlDrawingTabs::InitDrawControl(&sheet, mdlDrawingTable::KindPrint));
+    double x1, y1, x2, y2, scale;
+    sheet.GetDrawArea(x1, y1, x2, y2, scale);
+    EXPECT_DOUBLE_EQ(scale, 1);
+    EXPECT_DOUBLE_EQ(x2 - x1, 420);
+    ASSERT_TRUE(mdlDrawingTabs::InitDrawControl(&sheet, mdlDrawingTable::KindPlan));
+    sheet.GetDrawArea(x1, y1, x2, y2, scale);
+    EXPECT_DOUBLE_EQ(scale, 100);
 }
 
 // Every button the bundled toolbar and toolboxes define shows its picture.
