@@ -6,6 +6,8 @@
 #include "settings/mdlSystemPath.h"
 #include "settings/mdlWorkFile.h"
 #include "text/TextFile.h"
+#include "plotweaver/PwDocument.h"
+#include "plotweaver/PwFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -531,6 +533,34 @@ bool writeWork(const QString& rel, int kind, bool project)
 }
 
 // A part symbol: a circle over a short line, one base point at the centre.
+// A print frame on a sheet of w x h millimetres: the border 10 inside the sheet and a title
+// block in the lower right corner with its field names.
+bool writeFrame(const QString& rel, double w, double h)
+{
+    PwDocument d;
+    d.SetDrawArea(0, 0, w, h, 1);
+    const double m = 10, tw = 120, th = 30;
+    d.AddLine(m, m, w - m, m);
+    d.AddLine(w - m, m, w - m, h - m);
+    d.AddLine(w - m, h - m, m, h - m);
+    d.AddLine(m, h - m, m, m);
+    d.AddLine(w - m - tw, m, w - m - tw, m + th);
+    d.AddLine(w - m - tw, m + th, w - m, m + th);
+    d.AddLine(w - m - tw, m + th / 2, w - m, m + th / 2);
+    d.TextHeight2(4);
+    d.TextWidth2(4);
+    d.AddString(1, {w - m - tw + 3}, {m + th / 2 + 4}, QStringLiteral("件名"));
+    d.AddString(1, {w - m - tw + 3}, {m + 4}, QStringLiteral("図面名"));
+    const QString path = g_out.filePath(rel);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QString err;
+    if (!PwFile::SaveFile(d, path, &err, false)) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(rel), qPrintable(err));
+        return false;
+    }
+    return true;
+}
+
 QStringList sifLines(const QString& diameter, double radius)
 {
     QStringList l{"FILEVERSION::Ver1.12", "::DATABLOCK", "DATACOUNT::4", "DATA::" + diameter, "DATA::0", "DATA::", "DATA::", "ANGLETYPE::0"};
@@ -743,6 +773,7 @@ int main(int argc, char** argv)
             "[LineDef]", "1=2,0,1,0,0,100,0",
             "[CircleDef]", "1=1,2,1,10,0,5"}));
         ok &= writeLines(area + QStringLiteral("PrtOfset.ini"), ini({"[PrintOfset]", "A3横=0,0", "A4縦=0,0"}));
+        ok &= writeFrame(area + QStringLiteral("Frame/A3横.drf"), 420, 297);
         ok &= writeLines(area + QStringLiteral("PipeAutoSet.ini"), ini({"[PipeAutoSet]", "Height=300", "Slope=2"}));
         // Label templates as a district office ships them.
         if (kind == 0)
