@@ -2,6 +2,14 @@
 // next start.
 #include "app/tests/MainRoad.h"
 #include "data/mdlZsh.h"
+#include "bars/StripCombo.h"
+#include "bars/frmFilePrint.h"
+#include "bars/frmSWFrmDrawPut.h"
+#include "bars/frmSWFrmDrawPut2.h"
+#include "bars/frmUsubFrame.h"
+#include "envdialogs/mdlDialogHost.h"
+#include "settings/mdlPrinter.h"
+#include "core/mdlDrawingHeader.h"
 #include "fixtures/frmSWPpExtension.h"
 #include "plotweaver/tests/PwTestUtil.h"
 
@@ -12,7 +20,13 @@
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QElapsedTimer>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPageLayout>
+#include <QPrinter>
 #include <QProcess>
+#include <QStandardPaths>
 
 #include <cstdio>
 
@@ -113,6 +127,124 @@ TEST_F(MainRoad, AHouseWithItsWaterSupplyIsSavedAndFoundAgain)
     EXPECT_FALSE(w->DrawForm()->isModified(0));
     pw()->ZoomFit();
     screenshot(QStringLiteral("mainroad-house"));
+}
+
+
+QString runTool(const QString& tool, const QStringList& args)
+{
+    QProcess p;
+    p.start(QStandardPaths::findExecutable(tool), args);
+    p.waitForFinished(20000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Prints the plan on a print drawing: the bundled A3 frame opened, the plan placed into it at
+// 1/100 and printed to a PDF file, whose page and texts another reader checks; a layer set not
+// to print stays out.
+TEST_F(MainRoad, ThePlanPlacedOnAFramePrintsToPdf)
+{
+    for (const char* tool : {"pdftotext", "pdfinfo"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            GTEST_SKIP() << tool << " not installed";
+    // The plan: a labelled water pipe with its meter, and a memo on a layer of its own.
+    pw()->SetViewArea(-2000, -1000, 8000, 6000);
+    useTool(QStringLiteral("給水管"));
+    pressAll({{0, 2000}, {4000, 2000}});
+    press(4000, 2000, Qt::RightButton);
+    key(Qt::Key_Escape);
+    useTool(QStringLiteral("量水器"));
+    pressAll({{0, 2000}, {1000, 2000}});
+    key(Qt::Key_Escape);
+    script.onDialog([](QDialog* d) {
+        auto* f = qobject_cast<frmSWPpExtension*>(d);
+        if (!f)
+            return int(QDialog::Rejected);
+        f->cmdOpt[0]->click();
+        return f->result();
+    });
+    use(anyMenuEntry(QStringLiteral("延長表示")));
+    doc().SetLayerNoInfo(60, QStringLiteral("メモ"), false, true, true);
+    doc().AttrChange(doc().AddString(1, {500}, {3000}, QStringLiteral("下書きメモ")), -1, -1, -1, 60);
+
+    // The district's A3 frame chosen as a user clicks it.
+    script.onDialog([](QDialog* d) {
+        auto* f = qobject_cast<frmUsubFrame*>(d);
+        if (!f)
+            return int(QDialog::Rejected);
+        const auto found = f->lstFrameName[0]->findItems(QStringLiteral("A3横.drf"), Qt::MatchExactly);
+        if (found.isEmpty())
+            return int(QDialog::Rejected);
+        f->lstFrameName[0]->setCurrentItem(found[0]);
+        f->ChooseFrame(0);
+        f->cmdOk();
+        return int(QDialog::Accepted);
+    });
+    use(anyMenuEntry(QStringLiteral("印刷枠選択")));
+    ASSERT_EQ(w->DrawForm()->GetSelectedTabName(), QStringLiteral("A3横 1"));
+    const int frameElements = liveCount();
+
+    // The plan placed on it at the offered 1/100.
+    script.onDialog([](QDialog* d) {
+        auto* f = qobject_cast<frmSWFrmDrawPut2*>(d);
+        if (!f)
+            return int(QDialog::Rejected);
+        f->cmbTab->setCurrentText(QStringLiteral("1階平面図"));
+        f->cmdOk();
+        return int(QDialog::Accepted);
+    });
+    use(anyMenuEntry(QStringLiteral("図面配置")));
+    auto* strip = qobject_cast<frmSWFrmDrawPut*>(mdlDialogHost::CurrentOptionStrip());
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->imScale->currentText(), QStringLiteral("100"));
+    press(100, 100);
+    EXPECT_GT(liveCount(), frameElements);
+    // The memo's layer set not to print, as the drawing settings do.
+    int memo = -1;
+    for (int l = 0; l < 256; ++l) {
+        QString name;
+        bool active = false, visible = true, selectable = true;
+        doc().GetLayerNoInfo(l, name, active, visible, selectable);
+        if (name == QStringLiteral("メモ"))
+            memo = l;
+    }
+    ASSERT_GE(memo, 0);
+    mdlDrawingHeader::DrawingInfoRecord rec;
+    int count = 0, flag = 0;
+    ASSERT_TRUE(mdlDrawingHeader::ReadDrawingHeader(pw(), rec, count, flag));
+    rec.Layers[size_t(memo)].Print = 0;
+    ASSERT_TRUE(mdlDrawingHeader::WriteDrawingHeader(pw(), rec, count));
+
+    // Printed from the File menu to a PDF printer with an A3 sheet, the frame at the lower left.
+    QTemporaryDir out;
+    const QString pdf = out.filePath(QStringLiteral("plan.pdf"));
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(pdf);
+    printer->setFullPage(true);
+    printer->setPageLayout(QPageLayout(QPageSize(QPageSize::A3), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0)));
+    std::unique_ptr<QPrinter> saved = std::move(mdlPrinter::State().Printer);
+    mdlPrinter::State().Printer = std::move(printer);
+    QString offered;
+    script.onDialog([&offered](QDialog* d) {
+        auto* f = qobject_cast<frmFilePrint*>(d);
+        if (!f)
+            return int(QDialog::Rejected);
+        offered = f->imScale->text();
+        f->cmdOk();
+        return f->gnRet ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    });
+    use(menuEntry({QStringLiteral("ファイル(&F)"), QStringLiteral("印刷")}));
+    EXPECT_EQ(offered, QStringLiteral("1/1")) << "a print drawing is drawn in sheet millimetres";
+    key(Qt::Key_Return);
+    mdlPrinter::State().Printer = std::move(saved);
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+
+    EXPECT_TRUE(runTool(QStringLiteral("pdfinfo"), {pdf}).contains(QStringLiteral("1191 x 842 pts (A3)")));
+    const QString text = runTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    for (const char* shown : {"件名", "図面名", "給水", "φ20 L＝"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("下書きメモ"))) << "its layer is not printed";
+    screenshot(QStringLiteral("mainroad-print"));
 }
 
 }  // namespace
