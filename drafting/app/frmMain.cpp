@@ -13,6 +13,7 @@
 #include "settings/mdlMenuFile.h"
 #include "plotweaver/PwFile.h"
 #include "settings/mdlManageFileIO.h"
+#include "settings/mdlToolboxCatalog.h"
 #include "settings/mdlSystemFile.h"
 #include "settings/mdlSystemPath.h"
 #include "settings/mdlSystemSettings.h"
@@ -321,6 +322,9 @@ bool frmMain::StartInitialize()
         if (!PwFile::LoadFile(draw_->Plotweaver[size_t(i)]->Doc(), path, &err))
             psys::MessageBox(QStringLiteral("図面を開けませんでした。\n%1\n%2").arg(path, err), windowTitle(),
                              psys::MB_OK | psys::MB_ICONWARNING);
+        else
+            // The file keeps the mark it was saved with; what was just read is unchanged.
+            draw_->setModified(i, false);
     }
     for (::Plotweaver* pw : draw_->Plotweaver)
         pw->ZoomFit();
@@ -331,6 +335,36 @@ bool frmMain::StartInitialize()
     setWindowTitle(start.isEmpty() ? QStringLiteral("vorn3") : QStringLiteral("vorn3 - ") + start);
     UpdateStatus();
     return true;
+}
+
+int frmMain::RestoreBackups(QStringList* failed)
+{
+    const QDir folder(QDir(mdlSystemPath::ProjectFolder()).filePath(QStringLiteral("Backup")));
+    int restored = 0;
+    for (int i = 0; i < draw_->count(); ++i) {
+        const QString path =
+            folder.filePath(QFileInfo(mdlManageFileIO::DrawingFilePath(i)).completeBaseName() + QStringLiteral("._bk"));
+        if (!QFileInfo::exists(path))
+            continue;
+        // Read whole first: a damaged backup leaves the drawing as opened.
+        QString err;
+        PwDocument probe;
+        PwDocument& doc = draw_->Plotweaver[size_t(i)]->Doc();
+        bool ok = PwFile::LoadFile(probe, path, &err);
+        if (ok) {
+            doc.Clear();
+            ok = PwFile::LoadFile(doc, path, &err);
+        }
+        if (!ok) {
+            if (failed)
+                failed->append(draw_->name(i) + QStringLiteral(": ") + err);
+            continue;
+        }
+        draw_->Plotweaver[size_t(i)]->ZoomFit();
+        draw_->setModified(i, true);
+        ++restored;
+    }
+    return restored;
 }
 
 void frmMain::addMenuItems(QMenu* menu, const QVector<mdlMenuFile::MenuItem>& items)
@@ -465,7 +499,9 @@ QList<QAction*> frmMain::toolActions(QObject* owner, const QString& name, short 
             const int cmd = b.CommandId;
             const QString caption = b.Caption, param = b.Parameter;
             const int interrupt = b.Interrupt;
-            connect(a, &QAction::triggered, this, [=, this] { runItem(cmd, caption, param, interrupt); });
+            // Named as the catalogue names the item when it was loaded.
+            const QString item = b.ButtonName.isEmpty() ? b.Caption : b.ButtonName;
+            connect(a, &QAction::triggered, this, [=, this] { runItem(cmd, caption, param, interrupt, item); });
         }
     }
     return out;
@@ -560,7 +596,8 @@ void frmMain::RebuildCommandMenus(bool reload)
             BuildToolBox(e, wk);
 }
 
-void frmMain::runItem(int command, const QString& caption, const QString& param, int interrupt)
+void frmMain::runItem(int command, const QString& caption, const QString& param, int interrupt,
+                      const QString& catalogueName)
 {
     frmMainPopup::CloseAll();
     CommandStartRecord r;
@@ -568,6 +605,12 @@ void frmMain::runItem(int command, const QString& caption, const QString& param,
     r.Caption = caption;
     r.ParamText = param;
     r.Option.Value = short(interrupt);
+    mdlToolboxCatalog::CatalogEntry entry;
+    if (!catalogueName.isEmpty() && mdlToolboxCatalog::FindCatalogEntry(catalogueName, entry)
+        && entry.CommandNumber == command) {
+        r.HasCatalogEntry = true;
+        r.Catalog.PartName = catalogueName;
+    }
     ExecuteCommand(r);
 }
 

@@ -31,6 +31,10 @@ public:
     // Creates the drawing tabs of the project's drawings, selects the first and prepares every
     // control; False when there is no drawing to show.
     bool StartInitialize();
+    // Loads each drawing's automatic backup (<project>/Backup/<file>._bk) in place of what was
+    // opened and marks it modified, so the next save keeps it; the drawings whose backup could
+    // not be read are named in failed. The count of drawings brought back.
+    int RestoreBackups(QStringList* failed = nullptr);
     // Menus, toolbar and toolbox for the current work kind and drawing kind; reload reads the
     // toolbar and toolbox definitions of both work kinds again.
     void RebuildCommandMenus(bool reload = false);
@@ -123,7 +127,9 @@ protected:
 private:
     ::Plotweaver* active() const;
     void buildStatusBar();
-    void runItem(int command, const QString& caption, const QString& param, int interrupt);
+    // A toolbox item that is a catalogue item names it, so its command takes the item's values.
+    void runItem(int command, const QString& caption, const QString& param, int interrupt,
+                 const QString& catalogueName = {});
     void addMenuItems(QMenu* menu, const QVector<mdlMenuFile::MenuItem>& items);
     void loadToolboxes(int workKind);
     const mdlMenuFile::MenuRecord* toolDefinition(const QString& name, short workKind);

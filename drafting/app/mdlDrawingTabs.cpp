@@ -54,9 +54,9 @@ QStringList& LayerNames()
 void InitLayerNames()
 {
     QStringList& n = LayerNames();
-    n.clear();
-    for (int i = 0; i < 256; ++i)
-        n.append(QStringLiteral("レイヤ%1").arg(i));
+    // The system's own layers are named; the others stay unnamed, free for the user's drawings
+    // and for the layers a placed drawing brings.
+    n = QStringList(256, QString());
     n[0] = QStringLiteral("BASELAYER");
     for (int i = 0; i < 10; ++i)
         n[i + 1] = QStringLiteral("配管レイヤ%1").arg(i);
@@ -68,6 +68,14 @@ void InitLayerNames()
         if (!defaults[size_t(i)].Name.isEmpty())
             n[i] = defaults[size_t(i)].Name;
 }
+
+namespace {
+// The settings keep COLORREF (red in the low byte); the control's palette keeps 0xRRGGBB.
+int64_t toRgb(quint32 colorref)
+{
+    return int64_t(colorref & 0xFF) << 16 | int64_t((colorref >> 8) & 0xFF) << 8 | int64_t((colorref >> 16) & 0xFF);
+}
+}  // namespace
 
 bool InitDrawControl(::Plotweaver* control, short kind, bool takeStateFromActive, bool copyLayers,
                      bool defaultsCurrentOnly, bool copyDrawArea, bool)
@@ -108,10 +116,15 @@ bool InitDrawControl(::Plotweaver* control, short kind, bool takeStateFromActive
         act->GetDrawArea(x1, y1, x2, y2, s);
         control->SetDrawArea(x1, y1, x2, y2, s);
     } else {
-        const double scale = sys.Draws.isEmpty() ? 100 : sys.Draws.front().Scale;
+        // Print drawings and frames are drawn in sheet millimetres, so at 1:1.
+        const bool sheet = kind == mdlDrawingTable::KindPrint || kind == mdlDrawingTable::KindFrameDef;
+        const double scale = sheet ? 1 : sys.Draws.isEmpty() ? 100 : sys.Draws.front().Scale;
         // An A3 sheet at the drawing scale; drawing units are millimetres.
         control->SetDrawArea(0, 0, 420 * scale, 297 * scale, scale > 0 ? scale : 100);
     }
+    // The user colours, so that figures drawn in them show as the colour lists name them.
+    for (int k = 0; k < std::clamp(sys.Colors.UserCount, 0, 16); ++k)
+        doc.PaletteColor(k, toRgb(sys.Colors.UserColours[size_t(k)]));
     doc.SelectAreaSize(std::max(1, sys.TargetSize));
     control->PointSize(std::max(1, sys.PointSize));
     control->SetCursorAngle(sys.BaseAngle, sys.BaseAngle + 90);
@@ -124,7 +137,6 @@ bool InitDrawControl(::Plotweaver* control, short kind, bool takeStateFromActive
         control->SetGridMode(sys.Grid.Display != 0, sys.Grid.Snap != 0);
     }
     mdlUniqueSetLine::ApplyLineTypeDefinitions(&doc);
-    (void)kind;
     return true;
 }
 
@@ -499,14 +511,6 @@ void ApplyCursorAngleAll()
             e.Control->ReDraw();
         }
 }
-
-namespace {
-// The settings keep COLORREF (red in the low byte); the control's palette keeps 0xRRGGBB.
-int64_t toRgb(quint32 colorref)
-{
-    return int64_t(colorref & 0xFF) << 16 | int64_t((colorref >> 8) & 0xFF) << 8 | int64_t((colorref >> 16) & 0xFF);
-}
-}  // namespace
 
 void ApplyDisplaySettingsAll()
 {

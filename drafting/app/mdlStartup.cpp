@@ -316,8 +316,14 @@ frmMain* StartDraftingProgram(const CommandLine& cmd, const QString& programFold
         w->setWindowTitle(cmd.Title);
 
     // The previous run did not end in order: offer its backup.
-    if (mdlSystemSettings::ReadNormalEndFlag() == QLatin1String("0") && !latestBackup().isEmpty())
-        psys::MessageBox(OfferBackup, w->windowTitle(), psys::MB_YESNO | psys::MB_ICONQUESTION);
+    if (mdlSystemSettings::ReadNormalEndFlag() == QLatin1String("0") && !latestBackup().isEmpty()
+        && psys::MessageBox(OfferBackup, w->windowTitle(), psys::MB_YESNO | psys::MB_ICONQUESTION) == psys::IDYES) {
+        QStringList failed;
+        w->RestoreBackups(&failed);
+        if (!failed.isEmpty())
+            psys::MessageBox(BackupUnreadable + QLatin1Char('\n') + failed.join(QLatin1Char('\n')), w->windowTitle(),
+                             psys::MB_OK | psys::MB_ICONWARNING);
+    }
     mdlSystemSettings::WriteNormalEndFlag(QStringLiteral("0"));
 
     {

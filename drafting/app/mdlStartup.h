@@ -26,5 +26,6 @@ inline const QString InternalErrorTitle = QStringLiteral("内部エラー");
 inline const QString AlreadyRunning = QStringLiteral("既に本アプリケーションが起動しています。");
 inline const QString OldControl = QStringLiteral("最新のPlotweaverではありません");
 inline const QString OfferBackup = QStringLiteral("前回のバックアップファイルを開きますか？");
+inline const QString BackupUnreadable = QStringLiteral("次の図面のバックアップファイルを読み込めませんでした。開いた図面のままです。");
 
 }  // namespace mdlStartup

@@ -133,9 +133,18 @@ void UpgradeDrawingHeader(::Plotweaver* control, short kind)
 {
     DrawingInfoRecord r;
     int count = 0, flag = 0;
-    if (!ReadDrawingHeader(control, r, count, flag))
+    const bool had = ReadDrawingHeader(control, r, count, flag);
+    if (!had) {
         r.Kind = kind;
-    if (HeaderVersionNumber(r) >= CurrentHeaderLevel)
+        // A drawing without a record is at the scale its own draw area gives.
+        double x1, y1, x2, y2, scale = 0;
+        if (control)
+            control->GetDrawArea(x1, y1, x2, y2, scale);
+        if (scale > 0)
+            r.Scale = scale;
+    }
+    // A drawing without a record gets one; a current record stays as it is.
+    if (had && HeaderVersionNumber(r) >= CurrentHeaderLevel)
         return;
     r.Version = DrawingInfoRecord().Version;
     WriteDrawingHeader(control, r, count);

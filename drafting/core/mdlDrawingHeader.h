@@ -41,7 +41,8 @@ int HeaderVersionNumber(const DrawingInfoRecord& rec);
 bool ReadDrawingHeader(::Plotweaver* control, DrawingInfoRecord& rec, int& count, int& flag);
 // The caller saves the drawing afterwards.
 bool WriteDrawingHeader(::Plotweaver* control, const DrawingInfoRecord& rec, int& count);
-// Brings an older record to the current level.
+// Brings an older record to the current level; a drawing without one gets one, at the scale of
+// its draw area.
 void UpgradeDrawingHeader(::Plotweaver* control, short kind);
 
 // 256 texts "1"/"0": printed, and shown.

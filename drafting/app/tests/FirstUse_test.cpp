@@ -2,6 +2,8 @@
 // fitted, the cursor's position in the status bar, a complete File menu, button pictures.
 #include "FrmDraw.h"
 #include "StartedProgram.h"
+#include "app/mdlDrawingTabs.h"
+#include "core/mdlDrawingTable.h"
 #include "core/mdlManageCommand.h"
 #include "plotweaver/Plotweaver.h"
 
@@ -14,6 +16,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QToolBar>
+#include "settings/mdlSystemFile.h"
 #include "settings/mdlSystemPath.h"
 #include "settings/mdlSystemSettings.h"
 #include "sys/Profile.h"
@@ -144,6 +147,71 @@ TEST_F(FirstUse, TheFileMenuSavesAndEnds)
     EXPECT_FALSE(w->isVisible()) << "the window closed";
     EXPECT_FALSE(shownWith(script, QStringLiteral("コマンド未作成"), mdlStartup::InternalErrorTitle));
     EXPECT_EQ(mdlManageCommand::CommandStackDepth(), 0);
+}
+
+// A toolbox item of the catalogue starts its command with the item's own values, so a part
+// entry places its part.
+TEST_F(FirstUse, ToolboxCatalogueItemsStartTheirCommandWithTheirValues)
+{
+    w->show();
+    settle();
+    for (const char* name : {"量水器", "止水栓", "給水栓"}) {
+        SCOPED_TRACE(name);
+        QAction* item = nullptr;
+        for (QDockWidget* d : w->findChildren<QDockWidget*>())
+            if (auto* b = qobject_cast<QToolBar*>(d->widget()))
+                for (QAction* a : b->actions())
+                    if (a->text() == QString::fromUtf8(name))
+                        item = a;
+        ASSERT_NE(item, nullptr);
+        item->trigger();
+        settle();
+        EXPECT_EQ(mdlManageCommand::RunningCommandNumber(), 1122);
+        const CommandLevel* lv = mdlManageCommand::CurrentLevel();
+        ASSERT_NE(lv, nullptr);
+        EXPECT_TRUE(lv->Start.HasCatalogEntry);
+        EXPECT_EQ(lv->Start.Catalog.PartName, QString::fromUtf8(name));
+        mdlManageCommand::CancelAllCommands();
+    }
+}
+
+// Every drawing takes the system settings' user colours: colour 0 is black, so figures drawn
+// in it show on the white sheet.
+TEST_F(FirstUse, DrawingsTakeTheUserColoursOfTheSettings)
+{
+    const auto& colours = mdlSystemFile::System().Colors;
+    ASSERT_GT(colours.UserCount, 0);
+    for (::Plotweaver* pw : w->DrawForm()->Plotweaver)
+        for (int k = 0; k < colours.UserCount; ++k) {
+            const quint32 ref = colours.UserColours[size_t(k)];
+            const int64_t rgb = int64_t(ref & 0xFF) << 16 | int64_t((ref >> 8) & 0xFF) << 8 | int64_t((ref >> 16) & 0xFF);
+            EXPECT_EQ(pw->Doc().PaletteColor(k), rgb) << k;
+        }
+    EXPECT_EQ(w->DrawForm()->Plotweaver[0]->Doc().PaletteColor(0), 0) << "black";
+}
+
+// Layers the system does not name start unnamed, so a placed drawing finds free layers for its
+// own; a print drawing's control is drawn in sheet millimetres.
+TEST_F(FirstUse, UserLayersStartUnnamedAndPrintDrawingsAreAtOneToOne)
+{
+    ::Plotweaver* pw = w->DrawForm()->Plotweaver[0];
+    QString name;
+    bool active = false, visible = true, selectable = true;
+    pw->Doc().GetLayerNoInfo(0, name, active, visible, selectable);
+    EXPECT_EQ(name, QStringLiteral("BASELAYER"));
+    for (int l : {50, 100, 253, 255}) {
+        pw->Doc().GetLayerNoInfo(l, name, active, visible, selectable);
+        EXPECT_TRUE(name.isEmpty()) << l << " " << name.toStdString();
+    }
+    ::Plotweaver sheet;
+    ASSERT_TRUE(mdlDrawingTabs::InitDrawControl(&sheet, mdlDrawingTable::KindPrint));
+    double x1, y1, x2, y2, scale;
+    sheet.GetDrawArea(x1, y1, x2, y2, scale);
+    EXPECT_DOUBLE_EQ(scale, 1);
+    EXPECT_DOUBLE_EQ(x2 - x1, 420);
+    ASSERT_TRUE(mdlDrawingTabs::InitDrawControl(&sheet, mdlDrawingTable::KindPlan));
+    sheet.GetDrawArea(x1, y1, x2, y2, scale);
+    EXPECT_DOUBLE_EQ(scale, 100);
 }
 
 // Every button the bundled toolbar and toolboxes define shows its picture.

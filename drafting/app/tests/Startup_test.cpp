@@ -188,14 +188,52 @@ TEST_F(DrawingTabs, SaveWritesTheProjectFileThroughATemporaryFileAndABackup)
     EXPECT_TRUE(QFileInfo::exists(bk));
     EXPECT_FALSE(QFileInfo::exists(bk + ".bak"));
 
-    // The saved drawing opens with the program again.
+    // The saved drawing opens with the program again (its backup not taken).
+    script.answer(psys::IDNO);
     start();
     EXPECT_EQ(w->DrawForm()->Plotweaver[0]->Doc().liveCount(), 2);
+    EXPECT_FALSE(w->DrawForm()->isModified(0)) << "the file kept the mark it was saved with";
 }
 
 }  // namespace
 
 namespace {
+
+// After a run that did not end in order, the offered backup replaces what the drawing file
+// holds and is kept by the next save; a damaged backup leaves the drawing as opened and says so.
+TEST_F(DrawingTabs, TheOfferedBackupReplacesTheOpenedDrawingAndADamagedOneLeavesIt)
+{
+    FrmDraw* draw = w->DrawForm();
+    const QString name = draw->name(0);
+    draw->Plotweaver[0]->Doc().AddLine(0, 0, 1000, 1000);
+    draw->setModified(0, true);
+    ASSERT_TRUE(mdlManageFileIO::SaveDrawing(0));
+    draw->Plotweaver[0]->Doc().AddLine(0, 0, 500, 0);
+    ASSERT_TRUE(mdlManageFileIO::SaveBackupCopy(name));
+    const QString bk = QFileInfo(mdlManageFileIO::DrawingFilePath(0)).absolutePath() + "/Backup/" + name + "._bk";
+
+    script.clear();
+    script.answer(psys::IDYES);
+    start();
+    EXPECT_TRUE(shownWith(script, mdlStartup::OfferBackup, w->windowTitle()));
+    EXPECT_EQ(w->DrawForm()->Plotweaver[0]->Doc().liveCount(), 2) << "the backup, not added to the file's";
+    EXPECT_TRUE(w->DrawForm()->isModified(0));
+
+    {
+        QFile f(bk);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("damaged");
+    }
+    script.clear();
+    script.answer(psys::IDYES);
+    start();
+    EXPECT_EQ(w->DrawForm()->Plotweaver[0]->Doc().liveCount(), 1) << "as the drawing file holds it";
+    EXPECT_FALSE(w->DrawForm()->isModified(0));
+    bool told = false;
+    for (const psys::ShownMessage& m : script.shown())
+        told = told || m.text.startsWith(mdlStartup::BackupUnreadable);
+    EXPECT_TRUE(told);
+}
 
 TEST_F(DrawingTabs, TheDrawingTableFollowsTheTabs)
 {

@@ -65,3 +65,29 @@ TEST(DrawingHeader, MissingRecordIsReportedAndLayerStateFollowsTheControl)
 }
 
 }  // namespace
+
+namespace {
+
+// A drawing opened without a record (a frame drawn elsewhere) gets one of the kind asked for, at
+// the scale its own draw area gives; a current record is left as it is.
+TEST(DrawingHeader, ADrawingWithoutARecordGetsOneAtItsOwnScale)
+{
+    Plotweaver pw;
+    pw.SetDrawArea(0, 0, 420, 297, 1);
+    DrawingInfoRecord r;
+    int count = 0, flag = 0;
+    ASSERT_FALSE(ReadDrawingHeader(&pw, r, count, flag));
+    UpgradeDrawingHeader(&pw, 4);
+    ASSERT_TRUE(ReadDrawingHeader(&pw, r, count, flag));
+    EXPECT_EQ(r.Kind, 4);
+    EXPECT_DOUBLE_EQ(r.Scale, 1);
+
+    r.Scale = 50;
+    ASSERT_TRUE(WriteDrawingHeader(&pw, r, count));
+    UpgradeDrawingHeader(&pw, 0);
+    ASSERT_TRUE(ReadDrawingHeader(&pw, r, count, flag));
+    EXPECT_EQ(r.Kind, 4);
+    EXPECT_DOUBLE_EQ(r.Scale, 50);
+}
+
+}  // namespace

@@ -163,6 +163,7 @@ TEST_F(Dimensions, TrueLengthAndEndingGiveTheAngleBack)
 
 TEST_F(Dimensions, NamedLayerTakesTheDimensionAndTheActiveLayerStays)
 {
+    doc->SetLayerNoInfo(60, QStringLiteral("寸法"), false, true, true);
     startPlain(259);
     QComboBox* layers = strip()->cmbLayer;
     ASSERT_GE(layers->count(), 3);

@@ -29,6 +29,8 @@ struct PrintScreen : StartedDrawing {
     void SetUp() override
     {
         StartedDrawing::SetUp();
+        // Only the test's own frames in the district: the bundled ones go.
+        QDir(district()).removeRecursively();
         QDir().mkpath(district());
         frame(district() + QStringLiteral("A.drf"));
         // Choose the named frame of the given list, as a user clicks it.

@@ -6,6 +6,8 @@
 #include "settings/mdlSystemPath.h"
 #include "settings/mdlWorkFile.h"
 #include "text/TextFile.h"
+#include "plotweaver/PwDocument.h"
+#include "plotweaver/PwFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -188,7 +190,10 @@ QString imageKey(int id, const QString& name)
     case 1040: return QStringLiteral("riser");
     case 1095: return QStringLiteral("mainpipe");
     case 1065: return QStringLiteral("autopipe");
-    case 1122: return name == QStringLiteral("量水器") ? QStringLiteral("meter") : QStringLiteral("valve");
+    case 1122:
+        if (name == QStringLiteral("量水器"))
+            return QStringLiteral("meter");
+        return name == QStringLiteral("給水栓") ? QStringLiteral("tap") : QStringLiteral("valve");
     case 1200: return name == QStringLiteral("雨水桝") ? QStringLiteral("rainsump") : QStringLiteral("sump");
     case 1210: return QStringLiteral("publicsump");
     default: return QString();
@@ -324,6 +329,13 @@ QImage pictogram(const QString& key)
         p.setBrush(QColor(20, 90, 200));
         p.drawPolygon(QPolygonF({{6, 7}, {12, 12}, {6, 17}}));
         p.drawPolygon(QPolygonF({{18, 7}, {12, 12}, {18, 17}}));
+    } else if (key == "tap") {
+        // A faucet: the spout bent down from the pipe, the handle on top.
+        pen(blue, 2);
+        p.drawPolyline(QPolygonF({{2, 10}, {16, 10}, {16, 18}}));
+        pen(ink, 2);
+        p.drawLine(QPointF(10, 10), QPointF(10, 5));
+        p.drawLine(QPointF(6, 5), QPointF(14, 5));
     } else if (key == "autopipe") {
         pen(brown, 3);
         p.drawPolyline(QPolygonF({{3, 5}, {3, 19}, {21, 19}}));
@@ -536,6 +548,34 @@ bool writeWork(const QString& rel, int kind, bool project)
 }
 
 // A part symbol: a circle over a short line, one base point at the centre.
+// A print frame on a sheet of w x h millimetres: the border 10 inside the sheet and a title
+// block in the lower right corner with its field names.
+bool writeFrame(const QString& rel, double w, double h)
+{
+    PwDocument d;
+    d.SetDrawArea(0, 0, w, h, 1);
+    const double m = 10, tw = 120, th = 30;
+    d.AddLine(m, m, w - m, m);
+    d.AddLine(w - m, m, w - m, h - m);
+    d.AddLine(w - m, h - m, m, h - m);
+    d.AddLine(m, h - m, m, m);
+    d.AddLine(w - m - tw, m, w - m - tw, m + th);
+    d.AddLine(w - m - tw, m + th, w - m, m + th);
+    d.AddLine(w - m - tw, m + th / 2, w - m, m + th / 2);
+    d.TextHeight2(4);
+    d.TextWidth2(4);
+    d.AddString(1, {w - m - tw + 3}, {m + th / 2 + 4}, QStringLiteral("件名"));
+    d.AddString(1, {w - m - tw + 3}, {m + 4}, QStringLiteral("図面名"));
+    const QString path = g_out.filePath(rel);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QString err;
+    if (!PwFile::SaveFile(d, path, &err, false)) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(rel), qPrintable(err));
+        return false;
+    }
+    return true;
+}
+
 QStringList sifLines(const QString& diameter, double radius)
 {
     QStringList l{"FILEVERSION::Ver1.12", "::DATABLOCK", "DATACOUNT::4", "DATA::" + diameter, "DATA::0", "DATA::", "DATA::", "ANGLETYPE::0"};
@@ -686,14 +726,15 @@ int main(int argc, char** argv)
                               button(330, QStringLiteral("複写"), QStringLiteral("複写")), button(350, QStringLiteral("トリム"), QStringLiteral("トリム"))}}));
     ok &= writeMenu(QStringLiteral("SystemInf/Menu/WATER/ToolBox1.vrn"),
                     toolbox(QStringLiteral("上水"), KindToolBox,
-                            {{button(1100, QStringLiteral("給水管"), QStringLiteral("給水管"), QStringLiteral("変無")),
-                              button(1101, QStringLiteral("給湯管"), QStringLiteral("給湯管"), QStringLiteral("変無")),
+                            {{pipeButton(1100, QStringLiteral("給水管"), QStringLiteral("20"), QString(), QStringLiteral("VP")),
+                              pipeButton(1101, QStringLiteral("給湯管"), QStringLiteral("20"), QString(), QStringLiteral("HTVP")),
                               pipeButton(1100, QStringLiteral("架橋ポリ管"), QStringLiteral("13"), QStringLiteral("150"),
                                          QStringLiteral("架橋ポリ管")),
                               pipeButton(1036, QStringLiteral("樹脂配管"), QStringLiteral("13"), QString(),
                                          QStringLiteral("架橋ポリ管")),
                               partButton(1122, QStringLiteral("量水器"), QStringLiteral("量水器"), QStringLiteral("20"), QStringLiteral("量水器"), QStringLiteral("量水器")),
                               partButton(1122, QStringLiteral("止水栓"), QStringLiteral("止水栓"), QStringLiteral("20"), QStringLiteral("止水栓"), QStringLiteral("止水栓")),
+                              partButton(1122, QStringLiteral("給水栓"), QStringLiteral("給水栓"), QStringLiteral("13"), QStringLiteral("給水栓"), QStringLiteral("給水栓")),
                               partButton(1040, QStringLiteral("立上り"), QStringLiteral("立上り"), QStringLiteral("13"), QStringLiteral("立上り"), QStringLiteral("立上り")),
                               button(1095, QStringLiteral("本管"), QStringLiteral("本管"), QStringLiteral("定有連番"))}}));
     ok &= writeMenu(QStringLiteral("SystemInf/Menu/DRAINAGE/ToolBox1.vrn"),
@@ -711,7 +752,7 @@ int main(int argc, char** argv)
     // The button pictures the toolbar and toolbox definitions name, one file a key.
     for (const char* key : {"setting", "print", "undo", "redo", "zoomin", "zoomout", "zoomall", "line", "polyline",
                             "rect", "circle", "arc", "text", "dim", "erase", "move", "copy", "trim", "waterpipe",
-                            "hotpipe", "riser", "mainpipe", "autopipe", "meter", "valve", "sump", "rainsump",
+                            "hotpipe", "riser", "mainpipe", "autopipe", "meter", "valve", "tap", "sump", "rainsump",
                             "publicsump"}) {
         const QString rel = QStringLiteral("SystemInf/Menu/Image/%1.png").arg(QLatin1String(key));
         QDir().mkpath(QFileInfo(g_out.filePath(rel)).absolutePath());
@@ -724,6 +765,7 @@ int main(int argc, char** argv)
     ok &= writeLines(QStringLiteral("SystemInf/Part/立上り.sif"), sifLines(QStringLiteral("13"), 3));
     ok &= writeLines(QStringLiteral("SystemInf/Part/WATER/量水器.sif"), sifLines(QStringLiteral("20"), 5));
     ok &= writeLines(QStringLiteral("SystemInf/Part/WATER/止水栓.sif"), sifLines(QStringLiteral("20"), 4));
+    ok &= writeLines(QStringLiteral("SystemInf/Part/WATER/給水栓.sif"), sifLines(QStringLiteral("13"), 3));
     ok &= writeLines(QStringLiteral("SystemInf/Part/DRAINAGE/汚水桝.sif"), sifLines(QStringLiteral("150"), 75));
     ok &= writeLines(QStringLiteral("SystemInf/Part/DRAINAGE/雨水桝.sif"), sifLines(QStringLiteral("150"), 75));
     ok &= writeLines(QStringLiteral("SystemInf/Part/DRAINAGE/公設桝.sif"), sifLines(QStringLiteral("200"), 100));
@@ -746,6 +788,7 @@ int main(int argc, char** argv)
             "[LineDef]", "1=2,0,1,0,0,100,0",
             "[CircleDef]", "1=1,2,1,10,0,5"}));
         ok &= writeLines(area + QStringLiteral("PrtOfset.ini"), ini({"[PrintOfset]", "A3横=0,0", "A4縦=0,0"}));
+        ok &= writeFrame(area + QStringLiteral("Frame/A3横.drf"), 420, 297);
         ok &= writeLines(area + QStringLiteral("PipeAutoSet.ini"), ini({"[PipeAutoSet]", "Height=300", "Slope=2"}));
         // Label templates as a district office ships them.
         if (kind == 0)

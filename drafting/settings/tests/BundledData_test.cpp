@@ -8,6 +8,8 @@
 #include "mdlWorkFile.h"
 #include "sys/MessageService.h"
 #include "text/Cp932.h"
+#include "plotweaver/PwDocument.h"
+#include "plotweaver/PwFile.h"
 
 #include <QDirIterator>
 #include <QImage>
@@ -27,6 +29,14 @@ TEST_F(BundledData, EveryTextFileIsCleanCp932)
             const QImage img(p);
             EXPECT_FALSE(img.isNull()) << p.toStdString();
             EXPECT_EQ(img.size(), QSize(24, 24)) << p.toStdString();
+            continue;
+        }
+        if (p.endsWith(QStringLiteral(".drf"))) {
+            // The print frames: drawings, read as such.
+            PwDocument d;
+            QString err;
+            EXPECT_TRUE(PwFile::LoadFile(d, p, &err)) << p.toStdString() << err.toStdString();
+            EXPECT_GT(d.liveCount(), 0) << p.toStdString();
             continue;
         }
         int bad = 0;

@@ -120,6 +120,9 @@ TEST_F(FileIO, TallyFilesAreDistinctPerDrawing)
 
 TEST_F(FileIO, FrameAndDrawingLists)
 {
+    // Only the test's own frames: the bundled ones go.
+    for (const char* f : {"Area/Standard/WATER/Frame", "Area/Standard/DRAINAGE/Frame"})
+        QDir(path(QString::fromLatin1(f))).removeRecursively();
     for (const char* n : {"b.drf", "A.drf", "c.txt"})
         ASSERT_TRUE(writeBytes(path(QStringLiteral("Area/Standard/WATER/Frame/") + n), "x"));
     int count = 0;
