@@ -143,12 +143,38 @@ TEST_F(PipeAutoSettings, WaterWorkReadsTwoPipeRows)
 TEST_F(PipeAutoSettings, TheCommandWithoutSettingsEndsAtOnce)
 {
     mdlSystemPath::SetWorkMode(mdlSystemPath::WorkSewer);
+    QFile::remove(mdlPipeAutoSettings::SettingsFilePath());
     CommandStartRecord r;
     r.CMDID = 1065;
     mdlManageCommand::RegisterCommand(1065, [] { return std::make_unique<clsCmdSWPipeAuto>(); });
     mdlManageCommand::ExecuteCommand(r);
     EXPECT_TRUE(told());
     EXPECT_EQ(mdlManageCommand::CommandStackDepth(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The bundled district carries a working set for both work kinds, so automatic piping starts
+// without asking for its settings first.
+TEST_F(PipeCommand, TheBundledDistrictHasAnAutomaticPipingSetForBothWorkKinds)
+{
+    for (short kind : {short(mdlSystemPath::WorkWater), short(mdlSystemPath::WorkSewer)}) {
+        SCOPED_TRACE(kind);
+        mdlSystemPath::SetWorkMode(kind);
+        script.clear();
+        mdlPipeAutoSettings::AutoPipingSettings s;
+        EXPECT_TRUE(mdlPipeAutoSettings::LoadAutoPipingSettings(s));
+        EXPECT_TRUE(script.shown().isEmpty());
+        EXPECT_FALSE(s.PipeRows[0].PipeName.isEmpty());
+        if (kind == mdlSystemPath::WorkSewer) {
+            // Named as the sewer toolbox's sump kinds.
+            EXPECT_EQ(s.SumpRows[0].IdentName, QStringLiteral("汚水桝"));
+            EXPECT_EQ(s.SumpRows[3].IdentName, QStringLiteral("公設桝"));
+        }
+    }
+    mdlSystemPath::SetWorkMode(mdlSystemPath::WorkWater);
 }
 
 }  // namespace

@@ -789,7 +789,23 @@ int main(int argc, char** argv)
             "[CircleDef]", "1=1,2,1,10,0,5"}));
         ok &= writeLines(area + QStringLiteral("PrtOfset.ini"), ini({"[PrintOfset]", "A3横=0,0", "A4縦=0,0"}));
         ok &= writeFrame(area + QStringLiteral("Frame/A3横.drf"), 420, 297);
-        ok &= writeLines(area + QStringLiteral("PipeAutoSet.ini"), ini({"[PipeAutoSet]", "Height=300", "Slope=2"}));
+        // The automatic piping set of the district: in sewer work the four sump rows (origin,
+        // middle, before the connection, connection) and the trunk and branch pipes; in water
+        // work the trunk and branch pipes.
+        if (kind == 1)
+            ok &= writeLines(area + QStringLiteral("PipeAutoSet.ini"), ini({
+                "[設定]", "TYPE=0",
+                "0_1=1,1,起点桝,汚水桝,150,600,0,300,50,100,20,1,0,,,,,,,,",
+                "0_2=1,1,中間桝,汚水桝,150,700,0,300,50,100,20,1,0,,,,,,,,",
+                "0_3=1,1,接続桝の手前,汚水桝,150,800,0,300,50,100,20,1,0,,,,,,,,",
+                "0_4=1,1,接続桝,公設桝,200,1000,0,300,50,100,0,1,0,,,,,,,,",
+                "0_5=0,1,屋外管,VU,100,-600,1,,,,,,,,,,,,,,",
+                "0_6=0,1,枝管,VU,75,-400,2,,,,,,,,,,,,,,"}));
+        else
+            ok &= writeLines(area + QStringLiteral("PipeAutoSet.ini"), ini({
+                "[設定]", "TYPE=0",
+                "0_1=0,1,給水本管,VP,20,-300,0,,,,,,,,,,,,,,",
+                "0_2=0,1,給水枝管,VP,13,-300,0,,,,,,,,,,,,,,"}));
         // Label templates as a district office ships them.
         if (kind == 0)
             ok &= writeLines(area + QStringLiteral("ParamSet.ini"), ini({
