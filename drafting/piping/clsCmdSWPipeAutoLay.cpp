@@ -24,7 +24,6 @@ namespace {
 
 bool sewerWork() { return mdlSystemPath::WorkKind() == mdlSystemPath::WorkSewer; }
 
-bool near01(double ax, double ay, double bx, double by) { return std::fabs(ax - bx) < 0.1 && std::fabs(ay - by) < 0.1; }
 
 QString levelText(const mdlSelmPipe::PipeRecord& r) { return QString::number(r.PipeHeight + r.PipeGL, 'g', 12); }
 
@@ -131,23 +130,12 @@ bool clsCmdSWPipeAuto::LayRoundedRun(short row, int& n, std::vector<double>& x, 
             QString& name = routeNames_[e];
             if (name.isEmpty())
                 continue;
-            short oldCode = 0;
             mdlSelmPipe::PipeRecord old;
             // The same pipe at both ends is taken in once.
             if ((e == 1 && name.compare(absorbed[0], Qt::CaseInsensitive) == 0) ||
-                !mdlSelmPipe::ReadPipeGroup(name, oldCode, old, pw) || oldCode != 110 ||
-                std::fabs(old.PipeGL + old.PipeHeight - level) >= 0.1) {
+                !mdlPipeRound::TakeInHeaderPipe(name, e, level, rx, ry, old, pw)) {
                 name.clear();
                 continue;
-            }
-            if (e == 1) {
-                const bool startHere = near01(old.StartX, old.StartY, rx.back(), ry.back());
-                rx.push_back(startHere ? old.EndX : old.StartX);
-                ry.push_back(startHere ? old.EndY : old.StartY);
-            } else {
-                const bool startHere = near01(old.StartX, old.StartY, rx.front(), ry.front());
-                rx.insert(rx.begin(), startHere ? old.EndX : old.StartX);
-                ry.insert(ry.begin(), startHere ? old.EndY : old.StartY);
             }
             absorbed[e] = name;
             absorbedRec[e] = old;

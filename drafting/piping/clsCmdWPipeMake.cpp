@@ -73,7 +73,6 @@ void addHistory(QComboBox* box)
     box->setCurrentIndex(0);
 }
 
-bool near01(double ax, double ay, double bx, double by) { return std::fabs(ax - bx) < 0.1 && std::fabs(ay - by) < 0.1; }
 
 }  // namespace
 
@@ -550,20 +549,9 @@ bool clsCmdWPipeMake::LayHeaderPipeRun()
                 const QString name = picked_[slot];
                 if (name.isEmpty() || (slot == 0 && name == absorbed[1]))
                     continue;
-                short code = 0;
                 mdlSelmPipe::PipeRecord old;
-                if (!mdlSelmPipe::ReadPipeGroup(name, code, old, pw) || code != 110 ||
-                    std::fabs(old.PipeHeight + old.PipeGL - level) >= 0.1)
+                if (!mdlPipeRound::TakeInHeaderPipe(name, slot, level, rx, ry, old, pw))
                     continue;
-                if (slot == 1) {
-                    const bool startHere = near01(old.StartX, old.StartY, rx.back(), ry.back());
-                    rx.push_back(startHere ? old.EndX : old.StartX);
-                    ry.push_back(startHere ? old.EndY : old.StartY);
-                } else {
-                    const bool startHere = near01(old.StartX, old.StartY, rx.front(), ry.front());
-                    rx.insert(rx.begin(), startHere ? old.EndX : old.StartX);
-                    ry.insert(ry.begin(), startHere ? old.EndY : old.StartY);
-                }
                 absorbed[slot] = name;
                 absorbedRec[slot] = old;
             }

@@ -199,4 +199,26 @@ bool LayRoundedCornersClamped(::Plotweaver* control, int n, const Vd& x, const V
     return layRun(control, true, n, x, y, round, radius, legCount, legX, legY, tmpl, 110);
 }
 
+bool TakeInHeaderPipe(const QString& name, int end, double level, Vd& x, Vd& y, mdlSelmPipe::PipeRecord& old,
+                      ::Plotweaver* control)
+{
+    short code = 0;
+    if (name.isEmpty() || x.empty() || !mdlSelmPipe::ReadPipeGroup(name, code, old, control) || code != 110 ||
+        std::fabs(old.PipeGL + old.PipeHeight - level) >= 0.1)
+        return false;
+    auto near01 = [](double ax, double ay, double bx, double by) {
+        return std::fabs(ax - bx) < 0.1 && std::fabs(ay - by) < 0.1;
+    };
+    if (end == 1) {
+        const bool startHere = near01(old.StartX, old.StartY, x.back(), y.back());
+        x.push_back(startHere ? old.EndX : old.StartX);
+        y.push_back(startHere ? old.EndY : old.StartY);
+    } else {
+        const bool startHere = near01(old.StartX, old.StartY, x.front(), y.front());
+        x.insert(x.begin(), startHere ? old.EndX : old.StartX);
+        y.insert(y.begin(), startHere ? old.EndY : old.StartY);
+    }
+    return true;
+}
+
 }  // namespace mdlPipeRound

@@ -1,6 +1,8 @@
 #pragma once
 // Header runs with rounded corners: the tangent arc at a corner and the run laid as arc pipes
 // plus the straight legs between them.
+#include <QString>
+
 #include <vector>
 
 class Plotweaver;
@@ -30,5 +32,11 @@ bool LayRoundedCorners(int n, const Vd& x, const Vd& y, bool round, double radiu
                        Vd& legY, const mdlSelmPipe::PipeRecord& tmpl, short arcCode = 110);
 bool LayRoundedCornersClamped(::Plotweaver* control, int n, const Vd& x, const Vd& y, bool round, double radius,
                               int& legCount, Vd& legX, Vd& legY, const mdlSelmPipe::PipeRecord& tmpl);
+
+// A header pipe (code 110) snapped onto at one end of a run (end 0 its start, 1 its end) at the
+// run's level (within 0.1) is taken into the run: the run's points reach on to its far end.
+// False, the points untouched, when the named group is no such pipe.
+bool TakeInHeaderPipe(const QString& name, int end, double level, Vd& x, Vd& y, mdlSelmPipe::PipeRecord& old,
+                      ::Plotweaver* control);
 
 }  // namespace mdlPipeRound
