@@ -6,6 +6,8 @@
 #include "clsCmdOptUndo.h"
 #include "core/mdlManageCommand.h"
 
+#include "clsCmdFileExport.h"
+
 namespace mdlExchangeCommands {
 
 void RegisterExchangeCommands()
@@ -14,6 +16,9 @@ void RegisterExchangeCommands()
     mdlManageCommand::RegisterCommand(clsCmdFilePrinterSet::Number, [] { return std::make_unique<clsCmdFilePrinterSet>(); });
     mdlManageCommand::RegisterCommand(clsCmdOptUndo::Number, [] { return std::make_unique<clsCmdOptUndo>(); });
     mdlManageCommand::RegisterCommand(clsCmdOptRedo::Number, [] { return std::make_unique<clsCmdOptRedo>(); });
+
+    for (int number : clsCmdFileExport::Numbers())
+        mdlManageCommand::RegisterCommand(number, [number] { return std::make_unique<clsCmdFileExport>(number); });
 }
 
 }  // namespace mdlExchangeCommands
