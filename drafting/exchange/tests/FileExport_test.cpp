@@ -1,12 +1,14 @@
 // The export driven as a user drives it, and the DXF it writes read by another DXF library
 // (Debian's python3-ezdxf).
 #include "draw/tests/DrawFixture.h"
+#include "special/tests/SpecialDrawing.h"
 
 #include "core/mdlGlobal.h"
 #include "exchange/clsCmdFileExport.h"
 #include "exchange/frmFileDXFEditExp.h"
 #include "settings/mdlSystemSettings.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
@@ -126,7 +128,17 @@ TEST_F(FileExport, WindowWrittenAsDxfIsReadByAnotherLibrary)
         GTEST_SKIP() << "python3-ezdxf is not installed";
     plan();
     pick = out.filePath(QStringLiteral("plan.dxf"));
-    start(clsCmdFileExport::Number);
+    // From the File menu, as a user starts it.
+    QAction* item = nullptr;
+    for (QAction* a : w->findChildren<QAction*>())
+        if (a->text() == QStringLiteral("エクスポート"))
+            item = a;
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    QCoreApplication::processEvents();
+    const CommandLevel* lv = mdlManageCommand::CurrentLevel();
+    ASSERT_NE(lv, nullptr);
+    EXPECT_EQ(lv->CommandName, QStringLiteral("外部ﾌｧｲﾙ書出"));
     EXPECT_EQ(guidance(), QStringLiteral("領域を指定してください(始点)"));
     EXPECT_FALSE(click(-10, -10));
     EXPECT_EQ(guidance(), QStringLiteral("領域を指定してください(終点)"));
@@ -285,6 +297,57 @@ TEST(FileExportMaps, JwcPensLineTypesAndSxfPaper)
         EXPECT_EQ(code, p.code) << p.name;
         EXPECT_EQ(orientation, p.orientation) << p.name;
     }
+}
+
+// A pipe leaves as a plain figure: its record and markers stay behind, the drawing keeps the
+// special element whole.
+struct SpecialExport : SpecialDrawing {
+    QTemporaryDir out;
+    QString path;
+    void SetUp() override
+    {
+        SpecialDrawing::SetUp();
+        path = out.filePath(QStringLiteral("pipes.dxf"));
+        script.onDialog([this](QDialog* d) {
+            if (auto* f = qobject_cast<QFileDialog*>(d)) {
+                f->selectFile(path);
+                return int(QDialog::Accepted);
+            }
+            if (auto* m = qobject_cast<frmFileDXFEditExp*>(d)) {
+                m->cmdOk();
+                return int(QDialog::Accepted);
+            }
+            return int(QDialog::Rejected);
+        });
+    }
+    void TearDown() override
+    {
+        mdlManageCommand::CancelAllCommands();
+        SpecialDrawing::TearDown();
+    }
+    static bool click(double x, double y)
+    {
+        return mdlManageCommand::SendEventAction(EvtButtonDown, QString(), 0, ButtonTable::Get(1), x, y);
+    }
+};
+
+TEST_F(SpecialExport, PipeIsAPlainFigureInTheFile)
+{
+    if (!haveEzdxf())
+        GTEST_SKIP() << "python3-ezdxf is not installed";
+    const QString pipeName = pipe(0, 0, 1000, 0);
+    const int members = doc->ElementsOfGroup(pipeName).Count();
+    ASSERT_FALSE(mdlManageCommand::ExecuteCommand(clsCmdFileExport::Number));
+    EXPECT_FALSE(click(-200, -300));
+    EXPECT_TRUE(click(1200, 300));
+    ASSERT_TRUE(QFile::exists(path));
+    const QJsonObject r = readBack(path);
+    // The pipe layers 1-5 go out under their group entry's name.
+    const QJsonObject layers = r.value(QStringLiteral("layers")).toObject();
+    ASSERT_EQ(layers.size(), 1) << QJsonDocument(r).toJson().toStdString();
+    EXPECT_EQ(countOf(r, QStringLiteral("配管レイヤ"), "LINE"), 1) << QJsonDocument(r).toJson().toStdString();
+    EXPECT_EQ(layers.value(QStringLiteral("配管レイヤ")).toObject().size(), 1);
+    EXPECT_EQ(doc->ElementsOfGroup(pipeName).Count(), members) << "the drawing's pipe is left whole";
 }
 
 }  // namespace
