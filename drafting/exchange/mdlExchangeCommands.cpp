@@ -7,6 +7,7 @@
 #include "core/mdlManageCommand.h"
 
 #include "clsCmdFileExport.h"
+#include "clsCmdFileImport.h"
 
 namespace mdlExchangeCommands {
 
@@ -19,6 +20,8 @@ void RegisterExchangeCommands()
 
     for (int number : clsCmdFileExport::Numbers())
         mdlManageCommand::RegisterCommand(number, [number] { return std::make_unique<clsCmdFileExport>(number); });
+    for (int number : clsCmdFileImport::Numbers())
+        mdlManageCommand::RegisterCommand(number, [number] { return std::make_unique<clsCmdFileImport>(number); });
 }
 
 }  // namespace mdlExchangeCommands
