@@ -495,9 +495,70 @@ void clsCmdFileImport::assignLayers(const QString& kind, const QString& path, in
         }
         e.SetAttr(col, lt, w, to);
     }
+    if (sxf) {
+        std::vector<int> kept_;
+        for (const Kept& k : kept)
+            kept_.push_back(k.no);
+        recolourSxf(kept_, colourMap);
+    }
     if (overflow)
         psys::MessageBox(QStringLiteral("使用出来るレイヤに空きがありません。読み込めなかったレイヤに存在する要素はインポートした最後のレイヤにまとめました。"),
                          kCaption, psys::MB_OK | psys::MB_ICONINFORMATION);
+}
+
+// Texts, dimensions and hatch boundaries carry colours of their own besides the element's:
+// the texts and dimensions are made again in the mapped colours, the boundaries re-coloured.
+void clsCmdFileImport::recolourSxf(const std::vector<int>& elements, const std::vector<int>& colourMap)
+{
+    ::Plotweaver* pw = control();
+    PwDocument& doc = pw->Doc();
+    auto mapped = [&](int c) { return c >= 0 && size_t(c) < colourMap.size() ? colourMap[size_t(c)] : c; };
+    doc.PushAttr();
+    double x1, y1, x2, y2, scale;
+    pw->GetDrawArea(x1, y1, x2, y2, scale);
+    pw->SetDrawArea(x1, y1, x2, y2, 1.0);
+    std::vector<int> doomed;
+    for (int no : elements) {
+        PwElement e = doc.ElementByNo(no);
+        const int type = e.Type();
+        if (type == 9) {
+            mdlZsh::ApplyElementAttr(&doc, no);
+            doc.DimTextColor(mapped(doc.DimTextColor()));
+            doc.DimSlineColor(mapped(doc.DimSlineColor()));
+            doc.DimArrowColor(mapped(doc.DimArrowColor()));
+            QString text;
+            if (mdlZsh2::RecreateDimension(no, text, &doc, false, 0, 0, 0, 0, false) > 0)
+                doomed.push_back(no);
+        } else if (type == 10 || type == 11) {
+            mdlZsh::ApplyElementAttr(&doc, no);
+            doc.TextColor(mapped(doc.TextColor()));
+            doc.TextArrowColor(mapped(doc.TextArrowColor()));
+            doc.TextFrameColor(mapped(doc.TextFrameColor()));
+            int n = 0;
+            std::vector<double> xs, ys;
+            QString text;
+            if (!e.GetTextData(n, 0, xs, ys, text) || n <= 0)
+                continue;
+            if (!e.GetTextData(n, n, xs, ys, text))
+                continue;
+            if (doc.AddString(n, xs, ys, text) > 0)
+                doomed.push_back(no);
+        } else if (type == 15) {
+            const PwElements edges = e.BoundaryElements();
+            for (int i = 0; i < edges.Count(); ++i) {
+                PwElement b = edges.Item(i);
+                int col, lt, w, layer;
+                double v;
+                if (b.Visible() && b.GetAttr(col, lt, w, v, layer))
+                    b.SetAttr(mapped(col), lt, w, layer);
+            }
+        }
+    }
+    if (!doomed.empty())
+        doc.Delete(int(doomed.size()), doomed);
+    pw->SetDrawArea(x1, y1, x2, y2, scale);
+    doc.PopAttr();
+    pw->ReDraw();
 }
 
 void clsCmdFileImport::finish()

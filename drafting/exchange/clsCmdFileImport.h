@@ -40,6 +40,7 @@ private:
     // Moves the elements from the noted count on to free layers; see the layer notes.
     void assignLayers(const QString& kind, const QString& path, int noted, const std::vector<QString>& loadedNames,
                       const std::vector<QString>& namesBefore, const std::vector<int>& colourMap, int firstFreeType);
+    void recolourSxf(const std::vector<int>& elements, const std::vector<int>& colourMap);
     void finish();
     void cleanup(bool end);
     bool placeImage(double x2, double y2);

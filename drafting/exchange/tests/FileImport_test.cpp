@@ -3,6 +3,7 @@
 #include "draw/tests/DrawFixture.h"
 
 #include "core/mdlDrawingTable.h"
+#include "data/mdlZsh.h"
 #include "exchange/clsCmdFileImport.h"
 #include "exchange/frmFileDXFEdit.h"
 #include "exchange/frmFileImport.h"
@@ -273,6 +274,50 @@ TEST(FileImportRules, LayerNamesWidthsAndSxfLineTypes)
                                        {7, 7}, {8, 10}, {9, 8}, {10, 8}, {11, 11}, {12, 11}, {13, 0}};
     for (const auto& [d, t] : sxf)
         EXPECT_EQ(clsCmdFileImport::SxfLineType(20 + d, 20), t) << d;
+}
+
+// SXF colours are matched to the drawing's own by their RGB, texts included, and the drawing's
+// palette is as it was afterwards.
+TEST_F(FileImport, SxfColoursFollowTheDrawingsPalette)
+{
+    const long long green = 10 | (200 << 8) | (30 << 16);
+    pick = dir.filePath(QStringLiteral("site.sfc"));
+    {
+        Plotweaver src;
+        PwDocument& d = src.Doc();
+        d.PaletteColor(3, green);
+        d.SetLayerNoInfo(5, QStringLiteral("SITE"), true, true, true);
+        d.LineColor(3);
+        d.TextColor(3);
+        d.TextHeight2(10);
+        d.TextWidth2(10);
+        d.AddLine(0, 0, 100, 0);
+        d.AddString(1, {10}, {10}, QStringLiteral("境界"));
+        ASSERT_TRUE(src.SaveSXFFileEx(pick, 3, -1, 0, 0, 100)) << src.FileError().toStdString();
+    }
+    doc->PaletteColor(7, green);
+    const long long three = doc->PaletteColor(3);
+    importFile(124);
+    EXPECT_TRUE(done());
+    EXPECT_EQ(doc->PaletteColor(3), three) << "the drawing's palette comes back";
+    bool line = false, text = false;
+    for (const PwElement& e : shown()) {
+        int c, lt, w, l;
+        double v;
+        e.GetAttr(c, lt, w, v, l);
+        EXPECT_EQ(layerName(l), QStringLiteral("SITE"));
+        if (e.Type() == 2) {
+            line = true;
+            EXPECT_EQ(c, 7);
+            EXPECT_EQ(w, 0);
+        } else if (e.Type() == 10 || e.Type() == 11) {
+            text = true;
+            mdlZsh::ApplyElementAttr(doc, e.ElmNo());
+            EXPECT_EQ(doc->TextColor(), 7);
+        }
+    }
+    EXPECT_TRUE(line);
+    EXPECT_TRUE(text);
 }
 
 }  // namespace
