@@ -381,7 +381,11 @@ clsCmdFileImport::Outcome clsCmdFileImport::importFile()
         imagePath_ = tmp.fileName();
         imageIsTemporary_ = true;
     } else if (kind == QLatin1String("PDF")) {
+        const int count = doc.AllElements().Count();
         mdlPdfImport::ImportPdfFile(pw, path, true, -1);
+        // A file the reader refused has been reported by it; no completion follows.
+        if (doc.AllElements().Count() == count)
+            return Outcome::Reported;
     } else {
         return Outcome::Failed;   // an ending this command does not read
     }

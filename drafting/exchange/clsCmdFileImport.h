@@ -35,7 +35,7 @@ public:
     static QString UniqueName(const QString& name, QStringList& inUse);
 
 private:
-    enum class Outcome { Done, Cancelled, Failed, Waiting };
+    enum class Outcome { Done, Cancelled, Failed, Reported, Waiting };
     Outcome importFile();
     // Moves the elements from the noted count on to free layers; see the layer notes.
     void assignLayers(const QString& kind, const QString& path, int noted, const std::vector<QString>& loadedNames,

@@ -13,6 +13,8 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -318,6 +320,36 @@ TEST_F(FileImport, SxfColoursFollowTheDrawingsPalette)
     }
     EXPECT_TRUE(line);
     EXPECT_TRUE(text);
+}
+
+// A PDF's figures come in with the completion box; a file the PDF reader refuses is reported
+// once, by the reader, and not as a completed import.
+TEST_F(FileImport, PdfDrawingAndARefusedFile)
+{
+    pick = dir.filePath(QStringLiteral("sheet.pdf"));
+    {
+        QPdfWriter pdf(pick);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        QPainter p(&pdf);
+        p.drawLine(100, 100, 3000, 100);
+        p.drawText(200, 800, QStringLiteral("配管図"));
+    }
+    importFile(128);
+    EXPECT_TRUE(done());
+    EXPECT_FALSE(shown().empty());
+
+    script.clear();
+    installDialogs();
+    before = lastNumber();
+    QFile bad(dir.filePath(QStringLiteral("bad.pdf")));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("%PDF-1.4 broken");
+    bad.close();
+    pick = bad.fileName();
+    importFile(128);
+    EXPECT_FALSE(done());
+    EXPECT_EQ(script.shown().size(), 1);
+    EXPECT_TRUE(made().empty());
 }
 
 }  // namespace
