@@ -5,6 +5,8 @@
 #include "core/mdlDrawingTable.h"
 #include "data/mdlZsh.h"
 #include "exchange/clsCmdFileImport.h"
+#include "settings/mdlIniFile.h"
+#include "settings/mdlSystemPath.h"
 #include "exchange/frmFileDXFEdit.h"
 #include "exchange/frmFileImport.h"
 #include "sets/mdlLayerNameUndo.h"
@@ -350,6 +352,45 @@ TEST_F(FileImport, PdfDrawingAndARefusedFile)
     EXPECT_FALSE(done());
     EXPECT_EQ(script.shown().size(), 1);
     EXPECT_TRUE(made().empty());
+}
+
+// A DXF line weight takes the nearest of the twelve print widths; without them, width 1.
+TEST_F(FileImport, DxfLineWeightsBecomePrintWidthNumbers)
+{
+    if (!haveEzdxf())
+        GTEST_SKIP() << "python3-ezdxf is not installed";
+    pick = dir.filePath(QStringLiteral("weights.dxf"));
+    ASSERT_EQ(QProcess::execute(kPython, {QStringLiteral("-c"), QStringLiteral(
+        "import sys, ezdxf\n"
+        "d = ezdxf.new('R2000')\n"
+        "m = d.modelspace()\n"
+        "m.add_line((0, 0), (10, 0), dxfattribs={'lineweight': 35})\n"
+        "m.add_line((0, 5), (10, 5), dxfattribs={'lineweight': 70})\n"
+        "d.saveas(sys.argv[1])\n"), pick}), 0);
+    const QString ini = mdlSystemPath::SettingsIniPath();
+    struct Case {
+        const char* name;
+        QString widths;
+        std::vector<int> numbers;
+    };
+    QStringList fields;
+    for (int i = 0; i < 18; ++i)
+        fields << QStringLiteral("1");
+    fields << QStringLiteral("0.13,0.25,0.35,0.5,0.7,1.0,1.4,2.0,0.18,0.09,0.3,0.6").split(QLatin1Char(','));
+    const Case cases[] = {{"print widths set", fields.join(QLatin1Char(',')), {3, 5}}, {"no print widths", QString(), {1, 1}}};
+    for (const Case& c : cases) {
+        mdlIniFile::WriteIniValue(ini, QStringLiteral("CurrentPrintSetting"), QStringLiteral("LineWidth"), c.widths);
+        before = lastNumber();
+        importFile();
+        std::vector<int> got;
+        for (const PwElement& e : shown()) {
+            int col, lt, w, l;
+            double v;
+            e.GetAttr(col, lt, w, v, l);
+            got.push_back(w);
+        }
+        EXPECT_EQ(got, c.numbers) << c.name;
+    }
 }
 
 }  // namespace
