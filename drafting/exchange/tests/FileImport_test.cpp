@@ -393,4 +393,28 @@ TEST_F(FileImport, DxfLineWeightsBecomePrintWidthNumbers)
     }
 }
 
+// A Jw_cad file's layers are named from the file; the pen and line-type dialog is the Jw_cad one.
+TEST_F(FileImport, JwwLayersTakeTheFilesLayerNames)
+{
+    pick = dir.filePath(QStringLiteral("site.jww"));
+    {
+        Plotweaver src;
+        src.Doc().SetLayerNoInfo(5, QStringLiteral("SITE"), true, true, true);
+        src.Doc().AddLine(0, 0, 100, 0);
+        ASSERT_TRUE(src.SaveJWCFile(pick)) << src.FileError().toStdString();
+    }
+    QString modeSeen;
+    maps = [&](frmFileDXFEdit* m) {
+        modeSeen = m->gnFMode;
+        return true;
+    };
+    importFile(121);
+    EXPECT_TRUE(done());
+    EXPECT_EQ(modeSeen, QStringLiteral("1"));
+    const std::vector<PwElement> m = shown();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(layerOf(m[0]), 50);
+    EXPECT_EQ(layerName(50), QStringLiteral("SITE"));
+}
+
 }  // namespace
