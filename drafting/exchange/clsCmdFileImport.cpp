@@ -202,7 +202,8 @@ bool clsCmdFileImport::Execute(FrmDraw*)
     if (out == Outcome::Done && !mdlSetsCommands::FileCommandQuietEnd())
         psys::MessageBox(kDone, kDoneCaption, psys::MB_OK);
     else if (out == Outcome::Failed)
-        psys::MessageBox(kFailed, kFailedCaption, psys::MB_OK | psys::MB_ICONINFORMATION);
+        psys::MessageBox(reason_.isEmpty() ? kFailed : kFailed + QStringLiteral("\r\n") + reason_, kFailedCaption,
+                         psys::MB_OK | psys::MB_ICONINFORMATION);
     return true;
 }
 
@@ -353,8 +354,10 @@ clsCmdFileImport::Outcome clsCmdFileImport::importFile()
             doc.SetLayerNoInfo(i, before[size_t(i)].name, before[size_t(i)].active, before[size_t(i)].visible,
                                before[size_t(i)].select);
         }
-        if (!loaded)
+        if (!loaded) {
+            reason_ = pw->FileError();
             return Outcome::Failed;
+        }
         try {
             assignLayers(kind, path, noted, loadedNames, namesBefore, colourMap, firstFreeType);
         } catch (...) {
@@ -365,8 +368,10 @@ clsCmdFileImport::Outcome clsCmdFileImport::importFile()
         int current = 0;
         mdlZsh2::FindCurrentLayer(name, a, v, s, &doc, current);
         pw->SetJWCImportLayer(256, std::vector<int>(256, current));
-        if (!pw->LoadJWCFile(path))
+        if (!pw->LoadJWCFile(path)) {
+            reason_ = pw->FileError();
             return Outcome::Failed;
+        }
     } else if (kind == QLatin1String("BMP")) {
         imagePath_ = path;
     } else if (kind == QLatin1String("JPG") || kind == QLatin1String("TIF")) {

@@ -47,6 +47,7 @@ private:
 
     int number_;
     QString imagePath_;
+    QString reason_;   // why the control refused the file
     bool imageIsTemporary_ = false;
     int picks_ = 0;
     double x1_ = 0, y1_ = 0;

@@ -119,7 +119,13 @@ struct FileImport : DrawCommand {
         EXPECT_TRUE(mdlManageCommand::ExecuteCommand(number));
     }
     bool done() const { return shownWith(script, QStringLiteral("外部ファイル読込が終了しました"), QStringLiteral("外部ファイル読込終了")); }
-    bool failed() const { return shownWith(script, QStringLiteral("外部ファイル読込に失敗しました。"), QStringLiteral("外部ファイル読込不正")); }
+    bool failed() const
+    {
+        for (const psys::ShownMessage& m : script.shown())
+            if (m.text.startsWith(QStringLiteral("外部ファイル読込に失敗しました。")) && m.caption == QStringLiteral("外部ファイル読込不正"))
+                return true;
+        return false;
+    }
 };
 
 TEST_F(FileImport, DxfLayersLandOnFreeLayersNamedAfterThem)
@@ -236,6 +242,10 @@ TEST_F(FileImport, CancelsAndFilesItCannotRead)
     QFile four(dir.filePath(QStringLiteral("photo.jpeg")));
     ASSERT_TRUE(four.open(QIODevice::WriteOnly));
     four.close();
+    QFile jwc(dir.filePath(QStringLiteral("old.jwc")));
+    ASSERT_TRUE(jwc.open(QIODevice::WriteOnly));
+    jwc.write(QByteArray(64, '\x01'));
+    jwc.close();
     QFile dxf(dir.filePath(QStringLiteral("a.dxf")));
     ASSERT_TRUE(dxf.open(QIODevice::WriteOnly));
     dxf.close();
@@ -250,6 +260,7 @@ TEST_F(FileImport, CancelsAndFilesItCannotRead)
         {"mapping dialog cancelled", dxf.fileName(), false, false},
         {"four-letter ending", four.fileName(), true, true},
         {"unreadable image", junk.fileName(), true, true},
+        {"damaged Jw_cad file", jwc.fileName(), true, true},
     };
     for (const Case& c : cases) {
         script.clear();
@@ -260,6 +271,9 @@ TEST_F(FileImport, CancelsAndFilesItCannotRead)
         EXPECT_EQ(failed(), c.failure) << c.name;
         EXPECT_EQ(script.shown().size(), c.failure ? 1 : 0) << c.name;
         EXPECT_TRUE(made().empty()) << c.name;
+        if (QString::fromLatin1(c.name).startsWith(QLatin1String("damaged")) && !script.shown().isEmpty())
+            EXPECT_GT(script.shown().front().text.size(), QStringLiteral("外部ファイル読込に失敗しました。").size())
+                << "the control's reason follows: " << script.shown().front().text.toStdString();
     }
 }
 
