@@ -648,7 +648,6 @@ bool clsCmdFileImport::placeImage(double x2, double y2)
             bool a, v, s;
             if (doc.GetLayerNoInfo(i, n, a, v, s) && n.isEmpty()) {
                 doc.SetLayerNoInfo(i, kImageLayer, a, v, s);
-                mdlLayerNameUndo::Push(&doc, {{short(i), kImageLayer}}, false);
                 layer = i;
             }
         }

@@ -10,6 +10,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QImage>
@@ -246,6 +248,7 @@ TEST_F(FileExport, CancelsAndEmptyWindowRestartSilently)
 TEST_F(FileExport, KindFollowsTheChosenNameAndRefusalsLeaveNoFile)
 {
     plan();
+    QGuiApplication::clipboard()->setText(QStringLiteral("the user's text"));
     struct Case {
         const char* file;
         bool written;
@@ -270,6 +273,7 @@ TEST_F(FileExport, KindFollowsTheChosenNameAndRefusalsLeaveNoFile)
         mdlManageCommand::CancelAllCommands();
     }
     EXPECT_FALSE(QFile::exists(out.filePath(QStringLiteral("p.dxf")))) << "a DWG name leaves no DXF behind";
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("the user's text")) << "the bitmap left the clipboard alone";
     // The bitmap is the window's screen image: 160 × 130 drawing units on a 600 × 500 view.
     const QImage img(out.filePath(QStringLiteral("p.bmp")));
     ASSERT_FALSE(img.isNull());
