@@ -9,6 +9,8 @@
 #include "clsCmdOptTabAdd.h"
 #include "clsUtilityFoldOpen.h"
 #include "clsUtilityStExec.h"
+#include "clsCmdFileExport.h"
+#include "clsCmdFileImport.h"
 
 namespace mdlExchangeCommands {
 
@@ -25,6 +27,10 @@ void RegisterExchangeCommands()
     mdlManageCommand::RegisterCommand(clsUtilityDataFoldOpen::Number, [] { return std::make_unique<clsUtilityDataFoldOpen>(); });
     mdlManageCommand::RegisterCommand(clsUtilityStExec::PartNumber, [] { return std::make_unique<clsUtilityStExec>(clsUtilityStExec::PartNumber); });
     mdlManageCommand::RegisterCommand(clsUtilityStExec::LineNumber, [] { return std::make_unique<clsUtilityStExec>(clsUtilityStExec::LineNumber); });
+    for (int number : clsCmdFileExport::Numbers())
+        mdlManageCommand::RegisterCommand(number, [number] { return std::make_unique<clsCmdFileExport>(number); });
+    for (int number : clsCmdFileImport::Numbers())
+        mdlManageCommand::RegisterCommand(number, [number] { return std::make_unique<clsCmdFileImport>(number); });
 }
 
 }  // namespace mdlExchangeCommands
