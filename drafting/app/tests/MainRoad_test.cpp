@@ -8,6 +8,7 @@
 #include "bars/frmSWFrmDrawPut2.h"
 #include "bars/frmUsubFrame.h"
 #include "envdialogs/mdlDialogHost.h"
+#include "exchange/frmFileDXFEditExp.h"
 #include "settings/mdlPrinter.h"
 #include "core/mdlDrawingHeader.h"
 #include "fixtures/frmSWPpExtension.h"
@@ -20,6 +21,7 @@
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -245,6 +247,74 @@ TEST_F(MainRoad, ThePlanPlacedOnAFramePrintsToPdf)
         EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("下書きメモ"))) << "its layer is not printed";
     screenshot(QStringLiteral("mainroad-print"));
+}
+
+
+// The plan written as DXF from the File menu and read by another library: the walls, the pipe
+// and its labels arrive, each on its layer.
+TEST_F(MainRoad, ThePlanExportedAsDxfIsReadByAnotherLibrary)
+{
+    if (QProcess::execute(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral("import ezdxf")}) != 0)
+        GTEST_SKIP() << "python3-ezdxf not installed";
+    pw()->SetViewArea(-2000, -1000, 8000, 6000);
+    useTool(QStringLiteral("矩形"));
+    pressAll({{0, 0}, {6000, 4000}});
+    key(Qt::Key_Escape);
+    useTool(QStringLiteral("給水管"));
+    pressAll({{-1000, 2000}, {3000, 2000}});
+    press(3000, 2000, Qt::RightButton);
+    key(Qt::Key_Escape);
+    script.onDialog([](QDialog* d) {
+        auto* f = qobject_cast<frmSWPpExtension*>(d);
+        if (!f)
+            return int(QDialog::Rejected);
+        f->cmdOpt[0]->click();
+        return f->result();
+    });
+    use(anyMenuEntry(QStringLiteral("延長表示")));
+
+    // エクスポート: a window round the plan, a file name, the maps as offered.
+    QTemporaryDir out;
+    const QString dxf = out.filePath(QStringLiteral("plan.dxf"));
+    script.onDialog([&dxf](QDialog* d) {
+        if (auto* f = qobject_cast<QFileDialog*>(d)) {
+            f->selectFile(dxf);
+            return int(QDialog::Accepted);
+        }
+        if (auto* m = qobject_cast<frmFileDXFEditExp*>(d)) {
+            m->cmdOk();
+            return int(QDialog::Accepted);
+        }
+        return int(QDialog::Rejected);
+    });
+    use(menuEntry({QStringLiteral("ファイル(&F)"), QStringLiteral("エクスポート")}));
+    EXPECT_EQ(runningCommand(), 101);
+    press(-1900, -900);
+    press(7900, 5900);
+    ASSERT_TRUE(QFileInfo::exists(dxf));
+    EXPECT_TRUE(shownWith(script, QStringLiteral("エクスポートが終了しました"), QStringLiteral("エクスポート終了")));
+
+    QProcess py;
+    py.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral(R"(
+import sys, collections, ezdxf
+d = ezdxf.readfile(sys.argv[1])
+kinds = collections.Counter(e.dxftype() for e in d.modelspace())
+texts = [e.dxf.text for e in d.modelspace() if e.dxftype() == 'TEXT'] + [e.text for e in d.modelspace() if e.dxftype() == 'MTEXT']
+print('KINDS', ' '.join('%s=%d' % kv for kv in sorted(kinds.items())))
+layers = collections.Counter(e.dxf.layer for e in d.modelspace())
+for name, n in sorted(layers.items()): print('LAYER', name, n)
+for t in texts: print('TEXT', t)
+)"), dxf});
+    ASSERT_TRUE(py.waitForFinished(60000));
+    const QString read = QString::fromUtf8(py.readAllStandardOutput());
+    ASSERT_EQ(py.exitCode(), 0) << py.readAllStandardError().toStdString();
+    // The wall rectangle on the base layer; the pipe, made a plain line, and its two labels on
+    // the pipe layer.
+    EXPECT_TRUE(read.contains(QStringLiteral("KINDS LINE=1 LWPOLYLINE=1 TEXT=2"))) << read.toStdString();
+    EXPECT_TRUE(read.contains(QStringLiteral("LAYER BASELAYER 1\n"))) << read.toStdString();
+    EXPECT_TRUE(read.contains(QStringLiteral("LAYER 管 3\n"))) << read.toStdString();
+    EXPECT_TRUE(read.contains(QRegularExpression(QStringLiteral("TEXT φ20 L＝(399|400)[0-9]")))) << read.toStdString();
+    EXPECT_TRUE(read.contains(QStringLiteral("TEXT 給水"))) << read.toStdString();
 }
 
 }  // namespace
