@@ -346,11 +346,11 @@ TEST_F(SpecialExport, PipeIsAPlainFigureInTheFile)
     EXPECT_TRUE(click(1200, 300));
     ASSERT_TRUE(QFile::exists(path));
     const QJsonObject r = readBack(path);
-    // The pipe layers 1-5 go out under their group entry's name.
+    // The plain pipe goes onto the layer named 管, made on an unnamed user layer.
     const QJsonObject layers = r.value(QStringLiteral("layers")).toObject();
     ASSERT_EQ(layers.size(), 1) << QJsonDocument(r).toJson().toStdString();
-    EXPECT_EQ(countOf(r, QStringLiteral("配管レイヤ"), "LINE"), 1) << QJsonDocument(r).toJson().toStdString();
-    EXPECT_EQ(layers.value(QStringLiteral("配管レイヤ")).toObject().size(), 1);
+    EXPECT_EQ(countOf(r, QStringLiteral("管"), "LINE"), 1) << QJsonDocument(r).toJson().toStdString();
+    EXPECT_EQ(layers.value(QStringLiteral("管")).toObject().size(), 1);
     EXPECT_EQ(doc->ElementsOfGroup(pipeName).Count(), members) << "the drawing's pipe is left whole";
 }
 
