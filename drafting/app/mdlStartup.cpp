@@ -36,6 +36,8 @@
 #include "envdialogs/frmEditDim.h"
 #include "envdialogs/mdlDialogHost.h"
 #include "envdialogs/mdlEnvDialogCommands.h"
+#include "envdialogs/clsCmdFileEnvArticle.h"
+#include "envdialogs/frmEnvArticle.h"
 #include "settings/mdlDialogSettings.h"
 #include "core/mdlManageCommand.h"
 #include "mdlDrawingTabs.h"
@@ -147,6 +149,22 @@ frmMain* StartDraftingProgram(const CommandLine& cmd, const QString& programFold
                                              return d ? int(d->gnActPWIdx) : -1;
                                          }});
     mdlEnvDialogCommands::RegisterEnvDialogCommands();
+    {
+        // The project environment dialog rewrites the drawing tabs, which lie above its folder.
+        frmEnvArticle::Services env;
+        env.RenameDrawingFile = mdlDrawingTabs::RenameDrawingFile;
+        env.AddArticleDrawing = mdlDrawingTabs::AddArticleDrawing;
+        env.DeleteDrawing = mdlDrawingTabs::DeleteDrawing;
+        env.CloseDrawing = mdlDrawingTabs::CloseDrawing;
+        env.ReorderDrawings = mdlDrawingTabs::ReorderDrawings;
+        env.RelinkDrawingFloors = mdlDrawingTabs::RelinkDrawingFloors;
+        env.ActivateDrawing = [](int index, short menuMode) { return mdlDrawingTabs::ActivateDrawing(index, menuMode); };
+        frmEnvArticle::SetServices(env);
+        clsCmdFileEnvArticle::SideBySideShown() = [] {
+            ICommandHost* h = mdlManageCommand::CommandHost();
+            return h && h->VisibleDrawingWindowCount() >= 2;
+        };
+    }
     mdlPipingCommands::RegisterPipingCommands();
     mdlPipingCommands::SetHostServices({[](short flag) { mdlControlState::ResetControlState(flag); }, [](bool on) {
                                              if (ICommandHost* h = mdlManageCommand::CommandHost(); h && h->DrawWindow())

@@ -2,6 +2,7 @@
 
 #include "frmGridSetting.h"
 #include "mdlDialogHost.h"
+#include "clsCmdFileEnvArticle.h"
 #include "core/mdlManageCommand.h"
 #include "sys/MessageService.h"
 
@@ -27,6 +28,8 @@ struct clsCmdGridInitial : clsCommand {
 void RegisterEnvDialogCommands()
 {
     mdlManageCommand::RegisterCommand(kGridInitialSettings, [] { return std::make_unique<clsCmdGridInitial>(); });
+    // The project environment.
+    mdlManageCommand::RegisterCommand(clsCmdFileEnvArticle::Number, [] { return std::make_unique<clsCmdFileEnvArticle>(); });
 }
 
 }  // namespace mdlEnvDialogCommands

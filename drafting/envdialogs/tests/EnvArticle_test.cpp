@@ -1,0 +1,332 @@
+#include "app/tests/StartedProgram.h"
+
+#include "app/mdlDrawingTabs.h"
+#include "controls/NumberBox.h"
+#include "core/mdlDrawingTable.h"
+#include "core/mdlManageCommand.h"
+#include "envdialogs/clsCmdFileEnvArticle.h"
+#include "envdialogs/frmEnvArticle.h"
+#include "settings/mdlSystemPath.h"
+#include "settings/mdlWorkFile.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include <functional>
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The bundled two-floor project with a third floor added (named after its plan); the dialog is driven by what the
+// test puts in `user` and then closed with 確定 or 取消.
+struct EnvArticle : StartedDrawing {
+    std::function<void(frmEnvArticle&)> user;
+    bool ok = true;
+    QStringList listed;   // the names the dialog listed when it opened
+    void SetUp() override
+    {
+        StartedDrawing::SetUp();
+        short floor = 0, entry = 0;
+        ASSERT_TRUE(mdlDrawingTabs::AddArticleDrawing(0, 0, QStringLiteral("3階平面図"), QString(), true, floor, entry,
+                                                      true, QString()));
+        ASSERT_EQ(mdlWorkFile::Current().Floors.size(), 3);
+        ASSERT_TRUE(mdlWorkFile::SaveWorkFiles(-1));
+        script.onDialog([this](QDialog* d) {
+            auto* f = qobject_cast<frmEnvArticle*>(d);
+            if (!f)
+                return int(QDialog::Accepted);
+            listed = names(*f);
+            if (user)
+                user(*f);
+            (ok ? f->cmdOK : f->cmdCancel)->click();
+            return f->result();
+        });
+    }
+    void TearDown() override
+    {
+        mdlSystemPath::SetWorkMode(mdlSystemPath::WorkWater);
+        StartedDrawing::TearDown();
+    }
+    static QStringList names(frmEnvArticle& f)
+    {
+        QStringList out;
+        for (int r = 0; r < f.vaDrawFile->rowCount(); ++r)
+            out << f.vaDrawFile->item(r, frmEnvArticle::cName)->text();
+        return out;
+    }
+    static int row(frmEnvArticle& f, const QString& name) { return int(names(f).indexOf(name)); }
+    static void press(frmEnvArticle& f, const QString& name, int button)
+    {
+        f.vaDrawFile->setCurrentCell(row(f, name), frmEnvArticle::cName);
+        f.cmdDrw[button]->click();
+    }
+    static void rename(frmEnvArticle& f, const QString& from, const QString& to)
+    {
+        f.vaDrawFile->item(row(f, from), frmEnvArticle::cName)->setText(to);
+    }
+    static void setShown(frmEnvArticle& f, const QString& name, bool on)
+    {
+        f.vaDrawFile->item(row(f, name), frmEnvArticle::cShown)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+    }
+    bool run() { return mdlManageCommand::ExecuteCommand(clsCmdFileEnvArticle::Number); }
+    QStringList tabs() const
+    {
+        QStringList out;
+        w->DrawForm()->GetTabNames(out);
+        out.removeAll(QString());
+        return out;
+    }
+    // Every drawing of the floor table with its order number and shown flag, in order.
+    static QStringList floorDrawings()
+    {
+        QStringList out;
+        for (const auto& f : mdlWorkFile::Current().Floors)
+            for (const auto& d : f.Drawings)
+                out << QStringLiteral("%1:%2:%3:%4").arg(f.Name, d.Name).arg(d.Order).arg(d.Shown);
+        return out;
+    }
+    int told(const QString& text) const
+    {
+        int n = 0;
+        for (const psys::ShownMessage& m : script.shown())
+            n += m.text.startsWith(text);
+        return n;
+    }
+    static QString workFile() { return mdlSystemPath::ProjectWorkFilePath(mdlSystemPath::WorkKind()); }
+};
+
+// No basic drawing moves or goes, nor does another row move across one; 取消 then keeps all.
+TEST_F(EnvArticle, BasicDrawingsCanNeitherMoveNorBeDeleted)
+{
+    const QStringList before = floorDrawings();
+    const QStringList tabsBefore = tabs();
+    struct Case { const char* row; int button; bool told; };
+    const Case cases[] = {
+        {"1階平面図", 0, false},   // the first row has nowhere to go
+        {"1階平面図", 1, true}, {"1階平面図", 3, true}, {"2階平面図", 0, true}, {"2階平面図", 1, true},
+        {"2階平面図", 3, true}, {"3階平面図", 0, true}, {"3階平面図", 3, true},
+        {"立面図1", 0, true},   // across 1階平面図
+        {"立面図1", 1, true},   // across 2階平面図
+    };
+    ok = false;
+    user = [&](frmEnvArticle& f) {
+        for (const Case& c : cases) {
+            const int shown = int(script.shown().size());
+            press(f, QString::fromUtf8(c.row), c.button);
+            const bool told = int(script.shown().size()) > shown &&
+                              script.shown().back().text == QStringLiteral("基本図面は操作できません");
+            EXPECT_EQ(told, c.told) << c.row << " button " << c.button;
+            EXPECT_EQ(names(f), listed) << c.row << " button " << c.button;
+        }
+    };
+    EXPECT_TRUE(run());
+    EXPECT_EQ(listed, (QStringList{QStringLiteral("1階平面図"), QStringLiteral("立面図1"), QStringLiteral("2階平面図"),
+                                   QStringLiteral("3階平面図")}));
+    EXPECT_EQ(floorDrawings(), before);
+    EXPECT_EQ(tabs(), tabsBefore);
+}
+
+// Two added drawings, the second moved above the first, one renamed and one hidden: after 確定
+// the order numbers are the row numbers, and the dialog opens on the same list.
+TEST_F(EnvArticle, OrderNumbersEqualRowNumbersAfterOk)
+{
+    user = [&](frmEnvArticle& f) {
+        f.cmdDrw[2]->click();
+        f.cmdDrw[2]->click();
+        press(f, QStringLiteral("new ～(2)"), 0);
+        rename(f, QStringLiteral("立面図1"), QStringLiteral("立面図A"));
+        setShown(f, QStringLiteral("new ～(1)"), false);
+    };
+    EXPECT_TRUE(run());
+    EXPECT_EQ(floorDrawings(), (QStringList{QStringLiteral("1階:1階平面図:1:1"), QStringLiteral("1階:立面図A:2:1"),
+                                            QStringLiteral("1階:new ～(2):5:1"), QStringLiteral("1階:new ～(1):6:0"),
+                                            QStringLiteral("2階:2階平面図:3:1"), QStringLiteral("3階平面図:3階平面図:4:1")}));
+    EXPECT_EQ(tabs(), (QStringList{QStringLiteral("1階平面図"), QStringLiteral("立面図A"), QStringLiteral("2階平面図"),
+                                   QStringLiteral("3階平面図"), QStringLiteral("new ～(2)")}));
+    // What 確定 wrote is what the work file holds.
+    const auto written = mdlWorkFile::Current().Floors;
+    ASSERT_TRUE(mdlWorkFile::LoadWorkFile(mdlSystemPath::WorkKind()));
+    EXPECT_EQ(mdlWorkFile::Current().Floors, written);
+
+    user = nullptr;
+    ok = false;
+    EXPECT_TRUE(run());
+    EXPECT_EQ(listed, (QStringList{QStringLiteral("1階平面図"), QStringLiteral("立面図A"), QStringLiteral("2階平面図"),
+                                   QStringLiteral("3階平面図"), QStringLiteral("new ～(2)"), QStringLiteral("new ～(1)")}));
+}
+
+// 取消 after adding, copying, renaming, hiding and deleting leaves records, tabs and file alone.
+TEST_F(EnvArticle, CancelChangesNothing)
+{
+    const QStringList before = floorDrawings(), tabsBefore = tabs();
+    const QByteArray file = bytesOf(workFile());
+    const auto work = mdlWorkFile::Current();
+    ok = false;
+    user = [&](frmEnvArticle& f) {
+        f.cmdDrw[2]->click();
+        press(f, QStringLiteral("1階平面図"), 4);
+        rename(f, QStringLiteral("2階平面図"), QStringLiteral("二階"));
+        setShown(f, QStringLiteral("3階平面図"), false);
+        press(f, QStringLiteral("立面図1"), 3);
+        EXPECT_EQ(names(f), (QStringList{QStringLiteral("1階平面図"), QStringLiteral("二階"), QStringLiteral("3階平面図"),
+                                         QStringLiteral("new ～(1)"), QStringLiteral("ｺﾋﾟｰ ～1階平面図(1)")}));
+    };
+    EXPECT_TRUE(run());
+    EXPECT_EQ(floorDrawings(), before);
+    EXPECT_EQ(tabs(), tabsBefore);
+    EXPECT_EQ(bytesOf(workFile()), file);
+    EXPECT_EQ(mdlWorkFile::Current(), work);
+}
+
+// Deleting, copying and renaming through 確定 reach the tabs and the floor table.
+TEST_F(EnvArticle, DeletionCopyAndRenameAreApplied)
+{
+    user = [&](frmEnvArticle& f) {
+        press(f, QStringLiteral("立面図1"), 3);
+        press(f, QStringLiteral("2階平面図"), 4);
+        rename(f, QStringLiteral("3階平面図"), QStringLiteral("屋上"));
+    };
+    EXPECT_TRUE(run());
+    EXPECT_EQ(tabs(), (QStringList{QStringLiteral("1階平面図"), QStringLiteral("2階平面図"), QStringLiteral("屋上"),
+                                   QStringLiteral("ｺﾋﾟｰ ～2階平面図(1)")}));
+    EXPECT_EQ(floorDrawings(), (QStringList{QStringLiteral("1階:1階平面図:1:1"), QStringLiteral("1階:ｺﾋﾟｰ ～2階平面図(1):4:1"),
+                                            QStringLiteral("2階:2階平面図:2:1"), QStringLiteral("3階平面図:屋上:3:1")}));
+}
+
+// A refused name is told and the whole name column goes back to what it was.
+TEST_F(EnvArticle, RefusedNamesAreToldAndUndone)
+{
+    const struct { const char* name; const char* told; } cases[] = {
+        {"", "名称を入力してください"},
+        {"1階平面図", "同名のタブが存在します"},
+        {"a/b", "禁止文字が使用されています"},
+        {"a|b", "禁止文字が使用されています"},
+    };
+    ok = false;
+    user = [&](frmEnvArticle& f) {
+        for (const auto& c : cases) {
+            rename(f, QStringLiteral("立面図1"), QString::fromUtf8(c.name));
+            ASSERT_FALSE(script.shown().isEmpty());
+            EXPECT_EQ(script.shown().back().text, QString::fromUtf8(c.told)) << c.name;
+            EXPECT_EQ(script.shown().back().caption, QStringLiteral("名称変更 不正"));
+            EXPECT_EQ(names(f), listed) << c.name;
+        }
+    };
+    EXPECT_TRUE(run());
+}
+
+// A copy needs the source's tab open.
+TEST_F(EnvArticle, HiddenDrawingIsNotCopied)
+{
+    // First hide 立面図1 through the dialog.
+    user = [&](frmEnvArticle& f) { setShown(f, QStringLiteral("立面図1"), false); };
+    EXPECT_TRUE(run());
+    ASSERT_FALSE(tabs().contains(QStringLiteral("立面図1")));
+    ok = false;
+    user = [&](frmEnvArticle& f) {
+        press(f, QStringLiteral("立面図1"), 4);
+        EXPECT_EQ(names(f), listed);
+    };
+    EXPECT_TRUE(run());
+    EXPECT_EQ(told(QStringLiteral("図面が表示状態ではないので複製出来ません。")), 1);
+}
+
+// The work file cannot be replaced: the old file stays and the user is told so.
+TEST_F(EnvArticle, FailedSaveKeepsTheOldFileAndSaysSo)
+{
+    const QByteArray file = bytesOf(workFile());
+    ASSERT_FALSE(file.isEmpty());
+    QFile::remove(workFile() + QStringLiteral(".bak"));
+    ASSERT_TRUE(QDir().mkpath(workFile() + QStringLiteral(".bak/taken")));
+    user = [&](frmEnvArticle& f) { f.cmdDrw[2]->click(); };
+    EXPECT_TRUE(run());
+    EXPECT_EQ(told(QStringLiteral("物件環境設定の保存に失敗しました。")), 1);
+    EXPECT_EQ(bytesOf(workFile()), file);
+}
+
+// In water work the sewer tab is absent and the sump settings stay as they were.
+TEST_F(EnvArticle, WaterWorkHasNoSewerTab)
+{
+    mdlWorkFile::Current().Sump.GL = 1234;
+    user = [&](frmEnvArticle& f) {
+        EXPECT_FALSE(f.tabs->isTabVisible(3));
+        f.imGlVal->setValue(99);
+    };
+    EXPECT_TRUE(run());
+    EXPECT_EQ(mdlWorkFile::Current().Sump.GL, 1234);
+}
+
+// The sump page in sewer work: the two last-number rules exclude each other, "No振り無し" goes
+// with either, and 確定 writes the page into the project's sewer work file.
+TEST_F(EnvArticle, SumpSettingsAreStoredOnOk)
+{
+    mdlSystemPath::SetWorkMode(mdlSystemPath::WorkSewer);
+    user = [&](frmEnvArticle& f) {
+        EXPECT_TRUE(f.tabs->isTabVisible(3));
+        EXPECT_EQ(f.cmbSumpNoType[0]->count(), 5);
+        EXPECT_EQ(f.cmbSumpNoType[0]->itemText(3), QStringLiteral("アイウ"));
+        f.chkKMasu[0]->setChecked(true);
+        f.chkKMasu[3]->setChecked(true);
+        f.chkKMasu[1]->setChecked(true);
+        EXPECT_FALSE(f.chkKMasu[3]->isChecked());
+        f.chkKMasu[3]->setChecked(true);
+        EXPECT_FALSE(f.chkKMasu[1]->isChecked());
+        EXPECT_TRUE(f.chkKMasu[0]->isChecked());
+        f.optMOrder[1]->setChecked(true);
+        f.optEOrder[3]->setChecked(true);
+        f.cmbSumpNoType[1]->setCurrentIndex(4);
+        f.imGlVal->setValue(-1500);
+        f.imDLVal->setValue(250.5);
+        f.optMsDept[1]->setChecked(true);
+        f.chkKMasuCalcTrigger[4]->setChecked(true);
+    };
+    EXPECT_TRUE(run());
+    const mdlWorkFile::SumpSettingsRecord& s = mdlWorkFile::Current().Sump;
+    EXPECT_EQ(s.PublicNoNumber, 1);
+    EXPECT_EQ(s.PublicLast, 0);
+    EXPECT_EQ(s.BeforePublicLast, 1);
+    EXPECT_EQ(s.MainOrder, 1);
+    EXPECT_EQ(s.BranchOrder, 3);
+    EXPECT_EQ(s.NumTypeRain, 4);
+    EXPECT_DOUBLE_EQ(s.GL, -1500);
+    EXPECT_DOUBLE_EQ(s.DL, 250.5);
+    EXPECT_EQ(s.RoundOrder, 1);
+    EXPECT_EQ(s.Triggers[4], 1);
+    const mdlWorkFile::SumpSettingsRecord written = s;
+    mdlWorkFile::Current().Sump = {};
+    ASSERT_TRUE(mdlWorkFile::LoadWorkFile(mdlSystemPath::WorkSewer));
+    EXPECT_EQ(mdlWorkFile::Current().Sump, written);
+}
+
+// With VORN_SCREENSHOT_ENVARTICLE set, the dialog as it opens.
+TEST_F(EnvArticle, ScreenshotOfTheDialog)
+{
+    const QString path = qEnvironmentVariable("VORN_SCREENSHOT_ENVARTICLE");
+    if (path.isEmpty())
+        GTEST_SKIP() << "VORN_SCREENSHOT_ENVARTICLE not set";
+    bool saved = false;
+    ok = false;
+    user = [&](frmEnvArticle& f) {
+        f.show();
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+        saved = f.grab().save(path);
+    };
+    EXPECT_TRUE(run());
+    EXPECT_TRUE(saved);
+}
+
+}  // namespace
