@@ -311,6 +311,61 @@ TEST_F(EnvArticle, SumpSettingsAreStoredOnOk)
     EXPECT_EQ(mdlWorkFile::Current().Sump, written);
 }
 
+// The visibility step finds drawings by name: a deletion before them shifts their entries.
+TEST_F(EnvArticle, HidingAfterADeletionHidesTheRightDrawing)
+{
+    user = [&](frmEnvArticle& f) { f.cmdDrw[2]->click(); };
+    EXPECT_TRUE(run());
+    ASSERT_TRUE(tabs().contains(QStringLiteral("new ～(1)")));
+    user = [&](frmEnvArticle& f) {
+        press(f, QStringLiteral("立面図1"), 3);
+        setShown(f, QStringLiteral("new ～(1)"), false);
+    };
+    EXPECT_TRUE(run());
+    EXPECT_EQ(tabs(), (QStringList{QStringLiteral("1階平面図"), QStringLiteral("2階平面図"), QStringLiteral("3階平面図")}));
+    EXPECT_EQ(floorDrawings(), (QStringList{QStringLiteral("1階:1階平面図:1:1"), QStringLiteral("1階:new ～(1):4:0"),
+                                            QStringLiteral("2階:2階平面図:2:1"), QStringLiteral("3階平面図:3階平面図:3:1")}));
+}
+
+// A drawing that cannot be made is told and stays out of the floor table and the work file.
+TEST_F(EnvArticle, FailedAdditionIsToldAndLeftOut)
+{
+    const QStringList before = floorDrawings();
+    user = [&](frmEnvArticle& f) {
+        f.cmdDrw[2]->click();
+        // Its file appears meanwhile, so the drawing is refused.
+        QFile taken(QDir(mdlSystemPath::ProjectFolder()).filePath(QStringLiteral("new ～(1).sdr")));
+        ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+    };
+    EXPECT_TRUE(run());
+    EXPECT_EQ(told(QStringLiteral("次の図面を変更できませんでした。\nnew ～(1)")), 1);
+    EXPECT_EQ(floorDrawings(), before);
+    EXPECT_FALSE(tabs().contains(QStringLiteral("new ～(1)")));
+    ASSERT_TRUE(mdlWorkFile::LoadWorkFile(mdlSystemPath::WorkKind()));
+    EXPECT_EQ(floorDrawings(), before);
+}
+
+// On a sewer profile or the print screen the command tells why and opens nothing.
+TEST_F(EnvArticle, RefusedOnProfileAndPrintDrawings)
+{
+    const struct { short kind; const char* told; } cases[] = {
+        {mdlDrawingTable::KindProfile, "現在、縦断図面です。通常の図面で設定を行ってください。"},
+        {mdlDrawingTable::KindPrint, "現在、印刷画面です。通常の図面で設定を行ってください。"},
+        {mdlDrawingTable::KindFrameDef, "現在、印刷画面です。通常の図面で設定を行ってください。"},
+    };
+    auto& entry = mdlDrawingTable::DrawingTable()[size_t(mdlDrawingTable::GetCurrentDrawingIndex())];
+    const short kind = entry.Kind;
+    bool opened = false;
+    user = [&](frmEnvArticle&) { opened = true; };
+    for (const auto& c : cases) {
+        entry.Kind = c.kind;
+        EXPECT_TRUE(run());
+        EXPECT_TRUE(shownWith(script, QString::fromUtf8(c.told), QStringLiteral("物件環境設定"))) << c.told;
+    }
+    entry.Kind = kind;
+    EXPECT_FALSE(opened);
+}
+
 // With VORN_SCREENSHOT_ENVARTICLE set, the dialog as it opens.
 TEST_F(EnvArticle, ScreenshotOfTheDialog)
 {
