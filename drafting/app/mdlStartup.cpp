@@ -38,6 +38,8 @@
 #include "envdialogs/mdlEnvDialogCommands.h"
 #include "envdialogs/clsCmdFileEnvArticle.h"
 #include "envdialogs/frmEnvArticle.h"
+#include "bars/frmUsubPartEdit.h"
+#include "bars/frmUsubPipe.h"
 #include "settings/mdlDialogSettings.h"
 #include "core/mdlManageCommand.h"
 #include "mdlDrawingTabs.h"
@@ -45,6 +47,8 @@
 #include "special/mdlUtilFrame.h"
 #include "data/mdlZshGrabEdit.h"
 #include "sys/MessageService.h"
+
+#include <QApplication>
 #include "sys/SingleInstance.h"
 #include "sys/SpecialFolders.h"
 #include "text/SafeFile.h"
@@ -159,6 +163,23 @@ frmMain* StartDraftingProgram(const CommandLine& cmd, const QString& programFold
         env.ReorderDrawings = mdlDrawingTabs::ReorderDrawings;
         env.RelinkDrawingFloors = mdlDrawingTabs::RelinkDrawingFloors;
         env.ActivateDrawing = [](int index, short menuMode) { return mdlDrawingTabs::ActivateDrawing(index, menuMode); };
+        env.PickPipeName = [](QString& name) {
+            frmUsubPipe picker(QApplication::activeModalWidget());
+            if (!name.isEmpty())
+                picker.SetDispInformation(name, -1);
+            psys::runModal(&picker);
+            if (picker.gnEndType == 1)
+                name = picker.gcSelName;
+            return int(picker.gnEndType);
+        };
+        env.PickPartName = [](QString& name, short listMode) {
+            frmUsubPartEdit picker(QApplication::activeModalWidget());
+            picker.SetDispInformation(name, -1, true, listMode);
+            psys::runModal(&picker);
+            if (picker.gnEndType == 1)
+                name = picker.gcSelName;
+            return int(picker.gnEndType);
+        };
         frmEnvArticle::SetServices(env);
         clsCmdFileEnvArticle::SideBySideShown() = [] {
             ICommandHost* h = mdlManageCommand::CommandHost();

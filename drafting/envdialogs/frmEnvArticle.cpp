@@ -1,9 +1,15 @@
 #include "frmEnvArticle.h"
 
+#include "frmUtilSubColor.h"
+#include "frmUtilSubLType.h"
 #include "controls/NumberBox.h"
+#include "core/mdlGlobal.h"
+#include "plotweaver/Plotweaver.h"
 #include "core/mdlDrawingTable.h"
 #include "settings/mdlDialogSettings.h"
 #include "settings/mdlManageFileIO.h"
+#include "settings/mdlSystemFile.h"
+#include "settings/mdlSystemMisc.h"
 #include "settings/mdlSystemPath.h"
 #include "settings/mdlWorkFile.h"
 #include "sys/MessageService.h"
@@ -104,14 +110,10 @@ frmEnvArticle::frmEnvArticle(QWidget* parent) : QDialog(parent)
     lay0->addWidget(drawFrame, 1);
     tabs->addTab(page0, QStringLiteral("階/図面ﾌｧｲﾙ"));
 
-    auto* page1 = new QWidget;
-    chkHeaderHidden = new QCheckBox(QStringLiteral("平面図ヘッダー陰線"), page1);
+    chkHeaderHidden = new QCheckBox(QStringLiteral("平面図ヘッダー陰線"));
     chkHeaderHidden->setObjectName(QStringLiteral("chkHeaderHidden"));
-    auto* lay1 = new QVBoxLayout(page1);
-    lay1->addWidget(chkHeaderHidden);
-    lay1->addStretch();
-    tabs->addTab(page1, QStringLiteral("初期作画"));
-    tabs->addTab(new QWidget, QStringLiteral("個別作画"));
+    tabs->addTab(buildDefaultPage(), QStringLiteral("初期作画"));
+    tabs->addTab(buildUniquePage(), QStringLiteral("個別作画"));
     tabs->addTab(buildSumpPage(), QStringLiteral("下水設定"));
 
     cmdDefault = new QPushButton(QStringLiteral("初期値に戻す"), this);
@@ -177,7 +179,9 @@ void frmEnvArticle::InitializeControls()
     // Where the flag lies among the notation values is not known, so it starts off and is not
     // written back (the header masks follow the same reading).
     chkHeaderHidden->setChecked(false);
-    chkHeaderHidden->setVisible(!sewer_);
+    ShowDefaultDrawSettings(true);
+    ShowUniqueDrawSettings(0);
+    ShowUniqueDrawSettings(1);
     KeepDrawingNames();
 }
 
@@ -533,6 +537,9 @@ void frmEnvArticle::RestoreDefaults()
         return;
     if (sewer_)
         ShowSumpSettings();
+    ShowDefaultDrawSettings(true);
+    ShowUniqueDrawSettings(0);
+    ShowUniqueDrawSettings(1);
     chkHeaderHidden->setChecked(false);
 }
 
@@ -702,4 +709,444 @@ void frmEnvArticle::StoreSumpSettings()
     }
     if (loaded_)
         ShowSumpSettings();
+}
+
+// ---- The drawing-settings pages ----
+
+namespace {
+
+struct RowLabel {
+    QString kind, drawing, placement;
+};
+
+// The rows of a default grid: each group's label over its drawing and placement pattern.
+QVector<RowLabel> defaultRows(bool part, int work)
+{
+    static const char* const eight[8][2] = {{"平面", "新設"}, {"平面", "既設"}, {"平面", "撤去"}, {"平面", "本管"},
+                                            {"立面", "新設"}, {"立面", "既設"}, {"立面", "撤去"}, {"立面", "本管"}};
+    static const char* const six[6][2] = {{"平面", "新設"}, {"平面", "既設"}, {"平面", "撤去"},
+                                          {"立面", "新設"}, {"立面", "既設"}, {"立面", "撤去"}};
+    QVector<RowLabel> rows;
+    auto group = [&rows](const char* label, bool eightRows) {
+        for (int i = 0; i < (eightRows ? 8 : 6); ++i)
+            rows.push_back({QString::fromUtf8(label), QString::fromUtf8(eightRows ? eight[i][0] : six[i][0]),
+                            QString::fromUtf8(eightRows ? eight[i][1] : six[i][1])});
+    };
+    if (!part && work == 0) {
+        group("給水管", true);
+        group("可変長本管", true);
+    } else if (!part) {
+        group("雨水メイン管", true);
+        group("汚水メイン管", true);
+        group("雨水枝管", false);
+        group("汚水枝管", false);
+    } else {
+        const QList<const char*> groups =
+            work == 0 ? QList<const char*>{"給水器具(部品)", "固定長本管"}
+                      : QList<const char*>{"汚水器具(部品)", "雨水器具(部品)", "汚水 起点桝", "雨水 起点桝",
+                                           "汚水 中間桝", "雨水 中間桝", "汚水 接続桝", "雨水 接続桝"};
+        for (const char* g : groups)
+            group(g, false);
+        rows.push_back({QStringLiteral("立上り"), QStringLiteral("平面"), QStringLiteral("全て")});
+    }
+    return rows;
+}
+
+int& mainFlag(mdlWorkFile::DrawAttrRecord& r, bool part)
+{
+    return part ? mdlWorkFile::PartMainFlag(r) : mdlWorkFile::PipeMainFlag(r);
+}
+
+QString lineTypeName(int n)
+{
+    ::Plotweaver* pw = mdlGlobal::ActiveDrawingControl();
+    if (!pw)
+        return QString::number(n);
+    int count = 0;
+    std::vector<int> pitches;
+    QString name;
+    return pw->Doc().GetLineTypeDef(n, count, pitches, name) ? name : QString();
+}
+
+// The number whose name the cell shows, or `none`.
+int lineTypeNumber(const QString& text, int last, int none)
+{
+    for (int n = 0; n <= last; ++n)
+        if (!text.isEmpty() && lineTypeName(n) == text)
+            return n;
+    return none;
+}
+
+QColor userColour(int n)
+{
+    const auto& c = mdlSystemFile::System().Colors;
+    if (n < 0 || n >= 16)
+        return Qt::white;
+    const quint32 v = c.UserColours[size_t(n)];
+    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
+}
+
+QTableWidgetItem* fixedItem(const QString& text)
+{
+    auto* it = new QTableWidgetItem(text);
+    it->setFlags(it->flags() & ~Qt::ItemIsEditable);
+    return it;
+}
+
+// The colour cell: the number in its own colour on that colour; 16 shows " *".
+QTableWidgetItem* colourItem(int n)
+{
+    QTableWidgetItem* it = fixedItem(n == 16 ? QStringLiteral(" *") : QString::number(n));
+    it->setData(Qt::UserRole, n);
+    const QColor c = n == 16 ? QColor(Qt::white) : userColour(n);
+    it->setBackground(c);
+    if (n != 16)
+        it->setForeground(c);
+    return it;
+}
+
+QComboBox* listCell(QTableWidget* grid, int row, int col, const QStringList& items, int index)
+{
+    auto* c = new QComboBox(grid);
+    c->addItems(items);
+    c->setCurrentIndex(index);
+    grid->setCellWidget(row, col, c);
+    return c;
+}
+
+int listIndex(QTableWidget* grid, int row, int col)
+{
+    auto* c = qobject_cast<QComboBox*>(grid->cellWidget(row, col));
+    return c ? c->currentIndex() : -1;
+}
+
+QStringList widths(bool withDefault)
+{
+    QStringList w;
+    for (int i = 1; i <= 12; ++i)
+        w << QString::number(i);
+    if (withDefault)
+        w << QStringLiteral("*");
+    return w;
+}
+
+}  // namespace
+
+QWidget* frmEnvArticle::buildDefaultPage()
+{
+    auto* page = new QWidget;
+    auto* lay = new QGridLayout(page);
+    for (int part = 0; part < 2; ++part) {
+        auto* frame = new QGroupBox(part ? QStringLiteral("初期作画設定(部品)") : QStringLiteral("初期作画設定(配管)"), page);
+        auto* fl = new QVBoxLayout(frame);
+        for (int work = 0; work < 2; ++work) {
+            auto* g = new QTableWidget(0, 6, frame);
+            g->setObjectName(QStringLiteral("%1%2").arg(part ? "vasDefPart" : "vasDefPipe").arg(work));
+            g->setHorizontalHeaderLabels({part ? QStringLiteral("部品種別") : QStringLiteral("配管種別"), QStringLiteral("図面"),
+                                          QStringLiteral("配置"), QStringLiteral("作画色"), QStringLiteral("作画線種"),
+                                          QStringLiteral("作画線太")});
+            g->verticalHeader()->hide();
+            g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+            (part ? vasDefPart : vasDefPipe)[work] = g;
+            // Only the current work kind's grids are shown and react.
+            connect(g, &QTableWidget::cellClicked, this, [this, part, work](int r, int c) {
+                if (work == mdlSystemPath::WorkKind())
+                    defaultClicked(part, r, c);
+            });
+            fl->addWidget(g);
+        }
+        lay->addWidget(frame, 0, part);
+    }
+    lay->addWidget(chkHeaderHidden, 1, 0);
+    return page;
+}
+
+QWidget* frmEnvArticle::buildUniquePage()
+{
+    auto* page = new QWidget;
+    auto* lay = new QGridLayout(page);
+    static const char* const frames[2][2] = {{"固有作画設定(配管)", "固有作画設定(部品)"},
+                                             {"固有作画設定(可変長本管)", "固有作画設定(固定長本管)"}};
+    for (int g = 0; g < 2; ++g) {
+        for (int part = 0; part < 2; ++part) {
+            auto* frame = new QGroupBox(QString::fromUtf8(frames[g][part]), page);
+            auto* grid = new QTableWidget(0, 6, frame);
+            grid->setObjectName(QStringLiteral("%1%2").arg(part ? "vasUniqPart" : "vasUniqPipe").arg(g));
+            grid->setHorizontalHeaderLabels({part ? QStringLiteral("部品名(種別)") : QStringLiteral("管種名称(種別)"),
+                                             QStringLiteral("図面"), QStringLiteral("配置"), QStringLiteral("作画色"),
+                                             QStringLiteral("作画線種"), QStringLiteral("作画線太")});
+            grid->verticalHeader()->hide();
+            grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+            (part ? vasUniqPart : vasUniqPipe)[g] = grid;
+            connect(grid, &QTableWidget::cellClicked, this,
+                    [this, part, g](int r, int c) { uniqueClicked(part, g, r, c); });
+            (new QVBoxLayout(frame))->addWidget(grid);
+            lay->addWidget(frame, g, part);
+        }
+    }
+    return page;
+}
+
+void frmEnvArticle::ShowDefaultDrawSettings(bool refill)
+{
+    const int kind = mdlSystemPath::WorkKind();
+    for (int work = 0; work < 2; ++work) {
+        vasDefPipe[work]->setVisible(work == kind);
+        vasDefPart[work]->setVisible(work == kind);
+    }
+    chkHeaderHidden->setVisible(kind == 0);
+    if (!refill)
+        return;
+    BusyScope busy(busy_);
+    for (int part = 0; part < 2; ++part) {
+        for (int work = 0; work < 2; ++work) {
+            QTableWidget* g = (part ? vasDefPart : vasDefPipe)[work];
+            const QVector<RowLabel> rows = defaultRows(part, work);
+            const auto& recs = part ? mdlWorkFile::Working().Work[size_t(work)].DefPart
+                                    : mdlWorkFile::Working().Work[size_t(work)].DefPipe;
+            g->setRowCount(int(rows.size()));
+            for (int r = 0; r < rows.size() && r < recs.size(); ++r) {
+                const mdlWorkFile::DrawAttrRecord& rec = recs[r];
+                g->setItem(r, 0, fixedItem(rows[r].kind));
+                g->setItem(r, 1, fixedItem(rows[r].drawing));
+                g->setItem(r, 2, fixedItem(rows[r].placement));
+                g->setItem(r, 3, colourItem(rec.Colour >= 0 && rec.Colour <= 16 ? rec.Colour : 0));
+                g->setItem(r, 4, fixedItem(lineTypeName(rec.LineType)));
+                QComboBox* w = listCell(g, r, 5, widths(false), rec.LineWidth >= 1 && rec.LineWidth <= 12 ? rec.LineWidth - 1 : -1);
+                connect(w, &QComboBox::currentIndexChanged, this, [this] {
+                    if (!busy_)
+                        StoreDefaultDrawSettings();
+                });
+            }
+        }
+    }
+}
+
+void frmEnvArticle::StoreDefaultDrawSettings()
+{
+    if (busy_)
+        return;
+    BusyScope busy(busy_);
+    const int kind = mdlSystemPath::WorkKind();
+    for (int part = 0; part < 2; ++part) {
+        QTableWidget* g = (part ? vasDefPart : vasDefPipe)[kind];
+        auto& recs = part ? mdlWorkFile::Working().Work[size_t(kind)].DefPart : mdlWorkFile::Working().Work[size_t(kind)].DefPipe;
+        for (int r = 0; r < g->rowCount() && r < recs.size(); ++r) {
+            mdlWorkFile::DrawAttrRecord& rec = recs[r];
+            rec.Name.clear();
+            const QString d = g->item(r, 1)->text(), p = g->item(r, 2)->text();
+            rec.Drawing = d == QLatin1String("立面") ? 1 : 0;
+            static const QStringList places{QStringLiteral("新設"), QStringLiteral("既設"), QStringLiteral("撤去"), QStringLiteral("本管")};
+            rec.Placement = int(places.indexOf(p));
+            rec.Colour = g->item(r, 3)->data(Qt::UserRole).toInt();
+            rec.LineType = lineTypeNumber(g->item(r, 4)->text(), 31, rec.LineType);
+            const int w = listIndex(g, r, 5);
+            if (w >= 0)
+                rec.LineWidth = w + 1;
+        }
+    }
+}
+
+int frmEnvArticle::ordinaryCount(bool part) const
+{
+    const int kind = mdlSystemPath::WorkKind();
+    auto& list = part ? mdlWorkFile::Working().Work[size_t(kind)].UniqPart : mdlWorkFile::Working().Work[size_t(kind)].UniqPipe;
+    int n = 0;
+    while (n < list.size() && mainFlag(list[n], part) != 1)
+        ++n;
+    return n;
+}
+
+void frmEnvArticle::ShowUniqueDrawSettings(int g)
+{
+    BusyScope busy(busy_);
+    const int kind = mdlSystemPath::WorkKind();
+    const int defLType = mdlSystemMisc::DefaultLineTypeNumber();
+    for (int part = 0; part < 2; ++part) {
+        QTableWidget* grid = (part ? vasUniqPart : vasUniqPipe)[g];
+        auto& list = part ? mdlWorkFile::Working().Work[size_t(kind)].UniqPart : mdlWorkFile::Working().Work[size_t(kind)].UniqPipe;
+        const int first = g == 0 ? 0 : ordinaryCount(part);
+        const int last = g == 0 ? ordinaryCount(part) : int(list.size());
+        QStringList places{QStringLiteral("※全て"), QStringLiteral("新設"), QStringLiteral("既設"), QStringLiteral("撤去")};
+        if (!part)
+            places << QStringLiteral("本管");
+        grid->setRowCount(0);
+        grid->setRowCount(last - first + 1);
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            const bool entry = first + r < last;
+            const mdlWorkFile::DrawAttrRecord rec = entry ? list[first + r] : mdlWorkFile::DrawAttrRecord();
+            grid->setItem(r, 0, fixedItem(entry ? rec.Name : QString()));
+            QComboBox* lists[3] = {
+                listCell(grid, r, 1, {QStringLiteral("※全て"), QStringLiteral("平面"), QStringLiteral("立面")}, entry ? rec.Drawing + 1 : 0),
+                listCell(grid, r, 2, places, entry ? rec.Placement + 1 : 0),
+                listCell(grid, r, 5, widths(true), !entry ? -1 : rec.LineWidth == 13 ? 12 : rec.LineWidth >= 1 && rec.LineWidth <= 12 ? rec.LineWidth - 1 : -1),
+            };
+            for (QComboBox* c : lists)
+                connect(c, &QComboBox::currentIndexChanged, this, [this] {
+                    if (!busy_)
+                        StoreUniqueDrawSettings();
+                });
+            if (entry) {
+                grid->setItem(r, 3, colourItem(rec.Colour >= 0 && rec.Colour <= 16 ? rec.Colour : 0));
+                grid->setItem(r, 4, fixedItem(rec.LineType == defLType ? QStringLiteral(" *")
+                                              : rec.LineType < 0      ? QString()
+                                                                      : lineTypeName(rec.LineType)));
+            } else {
+                grid->setItem(r, 3, fixedItem(QString()));
+                grid->setItem(r, 4, fixedItem(QString()));
+            }
+        }
+    }
+}
+
+void frmEnvArticle::StoreUniqueDrawSettings()
+{
+    if (busy_)
+        return;
+    {
+        BusyScope busy(busy_);
+        const int kind = mdlSystemPath::WorkKind();
+        const int defLType = mdlSystemMisc::DefaultLineTypeNumber();
+        for (int part = 0; part < 2; ++part) {
+            auto& list = part ? mdlWorkFile::Working().Work[size_t(kind)].UniqPart : mdlWorkFile::Working().Work[size_t(kind)].UniqPipe;
+            // Rebuilt from the named rows: the grids' empty last rows hold no entry.
+            QVector<mdlWorkFile::DrawAttrRecord> out;
+            for (int g = 0; g < 2; ++g) {
+                QTableWidget* grid = (part ? vasUniqPart : vasUniqPipe)[g];
+                const int first = g == 0 ? 0 : ordinaryCount(part);
+                for (int r = 0; r < grid->rowCount(); ++r) {
+                    const QString name = grid->item(r, 0) ? grid->item(r, 0)->text() : QString();
+                    if (name.isEmpty())
+                        continue;
+                    mdlWorkFile::DrawAttrRecord rec = first + r < list.size() ? list[first + r] : mdlWorkFile::DrawAttrRecord();
+                    rec.Name = name;
+                    if (const int i = listIndex(grid, r, 1); i >= 0)
+                        rec.Drawing = i - 1;
+                    if (const int i = listIndex(grid, r, 2); i >= 0)
+                        rec.Placement = i - 1;
+                    rec.Colour = grid->item(r, 3) ? grid->item(r, 3)->data(Qt::UserRole).toInt() : 0;
+                    const QString lt = grid->item(r, 4) ? grid->item(r, 4)->text() : QString();
+                    rec.LineType = lt == QLatin1String(" *") ? defLType : lineTypeNumber(lt, 31, rec.LineType);
+                    const int w = listIndex(grid, r, 5);
+                    rec.LineWidth = w == 12 ? 13 : w < 0 ? 0 : w + 1;
+                    mainFlag(rec, part) = g;
+                    out << rec;
+                }
+            }
+            list = out;
+        }
+    }
+    ShowUniqueDrawSettings(0);
+    ShowUniqueDrawSettings(1);
+}
+
+short frmEnvArticle::PickColor(bool withDefault)
+{
+    frmUtilSubColor picker(this);
+    picker.gcSaveName = windowTitle();
+    if (withDefault)
+        picker.UniqueFormInitialize();
+    psys::runModal(&picker);
+    return picker.gnSetCol;
+}
+
+bool frmEnvArticle::PickLineType(bool withDefault, short& lineType)
+{
+    const bool standard = mdlGlobal::StandardLineTypesOnly();
+    mdlGlobal::StandardLineTypesOnly() = false;
+    frmUtilSubLType picker(this);
+    picker.gcSaveName = windowTitle();
+    if (withDefault)
+        picker.UniqueFormInitialize();
+    picker.gnSetLType = lineType;
+    const int result = psys::runModal(&picker);
+    mdlGlobal::StandardLineTypesOnly() = standard;
+    // A cancel keeps the preset, which may be no line type at all.
+    if (result != QDialog::Accepted)
+        return false;
+    lineType = withDefault && picker.gnSetLType == picker.ExtraEntry() ? short(mdlSystemMisc::DefaultLineTypeNumber())
+                                                                       : picker.gnSetLType;
+    return true;
+}
+
+void frmEnvArticle::defaultClicked(bool part, int row, int col)
+{
+    const int kind = mdlSystemPath::WorkKind();
+    QTableWidget* g = (part ? vasDefPart : vasDefPipe)[kind];
+    if (busy_)
+        return;
+    auto& recs = part ? mdlWorkFile::Working().Work[size_t(kind)].DefPart : mdlWorkFile::Working().Work[size_t(kind)].DefPipe;
+    if (row < 0 || row >= recs.size())
+        return;
+    if (col == 3) {
+        const short c = PickColor(false);
+        if (c >= 0) {
+            recs[row].Colour = c;
+            ShowDefaultDrawSettings(true);
+        }
+    } else if (col == 4) {
+        short t = short(lineTypeNumber(g->item(row, 4)->text(), 32, 33));
+        if (PickLineType(false, t)) {
+            recs[row].LineType = t;
+            g->item(row, 4)->setText(lineTypeName(t));
+        }
+    }
+    StoreDefaultDrawSettings();
+}
+
+void frmEnvArticle::uniqueClicked(bool part, int g, int row, int col)
+{
+    if (busy_)
+        return;
+    const int kind = mdlSystemPath::WorkKind();
+    QTableWidget* grid = (part ? vasUniqPart : vasUniqPipe)[g];
+    auto& list = part ? mdlWorkFile::Working().Work[size_t(kind)].UniqPart : mdlWorkFile::Working().Work[size_t(kind)].UniqPipe;
+    const int i = row + (g == 0 ? 0 : ordinaryCount(part));
+    const bool entry = row < grid->rowCount() - 1 && i < list.size();
+    if (col == 0) {
+        QString name = grid->item(row, 0) ? grid->item(row, 0)->text() : QString();
+        const Services& s = services();
+        int answer = 0;
+        if (!part && g == 0)
+            answer = s.PickPipeName ? s.PickPipeName(name) : 0;
+        else
+            answer = s.PickPartName ? s.PickPartName(name, short(part ? (g == 0 ? 0 : 4) : 3)) : 0;
+        if (answer == 1 && !name.isEmpty()) {
+            if (!entry) {
+                mdlWorkFile::DrawAttrRecord rec;
+                mdlWorkFile::ClearAttrRecord(rec);
+                list.insert(std::min(i, int(list.size())), rec);
+            }
+            list[i].Name = name;
+            mainFlag(list[i], part) = g;
+        } else if (answer < 0 && entry) {
+            list.remove(i);
+        }
+        if (answer != 0) {
+            ShowUniqueDrawSettings(0);
+            ShowUniqueDrawSettings(1);
+        }
+        return;
+    }
+    if (!entry)
+        return;
+    if (col == 3) {
+        short c = PickColor(true);
+        if (c >= 0) {
+            if (c == std::clamp(mdlSystemFile::System().Colors.UserCount, 0, 16))
+                c = 16;
+            list[i].Colour = c;
+            ShowUniqueDrawSettings(g);
+        }
+        return;
+    } else if (col == 4) {
+        const QString text = grid->item(row, 4)->text();
+        short t = short(text == QLatin1String(" *") ? mdlSystemMisc::DefaultLineTypeNumber() : lineTypeNumber(text, 32, 33));
+        if (PickLineType(true, t)) {
+            list[i].LineType = t;
+            ShowUniqueDrawSettings(g);
+        }
+        return;
+    }
+    StoreUniqueDrawSettings();
 }

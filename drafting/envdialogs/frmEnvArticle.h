@@ -31,6 +31,10 @@ public:
         std::function<bool(int count, const QStringList& names)> ReorderDrawings;
         std::function<void()> RelinkDrawingFloors;
         std::function<bool(int index, short menuMode)> ActivateDrawing;
+        // The name pickers: 1 chosen (name set), negative deleted, 0 cancelled. Part list mode
+        // 0 parts, 3 variable-length and 4 fixed-length main pipes.
+        std::function<int(QString& name)> PickPipeName;
+        std::function<int(QString& name, short listMode)> PickPartName;
     };
     static void SetServices(const Services& services);
 
@@ -49,6 +53,13 @@ public:
     QListWidget* lstDelete = nullptr;
     QCheckBox* chkHeaderHidden = nullptr;
     QPushButton *cmdDefault = nullptr, *cmdOK = nullptr, *cmdCancel = nullptr;
+
+    // The drawing-settings pages: default grids by work kind (0 water, 1 sewer), unique grids
+    // by pair (0 ordinary, 1 main pipes).
+    QTableWidget* vasDefPipe[2] = {};
+    QTableWidget* vasDefPart[2] = {};
+    QTableWidget* vasUniqPipe[2] = {};
+    QTableWidget* vasUniqPart[2] = {};
 
     // The sump page.
     QRadioButton* optMOrder[2] = {};
@@ -91,4 +102,16 @@ private:
     void ShowSumpSettings();
     void StoreSumpSettings();
     QWidget* buildSumpPage();
+
+    QWidget* buildDefaultPage();
+    QWidget* buildUniquePage();
+    void ShowDefaultDrawSettings(bool refill);
+    void StoreDefaultDrawSettings();
+    void ShowUniqueDrawSettings(int g);
+    void StoreUniqueDrawSettings();
+    void defaultClicked(bool part, int row, int col);
+    void uniqueClicked(bool part, int g, int row, int col);
+    int ordinaryCount(bool part) const;
+    short PickColor(bool withDefault);
+    bool PickLineType(bool withDefault, short& lineType);
 };

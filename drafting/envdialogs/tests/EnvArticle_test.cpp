@@ -6,6 +6,10 @@
 #include "core/mdlManageCommand.h"
 #include "envdialogs/clsCmdFileEnvArticle.h"
 #include "envdialogs/frmEnvArticle.h"
+#include "envdialogs/frmUtilSubColor.h"
+#include "envdialogs/frmUtilSubLType.h"
+#include "bars/frmUsubPipe.h"
+#include "settings/mdlSystemMisc.h"
 #include "settings/mdlSystemPath.h"
 #include "settings/mdlWorkFile.h"
 
@@ -34,6 +38,7 @@ QByteArray bytesOf(const QString& path)
 // test puts in `user` and then closed with 確定 or 取消.
 struct EnvArticle : StartedDrawing {
     std::function<void(frmEnvArticle&)> user;
+    std::function<int(QDialog*)> picker;   // answers the pickers the dialog opens
     bool ok = true;
     QStringList listed;   // the names the dialog listed when it opened
     void SetUp() override
@@ -47,7 +52,7 @@ struct EnvArticle : StartedDrawing {
         script.onDialog([this](QDialog* d) {
             auto* f = qobject_cast<frmEnvArticle*>(d);
             if (!f)
-                return int(QDialog::Accepted);
+                return picker ? picker(d) : int(QDialog::Rejected);
             listed = names(*f);
             if (user)
                 user(*f);
@@ -364,6 +369,119 @@ TEST_F(EnvArticle, RefusedOnProfileAndPrintDrawings)
     }
     entry.Kind = kind;
     EXPECT_FALSE(opened);
+}
+
+// The default grids show the work kind's rows; a chosen colour reaches the record on 確定, and a
+// cancelled line-type picker leaves the record as it was.
+TEST_F(EnvArticle, DefaultGridsEditTheWorkRecord)
+{
+    auto& pipes = mdlWorkFile::Current().Work[0].DefPipe;
+    const int lineType = pipes[9].LineType;
+    bool cancelledLineType = false;
+    picker = [&](QDialog* d) {
+        if (auto* c = qobject_cast<frmUtilSubColor*>(d)) {
+            c->gnSetCol = 5;
+            return int(QDialog::Accepted);
+        }
+        if (qobject_cast<frmUtilSubLType*>(d))
+            cancelledLineType = true;
+        return int(QDialog::Rejected);
+    };
+    user = [&](frmEnvArticle& f) {
+        QTableWidget* g = f.vasDefPipe[0];
+        ASSERT_EQ(g->rowCount(), 16);
+        EXPECT_EQ(g->item(0, 0)->text(), QStringLiteral("給水管"));
+        EXPECT_EQ(g->item(8, 0)->text(), QStringLiteral("可変長本管"));
+        EXPECT_EQ(g->item(11, 1)->text() + g->item(11, 2)->text(), QStringLiteral("平面本管"));
+        EXPECT_EQ(f.vasDefPart[0]->item(12, 0)->text(), QStringLiteral("立上り"));
+        EXPECT_EQ(f.vasDefPart[1]->rowCount(), 49);
+        emit g->cellClicked(2, 3);
+        EXPECT_EQ(g->item(2, 3)->data(Qt::UserRole).toInt(), 5);
+        emit g->cellClicked(9, 4);
+    };
+    EXPECT_TRUE(run());
+    EXPECT_TRUE(cancelledLineType);
+    EXPECT_EQ(pipes[2].Colour, 5);
+    EXPECT_EQ(pipes[9].LineType, lineType);
+}
+
+// The unique grids: an empty grid has one row to add with; a new ordinary entry stays ahead of
+// the main-pipe entries, and deleting the last ordinary entry leaves those intact.
+TEST_F(EnvArticle, UniqueEntriesKeepMainPipesLast)
+{
+    auto& list = mdlWorkFile::Current().Work[0].UniqPipe;
+    list.clear();
+    mdlWorkFile::DrawAttrRecord main;
+    main.Name = QStringLiteral("本管A");
+    mdlWorkFile::PipeMainFlag(main) = 1;
+    list << main;
+    QString chosen;
+    short answer = 1;
+    picker = [&](QDialog* d) {
+        if (auto* p = qobject_cast<frmUsubPipe*>(d)) {
+            p->gnEndType = answer;
+            p->gcSelName = chosen;
+            return int(answer == 1 ? QDialog::Accepted : QDialog::Rejected);
+        }
+        return int(QDialog::Rejected);
+    };
+    user = [&](frmEnvArticle& f) {
+        QTableWidget* ordinary = f.vasUniqPipe[0];
+        ASSERT_EQ(ordinary->rowCount(), 1);
+        EXPECT_EQ(f.vasUniqPipe[1]->rowCount(), 2);
+        chosen = QStringLiteral("VP");
+        emit ordinary->cellClicked(0, 0);
+        ASSERT_EQ(ordinary->rowCount(), 2);
+        EXPECT_EQ(ordinary->item(0, 0)->text(), QStringLiteral("VP"));
+        chosen = QStringLiteral("HIVP");
+        emit ordinary->cellClicked(1, 0);
+        EXPECT_EQ(f.vasUniqPipe[1]->item(0, 0)->text(), QStringLiteral("本管A"));
+    };
+    EXPECT_TRUE(run());
+    ASSERT_EQ(list.size(), 3);
+    EXPECT_EQ(list[0].Name, QStringLiteral("VP"));
+    EXPECT_EQ(list[0].Drawing, -1);
+    EXPECT_EQ(list[0].Placement, -1);
+    EXPECT_EQ(list[0].Colour, 0);
+    EXPECT_EQ(list[1].Name, QStringLiteral("HIVP"));
+    EXPECT_EQ(list[2].Name, QStringLiteral("本管A"));
+    EXPECT_EQ(mdlWorkFile::PipeMainFlag(list[2]), 1);
+
+    answer = -1;
+    user = [&](frmEnvArticle& f) {
+        emit f.vasUniqPipe[0]->cellClicked(1, 0);
+        emit f.vasUniqPipe[0]->cellClicked(0, 0);
+        EXPECT_EQ(f.vasUniqPipe[0]->rowCount(), 1);
+        EXPECT_EQ(f.vasUniqPipe[1]->item(0, 0)->text(), QStringLiteral("本管A"));
+    };
+    EXPECT_TRUE(run());
+    ASSERT_EQ(list.size(), 1);
+    EXPECT_EQ(list[0].Name, QStringLiteral("本管A"));
+}
+
+// The line-type picker's own "* 初期作画" entry is stored as the keep-the-default number.
+TEST_F(EnvArticle, UniqueLineTypeDefaultEntryIsStoredAsTheDefaultNumber)
+{
+    auto& list = mdlWorkFile::Current().Work[0].UniqPipe;
+    list.clear();
+    mdlWorkFile::DrawAttrRecord rec;
+    rec.Name = QStringLiteral("VP");
+    rec.LineType = 2;
+    list << rec;
+    picker = [&](QDialog* d) {
+        if (auto* p = qobject_cast<frmUtilSubLType*>(d)) {
+            p->gnSetLType = short(p->ExtraEntry());
+            return int(QDialog::Accepted);
+        }
+        return int(QDialog::Rejected);
+    };
+    user = [&](frmEnvArticle& f) {
+        emit f.vasUniqPipe[0]->cellClicked(0, 4);
+        EXPECT_EQ(f.vasUniqPipe[0]->item(0, 4)->text(), QStringLiteral(" *"));
+    };
+    EXPECT_TRUE(run());
+    ASSERT_EQ(list.size(), 1);
+    EXPECT_EQ(list[0].LineType, mdlSystemMisc::DefaultLineTypeNumber());
 }
 
 // With VORN_SCREENSHOT_ENVARTICLE set, the dialog as it opens.
