@@ -136,7 +136,7 @@ frmEnvArticle::frmEnvArticle(QWidget* parent) : QDialog(parent)
     connect(vaDrawFile, &QTableWidget::cellChanged, this, &frmEnvArticle::nameEdited);
     connect(vaDrawFile, &QTableWidget::currentCellChanged, this, [this] { highlightActiveRow(vaDrawFile); });
     connect(vaFloor, &QTableWidget::currentCellChanged, this, [this] { highlightActiveRow(vaFloor); });
-    resize(720, 480);
+    resize(980, 560);
 
     // Load: working copies of the work kind's records; the floor and drawing tables change
     // only on 確定.
@@ -715,6 +715,14 @@ void frmEnvArticle::StoreSumpSettings()
 
 namespace {
 
+// Widths that keep all six columns of a settings grid in view.
+void sizeColumns(QTableWidget* g)
+{
+    const int w[6] = {110, 60, 64, 44, 96, 52};
+    for (int c = 0; c < 6; ++c)
+        g->setColumnWidth(c, w[c]);
+}
+
 struct RowLabel {
     QString kind, drawing, placement;
 };
@@ -847,6 +855,7 @@ QWidget* frmEnvArticle::buildDefaultPage()
                                           QStringLiteral("作画線太")});
             g->verticalHeader()->hide();
             g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+            sizeColumns(g);
             (part ? vasDefPart : vasDefPipe)[work] = g;
             // Only the current work kind's grids are shown and react.
             connect(g, &QTableWidget::cellClicked, this, [this, part, work](int r, int c) {
@@ -877,6 +886,7 @@ QWidget* frmEnvArticle::buildUniquePage()
                                              QStringLiteral("作画線種"), QStringLiteral("作画線太")});
             grid->verticalHeader()->hide();
             grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+            sizeColumns(grid);
             (part ? vasUniqPart : vasUniqPipe)[g] = grid;
             connect(grid, &QTableWidget::cellClicked, this,
                     [this, part, g](int r, int c) { uniqueClicked(part, g, r, c); });

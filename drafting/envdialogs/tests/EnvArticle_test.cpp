@@ -484,7 +484,29 @@ TEST_F(EnvArticle, UniqueLineTypeDefaultEntryIsStoredAsTheDefaultNumber)
     EXPECT_EQ(list[0].LineType, mdlSystemMisc::DefaultLineTypeNumber());
 }
 
-// With VORN_SCREENSHOT_ENVARTICLE set, the dialog as it opens.
+// 初期値に戻す asks first; on OK the drawing settings come back from the district's defaults,
+// and the drawing list stays as it was.
+TEST_F(EnvArticle, DefaultsComeBackFromTheDistrictAfterOk)
+{
+    auto& pipes = mdlWorkFile::Current().Work[0].DefPipe;
+    ASSERT_TRUE(mdlWorkFile::ReadDefaultWorkBlocks(0));
+    const int district = mdlWorkFile::Working().Work[0].DefPipe[0].Colour;
+    const int changed = district == 9 ? 8 : 9;
+    for (int answer : {psys::IDCANCEL, psys::IDOK}) {
+        pipes[0].Colour = changed;
+        script.answer(answer);
+        user = [&](frmEnvArticle& f) {
+            f.cmdDefault->click();
+            EXPECT_EQ(names(f), listed);
+        };
+        EXPECT_TRUE(run());
+        EXPECT_TRUE(shownWith(script, QStringLiteral("図面ファイル以外の設定を初期値に戻しますがよろしいですか？"),
+                              QStringLiteral("確認")));
+        EXPECT_EQ(pipes[0].Colour, answer == psys::IDOK ? district : changed) << answer;
+    }
+}
+
+// With VORN_SCREENSHOT_ENVARTICLE set, the dialog as it opens and its drawing-settings pages.
 TEST_F(EnvArticle, ScreenshotOfTheDialog)
 {
     const QString path = qEnvironmentVariable("VORN_SCREENSHOT_ENVARTICLE");
@@ -497,6 +519,12 @@ TEST_F(EnvArticle, ScreenshotOfTheDialog)
         for (int i = 0; i < 10; ++i)
             QCoreApplication::processEvents();
         saved = f.grab().save(path);
+        // The drawing-settings pages beside it, as <name>-1.png and <name>-2.png.
+        for (int page = 1; page <= 2; ++page) {
+            f.tabs->setCurrentIndex(page);
+            QCoreApplication::processEvents();
+            saved = f.grab().save(QString(path).replace(QStringLiteral(".png"), QStringLiteral("-%1.png").arg(page))) && saved;
+        }
     };
     EXPECT_TRUE(run());
     EXPECT_TRUE(saved);
