@@ -16,6 +16,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -504,6 +506,24 @@ TEST_F(EnvArticle, DefaultsComeBackFromTheDistrictAfterOk)
                               QStringLiteral("確認")));
         EXPECT_EQ(pipes[0].Colour, answer == psys::IDOK ? district : changed) << answer;
     }
+}
+
+// The bundled File menu's entry opens the dialog.
+TEST_F(EnvArticle, FileMenuOpensTheDialog)
+{
+    QAction* entry = nullptr;
+    for (QAction* m : w->menuBar()->actions())
+        if (m->menu() && m->text() == QStringLiteral("ファイル(&F)"))
+            for (QAction* a : m->menu()->actions())
+                if (a->text() == QStringLiteral("物件環境設定"))
+                    entry = a;
+    ASSERT_NE(entry, nullptr);
+    bool opened = false;
+    ok = false;
+    user = [&](frmEnvArticle&) { opened = true; };
+    entry->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(opened);
 }
 
 // With VORN_SCREENSHOT_ENVARTICLE set, the dialog as it opens and its drawing-settings pages.
