@@ -129,8 +129,9 @@ TEST_F(SewerRoad, TheSewerMenuOpensTheSewerFormOfACommand)
 }
 
 // Two house sumps, a route with a corner laid by automatic piping; the sumps are numbered and
-// their depths fall downstream; the pipes and sumps are labelled.
-TEST_F(SewerRoad, ARouteOfSumpsIsLaidNumberedAndLabelled)
+// their depths fall downstream; the pipes and sumps are labelled; a sump moved takes its pipes
+// and labels with it, and the move is undone and redone.
+TEST_F(SewerRoad, ARouteOfSumpsIsLaidNumberedLabelledAndMovedWithItsNetwork)
 {
     pw()->SetViewArea(8000, 7000, 16000, 13000);
     // The house sumps from the toolbox: a point, then the direction.
@@ -183,7 +184,66 @@ TEST_F(SewerRoad, ARouteOfSumpsIsLaidNumberedAndLabelled)
         EXPECT_EQ(l.count(QString::fromUtf8(t)), 1u) << t;
     EXPECT_EQ(l.count(QStringLiteral("VUφ100")), 3u);
     EXPECT_EQ(l.count(QStringLiteral("i=10‰")), 3u);
+
+    // The corner sump moved 500 along the trunk with the sewer menu's pipe move: the pipes on
+    // both sides follow it and so do its labels and theirs.
+    const size_t pipeCount = pipes().size();
+    const auto labelled = labels();
+    use(menuEntry({QStringLiteral("下水(&G)"), QStringLiteral("配管伸縮移動")}));
+    ASSERT_EQ(runningCommand(), 1046);
+    press(13000, 10000);
+    press(13500, 10000);
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(script.shown().empty()) << qPrintable(script.shown().value(0).text);
+    const double oldX = s[2].x, oldY = s[2].y;
+    auto anchor = [&](const QString& text) { return labels().find(text)->second; };
+    auto checkMoved = [&](bool moved) {
+        const std::vector<Sump> now = routeSumps();
+        ASSERT_EQ(now.size(), 4u);
+        const double x = moved ? oldX + 500 : oldX;
+        EXPECT_NEAR(now[2].x, x, 10);
+        EXPECT_NEAR(now[2].y, oldY, 1);
+        EXPECT_EQ(pipeEndsAt(now[2].x, now[2].y), 2) << "the trunk on both sides ends at the sump";
+        if (moved)
+            EXPECT_EQ(pipeEndsAt(oldX, oldY), 0) << "no pipe is left at the old place";
+        EXPECT_NEAR(anchor(QStringLiteral("中間 No.3")).x(), now[2].x, 1) << "the sump's label follows";
+        EXPECT_NEAR(anchor(QStringLiteral("H＝650")).x() - labelled.find(QStringLiteral("H＝650"))->second.x(),
+                    moved ? 500 : 0, 10);
+        // The label of the pipe before the sump stands at its new middle.
+        double mid = 0;
+        int found = 0;
+        for (const Pipe& p : pipes())
+            if (p.code == 300 && std::abs(p.y1 - oldY) < 1 && std::abs(p.y2 - oldY) < 1 &&
+                std::min(p.x1, p.x2) > s[1].x - 1) {
+                mid = (p.x1 + p.x2) / 2;
+                ++found;
+            }
+        ASSERT_EQ(found, 1);
+        bool labelAtMiddle = false;
+        const auto shown = labels();
+        for (auto [it, end] = shown.equal_range(QStringLiteral("VUφ100")); it != end; ++it)
+            labelAtMiddle |= std::abs(it->second.x() - mid) < 1 && std::abs(it->second.y() - oldY) < 1;
+        EXPECT_TRUE(labelAtMiddle);
+        EXPECT_EQ(pipes().size(), pipeCount) << "the moved pipes replace the old ones";
+        EXPECT_EQ(labels().size(), labelled.size());
+    };
+    {
+        SCOPED_TRACE("moved");
+        checkMoved(true);
+    }
     screenshot(QStringLiteral("mainroad-sewer"));
+
+    // 戻す takes the move back whole, やり直し brings it again.
+    useTool(QStringLiteral("戻す"));
+    {
+        SCOPED_TRACE("undone");
+        checkMoved(false);
+    }
+    useTool(QStringLiteral("やり直し"));
+    {
+        SCOPED_TRACE("redone");
+        checkMoved(true);
+    }
 }
 
 }  // namespace
