@@ -10,7 +10,6 @@
 #include <QDockWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QAbstractButton>
 #include <QTest>
 #include <QToolBar>
 
@@ -75,21 +74,6 @@ struct MainRoadDriver {
             return nullptr;
         };
         return walk(win->menuBar()->actions());
-    }
-    // A shown button of a docked strip or dialog, by its text, clicked with the mouse.
-    template <class Button> Button* button(const QString& text) const
-    {
-        for (Button* b : win->findChildren<Button*>())
-            if (b->text() == text && b->isVisible())
-                return b;
-        return nullptr;
-    }
-    template <class Button> void click(const QString& text)
-    {
-        Button* b = button<Button>(text);
-        ASSERT_NE(b, nullptr) << qPrintable(text);
-        QTest::mouseClick(b, Qt::LeftButton);
-        settle();
     }
     static void use(QAction* a)
     {
