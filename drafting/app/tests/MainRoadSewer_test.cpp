@@ -189,6 +189,8 @@ TEST_F(SewerRoad, ARouteOfSumpsIsLaidNumberedLabelledAndMovedWithItsNetwork)
     // both sides follow it and so do its labels and theirs.
     const size_t pipeCount = pipes().size();
     const auto labelled = labels();
+    const QString depthText = QStringLiteral("H＝%1").arg(s[2].depth);
+    ASSERT_EQ(labelled.count(depthText), 1u);
     use(menuEntry({QStringLiteral("下水(&G)"), QStringLiteral("配管伸縮移動")}));
     ASSERT_EQ(runningCommand(), 1046);
     press(13000, 10000);
@@ -196,7 +198,11 @@ TEST_F(SewerRoad, ARouteOfSumpsIsLaidNumberedLabelledAndMovedWithItsNetwork)
     key(Qt::Key_Escape);
     EXPECT_TRUE(script.shown().empty()) << qPrintable(script.shown().value(0).text);
     const double oldX = s[2].x, oldY = s[2].y;
-    auto anchor = [&](const QString& text) { return labels().find(text)->second; };
+    auto anchor = [&](const QString& text) {
+        const auto shown = labels();
+        const auto it = shown.find(text);
+        return it == shown.end() ? QPointF(qQNaN(), qQNaN()) : it->second;
+    };
     auto checkMoved = [&](bool moved) {
         const std::vector<Sump> now = routeSumps();
         ASSERT_EQ(now.size(), 4u);
@@ -207,7 +213,7 @@ TEST_F(SewerRoad, ARouteOfSumpsIsLaidNumberedLabelledAndMovedWithItsNetwork)
         if (moved)
             EXPECT_EQ(pipeEndsAt(oldX, oldY), 0) << "no pipe is left at the old place";
         EXPECT_NEAR(anchor(QStringLiteral("中間 No.3")).x(), now[2].x, 1) << "the sump's label follows";
-        EXPECT_NEAR(anchor(QStringLiteral("H＝650")).x() - labelled.find(QStringLiteral("H＝650"))->second.x(),
+        EXPECT_NEAR(anchor(depthText).x() - labelled.find(depthText)->second.x(),
                     moved ? 500 : 0, 10);
         // The label of the pipe before the sump stands at its new middle.
         double mid = 0;
