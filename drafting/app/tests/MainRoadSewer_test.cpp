@@ -237,7 +237,6 @@ TEST_F(SewerRoad, ARouteOfSumpsIsLaidNumberedLabelledAndMovedWithItsNetwork)
         SCOPED_TRACE("moved");
         checkMoved(true);
     }
-    screenshot(QStringLiteral("mainroad-sewer"));
 
     // 戻す takes the move back whole, やり直し brings it again.
     useTool(QStringLiteral("戻す"));
@@ -250,6 +249,7 @@ TEST_F(SewerRoad, ARouteOfSumpsIsLaidNumberedLabelledAndMovedWithItsNetwork)
         SCOPED_TRACE("redone");
         checkMoved(true);
     }
+    screenshot(QStringLiteral("mainroad-sewer"));
 }
 
 }  // namespace
