@@ -118,6 +118,8 @@ frmMain* StartDraftingProgram(const CommandLine& cmd, const QString& programFold
         fail(message.isEmpty() ? mdlSystemFile::kSystemInfoInvalid : message);
         return nullptr;
     }
+    // Commands with a water and a sewer form are made in the form of the program's work.
+    mdlManageCommand::SetWorkKind(mdlSystemPath::Startup().WorkKind == mdlSystemPath::WorkSewer ? 1 : 0);
 
     // The command defaults with the user's Settings.ini values over them; the current text
     // and dimension settings start from them.
