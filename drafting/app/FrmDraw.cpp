@@ -19,7 +19,8 @@
 #include <QEvent>
 #include <QSignalBlocker>
 #include <QTimer>
-#include <QStackedWidget>
+
+#include <cmath>
 #include <QCursor>
 #include "mdlOptionStrip.h"
 #include <QLineEdit>
@@ -37,12 +38,13 @@ FrmDraw::FrmDraw(QWidget* parent) : QWidget(parent)
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->setSpacing(0);
-    stack_ = new QStackedWidget(this);
+    area_ = new QWidget(this);
+    area_->installEventFilter(this);
     tabs_ = new QTabBar(this);
     tabs_->setShape(QTabBar::RoundedSouth);
     tabs_->setExpanding(false);
     tabs_->setDocumentMode(true);
-    lay->addWidget(stack_, 1);
+    lay->addWidget(area_, 1);
     lay->addWidget(tabs_);
     connect(tabs_, &QTabBar::currentChanged, this, [this](int i) {
         if (i >= 0)
@@ -98,7 +100,9 @@ void FrmDraw::SetFreeCursorMode(bool on)
 
 int FrmDraw::AddDrawingTab(const QString& name, int kind, int floor, int indexInFloor)
 {
-    auto* pw = new ::Plotweaver(stack_);
+    auto* pw = new ::Plotweaver(area_);
+    pw->setGeometry(area_->rect());
+    pw->hide();
     pw->setObjectName(name);
     Plotweaver.push_back(pw);
     mdlDrawingTable::DrawingEntry entry;
@@ -111,7 +115,6 @@ int FrmDraw::AddDrawingTab(const QString& name, int kind, int floor, int indexIn
     entry.Order = int(Plotweaver.size());
     mdlDrawingTable::DrawingTable().push_back(entry);
     tags_.append(QString());
-    stack_->addWidget(pw);
     connectControl(pw);
     fitPending_.push_back(pw);
     pw->installEventFilter(this);
@@ -133,7 +136,7 @@ bool FrmDraw::RemoveDrawingTab(const QString& name)
     if (size_t(i) < table.size())
         table.erase(table.begin() + i);
     tags_.removeAt(i);
-    stack_->removeWidget(pw);
+    std::erase(together_, pw);
     if (mdlGlobal::ActiveDocument() == &pw->Doc())
         mdlGlobal::SetActiveDocument(nullptr);
     pw->deleteLater();
@@ -256,7 +259,10 @@ void FrmDraw::showCurrent(int index)
         return;
     gnActTabIdx = short(index);
     gnActPWIdx = short(index);
-    stack_->setCurrentIndex(index);
+    // A drawing outside the ones shown together is shown alone.
+    if (std::find(together_.begin(), together_.end(), Plotweaver[size_t(index)]) == together_.end())
+        together_.clear();
+    applyVisibility();
     if (tabs_->currentIndex() != index) {
         const QSignalBlocker block(tabs_);
         tabs_->setCurrentIndex(index);
@@ -414,8 +420,67 @@ bool FrmDraw::currentFloorPosition(int& floor, int& indexInFloor) const
     return false;
 }
 
+void FrmDraw::ShowTogether(const QStringList& names)
+{
+    ::Plotweaver* current = ActiveControl();
+    together_.clear();
+    for (size_t i = 0; i < Plotweaver.size(); ++i)
+        if (Plotweaver[i] == current || names.contains(tabs_->tabText(int(i))))
+            together_.push_back(Plotweaver[i]);
+    if (together_.size() < 2)
+        together_.clear();
+    applyVisibility();
+}
+
+QStringList FrmDraw::ShownTogether() const
+{
+    QStringList out;
+    for (::Plotweaver* pw : together_)
+        out << tabs_->tabText(indexOf(pw));
+    return out;
+}
+
+void FrmDraw::applyVisibility()
+{
+    ::Plotweaver* current = ActiveControl();
+    // Sized before shown, so a first showing fits the real size.
+    layoutControls();
+    for (::Plotweaver* pw : Plotweaver) {
+        const bool shown = pw == current || std::find(together_.begin(), together_.end(), pw) != together_.end();
+        if (!shown)
+            pw->hide();
+    }
+    for (::Plotweaver* pw : Plotweaver)
+        if (pw == current || std::find(together_.begin(), together_.end(), pw) != together_.end())
+            pw->show();
+}
+
+void FrmDraw::layoutControls()
+{
+    const QRect all = area_->rect();
+    for (::Plotweaver* pw : Plotweaver)
+        if (std::find(together_.begin(), together_.end(), pw) == together_.end())
+            pw->setGeometry(all);
+    const int n = int(together_.size());
+    if (n < 2)
+        return;
+    // A grid as square as the count allows, in tab order.
+    const int cols = int(std::ceil(std::sqrt(double(n))));
+    const int rows = (n + cols - 1) / cols;
+    for (int i = 0; i < n; ++i) {
+        const int r = i / cols, c = i % cols;
+        const int x0 = all.x() + all.width() * c / cols, x1 = all.x() + all.width() * (c + 1) / cols;
+        const int y0 = all.y() + all.height() * r / rows, y1 = all.y() + all.height() * (r + 1) / rows;
+        together_[size_t(i)]->setGeometry(QRect(x0, y0, x1 - x0, y1 - y0));
+    }
+}
+
 bool FrmDraw::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == area_ && event->type() == QEvent::Resize) {
+        layoutControls();
+        return false;
+    }
     if (event->type() == QEvent::Show) {
         auto it = std::find(fitPending_.begin(), fitPending_.end(), watched);
         if (it != fitPending_.end()) {

@@ -10,7 +10,6 @@
 
 class Plotweaver;
 class QTabBar;
-class QStackedWidget;
 
 class FrmDraw : public QWidget, public mdlManageFileIO::DrawingStore {
     Q_OBJECT
@@ -60,6 +59,10 @@ public:
     bool RenameTabByUser(int index);
     // Moves a tab with its control and drawing-table entry.
     void MoveTab(int from, int to);
+    // Shows the named drawings side by side with the current one, laid out together; with none
+    // (or only the current one) the current drawing is shown alone again.
+    void ShowTogether(const QStringList& names);
+    QStringList ShownTogether() const;
 
 signals:
     void DrawingActivated(int index);
@@ -88,6 +91,9 @@ private:
     double panArea_[4] = {0, 0, 0, 0};
 
     QTabBar* tabs_;
-    QStackedWidget* stack_;
+    QWidget* area_;                        // the controls' place, laid out by layoutControls
+    std::vector<::Plotweaver*> together_;  // the drawings shown side by side, none when one is
+    void applyVisibility();
+    void layoutControls();
     QStringList tags_;
 };

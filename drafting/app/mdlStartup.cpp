@@ -244,6 +244,14 @@ frmMain* StartDraftingProgram(const CommandLine& cmd, const QString& programFold
         sets.ChangeToolboxPage = [](const QString& name) {
             return mdlToolboxPage::ChangeToolboxPage(dynamic_cast<frmMain*>(mdlManageCommand::CommandHost()), name);
         };
+        sets.ShownTogether = [drawWindow] {
+            FrmDraw* d = drawWindow();
+            return d ? d->ShownTogether() : QStringList();
+        };
+        sets.ShowTogether = [drawWindow](const QStringList& names) {
+            if (FrmDraw* d = drawWindow())
+                d->ShowTogether(names);
+        };
         mdlSetsCommands::RegisterSetsCommands(sets);
     }
     mdlDrawCommands::SetTextServices({mdlCommandDefaults::ApplyTextCommandSettings, mdlOptionStrip::AddComboHistory});

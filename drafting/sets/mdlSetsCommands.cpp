@@ -16,6 +16,7 @@
 #include "clsHusCompChange.h"
 #include "clsHusCompCopy.h"
 #include "clsCmdSWOtFrmCopy.h"
+#include "clsCmdSWOtVisDrawFrm.h"
 #include "clsCmdSWToolBoxChange.h"
 
 namespace mdlSetsCommands {
@@ -47,6 +48,8 @@ void RegisterSetsCommands(const SetsServices& services)
     mdlManageCommand::RegisterCommand(clsHusCompChange::Number, [] { return std::make_unique<clsHusCompChange>(); });
     mdlManageCommand::RegisterCommand(clsHusCompCopy::Number, [] { return std::make_unique<clsHusCompCopy>(); });
     mdlManageCommand::RegisterCommand(clsCmdSWOtFrmCopy::Number, [] { return std::make_unique<clsCmdSWOtFrmCopy>(); });
+    // Several drawings at once.
+    mdlManageCommand::RegisterCommand(clsCmdSWOtVisDrawFrm::Number, [] { return std::make_unique<clsCmdSWOtVisDrawFrm>(); });
     mdlManageCommand::RegisterCommand(clsCmdSWToolBoxChange::Number, [] { return std::make_unique<clsCmdSWToolBoxChange>(); });
 }
 

@@ -34,6 +34,10 @@ struct SetsServices {
     std::function<short()> LastMouseControl;
     // The second toolbox shows the named toolbox definition; false when there is none.
     std::function<bool(const QString& name)> ChangeToolboxPage;
+    // The drawings shown side by side with the current one, and the choice of them: the named
+    // ones beside the current one, or the current one alone when none is named.
+    std::function<QStringList()> ShownTogether;
+    std::function<void(const QStringList& names)> ShowTogether;
 };
 SetsServices& Services();
 

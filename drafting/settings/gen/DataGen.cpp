@@ -127,7 +127,8 @@ MenuRecord mainMenu(int kind)
                       item(421, QStringLiteral("用紙全体")), item(430, QStringLiteral("再描画")), item(431, QStringLiteral("直前の表示")),
                       item(10032, QStringLiteral("方眼初期設定")), item(1, QStringLiteral("-")),
                       item(703, QStringLiteral("他階参照")), item(720, QStringLiteral("他図面参照")),
-                      item(702, QStringLiteral("階コピー")), item(1, QStringLiteral("-")),
+                      item(702, QStringLiteral("階コピー")), item(1055, QStringLiteral("複数図面表示")),
+                      item(1056, QStringLiteral("他図面コピー")), item(1, QStringLiteral("-")),
                       item(1093, QStringLiteral("計画⇔完成切替")), item(1094, QStringLiteral("計画⇒完成コピー"))});
     r.Menus << block(6, QStringLiteral("スナップ(&S)"), QStringLiteral("mnuSnap"),
                      {item(601, QStringLiteral("端点")), item(600, QStringLiteral("交点")), item(602, QStringLiteral("中点")),
