@@ -73,11 +73,7 @@ bool clsCmdAdjustEdit::isPick(short button) { return button == ButtonTable::Get(
 bool clsCmdAdjustEdit::isConfirm(short button) { return button == ButtonTable::Get(3); }
 void clsCmdAdjustEdit::guidance(const QString& text) { mdlManageCommand::SetGuidance(text); }
 
-void clsCmdAdjustEdit::keyInput(bool on)
-{
-    if (ICommandHost* h = mdlManageCommand::CommandHost())
-        h->SetInputKeyMode(on);
-}
+void clsCmdAdjustEdit::keyInput(bool on) { mdlManageCommand::SetInputKeyMode(on); }
 
 void clsCmdAdjustEdit::beep() { psys::Beep(); }
 

@@ -401,6 +401,12 @@ bool SendEventAction(short nEvtID, const QString& cString, double dValue, short 
     return true;
 }
 
+void SetInputKeyMode(bool on)
+{
+    if (st().host)
+        st().host->SetInputKeyMode(on);
+}
+
 void SetGuidance(const QString& text)
 {
     if (CommandLevel* lv = CurrentLevel())

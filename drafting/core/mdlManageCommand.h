@@ -50,6 +50,8 @@ QString CommandPopupName();
 // Level services.
 void SetGuidance(const QString& text);
 void SetCommandName(const QString& text);
+// The input box takes the keys (on) or gives them back to the drawing.
+void SetInputKeyMode(bool on);
 void AddInputPoint(short a, double x, double y, short b, bool angleOn, double baseAngle, double stepAngle, short source);
 void RemoveInputPoint();
 void ClearInputPoints();

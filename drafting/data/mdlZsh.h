@@ -106,6 +106,8 @@ bool DeleteGroupElements(const QString& groupName, bool allTexts, bool withRecor
 // The elements and the whole special elements any of them belongs to.
 void DeleteElementsWithGroups(const PwElements& elements, PwDocument* pw = nullptr);
 bool DeleteAllElements(PwDocument* pw = nullptr);
+// The highest element number the drawing has given, deleted elements included; 0 when none.
+int LastElementNumber(PwDocument& doc);
 
 // ---- naming and styles of special elements ----
 

@@ -2,6 +2,8 @@
 // elements and looking up the style they are drawn with.
 #include "mdlZsh.h"
 
+#include <algorithm>
+
 #include "core/mdlGlobal.h"
 #include "data/mdlZshSelect.h"
 #include "plotweaver/PwDocument.h"
@@ -94,6 +96,15 @@ void DeleteElementsWithGroups(const PwElements& elements, PwDocument* pw)
             deleteOne(d, members.Item(i).ElmNo());
         deleteOne(d, d->GroupRecordElement(g).ElmNo());
     }
+}
+
+int LastElementNumber(PwDocument& doc)
+{
+    const PwElements all = doc.AllElements();
+    int last = 0;
+    for (int i = 0; i < all.Count(); ++i)
+        last = std::max(last, all.Item(i).ElmNo());
+    return last;
 }
 
 bool DeleteAllElements(PwDocument* pw)

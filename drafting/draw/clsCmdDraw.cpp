@@ -153,11 +153,7 @@ bool clsCmdDraw::takePoint(short button, double& x, double& y)
     return true;
 }
 
-void clsCmdDraw::keyInput(bool on)
-{
-    if (ICommandHost* h = mdlManageCommand::CommandHost())
-        h->SetInputKeyMode(on);
-}
+void clsCmdDraw::keyInput(bool on) { mdlManageCommand::SetInputKeyMode(on); }
 
 void clsCmdDraw::guidance(const QString& text) { mdlManageCommand::SetGuidance(text); }
 

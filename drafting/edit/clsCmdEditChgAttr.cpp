@@ -43,19 +43,6 @@ std::function<void()>& resetHook()
 }
 ::Plotweaver* control() { return mdlGlobal::ActiveDrawingControl(); }
 int addSel() { return mdlSystemSettings::Values().AddSel; }
-void keyInput(bool on)
-{
-    if (ICommandHost* h = mdlManageCommand::CommandHost())
-        h->SetInputKeyMode(on);
-}
-int lastNumber(PwDocument& doc)
-{
-    const PwElements all = doc.AllElements();
-    int last = 0;
-    for (int i = 0; i < all.Count(); ++i)
-        last = std::max(last, all.Item(i).ElmNo());
-    return last;
-}
 bool takenKind(int t) { return (t >= 1 && t <= 8) || t == 12 || t == 14 || t == 15 || t == 17 || t == 18; }
 bool takenLayer(int l) { return l == 0 || l == 21 || l == 22 || (l >= 30 && l <= 35) || l >= 50; }
 double drawScale(PwDocument& doc)
@@ -338,7 +325,7 @@ int clsCmdEditChgAttr::RedefinePartWithAttr(PwDocument& doc, int part, int color
     if (!doc.ElementByNo(part).GetPartData(name, pos, count, bx, by, angle, scale, mirror) || bx.empty())
         return 0;
     const double baseX = bx[0], baseY = by[0];
-    const int last = lastNumber(doc);
+    const int last = mdlZsh::LastElementNumber(doc);
     if (!doc.PartDecomp(part))
         return 0;
     // Nested parts come apart too.
@@ -846,7 +833,7 @@ void clsCmdEditChgAttr::EndCommand(bool bEnd)
         if (pw)
             pw->Doc().BeginCmd();
         mdlManageCommand::SetGuidance(kFirst);
-        keyInput(true);
+        mdlManageCommand::SetInputKeyMode(true);
     }
     if (pw)
         pw->ReDraw();

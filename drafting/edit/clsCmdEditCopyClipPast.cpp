@@ -143,10 +143,7 @@ bool clsCmdEditCopyClipPast::PasteAtPoint(double x, double y)
     d.PushAttr();
     bool result = false;
     try {
-        int last = 0;
-        const PwElements all = d.AllElements();
-        for (int i = 0; i < all.Count(); ++i)
-            last = std::max(last, all.Item(i).ElmNo());
+        const int last = mdlZsh::LastElementNumber(d);
         if (d.EditCopy(int(pasted_.size()), pasted_, baseX_, baseY_, angle_, 1.0, mirror_, x, y)) {
             // The copies are read before the layers are named: a layer change is an update too.
             Vi group, made;

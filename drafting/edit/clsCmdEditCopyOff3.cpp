@@ -41,19 +41,6 @@ std::function<void()>& resetHook()
 
 ::Plotweaver* control() { return mdlGlobal::ActiveDrawingControl(); }
 int addSel() { return mdlSystemSettings::Values().AddSel; }
-void keyInput(bool on)
-{
-    if (ICommandHost* h = mdlManageCommand::CommandHost())
-        h->SetInputKeyMode(on);
-}
-int lastNumber(PwDocument& doc)
-{
-    const PwElements all = doc.AllElements();
-    int last = 0;
-    for (int i = 0; i < all.Count(); ++i)
-        last = std::max(last, all.Item(i).ElmNo());
-    return last;
-}
 double cross(double ax, double ay, double bx, double by) { return ax * by - ay * bx; }
 bool near(double a, double b) { return std::abs(a - b) < kSame; }
 
@@ -111,7 +98,7 @@ clsCmdEditCopyOff3::clsCmdEditCopyOff3()
     mdlManageCommand::SetGuidance(kFirst);
     if (mdlSystemSettings::Values().SelectPoly != 0)
         mdlZshPointRow::ResetPointRowSelection(true);
-    keyInput(true);
+    mdlManageCommand::SetInputKeyMode(true);
     mdlZsh2::SetGridSuspend(-1, control());
 }
 
@@ -881,7 +868,7 @@ void clsCmdEditCopyOff3::toSide()
 {
     mdlManageCommand::SetGuidance(kSide);
     step_ = 3;
-    keyInput(true);
+    mdlManageCommand::SetInputKeyMode(true);
 }
 
 void clsCmdEditCopyOff3::offsetStep(short nButton, double dX, double dY)
@@ -895,10 +882,10 @@ void clsCmdEditCopyOff3::offsetStep(short nButton, double dX, double dY)
         }
         pointX_ = dX;
         pointY_ = dY;
-        keyInput(false);
+        mdlManageCommand::SetInputKeyMode(false);
     }
     sources_.clear();
-    const int before = lastNumber(doc);
+    const int before = mdlZsh::LastElementNumber(doc);
     const bool ok = OffsetSelection(sideX_, sideY_);
     pw->ResetRubber();
     doc.ClearSelect();
@@ -916,7 +903,7 @@ void clsCmdEditCopyOff3::offsetStep(short nButton, double dX, double dY)
     doc.GetAngPos(sideX_, sideY_, direction_, distance_, sideX_, sideY_);
     levels_.push_back({elements_, sideX_, sideY_});
     typed_ = false;
-    keyInput(true);
+    mdlManageCommand::SetInputKeyMode(true);
     pw->ReDraw();
     if (!ok)
         psys::MessageBox(kFailed, kBadCaption, psys::MB_ICONWARNING);
@@ -927,7 +914,7 @@ void clsCmdEditCopyOff3::takeBack()
     ::Plotweaver* pw = control();
     PwDocument& doc = pw->Doc();
     if (levels_.size() < 2) {
-        keyInput(true);
+        mdlManageCommand::SetInputKeyMode(true);
         mdlManageCommand::SetGuidance(kSide);
         step_ = 3;
         typed_ = false;
@@ -1001,7 +988,7 @@ bool clsCmdEditCopyOff3::EventAction(FrmDraw*, short nEvtID, const QString& cStr
         if (nEvtID == EvtValue && step_ == 4) {
             distance_ = dValue;
             mdlManageCommand::SetGuidance(kDistance);
-            keyInput(false);
+            mdlManageCommand::SetInputKeyMode(false);
             typed_ = true;
             nEvtID = EvtButtonDown;
             nButton = 0;
@@ -1070,7 +1057,7 @@ bool clsCmdEditCopyOff3::EventAction(FrmDraw*, short nEvtID, const QString& cStr
                 directionSet_ = false;
                 mdlManageCommand::SetGuidance(kDistance);
                 step_ = 4;
-                keyInput(true);
+                mdlManageCommand::SetInputKeyMode(true);
                 std::vector<int> sel;
                 const PwElements s = doc.SelectedElements();
                 for (int i = 0; i < s.Count(); ++i)
@@ -1114,7 +1101,7 @@ void clsCmdEditCopyOff3::EndCommand(bool bEnd)
     directionSet_ = false;
     typed_ = false;
     if (bEnd) {
-        keyInput(false);
+        mdlManageCommand::SetInputKeyMode(false);
         if (pw)
             mdlZsh2::SetGridSuspend(1, pw);
     } else {
@@ -1123,7 +1110,7 @@ void clsCmdEditCopyOff3::EndCommand(bool bEnd)
         mdlManageCommand::SetGuidance(kFirst);
         if (mdlSystemSettings::Values().SelectPoly != 0)
             mdlZshPointRow::ResetPointRowSelection(true);
-        keyInput(true);
+        mdlManageCommand::SetInputKeyMode(true);
     }
     if (pw)
         pw->ReDraw();

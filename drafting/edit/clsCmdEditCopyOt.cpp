@@ -95,14 +95,6 @@ std::vector<int> updatedOf(PwDocument& doc)
     return out;
 }
 
-int lastNoOf(PwDocument& doc)
-{
-    int last = 0;
-    const PwElements all = doc.AllElements();
-    for (int i = 0; i < all.Count(); ++i)
-        last = std::max(last, all.Item(i).ElmNo());
-    return last;
-}
 
 // The kind of the drawing tab the control shows.
 int kindOf(::Plotweaver* pw)
@@ -454,7 +446,7 @@ bool clsCmdEditCopyOt::placeCopy()
     CopyWindowRecord& w = windows_[size_t(work_)];
     if (current_.empty())
         return false;
-    const int lastBefore = lastNoOf(doc);
+    const int lastBefore = mdlZsh::LastElementNumber(doc);
     // The hidden source is copied shown, so the copies are never hidden.
     for (int no : current_)
         if (!doc.IsDeleted(no) && doc.ElementByNo(no).Type() != 13)

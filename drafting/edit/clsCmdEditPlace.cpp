@@ -502,11 +502,7 @@ void clsCmdEditPlace::angleMode(bool on)
         pw->SetAngleMode(on);
 }
 
-void clsCmdEditPlace::keyInput(bool on)
-{
-    if (ICommandHost* h = mdlManageCommand::CommandHost())
-        h->SetInputKeyMode(on);
-}
+void clsCmdEditPlace::keyInput(bool on) { mdlManageCommand::SetInputKeyMode(on); }
 
 void clsCmdEditPlace::failed() const
 {
@@ -542,13 +538,8 @@ std::vector<int> clsCmdEditPlace::updatedElements()
 
 int clsCmdEditPlace::lastElementNo()
 {
-    int last = 0;
-    if (::Plotweaver* pw = control()) {
-        const PwElements all = pw->Doc().AllElements();
-        for (int i = 0; i < all.Count(); ++i)
-            last = std::max(last, all.Item(i).ElmNo());
-    }
-    return last;
+    ::Plotweaver* pw = control();
+    return pw ? mdlZsh::LastElementNumber(pw->Doc()) : 0;
 }
 
 bool clsCmdEditPlace::cutOn() const

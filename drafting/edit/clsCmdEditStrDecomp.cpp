@@ -1,5 +1,6 @@
 #include "clsCmdEditStrDecomp.h"
 
+#include "data/mdlZsh.h"
 #include "data/mdlZsh2.h"
 #include "plotweaver/Plotweaver.h"
 #include "plotweaver/PwDocument.h"
@@ -17,14 +18,7 @@ clsCmdEditStrDecomp::clsCmdEditStrDecomp()
 {
 }
 
-int clsCmdEditStrDecomp::LastNumber(PwDocument& d)
-{
-    const PwElements all = d.AllElements();
-    int last = 0;
-    for (int i = 0; i < all.Count(); ++i)
-        last = std::max(last, all.Item(i).ElmNo());
-    return last;
-}
+int clsCmdEditStrDecomp::LastNumber(PwDocument& d) { return mdlZsh::LastElementNumber(d); }
 
 std::vector<int> clsCmdEditStrDecomp::PiecesAfter(PwDocument& d, int last)
 {

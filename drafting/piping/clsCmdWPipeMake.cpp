@@ -45,11 +45,6 @@ constexpr double kReach = 100;
 
 frmDrawSpartWt* strip() { return mdlOCXInfArea::WaterStrip(); }
 
-void keyInput(bool on)
-{
-    if (ICommandHost* h = mdlManageCommand::CommandHost())
-        h->SetInputKeyMode(on);
-}
 
 void redraw()
 {
@@ -97,7 +92,7 @@ bool clsCmdWPipeMake::Execute(FrmDraw*)
         s->ckHold->setChecked(true);
     }
     mdlOCXInfArea::CheckPipeAttributePanel();
-    keyInput(true);
+    mdlManageCommand::SetInputKeyMode(true);
     readKindFlags();
     mdlManageCommand::SetCommandName(hot_ ? QStringLiteral("配管(給湯)作成") : QStringLiteral("配管(給水)作成"));
     mdlManageCommand::SetGuidance(kFirst);
@@ -417,14 +412,14 @@ void clsCmdWPipeMake::FinishPipeRun(bool bEnd)
     onPart_ = false;
     if (bEnd) {
         mdlOCXInfArea::ConfigurePipeAttributePanel(0, true, true);
-        keyInput(false);
+        mdlManageCommand::SetInputKeyMode(false);
     } else {
         if (::Plotweaver* pw = control())
             pw->Doc().BeginCmd();
         x_.reserve(kInitialRoom);
         y_.reserve(kInitialRoom);
         mdlManageCommand::SetGuidance(kFirst);
-        keyInput(true);
+        mdlManageCommand::SetInputKeyMode(true);
     }
     redraw();
 }

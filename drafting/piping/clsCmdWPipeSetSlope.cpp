@@ -19,11 +19,6 @@ const QString kTitle = QStringLiteral("配管スロープ設定");
 const QString kPick = QStringLiteral("スロープ設定する配管部材を指定してください");
 const QString kDialog = QStringLiteral("スロープの情報をダイアログで設定してください");
 
-void inputKeys(bool on)
-{
-    if (ICommandHost* h = mdlManageCommand::CommandHost())
-        h->SetInputKeyMode(on);
-}
 
 // More than one pipe (this one counted) ends at the point; main pipes left out.
 bool joinedAt(::Plotweaver* c, double x, double y)
@@ -51,7 +46,7 @@ frmWPipeSlope* clsCmdWPipeSetSlope::Dialog() const { return dlg_; }
 
 bool clsCmdWPipeSetSlope::Execute(FrmDraw*)
 {
-    inputKeys(true);
+    mdlManageCommand::SetInputKeyMode(true);
     return false;
 }
 
@@ -210,7 +205,7 @@ void clsCmdWPipeSetSlope::EndCommand(bool bEnd)
             if (c)
                 c->Doc().BeginCmd();
             mdlManageCommand::SetGuidance(kPick);
-            inputKeys(true);
+            mdlManageCommand::SetInputKeyMode(true);
         }
         if (c)
             c->ReDraw();

@@ -30,11 +30,6 @@
 namespace {
 const QString kStart = QStringLiteral("始点を指定してください");
 
-void inputKeys(bool on)
-{
-    if (ICommandHost* h = mdlManageCommand::CommandHost())
-        h->SetInputKeyMode(on);
-}
 
 frmDrawSpartMn* strip() { return mdlOCXInfArea::MainStrip(); }
 // The leading number of a text, 0 when there is none.
@@ -118,7 +113,7 @@ bool clsMinMakeMainPipe::Execute(FrmDraw*)
         s->g_nPutMode = short(mode >= 0 && mode <= 4 ? mode : 0);
     }
     mdlOCXInfArea::CheckPipeAttributePanel();
-    inputKeys(true);
+    mdlManageCommand::SetInputKeyMode(true);
     ShowPutModeTitle();
     mdlManageCommand::SetGuidance(kStart);
     SetMainPipePanelState(1);
@@ -331,7 +326,7 @@ bool clsMinMakeMainPipe::EventActionPart(FrmDraw*, short nEvtID, const QString& 
                 QString pipeName, partName;
                 resolve(x, y, pipeName, partName);
                 startX_ = x, startY_ = y;
-                inputKeys(false);
+                mdlManageCommand::SetInputKeyMode(false);
                 layAngle_ = mdlGlobal::ReferenceAngle();
                 if (!partName.isEmpty()) {
                     TakeAngleFromElement(1, partName, x, y);
@@ -839,7 +834,7 @@ void clsMinMakeMainPipe::EndCommand(bool bEnd)
                 c->Doc().BeginCmd();
             ShowPutModeTitle();
             mdlManageCommand::SetGuidance(kStart);
-            inputKeys(true);
+            mdlManageCommand::SetInputKeyMode(true);
         }
         if (c)
             c->ReDraw();

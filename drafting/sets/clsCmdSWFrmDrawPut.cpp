@@ -265,12 +265,7 @@ bool clsCmdSWFrmDrawPut::chooseAndPrepare()
     mdlSelmElevation::GetElevationHidePipeGap(src, hideMark_, hideWidth_, hideType_, hideFlags_);
 
     PwDocument& d = cur->Doc();
-    int last = 0;
-    {
-        const PwElements all = d.AllElements();
-        for (int i = 0; i < all.Count(); ++i)
-            last = std::max(last, all.Item(i).ElmNo());
-    }
+    const int last = mdlZsh::LastElementNumber(d);
     double vx1, vy1, vx2, vy2;
     cur->GetViewArea(vx1, vy1, vx2, vy2);
     mdlDrawingHeader::DrawingInfoRecord header;

@@ -3,6 +3,7 @@
 #include "bars/frmSWFrmDrawPutSub2.h"
 #include "core/mdlGlobal.h"
 #include "core/mdlManageCommand.h"
+#include "data/mdlZsh.h"
 #include "plotweaver/Plotweaver.h"
 #include "sys/MessageService.h"
 
@@ -10,14 +11,6 @@
 #include <vector>
 
 namespace {
-int lastNumber(PwDocument& doc)
-{
-    const PwElements all = doc.AllElements();
-    int last = 0;
-    for (int i = 0; i < all.Count(); ++i)
-        last = std::max(last, all.Item(i).ElmNo());
-    return last;
-}
 constexpr int kReferenceColour = 26;
 constexpr int kGroupRecord = 16;
 }  // namespace
@@ -31,7 +24,7 @@ clsCmdSWOtFileRef::clsCmdSWOtFileRef()
 bool clsCmdSWOtFileRef::LoadReference(::Plotweaver* pw, const QString& path, int layer)
 {
     PwDocument& doc = pw->Doc();
-    const int before = lastNumber(doc);
+    const int before = mdlZsh::LastElementNumber(doc);
     if (!pw->LoadFile(path))
         return false;
     std::vector<int> loaded;

@@ -47,6 +47,19 @@ QStringList groupsOfCode(PwDocument& doc, int code)
     return out;
 }
 
+// 延長表示 over the whole drawing, from its dialog's 作　成.
+void labelAllPipes(psys::MessageScript& script, const MainRoadDriver& drive)
+{
+    script.onDialog([](QDialog* d) {
+        auto* f = qobject_cast<frmSWPpExtension*>(d);
+        if (!f)
+            return int(QDialog::Rejected);
+        f->cmdOpt[0]->click();
+        return f->result();
+    });
+    MainRoadDriver::use(drive.anyMenuEntry(QStringLiteral("延長表示")));
+}
+
 // Draws the house and its water supply on 1階平面図 as a user does, saves, ends, and finds the
 // drawing again on the next start.
 TEST_F(MainRoad, AHouseWithItsWaterSupplyIsSavedAndFoundAgain)
@@ -94,14 +107,7 @@ TEST_F(MainRoad, AHouseWithItsWaterSupplyIsSavedAndFoundAgain)
     EXPECT_EQ(groupsOfCode(doc(), 220).size(), 1);
 
     // The pipe labels of the whole drawing, from the dialog's create button.
-    script.onDialog([](QDialog* d) {
-        auto* f = qobject_cast<frmSWPpExtension*>(d);
-        if (!f)
-            return int(QDialog::Rejected);
-        f->cmdOpt[0]->click();
-        return f->result();
-    });
-    use(anyMenuEntry(QStringLiteral("延長表示")));
+    labelAllPipes(script, *this);
     EXPECT_EQ(runningCommand(), 0);
     const QString labelled = doc().dump();
     // Each leg's calibre and length, as far as the mouse's pixels place its ends.
@@ -157,14 +163,7 @@ TEST_F(MainRoad, ThePlanPlacedOnAFramePrintsToPdf)
     useTool(QStringLiteral("量水器"));
     pressAll({{0, 2000}, {1000, 2000}});
     key(Qt::Key_Escape);
-    script.onDialog([](QDialog* d) {
-        auto* f = qobject_cast<frmSWPpExtension*>(d);
-        if (!f)
-            return int(QDialog::Rejected);
-        f->cmdOpt[0]->click();
-        return f->result();
-    });
-    use(anyMenuEntry(QStringLiteral("延長表示")));
+    labelAllPipes(script, *this);
     doc().SetLayerNoInfo(60, QStringLiteral("メモ"), false, true, true);
     doc().AttrChange(doc().AddString(1, {500}, {3000}, QStringLiteral("下書きメモ")), -1, -1, -1, 60);
 
@@ -264,14 +263,7 @@ TEST_F(MainRoad, ThePlanExportedAsDxfIsReadByAnotherLibrary)
     pressAll({{-1000, 2000}, {3000, 2000}});
     press(3000, 2000, Qt::RightButton);
     key(Qt::Key_Escape);
-    script.onDialog([](QDialog* d) {
-        auto* f = qobject_cast<frmSWPpExtension*>(d);
-        if (!f)
-            return int(QDialog::Rejected);
-        f->cmdOpt[0]->click();
-        return f->result();
-    });
-    use(anyMenuEntry(QStringLiteral("延長表示")));
+    labelAllPipes(script, *this);
 
     // エクスポート: a window round the plan, a file name, the maps as offered.
     QTemporaryDir out;
