@@ -75,6 +75,13 @@ int64_t toRgb(quint32 colorref)
 {
     return int64_t(colorref & 0xFF) << 16 | int64_t((colorref >> 8) & 0xFF) << 8 | int64_t((colorref >> 16) & 0xFF);
 }
+// The user colours of the system settings into the drawing's palette.
+void applyUserColours(PwDocument& doc)
+{
+    const auto& c = mdlSystemFile::System().Colors;
+    for (int k = 0; k < std::clamp(c.UserCount, 0, 16); ++k)
+        doc.PaletteColor(k, toRgb(c.UserColours[size_t(k)]));
+}
 }  // namespace
 
 bool InitDrawControl(::Plotweaver* control, short kind, bool takeStateFromActive, bool copyLayers,
@@ -123,8 +130,7 @@ bool InitDrawControl(::Plotweaver* control, short kind, bool takeStateFromActive
         control->SetDrawArea(0, 0, 420 * scale, 297 * scale, scale > 0 ? scale : 100);
     }
     // The user colours, so that figures drawn in them show as the colour lists name them.
-    for (int k = 0; k < std::clamp(sys.Colors.UserCount, 0, 16); ++k)
-        doc.PaletteColor(k, toRgb(sys.Colors.UserColours[size_t(k)]));
+    applyUserColours(doc);
     doc.SelectAreaSize(std::max(1, sys.TargetSize));
     control->PointSize(std::max(1, sys.PointSize));
     control->SetCursorAngle(sys.BaseAngle, sys.BaseAngle + 90);
@@ -525,8 +531,7 @@ void ApplyDisplaySettingsAll()
         if (!pw)
             continue;
         PwDocument& doc = pw->Doc();
-        for (int k = 0; k < users; ++k)
-            doc.PaletteColor(k, toRgb(sys.Colors.UserColours[size_t(k)]));
+        applyUserColours(doc);
         // The suite's palette places: background 31, rubber band 30, cursor 29, selection 28,
         // grid 27, upper floor 26, frame 25, reference drawing 24, lower floor 23. The paper
         // colour is the drawing kind's own (set with the drawing's display defaults).
