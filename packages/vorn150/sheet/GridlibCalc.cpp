@@ -6,6 +6,7 @@
 #include "GridlibCode.h"
 #include "vorn150d/Utild.h"
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -185,7 +186,7 @@ struct PassCache {
             cols.resize(c + 1);
         ColumnSums& s = cols[c];
         for (int i = s.built; i < r; ++i) {
-            const double v = Utild::datof(grid->Cell(c, i));
+            const double v = SheetCalc::cellNumber(grid->Cell(c, i));
             const Marks m = marksOf(grid, c, i);
             const bool counted = m.sub || m.total;
             s.values.push_back(v);
@@ -234,12 +235,12 @@ QString replacement(TGridCalc* calc, const TCalcGrid* g, int c, int r, const QSt
             if (m.sub || m.total)
                 k = i;
         }
-        return fmt3(k < 0 ? 0.0L : (long double)Utild::datof(g->Cell(c, k)));
+        return fmt3(k < 0 ? 0.0L : (long double)SheetCalc::cellNumber(g->Cell(c, k)));
     }
     if (n == QLatin1String("SUM")) {
         long double s = 0;
         for (int i = r - 1; i >= 0; --i)
-            s += Utild::datof(g->Cell(c, i));
+            s += SheetCalc::cellNumber(g->Cell(c, i));
         return fmt3(s);
     }
     if (n == QLatin1String("SYOUKEI")) {
@@ -251,7 +252,7 @@ QString replacement(TGridCalc* calc, const TCalcGrid* g, int c, int r, const QSt
             const QString t = g->Cell(c, i);
             if (r <= 10)
                 calc->logadd(t);
-            s += Utild::datof(t);
+            s += SheetCalc::cellNumber(t);
         }
         return fmt3(s);
     }
@@ -263,7 +264,7 @@ QString replacement(TGridCalc* calc, const TCalcGrid* g, int c, int r, const QSt
                 continue;
             if (m.totalClear)
                 break;
-            s += Utild::datof(g->Cell(c, i));
+            s += SheetCalc::cellNumber(g->Cell(c, i));
         }
         return fmt3(s);
     }
@@ -297,11 +298,41 @@ struct GridSwitch {
 
 bool computeCell(TGridCalc* calc, int c, int r);
 
+// "col,row:" written into the string's own buffer: formatting it through arg() for every cell
+// cost more than many formulas do.
+void setCellPrefix(QString& out, int c, int r)
+{
+    char16_t buf[32];
+    int n = 0;
+    const auto put = [&](int v) {
+        char16_t digits[12];
+        int k = 0;
+        unsigned u = v < 0 ? 0u - unsigned(v) : unsigned(v);
+        do {
+            digits[k++] = char16_t(u'0' + u % 10);
+            u /= 10;
+        } while (u);
+        if (v < 0)
+            buf[n++] = u'-';
+        while (k)
+            buf[n++] = digits[--k];
+    };
+    put(c);
+    buf[n++] = u',';
+    put(r);
+    buf[n++] = u':';
+    const QStringView now(buf, n);
+    if (out != now) {
+        out.resize(0);
+        out.append(now);
+    }
+}
+
 bool computeRow(TGridCalc* calc, PassCache& pc, int r)
 {
     bool failed = false;
     for (int c = 1; c < pc.grid->ColCount(); ++c) {
-        calc->prefix = QStringLiteral("%1,%2:").arg(c).arg(r);
+        setCellPrefix(calc->prefix, c, r);
         // A cell that runs nothing must not carry an earlier cell's failure.
         calc->errorflag = false;
         const unsigned long long before = pc.grid->writes;
@@ -394,6 +425,48 @@ bool computeCell(TGridCalc* calc, int col, int row)
 } // namespace
 
 namespace SheetCalc {
+
+// Utild::datof for the texts sums mostly meet (an optional minus, digits, an optional fraction),
+// without the copy datof builds and parses; any other text goes through datof itself. Digits
+// below 2^53 over an exact power of ten divide to the correctly rounded value, as parsing does.
+double cellNumber(const QString& t)
+{
+    static constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const qsizetype n = t.size();
+    if (n == 0)
+        return 0.0;
+    const QChar* p = t.constData();
+    qsizetype i = 0;
+    const bool negative = p[0] == u'-';
+    if (negative)
+        ++i;
+    std::uint64_t m = 0;
+    int significant = 0, fraction = 0;
+    bool point = false, digit = false;
+    for (; i < n; ++i) {
+        const char16_t c = p[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            digit = true;
+            if (m != 0 || c != u'0')
+                ++significant;
+            if (significant > 15)
+                return Utild::datof(t);
+            m = m * 10 + (c - u'0');
+            if (point && ++fraction > 22)
+                return Utild::datof(t);
+        } else if (c == u'.' && digit && !point) {
+            point = true;
+        } else {
+            return Utild::datof(t);
+        }
+    }
+    if (!digit || p[n - 1] == u'.')
+        return Utild::datof(t);
+    const double v = double(m) / kTens[fraction];
+    return negative ? -v : v;
+}
 
 bool busy() { return passDepth > 0; }
 

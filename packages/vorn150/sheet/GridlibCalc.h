@@ -17,6 +17,9 @@ void calcCell(TGridCalc* calc, int col, int row);
 // Replaces the percent references of the formula in place, reading the interpreter's grid.
 void CalcCellReplase(TGridCalc* calc, int col, int row, QString& formula);
 
+// A cell's text as a number, the value Utild::datof gives, read without copying the text.
+double cellNumber(const QString& text);
+
 // True while a pass over a sheet is running (a formula must not start another one).
 bool busy();
 

@@ -5,7 +5,13 @@
 #include "vorn150/sheet/Gridlib.h"
 #include "vorn150/sheet/GridlibSheet.h"
 
+#include "vorn150d/Utild.h"
+
 #include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <random>
 
 namespace {
 
@@ -191,6 +197,32 @@ TEST(SheetRecalc, EverySheetOfBothListsWithItsName)
     EXPECT_EQ(a.Grids(i)->Cells(1, 1), QStringLiteral("error"));
     EXPECT_EQ(b.Grids(j)->Cells(1, 1), QStringLiteral("9"));
     EXPECT_EQ(calc.errtext, QStringLiteral("GRID 表1\r\n\t1,1:ゼロ除算エラー\r\nGRID 表2\r\n"));
+}
+
+// Sums read cells through their own number reader; it must give Utild::datof's value to the bit.
+TEST(SheetRecalc, CellNumbersReadAsDatofReadsThem)
+{
+    const char* texts[] = {"", "0", "-0", "-0.000", "7", "-12", "700.000", "0.1", "0.3", "-2.675", "1234567.891",
+                           "123456789012345", "1234567890123456", "99999999999999999999", "0.0000000000000000000001",
+                           "1.00000000000000000000001", "000123.4500", "1.", "-", "-.5", ".5", "1.2.3", "1e5",
+                           " 12", "12 ", "abc12x", "１２", "--3", "3-", "+3", "1,000", "0x10", "nan", "inf"};
+    for (const char* t : texts) {
+        const QString s = QString::fromUtf8(t);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(SheetCalc::cellNumber(s)),
+                  std::bit_cast<std::uint64_t>(Utild::datof(s)))
+            << t;
+    }
+    std::mt19937_64 rng(23);
+    for (int i = 0; i < 20000; ++i) {
+        const long long whole = (long long)(rng() % 2000000000000ULL) - 1000000000000LL;
+        const int places = int(rng() % 8);
+        QString s = QString::number(whole);
+        if (places)
+            s += QLatin1Char('.') + QString::number(rng() % 100000000).rightJustified(8, u'0').left(places);
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(SheetCalc::cellNumber(s)),
+                  std::bit_cast<std::uint64_t>(Utild::datof(s)))
+            << s.toStdString();
+    }
 }
 
 } // namespace

@@ -512,6 +512,9 @@ void TStringGrid::SetLeftCol(int c)
 
 void TStringGrid::InvalidateCell(int col, int row)
 {
+    // A hidden viewport takes no update; finding the cell's rectangle would be wasted.
+    if (!viewport()->isVisible() || !viewport()->updatesEnabled())
+        return;
     const QRect r = CellRect(col, row);
     if (!r.isEmpty())
         viewport()->update(r.adjusted(-1, -1, 1, 1));
