@@ -5,7 +5,9 @@
 #include "Gridlib.h"
 #include "GridlibCode.h"
 #include "vorn150d/Utild.h"
+#include "vorn150d/grid/Exgrid.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -57,8 +59,8 @@ int headerIndex(const TCalcGrid* g, const QString& name)
 }
 
 
-// The sheet as the formulas of a pass see it: every change made through it is counted, so the
-// pass's column sums know when a formula changed the sheet under them. A sheet grid stays a
+// The sheet as the formulas of a pass see it, with a stamp that moves whenever the sheet changes,
+// so the pass's column sums know when a formula changed it under them. A sheet grid stays a
 // sheet grid (derived from its view), so rows copied from it keep their formats and formulas.
 class PassGrid : public TExGridCalc {
 public:
@@ -73,7 +75,16 @@ public:
         const auto* v = dynamic_cast<TExGridCalc*>(s);
         return v ? !other && v->sheet() == sheet() : other == s;
     }
-    unsigned long long writes = 0;
+    // A sheet grid stamps its own changes, whichever view (another sheet value, a list of sheets)
+    // made them; any other sheet counts those made through this view.
+    std::uint64_t stamp() const
+    {
+        const TExGrid* s = other ? nullptr : sheet();
+        if (!s)
+            return writes;
+        return s->Form ? std::max(s->LastEdit(), s->Form->LastEdit()) : s->LastEdit();
+    }
+    std::uint64_t writes = 0;
 
     int ColCount() const override { return other ? other->ColCount() : TExGridCalc::ColCount(); }
     int RowCount() const override { return other ? other->RowCount() : TExGridCalc::RowCount(); }
@@ -171,17 +182,42 @@ struct ColumnSums {
     }
 };
 
+// How a pass finds one percent reference of a formula.
+struct RefPlan {
+    enum Kind { Kei, Sum, Syoukei, Goukei, Column, Header } kind = Header;
+    int column = -1;       // the column read (a header's once found)
+    std::uint64_t era = 0; // the pass's era the header was found in
+};
+
+// The last formula met in a column, kept with its cut form and its references' plans.
+struct FormulaPlan {
+    QString text;
+    std::shared_ptr<GscFormula> cut;
+    std::vector<RefPlan> refs;
+};
+
 struct PassCache {
     PassGrid* grid = nullptr;
-    unsigned long long seen = 0;
+    std::uint64_t seen = 0; // the sheet's stamp the sums below were read at
+    std::uint64_t era = 1;  // moves whenever they are dropped: headers are found afresh then
     std::vector<ColumnSums> cols;
+    std::vector<FormulaPlan> formulas; // two slots a column, see planFor
+    std::vector<QString> spare; // the reference texts of the last cell, kept for their storage
+
+    // Drops what was read from the sheet when a formula changed it.
+    void sync()
+    {
+        const std::uint64_t now = grid->stamp();
+        if (now != seen) {
+            cols.clear();
+            ++era;
+            seen = now;
+        }
+    }
 
     ColumnSums& upTo(int c, int r)
     {
-        if (grid->writes != seen) { // a formula changed the sheet: start again
-            cols.clear();
-            seen = grid->writes;
-        }
+        sync();
         if (c >= int(cols.size()))
             cols.resize(c + 1);
         ColumnSums& s = cols[c];
@@ -283,7 +319,7 @@ struct GridSwitch {
     GridSwitch(TGridCalc* c, TCalcGrid* g) : calc(c), saved(c->grid)
     {
         cache.grid = passGridOf(g);
-        cache.seen = cache.grid->writes;
+        cache.seen = cache.grid->stamp();
         calc->grid = cache.grid;
         passes.push_back(&cache);
         ++passDepth;
@@ -296,7 +332,7 @@ struct GridSwitch {
     }
 };
 
-bool computeCell(TGridCalc* calc, int c, int r);
+void computeCell(TGridCalc* calc, int c, int r);
 
 // "col,row:" written into the string's own buffer: formatting it through arg() for every cell
 // cost more than many formulas do.
@@ -335,14 +371,7 @@ bool computeRow(TGridCalc* calc, PassCache& pc, int r)
         setCellPrefix(calc->prefix, c, r);
         // A cell that runs nothing must not carry an earlier cell's failure.
         calc->errorflag = false;
-        const unsigned long long before = pc.grid->writes;
-        const bool wrote = computeCell(calc, c, r);
-        if (pc.grid->writes == before + (wrote ? 1 : 0) && pc.seen == before) {
-            // only the cell's own result changed: the sums above it hold
-            pc.seen = pc.grid->writes;
-            if (c < int(pc.cols.size()))
-                pc.cols[c].truncate(r);
-        }
+        computeCell(calc, c, r);
         failed = failed || calc->errorflag;
     }
     return failed;
@@ -393,23 +422,106 @@ void cutFormula(const QString& formula, GscFormula& f)
     f.pieces.push_back(formula.mid(start));
 }
 
-// Computes one cell of the interpreter's grid; true when it wrote the cell.
-bool computeCell(TGridCalc* calc, int col, int row)
+RefPlan planOf(const QString& n, TSymbolType kind)
+{
+    RefPlan p;
+    if (n == QLatin1String("KEI"))
+        p.kind = RefPlan::Kei;
+    else if (n == QLatin1String("SUM"))
+        p.kind = RefPlan::Sum;
+    else if (n == QLatin1String("SYOUKEI"))
+        p.kind = RefPlan::Syoukei;
+    else if (n == QLatin1String("GOUKEI"))
+        p.kind = RefPlan::Goukei;
+    else if (kind == symNumber) {
+        p.kind = RefPlan::Column;
+        const double v = Utild::datof(n);
+        p.column = v == v ? calcClampInt(v, -2147483647.0, 2147483646.0) + 1 : 0;
+    }
+    return p;
+}
+
+// The formula of a cell as the pass last met it in the slot (a column's own formula, or the
+// last one a row of the column had of its own), or cut afresh.
+FormulaPlan& planFor(PassCache& pc, int slot, const QString& f)
+{
+    if (slot >= int(pc.formulas.size()))
+        pc.formulas.resize(slot + 1);
+    FormulaPlan& p = pc.formulas[std::size_t(slot)];
+    // the same text held (not an equal one): what was cut from it still stands
+    if (p.cut && p.text.constData() == f.constData() && p.text.size() == f.size())
+        return p;
+    p.text = f;
+    p.cut = gscFormulaFor(f, cutFormula);
+    p.refs.clear();
+    for (const auto& [name, kind] : p.cut->refs)
+        p.refs.push_back(planOf(name, kind));
+    return p;
+}
+
+// What replacement gives, found through the reference's plan.
+QString planned(TGridCalc* calc, PassCache& pc, int c, int r, RefPlan& p, const QString& n, TSymbolType kind)
+{
+    const TCalcGrid* g = pc.grid;
+    switch (p.kind) {
+    case RefPlan::Column:
+        return columnText(g, p.column, r);
+    case RefPlan::Header:
+        pc.sync();
+        if (p.era != pc.era) {
+            p.column = headerIndex(g, n);
+            p.era = pc.era;
+        }
+        return columnText(g, p.column, r);
+    case RefPlan::Syoukei:
+        if (r <= 10)
+            break; // its cells are logged one by one
+        [[fallthrough]];
+    default: {
+        const ColumnSums& s = pc.upTo(c, r);
+        if (p.kind == RefPlan::Kei)
+            return fmt3(s.firstMarked >= 0 && s.firstMarked < r ? (long double)s.values[s.firstMarked] : 0.0L);
+        if (p.kind == RefPlan::Sum)
+            return fmt3(s.all[r]);
+        if (p.kind == RefPlan::Syoukei)
+            return fmt3(s.all[r] - s.all[s.subStop[r] + 1]);
+        return fmt3(s.plain[r] - s.plain[s.totalStop[r] + 1]);
+    }
+    }
+    return replacement(calc, g, c, r, n, kind);
+}
+
+// Computes one cell of the interpreter's grid.
+void computeCell(TGridCalc* calc, int col, int row)
 {
     TCalcGrid* g = calc->grid;
     if (!g || col < 0 || row < 0 || col >= g->ColCount() || row >= g->RowCount())
-        return false;
+        return;
     QString f = g->FormCell(col, row);
-    if (f.isEmpty())
+    const bool own = !f.isEmpty();
+    if (!own)
         f = g->FormCell(col, 0);
     if (f.isEmpty() || f.startsWith(QLatin1Char('@')))
-        return false;
-    const std::shared_ptr<GscFormula> keep = gscFormulaFor(f, cutFormula);
-    GscFormula& cut = *keep;
+        return;
+    PassCache* pc = cacheFor(g);
+    std::shared_ptr<GscFormula> keep;
     std::vector<QString> values;
-    values.reserve(cut.refs.size());
-    for (const auto& [name, kind] : cut.refs)
-        values.push_back(replacement(calc, g, col, row, name, kind));
+    if (pc) {
+        FormulaPlan& plan = planFor(*pc, 2 * col + (own ? 1 : 0), f);
+        keep = plan.cut;
+        values = std::move(pc->spare);
+        values.clear();
+        values.reserve(keep->refs.size());
+        // finding the texts runs no formula, so the plan stays in place meanwhile
+        for (std::size_t k = 0; k < plan.refs.size(); ++k)
+            values.push_back(planned(calc, *pc, col, row, plan.refs[k], keep->refs[k].first, keep->refs[k].second));
+    } else {
+        keep = gscFormulaFor(f, cutFormula);
+        values.reserve(keep->refs.size());
+        for (const auto& [name, kind] : keep->refs)
+            values.push_back(replacement(calc, g, col, row, name, kind));
+    }
+    GscFormula& cut = *keep;
     TSymbol result;
     if (!calc->runFormula(cut, values, col, row, result)) {
         QString text = cut.pieces[0];
@@ -418,8 +530,17 @@ bool computeCell(TGridCalc* calc, int col, int row)
         result = calc->run(col, row, text);
     }
     // A formula may have resized the sheet; a cell that is gone takes nothing.
+    pc = cacheFor(g);
+    const bool clean = pc && row > 0 && pc->grid->stamp() == pc->seen;
     g->SetCell(col, row, result.text);
-    return true;
+    if (clean) {
+        // only the cell's own result changed: the sums above it hold
+        pc->seen = pc->grid->stamp();
+        if (col < int(pc->cols.size()))
+            pc->cols[col].truncate(row);
+    }
+    if (pc)
+        pc->spare = std::move(values);
 }
 
 } // namespace

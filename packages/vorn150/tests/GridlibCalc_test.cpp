@@ -3,6 +3,7 @@
 #include "CalcTestGrid.h"
 #include "vorn150d/grid/Exgrid.h"
 #include "vorn150/sheet/Gridlib.h"
+#include "vorn150/sheet/ExgridCalc.h"
 #include "vorn150/sheet/GridlibSheet.h"
 
 #include "vorn150d/Utild.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <functional>
 #include <cstdint>
 #include <random>
 
@@ -222,6 +224,117 @@ TEST(SheetRecalc, CellNumbersReadAsDatofReadsThem)
         ASSERT_EQ(std::bit_cast<std::uint64_t>(SheetCalc::cellNumber(s)),
                   std::bit_cast<std::uint64_t>(Utild::datof(s)))
             << s.toStdString();
+    }
+}
+
+// A sheet grid of item rows: 数量 and 単価 typed in, 金額 computed, a subtotal every third row,
+// the total in the last row; the shape the pass keeps sums, formulas and headers for.
+struct ItemSheet {
+    TExGrid g{nullptr, TExGrid::CellsOnly{}};
+    TExGridCalc view{&g};
+    TGridCalc calc;
+    explicit ItemSheet(int rows)
+    {
+        g.SetSize(5, rows + 1);
+        g.InitializeForm();
+        const char* heads[] = {"", "数量", "単価", "金額", "備考"};
+        for (int c = 1; c < 5; ++c)
+            g.SetCells(c, 0, QString::fromUtf8(heads[c]));
+        g.Form->SetCells(3, 0, QStringLiteral("%数量*%単価"));
+        for (int r = 1; r <= rows; ++r) {
+            if (r == rows) {
+                g.Form->SetCells(3, r, QStringLiteral("%GOUKEI"));
+            } else if (r % 3 == 0) {
+                g.Form->SetCells(3, r, QStringLiteral("%SYOUKEI"));
+            } else {
+                g.SetCells(1, r, QString::number(r));
+                g.SetCells(2, r, QStringLiteral("10"));
+            }
+        }
+    }
+    QString recalc()
+    {
+        calc.errtext.clear();
+        SheetCalc::calc(&calc, &view);
+        return g.Cells(3, g.RowCount() - 1);
+    }
+};
+
+// What a pass remembers of the sheet (column sums, found headers, cut formulas) must not
+// outlive a change: the next pass, or the next cell of the same pass, sees it.
+TEST(SheetRecalc, ChangesBetweenPassesAreSeen)
+{
+    struct Case {
+        const char* what;
+        std::function<void(TExGrid&)> change;
+        const char* total;
+    };
+    // rows 1-2, 4-5, 7-8, 10-11 of 1..13 are items: (1+2+4+5+7+8+10+11) * 10 = 480
+    const Case cases[] = {
+        {"nothing", [](TExGrid&) {}, "480"},
+        {"a typed quantity", [](TExGrid& g) { g.SetCells(1, 4, QStringLiteral("104")); }, "1480"},
+        {"the column formula", [](TExGrid& g) { g.Form->SetCells(3, 0, QStringLiteral("%数量+%単価")); }, "128"},
+        {"a header renamed",
+         [](TExGrid& g) {
+             g.SetCells(1, 0, QStringLiteral("旧"));
+             g.SetCells(4, 0, QStringLiteral("数量"));
+             g.SetCells(4, 1, QStringLiteral("3"));
+         },
+         "30"},
+        {"a row's own formula", [](TExGrid& g) { g.Form->SetCells(3, 2, QStringLiteral("%単価")); }, "470"},
+        {"a subtotal made an item",
+         [](TExGrid& g) {
+             g.Form->SetCells(3, 6, QString());
+             g.SetCells(1, 6, QStringLiteral("6"));
+             g.SetCells(2, 6, QStringLiteral("10"));
+         },
+         "540"},
+        {"a row inserted",
+         [](TExGrid& g) {
+             g.RowInsert(2, 1);
+             g.SetCells(1, 2, QStringLiteral("50"));
+             g.SetCells(2, 2, QStringLiteral("1"));
+         },
+         "530"},
+        {"a row deleted", [](TExGrid& g) { g.RowDelete(1, 1); }, "470"},
+    };
+    for (const Case& c : cases) {
+        ItemSheet s(13);
+        ASSERT_EQ(s.recalc(), QStringLiteral("480")) << s.calc.errtext.toStdString();
+        c.change(s.g);
+        EXPECT_EQ(s.recalc(), QString::fromUtf8(c.total)) << c.what << " " << s.calc.errtext.toStdString();
+    }
+}
+
+TEST(SheetRecalc, ChangesMadeByAFormulaDuringThePassAreSeen)
+{
+    struct Case {
+        const char* what;
+        int row;             // the row of 備考 that holds the formula
+        const char* formula;
+        const char* total;
+    };
+    // row 12 comes after the subtotal of row 12 was summed from the kept sums, row 5 after the
+    // headers of the items above were found
+    const Case cases[] = {
+        // through the pass's own sheet
+        {"an amount above", 12, "CELLS(3, 1).TEXT = '1010'", "1480"},
+        {"a header", 5, "CELLS(1, 0).TEXT = '旧'", "120"},
+        // through the sheet as the list of sheets holds it: another view of the same grid
+        {"an amount above, another view", 12, "SHEETS(1).CELLS(3, 1).TEXT = '1010'", "1480"},
+        {"a header, another view", 5, "SHEETS(1).CELLS(1, 0).TEXT = '旧'", "120"},
+    };
+    for (const Case& c : cases) {
+        TGridList list;
+        TGridCalc calc;
+        calc.sheets = &list;
+        const int i = list.Add(QStringLiteral("品目"));
+        ItemSheet s(13);
+        list.Grids(i)->CopyAll(&s.g);
+        TExGrid* g = list.Grids(i);
+        g->Form->SetCells(4, c.row, QString::fromUtf8(c.formula));
+        SheetCalc::calc(&calc, list.CalcGrids(i));
+        EXPECT_EQ(g->Cells(3, 13), QString::fromUtf8(c.total)) << c.what << " " << calc.errtext.toStdString();
     }
 }
 

@@ -7,8 +7,15 @@
 
 #include <algorithm>
 
+namespace {
+std::uint64_t editStamps = 0;
+}
+
+void TStringGrid::edited() { m_lastEdit = ++editStamps; }
+
 TStringGrid::TStringGrid(QWidget* parent) : QAbstractScrollArea(parent)
 {
+    edited();
     m_rows.resize(5);
     for (auto& r : m_rows) {
         r.cells.resize(m_cols);
@@ -36,6 +43,7 @@ void TStringGrid::SetColCount(int n)
     }
     m_colWidths.resize(n, -1);
     m_cols = n;
+    edited();
     if (m_fixedCols >= n)
         m_fixedCols = std::max(0, n - 1);
     clampCursor();
@@ -50,6 +58,7 @@ void TStringGrid::SetRowCount(int n)
         return;
     const int old = RowCount();
     m_rows.resize(n);
+    edited();
     for (int i = old; i < n; ++i) {
         m_rows[i].cells.resize(m_cols);
         m_rows[i].objs.resize(m_cols);
@@ -107,6 +116,7 @@ void TStringGrid::SetCells(int col, int row, const QString& text)
     if (!inside(col, row))
         return;
     m_rows[row].cells[col] = text;
+    edited();
     InvalidateCell(col, row);
 }
 
@@ -145,6 +155,7 @@ void TStringGrid::SetRows(int row, const QStringList& texts)
 {
     if (row < 0 || row >= RowCount())
         return;
+    edited();
     for (int c = 0; c < m_cols; ++c)
         m_rows[row].cells[c] = c < texts.size() ? texts[c] : QString();
     viewport()->update();
@@ -164,6 +175,7 @@ void TStringGrid::ClearCell(int col, int row)
     if (!inside(col, row))
         return;
     m_rows[row].cells[col].clear();
+    edited();
     m_rows[row].objs[col].reset();
     InvalidateCell(col, row);
 }
@@ -179,6 +191,7 @@ void TStringGrid::InsertRows(int at, int n)
         r.objs.resize(m_cols);
     }
     m_rows.insert(m_rows.begin() + at, std::make_move_iterator(fresh.begin()), std::make_move_iterator(fresh.end()));
+    edited();
     ResizeModel();
     syncScrollBars();
 }
@@ -189,6 +202,7 @@ void TStringGrid::DeleteRows(int at, int n)
         return;
     n = std::min(n, RowCount() - at);
     m_rows.erase(m_rows.begin() + at, m_rows.begin() + at + n);
+    edited();
     if (m_fixedRows >= RowCount())
         m_fixedRows = std::max(0, RowCount() - 1);
     clampCursor();
@@ -208,6 +222,7 @@ void TStringGrid::InsertCols(int at, int n)
     }
     m_colWidths.insert(m_colWidths.begin() + at, n, -1);
     m_cols += n;
+    edited();
     ResizeModel();
     syncScrollBars();
 }
@@ -223,6 +238,7 @@ void TStringGrid::DeleteCols(int at, int n)
     }
     m_colWidths.erase(m_colWidths.begin() + at, m_colWidths.begin() + at + n);
     m_cols -= n;
+    edited();
     if (m_fixedCols >= m_cols)
         m_fixedCols = std::max(0, m_cols - 1);
     clampCursor();
@@ -237,6 +253,7 @@ void TStringGrid::MoveRow(int from, int to)
     RowData r = std::move(m_rows[from]);
     m_rows.erase(m_rows.begin() + from);
     m_rows.insert(m_rows.begin() + to, std::move(r));
+    edited();
     viewport()->update();
 }
 
@@ -255,6 +272,7 @@ void TStringGrid::MoveColumn(int from, int to)
     const int w = m_colWidths[from];
     m_colWidths.erase(m_colWidths.begin() + from);
     m_colWidths.insert(m_colWidths.begin() + to, w);
+    edited();
     viewport()->update();
 }
 
@@ -263,6 +281,7 @@ void TStringGrid::ExchangeRows(int a, int b)
     if (a < 0 || b < 0 || a >= RowCount() || b >= RowCount() || a == b)
         return;
     std::swap(m_rows[a], m_rows[b]);
+    edited();
 }
 
 // ---------------------------------------------------------------- geometry

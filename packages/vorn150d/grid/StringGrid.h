@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -80,6 +81,10 @@ public:
     void SetRows(int row, const QStringList& texts);
     QStringList Cols(int col) const;
     void ClearCell(int col, int row); // text empty, object freed
+    // The stamp of this grid's latest change of texts, rows or columns. Stamps grow across all
+    // grids (a grid made later starts later), so what was read from cells can tell it is stale
+    // whichever view the change came through.
+    std::uint64_t LastEdit() const { return m_lastEdit; }
 
     // Row and column blocks; objects, heights and widths travel with their rows and columns.
     void InsertRows(int at, int n);
@@ -178,6 +183,9 @@ private:
     void syncScrollBars();
     void clampCursor();
     bool inside(int col, int row) const { return col >= 0 && row >= 0 && col < m_cols && row < RowCount(); }
+    void edited();
+
+    std::uint64_t m_lastEdit = 0;
 
     std::vector<RowData> m_rows;
     std::vector<int> m_colWidths; // -1: the default width
