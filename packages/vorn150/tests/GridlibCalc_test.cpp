@@ -138,6 +138,22 @@ TEST(SheetRecalc, ReplacementTexts)
     }
 }
 
+// Sums are put into formulas in the "0.000" picture, whatever the size and sign of the sum.
+TEST(SheetRecalc, SumTextsFollowThePicture)
+{
+    const char* values[] = {"7", "-7", "0", "-0", "999999999999999", "-999999999999999", "1000000000000000",
+                            "123456789012345678", "2.5", "-2.675", "0.0005", "-0.0004", "123456789012.3456",
+                            "0.1", "1e300"};
+    for (const char* v : values) {
+        Sheet s(2, 3);
+        s.g.SetCell(1, 1, QString::fromUtf8(v));
+        s.calc.grid = &s.g;
+        QString f = QStringLiteral("%SUM");
+        SheetCalc::CalcCellReplase(&s.calc, 1, 2, f);
+        EXPECT_EQ(f, Utild::FormatFloat(QStringLiteral("0.000"), Utild::datof(QString::fromUtf8(v)))) << v;
+    }
+}
+
 TEST(SheetRecalc, ColumnFormulasAtSignsAndPassOrder)
 {
     Sheet s(4, 3);

@@ -106,11 +106,6 @@ void TStringGrid::clampCursor()
 
 // ---------------------------------------------------------------- cells
 
-QString TStringGrid::Cells(int col, int row) const
-{
-    return inside(col, row) ? m_rows[row].cells[col] : QString();
-}
-
 void TStringGrid::SetCells(int col, int row, const QString& text)
 {
     if (!inside(col, row))

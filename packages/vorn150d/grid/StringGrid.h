@@ -71,7 +71,10 @@ public:
     void SetFixedRows(int n);
 
     // ---- cells; reads outside give the empty text, writes outside are ignored ----
-    QString Cells(int col, int row) const;
+    QString Cells(int col, int row) const
+    {
+        return inside(col, row) ? m_rows[std::size_t(row)].cells[std::size_t(col)] : QString();
+    }
     void SetCells(int col, int row, const QString& text);
     TObject* Objects(int col, int row) const;
     // The grid owns what it is given; the previous object of the cell is freed.
