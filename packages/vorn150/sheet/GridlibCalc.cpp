@@ -559,8 +559,8 @@ void computeCell(TGridCalc* calc, int col, int row)
 
 namespace SheetCalc {
 
-// Utild::datof for the texts sums mostly meet (an optional minus, digits, an optional fraction),
-// without the copy datof builds and parses; any other text goes through datof itself. Digits
+// Utild::datof for the texts sums mostly meet (an optional minus, digits, an optional fraction,
+// whatever follows), without the copy datof builds and parses; any other text goes through datof. Digits
 // below 2^53 over an exact power of ten divide to the correctly rounded value, as parsing does.
 double cellNumber(const QString& t)
 {
@@ -591,11 +591,13 @@ double cellNumber(const QString& t)
                 return Utild::datof(t);
         } else if (c == u'.' && digit && !point) {
             point = true;
-        } else {
+        } else if (c == u'.' || !digit) {
             return Utild::datof(t);
+        } else {
+            break; // datof reads the number up to here ("1.5E+20", "12円")
         }
     }
-    if (!digit || p[n - 1] == u'.')
+    if (!digit || p[i - 1] == u'.')
         return Utild::datof(t);
     const double v = double(m) / kTens[fraction];
     return negative ? -v : v;
