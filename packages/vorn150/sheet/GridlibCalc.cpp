@@ -215,6 +215,7 @@ struct PassCache {
     std::vector<ColumnSums> cols;
     std::vector<FormulaPlan> formulas; // two slots a column, see planFor
     std::vector<QString> spare; // the reference texts of the last cell, kept for their storage
+    int lastCol = -1, lastRow = -1; // the last cell the pass came to
 
     // Drops what was read from the sheet when a formula changed it.
     void sync()
@@ -344,10 +345,10 @@ struct GridSwitch {
     }
 };
 
-void computeCell(TGridCalc* calc, int c, int r);
+void computeCell(TGridCalc* calc, int c, int r, bool inPass);
 
-// "col,row:" written into the string's own buffer: formatting it through arg() for every cell
-// cost more than many formulas do.
+// "col,row:" written into the string's own buffer, for the cells that run a formula: formatting
+// it through arg() for every cell cost more than many formulas do.
 void setCellPrefix(QString& out, int c, int r)
 {
     char16_t buf[32];
@@ -369,22 +370,27 @@ void setCellPrefix(QString& out, int c, int r)
     buf[n++] = u',';
     put(r);
     buf[n++] = u':';
-    const QStringView now(buf, n);
-    if (out != now) {
-        out.resize(0);
-        out.append(now);
-    }
+    out.resize(n);
+    std::copy(buf, buf + n, reinterpret_cast<char16_t*>(out.data()));
+}
+
+// The pass leaves the prefix of the last cell it came to, formula or not.
+void endPass(TGridCalc* calc, const PassCache& pc)
+{
+    if (pc.lastCol >= 0)
+        setCellPrefix(calc->prefix, pc.lastCol, pc.lastRow);
 }
 
 bool computeRow(TGridCalc* calc, PassCache& pc, int r)
 {
     bool failed = false;
     for (int c = 1; c < pc.grid->ColCount(); ++c) {
-        setCellPrefix(calc->prefix, c, r);
         // A cell that runs nothing must not carry an earlier cell's failure.
         calc->errorflag = false;
-        computeCell(calc, c, r);
+        computeCell(calc, c, r, true);
         failed = failed || calc->errorflag;
+        pc.lastCol = c;
+        pc.lastRow = r;
     }
     return failed;
 }
@@ -504,7 +510,7 @@ QString planned(TGridCalc* calc, PassCache& pc, int c, int r, RefPlan& p, const 
 }
 
 // Computes one cell of the interpreter's grid.
-void computeCell(TGridCalc* calc, int col, int row)
+void computeCell(TGridCalc* calc, int col, int row, bool inPass)
 {
     TCalcGrid* g = calc->grid;
     if (!g || col < 0 || row < 0 || col >= g->ColCount() || row >= g->RowCount())
@@ -515,6 +521,8 @@ void computeCell(TGridCalc* calc, int col, int row)
         f = g->FormCell(col, 0);
     if (f.isEmpty() || f.startsWith(QLatin1Char('@')))
         return;
+    if (inPass)
+        setCellPrefix(calc->prefix, col, row);
     PassCache* pc = cacheFor(g);
     std::shared_ptr<GscFormula> keep;
     std::vector<QString> values;
@@ -622,6 +630,7 @@ void calc(TGridCalc* calc, TCalcGrid* sheet)
     bool failed = false;
     for (int r = 1; r < sw.cache.grid->RowCount(); ++r)
         failed = computeRow(calc, sw.cache, r) || failed;
+    endPass(calc, sw.cache);
     calc->errorflag = failed;
 }
 
@@ -631,12 +640,13 @@ void calcrow(TGridCalc* calc, TCalcGrid* sheet, int row)
         return;
     GridSwitch sw(calc, sheet);
     calc->errorflag = computeRow(calc, sw.cache, row);
+    endPass(calc, sw.cache);
 }
 
 void calcCell(TGridCalc* calc, int col, int row)
 {
     if (calc)
-        computeCell(calc, col, row);
+        computeCell(calc, col, row, false);
 }
 
 void CalcCellReplase(TGridCalc* calc, int col, int row, QString& formula)
