@@ -5,6 +5,10 @@
 #include "GridlibSheet.h"
 #include "vorn150d/grid/DgridlibCell.h"
 
+TExGridCalc::TExGridCalc(TExGrid* grid) : g(grid) {}
+
+TExGrid* TExGridCalc::sheet() const { return g; }
+
 int TExGridCalc::ColCount() const { return g ? g->ColCount() : 0; }
 int TExGridCalc::RowCount() const { return g ? g->RowCount() : 0; }
 

@@ -2,6 +2,8 @@
 // A sheet grid as the script interpreter sees it.
 #include "CalcGrid.h"
 
+#include <QPointer>
+
 #include <map>
 #include <memory>
 
@@ -9,8 +11,9 @@ class TExGrid;
 
 class TExGridCalc : public TCalcGrid {
 public:
-    explicit TExGridCalc(TExGrid* grid) : g(grid) {}
-    TExGrid* sheet() const { return g; }
+    explicit TExGridCalc(TExGrid* grid);
+    // Null once the sheet is gone (a formula may delete the sheet it is computed in).
+    TExGrid* sheet() const;
 
     int ColCount() const override;
     int RowCount() const override;
@@ -49,7 +52,7 @@ public:
     void Sort(int col, int first, int lastCol, int last, int order) override;
 
 private:
-    TExGrid* g;
+    QPointer<TExGrid> g;
     // The script's view of the sheet's format records, by cell; they live as long as this view.
     std::map<std::pair<int, int>, std::unique_ptr<TCalcCellInfo>> infos;
 };

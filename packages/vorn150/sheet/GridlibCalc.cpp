@@ -98,59 +98,61 @@ public:
     }
     std::uint64_t writes = 0;
 
-    int ColCount() const override { return other ? other->ColCount() : TExGridCalc::ColCount(); }
-    int RowCount() const override { return other ? other->RowCount() : TExGridCalc::RowCount(); }
+    int ColCount() const override { return alt() ? other->ColCount() : TExGridCalc::ColCount(); }
+    int RowCount() const override { return alt() ? other->RowCount() : TExGridCalc::RowCount(); }
     void SetSize(int c, int r) override
     {
         ++writes;
-        other ? other->SetSize(c, r) : TExGridCalc::SetSize(c, r);
+        alt() ? other->SetSize(c, r) : TExGridCalc::SetSize(c, r);
     }
-    QString Cell(int c, int r) const override { return other ? other->Cell(c, r) : TExGridCalc::Cell(c, r); }
+    QString Cell(int c, int r) const override { return alt() ? other->Cell(c, r) : TExGridCalc::Cell(c, r); }
     void SetCell(int c, int r, const QString& t) override
     {
         ++writes;
-        other ? other->SetCell(c, r, t) : TExGridCalc::SetCell(c, r, t);
+        alt() ? other->SetCell(c, r, t) : TExGridCalc::SetCell(c, r, t);
     }
     QString FormCell(int c, int r) const override
     {
-        return other ? other->FormCell(c, r) : TExGridCalc::FormCell(c, r);
+        return alt() ? other->FormCell(c, r) : TExGridCalc::FormCell(c, r);
     }
     void SetFormCell(int c, int r, const QString& t) override
     {
         ++writes;
-        other ? other->SetFormCell(c, r, t) : TExGridCalc::SetFormCell(c, r, t);
+        alt() ? other->SetFormCell(c, r, t) : TExGridCalc::SetFormCell(c, r, t);
     }
-    QString Title() const override { return other ? other->Title() : TExGridCalc::Title(); }
-    void SetTitle(const QString& t) override { other ? other->SetTitle(t) : TExGridCalc::SetTitle(t); }
-    int Index() const override { return other ? other->Index() : TExGridCalc::Index(); }
-    int ColWidth(int c) const override { return other ? other->ColWidth(c) : TExGridCalc::ColWidth(c); }
-    void SetColWidth(int c, int w) override { other ? other->SetColWidth(c, w) : TExGridCalc::SetColWidth(c, w); }
-    int RowHeight(int r) const override { return other ? other->RowHeight(r) : TExGridCalc::RowHeight(r); }
+    QString Title() const override { return alt() ? other->Title() : TExGridCalc::Title(); }
+    void SetTitle(const QString& t) override { alt() ? other->SetTitle(t) : TExGridCalc::SetTitle(t); }
+    int Index() const override { return alt() ? other->Index() : TExGridCalc::Index(); }
+    int ColWidth(int c) const override { return alt() ? other->ColWidth(c) : TExGridCalc::ColWidth(c); }
+    void SetColWidth(int c, int w) override { alt() ? other->SetColWidth(c, w) : TExGridCalc::SetColWidth(c, w); }
+    int RowHeight(int r) const override { return alt() ? other->RowHeight(r) : TExGridCalc::RowHeight(r); }
     void SetRowHeight(int r, int h) override
     {
-        other ? other->SetRowHeight(r, h) : TExGridCalc::SetRowHeight(r, h);
+        alt() ? other->SetRowHeight(r, h) : TExGridCalc::SetRowHeight(r, h);
     }
     void Select(int l, int t, int r, int b) override
     {
-        other ? other->Select(l, t, r, b) : TExGridCalc::Select(l, t, r, b);
+        alt() ? other->Select(l, t, r, b) : TExGridCalc::Select(l, t, r, b);
     }
     void RowInsert(int r, int n) override
     {
         ++writes;
-        other ? other->RowInsert(r, n) : TExGridCalc::RowInsert(r, n);
+        alt() ? other->RowInsert(r, n) : TExGridCalc::RowInsert(r, n);
     }
     void RowDelete(int r, int n) override
     {
         ++writes;
-        other ? other->RowDelete(r, n) : TExGridCalc::RowDelete(r, n);
+        alt() ? other->RowDelete(r, n) : TExGridCalc::RowDelete(r, n);
     }
     void RowSet(int y, const TCalcGrid* src, int sr, bool join) override
     {
         ++writes;
-        other ? other->RowSet(y, src, sr, join) : TExGridCalc::RowSet(y, src, sr, join);
+        alt() ? other->RowSet(y, src, sr, join) : TExGridCalc::RowSet(y, src, sr, join);
     }
 
 private:
+    // Another kind of sheet while it lives; a sheet grid that is gone reads as an empty sheet.
+    TCalcGrid* alt() const { return other && TCalcGrid::alive(other) ? other : nullptr; }
     TCalcGrid* other;
 };
 
@@ -340,7 +342,8 @@ struct GridSwitch {
     ~GridSwitch()
     {
         passes.pop_back();
-        calc->grid = saved;
+        // a formula may have deleted the sheet the interpreter had before the pass
+        calc->grid = TCalcGrid::alive(saved) ? saved : nullptr;
         --passDepth;
     }
 };

@@ -355,4 +355,32 @@ TEST(SheetRecalc, ChangesMadeByAFormulaDuringThePassAreSeen)
     }
 }
 
+// A formula may delete the sheet it is computed in: the pass ends there instead of reading the
+// freed sheet, and the interpreter is not left holding it.
+TEST(SheetRecalc, AFormulaDeletingItsOwnSheetEndsThePass)
+{
+    const char* formulas[] = {"SHEETS.DELETE(1)", "SHEETS.CLEAR", "SHEETS.DELETE(1)\r\nCELLS(1, 1).TEXT = 'x'"};
+    for (const char* f : formulas) {
+        for (const bool ownGrid : {false, true}) {
+            TGridList list;
+            TGridCalc calc;
+            calc.sheets = &list;
+            const int i = list.Add(QStringLiteral("品目"));
+            list.Add(QStringLiteral("残り"));
+            TExGrid* g = list.Grids(i);
+            g->SetSize(3, 5);
+            g->SetCells(1, 1, QStringLiteral("4"));
+            g->Form->SetCells(1, 2, QStringLiteral("%SUM"));
+            g->Form->SetCells(2, 2, QString::fromUtf8(f));
+            g->Form->SetCells(1, 3, QStringLiteral("%SUM"));
+            if (ownGrid)
+                calc.grid = list.CalcGrids(i);
+            SheetCalc::calc(&calc, list.CalcGrids(i));
+            EXPECT_EQ(list.Index(QStringLiteral("品目")), -1) << f;
+            EXPECT_EQ(calc.grid, nullptr) << f;
+            EXPECT_FALSE(SheetCalc::busy());
+        }
+    }
+}
+
 } // namespace
