@@ -20,9 +20,9 @@
 
 namespace {
 
-std::unique_ptr<TExGrid> makeSheet(int rows, bool runningSum)
+std::unique_ptr<TExGrid> makeSheet(int rows, bool runningSum, bool shown = false)
 {
-    auto g = std::make_unique<TExGrid>(nullptr, TExGrid::CellsOnly{});
+    auto g = shown ? std::make_unique<TExGrid>(nullptr) : std::make_unique<TExGrid>(nullptr, TExGrid::CellsOnly{});
     const int cols = runningSum ? 6 : 5;
     g->SetSize(cols, rows + 1);
     g->InitializeForm();
@@ -105,5 +105,34 @@ void BM_RecalcBesideLua(benchmark::State& state)
     benchmark::DoNotOptimize(g->Cells(4, rows));
 }
 BENCHMARK(BM_RecalcBesideLua)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same sheet on screen, scrolled to the middle: every cell written asks for a repaint of
+// its rectangle when it is in view.
+void BM_RecalcShownBesideLua(benchmark::State& state)
+{
+    static const double lua = luaside::seconds(kRecalcLua);
+    const int rows = 10000;
+    auto g = makeSheet(rows, false, true);
+    g->resize(800, 600);
+    g->show();
+    g->SetTopRow(rows / 2);
+    QApplication::processEvents();
+    if (!g->viewport()->isVisible())
+        state.SkipWithError("the sheet is not on screen");
+    TExGridCalc view(g.get());
+    TGridCalc calc;
+    luaside::measure(
+        state, lua,
+        [&](benchmark::State& st) {
+            calc.errtext.clear();
+            SheetCalc::calc(&calc, &view);
+            if (calc.errorflag)
+                st.SkipWithError(calc.errtext.left(200).toStdString().c_str());
+        },
+        state.range(0) != 0, FORGET_COMPILED);
+    QApplication::processEvents();
+    benchmark::DoNotOptimize(g->Cells(4, rows));
+}
+BENCHMARK(BM_RecalcShownBesideLua)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
