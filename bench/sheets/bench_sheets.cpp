@@ -1,5 +1,6 @@
 // Recalculation of a large sheet: item rows with column formulas, a subtotal every ten rows,
-// a total at the end; with and without a running-sum column.
+// a total at the end; with and without a column adding the sum of the column above to the amount
+// (it doubles until its texts take an exponent, which sums read as the mantissa).
 #include "vorn150d/grid/Exgrid.h"
 #include "vorn150/sheet/ExgridCalc.h"
 #include "vorn150/sheet/Gridlib.h"
