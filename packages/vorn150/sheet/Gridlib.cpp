@@ -30,6 +30,9 @@ QString calcFloatToStr(double v)
         return v > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
     if (v == 0)
         return QStringLiteral("0");
+    // whole numbers below 1e15 print their digits under 'g' with 15 places
+    if (std::fabs(v) < 1e15 && v == std::trunc(v))
+        return QString::number(static_cast<long long>(v));
     QString s = QString::number(v, 'g', 15);
     const int e = s.indexOf(QLatin1Char('e'));
     if (e >= 0) {
@@ -311,17 +314,7 @@ void TGridCalc::setvar(const QString& name, const TSymbol* value)
     if (!value)
         return;
     if (TSymbol* e = getvar(name, -1)) {
-        e->value = value->value;
-        e->left = value->left;
-        e->top = value->top;
-        e->right = value->right;
-        e->bottom = value->bottom;
-        e->text = value->text;
-        e->valtype = value->type;
-        // Object values carry their object across, or members would read a stale one.
-        e->object = value->object;
-        e->owner = value->owner;
-        e->grid = value->grid;
+        assignEntry(e, value);
         return;
     }
     TSymbol s = *value;
@@ -331,6 +324,21 @@ void TGridCalc::setvar(const QString& name, const TSymbol* value)
     if (s.decl.isEmpty())
         s.decl = name;
     (locals ? locals : &symbols)->push_back(s);
+}
+
+void TGridCalc::assignEntry(TSymbol* e, const TSymbol* value)
+{
+    e->value = value->value;
+    e->left = value->left;
+    e->top = value->top;
+    e->right = value->right;
+    e->bottom = value->bottom;
+    e->text = value->text;
+    e->valtype = value->type;
+    // Object values carry their object across, or members would read a stale one.
+    e->object = value->object;
+    e->owner = value->owner;
+    e->grid = value->grid;
 }
 
 void TGridCalc::setvars(const QString& name, const QString& s)

@@ -112,6 +112,7 @@ public:
     TSymbol* addsym(TSymbolType kind, int tableFlag, const QString& decl);
     TSymbol* getvar(const QString& name, TSymbolType mask);
     void setvar(const QString& name, const TSymbol* value);
+    void assignEntry(TSymbol* e, const TSymbol* value); // what setvar writes into an entry it found
     void setvars(const QString& name, const QString& s);
     void setvard(const QString& name, double d);
     void setvari(const QString& name, int i);

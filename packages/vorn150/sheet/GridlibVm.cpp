@@ -540,8 +540,20 @@ bool TGridCalc::runFormula(GscFormula& f, const std::vector<QString>& values, in
     locals = &table;
     scopeChanged();
     ++depth;
-    setvari(QStringLiteral("ICOL"), col);
-    setvari(QStringLiteral("IROW"), row);
+    // ICOL and IROW would go into the formula's own table, dropped below unread: only an entry
+    // of that name outside it takes the value
+    static const QString kIcol = QStringLiteral("ICOL"), kIcolFolded = QStringLiteral("icol");
+    static const QString kIrow = QStringLiteral("IROW"), kIrowFolded = QStringLiteral("irow");
+    auto place = [&](const QString& name, const QString& folded, int v) {
+        if (TSymbol* e = getvarFolded(name, folded, -1)) {
+            TSymbol s;
+            s.type = symInteger;
+            s.value = v;
+            assignEntry(e, &s);
+        }
+    };
+    place(kIcol, kIcolFolded, col);
+    place(kIrow, kIrowFolded, row);
     ++steps;
     TSymbol r;
     r.type = v.type;
@@ -552,7 +564,8 @@ bool TGridCalc::runFormula(GscFormula& f, const std::vector<QString>& values, in
     QString text, type;
     getret(&current, text, type);
     current.text = text;
-    logadd(l("ret : %s %s", text, type));
+    if (LOGLEVEL & DM_CALC)
+        logadd(l("ret : %s %s", text, type));
     outer = savedOuter;
     locals = savedLocals;
     scopeChanged();

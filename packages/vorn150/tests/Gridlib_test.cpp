@@ -477,6 +477,34 @@ TEST(GridCalcHost, RunFormulaAtCell)
     EXPECT_EQ(calc.run(1, 1, "$[3,1]").text, "3 1 3 1");
 }
 
+// A formula's cell goes into an ICOL or IROW the host made, and nowhere else.
+TEST(GridCalcHost, RunFormulaPutsItsCellIntoVariablesOfThatName)
+{
+    TGridCalc calc;
+    calc.run(3, 4, "1+1");
+    EXPECT_EQ(calc.getvar("ICOL", -1), nullptr);
+    calc.setvari("icol", 0);
+    calc.run(5, 6, "1+1");
+    int c = -1;
+    ASSERT_TRUE(calc.getvari("ICOL", c));
+    EXPECT_EQ(c, 5);
+    EXPECT_EQ(calc.getvar("IROW", -1), nullptr);
+}
+
+TEST(GridCalcHost, NumbersPrintAsTheirFifteenPlaces)
+{
+    const struct {
+        double v;
+        const char* text;
+    } cases[] = {
+        {0.0, "0"}, {-0.0, "0"}, {7, "7"}, {-123, "-123"}, {999999999999999.0, "999999999999999"},
+        {1e15, "1E15"}, {-1e15, "-1E15"}, {1e20, "1E20"}, {0.5, "0.5"}, {-2.25, "-2.25"},
+        {1.0 / 3, "0.333333333333333"}, {1.23e-7, "1.23E-7"}, {123456.789, "123456.789"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(calcFloatToStr(c.v), QString::fromLatin1(c.text)) << c.v;
+}
+
 TEST(GridCalcHost, RunLogsItsResult)
 {
     LOGLEVEL = DM_CALC;
