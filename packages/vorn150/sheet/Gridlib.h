@@ -348,6 +348,28 @@ private:
     long long steps = 0;
     unsigned loopPasses = 0;
     int depth = 0;
+
+    // Sub calls (GridlibSub.cpp): a Sub's header read once, its body compiled once and run
+    // with the reader's effects, calls inside compiled expressions made without reading them.
+    struct SubDecl {
+        TSymbolTable params;
+        int bodyStart = 0;
+    };
+    std::shared_ptr<const SubDecl> subDeclOf(const TSymbol& fn, bool read = true);
+    // Checks and takes the arguments, runs the body and leaves the call's value in current.
+    void subEnter(const TSymbol& fn, TSymbolTable& params, int bodyStart, TSymbolTable& argl);
+    bool runSubBody(const TSymbol& fn, TSymbolTable& params, int bodyStart);
+    struct SubRun;
+    friend struct SubRun;
+    GscValue callNode(const GscExpr& x, int node, TSymbol* const* entries, const GscValue* lits);
+    bool bindCalls(GscExpr& x, TSymbol** entries);
+    void leaveValue(const GscExpr& x, int node, TSymbol* const* entries, GscValue&& v);
+    std::vector<std::unique_ptr<TSymbolTable>> tablePool; // frames and argument lists, innermost last
+    std::size_t tablesUsed = 0;
+    int exprBase = 0;   // nesting where the expression being computed was started
+    int depthShift = 0; // the leading call of a statement is read one expression less deep
+    bool callsRead = false; // a call ran since the script's own context was last taken
+    bool leadShift = false; // the expression being computed is a statement's: its leading call is shallower
 };
 
 // A script number as an int, cut into [lo, hi] (and 0 for not-a-number).

@@ -211,7 +211,12 @@ GscValue TGridCalc::evalNode(const GscExpr& x, int i, TSymbol* const* entries, c
     };
     switch (n.op) {
     case GscNode::Lit: r = lits[n.ref]; break;
+    case GscNode::Call: r = callNode(x, i, entries, lits); break;
     case GscNode::Var: {
+        if (callsRead) { // the name is read in the script's own context
+            ownContext();
+            callsRead = false;
+        }
         const TSymbol* e = entries[n.ref];
         r.type = e->valtype;
         r.value = e->value;
