@@ -354,11 +354,13 @@ private:
     struct SubDecl {
         TSymbolTable params;
         int bodyStart = 0;
+        int headerLines = 0; // line ends before the body
     };
     std::shared_ptr<const SubDecl> subDeclOf(const TSymbol& fn, bool read = true);
     // Checks and takes the arguments, runs the body and leaves the call's value in current.
-    void subEnter(const TSymbol& fn, TSymbolTable& params, int bodyStart, TSymbolTable& argl);
-    bool runSubBody(const TSymbol& fn, TSymbolTable& params, int bodyStart);
+    void subEnter(const TSymbol& fn, TSymbolTable& params, int bodyStart, TSymbolTable& argl, bool ownCtx = false,
+                  int headerLines = -1);
+    bool runSubBody(const TSymbol& fn, TSymbolTable& params, int bodyStart, int headerLines = -1);
     struct SubRun;
     friend struct SubRun;
     GscValue callNode(const GscExpr& x, int node, TSymbol* const* entries, const GscValue* lits);
@@ -370,6 +372,8 @@ private:
     int depthShift = 0; // the leading call of a statement is read one expression less deep
     bool callsRead = false; // a call ran since the script's own context was last taken
     bool leadShift = false; // the expression being computed is a statement's: its leading call is shallower
+    bool lazyEnd = false;   // the symbol after the expression is not read, only its line ends counted
+    int lazyLines = 0;
 };
 
 // A script number as an int, cut into [lo, hi] (and 0 for not-a-number).

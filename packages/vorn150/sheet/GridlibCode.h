@@ -69,6 +69,11 @@ struct GscCall {
     int depth = 0;
     bool lead = false; // its name is the expression's first symbol
     int end = 0;       // the position after its ")"
+    // the header of the Sub last called from here, by the Sub's text (held, so the same data
+    // means the same text)
+    QString calledText;
+    std::shared_ptr<const void> calledDecl;
+    uint64_t calledGeneration = 0;
 };
 
 // A value inside an expression: the parts of a symbol that operators look at.

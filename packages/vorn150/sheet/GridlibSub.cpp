@@ -52,13 +52,17 @@ struct Stmt {
     int lastName = -1;              // the node of the name read last (a variable or a call)
     bool stmtContext = false;       // the expression is read as a statement (a name first)
     bool bare = false;              // a return without a value
-    int retEnd = 0;                 // a bare return: where the symbol after it is read from
+    int retEnd = 0;                 // a return: where the symbol after it is read from
+    bool lazy = false;              // the symbol after its expression needs no reading
     GscName target;
     // if
     bool block = false, hasElse = false;
     int thenFrom = 0;                // after "then"
     int elseFrom = 0, elseLines = 0; // after a block's "else"
     std::vector<Stmt> thenPart, elsePart;
+    // a one-line "if … then return value" read skipped passes over the return alone: its value
+    // is then read as a statement of its own
+    std::vector<Stmt> valueAfter;
     // this statement read while skipped: its steps (-1: only the reader knows), nesting, names
     int skipSteps = -1, skipNest = 0;
     bool skipNames = false;
@@ -251,6 +255,7 @@ struct TGridCalc::SubRun {
                 if (!statementExpr(st, t.end))
                     return false;
                 st.kind = Stmt::Return;
+                st.retEnd = t.end;
                 st.nextAt = st.x->endPos;
                 st.skipSteps = 2;
                 st.skipNest = 2 + st.x->nest + 2;
@@ -310,6 +315,14 @@ struct TGridCalc::SubRun {
                     st.nextLines = th1.lines;
                     th1.nextAt = nx;
                     th1.nextLines = nxLines;
+                    if (th1.kind == Stmt::Return && !th1.bare) {
+                        Stmt e = th1;
+                        e.kind = Stmt::Expr;
+                        e.skipSteps = 1;
+                        e.from = e.at = th1.retEnd;
+                        e.fromLines = th1.lines;
+                        st.valueAfter.push_back(std::move(e));
+                    }
                     st.thenPart.push_back(std::move(th1));
                 }
                 ps = partSkip(st.thenPart);
@@ -371,6 +384,8 @@ struct TGridCalc::SubRun {
                 skipLines(nx, nxLines);
                 st.nextAt = nx;
                 st.nextLines = nxLines;
+                if ((st.kind == Stmt::Assign || st.kind == Stmt::Expr) && nx < n && benignAfter(u.tokenAt(nx)))
+                    st.lazy = true;
                 out.push_back(std::move(st));
             }
         }
@@ -492,20 +507,26 @@ struct TGridCalc::SubRun {
     }
 
     // binds the expression's names and calls; false: the reader reads it
-    bool bind(GscExpr& x, std::vector<TSymbol*>& ents)
+    bool bind(GscExpr& x, TSymbol** ents)
     {
-        ents.resize(x.names.size() + x.calls.size());
-        return c.bindNames(x, ents.data()) && c.bindCalls(x, ents.data() + x.names.size());
+        return c.bindNames(x, ents) && c.bindCalls(x, ents + x.names.size());
     }
 
-    GscValue compute(const Stmt& st, TSymbol* const* ents, bool stmtContext)
+    GscValue compute(const Stmt& st, TSymbol* const* ents, bool stmtContext, bool lazy, int lazyLines)
     {
         GscExpr& x = *st.x;
         c.exprBase = c.nesting;
         c.depthShift = 0;
         c.leadShift = stmtContext;
         c.callsRead = true; // the first name read takes the script's own context
+        struct Lazy {
+            TGridCalc& c;
+            ~Lazy() { c.lazyEnd = false; }
+        } lz{c};
+        c.lazyEnd = lazy;
+        c.lazyLines = lazyLines;
         GscValue v = c.evalNode(x, x.root, ents, x.literals.data());
+        c.lazyEnd = false;
         c.leadShift = false;
         c.callsRead = false;
         if (st.lastName >= 0) {
@@ -529,7 +550,6 @@ struct TGridCalc::SubRun {
     {
         if (st.kind == Stmt::Reader)
             return byReader(st);
-        std::vector<TSymbol*> ents;
         if (st.kind == Stmt::Return && st.bare) {
             prologue(st);
             Nest nest(c.nesting);
@@ -540,6 +560,13 @@ struct TGridCalc::SubRun {
             c.returning = true;
             c.exitflag = c.skip = true;
             return Handed;
+        }
+        TSymbol* inlineEnts[16];
+        std::vector<TSymbol*> more;
+        TSymbol** ents = inlineEnts;
+        if (const std::size_t k = st.x->names.size() + st.x->calls.size(); k > 16) {
+            more.resize(k);
+            ents = more.data();
         }
         if (!fits(st, 4) || !bind(*st.x, ents))
             return byReader(st);
@@ -553,9 +580,9 @@ struct TGridCalc::SubRun {
             c.current.clear();
             c.countStep(); // the returned expression is a statement of its own
             Nest inner(c.nesting);
-            GscValue v = compute(st, ents.data(), st.stmtContext);
-            c.leaveValue(*st.x, st.x->root, ents.data(), std::move(v));
-            c.retval = c.current;
+            GscValue v = compute(st, ents, st.stmtContext, false, 0);
+            c.leaveValue(*st.x, st.x->root, ents, std::move(v));
+            c.retval = std::move(c.current); // the reader's current is not read again before the call ends
             c.returning = true;
             c.exitflag = c.skip = true;
             return Handed; // the reader reads what is left of the blocks around it, skipping
@@ -563,9 +590,9 @@ struct TGridCalc::SubRun {
         case Stmt::Expr: {
             prologue(st);
             Nest nest(c.nesting);
-            GscValue v = compute(st, ents.data(), st.stmtContext);
-            c.leaveValue(*st.x, st.x->root, ents.data(), std::move(v));
-            return goOnAfterCompiled();
+            GscValue v = compute(st, ents, st.stmtContext, st.lazy, st.nextLines - st.lines);
+            c.leaveValue(*st.x, st.x->root, ents, std::move(v));
+            return goOnAfterCompiled(st);
         }
         case Stmt::If: return runIf(st, ents);
         default: return byReader(st);
@@ -573,14 +600,20 @@ struct TGridCalc::SubRun {
     }
 
     // a compiled statement leaves the reader after it unless something made it stop
-    Flow goOnAfterCompiled() const
+    Flow goOnAfterCompiled(const Stmt& st) const
     {
-        if (c.exitflag || c.contflag || c.skip || c.returning || c.ending || c.keywordStamp != stamp)
+        if (c.exitflag || c.contflag || c.skip || c.returning || c.ending || c.keywordStamp != stamp) {
+            if (st.lazy) { // the reader goes on: it reads the symbol it was spared
+                c.pos = st.x->endPos;
+                c.line = base + st.lines;
+                c.getsymbol();
+            }
             return Handed;
+        }
         return Next;
     }
 
-    Flow assign(const Stmt& st, std::vector<TSymbol*>& ents)
+    Flow assign(const Stmt& st, TSymbol** ents)
     {
         // the target as the reader finds it
         TSymbol* target = c.getvarFolded(st.target.name, st.target.folded, -1);
@@ -590,9 +623,15 @@ struct TGridCalc::SubRun {
             return byReader(st);
         prologue(st);
         Nest nest(c.nesting);
+        // the target read first, as a name is read
         c.ownContext();
-        GscValue v = compute(st, ents.data(), false);
-        c.leaveValue(*st.x, st.x->root, ents.data(), std::move(v));
+        c.current.name = st.target.name;
+        if (target) {
+            c.loadsym(target);
+            c.current.index = -1;
+        }
+        GscValue v = compute(st, ents, false, st.lazy, st.nextLines - st.lines);
+        c.leaveValue(*st.x, st.x->root, ents, std::move(v));
         c.ownContext();
         if (target) {
             c.current.name = target->name;
@@ -610,7 +649,7 @@ struct TGridCalc::SubRun {
             c.current.name = name;
             c.savesym(e);
         }
-        return goOnAfterCompiled();
+        return goOnAfterCompiled(st);
     }
 
     // a part read skipped: counted and left as the reader leaves it, or read by the reader
@@ -627,12 +666,20 @@ struct TGridCalc::SubRun {
         return true;
     }
 
-    Flow runIf(const Stmt& st, std::vector<TSymbol*>& ents)
+    Flow runIf(const Stmt& st, TSymbol** ents)
+    {
+        bool valueAfter = false;
+        const Flow f = runIfParts(st, ents, valueAfter);
+        return valueAfter ? runStmt(st.valueAfter.front()) : f;
+    }
+
+    Flow runIfParts(const Stmt& st, TSymbol** ents, bool& valueAfter)
     {
         prologue(st);
         Nest nest(c.nesting);
         const TSymbol saved = c.current;
-        const bool cond = std::trunc(compute(st, ents.data(), false).value) != 0;
+        // "then" stands on the condition's line
+        const bool cond = std::trunc(compute(st, ents, false, true, 0).value) != 0;
         c.current = saved;
         IfFrame f{&saved, cond, st.block, false, !cond, base + st.lines};
         if (cond) {
@@ -640,6 +687,12 @@ struct TGridCalc::SubRun {
                 finishIf(f);
                 return goOn(st);
             }
+        } else if (!st.valueAfter.empty() && c.steps < c.steplimit) {
+            ++c.steps; // the return, skipped
+            c.current = saved;
+            c.skip = false;
+            valueAfter = true;
+            return Next;
         } else {
             c.skip = true;
             if (!skipPart(st.thenPart)) {
@@ -692,11 +745,15 @@ std::shared_ptr<const TGridCalc::SubDecl> TGridCalc::subDeclOf(const TSymbol& fn
         return nullptr;
     auto d = std::make_shared<SubDecl>();
     d->bodyStart = setparamtype(&d->params, fn.text);
+    for (int i = 0; i < d->bodyStart && i < fn.text.size(); ++i)
+        if (fn.text.at(i) == QLatin1Char('\n'))
+            ++d->headerLines;
     u->subDecl = d;
     return d;
 }
 
-void TGridCalc::subEnter(const TSymbol& fn, TSymbolTable& params, int bodyStart, TSymbolTable& argl)
+void TGridCalc::subEnter(const TSymbol& fn, TSymbolTable& params, int bodyStart, TSymbolTable& argl, bool ownCtx,
+                         int headerLines)
 {
     bool checkMany = true;
     for (std::size_t i = 0; i < argl.size(); ++i) {
@@ -722,21 +779,25 @@ void TGridCalc::subEnter(const TSymbol& fn, TSymbolTable& params, int bodyStart,
                 error(l("引数の型が間違っています %s", fn.decl));
             }
             current.name = par.name;
-            TSymbol ctx = context;
-            ownContext();
-            savesym(&par, false);
-            context = ctx;
+            if (ownCtx) { // the context stays the script's own
+                savesym(&par, false);
+            } else {
+                TSymbol ctx = context;
+                ownContext();
+                savesym(&par, false);
+                context = ctx;
+            }
         } else if (checkMany) {
             error(l("引数の数が間違っています %s", fn.decl));
         }
     }
     current.clear();
     retval.clear();
-    const bool didReturn = runSubBody(fn, params, bodyStart);
+    const bool didReturn = runSubBody(fn, params, bodyStart, headerLines);
     current.type = params[0].type;
     // A Sub gives a value only through its own return.
     if (retval.type && didReturn)
-        current = retval;
+        current = std::move(retval); // nothing reads it before the next return sets it
     if (LOGLEVEL & DM_CALC) {
         QString v, t;
         getret(&current, v, t);
@@ -745,7 +806,7 @@ void TGridCalc::subEnter(const TSymbol& fn, TSymbolTable& params, int bodyStart,
     }
 }
 
-bool TGridCalc::runSubBody(const TSymbol& fn, TSymbolTable& params, int bodyStart)
+bool TGridCalc::runSubBody(const TSymbol& fn, TSymbolTable& params, int bodyStart, int headerLines)
 {
     if (depth >= depthlimit)
         error(QStringLiteral("エラー：呼び出しの入れ子が深すぎます"));
@@ -787,6 +848,10 @@ bool TGridCalc::runSubBody(const TSymbol& fn, TSymbolTable& params, int bodyStar
     pos = 0;
     line = fn.top;
     // count the header's own line ends, then start at the body
+    if (headerLines >= 0) {
+        line += headerLines;
+        pos = bodyStart;
+    }
     while (pos < bodyStart) {
         const QChar ch = text.at(pos++);
         if (ch == QLatin1Char('\n'))
@@ -830,8 +895,17 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries)
         // a Sub whose header has been read, taking arguments: anything else the reader calls
         if (!e || e->type != symFunction || e->text.isEmpty())
             return false;
-        const std::shared_ptr<const SubDecl> d = subDeclOf(*e, false);
-        if (!d || d->params.size() <= 1)
+        GscCall& cl = x.calls[i];
+        if (!(cl.calledDecl && cl.calledGeneration == gscGeneration() && cl.calledText.constData() == e->text.constData()
+              && cl.calledText.size() == e->text.size())) {
+            const std::shared_ptr<const SubDecl> d = subDeclOf(*e, false);
+            if (!d)
+                return false;
+            cl.calledText = e->text;
+            cl.calledDecl = d;
+            cl.calledGeneration = gscGeneration();
+        }
+        if (static_cast<const SubDecl*>(cl.calledDecl.get())->params.size() <= 1)
             return false;
         entries[i] = e;
     }
@@ -880,14 +954,17 @@ GscValue TGridCalc::callNode(const GscExpr& x, int node, TSymbol* const* entries
     const int shift = lead ? -1 : depthShift;
     const int savedBase = exprBase, savedShift = depthShift;
 
-    // the name read: the script's own context, the Sub found
+    // the name read: the script's own context, the Sub found (a Sub's entry is never written)
     ownContext();
     resolved = fe;
-    const TSymbol fn = *fe;
-    const TSymbol savedContext = context;
+    const TSymbol& fn = *fe;
     const bool savedInloop = inloop;
     inloop = false;
-    const std::shared_ptr<const SubDecl> d = subDeclOf(fn);
+    // bound just before (a call meanwhile may have bound the same place to another Sub)
+    const std::shared_ptr<const SubDecl> d
+        = cl.calledText.constData() == fn.text.constData() && cl.calledText.size() == fn.text.size()
+        ? std::static_pointer_cast<const SubDecl>(cl.calledDecl)
+        : subDeclOf(fn);
 
     // frames and argument lists are taken innermost last and kept for the next call
     struct Take {
@@ -915,12 +992,12 @@ GscValue TGridCalc::callNode(const GscExpr& x, int node, TSymbol* const* entries
         // each argument is an expression of its own, one deeper
         GscValue v = evalNode(x, cl.args[i], entries, lits);
         leaveValue(x, cl.args[i], entries, std::move(v));
-        argl.push_back(current);
+        argl.push_back(std::move(current)); // the arguments' checks take current from them
     }
     --argdepth;
     depthShift = savedShift;
     exprBase = savedBase;
-    context = savedContext;
+    ownContext(); // as it was when the name was read
     inloop = savedInloop;
 
     Take frameTake(*this);
@@ -931,17 +1008,20 @@ GscValue TGridCalc::callNode(const GscExpr& x, int node, TSymbol* const* entries
     {
         struct Restore {
             TGridCalc& c;
-            int nesting, base, shift;
-            bool lead;
+            int nesting, base, shift, lines;
+            bool lazy;
             ~Restore()
             {
                 c.nesting = nesting;
                 c.exprBase = base;
                 c.depthShift = shift;
-                c.leadShift = lead;
+                c.leadShift = false;
+                c.lazyEnd = lazy;
+                c.lazyLines = lines;
             }
-        } restore{*this, savedNesting, savedBase, savedShift, false};
-        subEnter(fn, frame, d->bodyStart, argl);
+        } restore{*this, savedNesting, savedBase, savedShift, lazyLines, lazyEnd};
+        lazyEnd = false;
+        subEnter(fn, frame, d->bodyStart, argl, true, d->headerLines);
     }
     // the reader finishes the name it read
     symtype = current.type;

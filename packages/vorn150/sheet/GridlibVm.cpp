@@ -189,6 +189,10 @@ GscValue TGridCalc::evalNode(const GscExpr& x, int i, TSymbol* const* entries, c
             else
                 break;
         }
+        if (from->op == GscNode::Call) { // the call's value, as the call left it
+            current.value = v.value;
+            return;
+        }
         if (from->op == GscNode::Var) {
             const TSymbol* e = entries[from->ref];
             current = *e;
@@ -332,6 +336,10 @@ GscValue TGridCalc::evalNode(const GscExpr& x, int i, TSymbol* const* entries, c
     }
     if (n.readsEnd && !pureEval) {
         // the last operand is complete: the reader moves on to the symbol after the expression
+        if (lazyEnd) { // a compiled statement goes on without it: only its line is counted
+            line += lazyLines;
+            return r;
+        }
         pos = x.endPos;
         try {
             getsymbol();
