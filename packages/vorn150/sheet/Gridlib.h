@@ -299,6 +299,7 @@ private:
     const uint64_t calcId = gscNextStamp();
     bool compiledExpression();
     bool compiledAssign();
+    bool compiledCallAssign(); // "name = expression" with Sub calls in it (GridlibSub.cpp)
     bool compiledSkipAssign();
     GscAssign* assignFor(int at);
     GscSkip* skipFor(int at);

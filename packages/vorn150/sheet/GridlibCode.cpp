@@ -90,14 +90,7 @@ GscLoop& GscUnit::loopAt(int pos)
     return *l;
 }
 
-GscExpr& GscUnit::callExprAt(int pos, bool& fresh)
-{
-    std::unique_ptr<GscExpr>& x = callExprs[pos];
-    fresh = !x;
-    if (!x)
-        x = std::make_unique<GscExpr>();
-    return *x;
-}
+std::shared_ptr<GscExpr>& GscUnit::callExprAt(int pos) { return callExprs[pos]; }
 
 std::shared_ptr<GscUnit> gscUnitFor(const QString& text)
 {

@@ -211,8 +211,9 @@ public:
     GscSkip* skipAt(int pos);
     GscSkip& newSkip(int pos);
     GscLoop& loopAt(int pos);
-    // Expressions that may call Subs, by their first symbol's position (GridlibSub.cpp).
-    GscExpr& callExprAt(int pos, bool& fresh);
+    // Expressions that may call Subs, by their first symbol's position (GridlibSub.cpp); held
+    // by whoever computes them, since a changed keyword table reads them anew.
+    std::shared_ptr<GscExpr>& callExprAt(int pos);
     // A Sub's body as its calls run it, compiled on the first call (GridlibSub.cpp).
     std::shared_ptr<void> subBody;
     // A Sub's text: its parameter table and where its body starts, read once (GridlibFunctions.cpp).
@@ -231,7 +232,7 @@ private:
     std::vector<std::unique_ptr<GscAssign>> assigns;
     std::vector<std::unique_ptr<GscSkip>> skips;
     std::unordered_map<int, std::unique_ptr<GscLoop>> loops;
-    std::unordered_map<int, std::unique_ptr<GscExpr>> callExprs;
+    std::unordered_map<int, std::shared_ptr<GscExpr>> callExprs;
 };
 
 // The compiled unit of a text, from the cache of every text compiled so far.

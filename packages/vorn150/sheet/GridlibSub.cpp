@@ -891,7 +891,12 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries)
 {
     for (std::size_t i = 0; i < x.calls.size(); ++i) {
         GscName& nm = x.calls[i].name;
-        TSymbol* e = getvarFolded(nm.name, nm.folded, -1);
+        // found as it was while the tables stand as they were
+        TSymbol* e = nm.seen.entry;
+        if (!seenHere(nm.seen)) {
+            e = getvarFolded(nm.name, nm.folded, -1);
+            remember(nm.seen, e);
+        }
         // a Sub whose header has been read, taking arguments: anything else the reader calls
         if (!e || e->type != symFunction || e->text.isEmpty())
             return false;
@@ -1033,4 +1038,79 @@ GscValue TGridCalc::callNode(const GscExpr& x, int node, TSymbol* const* entries
     r.value = current.value;
     r.text = current.text;
     return r;
+}
+
+// ---------------------------------------------------------------- assignments read by the reader
+
+bool TGridCalc::compiledCallAssign()
+{
+    if (skip || symtype != stName || sympos < 0 || sympos >= text.size() || SDEBUG == 4)
+        return false;
+    GscAssign* a = assignFor(sympos);
+    if (!a->ok || pos != a->nameEnd)
+        return false;
+    GscUnit& u = unit();
+    std::shared_ptr<GscExpr>& slot = u.callExprAt(a->exprStart);
+    if (!slot || slot->keywords != keywordStamp) {
+        auto x = std::make_shared<GscExpr>();
+        if (!gscParseCallExpr(u, a->exprStart, &TGridCalc::keywordOf, this, *x))
+            x->ok = false;
+        x->keywords = keywordStamp;
+        slot = std::move(x);
+    }
+    const std::shared_ptr<GscExpr> keep = slot; // a call meanwhile may read the text anew
+    GscExpr& x = *keep;
+    if (!x.ok || x.calls.empty() || nesting + 4 + x.nest > kNestLimit)
+        return false;
+    // a plain variable (remembered as found), or no entry at all
+    TSymbol* target = bindName(a->target);
+    if (!target && getvarFolded(a->target.name, a->target.folded, -1))
+        return false;
+    if (target && (target->valtype == symCellInfo || target->valtype == symStrings || target->valtype == symItem))
+        return false;
+    TSymbol* inlineEnts[16];
+    std::vector<TSymbol*> more;
+    TSymbol** ents = inlineEnts;
+    if (const std::size_t k = x.names.size() + x.calls.size(); k > 16) {
+        more.resize(k);
+        ents = more.data();
+    }
+    if (!bindNames(x, ents) || !bindCalls(x, ents + x.names.size()))
+        return false;
+    // the target read first, as a name is read
+    const QString name = symbol;
+    ownContext();
+    current.name = name;
+    if (target) {
+        loadsym(target);
+        current.index = -1;
+    }
+    exprBase = nesting;
+    depthShift = 0;
+    leadShift = false;
+    callsRead = true;
+    GscValue v = evalNode(x, x.root, ents, x.literals.data());
+    callsRead = false;
+    if (const int ln = lastNameNode(x); ln >= 0) {
+        const GscNode& n = x.nodes[std::size_t(ln)];
+        resolved = n.op == GscNode::Var ? ents[n.ref] : ents[x.names.size() + std::size_t(n.ref)];
+    }
+    leaveValue(x, x.root, ents, std::move(v));
+    ownContext();
+    if (target) {
+        current.name = target->name;
+        savesym(target);
+        return true;
+    }
+    if (getvar(name, -1))
+        error(l("エラー：%s は定義済です ", name));
+    TSymbol* e = addsym(symVariable, 0, name);
+    if (!e)
+        error(l("エラー：%s は定義済です ", name));
+    if (!current.decl.isEmpty())
+        e->decl = current.decl;
+    e->valtype = current.type;
+    current.name = name;
+    savesym(e);
+    return true;
 }
