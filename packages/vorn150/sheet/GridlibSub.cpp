@@ -762,7 +762,7 @@ void TGridCalc::subEnter(const TSymbol& fn, TSymbolTable& params, int bodyStart,
             TSymbolType T = par.valtype;
             if (T == symVarray)
                 checkMany = false;
-            current = argl[i];
+            current = std::move(argl[i]); // read from current alone from here on
             if (T == symVariant || T == symVarray)
                 T = par.valtype = current.type;
             if (current.type == symName && !(T & symByRef)) {
