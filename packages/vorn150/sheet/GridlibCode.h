@@ -74,6 +74,10 @@ struct GscCall {
     QString calledText;
     std::shared_ptr<const void> calledDecl;
     uint64_t calledGeneration = 0;
+    // the Sub last found among the own table's entries, while that table keeps its size
+    TSymbol* own = nullptr;
+    uint64_t ownCalc = 0;
+    std::size_t ownSize = 0;
 };
 
 // A value inside an expression: the parts of a symbol that operators look at.

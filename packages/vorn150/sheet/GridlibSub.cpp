@@ -54,6 +54,7 @@ struct Stmt {
     bool bare = false;              // a return without a value
     int retEnd = 0;                 // a return: where the symbol after it is read from
     bool lazy = false;              // the symbol after its expression needs no reading
+    std::vector<int> places;         // each name of x that is a parameter: its place in the frame
     GscName target;
     // if
     bool block = false, hasElse = false;
@@ -391,13 +392,39 @@ struct TGridCalc::SubRun {
         }
     };
 
-    static std::shared_ptr<Body> build(TGridCalc& c, GscUnit& u, int bodyStart)
+    // A parameter's name is found in the frame, where the parameters stand in their order
+    // before anything the call adds: the first entry of that name, if it is the parameter's.
+    static void placeNames(std::vector<Stmt>& list, const TSymbolTable& params)
+    {
+        for (Stmt& st : list) {
+            if (st.x) {
+                st.places.assign(st.x->names.size(), -1);
+                for (std::size_t i = 0; i < st.x->names.size(); ++i) {
+                    const QString& nm = st.x->names[i].name;
+                    for (std::size_t k = 0; k < params.size(); ++k) {
+                        const TSymbol& e = params[k];
+                        if (e.type && e.name.size() == nm.size() && e.name.compare(nm, Qt::CaseInsensitive) == 0) {
+                            if (k > 0 && e.type == symVariable)
+                                st.places[i] = int(k);
+                            break;
+                        }
+                    }
+                }
+            }
+            placeNames(st.thenPart, params);
+            placeNames(st.elsePart, params);
+            placeNames(st.valueAfter, params);
+        }
+    }
+
+    static std::shared_ptr<Body> build(TGridCalc& c, GscUnit& u, int bodyStart, const TSymbolTable& params)
     {
         auto b = std::make_shared<Body>();
         b->keywords = c.keywordStamp;
         Builder bl{c, u, *b, int(u.text.size())};
         int termAt = 0, termLines = 0;
         bl.list(bodyStart, 0, 0, b->top, termAt, termLines);
+        placeNames(b->top, params);
         return b;
     }
 
@@ -507,9 +534,25 @@ struct TGridCalc::SubRun {
     }
 
     // binds the expression's names and calls; false: the reader reads it
-    bool bind(GscExpr& x, TSymbol** ents)
+    bool bind(const Stmt& st, TSymbol** ents)
     {
-        return c.bindNames(x, ents) && c.bindCalls(x, ents + x.names.size());
+        GscExpr& x = *st.x;
+        TSymbolTable* frame = c.locals;
+        for (std::size_t i = 0; i < x.names.size(); ++i) {
+            const int k = st.places[i];
+            TSymbol* e = nullptr;
+            if (k > 0 && frame && std::size_t(k) < frame->size()) {
+                e = &(*frame)[std::size_t(k)];
+            } else {
+                e = c.bindName(x.names[i]);
+                if (!e)
+                    return false;
+            }
+            if (e->valtype == symItem)
+                return false;
+            ents[i] = e;
+        }
+        return c.bindCalls(x, ents + x.names.size());
     }
 
     GscValue compute(const Stmt& st, TSymbol* const* ents, bool stmtContext, bool lazy, int lazyLines)
@@ -568,7 +611,7 @@ struct TGridCalc::SubRun {
             more.resize(k);
             ents = more.data();
         }
-        if (!fits(st, 4) || !bind(*st.x, ents))
+        if (!fits(st, 4) || !bind(st, ents))
             return byReader(st);
         switch (st.kind) {
         case Stmt::Assign: return assign(st, ents);
@@ -867,7 +910,7 @@ bool TGridCalc::runSubBody(const TSymbol& fn, TSymbolTable& params, int bodyStar
         GscUnit& u = unit();
         std::shared_ptr<Body> body = std::static_pointer_cast<Body>(u.subBody);
         if (!body || body->keywords != keywordStamp) {
-            body = SubRun::build(*this, u, bodyStart);
+            body = SubRun::build(*this, u, bodyStart, params);
             u.subBody = body;
         }
         // the compiled body outlives a rebuild while it runs
@@ -890,12 +933,33 @@ bool TGridCalc::runSubBody(const TSymbol& fn, TSymbolTable& params, int bodyStar
 bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries)
 {
     for (std::size_t i = 0; i < x.calls.size(); ++i) {
-        GscName& nm = x.calls[i].name;
+        GscCall& c0 = x.calls[i];
+        GscName& nm = c0.name;
         // found as it was while the tables stand as they were
         TSymbol* e = nm.seen.entry;
         if (!seenHere(nm.seen)) {
-            e = getvarFolded(nm.name, nm.folded, -1);
-            remember(nm.seen, e);
+            // a Sub of the own table stays the one found while no scope above holds the name
+            auto holds = [&](const TSymbolTable* t) {
+                if (!t || t == &symbols)
+                    return false;
+                for (const TSymbol& s : *t)
+                    if (s.type && s.name.size() == nm.name.size() && s.name.compare(nm.name, Qt::CaseInsensitive) == 0)
+                        return true;
+                return false;
+            };
+            if (c0.own && c0.ownCalc == calcId && c0.ownSize == symbols.size() && symbols.size() >= indexed
+                && !holds(locals) && !holds(outer)) {
+                e = c0.own;
+            } else {
+                e = getvarFolded(nm.name, nm.folded, -1);
+                remember(nm.seen, e);
+                c0.own = nullptr;
+                if (e && !holds(locals) && !holds(outer)) {
+                    c0.own = e;
+                    c0.ownCalc = calcId;
+                    c0.ownSize = symbols.size();
+                }
+            }
         }
         // a Sub whose header has been read, taking arguments: anything else the reader calls
         if (!e || e->type != symFunction || e->text.isEmpty())
