@@ -54,6 +54,7 @@ struct Stmt {
     bool bare = false;              // a return without a value
     int retEnd = 0;                 // a return: where the symbol after it is read from
     bool lazy = false;              // the symbol after its expression needs no reading
+    bool quick = false;             // a return the reader would leave the body from at once
     std::vector<int> places;         // each name of x that is a parameter: its place in the frame
     GscName target;
     // if
@@ -110,7 +111,11 @@ int lastNameNode(const GscExpr& x)
 // ---------------------------------------------------------------- the compiled body
 
 struct TGridCalc::SubRun {
-    enum Flow { Next, Handed };
+    enum Flow {
+        Next,
+        Handed,   // the reader goes on from where it stands
+        Returned, // a return left the body: what reading on would do changes nothing the call keeps
+    };
 
     // -------- building
 
@@ -417,6 +422,25 @@ struct TGridCalc::SubRun {
         }
     }
 
+    // Returns after which reading on meets no statement, only the symbols closing the blocks
+    // around them (and nothing in reading those symbols can fail or act): at the body's own
+    // level, and last in a then-part that its "end" closes, with no else, at that level.
+    static void markQuick(Builder& bl, std::vector<Stmt>& top)
+    {
+        auto benignNext = [&](const Stmt& r) {
+            return r.nextAt >= bl.n || (r.nextAt >= 0 && Builder::benignAfter(bl.u.tokenAt(r.nextAt)));
+        };
+        for (Stmt& st : top) {
+            if (st.kind == Stmt::Return && benignNext(st))
+                st.quick = true;
+            if (st.kind == Stmt::If && !st.hasElse && !st.thenPart.empty()) {
+                Stmt& last = st.thenPart.back();
+                if (last.kind == Stmt::Return && (st.block || benignNext(last)))
+                    last.quick = true;
+            }
+        }
+    }
+
     static std::shared_ptr<Body> build(TGridCalc& c, GscUnit& u, int bodyStart, const TSymbolTable& params)
     {
         auto b = std::make_shared<Body>();
@@ -425,6 +449,7 @@ struct TGridCalc::SubRun {
         int termAt = 0, termLines = 0;
         bl.list(bodyStart, 0, 0, b->top, termAt, termLines);
         placeNames(b->top, params);
+        markQuick(bl, b->top);
         return b;
     }
 
@@ -584,8 +609,8 @@ struct TGridCalc::SubRun {
     Flow run(const std::vector<Stmt>& list)
     {
         for (const Stmt& st : list)
-            if (runStmt(st) == Handed)
-                return Handed;
+            if (const Flow f = runStmt(st); f != Next)
+                return f;
         return Next;
     }
 
@@ -623,11 +648,14 @@ struct TGridCalc::SubRun {
             c.current.clear();
             c.countStep(); // the returned expression is a statement of its own
             Nest inner(c.nesting);
-            GscValue v = compute(st, ents, st.stmtContext, false, 0);
+            // after a return the call keeps nothing the reader would read next, but its line
+            GscValue v = compute(st, ents, st.stmtContext, st.quick, st.nextLines - st.lines);
             c.leaveValue(*st.x, st.x->root, ents, std::move(v));
             c.retval = std::move(c.current); // the reader's current is not read again before the call ends
             c.returning = true;
             c.exitflag = c.skip = true;
+            if (st.quick)
+                return Returned;
             return Handed; // the reader reads what is left of the blocks around it, skipping
         }
         case Stmt::Expr: {
@@ -726,7 +754,9 @@ struct TGridCalc::SubRun {
         c.current = saved;
         IfFrame f{&saved, cond, st.block, false, !cond, base + st.lines};
         if (cond) {
-            if (run(st.thenPart) == Handed) {
+            if (const Flow r = run(st.thenPart); r != Next) {
+                if (r == Returned)
+                    return Returned;
                 finishIf(f);
                 return goOn(st);
             }
@@ -915,7 +945,7 @@ bool TGridCalc::runSubBody(const TSymbol& fn, TSymbolTable& params, int bodyStar
         }
         // the compiled body outlives a rebuild while it runs
         SubRun run{*this, line, keywordStamp};
-        if (run.run(body->top) == SubRun::Next)
+        if (run.run(body->top) != SubRun::Handed)
             return returning;
     } else {
         getsymbol();
