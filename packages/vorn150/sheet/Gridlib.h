@@ -335,6 +335,9 @@ private:
         QString name, upper;
     };
     QHash<QString, std::shared_ptr<BuiltinDecl>> declCache;
+    std::shared_ptr<BuiltinDecl> builtinDeclOf(const TSymbol& fn);
+    // Checks a built-in's arguments, computes it and leaves its value in current.
+    void builtinEnter(const TSymbol& fn, BuiltinDecl& bd, TSymbolTable& argl);
     QHash<QString, std::vector<TSymbol*>> symIndex; // folded name -> entries of symbols, in order
     std::size_t indexed = 0;
     QString foldBuf;

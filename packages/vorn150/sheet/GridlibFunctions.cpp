@@ -374,19 +374,7 @@ void TGridCalc::function()
         frame = d->params;
         bodyStart = d->bodyStart;
     } else {
-        // A built-in's declaration never changes: parse it once.
-        auto it = declCache.constFind(fn.decl);
-        if (it == declCache.constEnd()) {
-            bdecl = std::make_shared<BuiltinDecl>();
-            setparamtype(&bdecl->params, fn.decl);
-            declCache.insert(fn.decl, bdecl);
-        } else {
-            bdecl = *it;
-        }
-        if (bdecl->name.constData() != fn.name.constData() || bdecl->name.size() != fn.name.size()) {
-            bdecl->name = fn.name;
-            bdecl->upper = fn.name.toUpper();
-        }
+        bdecl = builtinDeclOf(fn);
     }
     TSymbolTable& params = isSub ? frame : bdecl->params;
 
@@ -410,6 +398,32 @@ void TGridCalc::function()
         return;
     }
 
+    builtinEnter(fn, *bdecl, argl);
+}
+
+std::shared_ptr<TGridCalc::BuiltinDecl> TGridCalc::builtinDeclOf(const TSymbol& fn)
+{
+    // A built-in's declaration never changes: parse it once.
+    std::shared_ptr<BuiltinDecl> bdecl;
+    auto it = declCache.constFind(fn.decl);
+    if (it == declCache.constEnd()) {
+        bdecl = std::make_shared<BuiltinDecl>();
+        setparamtype(&bdecl->params, fn.decl);
+        declCache.insert(fn.decl, bdecl);
+    } else {
+        bdecl = *it;
+    }
+    if (bdecl->name.constData() != fn.name.constData() || bdecl->name.size() != fn.name.size()) {
+        bdecl->name = fn.name;
+        bdecl->upper = fn.name.toUpper();
+    }
+    return bdecl;
+}
+
+void TGridCalc::builtinEnter(const TSymbol& fn, BuiltinDecl& bd, TSymbolTable& argl)
+{
+    TSymbolTable& params = bd.params;
+    const BuiltinDecl* bdecl = &bd;
     double x = 0, x2 = 0;
     bool checkMany = true;
     for (std::size_t i = 0; i < argl.size(); ++i) {

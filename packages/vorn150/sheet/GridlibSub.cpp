@@ -8,6 +8,8 @@
 #include "vorn150d/Utild.h"
 #include "vorn150/Vorndefp.h"
 
+#include <QSet>
+
 #include <cmath>
 
 namespace {
@@ -991,9 +993,31 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries)
                 }
             }
         }
-        // a Sub whose header has been read, taking arguments: anything else the reader calls
-        if (!e || e->type != symFunction || e->text.isEmpty())
+        // a Sub whose header has been read, or a built-in computed from its arguments alone,
+        // taking arguments: anything else the reader calls
+        if (!e || e->type != symFunction)
             return false;
+        if (e->text.isEmpty()) {
+            static const QSet<QString> pure = {
+                "TRUNC", "CEIL", "FLOOR", "MROUND", "ROUND", "ROUNDUP", "ROUNDDOWN", "ABS", "SQRT", "SIN", "COS",
+                "TAN", "ASIN", "ACOS", "ATAN", "EXP", "LOG", "LOG10", "COMPARE", "POS", "FORMAT", "FORMATFLOAT",
+                "LEN", "VAL", "CHR", "STR", "SEPARATE", "REPLACE", "IIF", "TRIM", "TRIMLEFT", "TRIMRIGHT", "LEFT",
+                "RIGHT", "MID",
+            };
+            GscCall& cb = x.calls[i];
+            // kept with the call by the built-in's declaration (held: the same data, the same text)
+            if (!(cb.calledDecl && cb.calledText.constData() == e->decl.constData() && cb.calledText.size() == e->decl.size()
+                  && cb.calledGeneration == gscGeneration())) {
+                const std::shared_ptr<BuiltinDecl> bd = builtinDeclOf(*e);
+                if (bd->params.size() <= 1 || !pure.contains(bd->upper))
+                    return false;
+                cb.calledText = e->decl;
+                cb.calledDecl = bd;
+                cb.calledGeneration = gscGeneration();
+            }
+            entries[i] = e;
+            continue;
+        }
         GscCall& cl = x.calls[i];
         if (!(cl.calledDecl && cl.calledGeneration == gscGeneration() && cl.calledText.constData() == e->text.constData()
               && cl.calledText.size() == e->text.size())) {
@@ -1059,11 +1083,18 @@ GscValue TGridCalc::callNode(const GscExpr& x, int node, TSymbol* const* entries
     const TSymbol& fn = *fe;
     const bool savedInloop = inloop;
     inloop = false;
+    const bool isSub = !fn.text.isEmpty();
     // bound just before (a call meanwhile may have bound the same place to another Sub)
-    const std::shared_ptr<const SubDecl> d
-        = cl.calledText.constData() == fn.text.constData() && cl.calledText.size() == fn.text.size()
-        ? std::static_pointer_cast<const SubDecl>(cl.calledDecl)
-        : subDeclOf(fn);
+    std::shared_ptr<const SubDecl> d;
+    std::shared_ptr<BuiltinDecl> bd;
+    if (!isSub)
+        bd = cl.calledText.constData() == fn.decl.constData() && cl.calledText.size() == fn.decl.size()
+            ? std::const_pointer_cast<BuiltinDecl>(std::static_pointer_cast<const BuiltinDecl>(cl.calledDecl))
+            : builtinDeclOf(fn);
+    else if (cl.calledText.constData() == fn.text.constData() && cl.calledText.size() == fn.text.size())
+        d = std::static_pointer_cast<const SubDecl>(cl.calledDecl);
+    else
+        d = subDeclOf(fn);
 
     // frames and argument lists are taken innermost last and kept for the next call
     struct Take {
@@ -1099,6 +1130,18 @@ GscValue TGridCalc::callNode(const GscExpr& x, int node, TSymbol* const* entries
     ownContext(); // as it was when the name was read
     inloop = savedInloop;
 
+    if (!isSub) {
+        builtinEnter(fn, *bd, argl);
+        symtype = current.type;
+        resolved = fe;
+        readprop();
+        callsRead = true;
+        GscValue r;
+        r.type = current.type;
+        r.value = current.value;
+        r.text = current.text;
+        return r;
+    }
     Take frameTake(*this);
     TSymbolTable& frame = frameTake.table();
     frame = d->params;

@@ -338,6 +338,15 @@ TEST(CompiledScript, SubBodiesAndTheirCalls)
          "sub p(n As Variant)\r\nif n > 1 then\r\nreturn 'big'\r\nelse\r\nif n < 0 then return 'neg'\r\nend\r\n"
          "return 'small'\r\nend sub\r\np(5) & p(-1) & p(0)",
          "bignegsmall", "string", nullptr},
+        // built-ins computed inside compiled statements, with their argument checks
+        {false, 64, 0,
+         "sub f(s As String, n As Integer)\r\nreturn LEFT(s, n) & '/' & MID(s, n, 2) & '/' & IIF(n = 2, s, 'no')\r\n"
+         "end sub\r\nx = f('abcdef', 2) & ' ' & f('xyz', 1)\r\nt = ''\r\nfor i = 1 to 5\r\nt = t & STR(i mod 3) & LEN(t)\r\n"
+         "next\r\nx & ' ' & t",
+         "ab/bc/abcdef x/xy/no 1022041628", "string", nullptr},
+        {false, 64, 0, "x = ROUND(1.25, 1, 3)\r\nx", nullptr, nullptr,
+         "1行目 : 引数の数が間違っています ROUND  (Double,Integer) As Double"},
+        {false, 64, 0, "t = LEFT(3.5, 'a')\r\nt", nullptr, nullptr, "1行目 : 引数の型が間違っています LEFT(String,Integer) As String"},
         // a parameter named like a Sub is no Sub to call
         {false, 64, 0,
          "sub g(n As Variant)\r\nreturn n\r\nend sub\r\nsub k(g As Variant)\r\nreturn g(2)\r\nend sub\r\nk('ab')",
