@@ -299,7 +299,8 @@ private:
     const uint64_t calcId = gscNextStamp();
     bool compiledExpression();
     bool compiledAssign();
-    bool compiledCallAssign(); // "name = expression" with Sub calls in it (GridlibSub.cpp)
+    bool compiledCallAssign(); // "name = expression" with calls in it (GridlibSub.cpp)
+    bool compiledCallStatement(); // an expression with calls in it, a name first, as a statement
     bool compiledSkipAssign();
     GscAssign* assignFor(int at);
     GscSkip* skipFor(int at);

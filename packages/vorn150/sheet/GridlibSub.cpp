@@ -1251,3 +1251,54 @@ bool TGridCalc::compiledCallAssign()
     savesym(e);
     return true;
 }
+
+bool TGridCalc::compiledCallStatement()
+{
+    if (skip || symtype != stName || sympos < 0 || sympos >= text.size() || SDEBUG == 4)
+        return false;
+    const GscToken& t = unit().tokenAt(sympos);
+    if (t.kind != GscToken::Name || pos != t.end || assignFor(sympos)->ok)
+        return false;
+    GscUnit& u = unit();
+    std::shared_ptr<GscExpr>& slot = u.callExprAt(sympos);
+    if (!slot || slot->keywords != keywordStamp) {
+        auto x = std::make_shared<GscExpr>();
+        if (!gscParseCallExpr(u, sympos, &TGridCalc::keywordOf, this, *x))
+            x->ok = false;
+        x->keywords = keywordStamp;
+        slot = std::move(x);
+    }
+    const std::shared_ptr<GscExpr> keep = slot; // a call meanwhile may read the text anew
+    GscExpr& x = *keep;
+    if (!x.ok || x.calls.empty() || x.firstEnd != pos || nesting + 4 + x.nest > kNestLimit)
+        return false;
+    // the first name followed by "=" would make it an assignment
+    int after = t.end;
+    for (const GscCall& cl : x.calls)
+        if (cl.lead)
+            after = cl.end;
+    if (charAt(text, after) == QLatin1Char('='))
+        return false;
+    TSymbol* inlineEnts[16];
+    std::vector<TSymbol*> more;
+    TSymbol** ents = inlineEnts;
+    if (const std::size_t k = x.names.size() + x.calls.size(); k > 16) {
+        more.resize(k);
+        ents = more.data();
+    }
+    if (!bindNames(x, ents) || !bindCalls(x, ents + x.names.size()))
+        return false;
+    exprBase = nesting;
+    depthShift = 0;
+    leadShift = true; // the first name is read by the statement, not by an expression
+    callsRead = true;
+    GscValue v = evalNode(x, x.root, ents, x.literals.data());
+    leadShift = false;
+    callsRead = false;
+    if (const int ln = lastNameNode(x); ln >= 0) {
+        const GscNode& n = x.nodes[std::size_t(ln)];
+        resolved = n.op == GscNode::Var ? ents[n.ref] : ents[x.names.size() + std::size_t(n.ref)];
+    }
+    leaveValue(x, x.root, ents, std::move(v));
+    return true;
+}

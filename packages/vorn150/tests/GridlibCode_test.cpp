@@ -347,6 +347,11 @@ TEST(CompiledScript, SubBodiesAndTheirCalls)
         {false, 64, 0, "x = ROUND(1.25, 1, 3)\r\nx", nullptr, nullptr,
          "1行目 : 引数の数が間違っています ROUND  (Double,Integer) As Double"},
         {false, 64, 0, "t = LEFT(3.5, 'a')\r\nt", nullptr, nullptr, "1行目 : 引数の型が間違っています LEFT(String,Integer) As String"},
+        // a call standing first in a statement, its value the script's; followed by "=" it is assigned to
+        {true, 64, 0, "sub f(n As Variant)\r\nz = n\r\nreturn n * 2\r\nend sub\r\nz = 0\r\nf(3) + 1", "7", "double",
+         nullptr},
+        {true, 64, 0, "sub f(n As Variant)\r\nreturn n * 2\r\nend sub\r\nf(3) = 6", nullptr, nullptr,
+         "4行目 : f variant に integerは 代入できません"},
         // a parameter named like a Sub is no Sub to call
         {false, 64, 0,
          "sub g(n As Variant)\r\nreturn n\r\nend sub\r\nsub k(g As Variant)\r\nreturn g(2)\r\nend sub\r\nk('ab')",
