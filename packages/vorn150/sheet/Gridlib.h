@@ -300,6 +300,8 @@ private:
     const uint64_t calcId = gscNextStamp();
     bool compiledExpression();
     bool compiledAssign();
+    bool compiledCallAssign(); // "name = expression" with calls in it (GridlibSub.cpp)
+    bool compiledCallStatement(); // an expression with calls in it, a name first, as a statement
     bool compiledSkipAssign();
     GscAssign* assignFor(int at);
     GscSkip* skipFor(int at);
@@ -335,6 +337,9 @@ private:
         QString name, upper;
     };
     QHash<QString, std::shared_ptr<BuiltinDecl>> declCache;
+    std::shared_ptr<BuiltinDecl> builtinDeclOf(const TSymbol& fn);
+    // Checks a built-in's arguments, computes it and leaves its value in current.
+    void builtinEnter(const TSymbol& fn, BuiltinDecl& bd, TSymbolTable& argl);
     QHash<QString, std::vector<TSymbol*>> symIndex; // folded name -> entries of symbols, in order
     std::size_t indexed = 0;
     QString foldBuf;
@@ -349,6 +354,32 @@ private:
     long long steps = 0;
     unsigned loopPasses = 0;
     int depth = 0;
+
+    // Sub calls (GridlibSub.cpp): a Sub's header read once, its body compiled once and run
+    // with the reader's effects, calls inside compiled expressions made without reading them.
+    struct SubDecl {
+        TSymbolTable params;
+        int bodyStart = 0;
+        int headerLines = 0; // line ends before the body
+    };
+    std::shared_ptr<const SubDecl> subDeclOf(const TSymbol& fn, bool read = true);
+    // Checks and takes the arguments, runs the body and leaves the call's value in current.
+    void subEnter(const TSymbol& fn, TSymbolTable& params, int bodyStart, TSymbolTable& argl, bool ownCtx = false,
+                  int headerLines = -1);
+    bool runSubBody(const TSymbol& fn, TSymbolTable& params, int bodyStart, int headerLines = -1);
+    struct SubRun;
+    friend struct SubRun;
+    GscValue callNode(const GscExpr& x, int node, TSymbol* const* entries, const GscValue* lits);
+    bool bindCalls(GscExpr& x, TSymbol** entries);
+    void leaveValue(const GscExpr& x, int node, TSymbol* const* entries, GscValue&& v);
+    std::vector<std::unique_ptr<TSymbolTable>> tablePool; // frames and argument lists, innermost last
+    std::size_t tablesUsed = 0;
+    int exprBase = 0;   // nesting where the expression being computed was started
+    int depthShift = 0; // the leading call of a statement is read one expression less deep
+    bool callsRead = false; // a call ran since the script's own context was last taken
+    bool leadShift = false; // the expression being computed is a statement's: its leading call is shallower
+    bool lazyEnd = false;   // the symbol after the expression is not read, only its line ends counted
+    int lazyLines = 0;
 };
 
 // A script number as an int, cut into [lo, hi] (and 0 for not-a-number).

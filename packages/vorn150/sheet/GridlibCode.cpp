@@ -90,6 +90,8 @@ GscLoop& GscUnit::loopAt(int pos)
     return *l;
 }
 
+std::shared_ptr<GscExpr>& GscUnit::callExprAt(int pos) { return callExprs[pos]; }
+
 std::shared_ptr<GscUnit> gscUnitFor(const QString& text)
 {
     Cache& c = cache();

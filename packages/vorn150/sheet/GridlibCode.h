@@ -53,11 +53,31 @@ struct GscName {
 struct GscNode {
     enum Op : uint8_t {
         Lit, Var, Neg, Add, Sub, Cat, Mul, Pow, Div, IDiv, Mod, Eq, Ne, Lt, Le, Gt, Ge, And, Or, Xor, Not,
+        Call, // a Sub called with its arguments (read only where calls are asked for)
     };
     Op op = Lit;
     bool readsEnd = false; // the symbol after the expression is read as this node finishes
     int a = -1, b = -1;    // operands
-    int ref = -1;          // literal or name index
+    int ref = -1;          // literal or name index; Call: the call's index
+};
+
+// A call inside an expression: the name called, its arguments' nodes, and how deep it stands
+// among the expressions the reader would be inside.
+struct GscCall {
+    GscName name;
+    std::vector<int> args;
+    int depth = 0;
+    bool lead = false; // its name is the expression's first symbol
+    int end = 0;       // the position after its ")"
+    // the header of the Sub last called from here, by the Sub's text (held, so the same data
+    // means the same text)
+    QString calledText;
+    std::shared_ptr<const void> calledDecl;
+    uint64_t calledGeneration = 0;
+    // the Sub last found among the own table's entries, while that table keeps its size
+    TSymbol* own = nullptr;
+    uint64_t ownCalc = 0;
+    std::size_t ownSize = 0;
 };
 
 // A value inside an expression: the parts of a symbol that operators look at.
@@ -93,6 +113,7 @@ struct GscExpr {
     std::vector<GscValue> literals;
     std::vector<int> literalEnds; // where each literal's symbol ends
     std::vector<GscName> names;
+    std::vector<GscCall> calls;
     // Over numbers alone (every literal a number): its steps, and the type of its value.
     int8_t numState = 0; // 0: not tried, 1: usable, -1: not
     TSymbolType numType = 0;
@@ -194,6 +215,11 @@ public:
     GscSkip* skipAt(int pos);
     GscSkip& newSkip(int pos);
     GscLoop& loopAt(int pos);
+    // Expressions that may call Subs, by their first symbol's position (GridlibSub.cpp); held
+    // by whoever computes them, since a changed keyword table reads them anew.
+    std::shared_ptr<GscExpr>& callExprAt(int pos);
+    // A Sub's body as its calls run it, compiled on the first call (GridlibSub.cpp).
+    std::shared_ptr<void> subBody;
     // A Sub's text: its parameter table and where its body starts, read once (GridlibFunctions.cpp).
     std::shared_ptr<void> subDecl;
 
@@ -210,6 +236,7 @@ private:
     std::vector<std::unique_ptr<GscAssign>> assigns;
     std::vector<std::unique_ptr<GscSkip>> skips;
     std::unordered_map<int, std::unique_ptr<GscLoop>> loops;
+    std::unordered_map<int, std::shared_ptr<GscExpr>> callExprs;
 };
 
 // The compiled unit of a text, from the cache of every text compiled so far.
@@ -227,6 +254,9 @@ uint64_t gscGeneration();
 // Reads the expression starting at pos into x, as the interpreter would read it; false when it
 // holds anything but literals, plain names and operators on one line.
 bool gscParseExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+// The same with calls of names read as calls (a name followed by its arguments), and with a
+// value that may be a variable's or a call's own.
+bool gscParseCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // Reads "name = expression" at pos; false when it is anything else.
 bool gscParseAssign(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscAssign& a);
 

@@ -370,36 +370,11 @@ void TGridCalc::function()
     int bodyStart = 0;
     if (isSub) {
         // the header is read once per text: every call starts from a copy of its table
-        struct Decl {
-            TSymbolTable params;
-            int bodyStart = 0;
-        };
-        const bool current = fn.text.constData() == unitText.constData() && fn.text.size() == unitText.size();
-        const std::shared_ptr<GscUnit> u = current && unitRef ? unitRef : unitOf(fn.text);
-        if (const auto* d = static_cast<const Decl*>(u->subDecl.get())) {
-            frame = d->params;
-            bodyStart = d->bodyStart;
-        } else {
-            bodyStart = setparamtype(&frame, fn.text);
-            auto read = std::make_shared<Decl>();
-            read->params = frame;
-            read->bodyStart = bodyStart;
-            u->subDecl = read;
-        }
+        const std::shared_ptr<const SubDecl> d = subDeclOf(fn);
+        frame = d->params;
+        bodyStart = d->bodyStart;
     } else {
-        // A built-in's declaration never changes: parse it once.
-        auto it = declCache.constFind(fn.decl);
-        if (it == declCache.constEnd()) {
-            bdecl = std::make_shared<BuiltinDecl>();
-            setparamtype(&bdecl->params, fn.decl);
-            declCache.insert(fn.decl, bdecl);
-        } else {
-            bdecl = *it;
-        }
-        if (bdecl->name.constData() != fn.name.constData() || bdecl->name.size() != fn.name.size()) {
-            bdecl->name = fn.name;
-            bdecl->upper = fn.name.toUpper();
-        }
+        bdecl = builtinDeclOf(fn);
     }
     TSymbolTable& params = isSub ? frame : bdecl->params;
 
@@ -418,7 +393,37 @@ void TGridCalc::function()
     inloop = savedInloop;
     if (skip)
         return;
+    if (isSub) {
+        subEnter(fn, frame, bodyStart, argl);
+        return;
+    }
 
+    builtinEnter(fn, *bdecl, argl);
+}
+
+std::shared_ptr<TGridCalc::BuiltinDecl> TGridCalc::builtinDeclOf(const TSymbol& fn)
+{
+    // A built-in's declaration never changes: parse it once.
+    std::shared_ptr<BuiltinDecl> bdecl;
+    auto it = declCache.constFind(fn.decl);
+    if (it == declCache.constEnd()) {
+        bdecl = std::make_shared<BuiltinDecl>();
+        setparamtype(&bdecl->params, fn.decl);
+        declCache.insert(fn.decl, bdecl);
+    } else {
+        bdecl = *it;
+    }
+    if (bdecl->name.constData() != fn.name.constData() || bdecl->name.size() != fn.name.size()) {
+        bdecl->name = fn.name;
+        bdecl->upper = fn.name.toUpper();
+    }
+    return bdecl;
+}
+
+void TGridCalc::builtinEnter(const TSymbol& fn, BuiltinDecl& bd, TSymbolTable& argl)
+{
+    TSymbolTable& params = bd.params;
+    const BuiltinDecl* bdecl = &bd;
     double x = 0, x2 = 0;
     bool checkMany = true;
     for (std::size_t i = 0; i < argl.size(); ++i) {
@@ -428,8 +433,6 @@ void TGridCalc::function()
             if (T == symVarray)
                 checkMany = false;
             current = argl[i];
-            if (isSub && (T == symVariant || T == symVarray))
-                T = par.valtype = current.type;
             if (current.type == symName && !(T & symByRef)) {
                 error(l("エラー：%sの引数　%s が未定義です", fn.name, current.name));
             } else if (T == symVariant || T == symVarray || current.type == T) {
@@ -443,13 +446,6 @@ void TGridCalc::function()
             } else {
                 error(l("引数の型が間違っています %s", fn.decl));
             }
-            if (isSub) {
-                current.name = par.name;
-                TSymbol ctx = context;
-                ownContext();
-                savesym(&par, false);
-                context = ctx;
-            }
         } else if (checkMany) {
             error(l("引数の数が間違っています %s", fn.decl));
         }
@@ -462,84 +458,8 @@ void TGridCalc::function()
     current.clear();
     retval.clear();
 
-    bool didReturn = false;
-    if (isSub) {
-        if (depth >= depthlimit)
-            error(QStringLiteral("エラー：呼び出しの入れ子が深すぎます"));
-        const QString savedText = text;
-        const int savedPos = pos, savedSympos = sympos, savedLine = line;
-        const QString savedSymbol = symbol;
-        const TSymbolType savedSymtype = symtype;
-        TSymbolTable* savedLocals = locals;
-        TSymbolTable* savedOuter = outer;
-        const bool savedSkip = skip, savedExit = exitflag, savedCont = contflag;
-        const bool savedReturning = returning;
-        const QString savedPrefix = prefix;
-        struct Back {
-            TGridCalc* c;
-            QString text, symbol, prefix;
-            int pos, sympos, line;
-            TSymbolType symtype;
-            TSymbolTable *locals, *outer;
-            bool skip, exitflag, contflag, returning, ending, inloop;
-            uint64_t epoch;
-            ~Back()
-            {
-                c->text = std::move(text);
-                c->pos = pos;
-                c->sympos = sympos;
-                c->line = line;
-                c->symbol = std::move(symbol);
-                c->symtype = symtype;
-                c->locals = locals;
-                c->outer = outer;
-                // the caller's tables are back as they were (a table that grew meanwhile shows
-                // by its size): what the caller's names were found as holds again
-                c->scopeEpoch = epoch;
-                // The call ends the exit or return that left its body.
-                c->skip = skip;
-                c->exitflag = exitflag;
-                c->contflag = contflag;
-                c->returning = returning;
-                c->ending = ending;
-                c->inloop = inloop;
-                c->prefix = std::move(prefix);
-                --c->depth;
-            }
-        } back{this,       savedText,   savedSymbol, savedPrefix, savedPos,  savedSympos, savedLine,
-               savedSymtype, savedLocals, savedOuter,  savedSkip,   savedExit, savedCont,   savedReturning,
-               ending,       savedInloop, scopeEpoch};
-        ++depth;
-        text = fn.text;
-        pos = 0;
-        line = fn.top;
-        // count the header's own line ends, then start at the body
-        while (pos < bodyStart) {
-            const QChar ch = text.at(pos++);
-            if (ch == QLatin1Char('\n'))
-                ++line;
-        }
-        outer = locals;
-        locals = &params;
-        scopeChanged();
-        inloop = false;
-        returning = ending = false;
-        skip = exitflag = contflag = false;
-        getsymbol();
-        while (!isend() && !returning) {
-            if (symtype == symBlockEnd || symIs("sub"))
-                break;
-            statement();
-        }
-        didReturn = returning;
-    }
-
     current.type = params[0].type;
-    // A Sub gives a value only through its own return; a builtin never sets one.
-    if (retval.type && (!isSub || didReturn))
-        current = retval;
-
-    if (!isSub) {
+    {
         const QString& up = bdecl->upper;
         if (context.owner == this && !builtin(up, argl, x, x2))
             sheetBuiltin(up, argl);

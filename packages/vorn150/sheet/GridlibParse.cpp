@@ -96,6 +96,7 @@ public:
         if (lineBefore || !usable)
             return false;
         lastTaken = pos;
+        ++takes;
         name = nullptr;
         return read(pos);
     }
@@ -290,6 +291,37 @@ public:
             if (!take())
                 return -1;
             n = node(GscNode::Lit, -1, -1, -1);
+        } else if (type == stName && name && calls && nextChar(name->end) == QLatin1Char('(')) {
+            GscCall c;
+            c.name.name = name->sym;
+            c.name.folded = name->folded;
+            c.depth = depth;
+            c.lead = takes == 0;
+            if (!take() || !(type == stDelimiter && sym == QLatin1String("(")) || !take())
+                return -1;
+            if (!(type == stDelimiter && sym == QLatin1String(")"))) {
+                for (;;) {
+                    const int a = expr();
+                    if (a < 0)
+                        return -1;
+                    c.args.push_back(a);
+                    if (!(type == stDelimiter && sym == QLatin1String(",")))
+                        break;
+                    if (!take())
+                        return -1;
+                }
+                if (!(type == stDelimiter && sym == QLatin1String(")")))
+                    return -1;
+            }
+            // the reader looks past ")" for a member or an element of the value
+            const QChar after = nextChar(pos);
+            if (after == QLatin1Char('.') || after == QLatin1Char('('))
+                return -1;
+            c.end = pos;
+            x.calls.push_back(std::move(c));
+            n = node(GscNode::Call, -1, -1, int(x.calls.size()) - 1);
+            if (!take())
+                return -1;
         } else if (type == stName && name) {
             // a call, an element or a member is read by the interpreter itself
             const QChar nc = nextChar(name->end);
@@ -338,6 +370,8 @@ public:
     const GscToken* name = nullptr;
     int depth = 0;
     std::vector<GscSkipStep>* steps = nullptr; // reading a skipped branch: what it does to the value
+    bool calls = false; // calls are read as calls
+    int takes = 0;
     int finished = -1; // the last operand finished: it ends as the symbol after it is read
 
     // Whether the value is made afresh; a variable's value carries its whole entry along.
@@ -370,6 +404,27 @@ bool gscParseExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, Gs
     if (root < 0 || r.finished < 0 || !r.fresh(root))
         return false;
     // What follows is read at run time; these would read past it or work on the value.
+    if (r.type == stDelimiter && r.sym == QLatin1String("$["))
+        return false;
+    x.root = root;
+    x.endPos = r.lastTaken;
+    x.nodes[std::size_t(r.finished)].readsEnd = true;
+    x.ok = true;
+    return true;
+}
+
+bool gscParseCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    x = GscExpr();
+    Reader r(unit, keywordOf, calc, x);
+    r.calls = true;
+    if (pos < 0 || pos > unit.text.size() || !r.read(pos) || r.lineBefore)
+        return false;
+    x.firstType = r.type;
+    x.firstEnd = r.pos;
+    const int root = r.expr();
+    if (root < 0 || r.finished < 0)
+        return false;
     if (r.type == stDelimiter && r.sym == QLatin1String("$["))
         return false;
     x.root = root;

@@ -189,6 +189,10 @@ GscValue TGridCalc::evalNode(const GscExpr& x, int i, TSymbol* const* entries, c
             else
                 break;
         }
+        if (from->op == GscNode::Call) { // the call's value, as the call left it
+            current.value = v.value;
+            return;
+        }
         if (from->op == GscNode::Var) {
             const TSymbol* e = entries[from->ref];
             current = *e;
@@ -211,7 +215,12 @@ GscValue TGridCalc::evalNode(const GscExpr& x, int i, TSymbol* const* entries, c
     };
     switch (n.op) {
     case GscNode::Lit: r = lits[n.ref]; break;
+    case GscNode::Call: r = callNode(x, i, entries, lits); break;
     case GscNode::Var: {
+        if (callsRead) { // the name is read in the script's own context
+            ownContext();
+            callsRead = false;
+        }
         const TSymbol* e = entries[n.ref];
         r.type = e->valtype;
         r.value = e->value;
@@ -327,6 +336,10 @@ GscValue TGridCalc::evalNode(const GscExpr& x, int i, TSymbol* const* entries, c
     }
     if (n.readsEnd && !pureEval) {
         // the last operand is complete: the reader moves on to the symbol after the expression
+        if (lazyEnd) { // a compiled statement goes on without it: only its line is counted
+            line += lazyLines;
+            return r;
+        }
         pos = x.endPos;
         try {
             getsymbol();

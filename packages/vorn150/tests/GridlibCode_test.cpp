@@ -273,6 +273,114 @@ TEST(CompiledScript, CallsKeepTheirScopes)
     }
 }
 
+// Sub bodies and the calls inside them run compiled: what a call leaves, its errors and their
+// lines, the limits, and the reader's own ways (expected values taken from the reading
+// interpreter).
+TEST(CompiledScript, SubBodiesAndTheirCalls)
+{
+    struct SubCase {
+        bool global;
+        int depthlimit;
+        long long steplimit;
+        const char* script;
+        const char* value;
+        const char* type;
+        const char* error;
+    };
+    const SubCase cases[] = {
+        // recursion through compiled calls ends at the depth limit, or first at the nesting limit
+        {true, 8, 0, "sub r(n As Variant)\r\nreturn r(n + 1)\r\nend sub\r\nr(0)", nullptr, nullptr,
+         "2行目 : エラー：呼び出しの入れ子が深すぎます"},
+        {true, 300, 0, "sub r(n As Variant)\r\nreturn 1 + (((r(n + 1))))\r\nend sub\r\nr(0)", nullptr, nullptr,
+         "2行目 : エラー：式の入れ子が深すぎます"},
+        // an error inside a compiled body names its line (a divisor read last names the next one)
+        {true, 64, 0, "sub f(n As Variant)\r\nif n > 0 then\r\nx = f(n - 1) / 0\r\nend\r\nreturn 1\r\nend sub\r\nf(2)",
+         nullptr, nullptr, "4行目 : ゼロ除算エラー"},
+        {true, 64, 0,
+         "sub f(n As Variant)\r\nif n > 0 then\r\nx = f(n - 1) + LEN(n / 0)\r\nend\r\nreturn 1\r\nend sub\r\nf(2)",
+         nullptr, nullptr, "3行目 : ゼロ除算エラー"},
+        {false, 64, 0,
+         "sub f(n As Integer)\r\nreturn n\r\nend sub\r\nsub g(s As String)\r\nreturn f(s)\r\nend sub\r\ng('a')",
+         nullptr, nullptr, "5行目 : 引数の型が間違っています f(n As Integer)"},
+        {true, 64, 0, "sub f(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\nf(1, 2, 3)", nullptr, nullptr,
+         "4行目 : 引数の数が間違っています f(a As Variant, b As Variant)"},
+        {true, 64, 60,
+         "sub fib(n As Integer) As Integer\r\nif n < 2 then\r\nreturn n\r\nend\r\nreturn fib(n - 1) + fib(n - 2)\r\n"
+         "end sub\r\nfib(10)",
+         nullptr, nullptr, "5行目 : エラー：実行ステップ数の上限を超えました"},
+        // a return from a block if inside a loop ends the Sub; an exit sub there ends the loop only
+        {false, 64, 0,
+         "sub f(n As Variant)\r\nfor i = 1 to 5\r\nif i = n then\r\nreturn i * 10\r\nend\r\nnext\r\nreturn 0\r\n"
+         "end sub\r\nsub e(n As Variant)\r\nk = 1\r\nfor i = 1 to 5\r\nif i >= n then\r\nexit sub\r\nelse\r\n"
+         "k = k * 2\r\nend\r\nnext\r\nreturn -1\r\nend sub\r\nf(3) & ' ' & f(9) & ' ' & e(3) & ' ' & e(9)",
+         "30 0 -1 -1", "string", nullptr},
+        // "if … then return value" skipped passes over the return alone: the value is still read
+        {true, 64, 0,
+         "sub g(n As Variant)\r\nz = z + 1\r\nreturn n\r\nend sub\r\nsub f(n As Variant)\r\nif n > 5 then return g(n)\r\n"
+         "return 0\r\nend sub\r\nz = 0\r\nf(1) & ' ' & f(7) & ' ' & z",
+         "0 7 2", "string", nullptr},
+        // a Sub without a return leaves what its last statement left
+        {false, 64, 0,
+         "sub f(n As Variant) As Integer\r\nx = n + 1\r\nend sub\r\nsub h(n As Variant)\r\nif n then\r\nn * 3\r\nend\r\n"
+         "end sub\r\ny = f(2)\r\ny & ' ' & h(2) & ' ' & h(0)",
+         "3  ", "string", nullptr},
+        {true, 64, 0,
+         "sub fib(n As Integer) As Integer\r\nif n < 2 then\r\nreturn n\r\nelse\r\nreturn fib(n - 1) + fib(n - 2)\r\nend\r\n"
+         "end sub\r\nsub cnt(n As Variant)\r\nif n = 0 then return 'done'\r\nreturn cnt(n - 1)\r\nend sub\r\n"
+         "fib(15) & ' ' & cnt(30)",
+         "610 done", "string", nullptr},
+        // calls as arguments of calls, from a loop
+        {false, 64, 0,
+         "sub f(n As Variant)\r\nreturn n + 1\r\nend sub\r\nx = 0\r\nfor i = 1 to 3\r\nx = f(f(x)) * 2\r\nnext\r\n"
+         "x & ' ' & f(x) / 3",
+         "28 9.667", "string", nullptr},
+        {false, 64, 0,
+         "sub p(n As Variant)\r\nif n > 1 then\r\nreturn 'big'\r\nelse\r\nif n < 0 then return 'neg'\r\nend\r\n"
+         "return 'small'\r\nend sub\r\np(5) & p(-1) & p(0)",
+         "bignegsmall", "string", nullptr},
+        // built-ins computed inside compiled statements, with their argument checks
+        {false, 64, 0,
+         "sub f(s As String, n As Integer)\r\nreturn LEFT(s, n) & '/' & MID(s, n, 2) & '/' & IIF(n = 2, s, 'no')\r\n"
+         "end sub\r\nx = f('abcdef', 2) & ' ' & f('xyz', 1)\r\nt = ''\r\nfor i = 1 to 5\r\nt = t & STR(i mod 3) & LEN(t)\r\n"
+         "next\r\nx & ' ' & t",
+         "ab/bc/abcdef x/xy/no 1022041628", "string", nullptr},
+        {false, 64, 0, "x = ROUND(1.25, 1, 3)\r\nx", nullptr, nullptr,
+         "1行目 : 引数の数が間違っています ROUND  (Double,Integer) As Double"},
+        {false, 64, 0, "t = LEFT(3.5, 'a')\r\nt", nullptr, nullptr, "1行目 : 引数の型が間違っています LEFT(String,Integer) As String"},
+        // a call standing first in a statement, its value the script's; followed by "=" it is assigned to
+        {true, 64, 0, "sub f(n As Variant)\r\nz = n\r\nreturn n * 2\r\nend sub\r\nz = 0\r\nf(3) + 1", "7", "double",
+         nullptr},
+        {true, 64, 0, "sub f(n As Variant)\r\nreturn n * 2\r\nend sub\r\nf(3) = 6", nullptr, nullptr,
+         "4行目 : f variant に integerは 代入できません"},
+        // a parameter named like a Sub is no Sub to call
+        {false, 64, 0,
+         "sub g(n As Variant)\r\nreturn n\r\nend sub\r\nsub k(g As Variant)\r\nreturn g(2)\r\nend sub\r\nk('ab')",
+         "b", "string", nullptr},
+    };
+    for (const SubCase& c : cases) {
+        TGridCalc calc;
+        calc.globaldef = c.global;
+        calc.depthlimit = c.depthlimit;
+        if (c.steplimit)
+            calc.steplimit = c.steplimit;
+        const Outcome o = runScript(calc, QString::fromUtf8(c.script));
+        if (c.error) {
+            EXPECT_EQ(o.error.toStdString(), c.error) << c.script;
+        } else {
+            EXPECT_EQ(o.error.toStdString(), "") << c.script;
+            EXPECT_EQ(o.value.toStdString(), c.value) << c.script;
+            EXPECT_EQ(o.type.toStdString(), c.type) << c.script;
+        }
+    }
+    // the same Sub text calls whichever Sub its call names in each run
+    TGridCalc calc;
+    const char* f = "sub f(n As Variant)\r\nreturn g(n) + 1\r\nend sub\r\n";
+    EXPECT_EQ(runScript(calc, QString::fromUtf8("sub g(n As Variant)\r\nreturn n * 2\r\nend sub\r\n") + f + "f(1)").value,
+              "3");
+    EXPECT_EQ(runScript(calc, QString::fromUtf8("sub g(n As Variant)\r\nreturn n * 10\r\nend sub\r\n") + f + "f(2)").value,
+              "21");
+}
+
 // Every pass of every loop is a step, an empty one too, and a close request stops any loop.
 TEST(CompiledScript, LoopPassesAreStepsAndListenForAClose)
 {

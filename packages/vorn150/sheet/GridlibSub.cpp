@@ -1,0 +1,1304 @@
+// Sub calls: the header read once per text, the body compiled once into statements that run
+// with exactly the effects of reading them, and calls inside compiled expressions made
+// without reading their arguments. Whatever the compiled form does not cover is read by the
+// interpreter from where reading the text would have been.
+#include "Gridlib.h"
+#include "GridlibCode.h"
+
+#include "vorn150d/Utild.h"
+#include "vorn150/Vorndefp.h"
+
+#include <QSet>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kNestLimit = 400; // as the reading interpreter counts nesting
+
+bool wordIs(const GscToken& t, const char* w)
+{
+    return t.kind == GscToken::Name && t.sym.compare(QLatin1String(w), Qt::CaseInsensitive) == 0;
+}
+
+bool lineEndAt(const QString& text, int i)
+{
+    while (i < text.size() && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
+        ++i;
+    if (i >= text.size())
+        return false;
+    return text[i] == QLatin1Char('\n')
+        || (text[i] == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'));
+}
+
+QChar charAt(const QString& t, int i)
+{
+    while (i < t.size() && (t[i] == QLatin1Char(' ') || t[i] == QLatin1Char('\t')))
+        ++i;
+    return i < t.size() ? t[i] : QChar();
+}
+
+struct Stmt {
+    enum Kind : uint8_t {
+        Assign, // name = an expression with calls
+        Return,
+        Expr,   // an expression with calls standing as a statement
+        If,
+        Reader, // the reader runs it
+    };
+    Kind kind = Reader;
+    int from = 0, fromLines = 0;    // where reading it starts; line ends before that
+    int at = 0, lines = 0;          // its first symbol
+    int nextAt = -1, nextLines = 0; // the symbol after it; -1: not known
+    GscExpr* x = nullptr;           // the value, the returned expression or the condition
+    int lastName = -1;              // the node of the name read last (a variable or a call)
+    bool stmtContext = false;       // the expression is read as a statement (a name first)
+    bool bare = false;              // a return without a value
+    int retEnd = 0;                 // a return: where the symbol after it is read from
+    bool lazy = false;              // the symbol after its expression needs no reading
+    bool quick = false;             // a return the reader would leave the body from at once
+    std::vector<int> places;         // each name of x that is a parameter: its place in the frame
+    GscName target;
+    // if
+    bool block = false, hasElse = false;
+    int thenFrom = 0;                // after "then"
+    int elseFrom = 0, elseLines = 0; // after a block's "else"
+    std::vector<Stmt> thenPart, elsePart;
+    // a one-line "if … then return value" read skipped passes over the return alone: its value
+    // is then read as a statement of its own
+    std::vector<Stmt> valueAfter;
+    // this statement read while skipped: its steps (-1: only the reader knows), nesting, names
+    int skipSteps = -1, skipNest = 0;
+    bool skipNames = false;
+};
+
+struct Body {
+    uint64_t keywords = 0;
+    std::vector<Stmt> top;
+    std::vector<std::unique_ptr<GscExpr>> exprs;
+};
+
+// What a list of statements read skipped does.
+struct PartSkip {
+    int steps = 0, nest = 0;
+    bool names = false, simple = true;
+};
+
+PartSkip partSkip(const std::vector<Stmt>& part)
+{
+    PartSkip p;
+    for (const Stmt& s : part) {
+        if (s.skipSteps < 0) {
+            p.simple = false;
+            break;
+        }
+        p.steps += s.skipSteps;
+        p.nest = std::max(p.nest, s.skipNest);
+        p.names = p.names || s.skipNames;
+    }
+    return p;
+}
+
+int lastNameNode(const GscExpr& x)
+{
+    int last = -1;
+    for (std::size_t i = 0; i < x.nodes.size(); ++i)
+        if (x.nodes[i].op == GscNode::Var || x.nodes[i].op == GscNode::Call)
+            last = int(i);
+    return last;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- the compiled body
+
+struct TGridCalc::SubRun {
+    enum Flow {
+        Next,
+        Handed,   // the reader goes on from where it stands
+        Returned, // a return left the body: what reading on would do changes nothing the call keeps
+    };
+
+    // -------- building
+
+    struct Builder {
+        TGridCalc& c;
+        GscUnit& u;
+        Body& b;
+        const int n;
+
+        TSymbolType keyword(const GscToken& t) const { return keywordOf(&c, t); }
+        bool isOp(const GscToken& t, const char* w) const
+        {
+            if (!wordIs(t, w))
+                return false;
+            const TSymbolType k = keyword(t);
+            return k != TSymbolType(-1) && k != 0 && gettype(k) == stOperator;
+        }
+        GscExpr* expr(int at)
+        {
+            auto x = std::make_unique<GscExpr>();
+            if (!gscParseCallExpr(u, at, &TGridCalc::keywordOf, &c, *x))
+                return nullptr;
+            b.exprs.push_back(std::move(x));
+            return b.exprs.back().get();
+        }
+        // the symbol the reader holds next, read from pos: its position and the line ends before it
+        void skipLines(int& at, int& lines) const
+        {
+            while (at < n && u.tokenAt(at).kind == GscToken::LineEnd) {
+                at = u.tokenAt(at).end;
+                ++lines;
+            }
+        }
+        // an expression read as a statement: a name first must not be followed by "="
+        bool statementExpr(Stmt& st, int at)
+        {
+            GscExpr* x = expr(at);
+            if (!x)
+                return false;
+            const GscToken& t = u.tokenAt(at);
+            if (t.kind == GscToken::Name) {
+                st.stmtContext = true;
+                int after = t.end;
+                for (const GscCall& cl : x->calls)
+                    if (cl.lead)
+                        after = cl.end;
+                if (charAt(u.text, after) == QLatin1Char('='))
+                    return false;
+            } else if (!(t.kind == GscToken::Number || t.kind == GscToken::String || t.kind == GscToken::TrueName
+                         || t.kind == GscToken::FalseName
+                         || (t.type == stDelimiter && t.sym == QLatin1String("(")))) {
+                return false;
+            }
+            st.x = x;
+            st.lastName = lastNameNode(*x);
+            return true;
+        }
+        static bool benignAfter(const GscToken& t)
+        {
+            // reading it has no effect beyond holding it
+            if (t.kind == GscToken::Hash || t.kind == GscToken::BadNumber || t.kind == GscToken::Slash)
+                return false;
+            return !(t.type == stDelimiter && t.sym == QLatin1String("$["));
+        }
+
+        // One statement from `from`; false when the list cannot go on past it.
+        bool statement(Stmt& st, bool oneLine)
+        {
+            int at = st.from, lines = st.fromLines;
+            skipLines(at, lines);
+            st.at = at;
+            st.lines = lines;
+            const GscToken& t = u.tokenAt(at);
+            const TSymbolType k = t.kind == GscToken::Name ? keyword(t) : 0;
+            if (k == TSymbolType(-1))
+                return false;
+            if (t.kind == GscToken::Name && k == 0 && t.type == stName) {
+                GscAssign a;
+                if (gscParseAssign(u, at, &TGridCalc::keywordOf, &c, a) && a.nameEnd == t.end) {
+                    GscExpr* x = expr(a.exprStart);
+                    if (x && !x->calls.empty()) {
+                        st.kind = Stmt::Assign;
+                        st.x = x;
+                        st.lastName = lastNameNode(*x);
+                        st.target = a.target;
+                        st.nextAt = x->endPos;
+                        st.skipSteps = 1;
+                        st.skipNest = 2 + x->nest + 2;
+                        st.skipNames = true;
+                        return true;
+                    }
+                    // without calls the reader computes it itself; where it ends is known
+                    GscSkip sk;
+                    if (gscParseSkip(u, at, &TGridCalc::keywordOf, &c, sk) && sk.nameEnd == t.end) {
+                        st.kind = Stmt::Reader;
+                        st.nextAt = sk.endPos;
+                        st.skipSteps = 1;
+                        st.skipNest = 2 + sk.nest + 2;
+                        st.skipNames = true;
+                        return true;
+                    }
+                    return false;
+                }
+                if (!statementExpr(st, at))
+                    return false;
+                st.kind = Stmt::Expr;
+                st.nextAt = st.x->endPos;
+                st.skipSteps = 1;
+                st.skipNest = 2 + st.x->nest + 2;
+                st.skipNames = true;
+                return true;
+            }
+            if (t.kind != GscToken::Name) {
+                if (!statementExpr(st, at))
+                    return false;
+                st.kind = Stmt::Expr;
+                st.nextAt = st.x->endPos;
+                st.skipSteps = 1;
+                st.skipNest = 2 + st.x->nest + 2;
+                st.skipNames = !st.x->names.empty() || !st.x->calls.empty();
+                return true;
+            }
+            if (isOp(t, "return")) {
+                if (t.end >= n)
+                    return false;
+                if (lineEndAt(u.text, t.end)) {
+                    st.kind = Stmt::Return;
+                    st.bare = true;
+                    st.retEnd = t.end;
+                    st.nextAt = t.end;
+                    st.skipSteps = 1;
+                    st.skipNest = 2;
+                    return true;
+                }
+                const GscToken& e = u.tokenAt(t.end);
+                if (e.kind == GscToken::Name && keyword(e) != 0)
+                    return false;
+                if (e.kind == GscToken::Name) {
+                    GscAssign a;
+                    if (gscParseAssign(u, t.end, &TGridCalc::keywordOf, &c, a))
+                        return false;
+                }
+                if (!statementExpr(st, t.end))
+                    return false;
+                st.kind = Stmt::Return;
+                st.retEnd = t.end;
+                st.nextAt = st.x->endPos;
+                st.skipSteps = 2;
+                st.skipNest = 2 + st.x->nest + 2;
+                st.skipNames = !st.x->names.empty() || !st.x->calls.empty();
+                return true;
+            }
+            if (isOp(t, "if") && !oneLine) {
+                if (t.end >= n || lineEndAt(u.text, t.end))
+                    return false;
+                GscExpr* x = expr(t.end);
+                if (!x || x->endPos >= n)
+                    return false;
+                const GscToken& th = u.tokenAt(x->endPos);
+                if (!isOp(th, "then") || th.end >= n)
+                    return false;
+                st.x = x;
+                st.lastName = lastNameNode(*x);
+                st.thenFrom = th.end;
+                PartSkip ps, es;
+                if (lineEndAt(u.text, th.end)) {
+                    st.block = true;
+                    int termAt = 0, termLines = 0;
+                    if (!list(th.end, lines, 1, st.thenPart, termAt, termLines))
+                        return false;
+                    const GscToken& term = u.tokenAt(termAt);
+                    int after = term.end, afterLines = termLines;
+                    if (isOp(term, "else")) {
+                        if (!lineEndAt(u.text, term.end))
+                            return false;
+                        st.hasElse = true;
+                        st.elseFrom = term.end;
+                        st.elseLines = termLines;
+                        int endAt = 0, endLines = 0;
+                        if (!list(term.end, termLines, 2, st.elsePart, endAt, endLines))
+                            return false;
+                        after = u.tokenAt(endAt).end;
+                        afterLines = endLines;
+                    }
+                    // the symbol read after "end"
+                    int nx = after, nxLines = afterLines;
+                    skipLines(nx, nxLines);
+                    if (nx >= n || !benignAfter(u.tokenAt(nx)) || (!st.hasElse && isOp(u.tokenAt(nx), "else")))
+                        return false;
+                    st.nextAt = after; // where the next statement is read from
+                    st.nextLines = afterLines;
+                } else {
+                    Stmt th1;
+                    th1.from = th.end;
+                    th1.fromLines = lines;
+                    if (!statement(th1, true) || th1.nextAt < 0)
+                        return false;
+                    int nx = th1.nextAt, nxLines = th1.lines;
+                    skipLines(nx, nxLines);
+                    if (nx < n && isOp(u.tokenAt(nx), "else"))
+                        return false;
+                    st.nextAt = th1.nextAt;
+                    st.nextLines = th1.lines;
+                    th1.nextAt = nx;
+                    th1.nextLines = nxLines;
+                    if (th1.kind == Stmt::Return && !th1.bare) {
+                        Stmt e = th1;
+                        e.kind = Stmt::Expr;
+                        e.skipSteps = 1;
+                        e.from = e.at = th1.retEnd;
+                        e.fromLines = th1.lines;
+                        st.valueAfter.push_back(std::move(e));
+                    }
+                    st.thenPart.push_back(std::move(th1));
+                }
+                ps = partSkip(st.thenPart);
+                es = partSkip(st.elsePart);
+                st.kind = Stmt::If;
+                if (ps.simple && es.simple) {
+                    st.skipSteps = 1 + ps.steps + es.steps;
+                    st.skipNest = 1 + std::max({2 + x->nest + 2, ps.nest, es.nest});
+                    st.skipNames = true;
+                }
+                return true;
+            }
+            return false;
+        }
+
+        // Statements from `from` up to the list's end: the body's (a block end or "sub"), a
+        // then-part's ("else" or "end") or an else-part's ("end"). False when it cannot be
+        // followed to its end: its last statement is then one the reader goes on from.
+        bool list(int from, int lines, int term, std::vector<Stmt>& out, int& termAt, int& termLines)
+        {
+            for (;;) {
+                if (out.size() >= 4096)
+                    return false;
+                int at = from, l = lines;
+                skipLines(at, l);
+                if (at >= n) {
+                    termAt = at;
+                    termLines = l;
+                    return term == 0;
+                }
+                const GscToken& t = u.tokenAt(at);
+                const TSymbolType k = t.kind == GscToken::Name ? keyword(t) : 0;
+                if (k != 0 && k != TSymbolType(-1)) {
+                    const bool ends = term == 0 ? (k == symBlockEnd || isOp(t, "sub"))
+                                    : term == 1 ? (isOp(t, "else") || isOp(t, "end"))
+                                                : isOp(t, "end");
+                    if (ends) {
+                        termAt = at;
+                        termLines = l;
+                        return true;
+                    }
+                }
+                Stmt st;
+                st.from = from;
+                st.fromLines = lines;
+                if (!statement(st, false) || st.nextAt < 0) {
+                    st = Stmt();
+                    st.from = from;
+                    st.fromLines = lines;
+                    st.at = at;
+                    st.lines = l;
+                    out.push_back(std::move(st));
+                    return false;
+                }
+                // the next statement is read from where this one ends
+                from = st.nextAt;
+                int nx = st.nextAt, nxLines = st.kind == Stmt::If ? st.nextLines : st.lines;
+                lines = nxLines;
+                skipLines(nx, nxLines);
+                st.nextAt = nx;
+                st.nextLines = nxLines;
+                if ((st.kind == Stmt::Assign || st.kind == Stmt::Expr) && nx < n && benignAfter(u.tokenAt(nx)))
+                    st.lazy = true;
+                out.push_back(std::move(st));
+            }
+        }
+    };
+
+    // A parameter's name is found in the frame, where the parameters stand in their order
+    // before anything the call adds: the first entry of that name, if it is the parameter's.
+    static void placeNames(std::vector<Stmt>& list, const TSymbolTable& params)
+    {
+        for (Stmt& st : list) {
+            if (st.x) {
+                st.places.assign(st.x->names.size(), -1);
+                for (std::size_t i = 0; i < st.x->names.size(); ++i) {
+                    const QString& nm = st.x->names[i].name;
+                    for (std::size_t k = 0; k < params.size(); ++k) {
+                        const TSymbol& e = params[k];
+                        if (e.type && e.name.size() == nm.size() && e.name.compare(nm, Qt::CaseInsensitive) == 0) {
+                            if (k > 0 && e.type == symVariable)
+                                st.places[i] = int(k);
+                            break;
+                        }
+                    }
+                }
+            }
+            placeNames(st.thenPart, params);
+            placeNames(st.elsePart, params);
+            placeNames(st.valueAfter, params);
+        }
+    }
+
+    // Returns after which reading on meets no statement, only the symbols closing the blocks
+    // around them (and nothing in reading those symbols can fail or act): at the body's own
+    // level, and last in a then-part that its "end" closes, with no else, at that level.
+    static void markQuick(Builder& bl, std::vector<Stmt>& top)
+    {
+        auto benignNext = [&](const Stmt& r) {
+            return r.nextAt >= bl.n || (r.nextAt >= 0 && Builder::benignAfter(bl.u.tokenAt(r.nextAt)));
+        };
+        for (Stmt& st : top) {
+            if (st.kind == Stmt::Return && benignNext(st))
+                st.quick = true;
+            if (st.kind == Stmt::If && !st.hasElse && !st.thenPart.empty()) {
+                Stmt& last = st.thenPart.back();
+                if (last.kind == Stmt::Return && (st.block || benignNext(last)))
+                    last.quick = true;
+            }
+        }
+    }
+
+    static std::shared_ptr<Body> build(TGridCalc& c, GscUnit& u, int bodyStart, const TSymbolTable& params)
+    {
+        auto b = std::make_shared<Body>();
+        b->keywords = c.keywordStamp;
+        Builder bl{c, u, *b, int(u.text.size())};
+        int termAt = 0, termLines = 0;
+        bl.list(bodyStart, 0, 0, b->top, termAt, termLines);
+        placeNames(b->top, params);
+        markQuick(bl, b->top);
+        return b;
+    }
+
+    // -------- running
+
+    struct IfFrame {
+        const TSymbol* saved;
+        bool cond, block, inElse, skipped;
+        int ifline;
+    };
+
+    TGridCalc& c;
+    const int base;
+    const uint64_t stamp;
+
+    struct Nest {
+        int& n;
+        explicit Nest(int& v) : n(v) { ++n; }
+        ~Nest() { --n; }
+    };
+
+    void prologue(const Stmt& st)
+    {
+        c.line = base + st.lines;
+        c.countStep();
+    }
+
+    // the rest of an if, read as the reader reads it from inside the part it is in
+    void finishIf(const IfFrame& f)
+    {
+        auto restore = [&](bool skipped) {
+            if (skipped)
+                c.current = *f.saved;
+        };
+        auto settle = [&]() {
+            c.skip = false;
+            if (c.exitflag)
+                c.skip = true;
+        };
+        bool skipped = f.skipped;
+        if (!f.inElse) {
+            if (f.block) {
+                for (;;) {
+                    if (c.isend())
+                        c.error(QStringLiteral("if文のElse又はEndがありません"));
+                    if (c.symIs("else") || c.symIs("end"))
+                        break;
+                    c.statement();
+                }
+                if (c.symIs("end"))
+                    c.getsymbol();
+            }
+            restore(skipped);
+            settle();
+            if (!c.symIs("else"))
+                return;
+            if (!f.block && c.line != f.ifline)
+                return;
+            if (f.cond && !c.skip)
+                c.skip = true;
+            skipped = c.skip;
+            if (c.nextreturn()) {
+                c.getsymbol();
+                while (!c.symIs("end")) {
+                    if (c.isend())
+                        c.error(QStringLiteral("ifのEndがありません"));
+                    c.statement();
+                }
+                c.getsymbol();
+            } else {
+                c.getsymbol();
+                c.statement();
+            }
+            restore(skipped);
+            settle();
+            return;
+        }
+        while (!c.symIs("end")) {
+            if (c.isend())
+                c.error(QStringLiteral("ifのEndがありません"));
+            c.statement();
+        }
+        c.getsymbol();
+        restore(skipped);
+        settle();
+    }
+
+    // the reader holds the symbol after the statement: compiled running goes on if it is where
+    // the compiled body says, with nothing leaving the statements around it
+    Flow goOn(const Stmt& st) const
+    {
+        if (c.exitflag || c.contflag || c.skip || c.returning || c.ending || c.keywordStamp != stamp
+            || st.nextAt < 0 || c.sympos != st.nextAt || c.line != base + st.nextLines)
+            return Handed;
+        return Next;
+    }
+
+    Flow byReader(const Stmt& st)
+    {
+        c.pos = st.from;
+        c.line = base + st.fromLines;
+        c.getsymbol();
+        if (st.kind == Stmt::Reader && st.nextAt < 0)
+            return Handed; // the reader goes on from here
+        c.statement();
+        return goOn(st);
+    }
+
+    // binds the expression's names and calls; false: the reader reads it
+    bool bind(const Stmt& st, TSymbol** ents)
+    {
+        GscExpr& x = *st.x;
+        TSymbolTable* frame = c.locals;
+        for (std::size_t i = 0; i < x.names.size(); ++i) {
+            const int k = st.places[i];
+            TSymbol* e = nullptr;
+            if (k > 0 && frame && std::size_t(k) < frame->size()) {
+                e = &(*frame)[std::size_t(k)];
+            } else {
+                e = c.bindName(x.names[i]);
+                if (!e)
+                    return false;
+            }
+            if (e->valtype == symItem)
+                return false;
+            ents[i] = e;
+        }
+        return c.bindCalls(x, ents + x.names.size());
+    }
+
+    GscValue compute(const Stmt& st, TSymbol* const* ents, bool stmtContext, bool lazy, int lazyLines)
+    {
+        GscExpr& x = *st.x;
+        c.exprBase = c.nesting;
+        c.depthShift = 0;
+        c.leadShift = stmtContext;
+        c.callsRead = true; // the first name read takes the script's own context
+        struct Lazy {
+            TGridCalc& c;
+            ~Lazy() { c.lazyEnd = false; }
+        } lz{c};
+        c.lazyEnd = lazy;
+        c.lazyLines = lazyLines;
+        GscValue v = c.evalNode(x, x.root, ents, x.literals.data());
+        c.lazyEnd = false;
+        c.leadShift = false;
+        c.callsRead = false;
+        if (st.lastName >= 0) {
+            const GscNode& ln = x.nodes[std::size_t(st.lastName)];
+            c.resolved = ln.op == GscNode::Var ? ents[ln.ref] : ents[x.names.size() + std::size_t(ln.ref)];
+        }
+        return v;
+    }
+
+    bool fits(const Stmt& st, int extra) const { return c.nesting + extra + st.x->nest <= kNestLimit; }
+
+    Flow run(const std::vector<Stmt>& list)
+    {
+        for (const Stmt& st : list)
+            if (const Flow f = runStmt(st); f != Next)
+                return f;
+        return Next;
+    }
+
+    Flow runStmt(const Stmt& st)
+    {
+        if (st.kind == Stmt::Reader)
+            return byReader(st);
+        if (st.kind == Stmt::Return && st.bare) {
+            prologue(st);
+            Nest nest(c.nesting);
+            c.symtype = symTransfer;
+            c.retval.clear();
+            c.pos = st.retEnd;
+            c.getsymbol();
+            c.returning = true;
+            c.exitflag = c.skip = true;
+            return Handed;
+        }
+        TSymbol* inlineEnts[16];
+        std::vector<TSymbol*> more;
+        TSymbol** ents = inlineEnts;
+        if (const std::size_t k = st.x->names.size() + st.x->calls.size(); k > 16) {
+            more.resize(k);
+            ents = more.data();
+        }
+        if (!fits(st, 4) || !bind(st, ents))
+            return byReader(st);
+        switch (st.kind) {
+        case Stmt::Assign: return assign(st, ents);
+        case Stmt::Return: {
+            prologue(st);
+            Nest nest(c.nesting);
+            c.symtype = symTransfer;
+            c.retval.clear();
+            c.current.clear();
+            c.countStep(); // the returned expression is a statement of its own
+            Nest inner(c.nesting);
+            // after a return the call keeps nothing the reader would read next, but its line
+            GscValue v = compute(st, ents, st.stmtContext, st.quick, st.nextLines - st.lines);
+            c.leaveValue(*st.x, st.x->root, ents, std::move(v));
+            c.retval = std::move(c.current); // the reader's current is not read again before the call ends
+            c.returning = true;
+            c.exitflag = c.skip = true;
+            if (st.quick)
+                return Returned;
+            return Handed; // the reader reads what is left of the blocks around it, skipping
+        }
+        case Stmt::Expr: {
+            prologue(st);
+            Nest nest(c.nesting);
+            GscValue v = compute(st, ents, st.stmtContext, st.lazy, st.nextLines - st.lines);
+            c.leaveValue(*st.x, st.x->root, ents, std::move(v));
+            return goOnAfterCompiled(st);
+        }
+        case Stmt::If: return runIf(st, ents);
+        default: return byReader(st);
+        }
+    }
+
+    // a compiled statement leaves the reader after it unless something made it stop
+    Flow goOnAfterCompiled(const Stmt& st) const
+    {
+        if (c.exitflag || c.contflag || c.skip || c.returning || c.ending || c.keywordStamp != stamp) {
+            if (st.lazy) { // the reader goes on: it reads the symbol it was spared
+                c.pos = st.x->endPos;
+                c.line = base + st.lines;
+                c.getsymbol();
+            }
+            return Handed;
+        }
+        return Next;
+    }
+
+    Flow assign(const Stmt& st, TSymbol** ents)
+    {
+        // the target as the reader finds it
+        TSymbol* target = c.getvarFolded(st.target.name, st.target.folded, -1);
+        if (target
+            && (target->type != symVariable || c.gridProps.contains(target) || target->valtype == symCellInfo
+                || target->valtype == symStrings || target->valtype == symItem))
+            return byReader(st);
+        prologue(st);
+        Nest nest(c.nesting);
+        // the target read first, as a name is read
+        c.ownContext();
+        c.current.name = st.target.name;
+        if (target) {
+            c.loadsym(target);
+            c.current.index = -1;
+        }
+        GscValue v = compute(st, ents, false, st.lazy, st.nextLines - st.lines);
+        c.leaveValue(*st.x, st.x->root, ents, std::move(v));
+        c.ownContext();
+        if (target) {
+            c.current.name = target->name;
+            c.savesym(target);
+        } else {
+            const QString& name = st.target.name;
+            if (c.getvar(name, -1))
+                c.error(l("エラー：%s は定義済です ", name));
+            TSymbol* e = c.addsym(symVariable, 0, name);
+            if (!e)
+                c.error(l("エラー：%s は定義済です ", name));
+            if (!c.current.decl.isEmpty())
+                e->decl = c.current.decl;
+            e->valtype = c.current.type;
+            c.current.name = name;
+            c.savesym(e);
+        }
+        return goOnAfterCompiled(st);
+    }
+
+    // a part read skipped: counted and left as the reader leaves it, or read by the reader
+    bool skipPart(const std::vector<Stmt>& part) const
+    {
+        const PartSkip p = partSkip(part);
+        if (!p.simple || c.steps + p.steps > c.steplimit || c.nesting + p.nest > kNestLimit)
+            return false;
+        c.steps += p.steps;
+        if (p.names) {
+            c.ownContext();
+            c.resolved = nullptr;
+        }
+        return true;
+    }
+
+    Flow runIf(const Stmt& st, TSymbol** ents)
+    {
+        bool valueAfter = false;
+        const Flow f = runIfParts(st, ents, valueAfter);
+        return valueAfter ? runStmt(st.valueAfter.front()) : f;
+    }
+
+    Flow runIfParts(const Stmt& st, TSymbol** ents, bool& valueAfter)
+    {
+        prologue(st);
+        Nest nest(c.nesting);
+        const TSymbol saved = c.current;
+        // "then" stands on the condition's line
+        const bool cond = std::trunc(compute(st, ents, false, true, 0).value) != 0;
+        c.current = saved;
+        IfFrame f{&saved, cond, st.block, false, !cond, base + st.lines};
+        if (cond) {
+            if (const Flow r = run(st.thenPart); r != Next) {
+                if (r == Returned)
+                    return Returned;
+                finishIf(f);
+                return goOn(st);
+            }
+        } else if (!st.valueAfter.empty() && c.steps < c.steplimit) {
+            ++c.steps; // the return, skipped
+            c.current = saved;
+            c.skip = false;
+            valueAfter = true;
+            return Next;
+        } else {
+            c.skip = true;
+            if (!skipPart(st.thenPart)) {
+                c.pos = st.thenFrom;
+                c.line = base + st.lines;
+                c.getsymbol();
+                if (!st.block)
+                    c.statement();
+                finishIf(f);
+                return goOn(st);
+            }
+            c.current = saved;
+        }
+        c.skip = false;
+        if (!st.hasElse)
+            return Next;
+        f.inElse = true;
+        if (cond) {
+            c.skip = true;
+            f.skipped = true;
+            if (!skipPart(st.elsePart)) {
+                c.pos = st.elseFrom;
+                c.line = base + st.elseLines;
+                c.getsymbol();
+                finishIf(f);
+                return goOn(st);
+            }
+            c.current = saved;
+            c.skip = false;
+            return Next;
+        }
+        f.skipped = false;
+        if (run(st.elsePart) == Handed) {
+            finishIf(f);
+            return goOn(st);
+        }
+        return Next;
+    }
+};
+
+// ---------------------------------------------------------------- headers and calls
+
+std::shared_ptr<const TGridCalc::SubDecl> TGridCalc::subDeclOf(const TSymbol& fn, bool read)
+{
+    const bool cur = fn.text.constData() == unitText.constData() && fn.text.size() == unitText.size();
+    const std::shared_ptr<GscUnit> u = cur && unitRef ? unitRef : unitOf(fn.text);
+    if (u->subDecl)
+        return std::static_pointer_cast<const SubDecl>(u->subDecl);
+    if (!read)
+        return nullptr;
+    auto d = std::make_shared<SubDecl>();
+    d->bodyStart = setparamtype(&d->params, fn.text);
+    for (int i = 0; i < d->bodyStart && i < fn.text.size(); ++i)
+        if (fn.text.at(i) == QLatin1Char('\n'))
+            ++d->headerLines;
+    u->subDecl = d;
+    return d;
+}
+
+void TGridCalc::subEnter(const TSymbol& fn, TSymbolTable& params, int bodyStart, TSymbolTable& argl, bool ownCtx,
+                         int headerLines)
+{
+    bool checkMany = true;
+    for (std::size_t i = 0; i < argl.size(); ++i) {
+        if (i + 1 < params.size()) {
+            TSymbol& par = params[i + 1];
+            TSymbolType T = par.valtype;
+            if (T == symVarray)
+                checkMany = false;
+            current = std::move(argl[i]); // read from current alone from here on
+            if (T == symVariant || T == symVarray)
+                T = par.valtype = current.type;
+            if (current.type == symName && !(T & symByRef)) {
+                error(l("エラー：%sの引数　%s が未定義です", fn.name, current.name));
+            } else if (T == symVariant || T == symVarray || current.type == T) {
+            } else if (issymnumbar(current.type) && T == symString) {
+                const QString s = formatnum(&current);
+                current.clear();
+                current.type = symString;
+                current.text = s;
+                argl[i] = current;
+            } else if (issymnumbar(current.type) && issymnumbar(T)) {
+            } else {
+                error(l("引数の型が間違っています %s", fn.decl));
+            }
+            current.name = par.name;
+            if (ownCtx) { // the context stays the script's own
+                savesym(&par, false);
+            } else {
+                TSymbol ctx = context;
+                ownContext();
+                savesym(&par, false);
+                context = ctx;
+            }
+        } else if (checkMany) {
+            error(l("引数の数が間違っています %s", fn.decl));
+        }
+    }
+    current.clear();
+    retval.clear();
+    const bool didReturn = runSubBody(fn, params, bodyStart, headerLines);
+    current.type = params[0].type;
+    // A Sub gives a value only through its own return.
+    if (retval.type && didReturn)
+        current = std::move(retval); // nothing reads it before the next return sets it
+    if (LOGLEVEL & DM_CALC) {
+        QString v, t;
+        getret(&current, v, t);
+        logadd(QStringLiteral("  ret: ") + v + QLatin1Char(' ') + t);
+        logadd(QString());
+    }
+}
+
+bool TGridCalc::runSubBody(const TSymbol& fn, TSymbolTable& params, int bodyStart, int headerLines)
+{
+    if (depth >= depthlimit)
+        error(QStringLiteral("エラー：呼び出しの入れ子が深すぎます"));
+    struct Back {
+        TGridCalc* c;
+        QString text, symbol, prefix;
+        int pos, sympos, line;
+        TSymbolType symtype;
+        TSymbolTable *locals, *outer;
+        bool skip, exitflag, contflag, returning, ending, inloop;
+        uint64_t epoch;
+        ~Back()
+        {
+            c->text = std::move(text);
+            c->pos = pos;
+            c->sympos = sympos;
+            c->line = line;
+            c->symbol = std::move(symbol);
+            c->symtype = symtype;
+            c->locals = locals;
+            c->outer = outer;
+            // the caller's tables are back as they were (a table that grew meanwhile shows
+            // by its size): what the caller's names were found as holds again
+            c->scopeEpoch = epoch;
+            // The call ends the exit or return that left its body.
+            c->skip = skip;
+            c->exitflag = exitflag;
+            c->contflag = contflag;
+            c->returning = returning;
+            c->ending = ending;
+            c->inloop = inloop;
+            c->prefix = std::move(prefix);
+            --c->depth;
+        }
+    } back{this,   text,     symbol,   prefix, pos,       sympos,  line,      symtype, locals,
+           outer,  skip,     exitflag, contflag, returning, ending, inloop, scopeEpoch};
+    ++depth;
+    text = fn.text;
+    pos = 0;
+    line = fn.top;
+    // count the header's own line ends, then start at the body
+    if (headerLines >= 0) {
+        line += headerLines;
+        pos = bodyStart;
+    }
+    while (pos < bodyStart) {
+        const QChar ch = text.at(pos++);
+        if (ch == QLatin1Char('\n'))
+            ++line;
+    }
+    outer = locals;
+    locals = &params;
+    scopeChanged();
+    inloop = false;
+    returning = ending = false;
+    skip = exitflag = contflag = false;
+    if (SDEBUG != 4) {
+        GscUnit& u = unit();
+        std::shared_ptr<Body> body = std::static_pointer_cast<Body>(u.subBody);
+        if (!body || body->keywords != keywordStamp) {
+            body = SubRun::build(*this, u, bodyStart, params);
+            u.subBody = body;
+        }
+        // the compiled body outlives a rebuild while it runs
+        SubRun run{*this, line, keywordStamp};
+        if (run.run(body->top) != SubRun::Handed)
+            return returning;
+    } else {
+        getsymbol();
+    }
+    while (!isend() && !returning) {
+        if (symtype == symBlockEnd || symIs("sub"))
+            break;
+        statement();
+    }
+    return returning;
+}
+
+// ---------------------------------------------------------------- calls inside expressions
+
+bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries)
+{
+    for (std::size_t i = 0; i < x.calls.size(); ++i) {
+        GscCall& c0 = x.calls[i];
+        GscName& nm = c0.name;
+        // found as it was while the tables stand as they were
+        TSymbol* e = nm.seen.entry;
+        if (!seenHere(nm.seen)) {
+            // a Sub of the own table stays the one found while no scope above holds the name
+            auto holds = [&](const TSymbolTable* t) {
+                if (!t || t == &symbols)
+                    return false;
+                for (const TSymbol& s : *t)
+                    if (s.type && s.name.size() == nm.name.size() && s.name.compare(nm.name, Qt::CaseInsensitive) == 0)
+                        return true;
+                return false;
+            };
+            if (c0.own && c0.ownCalc == calcId && c0.ownSize == symbols.size() && symbols.size() >= indexed
+                && !holds(locals) && !holds(outer)) {
+                e = c0.own;
+            } else {
+                e = getvarFolded(nm.name, nm.folded, -1);
+                remember(nm.seen, e);
+                c0.own = nullptr;
+                if (e && !holds(locals) && !holds(outer)) {
+                    c0.own = e;
+                    c0.ownCalc = calcId;
+                    c0.ownSize = symbols.size();
+                }
+            }
+        }
+        // a Sub whose header has been read, or a built-in computed from its arguments alone,
+        // taking arguments: anything else the reader calls
+        if (!e || e->type != symFunction)
+            return false;
+        if (e->text.isEmpty()) {
+            static const QSet<QString> pure = {
+                "TRUNC", "CEIL", "FLOOR", "MROUND", "ROUND", "ROUNDUP", "ROUNDDOWN", "ABS", "SQRT", "SIN", "COS",
+                "TAN", "ASIN", "ACOS", "ATAN", "EXP", "LOG", "LOG10", "COMPARE", "POS", "FORMAT", "FORMATFLOAT",
+                "LEN", "VAL", "CHR", "STR", "SEPARATE", "REPLACE", "IIF", "TRIM", "TRIMLEFT", "TRIMRIGHT", "LEFT",
+                "RIGHT", "MID",
+            };
+            GscCall& cb = x.calls[i];
+            // kept with the call by the built-in's declaration (held: the same data, the same text)
+            if (!(cb.calledDecl && cb.calledText.constData() == e->decl.constData() && cb.calledText.size() == e->decl.size()
+                  && cb.calledGeneration == gscGeneration())) {
+                const std::shared_ptr<BuiltinDecl> bd = builtinDeclOf(*e);
+                if (bd->params.size() <= 1 || !pure.contains(bd->upper))
+                    return false;
+                cb.calledText = e->decl;
+                cb.calledDecl = bd;
+                cb.calledGeneration = gscGeneration();
+            }
+            entries[i] = e;
+            continue;
+        }
+        GscCall& cl = x.calls[i];
+        if (!(cl.calledDecl && cl.calledGeneration == gscGeneration() && cl.calledText.constData() == e->text.constData()
+              && cl.calledText.size() == e->text.size())) {
+            const std::shared_ptr<const SubDecl> d = subDeclOf(*e, false);
+            if (!d)
+                return false;
+            cl.calledText = e->text;
+            cl.calledDecl = d;
+            cl.calledGeneration = gscGeneration();
+        }
+        if (static_cast<const SubDecl*>(cl.calledDecl.get())->params.size() <= 1)
+            return false;
+        entries[i] = e;
+    }
+    return true;
+}
+
+void TGridCalc::leaveValue(const GscExpr& x, int node, TSymbol* const* entries, GscValue&& v)
+{
+    // what the reader holds: the last operand read, for a value that came from a variable or a
+    // call and only had its number changed since; otherwise a value made afresh
+    const GscNode* from = &x.nodes[std::size_t(node)];
+    for (;;) {
+        if (from->op == GscNode::Neg || from->op == GscNode::Not)
+            from = &x.nodes[std::size_t(from->a)];
+        else if (from->op == GscNode::And || from->op == GscNode::Or || from->op == GscNode::Xor)
+            from = &x.nodes[std::size_t(from->b)];
+        else
+            break;
+    }
+    if (from->op == GscNode::Var) {
+        const TSymbol* e = entries[from->ref];
+        current = *e;
+        current.type = e->valtype;
+        current.index = -1;
+        current.value = v.value;
+        return;
+    }
+    if (from->op == GscNode::Call) {
+        current.value = v.value;
+        return;
+    }
+    TSymbol r;
+    r.type = v.type;
+    r.value = v.value;
+    r.text = std::move(v.text);
+    current = std::move(r);
+}
+
+GscValue TGridCalc::callNode(const GscExpr& x, int node, TSymbol* const* entries, const GscValue* lits)
+{
+    const GscNode& n = x.nodes[std::size_t(node)];
+    const GscCall& cl = x.calls[std::size_t(n.ref)];
+    TSymbol* fe = entries[x.names.size() + std::size_t(n.ref)];
+    const bool lead = cl.lead && leadShift;
+    leadShift = false;
+    const int shift = lead ? -1 : depthShift;
+    const int savedBase = exprBase, savedShift = depthShift;
+
+    // the name read: the script's own context, the Sub found (a Sub's entry is never written)
+    ownContext();
+    resolved = fe;
+    const TSymbol& fn = *fe;
+    const bool savedInloop = inloop;
+    inloop = false;
+    const bool isSub = !fn.text.isEmpty();
+    // bound just before (a call meanwhile may have bound the same place to another Sub)
+    std::shared_ptr<const SubDecl> d;
+    std::shared_ptr<BuiltinDecl> bd;
+    if (!isSub)
+        bd = cl.calledText.constData() == fn.decl.constData() && cl.calledText.size() == fn.decl.size()
+            ? std::const_pointer_cast<BuiltinDecl>(std::static_pointer_cast<const BuiltinDecl>(cl.calledDecl))
+            : builtinDeclOf(fn);
+    else if (cl.calledText.constData() == fn.text.constData() && cl.calledText.size() == fn.text.size())
+        d = std::static_pointer_cast<const SubDecl>(cl.calledDecl);
+    else
+        d = subDeclOf(fn);
+
+    // frames and argument lists are taken innermost last and kept for the next call
+    struct Take {
+        TGridCalc& c;
+        std::size_t at;
+        explicit Take(TGridCalc& cc) : c(cc), at(cc.tablesUsed)
+        {
+            if (c.tablePool.size() <= at)
+                c.tablePool.push_back(std::make_unique<TSymbolTable>());
+            ++c.tablesUsed;
+        }
+        ~Take() { c.tablesUsed = at; }
+        TSymbolTable& table() const { return *c.tablePool[at]; }
+    };
+    Take argTake(*this);
+    TSymbolTable& argl = argTake.table();
+    argl.clear();
+    ++argdepth;
+    depthShift = shift;
+    for (std::size_t i = 0; i < cl.args.size(); ++i) {
+        if (i > 0) {
+            current.clear();
+            current.type = symVariant;
+        }
+        // each argument is an expression of its own, one deeper
+        GscValue v = evalNode(x, cl.args[i], entries, lits);
+        leaveValue(x, cl.args[i], entries, std::move(v));
+        argl.push_back(std::move(current)); // the arguments' checks take current from them
+    }
+    --argdepth;
+    depthShift = savedShift;
+    exprBase = savedBase;
+    ownContext(); // as it was when the name was read
+    inloop = savedInloop;
+
+    if (!isSub) {
+        builtinEnter(fn, *bd, argl);
+        symtype = current.type;
+        resolved = fe;
+        readprop();
+        callsRead = true;
+        GscValue r;
+        r.type = current.type;
+        r.value = current.value;
+        r.text = current.text;
+        return r;
+    }
+    Take frameTake(*this);
+    TSymbolTable& frame = frameTake.table();
+    frame = d->params;
+    const int savedNesting = nesting;
+    nesting = exprBase + cl.depth + shift; // where the reader stands as it calls
+    {
+        struct Restore {
+            TGridCalc& c;
+            int nesting, base, shift, lines;
+            bool lazy;
+            ~Restore()
+            {
+                c.nesting = nesting;
+                c.exprBase = base;
+                c.depthShift = shift;
+                c.leadShift = false;
+                c.lazyEnd = lazy;
+                c.lazyLines = lines;
+            }
+        } restore{*this, savedNesting, savedBase, savedShift, lazyLines, lazyEnd};
+        lazyEnd = false;
+        subEnter(fn, frame, d->bodyStart, argl, true, d->headerLines);
+    }
+    // the reader finishes the name it read
+    symtype = current.type;
+    resolved = fe;
+    readprop();
+    callsRead = true;
+    GscValue r;
+    r.type = current.type;
+    r.value = current.value;
+    r.text = current.text;
+    return r;
+}
+
+// ---------------------------------------------------------------- assignments read by the reader
+
+bool TGridCalc::compiledCallAssign()
+{
+    if (skip || symtype != stName || sympos < 0 || sympos >= text.size() || SDEBUG == 4)
+        return false;
+    GscAssign* a = assignFor(sympos);
+    if (!a->ok || pos != a->nameEnd)
+        return false;
+    GscUnit& u = unit();
+    std::shared_ptr<GscExpr>& slot = u.callExprAt(a->exprStart);
+    if (!slot || slot->keywords != keywordStamp) {
+        auto x = std::make_shared<GscExpr>();
+        if (!gscParseCallExpr(u, a->exprStart, &TGridCalc::keywordOf, this, *x))
+            x->ok = false;
+        x->keywords = keywordStamp;
+        slot = std::move(x);
+    }
+    const std::shared_ptr<GscExpr> keep = slot; // a call meanwhile may read the text anew
+    GscExpr& x = *keep;
+    if (!x.ok || x.calls.empty() || nesting + 4 + x.nest > kNestLimit)
+        return false;
+    // a plain variable (remembered as found), or no entry at all
+    TSymbol* target = bindName(a->target);
+    if (!target && getvarFolded(a->target.name, a->target.folded, -1))
+        return false;
+    if (target && (target->valtype == symCellInfo || target->valtype == symStrings || target->valtype == symItem))
+        return false;
+    TSymbol* inlineEnts[16];
+    std::vector<TSymbol*> more;
+    TSymbol** ents = inlineEnts;
+    if (const std::size_t k = x.names.size() + x.calls.size(); k > 16) {
+        more.resize(k);
+        ents = more.data();
+    }
+    if (!bindNames(x, ents) || !bindCalls(x, ents + x.names.size()))
+        return false;
+    // the target read first, as a name is read
+    const QString name = symbol;
+    ownContext();
+    current.name = name;
+    if (target) {
+        loadsym(target);
+        current.index = -1;
+    }
+    exprBase = nesting;
+    depthShift = 0;
+    leadShift = false;
+    callsRead = true;
+    GscValue v = evalNode(x, x.root, ents, x.literals.data());
+    callsRead = false;
+    if (const int ln = lastNameNode(x); ln >= 0) {
+        const GscNode& n = x.nodes[std::size_t(ln)];
+        resolved = n.op == GscNode::Var ? ents[n.ref] : ents[x.names.size() + std::size_t(n.ref)];
+    }
+    leaveValue(x, x.root, ents, std::move(v));
+    ownContext();
+    if (target) {
+        current.name = target->name;
+        savesym(target);
+        return true;
+    }
+    if (getvar(name, -1))
+        error(l("エラー：%s は定義済です ", name));
+    TSymbol* e = addsym(symVariable, 0, name);
+    if (!e)
+        error(l("エラー：%s は定義済です ", name));
+    if (!current.decl.isEmpty())
+        e->decl = current.decl;
+    e->valtype = current.type;
+    current.name = name;
+    savesym(e);
+    return true;
+}
+
+bool TGridCalc::compiledCallStatement()
+{
+    if (skip || symtype != stName || sympos < 0 || sympos >= text.size() || SDEBUG == 4)
+        return false;
+    const GscToken& t = unit().tokenAt(sympos);
+    if (t.kind != GscToken::Name || pos != t.end || assignFor(sympos)->ok)
+        return false;
+    GscUnit& u = unit();
+    std::shared_ptr<GscExpr>& slot = u.callExprAt(sympos);
+    if (!slot || slot->keywords != keywordStamp) {
+        auto x = std::make_shared<GscExpr>();
+        if (!gscParseCallExpr(u, sympos, &TGridCalc::keywordOf, this, *x))
+            x->ok = false;
+        x->keywords = keywordStamp;
+        slot = std::move(x);
+    }
+    const std::shared_ptr<GscExpr> keep = slot; // a call meanwhile may read the text anew
+    GscExpr& x = *keep;
+    if (!x.ok || x.calls.empty() || x.firstEnd != pos || nesting + 4 + x.nest > kNestLimit)
+        return false;
+    // the first name followed by "=" would make it an assignment
+    int after = t.end;
+    for (const GscCall& cl : x.calls)
+        if (cl.lead)
+            after = cl.end;
+    if (charAt(text, after) == QLatin1Char('='))
+        return false;
+    TSymbol* inlineEnts[16];
+    std::vector<TSymbol*> more;
+    TSymbol** ents = inlineEnts;
+    if (const std::size_t k = x.names.size() + x.calls.size(); k > 16) {
+        more.resize(k);
+        ents = more.data();
+    }
+    if (!bindNames(x, ents) || !bindCalls(x, ents + x.names.size()))
+        return false;
+    exprBase = nesting;
+    depthShift = 0;
+    leadShift = true; // the first name is read by the statement, not by an expression
+    callsRead = true;
+    GscValue v = evalNode(x, x.root, ents, x.literals.data());
+    leadShift = false;
+    callsRead = false;
+    if (const int ln = lastNameNode(x); ln >= 0) {
+        const GscNode& n = x.nodes[std::size_t(ln)];
+        resolved = n.op == GscNode::Var ? ents[n.ref] : ents[x.names.size() + std::size_t(n.ref)];
+    }
+    leaveValue(x, x.root, ents, std::move(v));
+    return true;
+}
