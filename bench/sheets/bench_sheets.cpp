@@ -86,14 +86,12 @@ const char* kRecalcLua =
     "print(os.clock() - t0)\n"
     "print(amount[rows])\n";
 
-void BM_RecalcBesideLua(benchmark::State& state)
+// Recalculates the sheet beside Lua's time; range 1: cold (nothing compiled before each
+// recalculation), 0: warm.
+void recalcBesideLua(benchmark::State& state, double lua, TExGrid* g)
 {
-    static const double lua = luaside::seconds(kRecalcLua);
-    const int rows = 10000;
-    auto g = makeSheet(rows, false);
-    TExGridCalc view(g.get());
+    TExGridCalc view(g);
     TGridCalc calc;
-    // range 1: cold (nothing compiled before each recalculation), 0: warm
     luaside::measure(
         state, lua,
         [&](benchmark::State& st) {
@@ -103,6 +101,14 @@ void BM_RecalcBesideLua(benchmark::State& state)
                 st.SkipWithError(calc.errtext.left(200).toStdString().c_str());
         },
         state.range(0) != 0, FORGET_COMPILED);
+}
+
+void BM_RecalcBesideLua(benchmark::State& state)
+{
+    static const double lua = luaside::seconds(kRecalcLua);
+    const int rows = 10000;
+    auto g = makeSheet(rows, false);
+    recalcBesideLua(state, lua, g.get());
     benchmark::DoNotOptimize(g->Cells(4, rows));
 }
 BENCHMARK(BM_RecalcBesideLua)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -120,17 +126,7 @@ void BM_RecalcShownBesideLua(benchmark::State& state)
     QApplication::processEvents();
     if (!g->viewport()->isVisible())
         state.SkipWithError("the sheet is not on screen");
-    TExGridCalc view(g.get());
-    TGridCalc calc;
-    luaside::measure(
-        state, lua,
-        [&](benchmark::State& st) {
-            calc.errtext.clear();
-            SheetCalc::calc(&calc, &view);
-            if (calc.errorflag)
-                st.SkipWithError(calc.errtext.left(200).toStdString().c_str());
-        },
-        state.range(0) != 0, FORGET_COMPILED);
+    recalcBesideLua(state, lua, g.get());
     QApplication::processEvents();
     benchmark::DoNotOptimize(g->Cells(4, rows));
 }

@@ -239,6 +239,46 @@ private:
     std::unordered_map<int, std::shared_ptr<GscExpr>> callExprs;
 };
 
+namespace gscode {
+// The name symbol is the word w, in any case.
+inline bool wordIs(const GscToken& t, const char* w)
+{
+    return t.kind == GscToken::Name && t.sym.compare(QLatin1String(w), Qt::CaseInsensitive) == 0;
+}
+
+// A line end follows, blanks aside (the reader's nextreturn).
+inline bool lineEndAt(const QString& text, int i)
+{
+    while (i < text.size() && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
+        ++i;
+    if (i >= text.size())
+        return false;
+    return text[i] == QLatin1Char('\n')
+        || (text[i] == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'));
+}
+} // namespace gscode
+
+// The entries an expression's names and calls are bound to: on the stack for the usual few.
+class GscEntryBuffer {
+public:
+    GscEntryBuffer(const GscEntryBuffer&) = delete;
+    GscEntryBuffer& operator=(const GscEntryBuffer&) = delete;
+    explicit GscEntryBuffer(std::size_t n)
+    {
+        if (n > kInline) {
+            more_.resize(n);
+            p_ = more_.data();
+        }
+    }
+    TSymbol** data() { return p_; }
+
+private:
+    static constexpr std::size_t kInline = 16;
+    TSymbol* inline_[kInline];
+    std::vector<TSymbol*> more_;
+    TSymbol** p_ = inline_;
+};
+
 // The compiled unit of a text, from the cache of every text compiled so far.
 std::shared_ptr<GscUnit> gscUnitFor(const QString& text);
 // A number never handed out before (stamps of scopes and keyword tables).

@@ -357,6 +357,25 @@ void TGridCalc::CreateCellMember()
 
 // ---------------------------------------------------------------- calls
 
+// The argument in current against its parameter's type T: numbers handed to a text parameter
+// become text (in slot too), a mismatch or an undefined name is refused.
+void TGridCalc::checkArgument(const TSymbol& fn, TSymbolType T, TSymbol& slot)
+{
+    if (current.type == symName && !(T & symByRef)) {
+        error(l("エラー：%sの引数　%s が未定義です", fn.name, current.name));
+    } else if (T == symVariant || T == symVarray || current.type == T) {
+    } else if (issymnumbar(current.type) && T == symString) {
+        const QString s = formatnum(&current);
+        current.clear();
+        current.type = symString;
+        current.text = s;
+        slot = current;
+    } else if (issymnumbar(current.type) && issymnumbar(T)) {
+    } else {
+        error(l("引数の型が間違っています %s", fn.decl));
+    }
+}
+
 void TGridCalc::function()
 {
     const TSymbol fn = *resolved;
@@ -433,19 +452,7 @@ void TGridCalc::builtinEnter(const TSymbol& fn, BuiltinDecl& bd, TSymbolTable& a
             if (T == symVarray)
                 checkMany = false;
             current = argl[i];
-            if (current.type == symName && !(T & symByRef)) {
-                error(l("エラー：%sの引数　%s が未定義です", fn.name, current.name));
-            } else if (T == symVariant || T == symVarray || current.type == T) {
-            } else if (issymnumbar(current.type) && T == symString) {
-                const QString s = formatnum(&current);
-                current.clear();
-                current.type = symString;
-                current.text = s;
-                argl[i] = current;
-            } else if (issymnumbar(current.type) && issymnumbar(T)) {
-            } else {
-                error(l("引数の型が間違っています %s", fn.decl));
-            }
+            checkArgument(fn, T, argl[i]);
         } else if (checkMany) {
             error(l("引数の数が間違っています %s", fn.decl));
         }

@@ -14,21 +14,8 @@ namespace {
 
 bool isNumber(TSymbolType t) { return t == symInteger || t == symDouble; }
 
-bool wordIs(const GscToken& t, const char* w)
-{
-    return t.kind == GscToken::Name && t.sym.compare(QLatin1String(w), Qt::CaseInsensitive) == 0;
-}
-
-// A line end follows, blanks aside (the reader's nextreturn).
-bool lineEndAt(const QString& text, int i)
-{
-    while (i < text.size() && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
-        ++i;
-    if (i >= text.size())
-        return false;
-    return text[i] == QLatin1Char('\n')
-        || (text[i] == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'));
-}
+using gscode::lineEndAt;
+using gscode::wordIs;
 
 [[gnu::always_inline]] inline double modulo(double l, double d)
 {

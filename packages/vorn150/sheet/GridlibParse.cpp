@@ -392,16 +392,20 @@ public:
 
 } // namespace
 
-bool gscParseExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+namespace {
+// An expression from pos to the symbol after it; with calls, names followed by their
+// arguments are read as calls and the value may stay a variable's or a call's own.
+bool parseExpression(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x, bool calls)
 {
     x = GscExpr();
     Reader r(unit, keywordOf, calc, x);
+    r.calls = calls;
     if (pos < 0 || pos > unit.text.size() || !r.read(pos) || r.lineBefore)
         return false;
     x.firstType = r.type;
     x.firstEnd = r.pos;
     const int root = r.expr();
-    if (root < 0 || r.finished < 0 || !r.fresh(root))
+    if (root < 0 || r.finished < 0 || (!calls && !r.fresh(root)))
         return false;
     // What follows is read at run time; these would read past it or work on the value.
     if (r.type == stDelimiter && r.sym == QLatin1String("$["))
@@ -412,26 +416,16 @@ bool gscParseExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, Gs
     x.ok = true;
     return true;
 }
+} // namespace
+
+bool gscParseExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    return parseExpression(unit, pos, keywordOf, calc, x, false);
+}
 
 bool gscParseCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
-    x = GscExpr();
-    Reader r(unit, keywordOf, calc, x);
-    r.calls = true;
-    if (pos < 0 || pos > unit.text.size() || !r.read(pos) || r.lineBefore)
-        return false;
-    x.firstType = r.type;
-    x.firstEnd = r.pos;
-    const int root = r.expr();
-    if (root < 0 || r.finished < 0)
-        return false;
-    if (r.type == stDelimiter && r.sym == QLatin1String("$["))
-        return false;
-    x.root = root;
-    x.endPos = r.lastTaken;
-    x.nodes[std::size_t(r.finished)].readsEnd = true;
-    x.ok = true;
-    return true;
+    return parseExpression(unit, pos, keywordOf, calc, x, true);
 }
 
 bool gscParseAssign(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscAssign& a)

@@ -46,14 +46,8 @@ QChar TGridCalc::nextchr() const
 
 bool TGridCalc::nextreturn() const
 {
-    int i = pos;
-    while (i < text.size() && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
-        ++i;
-    if (i >= text.size())
-        return false;
     // Texts read on this platform may end their lines with LF alone.
-    return text[i] == QLatin1Char('\n')
-        || (text[i] == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'));
+    return gscode::lineEndAt(text, pos);
 }
 
 void TGridCalc::nextline()
@@ -314,16 +308,7 @@ void TGridCalc::statement()
         }
         if (ctx.owner != this)
             error(l("エラー：%s は %sのメンバではありません", name, paramtype2str(ctx.type)));
-        if (getvar(name, -1))
-            error(l("エラー：%s は定義済です ", name));
-        TSymbol* e = addsym(symVariable, 0, name);
-        if (!e)
-            error(l("エラー：%s は定義済です ", name));
-        if (!current.decl.isEmpty())
-            e->decl = current.decl;
-        e->valtype = current.type;
-        current.name = name;
-        savesym(e);
+        declareFromCurrent(name);
         return;
     }
     if (cls != stOperator) {
@@ -427,6 +412,20 @@ void TGridCalc::statement()
         }
     }
     expression();
+}
+
+void TGridCalc::declareFromCurrent(const QString& name)
+{
+    if (getvar(name, -1))
+        error(l("エラー：%s は定義済です ", name));
+    TSymbol* e = addsym(symVariable, 0, name);
+    if (!e)
+        error(l("エラー：%s は定義済です ", name));
+    if (!current.decl.isEmpty())
+        e->decl = current.decl;
+    e->valtype = current.type;
+    current.name = name;
+    savesym(e);
 }
 
 // ---------------------------------------------------------------- if

@@ -16,20 +16,8 @@ namespace {
 
 constexpr int kNestLimit = 400; // as the reading interpreter counts nesting
 
-bool wordIs(const GscToken& t, const char* w)
-{
-    return t.kind == GscToken::Name && t.sym.compare(QLatin1String(w), Qt::CaseInsensitive) == 0;
-}
-
-bool lineEndAt(const QString& text, int i)
-{
-    while (i < text.size() && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
-        ++i;
-    if (i >= text.size())
-        return false;
-    return text[i] == QLatin1Char('\n')
-        || (text[i] == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'));
-}
+using gscode::lineEndAt;
+using gscode::wordIs;
 
 QChar charAt(const QString& t, int i)
 {
@@ -631,13 +619,8 @@ struct TGridCalc::SubRun {
             c.exitflag = c.skip = true;
             return Handed;
         }
-        TSymbol* inlineEnts[16];
-        std::vector<TSymbol*> more;
-        TSymbol** ents = inlineEnts;
-        if (const std::size_t k = st.x->names.size() + st.x->calls.size(); k > 16) {
-            more.resize(k);
-            ents = more.data();
-        }
+        GscEntryBuffer buf(st.x->names.size() + st.x->calls.size());
+        TSymbol** ents = buf.data();
         if (!fits(st, 4) || !bind(st, ents))
             return byReader(st);
         switch (st.kind) {
@@ -710,17 +693,7 @@ struct TGridCalc::SubRun {
             c.current.name = target->name;
             c.savesym(target);
         } else {
-            const QString& name = st.target.name;
-            if (c.getvar(name, -1))
-                c.error(l("エラー：%s は定義済です ", name));
-            TSymbol* e = c.addsym(symVariable, 0, name);
-            if (!e)
-                c.error(l("エラー：%s は定義済です ", name));
-            if (!c.current.decl.isEmpty())
-                e->decl = c.current.decl;
-            e->valtype = c.current.type;
-            c.current.name = name;
-            c.savesym(e);
+            c.declareFromCurrent(st.target.name);
         }
         return goOnAfterCompiled(st);
     }
@@ -840,19 +813,7 @@ void TGridCalc::subEnter(const TSymbol& fn, TSymbolTable& params, int bodyStart,
             current = std::move(argl[i]); // read from current alone from here on
             if (T == symVariant || T == symVarray)
                 T = par.valtype = current.type;
-            if (current.type == symName && !(T & symByRef)) {
-                error(l("エラー：%sの引数　%s が未定義です", fn.name, current.name));
-            } else if (T == symVariant || T == symVarray || current.type == T) {
-            } else if (issymnumbar(current.type) && T == symString) {
-                const QString s = formatnum(&current);
-                current.clear();
-                current.type = symString;
-                current.text = s;
-                argl[i] = current;
-            } else if (issymnumbar(current.type) && issymnumbar(T)) {
-            } else {
-                error(l("引数の型が間違っています %s", fn.decl));
-            }
+            checkArgument(fn, T, argl[i]);
             current.name = par.name;
             if (ownCtx) { // the context stays the script's own
                 savesym(&par, false);
@@ -1130,8 +1091,8 @@ GscValue TGridCalc::callNode(const GscExpr& x, int node, TSymbol* const* entries
     ownContext(); // as it was when the name was read
     inloop = savedInloop;
 
-    if (!isSub) {
-        builtinEnter(fn, *bd, argl);
+    // the reader finishes the name it read
+    auto finish = [&]() {
         symtype = current.type;
         resolved = fe;
         readprop();
@@ -1141,6 +1102,10 @@ GscValue TGridCalc::callNode(const GscExpr& x, int node, TSymbol* const* entries
         r.value = current.value;
         r.text = current.text;
         return r;
+    };
+    if (!isSub) {
+        builtinEnter(fn, *bd, argl);
+        return finish();
     }
     Take frameTake(*this);
     TSymbolTable& frame = frameTake.table();
@@ -1165,16 +1130,7 @@ GscValue TGridCalc::callNode(const GscExpr& x, int node, TSymbol* const* entries
         lazyEnd = false;
         subEnter(fn, frame, d->bodyStart, argl, true, d->headerLines);
     }
-    // the reader finishes the name it read
-    symtype = current.type;
-    resolved = fe;
-    readprop();
-    callsRead = true;
-    GscValue r;
-    r.type = current.type;
-    r.value = current.value;
-    r.text = current.text;
-    return r;
+    return finish();
 }
 
 // ---------------------------------------------------------------- assignments read by the reader
@@ -1205,13 +1161,8 @@ bool TGridCalc::compiledCallAssign()
         return false;
     if (target && (target->valtype == symCellInfo || target->valtype == symStrings || target->valtype == symItem))
         return false;
-    TSymbol* inlineEnts[16];
-    std::vector<TSymbol*> more;
-    TSymbol** ents = inlineEnts;
-    if (const std::size_t k = x.names.size() + x.calls.size(); k > 16) {
-        more.resize(k);
-        ents = more.data();
-    }
+    GscEntryBuffer buf(x.names.size() + x.calls.size());
+    TSymbol** ents = buf.data();
     if (!bindNames(x, ents) || !bindCalls(x, ents + x.names.size()))
         return false;
     // the target read first, as a name is read
@@ -1239,16 +1190,7 @@ bool TGridCalc::compiledCallAssign()
         savesym(target);
         return true;
     }
-    if (getvar(name, -1))
-        error(l("エラー：%s は定義済です ", name));
-    TSymbol* e = addsym(symVariable, 0, name);
-    if (!e)
-        error(l("エラー：%s は定義済です ", name));
-    if (!current.decl.isEmpty())
-        e->decl = current.decl;
-    e->valtype = current.type;
-    current.name = name;
-    savesym(e);
+    declareFromCurrent(name);
     return true;
 }
 
@@ -1279,13 +1221,8 @@ bool TGridCalc::compiledCallStatement()
             after = cl.end;
     if (charAt(text, after) == QLatin1Char('='))
         return false;
-    TSymbol* inlineEnts[16];
-    std::vector<TSymbol*> more;
-    TSymbol** ents = inlineEnts;
-    if (const std::size_t k = x.names.size() + x.calls.size(); k > 16) {
-        more.resize(k);
-        ents = more.data();
-    }
+    GscEntryBuffer buf(x.names.size() + x.calls.size());
+    TSymbol** ents = buf.data();
     if (!bindNames(x, ents) || !bindCalls(x, ents + x.names.size()))
         return false;
     exprBase = nesting;

@@ -178,34 +178,8 @@ GscValue TGridCalc::evalNode(const GscExpr& x, int i, TSymbol* const* entries, c
     const GscNode& n = x.nodes[std::size_t(i)];
     GscValue r;
     auto holdOperand = [&](const GscNode& m, const GscValue& v) {
-        // what the reader holds when it stops: the operand just read, as it read it (a value
-        // that came from a variable still carries the variable's entry)
-        const GscNode* from = &m;
-        for (;;) {
-            if (from->op == GscNode::Neg || from->op == GscNode::Not)
-                from = &x.nodes[std::size_t(from->a)];
-            else if (from->op == GscNode::And || from->op == GscNode::Or || from->op == GscNode::Xor)
-                from = &x.nodes[std::size_t(from->b)];
-            else
-                break;
-        }
-        if (from->op == GscNode::Call) { // the call's value, as the call left it
-            current.value = v.value;
-            return;
-        }
-        if (from->op == GscNode::Var) {
-            const TSymbol* e = entries[from->ref];
-            current = *e;
-            current.type = e->valtype;
-            current.index = -1;
-            current.value = v.value;
-            return;
-        }
-        TSymbol c;
-        c.type = v.type;
-        c.value = v.value;
-        c.text = v.text;
-        current = std::move(c);
+        // what the reader holds when it stops: the operand just read, as it read it
+        leaveValue(x, int(&m - x.nodes.data()), entries, GscValue(v));
     };
     auto divideByZero = [&](const GscValue& R) {
         if (pureEval)
