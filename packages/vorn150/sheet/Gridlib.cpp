@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QFile>
 #include <cmath>
+#include <new>
+#include <stdexcept>
 
 TCalcItemHost* CalcItemHost = nullptr;
 
@@ -21,6 +23,14 @@ void showBox(const QString& text, const QString& caption)
     Utild::d_messagebox(text, caption, 0);
 }
 } // namespace
+
+QString calcExceptionText(const std::exception& e)
+{
+    // a script that grows a text or table without end runs out of memory before any limit
+    if (dynamic_cast<const std::bad_alloc*>(&e) || dynamic_cast<const std::length_error*>(&e))
+        return QStringLiteral("エラー：メモリが足りません");
+    return QString::fromStdString(e.what());
+}
 
 QString calcFloatToStr(double v)
 {
@@ -552,7 +562,7 @@ TSymbol TGridCalc::runtext(const QString& script, const QString& name, bool show
             current = retval;
     } catch (const std::exception& e) {
         if (!dynamic_cast<const TScriptError*>(&e))
-            erradd(QString::fromStdString(e.what()));
+            erradd(calcExceptionText(e));
         errorflag = true;
         if (show)
             showBox(errtext, l("%d スクリプトの中断 %s", line, name));
@@ -623,7 +633,7 @@ TSymbol TGridCalc::run(int col, int row, const QString& formula)
             current = retval;
     } catch (const std::exception& e) {
         if (!dynamic_cast<const TScriptError*>(&e))
-            erradd(QString::fromStdString(e.what()));
+            erradd(calcExceptionText(e));
         errorflag = true;
     }
     --depth;

@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QHash>
 #include <deque>
+#include <exception>
 #include <memory>
 #include <vector>
 #include <stdexcept>
@@ -395,6 +396,8 @@ inline int calcClampInt(double v, double lo = -2147483648.0, double hi = 2147483
 
 // The platform's general float text (15 significant digits), as scripts print a double.
 QString calcFloatToStr(double v);
+// The error a script run reports for an exception that is not the script's own.
+QString calcExceptionText(const std::exception& e);
 
 // Loads a sheet file for the insert statement; the caller owns the result (null: not loaded).
 // Set by the unit that reads sheet files; while unset, insert takes sheets only.

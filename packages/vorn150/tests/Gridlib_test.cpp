@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+#include <stdexcept>
+
 #include <QDir>
 #include <QTimer>
 
@@ -503,6 +506,13 @@ TEST(GridCalcHost, NumbersPrintAsTheirFifteenPlaces)
     };
     for (const auto& c : cases)
         EXPECT_EQ(calcFloatToStr(c.v), QString::fromLatin1(c.text)) << c.v;
+}
+
+TEST(GridCalcHost, ForeignExceptionsAreToldInTheScriptsWords)
+{
+    EXPECT_EQ(calcExceptionText(std::bad_alloc()), QStringLiteral("エラー：メモリが足りません"));
+    EXPECT_EQ(calcExceptionText(std::length_error("vector")), QStringLiteral("エラー：メモリが足りません"));
+    EXPECT_EQ(calcExceptionText(std::runtime_error("ファイルがありません")), QStringLiteral("ファイルがありません"));
 }
 
 TEST(GridCalcHost, RunLogsItsResult)
