@@ -108,6 +108,8 @@ void DeleteElementsWithGroups(const PwElements& elements, PwDocument* pw = nullp
 bool DeleteAllElements(PwDocument* pw = nullptr);
 // The highest element number the drawing has given, deleted elements included; 0 when none.
 int LastElementNumber(PwDocument& doc);
+// Those of the numbers still standing, in one deletion (a gone number would refuse it all).
+void DeleteLiveElements(PwDocument& doc, const std::vector<int>& numbers);
 
 // ---- naming and styles of special elements ----
 

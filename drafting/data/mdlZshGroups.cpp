@@ -98,6 +98,16 @@ void DeleteElementsWithGroups(const PwElements& elements, PwDocument* pw)
     }
 }
 
+void DeleteLiveElements(PwDocument& doc, const std::vector<int>& numbers)
+{
+    std::vector<int> live;
+    for (int no : numbers)
+        if (no > 0 && !doc.IsDeleted(no))
+            live.push_back(no);
+    if (!live.empty())
+        doc.Delete(int(live.size()), live);
+}
+
 int LastElementNumber(PwDocument& doc)
 {
     const PwElements all = doc.AllElements();

@@ -16,7 +16,6 @@
 #include "special/mdlSelmPartUpkeep.h"
 #include "sys/MessageService.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCursor>
 
@@ -66,20 +65,6 @@ struct WorkingIsCurrent {
     {
         mdlDrawingTable::SetCurrentDrawingIndex(index);
         mdlGlobal::SetActiveDocument(doc);
-    }
-};
-
-struct WaitCursor {
-    bool on = QApplication::instance() != nullptr;
-    WaitCursor()
-    {
-        if (on)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~WaitCursor()
-    {
-        if (on)
-            QApplication::restoreOverrideCursor();
     }
 };
 
@@ -141,7 +126,7 @@ bool clsCmdEditCopyOt::EventAction(FrmDraw* Form, short nEvtID, const QString& c
 {
     if (windows_.empty() || !working())
         return nEvtID == EvtEnd;
-    WaitCursor wait;
+    psys::HourglassCursor wait;
     // The window under the cursor becomes the working one before anything else is done.
     if (nEvtID == EvtText || ((nEvtID == EvtMove || nEvtID == EvtButtonDown) && (step_ == 0 || step_ == 4)))
         followActive(dX, dY);
@@ -253,13 +238,8 @@ void clsCmdEditCopyOt::removeTemporaries(::Plotweaver* pw, const std::vector<int
     for (int no : elms)
         if (no > 0 && !doc.IsDeleted(no))
             doc.SetGroup(no, QString());
-    // Emptying a group can take its record with it, and one gone number refuses the whole delete.
-    std::vector<int> live;
-    for (int no : elms)
-        if (no > 0 && !doc.IsDeleted(no))
-            live.push_back(no);
-    if (!live.empty())
-        doc.Delete(int(live.size()), live);
+    // emptying a group can take its record with it
+    mdlZsh::DeleteLiveElements(doc, elms);
 }
 
 void clsCmdEditCopyOt::dropGhost(CopyWindowRecord& w)

@@ -370,12 +370,7 @@ bool clsCmdSWPipeAuto::EventAction(FrmDraw*, short nEvtID, const QString& cStrin
                 UpdateFixtureSelection({x, x}, {y, y}, true, index);
                 if (!preview_.empty() && index >= 0) {
                     // The previews go before the step opens, so that undoing it brings none back.
-                    std::vector<int> live;
-                    for (int no : preview_)
-                        if (no > 0 && !d.IsDeleted(no))
-                            live.push_back(no);
-                    if (!live.empty())
-                        d.Delete(int(live.size()), live);
+                    mdlZsh::DeleteLiveElements(d, preview_);
                     preview_.clear();
                     d.ClearSelect();
                     // The whole piping is one undo step, taken back when any of it failed.
@@ -415,13 +410,7 @@ void clsCmdSWPipeAuto::EndCommand(bool bEnd)
 {
     ::Plotweaver* pw = control();
     if (pw) {
-        PwDocument& d = pw->Doc();
-        std::vector<int> live;
-        for (int no : preview_)
-            if (no > 0 && !d.IsDeleted(no))
-                live.push_back(no);
-        if (!live.empty())
-            d.Delete(int(live.size()), live);
+        mdlZsh::DeleteLiveElements(pw->Doc(), preview_);
         pw->CursorFree(0);
     }
     preview_.clear();

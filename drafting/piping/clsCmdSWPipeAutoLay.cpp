@@ -185,12 +185,7 @@ bool clsCmdSWPipeAuto::LayRoundedRun(short row, int& n, std::vector<double>& x, 
         }
         pw->DrawLock(false);
         pw->FlickerFree(true);
-        for (const QString& name : absorbed) {
-            if (name.isEmpty())
-                continue;
-            mdlSelmHidePipe::DeleteHiddenPipeOf(pw, name);
-            mdlZsh::DeleteGroupElements(name, true, true, &d);
-        }
+        mdlPipeRound::DropTakenInPipes(absorbed, pw);
         if (legs > 0) {
             for (int end : {0, 1}) {
                 const size_t i = end == 0 ? 0 : size_t(2 * legs - 1);

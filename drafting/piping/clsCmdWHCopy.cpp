@@ -16,7 +16,6 @@
 #include "special/mdlSelmPart.h"
 #include "sys/MessageService.h"
 
-#include <QApplication>
 #include <QCursor>
 
 #include <algorithm>
@@ -62,21 +61,6 @@ std::vector<int> selectionOf(PwDocument& doc)
 }
 
 bool isRiser(int kind) { return kind == 220 || kind == 221 || kind == 440 || kind == 441; }
-
-// The wait cursor for the handling of one event, whatever way it ends.
-struct WaitCursor {
-    bool on = QApplication::instance() != nullptr;
-    WaitCursor()
-    {
-        if (on)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~WaitCursor()
-    {
-        if (on)
-            QApplication::restoreOverrideCursor();
-    }
-};
 
 }  // namespace
 
@@ -344,7 +328,7 @@ bool clsCmdWHCopy::EventAction(FrmDraw*, short nEvtID, const QString& cString, d
     }
     if (nEvtID == EvtButtonUp || nEvtID == EvtMove || !control())
         return false;
-    WaitCursor wait;
+    psys::HourglassCursor wait;
     try {
         handle(nEvtID, cString, nButton, dX, dY);
     } catch (const std::exception&) {

@@ -393,13 +393,7 @@ void clsCmdWPipeMake::FinishPipeRun(bool bEnd)
         } catch (...) {
         }
         if (::Plotweaver* pw = control()) {
-            PwDocument& d = pw->Doc();
-            std::vector<int> live;
-            for (int no : preview_)
-                if (no > 0 && !d.IsDeleted(no))
-                    live.push_back(no);
-            if (!live.empty())
-                d.Delete(int(live.size()), live);
+            mdlZsh::DeleteLiveElements(pw->Doc(), preview_);
         }
     }
     preview_.clear();
@@ -581,12 +575,7 @@ bool clsCmdWPipeMake::LayHeaderPipeRun()
             }
             pw->DrawLock(false);
             pw->FlickerFree(true);
-            for (const QString& name : absorbed) {
-                if (name.isEmpty())
-                    continue;
-                mdlSelmHidePipe::DeleteHiddenPipeOf(pw, name);
-                mdlZsh::DeleteGroupElements(name, true, true, &d);
-            }
+            mdlPipeRound::DropTakenInPipes(absorbed, pw);
             const bool noCut = strip() && strip()->ckNoSnap->isChecked();
             if (!noCut && legs > 0) {
                 for (int end : {0, 1}) {

@@ -2,8 +2,10 @@
 
 #include "core/mdlGlobal.h"
 #include "data/mdlGeometry.h"
+#include "data/mdlZsh.h"
 #include "plotweaver/Plotweaver.h"
 #include "settings/mdlNumber.h"
+#include "special/mdlSelmHidePipe.h"
 #include "special/mdlSelmPipe.h"
 
 #include <QString>
@@ -219,6 +221,16 @@ bool TakeInHeaderPipe(const QString& name, int end, double level, Vd& x, Vd& y, 
         y.insert(y.begin(), startHere ? old.EndY : old.StartY);
     }
     return true;
+}
+
+void DropTakenInPipes(const QString (&names)[2], ::Plotweaver* control)
+{
+    for (const QString& name : names) {
+        if (name.isEmpty())
+            continue;
+        mdlSelmHidePipe::DeleteHiddenPipeOf(control, name);
+        mdlZsh::DeleteGroupElements(name, true, true, &control->Doc());
+    }
 }
 
 }  // namespace mdlPipeRound

@@ -38,5 +38,7 @@ bool LayRoundedCornersClamped(::Plotweaver* control, int n, const Vd& x, const V
 // False, the points untouched, when the named group is no such pipe.
 bool TakeInHeaderPipe(const QString& name, int end, double level, Vd& x, Vd& y, mdlSelmPipe::PipeRecord& old,
                       ::Plotweaver* control);
+// The header pipes a run took in (empty names skipped) go, with their hidden-pipe masks.
+void DropTakenInPipes(const QString (&names)[2], ::Plotweaver* control);
 
 }  // namespace mdlPipeRound
