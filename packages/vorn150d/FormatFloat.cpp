@@ -179,6 +179,20 @@ QString FormatFloat(const QString& format, double value)
         return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
     if (format.isEmpty())
         return generalText(value);
+    // Sums and totals print whole numbers under "0" or "0.000" on every recalculation: below
+    // 10^15 their fifteen digits are exact, so the text is the digits and the zeros.
+    if (std::fabs(value) < 1e15 && value == std::trunc(value) && format.startsWith(QLatin1Char('0'))) {
+        const qsizetype n = format.size();
+        bool plain = n == 1 || (n > 2 && format[1] == QLatin1Char('.'));
+        for (qsizetype i = 2; plain && i < n; ++i)
+            plain = format[i] == QLatin1Char('0');
+        if (plain) {
+            QString t = QString::number(static_cast<long long>(value));
+            if (n > 1)
+                t += QLatin1Char('.') + QString(n - 2, QLatin1Char('0'));
+            return t;
+        }
+    }
     const QStringList sections = splitSections(format);
     const Picture first = parsePicture(sections[0]);
     if (sections.size() >= 3 && !sections[2].isEmpty()) {

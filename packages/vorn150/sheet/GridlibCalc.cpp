@@ -40,18 +40,7 @@ Marks marksOf(const TCalcGrid* g, int c, int r)
     return m;
 }
 
-// Utild::FormatFloat's "0.000" picture; a whole number below 10^15 has its fifteen digits exact,
-// so its text is its digits and three zeros.
-QString fmt3(long double sum)
-{
-    const double v = double(sum);
-    if (v == std::trunc(v) && std::fabs(v) < 1e15) {
-        QString t = QString::number((long long)v);
-        t += QLatin1String(".000");
-        return t;
-    }
-    return Utild::FormatFloat(QStringLiteral("0.000"), v);
-}
+QString fmt3(long double v) { return Utild::FormatFloat(QStringLiteral("0.000"), double(v)); }
 
 // Text of another column of the same row; "0" when the column is outside or the cell empty.
 QString columnText(const TCalcGrid* g, int k, int r)
