@@ -1,0 +1,412 @@
+// Sub calls: a Sub's header read once per text, the frame filled from the arguments, and calls
+// inside compiled expressions made without reading their arguments from the text.
+#include "Gridlib.h"
+#include "GridlibCode.h"
+
+#include "vorn150d/Utild.h"
+#include "vorn150/Vorndefp.h"
+
+#include <QSet>
+
+namespace {
+
+constexpr int kNestLimit = 400; // as the reading interpreter counts nesting
+
+QChar charAt(const QString& t, int i)
+{
+    while (i < t.size() && (t[i] == QLatin1Char(' ') || t[i] == QLatin1Char('\t')))
+        ++i;
+    return i < t.size() ? t[i] : QChar();
+}
+
+int lastNameNode(const GscExpr& x)
+{
+    int last = -1;
+    for (std::size_t i = 0; i < x.nodes.size(); ++i)
+        if (x.nodes[i].op == GscNode::Var || x.nodes[i].op == GscNode::Call)
+            last = int(i);
+    return last;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- headers and calls
+
+std::shared_ptr<const TGridCalc::SubDecl> TGridCalc::subDeclOf(const TSymbol& fn, bool read)
+{
+    const bool cur = fn.text.constData() == unitText.constData() && fn.text.size() == unitText.size();
+    const std::shared_ptr<GscUnit> u = cur && unitRef ? unitRef : unitOf(fn.text);
+    if (u->subDecl)
+        return std::static_pointer_cast<const SubDecl>(u->subDecl);
+    if (!read)
+        return nullptr;
+    auto d = std::make_shared<SubDecl>();
+    d->bodyStart = setparamtype(&d->params, fn.text);
+    for (int i = 0; i < d->bodyStart && i < fn.text.size(); ++i)
+        if (fn.text.at(i) == QLatin1Char('\n'))
+            ++d->headerLines;
+    u->subDecl = d;
+    return d;
+}
+
+void TGridCalc::subEnter(const TSymbol& fn, TSymbolTable& params, int bodyStart, TSymbolTable& argl, bool ownCtx,
+                         int headerLines)
+{
+    bool checkMany = true;
+    for (std::size_t i = 0; i < argl.size(); ++i) {
+        if (i + 1 < params.size()) {
+            TSymbol& par = params[i + 1];
+            TSymbolType T = par.valtype;
+            if (T == symVarray)
+                checkMany = false;
+            current = std::move(argl[i]); // read from current alone from here on
+            if (T == symVariant || T == symVarray)
+                T = par.valtype = current.type;
+            checkArgument(fn, T, argl[i]);
+            current.name = par.name;
+            if (ownCtx) { // the context stays the script's own
+                savesym(&par, false);
+            } else {
+                TSymbol ctx = context;
+                ownContext();
+                savesym(&par, false);
+                context = ctx;
+            }
+        } else if (checkMany) {
+            error(l("引数の数が間違っています %s", fn.decl));
+        }
+    }
+    current.clear();
+    retval.clear();
+    const bool didReturn = runSubBody(fn, params, bodyStart, headerLines);
+    current.type = params[0].type;
+    // A Sub gives a value only through its own return.
+    if (retval.type && didReturn)
+        current = std::move(retval); // nothing reads it before the next return sets it
+    if (LOGLEVEL & DM_CALC) {
+        QString v, t;
+        getret(&current, v, t);
+        logadd(QStringLiteral("  ret: ") + v + QLatin1Char(' ') + t);
+        logadd(QString());
+    }
+}
+
+
+// ---------------------------------------------------------------- calls inside expressions
+
+bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries)
+{
+    for (std::size_t i = 0; i < x.calls.size(); ++i) {
+        GscCall& c0 = x.calls[i];
+        GscName& nm = c0.name;
+        // found as it was while the tables stand as they were
+        TSymbol* e = nm.seen.entry;
+        if (!seenHere(nm.seen)) {
+            // a Sub of the own table stays the one found while no scope above holds the name
+            auto holds = [&](const TSymbolTable* t) {
+                if (!t || t == &symbols)
+                    return false;
+                for (const TSymbol& s : *t)
+                    if (s.type && s.name.size() == nm.name.size() && s.name.compare(nm.name, Qt::CaseInsensitive) == 0)
+                        return true;
+                return false;
+            };
+            if (c0.own && c0.ownCalc == calcId && c0.ownSize == symbols.size() && symbols.size() >= indexed
+                && !holds(locals) && !holds(outer)) {
+                e = c0.own;
+            } else {
+                e = getvarFolded(nm.name, nm.folded, -1);
+                remember(nm.seen, e);
+                c0.own = nullptr;
+                if (e && !holds(locals) && !holds(outer)) {
+                    c0.own = e;
+                    c0.ownCalc = calcId;
+                    c0.ownSize = symbols.size();
+                }
+            }
+        }
+        // a Sub whose header has been read, or a built-in computed from its arguments alone,
+        // taking arguments: anything else the reader calls
+        if (!e || e->type != symFunction)
+            return false;
+        if (e->text.isEmpty()) {
+            static const QSet<QString> pure = {
+                "TRUNC", "CEIL", "FLOOR", "MROUND", "ROUND", "ROUNDUP", "ROUNDDOWN", "ABS", "SQRT", "SIN", "COS",
+                "TAN", "ASIN", "ACOS", "ATAN", "EXP", "LOG", "LOG10", "COMPARE", "POS", "FORMAT", "FORMATFLOAT",
+                "LEN", "VAL", "CHR", "STR", "SEPARATE", "REPLACE", "IIF", "TRIM", "TRIMLEFT", "TRIMRIGHT", "LEFT",
+                "RIGHT", "MID",
+            };
+            GscCall& cb = x.calls[i];
+            // kept with the call by the built-in's declaration (held: the same data, the same text)
+            if (!(cb.calledDecl && cb.calledText.constData() == e->decl.constData() && cb.calledText.size() == e->decl.size()
+                  && cb.calledGeneration == gscGeneration())) {
+                const std::shared_ptr<BuiltinDecl> bd = builtinDeclOf(*e);
+                if (bd->params.size() <= 1 || !pure.contains(bd->upper))
+                    return false;
+                cb.calledText = e->decl;
+                cb.calledDecl = bd;
+                cb.calledGeneration = gscGeneration();
+            }
+            entries[i] = e;
+            continue;
+        }
+        GscCall& cl = x.calls[i];
+        if (!(cl.calledDecl && cl.calledGeneration == gscGeneration() && cl.calledText.constData() == e->text.constData()
+              && cl.calledText.size() == e->text.size())) {
+            const std::shared_ptr<const SubDecl> d = subDeclOf(*e, false);
+            if (!d)
+                return false;
+            cl.calledText = e->text;
+            cl.calledDecl = d;
+            cl.calledGeneration = gscGeneration();
+        }
+        if (static_cast<const SubDecl*>(cl.calledDecl.get())->params.size() <= 1)
+            return false;
+        entries[i] = e;
+    }
+    return true;
+}
+
+void TGridCalc::leaveValue(const GscExpr& x, int node, TSymbol* const* entries, GscValue&& v)
+{
+    // what the reader holds: the last operand read, for a value that came from a variable or a
+    // call and only had its number changed since; otherwise a value made afresh
+    const GscNode* from = &x.nodes[std::size_t(node)];
+    for (;;) {
+        if (from->op == GscNode::Neg || from->op == GscNode::Not)
+            from = &x.nodes[std::size_t(from->a)];
+        else if (from->op == GscNode::And || from->op == GscNode::Or || from->op == GscNode::Xor)
+            from = &x.nodes[std::size_t(from->b)];
+        else
+            break;
+    }
+    if (from->op == GscNode::Var) {
+        const TSymbol* e = entries[from->ref];
+        current = *e;
+        current.type = e->valtype;
+        current.index = -1;
+        current.value = v.value;
+        return;
+    }
+    if (from->op == GscNode::Call) {
+        current.value = v.value;
+        return;
+    }
+    TSymbol r;
+    r.type = v.type;
+    r.value = v.value;
+    r.text = std::move(v.text);
+    current = std::move(r);
+}
+
+GscValue TGridCalc::callNode(const GscExpr& x, int node, TSymbol* const* entries, const GscValue* lits)
+{
+    const GscNode& n = x.nodes[std::size_t(node)];
+    const GscCall& cl = x.calls[std::size_t(n.ref)];
+    TSymbol* fe = entries[x.names.size() + std::size_t(n.ref)];
+    const bool lead = cl.lead && leadShift;
+    leadShift = false;
+    const int shift = lead ? -1 : depthShift;
+    const int savedBase = exprBase, savedShift = depthShift;
+
+    // the name read: the script's own context, the Sub found (a Sub's entry is never written)
+    ownContext();
+    resolved = fe;
+    const TSymbol& fn = *fe;
+    const bool savedInloop = inloop;
+    inloop = false;
+    const bool isSub = !fn.text.isEmpty();
+    // bound just before (a call meanwhile may have bound the same place to another Sub)
+    std::shared_ptr<const SubDecl> d;
+    std::shared_ptr<BuiltinDecl> bd;
+    if (!isSub)
+        bd = cl.calledText.constData() == fn.decl.constData() && cl.calledText.size() == fn.decl.size()
+            ? std::const_pointer_cast<BuiltinDecl>(std::static_pointer_cast<const BuiltinDecl>(cl.calledDecl))
+            : builtinDeclOf(fn);
+    else if (cl.calledText.constData() == fn.text.constData() && cl.calledText.size() == fn.text.size())
+        d = std::static_pointer_cast<const SubDecl>(cl.calledDecl);
+    else
+        d = subDeclOf(fn);
+
+    // frames and argument lists are taken innermost last and kept for the next call
+    struct Take {
+        TGridCalc& c;
+        std::size_t at;
+        explicit Take(TGridCalc& cc) : c(cc), at(cc.tablesUsed)
+        {
+            if (c.tablePool.size() <= at)
+                c.tablePool.push_back(std::make_unique<TSymbolTable>());
+            ++c.tablesUsed;
+        }
+        ~Take() { c.tablesUsed = at; }
+        TSymbolTable& table() const { return *c.tablePool[at]; }
+    };
+    Take argTake(*this);
+    TSymbolTable& argl = argTake.table();
+    argl.clear();
+    ++argdepth;
+    depthShift = shift;
+    for (std::size_t i = 0; i < cl.args.size(); ++i) {
+        if (i > 0) {
+            current.clear();
+            current.type = symVariant;
+        }
+        // each argument is an expression of its own, one deeper
+        GscValue v = evalNode(x, cl.args[i], entries, lits);
+        leaveValue(x, cl.args[i], entries, std::move(v));
+        argl.push_back(std::move(current)); // the arguments' checks take current from them
+    }
+    --argdepth;
+    depthShift = savedShift;
+    exprBase = savedBase;
+    ownContext(); // as it was when the name was read
+    inloop = savedInloop;
+
+    // the reader finishes the name it read
+    auto finish = [&]() {
+        symtype = current.type;
+        resolved = fe;
+        readprop();
+        callsRead = true;
+        GscValue r;
+        r.type = current.type;
+        r.value = current.value;
+        r.text = current.text;
+        return r;
+    };
+    if (!isSub) {
+        builtinEnter(fn, *bd, argl);
+        return finish();
+    }
+    Take frameTake(*this);
+    TSymbolTable& frame = frameTake.table();
+    frame = d->params;
+    const int savedNesting = nesting;
+    nesting = exprBase + cl.depth + shift; // where the reader stands as it calls
+    {
+        struct Restore {
+            TGridCalc& c;
+            int nesting, base, shift, lines;
+            bool lazy;
+            ~Restore()
+            {
+                c.nesting = nesting;
+                c.exprBase = base;
+                c.depthShift = shift;
+                c.leadShift = false;
+                c.lazyEnd = lazy;
+                c.lazyLines = lines;
+            }
+        } restore{*this, savedNesting, savedBase, savedShift, lazyLines, lazyEnd};
+        lazyEnd = false;
+        subEnter(fn, frame, d->bodyStart, argl, true, d->headerLines);
+    }
+    return finish();
+}
+
+// ---------------------------------------------------------------- assignments read by the reader
+
+bool TGridCalc::compiledCallAssign()
+{
+    if (skip || symtype != stName || sympos < 0 || sympos >= text.size() || SDEBUG == 4)
+        return false;
+    GscAssign* a = assignFor(sympos);
+    if (!a->ok || pos != a->nameEnd)
+        return false;
+    GscUnit& u = unit();
+    std::shared_ptr<GscExpr>& slot = u.callExprAt(a->exprStart);
+    if (!slot || slot->keywords != keywordStamp) {
+        auto x = std::make_shared<GscExpr>();
+        if (!gscParseCallExpr(u, a->exprStart, &TGridCalc::keywordOf, this, *x))
+            x->ok = false;
+        x->keywords = keywordStamp;
+        slot = std::move(x);
+    }
+    const std::shared_ptr<GscExpr> keep = slot; // a call meanwhile may read the text anew
+    GscExpr& x = *keep;
+    if (!x.ok || x.calls.empty() || nesting + 4 + x.nest > kNestLimit)
+        return false;
+    // a plain variable (remembered as found), or no entry at all
+    TSymbol* target = bindName(a->target);
+    if (!target && getvarFolded(a->target.name, a->target.folded, -1))
+        return false;
+    if (target && (target->valtype == symCellInfo || target->valtype == symStrings || target->valtype == symItem))
+        return false;
+    GscEntryBuffer buf(x.names.size() + x.calls.size());
+    TSymbol** ents = buf.data();
+    if (!bindNames(x, ents) || !bindCalls(x, ents + x.names.size()))
+        return false;
+    // the target read first, as a name is read
+    const QString name = symbol;
+    ownContext();
+    current.name = name;
+    if (target) {
+        loadsym(target);
+        current.index = -1;
+    }
+    exprBase = nesting;
+    depthShift = 0;
+    leadShift = false;
+    callsRead = true;
+    GscValue v = evalNode(x, x.root, ents, x.literals.data());
+    callsRead = false;
+    if (const int ln = lastNameNode(x); ln >= 0) {
+        const GscNode& n = x.nodes[std::size_t(ln)];
+        resolved = n.op == GscNode::Var ? ents[n.ref] : ents[x.names.size() + std::size_t(n.ref)];
+    }
+    leaveValue(x, x.root, ents, std::move(v));
+    ownContext();
+    if (target) {
+        current.name = target->name;
+        savesym(target);
+        return true;
+    }
+    declareFromCurrent(name);
+    return true;
+}
+
+bool TGridCalc::compiledCallStatement()
+{
+    if (skip || symtype != stName || sympos < 0 || sympos >= text.size() || SDEBUG == 4)
+        return false;
+    const GscToken& t = unit().tokenAt(sympos);
+    if (t.kind != GscToken::Name || pos != t.end || assignFor(sympos)->ok)
+        return false;
+    GscUnit& u = unit();
+    std::shared_ptr<GscExpr>& slot = u.callExprAt(sympos);
+    if (!slot || slot->keywords != keywordStamp) {
+        auto x = std::make_shared<GscExpr>();
+        if (!gscParseCallExpr(u, sympos, &TGridCalc::keywordOf, this, *x))
+            x->ok = false;
+        x->keywords = keywordStamp;
+        slot = std::move(x);
+    }
+    const std::shared_ptr<GscExpr> keep = slot; // a call meanwhile may read the text anew
+    GscExpr& x = *keep;
+    if (!x.ok || x.calls.empty() || x.firstEnd != pos || nesting + 4 + x.nest > kNestLimit)
+        return false;
+    // the first name followed by "=" would make it an assignment
+    int after = t.end;
+    for (const GscCall& cl : x.calls)
+        if (cl.lead)
+            after = cl.end;
+    if (charAt(text, after) == QLatin1Char('='))
+        return false;
+    GscEntryBuffer buf(x.names.size() + x.calls.size());
+    TSymbol** ents = buf.data();
+    if (!bindNames(x, ents) || !bindCalls(x, ents + x.names.size()))
+        return false;
+    exprBase = nesting;
+    depthShift = 0;
+    leadShift = true; // the first name is read by the statement, not by an expression
+    callsRead = true;
+    GscValue v = evalNode(x, x.root, ents, x.literals.data());
+    leadShift = false;
+    callsRead = false;
+    if (const int ln = lastNameNode(x); ln >= 0) {
+        const GscNode& n = x.nodes[std::size_t(ln)];
+        resolved = n.op == GscNode::Var ? ents[n.ref] : ents[x.names.size() + std::size_t(n.ref)];
+    }
+    leaveValue(x, x.root, ents, std::move(v));
+    return true;
+}
