@@ -383,6 +383,24 @@ private:
     bool leadShift = false; // the expression being computed is a statement's: its leading call is shallower
     bool lazyEnd = false;   // the symbol after the expression is not read, only its line ends counted
     int lazyLines = 0;
+
+    // Loops inside compiled Sub bodies (GridlibSub.cpp): the reader's own loop runs, and each
+    // pass's body runs from its compiled statements.
+    struct LoopPass {
+        int at = -1;                   // the loop's first symbol
+        int bodyAt = -1, bodyLine = 0; // the body's first symbol, where every pass starts
+        enum Left {
+            AtClose, // the reader holds the loop's closing word
+            Ran,     // a statement ran and the reader goes on after it
+            NotRun,  // the reader holds a statement it is to run
+        };
+        virtual Left pass() = 0;
+
+    protected:
+        ~LoopPass() = default;
+    };
+    LoopPass* pendingLoop = nullptr; // set for the loop statement about to be read
+    LoopPass* takeLoop();            // the compiled body of the loop whose first symbol is held
 };
 
 // A script number as an int, cut into [lo, hi] (and 0 for not-a-number).

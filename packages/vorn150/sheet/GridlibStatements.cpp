@@ -505,8 +505,16 @@ void TGridCalc::runif()
 
 // ---------------------------------------------------------------- loops
 
+TGridCalc::LoopPass* TGridCalc::takeLoop()
+{
+    LoopPass* p = pendingLoop;
+    pendingLoop = nullptr;
+    return p && p->at == sympos && !skip ? p : nullptr;
+}
+
 void TGridCalc::runwhile()
 {
+    LoopPass* const body = takeLoop();
     const bool savedInloop = inloop;
     const bool S = skip;
     const int start = pos;
@@ -514,7 +522,7 @@ void TGridCalc::runwhile()
     int passes = 0;
     inloop = true;
     contflag = false;
-    GscLoop* compiled = skip ? nullptr : loopFor(start, true);
+    GscLoop* compiled = skip || body ? nullptr : loopFor(start, true);
     const std::shared_ptr<GscUnit> keepUnit = unitRef; // the compiled body outlives runs inside it
     for (;;) {
         if (compiled && compiled->keywords != keywordStamp)
@@ -537,6 +545,8 @@ void TGridCalc::runwhile()
         bool cont = false;
         // the statement the compiled pass handed over has run: a continue in it counts here
         bool ranOne = inPass;
+        if (body && !inPass && sympos == body->bodyAt && line == body->bodyLine)
+            ranOne = body->pass() == LoopPass::Ran;
         while (ranOne || (!isend() && !symIs("wend"))) {
             if (!ranOne)
                 statement();
@@ -565,6 +575,7 @@ void TGridCalc::runwhile()
 
 void TGridCalc::rununtil()
 {
+    LoopPass* const body = takeLoop();
     const bool savedInloop = inloop;
     const bool S = skip;
     const int start = sympos;
@@ -585,6 +596,8 @@ void TGridCalc::rununtil()
             if (!skip && current.value != 0)
                 exitflag = skip = true;
         }
+        if (body && !skip && sympos == body->bodyAt && line == body->bodyLine)
+            body->pass();
         while (!isend() && !symIs("loop"))
             statement();
         if (isend())
@@ -625,6 +638,7 @@ void TGridCalc::rununtil()
 
 void TGridCalc::runfor()
 {
+    LoopPass* body = takeLoop();
     const bool savedInloop = inloop;
     const bool S = skip;
     getsymbol();
@@ -649,8 +663,10 @@ void TGridCalc::runfor()
         if (!skip)
             stepv = std::trunc(current.value);
     }
-    const int body = sympos;
+    const int bodyAt = sympos;
     const int bodyLine = line;
+    if (body && (bodyAt != body->bodyAt || bodyLine != body->bodyLine))
+        body = nullptr;
     inloop = true;
     contflag = false;
 
@@ -664,14 +680,14 @@ void TGridCalc::runfor()
             limitPasses = natural > 2e9 ? 2000000000 : int(natural);
     }
     int passes = 0;
-    GscLoop* compiled = skip ? nullptr : loopFor(body, false);
+    GscLoop* compiled = skip || body ? nullptr : loopFor(bodyAt, false);
     const std::shared_ptr<GscUnit> keepUnit = unitRef; // the compiled body outlives runs inside it
     for (;;) {
         if (compiled && compiled->keywords != keywordStamp)
-            compiled = loopFor(body, false);
+            compiled = loopFor(bodyAt, false);
         // compiled passes hand over at the top of a pass, or inside one the reader goes on with
         const bool checked = compiled && !skip
-            && fastPasses(*compiled, &varname, &varfold, endv, stepv, passes, limitPasses, body, bodyLine);
+            && fastPasses(*compiled, &varname, &varfold, endv, stepv, passes, limitPasses, bodyAt, bodyLine);
         if (!skip && !checked) {
             TSymbol* v = getvarFolded(varname, varfold, -1);
             if (!v)
@@ -679,6 +695,8 @@ void TGridCalc::runfor()
             if ((stepv > 0 && v->value > endv) || (stepv < 0 && v->value < endv))
                 skip = true;
         }
+        if (body && !skip)
+            body->pass();
         while (!isend() && !symIs("next"))
             statement();
         if (isend())
@@ -696,7 +714,7 @@ void TGridCalc::runfor()
         loopPass();
         if (++passes > limitPasses)
             error(QStringLiteral("エラー：ループ回数上限を超えました"));
-        pos = body;
+        pos = bodyAt;
         line = bodyLine;
         getsymbol();
     }

@@ -32,6 +32,7 @@ struct Stmt {
         Return,
         Expr,   // an expression with calls standing as a statement
         If,
+        Loop,   // for, while or do: the reader's own loop, each pass's body run from thenPart
         Reader, // the reader runs it
     };
     Kind kind = Reader;
@@ -58,6 +59,10 @@ struct Stmt {
     // this statement read while skipped: its steps (-1: only the reader knows), nesting, names
     int skipSteps = -1, skipNest = 0;
     bool skipNames = false;
+    // a loop: its body's first symbol and its closing word (lines before each), and whether
+    // the body has anything compiled for the passes to run
+    int bodyAt = 0, bodyLines = 0, closeAt = 0, closeLines = 0;
+    bool useBody = false;
 };
 
 struct Body {
@@ -114,6 +119,28 @@ struct TGridCalc::SubRun {
         GscUnit& u;
         Body& b;
         const int n;
+        int loopDepth = 0; // loops around the statements being read
+
+        // where reading the rest of a line stops, as the reader's nextline stops
+        int lineRest(int p) const
+        {
+            while (p < n && !lineEndAt(u.text, p)) {
+                const int before = p;
+                p = u.tokenAt(p).end;
+                if (p == before)
+                    ++p;
+            }
+            return p;
+        }
+        // a statement the reader runs, whose end is known
+        static bool byReader(Stmt& st, int end, int skipSteps)
+        {
+            st.kind = Stmt::Reader;
+            st.nextAt = end;
+            st.skipSteps = skipSteps;
+            st.skipNest = 4;
+            return true;
+        }
 
         TSymbolType keyword(const GscToken& t) const { return keywordOf(&c, t); }
         bool isOp(const GscToken& t, const char* w) const
@@ -182,6 +209,38 @@ struct TGridCalc::SubRun {
             const TSymbolType k = t.kind == GscToken::Name ? keyword(t) : 0;
             if (k == TSymbolType(-1))
                 return false;
+            if (t.kind == GscToken::Slash && t.end < n && u.text[t.end] == QLatin1Char('/')) {
+                // a comment is read as an empty operand: the expression goes on with the symbol
+                // after it unless that is a name
+                const int e = lineRest(t.end);
+                int nx = e, nxLines = lines;
+                skipLines(nx, nxLines);
+                if (nx < n) {
+                    const GscToken& f = u.tokenAt(nx);
+                    if (f.kind != GscToken::Name || wordIs(f, "and") || wordIs(f, "or") || wordIs(f, "xor")
+                        || wordIs(f, "mod"))
+                        return false;
+                }
+                return byReader(st, e, 1);
+            }
+            if (t.kind == GscToken::Name && k != 0) {
+                if (isOp(t, "rem"))
+                    return byReader(st, lineRest(t.end), 1);
+                if (isOp(t, "end"))
+                    return byReader(st, t.end, 1);
+                if (isOp(t, "continue")) // outside a loop even a skipped one fails
+                    return byReader(st, t.end, loopDepth > 0 ? 1 : -1);
+                if (isOp(t, "exit")) {
+                    // "exit sub" leaves the same way; any other word after it is a statement of its own
+                    int nx = t.end, nxLines = lines;
+                    skipLines(nx, nxLines);
+                    if (nx < n && isOp(u.tokenAt(nx), "sub"))
+                        return nxLines == lines && byReader(st, u.tokenAt(nx).end, 1);
+                    return byReader(st, t.end, 1);
+                }
+                if (!oneLine && (isOp(t, "for") || isOp(t, "while") || isOp(t, "do")))
+                    return loop(st, t);
+            }
             if (t.kind == GscToken::Name && k == 0 && t.type == stName) {
                 GscAssign a;
                 if (gscParseAssign(u, at, &TGridCalc::keywordOf, &c, a) && a.nameEnd == t.end) {
@@ -259,8 +318,10 @@ struct TGridCalc::SubRun {
                 return true;
             }
             if (isOp(t, "if") && !oneLine) {
-                if (t.end >= n || lineEndAt(u.text, t.end))
+                if (t.end >= n)
                     return false;
+                if (lineEndAt(u.text, t.end)) // an if alone: its condition's line is read on its own
+                    return byReader(st, t.end, 1);
                 GscExpr* x = expr(t.end);
                 if (!x || x->endPos >= n)
                     return false;
@@ -276,16 +337,26 @@ struct TGridCalc::SubRun {
                     int termAt = 0, termLines = 0;
                     if (!list(th.end, lines, 1, st.thenPart, termAt, termLines))
                         return false;
-                    const GscToken& term = u.tokenAt(termAt);
-                    int after = term.end, afterLines = termLines;
-                    if (isOp(term, "else")) {
-                        if (!lineEndAt(u.text, term.end))
+                    const GscToken* term = &u.tokenAt(termAt);
+                    if (isOp(*term, "end")) {
+                        // an else after the end still belongs to the if
+                        int nx = term->end, nxLines = termLines;
+                        skipLines(nx, nxLines);
+                        if (nx < n && isOp(u.tokenAt(nx), "else")) {
+                            termAt = nx;
+                            termLines = nxLines;
+                            term = &u.tokenAt(nx);
+                        }
+                    }
+                    int after = term->end, afterLines = termLines;
+                    if (isOp(*term, "else")) {
+                        if (!lineEndAt(u.text, term->end))
                             return false;
                         st.hasElse = true;
-                        st.elseFrom = term.end;
+                        st.elseFrom = term->end;
                         st.elseLines = termLines;
                         int endAt = 0, endLines = 0;
-                        if (!list(term.end, termLines, 2, st.elsePart, endAt, endLines))
+                        if (!list(term->end, termLines, 2, st.elsePart, endAt, endLines))
                             return false;
                         after = u.tokenAt(endAt).end;
                         afterLines = endLines;
@@ -305,8 +376,19 @@ struct TGridCalc::SubRun {
                         return false;
                     int nx = th1.nextAt, nxLines = th1.lines;
                     skipLines(nx, nxLines);
-                    if (nx < n && isOp(u.tokenAt(nx), "else"))
-                        return false;
+                    if (nx < n && isOp(u.tokenAt(nx), "else")) {
+                        // "if … then … else …" on one line: the reader runs it, and where it ends is
+                        // known (a skipped return would leave its value to be read instead)
+                        const GscToken& el = u.tokenAt(nx);
+                        if (nxLines != lines || th1.kind == Stmt::Return || el.end >= n || lineEndAt(u.text, el.end))
+                            return false;
+                        Stmt th2;
+                        th2.from = el.end;
+                        th2.fromLines = lines;
+                        if (!statement(th2, true) || th2.nextAt < 0 || th2.kind == Stmt::Return)
+                            return false;
+                        return byReader(st, th2.nextAt, -1);
+                    }
                     st.nextAt = th1.nextAt;
                     st.nextLines = th1.lines;
                     th1.nextAt = nx;
@@ -334,6 +416,70 @@ struct TGridCalc::SubRun {
             return false;
         }
 
+        // A for, while or do loop: the reader reads its header and runs its passes; the body is
+        // compiled for them up to the closing word. A body that cannot be followed to its end
+        // still runs compiled as far as it goes, and the statements after the loop are read.
+        bool loop(Stmt& st, const GscToken& t)
+        {
+            const bool isFor = isOp(t, "for"), isDo = isOp(t, "do");
+            // the header is the rest of the line; reading it leaves the reader at the body
+            if (t.end >= n || (!isDo && lineEndAt(u.text, t.end)))
+                return false;
+            if (isFor) {
+                const GscToken& v = u.tokenAt(t.end);
+                if (v.kind != GscToken::Name || v.type != stName || keyword(v) != 0)
+                    return false;
+            }
+            int h = t.end;
+            while (h < n && u.tokenAt(h).kind != GscToken::LineEnd) {
+                const GscToken& x = u.tokenAt(h);
+                if (x.end <= h || !benignAfter(x))
+                    return false;
+                h = x.end;
+            }
+            if (h >= n)
+                return false;
+            int bodyAt = h, bodyLines = st.lines;
+            skipLines(bodyAt, bodyLines);
+            if (bodyAt >= n)
+                return false;
+            // a do alone on its line takes a while or until on the next one as its condition
+            if (isDo && lineEndAt(u.text, t.end)
+                && (isOp(u.tokenAt(bodyAt), "while") || isOp(u.tokenAt(bodyAt), "until")))
+                return false;
+            st.kind = Stmt::Loop;
+            st.bodyAt = bodyAt;
+            st.bodyLines = bodyLines;
+            st.nextAt = -1;
+            int termAt = 0, termLines = 0;
+            ++loopDepth;
+            const bool closed = list(h, st.lines, isFor ? 3 : isDo ? 5 : 4, st.thenPart, termAt, termLines);
+            --loopDepth;
+            for (const Stmt& s : st.thenPart)
+                st.useBody = st.useBody || s.kind != Stmt::Reader;
+            if (!closed)
+                return true;
+            st.closeAt = termAt;
+            st.closeLines = termLines;
+            int after = u.tokenAt(termAt).end, afterLines = termLines;
+            if (isDo) {
+                // the closing word reads its condition, even from a later line
+                int nx = after, nxLines = afterLines;
+                skipLines(nx, nxLines);
+                if (nx < n && (isOp(u.tokenAt(nx), "while") || isOp(u.tokenAt(nx), "until"))) {
+                    const int ce = u.tokenAt(nx).end;
+                    GscExpr* x = ce < n && !lineEndAt(u.text, ce) ? expr(ce) : nullptr;
+                    if (!x)
+                        return true;
+                    after = x->endPos;
+                    afterLines = nxLines;
+                }
+            }
+            st.nextAt = after;
+            st.nextLines = afterLines;
+            return true;
+        }
+
         // Statements from `from` up to the list's end: the body's (a block end or "sub"), a
         // then-part's ("else" or "end") or an else-part's ("end"). False when it cannot be
         // followed to its end: its last statement is then one the reader goes on from.
@@ -354,7 +500,10 @@ struct TGridCalc::SubRun {
                 if (k != 0 && k != TSymbolType(-1)) {
                     const bool ends = term == 0 ? (k == symBlockEnd || isOp(t, "sub"))
                                     : term == 1 ? (isOp(t, "else") || isOp(t, "end"))
-                                                : isOp(t, "end");
+                                    : term == 2 ? isOp(t, "end")
+                                    : term == 3 ? isOp(t, "next")
+                                    : term == 4 ? isOp(t, "wend")
+                                                : isOp(t, "loop");
                     if (ends) {
                         termAt = at;
                         termLines = l;
@@ -364,7 +513,13 @@ struct TGridCalc::SubRun {
                 Stmt st;
                 st.from = from;
                 st.fromLines = lines;
-                if (!statement(st, false) || st.nextAt < 0) {
+                const bool read = statement(st, false);
+                if (read && st.kind == Stmt::Loop && st.nextAt < 0) {
+                    // a loop whose end is not known: the reader goes on after it
+                    out.push_back(std::move(st));
+                    return false;
+                }
+                if (!read || st.nextAt < 0) {
                     st = Stmt();
                     st.from = from;
                     st.fromLines = lines;
@@ -375,7 +530,7 @@ struct TGridCalc::SubRun {
                 }
                 // the next statement is read from where this one ends
                 from = st.nextAt;
-                int nx = st.nextAt, nxLines = st.kind == Stmt::If ? st.nextLines : st.lines;
+                int nx = st.nextAt, nxLines = st.kind == Stmt::If || st.kind == Stmt::Loop ? st.nextLines : st.lines;
                 lines = nxLines;
                 skipLines(nx, nxLines);
                 st.nextAt = nx;
@@ -548,6 +703,50 @@ struct TGridCalc::SubRun {
         return goOn(st);
     }
 
+    // One pass's body of a loop the reader runs, from the body's first symbol on.
+    struct Pass final : TGridCalc::LoopPass {
+        SubRun& r;
+        const Stmt& st;
+        Pass(SubRun& run, const Stmt& s) : r(run), st(s)
+        {
+            at = s.at;
+            bodyAt = s.bodyAt;
+            bodyLine = run.base + s.bodyLines;
+        }
+        Left pass() override
+        {
+            TGridCalc& c = r.c;
+            if (c.keywordStamp != r.stamp)
+                return NotRun;
+            for (const Stmt& s : st.thenPart) {
+                if (s.kind == Stmt::Reader && s.nextAt < 0) {
+                    c.pos = s.from;
+                    c.line = r.base + s.fromLines;
+                    c.getsymbol();
+                    return NotRun;
+                }
+                if (r.runStmt(s) != Next)
+                    return Ran;
+            }
+            c.pos = st.closeAt;
+            c.line = r.base + st.closeLines;
+            c.getsymbol();
+            return AtClose;
+        }
+    };
+
+    Flow runLoop(const Stmt& st)
+    {
+        Pass p(*this, st);
+        struct Clear {
+            TGridCalc& c;
+            ~Clear() { c.pendingLoop = nullptr; }
+        } clear{c};
+        if (st.useBody)
+            c.pendingLoop = &p;
+        return byReader(st);
+    }
+
     // binds the expression's names and calls; false: the reader reads it
     bool bind(const Stmt& st, TSymbol** ents)
     {
@@ -608,6 +807,8 @@ struct TGridCalc::SubRun {
     {
         if (st.kind == Stmt::Reader)
             return byReader(st);
+        if (st.kind == Stmt::Loop)
+            return runLoop(st);
         if (st.kind == Stmt::Return && st.bare) {
             prologue(st);
             Nest nest(c.nesting);

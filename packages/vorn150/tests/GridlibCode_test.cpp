@@ -381,6 +381,158 @@ TEST(CompiledScript, SubBodiesAndTheirCalls)
               "21");
 }
 
+// Loops inside Sub bodies run their passes from compiled statements: their exits, limits and
+// errors, and the statements around them, stay those of reading the text (expected values taken
+// from the reading interpreter).
+TEST(CompiledScript, LoopsInsideSubBodies)
+{
+    struct LoopCase {
+        bool global;
+        int depthlimit;
+        long long steplimit;
+        bool close; // a close request comes as soon as the window is looked at
+        const char* script;
+        const char* value;
+        const char* type;
+        const char* error;
+    };
+    const LoopCase cases[] = {
+        // exit and continue from inside blocks nested in a for loop's body
+        {false, 64, 0, false,
+         "sub f(n As Variant)\r\ns = 0\r\nfor i = 1 to 10\r\nif i mod 2 = 0 then\r\nif i > n then\r\n"
+         "exit\r\nend\r\ncontinue\r\nend\r\ns = s + LEN(STR(i))\r\nnext\r\nreturn s & ',' & i\r\n"
+         "end sub\r\nf(5) & ' ' & f(20)",
+         "3,6 5,11", "string", nullptr},
+        // a continue inside a block if with an else, in a while loop
+        {false, 64, 0, false,
+         "sub g(n As Variant)\r\nc = 0\r\nt = ''\r\nwhile c < n\r\nc = c + 1\r\nif c mod 3 = 0 then\r\n"
+         "t = t & 'x'\r\ncontinue\r\nelse\r\nt = t & STR(c)\r\nend\r\nwend\r\nreturn t & c\r\nend sub\r\n"
+         "g(7)",
+         "12x45x77", "string", nullptr},
+        // do loops: a bottom condition, a top until, a top while with a bottom until, exit and continue inside them
+        {false, 64, 0, false,
+         "sub h(n As Variant)\r\nc = 0\r\ndo\r\nc = c + LEN('a')\r\nif c >= n then\r\nexit\r\nend\r\n"
+         "loop while c < 100\r\nd = 0\r\ndo until d >= n\r\nd = d + LEN('ab')\r\nloop\r\n"
+         "do while d > 0\r\nd = d - LEN('abc')\r\nif d = 1 then continue\r\nloop until d < -5\r\n"
+         "return c & ',' & d\r\nend sub\r\nh(4) & ' ' & h(1)",
+         "4,-2 1,-1", "string", nullptr},
+        // exit sub inside a for loop leaves only the loop
+        {false, 64, 0, false,
+         "sub e(n As Variant)\r\nfor i = 1 to 5\r\nif i = LEN(n) then exit sub\r\nnext\r\nreturn i\r\n"
+         "end sub\r\ne('abc')",
+         "3", "integer", nullptr},
+        // exit for reads the for after it as a statement of its own
+        {false, 64, 0, false,
+         "sub e(n As Variant)\r\nfor i = 1 to 5\r\nif i = LEN(n) then exit for\r\nnext\r\nreturn i\r\n"
+         "end sub\r\ne('abc')",
+         nullptr, nullptr, "4行目 : エラー：for文の変数がありません"},
+        // nested loops calling a Sub, next naming its variable
+        {false, 64, 0, false,
+         "sub sq(x As Variant)\r\nreturn x * x\r\nend sub\r\nsub tot(n As Variant)\r\ns = 0\r\n"
+         "for i = 1 to n\r\nfor j = 1 to i step 2\r\ns = s + sq(j)\r\nnext j\r\nnext\r\n"
+         "return s & ',' & i & ',' & j\r\nend sub\r\ntot(5)",
+         "57,6,7", "string", nullptr},
+        // the pass limit inside a Sub names the loop's closing line
+        {false, 64, 0, false,
+         "sub r(n As Variant)\r\nc = 0\r\nwhile c < n\r\nc = c + LEN('a')\r\nif c < 0 then c = 0\r\n"
+         "wend\r\nreturn c\r\nend sub\r\nr(100000)",
+         nullptr, nullptr, "6行目 : エラー：ループ回数上限を超えました"},
+        {false, 64, 0, false,
+         "sub r(n As Variant)\r\ns = 0\r\nfor i = 1 to 3 step 0\r\ns = s + LEN(n)\r\nnext\r\nreturn s\r\n"
+         "end sub\r\nr('a')",
+         nullptr, nullptr, "5行目 : エラー：ループ回数上限を超えました"},
+        // the step limit inside a Sub's loop names the statement it strikes at
+        {false, 64, 40, false,
+         "sub r(n As Variant)\r\ns = 0\r\nfor i = 1 to 100\r\ns = s + LEN(n)\r\nif s > 1000 then\r\n"
+         "s = 0\r\nend\r\nnext\r\nreturn s\r\nend sub\r\nr('a')",
+         nullptr, nullptr, "6行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 41, false,
+         "sub r(n As Variant)\r\ns = 0\r\nfor i = 1 to 100\r\ns = s + LEN(n)\r\nif s > 1000 then\r\n"
+         "s = 0\r\nend\r\nnext\r\nreturn s\r\nend sub\r\nr('a')",
+         nullptr, nullptr, "8行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 43, false,
+         "sub r(n As Variant)\r\ns = 0\r\nfor i = 1 to 100\r\ns = s + LEN(n)\r\nif s > 1000 then\r\n"
+         "s = 0\r\nend\r\nnext\r\nreturn s\r\nend sub\r\nr('a')",
+         nullptr, nullptr, "5行目 : エラー：実行ステップ数の上限を超えました"},
+        // a goto out of a loop to a label not yet met, and one back to a label before the loop
+        {false, 64, 0, false,
+         "sub f(n As Variant)\r\ns = 0\r\nfor i = 1 to 5\r\ns = s + LEN(STR(i))\r\n"
+         "if i = n then goto done\r\nnext\r\nlabel done\r\nreturn s\r\nend sub\r\nf(2)",
+         nullptr, nullptr, "5行目 : 未定義のラベル"},
+        {false, 64, 0, false,
+         "sub f(n As Variant)\r\ns = 0\r\nlabel again\r\nfor i = 1 to 3\r\ns = s + LEN(STR(i))\r\n"
+         "if s < 5 then goto again\r\nnext\r\nreturn s\r\nend sub\r\nf(2)",
+         nullptr, nullptr, "9行目 : 構文エラー"},
+        // a close request during a loop inside a Sub
+        {false, 64, 0, true,
+         "sub f(n As Variant)\r\ns = 0\r\nfor i = 1 to 100000\r\ns = s + LEN(n)\r\nnext\r\nreturn s\r\n"
+         "end sub\r\nf('a')",
+         nullptr, nullptr, "5行目 : エラー：スクリプトが中断されました"},
+        {false, 64, 0, true,
+         "sub f(n As Variant)\r\ns = 0\r\nwhile 1\r\ns = s + LEN(n)\r\nwend\r\nreturn s\r\nend sub\r\n"
+         "f('a')",
+         nullptr, nullptr, "5行目 : エラー：スクリプトが中断されました"},
+        // a loop variable that is a parameter, and one typed Integer moved by its body
+        {false, 64, 0, false,
+         "sub g(x As Variant)\r\nreturn x * 2\r\nend sub\r\nsub f(n As Variant)\r\ns = 0\r\n"
+         "for n = n to n + 3\r\ns = s + g(n)\r\nnext\r\nreturn s & ',' & n\r\nend sub\r\nf(2)",
+         "28,6", "string", nullptr},
+        {false, 64, 0, false,
+         "sub g(x As Variant)\r\nreturn x * 2\r\nend sub\r\nsub f(n As Integer)\r\ns = 0\r\n"
+         "for n = 1 to 6\r\ns = s + g(n)\r\nn = n + 0.5\r\nnext\r\nreturn s & ',' & n\r\nend sub\r\nf(2)",
+         "26,7", "string", nullptr},
+        // comments, rem, a one-line if with an else, an else after a block's end, an if alone on its line
+        {false, 64, 0, false,
+         "sub g(x As Variant)\r\nreturn x + 1\r\nend sub\r\nsub f(n As Variant)\r\n// a comment line\r\n"
+         "rem another\r\nx = g(n)\r\nif n > 1 then x = x + g(1) else x = x - g(1)\r\nif n > 5 then\r\n"
+         "x = 0\r\nend\r\nelse\r\nx = x * 10\r\nend\r\nif\r\nn > 1 then x = 5\r\nreturn x\r\nend sub\r\n"
+         "f(1) & ' ' & f(3) & ' ' & f(7)",
+         "5 5 5", "string", nullptr},
+        // end inside a loop inside a Sub ends the script
+        {true, 64, 0, false,
+         "sub g(x As Variant)\r\nz = z + x\r\nreturn x\r\nend sub\r\nsub f(n As Variant)\r\n"
+         "for i = 1 to 5\r\ng(i)\r\nif i = n then end\r\nnext\r\nreturn 1\r\nend sub\r\nz = 0\r\nf(3)\r\nz",
+         "6", "integer", nullptr},
+        // a comment line and a one-line else inside a loop body
+        {false, 64, 0, false,
+         "sub g(x As Variant)\r\nreturn x + 1\r\nend sub\r\nsub f(n As Variant)\r\nt = ''\r\n"
+         "for i = 1 to n\r\nt = t & g(i)\r\n// note\r\n"
+         "if i mod 2 = 0 then t = t & 'e' else t = t & 'o'\r\nnext\r\nreturn t\r\nend sub\r\nf(4) & f(0)",
+         "2o3e4o5e", "string", nullptr},
+        // continue inside a loop, then outside any loop
+        {false, 64, 0, false,
+         "sub f(n As Variant)\r\nfor i = 1 to 3\r\ncontinue\r\nnext\r\ncontinue\r\nreturn i\r\nend sub\r\n"
+         "f(1)",
+         nullptr, nullptr, "5行目 : continueがループの中にない"},
+        // recursion from inside a loop reaches the depth limit
+        {true, 5, 0, false,
+         "sub f(n As Variant)\r\ns = 0\r\nfor i = 1 to 3\r\ns = s + f(n + 1)\r\nnext\r\nreturn s + 1\r\n"
+         "end sub\r\nf(0)\r\n",
+         nullptr, nullptr, "4行目 : エラー：呼び出しの入れ子が深すぎます"},
+    };
+    for (const LoopCase& c : cases) {
+        TGridCalc calc;
+        calc.globaldef = c.global;
+        calc.depthlimit = c.depthlimit;
+        if (c.steplimit)
+            calc.steplimit = c.steplimit;
+        // a global Sub is defined once: its text runs once in an interpreter
+        for (int run = 0; run < (c.global ? 1 : 2); ++run) {
+            if (c.close)
+                QTimer::singleShot(0, [] { TGridCalc::stopRequest = true; });
+            const Outcome o = runScript(calc, QString::fromUtf8(c.script));
+            if (c.error) {
+                EXPECT_EQ(o.error.toStdString(), c.error) << c.script << " run " << run;
+            } else {
+                EXPECT_EQ(o.error.toStdString(), "") << c.script << " run " << run;
+                EXPECT_EQ(o.value.toStdString(), c.value) << c.script << " run " << run;
+                EXPECT_EQ(o.type.toStdString(), c.type) << c.script << " run " << run;
+            }
+            EXPECT_FALSE(TGridCalc::stopRequest);
+        }
+    }
+}
+
 // Every pass of every loop is a step, an empty one too, and a close request stops any loop.
 TEST(CompiledScript, LoopPassesAreStepsAndListenForAClose)
 {
