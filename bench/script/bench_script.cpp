@@ -170,3 +170,46 @@ BENCHMARK(BM_LuaCallsInLoop)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Ite
 void BM_LuaStringBuild(benchmark::State& state) { besideLua(state, kBuild, kBuildLua, "40000", false); }
 BENCHMARK(BM_LuaStringBuild)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
+
+// ---------------------------------------------------------------- a loop inside a Sub
+
+namespace {
+// a Sub whose for loop calls another Sub and runs a block if on every pass, called from a loop
+const char* kSubLoop =
+    "sub sq(x As Variant)\r\n"
+    "return x * x\r\n"
+    "end sub\r\n"
+    "sub tot(n As Variant)\r\n"
+    "s = 0\r\n"
+    "for i = 1 to n\r\n"
+    "s = s + sq(i)\r\n"
+    "if i mod 3 = 0 then\r\n"
+    "s = s - 1\r\n"
+    "end\r\n"
+    "next\r\n"
+    "return s\r\n"
+    "end sub\r\n"
+    "x = 0\r\n"
+    "for k = 1 to 2000\r\n"
+    "x = x + tot(10)\r\n"
+    "next\r\n"
+    "x";
+const char* kSubLoopLua =
+    "local t0 = os.clock()\n"
+    "local function sq(x) return x * x end\n"
+    "local function tot(n)\n"
+    "  local s = 0\n"
+    "  for i = 1, n do\n"
+    "    s = s + sq(i)\n"
+    "    if i % 3 == 0 then s = s - 1 end\n"
+    "  end\n"
+    "  return s\n"
+    "end\n"
+    "local x = 0\n"
+    "for k = 1, 2000 do x = x + tot(10) end\n"
+    "print(os.clock() - t0)\n"
+    "print(x)\n";
+
+void BM_LuaLoopInSub(benchmark::State& state) { besideLua(state, kSubLoop, kSubLoopLua, "764000", false); }
+BENCHMARK(BM_LuaLoopInSub)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+} // namespace

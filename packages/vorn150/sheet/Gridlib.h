@@ -395,12 +395,13 @@ private:
             NotRun,  // the reader holds a statement it is to run
         };
         virtual Left pass() = 0;
-
-    protected:
-        ~LoopPass() = default;
+        virtual ~LoopPass() = default;
     };
     LoopPass* pendingLoop = nullptr; // set for the loop statement about to be read
     LoopPass* takeLoop();            // the compiled body of the loop whose first symbol is held
+    // The same for a loop read outside a compiled body, from its first symbol on the line given;
+    // null when its body has nothing compiled for the passes to run.
+    std::unique_ptr<LoopPass> compiledLoop(int at, int atLine);
 };
 
 // A script number as an int, cut into [lo, hi] (and 0 for not-a-number).

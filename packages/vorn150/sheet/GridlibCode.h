@@ -222,6 +222,9 @@ public:
     std::shared_ptr<void> subBody;
     // A Sub's text: its parameter table and where its body starts, read once (GridlibFunctions.cpp).
     std::shared_ptr<void> subDecl;
+    // Loops of the text run outside compiled Sub bodies, their bodies compiled as statements,
+    // by the loop's first symbol (GridlibSub.cpp).
+    std::shared_ptr<void> loopBodies;
 
 private:
     const GscToken& lex(int pos);

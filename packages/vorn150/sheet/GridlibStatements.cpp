@@ -514,7 +514,7 @@ TGridCalc::LoopPass* TGridCalc::takeLoop()
 
 void TGridCalc::runwhile()
 {
-    LoopPass* const body = takeLoop();
+    LoopPass* body = takeLoop();
     const bool savedInloop = inloop;
     const bool S = skip;
     const int start = pos;
@@ -522,6 +522,15 @@ void TGridCalc::runwhile()
     int passes = 0;
     inloop = true;
     contflag = false;
+    // a body the compiled passes cannot follow to its end runs from compiled statements
+    std::unique_ptr<LoopPass> own;
+    if (!body && !skip) {
+        const GscLoop* quick = loopFor(start, true);
+        if (!(quick && quick->closed)) {
+            own = compiledLoop(sympos, line);
+            body = own.get();
+        }
+    }
     GscLoop* compiled = skip || body ? nullptr : loopFor(start, true);
     const std::shared_ptr<GscUnit> keepUnit = unitRef; // the compiled body outlives runs inside it
     for (;;) {
@@ -575,11 +584,16 @@ void TGridCalc::runwhile()
 
 void TGridCalc::rununtil()
 {
-    LoopPass* const body = takeLoop();
+    LoopPass* body = takeLoop();
     const bool savedInloop = inloop;
     const bool S = skip;
     const int start = sympos;
     const int startLine = line;
+    std::unique_ptr<LoopPass> own;
+    if (!body && !skip) {
+        own = compiledLoop(start, startLine);
+        body = own.get();
+    }
     int passes = 0;
     inloop = true;
     contflag = false;
@@ -639,6 +653,7 @@ void TGridCalc::rununtil()
 void TGridCalc::runfor()
 {
     LoopPass* body = takeLoop();
+    const int forAt = sympos, forLine = line;
     const bool savedInloop = inloop;
     const bool S = skip;
     getsymbol();
@@ -665,6 +680,15 @@ void TGridCalc::runfor()
     }
     const int bodyAt = sympos;
     const int bodyLine = line;
+    // a body the compiled passes cannot follow to its end runs from compiled statements
+    std::unique_ptr<LoopPass> own;
+    if (!body && !skip) {
+        const GscLoop* quick = loopFor(bodyAt, false);
+        if (!(quick && quick->closed)) {
+            own = compiledLoop(forAt, forLine);
+            body = own.get();
+        }
+    }
     if (body && (bodyAt != body->bodyAt || bodyLine != body->bodyLine))
         body = nullptr;
     inloop = true;

@@ -457,8 +457,13 @@ struct TGridCalc::SubRun {
             --loopDepth;
             for (const Stmt& s : st.thenPart)
                 st.useBody = st.useBody || s.kind != Stmt::Reader;
-            if (!closed)
+            if (!closed) {
+                // the passes must end in a statement the reader goes on from
+                const bool handed = !st.thenPart.empty() && st.thenPart.back().nextAt < 0
+                    && (st.thenPart.back().kind == Stmt::Reader || st.thenPart.back().kind == Stmt::Loop);
+                st.useBody = st.useBody && handed;
                 return true;
+            }
             st.closeAt = termAt;
             st.closeLines = termLines;
             int after = u.tokenAt(termAt).end, afterLines = termLines;
@@ -981,6 +986,60 @@ struct TGridCalc::SubRun {
         return Next;
     }
 };
+
+// ---------------------------------------------------------------- loops outside compiled bodies
+
+namespace {
+struct LoopBody {
+    Body body;
+    Stmt st;
+};
+struct LoopBodies {
+    uint64_t keywords = 0;
+    std::unordered_map<int, std::shared_ptr<LoopBody>> byAt;
+};
+} // namespace
+
+std::unique_ptr<TGridCalc::LoopPass> TGridCalc::compiledLoop(int at, int atLine)
+{
+    if (SDEBUG == 4 || at < 0 || at >= text.size())
+        return nullptr;
+    GscUnit& u = unit();
+    auto all = std::static_pointer_cast<LoopBodies>(u.loopBodies);
+    if (!all || all->keywords != keywordStamp) {
+        all = std::make_shared<LoopBodies>();
+        all->keywords = keywordStamp;
+        u.loopBodies = all;
+    }
+    std::shared_ptr<LoopBody>& lb = all->byAt[at];
+    if (!lb) {
+        lb = std::make_shared<LoopBody>();
+        SubRun::Builder bl{*this, u, lb->body, int(u.text.size())};
+        Stmt& st = lb->st;
+        st.from = st.at = at;
+        if (!bl.statement(st, false) || st.kind != Stmt::Loop) {
+            st = Stmt();
+        } else {
+            SubRun::placeNames(st.thenPart, TSymbolTable());
+        }
+    }
+    if (lb->st.kind != Stmt::Loop || !lb->st.useBody)
+        return nullptr;
+    struct Own final : LoopPass {
+        std::shared_ptr<LoopBody> keep; // the compiled body outlives a rebuild while it runs
+        SubRun run;
+        SubRun::Pass inner;
+        Own(TGridCalc& c, std::shared_ptr<LoopBody> b, int base)
+            : keep(std::move(b)), run{c, base, c.keywordStamp}, inner(run, keep->st)
+        {
+            at = inner.at;
+            bodyAt = inner.bodyAt;
+            bodyLine = inner.bodyLine;
+        }
+        Left pass() override { return inner.pass(); }
+    };
+    return std::make_unique<Own>(*this, lb, atLine);
+}
 
 // ---------------------------------------------------------------- running a body
 

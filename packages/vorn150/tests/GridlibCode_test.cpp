@@ -384,19 +384,45 @@ TEST(CompiledScript, SubBodiesAndTheirCalls)
 // Loops inside Sub bodies run their passes from compiled statements: their exits, limits and
 // errors, and the statements around them, stay those of reading the text (expected values taken
 // from the reading interpreter).
+struct LoopCase {
+    bool global;
+    int depthlimit;
+    long long steplimit;
+    bool close; // a close request comes as soon as the window is looked at
+    const char* script;
+    const char* value;
+    const char* type;
+    const char* error;
+};
+
+void runLoopCases(const std::vector<LoopCase>& cases)
+{
+    for (const LoopCase& c : cases) {
+        TGridCalc calc;
+        calc.globaldef = c.global;
+        calc.depthlimit = c.depthlimit;
+        if (c.steplimit)
+            calc.steplimit = c.steplimit;
+        // a global Sub is defined once: its text runs once in an interpreter
+        for (int run = 0; run < (c.global ? 1 : 2); ++run) {
+            if (c.close)
+                QTimer::singleShot(0, [] { TGridCalc::stopRequest = true; });
+            const Outcome o = runScript(calc, QString::fromUtf8(c.script));
+            if (c.error) {
+                EXPECT_EQ(o.error.toStdString(), c.error) << c.script << " run " << run;
+            } else {
+                EXPECT_EQ(o.error.toStdString(), "") << c.script << " run " << run;
+                EXPECT_EQ(o.value.toStdString(), c.value) << c.script << " run " << run;
+                EXPECT_EQ(o.type.toStdString(), c.type) << c.script << " run " << run;
+            }
+            EXPECT_FALSE(TGridCalc::stopRequest);
+        }
+    }
+}
+
 TEST(CompiledScript, LoopsInsideSubBodies)
 {
-    struct LoopCase {
-        bool global;
-        int depthlimit;
-        long long steplimit;
-        bool close; // a close request comes as soon as the window is looked at
-        const char* script;
-        const char* value;
-        const char* type;
-        const char* error;
-    };
-    const LoopCase cases[] = {
+    runLoopCases({
         // exit and continue from inside blocks nested in a for loop's body
         {false, 64, 0, false,
          "sub f(n As Variant)\r\ns = 0\r\nfor i = 1 to 10\r\nif i mod 2 = 0 then\r\nif i > n then\r\n"
@@ -509,28 +535,61 @@ TEST(CompiledScript, LoopsInsideSubBodies)
          "sub f(n As Variant)\r\ns = 0\r\nfor i = 1 to 3\r\ns = s + f(n + 1)\r\nnext\r\nreturn s + 1\r\n"
          "end sub\r\nf(0)\r\n",
          nullptr, nullptr, "4行目 : エラー：呼び出しの入れ子が深すぎます"},
-    };
-    for (const LoopCase& c : cases) {
-        TGridCalc calc;
-        calc.globaldef = c.global;
-        calc.depthlimit = c.depthlimit;
-        if (c.steplimit)
-            calc.steplimit = c.steplimit;
-        // a global Sub is defined once: its text runs once in an interpreter
-        for (int run = 0; run < (c.global ? 1 : 2); ++run) {
-            if (c.close)
-                QTimer::singleShot(0, [] { TGridCalc::stopRequest = true; });
-            const Outcome o = runScript(calc, QString::fromUtf8(c.script));
-            if (c.error) {
-                EXPECT_EQ(o.error.toStdString(), c.error) << c.script << " run " << run;
-            } else {
-                EXPECT_EQ(o.error.toStdString(), "") << c.script << " run " << run;
-                EXPECT_EQ(o.value.toStdString(), c.value) << c.script << " run " << run;
-                EXPECT_EQ(o.type.toStdString(), c.type) << c.script << " run " << run;
-            }
-            EXPECT_FALSE(TGridCalc::stopRequest);
-        }
-    }
+    });
+}
+
+// Loop bodies of the script's own text with blocks, exits and nested loops in them run from
+// compiled statements too.
+TEST(CompiledScript, LoopBodiesWithBlocksAndExits)
+{
+    runLoopCases({
+        // exit and continue from blocks nested in a top-level loop, an else-part
+        {false, 64, 0, false,
+         "s = 0\r\nt = ''\r\nfor i = 1 to 8\r\nif i mod 2 = 0 then\r\nt = t & 'e'\r\nif i > 5 then\r\n"
+         "exit\r\nend\r\ncontinue\r\nelse\r\ns = s + i\r\nend\r\nt = t & STR(i)\r\nnext\r\n"
+         "s & ',' & t & ',' & i",
+         "9,1e3e5e,6", "string", nullptr},
+        // a nested loop left by exit, inside a while loop's pass that a continue cut short
+        {false, 64, 0, false,
+         "c = 0\r\ns = 0\r\nwhile c < 6\r\nc = c + 1\r\nif c = 2 then\r\ncontinue\r\nend\r\n"
+         "for j = 1 to c\r\nif j = 3 then exit\r\ns = s + j\r\nnext\r\nwend\r\ns & ',' & c & ',' & j",
+         "13,6,3", "string", nullptr},
+        // a do loop's body with an else after a block's end, a call, a comment and rem
+        {false, 64, 0, false,
+         "sub f(n As Variant)\r\nreturn n * 3\r\nend sub\r\nc = 0\r\nt = ''\r\ndo\r\nc = c + 1\r\n"
+         "if c mod 2 = 1 then\r\nt = t & f(c)\r\nend\r\nelse\r\nt = t & '-'\r\nend\r\n// a comment\r\n"
+         "rem a remark\r\nloop until c >= 5\r\nt & ',' & c",
+         "3-9-15,5", "string", nullptr},
+        // end inside a one-line if inside a loop
+        {false, 64, 0, false,
+         "c = 0\r\ndo while c < 3\r\nc = c + 1\r\nif c = 2 then end\r\nloop\r\nc",
+         "2", "double", nullptr},
+        // a goto out of a loop's block to a label not yet met, and one back to a label before the loop
+        {false, 64, 0, false,
+         "s = 0\r\nfor i = 1 to 3\r\nif i = 2 then\r\ngoto out\r\nend\r\ns = s + i\r\nnext\r\n"
+         "label out\r\ns",
+         nullptr, nullptr, "4行目 : 未定義のラベル"},
+        {false, 64, 0, false,
+         "s = 0\r\nlabel back\r\nfor i = 1 to 3\r\nif s < 4 then\r\ns = s + 1\r\ngoto back\r\nend\r\n"
+         "next\r\ns",
+         nullptr, nullptr, "9行目 : if文のElse又はEndがありません"},
+        // the step limit, a close request and the pass limit strike inside block ifs of a pass
+        {false, 64, 30, false,
+         "s = 0\r\nfor i = 1 to 100\r\nif i mod 2 = 0 then\r\ns = s + 1\r\nelse\r\ns = s - 1\r\nend\r\n"
+         "next\r\ns",
+         nullptr, nullptr, "6行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 0, true,
+         "s = 0\r\nfor i = 1 to 100000\r\nif i mod 2 = 0 then\r\ns = s + 1\r\nend\r\nnext\r\ns",
+         nullptr, nullptr, "6行目 : エラー：スクリプトが中断されました"},
+        {false, 64, 0, false,
+         "s = 0\r\nwhile s < 100000\r\nif s >= 0 then\r\ns = s + 1\r\nend\r\nwend\r\ns",
+         nullptr, nullptr, "6行目 : エラー：ループ回数上限を超えました"},
+        // continue from a one-line if in a nested loop
+        {false, 64, 0, false,
+         "s = 0\r\nfor i = 1 to 3\r\nfor j = 1 to 3\r\nif j = 2 then continue\r\ns = s + j * 10\r\n"
+         "next\r\ns = s + 1\r\nnext\r\ns\r\n",
+         "123", "integer", nullptr},
+    });
 }
 
 // Every pass of every loop is a step, an empty one too, and a close request stops any loop.
