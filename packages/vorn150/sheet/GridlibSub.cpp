@@ -33,6 +33,7 @@ struct Stmt {
         Expr,   // an expression with calls standing as a statement
         If,
         Loop,   // for, while or do: the reader's own loop, each pass's body run from thenPart
+        Quiet,  // a comment or rem: a step, and the symbol after it read
         Reader, // the reader runs it
     };
     Kind kind = Reader;
@@ -63,6 +64,7 @@ struct Stmt {
     // the body has anything compiled for the passes to run
     int bodyAt = 0, bodyLines = 0, closeAt = 0, closeLines = 0;
     bool useBody = false;
+    int quietNest = 0; // a comment or rem: how deep reading it goes
 };
 
 struct Body {
@@ -221,11 +223,18 @@ struct TGridCalc::SubRun {
                         || wordIs(f, "mod"))
                         return false;
                 }
-                return byReader(st, e, 1);
+                byReader(st, e, 1);
+                st.kind = Stmt::Quiet;
+                st.quietNest = 2; // read as an expression statement
+                return true;
             }
             if (t.kind == GscToken::Name && k != 0) {
-                if (isOp(t, "rem"))
-                    return byReader(st, lineRest(t.end), 1);
+                if (isOp(t, "rem")) {
+                    byReader(st, lineRest(t.end), 1);
+                    st.kind = Stmt::Quiet;
+                    st.quietNest = 1;
+                    return true;
+                }
                 if (isOp(t, "end"))
                     return byReader(st, t.end, 1);
                 if (isOp(t, "continue")) // outside a loop even a skipped one fails
@@ -814,6 +823,15 @@ struct TGridCalc::SubRun {
             return byReader(st);
         if (st.kind == Stmt::Loop)
             return runLoop(st);
+        if (st.kind == Stmt::Quiet) {
+            if (c.nesting + st.quietNest > kNestLimit || st.nextAt < 0)
+                return byReader(st);
+            prologue(st);
+            c.pos = st.nextAt;
+            c.line = base + st.nextLines;
+            c.getsymbol();
+            return goOn(st);
+        }
         if (st.kind == Stmt::Return && st.bare) {
             prologue(st);
             Nest nest(c.nesting);
