@@ -340,7 +340,6 @@ struct TGridCalc::SubRun {
                 st.x = x;
                 st.lastName = lastNameNode(*x);
                 st.thenFrom = th.end;
-                PartSkip ps, es;
                 if (lineEndAt(u.text, th.end)) {
                     st.block = true;
                     int termAt = 0, termLines = 0;
@@ -386,8 +385,8 @@ struct TGridCalc::SubRun {
                     int nx = th1.nextAt, nxLines = th1.lines;
                     skipLines(nx, nxLines);
                     if (nx < n && isOp(u.tokenAt(nx), "else")) {
-                        // "if … then … else …" on one line: the reader runs it, and where it ends is
-                        // known (a skipped return would leave its value to be read instead)
+                        // "if … then … else …" on one line (a skipped return would leave its value
+                        // to be read instead of the else)
                         const GscToken& el = u.tokenAt(nx);
                         if (nxLines != lines || th1.kind == Stmt::Return || el.end >= n || lineEndAt(u.text, el.end))
                             return false;
@@ -396,7 +395,20 @@ struct TGridCalc::SubRun {
                         th2.fromLines = lines;
                         if (!statement(th2, true) || th2.nextAt < 0 || th2.kind == Stmt::Return)
                             return false;
-                        return byReader(st, th2.nextAt, -1);
+                        int nx2 = th2.nextAt, nx2Lines = th2.lines;
+                        skipLines(nx2, nx2Lines);
+                        st.hasElse = true;
+                        st.elseFrom = el.end;
+                        st.elseLines = lines;
+                        st.nextAt = th2.nextAt;
+                        st.nextLines = th2.lines;
+                        th1.nextAt = nx;
+                        th1.nextLines = nxLines;
+                        th2.nextAt = nx2;
+                        th2.nextLines = nx2Lines;
+                        st.thenPart.push_back(std::move(th1));
+                        st.elsePart.push_back(std::move(th2));
+                        return ifRead(st, x);
                     }
                     st.nextAt = th1.nextAt;
                     st.nextLines = th1.lines;
@@ -412,17 +424,21 @@ struct TGridCalc::SubRun {
                     }
                     st.thenPart.push_back(std::move(th1));
                 }
-                ps = partSkip(st.thenPart);
-                es = partSkip(st.elsePart);
-                st.kind = Stmt::If;
-                if (ps.simple && es.simple) {
-                    st.skipSteps = 1 + ps.steps + es.steps;
-                    st.skipNest = 1 + std::max({2 + x->nest + 2, ps.nest, es.nest});
-                    st.skipNames = true;
-                }
-                return true;
+                return ifRead(st, x);
             }
             return false;
+        }
+        // an if whose parts are read: what reading it skipped does
+        static bool ifRead(Stmt& st, const GscExpr* x)
+        {
+            const PartSkip ps = partSkip(st.thenPart), es = partSkip(st.elsePart);
+            st.kind = Stmt::If;
+            if (ps.simple && es.simple) {
+                st.skipSteps = 1 + ps.steps + es.steps;
+                st.skipNest = 1 + std::max({2 + x->nest + 2, ps.nest, es.nest});
+                st.skipNames = true;
+            }
+            return true;
         }
 
         // A for, while or do loop: the reader reads its header and runs its passes; the body is
@@ -618,6 +634,7 @@ struct TGridCalc::SubRun {
         const TSymbol* saved;
         bool cond, block, inElse, skipped;
         int ifline;
+        bool oneLineElse = false; // "… else statement" on the if's own line
     };
 
     TGridCalc& c;
@@ -682,6 +699,11 @@ struct TGridCalc::SubRun {
                 c.getsymbol();
                 c.statement();
             }
+            restore(skipped);
+            settle();
+            return;
+        }
+        if (f.oneLineElse) { // its statement has been read
             restore(skipped);
             settle();
             return;
@@ -951,7 +973,7 @@ struct TGridCalc::SubRun {
         // "then" stands on the condition's line
         const bool cond = std::trunc(compute(st, ents, false, true, 0).value) != 0;
         c.current = saved;
-        IfFrame f{&saved, cond, st.block, false, !cond, base + st.lines};
+        IfFrame f{&saved, cond, st.block, false, !cond, base + st.lines, st.hasElse && !st.block};
         if (cond) {
             if (const Flow r = run(st.thenPart); r != Next) {
                 if (r == Returned)
@@ -989,6 +1011,8 @@ struct TGridCalc::SubRun {
                 c.pos = st.elseFrom;
                 c.line = base + st.elseLines;
                 c.getsymbol();
+                if (f.oneLineElse)
+                    c.statement();
                 finishIf(f);
                 return goOn(st);
             }

@@ -535,6 +535,30 @@ TEST(CompiledScript, LoopsInsideSubBodies)
          "sub f(n As Variant)\r\ns = 0\r\nfor i = 1 to 3\r\ns = s + f(n + 1)\r\nnext\r\nreturn s + 1\r\n"
          "end sub\r\nf(0)\r\n",
          nullptr, nullptr, "4行目 : エラー：呼び出しの入れ子が深すぎます"},
+        // one-line ifs with an else inside loops: calls, exit, continue and rem in their parts
+        {false, 64, 0, false,
+         "sub g(x As Variant)\r\nreturn x * 2\r\nend sub\r\nsub f(n As Variant)\r\nt = ''\r\n"
+         "for i = 1 to n\r\nif i mod 3 = 0 then t = t & g(i) else t = t & '.'\r\n"
+         "if i = 4 then exit else t = t & '|'\r\nnext\r\nc = 0\r\nwhile c < 5\r\nc = c + 1\r\n"
+         "if c mod 2 = 0 then continue else t = t & g(c)\r\nt = t & '/'\r\nwend\r\n"
+         "if n > 2 then rem all else t = '?'\r\nreturn t & ',' & i\r\nend sub\r\nf(6) & ' ' & f(2)",
+         ".|.|6|.2/6/10/,4 .|.|2/6/10/,3", "string", nullptr},
+        // an exit in a one-line else
+        {false, 64, 0, false,
+         "sub f(n As Variant)\r\ns = 0\r\nfor i = 1 to 3\r\nif i = n then s = s + LEN('ab') else exit\r\n"
+         "next\r\nreturn s & ',' & i\r\nend sub\r\nf(1) & ' ' & f(9)",
+         "2,2 0,1", "string", nullptr},
+        // end in a one-line else
+        {true, 64, 0, false,
+         "sub f(n As Variant)\r\nz = z + 1\r\nreturn n\r\nend sub\r\nz = 0\r\nfor i = 1 to 4\r\n"
+         "if i mod 2 = 0 then x = f(i) else end\r\nnext\r\nz & ',' & i",
+         "4", "integer", nullptr},
+        // the step limit inside a one-line if's else
+        {false, 64, 20, false,
+         "sub f(n As Variant)\r\ns = 0\r\nfor i = 1 to 9\r\n"
+         "if i mod 2 = 0 then s = s + LEN('a') else s = s - LEN('a')\r\nnext\r\nreturn s\r\nend sub\r\n"
+         "f(1)\r\n",
+         nullptr, nullptr, "4行目 : エラー：実行ステップ数の上限を超えました"},
     });
 }
 
