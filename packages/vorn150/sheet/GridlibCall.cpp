@@ -19,6 +19,52 @@ QChar charAt(const QString& t, int i)
     return i < t.size() ? t[i] : QChar();
 }
 
+// Same text for certain, without comparing characters: the same data, or both null.
+inline bool sameString(const QString& a, const QString& b)
+{
+    return a.isNull() == b.isNull() && a.constData() == b.constData() && a.size() == b.size();
+}
+
+inline void copyString(QString& dst, const QString& src)
+{
+    if (!sameString(dst, src))
+        dst = src;
+}
+
+// Every field of a symbol but its kind, name and declaration: what an assignment writes.
+inline void copyValue(TSymbol& dst, const TSymbol& src)
+{
+    static_assert(sizeof(TSymbol) == 4 * 2 + 24 * 3 + 8 * 3 + 8 + 8 + 16, "a new field must be copied here");
+    dst.valtype = src.valtype;
+    copyString(dst.text, src.text);
+    dst.owner = src.owner;
+    dst.object = src.object;
+    dst.grid = src.grid;
+    dst.index = src.index;
+    dst.value = src.value;
+    dst.left = src.left;
+    dst.top = src.top;
+    dst.right = src.right;
+    dst.bottom = src.bottom;
+}
+
+// frame = params, writing only what differs: a frame taken from the pool mostly holds the same
+// Sub's entries from its last call.
+void fillFrame(TSymbolTable& frame, const TSymbolTable& params)
+{
+    if (frame.size() > params.size())
+        frame.resize(params.size());
+    auto p = params.begin();
+    for (auto f = frame.begin(); f != frame.end(); ++f, ++p) {
+        f->type = p->type;
+        copyString(f->name, p->name);
+        copyString(f->decl, p->decl);
+        copyValue(*f, *p);
+    }
+    for (; p != params.end(); ++p)
+        frame.push_back(*p);
+}
+
 int lastNameNode(const GscExpr& x)
 {
     int last = -1;
@@ -53,20 +99,34 @@ void TGridCalc::subEnter(const TSymbol& fn, TSymbolTable& params, int bodyStart,
                          int headerLines)
 {
     bool checkMany = true;
-    for (std::size_t i = 0; i < argl.size(); ++i) {
-        if (i + 1 < params.size()) {
-            TSymbol& par = params[i + 1];
+    auto pit = params.begin();
+    auto ait = argl.begin();
+    const std::size_t nargs = argl.size(), nparams = params.size();
+    for (std::size_t i = 0; i < nargs; ++i, ++ait) {
+        if (i + 1 < nparams) {
+            TSymbol& par = *++pit;
             TSymbolType T = par.valtype;
             if (T == symVarray)
                 checkMany = false;
-            current = std::move(argl[i]); // read from current alone from here on
+            current = std::move(*ait); // read from current alone from here on
             if (T == symVariant || T == symVarray)
                 T = par.valtype = current.type;
-            checkArgument(fn, T, argl[i]);
-            current.name = par.name;
+            checkArgument(fn, T, *ait);
             if (ownCtx) { // the context stays the script's own
+                // what savesym writes into a plain parameter in the script's own context
+                if (current.type & symByRef)
+                    current.type &= ~symByRef;
+                const TSymbolType V = current.type;
+                if (par.type == symVariable && T != symCellInfo && T != symStrings && context.index < 0
+                    && ((V == T && V != 0) || (issymnumbar(V) && issymnumbar(T)))) {
+                    copyValue(par, current);
+                    par.valtype = T;
+                    continue;
+                }
+                current.name = par.name;
                 savesym(&par, false);
             } else {
+                current.name = par.name;
                 TSymbol ctx = context;
                 ownContext();
                 savesym(&par, false);
@@ -280,7 +340,7 @@ GscValue TGridCalc::callNode(const GscExpr& x, int node, TSymbol* const* entries
     }
     Take frameTake(*this);
     TSymbolTable& frame = frameTake.table();
-    frame = d->params;
+    fillFrame(frame, d->params);
     const int savedNesting = nesting;
     nesting = exprBase + cl.depth + shift; // where the reader stands as it calls
     {

@@ -187,6 +187,46 @@ GscValue TGridCalc::evalNode(const GscExpr& x, int i, TSymbol* const* entries, c
         holdOperand(x.nodes[std::size_t(n.b)], R);
         error(QStringLiteral("ゼロ除算エラー"));
     };
+    // two numbers read straight from their literal or entry: no value is made for either
+    auto numLeaf = [&](int k, double& v) {
+        const GscNode& m = x.nodes[std::size_t(k)];
+        if (m.readsEnd)
+            return false;
+        if (m.op == GscNode::Lit) {
+            const GscValue& l = lits[m.ref];
+            v = l.value;
+            return isNumber(l.type);
+        }
+        if (m.op == GscNode::Var) {
+            const TSymbol* e = entries[m.ref];
+            v = e->value;
+            return isNumber(e->valtype);
+        }
+        return false;
+    };
+    double fa = 0, fb = 0;
+    if (n.op >= GscNode::Add && n.op <= GscNode::Ge && n.op != GscNode::Cat && n.op != GscNode::Pow
+        && n.op != GscNode::IDiv && n.op != GscNode::Mod && numLeaf(n.a, fa) && numLeaf(n.b, fb)
+        && !(n.op == GscNode::Div && fb == 0)) {
+        if (callsRead && (x.nodes[std::size_t(n.a)].op == GscNode::Var || x.nodes[std::size_t(n.b)].op == GscNode::Var)) {
+            ownContext(); // a name read in the script's own context
+            callsRead = false;
+        }
+        r.type = symDouble;
+        const bool unordered = std::isnan(fa) || std::isnan(fb);
+        switch (n.op) {
+        case GscNode::Add: r.value = fa + fb; break;
+        case GscNode::Sub: r.value = fa - fb; break;
+        case GscNode::Mul: r.value = fa * fb; break;
+        case GscNode::Div: r.value = fa / fb; break;
+        case GscNode::Eq: r.value = !unordered && fa == fb ? 1 : 0; break;
+        case GscNode::Ne: r.value = unordered || fa != fb ? 1 : 0; break;
+        case GscNode::Lt: r.value = !unordered && fa < fb ? 1 : 0; break;
+        case GscNode::Le: r.value = !unordered && fa <= fb ? 1 : 0; break;
+        case GscNode::Gt: r.value = !unordered && fa > fb ? 1 : 0; break;
+        default: r.value = !unordered && fa >= fb ? 1 : 0; break;
+        }
+    } else {
     switch (n.op) {
     case GscNode::Lit: r = lits[n.ref]; break;
     case GscNode::Call: r = callNode(x, i, entries, lits); break;
@@ -306,6 +346,7 @@ GscValue TGridCalc::evalNode(const GscExpr& x, int i, TSymbol* const* entries, c
         r.type = symDouble;
         r.value = res;
         break;
+    }
     }
     }
     if (n.readsEnd && !pureEval) {
