@@ -331,7 +331,8 @@ GscValue TGridCalc::callNode(const GscExpr& x, int node, TSymbol* const* entries
         GscValue r;
         r.type = current.type;
         r.value = current.value;
-        r.text = current.text;
+        if (!current.text.isNull())
+            r.text = current.text;
         return r;
     };
     if (!isSub) {

@@ -553,10 +553,11 @@ struct TGridCalc::SubRun {
     {
         GscExpr& x = *st.x;
         TSymbolTable* frame = c.locals;
+        const std::size_t frameSize = frame && !x.names.empty() ? frame->size() : 0;
         for (std::size_t i = 0; i < x.names.size(); ++i) {
             const int k = st.places[i];
             TSymbol* e = nullptr;
-            if (k > 0 && frame && std::size_t(k) < frame->size()) {
+            if (k > 0 && std::size_t(k) < frameSize) {
                 e = &(*frame)[std::size_t(k)];
             } else {
                 e = c.bindName(x.names[i]);
@@ -818,9 +819,12 @@ bool TGridCalc::runSubBody(const TSymbol& fn, TSymbolTable& params, int bodyStar
             c->prefix = std::move(prefix);
             --c->depth;
         }
-    } back{this,   text,     symbol,   prefix, pos,       sympos,  line,      symtype, locals,
-           outer,  skip,     exitflag, contflag, returning, ending, inloop, scopeEpoch};
+    } back{this,   std::move(text), std::move(symbol), prefix, pos,    sympos, line,
+           symtype, locals,          outer,             skip,   exitflag, contflag, returning,
+           ending,  inloop,          scopeEpoch};
     ++depth;
+    // the caller's text and symbol were moved aside: nothing in the body reads them before
+    // it reads its own
     text = fn.text;
     pos = 0;
     line = fn.top;

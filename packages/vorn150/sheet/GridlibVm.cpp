@@ -238,7 +238,8 @@ GscValue TGridCalc::evalNode(const GscExpr& x, int i, TSymbol* const* entries, c
         const TSymbol* e = entries[n.ref];
         r.type = e->valtype;
         r.value = e->value;
-        r.text = e->text;
+        if (!e->text.isNull())
+            r.text = e->text;
         break;
     }
     case GscNode::Neg:
