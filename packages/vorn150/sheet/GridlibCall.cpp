@@ -252,11 +252,7 @@ void TGridCalc::leaveValue(const GscExpr& x, int node, TSymbol* const* entries, 
         current.value = v.value;
         return;
     }
-    TSymbol r;
-    r.type = v.type;
-    r.value = v.value;
-    r.text = std::move(v.text);
-    current = std::move(r);
+    gscFresh(current, v.type, v.value, std::move(v.text));
 }
 
 GscValue TGridCalc::callNode(const GscExpr& x, int node, TSymbol* const* entries, const GscValue* lits)

@@ -305,3 +305,6 @@ bool gscParseSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, Gs
 
 // A number or text as the & operator and the grid print it.
 QString gscFormatNum(TSymbolType type, double value, const QString& text);
+
+// Makes s a value of its own, as assigning a new symbol with these fields would.
+void gscFresh(TSymbol& s, TSymbolType type, double value, QString&& text);

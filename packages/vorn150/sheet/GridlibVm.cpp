@@ -52,6 +52,23 @@ QString gscFormatNum(TSymbolType type, double value, const QString& text)
     }
 }
 
+void gscFresh(TSymbol& s, TSymbolType type, double value, QString&& text)
+{
+    s.type = type;
+    s.valtype = 0;
+    if (!s.name.isNull())
+        s.name = QString();
+    s.text = std::move(text);
+    s.owner = nullptr;
+    s.object = nullptr;
+    s.grid = nullptr;
+    s.index = -1;
+    if (!s.decl.isNull())
+        s.decl = QString();
+    s.value = value;
+    s.left = s.top = s.right = s.bottom = 0;
+}
+
 GscUnit& TGridCalc::unit()
 {
     if (!unitRef || text.constData() != unitText.constData() || text.size() != unitText.size()) {
@@ -389,11 +406,7 @@ bool TGridCalc::compiledExpression()
         resolved = entries[x->names.size() - 1];
     }
     GscValue v = evalNode(*x, x->root, entries, x->literals.data());
-    TSymbol r;
-    r.type = v.type;
-    r.value = v.value;
-    r.text = std::move(v.text);
-    current = std::move(r);
+    gscFresh(current, v.type, v.value, std::move(v.text));
     return true;
 }
 
@@ -584,11 +597,7 @@ bool TGridCalc::runFormula(GscFormula& f, const std::vector<QString>& values, in
     place(kIcol, kIcolFolded, col);
     place(kIrow, kIrowFolded, row);
     ++steps;
-    TSymbol r;
-    r.type = v.type;
-    r.value = v.value;
-    r.text = std::move(v.text);
-    current = std::move(r);
+    gscFresh(current, v.type, v.value, std::move(v.text));
     --depth;
     QString text, type;
     getret(&current, text, type);
