@@ -560,9 +560,30 @@ struct TGridCalc::SubRun {
             if (k > 0 && std::size_t(k) < frameSize) {
                 e = &(*frame)[std::size_t(k)];
             } else {
-                e = c.bindName(x.names[i]);
-                if (!e)
+                // a name of the own table stays the entry found while that table keeps its
+                // size and neither the frame nor the caller's table holds the name
+                GscName& nm = x.names[i];
+                auto holds = [&](const TSymbolTable* t) {
+                    if (!t || t == &c.symbols)
+                        return false;
+                    for (const TSymbol& s : *t)
+                        if (s.type && s.name.size() == nm.name.size()
+                            && s.name.compare(nm.name, Qt::CaseInsensitive) == 0)
+                            return true;
                     return false;
+                };
+                GscSeen& seen = nm.seen;
+                const std::size_t own = c.symbols.size();
+                if (seen.ownOnly && seen.entry && seen.calc == &c && seen.calcId == c.calcId && seen.sizes[2] == own
+                    && own >= c.indexed && !holds(c.locals) && !holds(c.outer)) {
+                    e = seen.entry;
+                } else {
+                    e = c.bindName(nm);
+                    if (!e)
+                        return false;
+                    if (!holds(c.locals) && !holds(c.outer))
+                        seen.ownOnly = true;
+                }
             }
             if (e->valtype == symItem)
                 return false;

@@ -245,7 +245,14 @@ GscValue TGridCalc::evalNode(const GscExpr& x, int i, TSymbol* const* entries, c
         }
     } else {
     switch (n.op) {
-    case GscNode::Lit: r = lits[n.ref]; break;
+    case GscNode::Lit: {
+        const GscValue& l = lits[n.ref];
+        r.type = l.type;
+        r.value = l.value;
+        if (!l.text.isNull())
+            r.text = l.text;
+        break;
+    }
     case GscNode::Call: r = callNode(x, i, entries, lits); break;
     case GscNode::Var: {
         if (callsRead) { // the name is read in the script's own context
