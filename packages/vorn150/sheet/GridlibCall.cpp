@@ -19,10 +19,10 @@ QChar charAt(const QString& t, int i)
     return i < t.size() ? t[i] : QChar();
 }
 
-// Same text for certain, without comparing characters: the same data, or both null.
+// Same text for certain, without comparing characters: the same data (null only with null).
 inline bool sameString(const QString& a, const QString& b)
 {
-    return a.isNull() == b.isNull() && a.constData() == b.constData() && a.size() == b.size();
+    return a.data_ptr().data() == b.data_ptr().data() && a.size() == b.size();
 }
 
 inline void copyString(QString& dst, const QString& src)
