@@ -23,6 +23,7 @@ struct GscLoop;
 struct GscAssign;
 struct GscSkip;
 struct GscName;
+struct GscCall;
 struct GscSeen;
 struct GscToken;
 struct GscValue;
@@ -383,6 +384,11 @@ private:
     bool leadShift = false; // the expression being computed is a statement's: its leading call is shallower
     bool lazyEnd = false;   // the symbol after the expression is not read, only its line ends counted
     int lazyLines = 0;
+
+    // Calls of Subs without parameters, written as their bare names (GridlibCall.cpp).
+    TSymbol* bindBare(GscExpr& x, std::size_t name);
+    GscValue callEntry(const GscExpr& x, const GscCall& cl, TSymbol* fe, TSymbol* const* entries,
+                       const GscValue* lits);
 };
 
 // A script number as an int, cut into [lo, hi] (and 0 for not-a-number).

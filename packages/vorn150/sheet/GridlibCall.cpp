@@ -65,6 +65,17 @@ void fillFrame(TSymbolTable& frame, const TSymbolTable& params)
         frame.push_back(*p);
 }
 
+// Something in the expression is called: a call with arguments, or a Sub named bare.
+bool callsAny(const GscExpr& x, TSymbol* const* entries)
+{
+    if (!x.calls.empty())
+        return true;
+    for (std::size_t i = 0; i < x.names.size(); ++i)
+        if (entries[i]->type == symFunction)
+            return true;
+    return false;
+}
+
 int lastNameNode(const GscExpr& x)
 {
     int last = -1;
@@ -240,7 +251,7 @@ void TGridCalc::leaveValue(const GscExpr& x, int node, TSymbol* const* entries, 
         else
             break;
     }
-    if (from->op == GscNode::Var) {
+    if (from->op == GscNode::Var && entries[from->ref]->type != symFunction) {
         const TSymbol* e = entries[from->ref];
         current = *e;
         current.type = e->valtype;
@@ -248,18 +259,41 @@ void TGridCalc::leaveValue(const GscExpr& x, int node, TSymbol* const* entries, 
         current.value = v.value;
         return;
     }
-    if (from->op == GscNode::Call) {
+    if (from->op == GscNode::Call || from->op == GscNode::Var) { // a Sub called by its bare name
         current.value = v.value;
         return;
     }
     gscFresh(current, v.type, v.value, std::move(v.text));
 }
 
+TSymbol* TGridCalc::bindBare(GscExpr& x, std::size_t name)
+{
+    // the name found as a Sub whose header has been read and that takes no arguments
+    GscCall& cl = x.bare[name];
+    TSymbol* e = getvarFolded(cl.name.name, cl.name.folded, -1);
+    if (!e || e->type != symFunction || e->text.isEmpty())
+        return nullptr;
+    if (!(cl.calledDecl && cl.calledGeneration == gscGeneration() && cl.calledText.constData() == e->text.constData()
+          && cl.calledText.size() == e->text.size())) {
+        const std::shared_ptr<const SubDecl> d = subDeclOf(*e, false);
+        if (!d)
+            return nullptr;
+        cl.calledText = e->text;
+        cl.calledDecl = d;
+        cl.calledGeneration = gscGeneration();
+    }
+    return static_cast<const SubDecl*>(cl.calledDecl.get())->params.size() <= 1 ? e : nullptr;
+}
+
 GscValue TGridCalc::callNode(const GscExpr& x, int node, TSymbol* const* entries, const GscValue* lits)
 {
     const GscNode& n = x.nodes[std::size_t(node)];
-    const GscCall& cl = x.calls[std::size_t(n.ref)];
-    TSymbol* fe = entries[x.names.size() + std::size_t(n.ref)];
+    return callEntry(x, x.calls[std::size_t(n.ref)], entries[x.names.size() + std::size_t(n.ref)], entries, lits);
+}
+
+GscValue TGridCalc::callEntry(const GscExpr& x, const GscCall& cl, TSymbol* fe, TSymbol* const* entries,
+                              const GscValue* lits)
+{
     const bool lead = cl.lead && leadShift;
     leadShift = false;
     const int shift = lead ? -1 : depthShift;
@@ -381,7 +415,7 @@ bool TGridCalc::compiledCallAssign()
     }
     const std::shared_ptr<GscExpr> keep = slot; // a call meanwhile may read the text anew
     GscExpr& x = *keep;
-    if (!x.ok || x.calls.empty() || nesting + 4 + x.nest > kNestLimit)
+    if (!x.ok || (x.calls.empty() && x.bare.empty()) || nesting + 4 + x.nest > kNestLimit)
         return false;
     // a plain variable (remembered as found), or no entry at all
     TSymbol* target = bindName(a->target);
@@ -391,7 +425,7 @@ bool TGridCalc::compiledCallAssign()
         return false;
     GscEntryBuffer buf(x.names.size() + x.calls.size());
     TSymbol** ents = buf.data();
-    if (!bindNames(x, ents) || !bindCalls(x, ents + x.names.size()))
+    if (!bindNames(x, ents) || !bindCalls(x, ents + x.names.size()) || !callsAny(x, ents))
         return false;
     // the target read first, as a name is read
     const QString name = symbol;
@@ -440,7 +474,7 @@ bool TGridCalc::compiledCallStatement()
     }
     const std::shared_ptr<GscExpr> keep = slot; // a call meanwhile may read the text anew
     GscExpr& x = *keep;
-    if (!x.ok || x.calls.empty() || x.firstEnd != pos || nesting + 4 + x.nest > kNestLimit)
+    if (!x.ok || (x.calls.empty() && x.bare.empty()) || x.firstEnd != pos || nesting + 4 + x.nest > kNestLimit)
         return false;
     // the first name followed by "=" would make it an assignment
     int after = t.end;
@@ -451,7 +485,7 @@ bool TGridCalc::compiledCallStatement()
         return false;
     GscEntryBuffer buf(x.names.size() + x.calls.size());
     TSymbol** ents = buf.data();
-    if (!bindNames(x, ents) || !bindCalls(x, ents + x.names.size()))
+    if (!bindNames(x, ents) || !bindCalls(x, ents + x.names.size()) || !callsAny(x, ents))
         return false;
     exprBase = nesting;
     depthShift = 0;

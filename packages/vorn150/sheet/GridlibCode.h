@@ -118,6 +118,9 @@ struct GscExpr {
     int8_t numState = 0; // 0: not tried, 1: usable, -1: not
     TSymbolType numType = 0;
     std::vector<GscInstr> numCode;
+    // Read with calls: each name where a call without arguments may stand, by the name's index
+    // (a call when the name is found as a Sub without parameters).
+    std::vector<GscCall> bare;
 };
 
 // A statement "name = expression" whose name and expression are plain.

@@ -579,9 +579,11 @@ struct TGridCalc::SubRun {
                     e = seen.entry;
                 } else {
                     e = c.bindName(nm);
+                    if (!e && !x.bare.empty())
+                        e = c.bindBare(x, i); // a Sub called by its bare name
                     if (!e)
                         return false;
-                    if (!holds(c.locals) && !holds(c.outer))
+                    if (e->type == symVariable && !holds(c.locals) && !holds(c.outer))
                         seen.ownOnly = true;
                 }
             }

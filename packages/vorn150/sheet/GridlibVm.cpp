@@ -183,6 +183,8 @@ bool TGridCalc::bindNames(GscExpr& x, TSymbol** entries)
 {
     for (std::size_t i = 0; i < x.names.size(); ++i) {
         TSymbol* e = bindName(x.names[i]);
+        if (!e && !x.bare.empty())
+            e = bindBare(x, i);
         if (!e || e->valtype == symItem)
             return false;
         entries[i] = e;
@@ -217,7 +219,7 @@ GscValue TGridCalc::evalNode(const GscExpr& x, int i, TSymbol* const* entries, c
         if (m.op == GscNode::Var) {
             const TSymbol* e = entries[m.ref];
             v = e->value;
-            return isNumber(e->valtype);
+            return isNumber(e->valtype) && e->type == symVariable;
         }
         return false;
     };
@@ -255,6 +257,10 @@ GscValue TGridCalc::evalNode(const GscExpr& x, int i, TSymbol* const* entries, c
     }
     case GscNode::Call: r = callNode(x, i, entries, lits); break;
     case GscNode::Var: {
+        if (entries[n.ref]->type == symFunction) { // a Sub called by its bare name
+            r = callEntry(x, x.bare[std::size_t(n.ref)], entries[n.ref], entries, lits);
+            break;
+        }
         if (callsRead) { // the name is read in the script's own context
             ownContext();
             callsRead = false;

@@ -1,5 +1,6 @@
 // Calls as the compiled path makes them: frames reused from call to call, names found once and
-// kept while their tables stand, and the limits, errors and lines of the calls inside them.
+// kept while their tables stand, Subs called by their bare names, and the limits, errors and
+// lines of the calls inside them.
 #include "ScriptOutcome.h"
 #include "vorn150/sheet/Gridlib.h"
 
@@ -158,6 +159,32 @@ TEST(CompiledCalls, FramesNamesLimitsAndErrors)
          "sub f(n As Variant)\r\nz = n * 3\r\nend sub\r\nsub g(n As Variant)\r\n"
          "return f(n)\r\nend sub\r\nz = 0\r\ny = g(2)\r\ny & ' ' & z",
          " 6", "string", nullptr},
+        // a Sub without parameters called by its bare name, its value assigned
+        {false, 64, 0,
+         "sub k\r\nreturn 5\r\nend sub\r\nr = k\r\ns = k\r\nr & ' ' & s",
+         "5 5", "string", nullptr},
+        // called by its bare name from a loop and from another Sub's return
+        {true, 64, 0,
+         "sub k\r\nreturn z + 1\r\nend sub\r\nsub f(n As Variant)\r\nreturn k * n\r\n"
+         "end sub\r\nz = 0\r\nfor i = 1 to 3\r\nz = k\r\nnext\r\nz & ' ' & f(2)",
+         "3 8", "string", nullptr},
+        // a bare name that is the caller's parameter is no call
+        {false, 64, 0,
+         "sub k\r\nreturn 1\r\nend sub\r\nsub f(k As Variant)\r\nreturn k + 1\r\n"
+         "end sub\r\nf(5) & ' ' & k",
+         "6 1", "string", nullptr},
+        // a Sub with parameters named bare
+        {false, 64, 0,
+         "sub k(n As Variant)\r\nreturn n\r\nend sub\r\nx = k + 1",
+         nullptr, nullptr, "4行目 : k：関数呼び出しに'('がありません"},
+        // a bare call standing as a statement leaves its value
+        {true, 64, 0,
+         "sub k\r\nz = 4\r\nreturn 9\r\nend sub\r\nz = 0\r\nk",
+         "9", "integer", nullptr},
+        // bare calls reach the depth limit
+        {true, 4, 0,
+         "sub k\r\nreturn k + 1\r\nend sub\r\nx = k",
+         nullptr, nullptr, "2行目 : エラー：呼び出しの入れ子が深すぎます"},
     });
 }
 
