@@ -8,6 +8,8 @@
 
 #include <QSet>
 
+#include <cmath>
+
 namespace {
 
 constexpr int kNestLimit = 400; // as the reading interpreter counts nesting
@@ -196,6 +198,11 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries)
                 }
             }
         }
+        // a character of a text variable, read by its index
+        if (e && e->type == symVariable && e->valtype == symString && c0.args.size() == 1 && !gridProps.contains(e)) {
+            entries[i] = e;
+            continue;
+        }
         // a Sub whose header has been read, or a built-in computed from its arguments alone,
         // taking arguments: anything else the reader calls
         if (!e || e->type != symFunction)
@@ -298,6 +305,34 @@ GscValue TGridCalc::callEntry(const GscExpr& x, const GscCall& cl, TSymbol* fe, 
     leadShift = false;
     const int shift = lead ? -1 : depthShift;
     const int savedBase = exprBase, savedShift = depthShift;
+    if (fe->type == symVariable) {
+        // the name read, then its index as an expression of its own, then the character
+        ownContext();
+        resolved = fe;
+        loadsym(fe);
+        current.index = -1;
+        if (!(fe->valtype == symString || (fe->valtype & symArray)))
+            error(QStringLiteral("配列ではありません"));
+        depthShift = shift;
+        GscValue v = evalNode(x, cl.args[0], entries, lits);
+        leaveValue(x, cl.args[0], entries, std::move(v));
+        depthShift = savedShift;
+        exprBase = savedBase;
+        const double idx = std::trunc(current.value);
+        loadsym(fe);
+        current.index = std::fabs(idx) < 2e9 ? int(idx) : -1;
+        context = current;
+        symtype = symVariable;
+        resolved = fe;
+        readprop();
+        callsRead = true; // the next name is read in the script's own context
+        GscValue r;
+        r.type = current.type;
+        r.value = current.value;
+        if (!current.text.isNull())
+            r.text = current.text;
+        return r;
+    }
 
     // the name read: the script's own context, the Sub found (a Sub's entry is never written)
     ownContext();

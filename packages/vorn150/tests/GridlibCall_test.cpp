@@ -1,5 +1,5 @@
 // Calls as the compiled path makes them: frames reused from call to call, names found once and
-// kept while their tables stand, Subs called by their bare names, and the limits, errors and
+// kept while their tables stand, Subs called by their bare names, characters of texts read by their index, and the limits, errors and
 // lines of the calls inside them.
 #include "ScriptOutcome.h"
 #include "vorn150/sheet/Gridlib.h"
@@ -185,6 +185,24 @@ TEST(CompiledCalls, FramesNamesLimitsAndErrors)
         {true, 4, 0,
          "sub k\r\nreturn k + 1\r\nend sub\r\nx = k",
          nullptr, nullptr, "2行目 : エラー：呼び出しの入れ子が深すぎます"},
+        // characters of a text read by their index, the index computed by a call
+        {false, 64, 0,
+         "sub f(n As Variant)\r\nreturn n + 1\r\nend sub\r\ns = 'abc'\r\nx = 'q'\r\n"
+         "x = s(f(1)) & s(1) & LEN(s(3))\r\nx",
+         "ba1", "string", nullptr},
+        // a parameter's characters inside a Sub, and the name after one read in the script's own context
+        {false, 64, 0,
+         "sub f(s As String, n As Integer)\r\nreturn s(n) & n\r\nend sub\r\n"
+         "f('xyz', 2) & f('xyz', 3)",
+         "y2z3", "string", nullptr},
+        // an index past the end
+        {false, 64, 0,
+         "sub f(s As String)\r\nreturn s(9)\r\nend sub\r\nf('ab')",
+         nullptr, nullptr, "2行目 : インデックスが範囲外"},
+        // a number is no text to index
+        {false, 64, 0,
+         "n = 5\r\nx = n(1) & ''",
+         nullptr, nullptr, "2行目 : 配列ではありません"},
     });
 }
 
