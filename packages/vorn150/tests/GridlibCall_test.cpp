@@ -1,6 +1,6 @@
 // Calls as the compiled path makes them: frames reused from call to call, names found once and
-// kept while their tables stand, Subs called by their bare names, characters of texts read by their index, and the limits, errors and
-// lines of the calls inside them.
+// kept while their tables stand, Subs called by their bare names, characters of texts read by
+// their index, and the limits, errors and lines of the calls inside them.
 #include "ScriptOutcome.h"
 #include "vorn150/sheet/Gridlib.h"
 
