@@ -212,7 +212,7 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries)
                 "TRUNC", "CEIL", "FLOOR", "MROUND", "ROUND", "ROUNDUP", "ROUNDDOWN", "ABS", "SQRT", "SIN", "COS",
                 "TAN", "ASIN", "ACOS", "ATAN", "EXP", "LOG", "LOG10", "COMPARE", "POS", "FORMAT", "FORMATFLOAT",
                 "LEN", "VAL", "CHR", "STR", "SEPARATE", "REPLACE", "IIF", "TRIM", "TRIMLEFT", "TRIMRIGHT", "LEFT",
-                "RIGHT", "MID", "RANDOM",
+                "RIGHT", "MID", "RANDOM", "INT", "DOUBLE", "STRING", "POWER",
             };
             GscCall& cb = x.calls[i];
             // kept with the call by the built-in's declaration (held: the same data, the same text)
