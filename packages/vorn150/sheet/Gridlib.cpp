@@ -252,7 +252,8 @@ TSymbol* TGridCalc::addsym(TSymbolType kind, int tableFlag, const QString& decl)
     s.valtype = tmp[0].type;
     TSymbolTable* target = (!globaldef && tableFlag == 0 && locals) ? locals : &symbols;
     for (const TSymbol& e : *target) {
-        if (e.decl.compare(decl, Qt::CaseInsensitive) == 0)
+        // texts of different lengths never fold to the same
+        if (e.decl.size() == decl.size() && e.decl.compare(decl, Qt::CaseInsensitive) == 0)
             return nullptr;
     }
     if (kind == symLabel) // a label's name reads as a symbol of its own from now on

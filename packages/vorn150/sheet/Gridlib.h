@@ -23,6 +23,7 @@ struct GscLoop;
 struct GscAssign;
 struct GscSkip;
 struct GscName;
+struct GscCall;
 struct GscSeen;
 struct GscToken;
 struct GscValue;
@@ -402,6 +403,11 @@ private:
     // The same for a loop read outside a compiled body, from its first symbol on the line given;
     // null when its body has nothing compiled for the passes to run.
     std::unique_ptr<LoopPass> compiledLoop(int at, int atLine);
+
+    // Calls of Subs without parameters, written as their bare names (GridlibCall.cpp).
+    TSymbol* bindBare(GscExpr& x, std::size_t name);
+    GscValue callEntry(const GscExpr& x, const GscCall& cl, TSymbol* fe, TSymbol* const* entries,
+                       const GscValue* lits);
 };
 
 // A script number as an int, cut into [lo, hi] (and 0 for not-a-number).

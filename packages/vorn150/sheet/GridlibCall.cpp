@@ -8,6 +8,8 @@
 
 #include <QSet>
 
+#include <cmath>
+
 namespace {
 
 constexpr int kNestLimit = 400; // as the reading interpreter counts nesting
@@ -17,6 +19,63 @@ QChar charAt(const QString& t, int i)
     while (i < t.size() && (t[i] == QLatin1Char(' ') || t[i] == QLatin1Char('\t')))
         ++i;
     return i < t.size() ? t[i] : QChar();
+}
+
+// Same text for certain, without comparing characters: the same data (null only with null).
+inline bool sameString(const QString& a, const QString& b)
+{
+    return a.data_ptr().data() == b.data_ptr().data() && a.size() == b.size();
+}
+
+inline void copyString(QString& dst, const QString& src)
+{
+    if (!sameString(dst, src))
+        dst = src;
+}
+
+// Every field of a symbol but its kind, name and declaration: what an assignment writes.
+inline void copyValue(TSymbol& dst, const TSymbol& src)
+{
+    static_assert(sizeof(TSymbol) == 4 * 2 + 24 * 3 + 8 * 3 + 8 + 8 + 16, "a new field must be copied here");
+    dst.valtype = src.valtype;
+    copyString(dst.text, src.text);
+    dst.owner = src.owner;
+    dst.object = src.object;
+    dst.grid = src.grid;
+    dst.index = src.index;
+    dst.value = src.value;
+    dst.left = src.left;
+    dst.top = src.top;
+    dst.right = src.right;
+    dst.bottom = src.bottom;
+}
+
+// frame = params, writing only what differs: a frame taken from the pool mostly holds the same
+// Sub's entries from its last call.
+void fillFrame(TSymbolTable& frame, const TSymbolTable& params)
+{
+    if (frame.size() > params.size())
+        frame.resize(params.size());
+    auto p = params.begin();
+    for (auto f = frame.begin(); f != frame.end(); ++f, ++p) {
+        f->type = p->type;
+        copyString(f->name, p->name);
+        copyString(f->decl, p->decl);
+        copyValue(*f, *p);
+    }
+    for (; p != params.end(); ++p)
+        frame.push_back(*p);
+}
+
+// Something in the expression is called: a call with arguments, or a Sub named bare.
+bool callsAny(const GscExpr& x, TSymbol* const* entries)
+{
+    if (!x.calls.empty())
+        return true;
+    for (std::size_t i = 0; i < x.names.size(); ++i)
+        if (entries[i]->type == symFunction)
+            return true;
+    return false;
 }
 
 int lastNameNode(const GscExpr& x)
@@ -53,20 +112,34 @@ void TGridCalc::subEnter(const TSymbol& fn, TSymbolTable& params, int bodyStart,
                          int headerLines)
 {
     bool checkMany = true;
-    for (std::size_t i = 0; i < argl.size(); ++i) {
-        if (i + 1 < params.size()) {
-            TSymbol& par = params[i + 1];
+    auto pit = params.begin();
+    auto ait = argl.begin();
+    const std::size_t nargs = argl.size(), nparams = params.size();
+    for (std::size_t i = 0; i < nargs; ++i, ++ait) {
+        if (i + 1 < nparams) {
+            TSymbol& par = *++pit;
             TSymbolType T = par.valtype;
             if (T == symVarray)
                 checkMany = false;
-            current = std::move(argl[i]); // read from current alone from here on
+            current = std::move(*ait); // read from current alone from here on
             if (T == symVariant || T == symVarray)
                 T = par.valtype = current.type;
-            checkArgument(fn, T, argl[i]);
-            current.name = par.name;
+            checkArgument(fn, T, *ait);
             if (ownCtx) { // the context stays the script's own
+                // what savesym writes into a plain parameter in the script's own context
+                if (current.type & symByRef)
+                    current.type &= ~symByRef;
+                const TSymbolType V = current.type;
+                if (par.type == symVariable && T != symCellInfo && T != symStrings && context.index < 0
+                    && ((V == T && V != 0) || (issymnumbar(V) && issymnumbar(T)))) {
+                    copyValue(par, current);
+                    par.valtype = T;
+                    continue;
+                }
+                current.name = par.name;
                 savesym(&par, false);
             } else {
+                current.name = par.name;
                 TSymbol ctx = context;
                 ownContext();
                 savesym(&par, false);
@@ -125,6 +198,11 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries)
                 }
             }
         }
+        // a character of a text variable, read by its index
+        if (e && e->type == symVariable && e->valtype == symString && c0.args.size() == 1 && !gridProps.contains(e)) {
+            entries[i] = e;
+            continue;
+        }
         // a Sub whose header has been read, or a built-in computed from its arguments alone,
         // taking arguments: anything else the reader calls
         if (!e || e->type != symFunction)
@@ -134,7 +212,7 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries)
                 "TRUNC", "CEIL", "FLOOR", "MROUND", "ROUND", "ROUNDUP", "ROUNDDOWN", "ABS", "SQRT", "SIN", "COS",
                 "TAN", "ASIN", "ACOS", "ATAN", "EXP", "LOG", "LOG10", "COMPARE", "POS", "FORMAT", "FORMATFLOAT",
                 "LEN", "VAL", "CHR", "STR", "SEPARATE", "REPLACE", "IIF", "TRIM", "TRIMLEFT", "TRIMRIGHT", "LEFT",
-                "RIGHT", "MID",
+                "RIGHT", "MID", "RANDOM", "INT", "DOUBLE", "STRING", "POWER",
             };
             GscCall& cb = x.calls[i];
             // kept with the call by the built-in's declaration (held: the same data, the same text)
@@ -180,7 +258,7 @@ void TGridCalc::leaveValue(const GscExpr& x, int node, TSymbol* const* entries, 
         else
             break;
     }
-    if (from->op == GscNode::Var) {
+    if (from->op == GscNode::Var && entries[from->ref]->type != symFunction) {
         const TSymbol* e = entries[from->ref];
         current = *e;
         current.type = e->valtype;
@@ -188,26 +266,73 @@ void TGridCalc::leaveValue(const GscExpr& x, int node, TSymbol* const* entries, 
         current.value = v.value;
         return;
     }
-    if (from->op == GscNode::Call) {
+    if (from->op == GscNode::Call || from->op == GscNode::Var) { // a Sub called by its bare name
         current.value = v.value;
         return;
     }
-    TSymbol r;
-    r.type = v.type;
-    r.value = v.value;
-    r.text = std::move(v.text);
-    current = std::move(r);
+    gscFresh(current, v.type, v.value, std::move(v.text));
+}
+
+TSymbol* TGridCalc::bindBare(GscExpr& x, std::size_t name)
+{
+    // the name found as a Sub whose header has been read and that takes no arguments
+    GscCall& cl = x.bare[name];
+    TSymbol* e = getvarFolded(cl.name.name, cl.name.folded, -1);
+    if (!e || e->type != symFunction || e->text.isEmpty())
+        return nullptr;
+    if (!(cl.calledDecl && cl.calledGeneration == gscGeneration() && cl.calledText.constData() == e->text.constData()
+          && cl.calledText.size() == e->text.size())) {
+        const std::shared_ptr<const SubDecl> d = subDeclOf(*e, false);
+        if (!d)
+            return nullptr;
+        cl.calledText = e->text;
+        cl.calledDecl = d;
+        cl.calledGeneration = gscGeneration();
+    }
+    return static_cast<const SubDecl*>(cl.calledDecl.get())->params.size() <= 1 ? e : nullptr;
 }
 
 GscValue TGridCalc::callNode(const GscExpr& x, int node, TSymbol* const* entries, const GscValue* lits)
 {
     const GscNode& n = x.nodes[std::size_t(node)];
-    const GscCall& cl = x.calls[std::size_t(n.ref)];
-    TSymbol* fe = entries[x.names.size() + std::size_t(n.ref)];
+    return callEntry(x, x.calls[std::size_t(n.ref)], entries[x.names.size() + std::size_t(n.ref)], entries, lits);
+}
+
+GscValue TGridCalc::callEntry(const GscExpr& x, const GscCall& cl, TSymbol* fe, TSymbol* const* entries,
+                              const GscValue* lits)
+{
     const bool lead = cl.lead && leadShift;
     leadShift = false;
     const int shift = lead ? -1 : depthShift;
     const int savedBase = exprBase, savedShift = depthShift;
+    if (fe->type == symVariable) {
+        // the name read, then its index as an expression of its own, then the character
+        ownContext();
+        resolved = fe;
+        loadsym(fe);
+        current.index = -1;
+        if (!(fe->valtype == symString || (fe->valtype & symArray)))
+            error(QStringLiteral("配列ではありません"));
+        depthShift = shift;
+        GscValue v = evalNode(x, cl.args[0], entries, lits);
+        leaveValue(x, cl.args[0], entries, std::move(v));
+        depthShift = savedShift;
+        exprBase = savedBase;
+        const double idx = std::trunc(current.value);
+        loadsym(fe);
+        current.index = std::fabs(idx) < 2e9 ? int(idx) : -1;
+        context = current;
+        symtype = symVariable;
+        resolved = fe;
+        readprop();
+        callsRead = true; // the next name is read in the script's own context
+        GscValue r;
+        r.type = current.type;
+        r.value = current.value;
+        if (!current.text.isNull())
+            r.text = current.text;
+        return r;
+    }
 
     // the name read: the script's own context, the Sub found (a Sub's entry is never written)
     ownContext();
@@ -271,7 +396,8 @@ GscValue TGridCalc::callNode(const GscExpr& x, int node, TSymbol* const* entries
         GscValue r;
         r.type = current.type;
         r.value = current.value;
-        r.text = current.text;
+        if (!current.text.isNull())
+            r.text = current.text;
         return r;
     };
     if (!isSub) {
@@ -280,7 +406,7 @@ GscValue TGridCalc::callNode(const GscExpr& x, int node, TSymbol* const* entries
     }
     Take frameTake(*this);
     TSymbolTable& frame = frameTake.table();
-    frame = d->params;
+    fillFrame(frame, d->params);
     const int savedNesting = nesting;
     nesting = exprBase + cl.depth + shift; // where the reader stands as it calls
     {
@@ -324,7 +450,7 @@ bool TGridCalc::compiledCallAssign()
     }
     const std::shared_ptr<GscExpr> keep = slot; // a call meanwhile may read the text anew
     GscExpr& x = *keep;
-    if (!x.ok || x.calls.empty() || nesting + 4 + x.nest > kNestLimit)
+    if (!x.ok || (x.calls.empty() && x.bare.empty()) || nesting + 4 + x.nest > kNestLimit)
         return false;
     // a plain variable (remembered as found), or no entry at all
     TSymbol* target = bindName(a->target);
@@ -334,7 +460,7 @@ bool TGridCalc::compiledCallAssign()
         return false;
     GscEntryBuffer buf(x.names.size() + x.calls.size());
     TSymbol** ents = buf.data();
-    if (!bindNames(x, ents) || !bindCalls(x, ents + x.names.size()))
+    if (!bindNames(x, ents) || !bindCalls(x, ents + x.names.size()) || !callsAny(x, ents))
         return false;
     // the target read first, as a name is read
     const QString name = symbol;
@@ -383,7 +509,7 @@ bool TGridCalc::compiledCallStatement()
     }
     const std::shared_ptr<GscExpr> keep = slot; // a call meanwhile may read the text anew
     GscExpr& x = *keep;
-    if (!x.ok || x.calls.empty() || x.firstEnd != pos || nesting + 4 + x.nest > kNestLimit)
+    if (!x.ok || (x.calls.empty() && x.bare.empty()) || x.firstEnd != pos || nesting + 4 + x.nest > kNestLimit)
         return false;
     // the first name followed by "=" would make it an assignment
     int after = t.end;
@@ -394,7 +520,7 @@ bool TGridCalc::compiledCallStatement()
         return false;
     GscEntryBuffer buf(x.names.size() + x.calls.size());
     TSymbol** ents = buf.data();
-    if (!bindNames(x, ents) || !bindCalls(x, ents + x.names.size()))
+    if (!bindNames(x, ents) || !bindCalls(x, ents + x.names.size()) || !callsAny(x, ents))
         return false;
     exprBase = nesting;
     depthShift = 0;

@@ -118,6 +118,9 @@ struct GscExpr {
     int8_t numState = 0; // 0: not tried, 1: usable, -1: not
     TSymbolType numType = 0;
     std::vector<GscInstr> numCode;
+    // Read with calls: each name where a call without arguments may stand, by the name's index
+    // (a call when the name is found as a Sub without parameters).
+    std::vector<GscCall> bare;
 };
 
 // A statement "name = expression" whose name and expression are plain.
@@ -308,3 +311,6 @@ bool gscParseSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, Gs
 
 // A number or text as the & operator and the grid print it.
 QString gscFormatNum(TSymbolType type, double value, const QString& text);
+
+// Makes s a value of its own, as assigning a new symbol with these fields would.
+void gscFresh(TSymbol& s, TSymbolType type, double value, QString&& text);

@@ -330,6 +330,14 @@ public:
             GscName nm;
             nm.name = name->sym;
             nm.folded = name->folded;
+            if (calls) {
+                GscCall c;
+                c.name = nm;
+                c.depth = depth;
+                c.lead = takes == 0;
+                c.end = name->end;
+                x.bare.push_back(std::move(c));
+            }
             x.names.push_back(std::move(nm));
             n = node(GscNode::Var, -1, -1, int(x.names.size()) - 1);
             if (!take())

@@ -788,15 +788,39 @@ struct TGridCalc::SubRun {
     {
         GscExpr& x = *st.x;
         TSymbolTable* frame = c.locals;
+        const std::size_t frameSize = frame && !x.names.empty() ? frame->size() : 0;
         for (std::size_t i = 0; i < x.names.size(); ++i) {
             const int k = st.places[i];
             TSymbol* e = nullptr;
-            if (k > 0 && frame && std::size_t(k) < frame->size()) {
+            if (k > 0 && std::size_t(k) < frameSize) {
                 e = &(*frame)[std::size_t(k)];
             } else {
-                e = c.bindName(x.names[i]);
-                if (!e)
+                // a name of the own table stays the entry found while that table keeps its
+                // size and neither the frame nor the caller's table holds the name
+                GscName& nm = x.names[i];
+                auto holds = [&](const TSymbolTable* t) {
+                    if (!t || t == &c.symbols)
+                        return false;
+                    for (const TSymbol& s : *t)
+                        if (s.type && s.name.size() == nm.name.size()
+                            && s.name.compare(nm.name, Qt::CaseInsensitive) == 0)
+                            return true;
                     return false;
+                };
+                GscSeen& seen = nm.seen;
+                const std::size_t own = c.symbols.size();
+                if (seen.ownOnly && seen.entry && seen.calc == &c && seen.calcId == c.calcId && seen.sizes[2] == own
+                    && own >= c.indexed && !holds(c.locals) && !holds(c.outer)) {
+                    e = seen.entry;
+                } else {
+                    e = c.bindName(nm);
+                    if (!e && !x.bare.empty())
+                        e = c.bindBare(x, i); // a Sub called by its bare name
+                    if (!e)
+                        return false;
+                    if (e->type == symVariable && !holds(c.locals) && !holds(c.outer))
+                        seen.ownOnly = true;
+                }
             }
             if (e->valtype == symItem)
                 return false;
@@ -1120,9 +1144,12 @@ bool TGridCalc::runSubBody(const TSymbol& fn, TSymbolTable& params, int bodyStar
             c->prefix = std::move(prefix);
             --c->depth;
         }
-    } back{this,   text,     symbol,   prefix, pos,       sympos,  line,      symtype, locals,
-           outer,  skip,     exitflag, contflag, returning, ending, inloop, scopeEpoch};
+    } back{this,   std::move(text), std::move(symbol), prefix, pos,    sympos, line,
+           symtype, locals,          outer,             skip,   exitflag, contflag, returning,
+           ending,  inloop,          scopeEpoch};
     ++depth;
+    // the caller's text and symbol were moved aside: nothing in the body reads them before
+    // it reads its own
     text = fn.text;
     pos = 0;
     line = fn.top;

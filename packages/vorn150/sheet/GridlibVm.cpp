@@ -52,6 +52,23 @@ QString gscFormatNum(TSymbolType type, double value, const QString& text)
     }
 }
 
+void gscFresh(TSymbol& s, TSymbolType type, double value, QString&& text)
+{
+    s.type = type;
+    s.valtype = 0;
+    if (!s.name.isNull())
+        s.name = QString();
+    s.text = std::move(text);
+    s.owner = nullptr;
+    s.object = nullptr;
+    s.grid = nullptr;
+    s.index = -1;
+    if (!s.decl.isNull())
+        s.decl = QString();
+    s.value = value;
+    s.left = s.top = s.right = s.bottom = 0;
+}
+
 GscUnit& TGridCalc::unit()
 {
     if (!unitRef || text.constData() != unitText.constData() || text.size() != unitText.size()) {
@@ -166,6 +183,8 @@ bool TGridCalc::bindNames(GscExpr& x, TSymbol** entries)
 {
     for (std::size_t i = 0; i < x.names.size(); ++i) {
         TSymbol* e = bindName(x.names[i]);
+        if (!e && !x.bare.empty())
+            e = bindBare(x, i);
         if (!e || e->valtype == symItem)
             return false;
         entries[i] = e;
@@ -187,10 +206,61 @@ GscValue TGridCalc::evalNode(const GscExpr& x, int i, TSymbol* const* entries, c
         holdOperand(x.nodes[std::size_t(n.b)], R);
         error(QStringLiteral("ゼロ除算エラー"));
     };
+    // two numbers read straight from their literal or entry: no value is made for either
+    auto numLeaf = [&](int k, double& v) {
+        const GscNode& m = x.nodes[std::size_t(k)];
+        if (m.readsEnd)
+            return false;
+        if (m.op == GscNode::Lit) {
+            const GscValue& l = lits[m.ref];
+            v = l.value;
+            return isNumber(l.type);
+        }
+        if (m.op == GscNode::Var) {
+            const TSymbol* e = entries[m.ref];
+            v = e->value;
+            return isNumber(e->valtype) && e->type == symVariable;
+        }
+        return false;
+    };
+    double fa = 0, fb = 0;
+    if (n.op >= GscNode::Add && n.op <= GscNode::Ge && n.op != GscNode::Cat && n.op != GscNode::Pow
+        && n.op != GscNode::IDiv && n.op != GscNode::Mod && numLeaf(n.a, fa) && numLeaf(n.b, fb)
+        && !(n.op == GscNode::Div && fb == 0)) {
+        if (callsRead && (x.nodes[std::size_t(n.a)].op == GscNode::Var || x.nodes[std::size_t(n.b)].op == GscNode::Var)) {
+            ownContext(); // a name read in the script's own context
+            callsRead = false;
+        }
+        r.type = symDouble;
+        const bool unordered = std::isnan(fa) || std::isnan(fb);
+        switch (n.op) {
+        case GscNode::Add: r.value = fa + fb; break;
+        case GscNode::Sub: r.value = fa - fb; break;
+        case GscNode::Mul: r.value = fa * fb; break;
+        case GscNode::Div: r.value = fa / fb; break;
+        case GscNode::Eq: r.value = !unordered && fa == fb ? 1 : 0; break;
+        case GscNode::Ne: r.value = unordered || fa != fb ? 1 : 0; break;
+        case GscNode::Lt: r.value = !unordered && fa < fb ? 1 : 0; break;
+        case GscNode::Le: r.value = !unordered && fa <= fb ? 1 : 0; break;
+        case GscNode::Gt: r.value = !unordered && fa > fb ? 1 : 0; break;
+        default: r.value = !unordered && fa >= fb ? 1 : 0; break;
+        }
+    } else {
     switch (n.op) {
-    case GscNode::Lit: r = lits[n.ref]; break;
+    case GscNode::Lit: {
+        const GscValue& l = lits[n.ref];
+        r.type = l.type;
+        r.value = l.value;
+        if (!l.text.isNull())
+            r.text = l.text;
+        break;
+    }
     case GscNode::Call: r = callNode(x, i, entries, lits); break;
     case GscNode::Var: {
+        if (entries[n.ref]->type == symFunction) { // a Sub called by its bare name
+            r = callEntry(x, x.bare[std::size_t(n.ref)], entries[n.ref], entries, lits);
+            break;
+        }
         if (callsRead) { // the name is read in the script's own context
             ownContext();
             callsRead = false;
@@ -198,7 +268,8 @@ GscValue TGridCalc::evalNode(const GscExpr& x, int i, TSymbol* const* entries, c
         const TSymbol* e = entries[n.ref];
         r.type = e->valtype;
         r.value = e->value;
-        r.text = e->text;
+        if (!e->text.isNull())
+            r.text = e->text;
         break;
     }
     case GscNode::Neg:
@@ -308,6 +379,7 @@ GscValue TGridCalc::evalNode(const GscExpr& x, int i, TSymbol* const* entries, c
         break;
     }
     }
+    }
     if (n.readsEnd && !pureEval) {
         // the last operand is complete: the reader moves on to the symbol after the expression
         if (lazyEnd) { // a compiled statement goes on without it: only its line is counted
@@ -347,11 +419,7 @@ bool TGridCalc::compiledExpression()
         resolved = entries[x->names.size() - 1];
     }
     GscValue v = evalNode(*x, x->root, entries, x->literals.data());
-    TSymbol r;
-    r.type = v.type;
-    r.value = v.value;
-    r.text = std::move(v.text);
-    current = std::move(r);
+    gscFresh(current, v.type, v.value, std::move(v.text));
     return true;
 }
 
@@ -542,11 +610,7 @@ bool TGridCalc::runFormula(GscFormula& f, const std::vector<QString>& values, in
     place(kIcol, kIcolFolded, col);
     place(kIrow, kIrowFolded, row);
     ++steps;
-    TSymbol r;
-    r.type = v.type;
-    r.value = v.value;
-    r.text = std::move(v.text);
-    current = std::move(r);
+    gscFresh(current, v.type, v.value, std::move(v.text));
     --depth;
     QString text, type;
     getret(&current, text, type);
