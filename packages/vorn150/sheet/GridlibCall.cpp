@@ -174,7 +174,13 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries)
         GscName& nm = c0.name;
         // found as it was while the tables stand as they were
         TSymbol* e = nm.seen.entry;
-        if (!seenHere(nm.seen)) {
+        // the same name called earlier in the expression is bound to the same entry
+        std::size_t same = 0;
+        while (same < i && x.calls[same].name.folded != nm.folded)
+            ++same;
+        if (same < i) {
+            e = entries[same];
+        } else if (!seenHere(nm.seen)) {
             // a Sub of the own table stays the one found while no scope above holds the name
             auto holds = [&](const TSymbolTable* t) {
                 if (!t || t == &symbols)
