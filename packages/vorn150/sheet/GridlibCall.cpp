@@ -190,7 +190,7 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries)
                         return true;
                 return false;
             };
-            if (c0.own && c0.ownCalc == calcId && c0.ownSize == symbols.size() && symbols.size() >= indexed
+            if (c0.own && c0.ownCalc == calcId && c0.ownSize == calcTableMark(&symbols) && symbols.size() >= indexed
                 && !holds(locals) && !holds(outer)) {
                 e = c0.own;
             } else {
@@ -200,7 +200,7 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries)
                 if (e && !holds(locals) && !holds(outer)) {
                     c0.own = e;
                     c0.ownCalc = calcId;
-                    c0.ownSize = symbols.size();
+                    c0.ownSize = calcTableMark(&symbols);
                 }
             }
         }
