@@ -286,7 +286,8 @@ TSymbol* TGridCalc::getvarFolded(const QString& name, const QString& folded, TSy
         for (TSymbol& e : *t) {
             if (!(uint32_t(e.type) & uint32_t(mask)) || e.name.size() != len)
                 continue;
-            if (e.name[0].toCaseFolded().unicode() != first)
+            // read through the constant view: a written-to index would copy a shared name
+            if (e.name.at(0).toCaseFolded().unicode() != first)
                 continue;
             if (e.name.compare(name, Qt::CaseInsensitive) == 0)
                 return &e;

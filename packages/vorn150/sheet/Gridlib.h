@@ -427,3 +427,10 @@ QString calcExceptionText(const std::exception& e);
 // Loads a sheet file for the insert statement; the caller owns the result (null: not loaded).
 // Set by the unit that reads sheet files; while unset, insert takes sheets only.
 extern TCalcGrid* (*TGridCalcLoadSheet)(const QString& path);
+
+// Where a table ends, cheaper to take than its size and moved by every entry added: the
+// address just past its last entry, 0 when it is empty.
+inline std::size_t calcTableMark(const TSymbolTable* t)
+{
+    return t && !t->empty() ? reinterpret_cast<std::size_t>(&t->back()) + 1 : 0;
+}

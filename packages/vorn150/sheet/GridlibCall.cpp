@@ -174,7 +174,13 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries)
         GscName& nm = c0.name;
         // found as it was while the tables stand as they were
         TSymbol* e = nm.seen.entry;
-        if (!seenHere(nm.seen)) {
+        // the same name called earlier in the expression is bound to the same entry
+        std::size_t same = 0;
+        while (same < i && x.calls[same].name.folded != nm.folded)
+            ++same;
+        if (same < i) {
+            e = entries[same];
+        } else if (!seenHere(nm.seen)) {
             // a Sub of the own table stays the one found while no scope above holds the name
             auto holds = [&](const TSymbolTable* t) {
                 if (!t || t == &symbols)
@@ -184,7 +190,7 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries)
                         return true;
                 return false;
             };
-            if (c0.own && c0.ownCalc == calcId && c0.ownSize == symbols.size() && symbols.size() >= indexed
+            if (c0.own && c0.ownCalc == calcId && c0.ownSize == calcTableMark(&symbols) && symbols.size() >= indexed
                 && !holds(locals) && !holds(outer)) {
                 e = c0.own;
             } else {
@@ -194,7 +200,7 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries)
                 if (e && !holds(locals) && !holds(outer)) {
                     c0.own = e;
                     c0.ownCalc = calcId;
-                    c0.ownSize = symbols.size();
+                    c0.ownSize = calcTableMark(&symbols);
                 }
             }
         }

@@ -160,7 +160,7 @@ void TGridCalc::addsub()
     muldiv();
     while (symtype == stOperator
            && (symChar('+') || symChar('&') || symChar('-'))) {
-        const QChar op = symbol[0];
+        const QChar op = symbol.at(0);
         const TSymbol L = current;
         getsymbol();
         muldiv();
@@ -193,9 +193,9 @@ void TGridCalc::muldiv()
     for (;;) {
         QChar op;
         if (symtype == stOperator && symbol.size() == 1
-            && (symbol[0] == QLatin1Char('*') || symbol[0] == QLatin1Char('^') || symbol[0] == QLatin1Char('/')
-                || symbol[0] == QLatin1Char('\\')))
-            op = symbol[0];
+            && (symbol.at(0) == QLatin1Char('*') || symbol.at(0) == QLatin1Char('^') || symbol.at(0) == QLatin1Char('/')
+                || symbol.at(0) == QLatin1Char('\\')))
+            op = symbol.at(0);
         else if (symIs("mod"))
             op = QLatin1Char('m');
         else
@@ -400,7 +400,7 @@ void TGridCalc::object()
             rawsym(); // the dot
             getsymbol();
             // a member may bear a keyword's name (SHEETS.INSERT)
-            const bool word = !symbol.isEmpty() && (symbol[0].isLetter() || symbol[0] == QLatin1Char('_'));
+            const bool word = !symbol.isEmpty() && (symbol.at(0).isLetter() || symbol.at(0) == QLatin1Char('_'));
             if (gettype(symtype) != stName && !word && !skip)
                 error(l("エラー：%s は %s %s のメンバーではありません", symbol, context.name,
                         paramtype2str(context.type)));
@@ -540,7 +540,7 @@ void TGridCalc::savesym(TSymbol* target, bool props)
         if (i == 0 || i > t.size())
             error(QStringLiteral("インデックスが範囲外"));
         if (!current.text.isEmpty())
-            t[i - 1] = current.text[0];
+            t[i - 1] = current.text.at(0);
         else
             t.remove(i - 1, 1); // an empty text removes the character instead of cutting the text
         return;

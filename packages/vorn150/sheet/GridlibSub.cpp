@@ -808,9 +808,9 @@ struct TGridCalc::SubRun {
                     return false;
                 };
                 GscSeen& seen = nm.seen;
-                const std::size_t own = c.symbols.size();
-                if (seen.ownOnly && seen.entry && seen.calc == &c && seen.calcId == c.calcId && seen.sizes[2] == own
-                    && own >= c.indexed && !holds(c.locals) && !holds(c.outer)) {
+                if (seen.ownOnly && seen.entry && seen.calc == &c && seen.calcId == c.calcId
+                    && seen.sizes[2] == calcTableMark(&c.symbols) && c.symbols.size() >= c.indexed && !holds(c.locals)
+                    && !holds(c.outer)) {
                     e = seen.entry;
                 } else {
                     e = c.bindName(nm);

@@ -122,8 +122,8 @@ GscExpr* TGridCalc::compiledExprAt(int at)
 bool TGridCalc::seenHere(const GscSeen& s) const
 {
     return s.calc == this && s.epoch == scopeEpoch && s.tables[0] == locals && s.tables[1] == outer
-        && s.sizes[0] == (locals ? locals->size() : 0) && s.sizes[1] == (outer ? outer->size() : 0)
-        && s.sizes[2] == symbols.size();
+        && s.sizes[0] == calcTableMark(locals) && s.sizes[1] == calcTableMark(outer)
+        && s.sizes[2] == calcTableMark(&symbols);
 }
 
 void TGridCalc::remember(GscSeen& s, TSymbol* e) const
@@ -132,9 +132,9 @@ void TGridCalc::remember(GscSeen& s, TSymbol* e) const
     s.epoch = scopeEpoch;
     s.tables[0] = locals;
     s.tables[1] = outer;
-    s.sizes[0] = locals ? locals->size() : 0;
-    s.sizes[1] = outer ? outer->size() : 0;
-    s.sizes[2] = symbols.size();
+    s.sizes[0] = calcTableMark(locals);
+    s.sizes[1] = calcTableMark(outer);
+    s.sizes[2] = calcTableMark(&symbols);
     s.entry = e;
     s.ownOnly = false;
     s.calcId = calcId;
@@ -161,7 +161,7 @@ bool TGridCalc::keywordsOwnOnly() const
 
 bool TGridCalc::keywordSeen(const GscSeen& s) const
 {
-    if (!(s.ownOnly && s.calcId == calcId && keywordStamp == 0 && s.sizes[2] == symbols.size()))
+    if (!(s.ownOnly && s.calcId == calcId && keywordStamp == 0 && s.sizes[2] == calcTableMark(&symbols)))
         return false;
     // the scope of this reading has no entry of its own that a keyword lookup could find
     return keywordsOwnOnly();
