@@ -308,3 +308,7 @@ bool gscParseSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, Gs
 
 // A number or text as the & operator and the grid print it.
 QString gscFormatNum(TSymbolType type, double value, const QString& text);
+
+// The value of an expression without calls over numbers alone, as the general evaluator computes
+// it; false where it is not one or a step of it would fail (GridlibLoop.cpp).
+bool gscNumbers(GscExpr& x, TSymbol* const* entries, double& out);
