@@ -212,4 +212,32 @@ const char* kSubLoopLua =
 
 void BM_LuaLoopInSub(benchmark::State& state) { besideLua(state, kSubLoop, kSubLoopLua, "764000", false); }
 BENCHMARK(BM_LuaLoopInSub)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// a loop of the script's own text whose body is a block if with an else
+const char* kBlocks =
+    "s = 0\r\n"
+    "t = 0\r\n"
+    "for i = 1 to 200000\r\n"
+    "if i mod 3 = 0 then\r\n"
+    "t = t + 1\r\n"
+    "else\r\n"
+    "s = s + i\r\n"
+    "end\r\n"
+    "next\r\n"
+    "s & ' ' & t";
+const char* kBlocksLua =
+    "local t0 = os.clock()\n"
+    "local s, t = 0, 0\n"
+    "for i = 1, 200000 do\n"
+    "  if i % 3 == 0 then t = t + 1 else s = s + i end\n"
+    "end\n"
+    "local r = string.format('%d %d', s, t)\n"
+    "print(os.clock() - t0)\n"
+    "print(r)\n";
+
+void BM_LuaLoopWithBlocks(benchmark::State& state)
+{
+    besideLua(state, kBlocks, kBlocksLua, "13333466667 66666", false);
+}
+BENCHMARK(BM_LuaLoopWithBlocks)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace

@@ -305,6 +305,15 @@ struct PureGuard {
 
 } // namespace
 
+bool gscNumbers(GscExpr& x, TSymbol* const* entries, double& out)
+{
+    if (!x.calls.empty())
+        return false;
+    if (x.numState == 0)
+        compileNum(x);
+    return x.numState > 0 && runNum(x, entries, out);
+}
+
 GscLoop* TGridCalc::loopFor(int at, bool isWhile)
 {
     if (at < 0 || at >= text.size())

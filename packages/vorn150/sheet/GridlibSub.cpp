@@ -853,6 +853,27 @@ struct TGridCalc::SubRun {
         return v;
     }
 
+    // an if's condition: over numbers alone without the general evaluator, leaving what
+    // computing it leaves (the script's own context once a name is read, the last name resolved)
+    double condition(const Stmt& st, TSymbol* const* ents)
+    {
+        GscExpr& x = *st.x;
+        double v = 0;
+        if (!gscNumbers(x, ents, v))
+            return compute(st, ents, false, true, 0).value;
+        c.exprBase = c.nesting;
+        c.depthShift = 0;
+        c.leadShift = false;
+        c.callsRead = false;
+        c.lazyEnd = false;
+        c.lazyLines = 0;
+        if (!x.names.empty())
+            c.ownContext();
+        if (st.lastName >= 0)
+            c.resolved = ents[x.nodes[std::size_t(st.lastName)].ref];
+        return v;
+    }
+
     bool fits(const Stmt& st, int extra) const { return c.nesting + extra + st.x->nest <= kNestLimit; }
 
     Flow run(const std::vector<Stmt>& list)
@@ -995,7 +1016,7 @@ struct TGridCalc::SubRun {
         Nest nest(c.nesting);
         const TSymbol saved = c.current;
         // "then" stands on the condition's line
-        const bool cond = std::trunc(compute(st, ents, false, true, 0).value) != 0;
+        const bool cond = std::trunc(condition(st, ents)) != 0;
         c.current = saved;
         IfFrame f{&saved, cond, st.block, false, !cond, base + st.lines, st.hasElse && !st.block};
         if (cond) {
