@@ -171,6 +171,7 @@ struct GscStep {
     enum Kind : uint8_t {
         Assign, // a plain assignment
         If,     // a one-line if whose then-part is an assignment
+        Block,  // a block if whose parts are plain assignments
         Other,  // anything else: the reader runs it
     };
     Kind kind = Other;
@@ -181,6 +182,8 @@ struct GscStep {
     int cond = 0;      // If: the condition's first symbol
     int then = 0;      // If: the then-part's first symbol
     int end = -1;      // where the symbol after it is read from; -1: not known beforehand
+    // Block: each part's assignments (their first symbols, and where each expression ends)
+    std::vector<int> thenAts, thenEnds, elseAts, elseEnds;
 };
 
 // The body of a for loop up to its next.

@@ -1,7 +1,7 @@
-// Runs the passes of for and while loops from their compiled body. Plain assignments and
-// one-line ifs are computed on the variables' entries directly; the reader is put where reading
-// the text would have left it whenever anything else is to run (another statement, an error,
-// the window).
+// Runs the passes of for and while loops from their compiled body. Plain assignments, one-line
+// ifs and block ifs of plain assignments are computed on the variables' entries directly; the
+// reader is put where reading the text would have left it whenever anything else is to run
+// (another statement, an error, the window).
 #include "Gridlib.h"
 #include "GridlibCode.h"
 
@@ -292,6 +292,7 @@ struct Bound {
 
 struct StepRun {
     Bound main; // the assignment, or the if's then-part
+    std::vector<Bound> thenPart, elsePart; // a block if's assignments
     bool condOk = false;
     GscExpr* cond = nullptr;
     std::size_t condAt = 0;
@@ -400,6 +401,84 @@ bool TGridCalc::buildLoop(GscLoop& loop, int body, const char* closing)
                 loop.maxNest = std::max(loop.maxNest, x->nest);
         return true;
     };
+    // "if cond then", its then-part, an optional "else" part, "end": plain assignments alone
+    auto isOp = [&](const GscToken& t, const char* w) {
+        if (!wordIs(t, w))
+            return false;
+        const TSymbolType k = keywordOf(this, t);
+        return k != TSymbolType(-1) && k != 0 && gettype(k) == stOperator;
+    };
+    auto blockStep = [&](GscStep& st, const GscToken& t) {
+        if (t.end >= n || lineEndAt(text, t.end))
+            return false;
+        st.cond = t.end;
+        if (!condReads(st.cond))
+            return false;
+        GscExpr* cx = compiledExprAt(st.cond);
+        const GscToken& th = u.tokenAt(cx->endPos);
+        if (!isOp(th, "then") || th.end >= n || !lineEndAt(text, th.end))
+            return false;
+        int nest = cx->nest;
+        int p = th.end;
+        // assignments up to a word closing the part; where that word stands
+        auto part = [&](std::vector<int>& ats, std::vector<int>& ends, bool inElse, int& term) {
+            for (;;) {
+                while (p < n && u.tokenAt(p).kind == GscToken::LineEnd)
+                    p = u.tokenAt(p).end;
+                if (p >= n || ats.size() >= 64)
+                    return false;
+                const GscToken& a0 = u.tokenAt(p);
+                if (a0.kind != GscToken::Name)
+                    return false;
+                const TSymbolType k = keywordOf(this, a0);
+                if (k == TSymbolType(-1))
+                    return false;
+                if (k != 0) {
+                    if (!(isOp(a0, "end") || (!inElse && isOp(a0, "else"))))
+                        return false;
+                    term = p;
+                    return !ats.empty();
+                }
+                if (a0.type != stName)
+                    return false;
+                GscAssign* a = assignFor(p);
+                if (!a->ok || a->nameEnd != a0.end)
+                    return false;
+                GscExpr* x = compiledExprAt(a->exprStart);
+                if (!x)
+                    return false;
+                ats.push_back(p);
+                ends.push_back(x->endPos);
+                nest = std::max(nest, x->nest);
+                p = x->endPos;
+            }
+        };
+        st.thenAts.clear(), st.thenEnds.clear(), st.elseAts.clear(), st.elseEnds.clear();
+        int term = 0;
+        if (!part(st.thenAts, st.thenEnds, false, term))
+            return false;
+        if (wordIs(u.tokenAt(term), "else")) {
+            if (!lineEndAt(text, u.tokenAt(term).end))
+                return false;
+            p = u.tokenAt(term).end;
+            if (!part(st.elseAts, st.elseEnds, true, term))
+                return false;
+        }
+        st.end = u.tokenAt(term).end;
+        // the symbol read after "end": nothing that acts when read, and no else of this if
+        int i = st.end;
+        while (i < n && u.tokenAt(i).kind == GscToken::LineEnd)
+            i = u.tokenAt(i).end;
+        if (i >= n)
+            return false;
+        const GscToken& after = u.tokenAt(i);
+        if (wordIs(after, "else") || after.kind == GscToken::Hash || after.kind == GscToken::BadNumber
+            || after.kind == GscToken::Slash || (after.type == stDelimiter && after.sym == QLatin1String("$[")))
+            return false;
+        // the parts' statements stand one deeper than the loop's own
+        loop.maxNest = std::max(loop.maxNest, nest + 2);
+        return true;
+    };
     for (;;) {
         if (from >= n || loop.steps.size() >= 1024)
             break;
@@ -434,6 +513,17 @@ bool TGridCalc::buildLoop(GscLoop& loop, int body, const char* closing)
                     st.kind = GscStep::If;
                     computed = true;
                     loop.steps.push_back(st);
+                    from = st.end;
+                    continue;
+                }
+                if ((k == symCommand || k == symBlockEnd) && wordIs(*t, "if") && blockStep(st, *t)) {
+                    st.kind = GscStep::Block;
+                    computed = true;
+                    loop.steps.push_back(st);
+                    // the line ends inside it count for the statements after it
+                    for (int p = at; p < st.end; p = u.tokenAt(p).end)
+                        if (u.tokenAt(p).kind == GscToken::LineEnd)
+                            ++lines;
                     from = st.end;
                     continue;
                 }
@@ -539,6 +629,19 @@ bool TGridCalc::fastPasses(GscLoop& loop, const QString* var, const QString* fol
                 bindAssign(st.then, r.main);
                 if (r.main.ok && r.main.x->endPos != st.end)
                     r.main.ok = false;
+            } else if (st.kind == GscStep::Block) {
+                bindCond(st.cond, r);
+                // a part is run only when each of its assignments is bound where it was read
+                auto bindPart = [&](const std::vector<int>& ats, const std::vector<int>& ends, std::vector<Bound>& out) {
+                    out.resize(ats.size());
+                    for (std::size_t i = 0; i < ats.size(); ++i) {
+                        bindAssign(ats[i], out[i]);
+                        if (!out[i].ok || out[i].x->endPos != ends[i])
+                            r.condOk = false;
+                    }
+                };
+                bindPart(st.thenAts, st.thenEnds, r.thenPart);
+                bindPart(st.elseAts, st.elseEnds, r.elsePart);
             }
         }
         return !var || v != nullptr;
@@ -675,6 +778,86 @@ bool TGridCalc::fastPasses(GscLoop& loop, const QString* var, const QString* fol
         return true;
     };
 
+    // A block if: its condition, the part it takes, and the part it reads skipping. A part that
+    // cannot be computed here is taken back, and the reader runs the whole if.
+    struct Undo {
+        TSymbol* e;
+        QString text;
+        double value;
+        TGridCalc* owner;
+        void* object;
+        TCalcGrid* grid;
+        int index, left, top, right, bottom;
+    };
+    std::vector<Undo> undo;
+    auto block = [&](const GscStep& st, const StepRun& r) {
+        double c = 0;
+        if (!condition(r, c))
+            return false;
+        const bool taken = !(c > -1.0 && c < 1.0);
+        // what the reader holds as the if starts: a part read skipping puts it back
+        const bool heldS = held, ranS = ran;
+        const TSymbolType typeS = lastType;
+        const double valueS = lastValue;
+        const QString textS = lastText;
+        TSymbol* const targetS = lastTarget;
+        TSymbol* const resolvedS = lastResolved;
+        auto skipped = [&]() {
+            ran = true;
+            lastResolved = nullptr;
+            held = heldS;
+            lastType = typeS;
+            lastValue = valueS;
+            lastText = textS;
+            lastTarget = targetS;
+        };
+        auto runPart = [&](const std::vector<Bound>& part) {
+            for (const Bound& b : part) {
+                TSymbol* e = b.target;
+                // the last one writes nothing when it fails: nothing after it to take back
+                if (&b != &part.back())
+                    undo.push_back({e, e->text, e->value, e->owner, e->object, e->grid, e->index, e->left, e->top,
+                                    e->right, e->bottom});
+                if (!assign(b))
+                    return false;
+            }
+            return true;
+        };
+        undo.clear();
+        bool ok;
+        if (taken) {
+            ok = runPart(r.thenPart);
+            if (ok && !r.elsePart.empty())
+                skipped();
+        } else {
+            skipped();
+            ok = runPart(r.elsePart);
+        }
+        if (ok)
+            return true;
+        for (auto it = undo.rbegin(); it != undo.rend(); ++it) {
+            TSymbol* e = it->e;
+            e->text = std::move(it->text);
+            e->value = it->value;
+            e->owner = it->owner;
+            e->object = it->object;
+            e->grid = it->grid;
+            e->index = it->index;
+            e->left = it->left;
+            e->top = it->top;
+            e->right = it->right;
+            e->bottom = it->bottom;
+        }
+        held = heldS;
+        ran = ranS;
+        lastType = typeS;
+        lastValue = valueS;
+        lastText = textS;
+        lastTarget = targetS;
+        lastResolved = resolvedS;
+        return false;
+    };
+
     const std::size_t count = loop.steps.size();
     for (;;) {
         if (var ? ((stepv > 0 && v->value > endv) || (stepv < 0 && v->value < endv)) : !whileHolds()) {
@@ -703,6 +886,12 @@ bool TGridCalc::fastPasses(GscLoop& loop, const QString* var, const QString* fol
                         steps += 2;
                         continue;
                     }
+                }
+            } else if (st.kind == GscStep::Block && r.condOk
+                       && steps + 1 + int(st.thenAts.size() + st.elseAts.size()) <= steplimit) {
+                if (block(st, r)) {
+                    steps += 1 + int(st.thenAts.size() + st.elseAts.size());
+                    continue;
                 }
             }
             // the reader runs this statement

@@ -616,6 +616,60 @@ TEST(CompiledScript, LoopBodiesWithBlocksAndExits)
     });
 }
 
+// A block if of plain assignments in a pass: the part not taken leaves the value held before the
+// if, and a part failing after its first assignment has run leaves the variables as the reader
+// leaves them (each assignment made once).
+TEST(CompiledScript, BlockIfsInLoopPasses)
+{
+    struct Row {
+        const char* script;
+        const char* value; // the script's value, or the error's first line
+        const char* type;
+        double s;          // s afterwards
+    };
+    const Row rows[] = {
+        {"s = 0\r\nfor i = 1 to 3\r\nif i = 2 then\r\ns = s + 1\r\ns = 'x'\r\nend\r\nnext\r\ns",
+         "6行目 : s integer に stringは 代入できません", nullptr, 1},
+        {"s = 0\r\nz = 0\r\nt = 0\r\nfor i = 1 to 3\r\nif i = 2 then\r\ns = s + 1\r\nt = 1 / z\r\nend\r\n"
+         "next\r\ns & ',' & t",
+         "8行目 : ゼロ除算エラー", nullptr, 1},
+        {"s = 0\r\nz = 0\r\nt = 0\r\nfor i = 1 to 3\r\nif i = 2 then\r\ns = s + 1\r\nt = 1 \\ z\r\nelse\r\n"
+         "s = s + 10\r\nt = 5 mod z\r\nend\r\nnext\r\ns & ',' & t",
+         "11行目 : ゼロ除算エラー", nullptr, 10},
+        {"s = 0\r\nt = 5\r\nfor i = 1 to 4\r\nif i mod 2 = 0 then\r\ns = s + i\r\nt = t + 1\r\nelse\r\nt = 'a'\r\n"
+         "end\r\nnext",
+         "9行目 : t integer に stringは 代入できません", nullptr, 0},
+        {"s = 0\r\nt = 'a'\r\nfor i = 1 to 3\r\nif i < 3 then\r\ns = s + i\r\nelse\r\ns = s & 'z'\r\nt = t & i\r\n"
+         "end\r\nnext\r\ns & t",
+         "8行目 : s integer に stringは 代入できません", nullptr, 3},
+        // the script's value is what the reader holds after the loop
+        {"s = 0\r\nt = 1\r\nfor i = 1 to 5\r\nif i > 2 then\r\ns = s + i\r\nend\r\nt = t * 2\r\nnext", "2",
+         "integer", 12},
+        {"s = 0\r\nfor i = 1 to 3\r\nif i = 3 then\r\ns = s + 10\r\nelse\r\ns = s + 1\r\nend\r\nnext", "2",
+         "double", 12},
+    };
+    for (const Row& r : rows) {
+        TGridCalc calc;
+        calc.globaldef = true; // the variables stay in the interpreter's own table
+        for (int run = 0; run < 2; ++run) {
+            const Outcome o = runScript(calc, QString::fromUtf8(r.script));
+            if (r.type) {
+                EXPECT_EQ(o.error.toStdString(), "") << r.script << " run " << run;
+                EXPECT_EQ(o.value.toStdString(), r.value) << r.script << " run " << run;
+                EXPECT_EQ(o.type.toStdString(), r.type) << r.script << " run " << run;
+            } else {
+                EXPECT_EQ(o.error.toStdString(), r.value) << r.script << " run " << run;
+            }
+            const TSymbol* s = nullptr;
+            for (const TSymbol& e : calc.symbols)
+                if (e.type == symVariable && e.name == QLatin1String("s"))
+                    s = &e;
+            ASSERT_NE(s, nullptr) << r.script;
+            EXPECT_EQ(s->value, r.s) << r.script << " run " << run;
+        }
+    }
+}
+
 // Every pass of every loop is a step, an empty one too, and a close request stops any loop.
 TEST(CompiledScript, LoopPassesAreStepsAndListenForAClose)
 {
