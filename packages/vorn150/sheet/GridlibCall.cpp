@@ -204,8 +204,9 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries)
                 }
             }
         }
-        // a character of a text variable, read by its index
-        if (e && e->type == symVariable && e->valtype == symString && c0.args.size() == 1 && !gridProps.contains(e)) {
+        // a character of a text variable or an element of an array, read by its index; any
+        // other variable given one index is refused as the reader refuses it
+        if (e && e->type == symVariable && c0.args.size() == 1 && !gridProps.contains(e)) {
             entries[i] = e;
             continue;
         }
