@@ -1,6 +1,7 @@
 // Calls as the compiled path makes them: frames reused from call to call, names found once and
-// kept while their tables stand, Subs called by their bare names, characters of texts read by
-// their index, elements of arrays, and the limits, errors and lines of the calls inside them.
+// kept while their tables stand, Subs and built-ins called by their bare names, characters of
+// texts and elements of arrays read by their index, and the limits, errors and lines of the
+// calls inside them.
 #include "ScriptOutcome.h"
 #include "vorn150/sheet/Gridlib.h"
 
@@ -333,6 +334,35 @@ TEST(CompiledCalls, AnArrayMadePlainBetweenRuns)
                 EXPECT_EQ(o.value.toStdString(), s.value) << s.script;
                 EXPECT_EQ(o.type.toStdString(), s.type) << s.script;
             }
+        }
+    }
+}
+
+// Built-ins that take no arguments, named bare, are called as the reader calls them; one that
+// takes arguments still asks for them.
+TEST(CompiledCalls, BuiltinsNamedBare)
+{
+    const Case cases[] = {
+        {"x = LEN(GetCurrentDir) > 1\r\nx", "1", "double", nullptr},
+        {"sub f(n As Variant)\r\nreturn RIGHT(GetCurrentDir, n)\r\nend sub\r\nf(1) & f(1)", "//", "string", nullptr},
+        {"s = 0\r\nfor i = 1 to 3\r\nif RIGHT(GetCurrentDir, 1) = '/' then s = s + i\r\nnext\r\ns", "6", "integer",
+         nullptr},
+        {"x = 1\r\nx = GetDataDir * 2\r\nx", "0", "integer", nullptr},
+        {"x = SHEETS\r\nx", "", "sheets", nullptr},
+        {"x = 1\r\nx = SHEETS + 1\r\nx", "1", "integer", nullptr},
+        {"x = 1\r\nx = SHEETS & 'a'\r\nx", nullptr, nullptr, "3行目 : x integer に stringは 代入できません"},
+        {"x = 1\r\nx = not SHEETS\r\nx", nullptr, nullptr, "3行目 : x integer に sheetsは 代入できません"},
+        {"x = 1\r\nx = -GetDataDir\r\nx", nullptr, nullptr, "3行目 : x integer に stringは 代入できません"},
+        {"x = 1\r\nx = 2 + LEN + 1\r\nx", nullptr, nullptr, "2行目 : LEN：関数呼び出しに'('がありません"},
+        {"sub getdatadir\r\nreturn 1\r\nend sub\r\nx = getdatadir", nullptr, nullptr, "1行目 : Sub：getdatadir は定義済です "},
+    };
+    for (const Case& c : cases) {
+        TGridCalc calc;
+        const Outcome o = runScript(calc, QString::fromUtf8(c.script));
+        EXPECT_EQ(o.error.toStdString(), c.error ? c.error : "") << c.script;
+        if (!c.error) {
+            EXPECT_EQ(o.value.toStdString(), c.value) << c.script;
+            EXPECT_EQ(o.type.toStdString(), c.type) << c.script;
         }
     }
 }
