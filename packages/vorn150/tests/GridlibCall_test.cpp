@@ -289,6 +289,11 @@ TEST(CompiledCalls, ElementsOfArrays)
         {"x = 1\r\nx = ar(1e10)\r\nx", nullptr, nullptr, "2行目 : )がありません"},
         {"x = 0\r\nx = ar(q)\r\nx", nullptr, nullptr, "2行目 : エラー：q は未定義です"},
         {"n = 5\r\nx = 1\r\nx = 2 + n(1)\r\nx", nullptr, nullptr, "3行目 : 配列ではありません"},
+        {"x = SHEETS\r\ny = 1\r\ny = x(1)\r\ny", nullptr, nullptr, "3行目 : 配列ではありません"},
+        // a text's characters: truncated indexes, a negative one reading the whole text
+        {"s = 'abc'\r\ny = s(2) & s(-1)\r\ny", "babc", "string", nullptr},
+        {"s = 'abc'\r\ny = s(3.9) & s(1)\r\ny", "ca", "string", nullptr},
+        {"s = 'abc'\r\ny = s(0.5)\r\ny", nullptr, nullptr, "2行目 : インデックスが範囲外"},
         {"x = 1\r\nx = LEN(br(1)) + ar(3) * wr(2)\r\nx", nullptr, nullptr,
          "2行目 : 引数の型が間違っています LEN    (String) As Integer"},
         // a parameter holding an array, indexed inside the Sub
