@@ -204,8 +204,9 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries)
                 }
             }
         }
-        // a character of a text variable, read by its index
-        if (e && e->type == symVariable && e->valtype == symString && c0.args.size() == 1 && !gridProps.contains(e)) {
+        // a character of a text variable or an element of an array, read by its index; any
+        // other variable given one index is refused as the reader refuses it
+        if (e && e->type == symVariable && c0.args.size() == 1 && !gridProps.contains(e)) {
             entries[i] = e;
             continue;
         }
@@ -281,11 +282,24 @@ void TGridCalc::leaveValue(const GscExpr& x, int node, TSymbol* const* entries, 
 
 TSymbol* TGridCalc::bindBare(GscExpr& x, std::size_t name)
 {
-    // the name found as a Sub whose header has been read and that takes no arguments
+    // the name found as a Sub whose header has been read, or a built-in, taking no arguments
     GscCall& cl = x.bare[name];
     TSymbol* e = getvarFolded(cl.name.name, cl.name.folded, -1);
-    if (!e || e->type != symFunction || e->text.isEmpty())
+    if (!e || e->type != symFunction)
         return nullptr;
+    if (e->text.isEmpty()) {
+        // kept with the name by the built-in's declaration (held: the same data, the same text)
+        if (!(cl.calledDecl && cl.calledText.constData() == e->decl.constData() && cl.calledText.size() == e->decl.size()
+              && cl.calledGeneration == gscGeneration())) {
+            const std::shared_ptr<BuiltinDecl> bd = builtinDeclOf(*e);
+            if (bd->params.size() > 1)
+                return nullptr; // the reader asks for its arguments
+            cl.calledText = e->decl;
+            cl.calledDecl = bd;
+            cl.calledGeneration = gscGeneration();
+        }
+        return e;
+    }
     if (!(cl.calledDecl && cl.calledGeneration == gscGeneration() && cl.calledText.constData() == e->text.constData()
           && cl.calledText.size() == e->text.size())) {
         const std::shared_ptr<const SubDecl> d = subDeclOf(*e, false);

@@ -1,6 +1,7 @@
 // Calls as the compiled path makes them: frames reused from call to call, names found once and
-// kept while their tables stand, Subs called by their bare names, characters of texts read by
-// their index, and the limits, errors and lines of the calls inside them.
+// kept while their tables stand, Subs and built-ins called by their bare names, characters of
+// texts and elements of arrays read by their index, and the limits, errors and lines of the
+// calls inside them.
 #include "ScriptOutcome.h"
 #include "vorn150/sheet/Gridlib.h"
 
@@ -244,6 +245,129 @@ TEST(CompiledCalls, OneSubTextAcrossRunsAndInterpreters)
             EXPECT_EQ(p.error.toStdString(), "");
             EXPECT_EQ(p.value.toStdString(), "5");
             EXPECT_EQ(p.type.toStdString(), "double");
+        }
+    }
+}
+
+// Arrays are variables the host makes with the array flag on their type: an element reads as
+// the whole variable with its index set, whatever the index.
+void hostArrays(TGridCalc& calc, bool plain)
+{
+    TSymbol v;
+    v.type = plain ? symDouble : (symDouble | symArray);
+    v.value = 2.5;
+    calc.setvar(QStringLiteral("ar"), &v);
+    v = TSymbol();
+    v.type = symString | symArray;
+    v.text = QStringLiteral("xyz");
+    calc.setvar(QStringLiteral("br"), &v);
+    v = TSymbol();
+    v.type = symInteger | symArray;
+    v.value = 7;
+    calc.setvar(QStringLiteral("wr"), &v);
+}
+
+TEST(CompiledCalls, ElementsOfArrays)
+{
+    const Case cases[] = {
+        {"x = ar(1) + 1\r\nx", "3.5", "double", nullptr},
+        // negative, fractional, zero and far indexes: no range to leave
+        {"x = ar(-1) + ar(1.5) + ar(0)\r\nx", "2.5", "double", nullptr},
+        {"x = ar(-1) & ' ' & ar(1.5) & ' ' & ar(0) & ' ' & ar(-0.5) & ' ' & ar(3000000000)\r\nx", "    ", "string",
+         nullptr},
+        {"x = wr(1) * 2 + wr(3)\r\nx", "14", "double", nullptr},
+        {"x = br(2) & br(9) & br(0)\r\nx", "", "string", nullptr},
+        {"x = wr(-2) & ' ' & wr(0.9)\r\nx", " ", "string", nullptr},
+        {"ar(2)", "", "error", nullptr},
+        {"x = ar(2)\r\nx", "", "error", nullptr},
+        {"s = 0\r\nfor i = 1 to 3\r\ns = s + ar(i) * wr(i)\r\nnext\r\ns", "0", "integer", nullptr},
+        {"x = 0\r\nx = ar(1) = 2.5\r\nx", "1", "integer", nullptr},
+        // one index only, and a number is no array
+        {"x = 1\r\nx = ar(1, 2)\r\nx", nullptr, nullptr, "2行目 : )がありません"},
+        {"x = 0\r\nx = ar()\r\nx", nullptr, nullptr, "3行目 : )がありません"},
+        {"x = 0\r\nx = -ar(2) & '' & not wr(1)\r\nx", nullptr, nullptr, "2行目 : 式の構文エラー"},
+        {"x = 1\r\nx = ar(1e10)\r\nx", nullptr, nullptr, "2行目 : )がありません"},
+        {"x = 0\r\nx = ar(q)\r\nx", nullptr, nullptr, "2行目 : エラー：q は未定義です"},
+        {"n = 5\r\nx = 1\r\nx = 2 + n(1)\r\nx", nullptr, nullptr, "3行目 : 配列ではありません"},
+        {"x = SHEETS\r\ny = 1\r\ny = x(1)\r\ny", nullptr, nullptr, "3行目 : 配列ではありません"},
+        // a text's characters: truncated indexes, a negative one reading the whole text
+        {"s = 'abc'\r\ny = s(2) & s(-1)\r\ny", "babc", "string", nullptr},
+        {"s = 'abc'\r\ny = s(3.9) & s(1)\r\ny", "ca", "string", nullptr},
+        {"s = 'abc'\r\ny = s(0.5)\r\ny", nullptr, nullptr, "2行目 : インデックスが範囲外"},
+        {"x = 1\r\nx = LEN(br(1)) + ar(3) * wr(2)\r\nx", nullptr, nullptr,
+         "2行目 : 引数の型が間違っています LEN    (String) As Integer"},
+        // a parameter holding an array, indexed inside the Sub
+        {"sub f(p As Varray)\r\nreturn p(2) + 1\r\nend sub\r\nf(ar)", "3.5", "double", nullptr},
+        {"sub f(p As Variant, i As Integer)\r\nreturn p(i) & i\r\nend sub\r\nf(br, 2) & f(ar, -1)", "2-1", "string",
+         nullptr},
+        {"sub f(p As Varray)\r\nreturn p(2) + 1\r\nend sub\r\nf(5)", nullptr, nullptr, "2行目 : 配列ではありません"},
+        {"sub f(p As Integer)\r\nx = 1\r\nreturn p(1) + 1\r\nend sub\r\nf(wr)", nullptr, nullptr,
+         "5行目 : 引数の型が間違っています f(p As Integer)"},
+    };
+    for (const Case& c : cases) {
+        TGridCalc calc;
+        hostArrays(calc, false);
+        const Outcome o = runScript(calc, QString::fromUtf8(c.script));
+        EXPECT_EQ(o.error.toStdString(), c.error ? c.error : "") << c.script;
+        if (!c.error) {
+            EXPECT_EQ(o.value.toStdString(), c.value) << c.script;
+            EXPECT_EQ(o.type.toStdString(), c.type) << c.script;
+        }
+    }
+}
+
+// The same compiled text finds the variable an array, then a plain number, then an array again.
+TEST(CompiledCalls, AnArrayMadePlainBetweenRuns)
+{
+    const struct {
+        const char* script;
+        const char* value;
+        const char* type;
+    } scripts[] = {
+        {"x = 1\r\nx = ar(2) * 2\r\nx", "5", "integer"},
+        {"sub f(i As Integer)\r\nreturn ar(i) + i\r\nend sub\r\nf(1) & ' ' & f(2)", "3.5 4.5", "string"},
+    };
+    for (const auto& s : scripts) {
+        TGridCalc calc;
+        for (int run = 0; run < 3; ++run) {
+            hostArrays(calc, run == 1);
+            const Outcome o = runScript(calc, QString::fromUtf8(s.script));
+            if (run == 1) {
+                EXPECT_EQ(o.error.toStdString(), "2行目 : 配列ではありません") << s.script;
+            } else {
+                EXPECT_EQ(o.error.toStdString(), "") << s.script;
+                EXPECT_EQ(o.value.toStdString(), s.value) << s.script;
+                EXPECT_EQ(o.type.toStdString(), s.type) << s.script;
+            }
+        }
+    }
+}
+
+// Built-ins that take no arguments, named bare, are called as the reader calls them; one that
+// takes arguments still asks for them.
+TEST(CompiledCalls, BuiltinsNamedBare)
+{
+    const Case cases[] = {
+        {"x = LEN(GetCurrentDir) > 1\r\nx", "1", "double", nullptr},
+        {"sub f(n As Variant)\r\nreturn RIGHT(GetCurrentDir, n)\r\nend sub\r\nf(1) & f(1)", "//", "string", nullptr},
+        {"s = 0\r\nfor i = 1 to 3\r\nif RIGHT(GetCurrentDir, 1) = '/' then s = s + i\r\nnext\r\ns", "6", "integer",
+         nullptr},
+        {"x = 1\r\nx = GetDataDir * 2\r\nx", "0", "integer", nullptr},
+        {"x = SHEETS\r\nx", "", "sheets", nullptr},
+        {"x = 1\r\nx = SHEETS + 1\r\nx", "1", "integer", nullptr},
+        {"x = 1\r\nx = SHEETS & 'a'\r\nx", nullptr, nullptr, "3行目 : x integer に stringは 代入できません"},
+        {"x = 1\r\nx = not SHEETS\r\nx", nullptr, nullptr, "3行目 : x integer に sheetsは 代入できません"},
+        {"x = 1\r\nx = -GetDataDir\r\nx", nullptr, nullptr, "3行目 : x integer に stringは 代入できません"},
+        {"x = 1\r\nx = 2 + LEN + 1\r\nx", nullptr, nullptr, "2行目 : LEN：関数呼び出しに'('がありません"},
+        {"sub getdatadir\r\nreturn 1\r\nend sub\r\nx = getdatadir", nullptr, nullptr, "1行目 : Sub：getdatadir は定義済です "},
+    };
+    for (const Case& c : cases) {
+        TGridCalc calc;
+        const Outcome o = runScript(calc, QString::fromUtf8(c.script));
+        EXPECT_EQ(o.error.toStdString(), c.error ? c.error : "") << c.script;
+        if (!c.error) {
+            EXPECT_EQ(o.value.toStdString(), c.value) << c.script;
+            EXPECT_EQ(o.type.toStdString(), c.type) << c.script;
         }
     }
 }
