@@ -406,6 +406,8 @@ private:
 
     // Calls of Subs without parameters, written as their bare names (GridlibCall.cpp).
     TSymbol* bindBare(GscExpr& x, std::size_t name);
+    // The header of the Sub a call found, kept with the call; null while it has not been read.
+    const SubDecl* calledSub(GscCall& cl, const TSymbol& e);
     GscValue callEntry(const GscExpr& x, const GscCall& cl, TSymbol* fe, TSymbol* const* entries,
                        const GscValue* lits);
 };

@@ -12,14 +12,10 @@
 
 namespace {
 
-constexpr int kNestLimit = 400; // as the reading interpreter counts nesting
+using gscode::charAt;
+using gscode::lastNameNode;
 
-QChar charAt(const QString& t, int i)
-{
-    while (i < t.size() && (t[i] == QLatin1Char(' ') || t[i] == QLatin1Char('\t')))
-        ++i;
-    return i < t.size() ? t[i] : QChar();
-}
+constexpr int kNestLimit = 400; // as the reading interpreter counts nesting
 
 // Same text for certain, without comparing characters: the same data (null only with null).
 inline bool sameString(const QString& a, const QString& b)
@@ -76,15 +72,6 @@ bool callsAny(const GscExpr& x, TSymbol* const* entries)
         if (entries[i]->type == symFunction)
             return true;
     return false;
-}
-
-int lastNameNode(const GscExpr& x)
-{
-    int last = -1;
-    for (std::size_t i = 0; i < x.nodes.size(); ++i)
-        if (x.nodes[i].op == GscNode::Var || x.nodes[i].op == GscNode::Call)
-            last = int(i);
-    return last;
 }
 
 } // namespace
@@ -235,17 +222,8 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries)
             entries[i] = e;
             continue;
         }
-        GscCall& cl = x.calls[i];
-        if (!(cl.calledDecl && cl.calledGeneration == gscGeneration() && cl.calledText.constData() == e->text.constData()
-              && cl.calledText.size() == e->text.size())) {
-            const std::shared_ptr<const SubDecl> d = subDeclOf(*e, false);
-            if (!d)
-                return false;
-            cl.calledText = e->text;
-            cl.calledDecl = d;
-            cl.calledGeneration = gscGeneration();
-        }
-        if (static_cast<const SubDecl*>(cl.calledDecl.get())->params.size() <= 1)
+        const SubDecl* d = calledSub(x.calls[i], *e);
+        if (!d || d->params.size() <= 1)
             return false;
         entries[i] = e;
     }
@@ -300,16 +278,23 @@ TSymbol* TGridCalc::bindBare(GscExpr& x, std::size_t name)
         }
         return e;
     }
-    if (!(cl.calledDecl && cl.calledGeneration == gscGeneration() && cl.calledText.constData() == e->text.constData()
-          && cl.calledText.size() == e->text.size())) {
-        const std::shared_ptr<const SubDecl> d = subDeclOf(*e, false);
+    const SubDecl* d = calledSub(cl, *e);
+    return d && d->params.size() <= 1 ? e : nullptr;
+}
+
+const TGridCalc::SubDecl* TGridCalc::calledSub(GscCall& cl, const TSymbol& e)
+{
+    // kept with the call by the Sub's text (held: the same data, the same text)
+    if (!(cl.calledDecl && cl.calledGeneration == gscGeneration() && cl.calledText.constData() == e.text.constData()
+          && cl.calledText.size() == e.text.size())) {
+        const std::shared_ptr<const SubDecl> d = subDeclOf(e, false);
         if (!d)
             return nullptr;
-        cl.calledText = e->text;
+        cl.calledText = e.text;
         cl.calledDecl = d;
         cl.calledGeneration = gscGeneration();
     }
-    return static_cast<const SubDecl*>(cl.calledDecl.get())->params.size() <= 1 ? e : nullptr;
+    return static_cast<const SubDecl*>(cl.calledDecl.get());
 }
 
 GscValue TGridCalc::callNode(const GscExpr& x, int node, TSymbol* const* entries, const GscValue* lits)

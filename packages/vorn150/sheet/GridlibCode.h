@@ -255,6 +255,24 @@ inline bool wordIs(const GscToken& t, const char* w)
     return t.kind == GscToken::Name && t.sym.compare(QLatin1String(w), Qt::CaseInsensitive) == 0;
 }
 
+// The first character from i on that is not a blank; a null one at the end.
+inline QChar charAt(const QString& t, int i)
+{
+    while (i < t.size() && (t[i] == QLatin1Char(' ') || t[i] == QLatin1Char('\t')))
+        ++i;
+    return i < t.size() ? t[i] : QChar();
+}
+
+// The node of the name the expression reads last (a variable or a call); -1: none.
+inline int lastNameNode(const GscExpr& x)
+{
+    int last = -1;
+    for (std::size_t i = 0; i < x.nodes.size(); ++i)
+        if (x.nodes[i].op == GscNode::Var || x.nodes[i].op == GscNode::Call)
+            last = int(i);
+    return last;
+}
+
 // A line end follows, blanks aside (the reader's nextreturn).
 inline bool lineEndAt(const QString& text, int i)
 {

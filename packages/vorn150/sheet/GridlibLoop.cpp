@@ -367,19 +367,28 @@ bool TGridCalc::buildLoop(GscLoop& loop, int body, const char* closing)
     int from = body;
     int lines = 0;
     bool computed = false;
-    auto ifStep = [&](GscStep& st, const GscToken& t) {
-        if (lineEndAt(text, t.end) || t.end >= n)
+    auto isOp = [&](const GscToken& t, const char* w) {
+        if (!wordIs(t, w))
             return false;
+        const TSymbolType k = keywordOf(this, t);
+        return k != TSymbolType(-1) && k != 0 && gettype(k) == stOperator;
+    };
+    // "if condition then": its "then", with the condition read as reading the text reads it
+    auto thenOf = [&](GscStep& st, const GscToken& t) -> const GscToken* {
+        if (lineEndAt(text, t.end) || t.end >= n)
+            return nullptr;
         st.cond = t.end;
         if (!condReads(st.cond))
+            return nullptr;
+        const GscToken& th = u.tokenAt(compiledExprAt(st.cond)->endPos);
+        return isOp(th, "then") && th.end < n ? &th : nullptr;
+    };
+    auto ifStep = [&](GscStep& st, const GscToken& t) {
+        const GscToken* thp = thenOf(st, t);
+        if (!thp || lineEndAt(text, thp->end))
             return false;
+        const GscToken& th = *thp;
         GscExpr* cx = compiledExprAt(st.cond);
-        const GscToken& th = u.tokenAt(cx->endPos);
-        if (!wordIs(th, "then"))
-            return false;
-        const TSymbolType tk = keywordOf(this, th);
-        if (tk == TSymbolType(-1) || gettype(tk) != stOperator || lineEndAt(text, th.end) || th.end >= n)
-            return false;
         st.then = th.end;
         const GscToken& s0 = u.tokenAt(st.then);
         if (s0.kind != GscToken::Name || s0.type != stName || keywordOf(this, s0) != 0)
@@ -402,22 +411,12 @@ bool TGridCalc::buildLoop(GscLoop& loop, int body, const char* closing)
         return true;
     };
     // "if cond then", its then-part, an optional "else" part, "end": plain assignments alone
-    auto isOp = [&](const GscToken& t, const char* w) {
-        if (!wordIs(t, w))
-            return false;
-        const TSymbolType k = keywordOf(this, t);
-        return k != TSymbolType(-1) && k != 0 && gettype(k) == stOperator;
-    };
     auto blockStep = [&](GscStep& st, const GscToken& t) {
-        if (t.end >= n || lineEndAt(text, t.end))
+        const GscToken* thp = thenOf(st, t);
+        if (!thp || !lineEndAt(text, thp->end))
             return false;
-        st.cond = t.end;
-        if (!condReads(st.cond))
-            return false;
+        const GscToken& th = *thp;
         GscExpr* cx = compiledExprAt(st.cond);
-        const GscToken& th = u.tokenAt(cx->endPos);
-        if (!isOp(th, "then") || th.end >= n || !lineEndAt(text, th.end))
-            return false;
         int nest = cx->nest;
         int p = th.end;
         // assignments up to a word closing the part; where that word stands

@@ -16,15 +16,10 @@ namespace {
 
 constexpr int kNestLimit = 400; // as the reading interpreter counts nesting
 
+using gscode::charAt;
+using gscode::lastNameNode;
 using gscode::lineEndAt;
 using gscode::wordIs;
-
-QChar charAt(const QString& t, int i)
-{
-    while (i < t.size() && (t[i] == QLatin1Char(' ') || t[i] == QLatin1Char('\t')))
-        ++i;
-    return i < t.size() ? t[i] : QChar();
-}
 
 struct Stmt {
     enum Kind : uint8_t {
@@ -92,15 +87,6 @@ PartSkip partSkip(const std::vector<Stmt>& part)
         p.names = p.names || s.skipNames;
     }
     return p;
-}
-
-int lastNameNode(const GscExpr& x)
-{
-    int last = -1;
-    for (std::size_t i = 0; i < x.nodes.size(); ++i)
-        if (x.nodes[i].op == GscNode::Var || x.nodes[i].op == GscNode::Call)
-            last = int(i);
-    return last;
 }
 
 } // namespace
