@@ -282,6 +282,19 @@ TSymbol* TGridCalc::bindBare(GscExpr& x, std::size_t name)
     return d && d->params.size() <= 1 ? e : nullptr;
 }
 
+GscValue TGridCalc::finishName(TSymbol* fe)
+{
+    resolved = fe;
+    readprop();
+    callsRead = true; // the next name is read in the script's own context
+    GscValue r;
+    r.type = current.type;
+    r.value = current.value;
+    if (!current.text.isNull())
+        r.text = current.text;
+    return r;
+}
+
 const TGridCalc::SubDecl* TGridCalc::calledSub(GscCall& cl, const TSymbol& e)
 {
     // kept with the call by the Sub's text (held: the same data, the same text)
@@ -328,15 +341,7 @@ GscValue TGridCalc::callEntry(const GscExpr& x, const GscCall& cl, TSymbol* fe, 
         current.index = std::fabs(idx) < 2e9 ? int(idx) : -1;
         context = current;
         symtype = symVariable;
-        resolved = fe;
-        readprop();
-        callsRead = true; // the next name is read in the script's own context
-        GscValue r;
-        r.type = current.type;
-        r.value = current.value;
-        if (!current.text.isNull())
-            r.text = current.text;
-        return r;
+        return finishName(fe);
     }
 
     // the name read: the script's own context, the Sub found (a Sub's entry is never written)
@@ -395,15 +400,7 @@ GscValue TGridCalc::callEntry(const GscExpr& x, const GscCall& cl, TSymbol* fe, 
     // the reader finishes the name it read
     auto finish = [&]() {
         symtype = current.type;
-        resolved = fe;
-        readprop();
-        callsRead = true;
-        GscValue r;
-        r.type = current.type;
-        r.value = current.value;
-        if (!current.text.isNull())
-            r.text = current.text;
-        return r;
+        return finishName(fe);
     };
     if (!isSub) {
         builtinEnter(fn, *bd, argl);
