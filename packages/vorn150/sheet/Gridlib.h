@@ -408,6 +408,8 @@ private:
     TSymbol* bindBare(GscExpr& x, std::size_t name);
     // The header of the Sub a call found, kept with the call; null while it has not been read.
     const SubDecl* calledSub(GscCall& cl, const TSymbol& e);
+    // A table above the own one (the frame or the caller's) holds an entry of this name.
+    bool heldAbove(const QString& name) const;
     // The reader's end of a name it read as a call or an element: its properties, and the value held.
     GscValue finishName(TSymbol* fe);
     GscValue callEntry(const GscExpr& x, const GscCall& cl, TSymbol* fe, TSymbol* const* entries,

@@ -169,22 +169,14 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries)
             e = entries[same];
         } else if (!seenHere(nm.seen)) {
             // a Sub of the own table stays the one found while no scope above holds the name
-            auto holds = [&](const TSymbolTable* t) {
-                if (!t || t == &symbols)
-                    return false;
-                for (const TSymbol& s : *t)
-                    if (s.type && s.name.size() == nm.name.size() && s.name.compare(nm.name, Qt::CaseInsensitive) == 0)
-                        return true;
-                return false;
-            };
             if (c0.own && c0.ownCalc == calcId && c0.ownSize == calcTableMark(&symbols) && symbols.size() >= indexed
-                && !holds(locals) && !holds(outer)) {
+                && !heldAbove(nm.name)) {
                 e = c0.own;
             } else {
                 e = getvarFolded(nm.name, nm.folded, -1);
                 remember(nm.seen, e);
                 c0.own = nullptr;
-                if (e && !holds(locals) && !holds(outer)) {
+                if (e && !heldAbove(nm.name)) {
                     c0.own = e;
                     c0.ownCalc = calcId;
                     c0.ownSize = calcTableMark(&symbols);
@@ -280,6 +272,19 @@ TSymbol* TGridCalc::bindBare(GscExpr& x, std::size_t name)
     }
     const SubDecl* d = calledSub(cl, *e);
     return d && d->params.size() <= 1 ? e : nullptr;
+}
+
+bool TGridCalc::heldAbove(const QString& name) const
+{
+    auto holds = [&](const TSymbolTable* t) {
+        if (!t || t == &symbols)
+            return false;
+        for (const TSymbol& s : *t)
+            if (s.type && s.name.size() == name.size() && s.name.compare(name, Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    };
+    return holds(locals) || holds(outer);
 }
 
 GscValue TGridCalc::finishName(TSymbol* fe)

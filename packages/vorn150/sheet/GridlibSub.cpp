@@ -178,6 +178,24 @@ struct TGridCalc::SubRun {
             st.lastName = lastNameNode(*x);
             return true;
         }
+        // read skipped, a statement of one step: where it ends, how deep it goes, and whether
+        // it leaves a name read
+        static void oneStep(Stmt& st, int end, int nest, bool names)
+        {
+            st.nextAt = end;
+            st.skipSteps = 1;
+            st.skipNest = 2 + nest + 2;
+            st.skipNames = names;
+        }
+        // an expression standing as a statement (a name first always leaves a name read)
+        bool exprStatement(Stmt& st, int at, bool nameFirst)
+        {
+            if (!statementExpr(st, at))
+                return false;
+            st.kind = Stmt::Expr;
+            oneStep(st, st.x->endPos, st.x->nest, nameFirst || !st.x->names.empty() || !st.x->calls.empty());
+            return true;
+        }
         static bool benignAfter(const GscToken& t)
         {
             // reading it has no effect beyond holding it
@@ -245,43 +263,22 @@ struct TGridCalc::SubRun {
                         st.x = x;
                         st.lastName = lastNameNode(*x);
                         st.target = a.target;
-                        st.nextAt = x->endPos;
-                        st.skipSteps = 1;
-                        st.skipNest = 2 + x->nest + 2;
-                        st.skipNames = true;
+                        oneStep(st, x->endPos, x->nest, true);
                         return true;
                     }
                     // without calls the reader computes it itself; where it ends is known
                     GscSkip sk;
                     if (gscParseSkip(u, at, &TGridCalc::keywordOf, &c, sk) && sk.nameEnd == t.end) {
                         st.kind = Stmt::Reader;
-                        st.nextAt = sk.endPos;
-                        st.skipSteps = 1;
-                        st.skipNest = 2 + sk.nest + 2;
-                        st.skipNames = true;
+                        oneStep(st, sk.endPos, sk.nest, true);
                         return true;
                     }
                     return false;
                 }
-                if (!statementExpr(st, at))
-                    return false;
-                st.kind = Stmt::Expr;
-                st.nextAt = st.x->endPos;
-                st.skipSteps = 1;
-                st.skipNest = 2 + st.x->nest + 2;
-                st.skipNames = true;
-                return true;
+                return exprStatement(st, at, true);
             }
-            if (t.kind != GscToken::Name) {
-                if (!statementExpr(st, at))
-                    return false;
-                st.kind = Stmt::Expr;
-                st.nextAt = st.x->endPos;
-                st.skipSteps = 1;
-                st.skipNest = 2 + st.x->nest + 2;
-                st.skipNames = !st.x->names.empty() || !st.x->calls.empty();
-                return true;
-            }
+            if (t.kind != GscToken::Name)
+                return exprStatement(st, at, false);
             if (isOp(t, "return")) {
                 if (t.end >= n)
                     return false;
@@ -784,19 +781,10 @@ struct TGridCalc::SubRun {
                 // a name of the own table stays the entry found while that table keeps its
                 // size and neither the frame nor the caller's table holds the name
                 GscName& nm = x.names[i];
-                auto holds = [&](const TSymbolTable* t) {
-                    if (!t || t == &c.symbols)
-                        return false;
-                    for (const TSymbol& s : *t)
-                        if (s.type && s.name.size() == nm.name.size()
-                            && s.name.compare(nm.name, Qt::CaseInsensitive) == 0)
-                            return true;
-                    return false;
-                };
                 GscSeen& seen = nm.seen;
                 if (seen.ownOnly && seen.entry && seen.calc == &c && seen.calcId == c.calcId
-                    && seen.sizes[2] == calcTableMark(&c.symbols) && c.symbols.size() >= c.indexed && !holds(c.locals)
-                    && !holds(c.outer)) {
+                    && seen.sizes[2] == calcTableMark(&c.symbols) && c.symbols.size() >= c.indexed
+                    && !c.heldAbove(nm.name)) {
                     e = seen.entry;
                 } else {
                     e = c.bindName(nm);
@@ -804,7 +792,7 @@ struct TGridCalc::SubRun {
                         e = c.bindBare(x, i); // a Sub called by its bare name
                     if (!e)
                         return false;
-                    if (e->type == symVariable && !holds(c.locals) && !holds(c.outer))
+                    if (e->type == symVariable && !c.heldAbove(nm.name))
                         seen.ownOnly = true;
                 }
             }
