@@ -15,6 +15,7 @@
 namespace {
 
 constexpr int kNestLimit = 400; // as the reading interpreter counts nesting
+constexpr int kPassLimit = 0xFFFF; // and loop passes
 
 using gscode::charAt;
 using gscode::lastNameNode;
@@ -60,6 +61,14 @@ struct Stmt {
     int bodyAt = 0, bodyLines = 0, closeAt = 0, closeLines = 0;
     bool useBody = false;
     int quietNest = 0; // a comment or rem: how deep reading it goes
+    bool isAssign = false; // "name = …": read skipped, it leaves what its literals leave
+    // a loop the compiled body runs itself: for's first assignment, end and step; while's
+    // condition; do's conditions at its top and after its loop (-1: none; 1 while, 2 until)
+    bool own = false;
+    uint8_t loopKind = 0; // 0 for, 1 while, 2 do
+    std::vector<Stmt> head;
+    int topIx = -1, bottomIx = -1;
+    int8_t topCond = 0, bottomCond = 0;
 };
 
 struct Body {
@@ -263,6 +272,7 @@ struct TGridCalc::SubRun {
                         st.x = x;
                         st.lastName = lastNameNode(*x);
                         st.target = a.target;
+                        st.isAssign = true;
                         oneStep(st, x->endPos, x->nest, true);
                         return true;
                     }
@@ -270,6 +280,7 @@ struct TGridCalc::SubRun {
                     GscSkip sk;
                     if (gscParseSkip(u, at, &TGridCalc::keywordOf, &c, sk) && sk.nameEnd == t.end) {
                         st.kind = Stmt::Reader;
+                        st.isAssign = true;
                         oneStep(st, sk.endPos, sk.nest, true);
                         return true;
                     }
@@ -490,7 +501,104 @@ struct TGridCalc::SubRun {
             }
             st.nextAt = after;
             st.nextLines = afterLines;
+            ownControl(st, t, termAt, termLines);
             return true;
+        }
+
+        // the loop's header and conditions compiled, so that the compiled body runs its passes
+        // itself; left to the reader where any part is more than a statement read on its line
+        void ownControl(Stmt& st, const GscToken& t, int termAt, int termLines)
+        {
+            const int after = st.nextAt;
+            int nx = after, nxLines = st.nextLines;
+            skipLines(nx, nxLines);
+            if ((nx < n && !benignAfter(u.tokenAt(nx))) || !benignAfter(u.tokenAt(st.bodyAt)))
+                return;
+            auto part = [&](int from, bool assign) -> Stmt* {
+                if (from >= n || lineEndAt(u.text, from))
+                    return nullptr;
+                Stmt p;
+                p.from = from;
+                p.fromLines = st.lines;
+                if (!statement(p, true) || p.nextAt < 0 || p.lines != st.lines)
+                    return nullptr;
+                p.nextLines = p.lines;
+                if (assign ? !p.isAssign : p.kind != Stmt::Expr)
+                    return nullptr;
+                st.head.push_back(std::move(p));
+                return &st.head.back();
+            };
+            auto cond = [&](int from) -> Stmt* {
+                if (from >= n || lineEndAt(u.text, from))
+                    return nullptr;
+                GscExpr* x = expr(from);
+                if (!x)
+                    return nullptr;
+                Stmt p;
+                p.kind = Stmt::Expr;
+                p.from = p.at = from;
+                p.lines = st.lines;
+                p.x = x;
+                p.lastName = lastNameNode(*x);
+                p.nextAt = x->endPos;
+                st.head.push_back(std::move(p));
+                return &st.head.back();
+            };
+            auto endsLine = [&](int p) { return p >= n || u.tokenAt(p).kind == GscToken::LineEnd; };
+            st.head.reserve(3);
+            if (isOp(t, "for")) {
+                const GscToken& v = u.tokenAt(t.end);
+                GscAssign a;
+                if (!gscParseAssign(u, t.end, &TGridCalc::keywordOf, &c, a) || a.nameEnd != v.end)
+                    return;
+                const Stmt* init = part(t.end, true);
+                if (!init || init->nextAt >= n || !isOp(u.tokenAt(init->nextAt), "to"))
+                    return;
+                const Stmt* to = part(u.tokenAt(init->nextAt).end, false);
+                if (!to)
+                    return;
+                int e = to->nextAt;
+                if (e < n && isOp(u.tokenAt(e), "step")) {
+                    const Stmt* stp = part(u.tokenAt(e).end, false);
+                    if (!stp)
+                        return;
+                    e = stp->nextAt;
+                }
+                if (!endsLine(e))
+                    return;
+                st.target = a.target;
+                st.loopKind = 0;
+            } else if (isOp(t, "while")) {
+                const Stmt* w = cond(t.end);
+                if (!w || !endsLine(w->nextAt))
+                    return;
+                st.loopKind = 1;
+            } else {
+                st.loopKind = 2;
+                if (!lineEndAt(u.text, t.end)) {
+                    const GscToken& w = u.tokenAt(t.end);
+                    st.topCond = isOp(w, "while") ? 1 : isOp(w, "until") ? 2 : 0;
+                    const Stmt* x = st.topCond ? cond(w.end) : nullptr;
+                    if (!x || !endsLine(x->nextAt))
+                        return;
+                    st.topIx = 0;
+                }
+                const GscToken& lp = u.tokenAt(termAt);
+                int bx = lp.end, bxLines = termLines;
+                skipLines(bx, bxLines);
+                if (bx < n && (isOp(u.tokenAt(bx), "while") || isOp(u.tokenAt(bx), "until"))) {
+                    // a condition on a later line is left to the reader
+                    if (bxLines != termLines)
+                        return;
+                    st.bottomCond = isOp(u.tokenAt(bx), "while") ? 1 : 2;
+                    Stmt* x = cond(u.tokenAt(bx).end);
+                    if (!x || x->nextAt != after)
+                        return;
+                    x->lines = termLines;
+                    st.bottomIx = int(st.head.size()) - 1;
+                }
+            }
+            st.own = true;
         }
 
         // Statements from `from` up to the list's end: the body's (a block end or "sub"), a
@@ -577,6 +685,7 @@ struct TGridCalc::SubRun {
             placeNames(st.thenPart, params);
             placeNames(st.elsePart, params);
             placeNames(st.valueAfter, params);
+            placeNames(st.head, params);
         }
     }
 
@@ -754,6 +863,361 @@ struct TGridCalc::SubRun {
         }
     };
 
+    // -------- loops the compiled body runs itself, as the reader's runfor, runwhile and
+    // rununtil run them: wherever a statement hands over, the reader goes on with the pass
+
+    enum PassEnd {
+        AtClose,  // compiled to the closing word; the reader is not placed there
+        ReaderOn, // a statement ran and the reader holds the symbol after it
+        ReaderAt, // the reader holds a statement it is to run
+    };
+
+    PassEnd readerAt(int at, int line)
+    {
+        c.pos = at;
+        c.line = line;
+        c.getsymbol();
+        return ReaderAt;
+    }
+
+    PassEnd passBody(const Stmt& st)
+    {
+        if (c.keywordStamp != stamp)
+            return readerAt(st.bodyAt, base + st.bodyLines);
+        for (const Stmt& s : st.thenPart) {
+            if (s.kind == Stmt::Reader && s.nextAt < 0)
+                return readerAt(s.from, base + s.fromLines);
+            if (runStmt(s) != Next)
+                return ReaderOn;
+        }
+        return AtClose;
+    }
+
+    // The body read skipped up to its closing word; false: the reader reads it. Read by
+    // statement() each skipped assignment leaves what its literals leave; read by
+    // statementskip() nothing is left.
+    bool skipRead(const Stmt& st, bool keepCurrent)
+    {
+        if (c.keywordStamp != stamp)
+            return false;
+        const PartSkip p = partSkip(st.thenPart);
+        if (!p.simple || c.steps + p.steps > c.steplimit || c.nesting + p.nest > kNestLimit)
+            return false;
+        GscUnit& u = c.unit();
+        if (!keepCurrent)
+            for (const Stmt& s : st.thenPart) {
+                if (s.kind == Stmt::If)
+                    continue;
+                if (!s.isAssign)
+                    return false;
+                const GscSkip* k = c.skipFor(s.at);
+                if (!k->ok || k->nameEnd != u.tokenAt(s.at).end || c.nesting + 2 + k->nest > kNestLimit)
+                    return false;
+            }
+        c.steps += p.steps;
+        if (p.names) {
+            c.ownContext();
+            c.resolved = nullptr;
+        }
+        if (!keepCurrent)
+            for (const Stmt& s : st.thenPart) {
+                if (!s.isAssign)
+                    continue;
+                const GscSkip* k = c.skipFor(s.at);
+                for (const GscSkipStep& ks : k->steps) {
+                    switch (ks.kind) {
+                    case GscSkipStep::Load: {
+                        const GscValue& v = k->literals[std::size_t(ks.lit)];
+                        TSymbol r;
+                        r.type = v.type;
+                        r.value = v.value;
+                        r.text = v.text;
+                        c.current = std::move(r);
+                        break;
+                    }
+                    case GscSkipStep::Negate: c.current.value *= -1; break;
+                    case GscSkipStep::NextArg:
+                        c.current.clear();
+                        c.current.type = symVariant;
+                        break;
+                    }
+                }
+            }
+        c.line = base + st.closeLines;
+        return true;
+    }
+
+    // A loop's condition read as the reader's expression() reads it; false: the reader read
+    // it and holds the symbol after it
+    bool loopCond(const Stmt& cs, int lazyLines)
+    {
+        GscEntryBuffer buf(cs.x->names.size() + cs.x->calls.size());
+        TSymbol** ents = buf.data();
+        c.line = base + cs.lines;
+        if (c.keywordStamp != stamp || !fits(cs, 3) || !bind(cs, ents)) {
+            readerAt(cs.from, base + cs.lines);
+            c.expression();
+            return false;
+        }
+        GscValue v = compute(cs, ents, false, true, lazyLines);
+        c.leaveValue(*cs.x, cs.x->root, ents, std::move(v));
+        return true;
+    }
+
+    // what leaving a loop leaves
+    void leaveLoop(bool S, bool savedInloop)
+    {
+        c.skip = S;
+        if (!c.skip)
+            c.exitflag = false;
+        if (c.returning || c.ending)
+            c.skip = c.exitflag = true;
+        c.inloop = savedInloop;
+    }
+
+    // the reader is to hold the closing word it would hold
+    bool closeWord(const Stmt& st, bool& atClose)
+    {
+        if (atClose) {
+            if (!c.returning && !c.ending && c.keywordStamp == stamp)
+                return true; // compiled running goes on after the loop
+            readerAt(st.closeAt, base + st.closeLines);
+            atClose = false;
+        }
+        return false;
+    }
+
+    Flow ownFor(const Stmt& st)
+    {
+        if (c.nesting + 1 > kNestLimit)
+            return runLoop(st);
+        prologue(st);
+        Nest nest(c.nesting);
+        const bool savedInloop = c.inloop;
+        const bool S = c.skip;
+        const QString& varname = st.target.name;
+        QString varfold(varname.size(), QChar());
+        for (qsizetype i = 0; i < varname.size(); ++i)
+            varfold[i] = varname[i].toCaseFolded();
+        // the header: compiled while nothing hands over, then the reader's own reading
+        bool synced = false;
+        auto part = [&](const Stmt& p) {
+            if (synced) {
+                c.getsymbol();
+                c.statement();
+            } else if (c.keywordStamp != stamp) {
+                readerAt(p.from, base + p.fromLines);
+                c.statement();
+                synced = true;
+            } else if (runStmt(p) == Handed) {
+                synced = true;
+            }
+        };
+        part(st.head[0]);
+        if (synced && c.nextreturn())
+            c.error(QStringLiteral("不正な改行"));
+        if (!c.getvar(varname, -1))
+            c.error(QStringLiteral("エラー：for文の変数がありません"));
+        if (synced && !c.symIs("to"))
+            c.error(QStringLiteral("エラー：'to'がありません"));
+        part(st.head[1]);
+        const double endv = std::trunc(c.current.value);
+        double stepv = 1;
+        if (synced ? c.symIs("step") : st.head.size() > 2) {
+            if (synced) {
+                c.getsymbol();
+                c.statement();
+            } else {
+                part(st.head[2]);
+            }
+            stepv = std::trunc(c.current.value);
+        }
+        const int bodyAt = synced ? c.sympos : st.bodyAt;
+        const int bodyLine = synced ? c.line : base + st.bodyLines;
+        const bool compiledPasses = bodyAt == st.bodyAt && bodyLine == base + st.bodyLines;
+        c.inloop = true;
+        c.contflag = false;
+        int limitPasses = kPassLimit;
+        if (stepv != 0) {
+            const TSymbol* v = c.getvar(varname, -1);
+            const double natural = v ? std::floor((endv - v->value) / stepv) + 1 : 0;
+            if (natural > limitPasses)
+                limitPasses = natural > 2e9 ? 2000000000 : int(natural);
+        }
+        int passes = 0;
+        bool atClose = false;
+        for (;;) {
+            c.line = bodyLine;
+            TSymbol* v = c.getvarFolded(varname, varfold, -1);
+            if (!v)
+                c.error(QStringLiteral("エラー：for文の変数がありません"));
+            PassEnd pe = ReaderAt;
+            if ((stepv > 0 && v->value > endv) || (stepv < 0 && v->value < endv)) {
+                c.skip = true;
+                if (compiledPasses && skipRead(st, false))
+                    pe = AtClose;
+                else
+                    readerAt(bodyAt, bodyLine);
+            } else {
+                pe = compiledPasses ? passBody(st) : readerAt(bodyAt, bodyLine);
+            }
+            atClose = pe == AtClose;
+            if (!atClose) {
+                while (!c.isend() && !c.symIs("next"))
+                    c.statement();
+                if (c.isend())
+                    break;
+            }
+            if (c.contflag) {
+                c.skip = S;
+                c.contflag = c.exitflag = false;
+            } else if (c.exitflag || c.skip) {
+                break;
+            }
+            if (atClose)
+                c.line = base + st.closeLines;
+            v = c.getvarFolded(varname, varfold, -1);
+            if (!v)
+                c.error(QStringLiteral("エラー：for文の変数がありません"));
+            v->value += stepv;
+            c.loopPass();
+            if (++passes > limitPasses)
+                c.error(QStringLiteral("エラー：ループ回数上限を超えました"));
+        }
+        if (closeWord(st, atClose)) {
+            leaveLoop(S, savedInloop);
+            return Next;
+        }
+        if (c.symIs("next"))
+            c.getsymbol();
+        else if (!c.ending)
+            c.error(QStringLiteral("for文にnextがありません"));
+        leaveLoop(S, savedInloop);
+        return goOn(st);
+    }
+
+    Flow ownWhile(const Stmt& st)
+    {
+        if (c.nesting + 1 > kNestLimit)
+            return runLoop(st);
+        prologue(st);
+        Nest nest(c.nesting);
+        const bool savedInloop = c.inloop;
+        const bool S = c.skip;
+        const Stmt& cs = st.head[0];
+        int passes = 0;
+        c.inloop = true;
+        c.contflag = false;
+        bool atClose = false;
+        for (;;) {
+            const bool compiledCond = loopCond(cs, st.bodyLines - cs.lines);
+            if (!(!c.skip && c.current.value != 0)) {
+                if (compiledCond && skipRead(st, true)) {
+                    atClose = true;
+                } else {
+                    if (compiledCond)
+                        readerAt(st.bodyAt, base + st.bodyLines);
+                    while (!c.isend() && !c.symIs("wend"))
+                        c.statementskip();
+                }
+                break;
+            }
+            bool cont = false;
+            const PassEnd pe = passBody(st);
+            bool ranOne = pe == ReaderOn;
+            if (pe != AtClose) {
+                while (ranOne || (!c.isend() && !c.symIs("wend"))) {
+                    if (!ranOne)
+                        c.statement();
+                    ranOne = false;
+                    if (c.contflag) {
+                        c.skip = S;
+                        c.contflag = c.exitflag = false;
+                        cont = true;
+                        break;
+                    }
+                }
+            } else {
+                c.line = base + st.closeLines;
+            }
+            if (!cont && (c.exitflag || c.skip))
+                break;
+            c.loopPass();
+            c.passLimit(passes);
+        }
+        if (closeWord(st, atClose)) {
+            leaveLoop(S, savedInloop);
+            return Next;
+        }
+        c.getsymbol();
+        leaveLoop(S, savedInloop);
+        return goOn(st);
+    }
+
+    Flow ownDo(const Stmt& st)
+    {
+        if (c.nesting + 1 > kNestLimit)
+            return runLoop(st);
+        prologue(st);
+        Nest nest(c.nesting);
+        const bool savedInloop = c.inloop;
+        const bool S = c.skip;
+        int passes = 0;
+        c.inloop = true;
+        c.contflag = false;
+        bool after = false; // the reader is not placed on the symbol after the loop
+        for (;;) {
+            after = false;
+            if (st.topIx >= 0) {
+                const Stmt& cs = st.head[std::size_t(st.topIx)];
+                loopCond(cs, st.bodyLines - cs.lines);
+                const double v = c.current.value;
+                if (!c.skip && (st.topCond == 1 ? v == 0 : v != 0))
+                    c.exitflag = c.skip = true;
+            }
+            PassEnd pe = ReaderAt;
+            if (!c.skip)
+                pe = passBody(st);
+            else if (skipRead(st, false))
+                pe = AtClose;
+            else
+                readerAt(st.bodyAt, base + st.bodyLines);
+            if (pe != AtClose) {
+                while (!c.isend() && !c.symIs("loop"))
+                    c.statement();
+                if (c.isend())
+                    break;
+            }
+            c.skip = S;
+            bool leave = S;
+            after = true;
+            if (st.bottomIx >= 0) {
+                const Stmt& cs = st.head[std::size_t(st.bottomIx)];
+                after = loopCond(cs, st.nextLines - cs.lines);
+                const double v = c.current.value;
+                if (!c.skip && (st.bottomCond == 1 ? v == 0 : v != 0))
+                    leave = true;
+            } else {
+                c.line = base + st.nextLines;
+            }
+            if (leave)
+                break;
+            if (c.contflag)
+                c.contflag = c.exitflag = false;
+            if (c.exitflag)
+                break;
+            c.loopPass();
+            c.passLimit(passes);
+        }
+        leaveLoop(S, savedInloop);
+        if (after) {
+            if (c.keywordStamp == stamp && !c.exitflag && !c.skip)
+                return Next;
+            readerAt(st.nextAt, base + st.nextLines);
+        }
+        return goOn(st);
+    }
+
     Flow runLoop(const Stmt& st)
     {
         Pass p(*this, st);
@@ -862,8 +1326,11 @@ struct TGridCalc::SubRun {
     {
         if (st.kind == Stmt::Reader)
             return byReader(st);
-        if (st.kind == Stmt::Loop)
-            return runLoop(st);
+        if (st.kind == Stmt::Loop) {
+            if (!st.own || !st.useBody)
+                return runLoop(st);
+            return st.loopKind == 0 ? ownFor(st) : st.loopKind == 1 ? ownWhile(st) : ownDo(st);
+        }
         if (st.kind == Stmt::Quiet) {
             if (c.nesting + st.quietNest > kNestLimit || st.nextAt < 0)
                 return byReader(st);

@@ -1,0 +1,135 @@
+// Loops inside compiled Sub bodies, run by the compiled body itself: their headers, conditions,
+// passes and limits, and whatever leaves them, with the values, types, errors and lines the
+// reading interpreter gives.
+#include "ScriptOutcome.h"
+#include "vorn150/sheet/Gridlib.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// Each script twice in an interpreter of its own: the second run finds everything compiled.
+void runFlowCases(const std::vector<Case>& cases, bool global = false)
+{
+    for (const Case& c : cases) {
+        TGridCalc calc;
+        calc.globaldef = global;
+        for (int run = 0; run < (global ? 1 : 2); ++run) {
+            const Outcome o = runScript(calc, QString::fromUtf8(c.script));
+            if (c.error) {
+                EXPECT_EQ(o.error.toStdString(), c.error) << c.script << " run " << run;
+            } else {
+                EXPECT_EQ(o.error.toStdString(), "") << c.script << " run " << run;
+                EXPECT_EQ(o.value.toStdString(), c.value) << c.script << " run " << run;
+                EXPECT_EQ(o.type.toStdString(), c.type) << c.script << " run " << run;
+            }
+        }
+    }
+}
+
+} // namespace
+
+TEST(SubFlow, LoopsRunByTheCompiledBody)
+{
+    const std::vector<Case> cases = {
+        // the loop variable takes the type of its first value; a text bound is read as its number
+        {"sub f(n As Variant)\r\ns = 0\r\nfor i = '1' to n * 2 step n\r\ns = s & i\r\nnext\r\n"
+         "return s & '/' & i\r\nend sub\r\nf(2) & ' ' & f(1)",
+         nullptr, nullptr, "5行目 : s integer に stringは 代入できません"},
+        // a step below one is cut to 0: the pass limit, named at the line of next
+        {"sub f(n As Variant)\r\ns = 0\r\nfor i = 1 to 2.9 step 0.5\r\ns = s + 1\r\nnext\r\n"
+         "return s\r\nend sub\r\nf(1)",
+         nullptr, nullptr, "5行目 : エラー：ループ回数上限を超えました"},
+        // calls in every part of the header
+        {"sub g(x As Variant)\r\nreturn x + 1\r\nend sub\r\nsub f(n As Variant)\r\ns = ''\r\n"
+         "for i = g(n) to g(n + 2) step g(0)\r\ns = s & i\r\nnext\r\nreturn s\r\nend sub\r\nf(1)",
+         "234", "string", nullptr},
+        // an undefined name as the end, at the header's line
+        {"sub f(n As Variant)\r\nfor i = 1 to q\r\ns = 1\r\nnext\r\nreturn s\r\nend sub\r\nf(1)",
+         nullptr, nullptr, "2行目 : エラー：q は未定義です"},
+        // a division by zero in the step names the line after it, as the reader reads ahead
+        {"sub f(n As Variant)\r\ns = 0\r\nfor i = 1 to 3 step 1 / (n - 1)\r\ns = s + 1\r\nnext\r\n"
+         "return s\r\nend sub\r\nf(1)",
+         nullptr, nullptr, "4行目 : ゼロ除算エラー"},
+        // a body moving its own loop variable
+        {"sub f(n As Variant)\r\ns = 0\r\nfor i = 1 to 5\r\ns = s + LEN(n)\r\ni = i + 1\r\n"
+         "next\r\nreturn s & ',' & i\r\nend sub\r\nf('ab')",
+         "6,7", "string", nullptr},
+        // a Sub ending in a loop: no value, whether the body ran or was read skipped
+        {"sub f(n As Variant)\r\nfor i = 1 to n\r\ns = LEN(n)\r\nx = 7\r\nnext\r\nend sub\r\n"
+         "f(2) & '/' & f(0)",
+         "/", "string", nullptr},
+        {"sub f(n As Variant)\r\nfor i = 1 to n\r\ns = LEN(n)\r\nx = 'seven'\r\nnext\r\n"
+         "end sub\r\nf(0)",
+         "", "variant", nullptr},
+        {"sub f(n As Variant)\r\ni = 0\r\nwhile i < n\r\ni = i + LEN('a')\r\nwend\r\nend sub\r\n"
+         "f(3)",
+         "", "variant", nullptr},
+        // continue in a while leaves the rest of the pass unread
+        {"sub f(n As Variant)\r\ni = 0\r\ns = ''\r\nwhile i < n\r\ni = i + 1\r\n"
+         "if i = 2 then continue\r\ns = s & LEN(STR(i)) & i\r\nwend\r\nreturn s\r\nend sub\r\nf(4)",
+         "111314", "string", nullptr},
+        // exit inside a block if in a while
+        {"sub f(n As Variant)\r\ni = 0\r\ns = ''\r\nwhile i < n\r\ni = i + 1\r\nif i = 3 then\r\n"
+         "exit\r\nend\r\ns = s & i\r\nwend\r\nreturn s & '/' & i\r\nend sub\r\nf(9)",
+         "12/3", "string", nullptr},
+        // a do whose condition fails at once reads its body skipped
+        {"sub f(n As Variant)\r\ni = 0\r\ndo until i >= n\r\ni = i + LEN('x')\r\nx = 4\r\nloop\r\n"
+         "end sub\r\nf(0) & '/' & f(2)",
+         "/", "string", nullptr},
+        // continue and exit in a do: its closing condition is still read
+        {"sub f(n As Variant)\r\ni = 0\r\ns = ''\r\ndo\r\ni = i + 1\r\nif i = 2 then continue\r\n"
+         "if i = 4 then exit\r\ns = s & LEN(STR(i)) & i\r\nloop while i < n\r\n"
+         "return s & '/' & i\r\nend sub\r\nf(3) & ' ' & f(9)",
+         "1113/3 1113/4", "string", nullptr},
+        // conditions at both ends
+        {"sub f(n As Variant)\r\ni = 0\r\ndo while i < n\r\ni = i + 1\r\ns = LEN(n)\r\n"
+         "loop until i = 2\r\nreturn i\r\nend sub\r\nf(5) & ' ' & f(1)",
+         "2 1", "string", nullptr},
+        // step 0 ends at the pass limit
+        {"sub f(n As Variant)\r\ns = 0\r\nfor i = 1 to 3 step 0\r\ns = s + LEN(n)\r\nnext\r\n"
+         "return s\r\nend sub\r\nf('a')",
+         nullptr, nullptr, "5行目 : エラー：ループ回数上限を超えました"},
+        // a do without a condition: the pass limit names the line after loop
+        {"sub f(n As Variant)\r\ni = 0\r\ndo\r\ni = i + LEN(n)\r\nloop\r\nx = 1\r\nreturn i\r\n"
+         "end sub\r\nf('a')",
+         nullptr, nullptr, "6行目 : エラー：ループ回数上限を超えました"},
+        {"sub f(n As Variant)\r\ni = 0\r\nwhile 1\r\ni = i + LEN(n)\r\nwend\r\nreturn i\r\n"
+         "end sub\r\nf('a')",
+         nullptr, nullptr, "5行目 : エラー：ループ回数上限を超えました"},
+        // exit leaves the inner loop only; exit sub inside a for leaves only the loop
+        {"sub f(n As Variant)\r\ns = 0\r\nfor i = 1 to n\r\nfor j = i to n\r\n"
+         "if j = 2 then exit\r\ns = s + LEN(STR(j))\r\nnext\r\nif i = 3 then exit sub\r\nnext\r\n"
+         "return s & '/' & i\r\nend sub\r\nf(2) & ' ' & f(5)",
+         "1/3 4/3", "string", nullptr},
+        // end inside a loop ends the script
+        {"sub f(n As Variant)\r\ns = 0\r\nfor i = 1 to 3\r\ns = s + LEN(n)\r\n"
+         "if i = 2 then end\r\nnext\r\nreturn s\r\nend sub\r\nx = f('a')\r\nx",
+         "", "variant", nullptr},
+        // a return inside a loop
+        {"sub f(n As Variant)\r\ns = 0\r\nfor i = 1 to 3\r\ns = s + LEN(n)\r\n"
+         "if i = 2 then return s * 10\r\nnext\r\nreturn s\r\nend sub\r\nf('ab')",
+         "40", "double", nullptr},
+        // a label inside a loop: made again on the second pass
+        {"sub f(n As Variant)\r\ns = 0\r\nfor i = 1 to 3\r\ns = s + LEN(n)\r\nlabel L\r\nnext\r\n"
+         "return s\r\nend sub\r\nf('ab')",
+         nullptr, nullptr, "5行目 : label：L は定義済です "},
+        // a while nested in a do
+        {"sub f(n As Variant)\r\ns = ''\r\ni = 0\r\ndo while i < 3\r\ni = i + 1\r\nj = 0\r\n"
+         "while j < i\r\nj = j + 1\r\ns = s & LEN(STR(j))\r\nwend\r\nloop\r\nreturn s\r\n"
+         "end sub\r\nf(0)",
+         "111111", "string", nullptr},
+        // an error in a pass names its line
+        {"sub f(n As Variant)\r\ns = 0\r\nfor i = 1 to 2\r\ns = s + LEN(n) / 0\r\nnext\r\n"
+         "return s\r\nend sub\r\nf('ab')",
+         nullptr, nullptr, "5行目 : ゼロ除算エラー"},
+        // the loop variable after the loop
+        {"sub f(n As Variant)\r\ns = 0\r\nfor i = 1 to 2\r\ns = s + LEN(n)\r\nnext\r\n"
+         "return s & i\r\nend sub\r\nf('ab') & f('abc')",
+         "4363", "string", nullptr},
+    };
+    runFlowCases(cases);
+    runFlowCases(cases, true);
+}
