@@ -62,6 +62,8 @@ struct Stmt {
     bool useBody = false;
     int quietNest = 0; // a comment or rem: how deep reading it goes
     bool isAssign = false; // "name = …": read skipped, it leaves what its literals leave
+    bool skipKeeps = false; // read skipped, it leaves the value held as it is
+    uint8_t flow = 0;       // 1 exit, 2 continue, 3 end: run by the compiled body
     // a loop the compiled body runs itself: for's first assignment, end and step; while's
     // condition; do's conditions at its top and after its loop (-1: none; 1 while, 2 until)
     bool own = false;
@@ -107,6 +109,9 @@ struct TGridCalc::SubRun {
         Next,
         Handed,   // the reader goes on from where it stands
         Returned, // a return left the body: what reading on would do changes nothing the call keeps
+        // an exit or continue set the reader skipping: the reader is not placed; a list
+        // returning it has read the rest of its statements skipping, as the reader would
+        Skipped,
     };
 
     // -------- building
@@ -136,6 +141,14 @@ struct TGridCalc::SubRun {
             st.nextAt = end;
             st.skipSteps = skipSteps;
             st.skipNest = 4;
+            return true;
+        }
+
+        static bool flowWord(Stmt& st, uint8_t flow, int end, int skipSteps)
+        {
+            byReader(st, end, skipSteps);
+            st.flow = flow;
+            st.skipKeeps = true;
             return true;
         }
 
@@ -246,19 +259,20 @@ struct TGridCalc::SubRun {
                     byReader(st, lineRest(t.end), 1);
                     st.kind = Stmt::Quiet;
                     st.quietNest = 1;
+                    st.skipKeeps = true;
                     return true;
                 }
                 if (isOp(t, "end"))
-                    return byReader(st, t.end, 1);
+                    return flowWord(st, 3, t.end, 1);
                 if (isOp(t, "continue")) // outside a loop even a skipped one fails
-                    return byReader(st, t.end, loopDepth > 0 ? 1 : -1);
+                    return flowWord(st, 2, t.end, loopDepth > 0 ? 1 : -1);
                 if (isOp(t, "exit")) {
                     // "exit sub" leaves the same way; any other word after it is a statement of its own
                     int nx = t.end, nxLines = lines;
                     skipLines(nx, nxLines);
                     if (nx < n && isOp(u.tokenAt(nx), "sub"))
-                        return nxLines == lines && byReader(st, u.tokenAt(nx).end, 1);
-                    return byReader(st, t.end, 1);
+                        return nxLines == lines && flowWord(st, 1, u.tokenAt(nx).end, 1);
+                    return flowWord(st, 1, t.end, 1);
                 }
                 if (!oneLine && (isOp(t, "for") || isOp(t, "while") || isOp(t, "do")))
                     return loop(st, t);
@@ -323,8 +337,13 @@ struct TGridCalc::SubRun {
             if (isOp(t, "if") && !oneLine) {
                 if (t.end >= n)
                     return false;
-                if (lineEndAt(u.text, t.end)) // an if alone: its condition's line is read on its own
-                    return byReader(st, t.end, 1);
+                if (lineEndAt(u.text, t.end)) { // an if alone: its condition's line is read on its own
+                    byReader(st, t.end, 1);
+                    st.kind = Stmt::Quiet;
+                    st.quietNest = 1;
+                    st.skipKeeps = true;
+                    return true;
+                }
                 GscExpr* x = expr(t.end);
                 if (!x || x->endPos >= n)
                     return false;
@@ -853,8 +872,11 @@ struct TGridCalc::SubRun {
                     c.getsymbol();
                     return NotRun;
                 }
-                if (r.runStmt(s) != Next)
+                if (const Flow f = r.runStmt(s); f != Next) {
+                    if (f == Skipped)
+                        r.placeAfter(s);
                     return Ran;
+                }
             }
             c.pos = st.closeAt;
             c.line = r.base + st.closeLines;
@@ -870,6 +892,7 @@ struct TGridCalc::SubRun {
         AtClose,  // compiled to the closing word; the reader is not placed there
         ReaderOn, // a statement ran and the reader holds the symbol after it
         ReaderAt, // the reader holds a statement it is to run
+        Continued, // a while's continue ended the pass; the reader is not placed
     };
 
     PassEnd readerAt(int at, int line)
@@ -884,11 +907,26 @@ struct TGridCalc::SubRun {
     {
         if (c.keywordStamp != stamp)
             return readerAt(st.bodyAt, base + st.bodyLines);
-        for (const Stmt& s : st.thenPart) {
+        const std::vector<Stmt>& body = st.thenPart;
+        for (std::size_t i = 0; i < body.size(); ++i) {
+            const Stmt& s = body[i];
             if (s.kind == Stmt::Reader && s.nextAt < 0)
                 return readerAt(s.from, base + s.fromLines);
-            if (runStmt(s) != Next)
+            const Flow f = runStmt(s);
+            if (f == Next)
+                continue;
+            if (f != Skipped)
                 return ReaderOn;
+            if (st.loopKind == 1 && c.contflag) {
+                // a while's pass ends at its continue: the rest is not read
+                c.line = base + s.nextLines;
+                return Continued;
+            }
+            if (!skipRest(body, i + 1, false)) {
+                placeAfter(s);
+                return ReaderOn;
+            }
+            return AtClose;
         }
         return AtClose;
     }
@@ -898,15 +936,34 @@ struct TGridCalc::SubRun {
     // statementskip() nothing is left.
     bool skipRead(const Stmt& st, bool keepCurrent)
     {
+        if (!skipRest(st.thenPart, 0, keepCurrent))
+            return false;
+        c.line = base + st.closeLines;
+        return true;
+    }
+
+    // The statements of a list from i on read skipping, as the reader reads them up to the
+    // list's closing word; false: the reader is to read them.
+    bool skipRest(const std::vector<Stmt>& list, std::size_t from, bool keepCurrent)
+    {
         if (c.keywordStamp != stamp)
             return false;
-        const PartSkip p = partSkip(st.thenPart);
-        if (!p.simple || c.steps + p.steps > c.steplimit || c.nesting + p.nest > kNestLimit)
+        PartSkip p;
+        for (std::size_t i = from; i < list.size(); ++i) {
+            const Stmt& s = list[i];
+            if (s.skipSteps < 0)
+                return false;
+            p.steps += s.skipSteps;
+            p.nest = std::max(p.nest, s.skipNest);
+            p.names = p.names || s.skipNames;
+        }
+        if (c.steps + p.steps > c.steplimit || c.nesting + p.nest > kNestLimit)
             return false;
         GscUnit& u = c.unit();
         if (!keepCurrent)
-            for (const Stmt& s : st.thenPart) {
-                if (s.kind == Stmt::If)
+            for (std::size_t i = from; i < list.size(); ++i) {
+                const Stmt& s = list[i];
+                if (s.kind == Stmt::If || s.skipKeeps)
                     continue;
                 if (!s.isAssign)
                     return false;
@@ -920,7 +977,8 @@ struct TGridCalc::SubRun {
             c.resolved = nullptr;
         }
         if (!keepCurrent)
-            for (const Stmt& s : st.thenPart) {
+            for (std::size_t i = from; i < list.size(); ++i) {
+                const Stmt& s = list[i];
                 if (!s.isAssign)
                     continue;
                 const GscSkip* k = c.skipFor(s.at);
@@ -943,7 +1001,6 @@ struct TGridCalc::SubRun {
                     }
                 }
             }
-        c.line = base + st.closeLines;
         return true;
     }
 
@@ -979,7 +1036,8 @@ struct TGridCalc::SubRun {
     bool closeWord(const Stmt& st, bool& atClose)
     {
         if (atClose) {
-            if (!c.returning && !c.ending && c.keywordStamp == stamp)
+            // a continue a do loop left set acts on the loops around it: the reader goes on
+            if (!c.returning && !c.ending && !c.contflag && c.keywordStamp == stamp)
                 return true; // compiled running goes on after the loop
             readerAt(st.closeAt, base + st.closeLines);
             atClose = false;
@@ -1125,7 +1183,12 @@ struct TGridCalc::SubRun {
             bool cont = false;
             const PassEnd pe = passBody(st);
             bool ranOne = pe == ReaderOn;
-            if (pe != AtClose) {
+            atClose = pe == AtClose;
+            if (pe == Continued) {
+                c.skip = S;
+                c.contflag = c.exitflag = false;
+                cont = true;
+            } else if (pe != AtClose) {
                 while (ranOne || (!c.isend() && !c.symIs("wend"))) {
                     if (!ranOne)
                         c.statement();
@@ -1211,7 +1274,7 @@ struct TGridCalc::SubRun {
         }
         leaveLoop(S, savedInloop);
         if (after) {
-            if (c.keywordStamp == stamp && !c.exitflag && !c.skip)
+            if (c.keywordStamp == stamp && !c.exitflag && !c.skip && !c.contflag)
                 return Next;
             readerAt(st.nextAt, base + st.nextLines);
         }
@@ -1316,16 +1379,49 @@ struct TGridCalc::SubRun {
 
     Flow run(const std::vector<Stmt>& list)
     {
-        for (const Stmt& st : list)
-            if (const Flow f = runStmt(st); f != Next)
-                return f;
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (const Flow f = runStmt(list[i]); f != Next)
+                return f == Skipped ? skipOn(list, i) : f;
         return Next;
+    }
+
+    // the statements after list[i] read skipping; else the reader reads them from there
+    Flow skipOn(const std::vector<Stmt>& list, std::size_t i)
+    {
+        if (skipRest(list, i + 1, false))
+            return Skipped;
+        placeAfter(list[i]);
+        return Handed;
+    }
+
+    void placeAfter(const Stmt& st) { readerAt(st.nextAt, base + st.nextLines); }
+
+    // a statement run by the compiled body that only changes how the rest is read
+    Flow runFlow(const Stmt& st)
+    {
+        if (c.nesting + 1 > kNestLimit || (st.flow == 2 && !c.inloop) || c.keywordStamp != stamp)
+            return byReader(st);
+        if (st.flow == 3) {
+            // the script's end: the reader stands at the end of the text
+            readerAt(st.from, base + st.fromLines);
+            c.countStep();
+            c.pos = int(c.text.size());
+            c.symbol.clear();
+            c.ending = true;
+            c.exitflag = c.skip = true;
+            return Handed;
+        }
+        prologue(st);
+        if (st.flow == 2)
+            c.contflag = true;
+        c.exitflag = c.skip = true;
+        return Skipped;
     }
 
     Flow runStmt(const Stmt& st)
     {
         if (st.kind == Stmt::Reader)
-            return byReader(st);
+            return st.flow ? runFlow(st) : byReader(st);
         if (st.kind == Stmt::Loop) {
             if (!st.own || !st.useBody)
                 return runLoop(st);
@@ -1464,6 +1560,8 @@ struct TGridCalc::SubRun {
             if (const Flow r = run(st.thenPart); r != Next) {
                 if (r == Returned)
                     return Returned;
+                if (r == Skipped)
+                    return skippedOut(st, f, saved);
                 finishIf(f);
                 return goOn(st);
             }
@@ -1507,11 +1605,37 @@ struct TGridCalc::SubRun {
             return Next;
         }
         f.skipped = false;
-        if (run(st.elsePart) == Handed) {
+        const Flow r = run(st.elsePart);
+        if (r == Handed) {
             finishIf(f);
             return goOn(st);
         }
-        return Next;
+        if (r == Skipped)
+            c.skip = true; // the exit it met stands after the if
+        return r;
+    }
+
+    // A part left by an exit or continue, its rest read skipping: the if ends as the reader
+    // ends it, an else-part after it read skipping too.
+    Flow skippedOut(const Stmt& st, IfFrame& f, const TSymbol& saved)
+    {
+        c.skip = true;
+        if (!st.hasElse)
+            return Skipped;
+        f.inElse = true;
+        f.skipped = true;
+        if (!skipPart(st.elsePart)) {
+            c.pos = st.elseFrom;
+            c.line = base + st.elseLines;
+            c.getsymbol();
+            if (f.oneLineElse)
+                c.statement();
+            finishIf(f);
+            return goOn(st);
+        }
+        c.current = saved;
+        c.skip = true;
+        return Skipped;
     }
 };
 

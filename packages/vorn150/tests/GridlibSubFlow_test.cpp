@@ -133,3 +133,55 @@ TEST(SubFlow, LoopsRunByTheCompiledBody)
     runFlowCases(cases);
     runFlowCases(cases, true);
 }
+
+TEST(SubFlow, ExitsContinuesAndEndsLeaveTheRestAsTheReaderDoes)
+{
+    const std::vector<Case> cases = {
+        // a continue a do loop leaves set acts as a continue of the loop around it
+        {"sub f(n As Variant)\r\nk = 0\r\ns = ''\r\nwhile k < 3\r\nk = k + 1\r\ni = 0\r\ndo\r\n"
+         "i = i + 1\r\ncontinue\r\n1\r\nloop while i < 2\r\ns = s & k\r\nwend\r\n"
+         "return s & '/' & k\r\nend sub\r\nf(1)",
+         "/3", "string", nullptr},
+        // an exit in a block if's then-part: the rest of the part and the else-part are read skipping, and a skipped assignment declares nothing
+        {"sub f(n As Variant)\r\ns = ''\r\nfor i = 1 to 4\r\nif i = 2 then\r\n"
+         "s = s & 'a' & LEN(n)\r\nexit\r\nx = 9\r\nelse\r\ns = s & i\r\nend\r\ns = s & 'z'\r\n"
+         "next\r\nreturn s & '/' & i & '/' & x\r\nend sub\r\nf('q')",
+         nullptr, nullptr, "13行目 : エラー：x は未定義です"},
+        // a continue before a one-line else
+        {"sub f(n As Variant)\r\ns = ''\r\nfor i = 1 to 4\r\n"
+         "if i mod 2 = 0 then continue else s = s & 'e'\r\ns = s & i & LEN(n)\r\nnext\r\n"
+         "return s\r\nend sub\r\nf('q')",
+         "e11e31", "string", nullptr},
+        // a continue in an if in a while: the rest of the pass is not read
+        {"sub f(n As Variant)\r\ns = ''\r\ni = 0\r\nwhile i < 5\r\ni = i + 1\r\nif i > 1 then\r\n"
+         "if i = 3 then\r\ncontinue\r\nend\r\ns = s & LEN(n)\r\nend\r\ns = s & i\r\nwend\r\n"
+         "return s\r\nend sub\r\nf('ab')",
+         "1222425", "string", nullptr},
+        // exit sub at a body's own level: the rest is read skipping
+        {"sub f(n As Variant)\r\ns = LEN(n)\r\nexit sub\r\ns = 5\r\nt = 'x'\r\nend sub\r\n"
+         "f('ab') & '/' & t",
+         nullptr, nullptr, "7行目 : エラー：t は未定義です"},
+        // an if alone on its line
+        {"sub f(n As Variant)\r\ns = LEN(n)\r\nif\r\nn = 'zz' then s = 9\r\nreturn s\r\n"
+         "end sub\r\nf('ab')",
+         "9", "integer", nullptr},
+        // a continue outside a loop
+        {"sub f(n As Variant)\r\ns = LEN(n)\r\ncontinue\r\nreturn s\r\nend sub\r\nf('ab')",
+         nullptr, nullptr, "3行目 : continueがループの中にない"},
+        // end inside a loop
+        {"sub f(n As Variant)\r\nfor i = 1 to 3\r\ns = LEN(n)\r\nif i = 2 then\r\nend\r\nend\r\n"
+         "next\r\nreturn s\r\nend sub\r\nf('ab') & 'x'",
+         "x", "string", nullptr},
+        // an exit in a one-line if
+        {"sub f(n As Variant)\r\ns = 0\r\nfor i = 1 to 3\r\ns = s + LEN(n)\r\n"
+         "if i = 2 then exit\r\ns = s + 100\r\nnext\r\nreturn s\r\nend sub\r\nf('ab')",
+         "104", "integer", nullptr},
+        // an exit before an else-part in a do
+        {"sub f(n As Variant)\r\ns = 0\r\ndo\r\ns = s + LEN(n)\r\nif s > 4 then\r\nexit\r\n"
+         "else\r\ns = s + 1\r\nend\r\ns = s * 2\r\nloop until s > 100\r\nreturn s\r\nend sub\r\n"
+         "f('ab')",
+         "8", "integer", nullptr},
+    };
+    runFlowCases(cases);
+    runFlowCases(cases, true);
+}
