@@ -241,3 +241,51 @@ void BM_LuaLoopWithBlocks(benchmark::State& state)
 }
 BENCHMARK(BM_LuaLoopWithBlocks)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
+
+// ---------------------------------------------------------------- loops leaving early inside a Sub
+
+namespace {
+// a Sub whose while loop skips passes with continue and whose for loop leaves with exit,
+// called from a loop
+const char* kSubExits =
+    "sub scan(n As Variant)\r\n"
+    "s = 0\r\n"
+    "i = 0\r\n"
+    "while i < n\r\n"
+    "i = i + 1\r\n"
+    "if i mod 5 = 0 then continue\r\n"
+    "s = s + i\r\n"
+    "wend\r\n"
+    "for j = 1 to n\r\n"
+    "if j > 50 then exit\r\n"
+    "s = s + 1\r\n"
+    "next\r\n"
+    "return s\r\n"
+    "end sub\r\n"
+    "x = 0\r\n"
+    "for k = 1 to 2000\r\n"
+    "x = x + scan(100)\r\n"
+    "next\r\n"
+    "x";
+const char* kSubExitsLua =
+    "local t0 = os.clock()\n"
+    "local function scan(n)\n"
+    "  local s, i = 0, 0\n"
+    "  while i < n do\n"
+    "    i = i + 1\n"
+    "    if i % 5 ~= 0 then s = s + i end\n"
+    "  end\n"
+    "  for j = 1, n do\n"
+    "    if j > 50 then break end\n"
+    "    s = s + 1\n"
+    "  end\n"
+    "  return s\n"
+    "end\n"
+    "local x = 0\n"
+    "for k = 1, 2000 do x = x + scan(100) end\n"
+    "print(os.clock() - t0)\n"
+    "print(x)\n";
+
+void BM_LuaSubLoopExits(benchmark::State& state) { besideLua(state, kSubExits, kSubExitsLua, "8100000", false); }
+BENCHMARK(BM_LuaSubLoopExits)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+} // namespace

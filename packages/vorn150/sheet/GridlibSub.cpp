@@ -494,7 +494,7 @@ struct TGridCalc::SubRun {
             const bool closed = list(h, st.lines, isFor ? 3 : isDo ? 5 : 4, st.thenPart, termAt, termLines);
             --loopDepth;
             for (const Stmt& s : st.thenPart)
-                st.useBody = st.useBody || s.kind != Stmt::Reader;
+                st.useBody = st.useBody || s.kind != Stmt::Reader || s.flow;
             if (!closed) {
                 // the passes must end in a statement the reader goes on from
                 const bool handed = !st.thenPart.empty() && st.thenPart.back().nextAt < 0
@@ -533,20 +533,6 @@ struct TGridCalc::SubRun {
             skipLines(nx, nxLines);
             if ((nx < n && !benignAfter(u.tokenAt(nx))) || !benignAfter(u.tokenAt(st.bodyAt)))
                 return;
-            auto part = [&](int from, bool assign) -> Stmt* {
-                if (from >= n || lineEndAt(u.text, from))
-                    return nullptr;
-                Stmt p;
-                p.from = from;
-                p.fromLines = st.lines;
-                if (!statement(p, true) || p.nextAt < 0 || p.lines != st.lines)
-                    return nullptr;
-                p.nextLines = p.lines;
-                if (assign ? !p.isAssign : p.kind != Stmt::Expr)
-                    return nullptr;
-                st.head.push_back(std::move(p));
-                return &st.head.back();
-            };
             auto cond = [&](int from) -> Stmt* {
                 if (from >= n || lineEndAt(u.text, from))
                     return nullptr;
@@ -560,6 +546,27 @@ struct TGridCalc::SubRun {
                 p.x = x;
                 p.lastName = lastNameNode(*x);
                 p.nextAt = x->endPos;
+                st.head.push_back(std::move(p));
+                return &st.head.back();
+            };
+            auto part = [&](int from, bool assign) -> Stmt* {
+                if (from >= n || lineEndAt(u.text, from))
+                    return nullptr;
+                Stmt p;
+                p.from = from;
+                p.fromLines = st.lines;
+                if (!statement(p, true) || p.nextAt < 0 || p.lines != st.lines
+                    || (assign ? !p.isAssign : p.kind != Stmt::Expr)) {
+                    // a sign or not first: the statement is the expression
+                    const GscToken& f = u.tokenAt(from);
+                    if (assign || !(f.sym == QLatin1String("-") || isOp(f, "not")))
+                        return nullptr;
+                    Stmt* e = cond(from);
+                    if (e)
+                        e->nextLines = e->lines;
+                    return e;
+                }
+                p.nextLines = p.lines;
                 st.head.push_back(std::move(p));
                 return &st.head.back();
             };

@@ -129,6 +129,20 @@ TEST(SubFlow, LoopsRunByTheCompiledBody)
         {"sub f(n As Variant)\r\ns = 0\r\nfor i = 1 to 2\r\ns = s + LEN(n)\r\nnext\r\n"
          "return s & i\r\nend sub\r\nf('ab') & f('abc')",
          "4363", "string", nullptr},
+        // bounds and steps with a sign or not first
+        {"sub f(n As Variant)\r\ns = ''\r\nfor i = n to -n step -2\r\ns = s & i\r\nnext\r\n"
+         "return s & '/' & i\r\nend sub\r\nf(3)",
+         "31-1-3/-5", "string", nullptr},
+        {"sub f(n As Variant)\r\ns = ''\r\nfor i = -1 to not n\r\ns = s & i\r\nnext\r\n"
+         "return s & '/' & i\r\nend sub\r\nf(0) & ' ' & f(-3)",
+         "-101/2 -10/1", "string", nullptr},
+        // a body of plain assignments with a continue
+        {"sub f(n As Variant)\r\ni = 0\r\ns = 0\r\nwhile i < n\r\ni = i + 1\r\n"
+         "if i = 2 then continue\r\ns = s + i\r\nwend\r\nreturn s\r\nend sub\r\nf(4)",
+         "8", "integer", nullptr},
+        {"sub f(n As Variant)\r\ni = 0\r\nwhile i < n\r\ni = i + 1\r\ncontinue\r\ni = 0\r\n"
+         "wend\r\nreturn i\r\nend sub\r\nf(4)",
+         "4", "integer", nullptr},
     };
     runFlowCases(cases);
     runFlowCases(cases, true);
