@@ -6,8 +6,6 @@
 #include "vorn150d/Utild.h"
 #include "vorn150/Vorndefp.h"
 
-#include <QSet>
-
 #include <cmath>
 
 namespace {
@@ -194,23 +192,22 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries)
         if (!e || e->type != symFunction)
             return false;
         if (e->text.isEmpty()) {
-            static const QSet<QString> pure = {
-                "TRUNC", "CEIL", "FLOOR", "MROUND", "ROUND", "ROUNDUP", "ROUNDDOWN", "ABS", "SQRT", "SIN", "COS",
-                "TAN", "ASIN", "ACOS", "ATAN", "EXP", "LOG", "LOG10", "COMPARE", "POS", "FORMAT", "FORMATFLOAT",
-                "LEN", "VAL", "CHR", "STR", "SEPARATE", "REPLACE", "IIF", "TRIM", "TRIMLEFT", "TRIMRIGHT", "LEFT",
-                "RIGHT", "MID", "RANDOM", "INT", "DOUBLE", "STRING", "POWER",
-            };
             GscCall& cb = x.calls[i];
             // kept with the call by the built-in's declaration (held: the same data, the same text)
             if (!(cb.calledDecl && cb.calledText.constData() == e->decl.constData() && cb.calledText.size() == e->decl.size()
                   && cb.calledGeneration == gscGeneration())) {
                 const std::shared_ptr<BuiltinDecl> bd = builtinDeclOf(*e);
-                if (bd->params.size() <= 1 || !pure.contains(bd->upper))
-                    return false;
+                if (bd->params.size() <= 1)
+                    return false; // its "(" is read after the call, by the reader
                 cb.calledText = e->decl;
                 cb.calledDecl = bd;
                 cb.calledGeneration = gscGeneration();
             }
+            // a file read in the caller's scope may return or end: the reader skips what is
+            // left of the statement, so it is made here only as a statement of its own
+            const QString& up = static_cast<const BuiltinDecl*>(cb.calledDecl.get())->upper;
+            if (up.size() == 6 && up == QLatin1String("INPORT") && !wholeStatement(x, i))
+                return false;
             entries[i] = e;
             continue;
         }
@@ -220,6 +217,19 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries)
         entries[i] = e;
     }
     return true;
+}
+
+bool TGridCalc::wholeStatement(const GscExpr& x, std::size_t call) const
+{
+    const GscNode& root = x.nodes[std::size_t(x.root)];
+    const GscCall& cl = x.calls[call];
+    if (root.op != GscNode::Call || std::size_t(root.ref) != call || !cl.lead)
+        return false;
+    // nothing but blanks between the line's start and the name
+    int i = x.firstEnd - int(cl.name.name.size());
+    while (i > 0 && (text.at(i - 1) == QLatin1Char(' ') || text.at(i - 1) == QLatin1Char('\t')))
+        --i;
+    return i == 0 || text.at(i - 1) == QLatin1Char('\n');
 }
 
 void TGridCalc::leaveValue(const GscExpr& x, int node, TSymbol* const* entries, GscValue&& v)
@@ -262,8 +272,16 @@ TSymbol* TGridCalc::bindBare(GscExpr& x, std::size_t name)
         if (!(cl.calledDecl && cl.calledText.constData() == e->decl.constData() && cl.calledText.size() == e->decl.size()
               && cl.calledGeneration == gscGeneration())) {
             const std::shared_ptr<BuiltinDecl> bd = builtinDeclOf(*e);
-            if (bd->params.size() > 1)
-                return nullptr; // the reader asks for its arguments
+            // one taking parameters fails for want of its "(", unless the next symbol (line ends
+            // aside) starts with one
+            if (bd->params.size() > 1) {
+                GscUnit& u = unit();
+                int at = cl.end;
+                while (at < text.size() && u.tokenAt(at).kind == GscToken::LineEnd)
+                    at = u.tokenAt(at).end;
+                if (at < text.size() && u.tokenAt(at).sym.startsWith(QLatin1Char('(')))
+                    return nullptr;
+            }
             cl.calledText = e->decl;
             cl.calledDecl = bd;
             cl.calledGeneration = gscGeneration();
@@ -352,6 +370,7 @@ GscValue TGridCalc::callEntry(const GscExpr& x, const GscCall& cl, TSymbol* fe, 
     // the name read: the script's own context, the Sub found (a Sub's entry is never written)
     ownContext();
     resolved = fe;
+    TCalcGrid* const nameGrid = grid;
     const TSymbol& fn = *fe;
     const bool savedInloop = inloop;
     inloop = false;
@@ -367,6 +386,13 @@ GscValue TGridCalc::callEntry(const GscExpr& x, const GscCall& cl, TSymbol* fe, 
         d = std::static_pointer_cast<const SubDecl>(cl.calledDecl);
     else
         d = subDeclOf(fn);
+
+    if (!isSub && bd->params.size() > 1 && &cl >= x.bare.data() && &cl < x.bare.data() + x.bare.size()) {
+        // named bare: the reader looks for its "(" in the symbol after the name
+        pos = cl.end;
+        getsymbol();
+        error(l("%s：関数呼び出しに'('がありません", fn.name));
+    }
 
     // frames and argument lists are taken innermost last and kept for the next call
     struct Take {
@@ -407,30 +433,39 @@ GscValue TGridCalc::callEntry(const GscExpr& x, const GscCall& cl, TSymbol* fe, 
         symtype = current.type;
         return finishName(fe);
     };
+    // where the reader stands as it calls; a Sub, and a built-in running a script file, item
+    // or sheet, read statements there with compiled expressions of their own
+    struct Restore {
+        TGridCalc& c;
+        int nesting, base, shift, lines;
+        bool lazy;
+        ~Restore()
+        {
+            c.nesting = nesting;
+            c.exprBase = base;
+            c.depthShift = shift;
+            c.leadShift = false;
+            c.lazyEnd = lazy;
+            c.lazyLines = lines;
+        }
+    };
     if (!isSub) {
-        builtinEnter(fn, *bd, argl);
+        // the sheet the name was read on, whatever the arguments made the calculator's own
+        context.object = context.grid = nameGrid;
+        {
+            Restore restore{*this, nesting, savedBase, savedShift, lazyLines, lazyEnd};
+            nesting = exprBase + cl.depth + shift;
+            lazyEnd = false;
+            builtinEnter(fn, *bd, argl);
+        }
         return finish();
     }
     Take frameTake(*this);
     TSymbolTable& frame = frameTake.table();
     fillFrame(frame, d->params);
-    const int savedNesting = nesting;
-    nesting = exprBase + cl.depth + shift; // where the reader stands as it calls
     {
-        struct Restore {
-            TGridCalc& c;
-            int nesting, base, shift, lines;
-            bool lazy;
-            ~Restore()
-            {
-                c.nesting = nesting;
-                c.exprBase = base;
-                c.depthShift = shift;
-                c.leadShift = false;
-                c.lazyEnd = lazy;
-                c.lazyLines = lines;
-            }
-        } restore{*this, savedNesting, savedBase, savedShift, lazyLines, lazyEnd};
+        Restore restore{*this, nesting, savedBase, savedShift, lazyLines, lazyEnd};
+        nesting = exprBase + cl.depth + shift;
         lazyEnd = false;
         subEnter(fn, frame, d->bodyStart, argl, true, d->headerLines);
     }
