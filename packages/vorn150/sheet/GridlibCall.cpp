@@ -48,17 +48,31 @@ inline void copyValue(TSymbol& dst, const TSymbol& src)
 // Sub's entries from its last call.
 void fillFrame(TSymbolTable& frame, const TSymbolTable& params)
 {
-    if (frame.size() > params.size())
-        frame.resize(params.size());
     auto p = params.begin();
-    for (auto f = frame.begin(); f != frame.end(); ++f, ++p) {
+    const auto pend = params.end();
+    auto f = frame.begin();
+    for (const auto fend = frame.end(); f != fend && p != pend; ++f, ++p) {
         f->type = p->type;
         copyString(f->name, p->name);
         copyString(f->decl, p->decl);
         copyValue(*f, *p);
     }
-    for (; p != params.end(); ++p)
+    if (p == pend) {
+        if (f != frame.end())
+            frame.erase(f, frame.end());
+        return;
+    }
+    for (; p != pend; ++p)
         frame.push_back(*p);
+}
+
+// dst = src, writing only the texts that differ.
+inline void copySymbol(TSymbol& dst, const TSymbol& src)
+{
+    dst.type = src.type;
+    copyString(dst.name, src.name);
+    copyString(dst.decl, src.decl);
+    copyValue(dst, src);
 }
 
 // Something in the expression is called: a call with arguments, or a Sub named bare.
@@ -98,14 +112,28 @@ void TGridCalc::subEnter(const TSymbol& fn, TSymbolTable& params, int bodyStart,
 {
     bool checkMany = true;
     auto pit = params.begin();
-    auto ait = argl.begin();
-    const std::size_t nargs = argl.size(), nparams = params.size();
-    for (std::size_t i = 0; i < nargs; ++i, ++ait) {
-        if (i + 1 < nparams) {
+    const auto pend = params.end();
+    // what current keeps of the last argument moved into it once it is cleared
+    const TSymbol* last = nullptr;
+    for (auto ait = argl.begin(), aend = argl.end(); ait != aend; ++ait) {
+        if (pit != pend && std::next(pit) != pend) {
             TSymbol& par = *++pit;
             TSymbolType T = par.valtype;
             if (T == symVarray)
                 checkMany = false;
+            if (ownCtx) {
+                // a value the parameter takes as it stands: no check can fail or change it
+                const TSymbolType V = ait->type;
+                const TSymbolType P = T == symVariant || T == symVarray ? V : T;
+                if (!(V & symByRef) && V != symName && V != 0 && par.type == symVariable && P != symCellInfo
+                    && P != symStrings && context.index < 0 && (V == P || (issymnumbar(V) && issymnumbar(P)))) {
+                    copyValue(par, *ait);
+                    par.valtype = P;
+                    last = &*ait;
+                    continue;
+                }
+            }
+            last = nullptr;
             current = std::move(*ait); // read from current alone from here on
             if (T == symVariant || T == symVarray)
                 T = par.valtype = current.type;
@@ -134,10 +162,14 @@ void TGridCalc::subEnter(const TSymbol& fn, TSymbolTable& params, int bodyStart,
             error(l("引数の数が間違っています %s", fn.decl));
         }
     }
+    if (last) {
+        current.valtype = last->valtype;
+        current.grid = last->grid;
+    }
     current.clear();
     retval.clear();
     const bool didReturn = runSubBody(fn, params, bodyStart, headerLines);
-    current.type = params[0].type;
+    current.type = params.front().type;
     // A Sub gives a value only through its own return.
     if (retval.type && didReturn)
         current = std::move(retval); // nothing reads it before the next return sets it
@@ -247,7 +279,7 @@ void TGridCalc::leaveValue(const GscExpr& x, int node, TSymbol* const* entries, 
     }
     if (from->op == GscNode::Var && entries[from->ref]->type != symFunction) {
         const TSymbol* e = entries[from->ref];
-        current = *e;
+        copySymbol(current, *e);
         current.type = e->valtype;
         current.index = -1;
         current.value = v.value;
@@ -308,7 +340,13 @@ bool TGridCalc::heldAbove(const QString& name) const
 GscValue TGridCalc::finishName(TSymbol* fe)
 {
     resolved = fe;
-    readprop();
+    if (fe->type == symFunction && context.type == symGrid) {
+        // what reading the properties does there: no grid property is a function's entry
+        if (context.object)
+            context.grid = static_cast<TCalcGrid*>(context.object);
+    } else {
+        readprop();
+    }
     callsRead = true; // the next name is read in the script's own context
     GscValue r;
     r.type = current.type;

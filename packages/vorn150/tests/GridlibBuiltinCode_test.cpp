@@ -170,4 +170,49 @@ TEST_F(BuiltinCode, DialogsItemsSheetsAndArgumentChecks)
     });
 }
 
+// Arguments a compiled call writes straight into its parameters, and those it hands to the
+// parameter's checks: each kind of parameter against numbers, texts and sheets.
+TEST_F(BuiltinCode, ArgumentsTakenByParametersOfEachKind)
+{
+    const char* both = "sub f(n As %1, m As Variant)\r\nreturn n & '|' & m\r\nend sub\r\nf(%2, %2)";
+    struct Row {
+        const char* kind;
+        const char* arg;
+        const char* value;
+        const char* errors;
+    };
+    const Row rows[] = {
+        {"Variant", "1", "1|1", ""},
+        {"Variant", "'a'", "a|a", ""},
+        {"Variant", "g2", "|", ""},
+        {"Variant", "-1 = -1", "1|1", ""},
+        {"Integer", "2.5", "3|2.5", ""},
+        {"Integer", "'3'", "", "4行目 : 引数の型が間違っています f(n As Integer, m As Variant)//"},
+        {"Double", "1", "1|1", ""},
+        {"String", "2.5", "2.5|2.5", ""},
+        {"String", "g2", "", "4行目 : 引数の型が間違っています f(n As String, m As Variant)//"},
+        {"grid", "g2", "|", ""},
+        {"grid", "1", "", "4行目 : 引数の型が間違っています f(n As grid, m As Variant)//"},
+    };
+    std::vector<QByteArray> scripts;
+    std::vector<BuiltinCase> cases;
+    for (const Row& r : rows) {
+        scripts.push_back(QString::fromUtf8(both).arg(r.kind, r.arg).toUtf8());
+        cases.push_back({scripts.back().constData(), r.value, *r.errors ? "error" : "string", r.errors});
+    }
+    runCases(cases);
+    runCases({
+        // a number handed to a text parameter is made a text, a whole-number parameter keeps its
+        // kind, a sheet stays a sheet
+        {"sub f(n As String)\r\nreturn n\r\nend sub\r\nf(2.5)", "2.5", "string", ""},
+        {"sub f(n As Integer)\r\nreturn n\r\nend sub\r\nf(2.5)", "2", "integer", ""},
+        {"sub f(n As Variant)\r\nreturn n\r\nend sub\r\nf(g2)", "", "grid", ""},
+        // a Sub without a return gives nothing of its argument
+        {"sub f(n As Variant)\r\nend sub\r\nx = f(g2)\r\nx", "", "variant", ""},
+        {"sub f(n As Integer)\r\nend sub\r\nx = f(1)\r\nx", "", "variant", ""},
+        {"sub f(n As Integer, s As String)\r\nn = n + 1\r\nreturn n & s\r\nend sub\r\nf(1, 2) & f(2.5, 'b')", "224b",
+         "string", ""},
+    });
+}
+
 } // namespace
