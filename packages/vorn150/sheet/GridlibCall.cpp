@@ -7,6 +7,7 @@
 #include "vorn150/Vorndefp.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -19,6 +20,13 @@ constexpr int kNestLimit = 400; // as the reading interpreter counts nesting
 inline bool sameString(const QString& a, const QString& b)
 {
     return a.data_ptr().data() == b.data_ptr().data() && a.size() == b.size();
+}
+
+// Equal texts, compared inline: names are short.
+inline bool sameText(const QString& a, const QString& b)
+{
+    return a.size() == b.size()
+        && (sameString(a, b) || std::memcmp(a.constData(), b.constData(), std::size_t(a.size()) * sizeof(QChar)) == 0);
 }
 
 inline void copyString(QString& dst, const QString& src)
@@ -193,7 +201,7 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries)
         TSymbol* e = nm.seen.entry;
         // the same name called earlier in the expression is bound to the same entry
         std::size_t same = 0;
-        while (same < i && x.calls[same].name.folded != nm.folded)
+        while (same < i && !sameText(x.calls[same].name.folded, nm.folded))
             ++same;
         if (same < i) {
             e = entries[same];
