@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -433,7 +434,9 @@ GscValue TGridCalc::callEntry(const GscExpr& x, const GscCall& cl, TSymbol* fe, 
     else
         d = subDeclOf(fn);
 
-    if (!isSub && bd->params.size() > 1 && &cl >= x.bare.data() && &cl < x.bare.data() + x.bare.size()) {
+    const std::less<const GscCall*> before;
+    if (!isSub && bd->params.size() > 1 && !x.bare.empty() && !before(&cl, x.bare.data())
+        && before(&cl, x.bare.data() + x.bare.size())) {
         // named bare: the reader looks for its "(" in the symbol after the name
         pos = cl.end;
         getsymbol();
