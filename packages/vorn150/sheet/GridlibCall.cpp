@@ -314,8 +314,12 @@ TSymbol* TGridCalc::bindBare(GscExpr& x, std::size_t name)
               && cl.calledGeneration == gscGeneration())) {
             const std::shared_ptr<BuiltinDecl> bd = builtinDeclOf(*e);
             // one taking parameters fails for want of its "(", unless the next symbol (line ends
-            // aside) starts with one
+            // aside) starts with one; an expression without calls may be computed over its
+            // entries' numbers alone, where a built-in's entry would read as one, so the reader
+            // takes that
             if (bd->params.size() > 1) {
+                if (x.calls.empty())
+                    return nullptr;
                 GscUnit& u = unit();
                 int at = cl.end;
                 while (at < text.size() && u.tokenAt(at).kind == GscToken::LineEnd)

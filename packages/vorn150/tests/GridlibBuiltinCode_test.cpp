@@ -143,6 +143,14 @@ TEST_F(BuiltinCode, BuiltinsNamedWithoutTheirArguments)
         {"sub f(n As Variant)\r\nreturn CELL\r\nend sub\r\nf(1)", "", "error",
          "3行目 : CELL：関数呼び出しに'('がありません//"},
         {"COMPARE // note", "", "error", "1行目 : COMPARE：関数呼び出しに'('がありません//"},
+        // inside an if's condition, with and without a call beside it, in a Sub and in a loop's pass
+        {"sub f(n As Variant)\r\nif 0 * MESSAGEBOX then\r\nreturn 1\r\nend\r\nreturn 0\r\nend sub\r\nf(1)", "", "error",
+         "2行目 : MESSAGEBOX：関数呼び出しに'('がありません//"},
+        {"sub f(n As Variant)\r\nif LEN('ab') * MESSAGEBOX then\r\nreturn 1\r\nend\r\nreturn 0\r\nend sub\r\nf(1)", "",
+         "error", "2行目 : MESSAGEBOX：関数呼び出しに'('がありません//"},
+        {"for i = 1 to 2\r\nif 0 * MESSAGEBOX then\r\nCELL\r\nend\r\nz = GRID(FIND(LEFT))\r\nnext", "", "error",
+         "2行目 : MESSAGEBOX：関数呼び出しに'('がありません//"},
+        {"x = LEFT('ab', 1) & MID", "", "error", "1行目 : MID：関数呼び出しに'('がありません//"},
         // a text starting with "(" passes for one
         {"x = LEFT '(ab'\r\nx", "", "error", "2行目 : エラー：x は未定義です//"},
     });
