@@ -288,4 +288,59 @@ const char* kSubExitsLua =
 
 void BM_LuaSubLoopExits(benchmark::State& state) { besideLua(state, kSubExits, kSubExitsLua, "8100000", false); }
 BENCHMARK(BM_LuaSubLoopExits)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// ---------------------------------------------------------------- built-ins taking arguments
+
+#include "vorn150/sheet/ExgridCalc.h"
+#include "vorn150d/grid/Exgrid.h"
+
+namespace {
+// a loop reading a sheet's cells through built-ins and cutting and formatting their texts
+const char* kCells =
+    "s = 0\r\n"
+    "t = ''\r\n"
+    "for i = 1 to 100000\r\n"
+    "s = s + LEN(CELL(1, i mod 10)) + POS(CELL(0, i mod 10), 'b')\r\n"
+    "t = FORMAT('%s-%g', CELL(0, i mod 10), i mod 7)\r\n"
+    "next\r\n"
+    "s & ' ' & t";
+const char* kCellsLua =
+    "local t0 = os.clock()\n"
+    "local cells = {}\n"
+    "for r = 0, 9 do cells[r] = {'ab' .. r, string.rep('x', r + 1)} end\n"
+    "local s, t = 0, ''\n"
+    "for i = 1, 100000 do\n"
+    "  local c = cells[i % 10]\n"
+    "  s = s + #c[2] + string.find(c[1], 'b', 1, true)\n"
+    "  t = string.format('%s-%g', c[1], i % 7)\n"
+    "end\n"
+    "local r = s .. ' ' .. t\n"
+    "print(os.clock() - t0)\n"
+    "print(r)\n";
+
+void BM_LuaBuiltinsWithArguments(benchmark::State& state)
+{
+    static const double lua = luaside::seconds(kCellsLua);
+    TExGrid ex;
+    ex.SetSize(2, 10);
+    for (int r = 0; r < 10; ++r) {
+        ex.SetCells(0, r, QStringLiteral("ab") + QString::number(r));
+        ex.SetCells(1, r, QString(r + 1, QLatin1Char('x')));
+    }
+    TExGridCalc view(&ex);
+    luaside::measure(
+        state, lua,
+        [&](benchmark::State& st) {
+            TGridCalc calc;
+            calc.steplimit = 1ll << 40;
+            calc.grid = &view;
+            const TSymbol r = calc.runtext(QString::fromLatin1(kCells), QStringLiteral("bench"), false);
+            if (calc.errorflag)
+                st.SkipWithError(calc.errtext.toStdString().c_str());
+            else if (TGridCalc::formatnum(&r) != QLatin1String("750000 ab0-5"))
+                st.SkipWithError(("unexpected result " + TGridCalc::formatnum(&r)).toStdString().c_str());
+        },
+        state.range(0) != 0, FORGET_COMPILED);
+}
+BENCHMARK(BM_LuaBuiltinsWithArguments)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace

@@ -414,6 +414,9 @@ private:
     GscValue finishName(TSymbol* fe);
     GscValue callEntry(const GscExpr& x, const GscCall& cl, TSymbol* fe, TSymbol* const* entries,
                        const GscValue* lits);
+    // Built-ins called from compiled expressions (GridlibCall.cpp): the call is the whole
+    // expression, standing first on its line.
+    bool wholeStatement(const GscExpr& x, std::size_t call) const;
 };
 
 // A script number as an int, cut into [lo, hi] (and 0 for not-a-number).

@@ -6,9 +6,9 @@
 #include "vorn150d/Utild.h"
 #include "vorn150/Vorndefp.h"
 
-#include <QSet>
-
 #include <cmath>
+#include <cstring>
+#include <functional>
 
 namespace {
 
@@ -21,6 +21,13 @@ constexpr int kNestLimit = 400; // as the reading interpreter counts nesting
 inline bool sameString(const QString& a, const QString& b)
 {
     return a.data_ptr().data() == b.data_ptr().data() && a.size() == b.size();
+}
+
+// Equal texts, compared inline: names are short.
+inline bool sameText(const QString& a, const QString& b)
+{
+    return a.size() == b.size()
+        && (sameString(a, b) || std::memcmp(a.constData(), b.constData(), std::size_t(a.size()) * sizeof(QChar)) == 0);
 }
 
 inline void copyString(QString& dst, const QString& src)
@@ -50,17 +57,31 @@ inline void copyValue(TSymbol& dst, const TSymbol& src)
 // Sub's entries from its last call.
 void fillFrame(TSymbolTable& frame, const TSymbolTable& params)
 {
-    if (frame.size() > params.size())
-        frame.resize(params.size());
     auto p = params.begin();
-    for (auto f = frame.begin(); f != frame.end(); ++f, ++p) {
+    const auto pend = params.end();
+    auto f = frame.begin();
+    for (const auto fend = frame.end(); f != fend && p != pend; ++f, ++p) {
         f->type = p->type;
         copyString(f->name, p->name);
         copyString(f->decl, p->decl);
         copyValue(*f, *p);
     }
-    for (; p != params.end(); ++p)
+    if (p == pend) {
+        if (f != frame.end())
+            frame.erase(f, frame.end());
+        return;
+    }
+    for (; p != pend; ++p)
         frame.push_back(*p);
+}
+
+// dst = src, writing only the texts that differ.
+inline void copySymbol(TSymbol& dst, const TSymbol& src)
+{
+    dst.type = src.type;
+    copyString(dst.name, src.name);
+    copyString(dst.decl, src.decl);
+    copyValue(dst, src);
 }
 
 // Something in the expression is called: a call with arguments, or a Sub named bare.
@@ -100,14 +121,28 @@ void TGridCalc::subEnter(const TSymbol& fn, TSymbolTable& params, int bodyStart,
 {
     bool checkMany = true;
     auto pit = params.begin();
-    auto ait = argl.begin();
-    const std::size_t nargs = argl.size(), nparams = params.size();
-    for (std::size_t i = 0; i < nargs; ++i, ++ait) {
-        if (i + 1 < nparams) {
+    const auto pend = params.end();
+    // what current keeps of the last argument moved into it once it is cleared
+    const TSymbol* last = nullptr;
+    for (auto ait = argl.begin(), aend = argl.end(); ait != aend; ++ait) {
+        if (pit != pend && std::next(pit) != pend) {
             TSymbol& par = *++pit;
             TSymbolType T = par.valtype;
             if (T == symVarray)
                 checkMany = false;
+            if (ownCtx) {
+                // a value the parameter takes as it stands: no check can fail or change it
+                const TSymbolType V = ait->type;
+                const TSymbolType P = T == symVariant || T == symVarray ? V : T;
+                if (!(V & symByRef) && V != symName && V != 0 && par.type == symVariable && P != symCellInfo
+                    && P != symStrings && context.index < 0 && (V == P || (issymnumbar(V) && issymnumbar(P)))) {
+                    copyValue(par, *ait);
+                    par.valtype = P;
+                    last = &*ait;
+                    continue;
+                }
+            }
+            last = nullptr;
             current = std::move(*ait); // read from current alone from here on
             if (T == symVariant || T == symVarray)
                 T = par.valtype = current.type;
@@ -136,10 +171,14 @@ void TGridCalc::subEnter(const TSymbol& fn, TSymbolTable& params, int bodyStart,
             error(l("引数の数が間違っています %s", fn.decl));
         }
     }
+    if (last) {
+        current.valtype = last->valtype;
+        current.grid = last->grid;
+    }
     current.clear();
     retval.clear();
     const bool didReturn = runSubBody(fn, params, bodyStart, headerLines);
-    current.type = params[0].type;
+    current.type = params.front().type;
     // A Sub gives a value only through its own return.
     if (retval.type && didReturn)
         current = std::move(retval); // nothing reads it before the next return sets it
@@ -163,7 +202,7 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries)
         TSymbol* e = nm.seen.entry;
         // the same name called earlier in the expression is bound to the same entry
         std::size_t same = 0;
-        while (same < i && x.calls[same].name.folded != nm.folded)
+        while (same < i && !sameText(x.calls[same].name.folded, nm.folded))
             ++same;
         if (same < i) {
             e = entries[same];
@@ -194,23 +233,22 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries)
         if (!e || e->type != symFunction)
             return false;
         if (e->text.isEmpty()) {
-            static const QSet<QString> pure = {
-                "TRUNC", "CEIL", "FLOOR", "MROUND", "ROUND", "ROUNDUP", "ROUNDDOWN", "ABS", "SQRT", "SIN", "COS",
-                "TAN", "ASIN", "ACOS", "ATAN", "EXP", "LOG", "LOG10", "COMPARE", "POS", "FORMAT", "FORMATFLOAT",
-                "LEN", "VAL", "CHR", "STR", "SEPARATE", "REPLACE", "IIF", "TRIM", "TRIMLEFT", "TRIMRIGHT", "LEFT",
-                "RIGHT", "MID", "RANDOM", "INT", "DOUBLE", "STRING", "POWER",
-            };
             GscCall& cb = x.calls[i];
             // kept with the call by the built-in's declaration (held: the same data, the same text)
             if (!(cb.calledDecl && cb.calledText.constData() == e->decl.constData() && cb.calledText.size() == e->decl.size()
                   && cb.calledGeneration == gscGeneration())) {
                 const std::shared_ptr<BuiltinDecl> bd = builtinDeclOf(*e);
-                if (bd->params.size() <= 1 || !pure.contains(bd->upper))
-                    return false;
+                if (bd->params.size() <= 1)
+                    return false; // its "(" is read after the call, by the reader
                 cb.calledText = e->decl;
                 cb.calledDecl = bd;
                 cb.calledGeneration = gscGeneration();
             }
+            // a file read in the caller's scope may return or end: the reader skips what is
+            // left of the statement, so it is made here only as a statement of its own
+            const QString& up = static_cast<const BuiltinDecl*>(cb.calledDecl.get())->upper;
+            if (up.size() == 6 && up == QLatin1String("INPORT") && !wholeStatement(x, i))
+                return false;
             entries[i] = e;
             continue;
         }
@@ -220,6 +258,19 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries)
         entries[i] = e;
     }
     return true;
+}
+
+bool TGridCalc::wholeStatement(const GscExpr& x, std::size_t call) const
+{
+    const GscNode& root = x.nodes[std::size_t(x.root)];
+    const GscCall& cl = x.calls[call];
+    if (root.op != GscNode::Call || std::size_t(root.ref) != call || !cl.lead)
+        return false;
+    // nothing but blanks between the line's start and the name
+    int i = x.firstEnd - int(cl.name.name.size());
+    while (i > 0 && (text.at(i - 1) == QLatin1Char(' ') || text.at(i - 1) == QLatin1Char('\t')))
+        --i;
+    return i == 0 || text.at(i - 1) == QLatin1Char('\n');
 }
 
 void TGridCalc::leaveValue(const GscExpr& x, int node, TSymbol* const* entries, GscValue&& v)
@@ -237,7 +288,7 @@ void TGridCalc::leaveValue(const GscExpr& x, int node, TSymbol* const* entries, 
     }
     if (from->op == GscNode::Var && entries[from->ref]->type != symFunction) {
         const TSymbol* e = entries[from->ref];
-        current = *e;
+        copySymbol(current, *e);
         current.type = e->valtype;
         current.index = -1;
         current.value = v.value;
@@ -262,8 +313,20 @@ TSymbol* TGridCalc::bindBare(GscExpr& x, std::size_t name)
         if (!(cl.calledDecl && cl.calledText.constData() == e->decl.constData() && cl.calledText.size() == e->decl.size()
               && cl.calledGeneration == gscGeneration())) {
             const std::shared_ptr<BuiltinDecl> bd = builtinDeclOf(*e);
-            if (bd->params.size() > 1)
-                return nullptr; // the reader asks for its arguments
+            // one taking parameters fails for want of its "(", unless the next symbol (line ends
+            // aside) starts with one; an expression without calls may be computed over its
+            // entries' numbers alone, where a built-in's entry would read as one, so the reader
+            // takes that
+            if (bd->params.size() > 1) {
+                if (x.calls.empty())
+                    return nullptr;
+                GscUnit& u = unit();
+                int at = cl.end;
+                while (at < text.size() && u.tokenAt(at).kind == GscToken::LineEnd)
+                    at = u.tokenAt(at).end;
+                if (at < text.size() && u.tokenAt(at).sym.startsWith(QLatin1Char('(')))
+                    return nullptr;
+            }
             cl.calledText = e->decl;
             cl.calledDecl = bd;
             cl.calledGeneration = gscGeneration();
@@ -290,7 +353,13 @@ bool TGridCalc::heldAbove(const QString& name) const
 GscValue TGridCalc::finishName(TSymbol* fe)
 {
     resolved = fe;
-    readprop();
+    if (fe->type == symFunction && context.type == symGrid) {
+        // what reading the properties does there: no grid property is a function's entry
+        if (context.object)
+            context.grid = static_cast<TCalcGrid*>(context.object);
+    } else {
+        readprop();
+    }
     callsRead = true; // the next name is read in the script's own context
     GscValue r;
     r.type = current.type;
@@ -352,6 +421,7 @@ GscValue TGridCalc::callEntry(const GscExpr& x, const GscCall& cl, TSymbol* fe, 
     // the name read: the script's own context, the Sub found (a Sub's entry is never written)
     ownContext();
     resolved = fe;
+    TCalcGrid* const nameGrid = grid;
     const TSymbol& fn = *fe;
     const bool savedInloop = inloop;
     inloop = false;
@@ -367,6 +437,15 @@ GscValue TGridCalc::callEntry(const GscExpr& x, const GscCall& cl, TSymbol* fe, 
         d = std::static_pointer_cast<const SubDecl>(cl.calledDecl);
     else
         d = subDeclOf(fn);
+
+    const std::less<const GscCall*> before;
+    if (!isSub && bd->params.size() > 1 && !x.bare.empty() && !before(&cl, x.bare.data())
+        && before(&cl, x.bare.data() + x.bare.size())) {
+        // named bare: the reader looks for its "(" in the symbol after the name
+        pos = cl.end;
+        getsymbol();
+        error(l("%s：関数呼び出しに'('がありません", fn.name));
+    }
 
     // frames and argument lists are taken innermost last and kept for the next call
     struct Take {
@@ -407,30 +486,39 @@ GscValue TGridCalc::callEntry(const GscExpr& x, const GscCall& cl, TSymbol* fe, 
         symtype = current.type;
         return finishName(fe);
     };
+    // where the reader stands as it calls; a Sub, and a built-in running a script file, item
+    // or sheet, read statements there with compiled expressions of their own
+    struct Restore {
+        TGridCalc& c;
+        int nesting, base, shift, lines;
+        bool lazy;
+        ~Restore()
+        {
+            c.nesting = nesting;
+            c.exprBase = base;
+            c.depthShift = shift;
+            c.leadShift = false;
+            c.lazyEnd = lazy;
+            c.lazyLines = lines;
+        }
+    };
     if (!isSub) {
-        builtinEnter(fn, *bd, argl);
+        // the sheet the name was read on, whatever the arguments made the calculator's own
+        context.object = context.grid = nameGrid;
+        {
+            Restore restore{*this, nesting, savedBase, savedShift, lazyLines, lazyEnd};
+            nesting = exprBase + cl.depth + shift;
+            lazyEnd = false;
+            builtinEnter(fn, *bd, argl);
+        }
         return finish();
     }
     Take frameTake(*this);
     TSymbolTable& frame = frameTake.table();
     fillFrame(frame, d->params);
-    const int savedNesting = nesting;
-    nesting = exprBase + cl.depth + shift; // where the reader stands as it calls
     {
-        struct Restore {
-            TGridCalc& c;
-            int nesting, base, shift, lines;
-            bool lazy;
-            ~Restore()
-            {
-                c.nesting = nesting;
-                c.exprBase = base;
-                c.depthShift = shift;
-                c.leadShift = false;
-                c.lazyEnd = lazy;
-                c.lazyLines = lines;
-            }
-        } restore{*this, savedNesting, savedBase, savedShift, lazyLines, lazyEnd};
+        Restore restore{*this, nesting, savedBase, savedShift, lazyLines, lazyEnd};
+        nesting = exprBase + cl.depth + shift;
         lazyEnd = false;
         subEnter(fn, frame, d->bodyStart, argl, true, d->headerLines);
     }

@@ -1,0 +1,226 @@
+// Built-ins that take arguments, called from compiled statements: script files read in the
+// caller's scope or run on their own, dialogs, items and sheets, and the reader's error for a
+// built-in named without its arguments.
+#include "vorn150/sheet/Gridlib.h"
+#include "vorn150/sheet/ExgridCalc.h"
+#include "vorn150/sheet/GridlibSheet.h"
+#include "vorn150d/grid/Exgrid.h"
+#include "sys/MessageService.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <vector>
+
+namespace {
+
+struct BuiltinCase {
+    const char* script;
+    const char* value;
+    const char* type;
+    const char* errors; // the whole error list, "//" for each line end, <dir> for the files' folder
+};
+
+// Two sheets (the calculator's own holds "one" at 0,1, g2 holds "two"), script files in a
+// folder of their own, boxes answered yes, no, yes, …, and items read by a script of their own
+// on the same calculator.
+class BuiltinCode : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        put("set.txt", "x = 1\r\n");
+        put("ret.txt", "y = 7\r\nreturn y * 2\r\n");
+        put("end.txt", "w = 1\r\nend\r\nw = 2\r\n");
+        put("bad.txt", "a = 1\r\nb = q\r\n");
+        put("self.txt", "INPORT('self.txt')\r\n");
+        put("nest.txt", "INPORT('set.txt')\r\nx = x + 1\r\n");
+        put("sub.txt", "sub twice(n As Variant)\r\nreturn n * 2\r\nend sub\r\n");
+        put("runbad.txt", "z = 1 / 0\r\n");
+    }
+
+    void put(const char* name, const char* body)
+    {
+        QFile f(dir.path() + "/" + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(body);
+    }
+
+    void runCases(const std::vector<BuiltinCase>& cases)
+    {
+        for (const BuiltinCase& bc : cases) {
+            TExGrid e1, e2;
+            e1.SetSize(3, 3);
+            e2.SetSize(3, 3);
+            e1.InitializeForm();
+            e2.InitializeForm();
+            e1.SetCells(0, 1, "one");
+            e2.SetCells(0, 1, "two");
+            TExGridCalc v1(&e1), v2(&e2);
+            TGridCalc calc;
+            calc.grid = &v1;
+            calc.scriptdir = dir.path() + "/";
+            TSymbol gv;
+            gv.type = symGrid;
+            gv.object = &v2;
+            calc.setvar("g2", &gv);
+            struct Host : TCalcItemHost {
+                TGridCalc* c = nullptr;
+                QString itemText(const QString& item, bool) override
+                {
+                    return c->runtext("r = MID('" + item + "', 2, 2)\r\nr", "item", false).text;
+                }
+                QString itemMember(const QString&, const QString&) override { return {}; }
+                void setItemData(const QString&, const QString&) override {}
+            } host;
+            host.c = &calc;
+            CalcItemHost = &host;
+            psys::MessageScript ms;
+            for (int a = 0; a < 10; ++a)
+                ms.answer(a % 2 ? psys::IDNO : psys::IDYES);
+            const TSymbol r = calc.runtext(QString::fromUtf8(bc.script), "test", false);
+            CalcItemHost = nullptr;
+            QString v, t;
+            TGridCalc::getret(&r, v, t);
+            EXPECT_EQ(v.toStdString(), bc.value) << bc.script;
+            EXPECT_EQ(t.toStdString(), bc.type) << bc.script;
+            EXPECT_EQ(QString(calc.errtext).replace(dir.path(), "<dir>").replace("\r\n", "//").toStdString(), bc.errors)
+                << bc.script;
+            boxes.clear();
+            for (const psys::ShownMessage& m : ms.shown())
+                boxes << m.caption;
+        }
+    }
+
+    QTemporaryDir dir;
+    QStringList boxes; // captions of the last case's boxes
+};
+
+TEST_F(BuiltinCode, ScriptFilesFromCompiledStatements)
+{
+    runCases({
+        // a file read in a Sub's scope returns from the Sub, or ends the script
+        {"sub f(n As Variant)\r\nINPORT('ret.txt')\r\nreturn 0\r\nend sub\r\nf(1)", "14", "double", ""},
+        {"sub f(n As Variant)\r\nINPORT('end.txt')\r\nreturn 5\r\nend sub\r\nv = f(1)\r\nv & w", "", "error",
+         "6行目 : エラー：w は未定義です//"},
+        // the same from inside an assignment and a one-line if: the reader skips what is left
+        {"sub f(n As Variant)\r\nv = INPORT('ret.txt')\r\nreturn 1\r\nend sub\r\nf(1)", "14", "double", ""},
+        {"y = 0\r\ny = 'a' & INPORT('ret.txt')\r\ny", "14", "double", ""},
+        {"y = 0\r\nsub f(n As Variant)\r\ny = 'a' & INPORT('ret.txt')\r\nreturn 1\r\nend sub\r\nf(1) & y", "147",
+         "string", ""},
+        {"sub f(n As Variant)\r\nif n then INPORT('ret.txt')\r\nreturn 0\r\nend sub\r\nf(1)", "14", "double", ""},
+        // an error inside the file names the caller's line counted on through the file
+        {"a = 0\r\nINPORT('bad.txt')", "", "error", "3行目 : エラー：q は未定義です//"},
+        {"sub f(n As Variant)\r\na = n\r\nINPORT('bad.txt')\r\nend sub\r\nf(1)", "", "error",
+         "4行目 : エラー：q は未定義です//"},
+        // a file importing another from a loop's pass; a file importing itself
+        {"x = 0\r\nfor i = 1 to 3\r\nINPORT('nest.txt')\r\nnext\r\nx", "2", "integer", ""},
+        {"sub f(n As Variant)\r\nINPORT('self.txt')\r\nend sub\r\nf(1)", "", "error",
+         "2行目 : INPORT：読み込み中のファイルです <dir>/self.txt//"},
+        // a Sub the file declares is called after it
+        {"sub f(n As Variant)\r\nINPORT('sub.txt')\r\nreturn twice(n)\r\nend sub\r\nf(4)", "8", "double", ""},
+        // RUN inside an expression: the caller's statement and Sub go on, a failure in the file
+        // is listed and the script still ends well
+        {"sub f(n As Variant)\r\ns = RUN('runbad.txt') & LEFT('ab', n)\r\nreturn s & z\r\nend sub\r\nz = 9\r\nf(1)",
+         "a9", "string", "\t1行目 : ゼロ除算エラー//"},
+        {"x = 3\r\nsub f(n As Variant)\r\nq = MID('abc', n, 1) & RUN('set.txt')\r\nreturn q & x\r\nend sub\r\nf(2)",
+         "b3", "string", ""},
+        {"INPORT('nofile.txt')\r\n1", "1", "integer", "1行目 : ファイルが開けません <dir>/nofile.txt//"},
+    });
+}
+
+TEST_F(BuiltinCode, BuiltinsNamedWithoutTheirArguments)
+{
+    runCases({
+        {"x = LEFT", "", "error", "1行目 : LEFT：関数呼び出しに'('がありません//"},
+        {"a = 1\r\nb = 2 + MID * 3", "", "error", "2行目 : MID：関数呼び出しに'('がありません//"},
+        // the reader looks for "(" past the line end: the next line may hold the arguments, and
+        // a missing one is told on the line where the search stopped
+        {"sub f(n As Variant)\r\nUSER\r\n('a', 'b')\r\nreturn n\r\nend sub\r\nf(1)", "1", "integer", ""},
+        {"x = 1 + RUN\r\ny = 2", "", "error", "2行目 : RUN：関数呼び出しに'('がありません//"},
+        {"sub f(n As Variant)\r\nreturn CELL\r\nend sub\r\nf(1)", "", "error",
+         "3行目 : CELL：関数呼び出しに'('がありません//"},
+        {"COMPARE // note", "", "error", "1行目 : COMPARE：関数呼び出しに'('がありません//"},
+        // inside an if's condition, with and without a call beside it, in a Sub and in a loop's pass
+        {"sub f(n As Variant)\r\nif 0 * MESSAGEBOX then\r\nreturn 1\r\nend\r\nreturn 0\r\nend sub\r\nf(1)", "", "error",
+         "2行目 : MESSAGEBOX：関数呼び出しに'('がありません//"},
+        {"sub f(n As Variant)\r\nif LEN('ab') * MESSAGEBOX then\r\nreturn 1\r\nend\r\nreturn 0\r\nend sub\r\nf(1)", "",
+         "error", "2行目 : MESSAGEBOX：関数呼び出しに'('がありません//"},
+        {"for i = 1 to 2\r\nif 0 * MESSAGEBOX then\r\nCELL\r\nend\r\nz = GRID(FIND(LEFT))\r\nnext", "", "error",
+         "2行目 : MESSAGEBOX：関数呼び出しに'('がありません//"},
+        {"x = LEFT('ab', 1) & MID", "", "error", "1行目 : MID：関数呼び出しに'('がありません//"},
+        // a text starting with "(" passes for one
+        {"x = LEFT '(ab'\r\nx", "", "error", "2行目 : エラー：x は未定義です//"},
+    });
+}
+
+TEST_F(BuiltinCode, DialogsItemsSheetsAndArgumentChecks)
+{
+    runCases({
+        {"sub f(n As Variant)\r\nt = ''\r\nfor i = 1 to n\r\nt = t & MESSAGEBOX('q' & i)\r\nnext\r\n"
+         "return t & EDITBOX('a', 'b')\r\nend sub\r\nf(3)",
+         "1010", "string", ""},
+    });
+    EXPECT_EQ(boxes, QStringList({"q1", "q2", "q3"}));
+    runCases({
+        // an item read by a script run on the same calculator in the middle of an expression
+        {"sub f(n As Variant)\r\nreturn ITEM('abcd') & LEFT('xy', n)\r\nend sub\r\nf(1) & '|' & f(2)", "bcx|bcxy",
+         "string", ""},
+        // a sheet's built-in works on the sheet its name was read on, whatever an argument makes
+        // the calculator's own
+        {"sh = SHEETS\r\nsub f(n As Variant)\r\nreturn CELL(ACTIVE(g2), n)\r\nend sub\r\nf(1) & CELL(0, 1)", "onetwo",
+         "string", ""},
+        {"sub f(n As Variant)\r\nreturn GRIDEDIT(1, 'a')\r\nend sub\r\nf(1)", "", "error",
+         "2行目 : 引数の型が間違っています GRIDEDIT(grid,String) As Integer//"},
+        {"x = FILEEXISTS('a', 'b')", "", "error", "1行目 : 引数の数が間違っています FILEEXISTS(String) As Integer//"},
+    });
+}
+
+// Arguments a compiled call writes straight into its parameters, and those it hands to the
+// parameter's checks: each kind of parameter against numbers, texts and sheets.
+TEST_F(BuiltinCode, ArgumentsTakenByParametersOfEachKind)
+{
+    const char* both = "sub f(n As %1, m As Variant)\r\nreturn n & '|' & m\r\nend sub\r\nf(%2, %2)";
+    struct Row {
+        const char* kind;
+        const char* arg;
+        const char* value;
+        const char* errors;
+    };
+    const Row rows[] = {
+        {"Variant", "1", "1|1", ""},
+        {"Variant", "'a'", "a|a", ""},
+        {"Variant", "g2", "|", ""},
+        {"Variant", "-1 = -1", "1|1", ""},
+        {"Integer", "2.5", "3|2.5", ""},
+        {"Integer", "'3'", "", "4行目 : 引数の型が間違っています f(n As Integer, m As Variant)//"},
+        {"Double", "1", "1|1", ""},
+        {"String", "2.5", "2.5|2.5", ""},
+        {"String", "g2", "", "4行目 : 引数の型が間違っています f(n As String, m As Variant)//"},
+        {"grid", "g2", "|", ""},
+        {"grid", "1", "", "4行目 : 引数の型が間違っています f(n As grid, m As Variant)//"},
+    };
+    std::vector<QByteArray> scripts;
+    std::vector<BuiltinCase> cases;
+    for (const Row& r : rows) {
+        scripts.push_back(QString::fromUtf8(both).arg(r.kind, r.arg).toUtf8());
+        cases.push_back({scripts.back().constData(), r.value, *r.errors ? "error" : "string", r.errors});
+    }
+    runCases(cases);
+    runCases({
+        // a number handed to a text parameter is made a text, a whole-number parameter keeps its
+        // kind, a sheet stays a sheet
+        {"sub f(n As String)\r\nreturn n\r\nend sub\r\nf(2.5)", "2.5", "string", ""},
+        {"sub f(n As Integer)\r\nreturn n\r\nend sub\r\nf(2.5)", "2", "integer", ""},
+        {"sub f(n As Variant)\r\nreturn n\r\nend sub\r\nf(g2)", "", "grid", ""},
+        // a Sub without a return gives nothing of its argument
+        {"sub f(n As Variant)\r\nend sub\r\nx = f(g2)\r\nx", "", "variant", ""},
+        {"sub f(n As Integer)\r\nend sub\r\nx = f(1)\r\nx", "", "variant", ""},
+        {"sub f(n As Integer, s As String)\r\nn = n + 1\r\nreturn n & s\r\nend sub\r\nf(1, 2) & f(2.5, 'b')", "224b",
+         "string", ""},
+    });
+}
+
+} // namespace
