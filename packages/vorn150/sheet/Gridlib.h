@@ -27,6 +27,7 @@ struct GscCall;
 struct GscSeen;
 struct GscToken;
 struct GscValue;
+struct GscChain; // member chains (GridlibMemberCode.cpp)
 uint64_t gscNextStamp();
 
 constexpr TSymbolType symVariant = stVariant;
@@ -414,6 +415,15 @@ private:
     GscValue finishName(TSymbol* fe);
     GscValue callEntry(const GscExpr& x, const GscCall& cl, TSymbol* fe, TSymbol* const* entries,
                        const GscValue* lits);
+
+    // Member chains and indexed names in compiled expressions (GridlibMemberCode.cpp).
+    std::shared_ptr<GscExpr> memberExprAt(int at);
+    bool bindChains(GscExpr& x);
+    GscValue memberNode(const GscExpr& x, const GscChain& ch, TSymbol* const* entries, const GscValue* lits);
+    // What the reader holds after the operand node, a chain's value included.
+    void holdValue(const GscExpr& x, int node, TSymbol* const* entries, GscValue&& v);
+    void lastNameRead(const GscExpr& x, TSymbol* const* entries); // resolved as the last name read leaves it
+    int memberBase = 0; // the reader's nesting where the expression being computed stands
 };
 
 // A script number as an int, cut into [lo, hi] (and 0 for not-a-number).
