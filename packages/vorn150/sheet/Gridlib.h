@@ -418,6 +418,7 @@ private:
 
     // Member chains and indexed names in compiled expressions (GridlibMemberCode.cpp).
     std::shared_ptr<GscExpr> memberExprAt(int at);
+    bool compiledMemberStatement(); // a statement whose first operand is a chain
     bool bindChains(GscExpr& x);
     GscValue memberNode(const GscExpr& x, const GscChain& ch, TSymbol* const* entries, const GscValue* lits);
     // What the reader holds after the operand node, a chain's value included.

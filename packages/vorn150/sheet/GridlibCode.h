@@ -114,6 +114,7 @@ struct GscLink {
 struct GscChain {
     std::vector<GscLink> links;
     int depth = 0;
+    int end = 0; // after its last name or ")"
 };
 
 // One expression, from the symbol it starts with to the symbol after it.

@@ -399,6 +399,7 @@ public:
                 if (lineBefore || !usable)
                     return -1;
                 after = pos;
+                ch.end = pos;
                 ch.links.push_back(std::move(lk));
                 const QChar c = nextChar(pos);
                 if (c == QLatin1Char('('))
@@ -409,6 +410,7 @@ public:
                     break;
                 }
             } else {
+                ch.end = t->end;
                 ch.links.push_back(std::move(lk));
                 if (nextChar(t->end) != QLatin1Char('.'))
                     break; // the symbol after it is read already

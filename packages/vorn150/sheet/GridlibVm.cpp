@@ -435,6 +435,32 @@ bool TGridCalc::compiledExpression()
     return true;
 }
 
+bool TGridCalc::compiledMemberStatement()
+{
+    // a statement led by a chain, "SHEETS.ADD('A')" or "g.ROWDEL(2, 1) + 1": the reader reads
+    // the chain as the statement's first operand and the expression goes on from its value
+    const std::shared_ptr<GscExpr> x = memberExprAt(sympos);
+    if (!x || symtype != x->firstType || pos != x->firstEnd || nesting + 1 + x->nest > kNestLimit)
+        return false;
+    const GscChain& lead = x->chains[0];
+    if (lead.links[0].nameEnd != x->firstEnd || gscode::charAt(text, lead.end) == QLatin1Char('='))
+        return false;
+    TSymbol* inlineEntries[kInlineNames];
+    std::vector<TSymbol*> more;
+    TSymbol** entries = inlineEntries;
+    if (x->names.size() > kInlineNames) {
+        more.resize(x->names.size());
+        entries = more.data();
+    }
+    if (!bindNames(*x, entries) || !bindChains(*x))
+        return false;
+    memberBase = nesting;
+    GscValue v = evalNode(*x, x->root, entries, x->literals.data());
+    lastNameRead(*x, entries);
+    holdValue(*x, x->root, entries, std::move(v));
+    return true;
+}
+
 void TGridCalc::lastNameRead(const GscExpr& x, TSymbol* const* entries)
 {
     // a chain leaves the entry it ended on; a variable read after it is the one found last
@@ -477,7 +503,9 @@ bool TGridCalc::compiledAssign()
     if (skip || symtype != stName || sympos < 0 || sympos >= text.size())
         return false;
     GscAssign* a = assignFor(sympos);
-    if (!a->ok || pos != a->nameEnd)
+    if (!a->ok)
+        return compiledMemberStatement();
+    if (pos != a->nameEnd)
         return false;
     TSymbol* e = bindName(a->target);
     if (!e)

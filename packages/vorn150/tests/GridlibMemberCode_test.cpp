@@ -169,3 +169,25 @@ TEST(MemberCode, ChainsReadAsTheReaderReadsThem)
     check(cases, std::size(cases), false);
     check(cases, std::size(cases), true);
 }
+
+// A statement whose first operand is a chain: the expression goes on from the chain's value,
+// a chain followed by "=" stays an assignment, and one going on over a line end stays the reader's.
+TEST(MemberCode, StatementsLedByAChain)
+{
+    static const Case cases[] = {
+        {"x = 0\r\nSELF.ROWADD(2) + 1\r\nx = SELF.ROWCOUNT",
+         "11", "integer", "", "13", ""},
+        {"SELF.CELLS(1, 2).TEXT = 'z'\r\nx = ''\r\nx = SELF.CELL(1, 2)",
+         "z", "string", "", "z", ""},
+        {"x = 0\r\nSELF.CELL(2, 1) +\r\nx = 5",
+         "0", "double", "", "0", ""},
+        {"x = 0\r\nSELF.NOPE(1)",
+         "", "error", "2行目 : エラー：SELF は未定義です", "", "2行目 : エラー：SELF は未定義です"},
+        {"SHEETS.ADD('A')\r\nSHEETS(1).ROWCOUNT = 3\r\nSHEETS(1).ROWADD(1)\r\nx = SHEETS(1).ROWCOUNT",
+         "4", "integer", "", "4", ""},
+        {"x = 0\r\nSHEETS.DELETE(SHEETS.INDEXOF('none'))\r\nx = SHEETS.COUNT\r\n",
+         "0", "integer", "", "0", ""},
+    };
+    check(cases, std::size(cases), false);
+    check(cases, std::size(cases), true);
+}
