@@ -27,6 +27,7 @@ struct GscCall;
 struct GscSeen;
 struct GscToken;
 struct GscValue;
+struct GscChain; // member chains (GridlibMemberCode.cpp)
 uint64_t gscNextStamp();
 
 constexpr TSymbolType symVariant = stVariant;
@@ -417,6 +418,16 @@ private:
     // Built-ins called from compiled expressions (GridlibCall.cpp): the call is the whole
     // expression, standing first on its line.
     bool wholeStatement(const GscExpr& x, std::size_t call) const;
+
+    // Member chains and indexed names in compiled expressions (GridlibMemberCode.cpp).
+    std::shared_ptr<GscExpr> memberExprAt(int at);
+    bool compiledMemberStatement(); // a statement whose first operand is a chain
+    bool bindChains(GscExpr& x);
+    GscValue memberNode(const GscExpr& x, const GscChain& ch, TSymbol* const* entries, const GscValue* lits);
+    // What the reader holds after the operand node, a chain's value included.
+    void holdValue(const GscExpr& x, int node, TSymbol* const* entries, GscValue&& v);
+    void lastNameRead(const GscExpr& x, TSymbol* const* entries); // resolved as the last name read leaves it
+    int memberBase = 0; // the reader's nesting where the expression being computed stands
 };
 
 // A script number as an int, cut into [lo, hi] (and 0 for not-a-number).

@@ -54,6 +54,8 @@ struct GscNode {
     enum Op : uint8_t {
         Lit, Var, Neg, Add, Sub, Cat, Mul, Pow, Div, IDiv, Mod, Eq, Ne, Lt, Le, Gt, Ge, And, Or, Xor, Not,
         Call, // a Sub called with its arguments (read only where calls are asked for)
+        // member chains: a name followed by members or an index (GridlibMemberCode.cpp)
+        Member,
     };
     Op op = Lit;
     bool readsEnd = false; // the symbol after the expression is read as this node finishes
@@ -100,6 +102,21 @@ struct GscInstr {
     double inv = 0; // ModK: 1 / |k|
 };
 
+// Member chains (GridlibMemberCode.cpp): one name or member of a chain "a(i).b.c(x, y)".
+struct GscLink {
+    QString name, folded;
+    bool args = false;     // "(" follows its name on the line
+    std::vector<int> argNodes;
+    int nameEnd = 0;       // where the symbol after its name is read from
+};
+
+// A name read with its members, and how deep it stands among the expressions read.
+struct GscChain {
+    std::vector<GscLink> links;
+    int depth = 0;
+    int end = 0; // after its last name or ")"
+};
+
 // One expression, from the symbol it starts with to the symbol after it.
 struct GscExpr {
     bool ok = false;
@@ -121,6 +138,8 @@ struct GscExpr {
     // Read with calls: each name where a call without arguments may stand, by the name's index
     // (a call when the name is found as a Sub without parameters).
     std::vector<GscCall> bare;
+    // member chains: ref of a Member node (GridlibMemberCode.cpp)
+    std::vector<GscChain> chains;
 };
 
 // A statement "name = expression" whose name and expression are plain.
@@ -231,6 +250,8 @@ public:
     // Loops of the text run outside compiled Sub bodies, their bodies compiled as statements,
     // by the loop's first symbol (GridlibSub.cpp).
     std::shared_ptr<void> loopBodies;
+    // Expressions read with member chains, by their first symbol (GridlibMemberCode.cpp).
+    std::unordered_map<int, std::shared_ptr<GscExpr>> memberExprs;
 
 private:
     const GscToken& lex(int pos);
@@ -324,6 +345,8 @@ bool gscParseExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, Gs
 // The same with calls of names read as calls (a name followed by its arguments), and with a
 // value that may be a variable's or a call's own.
 bool gscParseCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+// The same with member chains and indexed names (GridlibMemberCode.cpp); false unless it holds one.
+bool gscParseMemberExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // Reads "name = expression" at pos; false when it is anything else.
 bool gscParseAssign(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscAssign& a);
 

@@ -322,6 +322,11 @@ public:
             n = node(GscNode::Call, -1, -1, int(x.calls.size()) - 1);
             if (!take())
                 return -1;
+        } else if (type == stName && name && chains && !steps
+                   && (nextChar(name->end) == QLatin1Char('.') || nextChar(name->end) == QLatin1Char('('))) {
+            n = chain();
+            if (n < 0)
+                return -1;
         } else if (type == stName && name) {
             // a call, an element or a member is read by the interpreter itself
             const QChar nc = nextChar(name->end);
@@ -349,6 +354,80 @@ public:
         if (negate && steps)
             steps->push_back({GscSkipStep::Negate, -1});
         return negate ? node(GscNode::Neg, n) : n;
+    }
+
+    // A name with its members and indexes: "a(i).b.c(x, y)", each on the line of the one before.
+    int chain()
+    {
+        GscChain ch;
+        ch.depth = depth;
+        const GscToken* t = name;
+        for (;;) {
+            GscLink lk;
+            lk.name = t->sym;
+            lk.folded = t->folded;
+            lk.nameEnd = t->end;
+            // the name taken, the symbol after it read
+            lastTaken = t->end;
+            ++takes;
+            name = nullptr;
+            if (!read(t->end))
+                return -1;
+            int after = t->end;
+            if (nextChar(t->end) == QLatin1Char('(')) {
+                if (lineBefore || !(type == stDelimiter && sym == QLatin1String("(")))
+                    return -1;
+                lk.args = true;
+                if (!take())
+                    return -1;
+                if (!(type == stDelimiter && sym == QLatin1String(")"))) {
+                    for (;;) {
+                        const int a = expr();
+                        if (a < 0)
+                            return -1;
+                        lk.argNodes.push_back(a);
+                        if (!(type == stDelimiter && sym == QLatin1String(",")))
+                            break;
+                        if (!take())
+                            return -1;
+                    }
+                    if (!(type == stDelimiter && sym == QLatin1String(")")))
+                        return -1;
+                } else if (!ch.links.empty()) {
+                    return -1; // an empty list after a member may not be read as one
+                }
+                if (lineBefore || !usable)
+                    return -1;
+                after = pos;
+                ch.end = pos;
+                ch.links.push_back(std::move(lk));
+                const QChar c = nextChar(pos);
+                if (c == QLatin1Char('('))
+                    return -1;
+                if (c != QLatin1Char('.')) {
+                    if (!take())
+                        return -1;
+                    break;
+                }
+            } else {
+                ch.end = t->end;
+                ch.links.push_back(std::move(lk));
+                if (nextChar(t->end) != QLatin1Char('.'))
+                    break; // the symbol after it is read already
+            }
+            // a dot, then a member's name on the same line
+            if (after >= unit.text.size())
+                return -1;
+            const GscToken& dot = unit.tokenAt(after);
+            if (dot.sym != QLatin1String(".") || dot.end >= unit.text.size())
+                return -1;
+            const GscToken& m = unit.tokenAt(dot.end);
+            if (m.kind != GscToken::Name)
+                return -1;
+            t = &m;
+        }
+        x.chains.push_back(std::move(ch));
+        return node(GscNode::Member, -1, -1, int(x.chains.size()) - 1);
     }
 
     QChar nextChar(int i) const
@@ -379,6 +458,7 @@ public:
     int depth = 0;
     std::vector<GscSkipStep>* steps = nullptr; // reading a skipped branch: what it does to the value
     bool calls = false; // calls are read as calls
+    bool chains = false; // names with members or indexes are read as chains
     int takes = 0;
     int finished = -1; // the last operand finished: it ends as the symbol after it is read
 
@@ -387,13 +467,28 @@ public:
     {
         const GscNode& n = x.nodes[std::size_t(i)];
         switch (n.op) {
-        case GscNode::Var: return false;
+        case GscNode::Var:
+        case GscNode::Member: return false;
         case GscNode::Neg:
         case GscNode::Not: return fresh(n.a);
         case GscNode::And:
         case GscNode::Or:
         case GscNode::Xor: return fresh(n.b);
         default: return true;
+        }
+    }
+    // The value is a chain's, only its number changed since.
+    bool heldByChain(int i) const
+    {
+        const GscNode& n = x.nodes[std::size_t(i)];
+        switch (n.op) {
+        case GscNode::Member: return true;
+        case GscNode::Neg:
+        case GscNode::Not: return heldByChain(n.a);
+        case GscNode::And:
+        case GscNode::Or:
+        case GscNode::Xor: return heldByChain(n.b);
+        default: return false;
         }
     }
 };
@@ -403,17 +498,21 @@ public:
 namespace {
 // An expression from pos to the symbol after it; with calls, names followed by their
 // arguments are read as calls and the value may stay a variable's or a call's own.
-bool parseExpression(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x, bool calls)
+bool parseExpression(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x, bool calls,
+                     bool chains = false)
 {
     x = GscExpr();
     Reader r(unit, keywordOf, calc, x);
     r.calls = calls;
+    r.chains = chains;
     if (pos < 0 || pos > unit.text.size() || !r.read(pos) || r.lineBefore)
         return false;
     x.firstType = r.type;
     x.firstEnd = r.pos;
     const int root = r.expr();
-    if (root < 0 || r.finished < 0 || (!calls && !r.fresh(root)))
+    if (root < 0 || r.finished < 0 || (!calls && !r.fresh(root) && !(chains && r.heldByChain(root))))
+        return false;
+    if (chains && x.chains.empty())
         return false;
     // What follows is read at run time; these would read past it or work on the value.
     if (r.type == stDelimiter && r.sym == QLatin1String("$["))
@@ -434,6 +533,11 @@ bool gscParseExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, Gs
 bool gscParseCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
     return parseExpression(unit, pos, keywordOf, calc, x, true);
+}
+
+bool gscParseMemberExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    return parseExpression(unit, pos, keywordOf, calc, x, false, true);
 }
 
 bool gscParseAssign(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscAssign& a)

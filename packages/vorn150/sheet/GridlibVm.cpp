@@ -198,7 +198,7 @@ GscValue TGridCalc::evalNode(const GscExpr& x, int i, TSymbol* const* entries, c
     GscValue r;
     auto holdOperand = [&](const GscNode& m, const GscValue& v) {
         // what the reader holds when it stops: the operand just read, as it read it
-        leaveValue(x, int(&m - x.nodes.data()), entries, GscValue(v));
+        holdValue(x, int(&m - x.nodes.data()), entries, GscValue(v));
     };
     auto divideByZero = [&](const GscValue& R) {
         if (pureEval)
@@ -256,6 +256,7 @@ GscValue TGridCalc::evalNode(const GscExpr& x, int i, TSymbol* const* entries, c
         break;
     }
     case GscNode::Call: r = callNode(x, i, entries, lits); break;
+    case GscNode::Member: r = memberNode(x, x.chains[std::size_t(n.ref)], entries, lits); break;
     case GscNode::Var: {
         if (entries[n.ref]->type == symFunction) { // a Sub called by its bare name
             r = callEntry(x, x.bare[std::size_t(n.ref)], entries[n.ref], entries, lits);
@@ -402,6 +403,11 @@ bool TGridCalc::compiledExpression()
     if (skip || operandReady)
         return false;
     GscExpr* x = compiledExprAt(sympos);
+    std::shared_ptr<GscExpr> chained; // held: a chain's call may read the text anew
+    if (!x) {
+        chained = memberExprAt(sympos);
+        x = chained.get();
+    }
     if (!x || symtype != x->firstType || pos != x->firstEnd || nesting + x->nest > kNestLimit)
         return false;
     TSymbol* inlineEntries[kInlineNames];
@@ -411,16 +417,59 @@ bool TGridCalc::compiledExpression()
         more.resize(x->names.size());
         entries = more.data();
     }
-    if (!bindNames(*x, entries))
+    if (!bindNames(*x, entries) || (chained && !bindChains(*x)))
         return false;
     if (!x->names.empty()) {
         // each name read leaves the reader in the script's own context, on the entry found
         ownContext();
         resolved = entries[x->names.size() - 1];
     }
+    memberBase = nesting;
     GscValue v = evalNode(*x, x->root, entries, x->literals.data());
+    if (chained) {
+        lastNameRead(*x, entries);
+        holdValue(*x, x->root, entries, std::move(v));
+        return true;
+    }
     gscFresh(current, v.type, v.value, std::move(v.text));
     return true;
+}
+
+bool TGridCalc::compiledMemberStatement()
+{
+    // a statement led by a chain, "SHEETS.ADD('A')" or "g.ROWDEL(2, 1) + 1": the reader reads
+    // the chain as the statement's first operand and the expression goes on from its value
+    const std::shared_ptr<GscExpr> x = memberExprAt(sympos);
+    if (!x || symtype != x->firstType || pos != x->firstEnd || nesting + 1 + x->nest > kNestLimit)
+        return false;
+    const GscChain& lead = x->chains[0];
+    if (lead.links[0].nameEnd != x->firstEnd || gscode::charAt(text, lead.end) == QLatin1Char('='))
+        return false;
+    TSymbol* inlineEntries[kInlineNames];
+    std::vector<TSymbol*> more;
+    TSymbol** entries = inlineEntries;
+    if (x->names.size() > kInlineNames) {
+        more.resize(x->names.size());
+        entries = more.data();
+    }
+    if (!bindNames(*x, entries) || !bindChains(*x))
+        return false;
+    memberBase = nesting;
+    GscValue v = evalNode(*x, x->root, entries, x->literals.data());
+    lastNameRead(*x, entries);
+    holdValue(*x, x->root, entries, std::move(v));
+    return true;
+}
+
+void TGridCalc::lastNameRead(const GscExpr& x, TSymbol* const* entries)
+{
+    // a chain leaves the entry it ended on; a variable read after it is the one found last
+    int last = -1;
+    for (std::size_t i = 0; i < x.nodes.size(); ++i)
+        if (x.nodes[i].op == GscNode::Var || x.nodes[i].op == GscNode::Member)
+            last = int(i);
+    if (last >= 0 && x.nodes[std::size_t(last)].op == GscNode::Var)
+        resolved = entries[x.nodes[std::size_t(last)].ref];
 }
 
 GscAssign* TGridCalc::assignFor(int at)
@@ -454,7 +503,9 @@ bool TGridCalc::compiledAssign()
     if (skip || symtype != stName || sympos < 0 || sympos >= text.size())
         return false;
     GscAssign* a = assignFor(sympos);
-    if (!a->ok || pos != a->nameEnd)
+    if (!a->ok)
+        return compiledMemberStatement();
+    if (pos != a->nameEnd)
         return false;
     TSymbol* e = bindName(a->target);
     if (!e)
@@ -463,6 +514,11 @@ bool TGridCalc::compiledAssign()
     if (T == symCellInfo || T == symStrings || T == symItem)
         return false;
     GscExpr* x = compiledExprAt(a->exprStart);
+    std::shared_ptr<GscExpr> chained; // held: a chain's call may read the text anew
+    if (!x) {
+        chained = memberExprAt(a->exprStart);
+        x = chained.get();
+    }
     if (!x || nesting + 1 + x->nest > kNestLimit)
         return false;
     TSymbol* inlineEntries[kInlineNames];
@@ -472,11 +528,21 @@ bool TGridCalc::compiledAssign()
         more.resize(x->names.size());
         entries = more.data();
     }
-    if (!bindNames(*x, entries))
+    if (!bindNames(*x, entries) || (chained && !bindChains(*x)))
         return false;
     ownContext();
     resolved = x->names.empty() ? e : entries[x->names.size() - 1];
+    memberBase = nesting + 1; // the reader reads the value as an expression of its own
     GscValue v = evalNode(*x, x->root, entries, x->literals.data());
+    if (chained) {
+        // the value as the chain left it, assigned as the reader assigns it
+        lastNameRead(*x, entries);
+        holdValue(*x, x->root, entries, std::move(v));
+        ownContext();
+        current.name = e->name;
+        savesym(e);
+        return true;
+    }
     TSymbol r;
     r.type = v.type;
     r.value = v.value;

@@ -1,0 +1,306 @@
+// Member chains and indexed names inside compiled expressions: "g.CELL(i, 1)",
+// "SHEETS(2).CELLS(1, 1).TEXT", "s(i)", read as the reader reads them, with their arguments
+// computed from the compiled tree.
+#include "Gridlib.h"
+#include "GridlibCode.h"
+
+#include <QSet>
+
+#include <cmath>
+
+namespace {
+
+// Members computed on the sheet and its lists alone: nothing in them reads script text, runs
+// formulas or opens files, so the reader's state is theirs to leave as it stands.
+bool gridMemberKept(const QString& up)
+{
+    static const QSet<QString> s = {
+        "COLSTRINGS", "ROWSTRINGS", "CELLS", "CELL", "SELECTION", "ISEMPTY", "SORT", "CLEAR", "CLEARFORMULA",
+        "COPY", "SETSIZE", "COLCLEAR", "ROWCLEAR", "ROWINS", "ROWDEL", "COLINS", "COLDEL", "ROWADD", "COLADD",
+        "COLSET", "ROWSET", "ROWMOVE", "COLMOVE", "COLSAME", "ROWSAME", "ROWFIND", "GRIDSUM", "SUM", "COLSUM",
+        "ROWSUM", "CSUM", "CODESUM", "FIND", "FINDNEXT", "COUNTOF", "INDEXOF", "AUTOFIT",
+    };
+    return s.contains(up);
+}
+
+bool stringsMemberKept(const QString& up)
+{
+    static const QSet<QString> s = {"STRINGS", "INDEXOF", "COUNTOF", "SUM", "CLEAR"};
+    return s.contains(up);
+}
+
+bool sheetsMemberKept(const QString& up)
+{
+    static const QSet<QString> s = {"COUNT", "ACTIVEINDEX", "ADD", "INDEXOF", "DELETE", "INSERT", "MOVE", "CLEAR", "SHEET"};
+    return s.contains(up);
+}
+
+// The last name read (a variable or a chain) in the subtree of node i; -1: none.
+int lastNameIn(const GscExpr& x, int i)
+{
+    const GscNode& n = x.nodes[std::size_t(i)];
+    if (n.op == GscNode::Var || n.op == GscNode::Member)
+        return i; // a chain's arguments are read before it ends
+    int r = -1;
+    if (n.a >= 0)
+        r = std::max(r, lastNameIn(x, n.a));
+    if (n.b >= 0)
+        r = std::max(r, lastNameIn(x, n.b));
+    return r;
+}
+
+} // namespace
+
+std::shared_ptr<GscExpr> TGridCalc::memberExprAt(int at)
+{
+    if (at < 0 || at > text.size())
+        return nullptr;
+    GscUnit& u = unit();
+    std::shared_ptr<GscExpr>& slot = u.memberExprs[at];
+    if (!slot || slot->keywords != keywordStamp) {
+        // read anew into a tree of its own: one being computed stays as it was
+        auto x = std::make_shared<GscExpr>();
+        if (!gscParseMemberExpr(u, at, &TGridCalc::keywordOf, this, *x))
+            x->ok = false;
+        x->keywords = keywordStamp;
+        slot = std::move(x);
+    }
+    return slot->ok ? slot : nullptr;
+}
+
+bool TGridCalc::bindChains(GscExpr& x)
+{
+    // Every member is found beforehand in the table its value will have, so that each list in
+    // the text is known to be read as the reader reads it: a member's own, an index, or the
+    // class member of a list of sheets. Anything else is left to the reader.
+    TGridCalc* main = this;
+    while (main->parent)
+        main = main->parent;
+    for (const GscChain& ch : x.chains) {
+        TSymbolType kind = 0;
+        for (std::size_t k = 0; k < ch.links.size(); ++k) {
+            const GscLink& lk = ch.links[k];
+            TSymbol* e = nullptr;
+            if (k == 0) {
+                e = getvarFolded(lk.name, lk.folded, -1);
+            } else {
+                TGridCalc* table = nullptr;
+                if (kind == symGrid) {
+                    // a page's table holds the same members; a frame's entry would hide one here only
+                    if (heldAbove(lk.name))
+                        return false;
+                    table = this;
+                } else if (kind == symStrings) {
+                    table = main->stringsmembers;
+                } else if (kind == symCellInfo) {
+                    table = main->cellmembers;
+                } else if (kind == symSheets) {
+                    table = main->sheetsmembers;
+                }
+                if (!table)
+                    return false;
+                e = table == this ? getvarFolded(lk.name, lk.folded, -1) : table->getvar(lk.name, -1);
+            }
+            if (!e)
+                return false;
+            if (e->type == symFunction) {
+                if (!e->text.isEmpty())
+                    return false; // a Sub
+                const std::shared_ptr<BuiltinDecl> bd = builtinDeclOf(*e);
+                const QString& up = bd->upper;
+                const bool kept = k == 0 ? (up == QLatin1String("SHEETS") || gridMemberKept(up))
+                                : kind == symGrid ? gridMemberKept(up)
+                                : kind == symStrings ? stringsMemberKept(up)
+                                : kind == symSheets ? sheetsMemberKept(up)
+                                                     : false;
+                if (!kept)
+                    return false;
+                const bool takes = bd->params.size() > 1;
+                if (lk.args && !takes) {
+                    // the list goes to the class member of the value: a list of sheets' SHEET
+                    if (bd->params[0].type != symSheets)
+                        return false;
+                    kind = symGrid;
+                    continue;
+                }
+                if (k == 0 && ch.links.size() == 1)
+                    return false; // a built-in's call of its own
+                kind = bd->params[0].type;
+            } else if (e->type == symVariable) {
+                if (e->valtype == symItem || (lk.args && lk.argNodes.empty()))
+                    return false;
+                kind = e->valtype;
+            } else {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void TGridCalc::holdValue(const GscExpr& x, int node, TSymbol* const* entries, GscValue&& v)
+{
+    const GscNode* from = &x.nodes[std::size_t(node)];
+    for (;;) {
+        if (from->op == GscNode::Neg || from->op == GscNode::Not)
+            from = &x.nodes[std::size_t(from->a)];
+        else if (from->op == GscNode::And || from->op == GscNode::Or || from->op == GscNode::Xor)
+            from = &x.nodes[std::size_t(from->b)];
+        else
+            break;
+    }
+    if (from->op == GscNode::Member) {
+        // the chain's value as it left it, its number changed since
+        current.value = v.value;
+        return;
+    }
+    leaveValue(x, node, entries, std::move(v));
+}
+
+GscValue TGridCalc::memberNode(const GscExpr& x, const GscChain& ch, TSymbol* const* entries, const GscValue* lits)
+{
+    const int base = memberBase;
+    struct Keep {
+        int& n;
+        int v;
+        ~Keep() { n = v; }
+    } keep{nesting, nesting};
+    const int at = base + ch.depth - 1; // where the reader stands as it reads the chain
+    nesting = at;
+
+    // an argument: an expression of its own, one deeper, leaving the reader on its last name
+    auto argument = [&](int node) {
+        nesting = at + 1;
+        GscValue v = evalNode(x, node, entries, lits);
+        holdValue(x, node, entries, std::move(v));
+        nesting = at;
+        const int ln = lastNameIn(x, node);
+        if (ln >= 0 && x.nodes[std::size_t(ln)].op == GscNode::Var)
+            resolved = entries[x.nodes[std::size_t(ln)].ref];
+    };
+
+    ownContext();
+    resolved = nullptr;
+    TSymbol* found = nullptr;
+    std::size_t k = 0;
+    const GscLink* lk = &ch.links[0];
+    QString name = lk->name;
+    bool classMember = false; // the name is the value's class member, taking the link's list
+    bool listLeft = lk->args; // the link's list is still to be read
+    for (;;) {
+        symbol = name;
+        current.name = name;
+        TGridCalc* table = memberTable(context);
+        auto notMember = [&]() {
+            error(l("エラー：%s は %s %s のメンバーではありません", name, context.name, paramtype2str(context.type)));
+        };
+        if (!table)
+            notMember();
+        TSymbol* e = table == this && !classMember ? getvarFolded(name, lk->folded, -1) : table->getvar(name, -1);
+        if (!e) {
+            if (table == this) {
+                resolved = nullptr;
+                error(l("エラー：%s は未定義です", ch.links[0].name));
+            }
+            notMember();
+        }
+        found = resolved = e;
+        if (e->type == symFunction) {
+            const TSymbol fn = *e;
+            const TSymbol savedContext = context;
+            const bool savedInloop = inloop;
+            inloop = false;
+            const bool isSub = !fn.text.isEmpty();
+            TSymbolTable frame;
+            std::shared_ptr<BuiltinDecl> bd;
+            int bodyStart = 0;
+            if (isSub) {
+                const std::shared_ptr<const SubDecl> d = subDeclOf(fn);
+                frame = d->params;
+                bodyStart = d->bodyStart;
+            } else {
+                bd = builtinDeclOf(fn);
+            }
+            const TSymbolTable& params = isSub ? frame : bd->params;
+            TSymbolTable argl;
+            if (params.size() > 1) {
+                if (!listLeft) {
+                    // the reader asks for the list where the name ends
+                    pos = lk->nameEnd;
+                    getsymbol();
+                    error(l("%s：関数呼び出しに'('がありません", fn.name));
+                }
+                ++argdepth;
+                for (std::size_t i = 0; i < lk->argNodes.size(); ++i) {
+                    if (i > 0) {
+                        current.clear();
+                        current.type = symVariant;
+                    }
+                    argument(lk->argNodes[i]);
+                    argl.push_back(current);
+                }
+                --argdepth;
+                listLeft = false;
+            }
+            context = savedContext;
+            inloop = savedInloop;
+            if (isSub)
+                subEnter(fn, frame, bodyStart, argl);
+            else
+                builtinEnter(fn, *bd, argl);
+            memberBase = base;
+            nesting = at;
+            symtype = current.type;
+        } else if (e->type == symVariable) {
+            loadsym(e);
+            current.index = -1;
+            if (listLeft) {
+                if (!(e->valtype == symString || (e->valtype & symArray)))
+                    error(QStringLiteral("配列ではありません"));
+                if (lk->argNodes.empty())
+                    error(QStringLiteral("構文エラー")); // not reached: an empty index is the reader's
+                argument(lk->argNodes[0]);
+                if (lk->argNodes.size() > 1)
+                    error(QStringLiteral(")がありません"));
+                const double idx = std::trunc(current.value);
+                loadsym(e);
+                current.index = std::fabs(idx) < 2e9 ? int(idx) : -1;
+                context = current;
+                listLeft = false;
+            }
+            if (current.type == symItem)
+                current.owner = memberTable(current);
+            symtype = symVariable;
+        }
+        if (listLeft) {
+            // a list after a name that takes none: the value's class member takes it
+            if (!(current.owner && !current.owner->classname.isEmpty()))
+                error(QStringLiteral("構文エラー")); // not reached: such chains are the reader's
+            name = current.owner->classname;
+            classMember = true;
+            context = current;
+            continue;
+        }
+        if (k + 1 < ch.links.size()) {
+            // a property met on the way is read live before its members
+            if (found->type == symVariable)
+                readprop();
+            context = current;
+            lk = &ch.links[++k];
+            name = lk->name;
+            classMember = false;
+            listLeft = lk->args;
+            continue;
+        }
+        break;
+    }
+    resolved = found;
+    readprop();
+    callsRead = true; // the next name is read in the script's own context
+    GscValue r;
+    r.type = current.type;
+    r.value = current.value;
+    if (!current.text.isNull())
+        r.text = current.text;
+    return r;
+}
