@@ -288,6 +288,7 @@ const char* kSubExitsLua =
 
 void BM_LuaSubLoopExits(benchmark::State& state) { besideLua(state, kSubExits, kSubExitsLua, "8100000", false); }
 BENCHMARK(BM_LuaSubLoopExits)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+} // namespace
 
 // ---------------------------------------------------------------- built-ins taking arguments
 
