@@ -1032,7 +1032,9 @@ struct TGridCalc::SubRun {
         if (!keepCurrent)
             for (std::size_t i = from; i < list.size(); ++i) {
                 const Stmt& s = list[i];
-                if (s.kind == Stmt::If || s.skipKeeps)
+                // an if puts back the value it found, but a skipped "then return value" leaves
+                // its value to be read after it
+                if ((s.kind == Stmt::If && s.valueAfter.empty()) || s.skipKeeps)
                     continue;
                 if (!s.isAssign)
                     return false;

@@ -190,6 +190,10 @@ TEST(SubFlow, ExitsContinuesAndEndsLeaveTheRestAsTheReaderDoes)
         {"sub f(n As Variant)\r\ns = 0\r\nfor i = 1 to 3\r\ns = s + LEN(n)\r\n"
          "if i = 2 then exit\r\ns = s + 100\r\nnext\r\nreturn s\r\nend sub\r\nf('ab')",
          "104", "integer", nullptr},
+        // exit sub before a one-line if whose skipped return leaves its value to be read after it
+        {"sub h(n As Variant)\r\nif 3 then\r\nexit sub\r\nend\r\ng2 = 2.5\r\n"
+         "if n then return LEN(-n)\r\nend sub\r\na = (h(2.5) < 1)\r\na",
+         "1", "double", nullptr},
         // an exit before an else-part in a do
         {"sub f(n As Variant)\r\ns = 0\r\ndo\r\ns = s + LEN(n)\r\nif s > 4 then\r\nexit\r\n"
          "else\r\ns = s + 1\r\nend\r\ns = s * 2\r\nloop until s > 100\r\nreturn s\r\nend sub\r\n"
