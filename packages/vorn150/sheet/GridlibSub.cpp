@@ -63,7 +63,8 @@ struct Stmt {
     int quietNest = 0; // a comment or rem: how deep reading it goes
     bool isAssign = false; // "name = …": read skipped, it leaves what its literals leave
     bool skipKeeps = false; // read skipped, it leaves the value held as it is
-    uint8_t flow = 0;       // 1 exit, 2 continue, 3 end: run by the compiled body
+    uint8_t flow = 0;       // 1 exit, 2 continue, 3 end, 4 label, 5 goto: run by the compiled body
+    int word = 0;           // a label or goto: where its name ends
     // a loop the compiled body runs itself: for's first assignment, end and step; while's
     // condition; do's conditions at its top and after its loop (-1: none; 1 while, 2 until)
     bool own = false;
@@ -75,6 +76,8 @@ struct Stmt {
 
 struct Body {
     uint64_t keywords = 0;
+    // no name of the text but the labels' own is a label's: making one changes how nothing reads
+    bool labelsAlone = false;
     std::vector<Stmt> top;
     std::vector<std::unique_ptr<GscExpr>> exprs;
 };
@@ -112,6 +115,8 @@ struct TGridCalc::SubRun {
         // an exit or continue set the reader skipping: the reader is not placed; a list
         // returning it has read the rest of its statements skipping, as the reader would
         Skipped,
+        // a goto jumped: the reader stands where the goto leaves it
+        Jump,
     };
 
     // -------- building
@@ -276,6 +281,25 @@ struct TGridCalc::SubRun {
                 }
                 if (!oneLine && (isOp(t, "for") || isOp(t, "while") || isOp(t, "do")))
                     return loop(st, t);
+                if (isOp(t, "label") || isOp(t, "goto")) {
+                    // its name on its line; read skipped, a label is still made and a goto
+                    // still looks its label up
+                    if (t.end >= n || lineEndAt(u.text, t.end))
+                        return false;
+                    const GscToken& nm = u.tokenAt(t.end);
+                    const TSymbolType nk = nm.kind == GscToken::Name ? keyword(nm) : 1;
+                    if (nm.type != stName || (nk != 0 && nk != TSymbolType(-1)))
+                        return false;
+                    int nx = nm.end, nxLines = lines;
+                    skipLines(nx, nxLines);
+                    if (nx < n && !benignAfter(u.tokenAt(nx)))
+                        return false;
+                    flowWord(st, isOp(t, "label") ? 4 : 5, nm.end, -1);
+                    st.skipKeeps = false;
+                    st.word = nm.end;
+                    st.target.name = nm.sym;
+                    return true;
+                }
             }
             if (t.kind == GscToken::Name && k == 0 && t.type == stName) {
                 GscAssign a;
@@ -734,6 +758,41 @@ struct TGridCalc::SubRun {
         }
     }
 
+    static bool labelsAlone(const Builder& bl)
+    {
+        GscUnit& u = bl.u;
+        QSet<QString> labels, others;
+        bool afterWord = false, labelWord = false;
+        for (int p = 0; p < bl.n;) {
+            const GscToken& t = u.tokenAt(p);
+            const int next = t.end > p ? t.end : p + 1;
+            if ((t.kind == GscToken::Slash && t.end < bl.n && u.text[t.end] == QLatin1Char('/')) || wordIs(t, "rem")) {
+                p = bl.lineRest(next); // a comment's words are not read
+                afterWord = false;
+                continue;
+            }
+            if (t.kind == GscToken::Name) {
+                const QString f = t.sym.toCaseFolded();
+                if (!afterWord)
+                    others.insert(f);
+                else if (labelWord)
+                    labels.insert(f);
+                if (!afterWord && (wordIs(t, "label") || wordIs(t, "goto"))) {
+                    afterWord = true;
+                    labelWord = wordIs(t, "label");
+                    p = next;
+                    continue;
+                }
+            }
+            afterWord = false;
+            p = next;
+        }
+        for (const QString& l : labels)
+            if (others.contains(l))
+                return false;
+        return true;
+    }
+
     static std::shared_ptr<Body> build(TGridCalc& c, GscUnit& u, int bodyStart, const TSymbolTable& params)
     {
         auto b = std::make_shared<Body>();
@@ -741,6 +800,7 @@ struct TGridCalc::SubRun {
         Builder bl{c, u, *b, int(u.text.size())};
         int termAt = 0, termLines = 0;
         bl.list(bodyStart, 0, 0, b->top, termAt, termLines);
+        b->labelsAlone = labelsAlone(bl);
         placeNames(b->top, params);
         markQuick(bl, b->top);
         return b;
@@ -757,7 +817,9 @@ struct TGridCalc::SubRun {
 
     TGridCalc& c;
     const int base;
-    const uint64_t stamp;
+    uint64_t stamp;
+    Body* body = nullptr; // the Sub's body being run (a label made may leave it valid)
+    int jumpSym = -1;     // where the last goto landed
 
     struct Nest {
         int& n;
@@ -970,7 +1032,9 @@ struct TGridCalc::SubRun {
         if (!keepCurrent)
             for (std::size_t i = from; i < list.size(); ++i) {
                 const Stmt& s = list[i];
-                if (s.kind == Stmt::If || s.skipKeeps)
+                // an if puts back the value it found, but a skipped "then return value" leaves
+                // its value to be read after it
+                if ((s.kind == Stmt::If && s.valueAfter.empty()) || s.skipKeeps)
                     continue;
                 if (!s.isAssign)
                     return false;
@@ -1419,10 +1483,71 @@ struct TGridCalc::SubRun {
             return Handed;
         }
         prologue(st);
+        if (st.flow == 4) {
+            const bool current = c.keywordStamp == stamp;
+            TSymbol* e = st.target.name.isEmpty() ? nullptr : c.addsym(symLabel, 0, st.target.name);
+            if (!e)
+                c.error(TGridCalc::l("label：%s は定義済です ", st.target.name));
+            e->value = st.word;
+            e->top = c.line; // a jump keeps the line count right
+            e->object = const_cast<QChar*>(c.text.constData());
+            if (current && body && body->labelsAlone) {
+                stamp = c.keywordStamp;
+                body->keywords = stamp;
+            }
+            return goOnAfterFlow(st);
+        }
+        if (st.flow == 5) {
+            const TSymbol* e = c.getvar(st.target.name, symOperator);
+            if (!e || e->type != symLabel || e->object != c.text.constData())
+                c.error(QStringLiteral("未定義のラベル"));
+            c.pos = int(e->value);
+            c.line = e->top;
+            c.getsymbol();
+            // Keep the window responsive during long goto loops, without waiting for a message.
+            c.pendingEvents(true);
+            jumpSym = c.sympos;
+            return Jump;
+        }
         if (st.flow == 2)
             c.contflag = true;
         c.exitflag = c.skip = true;
         return Skipped;
+    }
+
+    // after a label: compiled running goes on while the body stays valid
+    Flow goOnAfterFlow(const Stmt& st)
+    {
+        if (c.keywordStamp == stamp)
+            return Next;
+        placeAfter(st);
+        return Handed;
+    }
+
+    // The body's own statements: a goto to a label standing among them goes on there.
+    Flow runTop(const std::vector<Stmt>& top)
+    {
+        std::size_t i = 0;
+        while (i < top.size()) {
+            const Flow f = runStmt(top[i]);
+            if (f == Next) {
+                ++i;
+                continue;
+            }
+            if (f == Skipped)
+                return skipOn(top, i);
+            if (f != Jump)
+                return f;
+            if (c.exitflag || c.contflag || c.skip || c.returning || c.ending || c.keywordStamp != stamp)
+                return Handed;
+            std::size_t k = 0;
+            while (k < top.size() && !(top[k].at == c.sympos && base + top[k].lines == c.line))
+                ++k;
+            if (k == top.size())
+                return Handed;
+            i = k;
+        }
+        return Next;
     }
 
     Flow runStmt(const Stmt& st)
@@ -1569,7 +1694,10 @@ struct TGridCalc::SubRun {
                     return Returned;
                 if (r == Skipped)
                     return skippedOut(st, f, saved);
+                const int landed = c.sympos;
                 finishIf(f);
+                if (r == Jump && c.sympos == landed && landed == jumpSym)
+                    return Jump; // the if ended where the goto left the reader
                 return goOn(st);
             }
         } else if (!st.valueAfter.empty() && c.steps < c.steplimit) {
@@ -1770,8 +1898,8 @@ bool TGridCalc::runSubBody(const TSymbol& fn, TSymbolTable& params, int bodyStar
             u.subBody = body;
         }
         // the compiled body outlives a rebuild while it runs
-        SubRun run{*this, line, keywordStamp};
-        if (run.run(body->top) != SubRun::Handed)
+        SubRun run{*this, line, keywordStamp, body.get()};
+        if (run.runTop(body->top) != SubRun::Handed)
             return returning;
     } else {
         getsymbol();

@@ -190,6 +190,10 @@ TEST(SubFlow, ExitsContinuesAndEndsLeaveTheRestAsTheReaderDoes)
         {"sub f(n As Variant)\r\ns = 0\r\nfor i = 1 to 3\r\ns = s + LEN(n)\r\n"
          "if i = 2 then exit\r\ns = s + 100\r\nnext\r\nreturn s\r\nend sub\r\nf('ab')",
          "104", "integer", nullptr},
+        // exit sub before a one-line if whose skipped return leaves its value to be read after it
+        {"sub h(n As Variant)\r\nif 3 then\r\nexit sub\r\nend\r\ng2 = 2.5\r\n"
+         "if n then return LEN(-n)\r\nend sub\r\na = (h(2.5) < 1)\r\na",
+         "1", "double", nullptr},
         // an exit before an else-part in a do
         {"sub f(n As Variant)\r\ns = 0\r\ndo\r\ns = s + LEN(n)\r\nif s > 4 then\r\nexit\r\n"
          "else\r\ns = s + 1\r\nend\r\ns = s * 2\r\nloop until s > 100\r\nreturn s\r\nend sub\r\n"
@@ -198,4 +202,49 @@ TEST(SubFlow, ExitsContinuesAndEndsLeaveTheRestAsTheReaderDoes)
     };
     runFlowCases(cases);
     runFlowCases(cases, true);
+}
+
+TEST(SubFlow, GotosAndLabelsInsideABody)
+{
+    runFlowCases({
+        // a jump back to a label of the body's own level, counted
+        {"sub f(n As Variant)\r\nc = 0\r\ns = ''\r\nlabel again\r\nc = c + 1\r\n"
+         "s = s & LEN(n) & c\r\nif c < 3 then goto again\r\nreturn s\r\nend sub\r\n"
+         "f('ab') & ' ' & f('a')",
+         "212223 111213", "string", nullptr},
+        // a goto inside a block if: the reader reads on as if still inside it
+        {"sub f(n As Variant)\r\nc = 0\r\ns = ''\r\nlabel again\r\nc = c + 1\r\n"
+         "if c mod 2 = 0 then\r\ns = s & 'e'\r\nelse\r\ns = s & c\r\nend\r\nif c < 5 then\r\n"
+         "goto again\r\nend\r\nreturn s & '/' & c\r\nend sub\r\nf(0)",
+         nullptr, nullptr, "15行目 : 構文エラー"},
+        // a goto out of a loop: the loop reads on from the label
+        {"sub f(n As Variant)\r\nc = 0\r\ns = 0\r\nlabel top\r\nfor i = 1 to 3\r\n"
+         "s = s + LEN(n)\r\nc = c + 1\r\nif c < 4 then goto top\r\nnext\r\nreturn s & '/' & c\r\n"
+         "end sub\r\nf('ab')",
+         nullptr, nullptr, "11行目 : 構文エラー"},
+        // a label named like a variable of the body
+        {"sub f(n As Variant)\r\nc = 0\r\nlabel s\r\nc = c + 1\r\ns = c\r\n"
+         "if c < 3 then goto s\r\nreturn c\r\nend sub\r\nf(1)",
+         nullptr, nullptr, "5行目 : 式の構文エラー"},
+        // a label made again by the next call
+        {"sub f(n As Variant)\r\nc = 0\r\nlabel again\r\nc = c + 1\r\nif c < 3 then goto again\r\n"
+         "return c\r\nend sub\r\nf(1) & f(2)",
+         "33", "string", nullptr},
+        // a jump forward over a statement to a label not yet made
+        {"sub f(n As Variant)\r\nc = 0\r\ngoto later\r\nc = 5\r\nlabel later\r\nc = c + LEN(n)\r\n"
+         "return c\r\nend sub\r\nf('abc')",
+         nullptr, nullptr, "3行目 : 未定義のラベル"},
+    });
+    // global Subs make their labels where the script's names stand: the next call makes one again
+    runFlowCases(
+        {
+        {"sub f(n As Variant)\r\nc = 0\r\ns = ''\r\nlabel again\r\nc = c + 1\r\n"
+         "s = s & LEN(n) & c\r\nif c < 3 then goto again\r\nreturn s\r\nend sub\r\n"
+         "f('ab') & ' ' & f('a')",
+         nullptr, nullptr, "4行目 : label：again は定義済です "},
+        {"sub f(n As Variant)\r\nc = 0\r\nlabel again\r\nc = c + 1\r\nif c < 3 then goto again\r\n"
+         "return c\r\nend sub\r\nf(1) & f(2)",
+         nullptr, nullptr, "3行目 : label：again は定義済です "},
+        },
+        true);
 }
