@@ -191,3 +191,26 @@ TEST(MemberCode, StatementsLedByAChain)
     check(cases, std::size(cases), false);
     check(cases, std::size(cases), true);
 }
+
+// "#" standing alone takes the number after it on the same line; over a line end, or before
+// anything but a number, it stays the reader's.
+TEST(MemberCode, HashTakesTheNumberAfterIt)
+{
+    static const Case cases[] = {
+        {"x = 0\r\nx = # 4 - 1",
+         "3", "double", "", "3", ""},
+        {"x = 0\r\nx = #\r\n5",
+         "5", "integer", "", "5", ""},
+        {"x = 0\r\nx = # 2.5 * # 2",
+         "5", "double", "", "5", ""},
+        {"x = 0\r\nif 0 then x = # 4\r\nx = x + 1",
+         "1", "double", "", "1", ""},
+        {"x = 0\r\nx = # 'a'",
+         "0", "integer", "", "0", ""},
+        {"x = 0\r\nx = # 4.5.6",
+         "", "error", "2行目 : '4.5.6' は数値ではありません", "", "2行目 : '4.5.6' は数値ではありません"},
+        {"x = 0\r\nfor i = 1 to # 3\r\nx = x + # 2\r\nnext\r\n",
+         "2", "integer", "", "2", ""},
+    };
+    check(cases, std::size(cases), false);
+}
