@@ -187,6 +187,11 @@ TEST(MemberCode, StatementsLedByAChain)
          "4", "integer", "", "4", ""},
         {"x = 0\r\nSHEETS.DELETE(SHEETS.INDEXOF('none'))\r\nx = SHEETS.COUNT\r\n",
          "0", "integer", "", "0", ""},
+        // a chain inside the leading chain's list is finished first
+        {"SHEETS.ADD('A')\r\nSHEETS.ADD('B')\r\nSHEETS(SHEETS.COUNT).ROWADD(SHEETS.INDEXOF('A'))\r\nx = SHEETS(2).ROWCOUNT",
+         "2", "integer", "", "2", ""},
+        {"SHEETS.ADD('A')\r\nSHEETS(1).COLCOUNT = 2\r\nSHEETS(1).ROWCOUNT = 2\r\nSHEETS(SHEETS.COUNT).CELLS(1, 1).TEXT = 'x'\r\nx = SHEETS(1).CELL(1, 1)\r\n",
+         "x", "string", "", "x", "4行目 : 警告:範囲外のセルです　1,1"},
     };
     check(cases, std::size(cases), false);
     check(cases, std::size(cases), true);
