@@ -345,3 +345,56 @@ void BM_LuaBuiltinsWithArguments(benchmark::State& state)
 }
 BENCHMARK(BM_LuaBuiltinsWithArguments)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
+
+// ---------------------------------------------------------------- sheet cells read through members
+#include "vorn150/tests/CalcTestGrid.h"
+
+namespace {
+// a loop reading a sheet's cells through a sheet variable's members, beside Lua reading tables
+const char* kMemberCells =
+    "g = SELF\r\n"
+    "s = 0\r\n"
+    "n = 0\r\n"
+    "for i = 1 to 100000\r\n"
+    "s = s + g.CELL(2, i mod 100 + 1)\r\n"
+    "if g.CELL(1, i mod 100 + 1) = 'x' then n = n + 1\r\n"
+    "next\r\n"
+    "s & ' ' & n";
+const char* kMemberCellsLua =
+    "local nums, texts = {}, {}\n"
+    "for r = 1, 100 do nums[r] = r; texts[r] = (r % 2 == 1) and 'ab' or 'x' end\n"
+    "local t0 = os.clock()\n"
+    "local s, n = 0, 0\n"
+    "for i = 1, 100000 do\n"
+    "  s = s + nums[i % 100 + 1]\n"
+    "  if texts[i % 100 + 1] == 'x' then n = n + 1 end\n"
+    "end\n"
+    "local r = string.format('%d %d', s, n)\n"
+    "print(os.clock() - t0)\n"
+    "print(r)\n";
+
+void BM_LuaCellMembers(benchmark::State& state)
+{
+    static const double lua = luaside::seconds(kMemberCellsLua);
+    MemGrid g(3, 101);
+    for (int r = 1; r <= 100; ++r) {
+        g.SetCell(1, r, r % 2 ? QStringLiteral("ab") : QStringLiteral("x"));
+        g.SetCell(2, r, QString::number(r));
+    }
+    const bool cold = state.range(0) != 0;
+    luaside::measure(
+        state, lua,
+        [&](benchmark::State& st) {
+            TGridCalc calc;
+            calc.steplimit = 1ll << 40;
+            calc.grid = &g;
+            const TSymbol r = calc.runtext(QString::fromLatin1(kMemberCells), QStringLiteral("bench"), false);
+            if (calc.errorflag)
+                st.SkipWithError(calc.errtext.toStdString().c_str());
+            else if (TGridCalc::formatnum(&r) != QLatin1String("5050000 50000"))
+                st.SkipWithError(("unexpected result " + TGridCalc::formatnum(&r)).toStdString().c_str());
+        },
+        cold, FORGET_COMPILED);
+}
+BENCHMARK(BM_LuaCellMembers)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+} // namespace

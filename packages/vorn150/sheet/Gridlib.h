@@ -28,6 +28,7 @@ struct GscSeen;
 struct GscToken;
 struct GscValue;
 struct GscChain; // member chains (GridlibMemberCode.cpp)
+struct GscLink;
 uint64_t gscNextStamp();
 
 constexpr TSymbolType symVariant = stVariant;
@@ -423,6 +424,7 @@ private:
     std::shared_ptr<GscExpr> memberExprAt(int at);
     bool compiledMemberStatement(); // a statement whose first operand is a chain
     bool bindChains(GscExpr& x);
+    const BuiltinDecl& linkDecl(const GscLink& lk, const TSymbol& fn); // kept with the link
     GscValue memberNode(const GscExpr& x, const GscChain& ch, TSymbol* const* entries, const GscValue* lits);
     // What the reader holds after the operand node, a chain's value included.
     void holdValue(const GscExpr& x, int node, TSymbol* const* entries, GscValue&& v);

@@ -108,13 +108,18 @@ struct GscLink {
     bool args = false;     // "(" follows its name on the line
     std::vector<int> argNodes;
     int nameEnd = 0;       // where the symbol after its name is read from
+    mutable GscSeen seen;  // the entry its table gave last, while that table stands as it was
+    // the built-in's parsed declaration, kept by the declaration's text (held: same data, same text)
+    mutable QString declText;
+    mutable std::shared_ptr<const void> decl;
 };
 
 // A name read with its members, and how deep it stands among the expressions read.
 struct GscChain {
     std::vector<GscLink> links;
     int depth = 0;
-    int end = 0; // after its last name or ")"
+    int end = 0;            // after its last name or ")"
+    mutable GscSeen bound;  // the scope its members were last found in, and its first name's entry
 };
 
 // One expression, from the symbol it starts with to the symbol after it.

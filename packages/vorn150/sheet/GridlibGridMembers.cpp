@@ -222,7 +222,7 @@ bool TGridCalc::gridMember(const QString& name, const TSymbolTable& argl, const 
             type = G->CellType(c, 0);
         if ((type == 0 && Utild::disnumber(t)) || type == 2) {
             current.type = symDouble;
-            current.value = Utild::datof(t);
+            current.value = SheetCalc::cellNumber(t); // datof's value, without its copies
         } else {
             current.type = symString;
             current.text = t;

@@ -77,12 +77,15 @@ bool TGridCalc::bindChains(GscExpr& x)
     while (main->parent)
         main = main->parent;
     for (const GscChain& ch : x.chains) {
+        if (seenHere(ch.bound))
+            continue; // the scope stands as it was when its members were found
+        TSymbol* head = nullptr;
         TSymbolType kind = 0;
         for (std::size_t k = 0; k < ch.links.size(); ++k) {
             const GscLink& lk = ch.links[k];
             TSymbol* e = nullptr;
             if (k == 0) {
-                e = getvarFolded(lk.name, lk.folded, -1);
+                e = head = getvarFolded(lk.name, lk.folded, -1);
             } else {
                 TGridCalc* table = nullptr;
                 if (kind == symGrid) {
@@ -134,8 +137,18 @@ bool TGridCalc::bindChains(GscExpr& x)
                 return false;
             }
         }
+        remember(ch.bound, head);
     }
     return true;
+}
+
+const TGridCalc::BuiltinDecl& TGridCalc::linkDecl(const GscLink& lk, const TSymbol& fn)
+{
+    if (!(lk.decl && lk.declText.constData() == fn.decl.constData() && lk.declText.size() == fn.decl.size())) {
+        lk.decl = builtinDeclOf(fn);
+        lk.declText = fn.decl;
+    }
+    return *static_cast<const BuiltinDecl*>(lk.decl.get());
 }
 
 void TGridCalc::holdValue(const GscExpr& x, int node, TSymbol* const* entries, GscValue&& v)
@@ -188,7 +201,6 @@ GscValue TGridCalc::memberNode(const GscExpr& x, const GscChain& ch, TSymbol* co
     bool classMember = false; // the name is the value's class member, taking the link's list
     bool listLeft = lk->args; // the link's list is still to be read
     for (;;) {
-        symbol = name;
         current.name = name;
         TGridCalc* table = memberTable(context);
         auto notMember = [&]() {
@@ -196,7 +208,17 @@ GscValue TGridCalc::memberNode(const GscExpr& x, const GscChain& ch, TSymbol* co
         };
         if (!table)
             notMember();
-        TSymbol* e = table == this && !classMember ? getvarFolded(name, lk->folded, -1) : table->getvar(name, -1);
+        TSymbol* e;
+        if (classMember) {
+            e = table->getvar(name, -1);
+        } else if (k == 0 && table == this && seenHere(ch.bound)) {
+            e = ch.bound.entry; // found so as the members were bound, just before
+        } else if (table->seenHere(lk->seen)) {
+            e = lk->seen.entry;
+        } else {
+            e = table == this ? getvarFolded(name, lk->folded, -1) : table->getvar(name, -1);
+            table->remember(lk->seen, e);
+        }
         if (!e) {
             if (table == this) {
                 resolved = nullptr;
@@ -206,26 +228,42 @@ GscValue TGridCalc::memberNode(const GscExpr& x, const GscChain& ch, TSymbol* co
         }
         found = resolved = e;
         if (e->type == symFunction) {
-            const TSymbol fn = *e;
-            const TSymbol savedContext = context;
+            const bool isSub = !e->text.isEmpty();
+            // a built-in's entry is never written; a Sub's is taken as it stands at the call
+            const TSymbol subFn = isSub ? *e : TSymbol();
+            const TSymbol& fn = isSub ? subFn : *e;
+            TSymbol savedContext = std::move(context); // nothing reads it while the list is read
             const bool savedInloop = inloop;
             inloop = false;
-            const bool isSub = !fn.text.isEmpty();
             TSymbolTable frame;
-            std::shared_ptr<BuiltinDecl> bd;
+            BuiltinDecl* bd = nullptr;
             int bodyStart = 0;
             if (isSub) {
                 const std::shared_ptr<const SubDecl> d = subDeclOf(fn);
                 frame = d->params;
                 bodyStart = d->bodyStart;
             } else {
-                bd = builtinDeclOf(fn);
+                bd = const_cast<BuiltinDecl*>(classMember ? builtinDeclOf(fn).get() : &linkDecl(*lk, fn));
             }
             const TSymbolTable& params = isSub ? frame : bd->params;
-            TSymbolTable argl;
+            // argument lists are taken innermost last and kept for the next call
+            struct Take {
+                TGridCalc& c;
+                std::size_t at;
+                explicit Take(TGridCalc& cc) : c(cc), at(cc.tablesUsed)
+                {
+                    if (c.tablePool.size() <= at)
+                        c.tablePool.push_back(std::make_unique<TSymbolTable>());
+                    ++c.tablesUsed;
+                }
+                ~Take() { c.tablesUsed = at; }
+            } take(*this);
+            TSymbolTable& argl = *tablePool[take.at];
+            argl.clear();
             if (params.size() > 1) {
                 if (!listLeft) {
                     // the reader asks for the list where the name ends
+                    context = std::move(savedContext);
                     pos = lk->nameEnd;
                     getsymbol();
                     error(l("%s：関数呼び出しに'('がありません", fn.name));
@@ -237,12 +275,12 @@ GscValue TGridCalc::memberNode(const GscExpr& x, const GscChain& ch, TSymbol* co
                         current.type = symVariant;
                     }
                     argument(lk->argNodes[i]);
-                    argl.push_back(current);
+                    argl.push_back(std::move(current)); // the checks take current from the list
                 }
                 --argdepth;
                 listLeft = false;
             }
-            context = savedContext;
+            context = std::move(savedContext);
             inloop = savedInloop;
             if (isSub)
                 subEnter(fn, frame, bodyStart, argl);

@@ -55,7 +55,22 @@ public:
             lit = addLiteral(std::move(v));
             return true;
         }
-        case GscToken::Hash: return false; // it reads on past what follows it
+        case GscToken::Hash: {
+            // "#" takes the symbol after it as it stands: a number is read as the number
+            if (pos >= n)
+                return false;
+            const GscToken& num = unit.tokenAt(pos);
+            if (num.kind != GscToken::Number)
+                return false; // anything else reads on past what follows it
+            pos = num.end;
+            sym = num.sym;
+            type = num.type;
+            GscValue v;
+            v.type = num.numType;
+            v.value = num.number;
+            lit = addLiteral(std::move(v));
+            return true;
+        }
         case GscToken::TrueName:
         case GscToken::FalseName: {
             GscValue v;

@@ -442,8 +442,12 @@ bool TGridCalc::compiledMemberStatement()
     const std::shared_ptr<GscExpr> x = memberExprAt(sympos);
     if (!x || symtype != x->firstType || pos != x->firstEnd || nesting + 1 + x->nest > kNestLimit)
         return false;
-    const GscChain& lead = x->chains[0];
-    if (lead.links[0].nameEnd != x->firstEnd || gscode::charAt(text, lead.end) == QLatin1Char('='))
+    // the chain read first (chains inside its lists are finished before it)
+    const GscChain* lead = nullptr;
+    for (const GscChain& ch : x->chains)
+        if (ch.links[0].nameEnd == x->firstEnd)
+            lead = &ch;
+    if (!lead || gscode::charAt(text, lead->end) == QLatin1Char('='))
         return false;
     TSymbol* inlineEntries[kInlineNames];
     std::vector<TSymbol*> more;

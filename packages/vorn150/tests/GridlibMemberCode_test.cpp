@@ -187,7 +187,35 @@ TEST(MemberCode, StatementsLedByAChain)
          "4", "integer", "", "4", ""},
         {"x = 0\r\nSHEETS.DELETE(SHEETS.INDEXOF('none'))\r\nx = SHEETS.COUNT\r\n",
          "0", "integer", "", "0", ""},
+        // a chain inside the leading chain's list is finished first
+        {"SHEETS.ADD('A')\r\nSHEETS.ADD('B')\r\nSHEETS(SHEETS.COUNT).ROWADD(SHEETS.INDEXOF('A'))\r\nx = SHEETS(2).ROWCOUNT",
+         "2", "integer", "", "2", ""},
+        {"SHEETS.ADD('A')\r\nSHEETS(1).COLCOUNT = 2\r\nSHEETS(1).ROWCOUNT = 2\r\nSHEETS(SHEETS.COUNT).CELLS(1, 1).TEXT = 'x'\r\nx = SHEETS(1).CELL(1, 1)\r\n",
+         "x", "string", "", "x", "4行目 : 警告:範囲外のセルです　1,1"},
     };
     check(cases, std::size(cases), false);
     check(cases, std::size(cases), true);
+}
+
+// "#" standing alone takes the number after it on the same line; over a line end, or before
+// anything but a number, it stays the reader's.
+TEST(MemberCode, HashTakesTheNumberAfterIt)
+{
+    static const Case cases[] = {
+        {"x = 0\r\nx = # 4 - 1",
+         "3", "double", "", "3", ""},
+        {"x = 0\r\nx = #\r\n5",
+         "5", "integer", "", "5", ""},
+        {"x = 0\r\nx = # 2.5 * # 2",
+         "5", "double", "", "5", ""},
+        {"x = 0\r\nif 0 then x = # 4\r\nx = x + 1",
+         "1", "double", "", "1", ""},
+        {"x = 0\r\nx = # 'a'",
+         "0", "integer", "", "0", ""},
+        {"x = 0\r\nx = # 4.5.6",
+         "", "error", "2行目 : '4.5.6' は数値ではありません", "", "2行目 : '4.5.6' は数値ではありません"},
+        {"x = 0\r\nfor i = 1 to # 3\r\nx = x + # 2\r\nnext\r\n",
+         "2", "integer", "", "2", ""},
+    };
+    check(cases, std::size(cases), false);
 }
