@@ -1,6 +1,6 @@
-// Loops inside compiled Sub bodies, run by the compiled body itself: their headers, conditions,
-// passes and limits, and whatever leaves them, with the values, types, errors and lines the
-// reading interpreter gives.
+// Control flow inside compiled Sub bodies, run by the compiled body itself: loops with their
+// headers, conditions, passes and limits, the exits, continues, ends and gotos that leave them,
+// and labels, with the values, types, errors and lines the reading interpreter gives.
 #include "ScriptOutcome.h"
 #include "vorn150/sheet/Gridlib.h"
 
