@@ -563,6 +563,10 @@ struct TGridCalc::SubRun {
                 GscExpr* x = expr(from);
                 if (!x)
                     return nullptr;
+                // "f()" with nothing inside is left to the reader's own reading
+                for (const GscCall& cl : x->calls)
+                    if (cl.args.empty())
+                        return nullptr;
                 Stmt p;
                 p.kind = Stmt::Expr;
                 p.from = p.at = from;
@@ -1116,7 +1120,8 @@ struct TGridCalc::SubRun {
         return false;
     }
 
-    Flow ownFor(const Stmt& st)
+    // kept out of line: the statements a call runs most stay small enough to inline
+    [[gnu::noinline]] Flow ownFor(const Stmt& st)
     {
         if (c.nesting + 1 > kNestLimit)
             return runLoop(st);
@@ -1225,7 +1230,7 @@ struct TGridCalc::SubRun {
         return goOn(st);
     }
 
-    Flow ownWhile(const Stmt& st)
+    [[gnu::noinline]] Flow ownWhile(const Stmt& st)
     {
         if (c.nesting + 1 > kNestLimit)
             return runLoop(st);
@@ -1288,7 +1293,7 @@ struct TGridCalc::SubRun {
         return goOn(st);
     }
 
-    Flow ownDo(const Stmt& st)
+    [[gnu::noinline]] Flow ownDo(const Stmt& st)
     {
         if (c.nesting + 1 > kNestLimit)
             return runLoop(st);
@@ -1352,6 +1357,13 @@ struct TGridCalc::SubRun {
         return goOn(st);
     }
 
+    [[gnu::noinline]] Flow loopStmt(const Stmt& st)
+    {
+        if (!st.own || !st.useBody)
+            return runLoop(st);
+        return st.loopKind == 0 ? ownFor(st) : st.loopKind == 1 ? ownWhile(st) : ownDo(st);
+    }
+
     Flow runLoop(const Stmt& st)
     {
         Pass p(*this, st);
@@ -1365,7 +1377,7 @@ struct TGridCalc::SubRun {
     }
 
     // binds the expression's names and calls; false: the reader reads it
-    bool bind(const Stmt& st, TSymbol** ents)
+    [[gnu::always_inline]] bool bind(const Stmt& st, TSymbol** ents)
     {
         GscExpr& x = *st.x;
         TSymbolTable* frame = c.locals;
@@ -1401,7 +1413,7 @@ struct TGridCalc::SubRun {
         return c.bindCalls(x, ents + x.names.size());
     }
 
-    GscValue compute(const Stmt& st, TSymbol* const* ents, bool stmtContext, bool lazy, int lazyLines)
+    [[gnu::always_inline]] GscValue compute(const Stmt& st, TSymbol* const* ents, bool stmtContext, bool lazy, int lazyLines)
     {
         GscExpr& x = *st.x;
         c.exprBase = c.nesting;
@@ -1457,7 +1469,7 @@ struct TGridCalc::SubRun {
     }
 
     // the statements after list[i] read skipping; else the reader reads them from there
-    Flow skipOn(const std::vector<Stmt>& list, std::size_t i)
+    [[gnu::noinline]] Flow skipOn(const std::vector<Stmt>& list, std::size_t i)
     {
         if (skipRest(list, i + 1, false))
             return Skipped;
@@ -1468,7 +1480,7 @@ struct TGridCalc::SubRun {
     void placeAfter(const Stmt& st) { readerAt(st.nextAt, base + st.nextLines); }
 
     // a statement run by the compiled body that only changes how the rest is read
-    Flow runFlow(const Stmt& st)
+    [[gnu::noinline]] Flow runFlow(const Stmt& st)
     {
         if (c.nesting + 1 > kNestLimit || (st.flow == 2 && !c.inloop) || c.keywordStamp != stamp)
             return byReader(st);
@@ -1527,38 +1539,37 @@ struct TGridCalc::SubRun {
     // The body's own statements: a goto to a label standing among them goes on there.
     Flow runTop(const std::vector<Stmt>& top)
     {
-        std::size_t i = 0;
-        while (i < top.size()) {
+        for (std::size_t i = 0; i < top.size(); ++i) {
             const Flow f = runStmt(top[i]);
-            if (f == Next) {
-                ++i;
+            if (f == Next)
                 continue;
-            }
-            if (f == Skipped)
-                return skipOn(top, i);
             if (f != Jump)
-                return f;
-            if (c.exitflag || c.contflag || c.skip || c.returning || c.ending || c.keywordStamp != stamp)
+                return f == Skipped ? skipOn(top, i) : f;
+            i = landing(top);
+            if (i >= top.size())
                 return Handed;
-            std::size_t k = 0;
-            while (k < top.size() && !(top[k].at == c.sympos && base + top[k].lines == c.line))
-                ++k;
-            if (k == top.size())
-                return Handed;
-            i = k;
+            --i;
         }
         return Next;
+    }
+
+    // the statement a goto landed on, among the body's own; past the end: none
+    [[gnu::noinline]] std::size_t landing(const std::vector<Stmt>& top) const
+    {
+        if (c.exitflag || c.contflag || c.skip || c.returning || c.ending || c.keywordStamp != stamp)
+            return top.size();
+        std::size_t k = 0;
+        while (k < top.size() && !(top[k].at == c.sympos && base + top[k].lines == c.line))
+            ++k;
+        return k;
     }
 
     Flow runStmt(const Stmt& st)
     {
         if (st.kind == Stmt::Reader)
             return st.flow ? runFlow(st) : byReader(st);
-        if (st.kind == Stmt::Loop) {
-            if (!st.own || !st.useBody)
-                return runLoop(st);
-            return st.loopKind == 0 ? ownFor(st) : st.loopKind == 1 ? ownWhile(st) : ownDo(st);
-        }
+        if (st.kind == Stmt::Loop)
+            return loopStmt(st);
         if (st.kind == Stmt::Quiet) {
             if (c.nesting + st.quietNest > kNestLimit || st.nextAt < 0)
                 return byReader(st);

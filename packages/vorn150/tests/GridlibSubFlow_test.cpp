@@ -1,6 +1,6 @@
-// Loops inside compiled Sub bodies, run by the compiled body itself: their headers, conditions,
-// passes and limits, and whatever leaves them, with the values, types, errors and lines the
-// reading interpreter gives.
+// Control flow inside compiled Sub bodies, run by the compiled body itself: loops with their
+// headers, conditions, passes and limits, the exits, continues, ends and gotos that leave them,
+// and labels, with the values, types, errors and lines the reading interpreter gives.
 #include "ScriptOutcome.h"
 #include "vorn150/sheet/Gridlib.h"
 
@@ -129,6 +129,10 @@ TEST(SubFlow, LoopsRunByTheCompiledBody)
         {"sub f(n As Variant)\r\ns = 0\r\nfor i = 1 to 2\r\ns = s + LEN(n)\r\nnext\r\n"
          "return s & i\r\nend sub\r\nf('ab') & f('abc')",
          "4363", "string", nullptr},
+        // a condition calling a Sub without parameters with empty parentheses
+        {"sub g As Variant\r\nend sub\r\nsub K(n As Variant) As Variant\r\ndo while g()\r\n"
+         "for n = 1 to 2\r\nnext\r\nloop\r\nend sub\r\nK(2)",
+         nullptr, nullptr, "5行目 : ')'がありません"},
         // bounds and steps with a sign or not first
         {"sub f(n As Variant)\r\ns = ''\r\nfor i = n to -n step -2\r\ns = s & i\r\nnext\r\n"
          "return s & '/' & i\r\nend sub\r\nf(3)",
