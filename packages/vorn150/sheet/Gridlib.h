@@ -375,6 +375,8 @@ private:
     bool runSubBody(const TSymbol& fn, TSymbolTable& params, int bodyStart, int headerLines = -1);
     struct SubRun;
     friend struct SubRun;
+    struct SubBuild; // reads a body into the statements SubRun runs (GridlibSubBuild.cpp)
+    friend struct SubBuild;
     GscValue callNode(const GscExpr& x, int node, TSymbol* const* entries, const GscValue* lits);
     bool bindCalls(GscExpr& x, TSymbol** entries);
     void leaveValue(const GscExpr& x, int node, TSymbol* const* entries, GscValue&& v);

@@ -1,0 +1,712 @@
+// Reads a Sub body into compiled statements, symbol by symbol as the interpreter would read
+// it, noting for each what reading it skipped would do; what it cannot follow becomes a
+// statement the interpreter reads.
+#include "GridlibSubCode.h"
+
+#include <QSet>
+
+using namespace gscsub;
+using gscode::charAt;
+using gscode::lastNameNode;
+using gscode::lineEndAt;
+using gscode::wordIs;
+
+struct TGridCalc::SubBuild::Builder {
+    TGridCalc& c;
+    GscUnit& u;
+    Body& b;
+    const int n;
+    int loopDepth = 0; // loops around the statements being read
+
+    // where reading the rest of a line stops, as the reader's nextline stops
+    int lineRest(int p) const
+    {
+        while (p < n && !lineEndAt(u.text, p)) {
+            const int before = p;
+            p = u.tokenAt(p).end;
+            if (p == before)
+                ++p;
+        }
+        return p;
+    }
+    // a statement the reader runs, whose end is known
+    static bool byReader(Stmt& st, int end, int skipSteps)
+    {
+        st.kind = Stmt::Reader;
+        st.nextAt = end;
+        st.skipSteps = skipSteps;
+        st.skipNest = 4;
+        return true;
+    }
+
+    static bool flowWord(Stmt& st, uint8_t flow, int end, int skipSteps)
+    {
+        byReader(st, end, skipSteps);
+        st.flow = flow;
+        st.skipKeeps = true;
+        return true;
+    }
+
+    TSymbolType keyword(const GscToken& t) const { return keywordOf(&c, t); }
+    bool isOp(const GscToken& t, const char* w) const
+    {
+        if (!wordIs(t, w))
+            return false;
+        const TSymbolType k = keyword(t);
+        return k != TSymbolType(-1) && k != 0 && gettype(k) == stOperator;
+    }
+    GscExpr* expr(int at)
+    {
+        auto x = std::make_unique<GscExpr>();
+        if (!gscParseCallExpr(u, at, &TGridCalc::keywordOf, &c, *x))
+            return nullptr;
+        b.exprs.push_back(std::move(x));
+        return b.exprs.back().get();
+    }
+    // the symbol the reader holds next, read from pos: its position and the line ends before it
+    void skipLines(int& at, int& lines) const
+    {
+        while (at < n && u.tokenAt(at).kind == GscToken::LineEnd) {
+            at = u.tokenAt(at).end;
+            ++lines;
+        }
+    }
+    // an expression read as a statement: a name first must not be followed by "="
+    bool statementExpr(Stmt& st, int at)
+    {
+        GscExpr* x = expr(at);
+        if (!x)
+            return false;
+        const GscToken& t = u.tokenAt(at);
+        if (t.kind == GscToken::Name) {
+            st.stmtContext = true;
+            int after = t.end;
+            for (const GscCall& cl : x->calls)
+                if (cl.lead)
+                    after = cl.end;
+            if (charAt(u.text, after) == QLatin1Char('='))
+                return false;
+        } else if (!(t.kind == GscToken::Number || t.kind == GscToken::String || t.kind == GscToken::TrueName
+                     || t.kind == GscToken::FalseName
+                     || (t.type == stDelimiter && t.sym == QLatin1String("(")))) {
+            return false;
+        }
+        st.x = x;
+        st.lastName = lastNameNode(*x);
+        return true;
+    }
+    // read skipped, a statement of one step: where it ends, how deep it goes, and whether
+    // it leaves a name read
+    static void oneStep(Stmt& st, int end, int nest, bool names)
+    {
+        st.nextAt = end;
+        st.skipSteps = 1;
+        st.skipNest = 2 + nest + 2;
+        st.skipNames = names;
+    }
+    // an expression standing as a statement (a name first always leaves a name read)
+    bool exprStatement(Stmt& st, int at, bool nameFirst)
+    {
+        if (!statementExpr(st, at))
+            return false;
+        st.kind = Stmt::Expr;
+        oneStep(st, st.x->endPos, st.x->nest, nameFirst || !st.x->names.empty() || !st.x->calls.empty());
+        return true;
+    }
+    static bool benignAfter(const GscToken& t)
+    {
+        // reading it has no effect beyond holding it
+        if (t.kind == GscToken::Hash || t.kind == GscToken::BadNumber || t.kind == GscToken::Slash)
+            return false;
+        return !(t.type == stDelimiter && t.sym == QLatin1String("$["));
+    }
+
+    // One statement from `from`; false when the list cannot go on past it.
+    bool statement(Stmt& st, bool oneLine)
+    {
+        int at = st.from, lines = st.fromLines;
+        skipLines(at, lines);
+        st.at = at;
+        st.lines = lines;
+        const GscToken& t = u.tokenAt(at);
+        const TSymbolType k = t.kind == GscToken::Name ? keyword(t) : 0;
+        if (k == TSymbolType(-1))
+            return false;
+        if (t.kind == GscToken::Slash && t.end < n && u.text[t.end] == QLatin1Char('/')) {
+            // a comment is read as an empty operand: the expression goes on with the symbol
+            // after it unless that is a name
+            const int e = lineRest(t.end);
+            int nx = e, nxLines = lines;
+            skipLines(nx, nxLines);
+            if (nx < n) {
+                const GscToken& f = u.tokenAt(nx);
+                if (f.kind != GscToken::Name || wordIs(f, "and") || wordIs(f, "or") || wordIs(f, "xor")
+                    || wordIs(f, "mod"))
+                    return false;
+            }
+            byReader(st, e, 1);
+            st.kind = Stmt::Quiet;
+            st.quietNest = 2; // read as an expression statement
+            return true;
+        }
+        if (t.kind == GscToken::Name && k != 0) {
+            if (isOp(t, "rem")) {
+                byReader(st, lineRest(t.end), 1);
+                st.kind = Stmt::Quiet;
+                st.quietNest = 1;
+                st.skipKeeps = true;
+                return true;
+            }
+            if (isOp(t, "end"))
+                return flowWord(st, 3, t.end, 1);
+            if (isOp(t, "continue")) // outside a loop even a skipped one fails
+                return flowWord(st, 2, t.end, loopDepth > 0 ? 1 : -1);
+            if (isOp(t, "exit")) {
+                // "exit sub" leaves the same way; any other word after it is a statement of its own
+                int nx = t.end, nxLines = lines;
+                skipLines(nx, nxLines);
+                if (nx < n && isOp(u.tokenAt(nx), "sub"))
+                    return nxLines == lines && flowWord(st, 1, u.tokenAt(nx).end, 1);
+                return flowWord(st, 1, t.end, 1);
+            }
+            if (!oneLine && (isOp(t, "for") || isOp(t, "while") || isOp(t, "do")))
+                return loop(st, t);
+            if (isOp(t, "label") || isOp(t, "goto")) {
+                // its name on its line; read skipped, a label is still made and a goto
+                // still looks its label up
+                if (t.end >= n || lineEndAt(u.text, t.end))
+                    return false;
+                const GscToken& nm = u.tokenAt(t.end);
+                const TSymbolType nk = nm.kind == GscToken::Name ? keyword(nm) : 1;
+                if (nm.type != stName || (nk != 0 && nk != TSymbolType(-1)))
+                    return false;
+                int nx = nm.end, nxLines = lines;
+                skipLines(nx, nxLines);
+                if (nx < n && !benignAfter(u.tokenAt(nx)))
+                    return false;
+                flowWord(st, isOp(t, "label") ? 4 : 5, nm.end, -1);
+                st.skipKeeps = false;
+                st.word = nm.end;
+                st.target.name = nm.sym;
+                return true;
+            }
+        }
+        if (t.kind == GscToken::Name && k == 0 && t.type == stName) {
+            GscAssign a;
+            if (gscParseAssign(u, at, &TGridCalc::keywordOf, &c, a) && a.nameEnd == t.end) {
+                GscExpr* x = expr(a.exprStart);
+                if (x && !x->calls.empty()) {
+                    st.kind = Stmt::Assign;
+                    st.x = x;
+                    st.lastName = lastNameNode(*x);
+                    st.target = a.target;
+                    st.isAssign = true;
+                    oneStep(st, x->endPos, x->nest, true);
+                    return true;
+                }
+                // without calls the reader computes it itself; where it ends is known
+                GscSkip sk;
+                if (gscParseSkip(u, at, &TGridCalc::keywordOf, &c, sk) && sk.nameEnd == t.end) {
+                    st.kind = Stmt::Reader;
+                    st.isAssign = true;
+                    oneStep(st, sk.endPos, sk.nest, true);
+                    return true;
+                }
+                return false;
+            }
+            return exprStatement(st, at, true);
+        }
+        if (t.kind != GscToken::Name)
+            return exprStatement(st, at, false);
+        if (isOp(t, "return")) {
+            if (t.end >= n)
+                return false;
+            if (lineEndAt(u.text, t.end)) {
+                st.kind = Stmt::Return;
+                st.bare = true;
+                st.retEnd = t.end;
+                st.nextAt = t.end;
+                st.skipSteps = 1;
+                st.skipNest = 2;
+                return true;
+            }
+            const GscToken& e = u.tokenAt(t.end);
+            if (e.kind == GscToken::Name && keyword(e) != 0)
+                return false;
+            if (e.kind == GscToken::Name) {
+                GscAssign a;
+                if (gscParseAssign(u, t.end, &TGridCalc::keywordOf, &c, a))
+                    return false;
+            }
+            if (!statementExpr(st, t.end))
+                return false;
+            st.kind = Stmt::Return;
+            st.retEnd = t.end;
+            st.nextAt = st.x->endPos;
+            st.skipSteps = 2;
+            st.skipNest = 2 + st.x->nest + 2;
+            st.skipNames = !st.x->names.empty() || !st.x->calls.empty();
+            return true;
+        }
+        if (isOp(t, "if") && !oneLine) {
+            if (t.end >= n)
+                return false;
+            if (lineEndAt(u.text, t.end)) { // an if alone: its condition's line is read on its own
+                byReader(st, t.end, 1);
+                st.kind = Stmt::Quiet;
+                st.quietNest = 1;
+                st.skipKeeps = true;
+                return true;
+            }
+            GscExpr* x = expr(t.end);
+            if (!x || x->endPos >= n)
+                return false;
+            const GscToken& th = u.tokenAt(x->endPos);
+            if (!isOp(th, "then") || th.end >= n)
+                return false;
+            st.x = x;
+            st.lastName = lastNameNode(*x);
+            st.thenFrom = th.end;
+            if (lineEndAt(u.text, th.end)) {
+                st.block = true;
+                int termAt = 0, termLines = 0;
+                if (!list(th.end, lines, 1, st.thenPart, termAt, termLines))
+                    return false;
+                const GscToken* term = &u.tokenAt(termAt);
+                if (isOp(*term, "end")) {
+                    // an else after the end still belongs to the if
+                    int nx = term->end, nxLines = termLines;
+                    skipLines(nx, nxLines);
+                    if (nx < n && isOp(u.tokenAt(nx), "else")) {
+                        termAt = nx;
+                        termLines = nxLines;
+                        term = &u.tokenAt(nx);
+                    }
+                }
+                int after = term->end, afterLines = termLines;
+                if (isOp(*term, "else")) {
+                    if (!lineEndAt(u.text, term->end))
+                        return false;
+                    st.hasElse = true;
+                    st.elseFrom = term->end;
+                    st.elseLines = termLines;
+                    int endAt = 0, endLines = 0;
+                    if (!list(term->end, termLines, 2, st.elsePart, endAt, endLines))
+                        return false;
+                    after = u.tokenAt(endAt).end;
+                    afterLines = endLines;
+                }
+                // the symbol read after "end"
+                int nx = after, nxLines = afterLines;
+                skipLines(nx, nxLines);
+                if (nx >= n || !benignAfter(u.tokenAt(nx)) || (!st.hasElse && isOp(u.tokenAt(nx), "else")))
+                    return false;
+                st.nextAt = after; // where the next statement is read from
+                st.nextLines = afterLines;
+            } else {
+                Stmt th1;
+                th1.from = th.end;
+                th1.fromLines = lines;
+                if (!statement(th1, true) || th1.nextAt < 0)
+                    return false;
+                int nx = th1.nextAt, nxLines = th1.lines;
+                skipLines(nx, nxLines);
+                if (nx < n && isOp(u.tokenAt(nx), "else")) {
+                    // "if … then … else …" on one line (a skipped return would leave its value
+                    // to be read instead of the else)
+                    const GscToken& el = u.tokenAt(nx);
+                    if (nxLines != lines || th1.kind == Stmt::Return || el.end >= n || lineEndAt(u.text, el.end))
+                        return false;
+                    Stmt th2;
+                    th2.from = el.end;
+                    th2.fromLines = lines;
+                    if (!statement(th2, true) || th2.nextAt < 0 || th2.kind == Stmt::Return)
+                        return false;
+                    int nx2 = th2.nextAt, nx2Lines = th2.lines;
+                    skipLines(nx2, nx2Lines);
+                    st.hasElse = true;
+                    st.elseFrom = el.end;
+                    st.elseLines = lines;
+                    st.nextAt = th2.nextAt;
+                    st.nextLines = th2.lines;
+                    th1.nextAt = nx;
+                    th1.nextLines = nxLines;
+                    th2.nextAt = nx2;
+                    th2.nextLines = nx2Lines;
+                    st.thenPart.push_back(std::move(th1));
+                    st.elsePart.push_back(std::move(th2));
+                    return ifRead(st, x);
+                }
+                st.nextAt = th1.nextAt;
+                st.nextLines = th1.lines;
+                th1.nextAt = nx;
+                th1.nextLines = nxLines;
+                if (th1.kind == Stmt::Return && !th1.bare) {
+                    Stmt e = th1;
+                    e.kind = Stmt::Expr;
+                    e.skipSteps = 1;
+                    e.from = e.at = th1.retEnd;
+                    e.fromLines = th1.lines;
+                    st.valueAfter.push_back(std::move(e));
+                }
+                st.thenPart.push_back(std::move(th1));
+            }
+            return ifRead(st, x);
+        }
+        return false;
+    }
+    // an if whose parts are read: what reading it skipped does
+    static bool ifRead(Stmt& st, const GscExpr* x)
+    {
+        const PartSkip ps = partSkip(st.thenPart), es = partSkip(st.elsePart);
+        st.kind = Stmt::If;
+        if (ps.simple && es.simple) {
+            st.skipSteps = 1 + ps.steps + es.steps;
+            st.skipNest = 1 + std::max({2 + x->nest + 2, ps.nest, es.nest});
+            st.skipNames = true;
+        }
+        return true;
+    }
+
+    // A for, while or do loop: the reader reads its header and runs its passes; the body is
+    // compiled for them up to the closing word. A body that cannot be followed to its end
+    // still runs compiled as far as it goes, and the statements after the loop are read.
+    bool loop(Stmt& st, const GscToken& t)
+    {
+        const bool isFor = isOp(t, "for"), isDo = isOp(t, "do");
+        // the header is the rest of the line; reading it leaves the reader at the body
+        if (t.end >= n || (!isDo && lineEndAt(u.text, t.end)))
+            return false;
+        if (isFor) {
+            const GscToken& v = u.tokenAt(t.end);
+            if (v.kind != GscToken::Name || v.type != stName || keyword(v) != 0)
+                return false;
+        }
+        int h = t.end;
+        while (h < n && u.tokenAt(h).kind != GscToken::LineEnd) {
+            const GscToken& x = u.tokenAt(h);
+            if (x.end <= h || !benignAfter(x))
+                return false;
+            h = x.end;
+        }
+        if (h >= n)
+            return false;
+        int bodyAt = h, bodyLines = st.lines;
+        skipLines(bodyAt, bodyLines);
+        if (bodyAt >= n)
+            return false;
+        // a do alone on its line takes a while or until on the next one as its condition
+        if (isDo && lineEndAt(u.text, t.end)
+            && (isOp(u.tokenAt(bodyAt), "while") || isOp(u.tokenAt(bodyAt), "until")))
+            return false;
+        st.kind = Stmt::Loop;
+        st.bodyAt = bodyAt;
+        st.bodyLines = bodyLines;
+        st.nextAt = -1;
+        int termAt = 0, termLines = 0;
+        ++loopDepth;
+        const bool closed = list(h, st.lines, isFor ? 3 : isDo ? 5 : 4, st.thenPart, termAt, termLines);
+        --loopDepth;
+        for (const Stmt& s : st.thenPart)
+            st.useBody = st.useBody || s.kind != Stmt::Reader || s.flow;
+        if (!closed) {
+            // the passes must end in a statement the reader goes on from
+            const bool handed = !st.thenPart.empty() && st.thenPart.back().nextAt < 0
+                && (st.thenPart.back().kind == Stmt::Reader || st.thenPart.back().kind == Stmt::Loop);
+            st.useBody = st.useBody && handed;
+            return true;
+        }
+        st.closeAt = termAt;
+        st.closeLines = termLines;
+        int after = u.tokenAt(termAt).end, afterLines = termLines;
+        if (isDo) {
+            // the closing word reads its condition, even from a later line
+            int nx = after, nxLines = afterLines;
+            skipLines(nx, nxLines);
+            if (nx < n && (isOp(u.tokenAt(nx), "while") || isOp(u.tokenAt(nx), "until"))) {
+                const int ce = u.tokenAt(nx).end;
+                GscExpr* x = ce < n && !lineEndAt(u.text, ce) ? expr(ce) : nullptr;
+                if (!x)
+                    return true;
+                after = x->endPos;
+                afterLines = nxLines;
+            }
+        }
+        st.nextAt = after;
+        st.nextLines = afterLines;
+        ownControl(st, t, termAt, termLines);
+        return true;
+    }
+
+    // the loop's header and conditions compiled, so that the compiled body runs its passes
+    // itself; left to the reader where any part is more than a statement read on its line
+    void ownControl(Stmt& st, const GscToken& t, int termAt, int termLines)
+    {
+        const int after = st.nextAt;
+        int nx = after, nxLines = st.nextLines;
+        skipLines(nx, nxLines);
+        if ((nx < n && !benignAfter(u.tokenAt(nx))) || !benignAfter(u.tokenAt(st.bodyAt)))
+            return;
+        auto cond = [&](int from) -> Stmt* {
+            if (from >= n || lineEndAt(u.text, from))
+                return nullptr;
+            GscExpr* x = expr(from);
+            if (!x)
+                return nullptr;
+            // "f()" with nothing inside is left to the reader's own reading
+            for (const GscCall& cl : x->calls)
+                if (cl.args.empty())
+                    return nullptr;
+            Stmt p;
+            p.kind = Stmt::Expr;
+            p.from = p.at = from;
+            p.lines = st.lines;
+            p.x = x;
+            p.lastName = lastNameNode(*x);
+            p.nextAt = x->endPos;
+            st.head.push_back(std::move(p));
+            return &st.head.back();
+        };
+        auto part = [&](int from, bool assign) -> Stmt* {
+            if (from >= n || lineEndAt(u.text, from))
+                return nullptr;
+            Stmt p;
+            p.from = from;
+            p.fromLines = st.lines;
+            if (!statement(p, true) || p.nextAt < 0 || p.lines != st.lines
+                || (assign ? !p.isAssign : p.kind != Stmt::Expr)) {
+                // a sign or not first: the statement is the expression
+                const GscToken& f = u.tokenAt(from);
+                if (assign || !(f.sym == QLatin1String("-") || isOp(f, "not")))
+                    return nullptr;
+                Stmt* e = cond(from);
+                if (e)
+                    e->nextLines = e->lines;
+                return e;
+            }
+            p.nextLines = p.lines;
+            st.head.push_back(std::move(p));
+            return &st.head.back();
+        };
+        auto endsLine = [&](int p) { return p >= n || u.tokenAt(p).kind == GscToken::LineEnd; };
+        st.head.reserve(3);
+        if (isOp(t, "for")) {
+            const GscToken& v = u.tokenAt(t.end);
+            GscAssign a;
+            if (!gscParseAssign(u, t.end, &TGridCalc::keywordOf, &c, a) || a.nameEnd != v.end)
+                return;
+            const Stmt* init = part(t.end, true);
+            if (!init || init->nextAt >= n || !isOp(u.tokenAt(init->nextAt), "to"))
+                return;
+            const Stmt* to = part(u.tokenAt(init->nextAt).end, false);
+            if (!to)
+                return;
+            int e = to->nextAt;
+            if (e < n && isOp(u.tokenAt(e), "step")) {
+                const Stmt* stp = part(u.tokenAt(e).end, false);
+                if (!stp)
+                    return;
+                e = stp->nextAt;
+            }
+            if (!endsLine(e))
+                return;
+            st.target = a.target;
+            st.loopKind = 0;
+        } else if (isOp(t, "while")) {
+            const Stmt* w = cond(t.end);
+            if (!w || !endsLine(w->nextAt))
+                return;
+            st.loopKind = 1;
+        } else {
+            st.loopKind = 2;
+            if (!lineEndAt(u.text, t.end)) {
+                const GscToken& w = u.tokenAt(t.end);
+                st.topCond = isOp(w, "while") ? 1 : isOp(w, "until") ? 2 : 0;
+                const Stmt* x = st.topCond ? cond(w.end) : nullptr;
+                if (!x || !endsLine(x->nextAt))
+                    return;
+                st.topIx = 0;
+            }
+            const GscToken& lp = u.tokenAt(termAt);
+            int bx = lp.end, bxLines = termLines;
+            skipLines(bx, bxLines);
+            if (bx < n && (isOp(u.tokenAt(bx), "while") || isOp(u.tokenAt(bx), "until"))) {
+                // a condition on a later line is left to the reader
+                if (bxLines != termLines)
+                    return;
+                st.bottomCond = isOp(u.tokenAt(bx), "while") ? 1 : 2;
+                Stmt* x = cond(u.tokenAt(bx).end);
+                if (!x || x->nextAt != after)
+                    return;
+                x->lines = termLines;
+                st.bottomIx = int(st.head.size()) - 1;
+            }
+        }
+        st.own = true;
+    }
+
+    // Statements from `from` up to the list's end: the body's (a block end or "sub"), a
+    // then-part's ("else" or "end") or an else-part's ("end"). False when it cannot be
+    // followed to its end: its last statement is then one the reader goes on from.
+    bool list(int from, int lines, int term, std::vector<Stmt>& out, int& termAt, int& termLines)
+    {
+        for (;;) {
+            if (out.size() >= 4096)
+                return false;
+            int at = from, l = lines;
+            skipLines(at, l);
+            if (at >= n) {
+                termAt = at;
+                termLines = l;
+                return term == 0;
+            }
+            const GscToken& t = u.tokenAt(at);
+            const TSymbolType k = t.kind == GscToken::Name ? keyword(t) : 0;
+            if (k != 0 && k != TSymbolType(-1)) {
+                const bool ends = term == 0 ? (k == symBlockEnd || isOp(t, "sub"))
+                                : term == 1 ? (isOp(t, "else") || isOp(t, "end"))
+                                : term == 2 ? isOp(t, "end")
+                                : term == 3 ? isOp(t, "next")
+                                : term == 4 ? isOp(t, "wend")
+                                            : isOp(t, "loop");
+                if (ends) {
+                    termAt = at;
+                    termLines = l;
+                    return true;
+                }
+            }
+            Stmt st;
+            st.from = from;
+            st.fromLines = lines;
+            const bool read = statement(st, false);
+            if (read && st.kind == Stmt::Loop && st.nextAt < 0) {
+                // a loop whose end is not known: the reader goes on after it
+                out.push_back(std::move(st));
+                return false;
+            }
+            if (!read || st.nextAt < 0) {
+                st = Stmt();
+                st.from = from;
+                st.fromLines = lines;
+                st.at = at;
+                st.lines = l;
+                out.push_back(std::move(st));
+                return false;
+            }
+            // the next statement is read from where this one ends
+            from = st.nextAt;
+            int nx = st.nextAt, nxLines = st.kind == Stmt::If || st.kind == Stmt::Loop ? st.nextLines : st.lines;
+            lines = nxLines;
+            skipLines(nx, nxLines);
+            st.nextAt = nx;
+            st.nextLines = nxLines;
+            if ((st.kind == Stmt::Assign || st.kind == Stmt::Expr) && nx < n && benignAfter(u.tokenAt(nx)))
+                st.lazy = true;
+            out.push_back(std::move(st));
+        }
+    }
+};
+
+
+// A parameter's name is found in the frame, where the parameters stand in their order
+// before anything the call adds: the first entry of that name, if it is the parameter's.
+void TGridCalc::SubBuild::placeNames(std::vector<Stmt>& list, const TSymbolTable& params)
+{
+    for (Stmt& st : list) {
+        if (st.x) {
+            st.places.assign(st.x->names.size(), -1);
+            for (std::size_t i = 0; i < st.x->names.size(); ++i) {
+                const QString& nm = st.x->names[i].name;
+                for (std::size_t k = 0; k < params.size(); ++k) {
+                    const TSymbol& e = params[k];
+                    if (e.type && e.name.size() == nm.size() && e.name.compare(nm, Qt::CaseInsensitive) == 0) {
+                        if (k > 0 && e.type == symVariable)
+                            st.places[i] = int(k);
+                        break;
+                    }
+                }
+            }
+        }
+        placeNames(st.thenPart, params);
+        placeNames(st.elsePart, params);
+        placeNames(st.valueAfter, params);
+        placeNames(st.head, params);
+    }
+}
+
+// Returns after which reading on meets no statement, only the symbols closing the blocks
+// around them (and nothing in reading those symbols can fail or act): at the body's own
+// level, and last in a then-part that its "end" closes, with no else, at that level.
+void TGridCalc::SubBuild::markQuick(Builder& bl, std::vector<Stmt>& top)
+{
+    auto benignNext = [&](const Stmt& r) {
+        return r.nextAt >= bl.n || (r.nextAt >= 0 && Builder::benignAfter(bl.u.tokenAt(r.nextAt)));
+    };
+    for (Stmt& st : top) {
+        if (st.kind == Stmt::Return && benignNext(st))
+            st.quick = true;
+        if (st.kind == Stmt::If && !st.hasElse && !st.thenPart.empty()) {
+            Stmt& last = st.thenPart.back();
+            if (last.kind == Stmt::Return && (st.block || benignNext(last)))
+                last.quick = true;
+        }
+    }
+}
+
+bool TGridCalc::SubBuild::labelsAlone(const Builder& bl)
+{
+    GscUnit& u = bl.u;
+    QSet<QString> labels, others;
+    bool afterWord = false, labelWord = false;
+    for (int p = 0; p < bl.n;) {
+        const GscToken& t = u.tokenAt(p);
+        const int next = t.end > p ? t.end : p + 1;
+        if ((t.kind == GscToken::Slash && t.end < bl.n && u.text[t.end] == QLatin1Char('/')) || wordIs(t, "rem")) {
+            p = bl.lineRest(next); // a comment's words are not read
+            afterWord = false;
+            continue;
+        }
+        if (t.kind == GscToken::Name) {
+            const QString f = t.sym.toCaseFolded();
+            if (!afterWord)
+                others.insert(f);
+            else if (labelWord)
+                labels.insert(f);
+            if (!afterWord && (wordIs(t, "label") || wordIs(t, "goto"))) {
+                afterWord = true;
+                labelWord = wordIs(t, "label");
+                p = next;
+                continue;
+            }
+        }
+        afterWord = false;
+        p = next;
+    }
+    for (const QString& l : labels)
+        if (others.contains(l))
+            return false;
+    return true;
+}
+
+std::shared_ptr<Body> TGridCalc::SubBuild::build(TGridCalc& c, GscUnit& u, int bodyStart, const TSymbolTable& params)
+{
+    auto b = std::make_shared<Body>();
+    b->keywords = c.keywordStamp;
+    Builder bl{c, u, *b, int(u.text.size())};
+    int termAt = 0, termLines = 0;
+    bl.list(bodyStart, 0, 0, b->top, termAt, termLines);
+    b->labelsAlone = labelsAlone(bl);
+    placeNames(b->top, params);
+    markQuick(bl, b->top);
+    return b;
+}
+
+
+bool TGridCalc::SubBuild::loop(TGridCalc& c, GscUnit& u, Body& body, Stmt& st)
+{
+    Builder bl{c, u, body, int(u.text.size())};
+    if (!bl.statement(st, false) || st.kind != Stmt::Loop)
+        return false;
+    placeNames(st.thenPart, TSymbolTable());
+    return true;
+}

@@ -1,0 +1,110 @@
+#pragma once
+// A compiled Sub body: its statements as the builder reads them from the text, shared by the
+// builder and the runner.
+#include "Gridlib.h"
+#include "GridlibCode.h"
+
+#include <memory>
+#include <vector>
+
+namespace gscsub {
+
+constexpr int kNestLimit = 400; // as the reading interpreter counts nesting
+constexpr int kPassLimit = 0xFFFF; // and loop passes
+
+
+struct Stmt {
+    enum Kind : uint8_t {
+        Assign, // name = an expression with calls
+        Return,
+        Expr,   // an expression with calls standing as a statement
+        If,
+        Loop,   // for, while or do: the reader's own loop, each pass's body run from thenPart
+        Quiet,  // a comment or rem: a step, and the symbol after it read
+        Reader, // the reader runs it
+    };
+    Kind kind = Reader;
+    int from = 0, fromLines = 0;    // where reading it starts; line ends before that
+    int at = 0, lines = 0;          // its first symbol
+    int nextAt = -1, nextLines = 0; // the symbol after it; -1: not known
+    GscExpr* x = nullptr;           // the value, the returned expression or the condition
+    int lastName = -1;              // the node of the name read last (a variable or a call)
+    bool stmtContext = false;       // the expression is read as a statement (a name first)
+    bool bare = false;              // a return without a value
+    int retEnd = 0;                 // a return: where the symbol after it is read from
+    bool lazy = false;              // the symbol after its expression needs no reading
+    bool quick = false;             // a return the reader would leave the body from at once
+    std::vector<int> places;         // each name of x that is a parameter: its place in the frame
+    GscName target;
+    // if
+    bool block = false, hasElse = false;
+    int thenFrom = 0;                // after "then"
+    int elseFrom = 0, elseLines = 0; // after a block's "else"
+    std::vector<Stmt> thenPart, elsePart;
+    // a one-line "if … then return value" read skipped passes over the return alone: its value
+    // is then read as a statement of its own
+    std::vector<Stmt> valueAfter;
+    // this statement read while skipped: its steps (-1: only the reader knows), nesting, names
+    int skipSteps = -1, skipNest = 0;
+    bool skipNames = false;
+    // a loop: its body's first symbol and its closing word (lines before each), and whether
+    // the body has anything compiled for the passes to run
+    int bodyAt = 0, bodyLines = 0, closeAt = 0, closeLines = 0;
+    bool useBody = false;
+    int quietNest = 0; // a comment or rem: how deep reading it goes
+    bool isAssign = false; // "name = …": read skipped, it leaves what its literals leave
+    bool skipKeeps = false; // read skipped, it leaves the value held as it is
+    uint8_t flow = 0;       // 1 exit, 2 continue, 3 end, 4 label, 5 goto: run by the compiled body
+    int word = 0;           // a label or goto: where its name ends
+    // a loop the compiled body runs itself: for's first assignment, end and step; while's
+    // condition; do's conditions at its top and after its loop (-1: none; 1 while, 2 until)
+    bool own = false;
+    uint8_t loopKind = 0; // 0 for, 1 while, 2 do
+    std::vector<Stmt> head;
+    int topIx = -1, bottomIx = -1;
+    int8_t topCond = 0, bottomCond = 0;
+};
+
+struct Body {
+    uint64_t keywords = 0;
+    // no name of the text but the labels' own is a label's: making one changes how nothing reads
+    bool labelsAlone = false;
+    std::vector<Stmt> top;
+    std::vector<std::unique_ptr<GscExpr>> exprs;
+};
+
+// What a list of statements read skipped does.
+struct PartSkip {
+    int steps = 0, nest = 0;
+    bool names = false, simple = true;
+};
+
+inline PartSkip partSkip(const std::vector<Stmt>& part)
+{
+    PartSkip p;
+    for (const Stmt& s : part) {
+        if (s.skipSteps < 0) {
+            p.simple = false;
+            break;
+        }
+        p.steps += s.skipSteps;
+        p.nest = std::max(p.nest, s.skipNest);
+        p.names = p.names || s.skipNames;
+    }
+    return p;
+}
+
+} // namespace gscsub
+
+// Reads a Sub body (or one loop) into compiled statements.
+struct TGridCalc::SubBuild {
+    struct Builder;
+    static std::shared_ptr<gscsub::Body> build(TGridCalc& c, GscUnit& u, int bodyStart, const TSymbolTable& params);
+    // The loop statement starting at st.at, for a loop outside a compiled body; false when it is not one.
+    static bool loop(TGridCalc& c, GscUnit& u, gscsub::Body& b, gscsub::Stmt& st);
+
+private:
+    static void placeNames(std::vector<gscsub::Stmt>& list, const TSymbolTable& params);
+    static void markQuick(Builder& bl, std::vector<gscsub::Stmt>& top);
+    static bool labelsAlone(const Builder& bl);
+};
