@@ -588,12 +588,18 @@ bool TGridCalc::compiledCallAssign()
 
 bool TGridCalc::compiledCallStatement()
 {
-    if (skip || symtype != stName || sympos < 0 || sympos >= text.size() || SDEBUG == 4)
+    if (skip || sympos < 0 || sympos >= text.size() || SDEBUG == 4)
         return false;
-    const GscToken& t = unit().tokenAt(sympos);
-    if (t.kind != GscToken::Name || pos != t.end || assignFor(sympos)->ok)
+    // a name first, or what the reader reads as an expression from its first symbol on: a
+    // literal, a parenthesis, a sign, "not"
+    const bool named = symtype == stName;
+    const TSymbolType cls = gettype(symtype);
+    if (!named && cls != stValue && !(cls == stOperator && symtype != symCommand && symtype != symBlockEnd))
         return false;
     GscUnit& u = unit();
+    const GscToken& t = u.tokenAt(sympos);
+    if (named && (t.kind != GscToken::Name || pos != t.end || assignFor(sympos)->ok))
+        return false;
     std::shared_ptr<GscExpr>& slot = u.callExprAt(sympos);
     if (!slot || slot->keywords != keywordStamp) {
         auto x = std::make_shared<GscExpr>();
@@ -604,22 +610,27 @@ bool TGridCalc::compiledCallStatement()
     }
     const std::shared_ptr<GscExpr> keep = slot; // a call meanwhile may read the text anew
     GscExpr& x = *keep;
-    if (!x.ok || (x.calls.empty() && x.bare.empty()) || x.firstEnd != pos || nesting + 4 + x.nest > kNestLimit)
+    if (!x.ok || (x.calls.empty() && x.bare.empty()) || x.firstEnd != pos || nesting + 4 + x.nest > kNestLimit
+        || (!named && x.firstType != symtype))
         return false;
-    // the first name followed by "=" would make it an assignment
-    int after = t.end;
-    for (const GscCall& cl : x.calls)
-        if (cl.lead)
-            after = cl.end;
-    if (charAt(text, after) == QLatin1Char('='))
-        return false;
+    if (named) {
+        // the first name followed by "=" would make it an assignment
+        int after = t.end;
+        for (const GscCall& cl : x.calls)
+            if (cl.lead)
+                after = cl.end;
+        if (charAt(text, after) == QLatin1Char('='))
+            return false;
+    }
     GscEntryBuffer buf(x.names.size() + x.calls.size());
     TSymbol** ents = buf.data();
     if (!bindNames(x, ents) || !bindCalls(x, ents + x.names.size()) || !callsAny(x, ents))
         return false;
     exprBase = nesting;
     depthShift = 0;
-    leadShift = true; // the first name is read by the statement, not by an expression
+    // a first name is read by the statement, not by an expression; anything else starts the
+    // expression the statement reads
+    leadShift = named;
     callsRead = true;
     GscValue v = evalNode(x, x.root, ents, x.literals.data());
     leadShift = false;

@@ -21,6 +21,7 @@ struct BuiltinCase {
     const char* value;
     const char* type;
     const char* errors; // the whole error list, "//" for each line end, <dir> for the files' folder
+    double counted = -1; // the global c after the run, where it is looked at
 };
 
 // Two sheets (the calculator's own holds "one" at 0,1, g2 holds "two"), script files in a
@@ -60,6 +61,7 @@ protected:
             e2.SetCells(0, 1, "two");
             TExGridCalc v1(&e1), v2(&e2);
             TGridCalc calc;
+            calc.globaldef = globalSubs;
             calc.grid = &v1;
             calc.scriptdir = dir.path() + "/";
             TSymbol gv;
@@ -88,6 +90,10 @@ protected:
             EXPECT_EQ(t.toStdString(), bc.type) << bc.script;
             EXPECT_EQ(QString(calc.errtext).replace(dir.path(), "<dir>").replace("\r\n", "//").toStdString(), bc.errors)
                 << bc.script;
+            double c = -1;
+            if (bc.counted >= 0 && !calc.getvard("c", c))
+                ADD_FAILURE() << "no c: " << bc.script;
+            EXPECT_EQ(c, bc.counted) << bc.script;
             boxes.clear();
             for (const psys::ShownMessage& m : ms.shown())
                 boxes << m.caption;
@@ -95,6 +101,7 @@ protected:
     }
 
     QTemporaryDir dir;
+    bool globalSubs = false;
     QStringList boxes; // captions of the last case's boxes
 };
 
@@ -220,6 +227,75 @@ TEST_F(BuiltinCode, ArgumentsTakenByParametersOfEachKind)
         {"sub f(n As Integer)\r\nend sub\r\nx = f(1)\r\nx", "", "variant", ""},
         {"sub f(n As Integer, s As String)\r\nn = n + 1\r\nreturn n & s\r\nend sub\r\nf(1, 2) & f(2.5, 'b')", "224b",
          "string", ""},
+    });
+}
+
+// Statements that start with a literal, a parenthesis, a sign or "not" and call something: the
+// value the statement leaves, errors before, inside and after the call, and how deep the calls
+// stand (a global counts the calls made before a limit stops them).
+TEST_F(BuiltinCode, StatementsStartingWithoutAName)
+{
+    const char* f2 = "sub f(n As Variant)\r\nreturn n * 2\r\nend sub\r\n";
+    const char* fx = "sub f(n As Variant)\r\nreturn n & 'x'\r\nend sub\r\n";
+    const char* fn = "sub f(n As Variant)\r\nreturn n\r\nend sub\r\n";
+    struct Row {
+        const char* sub;
+        const char* tail;
+        const char* value;
+        const char* type;
+        const char* errors;
+    };
+    const Row rows[] = {
+        {f2, "(f(3) + 1)", "7", "double", ""},
+        // a sign or "not" keeps the call's value but for its number
+        {fx, "-f(3)", "3x", "string", ""},
+        {fx, "'a' & f(3)", "a3x", "string", ""},
+        {fn, "not f(0)", "1", "integer", ""},
+        {fn, "(f(2)) = 2", "1", "double", ""},
+        {fn, "1 + f(2) * 3", "7", "double", ""},
+        {fn, "'a' & f(g2)", "a", "string", ""},
+        {"sub g\r\nreturn 4\r\nend sub\r\n", "-g", "-4", "integer", ""},
+        {"sub g\r\nreturn 'q'\r\nend sub\r\n", "(g) & LEFT('ab', 1)", "qa", "string", ""},
+        {"", "0 - MID('abc', 2, 1) & LEN('abcd')", "04", "string", ""},
+        {"x = 5\r\nsub f(n As Variant)\r\nx = n\r\nreturn n\r\nend sub\r\n", "(f(1))\r\nx", "1", "integer", ""},
+        {"a = 0\r\nsub f(n As Variant)\r\nreturn n\r\nend sub\r\n", "(1 / a + f(1))", "", "error",
+         "5行目 : ゼロ除算エラー//"},
+        {"sub f(n As Variant)\r\nreturn 1 / n\r\nend sub\r\nx = 1\r\n", "(f(0) + 1)", "", "error",
+         "3行目 : ゼロ除算エラー//"},
+        {fn, "3 mod f(0)", "", "error", "4行目 : ゼロ除算エラー//"},
+        {fn, "(f(1) + q)", "", "error", "4行目 : エラー：q は未定義です//"},
+        {fn, "(f(1)) x", "", "error", "4行目 : エラー：x は未定義です//"},
+        {fn, "(f(1)", "", "error", "4行目 : ')'がありません//"},
+        {"sub f(n As Integer)\r\nreturn n\r\nend sub\r\n", "2 * f('a')", "", "error",
+         "4行目 : 引数の型が間違っています f(n As Integer)//"},
+        {"sub f(n As Variant, m As Variant)\r\nreturn n + m\r\nend sub\r\n", "(f(1))", "1", "double", ""},
+    };
+    std::vector<QByteArray> scripts;
+    std::vector<BuiltinCase> cases;
+    for (const Row& r : rows) {
+        scripts.push_back(QByteArray(r.sub) + r.tail);
+        cases.push_back({scripts.back().constData(), r.value, r.type, r.errors});
+    }
+    runCases(cases);
+    globalSubs = true;
+    runCases({
+        // each call one level deeper: the call limit, or the nesting limit first where the
+        // parentheses around each call add up
+        {"c = 0\r\nsub f(n As Variant)\r\nc = c + 1\r\n((f(n + 1)))\r\nend sub\r\nf(0)", "", "error",
+         "4行目 : エラー：呼び出しの入れ子が深すぎます//", 63},
+        {"c = 0\r\nsub f(n As Variant)\r\nc = c + 1\r\n(((((f(n + 1))))))\r\nend sub\r\nf(0)", "", "error",
+         "4行目 : エラー：式の入れ子が深すぎます//", 57},
+        // the statement the first call stands in counts too: from five parentheses around it
+        // on, the limit is met at the Sub's first line one call sooner
+        {"c = 0\r\nsub f(n As Variant)\r\nc = c + 1\r\n(((((f(n + 1))))))\r\nend sub\r\n((((f(0))))", "",
+         "error", "4行目 : エラー：式の入れ子が深すぎます//", 57},
+        {"c = 0\r\nsub f(n As Variant)\r\nc = c + 1\r\n(((((f(n + 1))))))\r\nend sub\r\n(((((f(0)))))", "",
+         "error", "3行目 : エラー：式の入れ子が深すぎます//", 56},
+        {"c = 0\r\nsub f(n As Variant)\r\nc = c + 1\r\n'a' & (((f(n + 1))))\r\nend sub\r\n(f(0))", "", "error",
+         "4行目 : エラー：呼び出しの入れ子が深すぎます//", 63},
+        {"c = 0\r\nsub f(n As Variant)\r\nc = c + 1\r\nif n < 3 then\r\n(f(n + 1))\r\nend\r\nreturn n\r\nend sub\r\n"
+         "for i = 1 to 3\r\n(f(i) + LEFT('abc', i))\r\nnext",
+         "", "variant", "", 6},
     });
 }
 
