@@ -374,7 +374,17 @@ const TGridCalc::SubDecl* TGridCalc::calledSub(GscCall& cl, const TSymbol& e)
     // kept with the call by the Sub's text (held: the same data, the same text)
     if (!(cl.calledDecl && cl.calledGeneration == gscGeneration() && cl.calledText.constData() == e.text.constData()
           && cl.calledText.size() == e.text.size())) {
-        const std::shared_ptr<const SubDecl> d = subDeclOf(e, false);
+        std::shared_ptr<const SubDecl> d = subDeclOf(e, false);
+        if (!d && !(LOGLEVEL & DM_CALC)) {
+            // read here as the reader reads it on the first call; one it refuses is left to the
+            // reader, which tells it where the call stands
+            const QString told = errtext;
+            try {
+                d = subDeclOf(e);
+            } catch (const TScriptError&) {
+                errtext = told;
+            }
+        }
         if (!d)
             return nullptr;
         cl.calledText = e.text;

@@ -299,4 +299,52 @@ TEST_F(BuiltinCode, StatementsStartingWithoutAName)
     });
 }
 
+// The first call of a Sub, made from a compiled statement before anything has read its header:
+// a header over several lines and the lines its body's errors name, the type the header gives,
+// Subs named bare, argument errors, an error before the call, and first calls from a Sub, a
+// recursion and a loop's pass.
+TEST_F(BuiltinCode, FirstCallsOfASub)
+{
+    runCases({
+        {"sub f(n As Integer,\r\n m As String)\r\nx = n\r\nreturn n & m & q\r\nend sub\r\na = 1\r\nv = f(1, 2)", "", "error",
+         "4行目 : エラー：q は未定義です//"},
+        {"sub f(n As Integer,\r\n m As String)\r\nreturn n & m\r\nend sub\r\nv = f(2.5, 2) & f(1, 'b')\r\nv", "321b", "string",
+         ""},
+        {"sub f(n As Variant) As String\r\nreturn n * 2\r\nend sub\r\nv = f(2)\r\nv", "4", "double",
+         ""},
+        {"sub f(n As Variant) As Integer\r\nreturn n & 'a'\r\nend sub\r\nf(2)", "2a", "string",
+         ""},
+        {"sub g\r\nreturn 5\r\nend sub\r\nv = g + 1\r\nv", "6", "double",
+         ""},
+        {"sub g()\r\nreturn 'g'\r\nend sub\r\nv = 1 & g\r\nv", "1g", "string",
+         ""},
+        {"sub g As String\r\nreturn 7\r\nend sub\r\nv = -g\r\nv", "-7", "integer",
+         ""},
+        {"sub f(n As Variant)\r\nreturn n\r\nend sub\r\nv = f", "", "error",
+         "4行目 : f：関数呼び出しに'('がありません//"},
+        {"sub g\r\nreturn 1\r\nend sub\r\nv = g(1)", "1", "integer",
+         ""},
+        {"sub f(n As Variant)\r\nreturn n\r\nend sub\r\nv = f(1, 2)", "", "error",
+         "4行目 : 引数の数が間違っています f(n As Variant)//"},
+        {"sub f(n As Integer)\r\nreturn n\r\nend sub\r\nv = 1 + f('a')", "", "error",
+         "4行目 : 引数の型が間違っています f(n As Integer)//"},
+        {"a = 0\r\nsub f(n As Variant)\r\nreturn n\r\nend sub\r\nv = 1 / a + f(1)", "", "error",
+         "5行目 : ゼロ除算エラー//"},
+        {"sub f(n As Variant)\r\nreturn h(n) + 1\r\nend sub\r\nsub h(n As Variant)\r\nreturn n * 10\r\nend sub\r\nf(2)", "21", "double",
+         ""},
+        // a local Sub does not see itself
+        {"sub f(n As Variant)\r\nif n > 0 then\r\nreturn f(n - 1) + 1\r\nend\r\nreturn 0\r\nend sub\r\nf(3)", "", "error",
+         "3行目 : エラー：f は未定義です//"},
+        {"sub f(n As Variant)\r\nreturn n\r\nend sub\r\nfor i = 1 to 3\r\ns = f(i)\r\nnext\r\ns", "3", "integer",
+         ""},
+        {"sub f(n As Variant,\r\n m As Variant,\r\n\r\n k As Variant)\r\nq = n / k\r\nreturn q\r\nend sub\r\nf(1, 2, 0)", "", "error",
+         "6行目 : ゼロ除算エラー//"},
+    });
+    globalSubs = true;
+    runCases({
+        {"sub f(n As Variant)\r\nif n > 0 then\r\nreturn f(n - 1) + 1\r\nend\r\nreturn 0\r\nend sub\r\nf(3)", "3", "double",
+         ""},
+    });
+}
+
 } // namespace
