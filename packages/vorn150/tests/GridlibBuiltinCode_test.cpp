@@ -347,4 +347,50 @@ TEST_F(BuiltinCode, FirstCallsOfASub)
     });
 }
 
+// A statement assigning to a call: the call is made and the value computed, each with its
+// effects and errors, before the call's entry refuses the value (by its type, or as no place to
+// assign to) on the line the reader has reached; a record a built-in gives stays the reader's.
+TEST_F(BuiltinCode, AssignmentsToACall)
+{
+    runCases({
+        {"LEFT('ab', 1) = 5\r\nLEFT('ab', 1)", "", "error",
+         "2行目 : LEFT string に integerは 代入できません//"},
+        {"LEFT('ab', 1) = 5", "", "error",
+         "1行目 : LEFT string に integerは 代入できません//"},
+        {"LEN('abc') = 7\r\nx = 1", "", "error",
+         "2行目 : 代入できない左辺値//"},
+        {"ACTIVE(g2) = 1", "", "error",
+         "1行目 : ACTIVE variant に integerは 代入できません//"},
+        {"x = 0\r\nsub f(n As Variant)\r\nx = n\r\nreturn n\r\nend sub\r\nf(4) = 3\r\nx", "", "error",
+         "7行目 : f variant に integerは 代入できません//"},
+        {"sub f(n As Variant) As String\r\nreturn n\r\nend sub\r\nf(1) = 2", "", "error",
+         "4行目 : f string に integerは 代入できません//"},
+        {"sub f(n As Variant) As String\r\nreturn n\r\nend sub\r\nf(1) = 'a'", "", "error",
+         "4行目 : 代入できない左辺値//"},
+        {"LEFT('ab', 1) = q", "", "error",
+         "1行目 : エラー：q は未定義です//"},
+        {"sub g\r\nreturn 1\r\nend sub\r\nLEFT('ab', 1) = g", "", "error",
+         "4行目 : LEFT string に integerは 代入できません//"},
+        {"sub f(n As Variant)\r\nreturn n\r\nend sub\r\nsub h(n As Variant)\r\nf(n) = n & 'x'\r\nend sub\r\nh(2)", "", "error",
+         "6行目 : f variant に stringは 代入できません//"},
+        {"CELLS(1, 1).TEXT = 'v'\r\nCELLS(0, 1) = CELLS(1, 1)\r\nCELL(0, 1)", "one", "string",
+         ""},
+        {"for i = 1 to 2\r\nSTR(i) = i\r\nnext", "", "error",
+         "3行目 : STR string に integerは 代入できません//"},
+    });
+    runCases({{"MESSAGEBOX('a') = MESSAGEBOX('b')", "", "error", "1行目 : 代入できない左辺値//"}});
+    EXPECT_EQ(boxes, QStringList({"a", "b"}));
+    runCases({{"MESSAGEBOX('a') = 1 / 0", "", "error", "1行目 : ゼロ除算エラー//"}});
+    EXPECT_EQ(boxes, QStringList({"a"}));
+    runCases({{"LEFT(1 / 0, 1) = MESSAGEBOX('b')", "", "error", "1行目 : ゼロ除算エラー//"}});
+    EXPECT_TRUE(boxes.isEmpty());
+    globalSubs = true;
+    runCases({
+        {"c = 0\r\nsub f(n As Variant)\r\nc = n\r\nreturn n\r\nend sub\r\nf(4) = 3\r\nc", "", "error",
+         "7行目 : f variant に integerは 代入できません//", 4},
+        {"c = 0\r\nsub f(n As Variant)\r\nc = c + n\r\nreturn n\r\nend sub\r\nf(4) = f(5) & 'a'", "", "error",
+         "6行目 : f variant に stringは 代入できません//", 9},
+    });
+}
+
 } // namespace
