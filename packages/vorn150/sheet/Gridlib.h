@@ -421,6 +421,8 @@ private:
     // Built-ins called from compiled expressions (GridlibCall.cpp): the call is the whole
     // expression, standing first on its line.
     bool wholeStatement(const GscExpr& x, std::size_t call) const;
+    // Statements assigning to a call (GridlibCall.cpp): the statement's call is x's call lead.
+    bool compiledCallTarget(const std::shared_ptr<GscExpr>& x, std::size_t lead);
 
     // Member chains and indexed names in compiled expressions (GridlibMemberCode.cpp).
     std::shared_ptr<GscExpr> memberExprAt(int at);

@@ -6,6 +6,7 @@
 #include "vorn150d/Utild.h"
 #include "vorn150/Vorndefp.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -374,7 +375,17 @@ const TGridCalc::SubDecl* TGridCalc::calledSub(GscCall& cl, const TSymbol& e)
     // kept with the call by the Sub's text (held: the same data, the same text)
     if (!(cl.calledDecl && cl.calledGeneration == gscGeneration() && cl.calledText.constData() == e.text.constData()
           && cl.calledText.size() == e.text.size())) {
-        const std::shared_ptr<const SubDecl> d = subDeclOf(e, false);
+        std::shared_ptr<const SubDecl> d = subDeclOf(e, false);
+        if (!d && !(LOGLEVEL & DM_CALC)) {
+            // read here as the reader reads it on the first call; one it refuses is left to the
+            // reader, which tells it where the call stands
+            const QString told = errtext;
+            try {
+                d = subDeclOf(e);
+            } catch (const TScriptError&) {
+                errtext = told;
+            }
+        }
         if (!d)
             return nullptr;
         cl.calledText = e.text;
@@ -588,12 +599,18 @@ bool TGridCalc::compiledCallAssign()
 
 bool TGridCalc::compiledCallStatement()
 {
-    if (skip || symtype != stName || sympos < 0 || sympos >= text.size() || SDEBUG == 4)
+    if (skip || sympos < 0 || sympos >= text.size() || SDEBUG == 4)
         return false;
-    const GscToken& t = unit().tokenAt(sympos);
-    if (t.kind != GscToken::Name || pos != t.end || assignFor(sympos)->ok)
+    // a name first, or what the reader reads as an expression from its first symbol on: a
+    // literal, a parenthesis, a sign, "not"
+    const bool named = symtype == stName;
+    const TSymbolType cls = gettype(symtype);
+    if (!named && cls != stValue && !(cls == stOperator && symtype != symCommand && symtype != symBlockEnd))
         return false;
     GscUnit& u = unit();
+    const GscToken& t = u.tokenAt(sympos);
+    if (named && (t.kind != GscToken::Name || pos != t.end || assignFor(sympos)->ok))
+        return false;
     std::shared_ptr<GscExpr>& slot = u.callExprAt(sympos);
     if (!slot || slot->keywords != keywordStamp) {
         auto x = std::make_shared<GscExpr>();
@@ -604,22 +621,30 @@ bool TGridCalc::compiledCallStatement()
     }
     const std::shared_ptr<GscExpr> keep = slot; // a call meanwhile may read the text anew
     GscExpr& x = *keep;
-    if (!x.ok || (x.calls.empty() && x.bare.empty()) || x.firstEnd != pos || nesting + 4 + x.nest > kNestLimit)
+    if (!x.ok || (x.calls.empty() && x.bare.empty()) || x.firstEnd != pos || nesting + 4 + x.nest > kNestLimit
+        || (!named && x.firstType != symtype))
         return false;
-    // the first name followed by "=" would make it an assignment
-    int after = t.end;
-    for (const GscCall& cl : x.calls)
-        if (cl.lead)
-            after = cl.end;
-    if (charAt(text, after) == QLatin1Char('='))
-        return false;
+    if (named) {
+        // the first name followed by "=" would make it an assignment
+        int after = t.end;
+        std::size_t lead = x.calls.size();
+        for (std::size_t i = 0; i < x.calls.size(); ++i)
+            if (x.calls[i].lead) {
+                after = x.calls[i].end;
+                lead = i;
+            }
+        if (charAt(text, after) == QLatin1Char('='))
+            return lead < x.calls.size() && compiledCallTarget(keep, lead);
+    }
     GscEntryBuffer buf(x.names.size() + x.calls.size());
     TSymbol** ents = buf.data();
     if (!bindNames(x, ents) || !bindCalls(x, ents + x.names.size()) || !callsAny(x, ents))
         return false;
     exprBase = nesting;
     depthShift = 0;
-    leadShift = true; // the first name is read by the statement, not by an expression
+    // a first name is read by the statement, not by an expression; anything else starts the
+    // expression the statement reads
+    leadShift = named;
     callsRead = true;
     GscValue v = evalNode(x, x.root, ents, x.literals.data());
     leadShift = false;
@@ -629,5 +654,69 @@ bool TGridCalc::compiledCallStatement()
         resolved = n.op == GscNode::Var ? ents[n.ref] : ents[x.names.size() + std::size_t(n.ref)];
     }
     leaveValue(x, x.root, ents, std::move(v));
+    return true;
+}
+
+bool TGridCalc::compiledCallTarget(const std::shared_ptr<GscExpr>& keep, std::size_t lead)
+{
+    // "call(…) = value": the call is made, the value computed, and the call's entry refuses to
+    // take it, as the reader refuses it
+    GscExpr& x = *keep;
+    GscUnit& u = unit();
+    const GscToken& eq = u.tokenAt(x.calls[lead].end);
+    if (!(eq.type == stOperator && eq.sym == QLatin1String("=")) || eq.end >= text.size()
+        || u.tokenAt(eq.end).kind == GscToken::LineEnd)
+        return false;
+    std::shared_ptr<GscExpr>& slot = u.callExprAt(eq.end);
+    if (!slot || slot->keywords != keywordStamp) {
+        auto r = std::make_shared<GscExpr>();
+        if (!gscParseCallExpr(u, eq.end, &TGridCalc::keywordOf, this, *r))
+            r->ok = false;
+        r->keywords = keywordStamp;
+        slot = std::move(r);
+    }
+    const std::shared_ptr<GscExpr> rkeep = slot;
+    GscExpr& r = *rkeep;
+    if (!r.ok || nesting + 4 + std::max(x.nest, r.nest) > kNestLimit)
+        return false;
+    int leadNode = -1;
+    for (std::size_t i = 0; i < x.nodes.size() && leadNode < 0; ++i)
+        if (x.nodes[i].op == GscNode::Call && std::size_t(x.nodes[i].ref) == lead)
+            leadNode = int(i);
+    GscEntryBuffer buf(x.names.size() + x.calls.size());
+    TSymbol** ents = buf.data();
+    if (leadNode < 0 || !bindNames(x, ents) || !bindCalls(x, ents + x.names.size()))
+        return false;
+    // a built-in or a Sub: an element, a record or a list taken by the entry is the reader's
+    TSymbol* const target = ents[x.names.size() + lead];
+    const TSymbolType T = target->valtype;
+    if (target->type != symFunction || T == symCellInfo || T == symStrings || T == symItem)
+        return false;
+    GscEntryBuffer rbuf(r.names.size() + r.calls.size());
+    TSymbol** rents = rbuf.data();
+    if (!bindNames(r, rents) || !bindCalls(r, rents + r.names.size()))
+        return false;
+    // the call read as the statement reads its first name
+    exprBase = nesting;
+    depthShift = 0;
+    leadShift = true;
+    callsRead = true;
+    callNode(x, leadNode, ents, x.literals.data());
+    leadShift = false;
+    const TSymbol ctx = context;
+    // then the value, as an expression of its own
+    exprBase = nesting;
+    depthShift = 0;
+    callsRead = true;
+    GscValue v = evalNode(r, r.root, rents, r.literals.data());
+    callsRead = false;
+    if (const int ln = lastNameNode(r); ln >= 0) {
+        const GscNode& n = r.nodes[std::size_t(ln)];
+        resolved = n.op == GscNode::Var ? rents[n.ref] : rents[r.names.size() + std::size_t(n.ref)];
+    }
+    leaveValue(r, r.root, rents, std::move(v));
+    context = ctx;
+    current.name = target->name;
+    savesym(target);
     return true;
 }

@@ -21,6 +21,7 @@ struct BuiltinCase {
     const char* value;
     const char* type;
     const char* errors; // the whole error list, "//" for each line end, <dir> for the files' folder
+    double counted = -1; // the global c after the run, where it is looked at
 };
 
 // Two sheets (the calculator's own holds "one" at 0,1, g2 holds "two"), script files in a
@@ -60,6 +61,7 @@ protected:
             e2.SetCells(0, 1, "two");
             TExGridCalc v1(&e1), v2(&e2);
             TGridCalc calc;
+            calc.globaldef = globalSubs;
             calc.grid = &v1;
             calc.scriptdir = dir.path() + "/";
             TSymbol gv;
@@ -88,6 +90,10 @@ protected:
             EXPECT_EQ(t.toStdString(), bc.type) << bc.script;
             EXPECT_EQ(QString(calc.errtext).replace(dir.path(), "<dir>").replace("\r\n", "//").toStdString(), bc.errors)
                 << bc.script;
+            double c = -1;
+            if (bc.counted >= 0 && !calc.getvard("c", c))
+                ADD_FAILURE() << "no c: " << bc.script;
+            EXPECT_EQ(c, bc.counted) << bc.script;
             boxes.clear();
             for (const psys::ShownMessage& m : ms.shown())
                 boxes << m.caption;
@@ -95,6 +101,7 @@ protected:
     }
 
     QTemporaryDir dir;
+    bool globalSubs = false;
     QStringList boxes; // captions of the last case's boxes
 };
 
@@ -220,6 +227,169 @@ TEST_F(BuiltinCode, ArgumentsTakenByParametersOfEachKind)
         {"sub f(n As Integer)\r\nend sub\r\nx = f(1)\r\nx", "", "variant", ""},
         {"sub f(n As Integer, s As String)\r\nn = n + 1\r\nreturn n & s\r\nend sub\r\nf(1, 2) & f(2.5, 'b')", "224b",
          "string", ""},
+    });
+}
+
+// Statements that start with a literal, a parenthesis, a sign or "not" and call something: the
+// value the statement leaves, errors before, inside and after the call, and how deep the calls
+// stand (a global counts the calls made before a limit stops them).
+TEST_F(BuiltinCode, StatementsStartingWithoutAName)
+{
+    const char* f2 = "sub f(n As Variant)\r\nreturn n * 2\r\nend sub\r\n";
+    const char* fx = "sub f(n As Variant)\r\nreturn n & 'x'\r\nend sub\r\n";
+    const char* fn = "sub f(n As Variant)\r\nreturn n\r\nend sub\r\n";
+    struct Row {
+        const char* sub;
+        const char* tail;
+        const char* value;
+        const char* type;
+        const char* errors;
+    };
+    const Row rows[] = {
+        {f2, "(f(3) + 1)", "7", "double", ""},
+        // a sign or "not" keeps the call's value but for its number
+        {fx, "-f(3)", "3x", "string", ""},
+        {fx, "'a' & f(3)", "a3x", "string", ""},
+        {fn, "not f(0)", "1", "integer", ""},
+        {fn, "(f(2)) = 2", "1", "double", ""},
+        {fn, "1 + f(2) * 3", "7", "double", ""},
+        {fn, "'a' & f(g2)", "a", "string", ""},
+        {"sub g\r\nreturn 4\r\nend sub\r\n", "-g", "-4", "integer", ""},
+        {"sub g\r\nreturn 'q'\r\nend sub\r\n", "(g) & LEFT('ab', 1)", "qa", "string", ""},
+        {"", "0 - MID('abc', 2, 1) & LEN('abcd')", "04", "string", ""},
+        {"x = 5\r\nsub f(n As Variant)\r\nx = n\r\nreturn n\r\nend sub\r\n", "(f(1))\r\nx", "1", "integer", ""},
+        {"a = 0\r\nsub f(n As Variant)\r\nreturn n\r\nend sub\r\n", "(1 / a + f(1))", "", "error",
+         "5行目 : ゼロ除算エラー//"},
+        {"sub f(n As Variant)\r\nreturn 1 / n\r\nend sub\r\nx = 1\r\n", "(f(0) + 1)", "", "error",
+         "3行目 : ゼロ除算エラー//"},
+        {fn, "3 mod f(0)", "", "error", "4行目 : ゼロ除算エラー//"},
+        {fn, "(f(1) + q)", "", "error", "4行目 : エラー：q は未定義です//"},
+        {fn, "(f(1)) x", "", "error", "4行目 : エラー：x は未定義です//"},
+        {fn, "(f(1)", "", "error", "4行目 : ')'がありません//"},
+        {"sub f(n As Integer)\r\nreturn n\r\nend sub\r\n", "2 * f('a')", "", "error",
+         "4行目 : 引数の型が間違っています f(n As Integer)//"},
+        {"sub f(n As Variant, m As Variant)\r\nreturn n + m\r\nend sub\r\n", "(f(1))", "1", "double", ""},
+    };
+    std::vector<QByteArray> scripts;
+    std::vector<BuiltinCase> cases;
+    for (const Row& r : rows) {
+        scripts.push_back(QByteArray(r.sub) + r.tail);
+        cases.push_back({scripts.back().constData(), r.value, r.type, r.errors});
+    }
+    runCases(cases);
+    globalSubs = true;
+    runCases({
+        // each call one level deeper: the call limit, or the nesting limit first where the
+        // parentheses around each call add up
+        {"c = 0\r\nsub f(n As Variant)\r\nc = c + 1\r\n((f(n + 1)))\r\nend sub\r\nf(0)", "", "error",
+         "4行目 : エラー：呼び出しの入れ子が深すぎます//", 63},
+        {"c = 0\r\nsub f(n As Variant)\r\nc = c + 1\r\n(((((f(n + 1))))))\r\nend sub\r\nf(0)", "", "error",
+         "4行目 : エラー：式の入れ子が深すぎます//", 57},
+        // the statement the first call stands in counts too: from five parentheses around it
+        // on, the limit is met at the Sub's first line one call sooner
+        {"c = 0\r\nsub f(n As Variant)\r\nc = c + 1\r\n(((((f(n + 1))))))\r\nend sub\r\n((((f(0))))", "",
+         "error", "4行目 : エラー：式の入れ子が深すぎます//", 57},
+        {"c = 0\r\nsub f(n As Variant)\r\nc = c + 1\r\n(((((f(n + 1))))))\r\nend sub\r\n(((((f(0)))))", "",
+         "error", "3行目 : エラー：式の入れ子が深すぎます//", 56},
+        {"c = 0\r\nsub f(n As Variant)\r\nc = c + 1\r\n'a' & (((f(n + 1))))\r\nend sub\r\n(f(0))", "", "error",
+         "4行目 : エラー：呼び出しの入れ子が深すぎます//", 63},
+        {"c = 0\r\nsub f(n As Variant)\r\nc = c + 1\r\nif n < 3 then\r\n(f(n + 1))\r\nend\r\nreturn n\r\nend sub\r\n"
+         "for i = 1 to 3\r\n(f(i) + LEFT('abc', i))\r\nnext",
+         "", "variant", "", 6},
+    });
+}
+
+// The first call of a Sub, made from a compiled statement before anything has read its header:
+// a header over several lines and the lines its body's errors name, the type the header gives,
+// Subs named bare, argument errors, an error before the call, and first calls from a Sub, a
+// recursion and a loop's pass.
+TEST_F(BuiltinCode, FirstCallsOfASub)
+{
+    runCases({
+        {"sub f(n As Integer,\r\n m As String)\r\nx = n\r\nreturn n & m & q\r\nend sub\r\na = 1\r\nv = f(1, 2)", "", "error",
+         "4行目 : エラー：q は未定義です//"},
+        {"sub f(n As Integer,\r\n m As String)\r\nreturn n & m\r\nend sub\r\nv = f(2.5, 2) & f(1, 'b')\r\nv", "321b", "string",
+         ""},
+        {"sub f(n As Variant) As String\r\nreturn n * 2\r\nend sub\r\nv = f(2)\r\nv", "4", "double",
+         ""},
+        {"sub f(n As Variant) As Integer\r\nreturn n & 'a'\r\nend sub\r\nf(2)", "2a", "string",
+         ""},
+        {"sub g\r\nreturn 5\r\nend sub\r\nv = g + 1\r\nv", "6", "double",
+         ""},
+        {"sub g()\r\nreturn 'g'\r\nend sub\r\nv = 1 & g\r\nv", "1g", "string",
+         ""},
+        {"sub g As String\r\nreturn 7\r\nend sub\r\nv = -g\r\nv", "-7", "integer",
+         ""},
+        {"sub f(n As Variant)\r\nreturn n\r\nend sub\r\nv = f", "", "error",
+         "4行目 : f：関数呼び出しに'('がありません//"},
+        {"sub g\r\nreturn 1\r\nend sub\r\nv = g(1)", "1", "integer",
+         ""},
+        {"sub f(n As Variant)\r\nreturn n\r\nend sub\r\nv = f(1, 2)", "", "error",
+         "4行目 : 引数の数が間違っています f(n As Variant)//"},
+        {"sub f(n As Integer)\r\nreturn n\r\nend sub\r\nv = 1 + f('a')", "", "error",
+         "4行目 : 引数の型が間違っています f(n As Integer)//"},
+        {"a = 0\r\nsub f(n As Variant)\r\nreturn n\r\nend sub\r\nv = 1 / a + f(1)", "", "error",
+         "5行目 : ゼロ除算エラー//"},
+        {"sub f(n As Variant)\r\nreturn h(n) + 1\r\nend sub\r\nsub h(n As Variant)\r\nreturn n * 10\r\nend sub\r\nf(2)", "21", "double",
+         ""},
+        // a local Sub does not see itself
+        {"sub f(n As Variant)\r\nif n > 0 then\r\nreturn f(n - 1) + 1\r\nend\r\nreturn 0\r\nend sub\r\nf(3)", "", "error",
+         "3行目 : エラー：f は未定義です//"},
+        {"sub f(n As Variant)\r\nreturn n\r\nend sub\r\nfor i = 1 to 3\r\ns = f(i)\r\nnext\r\ns", "3", "integer",
+         ""},
+        {"sub f(n As Variant,\r\n m As Variant,\r\n\r\n k As Variant)\r\nq = n / k\r\nreturn q\r\nend sub\r\nf(1, 2, 0)", "", "error",
+         "6行目 : ゼロ除算エラー//"},
+    });
+    globalSubs = true;
+    runCases({
+        {"sub f(n As Variant)\r\nif n > 0 then\r\nreturn f(n - 1) + 1\r\nend\r\nreturn 0\r\nend sub\r\nf(3)", "3", "double",
+         ""},
+    });
+}
+
+// A statement assigning to a call: the call is made and the value computed, each with its
+// effects and errors, before the call's entry refuses the value (by its type, or as no place to
+// assign to) on the line the reader has reached; a record a built-in gives stays the reader's.
+TEST_F(BuiltinCode, AssignmentsToACall)
+{
+    runCases({
+        {"LEFT('ab', 1) = 5\r\nLEFT('ab', 1)", "", "error",
+         "2行目 : LEFT string に integerは 代入できません//"},
+        {"LEFT('ab', 1) = 5", "", "error",
+         "1行目 : LEFT string に integerは 代入できません//"},
+        {"LEN('abc') = 7\r\nx = 1", "", "error",
+         "2行目 : 代入できない左辺値//"},
+        {"ACTIVE(g2) = 1", "", "error",
+         "1行目 : ACTIVE variant に integerは 代入できません//"},
+        {"x = 0\r\nsub f(n As Variant)\r\nx = n\r\nreturn n\r\nend sub\r\nf(4) = 3\r\nx", "", "error",
+         "7行目 : f variant に integerは 代入できません//"},
+        {"sub f(n As Variant) As String\r\nreturn n\r\nend sub\r\nf(1) = 2", "", "error",
+         "4行目 : f string に integerは 代入できません//"},
+        {"sub f(n As Variant) As String\r\nreturn n\r\nend sub\r\nf(1) = 'a'", "", "error",
+         "4行目 : 代入できない左辺値//"},
+        {"LEFT('ab', 1) = q", "", "error",
+         "1行目 : エラー：q は未定義です//"},
+        {"sub g\r\nreturn 1\r\nend sub\r\nLEFT('ab', 1) = g", "", "error",
+         "4行目 : LEFT string に integerは 代入できません//"},
+        {"sub f(n As Variant)\r\nreturn n\r\nend sub\r\nsub h(n As Variant)\r\nf(n) = n & 'x'\r\nend sub\r\nh(2)", "", "error",
+         "6行目 : f variant に stringは 代入できません//"},
+        {"CELLS(1, 1).TEXT = 'v'\r\nCELLS(0, 1) = CELLS(1, 1)\r\nCELL(0, 1)", "one", "string",
+         ""},
+        {"for i = 1 to 2\r\nSTR(i) = i\r\nnext", "", "error",
+         "3行目 : STR string に integerは 代入できません//"},
+    });
+    runCases({{"MESSAGEBOX('a') = MESSAGEBOX('b')", "", "error", "1行目 : 代入できない左辺値//"}});
+    EXPECT_EQ(boxes, QStringList({"a", "b"}));
+    runCases({{"MESSAGEBOX('a') = 1 / 0", "", "error", "1行目 : ゼロ除算エラー//"}});
+    EXPECT_EQ(boxes, QStringList({"a"}));
+    runCases({{"LEFT(1 / 0, 1) = MESSAGEBOX('b')", "", "error", "1行目 : ゼロ除算エラー//"}});
+    EXPECT_TRUE(boxes.isEmpty());
+    globalSubs = true;
+    runCases({
+        {"c = 0\r\nsub f(n As Variant)\r\nc = n\r\nreturn n\r\nend sub\r\nf(4) = 3\r\nc", "", "error",
+         "7行目 : f variant に integerは 代入できません//", 4},
+        {"c = 0\r\nsub f(n As Variant)\r\nc = c + n\r\nreturn n\r\nend sub\r\nf(4) = f(5) & 'a'", "", "error",
+         "6行目 : f variant に stringは 代入できません//", 9},
     });
 }
 
