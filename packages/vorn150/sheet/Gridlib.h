@@ -307,7 +307,7 @@ private:
     bool compiledExpression();
     bool compiledAssign();
     bool compiledCallAssign(); // "name = expression" with calls in it (GridlibSub.cpp)
-    bool compiledCallStatement(); // an expression with calls in it, a name first, as a statement
+    bool compiledCallStatement(); // an expression with calls in it standing as a statement
     bool compiledSkipAssign();
     GscAssign* assignFor(int at);
     GscSkip* skipFor(int at);
