@@ -426,7 +426,9 @@ private:
 
     // Member chains and indexed names in compiled expressions (GridlibMemberCode.cpp).
     std::shared_ptr<GscExpr> memberExprAt(int at);
+    std::shared_ptr<GscExpr> targetChainAt(int at);
     bool compiledMemberStatement(); // a statement whose first operand is a chain
+    bool compiledChainAssign();     // a chain's member or element assigned to
     bool bindChains(GscExpr& x);
     const BuiltinDecl& linkDecl(const GscLink& lk, const TSymbol& fn); // kept with the link
     GscValue memberNode(const GscExpr& x, const GscChain& ch, TSymbol* const* entries, const GscValue* lits);

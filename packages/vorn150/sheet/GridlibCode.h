@@ -257,6 +257,8 @@ public:
     std::shared_ptr<void> loopBodies;
     // Expressions read with member chains, by their first symbol (GridlibMemberCode.cpp).
     std::unordered_map<int, std::shared_ptr<GscExpr>> memberExprs;
+    // Chains written to, "a.b(1).c = …", by their first symbol (GridlibMemberCode.cpp).
+    std::unordered_map<int, std::shared_ptr<GscExpr>> targetChains;
 
 private:
     const GscToken& lex(int pos);
@@ -352,6 +354,8 @@ bool gscParseExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, Gs
 bool gscParseCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // The same with member chains and indexed names (GridlibMemberCode.cpp); false unless it holds one.
 bool gscParseMemberExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+// A chain followed by "=" on its line: the chain alone, its root the chain's node.
+bool gscParseTargetChain(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // Reads "name = expression" at pos; false when it is anything else.
 bool gscParseAssign(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscAssign& a);
 

@@ -68,6 +68,22 @@ std::shared_ptr<GscExpr> TGridCalc::memberExprAt(int at)
     return slot->ok ? slot : nullptr;
 }
 
+std::shared_ptr<GscExpr> TGridCalc::targetChainAt(int at)
+{
+    if (at < 0 || at > text.size())
+        return nullptr;
+    GscUnit& u = unit();
+    std::shared_ptr<GscExpr>& slot = u.targetChains[at];
+    if (!slot || slot->keywords != keywordStamp) {
+        auto x = std::make_shared<GscExpr>();
+        if (!gscParseTargetChain(u, at, &TGridCalc::keywordOf, this, *x))
+            x->ok = false;
+        x->keywords = keywordStamp;
+        slot = std::move(x);
+    }
+    return slot->ok ? slot : nullptr;
+}
+
 bool TGridCalc::bindChains(GscExpr& x)
 {
     // Every member is found beforehand in the table its value will have, so that each list in

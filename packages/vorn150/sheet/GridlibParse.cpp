@@ -555,6 +555,31 @@ bool gscParseMemberExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* ca
     return parseExpression(unit, pos, keywordOf, calc, x, false, true);
 }
 
+bool gscParseTargetChain(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    x = GscExpr();
+    Reader r(unit, keywordOf, calc, x);
+    r.chains = true;
+    if (pos < 0 || pos >= unit.text.size() || !r.read(pos) || r.lineBefore || r.type != stName || !r.name)
+        return false;
+    x.firstType = r.type;
+    x.firstEnd = r.pos;
+    r.depth = 1; // read where an expression's first operand stands
+    x.nest = 1;
+    const int root = r.factor();
+    if (root < 0 || x.nodes[std::size_t(root)].op != GscNode::Member || x.chains.size() != 1 || r.lineBefore)
+        return false;
+    if (!(r.type == stOperator && r.sym == QLatin1String("=")))
+        return false;
+    for (int i = pos; i < x.chains[0].end; ++i)
+        if (unit.text.at(i) == QLatin1Char('\r') || unit.text.at(i) == QLatin1Char('\n'))
+            return false; // the reader counts the lines it crosses
+    x.root = root;
+    x.endPos = x.chains[0].end;
+    x.ok = true;
+    return true;
+}
+
 bool gscParseAssign(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscAssign& a)
 {
     a = GscAssign();

@@ -435,8 +435,41 @@ bool TGridCalc::compiledExpression()
     return true;
 }
 
+bool TGridCalc::compiledChainAssign()
+{
+    // "c.TEXT = v", "s(2) = v": the target as the reader leaves it, then its "=" and the value,
+    // assigned as the reader assigns it
+    const std::shared_ptr<GscExpr> x = targetChainAt(sympos);
+    if (!x || symtype != x->firstType || pos != x->firstEnd || nesting + 1 + x->nest > kNestLimit)
+        return false;
+    const GscChain& ch = x->chains[0];
+    TSymbol* inlineEntries[kInlineNames];
+    std::vector<TSymbol*> more;
+    TSymbol** entries = inlineEntries;
+    if (x->names.size() > kInlineNames) {
+        more.resize(x->names.size());
+        entries = more.data();
+    }
+    if (!bindNames(*x, entries) || !bindChains(*x))
+        return false;
+    memberBase = nesting;
+    memberNode(*x, ch, entries, x->literals.data());
+    TSymbol* target = resolved;
+    const TSymbol ctx = context;
+    pos = ch.end;
+    getsymbol(); // "="
+    getsymbol();
+    expression();
+    context = ctx;
+    current.name = target->name;
+    savesym(target);
+    return true;
+}
+
 bool TGridCalc::compiledMemberStatement()
 {
+    if (compiledChainAssign())
+        return true;
     // a statement led by a chain, "SHEETS.ADD('A')" or "g.ROWDEL(2, 1) + 1": the reader reads
     // the chain as the statement's first operand and the expression goes on from its value
     const std::shared_ptr<GscExpr> x = memberExprAt(sympos);

@@ -219,3 +219,127 @@ TEST(MemberCode, HashTakesTheNumberAfterIt)
     };
     check(cases, std::size(cases), false);
 }
+
+// Statements that assign to a member or an element, "c.TEXT = v", "s(2) = v": the target read
+// as a chain, then the value, with the reader's errors and lines (an error in the value often
+// names the next line), what each write leaves in the sheet, and in Subs and loops.
+TEST(MemberCode, AssignmentsToChains)
+{
+    static const Case cases[] = {
+        {"s = 'hello'\r\ns(2) = 'X'\r\nx = s",
+         "hXllo", "string", "", "hXllo", ""},
+        {"s = 'hello'\r\nn = 9\r\ns(n) = 'X'\r\nx = s",
+         "", "error", "3行目 : インデックスが範囲外", "", "3行目 : インデックスが範囲外"},
+        {"s = 'hello'\r\ns(0) = 'X'\r\nx = s",
+         "", "error", "2行目 : インデックスが範囲外", "", "2行目 : インデックスが範囲外"},
+        {"s = 'hello'\r\ns(2) = 5\r\nx = s",
+         "", "error", "3行目 : s string に integerは 代入できません", "", "3行目 : s string に integerは 代入できません"},
+        {"n = 5\r\nn(1) = 2\r\nx = n",
+         "", "error", "2行目 : 配列ではありません", "", "2行目 : 配列ではありません"},
+        {"x = 0\r\ny = 1\r\nq.y = 2",
+         "", "error", "3行目 : エラー：q は未定義です", "", "3行目 : エラー：q は未定義です"},
+        {"x = 0\r\nSELF.NOPE = 1",
+         "1", "integer", "", "1", ""},
+        {"x = ''\r\nci = CELLS(2, 2)\r\nci.COLOR = 3 + 4\r\nx = CELLS(2, 2).COLOR & ci.COLOR",
+         "77", "string", "", "77", ""},
+        {"x = ''\r\nci = CELLS(2, 2)\r\nci.COLOR = 'abc'\r\nx = ci.COLOR",
+         "", "error", "4行目 : COLOR integer に stringは 代入できません", "", "4行目 : COLOR integer に stringは 代入できません"},
+        {"ci = CELLS(2, 2)\r\nci.NOPE = 1",
+         "", "error", "2行目 : エラー：NOPE は ci cellinfo のメンバーではありません", "", "2行目 : エラー：NOPE は ci cellinfo のメンバーではありません"},
+        {"SHEETS.ADD('A')\r\nSHEETS(1).COLCOUNT = 3\r\nSHEETS(1).ROWCOUNT = 3\r\nSHEETS(1).CELLS(2, 1).TEXT = 'q' & SHEETS.COUNT\r\nx = SHEETS(1).CELL(2, 1)",
+         "q1", "string", "", "q2", ""},
+        {"SHEETS.ADD('A')\r\nSHEETS(1).NAME = 'Z'\r\nx = SHEETS(1).NAME & SHEETS.INDEXOF('Z')",
+         "Z1", "string", "", "Z1", ""},
+        {"x = 0\r\nSELF.CELLS(1, 2).TEXT = 1 / 0\r\nx = 1",
+         "", "error", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+        {"x = 0\r\nSELF.CELLS(1, 1 / 0).TEXT = 1\r\nx = 1",
+         "", "error", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {"x = 0\r\nSELF.CELLS(1, n).TEXT = 1",
+         "", "error", "2行目 : エラー：n は未定義です", "", "2行目 : エラー：n は未定義です"},
+        {"x = 0\r\nSELF.CELLS(1, 2).TEXT = nope",
+         "", "error", "2行目 : エラー：nope は未定義です", "", "2行目 : エラー：nope は未定義です"},
+        {"x = 0\r\nSELF.ROWCOUNT = 5\r\nx = SELF.ROWCOUNT",
+         "5", "integer", "", "5", ""},
+        {"x = 0\r\nSHEETS.COUNT = 3\r\nx = SHEETS.COUNT",
+         "", "error", "3行目 : 代入できない左辺値", "", "3行目 : 代入できない左辺値"},
+        {"SELF.CELLS(1, 2).TEXT = 'z' & 1",
+         "z1", "string", "", "z1", ""},
+        {"x = 0\r\nSELF.CELLS(1, 2).TEXT = 1 +\r\n2\r\nx = SELF.CELL(1, 2)",
+         "", "error", "4行目 : TEXT string に doubleは 代入できません", "", "4行目 : TEXT string に doubleは 代入できません"},
+        {"x = 0\r\nSELF.CELLS(1,\r\n2).TEXT = 'a'\r\nx = SELF.CELL(1, 2)",
+         "", "error", "4行目 : x integer に stringは 代入できません", "", "4行目 : x integer に stringは 代入できません"},
+        {"x = ''\r\ncs = COLSTRINGS(2)\r\ncs(1) = 'q'\r\nx = cs(1) & SELF.CELL(2, 1)",
+         "", "error", "3行目 : 配列ではありません", "", "3行目 : 配列ではありません"},
+        {"x = 0\r\nif 0 then\r\nSELF.CELLS(1, 2).TEXT = 1 / 0\r\nend\r\nx = SELF.CELL(1, 2)",
+         "", "error", "3行目 : '.' は数値ではありません", "", "3行目 : '.' は数値ではありません"},
+        {"x = 0\r\nif 1 then SELF.CELLS(1, 2).TEXT = 7\r\nx = SELF.CELL(1, 2)",
+         "", "error", "3行目 : TEXT string に integerは 代入できません", "", "3行目 : TEXT string に integerは 代入できません"},
+        {"x = 0\r\nfor i = 1 to 3\r\nSELF.CELLS(2, i).TEXT = i * 100\r\nnext\r\nx = SELF.CELL(2, 1) + SELF.CELL(2, 3)",
+         "", "error", "4行目 : TEXT string に doubleは 代入できません", "", "4行目 : TEXT string に doubleは 代入できません"},
+        {"sub f(x As Integer)\r\nSELF.CELLS(1, x).TEXT = x * 2\r\nreturn SELF.CELL(1, x)\r\nend sub\r\ny = f(2) & f(3)",
+         "", "error", "3行目 : TEXT string に doubleは 代入できません", "", "3行目 : TEXT string に doubleは 代入できません"},
+        {"sub f(x As Integer)\r\ns(x) = 'Q'\r\nreturn s\r\nend sub\r\ns = 'abcd'\r\ny = f(2) & f(3)",
+         "aQcdaQQd", "string", "", "aQcdaQQd", ""},
+        {"sub f()\r\nreturn 2\r\nend sub\r\nSELF.CELLS(1, f()).TEXT = 'w'\r\nx = SELF.CELL(1, 2)",
+         "", "error", "4行目 : CELLS：関数呼び出しに')'がありません", "", "4行目 : CELLS：関数呼び出しに')'がありません"},
+        {"sub f(x As Integer)\r\nreturn x\r\nend sub\r\nSELF.CELLS(1, f(3)).TEXT = f(4)\r\nx = SELF.CELL(1, 3)",
+         "", "error", "5行目 : TEXT string に integerは 代入できません", "", "5行目 : TEXT string に integerは 代入できません"},
+        {"g = SELF\r\ng.CELLS(3, 4).TEXT = g.CELL(2, 4) * 2\r\nx = g.CELL(3, 4)",
+         "", "error", "3行目 : TEXT string に doubleは 代入できません", "", "3行目 : TEXT string に doubleは 代入できません"},
+        {"g = SELF\r\ng.CELL(1, 1) = 'v'\r\nx = g.CELL(1, 1)",
+         "", "error", "3行目 : 代入できない左辺値", "", "3行目 : 代入できない左辺値"},
+        {"s = 'abc'\r\ns(2).x = 1",
+         "", "error", "2行目 : エラー：x は s string のメンバーではありません", "", "2行目 : エラー：x は s string のメンバーではありません"},
+        {"s = 'abc'\r\ns(1, 2) = 'z'",
+         "", "error", "2行目 : )がありません", "", "2行目 : )がありません"},
+        {"x = 0\r\nSELF.CELLS(1, 2).TEXT = 3 = 3\r\nx = SELF.CELL(1, 2)",
+         "", "error", "3行目 : TEXT string に doubleは 代入できません", "", "3行目 : TEXT string に doubleは 代入できません"},
+        {"x = 0\r\nSELF.CELLS(1, 2).TEXT =\r\nx = 1",
+         "", "error", "3行目 : TEXT string に doubleは 代入できません", "", "3行目 : TEXT string に doubleは 代入できません"},
+        {"x = 0\r\nfor i = 1 to 3\r\nSELF.CELLS(2, i).TEXT = '' & i * 100\r\nnext\r\nx = SELF.CELL(2, 1) + SELF.CELL(2, 3)",
+         "", "error", "3行目 : '.' は数値ではありません", "", "3行目 : '.' は数値ではありません"},
+        {"sub f(x As Integer)\r\nSELF.CELLS(1, x).TEXT = '' & x * 2\r\nreturn SELF.CELL(1, x)\r\nend sub\r\ny = f(2) & f(3)",
+         "46", "string", "", "46", ""},
+        {"x = ''\r\nSELF.CELLS(1, 2).TEXT = SELF.CELL(0, 3) & s\r\nx = SELF.CELL(1, 2)",
+         "", "error", "2行目 : エラー：s は未定義です", "", "2行目 : エラー：s は未定義です"},
+        {"x = ''\r\nSELF.CELLS(1, 2).TEXT = 'a'\r\nSELF.CELLS(1, 2).TEXT = SELF.CELL(1, 2) & 'b'\r\nx = SELF.CELL(1, 2)",
+         "ab", "string", "", "ab", ""},
+    };
+    check(cases, std::size(cases), false);
+    check(cases, std::size(cases), true);
+}
+
+// The nesting bound counts the target's lists and the value's parentheses as the reader does.
+TEST(MemberCode, AssignmentsToChainsAtTheNestingBound)
+{
+    auto nested = [](int k, const char* v) {
+        return QString(k, QLatin1Char('(')) + QString::fromLatin1(v) + QString(k, QLatin1Char(')'));
+    };
+    struct Deep {
+        QString script;
+        const char* value;
+        const char* error;
+    };
+    const Deep cases[] = {
+        {"x = 0\r\nSELF.CELLS(1, 2).TEXT = " + nested(397, "1") + "\r\nx = SELF.CELL(1, 2)", "",
+         "3行目 : TEXT string に integerは 代入できません"},
+        {"x = 0\r\nSELF.CELLS(1, 2).TEXT = " + nested(399, "'d'") + "\r\nx = SELF.CELL(1, 2)", "",
+         "2行目 : エラー：式の入れ子が深すぎます"},
+        {"x = ''\r\nSELF.CELLS(1, " + nested(398, "2") + ").TEXT = 'd'\r\nx = SELF.CELL(1, 2)", "d", ""},
+        {"x = ''\r\nSELF.CELLS(1, " + nested(399, "2") + ").TEXT = 'd'\r\nx = SELF.CELL(1, 2)", "",
+         "2行目 : エラー：式の入れ子が深すぎます"},
+    };
+    for (const Deep& k : cases) {
+        for (int again = 0; again < 2; ++again) {
+            InfoGrid g(1, 1);
+            fill(g);
+            TGridCalc calc;
+            calc.grid = &g;
+            Outcome a = run(calc, k.script);
+            if (again)
+                a = run(calc, k.script);
+            EXPECT_EQ(a.value.toStdString(), k.value) << k.script.left(40).toStdString();
+            EXPECT_EQ(a.error.toStdString(), k.error) << k.script.left(40).toStdString();
+        }
+    }
+}
