@@ -4,6 +4,9 @@
 
 #include <QVector>
 
+#include <map>
+#include <utility>
+
 class MemGrid : public TCalcGrid {
 public:
     MemGrid(int cols, int rows) { SetSize(cols, rows); }
@@ -94,5 +97,24 @@ public:
                 }
             }
         }
+    }
+};
+
+// An in-memory sheet that keeps format records.
+class InfoGrid : public MemGrid {
+public:
+    using MemGrid::MemGrid;
+    std::map<std::pair<int, int>, TCalcCellInfo> infos;
+    TCalcCellInfo* CellInfoRec(int c, int r, bool create) override
+    {
+        auto it = infos.find({c, r});
+        if (it != infos.end())
+            return &it->second;
+        if (!create)
+            return nullptr;
+        TCalcCellInfo& ci = infos[{c, r}];
+        ci.x = c;
+        ci.y = r;
+        return &ci;
     }
 };

@@ -32,13 +32,7 @@ void runCallCases(const std::vector<CallCase>& cases)
         if (c.steplimit)
             calc.steplimit = c.steplimit;
         const Outcome o = runScript(calc, QString::fromUtf8(c.script));
-        if (c.error) {
-            EXPECT_EQ(o.error.toStdString(), c.error) << c.script;
-        } else {
-            EXPECT_EQ(o.error.toStdString(), "") << c.script;
-            EXPECT_EQ(o.value.toStdString(), c.value) << c.script;
-            EXPECT_EQ(o.type.toStdString(), c.type) << c.script;
-        }
+        expectOutcome(o, c, c.script);
     }
 }
 

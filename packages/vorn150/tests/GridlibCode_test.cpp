@@ -21,13 +21,7 @@ void runCases(const std::vector<Case>& cases)
         TGridCalc calc;
         for (int run = 0; run < 2; ++run) {
             const Outcome o = runScript(calc, QString::fromUtf8(c.script));
-            if (c.error) {
-                EXPECT_EQ(o.error.toStdString(), c.error) << c.script << " run " << run;
-            } else {
-                EXPECT_EQ(o.error.toStdString(), "") << c.script << " run " << run;
-                EXPECT_EQ(o.value.toStdString(), c.value) << c.script << " run " << run;
-                EXPECT_EQ(o.type.toStdString(), c.type) << c.script << " run " << run;
-            }
+            expectOutcome(o, c, std::string(c.script) + " run " + std::to_string(run));
         }
     }
 }
@@ -408,13 +402,7 @@ void runLoopCases(const std::vector<LoopCase>& cases)
             if (c.close)
                 QTimer::singleShot(0, [] { TGridCalc::stopRequest = true; });
             const Outcome o = runScript(calc, QString::fromUtf8(c.script));
-            if (c.error) {
-                EXPECT_EQ(o.error.toStdString(), c.error) << c.script << " run " << run;
-            } else {
-                EXPECT_EQ(o.error.toStdString(), "") << c.script << " run " << run;
-                EXPECT_EQ(o.value.toStdString(), c.value) << c.script << " run " << run;
-                EXPECT_EQ(o.type.toStdString(), c.type) << c.script << " run " << run;
-            }
+            expectOutcome(o, c, std::string(c.script) + " run " + std::to_string(run));
             EXPECT_FALSE(TGridCalc::stopRequest);
         }
     }

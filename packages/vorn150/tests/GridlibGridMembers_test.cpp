@@ -20,24 +20,6 @@
 #define EXPECT_QEQ(a, b) EXPECT_EQ(QString(a).toStdString(), QString(b).toStdString())
 
 namespace {
-// An in-memory sheet that keeps format records.
-class InfoGrid : public MemGrid {
-public:
-    using MemGrid::MemGrid;
-    std::map<std::pair<int, int>, TCalcCellInfo> infos;
-    TCalcCellInfo* CellInfoRec(int c, int r, bool create) override
-    {
-        auto it = infos.find({c, r});
-        if (it != infos.end())
-            return &it->second;
-        if (!create)
-            return nullptr;
-        TCalcCellInfo& ci = infos[{c, r}];
-        ci.x = c;
-        ci.y = r;
-        return &ci;
-    }
-};
 
 struct Result {
     TSymbol value;

@@ -10,23 +10,6 @@
 
 namespace {
 
-class InfoGrid : public MemGrid {
-public:
-    using MemGrid::MemGrid;
-    std::map<std::pair<int, int>, TCalcCellInfo> infos;
-    TCalcCellInfo* CellInfoRec(int c, int r, bool create) override
-    {
-        auto it = infos.find({c, r});
-        if (it != infos.end())
-            return &it->second;
-        if (!create)
-            return nullptr;
-        TCalcCellInfo& ci = infos[{c, r}];
-        ci.x = c;
-        ci.y = r;
-        return &ci;
-    }
-};
 
 // 4 columns, 9 rows: captions in row 0, labels in column 0, texts in column 1, numbers in column 2.
 void fill(MemGrid& g)

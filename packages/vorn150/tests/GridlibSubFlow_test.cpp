@@ -18,13 +18,7 @@ void runFlowCases(const std::vector<Case>& cases, bool global = false)
         calc.globaldef = global;
         for (int run = 0; run < (global ? 1 : 2); ++run) {
             const Outcome o = runScript(calc, QString::fromUtf8(c.script));
-            if (c.error) {
-                EXPECT_EQ(o.error.toStdString(), c.error) << c.script << " run " << run;
-            } else {
-                EXPECT_EQ(o.error.toStdString(), "") << c.script << " run " << run;
-                EXPECT_EQ(o.value.toStdString(), c.value) << c.script << " run " << run;
-                EXPECT_EQ(o.type.toStdString(), c.type) << c.script << " run " << run;
-            }
+            expectOutcome(o, c, std::string(c.script) + " run " + std::to_string(run));
         }
     }
 }

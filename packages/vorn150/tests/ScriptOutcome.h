@@ -4,6 +4,10 @@
 
 #include <QString>
 
+#include <gtest/gtest.h>
+
+#include <string>
+
 struct Outcome {
     QString value;
     QString type;
@@ -29,3 +33,16 @@ struct Case {
     const char* type;
     const char* error;
 };
+
+// Checks a run against a table row: its value and type, or its error.
+template <typename Row>
+void expectOutcome(const Outcome& o, const Row& c, const std::string& where)
+{
+    if (c.error) {
+        EXPECT_EQ(o.error.toStdString(), c.error) << where;
+    } else {
+        EXPECT_EQ(o.error.toStdString(), "") << where;
+        EXPECT_EQ(o.value.toStdString(), c.value) << where;
+        EXPECT_EQ(o.type.toStdString(), c.type) << where;
+    }
+}
