@@ -218,8 +218,7 @@ bool runNum(const GscExpr& x, TSymbol* const* entries, double& out)
     for (const GscInstr& in : x.numCode) {
         if (in.ref >= 0) { // a variable read first: alone, or as the left operand of a step
             const TSymbol* e = entries[in.ref];
-            // a function's entry may hold a number too, but reading its name calls it
-            if (!isNumber(e->valtype) || e->type != symVariable)
+            if (!isNumber(e->valtype))
                 return false;
             st[n++] = top;
             top = e->value;
