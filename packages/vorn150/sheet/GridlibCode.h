@@ -120,6 +120,7 @@ struct GscChain {
     int depth = 0;
     int end = 0;            // after its last name or ")"
     mutable GscSeen bound;  // the scope its members were last found in, and its first name's entry
+    mutable GscSeen refused; // the scope in which its members were last found not to be read as it
 };
 
 // One expression, from the symbol it starts with to the symbol after it.

@@ -92,10 +92,8 @@ bool TGridCalc::bindChains(GscExpr& x)
     TGridCalc* main = this;
     while (main->parent)
         main = main->parent;
-    for (const GscChain& ch : x.chains) {
-        if (seenHere(ch.bound))
-            continue; // the scope stands as it was when its members were found
-        TSymbol* head = nullptr;
+    // whether a chain is read as the reader reads it, its first name's entry in head
+    auto fits = [&](const GscChain& ch, TSymbol*& head) {
         TSymbolType kind = 0;
         for (std::size_t k = 0; k < ch.links.size(); ++k) {
             const GscLink& lk = ch.links[k];
@@ -152,6 +150,18 @@ bool TGridCalc::bindChains(GscExpr& x)
             } else {
                 return false;
             }
+        }
+        return true;
+    };
+    for (const GscChain& ch : x.chains) {
+        if (seenHere(ch.bound))
+            continue; // the scope stands as it was when its members were found
+        if (seenHere(ch.refused))
+            return false; // and as it was when they were found wanting
+        TSymbol* head = nullptr;
+        if (!fits(ch, head)) {
+            remember(ch.refused, nullptr);
+            return false;
         }
         remember(ch.bound, head);
     }
