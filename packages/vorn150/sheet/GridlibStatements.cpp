@@ -273,7 +273,9 @@ void TGridCalc::statement()
         error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     if (SDEBUG == 4)
         Utild::d_messagebox(text.mid(pos), l("%s %d %d", symbol, int(skip), int(exitflag)), 0);
-    if (skip ? compiledSkipAssign() : (compiledAssign() || compiledCallAssign() || compiledCallStatement()))
+    // a statement led by a chain is tried last: a call first in a statement parses as a chain too
+    if (skip ? compiledSkipAssign()
+             : (compiledAssign() || compiledCallAssign() || compiledCallStatement() || compiledMemberStatement()))
         return;
 
     const TSymbolType cls = gettype(symtype);

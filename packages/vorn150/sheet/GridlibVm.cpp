@@ -417,7 +417,7 @@ bool TGridCalc::compiledExpression()
         more.resize(x->names.size());
         entries = more.data();
     }
-    if (!bindNames(*x, entries) || (chained && !bindChains(*x)))
+    if ((chained && !bindChains(*x)) || !bindNames(*x, entries))
         return false;
     if (!x->names.empty()) {
         // each name read leaves the reader in the script's own context, on the entry found
@@ -450,7 +450,7 @@ bool TGridCalc::compiledChainAssign()
         more.resize(x->names.size());
         entries = more.data();
     }
-    if (!bindNames(*x, entries) || !bindChains(*x))
+    if (!bindChains(*x) || !bindNames(*x, entries))
         return false;
     memberBase = nesting;
     memberNode(*x, ch, entries, x->literals.data());
@@ -489,7 +489,7 @@ bool TGridCalc::compiledMemberStatement()
         more.resize(x->names.size());
         entries = more.data();
     }
-    if (!bindNames(*x, entries) || !bindChains(*x))
+    if (!bindChains(*x) || !bindNames(*x, entries))
         return false;
     memberBase = nesting;
     GscValue v = evalNode(*x, x->root, entries, x->literals.data());
@@ -541,7 +541,7 @@ bool TGridCalc::compiledAssign()
         return false;
     GscAssign* a = assignFor(sympos);
     if (!a->ok)
-        return compiledMemberStatement();
+        return false;
     if (pos != a->nameEnd)
         return false;
     TSymbol* e = bindName(a->target);
@@ -565,7 +565,7 @@ bool TGridCalc::compiledAssign()
         more.resize(x->names.size());
         entries = more.data();
     }
-    if (!bindNames(*x, entries) || (chained && !bindChains(*x)))
+    if ((chained && !bindChains(*x)) || !bindNames(*x, entries))
         return false;
     ownContext();
     resolved = x->names.empty() ? e : entries[x->names.size() - 1];
