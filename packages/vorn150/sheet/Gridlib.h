@@ -436,6 +436,8 @@ private:
     void holdValue(const GscExpr& x, int node, TSymbol* const* entries, GscValue&& v);
     void lastNameRead(const GscExpr& x, TSymbol* const* entries); // resolved as the last name read leaves it
     int memberBase = 0; // the reader's nesting where the expression being computed stands
+    // Chains in expressions with calls (GridlibCall.cpp): a chain stands where a call would.
+    bool chainsInCalls = false;
 };
 
 // A script number as an int, cut into [lo, hi] (and 0 for not-a-number).

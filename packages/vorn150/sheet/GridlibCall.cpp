@@ -85,6 +85,14 @@ inline void copySymbol(TSymbol& dst, const TSymbol& src)
     copyValue(dst, src);
 }
 
+// Chains computed among calls for as long as it stands.
+struct ChainsAmongCalls {
+    bool& flag;
+    bool was;
+    explicit ChainsAmongCalls(bool& f) : flag(f), was(f) { flag = true; }
+    ~ChainsAmongCalls() { flag = was; }
+};
+
 // Something in the expression is called: a call with arguments, or a Sub named bare.
 bool callsAny(const GscExpr& x, TSymbol* const* entries)
 {
@@ -295,7 +303,7 @@ void TGridCalc::leaveValue(const GscExpr& x, int node, TSymbol* const* entries, 
         current.value = v.value;
         return;
     }
-    if (from->op == GscNode::Call || from->op == GscNode::Var) { // a Sub called by its bare name
+    if (from->op == GscNode::Call || from->op == GscNode::Var || from->op == GscNode::Member) { // a Sub called bare, a chain
         current.value = v.value;
         return;
     }
@@ -503,8 +511,10 @@ GscValue TGridCalc::callEntry(const GscExpr& x, const GscCall& cl, TSymbol* fe, 
         TGridCalc& c;
         int nesting, base, shift, lines;
         bool lazy;
+        bool chains;
         ~Restore()
         {
+            c.chainsInCalls = chains;
             c.nesting = nesting;
             c.exprBase = base;
             c.depthShift = shift;
@@ -517,9 +527,10 @@ GscValue TGridCalc::callEntry(const GscExpr& x, const GscCall& cl, TSymbol* fe, 
         // the sheet the name was read on, whatever the arguments made the calculator's own
         context.object = context.grid = nameGrid;
         {
-            Restore restore{*this, nesting, savedBase, savedShift, lazyLines, lazyEnd};
+            Restore restore{*this, nesting, savedBase, savedShift, lazyLines, lazyEnd, chainsInCalls};
             nesting = exprBase + cl.depth + shift;
             lazyEnd = false;
+            chainsInCalls = false;
             builtinEnter(fn, *bd, argl);
         }
         return finish();
@@ -528,9 +539,10 @@ GscValue TGridCalc::callEntry(const GscExpr& x, const GscCall& cl, TSymbol* fe, 
     TSymbolTable& frame = frameTake.table();
     fillFrame(frame, d->params);
     {
-        Restore restore{*this, nesting, savedBase, savedShift, lazyLines, lazyEnd};
+        Restore restore{*this, nesting, savedBase, savedShift, lazyLines, lazyEnd, chainsInCalls};
         nesting = exprBase + cl.depth + shift;
         lazyEnd = false;
+        chainsInCalls = false;
         subEnter(fn, frame, d->bodyStart, argl, true, d->headerLines);
     }
     return finish();
@@ -549,7 +561,7 @@ bool TGridCalc::compiledCallAssign()
     std::shared_ptr<GscExpr>& slot = u.callExprAt(a->exprStart);
     if (!slot || slot->keywords != keywordStamp) {
         auto x = std::make_shared<GscExpr>();
-        if (!gscParseCallExpr(u, a->exprStart, &TGridCalc::keywordOf, this, *x))
+        if (!gscParseCallChainExpr(u, a->exprStart, &TGridCalc::keywordOf, this, *x))
             x->ok = false;
         x->keywords = keywordStamp;
         slot = std::move(x);
@@ -566,8 +578,9 @@ bool TGridCalc::compiledCallAssign()
         return false;
     GscEntryBuffer buf(x.names.size() + x.calls.size());
     TSymbol** ents = buf.data();
-    if (!bindNames(x, ents) || !bindCalls(x, ents + x.names.size()) || !callsAny(x, ents))
+    if (!bindNames(x, ents) || !bindCalls(x, ents + x.names.size()) || !callsAny(x, ents) || !bindChains(x))
         return false;
+    ChainsAmongCalls among(chainsInCalls);
     // the target read first, as a name is read
     const QString name = symbol;
     ownContext();
@@ -614,7 +627,7 @@ bool TGridCalc::compiledCallStatement()
     std::shared_ptr<GscExpr>& slot = u.callExprAt(sympos);
     if (!slot || slot->keywords != keywordStamp) {
         auto x = std::make_shared<GscExpr>();
-        if (!gscParseCallExpr(u, sympos, &TGridCalc::keywordOf, this, *x))
+        if (!gscParseCallChainExpr(u, sympos, &TGridCalc::keywordOf, this, *x))
             x->ok = false;
         x->keywords = keywordStamp;
         slot = std::move(x);
@@ -624,6 +637,10 @@ bool TGridCalc::compiledCallStatement()
     if (!x.ok || (x.calls.empty() && x.bare.empty()) || x.firstEnd != pos || nesting + 4 + x.nest > kNestLimit
         || (!named && x.firstType != symtype))
         return false;
+    // a chain read first is the statement's own operand: the reader's
+    for (const GscChain& ch : x.chains)
+        if (ch.links[0].nameEnd == x.firstEnd)
+            return false;
     if (named) {
         // the first name followed by "=" would make it an assignment
         int after = t.end;
@@ -638,8 +655,9 @@ bool TGridCalc::compiledCallStatement()
     }
     GscEntryBuffer buf(x.names.size() + x.calls.size());
     TSymbol** ents = buf.data();
-    if (!bindNames(x, ents) || !bindCalls(x, ents + x.names.size()) || !callsAny(x, ents))
+    if (!bindNames(x, ents) || !bindCalls(x, ents + x.names.size()) || !callsAny(x, ents) || !bindChains(x))
         return false;
+    ChainsAmongCalls among(chainsInCalls);
     exprBase = nesting;
     depthShift = 0;
     // a first name is read by the statement, not by an expression; anything else starts the
@@ -670,7 +688,7 @@ bool TGridCalc::compiledCallTarget(const std::shared_ptr<GscExpr>& keep, std::si
     std::shared_ptr<GscExpr>& slot = u.callExprAt(eq.end);
     if (!slot || slot->keywords != keywordStamp) {
         auto r = std::make_shared<GscExpr>();
-        if (!gscParseCallExpr(u, eq.end, &TGridCalc::keywordOf, this, *r))
+        if (!gscParseCallChainExpr(u, eq.end, &TGridCalc::keywordOf, this, *r))
             r->ok = false;
         r->keywords = keywordStamp;
         slot = std::move(r);
@@ -685,7 +703,7 @@ bool TGridCalc::compiledCallTarget(const std::shared_ptr<GscExpr>& keep, std::si
             leadNode = int(i);
     GscEntryBuffer buf(x.names.size() + x.calls.size());
     TSymbol** ents = buf.data();
-    if (leadNode < 0 || !bindNames(x, ents) || !bindCalls(x, ents + x.names.size()))
+    if (leadNode < 0 || !x.chains.empty() || !bindNames(x, ents) || !bindCalls(x, ents + x.names.size()))
         return false;
     // a built-in or a Sub: an element, a record or a list taken by the entry is the reader's
     TSymbol* const target = ents[x.names.size() + lead];
@@ -694,8 +712,9 @@ bool TGridCalc::compiledCallTarget(const std::shared_ptr<GscExpr>& keep, std::si
         return false;
     GscEntryBuffer rbuf(r.names.size() + r.calls.size());
     TSymbol** rents = rbuf.data();
-    if (!bindNames(r, rents) || !bindCalls(r, rents + r.names.size()))
+    if (!bindNames(r, rents) || !bindCalls(r, rents + r.names.size()) || !bindChains(r))
         return false;
+    ChainsAmongCalls among(chainsInCalls);
     // the call read as the statement reads its first name
     exprBase = nesting;
     depthShift = 0;

@@ -292,14 +292,15 @@ inline QChar charAt(const QString& t, int i)
     return i < t.size() ? t[i] : QChar();
 }
 
-// The node of the name the expression reads last (a variable or a call); -1: none.
+// The node of the name the expression reads last (a variable or a call); -1: none, or a
+// chain, which leaves its own entry resolved.
 inline int lastNameNode(const GscExpr& x)
 {
     int last = -1;
     for (std::size_t i = 0; i < x.nodes.size(); ++i)
-        if (x.nodes[i].op == GscNode::Var || x.nodes[i].op == GscNode::Call)
+        if (x.nodes[i].op == GscNode::Var || x.nodes[i].op == GscNode::Call || x.nodes[i].op == GscNode::Member)
             last = int(i);
-    return last;
+    return last >= 0 && x.nodes[std::size_t(last)].op == GscNode::Member ? -1 : last;
 }
 
 // A line end follows, blanks aside (the reader's nextreturn).
@@ -355,6 +356,8 @@ bool gscParseExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, Gs
 bool gscParseCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // The same with member chains and indexed names (GridlibMemberCode.cpp); false unless it holds one.
 bool gscParseMemberExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+// Calls and member chains together (GridlibCall.cpp): a name followed by "(" is a call.
+bool gscParseCallChainExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // A chain followed by "=" on its line: the chain alone, its root the chain's node.
 bool gscParseTargetChain(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // Reads "name = expression" at pos; false when it is anything else.

@@ -308,7 +308,7 @@ struct PureGuard {
 
 bool gscNumbers(GscExpr& x, TSymbol* const* entries, double& out)
 {
-    if (!x.calls.empty())
+    if (!x.calls.empty() || !x.chains.empty())
         return false;
     if (x.numState == 0)
         compileNum(x);

@@ -39,8 +39,8 @@ bool sheetsMemberKept(const QString& up)
 int lastNameIn(const GscExpr& x, int i)
 {
     const GscNode& n = x.nodes[std::size_t(i)];
-    if (n.op == GscNode::Var || n.op == GscNode::Member)
-        return i; // a chain's arguments are read before it ends
+    if (n.op == GscNode::Var || n.op == GscNode::Member || n.op == GscNode::Call)
+        return i; // a chain's or a call's arguments are read before it ends
     int r = -1;
     if (n.a >= 0)
         r = std::max(r, lastNameIn(x, n.a));
@@ -198,7 +198,8 @@ void TGridCalc::holdValue(const GscExpr& x, int node, TSymbol* const* entries, G
 
 GscValue TGridCalc::memberNode(const GscExpr& x, const GscChain& ch, TSymbol* const* entries, const GscValue* lits)
 {
-    const int base = memberBase;
+    // among calls the chain stands where a call of its depth would
+    const int base = chainsInCalls ? exprBase + 1 + depthShift : memberBase;
     struct Keep {
         int& n;
         int v;

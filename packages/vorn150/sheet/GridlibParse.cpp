@@ -527,7 +527,7 @@ bool parseExpression(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
     const int root = r.expr();
     if (root < 0 || r.finished < 0 || (!calls && !r.fresh(root) && !(chains && r.heldByChain(root))))
         return false;
-    if (chains && x.chains.empty())
+    if (chains && !calls && x.chains.empty())
         return false;
     // What follows is read at run time; these would read past it or work on the value.
     if (r.type == stDelimiter && r.sym == QLatin1String("$["))
@@ -553,6 +553,11 @@ bool gscParseCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
 bool gscParseMemberExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
     return parseExpression(unit, pos, keywordOf, calc, x, false, true);
+}
+
+bool gscParseCallChainExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    return parseExpression(unit, pos, keywordOf, calc, x, true, true);
 }
 
 bool gscParseTargetChain(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)

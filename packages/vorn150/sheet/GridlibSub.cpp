@@ -629,7 +629,7 @@ struct TGridCalc::SubRun {
                 return false;
             ents[i] = e;
         }
-        return c.bindCalls(x, ents + x.names.size());
+        return c.bindCalls(x, ents + x.names.size()) && c.bindChains(x);
     }
 
     [[gnu::always_inline]] GscValue compute(const Stmt& st, TSymbol* const* ents, bool stmtContext, bool lazy, int lazyLines)
@@ -645,6 +645,12 @@ struct TGridCalc::SubRun {
         } lz{c};
         c.lazyEnd = lazy;
         c.lazyLines = lazyLines;
+        struct Chains {
+            bool& flag;
+            bool was;
+            ~Chains() { flag = was; }
+        } chains{c.chainsInCalls, c.chainsInCalls};
+        c.chainsInCalls = true;
         GscValue v = c.evalNode(x, x.root, ents, x.literals.data());
         c.lazyEnd = false;
         c.leadShift = false;

@@ -58,7 +58,7 @@ struct TGridCalc::SubBuild::Builder {
     GscExpr* expr(int at)
     {
         auto x = std::make_unique<GscExpr>();
-        if (!gscParseCallExpr(u, at, &TGridCalc::keywordOf, &c, *x))
+        if (!gscParseCallChainExpr(u, at, &TGridCalc::keywordOf, &c, *x))
             return nullptr;
         b.exprs.push_back(std::move(x));
         return b.exprs.back().get();
@@ -79,6 +79,10 @@ struct TGridCalc::SubBuild::Builder {
             return false;
         const GscToken& t = u.tokenAt(at);
         if (t.kind == GscToken::Name) {
+            // a chain read first is the statement's own operand: the reader's
+            for (const GscChain& ch : x->chains)
+                if (ch.links[0].nameEnd == t.end)
+                    return false;
             st.stmtContext = true;
             int after = t.end;
             for (const GscCall& cl : x->calls)
@@ -100,7 +104,8 @@ struct TGridCalc::SubBuild::Builder {
     static void oneStep(Stmt& st, int end, int nest, bool names)
     {
         st.nextAt = end;
-        st.skipSteps = 1;
+        // a chain read skipped is the reader's own
+        st.skipSteps = st.x && !st.x->chains.empty() ? -1 : 1;
         st.skipNest = 2 + nest + 2;
         st.skipNames = names;
     }
@@ -243,7 +248,7 @@ struct TGridCalc::SubBuild::Builder {
             st.kind = Stmt::Return;
             st.retEnd = t.end;
             st.nextAt = st.x->endPos;
-            st.skipSteps = 2;
+            st.skipSteps = st.x->chains.empty() ? 2 : -1;
             st.skipNest = 2 + st.x->nest + 2;
             st.skipNames = !st.x->names.empty() || !st.x->calls.empty();
             return true;
@@ -344,7 +349,7 @@ struct TGridCalc::SubBuild::Builder {
                 if (th1.kind == Stmt::Return && !th1.bare) {
                     Stmt e = th1;
                     e.kind = Stmt::Expr;
-                    e.skipSteps = 1;
+                    e.skipSteps = e.x->chains.empty() ? 1 : -1;
                     e.from = e.at = th1.retEnd;
                     e.fromLines = th1.lines;
                     st.valueAfter.push_back(std::move(e));
@@ -360,7 +365,7 @@ struct TGridCalc::SubBuild::Builder {
     {
         const PartSkip ps = partSkip(st.thenPart), es = partSkip(st.elsePart);
         st.kind = Stmt::If;
-        if (ps.simple && es.simple) {
+        if (ps.simple && es.simple && x->chains.empty()) {
             st.skipSteps = 1 + ps.steps + es.steps;
             st.skipNest = 1 + std::max({2 + x->nest + 2, ps.nest, es.nest});
             st.skipNames = true;
