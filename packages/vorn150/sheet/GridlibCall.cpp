@@ -286,15 +286,7 @@ void TGridCalc::leaveValue(const GscExpr& x, int node, TSymbol* const* entries, 
 {
     // what the reader holds: the last operand read, for a value that came from a variable or a
     // call and only had its number changed since; otherwise a value made afresh
-    const GscNode* from = &x.nodes[std::size_t(node)];
-    for (;;) {
-        if (from->op == GscNode::Neg || from->op == GscNode::Not)
-            from = &x.nodes[std::size_t(from->a)];
-        else if (from->op == GscNode::And || from->op == GscNode::Or || from->op == GscNode::Xor)
-            from = &x.nodes[std::size_t(from->b)];
-        else
-            break;
-    }
+    const GscNode* from = &x.nodes[std::size_t(gscode::heldOperand(x, node))];
     if (from->op == GscNode::Var && entries[from->ref]->type != symFunction) {
         const TSymbol* e = entries[from->ref];
         copySymbol(current, *e);

@@ -303,6 +303,21 @@ inline int lastNameNode(const GscExpr& x)
     return last >= 0 && x.nodes[std::size_t(last)].op == GscNode::Member ? -1 : last;
 }
 
+// The operand whose value the reader holds after the node: a sign or not passes its operand's
+// on, and and/or/xor their right one's.
+inline int heldOperand(const GscExpr& x, int node)
+{
+    for (;;) {
+        const GscNode& n = x.nodes[std::size_t(node)];
+        if (n.op == GscNode::Neg || n.op == GscNode::Not)
+            node = n.a;
+        else if (n.op == GscNode::And || n.op == GscNode::Or || n.op == GscNode::Xor)
+            node = n.b;
+        else
+            return node;
+    }
+}
+
 // A line end follows, blanks aside (the reader's nextreturn).
 inline bool lineEndAt(const QString& text, int i)
 {

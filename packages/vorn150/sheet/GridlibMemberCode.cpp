@@ -179,15 +179,7 @@ const TGridCalc::BuiltinDecl& TGridCalc::linkDecl(const GscLink& lk, const TSymb
 
 void TGridCalc::holdValue(const GscExpr& x, int node, TSymbol* const* entries, GscValue&& v)
 {
-    const GscNode* from = &x.nodes[std::size_t(node)];
-    for (;;) {
-        if (from->op == GscNode::Neg || from->op == GscNode::Not)
-            from = &x.nodes[std::size_t(from->a)];
-        else if (from->op == GscNode::And || from->op == GscNode::Or || from->op == GscNode::Xor)
-            from = &x.nodes[std::size_t(from->b)];
-        else
-            break;
-    }
+    const GscNode* from = &x.nodes[std::size_t(gscode::heldOperand(x, node))];
     if (from->op == GscNode::Member) {
         // the chain's value as it left it, its number changed since
         current.value = v.value;

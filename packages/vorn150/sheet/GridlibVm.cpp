@@ -34,6 +34,19 @@ long long toIntV(const GscValue& v)
 constexpr int kNestLimit = 400; // as the reading interpreter counts nesting
 constexpr std::size_t kInlineNames = 16;
 
+// The entries an expression's names are bound to: on the stack unless there are many.
+struct NameEntries {
+    TSymbol* inlineEntries[kInlineNames];
+    std::vector<TSymbol*> more;
+    TSymbol** of(const GscExpr& x)
+    {
+        if (x.names.size() <= kInlineNames)
+            return inlineEntries;
+        more.resize(x.names.size());
+        return more.data();
+    }
+};
+
 } // namespace
 
 QString gscFormatNum(TSymbolType type, double value, const QString& text)
@@ -410,13 +423,8 @@ bool TGridCalc::compiledExpression()
     }
     if (!x || symtype != x->firstType || pos != x->firstEnd || nesting + x->nest > kNestLimit)
         return false;
-    TSymbol* inlineEntries[kInlineNames];
-    std::vector<TSymbol*> more;
-    TSymbol** entries = inlineEntries;
-    if (x->names.size() > kInlineNames) {
-        more.resize(x->names.size());
-        entries = more.data();
-    }
+    NameEntries held;
+    TSymbol** entries = held.of(*x);
     if ((chained && !bindChains(*x)) || !bindNames(*x, entries))
         return false;
     if (!x->names.empty()) {
@@ -443,13 +451,8 @@ bool TGridCalc::compiledChainAssign()
     if (!x || symtype != x->firstType || pos != x->firstEnd || nesting + 1 + x->nest > kNestLimit)
         return false;
     const GscChain& ch = x->chains[0];
-    TSymbol* inlineEntries[kInlineNames];
-    std::vector<TSymbol*> more;
-    TSymbol** entries = inlineEntries;
-    if (x->names.size() > kInlineNames) {
-        more.resize(x->names.size());
-        entries = more.data();
-    }
+    NameEntries held;
+    TSymbol** entries = held.of(*x);
     if (!bindChains(*x) || !bindNames(*x, entries))
         return false;
     memberBase = nesting;
@@ -482,13 +485,8 @@ bool TGridCalc::compiledMemberStatement()
             lead = &ch;
     if (!lead || gscode::charAt(text, lead->end) == QLatin1Char('='))
         return false;
-    TSymbol* inlineEntries[kInlineNames];
-    std::vector<TSymbol*> more;
-    TSymbol** entries = inlineEntries;
-    if (x->names.size() > kInlineNames) {
-        more.resize(x->names.size());
-        entries = more.data();
-    }
+    NameEntries held;
+    TSymbol** entries = held.of(*x);
     if (!bindChains(*x) || !bindNames(*x, entries))
         return false;
     memberBase = nesting;
@@ -558,13 +556,8 @@ bool TGridCalc::compiledAssign()
     }
     if (!x || nesting + 1 + x->nest > kNestLimit)
         return false;
-    TSymbol* inlineEntries[kInlineNames];
-    std::vector<TSymbol*> more;
-    TSymbol** entries = inlineEntries;
-    if (x->names.size() > kInlineNames) {
-        more.resize(x->names.size());
-        entries = more.data();
-    }
+    NameEntries held;
+    TSymbol** entries = held.of(*x);
     if ((chained && !bindChains(*x)) || !bindNames(*x, entries))
         return false;
     ownContext();
