@@ -382,6 +382,19 @@ private:
     void leaveValue(const GscExpr& x, int node, TSymbol* const* entries, GscValue&& v);
     std::vector<std::unique_ptr<TSymbolTable>> tablePool; // frames and argument lists, innermost last
     std::size_t tablesUsed = 0;
+    // A table of the pool taken while a call runs: innermost last, kept for the next call.
+    struct PoolTake {
+        TGridCalc& c;
+        std::size_t at;
+        explicit PoolTake(TGridCalc& cc) : c(cc), at(cc.tablesUsed)
+        {
+            if (c.tablePool.size() <= at)
+                c.tablePool.push_back(std::make_unique<TSymbolTable>());
+            ++c.tablesUsed;
+        }
+        ~PoolTake() { c.tablesUsed = at; }
+        TSymbolTable& table() const { return *c.tablePool[at]; }
+    };
     int exprBase = 0;   // nesting where the expression being computed was started
     int depthShift = 0; // the leading call of a statement is read one expression less deep
     bool callsRead = false; // a call ran since the script's own context was last taken

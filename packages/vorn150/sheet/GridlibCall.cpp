@@ -458,20 +458,7 @@ GscValue TGridCalc::callEntry(const GscExpr& x, const GscCall& cl, TSymbol* fe, 
         error(l("%s：関数呼び出しに'('がありません", fn.name));
     }
 
-    // frames and argument lists are taken innermost last and kept for the next call
-    struct Take {
-        TGridCalc& c;
-        std::size_t at;
-        explicit Take(TGridCalc& cc) : c(cc), at(cc.tablesUsed)
-        {
-            if (c.tablePool.size() <= at)
-                c.tablePool.push_back(std::make_unique<TSymbolTable>());
-            ++c.tablesUsed;
-        }
-        ~Take() { c.tablesUsed = at; }
-        TSymbolTable& table() const { return *c.tablePool[at]; }
-    };
-    Take argTake(*this);
+    PoolTake argTake(*this);
     TSymbolTable& argl = argTake.table();
     argl.clear();
     ++argdepth;
@@ -527,7 +514,7 @@ GscValue TGridCalc::callEntry(const GscExpr& x, const GscCall& cl, TSymbol* fe, 
         }
         return finish();
     }
-    Take frameTake(*this);
+    PoolTake frameTake(*this);
     TSymbolTable& frame = frameTake.table();
     fillFrame(frame, d->params);
     {

@@ -265,19 +265,8 @@ GscValue TGridCalc::memberNode(const GscExpr& x, const GscChain& ch, TSymbol* co
                 bd = const_cast<BuiltinDecl*>(classMember ? builtinDeclOf(fn).get() : &linkDecl(*lk, fn));
             }
             const TSymbolTable& params = isSub ? frame : bd->params;
-            // argument lists are taken innermost last and kept for the next call
-            struct Take {
-                TGridCalc& c;
-                std::size_t at;
-                explicit Take(TGridCalc& cc) : c(cc), at(cc.tablesUsed)
-                {
-                    if (c.tablePool.size() <= at)
-                        c.tablePool.push_back(std::make_unique<TSymbolTable>());
-                    ++c.tablesUsed;
-                }
-                ~Take() { c.tablesUsed = at; }
-            } take(*this);
-            TSymbolTable& argl = *tablePool[take.at];
+            const PoolTake take(*this);
+            TSymbolTable& argl = take.table();
             argl.clear();
             if (params.size() > 1) {
                 if (!listLeft) {

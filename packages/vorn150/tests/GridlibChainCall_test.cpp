@@ -10,21 +10,6 @@
 
 namespace {
 
-// 4 columns, 9 rows: captions in row 0, labels in column 0, texts in column 1, numbers in column 2.
-void fill(MemGrid& g)
-{
-    g.SetSize(4, 9);
-    const char* names[] = {"", "name", "kin", "biko"};
-    for (int c = 0; c < 4; ++c)
-        g.SetCell(c, 0, QString::fromLatin1(names[c]));
-    for (int r = 1; r < 9; ++r) {
-        g.SetCell(0, r, QStringLiteral("r%1").arg(r));
-        g.SetCell(1, r, r % 2 ? QStringLiteral("ab") : QStringLiteral("x"));
-        g.SetCell(2, r, QString::number(r * 10));
-    }
-    g.SetCell(0, 8, QStringLiteral("tot"));
-}
-
 struct ChainCallCase {
     bool global;
     int depthlimit;
@@ -143,7 +128,7 @@ TEST(CompiledChainCalls, AsTheReaderComputesThem)
 {
     for (const ChainCallCase& c : kCases) {
         MemGrid g(1, 1);
-        fill(g);
+        fillCaptioned(g);
         TGridCalc calc;
         calc.grid = &g;
         calc.globaldef = c.global;

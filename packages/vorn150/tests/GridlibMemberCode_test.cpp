@@ -11,21 +11,6 @@
 namespace {
 
 
-// 4 columns, 9 rows: captions in row 0, labels in column 0, texts in column 1, numbers in column 2.
-void fill(MemGrid& g)
-{
-    g.SetSize(4, 9);
-    const char* names[] = {"", "name", "kin", "biko"};
-    for (int c = 0; c < 4; ++c)
-        g.SetCell(c, 0, QString::fromLatin1(names[c]));
-    for (int r = 1; r < 9; ++r) {
-        g.SetCell(0, r, QStringLiteral("r%1").arg(r));
-        g.SetCell(1, r, r % 2 ? QStringLiteral("ab") : QStringLiteral("x"));
-        g.SetCell(2, r, QString::number(r * 10));
-    }
-    g.SetCell(0, 8, QStringLiteral("tot"));
-}
-
 struct Outcome {
     QString value, type, error;
 };
@@ -55,7 +40,7 @@ void check(const Case* cases, std::size_t n, bool globalSubs)
     for (std::size_t i = 0; i < n; ++i) {
         const Case& k = cases[i];
         InfoGrid g(1, 1);
-        fill(g);
+        fillCaptioned(g);
         TGridCalc calc;
         calc.grid = &g;
         calc.globaldef = globalSubs;
@@ -315,7 +300,7 @@ TEST(MemberCode, AssignmentsToChainsAtTheNestingBound)
     for (const Deep& k : cases) {
         for (int again = 0; again < 2; ++again) {
             InfoGrid g(1, 1);
-            fill(g);
+            fillCaptioned(g);
             TGridCalc calc;
             calc.grid = &g;
             Outcome a = run(calc, k.script);
