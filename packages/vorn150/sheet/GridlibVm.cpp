@@ -533,6 +533,45 @@ GscSkip* TGridCalc::skipFor(int at)
     return k;
 }
 
+namespace {
+const TSymbol* loneName(const GscExpr& x, TSymbol* const* entries)
+{
+    int i = x.root;
+    while (x.nodes[std::size_t(i)].op == GscNode::Neg)
+        i = x.nodes[std::size_t(i)].a;
+    const GscNode& n = x.nodes[std::size_t(i)];
+    if (n.op != GscNode::Var || entries[n.ref]->type != symVariable)
+        return nullptr;
+    return entries[n.ref];
+}
+} // namespace
+
+// "name = value" for a name nothing holds yet: the value is computed first, then the name is
+// declared from it as the reader declares it (its errors, a name the value made meanwhile)
+bool TGridCalc::declaringAssign(GscExpr& x, TSymbol** entries, bool chained)
+{
+    const QString name = symbol;
+    ownContext();
+    resolved = x.names.empty() ? nullptr : entries[x.names.size() - 1];
+    memberBase = nesting + 1;
+    GscValue v = evalNode(x, x.root, entries, x.literals.data());
+    if (chained) {
+        lastNameRead(x, entries);
+        holdValue(x, x.root, entries, std::move(v));
+    } else if (const TSymbol* lone = loneName(x, entries)) {
+        // a name alone (in parentheses, with signs) leaves its whole entry held, declaration
+        // and record included
+        loadsym(lone);
+        current.index = -1;
+        current.value = v.value;
+    } else {
+        gscFresh(current, v.type, v.value, std::move(v.text));
+    }
+    ownContext();
+    declareFromCurrent(name);
+    return true;
+}
+
 bool TGridCalc::compiledAssign()
 {
     if (skip || symtype != stName || sympos < 0 || sympos >= text.size())
@@ -543,9 +582,10 @@ bool TGridCalc::compiledAssign()
     if (pos != a->nameEnd)
         return false;
     TSymbol* e = bindName(a->target);
-    if (!e)
+    // no entry at all: the assignment declares its name from the value
+    if (!e && getvarFolded(a->target.name, a->target.folded, -1))
         return false;
-    const TSymbolType T = e->valtype;
+    const TSymbolType T = e ? e->valtype : 0;
     if (T == symCellInfo || T == symStrings || T == symItem)
         return false;
     GscExpr* x = compiledExprAt(a->exprStart);
@@ -560,6 +600,8 @@ bool TGridCalc::compiledAssign()
     TSymbol** entries = held.of(*x);
     if ((chained && !bindChains(*x)) || !bindNames(*x, entries))
         return false;
+    if (!e)
+        return declaringAssign(*x, entries, chained != nullptr);
     ownContext();
     resolved = x->names.empty() ? e : entries[x->names.size() - 1];
     memberBase = nesting + 1; // the reader reads the value as an expression of its own
