@@ -533,39 +533,22 @@ GscSkip* TGridCalc::skipFor(int at)
     return k;
 }
 
-namespace {
-const TSymbol* loneName(const GscExpr& x, TSymbol* const* entries)
-{
-    int i = x.root;
-    while (x.nodes[std::size_t(i)].op == GscNode::Neg)
-        i = x.nodes[std::size_t(i)].a;
-    const GscNode& n = x.nodes[std::size_t(i)];
-    if (n.op != GscNode::Var || entries[n.ref]->type != symVariable)
-        return nullptr;
-    return entries[n.ref];
-}
-} // namespace
-
 // "name = value" for a name nothing holds yet: the value is computed first, then the name is
-// declared from it as the reader declares it (its errors, a name the value made meanwhile)
+// declared from it as the reader declares it
 bool TGridCalc::declaringAssign(GscExpr& x, TSymbol** entries, bool chained)
 {
     const QString name = symbol;
     ownContext();
+    current.name = name; // the target read first, as a name is read
     resolved = x.names.empty() ? nullptr : entries[x.names.size() - 1];
     memberBase = nesting + 1;
     GscValue v = evalNode(x, x.root, entries, x.literals.data());
     if (chained) {
         lastNameRead(x, entries);
         holdValue(x, x.root, entries, std::move(v));
-    } else if (const TSymbol* lone = loneName(x, entries)) {
-        // a name alone (in parentheses, with signs) leaves its whole entry held, declaration
-        // and record included
-        loadsym(lone);
-        current.index = -1;
-        current.value = v.value;
     } else {
-        gscFresh(current, v.type, v.value, std::move(v.text));
+        // a name alone (in parentheses, with signs) leaves its whole entry, declaration included
+        leaveValue(x, x.root, entries, std::move(v));
     }
     ownContext();
     declareFromCurrent(name);

@@ -680,6 +680,58 @@ TEST(CompiledScript, LoopPassesAreStepsAndListenForAClose)
 
 // A column formula compiled once and run with each row's references put in; the rows whose
 // texts are no numbers run as the text they make.
+// An assignment to a name nothing holds yet declares it from its value: a name alone leaves the
+// whole entry (a sheet too), and the first value fixes the type later values must have.
+TEST(CompiledScript, AssignmentsThatDeclareTheirName)
+{
+    const Case cases[] = {
+        {"g = SELF\r\nh = g\r\nh.ROWCOUNT + h.COLCOUNT", "13", "double", nullptr},
+        {"g = SELF\r\nh = (g)\r\nh.NAME & '/' & h.CELL(2, 3)", "/30", "string", nullptr},
+        {"g = SELF\r\nh = -g\r\nh.ROWCOUNT", "9", "integer", nullptr},
+        {"sub f(n As Integer)\r\ny = n\r\nz = -n\r\nreturn y * 10 + z\r\nend sub\r\nf(3)", "27", "double",
+         nullptr},
+        // a Sub's own names stay in its table
+        {"sub f(n As Variant)\r\ny = n & 'b'\r\nreturn y\r\nend sub\r\nr = f('a')\r\nr & y", nullptr, nullptr,
+         "6行目 : エラー：y は未定義です"},
+        {"x = 'a'\r\nx = 1", nullptr, nullptr, "2行目 : x string に integerは 代入できません"},
+        {"x = 2\r\ny = x\r\ny = 'b'", nullptr, nullptr, "3行目 : y integer に stringは 代入できません"},
+        {"k = SELF.ROWCOUNT\r\nk = 'x'", nullptr, nullptr, "2行目 : k integer に stringは 代入できません"},
+        {"c = SELF.CELLS(2, 3).TEXT\r\nc & LEN(c)", "302", "string", nullptr},
+        {"x = 1 / 0", nullptr, nullptr, "1行目 : ゼロ除算エラー"},
+        {"a = y", nullptr, nullptr, "1行目 : エラー：y は未定義です"},
+        {"v = -'abc'\r\nv & '|'", "abc|", "string", nullptr},
+        {"u = not 5\r\nu", "0", "integer", nullptr},
+        {"for i = 1 to 3\r\nw = i\r\nnext\r\nw", "3", "integer", nullptr},
+        // a name alone passes on its entry's declaration: r's is "y", which q takes and which the
+        // next name of k's table then collides with; a computed value has none
+        {"sub f(n As Integer)\r\ny = n\r\nreturn y\r\nend sub\r\nsub k()\r\nq = r\r\ny = 2\r\nreturn y\r\n"
+         "end sub\r\nr = f(3)\r\nk",
+         nullptr, nullptr, "8行目 : エラー：y は定義済です "},
+        {"sub f(n As Integer)\r\ny = n\r\nreturn y\r\nend sub\r\nsub k()\r\nq = (r)\r\ny = 2\r\nreturn y\r\n"
+         "end sub\r\nr = f(3)\r\nk",
+         nullptr, nullptr, "8行目 : エラー：y は定義済です "},
+        {"sub f(n As Integer)\r\ny = n\r\nreturn y\r\nend sub\r\nsub k()\r\nq = r + 1\r\ny = 2\r\nreturn y\r\n"
+         "end sub\r\nr = f(3)\r\nk",
+         "2", "integer", nullptr},
+    };
+    for (const Case& c : cases) {
+        InfoGrid sheet(1, 1);
+        fillCaptioned(sheet);
+        TGridCalc calc;
+        calc.grid = &sheet;
+        for (int run = 0; run < 2; ++run)
+            expectOutcome(runScript(calc, QString::fromUtf8(c.script)), c,
+                          std::string(c.script) + " run " + std::to_string(run));
+    }
+    // with global Subs the Sub's name is declared where the script can read it
+    TGridCalc calc;
+    calc.globaldef = true;
+    const QString script = QString::fromUtf8(cases[4].script);
+    expectOutcome(runScript(calc, script), Case{nullptr, "abab", "string", nullptr}, "global");
+    expectOutcome(runScript(calc, script), Case{nullptr, nullptr, nullptr, "1行目 : Sub：f は定義済です "},
+                  "global, the Sub declared again");
+}
+
 TEST(CompiledScript, SheetFormulasRunWithTheirReferences)
 {
     MemGrid g(4, 7);
