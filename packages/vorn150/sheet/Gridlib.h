@@ -451,6 +451,10 @@ private:
     int memberBase = 0; // the reader's nesting where the expression being computed stands
     // Chains in expressions with calls (GridlibCall.cpp): a chain stands where a call would.
     bool chainsInCalls = false;
+
+    // Ranges in compiled expressions (GridlibVm.cpp): "$[…]" read as the reader reads it.
+    GscValue rangeNode(const GscExpr& x, int node, TSymbol* const* entries, const GscValue* lits);
+    GscExpr* compiledExprWithRanges(int at); // compiledExprAt, ranges kept (never for loop passes)
 };
 
 // A script number as an int, cut into [lo, hi] (and 0 for not-a-number).

@@ -79,7 +79,9 @@ void gscFresh(TSymbol& s, TSymbolType type, double value, QString&& text)
     if (!s.decl.isNull())
         s.decl = QString();
     s.value = value;
-    s.left = s.top = s.right = s.bottom = 0;
+    // a range is made in place, its corners put there as it is read (see rangeNode)
+    if (type != symRange)
+        s.left = s.top = s.right = s.bottom = 0;
 }
 
 GscUnit& TGridCalc::unit()
@@ -117,6 +119,13 @@ TSymbolType TGridCalc::keywordOf(void* calc, const GscToken& name)
 }
 
 GscExpr* TGridCalc::compiledExprAt(int at)
+{
+    // loop passes and numbers-only steps compute aside, where a range cannot be made
+    GscExpr* x = compiledExprWithRanges(at);
+    return x && x->ranges.empty() ? x : nullptr;
+}
+
+GscExpr* TGridCalc::compiledExprWithRanges(int at)
 {
     if (at < 0 || at > text.size())
         return nullptr;
@@ -270,6 +279,7 @@ GscValue TGridCalc::evalNode(const GscExpr& x, int i, TSymbol* const* entries, c
     }
     case GscNode::Call: r = callNode(x, i, entries, lits); break;
     case GscNode::Member: r = memberNode(x, x.chains[std::size_t(n.ref)], entries, lits); break;
+    case GscNode::Range: r = rangeNode(x, i, entries, lits); break;
     case GscNode::Var: {
         if (entries[n.ref]->type == symFunction) { // a Sub called by its bare name
             r = callEntry(x, x.bare[std::size_t(n.ref)], entries[n.ref], entries, lits);
@@ -284,6 +294,12 @@ GscValue TGridCalc::evalNode(const GscExpr& x, int i, TSymbol* const* entries, c
         r.value = e->value;
         if (!e->text.isNull())
             r.text = e->text;
+        if (r.type == symRange) {
+            r.left = e->left;
+            r.top = e->top;
+            r.right = e->right;
+            r.bottom = e->bottom;
+        }
         break;
     }
     case GscNode::Neg:
@@ -411,11 +427,46 @@ GscValue TGridCalc::evalNode(const GscExpr& x, int i, TSymbol* const* entries, c
     return r;
 }
 
+GscValue TGridCalc::rangeNode(const GscExpr& x, int node, TSymbol* const* entries, const GscValue* lits)
+{
+    // made in current, which nothing computed aside may touch
+    if (pureEval)
+        throw GscPureFail();
+    const GscRange& rg = x.ranges[std::size_t(x.nodes[std::size_t(node)].ref)];
+    logadd(QStringLiteral("$["));
+    current.clear();
+    // each corner an argument of its own; the parser took only two or four
+    int v[4] = {0, 0, 0, 0};
+    ++argdepth;
+    for (int k = 0; k < rg.count; ++k) {
+        if (k > 0) {
+            current.clear();
+            current.type = symVariant;
+        }
+        const GscValue c = evalNode(x, rg.parts[k], entries, lits);
+        v[k] = calcClampInt(c.value);
+    }
+    --argdepth;
+    GscValue r;
+    r.type = symRange;
+    r.left = v[0];
+    r.top = v[1];
+    r.right = rg.count == 4 ? v[2] : v[0];
+    r.bottom = rg.count == 4 ? v[3] : v[1];
+    // the reader holds the range as the literal it read
+    gscFresh(current, symRange, 0, QString());
+    current.left = r.left;
+    current.top = r.top;
+    current.right = r.right;
+    current.bottom = r.bottom;
+    return r;
+}
+
 bool TGridCalc::compiledExpression()
 {
     if (skip || operandReady)
         return false;
-    GscExpr* x = compiledExprAt(sympos);
+    GscExpr* x = compiledExprWithRanges(sympos);
     std::shared_ptr<GscExpr> chained; // held: a chain's call may read the text anew
     if (!x) {
         chained = memberExprAt(sympos);
@@ -440,6 +491,12 @@ bool TGridCalc::compiledExpression()
         return true;
     }
     gscFresh(current, v.type, v.value, std::move(v.text));
+    if (v.type == symRange) {
+        current.left = v.left;
+        current.top = v.top;
+        current.right = v.right;
+        current.bottom = v.bottom;
+    }
     return true;
 }
 
@@ -548,7 +605,7 @@ bool TGridCalc::compiledAssign()
     const TSymbolType T = e->valtype;
     if (T == symCellInfo || T == symStrings || T == symItem)
         return false;
-    GscExpr* x = compiledExprAt(a->exprStart);
+    GscExpr* x = compiledExprWithRanges(a->exprStart);
     std::shared_ptr<GscExpr> chained; // held: a chain's call may read the text anew
     if (!x) {
         chained = memberExprAt(a->exprStart);
@@ -578,6 +635,10 @@ bool TGridCalc::compiledAssign()
     r.value = v.value;
     r.text = std::move(v.text);
     r.name = e->name;
+    r.left = v.left;
+    r.top = v.top;
+    r.right = v.right;
+    r.bottom = v.bottom;
     current = std::move(r);
     if (!((v.type == T && T != 0) || (isNumber(v.type) && isNumber(T)))) {
         savesym(e); // says why it cannot be assigned
@@ -590,7 +651,10 @@ bool TGridCalc::compiledAssign()
     e->grid = nullptr;
     e->index = -1;
     e->value = current.value;
-    e->left = e->top = e->right = e->bottom = 0;
+    e->left = current.left;
+    e->top = current.top;
+    e->right = current.right;
+    e->bottom = current.bottom;
     return true;
 }
 
