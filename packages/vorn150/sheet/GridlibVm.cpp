@@ -5,6 +5,7 @@
 #include "vorn150/Vorndefp.h"
 #include "vorn150d/Utild.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -214,40 +215,56 @@ bool TGridCalc::bindNames(GscExpr& x, TSymbol** entries)
     return true;
 }
 
+void TGridCalc::divideByZero(const GscExpr& x, int node, TSymbol* const* entries, const GscValue& R)
+{
+    if (pureEval)
+        throw GscPureFail();
+    // what the reader holds when it stops: the divisor just read, as it read it
+    holdValue(x, node, entries, GscValue(R));
+    error(QStringLiteral("ゼロ除算エラー"));
+}
+
+void TGridCalc::readExprEnd(const GscExpr& x, int node, TSymbol* const* entries, const GscValue& r)
+{
+    // the last operand is complete: the reader moves on to the symbol after the expression
+    pos = x.endPos;
+    try {
+        getsymbol();
+    } catch (const TScriptError&) {
+        holdValue(x, node, entries, GscValue(r));
+        throw;
+    }
+}
+
+namespace {
+// A number read straight from its literal or entry: no value is made for it.
+inline bool numLeaf(const GscExpr& x, int k, TSymbol* const* entries, const GscValue* lits, double& v)
+{
+    const GscNode& m = x.nodes[std::size_t(k)];
+    if (m.readsEnd)
+        return false;
+    if (m.op == GscNode::Lit) {
+        const GscValue& l = lits[m.ref];
+        v = l.value;
+        return isNumber(l.type);
+    }
+    if (m.op == GscNode::Var) {
+        const TSymbol* e = entries[m.ref];
+        v = e->value;
+        return isNumber(e->valtype) && e->type == symVariable;
+    }
+    return false;
+}
+} // namespace
+
 GscValue TGridCalc::evalNode(const GscExpr& x, int i, TSymbol* const* entries, const GscValue* lits)
 {
     const GscNode& n = x.nodes[std::size_t(i)];
     GscValue r;
-    auto holdOperand = [&](const GscNode& m, const GscValue& v) {
-        // what the reader holds when it stops: the operand just read, as it read it
-        holdValue(x, int(&m - x.nodes.data()), entries, GscValue(v));
-    };
-    auto divideByZero = [&](const GscValue& R) {
-        if (pureEval)
-            throw GscPureFail();
-        holdOperand(x.nodes[std::size_t(n.b)], R);
-        error(QStringLiteral("ゼロ除算エラー"));
-    };
-    // two numbers read straight from their literal or entry: no value is made for either
-    auto numLeaf = [&](int k, double& v) {
-        const GscNode& m = x.nodes[std::size_t(k)];
-        if (m.readsEnd)
-            return false;
-        if (m.op == GscNode::Lit) {
-            const GscValue& l = lits[m.ref];
-            v = l.value;
-            return isNumber(l.type);
-        }
-        if (m.op == GscNode::Var) {
-            const TSymbol* e = entries[m.ref];
-            v = e->value;
-            return isNumber(e->valtype) && e->type == symVariable;
-        }
-        return false;
-    };
     double fa = 0, fb = 0;
     if (n.op >= GscNode::Add && n.op <= GscNode::Ge && n.op != GscNode::Cat && n.op != GscNode::Pow
-        && n.op != GscNode::IDiv && n.op != GscNode::Mod && numLeaf(n.a, fa) && numLeaf(n.b, fb)
+        && n.op != GscNode::IDiv && n.op != GscNode::Mod && numLeaf(x, n.a, entries, lits, fa)
+        && numLeaf(x, n.b, entries, lits, fb)
         && !(n.op == GscNode::Div && fb == 0)) {
         if (callsRead && (x.nodes[std::size_t(n.a)].op == GscNode::Var || x.nodes[std::size_t(n.b)].op == GscNode::Var)) {
             ownContext(); // a name read in the script's own context
@@ -384,22 +401,22 @@ GscValue TGridCalc::evalNode(const GscExpr& x, int i, TSymbol* const* entries, c
         case GscNode::Pow: res = std::pow(L, toDoubleV(R)); break;
         case GscNode::Div:
             if (R.value == 0)
-                divideByZero(R);
+                divideByZero(x, n.b, entries, R);
             res = L / toDoubleV(R);
             break;
         case GscNode::IDiv: {
             const long long d = toIntV(R);
             if (R.value == 0 || d == 0)
-                divideByZero(R);
+                divideByZero(x, n.b, entries, R);
             res = std::trunc(double(Util::round(L)) / double(d));
             break;
         }
         default: {
             if (Util::round(R.value) == 0)
-                divideByZero(R);
+                divideByZero(x, n.b, entries, R);
             const double d = double(Util::round(toDoubleV(R)));
             if (d == 0)
-                divideByZero(R);
+                divideByZero(x, n.b, entries, R);
             res = std::fmod(std::trunc(L), d);
             break;
         }
@@ -411,18 +428,10 @@ GscValue TGridCalc::evalNode(const GscExpr& x, int i, TSymbol* const* entries, c
     }
     }
     if (n.readsEnd && !pureEval) {
-        // the last operand is complete: the reader moves on to the symbol after the expression
-        if (lazyEnd) { // a compiled statement goes on without it: only its line is counted
+        if (lazyEnd) // a compiled statement goes on without the symbol after it: only its line is counted
             line += lazyLines;
-            return r;
-        }
-        pos = x.endPos;
-        try {
-            getsymbol();
-        } catch (const TScriptError&) {
-            holdOperand(n, r);
-            throw;
-        }
+        else
+            readExprEnd(x, i, entries, r);
     }
     return r;
 }
@@ -702,7 +711,10 @@ bool TGridCalc::runFormula(GscFormula& f, const std::vector<QString>& values, in
     if (!f.expr.ok || values.size() != f.refLiteral.size() || SDEBUG == 4 || depth + 1 > depthlimit
         || (depth == 0 ? 0 : steps) + 1 > steplimit)
         return false;
-    std::vector<GscValue> lits = f.expr.literals;
+    // the literals with the references put in, in a list kept from the last formula (computing
+    // aside runs no formula inside)
+    std::vector<GscValue>& lits = formulaLits;
+    lits = f.expr.literals;
     for (std::size_t k = 0; k < values.size(); ++k) {
         // a reference reads as one number, as the reader would read the text put in its place
         const QString& v = values[k];
@@ -721,6 +733,14 @@ bool TGridCalc::runFormula(GscFormula& f, const std::vector<QString>& values, in
                 w = w * 10 + (c.unicode() - '0');
             n.value = double(w);
             ok = true;
+        } else if (v.size() <= 30) {
+            // digits and dots alone: read as correctly rounded as the text's own reading, without it
+            char digits[32];
+            for (qsizetype c = 0; c < v.size(); ++c)
+                digits[c] = char(v.at(c).unicode());
+            const char* end = digits + v.size();
+            const std::from_chars_result fr = std::from_chars(digits, end, n.value, std::chars_format::fixed);
+            ok = fr.ec == std::errc() && fr.ptr == end;
         } else {
             n.value = v.toDouble(&ok);
         }

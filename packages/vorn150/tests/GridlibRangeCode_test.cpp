@@ -6,6 +6,7 @@
 #include "ScriptOutcome.h"
 
 #include "vorn150/sheet/Gridlib.h"
+#include "vorn150/sheet/GridlibCalc.h"
 
 #include <gtest/gtest.h>
 
@@ -160,6 +161,37 @@ TEST_F(RangeCode, CellFormulasThroughRun)
             EXPECT_EQ(type.toStdString(), c.type) << c.formula << " run " << run;
         }
     }
+}
+
+// A compiled column formula reads each reference's text as the reader reads a number.
+TEST(FormulaReferences, TextsWithPointsOrManyDigitsReadAsTheirNumbers)
+{
+    const char* rows[][2] = {
+        {"2.675", "8.025"},
+        {"0.1", "0.3"},
+        {"1.", "3"},
+        {".5", "1.5"},
+        {"007.50", "22.5"},
+        {"12345678901234567890", "3.70370367037037E19"},
+        {"0.000000000000000000001", "3E-21"},
+        {"1234567890123.4567", "3703703670370.37"},
+        {"9007199254740993", "2.7021597764223E16"},
+    };
+    const int n = int(sizeof(rows) / sizeof(rows[0]));
+    MemGrid g(4, n + 1);
+    g.SetCell(1, 0, QStringLiteral("数量"));
+    g.SetCell(2, 0, QStringLiteral("単価"));
+    g.SetCell(3, 0, QStringLiteral("金額"));
+    g.SetFormCell(3, 0, QStringLiteral("%数量*%単価"));
+    for (int r = 1; r <= n; ++r) {
+        g.SetCell(1, r, QString::fromUtf8(rows[r - 1][0]));
+        g.SetCell(2, r, QStringLiteral("3"));
+    }
+    TGridCalc calc;
+    SheetCalc::calc(&calc, &g);
+    EXPECT_FALSE(calc.errorflag) << calc.errtext.toStdString();
+    for (int r = 1; r <= n; ++r)
+        EXPECT_EQ(g.Cell(3, r).toStdString(), rows[r - 1][1]) << rows[r - 1][0];
 }
 
 } // namespace
