@@ -158,6 +158,8 @@ struct GscExpr {
     std::vector<GscChain> chains;
     // ranges: ref of a Range node (never computed over numbers alone, nor by loop passes)
     std::vector<GscRange> ranges;
+    // gscode::lastNameNode, found once the expression is read (-2: not yet)
+    int lastName = -2;
 };
 
 // A statement "name = expression" whose name and expression are plain.
@@ -308,6 +310,8 @@ inline QChar charAt(const QString& t, int i)
 // chain, which leaves its own entry resolved.
 inline int lastNameNode(const GscExpr& x)
 {
+    if (x.lastName != -2)
+        return x.lastName;
     int last = -1;
     for (std::size_t i = 0; i < x.nodes.size(); ++i)
         if (x.nodes[i].op == GscNode::Var || x.nodes[i].op == GscNode::Call || x.nodes[i].op == GscNode::Member)

@@ -580,6 +580,7 @@ bool parseExpression(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
     x.root = root;
     x.endPos = r.lastTaken;
     x.nodes[std::size_t(r.finished)].readsEnd = true;
+    x.lastName = gscode::lastNameNode(x);
     x.ok = true;
     return true;
 }
