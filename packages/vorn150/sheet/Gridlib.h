@@ -455,6 +455,7 @@ private:
     // Ranges in compiled expressions (GridlibVm.cpp): "$[…]" read as the reader reads it.
     GscValue rangeNode(const GscExpr& x, int node, TSymbol* const* entries, const GscValue* lits);
     GscExpr* compiledExprWithRanges(int at); // compiledExprAt, ranges kept (never for loop passes)
+    bool leadingRange(); // a member's value led by a range, computed where the reader stands after "="
     std::vector<GscValue> formulaLits;       // a compiled cell formula's literals as it runs
     // The cold ends of computing a node, kept out of evalNode's own frame.
     [[noreturn, gnu::noinline]] void divideByZero(const GscExpr& x, int node, TSymbol* const* entries, const GscValue& R);

@@ -527,11 +527,50 @@ bool TGridCalc::compiledChainAssign()
     const TSymbol ctx = context;
     pos = ch.end;
     getsymbol(); // "="
-    getsymbol();
-    expression();
+    if (!leadingRange()) {
+        getsymbol();
+        expression();
+    }
     context = ctx;
     current.name = target->name;
     savesym(target);
+    return true;
+}
+
+bool TGridCalc::leadingRange()
+{
+    // a value led by a range ("g.SELECTION = $[1, 1, c, r]"), computed before the reader would
+    // read the range as the value's first symbol; the value is an expression of its own
+    if (pos >= text.size())
+        return false;
+    const GscToken& t = unit().tokenAt(pos);
+    if (!(t.type == stDelimiter && t.sym == QLatin1String("$[")))
+        return false;
+    GscExpr* x = compiledExprWithRanges(pos);
+    if (!x || x->firstType != 0 || nesting + 1 + x->nest > kNestLimit)
+        return false;
+    NameEntries held;
+    TSymbol** entries = held.of(*x);
+    if (!bindNames(*x, entries))
+        return false;
+    if (!x->names.empty()) {
+        ownContext();
+        resolved = entries[x->names.size() - 1];
+    }
+    ++nesting;
+    struct Nest {
+        int& n;
+        ~Nest() { --n; }
+    } nest{nesting};
+    memberBase = nesting;
+    GscValue v = evalNode(*x, x->root, entries, x->literals.data());
+    gscFresh(current, v.type, v.value, std::move(v.text));
+    if (v.type == symRange) {
+        current.left = v.left;
+        current.top = v.top;
+        current.right = v.right;
+        current.bottom = v.bottom;
+    }
     return true;
 }
 

@@ -118,6 +118,18 @@ TEST_F(RangeCode, CallsTakeAndGiveRanges)
     });
 }
 
+TEST_F(RangeCode, MembersTakeAValueLedByARange)
+{
+    runCases({
+        {"SELF.NAME = $[1, 2]", nullptr, nullptr, "1行目 : NAME string に rangeは 代入できません"},
+        {"SELF.NAME = $[1, 2] & 'x'\r\nSELF.NAME", "x", "string", nullptr},
+        {"SELF.SELECTION = $[1 / 0, 2]", nullptr, nullptr, "1行目 : ゼロ除算エラー"},
+        {"SELF.SELECTION = $[1, 2] $[3, 4]", nullptr, nullptr, "1行目 : SELECTION range に errorは 代入できません"},
+        {"a = 2\r\nSELF.SELECTION = $[a, a + 1]\r\nSELF.SELECTION", nullptr, nullptr, "3行目 : 代入できない左辺値"},
+        {"SELF.CELLS(1, 1).TEXT = $[1, 2] & 'a'\r\nSELF.CELLS(1, 1).TEXT", "a", "string", nullptr},
+    });
+}
+
 TEST_F(RangeCode, FormsLeftToTheReaderAreUnchanged)
 {
     runCases({
