@@ -398,3 +398,49 @@ void BM_LuaCellMembers(benchmark::State& state)
 }
 BENCHMARK(BM_LuaCellMembers)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
+
+// ---------------------------------------------------------------- ranges summed over a sheet
+
+namespace {
+// a loop summing two cells of a sheet's column through a range, beside Lua summing a table
+const char* kRangeSums =
+    "s = 0\r\n"
+    "for i = 1 to 100000\r\n"
+    "s = s + SUM($[2, i mod 8 + 1, 2, i mod 8 + 2])\r\n"
+    "next\r\n"
+    "s";
+const char* kRangeSumsLua =
+    "local col = {}\n"
+    "for r = 1, 9 do col[r] = r * 10 end\n"
+    "local t0 = os.clock()\n"
+    "local s = 0\n"
+    "for i = 1, 100000 do\n"
+    "  local top = i % 8 + 1\n"
+    "  for r = top, top + 1 do s = s + col[r] end\n"
+    "end\n"
+    "local r = string.format('%d', s)\n"
+    "print(os.clock() - t0)\n"
+    "print(r)\n";
+
+void BM_LuaRangeSums(benchmark::State& state)
+{
+    static const double lua = luaside::seconds(kRangeSumsLua);
+    MemGrid g(3, 10);
+    for (int r = 1; r <= 9; ++r)
+        g.SetCell(2, r, QString::number(r * 10));
+    luaside::measure(
+        state, lua,
+        [&](benchmark::State& st) {
+            TGridCalc calc;
+            calc.steplimit = 1ll << 40;
+            calc.grid = &g;
+            const TSymbol r = calc.runtext(QString::fromLatin1(kRangeSums), QStringLiteral("bench"), false);
+            if (calc.errorflag)
+                st.SkipWithError(calc.errtext.toStdString().c_str());
+            else if (TGridCalc::formatnum(&r) != QLatin1String("10000000"))
+                st.SkipWithError(("unexpected result " + TGridCalc::formatnum(&r)).toStdString().c_str());
+        },
+        state.range(0) != 0, FORGET_COMPILED);
+}
+BENCHMARK(BM_LuaRangeSums)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+} // namespace

@@ -452,6 +452,15 @@ private:
     int memberBase = 0; // the reader's nesting where the expression being computed stands
     // Chains in expressions with calls (GridlibCall.cpp): a chain stands where a call would.
     bool chainsInCalls = false;
+
+    // Ranges in compiled expressions (GridlibVm.cpp): "$[…]" read as the reader reads it.
+    GscValue rangeNode(const GscExpr& x, int node, TSymbol* const* entries, const GscValue* lits);
+    GscExpr* compiledExprWithRanges(int at); // compiledExprAt, ranges kept (never for loop passes)
+    bool leadingRange(); // a member's value led by a range, computed where the reader stands after "="
+    std::vector<GscValue> formulaLits;       // a compiled cell formula's literals as it runs
+    // The cold ends of computing a node, kept out of evalNode's own frame.
+    [[noreturn, gnu::noinline]] void divideByZero(const GscExpr& x, int node, TSymbol* const* entries, const GscValue& R);
+    [[gnu::noinline]] void readExprEnd(const GscExpr& x, int node, TSymbol* const* entries, const GscValue& r);
 };
 
 // A script number as an int, cut into [lo, hi] (and 0 for not-a-number).

@@ -56,6 +56,8 @@ struct GscNode {
         Call, // a Sub called with its arguments (read only where calls are asked for)
         // member chains: a name followed by members or an index (GridlibMemberCode.cpp)
         Member,
+        // ranges "$[a, b]" and "$[a, b, c, d]": ref indexes the expression's ranges
+        Range,
     };
     Op op = Lit;
     bool readsEnd = false; // the symbol after the expression is read as this node finishes
@@ -87,6 +89,8 @@ struct GscValue {
     TSymbolType type = 0;
     double value = 0;
     QString text;
+    // a range's corners
+    int left = 0, top = 0, right = 0, bottom = 0;
 };
 
 // One step of an expression over numbers alone, on a stack of numbers.
@@ -123,6 +127,12 @@ struct GscChain {
     mutable GscSeen refused; // the scope in which its members were last found not to be read as it
 };
 
+// A range "$[…]": the expressions of its corners, two or four.
+struct GscRange {
+    int parts[4] = {-1, -1, -1, -1};
+    int count = 0;
+};
+
 // One expression, from the symbol it starts with to the symbol after it.
 struct GscExpr {
     bool ok = false;
@@ -146,6 +156,10 @@ struct GscExpr {
     std::vector<GscCall> bare;
     // member chains: ref of a Member node (GridlibMemberCode.cpp)
     std::vector<GscChain> chains;
+    // ranges: ref of a Range node (never computed over numbers alone, nor by loop passes)
+    std::vector<GscRange> ranges;
+    // gscode::lastNameNode, found once the expression is read (-2: not yet)
+    int lastName = -2;
 };
 
 // A statement "name = expression" whose name and expression are plain.
@@ -296,6 +310,8 @@ inline QChar charAt(const QString& t, int i)
 // chain, which leaves its own entry resolved.
 inline int lastNameNode(const GscExpr& x)
 {
+    if (x.lastName != -2)
+        return x.lastName;
     int last = -1;
     for (std::size_t i = 0; i < x.nodes.size(); ++i)
         if (x.nodes[i].op == GscNode::Var || x.nodes[i].op == GscNode::Call || x.nodes[i].op == GscNode::Member)

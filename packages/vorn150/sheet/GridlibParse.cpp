@@ -20,6 +20,7 @@ public:
         lineBefore = false;
         sym.clear();
         lit = -1;
+        rangeAt = -1;
         usable = true;
         const int n = int(unit.text.size());
         if (pos >= n) {
@@ -101,7 +102,41 @@ public:
         default: break;
         }
         if (type == stDelimiter && sym == QLatin1String("$["))
-            return false; // a range reads expressions of its own over the current value
+            return range();
+        return true;
+    }
+
+    // "$[" read: the reader reads the corners there and then, as arguments one deeper than
+    // where it stands; anything the reader would refuse is left to it
+    bool range()
+    {
+        if (steps)
+            return false; // read skipping, the corners are read all the same
+        const bool before = lineBefore;
+        ++takes; // a call among the corners is not the expression's first symbol
+        if (!read(pos) || lineBefore || (type == stDelimiter && sym == QLatin1String("]")))
+            return false;
+        GscRange rg;
+        for (;;) {
+            const int e = expr();
+            if (e < 0 || rg.count == 4)
+                return false;
+            rg.parts[rg.count++] = e;
+            if (!(type == stDelimiter && sym == QLatin1String(",")))
+                break;
+            if (!take())
+                return false;
+        }
+        if ((rg.count != 2 && rg.count != 4) || !(type == stDelimiter && sym == QLatin1String("]")) || lineBefore
+            || !usable)
+            return false;
+        x.ranges.push_back(rg);
+        // the range stands as one symbol ending after its "]"
+        lineBefore = before;
+        type = symRangeValue;
+        name = nullptr;
+        lit = -1;
+        rangeAt = int(x.ranges.size()) - 1;
         return true;
     }
 
@@ -271,7 +306,11 @@ public:
         }
         int n = -1;
         const uint32_t cls = uint32_t(type) & 0xFF000000u;
-        if (cls == uint32_t(stValue)) {
+        if (rangeAt >= 0) {
+            n = node(GscNode::Range, -1, -1, rangeAt);
+            if (!take())
+                return -1;
+        } else if (cls == uint32_t(stValue)) {
             if (lit < 0)
                 return -1;
             if (steps)
@@ -469,6 +508,8 @@ public:
     QString sym;
     TSymbolType type = 0;
     int lit = -1;
+    int rangeAt = -1; // the symbol is a range read whole: its index among the expression's
+    static constexpr TSymbolType symRangeValue = stRange;
     const GscToken* name = nullptr;
     int depth = 0;
     std::vector<GscSkipStep>* steps = nullptr; // reading a skipped branch: what it does to the value
@@ -522,19 +563,24 @@ bool parseExpression(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
     r.chains = chains;
     if (pos < 0 || pos > unit.text.size() || !r.read(pos) || r.lineBefore)
         return false;
-    x.firstType = r.type;
+    // a range first has been read already by whoever holds it as its symbol: no reader's
+    // symbol type is 0, so none takes the compiled form then
+    x.firstType = r.rangeAt >= 0 ? 0 : r.type;
     x.firstEnd = r.pos;
     const int root = r.expr();
     if (root < 0 || r.finished < 0 || (!calls && !r.fresh(root) && !(chains && r.heldByChain(root))))
         return false;
     if (chains && !calls && x.chains.empty())
         return false;
-    // What follows is read at run time; these would read past it or work on the value.
-    if (r.type == stDelimiter && r.sym == QLatin1String("$["))
+    // What follows is read at run time; a range read there drops the value just computed.
+    if (r.rangeAt >= 0 || (r.type == stDelimiter && r.sym == QLatin1String("$[")))
         return false;
+    if (!x.ranges.empty())
+        x.numState = -1; // a range is no number
     x.root = root;
     x.endPos = r.lastTaken;
     x.nodes[std::size_t(r.finished)].readsEnd = true;
+    x.lastName = gscode::lastNameNode(x);
     x.ok = true;
     return true;
 }
@@ -639,7 +685,7 @@ bool gscParseFormula(GscFormula& f, GscKeywordOf keywordOf, void* calc)
         text += QLatin1Char('0') + f.pieces[k];
     }
     GscUnit unit(text);
-    if (!gscParseExpr(unit, 0, keywordOf, calc, f.expr) || !f.expr.names.empty())
+    if (!gscParseExpr(unit, 0, keywordOf, calc, f.expr) || !f.expr.names.empty() || !f.expr.ranges.empty())
         return false;
     // a name first is read as a statement, not as an expression
     if ((uint32_t(f.expr.firstType) & 0xFF000000u) == uint32_t(stName))

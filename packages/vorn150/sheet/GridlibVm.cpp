@@ -5,6 +5,7 @@
 #include "vorn150/Vorndefp.h"
 #include "vorn150d/Utild.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -79,7 +80,9 @@ void gscFresh(TSymbol& s, TSymbolType type, double value, QString&& text)
     if (!s.decl.isNull())
         s.decl = QString();
     s.value = value;
-    s.left = s.top = s.right = s.bottom = 0;
+    // a range is made in place, its corners put there as it is read (see rangeNode)
+    if (type != symRange)
+        s.left = s.top = s.right = s.bottom = 0;
 }
 
 GscUnit& TGridCalc::unit()
@@ -117,6 +120,13 @@ TSymbolType TGridCalc::keywordOf(void* calc, const GscToken& name)
 }
 
 GscExpr* TGridCalc::compiledExprAt(int at)
+{
+    // loop passes and numbers-only steps compute aside, where a range cannot be made
+    GscExpr* x = compiledExprWithRanges(at);
+    return x && x->ranges.empty() ? x : nullptr;
+}
+
+GscExpr* TGridCalc::compiledExprWithRanges(int at)
 {
     if (at < 0 || at > text.size())
         return nullptr;
@@ -205,40 +215,56 @@ bool TGridCalc::bindNames(GscExpr& x, TSymbol** entries)
     return true;
 }
 
+void TGridCalc::divideByZero(const GscExpr& x, int node, TSymbol* const* entries, const GscValue& R)
+{
+    if (pureEval)
+        throw GscPureFail();
+    // what the reader holds when it stops: the divisor just read, as it read it
+    holdValue(x, node, entries, GscValue(R));
+    error(QStringLiteral("ゼロ除算エラー"));
+}
+
+void TGridCalc::readExprEnd(const GscExpr& x, int node, TSymbol* const* entries, const GscValue& r)
+{
+    // the last operand is complete: the reader moves on to the symbol after the expression
+    pos = x.endPos;
+    try {
+        getsymbol();
+    } catch (const TScriptError&) {
+        holdValue(x, node, entries, GscValue(r));
+        throw;
+    }
+}
+
+namespace {
+// A number read straight from its literal or entry: no value is made for it.
+inline bool numLeaf(const GscExpr& x, int k, TSymbol* const* entries, const GscValue* lits, double& v)
+{
+    const GscNode& m = x.nodes[std::size_t(k)];
+    if (m.readsEnd)
+        return false;
+    if (m.op == GscNode::Lit) {
+        const GscValue& l = lits[m.ref];
+        v = l.value;
+        return isNumber(l.type);
+    }
+    if (m.op == GscNode::Var) {
+        const TSymbol* e = entries[m.ref];
+        v = e->value;
+        return isNumber(e->valtype) && e->type == symVariable;
+    }
+    return false;
+}
+} // namespace
+
 GscValue TGridCalc::evalNode(const GscExpr& x, int i, TSymbol* const* entries, const GscValue* lits)
 {
     const GscNode& n = x.nodes[std::size_t(i)];
     GscValue r;
-    auto holdOperand = [&](const GscNode& m, const GscValue& v) {
-        // what the reader holds when it stops: the operand just read, as it read it
-        holdValue(x, int(&m - x.nodes.data()), entries, GscValue(v));
-    };
-    auto divideByZero = [&](const GscValue& R) {
-        if (pureEval)
-            throw GscPureFail();
-        holdOperand(x.nodes[std::size_t(n.b)], R);
-        error(QStringLiteral("ゼロ除算エラー"));
-    };
-    // two numbers read straight from their literal or entry: no value is made for either
-    auto numLeaf = [&](int k, double& v) {
-        const GscNode& m = x.nodes[std::size_t(k)];
-        if (m.readsEnd)
-            return false;
-        if (m.op == GscNode::Lit) {
-            const GscValue& l = lits[m.ref];
-            v = l.value;
-            return isNumber(l.type);
-        }
-        if (m.op == GscNode::Var) {
-            const TSymbol* e = entries[m.ref];
-            v = e->value;
-            return isNumber(e->valtype) && e->type == symVariable;
-        }
-        return false;
-    };
     double fa = 0, fb = 0;
     if (n.op >= GscNode::Add && n.op <= GscNode::Ge && n.op != GscNode::Cat && n.op != GscNode::Pow
-        && n.op != GscNode::IDiv && n.op != GscNode::Mod && numLeaf(n.a, fa) && numLeaf(n.b, fb)
+        && n.op != GscNode::IDiv && n.op != GscNode::Mod && numLeaf(x, n.a, entries, lits, fa)
+        && numLeaf(x, n.b, entries, lits, fb)
         && !(n.op == GscNode::Div && fb == 0)) {
         if (callsRead && (x.nodes[std::size_t(n.a)].op == GscNode::Var || x.nodes[std::size_t(n.b)].op == GscNode::Var)) {
             ownContext(); // a name read in the script's own context
@@ -270,6 +296,7 @@ GscValue TGridCalc::evalNode(const GscExpr& x, int i, TSymbol* const* entries, c
     }
     case GscNode::Call: r = callNode(x, i, entries, lits); break;
     case GscNode::Member: r = memberNode(x, x.chains[std::size_t(n.ref)], entries, lits); break;
+    case GscNode::Range: r = rangeNode(x, i, entries, lits); break;
     case GscNode::Var: {
         if (entries[n.ref]->type == symFunction) { // a Sub called by its bare name
             r = callEntry(x, x.bare[std::size_t(n.ref)], entries[n.ref], entries, lits);
@@ -284,6 +311,12 @@ GscValue TGridCalc::evalNode(const GscExpr& x, int i, TSymbol* const* entries, c
         r.value = e->value;
         if (!e->text.isNull())
             r.text = e->text;
+        if (r.type == symRange) {
+            r.left = e->left;
+            r.top = e->top;
+            r.right = e->right;
+            r.bottom = e->bottom;
+        }
         break;
     }
     case GscNode::Neg:
@@ -368,22 +401,22 @@ GscValue TGridCalc::evalNode(const GscExpr& x, int i, TSymbol* const* entries, c
         case GscNode::Pow: res = std::pow(L, toDoubleV(R)); break;
         case GscNode::Div:
             if (R.value == 0)
-                divideByZero(R);
+                divideByZero(x, n.b, entries, R);
             res = L / toDoubleV(R);
             break;
         case GscNode::IDiv: {
             const long long d = toIntV(R);
             if (R.value == 0 || d == 0)
-                divideByZero(R);
+                divideByZero(x, n.b, entries, R);
             res = std::trunc(double(Util::round(L)) / double(d));
             break;
         }
         default: {
             if (Util::round(R.value) == 0)
-                divideByZero(R);
+                divideByZero(x, n.b, entries, R);
             const double d = double(Util::round(toDoubleV(R)));
             if (d == 0)
-                divideByZero(R);
+                divideByZero(x, n.b, entries, R);
             res = std::fmod(std::trunc(L), d);
             break;
         }
@@ -395,19 +428,46 @@ GscValue TGridCalc::evalNode(const GscExpr& x, int i, TSymbol* const* entries, c
     }
     }
     if (n.readsEnd && !pureEval) {
-        // the last operand is complete: the reader moves on to the symbol after the expression
-        if (lazyEnd) { // a compiled statement goes on without it: only its line is counted
+        if (lazyEnd) // a compiled statement goes on without the symbol after it: only its line is counted
             line += lazyLines;
-            return r;
-        }
-        pos = x.endPos;
-        try {
-            getsymbol();
-        } catch (const TScriptError&) {
-            holdOperand(n, r);
-            throw;
-        }
+        else
+            readExprEnd(x, i, entries, r);
     }
+    return r;
+}
+
+GscValue TGridCalc::rangeNode(const GscExpr& x, int node, TSymbol* const* entries, const GscValue* lits)
+{
+    // made in current, which nothing computed aside may touch
+    if (pureEval)
+        throw GscPureFail();
+    const GscRange& rg = x.ranges[std::size_t(x.nodes[std::size_t(node)].ref)];
+    logadd(QStringLiteral("$["));
+    current.clear();
+    // each corner an argument of its own; the parser took only two or four
+    int v[4] = {0, 0, 0, 0};
+    ++argdepth;
+    for (int k = 0; k < rg.count; ++k) {
+        if (k > 0) {
+            current.clear();
+            current.type = symVariant;
+        }
+        const GscValue c = evalNode(x, rg.parts[k], entries, lits);
+        v[k] = calcClampInt(c.value);
+    }
+    --argdepth;
+    GscValue r;
+    r.type = symRange;
+    r.left = v[0];
+    r.top = v[1];
+    r.right = rg.count == 4 ? v[2] : v[0];
+    r.bottom = rg.count == 4 ? v[3] : v[1];
+    // the reader holds the range as the literal it read
+    gscFresh(current, symRange, 0, QString());
+    current.left = r.left;
+    current.top = r.top;
+    current.right = r.right;
+    current.bottom = r.bottom;
     return r;
 }
 
@@ -415,7 +475,7 @@ bool TGridCalc::compiledExpression()
 {
     if (skip || operandReady)
         return false;
-    GscExpr* x = compiledExprAt(sympos);
+    GscExpr* x = compiledExprWithRanges(sympos);
     std::shared_ptr<GscExpr> chained; // held: a chain's call may read the text anew
     if (!x) {
         chained = memberExprAt(sympos);
@@ -440,6 +500,12 @@ bool TGridCalc::compiledExpression()
         return true;
     }
     gscFresh(current, v.type, v.value, std::move(v.text));
+    if (v.type == symRange) {
+        current.left = v.left;
+        current.top = v.top;
+        current.right = v.right;
+        current.bottom = v.bottom;
+    }
     return true;
 }
 
@@ -461,11 +527,50 @@ bool TGridCalc::compiledChainAssign()
     const TSymbol ctx = context;
     pos = ch.end;
     getsymbol(); // "="
-    getsymbol();
-    expression();
+    if (!leadingRange()) {
+        getsymbol();
+        expression();
+    }
     context = ctx;
     current.name = target->name;
     savesym(target);
+    return true;
+}
+
+bool TGridCalc::leadingRange()
+{
+    // a value led by a range ("g.SELECTION = $[1, 1, c, r]"), computed before the reader would
+    // read the range as the value's first symbol; the value is an expression of its own
+    if (pos >= text.size())
+        return false;
+    const GscToken& t = unit().tokenAt(pos);
+    if (!(t.type == stDelimiter && t.sym == QLatin1String("$[")))
+        return false;
+    GscExpr* x = compiledExprWithRanges(pos);
+    if (!x || x->firstType != 0 || nesting + 1 + x->nest > kNestLimit)
+        return false;
+    NameEntries held;
+    TSymbol** entries = held.of(*x);
+    if (!bindNames(*x, entries))
+        return false;
+    if (!x->names.empty()) {
+        ownContext();
+        resolved = entries[x->names.size() - 1];
+    }
+    ++nesting;
+    struct Nest {
+        int& n;
+        ~Nest() { --n; }
+    } nest{nesting};
+    memberBase = nesting;
+    GscValue v = evalNode(*x, x->root, entries, x->literals.data());
+    gscFresh(current, v.type, v.value, std::move(v.text));
+    if (v.type == symRange) {
+        current.left = v.left;
+        current.top = v.top;
+        current.right = v.right;
+        current.bottom = v.bottom;
+    }
     return true;
 }
 
@@ -571,7 +676,7 @@ bool TGridCalc::compiledAssign()
     const TSymbolType T = e ? e->valtype : 0;
     if (T == symCellInfo || T == symStrings || T == symItem)
         return false;
-    GscExpr* x = compiledExprAt(a->exprStart);
+    GscExpr* x = compiledExprWithRanges(a->exprStart);
     std::shared_ptr<GscExpr> chained; // held: a chain's call may read the text anew
     if (!x) {
         chained = memberExprAt(a->exprStart);
@@ -603,6 +708,10 @@ bool TGridCalc::compiledAssign()
     r.value = v.value;
     r.text = std::move(v.text);
     r.name = e->name;
+    r.left = v.left;
+    r.top = v.top;
+    r.right = v.right;
+    r.bottom = v.bottom;
     current = std::move(r);
     if (!((v.type == T && T != 0) || (isNumber(v.type) && isNumber(T)))) {
         savesym(e); // says why it cannot be assigned
@@ -615,7 +724,10 @@ bool TGridCalc::compiledAssign()
     e->grid = nullptr;
     e->index = -1;
     e->value = current.value;
-    e->left = e->top = e->right = e->bottom = 0;
+    e->left = current.left;
+    e->top = current.top;
+    e->right = current.right;
+    e->bottom = current.bottom;
     return true;
 }
 
@@ -663,7 +775,10 @@ bool TGridCalc::runFormula(GscFormula& f, const std::vector<QString>& values, in
     if (!f.expr.ok || values.size() != f.refLiteral.size() || SDEBUG == 4 || depth + 1 > depthlimit
         || (depth == 0 ? 0 : steps) + 1 > steplimit)
         return false;
-    std::vector<GscValue> lits = f.expr.literals;
+    // the literals with the references put in, in a list kept from the last formula (computing
+    // aside runs no formula inside)
+    std::vector<GscValue>& lits = formulaLits;
+    lits = f.expr.literals;
     for (std::size_t k = 0; k < values.size(); ++k) {
         // a reference reads as one number, as the reader would read the text put in its place
         const QString& v = values[k];
@@ -682,6 +797,14 @@ bool TGridCalc::runFormula(GscFormula& f, const std::vector<QString>& values, in
                 w = w * 10 + (c.unicode() - '0');
             n.value = double(w);
             ok = true;
+        } else if (v.size() <= 30) {
+            // digits and dots alone: read as correctly rounded as the text's own reading, without it
+            char digits[32];
+            for (qsizetype c = 0; c < v.size(); ++c)
+                digits[c] = char(v.at(c).unicode());
+            const char* end = digits + v.size();
+            const std::from_chars_result fr = std::from_chars(digits, end, n.value, std::chars_format::fixed);
+            ok = fr.ec == std::errc() && fr.ptr == end;
         } else {
             n.value = v.toDouble(&ok);
         }
