@@ -555,11 +555,7 @@ TSymbol TGridCalc::runtext(const QString& script, const QString& name, bool show
         if (depth > depthlimit)
             error(QStringLiteral("エラー：呼び出しの入れ子が深すぎます"));
         prefix = kLinePrefix;
-        getsymbol();
-        while (!isend() && !returning) {
-            prefix = kLinePrefix;
-            statement();
-        }
+        runTopLevel(kLinePrefix);
         if (returning)
             current = retval;
     } catch (const std::exception& e) {

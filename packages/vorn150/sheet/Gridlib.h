@@ -402,6 +402,9 @@ private:
     bool lazyEnd = false;   // the symbol after the expression is not read, only its line ends counted
     int lazyLines = 0;
 
+    // The script's own level run as a compiled body (GridlibSub.cpp), each statement under linePrefix.
+    void runTopLevel(const QString& linePrefix);
+
     // Loops inside compiled Sub bodies (GridlibSub.cpp): the reader's own loop runs, and each
     // pass's body runs from its compiled statements.
     struct LoopPass {

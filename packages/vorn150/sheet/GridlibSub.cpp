@@ -778,6 +778,56 @@ struct TGridCalc::SubRun {
         return Next;
     }
 
+    // The script's own level: its statements compiled while they run as listed; wherever one
+    // hands over, the reader reads on, and compiled running takes up again at the first
+    // statement of the list the reader comes to with nothing pending.
+    void runWhole(const std::vector<Stmt>& top, const QString& linePrefix)
+    {
+        std::size_t i = 0;
+        for (;;) {
+            Flow f = Next;
+            while (i < top.size()) {
+                c.prefix = linePrefix;
+                f = runStmt(top[i]);
+                if (f == Next) {
+                    ++i;
+                    continue;
+                }
+                if (f == Jump) {
+                    i = landAt(top);
+                    if (i < top.size())
+                        continue;
+                    f = Handed;
+                } else if (f == Skipped) {
+                    f = skipOn(top, i);
+                }
+                break;
+            }
+            if (f != Handed)
+                return; // at the text's end, the rest read skipping, or returned
+            for (;;) {
+                if (c.isend() || c.returning)
+                    return;
+                i = landAt(top);
+                if (i < top.size())
+                    break;
+                c.prefix = linePrefix;
+                c.statement();
+            }
+        }
+    }
+
+    // the statement of the list the reader stands at, with nothing pending; past the end: none
+    std::size_t landAt(const std::vector<Stmt>& top) const
+    {
+        if (c.exitflag || c.contflag || c.skip || c.returning || c.ending || c.keywordStamp != stamp)
+            return top.size();
+        const auto it = body->landings.find(c.sympos);
+        if (it == body->landings.end() || base + top[std::size_t(it->second)].lines != c.line)
+            return top.size();
+        return std::size_t(it->second);
+    }
+
     // the statement a goto landed on, among the body's own; past the end: none
     [[gnu::noinline]] std::size_t landing(const std::vector<Stmt>& top) const
     {
@@ -1061,6 +1111,28 @@ std::unique_ptr<TGridCalc::LoopPass> TGridCalc::compiledLoop(int at, int atLine)
 }
 
 // ---------------------------------------------------------------- running a body
+
+void TGridCalc::runTopLevel(const QString& linePrefix)
+{
+    if (SDEBUG == 4 || text.isEmpty()) {
+        prefix = linePrefix;
+        getsymbol();
+        while (!isend() && !returning) {
+            prefix = linePrefix;
+            statement();
+        }
+        return;
+    }
+    GscUnit& u = unit();
+    std::shared_ptr<Body> body = std::static_pointer_cast<Body>(u.topBody);
+    if (!body || body->keywords != keywordStamp) {
+        body = SubBuild::buildTop(*this, u);
+        u.topBody = body;
+    }
+    // the compiled body outlives a rebuild while it runs
+    SubRun run{*this, line, keywordStamp, body.get()};
+    run.runWhole(body->top, linePrefix);
+}
 
 bool TGridCalc::runSubBody(const TSymbol& fn, TSymbolTable& params, int bodyStart, int headerLines)
 {
