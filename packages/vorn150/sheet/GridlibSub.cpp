@@ -762,9 +762,9 @@ struct TGridCalc::SubRun {
     }
 
     // The body's own statements: a goto to a label standing among them goes on there.
-    Flow runTop(const std::vector<Stmt>& top)
+    Flow runTop(const std::vector<Stmt>& top, std::size_t from = 0)
     {
-        for (std::size_t i = 0; i < top.size(); ++i) {
+        for (std::size_t i = from; i < top.size(); ++i) {
             const Flow f = runStmt(top[i]);
             if (f == Next)
                 continue;
@@ -1203,11 +1203,22 @@ bool TGridCalc::runSubBody(const TSymbol& fn, TSymbolTable& params, int bodyStar
         }
         // the compiled body outlives a rebuild while it runs
         SubRun run{*this, line, keywordStamp, body.get()};
-        if (run.runTop(body->top) != SubRun::Handed)
-            return returning;
-    } else {
-        getsymbol();
+        std::size_t from = 0;
+        for (;;) {
+            if (run.runTop(body->top, from) != SubRun::Handed)
+                return returning;
+            // the reader reads on; compiled running takes up again at a statement of the body
+            for (;;) {
+                if (isend() || returning || symtype == symBlockEnd || symIs("sub"))
+                    return returning;
+                from = run.landAt(body->top);
+                if (from < body->top.size())
+                    break;
+                statement();
+            }
+        }
     }
+    getsymbol();
     while (!isend() && !returning) {
         if (symtype == symBlockEnd || symIs("sub"))
             break;

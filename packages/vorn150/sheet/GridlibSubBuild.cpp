@@ -620,12 +620,7 @@ struct TGridCalc::SubBuild::Builder {
             st.from = from;
             st.fromLines = lines;
             const bool read = statement(st, false);
-            if (read && st.kind == Stmt::Loop && st.nextAt < 0) {
-                // a loop whose end is not known: the reader goes on after it
-                out.push_back(std::move(st));
-                return false;
-            }
-            if (term == kTop && (!read || st.nextAt < 0)) {
+            if ((term == kTop || term == 0) && (!read || st.nextAt < 0)) {
                 // the reader runs it; compiled running takes up again wherever the reader
                 // stands at a statement of the list
                 if (!read) {
@@ -645,6 +640,11 @@ struct TGridCalc::SubBuild::Builder {
                 st.nextLines = nxLines;
                 out.push_back(std::move(st));
                 continue;
+            }
+            if (read && st.kind == Stmt::Loop && st.nextAt < 0) {
+                // a loop whose end is not known: the reader goes on after it
+                out.push_back(std::move(st));
+                return false;
             }
             if (!read || st.nextAt < 0) {
                 st = Stmt();
@@ -806,6 +806,7 @@ std::shared_ptr<Body> TGridCalc::SubBuild::build(TGridCalc& c, GscUnit& u, int b
     b->labelsAlone = labelsAlone(bl);
     placeNames(b->top, params);
     markQuick(bl, b->top);
+    landings(bl, *b);
     return b;
 }
 

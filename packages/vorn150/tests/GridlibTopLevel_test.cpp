@@ -38,10 +38,10 @@ protected:
     }
     // Each script twice in an interpreter with local Subs (the second run finds it compiled),
     // and once with global ones.
-    void runCases(const std::vector<Case>& cases) const
+    void runCases(const std::vector<Case>& cases, bool alsoGlobal = true) const
     {
         for (const Case& c : cases) {
-            for (int global = 0; global < 2; ++global) {
+            for (int global = 0; global < (alsoGlobal ? 2 : 1); ++global) {
                 TGridCalc calc;
                 prepare(calc, global);
                 for (int run = 0; run < (global ? 1 : 2); ++run) {
@@ -113,6 +113,33 @@ TEST_F(TopLevel, SubDefinitionsReturnEndAndExit)
         // an empty text last is the text's end: the value held before it stays
         {"z = 5\r\n''", "5", "integer", nullptr},
     });
+}
+
+TEST_F(TopLevel, ReadStatementsHandBackToCompiledOnes)
+{
+    // a one-line if whose else returns is read by the reader; what follows it runs compiled,
+    // in a Sub body and at the own level, with the reader's lines
+    runCases({
+        {"sub f(n As Variant)\r\ns = LEN('ab')\r\nif n > 1 then s = s + 1 else return 5\r\ns = s * LEN('abc')\r\n"
+         "return s & '/' & n\r\nend sub\r\nf(2) & ' ' & f(1)",
+         "9/2 5", "string", nullptr},
+        {"sub f(n As Variant)\r\ns = LEN('ab')\r\nif n > 1 then s = s + 1 else return 5\r\ns = s * LEN('abc')\r\n"
+         "t = s / (n - 2)\r\nreturn t\r\nend sub\r\nf(3) & f(2)",
+         nullptr, nullptr, "6行目 : ゼロ除算エラー"},
+        {"sub f(n As Variant)\r\ns = 0\r\ndo\r\ns = s + LEN('a')\r\nloop\r\nwhile s < n\r\nreturn s * LEN('ab')\r\n"
+         "end sub\r\nf(3)",
+         "6", "double", nullptr},
+        {"s = LEN('ab')\r\nn = 2\r\nif n > 1 then s = s + 1 else return 5\r\ns = s * LEN('abc')\r\ns & '/' & n", "9/2",
+         "string", nullptr},
+        {"s = LEN('ab')\r\nn = 1\r\nif n > 1 then s = s + 1 else return 5\r\ns = 0", "5", "integer", nullptr},
+        {"s = LEN('ab')\r\nn = 2\r\nif n > 1 then s = s + 1 else return 5\r\nt = s / (n - 2)", nullptr, nullptr,
+         "4行目 : ゼロ除算エラー"},
+    });
+    // a goto back over the read statement; with global Subs the label outlives the call
+    runCases({{"sub f(n As Variant)\r\nc = 0\r\nlabel a\r\nc = c + LEN('x')\r\n"
+               "if c < n then c = c + 0 else return c * 10\r\ngoto a\r\nend sub\r\nf(3) & ' ' & f(1)",
+               "30 10", "string", nullptr}},
+             false);
 }
 
 TEST_F(TopLevel, RunsNestedThroughRun)
