@@ -974,6 +974,18 @@ struct TGridCalc::SubRun {
         const bool cond = std::trunc(condition(st, ents)) != 0;
         c.current = saved;
         IfFrame f{&saved, cond, st.block, false, !cond, base + st.lines, st.hasElse && !st.block};
+        if (c.keywordStamp != stamp) {
+            // the condition made a label: the parts read as the reader reads them now, a
+            // skipped one too
+            c.skip = !cond;
+            c.pos = st.thenFrom;
+            c.line = base + st.lines;
+            c.getsymbol();
+            if (!st.block)
+                c.statement();
+            finishIf(f);
+            return goOn(st);
+        }
         if (cond) {
             if (const Flow r = run(st.thenPart); r != Next) {
                 if (r == Returned)

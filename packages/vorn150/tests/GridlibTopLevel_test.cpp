@@ -241,3 +241,27 @@ TEST_F(TopLevel, LongListsAreReadToTheirEnd)
         }
     }
 }
+
+TEST_F(TopLevel, ALabelMadeByAnIfsConditionChangesHowItsPartsRead)
+{
+    // f makes a global label g1: from then on "g1(3)" is no call, and the part the condition
+    // skips fails as the reader reads it, at the own level and in a Sub body alike
+    const std::vector<Case> cases = {
+        {"sub f(n As String)\r\nlabel g1\r\nend sub\r\nif f('a') then a = (2 \\ g1(3))\r\nz = 1", nullptr, nullptr,
+         "4行目 : 式の構文エラー"},
+        {"sub f(n As String)\r\nlabel g1\r\nend sub\r\nsub h(n As String)\r\nif f('a') then a = (2 \\ g1(3))\r\n"
+         "return 5\r\nend sub\r\nh(1)",
+         nullptr, nullptr, "5行目 : 式の構文エラー"},
+        {"sub f(n As String)\r\nlabel g1\r\nend sub\r\nsub h(n As String)\r\nif f('a') then\r\na = (2 \\ g1(3))\r\n"
+         "end\r\nreturn 5\r\nend sub\r\nh(1)",
+         nullptr, nullptr, "6行目 : 式の構文エラー"},
+        // a condition that holds: the part runs as read now
+        {"sub f(n As String)\r\nlabel g1\r\nreturn 1\r\nend sub\r\nif f('a') then a = (2 \\ g1(3))\r\nz = 1", nullptr,
+         nullptr, "5行目 : 式の構文エラー"},
+    };
+    for (const Case& c : cases) {
+        TGridCalc calc;
+        prepare(calc, true);
+        expectOutcome(runScript(calc, QString::fromUtf8(c.script)), c, c.script);
+    }
+}
