@@ -781,13 +781,14 @@ struct TGridCalc::SubRun {
     // The script's own level: its statements compiled while they run as listed; wherever one
     // hands over, the reader reads on, and compiled running takes up again at the first
     // statement of the list the reader comes to with nothing pending.
-    void runWhole(const std::vector<Stmt>& top, const QString& linePrefix)
+    void runWhole(const std::vector<Stmt>& top, const QString* linePrefix, bool reading)
     {
         std::size_t i = 0;
-        for (;;) {
-            Flow f = Next;
-            while (i < top.size()) {
-                c.prefix = linePrefix;
+        for (;; reading = false) {
+            Flow f = reading ? Handed : Next;
+            while (!reading && i < top.size()) {
+                if (linePrefix)
+                    c.prefix = *linePrefix;
                 f = runStmt(top[i]);
                 if (f == Next) {
                     ++i;
@@ -811,7 +812,8 @@ struct TGridCalc::SubRun {
                 i = landAt(top);
                 if (i < top.size())
                     break;
-                c.prefix = linePrefix;
+                if (linePrefix)
+                    c.prefix = *linePrefix;
                 c.statement();
             }
         }
@@ -1124,13 +1126,14 @@ std::unique_ptr<TGridCalc::LoopPass> TGridCalc::compiledLoop(int at, int atLine)
 
 // ---------------------------------------------------------------- running a body
 
-void TGridCalc::runTopLevel(const QString& linePrefix)
+void TGridCalc::runTopLevel(const QString* linePrefix, int firstLine, bool reading)
 {
     if (SDEBUG == 4 || text.isEmpty()) {
-        prefix = linePrefix;
-        getsymbol();
+        if (!reading)
+            getsymbol();
         while (!isend() && !returning) {
-            prefix = linePrefix;
+            if (linePrefix)
+                prefix = *linePrefix;
             statement();
         }
         return;
@@ -1142,8 +1145,8 @@ void TGridCalc::runTopLevel(const QString& linePrefix)
         u.topBody = body;
     }
     // the compiled body outlives a rebuild while it runs
-    SubRun run{*this, line, keywordStamp, body.get()};
-    run.runWhole(body->top, linePrefix);
+    SubRun run{*this, firstLine, keywordStamp, body.get()};
+    run.runWhole(body->top, linePrefix, reading);
 }
 
 bool TGridCalc::runSubBody(const TSymbol& fn, TSymbolTable& params, int bodyStart, int headerLines)

@@ -265,3 +265,36 @@ TEST_F(TopLevel, ALabelMadeByAnIfsConditionChangesHowItsPartsRead)
         expectOutcome(runScript(calc, QString::fromUtf8(c.script)), c, c.script);
     }
 }
+
+TEST_F(TopLevel, FormulasOfSeveralStatementsThroughRun)
+{
+    // after its first statement a formula goes on compiled; its errors keep the cell's prefix
+    struct Row {
+        const char* formula;
+        const char* value;
+        const char* type;
+        const char* errors; // the error list after the first run
+    };
+    const std::vector<Row> rows = {
+        {"x = ICOL\r\nif x > 1 then\r\nx = x * 10 + IROW\r\nelse\r\nx = 0\r\nend\r\nx", "23", "integer", ""},
+        {"x = ICOL\r\nif x > 5 then\r\nreturn 'big'\r\nend\r\nx & '/' & IROW", "2/3", "string", ""},
+        {"a = ICOL * 2\r\nb = a + IROW\r\nreturn a & b", "47", "string", ""},
+        {"a = 1\r\nlabel l\r\na = a * ICOL\r\nif a < 50 then goto l\r\na", "64", "integer", ""},
+        {"a = ICOL\r\nb = a / (IROW - 3)\r\na", "", "error", "\t2,3:ゼロ除算エラー\r\n"},
+        {"a = ICOL\r\nif a then\r\nb = 1 / 0\r\nend\r\na", "", "error", "\t2,3:ゼロ除算エラー\r\n"},
+        {"a = ICOL\r\nend\r\na = 7", "2", "integer", ""},
+    };
+    for (const Row& r : rows) {
+        TGridCalc calc;
+        for (int run = 0; run < 2; ++run) {
+            calc.errtext.clear();
+            calc.prefix = QStringLiteral("2,3:");
+            const TSymbol v = calc.run(2, 3, QString::fromUtf8(r.formula));
+            QString value, type;
+            TGridCalc::getret(&v, value, type);
+            EXPECT_EQ(value.toStdString(), r.value) << r.formula << " run " << run;
+            EXPECT_EQ(type.toStdString(), r.type) << r.formula << " run " << run;
+            EXPECT_EQ(calc.errtext.toStdString(), r.errors) << r.formula << " run " << run;
+        }
+    }
+}
