@@ -256,7 +256,7 @@ public:
     // Loops of the text run outside compiled Sub bodies, their bodies compiled as statements,
     // by the loop's first symbol (GridlibSub.cpp).
     std::shared_ptr<void> loopBodies;
-    // The text's own level as runtext runs it, compiled on its first run (GridlibSub.cpp).
+    // The text's own level as runtext and run read it, compiled on its first run (GridlibSub.cpp).
     std::shared_ptr<void> topBody;
     // Expressions read with member chains, by their first symbol (GridlibMemberCode.cpp).
     std::unordered_map<int, std::shared_ptr<GscExpr>> memberExprs;
