@@ -444,3 +444,38 @@ void BM_LuaRangeSums(benchmark::State& state)
 }
 BENCHMARK(BM_LuaRangeSums)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
+
+// The script's own level run as a compiled body: block ifs and a goto loop outside any loop
+// statement (every goto also looks at the window's events).
+namespace {
+const char* kTopGoto =
+    "s = 0\r\n"
+    "c = 0\r\n"
+    "label again\r\n"
+    "c = c + 1\r\n"
+    "if c mod 3 = 0 then\r\n"
+    "s = s + c\r\n"
+    "else\r\n"
+    "if c mod 2 = 0 then\r\n"
+    "s = s - 1\r\n"
+    "end\r\n"
+    "end\r\n"
+    "if c < 20000 then goto again\r\n"
+    "s & ' ' & c";
+const char* kTopGotoLua =
+    "local t0 = os.clock()\n"
+    "local s, c = 0, 0\n"
+    "::again::\n"
+    "c = c + 1\n"
+    "if c % 3 == 0 then s = s + c elseif c % 2 == 0 then s = s - 1 end\n"
+    "if c < 20000 then goto again end\n"
+    "local r = string.format('%d %d', s, c)\n"
+    "print(os.clock() - t0)\n"
+    "print(r)\n";
+
+void BM_LuaTopLevelGotoLoop(benchmark::State& state)
+{
+    besideLua(state, kTopGoto, kTopGotoLua, "66656666 20000", false);
+}
+BENCHMARK(BM_LuaTopLevelGotoLoop)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+} // namespace

@@ -555,11 +555,7 @@ TSymbol TGridCalc::runtext(const QString& script, const QString& name, bool show
         if (depth > depthlimit)
             error(QStringLiteral("エラー：呼び出しの入れ子が深すぎます"));
         prefix = kLinePrefix;
-        getsymbol();
-        while (!isend() && !returning) {
-            prefix = kLinePrefix;
-            statement();
-        }
+        runTopLevel(&kLinePrefix, line, false);
         if (returning)
             current = retval;
     } catch (const std::exception& e) {
@@ -629,8 +625,12 @@ TSymbol TGridCalc::run(int col, int row, const QString& formula)
         setvari(QStringLiteral("IROW"), row);
         current.clear();
         getsymbol();
-        while (!isend() && !returning)
+        if (!isend() && !returning) {
             statement();
+            // a formula of more statements goes on as a compiled body
+            if (!isend() && !returning)
+                runTopLevel(nullptr, 0, true);
+        }
         if (returning)
             current = retval;
     } catch (const std::exception& e) {

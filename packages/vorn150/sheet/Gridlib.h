@@ -403,6 +403,11 @@ private:
     bool lazyEnd = false;   // the symbol after the expression is not read, only its line ends counted
     int lazyLines = 0;
 
+    // The script's own level run as a compiled body (GridlibSub.cpp), each statement under
+    // linePrefix (null: the prefix is left as it is); reading: the reader holds a statement of
+    // it already, the text's first line being firstLine.
+    void runTopLevel(const QString* linePrefix, int firstLine, bool reading);
+
     // Loops inside compiled Sub bodies (GridlibSub.cpp): the reader's own loop runs, and each
     // pass's body runs from its compiled statements.
     struct LoopPass {

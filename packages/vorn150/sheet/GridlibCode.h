@@ -270,6 +270,8 @@ public:
     // Loops of the text run outside compiled Sub bodies, their bodies compiled as statements,
     // by the loop's first symbol (GridlibSub.cpp).
     std::shared_ptr<void> loopBodies;
+    // The text's own level as runtext and run read it, compiled on its first run (GridlibSub.cpp).
+    std::shared_ptr<void> topBody;
     // Expressions read with member chains, by their first symbol (GridlibMemberCode.cpp).
     std::unordered_map<int, std::shared_ptr<GscExpr>> memberExprs;
     // Chains written to, "a.b(1).c = …", by their first symbol (GridlibMemberCode.cpp).

@@ -762,9 +762,9 @@ struct TGridCalc::SubRun {
     }
 
     // The body's own statements: a goto to a label standing among them goes on there.
-    Flow runTop(const std::vector<Stmt>& top)
+    Flow runTop(const std::vector<Stmt>& top, std::size_t from = 0)
     {
-        for (std::size_t i = 0; i < top.size(); ++i) {
+        for (std::size_t i = from; i < top.size(); ++i) {
             const Flow f = runStmt(top[i]);
             if (f == Next)
                 continue;
@@ -776,6 +776,58 @@ struct TGridCalc::SubRun {
             --i;
         }
         return Next;
+    }
+
+    // The script's own level: its statements compiled while they run as listed; wherever one
+    // hands over, the reader reads on, and compiled running takes up again at the first
+    // statement of the list the reader comes to with nothing pending.
+    void runWhole(const std::vector<Stmt>& top, const QString* linePrefix, bool reading)
+    {
+        std::size_t i = 0;
+        for (;; reading = false) {
+            Flow f = reading ? Handed : Next;
+            while (!reading && i < top.size()) {
+                if (linePrefix)
+                    c.prefix = *linePrefix;
+                f = runStmt(top[i]);
+                if (f == Next) {
+                    ++i;
+                    continue;
+                }
+                if (f == Jump) {
+                    i = landAt(top);
+                    if (i < top.size())
+                        continue;
+                    f = Handed;
+                } else if (f == Skipped) {
+                    f = skipOn(top, i);
+                }
+                break;
+            }
+            if (f != Handed)
+                return; // at the text's end, the rest read skipping, or returned
+            for (;;) {
+                if (c.isend() || c.returning)
+                    return;
+                i = landAt(top);
+                if (i < top.size())
+                    break;
+                if (linePrefix)
+                    c.prefix = *linePrefix;
+                c.statement();
+            }
+        }
+    }
+
+    // the statement of the list the reader stands at, with nothing pending; past the end: none
+    std::size_t landAt(const std::vector<Stmt>& top) const
+    {
+        if (c.exitflag || c.contflag || c.skip || c.returning || c.ending || c.keywordStamp != stamp)
+            return top.size();
+        const auto it = body->landings.find(c.sympos);
+        if (it == body->landings.end() || base + top[std::size_t(it->second)].lines != c.line)
+            return top.size();
+        return std::size_t(it->second);
     }
 
     // the statement a goto landed on, among the body's own; past the end: none
@@ -924,6 +976,18 @@ struct TGridCalc::SubRun {
         const bool cond = std::trunc(condition(st, ents)) != 0;
         c.current = saved;
         IfFrame f{&saved, cond, st.block, false, !cond, base + st.lines, st.hasElse && !st.block};
+        if (c.keywordStamp != stamp) {
+            // the condition made a label: the parts read as the reader reads them now, a
+            // skipped one too
+            c.skip = !cond;
+            c.pos = st.thenFrom;
+            c.line = base + st.lines;
+            c.getsymbol();
+            if (!st.block)
+                c.statement();
+            finishIf(f);
+            return goOn(st);
+        }
         if (cond) {
             if (const Flow r = run(st.thenPart); r != Next) {
                 if (r == Returned)
@@ -1062,6 +1126,29 @@ std::unique_ptr<TGridCalc::LoopPass> TGridCalc::compiledLoop(int at, int atLine)
 
 // ---------------------------------------------------------------- running a body
 
+void TGridCalc::runTopLevel(const QString* linePrefix, int firstLine, bool reading)
+{
+    if (SDEBUG == 4 || text.isEmpty()) {
+        if (!reading)
+            getsymbol();
+        while (!isend() && !returning) {
+            if (linePrefix)
+                prefix = *linePrefix;
+            statement();
+        }
+        return;
+    }
+    GscUnit& u = unit();
+    std::shared_ptr<Body> body = std::static_pointer_cast<Body>(u.topBody);
+    if (!body || body->keywords != keywordStamp) {
+        body = SubBuild::buildTop(*this, u);
+        u.topBody = body;
+    }
+    // the compiled body outlives a rebuild while it runs
+    SubRun run{*this, firstLine, keywordStamp, body.get()};
+    run.runWhole(body->top, linePrefix, reading);
+}
+
 bool TGridCalc::runSubBody(const TSymbol& fn, TSymbolTable& params, int bodyStart, int headerLines)
 {
     if (depth >= depthlimit)
@@ -1131,11 +1218,22 @@ bool TGridCalc::runSubBody(const TSymbol& fn, TSymbolTable& params, int bodyStar
         }
         // the compiled body outlives a rebuild while it runs
         SubRun run{*this, line, keywordStamp, body.get()};
-        if (run.runTop(body->top) != SubRun::Handed)
-            return returning;
-    } else {
-        getsymbol();
+        std::size_t from = 0;
+        for (;;) {
+            if (run.runTop(body->top, from) != SubRun::Handed)
+                return returning;
+            // the reader reads on; compiled running takes up again at a statement of the body
+            for (;;) {
+                if (isend() || returning || symtype == symBlockEnd || symIs("sub"))
+                    return returning;
+                from = run.landAt(body->top);
+                if (from < body->top.size())
+                    break;
+                statement();
+            }
+        }
     }
+    getsymbol();
     while (!isend() && !returning) {
         if (symtype == symBlockEnd || symIs("sub"))
             break;

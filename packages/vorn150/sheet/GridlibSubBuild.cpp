@@ -126,6 +126,32 @@ struct TGridCalc::SubBuild::Builder {
         return !(t.type == stDelimiter && t.sym == QLatin1String("$["));
     }
 
+    static constexpr int kTop = 6; // the script's own level: the list ends with the text
+
+    // Where the statement after st probably starts, for a statement the reader runs: after a
+    // Sub's "end sub", else at the next line. lines: the line ends before it.
+    int resumeAt(const Stmt& st, int& lines) const
+    {
+        const GscToken& t = u.tokenAt(st.at);
+        int p = t.end > st.at ? t.end : st.at + 1;
+        if (isOp(t, "sub")) {
+            // the body is passed over up to "end" followed by "sub", as the reader passes it
+            bool afterEnd = false;
+            while (p < n) {
+                const GscToken& x = u.tokenAt(p);
+                const int next = x.end > p ? x.end : p + 1;
+                if (x.kind == GscToken::LineEnd)
+                    ++lines;
+                if (afterEnd && wordIs(x, "sub"))
+                    return next;
+                afterEnd = wordIs(x, "end");
+                p = next;
+            }
+            return n;
+        }
+        return lineRest(p);
+    }
+
     // One statement from `from`; false when the list cannot go on past it.
     bool statement(Stmt& st, bool oneLine)
     {
@@ -556,14 +582,23 @@ struct TGridCalc::SubBuild::Builder {
     bool list(int from, int lines, int term, std::vector<Stmt>& out, int& termAt, int& termLines)
     {
         for (;;) {
-            if (out.size() >= 4096)
-                return false;
             int at = from, l = lines;
             skipLines(at, l);
-            if (at >= n) {
+            if (at < n && out.size() >= 4096) {
+                // the reader reads the rest: a list ending here would leave it unread
+                Stmt st;
+                st.from = from;
+                st.fromLines = lines;
+                st.at = at;
+                st.lines = l;
+                out.push_back(std::move(st));
+                return false;
+            }
+            // an empty symbol read up to the text's end (an empty text literal) is the end
+            if (at >= n || (u.tokenAt(at).sym.isEmpty() && u.tokenAt(at).end >= n)) {
                 termAt = at;
                 termLines = l;
-                return term == 0;
+                return term == 0 || term == kTop;
             }
             const GscToken& t = u.tokenAt(at);
             const TSymbolType k = t.kind == GscToken::Name ? keyword(t) : 0;
@@ -573,7 +608,8 @@ struct TGridCalc::SubBuild::Builder {
                                 : term == 2 ? isOp(t, "end")
                                 : term == 3 ? isOp(t, "next")
                                 : term == 4 ? isOp(t, "wend")
-                                            : isOp(t, "loop");
+                                : term == 5 ? isOp(t, "loop")
+                                            : false;
                 if (ends) {
                     termAt = at;
                     termLines = l;
@@ -584,6 +620,27 @@ struct TGridCalc::SubBuild::Builder {
             st.from = from;
             st.fromLines = lines;
             const bool read = statement(st, false);
+            if ((term == kTop || term == 0) && (!read || st.nextAt < 0)) {
+                // the reader runs it; compiled running takes up again wherever the reader
+                // stands at a statement of the list
+                if (!read) {
+                    st = Stmt();
+                    st.from = from;
+                    st.fromLines = lines;
+                    st.at = at;
+                    st.lines = l;
+                }
+                st.skipSteps = -1;
+                lines = l;
+                from = resumeAt(st, lines);
+                int nx = from, nxLines = lines;
+                skipLines(nx, nxLines);
+                // compiled running goes on at the guess if the reader stands there after it
+                st.nextAt = nx;
+                st.nextLines = nxLines;
+                out.push_back(std::move(st));
+                continue;
+            }
             if (read && st.kind == Stmt::Loop && st.nextAt < 0) {
                 // a loop whose end is not known: the reader goes on after it
                 out.push_back(std::move(st));
@@ -693,6 +750,52 @@ bool TGridCalc::SubBuild::labelsAlone(const Builder& bl)
     return true;
 }
 
+std::shared_ptr<Body> TGridCalc::SubBuild::buildTop(TGridCalc& c, GscUnit& u)
+{
+    auto b = std::make_shared<Body>();
+    b->keywords = c.keywordStamp;
+    Builder bl{c, u, *b, int(u.text.size())};
+    int termAt = 0, termLines = 0;
+    bl.list(0, 0, Builder::kTop, b->top, termAt, termLines);
+    readerLoops(b->top);
+    b->labelsAlone = labelsAlone(bl);
+    placeNames(b->top, TSymbolTable());
+    markQuick(bl, b->top);
+    landings(bl, *b);
+    return b;
+}
+
+// Loops outside Subs are the reader's: its own passes compute plain assignments without
+// reading them, which a compiled body's passes read one by one.
+void TGridCalc::SubBuild::readerLoops(std::vector<Stmt>& list)
+{
+    for (Stmt& st : list) {
+        if (st.kind == Stmt::Loop) {
+            st.kind = Stmt::Reader;
+            st.own = st.useBody = false;
+            st.thenPart.clear();
+            st.head.clear();
+            continue;
+        }
+        readerLoops(st.thenPart);
+        readerLoops(st.elsePart);
+    }
+}
+
+// The statements of the body's own list that compiled running can take up at, by their
+// first symbol: each is read from there as the reader reads it, and reading that symbol
+// did nothing the statement would do again.
+void TGridCalc::SubBuild::landings(const Builder& bl, Body& b)
+{
+    for (std::size_t i = 0; i < b.top.size(); ++i) {
+        const Stmt& s = b.top[i];
+        if (s.at >= bl.n || (s.kind == Stmt::Reader && s.nextAt < 0 && !s.flow)
+            || !Builder::benignAfter(bl.u.tokenAt(s.at)))
+            continue;
+        b.landings.emplace(s.at, int(i));
+    }
+}
+
 std::shared_ptr<Body> TGridCalc::SubBuild::build(TGridCalc& c, GscUnit& u, int bodyStart, const TSymbolTable& params)
 {
     auto b = std::make_shared<Body>();
@@ -703,6 +806,7 @@ std::shared_ptr<Body> TGridCalc::SubBuild::build(TGridCalc& c, GscUnit& u, int b
     b->labelsAlone = labelsAlone(bl);
     placeNames(b->top, params);
     markQuick(bl, b->top);
+    landings(bl, *b);
     return b;
 }
 

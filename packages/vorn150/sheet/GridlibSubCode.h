@@ -5,6 +5,7 @@
 #include "GridlibCode.h"
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace gscsub {
@@ -71,6 +72,8 @@ struct Body {
     bool labelsAlone = false;
     std::vector<Stmt> top;
     std::vector<std::unique_ptr<GscExpr>> exprs;
+    // statements of top that running can take up at, by their first symbol
+    std::unordered_map<int, int> landings;
 };
 
 // What a list of statements read skipped does.
@@ -100,6 +103,8 @@ inline PartSkip partSkip(const std::vector<Stmt>& part)
 struct TGridCalc::SubBuild {
     struct Builder;
     static std::shared_ptr<gscsub::Body> build(TGridCalc& c, GscUnit& u, int bodyStart, const TSymbolTable& params);
+    // The script's own level: its list ends with the text, a Sub definition among its statements.
+    static std::shared_ptr<gscsub::Body> buildTop(TGridCalc& c, GscUnit& u);
     // The loop statement starting at st.at, for a loop outside a compiled body; false when it is not one.
     static bool loop(TGridCalc& c, GscUnit& u, gscsub::Body& b, gscsub::Stmt& st);
 
@@ -107,4 +112,6 @@ private:
     static void placeNames(std::vector<gscsub::Stmt>& list, const TSymbolTable& params);
     static void markQuick(Builder& bl, std::vector<gscsub::Stmt>& top);
     static bool labelsAlone(const Builder& bl);
+    static void landings(const Builder& bl, gscsub::Body& b);
+    static void readerLoops(std::vector<gscsub::Stmt>& list);
 };
