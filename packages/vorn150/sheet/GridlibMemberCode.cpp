@@ -4,6 +4,8 @@
 #include "Gridlib.h"
 #include "GridlibCode.h"
 
+#include "vorn150/Vorndefp.h"
+
 #include <QSet>
 
 #include <cmath>
@@ -92,6 +94,55 @@ bool TGridCalc::bindChains(GscExpr& x)
     TGridCalc* main = this;
     while (main->parent)
         main = main->parent;
+    // A Sub heading a chain: its header read as the reader reads it, its list its own, and
+    // every member after it read as the reader reads it on whatever kind of value it returns.
+    auto subHeadFits = [&](const GscChain& ch, const TSymbol& fn) {
+        std::shared_ptr<const SubDecl> d = subDeclOf(fn, false);
+        if (!d && !(LOGLEVEL & DM_CALC)) {
+            const QString told = errtext;
+            try {
+                d = subDeclOf(fn);
+            } catch (const TScriptError&) {
+                errtext = told; // refused: the reader tells it where the call stands
+            }
+        }
+        if (!d || (ch.links[0].args && d->params.size() <= 1))
+            return false;
+        TGridCalc* const tables[] = {this, main->stringsmembers, main->cellmembers, main->sheetsmembers,
+                                     main->itemmembers};
+        for (std::size_t k = 1; k < ch.links.size(); ++k) {
+            const GscLink& lk = ch.links[k];
+            if (heldAbove(lk.name))
+                return false;
+            for (TGridCalc* table : tables) {
+                if (!table)
+                    continue;
+                const TSymbol* e = table == this ? getvarFolded(lk.name, lk.folded, -1) : table->getvar(lk.name, -1);
+                if (!e)
+                    continue; // not a member there: the reader's error either way
+                if (table == main->itemmembers)
+                    return false; // an item's members are read through its host
+                if (e->type == symFunction) {
+                    if (!e->text.isEmpty())
+                        return false;
+                    const std::shared_ptr<BuiltinDecl> bd = builtinDeclOf(*e);
+                    const QString& up = bd->upper;
+                    const bool kept = table == this ? gridMemberKept(up)
+                                    : table == main->stringsmembers ? stringsMemberKept(up)
+                                    : table == main->sheetsmembers ? sheetsMemberKept(up)
+                                                                   : false;
+                    if (!kept || (lk.args && bd->params.size() <= 1))
+                        return false;
+                } else if (e->type == symVariable) {
+                    if (e->valtype == symItem || (lk.args && lk.argNodes.empty()))
+                        return false;
+                } else {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
     // whether a chain is read as the reader reads it, its first name's entry in head
     auto fits = [&](const GscChain& ch, TSymbol*& head) {
         TSymbolType kind = 0;
@@ -122,7 +173,7 @@ bool TGridCalc::bindChains(GscExpr& x)
                 return false;
             if (e->type == symFunction) {
                 if (!e->text.isEmpty())
-                    return false; // a Sub
+                    return k == 0 && subHeadFits(ch, *e); // its value's kind is known only once it returns
                 const std::shared_ptr<BuiltinDecl> bd = builtinDeclOf(*e);
                 const QString& up = bd->upper;
                 const bool kept = k == 0 ? (up == QLatin1String("SHEETS") || gridMemberKept(up))
@@ -290,10 +341,29 @@ GscValue TGridCalc::memberNode(const GscExpr& x, const GscChain& ch, TSymbol* co
             }
             context = std::move(savedContext);
             inloop = savedInloop;
-            if (isSub)
-                subEnter(fn, frame, bodyStart, argl);
-            else
-                builtinEnter(fn, *bd, argl);
+            {
+                // a Sub's body computes expressions of its own: the one around the chain goes on after it
+                struct Restore {
+                    TGridCalc& c;
+                    int base, shift, lines;
+                    bool lead, lazy, chains;
+                    ~Restore()
+                    {
+                        c.exprBase = base;
+                        c.depthShift = shift;
+                        c.lazyLines = lines;
+                        c.leadShift = lead;
+                        c.lazyEnd = lazy;
+                        c.chainsInCalls = chains;
+                    }
+                } restore{*this, exprBase, depthShift, lazyLines, leadShift, lazyEnd, chainsInCalls};
+                lazyEnd = false;
+                chainsInCalls = false;
+                if (isSub)
+                    subEnter(fn, frame, bodyStart, argl);
+                else
+                    builtinEnter(fn, *bd, argl);
+            }
             memberBase = base;
             nesting = at;
             symtype = current.type;
