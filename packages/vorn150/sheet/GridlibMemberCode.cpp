@@ -12,8 +12,9 @@
 
 namespace {
 
-// Members computed on the sheet and its lists alone: nothing in them reads script text, runs
-// formulas or opens files, so the reader's state is theirs to leave as it stands.
+// Members computed from a chain. Those reading files or running the sheet's formulas (CALC runs
+// them on this calculator and puts its reading state back) are called as the reader calls them,
+// with the compiled state put back around the call.
 bool gridMemberKept(const QString& up)
 {
     static const QSet<QString> s = {
@@ -21,6 +22,7 @@ bool gridMemberKept(const QString& up)
         "COPY", "SETSIZE", "COLCLEAR", "ROWCLEAR", "ROWINS", "ROWDEL", "COLINS", "COLDEL", "ROWADD", "COLADD",
         "COLSET", "ROWSET", "ROWMOVE", "COLMOVE", "COLSAME", "ROWSAME", "ROWFIND", "GRIDSUM", "SUM", "COLSUM",
         "ROWSUM", "CSUM", "CODESUM", "FIND", "FINDNEXT", "COUNTOF", "INDEXOF", "AUTOFIT",
+        "LOADFILE", "SAVEFILE", "LOADDATA", "CALC", "SETDEFAULT", "FILESUM",
     };
     return s.contains(up);
 }
@@ -33,7 +35,8 @@ bool stringsMemberKept(const QString& up)
 
 bool sheetsMemberKept(const QString& up)
 {
-    static const QSet<QString> s = {"COUNT", "ACTIVEINDEX", "ADD", "INDEXOF", "DELETE", "INSERT", "MOVE", "CLEAR", "SHEET"};
+    static const QSet<QString> s = {"COUNT", "ACTIVEINDEX", "ADD",   "INDEXOF", "DELETE", "INSERT", "MOVE",
+                                    "CLEAR", "SHEET",       "OPEN",  "SAVE",    "ADDFILE"};
     return s.contains(up);
 }
 

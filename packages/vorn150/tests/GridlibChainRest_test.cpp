@@ -1,8 +1,16 @@
 // Chains and calls read together where the reader alone read them before: a Sub heading a
-// member chain, Sub calls inside a chain's lists; values, types, errors and the lines they name,
-// limits of depth and steps, and a second run in the same interpreter.
+// member chain, Sub calls inside a chain's lists, members that read files or run the sheet's
+// formulas; values, types, errors and the lines they name, limits of depth and steps, and a
+// second run in the same interpreter.
 #include "CalcTestGrid.h"
+#include "vorn150/sheet/ExgridCalc.h"
 #include "vorn150/sheet/Gridlib.h"
+#include "vorn150/Vorndefp.h"
+#include "vorn150d/grid/Exgrid.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -116,6 +124,172 @@ const std::vector<RestCase> kSubHeads = {
 TEST(ChainsHeadedBySubs, AsTheReaderComputesThem)
 {
     runRestCases(kSubHeads);
+}
+
+// A folder holding a saved list of sheets (a.smd: pages P with "h", "v" and Q), a saved sheet
+// (p.smd: 3×3, "w" at 1,1) and a CSV file (t.csv), and a sheet with its formula at 3,1.
+class FileSheet : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        keep = PRM.CONSTRUC;
+        PRM.CONSTRUC = dir.path() + "/";
+        cwd = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        QFile csv(dir.path() + "/t.csv");
+        ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+        csv.write("a,b(m)\r\n1,2\r\n");
+        csv.close();
+        TGridCalc maker;
+        maker.runtext("SHEETS.CLEAR\r\nSHEETS.ADD('P')\r\nSHEETS(1).COLCOUNT = 2\r\nSHEETS(1).ROWSET(0, 'h', 'v')\r\n"
+                      "SHEETS.ADD('Q')\r\nSAVE('a.smd')",
+                      "p", false);
+        TExGrid saved;
+        saved.SetSize(3, 3);
+        saved.InitializeForm();
+        saved.Title = "T";
+        saved.SetCells(1, 1, "w");
+        TExGridCalc savedView(&saved);
+        TGridCalc saver;
+        saver.grid = &savedView;
+        saver.runtext("SAVEFILE('p.smd')", "p", false);
+        ASSERT_TRUE(QFile::exists(dir.path() + "/a.smd") && QFile::exists(dir.path() + "/p.smd"));
+    }
+    void TearDown() override
+    {
+        QDir::setCurrent(cwd);
+        PRM.CONSTRUC = keep;
+    }
+    QTemporaryDir dir;
+    QString keep, cwd;
+};
+
+struct FileCase {
+    bool global;
+    int depthlimit;
+    long long steplimit;
+    const char* formula; // the sheet's formula at 3,1
+    const char* script;
+    const char* value;
+    const char* error; // "DIR" stands for the folder
+    const char* secondValue;
+    const char* secondError;
+};
+
+const std::vector<FileCase> kFileMembers = {
+        // a member running the sheet's formulas, read in the middle of an expression
+        {false, 64, 20000, "CELL(2) * 2",
+         "SELF.CALC & '|' & CELL(3, 1) & '|' & g.CELL(3, 1)",
+         "|10|10|string", "", "|10|10|string", ""},
+        // a formula calling the script's Sub while an expression calling it waits
+        {true, 64, 20000, "f(2) + 1",
+         "sub f(n As Variant)\r\nreturn n * 10\r\nend sub\r\nx = LEN(g.CALC & 'k') + f(1)\r\nx & '|' & CELL(3, 1)",
+         "11|21|string", "", "", "1行目 : Sub：f は定義済です "},
+        // a formula failing while the expression goes on; its error is the cell's
+        {false, 64, 20000, "1 / 0",
+         "t = 5\r\nt & g.CALC & '|' & t & CELL(3, 1)",
+         "", "	3,1:ゼロ除算エラー", "", "	3,1:ゼロ除算エラー"},
+        // a sheet loaded in the middle of an expression: the members after it read the loaded one
+        {false, 64, 20000, "2 + 1",
+         "g.LOADFILE('p.smd') & g.CELL(1, 1) & g.ROWCOUNT & '|' & SELF.COLCOUNT",
+         "1w3|3|string", "", "1w3|3|string", ""},
+        // a missing file: its warnings, and the value the expression goes on with
+        {false, 64, 20000, "2 + 1",
+         "a = 'x' & g.LOADFILE('none.smd') & g.ROWCOUNT\r\na",
+         "x04|string", "1行目 : 警告:ファイルが開けません none.smd\r\n1行目 : ファイルが開けません none.smd", "x04|string", "1行目 : 警告:ファイルが開けません none.smd\r\n1行目 : ファイルが開けません none.smd"},
+        // a sheet saved and loaded back in one expression
+        {false, 64, 20000, "2 + 1",
+         "g.SAVEFILE('o.smd') & g.LOADFILE('o.smd') & g.CELL(1, 1)",
+         "13|string", "", "13|string", ""},
+        // the sheet list replaced from a file while chains read it
+        {false, 64, 20000, "2 + 1",
+         "SHEETS.CLEAR\r\nSHEETS.ADD('A')\r\nSHEETS.OPEN('a.smd') & SHEETS.COUNT & SHEETS(1).CELL(1, 0) & SHEETS(2).NAME",
+         "12vQ|string", "", "12vQ|string", ""},
+        // pages added from files, one missing, inside an assignment
+        {false, 64, 20000, "2 + 1",
+         "SHEETS.CLEAR\r\na = SHEETS.ADDFILE('t.csv') & SHEETS.COUNT & SHEETS('t').CELL(1, 0) & SHEETS.ADDFILE('no.csv')\r\na & SHEETS.COUNT",
+         "11b02|string", "2行目 : ファイルが開けません DIR/no.csv\r\n2行目 : 警告:ファイルが開けません DIR/no.csv", "11b02|string", "2行目 : ファイルが開けません DIR/no.csv\r\n2行目 : 警告:ファイルが開けません DIR/no.csv"},
+        // the step limit met inside the formulas a chain runs in a loop
+        {false, 64, 200, "CELL(2) * 2",
+         "for i = 1 to 100\r\nt = g.CALC & i\r\nnext\r\nt",
+         "", "3,3:エラー：実行ステップ数の上限を超えました", "", "3,3:エラー：実行ステップ数の上限を超えました"},
+        // formulas run from a chain inside a Sub's return
+        {false, 64, 20000, "CELL(2) * 2",
+         "sub f(p As Variant)\r\nreturn SELF.CALC & p & CELL(3, 1)\r\nend sub\r\nf(1) & '|' & SELF.CELL(3, 1)",
+         "110|10|string", "", "110|10|string", ""},
+        // members needing the calculation window say so on the reader's line
+        {false, 64, 20000, "2 + 1",
+         "a = 1\r\nb = g.LOADDATA('x') & a",
+         "", "2行目 : LOADDATA：計算ウィンドウがありません", "", "2行目 : LOADDATA：計算ウィンドウがありません"},
+        // the same inside an assignment of the first line
+        {false, 64, 20000, "2 + 1",
+         "t = g.FILESUM('*', 'k') + 1",
+         "", "1行目 : FILESUM：計算ウィンドウがありません", "", "1行目 : FILESUM：計算ウィンドウがありません"},
+        // a formula starting a pass over its own sheet
+        {false, 64, 20000, "SELF.CALC",
+         "x = 'a' & g.CALC\r\nx & CELL(3, 1)",
+         "", "	3,1:CALC：計算中のシートは計算できません", "", "	3,1:CALC：計算中のシートは計算できません"},
+        // a formula and the script calling the same Sub, in global mode
+        {true, 64, 20000, "g.CELL(2, 1) & f(1)",
+         "sub f(n As Variant)\r\nreturn SELF.CELL(2, n) * 2\r\nend sub\r\na = f(1) & '|' & SELF.CALC & '|' & CELL(3, 1)\r\na",
+         "10||510|string", "", "", "1行目 : Sub：f は定義済です "},
+        // recursion past the depth limit through a chain running formulas
+        {true, 5, 20000, "f(1)",
+         "sub f(n As Variant)\r\nif n < 9 then\r\nreturn f(n + 1) & g.CALC\r\nend\r\nreturn n\r\nend sub\r\nf(1)",
+         "", "3行目 : エラー：呼び出しの入れ子が深すぎます", "", "1行目 : Sub：f は定義済です "},
+        // the sheet list saved and opened again in one assignment
+        {false, 64, 20000, "2 + 1",
+         "SHEETS.CLEAR\r\nSHEETS.ADD('A')\r\na = SHEETS(1).NAME & SHEETS.SAVE('s.smd') & SHEETS.OPEN('s.smd') & SHEETS(1).NAME\r\na",
+         "A01A|string", "", "A01A|string", ""},
+        // formulas run from a compiled if's condition: the formulas' own ends are read
+        {false, 64, 20000, "CELL(2) * 2",
+         "sub f(p As Variant)\r\nif SELF.CALC & p then\r\nreturn CELL(3, 1)\r\nend\r\nreturn 0\r\nend sub\r\nf(1) & '|' & f(2)",
+         "0|0|string", "", "0|0|string", ""},
+        // the same through the script's sheet variable
+        {false, 64, 20000, "a = CELL(2) * 2",
+         "sub f(p As Variant)\r\nif g.CALC & p then\r\nreturn CELL(3, 1)\r\nend\r\nreturn 0\r\nend sub\r\nf(1) & '|' & f(2)",
+         "0|0|string", "", "0|0|string", ""},
+        // a condition mixing a chain running formulas and a bare Sub call
+        {true, 64, 20000, "w + 1",
+         "sub w()\r\nreturn 5\r\nend sub\r\nsub f(p As Variant)\r\nif g.CALC & p + w then\r\nreturn CELL(3, 1) + w\r\nend\r\nreturn 0\r\nend sub\r\nf(1)",
+         "0|integer", "", "", "1行目 : Sub：w は定義済です "},
+};
+
+TEST_F(FileSheet, MembersReadingFilesOrRunningFormulas)
+{
+    for (const FileCase& c : kFileMembers) {
+        TExGrid ex;
+        ex.SetSize(4, 4);
+        ex.InitializeForm();
+        ex.SetCells(1, 0, "kin");
+        ex.SetCells(1, 1, "3");
+        ex.SetCells(2, 1, "5");
+        TExGridCalc view(&ex);
+        view.SetFormCell(3, 1, QString::fromUtf8(c.formula));
+        TGridCalc calc;
+        calc.grid = &view;
+        TSymbol gv;
+        gv.type = symGrid;
+        gv.object = &view;
+        calc.setvar("g", &gv);
+        calc.globaldef = c.global;
+        calc.depthlimit = c.depthlimit;
+        calc.steplimit = c.steplimit;
+        const char* want[2][2] = {{c.value, c.error}, {c.secondValue, c.secondError}};
+        for (int run = 0; run < 2; ++run) {
+            const TSymbol r = calc.runtext(QString::fromUtf8(c.script), QStringLiteral("test"), false);
+            QString v, t;
+            TGridCalc::getret(&r, v, t);
+            QString e = calc.errtext;
+            while (e.endsWith(QLatin1String("\r\n")))
+                e.chop(2);
+            e.replace(dir.path(), QLatin1String("DIR"));
+            const QString got = calc.errorflag ? QString() : v + QLatin1Char('|') + t;
+            EXPECT_EQ(got.toStdString(), want[run][0]) << "run " << run << ": " << c.script;
+            EXPECT_EQ(e.toStdString(), want[run][1]) << "run " << run << ": " << c.script;
+        }
+    }
 }
 
 } // namespace
