@@ -451,6 +451,10 @@ private:
     int memberBase = 0; // the reader's nesting where the expression being computed stands
     // Chains in expressions with calls (GridlibCall.cpp): a chain stands where a call would.
     bool chainsInCalls = false;
+
+    // A chain reaching a Sub, a formula or an item's script (GridlibMemberCode.cpp): the
+    // expression around it goes on as it stood.
+    struct OwnReading;
 };
 
 // A script number as an int, cut into [lo, hi] (and 0 for not-a-number).

@@ -167,6 +167,8 @@ bool TGridCalc::bindChains(GscExpr& x)
                     table = main->cellmembers;
                 } else if (kind == symSheets) {
                     table = main->sheetsmembers;
+                } else if (kind == symItem && k == 1) {
+                    table = main->itemmembers; // read through the item host
                 }
                 if (!table)
                     return false;
@@ -198,7 +200,7 @@ bool TGridCalc::bindChains(GscExpr& x)
                     return false; // a built-in's call of its own
                 kind = bd->params[0].type;
             } else if (e->type == symVariable) {
-                if (e->valtype == symItem || (lk.args && lk.argNodes.empty()))
+                if ((e->valtype == symItem && k > 0) || (lk.args && lk.argNodes.empty()))
                     return false;
                 kind = e->valtype;
             } else {
@@ -241,6 +243,31 @@ void TGridCalc::holdValue(const GscExpr& x, int node, TSymbol* const* entries, G
     }
     leaveValue(x, node, entries, std::move(v));
 }
+
+// A Sub's body, a formula run by CALC and an item's script compute expressions of their own on
+// this calculator: the one around the chain goes on after them as it stood.
+struct TGridCalc::OwnReading {
+    explicit OwnReading(TGridCalc& calc)
+        : c(calc), base(calc.exprBase), shift(calc.depthShift), lines(calc.lazyLines), members(calc.memberBase),
+          lead(calc.leadShift), lazy(calc.lazyEnd), chains(calc.chainsInCalls)
+    {
+        c.lazyEnd = false;
+        c.chainsInCalls = false;
+    }
+    ~OwnReading()
+    {
+        c.exprBase = base;
+        c.depthShift = shift;
+        c.lazyLines = lines;
+        c.memberBase = members;
+        c.leadShift = lead;
+        c.lazyEnd = lazy;
+        c.chainsInCalls = chains;
+    }
+    TGridCalc& c;
+    int base, shift, lines, members;
+    bool lead, lazy, chains;
+};
 
 GscValue TGridCalc::memberNode(const GscExpr& x, const GscChain& ch, TSymbol* const* entries, const GscValue* lits)
 {
@@ -345,23 +372,7 @@ GscValue TGridCalc::memberNode(const GscExpr& x, const GscChain& ch, TSymbol* co
             context = std::move(savedContext);
             inloop = savedInloop;
             {
-                // a Sub's body computes expressions of its own: the one around the chain goes on after it
-                struct Restore {
-                    TGridCalc& c;
-                    int base, shift, lines;
-                    bool lead, lazy, chains;
-                    ~Restore()
-                    {
-                        c.exprBase = base;
-                        c.depthShift = shift;
-                        c.lazyLines = lines;
-                        c.leadShift = lead;
-                        c.lazyEnd = lazy;
-                        c.chainsInCalls = chains;
-                    }
-                } restore{*this, exprBase, depthShift, lazyLines, leadShift, lazyEnd, chainsInCalls};
-                lazyEnd = false;
-                chainsInCalls = false;
+                const OwnReading own(*this);
                 if (isSub)
                     subEnter(fn, frame, bodyStart, argl);
                 else
@@ -402,8 +413,14 @@ GscValue TGridCalc::memberNode(const GscExpr& x, const GscChain& ch, TSymbol* co
         }
         if (k + 1 < ch.links.size()) {
             // a property met on the way is read live before its members
-            if (found->type == symVariable)
-                readprop();
+            if (found->type == symVariable) {
+                if (context.type == symItem) {
+                    const OwnReading own(*this);
+                    readprop();
+                } else {
+                    readprop();
+                }
+            }
             context = current;
             lk = &ch.links[++k];
             name = lk->name;
@@ -414,7 +431,12 @@ GscValue TGridCalc::memberNode(const GscExpr& x, const GscChain& ch, TSymbol* co
         break;
     }
     resolved = found;
-    readprop();
+    if (context.type == symItem) {
+        const OwnReading own(*this); // an item's own value is read by running its script
+        readprop();
+    } else {
+        readprop();
+    }
     callsRead = true; // the next name is read in the script's own context
     GscValue r;
     r.type = current.type;

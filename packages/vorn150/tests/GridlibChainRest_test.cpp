@@ -292,4 +292,112 @@ TEST_F(FileSheet, MembersReadingFilesOrRunningFormulas)
     }
 }
 
+// Items "abcd" and "pq", read through a host whose ITEM runs a script on the calling calculator.
+struct ItemCase {
+    bool global;
+    int depthlimit;
+    long long steplimit;
+    bool host;
+    const char* script;
+    const char* value;
+    const char* error;
+    const char* secondValue;
+    const char* secondError;
+};
+
+const std::vector<ItemCase> kItemMembers = {
+        // an item's members read through its host, in the middle of an expression
+        {false, 64, 20000, true,
+         "abcd.DATA & '|' & abcd.LABEL & '|' & pq.FORM",
+         "abcd/DATA|abcd/LABEL|pq/FORM|string", "", "abcd/DATA|abcd/LABEL|pq/FORM|string", ""},
+        // items' members beside ITEM, whose script runs on the same calculator
+        {false, 64, 20000, true,
+         "a = ITEM('abcd') & '|' & pq.FORMAT & '|' & abcd.FONT & ITEM('pq')\r\na",
+         "bc|pq/FORMAT|abcd/FONTq|string", "", "bc|pq/FORMAT|abcd/FONTq|string", ""},
+        // an item's member inside a Sub, beside ITEM
+        {true, 64, 20000, true,
+         "sub f(n As Variant)\r\nreturn abcd.DATA & n & ITEM('abcd')\r\nend sub\r\nf(1) & f(2)",
+         "abcd/DATA1bcabcd/DATA2bc|string", "", "", "1行目 : Sub：f は定義済です "},
+        // an item's data written through its chain, then read back
+        {false, 64, 20000, true,
+         "abcd.DATA = '5'\r\nabcd.DATA & '|' & pq.DATA & '|' & abcd.LABEL",
+         "5|5|abcd/LABEL|string", "", "5|5|abcd/LABEL|string", ""},
+        // no item host: the reader's error on the reader's line
+        {false, 64, 20000, false,
+         "a = 1\r\na = abcd.DATA",
+         "", "2行目 : ITEM関数が使用できません", "", "2行目 : ITEM関数が使用できません"},
+        // an item's member in a compiled if's condition, ITEM in the same expression
+        {false, 64, 20000, true,
+         "sub f(n As Variant)\r\nif abcd.DATA = 'abcd/DATA' & ITEM('pq') then\r\nreturn n & pq.LABEL & ITEM('abcd')\r\nend\r\nreturn 0\r\nend sub\r\nf(1) & '|' & f(2)",
+         "0|0|string", "", "0|0|string", ""},
+        // the step limit in a loop reading an item's member
+        {false, 64, 200, true,
+         "for i = 1 to 100\r\nt = abcd.DATA & i\r\nnext\r\nt",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました", "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+        // a member an item lacks
+        {false, 64, 20000, true,
+         "t = 1\r\nt = abcd.NOPE",
+         "", "2行目 : エラー：NOPE は abcd item のメンバーではありません", "", "2行目 : エラー：NOPE は abcd item のメンバーではありません"},
+        // an item's member inside a call's list among calls
+        {false, 64, 20000, true,
+         "sub f(n As Variant)\r\nreturn n + 1\r\nend sub\r\nLEN(abcd.DATA) + f(1) & pq.LABEL",
+         "11pq/LABEL|string", "", "11pq/LABEL|string", ""},
+        // recursion past the depth limit with an item's member after the call
+        {true, 5, 20000, true,
+         "sub f(n As Variant)\r\nreturn f(n + 1) & abcd.DATA\r\nend sub\r\nf(1)",
+         "", "2行目 : エラー：呼び出しの入れ子が深すぎます", "", "1行目 : Sub：f は定義済です "},
+        // a bare Sub call beside items' members and ITEM
+        {false, 64, 20000, true,
+         "sub w()\r\nreturn 4\r\nend sub\r\nx = w + LEN(abcd.LABEL & pq.DATA & ITEM('pq'))\r\nx",
+         "22|double", "", "22|double", ""},
+};
+
+TEST(ChainsOnItems, AsTheReaderReadsThem)
+{
+    struct Host : TCalcItemHost {
+        TGridCalc* c = nullptr;
+        QString data;
+        QString itemText(const QString& item, bool) override
+        {
+            return c->runtext("r = MID('" + item + "', 2, 2)\r\nr", "item", false).text;
+        }
+        QString itemMember(const QString& item, const QString& m) override
+        {
+            return m == QLatin1String("DATA") && !data.isEmpty() ? data : item + "/" + m;
+        }
+        void setItemData(const QString&, const QString& v) override { data = v; }
+    };
+    for (const ItemCase& c : kItemMembers) {
+        MemGrid g(1, 1);
+        fillCaptioned(g);
+        TGridCalc calc;
+        calc.grid = &g;
+        calc.globaldef = c.global;
+        calc.depthlimit = c.depthlimit;
+        calc.steplimit = c.steplimit;
+        Host host;
+        host.c = &calc;
+        CalcItemHost = c.host ? &host : nullptr;
+        for (const char* k : {"abcd", "pq"}) {
+            TSymbol it;
+            it.type = symItem;
+            it.name = QString::fromLatin1(k);
+            calc.setvar(it.name, &it);
+        }
+        const char* want[2][2] = {{c.value, c.error}, {c.secondValue, c.secondError}};
+        for (int run = 0; run < 2; ++run) {
+            const TSymbol r = calc.runtext(QString::fromUtf8(c.script), QStringLiteral("test"), false);
+            QString v, t;
+            TGridCalc::getret(&r, v, t);
+            QString e = calc.errtext;
+            while (e.endsWith(QLatin1String("\r\n")))
+                e.chop(2);
+            const QString got = calc.errorflag ? QString() : v + QLatin1Char('|') + t;
+            EXPECT_EQ(got.toStdString(), want[run][0]) << "run " << run << ": " << c.script;
+            EXPECT_EQ(e.toStdString(), want[run][1]) << "run " << run << ": " << c.script;
+        }
+        CalcItemHost = nullptr;
+    }
+}
+
 } // namespace
