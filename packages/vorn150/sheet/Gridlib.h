@@ -455,6 +455,13 @@ private:
     // A chain reaching a Sub, a formula or an item's script (GridlibMemberCode.cpp): the
     // expression around it goes on as it stood.
     struct OwnReading;
+
+    // INPORT as the first operand of a statement read by the reader (GridlibCall.cpp): a file
+    // that returns or ends leaves the rest of the statement to be read skipping.
+    bool inportFirst = false;               // such a call may be bound
+    const GscCall* inportLead = nullptr;    // the one bound in the statement being computed
+    bool leadsExpression(const GscExpr& x, std::size_t call) const;
+    void readRestSkipping(int callEnd);
 };
 
 // A script number as an int, cut into [lo, hi] (and 0 for not-a-number).

@@ -1,7 +1,7 @@
 // Chains and calls read together where the reader alone read them before: a Sub heading a
 // member chain, Sub calls inside a chain's lists, members that read files or run the sheet's
-// formulas; values, types, errors and the lines they name, limits of depth and steps, and a
-// second run in the same interpreter.
+// formulas, items' members, INPORT leading a statement; values, types, errors and the lines they
+// name, limits of depth and steps, and a second run in the same interpreter.
 #include "CalcTestGrid.h"
 #include "vorn150/sheet/ExgridCalc.h"
 #include "vorn150/sheet/Gridlib.h"
@@ -29,13 +29,15 @@ struct RestCase {
     const char* secondError;
 };
 
-void runRestCases(const std::vector<RestCase>& cases)
+void runRestCases(const std::vector<RestCase>& cases, const QString& scriptdir = QString())
 {
     for (const RestCase& c : cases) {
         MemGrid g(1, 1);
         fillCaptioned(g);
         TGridCalc calc;
         calc.grid = &g;
+        if (!scriptdir.isEmpty())
+            calc.scriptdir = scriptdir + "/";
         calc.globaldef = c.global;
         calc.depthlimit = c.depthlimit;
         calc.steplimit = c.steplimit;
@@ -47,6 +49,8 @@ void runRestCases(const std::vector<RestCase>& cases)
             QString e = calc.errtext;
             while (e.endsWith(QLatin1String("\r\n")))
                 e.chop(2);
+            if (!scriptdir.isEmpty())
+                e.replace(scriptdir, QLatin1String("<dir>"));
             const QString got = calc.errorflag ? QString() : v + QLatin1Char('|') + t;
             EXPECT_EQ(got.toStdString(), want[run][0]) << "run " << run << ": " << c.script;
             EXPECT_EQ(e.toStdString(), want[run][1]) << "run " << run << ": " << c.script;
@@ -290,6 +294,71 @@ TEST_F(FileSheet, MembersReadingFilesOrRunningFormulas)
             EXPECT_EQ(e.toStdString(), want[run][1]) << "run " << run << ": " << c.script;
         }
     }
+}
+
+// INPORT as the first operand of a statement: ret.txt returns 14, end.txt ends the run, set.txt
+// sets x to 7.
+const std::vector<RestCase> kInportFirst = {
+        // a file returning from the run as the first operand of an assignment
+        {false, 64, 20000,
+         "y = 0\r\ny = INPORT('ret.txt') + 1\r\ny",
+         "14|integer", "", "14|integer", ""},
+        // a file that neither returns nor ends: the rest is computed
+        {false, 64, 20000,
+         "x = 0\r\nx = INPORT('set.txt') + 1\r\nx",
+         "1|integer", "", "1|integer", ""},
+        // a file returning from the Sub whose assignment it leads
+        {false, 64, 20000,
+         "sub f(n As Variant)\r\nv = INPORT('ret.txt') & n\r\nreturn 1\r\nend sub\r\nf(1)",
+         "14|integer", "", "14|integer", ""},
+        // the rest of a statement it leads is read skipping: its call is not made
+        {true, 64, 20000,
+         "a = 0\r\nsub f(n As Variant)\r\na = a + 1\r\nreturn n\r\nend sub\r\nsub g()\r\nINPORT('ret.txt') & f(1)\r\nreturn 0\r\nend sub\r\ng & '|' & a",
+         "14|0|string", "", "", "2行目 : Sub：f は定義済です "},
+        // an error the reader meets reading the rest skipping
+        {false, 64, 20000,
+         "sub g()\r\nv = INPORT('ret.txt') + SELF.CELLS(9, # 2.5).WIDTH\r\nreturn 0\r\nend sub\r\ng()",
+         "", "2行目 : '.' は数値ではありません", "", "2行目 : '.' は数値ではありません"},
+        // a file ending the run from inside a Sub
+        {false, 64, 20000,
+         "sub g()\r\nv = INPORT('end.txt') * 2\r\nreturn 5\r\nend sub\r\nw = 1\r\nv = g\r\nv & w",
+         "1|string", "", "1|string", ""},
+        // a missing file: its error listed, the rest computed
+        {false, 64, 20000,
+         "y = INPORT('nofile.txt') & 'k'\r\ny",
+         "k|string", "1行目 : ファイルが開けません <dir>/nofile.txt", "k|string", "1行目 : ファイルが開けません <dir>/nofile.txt"},
+        // recursion past the depth limit after the file
+        {true, 5, 20000,
+         "x = 0\r\nsub f(n As Variant)\r\nv = INPORT('set.txt') + f(n + 1)\r\nreturn v\r\nend sub\r\nf(1)",
+         "", "3行目 : エラー：呼び出しの入れ子が深すぎます", "", "2行目 : Sub：f は定義済です "},
+        // the step limit in a loop whose assignments it leads
+        {false, 64, 200,
+         "y = 0\r\nsub f(n As Variant)\r\nfor i = 1 to 100\r\ny = INPORT('set.txt') + i\r\nnext\r\nreturn y\r\nend sub\r\nf(1) & x",
+         "", "5行目 : エラー：実行ステップ数の上限を超えました", "", "5行目 : エラー：実行ステップ数の上限を超えました"},
+        // a return from inside a loop of the Sub
+        {false, 64, 20000,
+         "sub f(n As Variant)\r\nfor i = 1 to 3\r\ny = INPORT('ret.txt') + i\r\nnext\r\nreturn 0\r\nend sub\r\nf(1) & '|' & i",
+         "", "7行目 : エラー：i は未定義です", "", "7行目 : エラー：i は未定義です"},
+        // a statement assigning to it is read skipping after the return
+        {false, 64, 20000,
+         "sub f(n As Variant)\r\nINPORT('ret.txt') + 1 = 2\r\nreturn 0\r\nend sub\r\nf(1)",
+         "14|integer", "", "14|integer", ""},
+        // an undefined name in the rest is not an error while skipping
+        {false, 64, 20000,
+         "sub f(n As Variant)\r\ny = INPORT('ret.txt') & LEN(q)\r\nreturn 0\r\nend sub\r\nf(1)",
+         "14|integer", "", "14|integer", ""},
+};
+
+TEST(InportFirstInAStatement, AsTheReaderReadsIt)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const auto& [name, body] : {std::pair{"ret.txt", "return 14\r\n"}, {"end.txt", "end\r\n"}, {"set.txt", "x = 7\r\n"}}) {
+        QFile f(dir.path() + "/" + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(body);
+    }
+    runRestCases(kInportFirst, dir.path());
 }
 
 // Items "abcd" and "pq", read through a host whose ITEM runs a script on the calling calculator.
