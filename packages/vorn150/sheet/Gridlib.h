@@ -455,6 +455,7 @@ private:
     // A chain reaching a Sub, a formula or an item's script (GridlibMemberCode.cpp): the
     // expression around it goes on as it stood.
     struct OwnReading;
+    const GscExpr* targetChain = nullptr; // the assignment's target last read: no Sub heads it here
 
     // INPORT as the first operand of a statement read by the reader (GridlibCall.cpp): a file
     // that returns or ends leaves the rest of the statement to be read skipping.

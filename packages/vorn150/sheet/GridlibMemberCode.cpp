@@ -86,6 +86,7 @@ std::shared_ptr<GscExpr> TGridCalc::targetChainAt(int at)
         x->keywords = keywordStamp;
         slot = std::move(x);
     }
+    targetChain = slot.get();
     return slot->ok ? slot : nullptr;
 }
 
@@ -146,6 +147,10 @@ bool TGridCalc::bindChains(GscExpr& x)
         }
         return true;
     };
+    // a call followed by a member: the expression is not read as calls
+    bool callsLeft = false;
+    for (const GscChain& ch : x.chains)
+        callsLeft = callsLeft || (ch.links.size() > 1 && ch.links[0].args);
     // whether a chain is read as the reader reads it, its first name's entry in head
     auto fits = [&](const GscChain& ch, TSymbol*& head) {
         TSymbolType kind = 0;
@@ -177,11 +182,21 @@ bool TGridCalc::bindChains(GscExpr& x)
             if (!e)
                 return false;
             if (e->type == symFunction) {
-                if (!e->text.isEmpty())
-                    return k == 0 && subHeadFits(ch, *e); // its value's kind is known only once it returns
+                if (!e->text.isEmpty()) {
+                    // its value's kind is known only once it returns; as a target, a member
+                    // missing there lets the reader compute the value before it fails
+                    return k == 0 && &x != targetChain && subHeadFits(ch, *e);
+                }
                 const std::shared_ptr<BuiltinDecl> bd = builtinDeclOf(*e);
                 const QString& up = bd->upper;
-                const bool kept = k == 0 ? (up == QLatin1String("SHEETS") || gridMemberKept(up))
+                // a built-in's call of its own, where the calls' reading of the expression gives
+                // up on a call followed by a member; a file read in the caller's scope may
+                // return or end, and the reader skips what is left of the statement
+                const bool alone = k == 0 && ch.links.size() == 1;
+                if (alone && up != QLatin1String("SHEETS") && !(callsLeft && lk.args && up != QLatin1String("INPORT")))
+                    return false;
+                const bool kept = alone ? true
+                                : k == 0 ? (up == QLatin1String("SHEETS") || gridMemberKept(up))
                                 : kind == symGrid ? gridMemberKept(up)
                                 : kind == symStrings ? stringsMemberKept(up)
                                 : kind == symSheets ? sheetsMemberKept(up)
@@ -196,8 +211,6 @@ bool TGridCalc::bindChains(GscExpr& x)
                     kind = symGrid;
                     continue;
                 }
-                if (k == 0 && ch.links.size() == 1)
-                    return false; // a built-in's call of its own
                 kind = bd->params[0].type;
             } else if (e->type == symVariable) {
                 if ((e->valtype == symItem && k > 0) || (lk.args && lk.argNodes.empty()))

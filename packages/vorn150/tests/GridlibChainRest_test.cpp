@@ -123,11 +123,62 @@ const std::vector<RestCase> kSubHeads = {
         {false, 64, 20000,
          "sub v()\r\nreturn SELF\r\nend sub\r\nsub f(name As Variant)\r\nreturn v.NAME & name\r\nend sub\r\nf(1)",
          "11|string", "", "11|string", ""},
+        // a Sub heading an assignment's target whose member is missing: the reader computes the value
+        // and makes a variable of the member's name
+        {false, 64, 20000,
+         "sub h(k As Variant)\r\nreturn SHEETS(k)\r\nend sub\r\nsub f(n As Variant)\r\nt = n\r\nreturn n\r\nend sub\r\nSHEETS.CLEAR\r\nSHEETS.ADD('A')\r\nt = 0\r\nh('2').COUNT = f(4)\r\nt & '|' & COUNT",
+         "4|4|string", "2行目 : 警告:ページが見つかりません 2\r\n2行目 : 警告:ページが範囲外です 0", "4|4|string", "2行目 : 警告:ページが見つかりません 2\r\n2行目 : 警告:ページが範囲外です 0"},
 };
 
 TEST(ChainsHeadedBySubs, AsTheReaderComputesThem)
 {
     runRestCases(kSubHeads);
+}
+
+// Expressions the calls' reading gives up on (a call followed by a member), holding built-ins'
+// calls: computed as chains, each built-in a chain of one name.
+const std::vector<RestCase> kBuiltinsBesideChains = {
+        // a chain whose first name takes a list, beside built-ins' calls
+        {false, 64, 20000,
+         "SHEETS.CLEAR\r\nSHEETS.ADD('A')\r\nv = SHEETS(1).NAME & LEN('abc') & MID('abcdef', 2, 3)\r\nv",
+         "A3bcd|string", "", "A3bcd|string", ""},
+        // the same as a statement led by the chain
+        {true, 64, 20000,
+         "SELF.CELLS(1, 1).TEXT & MID('abcdef', 2, 3) & ROUND(2.5, 0)",
+         "bcd3|string", "", "bcd3|string", ""},
+        // built-ins around a chain of the sheet
+        {false, 64, 20000,
+         "v = COLSTRINGS(2).SUM(1, 3) + ROUND(2.5, 0) * LEN(SELF.CELLS(1, 2).TEXT)\r\nv",
+         "30|double", "", "30|double", ""},
+        // a sheet built-in reads the sheet its name was read on, another built-in switching sheets
+        {false, 64, 20000,
+         "SHEETS.CLEAR\r\nSHEETS.ADD('A')\r\nSHEETS.ADD('B')\r\nSHEETS(2).CELLS(1, 1).TEXT = 'q'\r\nv = CELL(1, 1) & ACTIVE(SHEETS(2)) & SHEETS(1).NAME & CELL(1, 1)\r\nv",
+         "abA|string", "4行目 : 警告:範囲外のセルです　1,1\r\n5行目 : 警告:範囲外のセルです　1,1 1 1", "A|string", "4行目 : 警告:範囲外のセルです　1,1\r\n5行目 : 警告:範囲外のセルです　1,1 1 1"},
+        // a built-in's argument count checked beside a chain
+        {false, 64, 20000,
+         "SHEETS.CLEAR\r\nSHEETS.ADD('A')\r\nv = SHEETS(1).NAME & LEN(1, 2)",
+         "", "3行目 : 引数の数が間違っています LEN    (String) As Integer", "", "3行目 : 引数の数が間違っています LEN    (String) As Integer"},
+        // an undefined name in a built-in's list beside a chain
+        {false, 64, 20000,
+         "v = SELF.CELLS(1, 1).TEXT & LEFT(q, 1)",
+         "", "1行目 : エラー：q は未定義です", "", "1行目 : エラー：q は未定義です"},
+        // the step limit in a loop computing them
+        {false, 64, 200,
+         "s = 'ab'\r\nfor i = 1 to 100\r\nt = SELF.CELLS(1, 1).TEXT & LEN(s) + i\r\nnext\r\nt",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました", "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+        // recursion through a built-in's list beside a chain, to an error of the reader
+        {true, 5, 20000,
+         "sub r(n As Variant)\r\nif n then\r\nreturn LEN(SELF.CELLS(1, n).TEXT) + r(n - 1)\r\nend\r\nreturn 0\r\nend sub\r\nr(3) & '|' & r(9)",
+         "", "3行目 : '.' は数値ではありません", "", "1行目 : Sub：r は定義済です "},
+        // a character of a text beside a chain and a built-in
+        {false, 64, 20000,
+         "s = 'xyz'\r\na = SELF.CELLS(1, 1).TEXT & LEN(s) & s(2)\r\na",
+         "3y|string", "", "3y|string", ""},
+};
+
+TEST(BuiltinsBesideChains, AsTheReaderComputesThem)
+{
+    runRestCases(kBuiltinsBesideChains);
 }
 
 // A folder holding a saved list of sheets (a.smd: pages P with "h", "v" and Q), a saved sheet
