@@ -463,6 +463,8 @@ private:
     const GscCall* inportLead = nullptr;    // the one bound in the statement being computed
     bool leadsExpression(const GscExpr& x, std::size_t call) const;
     void readRestSkipping(int callEnd);
+    // x computed with call leading it; false: the file returned or ended, the rest read skipping
+    bool evalInportLed(const GscExpr& x, TSymbol* const* entries, const GscCall* call, GscValue& v);
 };
 
 // A script number as an int, cut into [lo, hi] (and 0 for not-a-number).

@@ -307,6 +307,19 @@ bool TGridCalc::leadsExpression(const GscExpr& x, std::size_t call) const
     return false;
 }
 
+bool TGridCalc::evalInportLed(const GscExpr& x, TSymbol* const* entries, const GscCall* call, GscValue& v)
+{
+    try {
+        v = evalNode(x, x.root, entries, x.literals.data());
+        return true;
+    } catch (const InportLeft&) {
+        leadShift = false;
+        callsRead = false;
+        readRestSkipping(call->end);
+        return false;
+    }
+}
+
 void TGridCalc::readRestSkipping(int callEnd)
 {
     // where the reader stands once the call's name is read: its ")" taken, the value as the
@@ -633,13 +646,10 @@ bool TGridCalc::compiledCallAssign()
     leadShift = false;
     callsRead = true;
     GscValue v;
-    try {
+    if (!inportCall)
         v = evalNode(x, x.root, ents, x.literals.data());
-    } catch (const InportLeft&) {
-        callsRead = false;
-        readRestSkipping(inportCall->end);
+    else if (!evalInportLed(x, ents, inportCall, v))
         return true; // read skipping: nothing is assigned
-    }
     callsRead = false;
     if (const int ln = lastNameNode(x); ln >= 0) {
         const GscNode& n = x.nodes[std::size_t(ln)];
@@ -716,14 +726,10 @@ bool TGridCalc::compiledCallStatement()
     leadShift = named;
     callsRead = true;
     GscValue v;
-    try {
+    if (!inportCall)
         v = evalNode(x, x.root, ents, x.literals.data());
-    } catch (const InportLeft&) {
-        leadShift = false;
-        callsRead = false;
-        readRestSkipping(inportCall->end);
+    else if (!evalInportLed(x, ents, inportCall, v))
         return true;
-    }
     leadShift = false;
     callsRead = false;
     if (const int ln = lastNameNode(x); ln >= 0) {
