@@ -272,7 +272,8 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries)
                 cb.calledGeneration = gscGeneration();
             }
             // a file read in the caller's scope may return or end: the reader skips what is
-            // left of the statement, so it is made here only as a statement of its own
+            // left of the statement, so it is made here as a statement of its own, or as the
+            // first operand of a statement the reader hands over, which reads the rest skipping
             const QString& up = static_cast<const BuiltinDecl*>(cb.calledDecl.get())->upper;
             if (up.size() == 6 && up == QLatin1String("INPORT") && !wholeStatement(x, i)) {
                 if (!(inportFirst && leadsExpression(x, i)))
