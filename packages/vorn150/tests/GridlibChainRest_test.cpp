@@ -398,6 +398,14 @@ const std::vector<RestCase> kInportFirst = {
         {false, 64, 20000,
          "sub f(n As Variant)\r\ny = INPORT('ret.txt') & LEN(q)\r\nreturn 0\r\nend sub\r\nf(1)",
          "14|integer", "", "14|integer", ""},
+        // a chain assigned to with a value INPORT leads: the file's return leaves it unassigned
+        {false, 64, 20000,
+         "x = 0\r\nSELF.CELL(1, x) = INPORT('ret.txt') & 'b'\r\nSELF.CELL(1, 0)",
+         "14|integer", "", "14|integer", ""},
+        // the same inside a Sub: the Sub returns the file's value
+        {false, 64, 20000,
+         "sub f(n As Variant)\r\nSELF.CELL(1, 1) = INPORT('ret.txt') * 2\r\nreturn 0\r\nend sub\r\nf(1) & SELF.CELL(1, 1)",
+         "14ab|string", "", "14ab|string", ""},
 };
 
 TEST(InportFirstInAStatement, AsTheReaderReadsIt)
