@@ -479,3 +479,59 @@ void BM_LuaTopLevelGotoLoop(benchmark::State& state)
 }
 BENCHMARK(BM_LuaTopLevelGotoLoop)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
+
+// ---------------------------------------------------------------- chains reached through Sub calls
+namespace {
+// a loop calling a Sub that reads cells through a chain headed by a Sub and through Sub calls in
+// a chain's list, beside Lua indexing a table a function returns
+const char* kSubChainCells =
+    "sub h(k As Variant)\r\n"
+    "return SELF\r\n"
+    "end sub\r\n"
+    "sub r(i As Variant)\r\n"
+    "return i mod 100 + 1\r\n"
+    "end sub\r\n"
+    "sub pick(i As Variant)\r\n"
+    "return h(1).CELL(2, r(i)) + SELF.CELL(2, r(i + 1))\r\n"
+    "end sub\r\n"
+    "s = 0\r\n"
+    "for i = 1 to 20000\r\n"
+    "s = s + pick(i)\r\n"
+    "next\r\n"
+    "s";
+const char* kSubChainCellsLua =
+    "local nums = {}\n"
+    "for r = 1, 100 do nums[r] = r end\n"
+    "local function h(k) return nums end\n"
+    "local function r(i) return i % 100 + 1 end\n"
+    "local function pick(i) return h(1)[r(i)] + nums[r(i + 1)] end\n"
+    "local t0 = os.clock()\n"
+    "local s = 0\n"
+    "for i = 1, 20000 do s = s + pick(i) end\n"
+    "local out = string.format('%d', s)\n"
+    "print(os.clock() - t0)\n"
+    "print(out)\n";
+
+void BM_LuaChainsThroughSubs(benchmark::State& state)
+{
+    static const double lua = luaside::seconds(kSubChainCellsLua);
+    MemGrid g(3, 101);
+    for (int r = 1; r <= 100; ++r)
+        g.SetCell(2, r, QString::number(r));
+    const bool cold = state.range(0) != 0;
+    luaside::measure(
+        state, lua,
+        [&](benchmark::State& st) {
+            TGridCalc calc;
+            calc.steplimit = 1ll << 40;
+            calc.grid = &g;
+            const TSymbol r = calc.runtext(QString::fromLatin1(kSubChainCells), QStringLiteral("bench"), false);
+            if (calc.errorflag)
+                st.SkipWithError(calc.errtext.toStdString().c_str());
+            else if (TGridCalc::formatnum(&r) != QLatin1String("2020000"))
+                st.SkipWithError(("unexpected result " + TGridCalc::formatnum(&r)).toStdString().c_str());
+        },
+        cold, FORGET_COMPILED);
+}
+BENCHMARK(BM_LuaChainsThroughSubs)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+} // namespace

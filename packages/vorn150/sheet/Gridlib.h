@@ -466,6 +466,20 @@ private:
     // The cold ends of computing a node, kept out of evalNode's own frame.
     [[noreturn, gnu::noinline]] void divideByZero(const GscExpr& x, int node, TSymbol* const* entries, const GscValue& R);
     [[gnu::noinline]] void readExprEnd(const GscExpr& x, int node, TSymbol* const* entries, const GscValue& r);
+
+    // A chain reaching a Sub, a formula or an item's script (GridlibMemberCode.cpp): the
+    // expression around it goes on as it stood.
+    struct OwnReading;
+    const GscExpr* targetChain = nullptr; // the assignment's target last read: no Sub heads it here
+
+    // INPORT as the first operand of a statement read by the reader (GridlibCall.cpp): a file
+    // that returns or ends leaves the rest of the statement to be read skipping.
+    bool inportFirst = false;               // such a call may be bound
+    const GscCall* inportLead = nullptr;    // the one bound in the statement being computed
+    bool leadsExpression(const GscExpr& x, std::size_t call) const;
+    void readRestSkipping(int callEnd);
+    // x computed with call leading it; false: the file returned or ended, the rest read skipping
+    bool evalInportLed(const GscExpr& x, TSymbol* const* entries, const GscCall* call, GscValue& v);
 };
 
 // A script number as an int, cut into [lo, hi] (and 0 for not-a-number).

@@ -18,6 +18,24 @@ using gscode::lastNameNode;
 
 constexpr int kNestLimit = 400; // as the reading interpreter counts nesting
 
+// The first operand's file returned or ended: the reader reads the rest of the statement.
+struct InportLeft {};
+
+// While a statement read by the reader is bound, INPORT may be its first operand; the call
+// bound so stays the statement's own while it is computed.
+struct InportScope {
+    bool& first;
+    const GscCall*& lead;
+    bool savedFirst;
+    const GscCall* savedLead;
+    InportScope(bool& f, const GscCall*& l) : first(f), lead(l), savedFirst(f), savedLead(l) { lead = nullptr; }
+    ~InportScope()
+    {
+        first = savedFirst;
+        lead = savedLead;
+    }
+};
+
 // Same text for certain, without comparing characters: the same data (null only with null).
 inline bool sameString(const QString& a, const QString& b)
 {
@@ -254,10 +272,14 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries)
                 cb.calledGeneration = gscGeneration();
             }
             // a file read in the caller's scope may return or end: the reader skips what is
-            // left of the statement, so it is made here only as a statement of its own
+            // left of the statement, so it is made here as a statement of its own, or as the
+            // first operand of a statement the reader hands over, which reads the rest skipping
             const QString& up = static_cast<const BuiltinDecl*>(cb.calledDecl.get())->upper;
-            if (up.size() == 6 && up == QLatin1String("INPORT") && !wholeStatement(x, i))
-                return false;
+            if (up.size() == 6 && up == QLatin1String("INPORT") && !wholeStatement(x, i)) {
+                if (!(inportFirst && leadsExpression(x, i)))
+                    return false;
+                inportLead = &cb; // left to the reader from its ")" on if the file returns or ends
+            }
             entries[i] = e;
             continue;
         }
@@ -267,6 +289,48 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries)
         entries[i] = e;
     }
     return true;
+}
+
+bool TGridCalc::leadsExpression(const GscExpr& x, std::size_t call) const
+{
+    // the expression's first symbol, and the first operand of every operator above it
+    if (!x.calls[call].lead)
+        return false;
+    int n = x.root;
+    while (n >= 0) {
+        const GscNode& nd = x.nodes[std::size_t(n)];
+        if (nd.op == GscNode::Call)
+            return std::size_t(nd.ref) == call;
+        if (nd.op == GscNode::Neg || nd.op == GscNode::Not || nd.b < 0)
+            return false;
+        n = nd.a;
+    }
+    return false;
+}
+
+bool TGridCalc::evalInportLed(const GscExpr& x, TSymbol* const* entries, const GscCall* call, GscValue& v)
+{
+    try {
+        v = evalNode(x, x.root, entries, x.literals.data());
+        return true;
+    } catch (const InportLeft&) {
+        leadShift = false;
+        callsRead = false;
+        readRestSkipping(call->end);
+        return false;
+    }
+}
+
+void TGridCalc::readRestSkipping(int callEnd)
+{
+    // where the reader stands once the call's name is read: its ")" taken, the value as the
+    // expression's first operand, the rest of the statement read skipping
+    pos = callEnd;
+    symbol = QStringLiteral(")");
+    symtype = stDelimiter;
+    sympos = callEnd - 1;
+    operandReady = true;
+    expression();
 }
 
 bool TGridCalc::wholeStatement(const GscExpr& x, std::size_t call) const
@@ -406,6 +470,9 @@ GscValue TGridCalc::callEntry(const GscExpr& x, const GscCall& cl, TSymbol* fe, 
 {
     const bool lead = cl.lead && leadShift;
     leadShift = false;
+    const bool leftToReader = inportLead == &cl; // read before anything nested can bind its own
+    if (leftToReader)
+        inportLead = nullptr;
     const int shift = lead ? -1 : depthShift;
     const int savedBase = exprBase, savedShift = depthShift;
     if (fe->type == symVariable) {
@@ -511,6 +578,8 @@ GscValue TGridCalc::callEntry(const GscExpr& x, const GscCall& cl, TSymbol* fe, 
             lazyEnd = false;
             chainsInCalls = false;
             builtinEnter(fn, *bd, argl);
+            if (skip && leftToReader)
+                throw InportLeft{};
         }
         return finish();
     }
@@ -557,8 +626,13 @@ bool TGridCalc::compiledCallAssign()
         return false;
     GscEntryBuffer buf(x.names.size() + x.calls.size());
     TSymbol** ents = buf.data();
-    if (!bindNames(x, ents) || !bindCalls(x, ents + x.names.size()) || !callsAny(x, ents) || !bindChains(x))
+    const InportScope inport(inportFirst, inportLead);
+    inportFirst = true;
+    const bool bound = bindNames(x, ents) && bindCalls(x, ents + x.names.size());
+    inportFirst = false;
+    if (!bound || !callsAny(x, ents) || !bindChains(x))
         return false;
+    const GscCall* const inportCall = inportLead;
     ChainsAmongCalls among(chainsInCalls);
     // the target read first, as a name is read
     const QString name = symbol;
@@ -572,7 +646,11 @@ bool TGridCalc::compiledCallAssign()
     depthShift = 0;
     leadShift = false;
     callsRead = true;
-    GscValue v = evalNode(x, x.root, ents, x.literals.data());
+    GscValue v;
+    if (!inportCall)
+        v = evalNode(x, x.root, ents, x.literals.data());
+    else if (!evalInportLed(x, ents, inportCall, v))
+        return true; // read skipping: nothing is assigned
     callsRead = false;
     if (const int ln = lastNameNode(x); ln >= 0) {
         const GscNode& n = x.nodes[std::size_t(ln)];
@@ -634,8 +712,13 @@ bool TGridCalc::compiledCallStatement()
     }
     GscEntryBuffer buf(x.names.size() + x.calls.size());
     TSymbol** ents = buf.data();
-    if (!bindNames(x, ents) || !bindCalls(x, ents + x.names.size()) || !callsAny(x, ents) || !bindChains(x))
+    const InportScope inport(inportFirst, inportLead);
+    inportFirst = named; // a statement led by its name, as the reader reads it
+    const bool bound = bindNames(x, ents) && bindCalls(x, ents + x.names.size());
+    inportFirst = false;
+    if (!bound || !callsAny(x, ents) || !bindChains(x))
         return false;
+    const GscCall* const inportCall = inportLead;
     ChainsAmongCalls among(chainsInCalls);
     exprBase = nesting;
     depthShift = 0;
@@ -643,7 +726,11 @@ bool TGridCalc::compiledCallStatement()
     // expression the statement reads
     leadShift = named;
     callsRead = true;
-    GscValue v = evalNode(x, x.root, ents, x.literals.data());
+    GscValue v;
+    if (!inportCall)
+        v = evalNode(x, x.root, ents, x.literals.data());
+    else if (!evalInportLed(x, ents, inportCall, v))
+        return true;
     leadShift = false;
     callsRead = false;
     if (const int ln = lastNameNode(x); ln >= 0) {

@@ -4,14 +4,17 @@
 #include "Gridlib.h"
 #include "GridlibCode.h"
 
+#include "vorn150/Vorndefp.h"
+
 #include <QSet>
 
 #include <cmath>
 
 namespace {
 
-// Members computed on the sheet and its lists alone: nothing in them reads script text, runs
-// formulas or opens files, so the reader's state is theirs to leave as it stands.
+// Members computed from a chain. Those reading files or running the sheet's formulas (CALC runs
+// them on this calculator and puts its reading state back) are called as the reader calls them,
+// with the compiled state put back around the call.
 bool gridMemberKept(const QString& up)
 {
     static const QSet<QString> s = {
@@ -19,6 +22,7 @@ bool gridMemberKept(const QString& up)
         "COPY", "SETSIZE", "COLCLEAR", "ROWCLEAR", "ROWINS", "ROWDEL", "COLINS", "COLDEL", "ROWADD", "COLADD",
         "COLSET", "ROWSET", "ROWMOVE", "COLMOVE", "COLSAME", "ROWSAME", "ROWFIND", "GRIDSUM", "SUM", "COLSUM",
         "ROWSUM", "CSUM", "CODESUM", "FIND", "FINDNEXT", "COUNTOF", "INDEXOF", "AUTOFIT",
+        "LOADFILE", "SAVEFILE", "LOADDATA", "CALC", "SETDEFAULT", "FILESUM",
     };
     return s.contains(up);
 }
@@ -31,7 +35,8 @@ bool stringsMemberKept(const QString& up)
 
 bool sheetsMemberKept(const QString& up)
 {
-    static const QSet<QString> s = {"COUNT", "ACTIVEINDEX", "ADD", "INDEXOF", "DELETE", "INSERT", "MOVE", "CLEAR", "SHEET"};
+    static const QSet<QString> s = {"COUNT", "ACTIVEINDEX", "ADD",   "INDEXOF", "DELETE", "INSERT", "MOVE",
+                                    "CLEAR", "SHEET",       "OPEN",  "SAVE",    "ADDFILE"};
     return s.contains(up);
 }
 
@@ -47,6 +52,20 @@ int lastNameIn(const GscExpr& x, int i)
     if (n.b >= 0)
         r = std::max(r, lastNameIn(x, n.b));
     return r;
+}
+
+// Whether INPORT is named between at and the line's end.
+bool lineHoldsInport(const QString& text, int at)
+{
+    static const QLatin1String word("INPORT");
+    for (int i = at; i + word.size() <= text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            return false;
+        if (QStringView(text).mid(i, word.size()).compare(word, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -78,9 +97,12 @@ std::shared_ptr<GscExpr> TGridCalc::targetChainAt(int at)
         auto x = std::make_shared<GscExpr>();
         if (!gscParseTargetChain(u, at, &TGridCalc::keywordOf, this, *x))
             x->ok = false;
+        else if (lineHoldsInport(text, x->chains[0].end))
+            x->ok = false; // a file returning in the value leaves the assignment unmade: the reader's
         x->keywords = keywordStamp;
         slot = std::move(x);
     }
+    targetChain = slot.get();
     return slot->ok ? slot : nullptr;
 }
 
@@ -92,6 +114,59 @@ bool TGridCalc::bindChains(GscExpr& x)
     TGridCalc* main = this;
     while (main->parent)
         main = main->parent;
+    // A Sub heading a chain: its header read as the reader reads it, its list its own, and
+    // every member after it read as the reader reads it on whatever kind of value it returns.
+    auto subHeadFits = [&](const GscChain& ch, const TSymbol& fn) {
+        std::shared_ptr<const SubDecl> d = subDeclOf(fn, false);
+        if (!d && !(LOGLEVEL & DM_CALC)) {
+            const QString told = errtext;
+            try {
+                d = subDeclOf(fn);
+            } catch (const TScriptError&) {
+                errtext = told; // refused: the reader tells it where the call stands
+            }
+        }
+        if (!d || (ch.links[0].args && d->params.size() <= 1))
+            return false;
+        TGridCalc* const tables[] = {this, main->stringsmembers, main->cellmembers, main->sheetsmembers,
+                                     main->itemmembers};
+        for (std::size_t k = 1; k < ch.links.size(); ++k) {
+            const GscLink& lk = ch.links[k];
+            if (heldAbove(lk.name))
+                return false;
+            for (TGridCalc* table : tables) {
+                if (!table)
+                    continue;
+                const TSymbol* e = table == this ? getvarFolded(lk.name, lk.folded, -1) : table->getvar(lk.name, -1);
+                if (!e)
+                    continue; // not a member there: the reader's error either way
+                if (table == main->itemmembers)
+                    return false; // an item's members are read through its host
+                if (e->type == symFunction) {
+                    if (!e->text.isEmpty())
+                        return false;
+                    const std::shared_ptr<BuiltinDecl> bd = builtinDeclOf(*e);
+                    const QString& up = bd->upper;
+                    const bool kept = table == this ? gridMemberKept(up)
+                                    : table == main->stringsmembers ? stringsMemberKept(up)
+                                    : table == main->sheetsmembers ? sheetsMemberKept(up)
+                                                                   : false;
+                    if (!kept || (lk.args && bd->params.size() <= 1))
+                        return false;
+                } else if (e->type == symVariable) {
+                    if (e->valtype == symItem || (lk.args && lk.argNodes.empty()))
+                        return false;
+                } else {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    // a call followed by a member: the expression is not read as calls
+    bool callsLeft = false;
+    for (const GscChain& ch : x.chains)
+        callsLeft = callsLeft || (ch.links.size() > 1 && ch.links[0].args);
     // whether a chain is read as the reader reads it, its first name's entry in head
     auto fits = [&](const GscChain& ch, TSymbol*& head) {
         TSymbolType kind = 0;
@@ -113,6 +188,8 @@ bool TGridCalc::bindChains(GscExpr& x)
                     table = main->cellmembers;
                 } else if (kind == symSheets) {
                     table = main->sheetsmembers;
+                } else if (kind == symItem && k == 1) {
+                    table = main->itemmembers; // read through the item host
                 }
                 if (!table)
                     return false;
@@ -121,11 +198,21 @@ bool TGridCalc::bindChains(GscExpr& x)
             if (!e)
                 return false;
             if (e->type == symFunction) {
-                if (!e->text.isEmpty())
-                    return false; // a Sub
+                if (!e->text.isEmpty()) {
+                    // its value's kind is known only once it returns; as a target, a member
+                    // missing there lets the reader compute the value before it fails
+                    return k == 0 && &x != targetChain && subHeadFits(ch, *e);
+                }
                 const std::shared_ptr<BuiltinDecl> bd = builtinDeclOf(*e);
                 const QString& up = bd->upper;
-                const bool kept = k == 0 ? (up == QLatin1String("SHEETS") || gridMemberKept(up))
+                // a built-in's call of its own, where the calls' reading of the expression gives
+                // up on a call followed by a member; a file read in the caller's scope may
+                // return or end, and the reader skips what is left of the statement
+                const bool alone = k == 0 && ch.links.size() == 1;
+                if (alone && up != QLatin1String("SHEETS") && !(callsLeft && lk.args && up != QLatin1String("INPORT")))
+                    return false;
+                const bool kept = alone ? true
+                                : k == 0 ? (up == QLatin1String("SHEETS") || gridMemberKept(up))
                                 : kind == symGrid ? gridMemberKept(up)
                                 : kind == symStrings ? stringsMemberKept(up)
                                 : kind == symSheets ? sheetsMemberKept(up)
@@ -140,11 +227,9 @@ bool TGridCalc::bindChains(GscExpr& x)
                     kind = symGrid;
                     continue;
                 }
-                if (k == 0 && ch.links.size() == 1)
-                    return false; // a built-in's call of its own
                 kind = bd->params[0].type;
             } else if (e->type == symVariable) {
-                if (e->valtype == symItem || (lk.args && lk.argNodes.empty()))
+                if ((e->valtype == symItem && k > 0) || (lk.args && lk.argNodes.empty()))
                     return false;
                 kind = e->valtype;
             } else {
@@ -187,6 +272,31 @@ void TGridCalc::holdValue(const GscExpr& x, int node, TSymbol* const* entries, G
     }
     leaveValue(x, node, entries, std::move(v));
 }
+
+// A Sub's body, a formula run by CALC and an item's script compute expressions of their own on
+// this calculator: the one around the chain goes on after them as it stood.
+struct TGridCalc::OwnReading {
+    explicit OwnReading(TGridCalc& calc)
+        : c(calc), base(calc.exprBase), shift(calc.depthShift), lines(calc.lazyLines), members(calc.memberBase),
+          lead(calc.leadShift), lazy(calc.lazyEnd), chains(calc.chainsInCalls)
+    {
+        c.lazyEnd = false;
+        c.chainsInCalls = false;
+    }
+    ~OwnReading()
+    {
+        c.exprBase = base;
+        c.depthShift = shift;
+        c.lazyLines = lines;
+        c.memberBase = members;
+        c.leadShift = lead;
+        c.lazyEnd = lazy;
+        c.chainsInCalls = chains;
+    }
+    TGridCalc& c;
+    int base, shift, lines, members;
+    bool lead, lazy, chains;
+};
 
 GscValue TGridCalc::memberNode(const GscExpr& x, const GscChain& ch, TSymbol* const* entries, const GscValue* lits)
 {
@@ -290,10 +400,13 @@ GscValue TGridCalc::memberNode(const GscExpr& x, const GscChain& ch, TSymbol* co
             }
             context = std::move(savedContext);
             inloop = savedInloop;
-            if (isSub)
-                subEnter(fn, frame, bodyStart, argl);
-            else
-                builtinEnter(fn, *bd, argl);
+            {
+                const OwnReading own(*this);
+                if (isSub)
+                    subEnter(fn, frame, bodyStart, argl);
+                else
+                    builtinEnter(fn, *bd, argl);
+            }
             memberBase = base;
             nesting = at;
             symtype = current.type;
@@ -329,8 +442,14 @@ GscValue TGridCalc::memberNode(const GscExpr& x, const GscChain& ch, TSymbol* co
         }
         if (k + 1 < ch.links.size()) {
             // a property met on the way is read live before its members
-            if (found->type == symVariable)
-                readprop();
+            if (found->type == symVariable) {
+                if (context.type == symItem) {
+                    const OwnReading own(*this);
+                    readprop();
+                } else {
+                    readprop();
+                }
+            }
             context = current;
             lk = &ch.links[++k];
             name = lk->name;
@@ -341,7 +460,12 @@ GscValue TGridCalc::memberNode(const GscExpr& x, const GscChain& ch, TSymbol* co
         break;
     }
     resolved = found;
-    readprop();
+    if (context.type == symItem) {
+        const OwnReading own(*this); // an item's own value is read by running its script
+        readprop();
+    } else {
+        readprop();
+    }
     callsRead = true; // the next name is read in the script's own context
     GscValue r;
     r.type = current.type;
