@@ -404,6 +404,7 @@ QString gscFormatNum(TSymbolType type, double value, const QString& text);
 
 // Makes s a value of its own, as assigning a new symbol with these fields would.
 void gscFresh(TSymbol& s, TSymbolType type, double value, QString&& text);
+void gscFresh(TSymbol& s, GscValue&& v); // a range with its corners
 
 // The value of an expression without calls over numbers alone, as the general evaluator computes
 // it; false where it is not one or a step of it would fail (GridlibLoop.cpp).

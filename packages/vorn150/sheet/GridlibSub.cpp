@@ -131,6 +131,18 @@ struct TGridCalc::SubRun {
         return Next;
     }
 
+    // an if's parts read by the reader from its "then" on, as skip says
+    Flow readerReadsIf(const Stmt& st, const IfFrame& f)
+    {
+        c.pos = st.thenFrom;
+        c.line = base + st.lines;
+        c.getsymbol();
+        if (!st.block)
+            c.statement();
+        finishIf(f);
+        return goOn(st);
+    }
+
     Flow byReader(const Stmt& st)
     {
         c.pos = st.from;
@@ -980,13 +992,7 @@ struct TGridCalc::SubRun {
             // the condition made a label: the parts read as the reader reads them now, a
             // skipped one too
             c.skip = !cond;
-            c.pos = st.thenFrom;
-            c.line = base + st.lines;
-            c.getsymbol();
-            if (!st.block)
-                c.statement();
-            finishIf(f);
-            return goOn(st);
+            return readerReadsIf(st, f);
         }
         if (cond) {
             if (const Flow r = run(st.thenPart); r != Next) {
@@ -1008,15 +1014,8 @@ struct TGridCalc::SubRun {
             return Next;
         } else {
             c.skip = true;
-            if (!skipPart(st.thenPart)) {
-                c.pos = st.thenFrom;
-                c.line = base + st.lines;
-                c.getsymbol();
-                if (!st.block)
-                    c.statement();
-                finishIf(f);
-                return goOn(st);
-            }
+            if (!skipPart(st.thenPart))
+                return readerReadsIf(st, f);
             c.current = saved;
         }
         c.skip = false;

@@ -576,6 +576,17 @@ struct TGridCalc::SubBuild::Builder {
         st.own = true;
     }
 
+    // the list's last statement: the reader goes on from it
+    static void readerGoesOn(std::vector<Stmt>& out, int from, int lines, int at, int atLines)
+    {
+        Stmt st;
+        st.from = from;
+        st.fromLines = lines;
+        st.at = at;
+        st.lines = atLines;
+        out.push_back(std::move(st));
+    }
+
     // Statements from `from` up to the list's end: the body's (a block end or "sub"), a
     // then-part's ("else" or "end") or an else-part's ("end"). False when it cannot be
     // followed to its end: its last statement is then one the reader goes on from.
@@ -586,12 +597,7 @@ struct TGridCalc::SubBuild::Builder {
             skipLines(at, l);
             if (at < n && out.size() >= 4096) {
                 // the reader reads the rest: a list ending here would leave it unread
-                Stmt st;
-                st.from = from;
-                st.fromLines = lines;
-                st.at = at;
-                st.lines = l;
-                out.push_back(std::move(st));
+                readerGoesOn(out, from, lines, at, l);
                 return false;
             }
             // an empty symbol read up to the text's end (an empty text literal) is the end
@@ -647,12 +653,7 @@ struct TGridCalc::SubBuild::Builder {
                 return false;
             }
             if (!read || st.nextAt < 0) {
-                st = Stmt();
-                st.from = from;
-                st.fromLines = lines;
-                st.at = at;
-                st.lines = l;
-                out.push_back(std::move(st));
+                readerGoesOn(out, from, lines, at, l);
                 return false;
             }
             // the next statement is read from where this one ends

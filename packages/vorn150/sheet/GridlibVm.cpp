@@ -85,6 +85,17 @@ void gscFresh(TSymbol& s, TSymbolType type, double value, QString&& text)
         s.left = s.top = s.right = s.bottom = 0;
 }
 
+void gscFresh(TSymbol& s, GscValue&& v)
+{
+    gscFresh(s, v.type, v.value, std::move(v.text));
+    if (v.type == symRange) {
+        s.left = v.left;
+        s.top = v.top;
+        s.right = v.right;
+        s.bottom = v.bottom;
+    }
+}
+
 GscUnit& TGridCalc::unit()
 {
     if (!unitRef || text.constData() != unitText.constData() || text.size() != unitText.size()) {
@@ -499,13 +510,7 @@ bool TGridCalc::compiledExpression()
         holdValue(*x, x->root, entries, std::move(v));
         return true;
     }
-    gscFresh(current, v.type, v.value, std::move(v.text));
-    if (v.type == symRange) {
-        current.left = v.left;
-        current.top = v.top;
-        current.right = v.right;
-        current.bottom = v.bottom;
-    }
+    gscFresh(current, std::move(v));
     return true;
 }
 
@@ -564,13 +569,7 @@ bool TGridCalc::leadingRange()
     } nest{nesting};
     memberBase = nesting;
     GscValue v = evalNode(*x, x->root, entries, x->literals.data());
-    gscFresh(current, v.type, v.value, std::move(v.text));
-    if (v.type == symRange) {
-        current.left = v.left;
-        current.top = v.top;
-        current.right = v.right;
-        current.bottom = v.bottom;
-    }
+    gscFresh(current, std::move(v));
     return true;
 }
 

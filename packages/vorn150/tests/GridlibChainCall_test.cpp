@@ -2,6 +2,7 @@
 // reader computes them: values, types, errors and the lines they name, limits of depth and
 // steps, and a second run in the same interpreter; in the script's text and in Sub bodies.
 #include "CalcTestGrid.h"
+#include "TwoRunCases.h"
 #include "vorn150/sheet/Gridlib.h"
 
 #include <gtest/gtest.h>
@@ -10,18 +11,7 @@
 
 namespace {
 
-struct ChainCallCase {
-    bool global;
-    int depthlimit;
-    long long steplimit;
-    const char* script;
-    const char* value; // "value|type", empty on an error
-    const char* error; // the whole error list, warnings too
-    const char* secondValue; // the same text run again in the same interpreter
-    const char* secondError;
-};
-
-const std::vector<ChainCallCase> kCases = {
+const std::vector<TwoRunCase> kCases = {
         // a chain as a call's argument, in an assignment and as a statement led by the call
         {false, 64, 20000,
          "sub f(x As Variant)\r\nreturn x * 2\r\nend sub\r\ng = SELF\r\na = f(g.CELL(2, 3)) + 1\r\nf(SELF.CELL(2, 2)) & '/' & a",
@@ -126,27 +116,7 @@ const std::vector<ChainCallCase> kCases = {
 
 TEST(CompiledChainCalls, AsTheReaderComputesThem)
 {
-    for (const ChainCallCase& c : kCases) {
-        MemGrid g(1, 1);
-        fillCaptioned(g);
-        TGridCalc calc;
-        calc.grid = &g;
-        calc.globaldef = c.global;
-        calc.depthlimit = c.depthlimit;
-        calc.steplimit = c.steplimit;
-        const char* want[2][2] = {{c.value, c.error}, {c.secondValue, c.secondError}};
-        for (int run = 0; run < 2; ++run) {
-            const TSymbol r = calc.runtext(QString::fromUtf8(c.script), QStringLiteral("test"), false);
-            QString v, t;
-            TGridCalc::getret(&r, v, t);
-            QString e = calc.errtext;
-            while (e.endsWith(QLatin1String("\r\n")))
-                e.chop(2);
-            const QString got = calc.errorflag ? QString() : v + QLatin1Char('|') + t;
-            EXPECT_EQ(got.toStdString(), want[run][0]) << "run " << run << ": " << c.script;
-            EXPECT_EQ(e.toStdString(), want[run][1]) << "run " << run << ": " << c.script;
-        }
-    }
+    runTwoRunCases(kCases);
 }
 
 } // namespace

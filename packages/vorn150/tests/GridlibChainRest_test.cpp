@@ -3,6 +3,7 @@
 // formulas, items' members, INPORT leading a statement; values, types, errors and the lines they
 // name, limits of depth and steps, and a second run in the same interpreter.
 #include "CalcTestGrid.h"
+#include "TwoRunCases.h"
 #include "vorn150/sheet/ExgridCalc.h"
 #include "vorn150/sheet/Gridlib.h"
 #include "vorn150/Vorndefp.h"
@@ -18,47 +19,7 @@
 
 namespace {
 
-struct RestCase {
-    bool global;
-    int depthlimit;
-    long long steplimit;
-    const char* script;
-    const char* value; // "value|type", empty on an error
-    const char* error; // the whole error list, warnings too
-    const char* secondValue; // the same text run again in the same interpreter
-    const char* secondError;
-};
-
-void runRestCases(const std::vector<RestCase>& cases, const QString& scriptdir = QString())
-{
-    for (const RestCase& c : cases) {
-        MemGrid g(1, 1);
-        fillCaptioned(g);
-        TGridCalc calc;
-        calc.grid = &g;
-        if (!scriptdir.isEmpty())
-            calc.scriptdir = scriptdir + "/";
-        calc.globaldef = c.global;
-        calc.depthlimit = c.depthlimit;
-        calc.steplimit = c.steplimit;
-        const char* want[2][2] = {{c.value, c.error}, {c.secondValue, c.secondError}};
-        for (int run = 0; run < 2; ++run) {
-            const TSymbol r = calc.runtext(QString::fromUtf8(c.script), QStringLiteral("test"), false);
-            QString v, t;
-            TGridCalc::getret(&r, v, t);
-            QString e = calc.errtext;
-            while (e.endsWith(QLatin1String("\r\n")))
-                e.chop(2);
-            if (!scriptdir.isEmpty())
-                e.replace(scriptdir, QLatin1String("<dir>"));
-            const QString got = calc.errorflag ? QString() : v + QLatin1Char('|') + t;
-            EXPECT_EQ(got.toStdString(), want[run][0]) << "run " << run << ": " << c.script;
-            EXPECT_EQ(e.toStdString(), want[run][1]) << "run " << run << ": " << c.script;
-        }
-    }
-}
-
-const std::vector<RestCase> kSubHeads = {
+const std::vector<TwoRunCase> kSubHeads = {
         // a Sub returning a sheet heads chains; the warning names the line of the read
         {false, 64, 20000,
          "SHEETS.CLEAR\r\nSHEETS.ADD('A')\r\nSHEETS.ADD('B')\r\nsub h(k As Variant)\r\nreturn SHEETS(k)\r\nend sub\r\na = h(2).NAME & h(1).ROWCOUNT\r\na & '/' & h(1).CELLS(1, 1).TEXT",
@@ -132,12 +93,12 @@ const std::vector<RestCase> kSubHeads = {
 
 TEST(ChainsHeadedBySubs, AsTheReaderComputesThem)
 {
-    runRestCases(kSubHeads);
+    runTwoRunCases(kSubHeads);
 }
 
 // Expressions the calls' reading gives up on (a call followed by a member), holding built-ins'
 // calls: computed as chains, each built-in a chain of one name.
-const std::vector<RestCase> kBuiltinsBesideChains = {
+const std::vector<TwoRunCase> kBuiltinsBesideChains = {
         // a chain whose first name takes a list, beside built-ins' calls
         {false, 64, 20000,
          "SHEETS.CLEAR\r\nSHEETS.ADD('A')\r\nv = SHEETS(1).NAME & LEN('abc') & MID('abcdef', 2, 3)\r\nv",
@@ -178,7 +139,7 @@ const std::vector<RestCase> kBuiltinsBesideChains = {
 
 TEST(BuiltinsBesideChains, AsTheReaderComputesThem)
 {
-    runRestCases(kBuiltinsBesideChains);
+    runTwoRunCases(kBuiltinsBesideChains);
 }
 
 // A folder holding a saved list of sheets (a.smd: pages P with "h", "v" and Q), a saved sheet
@@ -331,25 +292,13 @@ TEST_F(FileSheet, MembersReadingFilesOrRunningFormulas)
         calc.globaldef = c.global;
         calc.depthlimit = c.depthlimit;
         calc.steplimit = c.steplimit;
-        const char* want[2][2] = {{c.value, c.error}, {c.secondValue, c.secondError}};
-        for (int run = 0; run < 2; ++run) {
-            const TSymbol r = calc.runtext(QString::fromUtf8(c.script), QStringLiteral("test"), false);
-            QString v, t;
-            TGridCalc::getret(&r, v, t);
-            QString e = calc.errtext;
-            while (e.endsWith(QLatin1String("\r\n")))
-                e.chop(2);
-            e.replace(dir.path(), QLatin1String("DIR"));
-            const QString got = calc.errorflag ? QString() : v + QLatin1Char('|') + t;
-            EXPECT_EQ(got.toStdString(), want[run][0]) << "run " << run << ": " << c.script;
-            EXPECT_EQ(e.toStdString(), want[run][1]) << "run " << run << ": " << c.script;
-        }
+        expectTwoRuns(calc, c, dir.path(), QStringLiteral("DIR"));
     }
 }
 
 // INPORT as the first operand of a statement: ret.txt returns 14, end.txt ends the run, set.txt
 // sets x to 7.
-const std::vector<RestCase> kInportFirst = {
+const std::vector<TwoRunCase> kInportFirst = {
         // a file returning from the run as the first operand of an assignment
         {false, 64, 20000,
          "y = 0\r\ny = INPORT('ret.txt') + 1\r\ny",
@@ -417,7 +366,7 @@ TEST(InportFirstInAStatement, AsTheReaderReadsIt)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(body);
     }
-    runRestCases(kInportFirst, dir.path());
+    runTwoRunCases(kInportFirst, dir.path());
 }
 
 // Items "abcd" and "pq", read through a host whose ITEM runs a script on the calling calculator.

@@ -1,0 +1,59 @@
+#pragma once
+// Scripts run twice in one interpreter over the captioned test sheet, each run checked for its
+// value and type or its whole error list (warnings too).
+#include "CalcTestGrid.h"
+#include "vorn150/sheet/Gridlib.h"
+
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+struct TwoRunCase {
+    bool global;
+    int depthlimit;
+    long long steplimit;
+    const char* script;
+    const char* value; // "value|type", empty on an error
+    const char* error; // the whole error list, warnings too
+    const char* secondValue; // the same text run again in the same interpreter
+    const char* secondError;
+};
+
+// Runs c's script twice in calc and checks each run; dir, where errors name it, is written dirAs.
+template <typename Row>
+void expectTwoRuns(TGridCalc& calc, const Row& c, const QString& dir = QString(), const QString& dirAs = QString())
+{
+    const char* want[2][2] = {{c.value, c.error}, {c.secondValue, c.secondError}};
+    for (int run = 0; run < 2; ++run) {
+        const TSymbol r = calc.runtext(QString::fromUtf8(c.script), QStringLiteral("test"), false);
+        QString v, t;
+        TGridCalc::getret(&r, v, t);
+        QString e = calc.errtext;
+        while (e.endsWith(QLatin1String("\r\n")))
+            e.chop(2);
+        if (!dir.isEmpty())
+            e.replace(dir, dirAs);
+        const QString got = calc.errorflag ? QString() : v + QLatin1Char('|') + t;
+        EXPECT_EQ(got.toStdString(), want[run][0]) << "run " << run << ": " << c.script;
+        EXPECT_EQ(e.toStdString(), want[run][1]) << "run " << run << ": " << c.script;
+    }
+}
+
+// scriptdir: the interpreter's script folder, written "<dir>" in the expected errors
+inline void runTwoRunCases(const std::vector<TwoRunCase>& cases, const QString& scriptdir = QString())
+{
+    for (const TwoRunCase& c : cases) {
+        MemGrid g(1, 1);
+        fillCaptioned(g);
+        TGridCalc calc;
+        calc.grid = &g;
+        if (!scriptdir.isEmpty())
+            calc.scriptdir = scriptdir + "/";
+        calc.globaldef = c.global;
+        calc.depthlimit = c.depthlimit;
+        calc.steplimit = c.steplimit;
+        expectTwoRuns(calc, c, scriptdir, QStringLiteral("<dir>"));
+    }
+}
