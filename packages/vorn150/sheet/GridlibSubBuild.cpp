@@ -491,7 +491,7 @@ struct TGridCalc::SubBuild::Builder {
             Stmt p;
             p.kind = Stmt::Expr;
             p.from = p.at = from;
-            p.lines = st.lines;
+            p.fromLines = p.lines = st.lines;
             p.x = x;
             p.lastName = lastNameNode(*x);
             p.nextAt = x->endPos;
@@ -569,7 +569,7 @@ struct TGridCalc::SubBuild::Builder {
                 Stmt* x = cond(u.tokenAt(bx).end);
                 if (!x || x->nextAt != after)
                     return;
-                x->lines = termLines;
+                x->fromLines = x->lines = termLines;
                 st.bottomIx = int(st.head.size()) - 1;
             }
         }
