@@ -150,7 +150,52 @@ struct TGridCalc::SubRun {
         c.getsymbol();
         if (st.kind == Stmt::Reader && st.nextAt < 0)
             return Handed; // the reader goes on from here
+        if (st.kind == Stmt::Reader && c.symtype == symCommand && c.symIs("sub"))
+            return subDefinition(st);
         c.statement();
+        return goOn(st);
+    }
+
+    // "sub name(…) … end sub": the first time the reader declares it, and what it made that
+    // depends on the text alone is kept; later runs declare the same Sub from that, looking
+    // the name up as the reader does
+    [[gnu::noinline]] Flow subDefinition(const Stmt& st)
+    {
+        TSymbolTable* table = c.globaldef || !c.locals ? &c.symbols : c.locals;
+        if (st.sub && !c.skip && c.nesting + 1 <= kNestLimit) {
+            const SubDef& d = *st.sub;
+            c.countStep();
+            if (c.getvar(d.name, -1))
+                c.error(TGridCalc::l("Sub：%s は定義済です ", d.name));
+            TSymbol s;
+            s.type = symFunction;
+            s.name = d.name;
+            s.valtype = d.valtype;
+            s.text = d.text;
+            s.decl = d.decl;
+            s.top = c.line;
+            table->push_back(std::move(s));
+            c.pos = d.end;
+            c.line += d.lines;
+            c.getsymbol();
+            return goOn(st);
+        }
+        const int defLine = c.line;
+        const std::size_t had = table->size();
+        c.subScanEnd = -1;
+        c.statement();
+        if (!c.skip && c.subScanEnd >= 0 && table->size() == had + 1 && table->back().type == symFunction
+            && table->back().top == defLine) {
+            const TSymbol& e = table->back();
+            auto d = std::make_shared<SubDef>();
+            d->name = e.name;
+            d->text = e.text;
+            d->decl = e.decl;
+            d->valtype = e.valtype;
+            d->end = c.subScanEnd;
+            d->lines = c.subScanLines;
+            st.sub = std::move(d);
+        }
         return goOn(st);
     }
 

@@ -14,6 +14,13 @@ constexpr int kNestLimit = 400; // as the reading interpreter counts nesting
 constexpr int kPassLimit = 0xFFFF; // and loop passes
 
 
+// A Sub definition as the reader made it once: the parts that depend on the text alone.
+struct SubDef {
+    QString name, text, decl;
+    TSymbolType valtype = 0;
+    int end = 0, lines = 0; // where the pass over its body ended, and the line ends it passed
+};
+
 struct Stmt {
     enum Kind : uint8_t {
         Assign, // name = an expression with calls
@@ -62,6 +69,8 @@ struct Stmt {
     bool own = false;
     uint8_t loopKind = 0; // 0 for, 1 while, 2 do
     std::vector<Stmt> head;
+    // a Sub definition the reader ran: what it made, for the next run (set as it runs)
+    mutable std::shared_ptr<const SubDef> sub;
     int topIx = -1, bottomIx = -1;
     int8_t topCond = 0, bottomCond = 0;
 };

@@ -732,6 +732,36 @@ TEST(CompiledScript, AssignmentsThatDeclareTheirName)
                   "global, the Sub declared again");
 }
 
+// A Sub definition the second run of a text declares from what the first run's reading made:
+// the lines inside the Sub and after it, and a name already taken, come out as on the first run.
+TEST(CompiledScript, SubDefinitionsAcrossRuns)
+{
+    runCases({
+        {"sub f(n As Integer)\r\nreturn n * 2\r\nend sub\r\nf(4)", "8", "double", nullptr},
+        {"x = 1\r\nsub f(n As Variant)\r\ny = 1 / 0\r\nend sub\r\nf(1)", nullptr, nullptr, "4行目 : ゼロ除算エラー"},
+        {"sub f()\r\nend sub\r\nsub f()\r\nend sub", nullptr, nullptr, "3行目 : Sub：f は定義済です "},
+        {"f = 1\r\nsub f()\r\nend sub", nullptr, nullptr, "2行目 : Sub：f は定義済です "},
+        {"sub f()\r\nreturn 1\r\nend sub\r\n\r\n\r\nx = 1 / 0", nullptr, nullptr, "6行目 : ゼロ除算エラー"},
+        {"sub g(a As Variant)\r\nreturn a & 'g'\r\nend sub\r\nsub f(n As Variant)\r\nreturn g(n) & 'f'\r\nend "
+         "sub\r\nf(1) & f(2)",
+         "1gf2gf", "string", nullptr},
+    });
+}
+
+// A loop header's part the reader reads names the header's line, after a block if too.
+TEST(CompiledScript, LoopHeadersReadByTheReaderNameTheirLine)
+{
+    runCases({
+        {"z = 1\r\nsub f(n As String, m As Variant)\r\nif n < 1 then\r\nend\r\nfor j = 4 to -g1\r\n"
+         "if ROUND(n, g1, 10) then g1 = j\r\nnext\r\nend sub\r\nf(VAL(true), f(2, z))",
+         nullptr, nullptr, "5行目 : エラー：g1 は未定義です"},
+        {"sub f(n As Variant)\r\nx = 1\r\n\r\nwhile -g1\r\nwend\r\nend sub\r\nf(1)", nullptr, nullptr,
+         "4行目 : エラー：g1 は未定義です"},
+        {"sub f(n As Variant)\r\nx = 1\r\ndo\r\nx = x + 1\r\nloop while -g1\r\nend sub\r\nf(1)", nullptr, nullptr,
+         "5行目 : エラー：g1 は未定義です"},
+    });
+}
+
 TEST(CompiledScript, SheetFormulasRunWithTheirReferences)
 {
     MemGrid g(4, 7);
