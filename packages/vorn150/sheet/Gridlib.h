@@ -306,7 +306,6 @@ private:
     const uint64_t calcId = gscNextStamp();
     bool compiledExpression();
     bool compiledAssign();
-    bool declaringAssign(GscExpr& x, TSymbol** entries, bool chained);
     bool compiledCallAssign(); // "name = expression" with calls in it (GridlibSub.cpp)
     bool compiledCallStatement(); // an expression with calls in it standing as a statement
     bool compiledSkipAssign();

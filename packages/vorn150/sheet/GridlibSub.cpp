@@ -143,6 +143,18 @@ struct TGridCalc::SubRun {
         return goOn(st);
     }
 
+    // an if's else-part read by the reader, as skip says
+    Flow readerReadsElse(const Stmt& st, const IfFrame& f)
+    {
+        c.pos = st.elseFrom;
+        c.line = base + st.elseLines;
+        c.getsymbol();
+        if (f.oneLineElse)
+            c.statement();
+        finishIf(f);
+        return goOn(st);
+    }
+
     Flow byReader(const Stmt& st)
     {
         c.pos = st.from;
@@ -1070,15 +1082,8 @@ struct TGridCalc::SubRun {
         if (cond) {
             c.skip = true;
             f.skipped = true;
-            if (!skipPart(st.elsePart)) {
-                c.pos = st.elseFrom;
-                c.line = base + st.elseLines;
-                c.getsymbol();
-                if (f.oneLineElse)
-                    c.statement();
-                finishIf(f);
-                return goOn(st);
-            }
+            if (!skipPart(st.elsePart))
+                return readerReadsElse(st, f);
             c.current = saved;
             c.skip = false;
             return Next;
@@ -1103,15 +1108,8 @@ struct TGridCalc::SubRun {
             return Skipped;
         f.inElse = true;
         f.skipped = true;
-        if (!skipPart(st.elsePart)) {
-            c.pos = st.elseFrom;
-            c.line = base + st.elseLines;
-            c.getsymbol();
-            if (f.oneLineElse)
-                c.statement();
-            finishIf(f);
-            return goOn(st);
-        }
+        if (!skipPart(st.elsePart))
+            return readerReadsElse(st, f);
         c.current = saved;
         c.skip = true;
         return Skipped;

@@ -474,11 +474,7 @@ GscValue TGridCalc::rangeNode(const GscExpr& x, int node, TSymbol* const* entrie
     r.right = rg.count == 4 ? v[2] : v[0];
     r.bottom = rg.count == 4 ? v[3] : v[1];
     // the reader holds the range as the literal it read
-    gscFresh(current, symRange, 0, QString());
-    current.left = r.left;
-    current.top = r.top;
-    current.right = r.right;
-    current.bottom = r.bottom;
+    gscFresh(current, GscValue(r));
     return r;
 }
 
@@ -637,28 +633,6 @@ GscSkip* TGridCalc::skipFor(int at)
     return k;
 }
 
-// "name = value" for a name nothing holds yet: the value is computed first, then the name is
-// declared from it as the reader declares it
-bool TGridCalc::declaringAssign(GscExpr& x, TSymbol** entries, bool chained)
-{
-    const QString name = symbol;
-    ownContext();
-    current.name = name; // the target read first, as a name is read
-    resolved = x.names.empty() ? nullptr : entries[x.names.size() - 1];
-    memberBase = nesting + 1;
-    GscValue v = evalNode(x, x.root, entries, x.literals.data());
-    if (chained) {
-        lastNameRead(x, entries);
-        holdValue(x, x.root, entries, std::move(v));
-    } else {
-        // a name alone (in parentheses, with signs) leaves its whole entry, declaration included
-        leaveValue(x, x.root, entries, std::move(v));
-    }
-    ownContext();
-    declareFromCurrent(name);
-    return true;
-}
-
 bool TGridCalc::compiledAssign()
 {
     if (skip || symtype != stName || sympos < 0 || sympos >= text.size())
@@ -687,17 +661,28 @@ bool TGridCalc::compiledAssign()
     TSymbol** entries = held.of(*x);
     if ((chained && !bindChains(*x)) || !bindNames(*x, entries))
         return false;
-    if (!e)
-        return declaringAssign(*x, entries, chained != nullptr);
+    // no entry: the value is computed first, then the name declared from it as the reader does
+    QString declared;
     ownContext();
+    if (!e) {
+        declared = symbol;
+        current.name = declared; // the target read first, as a name is read
+    }
     resolved = x->names.empty() ? e : entries[x->names.size() - 1];
     memberBase = nesting + 1; // the reader reads the value as an expression of its own
     GscValue v = evalNode(*x, x->root, entries, x->literals.data());
-    if (chained) {
-        // the value as the chain left it, assigned as the reader assigns it
-        lastNameRead(*x, entries);
-        holdValue(*x, x->root, entries, std::move(v));
+    if (chained || !e) {
+        if (chained) { // the value as the chain left it
+            lastNameRead(*x, entries);
+            holdValue(*x, x->root, entries, std::move(v));
+        } else { // a name alone (in parentheses, with signs) leaves its whole entry, declaration included
+            leaveValue(*x, x->root, entries, std::move(v));
+        }
         ownContext();
+        if (!e) {
+            declareFromCurrent(declared);
+            return true;
+        }
         current.name = e->name;
         savesym(e);
         return true;
