@@ -176,6 +176,16 @@ TSymbolType TGridCalc::string2paramtype(const QString& word)
 
 int TGridCalc::setparamtype(TSymbolTable* list, const QString& decl)
 {
+    const char* why = nullptr;
+    const int n = paramTypesOf(list, decl, &why);
+    if (why)
+        error(QString::fromUtf8(why));
+    return n;
+}
+
+int TGridCalc::paramTypesOf(TSymbolTable* list, const QString& decl, const char** why)
+{
+    *why = nullptr;
     list->clear();
     TSymbol res;
     res.name = QStringLiteral("result");
@@ -205,8 +215,10 @@ int TGridCalc::setparamtype(TSymbolTable* list, const QString& decl)
                 break;
             if (t == stDelimiter && sym == QLatin1String(","))
                 continue;
-            if (isAs())
-                error(QStringLiteral("Asの前に識別子が必要です"));
+            if (isAs()) {
+                *why = "Asの前に識別子が必要です";
+                return 0;
+            }
             TSymbol par;
             par.type = symVariable;
             par.name = sym;
@@ -217,8 +229,10 @@ int TGridCalc::setparamtype(TSymbolTable* list, const QString& decl)
                     nextNoLine();
                     par.valtype = string2paramtype(sym);
                 }
-                if (par.valtype == 0)
-                    error(QStringLiteral("型が指定されていません"));
+                if (par.valtype == 0) {
+                    *why = "型が指定されていません";
+                    return 0;
+                }
             }
             list->push_back(par);
         }

@@ -112,6 +112,8 @@ public:
     static QString paramtype2str(TSymbolType t);
     static TSymbolType string2paramtype(const QString& word);
     int setparamtype(TSymbolTable* list, const QString& decl);
+    // the same, saying what is wrong in why instead of raising it
+    static int paramTypesOf(TSymbolTable* list, const QString& decl, const char** why);
     TSymbol* addsym(TSymbolType kind, const QString& decl);
     TSymbol* addsym(TSymbolType kind, int tableFlag, const QString& decl);
     TSymbol* getvar(const QString& name, TSymbolType mask);
@@ -406,9 +408,6 @@ private:
     // linePrefix (null: the prefix is left as it is); reading: the reader holds a statement of
     // it already, the text's first line being firstLine.
     void runTopLevel(const QString* linePrefix, int firstLine, bool reading);
-    // Where the reader's pass over the last Sub body it declared ended, and the line ends it
-    // passed (-1: none): a compiled body keeps them for the next run of the same text.
-    int subScanEnd = -1, subScanLines = 0;
 
     // Loops inside compiled Sub bodies (GridlibSub.cpp): the reader's own loop runs, and each
     // pass's body runs from its compiled statements.

@@ -793,8 +793,6 @@ void TGridCalc::runsub()
         prev = symbol;
         prevType = t;
     }
-    subScanEnd = pos;
-    subScanLines = line - defLine;
     if (!skip) {
         TSymbol s;
         s.type = symFunction;

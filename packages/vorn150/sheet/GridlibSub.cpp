@@ -168,47 +168,81 @@ struct TGridCalc::SubRun {
         return goOn(st);
     }
 
-    // "sub name(…) … end sub": the first time the reader declares it, and what it made that
-    // depends on the text alone is kept; later runs declare the same Sub from that, looking
-    // the name up as the reader does
+    // "sub name(…) … end sub": declared as the reader declares it, from what the text alone
+    // makes of it (kept with the statement for later runs); whatever would go wrong is left to
+    // the reader, which says what
     [[gnu::noinline]] Flow subDefinition(const Stmt& st)
     {
-        TSymbolTable* table = c.globaldef || !c.locals ? &c.symbols : c.locals;
-        if (st.sub && !c.skip && c.nesting + 1 <= kNestLimit) {
-            const SubDef& d = *st.sub;
-            c.countStep();
-            if (c.getvar(d.name, -1))
-                c.error(TGridCalc::l("Sub：%s は定義済です ", d.name));
-            TSymbol s;
-            s.type = symFunction;
-            s.name = d.name;
-            s.valtype = d.valtype;
-            s.text = d.text;
-            s.decl = d.decl;
-            s.top = c.line;
-            table->push_back(std::move(s));
-            c.pos = d.end;
-            c.line += d.lines;
-            c.getsymbol();
-            return goOn(st);
+        if (!c.skip && c.nesting + 1 <= kNestLimit && !lineEndAt(c.text, c.pos)) {
+            GscUnit& u = c.unit();
+            const GscToken& nm = u.tokenAt(c.pos);
+            const TSymbol* kw = nm.kind == GscToken::Name ? c.getvarFolded(nm.sym, nm.folded, symOperator) : nullptr;
+            if (nm.kind == GscToken::Name && TGridCalc::gettype(kw ? kw->type : nm.type) == stName
+                && !c.getvar(nm.sym, -1)) {
+                if (!st.sub)
+                    st.sub = scanSub(u, c.pos, nm);
+                if (st.sub)
+                    return declareSub(st, *st.sub);
+            }
         }
-        const int defLine = c.line;
-        const std::size_t had = table->size();
-        c.subScanEnd = -1;
         c.statement();
-        if (!c.skip && c.subScanEnd >= 0 && table->size() == had + 1 && table->back().type == symFunction
-            && table->back().top == defLine) {
-            const TSymbol& e = table->back();
-            auto d = std::make_shared<SubDef>();
-            d->name = e.name;
-            d->text = e.text;
-            d->decl = e.decl;
-            d->valtype = e.valtype;
-            d->end = c.subScanEnd;
-            d->lines = c.subScanLines;
-            st.sub = std::move(d);
-        }
         return goOn(st);
+    }
+
+    Flow declareSub(const Stmt& st, const SubDef& d)
+    {
+        c.countStep();
+        TSymbol s;
+        s.type = symFunction;
+        s.name = d.name;
+        s.valtype = d.valtype;
+        s.text = d.text;
+        s.decl = d.decl;
+        s.top = c.line;
+        (c.globaldef || !c.locals ? &c.symbols : c.locals)->push_back(std::move(s));
+        c.pos = d.end;
+        c.line += d.lines;
+        c.getsymbol();
+        return goOn(st);
+    }
+
+    // the header and the pass over the body up to "End Sub", as the reader makes them; null
+    // when the header is wrong or the text ends first
+    std::shared_ptr<const SubDef> scanSub(GscUnit& u, int start, const GscToken& nm) const
+    {
+        const QString& text = c.text;
+        TSymbolTable header;
+        const char* why = nullptr;
+        const int headerLen = TGridCalc::paramTypesOf(&header, text.mid(start), &why);
+        if (why)
+            return nullptr;
+        int p = nm.end, lines = 0;
+        QString prev;
+        TSymbolType prevType = 0;
+        for (;;) {
+            if (p >= text.size())
+                return nullptr;
+            const int before = p;
+            const GscToken& t = u.tokenAt(p);
+            p = t.end;
+            if (p == before)
+                ++p;
+            if (t.type == stDelimiter && (t.sym == QLatin1String("\r\n") || t.sym == QLatin1String("\n")))
+                ++lines;
+            if (t.type == stName && prevType == stName && prev.compare(QLatin1String("End"), Qt::CaseInsensitive) == 0
+                && t.sym.compare(QLatin1String("Sub"), Qt::CaseInsensitive) == 0)
+                break;
+            prev = t.sym;
+            prevType = t.type;
+        }
+        auto d = std::make_shared<SubDef>();
+        d->name = nm.sym;
+        d->valtype = header[0].type;
+        d->text = text.mid(start, p - start);
+        d->decl = text.mid(start, headerLen).trimmed();
+        d->end = p;
+        d->lines = lines;
+        return d;
     }
 
     // One pass's body of a loop the reader runs, from the body's first symbol on.
