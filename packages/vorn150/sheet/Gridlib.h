@@ -247,6 +247,9 @@ private:
     void rununtil();
     void runfor();
     void runsub();
+    // where a Sub's body read from from ends after its "End Sub" (-1: the text ends first),
+    // lines counting the line ends passed
+    int subBodyEnd(int from, int& lines);
     void runinsert();
     void andor();
     void notlevel();

@@ -775,24 +775,12 @@ void TGridCalc::runsub()
     TSymbolTable header;
     const int headerLen = setparamtype(&header, text.mid(start));
 
-    // Pass over the body up to "End Sub", counting its lines.
-    QString prev;
-    TSymbolType prevType = 0;
-    for (;;) {
-        if (pos >= text.size())
-            error(QStringLiteral("SubのEndがありません"));
-        const int before = pos;
-        const TSymbolType t = rawsym();
-        if (pos == before)
-            ++pos;
-        if (t == stDelimiter && isLineEnd(symbol))
-            ++line;
-        if (t == stName && prevType == stName && prev.compare(QLatin1String("End"), Qt::CaseInsensitive) == 0
-            && symbol.compare(QLatin1String("Sub"), Qt::CaseInsensitive) == 0)
-            break;
-        prev = symbol;
-        prevType = t;
-    }
+    int lines = 0;
+    const int end = subBodyEnd(pos, lines);
+    line += lines;
+    if (end < 0)
+        error(QStringLiteral("SubのEndがありません"));
+    pos = end;
     if (!skip) {
         TSymbol s;
         s.type = symFunction;
@@ -804,6 +792,31 @@ void TGridCalc::runsub()
         (globaldef || !locals ? &symbols : locals)->push_back(s);
     }
     getsymbol();
+}
+
+int TGridCalc::subBodyEnd(int from, int& lines)
+{
+    // Pass over the body up to "End Sub", counting its lines.
+    GscUnit& u = unit();
+    int p = from;
+    QString prev;
+    TSymbolType prevType = 0;
+    for (;;) {
+        if (p >= text.size())
+            return -1;
+        const int before = p;
+        const GscToken& t = u.tokenAt(p);
+        p = t.end;
+        if (p == before)
+            ++p;
+        if (t.type == stDelimiter && isLineEnd(t.sym))
+            ++lines;
+        if (t.type == stName && prevType == stName && prev.compare(QLatin1String("End"), Qt::CaseInsensitive) == 0
+            && t.sym.compare(QLatin1String("Sub"), Qt::CaseInsensitive) == 0)
+            return p;
+        prev = t.sym;
+        prevType = t.type;
+    }
 }
 
 // ---------------------------------------------------------------- insert

@@ -180,7 +180,7 @@ struct TGridCalc::SubRun {
             if (nm.kind == GscToken::Name && TGridCalc::gettype(kw ? kw->type : nm.type) == stName
                 && !c.getvar(nm.sym, -1)) {
                 if (!st.sub)
-                    st.sub = scanSub(u, c.pos, nm);
+                    st.sub = scanSub(c.pos, nm);
                 if (st.sub)
                     return declareSub(st, *st.sub);
             }
@@ -208,7 +208,7 @@ struct TGridCalc::SubRun {
 
     // the header and the pass over the body up to "End Sub", as the reader makes them; null
     // when the header is wrong or the text ends first
-    std::shared_ptr<const SubDef> scanSub(GscUnit& u, int start, const GscToken& nm) const
+    std::shared_ptr<const SubDef> scanSub(int start, const GscToken& nm) const
     {
         const QString& text = c.text;
         TSymbolTable header;
@@ -216,25 +216,10 @@ struct TGridCalc::SubRun {
         const int headerLen = TGridCalc::paramTypesOf(&header, text.mid(start), &why);
         if (why)
             return nullptr;
-        int p = nm.end, lines = 0;
-        QString prev;
-        TSymbolType prevType = 0;
-        for (;;) {
-            if (p >= text.size())
-                return nullptr;
-            const int before = p;
-            const GscToken& t = u.tokenAt(p);
-            p = t.end;
-            if (p == before)
-                ++p;
-            if (t.type == stDelimiter && (t.sym == QLatin1String("\r\n") || t.sym == QLatin1String("\n")))
-                ++lines;
-            if (t.type == stName && prevType == stName && prev.compare(QLatin1String("End"), Qt::CaseInsensitive) == 0
-                && t.sym.compare(QLatin1String("Sub"), Qt::CaseInsensitive) == 0)
-                break;
-            prev = t.sym;
-            prevType = t.type;
-        }
+        int lines = 0;
+        const int p = c.subBodyEnd(nm.end, lines);
+        if (p < 0)
+            return nullptr;
         auto d = std::make_shared<SubDef>();
         d->name = nm.sym;
         d->valtype = header[0].type;
