@@ -639,9 +639,12 @@ TSymbol TGridCalc::run(int col, int row, const QString& formula)
         setvari(QStringLiteral("IROW"), row);
         current.clear();
         getsymbol();
-        if (!isend() && !returning) {
+        // a formula led by a block, or of more statements, runs as a compiled body; one
+        // statement alone is cheaper read
+        if (!isend() && !returning && symtype == symCommand) {
+            runTopLevel(nullptr, 0, true);
+        } else if (!isend() && !returning) {
             statement();
-            // a formula of more statements goes on as a compiled body
             if (!isend() && !returning)
                 runTopLevel(nullptr, 0, true);
         }

@@ -268,7 +268,8 @@ TEST_F(TopLevel, ALabelMadeByAnIfsConditionChangesHowItsPartsRead)
 
 TEST_F(TopLevel, FormulasOfSeveralStatementsThroughRun)
 {
-    // after its first statement a formula goes on compiled; its errors keep the cell's prefix
+    // after its first statement a formula goes on compiled, and one led by a block runs compiled
+    // from its start; its errors keep the cell's prefix
     struct Row {
         const char* formula;
         const char* value;
@@ -283,6 +284,15 @@ TEST_F(TopLevel, FormulasOfSeveralStatementsThroughRun)
         {"a = ICOL\r\nb = a / (IROW - 3)\r\na", "", "error", "\t2,3:ゼロ除算エラー\r\n"},
         {"a = ICOL\r\nif a then\r\nb = 1 / 0\r\nend\r\na", "", "error", "\t2,3:ゼロ除算エラー\r\n"},
         {"a = ICOL\r\nend\r\na = 7", "2", "integer", ""},
+        // led by a block or a jump: the whole formula is a compiled body
+        {"if ICOL > 1 then\r\nreturn ICOL * 2 + IROW\r\nend", "7", "double", ""},
+        {"if ICOL > 5 then\r\nx = 1\r\nelse\r\nx = 1 / 0\r\nend\r\nx", "", "error", "\t2,3:ゼロ除算エラー\r\n"},
+        {"if ICOL > 1 then\r\nx = 'a'\r\nend\r\nx & IROW", "a3", "string", ""},
+        {"if ICOL then\r\nend", "", "error", ""},
+        {"for i = 1 to 3\r\nif i = ICOL then return i * IROW\r\nnext", "6", "double", ""},
+        {"do\r\nk = ICOL\r\nloop until k\r\nk + IROW", "5", "double", ""},
+        {"label l\r\nx = ICOL\r\nx", "2", "integer", ""},
+        {"goto e\r\nx = 1 / 0\r\nlabel e\r\nIROW", "", "error", "\t2,3:未定義のラベル\r\n"},
     };
     for (const Row& r : rows) {
         TGridCalc calc;
