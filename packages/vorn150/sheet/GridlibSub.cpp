@@ -408,6 +408,21 @@ struct TGridCalc::SubRun {
         return false;
     }
 
+    // The numeric passes the reader's own loop takes, where they follow the body to its
+    // closing word computing every statement; null: the compiled statements run the passes.
+    GscLoop* numericPasses(int at, bool isWhile)
+    {
+        if (c.keywordStamp != stamp)
+            return nullptr;
+        GscLoop* l = c.loopFor(at, isWhile);
+        if (!l || !l->closed)
+            return nullptr;
+        for (const GscStep& s : l->steps)
+            if (s.kind == GscStep::Other)
+                return nullptr;
+        return l;
+    }
+
     // kept out of line: the statements a call runs most stay small enough to inline
     [[gnu::noinline]] Flow ownFor(const Stmt& st)
     {
@@ -468,7 +483,35 @@ struct TGridCalc::SubRun {
         }
         int passes = 0;
         bool atClose = false;
+        GscLoop* quick = compiledPasses ? numericPasses(st.bodyAt, false) : nullptr;
+        const std::shared_ptr<GscUnit> keepUnit = quick ? c.unitRef : nullptr; // its loop outlives runs inside it
         for (;;) {
+            c.line = bodyLine;
+            if (quick && c.keywordStamp != stamp)
+                quick = nullptr;
+            // numeric passes hand over at the top of a pass, or inside one the reader goes on with
+            if (quick && !c.skip
+                && c.fastPasses(*quick, &varname, &varfold, endv, stepv, passes, limitPasses, bodyAt, bodyLine)) {
+                atClose = false;
+                while (!c.isend() && !c.symIs("next"))
+                    c.statement();
+                if (c.isend())
+                    break;
+                if (c.contflag) {
+                    c.skip = S;
+                    c.contflag = c.exitflag = false;
+                } else if (c.exitflag || c.skip) {
+                    break;
+                }
+                TSymbol* v = c.getvarFolded(varname, varfold, -1);
+                if (!v)
+                    c.error(QStringLiteral("エラー：for文の変数がありません"));
+                v->value += stepv;
+                c.loopPass();
+                if (++passes > limitPasses)
+                    c.error(QStringLiteral("エラー：ループ回数上限を超えました"));
+                continue;
+            }
             c.line = bodyLine;
             TSymbol* v = c.getvarFolded(varname, varfold, -1);
             if (!v)
@@ -531,7 +574,34 @@ struct TGridCalc::SubRun {
         c.inloop = true;
         c.contflag = false;
         bool atClose = false;
+        GscLoop* quick = numericPasses(cs.from, true);
+        const std::shared_ptr<GscUnit> keepUnit = quick ? c.unitRef : nullptr; // its loop outlives runs inside it
+        // the reader goes on with a pass after a statement it ran; true: a continue ended it
+        auto readerPass = [&](bool ranOne) {
+            while (ranOne || (!c.isend() && !c.symIs("wend"))) {
+                if (!ranOne)
+                    c.statement();
+                ranOne = false;
+                if (c.contflag) {
+                    c.skip = S;
+                    c.contflag = c.exitflag = false;
+                    return true;
+                }
+            }
+            return false;
+        };
         for (;;) {
+            if (quick && c.keywordStamp != stamp)
+                quick = nullptr;
+            // numeric passes hand over at the top of a pass, or inside one the reader goes on with
+            if (quick && !c.skip && c.fastPasses(*quick, nullptr, nullptr, 0, 0, passes, kPassLimit, cs.from, base + cs.lines)) {
+                atClose = false;
+                if (!readerPass(true) && (c.exitflag || c.skip))
+                    break;
+                c.loopPass();
+                c.passLimit(passes);
+                continue;
+            }
             const bool compiledCond = loopCond(cs, st.bodyLines - cs.lines);
             if (!(!c.skip && c.current.value != 0)) {
                 if (compiledCond && skipRead(st, true)) {
@@ -553,17 +623,7 @@ struct TGridCalc::SubRun {
                 c.contflag = c.exitflag = false;
                 cont = true;
             } else if (pe != AtClose) {
-                while (ranOne || (!c.isend() && !c.symIs("wend"))) {
-                    if (!ranOne)
-                        c.statement();
-                    ranOne = false;
-                    if (c.contflag) {
-                        c.skip = S;
-                        c.contflag = c.exitflag = false;
-                        cont = true;
-                        break;
-                    }
-                }
+                cont = readerPass(ranOne);
             } else {
                 c.line = base + st.closeLines;
             }
