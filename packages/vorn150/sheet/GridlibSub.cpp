@@ -719,7 +719,10 @@ struct TGridCalc::SubRun {
             TGridCalc& c;
             ~Clear() { c.pendingLoop = nullptr; }
         } clear{c};
-        if (st.useBody)
+        // where the numeric passes follow the body the reader's loop takes them instead
+        const GscToken& w = c.unit().tokenAt(st.at);
+        const bool isWhile = wordIs(w, "while");
+        if (st.useBody && (wordIs(w, "do") || !numericPasses(isWhile ? w.end : st.bodyAt, isWhile)))
             c.pendingLoop = &p;
         return byReader(st);
     }
