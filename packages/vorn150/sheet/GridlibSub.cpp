@@ -707,7 +707,11 @@ struct TGridCalc::SubRun {
 
     [[gnu::noinline]] Flow loopStmt(const Stmt& st)
     {
-        if (!st.own || !st.useBody)
+        // a body of statements the reader runs is still worth running here when the numeric
+        // passes follow it
+        if (!st.own
+            || (!st.useBody
+                && (st.loopKind == 2 || !numericPasses(st.loopKind == 1 ? st.head[0].from : st.bodyAt, st.loopKind == 1))))
             return runLoop(st);
         return st.loopKind == 0 ? ownFor(st) : st.loopKind == 1 ? ownWhile(st) : ownDo(st);
     }

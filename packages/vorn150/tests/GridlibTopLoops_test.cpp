@@ -136,6 +136,9 @@ TEST_F(TopLoops, TheScriptsOwnLoops)
     // and the value a loop last in the text leaves
     runCases({
         {false, 64, 100000000,
+         "s = 0\r\nfor i = 1 to 70000\r\ns = s + i\r\nnext\r\ns & ',' & i",
+         "2450035000,70001|string", "", "2450035000,70001|string", ""},
+        {false, 64, 100000000,
          "for i = 1 to 3\r\nq = i * 2\r\nnext",
          "2|integer", "", "2|integer", ""},
         {false, 64, 100000000,
