@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -294,6 +295,23 @@ TEST(TopLoopFormulas, LoopsInCellFormulas)
             TGridCalc::getret(&v, value, type);
             EXPECT_EQ((value + QLatin1Char('|') + type).toStdString(), want[run][0]) << r.formula << " run " << run;
             EXPECT_EQ(calc.errtext.toStdString(), want[run][1]) << r.formula << " run " << run;
+        }
+    }
+}
+
+TEST(TopLoopTexts, LoopsInTextsBuiltAtRunTime)
+{
+    // more texts than are kept as met-once, each compiled afresh, in one interpreter
+    TGridCalc calc;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int n = 0; n < 150; ++n) {
+            const QString script =
+                QStringLiteral("s = 0\r\nfor i = 1 to %1\r\ns = s + i\r\nif i mod 2 = 0 then s = s - 1\r\nnext\r\ns").arg(n);
+            const TSymbol r = calc.runtext(script, QStringLiteral("test"), false);
+            QString v, t;
+            TGridCalc::getret(&r, v, t);
+            EXPECT_EQ(v.toStdString(), std::to_string(n * (n + 1) / 2 - n / 2)) << n;
+            EXPECT_EQ(t.toStdString(), "integer") << n;
         }
     }
 }
