@@ -486,45 +486,27 @@ struct TGridCalc::SubRun {
         GscLoop* quick = compiledPasses ? numericPasses(st.bodyAt, false) : nullptr;
         const std::shared_ptr<GscUnit> keepUnit = quick ? c.unitRef : nullptr; // its loop outlives runs inside it
         for (;;) {
-            c.line = bodyLine;
             if (quick && c.keywordStamp != stamp)
                 quick = nullptr;
+            PassEnd pe = ReaderAt;
             // numeric passes hand over at the top of a pass, or inside one the reader goes on with
             if (quick && !c.skip
                 && c.fastPasses(*quick, &varname, &varfold, endv, stepv, passes, limitPasses, bodyAt, bodyLine)) {
-                atClose = false;
-                while (!c.isend() && !c.symIs("next"))
-                    c.statement();
-                if (c.isend())
-                    break;
-                if (c.contflag) {
-                    c.skip = S;
-                    c.contflag = c.exitflag = false;
-                } else if (c.exitflag || c.skip) {
-                    break;
-                }
-                TSymbol* v = c.getvarFolded(varname, varfold, -1);
+                pe = ReaderOn;
+            } else {
+                c.line = bodyLine;
+                const TSymbol* v = c.getvarFolded(varname, varfold, -1);
                 if (!v)
                     c.error(QStringLiteral("エラー：for文の変数がありません"));
-                v->value += stepv;
-                c.loopPass();
-                if (++passes > limitPasses)
-                    c.error(QStringLiteral("エラー：ループ回数上限を超えました"));
-                continue;
-            }
-            c.line = bodyLine;
-            TSymbol* v = c.getvarFolded(varname, varfold, -1);
-            if (!v)
-                c.error(QStringLiteral("エラー：for文の変数がありません"));
-            PassEnd pe = ReaderAt;
-            if ((stepv > 0 && v->value > endv) || (stepv < 0 && v->value < endv)) {
-                c.skip = true;
-                if (compiledPasses && skipRead(st, false))
-                    pe = AtClose;
-                else
-                    readerAt(bodyAt, bodyLine);
-            } else {
-                pe = compiledPasses ? passBody(st) : readerAt(bodyAt, bodyLine);
+                if ((stepv > 0 && v->value > endv) || (stepv < 0 && v->value < endv)) {
+                    c.skip = true;
+                    if (compiledPasses && skipRead(st, false))
+                        pe = AtClose;
+                    else
+                        readerAt(bodyAt, bodyLine);
+                } else {
+                    pe = compiledPasses ? passBody(st) : readerAt(bodyAt, bodyLine);
+                }
             }
             atClose = pe == AtClose;
             if (!atClose) {
@@ -541,7 +523,7 @@ struct TGridCalc::SubRun {
             }
             if (atClose)
                 c.line = base + st.closeLines;
-            v = c.getvarFolded(varname, varfold, -1);
+            TSymbol* v = c.getvarFolded(varname, varfold, -1);
             if (!v)
                 c.error(QStringLiteral("エラー：for文の変数がありません"));
             v->value += stepv;
@@ -576,46 +558,28 @@ struct TGridCalc::SubRun {
         bool atClose = false;
         GscLoop* quick = numericPasses(cs.from, true);
         const std::shared_ptr<GscUnit> keepUnit = quick ? c.unitRef : nullptr; // its loop outlives runs inside it
-        // the reader goes on with a pass after a statement it ran; true: a continue ended it
-        auto readerPass = [&](bool ranOne) {
-            while (ranOne || (!c.isend() && !c.symIs("wend"))) {
-                if (!ranOne)
-                    c.statement();
-                ranOne = false;
-                if (c.contflag) {
-                    c.skip = S;
-                    c.contflag = c.exitflag = false;
-                    return true;
-                }
-            }
-            return false;
-        };
         for (;;) {
             if (quick && c.keywordStamp != stamp)
                 quick = nullptr;
+            PassEnd pe = ReaderOn;
             // numeric passes hand over at the top of a pass, or inside one the reader goes on with
-            if (quick && !c.skip && c.fastPasses(*quick, nullptr, nullptr, 0, 0, passes, kPassLimit, cs.from, base + cs.lines)) {
-                atClose = false;
-                if (!readerPass(true) && (c.exitflag || c.skip))
+            if (!(quick && !c.skip
+                  && c.fastPasses(*quick, nullptr, nullptr, 0, 0, passes, kPassLimit, cs.from, base + cs.lines))) {
+                const bool compiledCond = loopCond(cs, st.bodyLines - cs.lines);
+                if (!(!c.skip && c.current.value != 0)) {
+                    if (compiledCond && skipRead(st, true)) {
+                        atClose = true;
+                    } else {
+                        if (compiledCond)
+                            readerAt(st.bodyAt, base + st.bodyLines);
+                        while (!c.isend() && !c.symIs("wend"))
+                            c.statementskip();
+                    }
                     break;
-                c.loopPass();
-                c.passLimit(passes);
-                continue;
-            }
-            const bool compiledCond = loopCond(cs, st.bodyLines - cs.lines);
-            if (!(!c.skip && c.current.value != 0)) {
-                if (compiledCond && skipRead(st, true)) {
-                    atClose = true;
-                } else {
-                    if (compiledCond)
-                        readerAt(st.bodyAt, base + st.bodyLines);
-                    while (!c.isend() && !c.symIs("wend"))
-                        c.statementskip();
                 }
-                break;
+                pe = passBody(st);
             }
             bool cont = false;
-            const PassEnd pe = passBody(st);
             bool ranOne = pe == ReaderOn;
             atClose = pe == AtClose;
             if (pe == Continued) {
@@ -623,7 +587,17 @@ struct TGridCalc::SubRun {
                 c.contflag = c.exitflag = false;
                 cont = true;
             } else if (pe != AtClose) {
-                cont = readerPass(ranOne);
+                while (ranOne || (!c.isend() && !c.symIs("wend"))) {
+                    if (!ranOne)
+                        c.statement();
+                    ranOne = false;
+                    if (c.contflag) {
+                        c.skip = S;
+                        c.contflag = c.exitflag = false;
+                        cont = true;
+                        break;
+                    }
+                }
             } else {
                 c.line = base + st.closeLines;
             }
