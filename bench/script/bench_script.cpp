@@ -535,3 +535,42 @@ void BM_LuaChainsThroughSubs(benchmark::State& state)
 }
 BENCHMARK(BM_LuaChainsThroughSubs)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
+
+// ---------------------------------------------------------------- a loop of the script's own level
+namespace {
+// block ifs, one inside the other, and an exit from the inner one near the loop's end
+const char* kTopLoopExit =
+    "s = 0\r\n"
+    "t = 0\r\n"
+    "for i = 1 to 100000\r\n"
+    "if i mod 3 = 0 then\r\n"
+    "s = s + i\r\n"
+    "else\r\n"
+    "t = t + 1\r\n"
+    "if i = 99998 then\r\n"
+    "exit\r\n"
+    "end\r\n"
+    "end\r\n"
+    "next\r\n"
+    "s & ' ' & t & ' ' & i";
+const char* kTopLoopExitLua =
+    "local t0 = os.clock()\n"
+    "local s, t, last = 0, 0, 0\n"
+    "for i = 1, 100000 do\n"
+    "  last = i\n"
+    "  if i % 3 == 0 then s = s + i\n"
+    "  else\n"
+    "    t = t + 1\n"
+    "    if i == 99998 then break end\n"
+    "  end\n"
+    "end\n"
+    "local r = string.format('%d %d %d', s, t, last)\n"
+    "print(os.clock() - t0)\n"
+    "print(r)\n";
+
+void BM_LuaTopLevelLoopExit(benchmark::State& state)
+{
+    besideLua(state, kTopLoopExit, kTopLoopExitLua, "1666583334 66666 99998", false);
+}
+BENCHMARK(BM_LuaTopLevelLoopExit)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+} // namespace

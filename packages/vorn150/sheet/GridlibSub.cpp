@@ -427,6 +427,21 @@ struct TGridCalc::SubRun {
         return false;
     }
 
+    // The numeric passes the reader's own loop takes, where they follow the body to its
+    // closing word computing every statement; null: the compiled statements run the passes.
+    GscLoop* numericPasses(int at, bool isWhile)
+    {
+        if (c.keywordStamp != stamp)
+            return nullptr;
+        GscLoop* l = c.loopFor(at, isWhile);
+        if (!l || !l->closed)
+            return nullptr;
+        for (const GscStep& s : l->steps)
+            if (s.kind == GscStep::Other)
+                return nullptr;
+        return l;
+    }
+
     // kept out of line: the statements a call runs most stay small enough to inline
     [[gnu::noinline]] Flow ownFor(const Stmt& st)
     {
@@ -487,20 +502,30 @@ struct TGridCalc::SubRun {
         }
         int passes = 0;
         bool atClose = false;
+        GscLoop* quick = compiledPasses ? numericPasses(st.bodyAt, false) : nullptr;
+        const std::shared_ptr<GscUnit> keepUnit = quick ? c.unitRef : nullptr; // its loop outlives runs inside it
         for (;;) {
-            c.line = bodyLine;
-            TSymbol* v = c.getvarFolded(varname, varfold, -1);
-            if (!v)
-                c.error(QStringLiteral("エラー：for文の変数がありません"));
+            if (quick && c.keywordStamp != stamp)
+                quick = nullptr;
             PassEnd pe = ReaderAt;
-            if ((stepv > 0 && v->value > endv) || (stepv < 0 && v->value < endv)) {
-                c.skip = true;
-                if (compiledPasses && skipRead(st, false))
-                    pe = AtClose;
-                else
-                    readerAt(bodyAt, bodyLine);
+            // numeric passes hand over at the top of a pass, or inside one the reader goes on with
+            if (quick && !c.skip
+                && c.fastPasses(*quick, &varname, &varfold, endv, stepv, passes, limitPasses, bodyAt, bodyLine)) {
+                pe = ReaderOn;
             } else {
-                pe = compiledPasses ? passBody(st) : readerAt(bodyAt, bodyLine);
+                c.line = bodyLine;
+                const TSymbol* v = c.getvarFolded(varname, varfold, -1);
+                if (!v)
+                    c.error(QStringLiteral("エラー：for文の変数がありません"));
+                if ((stepv > 0 && v->value > endv) || (stepv < 0 && v->value < endv)) {
+                    c.skip = true;
+                    if (compiledPasses && skipRead(st, false))
+                        pe = AtClose;
+                    else
+                        readerAt(bodyAt, bodyLine);
+                } else {
+                    pe = compiledPasses ? passBody(st) : readerAt(bodyAt, bodyLine);
+                }
             }
             atClose = pe == AtClose;
             if (!atClose) {
@@ -517,7 +542,7 @@ struct TGridCalc::SubRun {
             }
             if (atClose)
                 c.line = base + st.closeLines;
-            v = c.getvarFolded(varname, varfold, -1);
+            TSymbol* v = c.getvarFolded(varname, varfold, -1);
             if (!v)
                 c.error(QStringLiteral("エラー：for文の変数がありません"));
             v->value += stepv;
@@ -550,21 +575,30 @@ struct TGridCalc::SubRun {
         c.inloop = true;
         c.contflag = false;
         bool atClose = false;
+        GscLoop* quick = numericPasses(cs.from, true);
+        const std::shared_ptr<GscUnit> keepUnit = quick ? c.unitRef : nullptr; // its loop outlives runs inside it
         for (;;) {
-            const bool compiledCond = loopCond(cs, st.bodyLines - cs.lines);
-            if (!(!c.skip && c.current.value != 0)) {
-                if (compiledCond && skipRead(st, true)) {
-                    atClose = true;
-                } else {
-                    if (compiledCond)
-                        readerAt(st.bodyAt, base + st.bodyLines);
-                    while (!c.isend() && !c.symIs("wend"))
-                        c.statementskip();
+            if (quick && c.keywordStamp != stamp)
+                quick = nullptr;
+            PassEnd pe = ReaderOn;
+            // numeric passes hand over at the top of a pass, or inside one the reader goes on with
+            if (!(quick && !c.skip
+                  && c.fastPasses(*quick, nullptr, nullptr, 0, 0, passes, kPassLimit, cs.from, base + cs.lines))) {
+                const bool compiledCond = loopCond(cs, st.bodyLines - cs.lines);
+                if (!(!c.skip && c.current.value != 0)) {
+                    if (compiledCond && skipRead(st, true)) {
+                        atClose = true;
+                    } else {
+                        if (compiledCond)
+                            readerAt(st.bodyAt, base + st.bodyLines);
+                        while (!c.isend() && !c.symIs("wend"))
+                            c.statementskip();
+                    }
+                    break;
                 }
-                break;
+                pe = passBody(st);
             }
             bool cont = false;
-            const PassEnd pe = passBody(st);
             bool ranOne = pe == ReaderOn;
             atClose = pe == AtClose;
             if (pe == Continued) {
@@ -666,7 +700,11 @@ struct TGridCalc::SubRun {
 
     [[gnu::noinline]] Flow loopStmt(const Stmt& st)
     {
-        if (!st.own || !st.useBody)
+        // a body of statements the reader runs is still worth running here when the numeric
+        // passes follow it
+        if (!st.own
+            || (!st.useBody
+                && (st.loopKind == 2 || !numericPasses(st.loopKind == 1 ? st.head[0].from : st.bodyAt, st.loopKind == 1))))
             return runLoop(st);
         return st.loopKind == 0 ? ownFor(st) : st.loopKind == 1 ? ownWhile(st) : ownDo(st);
     }
@@ -678,7 +716,10 @@ struct TGridCalc::SubRun {
             TGridCalc& c;
             ~Clear() { c.pendingLoop = nullptr; }
         } clear{c};
-        if (st.useBody)
+        // where the numeric passes follow the body the reader's loop takes them instead
+        const GscToken& w = c.unit().tokenAt(st.at);
+        const bool isWhile = wordIs(w, "while");
+        if (st.useBody && (wordIs(w, "do") || !numericPasses(isWhile ? w.end : st.bodyAt, isWhile)))
             c.pendingLoop = &p;
         return byReader(st);
     }

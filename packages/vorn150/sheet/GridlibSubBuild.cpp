@@ -758,29 +758,11 @@ std::shared_ptr<Body> TGridCalc::SubBuild::buildTop(TGridCalc& c, GscUnit& u)
     Builder bl{c, u, *b, int(u.text.size())};
     int termAt = 0, termLines = 0;
     bl.list(0, 0, Builder::kTop, b->top, termAt, termLines);
-    readerLoops(b->top);
     b->labelsAlone = labelsAlone(bl);
     placeNames(b->top, TSymbolTable());
     markQuick(bl, b->top);
     landings(bl, *b);
     return b;
-}
-
-// Loops outside Subs are the reader's: its own passes compute plain assignments without
-// reading them, which a compiled body's passes read one by one.
-void TGridCalc::SubBuild::readerLoops(std::vector<Stmt>& list)
-{
-    for (Stmt& st : list) {
-        if (st.kind == Stmt::Loop) {
-            st.kind = Stmt::Reader;
-            st.own = st.useBody = false;
-            st.thenPart.clear();
-            st.head.clear();
-            continue;
-        }
-        readerLoops(st.thenPart);
-        readerLoops(st.elsePart);
-    }
 }
 
 // The statements of the body's own list that compiled running can take up at, by their

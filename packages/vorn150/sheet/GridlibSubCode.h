@@ -122,5 +122,4 @@ private:
     static void markQuick(Builder& bl, std::vector<gscsub::Stmt>& top);
     static bool labelsAlone(const Builder& bl);
     static void landings(const Builder& bl, gscsub::Body& b);
-    static void readerLoops(std::vector<gscsub::Stmt>& list);
 };
