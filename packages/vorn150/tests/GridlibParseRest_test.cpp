@@ -1,0 +1,64 @@
+// Expressions the compiled form reads where the reader alone read them before: a call heading
+// a member chain among calls; values, types, errors and the lines they name, limits of depth
+// and steps, and a second run in the same interpreter.
+#include "TwoRunCases.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+const std::vector<TwoRunCase> kCallsHeadingMembers = {
+        // Sub heads among calls inside a Sub body, literals and calls read again as the chain's
+        {false, 64, 20000,
+         "SHEETS.CLEAR\r\nSHEETS.ADD('A')\r\nSHEETS.ADD('B')\r\nsub h(k As Variant)\r\nreturn SHEETS(k)\r\nend sub\r\nsub w(x As Variant)\r\nreturn x & '-'\r\nend sub\r\nsub f(x As Variant)\r\nt = w('p') & h(w(1) - 0 + x).NAME & LEN('abc') & h(x).ROWCOUNT\r\nreturn t & w(x)\r\nend sub\r\nf(1) & f(0 + 1)",
+         "p-A311-p-A311-|string", "", "p-A311-p-A311-|string", ""},
+        // a Sub head in an if's condition and under a sign, in a Sub body, globals
+        {true, 64, 20000,
+         "SHEETS.CLEAR\r\nSHEETS.ADD('A')\r\nsub h(k As Variant)\r\nreturn SHEETS(k)\r\nend sub\r\nsub f(x As Variant)\r\nif h(x).NAME = 'A' then\r\na = -h(x).ROWCOUNT + LEN(h(1).NAME)\r\nelse\r\na = 'no'\r\nend\r\nreturn a\r\nend sub\r\nf(1) & '/' & f(1)",
+         "0/0|string", "", "", "3行目 : Sub：h は定義済です "},
+        // a Sub head inside a call's arguments and a chain's list, in a Sub body
+        {false, 64, 20000,
+         "SHEETS.CLEAR\r\nSHEETS.ADD('A')\r\nsub h(k As Variant)\r\nreturn SHEETS(k)\r\nend sub\r\nsub u(p As Variant, q As Variant)\r\nreturn p & q\r\nend sub\r\nsub f(x As Variant)\r\nreturn u(h(x).NAME, SELF.CELL(2, h(1).ROWCOUNT - 8)) & SHEETS(h(1).ROWCOUNT - 8).NAME\r\nend sub\r\nf(1)",
+         "A|string", "10行目 : 警告:範囲外のセルです　2,-7 2 -7\r\n10行目 : 警告:ページが範囲外です -7", "A|string", "10行目 : 警告:範囲外のセルです　2,-7 2 -7\r\n10行目 : 警告:ページが範囲外です -7"},
+        // a member the returned value lacks: the error names the body's line
+        {false, 64, 20000,
+         "sub s(k As Variant)\r\nreturn 'q' & k\r\nend sub\r\nsub f(x As Variant)\r\na = 1\r\na = s(x).TEXT & LEN(x)\r\nreturn a\r\nend sub\r\nf(2)",
+         "", "6行目 : エラー：TEXT は  string のメンバーではありません", "", "6行目 : エラー：TEXT は  string のメンバーではありません"},
+        // a Sub heading a chain whose own body fails, in a Sub body
+        {true, 64, 20000,
+         "sub h(k As Variant)\r\nreturn 1 / k\r\nend sub\r\nsub f(x As Variant)\r\nb = LEN('ab') + h(x).NAME\r\nreturn b\r\nend sub\r\nf(0)",
+         "", "3行目 : ゼロ除算エラー", "", "1行目 : Sub：h は定義済です "},
+        // recursion through a Sub heading a chain, past the depth limit
+        {false, 5, 20000,
+         "SHEETS.CLEAR\r\nSHEETS.ADD('A')\r\nsub r(n As Variant)\r\nif n = 0 then\r\nreturn SELF\r\nend\r\nreturn r(n - 1).SELF\r\nend sub\r\nsub f(x As Variant)\r\nreturn r(x).ROWCOUNT & LEN('x')\r\nend sub\r\nf(2) & f(9)",
+         "", "7行目 : エラー：r は未定義です", "", "7行目 : エラー：r は未定義です"},
+        // the step limit in a Sub body's loop whose passes read a Sub heading a chain
+        {false, 64, 200,
+         "sub h(k As Variant)\r\nreturn SELF\r\nend sub\r\nsub f(x As Variant)\r\nfor i = 1 to 100\r\nt = h(i).CELL(2, 1) + LEN('a') + i\r\nnext\r\nreturn t\r\nend sub\r\nf(1)",
+         "", "2行目 : エラー：実行ステップ数の上限を超えました", "", "2行目 : エラー：実行ステップ数の上限を超えました"},
+        // a cell's record returned, its members read and written back in a body
+        {true, 64, 20000,
+         "sub c(k As Variant)\r\nreturn CELLS(2, k)\r\nend sub\r\nsub f(x As Variant)\r\ny = c(x).TEXT & '/' & c(x + 1).WIDTH & LEN(c(1).TEXT)\r\nreturn y\r\nend sub\r\nf(2) & f(3)",
+         "/00/00|string", "", "", "1行目 : Sub：c は定義済です "},
+        // a list of texts returned, its members read
+        {false, 64, 20000,
+         "sub c(k As Variant)\r\nreturn COLSTRINGS(k)\r\nend sub\r\nsub f(x As Variant)\r\nreturn c(x).SUM(1, 3) & ' ' & c(1).STRINGS(2) & c(0).COUNTOF('r*') + LEN('')\r\nend sub\r\nf(2)",
+         "30 070|string", "", "30 070|string", ""},
+        // a call followed by a list stays the reader's
+        {false, 64, 20000,
+         "sub h(k As Variant)\r\nreturn COLSTRINGS(k)\r\nend sub\r\nsub f(x As Variant)\r\ny = LEN('a') & h(x)(2)\r\nreturn y\r\nend sub\r\nf(1)",
+         "10|string", "", "10|string", ""},
+        // a Sub head in a top-level statement among calls
+        {false, 64, 20000,
+         "SHEETS.CLEAR\r\nSHEETS.ADD('A')\r\nsub h(k As Variant)\r\nreturn SHEETS(k)\r\nend sub\r\na = LEN('x') + h(1).ROWCOUNT\r\nb = a & h(1).NAME & LEN(h(1).NAME)\r\nb",
+         "2A1|string", "", "2A1|string", ""},
+};
+
+} // namespace
+
+TEST(ParseRest, CallsHeadingMembersAmongCalls)
+{
+    runTwoRunCases(kCallsHeadingMembers);
+}
