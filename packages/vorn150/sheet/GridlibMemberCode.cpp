@@ -300,13 +300,19 @@ struct TGridCalc::OwnReading {
 
 GscValue TGridCalc::memberNode(const GscExpr& x, const GscChain& ch, TSymbol* const* entries, const GscValue* lits)
 {
-    // among calls the chain stands where a call of its depth would
-    const int base = chainsInCalls ? exprBase + 1 + depthShift : memberBase;
+    // among calls the chain stands where a call of its depth would; a statement's leading one,
+    // and what its lists call, one less deep
+    const bool lead = chainsInCalls && leadShift && ch.links[0].nameEnd == x.firstEnd;
+    if (lead)
+        leadShift = false;
+    const int base = chainsInCalls ? exprBase + (lead ? 0 : 1 + depthShift) : memberBase;
     struct Keep {
         int& n;
         int v;
         ~Keep() { n = v; }
-    } keep{nesting, nesting};
+    } keep{nesting, nesting}, keepShift{depthShift, depthShift};
+    if (lead)
+        depthShift = -1;
     const int at = base + ch.depth - 1; // where the reader stands as it reads the chain
     nesting = at;
 

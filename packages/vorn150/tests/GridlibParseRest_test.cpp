@@ -1,6 +1,6 @@
 // Expressions the compiled form reads where the reader alone read them before: a call heading
-// a member chain among calls; values, types, errors and the lines they name, limits of depth
-// and steps, and a second run in the same interpreter.
+// a member chain among calls, a statement led by a chain among calls; values, types, errors and
+// the lines they name, limits of depth and steps, and a second run in the same interpreter.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -56,9 +56,53 @@ const std::vector<TwoRunCase> kCallsHeadingMembers = {
          "2A1|string", "", "2A1|string", ""},
 };
 
+const std::vector<TwoRunCase> kChainLedAmongCalls = {
+        // statements led by a chain among calls, at the top and in a Sub body
+        {false, 64, 20000,
+         "SHEETS.CLEAR\r\nSHEETS.ADD('A')\r\ns = 'abc'\r\ng = SELF\r\nsub w(x As Variant)\r\nreturn x & '-'\r\nend sub\r\nsub f(x As Variant)\r\ng.NAME & LEN(s) & w(x)\r\nSELF.ROWCOUNT + w(x)\r\nend sub\r\ng.CELL(2, 2) & LEN(s) & w(1)\r\nt = f(3)\r\nSELF.COLCOUNT * LEN(s)",
+         "12|double", "", "12|double", ""},
+        // a return led by a chain among calls, globals, a second run
+        {true, 64, 20000,
+         "s = 'abc'\r\nsub f(x As Variant)\r\nreturn SELF.CELL(2, x) + LEN(s) + w(x)\r\nend sub\r\nsub w(x As Variant)\r\nreturn x * 2\r\nend sub\r\nf(1) & '/' & f(2)",
+         "15/27|string", "", "", "2行目 : Sub：f は定義済です "},
+        // the lead chain's lists call Subs and built-ins
+        {false, 64, 20000,
+         "sub f(x As Variant)\r\nreturn x + 1\r\nend sub\r\nsub g2(x As Variant)\r\nreturn SELF.CELL(f(1), f(x)) & LEN(STR(x)) & f(2)\r\nend sub\r\nSHEETS(f(0)).NAME & LEN('ab') & f(1)\r\ng2(1)",
+         "2013|string", "7行目 : 警告:ページが範囲外です 1", "2013|string", "7行目 : 警告:ページが範囲外です 1"},
+        // recursion through a return led by a chain, past the depth limit
+        {true, 5, 20000,
+         "sub r(n As Variant)\r\nif n = 0 then\r\nreturn 0\r\nend\r\nreturn SELF.ROWCOUNT + r(n - 1)\r\nend sub\r\nr(2) & ' ' & r(9)",
+         "", "5行目 : エラー：呼び出しの入れ子が深すぎます", "", "1行目 : Sub：r は定義済です "},
+        // the step limit in a Sub's loop of chain-led statements among calls
+        {false, 64, 200,
+         "sub w(x As Variant)\r\nreturn x\r\nend sub\r\nsub f()\r\nfor i = 1 to 100\r\nSELF.CELL(2, 1) + w(i)\r\nnext\r\nend sub\r\nf()",
+         "", "2行目 : エラー：実行ステップ数の上限を超えました", "", "2行目 : エラー：実行ステップ数の上限を超えました"},
+        // a chain the value lacks, then a call: the error and its line
+        {false, 64, 20000,
+         "sub w(x As Variant)\r\nreturn x\r\nend sub\r\nsub f()\r\na = 1\r\nSELF.NOPE & w(1)\r\nend sub\r\nf()",
+         "", "6行目 : エラー：SELF は未定義です", "", "6行目 : エラー：SELF は未定義です"},
+        // an undefined first name among calls
+        {false, 64, 20000,
+         "sub w(x As Variant)\r\nreturn x\r\nend sub\r\nzz.NAME & w(1)",
+         "", "4行目 : エラー：zz は未定義です", "", "4行目 : エラー：zz は未定義です"},
+        // a Sub heading the statement's chain among calls
+        {false, 64, 20000,
+         "SHEETS.CLEAR\r\nSHEETS.ADD('A')\r\nsub h(k As Variant)\r\nreturn SHEETS(k)\r\nend sub\r\nsub f(x As Variant)\r\nh(x).NAME & LEN(h(x).NAME) & h(1).ROWCOUNT\r\nend sub\r\nh(1).ROWCOUNT + LEN('ab')\r\nf(1)",
+         "|variant", "", "|variant", ""},
+        // a chain-led statement after an if in a body, reading a bare Sub
+        {true, 64, 20000,
+         "sub v()\r\nreturn 7\r\nend sub\r\nsub f(x As Variant)\r\nif x > 1 then\r\ny = 2\r\nend\r\nSELF.ROWCOUNT - v + x\r\nend sub\r\nf(2) & f(0)",
+         "|string", "", "", "1行目 : Sub：v は定義済です "},
+};
+
 } // namespace
 
 TEST(ParseRest, CallsHeadingMembersAmongCalls)
 {
     runTwoRunCases(kCallsHeadingMembers);
+}
+
+TEST(ParseRest, StatementsLedByAChainAmongCalls)
+{
+    runTwoRunCases(kChainLedAmongCalls);
 }
