@@ -93,6 +93,14 @@ const std::vector<TwoRunCase> kChainLedAmongCalls = {
         {true, 64, 20000,
          "sub v()\r\nreturn 7\r\nend sub\r\nsub f(x As Variant)\r\nif x > 1 then\r\ny = 2\r\nend\r\nSELF.ROWCOUNT - v + x\r\nend sub\r\nf(2) & f(0)",
          "|string", "", "", "1行目 : Sub：v は定義済です "},
+        // a return whose chain holds a call in its list: the value keeps what the chain left
+        {false, 64, 20000,
+         "SHEETS.CLEAR\r\nSHEETS.ADD('A')\r\nsub w(x As Variant)\r\nreturn x\r\nend sub\r\nsub c(k As Variant)\r\nreturn SELF.CELLS(LEN(STR(k)) + w(k) - 1, 2)\r\nend sub\r\nsub p(k As Variant)\r\nreturn SHEETS(w(k) + LEN(''))\r\nend sub\r\nc(1).TEXT & c(2).WIDTH & p(1).NAME & p(1).ROWCOUNT",
+         "0A1|string", "", "0A1|string", ""},
+        // a chain among calls followed by "=" stays an assignment
+        {false, 64, 20000,
+         "s = 'abc'\r\nsub w(x As Variant)\r\nreturn x\r\nend sub\r\nSELF.CELL(LEN(s), 2) = w(5) & LEN(s)\r\nSELF.CELLS(LEN(s) - 1, 2).TEXT = w(6)\r\nSELF.CELL(3, 2) & SELF.CELL(2, 2)",
+         "", "6行目 : 代入できない左辺値", "", "6行目 : 代入できない左辺値"},
 };
 
 } // namespace
