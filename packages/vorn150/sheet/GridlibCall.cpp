@@ -695,17 +695,10 @@ bool TGridCalc::compiledCallStatement()
         || (!named && x.firstType != symtype))
         return false;
     // a chain read first is the statement's own operand, read where the statement stands
-    const GscChain* leadChain = nullptr;
     for (const GscChain& ch : x.chains)
         if (ch.links[0].nameEnd == x.firstEnd)
-            leadChain = &ch;
-    if (leadChain) {
-        if (!named || charAt(text, leadChain->end) == QLatin1Char('='))
-            return false;
-        if (compiledMemberStatement())
-            return true; // read without calls, as before
-    }
-    if (named && !leadChain) {
+            return named && compiledChainLedCalls(keep, ch);
+    if (named) {
         // the first name followed by "=" would make it an assignment
         int after = t.end;
         std::size_t lead = x.calls.size();
@@ -720,28 +713,13 @@ bool TGridCalc::compiledCallStatement()
     GscEntryBuffer buf(x.names.size() + x.calls.size());
     TSymbol** ents = buf.data();
     const InportScope inport(inportFirst, inportLead);
-    inportFirst = named && !leadChain; // a statement led by its name, as the reader reads it
+    inportFirst = named; // a statement led by its name, as the reader reads it
     const bool bound = bindNames(x, ents) && bindCalls(x, ents + x.names.size());
     inportFirst = false;
     if (!bound || !callsAny(x, ents) || !bindChains(x))
         return false;
     const GscCall* const inportCall = inportLead;
     ChainsAmongCalls among(chainsInCalls);
-    if (leadChain) {
-        exprBase = nesting;
-        depthShift = 0;
-        leadShift = true; // the chain is read as the statement's name, the rest as its expression
-        callsRead = true;
-        GscValue v = evalNode(x, x.root, ents, x.literals.data());
-        leadShift = false;
-        callsRead = false;
-        if (const int ln = lastNameNode(x); ln >= 0) {
-            const GscNode& n = x.nodes[std::size_t(ln)];
-            resolved = n.op == GscNode::Var ? ents[n.ref] : ents[x.names.size() + std::size_t(n.ref)];
-        }
-        holdValue(x, x.root, ents, std::move(v));
-        return true;
-    }
     exprBase = nesting;
     depthShift = 0;
     // a first name is read by the statement, not by an expression; anything else starts the
