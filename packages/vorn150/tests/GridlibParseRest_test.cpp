@@ -54,6 +54,18 @@ const std::vector<TwoRunCase> kCallsHeadingMembers = {
         {false, 64, 20000,
          "SHEETS.CLEAR\r\nSHEETS.ADD('A')\r\nsub h(k As Variant)\r\nreturn SHEETS(k)\r\nend sub\r\na = LEN('x') + h(1).ROWCOUNT\r\nb = a & h(1).NAME & LEN(h(1).NAME)\r\nb",
          "2A1|string", "", "2A1|string", ""},
+        // a Sub heading a chain among calls in a Sub body's loop
+        {false, 64, 20000,
+         "sub h(k As Variant)\r\nreturn SELF\r\nend sub\r\nsub f(x As Variant)\r\nt = 0\r\nfor i = 1 to 3\r\nt = t + h(i).CELL(2, i) + LEN('a')\r\nnext\r\nreturn t\r\nend sub\r\nf(1)",
+         "", "7行目 : '.' は数値ではありません", "", "7行目 : '.' は数値ではありません"},
+        // a Sub heading a chain among calls in a top-level loop, and a while loop in a body
+        {true, 64, 20000,
+         "sub h(k As Variant)\r\nreturn SELF\r\nend sub\r\nsub f(x As Variant)\r\nt = 0\r\ni = 0\r\nwhile i < 3\r\ni = i + 1\r\nSELF.ROWCOUNT + h(i).CELL(2, i) + LEN('a')\r\nt = t + h(i).CELL(2, i) + LEN('a')\r\nwend\r\nreturn t\r\nend sub\r\nt = 0\r\nfor i = 1 to 2\r\nt = t + h(i).CELL(2, i) + LEN('a')\r\nnext\r\nt & '/' & f(0)",
+         "", "16行目 : '.' は数値ではありません", "", "1行目 : Sub：h は定義済です "},
+        // a Sub heading a chain among calls in a block if's branches in a body
+        {false, 64, 20000,
+         "sub h(k As Variant)\r\nreturn SELF\r\nend sub\r\nsub f(x As Variant)\r\nif x > 1 then\r\nt = h(x).CELL(2, x) & LEN('ab')\r\nelse\r\nt = LEN('abc') & h(x).NAME\r\nend\r\nreturn t\r\nend sub\r\nf(1) & '/' & f(2)",
+         "", "6行目 : '.' は数値ではありません", "", "6行目 : '.' は数値ではありません"},
 };
 
 const std::vector<TwoRunCase> kChainLedAmongCalls = {
