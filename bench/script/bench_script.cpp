@@ -574,3 +574,61 @@ void BM_LuaTopLevelLoopExit(benchmark::State& state)
 }
 BENCHMARK(BM_LuaTopLevelLoopExit)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
+
+// ---------------------------------------------------------------- calls heading chains, statements led by chains
+namespace {
+// a Sub body reading a cell through a chain headed by a call among built-in calls, and a
+// statement led by a chain among calls, called from a loop; beside Lua doing the same
+const char* kCallHeadsInBody =
+    "sub h(k As Variant)\r\n"
+    "return SELF\r\n"
+    "end sub\r\n"
+    "sub pick(i As Variant)\r\n"
+    "t = h(1).CELL(2, i mod 100 + 1) + LEN('ab')\r\n"
+    "SELF.ROWCOUNT + LEN('a')\r\n"
+    "return t\r\n"
+    "end sub\r\n"
+    "s = 0\r\n"
+    "for i = 1 to 20000\r\n"
+    "s = s + pick(i)\r\n"
+    "next\r\n"
+    "s";
+const char* kCallHeadsInBodyLua =
+    "local nums = {}\n"
+    "for r = 1, 100 do nums[r] = r end\n"
+    "local function h(k) return nums end\n"
+    "local function pick(i)\n"
+    "  local t = h(1)[i % 100 + 1] + string.len('ab')\n"
+    "  local _ = #nums + string.len('a')\n"
+    "  return t\n"
+    "end\n"
+    "local t0 = os.clock()\n"
+    "local s = 0\n"
+    "for i = 1, 20000 do s = s + pick(i) end\n"
+    "local out = string.format('%d', s)\n"
+    "print(os.clock() - t0)\n"
+    "print(out)\n";
+
+void BM_LuaCallHeadsInSubBody(benchmark::State& state)
+{
+    static const double lua = luaside::seconds(kCallHeadsInBodyLua);
+    MemGrid g(3, 101);
+    for (int r = 1; r <= 100; ++r)
+        g.SetCell(2, r, QString::number(r));
+    const bool cold = state.range(0) != 0;
+    luaside::measure(
+        state, lua,
+        [&](benchmark::State& st) {
+            TGridCalc calc;
+            calc.steplimit = 1ll << 40;
+            calc.grid = &g;
+            const TSymbol r = calc.runtext(QString::fromLatin1(kCallHeadsInBody), QStringLiteral("bench"), false);
+            if (calc.errorflag)
+                st.SkipWithError(calc.errtext.toStdString().c_str());
+            else if (TGridCalc::formatnum(&r) != QLatin1String("1050000"))
+                st.SkipWithError(("unexpected result " + TGridCalc::formatnum(&r)).toStdString().c_str());
+        },
+        cold, FORGET_COMPILED);
+}
+BENCHMARK(BM_LuaCallHeadsInSubBody)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+} // namespace

@@ -484,6 +484,10 @@ private:
     void readRestSkipping(int callEnd);
     // x computed with call leading it; false: the file returned or ended, the rest read skipping
     bool evalInportLed(const GscExpr& x, TSymbol* const* entries, const GscCall* call, GscValue& v);
+
+    // A statement led by a chain among calls (GridlibMemberCode.cpp): the chain read where the
+    // statement stands, the rest as its expression; out of line, off the calls' own path.
+    [[gnu::noinline]] bool compiledChainLedCalls(const std::shared_ptr<GscExpr>& x, const GscChain& lead);
 };
 
 // A script number as an int, cut into [lo, hi] (and 0 for not-a-number).

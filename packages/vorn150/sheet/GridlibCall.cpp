@@ -694,10 +694,10 @@ bool TGridCalc::compiledCallStatement()
     if (!x.ok || (x.calls.empty() && x.bare.empty()) || x.firstEnd != pos || nesting + 4 + x.nest > kNestLimit
         || (!named && x.firstType != symtype))
         return false;
-    // a chain read first is the statement's own operand: the reader's
+    // a chain read first is the statement's own operand, read where the statement stands
     for (const GscChain& ch : x.chains)
         if (ch.links[0].nameEnd == x.firstEnd)
-            return false;
+            return named && compiledChainLedCalls(keep, ch);
     if (named) {
         // the first name followed by "=" would make it an assignment
         int after = t.end;

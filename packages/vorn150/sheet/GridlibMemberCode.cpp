@@ -300,13 +300,19 @@ struct TGridCalc::OwnReading {
 
 GscValue TGridCalc::memberNode(const GscExpr& x, const GscChain& ch, TSymbol* const* entries, const GscValue* lits)
 {
-    // among calls the chain stands where a call of its depth would
-    const int base = chainsInCalls ? exprBase + 1 + depthShift : memberBase;
+    // among calls the chain stands where a call of its depth would; a statement's leading one,
+    // and what its lists call, one less deep
+    const bool lead = chainsInCalls && leadShift && ch.links[0].nameEnd == x.firstEnd;
+    if (lead)
+        leadShift = false;
+    const int base = chainsInCalls ? exprBase + (lead ? 0 : 1 + depthShift) : memberBase;
     struct Keep {
         int& n;
         int v;
         ~Keep() { n = v; }
-    } keep{nesting, nesting};
+    } keep{nesting, nesting}, keepShift{depthShift, depthShift};
+    if (lead)
+        depthShift = -1;
     const int at = base + ch.depth - 1; // where the reader stands as it reads the chain
     nesting = at;
 
@@ -473,4 +479,56 @@ GscValue TGridCalc::memberNode(const GscExpr& x, const GscChain& ch, TSymbol* co
     if (!current.text.isNull())
         r.text = current.text;
     return r;
+}
+
+bool TGridCalc::compiledChainLedCalls(const std::shared_ptr<GscExpr>& keep, const GscChain& lead)
+{
+    // "g.NAME & LEN(s)": followed by "=" it is an assignment; read without calls where it can be
+    if (gscode::charAt(text, lead.end) == QLatin1Char('='))
+        return false;
+    if (compiledMemberStatement())
+        return true;
+    GscExpr& x = *keep;
+    GscEntryBuffer buf(x.names.size() + x.calls.size());
+    TSymbol** ents = buf.data();
+    // INPORT is never first here: none is bound as the statement's own
+    struct Inport {
+        bool& first;
+        const GscCall*& call;
+        bool savedFirst;
+        const GscCall* savedCall;
+        ~Inport()
+        {
+            first = savedFirst;
+            call = savedCall;
+        }
+    } inport{inportFirst, inportLead, inportFirst, inportLead};
+    inportFirst = false;
+    inportLead = nullptr;
+    if (!bindNames(x, ents) || !bindCalls(x, ents + x.names.size()) || !bindChains(x))
+        return false;
+    bool anyCall = !x.calls.empty();
+    for (std::size_t i = 0; i < x.names.size() && !anyCall; ++i)
+        anyCall = ents[i]->type == symFunction;
+    if (!anyCall)
+        return false;
+    struct Among {
+        bool& flag;
+        bool was;
+        ~Among() { flag = was; }
+    } among{chainsInCalls, chainsInCalls};
+    chainsInCalls = true;
+    exprBase = nesting;
+    depthShift = 0;
+    leadShift = true; // the chain is read as the statement's name, the rest as its expression
+    callsRead = true;
+    GscValue v = evalNode(x, x.root, ents, x.literals.data());
+    leadShift = false;
+    callsRead = false;
+    if (const int ln = gscode::lastNameNode(x); ln >= 0) {
+        const GscNode& n = x.nodes[std::size_t(ln)];
+        resolved = n.op == GscNode::Var ? ents[n.ref] : ents[x.names.size() + std::size_t(n.ref)];
+    }
+    holdValue(x, x.root, ents, std::move(v));
+    return true;
 }

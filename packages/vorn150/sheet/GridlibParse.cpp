@@ -346,6 +346,7 @@ public:
                 return -1;
             n = node(GscNode::Lit, -1, -1, -1);
         } else if (type == stName && name && calls && nextChar(name->end) == QLatin1Char('(')) {
+            const Mark mark = this->mark();
             GscCall c;
             c.name.name = name->sym;
             c.name.folded = name->folded;
@@ -369,13 +370,21 @@ public:
             }
             // the reader looks past ")" for a member or an element of the value
             const QChar after = nextChar(pos);
-            if (after == QLatin1Char('.') || after == QLatin1Char('('))
-                return -1;
-            c.end = pos;
-            x.calls.push_back(std::move(c));
-            n = node(GscNode::Call, -1, -1, int(x.calls.size()) - 1);
-            if (!take())
-                return -1;
+            if (after == QLatin1Char('.') && chains) {
+                // a call heading a member: read again from its name as a chain
+                back(mark);
+                n = chain();
+                if (n < 0)
+                    return -1;
+            } else {
+                if (after == QLatin1Char('.') || after == QLatin1Char('('))
+                    return -1;
+                c.end = pos;
+                x.calls.push_back(std::move(c));
+                n = node(GscNode::Call, -1, -1, int(x.calls.size()) - 1);
+                if (!take())
+                    return -1;
+            }
         } else if (type == stName && name && chains && !steps
                    && (nextChar(name->end) == QLatin1Char('.') || nextChar(name->end) == QLatin1Char('('))) {
             n = chain();
@@ -408,6 +417,46 @@ public:
         if (negate && steps)
             steps->push_back({GscSkipStep::Negate, -1});
         return negate ? node(GscNode::Neg, n) : n;
+    }
+
+    // Where the reading stands, to read a part again another way.
+    struct Mark {
+        int pos, lastTaken, takes, depth, nest, lit, rangeAt;
+        bool lineBefore, usable;
+        QString sym;
+        TSymbolType type;
+        const GscToken* name;
+        std::size_t nodes, literals, names, calls, bare, chains, ranges;
+    };
+    Mark mark() const
+    {
+        return {pos,      lastTaken,           takes,           depth,          x.nest,
+                lit,      rangeAt,             lineBefore,      usable,         sym,
+                type,     name,                x.nodes.size(),  x.literals.size(), x.names.size(),
+                x.calls.size(), x.bare.size(), x.chains.size(), x.ranges.size()};
+    }
+    void back(const Mark& m)
+    {
+        pos = m.pos;
+        lastTaken = m.lastTaken;
+        takes = m.takes;
+        depth = m.depth;
+        x.nest = m.nest;
+        lit = m.lit;
+        rangeAt = m.rangeAt;
+        lineBefore = m.lineBefore;
+        usable = m.usable;
+        sym = m.sym;
+        type = m.type;
+        name = m.name;
+        x.nodes.resize(m.nodes);
+        x.literals.resize(m.literals);
+        x.literalEnds.resize(m.literals);
+        x.names.resize(m.names);
+        x.calls.resize(m.calls);
+        x.bare.resize(m.bare);
+        x.chains.resize(m.chains);
+        x.ranges.resize(m.ranges);
     }
 
     // A name with its members and indexes: "a(i).b.c(x, y)", each on the line of the one before.
