@@ -17,6 +17,33 @@ using gscode::wordIs;
 
 // ---------------------------------------------------------------- the compiled body
 
+namespace {
+// dst = src, a text written only where its data differs: the value held across an if is put
+// back mostly unchanged, and assigning a string costs a call
+inline void putBack(TSymbol& dst, const TSymbol& src)
+{
+    static_assert(sizeof(TSymbol) == 4 * 2 + 24 * 3 + 8 * 3 + 8 + 8 + 16, "a new field must be put back here");
+    auto text = [](QString& d, const QString& s) {
+        if (!(d.constData() == s.constData() && d.size() == s.size()))
+            d = s;
+    };
+    dst.type = src.type;
+    dst.valtype = src.valtype;
+    text(dst.name, src.name);
+    text(dst.text, src.text);
+    dst.owner = src.owner;
+    dst.object = src.object;
+    dst.grid = src.grid;
+    dst.index = src.index;
+    text(dst.decl, src.decl);
+    dst.value = src.value;
+    dst.left = src.left;
+    dst.top = src.top;
+    dst.right = src.right;
+    dst.bottom = src.bottom;
+}
+} // namespace
+
 struct TGridCalc::SubRun {
     enum Flow {
         Next,
@@ -61,7 +88,7 @@ struct TGridCalc::SubRun {
     {
         auto restore = [&](bool skipped) {
             if (skipped)
-                c.current = *f.saved;
+                putBack(c.current, *f.saved);
         };
         auto settle = [&]() {
             c.skip = false;
@@ -698,7 +725,8 @@ struct TGridCalc::SubRun {
                 return false;
             ents[i] = e;
         }
-        return c.bindCalls(x, ents + x.names.size()) && c.bindChains(x);
+        // neither finds anything to bind in an expression without calls or chains
+        return (x.calls.empty() || c.bindCalls(x, ents + x.names.size())) && (x.chains.empty() || c.bindChains(x));
     }
 
     [[gnu::always_inline]] GscValue compute(const Stmt& st, TSymbol* const* ents, bool stmtContext, bool lazy, int lazyLines)
@@ -733,12 +761,15 @@ struct TGridCalc::SubRun {
 
     // an if's condition: over numbers alone without the general evaluator, leaving what
     // computing it leaves (the script's own context once a name is read, the last name resolved)
-    double condition(const Stmt& st, TSymbol* const* ents)
+    // (touched: whether it may have changed the value held)
+    double condition(const Stmt& st, TSymbol* const* ents, bool& touched)
     {
         GscExpr& x = *st.x;
         double v = 0;
+        touched = true;
         if (!gscNumbers(x, ents, v))
             return compute(st, ents, false, true, 0).value;
+        touched = false;
         c.exprBase = c.nesting;
         c.depthShift = 0;
         c.leadShift = false;
@@ -989,7 +1020,13 @@ struct TGridCalc::SubRun {
     Flow assign(const Stmt& st, TSymbol** ents)
     {
         // the target as the reader finds it
-        TSymbol* target = c.getvarFolded(st.target.name, st.target.folded, -1);
+        TSymbol* target;
+        if (c.seenHere(st.targetSeen)) {
+            target = st.targetSeen.entry;
+        } else {
+            target = c.getvarFolded(st.target.name, st.target.folded, -1);
+            c.remember(st.targetSeen, target);
+        }
         if (target
             && (target->type != symVariable || c.gridProps.contains(target) || target->valtype == symCellInfo
                 || target->valtype == symStrings || target->valtype == symItem))
@@ -1042,8 +1079,10 @@ struct TGridCalc::SubRun {
         Nest nest(c.nesting);
         const TSymbol saved = c.current;
         // "then" stands on the condition's line
-        const bool cond = std::trunc(condition(st, ents)) != 0;
-        c.current = saved;
+        bool touched = true;
+        const bool cond = std::trunc(condition(st, ents, touched)) != 0;
+        if (touched)
+            putBack(c.current, saved);
         IfFrame f{&saved, cond, st.block, false, !cond, base + st.lines, st.hasElse && !st.block};
         if (c.keywordStamp != stamp) {
             // the condition made a label: the parts read as the reader reads them now, a
@@ -1065,7 +1104,7 @@ struct TGridCalc::SubRun {
             }
         } else if (!st.valueAfter.empty() && c.steps < c.steplimit) {
             ++c.steps; // the return, skipped
-            c.current = saved;
+            putBack(c.current, saved);
             c.skip = false;
             valueAfter = true;
             return Next;
@@ -1073,7 +1112,7 @@ struct TGridCalc::SubRun {
             c.skip = true;
             if (!skipPart(st.thenPart))
                 return readerReadsIf(st, f);
-            c.current = saved;
+            putBack(c.current, saved);
         }
         c.skip = false;
         if (!st.hasElse)
@@ -1084,7 +1123,7 @@ struct TGridCalc::SubRun {
             f.skipped = true;
             if (!skipPart(st.elsePart))
                 return readerReadsElse(st, f);
-            c.current = saved;
+            putBack(c.current, saved);
             c.skip = false;
             return Next;
         }
@@ -1110,7 +1149,7 @@ struct TGridCalc::SubRun {
         f.skipped = true;
         if (!skipPart(st.elsePart))
             return readerReadsElse(st, f);
-        c.current = saved;
+        putBack(c.current, saved);
         c.skip = true;
         return Skipped;
     }
@@ -1203,8 +1242,16 @@ bool TGridCalc::runSubBody(const TSymbol& fn, TSymbolTable& params, int bodyStar
         TSymbolTable *locals, *outer;
         bool skip, exitflag, contflag, returning, ending, inloop;
         uint64_t epoch;
+        // the caller's unit, put aside while the body's text is another: found again at once
+        std::shared_ptr<GscUnit> unit = {};
+        QString unitText = {};
+        uint64_t generation = 0;
         ~Back()
         {
+            if (unit && generation == gscGeneration()) {
+                c->unitRef = std::move(unit);
+                c->unitText = std::move(unitText);
+            }
             c->text = std::move(text);
             c->pos = pos;
             c->sympos = sympos;
@@ -1230,6 +1277,11 @@ bool TGridCalc::runSubBody(const TSymbol& fn, TSymbolTable& params, int bodyStar
            symtype, locals,          outer,             skip,   exitflag, contflag, returning,
            ending,  inloop,          scopeEpoch};
     ++depth;
+    if (unitRef && !(fn.text.constData() == unitText.constData() && fn.text.size() == unitText.size())) {
+        back.unit = std::move(unitRef);
+        back.unitText = std::move(unitText);
+        back.generation = gscGeneration();
+    }
     // the caller's text and symbol were moved aside: nothing in the body reads them before
     // it reads its own
     text = fn.text;
