@@ -20,13 +20,16 @@ using gscode::wordIs;
 namespace {
 // dst = src, a text written only where its data differs: the value held across an if is put
 // back mostly unchanged, and assigning a string costs a call
+inline void setText(QString& d, const QString& s)
+{
+    if (!(d.constData() == s.constData() && d.size() == s.size()))
+        d = s;
+}
+
 inline void putBack(TSymbol& dst, const TSymbol& src)
 {
     static_assert(sizeof(TSymbol) == 4 * 2 + 24 * 3 + 8 * 3 + 8 + 8 + 16, "a new field must be put back here");
-    auto text = [](QString& d, const QString& s) {
-        if (!(d.constData() == s.constData() && d.size() == s.size()))
-            d = s;
-    };
+    auto text = setText;
     dst.type = src.type;
     dst.valtype = src.valtype;
     text(dst.name, src.name);
@@ -1035,7 +1038,7 @@ struct TGridCalc::SubRun {
         Nest nest(c.nesting);
         // the target read first, as a name is read
         c.ownContext();
-        c.current.name = st.target.name;
+        setText(c.current.name, st.target.name);
         if (target) {
             c.loadsym(target);
             c.current.index = -1;
@@ -1044,7 +1047,7 @@ struct TGridCalc::SubRun {
         c.leaveValue(*st.x, st.x->root, ents, std::move(v));
         c.ownContext();
         if (target) {
-            c.current.name = target->name;
+            setText(c.current.name, target->name);
             c.savesym(target);
         } else {
             c.declareFromCurrent(st.target.name);
