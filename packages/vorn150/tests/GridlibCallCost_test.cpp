@@ -186,7 +186,8 @@ TEST_F(CallCost, ErrorsLabelsAndLimitsInsideCalls)
 }
 
 // Subs running other texts through RUN, from statements and loops; a Sub's assignment whose
-// target is another entry in each caller's scope; values made afresh by calls.
+// target is another entry in each caller's scope; values made afresh by calls; calls of
+// several argument counts one after another, an argument failing among them.
 TEST_F(CallCost, OtherTextsAndTargetsFoundPerScope)
 {
     runCases({
@@ -230,5 +231,21 @@ TEST_F(CallCost, OtherTextsAndTargetsFoundPerScope)
          "sub f(n As Variant)\r\nreturn n\r\nend sub\r\nfor i = 1 to 2\r\nq = f(i)\r\nnext\r\nf = 3\r\nq",
          "!7行目 : f：関数呼び出しに'('がありません//",
          "!7行目 : f：関数呼び出しに'('がありません//"},
+        {false, 64, 1000000,
+         "sub f(a As Variant, b As Variant, c As Variant, d As Variant, e As String)\r\nreturn a & b & c & d & e\r\nend sub\r\nsub g(a As Variant)\r\nreturn a & '!'\r\nend sub\r\nsub h()\r\nreturn 'h'\r\nend sub\r\nx = f(1, 'b', 2.5, '', 'e') & g('q')\r\ny = LEFT('abc', 2) & f('z', 1, 2, 3, 4)\r\nz = g(f(1, 2, 3, 4, 5)) & h\r\nx & y & z & MID('abcdef', 2, 3) & g(7)",
+         "1b2.5eq!abz123412345!hbcd7!|string",
+         "1b2.5eq!abz123412345!hbcd7!|string"},
+        {false, 64, 1000000,
+         "sub f(a As Variant, b As Variant, c As Variant)\r\nreturn a + b + c\r\nend sub\r\ns = 0\r\nfor i = 1 to 4\r\ns = s + f(i, i * 2, 3)\r\ns = s + f(i, 1 / (i - 3), 3)\r\nnext\r\ns",
+         "!7行目 : ゼロ除算エラー//",
+         "!7行目 : ゼロ除算エラー//"},
+        {true, 64, 1000000,
+         "sub f(a As Variant, b As Integer, c As String)\r\nreturn a & b & c\r\nend sub\r\ny = f(1, 2, 'c')\r\nz = f('x', 'y', 3)\r\ny & z",
+         "!5行目 : 引数の型が間違っています f(a As Variant, b As Integer, c As String)// {f 4000001 1000001 0 ''} {y 4000002 1000006 0 '12c'}",
+         "!1行目 : Sub：f は定義済です // {f 4000001 1000001 0 ''} {y 4000002 1000006 0 '12c'}"},
+        {false, 64, 1000000,
+         "sub f(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\nf(1)",
+         "1|string",
+         "1|string"},
     });
 }
