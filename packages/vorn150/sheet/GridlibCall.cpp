@@ -528,6 +528,7 @@ GscValue TGridCalc::callEntry(const GscExpr& x, const GscCall& cl, TSymbol* fe, 
 
     PoolTake argTake(*this);
     TSymbolTable& argl = argTake.table();
+    auto slot = argl.begin();
     ++argdepth;
     depthShift = shift;
     for (std::size_t i = 0; i < cl.args.size(); ++i) {
@@ -540,16 +541,17 @@ GscValue TGridCalc::callEntry(const GscExpr& x, const GscCall& cl, TSymbol* fe, 
         leaveValue(x, cl.args[i], entries, std::move(v));
         // the arguments' checks take current from them; a table taken from the pool keeps its
         // entries (and its blocks: no allocation per call), each made again in place
-        if (i < argl.size()) {
-            TSymbol& slot = argl[i];
-            slot.~TSymbol();
-            new (&slot) TSymbol(std::move(current));
+        if (slot != argl.end()) {
+            slot->~TSymbol();
+            new (&*slot) TSymbol(std::move(current));
+            ++slot;
         } else {
             argl.push_back(std::move(current));
+            slot = argl.end();
         }
     }
-    if (argl.size() > cl.args.size())
-        argl.erase(argl.begin() + std::ptrdiff_t(cl.args.size()), argl.end());
+    if (slot != argl.end())
+        argl.erase(slot, argl.end());
     --argdepth;
     depthShift = savedShift;
     exprBase = savedBase;
