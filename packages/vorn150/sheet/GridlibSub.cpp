@@ -8,6 +8,7 @@
 #include "vorn150/Vorndefp.h"
 
 #include <cmath>
+#include <utility>
 
 using namespace gscsub;
 using gscode::charAt;
@@ -18,27 +19,26 @@ using gscode::wordIs;
 // ---------------------------------------------------------------- the compiled body
 
 namespace {
-// dst = src, a text written only where its data differs: the value held across an if is put
-// back mostly unchanged, and assigning a string costs a call
+// d = s, written only where the data differs (a null text only where both are null):
+// assigning a string costs a call, and the value held across an if is mostly put back unchanged
 inline void setText(QString& d, const QString& s)
 {
-    if (!(d.constData() == s.constData() && d.size() == s.size()))
+    if (!(std::as_const(d).data_ptr().data() == s.data_ptr().data() && d.size() == s.size()))
         d = s;
 }
 
 inline void putBack(TSymbol& dst, const TSymbol& src)
 {
     static_assert(sizeof(TSymbol) == 4 * 2 + 24 * 3 + 8 * 3 + 8 + 8 + 16, "a new field must be put back here");
-    auto text = setText;
     dst.type = src.type;
     dst.valtype = src.valtype;
-    text(dst.name, src.name);
-    text(dst.text, src.text);
+    setText(dst.name, src.name);
+    setText(dst.text, src.text);
     dst.owner = src.owner;
     dst.object = src.object;
     dst.grid = src.grid;
     dst.index = src.index;
-    text(dst.decl, src.decl);
+    setText(dst.decl, src.decl);
     dst.value = src.value;
     dst.left = src.left;
     dst.top = src.top;
