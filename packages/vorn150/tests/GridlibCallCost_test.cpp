@@ -44,7 +44,12 @@ std::string observe(TGridCalc& calc, const TSymbol& r)
             continue;
         unsigned long long bits = 0;
         std::memcpy(&bits, &e.value, sizeof bits);
-        out += QStringLiteral(" {%1 %2 %3 %4 '%5'}").arg(e.name).arg(e.type, 0, 16).arg(e.valtype, 0, 16).arg(bits, 0, 16).arg(e.type == symFunction ? QString() : e.text);
+        out += QStringLiteral(" {%1 %2 %3 %4 '%5'}")
+                   .arg(e.name)
+                   .arg(e.type, 0, 16)
+                   .arg(e.valtype, 0, 16)
+                   .arg(bits, 0, 16)
+                   .arg(e.type == symFunction ? QString() : e.text);
     }
     out.replace(QLatin1String("\r\n"), QLatin1String("//"));
     return out.toStdString();
