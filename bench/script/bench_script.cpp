@@ -632,3 +632,47 @@ void BM_LuaCallHeadsInSubBody(benchmark::State& state)
 }
 BENCHMARK(BM_LuaCallHeadsInSubBody)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
+
+// ---------------------------------------------------------------- calls with several arguments
+
+namespace {
+const char* kCallCostArgs =
+    "sub mix(a As Variant, b As Variant, c As Integer)\r\n"
+    "if a > b then\r\n"
+    "return a - b + c\r\n"
+    "end\r\n"
+    "return b - a + c\r\n"
+    "end sub\r\n"
+    "s = 0\r\n"
+    "for i = 1 to 100000\r\n"
+    "s = s + mix(i mod 7, 3, 1)\r\n"
+    "next\r\n"
+    "s";
+const char* kCallCostArgsLua =
+    "local t0 = os.clock()\n"
+    "local function mix(a, b, c) if a > b then return a - b + c end return b - a + c end\n"
+    "local s = 0\n"
+    "for i = 1, 100000 do s = s + mix(i % 7, 3, 1) end\n"
+    "local r = string.format('%d', s)\n"
+    "print(os.clock() - t0)\n"
+    "print(r)\n";
+
+// range 1: cold, 0: warm
+void BM_LuaCallsWithArguments(benchmark::State& state)
+{
+    static const double lua = luaside::seconds(kCallCostArgsLua);
+    luaside::measure(
+        state, lua,
+        [&](benchmark::State& st) {
+            TGridCalc calc;
+            calc.steplimit = 1ll << 40;
+            const TSymbol r = calc.runtext(QString::fromLatin1(kCallCostArgs), QStringLiteral("bench"), false);
+            if (calc.errorflag)
+                st.SkipWithError(calc.errtext.toStdString().c_str());
+            else if (TGridCalc::formatnum(&r) != QLatin1String("271426"))
+                st.SkipWithError(("unexpected result " + TGridCalc::formatnum(&r)).toStdString().c_str());
+        },
+        state.range(0) != 0, FORGET_COMPILED);
+}
+BENCHMARK(BM_LuaCallsWithArguments)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+} // namespace

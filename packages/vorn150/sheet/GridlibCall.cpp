@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <new>
 
 namespace {
 
@@ -527,7 +528,7 @@ GscValue TGridCalc::callEntry(const GscExpr& x, const GscCall& cl, TSymbol* fe, 
 
     PoolTake argTake(*this);
     TSymbolTable& argl = argTake.table();
-    argl.clear();
+    auto slot = argl.begin();
     ++argdepth;
     depthShift = shift;
     for (std::size_t i = 0; i < cl.args.size(); ++i) {
@@ -538,8 +539,19 @@ GscValue TGridCalc::callEntry(const GscExpr& x, const GscCall& cl, TSymbol* fe, 
         // each argument is an expression of its own, one deeper
         GscValue v = evalNode(x, cl.args[i], entries, lits);
         leaveValue(x, cl.args[i], entries, std::move(v));
-        argl.push_back(std::move(current)); // the arguments' checks take current from them
+        // the arguments' checks take current from them; a table taken from the pool keeps its
+        // entries (and its blocks: no allocation per call), each made again in place
+        if (slot != argl.end()) {
+            slot->~TSymbol();
+            new (&*slot) TSymbol(std::move(current));
+            ++slot;
+        } else {
+            argl.push_back(std::move(current));
+            slot = argl.end();
+        }
     }
+    if (slot != argl.end())
+        argl.erase(slot, argl.end());
     --argdepth;
     depthShift = savedShift;
     exprBase = savedBase;

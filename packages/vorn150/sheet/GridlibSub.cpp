@@ -8,6 +8,7 @@
 #include "vorn150/Vorndefp.h"
 
 #include <cmath>
+#include <utility>
 
 using namespace gscsub;
 using gscode::charAt;
@@ -16,6 +17,35 @@ using gscode::lineEndAt;
 using gscode::wordIs;
 
 // ---------------------------------------------------------------- the compiled body
+
+namespace {
+// d = s, written only where the data differs (a null text only where both are null):
+// assigning a string costs a call, and the value held across an if is mostly put back unchanged
+inline void setText(QString& d, const QString& s)
+{
+    if (!(std::as_const(d).data_ptr().data() == s.data_ptr().data() && d.size() == s.size()))
+        d = s;
+}
+
+inline void putBack(TSymbol& dst, const TSymbol& src)
+{
+    static_assert(sizeof(TSymbol) == 4 * 2 + 24 * 3 + 8 * 3 + 8 + 8 + 16, "a new field must be put back here");
+    dst.type = src.type;
+    dst.valtype = src.valtype;
+    setText(dst.name, src.name);
+    setText(dst.text, src.text);
+    dst.owner = src.owner;
+    dst.object = src.object;
+    dst.grid = src.grid;
+    dst.index = src.index;
+    setText(dst.decl, src.decl);
+    dst.value = src.value;
+    dst.left = src.left;
+    dst.top = src.top;
+    dst.right = src.right;
+    dst.bottom = src.bottom;
+}
+} // namespace
 
 struct TGridCalc::SubRun {
     enum Flow {
@@ -61,7 +91,7 @@ struct TGridCalc::SubRun {
     {
         auto restore = [&](bool skipped) {
             if (skipped)
-                c.current = *f.saved;
+                putBack(c.current, *f.saved);
         };
         auto settle = [&]() {
             c.skip = false;
@@ -758,7 +788,8 @@ struct TGridCalc::SubRun {
                 return false;
             ents[i] = e;
         }
-        return c.bindCalls(x, ents + x.names.size()) && c.bindChains(x);
+        // neither finds anything to bind in an expression without calls or chains
+        return (x.calls.empty() || c.bindCalls(x, ents + x.names.size())) && (x.chains.empty() || c.bindChains(x));
     }
 
     [[gnu::always_inline]] GscValue compute(const Stmt& st, TSymbol* const* ents, bool stmtContext, bool lazy, int lazyLines)
@@ -793,12 +824,15 @@ struct TGridCalc::SubRun {
 
     // an if's condition: over numbers alone without the general evaluator, leaving what
     // computing it leaves (the script's own context once a name is read, the last name resolved)
-    double condition(const Stmt& st, TSymbol* const* ents)
+    // (touched: whether it may have changed the value held)
+    double condition(const Stmt& st, TSymbol* const* ents, bool& touched)
     {
         GscExpr& x = *st.x;
         double v = 0;
+        touched = true;
         if (!gscNumbers(x, ents, v))
             return compute(st, ents, false, true, 0).value;
+        touched = false;
         c.exprBase = c.nesting;
         c.depthShift = 0;
         c.leadShift = false;
@@ -1049,7 +1083,13 @@ struct TGridCalc::SubRun {
     Flow assign(const Stmt& st, TSymbol** ents)
     {
         // the target as the reader finds it
-        TSymbol* target = c.getvarFolded(st.target.name, st.target.folded, -1);
+        TSymbol* target;
+        if (c.seenHere(st.targetSeen)) {
+            target = st.targetSeen.entry;
+        } else {
+            target = c.getvarFolded(st.target.name, st.target.folded, -1);
+            c.remember(st.targetSeen, target);
+        }
         if (target
             && (target->type != symVariable || c.gridProps.contains(target) || target->valtype == symCellInfo
                 || target->valtype == symStrings || target->valtype == symItem))
@@ -1058,7 +1098,7 @@ struct TGridCalc::SubRun {
         Nest nest(c.nesting);
         // the target read first, as a name is read
         c.ownContext();
-        c.current.name = st.target.name;
+        setText(c.current.name, st.target.name);
         if (target) {
             c.loadsym(target);
             c.current.index = -1;
@@ -1067,7 +1107,7 @@ struct TGridCalc::SubRun {
         c.leaveValue(*st.x, st.x->root, ents, std::move(v));
         c.ownContext();
         if (target) {
-            c.current.name = target->name;
+            setText(c.current.name, target->name);
             c.savesym(target);
         } else {
             c.declareFromCurrent(st.target.name);
@@ -1102,8 +1142,10 @@ struct TGridCalc::SubRun {
         Nest nest(c.nesting);
         const TSymbol saved = c.current;
         // "then" stands on the condition's line
-        const bool cond = std::trunc(condition(st, ents)) != 0;
-        c.current = saved;
+        bool touched = true;
+        const bool cond = std::trunc(condition(st, ents, touched)) != 0;
+        if (touched)
+            putBack(c.current, saved);
         IfFrame f{&saved, cond, st.block, false, !cond, base + st.lines, st.hasElse && !st.block};
         if (c.keywordStamp != stamp) {
             // the condition made a label: the parts read as the reader reads them now, a
@@ -1125,7 +1167,7 @@ struct TGridCalc::SubRun {
             }
         } else if (!st.valueAfter.empty() && c.steps < c.steplimit) {
             ++c.steps; // the return, skipped
-            c.current = saved;
+            putBack(c.current, saved);
             c.skip = false;
             valueAfter = true;
             return Next;
@@ -1133,7 +1175,7 @@ struct TGridCalc::SubRun {
             c.skip = true;
             if (!skipPart(st.thenPart))
                 return readerReadsIf(st, f);
-            c.current = saved;
+            putBack(c.current, saved);
         }
         c.skip = false;
         if (!st.hasElse)
@@ -1144,7 +1186,7 @@ struct TGridCalc::SubRun {
             f.skipped = true;
             if (!skipPart(st.elsePart))
                 return readerReadsElse(st, f);
-            c.current = saved;
+            putBack(c.current, saved);
             c.skip = false;
             return Next;
         }
@@ -1170,7 +1212,7 @@ struct TGridCalc::SubRun {
         f.skipped = true;
         if (!skipPart(st.elsePart))
             return readerReadsElse(st, f);
-        c.current = saved;
+        putBack(c.current, saved);
         c.skip = true;
         return Skipped;
     }
@@ -1263,8 +1305,16 @@ bool TGridCalc::runSubBody(const TSymbol& fn, TSymbolTable& params, int bodyStar
         TSymbolTable *locals, *outer;
         bool skip, exitflag, contflag, returning, ending, inloop;
         uint64_t epoch;
+        // the caller's unit, put aside while the body's text is another: found again at once
+        std::shared_ptr<GscUnit> unit = {};
+        QString unitText = {};
+        uint64_t generation = 0;
         ~Back()
         {
+            if (unit && generation == gscGeneration()) {
+                c->unitRef = std::move(unit);
+                c->unitText = std::move(unitText);
+            }
             c->text = std::move(text);
             c->pos = pos;
             c->sympos = sympos;
@@ -1290,6 +1340,11 @@ bool TGridCalc::runSubBody(const TSymbol& fn, TSymbolTable& params, int bodyStar
            symtype, locals,          outer,             skip,   exitflag, contflag, returning,
            ending,  inloop,          scopeEpoch};
     ++depth;
+    if (unitRef && !(fn.text.constData() == unitText.constData() && fn.text.size() == unitText.size())) {
+        back.unit = std::move(unitRef);
+        back.unitText = std::move(unitText);
+        back.generation = gscGeneration();
+    }
     // the caller's text and symbol were moved aside: nothing in the body reads them before
     // it reads its own
     text = fn.text;

@@ -73,6 +73,8 @@ struct Stmt {
     mutable std::shared_ptr<const SubDef> sub;
     int topIx = -1, bottomIx = -1;
     int8_t topCond = 0, bottomCond = 0;
+    // an assignment: its target's entry as last found, whatever it is, while the scope stands
+    mutable GscSeen targetSeen;
 };
 
 struct Body {
