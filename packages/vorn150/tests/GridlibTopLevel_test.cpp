@@ -242,6 +242,18 @@ TEST_F(TopLevel, LongListsAreReadToTheirEnd)
     }
 }
 
+// Gotos out of a loop back to a label before it nest the loops read until the nesting gives
+// out; the interpreter's next run of the text starts afresh and stops where the first did.
+TEST_F(TopLevel, ARunAfterANestingErrorStartsAfresh)
+{
+    runCases({{"z = 0\r\nsub f(n As Variant) As Variant\r\nend sub\r\nsub G(n As Variant)\r\nc9 = 0\r\n"
+               "label L1\r\nif H('a') then g2 = 5 \\ n > 2 * n\r\nfor q9 = 1 to 2\r\nif c9 < 4 then goto L1\r\n"
+               "end sub\r\nsub H(n As Variant, m As Variant, s As Integer) As Variant\r\nreturn n\r\nend sub\r\n"
+               "G('') \\ g1 and 'xyz'",
+               nullptr, nullptr, "12行目 : エラー：式の入れ子が深すぎます"}},
+             false);
+}
+
 TEST_F(TopLevel, ALabelMadeByAnIfsConditionChangesHowItsPartsRead)
 {
     // f makes a global label g1: from then on "g1(3)" is no call, and the part the condition
