@@ -628,7 +628,7 @@ bool TGridCalc::compiledCallAssign()
     }
     const std::shared_ptr<GscExpr> keep = slot; // a call meanwhile may read the text anew
     GscExpr& x = *keep;
-    if (!x.ok || (x.calls.empty() && x.bare.empty()) || nesting + 4 + x.nest > kNestLimit)
+    if (!x.ok || nesting + 4 + x.nest > kNestLimit)
         return false;
     // a plain variable (remembered as found), or no entry at all
     TSymbol* target = bindName(a->target);
@@ -642,7 +642,8 @@ bool TGridCalc::compiledCallAssign()
     inportFirst = true;
     const bool bound = bindNames(x, ents) && bindCalls(x, ents + x.names.size());
     inportFirst = false;
-    if (!bound || !callsAny(x, ents) || !bindChains(x))
+    // without calls it is what the plain form refused, such as a name alone, passed on whole
+    if (!bound || !bindChains(x))
         return false;
     const GscCall* const inportCall = inportLead;
     ChainsAmongCalls among(chainsInCalls);
