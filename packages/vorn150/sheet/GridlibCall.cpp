@@ -506,16 +506,13 @@ GscValue TGridCalc::callEntry(const GscExpr& x, const GscCall& cl, TSymbol* fe, 
     inloop = false;
     const bool isSub = !fn.text.isEmpty();
     // bound just before (a call meanwhile may have bound the same place to another Sub)
-    std::shared_ptr<const SubDecl> d;
     std::shared_ptr<BuiltinDecl> bd;
     if (!isSub)
         bd = cl.calledText.constData() == fn.decl.constData() && cl.calledText.size() == fn.decl.size()
             ? std::const_pointer_cast<BuiltinDecl>(std::static_pointer_cast<const BuiltinDecl>(cl.calledDecl))
             : builtinDeclOf(fn);
-    else if (cl.calledText.constData() == fn.text.constData() && cl.calledText.size() == fn.text.size())
-        d = std::static_pointer_cast<const SubDecl>(cl.calledDecl);
-    else
-        d = subDeclOf(fn);
+    else if (!(cl.calledText.constData() == fn.text.constData() && cl.calledText.size() == fn.text.size()))
+        subDeclOf(fn); // its errors before the arguments'
 
     const std::less<const GscCall*> before;
     if (!isSub && bd->params.size() > 1 && !x.bare.empty() && !before(&cl, x.bare.data())
@@ -594,6 +591,17 @@ GscValue TGridCalc::callEntry(const GscExpr& x, const GscCall& cl, TSymbol* fe, 
                 throw InportLeft{};
         }
         return finish();
+    }
+    // the Sub's header as read from its text: the call's own while it stays bound to that text
+    // (the entry holds the text, so its data is not another's), else the text's unit's; read
+    // after the arguments, which may have bound the call anew, and used before the body runs
+    const SubDecl* d;
+    std::shared_ptr<const SubDecl> held;
+    if (cl.calledText.constData() == fn.text.constData() && cl.calledText.size() == fn.text.size()) {
+        d = static_cast<const SubDecl*>(cl.calledDecl.get());
+    } else {
+        held = subDeclOf(fn);
+        d = held.get();
     }
     PoolTake frameTake(*this);
     TSymbolTable& frame = frameTake.table();
