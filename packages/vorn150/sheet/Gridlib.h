@@ -338,6 +338,9 @@ private:
     };
     RecentUnit recentUnits[4];
     unsigned recentNext = 0;
+    // The unit of the body a call last left, put aside on its return: the next call of the same
+    // text takes it back without looking it up.
+    RecentUnit leftUnit;
     std::shared_ptr<GscUnit> unitOf(const QString& t);
     uint64_t keywordStamp = 0; // 0 until a label is added: keywords read the same in every run
     uint64_t scopeEpoch = 0;

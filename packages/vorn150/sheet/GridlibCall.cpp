@@ -113,6 +113,13 @@ struct ChainsAmongCalls {
 };
 
 // Something in the expression is called: a call with arguments, or a Sub named bare.
+// The call's header kept from its last call is the Sub's (held: the same data, the same text).
+inline bool calledAgain(const GscCall& cl, const TSymbol& e)
+{
+    return cl.calledDecl && cl.calledGeneration == gscGeneration() && cl.calledText.constData() == e.text.constData()
+        && cl.calledText.size() == e.text.size();
+}
+
 bool callsAny(const GscExpr& x, TSymbol* const* entries)
 {
     if (!x.calls.empty())
@@ -284,7 +291,7 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries)
             entries[i] = e;
             continue;
         }
-        const SubDecl* d = calledSub(x.calls[i], *e);
+        const SubDecl* d = calledAgain(c0, *e) ? static_cast<const SubDecl*>(c0.calledDecl.get()) : calledSub(c0, *e);
         if (!d || d->params.size() <= 1)
             return false;
         entries[i] = e;
@@ -438,8 +445,7 @@ GscValue TGridCalc::finishName(TSymbol* fe)
 const TGridCalc::SubDecl* TGridCalc::calledSub(GscCall& cl, const TSymbol& e)
 {
     // kept with the call by the Sub's text (held: the same data, the same text)
-    if (!(cl.calledDecl && cl.calledGeneration == gscGeneration() && cl.calledText.constData() == e.text.constData()
-          && cl.calledText.size() == e.text.size())) {
+    if (!calledAgain(cl, e)) {
         std::shared_ptr<const SubDecl> d = subDeclOf(e, false);
         if (!d && !(LOGLEVEL & DM_CALC)) {
             // read here as the reader reads it on the first call; one it refuses is left to the

@@ -1312,6 +1312,11 @@ bool TGridCalc::runSubBody(const TSymbol& fn, TSymbolTable& params, int bodyStar
         ~Back()
         {
             if (unit && generation == gscGeneration()) {
+                if (c->unitRef) {
+                    c->leftUnit.unit = std::move(c->unitRef);
+                    c->leftUnit.text = std::move(c->unitText);
+                    c->leftUnit.generation = generation;
+                }
                 c->unitRef = std::move(unit);
                 c->unitText = std::move(unitText);
             }
@@ -1344,6 +1349,12 @@ bool TGridCalc::runSubBody(const TSymbol& fn, TSymbolTable& params, int bodyStar
         back.unit = std::move(unitRef);
         back.unitText = std::move(unitText);
         back.generation = gscGeneration();
+        RecentUnit& left = leftUnit;
+        if (left.unit && left.generation == back.generation && left.text.constData() == fn.text.constData()
+            && left.text.size() == fn.text.size()) {
+            unitRef = std::move(left.unit);
+            unitText = std::move(left.text);
+        }
     }
     // the caller's text and symbol were moved aside: nothing in the body reads them before
     // it reads its own
