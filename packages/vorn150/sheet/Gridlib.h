@@ -517,3 +517,23 @@ inline std::size_t calcTableMark(const TSymbolTable* t)
 {
     return t && !t->empty() ? reinterpret_cast<std::size_t>(&t->back()) + 1 : 0;
 }
+
+// The script's own context taken in place, as ownContext takes it: inline where calls are made.
+inline void calcOwnContext(TGridCalc& c)
+{
+    TSymbol& x = c.context;
+    x.type = symGrid;
+    x.value = 0;
+    x.left = x.top = x.right = x.bottom = 0;
+    // mostly empty already, and clearing a text is a call
+    if (!x.name.isNull())
+        x.name = QString();
+    if (!x.text.isNull())
+        x.text = QString();
+    if (!x.decl.isNull())
+        x.decl = QString();
+    x.owner = &c;
+    x.object = c.grid;
+    x.grid = c.grid;
+    x.index = -1;
+}

@@ -484,7 +484,7 @@ GscValue TGridCalc::callEntry(const GscExpr& x, const GscCall& cl, TSymbol* fe, 
     const int savedBase = exprBase, savedShift = depthShift;
     if (fe->type == symVariable) {
         // the name read, then its index as an expression of its own, then the character
-        ownContext();
+        calcOwnContext(*this);
         resolved = fe;
         loadsym(fe);
         current.index = -1;
@@ -504,7 +504,7 @@ GscValue TGridCalc::callEntry(const GscExpr& x, const GscCall& cl, TSymbol* fe, 
     }
 
     // the name read: the script's own context, the Sub found (a Sub's entry is never written)
-    ownContext();
+    calcOwnContext(*this);
     resolved = fe;
     TCalcGrid* const nameGrid = grid;
     const TSymbol& fn = *fe;
@@ -558,7 +558,7 @@ GscValue TGridCalc::callEntry(const GscExpr& x, const GscCall& cl, TSymbol* fe, 
     --argdepth;
     depthShift = savedShift;
     exprBase = savedBase;
-    ownContext(); // as it was when the name was read
+    calcOwnContext(*this); // as it was when the name was read
     inloop = savedInloop;
 
     // the reader finishes the name it read

@@ -283,23 +283,7 @@ void TGridCalc::factor()
 
 // ---------------------------------------------------------------- names
 
-void TGridCalc::ownContext()
-{
-    // mostly the script's own already: its texts are empty, and clearing one is a call
-    context.type = symGrid;
-    context.value = 0;
-    context.left = context.top = context.right = context.bottom = 0;
-    if (!context.name.isNull())
-        context.name = QString();
-    if (!context.text.isNull())
-        context.text = QString();
-    if (!context.decl.isNull())
-        context.decl = QString();
-    context.owner = this;
-    context.object = grid;
-    context.grid = grid;
-    context.index = -1;
-}
+void TGridCalc::ownContext() { calcOwnContext(*this); }
 
 TGridCalc* TGridCalc::memberTable(const TSymbol& ctx)
 {

@@ -840,7 +840,7 @@ struct TGridCalc::SubRun {
         c.lazyEnd = false;
         c.lazyLines = 0;
         if (!x.names.empty())
-            c.ownContext();
+            calcOwnContext(c);
         if (st.lastName >= 0)
             c.resolved = ents[x.nodes[std::size_t(st.lastName)].ref];
         return v;
@@ -1097,7 +1097,7 @@ struct TGridCalc::SubRun {
         prologue(st);
         Nest nest(c.nesting);
         // the target read first, as a name is read
-        c.ownContext();
+        calcOwnContext(c);
         setText(c.current.name, st.target.name);
         if (target) {
             c.loadsym(target);
@@ -1105,7 +1105,7 @@ struct TGridCalc::SubRun {
         }
         GscValue v = compute(st, ents, false, st.lazy, st.nextLines - st.lines);
         c.leaveValue(*st.x, st.x->root, ents, std::move(v));
-        c.ownContext();
+        calcOwnContext(c);
         if (target) {
             setText(c.current.name, target->name);
             c.savesym(target);
