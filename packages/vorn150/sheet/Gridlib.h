@@ -525,13 +525,9 @@ inline void calcOwnContext(TGridCalc& c)
     x.type = symGrid;
     x.value = 0;
     x.left = x.top = x.right = x.bottom = 0;
-    // mostly empty already, and clearing a text is a call
-    if (!x.name.isNull())
-        x.name = QString();
-    if (!x.text.isNull())
-        x.text = QString();
-    if (!x.decl.isNull())
-        x.decl = QString();
+    x.name.clear();
+    x.text.clear();
+    x.decl.clear();
     x.owner = &c;
     x.object = c.grid;
     x.grid = c.grid;
