@@ -112,7 +112,6 @@ struct ChainsAmongCalls {
     ~ChainsAmongCalls() { flag = was; }
 };
 
-// Something in the expression is called: a call with arguments, or a Sub named bare.
 // The call's header kept from its last call is the Sub's (held: the same data, the same text).
 inline bool calledAgain(const GscCall& cl, const TSymbol& e)
 {
@@ -120,6 +119,7 @@ inline bool calledAgain(const GscCall& cl, const TSymbol& e)
         && cl.calledText.size() == e.text.size();
 }
 
+// Something in the expression is called: a call with arguments, or a Sub named bare.
 bool callsAny(const GscExpr& x, TSymbol* const* entries)
 {
     if (!x.calls.empty())
