@@ -338,6 +338,9 @@ private:
     };
     RecentUnit recentUnits[4];
     unsigned recentNext = 0;
+    // The unit of the body a call last left, put aside on its return: the next call of the same
+    // text takes it back without looking it up.
+    RecentUnit leftUnit;
     std::shared_ptr<GscUnit> unitOf(const QString& t);
     uint64_t keywordStamp = 0; // 0 until a label is added: keywords read the same in every run
     uint64_t scopeEpoch = 0;
@@ -513,4 +516,20 @@ extern TCalcGrid* (*TGridCalcLoadSheet)(const QString& path);
 inline std::size_t calcTableMark(const TSymbolTable* t)
 {
     return t && !t->empty() ? reinterpret_cast<std::size_t>(&t->back()) + 1 : 0;
+}
+
+// The script's own context taken in place, as ownContext takes it: inline where calls are made.
+inline void calcOwnContext(TGridCalc& c)
+{
+    TSymbol& x = c.context;
+    x.type = symGrid;
+    x.value = 0;
+    x.left = x.top = x.right = x.bottom = 0;
+    x.name.clear();
+    x.text.clear();
+    x.decl.clear();
+    x.owner = &c;
+    x.object = c.grid;
+    x.grid = c.grid;
+    x.index = -1;
 }

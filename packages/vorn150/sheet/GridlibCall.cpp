@@ -112,6 +112,13 @@ struct ChainsAmongCalls {
     ~ChainsAmongCalls() { flag = was; }
 };
 
+// The call's header kept from its last call is the Sub's (held: the same data, the same text).
+inline bool calledAgain(const GscCall& cl, const TSymbol& e)
+{
+    return cl.calledDecl && cl.calledGeneration == gscGeneration() && cl.calledText.constData() == e.text.constData()
+        && cl.calledText.size() == e.text.size();
+}
+
 // Something in the expression is called: a call with arguments, or a Sub named bare.
 bool callsAny(const GscExpr& x, TSymbol* const* entries)
 {
@@ -284,7 +291,7 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries)
             entries[i] = e;
             continue;
         }
-        const SubDecl* d = calledSub(x.calls[i], *e);
+        const SubDecl* d = calledAgain(c0, *e) ? static_cast<const SubDecl*>(c0.calledDecl.get()) : calledSub(c0, *e);
         if (!d || d->params.size() <= 1)
             return false;
         entries[i] = e;
@@ -438,8 +445,7 @@ GscValue TGridCalc::finishName(TSymbol* fe)
 const TGridCalc::SubDecl* TGridCalc::calledSub(GscCall& cl, const TSymbol& e)
 {
     // kept with the call by the Sub's text (held: the same data, the same text)
-    if (!(cl.calledDecl && cl.calledGeneration == gscGeneration() && cl.calledText.constData() == e.text.constData()
-          && cl.calledText.size() == e.text.size())) {
+    if (!calledAgain(cl, e)) {
         std::shared_ptr<const SubDecl> d = subDeclOf(e, false);
         if (!d && !(LOGLEVEL & DM_CALC)) {
             // read here as the reader reads it on the first call; one it refuses is left to the
@@ -478,7 +484,7 @@ GscValue TGridCalc::callEntry(const GscExpr& x, const GscCall& cl, TSymbol* fe, 
     const int savedBase = exprBase, savedShift = depthShift;
     if (fe->type == symVariable) {
         // the name read, then its index as an expression of its own, then the character
-        ownContext();
+        calcOwnContext(*this);
         resolved = fe;
         loadsym(fe);
         current.index = -1;
@@ -498,7 +504,7 @@ GscValue TGridCalc::callEntry(const GscExpr& x, const GscCall& cl, TSymbol* fe, 
     }
 
     // the name read: the script's own context, the Sub found (a Sub's entry is never written)
-    ownContext();
+    calcOwnContext(*this);
     resolved = fe;
     TCalcGrid* const nameGrid = grid;
     const TSymbol& fn = *fe;
@@ -506,16 +512,13 @@ GscValue TGridCalc::callEntry(const GscExpr& x, const GscCall& cl, TSymbol* fe, 
     inloop = false;
     const bool isSub = !fn.text.isEmpty();
     // bound just before (a call meanwhile may have bound the same place to another Sub)
-    std::shared_ptr<const SubDecl> d;
     std::shared_ptr<BuiltinDecl> bd;
     if (!isSub)
         bd = cl.calledText.constData() == fn.decl.constData() && cl.calledText.size() == fn.decl.size()
             ? std::const_pointer_cast<BuiltinDecl>(std::static_pointer_cast<const BuiltinDecl>(cl.calledDecl))
             : builtinDeclOf(fn);
-    else if (cl.calledText.constData() == fn.text.constData() && cl.calledText.size() == fn.text.size())
-        d = std::static_pointer_cast<const SubDecl>(cl.calledDecl);
-    else
-        d = subDeclOf(fn);
+    else if (!(cl.calledText.constData() == fn.text.constData() && cl.calledText.size() == fn.text.size()))
+        subDeclOf(fn); // its errors before the arguments'
 
     const std::less<const GscCall*> before;
     if (!isSub && bd->params.size() > 1 && !x.bare.empty() && !before(&cl, x.bare.data())
@@ -555,7 +558,7 @@ GscValue TGridCalc::callEntry(const GscExpr& x, const GscCall& cl, TSymbol* fe, 
     --argdepth;
     depthShift = savedShift;
     exprBase = savedBase;
-    ownContext(); // as it was when the name was read
+    calcOwnContext(*this); // as it was when the name was read
     inloop = savedInloop;
 
     // the reader finishes the name it read
@@ -594,6 +597,17 @@ GscValue TGridCalc::callEntry(const GscExpr& x, const GscCall& cl, TSymbol* fe, 
                 throw InportLeft{};
         }
         return finish();
+    }
+    // the Sub's header as read from its text: the call's own while it stays bound to that text
+    // (the entry holds the text, so its data is not another's), else the text's unit's; read
+    // after the arguments, which may have bound the call anew, and used before the body runs
+    const SubDecl* d;
+    std::shared_ptr<const SubDecl> held;
+    if (cl.calledText.constData() == fn.text.constData() && cl.calledText.size() == fn.text.size()) {
+        d = static_cast<const SubDecl*>(cl.calledDecl.get());
+    } else {
+        held = subDeclOf(fn);
+        d = held.get();
     }
     PoolTake frameTake(*this);
     TSymbolTable& frame = frameTake.table();

@@ -133,15 +133,11 @@ std::shared_ptr<GscFormula> gscFormulaFor(const QString& formula, void (*cut)(co
     return f;
 }
 
-namespace {
-uint64_t forgotten = 0;
-}
-
-uint64_t gscGeneration() { return forgotten; }
+uint64_t gscForgotten = 0;
 
 void gscForgetAll()
 {
-    ++forgotten;
+    ++gscForgotten;
     formulas().clear();
     Cache& c = cache();
     c.units.clear();

@@ -378,7 +378,9 @@ std::shared_ptr<GscFormula> gscFormulaFor(const QString& formula, void (*cut)(co
 // Drops every compiled text (the next runs compile afresh).
 void gscForgetAll();
 // Counts the times everything compiled was dropped: units held aside are stale once it moves.
-uint64_t gscGeneration();
+// Read inline: it is asked on every call.
+extern uint64_t gscForgotten;
+inline uint64_t gscGeneration() { return gscForgotten; }
 
 
 // Reads the expression starting at pos into x, as the interpreter would read it; false when it

@@ -283,15 +283,7 @@ void TGridCalc::factor()
 
 // ---------------------------------------------------------------- names
 
-void TGridCalc::ownContext()
-{
-    context.clear();
-    context.type = symGrid;
-    context.owner = this;
-    context.object = grid;
-    context.grid = grid;
-    context.index = -1;
-}
+void TGridCalc::ownContext() { calcOwnContext(*this); }
 
 TGridCalc* TGridCalc::memberTable(const TSymbol& ctx)
 {

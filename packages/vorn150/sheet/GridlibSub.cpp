@@ -840,7 +840,7 @@ struct TGridCalc::SubRun {
         c.lazyEnd = false;
         c.lazyLines = 0;
         if (!x.names.empty())
-            c.ownContext();
+            calcOwnContext(c);
         if (st.lastName >= 0)
             c.resolved = ents[x.nodes[std::size_t(st.lastName)].ref];
         return v;
@@ -1097,7 +1097,7 @@ struct TGridCalc::SubRun {
         prologue(st);
         Nest nest(c.nesting);
         // the target read first, as a name is read
-        c.ownContext();
+        calcOwnContext(c);
         setText(c.current.name, st.target.name);
         if (target) {
             c.loadsym(target);
@@ -1105,7 +1105,7 @@ struct TGridCalc::SubRun {
         }
         GscValue v = compute(st, ents, false, st.lazy, st.nextLines - st.lines);
         c.leaveValue(*st.x, st.x->root, ents, std::move(v));
-        c.ownContext();
+        calcOwnContext(c);
         if (target) {
             setText(c.current.name, target->name);
             c.savesym(target);
@@ -1312,6 +1312,11 @@ bool TGridCalc::runSubBody(const TSymbol& fn, TSymbolTable& params, int bodyStar
         ~Back()
         {
             if (unit && generation == gscGeneration()) {
+                if (c->unitRef) {
+                    c->leftUnit.unit = std::move(c->unitRef);
+                    c->leftUnit.text = std::move(c->unitText);
+                    c->leftUnit.generation = generation;
+                }
                 c->unitRef = std::move(unit);
                 c->unitText = std::move(unitText);
             }
@@ -1344,6 +1349,12 @@ bool TGridCalc::runSubBody(const TSymbol& fn, TSymbolTable& params, int bodyStar
         back.unit = std::move(unitRef);
         back.unitText = std::move(unitText);
         back.generation = gscGeneration();
+        RecentUnit& left = leftUnit;
+        if (left.unit && left.generation == back.generation && left.text.constData() == fn.text.constData()
+            && left.text.size() == fn.text.size()) {
+            unitRef = std::move(left.unit);
+            unitText = std::move(left.text);
+        }
     }
     // the caller's text and symbol were moved aside: nothing in the body reads them before
     // it reads its own
