@@ -676,3 +676,56 @@ void BM_LuaCallsWithArguments(benchmark::State& state)
 }
 BENCHMARK(BM_LuaCallsWithArguments)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
+
+// ---------------------------------------------------------------- do loops
+
+namespace {
+const char* kDoLoops =
+    "sub tally(n As Variant)\r\n"
+    "k = 0\r\n"
+    "t = 0\r\n"
+    "do while k < n\r\n"
+    "k = k + 1\r\n"
+    "if k mod 3 = 0 then t = t + k\r\n"
+    "loop\r\n"
+    "return t\r\n"
+    "end sub\r\n"
+    "i = 0\r\n"
+    "s = 0\r\n"
+    "do\r\n"
+    "i = i + 1\r\n"
+    "s = s + i * 2 - i mod 5\r\n"
+    "loop until i >= 60000\r\n"
+    "s + tally(60000)";
+const char* kDoLoopsLua =
+    "local t0 = os.clock()\n"
+    "local function tally(n)\n"
+    "  local k, t = 0, 0\n"
+    "  while k < n do k = k + 1 if k % 3 == 0 then t = t + k end end\n"
+    "  return t\n"
+    "end\n"
+    "local i, s = 0, 0\n"
+    "repeat i = i + 1 s = s + i * 2 - i % 5 until i >= 60000\n"
+    "local r = string.format('%d', s + tally(60000))\n"
+    "print(os.clock() - t0)\n"
+    "print(r)\n";
+
+// range 1: cold, 0: warm
+void BM_LuaDoLoops(benchmark::State& state)
+{
+    static const double lua = luaside::seconds(kDoLoopsLua);
+    luaside::measure(
+        state, lua,
+        [&](benchmark::State& st) {
+            TGridCalc calc;
+            calc.steplimit = 1ll << 40;
+            const TSymbol r = calc.runtext(QString::fromLatin1(kDoLoops), QStringLiteral("bench"), false);
+            if (calc.errorflag)
+                st.SkipWithError(calc.errtext.toStdString().c_str());
+            else if (TGridCalc::formatnum(&r) != QLatin1String("4199970000"))
+                st.SkipWithError(("unexpected result " + TGridCalc::formatnum(&r)).toStdString().c_str());
+        },
+        state.range(0) != 0, FORGET_COMPILED);
+}
+BENCHMARK(BM_LuaDoLoops)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+} // namespace

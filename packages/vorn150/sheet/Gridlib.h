@@ -321,6 +321,9 @@ private:
     GscLoop* loopFor(int at, bool isWhile);
     bool buildLoop(GscLoop& loop, int from, const char* closing);
     bool condReads(int at);
+    // A do loop's passes from its compiled body, by the position of its "do".
+    GscLoop* doLoopFor(int doAt);
+    bool condReadsToEnd(int at); // as condReads, the text's end after it too
     // The passes of a for loop over var, or of a while loop (var null); true when a pass goes
     // on in the reader, false with the reader at the top of a pass.
     bool fastPasses(GscLoop& loop, const QString* var, const QString* folded, double endv, double stepv,

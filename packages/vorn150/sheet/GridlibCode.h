@@ -235,6 +235,10 @@ struct GscLoop {
     int nextFrom = 0, nextFromLines = 0, nextAt = 0, nextLines = 0; // its next (or wend)
     int maxNest = 0;
     int cond = -1; // a while loop: its condition's first symbol
+    // a do loop: its conditions at the top (cond) and after "loop" (0 none, 1 while, 2 until)
+    bool isDo = false;
+    int8_t doTop = 0, doBottom = 0;
+    int bottomCond = -1; // the condition after "loop"; -1: the reader reads it
 };
 
 // A computation aside from the reader that cannot be done: the reader does it after all.

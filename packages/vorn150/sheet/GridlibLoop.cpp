@@ -335,8 +335,75 @@ GscLoop* TGridCalc::loopFor(int at, bool isWhile)
     return l.ok ? &l : nullptr;
 }
 
+GscLoop* TGridCalc::doLoopFor(int doAt)
+{
+    if (doAt < 0 || doAt >= text.size())
+        return nullptr;
+    // kept apart from the for and while loops' keys, which are never negative
+    GscLoop& l = unit().loopAt(-1 - doAt);
+    if (!l.built || l.keywords != keywordStamp) {
+        l = GscLoop();
+        l.isDo = true;
+        GscUnit& u = unit();
+        const int n = int(text.size());
+        // "while" or "until" right after "do" or "loop", read as the reader's symIs reads it
+        auto condWord = [&](int at) -> int8_t {
+            if (at >= n)
+                return 0;
+            const GscToken& t = u.tokenAt(at);
+            if (t.kind != GscToken::Name)
+                return 0;
+            const TSymbolType k = keywordOf(this, t);
+            if (k == TSymbolType(-1) || k == 0 || gettype(k) != stOperator)
+                return 0;
+            return wordIs(t, "while") ? 1 : wordIs(t, "until") ? 2 : 0;
+        };
+        // a condition the passes compute: on the word's line, read as reading the text reads it
+        auto condAt = [&](int at) { return at < n && !lineEndAt(text, at) && condReads(at) ? at : -1; };
+        // the condition after "loop" may end the text, where no text literal ends it (an empty
+        // one last is the text's end to the reader)
+        auto bottomAt = [&](int at) {
+            if (at >= n || lineEndAt(text, at) || !condReadsToEnd(at))
+                return -1;
+            const int end = compiledExprAt(at)->endPos;
+            if (end < n)
+                return at;
+            int last = at;
+            for (int p = at; p < end; p = u.tokenAt(p).end)
+                last = p;
+            return u.tokenAt(last).kind == GscToken::String ? -1 : at;
+        };
+        bool fits = true;
+        int body = u.tokenAt(doAt).end;
+        if ((l.doTop = condWord(body))) {
+            l.cond = condAt(u.tokenAt(body).end);
+            if (l.cond < 0) {
+                fits = false;
+            } else {
+                body = compiledExprAt(l.cond)->endPos;
+                l.maxNest = std::max(l.maxNest, compiledExprAt(l.cond)->nest);
+            }
+        }
+        if (fits && buildLoop(l, body, "loop") && l.closed) {
+            const int after = u.tokenAt(l.nextAt).end;
+            if ((l.doBottom = condWord(after))) {
+                l.bottomCond = bottomAt(u.tokenAt(after).end);
+                if (l.bottomCond >= 0)
+                    l.maxNest = std::max(l.maxNest, compiledExprAt(l.bottomCond)->nest);
+            }
+        }
+        if (!fits)
+            l.ok = false;
+        l.built = true;
+        l.keywords = keywordStamp;
+    }
+    return l.ok ? &l : nullptr;
+}
+
 // Whether the compiled expression at this position is what reading its first symbol leads to.
-bool TGridCalc::condReads(int at)
+bool TGridCalc::condReads(int at) { return condReadsToEnd(at) && compiledExprAt(at)->endPos < text.size(); }
+
+bool TGridCalc::condReadsToEnd(int at)
 {
     GscExpr* cx = compiledExprAt(at);
     if (!cx)
@@ -357,7 +424,7 @@ bool TGridCalc::condReads(int at)
     case GscToken::FalseName: first = stNumber; break;
     default: return false;
     }
-    return first == cx->firstType && c0.end == cx->firstEnd && cx->endPos < text.size();
+    return first == cx->firstType && c0.end == cx->firstEnd;
 }
 
 bool TGridCalc::buildLoop(GscLoop& loop, int body, const char* closing)
@@ -567,7 +634,8 @@ bool TGridCalc::fastPasses(GscLoop& loop, const QString* var, const QString* fol
     const uint64_t stamp = keywordStamp;
     TSymbol* v = nullptr;
     std::vector<StepRun> runs(loop.steps.size());
-    StepRun head; // a while loop's condition
+    StepRun head; // a while loop's condition, or a do loop's at its top
+    StepRun tail; // a do loop's after its "loop"
     std::vector<TSymbol*> ents;
 
     // binds every step, as the compiled assignment and expression bind theirs
@@ -615,8 +683,11 @@ bool TGridCalc::fastPasses(GscLoop& loop, const QString* var, const QString* fol
         ents.clear();
         v = var ? getvarFolded(*var, *folded, -1) : nullptr;
         head = StepRun();
-        if (!var)
+        tail = StepRun();
+        if (!var && loop.cond >= 0)
             bindCond(loop.cond, head);
+        if (loop.bottomCond >= 0)
+            bindCond(loop.bottomCond, tail);
         for (std::size_t j = 0; j < loop.steps.size(); ++j) {
             const GscStep& st = loop.steps[j];
             StepRun& r = runs[j];
@@ -740,15 +811,17 @@ bool TGridCalc::fastPasses(GscLoop& loop, const QString* var, const QString* fol
         return true;
     };
 
-    // a while loop's condition read with the value it leaves; false: the reader reads it
-    auto whileHolds = [&]() {
-        if (!head.condOk)
+    // a loop's condition read with the value it leaves; false: the reader reads it
+    auto holds = [&](const StepRun& cr, bool until) {
+        if (!cr.condOk)
             return false;
-        const GscExpr& x = *head.cond;
-        TSymbol* const* E = ents.data() + head.condAt;
+        const GscExpr& x = *cr.cond;
+        TSymbol* const* E = ents.data() + cr.condAt;
+        // until: the loop goes on while the value is 0, as the reader's test leaves it
+        auto goesOn = [until](double c) { return until ? !(c != 0) : c != 0; };
         double c;
         if (x.numState > 0 && runNum(x, E, c)) {
-            if (!(c != 0))
+            if (!goesOn(c))
                 return false; // the loop ends: the reader reads the condition again, and the closing pass
             lastType = x.numType;
             lastValue = c;
@@ -762,7 +835,7 @@ bool TGridCalc::fastPasses(GscLoop& loop, const QString* var, const QString* fol
             } catch (const GscPureFail&) {
                 return false;
             }
-            if (!(w.value != 0))
+            if (!goesOn(w.value))
                 return false;
             lastType = w.type;
             lastValue = w.value;
@@ -859,7 +932,8 @@ bool TGridCalc::fastPasses(GscLoop& loop, const QString* var, const QString* fol
 
     const std::size_t count = loop.steps.size();
     for (;;) {
-        if (var ? ((stepv > 0 && v->value > endv) || (stepv < 0 && v->value < endv)) : !whileHolds()) {
+        if (var ? ((stepv > 0 && v->value > endv) || (stepv < 0 && v->value < endv))
+                : (!loop.isDo || loop.doTop) && !holds(head, loop.doTop == 2)) {
             settle(top, 0);
             return false;
         }
@@ -905,6 +979,18 @@ bool TGridCalc::fastPasses(GscLoop& loop, const QString* var, const QString* fol
             const int nextLines = last ? loop.nextLines : loop.steps[j + 1].lines;
             if (sympos != nextAt || line != topLine + nextLines || !bindAll())
                 return true;
+        }
+        // at loop: the reader reads on from there where the loop ends or anything else is due
+        if (loop.isDo) {
+            if (steps >= steplimit || ((loopPasses + 1) & 0xFF) == 0 || stopRequest || passes + 1 > limitPasses
+                || (loop.doBottom && !holds(tail, loop.doBottom == 2))) {
+                settle(loop.nextFrom, loop.nextFromLines);
+                return true;
+            }
+            ++steps;
+            ++loopPasses;
+            ++passes;
+            continue;
         }
         // at next (or wend)
         if (var)

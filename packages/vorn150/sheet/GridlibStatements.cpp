@@ -591,29 +591,40 @@ void TGridCalc::rununtil()
     const bool S = skip;
     const int start = sympos;
     const int startLine = line;
+    // a body the numeric passes cannot follow to its end runs from compiled statements
     std::unique_ptr<LoopPass> own;
     if (!body && !skip) {
-        own = compiledLoop(start, startLine);
-        body = own.get();
+        const GscLoop* quick = doLoopFor(start);
+        if (!(quick && quick->closed)) {
+            own = compiledLoop(start, startLine);
+            body = own.get();
+        }
     }
+    GscLoop* compiled = skip || body ? nullptr : doLoopFor(start);
+    const std::shared_ptr<GscUnit> keepUnit = unitRef; // the compiled body outlives runs inside it
     int passes = 0;
     inloop = true;
     contflag = false;
     for (;;) {
-        getsymbol();
-        if (symIs("while")) {
+        if (compiled && compiled->keywords != keywordStamp)
+            compiled = doLoopFor(start);
+        // numeric passes hand over at the top of a pass ("do" held), or inside one the reader goes on with
+        if (!(compiled && !skip && fastPasses(*compiled, nullptr, nullptr, 0, 0, passes, kPassLimit, start, startLine))) {
             getsymbol();
-            expression();
-            if (!skip && current.value == 0)
-                exitflag = skip = true;
-        } else if (symIs("until")) {
-            getsymbol();
-            expression();
-            if (!skip && current.value != 0)
-                exitflag = skip = true;
+            if (symIs("while")) {
+                getsymbol();
+                expression();
+                if (!skip && current.value == 0)
+                    exitflag = skip = true;
+            } else if (symIs("until")) {
+                getsymbol();
+                expression();
+                if (!skip && current.value != 0)
+                    exitflag = skip = true;
+            }
+            if (body && !skip && sympos == body->bodyAt && line == body->bodyLine)
+                body->pass();
         }
-        if (body && !skip && sympos == body->bodyAt && line == body->bodyLine)
-            body->pass();
         while (!isend() && !symIs("loop"))
             statement();
         if (isend())

@@ -459,11 +459,11 @@ struct TGridCalc::SubRun {
 
     // The numeric passes the reader's own loop takes, where they follow the body to its
     // closing word computing every statement; null: the compiled statements run the passes.
-    GscLoop* numericPasses(int at, bool isWhile)
+    GscLoop* numericPasses(int at, bool isWhile) { return c.keywordStamp != stamp ? nullptr : numeric(c.loopFor(at, isWhile)); }
+    // a do loop's, by its "do"
+    GscLoop* numericDoPasses(int doAt) { return c.keywordStamp != stamp ? nullptr : numeric(c.doLoopFor(doAt)); }
+    static GscLoop* numeric(GscLoop* l)
     {
-        if (c.keywordStamp != stamp)
-            return nullptr;
-        GscLoop* l = c.loopFor(at, isWhile);
         if (!l || !l->closed)
             return nullptr;
         for (const GscStep& s : l->steps)
@@ -664,6 +664,16 @@ struct TGridCalc::SubRun {
         return goOn(st);
     }
 
+    // a do loop's pass after its top condition
+    PassEnd topPass(const Stmt& st)
+    {
+        if (!c.skip)
+            return passBody(st);
+        if (skipRead(st, false))
+            return AtClose;
+        return readerAt(st.bodyAt, base + st.bodyLines);
+    }
+
     [[gnu::noinline]] Flow ownDo(const Stmt& st)
     {
         if (c.nesting + 1 > kNestLimit)
@@ -676,22 +686,27 @@ struct TGridCalc::SubRun {
         c.inloop = true;
         c.contflag = false;
         bool after = false; // the reader is not placed on the symbol after the loop
+        GscLoop* quick = numericDoPasses(st.at);
+        const std::shared_ptr<GscUnit> keepUnit = quick ? c.unitRef : nullptr; // its loop outlives runs inside it
         for (;;) {
             after = false;
-            if (st.topIx >= 0) {
+            if (quick && c.keywordStamp != stamp)
+                quick = nullptr;
+            PassEnd pe = ReaderAt;
+            // numeric passes hand over at the top of a pass, or inside one the reader goes on with
+            if (quick && !c.skip
+                && c.fastPasses(*quick, nullptr, nullptr, 0, 0, passes, kPassLimit, st.at, base + st.lines)) {
+                // the reader goes on with the pass
+            } else if (st.topIx >= 0) {
                 const Stmt& cs = st.head[std::size_t(st.topIx)];
                 loopCond(cs, st.bodyLines - cs.lines);
                 const double v = c.current.value;
                 if (!c.skip && (st.topCond == 1 ? v == 0 : v != 0))
                     c.exitflag = c.skip = true;
+                pe = topPass(st);
+            } else {
+                pe = topPass(st);
             }
-            PassEnd pe = ReaderAt;
-            if (!c.skip)
-                pe = passBody(st);
-            else if (skipRead(st, false))
-                pe = AtClose;
-            else
-                readerAt(st.bodyAt, base + st.bodyLines);
             if (pe != AtClose) {
                 while (!c.isend() && !c.symIs("loop"))
                     c.statement();
@@ -734,7 +749,8 @@ struct TGridCalc::SubRun {
         // passes follow it
         if (!st.own
             || (!st.useBody
-                && (st.loopKind == 2 || !numericPasses(st.loopKind == 1 ? st.head[0].from : st.bodyAt, st.loopKind == 1))))
+                && !(st.loopKind == 2 ? numericDoPasses(st.at)
+                                      : numericPasses(st.loopKind == 1 ? st.head[0].from : st.bodyAt, st.loopKind == 1))))
             return runLoop(st);
         return st.loopKind == 0 ? ownFor(st) : st.loopKind == 1 ? ownWhile(st) : ownDo(st);
     }
@@ -749,7 +765,8 @@ struct TGridCalc::SubRun {
         // where the numeric passes follow the body the reader's loop takes them instead
         const GscToken& w = c.unit().tokenAt(st.at);
         const bool isWhile = wordIs(w, "while");
-        if (st.useBody && (wordIs(w, "do") || !numericPasses(isWhile ? w.end : st.bodyAt, isWhile)))
+        const bool isDo = wordIs(w, "do");
+        if (st.useBody && !(isDo ? numericDoPasses(st.at) : numericPasses(isWhile ? w.end : st.bodyAt, isWhile)))
             c.pendingLoop = &p;
         return byReader(st);
     }
