@@ -2,6 +2,7 @@
 // inside compiled expressions made without reading their arguments from the text.
 #include "Gridlib.h"
 #include "GridlibCode.h"
+#include "GridlibCopy.h"
 
 #include "vorn150d/Utild.h"
 #include "vorn150/Vorndefp.h"
@@ -15,7 +16,11 @@
 namespace {
 
 using gscode::charAt;
+using gscode::copyString;
+using gscode::copySymbol;
+using gscode::copyValue;
 using gscode::lastNameNode;
+using gscode::sameText;
 
 constexpr int kNestLimit = 400; // as the reading interpreter counts nesting
 
@@ -36,42 +41,6 @@ struct InportScope {
         lead = savedLead;
     }
 };
-
-// Same text for certain, without comparing characters: the same data (null only with null).
-inline bool sameString(const QString& a, const QString& b)
-{
-    return a.data_ptr().data() == b.data_ptr().data() && a.size() == b.size();
-}
-
-// Equal texts, compared inline: names are short.
-inline bool sameText(const QString& a, const QString& b)
-{
-    return a.size() == b.size()
-        && (sameString(a, b) || std::memcmp(a.constData(), b.constData(), std::size_t(a.size()) * sizeof(QChar)) == 0);
-}
-
-inline void copyString(QString& dst, const QString& src)
-{
-    if (!sameString(dst, src))
-        dst = src;
-}
-
-// Every field of a symbol but its kind, name and declaration: what an assignment writes.
-inline void copyValue(TSymbol& dst, const TSymbol& src)
-{
-    static_assert(sizeof(TSymbol) == 4 * 2 + 24 * 3 + 8 * 3 + 8 + 8 + 16, "a new field must be copied here");
-    dst.valtype = src.valtype;
-    copyString(dst.text, src.text);
-    dst.owner = src.owner;
-    dst.object = src.object;
-    dst.grid = src.grid;
-    dst.index = src.index;
-    dst.value = src.value;
-    dst.left = src.left;
-    dst.top = src.top;
-    dst.right = src.right;
-    dst.bottom = src.bottom;
-}
 
 // frame = params, writing only what differs: a frame taken from the pool mostly holds the same
 // Sub's entries from its last call.
@@ -95,14 +64,6 @@ void fillFrame(TSymbolTable& frame, const TSymbolTable& params)
         frame.push_back(*p);
 }
 
-// dst = src, writing only the texts that differ.
-inline void copySymbol(TSymbol& dst, const TSymbol& src)
-{
-    dst.type = src.type;
-    copyString(dst.name, src.name);
-    copyString(dst.decl, src.decl);
-    copyValue(dst, src);
-}
 
 // Chains computed among calls for as long as it stands.
 struct ChainsAmongCalls {

@@ -2,6 +2,7 @@
 // with exactly the effects of reading them, and calls inside compiled expressions made
 // without reading their arguments. Whatever the compiled form does not cover is read by the
 // interpreter from where reading the text would have been.
+#include "GridlibCopy.h"
 #include "GridlibSubCode.h"
 
 #include "vorn150d/Utild.h"
@@ -12,40 +13,13 @@
 
 using namespace gscsub;
 using gscode::charAt;
+using gscode::copyString;
+using gscode::copySymbol;
 using gscode::lastNameNode;
 using gscode::lineEndAt;
 using gscode::wordIs;
 
 // ---------------------------------------------------------------- the compiled body
-
-namespace {
-// d = s, written only where the data differs (a null text only where both are null):
-// assigning a string costs a call, and the value held across an if is mostly put back unchanged
-inline void setText(QString& d, const QString& s)
-{
-    if (!(std::as_const(d).data_ptr().data() == s.data_ptr().data() && d.size() == s.size()))
-        d = s;
-}
-
-inline void putBack(TSymbol& dst, const TSymbol& src)
-{
-    static_assert(sizeof(TSymbol) == 4 * 2 + 24 * 3 + 8 * 3 + 8 + 8 + 16, "a new field must be put back here");
-    dst.type = src.type;
-    dst.valtype = src.valtype;
-    setText(dst.name, src.name);
-    setText(dst.text, src.text);
-    dst.owner = src.owner;
-    dst.object = src.object;
-    dst.grid = src.grid;
-    dst.index = src.index;
-    setText(dst.decl, src.decl);
-    dst.value = src.value;
-    dst.left = src.left;
-    dst.top = src.top;
-    dst.right = src.right;
-    dst.bottom = src.bottom;
-}
-} // namespace
 
 struct TGridCalc::SubRun {
     enum Flow {
@@ -91,7 +65,7 @@ struct TGridCalc::SubRun {
     {
         auto restore = [&](bool skipped) {
             if (skipped)
-                putBack(c.current, *f.saved);
+                copySymbol(c.current, *f.saved);
         };
         auto settle = [&]() {
             c.skip = false;
@@ -1115,7 +1089,7 @@ struct TGridCalc::SubRun {
         Nest nest(c.nesting);
         // the target read first, as a name is read
         calcOwnContext(c);
-        setText(c.current.name, st.target.name);
+        copyString(c.current.name, st.target.name);
         if (target) {
             c.loadsym(target);
             c.current.index = -1;
@@ -1124,7 +1098,7 @@ struct TGridCalc::SubRun {
         c.leaveValue(*st.x, st.x->root, ents, std::move(v));
         calcOwnContext(c);
         if (target) {
-            setText(c.current.name, target->name);
+            copyString(c.current.name, target->name);
             c.savesym(target);
         } else {
             c.declareFromCurrent(st.target.name);
@@ -1162,7 +1136,7 @@ struct TGridCalc::SubRun {
         bool touched = true;
         const bool cond = std::trunc(condition(st, ents, touched)) != 0;
         if (touched)
-            putBack(c.current, saved);
+            copySymbol(c.current, saved);
         IfFrame f{&saved, cond, st.block, false, !cond, base + st.lines, st.hasElse && !st.block};
         if (c.keywordStamp != stamp) {
             // the condition made a label: the parts read as the reader reads them now, a
@@ -1184,7 +1158,7 @@ struct TGridCalc::SubRun {
             }
         } else if (!st.valueAfter.empty() && c.steps < c.steplimit) {
             ++c.steps; // the return, skipped
-            putBack(c.current, saved);
+            copySymbol(c.current, saved);
             c.skip = false;
             valueAfter = true;
             return Next;
@@ -1192,7 +1166,7 @@ struct TGridCalc::SubRun {
             c.skip = true;
             if (!skipPart(st.thenPart))
                 return readerReadsIf(st, f);
-            putBack(c.current, saved);
+            copySymbol(c.current, saved);
         }
         c.skip = false;
         if (!st.hasElse)
@@ -1203,7 +1177,7 @@ struct TGridCalc::SubRun {
             f.skipped = true;
             if (!skipPart(st.elsePart))
                 return readerReadsElse(st, f);
-            putBack(c.current, saved);
+            copySymbol(c.current, saved);
             c.skip = false;
             return Next;
         }
@@ -1229,7 +1203,7 @@ struct TGridCalc::SubRun {
         f.skipped = true;
         if (!skipPart(st.elsePart))
             return readerReadsElse(st, f);
-        putBack(c.current, saved);
+        copySymbol(c.current, saved);
         c.skip = true;
         return Skipped;
     }

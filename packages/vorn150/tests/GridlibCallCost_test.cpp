@@ -3,89 +3,19 @@
 // lines inside calls, labels and gotos in called bodies, the depth and step limits, Subs
 // running other texts, and assignments whose target each scope finds anew. Each script runs
 // twice in one interpreter; every variable's bits are compared after each run.
-#include "vorn150/sheet/Gridlib.h"
-
-#include <QFile>
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
-#include <cstring>
-#include <string>
-#include <vector>
+#include "ObservedRuns.h"
 
 namespace {
 
-struct CostCase {
-    bool global;
-    int depthlimit;
-    long long steplimit;
-    const char* script;
-    const char* first;  // what the first run leaves
-    const char* second; // and the second, in the same interpreter
-};
-
-// What a run leaves: its value and type or its whole error, then every variable and Sub of the
-// own table with its value's bits.
-std::string observe(TGridCalc& calc, const TSymbol& r)
-{
-    QString out;
-    if (calc.errorflag) {
-        out = QStringLiteral("!") + calc.errtext;
-    } else {
-        QString v, t;
-        TGridCalc::getret(&r, v, t);
-        out = v + QLatin1Char('|') + t;
-    }
-    static const std::size_t builtins = TGridCalc().symbols.size();
-    for (std::size_t i = builtins; i < calc.symbols.size(); ++i) {
-        const TSymbol& e = calc.symbols[i];
-        if (e.type != symVariable && !(e.type == symFunction && !e.text.isEmpty()))
-            continue;
-        unsigned long long bits = 0;
-        std::memcpy(&bits, &e.value, sizeof bits);
-        out += QStringLiteral(" {%1 %2 %3 %4 '%5'}")
-                   .arg(e.name)
-                   .arg(e.type, 0, 16)
-                   .arg(e.valtype, 0, 16)
-                   .arg(bits, 0, 16)
-                   .arg(e.type == symFunction ? QString() : e.text);
-    }
-    out.replace(QLatin1String("\r\n"), QLatin1String("//"));
-    return out.toStdString();
-}
-
-class CallCost : public ::testing::Test {
+class CallCost : public ObservedRuns {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
+        ObservedRuns::SetUp();
         write("ret.txt", "x = 5\r\nreturn x + 1");
         write("sub.txt", "sub h(a As Variant)\r\nreturn a * 3\r\nend sub\r\nreturn h(4)");
         write("loop.txt", "c = 0\r\nlabel a\r\nc = c + 1\r\nif c < 3 then goto a\r\nreturn c * 10");
     }
-    void write(const char* name, const char* text)
-    {
-        QFile f(dir.path() + "/" + name);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
-    }
-    void runCases(const std::vector<CostCase>& cases) const
-    {
-        for (const CostCase& c : cases) {
-            TGridCalc calc;
-            calc.globaldef = c.global;
-            calc.depthlimit = c.depthlimit;
-            calc.steplimit = c.steplimit;
-            calc.scriptdir = dir.path() + "/";
-            const char* want[2] = {c.first, c.second};
-            for (int run = 0; run < 2; ++run) {
-                const TSymbol r = calc.runtext(QString::fromUtf8(c.script), QStringLiteral("test"), false);
-                EXPECT_EQ(observe(calc, r), want[run]) << "run " << run << (c.global ? " global: " : ": ") << c.script;
-            }
-        }
-    }
-    QTemporaryDir dir;
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 // computed numerically where the body allows: values, types, errors and their lines, the pass
 // and step limits, a close request, exits, gotos, labels, RUN and cell formulas, each run
 // twice in one interpreter.
+#include "TwoRunCases.h"
 #include "vorn150/sheet/Gridlib.h"
 
 #include <QFile>
@@ -15,16 +16,7 @@
 
 namespace {
 
-struct LoopCase {
-    bool global;
-    int depthlimit;
-    long long steplimit;
-    const char* script;
-    const char* value; // "value|type", empty on an error
-    const char* error; // the whole error list
-    const char* secondValue; // the same text run again in the same interpreter
-    const char* secondError;
-};
+using LoopCase = TwoRunCase;
 
 class TopLoops : public ::testing::Test {
 protected:

@@ -1,0 +1,55 @@
+#pragma once
+// Symbols written field by field, a text only where its data differs: assigning a string costs a
+// call, and most writes on a call's path put back what is there already.
+#include "Gridlib.h"
+
+#include <cstring>
+
+namespace gscode {
+
+// Same text for certain, without comparing characters: the same data (null only with null).
+inline bool sameString(const QString& a, const QString& b)
+{
+    return a.data_ptr().data() == b.data_ptr().data() && a.size() == b.size();
+}
+
+// Equal texts, compared inline: names are short.
+inline bool sameText(const QString& a, const QString& b)
+{
+    return a.size() == b.size()
+        && (sameString(a, b) || std::memcmp(a.constData(), b.constData(), std::size_t(a.size()) * sizeof(QChar)) == 0);
+}
+
+inline void copyString(QString& dst, const QString& src)
+{
+    if (!sameString(dst, src))
+        dst = src;
+}
+
+// Every field of a symbol but its kind, name and declaration: what an assignment writes.
+inline void copyValue(TSymbol& dst, const TSymbol& src)
+{
+    static_assert(sizeof(TSymbol) == 4 * 2 + 24 * 3 + 8 * 3 + 8 + 8 + 16, "a new field must be copied here");
+    dst.valtype = src.valtype;
+    copyString(dst.text, src.text);
+    dst.owner = src.owner;
+    dst.object = src.object;
+    dst.grid = src.grid;
+    dst.index = src.index;
+    dst.value = src.value;
+    dst.left = src.left;
+    dst.top = src.top;
+    dst.right = src.right;
+    dst.bottom = src.bottom;
+}
+
+// dst = src, writing only the texts that differ.
+inline void copySymbol(TSymbol& dst, const TSymbol& src)
+{
+    dst.type = src.type;
+    copyString(dst.name, src.name);
+    copyString(dst.decl, src.decl);
+    copyValue(dst, src);
+}
+
+} // namespace gscode
