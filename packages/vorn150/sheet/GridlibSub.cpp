@@ -1150,6 +1150,8 @@ struct TGridCalc::SubRun {
                     return Returned;
                 if (r == Skipped)
                     return skippedOut(st, f, saved);
+                if (r == Handed && elseSkipped(st, saved))
+                    return goOn(st);
                 const int landed = c.sympos;
                 finishIf(f);
                 if (r == Jump && c.sympos == landed && landed == jumpSym)
@@ -1190,6 +1192,22 @@ struct TGridCalc::SubRun {
         if (r == Skipped)
             c.skip = true; // the exit it met stands after the if
         return r;
+    }
+
+    // The then-part of a block if read to its end (a return in it, say), the reader on its
+    // "else": the else-part is read skipping as the reader would, its steps counted, and the if
+    // ends where the reader ends it; false: the reader is to read it.
+    bool elseSkipped(const Stmt& st, const TSymbol& saved)
+    {
+        if (!st.block || !st.hasElse || st.nextAt < 0 || c.keywordStamp != stamp || !c.symIs("else")
+            || !lineEndAt(c.text, c.pos) || !skipPart(st.elsePart))
+            return false;
+        c.pos = st.nextAt;
+        c.line = base + st.nextLines;
+        c.getsymbol();
+        copySymbol(c.current, saved);
+        c.skip = c.exitflag;
+        return true;
     }
 
     // A part left by an exit or continue, its rest read skipping: the if ends as the reader
