@@ -133,11 +133,13 @@ const char* kCallsLua =
     "print(os.clock() - t0)\n"
     "print(x)\n";
 
-void runScript(benchmark::State& state, const char* script, const char* expect, bool global)
+// grid: the sheet the script runs on, if any
+void runScript(benchmark::State& state, const char* script, const char* expect, bool global, TCalcGrid* grid = nullptr)
 {
     TGridCalc calc;
     calc.steplimit = 1ll << 40;
     calc.globaldef = global; // a Sub that calls itself must be seen from inside its own call
+    calc.grid = grid;
     const TSymbol r = calc.runtext(QString::fromLatin1(script), QStringLiteral("bench"), false);
     if (calc.errorflag)
         state.SkipWithError(calc.errtext.toStdString().c_str());
@@ -145,14 +147,15 @@ void runScript(benchmark::State& state, const char* script, const char* expect, 
         state.SkipWithError(("unexpected result " + TGridCalc::formatnum(&r)).toStdString().c_str());
 }
 
-void besideLua(benchmark::State& state, const char* script, const char* lua, const char* expect, bool global)
+void besideLua(benchmark::State& state, const char* script, const char* lua, const char* expect, bool global,
+               TCalcGrid* grid = nullptr)
 {
     static QHash<const char*, double> luaTimes;
     if (!luaTimes.contains(lua))
         luaTimes.insert(lua, luaside::seconds(lua));
     const bool cold = state.range(0) != 0;
     luaside::measure(
-        state, luaTimes.value(lua), [&](benchmark::State& st) { runScript(st, script, expect, global); }, cold,
+        state, luaTimes.value(lua), [&](benchmark::State& st) { runScript(st, script, expect, global, grid); }, cold,
         FORGET_COMPILED);
 }
 
@@ -321,7 +324,6 @@ const char* kCellsLua =
 
 void BM_LuaBuiltinsWithArguments(benchmark::State& state)
 {
-    static const double lua = luaside::seconds(kCellsLua);
     TExGrid ex;
     ex.SetSize(2, 10);
     for (int r = 0; r < 10; ++r) {
@@ -329,19 +331,7 @@ void BM_LuaBuiltinsWithArguments(benchmark::State& state)
         ex.SetCells(1, r, QString(r + 1, QLatin1Char('x')));
     }
     TExGridCalc view(&ex);
-    luaside::measure(
-        state, lua,
-        [&](benchmark::State& st) {
-            TGridCalc calc;
-            calc.steplimit = 1ll << 40;
-            calc.grid = &view;
-            const TSymbol r = calc.runtext(QString::fromLatin1(kCells), QStringLiteral("bench"), false);
-            if (calc.errorflag)
-                st.SkipWithError(calc.errtext.toStdString().c_str());
-            else if (TGridCalc::formatnum(&r) != QLatin1String("750000 ab0-5"))
-                st.SkipWithError(("unexpected result " + TGridCalc::formatnum(&r)).toStdString().c_str());
-        },
-        state.range(0) != 0, FORGET_COMPILED);
+    besideLua(state, kCells, kCellsLua, "750000 ab0-5", false, &view);
 }
 BENCHMARK(BM_LuaBuiltinsWithArguments)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
@@ -375,26 +365,12 @@ const char* kMemberCellsLua =
 
 void BM_LuaCellMembers(benchmark::State& state)
 {
-    static const double lua = luaside::seconds(kMemberCellsLua);
     MemGrid g(3, 101);
     for (int r = 1; r <= 100; ++r) {
         g.SetCell(1, r, r % 2 ? QStringLiteral("ab") : QStringLiteral("x"));
         g.SetCell(2, r, QString::number(r));
     }
-    const bool cold = state.range(0) != 0;
-    luaside::measure(
-        state, lua,
-        [&](benchmark::State& st) {
-            TGridCalc calc;
-            calc.steplimit = 1ll << 40;
-            calc.grid = &g;
-            const TSymbol r = calc.runtext(QString::fromLatin1(kMemberCells), QStringLiteral("bench"), false);
-            if (calc.errorflag)
-                st.SkipWithError(calc.errtext.toStdString().c_str());
-            else if (TGridCalc::formatnum(&r) != QLatin1String("5050000 50000"))
-                st.SkipWithError(("unexpected result " + TGridCalc::formatnum(&r)).toStdString().c_str());
-        },
-        cold, FORGET_COMPILED);
+    besideLua(state, kMemberCells, kMemberCellsLua, "5050000 50000", false, &g);
 }
 BENCHMARK(BM_LuaCellMembers)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
@@ -424,23 +400,10 @@ const char* kRangeSumsLua =
 
 void BM_LuaRangeSums(benchmark::State& state)
 {
-    static const double lua = luaside::seconds(kRangeSumsLua);
     MemGrid g(3, 10);
     for (int r = 1; r <= 9; ++r)
         g.SetCell(2, r, QString::number(r * 10));
-    luaside::measure(
-        state, lua,
-        [&](benchmark::State& st) {
-            TGridCalc calc;
-            calc.steplimit = 1ll << 40;
-            calc.grid = &g;
-            const TSymbol r = calc.runtext(QString::fromLatin1(kRangeSums), QStringLiteral("bench"), false);
-            if (calc.errorflag)
-                st.SkipWithError(calc.errtext.toStdString().c_str());
-            else if (TGridCalc::formatnum(&r) != QLatin1String("10000000"))
-                st.SkipWithError(("unexpected result " + TGridCalc::formatnum(&r)).toStdString().c_str());
-        },
-        state.range(0) != 0, FORGET_COMPILED);
+    besideLua(state, kRangeSums, kRangeSumsLua, "10000000", false, &g);
 }
 BENCHMARK(BM_LuaRangeSums)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
@@ -514,24 +477,10 @@ const char* kSubChainCellsLua =
 
 void BM_LuaChainsThroughSubs(benchmark::State& state)
 {
-    static const double lua = luaside::seconds(kSubChainCellsLua);
     MemGrid g(3, 101);
     for (int r = 1; r <= 100; ++r)
         g.SetCell(2, r, QString::number(r));
-    const bool cold = state.range(0) != 0;
-    luaside::measure(
-        state, lua,
-        [&](benchmark::State& st) {
-            TGridCalc calc;
-            calc.steplimit = 1ll << 40;
-            calc.grid = &g;
-            const TSymbol r = calc.runtext(QString::fromLatin1(kSubChainCells), QStringLiteral("bench"), false);
-            if (calc.errorflag)
-                st.SkipWithError(calc.errtext.toStdString().c_str());
-            else if (TGridCalc::formatnum(&r) != QLatin1String("2020000"))
-                st.SkipWithError(("unexpected result " + TGridCalc::formatnum(&r)).toStdString().c_str());
-        },
-        cold, FORGET_COMPILED);
+    besideLua(state, kSubChainCells, kSubChainCellsLua, "2020000", false, &g);
 }
 BENCHMARK(BM_LuaChainsThroughSubs)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
@@ -611,24 +560,10 @@ const char* kCallHeadsInBodyLua =
 
 void BM_LuaCallHeadsInSubBody(benchmark::State& state)
 {
-    static const double lua = luaside::seconds(kCallHeadsInBodyLua);
     MemGrid g(3, 101);
     for (int r = 1; r <= 100; ++r)
         g.SetCell(2, r, QString::number(r));
-    const bool cold = state.range(0) != 0;
-    luaside::measure(
-        state, lua,
-        [&](benchmark::State& st) {
-            TGridCalc calc;
-            calc.steplimit = 1ll << 40;
-            calc.grid = &g;
-            const TSymbol r = calc.runtext(QString::fromLatin1(kCallHeadsInBody), QStringLiteral("bench"), false);
-            if (calc.errorflag)
-                st.SkipWithError(calc.errtext.toStdString().c_str());
-            else if (TGridCalc::formatnum(&r) != QLatin1String("1050000"))
-                st.SkipWithError(("unexpected result " + TGridCalc::formatnum(&r)).toStdString().c_str());
-        },
-        cold, FORGET_COMPILED);
+    besideLua(state, kCallHeadsInBody, kCallHeadsInBodyLua, "1050000", false, &g);
 }
 BENCHMARK(BM_LuaCallHeadsInSubBody)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
@@ -660,19 +595,7 @@ const char* kCallCostArgsLua =
 // range 1: cold, 0: warm
 void BM_LuaCallsWithArguments(benchmark::State& state)
 {
-    static const double lua = luaside::seconds(kCallCostArgsLua);
-    luaside::measure(
-        state, lua,
-        [&](benchmark::State& st) {
-            TGridCalc calc;
-            calc.steplimit = 1ll << 40;
-            const TSymbol r = calc.runtext(QString::fromLatin1(kCallCostArgs), QStringLiteral("bench"), false);
-            if (calc.errorflag)
-                st.SkipWithError(calc.errtext.toStdString().c_str());
-            else if (TGridCalc::formatnum(&r) != QLatin1String("271426"))
-                st.SkipWithError(("unexpected result " + TGridCalc::formatnum(&r)).toStdString().c_str());
-        },
-        state.range(0) != 0, FORGET_COMPILED);
+    besideLua(state, kCallCostArgs, kCallCostArgsLua, "271426", false);
 }
 BENCHMARK(BM_LuaCallsWithArguments)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
@@ -713,19 +636,7 @@ const char* kDoLoopsLua =
 // range 1: cold, 0: warm
 void BM_LuaDoLoops(benchmark::State& state)
 {
-    static const double lua = luaside::seconds(kDoLoopsLua);
-    luaside::measure(
-        state, lua,
-        [&](benchmark::State& st) {
-            TGridCalc calc;
-            calc.steplimit = 1ll << 40;
-            const TSymbol r = calc.runtext(QString::fromLatin1(kDoLoops), QStringLiteral("bench"), false);
-            if (calc.errorflag)
-                st.SkipWithError(calc.errtext.toStdString().c_str());
-            else if (TGridCalc::formatnum(&r) != QLatin1String("4199970000"))
-                st.SkipWithError(("unexpected result " + TGridCalc::formatnum(&r)).toStdString().c_str());
-        },
-        state.range(0) != 0, FORGET_COMPILED);
+    besideLua(state, kDoLoops, kDoLoopsLua, "4199970000", false);
 }
 BENCHMARK(BM_LuaDoLoops)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace

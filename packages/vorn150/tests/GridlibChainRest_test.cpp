@@ -461,18 +461,7 @@ TEST(ChainsOnItems, AsTheReaderReadsThem)
             it.name = QString::fromLatin1(k);
             calc.setvar(it.name, &it);
         }
-        const char* want[2][2] = {{c.value, c.error}, {c.secondValue, c.secondError}};
-        for (int run = 0; run < 2; ++run) {
-            const TSymbol r = calc.runtext(QString::fromUtf8(c.script), QStringLiteral("test"), false);
-            QString v, t;
-            TGridCalc::getret(&r, v, t);
-            QString e = calc.errtext;
-            while (e.endsWith(QLatin1String("\r\n")))
-                e.chop(2);
-            const QString got = calc.errorflag ? QString() : v + QLatin1Char('|') + t;
-            EXPECT_EQ(got.toStdString(), want[run][0]) << "run " << run << ": " << c.script;
-            EXPECT_EQ(e.toStdString(), want[run][1]) << "run " << run << ": " << c.script;
-        }
+        expectTwoRuns(calc, c);
         CalcItemHost = nullptr;
     }
 }

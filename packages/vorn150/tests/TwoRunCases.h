@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 struct TwoRunCase {
@@ -22,11 +23,15 @@ struct TwoRunCase {
 };
 
 // Runs c's script twice in calc and checks each run; dir, where errors name it, is written dirAs.
+// before and after, when given, run around each run.
 template <typename Row>
-void expectTwoRuns(TGridCalc& calc, const Row& c, const QString& dir = QString(), const QString& dirAs = QString())
+void expectTwoRuns(TGridCalc& calc, const Row& c, const QString& dir = QString(), const QString& dirAs = QString(),
+                   const std::function<void()>& before = {}, const std::function<void()>& after = {})
 {
     const char* want[2][2] = {{c.value, c.error}, {c.secondValue, c.secondError}};
     for (int run = 0; run < 2; ++run) {
+        if (before)
+            before();
         const TSymbol r = calc.runtext(QString::fromUtf8(c.script), QStringLiteral("test"), false);
         QString v, t;
         TGridCalc::getret(&r, v, t);
@@ -38,6 +43,8 @@ void expectTwoRuns(TGridCalc& calc, const Row& c, const QString& dir = QString()
         const QString got = calc.errorflag ? QString() : v + QLatin1Char('|') + t;
         EXPECT_EQ(got.toStdString(), want[run][0]) << "run " << run << ": " << c.script;
         EXPECT_EQ(e.toStdString(), want[run][1]) << "run " << run << ": " << c.script;
+        if (after)
+            after();
     }
 }
 
