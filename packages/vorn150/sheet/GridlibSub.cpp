@@ -1153,7 +1153,10 @@ struct TGridCalc::SubRun {
                 if (r == Handed && elseSkipped(st, saved))
                     return goOn(st);
                 const int landed = c.sympos;
-                finishIf(f);
+                if (st.block)
+                    pendingIf(f);
+                else
+                    finishIf(f);
                 if (r == Jump && c.sympos == landed && landed == jumpSym)
                     return Jump; // the if ended where the goto left the reader
                 return goOn(st);
@@ -1185,13 +1188,60 @@ struct TGridCalc::SubRun {
         }
         f.skipped = false;
         const Flow r = run(st.elsePart);
-        if (r == Handed) {
-            finishIf(f);
+        if (r == Handed || (r == Jump && st.block)) {
+            // a goto out of a block's else-part leaves the if pending up to its "end"
+            if (st.block)
+                pendingIf(f);
+            else
+                finishIf(f);
             return goOn(st);
         }
         if (r == Skipped)
             c.skip = true; // the exit it met stands after the if
         return r;
+    }
+
+    // The reader's if goes on reading statements from where a goto out of its part landed
+    // until it meets an "else" or "end", one level deeper on every such pass: the body's own
+    // statements run compiled while the reader would stand at them; whatever they cannot
+    // follow, and the if's end, the reader reads as before.
+    bool endsIf(const Stmt& s) const
+    {
+        const GscToken& t = c.unit().tokenAt(s.at);
+        return wordIs(t, "else") || wordIs(t, "end");
+    }
+
+    void pendingIf(const IfFrame& f)
+    {
+        if (!body) {
+            finishIf(f);
+            return;
+        }
+        const std::vector<Stmt>& top = body->top;
+        std::size_t k = landAt(top);
+        bool placed = true; // the reader holds the symbol top[k] starts with
+        while (k < top.size()) {
+            const Stmt& s = top[k];
+            if (s.nextAt < 0 || s.flow == 3 || (s.kind == Stmt::Reader && !s.flow && endsIf(s)))
+                break; // the reader reads on from here, an "end" or "else" as the if's
+            const Flow r = runStmt(s);
+            if (r == Next) {
+                ++k;
+                placed = false;
+                continue;
+            }
+            placed = true;
+            // after an exit or a return the reader reads on skipping, from after the statement
+            // (a return left at once is one of the list's, or the last of one of its ifs)
+            if (r == Skipped || r == Returned) {
+                placeAfter(s);
+                break;
+            }
+            k = landAt(top);
+        }
+        if (!placed)
+            placeAfter(top[k - 1]);
+        finishIf(f);
     }
 
     // The then-part of a block if read to its end (a return in it, say), the reader on its
