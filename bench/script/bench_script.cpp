@@ -640,3 +640,63 @@ void BM_LuaDoLoops(benchmark::State& state)
 }
 BENCHMARK(BM_LuaDoLoops)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
+
+// ---------------------------------------------------------------- gotos out of block ifs
+
+#include <string>
+
+namespace {
+// A goto loop through a block if, in a Sub and at the own level: each pass leaves the if
+// pending, so every pass reads one level deeper and takes one "end" on the way out.
+std::string gotoIfLoopScript()
+{
+    std::string ends;
+    for (int i = 1; i < 300; ++i)
+        ends += "end\r\n";
+    return "sub tri(n As Variant)\r\n"
+           "c = 0\r\n"
+           "s = 0\r\n"
+           "label top\r\n"
+           "c = c + 1\r\n"
+           "s = s + c * 2\r\n"
+           "if c < n then\r\n"
+           "goto top\r\n"
+           "end\r\n"
+        + ends
+        + "return s\r\n"
+          "end sub\r\n"
+          "t = 0\r\n"
+          "for k = 1 to 20\r\n"
+          "t = t + tri(300)\r\n"
+          "next\r\n"
+          "c = 0\r\n"
+          "label again\r\n"
+          "c = c + 1\r\n"
+          "if c < 300 then\r\n"
+          "goto again\r\n"
+          "end\r\n"
+        + ends + "t + c";
+}
+const char* kGotoIfLoopLua =
+    "local t0 = os.clock()\n"
+    "local function tri(n)\n"
+    "  local c, s = 0, 0\n"
+    "  while true do c = c + 1 s = s + c * 2 if not (c < n) then break end end\n"
+    "  return s\n"
+    "end\n"
+    "local t = 0\n"
+    "for k = 1, 20 do t = t + tri(300) end\n"
+    "local c = 0\n"
+    "while true do c = c + 1 if not (c < 300) then break end end\n"
+    "local r = string.format('%d', t + c)\n"
+    "print(os.clock() - t0)\n"
+    "print(r)\n";
+
+// range 1: cold, 0: warm
+void BM_LuaGotoOutOfBlockIf(benchmark::State& state)
+{
+    static const std::string script = gotoIfLoopScript();
+    besideLua(state, script.c_str(), kGotoIfLoopLua, "1806300", false);
+}
+BENCHMARK(BM_LuaGotoOutOfBlockIf)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+} // namespace
