@@ -111,4 +111,29 @@ TEST(GotoOutOfIfs, InSubBodies)
     });
 }
 
+// a close request ends the loop at a goto, on the line the goto leaves the reader at
+TEST(GotoOutOfIfs, ACloseRequestStopsTheLoop)
+{
+    const std::vector<TwoRunCase> cases = {
+        {false, 64, 50000000, "c = 0\r\nlabel top\r\nc = c + 1\r\nif c < 100 then\r\n  goto top\r\nend\r\nend\r\nc",
+         "", "3行目 : エラー：スクリプトが中断されました",
+         "", "3行目 : エラー：スクリプトが中断されました"},
+        {false, 64, 50000000, "sub f(n As Variant)\r\nc = 0\r\nlabel top\r\nc = c + 1\r\nif c >= n then\r\n  x = c\r\nelse\r\n  goto top\r\nend\r\nreturn c\r\nend sub\r\nf(100)",
+         "", "4行目 : エラー：スクリプトが中断されました",
+         "", "4行目 : エラー：スクリプトが中断されました"},
+        {false, 64, 50000000, "c = 0\r\nlabel top\r\nc = c + 1\r\nif c < 100 then\r\n  if c > 1 then goto top\r\n  c = c + 1\r\n  goto top\r\nend\r\nend\r\nc",
+         "", "6行目 : エラー：スクリプトが中断されました",
+         "", "6行目 : エラー：スクリプトが中断されました"},
+    };
+    for (const TwoRunCase& c : cases) {
+        TGridCalc calc;
+        expectTwoRuns(
+            calc, c, QString(), QString(), [] { TGridCalc::stopRequest = true; },
+            [] {
+                EXPECT_FALSE(TGridCalc::stopRequest);
+                TGridCalc::stopRequest = false;
+            });
+    }
+}
+
 } // namespace
