@@ -1201,16 +1201,17 @@ struct TGridCalc::SubRun {
         return r;
     }
 
-    // The reader's if goes on reading statements from where a goto out of its part landed
-    // until it meets an "else" or "end", one level deeper on every such pass: the body's own
-    // statements run compiled while the reader would stand at them; whatever they cannot
-    // follow, and the if's end, the reader reads as before.
+    // a statement of the list the reader's if would take as its own else or end
     bool endsIf(const Stmt& s) const
     {
         const GscToken& t = c.unit().tokenAt(s.at);
         return wordIs(t, "else") || wordIs(t, "end");
     }
 
+    // The reader's if goes on reading statements from where a goto out of its part landed
+    // until it meets an "else" or "end", one level deeper on every such pass: the body's own
+    // statements run compiled while the reader would stand at them; whatever they cannot
+    // follow, and the if's end, the reader reads as before.
     void pendingIf(const IfFrame& f)
     {
         if (!body) {
