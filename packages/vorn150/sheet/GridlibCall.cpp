@@ -244,6 +244,8 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries)
             // left of the statement, so it is made here as a statement of its own, or as the
             // first operand of a statement the reader hands over, which reads the rest skipping
             const QString& up = static_cast<const BuiltinDecl*>(cb.calledDecl.get())->upper;
+            if (up.size() == 6 && up == QLatin1String("INPORT"))
+                readerOnBody(); // where the call stands is read from the body's text
             if (up.size() == 6 && up == QLatin1String("INPORT") && !wholeStatement(x, i)) {
                 if (!(inportFirst && leadsExpression(x, i)))
                     return false;
@@ -485,6 +487,7 @@ GscValue TGridCalc::callEntry(const GscExpr& x, const GscCall& cl, TSymbol* fe, 
     if (!isSub && bd->params.size() > 1 && !x.bare.empty() && !before(&cl, x.bare.data())
         && before(&cl, x.bare.data() + x.bare.size())) {
         // named bare: the reader looks for its "(" in the symbol after the name
+        readerOnBody();
         pos = cl.end;
         getsymbol();
         error(l("%s：関数呼び出しに'('がありません", fn.name));
@@ -546,6 +549,8 @@ GscValue TGridCalc::callEntry(const GscExpr& x, const GscCall& cl, TSymbol* fe, 
         }
     };
     if (!isSub) {
+        // a built-in may read statements, or a script file in the caller's scope
+        readerOnBody();
         // the sheet the name was read on, whatever the arguments made the calculator's own
         context.object = context.grid = nameGrid;
         {
