@@ -480,6 +480,14 @@ private:
     };
     HeldReader* heldReader = nullptr;
     void setHeldReader();
+    // The first entries of the running call's frame, found without indexing the table (entries
+    // are only added to a frame while its call runs).
+    struct FrameSlots {
+        const TSymbolTable* frame = nullptr;
+        std::size_t count = 0;
+        TSymbol* at[6];
+    };
+    FrameSlots* frameSlots = nullptr;
     // the reader on the body's text before anything reads it
     void readerOnBody()
     {

@@ -751,11 +751,14 @@ struct TGridCalc::SubRun {
     {
         GscExpr& x = *st.x;
         TSymbolTable* frame = c.locals;
-        const std::size_t frameSize = frame && !x.names.empty() ? frame->size() : 0;
+        const FrameSlots* fs = c.frameSlots && c.frameSlots->frame == frame ? c.frameSlots : nullptr;
+        std::size_t frameSize = std::size_t(-1); // taken when first needed
         for (std::size_t i = 0; i < x.names.size(); ++i) {
             const int k = st.places[i];
             TSymbol* e = nullptr;
-            if (k > 0 && std::size_t(k) < frameSize) {
+            if (k > 0 && fs && std::size_t(k) < fs->count) {
+                e = fs->at[k];
+            } else if (k > 0 && std::size_t(k) < (frameSize != std::size_t(-1) ? frameSize : (frameSize = frame ? frame->size() : 0))) {
                 e = &(*frame)[std::size_t(k)];
             } else {
                 // a name of the own table stays the entry found while that table keeps its
@@ -1410,6 +1413,7 @@ bool TGridCalc::runSubBody(const TSymbol& fn, TSymbolTable& params, int bodyStar
         uint64_t epoch;
         // the reader's text, symbol and prefix, the caller's until the body hands over
         HeldReader held = {};
+        FrameSlots* outerSlots = nullptr;
         // the caller's unit, put aside while the body's text is another: found again at once
         std::shared_ptr<GscUnit> unit = {};
         QString unitText = {};
@@ -1434,6 +1438,7 @@ bool TGridCalc::runSubBody(const TSymbol& fn, TSymbolTable& params, int bodyStar
                     std::launder(reinterpret_cast<QString*>(q))->~QString();
             }
             c->heldReader = held.outer;
+            c->frameSlots = outerSlots;
             c->pos = pos;
             c->sympos = sympos;
             c->line = line;
@@ -1495,6 +1500,12 @@ bool TGridCalc::runSubBody(const TSymbol& fn, TSymbolTable& params, int bodyStar
     }
     outer = locals;
     locals = &params;
+    FrameSlots own;
+    own.frame = &params;
+    for (auto it = params.begin(), end = params.end(); it != end && own.count < std::size(own.at); ++it)
+        own.at[own.count++] = &*it;
+    back.outerSlots = frameSlots;
+    frameSlots = &own;
     scopeChanged();
     inloop = false;
     returning = ending = false;
