@@ -375,11 +375,25 @@ TSymbol* TGridCalc::bindBare(GscExpr& x, std::size_t name)
 
 bool TGridCalc::heldAbove(const QString& name) const
 {
+    const qsizetype n = name.size();
+    const QChar* const nd = name.constData();
+    // the same name, as the case-blind comparison finds it: the same characters first, then a
+    // first character that folds apart settles it without the comparison
+    auto same = [&](const QString& s) {
+        if (s.size() != n)
+            return false;
+        const QChar* const sd = s.constData();
+        if (n == 0 || std::memcmp(sd, nd, std::size_t(n) * sizeof(QChar)) == 0)
+            return true;
+        if (!sd->isSurrogate() && !nd->isSurrogate() && sd->toCaseFolded() != nd->toCaseFolded())
+            return false;
+        return s.compare(name, Qt::CaseInsensitive) == 0;
+    };
     auto holds = [&](const TSymbolTable* t) {
         if (!t || t == &symbols)
             return false;
         for (const TSymbol& s : *t)
-            if (s.type && s.name.size() == name.size() && s.name.compare(name, Qt::CaseInsensitive) == 0)
+            if (s.type && same(s.name))
                 return true;
         return false;
     };

@@ -72,6 +72,8 @@ protected:
 
 } // namespace
 
+
+
 // A body that starts with the reader still on the caller's text and hands over part way: a built-in,
 // a label and its goto, a loop, a comment, exit sub, end, a built-in named bare, a bare return.
 TEST(CallReaderState, BodiesHandingOverPartWay)
@@ -169,7 +171,8 @@ TEST(CallReaderState, DepthLimitAndNestedHandOvers)
 }
 
 // Then- and else-parts read skipping near the step limit, in recursions whose bodies run without
-// the reader, after a then-part with calls, and nested.
+// the reader, after a then-part with calls, nested; conditions that call, and a then-part
+// calling a Sub named bare.
 TEST(CallReaderState, PartsReadSkippingNearTheStepLimit)
 {
     runRows({
@@ -359,6 +362,104 @@ TEST(CallReaderState, PartsReadSkippingNearTheStepLimit)
         {false, 64, 24, "w0 = 0\r\nsub r(n As Integer)\r\nif n > 0 then\r\nif n > 1 then\r\nreturn 2\r\nelse\r\nreturn 1\r\nend\r\nelse\r\nreturn r(n + 1) & 'x'\r\nend\r\nend sub\r\nr(0) & r(1) & r(2)",
          "", "7行目 : エラー：実行ステップ数の上限を超えました",
          "", "7行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 10, "w0 = 0\r\nsub g(n As Variant)\r\nreturn n\r\nend sub\r\nsub r(n As Integer)\r\nif g(n) < 1 then\r\nreturn 0\r\nend\r\nreturn r(n - 1) + 1\r\nend sub\r\nr(3) & r(2)",
+         "", "9行目 : エラー：実行ステップ数の上限を超えました",
+         "", "9行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 12, "w0 = 0\r\nsub g(n As Variant)\r\nreturn n\r\nend sub\r\nsub r(n As Integer)\r\nif g(n) < 1 then\r\nreturn 0\r\nend\r\nreturn r(n - 1) + 1\r\nend sub\r\nr(3) & r(2)",
+         "", "6行目 : エラー：g は未定義です",
+         "", "6行目 : エラー：g は未定義です"},
+        {false, 64, 14, "w0 = 0\r\nsub g(n As Variant)\r\nreturn n\r\nend sub\r\nsub r(n As Integer)\r\nif g(n) < 1 then\r\nreturn 0\r\nend\r\nreturn r(n - 1) + 1\r\nend sub\r\nr(3) & r(2)",
+         "", "6行目 : エラー：g は未定義です",
+         "", "6行目 : エラー：g は未定義です"},
+        {false, 64, 16, "w0 = 0\r\nsub g(n As Variant)\r\nreturn n\r\nend sub\r\nsub r(n As Integer)\r\nif g(n) < 1 then\r\nreturn 0\r\nend\r\nreturn r(n - 1) + 1\r\nend sub\r\nr(3) & r(2)",
+         "", "6行目 : エラー：g は未定義です",
+         "", "6行目 : エラー：g は未定義です"},
+        {false, 64, 18, "w0 = 0\r\nsub g(n As Variant)\r\nreturn n\r\nend sub\r\nsub r(n As Integer)\r\nif g(n) < 1 then\r\nreturn 0\r\nend\r\nreturn r(n - 1) + 1\r\nend sub\r\nr(3) & r(2)",
+         "", "6行目 : エラー：g は未定義です",
+         "", "6行目 : エラー：g は未定義です"},
+        {false, 64, 20, "w0 = 0\r\nsub g(n As Variant)\r\nreturn n\r\nend sub\r\nsub r(n As Integer)\r\nif g(n) < 1 then\r\nreturn 0\r\nend\r\nreturn r(n - 1) + 1\r\nend sub\r\nr(3) & r(2)",
+         "", "6行目 : エラー：g は未定義です",
+         "", "6行目 : エラー：g は未定義です"},
+        {false, 64, 22, "w0 = 0\r\nsub g(n As Variant)\r\nreturn n\r\nend sub\r\nsub r(n As Integer)\r\nif g(n) < 1 then\r\nreturn 0\r\nend\r\nreturn r(n - 1) + 1\r\nend sub\r\nr(3) & r(2)",
+         "", "6行目 : エラー：g は未定義です",
+         "", "6行目 : エラー：g は未定義です"},
+        {false, 64, 24, "w0 = 0\r\nsub g(n As Variant)\r\nreturn n\r\nend sub\r\nsub r(n As Integer)\r\nif g(n) < 1 then\r\nreturn 0\r\nend\r\nreturn r(n - 1) + 1\r\nend sub\r\nr(3) & r(2)",
+         "", "6行目 : エラー：g は未定義です",
+         "", "6行目 : エラー：g は未定義です"},
+        {false, 64, 26, "w0 = 0\r\nsub g(n As Variant)\r\nreturn n\r\nend sub\r\nsub r(n As Integer)\r\nif g(n) < 1 then\r\nreturn 0\r\nend\r\nreturn r(n - 1) + 1\r\nend sub\r\nr(3) & r(2)",
+         "", "6行目 : エラー：g は未定義です",
+         "", "6行目 : エラー：g は未定義です"},
+        {false, 64, 28, "w0 = 0\r\nsub g(n As Variant)\r\nreturn n\r\nend sub\r\nsub r(n As Integer)\r\nif g(n) < 1 then\r\nreturn 0\r\nend\r\nreturn r(n - 1) + 1\r\nend sub\r\nr(3) & r(2)",
+         "", "6行目 : エラー：g は未定義です",
+         "", "6行目 : エラー：g は未定義です"},
+        {false, 64, 10, "w0 = 0\r\nsub g\r\nreturn 1\r\nend sub\r\nsub r(n As Integer)\r\nif n < 1 then\r\nx = g + 1\r\nelse\r\ny = 2\r\nz = 3\r\nend\r\nreturn n\r\nend sub\r\nr(1) & r(0) & r(1)",
+         "", "6行目 : エラー：実行ステップ数の上限を超えました",
+         "", "6行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 12, "w0 = 0\r\nsub g\r\nreturn 1\r\nend sub\r\nsub r(n As Integer)\r\nif n < 1 then\r\nx = g + 1\r\nelse\r\ny = 2\r\nz = 3\r\nend\r\nreturn n\r\nend sub\r\nr(1) & r(0) & r(1)",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 14, "w0 = 0\r\nsub g\r\nreturn 1\r\nend sub\r\nsub r(n As Integer)\r\nif n < 1 then\r\nx = g + 1\r\nelse\r\ny = 2\r\nz = 3\r\nend\r\nreturn n\r\nend sub\r\nr(1) & r(0) & r(1)",
+         "", "9行目 : エラー：実行ステップ数の上限を超えました",
+         "", "9行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 16, "w0 = 0\r\nsub g\r\nreturn 1\r\nend sub\r\nsub r(n As Integer)\r\nif n < 1 then\r\nx = g + 1\r\nelse\r\ny = 2\r\nz = 3\r\nend\r\nreturn n\r\nend sub\r\nr(1) & r(0) & r(1)",
+         "", "12行目 : エラー：実行ステップ数の上限を超えました",
+         "", "12行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 18, "w0 = 0\r\nsub g\r\nreturn 1\r\nend sub\r\nsub r(n As Integer)\r\nif n < 1 then\r\nx = g + 1\r\nelse\r\ny = 2\r\nz = 3\r\nend\r\nreturn n\r\nend sub\r\nr(1) & r(0) & r(1)",
+         "", "6行目 : エラー：実行ステップ数の上限を超えました",
+         "", "6行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 20, "w0 = 0\r\nsub g\r\nreturn 1\r\nend sub\r\nsub r(n As Integer)\r\nif n < 1 then\r\nx = g + 1\r\nelse\r\ny = 2\r\nz = 3\r\nend\r\nreturn n\r\nend sub\r\nr(1) & r(0) & r(1)",
+         "", "9行目 : エラー：実行ステップ数の上限を超えました",
+         "", "9行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 22, "w0 = 0\r\nsub g\r\nreturn 1\r\nend sub\r\nsub r(n As Integer)\r\nif n < 1 then\r\nx = g + 1\r\nelse\r\ny = 2\r\nz = 3\r\nend\r\nreturn n\r\nend sub\r\nr(1) & r(0) & r(1)",
+         "", "12行目 : エラー：実行ステップ数の上限を超えました",
+         "", "12行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 24, "w0 = 0\r\nsub g\r\nreturn 1\r\nend sub\r\nsub r(n As Integer)\r\nif n < 1 then\r\nx = g + 1\r\nelse\r\ny = 2\r\nz = 3\r\nend\r\nreturn n\r\nend sub\r\nr(1) & r(0) & r(1)",
+         "101|string", "",
+         "101|string", ""},
+        {false, 64, 26, "w0 = 0\r\nsub g\r\nreturn 1\r\nend sub\r\nsub r(n As Integer)\r\nif n < 1 then\r\nx = g + 1\r\nelse\r\ny = 2\r\nz = 3\r\nend\r\nreturn n\r\nend sub\r\nr(1) & r(0) & r(1)",
+         "101|string", "",
+         "101|string", ""},
+        {false, 64, 28, "w0 = 0\r\nsub g\r\nreturn 1\r\nend sub\r\nsub r(n As Integer)\r\nif n < 1 then\r\nx = g + 1\r\nelse\r\ny = 2\r\nz = 3\r\nend\r\nreturn n\r\nend sub\r\nr(1) & r(0) & r(1)",
+         "101|string", "",
+         "101|string", ""},
+    });
+}
+
+// Names found whatever their case: a parameter, a parameter hiding a Sub, letters that fold
+// outside ASCII; a scope above holding the name in another case.
+TEST(CallReaderState, NamesWhateverTheirCase)
+{
+    runRows({
+        {false, 64, 100000, "w0 = 0\r\nsub f(Ab As Variant)\r\nreturn aB * 2\r\nend sub\r\nf(3) & f(4)",
+         "68|string", "",
+         "68|string", ""},
+        {false, 64, 100000, "w0 = 0\r\nsub g()\r\nreturn 1\r\nend sub\r\nsub f(G As Variant)\r\nreturn g() + G\r\nend sub\r\nf(5)",
+         "", "6行目 : 配列ではありません",
+         "", "6行目 : 配列ではありません"},
+        {true, 64, 100000, "w0 = 0\r\nsub g()\r\nreturn 1\r\nend sub\r\nsub f(G As Variant)\r\nreturn g() + G\r\nend sub\r\nf(5)",
+         "", "6行目 : 配列ではありません",
+         "", "2行目 : Sub：g は定義済です "},
+        {true, 64, 100000, "w0 = 0\r\nsub g()\r\nreturn 1\r\nend sub\r\nsub f(n As Variant)\r\nreturn G() + n\r\nend sub\r\nf(5) & F(6)",
+         "11|string", "",
+         "", "2行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "w0 = 0\r\nsub f(Ｎ As Variant)\r\nreturn ｎ + 1\r\nend sub\r\nf(1) & f(2)",
+         "23|string", "",
+         "23|string", ""},
+        {false, 64, 100000, "w0 = 0\r\nsub f(Σx As Variant, σy As Variant)\r\nreturn σX & ΣY\r\nend sub\r\nf(1, 2)",
+         "12|string", "",
+         "12|string", ""},
+        {true, 64, 100000, "w0 = 0\r\nsub σ(n As Variant)\r\nif n < 1 then\r\nreturn 0\r\nend\r\nreturn Σ(n - 1) + 1\r\nend sub\r\nσ(4)",
+         "4|double", "",
+         "", "2行目 : Sub：σ は定義済です "},
+        {true, 64, 100000, "w0 = 0\r\nsub g(n As Variant)\r\nreturn n * 10\r\nend sub\r\nsub h(x As Variant)\r\nreturn g(x)\r\nend sub\r\nsub f(G As Variant)\r\nreturn h(2)\r\nend sub\r\nh(1) & '/' & f('abc') & '/' & h(3)",
+         "10/b/30|string", "",
+         "", "2行目 : Sub：g は定義済です "},
+        {true, 64, 100000, "w0 = 0\r\nv = 7\r\nsub h(x As Variant)\r\nreturn v + x\r\nend sub\r\nsub f(V As Variant)\r\nreturn h(2)\r\nend sub\r\nh(1) & '/' & f(100) & '/' & h(3)",
+         "8/102/10|string", "",
+         "", "3行目 : Sub：h は定義済です "},
+        {true, 64, 100000, "w0 = 0\r\nσ = 7\r\nsub h(x As Variant)\r\nreturn σ + x\r\nend sub\r\nsub f(Σ As Variant)\r\nreturn h(2)\r\nend sub\r\nh(1) & '/' & f(100) & '/' & h(3)",
+         "8/102/10|string", "",
+         "", "3行目 : Sub：h は定義済です "},
     });
 }
 
