@@ -473,6 +473,7 @@ private:
     // it): the reader's text, symbol and prefix are still the caller's, put aside only once
     // something is to read the body's text.
     struct HeldReader {
+        HeldReader() {} // the caller's strings are made only once set
         const QString* bodyText = nullptr;
         HeldReader* outer = nullptr;
         bool set = false;

@@ -1412,7 +1412,7 @@ bool TGridCalc::runSubBody(const TSymbol& fn, TSymbolTable& params, int bodyStar
         bool skip, exitflag, contflag, returning, ending, inloop;
         uint64_t epoch;
         // the reader's text, symbol and prefix, the caller's until the body hands over
-        HeldReader held = {};
+        HeldReader* held;
         FrameSlots* outerSlots = nullptr;
         // the caller's unit, put aside while the body's text is another: found again at once
         std::shared_ptr<GscUnit> unit = {};
@@ -1429,15 +1429,17 @@ bool TGridCalc::runSubBody(const TSymbol& fn, TSymbolTable& params, int bodyStar
                 c->unitRef = std::move(unit);
                 c->unitText = std::move(unitText);
             }
-            if (held.set) {
-                QString* caller = std::launder(reinterpret_cast<QString*>(held.caller[0]));
-                c->text = std::move(caller[0]);
-                c->symbol = std::move(*std::launder(reinterpret_cast<QString*>(held.caller[1])));
-                c->prefix = std::move(*std::launder(reinterpret_cast<QString*>(held.caller[2])));
-                for (auto& q : held.caller)
-                    std::launder(reinterpret_cast<QString*>(q))->~QString();
+            if (held->set) {
+                QString* caller[3];
+                for (int i = 0; i < 3; ++i)
+                    caller[i] = std::launder(reinterpret_cast<QString*>(held->caller[i]));
+                c->text = std::move(*caller[0]);
+                c->symbol = std::move(*caller[1]);
+                c->prefix = std::move(*caller[2]);
+                for (QString* q : caller)
+                    q->~QString();
             }
-            c->heldReader = held.outer;
+            c->heldReader = held->outer;
             c->frameSlots = outerSlots;
             c->pos = pos;
             c->sympos = sympos;
@@ -1457,11 +1459,13 @@ bool TGridCalc::runSubBody(const TSymbol& fn, TSymbolTable& params, int bodyStar
             c->inloop = inloop;
             --c->depth;
         }
-    } back{this, pos, sympos, line, symtype, locals, outer, skip, exitflag, contflag, returning, ending, inloop,
-           scopeEpoch};
-    back.held.bodyText = &fn.text;
-    back.held.outer = heldReader;
-    heldReader = &back.held;
+    };
+    HeldReader held;
+    held.bodyText = &fn.text;
+    held.outer = heldReader;
+    Back back{this, pos, sympos, line, symtype, locals, outer, skip, exitflag, contflag, returning, ending, inloop,
+              scopeEpoch, &held};
+    heldReader = &held;
     ++depth;
     if (!(unitRef && fn.text.constData() == unitText.constData() && fn.text.size() == unitText.size())) {
         if (unitRef) {
