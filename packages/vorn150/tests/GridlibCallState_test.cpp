@@ -72,8 +72,6 @@ protected:
 
 } // namespace
 
-
-
 // A body that starts with the reader still on the caller's text and hands over part way: a built-in,
 // a label and its goto, a loop, a comment, exit sub, end, a built-in named bare, a bare return.
 TEST(CallReaderState, BodiesHandingOverPartWay)
