@@ -468,6 +468,34 @@ private:
     // Chains in expressions with calls (GridlibCall.cpp): a chain stands where a call would.
     bool chainsInCalls = false;
 
+    // -- a compiled call's reader kept on the caller's text until the body hands over (GridlibSub.cpp)
+    // The innermost call whose body runs compiled without the reader (null once the reader is on
+    // it): the reader's text, symbol and prefix are still the caller's, put aside only once
+    // something is to read the body's text.
+    struct HeldReader {
+        HeldReader() {} // the caller's strings are made only once set
+        const QString* bodyText = nullptr;
+        HeldReader* outer = nullptr;
+        bool set = false;
+        alignas(QString) unsigned char caller[3][sizeof(QString)]; // text, symbol, prefix, once set
+    };
+    HeldReader* heldReader = nullptr;
+    void setHeldReader();
+    // The first entries of the running call's frame, found without indexing the table (entries
+    // are only added to a frame while its call runs).
+    struct FrameSlots {
+        const TSymbolTable* frame = nullptr;
+        std::size_t count = 0;
+        TSymbol* at[6];
+    };
+    FrameSlots* frameSlots = nullptr;
+    // the reader on the body's text before anything reads it
+    void readerOnBody()
+    {
+        if (heldReader)
+            setHeldReader();
+    }
+
     // Ranges in compiled expressions (GridlibVm.cpp): "$[…]" read as the reader reads it.
     GscValue rangeNode(const GscExpr& x, int node, TSymbol* const* entries, const GscValue* lits);
     GscExpr* compiledExprWithRanges(int at); // compiledExprAt, ranges kept (never for loop passes)

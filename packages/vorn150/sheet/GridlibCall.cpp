@@ -244,6 +244,8 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries)
             // left of the statement, so it is made here as a statement of its own, or as the
             // first operand of a statement the reader hands over, which reads the rest skipping
             const QString& up = static_cast<const BuiltinDecl*>(cb.calledDecl.get())->upper;
+            if (up.size() == 6 && up == QLatin1String("INPORT"))
+                readerOnBody(); // where the call stands is read from the body's text
             if (up.size() == 6 && up == QLatin1String("INPORT") && !wholeStatement(x, i)) {
                 if (!(inportFirst && leadsExpression(x, i)))
                     return false;
@@ -373,11 +375,25 @@ TSymbol* TGridCalc::bindBare(GscExpr& x, std::size_t name)
 
 bool TGridCalc::heldAbove(const QString& name) const
 {
+    const qsizetype n = name.size();
+    const QChar* const nd = name.constData();
+    // the same name, as the case-blind comparison finds it: the same characters first, then a
+    // first character that folds apart settles it without the comparison
+    auto same = [&](const QString& s) {
+        if (s.size() != n)
+            return false;
+        const QChar* const sd = s.constData();
+        if (n == 0 || std::memcmp(sd, nd, std::size_t(n) * sizeof(QChar)) == 0)
+            return true;
+        if (!sd->isSurrogate() && !nd->isSurrogate() && sd->toCaseFolded() != nd->toCaseFolded())
+            return false;
+        return s.compare(name, Qt::CaseInsensitive) == 0;
+    };
     auto holds = [&](const TSymbolTable* t) {
         if (!t || t == &symbols)
             return false;
         for (const TSymbol& s : *t)
-            if (s.type && s.name.size() == name.size() && s.name.compare(name, Qt::CaseInsensitive) == 0)
+            if (s.type && same(s.name))
                 return true;
         return false;
     };
@@ -485,6 +501,7 @@ GscValue TGridCalc::callEntry(const GscExpr& x, const GscCall& cl, TSymbol* fe, 
     if (!isSub && bd->params.size() > 1 && !x.bare.empty() && !before(&cl, x.bare.data())
         && before(&cl, x.bare.data() + x.bare.size())) {
         // named bare: the reader looks for its "(" in the symbol after the name
+        readerOnBody();
         pos = cl.end;
         getsymbol();
         error(l("%s：関数呼び出しに'('がありません", fn.name));
@@ -546,6 +563,8 @@ GscValue TGridCalc::callEntry(const GscExpr& x, const GscCall& cl, TSymbol* fe, 
         }
     };
     if (!isSub) {
+        // a built-in may read statements, or a script file in the caller's scope
+        readerOnBody();
         // the sheet the name was read on, whatever the arguments made the calculator's own
         context.object = context.grid = nameGrid;
         {

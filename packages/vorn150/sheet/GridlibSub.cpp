@@ -9,6 +9,7 @@
 #include "vorn150/Vorndefp.h"
 
 #include <cmath>
+#include <new>
 #include <utility>
 
 using namespace gscsub;
@@ -750,11 +751,14 @@ struct TGridCalc::SubRun {
     {
         GscExpr& x = *st.x;
         TSymbolTable* frame = c.locals;
-        const std::size_t frameSize = frame && !x.names.empty() ? frame->size() : 0;
+        const FrameSlots* fs = c.frameSlots && c.frameSlots->frame == frame ? c.frameSlots : nullptr;
+        std::size_t frameSize = std::size_t(-1); // taken when first needed
         for (std::size_t i = 0; i < x.names.size(); ++i) {
             const int k = st.places[i];
             TSymbol* e = nullptr;
-            if (k > 0 && std::size_t(k) < frameSize) {
+            if (k > 0 && fs && std::size_t(k) < fs->count) {
+                e = fs->at[k];
+            } else if (k > 0 && std::size_t(k) < (frameSize != std::size_t(-1) ? frameSize : (frameSize = frame ? frame->size() : 0))) {
                 e = &(*frame)[std::size_t(k)];
             } else {
                 // a name of the own table stays the entry found while that table keeps its
@@ -767,8 +771,10 @@ struct TGridCalc::SubRun {
                     e = seen.entry;
                 } else {
                     e = c.bindName(nm);
-                    if (!e && !x.bare.empty())
+                    if (!e && !x.bare.empty()) {
+                        c.readerOnBody(); // a built-in named bare is told by what follows it
                         e = c.bindBare(x, i); // a Sub called by its bare name
+                    }
                     if (!e)
                         return false;
                     if (e->type == symVariable && !c.heldAbove(nm.name))
@@ -821,8 +827,13 @@ struct TGridCalc::SubRun {
         GscExpr& x = *st.x;
         double v = 0;
         touched = true;
-        if (!gscNumbers(x, ents, v))
-            return compute(st, ents, false, true, 0).value;
+        if (!gscNumbers(x, ents, v)) {
+            v = compute(st, ents, false, true, 0).value;
+            // what the condition called may leave the if's parts to the reader
+            if (c.heldReader && (c.keywordStamp != stamp || !offTextNow(st)))
+                c.setHeldReader();
+            return v;
+        }
         touched = false;
         c.exprBase = c.nesting;
         c.depthShift = 0;
@@ -995,8 +1006,77 @@ struct TGridCalc::SubRun {
         return k;
     }
 
+    // Whether the statement, however it goes short of an error or a hand-over, reads nothing
+    // of the body's text: kept with it, with the steps it may count and how deep a part of it
+    // read skipping goes.
+    static bool offText(const Stmt& st)
+    {
+        if (st.offText >= 0)
+            return st.offText != 0;
+        const auto plain = [](const GscExpr* x) {
+            return x && x->chains.empty() && x->ranges.empty();
+        };
+        bool ok = false;
+        int steps = 0, nest = 0;
+        switch (st.kind) {
+        case Stmt::Assign:
+        case Stmt::Expr:
+            ok = st.lazy && plain(st.x);
+            steps = 1;
+            break;
+        case Stmt::Return:
+            ok = !st.bare && st.quick && plain(st.x);
+            steps = 2;
+            break;
+        case Stmt::If: {
+            ok = plain(st.x) && st.valueAfter.empty();
+            for (const std::vector<Stmt>* part : {&st.thenPart, &st.elsePart})
+                for (const Stmt& s : *part) {
+                    ok = offText(s) && ok;
+                    steps += s.offSteps;
+                }
+            const PartSkip t = partSkip(st.thenPart), e = partSkip(st.elsePart);
+            ok = ok && t.simple && e.simple;
+            // an else-part is read skipping after the then-part has run: only as counted if
+            // nothing in the then-part calls (a Sub named bare included), or it leaves the body
+            // by a return
+            if (ok && st.hasElse && callsIn(st.thenPart)
+                && !(!st.thenPart.empty() && st.thenPart.back().kind == Stmt::Return))
+                ok = false;
+            steps += 1 + t.steps + e.steps;
+            nest = std::max(t.nest, e.nest);
+            break;
+        }
+        default: break;
+        }
+        st.offSteps = steps;
+        st.offNest = nest;
+        st.offText = ok ? 1 : 0;
+        return ok;
+    }
+
+    static bool callsIn(const std::vector<Stmt>& list)
+    {
+        for (const Stmt& s : list)
+            if ((s.x && !(s.x->calls.empty() && s.x->bare.empty())) || callsIn(s.thenPart) || callsIn(s.elsePart))
+                return true;
+        return false;
+    }
+
+    // the statement runs now without the reader on the body's text; an if's parts read
+    // skipping stay within the step and nesting limits however it goes
+    bool offTextNow(const Stmt& st) const
+    {
+        if (!offText(st))
+            return false;
+        return st.kind != Stmt::If
+            || (c.steps + 4ll * st.offSteps + 4 <= c.steplimit && c.nesting + 1 + st.offNest <= kNestLimit);
+    }
+
     Flow runStmt(const Stmt& st)
     {
+        if (c.heldReader && !offTextNow(st))
+            c.setHeldReader();
         if (st.kind == Stmt::Reader)
             return st.flow ? runFlow(st) : byReader(st);
         if (st.kind == Stmt::Loop)
@@ -1023,8 +1103,10 @@ struct TGridCalc::SubRun {
         }
         GscEntryBuffer buf(st.x->names.size() + st.x->calls.size());
         TSymbol** ents = buf.data();
-        if (!fits(st, 4) || !bind(st, ents))
+        if (!fits(st, 4) || !bind(st, ents)) {
+            c.readerOnBody();
             return byReader(st);
+        }
         switch (st.kind) {
         case Stmt::Assign: return assign(st, ents);
         case Stmt::Return: {
@@ -1061,6 +1143,7 @@ struct TGridCalc::SubRun {
     Flow goOnAfterCompiled(const Stmt& st) const
     {
         if (c.exitflag || c.contflag || c.skip || c.returning || c.ending || c.keywordStamp != stamp) {
+            c.readerOnBody();
             if (st.lazy) { // the reader goes on: it reads the symbol it was spared
                 c.pos = st.x->endPos;
                 c.line = base + st.lines;
@@ -1083,8 +1166,10 @@ struct TGridCalc::SubRun {
         }
         if (target
             && (target->type != symVariable || c.gridProps.contains(target) || target->valtype == symCellInfo
-                || target->valtype == symStrings || target->valtype == symItem))
+                || target->valtype == symStrings || target->valtype == symItem)) {
+            c.readerOnBody();
             return byReader(st);
+        }
         prologue(st);
         Nest nest(c.nesting);
         // the target read first, as a name is read
@@ -1353,18 +1438,33 @@ void TGridCalc::runTopLevel(const QString* linePrefix, int firstLine, bool readi
     run.runWhole(body->top, linePrefix, reading);
 }
 
+void TGridCalc::setHeldReader()
+{
+    // where the body's reader stands is already set: only the text is taken up, the caller's
+    // text, symbol and prefix put aside
+    HeldReader& h = *heldReader;
+    heldReader = nullptr;
+    h.set = true;
+    new (h.caller[0]) QString(std::move(text));
+    new (h.caller[1]) QString(std::move(symbol));
+    new (h.caller[2]) QString(prefix);
+    text = *h.bodyText;
+}
+
 bool TGridCalc::runSubBody(const TSymbol& fn, TSymbolTable& params, int bodyStart, int headerLines)
 {
     if (depth >= depthlimit)
         error(QStringLiteral("エラー：呼び出しの入れ子が深すぎます"));
     struct Back {
         TGridCalc* c;
-        QString text, symbol, prefix;
         int pos, sympos, line;
         TSymbolType symtype;
         TSymbolTable *locals, *outer;
         bool skip, exitflag, contflag, returning, ending, inloop;
         uint64_t epoch;
+        // the reader's text, symbol and prefix, the caller's until the body hands over
+        HeldReader* held;
+        FrameSlots* outerSlots = nullptr;
         // the caller's unit, put aside while the body's text is another: found again at once
         std::shared_ptr<GscUnit> unit = {};
         QString unitText = {};
@@ -1380,11 +1480,21 @@ bool TGridCalc::runSubBody(const TSymbol& fn, TSymbolTable& params, int bodyStar
                 c->unitRef = std::move(unit);
                 c->unitText = std::move(unitText);
             }
-            c->text = std::move(text);
+            if (held->set) {
+                QString* caller[3];
+                for (int i = 0; i < 3; ++i)
+                    caller[i] = std::launder(reinterpret_cast<QString*>(held->caller[i]));
+                c->text = std::move(*caller[0]);
+                c->symbol = std::move(*caller[1]);
+                c->prefix = std::move(*caller[2]);
+                for (QString* q : caller)
+                    q->~QString();
+            }
+            c->heldReader = held->outer;
+            c->frameSlots = outerSlots;
             c->pos = pos;
             c->sympos = sympos;
             c->line = line;
-            c->symbol = std::move(symbol);
             c->symtype = symtype;
             c->locals = locals;
             c->outer = outer;
@@ -1398,49 +1508,67 @@ bool TGridCalc::runSubBody(const TSymbol& fn, TSymbolTable& params, int bodyStar
             c->returning = returning;
             c->ending = ending;
             c->inloop = inloop;
-            c->prefix = std::move(prefix);
             --c->depth;
         }
-    } back{this,   std::move(text), std::move(symbol), prefix, pos,    sympos, line,
-           symtype, locals,          outer,             skip,   exitflag, contflag, returning,
-           ending,  inloop,          scopeEpoch};
+    };
+    HeldReader held;
+    held.bodyText = &fn.text;
+    held.outer = heldReader;
+    Back back{this, pos, sympos, line, symtype, locals, outer, skip, exitflag, contflag, returning, ending, inloop,
+              scopeEpoch, &held};
+    heldReader = &held;
     ++depth;
-    if (unitRef && !(fn.text.constData() == unitText.constData() && fn.text.size() == unitText.size())) {
-        back.unit = std::move(unitRef);
-        back.unitText = std::move(unitText);
-        back.generation = gscGeneration();
-        RecentUnit& left = leftUnit;
-        if (left.unit && left.generation == back.generation && left.text.constData() == fn.text.constData()
-            && left.text.size() == fn.text.size()) {
-            unitRef = std::move(left.unit);
-            unitText = std::move(left.text);
+    if (!(unitRef && fn.text.constData() == unitText.constData() && fn.text.size() == unitText.size())) {
+        if (unitRef) {
+            back.unit = std::move(unitRef);
+            back.unitText = std::move(unitText);
+            back.generation = gscGeneration();
+            RecentUnit& left = leftUnit;
+            if (left.unit && left.generation == back.generation && left.text.constData() == fn.text.constData()
+                && left.text.size() == fn.text.size()) {
+                unitRef = std::move(left.unit);
+                unitText = std::move(left.text);
+            }
+        }
+        // the body's unit, as unit() finds it once the reader is on the body's text
+        if (!unitRef) {
+            unitRef = unitOf(fn.text);
+            unitText = fn.text;
         }
     }
-    // the caller's text and symbol were moved aside: nothing in the body reads them before
-    // it reads its own
-    text = fn.text;
+    GscUnit& u = *unitRef;
     pos = 0;
     line = fn.top;
-    // count the header's own line ends, then start at the body
+    // the header's line ends, counted once with the header where it is the one read
+    if (headerLines < 0 && u.subDecl) {
+        const auto* d = static_cast<const SubDecl*>(u.subDecl.get());
+        if (d->bodyStart == bodyStart)
+            headerLines = d->headerLines;
+    }
     if (headerLines >= 0) {
         line += headerLines;
         pos = bodyStart;
-    }
-    while (pos < bodyStart) {
-        const QChar ch = text.at(pos++);
-        if (ch == QLatin1Char('\n'))
-            ++line;
+    } else {
+        for (; pos < bodyStart && pos < fn.text.size(); ++pos)
+            if (fn.text.at(pos) == QLatin1Char('\n'))
+                ++line;
     }
     outer = locals;
     locals = &params;
+    FrameSlots own;
+    own.frame = &params;
+    for (auto it = params.begin(), end = params.end(); it != end && own.count < std::size(own.at); ++it)
+        own.at[own.count++] = &*it;
+    back.outerSlots = frameSlots;
+    frameSlots = &own;
     scopeChanged();
     inloop = false;
     returning = ending = false;
     skip = exitflag = contflag = false;
     if (SDEBUG != 4) {
-        GscUnit& u = unit();
         std::shared_ptr<Body> body = std::static_pointer_cast<Body>(u.subBody);
         if (!body || body->keywords != keywordStamp) {
+            setHeldReader();
             body = SubBuild::build(*this, u, bodyStart, params);
             u.subBody = body;
         }
@@ -1450,6 +1578,7 @@ bool TGridCalc::runSubBody(const TSymbol& fn, TSymbolTable& params, int bodyStar
         for (;;) {
             if (run.runTop(body->top, from) != SubRun::Handed)
                 return returning;
+            readerOnBody();
             // the reader reads on; compiled running takes up again at a statement of the body
             for (;;) {
                 if (isend() || returning || symtype == symBlockEnd || symIs("sub"))
@@ -1461,6 +1590,7 @@ bool TGridCalc::runSubBody(const TSymbol& fn, TSymbolTable& params, int bodyStar
             }
         }
     }
+    setHeldReader();
     getsymbol();
     while (!isend() && !returning) {
         if (symtype == symBlockEnd || symIs("sub"))

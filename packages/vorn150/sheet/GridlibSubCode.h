@@ -75,6 +75,10 @@ struct Stmt {
     int8_t topCond = 0, bottomCond = 0;
     // an assignment: its target's entry as last found, whatever it is, while the scope stands
     mutable GscSeen targetSeen;
+    // -- run with the reader still on the caller's text: whether it can be (-1: not yet known),
+    // the steps it may count and how deep a part of it read skipping goes
+    mutable int8_t offText = -1;
+    mutable int offSteps = 0, offNest = 0;
 };
 
 struct Body {
