@@ -1,6 +1,7 @@
 // Members of sheets values (the calculator's list of sheets) and strings values (a live row
 // or column of a sheet).
 #include "Gridlib.h"
+#include "GridlibCalc.h"
 #include "GridlibSheet.h"
 
 #include "vorn150d/Utild.h"
@@ -60,7 +61,7 @@ bool TGridCalc::stringsMember(const QString& name, const TSymbolTable& argl)
         to = std::min(to, L->count());
         double s = 0;
         for (int i = std::max(from, 0); i < to; ++i)
-            s += Utild::datof(L->at(i));
+            s += SheetCalc::cellNumber(L->at(i));
         current.type = symDouble;
         current.value = s;
         break;

@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -365,22 +366,25 @@ GscValue TGridCalc::memberNode(const GscExpr& x, const GscChain& ch, TSymbol* co
         if (e->type == symFunction) {
             const bool isSub = !e->text.isEmpty();
             // a built-in's entry is never written; a Sub's is taken as it stands at the call
-            const TSymbol subFn = isSub ? *e : TSymbol();
-            const TSymbol& fn = isSub ? subFn : *e;
+            // a built-in's call makes neither copy (an empty table still allocates)
+            std::optional<TSymbol> subFn;
+            if (isSub)
+                subFn.emplace(*e);
+            const TSymbol& fn = isSub ? *subFn : *e;
             TSymbol savedContext = std::move(context); // nothing reads it while the list is read
             const bool savedInloop = inloop;
             inloop = false;
-            TSymbolTable frame;
+            std::optional<TSymbolTable> frame;
             BuiltinDecl* bd = nullptr;
             int bodyStart = 0;
             if (isSub) {
                 const std::shared_ptr<const SubDecl> d = subDeclOf(fn);
-                frame = d->params;
+                frame.emplace(d->params);
                 bodyStart = d->bodyStart;
             } else {
                 bd = const_cast<BuiltinDecl*>(classMember ? builtinDeclOf(fn).get() : &linkDecl(*lk, fn));
             }
-            const TSymbolTable& params = isSub ? frame : bd->params;
+            const TSymbolTable& params = isSub ? *frame : bd->params;
             const PoolTake take(*this);
             TSymbolTable& argl = take.table();
             argl.clear();
@@ -409,7 +413,7 @@ GscValue TGridCalc::memberNode(const GscExpr& x, const GscChain& ch, TSymbol* co
             {
                 const OwnReading own(*this);
                 if (isSub)
-                    subEnter(fn, frame, bodyStart, argl);
+                    subEnter(fn, *frame, bodyStart, argl);
                 else
                     builtinEnter(fn, *bd, argl);
             }
