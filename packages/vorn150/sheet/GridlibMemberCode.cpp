@@ -200,9 +200,9 @@ bool TGridCalc::bindChains(GscExpr& x)
                 return false;
             if (e->type == symFunction) {
                 if (!e->text.isEmpty()) {
-                    // its value's kind is known only once it returns; as a target, a member
-                    // missing there lets the reader compute the value before it fails
-                    return k == 0 && &x != targetChain && subHeadFits(ch, *e);
+                    // its value's kind is known only once it returns; as a target, a last
+                    // member missing from the script's own table is met as the reader meets it
+                    return k == 0 && subHeadFits(ch, *e);
                 }
                 const std::shared_ptr<BuiltinDecl> bd = builtinDeclOf(*e);
                 const QString& up = bd->upper;
@@ -316,6 +316,7 @@ GscValue TGridCalc::memberNode(const GscExpr& x, const GscChain& ch, TSymbol* co
         depthShift = -1;
     const int at = base + ch.depth - 1; // where the reader stands as it reads the chain
     nesting = at;
+    const bool asTarget = &x == targetChain; // a Sub it calls may read targets of its own
 
     // an argument: an expression of its own, one deeper, leaving the reader on its last name
     auto argument = [&](int node) {
@@ -358,6 +359,10 @@ GscValue TGridCalc::memberNode(const GscExpr& x, const GscChain& ch, TSymbol* co
         if (!e) {
             if (table == this) {
                 resolved = nullptr;
+                if (asTarget && k + 1 == ch.links.size() && !lk->args && !classMember) {
+                    callsRead = true;
+                    return GscValue(); // the assignment goes on without a target, as the reader's does
+                }
                 error(l("エラー：%s は未定義です", ch.links[0].name));
             }
             notMember();

@@ -533,6 +533,14 @@ bool TGridCalc::compiledChainAssign()
         expression();
     }
     context = ctx;
+    if (!target) {
+        // a last member a Sub's value lacks: the script's own name, declared from the value
+        const QString& name = ch.links.back().name;
+        if (ctx.owner != this)
+            error(l("エラー：%s は %sのメンバではありません", name, paramtype2str(ctx.type)));
+        declareFromCurrent(name);
+        return true;
+    }
     current.name = target->name;
     savesym(target);
     return true;

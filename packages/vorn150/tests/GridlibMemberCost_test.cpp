@@ -102,3 +102,69 @@ TEST(MemberCost, RangesAndRowsOverOddTextsInLoopsAndChains)
          "0.1 0.3 100000000000000000000 100000000000000000000|string", ""},
     });
 }
+
+// A chain headed by a Sub's call, assigned to: the members read on whatever the Sub returns, a
+// last member the script's own table lacks declared from the value (or refused on a value that
+// is no sheet), errors raised where the reader raises them, Subs assigning such targets
+// themselves. Over the captioned sheet, whose cells keep their records.
+TEST(MemberCost, TargetsHeadedBySubCalls)
+{
+    const std::vector<TwoRunCase> cases = {
+        {false, 64, 100000, "sub h(k As Variant)\r\nreturn SELF\r\nend sub\r\nh(1).NAME = 'abc'\r\nh(2).CELLS(2, 3).TEXT = 'q'\r\nh(2).CELLS(2, 4).TEXT = h(1).CELLS(2, 3).TEXT & 'r'\r\nx = h(1).NAME & SELF.CELL(2, 3) & SELF.CELL(2, 4)\r\nx",
+         "abcqqr|string", "", "abcqqr|string", ""},
+        {false, 64, 100000, "sub h(k As Variant)\r\nreturn SELF\r\nend sub\r\nh(3).SELECTION = $[1, 1, 2, 2]\r\nx = 1",
+         "", "5行目 : 代入できない左辺値", "", "5行目 : 代入できない左辺値"},
+        {false, 64, 100000, "sub h(k As Variant)\r\nreturn SELF\r\nend sub\r\nh(1).NOPE = 5\r\nNOPE + 1",
+         "6|double", "", "6|double", ""},
+        {false, 64, 100000, "sub h(k As Variant)\r\nreturn SELF\r\nend sub\r\nh(1).NOPE = 'a'\r\nh(1).NOPE = 'b'\r\nNOPE",
+         "b|string", "", "b|string", ""},
+        {false, 64, 100000, "sub h(k As Variant)\r\nreturn SELF\r\nend sub\r\nh(1).nope = h(1).CELL(2, 2) + 1\r\nNOPE",
+         "21|double", "", "21|double", ""},
+        {false, 64, 100000, "sub h(k As Variant)\r\nreturn SELF\r\nend sub\r\nh(1).NOPE(2) = 5",
+         "", "4行目 : エラー：h は未定義です", "", "4行目 : エラー：h は未定義です"},
+        {false, 64, 100000, "sub h(k As Variant)\r\nreturn SELF\r\nend sub\r\nh(1).NOPE.X = 5",
+         "", "4行目 : エラー：h は未定義です", "", "4行目 : エラー：h は未定義です"},
+        {false, 64, 100000, "sub h(k As Variant)\r\nreturn SELF\r\nend sub\r\nh(1).ROWCOUNT.X = 5",
+         "", "4行目 : エラー：X は ROWCOUNT integer のメンバーではありません", "", "4行目 : エラー：X は ROWCOUNT integer のメンバーではありません"},
+        {false, 64, 100000, "sub h(k As Variant)\r\nreturn 'abc'\r\nend sub\r\nh(1).NAME = 5",
+         "", "4行目 : エラー：NAME は  string のメンバーではありません", "", "4行目 : エラー：NAME は  string のメンバーではありません"},
+        {false, 64, 100000, "sub h(k As Variant)\r\nreturn SELF.CELLS(2, k)\r\nend sub\r\nh(2).TEXT = 'zz'\r\nh(3).COLOR = 4\r\nSELF.CELL(2, 2) & ' ' & SELF.CELLS(2, 3).COLOR",
+         "zz 4|string", "", "zz 4|string", ""},
+        {false, 64, 100000, "sub h(k As Variant)\r\nreturn SELF.CELLS(2, k)\r\nend sub\r\nh(3).NOPE = 1",
+         "", "4行目 : エラー：NOPE は  cellinfo のメンバーではありません", "", "4行目 : エラー：NOPE は  cellinfo のメンバーではありません"},
+        {false, 64, 100000, "sub h(k As Variant)\r\nreturn SELF.COLSTRINGS(k)\r\nend sub\r\nh(2).NOPE = 2",
+         "", "4行目 : エラー：NOPE は  strings のメンバーではありません", "", "4行目 : エラー：NOPE は  strings のメンバーではありません"},
+        {false, 64, 100000, "sub h(k As Variant)\r\nx = k * 2\r\nreturn SELF\r\nend sub\r\nh(1).ROWCOUNT = 7\r\nh(1).COLCOUNT = h(1).COLCOUNT + 1\r\nSELF.ROWCOUNT & ' ' & SELF.COLCOUNT",
+         "7 5|string", "", "7 6|string", ""},
+        {false, 64, 100000, "sub h(k As Variant)\r\nreturn SELF\r\nend sub\r\nfor i = 1 to 5\r\nh(i).CELLS(2, i).TEXT = i * 3\r\nnext\r\nSELF.CELL(2, 5) & SELF.CELL(2, 1)",
+         "", "6行目 : TEXT string に doubleは 代入できません", "", "6行目 : TEXT string に doubleは 代入できません"},
+        {false, 64, 100000, "sub h(k As Variant)\r\nreturn SELF\r\nend sub\r\nh(1).CELL(2, 5) = 3",
+         "", "4行目 : CELL string に integerは 代入できません", "", "4行目 : CELL string に integerは 代入できません"},
+        {false, 64, 100000, "sub h(k As Variant)\r\nreturn SELF\r\nend sub\r\nsub f()\r\nh(1).NAME = 'in'\r\nh(1).ZZ = 4\r\nreturn ZZ\r\nend sub\r\nf() & SELF.NAME",
+         "", "9行目 : ')'がありません", "", "9行目 : ')'がありません"},
+        {true, 64, 100000, "sub h(k As Variant)\r\nif k > 0 then\r\nh(k - 1).NAME = 'r' & k\r\nend\r\nreturn SELF\r\nend sub\r\nh(3).NAME = 'top' & SELF.NAME\r\nSELF.NAME",
+         "", "3行目 : '.' は数値ではありません", "", "1行目 : Sub：h は定義済です "},
+        {false, 64, 100000, "sub h(k As Variant)\r\nreturn SELF\r\nend sub\r\nh(1, 2).NAME = 'x'",
+         "", "4行目 : 引数の数が間違っています h(k As Variant)", "", "4行目 : 引数の数が間違っています h(k As Variant)"},
+        {false, 64, 100000, "sub h(k As Variant)\r\nreturn SELF\r\nend sub\r\nh(1).NAME = 1 +",
+         "", "4行目 : NAME string に doubleは 代入できません", "", "4行目 : NAME string に doubleは 代入できません"},
+        {false, 64, 100000, "sub h(k As Variant)\r\nreturn SELF\r\nend sub\r\nh(1).NAME = 1 / 0",
+         "", "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "sub h(k As Variant)\r\nreturn 1 / k\r\nend sub\r\nh(0).NAME = 'a'",
+         "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+        {false, 64, 12, "sub h(k As Variant)\r\nreturn SELF\r\nend sub\r\nfor i = 1 to 9\r\nh(i).NOPE = i\r\nnext\r\nNOPE",
+         "", "5行目 : エラー：実行ステップ数の上限を超えました", "", "5行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 3, 100000, "sub h(k As Variant)\r\nif k > 0 then\r\nh(k - 1).NAME = 'd' & k\r\nend\r\nreturn SELF\r\nend sub\r\nh(5).NAME = 'x'",
+         "", "3行目 : エラー：h は未定義です", "", "3行目 : エラー：h は未定義です"},
+    };
+    for (const TwoRunCase& c : cases) {
+        InfoGrid g(1, 1);
+        fillCaptioned(g);
+        TGridCalc calc;
+        calc.grid = &g;
+        calc.globaldef = c.global;
+        calc.depthlimit = c.depthlimit;
+        calc.steplimit = c.steplimit;
+        expectTwoRuns(calc, c);
+    }
+}
