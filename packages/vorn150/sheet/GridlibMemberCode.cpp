@@ -475,7 +475,11 @@ GscValue TGridCalc::memberNode(const GscExpr& x, const GscChain& ch, TSymbol* co
         break;
     }
     resolved = found;
-    if (context.type == symItem) {
+    if (found->type == symFunction && context.type == symGrid) {
+        // what reading the properties does there: no grid property is a function's entry
+        if (context.object)
+            context.grid = static_cast<TCalcGrid*>(context.object);
+    } else if (context.type == symItem) {
         const OwnReading own(*this); // an item's own value is read by running its script
         readprop();
     } else {
