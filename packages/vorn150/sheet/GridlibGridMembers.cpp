@@ -171,6 +171,9 @@ bool TGridCalc::gridMember(const QString& name, const TSymbolTable& argl, const 
         {"FILESUM", mFILESUM}, {"FIND", mFIND}, {"FINDNEXT", mFINDNEXT}, {"COUNTOF", mCOUNTOF},
         {"INDEXOF", mINDEXOF}, {"SETDEFAULT", mSETDEFAULT}, {"AUTOFIT", mAUTOFIT},
     };
+    static const GscNameFilter filter(names);
+    if (!filter.mayHold(name))
+        return false;
     const auto it = names.constFind(name);
     if (it == names.constEnd())
         return false;

@@ -2,6 +2,7 @@
 // or column of a sheet).
 #include "Gridlib.h"
 #include "GridlibCalc.h"
+#include "GridlibMembers.h"
 #include "GridlibSheet.h"
 
 #include "vorn150d/Utild.h"
@@ -32,6 +33,9 @@ bool TGridCalc::stringsMember(const QString& name, const TSymbolTable& argl)
     static const QHash<QString, int> names = {
         {"STRINGS", sSTRINGS}, {"INDEXOF", sINDEXOF}, {"COUNTOF", sCOUNTOF}, {"SUM", sSUM}, {"CLEAR", sCLEAR},
     };
+    static const GscNameFilter filter(names);
+    if (!filter.mayHold(name))
+        return false;
     const auto it = names.constFind(name);
     if (it == names.constEnd())
         return false;
@@ -81,6 +85,9 @@ bool TGridCalc::sheetsMember(const QString& name, const TSymbolTable& argl)
         {"DELETE", hDELETE}, {"INSERT", hINSERT}, {"MOVE", hMOVE}, {"CLEAR", hCLEAR}, {"SHEET", hSHEET},
         {"OPEN", hOPEN}, {"SAVE", hSAVE}, {"ADDFILE", hADDFILE},
     };
+    static const GscNameFilter filter(names);
+    if (!filter.mayHold(name))
+        return false;
     const auto it = names.constFind(name);
     if (it == names.constEnd())
         return false;
