@@ -370,8 +370,8 @@ GscValue TGridCalc::memberNode(const GscExpr& x, const GscChain& ch, TSymbol* co
         found = resolved = e;
         if (e->type == symFunction) {
             const bool isSub = !e->text.isEmpty();
-            // a built-in's entry is never written; a Sub's is taken as it stands at the call
-            // a built-in's call makes neither copy (an empty table still allocates)
+            // a built-in's entry is never written; a Sub's is taken as it stands at the call,
+            // with its frame (a built-in's call makes neither: even an empty table allocates)
             std::optional<TSymbol> subFn;
             if (isSub)
                 subFn.emplace(*e);
