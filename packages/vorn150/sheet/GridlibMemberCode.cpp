@@ -545,3 +545,43 @@ bool TGridCalc::compiledChainLedCalls(const std::shared_ptr<GscExpr>& keep, cons
     holdValue(x, x.root, ents, std::move(v));
     return true;
 }
+
+bool TGridCalc::compiledRangeFirst()
+{
+    // "$[1, 1, c, r] + x" as a statement: the reader has read the range as the statement's first
+    // symbol, corners and all; the expression from its "$[" goes on compiled with that range
+    if (skip || operandReady || rangeFrom < 0 || rangeFrom >= text.size() || SDEBUG == 4)
+        return false;
+    GscExpr* x = compiledExprWithRanges(rangeFrom);
+    if (!x || x->firstType != 0 || pos != x->firstEnd || nesting + 1 + x->nest > kNestLimit)
+        return false;
+    int lead = x->root;
+    while (x->nodes[std::size_t(lead)].op != GscNode::Range && x->nodes[std::size_t(lead)].a >= 0)
+        lead = x->nodes[std::size_t(lead)].a;
+    if (x->nodes[std::size_t(lead)].op != GscNode::Range)
+        return false;
+    GscEntryBuffer held(x->names.size());
+    TSymbol** entries = held.data();
+    if (!bindNames(*x, entries))
+        return false;
+    // as the reader's expression: one deeper, the names read leaving their context
+    ++nesting;
+    struct Nest {
+        int& n;
+        const GscRange*& given;
+        ~Nest()
+        {
+            --n;
+            given = nullptr;
+        }
+    } nest{nesting, rangeGiven};
+    if (!x->names.empty()) {
+        ownContext();
+        resolved = entries[x->names.size() - 1];
+    }
+    rangeGiven = &x->ranges[std::size_t(x->nodes[std::size_t(lead)].ref)];
+    memberBase = nesting;
+    GscValue v = evalNode(*x, x->root, entries, x->literals.data());
+    gscFresh(current, std::move(v));
+    return true;
+}
