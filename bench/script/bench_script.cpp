@@ -700,3 +700,34 @@ void BM_LuaGotoOutOfBlockIf(benchmark::State& state)
 }
 BENCHMARK(BM_LuaGotoOutOfBlockIf)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
+
+// ---------------------------------------------------------------- statements led by ranges
+
+namespace {
+const char* kRangesFirst =
+    "s = 0\r\n"
+    "for i = 1 to 20000\r\n"
+    "s = s + i mod 7\r\n"
+    "if s > 0 then\r\n"
+    "$[i, 2, i + 1, 3] + s\r\n"
+    "end\r\n"
+    "next\r\n"
+    "s";
+const char* kRangesFirstLua =
+    "local t0 = os.clock()\n"
+    "local s, v = 0, 0\n"
+    "for i = 1, 20000 do\n"
+    "  s = s + i % 7\n"
+    "  if s > 0 then local r = {i, 2, i + 1, 3} v = s end\n"
+    "end\n"
+    "local r = string.format('%d', s)\n"
+    "print(os.clock() - t0)\n"
+    "print(r)\n";
+
+// range 1: cold, 0: warm
+void BM_LuaRangesFirst(benchmark::State& state)
+{
+    besideLua(state, kRangesFirst, kRangesFirstLua, "59998", false);
+}
+BENCHMARK(BM_LuaRangesFirst)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+} // namespace

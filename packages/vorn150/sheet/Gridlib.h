@@ -500,6 +500,11 @@ private:
     GscValue rangeNode(const GscExpr& x, int node, TSymbol* const* entries, const GscValue* lits);
     GscExpr* compiledExprWithRanges(int at); // compiledExprAt, ranges kept (never for loop passes)
     bool leadingRange(); // a member's value led by a range, computed where the reader stands after "="
+    // A statement led by a range (GridlibMemberCode.cpp): the range the reader read as its first
+    // symbol stands in the compiled expression from where "$[" began.
+    bool compiledRangeFirst();
+    int rangeFrom = -1;                  // where the last range read began
+    const struct GscRange* rangeGiven = nullptr; // the range the reader read already: rangeNode takes it
     std::vector<GscValue> formulaLits;       // a compiled cell formula's literals as it runs
     // The cold ends of computing a node, kept out of evalNode's own frame.
     [[noreturn, gnu::noinline]] void divideByZero(const GscExpr& x, int node, TSymbol* const* entries, const GscValue& R);

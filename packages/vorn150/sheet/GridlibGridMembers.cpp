@@ -92,7 +92,7 @@ double gridSumRect(const TCalcGrid* g, int x1, int y1, int x2, int y2, int skipx
     for (int r = y1; r <= y2; ++r)
         for (int c = x1; c <= x2; ++c)
             if (c != skipx || r != skipy)
-                sum += Utild::datof(g->Cell(c, r));
+                sum += SheetCalc::cellNumber(g->Cell(c, r));
     return sum;
 }
 
@@ -102,9 +102,9 @@ double gridSumIf(const TCalcGrid* g, int keycol, int valcol, int fromrow, int to
     fromrow = std::max(fromrow, 0);
     torow = std::min(torow, g->RowCount());
     for (int r = fromrow; r < torow; ++r) {
-        const double k = Utild::datof(g->Cell(keycol, r));
+        const double k = SheetCalc::cellNumber(g->Cell(keycol, r));
         if ((lo == 0 && hi == 0) || (lo <= k && k <= hi))
-            sum += Utild::datof(g->Cell(valcol, r));
+            sum += SheetCalc::cellNumber(g->Cell(valcol, r));
     }
     return sum;
 }
@@ -135,7 +135,7 @@ double calcGridColumnSum(const TCalcGrid* g, int col)
         const QString f = g->FormCell(col, r);
         if (f.contains(QLatin1String("%SYOUKEI")) || f.contains(QLatin1String("%GOUKEI")))
             continue;
-        sum += Utild::datof(g->Cell(col, r));
+        sum += SheetCalc::cellNumber(g->Cell(col, r));
     }
     return sum;
 }
@@ -171,13 +171,20 @@ bool TGridCalc::gridMember(const QString& name, const TSymbolTable& argl, const 
         {"FILESUM", mFILESUM}, {"FIND", mFIND}, {"FINDNEXT", mFINDNEXT}, {"COUNTOF", mCOUNTOF},
         {"INDEXOF", mINDEXOF}, {"SETDEFAULT", mSETDEFAULT}, {"AUTOFIT", mAUTOFIT},
     };
+    static const GscNameFilter filter(names);
+    if (!filter.mayHold(name))
+        return false;
     const auto it = names.constFind(name);
     if (it == names.constEnd())
         return false;
     auto* G = static_cast<TCalcGrid*>(context.object);
     if (!G)
         return true; // no sheet: the empty value of the result type
-    auto* ex = dynamic_cast<TExGridCalc*>(G);
+    // only the file members ask for the sheet behind the grid: a cell read makes no cast
+    auto exSheet = [G]() {
+        auto* ex = dynamic_cast<TExGridCalc*>(G);
+        return ex ? ex->sheet() : nullptr;
+    };
     static const TSymbol none;
     const std::size_t n = argl.size();
     auto arg = [&](std::size_t i) -> const TSymbol& { return i < n ? argl[i] : none; };
@@ -350,7 +357,7 @@ bool TGridCalc::gridMember(const QString& name, const TSymbolTable& argl, const 
         double s = 0;
         for (int r = r1; r <= r2; ++r)
             if (Utild::stringscompare(rowTexts(G, r), pats))
-                s += Utild::datof(G->Cell(c, r));
+                s += SheetCalc::cellNumber(G->Cell(c, r));
         setNumber(s);
         break;
     }
@@ -501,8 +508,8 @@ bool TGridCalc::gridMember(const QString& name, const TSymbolTable& argl, const 
     case mAUTOFIT: G->Expand(); break;
     case mSETDEFAULT:
         needWindow();
-        if (ex && ex->sheet())
-            FormCalc->LoadDefault(ex->sheet());
+        if (exSheet())
+            FormCalc->LoadDefault(exSheet());
         break;
     case mLOADFILE: {
         const QString file = textOf(arg(0));
@@ -512,25 +519,25 @@ bool TGridCalc::gridMember(const QString& name, const TSymbolTable& argl, const 
             setNumber(0);
         }
         QString path;
-        if (getfilepath(file, path, QString()) && ex && ex->sheet()) {
+        if (getfilepath(file, path, QString()) && exSheet()) {
             QString err;
-            if (!gridLoadEx(ex->sheet(), path, &err))
+            if (!gridLoadEx(exSheet(), path, &err))
                 erradd(err);
         }
         break;
     }
     case mSAVEFILE:
-        if (ex && ex->sheet()) {
+        if (exSheet()) {
             QString err;
-            if (!gridSaveEx(ex->sheet(), textOf(arg(0)), ex->sheet()->Title, &err))
+            if (!gridSaveEx(exSheet(), textOf(arg(0)), exSheet()->Title, &err))
                 erradd(err);
         }
         break;
     case mLOADDATA:
         needWindow();
         setNumber(1);
-        if (ex && ex->sheet() && FormCalc->DataList)
-            gridGetSaveData(ex->sheet(), textOf(arg(0)), FormCalc->DataList);
+        if (exSheet() && FormCalc->DataList)
+            gridGetSaveData(exSheet(), textOf(arg(0)), FormCalc->DataList);
         break;
     }
     return true;

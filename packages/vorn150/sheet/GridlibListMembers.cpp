@@ -1,6 +1,8 @@
 // Members of sheets values (the calculator's list of sheets) and strings values (a live row
 // or column of a sheet).
 #include "Gridlib.h"
+#include "GridlibCalc.h"
+#include "GridlibMembers.h"
 #include "GridlibSheet.h"
 
 #include "vorn150d/Utild.h"
@@ -31,6 +33,9 @@ bool TGridCalc::stringsMember(const QString& name, const TSymbolTable& argl)
     static const QHash<QString, int> names = {
         {"STRINGS", sSTRINGS}, {"INDEXOF", sINDEXOF}, {"COUNTOF", sCOUNTOF}, {"SUM", sSUM}, {"CLEAR", sCLEAR},
     };
+    static const GscNameFilter filter(names);
+    if (!filter.mayHold(name))
+        return false;
     const auto it = names.constFind(name);
     if (it == names.constEnd())
         return false;
@@ -60,7 +65,7 @@ bool TGridCalc::stringsMember(const QString& name, const TSymbolTable& argl)
         to = std::min(to, L->count());
         double s = 0;
         for (int i = std::max(from, 0); i < to; ++i)
-            s += Utild::datof(L->at(i));
+            s += SheetCalc::cellNumber(L->at(i));
         current.type = symDouble;
         current.value = s;
         break;
@@ -80,6 +85,9 @@ bool TGridCalc::sheetsMember(const QString& name, const TSymbolTable& argl)
         {"DELETE", hDELETE}, {"INSERT", hINSERT}, {"MOVE", hMOVE}, {"CLEAR", hCLEAR}, {"SHEET", hSHEET},
         {"OPEN", hOPEN}, {"SAVE", hSAVE}, {"ADDFILE", hADDFILE},
     };
+    static const GscNameFilter filter(names);
+    if (!filter.mayHold(name))
+        return false;
     const auto it = names.constFind(name);
     if (it == names.constEnd())
         return false;

@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -199,9 +200,9 @@ bool TGridCalc::bindChains(GscExpr& x)
                 return false;
             if (e->type == symFunction) {
                 if (!e->text.isEmpty()) {
-                    // its value's kind is known only once it returns; as a target, a member
-                    // missing there lets the reader compute the value before it fails
-                    return k == 0 && &x != targetChain && subHeadFits(ch, *e);
+                    // its value's kind is known only once it returns; as a target, a last
+                    // member missing from the script's own table is met as the reader meets it
+                    return k == 0 && subHeadFits(ch, *e);
                 }
                 const std::shared_ptr<BuiltinDecl> bd = builtinDeclOf(*e);
                 const QString& up = bd->upper;
@@ -315,6 +316,7 @@ GscValue TGridCalc::memberNode(const GscExpr& x, const GscChain& ch, TSymbol* co
         depthShift = -1;
     const int at = base + ch.depth - 1; // where the reader stands as it reads the chain
     nesting = at;
+    const bool asTarget = &x == targetChain; // a Sub it calls may read targets of its own
 
     // an argument: an expression of its own, one deeper, leaving the reader on its last name
     auto argument = [&](int node) {
@@ -357,6 +359,10 @@ GscValue TGridCalc::memberNode(const GscExpr& x, const GscChain& ch, TSymbol* co
         if (!e) {
             if (table == this) {
                 resolved = nullptr;
+                if (asTarget && k + 1 == ch.links.size() && !lk->args && !classMember) {
+                    callsRead = true;
+                    return GscValue(); // the assignment goes on without a target, as the reader's does
+                }
                 error(l("エラー：%s は未定義です", ch.links[0].name));
             }
             notMember();
@@ -364,23 +370,26 @@ GscValue TGridCalc::memberNode(const GscExpr& x, const GscChain& ch, TSymbol* co
         found = resolved = e;
         if (e->type == symFunction) {
             const bool isSub = !e->text.isEmpty();
-            // a built-in's entry is never written; a Sub's is taken as it stands at the call
-            const TSymbol subFn = isSub ? *e : TSymbol();
-            const TSymbol& fn = isSub ? subFn : *e;
+            // a built-in's entry is never written; a Sub's is taken as it stands at the call,
+            // with its frame (a built-in's call makes neither: even an empty table allocates)
+            std::optional<TSymbol> subFn;
+            if (isSub)
+                subFn.emplace(*e);
+            const TSymbol& fn = isSub ? *subFn : *e;
             TSymbol savedContext = std::move(context); // nothing reads it while the list is read
             const bool savedInloop = inloop;
             inloop = false;
-            TSymbolTable frame;
+            std::optional<TSymbolTable> frame;
             BuiltinDecl* bd = nullptr;
             int bodyStart = 0;
             if (isSub) {
                 const std::shared_ptr<const SubDecl> d = subDeclOf(fn);
-                frame = d->params;
+                frame.emplace(d->params);
                 bodyStart = d->bodyStart;
             } else {
                 bd = const_cast<BuiltinDecl*>(classMember ? builtinDeclOf(fn).get() : &linkDecl(*lk, fn));
             }
-            const TSymbolTable& params = isSub ? frame : bd->params;
+            const TSymbolTable& params = isSub ? *frame : bd->params;
             const PoolTake take(*this);
             TSymbolTable& argl = take.table();
             argl.clear();
@@ -409,7 +418,7 @@ GscValue TGridCalc::memberNode(const GscExpr& x, const GscChain& ch, TSymbol* co
             {
                 const OwnReading own(*this);
                 if (isSub)
-                    subEnter(fn, frame, bodyStart, argl);
+                    subEnter(fn, *frame, bodyStart, argl);
                 else
                     builtinEnter(fn, *bd, argl);
             }
@@ -466,7 +475,11 @@ GscValue TGridCalc::memberNode(const GscExpr& x, const GscChain& ch, TSymbol* co
         break;
     }
     resolved = found;
-    if (context.type == symItem) {
+    if (found->type == symFunction && context.type == symGrid) {
+        // what reading the properties does there: no grid property is a function's entry
+        if (context.object)
+            context.grid = static_cast<TCalcGrid*>(context.object);
+    } else if (context.type == symItem) {
         const OwnReading own(*this); // an item's own value is read by running its script
         readprop();
     } else {
@@ -530,5 +543,45 @@ bool TGridCalc::compiledChainLedCalls(const std::shared_ptr<GscExpr>& keep, cons
         resolved = n.op == GscNode::Var ? ents[n.ref] : ents[x.names.size() + std::size_t(n.ref)];
     }
     holdValue(x, x.root, ents, std::move(v));
+    return true;
+}
+
+bool TGridCalc::compiledRangeFirst()
+{
+    // "$[1, 1, c, r] + x" as a statement: the reader has read the range as the statement's first
+    // symbol, corners and all; the expression from its "$[" goes on compiled with that range
+    if (skip || operandReady || rangeFrom < 0 || rangeFrom >= text.size() || SDEBUG == 4)
+        return false;
+    GscExpr* x = compiledExprWithRanges(rangeFrom);
+    if (!x || x->firstType != 0 || pos != x->firstEnd || nesting + 1 + x->nest > kNestLimit)
+        return false;
+    int lead = x->root;
+    while (x->nodes[std::size_t(lead)].op != GscNode::Range && x->nodes[std::size_t(lead)].a >= 0)
+        lead = x->nodes[std::size_t(lead)].a;
+    if (x->nodes[std::size_t(lead)].op != GscNode::Range)
+        return false;
+    GscEntryBuffer held(x->names.size());
+    TSymbol** entries = held.data();
+    if (!bindNames(*x, entries))
+        return false;
+    // as the reader's expression: one deeper, the names read leaving their context
+    ++nesting;
+    struct Nest {
+        int& n;
+        const GscRange*& given;
+        ~Nest()
+        {
+            --n;
+            given = nullptr;
+        }
+    } nest{nesting, rangeGiven};
+    if (!x->names.empty()) {
+        ownContext();
+        resolved = entries[x->names.size() - 1];
+    }
+    rangeGiven = &x->ranges[std::size_t(x->nodes[std::size_t(lead)].ref)];
+    memberBase = nesting;
+    GscValue v = evalNode(*x, x->root, entries, x->literals.data());
+    gscFresh(current, std::move(v));
     return true;
 }

@@ -1,5 +1,12 @@
 #pragma once
-// Declaration lines of the members of grid, strings and sheets values, in table order.
+// Declaration lines of the members of grid, strings and sheets values, in table order; and a
+// quick test that turns away names no table of member names holds.
+#include <QHash>
+#include <QString>
+
+#include <algorithm>
+#include <bitset>
+#include <cstddef>
 
 inline const char* const kGridMemberDecls[] = {
     "LOADFILE(String) As grid", "SAVEFILE(String) As grid", "LOADDATA(String) As grid",
@@ -36,4 +43,26 @@ inline const char* const kSheetsMemberDecls[] = {
 inline const char* const kStringsMemberDecls[] = {
     "TEXT As String", "STRINGS(Integer) As Integer", "INDEXOF(String) As Integer",
     "COUNTOF(String) As Integer", "SUM(variant,variant) As Double", "SUM As Double", "CLEAR",
+};
+
+// Marks each name's length and first character: a built-in's call asks several tables in turn,
+// and most of them hold no such name, so it is turned away without being hashed. A name the
+// table holds always passes.
+class GscNameFilter {
+public:
+    explicit GscNameFilter(const QHash<QString, int>& names)
+    {
+        for (auto it = names.keyBegin(); it != names.keyEnd(); ++it)
+            bits.set(slot(*it));
+    }
+    bool mayHold(const QString& name) const { return bits.test(slot(name)); }
+
+private:
+    static std::size_t slot(const QString& n)
+    {
+        const std::size_t len = std::min<std::size_t>(std::size_t(n.size()), 63);
+        const char16_t c = n.isEmpty() ? u'\0' : n.at(0).unicode();
+        return len * 128 + (c < 128 ? c : 127);
+    }
+    std::bitset<64 * 128> bits;
 };

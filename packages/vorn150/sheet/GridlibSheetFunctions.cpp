@@ -1,5 +1,6 @@
 // Built-ins on settings, script files, dialogs, folders and the calculator's sheets.
 #include "Gridlib.h"
+#include "GridlibMembers.h"
 #include "GridlibSheet.h"
 #include "ExgridCalc.h"
 #include "Formcalcunit.h"
@@ -77,6 +78,9 @@ bool TGridCalc::sheetBuiltin(const QString& name, const TSymbolTable& argl)
         {"SETDATADIR", fSetDir}, {"FINDFILEPREV", fFINDFILEPREV}, {"FINDFILENEXT", fFINDFILENEXT},
         {"SHEETS", fSHEETS}, {"COLINDEX", fCOLINDEX}, {"ROWINDEX", fROWINDEX},
     };
+    static const GscNameFilter filter(names);
+    if (!filter.mayHold(name))
+        return false;
     const auto it = names.constFind(name);
     if (it == names.constEnd())
         return false;
@@ -302,6 +306,9 @@ bool TGridCalc::listBuiltin(const QString& name, const TSymbolTable& argl)
         {"GRID", lGRID}, {"FILEEXISTS", lFILEEXISTS}, {"OPEN", lOPEN}, {"SAVE", lSAVE},
         {"ACTIVE", lACTIVE}, {"ADDFILE", lADDFILE},
     };
+    static const GscNameFilter filter(names);
+    if (!filter.mayHold(name))
+        return false;
     const auto it = names.constFind(name);
     if (it == names.constEnd())
         return false;

@@ -173,6 +173,7 @@ void TGridCalc::getsymbol()
         return;
     }
     if (symtype == stDelimiter && symbol == QLatin1String("$[")) {
+        const int from = sympos;
         logadd(symbol);
         current.clear();
         getsymbol();
@@ -201,6 +202,7 @@ void TGridCalc::getsymbol()
         symvalue.bottom = v[3];
         symtype = symRange;
         literal = true;
+        rangeFrom = from;
     }
 }
 
@@ -280,6 +282,8 @@ void TGridCalc::statement()
 
     const TSymbolType cls = gettype(symtype);
     if (cls == stValue) {
+        if (symtype == symRange && compiledRangeFirst())
+            return;
         expression();
         return;
     }

@@ -987,7 +987,9 @@ struct TGridCalc::SubRun {
     // the statement of the list the reader stands at, with nothing pending; past the end: none
     std::size_t landAt(const std::vector<Stmt>& top) const
     {
-        if (c.exitflag || c.contflag || c.skip || c.returning || c.ending || c.keywordStamp != stamp)
+        // a range read ends on its "]": no statement of the list starts there
+        if (c.exitflag || c.contflag || c.skip || c.returning || c.ending || c.keywordStamp != stamp
+            || c.symtype == symRange)
             return top.size();
         const auto it = body->landings.find(c.sympos);
         if (it == body->landings.end() || base + top[std::size_t(it->second)].lines != c.line)

@@ -453,6 +453,18 @@ GscValue TGridCalc::rangeNode(const GscExpr& x, int node, TSymbol* const* entrie
     if (pureEval)
         throw GscPureFail();
     const GscRange& rg = x.ranges[std::size_t(x.nodes[std::size_t(node)].ref)];
+    if (&rg == rangeGiven) {
+        // read already as the statement's first symbol, its corners with it
+        rangeGiven = nullptr;
+        GscValue r;
+        r.type = symRange;
+        r.left = symvalue.left;
+        r.top = symvalue.top;
+        r.right = symvalue.right;
+        r.bottom = symvalue.bottom;
+        gscFresh(current, GscValue(r));
+        return r;
+    }
     logadd(QStringLiteral("$["));
     current.clear();
     // each corner an argument of its own; the parser took only two or four
@@ -533,6 +545,14 @@ bool TGridCalc::compiledChainAssign()
         expression();
     }
     context = ctx;
+    if (!target) {
+        // a last member a Sub's value lacks: the script's own name, declared from the value
+        const QString& name = ch.links.back().name;
+        if (ctx.owner != this)
+            error(l("エラー：%s は %sのメンバではありません", name, paramtype2str(ctx.type)));
+        declareFromCurrent(name);
+        return true;
+    }
     current.name = target->name;
     savesym(target);
     return true;
