@@ -487,6 +487,8 @@ private:
     bool inportFirst = false;               // such a call may be bound
     const GscCall* inportLead = nullptr;    // the one bound in the statement being computed
     bool leadsExpression(const GscExpr& x, std::size_t call) const;
+    // INPORT reached through operators
+    bool holdsCall(const GscExpr& x, int node, std::size_t call) const;
     void readRestSkipping(int callEnd);
     // x computed with call leading it; false: the file returned or ended, the rest read skipping
     bool evalInportLed(const GscExpr& x, TSymbol* const* entries, const GscCall* call, GscValue& v);

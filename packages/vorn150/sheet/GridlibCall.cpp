@@ -262,19 +262,45 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries)
 
 bool TGridCalc::leadsExpression(const GscExpr& x, std::size_t call) const
 {
-    // the expression's first symbol, and the first operand of every operator above it
-    if (!x.calls[call].lead)
-        return false;
+    // reached from the root through binary operators alone: once the file returns or ends, the
+    // reader reads the rest of the expression skipping from the call's ")" on, and reads it as
+    // it would have read it in place. Not on a comparison's right side, where the rest read
+    // afresh could take one comparison more than in place; not under a sign, which the reader
+    // applies to the file's value; the only INPORT named, so no other is left to the reader.
+    static const QLatin1String inport("inport");
+    for (std::size_t j = 0; j < x.calls.size(); ++j)
+        if (j != call && x.calls[j].name.folded.compare(inport, Qt::CaseInsensitive) == 0)
+            return false;
     int n = x.root;
     while (n >= 0) {
         const GscNode& nd = x.nodes[std::size_t(n)];
         if (nd.op == GscNode::Call)
             return std::size_t(nd.ref) == call;
-        if (nd.op == GscNode::Neg || nd.op == GscNode::Not || nd.b < 0)
-            return false;
-        n = nd.a;
+        switch (nd.op) {
+        case GscNode::And: case GscNode::Or: case GscNode::Xor:
+        case GscNode::Add: case GscNode::Sub: case GscNode::Cat:
+        case GscNode::Mul: case GscNode::Pow: case GscNode::Div: case GscNode::IDiv: case GscNode::Mod:
+            n = holdsCall(x, nd.a, call) ? nd.a : nd.b;
+            break;
+        case GscNode::Eq: case GscNode::Ne: case GscNode::Lt: case GscNode::Le: case GscNode::Gt: case GscNode::Ge:
+            n = nd.a;
+            break;
+        default: return false;
+        }
     }
     return false;
+}
+
+bool TGridCalc::holdsCall(const GscExpr& x, int node, std::size_t call) const
+{
+    if (node < 0)
+        return false;
+    const GscNode& nd = x.nodes[std::size_t(node)];
+    switch (nd.op) {
+    case GscNode::Call: return std::size_t(nd.ref) == call;
+    case GscNode::Lit: case GscNode::Var: case GscNode::Member: case GscNode::Range: return false;
+    default: return holdsCall(x, nd.a, call) || holdsCall(x, nd.b, call);
+    }
 }
 
 bool TGridCalc::evalInportLed(const GscExpr& x, TSymbol* const* entries, const GscCall* call, GscValue& v)
@@ -286,6 +312,11 @@ bool TGridCalc::evalInportLed(const GscExpr& x, TSymbol* const* entries, const G
         leadShift = false;
         callsRead = false;
         readRestSkipping(call->end);
+        // a group closed before the expression ends goes on as the operand it stood for
+        while (sympos >= 0 && sympos < x.endPos && symtype == stDelimiter && symbol == QLatin1String(")")) {
+            operandReady = true;
+            expression();
+        }
         return false;
     }
 }
@@ -701,7 +732,8 @@ bool TGridCalc::compiledCallStatement()
     GscEntryBuffer buf(x.names.size() + x.calls.size());
     TSymbol** ents = buf.data();
     const InportScope inport(inportFirst, inportLead);
-    inportFirst = named; // a statement led by its name, as the reader reads it
+    // a statement led by its name, or by a value: the reader reads either's rest as an expression
+    inportFirst = named || cls == stValue;
     const bool bound = bindNames(x, ents) && bindCalls(x, ents + x.names.size());
     inportFirst = false;
     if (!bound || !callsAny(x, ents) || !bindChains(x))
