@@ -496,6 +496,11 @@ private:
     // A statement led by a chain among calls (GridlibMemberCode.cpp): the chain read where the
     // statement stands, the rest as its expression; out of line, off the calls' own path.
     [[gnu::noinline]] bool compiledChainLedCalls(const std::shared_ptr<GscExpr>& x, const GscChain& lead);
+
+    // Item variables alone among an expression's names (GridlibVm.cpp): bound only where the
+    // value is computed and held as the reader holds it.
+    bool bareItems = false;
+    bool bindNamesWithItems(GscExpr& x, TSymbol** entries);
 };
 
 // A script number as an int, cut into [lo, hi] (and 0 for not-a-number).

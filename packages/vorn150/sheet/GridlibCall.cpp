@@ -357,6 +357,8 @@ void TGridCalc::leaveValue(const GscExpr& x, int node, TSymbol* const* entries, 
         current.type = e->valtype;
         current.index = -1;
         current.value = v.value;
+        if (current.type == symItem)
+            current.owner = memberTable(current); // as a name read gives an item its members
         return;
     }
     if (from->op == GscNode::Call || from->op == GscNode::Var || from->op == GscNode::Member) { // a Sub called bare, a chain
@@ -646,7 +648,7 @@ bool TGridCalc::compiledCallAssign()
     TSymbol** ents = buf.data();
     const InportScope inport(inportFirst, inportLead);
     inportFirst = true;
-    const bool bound = bindNames(x, ents) && bindCalls(x, ents + x.names.size());
+    const bool bound = bindNamesWithItems(x, ents) && bindCalls(x, ents + x.names.size());
     inportFirst = false;
     // without calls it is what the plain form refused, such as a name alone, passed on whole
     if (!bound || !bindChains(x))
@@ -734,7 +736,7 @@ bool TGridCalc::compiledCallStatement()
     const InportScope inport(inportFirst, inportLead);
     // a statement led by its name, or by a value: the reader reads either's rest as an expression
     inportFirst = named || cls == stValue;
-    const bool bound = bindNames(x, ents) && bindCalls(x, ents + x.names.size());
+    const bool bound = bindNamesWithItems(x, ents) && bindCalls(x, ents + x.names.size());
     inportFirst = false;
     if (!bound || !callsAny(x, ents) || !bindChains(x))
         return false;
@@ -789,7 +791,7 @@ bool TGridCalc::compiledCallTarget(const std::shared_ptr<GscExpr>& keep, std::si
             leadNode = int(i);
     GscEntryBuffer buf(x.names.size() + x.calls.size());
     TSymbol** ents = buf.data();
-    if (leadNode < 0 || !x.chains.empty() || !bindNames(x, ents) || !bindCalls(x, ents + x.names.size()))
+    if (leadNode < 0 || !x.chains.empty() || !bindNamesWithItems(x, ents) || !bindCalls(x, ents + x.names.size()))
         return false;
     // a built-in or a Sub: an element, a record or a list taken by the entry is the reader's
     TSymbol* const target = ents[x.names.size() + lead];
@@ -798,7 +800,7 @@ bool TGridCalc::compiledCallTarget(const std::shared_ptr<GscExpr>& keep, std::si
         return false;
     GscEntryBuffer rbuf(r.names.size() + r.calls.size());
     TSymbol** rents = rbuf.data();
-    if (!bindNames(r, rents) || !bindCalls(r, rents + r.names.size()) || !bindChains(r))
+    if (!bindNamesWithItems(r, rents) || !bindCalls(r, rents + r.names.size()) || !bindChains(r))
         return false;
     ChainsAmongCalls among(chainsInCalls);
     // the call read as the statement reads its first name

@@ -219,11 +219,20 @@ bool TGridCalc::bindNames(GscExpr& x, TSymbol** entries)
         TSymbol* e = bindName(x.names[i]);
         if (!e && !x.bare.empty())
             e = bindBare(x, i);
-        if (!e || e->valtype == symItem)
+        if (!e || (e->valtype == symItem && !bareItems))
             return false;
         entries[i] = e;
     }
     return true;
+}
+
+bool TGridCalc::bindNamesWithItems(GscExpr& x, TSymbol** entries)
+{
+    // an item read alone is its entry's value: the reader reads no member of it
+    bareItems = true;
+    const bool bound = bindNames(x, entries);
+    bareItems = false;
+    return bound;
 }
 
 void TGridCalc::divideByZero(const GscExpr& x, int node, TSymbol* const* entries, const GscValue& R)
@@ -492,7 +501,7 @@ bool TGridCalc::compiledExpression()
         return false;
     NameEntries held;
     TSymbol** entries = held.of(*x);
-    if ((chained && !bindChains(*x)) || !bindNames(*x, entries))
+    if ((chained && !bindChains(*x)) || !bindNamesWithItems(*x, entries))
         return false;
     if (!x->names.empty()) {
         // each name read leaves the reader in the script's own context, on the entry found
@@ -659,7 +668,7 @@ bool TGridCalc::compiledAssign()
         return false;
     NameEntries held;
     TSymbol** entries = held.of(*x);
-    if ((chained && !bindChains(*x)) || !bindNames(*x, entries))
+    if ((chained && !bindChains(*x)) || !bindNamesWithItems(*x, entries))
         return false;
     // no entry: the value is computed first, then the name declared from it as the reader does
     QString declared;

@@ -1,5 +1,5 @@
-// Expression forms that compute a value before the reader would: INPORT after other operands;
-// each run twice, values, types and errors with their lines as the reader gives them.
+// Expression forms computed in compiled form where the reader read them: INPORT after other
+// operands, item variables alone; each run twice, values, types and errors with their lines as the reader gives them.
 #include "CalcTestGrid.h"
 #include "TwoRunCases.h"
 #include "vorn150/sheet/Gridlib.h"
@@ -153,6 +153,149 @@ const std::vector<TwoRunCase> kInportAfterOperands = {
 TEST_F(CallValues, InportAfterOtherOperands)
 {
     runTwoRunCases(kInportAfterOperands, dir.path());
+}
+
+// Items "abcd" (its text "12") and "pq" (its number 2.5), read alone; a host whose ITEM runs a
+// script on the calling calculator, or none.
+struct BareItemCase {
+    bool host;
+    bool global;
+    int depthlimit;
+    long long steplimit;
+    const char* script;
+    const char* value;
+    const char* error;
+    const char* secondValue;
+    const char* secondError;
+};
+
+const std::vector<BareItemCase> kBareItems = {
+        // items alone beside texts: an item prints as nothing, compares as no text
+        {true, false, 64, 20000,
+         "y = abcd & '|' & pq & '|' & (abcd = '')\r\ny",
+         "||0|string", "",
+         "||0|string", ""},
+        // an item's number on the left, none as the right operand
+        {true, false, 64, 20000,
+         "y = pq * 2 & '|' & 2 * pq & '|' & (abcd + 1) & '|' & (pq - abcd)\r\ny",
+         "5|0|1|2.5|string", "",
+         "5|0|1|2.5|string", ""},
+        // a name declared from an item alone becomes one: its members read through the host
+        {true, false, 64, 20000,
+         "z = abcd\r\nz.DATA & '|' & z & '|' & z.LABEL",
+         "z/DATA||z/LABEL|string", "",
+         "z/DATA||z/LABEL|string", ""},
+        // such a name takes no number
+        {true, false, 64, 20000,
+         "z = pq\r\nz = 1\r\nz",
+         "", "3行目 : z item に integerは 代入できません",
+         "", "3行目 : z item に integerは 代入できません"},
+        // an item alone refused by a number's name
+        {true, false, 64, 20000,
+         "x = 1\r\nx = abcd\r\nx",
+         "", "3行目 : x integer に itemは 代入できません",
+         "", "3行目 : x integer に itemは 代入できません"},
+        // a statement's value held on the item, its number changed by and
+        {true, false, 64, 20000,
+         "sub f(n As Variant)\r\nreturn n + 1\r\nend sub\r\nf(1) and pq",
+         "|item", "",
+         "|item", ""},
+        // the same held by a sign and by or, then read again
+        {true, false, 64, 20000,
+         "sub f(n As Variant)\r\nreturn n + 1\r\nend sub\r\ny = -pq\r\nz = f(0) or abcd\r\ny & '|' & z & '|' & (z + 0)",
+         "||1|string", "",
+         "||1|string", ""},
+        // items in a block if's condition
+        {true, false, 64, 20000,
+         "y = 0\r\nif abcd = '' and pq > 2 then\r\ny = 1\r\nend\r\ny",
+         "0|integer", "",
+         "0|integer", ""},
+        // no item host: an item alone needs none
+        {false, false, 64, 20000,
+         "y = abcd & 1 & pq\r\ny",
+         "1|string", "",
+         "1|string", ""},
+        // no item host: its member does, on its own line
+        {false, false, 64, 20000,
+         "y = abcd & 1\r\ny = y & abcd.DATA\r\ny",
+         "", "2行目 : ITEM関数が使用できません",
+         "", "2行目 : ITEM関数が使用できません"},
+        // items handed to a Sub as arguments
+        {true, false, 64, 20000,
+         "sub f(n As Variant)\r\nreturn n & 'k' & n.LABEL\r\nend sub\r\nf(abcd) & f(pq)",
+         "n/n/|string", "",
+         "n/n/|string", ""},
+        // the step limit in a loop reading items alone
+        {true, false, 64, 200,
+         "for i = 1 to 100\r\nt = pq + i & abcd\r\nnext\r\nt",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+        // an item as a divisor
+        {true, false, 64, 20000,
+         "y = 1\r\ny = 1 / abcd\r\ny",
+         "", "3行目 : ゼロ除算エラー",
+         "", "3行目 : ゼロ除算エラー"},
+        // items in a Sub's body and arguments, global Subs
+        {true, true, 64, 20000,
+         "sub f(n As Variant)\r\ny = n & pq\r\nreturn y & abcd.FORM\r\nend sub\r\nf(abcd) & '|' & f(2)",
+         "abcd/|abcd/|string", "",
+         "", "1行目 : Sub：f は定義済です "},
+        // items in groups, under a sign and not
+        {true, false, 64, 20000,
+         "y = (abcd) & (-pq) & not abcd\r\ny",
+         "", "1行目 : 式の構文エラー",
+         "", "1行目 : 式の構文エラー"},
+        // an item alone leading a statement with a call
+        {true, false, 64, 20000,
+         "abcd & LEN(pq) & pq",
+         "", "1行目 : 引数の型が間違っています LEN    (String) As Integer",
+         "", "1行目 : 引数の型が間違っています LEN    (String) As Integer"},
+        // an item alone is no target
+        {true, false, 64, 20000,
+         "abcd = 'x'\r\nabcd",
+         "", "2行目 : abcd item に stringは 代入できません",
+         "", "2行目 : abcd item に stringは 代入できません"},
+};
+
+TEST(CallValuesOnItems, ItemsAloneAsTheReaderReadsThem)
+{
+    struct Host : TCalcItemHost {
+        TGridCalc* c = nullptr;
+        QString data;
+        QString itemText(const QString& item, bool) override
+        {
+            return c->runtext("r = MID('" + item + "', 2, 2)\r\nr", "item", false).text;
+        }
+        QString itemMember(const QString& item, const QString& m) override
+        {
+            return m == QLatin1String("DATA") && !data.isEmpty() ? data : item + "/" + m;
+        }
+        void setItemData(const QString&, const QString& v) override { data = v; }
+    };
+    for (const BareItemCase& c : kBareItems) {
+        MemGrid g(1, 1);
+        fillCaptioned(g);
+        TGridCalc calc;
+        calc.grid = &g;
+        calc.globaldef = c.global;
+        calc.depthlimit = c.depthlimit;
+        calc.steplimit = c.steplimit;
+        Host host;
+        host.c = &calc;
+        CalcItemHost = c.host ? &host : nullptr;
+        for (const char* k : {"abcd", "pq"}) {
+            TSymbol it;
+            it.type = symItem;
+            it.name = QString::fromLatin1(k);
+            if (it.name == QLatin1String("abcd"))
+                it.text = QStringLiteral("12");
+            else
+                it.value = 2.5;
+            calc.setvar(it.name, &it);
+        }
+        expectTwoRuns(calc, c);
+        CalcItemHost = nullptr;
+    }
 }
 
 } // namespace
