@@ -501,6 +501,10 @@ private:
     // value is computed and held as the reader holds it.
     bool bareItems = false;
     bool bindNamesWithItems(GscExpr& x, TSymbol** entries);
+
+    // A call's value followed by a list (GridlibCall.cpp): the value's class member reads it.
+    GscValue indexedCallNode(const GscExpr& x, int node, TSymbol* const* entries, const GscValue* lits);
+    void classList(const QString& called);
 };
 
 // A script number as an int, cut into [lo, hi] (and 0 for not-a-number).

@@ -268,6 +268,8 @@ bool TGridCalc::leadsExpression(const GscExpr& x, std::size_t call) const
     // afresh could take one comparison more than in place; not under a sign, which the reader
     // applies to the file's value; the only INPORT named, so no other is left to the reader.
     static const QLatin1String inport("inport");
+    if (x.indexedCall >= 0)
+        return false; // a list after a call: the rest is not read as an expression
     for (std::size_t j = 0; j < x.calls.size(); ++j)
         if (j != call && x.calls[j].name.folded.compare(inport, Qt::CaseInsensitive) == 0)
             return false;
@@ -629,7 +631,8 @@ bool TGridCalc::compiledCallAssign()
     std::shared_ptr<GscExpr>& slot = u.callExprAt(a->exprStart);
     if (!slot || slot->keywords != keywordStamp) {
         auto x = std::make_shared<GscExpr>();
-        if (!gscParseCallChainExpr(u, a->exprStart, &TGridCalc::keywordOf, this, *x))
+        if (!gscParseCallChainExpr(u, a->exprStart, &TGridCalc::keywordOf, this, *x)
+            && !gscParseIndexedCallExpr(u, a->exprStart, &TGridCalc::keywordOf, this, *x))
             x->ok = false;
         x->keywords = keywordStamp;
         slot = std::move(x);
@@ -705,7 +708,8 @@ bool TGridCalc::compiledCallStatement()
     std::shared_ptr<GscExpr>& slot = u.callExprAt(sympos);
     if (!slot || slot->keywords != keywordStamp) {
         auto x = std::make_shared<GscExpr>();
-        if (!gscParseCallChainExpr(u, sympos, &TGridCalc::keywordOf, this, *x))
+        if (!gscParseCallChainExpr(u, sympos, &TGridCalc::keywordOf, this, *x)
+            && !gscParseIndexedCallExpr(u, sympos, &TGridCalc::keywordOf, this, *x))
             x->ok = false;
         x->keywords = keywordStamp;
         slot = std::move(x);
@@ -776,7 +780,8 @@ bool TGridCalc::compiledCallTarget(const std::shared_ptr<GscExpr>& keep, std::si
     std::shared_ptr<GscExpr>& slot = u.callExprAt(eq.end);
     if (!slot || slot->keywords != keywordStamp) {
         auto r = std::make_shared<GscExpr>();
-        if (!gscParseCallChainExpr(u, eq.end, &TGridCalc::keywordOf, this, *r))
+        if (!gscParseCallChainExpr(u, eq.end, &TGridCalc::keywordOf, this, *r)
+            && !gscParseIndexedCallExpr(u, eq.end, &TGridCalc::keywordOf, this, *r))
             r->ok = false;
         r->keywords = keywordStamp;
         slot = std::move(r);
@@ -826,4 +831,115 @@ bool TGridCalc::compiledCallTarget(const std::shared_ptr<GscExpr>& keep, std::si
     current.name = target->name;
     savesym(target);
     return true;
+}
+
+// ---------------------------------------------------------------- a list after a call's value
+
+GscValue TGridCalc::indexedCallNode(const GscExpr& x, int node, TSymbol* const* entries, const GscValue* lits)
+{
+    const GscNode& n = x.nodes[std::size_t(node)];
+    const GscCall& cl = x.calls[std::size_t(n.ref)];
+    // where the reader reads the call's name: as a statement's first operand, one less deep
+    const bool lead = cl.lead && leadShift;
+    const int at = exprBase + cl.depth + (lead ? -1 : depthShift);
+    GscValue v = callNode(x, node, entries, lits);
+    if (current.owner && !current.owner->classname.isEmpty()) {
+        // the value's class member takes the list, read by the reader from the call's ")" on
+        pos = cl.end;
+        symbol = QStringLiteral(")");
+        symtype = stDelimiter;
+        sympos = cl.end - 1;
+        struct Keep {
+            TGridCalc& c;
+            int nesting;
+            bool lazy, chains;
+            ~Keep()
+            {
+                c.nesting = nesting;
+                c.lazyEnd = lazy;
+                c.chainsInCalls = chains;
+            }
+        } keep{*this, nesting, lazyEnd, chainsInCalls};
+        nesting = at;
+        lazyEnd = false;
+        chainsInCalls = false;
+        leadShift = false;
+        classList(cl.name.name);
+        v = GscValue();
+        v.type = current.type;
+        v.value = current.value;
+        if (!current.text.isNull())
+            v.text = current.text;
+    } else {
+        pos = cl.end; // the expression ends before the list
+    }
+    callsRead = true; // the next name is read in the script's own context
+    if (n.readsEnd && !pureEval) {
+        // the symbol after the value, read where the reader stands
+        try {
+            getsymbol();
+        } catch (const TScriptError&) {
+            holdValue(x, node, entries, GscValue(v));
+            throw;
+        }
+    }
+    return v;
+}
+
+void TGridCalc::classList(const QString& called)
+{
+    // what the reader's name reading does once a value is followed by "(": the value's class
+    // member of the class's own name is read as the next name, with the value as its context
+    TSymbol* found = nullptr;
+    symbol = current.owner->classname;
+    context = current;
+    for (;;) {
+        current.name = symbol;
+        TGridCalc* table = memberTable(context);
+        auto notMember = [&]() {
+            error(l("エラー：%s は %s %s のメンバーではありません", symbol, context.name, paramtype2str(context.type)));
+        };
+        if (!table)
+            notMember();
+        TSymbol* e = table == this ? ownEntry() : table->getvar(symbol, -1);
+        if (!e) {
+            if (table == this) {
+                resolved = nullptr;
+                error(l("エラー：%s は未定義です", called)); // the name the reading started from
+            }
+            notMember();
+        }
+        found = resolved = e;
+        if (e->type == symFunction) {
+            function();
+            symtype = current.type;
+        } else if (e->type == symVariable) {
+            loadsym(e);
+            current.index = -1;
+            if (nextchr() == QLatin1Char('(')) {
+                if (!(e->valtype == symString || (e->valtype & symArray)))
+                    error(QStringLiteral("配列ではありません"));
+                getsymbol();
+                getsymbol();
+                expression();
+                if (!(symtype == stDelimiter && symChar(')')))
+                    error(QStringLiteral(")がありません"));
+                const double idx = std::trunc(current.value);
+                loadsym(e);
+                current.index = std::fabs(idx) < 2e9 ? int(idx) : -1;
+                context = current;
+            }
+            if (current.type == symItem)
+                current.owner = memberTable(current);
+            symtype = symVariable;
+        }
+        if (nextchr() == QLatin1Char('(') && current.owner && !current.owner->classname.isEmpty()) {
+            symbol = current.owner->classname;
+            context = current;
+            continue;
+        }
+        break;
+    }
+    resolved = found;
+    readprop();
 }

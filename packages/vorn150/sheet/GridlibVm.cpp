@@ -314,7 +314,11 @@ GscValue TGridCalc::evalNode(const GscExpr& x, int i, TSymbol* const* entries, c
             r.text = l.text;
         break;
     }
-    case GscNode::Call: r = callNode(x, i, entries, lits); break;
+    case GscNode::Call:
+        if (n.ref == x.indexedCall && !lazyEnd)
+            return indexedCallNode(x, i, entries, lits); // reads the symbol after it itself
+        r = callNode(x, i, entries, lits);
+        break;
     case GscNode::Member: r = memberNode(x, x.chains[std::size_t(n.ref)], entries, lits); break;
     case GscNode::Range: r = rangeNode(x, i, entries, lits); break;
     case GscNode::Var: {

@@ -1,5 +1,5 @@
 // Expression forms computed in compiled form where the reader read them: INPORT after other
-// operands, item variables alone; each run twice, values, types and errors with their lines as the reader gives them.
+// operands, a list after a call's value, item variables alone; each run twice, values, types and errors with their lines as the reader gives them.
 #include "CalcTestGrid.h"
 #include "TwoRunCases.h"
 #include "vorn150/sheet/Gridlib.h"
@@ -148,11 +148,140 @@ const std::vector<TwoRunCase> kInportAfterOperands = {
          "y = 2\r\nfor i = 1 to 97\r\nk = i\r\nnext\r\nz = (y * INPORT('end.txt')) + 1\r\nz",
          "", "5行目 : エラー：実行ステップ数の上限を超えました",
          "", "5行目 : エラー：実行ステップ数の上限を超えました"},
+        // a list after INPORT's value: left to the reader, the file returning
+        {false, 64, 20000,
+         "y = 0\r\ny = INPORT('ret.txt')(1)\r\ny",
+         "14|integer", "",
+         "14|integer", ""},
+        // the same after other operands, the file setting a name
+        {false, 64, 20000,
+         "y = 0\r\ny = 'a' & INPORT('set.txt')(1)\r\ny & x",
+         "", "2行目 : y integer に stringは 代入できません",
+         "", "2行目 : y integer に stringは 代入できません"},
+        // the same leading a statement
+        {false, 64, 20000,
+         "INPORT('ret.txt')(2)\r\n5",
+         "14|integer", "",
+         "14|integer", ""},
+        // a list after a call that follows INPORT: the file ending the run
+        {false, 64, 20000,
+         "y = 0\r\ny = 'a' & INPORT('end.txt') & COLSTRINGS(1)(2)\r\ny",
+         "2|integer", "",
+         "2|integer", ""},
 };
 
 TEST_F(CallValues, InportAfterOtherOperands)
 {
     runTwoRunCases(kInportAfterOperands, dir.path());
+}
+
+// A call's value followed by a list: whether the value takes it is known only after the call.
+const std::vector<TwoRunCase> kListsAfterCalls = {
+        // a built-in's list value followed by a list: the value's class member takes it
+        {false, 64, 20000,
+         "y = COLSTRINGS(1)(1) & '|' & COLSTRINGS(0)(2)\r\ny",
+         "0|0|string", "",
+         "0|0|string", ""},
+        // a Sub's list value indexed, after another call
+        {false, 64, 20000,
+         "sub h(n As Variant)\r\nreturn COLSTRINGS(n)\r\nend sub\r\ny = LEN('ab') & h(1)(1)\r\ny",
+         "20|string", "",
+         "20|string", ""},
+        // a value that takes no list: the expression ends before it, the list read as a statement
+        {false, 64, 20000,
+         "x = 0\r\ny = 1 + LEN('abc')(1)\r\nx = 5\r\ny & '|' & x",
+         "4|5|string", "",
+         "4|5|string", ""},
+        // the same leading a statement
+        {false, 64, 20000,
+         "LEN('abcd')(5)",
+         "5|integer", "",
+         "5|integer", ""},
+        // the class member's argument of the wrong type, on the statement's line
+        {false, 64, 20000,
+         "y = 1\r\ny = COLSTRINGS(1)('a')\r\ny",
+         "", "2行目 : 引数の型が間違っています STRINGS(Integer) As Integer",
+         "", "2行目 : 引数の型が間違っています STRINGS(Integer) As Integer"},
+        // too many arguments for the class member
+        {false, 64, 20000,
+         "y = 1\r\ny = 'p' & COLSTRINGS(1)(1, 2)\r\ny",
+         "", "2行目 : 引数の数が間違っています STRINGS(Integer) As Integer",
+         "", "2行目 : 引数の数が間違っています STRINGS(Integer) As Integer"},
+        // an empty list
+        {false, 64, 20000,
+         "y = 1\r\ny = COLSTRINGS(1)()\r\ny",
+         "0|integer", "",
+         "0|integer", ""},
+        // a page taking no list: the page is the value
+        {false, 64, 20000,
+         "SHEETS.ADD('A')\r\ny = SHEETS(1)(2)\r\ny.NAME",
+         "A|string", "",
+         "A|string", ""},
+        // a missing page: its warning, then the type refused
+        {false, 64, 20000,
+         "y = 1\r\ny = SHEETS(9)(2)\r\ny",
+         "", "2行目 : 警告:ページが範囲外です 9\r\n2行目 : y integer に gridは 代入できません",
+         "", "2行目 : 警告:ページが範囲外です 9\r\n2行目 : y integer に gridは 代入できません"},
+        // a page's list, and a missing page's, on the first run and the second
+        {false, 64, 20000,
+         "sub p(n As Variant)\r\nreturn SHEETS(n).COLSTRINGS(0)\r\nend sub\r\nSHEETS.ADD('A')\r\nSHEETS.ADD('B')\r\ny = p(2)(1) & '|' & p(3)(1)\r\ny",
+         "0||string", "2行目 : 警告:ページが範囲外です 3",
+         "0|0|string", ""},
+        // a deleted page's list
+        {false, 64, 20000,
+         "sub p(n As Variant)\r\nreturn SHEETS(n).COLSTRINGS(0)\r\nend sub\r\nSHEETS.ADD('A')\r\nSHEETS.ADD('B')\r\nSHEETS.DELETE(2)\r\ny = 'q' & p(2)(1)\r\ny",
+         "q|string", "2行目 : 警告:ページが範囲外です 2",
+         "q0|string", ""},
+        // the step limit in a loop
+        {false, 64, 200,
+         "sub h(n As Variant)\r\nreturn COLSTRINGS(n)\r\nend sub\r\nfor i = 1 to 100\r\ny = i & h(1)(1)\r\nnext\r\ny",
+         "", "5行目 : エラー：実行ステップ数の上限を超えました",
+         "", "5行目 : エラー：実行ステップ数の上限を超えました"},
+        // recursion past the depth limit
+        {true, 5, 20000,
+         "sub r(n As Variant)\r\nreturn 'r' & r(n + 1)(1)\r\nend sub\r\nr(1)",
+         "", "2行目 : エラー：呼び出しの入れ子が深すぎます",
+         "", "1行目 : Sub：r は定義済です "},
+        // indexes out of range
+        {false, 64, 20000,
+         "y = COLSTRINGS(1)(99) & '|' & COLSTRINGS(1)(-1)\r\ny",
+         "0|0|string", "",
+         "0|0|string", ""},
+        // the value held on the class member's under and
+        {false, 64, 20000,
+         "y = 2 and COLSTRINGS(1)(1)\r\ny",
+         "0|integer", "",
+         "0|integer", ""},
+        // a symbol after the list, read as the next statement
+        {false, 64, 20000,
+         "y = COLSTRINGS(1)(1) 5\r\ny",
+         "0|integer", "",
+         "0|integer", ""},
+        // a Sub without parameters leaves its list to the reader
+        {false, 64, 20000,
+         "sub g()\r\nreturn COLSTRINGS(1)\r\nend sub\r\ny = g()(1)\r\ny",
+         "0|integer", "",
+         "0|integer", ""},
+        // a list value indexed by another
+        {false, 64, 20000,
+         "sub h(n As Variant)\r\nreturn COLSTRINGS(n)\r\nend sub\r\ny = 1\r\ny = h(1)(h(0)(1))\r\ny",
+         "0|integer", "",
+         "0|integer", ""},
+        // a statement led by two
+        {false, 64, 20000,
+         "sub h(n As Variant)\r\nreturn COLSTRINGS(n)\r\nend sub\r\nh(1)(1) & h(0)(2)",
+         "00|string", "",
+         "00|string", ""},
+        // a text taking no list, after other operands
+        {false, 64, 20000,
+         "y = MID('abc', 2)(1) & 'k'\r\ny",
+         "|string", "",
+         "|string", ""},
+};
+
+TEST(CallValuesOfLists, ListsAfterACallsValue)
+{
+    runTwoRunCases(kListsAfterCalls);
 }
 
 // Items "abcd" (its text "12") and "pq" (its number 2.5), read alone; a host whose ITEM runs a
