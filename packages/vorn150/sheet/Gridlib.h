@@ -503,7 +503,8 @@ private:
     bool bindNamesWithItems(GscExpr& x, TSymbol** entries);
 
     // A call's value followed by a list (GridlibCall.cpp): the value's class member reads it.
-    GscValue indexedCallNode(const GscExpr& x, int node, TSymbol* const* entries, const GscValue* lits);
+    [[gnu::noinline]] GscValue indexedCallNode(const GscExpr& x, int node, TSymbol* const* entries,
+                                               const GscValue* lits);
     void classList(const QString& called);
 };
 

@@ -315,8 +315,10 @@ GscValue TGridCalc::evalNode(const GscExpr& x, int i, TSymbol* const* entries, c
         break;
     }
     case GscNode::Call:
-        if (n.ref == x.indexedCall && !lazyEnd)
-            return indexedCallNode(x, i, entries, lits); // reads the symbol after it itself
+        if (n.ref == x.indexedCall && !lazyEnd) [[unlikely]] {
+            r = indexedCallNode(x, i, entries, lits); // reads the symbol after it itself
+            return r;
+        }
         r = callNode(x, i, entries, lits);
         break;
     case GscNode::Member: r = memberNode(x, x.chains[std::size_t(n.ref)], entries, lits); break;
