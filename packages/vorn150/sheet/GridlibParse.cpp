@@ -475,6 +475,8 @@ public:
         x.bare.resize(m.bare);
         x.chains.resize(m.chains);
         x.ranges.resize(m.ranges);
+        if (x.indexedCall >= int(x.calls.size()))
+            x.indexedCall = -1;
     }
 
     // A name with its members and indexes: "a(i).b.c(x, y)", each on the line of the one before.
@@ -551,8 +553,8 @@ public:
         return node(GscNode::Member, -1, -1, int(x.chains.size()) - 1);
     }
 
-    // The end of the list "( … )" from at, on one line, nothing but blanks and line ends after
-    // it on that line's rest that would read on as a member or another list; -1 otherwise.
+    // The end of the list "( … )" starting at at, all on one line; -1 if there is none there, or
+    // if a member or another list follows it.
     int listAfter(int at) const
     {
         const int n = int(unit.text.size());
@@ -563,15 +565,11 @@ public:
                 return -1;
             if (t.kind == GscToken::Slash && t.end < n && unit.text[t.end] == QLatin1Char('/'))
                 return -1;
-            if (t.kind == GscToken::Name || t.kind == GscToken::String || t.kind == GscToken::Number) {
-                if (open == 0)
-                    return -1;
-            } else if (t.type == stDelimiter && t.sym == QLatin1String("(")) {
+            const bool delimiter = t.kind != GscToken::String && t.type == stDelimiter;
+            if (delimiter && t.sym == QLatin1String("(")) {
                 ++open;
-            } else if (t.type == stDelimiter && t.sym == QLatin1String(")")) {
-                if (--open < 0)
-                    return -1;
-                if (open == 0) {
+            } else if (delimiter && t.sym == QLatin1String(")") && open > 0) {
+                if (--open == 0) {
                     const QChar c = nextChar(t.end);
                     return c == QLatin1Char('.') || c == QLatin1Char('(') ? -1 : t.end;
                 }
