@@ -731,3 +731,47 @@ void BM_LuaRangesFirst(benchmark::State& state)
 }
 BENCHMARK(BM_LuaRangesFirst)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
+
+// ---------------------------------------------------------------- item variables alone
+
+namespace {
+const char* kBareItemLoop =
+    "n = 0\r\n"
+    "for i = 1 to 100000\r\n"
+    "t = abcd & i\r\n"
+    "n = n + LEN(t)\r\n"
+    "next\r\n"
+    "n";
+const char* kBareItemLoopLua =
+    "local t0 = os.clock()\n"
+    "local abcd = ''\n"
+    "local n = 0\n"
+    "for i = 1, 100000 do local t = abcd .. tostring(i) n = n + #t end\n"
+    "local r = string.format('%d', n)\n"
+    "print(os.clock() - t0)\n"
+    "print(r)\n";
+
+// the script on a calculator holding an item variable, as a form's items are handed in
+void runWithBareItem(benchmark::State& state)
+{
+    TGridCalc calc;
+    calc.steplimit = 1ll << 40;
+    TSymbol item;
+    item.type = symItem;
+    item.name = QStringLiteral("abcd");
+    calc.setvar(item.name, &item);
+    const TSymbol r = calc.runtext(QString::fromLatin1(kBareItemLoop), QStringLiteral("bench"), false);
+    if (calc.errorflag)
+        state.SkipWithError(calc.errtext.toStdString().c_str());
+    else if (TGridCalc::formatnum(&r) != QLatin1String("488895"))
+        state.SkipWithError(("unexpected result " + TGridCalc::formatnum(&r)).toStdString().c_str());
+}
+
+// range 1: cold, 0: warm
+void BM_LuaBareItemLoop(benchmark::State& state)
+{
+    static const double lua = luaside::seconds(kBareItemLoopLua);
+    luaside::measure(state, lua, runWithBareItem, state.range(0) != 0, FORGET_COMPILED);
+}
+BENCHMARK(BM_LuaBareItemLoop)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+} // namespace

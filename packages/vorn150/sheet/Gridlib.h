@@ -520,6 +520,8 @@ private:
     bool inportFirst = false;               // such a call may be bound
     const GscCall* inportLead = nullptr;    // the one bound in the statement being computed
     bool leadsExpression(const GscExpr& x, std::size_t call) const;
+    // INPORT reached through operators
+    bool holdsCall(const GscExpr& x, int node, std::size_t call) const;
     void readRestSkipping(int callEnd);
     // x computed with call leading it; false: the file returned or ended, the rest read skipping
     bool evalInportLed(const GscExpr& x, TSymbol* const* entries, const GscCall* call, GscValue& v);
@@ -527,6 +529,16 @@ private:
     // A statement led by a chain among calls (GridlibMemberCode.cpp): the chain read where the
     // statement stands, the rest as its expression; out of line, off the calls' own path.
     [[gnu::noinline]] bool compiledChainLedCalls(const std::shared_ptr<GscExpr>& x, const GscChain& lead);
+
+    // Item variables alone among an expression's names (GridlibVm.cpp): bound only where the
+    // value is computed and held as the reader holds it.
+    bool bareItems = false;
+    bool bindNamesWithItems(GscExpr& x, TSymbol** entries);
+
+    // A call's value followed by a list (GridlibCall.cpp): the value's class member reads it.
+    [[gnu::noinline]] GscValue indexedCallNode(const GscExpr& x, int node, TSymbol* const* entries,
+                                               const GscValue* lits);
+    void classList(const QString& called);
 };
 
 // A script number as an int, cut into [lo, hi] (and 0 for not-a-number).

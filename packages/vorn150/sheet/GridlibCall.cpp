@@ -264,19 +264,47 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries)
 
 bool TGridCalc::leadsExpression(const GscExpr& x, std::size_t call) const
 {
-    // the expression's first symbol, and the first operand of every operator above it
-    if (!x.calls[call].lead)
-        return false;
+    // reached from the root through binary operators alone: once the file returns or ends, the
+    // reader reads the rest of the expression skipping from the call's ")" on, and reads it as
+    // it would have read it in place. Not on a comparison's right side, where the rest read
+    // afresh could take one comparison more than in place; not under a sign, which the reader
+    // applies to the file's value; the only INPORT named, so no other is left to the reader.
+    static const QLatin1String inport("inport");
+    if (x.indexedCall >= 0)
+        return false; // a list after a call: the rest is not read as an expression
+    for (std::size_t j = 0; j < x.calls.size(); ++j)
+        if (j != call && x.calls[j].name.folded.compare(inport, Qt::CaseInsensitive) == 0)
+            return false;
     int n = x.root;
     while (n >= 0) {
         const GscNode& nd = x.nodes[std::size_t(n)];
         if (nd.op == GscNode::Call)
             return std::size_t(nd.ref) == call;
-        if (nd.op == GscNode::Neg || nd.op == GscNode::Not || nd.b < 0)
-            return false;
-        n = nd.a;
+        switch (nd.op) {
+        case GscNode::And: case GscNode::Or: case GscNode::Xor:
+        case GscNode::Add: case GscNode::Sub: case GscNode::Cat:
+        case GscNode::Mul: case GscNode::Pow: case GscNode::Div: case GscNode::IDiv: case GscNode::Mod:
+            n = holdsCall(x, nd.a, call) ? nd.a : nd.b;
+            break;
+        case GscNode::Eq: case GscNode::Ne: case GscNode::Lt: case GscNode::Le: case GscNode::Gt: case GscNode::Ge:
+            n = nd.a;
+            break;
+        default: return false;
+        }
     }
     return false;
+}
+
+bool TGridCalc::holdsCall(const GscExpr& x, int node, std::size_t call) const
+{
+    if (node < 0)
+        return false;
+    const GscNode& nd = x.nodes[std::size_t(node)];
+    switch (nd.op) {
+    case GscNode::Call: return std::size_t(nd.ref) == call;
+    case GscNode::Lit: case GscNode::Var: case GscNode::Member: case GscNode::Range: return false;
+    default: return holdsCall(x, nd.a, call) || holdsCall(x, nd.b, call);
+    }
 }
 
 bool TGridCalc::evalInportLed(const GscExpr& x, TSymbol* const* entries, const GscCall* call, GscValue& v)
@@ -288,6 +316,11 @@ bool TGridCalc::evalInportLed(const GscExpr& x, TSymbol* const* entries, const G
         leadShift = false;
         callsRead = false;
         readRestSkipping(call->end);
+        // a group closed before the expression ends goes on as the operand it stood for
+        while (sympos >= 0 && sympos < x.endPos && symtype == stDelimiter && symbol == QLatin1String(")")) {
+            operandReady = true;
+            expression();
+        }
         return false;
     }
 }
@@ -328,6 +361,8 @@ void TGridCalc::leaveValue(const GscExpr& x, int node, TSymbol* const* entries, 
         current.type = e->valtype;
         current.index = -1;
         current.value = v.value;
+        if (current.type == symItem)
+            current.owner = memberTable(current); // as a name read gives an item its members
         return;
     }
     if (from->op == GscNode::Call || from->op == GscNode::Var || from->op == GscNode::Member) { // a Sub called bare, a chain
@@ -615,7 +650,8 @@ bool TGridCalc::compiledCallAssign()
     std::shared_ptr<GscExpr>& slot = u.callExprAt(a->exprStart);
     if (!slot || slot->keywords != keywordStamp) {
         auto x = std::make_shared<GscExpr>();
-        if (!gscParseCallChainExpr(u, a->exprStart, &TGridCalc::keywordOf, this, *x))
+        if (!gscParseCallChainExpr(u, a->exprStart, &TGridCalc::keywordOf, this, *x)
+            && !gscParseIndexedCallExpr(u, a->exprStart, &TGridCalc::keywordOf, this, *x))
             x->ok = false;
         x->keywords = keywordStamp;
         slot = std::move(x);
@@ -634,7 +670,7 @@ bool TGridCalc::compiledCallAssign()
     TSymbol** ents = buf.data();
     const InportScope inport(inportFirst, inportLead);
     inportFirst = true;
-    const bool bound = bindNames(x, ents) && bindCalls(x, ents + x.names.size());
+    const bool bound = bindNamesWithItems(x, ents) && bindCalls(x, ents + x.names.size());
     inportFirst = false;
     // without calls it is what the plain form refused, such as a name alone, passed on whole
     if (!bound || !bindChains(x))
@@ -691,7 +727,8 @@ bool TGridCalc::compiledCallStatement()
     std::shared_ptr<GscExpr>& slot = u.callExprAt(sympos);
     if (!slot || slot->keywords != keywordStamp) {
         auto x = std::make_shared<GscExpr>();
-        if (!gscParseCallChainExpr(u, sympos, &TGridCalc::keywordOf, this, *x))
+        if (!gscParseCallChainExpr(u, sympos, &TGridCalc::keywordOf, this, *x)
+            && !gscParseIndexedCallExpr(u, sympos, &TGridCalc::keywordOf, this, *x))
             x->ok = false;
         x->keywords = keywordStamp;
         slot = std::move(x);
@@ -720,8 +757,9 @@ bool TGridCalc::compiledCallStatement()
     GscEntryBuffer buf(x.names.size() + x.calls.size());
     TSymbol** ents = buf.data();
     const InportScope inport(inportFirst, inportLead);
-    inportFirst = named; // a statement led by its name, as the reader reads it
-    const bool bound = bindNames(x, ents) && bindCalls(x, ents + x.names.size());
+    // a statement led by its name, or by a value: the reader reads either's rest as an expression
+    inportFirst = named || cls == stValue;
+    const bool bound = bindNamesWithItems(x, ents) && bindCalls(x, ents + x.names.size());
     inportFirst = false;
     if (!bound || !callsAny(x, ents) || !bindChains(x))
         return false;
@@ -761,7 +799,8 @@ bool TGridCalc::compiledCallTarget(const std::shared_ptr<GscExpr>& keep, std::si
     std::shared_ptr<GscExpr>& slot = u.callExprAt(eq.end);
     if (!slot || slot->keywords != keywordStamp) {
         auto r = std::make_shared<GscExpr>();
-        if (!gscParseCallChainExpr(u, eq.end, &TGridCalc::keywordOf, this, *r))
+        if (!gscParseCallChainExpr(u, eq.end, &TGridCalc::keywordOf, this, *r)
+            && !gscParseIndexedCallExpr(u, eq.end, &TGridCalc::keywordOf, this, *r))
             r->ok = false;
         r->keywords = keywordStamp;
         slot = std::move(r);
@@ -776,7 +815,7 @@ bool TGridCalc::compiledCallTarget(const std::shared_ptr<GscExpr>& keep, std::si
             leadNode = int(i);
     GscEntryBuffer buf(x.names.size() + x.calls.size());
     TSymbol** ents = buf.data();
-    if (leadNode < 0 || !x.chains.empty() || !bindNames(x, ents) || !bindCalls(x, ents + x.names.size()))
+    if (leadNode < 0 || !x.chains.empty() || !bindNamesWithItems(x, ents) || !bindCalls(x, ents + x.names.size()))
         return false;
     // a built-in or a Sub: an element, a record or a list taken by the entry is the reader's
     TSymbol* const target = ents[x.names.size() + lead];
@@ -785,7 +824,7 @@ bool TGridCalc::compiledCallTarget(const std::shared_ptr<GscExpr>& keep, std::si
         return false;
     GscEntryBuffer rbuf(r.names.size() + r.calls.size());
     TSymbol** rents = rbuf.data();
-    if (!bindNames(r, rents) || !bindCalls(r, rents + r.names.size()) || !bindChains(r))
+    if (!bindNamesWithItems(r, rents) || !bindCalls(r, rents + r.names.size()) || !bindChains(r))
         return false;
     ChainsAmongCalls among(chainsInCalls);
     // the call read as the statement reads its first name
@@ -811,4 +850,115 @@ bool TGridCalc::compiledCallTarget(const std::shared_ptr<GscExpr>& keep, std::si
     current.name = target->name;
     savesym(target);
     return true;
+}
+
+// ---------------------------------------------------------------- a list after a call's value
+
+GscValue TGridCalc::indexedCallNode(const GscExpr& x, int node, TSymbol* const* entries, const GscValue* lits)
+{
+    const GscNode& n = x.nodes[std::size_t(node)];
+    const GscCall& cl = x.calls[std::size_t(n.ref)];
+    // where the reader reads the call's name: as a statement's first operand, one less deep
+    const bool lead = cl.lead && leadShift;
+    const int at = exprBase + cl.depth + (lead ? -1 : depthShift);
+    GscValue v = callNode(x, node, entries, lits);
+    if (current.owner && !current.owner->classname.isEmpty()) {
+        // the value's class member takes the list, read by the reader from the call's ")" on
+        pos = cl.end;
+        symbol = QStringLiteral(")");
+        symtype = stDelimiter;
+        sympos = cl.end - 1;
+        struct Keep {
+            TGridCalc& c;
+            int nesting;
+            bool lazy, chains;
+            ~Keep()
+            {
+                c.nesting = nesting;
+                c.lazyEnd = lazy;
+                c.chainsInCalls = chains;
+            }
+        } keep{*this, nesting, lazyEnd, chainsInCalls};
+        nesting = at;
+        lazyEnd = false;
+        chainsInCalls = false;
+        leadShift = false;
+        classList(cl.name.name);
+        v = GscValue();
+        v.type = current.type;
+        v.value = current.value;
+        if (!current.text.isNull())
+            v.text = current.text;
+    } else {
+        pos = cl.end; // the expression ends before the list
+    }
+    callsRead = true; // the next name is read in the script's own context
+    if (n.readsEnd && !pureEval) {
+        // the symbol after the value, read where the reader stands
+        try {
+            getsymbol();
+        } catch (const TScriptError&) {
+            holdValue(x, node, entries, GscValue(v));
+            throw;
+        }
+    }
+    return v;
+}
+
+void TGridCalc::classList(const QString& called)
+{
+    // what the reader's name reading does once a value is followed by "(": the value's class
+    // member of the class's own name is read as the next name, with the value as its context
+    TSymbol* found = nullptr;
+    symbol = current.owner->classname;
+    context = current;
+    for (;;) {
+        current.name = symbol;
+        TGridCalc* table = memberTable(context);
+        auto notMember = [&]() {
+            error(l("エラー：%s は %s %s のメンバーではありません", symbol, context.name, paramtype2str(context.type)));
+        };
+        if (!table)
+            notMember();
+        TSymbol* e = table == this ? ownEntry() : table->getvar(symbol, -1);
+        if (!e) {
+            if (table == this) {
+                resolved = nullptr;
+                error(l("エラー：%s は未定義です", called)); // the name the reading started from
+            }
+            notMember();
+        }
+        found = resolved = e;
+        if (e->type == symFunction) {
+            function();
+            symtype = current.type;
+        } else if (e->type == symVariable) {
+            loadsym(e);
+            current.index = -1;
+            if (nextchr() == QLatin1Char('(')) {
+                if (!(e->valtype == symString || (e->valtype & symArray)))
+                    error(QStringLiteral("配列ではありません"));
+                getsymbol();
+                getsymbol();
+                expression();
+                if (!(symtype == stDelimiter && symChar(')')))
+                    error(QStringLiteral(")がありません"));
+                const double idx = std::trunc(current.value);
+                loadsym(e);
+                current.index = std::fabs(idx) < 2e9 ? int(idx) : -1;
+                context = current;
+            }
+            if (current.type == symItem)
+                current.owner = memberTable(current);
+            symtype = symVariable;
+        }
+        if (nextchr() == QLatin1Char('(') && current.owner && !current.owner->classname.isEmpty()) {
+            symbol = current.owner->classname;
+            context = current;
+            continue;
+        }
+        break;
+    }
+    resolved = found;
+    readprop();
 }

@@ -160,6 +160,9 @@ struct GscExpr {
     std::vector<GscRange> ranges;
     // gscode::lastNameNode, found once the expression is read (-2: not yet)
     int lastName = -2;
+    // A call ending the expression with a list after it (GridlibParse.cpp): the list is read
+    // by the value's class member if the value has one, else the expression ends at its "(".
+    int indexedCall = -1;
 };
 
 // A statement "name = expression" whose name and expression are plain.
@@ -397,6 +400,8 @@ bool gscParseCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
 bool gscParseMemberExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // Calls and member chains together (GridlibCall.cpp): a name followed by "(" is a call.
 bool gscParseCallChainExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+// The same, a list after its last call allowed (GscExpr::indexedCall).
+bool gscParseIndexedCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // A chain followed by "=" on its line: the chain alone, its root the chain's node.
 bool gscParseTargetChain(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // Reads "name = expression" at pos; false when it is anything else.

@@ -376,6 +376,24 @@ public:
                 n = chain();
                 if (n < 0)
                     return -1;
+            } else if (after == QLatin1Char('(') && indexed && x.indexedCall < 0 && depth == 1 && !lineBefore
+                       && usable) {
+                // a list after the call, read at run time: the expression must end after it; not
+                // after a file read in the caller's scope, whose return leaves the list skipped
+                if (c.name.folded.compare(QLatin1String("inport"), Qt::CaseInsensitive) == 0)
+                    return -1;
+                c.end = pos;
+                const int listEnd = listAfter(pos);
+                if (listEnd < 0)
+                    return -1;
+                x.calls.push_back(std::move(c));
+                x.indexedCall = int(x.calls.size()) - 1;
+                n = node(GscNode::Call, -1, -1, x.indexedCall);
+                lastTaken = listEnd;
+                ++takes;
+                name = nullptr;
+                if (!read(listEnd))
+                    return -1;
             } else {
                 if (after == QLatin1Char('.') || after == QLatin1Char('('))
                     return -1;
@@ -457,6 +475,8 @@ public:
         x.bare.resize(m.bare);
         x.chains.resize(m.chains);
         x.ranges.resize(m.ranges);
+        if (x.indexedCall >= int(x.calls.size()))
+            x.indexedCall = -1;
     }
 
     // A name with its members and indexes: "a(i).b.c(x, y)", each on the line of the one before.
@@ -533,6 +553,34 @@ public:
         return node(GscNode::Member, -1, -1, int(x.chains.size()) - 1);
     }
 
+    // The end of the list "( … )" starting at at, all on one line; -1 if there is none there, or
+    // if a member or another list follows it.
+    int listAfter(int at) const
+    {
+        const int n = int(unit.text.size());
+        int open = 0;
+        for (int p = at; p < n;) {
+            const GscToken& t = unit.tokenAt(p);
+            if (t.kind == GscToken::LineEnd || t.kind == GscToken::BadNumber)
+                return -1;
+            if (t.kind == GscToken::Slash && t.end < n && unit.text[t.end] == QLatin1Char('/'))
+                return -1;
+            const bool delimiter = t.kind != GscToken::String && t.type == stDelimiter;
+            if (delimiter && t.sym == QLatin1String("(")) {
+                ++open;
+            } else if (delimiter && t.sym == QLatin1String(")") && open > 0) {
+                if (--open == 0) {
+                    const QChar c = nextChar(t.end);
+                    return c == QLatin1Char('.') || c == QLatin1Char('(') ? -1 : t.end;
+                }
+            } else if (open == 0) {
+                return -1;
+            }
+            p = t.end;
+        }
+        return -1;
+    }
+
     QChar nextChar(int i) const
     {
         const QString& t = unit.text;
@@ -564,6 +612,7 @@ public:
     std::vector<GscSkipStep>* steps = nullptr; // reading a skipped branch: what it does to the value
     bool calls = false; // calls are read as calls
     bool chains = false; // names with members or indexes are read as chains
+    bool indexed = false; // a list after the last call is left to run time
     int takes = 0;
     int finished = -1; // the last operand finished: it ends as the symbol after it is read
 
@@ -604,12 +653,13 @@ namespace {
 // An expression from pos to the symbol after it; with calls, names followed by their
 // arguments are read as calls and the value may stay a variable's or a call's own.
 bool parseExpression(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x, bool calls,
-                     bool chains = false)
+                     bool chains = false, bool indexed = false)
 {
     x = GscExpr();
     Reader r(unit, keywordOf, calc, x);
     r.calls = calls;
     r.chains = chains;
+    r.indexed = indexed;
     if (pos < 0 || pos > unit.text.size() || !r.read(pos) || r.lineBefore)
         return false;
     // a range first has been read already by whoever holds it as its symbol: no reader's
@@ -626,6 +676,12 @@ bool parseExpression(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
         return false;
     if (!x.ranges.empty())
         x.numState = -1; // a range is no number
+    if (x.indexedCall >= 0) {
+        // the call is the last operand: what follows its list ends the expression either way
+        const GscNode& f = x.nodes[std::size_t(r.finished)];
+        if (f.op != GscNode::Call || f.ref != x.indexedCall)
+            return false;
+    }
     x.root = root;
     x.endPos = r.lastTaken;
     x.nodes[std::size_t(r.finished)].readsEnd = true;
@@ -653,6 +709,11 @@ bool gscParseMemberExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* ca
 bool gscParseCallChainExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
     return parseExpression(unit, pos, keywordOf, calc, x, true, true);
+}
+
+bool gscParseIndexedCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    return parseExpression(unit, pos, keywordOf, calc, x, true, true, true) && x.indexedCall >= 0;
 }
 
 bool gscParseTargetChain(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)

@@ -219,11 +219,20 @@ bool TGridCalc::bindNames(GscExpr& x, TSymbol** entries)
         TSymbol* e = bindName(x.names[i]);
         if (!e && !x.bare.empty())
             e = bindBare(x, i);
-        if (!e || e->valtype == symItem)
+        if (!e || (e->valtype == symItem && !bareItems))
             return false;
         entries[i] = e;
     }
     return true;
+}
+
+bool TGridCalc::bindNamesWithItems(GscExpr& x, TSymbol** entries)
+{
+    // an item read alone is its entry's value: the reader reads no member of it
+    bareItems = true;
+    const bool bound = bindNames(x, entries);
+    bareItems = false;
+    return bound;
 }
 
 void TGridCalc::divideByZero(const GscExpr& x, int node, TSymbol* const* entries, const GscValue& R)
@@ -305,7 +314,13 @@ GscValue TGridCalc::evalNode(const GscExpr& x, int i, TSymbol* const* entries, c
             r.text = l.text;
         break;
     }
-    case GscNode::Call: r = callNode(x, i, entries, lits); break;
+    case GscNode::Call:
+        if (n.ref == x.indexedCall && !lazyEnd) [[unlikely]] {
+            r = indexedCallNode(x, i, entries, lits); // reads the symbol after it itself
+            return r;
+        }
+        r = callNode(x, i, entries, lits);
+        break;
     case GscNode::Member: r = memberNode(x, x.chains[std::size_t(n.ref)], entries, lits); break;
     case GscNode::Range: r = rangeNode(x, i, entries, lits); break;
     case GscNode::Var: {
@@ -504,7 +519,7 @@ bool TGridCalc::compiledExpression()
         return false;
     NameEntries held;
     TSymbol** entries = held.of(*x);
-    if ((chained && !bindChains(*x)) || !bindNames(*x, entries))
+    if ((chained && !bindChains(*x)) || !bindNamesWithItems(*x, entries))
         return false;
     if (!x->names.empty()) {
         // each name read leaves the reader in the script's own context, on the entry found
@@ -679,7 +694,7 @@ bool TGridCalc::compiledAssign()
         return false;
     NameEntries held;
     TSymbol** entries = held.of(*x);
-    if ((chained && !bindChains(*x)) || !bindNames(*x, entries))
+    if ((chained && !bindChains(*x)) || !bindNamesWithItems(*x, entries))
         return false;
     // no entry: the value is computed first, then the name declared from it as the reader does
     QString declared;
