@@ -482,6 +482,9 @@ public:
     // A name with its members and indexes: "a(i).b.c(x, y)", each on the line of the one before.
     int chain()
     {
+        // a chain read after a line end leaves the reader on a line of its own count
+        if (lineBefore)
+            return -1;
         GscChain ch;
         ch.depth = depth;
         const GscToken* t = name;
