@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -296,6 +297,7 @@ struct StepRun {
     bool condOk = false;
     GscExpr* cond = nullptr;
     std::size_t condAt = 0;
+    bool flow = false; // an if whose then-part is exit or continue
 };
 
 struct PureGuard {
@@ -386,7 +388,13 @@ GscLoop* TGridCalc::doLoopFor(int doAt)
         }
         if (fits && buildLoop(l, body, "loop") && l.closed) {
             const int after = u.tokenAt(l.nextAt).end;
-            if ((l.doBottom = condWord(after))) {
+            // "loop" reads its condition from a later line too: the passes leave that to the reader
+            int nx = after;
+            while (nx < n && u.tokenAt(nx).kind == GscToken::LineEnd)
+                nx = u.tokenAt(nx).end;
+            if (nx != after && condWord(nx))
+                fits = false;
+            else if ((l.doBottom = condWord(after))) {
                 l.bottomCond = bottomAt(u.tokenAt(after).end);
                 if (l.bottomCond >= 0)
                     l.maxNest = std::max(l.maxNest, compiledExprAt(l.bottomCond)->nest);
@@ -458,19 +466,41 @@ bool TGridCalc::buildLoop(GscLoop& loop, int body, const char* closing)
         GscExpr* cx = compiledExprAt(st.cond);
         st.then = th.end;
         const GscToken& s0 = u.tokenAt(st.then);
-        if (s0.kind != GscToken::Name || s0.type != stName || keywordOf(this, s0) != 0)
-            return false;
-        GscSkip* k = skipFor(st.then);
-        if (!k->ok || k->nameEnd != s0.end)
-            return false;
-        st.end = k->endPos;
+        // "then exit", "then exit sub", "then continue": passed over while the condition fails;
+        // where it holds the if is run by what goes on with the pass
+        const bool flow = isOp(s0, "exit") || isOp(s0, "continue");
+        if (flow) {
+            st.end = s0.end;
+            if (wordIs(s0, "exit")) {
+                int nx = s0.end;
+                while (nx < n && u.tokenAt(nx).kind == GscToken::LineEnd)
+                    nx = u.tokenAt(nx).end;
+                if (nx < n && isOp(u.tokenAt(nx), "sub")) {
+                    if (nx != s0.end && lineEndAt(text, s0.end))
+                        return false; // "sub" on a later line is still read by the exit
+                    st.end = u.tokenAt(nx).end;
+                }
+            }
+            if (st.end >= n)
+                return false;
+        } else {
+            if (s0.kind != GscToken::Name || s0.type != stName || keywordOf(this, s0) != 0)
+                return false;
+            GscSkip* k = skipFor(st.then);
+            if (!k->ok || k->nameEnd != s0.end)
+                return false;
+            st.end = k->endPos;
+            loop.maxNest = std::max(loop.maxNest, k->nest);
+        }
         // an else after it belongs to the if: left to the reader
         int i = st.end;
         while (i < n && u.tokenAt(i).kind == GscToken::LineEnd)
             i = u.tokenAt(i).end;
         if (i < n && wordIs(u.tokenAt(i), "else"))
             return false;
-        loop.maxNest = std::max({loop.maxNest, cx->nest, k->nest});
+        loop.maxNest = std::max(loop.maxNest, cx->nest);
+        if (flow)
+            return true;
         GscAssign* a = assignFor(st.then);
         if (a->ok)
             if (GscExpr* x = compiledExprAt(a->exprStart))
@@ -629,6 +659,7 @@ bool TGridCalc::buildLoop(GscLoop& loop, int body, const char* closing)
 bool TGridCalc::fastPasses(GscLoop& loop, const QString* var, const QString* folded, double endv, double stepv,
                            int& passes, int limitPasses, int top, int topLine)
 {
+    const bool handFlow = std::exchange(passesHandFlow, false);
     if (SDEBUG == 4 || nesting + 4 + loop.maxNest > kNestLimit)
         return false;
     const uint64_t stamp = keywordStamp;
@@ -696,7 +727,10 @@ bool TGridCalc::fastPasses(GscLoop& loop, const QString* var, const QString* fol
                 bindAssign(st.at, r.main);
             } else if (st.kind == GscStep::If) {
                 bindCond(st.cond, r);
-                bindAssign(st.then, r.main);
+                const GscToken& t0 = unit().tokenAt(st.then);
+                r.flow = t0.kind == GscToken::Name && keywordOf(this, t0) != 0;
+                if (!r.flow)
+                    bindAssign(st.then, r.main);
                 if (r.main.ok && r.main.x->endPos != st.end)
                     r.main.ok = false;
             } else if (st.kind == GscStep::Block) {
@@ -948,7 +982,23 @@ bool TGridCalc::fastPasses(GscLoop& loop, const QString* var, const QString* fol
             } else if (st.kind == GscStep::If && r.condOk && steps + 2 <= steplimit) {
                 double c = 0;
                 if (condition(r, c)) {
-                    if (c > -1.0 && c < 1.0) { // trunc(c) == 0
+                    if (r.flow) {
+                        if (c > -1.0 && c < 1.0) {
+                            // exit or continue read skipping leaves what the condition left
+                            const GscExpr& x = *r.cond;
+                            if (!x.names.empty()) {
+                                const int ln = gscode::lastNameNode(x);
+                                ran = true;
+                                lastResolved = ln >= 0 ? ents[r.condAt + std::size_t(x.nodes[std::size_t(ln)].ref)] : nullptr;
+                            }
+                            steps += 2;
+                            continue;
+                        }
+                        if (handFlow) { // the caller runs the if and the rest of the pass
+                            settle(st.from, st.fromLines);
+                            return true;
+                        }
+                    } else if (c > -1.0 && c < 1.0) { // trunc(c) == 0
                         // the then-part is read skipping: the value stays, nothing is left resolved
                         lastResolved = nullptr;
                         ran = true;
