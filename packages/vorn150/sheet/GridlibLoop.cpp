@@ -605,6 +605,23 @@ bool TGridCalc::buildLoop(GscLoop& loop, int body, const char* closing)
                     loop.nextLines = lines;
                     break;
                 }
+                if ((k == symCommand || k == symBlockEnd) && wordIs(*t, "rem")) {
+                    // the rest of its line passed over as the reader's nextline passes it
+                    int e = t->end;
+                    while (e < n && !lineEndAt(text, e)) {
+                        const int before = e;
+                        e = u.tokenAt(e).end;
+                        if (e == before)
+                            ++e;
+                    }
+                    if (e < n) {
+                        st.kind = GscStep::Quiet;
+                        st.end = e;
+                        loop.steps.push_back(st);
+                        from = e;
+                        continue;
+                    }
+                }
                 if ((k == symCommand || k == symBlockEnd) && wordIs(*t, "if") && ifStep(st, *t)) {
                     st.kind = GscStep::If;
                     computed = true;
@@ -976,6 +993,11 @@ bool TGridCalc::fastPasses(GscLoop& loop, const QString* var, const QString* fol
             const StepRun& r = runs[j];
             if (st.kind == GscStep::Assign) {
                 if (r.main.ok && steps < steplimit && assign(r.main)) {
+                    ++steps;
+                    continue;
+                }
+            } else if (st.kind == GscStep::Quiet) {
+                if (steps < steplimit) {
                     ++steps;
                     continue;
                 }

@@ -1,4 +1,4 @@
-// Loop passes that meet exit, continue, exit sub, end or return: computed numerically up to a
+// Loop passes that meet exit, continue, exit sub, end, return or rem: computed numerically up to a
 // one-line if whose then-part leaves the pass, the rest of the pass read skipping in compiled
 // form, the loop left or continued as reading it does. Each script runs twice in one
 // interpreter; the expected values, errors and lines are those of reading the text.
@@ -126,6 +126,48 @@ TEST(LoopExits, ThePassesOfLoopsInSubBodies)
         {false, 64, 100000000,
          "sub f(n As Variant)\r\ns = 0\r\nfor i = 1 to n\r\nif i > 3 then\r\nreturn s\r\nend\r\ns = s + i\r\nnext\r\nreturn -1\r\nend sub\r\nf(10) & ',' & f(2)",
          "6,-1|string", "", "6,-1|string", ""},
+    });
+}
+
+TEST(LoopExits, RemLinesInPassesComputedNumerically)
+{
+    // rem lines first, last, on their own and with quotes or a statement after them, in for,
+    // while and do loops, beside a continue and an exit; each still a step toward the limit
+    // (step limits landing on each line of a pass)
+    runTwoRunCases({
+        {false, 64, 100,
+         "s = 0\r\nfor i = 1 to 100\r\nrem one\r\ns = s + i\r\nnext\r\ns",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました", "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 101,
+         "s = 0\r\nfor i = 1 to 100\r\nrem one\r\ns = s + i\r\nnext\r\ns",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました", "", "4行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 102,
+         "s = 0\r\nfor i = 1 to 100\r\nrem one\r\ns = s + i\r\nnext\r\ns",
+         "", "5行目 : エラー：実行ステップ数の上限を超えました", "", "5行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 103,
+         "s = 0\r\nfor i = 1 to 100\r\nrem one\r\ns = s + i\r\nnext\r\ns",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました", "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 100000000,
+         "s = 0\r\nfor i = 1 to 2000\r\nrem add it's \"half\r\ns = s + i\r\nREM\r\nnext\r\ns & ',' & i",
+         "2001000,2001|string", "", "2001000,2001|string", ""},
+        {false, 64, 100000000,
+         "s = 0\r\ni = 0\r\nwhile i < 500\r\ni = i + 1\r\nif i mod 7 = 0 then continue\r\nrem not these\r\ns = s + i\r\nwend\r\ns & ',' & i",
+         "107358,500|string", "", "107358,500|string", ""},
+        {false, 64, 100000000,
+         "s = 0\r\ni = 0\r\ndo\r\nrem first\r\ni = i + 1\r\ns = s + i * 2\r\nrem last\r\nloop until i >= 1000\r\ns & ',' & i",
+         "1001000,1000|string", "", "1001000,1000|string", ""},
+        {false, 64, 120,
+         "s = 0\r\nfor i = 1 to 100\r\ns = s + i\r\nrem one\r\nrem two\r\nnext\r\ns",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました", "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 100000000,
+         "sub f(n As Variant)\r\nt = 0\r\nfor j = 1 to n\r\nrem count\r\nif j > 40 then exit\r\nt = t + j\r\nnext\r\nreturn t\r\nend sub\r\nf(10) & ',' & f(100)",
+         "55,820|string", "", "55,820|string", ""},
+        {false, 64, 100000000,
+         "s = 0\r\nfor i = 1 to 10\r\ns = s + i\r\nrem x = 1 : s = 0\r\nnext\r\ns",
+         "55|integer", "", "55|integer", ""},
+        {false, 64, 100000000,
+         "s = 0\r\nfor i = 1 to 3\r\ns = s + i\r\nrem\r\nnext\r\nrem\r\ns",
+         "6|integer", "", "6|integer", ""},
     });
 }
 
