@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 namespace {
 
@@ -297,7 +296,6 @@ struct StepRun {
     bool condOk = false;
     GscExpr* cond = nullptr;
     std::size_t condAt = 0;
-    bool flow = false; // an if whose then-part is exit or continue
 };
 
 struct PureGuard {
@@ -499,8 +497,10 @@ bool TGridCalc::buildLoop(GscLoop& loop, int body, const char* closing)
         if (i < n && wordIs(u.tokenAt(i), "else"))
             return false;
         loop.maxNest = std::max(loop.maxNest, cx->nest);
-        if (flow)
+        if (flow) {
+            st.kind = GscStep::Leave;
             return true;
+        }
         GscAssign* a = assignFor(st.then);
         if (a->ok)
             if (GscExpr* x = compiledExprAt(a->exprStart))
@@ -623,7 +623,8 @@ bool TGridCalc::buildLoop(GscLoop& loop, int body, const char* closing)
                     }
                 }
                 if ((k == symCommand || k == symBlockEnd) && wordIs(*t, "if") && ifStep(st, *t)) {
-                    st.kind = GscStep::If;
+                    if (st.kind != GscStep::Leave)
+                        st.kind = GscStep::If;
                     computed = true;
                     loop.steps.push_back(st);
                     from = st.end;
@@ -676,7 +677,6 @@ bool TGridCalc::buildLoop(GscLoop& loop, int body, const char* closing)
 bool TGridCalc::fastPasses(GscLoop& loop, const QString* var, const QString* folded, double endv, double stepv,
                            int& passes, int limitPasses, int top, int topLine)
 {
-    const bool handFlow = std::exchange(passesHandFlow, false);
     if (SDEBUG == 4 || nesting + 4 + loop.maxNest > kNestLimit)
         return false;
     const uint64_t stamp = keywordStamp;
@@ -744,12 +744,11 @@ bool TGridCalc::fastPasses(GscLoop& loop, const QString* var, const QString* fol
                 bindAssign(st.at, r.main);
             } else if (st.kind == GscStep::If) {
                 bindCond(st.cond, r);
-                const GscToken& t0 = unit().tokenAt(st.then);
-                r.flow = t0.kind == GscToken::Name && keywordOf(this, t0) != 0;
-                if (!r.flow)
-                    bindAssign(st.then, r.main);
+                bindAssign(st.then, r.main);
                 if (r.main.ok && r.main.x->endPos != st.end)
                     r.main.ok = false;
+            } else if (st.kind == GscStep::Leave) {
+                bindCond(st.cond, r);
             } else if (st.kind == GscStep::Block) {
                 bindCond(st.cond, r);
                 // a part is run only when each of its assignments is bound where it was read
@@ -996,31 +995,10 @@ bool TGridCalc::fastPasses(GscLoop& loop, const QString* var, const QString* fol
                     ++steps;
                     continue;
                 }
-            } else if (st.kind == GscStep::Quiet) {
-                if (steps < steplimit) {
-                    ++steps;
-                    continue;
-                }
             } else if (st.kind == GscStep::If && r.condOk && steps + 2 <= steplimit) {
                 double c = 0;
                 if (condition(r, c)) {
-                    if (r.flow) {
-                        if (c > -1.0 && c < 1.0) {
-                            // exit or continue read skipping leaves what the condition left
-                            const GscExpr& x = *r.cond;
-                            if (!x.names.empty()) {
-                                const int ln = gscode::lastNameNode(x);
-                                ran = true;
-                                lastResolved = ln >= 0 ? ents[r.condAt + std::size_t(x.nodes[std::size_t(ln)].ref)] : nullptr;
-                            }
-                            steps += 2;
-                            continue;
-                        }
-                        if (handFlow) { // the caller runs the if and the rest of the pass
-                            settle(st.from, st.fromLines);
-                            return true;
-                        }
-                    } else if (c > -1.0 && c < 1.0) { // trunc(c) == 0
+                    if (c > -1.0 && c < 1.0) { // trunc(c) == 0
                         // the then-part is read skipping: the value stays, nothing is left resolved
                         lastResolved = nullptr;
                         ran = true;
@@ -1038,9 +1016,30 @@ bool TGridCalc::fastPasses(GscLoop& loop, const QString* var, const QString* fol
                     steps += 1 + int(st.thenAts.size() + st.elseAts.size());
                     continue;
                 }
+            } else if (st.kind == GscStep::Quiet) {
+                if (steps < steplimit) {
+                    ++steps;
+                    continue;
+                }
+            } else if (st.kind == GscStep::Leave && r.condOk && steps + 2 <= steplimit) {
+                double c = 0;
+                if (condition(r, c) && c > -1.0 && c < 1.0) {
+                    // exit or continue read skipping leaves what the condition left
+                    const GscExpr& x = *r.cond;
+                    if (!x.names.empty()) {
+                        const int ln = gscode::lastNameNode(x);
+                        ran = true;
+                        lastResolved = ln >= 0 ? ents[r.condAt + std::size_t(x.nodes[std::size_t(ln)].ref)] : nullptr;
+                    }
+                    steps += 2;
+                    continue;
+                }
             }
             // the reader runs this statement
             settle(st.from, st.fromLines);
+            // the caller runs the if and the rest of the pass (a loop read by the reader runs it too)
+            if (passesHandFlow && st.kind == GscStep::Leave)
+                return true;
             statement();
             if (exitflag || contflag || skip || returning || ending || keywordStamp != stamp || st.end < 0)
                 return true;

@@ -365,6 +365,11 @@ struct TGridCalc::SubRun {
     bool numericRun(GscLoop& l, const QString* var, const QString* folded, double endv, double stepv, int& passes,
                     int limitPasses, int top, int topLine)
     {
+        struct Hand {
+            bool& flag;
+            const bool was;
+            ~Hand() { flag = was; }
+        } hand{c.passesHandFlow, c.passesHandFlow};
         c.passesHandFlow = true;
         return c.fastPasses(l, var, folded, endv, stepv, passes, limitPasses, top, topLine);
     }
