@@ -1,7 +1,8 @@
 // Loop passes that meet exit, continue, exit sub, end, return or rem: computed numerically up to a
 // one-line if whose then-part leaves the pass, the rest of the pass read skipping in compiled
-// form, the loop left or continued as reading it does. Each script runs twice in one
-// interpreter; the expected values, errors and lines are those of reading the text.
+// form, the loop left or continued as reading it does; loops whose condition stands on the line
+// after their word. Each script runs twice in one interpreter; the expected values, errors and
+// lines are those of reading the text.
 #include "TwoRunCases.h"
 
 #include <QTimer>
@@ -168,6 +169,74 @@ TEST(LoopExits, RemLinesInPassesComputedNumerically)
         {false, 64, 100000000,
          "s = 0\r\nfor i = 1 to 3\r\ns = s + i\r\nrem\r\nnext\r\nrem\r\ns",
          "6|integer", "", "6|integer", ""},
+    });
+}
+
+TEST(LoopExits, HeadersOnTheLineAfterTheirWord)
+{
+    // a do whose while or until stands on the next line (a blank line between too), a while
+    // alone on its line: in Sub bodies and at the script's level, with continue, exit, a
+    // call in the body, the statements after the loop, an undefined name in the condition, the
+    // step limit (landing on each line of a pass), a while with nothing after it, and a
+    // condition after loop as well
+    runTwoRunCases({
+        {false, 64, 60,
+         "sub f(n As Variant)\r\nk = 0\r\ndo\r\nwhile k < n\r\nk = k + 1\r\nif k < 0 then s = 1\r\nloop\r\nreturn k\r\nend sub\r\nf(1000)",
+         "", "5行目 : エラー：実行ステップ数の上限を超えました", "", "5行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 60,
+         "sub f(n As Variant)\r\nk = 0\r\nwhile\r\nk < n\r\nk = k + 1\r\nif k < 0 then s = 1\r\nwend\r\nreturn k\r\nend sub\r\nf(1000)",
+         "", "5行目 : エラー：実行ステップ数の上限を超えました", "", "5行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 61,
+         "sub f(n As Variant)\r\nk = 0\r\ndo\r\nwhile k < n\r\nk = k + 1\r\nif k < 0 then s = 1\r\nloop\r\nreturn k\r\nend sub\r\nf(1000)",
+         "", "6行目 : エラー：実行ステップ数の上限を超えました", "", "6行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 61,
+         "sub f(n As Variant)\r\nk = 0\r\nwhile\r\nk < n\r\nk = k + 1\r\nif k < 0 then s = 1\r\nwend\r\nreturn k\r\nend sub\r\nf(1000)",
+         "", "6行目 : エラー：実行ステップ数の上限を超えました", "", "6行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 62,
+         "sub f(n As Variant)\r\nk = 0\r\ndo\r\nwhile k < n\r\nk = k + 1\r\nif k < 0 then s = 1\r\nloop\r\nreturn k\r\nend sub\r\nf(1000)",
+         "", "6行目 : エラー：実行ステップ数の上限を超えました", "", "6行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 62,
+         "sub f(n As Variant)\r\nk = 0\r\nwhile\r\nk < n\r\nk = k + 1\r\nif k < 0 then s = 1\r\nwend\r\nreturn k\r\nend sub\r\nf(1000)",
+         "", "6行目 : エラー：実行ステップ数の上限を超えました", "", "6行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 63,
+         "sub f(n As Variant)\r\nk = 0\r\ndo\r\nwhile k < n\r\nk = k + 1\r\nif k < 0 then s = 1\r\nloop\r\nreturn k\r\nend sub\r\nf(1000)",
+         "", "8行目 : エラー：実行ステップ数の上限を超えました", "", "8行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 63,
+         "sub f(n As Variant)\r\nk = 0\r\nwhile\r\nk < n\r\nk = k + 1\r\nif k < 0 then s = 1\r\nwend\r\nreturn k\r\nend sub\r\nf(1000)",
+         "", "7行目 : エラー：実行ステップ数の上限を超えました", "", "7行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 64,
+         "sub f(n As Variant)\r\nk = 0\r\ndo\r\nwhile k < n\r\nk = k + 1\r\nif k < 0 then s = 1\r\nloop\r\nreturn k\r\nend sub\r\nf(1000)",
+         "", "5行目 : エラー：実行ステップ数の上限を超えました", "", "5行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 64,
+         "sub f(n As Variant)\r\nk = 0\r\nwhile\r\nk < n\r\nk = k + 1\r\nif k < 0 then s = 1\r\nwend\r\nreturn k\r\nend sub\r\nf(1000)",
+         "", "5行目 : エラー：実行ステップ数の上限を超えました", "", "5行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 100000000,
+         "sub f(n As Variant)\r\nk = 0\r\ns = 0\r\ndo\r\nwhile k < n\r\nk = k + 1\r\nif k mod 3 = 0 then continue\r\ns = s + k\r\nloop\r\nreturn s & ',' & k\r\nend sub\r\nf(10) & ';' & f(0)",
+         "37,10;0,0|string", "", "37,10;0,0|string", ""},
+        {false, 64, 100000000,
+         "sub f(n As Variant)\r\nk = 0\r\ndo\r\n\r\nuntil k >= n\r\nk = k + 2\r\nloop\r\nt = k * 10\r\nreturn t\r\nend sub\r\nf(7)",
+         "80|double", "", "80|double", ""},
+        {false, 64, 100000000,
+         "sub f(n As Variant)\r\nk = 0\r\ns = 0\r\nwhile\r\nk < n\r\nk = k + 1\r\nif k > 5 then exit\r\ns = s + k\r\nwend\r\nreturn s & ',' & k\r\nend sub\r\nf(3) & ';' & f(50)",
+         "6,3;15,6|string", "", "6,3;15,6|string", ""},
+        {false, 64, 100000000,
+         "k = 0\r\ns = 0\r\nwhile\r\n\r\nk < 4\r\nk = k + 1\r\ns = s + LEN('ab' & k)\r\nwend\r\ns & ',' & k",
+         "12,4|string", "", "12,4|string", ""},
+        {false, 64, 100000000,
+         "sub f(n As Variant)\r\nk = 0\r\nwhile\r\nk < n k = k + 1\r\nwend\r\nreturn k\r\nend sub\r\nf(3)",
+         "3|integer", "", "3|integer", ""},
+        {false, 64, 100000000,
+         "sub f(n As Variant)\r\nk = 0\r\ndo\r\nuntil q > n\r\nk = k + 1\r\nloop\r\nreturn k\r\nend sub\r\nf(3)",
+         "", "4行目 : エラー：q は未定義です", "", "4行目 : エラー：q は未定義です"},
+        {false, 64, 200,
+         "sub f(n As Variant)\r\nk = 0\r\ndo\r\nwhile k < n\r\nk = k + 1\r\nloop\r\nreturn k\r\nend sub\r\nf(1000)",
+         "", "5行目 : エラー：実行ステップ数の上限を超えました", "", "5行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 100000000,
+         "sub f(n As Variant)\r\nwhile\r\nend sub\r\nf(3)",
+         "", "3行目 : 構文エラー", "", "3行目 : 構文エラー"},
+        {false, 64, 100000000,
+         "k = 0\r\ndo\r\nwhile k < 3\r\nk = k + 1\r\nloop while k < 2\r\nk",
+         "2|integer", "", "2|integer", ""},
     });
 }
 
