@@ -775,3 +775,65 @@ void BM_LuaBareItemLoop(benchmark::State& state)
 }
 BENCHMARK(BM_LuaBareItemLoop)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
+
+// ---------------------------------------------------------------- loop passes left by exit and continue
+
+namespace {
+// numeric loop bodies with a one-line continue and a one-line exit, at the script's own level
+// and in a Sub called from a loop; beside Lua doing the same
+const char* kPassExits =
+    "sub part(n As Variant)\r\n"
+    "t = 0\r\n"
+    "for j = 1 to n\r\n"
+    "if j mod 4 = 0 then continue\r\n"
+    "t = t + j\r\n"
+    "if t > 5000 then exit\r\n"
+    "t = t - 1\r\n"
+    "next\r\n"
+    "return t\r\n"
+    "end sub\r\n"
+    "s = 0\r\n"
+    "i = 0\r\n"
+    "while i < 60000\r\n"
+    "i = i + 1\r\n"
+    "if i mod 3 = 0 then continue\r\n"
+    "s = s + i mod 7\r\n"
+    "if s > 1000000000 then exit\r\n"
+    "wend\r\n"
+    "for k = 1 to 500\r\n"
+    "s = s + part(k)\r\n"
+    "next\r\n"
+    "s";
+const char* kPassExitsLua =
+    "local t0 = os.clock()\n"
+    "local function part(n)\n"
+    "  local t = 0\n"
+    "  for j = 1, n do\n"
+    "    if j % 4 ~= 0 then\n"
+    "      t = t + j\n"
+    "      if t > 5000 then break end\n"
+    "      t = t - 1\n"
+    "    end\n"
+    "  end\n"
+    "  return t\n"
+    "end\n"
+    "local s, i = 0, 0\n"
+    "while i < 60000 do\n"
+    "  i = i + 1\n"
+    "  if i % 3 ~= 0 then\n"
+    "    s = s + i % 7\n"
+    "    if s > 1000000000 then break end\n"
+    "  end\n"
+    "end\n"
+    "for k = 1, 500 do s = s + part(k) end\n"
+    "local r = string.format('%d', s)\n"
+    "print(os.clock() - t0)\n"
+    "print(r)\n";
+
+// range 1: cold, 0: warm
+void BM_LuaLoopPassExits(benchmark::State& state)
+{
+    besideLua(state, kPassExits, kPassExitsLua, "2264264", false);
+}
+BENCHMARK(BM_LuaLoopPassExits)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+} // namespace

@@ -386,7 +386,13 @@ GscLoop* TGridCalc::doLoopFor(int doAt)
         }
         if (fits && buildLoop(l, body, "loop") && l.closed) {
             const int after = u.tokenAt(l.nextAt).end;
-            if ((l.doBottom = condWord(after))) {
+            // "loop" reads its condition from a later line too: the passes leave that to the reader
+            int nx = after;
+            while (nx < n && u.tokenAt(nx).kind == GscToken::LineEnd)
+                nx = u.tokenAt(nx).end;
+            if (nx != after && condWord(nx))
+                fits = false;
+            else if ((l.doBottom = condWord(after))) {
                 l.bottomCond = bottomAt(u.tokenAt(after).end);
                 if (l.bottomCond >= 0)
                     l.maxNest = std::max(l.maxNest, compiledExprAt(l.bottomCond)->nest);
@@ -458,19 +464,43 @@ bool TGridCalc::buildLoop(GscLoop& loop, int body, const char* closing)
         GscExpr* cx = compiledExprAt(st.cond);
         st.then = th.end;
         const GscToken& s0 = u.tokenAt(st.then);
-        if (s0.kind != GscToken::Name || s0.type != stName || keywordOf(this, s0) != 0)
-            return false;
-        GscSkip* k = skipFor(st.then);
-        if (!k->ok || k->nameEnd != s0.end)
-            return false;
-        st.end = k->endPos;
+        // "then exit", "then exit sub", "then continue": passed over while the condition fails;
+        // where it holds the if is run by what goes on with the pass
+        const bool flow = isOp(s0, "exit") || isOp(s0, "continue");
+        if (flow) {
+            st.end = s0.end;
+            if (wordIs(s0, "exit")) {
+                int nx = s0.end;
+                while (nx < n && u.tokenAt(nx).kind == GscToken::LineEnd)
+                    nx = u.tokenAt(nx).end;
+                if (nx < n && isOp(u.tokenAt(nx), "sub")) {
+                    if (nx != s0.end && lineEndAt(text, s0.end))
+                        return false; // "sub" on a later line is still read by the exit
+                    st.end = u.tokenAt(nx).end;
+                }
+            }
+            if (st.end >= n)
+                return false;
+        } else {
+            if (s0.kind != GscToken::Name || s0.type != stName || keywordOf(this, s0) != 0)
+                return false;
+            GscSkip* k = skipFor(st.then);
+            if (!k->ok || k->nameEnd != s0.end)
+                return false;
+            st.end = k->endPos;
+            loop.maxNest = std::max(loop.maxNest, k->nest);
+        }
         // an else after it belongs to the if: left to the reader
         int i = st.end;
         while (i < n && u.tokenAt(i).kind == GscToken::LineEnd)
             i = u.tokenAt(i).end;
         if (i < n && wordIs(u.tokenAt(i), "else"))
             return false;
-        loop.maxNest = std::max({loop.maxNest, cx->nest, k->nest});
+        loop.maxNest = std::max(loop.maxNest, cx->nest);
+        if (flow) {
+            st.kind = GscStep::Leave;
+            return true;
+        }
         GscAssign* a = assignFor(st.then);
         if (a->ok)
             if (GscExpr* x = compiledExprAt(a->exprStart))
@@ -575,8 +605,26 @@ bool TGridCalc::buildLoop(GscLoop& loop, int body, const char* closing)
                     loop.nextLines = lines;
                     break;
                 }
+                if ((k == symCommand || k == symBlockEnd) && wordIs(*t, "rem")) {
+                    // the rest of its line passed over as the reader's nextline passes it
+                    int e = t->end;
+                    while (e < n && !lineEndAt(text, e)) {
+                        const int before = e;
+                        e = u.tokenAt(e).end;
+                        if (e == before)
+                            ++e;
+                    }
+                    if (e < n) {
+                        st.kind = GscStep::Quiet;
+                        st.end = e;
+                        loop.steps.push_back(st);
+                        from = e;
+                        continue;
+                    }
+                }
                 if ((k == symCommand || k == symBlockEnd) && wordIs(*t, "if") && ifStep(st, *t)) {
-                    st.kind = GscStep::If;
+                    if (st.kind != GscStep::Leave)
+                        st.kind = GscStep::If;
                     computed = true;
                     loop.steps.push_back(st);
                     from = st.end;
@@ -699,6 +747,8 @@ bool TGridCalc::fastPasses(GscLoop& loop, const QString* var, const QString* fol
                 bindAssign(st.then, r.main);
                 if (r.main.ok && r.main.x->endPos != st.end)
                     r.main.ok = false;
+            } else if (st.kind == GscStep::Leave) {
+                bindCond(st.cond, r);
             } else if (st.kind == GscStep::Block) {
                 bindCond(st.cond, r);
                 // a part is run only when each of its assignments is bound where it was read
@@ -966,9 +1016,30 @@ bool TGridCalc::fastPasses(GscLoop& loop, const QString* var, const QString* fol
                     steps += 1 + int(st.thenAts.size() + st.elseAts.size());
                     continue;
                 }
+            } else if (st.kind == GscStep::Quiet) {
+                if (steps < steplimit) {
+                    ++steps;
+                    continue;
+                }
+            } else if (st.kind == GscStep::Leave && r.condOk && steps + 2 <= steplimit) {
+                double c = 0;
+                if (condition(r, c) && c > -1.0 && c < 1.0) {
+                    // exit or continue read skipping leaves what the condition left
+                    const GscExpr& x = *r.cond;
+                    if (!x.names.empty()) {
+                        const int ln = gscode::lastNameNode(x);
+                        ran = true;
+                        lastResolved = ln >= 0 ? ents[r.condAt + std::size_t(x.nodes[std::size_t(ln)].ref)] : nullptr;
+                    }
+                    steps += 2;
+                    continue;
+                }
             }
             // the reader runs this statement
             settle(st.from, st.fromLines);
+            // the caller runs the if and the rest of the pass (a loop read by the reader runs it too)
+            if (passesHandFlow && st.kind == GscStep::Leave)
+                return true;
             statement();
             if (exitflag || contflag || skip || returning || ending || keywordStamp != stamp || st.end < 0)
                 return true;

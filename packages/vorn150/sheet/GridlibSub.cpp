@@ -250,23 +250,14 @@ struct TGridCalc::SubRun {
             TGridCalc& c = r.c;
             if (c.keywordStamp != r.stamp)
                 return NotRun;
-            for (const Stmt& s : st.thenPart) {
-                if (s.kind == Stmt::Reader && s.nextAt < 0) {
-                    c.pos = s.from;
-                    c.line = r.base + s.fromLines;
-                    c.getsymbol();
-                    return NotRun;
-                }
-                if (const Flow f = r.runStmt(s); f != Next) {
-                    if (f == Skipped)
-                        r.placeAfter(s);
-                    return Ran;
-                }
+            // a while's continue leaves the reader unplaced: its next pass reads the condition afresh
+            switch (r.passBody(st, wordIs(c.unit().tokenAt(st.at), "while"))) {
+            case SubRun::AtClose:
+                r.readerAt(st.closeAt, r.base + st.closeLines);
+                return LoopPass::AtClose;
+            case SubRun::ReaderAt: return NotRun;
+            default: return Ran;
             }
-            c.pos = st.closeAt;
-            c.line = r.base + st.closeLines;
-            c.getsymbol();
-            return AtClose;
         }
     };
 
@@ -288,32 +279,100 @@ struct TGridCalc::SubRun {
         return ReaderAt;
     }
 
-    PassEnd passBody(const Stmt& st)
+    PassEnd passBody(const Stmt& st) { return passBody(st, st.loopKind == 1); }
+    PassEnd passBody(const Stmt& st, bool isWhile)
     {
         if (c.keywordStamp != stamp)
             return readerAt(st.bodyAt, base + st.bodyLines);
+        return passFrom(st, 0, isWhile);
+    }
+
+    // The pass from the body's statement i on. Where a statement hands over, the rest goes on
+    // compiled from the statement the reader then holds, or is read skipping in compiled form
+    // after an exit, continue or return.
+    PassEnd passFrom(const Stmt& st, std::size_t i, bool isWhile)
+    {
         const std::vector<Stmt>& body = st.thenPart;
-        for (std::size_t i = 0; i < body.size(); ++i) {
-            const Stmt& s = body[i];
-            if (s.kind == Stmt::Reader && s.nextAt < 0)
-                return readerAt(s.from, base + s.fromLines);
-            const Flow f = runStmt(s);
-            if (f == Next)
-                continue;
-            if (f != Skipped)
-                return ReaderOn;
-            if (st.loopKind == 1 && c.contflag) {
-                // a while's pass ends at its continue: the rest is not read
-                c.line = base + s.nextLines;
-                return Continued;
+        for (;;) {
+            bool handed = false;
+            for (; i < body.size(); ++i) {
+                const Stmt& s = body[i];
+                if (s.kind == Stmt::Reader && s.nextAt < 0)
+                    return readerAt(s.from, base + s.fromLines);
+                const Flow f = runStmt(s);
+                if (f == Next)
+                    continue;
+                if (f == Handed) {
+                    handed = true;
+                    break;
+                }
+                if (f != Skipped)
+                    return ReaderOn;
+                if (isWhile && c.contflag) {
+                    // a while's pass ends at its continue: the rest is not read
+                    c.line = base + s.nextLines;
+                    return Continued;
+                }
+                if (!skipRest(body, i + 1, false)) {
+                    placeAfter(s);
+                    return ReaderOn;
+                }
+                return AtClose;
             }
-            if (!skipRest(body, i + 1, false)) {
-                placeAfter(s);
+            if (!handed)
+                return AtClose;
+            const std::size_t k = heldIn(body);
+            if (k >= body.size())
                 return ReaderOn;
-            }
-            return AtClose;
+            if (c.skip || c.exitflag || c.contflag || c.returning)
+                return skipHeld(body, k, isWhile);
+            i = k;
         }
-        return AtClose;
+    }
+
+    // the body's statement the reader holds (where a statement it ran left it); past the end: none
+    std::size_t heldIn(const std::vector<Stmt>& body) const
+    {
+        if (c.keywordStamp != stamp || c.ending)
+            return body.size();
+        std::size_t k = 0;
+        while (k < body.size() && !(body[k].at == c.sympos && base + body[k].lines == c.line))
+            ++k;
+        return k;
+    }
+
+    // the reader holds body[k] after an exit, continue or return set it skipping: the rest of
+    // the pass read skipping as the reader reads it (a while's continue reads none of it)
+    PassEnd skipHeld(const std::vector<Stmt>& body, std::size_t k, bool isWhile)
+    {
+        if (!c.skip || !(c.exitflag || c.contflag || c.returning) || (isWhile && c.contflag))
+            return ReaderOn;
+        return skipRest(body, k, false) ? AtClose : ReaderOn;
+    }
+
+    // The numeric passes handed over inside a pass, the reader on the statement they stopped
+    // at or after one it ran: the pass goes on as passFrom goes on after a hand-over.
+    PassEnd afterPasses(const Stmt& st)
+    {
+        const std::size_t k = heldIn(st.thenPart);
+        if (k >= st.thenPart.size())
+            return ReaderOn;
+        if (c.skip || c.exitflag || c.contflag || c.returning)
+            return skipHeld(st.thenPart, k, st.loopKind == 1);
+        return passFrom(st, k, st.loopKind == 1);
+    }
+
+    // the numeric passes, handing a taken "if … then exit/continue" to the compiled body
+    bool numericRun(GscLoop& l, const QString* var, const QString* folded, double endv, double stepv, int& passes,
+                    int limitPasses, int top, int topLine)
+    {
+        struct Hand {
+            bool& flag;
+            const bool was;
+            ~Hand() { flag = was; }
+        } hand{c.passesHandFlow, c.passesHandFlow};
+        c.passesHandFlow = true;
+        return c.fastPasses(l, var, folded, endv, stepv, passes, limitPasses, top, topLine);
     }
 
     // The body read skipped up to its closing word; false: the reader reads it. Read by
@@ -515,8 +574,8 @@ struct TGridCalc::SubRun {
             PassEnd pe = ReaderAt;
             // numeric passes hand over at the top of a pass, or inside one the reader goes on with
             if (quick && !c.skip
-                && c.fastPasses(*quick, &varname, &varfold, endv, stepv, passes, limitPasses, bodyAt, bodyLine)) {
-                pe = ReaderOn;
+                && numericRun(*quick, &varname, &varfold, endv, stepv, passes, limitPasses, bodyAt, bodyLine)) {
+                pe = afterPasses(st);
             } else {
                 c.line = bodyLine;
                 const TSymbol* v = c.getvarFolded(varname, varfold, -1);
@@ -587,8 +646,9 @@ struct TGridCalc::SubRun {
                 quick = nullptr;
             PassEnd pe = ReaderOn;
             // numeric passes hand over at the top of a pass, or inside one the reader goes on with
-            if (!(quick && !c.skip
-                  && c.fastPasses(*quick, nullptr, nullptr, 0, 0, passes, kPassLimit, cs.from, base + cs.lines))) {
+            if (quick && !c.skip && numericRun(*quick, nullptr, nullptr, 0, 0, passes, kPassLimit, cs.from, base + cs.lines)) {
+                pe = afterPasses(st);
+            } else {
                 const bool compiledCond = loopCond(cs, st.bodyLines - cs.lines);
                 if (!(!c.skip && c.current.value != 0)) {
                     if (compiledCond && skipRead(st, true)) {
@@ -669,9 +729,8 @@ struct TGridCalc::SubRun {
                 quick = nullptr;
             PassEnd pe = ReaderAt;
             // numeric passes hand over at the top of a pass, or inside one the reader goes on with
-            if (quick && !c.skip
-                && c.fastPasses(*quick, nullptr, nullptr, 0, 0, passes, kPassLimit, st.at, base + st.lines)) {
-                // the reader goes on with the pass
+            if (quick && !c.skip && numericRun(*quick, nullptr, nullptr, 0, 0, passes, kPassLimit, st.at, base + st.lines)) {
+                pe = afterPasses(st);
             } else if (st.topIx >= 0) {
                 const Stmt& cs = st.head[std::size_t(st.topIx)];
                 loopCond(cs, st.bodyLines - cs.lines);

@@ -406,14 +406,28 @@ struct TGridCalc::SubBuild::Builder {
     {
         const bool isFor = isOp(t, "for"), isDo = isOp(t, "do");
         // the header is the rest of the line; reading it leaves the reader at the body
-        if (t.end >= n || (!isDo && lineEndAt(u.text, t.end)))
+        if (t.end >= n || (isFor && lineEndAt(u.text, t.end)))
             return false;
         if (isFor) {
             const GscToken& v = u.tokenAt(t.end);
             if (v.kind != GscToken::Name || v.type != stName || keyword(v) != 0)
                 return false;
         }
-        int h = t.end;
+        int h = t.end, hLines = st.lines;
+        // a while alone on its line, or a do with while or until on the next one, reads its
+        // condition from there: the reader reads that header, the body is compiled
+        bool laterHeader = false;
+        if (lineEndAt(u.text, t.end)) {
+            int nx = t.end, nxLines = st.lines;
+            skipLines(nx, nxLines);
+            if (nx >= n)
+                return false;
+            if (!isDo || isOp(u.tokenAt(nx), "while") || isOp(u.tokenAt(nx), "until")) {
+                h = nx;
+                hLines = nxLines;
+                laterHeader = true;
+            }
+        }
         while (h < n && u.tokenAt(h).kind != GscToken::LineEnd) {
             const GscToken& x = u.tokenAt(h);
             if (x.end <= h || !benignAfter(x))
@@ -422,13 +436,9 @@ struct TGridCalc::SubBuild::Builder {
         }
         if (h >= n)
             return false;
-        int bodyAt = h, bodyLines = st.lines;
+        int bodyAt = h, bodyLines = hLines;
         skipLines(bodyAt, bodyLines);
         if (bodyAt >= n)
-            return false;
-        // a do alone on its line takes a while or until on the next one as its condition
-        if (isDo && lineEndAt(u.text, t.end)
-            && (isOp(u.tokenAt(bodyAt), "while") || isOp(u.tokenAt(bodyAt), "until")))
             return false;
         st.kind = Stmt::Loop;
         st.bodyAt = bodyAt;
@@ -436,7 +446,7 @@ struct TGridCalc::SubBuild::Builder {
         st.nextAt = -1;
         int termAt = 0, termLines = 0;
         ++loopDepth;
-        const bool closed = list(h, st.lines, isFor ? 3 : isDo ? 5 : 4, st.thenPart, termAt, termLines);
+        const bool closed = list(h, hLines, isFor ? 3 : isDo ? 5 : 4, st.thenPart, termAt, termLines);
         --loopDepth;
         for (const Stmt& s : st.thenPart)
             st.useBody = st.useBody || s.kind != Stmt::Reader || s.flow;
@@ -465,7 +475,8 @@ struct TGridCalc::SubBuild::Builder {
         }
         st.nextAt = after;
         st.nextLines = afterLines;
-        ownControl(st, t, termAt, termLines);
+        if (!laterHeader)
+            ownControl(st, t, termAt, termLines);
         return true;
     }
 
