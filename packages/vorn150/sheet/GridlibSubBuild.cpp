@@ -330,7 +330,8 @@ struct TGridCalc::SubBuild::Builder {
                 // the symbol read after "end"
                 int nx = after, nxLines = afterLines;
                 skipLines(nx, nxLines);
-                if (nx >= n || !benignAfter(u.tokenAt(nx)) || (!st.hasElse && isOp(u.tokenAt(nx), "else")))
+                // an if that ends the text leaves nothing after it to read
+                if (nx < n && (!benignAfter(u.tokenAt(nx)) || (!st.hasElse && isOp(u.tokenAt(nx), "else"))))
                     return false;
                 st.nextAt = after; // where the next statement is read from
                 st.nextLines = afterLines;
