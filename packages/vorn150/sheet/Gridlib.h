@@ -166,6 +166,8 @@ public:
     // Expressions
     void expression();
     void object();
+    // one name of a chain read in its context; null: the script's own table has no such name
+    TSymbol* readMember();
     void statements(TSymbolTable* list);
     void addparam(TSymbolTable* list);
     static bool paramchk(const TSymbolTable& list, int n, std::initializer_list<TSymbolType> types);

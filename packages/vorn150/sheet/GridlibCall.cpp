@@ -913,45 +913,9 @@ void TGridCalc::classList(const QString& called)
     symbol = current.owner->classname;
     context = current;
     for (;;) {
-        current.name = symbol;
-        TGridCalc* table = memberTable(context);
-        auto notMember = [&]() {
-            error(l("エラー：%s は %s %s のメンバーではありません", symbol, context.name, paramtype2str(context.type)));
-        };
-        if (!table)
-            notMember();
-        TSymbol* e = table == this ? ownEntry() : table->getvar(symbol, -1);
-        if (!e) {
-            if (table == this) {
-                resolved = nullptr;
-                error(l("エラー：%s は未定義です", called)); // the name the reading started from
-            }
-            notMember();
-        }
-        found = resolved = e;
-        if (e->type == symFunction) {
-            function();
-            symtype = current.type;
-        } else if (e->type == symVariable) {
-            loadsym(e);
-            current.index = -1;
-            if (nextchr() == QLatin1Char('(')) {
-                if (!(e->valtype == symString || (e->valtype & symArray)))
-                    error(QStringLiteral("配列ではありません"));
-                getsymbol();
-                getsymbol();
-                expression();
-                if (!(symtype == stDelimiter && symChar(')')))
-                    error(QStringLiteral(")がありません"));
-                const double idx = std::trunc(current.value);
-                loadsym(e);
-                current.index = std::fabs(idx) < 2e9 ? int(idx) : -1;
-                context = current;
-            }
-            if (current.type == symItem)
-                current.owner = memberTable(current);
-            symtype = symVariable;
-        }
+        found = readMember();
+        if (!found)
+            error(l("エラー：%s は未定義です", called)); // the name the reading started from
         if (nextchr() == QLatin1Char('(') && current.owner && !current.owner->classname.isEmpty()) {
             symbol = current.owner->classname;
             context = current;

@@ -333,6 +333,50 @@ TSymbol* TGridCalc::ownEntry()
     return getvar(symbol, -1);
 }
 
+TSymbol* TGridCalc::readMember()
+{
+    current.name = symbol;
+    TGridCalc* table = memberTable(context);
+    auto notMember = [&]() {
+        error(l("エラー：%s は %s %s のメンバーではありません", symbol, context.name, paramtype2str(context.type)));
+    };
+    if (!table)
+        notMember();
+    TSymbol* e = table == this ? ownEntry() : table->getvar(symbol, -1);
+    if (!e) {
+        if (table == this) {
+            resolved = nullptr;
+            return nullptr;
+        }
+        notMember();
+    }
+    resolved = e;
+    if (e->type == symFunction) {
+        function();
+        symtype = current.type;
+    } else if (e->type == symVariable) {
+        loadsym(e);
+        current.index = -1;
+        if (nextchr() == QLatin1Char('(')) {
+            if (!(e->valtype == symString || (e->valtype & symArray)))
+                error(QStringLiteral("配列ではありません"));
+            getsymbol();
+            getsymbol();
+            expression();
+            if (!(symtype == stDelimiter && symChar(')')))
+                error(QStringLiteral(")がありません"));
+            const double idx = std::trunc(current.value);
+            loadsym(e);
+            current.index = std::fabs(idx) < 2e9 ? int(idx) : -1;
+            context = current;
+        }
+        if (current.type == symItem)
+            current.owner = memberTable(current);
+        symtype = symVariable;
+    }
+    return e;
+}
+
 void TGridCalc::object()
 {
     ownContext();
@@ -342,46 +386,9 @@ void TGridCalc::object()
         if (skip) {
             context.grid = grid;
         } else {
-            current.name = symbol;
-            TGridCalc* table = memberTable(context);
-            auto notMember = [&]() {
-                error(l("エラー：%s は %s %s のメンバーではありません", symbol, context.name,
-                        paramtype2str(context.type)));
-            };
-            if (!table)
-                notMember();
-            TSymbol* e = table == this ? ownEntry() : table->getvar(symbol, -1);
-            if (!e) {
-                if (table == this) {
-                    resolved = nullptr;
-                    return;
-                }
-                notMember();
-            }
-            found = resolved = e;
-            if (e->type == symFunction) {
-                function();
-                symtype = current.type;
-            } else if (e->type == symVariable) {
-                loadsym(e);
-                current.index = -1;
-                if (nextchr() == QLatin1Char('(')) {
-                    if (!(e->valtype == symString || (e->valtype & symArray)))
-                        error(QStringLiteral("配列ではありません"));
-                    getsymbol();
-                    getsymbol();
-                    expression();
-                    if (!(symtype == stDelimiter && symChar(')')))
-                        error(QStringLiteral(")がありません"));
-                    const double idx = std::trunc(current.value);
-                    loadsym(e);
-                    current.index = std::fabs(idx) < 2e9 ? int(idx) : -1;
-                    context = current;
-                }
-                if (current.type == symItem)
-                    current.owner = memberTable(current);
-                symtype = symVariable;
-            }
+            found = readMember();
+            if (!found)
+                return;
         }
         const QChar nc = nextchr();
         if (nc == QLatin1Char('.')) {

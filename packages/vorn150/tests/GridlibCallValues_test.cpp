@@ -1,6 +1,7 @@
 // Expression forms computed in compiled form where the reader read them: INPORT after other
 // operands, a list after a call's value, item variables alone; each run twice, values, types and errors with their lines as the reader gives them.
 #include "CalcTestGrid.h"
+#include "ItemRuns.h"
 #include "TwoRunCases.h"
 #include "vorn150/sheet/Gridlib.h"
 
@@ -388,43 +389,12 @@ const std::vector<BareItemCase> kBareItems = {
 
 TEST(CallValuesOnItems, ItemsAloneAsTheReaderReadsThem)
 {
-    struct Host : TCalcItemHost {
-        TGridCalc* c = nullptr;
-        QString data;
-        QString itemText(const QString& item, bool) override
-        {
-            return c->runtext("r = MID('" + item + "', 2, 2)\r\nr", "item", false).text;
-        }
-        QString itemMember(const QString& item, const QString& m) override
-        {
-            return m == QLatin1String("DATA") && !data.isEmpty() ? data : item + "/" + m;
-        }
-        void setItemData(const QString&, const QString& v) override { data = v; }
-    };
-    for (const BareItemCase& c : kBareItems) {
-        MemGrid g(1, 1);
-        fillCaptioned(g);
-        TGridCalc calc;
-        calc.grid = &g;
-        calc.globaldef = c.global;
-        calc.depthlimit = c.depthlimit;
-        calc.steplimit = c.steplimit;
-        Host host;
-        host.c = &calc;
-        CalcItemHost = c.host ? &host : nullptr;
-        for (const char* k : {"abcd", "pq"}) {
-            TSymbol it;
-            it.type = symItem;
-            it.name = QString::fromLatin1(k);
-            if (it.name == QLatin1String("abcd"))
-                it.text = QStringLiteral("12");
-            else
-                it.value = 2.5;
-            calc.setvar(it.name, &it);
-        }
-        expectTwoRuns(calc, c);
-        CalcItemHost = nullptr;
-    }
+    runItemRows(kBareItems, [](TSymbol& it) {
+        if (it.name == QLatin1String("abcd"))
+            it.text = QStringLiteral("12");
+        else
+            it.value = 2.5;
+    });
 }
 
 } // namespace

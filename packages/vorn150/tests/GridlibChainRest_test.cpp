@@ -3,6 +3,7 @@
 // formulas, items' members, INPORT leading a statement; values, types, errors and the lines they
 // name, limits of depth and steps, and a second run in the same interpreter.
 #include "CalcTestGrid.h"
+#include "ItemRuns.h"
 #include "TwoRunCases.h"
 #include "vorn150/sheet/ExgridCalc.h"
 #include "vorn150/sheet/Gridlib.h"
@@ -431,39 +432,7 @@ const std::vector<ItemCase> kItemMembers = {
 
 TEST(ChainsOnItems, AsTheReaderReadsThem)
 {
-    struct Host : TCalcItemHost {
-        TGridCalc* c = nullptr;
-        QString data;
-        QString itemText(const QString& item, bool) override
-        {
-            return c->runtext("r = MID('" + item + "', 2, 2)\r\nr", "item", false).text;
-        }
-        QString itemMember(const QString& item, const QString& m) override
-        {
-            return m == QLatin1String("DATA") && !data.isEmpty() ? data : item + "/" + m;
-        }
-        void setItemData(const QString&, const QString& v) override { data = v; }
-    };
-    for (const ItemCase& c : kItemMembers) {
-        MemGrid g(1, 1);
-        fillCaptioned(g);
-        TGridCalc calc;
-        calc.grid = &g;
-        calc.globaldef = c.global;
-        calc.depthlimit = c.depthlimit;
-        calc.steplimit = c.steplimit;
-        Host host;
-        host.c = &calc;
-        CalcItemHost = c.host ? &host : nullptr;
-        for (const char* k : {"abcd", "pq"}) {
-            TSymbol it;
-            it.type = symItem;
-            it.name = QString::fromLatin1(k);
-            calc.setvar(it.name, &it);
-        }
-        expectTwoRuns(calc, c);
-        CalcItemHost = nullptr;
-    }
+    runItemRows(kItemMembers);
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 // lines are those of reading the text.
 #include "TwoRunCases.h"
 
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -252,18 +251,6 @@ TEST(LoopExits, ACloseRequestStopsPassesThatContinue)
     for (const TwoRunCase& c : cases) {
         TGridCalc calc;
         calc.steplimit = c.steplimit;
-        // a close asked for as each run starts
-        const char* want[2] = {c.error, c.secondError};
-        for (const char* w : want) {
-            QTimer::singleShot(0, [] { TGridCalc::stopRequest = true; });
-            calc.runtext(QString::fromUtf8(c.script), QStringLiteral("test"), false);
-            QString e = calc.errtext;
-            while (e.endsWith(QLatin1String("\r\n")))
-                e.chop(2);
-            EXPECT_TRUE(calc.errorflag) << c.script;
-            EXPECT_EQ(e.toStdString(), w) << c.script;
-            EXPECT_FALSE(TGridCalc::stopRequest);
-            TGridCalc::stopRequest = false;
-        }
+        expectStoppedRuns(calc, c);
     }
 }

@@ -157,14 +157,5 @@ TEST(MemberCost, TargetsHeadedBySubCalls)
         {false, 3, 100000, "sub h(k As Variant)\r\nif k > 0 then\r\nh(k - 1).NAME = 'd' & k\r\nend\r\nreturn SELF\r\nend sub\r\nh(5).NAME = 'x'",
          "", "3行目 : エラー：h は未定義です", "", "3行目 : エラー：h は未定義です"},
     };
-    for (const TwoRunCase& c : cases) {
-        InfoGrid g(1, 1);
-        fillCaptioned(g);
-        TGridCalc calc;
-        calc.grid = &g;
-        calc.globaldef = c.global;
-        calc.depthlimit = c.depthlimit;
-        calc.steplimit = c.steplimit;
-        expectTwoRuns(calc, c);
-    }
+    runTwoRunCases<InfoGrid>(cases);
 }

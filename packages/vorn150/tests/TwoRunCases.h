@@ -5,6 +5,7 @@
 #include "vorn150/sheet/Gridlib.h"
 
 #include <QString>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -48,11 +49,26 @@ void expectTwoRuns(TGridCalc& calc, const Row& c, const QString& dir = QString()
     }
 }
 
-// scriptdir: the interpreter's script folder, written "<dir>" in the expected errors
-inline void runTwoRunCases(const std::vector<TwoRunCase>& cases, const QString& scriptdir = QString())
+// Runs c's script twice in calc, a close asked for as each run starts: each run takes the
+// request up.
+template <typename Row>
+void expectStoppedRuns(TGridCalc& calc, const Row& c)
+{
+    expectTwoRuns(
+        calc, c, QString(), QString(), [] { QTimer::singleShot(0, [] { TGridCalc::stopRequest = true; }); },
+        [] {
+            EXPECT_FALSE(TGridCalc::stopRequest);
+            TGridCalc::stopRequest = false;
+        });
+}
+
+// scriptdir: the interpreter's script folder, written "<dir>" in the expected errors; Grid: the
+// captioned sheet's kind
+template <typename Grid = MemGrid>
+void runTwoRunCases(const std::vector<TwoRunCase>& cases, const QString& scriptdir = QString())
 {
     for (const TwoRunCase& c : cases) {
-        MemGrid g(1, 1);
+        Grid g(1, 1);
         fillCaptioned(g);
         TGridCalc calc;
         calc.grid = &g;
