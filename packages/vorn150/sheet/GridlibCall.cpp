@@ -64,15 +64,6 @@ void fillFrame(TSymbolTable& frame, const TSymbolTable& params)
         frame.push_back(*p);
 }
 
-
-// Chains computed among calls for as long as it stands.
-struct ChainsAmongCalls {
-    bool& flag;
-    bool was;
-    explicit ChainsAmongCalls(bool& f) : flag(f), was(f) { flag = true; }
-    ~ChainsAmongCalls() { flag = was; }
-};
-
 // The call's header kept from its last call is the Sub's (held: the same data, the same text).
 inline bool calledAgain(const GscCall& cl, const TSymbol& e)
 {
@@ -676,7 +667,7 @@ bool TGridCalc::compiledCallAssign()
     if (!bound || !bindChains(x))
         return false;
     const GscCall* const inportCall = inportLead;
-    ChainsAmongCalls among(chainsInCalls);
+    gscode::FlagFor among(chainsInCalls); // chains computed among calls
     // the target read first, as a name is read
     const QString name = symbol;
     ownContext();
@@ -764,7 +755,7 @@ bool TGridCalc::compiledCallStatement()
     if (!bound || !callsAny(x, ents) || !bindChains(x))
         return false;
     const GscCall* const inportCall = inportLead;
-    ChainsAmongCalls among(chainsInCalls);
+    gscode::FlagFor among(chainsInCalls); // chains computed among calls
     exprBase = nesting;
     depthShift = 0;
     // a first name is read by the statement, not by an expression; anything else starts the
@@ -826,7 +817,7 @@ bool TGridCalc::compiledCallTarget(const std::shared_ptr<GscExpr>& keep, std::si
     TSymbol** rents = rbuf.data();
     if (!bindNamesWithItems(r, rents) || !bindCalls(r, rents + r.names.size()) || !bindChains(r))
         return false;
-    ChainsAmongCalls among(chainsInCalls);
+    gscode::FlagFor among(chainsInCalls); // chains computed among calls
     // the call read as the statement reads its first name
     exprBase = nesting;
     depthShift = 0;

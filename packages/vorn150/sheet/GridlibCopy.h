@@ -52,4 +52,14 @@ inline void copySymbol(TSymbol& dst, const TSymbol& src)
     copyValue(dst, src);
 }
 
+// A flag of the interpreter's set for as long as this stands, then put back.
+struct FlagFor {
+    bool& flag;
+    const bool was;
+    explicit FlagFor(bool& f, bool v = true) : flag(f), was(f) { flag = v; }
+    ~FlagFor() { flag = was; }
+    FlagFor(const FlagFor&) = delete;
+    FlagFor& operator=(const FlagFor&) = delete;
+};
+
 } // namespace gscode

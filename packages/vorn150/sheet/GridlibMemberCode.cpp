@@ -3,6 +3,7 @@
 // computed from the compiled tree.
 #include "Gridlib.h"
 #include "GridlibCode.h"
+#include "GridlibCopy.h"
 
 #include "vorn150/Vorndefp.h"
 
@@ -525,12 +526,7 @@ bool TGridCalc::compiledChainLedCalls(const std::shared_ptr<GscExpr>& keep, cons
         anyCall = ents[i]->type == symFunction;
     if (!anyCall)
         return false;
-    struct Among {
-        bool& flag;
-        bool was;
-        ~Among() { flag = was; }
-    } among{chainsInCalls, chainsInCalls};
-    chainsInCalls = true;
+    gscode::FlagFor among(chainsInCalls);
     exprBase = nesting;
     depthShift = 0;
     leadShift = true; // the chain is read as the statement's name, the rest as its expression

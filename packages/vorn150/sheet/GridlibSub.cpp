@@ -335,8 +335,14 @@ struct TGridCalc::SubRun {
     {
         if (c.keywordStamp != stamp || c.ending)
             return body.size();
+        return standingAt(body);
+    }
+
+    // the statement of list whose first symbol the reader holds; past the end: none
+    std::size_t standingAt(const std::vector<Stmt>& list) const
+    {
         std::size_t k = 0;
-        while (k < body.size() && !(body[k].at == c.sympos && base + body[k].lines == c.line))
+        while (k < list.size() && !(list[k].at == c.sympos && base + list[k].lines == c.line))
             ++k;
         return k;
     }
@@ -366,12 +372,7 @@ struct TGridCalc::SubRun {
     bool numericRun(GscLoop& l, const QString* var, const QString* folded, double endv, double stepv, int& passes,
                     int limitPasses, int top, int topLine)
     {
-        struct Hand {
-            bool& flag;
-            const bool was;
-            ~Hand() { flag = was; }
-        } hand{c.passesHandFlow, c.passesHandFlow};
-        c.passesHandFlow = true;
+        gscode::FlagFor hand(c.passesHandFlow);
         return c.fastPasses(l, var, folded, endv, stepv, passes, limitPasses, top, topLine);
     }
 
@@ -861,12 +862,7 @@ struct TGridCalc::SubRun {
         } lz{c};
         c.lazyEnd = lazy;
         c.lazyLines = lazyLines;
-        struct Chains {
-            bool& flag;
-            bool was;
-            ~Chains() { flag = was; }
-        } chains{c.chainsInCalls, c.chainsInCalls};
-        c.chainsInCalls = true;
+        gscode::FlagFor chains(c.chainsInCalls);
         GscValue v = c.evalNode(x, x.root, ents, x.literals.data());
         c.lazyEnd = false;
         c.leadShift = false;
@@ -1061,10 +1057,7 @@ struct TGridCalc::SubRun {
     {
         if (c.exitflag || c.contflag || c.skip || c.returning || c.ending || c.keywordStamp != stamp)
             return top.size();
-        std::size_t k = 0;
-        while (k < top.size() && !(top[k].at == c.sympos && base + top[k].lines == c.line))
-            ++k;
-        return k;
+        return standingAt(top);
     }
 
     // Whether the statement, however it goes short of an error or a hand-over, reads nothing
