@@ -1,6 +1,7 @@
 // Built-ins that take arguments, called from compiled statements: script files read in the
 // caller's scope or run on their own, dialogs, items and sheets, and the reader's error for a
 // built-in named without its arguments.
+#include "ScriptFiles.h"
 #include "vorn150/sheet/Gridlib.h"
 #include "vorn150/sheet/ExgridCalc.h"
 #include "vorn150/sheet/GridlibSheet.h"
@@ -9,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <vector>
@@ -42,12 +42,7 @@ protected:
         put("runbad.txt", "z = 1 / 0\r\n");
     }
 
-    void put(const char* name, const char* body)
-    {
-        QFile f(dir.path() + "/" + name);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(body);
-    }
+    void put(const char* name, const char* body) { writeScriptFile(dir, name, body); }
 
     void runCases(const std::vector<BuiltinCase>& cases)
     {

@@ -2,10 +2,10 @@
 // operands, a list after a call's value, item variables alone; each run twice, values, types and errors with their lines as the reader gives them.
 #include "CalcTestGrid.h"
 #include "ItemRuns.h"
+#include "ScriptFiles.h"
 #include "TwoRunCases.h"
 #include "vorn150/sheet/Gridlib.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -23,9 +23,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         for (const auto& [name, body] : {std::pair{"ret.txt", "return 14\r\n"}, {"end.txt", "end\r\n"},
                                          {"set.txt", "x = 7\r\n"}, {"new.txt", "nw = 5\r\n"}}) {
-            QFile f(dir.path() + "/" + name);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(body);
+            writeScriptFile(dir, name, body);
         }
     }
     QTemporaryDir dir;

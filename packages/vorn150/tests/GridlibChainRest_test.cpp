@@ -4,6 +4,7 @@
 // name, limits of depth and steps, and a second run in the same interpreter.
 #include "CalcTestGrid.h"
 #include "ItemRuns.h"
+#include "ScriptFiles.h"
 #include "TwoRunCases.h"
 #include "vorn150/sheet/ExgridCalc.h"
 #include "vorn150/sheet/Gridlib.h"
@@ -363,9 +364,7 @@ TEST(InportFirstInAStatement, AsTheReaderReadsIt)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     for (const auto& [name, body] : {std::pair{"ret.txt", "return 14\r\n"}, {"end.txt", "end\r\n"}, {"set.txt", "x = 7\r\n"}}) {
-        QFile f(dir.path() + "/" + name);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(body);
+        writeScriptFile(dir, name, body);
     }
     runTwoRunCases(kInportFirst, dir.path());
 }

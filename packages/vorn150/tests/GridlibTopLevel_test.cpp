@@ -2,10 +2,10 @@
 // definitions among its statements, return, end and exit, runs nested through RUN, and the
 // reader taking over and handing back, with the values, types, errors and lines the reading
 // interpreter gives.
+#include "ScriptFiles.h"
 #include "ScriptOutcome.h"
 #include "vorn150/sheet/Gridlib.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -25,12 +25,7 @@ protected:
         write("end.txt", "x = 1\r\nend\r\nx = 2");
         write("bad.txt", "y = 0\r\ny = 1 / y");
     }
-    void write(const char* name, const char* text)
-    {
-        QFile f(dir.path() + "/" + name);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
-    }
+    void write(const char* name, const char* text) { writeScriptFile(dir, name, text); }
     void prepare(TGridCalc& calc, bool global) const
     {
         calc.globaldef = global;

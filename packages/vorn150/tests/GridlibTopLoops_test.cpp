@@ -2,10 +2,10 @@
 // computed numerically where the body allows: values, types, errors and their lines, the pass
 // and step limits, a close request, exits, gotos, labels, RUN and cell formulas, each run
 // twice in one interpreter.
+#include "ScriptFiles.h"
 #include "TwoRunCases.h"
 #include "vorn150/sheet/Gridlib.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -26,12 +26,7 @@ protected:
         write("loopf.txt", "s = 0\r\nfor i = 1 to 10\r\ns = s + i\r\nif i = 6 then exit\r\nnext\r\nreturn s * 10 + i");
         write("loopw.txt", "k = 0\r\nwhile k < 7\r\nk = k + 1\r\nwend\r\nk");
     }
-    void write(const char* name, const char* text)
-    {
-        QFile f(dir.path() + "/" + name);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
-    }
+    void write(const char* name, const char* text) { writeScriptFile(dir, name, text); }
     // close: a close request is made as each run starts
     void runCases(const std::vector<LoopCase>& cases, bool close = false) const
     {

@@ -2,9 +2,9 @@
 // Scripts run twice in one interpreter, each run observed whole: its value and type or its
 // whole error, then every variable and Sub of the own table with its value's bits. Scripts
 // find the files a test writes in a folder of their own.
+#include "ScriptFiles.h"
 #include "vorn150/sheet/Gridlib.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -55,12 +55,7 @@ inline std::string observe(TGridCalc& calc, const TSymbol& r)
 class ObservedRuns : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
-    void write(const char* name, const char* text)
-    {
-        QFile f(dir.path() + "/" + name);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
-    }
+    void write(const char* name, const char* text) { writeScriptFile(dir, name, text); }
     void runCases(const std::vector<ObservedCase>& cases) const
     {
         for (const ObservedCase& c : cases) {
