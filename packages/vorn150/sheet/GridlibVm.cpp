@@ -509,6 +509,17 @@ bool TGridCalc::compiledExpression()
 {
     if (skip || operandReady)
         return false;
+    if (symtype == symRange && literal && symvalue.type == symRange) {
+        // "if $[1, 1, c, r] = v then": the range is read already, corners and all; it goes on
+        // compiled as a statement led by a range does, at the level this expression counted
+        --nesting;
+        struct Nest {
+            int& n;
+            ~Nest() { ++n; }
+        } nest{nesting};
+        if (compiledRangeFirst())
+            return true;
+    }
     GscExpr* x = compiledExprWithRanges(sympos);
     std::shared_ptr<GscExpr> chained; // held: a chain's call may read the text anew
     if (!x) {
