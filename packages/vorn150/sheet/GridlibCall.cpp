@@ -71,6 +71,26 @@ inline bool calledAgain(const GscCall& cl, const TSymbol& e)
         && cl.calledText.size() == e.text.size();
 }
 
+// Whether dividing by R fails, as the operator tests its divisor.
+bool zeroDivisor(GscNode::Op op, const GscValue& R)
+{
+    const bool number = R.type == symInteger || R.type == symDouble;
+    if (op == GscNode::Div)
+        return R.value == 0;
+    if (op == GscNode::IDiv) {
+        long long d = 0;
+        if (number) {
+            d = Util::round(R.value);
+        } else if (R.type == symString) {
+            const double t = std::trunc(Utild::datof(R.text));
+            d = std::fabs(t) < 9e18 ? static_cast<long long>(t) : 0;
+        }
+        return R.value == 0 || d == 0;
+    }
+    const double v = number ? R.value : R.type == symString ? Utild::datof(R.text) : 0;
+    return Util::round(R.value) == 0 || double(Util::round(v)) == 0;
+}
+
 // Something in the expression is called: a call with arguments, or a Sub named bare.
 bool callsAny(const GscExpr& x, TSymbol* const* entries)
 {
@@ -263,6 +283,9 @@ bool TGridCalc::leadsExpression(const GscExpr& x, std::size_t call) const
     static const QLatin1String inport("inport");
     if (x.indexedCall >= 0)
         return false; // a list after a call: the rest is not read as an expression
+    for (const GscCall& c : x.calls)
+        if (c.listed)
+            return false;
     for (std::size_t j = 0; j < x.calls.size(); ++j)
         if (j != call && x.calls[j].name.folded.compare(inport, Qt::CaseInsensitive) == 0)
             return false;
@@ -880,6 +903,21 @@ GscValue TGridCalc::indexedCallNode(const GscExpr& x, int node, TSymbol* const* 
         v.value = current.value;
         if (!current.text.isNull())
             v.text = current.text;
+    } else if (cl.listed) {
+        // an argument's reading ends at the list's "(": a division the value is the divisor of
+        // is made, then the "(" is found where the argument list's ")" should stand
+        if (cl.divides != GscNode::Lit) {
+            GscValue R = v;
+            if (cl.negated)
+                R.value *= -1;
+            if (zeroDivisor(cl.divides, R))
+                divideByZero(x, node, entries, R);
+        }
+        const TSymbol* in = cl.argOf >= 0 ? entries[x.names.size() + std::size_t(cl.argOf)] : nullptr;
+        if (in && in->type == symFunction)
+            error(l("%s：関数呼び出しに')'がありません", in->name));
+        error(QStringLiteral(")がありません")); // an element's index
+
     } else {
         pos = cl.end; // the expression ends before the list
     }

@@ -82,6 +82,14 @@ struct GscCall {
     TSymbol* own = nullptr;
     uint64_t ownCalc = 0;
     std::size_t ownSize = 0;
+    // A list after its ")" where it stands as an argument: the value's class member reads the
+    // list if the value has one, else the argument ends at its "(" (GridlibParse.cpp); divides:
+    // the operator it is the divisor of (Div, IDiv, Mod; Lit: none), negated: under a sign.
+    // argOf: the call whose argument it is.
+    bool listed = false;
+    bool negated = false;
+    GscNode::Op divides = GscNode::Lit;
+    int argOf = -1;
 };
 
 // A value inside an expression: the parts of a symbol that operators look at.

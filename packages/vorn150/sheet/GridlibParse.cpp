@@ -291,9 +291,34 @@ public:
             const int r = factor();
             if (r < 0)
                 return -1;
+            if (op == GscNode::Div || op == GscNode::IDiv || op == GscNode::Mod)
+                divisor(r, op);
             n = node(op, n, r);
         }
         return n;
+    }
+
+    // The call just read takes the calls with lists after them among its arguments, read from
+    // the call at first on.
+    void owns(std::size_t first)
+    {
+        const int k = int(x.calls.size()) - 1;
+        for (std::size_t j = first; j + 1 < x.calls.size(); ++j)
+            if (x.calls[j].listed && x.calls[j].argOf < 0)
+                x.calls[j].argOf = k;
+    }
+
+    // A call with a list after it as the divisor: should its argument end at the list, the
+    // division is made with its value alone
+    void divisor(int r, GscNode::Op op)
+    {
+        const GscNode& d = x.nodes[std::size_t(r)];
+        const bool negated = d.op == GscNode::Neg;
+        const GscNode& c = negated ? x.nodes[std::size_t(d.a)] : d;
+        if (c.op != GscNode::Call || !x.calls[std::size_t(c.ref)].listed)
+            return;
+        x.calls[std::size_t(c.ref)].divides = op;
+        x.calls[std::size_t(c.ref)].negated = negated;
     }
 
     int factor()
@@ -354,7 +379,11 @@ public:
             c.lead = takes == 0;
             if (!take() || !(type == stDelimiter && sym == QLatin1String("(")) || !take())
                 return -1;
+            const std::size_t inner = x.calls.size(); // the calls read among its arguments
             if (!(type == stDelimiter && sym == QLatin1String(")"))) {
+                // each argument an expression of its own, one deeper
+                const int outerArgs = argDepth;
+                argDepth = depth + 1;
                 for (;;) {
                     const int a = expr();
                     if (a < 0)
@@ -365,6 +394,7 @@ public:
                     if (!take())
                         return -1;
                 }
+                argDepth = outerArgs;
                 if (!(type == stDelimiter && sym == QLatin1String(")")))
                     return -1;
             }
@@ -389,6 +419,25 @@ public:
                 x.calls.push_back(std::move(c));
                 x.indexedCall = int(x.calls.size()) - 1;
                 n = node(GscNode::Call, -1, -1, x.indexedCall);
+                owns(inner);
+                lastTaken = listEnd;
+                ++takes;
+                name = nullptr;
+                if (!read(listEnd))
+                    return -1;
+            } else if (after == QLatin1Char('(') && indexed && depth == argDepth && !lineBefore && usable) {
+                // a list after a call standing as an argument (not inside parentheses there):
+                // read at run time, the argument goes on after it
+                if (c.name.folded.compare(QLatin1String("inport"), Qt::CaseInsensitive) == 0)
+                    return -1;
+                c.end = pos;
+                const int listEnd = listAfter(pos);
+                if (listEnd < 0)
+                    return -1;
+                c.listed = true;
+                x.calls.push_back(std::move(c));
+                n = node(GscNode::Call, -1, -1, int(x.calls.size()) - 1);
+                owns(inner);
                 lastTaken = listEnd;
                 ++takes;
                 name = nullptr;
@@ -400,6 +449,7 @@ public:
                 c.end = pos;
                 x.calls.push_back(std::move(c));
                 n = node(GscNode::Call, -1, -1, int(x.calls.size()) - 1);
+                owns(inner);
                 if (!take())
                     return -1;
             }
@@ -615,7 +665,8 @@ public:
     std::vector<GscSkipStep>* steps = nullptr; // reading a skipped branch: what it does to the value
     bool calls = false; // calls are read as calls
     bool chains = false; // names with members or indexes are read as chains
-    bool indexed = false; // a list after the last call is left to run time
+    bool indexed = false; // a list after the last call, or after a call as an argument, is left to run time
+    int argDepth = -1;    // the depth a call's arguments are read at
     int takes = 0;
     int finished = -1; // the last operand finished: it ends as the symbol after it is read
 
@@ -716,7 +767,10 @@ bool gscParseCallChainExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void*
 
 bool gscParseIndexedCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
-    return parseExpression(unit, pos, keywordOf, calc, x, true, true, true) && x.indexedCall >= 0;
+    if (!parseExpression(unit, pos, keywordOf, calc, x, true, true, true))
+        return false;
+    return x.indexedCall >= 0
+        || std::any_of(x.calls.begin(), x.calls.end(), [](const GscCall& c) { return c.listed; });
 }
 
 bool gscParseTargetChain(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)

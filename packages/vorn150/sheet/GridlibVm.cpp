@@ -315,7 +315,7 @@ GscValue TGridCalc::evalNode(const GscExpr& x, int i, TSymbol* const* entries, c
         break;
     }
     case GscNode::Call:
-        if (n.ref == x.indexedCall && !lazyEnd) [[unlikely]] {
+        if ((n.ref == x.indexedCall && !lazyEnd) || x.calls[std::size_t(n.ref)].listed) [[unlikely]] {
             r = indexedCallNode(x, i, entries, lits); // reads the symbol after it itself
             return r;
         }
