@@ -124,6 +124,9 @@ struct GscLink {
     // the built-in's parsed declaration, kept by the declaration's text (held: same data, same text)
     mutable QString declText;
     mutable std::shared_ptr<const void> decl;
+    // a list after the last one, "ROWSTRINGS(r)(c)": no name of its own, the value's class
+    // member takes it
+    bool classList = false;
 };
 
 // A name read with its members, and how deep it stands among the expressions read.

@@ -134,7 +134,7 @@ bool TGridCalc::bindChains(GscExpr& x)
                                      main->itemmembers};
         for (std::size_t k = 1; k < ch.links.size(); ++k) {
             const GscLink& lk = ch.links[k];
-            if (heldAbove(lk.name))
+            if (lk.classList || heldAbove(lk.name))
                 return false;
             for (TGridCalc* table : tables) {
                 if (!table)
@@ -175,6 +175,20 @@ bool TGridCalc::bindChains(GscExpr& x)
         for (std::size_t k = 0; k < ch.links.size(); ++k) {
             const GscLink& lk = ch.links[k];
             TSymbol* e = nullptr;
+            if (lk.classList) {
+                // only a line of a sheet's cells has a class member taking a list
+                TGridCalc* const table = main->stringsmembers;
+                if (kind != symStrings || !table)
+                    return false;
+                e = table->getvar(table->classname, -1);
+                if (!e || e->type != symFunction || !e->text.isEmpty())
+                    return false;
+                const std::shared_ptr<BuiltinDecl> bd = builtinDeclOf(*e);
+                if (!stringsMemberKept(bd->upper) || bd->params.size() <= 1)
+                    return false;
+                kind = bd->params[0].type;
+                continue;
+            }
             if (k == 0) {
                 e = head = getvarFolded(lk.name, lk.folded, -1);
             } else {
@@ -454,6 +468,17 @@ GscValue TGridCalc::memberNode(const GscExpr& x, const GscChain& ch, TSymbol* co
             name = current.owner->classname;
             classMember = true;
             context = current;
+            continue;
+        }
+        if (k + 1 < ch.links.size() && ch.links[k + 1].classList) {
+            // a list after the list: the value's class member takes it, the value its context
+            if (!(current.owner && !current.owner->classname.isEmpty()))
+                error(QStringLiteral("構文エラー")); // not reached: such chains are the reader's
+            name = current.owner->classname;
+            classMember = true;
+            context = current;
+            lk = &ch.links[++k];
+            listLeft = true;
             continue;
         }
         if (k + 1 < ch.links.size()) {

@@ -577,9 +577,34 @@ public:
                 after = pos;
                 ch.end = pos;
                 ch.links.push_back(std::move(lk));
-                const QChar c = nextChar(pos);
-                if (c == QLatin1Char('('))
-                    return -1;
+                QChar c = nextChar(pos);
+                while (c == QLatin1Char('(')) {
+                    // a list after the list, read by the value's class member
+                    GscLink cl;
+                    cl.classList = true;
+                    cl.args = true;
+                    cl.nameEnd = pos;
+                    if (!take() || !(type == stDelimiter && sym == QLatin1String("(")) || !take())
+                        return -1;
+                    if (type == stDelimiter && sym == QLatin1String(")"))
+                        return -1; // an empty one is the reader's
+                    for (;;) {
+                        const int a = expr();
+                        if (a < 0)
+                            return -1;
+                        cl.argNodes.push_back(a);
+                        if (!(type == stDelimiter && sym == QLatin1String(",")))
+                            break;
+                        if (!take())
+                            return -1;
+                    }
+                    if (!(type == stDelimiter && sym == QLatin1String(")")) || lineBefore || !usable)
+                        return -1;
+                    after = pos;
+                    ch.end = pos;
+                    ch.links.push_back(std::move(cl));
+                    c = nextChar(pos);
+                }
                 if (c != QLatin1Char('.')) {
                     if (!take())
                         return -1;
@@ -789,6 +814,9 @@ bool gscParseTargetChain(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* c
         return false;
     if (!(r.type == stOperator && r.sym == QLatin1String("=")))
         return false;
+    for (const GscLink& lk : x.chains[0].links)
+        if (lk.classList)
+            return false; // the class member's entry as a target is the reader's
     for (int i = pos; i < x.chains[0].end; ++i)
         if (unit.text.at(i) == QLatin1Char('\r') || unit.text.at(i) == QLatin1Char('\n'))
             return false; // the reader counts the lines it crosses
