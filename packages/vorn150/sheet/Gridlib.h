@@ -312,6 +312,7 @@ private:
     mutable OwnOnly ownOnlyMemo;
     const uint64_t calcId = gscNextStamp();
     bool compiledExpression();
+    bool compiledCallExpression(); // compiledExpression's form with calls
     bool compiledAssign();
     bool compiledCallAssign(); // "name = expression" with calls in it (GridlibSub.cpp)
     bool compiledCallStatement(); // an expression with calls in it standing as a statement

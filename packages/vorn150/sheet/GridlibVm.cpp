@@ -1,6 +1,7 @@
 // Runs compiled expressions and assignments with exactly the effects of reading them.
 #include "Gridlib.h"
 #include "GridlibCode.h"
+#include "GridlibCopy.h"
 
 #include "vorn150/Vorndefp.h"
 #include "vorn150d/Utild.h"
@@ -527,11 +528,11 @@ bool TGridCalc::compiledExpression()
         x = chained.get();
     }
     if (!x || symtype != x->firstType || pos != x->firstEnd || nesting + x->nest > kNestLimit)
-        return false;
+        return compiledCallExpression();
     NameEntries held;
     TSymbol** entries = held.of(*x);
     if ((chained && !bindChains(*x)) || !bindNamesWithItems(*x, entries))
-        return false;
+        return compiledCallExpression();
     if (!x->names.empty()) {
         // each name read leaves the reader in the script's own context, on the entry found
         ownContext();
@@ -545,6 +546,79 @@ bool TGridCalc::compiledExpression()
         return true;
     }
     gscFresh(current, std::move(v));
+    return true;
+}
+
+bool TGridCalc::compiledCallExpression()
+{
+    // "if LEN(s) > 0 then", "f(g(i), 2)" read by the reader: the expression with its calls, read
+    // where this expression stands, as a statement led by a value reads its own
+    if (SDEBUG == 4 || lazyEnd || sympos < 0 || sympos >= text.size())
+        return false;
+    GscUnit& u = unit();
+    std::shared_ptr<GscExpr>& slot = u.callExprAt(sympos);
+    if (!slot || slot->keywords != keywordStamp) {
+        auto cx = std::make_shared<GscExpr>();
+        if (!gscParseCallChainExpr(u, sympos, &TGridCalc::keywordOf, this, *cx)
+            && !gscParseIndexedCallExpr(u, sympos, &TGridCalc::keywordOf, this, *cx))
+            cx->ok = false;
+        cx->keywords = keywordStamp;
+        slot = std::move(cx);
+    }
+    const std::shared_ptr<GscExpr> keep = slot; // a call meanwhile may read the text anew
+    GscExpr& x = *keep;
+    if (!x.ok || (x.calls.empty() && x.bare.empty()) || x.firstEnd != pos || x.firstType != symtype
+        || nesting + 4 + x.nest > kNestLimit)
+        return false;
+    // a file read in the caller's scope is left to the reader, which knows what it stands in
+    static const QLatin1String inport("inport");
+    for (const GscCall& c : x.calls)
+        if (c.name.folded.compare(inport, Qt::CaseInsensitive) == 0)
+            return false;
+    for (const GscCall& c : x.bare)
+        if (c.name.folded.compare(inport, Qt::CaseInsensitive) == 0)
+            return false;
+    GscEntryBuffer buf(x.names.size() + x.calls.size());
+    TSymbol** ents = buf.data();
+    // an expression computed inside another (a list read for a class member) leaves the one
+    // around it as it stood
+    struct Around {
+        TGridCalc& c;
+        int base, shift, lines, members;
+        bool lead, inportFirst;
+        const GscCall* inportLead;
+        ~Around()
+        {
+            c.exprBase = base;
+            c.depthShift = shift;
+            c.lazyLines = lines;
+            c.memberBase = members;
+            c.leadShift = lead;
+            c.inportFirst = inportFirst;
+            c.inportLead = inportLead;
+        }
+    } around{*this, exprBase, depthShift, lazyLines, memberBase, leadShift, inportFirst, inportLead};
+    inportFirst = false;
+    inportLead = nullptr;
+    if (!bindNamesWithItems(x, ents) || !bindCalls(x, ents + x.names.size()))
+        return false;
+    bool anyCall = !x.calls.empty();
+    for (std::size_t i = 0; i < x.names.size() && !anyCall; ++i)
+        anyCall = ents[i]->type == symFunction;
+    if (!anyCall || !bindChains(x))
+        return false;
+    gscode::FlagFor among(chainsInCalls); // chains computed among calls
+    exprBase = nesting - 1; // this expression's own level is counted already
+    depthShift = 0;
+    leadShift = false;
+    callsRead = true;
+    GscValue v = evalNode(x, x.root, ents, x.literals.data());
+    callsRead = false;
+    if (const int ln = gscode::lastNameNode(x); ln >= 0) {
+        const GscNode& n = x.nodes[std::size_t(ln)];
+        resolved = n.op == GscNode::Var ? ents[n.ref] : ents[x.names.size() + std::size_t(n.ref)];
+    }
+    leaveValue(x, x.root, ents, std::move(v));
     return true;
 }
 

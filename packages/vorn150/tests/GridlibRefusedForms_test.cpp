@@ -251,3 +251,60 @@ TEST(RefusedForms, AListAfterAMembersListIsReadByTheClassMember)
          "", "1行目 : ゼロ除算エラー"},
     });
 }
+
+// A condition (or an argument the reader reads) holding calls, read by the reader: computed
+// with its calls where the expression stands, Subs with side effects called once each, a Sub
+// named bare, lists after calls, errors and their lines, and the step and depth limits.
+TEST(RefusedForms, AConditionWithCallsReadByTheReader)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "s = 'abc'\r\nif LEN(s) > 2 then\r\nz = SELF.ROWCOUNT\r\ny = 1\r\nelse\r\ny = 2\r\nend\r\ny",
+         "1|integer", "",
+         "1|integer", ""},
+        {false, 64, 100000, "n = 0\r\nsub f(k As Variant)\r\nn = n + 1\r\nreturn k * 2\r\nend sub\r\nif f(1) + f(2) = 6 then z = SELF.ROWCOUNT\r\nn & '/' & z",
+         "2/9|string", "",
+         "2/9|string", ""},
+        {false, 64, 100000, "n = 0\r\nsub f(k As Variant)\r\nn = n + 1\r\nreturn k * 2\r\nend sub\r\na = 0\r\nwhile $[1, 1] + a < 3\r\nif f(a) >= 2 then n = n + 10\r\na = a + 1\r\nwend\r\nn",
+         "23|integer", "",
+         "23|integer", ""},
+        {false, 64, 100000, "sub h\r\nreturn 5\r\nend sub\r\nif h - 5 then z = 1 else z = SELF.ROWCOUNT\r\nz",
+         "9|integer", "",
+         "9|integer", ""},
+        {false, 64, 100000, "if LEN(COLSTRINGS(1)(2)) = 1 then z = SELF.ROWCOUNT\r\nz",
+         "9|integer", "",
+         "9|integer", ""},
+        {false, 64, 100000, "if CELLS(1, 1)(2) then z = SELF.ROWCOUNT",
+         "", "1行目 : エラー：'then'がありません",
+         "", "1行目 : エラー：'then'がありません"},
+        {false, 64, 100000, "if u(1) then z = SELF.ROWCOUNT",
+         "", "1行目 : エラー：u は未定義です",
+         "", "1行目 : エラー：u は未定義です"},
+        {false, 64, 100000, "sub f(k As Variant)\r\nreturn k\r\nend sub\r\nif 1 / f(0) then z = SELF.ROWCOUNT",
+         "", "4行目 : ゼロ除算エラー",
+         "", "4行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "sub f(k As Variant)\r\nreturn k\r\nend sub\r\nif f(1, 2) then z = SELF.ROWCOUNT",
+         "", "4行目 : 引数の数が間違っています f(k As Variant)",
+         "", "4行目 : 引数の数が間違っています f(k As Variant)"},
+        {false, 64, 100000, "s = 'abc'\r\nif LEN(s) z = SELF.ROWCOUNT",
+         "", "2行目 : エラー：'then'がありません",
+         "", "2行目 : エラー：'then'がありません"},
+        {false, 64, 100000, "s = 'abc'\r\na = LEN(COLSTRINGS(1)(LEN(s) - 1))\r\na",
+         "1|integer", "",
+         "1|integer", ""},
+        {false, 64, 100000, "s = 'abc'\r\nif LEN(s) > 2 and MID(s, 2, 1) = 'b' then z = SELF.ROWCOUNT else z = 0\r\nz",
+         "9|integer", "",
+         "9|integer", ""},
+        {false, 64, 12, "n = 0\r\nsub f(k As Variant)\r\nn = n + 1\r\nreturn k * 2\r\nend sub\r\na = 0\r\nwhile $[1, 1] + a < 9\r\nif f(a) >= 2 then n = n + 10\r\na = a + 1\r\nwend\r\nn",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+        {true, 64, 100000, "sub f(k As Variant)\r\nreturn k + 1\r\nend sub\r\nif f(1) = 2 then z = SELF.ROWCOUNT\r\nz",
+         "9|integer", "",
+         "", "1行目 : Sub：f は定義済です "},
+        {true, 3, 100000, "sub f(k As Variant)\r\nif k > 0 then\r\nz = SELF.ROWCOUNT\r\nif f(k - 1) >= 0 then return k\r\nend\r\nreturn 0\r\nend sub\r\nf(5)",
+         "", "4行目 : エラー：呼び出しの入れ子が深すぎます",
+         "", "1行目 : Sub：f は定義済です "},
+        {true, 64, 100000, "sub f(k As Variant)\r\nif k > 0 then\r\nz = SELF.ROWCOUNT\r\nif f(k - 1) >= 0 then return k\r\nend\r\nreturn 0\r\nend sub\r\nf(5)",
+         "5|integer", "",
+         "", "1行目 : Sub：f は定義済です "},
+    });
+}
