@@ -839,15 +839,17 @@ BENCHMARK(BM_LuaLoopPassExits)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->I
 } // namespace
 
 // A while loop whose condition starts with a range, its body read statement by statement with
-// an if led by a range; then a goto loop adding up a call with a list after it as an argument;
+// an if led by a range and an if whose condition calls a built-in; then a goto loop adding up a call with a list after it as an argument;
 // beside Lua doing the same
 namespace {
 const char* kRangeLedLists =
+    "t = 'abc'\r\n"
     "s = 0\r\n"
     "i = 0\r\n"
     "while $[1, 1] + i < 20000\r\n"
     "i = i + 1\r\n"
     "if $[1, i mod 8 + 1] + i mod 2 = 0 then s = s + 1\r\n"
+    "if LEN(t) + i mod 3 > 3 then s = s + 1\r\n"
     "wend\r\n"
     "c = 0\r\n"
     "label again\r\n"
@@ -856,11 +858,13 @@ const char* kRangeLedLists =
     "if c < 20000 then goto again\r\n"
     "s";
 const char* kRangeLedListsLua =
+    "local t = 'abc'\n"
     "local t0 = os.clock()\n"
     "local s, i = 0, 0\n"
     "while i < 20000 do\n"
     "  i = i + 1\n"
     "  if i % 2 == 0 then s = s + 1 end\n"
+    "  if #t + i % 3 > 3 then s = s + 1 end\n"
     "end\n"
     "for c = 1, 20000 do s = s + #tostring(c % 8 + 1) end\n"
     "local r = string.format('%d', s)\n"
@@ -873,7 +877,7 @@ void BM_LuaRangeLedLists(benchmark::State& state)
     MemGrid g(3, 10);
     for (int r = 1; r <= 9; ++r)
         g.SetCell(2, r, QString::number(r * 10));
-    besideLua(state, kRangeLedLists, kRangeLedListsLua, "30000", false, &g);
+    besideLua(state, kRangeLedLists, kRangeLedListsLua, "43334", false, &g);
 }
 BENCHMARK(BM_LuaRangeLedLists)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
