@@ -917,7 +917,6 @@ GscValue TGridCalc::indexedCallNode(const GscExpr& x, int node, TSymbol* const* 
         if (in && in->type == symFunction)
             error(l("%s：関数呼び出しに')'がありません", in->name));
         error(QStringLiteral(")がありません")); // an element's index
-
     } else {
         pos = cl.end; // the expression ends before the list
     }
