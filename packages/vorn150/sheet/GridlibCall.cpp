@@ -91,6 +91,17 @@ bool zeroDivisor(GscNode::Op op, const GscValue& R)
     return Util::round(R.value) == 0 || double(Util::round(v)) == 0;
 }
 
+// A comparison is the symbol read after an expression ending at end (line ends aside).
+bool comparisonAfter(const QString& text, int end)
+{
+    int i = end;
+    while (i < text.size()
+           && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t') || text[i] == QLatin1Char('\r')
+               || text[i] == QLatin1Char('\n')))
+        ++i;
+    return i < text.size() && (text[i] == QLatin1Char('=') || text[i] == QLatin1Char('<') || text[i] == QLatin1Char('>'));
+}
+
 // Something in the expression is called: a call with arguments, or a Sub named bare.
 bool callsAny(const GscExpr& x, TSymbol* const* entries)
 {
@@ -275,11 +286,12 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries)
 
 bool TGridCalc::leadsExpression(const GscExpr& x, std::size_t call) const
 {
-    // reached from the root through binary operators alone: once the file returns or ends, the
-    // reader reads the rest of the expression skipping from the call's ")" on, and reads it as
-    // it would have read it in place. Not on a comparison's right side, where the rest read
-    // afresh could take one comparison more than in place; not under a sign, which the reader
-    // applies to the file's value; the only INPORT named, so no other is left to the reader.
+    // reached from the root through operators: once the file returns or ends, the reader reads
+    // the rest of the expression skipping from the call's ")" on, and reads it as it would have
+    // read it in place. On a comparison's right side only where no comparison follows the
+    // expression, which the rest read afresh would take; under a sign only as the call's own,
+    // applied to the file's value as the reader applies it (evalInportLed); the only INPORT
+    // named, so no other is left to the reader.
     static const QLatin1String inport("inport");
     if (x.indexedCall >= 0)
         return false; // a list after a call: the rest is not read as an expression
@@ -301,6 +313,18 @@ bool TGridCalc::leadsExpression(const GscExpr& x, std::size_t call) const
             n = holdsCall(x, nd.a, call) ? nd.a : nd.b;
             break;
         case GscNode::Eq: case GscNode::Ne: case GscNode::Lt: case GscNode::Le: case GscNode::Gt: case GscNode::Ge:
+            if (holdsCall(x, nd.a, call)) {
+                n = nd.a;
+            } else {
+                if (comparisonAfter(text, x.endPos))
+                    return false;
+                n = nd.b;
+            }
+            break;
+        case GscNode::Not: n = nd.a; break; // applied to nothing while skipping
+        case GscNode::Neg:
+            if (x.nodes[std::size_t(nd.a)].op != GscNode::Call)
+                return false; // a group's sign falls on what the rest leaves
             n = nd.a;
             break;
         default: return false;
@@ -329,6 +353,11 @@ bool TGridCalc::evalInportLed(const GscExpr& x, TSymbol* const* entries, const G
     } catch (const InportLeft&) {
         leadShift = false;
         callsRead = false;
+        // a sign before the call falls on the file's value, before the rest is read
+        const int k = int(call - x.calls.data());
+        for (const GscNode& nd : x.nodes)
+            if (nd.op == GscNode::Neg && x.nodes[std::size_t(nd.a)].op == GscNode::Call && x.nodes[std::size_t(nd.a)].ref == k)
+                current.value *= -1;
         readRestSkipping(call->end);
         // a group closed before the expression ends goes on as the operand it stood for
         while (sympos >= 0 && sympos < x.endPos && symtype == stDelimiter && symbol == QLatin1String(")")) {

@@ -1,9 +1,14 @@
 // Expressions the compiled forms used to leave to the reader: what they leave, with its type,
 // errors and their lines, under the step and depth limits, and a second run in the same
 // interpreter.
+#include "ScriptFiles.h"
 #include "TwoRunCases.h"
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+
+#include <utility>
 
 // A condition led by a range goes on compiled from the range the reader has read: operators
 // after it, names and nested ranges in its corners, calls, errors and their lines, in ifs run
@@ -307,4 +312,111 @@ TEST(RefusedForms, AConditionWithCallsReadByTheReader)
          "5|integer", "",
          "", "1行目 : Sub：f は定義済です "},
     });
+}
+
+// ret.txt returns 14, end.txt ends the run, set.txt sets x to 7, bare.txt sets x and returns no
+// value, five.txt is the value 5 alone.
+class RefusedFormsFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        for (const auto& [name, body] : {std::pair{"ret.txt", "return 14\r\n"}, {"end.txt", "end\r\n"},
+                                         {"set.txt", "x = 7\r\n"}, {"bare.txt", "x = 7\r\nreturn\r\n"},
+                                         {"five.txt", "5\r\n"}}) {
+            writeScriptFile(dir, name, body);
+        }
+    }
+    QTemporaryDir dir;
+};
+
+// INPORT on a comparison's right side, under a sign or a not: a file that returns or ends
+// leaves the rest read skipping from its ")" on, the sign falling on the file's value; one that
+// does neither lets the rest be computed. A comparison after the expression, a sign before a
+// group, a missing file, errors after the call and the step limit stay as reading leaves them.
+TEST_F(RefusedFormsFiles, InportOnAComparisonsRightSideOrUnderASign)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "y = 0\r\ny = 1 < INPORT('ret.txt')\r\ny",
+         "14|integer", "",
+         "14|integer", ""},
+        {false, 64, 100000, "y = 0\r\ny = 1 < INPORT('end.txt') + 2 & 'k'\r\ny",
+         "k|string", "",
+         "k|string", ""},
+        {false, 64, 100000, "x = 0\r\ny = 1 < INPORT('set.txt') + x\r\ny & '|' & x",
+         "1|7|string", "",
+         "1|7|string", ""},
+        {false, 64, 100000, "x = 0\r\ny = 20 > INPORT('set.txt') * 2 + x and 1\r\ny & '|' & x",
+         "1|7|string", "",
+         "1|7|string", ""},
+        {false, 64, 100000, "y = 0\r\ny = -INPORT('ret.txt')\r\ny",
+         "14|integer", "",
+         "14|integer", ""},
+        {false, 64, 100000, "x = 0\r\ny = -INPORT('set.txt') + x\r\ny & '|' & x",
+         "7|7|string", "",
+         "7|7|string", ""},
+        {false, 64, 100000, "y = 0\r\ny = -INPORT('end.txt') * 2\r\ny",
+         "2|integer", "",
+         "2|integer", ""},
+        {false, 64, 100000, "x = 0\r\ny = 3 - -INPORT('five.txt')\r\ny",
+         "3|double", "",
+         "3|double", ""},
+        {false, 64, 100000, "y = 0\r\ny = not INPORT('end.txt')\r\ny",
+         "|variant", "",
+         "|variant", ""},
+        {false, 64, 100000, "x = 0\r\ny = not INPORT('set.txt') = 0\r\ny & '|' & x",
+         "0|7|string", "",
+         "0|7|string", ""},
+        {false, 64, 100000, "y = 0\r\ny = 1 < INPORT('end.txt') < 3\r\ny",
+         "", "2行目 : 式の構文エラー",
+         "", "2行目 : 式の構文エラー"},
+        {false, 64, 100000, "y = 0\r\ny = 1 < INPORT('set.txt') < 3\r\ny",
+         "", "2行目 : 式の構文エラー",
+         "", "2行目 : 式の構文エラー"},
+        {false, 64, 100000, "y = 0\r\ny = 1 < INPORT('end.txt')\r\n< 3\r\ny",
+         "", "3行目 : 式の構文エラー",
+         "", "3行目 : 式の構文エラー"},
+        {false, 64, 100000, "y = 0\r\ny = -(INPORT('end.txt') + 1)\r\ny",
+         "-1|integer", "",
+         "-1|integer", ""},
+        {false, 64, 100000, "x = 0\r\ny = -(INPORT('set.txt') + 1)\r\ny",
+         "-1|double", "",
+         "-1|double", ""},
+        {false, 64, 100000, "y = 0\r\ny = (1 < INPORT('end.txt')) < 3\r\ny",
+         "3|integer", "",
+         "3|integer", ""},
+        {false, 64, 100000, "sub f(k As Variant)\r\na = k < INPORT('bare.txt')\r\nreturn a\r\nend sub\r\nf(1) & '|' & x",
+         "", "5行目 : エラー：x は未定義です",
+         "", "5行目 : エラー：x は未定義です"},
+        {false, 64, 100000, "sub f(k As Variant)\r\na = -INPORT('bare.txt')\r\nreturn a\r\nend sub\r\nf(1) & '|' & x",
+         "", "5行目 : エラー：x は未定義です",
+         "", "5行目 : エラー：x は未定義です"},
+        {false, 64, 100000, "sub f(k As Variant)\r\na = -INPORT('five.txt') + k\r\nreturn a\r\nend sub\r\nf(1) + f(2)",
+         "3|double", "",
+         "3|double", ""},
+        {false, 64, 100000, "sub f(k As Variant)\r\na = k + 1 = INPORT('five.txt')\r\nreturn a\r\nend sub\r\nf(4) & f(3)",
+         "00|string", "",
+         "00|string", ""},
+        {false, 64, 100000, "sub f(k As Variant)\r\nreturn k < -INPORT('bare.txt')\r\nend sub\r\nf(4)",
+         "|variant", "",
+         "|variant", ""},
+        {false, 64, 100000, "y = 1 < INPORT('nofile.txt')",
+         "0|double", "1行目 : ファイルが開けません <dir>/nofile.txt",
+         "0|double", "1行目 : ファイルが開けません <dir>/nofile.txt"},
+        {false, 64, 100000, "y = 1 < -INPORT(3)",
+         "0|double", "1行目 : ファイルが開けません <dir>/3",
+         "0|double", "1行目 : ファイルが開けません <dir>/3"},
+        {false, 64, 100000, "y = 1 < INPORT('ret.txt') / 0",
+         "14|integer", "",
+         "14|integer", ""},
+        {false, 64, 100000, "x = 0\r\ny = 1 < INPORT('set.txt') / 0",
+         "", "2行目 : ゼロ除算エラー",
+         "", "2行目 : ゼロ除算エラー"},
+        {false, 64, 3, "x = 0\r\ny = 1 < INPORT('set.txt') + x\r\ny",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+        {true, 64, 100000, "sub f(k As Variant)\r\na = -INPORT('five.txt') + k\r\nreturn a\r\nend sub\r\nf(1)",
+         "1|double", "",
+         "", "1行目 : Sub：f は定義済です "},
+    }, dir.path());
 }
