@@ -6,6 +6,7 @@
 #include "vorn150/Vorndefp.h"
 #include "vorn150d/Utild.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -572,12 +573,11 @@ bool TGridCalc::compiledCallExpression()
         return false;
     // a file read in the caller's scope is left to the reader, which knows what it stands in
     static const QLatin1String inport("inport");
-    for (const GscCall& c : x.calls)
-        if (c.name.folded.compare(inport, Qt::CaseInsensitive) == 0)
-            return false;
-    for (const GscCall& c : x.bare)
-        if (c.name.folded.compare(inport, Qt::CaseInsensitive) == 0)
-            return false;
+    auto isInport = [](const GscCall& c) {
+        return c.name.folded.size() == inport.size() && c.name.folded.compare(inport, Qt::CaseInsensitive) == 0;
+    };
+    if (std::any_of(x.calls.begin(), x.calls.end(), isInport) || std::any_of(x.bare.begin(), x.bare.end(), isInport))
+        return false;
     GscEntryBuffer buf(x.names.size() + x.calls.size());
     TSymbol** ents = buf.data();
     // an expression computed inside another (a list read for a class member) leaves the one
