@@ -311,6 +311,16 @@ TEST(RefusedForms, AConditionWithCallsReadByTheReader)
         {true, 64, 100000, "sub f(k As Variant)\r\nif k > 0 then\r\nz = SELF.ROWCOUNT\r\nif f(k - 1) >= 0 then return k\r\nend\r\nreturn 0\r\nend sub\r\nf(5)",
          "5|integer", "",
          "", "1行目 : Sub：f は定義済です "},
+        // returned values holding lists after calls, and a then-part returning one
+        {false, 64, 100000, "sub g(k As Variant)\r\nreturn LEN(COLSTRINGS(1)(k)) + 1\r\nend sub\r\ng(2) & g(3)",
+         "22|string", "",
+         "22|string", ""},
+        {false, 64, 100000, "sub g(k As Variant)\r\nreturn LEN(CELLS(1, 1)(k)) + 1\r\nend sub\r\ng(2)",
+         "", "2行目 : LEN：関数呼び出しに')'がありません",
+         "", "2行目 : LEN：関数呼び出しに')'がありません"},
+        {false, 64, 100000, "sub g(k As Variant)\r\nif LEN(COLSTRINGS(1)(k)) = 1 then return SELF.ROWSTRINGS(k)(2) & 'x'\r\nreturn 'no'\r\nend sub\r\ng(2) & g(3)",
+         "0x0x|string", "",
+         "0x0x|string", ""},
     });
 }
 
