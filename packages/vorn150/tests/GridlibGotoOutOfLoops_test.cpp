@@ -134,6 +134,41 @@ TEST(GotoOutOfLoops, InSubBodies)
     });
 }
 
+// a for with no next after it: its passes end at the text's end or at "end sub", a goto out of
+// one leaves it pending there too
+TEST(GotoOutOfLoops, AForWithoutNext)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "c = 0\r\ns = ''\r\nfor i = 1 to 3\r\n  s = s & i",
+         "", "4行目 : for文にnextがありません",
+         "", "4行目 : for文にnextがありません"},
+        {false, 64, 100000, "c = 0\r\ns = ''\r\nlabel top\r\nc = c + 1\r\nfor i = 1 to 3\r\n  s = s & i\r\n  if c < 3 then goto top",
+         "", "7行目 : for文にnextがありません",
+         "", "7行目 : for文にnextがありません"},
+        {false, 64, 100000, "c = 0\r\ns = ''\r\nfor i = 4 to 3\r\n  s = s & i",
+         "", "4行目 : for文にnextがありません",
+         "", "4行目 : for文にnextがありません"},
+        {false, 64, 100000, "sub f(n As Variant)\r\ns = ''\r\nfor i = 1 to 3\r\n  s = s & i\r\n  if i = n then return s\r\nend sub\r\nf(2)",
+         "|variant", "",
+         "|variant", ""},
+        {false, 64, 100000, "sub f(n As Variant)\r\ns = ''\r\nc = 0\r\nlabel top\r\nc = c + 1\r\nfor i = 1 to 3\r\n  s = s & i\r\n  if c < n then goto top\r\n  if i = 2 then exit\r\nend sub\r\nf(3)",
+         "|variant", "",
+         "|variant", ""},
+        {false, 64, 100000, "sub f(n As Variant)\r\ns = ''\r\nc = 0\r\nlabel top\r\nc = c + 1\r\nfor i = 1 to 3\r\n  s = s & i\r\n  if c < n then goto top\r\n  if i = 2 then return s\r\nend sub\r\nf(3) & f(1)",
+         "|string", "",
+         "|string", ""},
+        {false, 64, 100000, "sub f(n As Variant)\r\ns = ''\r\nc = 0\r\nlabel top\r\nc = c + 1\r\nfor i = 1 to 3\r\n  s = s & i\r\n  if c < n then goto top\r\n  end\r\nend sub\r\nf(3)",
+         "|variant", "",
+         "|variant", ""},
+        {false, 64, 100000, "sub f(n As Variant)\r\nc = 0\r\nlabel top\r\nc = c + 1\r\nfor i = 1 to 3\r\n  if c < n then goto top\r\nend sub\r\nf(1000)",
+         "", "5行目 : エラー：式の入れ子が深すぎます",
+         "", "5行目 : エラー：式の入れ子が深すぎます"},
+        {false, 64, 300, "sub f(n As Variant)\r\nc = 0\r\nlabel top\r\nc = c + 1\r\nfor i = 1 to 3\r\n  if c < n then goto top\r\nend sub\r\nf(1000)",
+         "", "5行目 : エラー：実行ステップ数の上限を超えました",
+         "", "5行目 : エラー：実行ステップ数の上限を超えました"},
+    });
+}
+
 // a close request ends the loop at a goto, on the line the goto leaves the reader at
 TEST(GotoOutOfLoops, ACloseRequestStopsTheLoop)
 {
