@@ -169,6 +169,24 @@ TEST(GotoOutOfLoops, AForWithoutNext)
     });
 }
 
+// the nesting gives out inside a Sub called from the statements a goto left pending, the
+// reader reading them where the landing is inside an if's part: the next run of the text
+// starts afresh and stops where the first did
+TEST(GotoOutOfLoops, ARunAfterTheNestingGaveOutStartsAfresh)
+{
+    runTwoRunCases({
+        {false, 64, 1000000, "sub g(n As Variant)\r\nreturn n + 1\r\nend sub\r\na = 1\r\nc = 0\r\nlabel L1\r\nb = g(c)\r\nfor i = 1 to 4\r\nc = c + 1\r\nif c mod 2 = 0 then goto L1\r\nnext\r\nc",
+         "", "2行目 : エラー：式の入れ子が深すぎます",
+         "", "2行目 : エラー：式の入れ子が深すぎます"},
+        {false, 64, 1000000, "sub g(n As Variant)\r\nreturn n + 1\r\nend sub\r\na = 1\r\nc = 0\r\nif 1 then\r\nlabel L1\r\nb = g(c)\r\nfor i = 1 to 4\r\nc = c + 1\r\nif c mod 2 = 0 then goto L1\r\nnext\r\nend\r\nc",
+         "", "2行目 : エラー：式の入れ子が深すぎます",
+         "", "2行目 : エラー：式の入れ子が深すぎます"},
+        {false, 64, 1000000, "sub g(n As Variant)\r\nx = n + 1\r\nreturn x\r\nend sub\r\na = 1\r\nc = 0\r\nif 1 then\r\nlabel L1\r\nb = g(c)\r\nfor i = 1 to 4\r\nc = c + 1\r\nif c mod 2 = 0 then goto L1\r\nnext\r\nend\r\nc",
+         "", "3行目 : エラー：式の入れ子が深すぎます",
+         "", "3行目 : エラー：式の入れ子が深すぎます"},
+    });
+}
+
 // a close request ends the loop at a goto, on the line the goto leaves the reader at
 TEST(GotoOutOfLoops, ACloseRequestStopsTheLoop)
 {
