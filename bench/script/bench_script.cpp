@@ -880,4 +880,49 @@ void BM_LuaRangeLedLists(benchmark::State& state)
     besideLua(state, kRangeLedLists, kRangeLedListsLua, "43334", false, &g);
 }
 BENCHMARK(BM_LuaRangeLedLists)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+// ---------------------------------------------------------------- gotos out of loop passes
+
+namespace {
+// A goto loop out of a for pass, in a Sub and at the own level: each goto leaves the loop
+// pending, so every pass reads one level deeper; on the way out each level takes its pass
+// step at the "next" after the loop and ends at its own.
+std::string gotoForLoopScript()
+{
+    const std::string rest = "next\r\n"
+                             "e = e + 1\r\n";
+    return "sub tri(n As Variant)\r\n"
+           "c = 0\r\n"
+           "s = 0\r\n"
+           "e = 0\r\n"
+           "label top\r\n"
+           "c = c + 1\r\n"
+           "s = s + c * 2\r\n"
+           "for i = 1 to 1\r\n"
+           "if c < n then goto top\r\n"
+        + rest
+        + "if e = n then return s\r\n"
+          "next\r\n"
+          "end sub\r\n"
+          "t = 0\r\n"
+          "for k = 1 to 20\r\n"
+          "t = t + tri(300)\r\n"
+          "next\r\n"
+          "c = 0\r\n"
+          "e = 0\r\n"
+          "label again\r\n"
+          "c = c + 1\r\n"
+          "for i = 1 to 1\r\n"
+          "if c < 300 then goto again\r\n"
+        + rest
+        + "if e = 300 then return t + c\r\n"
+          "next\r\n";
+}
+
+// range 1: cold, 0: warm; Lua does the same sums as for the goto loop through a block if
+void BM_LuaGotoOutOfForPass(benchmark::State& state)
+{
+    static const std::string script = gotoForLoopScript();
+    besideLua(state, script.c_str(), kGotoIfLoopLua, "1806300", false);
+}
+BENCHMARK(BM_LuaGotoOutOfForPass)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace

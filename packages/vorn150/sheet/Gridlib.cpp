@@ -564,6 +564,7 @@ TSymbol TGridCalc::runtext(const QString& script, const QString& name, bool show
     errtext.clear();
     current.clear();
     skip = exitflag = contflag = returning = ending = inloop = false;
+    operandReady = false;
     ++depth;
     try {
         if (depth > depthlimit)
@@ -582,6 +583,7 @@ TSymbol TGridCalc::runtext(const QString& script, const QString& name, bool show
         current.text = QStringLiteral("error");
     }
     --depth;
+    operandReady = false; // an error can leave a statement's first operand marked as read
     outer = savedOuter;
     locals = savedLocals;
     scopeChanged();
@@ -622,7 +624,7 @@ TSymbol TGridCalc::run(int col, int row, const QString& formula)
     pos = 0;
     current.type = symVariant;
     current.clear();
-    errorflag = skip = exitflag = contflag = returning = ending = false;
+    errorflag = skip = exitflag = contflag = returning = ending = operandReady = false;
     argdepth = 0;
     line = 0;
     TSymbolTable table;
@@ -656,6 +658,7 @@ TSymbol TGridCalc::run(int col, int row, const QString& formula)
         errorflag = true;
     }
     --depth;
+    operandReady = false; // an error can leave a statement's first operand marked as read
     if (errorflag) {
         logadd(l("ret : 中断 %s", symbol));
         current.type = 0;

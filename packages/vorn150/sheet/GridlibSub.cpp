@@ -284,7 +284,18 @@ struct TGridCalc::SubRun {
     {
         if (c.keywordStamp != stamp)
             return readerAt(st.bodyAt, base + st.bodyLines);
-        return passFrom(st, 0, isWhile);
+        return pendOn(st, passFrom(st, 0, isWhile), isWhile);
+    }
+
+    // A pass left by a goto to a statement of the body's own list: the loop stays pending
+    // there, the statements from the landing read as its own up to its closing word.
+    PassEnd pendOn(const Stmt& st, PassEnd pe, bool isWhile)
+    {
+        if (pe != ReaderOn || !body)
+            return pe;
+        const GscToken& w = c.unit().tokenAt(st.at);
+        const char* close = wordIs(w, "for") ? "next" : wordIs(w, "while") ? "wend" : "loop";
+        return runPending(close, isWhile) ? ReaderOn : Continued;
     }
 
     // The pass from the body's statement i on. Where a statement hands over, the rest goes on
@@ -365,7 +376,7 @@ struct TGridCalc::SubRun {
             return ReaderOn;
         if (c.skip || c.exitflag || c.contflag || c.returning)
             return skipHeld(st.thenPart, k, st.loopKind == 1);
-        return passFrom(st, k, st.loopKind == 1);
+        return pendOn(st, passFrom(st, k, st.loopKind == 1), st.loopKind == 1);
     }
 
     // the numeric passes, handing a taken "if … then exit/continue" to the compiled body
@@ -710,6 +721,26 @@ struct TGridCalc::SubRun {
         return readerAt(st.bodyAt, base + st.bodyLines);
     }
 
+    // the condition after the "loop" the reader holds, read as the reader's do reads it:
+    // whether it leaves the loop
+    bool readLoopEnd(bool S)
+    {
+        c.getsymbol();
+        bool leave = S;
+        if (c.symIs("while")) {
+            c.getsymbol();
+            c.expression();
+            if (!c.skip && c.current.value == 0)
+                leave = true;
+        } else if (c.symIs("until")) {
+            c.getsymbol();
+            c.expression();
+            if (!c.skip && c.current.value != 0)
+                leave = true;
+        }
+        return leave;
+    }
+
     [[gnu::noinline]] Flow ownDo(const Stmt& st)
     {
         if (c.nesting + 1 > kNestLimit)
@@ -751,7 +782,11 @@ struct TGridCalc::SubRun {
             c.skip = S;
             bool leave = S;
             after = true;
-            if (st.bottomIx >= 0) {
+            if (pe != AtClose && !(c.sympos == st.closeAt && c.line == base + st.closeLines)) {
+                // the pass left by a goto came to another "loop": its condition is the one read
+                leave = readLoopEnd(S);
+                after = false;
+            } else if (st.bottomIx >= 0) {
                 const Stmt& cs = st.head[std::size_t(st.bottomIx)];
                 after = loopCond(cs, st.nextLines - cs.lines);
                 const double v = c.current.value;
@@ -1353,17 +1388,36 @@ struct TGridCalc::SubRun {
     // follow, and the if's end, the reader reads as before.
     void pendingIf(const IfFrame& f)
     {
-        if (!body) {
-            finishIf(f);
-            return;
-        }
+        if (body)
+            runPending(nullptr, false);
+        finishIf(f);
+    }
+
+    // a statement of the list the pending block takes as its own (close: a loop's closing
+    // word; null: an if's "else" or "end"), or one the reader is to read from its start
+    bool closesPending(const Stmt& s, const char* close) const
+    {
+        if (!close)
+            return s.nextAt < 0 || s.flow == 3 || (s.kind == Stmt::Reader && !s.flow && endsIf(s));
+        // a loop whose end is not known hands over after it has run
+        if (s.nextAt < 0)
+            return s.kind != Stmt::Loop;
+        return s.kind == Stmt::Reader && !s.flow && wordIs(c.unit().tokenAt(s.at), close);
+    }
+
+    // The body's own statements from where the reader stands, run compiled as the reader
+    // reads them while a block is pending, up to one the block takes as its own; the reader
+    // is left on the symbol it reads next. False: a continue ended a while's pass, the reader
+    // not placed (the pass reads its condition afresh).
+    bool runPending(const char* close, bool isWhile)
+    {
         const std::vector<Stmt>& top = body->top;
         std::size_t k = landAt(top);
         bool placed = true; // the reader holds the symbol top[k] starts with
         while (k < top.size()) {
             const Stmt& s = top[k];
-            if (s.nextAt < 0 || s.flow == 3 || (s.kind == Stmt::Reader && !s.flow && endsIf(s)))
-                break; // the reader reads on from here, an "end" or "else" as the if's
+            if (closesPending(s, close))
+                break; // the reader reads on from here
             const Flow r = runStmt(s);
             if (r == Next) {
                 ++k;
@@ -1374,6 +1428,10 @@ struct TGridCalc::SubRun {
             // after an exit or a return the reader reads on skipping, from after the statement
             // (a return left at once is one of the list's, or the last of one of its ifs)
             if (r == Skipped || r == Returned) {
+                if (isWhile && r == Skipped && c.contflag) {
+                    c.line = base + s.nextLines;
+                    return false;
+                }
                 placeAfter(s);
                 break;
             }
@@ -1381,7 +1439,7 @@ struct TGridCalc::SubRun {
         }
         if (!placed)
             placeAfter(top[k - 1]);
-        finishIf(f);
+        return true;
     }
 
     // The then-part of a block if read to its end (a return in it, say), the reader on its

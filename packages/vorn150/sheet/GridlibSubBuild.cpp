@@ -456,6 +456,10 @@ struct TGridCalc::SubBuild::Builder {
             const bool handed = !st.thenPart.empty() && st.thenPart.back().nextAt < 0
                 && (st.thenPart.back().kind == Stmt::Reader || st.thenPart.back().kind == Stmt::Loop);
             st.useBody = st.useBody && handed;
+            // a for whose passes end at a statement the reader goes on from still runs its
+            // passes itself: a goto out of one leaves it pending as the reader would
+            if (st.useBody && isFor && !laterHeader)
+                ownControl(st, t, termAt, termLines);
             return true;
         }
         st.closeAt = termAt;
@@ -487,8 +491,9 @@ struct TGridCalc::SubBuild::Builder {
     {
         const int after = st.nextAt;
         int nx = after, nxLines = st.nextLines;
-        skipLines(nx, nxLines);
-        if ((nx < n && !benignAfter(u.tokenAt(nx))) || !benignAfter(u.tokenAt(st.bodyAt)))
+        if (after >= 0)
+            skipLines(nx, nxLines);
+        if ((nx >= 0 && nx < n && !benignAfter(u.tokenAt(nx))) || !benignAfter(u.tokenAt(st.bodyAt)))
             return;
         auto cond = [&](int from) -> Stmt* {
             if (from >= n || lineEndAt(u.text, from))
