@@ -393,7 +393,9 @@ private:
     struct SubBuild; // reads a body into the statements SubRun runs (GridlibSubBuild.cpp)
     friend struct SubBuild;
     GscValue callNode(const GscExpr& x, int node, TSymbol* const* entries, const GscValue* lits);
-    bool bindCalls(GscExpr& x, TSymbol** entries);
+    // unbound given: a name found nowhere is bound to unboundEntry (said to be undefined where
+    // it is read), and *unbound set
+    bool bindCalls(GscExpr& x, TSymbol** entries, bool* unbound = nullptr);
     void leaveValue(const GscExpr& x, int node, TSymbol* const* entries, GscValue&& v);
     std::vector<std::unique_ptr<TSymbolTable>> tablePool; // frames and argument lists, innermost last
     std::size_t tablesUsed = 0;
@@ -513,6 +515,12 @@ private:
     // The cold ends of computing a node, kept out of evalNode's own frame.
     [[noreturn, gnu::noinline]] void divideByZero(const GscExpr& x, int node, TSymbol* const* entries, const GscValue& R);
     [[gnu::noinline]] void readExprEnd(const GscExpr& x, int node, TSymbol* const* entries, const GscValue& r);
+    // A name a compiled body found nowhere as it bound the expression: its entry until it is
+    // read, where it is looked up again, or said to be undefined as the reader says it.
+    static TSymbol unboundEntry;
+    [[gnu::noinline]] void unboundName(const GscExpr& x, int ref, TSymbol* const* entries);
+    [[gnu::noinline]] TSymbol* lateEntry(const QString& name, const QString& folded);
+    [[noreturn, gnu::noinline]] void undefinedName(const QString& name);
 
     // A chain reaching a Sub, a formula or an item's script (GridlibMemberCode.cpp): the
     // expression around it goes on as it stood.

@@ -180,7 +180,7 @@ void TGridCalc::subEnter(const TSymbol& fn, TSymbolTable& params, int bodyStart,
 
 // ---------------------------------------------------------------- calls inside expressions
 
-bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries)
+bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries, bool* unbound)
 {
     for (std::size_t i = 0; i < x.calls.size(); ++i) {
         GscCall& c0 = x.calls[i];
@@ -213,6 +213,12 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries)
         // other variable given one index is refused as the reader refuses it
         if (e && e->type == symVariable && c0.args.size() == 1 && !gridProps.contains(e)) {
             entries[i] = e;
+            continue;
+        }
+        // found nowhere: said to be so where the call stands, before its arguments are read
+        if (unbound && (!e || e == &unboundEntry)) {
+            entries[i] = &unboundEntry;
+            *unbound = true;
             continue;
         }
         // a Sub whose header has been read, or a built-in computed from its arguments alone,
@@ -478,6 +484,12 @@ GscValue TGridCalc::callNode(const GscExpr& x, int node, TSymbol* const* entries
 GscValue TGridCalc::callEntry(const GscExpr& x, const GscCall& cl, TSymbol* fe, TSymbol* const* entries,
                               const GscValue* lits)
 {
+    if (fe == &unboundEntry) [[unlikely]] {
+        // declared meanwhile by a call before it: a variable's element is read by its index
+        fe = lateEntry(cl.name.name, cl.name.folded);
+        if (!(fe->type == symVariable && cl.args.size() == 1))
+            undefinedName(cl.name.name);
+    }
     const bool lead = cl.lead && leadShift;
     leadShift = false;
     const bool leftToReader = inportLead == &cl; // read before anything nested can bind its own

@@ -813,6 +813,7 @@ struct TGridCalc::SubRun {
         TSymbolTable* frame = c.locals;
         const FrameSlots* fs = c.frameSlots && c.frameSlots->frame == frame ? c.frameSlots : nullptr;
         std::size_t frameSize = std::size_t(-1); // taken when first needed
+        bool unbound = false;
         for (std::size_t i = 0; i < x.names.size(); ++i) {
             const int k = st.places[i];
             TSymbol* e = nullptr;
@@ -835,8 +836,13 @@ struct TGridCalc::SubRun {
                         c.readerOnBody(); // a built-in named bare is told by what follows it
                         e = c.bindBare(x, i); // a Sub called by its bare name
                     }
-                    if (!e)
-                        return false;
+                    if (!e) {
+                        // found as something else: the reader reads it
+                        if (c.getvarFolded(nm.name, nm.folded, -1))
+                            return false;
+                        e = &TGridCalc::unboundEntry;
+                        unbound = true;
+                    }
                     if (e->type == symVariable && !c.heldAbove(nm.name))
                         seen.ownOnly = true;
                 }
@@ -846,7 +852,21 @@ struct TGridCalc::SubRun {
             ents[i] = e;
         }
         // neither finds anything to bind in an expression without calls or chains
-        return (x.calls.empty() || c.bindCalls(x, ents + x.names.size())) && (x.chains.empty() || c.bindChains(x));
+        if (!((x.calls.empty() || c.bindCalls(x, ents + x.names.size(), &unbound)) && (x.chains.empty() || c.bindChains(x))))
+            return false;
+        return !unbound || !mayDeclare(x, ents);
+    }
+
+    // Whether the expression reads a file in the caller's scope, which may declare anything
+    // there: a name found nowhere is then left to the reader, which looks it up as it comes to it.
+    [[gnu::noinline]] bool mayDeclare(const GscExpr& x, TSymbol* const* ents) const
+    {
+        static const QString inport = QStringLiteral("inport");
+        const std::size_t n = x.names.size();
+        for (std::size_t i = 0; i < x.calls.size(); ++i)
+            if (ents[n + i] != &TGridCalc::unboundEntry && x.calls[i].name.folded == inport)
+                return true;
+        return false;
     }
 
     [[gnu::always_inline]] GscValue compute(const Stmt& st, TSymbol* const* ents, bool stmtContext, bool lazy, int lazyLines)
