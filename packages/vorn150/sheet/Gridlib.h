@@ -445,6 +445,9 @@ private:
 
     // Calls of Subs without parameters, written as their bare names (GridlibCall.cpp).
     TSymbol* bindBare(GscExpr& x, std::size_t name);
+    // a built-in taking parameters named bare with no "(" after it, which reading it stops at
+    bool bareWithoutList(const GscExpr& x, std::size_t name, const TSymbol& e);
+    [[noreturn, gnu::noinline]] void noListAfter(int nameEnd, const TSymbol& fn);
     // The header of the Sub a call found, kept with the call; null while it has not been read.
     const SubDecl* calledSub(GscCall& cl, const TSymbol& e);
     // A table above the own one (the frame or the caller's) holds an entry of this name.
@@ -515,8 +518,9 @@ private:
     // The cold ends of computing a node, kept out of evalNode's own frame.
     [[noreturn, gnu::noinline]] void divideByZero(const GscExpr& x, int node, TSymbol* const* entries, const GscValue& R);
     [[gnu::noinline]] void readExprEnd(const GscExpr& x, int node, TSymbol* const* entries, const GscValue& r);
-    // A name a compiled body found nowhere as it bound the expression: its entry until it is
-    // read, where it is looked up again, or said to be undefined as the reader says it.
+    // A name a compiled body found nowhere as it bound the expression, or a built-in named bare
+    // that reading stops at: its entry until it is read, where it is looked up again, or the
+    // reader's error raised.
     static TSymbol unboundEntry;
     [[gnu::noinline]] void unboundName(const GscExpr& x, int ref, TSymbol* const* entries);
     [[gnu::noinline]] TSymbol* lateEntry(const QString& name, const QString& folded);

@@ -405,6 +405,27 @@ TSymbol* TGridCalc::bindBare(GscExpr& x, std::size_t name)
     return d && d->params.size() <= 1 ? e : nullptr;
 }
 
+bool TGridCalc::bareWithoutList(const GscExpr& x, std::size_t name, const TSymbol& e)
+{
+    if (e.type != symFunction || !e.text.isEmpty() || name >= x.bare.size() || builtinDeclOf(e)->params.size() <= 1)
+        return false;
+    // the reader looks for it past line ends
+    GscUnit& u = unit();
+    int at = x.bare[name].end;
+    while (at < text.size() && u.tokenAt(at).kind == GscToken::LineEnd)
+        at = u.tokenAt(at).end;
+    return !(at < text.size() && u.tokenAt(at).sym.startsWith(QLatin1Char('(')));
+}
+
+void TGridCalc::noListAfter(int nameEnd, const TSymbol& fn)
+{
+    // the reader looks for its "(" in the symbol after the name
+    readerOnBody();
+    pos = nameEnd;
+    getsymbol();
+    error(l("%s：関数呼び出しに'('がありません", fn.name));
+}
+
 bool TGridCalc::heldAbove(const QString& name) const
 {
     const qsizetype n = name.size();
@@ -538,11 +559,7 @@ GscValue TGridCalc::callEntry(const GscExpr& x, const GscCall& cl, TSymbol* fe, 
     const std::less<const GscCall*> before;
     if (!isSub && bd->params.size() > 1 && !x.bare.empty() && !before(&cl, x.bare.data())
         && before(&cl, x.bare.data() + x.bare.size())) {
-        // named bare: the reader looks for its "(" in the symbol after the name
-        readerOnBody();
-        pos = cl.end;
-        getsymbol();
-        error(l("%s：関数呼び出しに'('がありません", fn.name));
+        noListAfter(cl.end, fn); // named bare
     }
 
     PoolTake argTake(*this);

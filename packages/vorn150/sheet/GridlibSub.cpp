@@ -837,8 +837,10 @@ struct TGridCalc::SubRun {
                         e = c.bindBare(x, i); // a Sub called by its bare name
                     }
                     if (!e) {
-                        // found as something else: the reader reads it
-                        if (c.getvarFolded(nm.name, nm.folded, -1))
+                        // found as something else: the reader reads it, unless reading it
+                        // stops at once (an expression with calls binds such a built-in itself)
+                        const TSymbol* found = c.getvarFolded(nm.name, nm.folded, -1);
+                        if (found && !(x.calls.empty() && c.bareWithoutList(x, i, *found)))
                             return false;
                         e = &TGridCalc::unboundEntry;
                         unbound = true;
@@ -1241,6 +1243,8 @@ struct TGridCalc::SubRun {
         if (target
             && (target->type != symVariable || c.gridProps.contains(target) || target->valtype == symCellInfo
                 || target->valtype == symStrings || target->valtype == symItem)) {
+            if (target->type == symFunction && target->text.isEmpty())
+                builtinTarget(st, *target);
             c.readerOnBody();
             return byReader(st);
         }
@@ -1263,6 +1267,17 @@ struct TGridCalc::SubRun {
             c.declareFromCurrent(st.target.name);
         }
         return goOnAfterCompiled(st);
+    }
+
+    // a built-in taking parameters as the target: reading it stops for want of its "("
+    [[gnu::noinline]] void builtinTarget(const Stmt& st, const TSymbol& fn)
+    {
+        if (c.builtinDeclOf(fn)->params.size() <= 1)
+            return;
+        prologue(st);
+        Nest nest(c.nesting);
+        c.readerOnBody();
+        c.noListAfter(c.unit().tokenAt(st.at).end, fn);
     }
 
     // a part read skipped: counted and left as the reader leaves it, or read by the reader

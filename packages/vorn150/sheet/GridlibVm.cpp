@@ -248,12 +248,16 @@ TSymbol TGridCalc::unboundEntry;
 
 void TGridCalc::unboundName(const GscExpr& x, int ref, TSymbol* const* entries)
 {
-    // a call before it may have declared it meanwhile (a global Sub, a text run): a variable
-    // reads as its entry's value, a Sub without parameters is called by its bare name
+    // a built-in named bare, not found as a value to read (see bareWithoutList); or a name a call
+    // before it may have declared meanwhile (a global Sub, a text run): a variable reads as its
+    // entry's value, a Sub without parameters is called by its bare name
     GscName& nm = const_cast<GscExpr&>(x).names[std::size_t(ref)];
     TSymbol* e = lateEntry(nm.name, nm.folded);
-    if (e->type == symFunction && !(ref < int(x.bare.size()) && bindBare(const_cast<GscExpr&>(x), std::size_t(ref)) == e))
+    if (e->type == symFunction && !(ref < int(x.bare.size()) && bindBare(const_cast<GscExpr&>(x), std::size_t(ref)) == e)) {
+        if (bareWithoutList(x, std::size_t(ref), *e))
+            noListAfter(x.bare[std::size_t(ref)].end, *e);
         undefinedName(nm.name);
+    }
     const_cast<TSymbol**>(entries)[ref] = e; // the buffer is the binder's own
 }
 

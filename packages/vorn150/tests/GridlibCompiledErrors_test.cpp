@@ -1,7 +1,8 @@
 // Errors the compiled statements raise themselves, as the reading interpreter raises them: a
 // name found nowhere said to be undefined where it is read (after the calls before it, on the
 // line the reader names), at the script's own level, in Subs, conditions, loop headers and
-// passes; a value its target cannot take. Each script runs twice in one interpreter.
+// passes; a value its target cannot take; a built-in named without its list. Each script runs
+// twice in one interpreter.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -156,5 +157,36 @@ TEST(CompiledErrors, ValueTheTargetCannotTake)
         {false, 64, 100000, "s = 'x'\r\nfor i = 1 to 2\r\ns = s & i\r\nif i = 2 then s = i * 2\r\nnext\r\ns",
          "", "5行目 : s string に doubleは 代入できません",
          "", "5行目 : s string に doubleは 代入できません"},
+    });
+}
+
+// A built-in taking parameters named bare: reading it stops at the symbol after its name, on
+// that symbol's line; a "(" on a later line is read as its list.
+TEST(CompiledErrors, BuiltinNamedWithoutItsList)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "a = 1\r\nb = a + LEFT\r\n\r\n\r\nc = 2",
+         "", "5行目 : LEFT：関数呼び出しに'('がありません",
+         "", "5行目 : LEFT：関数呼び出しに'('がありません"},
+        {false, 64, 100000, "a = 1\r\nb = LEFT\r\n('ab', 1)\r\nb",
+         "a|string", "",
+         "a|string", ""},
+        // in a while's condition, in a pass, in a returned value
+        {false, 64, 100000, "sub g(n As Variant)\r\nwhile n < MID\r\nn = n + 1\r\nwend\r\nreturn n\r\nend sub\r\na = g(1)",
+         "", "3行目 : MID：関数呼び出しに'('がありません",
+         "", "3行目 : MID：関数呼び出しに'('がありません"},
+        {false, 64, 100000, "a = 0\r\nfor i = 1 to 3\r\na = a + i\r\nif i = 2 then a = a * LEFT\r\nnext\r\na",
+         "", "5行目 : LEFT：関数呼び出しに'('がありません",
+         "", "5行目 : LEFT：関数呼び出しに'('がありません"},
+        {false, 64, 100000, "sub g(n As Variant)\r\nreturn -RUN\r\nend sub\r\na = 1\r\nb = g(1)",
+         "", "3行目 : RUN：関数呼び出しに'('がありません",
+         "", "3行目 : RUN：関数呼び出しに'('がありません"},
+        // as an assignment's target
+        {false, 64, 100000, "a = 1\r\nCELL = a",
+         "", "2行目 : CELL：関数呼び出しに'('がありません",
+         "", "2行目 : CELL：関数呼び出しに'('がありません"},
+        {false, 64, 100000, "sub g(n As Variant)\r\nLEFT = n\r\nreturn n\r\nend sub\r\n\r\na = g(1)",
+         "", "2行目 : LEFT：関数呼び出しに'('がありません",
+         "", "2行目 : LEFT：関数呼び出しに'('がありません"},
     });
 }
