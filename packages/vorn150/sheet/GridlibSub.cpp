@@ -1179,7 +1179,12 @@ struct TGridCalc::SubRun {
         }
         GscEntryBuffer buf(st.x->names.size() + st.x->calls.size());
         TSymbol** ents = buf.data();
-        if (!fits(st, 4) || !bind(st, ents)) {
+        // as deep as the reader goes: its value's expression inside the statement, a return's
+        // inside the statement of its own
+        const int reach = st.kind == Stmt::Return ? 2 : 1;
+        if (!fits(st, reach)) [[unlikely]]
+            deepAtOnce(st);
+        if (!fits(st, reach) || !bind(st, ents)) {
             c.readerOnBody();
             return byReader(st);
         }
@@ -1213,6 +1218,32 @@ struct TGridCalc::SubRun {
         case Stmt::If: return runIf(st, ents);
         default: return byReader(st);
         }
+    }
+
+    // Reading the statement goes deeper than it may at once: at the statement itself, or at the
+    // first step into its value (an if's condition, a return's statement), before anything of it
+    // is computed. Raised here as the reader raises it; else the reader reads it.
+    [[gnu::noinline]] void deepAtOnce(const Stmt& st)
+    {
+        const int n = c.nesting;
+        if (n + 1 <= kNestLimit) {
+            // a range is computed as the reader reads its first symbol
+            if (n + 2 <= kNestLimit || !st.x->ranges.empty())
+                return;
+            if (st.kind == Stmt::Assign) {
+                const TSymbol* t = c.getvarFolded(st.target.name, st.target.folded, -1);
+                if (t && (t->type != symVariable || c.gridProps.contains(t) || t->valtype == symCellInfo
+                          || t->valtype == symStrings || t->valtype == symItem))
+                    return;
+            } else if (st.kind != Stmt::If && st.kind != Stmt::Return) {
+                return; // a statement's first name may be a call made before its value is read
+            }
+        }
+        prologue(st);
+        if (n + 1 <= kNestLimit && st.kind == Stmt::Return)
+            c.countStep(); // the returned expression is a statement of its own
+        c.readerOnBody();
+        c.error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     }
 
     // a compiled statement leaves the reader after it unless something made it stop

@@ -190,3 +190,20 @@ TEST(CompiledErrors, BuiltinNamedWithoutItsList)
          "", "2行目 : LEFT：関数呼び出しに'('がありません"},
     });
 }
+
+// Deep recursions reaching the nesting limit at a statement's first step (a return's statement,
+// an if's condition) inside blocks: said there, on that statement's line.
+TEST(CompiledErrors, NestingLimitAtAStatement)
+{
+    runTwoRunCases({
+        {true, 64, 100000, "sub f(n As Variant)\r\nif 1 then\r\nif 1 then\r\nif 1 then\r\nif 1 then\r\nif 1 then\r\nif 1 then\r\nreturn f(n + 1)\r\nend\r\nend\r\nend\r\nend\r\nend\r\nend\r\n\r\nend sub\r\nf(0)",
+         "", "8行目 : エラー：式の入れ子が深すぎます",
+         "", "1行目 : Sub：f は定義済です "},
+        {true, 64, 100000, "sub f(n As Variant)\r\nif 1 then\r\nif 1 then\r\nif 1 then\r\nif 1 then\r\nif 1 then\r\nif 1 then\r\nif 1 then\r\nreturn f(n + 1)\r\nend\r\nend\r\nend\r\nend\r\nend\r\nend\r\nend\r\n\r\nend sub\r\nf(0)",
+         "", "4行目 : エラー：式の入れ子が深すぎます",
+         "", "1行目 : Sub：f は定義済です "},
+        {true, 64, 100000, "sub f(n As Variant)\r\nif 1 then\r\nif 1 then\r\nif 1 then\r\nif 1 then\r\nif 1 then\r\nif 1 then\r\nif 1 then\r\nif 1 then\r\nreturn f(n + 1)\r\nend\r\nend\r\nend\r\nend\r\nend\r\nend\r\nend\r\nend\r\n\r\nend sub\r\nf(0)",
+         "", "10行目 : エラー：式の入れ子が深すぎます",
+         "", "1行目 : Sub：f は定義済です "},
+    });
+}
