@@ -393,9 +393,11 @@ private:
     struct SubBuild; // reads a body into the statements SubRun runs (GridlibSubBuild.cpp)
     friend struct SubBuild;
     GscValue callNode(const GscExpr& x, int node, TSymbol* const* entries, const GscValue* lits);
-    // unbound given: a name found nowhere is bound to unboundEntry (said to be undefined where
-    // it is read), and *unbound set
-    bool bindCalls(GscExpr& x, TSymbol** entries, bool* unbound = nullptr);
+    // unboundOk: a name found nowhere is bound to unboundEntry, said to be undefined where it is
+    // read, unless the expression reads a file in the caller's scope (readsFileHere)
+    bool bindCalls(GscExpr& x, TSymbol** entries, bool unboundOk = false);
+    // INPORT is called: the file may declare anything here, the reader looks names up as it comes to them
+    static bool readsFileHere(const GscExpr& x);
     void leaveValue(const GscExpr& x, int node, TSymbol* const* entries, GscValue&& v);
     std::vector<std::unique_ptr<TSymbolTable>> tablePool; // frames and argument lists, innermost last
     std::size_t tablesUsed = 0;

@@ -180,7 +180,7 @@ void TGridCalc::subEnter(const TSymbol& fn, TSymbolTable& params, int bodyStart,
 
 // ---------------------------------------------------------------- calls inside expressions
 
-bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries, bool* unbound)
+bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries, bool unboundOk)
 {
     for (std::size_t i = 0; i < x.calls.size(); ++i) {
         GscCall& c0 = x.calls[i];
@@ -215,16 +215,16 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries, bool* unbound)
             entries[i] = e;
             continue;
         }
-        // found nowhere: said to be so where the call stands, before its arguments are read
-        if (unbound && (!e || e == &unboundEntry)) {
-            entries[i] = &unboundEntry;
-            *unbound = true;
-            continue;
-        }
         // a Sub whose header has been read, or a built-in computed from its arguments alone,
         // taking arguments: anything else the reader calls
-        if (!e || e->type != symFunction)
+        if (!e || e->type != symFunction) {
+            // found nowhere: said to be so where the call stands, before its arguments are read
+            if (unboundOk && (!e || e == &unboundEntry) && !readsFileHere(x)) {
+                entries[i] = &unboundEntry;
+                continue;
+            }
             return false;
+        }
         if (e->text.isEmpty()) {
             GscCall& cb = x.calls[i];
             // kept with the call by the built-in's declaration (held: the same data, the same text)
@@ -403,6 +403,15 @@ TSymbol* TGridCalc::bindBare(GscExpr& x, std::size_t name)
     }
     const SubDecl* d = calledSub(cl, *e);
     return d && d->params.size() <= 1 ? e : nullptr;
+}
+
+bool TGridCalc::readsFileHere(const GscExpr& x)
+{
+    static const QString inport = QStringLiteral("inport");
+    for (const GscCall& cl : x.calls)
+        if (cl.name.folded == inport)
+            return true;
+    return false;
 }
 
 bool TGridCalc::bareWithoutList(const GscExpr& x, std::size_t name, const TSymbol& e)

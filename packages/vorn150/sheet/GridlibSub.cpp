@@ -813,7 +813,6 @@ struct TGridCalc::SubRun {
         TSymbolTable* frame = c.locals;
         const FrameSlots* fs = c.frameSlots && c.frameSlots->frame == frame ? c.frameSlots : nullptr;
         std::size_t frameSize = std::size_t(-1); // taken when first needed
-        bool unbound = false;
         for (std::size_t i = 0; i < x.names.size(); ++i) {
             const int k = st.places[i];
             TSymbol* e = nullptr;
@@ -836,15 +835,8 @@ struct TGridCalc::SubRun {
                         c.readerOnBody(); // a built-in named bare is told by what follows it
                         e = c.bindBare(x, i); // a Sub called by its bare name
                     }
-                    if (!e) {
-                        // found as something else: the reader reads it, unless reading it
-                        // stops at once (an expression with calls binds such a built-in itself)
-                        const TSymbol* found = c.getvarFolded(nm.name, nm.folded, -1);
-                        if (found && !(x.calls.empty() && c.bareWithoutList(x, i, *found)))
-                            return false;
-                        e = &TGridCalc::unboundEntry;
-                        unbound = true;
-                    }
+                    if (!e && !(e = unbound(x, i)))
+                        return false;
                     if (e->type == symVariable && !c.heldAbove(nm.name))
                         seen.ownOnly = true;
                 }
@@ -854,21 +846,19 @@ struct TGridCalc::SubRun {
             ents[i] = e;
         }
         // neither finds anything to bind in an expression without calls or chains
-        if (!((x.calls.empty() || c.bindCalls(x, ents + x.names.size(), &unbound)) && (x.chains.empty() || c.bindChains(x))))
-            return false;
-        return !unbound || !mayDeclare(x, ents);
+        return (x.calls.empty() || c.bindCalls(x, ents + x.names.size(), true)) && (x.chains.empty() || c.bindChains(x));
     }
 
-    // Whether the expression reads a file in the caller's scope, which may declare anything
-    // there: a name found nowhere is then left to the reader, which looks it up as it comes to it.
-    [[gnu::noinline]] bool mayDeclare(const GscExpr& x, TSymbol* const* ents) const
+    // A name bound to no value: unboundEntry where it is found nowhere, or is a built-in that
+    // reading stops at (an expression with calls binds such a built-in itself); null where the
+    // reader reads it as what it is found as.
+    [[gnu::noinline]] TSymbol* unbound(const GscExpr& x, std::size_t i) const
     {
-        static const QString inport = QStringLiteral("inport");
-        const std::size_t n = x.names.size();
-        for (std::size_t i = 0; i < x.calls.size(); ++i)
-            if (ents[n + i] != &TGridCalc::unboundEntry && x.calls[i].name.folded == inport)
-                return true;
-        return false;
+        const GscName& nm = x.names[i];
+        const TSymbol* found = c.getvarFolded(nm.name, nm.folded, -1);
+        if ((found && !(x.calls.empty() && c.bareWithoutList(x, i, *found))) || TGridCalc::readsFileHere(x))
+            return nullptr;
+        return &TGridCalc::unboundEntry;
     }
 
     [[gnu::always_inline]] GscValue compute(const Stmt& st, TSymbol* const* ents, bool stmtContext, bool lazy, int lazyLines)
@@ -1182,9 +1172,9 @@ struct TGridCalc::SubRun {
         // as deep as the reader goes: its value's expression inside the statement, a return's
         // inside the statement of its own
         const int reach = st.kind == Stmt::Return ? 2 : 1;
-        if (!fits(st, reach)) [[unlikely]]
-            deepAtOnce(st);
         if (!fits(st, reach) || !bind(st, ents)) {
+            if (!fits(st, reach))
+                deepAtOnce(st);
             c.readerOnBody();
             return byReader(st);
         }
