@@ -251,6 +251,7 @@ void TGridCalc::unboundName(const GscExpr& x, int ref, TSymbol* const* entries)
     // a built-in named bare, not found as a value to read (see bareWithoutList); or a name a call
     // before it may have declared meanwhile (a global Sub, a text run): a variable reads as its
     // entry's value, a Sub without parameters is called by its bare name
+    readerOnBody(); // the name's text is looked at from here on
     GscName& nm = const_cast<GscExpr&>(x).names[std::size_t(ref)];
     TSymbol* e = lateEntry(nm.name, nm.folded);
     if (e->type == symFunction && !(ref < int(x.bare.size()) && bindBare(const_cast<GscExpr&>(x), std::size_t(ref)) == e)) {
