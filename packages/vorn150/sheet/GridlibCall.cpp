@@ -519,6 +519,8 @@ GscValue TGridCalc::callEntry(const GscExpr& x, const GscCall& cl, TSymbol* fe, 
         fe = lateEntry(cl.name.name, cl.name.folded);
         if (!(fe->type == symVariable && cl.args.size() == 1))
             undefinedName(cl.name.name);
+        // the entry the statement ends on, as its last name (the buffer is the binder's own)
+        const_cast<TSymbol**>(entries)[x.names.size() + std::size_t(&cl - x.calls.data())] = fe;
     }
     const bool lead = cl.lead && leadShift;
     leadShift = false;
