@@ -394,7 +394,11 @@ private:
     struct SubBuild; // reads a body into the statements SubRun runs (GridlibSubBuild.cpp)
     friend struct SubBuild;
     GscValue callNode(const GscExpr& x, int node, TSymbol* const* entries, const GscValue* lits);
-    bool bindCalls(GscExpr& x, TSymbol** entries);
+    // unboundOk: a name found nowhere is bound to unboundEntry, said to be undefined where it is
+    // read, unless the expression reads a file in the caller's scope (readsFileHere)
+    bool bindCalls(GscExpr& x, TSymbol** entries, bool unboundOk = false);
+    // INPORT is called: the file may declare anything here, the reader looks names up as it comes to them
+    static bool readsFileHere(const GscExpr& x);
     void leaveValue(const GscExpr& x, int node, TSymbol* const* entries, GscValue&& v);
     std::vector<std::unique_ptr<TSymbolTable>> tablePool; // frames and argument lists, innermost last
     std::size_t tablesUsed = 0;
@@ -444,6 +448,9 @@ private:
 
     // Calls of Subs without parameters, written as their bare names (GridlibCall.cpp).
     TSymbol* bindBare(GscExpr& x, std::size_t name);
+    // a built-in taking parameters named bare with no "(" after it, which reading it stops at
+    bool bareWithoutList(const GscExpr& x, std::size_t name, const TSymbol& e);
+    [[noreturn, gnu::noinline]] void noListAfter(int nameEnd, const TSymbol& fn);
     // The header of the Sub a call found, kept with the call; null while it has not been read.
     const SubDecl* calledSub(GscCall& cl, const TSymbol& e);
     // A table above the own one (the frame or the caller's) holds an entry of this name.
@@ -514,6 +521,13 @@ private:
     // The cold ends of computing a node, kept out of evalNode's own frame.
     [[noreturn, gnu::noinline]] void divideByZero(const GscExpr& x, int node, TSymbol* const* entries, const GscValue& R);
     [[gnu::noinline]] void readExprEnd(const GscExpr& x, int node, TSymbol* const* entries, const GscValue& r);
+    // A name a compiled body found nowhere as it bound the expression, or a built-in named bare
+    // that reading stops at: its entry until it is read, where it is looked up again, or the
+    // reader's error raised.
+    static TSymbol unboundEntry;
+    [[gnu::noinline]] void unboundName(const GscExpr& x, int ref, TSymbol* const* entries);
+    [[gnu::noinline]] TSymbol* lateEntry(const QString& name, const QString& folded);
+    [[noreturn, gnu::noinline]] void undefinedName(const QString& name);
 
     // A chain reaching a Sub, a formula or an item's script (GridlibMemberCode.cpp): the
     // expression around it goes on as it stood.

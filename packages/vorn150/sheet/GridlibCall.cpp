@@ -211,7 +211,7 @@ void TGridCalc::subEnter(const TSymbol& fn, TSymbolTable& params, int bodyStart,
 
 // ---------------------------------------------------------------- calls inside expressions
 
-bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries)
+bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries, bool unboundOk)
 {
     for (std::size_t i = 0; i < x.calls.size(); ++i) {
         GscCall& c0 = x.calls[i];
@@ -248,8 +248,14 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries)
         }
         // a Sub whose header has been read, or a built-in computed from its arguments alone,
         // taking arguments: anything else the reader calls
-        if (!e || e->type != symFunction)
+        if (!e || e->type != symFunction) {
+            // found nowhere: said to be so where the call stands, before its arguments are read
+            if (unboundOk && (!e || e == &unboundEntry) && !readsFileHere(x)) {
+                entries[i] = &unboundEntry;
+                continue;
+            }
             return false;
+        }
         if (e->text.isEmpty()) {
             GscCall& cb = x.calls[i];
             // kept with the call by the built-in's declaration (held: the same data, the same text)
@@ -451,6 +457,36 @@ TSymbol* TGridCalc::bindBare(GscExpr& x, std::size_t name)
     return d && d->params.size() <= 1 ? e : nullptr;
 }
 
+bool TGridCalc::readsFileHere(const GscExpr& x)
+{
+    static const QString inport = QStringLiteral("inport");
+    for (const GscCall& cl : x.calls)
+        if (cl.name.folded == inport)
+            return true;
+    return false;
+}
+
+bool TGridCalc::bareWithoutList(const GscExpr& x, std::size_t name, const TSymbol& e)
+{
+    if (e.type != symFunction || !e.text.isEmpty() || name >= x.bare.size() || builtinDeclOf(e)->params.size() <= 1)
+        return false;
+    // the reader looks for it past line ends
+    GscUnit& u = unit();
+    int at = x.bare[name].end;
+    while (at < text.size() && u.tokenAt(at).kind == GscToken::LineEnd)
+        at = u.tokenAt(at).end;
+    return !(at < text.size() && u.tokenAt(at).sym.startsWith(QLatin1Char('(')));
+}
+
+void TGridCalc::noListAfter(int nameEnd, const TSymbol& fn)
+{
+    // the reader looks for its "(" in the symbol after the name
+    readerOnBody();
+    pos = nameEnd;
+    getsymbol();
+    error(l("%s：関数呼び出しに'('がありません", fn.name));
+}
+
 bool TGridCalc::heldAbove(const QString& name) const
 {
     const qsizetype n = name.size();
@@ -530,6 +566,14 @@ GscValue TGridCalc::callNode(const GscExpr& x, int node, TSymbol* const* entries
 GscValue TGridCalc::callEntry(const GscExpr& x, const GscCall& cl, TSymbol* fe, TSymbol* const* entries,
                               const GscValue* lits)
 {
+    if (fe == &unboundEntry) [[unlikely]] {
+        // declared meanwhile by a call before it: a variable's element is read by its index
+        fe = lateEntry(cl.name.name, cl.name.folded);
+        if (!(fe->type == symVariable && cl.args.size() == 1))
+            undefinedName(cl.name.name);
+        // the entry the statement ends on, as its last name (the buffer is the binder's own)
+        const_cast<TSymbol**>(entries)[x.names.size() + std::size_t(&cl - x.calls.data())] = fe;
+    }
     const bool lead = cl.lead && leadShift;
     leadShift = false;
     const bool leftToReader = inportLead == &cl; // read before anything nested can bind its own
@@ -578,11 +622,7 @@ GscValue TGridCalc::callEntry(const GscExpr& x, const GscCall& cl, TSymbol* fe, 
     const std::less<const GscCall*> before;
     if (!isSub && bd->params.size() > 1 && !x.bare.empty() && !before(&cl, x.bare.data())
         && before(&cl, x.bare.data() + x.bare.size())) {
-        // named bare: the reader looks for its "(" in the symbol after the name
-        readerOnBody();
-        pos = cl.end;
-        getsymbol();
-        error(l("%s：関数呼び出しに'('がありません", fn.name));
+        noListAfter(cl.end, fn); // named bare
     }
 
     PoolTake argTake(*this);

@@ -870,7 +870,7 @@ struct TGridCalc::SubRun {
                         c.readerOnBody(); // a built-in named bare is told by what follows it
                         e = c.bindBare(x, i); // a Sub called by its bare name
                     }
-                    if (!e)
+                    if (!e && !(e = unbound(x, i)))
                         return false;
                     if (e->type == symVariable && !c.heldAbove(nm.name))
                         seen.ownOnly = true;
@@ -881,7 +881,19 @@ struct TGridCalc::SubRun {
             ents[i] = e;
         }
         // neither finds anything to bind in an expression without calls or chains
-        return (x.calls.empty() || c.bindCalls(x, ents + x.names.size())) && (x.chains.empty() || c.bindChains(x));
+        return (x.calls.empty() || c.bindCalls(x, ents + x.names.size(), true)) && (x.chains.empty() || c.bindChains(x));
+    }
+
+    // A name bound to no value: unboundEntry where it is found nowhere, or is a built-in that
+    // reading stops at (an expression with calls binds such a built-in itself); null where the
+    // reader reads it as what it is found as.
+    [[gnu::noinline]] TSymbol* unbound(const GscExpr& x, std::size_t i) const
+    {
+        const GscName& nm = x.names[i];
+        const TSymbol* found = c.getvarFolded(nm.name, nm.folded, -1);
+        if ((found && !(x.calls.empty() && c.bareWithoutList(x, i, *found))) || TGridCalc::readsFileHere(x))
+            return nullptr;
+        return &TGridCalc::unboundEntry;
     }
 
     [[gnu::always_inline]] GscValue compute(const Stmt& st, TSymbol* const* ents, bool stmtContext, bool lazy, int lazyLines)
@@ -1192,7 +1204,12 @@ struct TGridCalc::SubRun {
         }
         GscEntryBuffer buf(st.x->names.size() + st.x->calls.size());
         TSymbol** ents = buf.data();
-        if (!fits(st, 4) || !bind(st, ents)) {
+        // as deep as the reader goes: its value's expression inside the statement, a return's
+        // inside the statement of its own
+        const int reach = st.kind == Stmt::Return ? 2 : 1;
+        if (!fits(st, reach) || !bind(st, ents)) {
+            if (!fits(st, reach))
+                deepAtOnce(st);
             c.readerOnBody();
             return byReader(st);
         }
@@ -1228,6 +1245,32 @@ struct TGridCalc::SubRun {
         }
     }
 
+    // Reading the statement goes deeper than it may at once: at the statement itself, or at the
+    // first step into its value (an if's condition, a return's statement), before anything of it
+    // is computed. Raised here as the reader raises it; else the reader reads it.
+    [[gnu::noinline]] void deepAtOnce(const Stmt& st)
+    {
+        const int n = c.nesting;
+        if (n + 1 <= kNestLimit) {
+            // a range is computed as the reader reads its first symbol
+            if (n + 2 <= kNestLimit || !st.x->ranges.empty())
+                return;
+            if (st.kind == Stmt::Assign) {
+                const TSymbol* t = c.getvarFolded(st.target.name, st.target.folded, -1);
+                if (t && (t->type != symVariable || c.gridProps.contains(t) || t->valtype == symCellInfo
+                          || t->valtype == symStrings || t->valtype == symItem))
+                    return;
+            } else if (st.kind != Stmt::If && st.kind != Stmt::Return) {
+                return; // a statement's first name may be a call made before its value is read
+            }
+        }
+        prologue(st);
+        if (n + 1 <= kNestLimit && st.kind == Stmt::Return)
+            c.countStep(); // the returned expression is a statement of its own
+        c.readerOnBody();
+        c.error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+    }
+
     // a compiled statement leaves the reader after it unless something made it stop
     Flow goOnAfterCompiled(const Stmt& st) const
     {
@@ -1256,6 +1299,8 @@ struct TGridCalc::SubRun {
         if (target
             && (target->type != symVariable || c.gridProps.contains(target) || target->valtype == symCellInfo
                 || target->valtype == symStrings || target->valtype == symItem)) {
+            if (target->type == symFunction && target->text.isEmpty())
+                builtinTarget(st, *target);
             c.readerOnBody();
             return byReader(st);
         }
@@ -1278,6 +1323,17 @@ struct TGridCalc::SubRun {
             c.declareFromCurrent(st.target.name);
         }
         return goOnAfterCompiled(st);
+    }
+
+    // a built-in taking parameters as the target: reading it stops for want of its "("
+    [[gnu::noinline]] void builtinTarget(const Stmt& st, const TSymbol& fn)
+    {
+        if (c.builtinDeclOf(fn)->params.size() <= 1)
+            return;
+        prologue(st);
+        Nest nest(c.nesting);
+        c.readerOnBody();
+        c.noListAfter(c.unit().tokenAt(st.at).end, fn);
     }
 
     // a part read skipped: counted and left as the reader leaves it, or read by the reader

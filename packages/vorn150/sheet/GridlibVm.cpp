@@ -246,6 +246,53 @@ void TGridCalc::divideByZero(const GscExpr& x, int node, TSymbol* const* entries
     error(QStringLiteral("ゼロ除算エラー"));
 }
 
+TSymbol TGridCalc::unboundEntry;
+
+void TGridCalc::unboundName(const GscExpr& x, int ref, TSymbol* const* entries)
+{
+    // a built-in named bare, not found as a value to read (see bareWithoutList); or a name a call
+    // before it may have declared meanwhile (a global Sub, a text run): a variable reads as its
+    // entry's value, a Sub without parameters is called by its bare name
+    readerOnBody(); // the name's text is looked at from here on
+    GscName& nm = const_cast<GscExpr&>(x).names[std::size_t(ref)];
+    TSymbol* e = lateEntry(nm.name, nm.folded);
+    if (e->type == symFunction && !(ref < int(x.bare.size()) && bindBare(const_cast<GscExpr&>(x), std::size_t(ref)) == e)) {
+        if (bareWithoutList(x, std::size_t(ref), *e))
+            noListAfter(x.bare[std::size_t(ref)].end, *e);
+        undefinedName(nm.name);
+    }
+    const_cast<TSymbol**>(entries)[ref] = e; // the buffer is the binder's own
+}
+
+TSymbol* TGridCalc::lateEntry(const QString& name, const QString& folded)
+{
+    TSymbol* e = getvarFolded(name, folded, -1);
+    if (!e)
+        undefinedName(name);
+    if (e->type == symLabel) {
+        // read as a label's word, where an operand should stand
+        if (pureEval)
+            throw GscPureFail();
+        readerOnBody();
+        error(QStringLiteral("式の構文エラー"));
+    }
+    if (e->type != symVariable && e->type != symFunction)
+        undefinedName(name);
+    return e;
+}
+
+void TGridCalc::undefinedName(const QString& name)
+{
+    if (pureEval)
+        throw GscPureFail();
+    // what reading the name leaves: the script's own context, the name, nothing found
+    readerOnBody();
+    ownContext();
+    current.name = name;
+    resolved = nullptr;
+    error(l("エラー：%s は未定義です", name));
+}
+
 void TGridCalc::readExprEnd(const GscExpr& x, int node, TSymbol* const* entries, const GscValue& r)
 {
     // the last operand is complete: the reader moves on to the symbol after the expression
@@ -326,6 +373,8 @@ GscValue TGridCalc::evalNode(const GscExpr& x, int i, TSymbol* const* entries, c
     case GscNode::Member: r = memberNode(x, x.chains[std::size_t(n.ref)], entries, lits); break;
     case GscNode::Range: r = rangeNode(x, i, entries, lits); break;
     case GscNode::Var: {
+        if (entries[n.ref] == &unboundEntry) [[unlikely]]
+            unboundName(x, n.ref, entries);
         if (entries[n.ref]->type == symFunction) { // a Sub called by its bare name
             r = callEntry(x, x.bare[std::size_t(n.ref)], entries[n.ref], entries, lits);
             break;
