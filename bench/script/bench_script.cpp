@@ -880,6 +880,8 @@ void BM_LuaRangeLedLists(benchmark::State& state)
     besideLua(state, kRangeLedLists, kRangeLedListsLua, "43334", false, &g);
 }
 BENCHMARK(BM_LuaRangeLedLists)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+} // namespace
+
 // ---------------------------------------------------------------- gotos out of loop passes
 
 namespace {
