@@ -39,8 +39,17 @@ struct TGridCalc::SubBuild::Builder {
         return true;
     }
 
-    static bool flowWord(Stmt& st, uint8_t flow, int end, int skipSteps)
+    bool flowWord(Stmt& st, uint8_t flow, int end, int skipSteps)
     {
+        // the symbol after the word is read before the word takes effect: a range there has
+        // its corners read skipping or not as the word stands, which the reader alone follows
+        if (flow == 1 || flow == 2 || flow == 3) {
+            int nx = end, nxLines = 0;
+            skipLines(nx, nxLines);
+            const GscToken* after = nx < n ? &u.tokenAt(nx) : nullptr;
+            if (after && after->type == stDelimiter && after->sym == QLatin1String("$["))
+                return byReader(st, end, -1);
+        }
         byReader(st, end, skipSteps);
         st.flow = flow;
         st.skipKeeps = true;

@@ -189,3 +189,44 @@ TEST(RangesFirst, AStatementLedByARangeGoesOnFromTheRangeRead)
          "1|double", ""},
     });
 }
+
+// The symbol after exit, continue or end is read before the word takes effect: a range there
+// has its corners read skipping when the word is skipped, and read (its errors raised) when it
+// runs, whatever level the word stands at.
+TEST(RangesFirst, ARangeAfterAFlowWordIsReadAsTheWordStands)
+{
+    runTwoRunCases({
+    {false, 64, 50000000, "s = 'a'\r\nif 0 then exit\r\n$[1, c]\r\ns & 'b'",
+     "ab|string", "", "ab|string", ""},
+    {false, 64, 50000000, "s = 'a'\r\nif 0 then end\r\n$[1, c]\r\ns & 'b'",
+     "ab|string", "", "ab|string", ""},
+    {false, 64, 50000000, "s = 'a'\r\nfor i = 1 to 2\r\nif 0 then continue\r\n$[1, c]\r\ns = s & i\r\nnext\r\ns",
+     "a12|string", "", "a12|string", ""},
+    {false, 64, 50000000, "s = 'a'\r\nfor i = 1 to 2\r\nif 0 then exit\r\n$[1, c]\r\ns = s & i\r\nnext\r\ns",
+     "a12|string", "", "a12|string", ""},
+    {false, 64, 50000000, "sub f(n As Variant)\r\nif n then exit sub\r\n$[1, c]\r\nreturn 'f'\r\nend sub\r\ns = 'a'\r\nf(0) & s",
+     "fa|string", "", "fa|string", ""},
+    {false, 64, 50000000, "sub f(n As Variant)\r\nif n then exit\r\n$[1, c]\r\nreturn 'f'\r\nend sub\r\nf(0)",
+     "f|string", "", "f|string", ""},
+    {false, 64, 50000000, "s = 'a'\r\nif 1 then exit\r\n$[1, c]\r\ns & 'b'",
+     "", "3行目 : エラー：c は未定義です", "", "3行目 : エラー：c は未定義です"},
+    {false, 64, 50000000, "s = 'a'\r\nif 1 then end\r\n$[1, c]\r\ns & 'b'",
+     "a|string", "", "a|string", ""},
+    {false, 64, 50000000, "s = 'a'\r\nfor i = 1 to 2\r\nif 1 then continue\r\n$[1, c]\r\ns = s & i\r\nnext\r\ns",
+     "a|string", "", "a|string", ""},
+    {false, 64, 50000000, "s = 'a'\r\nfor i = 1 to 2\r\nif 1 then exit\r\n$[1, c]\r\ns = s & i\r\nnext\r\ns",
+     "", "4行目 : エラー：c は未定義です", "", "4行目 : エラー：c は未定義です"},
+    {false, 64, 50000000, "sub f(n As Variant)\r\nif n then exit sub\r\n$[1, c]\r\nreturn 'f'\r\nend sub\r\ns = 'a'\r\nf(1) & s",
+     "", "3行目 : エラー：c は未定義です", "", "3行目 : エラー：c は未定義です"},
+    {false, 64, 50000000, "sub f(n As Variant)\r\nif n then exit\r\n$[1, c]\r\nreturn 'f'\r\nend sub\r\nf(1)",
+     "", "3行目 : エラー：c は未定義です", "", "3行目 : エラー：c は未定義です"},
+    {false, 64, 50000000, "if 0 then exit\r\n$[1, 2, 1, 2] & 'k'",
+     "k|string", "", "k|string", ""},
+    {false, 64, 50000000, "if 0 then exit\r\n\r\n$[1, 2]",
+     "1 2 1 2|range", "", "1 2 1 2|range", ""},
+    {false, 64, 50000000, "x = 1\r\nif x then exit\r\n$[2, x]\r\n'no'",
+     "no|string", "", "no|string", ""},
+    {false, 64, 50000000, "if 0 then exit else y = 2\r\n$[1, c]\r\n'e'\r\n",
+     "", "2行目 : エラー：c は未定義です", "", "2行目 : エラー：c は未定義です"},
+    });
+}
