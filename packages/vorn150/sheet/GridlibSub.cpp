@@ -1051,10 +1051,9 @@ struct TGridCalc::SubRun {
     // Whether the statement, however it goes short of an error or a hand-over, reads nothing
     // of the body's text: kept with it, with the steps it may count and how deep a part of it
     // read skipping goes.
-    static bool offText(const Stmt& st)
+    static bool offText(const Stmt& st) { return st.offText >= 0 ? st.offText != 0 : offTextFirst(st); }
+    [[gnu::noinline]] static bool offTextFirst(const Stmt& st)
     {
-        if (st.offText >= 0)
-            return st.offText != 0;
         const auto plain = [](const GscExpr* x) {
             return x && x->chains.empty() && x->ranges.empty();
         };
@@ -1234,12 +1233,12 @@ struct TGridCalc::SubRun {
     }
 
     // a part read skipped: counted and left as the reader leaves it, or read by the reader
-    bool skipPart(const std::vector<Stmt>& part)
+    bool skipPart(const Stmt& st, bool elsePart)
     {
-        const PartSkip p = partSkip(part);
+        const PartSkip& p = elsePart ? st.elseSkip : st.thenSkip;
         if (!skipFits(p))
             return false;
-        readSkipped(part, 0, p);
+        readSkipped(elsePart ? st.elsePart : st.thenPart, 0, p);
         return true;
     }
 
@@ -1259,6 +1258,12 @@ struct TGridCalc::SubRun {
             c.ownContext();
             c.resolved = nullptr;
         }
+        if (p.loops || p.labels)
+            loopsAndLabelsSkipped(list, from, p);
+    }
+
+    [[gnu::noinline]] void loopsAndLabelsSkipped(const std::vector<Stmt>& list, std::size_t from, const PartSkip& p)
+    {
         if (p.loops)
             c.contflag = false; // each loop read starts without one
         if (p.labels) {
@@ -1300,6 +1305,9 @@ struct TGridCalc::SubRun {
             }
         }
     }
+
+    // the value held before the if, held again
+    [[gnu::flatten]] void putBack(const TSymbol& saved) const { copySymbol(c.current, saved); }
 
     Flow runIf(const Stmt& st, TSymbol** ents)
     {
@@ -1353,9 +1361,9 @@ struct TGridCalc::SubRun {
             return Next;
         } else {
             c.skip = true;
-            if (!skipPart(st.thenPart))
+            if (!skipPart(st, false))
                 return readerReadsIf(st, f);
-            copySymbol(c.current, saved);
+            putBack(saved);
         }
         c.skip = false;
         if (!st.hasElse)
@@ -1364,7 +1372,7 @@ struct TGridCalc::SubRun {
         if (cond) {
             c.skip = true;
             f.skipped = true;
-            if (!skipPart(st.elsePart))
+            if (!skipPart(st, true))
                 return readerReadsElse(st, f);
             copySymbol(c.current, saved);
             c.skip = false;
@@ -1436,7 +1444,7 @@ struct TGridCalc::SubRun {
     bool elseSkipped(const Stmt& st, const TSymbol& saved)
     {
         if (!st.block || !st.hasElse || st.nextAt < 0 || c.keywordStamp != stamp || !c.symIs("else")
-            || !lineEndAt(c.text, c.pos) || !skipPart(st.elsePart))
+            || !lineEndAt(c.text, c.pos) || !skipPart(st, true))
             return false;
         c.pos = st.nextAt;
         c.line = base + st.nextLines;
@@ -1449,9 +1457,9 @@ struct TGridCalc::SubRun {
     // The then-part of a block if left by a return that leaves the body at once: the else-part
     // read skipping is counted as the reader counts it; false: the reader holds the symbol
     // after the return's value, to read the else-part itself.
-    bool elseAfterReturn(const Stmt& st, const TSymbol& saved)
+    [[gnu::noinline]] bool elseAfterReturn(const Stmt& st, const TSymbol& saved)
     {
-        if (c.keywordStamp == stamp && skipPart(st.elsePart)) {
+        if (c.keywordStamp == stamp && skipPart(st, true)) {
             copySymbol(c.current, saved);
             return true;
         }
@@ -1472,7 +1480,7 @@ struct TGridCalc::SubRun {
             return Skipped;
         f.inElse = true;
         f.skipped = true;
-        if (!skipPart(st.elsePart))
+        if (!skipPart(st, true))
             return readerReadsElse(st, f);
         copySymbol(c.current, saved);
         c.skip = true;

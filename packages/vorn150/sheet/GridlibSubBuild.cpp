@@ -418,6 +418,8 @@ struct TGridCalc::SubBuild::Builder {
     {
         const PartSkip ps = partSkip(st.thenPart), es = partSkip(st.elsePart);
         st.kind = Stmt::If;
+        st.thenSkip = ps;
+        st.elseSkip = es;
         if (ps.simple && es.simple && x->chains.empty()) {
             st.skipSteps = 1 + ps.steps + es.steps;
             st.skipNest = 1 + std::max({2 + x->nest + 2, ps.nest, es.nest});

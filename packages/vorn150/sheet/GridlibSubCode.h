@@ -21,6 +21,13 @@ struct SubDef {
     int end = 0, lines = 0; // where the pass over its body ended, and the line ends it passed
 };
 
+// What a list of statements read skipped does.
+struct PartSkip {
+    int steps = 0, nest = 0;
+    bool names = false, simple = true;
+    bool loops = false, labels = false;
+};
+
 struct Stmt {
     enum Kind : uint8_t {
         Assign, // name = an expression with calls
@@ -84,6 +91,7 @@ struct Stmt {
     // a block if's "else statement" on the else's line, the if ending after it
     bool skipLoop = false, skipLabel = false;
     bool elseOneLine = false;
+    PartSkip thenSkip, elseSkip; // an if: what reading each part skipped does
 };
 
 struct Body {
@@ -96,12 +104,6 @@ struct Body {
     std::unordered_map<int, int> landings;
 };
 
-// What a list of statements read skipped does.
-struct PartSkip {
-    int steps = 0, nest = 0;
-    bool names = false, simple = true;
-    bool loops = false, labels = false;
-};
 
 inline PartSkip partSkip(const std::vector<Stmt>& part, std::size_t from = 0)
 {
