@@ -225,4 +225,42 @@ TEST(SkippedParts, ABlockIfsElseStatementOnItsLine)
     });
 }
 
+TEST(SkippedParts, NestingLimitUnderSkippedLoops)
+{
+    // recursion up to the nesting limit, parts holding loops read skipping at each level: the
+    // deepest call that fits and the first that does not
+    runTwoRunCases({
+        {true, 250, 100000000,
+         "sub f(n As Variant)\r\nfor i = 1 to 1\r\nif n < 1 then\r\nreturn 0\r\nelse\r\nfor j = 1 to 0\r\nnext\r\nend\r\nnext\r\nreturn f(n - 1) + 1\r\nend sub\r\nf(197)",
+         "197|double", "", "", "1行目 : Sub：f は定義済です "},
+        {true, 250, 100000000,
+         "sub f(n As Variant)\r\nfor i = 1 to 1\r\nif n < 1 then\r\nreturn 0\r\nelse\r\nfor j = 1 to 0\r\nnext\r\nend\r\nnext\r\nreturn f(n - 1) + 1\r\nend sub\r\nf(198)",
+         "", "4行目 : エラー：式の入れ子が深すぎます", "", "1行目 : Sub：f は定義済です "},
+        {true, 250, 100000000,
+         "sub f(n As Variant)\r\nif n < 1 then\r\nreturn 0\r\nelse\r\nif n then\r\nif n then\r\nif n then\r\nreturn f(n - 1) + 1\r\nend\r\nend\r\nend\r\nend\r\nend sub\r\nf(65)",
+         "65|double", "", "", "1行目 : Sub：f は定義済です "},
+        {true, 250, 100000000,
+         "sub f(n As Variant)\r\nif n < 1 then\r\nreturn 0\r\nelse\r\nif n then\r\nif n then\r\nif n then\r\nreturn f(n - 1) + 1\r\nend\r\nend\r\nend\r\nend\r\nend sub\r\nf(66)",
+         "", "3行目 : エラー：式の入れ子が深すぎます", "", "1行目 : Sub：f は定義済です "},
+        {true, 250, 100000000,
+         "sub f(n As Variant)\r\nif n = 0 then\r\nreturn 0\r\nelse\r\nfor k = 1 to 0\r\nnext\r\nend\r\nreturn f(n - 1) + 1\r\nend sub\r\nf(197)",
+         "197|double", "", "", "1行目 : Sub：f は定義済です "},
+        {true, 250, 100000000,
+         "sub f(n As Variant)\r\nif n = 0 then\r\nreturn 0\r\nelse\r\nfor k = 1 to 0\r\nnext\r\nend\r\nreturn f(n - 1) + 1\r\nend sub\r\nf(198)",
+         "", "3行目 : エラー：式の入れ子が深すぎます", "", "1行目 : Sub：f は定義済です "},
+        {true, 250, 100000000,
+         "sub f(n As Variant)\r\nif n > 0 then\r\nif f(n - 1) < 0 then\r\ndo\r\nloop\r\nelse y = 1\r\nend\r\nreturn n\r\nend\r\nreturn 0\r\nend sub\r\nf(131)",
+         "131|integer", "", "", "1行目 : Sub：f は定義済です "},
+        {true, 250, 100000000,
+         "sub f(n As Variant)\r\nif n > 0 then\r\nif f(n - 1) < 0 then\r\ndo\r\nloop\r\nelse y = 1\r\nend\r\nreturn n\r\nend\r\nreturn 0\r\nend sub\r\nf(132)",
+         "", "3行目 : エラー：式の入れ子が深すぎます", "", "1行目 : Sub：f は定義済です "},
+        {true, 250, 100000000,
+         "sub f(n As Variant)\r\nif n then\r\nreturn f(n - 1) + 1\r\nelse\r\nwhile 0\r\nwend\r\ndo until 1\r\nloop\r\nend\r\nreturn 0\r\nend sub\r\nf(132)",
+         "132|double", "", "", "1行目 : Sub：f は定義済です "},
+        {true, 250, 100000000,
+         "sub f(n As Variant)\r\nif n then\r\nreturn f(n - 1) + 1\r\nelse\r\nwhile 0\r\nwend\r\ndo until 1\r\nloop\r\nend\r\nreturn 0\r\nend sub\r\nf(133)",
+         "", "3行目 : エラー：式の入れ子が深すぎます", "", "1行目 : Sub：f は定義済です "},
+    });
+}
+
 } // namespace
