@@ -228,7 +228,7 @@ TEST(SkippedParts, ABlockIfsElseStatementOnItsLine)
 TEST(SkippedParts, NestingLimitUnderSkippedLoops)
 {
     // recursion up to the nesting limit, parts holding loops read skipping at each level: the
-    // deepest call that fits and the first that does not
+    // deepest call that fits and the first that does not, the last met inside the skipped loops
     runTwoRunCases({
         {true, 250, 100000000,
          "sub f(n As Variant)\r\nfor i = 1 to 1\r\nif n < 1 then\r\nreturn 0\r\nelse\r\nfor j = 1 to 0\r\nnext\r\nend\r\nnext\r\nreturn f(n - 1) + 1\r\nend sub\r\nf(197)",
@@ -260,6 +260,12 @@ TEST(SkippedParts, NestingLimitUnderSkippedLoops)
         {true, 250, 100000000,
          "sub f(n As Variant)\r\nif n then\r\nreturn f(n - 1) + 1\r\nelse\r\nwhile 0\r\nwend\r\ndo until 1\r\nloop\r\nend\r\nreturn 0\r\nend sub\r\nf(133)",
          "", "3行目 : エラー：式の入れ子が深すぎます", "", "1行目 : Sub：f は定義済です "},
+        {true, 250, 100000000,
+         "sub f(n As Variant)\r\nif n < 1 then\r\nreturn 0\r\nelse\r\nfor a = 1 to 0\r\nfor b = 1 to 0\r\nwhile 0\r\ndo until 1\r\ny = ((((((1))))))\r\nloop\r\nwend\r\nnext\r\nnext\r\nend\r\nreturn f(n - 1) + 1\r\nend sub\r\nf(193)",
+         "193|double", "", "", "1行目 : Sub：f は定義済です "},
+        {true, 250, 100000000,
+         "sub f(n As Variant)\r\nif n < 1 then\r\nreturn 0\r\nelse\r\nfor a = 1 to 0\r\nfor b = 1 to 0\r\nwhile 0\r\ndo until 1\r\ny = ((((((1))))))\r\nloop\r\nwend\r\nnext\r\nnext\r\nend\r\nreturn f(n - 1) + 1\r\nend sub\r\nf(194)",
+         "", "9行目 : エラー：式の入れ子が深すぎます", "", "1行目 : Sub：f は定義済です "},
     });
 }
 
