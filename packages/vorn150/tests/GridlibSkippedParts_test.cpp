@@ -269,4 +269,24 @@ TEST(SkippedParts, NestingLimitUnderSkippedLoops)
     });
 }
 
+TEST(SkippedParts, ChainsReadSkipped)
+{
+    // a chain read skipping leaves what it read in the value held, in a loop and an else
+    // statement too
+    runTwoRunCases({
+        {false, 64, 100000,
+         "x = 0\r\ny = 'ab'\r\nif x then\r\nz = y.LEN\r\nfor i = 1 to 2\r\nz = y.LEN + i\r\nnext\r\nend\r\nx",
+         "0|integer", "", "0|integer", ""},
+        {false, 64, 100000,
+         "x = 1\r\ny = 'ab'\r\nif x then\r\nz = 1\r\nelse\r\nwhile 0\r\nq = y.nothing\r\nwend\r\nend\r\nz",
+         "1|integer", "", "1|integer", ""},
+        {false, 64, 100000,
+         "x = 0\r\ny = 'abc'\r\nif x then\r\nz = 1\r\nelse z = y.LEN\r\nend\r\nz",
+         "", "5行目 : エラー：LEN は y string のメンバーではありません", "", "5行目 : エラー：LEN は y string のメンバーではありません"},
+        {false, 64, 100000,
+         "x = 1\r\ny = 'abc'\r\nif x then\r\nz = 1\r\nelse z = y.LEN\r\nend\r\nz",
+         "abc|string", "", "abc|string", ""},
+    });
+}
+
 } // namespace
