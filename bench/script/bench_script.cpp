@@ -836,6 +836,80 @@ void BM_LuaLoopPassExits(benchmark::State& state)
     besideLua(state, kPassExits, kPassExitsLua, "2264264", false);
 }
 BENCHMARK(BM_LuaLoopPassExits)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+// fib written with an else: the else-part read skipping after each return is counted, not read
+const char* kFibElse =
+    "sub fib(n As Integer) As Integer\r\n"
+    "if n < 2 then\r\n"
+    "return n\r\n"
+    "else\r\n"
+    "return fib(n - 1) + fib(n - 2)\r\n"
+    "end\r\n"
+    "end sub\r\n"
+    "fib(20)";
+const char* kFibElseLua =
+    "local t0 = os.clock()\n"
+    "local function fib(n) if n < 2 then return n else return fib(n - 1) + fib(n - 2) end end\n"
+    "local r = fib(20)\n"
+    "print(os.clock() - t0)\n"
+    "print(r)\n";
+
+// range 1: cold, 0: warm
+void BM_LuaRecursionElse(benchmark::State& state) { besideLua(state, kFibElse, kFibElseLua, "6765", true); }
+BENCHMARK(BM_LuaRecursionElse)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// a Sub's if whose skipped part holds loops, a label and an else statement on its line
+const char* kSkippedLoops =
+    "sub part(n As Variant)\r\n"
+    "t = 0\r\n"
+    "for j = 1 to n\r\n"
+    "if j mod 3 then\r\n"
+    "t = t + j\r\n"
+    "else\r\n"
+    "for k = 1 to 0\r\n"
+    "t = t - k\r\n"
+    "next\r\n"
+    "while t < 0\r\n"
+    "t = t + 1\r\n"
+    "wend\r\n"
+    "end\r\n"
+    "if t > 1000000 then\r\n"
+    "t = 0\r\n"
+    "else t = t + 1\r\n"
+    "next\r\n"
+    "return t\r\n"
+    "end sub\r\n"
+    "s = 0\r\n"
+    "for i = 1 to 200\r\n"
+    "s = s + part(300)\r\n"
+    "next\r\n"
+    "s";
+const char* kSkippedLoopsLua =
+    "local t0 = os.clock()\n"
+    "local function part(n)\n"
+    "  local t = 0\n"
+    "  for j = 1, n do\n"
+    "    if j % 3 ~= 0 then\n"
+    "      t = t + j\n"
+    "    else\n"
+    "      for k = 1, 0 do t = t - k end\n"
+    "      while t < 0 do t = t + 1 end\n"
+    "    end\n"
+    "    if t > 1000000 then t = 0 else t = t + 1 end\n"
+    "  end\n"
+    "  return t\n"
+    "end\n"
+    "local s = 0\n"
+    "for i = 1, 200 do s = s + part(300) end\n"
+    "local r = string.format('%d', s)\n"
+    "print(os.clock() - t0)\n"
+    "print(r)\n";
+
+// range 1: cold, 0: warm
+void BM_LuaSkippedLoops(benchmark::State& state)
+{
+    besideLua(state, kSkippedLoops, kSkippedLoopsLua, "6060000", false);
+}
+BENCHMARK(BM_LuaSkippedLoops)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
 
 // A while loop whose condition starts with a range, its body read statement by statement with

@@ -404,16 +404,8 @@ struct TGridCalc::SubRun {
     {
         if (c.keywordStamp != stamp)
             return false;
-        PartSkip p;
-        for (std::size_t i = from; i < list.size(); ++i) {
-            const Stmt& s = list[i];
-            if (s.skipSteps < 0)
-                return false;
-            p.steps += s.skipSteps;
-            p.nest = std::max(p.nest, s.skipNest);
-            p.names = p.names || s.skipNames;
-        }
-        if (c.steps + p.steps > c.steplimit || c.nesting + p.nest > kNestLimit)
+        const PartSkip p = partSkip(list, from);
+        if (!skipFits(p))
             return false;
         GscUnit& u = c.unit();
         if (!keepCurrent)
@@ -429,11 +421,7 @@ struct TGridCalc::SubRun {
                 if (!k->ok || k->nameEnd != u.tokenAt(s.at).end || c.nesting + 2 + k->nest > kNestLimit)
                     return false;
             }
-        c.steps += p.steps;
-        if (p.names) {
-            c.ownContext();
-            c.resolved = nullptr;
-        }
+        readSkipped(list, from, p);
         if (!keepCurrent)
             for (std::size_t i = from; i < list.size(); ++i) {
                 const Stmt& s = list[i];
@@ -1110,10 +1098,9 @@ struct TGridCalc::SubRun {
     // Whether the statement, however it goes short of an error or a hand-over, reads nothing
     // of the body's text: kept with it, with the steps it may count and how deep a part of it
     // read skipping goes.
-    static bool offText(const Stmt& st)
+    static bool offText(const Stmt& st) { return st.offText >= 0 ? st.offText != 0 : offTextFirst(st); }
+    [[gnu::noinline]] static bool offTextFirst(const Stmt& st)
     {
-        if (st.offText >= 0)
-            return st.offText != 0;
         const auto plain = [](const GscExpr* x) {
             return x && x->chains.empty() && x->ranges.empty();
         };
@@ -1337,18 +1324,81 @@ struct TGridCalc::SubRun {
     }
 
     // a part read skipped: counted and left as the reader leaves it, or read by the reader
-    bool skipPart(const std::vector<Stmt>& part) const
+    bool skipPart(const Stmt& st, bool elsePart)
     {
-        const PartSkip p = partSkip(part);
-        if (!p.simple || c.steps + p.steps > c.steplimit || c.nesting + p.nest > kNestLimit)
+        const PartSkip& p = elsePart ? st.elseSkip : st.thenSkip;
+        if (!skipFits(p))
             return false;
+        readSkipped(elsePart ? st.elsePart : st.thenPart, 0, p);
+        return true;
+    }
+
+    // statements read skipping stay within the limits, and the labels they make change how
+    // nothing reads
+    bool skipFits(const PartSkip& p) const
+    {
+        return p.simple && c.steps + p.steps <= c.steplimit && c.nesting + p.nest <= kNestLimit
+            && (!p.labels || (body && body->labelsAlone && c.keywordStamp == stamp));
+    }
+
+    // what reading list[from…] skipping leaves, where skipFits says it can be known
+    void readSkipped(const std::vector<Stmt>& list, std::size_t from, const PartSkip& p)
+    {
         c.steps += p.steps;
         if (p.names) {
             c.ownContext();
             c.resolved = nullptr;
         }
-        return true;
+        if (p.loops || p.labels)
+            loopsAndLabelsSkipped(list, from, p);
     }
+
+    [[gnu::noinline]] void loopsAndLabelsSkipped(const std::vector<Stmt>& list, std::size_t from, const PartSkip& p)
+    {
+        if (p.loops)
+            c.contflag = false; // each loop read starts without one
+        if (p.labels) {
+            const int line = c.line;
+            c.readerOnBody(); // a label belongs to the body's text
+            labelsSkipped(list, from);
+            c.line = line;
+        }
+    }
+
+    // the labels a list read skipping makes and the ones its gotos look up, in reading order
+    void labelsSkipped(const std::vector<Stmt>& list, std::size_t from)
+    {
+        for (std::size_t i = from; i < list.size(); ++i) {
+            const Stmt& s = list[i];
+            if (!s.skipLabel)
+                continue;
+            if (s.flow != 4 && s.flow != 5) {
+                labelsSkipped(s.thenPart, 0);
+                labelsSkipped(s.elsePart, 0);
+                continue;
+            }
+            c.line = base + s.lines;
+            if (s.flow == 4) {
+                TSymbol* e = c.addsym(symLabel, 0, s.target.name);
+                if (!e)
+                    c.error(TGridCalc::l("label：%s は定義済です ", s.target.name));
+                e->value = s.word;
+                e->top = c.line;
+                e->object = const_cast<QChar*>(c.text.constData());
+                stamp = c.keywordStamp;
+                body->keywords = stamp;
+            } else {
+                const TSymbol* e = c.getvar(s.target.name, symOperator);
+                if (!e || e->type != symLabel || e->object != c.text.constData())
+                    c.error(QStringLiteral("未定義のラベル"));
+                c.line = base + s.nextLines; // the symbol after it has been read
+                c.pendingEvents(true);
+            }
+        }
+    }
+
+    // the value held before the if, held again
+    [[gnu::flatten]] void putBack(const TSymbol& saved) const { copySymbol(c.current, saved); }
 
     Flow runIf(const Stmt& st, TSymbol** ents)
     {
@@ -1367,7 +1417,7 @@ struct TGridCalc::SubRun {
         const bool cond = std::trunc(condition(st, ents, touched)) != 0;
         if (touched)
             copySymbol(c.current, saved);
-        IfFrame f{&saved, cond, st.block, false, !cond, base + st.lines, st.hasElse && !st.block};
+        IfFrame f{&saved, cond, st.block, false, !cond, base + st.lines, st.hasElse && (!st.block || st.elseOneLine)};
         if (c.keywordStamp != stamp) {
             // the condition made a label: the parts read as the reader reads them now, a
             // skipped one too
@@ -1375,9 +1425,12 @@ struct TGridCalc::SubRun {
             return readerReadsIf(st, f);
         }
         if (cond) {
-            if (const Flow r = run(st.thenPart); r != Next) {
-                if (r == Returned)
-                    return Returned;
+            if (Flow r = run(st.thenPart); r != Next) {
+                if (r == Returned) {
+                    if (!st.hasElse || elseAfterReturn(st, saved))
+                        return Returned;
+                    r = Handed; // the reader reads the else-part and says what it meets
+                }
                 if (r == Skipped)
                     return skippedOut(st, f, saved);
                 if (r == Handed && elseSkipped(st, saved))
@@ -1399,9 +1452,9 @@ struct TGridCalc::SubRun {
             return Next;
         } else {
             c.skip = true;
-            if (!skipPart(st.thenPart))
+            if (!skipPart(st, false))
                 return readerReadsIf(st, f);
-            copySymbol(c.current, saved);
+            putBack(saved);
         }
         c.skip = false;
         if (!st.hasElse)
@@ -1410,7 +1463,7 @@ struct TGridCalc::SubRun {
         if (cond) {
             c.skip = true;
             f.skipped = true;
-            if (!skipPart(st.elsePart))
+            if (!skipPart(st, true))
                 return readerReadsElse(st, f);
             copySymbol(c.current, saved);
             c.skip = false;
@@ -1418,9 +1471,10 @@ struct TGridCalc::SubRun {
         }
         f.skipped = false;
         const Flow r = run(st.elsePart);
-        if (r == Handed || (r == Jump && st.block)) {
+        const bool elseBlock = st.block && !st.elseOneLine;
+        if (r == Handed || (r == Jump && elseBlock)) {
             // a goto out of a block's else-part leaves the if pending up to its "end"
-            if (st.block)
+            if (elseBlock)
                 pendingIf(f);
             else
                 finishIf(f);
@@ -1504,7 +1558,7 @@ struct TGridCalc::SubRun {
     bool elseSkipped(const Stmt& st, const TSymbol& saved)
     {
         if (!st.block || !st.hasElse || st.nextAt < 0 || c.keywordStamp != stamp || !c.symIs("else")
-            || !lineEndAt(c.text, c.pos) || !skipPart(st.elsePart))
+            || !lineEndAt(c.text, c.pos) || !skipPart(st, true))
             return false;
         c.pos = st.nextAt;
         c.line = base + st.nextLines;
@@ -1512,6 +1566,23 @@ struct TGridCalc::SubRun {
         copySymbol(c.current, saved);
         c.skip = c.exitflag;
         return true;
+    }
+
+    // The then-part of a block if left by a return that leaves the body at once: the else-part
+    // read skipping is counted as the reader counts it; false: the reader holds the symbol
+    // after the return's value, to read the else-part itself.
+    [[gnu::noinline]] bool elseAfterReturn(const Stmt& st, const TSymbol& saved)
+    {
+        if (c.keywordStamp == stamp && skipPart(st, true)) {
+            copySymbol(c.current, saved);
+            return true;
+        }
+        const Stmt& ret = st.thenPart.back();
+        c.readerOnBody();
+        c.pos = ret.x->endPos;
+        c.line = base + ret.lines;
+        c.getsymbol();
+        return false;
     }
 
     // A part left by an exit or continue, its rest read skipping: the if ends as the reader
@@ -1523,7 +1594,7 @@ struct TGridCalc::SubRun {
             return Skipped;
         f.inElse = true;
         f.skipped = true;
-        if (!skipPart(st.elsePart))
+        if (!skipPart(st, true))
             return readerReadsElse(st, f);
         copySymbol(c.current, saved);
         c.skip = true;

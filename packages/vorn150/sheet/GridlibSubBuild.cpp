@@ -224,8 +224,8 @@ struct TGridCalc::SubBuild::Builder {
                 skipLines(nx, nxLines);
                 if (nx < n && !benignAfter(u.tokenAt(nx)))
                     return false;
-                flowWord(st, isOp(t, "label") ? 4 : 5, nm.end, -1);
-                st.skipKeeps = false;
+                flowWord(st, isOp(t, "label") ? 4 : 5, nm.end, 1);
+                st.skipLabel = true;
                 st.word = nm.end;
                 st.target.name = nm.sym;
                 return true;
@@ -326,7 +326,7 @@ struct TGridCalc::SubBuild::Builder {
                 int after = term->end, afterLines = termLines;
                 if (isOp(*term, "else")) {
                     if (!lineEndAt(u.text, term->end))
-                        return false;
+                        return elseOnItsLine(st, x, term->end, termLines);
                     st.hasElse = true;
                     st.elseFrom = term->end;
                     st.elseLines = termLines;
@@ -396,17 +396,77 @@ struct TGridCalc::SubBuild::Builder {
         }
         return false;
     }
+    // a block if's "else statement": the else-part is that statement alone and the if ends
+    // after it, what follows read as the list's own (a skipped return would leave its value
+    // to be read instead)
+    bool elseOnItsLine(Stmt& st, const GscExpr* x, int from, int lines)
+    {
+        Stmt th2;
+        th2.from = from;
+        th2.fromLines = lines;
+        if (!statement(th2, true) || th2.nextAt < 0 || th2.kind == Stmt::Return || th2.lines != lines)
+            return false;
+        int nx = th2.nextAt, nxLines = th2.lines;
+        skipLines(nx, nxLines);
+        if (nx < n && !benignAfter(u.tokenAt(nx)))
+            return false;
+        st.hasElse = true;
+        st.elseOneLine = true;
+        st.elseFrom = from;
+        st.elseLines = lines;
+        st.nextAt = th2.nextAt;
+        st.nextLines = th2.lines;
+        th2.nextAt = nx;
+        th2.nextLines = nxLines;
+        st.elsePart.push_back(std::move(th2));
+        return ifRead(st, x);
+    }
+
     // an if whose parts are read: what reading it skipped does
     static bool ifRead(Stmt& st, const GscExpr* x)
     {
         const PartSkip ps = partSkip(st.thenPart), es = partSkip(st.elsePart);
         st.kind = Stmt::If;
+        st.thenSkip = ps;
+        st.elseSkip = es;
         if (ps.simple && es.simple && x->chains.empty()) {
             st.skipSteps = 1 + ps.steps + es.steps;
             st.skipNest = 1 + std::max({2 + x->nest + 2, ps.nest, es.nest});
             st.skipNames = true;
+            st.skipLoop = ps.loops || es.loops;
+            st.skipLabel = ps.labels || es.labels;
         }
         return true;
+    }
+
+    // A loop read skipped reads its header and its body once, skipping, and leaves at its
+    // closing word: its steps are known where its header is compiled (a for's parts are
+    // statements; a while's or do's conditions are expressions, read without a step).
+    static void loopSkip(Stmt& st)
+    {
+        const PartSkip b = partSkip(st.thenPart);
+        if (!st.own || !b.simple)
+            return;
+        int steps = 1 + b.steps, nest = 2 + b.nest;
+        bool names = b.names;
+        for (const Stmt& h : st.head) {
+            if (st.loopKind == 0) {
+                if (h.skipSteps < 0)
+                    return;
+                steps += h.skipSteps;
+                nest = std::max(nest, 2 + h.skipNest);
+            } else {
+                if (!h.x || !h.x->chains.empty())
+                    return;
+                nest = std::max(nest, 4 + h.x->nest + 2);
+                names = names || !h.x->names.empty() || !h.x->calls.empty() || !h.x->bare.empty();
+            }
+        }
+        st.skipSteps = steps;
+        st.skipNest = 2 + nest;
+        st.skipNames = names || st.loopKind == 0; // a for reads its variable's name
+        st.skipLoop = true;
+        st.skipLabel = b.labels;
     }
 
     // A for, while or do loop: the reader reads its header and runs its passes; the body is
@@ -489,8 +549,10 @@ struct TGridCalc::SubBuild::Builder {
         }
         st.nextAt = after;
         st.nextLines = afterLines;
-        if (!laterHeader)
+        if (!laterHeader) {
             ownControl(st, t, termAt, termLines);
+            loopSkip(st);
+        }
         return true;
     }
 
@@ -725,7 +787,9 @@ void TGridCalc::SubBuild::placeNames(std::vector<Stmt>& list, const TSymbolTable
 
 // Returns after which reading on meets no statement, only the symbols closing the blocks
 // around them (and nothing in reading those symbols can fail or act): at the body's own
-// level, and last in a then-part that its "end" closes, with no else, at that level.
+// level, and last in a part of an if at that level. After the last of a block's then-part
+// the else-part is read skipping: its steps are counted as the return leaves, so it must be
+// one whose skipping is known.
 void TGridCalc::SubBuild::markQuick(Builder& bl, std::vector<Stmt>& top)
 {
     auto benignNext = [&](const Stmt& r) {
@@ -734,11 +798,16 @@ void TGridCalc::SubBuild::markQuick(Builder& bl, std::vector<Stmt>& top)
     for (Stmt& st : top) {
         if (st.kind == Stmt::Return && benignNext(st))
             st.quick = true;
-        if (st.kind == Stmt::If && !st.hasElse && !st.thenPart.empty()) {
+        if (st.kind != Stmt::If)
+            continue;
+        if (!st.thenPart.empty()) {
             Stmt& last = st.thenPart.back();
-            if (last.kind == Stmt::Return && (st.block || benignNext(last)))
+            if (last.kind == Stmt::Return
+                && (st.hasElse ? st.block && partSkip(st.elsePart).simple : st.block || benignNext(last)))
                 last.quick = true;
         }
+        if (st.block && !st.elsePart.empty() && st.elsePart.back().kind == Stmt::Return)
+            st.elsePart.back().quick = true;
     }
 }
 

@@ -21,6 +21,13 @@ struct SubDef {
     int end = 0, lines = 0; // where the pass over its body ended, and the line ends it passed
 };
 
+// What a list of statements read skipped does.
+struct PartSkip {
+    int steps = 0, nest = 0;
+    bool names = false, simple = true;
+    bool loops = false, labels = false;
+};
+
 struct Stmt {
     enum Kind : uint8_t {
         Assign, // name = an expression with calls
@@ -79,6 +86,12 @@ struct Stmt {
     // the steps it may count and how deep a part of it read skipping goes
     mutable int8_t offText = -1;
     mutable int offSteps = 0, offNest = 0;
+    // -- read skipped: whether it reads a loop (which forgets a continue met before it) and
+    // whether it makes a label or looks one up, as the reader does even while skipping;
+    // a block if's "else statement" on the else's line, the if ending after it
+    bool skipLoop = false, skipLabel = false;
+    bool elseOneLine = false;
+    PartSkip thenSkip, elseSkip; // an if: what reading each part skipped does
 };
 
 struct Body {
@@ -91,16 +104,12 @@ struct Body {
     std::unordered_map<int, int> landings;
 };
 
-// What a list of statements read skipped does.
-struct PartSkip {
-    int steps = 0, nest = 0;
-    bool names = false, simple = true;
-};
 
-inline PartSkip partSkip(const std::vector<Stmt>& part)
+inline PartSkip partSkip(const std::vector<Stmt>& part, std::size_t from = 0)
 {
     PartSkip p;
-    for (const Stmt& s : part) {
+    for (std::size_t i = from; i < part.size(); ++i) {
+        const Stmt& s = part[i];
         if (s.skipSteps < 0) {
             p.simple = false;
             break;
@@ -108,6 +117,8 @@ inline PartSkip partSkip(const std::vector<Stmt>& part)
         p.steps += s.skipSteps;
         p.nest = std::max(p.nest, s.skipNest);
         p.names = p.names || s.skipNames;
+        p.loops = p.loops || s.skipLoop;
+        p.labels = p.labels || s.skipLabel;
     }
     return p;
 }
