@@ -316,6 +316,8 @@ private:
     bool compiledAssign();
     bool compiledCallAssign(); // "name = expression" with calls in it (GridlibSub.cpp)
     bool compiledCallStatement(); // an expression with calls in it standing as a statement
+    // the expression with calls (or a list after a call) read from at, compiled once per keyword stamp
+    std::shared_ptr<GscExpr> callExprFrom(int at);
     bool compiledSkipAssign();
     GscAssign* assignFor(int at);
     GscSkip* skipFor(int at);

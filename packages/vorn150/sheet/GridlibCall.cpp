@@ -722,6 +722,21 @@ GscValue TGridCalc::callEntry(const GscExpr& x, const GscCall& cl, TSymbol* fe, 
 
 // ---------------------------------------------------------------- assignments read by the reader
 
+std::shared_ptr<GscExpr> TGridCalc::callExprFrom(int at)
+{
+    GscUnit& u = unit();
+    std::shared_ptr<GscExpr>& slot = u.callExprAt(at);
+    if (!slot || slot->keywords != keywordStamp) {
+        auto x = std::make_shared<GscExpr>();
+        if (!gscParseCallChainExpr(u, at, &TGridCalc::keywordOf, this, *x)
+            && !gscParseIndexedCallExpr(u, at, &TGridCalc::keywordOf, this, *x))
+            x->ok = false;
+        x->keywords = keywordStamp;
+        slot = std::move(x);
+    }
+    return slot;
+}
+
 bool TGridCalc::compiledCallAssign()
 {
     if (skip || symtype != stName || sympos < 0 || sympos >= text.size() || SDEBUG == 4)
@@ -729,17 +744,7 @@ bool TGridCalc::compiledCallAssign()
     GscAssign* a = assignFor(sympos);
     if (!a->ok || pos != a->nameEnd)
         return false;
-    GscUnit& u = unit();
-    std::shared_ptr<GscExpr>& slot = u.callExprAt(a->exprStart);
-    if (!slot || slot->keywords != keywordStamp) {
-        auto x = std::make_shared<GscExpr>();
-        if (!gscParseCallChainExpr(u, a->exprStart, &TGridCalc::keywordOf, this, *x)
-            && !gscParseIndexedCallExpr(u, a->exprStart, &TGridCalc::keywordOf, this, *x))
-            x->ok = false;
-        x->keywords = keywordStamp;
-        slot = std::move(x);
-    }
-    const std::shared_ptr<GscExpr> keep = slot; // a call meanwhile may read the text anew
+    const std::shared_ptr<GscExpr> keep = callExprFrom(a->exprStart); // a call meanwhile may read the text anew
     GscExpr& x = *keep;
     if (!x.ok || nesting + 4 + x.nest > kNestLimit)
         return false;
@@ -807,16 +812,7 @@ bool TGridCalc::compiledCallStatement()
     const GscToken& t = u.tokenAt(sympos);
     if (named && (t.kind != GscToken::Name || pos != t.end || assignFor(sympos)->ok))
         return false;
-    std::shared_ptr<GscExpr>& slot = u.callExprAt(sympos);
-    if (!slot || slot->keywords != keywordStamp) {
-        auto x = std::make_shared<GscExpr>();
-        if (!gscParseCallChainExpr(u, sympos, &TGridCalc::keywordOf, this, *x)
-            && !gscParseIndexedCallExpr(u, sympos, &TGridCalc::keywordOf, this, *x))
-            x->ok = false;
-        x->keywords = keywordStamp;
-        slot = std::move(x);
-    }
-    const std::shared_ptr<GscExpr> keep = slot; // a call meanwhile may read the text anew
+    const std::shared_ptr<GscExpr> keep = callExprFrom(sympos); // a call meanwhile may read the text anew
     GscExpr& x = *keep;
     if (!x.ok || (x.calls.empty() && x.bare.empty()) || x.firstEnd != pos || nesting + 4 + x.nest > kNestLimit
         || (!named && x.firstType != symtype))
@@ -879,16 +875,7 @@ bool TGridCalc::compiledCallTarget(const std::shared_ptr<GscExpr>& keep, std::si
     if (!(eq.type == stOperator && eq.sym == QLatin1String("=")) || eq.end >= text.size()
         || u.tokenAt(eq.end).kind == GscToken::LineEnd)
         return false;
-    std::shared_ptr<GscExpr>& slot = u.callExprAt(eq.end);
-    if (!slot || slot->keywords != keywordStamp) {
-        auto r = std::make_shared<GscExpr>();
-        if (!gscParseCallChainExpr(u, eq.end, &TGridCalc::keywordOf, this, *r)
-            && !gscParseIndexedCallExpr(u, eq.end, &TGridCalc::keywordOf, this, *r))
-            r->ok = false;
-        r->keywords = keywordStamp;
-        slot = std::move(r);
-    }
-    const std::shared_ptr<GscExpr> rkeep = slot;
+    const std::shared_ptr<GscExpr> rkeep = callExprFrom(eq.end); // a call meanwhile may read the text anew
     GscExpr& r = *rkeep;
     if (!r.ok || nesting + 4 + std::max(x.nest, r.nest) > kNestLimit)
         return false;

@@ -169,6 +169,21 @@ public:
         return int(x.nodes.size()) - 1;
     }
 
+    // "a, b, …": each an expression of its own, up to the symbol after the last
+    bool argList(std::vector<int>& into)
+    {
+        for (;;) {
+            const int a = expr();
+            if (a < 0)
+                return false;
+            into.push_back(a);
+            if (!(type == stDelimiter && sym == QLatin1String(",")))
+                return true;
+            if (!take())
+                return false;
+        }
+    }
+
     int expr()
     {
         if (++depth > kMaxDepth)
@@ -384,16 +399,8 @@ public:
                 // each argument an expression of its own, one deeper
                 const int outerArgs = argDepth;
                 argDepth = depth + 1;
-                for (;;) {
-                    const int a = expr();
-                    if (a < 0)
-                        return -1;
-                    c.args.push_back(a);
-                    if (!(type == stDelimiter && sym == QLatin1String(",")))
-                        break;
-                    if (!take())
-                        return -1;
-                }
+                if (!argList(c.args))
+                    return -1;
                 argDepth = outerArgs;
                 if (!(type == stDelimiter && sym == QLatin1String(")")))
                     return -1;
@@ -557,16 +564,8 @@ public:
                 if (!take())
                     return -1;
                 if (!(type == stDelimiter && sym == QLatin1String(")"))) {
-                    for (;;) {
-                        const int a = expr();
-                        if (a < 0)
-                            return -1;
-                        lk.argNodes.push_back(a);
-                        if (!(type == stDelimiter && sym == QLatin1String(",")))
-                            break;
-                        if (!take())
-                            return -1;
-                    }
+                    if (!argList(lk.argNodes))
+                        return -1;
                     if (!(type == stDelimiter && sym == QLatin1String(")")))
                         return -1;
                 } else if (!ch.links.empty()) {
@@ -588,16 +587,8 @@ public:
                         return -1;
                     if (type == stDelimiter && sym == QLatin1String(")"))
                         return -1; // an empty one is the reader's
-                    for (;;) {
-                        const int a = expr();
-                        if (a < 0)
-                            return -1;
-                        cl.argNodes.push_back(a);
-                        if (!(type == stDelimiter && sym == QLatin1String(",")))
-                            break;
-                        if (!take())
-                            return -1;
-                    }
+                    if (!argList(cl.argNodes))
+                        return -1;
                     if (!(type == stDelimiter && sym == QLatin1String(")")) || lineBefore || !usable)
                         return -1;
                     after = pos;

@@ -605,17 +605,7 @@ bool TGridCalc::compiledCallExpression()
     // where this expression stands, as a statement led by a value reads its own
     if (SDEBUG == 4 || lazyEnd || sympos < 0 || sympos >= text.size())
         return false;
-    GscUnit& u = unit();
-    std::shared_ptr<GscExpr>& slot = u.callExprAt(sympos);
-    if (!slot || slot->keywords != keywordStamp) {
-        auto cx = std::make_shared<GscExpr>();
-        if (!gscParseCallChainExpr(u, sympos, &TGridCalc::keywordOf, this, *cx)
-            && !gscParseIndexedCallExpr(u, sympos, &TGridCalc::keywordOf, this, *cx))
-            cx->ok = false;
-        cx->keywords = keywordStamp;
-        slot = std::move(cx);
-    }
-    const std::shared_ptr<GscExpr> keep = slot; // a call meanwhile may read the text anew
+    const std::shared_ptr<GscExpr> keep = callExprFrom(sympos); // a call meanwhile may read the text anew
     GscExpr& x = *keep;
     if (!x.ok || (x.calls.empty() && x.bare.empty()) || x.firstEnd != pos || x.firstType != symtype
         || nesting + 4 + x.nest > kNestLimit)

@@ -125,15 +125,7 @@ TEST(GotoOutOfIfs, ACloseRequestStopsTheLoop)
          "", "6行目 : エラー：スクリプトが中断されました",
          "", "6行目 : エラー：スクリプトが中断されました"},
     };
-    for (const TwoRunCase& c : cases) {
-        TGridCalc calc;
-        expectTwoRuns(
-            calc, c, QString(), QString(), [] { TGridCalc::stopRequest = true; },
-            [] {
-                EXPECT_FALSE(TGridCalc::stopRequest);
-                TGridCalc::stopRequest = false;
-            });
-    }
+    expectStoppedFromTheStart(cases);
 }
 
 } // namespace

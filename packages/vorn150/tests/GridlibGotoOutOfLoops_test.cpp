@@ -201,15 +201,7 @@ TEST(GotoOutOfLoops, ACloseRequestStopsTheLoop)
          "", "3行目 : エラー：スクリプトが中断されました",
          "", "3行目 : エラー：スクリプトが中断されました"},
     };
-    for (const TwoRunCase& c : cases) {
-        TGridCalc calc;
-        expectTwoRuns(
-            calc, c, QString(), QString(), [] { TGridCalc::stopRequest = true; },
-            [] {
-                EXPECT_FALSE(TGridCalc::stopRequest);
-                TGridCalc::stopRequest = false;
-            });
-    }
+    expectStoppedFromTheStart(cases);
 }
 
 } // namespace

@@ -62,6 +62,21 @@ void expectStoppedRuns(TGridCalc& calc, const Row& c)
         });
 }
 
+// Runs each case twice in a fresh interpreter, a close already asked for as each run starts:
+// each run takes the request up.
+inline void expectStoppedFromTheStart(const std::vector<TwoRunCase>& cases)
+{
+    for (const TwoRunCase& c : cases) {
+        TGridCalc calc;
+        expectTwoRuns(
+            calc, c, QString(), QString(), [] { TGridCalc::stopRequest = true; },
+            [] {
+                EXPECT_FALSE(TGridCalc::stopRequest);
+                TGridCalc::stopRequest = false;
+            });
+    }
+}
+
 // scriptdir: the interpreter's script folder, written "<dir>" in the expected errors; Grid: the
 // captioned sheet's kind
 template <typename Grid = MemGrid>
