@@ -413,36 +413,23 @@ public:
                 n = chain();
                 if (n < 0)
                     return -1;
-            } else if (after == QLatin1Char('(') && indexed && x.indexedCall < 0 && depth == 1 && !lineBefore
-                       && usable) {
-                // a list after the call, read at run time: the expression must end after it; not
-                // after a file read in the caller's scope, whose return leaves the list skipped
+            } else if (after == QLatin1Char('(') && indexed && !lineBefore && usable
+                       && ((x.indexedCall < 0 && depth == 1) || depth == argDepth)) {
+                // a list after the call, read at run time: at the top the expression must end
+                // after it; standing as an argument (not inside parentheses there) the argument
+                // goes on after it. Not after a file read in the caller's scope, whose return
+                // leaves the list skipped
                 if (c.name.folded.compare(QLatin1String("inport"), Qt::CaseInsensitive) == 0)
                     return -1;
+                const bool top = x.indexedCall < 0 && depth == 1;
                 c.end = pos;
                 const int listEnd = listAfter(pos);
                 if (listEnd < 0)
                     return -1;
+                c.listed = !top;
                 x.calls.push_back(std::move(c));
-                x.indexedCall = int(x.calls.size()) - 1;
-                n = node(GscNode::Call, -1, -1, x.indexedCall);
-                owns(inner);
-                lastTaken = listEnd;
-                ++takes;
-                name = nullptr;
-                if (!read(listEnd))
-                    return -1;
-            } else if (after == QLatin1Char('(') && indexed && depth == argDepth && !lineBefore && usable) {
-                // a list after a call standing as an argument (not inside parentheses there):
-                // read at run time, the argument goes on after it
-                if (c.name.folded.compare(QLatin1String("inport"), Qt::CaseInsensitive) == 0)
-                    return -1;
-                c.end = pos;
-                const int listEnd = listAfter(pos);
-                if (listEnd < 0)
-                    return -1;
-                c.listed = true;
-                x.calls.push_back(std::move(c));
+                if (top)
+                    x.indexedCall = int(x.calls.size()) - 1;
                 n = node(GscNode::Call, -1, -1, int(x.calls.size()) - 1);
                 owns(inner);
                 lastTaken = listEnd;
