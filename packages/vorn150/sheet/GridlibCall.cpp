@@ -71,26 +71,6 @@ inline bool calledAgain(const GscCall& cl, const TSymbol& e)
         && cl.calledText.size() == e.text.size();
 }
 
-// Whether dividing by R fails, as the operator tests its divisor.
-bool zeroDivisor(GscNode::Op op, const GscValue& R)
-{
-    const bool number = R.type == symInteger || R.type == symDouble;
-    if (op == GscNode::Div)
-        return R.value == 0;
-    if (op == GscNode::IDiv) {
-        long long d = 0;
-        if (number) {
-            d = Util::round(R.value);
-        } else if (R.type == symString) {
-            const double t = std::trunc(Utild::datof(R.text));
-            d = std::fabs(t) < 9e18 ? static_cast<long long>(t) : 0;
-        }
-        return R.value == 0 || d == 0;
-    }
-    const double v = number ? R.value : R.type == symString ? Utild::datof(R.text) : 0;
-    return Util::round(R.value) == 0 || double(Util::round(v)) == 0;
-}
-
 // A comparison is the symbol read after an expression ending at end (line ends aside).
 bool comparisonAfter(const QString& text, int end)
 {
@@ -460,10 +440,8 @@ TSymbol* TGridCalc::bindBare(GscExpr& x, std::size_t name)
 bool TGridCalc::readsFileHere(const GscExpr& x)
 {
     static const QString inport = QStringLiteral("inport");
-    for (const GscCall& cl : x.calls)
-        if (cl.name.folded == inport)
-            return true;
-    return false;
+    auto isInport = [](const GscCall& cl) { return cl.name.folded == inport; };
+    return std::any_of(x.calls.begin(), x.calls.end(), isInport) || std::any_of(x.bare.begin(), x.bare.end(), isInport);
 }
 
 bool TGridCalc::bareWithoutList(const GscExpr& x, std::size_t name, const TSymbol& e)
@@ -966,7 +944,7 @@ GscValue TGridCalc::indexedCallNode(const GscExpr& x, int node, TSymbol* const* 
             GscValue R = v;
             if (cl.negated)
                 R.value *= -1;
-            if (zeroDivisor(cl.divides, R))
+            if (gscZeroDivisor(cl.divides, R))
                 divideByZero(x, node, entries, R);
         }
         const TSymbol* in = cl.argOf >= 0 ? entries[x.names.size() + std::size_t(cl.argOf)] : nullptr;

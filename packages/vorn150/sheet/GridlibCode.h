@@ -397,6 +397,8 @@ uint64_t gscNextStamp();
 std::shared_ptr<GscFormula> gscFormulaFor(const QString& formula, void (*cut)(const QString&, GscFormula&));
 // Drops every compiled text (the next runs compile afresh).
 void gscForgetAll();
+// Whether dividing by R fails, as the operator op (Div, IDiv or Mod) tests its divisor.
+bool gscZeroDivisor(GscNode::Op op, const GscValue& R);
 // Counts the times everything compiled was dropped: units held aside are stale once it moves.
 // Read inline: it is asked on every call.
 extern uint64_t gscForgotten;

@@ -63,3 +63,28 @@ struct FlagFor {
 };
 
 } // namespace gscode
+
+// A Sub's body, a formula run by CALC and an item's script compute expressions of their own on
+// this calculator: the one around the chain goes on after them as it stood.
+struct TGridCalc::OwnReading {
+    explicit OwnReading(TGridCalc& calc)
+        : c(calc), base(calc.exprBase), shift(calc.depthShift), lines(calc.lazyLines), members(calc.memberBase),
+          lead(calc.leadShift), lazy(calc.lazyEnd), chains(calc.chainsInCalls)
+    {
+        c.lazyEnd = false;
+        c.chainsInCalls = false;
+    }
+    ~OwnReading()
+    {
+        c.exprBase = base;
+        c.depthShift = shift;
+        c.lazyLines = lines;
+        c.memberBase = members;
+        c.leadShift = lead;
+        c.lazyEnd = lazy;
+        c.chainsInCalls = chains;
+    }
+    TGridCalc& c;
+    int base, shift, lines, members;
+    bool lead, lazy, chains;
+};

@@ -289,31 +289,6 @@ void TGridCalc::holdValue(const GscExpr& x, int node, TSymbol* const* entries, G
     leaveValue(x, node, entries, std::move(v));
 }
 
-// A Sub's body, a formula run by CALC and an item's script compute expressions of their own on
-// this calculator: the one around the chain goes on after them as it stood.
-struct TGridCalc::OwnReading {
-    explicit OwnReading(TGridCalc& calc)
-        : c(calc), base(calc.exprBase), shift(calc.depthShift), lines(calc.lazyLines), members(calc.memberBase),
-          lead(calc.leadShift), lazy(calc.lazyEnd), chains(calc.chainsInCalls)
-    {
-        c.lazyEnd = false;
-        c.chainsInCalls = false;
-    }
-    ~OwnReading()
-    {
-        c.exprBase = base;
-        c.depthShift = shift;
-        c.lazyLines = lines;
-        c.memberBase = members;
-        c.leadShift = lead;
-        c.lazyEnd = lazy;
-        c.chainsInCalls = chains;
-    }
-    TGridCalc& c;
-    int base, shift, lines, members;
-    bool lead, lazy, chains;
-};
-
 GscValue TGridCalc::memberNode(const GscExpr& x, const GscChain& ch, TSymbol* const* entries, const GscValue* lits)
 {
     // among calls the chain stands where a call of its depth would; a statement's leading one,

@@ -977,12 +977,7 @@ struct TGridCalc::SubRun {
         prologue(st);
         if (st.flow == 4) {
             const bool current = c.keywordStamp == stamp;
-            TSymbol* e = st.target.name.isEmpty() ? nullptr : c.addsym(symLabel, 0, st.target.name);
-            if (!e)
-                c.error(TGridCalc::l("label：%s は定義済です ", st.target.name));
-            e->value = st.word;
-            e->top = c.line; // a jump keeps the line count right
-            e->object = const_cast<QChar*>(c.text.constData());
+            makeLabel(st);
             if (current && body && body->labelsAlone) {
                 stamp = c.keywordStamp;
                 body->keywords = stamp;
@@ -990,11 +985,9 @@ struct TGridCalc::SubRun {
             return goOnAfterFlow(st);
         }
         if (st.flow == 5) {
-            const TSymbol* e = c.getvar(st.target.name, symOperator);
-            if (!e || e->type != symLabel || e->object != c.text.constData())
-                c.error(QStringLiteral("未定義のラベル"));
-            c.pos = int(e->value);
-            c.line = e->top;
+            const TSymbol& e = labelOf(st);
+            c.pos = int(e.value);
+            c.line = e.top;
             c.getsymbol();
             // Keep the window responsive during long goto loops, without waiting for a message.
             c.pendingEvents(true);
@@ -1005,6 +998,26 @@ struct TGridCalc::SubRun {
             c.contflag = true;
         c.exitflag = c.skip = true;
         return Skipped;
+    }
+
+    // "label name" made as the reader makes it, on the line it stands at
+    void makeLabel(const Stmt& st)
+    {
+        TSymbol* e = st.target.name.isEmpty() ? nullptr : c.addsym(symLabel, 0, st.target.name);
+        if (!e)
+            c.error(TGridCalc::l("label：%s は定義済です ", st.target.name));
+        e->value = st.word;
+        e->top = c.line; // a jump keeps the line count right
+        e->object = const_cast<QChar*>(c.text.constData());
+    }
+
+    // the label "goto name" jumps to, looked up as the reader looks it up
+    const TSymbol& labelOf(const Stmt& st) const
+    {
+        const TSymbol* e = c.getvar(st.target.name, symOperator);
+        if (!e || e->type != symLabel || e->object != c.text.constData())
+            c.error(QStringLiteral("未定義のラベル"));
+        return *e;
     }
 
     // after a label: compiled running goes on while the body stays valid
@@ -1379,18 +1392,11 @@ struct TGridCalc::SubRun {
             }
             c.line = base + s.lines;
             if (s.flow == 4) {
-                TSymbol* e = c.addsym(symLabel, 0, s.target.name);
-                if (!e)
-                    c.error(TGridCalc::l("label：%s は定義済です ", s.target.name));
-                e->value = s.word;
-                e->top = c.line;
-                e->object = const_cast<QChar*>(c.text.constData());
+                makeLabel(s);
                 stamp = c.keywordStamp;
                 body->keywords = stamp;
             } else {
-                const TSymbol* e = c.getvar(s.target.name, symOperator);
-                if (!e || e->type != symLabel || e->object != c.text.constData())
-                    c.error(QStringLiteral("未定義のラベル"));
+                labelOf(s);
                 c.line = base + s.nextLines; // the symbol after it has been read
                 c.pendingEvents(true);
             }

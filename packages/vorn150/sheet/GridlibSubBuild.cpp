@@ -47,7 +47,7 @@ struct TGridCalc::SubBuild::Builder {
             int nx = end, nxLines = 0;
             skipLines(nx, nxLines);
             const GscToken* after = nx < n ? &u.tokenAt(nx) : nullptr;
-            if (after && after->type == stDelimiter && after->sym == QLatin1String("$["))
+            if (after && rangeStarts(*after))
                 return byReader(st, end, -1);
         }
         byReader(st, end, skipSteps);
@@ -127,12 +127,13 @@ struct TGridCalc::SubBuild::Builder {
         oneStep(st, st.x->endPos, st.x->nest, nameFirst || !st.x->names.empty() || !st.x->calls.empty());
         return true;
     }
+    static bool rangeStarts(const GscToken& t) { return t.type == stDelimiter && t.sym == QLatin1String("$["); }
     static bool benignAfter(const GscToken& t)
     {
-        // reading it has no effect beyond holding it
+        // reading it has no effect beyond holding it (a range's corners are read with it)
         if (t.kind == GscToken::Hash || t.kind == GscToken::BadNumber || t.kind == GscToken::Slash)
             return false;
-        return !(t.type == stDelimiter && t.sym == QLatin1String("$["));
+        return !rangeStarts(t);
     }
 
     static constexpr int kTop = 6; // the script's own level: the list ends with the text

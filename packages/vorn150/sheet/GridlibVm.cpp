@@ -34,6 +34,19 @@ long long toIntV(const GscValue& v)
     return 0;
 }
 
+} // namespace
+
+bool gscZeroDivisor(GscNode::Op op, const GscValue& R)
+{
+    if (op == GscNode::Div)
+        return R.value == 0;
+    if (op == GscNode::IDiv)
+        return R.value == 0 || toIntV(R) == 0;
+    return Util::round(R.value) == 0 || double(Util::round(toDoubleV(R))) == 0;
+}
+
+namespace {
+
 constexpr int kNestLimit = 400; // as the reading interpreter counts nesting
 constexpr std::size_t kInlineNames = 16;
 
@@ -611,33 +624,19 @@ bool TGridCalc::compiledCallExpression()
         || nesting + 4 + x.nest > kNestLimit)
         return false;
     // a file read in the caller's scope is left to the reader, which knows what it stands in
-    static const QLatin1String inport("inport");
-    auto isInport = [](const GscCall& c) {
-        return c.name.folded.size() == inport.size() && c.name.folded.compare(inport, Qt::CaseInsensitive) == 0;
-    };
-    if (std::any_of(x.calls.begin(), x.calls.end(), isInport) || std::any_of(x.bare.begin(), x.bare.end(), isInport))
+    if (readsFileHere(x))
         return false;
     GscEntryBuffer buf(x.names.size() + x.calls.size());
     TSymbol** ents = buf.data();
     // an expression computed inside another (a list read for a class member) leaves the one
     // around it as it stood
-    struct Around {
-        TGridCalc& c;
-        int base, shift, lines, members;
-        bool lead, inportFirst;
-        const GscCall* inportLead;
-        ~Around()
-        {
-            c.exprBase = base;
-            c.depthShift = shift;
-            c.lazyLines = lines;
-            c.memberBase = members;
-            c.leadShift = lead;
-            c.inportFirst = inportFirst;
-            c.inportLead = inportLead;
-        }
-    } around{*this, exprBase, depthShift, lazyLines, memberBase, leadShift, inportFirst, inportLead};
-    inportFirst = false;
+    const OwnReading own(*this);
+    gscode::FlagFor noInportFirst(inportFirst, false);
+    struct InportLead {
+        const GscCall*& lead;
+        const GscCall* const was;
+        ~InportLead() { lead = was; }
+    } keepLead{inportLead, inportLead};
     inportLead = nullptr;
     if (!bindNamesWithItems(x, ents) || !bindCalls(x, ents + x.names.size()))
         return false;
