@@ -1527,11 +1527,11 @@ struct TGridCalc::SubRun {
     // not placed (the pass reads its condition afresh).
     bool runPending(const char* close, bool isWhile)
     {
-        const std::vector<Stmt>& top = body->top;
-        std::size_t k = landAt(top);
-        bool placed = true; // the reader holds the symbol top[k] starts with
-        while (k < top.size()) {
-            const Stmt& s = top[k];
+        const std::vector<Stmt>* list = &body->top;
+        std::size_t k = pendingAt(list);
+        bool placed = true; // the reader holds the symbol (*list)[k] starts with
+        while (k < list->size()) {
+            const Stmt& s = (*list)[k];
             if (closesPending(s, close))
                 break; // the reader reads on from here
             const Flow r = runStmt(s);
@@ -1551,11 +1551,61 @@ struct TGridCalc::SubRun {
                 placeAfter(s);
                 break;
             }
-            k = landAt(top);
+            k = pendingAt(list);
         }
+        // at a part's end the reader takes the if's "else" or "end" as a statement of the block
         if (!placed)
-            placeAfter(top[k - 1]);
+            placeAfter((*list)[k - 1]);
         return true;
+    }
+
+    // Where the reader stands while a block is pending: a statement of the body's own list,
+    // or one of a block if's part there (a goto lands inside the if, which is not running);
+    // list is set to the one it is in. Past the list's end: none.
+    std::size_t pendingAt(const std::vector<Stmt>*& list) const
+    {
+        list = &body->top;
+        const std::size_t k = landAt(body->top);
+        if (k < body->top.size() || c.exitflag || c.contflag || c.skip || c.returning || c.ending
+            || c.keywordStamp != stamp || c.symtype == symRange || !landsHere())
+            return k;
+        for (const Stmt& s : body->top)
+            if (const std::vector<Stmt>* in = partHolding(s)) {
+                list = in;
+                return standingAt(*in);
+            }
+        return k;
+    }
+
+    // reading the symbol held did nothing a statement starting there would do again
+    bool landsHere() const
+    {
+        if (c.sympos < 0 || c.sympos >= c.text.size())
+            return false;
+        const GscToken& t = c.unit().tokenAt(c.sympos);
+        return !(t.kind == GscToken::Hash || t.kind == GscToken::BadNumber || t.kind == GscToken::Slash
+                 || (t.type == stDelimiter && t.sym == QLatin1String("$[")));
+    }
+
+    // the part of s (a block if, or one inside its parts) holding a statement the reader
+    // stands at, one it reads on from after it has run
+    const std::vector<Stmt>* partHolding(const Stmt& s) const
+    {
+        if (s.kind != Stmt::If || !s.block || c.sympos < s.at || (s.nextAt >= 0 && c.sympos >= s.nextAt))
+            return nullptr;
+        for (const std::vector<Stmt>* part : {&s.thenPart, &s.elsePart}) {
+            if (part == &s.elsePart && s.elseOneLine)
+                break;
+            const std::size_t k = standingAt(*part);
+            if (k < part->size()) {
+                const Stmt& h = (*part)[k];
+                return h.kind == Stmt::Reader && h.nextAt < 0 && !h.flow ? nullptr : part;
+            }
+            for (const Stmt& in : *part)
+                if (const std::vector<Stmt>* p = partHolding(in))
+                    return p;
+        }
+        return nullptr;
     }
 
     // The then-part of a block if read to its end (a return in it, say), the reader on its
