@@ -405,7 +405,7 @@ struct TGridCalc::SubRun {
         if (c.keywordStamp != stamp)
             return false;
         const PartSkip p = partSkip(list, from);
-        if (!skipFits(p))
+        if (!skipFits(p, list, from))
             return false;
         GscUnit& u = c.unit();
         if (!keepCurrent)
@@ -1253,15 +1253,23 @@ struct TGridCalc::SubRun {
         const int n = c.nesting;
         if (n + 1 <= kNestLimit) {
             // a range is computed as the reader reads its first symbol
-            if (n + 2 <= kNestLimit || !st.x->ranges.empty())
+            if (!st.x->ranges.empty())
                 return;
-            if (st.kind == Stmt::Assign) {
+            if (n + 2 <= kNestLimit) {
+                // a return's value read as a statement at the limit: the expression its first
+                // symbol starts goes one deeper, unless reading that symbol calls
+                if (!(st.kind == Stmt::Return && n + 2 == kNestLimit && firstReadsNothing(st.retEnd)))
+                    return;
+            } else if (st.kind == Stmt::Assign) {
                 const TSymbol* t = c.getvarFolded(st.target.name, st.target.folded, -1);
                 if (t && (t->type != symVariable || c.gridProps.contains(t) || t->valtype == symCellInfo
                           || t->valtype == symStrings || t->valtype == symItem))
                     return;
+            } else if (st.kind == Stmt::Expr) {
+                if (!firstReadsNothing(st.at))
+                    return; // a statement's first name may be a call made before its value is read
             } else if (st.kind != Stmt::If && st.kind != Stmt::Return) {
-                return; // a statement's first name may be a call made before its value is read
+                return;
             }
         }
         prologue(st);
@@ -1269,6 +1277,35 @@ struct TGridCalc::SubRun {
             c.countStep(); // the returned expression is a statement of its own
         c.readerOnBody();
         c.error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+    }
+
+    // An expression read as a statement, its first symbol at `at`: reading that symbol does
+    // nothing before the expression starts (a literal, a parenthesis or a sign, a plain variable
+    // not indexed), so the expression's own level is where reading it fails.
+    bool firstReadsNothing(int at) const
+    {
+        c.readerOnBody();
+        if (at < 0 || at >= c.text.size())
+            return false;
+        const GscToken& t = c.unit().tokenAt(at);
+        switch (t.kind) {
+        case GscToken::Number:
+        case GscToken::String:
+        case GscToken::TrueName:
+        case GscToken::FalseName: return true;
+        case GscToken::Name: {
+            if (TGridCalc::keywordOf(&c, t) != 0)
+                return false;
+            const TSymbol* e = c.getvarFolded(t.sym, t.folded, -1);
+            const QChar after = charAt(c.text, t.end);
+            return e && e->type == symVariable && !c.gridProps.contains(e) && e->valtype != symCellInfo
+                && e->valtype != symStrings && e->valtype != symItem && after != QLatin1Char('(')
+                && after != QLatin1Char('.') && after != QLatin1Char('=');
+        }
+        default:
+            return t.type == stDelimiter
+                && (t.sym == QLatin1String("(") || t.sym == QLatin1String("-") || t.sym == QLatin1String("+"));
+        }
     }
 
     // a compiled statement leaves the reader after it unless something made it stop
@@ -1340,7 +1377,7 @@ struct TGridCalc::SubRun {
     bool skipPart(const Stmt& st, bool elsePart)
     {
         const PartSkip& p = elsePart ? st.elseSkip : st.thenSkip;
-        if (!skipFits(p))
+        if (!skipFits(p, elsePart ? st.elsePart : st.thenPart, 0))
             return false;
         readSkipped(elsePart ? st.elsePart : st.thenPart, 0, p);
         return true;
@@ -1348,10 +1385,216 @@ struct TGridCalc::SubRun {
 
     // statements read skipping stay within the limits, and the labels they make change how
     // nothing reads
-    bool skipFits(const PartSkip& p) const
+    bool skipFits(const PartSkip& p, const std::vector<Stmt>& list, std::size_t from)
     {
-        return p.simple && c.steps + p.steps <= c.steplimit && c.nesting + p.nest <= kNestLimit
-            && (!p.labels || (body && body->labelsAlone && c.keywordStamp == stamp));
+        if (!p.simple || (p.labels && !(body && body->labelsAlone && c.keywordStamp == stamp)))
+            return false;
+        if (c.steps + p.steps <= c.steplimit && c.nesting + p.nest <= kNestLimit)
+            return true;
+        // near a limit: read as the reader reads it, statement by statement; a limit met is
+        // raised where the reader meets it, with the labels before it made and looked up
+        if (c.keywordStamp != stamp)
+            return false;
+        c.readerOnBody(); // the walk reads the body's text
+        SkipWalk dry{p, c.steps, false};
+        const int r = walkPart(dry, list, from, c.nesting);
+        if (r <= 0)
+            return r == 0;
+        SkipWalk live{p, c.steps, true};
+        walkPart(live, list, from, c.nesting);
+        return false; // not reached: the walk raised the limit
+    }
+
+    // -------- a part read skipping near the step or nesting limit: each walk returns 0 within
+    // the limits, 1 at a limit met (raised by a live walk), -1 where only the reader knows
+
+    struct SkipWalk {
+        const PartSkip& p;
+        long long steps; // as the reader counts them
+        bool live;
+    };
+
+    // the reader's statement() for a statement read skipping: a step, then one level deeper
+    int stepIn(SkipWalk& w, int n, int line)
+    {
+        if (++w.steps > c.steplimit)
+            return limitMet(w, line, QStringLiteral("エラー：実行ステップ数の上限を超えました"));
+        if (n > kNestLimit)
+            return limitMet(w, line, QStringLiteral("エラー：式の入れ子が深すぎます"));
+        return 0;
+    }
+
+    // an expression from `from` to `end` read by expression() under a statement at level n,
+    // its parentheses inside each other nest deep
+    int exprIn(SkipWalk& w, int n, int nest, int from, int end, int line)
+    {
+        if (n + nest <= kNestLimit)
+            return 0;
+        if (!sameLine(from, end))
+            return -1;
+        return limitMet(w, line, QStringLiteral("エラー：式の入れ子が深すぎます"));
+    }
+
+    bool sameLine(int from, int end) const
+    {
+        GscUnit& u = c.unit();
+        for (int q = from; q < end && q < c.text.size();) {
+            const GscToken& t = u.tokenAt(q);
+            if (t.kind == GscToken::LineEnd)
+                return false;
+            q = t.end > q ? t.end : q + 1;
+        }
+        return true;
+    }
+
+    // what the reader has done up to the limit it meets, and the error it raises there
+    int limitMet(const SkipWalk& w, int line, const QString& why)
+    {
+        if (!w.live)
+            return 1;
+        c.steps = w.steps;
+        if (w.p.names) {
+            c.ownContext();
+            c.resolved = nullptr;
+        }
+        if (w.p.loops)
+            c.contflag = false;
+        c.readerOnBody();
+        c.line = base + line;
+        c.error(why);
+    }
+
+    // a label made or looked up on the way to the limit, as labelsSkipped does
+    void labelOnTheWay(const SkipWalk& w, const Stmt& s)
+    {
+        const long long steps = c.steps;
+        const int line = c.line;
+        c.steps = w.steps;
+        c.readerOnBody();
+        c.line = base + s.lines;
+        if (s.flow == 4) {
+            makeLabel(s);
+            stamp = c.keywordStamp;
+            body->keywords = stamp;
+        } else {
+            labelOf(s);
+            c.line = base + s.nextLines;
+            c.pendingEvents(true);
+        }
+        c.line = line;
+        c.steps = steps;
+    }
+
+    int walkPart(SkipWalk& w, const std::vector<Stmt>& list, std::size_t from, int n)
+    {
+        for (std::size_t i = from; i < list.size(); ++i)
+            if (const int r = walkStmt(w, list[i], n + 1))
+                return r;
+        return 0;
+    }
+
+    // An expression read as a statement of its own at level n, its first symbol at `at`: a name
+    // first is read by object(), which goes no deeper only when nothing follows it in
+    // parentheses and no call is made; otherwise the builder's margin must fit.
+    int valueStatement(SkipWalk& w, const Stmt& s, int at, int n, int margin)
+    {
+        const GscExpr& x = *s.x;
+        const GscToken& t = c.unit().tokenAt(at);
+        const bool plainName = t.kind == GscToken::Name && x.calls.empty() && x.bare.empty() && x.chains.empty()
+            && charAt(c.text, t.end) != QLatin1Char('(');
+        if (t.kind != GscToken::Name || plainName)
+            return exprIn(w, n, x.nest, at, x.endPos, s.lines);
+        return n - 1 + margin <= kNestLimit ? 0 : -1;
+    }
+
+    // s read skipping, its statement() at level n
+    int walkStmt(SkipWalk& w, const Stmt& s, int n)
+    {
+        if (s.skipSteps < 0)
+            return -1;
+        const long long before = w.steps;
+        int r = 0;
+        auto then = [&r](int next) {
+            if (r == 0)
+                r = next;
+        };
+        switch (s.kind) {
+        case Stmt::Reader:
+            if (s.flow) {
+                r = stepIn(w, n, s.lines);
+                if (r == 0 && w.live && (s.flow == 4 || s.flow == 5))
+                    labelOnTheWay(w, s);
+            } else if (s.isAssign) {
+                r = stepIn(w, n, s.lines);
+                const GscSkip* k = c.skipFor(s.at);
+                if (!k->ok)
+                    then(-1);
+                else
+                    then(exprIn(w, n, k->nest, s.at, k->endPos, s.lines));
+            } else {
+                return -1;
+            }
+            break;
+        case Stmt::Quiet:
+            r = stepIn(w, n, s.lines);
+            // a comment is read as an empty operand of an expression
+            if (r == 0 && s.quietNest > 1 && n + 1 > kNestLimit)
+                r = limitMet(w, s.lines, QStringLiteral("エラー：式の入れ子が深すぎます"));
+            break;
+        case Stmt::Assign:
+            r = stepIn(w, n, s.lines);
+            then(exprIn(w, n, s.x->nest, s.at, s.x->endPos, s.lines));
+            break;
+        case Stmt::Expr:
+            r = stepIn(w, n, s.lines);
+            then(valueStatement(w, s, s.at, n, s.skipNest));
+            break;
+        case Stmt::Return:
+            r = stepIn(w, n, s.lines);
+            if (!s.bare) { // its value is read after it, as a statement of its own
+                then(stepIn(w, n, s.lines));
+                then(valueStatement(w, s, s.retEnd, n, s.skipNest));
+            }
+            break;
+        case Stmt::If:
+            if (!s.valueAfter.empty())
+                return -1;
+            r = stepIn(w, n, s.lines);
+            then(exprIn(w, n, s.x->nest, s.at, s.x->endPos, s.lines));
+            then(walkPart(w, s.thenPart, 0, n));
+            then(walkPart(w, s.elsePart, 0, n));
+            break;
+        case Stmt::Loop: r = walkLoop(w, s, n); break;
+        }
+        // what the builder counted is what was walked
+        if (r == 0 && w.steps - before != s.skipSteps)
+            return -1;
+        return r;
+    }
+
+    int walkLoop(SkipWalk& w, const Stmt& s, int n)
+    {
+        if (!s.own)
+            return -1;
+        int r = stepIn(w, n, s.lines);
+        auto cond = [&](const Stmt& h, int line) {
+            if (r == 0)
+                r = h.x ? exprIn(w, n, h.x->nest, h.from, h.x->endPos, line) : -1;
+        };
+        if (s.loopKind == 0) {
+            for (const Stmt& h : s.head)
+                if (r == 0)
+                    r = walkStmt(w, h, n + 1);
+        } else if (s.loopKind == 1) {
+            cond(s.head[0], s.lines);
+        } else if (s.topIx >= 0) {
+            cond(s.head[std::size_t(s.topIx)], s.lines);
+        }
+        if (r == 0)
+            r = walkPart(w, s.thenPart, 0, n);
+        if (s.loopKind == 2 && s.bottomIx >= 0)
+            cond(s.head[std::size_t(s.bottomIx)], s.closeLines);
+        return r;
     }
 
     // what reading list[from…] skipping leaves, where skipFits says it can be known
