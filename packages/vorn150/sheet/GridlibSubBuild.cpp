@@ -17,6 +17,7 @@ struct TGridCalc::SubBuild::Builder {
     Body& b;
     const int n;
     int loopDepth = 0; // loops around the statements being read
+    int ifsInLine = 0; // one-line ifs around the statement being read, each the then-statement of the one before
 
     // where reading the rest of a line stops, as the reader's nextline stops
     int lineRest(int p) const
@@ -349,7 +350,7 @@ struct TGridCalc::SubBuild::Builder {
                 Stmt th1;
                 th1.from = th.end;
                 th1.fromLines = lines;
-                if (!statement(th1, true) || th1.nextAt < 0)
+                if (!thenStatement(th1, th.end))
                     return false;
                 int nx = th1.nextAt, nxLines = th1.lines;
                 skipLines(nx, nxLines);
@@ -397,6 +398,28 @@ struct TGridCalc::SubBuild::Builder {
         }
         return false;
     }
+    // A one-line if's then-statement. Another one-line if there nests one level deeper each; so
+    // deep that running or reading it must fail at the nesting limit before, the rest of the line
+    // is the reader's (never reached).
+    bool thenStatement(Stmt& th1, int at)
+    {
+        int p = at, l = th1.fromLines;
+        skipLines(p, l);
+        if (p >= n || l != th1.fromLines || !isOp(u.tokenAt(p), "if"))
+            return statement(th1, true) && th1.nextAt >= 0;
+        if (ifsInLine > kNestLimit + 8) {
+            th1.at = p;
+            th1.lines = l;
+            byReader(th1, lineRest(p), 1);
+            return true;
+        }
+        ++ifsInLine;
+        const bool read = statement(th1, false);
+        --ifsInLine;
+        // a skipped return inside would leave its value to be read after the outer if
+        return read && th1.nextAt >= 0 && th1.kind == Stmt::If && !th1.block && th1.valueAfter.empty();
+    }
+
     // a block if's "else statement": the else-part is that statement alone and the if ends
     // after it, what follows read as the list's own (a skipped return would leave its value
     // to be read instead)
