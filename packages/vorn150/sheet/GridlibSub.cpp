@@ -962,7 +962,11 @@ struct TGridCalc::SubRun {
     // a statement run by the compiled body that only changes how the rest is read
     [[gnu::noinline]] Flow runFlow(const Stmt& st)
     {
-        if (c.nesting + 1 > kNestLimit || (st.flow == 2 && !c.inloop) || c.keywordStamp != stamp)
+        if (c.keywordStamp != stamp)
+            return byReader(st);
+        if (c.nesting + 1 > kNestLimit)
+            tooDeep(st); // the reader's statement() fails before it reads the word
+        if (st.flow == 2 && !c.inloop)
             return byReader(st);
         if (st.flow == 3) {
             // the script's end: the reader stands at the end of the text
@@ -1183,8 +1187,10 @@ struct TGridCalc::SubRun {
         if (st.kind == Stmt::Loop)
             return loopStmt(st);
         if (st.kind == Stmt::Quiet) {
-            if (c.nesting + st.quietNest > kNestLimit || st.nextAt < 0)
+            if (st.nextAt < 0)
                 return byReader(st);
+            if (c.nesting + st.quietNest > kNestLimit)
+                tooDeep(st); // at the statement, or a comment's empty operand one deeper
             prologue(st);
             c.pos = st.nextAt;
             c.line = base + st.nextLines;
@@ -1275,6 +1281,14 @@ struct TGridCalc::SubRun {
         prologue(st);
         if (n + 1 <= kNestLimit && st.kind == Stmt::Return)
             c.countStep(); // the returned expression is a statement of its own
+        c.readerOnBody();
+        c.error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+    }
+
+    // a statement read one level past the nesting limit, or read on one line up to it
+    [[noreturn]] void tooDeep(const Stmt& st)
+    {
+        prologue(st);
         c.readerOnBody();
         c.error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     }
