@@ -279,7 +279,7 @@ struct TGridCalc::SubBuild::Builder {
             }
             if (!oneLine && (isOp(t, "for") || isOp(t, "while") || isOp(t, "do")))
                 return loop(st, t);
-            if (!oneLine && k == symCommand && isOp(t, "sub"))
+            if (k == symCommand && isOp(t, "sub"))
                 return subStatement(st, t, lines);
             if (isOp(t, "label") || isOp(t, "goto")) {
                 // its name on its line; read skipped, a label is still made and a goto
@@ -420,7 +420,9 @@ struct TGridCalc::SubBuild::Builder {
                 th1.fromLines = lines;
                 if (!statement(th1, true) || th1.nextAt < 0)
                     return false;
-                int nx = th1.nextAt, nxLines = th1.lines;
+                // a Sub defined in the then-part ends on a later line
+                const int th1Lines = th1.sub ? th1.nextLines : th1.lines;
+                int nx = th1.nextAt, nxLines = th1Lines;
                 skipLines(nx, nxLines);
                 if (nx < n && isOp(u.tokenAt(nx), "else")) {
                     // "if … then … else …" on one line (a skipped return would leave its value
@@ -431,7 +433,7 @@ struct TGridCalc::SubBuild::Builder {
                     Stmt th2;
                     th2.from = el.end;
                     th2.fromLines = lines;
-                    if (!statement(th2, true) || th2.nextAt < 0 || th2.kind == Stmt::Return)
+                    if (!statement(th2, true) || th2.nextAt < 0 || th2.kind == Stmt::Return || th2.sub)
                         return false;
                     int nx2 = th2.nextAt, nx2Lines = th2.lines;
                     skipLines(nx2, nx2Lines);
@@ -449,7 +451,7 @@ struct TGridCalc::SubBuild::Builder {
                     return ifRead(st, x);
                 }
                 st.nextAt = th1.nextAt;
-                st.nextLines = th1.lines;
+                st.nextLines = th1Lines;
                 th1.nextAt = nx;
                 th1.nextLines = nxLines;
                 if (th1.kind == Stmt::Return && !th1.bare) {
@@ -474,7 +476,7 @@ struct TGridCalc::SubBuild::Builder {
         Stmt th2;
         th2.from = from;
         th2.fromLines = lines;
-        if (!statement(th2, true) || th2.nextAt < 0 || th2.kind == Stmt::Return || th2.lines != lines)
+        if (!statement(th2, true) || th2.nextAt < 0 || th2.kind == Stmt::Return || th2.sub || th2.lines != lines)
             return false;
         int nx = th2.nextAt, nxLines = th2.lines;
         skipLines(nx, nxLines);
