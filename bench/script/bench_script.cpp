@@ -1002,3 +1002,58 @@ void BM_LuaGotoOutOfForPass(benchmark::State& state)
 }
 BENCHMARK(BM_LuaGotoOutOfForPass)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
+
+// ---------------------------------------------------------------- Sub definitions in parts
+
+namespace {
+// Definitions chosen by an if, one in a Sub body's one-line if and one in a part no pass takes:
+// each is declared or passed over as a statement of the compiled body, the loop calling the
+// Subs on every pass.
+const char* kDefinitionsInParts =
+    "mode = 2\r\n"
+    "if mode = 1 then\r\n"
+    "sub area(w As Variant, h As Variant)\r\n"
+    "return w * h\r\n"
+    "end sub\r\n"
+    "else\r\n"
+    "sub area(w As Variant, h As Variant)\r\n"
+    "return w * h / 2\r\n"
+    "end sub\r\n"
+    "end\r\n"
+    "sub note(n As Variant)\r\n"
+    "if n < 0 then sub negative(m As Variant)\r\n"
+    "return -m\r\n"
+    "end sub\r\n"
+    "t = 0\r\n"
+    "for i = 1 to 20000\r\n"
+    "if i = 0 then\r\n"
+    "sub never(n As Variant)\r\n"
+    "return n\r\n"
+    "end sub\r\n"
+    "end\r\n"
+    "note(i)\r\n"
+    "t = t + area(i, 2)\r\n"
+    "next\r\n"
+    "t";
+const char* kDefinitionsInPartsLua =
+    "local t0 = os.clock()\n"
+    "local mode = 2\n"
+    "local area\n"
+    "if mode == 1 then area = function(w, h) return w * h end else area = function(w, h) return w * h / 2 end end\n"
+    "local function note(n) if n < 0 then local negative = function(m) return -m end end end\n"
+    "local t = 0\n"
+    "for i = 1, 20000 do\n"
+    "  if i == 0 then local never = function(n) return n end end\n"
+    "  note(i)\n"
+    "  t = t + area(i, 2)\n"
+    "end\n"
+    "print(os.clock() - t0)\n"
+    "print(t)\n";
+
+// range 1: cold, 0: warm
+void BM_LuaDefinitionsInParts(benchmark::State& state)
+{
+    besideLua(state, kDefinitionsInParts, kDefinitionsInPartsLua, "200010000", false);
+}
+BENCHMARK(BM_LuaDefinitionsInParts)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+} // namespace

@@ -173,63 +173,64 @@ struct TGridCalc::SubRun {
         return goOn(st);
     }
 
-    // "sub name(…) … end sub": declared as the reader declares it, from what the text alone
-    // makes of it (kept with the statement for later runs); whatever would go wrong is left to
-    // the reader, which says what
+    // "sub name(…) … end sub" read as the reader's statement() reads it, its failures raised
+    // as the reader raises them: the header and the pass over the body depend on the text
+    // alone, made once (by the builder, or on the first run) and kept with the statement
     [[gnu::noinline]] Flow subDefinition(const Stmt& st)
     {
-        if (!c.skip && c.nesting + 1 <= kNestLimit && !lineEndAt(c.text, c.pos)) {
-            GscUnit& u = c.unit();
-            const GscToken& nm = u.tokenAt(c.pos);
-            const TSymbol* kw = nm.kind == GscToken::Name ? c.getvarFolded(nm.sym, nm.folded, symOperator) : nullptr;
-            if (nm.kind == GscToken::Name && TGridCalc::gettype(kw ? kw->type : nm.type) == stName
-                && !c.getvar(nm.sym, -1)) {
-                if (!st.sub)
-                    st.sub = scanSub(c.pos, nm);
-                if (st.sub)
-                    return declareSub(st, *st.sub);
-            }
-        }
-        c.statement();
-        return goOn(st);
-    }
-
-    Flow declareSub(const Stmt& st, const SubDef& d)
-    {
         c.countStep();
-        TSymbol s;
-        s.type = symFunction;
-        s.name = d.name;
-        s.valtype = d.valtype;
-        s.text = d.text;
-        s.decl = d.decl;
-        s.top = c.line;
-        (c.globaldef || !c.locals ? &c.symbols : c.locals)->push_back(std::move(s));
-        c.pos = d.end;
+        Nest nest(c.nesting);
+        if (c.nesting > kNestLimit)
+            c.error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        if (c.nextreturn()) { // no name on the line: nothing is declared
+            c.getsymbol();
+            return goOn(st);
+        }
+        const int start = c.pos;
+        const int defLine = c.line;
+        c.getsymbol();
+        if (TGridCalc::gettype(c.symtype) != stName)
+            c.error(QStringLiteral("構文エラー"));
+        if (!c.skip && c.getvar(c.symbol, -1))
+            c.error(TGridCalc::l("Sub：%s は定義済です ", c.symbol));
+        if (!st.sub || st.sub->start != start)
+            st.sub = scanSub(start);
+        const SubDef& d = *st.sub;
         c.line += d.lines;
+        c.pos = d.end;
+        if (!c.skip) {
+            TSymbol s;
+            s.type = symFunction;
+            s.name = d.name;
+            s.valtype = d.valtype;
+            s.text = d.text;
+            s.decl = d.decl;
+            s.top = defLine; // errors in the body report the script's own line numbers
+            (c.globaldef || !c.locals ? &c.symbols : c.locals)->push_back(std::move(s));
+        }
         c.getsymbol();
         return goOn(st);
     }
 
-    // the header and the pass over the body up to "End Sub", as the reader makes them; null
-    // when the header is wrong or the text ends first
-    std::shared_ptr<const SubDef> scanSub(int start, const GscToken& nm) const
+    // the header and the pass over the body up to "End Sub", the reader on the name just read;
+    // a wrong header or a text ending first fails as the reader fails
+    std::shared_ptr<const SubDef> scanSub(int start) const
     {
         const QString& text = c.text;
         TSymbolTable header;
-        const char* why = nullptr;
-        const int headerLen = TGridCalc::paramTypesOf(&header, text.mid(start), &why);
-        if (why)
-            return nullptr;
+        const int headerLen = c.setparamtype(&header, text.mid(start));
         int lines = 0;
-        const int p = c.subBodyEnd(nm.end, lines);
-        if (p < 0)
-            return nullptr;
+        const int p = c.subBodyEnd(c.pos, lines);
+        if (p < 0) {
+            c.line += lines;
+            c.error(QStringLiteral("SubのEndがありません"));
+        }
         auto d = std::make_shared<SubDef>();
-        d->name = nm.sym;
+        d->name = c.symbol;
         d->valtype = header[0].type;
         d->text = text.mid(start, p - start);
         d->decl = text.mid(start, headerLen).trimmed();
+        d->start = start;
         d->end = p;
         d->lines = lines;
         return d;

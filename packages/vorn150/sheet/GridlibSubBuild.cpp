@@ -139,6 +139,73 @@ struct TGridCalc::SubBuild::Builder {
 
     static constexpr int kTop = 6; // the script's own level: the list ends with the text
 
+    // The pass over a Sub's body up to "End Sub" from `from`, as the reader's subBodyEnd makes
+    // it: where it ends (-1: the text ends first) and the line ends it passes.
+    int subBodyEnd(int from, int& lines) const
+    {
+        int p = from;
+        bool afterEnd = false; // the token before is the name "End"
+        for (;;) {
+            if (p >= n)
+                return -1;
+            const int before = p;
+            const GscToken& t = u.tokenAt(p);
+            p = t.end;
+            if (p == before)
+                ++p;
+            if (t.type == stDelimiter && (t.sym == QLatin1String("\r\n") || t.sym == QLatin1String("\n")))
+                ++lines;
+            if (t.type != stName) {
+                afterEnd = false;
+                continue;
+            }
+            if (afterEnd && t.sym.compare(QLatin1String("Sub"), Qt::CaseInsensitive) == 0)
+                return p;
+            afterEnd = t.sym.compare(QLatin1String("End"), Qt::CaseInsensitive) == 0;
+        }
+    }
+
+    // "sub name(…) … end sub": declared by the compiled body as the reader declares it; read
+    // skipped, one step passing over the body. Where reading it fails (a name that is none, a
+    // wrong header, no "end sub") the reader reads it.
+    bool subStatement(Stmt& st, const GscToken& t, int lines)
+    {
+        if (t.end >= n)
+            return false;
+        if (lineEndAt(u.text, t.end)) { // "sub" alone on its line reads the symbol after it
+            byReader(st, t.end, 1);
+            st.skipNest = 2;
+            st.skipKeeps = true;
+            return true;
+        }
+        const GscToken& nm = u.tokenAt(t.end);
+        if (nm.kind != GscToken::Name || keyword(nm) != 0 || gettype(nm.type) != stName)
+            return false;
+        TSymbolTable header;
+        const char* why = nullptr;
+        const int headerLen = TGridCalc::paramTypesOf(&header, u.text.mid(t.end), &why);
+        if (why)
+            return false;
+        int bodyLines = 0;
+        const int end = subBodyEnd(nm.end, bodyLines);
+        if (end < 0)
+            return false;
+        auto d = std::make_shared<SubDef>();
+        d->name = nm.sym;
+        d->valtype = header[0].type;
+        d->text = u.text.mid(t.end, end - t.end);
+        d->decl = u.text.mid(t.end, headerLen).trimmed();
+        d->start = t.end;
+        d->end = end;
+        d->lines = bodyLines;
+        st.sub = std::move(d);
+        byReader(st, end, 1);
+        st.nextLines = lines + bodyLines; // the statement after it is read from a later line
+        st.skipNest = 2;
+        st.skipKeeps = true;
+        return true;
+    }
+
     // Where the statement after st probably starts, for a statement the reader runs: after a
     // Sub's "end sub", else at the next line. lines: the line ends before it.
     int resumeAt(const Stmt& st, int& lines) const
@@ -213,6 +280,8 @@ struct TGridCalc::SubBuild::Builder {
             }
             if (!oneLine && (isOp(t, "for") || isOp(t, "while") || isOp(t, "do")))
                 return loop(st, t);
+            if (k == symCommand && isOp(t, "sub"))
+                return subStatement(st, t, lines);
             if (isOp(t, "label") || isOp(t, "goto")) {
                 // its name on its line; read skipped, a label is still made and a goto
                 // still looks its label up
@@ -352,7 +421,9 @@ struct TGridCalc::SubBuild::Builder {
                 th1.fromLines = lines;
                 if (!thenStatement(th1, th.end))
                     return false;
-                int nx = th1.nextAt, nxLines = th1.lines;
+                // a Sub defined in the then-part ends on a later line
+                const int th1Lines = th1.sub ? th1.nextLines : th1.lines;
+                int nx = th1.nextAt, nxLines = th1Lines;
                 skipLines(nx, nxLines);
                 if (nx < n && isOp(u.tokenAt(nx), "else")) {
                     // "if … then … else …" on one line (a skipped return would leave its value
@@ -363,7 +434,7 @@ struct TGridCalc::SubBuild::Builder {
                     Stmt th2;
                     th2.from = el.end;
                     th2.fromLines = lines;
-                    if (!statement(th2, true) || th2.nextAt < 0 || th2.kind == Stmt::Return)
+                    if (!statement(th2, true) || th2.nextAt < 0 || th2.kind == Stmt::Return || th2.sub)
                         return false;
                     int nx2 = th2.nextAt, nx2Lines = th2.lines;
                     skipLines(nx2, nx2Lines);
@@ -381,7 +452,7 @@ struct TGridCalc::SubBuild::Builder {
                     return ifRead(st, x);
                 }
                 st.nextAt = th1.nextAt;
-                st.nextLines = th1.lines;
+                st.nextLines = th1Lines;
                 th1.nextAt = nx;
                 th1.nextLines = nxLines;
                 if (th1.kind == Stmt::Return && !th1.bare) {
@@ -428,7 +499,7 @@ struct TGridCalc::SubBuild::Builder {
         Stmt th2;
         th2.from = from;
         th2.fromLines = lines;
-        if (!statement(th2, true) || th2.nextAt < 0 || th2.kind == Stmt::Return || th2.lines != lines)
+        if (!statement(th2, true) || th2.nextAt < 0 || th2.kind == Stmt::Return || th2.sub || th2.lines != lines)
             return false;
         int nx = th2.nextAt, nxLines = th2.lines;
         skipLines(nx, nxLines);
@@ -543,7 +614,7 @@ struct TGridCalc::SubBuild::Builder {
         const bool closed = list(h, hLines, isFor ? 3 : isDo ? 5 : 4, st.thenPart, termAt, termLines);
         --loopDepth;
         for (const Stmt& s : st.thenPart)
-            st.useBody = st.useBody || s.kind != Stmt::Reader || s.flow;
+            st.useBody = st.useBody || s.kind != Stmt::Reader || s.flow || s.sub;
         if (!closed) {
             // the passes must end in a statement the reader goes on from
             const bool handed = !st.thenPart.empty() && st.thenPart.back().nextAt < 0
@@ -770,7 +841,7 @@ struct TGridCalc::SubBuild::Builder {
             }
             // the next statement is read from where this one ends
             from = st.nextAt;
-            int nx = st.nextAt, nxLines = st.kind == Stmt::If || st.kind == Stmt::Loop ? st.nextLines : st.lines;
+            int nx = st.nextAt, nxLines = st.kind == Stmt::If || st.kind == Stmt::Loop || st.sub ? st.nextLines : st.lines;
             lines = nxLines;
             skipLines(nx, nxLines);
             st.nextAt = nx;

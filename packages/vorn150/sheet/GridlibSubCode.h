@@ -14,10 +14,11 @@ constexpr int kNestLimit = 400; // as the reading interpreter counts nesting
 constexpr int kPassLimit = 0xFFFF; // and loop passes
 
 
-// A Sub definition as the reader made it once: the parts that depend on the text alone.
+// A Sub definition as the reader makes it: the parts that depend on the text alone.
 struct SubDef {
     QString name, text, decl;
     TSymbolType valtype = 0;
+    int start = -1;         // where its header is read from (the "sub" word's end)
     int end = 0, lines = 0; // where the pass over its body ended, and the line ends it passed
 };
 
@@ -76,7 +77,7 @@ struct Stmt {
     bool own = false;
     uint8_t loopKind = 0; // 0 for, 1 while, 2 do
     std::vector<Stmt> head;
-    // a Sub definition the reader ran: what it made, for the next run (set as it runs)
+    // a Sub definition: what declaring it makes, for every run (set by the builder, or as it runs)
     mutable std::shared_ptr<const SubDef> sub;
     int topIx = -1, bottomIx = -1;
     int8_t topCond = 0, bottomCond = 0;
