@@ -108,6 +108,39 @@ struct TGridCalc::SubBuild::Builder {
         st.lastName = lastNameNode(*x);
         return true;
     }
+    // A statement led by a chain, "g.NAME & LEN(s)" or "h(1).CELLS(2, 3).TEXT = 'q'": run by
+    // the forms the reader's statement tries, from its first symbol. end: where the symbol
+    // after it is read from (after the value, for a chain followed by "=").
+    bool chainLed(Stmt& st, int at, int& end)
+    {
+        const GscToken& t = u.tokenAt(at);
+        if (t.kind != GscToken::Name)
+            return false;
+        GscExpr* x = expr(at);
+        if (!x)
+            return false;
+        const GscChain* lead = nullptr;
+        for (const GscChain& ch : x->chains)
+            if (ch.links[0].nameEnd == t.end)
+                lead = &ch;
+        if (!lead)
+            return false;
+        end = x->endPos;
+        if (charAt(u.text, lead->end) == QLatin1Char('=')) {
+            const GscToken& eq = u.tokenAt(lead->end);
+            if (!(eq.type == stOperator && eq.sym == QLatin1String("=")) || eq.end >= n || lineEndAt(u.text, eq.end))
+                return false;
+            const GscExpr* v = expr(eq.end);
+            if (!v)
+                return false;
+            end = v->endPos;
+        }
+        st.x = x;
+        st.lastName = lastNameNode(*x);
+        st.stmtContext = true;
+        st.hooked = true;
+        return true;
+    }
     // read skipped, a statement of one step: where it ends, how deep it goes, and whether
     // it leaves a name read
     static void oneStep(Stmt& st, int end, int nest, bool names)
@@ -121,8 +154,14 @@ struct TGridCalc::SubBuild::Builder {
     // an expression standing as a statement (a name first always leaves a name read)
     bool exprStatement(Stmt& st, int at, bool nameFirst)
     {
-        if (!statementExpr(st, at))
-            return false;
+        if (!statementExpr(st, at)) {
+            int end = 0;
+            if (!nameFirst || !chainLed(st, at, end))
+                return false;
+            st.kind = Stmt::Expr;
+            oneStep(st, end, st.x->nest, true);
+            return true;
+        }
         st.kind = Stmt::Expr;
         oneStep(st, st.x->endPos, st.x->nest, nameFirst || !st.x->names.empty() || !st.x->calls.empty());
         return true;
@@ -279,11 +318,16 @@ struct TGridCalc::SubBuild::Builder {
                 if (gscParseAssign(u, t.end, &TGridCalc::keywordOf, &c, a))
                     return false;
             }
-            if (!statementExpr(st, t.end))
-                return false;
+            int end = 0;
+            if (!statementExpr(st, t.end)) {
+                if (!chainLed(st, t.end, end))
+                    return false;
+            } else {
+                end = st.x->endPos;
+            }
             st.kind = Stmt::Return;
             st.retEnd = t.end;
-            st.nextAt = st.x->endPos;
+            st.nextAt = end;
             st.skipSteps = st.x->chains.empty() ? 2 : -1;
             st.skipNest = 2 + st.x->nest + 2;
             st.skipNames = !st.x->names.empty() || !st.x->calls.empty();

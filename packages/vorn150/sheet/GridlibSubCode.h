@@ -92,6 +92,10 @@ struct Stmt {
     bool skipLoop = false, skipLabel = false;
     bool elseOneLine = false;
     PartSkip thenSkip, elseSkip; // an if: what reading each part skipped does
+    // -- led by a chain (or, for a return, a value the expression cannot bind): run from its
+    // first symbol through the forms the reader's statement would try, without the reader's
+    // statement; what none of them takes the reader reads after all
+    bool hooked = false;
 };
 
 struct Body {
