@@ -1262,8 +1262,9 @@ struct TGridCalc::SubRun {
         Nest nest(c.nesting);
         if (c.nesting > kNestLimit)
             c.error(QStringLiteral("エラー：式の入れ子が深すぎます"));
-        if (c.compiledAssign() || c.compiledCallAssign() || c.compiledCallStatement() || c.compiledMemberStatement()
-            || loneName())
+        // a variable alone is taken by none of the forms: it is read at once
+        if (loneName() || c.compiledAssign() || c.compiledCallAssign() || c.compiledCallStatement()
+            || c.compiledMemberStatement())
             return true;
         --c.steps;
         return false;
