@@ -1204,6 +1204,10 @@ struct TGridCalc::SubRun {
         }
         if (st.hooked)
             return st.kind == Stmt::Return ? hookedReturn(st) : hookedStatement(st);
+        if (st.loneValue && !loneProperty(st)) {
+            c.readerOnBody();
+            return byReader(st);
+        }
         GscEntryBuffer buf(st.x->names.size() + st.x->calls.size());
         TSymbol** ents = buf.data();
         // as deep as the reader goes: its value's expression inside the statement, a return's
@@ -1308,6 +1312,14 @@ struct TGridCalc::SubRun {
         c.returning = true;
         c.exitflag = c.skip = true;
         return Handed; // the reader reads what is left of the blocks around it, skipping
+    }
+
+    // the name alone a value is: a grid's property, read as the chain of that name
+    bool loneProperty(const Stmt& st) const
+    {
+        const GscLink& lk = st.x->chains[0].links[0];
+        const TSymbol* e = c.getvarFolded(lk.name, lk.folded, -1);
+        return e && e->type == symVariable && e->valtype != symItem && c.gridProps.contains(e);
     }
 
     // "return SELF": a name alone on its line read as the reader reads a statement's first

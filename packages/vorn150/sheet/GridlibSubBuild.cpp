@@ -141,6 +141,33 @@ struct TGridCalc::SubBuild::Builder {
         st.hooked = true;
         return true;
     }
+    // A name alone ending its line, as a chain of that name alone: what the reader reads it as
+    // where it is a grid's property. Null for anything else.
+    GscExpr* loneChain(const GscExpr& x)
+    {
+        if (x.nodes.size() != 1 || x.root != 0 || x.nodes[0].op != GscNode::Var || x.names.size() != 1
+            || !x.chains.empty() || !x.ranges.empty() || !x.calls.empty() || x.endPos >= n || !lineEndAt(u.text, x.endPos))
+            return nullptr;
+        auto y = std::make_unique<GscExpr>(x);
+        GscLink lk;
+        lk.name = x.names[0].name;
+        lk.folded = x.names[0].folded;
+        lk.nameEnd = x.firstEnd;
+        GscChain ch;
+        ch.depth = 1; // the value's own expression
+        ch.end = x.firstEnd;
+        ch.links.push_back(std::move(lk));
+        y->chains.push_back(std::move(ch));
+        y->nodes[0].op = GscNode::Member;
+        y->nodes[0].ref = 0;
+        y->names.clear();
+        y->bare.clear();
+        y->numState = -1;
+        y->numCode.clear();
+        y->lastName = -2;
+        b.exprs.push_back(std::move(y));
+        return b.exprs.back().get();
+    }
     // read skipped, a statement of one step: where it ends, how deep it goes, and whether
     // it leaves a name read
     static void oneStep(Stmt& st, int end, int nest, bool names)
@@ -290,6 +317,13 @@ struct TGridCalc::SubBuild::Builder {
                     st.kind = Stmt::Reader;
                     st.isAssign = true;
                     oneStep(st, sk.endPos, sk.nest, true);
+                    if (GscExpr* y = x ? loneChain(*x) : nullptr) {
+                        st.kind = Stmt::Assign;
+                        st.x = y;
+                        st.lastName = lastNameNode(*y);
+                        st.target = a.target;
+                        st.loneValue = true;
+                    }
                     return true;
                 }
                 return false;
@@ -637,7 +671,7 @@ struct TGridCalc::SubBuild::Builder {
             Stmt p;
             p.from = from;
             p.fromLines = st.lines;
-            if (!statement(p, true) || p.nextAt < 0 || p.lines != st.lines
+            if (!statement(p, true) || p.nextAt < 0 || p.lines != st.lines || p.hooked || p.loneValue
                 || (assign ? !p.isAssign : p.kind != Stmt::Expr)) {
                 // a sign or not first: the statement is the expression
                 const GscToken& f = u.tokenAt(from);

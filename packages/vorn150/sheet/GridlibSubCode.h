@@ -96,6 +96,9 @@ struct Stmt {
     // first symbol through the forms the reader's statement would try, without the reader's
     // statement; what none of them takes the reader reads after all
     bool hooked = false;
+    // "name = SELF": a name alone as the value, read as a chain of that name where it is a
+    // grid's property (x); anything else it is found as is the reader's
+    bool loneValue = false;
 };
 
 struct Body {

@@ -1,8 +1,8 @@
 // Statements and returns led by member chains inside compiled bodies (the script's own level
 // and Subs): chain-led statements and targets, chains headed by Sub calls, returns of chains and
-// of names alone (the sheet and its properties among them), the same read skipped, their errors
-// and the lines they name, the depth, step and nesting limits, and a second run in the same
-// interpreter.
+// of names alone (the sheet and its properties among them), names alone assigned, the same
+// read skipped, their errors and the lines they name, the depth, step and nesting limits, and a
+// second run in the same interpreter.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -156,6 +156,33 @@ const std::vector<TwoRunCase> kErrors = {
          "", "6行目 : 代入できない左辺値", "", "6行目 : 代入できない左辺値"},
 };
 
+const std::vector<TwoRunCase> kNamesAloneAssigned = {
+        // the sheet and its properties assigned alone, at the top and in a Sub, in a one-line if
+        {false, 64, 20000,
+         "g = SELF\r\nx = ROWCOUNT\r\nn = NAME\r\nsub f(k As Variant)\r\na = SELF\r\nb = COLCOUNT\r\nif k then c = INDEX else c = ROWCOUNT\r\nreturn a.ROWCOUNT & b & c & k\r\nend sub\r\ng.COLCOUNT & x & n & f(1) & f(0)",
+         "4994019490|string", "", "4994019490|string", ""},
+        // a Sub without parameters and a parameter assigned alone, globals
+        {true, 64, 20000,
+         "sub v()\r\nreturn 3\r\nend sub\r\nsub f(k As Variant)\r\na = v\r\nb = k\r\nreturn a + b\r\nend sub\r\nf(1) & f(2)",
+         "45|string", "", "", "1行目 : Sub：v は定義済です "},
+        // an undefined name assigned alone: the error names its line
+        {false, 64, 20000,
+         "sub f(k As Variant)\r\na = 1\r\nc = zz\r\nend sub\r\nf(1)",
+         "", "3行目 : エラー：zz は未定義です", "", "3行目 : エラー：zz は未定義です"},
+        // properties assigned alone in a loop's passes
+        {false, 64, 20000,
+         "for i = 1 to 3\r\ng = SELF\r\nr = ROWCOUNT + 0\r\nx = INDEX\r\nnext\r\ng.NAME & r & x",
+         "90|string", "", "90|string", ""},
+        // a property assigned alone in a block if's else-part
+        {false, 64, 20000,
+         "s = 'ab'\r\nif s = 'x' then\r\ng = SELF\r\nelse\r\nt = COLCOUNT\r\nend\r\nt",
+         "4|integer", "", "4|integer", ""},
+        // the sheet assigned alone in an else-part read skipped: the value held after the if
+        {false, 64, 20000,
+         "if 1 then\r\nx = 2\r\nelse\r\ng = SELF\r\nend",
+         "|error", "", "|error", ""},
+};
+
 // A chain whose list holds a group k parentheses deep, in a Sub body: as a return's value, as a
 // statement, or the sheet alone in the group returned; the last depth each reads and the first
 // one too deep.
@@ -202,6 +229,11 @@ TEST(ChainStatements, ChainsReadSkipped)
 TEST(ChainStatements, ErrorsAndLimits)
 {
     runTwoRunCases(kErrors);
+}
+
+TEST(ChainStatements, NamesAloneAssigned)
+{
+    runTwoRunCases(kNamesAloneAssigned);
 }
 
 TEST(ChainStatements, NestingAtItsLimit)
