@@ -181,14 +181,8 @@ struct TGridCalc::SubBuild::Builder {
     // an expression standing as a statement (a name first always leaves a name read)
     bool exprStatement(Stmt& st, int at, bool nameFirst)
     {
-        if (!statementExpr(st, at)) {
-            int end = 0;
-            if (!nameFirst || !chainLed(st, at, end))
-                return false;
-            st.kind = Stmt::Expr;
-            oneStep(st, end, st.x->nest, true);
-            return true;
-        }
+        if (!statementExpr(st, at))
+            return false;
         st.kind = Stmt::Expr;
         oneStep(st, st.x->endPos, st.x->nest, nameFirst || !st.x->names.empty() || !st.x->calls.empty());
         return true;
@@ -327,6 +321,14 @@ struct TGridCalc::SubBuild::Builder {
                     return true;
                 }
                 return false;
+            }
+            // led by a chain: its name followed by a member or a list
+            const QChar after = charAt(u.text, t.end);
+            int end = 0;
+            if ((after == QLatin1Char('.') || after == QLatin1Char('(')) && chainLed(st, at, end)) {
+                st.kind = Stmt::Expr;
+                oneStep(st, end, st.x->nest, true);
+                return true;
             }
             return exprStatement(st, at, true);
         }
@@ -671,7 +673,7 @@ struct TGridCalc::SubBuild::Builder {
             Stmt p;
             p.from = from;
             p.fromLines = st.lines;
-            if (!statement(p, true) || p.nextAt < 0 || p.lines != st.lines || p.hooked || p.loneValue
+            if (!statement(p, true) || p.nextAt < 0 || p.lines != st.lines || p.hooked
                 || (assign ? !p.isAssign : p.kind != Stmt::Expr)) {
                 // a sign or not first: the statement is the expression
                 const GscToken& f = u.tokenAt(from);
