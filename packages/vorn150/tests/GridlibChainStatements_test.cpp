@@ -13,8 +13,8 @@
 namespace {
 
 const std::vector<TwoRunCase> kChainLed = {
-        // chain-led targets and statements in a Sub's loop and block if; what reading the cell's
-        // text as a number leaves
+        // chain-led targets and statements in a Sub's loop and block if, the block's target
+        // failing on its line
         {false, 64, 20000,
          "sub w(x As Variant)\r\nreturn x & '-'\r\nend sub\r\nsub f(x As Variant)\r\nt = 0\r\nfor i = 1 to 3\r\nSELF.CELLS(2, i).TEXT = w(i)\r\nSELF.ROWCOUNT & w(i)\r\nif i > 1 then\r\nSELF.CELLS(3, i).TEXT = SELF.CELL(2, i) & i\r\nend\r\nnext\r\nreturn SELF.CELL(2, 3) & SELF.CELL(3, 3)\r\nend sub\r\ng = SELF\r\nf(1)",
          "", "10行目 : '.' は数値ではありません", "", "10行目 : '.' は数値ではありません"},
