@@ -1057,3 +1057,42 @@ void BM_LuaDefinitionsInParts(benchmark::State& state)
 }
 BENCHMARK(BM_LuaDefinitionsInParts)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
+
+// ---------------------------------------------------------------- statements and returns led by chains
+
+namespace {
+// A loop calling Subs whose bodies are a chain-led statement and returns of chains and of the
+// sheet alone, the sheet's members read from what they return
+const char* kChainLedBodies =
+    "sub h(k As Variant)\r\n"
+    "return SELF\r\n"
+    "end sub\r\n"
+    "sub p(k As Variant)\r\n"
+    "SELF.ROWCOUNT & k\r\n"
+    "x = h(k).COLCOUNT\r\n"
+    "return SELF.ROWCOUNT + k + x\r\n"
+    "end sub\r\n"
+    "t = 0\r\n"
+    "for i = 1 to 20000\r\n"
+    "t = t + p(i)\r\n"
+    "next\r\n"
+    "t";
+const char* kChainLedBodiesLua =
+    "local t0 = os.clock()\n"
+    "local sheet = {rows = 10, cols = 3}\n"
+    "local function h(k) return sheet end\n"
+    "local function p(k) local _ = sheet.rows .. k local x = h(k).cols return sheet.rows + k + x end\n"
+    "local t = 0\n"
+    "for i = 1, 20000 do t = t + p(i) end\n"
+    "local r = string.format('%d', t)\n"
+    "print(os.clock() - t0)\n"
+    "print(r)\n";
+
+// range 1: cold, 0: warm
+void BM_LuaChainLedBodies(benchmark::State& state)
+{
+    MemGrid g(3, 10);
+    besideLua(state, kChainLedBodies, kChainLedBodiesLua, "200270000", false, &g);
+}
+BENCHMARK(BM_LuaChainLedBodies)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+} // namespace

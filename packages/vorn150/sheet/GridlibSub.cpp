@@ -1209,6 +1209,12 @@ struct TGridCalc::SubRun {
             c.exitflag = c.skip = true;
             return Handed;
         }
+        if (st.hooked)
+            return st.kind == Stmt::Return ? hookedReturn(st) : hookedStatement(st);
+        if (st.loneValue && !loneProperty(st)) {
+            c.readerOnBody();
+            return byReader(st);
+        }
         GscEntryBuffer buf(st.x->names.size() + st.x->calls.size());
         TSymbol** ents = buf.data();
         // as deep as the reader goes: its value's expression inside the statement, a return's
@@ -1217,6 +1223,12 @@ struct TGridCalc::SubRun {
         if (!fits(st, reach) || !bind(st, ents)) {
             if (!fits(st, reach))
                 deepAtOnce(st);
+            // what the expression cannot bind (a grid's property, a call left to the chains)
+            // goes through the forms the reader's statement tries
+            if (st.kind == Stmt::Return)
+                return hookedReturn(st);
+            if (st.kind == Stmt::Expr)
+                return hookedStatement(st);
             c.readerOnBody();
             return byReader(st);
         }
@@ -1250,6 +1262,101 @@ struct TGridCalc::SubRun {
         case Stmt::If: return runIf(st, ents);
         default: return byReader(st);
         }
+    }
+
+    // The statement the reader stands at, as the reader's statement reads it: a step, one
+    // deeper, then the compiled forms it tries first; false when none takes it (the step and
+    // the nesting are as they were before).
+    bool statementForms()
+    {
+        c.countStep();
+        Nest nest(c.nesting);
+        if (c.nesting > kNestLimit)
+            c.error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        // a variable alone is taken by none of the forms: it is read at once
+        if (loneName() || c.compiledAssign() || c.compiledCallAssign() || c.compiledCallStatement()
+            || c.compiledMemberStatement())
+            return true;
+        --c.steps;
+        return false;
+    }
+
+    // a statement run from its first symbol: by the forms the reader's statement tries, else
+    // by the reader's statement
+    [[gnu::noinline]] Flow hookedStatement(const Stmt& st)
+    {
+        c.readerOnBody();
+        if (SDEBUG == 4)
+            return byReader(st);
+        c.pos = st.from;
+        c.line = base + st.fromLines;
+        c.getsymbol();
+        if (c.skip || !statementForms())
+            c.statement();
+        return goOn(st);
+    }
+
+    // "return value": a step, one deeper, the value read as a statement of its own
+    [[gnu::noinline]] Flow hookedReturn(const Stmt& st)
+    {
+        c.readerOnBody();
+        if (SDEBUG == 4)
+            return byReader(st);
+        // reading "return" itself: no compiled form takes a statement led by it
+        c.line = base + st.lines;
+        c.countStep();
+        Nest nest(c.nesting);
+        if (c.nesting > kNestLimit)
+            c.error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        c.symtype = symTransfer;
+        c.retval.clear();
+        c.current.clear();
+        c.pos = st.retEnd;
+        c.getsymbol();
+        if (c.skip || !statementForms())
+            c.statement();
+        c.retval = c.current;
+        c.returning = true;
+        c.exitflag = c.skip = true;
+        return Handed; // the reader reads what is left of the blocks around it, skipping
+    }
+
+    // the name alone a value is: a grid's property, read as the chain of that name
+    bool loneProperty(const Stmt& st) const
+    {
+        const GscLink& lk = st.x->chains[0].links[0];
+        const TSymbol* e = c.getvarFolded(lk.name, lk.folded, -1);
+        return e && e->type == symVariable && e->valtype != symItem && c.gridProps.contains(e);
+    }
+
+    // "return SELF": a name alone on its line read as the reader reads a statement's first
+    // name, a variable's value or a grid's property, and the line's end after it
+    bool loneName()
+    {
+        if (c.skip || TGridCalc::gettype(c.symtype) != stName || c.sympos < 0 || c.sympos >= c.text.size()
+            || !lineEndAt(c.text, c.pos) || c.nesting + 1 > kNestLimit)
+            return false;
+        const GscToken& t = c.unit().tokenAt(c.sympos);
+        if (t.kind != GscToken::Name || t.end != c.pos)
+            return false;
+        TSymbol* const e = c.ownEntry();
+        if (!e || e->type != symVariable)
+            return false;
+        c.ownContext();
+        c.resolved = nullptr;
+        c.current.name = c.symbol;
+        c.memberTable(c.context); // the sheet may be gone
+        c.resolved = e;
+        c.loadsym(e);
+        c.current.index = -1;
+        if (c.current.type == symItem)
+            c.current.owner = c.memberTable(c.current);
+        c.symtype = symVariable;
+        c.readprop();
+        // the statement's expression goes on from the value: the symbol after it, one deeper
+        Nest nest(c.nesting);
+        c.getsymbol();
+        return true;
     }
 
     // Reading the statement goes deeper than it may at once: at the statement itself, or at the

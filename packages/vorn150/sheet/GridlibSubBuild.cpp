@@ -109,6 +109,66 @@ struct TGridCalc::SubBuild::Builder {
         st.lastName = lastNameNode(*x);
         return true;
     }
+    // A statement led by a chain, "g.NAME & LEN(s)" or "h(1).CELLS(2, 3).TEXT = 'q'": run by
+    // the forms the reader's statement tries, from its first symbol. end: where the symbol
+    // after it is read from (after the value, for a chain followed by "=").
+    bool chainLed(Stmt& st, int at, int& end)
+    {
+        const GscToken& t = u.tokenAt(at);
+        if (t.kind != GscToken::Name)
+            return false;
+        GscExpr* x = expr(at);
+        if (!x)
+            return false;
+        const GscChain* lead = nullptr;
+        for (const GscChain& ch : x->chains)
+            if (ch.links[0].nameEnd == t.end)
+                lead = &ch;
+        if (!lead)
+            return false;
+        end = x->endPos;
+        if (charAt(u.text, lead->end) == QLatin1Char('=')) {
+            const GscToken& eq = u.tokenAt(lead->end);
+            if (!(eq.type == stOperator && eq.sym == QLatin1String("=")) || eq.end >= n || lineEndAt(u.text, eq.end))
+                return false;
+            const GscExpr* v = expr(eq.end);
+            if (!v)
+                return false;
+            end = v->endPos;
+        }
+        st.x = x;
+        st.lastName = lastNameNode(*x);
+        st.stmtContext = true;
+        st.hooked = true;
+        return true;
+    }
+    // A name alone ending its line, as a chain of that name alone: what the reader reads it as
+    // where it is a grid's property. Null for anything else.
+    GscExpr* loneChain(const GscExpr& x)
+    {
+        if (x.nodes.size() != 1 || x.root != 0 || x.nodes[0].op != GscNode::Var || x.names.size() != 1
+            || !x.chains.empty() || !x.ranges.empty() || !x.calls.empty() || x.endPos >= n || !lineEndAt(u.text, x.endPos))
+            return nullptr;
+        auto y = std::make_unique<GscExpr>(x);
+        GscLink lk;
+        lk.name = x.names[0].name;
+        lk.folded = x.names[0].folded;
+        lk.nameEnd = x.firstEnd;
+        GscChain ch;
+        ch.depth = 1; // the value's own expression
+        ch.end = x.firstEnd;
+        ch.links.push_back(std::move(lk));
+        y->chains.push_back(std::move(ch));
+        y->nodes[0].op = GscNode::Member;
+        y->nodes[0].ref = 0;
+        y->names.clear();
+        y->bare.clear();
+        y->numState = -1;
+        y->numCode.clear();
+        y->lastName = -2;
+        b.exprs.push_back(std::move(y));
+        return b.exprs.back().get();
+    }
     // read skipped, a statement of one step: where it ends, how deep it goes, and whether
     // it leaves a name read
     static void oneStep(Stmt& st, int end, int nest, bool names)
@@ -321,9 +381,24 @@ struct TGridCalc::SubBuild::Builder {
                     st.kind = Stmt::Reader;
                     st.isAssign = true;
                     oneStep(st, sk.endPos, sk.nest, true);
+                    if (GscExpr* y = x ? loneChain(*x) : nullptr) {
+                        st.kind = Stmt::Assign;
+                        st.x = y;
+                        st.lastName = lastNameNode(*y);
+                        st.target = a.target;
+                        st.loneValue = true;
+                    }
                     return true;
                 }
                 return false;
+            }
+            // led by a chain: its name followed by a member or a list
+            const QChar after = charAt(u.text, t.end);
+            int end = 0;
+            if ((after == QLatin1Char('.') || after == QLatin1Char('(')) && chainLed(st, at, end)) {
+                st.kind = Stmt::Expr;
+                oneStep(st, end, st.x->nest, true);
+                return true;
             }
             return exprStatement(st, at, true);
         }
@@ -349,11 +424,16 @@ struct TGridCalc::SubBuild::Builder {
                 if (gscParseAssign(u, t.end, &TGridCalc::keywordOf, &c, a))
                     return false;
             }
-            if (!statementExpr(st, t.end))
-                return false;
+            int end = 0;
+            if (!statementExpr(st, t.end)) {
+                if (!chainLed(st, t.end, end))
+                    return false;
+            } else {
+                end = st.x->endPos;
+            }
             st.kind = Stmt::Return;
             st.retEnd = t.end;
-            st.nextAt = st.x->endPos;
+            st.nextAt = end;
             st.skipSteps = st.x->chains.empty() ? 2 : -1;
             st.skipNest = 2 + st.x->nest + 2;
             st.skipNames = !st.x->names.empty() || !st.x->calls.empty();
@@ -687,7 +767,7 @@ struct TGridCalc::SubBuild::Builder {
             Stmt p;
             p.from = from;
             p.fromLines = st.lines;
-            if (!statement(p, true) || p.nextAt < 0 || p.lines != st.lines
+            if (!statement(p, true) || p.nextAt < 0 || p.lines != st.lines || p.hooked
                 || (assign ? !p.isAssign : p.kind != Stmt::Expr)) {
                 // a sign or not first: the statement is the expression
                 const GscToken& f = u.tokenAt(from);

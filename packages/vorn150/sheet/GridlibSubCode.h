@@ -93,6 +93,13 @@ struct Stmt {
     bool skipLoop = false, skipLabel = false;
     bool elseOneLine = false;
     PartSkip thenSkip, elseSkip; // an if: what reading each part skipped does
+    // -- led by a chain (or, for a return, a value the expression cannot bind): run from its
+    // first symbol through the forms the reader's statement would try, without the reader's
+    // statement; what none of them takes the reader reads after all
+    bool hooked = false;
+    // "name = SELF": a name alone as the value, read as a chain of that name where it is a
+    // grid's property (x); anything else it is found as is the reader's
+    bool loneValue = false;
 };
 
 struct Body {
