@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -440,6 +441,22 @@ bool TGridCalc::buildLoop(GscLoop& loop, int body, const char* closing)
     int from = body;
     int lines = 0;
     bool computed = false;
+    // "//": the reader's getsymbol passes over the rest of the line (text read as const: a
+    // copy made here would no longer be the text labels were made in)
+    auto commentAt = [&](int p) {
+        const GscToken& c = u.tokenAt(p);
+        return c.kind == GscToken::Slash && c.end < n && std::as_const(text).at(c.end) == QLatin1Char('/');
+    };
+    // where the reader's nextline stops
+    auto lineRest = [&](int e) {
+        while (e < n && !lineEndAt(text, e)) {
+            const int before = e;
+            e = u.tokenAt(e).end;
+            if (e == before)
+                ++e;
+        }
+        return e;
+    };
     auto isOp = [&](const GscToken& t, const char* w) {
         if (!wordIs(t, w))
             return false;
@@ -594,6 +611,26 @@ bool TGridCalc::buildLoop(GscLoop& loop, int body, const char* closing)
             break;
         st.at = at;
         st.lines = lines;
+        if (commentAt(at)) {
+            // a comment: an empty operand, the expression going on with the symbol after it
+            // unless that is a name, which no operator is, or another comment
+            const int e = lineRest(t->end);
+            int nx = e;
+            while (nx < n && u.tokenAt(nx).kind == GscToken::LineEnd)
+                nx = u.tokenAt(nx).end;
+            if (nx < n) {
+                const GscToken& f = u.tokenAt(nx);
+                if (commentAt(nx)
+                    || (f.kind == GscToken::Name && !wordIs(f, "and") && !wordIs(f, "or") && !wordIs(f, "xor")
+                        && !wordIs(f, "mod"))) {
+                    st.kind = GscStep::Quiet;
+                    st.end = e;
+                    loop.steps.push_back(st);
+                    from = e;
+                    continue;
+                }
+            }
+        }
         if (t->kind == GscToken::Name) {
             const TSymbolType k = keywordOf(this, *t);
             if (k != 0 && k != TSymbolType(-1)) {
@@ -607,13 +644,7 @@ bool TGridCalc::buildLoop(GscLoop& loop, int body, const char* closing)
                 }
                 if ((k == symCommand || k == symBlockEnd) && wordIs(*t, "rem")) {
                     // the rest of its line passed over as the reader's nextline passes it
-                    int e = t->end;
-                    while (e < n && !lineEndAt(text, e)) {
-                        const int before = e;
-                        e = u.tokenAt(e).end;
-                        if (e == before)
-                            ++e;
-                    }
+                    const int e = lineRest(t->end);
                     if (e < n) {
                         st.kind = GscStep::Quiet;
                         st.end = e;

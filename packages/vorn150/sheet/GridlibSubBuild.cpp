@@ -127,6 +127,11 @@ struct TGridCalc::SubBuild::Builder {
         oneStep(st, st.x->endPos, st.x->nest, nameFirst || !st.x->names.empty() || !st.x->calls.empty());
         return true;
     }
+    bool commentAt(int p) const
+    {
+        const GscToken& t = u.tokenAt(p);
+        return t.kind == GscToken::Slash && t.end < n && u.text.at(t.end) == QLatin1Char('/');
+    }
     static bool rangeStarts(const GscToken& t) { return t.type == stDelimiter && t.sym == QLatin1String("$["); }
     static bool benignAfter(const GscToken& t)
     {
@@ -173,13 +178,13 @@ struct TGridCalc::SubBuild::Builder {
         const TSymbolType k = t.kind == GscToken::Name ? keyword(t) : 0;
         if (k == TSymbolType(-1))
             return false;
-        if (t.kind == GscToken::Slash && t.end < n && u.text[t.end] == QLatin1Char('/')) {
+        if (commentAt(at)) {
             // a comment is read as an empty operand: the expression goes on with the symbol
             // after it unless that is a name
             const int e = lineRest(t.end);
             int nx = e, nxLines = lines;
             skipLines(nx, nxLines);
-            if (nx < n) {
+            if (nx < n && !commentAt(nx)) { // a comment after it is an empty symbol too
                 const GscToken& f = u.tokenAt(nx);
                 if (f.kind != GscToken::Name || wordIs(f, "and") || wordIs(f, "or") || wordIs(f, "xor")
                     || wordIs(f, "mod"))
@@ -188,6 +193,7 @@ struct TGridCalc::SubBuild::Builder {
             byReader(st, e, 1);
             st.kind = Stmt::Quiet;
             st.quietNest = 2; // read as an expression statement
+            st.skipKeeps = true; // an empty operand leaves the value held as it is
             return true;
         }
         if (t.kind == GscToken::Name && k != 0) {
@@ -565,7 +571,9 @@ struct TGridCalc::SubBuild::Builder {
         int nx = after, nxLines = st.nextLines;
         if (after >= 0)
             skipLines(nx, nxLines);
-        if ((nx >= 0 && nx < n && !benignAfter(u.tokenAt(nx))) || !benignAfter(u.tokenAt(st.bodyAt)))
+        // a comment there only passes over its line when read
+        auto benign = [&](int p) { return benignAfter(u.tokenAt(p)) || commentAt(p); };
+        if ((nx >= 0 && nx < n && !benign(nx)) || !benign(st.bodyAt))
             return;
         auto cond = [&](int from) -> Stmt* {
             if (from >= n || lineEndAt(u.text, from))
