@@ -1068,8 +1068,9 @@ bool TGridCalc::fastPasses(GscLoop& loop, const QString* var, const QString* fol
             }
             // the reader runs this statement
             settle(st.from, st.fromLines);
-            // the caller runs the if and the rest of the pass (a loop read by the reader runs it too)
-            if (passesHandFlow && st.kind == GscStep::Leave)
+            // a compiled body runs it and the rest of the pass itself (a loop read by the reader
+            // runs it too)
+            if (passesHandFlow)
                 return true;
             statement();
             if (exitflag || contflag || skip || returning || ending || keywordStamp != stamp || st.end < 0)
