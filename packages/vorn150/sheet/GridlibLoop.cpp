@@ -374,27 +374,44 @@ GscLoop* TGridCalc::doLoopFor(int doAt)
                 last = p;
             return u.tokenAt(last).kind == GscToken::String ? -1 : at;
         };
+        // the symbol the reader reads next from at, over line ends (counted in lines)
+        auto symbolFrom = [&](int at, int& lines) {
+            while (at < n && u.tokenAt(at).kind == GscToken::LineEnd) {
+                at = u.tokenAt(at).end;
+                ++lines;
+            }
+            return at;
+        };
         bool fits = true;
         int body = u.tokenAt(doAt).end;
-        if ((l.doTop = condWord(body))) {
-            l.cond = condAt(u.tokenAt(body).end);
+        int bodyLines = 0; // line ends between the do and where the body is read from
+        // "do" and "loop" read the word and its condition from later lines too
+        int w = symbolFrom(body, bodyLines);
+        if ((l.doTop = condWord(w))) {
+            l.cond = condAt(symbolFrom(u.tokenAt(w).end, bodyLines));
             if (l.cond < 0) {
                 fits = false;
             } else {
                 body = compiledExprAt(l.cond)->endPos;
                 l.maxNest = std::max(l.maxNest, compiledExprAt(l.cond)->nest);
             }
+        } else {
+            bodyLines = 0;
         }
-        if (fits && buildLoop(l, body, "loop") && l.closed) {
-            const int after = u.tokenAt(l.nextAt).end;
-            // "loop" reads its condition from a later line too: the passes leave that to the reader
-            int nx = after;
-            while (nx < n && u.tokenAt(nx).kind == GscToken::LineEnd)
-                nx = u.tokenAt(nx).end;
-            if (nx != after && condWord(nx))
-                fits = false;
-            else if ((l.doBottom = condWord(after))) {
-                l.bottomCond = bottomAt(u.tokenAt(after).end);
+        if (fits && buildLoop(l, body, "loop")) {
+            // the steps' lines count from the do's
+            for (GscStep& st : l.steps) {
+                st.fromLines += bodyLines;
+                st.lines += bodyLines;
+            }
+            l.nextFromLines += bodyLines;
+            l.nextLines += bodyLines;
+        }
+        if (fits && l.ok && l.closed) {
+            int lines = 0;
+            const int nx = symbolFrom(u.tokenAt(l.nextAt).end, lines);
+            if ((l.doBottom = condWord(nx))) {
+                l.bottomCond = bottomAt(symbolFrom(u.tokenAt(nx).end, lines));
                 if (l.bottomCond >= 0)
                     l.maxNest = std::max(l.maxNest, compiledExprAt(l.bottomCond)->nest);
             }
