@@ -1096,3 +1096,56 @@ void BM_LuaChainLedBodies(benchmark::State& state)
 }
 BENCHMARK(BM_LuaChainLedBodies)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
+
+// ---------------------------------------------------------------- loop headers and passes
+
+namespace {
+// A for with a comment line in each pass, a while whose condition is on the line after it,
+// a do with its while on the next line, a do whose until's condition is on a later line, and
+// numeric passes handing an if with a call to the compiled pass.
+const char* kLoopHeaders =
+    "s = 0\r\n"
+    "for i = 1 to 100000\r\n"
+    "// a comment line in each pass\r\n"
+    "s = s + i mod 7\r\n"
+    "next\r\n"
+    "k = 0\r\n"
+    "while\r\n"
+    "k < 60000\r\n"
+    "k = k + 1\r\n"
+    "wend\r\n"
+    "j = 0\r\n"
+    "do\r\n"
+    "while j < 60000\r\n"
+    "j = j + 1\r\n"
+    "loop\r\n"
+    "h = 0\r\n"
+    "do\r\n"
+    "h = h + 2\r\n"
+    "loop until\r\n"
+    "h >= 100000\r\n"
+    "t = ''\r\n"
+    "for i = 1 to 20000\r\n"
+    "if i mod 1000 = 0 then t = t & STR(i mod 10)\r\n"
+    "next\r\n"
+    "s + k + j + h + LEN(t)";
+const char* kLoopHeadersLua =
+    "local t0 = os.clock()\n"
+    "local s = 0\n"
+    "for i = 1, 100000 do s = s + i % 7 end\n"
+    "local k = 0\n"
+    "while k < 60000 do k = k + 1 end\n"
+    "local j = 0\n"
+    "while j < 60000 do j = j + 1 end\n"
+    "local h = 0\n"
+    "repeat h = h + 2 until h >= 100000\n"
+    "local t = ''\n"
+    "for i = 1, 20000 do if i % 1000 == 0 then t = t .. tostring(i % 10) end end\n"
+    "local r = s + k + j + h + #t\n"
+    "print(os.clock() - t0)\n"
+    "print(r)\n";
+
+// range 1: cold, 0: warm
+void BM_LuaLoopHeaders(benchmark::State& state) { besideLua(state, kLoopHeaders, kLoopHeadersLua, "520020", false); }
+BENCHMARK(BM_LuaLoopHeaders)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+} // namespace

@@ -333,7 +333,7 @@ private:
     // on in the reader, false with the reader at the top of a pass.
     bool fastPasses(GscLoop& loop, const QString* var, const QString* folded, double endv, double stepv,
                     int& passes, int limitPasses, int top, int topLine);
-    // loops in compiled bodies: fastPasses stops, the reader on it, at a taken "if … then exit/continue"
+    // loops in compiled bodies: fastPasses stops, the reader on it, at a statement it does not compute
     bool passesHandFlow = false;
     GscValue evalNode(const GscExpr& x, int node, TSymbol* const* entries, const GscValue* lits);
     bool pureEval = false; // computing aside: a failure is no script error

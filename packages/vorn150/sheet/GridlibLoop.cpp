@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -373,27 +374,44 @@ GscLoop* TGridCalc::doLoopFor(int doAt)
                 last = p;
             return u.tokenAt(last).kind == GscToken::String ? -1 : at;
         };
+        // the symbol the reader reads next from at, over line ends (counted in lines)
+        auto symbolFrom = [&](int at, int& lines) {
+            while (at < n && u.tokenAt(at).kind == GscToken::LineEnd) {
+                at = u.tokenAt(at).end;
+                ++lines;
+            }
+            return at;
+        };
         bool fits = true;
         int body = u.tokenAt(doAt).end;
-        if ((l.doTop = condWord(body))) {
-            l.cond = condAt(u.tokenAt(body).end);
+        int bodyLines = 0; // line ends between the do and where the body is read from
+        // "do" and "loop" read the word and its condition from later lines too
+        int w = symbolFrom(body, bodyLines);
+        if ((l.doTop = condWord(w))) {
+            l.cond = condAt(symbolFrom(u.tokenAt(w).end, bodyLines));
             if (l.cond < 0) {
                 fits = false;
             } else {
                 body = compiledExprAt(l.cond)->endPos;
                 l.maxNest = std::max(l.maxNest, compiledExprAt(l.cond)->nest);
             }
+        } else {
+            bodyLines = 0;
         }
-        if (fits && buildLoop(l, body, "loop") && l.closed) {
-            const int after = u.tokenAt(l.nextAt).end;
-            // "loop" reads its condition from a later line too: the passes leave that to the reader
-            int nx = after;
-            while (nx < n && u.tokenAt(nx).kind == GscToken::LineEnd)
-                nx = u.tokenAt(nx).end;
-            if (nx != after && condWord(nx))
-                fits = false;
-            else if ((l.doBottom = condWord(after))) {
-                l.bottomCond = bottomAt(u.tokenAt(after).end);
+        if (fits && buildLoop(l, body, "loop")) {
+            // the steps' lines count from the do's
+            for (GscStep& st : l.steps) {
+                st.fromLines += bodyLines;
+                st.lines += bodyLines;
+            }
+            l.nextFromLines += bodyLines;
+            l.nextLines += bodyLines;
+        }
+        if (fits && l.ok && l.closed) {
+            int lines = 0;
+            const int nx = symbolFrom(u.tokenAt(l.nextAt).end, lines);
+            if ((l.doBottom = condWord(nx))) {
+                l.bottomCond = bottomAt(symbolFrom(u.tokenAt(nx).end, lines));
                 if (l.bottomCond >= 0)
                     l.maxNest = std::max(l.maxNest, compiledExprAt(l.bottomCond)->nest);
             }
@@ -440,6 +458,22 @@ bool TGridCalc::buildLoop(GscLoop& loop, int body, const char* closing)
     int from = body;
     int lines = 0;
     bool computed = false;
+    // "//": the reader's getsymbol passes over the rest of the line (text read as const: a
+    // copy made here would no longer be the text labels were made in)
+    auto commentAt = [&](int p) {
+        const GscToken& c = u.tokenAt(p);
+        return c.kind == GscToken::Slash && c.end < n && std::as_const(text).at(c.end) == QLatin1Char('/');
+    };
+    // where the reader's nextline stops
+    auto lineRest = [&](int e) {
+        while (e < n && !lineEndAt(text, e)) {
+            const int before = e;
+            e = u.tokenAt(e).end;
+            if (e == before)
+                ++e;
+        }
+        return e;
+    };
     auto isOp = [&](const GscToken& t, const char* w) {
         if (!wordIs(t, w))
             return false;
@@ -594,6 +628,26 @@ bool TGridCalc::buildLoop(GscLoop& loop, int body, const char* closing)
             break;
         st.at = at;
         st.lines = lines;
+        if (commentAt(at)) {
+            // a comment: an empty operand, the expression going on with the symbol after it
+            // unless that is a name, which no operator is, or another comment
+            const int e = lineRest(t->end);
+            int nx = e;
+            while (nx < n && u.tokenAt(nx).kind == GscToken::LineEnd)
+                nx = u.tokenAt(nx).end;
+            if (nx < n) {
+                const GscToken& f = u.tokenAt(nx);
+                if (commentAt(nx)
+                    || (f.kind == GscToken::Name && !wordIs(f, "and") && !wordIs(f, "or") && !wordIs(f, "xor")
+                        && !wordIs(f, "mod"))) {
+                    st.kind = GscStep::Quiet;
+                    st.end = e;
+                    loop.steps.push_back(st);
+                    from = e;
+                    continue;
+                }
+            }
+        }
         if (t->kind == GscToken::Name) {
             const TSymbolType k = keywordOf(this, *t);
             if (k != 0 && k != TSymbolType(-1)) {
@@ -607,13 +661,7 @@ bool TGridCalc::buildLoop(GscLoop& loop, int body, const char* closing)
                 }
                 if ((k == symCommand || k == symBlockEnd) && wordIs(*t, "rem")) {
                     // the rest of its line passed over as the reader's nextline passes it
-                    int e = t->end;
-                    while (e < n && !lineEndAt(text, e)) {
-                        const int before = e;
-                        e = u.tokenAt(e).end;
-                        if (e == before)
-                            ++e;
-                    }
+                    const int e = lineRest(t->end);
                     if (e < n) {
                         st.kind = GscStep::Quiet;
                         st.end = e;
@@ -1037,8 +1085,9 @@ bool TGridCalc::fastPasses(GscLoop& loop, const QString* var, const QString* fol
             }
             // the reader runs this statement
             settle(st.from, st.fromLines);
-            // the caller runs the if and the rest of the pass (a loop read by the reader runs it too)
-            if (passesHandFlow && st.kind == GscStep::Leave)
+            // a compiled body runs it and the rest of the pass itself (a loop read by the reader
+            // runs it too)
+            if (passesHandFlow)
                 return true;
             statement();
             if (exitflag || contflag || skip || returning || ending || keywordStamp != stamp || st.end < 0)

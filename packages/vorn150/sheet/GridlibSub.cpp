@@ -804,12 +804,8 @@ struct TGridCalc::SubRun {
 
     [[gnu::noinline]] Flow loopStmt(const Stmt& st)
     {
-        // a body of statements the reader runs is still worth running here when the numeric
-        // passes follow it
-        if (!st.own
-            || (!st.useBody
-                && !(st.loopKind == 2 ? numericDoPasses(st.at)
-                                      : numericPasses(st.loopKind == 1 ? st.head[0].from : st.bodyAt, st.loopKind == 1))))
+        // a body of statements the reader runs still has its header and passes run here
+        if (!st.own)
             return runLoop(st);
         return st.loopKind == 0 ? ownFor(st) : st.loopKind == 1 ? ownWhile(st) : ownDo(st);
     }

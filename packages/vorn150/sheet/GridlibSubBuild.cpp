@@ -188,6 +188,11 @@ struct TGridCalc::SubBuild::Builder {
         oneStep(st, st.x->endPos, st.x->nest, nameFirst || !st.x->names.empty() || !st.x->calls.empty());
         return true;
     }
+    bool commentAt(int p) const
+    {
+        const GscToken& t = u.tokenAt(p);
+        return t.kind == GscToken::Slash && t.end < n && u.text.at(t.end) == QLatin1Char('/');
+    }
     static bool rangeStarts(const GscToken& t) { return t.type == stDelimiter && t.sym == QLatin1String("$["); }
     static bool benignAfter(const GscToken& t)
     {
@@ -301,13 +306,13 @@ struct TGridCalc::SubBuild::Builder {
         const TSymbolType k = t.kind == GscToken::Name ? keyword(t) : 0;
         if (k == TSymbolType(-1))
             return false;
-        if (t.kind == GscToken::Slash && t.end < n && u.text[t.end] == QLatin1Char('/')) {
+        if (commentAt(at)) {
             // a comment is read as an empty operand: the expression goes on with the symbol
             // after it unless that is a name
             const int e = lineRest(t.end);
             int nx = e, nxLines = lines;
             skipLines(nx, nxLines);
-            if (nx < n) {
+            if (nx < n && !commentAt(nx)) { // a comment after it is an empty symbol too
                 const GscToken& f = u.tokenAt(nx);
                 if (f.kind != GscToken::Name || wordIs(f, "and") || wordIs(f, "or") || wordIs(f, "xor")
                     || wordIs(f, "mod"))
@@ -316,6 +321,7 @@ struct TGridCalc::SubBuild::Builder {
             byReader(st, e, 1);
             st.kind = Stmt::Quiet;
             st.quietNest = 2; // read as an expression statement
+            st.skipKeeps = true; // an empty operand leaves the value held as it is
             return true;
         }
         if (t.kind == GscToken::Name && k != 0) {
@@ -644,6 +650,13 @@ struct TGridCalc::SubBuild::Builder {
         st.skipLabel = b.labels;
     }
 
+    // where a while's or do's condition starts (at -1: a do without one), and the word
+    // before a do's (1 while, 2 until)
+    struct Head {
+        int at = -1, lines = 0;
+        int8_t word = 0;
+    };
+
     // A for, while or do loop: the reader reads its header and runs its passes; the body is
     // compiled for them up to the closing word. A body that cannot be followed to its end
     // still runs compiled as far as it goes, and the statements after the loop are read.
@@ -659,18 +672,26 @@ struct TGridCalc::SubBuild::Builder {
                 return false;
         }
         int h = t.end, hLines = st.lines;
-        // a while alone on its line, or a do with while or until on the next one, reads its
-        // condition from there: the reader reads that header, the body is compiled
-        bool laterHeader = false;
-        if (lineEndAt(u.text, t.end)) {
-            int nx = t.end, nxLines = st.lines;
-            skipLines(nx, nxLines);
-            if (nx >= n)
-                return false;
-            if (!isDo || isOp(u.tokenAt(nx), "while") || isOp(u.tokenAt(nx), "until")) {
-                h = nx;
-                hLines = nxLines;
-                laterHeader = true;
+        // a while's condition, or that of the while or until after a do, is read from the
+        // symbol after the word, on a later line where the word ends its own
+        Head hd;
+        if (!isFor) {
+            int w = t.end, wLines = st.lines;
+            if (isDo) {
+                skipLines(w, wLines);
+                if (w < n && (isOp(u.tokenAt(w), "while") || isOp(u.tokenAt(w), "until"))) {
+                    hd.word = isOp(u.tokenAt(w), "while") ? 1 : 2;
+                    w = u.tokenAt(w).end;
+                } else {
+                    w = -1;
+                }
+            }
+            if (w >= 0) {
+                skipLines(w, wLines);
+                if (w >= n)
+                    return false;
+                hd.at = h = w;
+                hd.lines = hLines = wLines;
             }
         }
         while (h < n && u.tokenAt(h).kind != GscToken::LineEnd) {
@@ -702,8 +723,8 @@ struct TGridCalc::SubBuild::Builder {
             st.useBody = st.useBody && handed;
             // a for whose passes end at a statement the reader goes on from still runs its
             // passes itself: a goto out of one leaves it pending as the reader would
-            if (st.useBody && isFor && !laterHeader)
-                ownControl(st, t, termAt, termLines);
+            if (st.useBody && isFor)
+                ownControl(st, t, hd, termAt, termLines);
             return true;
         }
         st.closeAt = termAt;
@@ -714,34 +735,35 @@ struct TGridCalc::SubBuild::Builder {
             int nx = after, nxLines = afterLines;
             skipLines(nx, nxLines);
             if (nx < n && (isOp(u.tokenAt(nx), "while") || isOp(u.tokenAt(nx), "until"))) {
-                const int ce = u.tokenAt(nx).end;
-                GscExpr* x = ce < n && !lineEndAt(u.text, ce) ? expr(ce) : nullptr;
+                int ce = u.tokenAt(nx).end, ceLines = nxLines;
+                skipLines(ce, ceLines);
+                GscExpr* x = ce < n ? expr(ce) : nullptr;
                 if (!x)
                     return true;
                 after = x->endPos;
-                afterLines = nxLines;
+                afterLines = ceLines;
             }
         }
         st.nextAt = after;
         st.nextLines = afterLines;
-        if (!laterHeader) {
-            ownControl(st, t, termAt, termLines);
-            loopSkip(st);
-        }
+        ownControl(st, t, hd, termAt, termLines);
+        loopSkip(st);
         return true;
     }
 
     // the loop's header and conditions compiled, so that the compiled body runs its passes
     // itself; left to the reader where any part is more than a statement read on its line
-    void ownControl(Stmt& st, const GscToken& t, int termAt, int termLines)
+    void ownControl(Stmt& st, const GscToken& t, const Head& hd, int termAt, int termLines)
     {
         const int after = st.nextAt;
         int nx = after, nxLines = st.nextLines;
         if (after >= 0)
             skipLines(nx, nxLines);
-        if ((nx >= 0 && nx < n && !benignAfter(u.tokenAt(nx))) || !benignAfter(u.tokenAt(st.bodyAt)))
+        // a comment there only passes over its line when read
+        auto benign = [&](int p) { return benignAfter(u.tokenAt(p)) || commentAt(p); };
+        if ((nx >= 0 && nx < n && !benign(nx)) || !benign(st.bodyAt))
             return;
-        auto cond = [&](int from) -> Stmt* {
+        auto cond = [&](int from, int lines) -> Stmt* {
             if (from >= n || lineEndAt(u.text, from))
                 return nullptr;
             GscExpr* x = expr(from);
@@ -754,7 +776,7 @@ struct TGridCalc::SubBuild::Builder {
             Stmt p;
             p.kind = Stmt::Expr;
             p.from = p.at = from;
-            p.fromLines = p.lines = st.lines;
+            p.fromLines = p.lines = lines;
             p.x = x;
             p.lastName = lastNameNode(*x);
             p.nextAt = x->endPos;
@@ -773,7 +795,7 @@ struct TGridCalc::SubBuild::Builder {
                 const GscToken& f = u.tokenAt(from);
                 if (assign || !(f.sym == QLatin1String("-") || isOp(f, "not")))
                     return nullptr;
-                Stmt* e = cond(from);
+                Stmt* e = cond(from, st.lines);
                 if (e)
                     e->nextLines = e->lines;
                 return e;
@@ -807,32 +829,32 @@ struct TGridCalc::SubBuild::Builder {
             st.target = a.target;
             st.loopKind = 0;
         } else if (isOp(t, "while")) {
-            const Stmt* w = cond(t.end);
+            const Stmt* w = cond(hd.at, hd.lines);
             if (!w || !endsLine(w->nextAt))
                 return;
             st.loopKind = 1;
         } else {
             st.loopKind = 2;
-            if (!lineEndAt(u.text, t.end)) {
-                const GscToken& w = u.tokenAt(t.end);
-                st.topCond = isOp(w, "while") ? 1 : isOp(w, "until") ? 2 : 0;
-                const Stmt* x = st.topCond ? cond(w.end) : nullptr;
+            if (hd.word) {
+                st.topCond = hd.word;
+                const Stmt* x = cond(hd.at, hd.lines);
                 if (!x || !endsLine(x->nextAt))
                     return;
                 st.topIx = 0;
+            } else if (!lineEndAt(u.text, t.end)) {
+                return; // the body's first statement on the do's line
             }
             const GscToken& lp = u.tokenAt(termAt);
             int bx = lp.end, bxLines = termLines;
             skipLines(bx, bxLines);
             if (bx < n && (isOp(u.tokenAt(bx), "while") || isOp(u.tokenAt(bx), "until"))) {
-                // a condition on a later line is left to the reader
-                if (bxLines != termLines)
-                    return;
+                // read from the symbol after the word, on whatever line that stands
                 st.bottomCond = isOp(u.tokenAt(bx), "while") ? 1 : 2;
-                Stmt* x = cond(u.tokenAt(bx).end);
+                int cx = u.tokenAt(bx).end, cxLines = bxLines;
+                skipLines(cx, cxLines);
+                Stmt* x = cond(cx, cxLines);
                 if (!x || x->nextAt != after)
                     return;
-                x->fromLines = x->lines = termLines;
                 st.bottomIx = int(st.head.size()) - 1;
             }
         }
