@@ -319,7 +319,7 @@ struct TGridCalc::SubRun {
             for (; i < body.size(); ++i) {
                 const Stmt& s = body[i];
                 if (s.kind == Stmt::Reader && s.nextAt < 0)
-                    return readerAt(s.from, base + s.fromLines);
+                    return holdsRange(s.at, s.lines) ? ReaderAt : readerAt(s.from, base + s.fromLines);
                 const Flow f = runStmt(s);
                 if (f == Next)
                     continue;
@@ -967,7 +967,11 @@ struct TGridCalc::SubRun {
         return Handed;
     }
 
-    void placeAfter(const Stmt& st) { readerAt(st.nextAt, base + st.nextLines); }
+    void placeAfter(const Stmt& st)
+    {
+        if (!holdsRange(st.nextAt, st.nextLines)) // a range there is read once
+            readerAt(st.nextAt, base + st.nextLines);
+    }
 
     // a statement run by the compiled body that only changes how the rest is read
     [[gnu::noinline]] Flow runFlow(const Stmt& st)

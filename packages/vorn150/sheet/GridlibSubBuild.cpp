@@ -68,11 +68,26 @@ struct TGridCalc::SubBuild::Builder {
     GscExpr* expr(int at, bool lists = false)
     {
         auto x = std::make_unique<GscExpr>();
-        if (!gscParseCallChainExpr(u, at, &TGridCalc::keywordOf, &c, *x)
-            && !(lists && gscParseIndexedCallExpr(u, at, &TGridCalc::keywordOf, &c, *x)))
-            return nullptr;
+        if (!gscParseCallChainExpr(u, at, &TGridCalc::keywordOf, &c, *x)) {
+            if (!lists || !gscParseIndexedCallExpr(u, at, &TGridCalc::keywordOf, &c, *x))
+                return nullptr;
+            // with built-ins alone the reader computes it as members, reading no list
+            GscExpr m;
+            if (builtinsOnly(*x) && gscParseMemberExpr(u, at, &TGridCalc::keywordOf, &c, m))
+                return nullptr;
+        }
         b.exprs.push_back(std::move(x));
         return b.exprs.back().get();
+    }
+    // every call is one of a built-in, as the names stand now
+    bool builtinsOnly(const GscExpr& x) const
+    {
+        for (const GscCall& cl : x.calls) {
+            const TSymbol* e = c.getvarFolded(cl.name.name, cl.name.folded, -1);
+            if (!e || e->type != symFunction || !e->text.isEmpty())
+                return false;
+        }
+        return true;
     }
     // the symbol the reader holds next, read from pos: its position and the line ends before it
     void skipLines(int& at, int& lines) const

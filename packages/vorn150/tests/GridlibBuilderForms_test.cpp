@@ -9,7 +9,8 @@
 
 // The statement before the range reads it, corners and all; the statement it leads goes on
 // from it. Errors in the corners or after the range name the range's line; a part skipped reads
-// its corners skipping; calls among the corners are made once.
+// its corners skipping; calls among the corners are made once, also where the range leads a
+// statement the reader reads on from after a loop.
 TEST(BuilderForms, AStatementLedByARangeGoesOnFromTheRangeTheReaderHolds)
 {
     runTwoRunCases({
@@ -84,6 +85,21 @@ TEST(BuilderForms, AStatementLedByARangeGoesOnFromTheRangeTheReaderHolds)
          "2|double", ""},
         {true, 64, 100000, "n = 0\r\nsub f(k As Variant)\r\nn = n + 1\r\nreturn k\r\nend sub\r\nsub g(k As Variant)\r\nf(k)\r\n$[f(k), 1]\r\n$[k, 5]\r\nreturn n\r\nend sub\r\ng(1) & '/' & g(2)",
          "2/4|string", "",
+         "", "2行目 : Sub：f は定義済です "},
+        {false, 64, 33, "n = 0\r\nsub f(k As Variant)\r\nn = n + 1\r\nreturn k\r\nend sub\r\nfor i = 1 to 2\r\nfor j = 1 to 2\r\nx = j\r\nnext\r\n$[f(1), 1]\r\n$[2, 2]\r\nnext\r\nn",
+         "", "13行目 : エラー：実行ステップ数の上限を超えました",
+         "", "13行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 34, "n = 0\r\nsub f(k As Variant)\r\nn = n + 1\r\nreturn k\r\nend sub\r\nfor i = 1 to 2\r\nfor j = 1 to 2\r\nx = j\r\nnext\r\n$[f(1), 1]\r\n$[2, 2]\r\nnext\r\nn",
+         "0|integer", "",
+         "0|integer", ""},
+        {false, 64, 35, "n = 0\r\nsub f(k As Variant)\r\nn = n + 1\r\nreturn k\r\nend sub\r\ni = 0\r\nwhile i < 2\r\ni = i + 1\r\nfor j = 1 to 2\r\nx = j\r\nnext\r\n$[f(1), 1]\r\n$[2, 2]\r\nwend\r\nn",
+         "", "15行目 : エラー：実行ステップ数の上限を超えました",
+         "", "15行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 36, "n = 0\r\nsub f(k As Variant)\r\nn = n + 1\r\nreturn k\r\nend sub\r\ni = 0\r\nwhile i < 2\r\ni = i + 1\r\nfor j = 1 to 2\r\nx = j\r\nnext\r\n$[f(1), 1]\r\n$[2, 2]\r\nwend\r\nn",
+         "0|integer", "",
+         "0|integer", ""},
+        {true, 64, 100000, "n = 0\r\nsub f(k As Variant)\r\nn = n + 1\r\nreturn k\r\nend sub\r\nsub g(k As Variant)\r\nfor j = 1 to 2\r\nx = j\r\nnext\r\n$[f(1), 1]\r\n$[2, 2]\r\nreturn n\r\nend sub\r\ng(1) & g(2)",
+         "00|string", "",
          "", "2行目 : Sub：f は定義済です "},
         {false, 64, 100000, "x = 1\r\nx\r\n$[$[1, 2], 3] = 1",
          "0|double", "",
