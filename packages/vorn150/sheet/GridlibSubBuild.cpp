@@ -71,10 +71,10 @@ struct TGridCalc::SubBuild::Builder {
         if (!gscParseCallChainExpr(u, at, &TGridCalc::keywordOf, &c, *x)) {
             if (!lists || !gscParseIndexedCallExpr(u, at, &TGridCalc::keywordOf, &c, *x))
                 return nullptr;
-            // with built-ins alone the reader computes it as members, reading no list
+            // with built-ins alone it reads as members, computed without reading a list
             GscExpr m;
             if (builtinsOnly(*x) && gscParseMemberExpr(u, at, &TGridCalc::keywordOf, &c, m))
-                return nullptr;
+                *x = std::move(m);
         }
         b.exprs.push_back(std::move(x));
         return b.exprs.back().get();
