@@ -136,7 +136,8 @@ TEST(BuilderForms, AStatementLedByARangeGoesOnFromTheRangeTheReaderHolds)
 
 // A list after a call, read where the statement runs: by the value's class member, or ending
 // the expression at its "(" (the rest then read as a statement of its own, or a condition
-// missing its "then"), in values, expression statements, returns and conditions.
+// missing its "then"), in values, expression statements, returns and conditions; lists after
+// built-ins alone computed as members, in goto loops and Sub bodies too.
 TEST(BuilderForms, AListAfterACallIsReadWhereTheStatementRuns)
 {
     runTwoRunCases({
@@ -221,6 +222,30 @@ TEST(BuilderForms, AListAfterACallIsReadWhereTheStatementRuns)
         {false, 64, 100000, "n = 0\r\nsub f(k As Variant)\r\nn = n + 1\r\nreturn k\r\nend sub\r\nif f(COLSTRINGS(1))(2) = 0 then a = n\r\na",
          "1|integer", "",
          "1|integer", ""},
+        {false, 64, 100000, "sub g(n As Variant)\r\ns = 0\r\nc = 0\r\nlabel again\r\nc = c + 1\r\ns = s + LEN(COLSTRINGS(1)(c))\r\nif LEN(ROWSTRINGS(1)(c)) = 1 then s = s + 10\r\nif c < n then goto again\r\nreturn s\r\nend sub\r\ng(3) & '/' & g(5)",
+         "33/55|string", "",
+         "33/55|string", ""},
+        {false, 64, 100000, "sub g(n As Variant)\r\nif n then\r\nreturn SELF.ROWSTRINGS(1)(n) & LEN(COLSTRINGS(1)(n))\r\nelse\r\nreturn LEN(COLSTRINGS(1)(nope))\r\nend\r\nend sub\r\ng(2) & g(1)",
+         "", "5行目 : )がありません",
+         "", "5行目 : )がありません"},
+        {false, 64, 100000, "sub g(n As Variant)\r\nreturn 1 + LEN(COLSTRINGS(1)(n)) * 2\r\nend sub\r\ng(2) + g(9)",
+         "6|double", "",
+         "6|double", ""},
+        {false, 64, 100000, "c = 0\r\ns = ''\r\nlabel again\r\nc = c + 1\r\nif LEN(COLSTRINGS(1)(c)) > 1 then s = s & c\r\nif c < 12 then goto again\r\ns",
+         "|string", "",
+         "|string", ""},
+        {false, 64, 30, "c = 0\r\ns = ''\r\nlabel again\r\nc = c + 1\r\nif LEN(COLSTRINGS(1)(c)) > 1 then s = s & c\r\nif c < 12 then goto again\r\ns",
+         "", "5行目 : エラー：実行ステップ数の上限を超えました",
+         "", "5行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 100000, "a = 0\r\nif a then\r\nx = 1 + LEN(COLSTRINGS(1)(nope))\r\nelse\r\nx = 2 + LEN(COLSTRINGS(1)(2))\r\nend\r\nx",
+         "", "3行目 : )がありません",
+         "", "3行目 : )がありません"},
+        {false, 64, 100000, "if 1 + LEN(COLSTRINGS(1)(2)) then\r\nx = 1\r\nend\r\nx & 'y'",
+         "1y|string", "",
+         "1y|string", ""},
+        {false, 64, 100000, "if LEN(COLSTRINGS(1)(2)) x = 1",
+         "", "1行目 : エラー：'then'がありません",
+         "", "1行目 : エラー：'then'がありません"},
         {false, 64, 100000, "x = LEN(COLSTRINGS(1)(2), 3)",
          "", "1行目 : 引数の数が間違っています LEN    (String) As Integer",
          "", "1行目 : 引数の数が間違っています LEN    (String) As Integer"},
