@@ -1149,3 +1149,90 @@ const char* kLoopHeadersLua =
 void BM_LuaLoopHeaders(benchmark::State& state) { besideLua(state, kLoopHeaders, kLoopHeadersLua, "520020", false); }
 BENCHMARK(BM_LuaLoopHeaders)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
+
+// ---------------------------------------------------------------- statements led by a range, lists after calls
+
+namespace {
+// A goto loop in a Sub whose every round runs a statement led by a range, the range read with
+// the symbol after the statement before it; beside Lua making the same pair each round
+const char* kRangeLedInSubLoop =
+    "sub f(n As Variant)\r\n"
+    "s = 0\r\n"
+    "c = 0\r\n"
+    "label again\r\n"
+    "c = c + 1\r\n"
+    "s\r\n"
+    "$[1, c mod 8 + 1] = 0\r\n"
+    "s = s + c\r\n"
+    "if c < n then goto again\r\n"
+    "return s\r\n"
+    "end sub\r\n"
+    "f(20000)";
+const char* kRangeLedInSubLoopLua =
+    "local t0 = os.clock()\n"
+    "local function f(n)\n"
+    "  local s = 0\n"
+    "  local c = 0\n"
+    "  repeat\n"
+    "    c = c + 1\n"
+    "    local r = {1, c % 8 + 1}\n"
+    "    local z = r[1] == 0\n"
+    "    s = s + c\n"
+    "  until c >= n\n"
+    "  return s\n"
+    "end\n"
+    "local r = string.format('%d', f(20000))\n"
+    "print(os.clock() - t0)\n"
+    "print(r)\n";
+
+// range 1: cold, 0: warm
+void BM_LuaRangeLedInSubLoop(benchmark::State& state)
+{
+    besideLua(state, kRangeLedInSubLoop, kRangeLedInSubLoopLua, "200010000", false);
+}
+BENCHMARK(BM_LuaRangeLedInSubLoop)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A goto loop in a Sub whose value and condition take a list after a Sub's call, read by the
+// value's class member; beside Lua taking the same lengths
+const char* kListsInSubLoop =
+    "sub cs(k As Variant)\r\n"
+    "return COLSTRINGS(k)\r\n"
+    "end sub\r\n"
+    "sub f(n As Variant)\r\n"
+    "s = 0\r\n"
+    "c = 0\r\n"
+    "label again\r\n"
+    "c = c + 1\r\n"
+    "s = s + LEN(cs(2)(3))\r\n"
+    "if LEN(cs(2)(1)) = 1 then s = s + 1\r\n"
+    "if c < n then goto again\r\n"
+    "return s\r\n"
+    "end sub\r\n"
+    "f(20000)";
+const char* kListsInSubLoopLua =
+    "local t0 = os.clock()\n"
+    "local col = {'10', '20', '30'}\n"
+    "local row = {'1', '2'}\n"
+    "local function f(n)\n"
+    "  local s, c = 0, 0\n"
+    "  repeat\n"
+    "    c = c + 1\n"
+    "    s = s + #col[3]\n"
+    "    if #row[2] == 1 then s = s + 1 end\n"
+    "  until c >= n\n"
+    "  return s\n"
+    "end\n"
+    "local r = string.format('%d', f(20000))\n"
+    "print(os.clock() - t0)\n"
+    "print(r)\n";
+
+// range 1: cold, 0: warm
+void BM_LuaListsInSubLoop(benchmark::State& state)
+{
+    MemGrid g(3, 10);
+    for (int r = 1; r <= 9; ++r)
+        g.SetCell(2, r, QString::number(r * 10));
+    besideLua(state, kListsInSubLoop, kListsInSubLoopLua, "40000", false, &g);
+}
+BENCHMARK(BM_LuaListsInSubLoop)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+} // namespace

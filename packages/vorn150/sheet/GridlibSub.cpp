@@ -131,9 +131,17 @@ struct TGridCalc::SubRun {
     Flow goOn(const Stmt& st) const
     {
         if (c.exitflag || c.contflag || c.skip || c.returning || c.ending || c.keywordStamp != stamp
-            || st.nextAt < 0 || c.sympos != st.nextAt || c.line != base + st.nextLines)
+            || st.nextAt < 0 || (c.sympos != st.nextAt && !holdsRange(st.nextAt, st.nextLines))
+            || c.line != base + st.nextLines)
             return Handed;
         return Next;
+    }
+
+    // the reader holds the range read from at, on one line, as the symbol after a statement;
+    // the statement it leads goes on from it
+    bool holdsRange(int at, int lines) const
+    {
+        return !c.heldReader && c.symtype == symRange && c.literal && c.rangeFrom == at && c.line == base + lines;
     }
 
     // an if's parts read by the reader from its "then" on, as skip says
@@ -162,9 +170,11 @@ struct TGridCalc::SubRun {
 
     Flow byReader(const Stmt& st)
     {
-        c.pos = st.from;
-        c.line = base + st.fromLines;
-        c.getsymbol();
+        if (!holdsRange(st.at, st.lines)) {
+            c.pos = st.from;
+            c.line = base + st.fromLines;
+            c.getsymbol();
+        }
         if (st.kind == Stmt::Reader && st.nextAt < 0)
             return Handed; // the reader goes on from here
         if (st.kind == Stmt::Reader && c.symtype == symCommand && c.symIs("sub"))
@@ -310,7 +320,7 @@ struct TGridCalc::SubRun {
             for (; i < body.size(); ++i) {
                 const Stmt& s = body[i];
                 if (s.kind == Stmt::Reader && s.nextAt < 0)
-                    return readerAt(s.from, base + s.fromLines);
+                    return holdsRange(s.at, s.lines) ? ReaderAt : readerAt(s.from, base + s.fromLines);
                 const Flow f = runStmt(s);
                 if (f == Next)
                     continue;
@@ -892,7 +902,7 @@ struct TGridCalc::SubRun {
             TGridCalc& c;
             ~Lazy() { c.lazyEnd = false; }
         } lz{c};
-        c.lazyEnd = lazy;
+        c.lazyEnd = lazy && !st.listsRead; // a list after a call reads on from the text
         c.lazyLines = lazyLines;
         gscode::FlagFor chains(c.chainsInCalls);
         GscValue v = c.evalNode(x, x.root, ents, x.literals.data());
@@ -954,7 +964,11 @@ struct TGridCalc::SubRun {
         return Handed;
     }
 
-    void placeAfter(const Stmt& st) { readerAt(st.nextAt, base + st.nextLines); }
+    void placeAfter(const Stmt& st)
+    {
+        if (!holdsRange(st.nextAt, st.nextLines)) // a range there is read once
+            readerAt(st.nextAt, base + st.nextLines);
+    }
 
     // a statement run by the compiled body that only changes how the rest is read
     [[gnu::noinline]] Flow runFlow(const Stmt& st)
@@ -1116,7 +1130,7 @@ struct TGridCalc::SubRun {
     [[gnu::noinline]] static bool offTextFirst(const Stmt& st)
     {
         const auto plain = [](const GscExpr* x) {
-            return x && x->chains.empty() && x->ranges.empty();
+            return x && x->chains.empty() && x->ranges.empty() && !readsLists(*x);
         };
         bool ok = false;
         int steps = 0, nest = 0;
@@ -1211,6 +1225,8 @@ struct TGridCalc::SubRun {
             c.readerOnBody();
             return byReader(st);
         }
+        if (st.rangeLed) [[unlikely]]
+            return rangeLed(st);
         GscEntryBuffer buf(st.x->names.size() + st.x->calls.size());
         TSymbol** ents = buf.data();
         // as deep as the reader goes: its value's expression inside the statement, a return's
@@ -1244,7 +1260,7 @@ struct TGridCalc::SubRun {
             c.retval = std::move(c.current); // the reader's current is not read again before the call ends
             c.returning = true;
             c.exitflag = c.skip = true;
-            if (st.quick)
+            if (st.quick && !st.listsRead)
                 return Returned;
             return Handed; // the reader reads what is left of the blocks around it, skipping
         }
@@ -1355,6 +1371,19 @@ struct TGridCalc::SubRun {
         return true;
     }
 
+    // A statement led by a range, the range held by the reader: counted and nested as the
+    // reader's statement, the expression going on compiled from the range where it can.
+    [[gnu::noinline]] Flow rangeLed(const Stmt& st)
+    {
+        if (!holdsRange(st.at, st.lines) || SDEBUG == 4 || c.nesting + 1 > kNestLimit)
+            return byReader(st);
+        c.countStep();
+        Nest nest(c.nesting);
+        if (!c.compiledRangeFirst())
+            c.expression();
+        return goOn(st);
+    }
+
     // Reading the statement goes deeper than it may at once: at the statement itself, or at the
     // first step into its value (an if's condition, a return's statement), before anything of it
     // is computed. Raised here as the reader raises it; else the reader reads it.
@@ -1431,13 +1460,16 @@ struct TGridCalc::SubRun {
     {
         if (c.exitflag || c.contflag || c.skip || c.returning || c.ending || c.keywordStamp != stamp) {
             c.readerOnBody();
-            if (st.lazy) { // the reader goes on: it reads the symbol it was spared
+            if (st.lazy && !st.listsRead) { // the reader goes on: it reads the symbol it was spared
                 c.pos = st.x->endPos;
                 c.line = base + st.lines;
                 c.getsymbol();
             }
             return Handed;
         }
+        // the value's list may have ended it short of where it was read to end
+        if (st.listsRead && (c.sympos != st.nextAt || c.line != base + st.nextLines))
+            return Handed;
         return Next;
     }
 
@@ -1782,6 +1814,9 @@ struct TGridCalc::SubRun {
         // "then" stands on the condition's line
         bool touched = true;
         const bool cond = std::trunc(condition(st, ents, touched)) != 0;
+        // a list after a call may end the condition short of its "then"
+        if (st.listsRead && !c.symIs("then"))
+            c.error(QStringLiteral("エラー：'then'がありません"));
         if (touched)
             copySymbol(c.current, saved);
         IfFrame f{&saved, cond, st.block, false, !cond, base + st.lines, st.hasElse && (!st.block || st.elseOneLine)};

@@ -65,13 +65,30 @@ struct TGridCalc::SubBuild::Builder {
         const TSymbolType k = keyword(t);
         return k != TSymbolType(-1) && k != 0 && gettype(k) == stOperator;
     }
-    GscExpr* expr(int at)
+    // lists: a list after a call may stand in it, read where it runs
+    GscExpr* expr(int at, bool lists = false)
     {
         auto x = std::make_unique<GscExpr>();
-        if (!gscParseCallChainExpr(u, at, &TGridCalc::keywordOf, &c, *x))
-            return nullptr;
+        if (!gscParseCallChainExpr(u, at, &TGridCalc::keywordOf, &c, *x)) {
+            if (!lists || !gscParseIndexedCallExpr(u, at, &TGridCalc::keywordOf, &c, *x))
+                return nullptr;
+            // with built-ins alone it reads as members, computed without reading a list
+            GscExpr m;
+            if (builtinsOnly(*x) && gscParseMemberExpr(u, at, &TGridCalc::keywordOf, &c, m))
+                *x = std::move(m);
+        }
         b.exprs.push_back(std::move(x));
         return b.exprs.back().get();
+    }
+    // every call is one of a built-in, as the names stand now
+    bool builtinsOnly(const GscExpr& x) const
+    {
+        for (const GscCall& cl : x.calls) {
+            const TSymbol* e = c.getvarFolded(cl.name.name, cl.name.folded, -1);
+            if (!e || e->type != symFunction || !e->text.isEmpty())
+                return false;
+        }
+        return true;
     }
     // the symbol the reader holds next, read from pos: its position and the line ends before it
     void skipLines(int& at, int& lines) const
@@ -84,7 +101,7 @@ struct TGridCalc::SubBuild::Builder {
     // an expression read as a statement: a name first must not be followed by "="
     bool statementExpr(Stmt& st, int at)
     {
-        GscExpr* x = expr(at);
+        GscExpr* x = expr(at, true);
         if (!x)
             return false;
         const GscToken& t = u.tokenAt(at);
@@ -175,13 +192,15 @@ struct TGridCalc::SubBuild::Builder {
     {
         st.nextAt = end;
         // a chain read skipped is the reader's own
-        st.skipSteps = st.x && !st.x->chains.empty() ? -1 : 1;
+        st.skipSteps = st.x && (!st.x->chains.empty() || readsLists(*st.x)) ? -1 : 1;
         st.skipNest = 2 + nest + 2;
         st.skipNames = names;
     }
     // an expression standing as a statement (a name first always leaves a name read)
     bool exprStatement(Stmt& st, int at, bool nameFirst)
     {
+        if (rangeStarts(u.tokenAt(at)))
+            return rangeStatement(st, at);
         if (!statementExpr(st, at))
             return false;
         st.kind = Stmt::Expr;
@@ -192,6 +211,23 @@ struct TGridCalc::SubBuild::Builder {
     {
         const GscToken& t = u.tokenAt(p);
         return t.kind == GscToken::Slash && t.end < n && u.text.at(t.end) == QLatin1Char('/');
+    }
+    // A statement led by a range on one line. Read skipped, its corners are read with the
+    // symbol before it, skipping or not as that stands: the reader alone follows that.
+    bool rangeStatement(Stmt& st, int at)
+    {
+        GscExpr* x = expr(at, true);
+        if (!x || x->firstType != 0 || x->ranges.empty())
+            return false;
+        st.kind = Stmt::Expr;
+        st.rangeLed = true;
+        st.x = x;
+        st.lastName = lastNameNode(*x);
+        st.nextAt = x->endPos;
+        st.skipSteps = -1;
+        st.skipNest = 2 + x->nest + 2;
+        st.skipNames = true;
+        return true;
     }
     static bool rangeStarts(const GscToken& t) { return t.type == stDelimiter && t.sym == QLatin1String("$["); }
     static bool benignAfter(const GscToken& t)
@@ -371,7 +407,7 @@ struct TGridCalc::SubBuild::Builder {
         if (t.kind == GscToken::Name && k == 0 && t.type == stName) {
             GscAssign a;
             if (gscParseAssign(u, at, &TGridCalc::keywordOf, &c, a) && a.nameEnd == t.end) {
-                GscExpr* x = expr(a.exprStart);
+                GscExpr* x = expr(a.exprStart, true);
                 if (x && !x->calls.empty()) {
                     st.kind = Stmt::Assign;
                     st.x = x;
@@ -440,7 +476,7 @@ struct TGridCalc::SubBuild::Builder {
             st.kind = Stmt::Return;
             st.retEnd = t.end;
             st.nextAt = end;
-            st.skipSteps = st.x->chains.empty() ? 2 : -1;
+            st.skipSteps = st.x->chains.empty() && !readsLists(*st.x) ? 2 : -1;
             st.skipNest = 2 + st.x->nest + 2;
             st.skipNames = !st.x->names.empty() || !st.x->calls.empty();
             return true;
@@ -455,7 +491,7 @@ struct TGridCalc::SubBuild::Builder {
                 st.skipKeeps = true;
                 return true;
             }
-            GscExpr* x = expr(t.end);
+            GscExpr* x = expr(t.end, true);
             if (!x || x->endPos >= n)
                 return false;
             const GscToken& th = u.tokenAt(x->endPos);
@@ -544,7 +580,7 @@ struct TGridCalc::SubBuild::Builder {
                 if (th1.kind == Stmt::Return && !th1.bare) {
                     Stmt e = th1;
                     e.kind = Stmt::Expr;
-                    e.skipSteps = e.x->chains.empty() ? 1 : -1;
+                    e.skipSteps = e.x->chains.empty() && !readsLists(*e.x) ? 1 : -1;
                     e.from = e.at = th1.retEnd;
                     e.fromLines = th1.lines;
                     st.valueAfter.push_back(std::move(e));
@@ -610,7 +646,7 @@ struct TGridCalc::SubBuild::Builder {
         st.kind = Stmt::If;
         st.thenSkip = ps;
         st.elseSkip = es;
-        if (ps.simple && es.simple && x->chains.empty()) {
+        if (ps.simple && es.simple && x->chains.empty() && !readsLists(*x)) {
             st.skipSteps = 1 + ps.steps + es.steps;
             st.skipNest = 1 + std::max({2 + x->nest + 2, ps.nest, es.nest});
             st.skipNames = true;
@@ -962,6 +998,7 @@ void TGridCalc::SubBuild::placeNames(std::vector<Stmt>& list, const TSymbolTable
 {
     for (Stmt& st : list) {
         if (st.x) {
+            st.listsRead = readsLists(*st.x);
             st.places.assign(st.x->names.size(), -1);
             for (std::size_t i = 0; i < st.x->names.size(); ++i) {
                 const QString& nm = st.x->names[i].name;

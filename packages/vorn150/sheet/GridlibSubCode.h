@@ -100,6 +100,12 @@ struct Stmt {
     // "name = SELF": a name alone as the value, read as a chain of that name where it is a
     // grid's property (x); anything else it is found as is the reader's
     bool loneValue = false;
+    // -- an expression led by a range: the reader reads the range, corners and all, as the
+    // symbol after the statement before it; run from the range the reader holds
+    bool rangeLed = false;
+    // x reads a list after a call from the text (set once the body is read): the reader holds
+    // the symbol after it, which may stand short of where the builder read it to end
+    bool listsRead = false;
 };
 
 struct Body {
@@ -112,6 +118,18 @@ struct Body {
     std::unordered_map<int, int> landings;
 };
 
+
+// The expression reads a list after a call where it runs: by the value's class member, or
+// ending at the list's "(".
+inline bool readsLists(const GscExpr& x)
+{
+    if (x.indexedCall >= 0)
+        return true;
+    for (const GscCall& c : x.calls)
+        if (c.listed)
+            return true;
+    return false;
+}
 
 inline PartSkip partSkip(const std::vector<Stmt>& part, std::size_t from = 0)
 {
