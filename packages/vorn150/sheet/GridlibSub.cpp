@@ -1541,8 +1541,13 @@ struct TGridCalc::SubRun {
             return false;
         if (c.steps + p.steps <= c.steplimit && c.nesting + p.nest <= kNestLimit)
             return true;
-        // near a limit: read as the reader reads it, statement by statement; a limit met is
-        // raised where the reader meets it, with the labels before it made and looked up
+        return nearLimit(p, list, from);
+    }
+
+    // Near a limit: read as the reader reads it, statement by statement; a limit met is raised
+    // where the reader meets it, with the labels before it made and looked up.
+    [[gnu::noinline]] bool nearLimit(const PartSkip& p, const std::vector<Stmt>& list, std::size_t from)
+    {
         if (c.keywordStamp != stamp)
             return false;
         c.readerOnBody(); // the walk reads the body's text
