@@ -119,6 +119,31 @@ std::shared_ptr<GscUnit> gscUnitFor(const QString& text)
     return u;
 }
 
+int gscSubBodyEnd(GscUnit& u, int from, int& lines)
+{
+    const int n = int(u.text.size());
+    int p = from;
+    bool afterEnd = false; // the token before is the name "End"
+    for (;;) {
+        if (p >= n)
+            return -1;
+        const int before = p;
+        const GscToken& t = u.tokenAt(p);
+        p = t.end;
+        if (p == before)
+            ++p;
+        if (t.type == stDelimiter && (t.sym == QLatin1String("\r\n") || t.sym == QLatin1String("\n")))
+            ++lines;
+        if (t.type != stName) {
+            afterEnd = false;
+            continue;
+        }
+        if (afterEnd && t.sym.compare(QLatin1String("Sub"), Qt::CaseInsensitive) == 0)
+            return p;
+        afterEnd = t.sym.compare(QLatin1String("End"), Qt::CaseInsensitive) == 0;
+    }
+}
+
 std::shared_ptr<GscFormula> gscFormulaFor(const QString& formula, void (*cut)(const QString&, GscFormula&))
 {
     auto& all = formulas();

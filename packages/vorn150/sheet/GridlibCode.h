@@ -391,6 +391,9 @@ private:
 
 // The compiled unit of a text, from the cache of every text compiled so far.
 std::shared_ptr<GscUnit> gscUnitFor(const QString& text);
+// The pass over a Sub's body up to "End Sub" from `from`: where it ends (-1: the text ends
+// first), adding the line ends it passes to `lines`.
+int gscSubBodyEnd(GscUnit& u, int from, int& lines);
 // A number never handed out before (stamps of scopes and keyword tables).
 uint64_t gscNextStamp();
 // The formula as written, cut by cut and compiled on its first run, from the cache of formulas.

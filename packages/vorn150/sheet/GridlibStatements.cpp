@@ -811,27 +811,7 @@ void TGridCalc::runsub()
 
 int TGridCalc::subBodyEnd(int from, int& lines)
 {
-    // Pass over the body up to "End Sub", counting its lines.
-    GscUnit& u = unit();
-    int p = from;
-    QString prev;
-    TSymbolType prevType = 0;
-    for (;;) {
-        if (p >= text.size())
-            return -1;
-        const int before = p;
-        const GscToken& t = u.tokenAt(p);
-        p = t.end;
-        if (p == before)
-            ++p;
-        if (t.type == stDelimiter && isLineEnd(t.sym))
-            ++lines;
-        if (t.type == stName && prevType == stName && prev.compare(QLatin1String("End"), Qt::CaseInsensitive) == 0
-            && t.sym.compare(QLatin1String("Sub"), Qt::CaseInsensitive) == 0)
-            return p;
-        prev = t.sym;
-        prevType = t.type;
-    }
+    return gscSubBodyEnd(unit(), from, lines);
 }
 
 // ---------------------------------------------------------------- insert

@@ -1626,16 +1626,7 @@ struct TGridCalc::SubRun {
         const int line = c.line;
         c.steps = w.steps;
         c.readerOnBody();
-        c.line = base + s.lines;
-        if (s.flow == 4) {
-            makeLabel(s);
-            stamp = c.keywordStamp;
-            body->keywords = stamp;
-        } else {
-            labelOf(s);
-            c.line = base + s.nextLines;
-            c.pendingEvents(true);
-        }
+        skippedLabel(s);
         c.line = line;
         c.steps = steps;
     }
@@ -1788,16 +1779,23 @@ struct TGridCalc::SubRun {
                 labelsSkipped(s.elsePart, 0);
                 continue;
             }
-            c.line = base + s.lines;
-            if (s.flow == 4) {
-                makeLabel(s);
-                stamp = c.keywordStamp;
-                body->keywords = stamp;
-            } else {
-                labelOf(s);
-                c.line = base + s.nextLines; // the symbol after it has been read
-                c.pendingEvents(true);
-            }
+            skippedLabel(s);
+        }
+    }
+
+    // a label read skipping is still made, and a goto read skipping still looks its label up
+    // and takes a close request
+    void skippedLabel(const Stmt& s)
+    {
+        c.line = base + s.lines;
+        if (s.flow == 4) {
+            makeLabel(s);
+            stamp = c.keywordStamp;
+            body->keywords = stamp;
+        } else {
+            labelOf(s);
+            c.line = base + s.nextLines; // the symbol after it has been read
+            c.pendingEvents(true);
         }
     }
 

@@ -240,32 +240,6 @@ struct TGridCalc::SubBuild::Builder {
 
     static constexpr int kTop = 6; // the script's own level: the list ends with the text
 
-    // The pass over a Sub's body up to "End Sub" from `from`, as the reader's subBodyEnd makes
-    // it: where it ends (-1: the text ends first) and the line ends it passes.
-    int subBodyEnd(int from, int& lines) const
-    {
-        int p = from;
-        bool afterEnd = false; // the token before is the name "End"
-        for (;;) {
-            if (p >= n)
-                return -1;
-            const int before = p;
-            const GscToken& t = u.tokenAt(p);
-            p = t.end;
-            if (p == before)
-                ++p;
-            if (t.type == stDelimiter && (t.sym == QLatin1String("\r\n") || t.sym == QLatin1String("\n")))
-                ++lines;
-            if (t.type != stName) {
-                afterEnd = false;
-                continue;
-            }
-            if (afterEnd && t.sym.compare(QLatin1String("Sub"), Qt::CaseInsensitive) == 0)
-                return p;
-            afterEnd = t.sym.compare(QLatin1String("End"), Qt::CaseInsensitive) == 0;
-        }
-    }
-
     // "sub name(…) … end sub": declared by the compiled body as the reader declares it; read
     // skipped, one step passing over the body. Where reading it fails (a name that is none, a
     // wrong header, no "end sub") the reader reads it.
@@ -288,7 +262,7 @@ struct TGridCalc::SubBuild::Builder {
         if (why)
             return false;
         int bodyLines = 0;
-        const int end = subBodyEnd(nm.end, bodyLines);
+        const int end = gscSubBodyEnd(u, nm.end, bodyLines);
         if (end < 0)
             return false;
         auto d = std::make_shared<SubDef>();
