@@ -35,6 +35,14 @@ TEST(LoopHeaders, CommentLinesInPasses)
          "", "6行目 : エラー：q は未定義です", "", "6行目 : エラー：q は未定義です"},
         {false, 64, 100000000, "s = 0\r\nfor i = 1 to 3\r\n// the pass ends with an error\r\ns = s + i / (i - 2)\r\nnext\r\ns\r\n",
          "", "5行目 : ゼロ除算エラー", "", "5行目 : ゼロ除算エラー"},
+        {false, 64, 100000000, "for i = 1 to 3\r\nq = i * 2\r\n// the value a loop last in the text leaves\r\nnext",
+         "2|integer", "", "2|integer", ""},
+        {false, 64, 100000000, "k = 0\r\nwhile k < 3\r\n// first\r\nk = k + 1\r\nwend",
+         "0|double", "", "0|double", ""},
+        {false, 64, 100000000, "for i = 1 to 4\r\nq = i * 5\r\n// the error names the comment's line\r\nq = 'a'\r\n// read before the error\r\nnext",
+         "", "5行目 : q double に stringは 代入できません", "", "5行目 : q double に stringは 代入できません"},
+        {false, 64, 100000000, "for i = 1 to 4\r\nq = i * 5\r\nif i = 2 then exit\r\n// read skipped\r\nq = 7\r\n// read skipped\r\nnext\r\n",
+         "7|integer", "", "7|integer", ""},
     });
 }
 
