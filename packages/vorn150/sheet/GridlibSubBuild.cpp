@@ -619,7 +619,7 @@ struct TGridCalc::SubBuild::Builder {
                 || (assign ? !p.isAssign : p.kind != Stmt::Expr)) {
                 // a sign or not first: the statement is the expression
                 const GscToken& f = u.tokenAt(from);
-                if (assign || !(f.sym == QLatin1String("-") || isOp(f, "not")))
+                if (assign || !(f.sym == QLatin1String("-") || f.sym == QLatin1String("+") || isOp(f, "not")))
                     return nullptr;
                 Stmt* e = cond(from, st.lines);
                 if (e)

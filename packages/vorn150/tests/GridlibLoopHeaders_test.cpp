@@ -78,6 +78,12 @@ TEST(LoopHeaders, ConditionsOnALaterLineAndSignsInForParts)
          "6,4|string", "", "6,4|string", ""},
         {false, 64, 100000000, "s = 0\r\nfor i = 5 to 1 step - 2\r\ns = s + i\r\nnext\r\ns & ',' & i\r\n",
          "9,-1|string", "", "9,-1|string", ""},
+        {false, 64, 100000000, "s = 0\r\nfor i = +1 to +3 step +1\r\ns = s + i\r\nnext\r\ns & ',' & i",
+         "6,4|string", "", "6,4|string", ""},
+        {false, 64, 100000000, "n = 2\r\ns = 0\r\nfor i = 3 to +n step - 1\r\ns = s & i\r\nnext\r\ns & ',' & i",
+         "", "5行目 : s integer に stringは 代入できません", "", "5行目 : s integer に stringは 代入できません"},
+        {false, 64, 100000000, "s = 0\r\nfor i = 1 to +q\r\ns = s + i\r\nnext\r\ns\r\n",
+         "", "2行目 : エラー：q は未定義です", "", "2行目 : エラー：q は未定義です"},
     });
 }
 
