@@ -117,6 +117,20 @@ TEST(LoopHeaders, InSubBodies)
     });
 }
 
+TEST(LoopHeaders, PassesTheReaderGoesOnWith)
+{
+    // a while whose body has a statement only the reader follows runs its condition and passes
+    // compiled up to it: continues, exits, a goto out of a pass, an error in one
+    runTwoRunCases({
+        {false, 64, 100000000, "k = 0\r\nx = 0\r\nwhile k < 30\r\nk = k + 1\r\nif k mod 2 = 0 then continue\r\nif k > 9 then exit\r\nx = x + k +\r\n1\r\nwend\r\nk & ',' & x",
+         "11,30|string", "", "11,30|string", ""},
+        {false, 64, 100000000, "c = 0\r\nk = 0\r\nx = 0\r\nlabel top\r\nc = c + 1\r\nwhile k < 3\r\nk = k + 1\r\nif c < 3 then goto top\r\nx = x +\r\n1\r\nwend\r\nk & x & c",
+         "313|string", "", "313|string", ""},
+        {false, 64, 100000000, "k = 0\r\nwhile\r\nk < 4\r\nk = k + 1\r\nif k = 3 then x = 1 / (k - 3)\r\nx = k +\r\n1\r\nwend\r\nx\r\n",
+         "", "6行目 : ゼロ除算エラー", "", "6行目 : ゼロ除算エラー"},
+    });
+}
+
 TEST(LoopHeaders, StepAndPassLimits)
 {
     // empty bodies, comment lines and later conditions count a step each as the reader counts
