@@ -629,8 +629,8 @@ bool TGridCalc::buildLoop(GscLoop& loop, int body, const char* closing)
         st.at = at;
         st.lines = lines;
         if (commentAt(at)) {
-            // a comment: an empty operand, the expression going on with the symbol after it
-            // unless that is a name, which no operator is, or another comment
+            // a comment is read as an empty operand: the expression goes on with the symbol
+            // after it unless that is another comment or a name no operator is written as
             const int e = lineRest(t->end);
             int nx = e;
             while (nx < n && u.tokenAt(nx).kind == GscToken::LineEnd)

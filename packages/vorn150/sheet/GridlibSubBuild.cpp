@@ -731,9 +731,10 @@ struct TGridCalc::SubBuild::Builder {
             const bool handed = !st.thenPart.empty() && st.thenPart.back().nextAt < 0
                 && (st.thenPart.back().kind == Stmt::Reader || st.thenPart.back().kind == Stmt::Loop);
             st.useBody = st.useBody && handed;
-            // a for whose passes end at a statement the reader goes on from still runs its
-            // passes itself: a goto out of one leaves it pending as the reader would
-            if (st.useBody && isFor)
+            // a for or while whose passes end at a statement the reader goes on from still
+            // runs its passes itself: a goto out of one leaves it pending as the reader would
+            // (a do's closing word and what it reads are not known)
+            if (st.useBody && !isDo)
                 ownControl(st, t, hd, termAt, termLines);
             return true;
         }
@@ -803,7 +804,7 @@ struct TGridCalc::SubBuild::Builder {
                 || (assign ? !p.isAssign : p.kind != Stmt::Expr)) {
                 // a sign or not first: the statement is the expression
                 const GscToken& f = u.tokenAt(from);
-                if (assign || !(f.sym == QLatin1String("-") || isOp(f, "not")))
+                if (assign || !(f.sym == QLatin1String("-") || f.sym == QLatin1String("+") || isOp(f, "not")))
                     return nullptr;
                 Stmt* e = cond(from, st.lines);
                 if (e)

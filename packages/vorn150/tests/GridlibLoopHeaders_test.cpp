@@ -35,6 +35,14 @@ TEST(LoopHeaders, CommentLinesInPasses)
          "", "6行目 : エラー：q は未定義です", "", "6行目 : エラー：q は未定義です"},
         {false, 64, 100000000, "s = 0\r\nfor i = 1 to 3\r\n// the pass ends with an error\r\ns = s + i / (i - 2)\r\nnext\r\ns\r\n",
          "", "5行目 : ゼロ除算エラー", "", "5行目 : ゼロ除算エラー"},
+        {false, 64, 100000000, "for i = 1 to 3\r\nq = i * 2\r\n// the value a loop last in the text leaves\r\nnext",
+         "2|integer", "", "2|integer", ""},
+        {false, 64, 100000000, "k = 0\r\nwhile k < 3\r\n// first\r\nk = k + 1\r\nwend",
+         "0|double", "", "0|double", ""},
+        {false, 64, 100000000, "for i = 1 to 4\r\nq = i * 5\r\n// the error names the comment's line\r\nq = 'a'\r\n// read before the error\r\nnext",
+         "", "5行目 : q double に stringは 代入できません", "", "5行目 : q double に stringは 代入できません"},
+        {false, 64, 100000000, "for i = 1 to 4\r\nq = i * 5\r\nif i = 2 then exit\r\n// read skipped\r\nq = 7\r\n// read skipped\r\nnext\r\n",
+         "7|integer", "", "7|integer", ""},
     });
 }
 
@@ -70,6 +78,12 @@ TEST(LoopHeaders, ConditionsOnALaterLineAndSignsInForParts)
          "6,4|string", "", "6,4|string", ""},
         {false, 64, 100000000, "s = 0\r\nfor i = 5 to 1 step - 2\r\ns = s + i\r\nnext\r\ns & ',' & i\r\n",
          "9,-1|string", "", "9,-1|string", ""},
+        {false, 64, 100000000, "s = 0\r\nfor i = +1 to +3 step +1\r\ns = s + i\r\nnext\r\ns & ',' & i",
+         "6,4|string", "", "6,4|string", ""},
+        {false, 64, 100000000, "n = 2\r\ns = 0\r\nfor i = 3 to +n step - 1\r\ns = s & i\r\nnext\r\ns & ',' & i",
+         "", "5行目 : s integer に stringは 代入できません", "", "5行目 : s integer に stringは 代入できません"},
+        {false, 64, 100000000, "s = 0\r\nfor i = 1 to +q\r\ns = s + i\r\nnext\r\ns\r\n",
+         "", "2行目 : エラー：q は未定義です", "", "2行目 : エラー：q は未定義です"},
     });
 }
 
@@ -100,6 +114,20 @@ TEST(LoopHeaders, InSubBodies)
          "", "4行目 : エラー：q は未定義です", "", "4行目 : エラー：q は未定義です"},
         {false, 64, 100000000, "sub f(n As Variant)\r\nfor i = 1 to 3\r\nnext\r\nk = 0\r\nwhile k < 3\r\nk = k + 1\r\nwend\r\ndo\r\nk = k + 1\r\nloop until k > 5\r\nreturn i & ',' & k\r\nend sub\r\nf(1)\r\n",
          "4,6|string", "", "4,6|string", ""},
+    });
+}
+
+TEST(LoopHeaders, PassesTheReaderGoesOnWith)
+{
+    // a while whose body has a statement only the reader follows runs its condition and passes
+    // compiled up to it: continues, exits, a goto out of a pass, an error in one
+    runTwoRunCases({
+        {false, 64, 100000000, "k = 0\r\nx = 0\r\nwhile k < 30\r\nk = k + 1\r\nif k mod 2 = 0 then continue\r\nif k > 9 then exit\r\nx = x + k +\r\n1\r\nwend\r\nk & ',' & x",
+         "11,30|string", "", "11,30|string", ""},
+        {false, 64, 100000000, "c = 0\r\nk = 0\r\nx = 0\r\nlabel top\r\nc = c + 1\r\nwhile k < 3\r\nk = k + 1\r\nif c < 3 then goto top\r\nx = x +\r\n1\r\nwend\r\nk & x & c",
+         "313|string", "", "313|string", ""},
+        {false, 64, 100000000, "k = 0\r\nwhile\r\nk < 4\r\nk = k + 1\r\nif k = 3 then x = 1 / (k - 3)\r\nx = k +\r\n1\r\nwend\r\nx\r\n",
+         "", "6行目 : ゼロ除算エラー", "", "6行目 : ゼロ除算エラー"},
     });
 }
 
