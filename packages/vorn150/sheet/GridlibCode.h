@@ -296,6 +296,13 @@ public:
     std::unordered_map<int, std::shared_ptr<GscExpr>> memberExprs;
     // Chains written to, "a.b(1).c = …", by their first symbol (GridlibMemberCode.cpp).
     std::unordered_map<int, std::shared_ptr<GscExpr>> targetChains;
+    // Expressions read with the grid's properties among their names as chains, by their first
+    // symbol, with the names so read (GridlibMemberCode.cpp).
+    struct PropExpr {
+        std::vector<QString> names;
+        std::shared_ptr<GscExpr> x;
+    };
+    std::unordered_map<int, PropExpr> propExprs;
 
 private:
     const GscToken& lex(int pos);
@@ -416,6 +423,9 @@ bool gscParseExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, Gs
 bool gscParseCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // The same with member chains and indexed names (GridlibMemberCode.cpp); false unless it holds one.
 bool gscParseMemberExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+// The same with each of names (folded) read as a chain of that name alone where it stands alone.
+bool gscParsePropExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, const std::vector<QString>& names,
+                      GscExpr& x);
 // Calls and member chains together (GridlibCall.cpp): a name followed by "(" is a call.
 bool gscParseCallChainExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // The same, a list after its last call allowed (GscExpr::indexedCall).

@@ -9,6 +9,7 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -106,6 +107,34 @@ std::shared_ptr<GscExpr> TGridCalc::targetChainAt(int at)
     }
     targetChain = slot.get();
     return slot->ok ? slot : nullptr;
+}
+
+std::shared_ptr<GscExpr> TGridCalc::propExprAt(int at, const GscExpr& plain)
+{
+    // A grid's property read by its name alone, "ROWCOUNT + 1", is read as the chain of that
+    // name: the names that are properties as the scope stands now, each read so where it stands
+    if (plain.names.empty() || !plain.chains.empty() || !plain.calls.empty() || !plain.bare.empty()
+        || !plain.ranges.empty())
+        return nullptr;
+    std::vector<QString> props;
+    for (const GscName& nm : plain.names) {
+        const TSymbol* e = getvarFolded(nm.name, nm.folded, -1);
+        if (e && e->type == symVariable && e->valtype != symItem && gridProps.contains(e)
+            && std::find(props.begin(), props.end(), nm.folded) == props.end())
+            props.push_back(nm.folded);
+    }
+    if (props.empty())
+        return nullptr;
+    GscUnit::PropExpr& slot = unit().propExprs[at];
+    if (!slot.x || slot.x->keywords != keywordStamp || slot.names != props) {
+        auto x = std::make_shared<GscExpr>();
+        if (!gscParsePropExpr(unit(), at, &TGridCalc::keywordOf, this, props, *x) || x->endPos != plain.endPos)
+            x->ok = false;
+        x->keywords = keywordStamp;
+        slot.names = std::move(props);
+        slot.x = std::move(x);
+    }
+    return slot.x->ok ? slot.x : nullptr;
 }
 
 bool TGridCalc::bindChains(GscExpr& x)

@@ -732,8 +732,13 @@ bool TGridCalc::compiledMemberStatement()
     if (compiledChainAssign())
         return true;
     // a statement led by a chain, "SHEETS.ADD('A')" or "g.ROWDEL(2, 1) + 1": the reader reads
-    // the chain as the statement's first operand and the expression goes on from its value
-    const std::shared_ptr<GscExpr> x = memberExprAt(sympos);
+    // the chain as the statement's first operand and the expression goes on from its value; so
+    // too a grid's property read by its name, "ROWCOUNT & ',' & n"
+    std::shared_ptr<GscExpr> x = memberExprAt(sympos);
+    if (!x) {
+        if (const GscExpr* plain = compiledExprWithRanges(sympos))
+            x = propExprAt(sympos, *plain);
+    }
     if (!x || symtype != x->firstType || pos != x->firstEnd || nesting + 1 + x->nest > kNestLimit)
         return false;
     // the chain read first (chains inside its lists are finished before it)
@@ -817,8 +822,17 @@ bool TGridCalc::compiledAssign()
         return false;
     NameEntries held;
     TSymbol** entries = held.of(*x);
-    if ((chained && !bindChains(*x)) || !bindNamesWithItems(*x, entries))
-        return false;
+    if ((chained && !bindChains(*x)) || !bindNamesWithItems(*x, entries)) {
+        // a grid's property among the names, "r = ROWCOUNT + 1": read as the chain of its name
+        if (chained || !(chained = propExprAt(a->exprStart, *x)))
+            return false;
+        x = chained.get();
+        if (nesting + 1 + x->nest > kNestLimit)
+            return false;
+        entries = held.of(*x);
+        if (!bindChains(*x) || !bindNamesWithItems(*x, entries))
+            return false;
+    }
     // no entry: the value is computed first, then the name declared from it as the reader does
     QString declared;
     ownContext();
