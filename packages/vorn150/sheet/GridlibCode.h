@@ -300,6 +300,7 @@ public:
     // symbol, with the names so read (GridlibMemberCode.cpp).
     struct PropExpr {
         std::vector<QString> names;
+        bool target = false; // read as an assignment's target
         std::shared_ptr<GscExpr> x;
     };
     std::unordered_map<int, PropExpr> propExprs;
@@ -431,7 +432,9 @@ bool gscParseCallChainExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void*
 // The same, a list after its last call allowed (GscExpr::indexedCall).
 bool gscParseIndexedCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // A chain followed by "=" on its line: the chain alone, its root the chain's node.
-bool gscParseTargetChain(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+// asChains: names (folded) read as a chain of that name alone, a grid's property as the target
+bool gscParseTargetChain(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x,
+                         const std::vector<QString>* asChains = nullptr);
 // Reads "name = expression" at pos; false when it is anything else.
 bool gscParseAssign(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscAssign& a);
 

@@ -111,10 +111,10 @@ std::shared_ptr<GscExpr> TGridCalc::targetChainAt(int at)
 
 std::shared_ptr<GscExpr> TGridCalc::propExprAt(int at, const GscExpr& plain)
 {
-    // A grid's property read by its name alone, "ROWCOUNT + 1", is read as the chain of that
-    // name: the names that are properties as the scope stands now, each read so where it stands
-    if (plain.names.empty() || !plain.chains.empty() || !plain.calls.empty() || !plain.bare.empty()
-        || !plain.ranges.empty())
+    // A grid's property read by its name alone, "ROWCOUNT + 1", "g.NAME & ROWCOUNT", is read as
+    // the chain of that name: the names that are properties as the scope stands now, each read
+    // so where it stands
+    if (plain.names.empty() || !plain.calls.empty() || !plain.bare.empty() || !plain.ranges.empty())
         return nullptr;
     std::vector<QString> props;
     for (const GscName& nm : plain.names) {
@@ -126,14 +126,43 @@ std::shared_ptr<GscExpr> TGridCalc::propExprAt(int at, const GscExpr& plain)
     if (props.empty())
         return nullptr;
     GscUnit::PropExpr& slot = unit().propExprs[at];
-    if (!slot.x || slot.x->keywords != keywordStamp || slot.names != props) {
+    if (!slot.x || slot.x->keywords != keywordStamp || slot.names != props || slot.target) {
         auto x = std::make_shared<GscExpr>();
         if (!gscParsePropExpr(unit(), at, &TGridCalc::keywordOf, this, props, *x) || x->endPos != plain.endPos)
             x->ok = false;
         x->keywords = keywordStamp;
         slot.names = std::move(props);
+        slot.target = false;
         slot.x = std::move(x);
     }
+    return slot.x->ok ? slot.x : nullptr;
+}
+
+std::shared_ptr<GscExpr> TGridCalc::propTargetAt(int at)
+{
+    // "ROWCOUNT = v": the property assigned to, read first as the chain of its name
+    if (at < 0 || at >= text.size())
+        return nullptr;
+    const GscToken& t = unit().tokenAt(at);
+    if (t.kind != GscToken::Name)
+        return nullptr;
+    const TSymbol* e = getvarFolded(t.sym, t.folded, -1);
+    if (!(e && e->type == symVariable && e->valtype != symItem && gridProps.contains(e)))
+        return nullptr;
+    GscUnit::PropExpr& slot = unit().propExprs[at];
+    if (!slot.x || slot.x->keywords != keywordStamp || slot.names.size() != 1 || slot.names[0] != t.folded
+        || !slot.target) {
+        auto x = std::make_shared<GscExpr>();
+        slot.names.assign(1, t.folded);
+        if (!gscParseTargetChain(unit(), at, &TGridCalc::keywordOf, this, *x, &slot.names))
+            x->ok = false;
+        else if (lineHoldsInport(text, x->chains[0].end))
+            x->ok = false; // as targetChainAt leaves it to the reader
+        x->keywords = keywordStamp;
+        slot.target = true;
+        slot.x = std::move(x);
+    }
+    targetChain = slot.x.get();
     return slot.x->ok ? slot.x : nullptr;
 }
 

@@ -785,11 +785,13 @@ bool gscParseIndexedCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, voi
         || std::any_of(x.calls.begin(), x.calls.end(), [](const GscCall& c) { return c.listed; });
 }
 
-bool gscParseTargetChain(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+bool gscParseTargetChain(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x,
+                         const std::vector<QString>* asChains)
 {
     x = GscExpr();
     Reader r(unit, keywordOf, calc, x);
     r.chains = true;
+    r.asChains = asChains;
     if (pos < 0 || pos >= unit.text.size() || !r.read(pos) || r.lineBefore || r.type != stName || !r.name)
         return false;
     x.firstType = r.type;

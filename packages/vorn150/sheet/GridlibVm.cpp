@@ -664,7 +664,9 @@ bool TGridCalc::compiledChainAssign()
 {
     // "c.TEXT = v", "s(2) = v": the target as the reader leaves it, then its "=" and the value,
     // assigned as the reader assigns it
-    const std::shared_ptr<GscExpr> x = targetChainAt(sympos);
+    std::shared_ptr<GscExpr> x = targetChainAt(sympos);
+    if (!x)
+        x = propTargetAt(sympos);
     if (!x || symtype != x->firstType || pos != x->firstEnd || nesting + 1 + x->nest > kNestLimit)
         return false;
     const GscChain& ch = x->chains[0];
@@ -739,19 +741,30 @@ bool TGridCalc::compiledMemberStatement()
         if (const GscExpr* plain = compiledExprWithRanges(sympos))
             x = propExprAt(sympos, *plain);
     }
-    if (!x || symtype != x->firstType || pos != x->firstEnd || nesting + 1 + x->nest > kNestLimit)
-        return false;
-    // the chain read first (chains inside its lists are finished before it)
-    const GscChain* lead = nullptr;
-    for (const GscChain& ch : x->chains)
-        if (ch.links[0].nameEnd == x->firstEnd)
-            lead = &ch;
-    if (!lead || gscode::charAt(text, lead->end) == QLatin1Char('='))
+    auto usable = [&](const GscExpr& e) {
+        if (symtype != e.firstType || pos != e.firstEnd || nesting + 1 + e.nest > kNestLimit)
+            return false;
+        // the chain read first (chains inside its lists are finished before it)
+        const GscChain* lead = nullptr;
+        for (const GscChain& ch : e.chains)
+            if (ch.links[0].nameEnd == e.firstEnd)
+                lead = &ch;
+        return lead && gscode::charAt(text, lead->end) != QLatin1Char('=');
+    };
+    if (!x || !usable(*x))
         return false;
     NameEntries held;
     TSymbol** entries = held.of(*x);
-    if (!bindChains(*x) || !bindNames(*x, entries))
-        return false;
+    if (!bindChains(*x) || !bindNames(*x, entries)) {
+        // a grid's property among the names after the chain, "g.NAME & ROWCOUNT"
+        std::shared_ptr<GscExpr> p = propExprAt(sympos, *x);
+        if (!p || p == x || !usable(*p))
+            return false;
+        x = std::move(p);
+        entries = held.of(*x);
+        if (!bindChains(*x) || !bindNames(*x, entries))
+            return false;
+    }
     memberBase = nesting;
     GscValue v = evalNode(*x, x->root, entries, x->literals.data());
     lastNameRead(*x, entries);
@@ -824,8 +837,10 @@ bool TGridCalc::compiledAssign()
     TSymbol** entries = held.of(*x);
     if ((chained && !bindChains(*x)) || !bindNamesWithItems(*x, entries)) {
         // a grid's property among the names, "r = ROWCOUNT + 1": read as the chain of its name
-        if (chained || !(chained = propExprAt(a->exprStart, *x)))
+        std::shared_ptr<GscExpr> p = propExprAt(a->exprStart, *x);
+        if (!p || p.get() == x)
             return false;
+        chained = std::move(p);
         x = chained.get();
         if (nesting + 1 + x->nest > kNestLimit)
             return false;

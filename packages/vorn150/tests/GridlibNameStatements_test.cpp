@@ -1,6 +1,7 @@
 // Name-led statements reading the grid's properties by their names alone ("r = ROWCOUNT + 1",
-// "ROWCOUNT & ',' & n"): at the top, in Subs, in loops' passes and read skipped; their errors and
-// the lines they name, the step and nesting limits, and a second run in the same interpreter.
+// "ROWCOUNT & ',' & n", "ROWCOUNT = n", "x = g.NAME & ROWCOUNT"): at the top, in Subs, in loops'
+// passes and read skipped; their errors and the lines they name, the step and nesting limits,
+// and a second run in the same interpreter.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,36 @@ const std::vector<TwoRunCase> kErrors = {
          "", "2行目 : エラー：zz は未定義です", "", "2行目 : エラー：zz は未定義です"},
 };
 
+const std::vector<TwoRunCase> kTargets = {
+        // properties assigned to at the top, folded, from values of each type
+        {false, 64, 20000, "ROWCOUNT = 4\r\ncolcount = COLCOUNT + 1\r\nNAME = 'q' & ROWCOUNT\r\nINDEX = 3\r\nSELF.ROWCOUNT & COLCOUNT & NAME & INDEX",
+         "45q40|string", "", "46q40|string", ""},
+        // in a Sub and its loop, the sheet read back through a chain
+        {false, 64, 20000, "sub f(n As Integer)\r\nfor i = 1 to n\r\nROWCOUNT = ROWCOUNT + i\r\nnext\r\nreturn SELF.ROWCOUNT\r\nend sub\r\nf(3)",
+         "9|integer", "", "9|integer", ""},
+        // a text given to a number property, and a number to the sheet
+        {false, 64, 20000, "ROWCOUNT = 'x'",
+         "", "1行目 : ROWCOUNT integer に stringは 代入できません", "", "1行目 : ROWCOUNT integer に stringは 代入できません"},
+        // and the sheet given a number on its line
+        {false, 64, 20000, "a = 1\r\nSELF = 2",
+         "", "2行目 : SELF grid に integerは 代入できません", "", "2行目 : SELF grid に integerは 代入できません"},
+        // in a one-line if and read skipped
+        {false, 64, 20000, "if 1 then COLCOUNT = 2 else ROWCOUNT = 3\r\nif 0 then ROWCOUNT = 9\r\nROWCOUNT & COLCOUNT",
+         "92|string", "", "92|string", ""},
+};
+
+const std::vector<TwoRunCase> kWithChains = {
+        // chains and properties alone in one value, at the top and in a Sub
+        {false, 64, 20000, "g = SELF\r\nx = g.NAME & ROWCOUNT\r\ny = SELF.CELL(1, ROWCOUNT - 7) & COLCOUNT\r\nsub f(k As Integer)\r\nreturn SELF.COLCOUNT * k + ROWCOUNT\r\nend sub\r\nx & y & f(2)",
+         "9x417|string", "", "9x417|string", ""},
+        // a statement led by a chain with a property after it, as the script's value
+        {false, 64, 20000, "g = SELF\r\ng.ROWCOUNT & NAME & COLCOUNT",
+         "94|string", "", "94|string", ""},
+        // an undefined name after both: its line
+        {false, 64, 20000, "g = SELF\r\nx = 1\r\nx = g.NAME & ROWCOUNT & nope",
+         "", "3行目 : エラー：nope は未定義です", "", "3行目 : エラー：nope は未定義です"},
+};
+
 const char* const kStepScript =
     "t = 0\r\nfor i = 1 to 50\r\nt = t + ROWCOUNT * i\r\nu = COLCOUNT & i\r\nnext\r\nt";
 
@@ -112,6 +143,16 @@ TEST(NameStatements, PropertiesReadSkipped)
 TEST(NameStatements, ErrorsAndTheirLines)
 {
     runTwoRunCases(kErrors);
+}
+
+TEST(NameStatements, PropertiesAssignedTo)
+{
+    runTwoRunCases(kTargets);
+}
+
+TEST(NameStatements, PropertiesBesideChains)
+{
+    runTwoRunCases(kWithChains);
 }
 
 TEST(NameStatements, StepLimitInThePasses)
