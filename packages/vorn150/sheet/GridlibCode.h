@@ -296,14 +296,14 @@ public:
     std::unordered_map<int, std::shared_ptr<GscExpr>> memberExprs;
     // Chains written to, "a.b(1).c = …", by their first symbol (GridlibMemberCode.cpp).
     std::unordered_map<int, std::shared_ptr<GscExpr>> targetChains;
-    // Expressions read with the grid's properties among their names as chains, by their first
-    // symbol, with the names so read (GridlibMemberCode.cpp).
+    // Expressions read with the grid's properties among their names as chains, and properties
+    // assigned to, by their first symbol, with the names so read (GridlibMemberCode.cpp).
     struct PropExpr {
         std::vector<QString> names;
-        bool target = false; // read as an assignment's target
         std::shared_ptr<GscExpr> x;
+        GscSeen seen; // the scope the names were last found properties in
     };
-    std::unordered_map<int, PropExpr> propExprs;
+    std::unordered_map<int, PropExpr> propExprs, propTargets;
 
 private:
     const GscToken& lex(int pos);
