@@ -48,7 +48,7 @@ const std::vector<TwoRunCase> kLoops = {
 };
 
 const std::vector<TwoRunCase> kSkipped = {
-        // read skipped in an if's parts and a loop of no passes: the value held after them
+        // read skipped in an if's branches and a loop of no passes: the value held after them
         {false, 64, 20000, "if 0 then\r\nr = ROWCOUNT + 1\r\nelse\r\nq = COLCOUNT + 1\r\nend\r\nfor i = 1 to 0\r\nr = ROWCOUNT + i\r\nnext\r\nif 1 then q = q + 1 else r = INDEX + 2\r\nq",
          "6|double", "", "6|double", ""},
         // a block read skipped holding a property statement
