@@ -1236,3 +1236,44 @@ void BM_LuaListsInSubLoop(benchmark::State& state)
 }
 BENCHMARK(BM_LuaListsInSubLoop)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
+
+// ---------------------------------------------------------------- the sheet's properties by name
+
+namespace {
+// a Sub's loop reading the sheet's properties by their names alone, in a value, beside a chain
+// and as a target
+const char* kPropsInSubLoop =
+    "sub f(n As Variant)\r\n"
+    "t = 0\r\n"
+    "for i = 1 to n\r\n"
+    "t = t + ROWCOUNT * 2\r\n"
+    "w = SELF.COLCOUNT + ROWCOUNT\r\n"
+    "COLCOUNT = w - ROWCOUNT\r\n"
+    "next\r\n"
+    "return t & w\r\n"
+    "end sub\r\n"
+    "f(20000)";
+const char* kPropsInSubLoopLua =
+    "local t0 = os.clock()\n"
+    "local sheet = {rows = 10, cols = 3}\n"
+    "local function f(n)\n"
+    "  local t, w = 0, 0\n"
+    "  for i = 1, n do\n"
+    "    t = t + sheet.rows * 2\n"
+    "    w = sheet.cols + sheet.rows\n"
+    "    sheet.cols = w - sheet.rows\n"
+    "  end\n"
+    "  return string.format('%d%d', t, w)\n"
+    "end\n"
+    "local r = f(20000)\n"
+    "print(os.clock() - t0)\n"
+    "print(r)\n";
+
+// range 1: cold, 0: warm
+void BM_LuaPropsInSubLoop(benchmark::State& state)
+{
+    MemGrid g(3, 10);
+    besideLua(state, kPropsInSubLoop, kPropsInSubLoopLua, "40000013", false, &g);
+}
+BENCHMARK(BM_LuaPropsInSubLoop)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+} // namespace

@@ -470,6 +470,8 @@ private:
     // Member chains and indexed names in compiled expressions (GridlibMemberCode.cpp).
     std::shared_ptr<GscExpr> memberExprAt(int at);
     std::shared_ptr<GscExpr> targetChainAt(int at);
+    std::shared_ptr<GscExpr> propExprAt(int at, const GscExpr& plain); // plain's grid properties as chains
+    std::shared_ptr<GscExpr> propTargetAt(int at); // a grid's property assigned to, as a chain
     bool compiledMemberStatement(); // a statement whose first operand is a chain
     bool compiledChainAssign();     // a chain's member or element assigned to
     bool bindChains(GscExpr& x);

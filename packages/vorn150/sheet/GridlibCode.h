@@ -296,6 +296,14 @@ public:
     std::unordered_map<int, std::shared_ptr<GscExpr>> memberExprs;
     // Chains written to, "a.b(1).c = …", by their first symbol (GridlibMemberCode.cpp).
     std::unordered_map<int, std::shared_ptr<GscExpr>> targetChains;
+    // Expressions read with the grid's properties among their names as chains, and properties
+    // assigned to, by their first symbol, with the names so read (GridlibMemberCode.cpp).
+    struct PropExpr {
+        std::vector<QString> names;
+        std::shared_ptr<GscExpr> x;
+        GscSeen seen; // the scope the names were last found properties in
+    };
+    std::unordered_map<int, PropExpr> propExprs, propTargets;
 
 private:
     const GscToken& lex(int pos);
@@ -416,12 +424,17 @@ bool gscParseExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, Gs
 bool gscParseCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // The same with member chains and indexed names (GridlibMemberCode.cpp); false unless it holds one.
 bool gscParseMemberExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+// The same with each of names (folded) read as a chain of that name alone where it stands alone.
+bool gscParsePropExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, const std::vector<QString>& names,
+                      GscExpr& x);
 // Calls and member chains together (GridlibCall.cpp): a name followed by "(" is a call.
 bool gscParseCallChainExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // The same, a list after its last call allowed (GscExpr::indexedCall).
 bool gscParseIndexedCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // A chain followed by "=" on its line: the chain alone, its root the chain's node.
-bool gscParseTargetChain(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+// asChains: names (folded) read as a chain of that name alone, a grid's property as the target
+bool gscParseTargetChain(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x,
+                         const std::vector<QString>* asChains = nullptr);
 // Reads "name = expression" at pos; false when it is anything else.
 bool gscParseAssign(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscAssign& a);
 

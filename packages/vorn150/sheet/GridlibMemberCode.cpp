@@ -9,6 +9,7 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -106,6 +107,72 @@ std::shared_ptr<GscExpr> TGridCalc::targetChainAt(int at)
     }
     targetChain = slot.get();
     return slot->ok ? slot : nullptr;
+}
+
+std::shared_ptr<GscExpr> TGridCalc::propExprAt(int at, const GscExpr& plain)
+{
+    // A grid's property read by its name alone, "ROWCOUNT + 1", "g.NAME & ROWCOUNT", is read as
+    // the chain of that name: the names that are properties as the scope stands now, each read
+    // so where it stands
+    if (plain.names.empty() || !plain.calls.empty() || !plain.bare.empty() || !plain.ranges.empty())
+        return nullptr;
+    GscUnit& u = unit();
+    if (const auto it = u.propExprs.find(at);
+        it != u.propExprs.end() && it->second.x && it->second.x->keywords == keywordStamp && seenHere(it->second.seen))
+        return it->second.x->ok ? it->second.x : nullptr;
+    std::vector<QString> props;
+    for (const GscName& nm : plain.names) {
+        const TSymbol* e = getvarFolded(nm.name, nm.folded, -1);
+        if (e && e->type == symVariable && e->valtype != symItem && gridProps.contains(e)
+            && std::find(props.begin(), props.end(), nm.folded) == props.end())
+            props.push_back(nm.folded);
+    }
+    if (props.empty())
+        return nullptr;
+    GscUnit::PropExpr& slot = u.propExprs[at];
+    if (!slot.x || slot.x->keywords != keywordStamp || slot.names != props) {
+        auto x = std::make_shared<GscExpr>();
+        if (!gscParsePropExpr(u, at, &TGridCalc::keywordOf, this, props, *x) || x->endPos != plain.endPos)
+            x->ok = false;
+        x->keywords = keywordStamp;
+        slot.names = std::move(props);
+        slot.x = std::move(x);
+    }
+    remember(slot.seen, nullptr);
+    return slot.x->ok ? slot.x : nullptr;
+}
+
+std::shared_ptr<GscExpr> TGridCalc::propTargetAt(int at)
+{
+    // "ROWCOUNT = v": the property assigned to, read first as the chain of its name
+    if (at < 0 || at >= text.size())
+        return nullptr;
+    GscUnit& u = unit();
+    const auto it = u.propTargets.find(at);
+    if (it != u.propTargets.end() && it->second.x && it->second.x->keywords == keywordStamp && seenHere(it->second.seen)) {
+        targetChain = it->second.x.get();
+        return it->second.x->ok ? it->second.x : nullptr;
+    }
+    const GscToken& t = u.tokenAt(at);
+    if (t.kind != GscToken::Name)
+        return nullptr;
+    const TSymbol* e = getvarFolded(t.sym, t.folded, -1);
+    if (!(e && e->type == symVariable && e->valtype != symItem && gridProps.contains(e)))
+        return nullptr;
+    GscUnit::PropExpr& slot = u.propTargets[at];
+    if (!slot.x || slot.x->keywords != keywordStamp || slot.names.size() != 1 || slot.names[0] != t.folded) {
+        auto x = std::make_shared<GscExpr>();
+        slot.names.assign(1, t.folded);
+        if (!gscParseTargetChain(unit(), at, &TGridCalc::keywordOf, this, *x, &slot.names))
+            x->ok = false;
+        else if (lineHoldsInport(text, x->chains[0].end))
+            x->ok = false; // as targetChainAt leaves it to the reader
+        x->keywords = keywordStamp;
+        slot.x = std::move(x);
+    }
+    remember(slot.seen, nullptr);
+    targetChain = slot.x.get();
+    return slot.x->ok ? slot.x : nullptr;
 }
 
 bool TGridCalc::bindChains(GscExpr& x)

@@ -448,7 +448,8 @@ public:
                     return -1;
             }
         } else if (type == stName && name && chains && !steps
-                   && (nextChar(name->end) == QLatin1Char('.') || nextChar(name->end) == QLatin1Char('('))) {
+                   && (nextChar(name->end) == QLatin1Char('.') || nextChar(name->end) == QLatin1Char('(')
+                       || (asChains && std::find(asChains->begin(), asChains->end(), name->folded) != asChains->end()))) {
             n = chain();
             if (n < 0)
                 return -1;
@@ -668,6 +669,7 @@ public:
     std::vector<GscSkipStep>* steps = nullptr; // reading a skipped branch: what it does to the value
     bool calls = false; // calls are read as calls
     bool chains = false; // names with members or indexes are read as chains
+    const std::vector<QString>* asChains = nullptr; // and these names alone too (folded)
     bool indexed = false; // a list after the last call, or after a call as an argument, is left to run time
     int argDepth = -1;    // the depth a call's arguments are read at
     int takes = 0;
@@ -710,12 +712,13 @@ namespace {
 // An expression from pos to the symbol after it; with calls, names followed by their
 // arguments are read as calls and the value may stay a variable's or a call's own.
 bool parseExpression(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x, bool calls,
-                     bool chains = false, bool indexed = false)
+                     bool chains = false, bool indexed = false, const std::vector<QString>* asChains = nullptr)
 {
     x = GscExpr();
     Reader r(unit, keywordOf, calc, x);
     r.calls = calls;
     r.chains = chains;
+    r.asChains = asChains;
     r.indexed = indexed;
     if (pos < 0 || pos > unit.text.size() || !r.read(pos) || r.lineBefore)
         return false;
@@ -763,6 +766,12 @@ bool gscParseMemberExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* ca
     return parseExpression(unit, pos, keywordOf, calc, x, false, true);
 }
 
+bool gscParsePropExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, const std::vector<QString>& names,
+                      GscExpr& x)
+{
+    return parseExpression(unit, pos, keywordOf, calc, x, false, true, false, &names);
+}
+
 bool gscParseCallChainExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
     return parseExpression(unit, pos, keywordOf, calc, x, true, true);
@@ -776,11 +785,13 @@ bool gscParseIndexedCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, voi
         || std::any_of(x.calls.begin(), x.calls.end(), [](const GscCall& c) { return c.listed; });
 }
 
-bool gscParseTargetChain(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+bool gscParseTargetChain(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x,
+                         const std::vector<QString>* asChains)
 {
     x = GscExpr();
     Reader r(unit, keywordOf, calc, x);
     r.chains = true;
+    r.asChains = asChains;
     if (pos < 0 || pos >= unit.text.size() || !r.read(pos) || r.lineBefore || r.type != stName || !r.name)
         return false;
     x.firstType = r.type;

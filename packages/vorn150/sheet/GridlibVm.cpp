@@ -664,7 +664,9 @@ bool TGridCalc::compiledChainAssign()
 {
     // "c.TEXT = v", "s(2) = v": the target as the reader leaves it, then its "=" and the value,
     // assigned as the reader assigns it
-    const std::shared_ptr<GscExpr> x = targetChainAt(sympos);
+    std::shared_ptr<GscExpr> x = targetChainAt(sympos);
+    if (!x)
+        x = propTargetAt(sympos);
     if (!x || symtype != x->firstType || pos != x->firstEnd || nesting + 1 + x->nest > kNestLimit)
         return false;
     const GscChain& ch = x->chains[0];
@@ -732,21 +734,37 @@ bool TGridCalc::compiledMemberStatement()
     if (compiledChainAssign())
         return true;
     // a statement led by a chain, "SHEETS.ADD('A')" or "g.ROWDEL(2, 1) + 1": the reader reads
-    // the chain as the statement's first operand and the expression goes on from its value
-    const std::shared_ptr<GscExpr> x = memberExprAt(sympos);
-    if (!x || symtype != x->firstType || pos != x->firstEnd || nesting + 1 + x->nest > kNestLimit)
-        return false;
-    // the chain read first (chains inside its lists are finished before it)
-    const GscChain* lead = nullptr;
-    for (const GscChain& ch : x->chains)
-        if (ch.links[0].nameEnd == x->firstEnd)
-            lead = &ch;
-    if (!lead || gscode::charAt(text, lead->end) == QLatin1Char('='))
+    // the chain as the statement's first operand and the expression goes on from its value; so
+    // too a grid's property read by its name, "ROWCOUNT & ',' & n"
+    std::shared_ptr<GscExpr> x = memberExprAt(sympos);
+    if (!x) {
+        if (const GscExpr* plain = compiledExprWithRanges(sympos))
+            x = propExprAt(sympos, *plain);
+    }
+    auto usable = [&](const GscExpr& e) {
+        if (symtype != e.firstType || pos != e.firstEnd || nesting + 1 + e.nest > kNestLimit)
+            return false;
+        // the chain read first (chains inside its lists are finished before it)
+        const GscChain* lead = nullptr;
+        for (const GscChain& ch : e.chains)
+            if (ch.links[0].nameEnd == e.firstEnd)
+                lead = &ch;
+        return lead && gscode::charAt(text, lead->end) != QLatin1Char('=');
+    };
+    if (!x || !usable(*x))
         return false;
     NameEntries held;
     TSymbol** entries = held.of(*x);
-    if (!bindChains(*x) || !bindNames(*x, entries))
-        return false;
+    if (!bindChains(*x) || !bindNames(*x, entries)) {
+        // a grid's property among the names after the chain, "g.NAME & ROWCOUNT"
+        std::shared_ptr<GscExpr> p = propExprAt(sympos, *x);
+        if (!p || p == x || !usable(*p))
+            return false;
+        x = std::move(p);
+        entries = held.of(*x);
+        if (!bindChains(*x) || !bindNames(*x, entries))
+            return false;
+    }
     memberBase = nesting;
     GscValue v = evalNode(*x, x->root, entries, x->literals.data());
     lastNameRead(*x, entries);
@@ -817,8 +835,19 @@ bool TGridCalc::compiledAssign()
         return false;
     NameEntries held;
     TSymbol** entries = held.of(*x);
-    if ((chained && !bindChains(*x)) || !bindNamesWithItems(*x, entries))
-        return false;
+    if ((chained && !bindChains(*x)) || !bindNamesWithItems(*x, entries)) {
+        // a grid's property among the names, "r = ROWCOUNT + 1": read as the chain of its name
+        std::shared_ptr<GscExpr> p = propExprAt(a->exprStart, *x);
+        if (!p || p.get() == x)
+            return false;
+        chained = std::move(p);
+        x = chained.get();
+        if (nesting + 1 + x->nest > kNestLimit)
+            return false;
+        entries = held.of(*x);
+        if (!bindChains(*x) || !bindNamesWithItems(*x, entries))
+            return false;
+    }
     // no entry: the value is computed first, then the name declared from it as the reader does
     QString declared;
     ownContext();
