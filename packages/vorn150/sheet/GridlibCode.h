@@ -226,7 +226,7 @@ struct GscStep {
         If,     // a one-line if whose then-part is an assignment
         Block,  // a block if whose parts are plain assignments
         Other,  // anything else: the reader runs it
-        Quiet,  // loops: a rem line, a step with nothing computed
+        Quiet,  // loops: a rem or comment line, a step with nothing computed
         Leave,  // loops: a one-line if whose then-part is exit or continue
     };
     Kind kind = Other;
