@@ -473,6 +473,8 @@ private:
     std::shared_ptr<GscExpr> propExprAt(int at, const GscExpr& plain); // plain's grid properties as chains
     std::shared_ptr<GscExpr> propTargetAt(int at); // a grid's property assigned to, as a chain
     bool compiledMemberStatement(); // a statement whose first operand is a chain
+    bool compiledForms(); // the compiled forms a statement not read skipping tries first
+    bool gridProperty(const TSymbol* e) const; // a grid's property, read by its name alone
     bool compiledChainAssign();     // a chain's member or element assigned to
     bool bindChains(GscExpr& x);
     const BuiltinDecl& linkDecl(const GscLink& lk, const TSymbol& fn); // kept with the link

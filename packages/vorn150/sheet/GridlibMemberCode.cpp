@@ -109,6 +109,11 @@ std::shared_ptr<GscExpr> TGridCalc::targetChainAt(int at)
     return slot->ok ? slot : nullptr;
 }
 
+bool TGridCalc::gridProperty(const TSymbol* e) const
+{
+    return e && e->type == symVariable && e->valtype != symItem && gridProps.contains(e);
+}
+
 std::shared_ptr<GscExpr> TGridCalc::propExprAt(int at, const GscExpr& plain)
 {
     // A grid's property read by its name alone, "ROWCOUNT + 1", "g.NAME & ROWCOUNT", is read as
@@ -123,8 +128,7 @@ std::shared_ptr<GscExpr> TGridCalc::propExprAt(int at, const GscExpr& plain)
     std::vector<QString> props;
     for (const GscName& nm : plain.names) {
         const TSymbol* e = getvarFolded(nm.name, nm.folded, -1);
-        if (e && e->type == symVariable && e->valtype != symItem && gridProps.contains(e)
-            && std::find(props.begin(), props.end(), nm.folded) == props.end())
+        if (gridProperty(e) && std::find(props.begin(), props.end(), nm.folded) == props.end())
             props.push_back(nm.folded);
     }
     if (props.empty())
@@ -157,7 +161,7 @@ std::shared_ptr<GscExpr> TGridCalc::propTargetAt(int at)
     if (t.kind != GscToken::Name)
         return nullptr;
     const TSymbol* e = getvarFolded(t.sym, t.folded, -1);
-    if (!(e && e->type == symVariable && e->valtype != symItem && gridProps.contains(e)))
+    if (!gridProperty(e))
         return nullptr;
     GscUnit::PropExpr& slot = u.propTargets[at];
     if (!slot.x || slot.x->keywords != keywordStamp || slot.names.size() != 1 || slot.names[0] != t.folded) {

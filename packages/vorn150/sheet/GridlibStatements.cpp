@@ -263,6 +263,12 @@ void TGridCalc::statementcom()
         error(QStringLiteral("不正な改行"));
 }
 
+bool TGridCalc::compiledForms()
+{
+    // a statement led by a chain is tried last: a call first in a statement parses as a chain too
+    return compiledAssign() || compiledCallAssign() || compiledCallStatement() || compiledMemberStatement();
+}
+
 void TGridCalc::statement()
 {
     countStep();
@@ -275,9 +281,8 @@ void TGridCalc::statement()
         error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     if (SDEBUG == 4)
         Utild::d_messagebox(text.mid(pos), l("%s %d %d", symbol, int(skip), int(exitflag)), 0);
-    // a statement led by a chain is tried last: a call first in a statement parses as a chain too
     if (skip ? compiledSkipAssign()
-             : (compiledAssign() || compiledCallAssign() || compiledCallStatement() || compiledMemberStatement()))
+             : compiledForms())
         return;
 
     const TSymbolType cls = gettype(symtype);

@@ -1286,8 +1286,7 @@ struct TGridCalc::SubRun {
         if (c.nesting > kNestLimit)
             c.error(QStringLiteral("エラー：式の入れ子が深すぎます"));
         // a variable alone is taken by none of the forms: it is read at once
-        if (loneName() || c.compiledAssign() || c.compiledCallAssign() || c.compiledCallStatement()
-            || c.compiledMemberStatement())
+        if (loneName() || c.compiledForms())
             return true;
         --c.steps;
         return false;
@@ -1338,7 +1337,7 @@ struct TGridCalc::SubRun {
     {
         const GscLink& lk = st.x->chains[0].links[0];
         const TSymbol* e = c.getvarFolded(lk.name, lk.folded, -1);
-        return e && e->type == symVariable && e->valtype != symItem && c.gridProps.contains(e);
+        return c.gridProperty(e);
     }
 
     // "return SELF": a name alone on its line read as the reader reads a statement's first
