@@ -175,9 +175,13 @@ bool TGridCalc::sheetBuiltin(const QString& name, const TSymbolTable& argl)
             text = script;
             pos = sympos = 0; // errors in it show the line of the call
             scopeChanged();
-            getsymbol();
-            while (!isend() && !returning && !ending)
-                statement();
+            if (SDEBUG == 4) {
+                getsymbol();
+                while (!isend() && !returning && !ending)
+                    statement();
+            } else {
+                runTopLevel(nullptr, line, false); // compiled as a script's own statements
+            }
         }
         current = saved;
         current.type = *it == fRUN ? symString : current.type;
