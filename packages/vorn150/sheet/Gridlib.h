@@ -453,6 +453,11 @@ private:
     // a built-in taking parameters named bare with no "(" after it, which reading it stops at
     bool bareWithoutList(const GscExpr& x, std::size_t name, const TSymbol& e);
     [[noreturn, gnu::noinline]] void noListAfter(int nameEnd, const TSymbol& fn);
+    // the symbol after a bare name, line ends aside, starts with "(": a Sub found there late reads it
+    bool listAfterBare(const GscExpr& x, std::size_t name);
+    // names the reader reads after a file read in the caller's scope: one found nowhere yet is
+    // looked up where it is read
+    bool bindNamesAfterFile(GscExpr& x, TSymbol** entries);
     // The header of the Sub a call found, kept with the call; null while it has not been read.
     const SubDecl* calledSub(GscCall& cl, const TSymbol& e);
     // A table above the own one (the frame or the caller's) holds an entry of this name.

@@ -456,6 +456,39 @@ bool TGridCalc::bareWithoutList(const GscExpr& x, std::size_t name, const TSymbo
     return !(at < text.size() && u.tokenAt(at).sym.startsWith(QLatin1Char('(')));
 }
 
+bool TGridCalc::listAfterBare(const GscExpr& x, std::size_t name)
+{
+    if (name >= x.bare.size())
+        return false;
+    GscUnit& u = unit();
+    int at = x.bare[name].end;
+    while (at < text.size() && u.tokenAt(at).kind == GscToken::LineEnd)
+        at = u.tokenAt(at).end;
+    return at < text.size() && u.tokenAt(at).sym.startsWith(QLatin1Char('('));
+}
+
+bool TGridCalc::bindNamesAfterFile(GscExpr& x, TSymbol** entries)
+{
+    if (!readsFileHere(x))
+        return bindNamesWithItems(x, entries);
+    // the file may declare it (a variable, a Sub, a label): unboundName tells which as the
+    // reader would; a Sub taking parameters reads its "(" even past line ends, so none may follow
+    gscode::FlagFor items(bareItems, true);
+    for (std::size_t i = 0; i < x.names.size(); ++i) {
+        GscName& nm = x.names[i];
+        TSymbol* e = bindName(nm);
+        if (!e && !x.bare.empty())
+            e = bindBare(x, i);
+        if (!e) {
+            if (getvarFolded(nm.name, nm.folded, -1) || listAfterBare(x, i))
+                return false;
+            e = &unboundEntry;
+        }
+        entries[i] = e;
+    }
+    return true;
+}
+
 void TGridCalc::noListAfter(int nameEnd, const TSymbol& fn)
 {
     // the reader looks for its "(" in the symbol after the name
@@ -736,7 +769,7 @@ bool TGridCalc::compiledCallAssign()
     TSymbol** ents = buf.data();
     const InportScope inport(inportFirst, inportLead);
     inportFirst = true;
-    const bool bound = bindNamesWithItems(x, ents) && bindCalls(x, ents + x.names.size());
+    const bool bound = bindNamesAfterFile(x, ents) && bindCalls(x, ents + x.names.size());
     inportFirst = false;
     // without calls it is what the plain form refused, such as a name alone, passed on whole
     if (!bound || !bindChains(x))
@@ -816,7 +849,7 @@ bool TGridCalc::compiledCallStatement()
     const InportScope inport(inportFirst, inportLead);
     // a statement led by its name, or by a value: the reader reads either's rest as an expression
     inportFirst = named || cls == stValue;
-    const bool bound = bindNamesWithItems(x, ents) && bindCalls(x, ents + x.names.size());
+    const bool bound = bindNamesAfterFile(x, ents) && bindCalls(x, ents + x.names.size());
     inportFirst = false;
     if (!bound || !callsAny(x, ents) || !bindChains(x))
         return false;

@@ -886,7 +886,8 @@ struct TGridCalc::SubRun {
     {
         const GscName& nm = x.names[i];
         const TSymbol* found = c.getvarFolded(nm.name, nm.folded, -1);
-        if ((found && !(x.calls.empty() && c.bareWithoutList(x, i, *found))) || TGridCalc::readsFileHere(x))
+        if ((found && !(x.calls.empty() && c.bareWithoutList(x, i, *found))) || TGridCalc::readsFileHere(x)
+            || c.listAfterBare(x, i))
             return nullptr;
         return &TGridCalc::unboundEntry;
     }

@@ -272,6 +272,10 @@ void TGridCalc::unboundName(const GscExpr& x, int ref, TSymbol* const* entries)
     if (e->type == symFunction && !(ref < int(x.bare.size()) && bindBare(const_cast<GscExpr&>(x), std::size_t(ref)) == e)) {
         if (bareWithoutList(x, std::size_t(ref), *e))
             noListAfter(x.bare[std::size_t(ref)].end, *e);
+        // a Sub taking parameters: its header read, then its "(" looked for (none follows, see
+        // listAfterBare)
+        if (!e->text.isEmpty() && ref < int(x.bare.size()) && subDeclOf(*e)->params.size() > 1)
+            noListAfter(x.bare[std::size_t(ref)].end, *e);
         undefinedName(nm.name);
     }
     const_cast<TSymbol**>(entries)[ref] = e; // the buffer is the binder's own
