@@ -1277,3 +1277,38 @@ void BM_LuaPropsInSubLoop(benchmark::State& state)
 }
 BENCHMARK(BM_LuaPropsInSubLoop)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
+
+// ---------------------------------------------------------------- script files read in the caller's scope
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <utility>
+
+namespace {
+// a Sub's loop reading a file of a few statements, a block if among them, on every pass; beside
+// Lua running the same file on every pass
+const char* kInportStep = "s = s + i\r\nif i mod 3 = 0 then\r\nt = t + 1\r\nelse\r\nu = u + 1\r\nend\r\n";
+const char* kInportStepLua = "s = s + i\nif i % 3 == 0 then\n  t = t + 1\nelse\n  u = u + 1\nend\n";
+
+// range 1: cold, 0: warm
+void BM_LuaInportInSubLoop(benchmark::State& state)
+{
+    static QTemporaryDir dir;
+    static QByteArray script, lua;
+    if (script.isEmpty()) {
+        const QByteArray at = dir.path().toUtf8();
+        for (const auto& [name, body] : {std::pair{"/step.txt", kInportStep}, {"/step.lua", kInportStepLua}}) {
+            QFile f(dir.path() + QLatin1String(name));
+            if (f.open(QIODevice::WriteOnly))
+                f.write(body);
+        }
+        script = "sub f(n As Variant)\r\ns = 0\r\nt = 0\r\nu = 0\r\nfor i = 1 to n\r\nINPORT('" + at
+            + "/step.txt')\r\nnext\r\nreturn s & ' ' & t & ' ' & u\r\nend sub\r\nf(3000)";
+        lua = "local t0 = os.clock()\ns, t, u = 0, 0, 0\nfor k = 1, 3000 do\n  i = k\n  dofile('" + at
+            + "/step.lua')\nend\nlocal r = string.format('%d %d %d', s, t, u)\nprint(os.clock() - t0)\nprint(r)\n";
+    }
+    besideLua(state, script.constData(), lua.constData(), "4501500 1000 2000", false);
+}
+BENCHMARK(BM_LuaInportInSubLoop)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+} // namespace

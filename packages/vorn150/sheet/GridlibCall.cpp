@@ -469,18 +469,17 @@ bool TGridCalc::listAfterBare(const GscExpr& x, std::size_t name)
 
 bool TGridCalc::bindNamesAfterFile(GscExpr& x, TSymbol** entries)
 {
-    if (!readsFileHere(x))
-        return bindNamesWithItems(x, entries);
-    // the file may declare it (a variable, a Sub, a label): unboundName tells which as the
-    // reader would; a Sub taking parameters reads its "(" even past line ends, so none may follow
-    gscode::FlagFor items(bareItems, true);
+    gscode::FlagFor items(bareItems, true); // an item read alone is its entry's value
     for (std::size_t i = 0; i < x.names.size(); ++i) {
         GscName& nm = x.names[i];
         TSymbol* e = bindName(nm);
         if (!e && !x.bare.empty())
             e = bindBare(x, i);
         if (!e) {
-            if (getvarFolded(nm.name, nm.folded, -1) || listAfterBare(x, i))
+            // a file read in the caller's scope may declare it (a variable, a Sub, a label):
+            // unboundName tells which as the reader would; a Sub taking parameters reads its
+            // "(" even past line ends, so none may follow
+            if (!readsFileHere(x) || getvarFolded(nm.name, nm.folded, -1) || listAfterBare(x, i))
                 return false;
             e = &unboundEntry;
         }

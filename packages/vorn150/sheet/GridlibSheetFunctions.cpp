@@ -175,12 +175,17 @@ bool TGridCalc::sheetBuiltin(const QString& name, const TSymbolTable& argl)
             text = script;
             pos = sympos = 0; // errors in it show the line of the call
             scopeChanged();
+            getsymbol();
             if (SDEBUG == 4) {
-                getsymbol();
                 while (!isend() && !returning && !ending)
                     statement();
             } else {
-                runTopLevel(nullptr, line, false); // compiled as a script's own statements
+                // as a formula runs: a first statement not led by a word is cheaper read, the
+                // rest runs as a compiled body
+                if (!isend() && !returning && symtype != symCommand)
+                    statement();
+                if (!isend() && !returning && !ending)
+                    runTopLevel(nullptr, savedLine, true); // its lines counted from the call's
             }
         }
         current = saved;

@@ -21,6 +21,7 @@ protected:
                 {"loop.txt", "s = 0\r\nfor i = 1 to 4\r\ns = s + i\r\nnext\r\nif s > 5 then\r\nt = 'big'\r\nelse\r\nt = 'small'\r\nend\r\n"},
                 {"jump.txt", "k = 0\r\nlabel top\r\nk = k + 1\r\nif k < 3 then goto top\r\n"},
                 {"err3.txt", "e1 = 1\r\ne2 = 2\r\ne3 = e1 + nope\r\n"},
+                {"lead.txt", "\r\nrem note\r\nq = 1 + nope\r\n"},
                 {"retloop.txt", "for i = 1 to 9\r\nif i = 3 then return i * 10\r\nnext\r\nreturn 0\r\n"},
                 {"endif.txt", "if 1 then\r\nend\r\nend\r\nq = 1\r\n"},
                 {"subdef.txt", "sub twice(k As Variant)\r\nreturn k * 2\r\nend sub\r\n"},
@@ -73,6 +74,15 @@ const std::vector<TwoRunCase> kFileStatements = {
          "", "4行目 : エラー：nope は未定義です"},
         {false, 64, 20000,
          "sub f(n As Variant)\r\na = n\r\nINPORT('err3.txt')\r\nreturn a\r\nend sub\r\nx = 1\r\nf(x)",
+         "", "5行目 : エラー：nope は未定義です",
+         "", "5行目 : エラー：nope は未定義です"},
+        // the same after a blank line and a comment
+        {false, 64, 20000,
+         "a = 1\r\nINPORT('lead.txt')\r\na",
+         "", "4行目 : エラー：nope は未定義です",
+         "", "4行目 : エラー：nope は未定義です"},
+        {false, 64, 20000,
+         "sub f(n As Variant)\r\nfor j = 1 to 2\r\nINPORT('lead.txt')\r\nnext\r\nreturn 0\r\nend sub\r\nf(1)",
          "", "5行目 : エラー：nope は未定義です",
          "", "5行目 : エラー：nope は未定義です"},
         // a return from the file's loop returns from the script, or from the Sub around the call
