@@ -179,13 +179,16 @@ bool TGridCalc::sheetBuiltin(const QString& name, const TSymbolTable& argl)
             if (SDEBUG == 4) {
                 while (!isend() && !returning && !ending)
                     statement();
-            } else {
-                // as a formula runs: a first statement not led by a word is cheaper read, the
-                // rest runs as a compiled body
-                if (!isend() && !returning && symtype != symCommand)
+            } else if (!isend() && !returning && !ending) {
+                // a compiled body, its lines counted from the call's; a first statement not led
+                // by a word is cheaper read
+                if (symtype == symCommand || symtype == symBlockEnd) {
+                    runTopLevel(nullptr, savedLine, false);
+                } else {
                     statement();
-                if (!isend() && !returning && !ending)
-                    runTopLevel(nullptr, savedLine, true); // its lines counted from the call's
+                    if (!isend() && !returning && !ending)
+                        runTopLevel(nullptr, savedLine, true);
+                }
             }
         }
         current = saved;
