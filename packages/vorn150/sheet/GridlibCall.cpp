@@ -24,11 +24,14 @@ using gscode::sameText;
 
 constexpr int kNestLimit = 400; // as the reading interpreter counts nesting
 
-// The first operand's file returned or ended: the reader reads the rest of the statement.
-struct InportLeft {};
+// The file of one of the statement's INPORTs returned or ended: the reader reads the rest of the
+// statement from its ")" on.
+struct InportLeft {
+    const GscCall* call;
+};
 
-// While a statement read by the reader is bound, INPORT may be its first operand; the call
-// bound so stays the statement's own while it is computed.
+// While a statement read by the reader is bound, INPORT may be its first operand; the calls
+// bound so stay the statement's own while it is computed.
 struct InportScope {
     bool& first;
     const GscCall*& lead;
@@ -91,6 +94,26 @@ bool callsAny(const GscExpr& x, TSymbol* const* entries)
         if (entries[i]->type == symFunction)
             return true;
     return false;
+}
+
+bool isInport(const GscCall& c) { return c.name.folded == QLatin1String("inport"); }
+
+// cl is one of x's INPORTs from lead, the first of them not reached yet, on
+bool leadInport(const GscExpr& x, const GscCall* lead, const GscCall& cl)
+{
+    const std::less<const GscCall*> before;
+    const GscCall* const b = x.calls.data();
+    const GscCall* const e = b + x.calls.size();
+    return !before(lead, b) && before(lead, e) && !before(&cl, lead) && before(&cl, e) && isInport(cl);
+}
+
+// the INPORT of x after cl; null: none
+const GscCall* nextInport(const GscExpr& x, const GscCall& cl)
+{
+    for (const GscCall *c = &cl + 1, *e = x.calls.data() + x.calls.size(); c != e; ++c)
+        if (isInport(*c))
+            return c;
+    return nullptr;
 }
 
 } // namespace
@@ -257,7 +280,8 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries, bool unboundOk)
             if (up.size() == 6 && up == QLatin1String("INPORT") && !wholeStatement(x, i)) {
                 if (!(inportFirst && leadsExpression(x, i)))
                     return false;
-                inportLead = &cb; // left to the reader from its ")" on if the file returns or ends
+                if (!inportLead)
+                    inportLead = &cb; // the first of those left to the reader from its ")" on if the file returns or ends
             }
             entries[i] = e;
             continue;
@@ -276,16 +300,13 @@ bool TGridCalc::leadsExpression(const GscExpr& x, std::size_t call) const
     // the rest of the expression skipping from the call's ")" on, and reads it as it would have
     // read it in place. On a comparison's right side only where no comparison follows the
     // expression, which the rest read afresh would take; under a sign only as the call's own,
-    // applied to the file's value as the reader applies it (evalInportLed); the only INPORT
-    // named, so no other is left to the reader.
-    static const QLatin1String inport("inport");
+    // applied to the file's value as the reader applies it (evalInportLed). Another INPORT so
+    // reached before it is an operand like any other once its file comes back; one whose file
+    // returns or ends leaves the rest, this one too, to the reader.
     if (x.indexedCall >= 0)
         return false; // a list after a call: the rest is not read as an expression
     for (const GscCall& c : x.calls)
         if (c.listed)
-            return false;
-    for (std::size_t j = 0; j < x.calls.size(); ++j)
-        if (j != call && x.calls[j].name.folded.compare(inport, Qt::CaseInsensitive) == 0)
             return false;
     int n = x.root;
     while (n >= 0) {
@@ -331,12 +352,13 @@ bool TGridCalc::holdsCall(const GscExpr& x, int node, std::size_t call) const
     }
 }
 
-bool TGridCalc::evalInportLed(const GscExpr& x, TSymbol* const* entries, const GscCall* call, GscValue& v)
+bool TGridCalc::evalInportLed(const GscExpr& x, TSymbol* const* entries, const GscCall*, GscValue& v)
 {
     try {
         v = evalNode(x, x.root, entries, x.literals.data());
         return true;
-    } catch (const InportLeft&) {
+    } catch (const InportLeft& left) {
+        const GscCall* const call = left.call;
         leadShift = false;
         callsRead = false;
         // a sign before the call falls on the file's value, before the rest is read
@@ -586,9 +608,11 @@ GscValue TGridCalc::callEntry(const GscExpr& x, const GscCall& cl, TSymbol* fe, 
     }
     const bool lead = cl.lead && leadShift;
     leadShift = false;
-    const bool leftToReader = inportLead == &cl; // read before anything nested can bind its own
+    // read before anything nested can bind its own; every INPORT of the statement is one (see
+    // bindCalls), the first not reached yet bound
+    const bool leftToReader = inportLead && leadInport(x, inportLead, cl);
     if (leftToReader)
-        inportLead = nullptr;
+        inportLead = nextInport(x, cl);
     const int shift = lead ? -1 : depthShift;
     const int savedBase = exprBase, savedShift = depthShift;
     if (fe->type == symVariable) {
@@ -702,7 +726,7 @@ GscValue TGridCalc::callEntry(const GscExpr& x, const GscCall& cl, TSymbol* fe, 
             chainsInCalls = false;
             builtinEnter(fn, *bd, argl);
             if (skip && leftToReader)
-                throw InportLeft{};
+                throw InportLeft{&cl};
         }
         return finish();
     }

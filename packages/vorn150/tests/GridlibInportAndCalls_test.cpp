@@ -32,6 +32,9 @@ protected:
                 {"newsub.txt", "sub p()\r\nreturn 3\r\nend sub\r\n"},
                 {"newsubk.txt", "sub pk(k As Variant)\r\nreturn k\r\nend sub\r\n"},
                 {"newlabel.txt", "label lb\r\n"},
+                {"set.txt", "x = 7\r\n"},
+                {"ret.txt", "return 14\r\n"},
+                {"end.txt", "end\r\n"},
         };
         for (const auto& [name, body] : files)
             writeScriptFile(dir, name, body);
@@ -201,6 +204,64 @@ const std::vector<TwoRunCase> kLateSubsNamedBare = {
 TEST_F(InportAndCalls, LateSubsNamedBare)
 {
     runTwoRunCases(kLateSubsNamedBare, dir.path());
+}
+
+// Two INPORTs reached through operators: the first's file comes back, the second's returns or
+// ends and leaves the rest to the reader; or the first's does, the second read skipping.
+const std::vector<TwoRunCase> kTwoFiles = {
+        // the second file returns: what stood before it is dropped
+        {false, 64, 20000,
+         "x = 0\r\ny = 1 + INPORT('set.txt') + INPORT('ret.txt')\r\ny",
+         "14|integer", "",
+         "14|integer", ""},
+        {false, 64, 20000,
+         "sub g(m As Variant)\r\ny = 1 + INPORT('set.txt') + INPORT('ret.txt')\r\nreturn 0\r\nend sub\r\ng(1) & x",
+         "", "5行目 : エラー：x は未定義です",
+         "", "5行目 : エラー：x は未定義です"},
+        // both declare or set names read after them
+        {false, 64, 20000,
+         "y = INPORT('set.txt') & INPORT('newvar.txt') & x & nw\r\ny",
+         "75|string", "",
+         "75|string", ""},
+        // the first ends the run: the second is read skipping, never called
+        {false, 64, 20000,
+         "y = 'a' & INPORT('end.txt') & INPORT('ret.txt')\r\ny",
+         "ret.txt|string", "",
+         "ret.txt|string", ""},
+        // in a loop's passes, and the step limit met there
+        {false, 64, 20000,
+         "x = 0\r\nsub f(n As Variant)\r\nfor i = 1 to 20\r\ny = n + INPORT('set.txt') + i * INPORT('newvar.txt') + nw\r\nnext\r\nreturn y & x\r\nend sub\r\nf(1) & f(2)",
+         "6777|string", "",
+         "6777|string", ""},
+        {false, 64, 60,
+         "x = 0\r\nsub f(n As Variant)\r\nfor i = 1 to 20\r\ny = n + INPORT('set.txt') + i * INPORT('newvar.txt') + nw\r\nnext\r\nreturn y & x\r\nend sub\r\nf(1) & f(2)",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました"},
+        // a statement led by the first
+        {false, 64, 20000,
+         "INPORT('set.txt') + INPORT('ret.txt') + 1",
+         "14|integer", "",
+         "14|integer", ""},
+        // under signs
+        {false, 64, 20000,
+         "y = 1 - -INPORT('set.txt') + -INPORT('ret.txt')\r\ny",
+         "14|integer", "",
+         "14|integer", ""},
+        // on a comparison's right side
+        {false, 64, 20000,
+         "y = INPORT('set.txt') < INPORT('end.txt')\r\ny",
+         "|variant", "",
+         "|variant", ""},
+        // calls around them made once each, in order, up to the file that returns
+        {true, 64, 20000,
+         "a = 0\r\nsub f(n As Variant)\r\na = a + 1\r\nreturn n\r\nend sub\r\nsub g(m As Variant)\r\ny = f(1) + INPORT('set.txt') + f(2) + INPORT('ret.txt') + f(3)\r\nreturn 0\r\nend sub\r\ng(1) & '|' & a",
+         "14|2|string", "",
+         "", "2行目 : Sub：f は定義済です "},
+};
+
+TEST_F(InportAndCalls, TwoFilesInAStatement)
+{
+    runTwoRunCases(kTwoFiles, dir.path());
 }
 
 } // namespace
