@@ -548,13 +548,13 @@ private:
     // INPORT as the first operand of a statement read by the reader (GridlibCall.cpp): a file
     // that returns or ends leaves the rest of the statement to be read skipping.
     bool inportFirst = false;               // such a call may be bound
-    const GscCall* inportLead = nullptr;    // the one bound in the statement being computed
+    const GscCall* inportLead = nullptr;    // the first not reached yet of those bound in the statement being computed
     bool leadsExpression(const GscExpr& x, std::size_t call) const;
     // INPORT reached through operators
     bool holdsCall(const GscExpr& x, int node, std::size_t call) const;
     void readRestSkipping(int callEnd);
-    // x computed with call leading it; false: the file returned or ended, the rest read skipping
-    bool evalInportLed(const GscExpr& x, TSymbol* const* entries, const GscCall* call, GscValue& v);
+    // x computed with such calls; false: a file returned or ended, the rest read skipping
+    bool evalInportLed(const GscExpr& x, TSymbol* const* entries, GscValue& v);
 
     // A statement led by a chain among calls (GridlibMemberCode.cpp): the chain read where the
     // statement stands, the rest as its expression; out of line, off the calls' own path.

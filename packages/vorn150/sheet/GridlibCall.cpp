@@ -281,7 +281,7 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries, bool unboundOk)
                 if (!(inportFirst && leadsExpression(x, i)))
                     return false;
                 if (!inportLead)
-                    inportLead = &cb; // the first of those left to the reader from its ")" on if the file returns or ends
+                    inportLead = &cb; // the first; each is left to the reader if its file returns or ends
             }
             entries[i] = e;
             continue;
@@ -352,7 +352,7 @@ bool TGridCalc::holdsCall(const GscExpr& x, int node, std::size_t call) const
     }
 }
 
-bool TGridCalc::evalInportLed(const GscExpr& x, TSymbol* const* entries, const GscCall*, GscValue& v)
+bool TGridCalc::evalInportLed(const GscExpr& x, TSymbol* const* entries, GscValue& v)
 {
     try {
         v = evalNode(x, x.root, entries, x.literals.data());
@@ -608,8 +608,8 @@ GscValue TGridCalc::callEntry(const GscExpr& x, const GscCall& cl, TSymbol* fe, 
     }
     const bool lead = cl.lead && leadShift;
     leadShift = false;
-    // read before anything nested can bind its own; every INPORT of the statement is one (see
-    // bindCalls), the first not reached yet bound
+    // read before anything nested can bind its own: each INPORT of the statement from the
+    // first not reached yet on is left to the reader (see bindCalls)
     const bool leftToReader = inportLead && leadInport(x, inportLead, cl);
     if (leftToReader)
         inportLead = nextInport(x, cl);
@@ -814,7 +814,7 @@ bool TGridCalc::compiledCallAssign()
     GscValue v;
     if (!inportCall)
         v = evalNode(x, x.root, ents, x.literals.data());
-    else if (!evalInportLed(x, ents, inportCall, v))
+    else if (!evalInportLed(x, ents, v))
         return true; // read skipping: nothing is assigned
     callsRead = false;
     if (const int ln = lastNameNode(x); ln >= 0) {
@@ -887,7 +887,7 @@ bool TGridCalc::compiledCallStatement()
     GscValue v;
     if (!inportCall)
         v = evalNode(x, x.root, ents, x.literals.data());
-    else if (!evalInportLed(x, ents, inportCall, v))
+    else if (!evalInportLed(x, ents, v))
         return true;
     leadShift = false;
     callsRead = false;
