@@ -443,7 +443,9 @@ struct TGridCalc::SubRun {
     {
         // an if puts back the value it found, but a skipped "then return value" leaves its
         // value to be read after it
-        if ((s.kind == Stmt::If && s.valueAfter.empty()) || s.skipKeeps)
+        if (s.kind == Stmt::If)
+            return s.valueAfter.empty() || heldValue(s.valueAfter[0], s.valueAfter[0].at);
+        if (s.skipKeeps)
             return true;
         if (s.isAssign) {
             const GscSkip* k = c.skipFor(s.at);
@@ -494,7 +496,12 @@ struct TGridCalc::SubRun {
 
     void leaveHeld(const Stmt& s)
     {
-        if ((s.kind == Stmt::If && s.valueAfter.empty()) || s.skipKeeps)
+        if (s.kind == Stmt::If) {
+            if (!s.valueAfter.empty())
+                leaveSteps(*s.valueAfter[0].heldSkip);
+            return;
+        }
+        if (s.skipKeeps)
             return;
         if (s.isAssign) {
             leaveSteps(*c.skipFor(s.at));
@@ -1745,7 +1752,7 @@ struct TGridCalc::SubRun {
         };
         switch (s.kind) {
         case Stmt::Reader:
-            if (s.flow) {
+            if (s.flow || s.skipKeeps) { // a flow word or a Sub definition: passed over on its level
                 r = stepIn(w, n, s.lines);
                 if (r == 0 && w.live && (s.flow == 4 || s.flow == 5))
                     labelOnTheWay(w, s);

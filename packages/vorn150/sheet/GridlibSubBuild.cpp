@@ -807,8 +807,10 @@ struct TGridCalc::SubBuild::Builder {
                 if (assign || !(f.sym == QLatin1String("-") || f.sym == QLatin1String("+") || isOp(f, "not")))
                     return nullptr;
                 Stmt* e = cond(from, st.lines);
-                if (e)
+                if (e) {
                     e->nextLines = e->lines;
+                    oneStep(*e, e->x->endPos, e->x->nest, true); // read skipped, a statement still
+                }
                 return e;
             }
             p.nextLines = p.lines;
