@@ -448,8 +448,8 @@ struct TGridCalc::SubRun {
         if (s.skipKeeps)
             return true;
         if (s.isAssign) {
-            const GscSkip* k = c.skipFor(s.at);
-            return k->ok && k->nameEnd == c.unit().tokenAt(s.at).end && c.nesting + 2 + depth + k->nest <= kNestLimit;
+            const GscSkip* k = heldAssign(s);
+            return k && c.nesting + 2 + depth + k->nest <= kNestLimit;
         }
         switch (s.kind) {
         case Stmt::Expr: return !s.rangeLed && heldValue(s, s.at);
@@ -487,65 +487,85 @@ struct TGridCalc::SubRun {
         return s.heldSkip->ok ? s.heldSkip.get() : nullptr;
     }
 
-    // where heldKnown says it is known
+    // the assignment s read skipping, as compiledSkipAssign() reads it; null where it does not
+    const GscSkip* heldAssign(const Stmt& s)
+    {
+        if (!s.heldSkip || s.heldSkip->keywords != c.keywordStamp) {
+            auto k = std::make_shared<GscSkip>();
+            GscUnit& u = c.unit();
+            if (!gscParseSkip(u, s.at, &TGridCalc::keywordOf, &c, *k) || k->nameEnd != u.tokenAt(s.at).end)
+                k->ok = false;
+            k->keywords = c.keywordStamp;
+            s.heldSkip = std::move(k);
+        }
+        return s.heldSkip->ok ? s.heldSkip.get() : nullptr;
+    }
+
+    // where heldKnown says it is known: found from the list's end, the last literal or argument
+    // list read, then each sign read after it
     void leaveHeld(const std::vector<Stmt>& list, std::size_t from)
     {
-        for (std::size_t i = from; i < list.size(); ++i)
-            leaveHeld(list[i]);
+        int signs = 0;
+        if (!heldBack(list, from, signs))
+            negate(signs);
     }
 
-    void leaveHeld(const Stmt& s)
+    bool heldBack(const std::vector<Stmt>& list, std::size_t from, int& signs)
     {
-        if (s.kind == Stmt::If) {
-            if (!s.valueAfter.empty())
-                leaveSteps(*s.valueAfter[0].heldSkip);
-            return;
-        }
-        if (s.skipKeeps)
-            return;
-        if (s.isAssign) {
-            leaveSteps(*c.skipFor(s.at));
-            return;
-        }
-        if (s.kind == Stmt::Expr || (s.kind == Stmt::Return && !s.bare)) {
-            leaveSteps(*s.heldSkip);
-            return;
-        }
+        for (std::size_t i = list.size(); i-- > from;)
+            if (heldBack(list[i], signs))
+                return true;
+        return false;
+    }
+
+    bool heldBack(const Stmt& s, int& signs)
+    {
+        if (s.kind == Stmt::If)
+            return !s.valueAfter.empty() && stepsBack(*s.valueAfter[0].heldSkip, signs);
+        if (s.skipKeeps || (s.kind == Stmt::Return && s.bare))
+            return false;
         if (s.kind != Stmt::Loop)
-            return;
-        if (s.loopKind == 1) {
-            leaveSteps(*s.head[0].heldSkip);
-            return;
-        }
+            return stepsBack(*s.heldSkip, signs);
+        if (s.loopKind == 1)
+            return stepsBack(*s.head[0].heldSkip, signs);
+        if (s.loopKind == 2 && s.bottomIx >= 0 && stepsBack(*s.head[std::size_t(s.bottomIx)].heldSkip, signs))
+            return true;
+        if (heldBack(s.thenPart, 0, signs))
+            return true;
         if (s.loopKind == 0)
-            leaveHeld(s.head, 0);
-        else if (s.topIx >= 0)
-            leaveSteps(*s.head[std::size_t(s.topIx)].heldSkip);
-        leaveHeld(s.thenPart, 0);
-        if (s.loopKind == 2 && s.bottomIx >= 0)
-            leaveSteps(*s.head[std::size_t(s.bottomIx)].heldSkip);
+            return heldBack(s.head, 0, signs);
+        return s.topIx >= 0 && stepsBack(*s.head[std::size_t(s.topIx)].heldSkip, signs);
     }
 
-    void leaveSteps(const GscSkip& k)
+    bool stepsBack(const GscSkip& k, int& signs)
     {
-        for (const GscSkipStep& ks : k.steps) {
-            switch (ks.kind) {
-            case GscSkipStep::Load: {
+        for (std::size_t i = k.steps.size(); i-- > 0;) {
+            const GscSkipStep& ks = k.steps[i];
+            if (ks.kind == GscSkipStep::Negate) {
+                ++signs;
+                continue;
+            }
+            if (ks.kind == GscSkipStep::Load) {
                 const GscValue& v = k.literals[std::size_t(ks.lit)];
                 TSymbol r;
                 r.type = v.type;
                 r.value = v.value;
                 r.text = v.text;
                 c.current = std::move(r);
-                break;
-            }
-            case GscSkipStep::Negate: c.current.value *= -1; break;
-            case GscSkipStep::NextArg:
+            } else {
                 c.current.clear();
                 c.current.type = symVariant;
-                break;
             }
+            negate(signs);
+            return true;
         }
+        return false;
+    }
+
+    void negate(int signs)
+    {
+        for (; signs > 0; --signs)
+            c.current.value *= -1;
     }
 
     // A loop's condition read as the reader's expression() reads it; false: the reader read
