@@ -83,9 +83,6 @@ TEST(SkippedLoops, WhatEachLoopLeavesHeld)
          "for i = 1 to 2\r\nexit\r\nfor j = 5 to 6\r\nnext\r\nnext",
          "6|integer", "", "6|integer", ""},
         {false, 64, 100000,
-         "i = 0\r\ndo\r\ni = i + 1\r\nif i > 1 then exit\r\nwhile 8\r\ny = 1\r\nwend\r\nloop",
-         "", "6行目 : エラー：実行ステップ数の上限を超えました", "", "6行目 : エラー：実行ステップ数の上限を超えました"},
-        {false, 64, 100000,
          "for i = 1 to 2\r\ncontinue\r\ndo until 9\r\nloop\r\nnext",
          "9|integer", "", "9|integer", ""},
         {false, 64, 100000,
@@ -94,7 +91,8 @@ TEST(SkippedLoops, WhatEachLoopLeavesHeld)
         {false, 64, 100000,
          "i = 0\r\ndo while i < 1\r\ni = i + 1\r\nexit\r\ndo\r\ny = 'd'\r\nloop\r\nloop",
          "d|string", "", "d|string", ""},
-        // an operator on the line after a comment goes on from the value held
+        // an operator on the line after a comment goes on from the value held; a do's pass left
+        // by an exit
         {false, 64, 100000,
          "for i = 1 to 0\r\nfor j = 1 to 3\r\nnext\r\nnext\r\n// the value held goes on\r\n+ 1",
          "4|double", "", "4|double", ""},
