@@ -1312,3 +1312,57 @@ void BM_LuaInportInSubLoop(benchmark::State& state)
 }
 BENCHMARK(BM_LuaInportInSubLoop)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
+
+// ---------------------------------------------------------------- loops read skipping
+
+namespace {
+// each pass of a Sub's loop runs a for that starts past its end: its body, loops of each kind,
+// is read skipping
+const char* kSkippedLoopsInSubLoop =
+    "sub f(n As Variant)\r\n"
+    "t = 0\r\n"
+    "for i = 1 to n\r\n"
+    "t = t + i\r\n"
+    "for j = i to 0\r\n"
+    "for k = 1 to 3 step 2\r\n"
+    "t = t - k\r\n"
+    "next\r\n"
+    "while t < 0\r\n"
+    "t = t + 1\r\n"
+    "wend\r\n"
+    "do until t\r\n"
+    "t = 0\r\n"
+    "loop while t < -1\r\n"
+    "next\r\n"
+    "next\r\n"
+    "return t\r\n"
+    "end sub\r\n"
+    "f(20000)";
+const char* kSkippedLoopsInSubLoopLua =
+    "local t0 = os.clock()\n"
+    "local function f(n)\n"
+    "  local t = 0\n"
+    "  for i = 1, n do\n"
+    "    t = t + i\n"
+    "    for j = i, 0 do\n"
+    "      for k = 1, 3, 2 do t = t - k end\n"
+    "      while t < 0 do t = t + 1 end\n"
+    "      repeat\n"
+    "        if t ~= 0 then break end\n"
+    "        t = 0\n"
+    "      until not (t < -1)\n"
+    "    end\n"
+    "  end\n"
+    "  return t\n"
+    "end\n"
+    "local r = string.format('%d', f(20000))\n"
+    "print(os.clock() - t0)\n"
+    "print(r)\n";
+
+// range 1: cold, 0: warm
+void BM_LuaSkippedLoopsInSubLoop(benchmark::State& state)
+{
+    besideLua(state, kSkippedLoopsInSubLoop, kSkippedLoopsInSubLoopLua, "200010000", false);
+}
+BENCHMARK(BM_LuaSkippedLoopsInSubLoop)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+} // namespace

@@ -440,6 +440,8 @@ bool gscParseAssign(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, 
 
 // Reads "name = expression" at pos as a skipped branch reads it; calls may stand in it.
 bool gscParseSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
+// The expression at pos alone, read so.
+bool gscParseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
 
 // A number or text as the & operator and the grid print it.
 QString gscFormatNum(TSymbolType type, double value, const QString& text);

@@ -840,19 +840,25 @@ bool gscParseSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, Gs
 {
     k = GscSkip();
     GscAssign a;
-    if (!gscParseAssign(unit, pos, keywordOf, calc, a))
+    if (!gscParseAssign(unit, pos, keywordOf, calc, a) || !gscParseSkipExpr(unit, a.exprStart, keywordOf, calc, k))
         return false;
+    k.nameEnd = a.nameEnd;
+    return true;
+}
+
+bool gscParseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
+{
+    k = GscSkip();
     GscExpr x;
     Reader r(unit, keywordOf, calc, x);
     r.steps = &k.steps;
-    if (!r.read(a.exprStart) || r.lineBefore)
+    if (!r.read(pos) || r.lineBefore)
         return false;
     if (r.expr() < 0 || r.finished < 0)
         return false;
     if (r.type == stDelimiter && r.sym == QLatin1String("$["))
         return false;
     k.literals = std::move(x.literals);
-    k.nameEnd = a.nameEnd;
     k.endPos = r.lastTaken;
     k.nest = x.nest;
     k.ok = true;

@@ -418,47 +418,154 @@ struct TGridCalc::SubRun {
         const PartSkip p = partSkip(list, from);
         if (!skipFits(p, list, from))
             return false;
-        GscUnit& u = c.unit();
-        if (!keepCurrent)
-            for (std::size_t i = from; i < list.size(); ++i) {
-                const Stmt& s = list[i];
-                // an if puts back the value it found, but a skipped "then return value" leaves
-                // its value to be read after it
-                if ((s.kind == Stmt::If && s.valueAfter.empty()) || s.skipKeeps)
-                    continue;
-                if (!s.isAssign)
-                    return false;
-                const GscSkip* k = c.skipFor(s.at);
-                if (!k->ok || k->nameEnd != u.tokenAt(s.at).end || c.nesting + 2 + k->nest > kNestLimit)
-                    return false;
-            }
+        if (!keepCurrent && !heldKnown(list, from, 0))
+            return false;
         readSkipped(list, from, p);
         if (!keepCurrent)
-            for (std::size_t i = from; i < list.size(); ++i) {
-                const Stmt& s = list[i];
-                if (!s.isAssign)
-                    continue;
-                const GscSkip* k = c.skipFor(s.at);
-                for (const GscSkipStep& ks : k->steps) {
-                    switch (ks.kind) {
-                    case GscSkipStep::Load: {
-                        const GscValue& v = k->literals[std::size_t(ks.lit)];
-                        TSymbol r;
-                        r.type = v.type;
-                        r.value = v.value;
-                        r.text = v.text;
-                        c.current = std::move(r);
-                        break;
-                    }
-                    case GscSkipStep::Negate: c.current.value *= -1; break;
-                    case GscSkipStep::NextArg:
-                        c.current.clear();
-                        c.current.type = symVariant;
-                        break;
-                    }
-                }
-            }
+            leaveHeld(list, from);
         return true;
+    }
+
+    // -------- what a list read skipping by statement() leaves in the value held: each
+    // assignment or value standing as a statement what its literals and signs leave, a loop
+    // what its header's parts, its conditions and its body leave (a while's body is read by
+    // statementskip(), which puts the value back); depth: the loops around the statement
+
+    bool heldKnown(const std::vector<Stmt>& list, std::size_t from, int depth)
+    {
+        for (std::size_t i = from; i < list.size(); ++i)
+            if (!heldKnown(list[i], depth))
+                return false;
+        return true;
+    }
+
+    bool heldKnown(const Stmt& s, int depth)
+    {
+        // an if puts back the value it found, but a skipped "then return value" leaves its
+        // value to be read after it
+        if (s.kind == Stmt::If)
+            return s.valueAfter.empty() || heldValue(s.valueAfter[0], s.valueAfter[0].at);
+        if (s.skipKeeps)
+            return true;
+        if (s.isAssign) {
+            const GscSkip* k = heldAssign(s);
+            return k && c.nesting + 2 + depth + k->nest <= kNestLimit;
+        }
+        switch (s.kind) {
+        case Stmt::Expr: return !s.rangeLed && heldValue(s, s.at);
+        case Stmt::Return: return s.bare || heldValue(s, s.retEnd); // its value is read after it
+        case Stmt::Loop: break;
+        default: return false;
+        }
+        if (!s.own || s.skipSteps < 0)
+            return false;
+        if (s.loopKind == 1)
+            return heldValue(s.head[0], s.head[0].at);
+        if (s.loopKind == 0) {
+            for (const Stmt& h : s.head)
+                if (!heldKnown(h, depth + 1))
+                    return false;
+        } else if ((s.topIx >= 0 && !heldValue(s.head[std::size_t(s.topIx)], s.head[std::size_t(s.topIx)].at))
+                   || (s.bottomIx >= 0 && !heldValue(s.head[std::size_t(s.bottomIx)], s.head[std::size_t(s.bottomIx)].at))) {
+            return false;
+        }
+        return heldKnown(s.thenPart, 0, depth + 1);
+    }
+
+    // s's value from `at` read skipping, as the reader reads it; null where it reads otherwise
+    const GscSkip* heldValue(const Stmt& s, int at)
+    {
+        if (!s.x)
+            return nullptr;
+        if (!s.heldSkip || s.heldSkip->keywords != c.keywordStamp) {
+            auto k = std::make_shared<GscSkip>();
+            if (!gscParseSkipExpr(c.unit(), at, &TGridCalc::keywordOf, &c, *k) || k->endPos != s.x->endPos)
+                k->ok = false;
+            k->keywords = c.keywordStamp;
+            s.heldSkip = std::move(k);
+        }
+        return s.heldSkip->ok ? s.heldSkip.get() : nullptr;
+    }
+
+    // the assignment s read skipping, as compiledSkipAssign() reads it; null where it does not
+    const GscSkip* heldAssign(const Stmt& s)
+    {
+        if (!s.heldSkip || s.heldSkip->keywords != c.keywordStamp) {
+            auto k = std::make_shared<GscSkip>();
+            GscUnit& u = c.unit();
+            if (!gscParseSkip(u, s.at, &TGridCalc::keywordOf, &c, *k) || k->nameEnd != u.tokenAt(s.at).end)
+                k->ok = false;
+            k->keywords = c.keywordStamp;
+            s.heldSkip = std::move(k);
+        }
+        return s.heldSkip->ok ? s.heldSkip.get() : nullptr;
+    }
+
+    // where heldKnown says it is known: found from the list's end, the last literal or argument
+    // list read, then each sign read after it
+    void leaveHeld(const std::vector<Stmt>& list, std::size_t from)
+    {
+        int signs = 0;
+        if (!heldBack(list, from, signs))
+            negate(signs);
+    }
+
+    bool heldBack(const std::vector<Stmt>& list, std::size_t from, int& signs)
+    {
+        for (std::size_t i = list.size(); i-- > from;)
+            if (heldBack(list[i], signs))
+                return true;
+        return false;
+    }
+
+    bool heldBack(const Stmt& s, int& signs)
+    {
+        if (s.kind == Stmt::If)
+            return !s.valueAfter.empty() && stepsBack(*s.valueAfter[0].heldSkip, signs);
+        if (s.skipKeeps || (s.kind == Stmt::Return && s.bare))
+            return false;
+        if (s.kind != Stmt::Loop)
+            return stepsBack(*s.heldSkip, signs);
+        if (s.loopKind == 1)
+            return stepsBack(*s.head[0].heldSkip, signs);
+        if (s.loopKind == 2 && s.bottomIx >= 0 && stepsBack(*s.head[std::size_t(s.bottomIx)].heldSkip, signs))
+            return true;
+        if (heldBack(s.thenPart, 0, signs))
+            return true;
+        if (s.loopKind == 0)
+            return heldBack(s.head, 0, signs);
+        return s.topIx >= 0 && stepsBack(*s.head[std::size_t(s.topIx)].heldSkip, signs);
+    }
+
+    bool stepsBack(const GscSkip& k, int& signs)
+    {
+        for (std::size_t i = k.steps.size(); i-- > 0;) {
+            const GscSkipStep& ks = k.steps[i];
+            if (ks.kind == GscSkipStep::Negate) {
+                ++signs;
+                continue;
+            }
+            if (ks.kind == GscSkipStep::Load) {
+                const GscValue& v = k.literals[std::size_t(ks.lit)];
+                TSymbol r;
+                r.type = v.type;
+                r.value = v.value;
+                r.text = v.text;
+                c.current = std::move(r);
+            } else {
+                c.current.clear();
+                c.current.type = symVariant;
+            }
+            negate(signs);
+            return true;
+        }
+        return false;
+    }
+
+    void negate(int signs)
+    {
+        for (; signs > 0; --signs)
+            c.current.value *= -1;
     }
 
     // A loop's condition read as the reader's expression() reads it; false: the reader read
@@ -1666,7 +1773,7 @@ struct TGridCalc::SubRun {
         };
         switch (s.kind) {
         case Stmt::Reader:
-            if (s.flow) {
+            if (s.flow || s.skipKeeps) { // a flow word or a Sub definition: passed over on its level
                 r = stepIn(w, n, s.lines);
                 if (r == 0 && w.live && (s.flow == 4 || s.flow == 5))
                     labelOnTheWay(w, s);

@@ -807,8 +807,10 @@ struct TGridCalc::SubBuild::Builder {
                 if (assign || !(f.sym == QLatin1String("-") || f.sym == QLatin1String("+") || isOp(f, "not")))
                     return nullptr;
                 Stmt* e = cond(from, st.lines);
-                if (e)
+                if (e) {
                     e->nextLines = e->lines;
+                    oneStep(*e, e->x->endPos, e->x->nest, true); // read skipped, a statement still
+                }
                 return e;
             }
             p.nextLines = p.lines;
@@ -896,8 +898,10 @@ struct TGridCalc::SubBuild::Builder {
                 readerGoesOn(out, from, lines, at, l);
                 return false;
             }
-            // an empty symbol read up to the text's end (an empty text literal) is the end
-            if (at >= n || (u.tokenAt(at).sym.isEmpty() && u.tokenAt(at).end >= n)) {
+            // an empty symbol read up to the text's end (an empty text literal, a comment
+            // ending the text) is the end
+            if (at >= n || (u.tokenAt(at).sym.isEmpty() && u.tokenAt(at).end >= n)
+                || (commentAt(at) && lineRest(u.tokenAt(at).end) >= n)) {
                 termAt = at;
                 termLines = l;
                 return term == 0 || term == kTop;

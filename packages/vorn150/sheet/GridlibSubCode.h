@@ -106,6 +106,9 @@ struct Stmt {
     // x reads a list after a call from the text (set once the body is read): the reader holds
     // the symbol after it, which may stand short of where the builder read it to end
     bool listsRead = false;
+    // -- a value read skipped as a statement of its own (a loop's condition or part, a return's
+    // value): what its literals and signs leave held, read from the text when first wanted
+    mutable std::shared_ptr<GscSkip> heldSkip;
 };
 
 struct Body {
