@@ -990,6 +990,13 @@ struct TGridCalc::SubRun {
             return Handed;
         }
         prologue(st);
+        if (st.flow == 6) {
+            c.readerOnBody();
+            const GscToken& w = c.unit().tokenAt(st.at);
+            c.error(wordIs(w, "next") ? QStringLiteral("nextの位置が誤っている")
+                    : wordIs(w, "loop") ? QStringLiteral("loopの位置が誤っている")
+                                        : QStringLiteral("elseの位置が誤っている"));
+        }
         if (st.flow == 4) {
             const bool current = c.keywordStamp == stamp;
             makeLabel(st);
@@ -1912,11 +1919,11 @@ struct TGridCalc::SubRun {
     bool closesPending(const Stmt& s, const char* close) const
     {
         if (!close)
-            return s.nextAt < 0 || s.flow == 3 || (s.kind == Stmt::Reader && !s.flow && endsIf(s));
+            return s.nextAt < 0 || s.flow == 3 || (s.kind == Stmt::Reader && (!s.flow || s.flow == 6) && endsIf(s));
         // a loop whose end is not known hands over after it has run
         if (s.nextAt < 0)
             return s.kind != Stmt::Loop;
-        return s.kind == Stmt::Reader && !s.flow && wordIs(c.unit().tokenAt(s.at), close);
+        return s.kind == Stmt::Reader && (!s.flow || s.flow == 6) && wordIs(c.unit().tokenAt(s.at), close);
     }
 
     // The body's own statements from where the reader stands, run compiled as the reader

@@ -344,6 +344,13 @@ struct TGridCalc::SubBuild::Builder {
             }
             if (isOp(t, "end"))
                 return flowWord(st, 3, t.end, 1);
+            // a closing word with no block of its own to close fails where it stands (read
+            // skipped too: the reader alone follows that)
+            if ((k == symCommand || k == symBlockEnd) && (isOp(t, "next") || isOp(t, "loop") || isOp(t, "else"))) {
+                byReader(st, t.end, -1);
+                st.flow = 6;
+                return true;
+            }
             if (isOp(t, "continue")) // outside a loop even a skipped one fails
                 return flowWord(st, 2, t.end, loopDepth > 0 ? 1 : -1);
             if (isOp(t, "exit")) {
@@ -506,8 +513,9 @@ struct TGridCalc::SubBuild::Builder {
                 // the symbol read after "end"
                 int nx = after, nxLines = afterLines;
                 skipLines(nx, nxLines);
-                // an if that ends the text leaves nothing after it to read
-                if (nx < n && (!benignAfter(u.tokenAt(nx)) || (!st.hasElse && isOp(u.tokenAt(nx), "else"))))
+                // an if that ends the text leaves nothing after it to read; a comment after it
+                // only passes over its line when read
+                if (nx < n && (!(benignAfter(u.tokenAt(nx)) || commentAt(nx)) || (!st.hasElse && isOp(u.tokenAt(nx), "else"))))
                     return false;
                 st.nextAt = after; // where the next statement is read from
                 st.nextLines = afterLines;
@@ -599,7 +607,7 @@ struct TGridCalc::SubBuild::Builder {
             return false;
         int nx = th2.nextAt, nxLines = th2.lines;
         skipLines(nx, nxLines);
-        if (nx < n && !benignAfter(u.tokenAt(nx)))
+        if (nx < n && !(benignAfter(u.tokenAt(nx)) || commentAt(nx)))
             return false;
         st.hasElse = true;
         st.elseOneLine = true;

@@ -1,0 +1,85 @@
+// Words that only steer reading: a closing word with no block of its own open, and a comment
+// after a block if's end, read as the reader reads them wherever they stand.
+#include "TwoRunCases.h"
+
+namespace {
+
+// next, loop and else with nothing of their own to close fail on their line, in a part read
+// skipping too; the step and nesting limits strike first; at a Sub's own level a next or loop
+// ends the body; a loop or if left pending by a goto takes its own word, another fails
+TEST(FlowRead, StrayClosingWords)
+{
+    runTwoRunCases({
+        {false, 64, 50000000, "x = 1\r\nnext\r\nx",
+         "", "2行目 : nextの位置が誤っている", "", "2行目 : nextの位置が誤っている"},
+        {false, 64, 50000000, "x = 1\r\nloop while x\r\nx",
+         "", "2行目 : loopの位置が誤っている", "", "2行目 : loopの位置が誤っている"},
+        {false, 64, 50000000, "x = 1\r\nx = 2\r\nelse\r\nx",
+         "", "3行目 : elseの位置が誤っている", "", "3行目 : elseの位置が誤っている"},
+        {false, 64, 2, "c = 1\r\nc = 2\r\nnext",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました", "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 3, "c = 1\r\nc = 2\r\nnext",
+         "", "3行目 : nextの位置が誤っている", "", "3行目 : nextの位置が誤っている"},
+        {false, 64, 50000000, "sub f(n As Variant)\r\nx = n\r\nif n > 1 then\r\nx = 2\r\nend\r\nloop\r\nreturn x\r\nend sub\r\nf(1)",
+         "|variant", "", "|variant", ""},
+        {false, 64, 50000000, "c = 0\r\nwhile c < 3\r\nc = c + 1\r\nnext\r\nwend\r\nc",
+         "", "4行目 : nextの位置が誤っている", "", "4行目 : nextの位置が誤っている"},
+        {false, 64, 50000000, "s = ''\r\nfor i = 1 to 3\r\ns = s & i\r\nif i = 2 then\r\nloop\r\nend\r\nnext\r\ns",
+         "", "5行目 : loopの位置が誤っている", "", "5行目 : loopの位置が誤っている"},
+        {false, 64, 50000000, "c = 0\r\nif c = 1 then next\r\nc",
+         "", "2行目 : nextの位置が誤っている", "", "2行目 : nextの位置が誤っている"},
+        {false, 64, 50000000, "c = 0\r\nif c = 0 then c = 1 else loop\r\nc",
+         "", "2行目 : loopの位置が誤っている", "", "2行目 : loopの位置が誤っている"},
+        {false, 64, 50000000, "c = 0\r\nif c = 0 then\r\nc = 1\r\nelse\r\nc = 2\r\nelse\r\nc = 3\r\nend\r\nc",
+         "", "6行目 : elseの位置が誤っている", "", "6行目 : elseの位置が誤っている"},
+        {false, 64, 50000000, "c = 0\r\nlabel top\r\nc = c + 1\r\nw = 0\r\nwhile w < 2\r\nw = w + 1\r\nif c < 3 then goto top\r\nwend\r\nnext\r\nwend\r\nc",
+         "", "9行目 : nextの位置が誤っている", "", "9行目 : nextの位置が誤っている"},
+        {false, 64, 50000000, "c = 0\r\ns = ''\r\nlabel top\r\nc = c + 1\r\nif c < 3 then\r\ns = s & c\r\ngoto top\r\nend\r\ns = s & 'x'\r\nelse\r\ns = s & 'e'\r\nend\r\ns",
+         "", "13行目 : if文のElse又はEndがありません", "", "13行目 : if文のElse又はEndがありません"},
+        {false, 64, 50000000, "sub f(n As Variant)\r\nc = 0\r\ns = ''\r\nlabel top\r\nc = c + 1\r\nfor i = 1 to 2\r\ns = s & i\r\nif c < n then goto top\r\nnext\r\ns = s & '/'\r\nelse\r\nnext\r\nend sub\r\nf(2)\r\n",
+         "", "11行目 : elseの位置が誤っている", "", "11行目 : elseの位置が誤っている"},
+        // one goto more and the nesting gives out before the word is read
+        {false, 64, 50000000, "c = 0\r\nlabel top\r\nc = c + 1\r\nfor i = 1 to 2\r\n  if c < 398 then goto top\r\n  loop\r\nnext",
+         "", "6行目 : loopの位置が誤っている", "", "6行目 : loopの位置が誤っている"},
+        {false, 64, 50000000, "c = 0\r\nlabel top\r\nc = c + 1\r\nfor i = 1 to 2\r\n  if c < 399 then goto top\r\n  loop\r\nnext",
+         "", "4行目 : エラー：式の入れ子が深すぎます", "", "4行目 : エラー：式の入れ子が深すぎます"},
+        {false, 64, 50000000, "c = 0\r\nlabel top\r\nc = c + 1\r\nfor i = 1 to 2\r\n  if c < 398 then goto top\r\nnext\r\nelse",
+         "", "7行目 : elseの位置が誤っている", "", "7行目 : elseの位置が誤っている"},
+        {false, 64, 50000000, "c = 0\r\nlabel top\r\nc = c + 1\r\nfor i = 1 to 2\r\n  if c < 399 then goto top\r\nnext\r\nelse\r\n",
+         "", "4行目 : エラー：式の入れ子が深すぎます", "", "4行目 : エラー：式の入れ子が深すぎます"},
+    });
+}
+
+// a comment after a block if's end, on the end's line or after an else on its own line only
+// passes over its line: what follows it reads on, in passes, Subs and after gotos alike
+TEST(FlowRead, CommentsAfterABlockIf)
+{
+    runTwoRunCases({
+        {false, 64, 50000000, "t = ''\r\nfor i = 1 to 4\r\nif i mod 2 = 1 then\r\nt = t & i\r\nend\r\n// the odd ones\r\nt = t & '.'\r\nnext\r\nt",
+         "1..3..|string", "", "1..3..|string", ""},
+        {false, 64, 50000000, "t = ''\r\nfor i = 1 to 4\r\nif i mod 2 = 1 then\r\nt = t & i\r\nelse t = t & '-'\r\n// note\r\nnext\r\nt",
+         "1-3-|string", "", "1-3-|string", ""},
+        {false, 64, 50000000, "t = ''\r\ni = 0\r\nwhile i < 4\r\ni = i + 1\r\nif i mod 2 = 0 then\r\ncontinue\r\nend // even\r\nrem odd\r\nt = t & i\r\nwend\r\nt",
+         "13|string", "", "13|string", ""},
+        {false, 64, 50000000, "sub f(n As Variant)\r\nif n then\r\nreturn 1\r\nend\r\n// not taken\r\nreturn 2\r\nend sub\r\nf(0) & f(1)",
+         "21|string", "", "21|string", ""},
+        // the comment is an empty operand the sign after it goes on from
+        {false, 64, 50000000, "c = 2\r\nif c then\r\nc = c + 1\r\nend\r\n// note\r\n- 1",
+         "2|double", "", "2|double", ""},
+        {false, 64, 50000000, "c = 1\r\nif c then\r\nc = 2\r\nend\r\n// note\r\nelse\r\nc",
+         "", "6行目 : elseの位置が誤っている", "", "6行目 : elseの位置が誤っている"},
+        {false, 64, 50000000, "c = 0\r\nfor i = 1 to 3\r\nif i = 2 then\r\nc = c + 1\r\nend\r\n// note\r\nx = 1 / (i - 3)\r\nnext",
+         "", "8行目 : ゼロ除算エラー", "", "8行目 : ゼロ除算エラー"},
+        {false, 64, 50000000, "c = 0\r\ns = ''\r\nlabel top\r\nc = c + 1\r\nfor i = 1 to 2\r\nif c < 3 then\r\ns = s & c\r\nend\r\n// again\r\nif c < 3 then goto top\r\nnext\r\ns\r\n",
+         "", "13行目 : for文にnextがありません", "", "13行目 : for文にnextがありません"},
+        // the step limit strikes at the comment, at the statement after it, then in the next pass
+        {false, 64, 14, "c = 0\r\nfor i = 1 to 3\r\nif i = 2 then\r\nc = c + 1\r\nend\r\n// note\r\nnext\r\nc",
+         "", "6行目 : エラー：実行ステップ数の上限を超えました", "", "6行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 15, "c = 0\r\nfor i = 1 to 3\r\nif i = 2 then\r\nc = c + 1\r\nend\r\n// note\r\nnext\r\nc",
+         "", "7行目 : エラー：実行ステップ数の上限を超えました", "", "7行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 16, "c = 0\r\nfor i = 1 to 3\r\nif i = 2 then\r\nc = c + 1\r\nend\r\n// note\r\nnext\r\nc",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました", "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+    });
+}
+
+} // namespace
