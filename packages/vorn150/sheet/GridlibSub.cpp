@@ -977,8 +977,11 @@ struct TGridCalc::SubRun {
             return byReader(st);
         if (c.nesting + 1 > kNestLimit)
             tooDeep(st); // the reader's statement() fails before it reads the word
-        if (st.flow == 2 && !c.inloop)
-            return byReader(st);
+        if (st.flow == 2 && !c.inloop) {
+            prologue(st); // outside a loop a continue fails where it stands, as the reader's does
+            c.readerOnBody();
+            c.error(QStringLiteral("continueがループの中にない"));
+        }
         if (st.flow == 3) {
             // the script's end: the reader stands at the end of the text
             readerAt(st.from, base + st.fromLines);

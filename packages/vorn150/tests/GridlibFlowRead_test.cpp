@@ -1,5 +1,5 @@
-// Words that only steer reading: a closing word with no block of its own open, and a comment
-// after a block if's end, read as the reader reads them wherever they stand.
+// Words that only steer reading: a closing word with no block of its own open, a continue
+// outside a loop and a comment after a block if's end, read as the reader reads them.
 #include "TwoRunCases.h"
 
 namespace {
@@ -79,6 +79,24 @@ TEST(FlowRead, CommentsAfterABlockIf)
          "", "7行目 : エラー：実行ステップ数の上限を超えました", "", "7行目 : エラー：実行ステップ数の上限を超えました"},
         {false, 64, 16, "c = 0\r\nfor i = 1 to 3\r\nif i = 2 then\r\nc = c + 1\r\nend\r\n// note\r\nnext\r\nc",
          "", "3行目 : エラー：実行ステップ数の上限を超えました", "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+    });
+}
+
+// a continue outside any loop fails on its line, read skipping too, in a Sub called from a pass
+// as well; the step limit strikes first
+TEST(FlowRead, ContinueOutsideALoop)
+{
+    runTwoRunCases({
+        {false, 64, 50000000, "c = 0\r\ncontinue\r\nc",
+         "", "2行目 : continueがループの中にない", "", "2行目 : continueがループの中にない"},
+        {false, 64, 1, "c = 1\r\ncontinue\r\n",
+         "", "2行目 : エラー：実行ステップ数の上限を超えました", "", "2行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 50000000, "sub f(n As Variant)\r\nif n then continue\r\nreturn n\r\nend sub\r\nfor i = 1 to 2\r\nx = f(i)\r\nnext",
+         "", "2行目 : continueがループの中にない", "", "2行目 : continueがループの中にない"},
+        {false, 64, 50000000, "c = 0\r\nif c then continue\r\nc",
+         "", "2行目 : continueがループの中にない", "", "2行目 : continueがループの中にない"},
+        {false, 64, 50000000, "sub f(n As Variant)\r\nfor i = 1 to n\r\nnext\r\nif i > 1 then\r\ncontinue\r\nend\r\nreturn i\r\nend sub\r\nf(0) & f(3)\r\n",
+         "", "5行目 : continueがループの中にない", "", "5行目 : continueがループの中にない"},
     });
 }
 
