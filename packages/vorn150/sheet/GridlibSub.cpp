@@ -1964,7 +1964,30 @@ struct TGridCalc::SubRun {
         // at a part's end the reader takes the if's "else" or "end" as a statement of the block
         if (!placed)
             placeAfter((*list)[k - 1]);
+        if (close)
+            closingWordRead();
         return true;
+    }
+
+    // The pending loop's reader would read the "end" or "else" it holds (a part's or the body's
+    // closing word) as a statement of its own: the script ends there, or the else fails.
+    void closingWordRead()
+    {
+        if (c.skip || c.exitflag || c.contflag || c.returning || c.ending || c.keywordStamp != stamp)
+            return;
+        const bool isEnd = c.symtype == symBlockEnd && c.symIs("end");
+        if (!isEnd && !(c.symtype == symCommand && c.symIs("else")))
+            return;
+        c.readerOnBody();
+        c.countStep();
+        if (c.nesting + 1 > kNestLimit)
+            c.error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        if (!isEnd)
+            c.error(QStringLiteral("elseの位置が誤っている"));
+        c.pos = int(c.text.size());
+        c.symbol.clear();
+        c.ending = true;
+        c.exitflag = c.skip = true;
     }
 
     // Where the reader stands while a block is pending: a statement of the body's own list,

@@ -100,4 +100,24 @@ TEST(FlowRead, ContinueOutsideALoop)
     });
 }
 
+// a goto out of a pass landing in a part of an if that is not running: the loop left pending
+// reads the part's "end" as the script's end and its "else" as one out of place, in a Sub too;
+// the step limit strikes at the end, one step more and the run ends there
+TEST(FlowRead, APendingLoopReadsAPartsClosingWord)
+{
+    const char* landing = "c = 0\r\nif c = -1 then\r\nlabel L1\r\nc = c + 10\r\nend\r\nlabel top\r\nc = c + 1\r\n"
+                          "for i = 1 to 2\r\nif c < 2 then goto top\r\nif c = 2 then goto L1\r\nnext\r\nc\r\n";
+    runTwoRunCases({
+        {false, 64, 50000000, "c = 0\r\ns = ''\r\nif c = 1 then\r\nlabel L1\r\ns = s & 'in'\r\nend\r\nfor i = 1 to 2\r\nc = c + 1\r\ns = s & c\r\nif c < 3 then goto L1\r\nnext\r\ns & c",
+         "1in|string", "", "1in|string", ""},
+        {false, 64, 50000000, "c = 0\r\ns = ''\r\nif c = 1 then\r\nlabel L1\r\ns = s & 'in'\r\nelse\r\ns = s & 'e'\r\nend\r\nwhile c < 2\r\nc = c + 1\r\nif c < 3 then goto L1\r\nwend\r\ns & c",
+         "", "6行目 : elseの位置が誤っている", "", "6行目 : elseの位置が誤っている"},
+        {false, 64, 50000000, "sub f(n As Variant)\r\nc = 0\r\ns = ''\r\nif n = 0 then\r\nlabel L1\r\ns = s & 'in'\r\nend\r\ndo\r\nc = c + 1\r\nif c < n then goto L1\r\nloop until c > 5\r\nreturn s & c\r\nend sub\r\nf(1) & f(3)",
+         "6|string", "", "6|string", ""},
+        {false, 64, 20, landing,
+         "", "5行目 : エラー：実行ステップ数の上限を超えました", "", "5行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 21, landing, "12|double", "", "12|double", ""},
+    });
+}
+
 } // namespace
