@@ -603,6 +603,10 @@ struct TGridCalc::SubRun {
                 }
             }
             atClose = pe == AtClose;
+            if (atClose && st.openEnd) {
+                c.line = base + st.closeLines; // the pass read to the text's end
+                break;
+            }
             if (!atClose) {
                 while (!c.isend() && !c.symIs("next"))
                     c.statement();
@@ -624,6 +628,10 @@ struct TGridCalc::SubRun {
             c.loopPass();
             if (++passes > limitPasses)
                 c.error(QStringLiteral("エラー：ループ回数上限を超えました"));
+        }
+        if (atClose && st.openEnd && !c.ending) {
+            c.readerOnBody();
+            c.error(QStringLiteral("for文にnextがありません"));
         }
         if (closeWord(st, atClose)) {
             leaveLoop(S, savedInloop);

@@ -734,6 +734,16 @@ struct TGridCalc::SubBuild::Builder {
         --loopDepth;
         for (const Stmt& s : st.thenPart)
             st.useBody = st.useBody || s.kind != Stmt::Reader || s.flow || s.sub;
+        if (!closed && isFor && termAt >= n) {
+            // each pass reads to the text's end, where the for fails
+            st.closeAt = termAt;
+            st.closeLines = termLines;
+            st.nextAt = termAt;
+            st.nextLines = termLines;
+            st.openEnd = true;
+            ownControl(st, t, hd, termAt, termLines);
+            return true;
+        }
         if (!closed) {
             // the passes must end in a statement the reader goes on from
             const bool handed = !st.thenPart.empty() && st.thenPart.back().nextAt < 0

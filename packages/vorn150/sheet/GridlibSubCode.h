@@ -106,6 +106,8 @@ struct Stmt {
     // x reads a list after a call from the text (set once the body is read): the reader holds
     // the symbol after it, which may stand short of where the builder read it to end
     bool listsRead = false;
+    // -- a for with no next after it: its passes end with the text, where it fails
+    bool openEnd = false;
 };
 
 struct Body {

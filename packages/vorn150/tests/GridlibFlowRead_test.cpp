@@ -120,4 +120,33 @@ TEST(FlowRead, APendingLoopReadsAPartsClosingWord)
     });
 }
 
+// a for with no next after it at the script's own level: each pass reads to the text's end,
+// where the for fails on the last line (line ends after it counted), after an exit, a continue,
+// a return or a range passed over alike; an end first ends the script; the step limit
+TEST(FlowRead, AForWithoutNextAtTheScriptsOwnLevel)
+{
+    runTwoRunCases({
+        {false, 64, 50000000, "s = ''\r\nfor i = 1 to 3\r\ns = s & i\r\nif i = 2 then exit\r\ns = s & '.'",
+         "", "5行目 : for文にnextがありません", "", "5行目 : for文にnextがありません"},
+        {false, 64, 50000000, "s = ''\r\nfor i = 1 to 3\r\nif i = 1 then continue\r\ns = s & i",
+         "", "4行目 : for文にnextがありません", "", "4行目 : for文にnextがありません"},
+        {false, 64, 50000000, "s = ''\r\nfor i = 1 to 3\r\ns = s & i\r\nif i = 1 then end",
+         "1|string", "", "1|string", ""},
+        {false, 64, 50000000, "s = ''\r\nfor i = 1 to 3\r\ns = s & i\r\nreturn s",
+         "", "4行目 : for文にnextがありません", "", "4行目 : for文にnextがありません"},
+        {false, 64, 50000000, "s = ''\r\nfor i = 1 to 3 step 2\r\nif i = 1 then\r\ns = s & 'a'\r\nelse\r\ns = s & 'b'\r\nend\r\n// passes end here\r\n\r\n",
+         "", "10行目 : for文にnextがありません", "", "10行目 : for文にnextがありません"},
+        {false, 64, 50000000, "s = ''\r\nfor i = 5 to 3\r\ns = s & i\r\nrem tail",
+         "", "4行目 : for文にnextがありません", "", "4行目 : for文にnextがありません"},
+        {false, 64, 50000000, "s = ''\r\nfor i = 1 to 3\r\ns = s & i\r\nx = 1 / (i - 1)",
+         "", "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"},
+        {false, 64, 50000000, "sub g(n As Variant)\r\nreturn n * 2\r\nend sub\r\nc = 0\r\ns = ''\r\nfor i = 1 to 2\r\nc = c + g(i)\r\nfor j = 1 to 2\r\ns = s & j\r\nnext\r\n",
+         "", "11行目 : for文にnextがありません", "", "11行目 : for文にnextがありません"},
+        {false, 64, 4, "s = ''\r\nfor i = 1 to 3\r\ns = s & i\r\n",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました", "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 5, "s = ''\r\nfor i = 1 to 3\r\ns = s & i\r\n",
+         "", "4行目 : for文にnextがありません", "", "4行目 : for文にnextがありません"},
+    });
+}
+
 } // namespace
