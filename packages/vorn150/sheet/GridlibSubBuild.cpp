@@ -734,13 +734,14 @@ struct TGridCalc::SubBuild::Builder {
         --loopDepth;
         for (const Stmt& s : st.thenPart)
             st.useBody = st.useBody || s.kind != Stmt::Reader || s.flow || s.sub;
-        if (!closed && isFor && termAt >= n) {
-            // each pass reads to the text's end, where the for fails
+        if (!closed && !isDo && termAt >= n) {
+            // each pass reads to the text's end, where a for fails and a while reads its
+            // condition again
             st.closeAt = termAt;
             st.closeLines = termLines;
             st.nextAt = termAt;
             st.nextLines = termLines;
-            st.openEnd = true;
+            st.openEnd = isFor;
             ownControl(st, t, hd, termAt, termLines);
             return true;
         }

@@ -149,4 +149,29 @@ TEST(FlowRead, AForWithoutNextAtTheScriptsOwnLevel)
     });
 }
 
+// a while with no wend after it at the script's own level: each pass reads to the text's end
+// and the condition is read again; an exit, a continue, a goto out of a pass, the pass and step
+// limits and a failing condition as the reader meets them
+TEST(FlowRead, AWhileWithoutWendAtTheScriptsOwnLevel)
+{
+    runTwoRunCases({
+        {false, 64, 50000000, "c = 0\r\ns = ''\r\nwhile c < 5\r\nc = c + 1\r\ns = s & c\r\nif c = 3 then exit",
+         "123|string", "", "123|string", ""},
+        {false, 64, 50000000, "c = 0\r\ns = ''\r\nwhile c < 4\r\nc = c + 1\r\nif c = 2 then continue\r\ns = s & c",
+         "0|double", "", "0|double", ""},
+        {false, 64, 50000000, "c = 0\r\ns = ''\r\nlabel top\r\nc = c + 1\r\nw = 0\r\nwhile w < 2\r\nw = w + 1\r\ns = s & w\r\nif c < 3 then goto top",
+         "0|double", "", "0|double", ""},
+        {false, 64, 50000000, "c = 0\r\nwhile 1\r\nc = c + 1",
+         "", "3行目 : エラー：ループ回数上限を超えました", "", "3行目 : エラー：ループ回数上限を超えました"},
+        {false, 64, 50000000, "c = 0\r\ns = ''\r\nwhile c < 2\r\nc = c + 1\r\nfor j = 1 to 2\r\ns = s & j\r\nnext\r\n// tail\r\n",
+         "0|double", "", "0|double", ""},
+        {false, 64, 50000000, "c = 0\r\nwhile 6 / (2 - c)\r\nc = c + 1\r\n",
+         "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+        {false, 64, 9, "c = 0\r\nwhile c < 9\r\nc = c + 1\r\n",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました", "", "4行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 10, "c = 0\r\nwhile c < 9\r\nc = c + 1\r\n",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました", "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+    });
+}
+
 } // namespace
