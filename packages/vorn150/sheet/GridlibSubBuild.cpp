@@ -345,9 +345,9 @@ struct TGridCalc::SubBuild::Builder {
             if (isOp(t, "end"))
                 return flowWord(st, 3, t.end, 1);
             // a closing word with no block of its own to close fails where it stands (read
-            // skipped too: the reader alone follows that)
+            // skipped too: the reader alone follows that); nothing after it on its line is read
             if ((k == symCommand || k == symBlockEnd) && (isOp(t, "next") || isOp(t, "loop") || isOp(t, "else"))) {
-                byReader(st, t.end, -1);
+                byReader(st, lineRest(t.end), -1);
                 st.flow = 6;
                 return true;
             }
