@@ -1934,7 +1934,9 @@ struct TGridCalc::SubRun {
         // a loop whose end is not known hands over after it has run
         if (s.nextAt < 0)
             return s.kind != Stmt::Loop;
-        return s.kind == Stmt::Reader && (!s.flow || s.flow == 6) && wordIs(c.unit().tokenAt(s.at), close);
+        // a stray wend read as an empty operand still ends a while's pass
+        return (s.kind == Stmt::Quiet || (s.kind == Stmt::Reader && (!s.flow || s.flow == 6)))
+            && wordIs(c.unit().tokenAt(s.at), close);
     }
 
     // The body's own statements from where the reader stands, run compiled as the reader

@@ -212,6 +212,18 @@ struct TGridCalc::SubBuild::Builder {
         const GscToken& t = u.tokenAt(p);
         return t.kind == GscToken::Slash && t.end < n && u.text.at(t.end) == QLatin1Char('/');
     }
+    // an empty operand read at `from`: the expression it stands for ends there unless an
+    // operator follows (a name that is none, another comment or the text's end)
+    bool operandEnds(int from, int lines) const
+    {
+        int nx = from;
+        skipLines(nx, lines);
+        if (nx >= n || commentAt(nx))
+            return true;
+        const GscToken& f = u.tokenAt(nx);
+        return f.kind == GscToken::Name && !wordIs(f, "and") && !wordIs(f, "or") && !wordIs(f, "xor")
+            && !wordIs(f, "mod");
+    }
     // A statement led by a range on one line. Read skipped, its corners are read with the
     // symbol before it, skipping or not as that stands: the reader alone follows that.
     bool rangeStatement(Stmt& st, int at)
@@ -344,6 +356,16 @@ struct TGridCalc::SubBuild::Builder {
             }
             if (isOp(t, "end"))
                 return flowWord(st, 3, t.end, 1);
+            if (k == symBlockEnd && isOp(t, "wend")) {
+                // a wend with no while of its own is read as an empty operand, as a comment is
+                if (!operandEnds(t.end, lines))
+                    return false;
+                byReader(st, t.end, 1);
+                st.kind = Stmt::Quiet;
+                st.quietNest = 2;
+                st.skipKeeps = true;
+                return true;
+            }
             // a closing word with no block of its own to close fails where it stands (read
             // skipped too: the reader alone follows that); nothing after it on its line is read
             if ((k == symCommand || k == symBlockEnd) && (isOp(t, "next") || isOp(t, "loop") || isOp(t, "else"))) {

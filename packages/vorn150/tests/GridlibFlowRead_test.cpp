@@ -1,5 +1,6 @@
 // Words that only steer reading: a closing word with no block of its own open, a continue
-// outside a loop and a comment after a block if's end, read as the reader reads them.
+// outside a loop, a comment after a block if's end and loops with no closing word, read as the
+// reader reads them.
 #include "TwoRunCases.h"
 
 namespace {
@@ -171,6 +172,33 @@ TEST(FlowRead, AWhileWithoutWendAtTheScriptsOwnLevel)
          "", "4行目 : エラー：実行ステップ数の上限を超えました", "", "4行目 : エラー：実行ステップ数の上限を超えました"},
         {false, 64, 10, "c = 0\r\nwhile c < 9\r\nc = c + 1\r\n",
          "", "3行目 : エラー：実行ステップ数の上限を超えました", "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+    });
+}
+
+// a wend with no while of its own open is read as an empty operand: the value held stays, an
+// operator after it goes on from that value, a name after it is a statement of its own; in a
+// pass or an if's part it is passed over, at a Sub's own level it ends the body; the step limit
+TEST(FlowRead, AStrayWendIsAnEmptyOperand)
+{
+    runTwoRunCases({
+        {false, 64, 50000000, "c = 1\r\nwend\r\nc",
+         "1|integer", "", "1|integer", ""},
+        {false, 64, 50000000, "c = 1\r\nwend\r\n- 1",
+         "0|double", "", "0|double", ""},
+        {false, 64, 50000000, "c = 1\r\nwend x\r\nc",
+         "", "2行目 : エラー：x は未定義です", "", "2行目 : エラー：x は未定義です"},
+        {false, 64, 50000000, "s = ''\r\nfor i = 1 to 2\r\ns = s & i\r\nwend\r\nnext\r\ns",
+         "12|string", "", "12|string", ""},
+        {false, 64, 50000000, "sub f(n As Variant)\r\nx = n\r\nwend\r\nreturn 5\r\nend sub\r\nf(1)",
+         "|variant", "", "|variant", ""},
+        {false, 64, 50000000, "c = 0\r\ns = ''\r\nwhile c < 3\r\nc = c + 1\r\nif c = 2 then\r\nwend\r\ns = s & 'w'\r\nend\r\ns = s & c\r\nwend\r\ns",
+         "1w23|string", "", "1w23|string", ""},
+        {false, 64, 50000000, "c = 0\r\ns = ''\r\nwhile c < 0\r\nif c = 0 then\r\nwend\r\nend\r\nwend\r\ns & c\r\n",
+         "0|string", "", "0|string", ""},
+        {false, 64, 2, "c = 1\r\nc = 2\r\nwend\r\nc\r\n",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました", "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 3, "c = 1\r\nc = 2\r\nwend\r\nc\r\n",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました", "", "4行目 : エラー：実行ステップ数の上限を超えました"},
     });
 }
 
