@@ -1309,6 +1309,9 @@ const char* kCommentAfterIfLua =
     "print(s)\n";
 
 // range 1: cold, 0: warm
-void BM_LuaCommentAfterIf(benchmark::State& state) { besideLua(state, kCommentAfterIf, kCommentAfterIfLua, "40000", false); }
+void BM_LuaCommentAfterIf(benchmark::State& state)
+{
+    besideLua(state, kCommentAfterIf, kCommentAfterIfLua, "40000", false);
+}
 BENCHMARK(BM_LuaCommentAfterIf)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace

@@ -212,8 +212,8 @@ struct TGridCalc::SubBuild::Builder {
         const GscToken& t = u.tokenAt(p);
         return t.kind == GscToken::Slash && t.end < n && u.text.at(t.end) == QLatin1Char('/');
     }
-    // an empty operand read at `from`: the expression it stands for ends there unless an
-    // operator follows (a name that is none, another comment or the text's end)
+    // an empty operand read at `from`: the expression it stands for ends there, what follows
+    // being no operator (a name other than and, or, xor, mod; another comment; the text's end)
     bool operandEnds(int from, int lines) const
     {
         int nx = from;
@@ -537,7 +537,8 @@ struct TGridCalc::SubBuild::Builder {
                 skipLines(nx, nxLines);
                 // an if that ends the text leaves nothing after it to read; a comment after it
                 // only passes over its line when read
-                if (nx < n && (!(benignAfter(u.tokenAt(nx)) || commentAt(nx)) || (!st.hasElse && isOp(u.tokenAt(nx), "else"))))
+                if (nx < n
+                    && (!(benignAfter(u.tokenAt(nx)) || commentAt(nx)) || (!st.hasElse && isOp(u.tokenAt(nx), "else"))))
                     return false;
                 st.nextAt = after; // where the next statement is read from
                 st.nextLines = afterLines;
