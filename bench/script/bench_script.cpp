@@ -1366,3 +1366,41 @@ void BM_LuaSkippedLoopsInSubLoop(benchmark::State& state)
 }
 BENCHMARK(BM_LuaSkippedLoopsInSubLoop)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
+
+// ---------------------------------------------------------------- a comment after a block if
+
+namespace {
+// a goto loop around a for whose passes hold a block if followed by a comment line
+const char* kCommentAfterIf =
+    "c = 0\r\n"
+    "s = 0\r\n"
+    "label top\r\n"
+    "c = c + 1\r\n"
+    "for i = 1 to 3\r\n"
+    "if i = 2 then\r\n"
+    "s = s + i\r\n"
+    "end\r\n"
+    "// the middle pass only\r\n"
+    "next\r\n"
+    "if c < 20000 then goto top\r\n"
+    "s";
+const char* kCommentAfterIfLua =
+    "local t0 = os.clock()\n"
+    "local c, s = 0, 0\n"
+    "repeat\n"
+    "  c = c + 1\n"
+    "  for i = 1, 3 do\n"
+    "    if i == 2 then s = s + i end\n"
+    "    -- the middle pass only\n"
+    "  end\n"
+    "until c >= 20000\n"
+    "print(os.clock() - t0)\n"
+    "print(s)\n";
+
+// range 1: cold, 0: warm
+void BM_LuaCommentAfterIf(benchmark::State& state)
+{
+    besideLua(state, kCommentAfterIf, kCommentAfterIfLua, "40000", false);
+}
+BENCHMARK(BM_LuaCommentAfterIf)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+} // namespace

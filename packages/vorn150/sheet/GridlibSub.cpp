@@ -710,6 +710,10 @@ struct TGridCalc::SubRun {
                 }
             }
             atClose = pe == AtClose;
+            if (atClose && st.openEnd) {
+                c.line = base + st.closeLines; // the pass read to the text's end
+                break;
+            }
             if (!atClose) {
                 while (!c.isend() && !c.symIs("next"))
                     c.statement();
@@ -731,6 +735,10 @@ struct TGridCalc::SubRun {
             c.loopPass();
             if (++passes > limitPasses)
                 c.error(QStringLiteral("エラー：ループ回数上限を超えました"));
+        }
+        if (atClose && st.openEnd && !c.ending) {
+            c.readerOnBody();
+            c.error(QStringLiteral("for文にnextがありません"));
         }
         if (closeWord(st, atClose)) {
             leaveLoop(S, savedInloop);
@@ -1085,8 +1093,11 @@ struct TGridCalc::SubRun {
             return byReader(st);
         if (c.nesting + 1 > kNestLimit)
             tooDeep(st); // the reader's statement() fails before it reads the word
-        if (st.flow == 2 && !c.inloop)
-            return byReader(st);
+        if (st.flow == 2 && !c.inloop) {
+            prologue(st); // outside a loop a continue fails where it stands, as the reader's does
+            c.readerOnBody();
+            c.error(QStringLiteral("continueがループの中にない"));
+        }
         if (st.flow == 3) {
             // the script's end: the reader stands at the end of the text
             readerAt(st.from, base + st.fromLines);
@@ -1098,6 +1109,13 @@ struct TGridCalc::SubRun {
             return Handed;
         }
         prologue(st);
+        if (st.flow == 6) {
+            c.readerOnBody();
+            const GscToken& w = c.unit().tokenAt(st.at);
+            c.error(wordIs(w, "next") ? QStringLiteral("nextの位置が誤っている")
+                    : wordIs(w, "loop") ? QStringLiteral("loopの位置が誤っている")
+                                        : QStringLiteral("elseの位置が誤っている"));
+        }
         if (st.flow == 4) {
             const bool current = c.keywordStamp == stamp;
             makeLabel(st);
@@ -2020,11 +2038,13 @@ struct TGridCalc::SubRun {
     bool closesPending(const Stmt& s, const char* close) const
     {
         if (!close)
-            return s.nextAt < 0 || s.flow == 3 || (s.kind == Stmt::Reader && !s.flow && endsIf(s));
+            return s.nextAt < 0 || s.flow == 3 || (s.kind == Stmt::Reader && (!s.flow || s.flow == 6) && endsIf(s));
         // a loop whose end is not known hands over after it has run
         if (s.nextAt < 0)
             return s.kind != Stmt::Loop;
-        return s.kind == Stmt::Reader && !s.flow && wordIs(c.unit().tokenAt(s.at), close);
+        // a stray wend read as an empty operand still ends a while's pass
+        return (s.kind == Stmt::Quiet || (s.kind == Stmt::Reader && (!s.flow || s.flow == 6)))
+            && wordIs(c.unit().tokenAt(s.at), close);
     }
 
     // The body's own statements from where the reader stands, run compiled as the reader
@@ -2062,7 +2082,30 @@ struct TGridCalc::SubRun {
         // at a part's end the reader takes the if's "else" or "end" as a statement of the block
         if (!placed)
             placeAfter((*list)[k - 1]);
+        if (close)
+            closingWordRead();
         return true;
+    }
+
+    // The pending loop's reader would read the "end" or "else" it holds (a part's or the body's
+    // closing word) as a statement of its own: the script ends there, or the else fails.
+    void closingWordRead()
+    {
+        if (c.skip || c.exitflag || c.contflag || c.returning || c.ending || c.keywordStamp != stamp)
+            return;
+        const bool isEnd = c.symtype == symBlockEnd && c.symIs("end");
+        if (!isEnd && !(c.symtype == symCommand && c.symIs("else")))
+            return;
+        c.readerOnBody();
+        c.countStep();
+        if (c.nesting + 1 > kNestLimit)
+            c.error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        if (!isEnd)
+            c.error(QStringLiteral("elseの位置が誤っている"));
+        c.pos = int(c.text.size());
+        c.symbol.clear();
+        c.ending = true;
+        c.exitflag = c.skip = true;
     }
 
     // Where the reader stands while a block is pending: a statement of the body's own list,

@@ -212,6 +212,18 @@ struct TGridCalc::SubBuild::Builder {
         const GscToken& t = u.tokenAt(p);
         return t.kind == GscToken::Slash && t.end < n && u.text.at(t.end) == QLatin1Char('/');
     }
+    // an empty operand read at `from`: the expression it stands for ends there, what follows
+    // being no operator (a name other than and, or, xor, mod; another comment; the text's end)
+    bool operandEnds(int from, int lines) const
+    {
+        int nx = from;
+        skipLines(nx, lines);
+        if (nx >= n || commentAt(nx))
+            return true;
+        const GscToken& f = u.tokenAt(nx);
+        return f.kind == GscToken::Name && !wordIs(f, "and") && !wordIs(f, "or") && !wordIs(f, "xor")
+            && !wordIs(f, "mod");
+    }
     // A statement led by a range on one line. Read skipped, its corners are read with the
     // symbol before it, skipping or not as that stands: the reader alone follows that.
     bool rangeStatement(Stmt& st, int at)
@@ -344,6 +356,23 @@ struct TGridCalc::SubBuild::Builder {
             }
             if (isOp(t, "end"))
                 return flowWord(st, 3, t.end, 1);
+            if (k == symBlockEnd && isOp(t, "wend")) {
+                // a wend with no while of its own is read as an empty operand, as a comment is
+                if (!operandEnds(t.end, lines))
+                    return false;
+                byReader(st, t.end, 1);
+                st.kind = Stmt::Quiet;
+                st.quietNest = 2;
+                st.skipKeeps = true;
+                return true;
+            }
+            // a closing word with no block of its own to close fails where it stands (read
+            // skipped too: the reader alone follows that); nothing after it on its line is read
+            if ((k == symCommand || k == symBlockEnd) && (isOp(t, "next") || isOp(t, "loop") || isOp(t, "else"))) {
+                byReader(st, lineRest(t.end), -1);
+                st.flow = 6;
+                return true;
+            }
             if (isOp(t, "continue")) // outside a loop even a skipped one fails
                 return flowWord(st, 2, t.end, loopDepth > 0 ? 1 : -1);
             if (isOp(t, "exit")) {
@@ -506,8 +535,10 @@ struct TGridCalc::SubBuild::Builder {
                 // the symbol read after "end"
                 int nx = after, nxLines = afterLines;
                 skipLines(nx, nxLines);
-                // an if that ends the text leaves nothing after it to read
-                if (nx < n && (!benignAfter(u.tokenAt(nx)) || (!st.hasElse && isOp(u.tokenAt(nx), "else"))))
+                // an if that ends the text leaves nothing after it to read; a comment after it
+                // only passes over its line when read
+                if (nx < n
+                    && (!(benignAfter(u.tokenAt(nx)) || commentAt(nx)) || (!st.hasElse && isOp(u.tokenAt(nx), "else"))))
                     return false;
                 st.nextAt = after; // where the next statement is read from
                 st.nextLines = afterLines;
@@ -599,7 +630,7 @@ struct TGridCalc::SubBuild::Builder {
             return false;
         int nx = th2.nextAt, nxLines = th2.lines;
         skipLines(nx, nxLines);
-        if (nx < n && !benignAfter(u.tokenAt(nx)))
+        if (nx < n && !(benignAfter(u.tokenAt(nx)) || commentAt(nx)))
             return false;
         st.hasElse = true;
         st.elseOneLine = true;
@@ -726,6 +757,17 @@ struct TGridCalc::SubBuild::Builder {
         --loopDepth;
         for (const Stmt& s : st.thenPart)
             st.useBody = st.useBody || s.kind != Stmt::Reader || s.flow || s.sub;
+        if (!closed && !isDo && termAt >= n) {
+            // each pass reads to the text's end, where a for fails and a while reads its
+            // condition again
+            st.closeAt = termAt;
+            st.closeLines = termLines;
+            st.nextAt = termAt;
+            st.nextLines = termLines;
+            st.openEnd = isFor;
+            ownControl(st, t, hd, termAt, termLines);
+            return true;
+        }
         if (!closed) {
             // the passes must end in a statement the reader goes on from
             const bool handed = !st.thenPart.empty() && st.thenPart.back().nextAt < 0

@@ -70,7 +70,8 @@ struct Stmt {
     int quietNest = 0; // a comment or rem: how deep reading it goes
     bool isAssign = false; // "name = …": read skipped, it leaves what its literals leave
     bool skipKeeps = false; // read skipped, it leaves the value held as it is
-    uint8_t flow = 0;       // 1 exit, 2 continue, 3 end, 4 label, 5 goto: run by the compiled body
+    uint8_t flow = 0;       // 1 exit, 2 continue, 3 end, 4 label, 5 goto, 6 a stray closing word:
+                            // run by the compiled body
     int word = 0;           // a label or goto: where its name ends
     // a loop the compiled body runs itself: for's first assignment, end and step; while's
     // condition; do's conditions at its top and after its loop (-1: none; 1 while, 2 until)
@@ -109,6 +110,8 @@ struct Stmt {
     // -- a value read skipped as a statement of its own (a loop's condition or part, a return's
     // value): what its literals and signs leave held, read from the text when first wanted
     mutable std::shared_ptr<GscSkip> heldSkip;
+    // -- a for with no next after it: its passes end with the text, where it fails
+    bool openEnd = false;
 };
 
 struct Body {
