@@ -345,6 +345,12 @@ public:
                 return -1;
         }
         int n = -1;
+        if (steps && dots && type == stName && name) {
+            if (dotted)
+                steps->push_back({GscSkipStep::Own, -1}); // each name is read in the script's own context
+            if (nextChar(name->end) == QLatin1Char('.') && !skippedMembers())
+                return -1;
+        }
         const uint32_t cls = uint32_t(type) & 0xFF000000u;
         if (rangeAt >= 0) {
             n = node(GscNode::Range, -1, -1, rangeAt);
@@ -480,6 +486,31 @@ public:
         if (negate && steps)
             steps->push_back({GscSkipStep::Negate, -1});
         return negate ? node(GscNode::Neg, n) : n;
+    }
+
+    // Read skipping, "a.b.c": each dot makes the value held there the context, and the name
+    // after it is read; the last one stands as the symbol read, a list after it read as a call's.
+    bool skippedMembers()
+    {
+        if (lineBefore)
+            return false;
+        const GscToken* t = name;
+        int at = t->end;
+        while (nextChar(t->end) == QLatin1Char('.')) {
+            const GscToken& dot = unit.tokenAt(t->end);
+            if (dot.sym != QLatin1String(".") || dot.end >= unit.text.size())
+                return false;
+            const GscToken& m = unit.tokenAt(dot.end);
+            if (m.kind != GscToken::Name || m.type != stName || keywordOf(calc, m) != 0)
+                return false;
+            steps->push_back({GscSkipStep::Dot, -1});
+            dotted = true;
+            at = dot.end;
+            t = &m;
+        }
+        lastTaken = at;
+        ++takes;
+        return read(at) && name == t && !lineBefore;
     }
 
     // Where the reading stands, to read a part again another way.
@@ -667,6 +698,8 @@ public:
     const GscToken* name = nullptr;
     int depth = 0;
     std::vector<GscSkipStep>* steps = nullptr; // reading a skipped branch: what it does to the value
+    bool dots = false;   // read skipping, names take members after dots
+    bool dotted = false; // a dot has been read: the context is the value held there
     bool calls = false; // calls are read as calls
     bool chains = false; // names with members or indexes are read as chains
     const std::vector<QString>* asChains = nullptr; // and these names alone too (folded)
@@ -853,6 +886,51 @@ bool gscParseSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, Gs
         return false;
     k.literals = std::move(x.literals);
     k.nameEnd = a.nameEnd;
+    k.endPos = r.lastTaken;
+    k.nest = x.nest;
+    k.ok = true;
+    return true;
+}
+
+bool gscParseSkipLed(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
+{
+    k = GscSkip();
+    if (pos < 0 || pos >= unit.text.size())
+        return false;
+    const GscToken& t = unit.tokenAt(pos);
+    if (t.kind != GscToken::Name || t.type != stName || keywordOf(calc, t) != 0)
+        return false;
+    // the statement's first operand as object() reads it; "=" right after it makes it a target
+    GscExpr x;
+    Reader r(unit, keywordOf, calc, x);
+    r.steps = &k.steps;
+    r.dots = true;
+    if (!r.read(pos) || r.lineBefore || r.factor() < 0)
+        return false;
+    const int headEnd = r.lastTaken;
+    if (!r.lineBefore && r.usable && r.type == stOperator && r.sym == QLatin1String("=")) {
+        if (!r.take() || r.lineBefore || r.expr() < 0)
+            return false;
+    } else {
+        if (gscode::charAt(unit.text, headEnd) == QLatin1Char('='))
+            return false;
+        // the expression goes on from the operand: read whole from it
+        x = GscExpr();
+        k.steps.clear();
+        Reader e(unit, keywordOf, calc, x);
+        e.steps = &k.steps;
+        e.dots = true;
+        if (!e.read(pos) || e.expr() < 0 || e.finished < 0 || e.lastTaken < headEnd)
+            return false;
+        r.type = e.type;
+        r.sym = e.sym;
+        r.lastTaken = e.lastTaken;
+        r.finished = e.finished;
+    }
+    if (r.finished < 0 || (r.type == stDelimiter && r.sym == QLatin1String("$[")))
+        return false;
+    k.literals = std::move(x.literals);
+    k.nameEnd = t.end;
     k.endPos = r.lastTaken;
     k.nest = x.nest;
     k.ok = true;

@@ -455,6 +455,7 @@ struct TGridCalc::SubRun {
                         c.current.clear();
                         c.current.type = symVariant;
                         break;
+                    default: break; // a plain assignment reads no member
                     }
                 }
             }

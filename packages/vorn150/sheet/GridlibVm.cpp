@@ -907,6 +907,14 @@ bool TGridCalc::compiledSkipAssign()
     if (!skip || symtype != stName || sympos < 0 || sympos >= text.size())
         return false;
     GscSkip* k = skipFor(sympos);
+    if (!k->ok) {
+        // a statement led by a name that is no plain assignment: its target or operand first
+        if (!k->led) {
+            k->led = std::make_shared<GscSkip>();
+            gscParseSkipLed(unit(), sympos, &TGridCalc::keywordOf, this, *k->led);
+        }
+        k = k->led.get();
+    }
     if (!k->ok || pos != k->nameEnd || nesting + 1 + k->nest > kNestLimit)
         return false;
     // every name read while skipping leaves the script's own context and nothing resolved
@@ -928,6 +936,11 @@ bool TGridCalc::compiledSkipAssign()
             current.clear();
             current.type = symVariant;
             break;
+        case GscSkipStep::Dot:
+            context = current;
+            context.grid = grid;
+            break;
+        case GscSkipStep::Own: ownContext(); break;
         }
     }
     pos = k->endPos;
