@@ -501,16 +501,26 @@ public:
             if (dot.sym != QLatin1String(".") || dot.end >= unit.text.size())
                 return false;
             const GscToken& m = unit.tokenAt(dot.end);
-            if (m.kind != GscToken::Name || m.type != stName || keywordOf(calc, m) != 0)
+            if (m.kind != GscToken::Name || m.type != stName)
                 return false;
             steps->push_back({GscSkipStep::Dot, -1});
             dotted = true;
             at = dot.end;
             t = &m;
         }
+        // a member is read as a name whatever word it is
         lastTaken = at;
         ++takes;
-        return read(at) && name == t && !lineBefore;
+        pos = t->end;
+        sym = t->sym;
+        type = stName;
+        name = t;
+        lit = -1;
+        rangeAt = -1;
+        usable = true;
+        if (keywordOf(calc, *t) != 0)
+            keywordEnd = t->end;
+        return true;
     }
 
     // Where the reading stands, to read a part again another way.
@@ -700,6 +710,7 @@ public:
     std::vector<GscSkipStep>* steps = nullptr; // reading a skipped branch: what it does to the value
     bool dots = false;   // read skipping, names take members after dots
     bool dotted = false; // a dot has been read: the context is the value held there
+    int keywordEnd = -1; // where the last member bearing a keyword's name ends
     bool calls = false; // calls are read as calls
     bool chains = false; // names with members or indexes are read as chains
     const std::vector<QString>* asChains = nullptr; // and these names alone too (folded)
@@ -908,6 +919,9 @@ bool gscParseSkipLed(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
     if (!r.read(pos) || r.lineBefore || r.factor() < 0)
         return false;
     const int headEnd = r.lastTaken;
+    // a member bearing a keyword's name ends the first operand: the reader takes it as the word
+    if (r.keywordEnd == headEnd)
+        return false;
     if (!r.lineBefore && r.usable && r.type == stOperator && r.sym == QLatin1String("=")) {
         if (!r.take() || r.lineBefore || r.expr() < 0)
             return false;
