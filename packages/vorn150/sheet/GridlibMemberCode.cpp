@@ -283,7 +283,7 @@ bool TGridCalc::bindChains(GscExpr& x)
                 e = table == this ? getvarFolded(lk.name, lk.folded, -1) : table->getvar(lk.name, -1);
             }
             if (!e)
-                return false;
+                return true; // reading stops there with the reader's error, or a target declared
             if (e->type == symFunction) {
                 if (!e->text.isEmpty()) {
                     // its value's kind is known only once it returns; as a target, a last
