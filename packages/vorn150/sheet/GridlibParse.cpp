@@ -843,18 +843,21 @@ bool gscParseTargetChain(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* c
     r.depth = 1; // read where an expression's first operand stands
     x.nest = 1;
     const int root = r.factor();
-    if (root < 0 || x.nodes[std::size_t(root)].op != GscNode::Member || x.chains.size() != 1 || r.lineBefore)
+    // the target is the chain read last; chains in its lists are finished before it
+    if (root < 0 || x.nodes[std::size_t(root)].op != GscNode::Member || x.chains.empty()
+        || x.nodes[std::size_t(root)].ref != int(x.chains.size()) - 1 || r.lineBefore)
         return false;
     if (!(r.type == stOperator && r.sym == QLatin1String("=")))
         return false;
-    for (const GscLink& lk : x.chains[0].links)
+    const GscChain& target = x.chains.back();
+    for (const GscLink& lk : target.links)
         if (lk.classList)
             return false; // the class member's entry as a target is the reader's
-    for (int i = pos; i < x.chains[0].end; ++i)
+    for (int i = pos; i < target.end; ++i)
         if (unit.text.at(i) == QLatin1Char('\r') || unit.text.at(i) == QLatin1Char('\n'))
             return false; // the reader counts the lines it crosses
     x.root = root;
-    x.endPos = x.chains[0].end;
+    x.endPos = target.end;
     x.ok = true;
     return true;
 }

@@ -669,7 +669,7 @@ bool TGridCalc::compiledChainAssign()
         x = propTargetAt(sympos);
     if (!x || symtype != x->firstType || pos != x->firstEnd || nesting + 1 + x->nest > kNestLimit)
         return false;
-    const GscChain& ch = x->chains[0];
+    const GscChain& ch = x->chains.back();
     NameEntries held;
     TSymbol** entries = held.of(*x);
     if (!bindChains(*x) || !bindNames(*x, entries))
