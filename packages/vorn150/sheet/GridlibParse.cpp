@@ -518,8 +518,10 @@ public:
         lit = -1;
         rangeAt = -1;
         usable = true;
-        if (keywordOf(calc, *t) != 0)
-            keywordEnd = t->end;
+        const TSymbolType k = keywordOf(calc, *t);
+        if (k != 0 && (uint32_t(k) & 0xFF000000u) == uint32_t(stOperator)
+            && t->sym.compare(QLatin1String("not"), Qt::CaseInsensitive) == 0)
+            notEnd = t->end;
         return true;
     }
 
@@ -710,7 +712,7 @@ public:
     std::vector<GscSkipStep>* steps = nullptr; // reading a skipped branch: what it does to the value
     bool dots = false;   // read skipping, names take members after dots
     bool dotted = false; // a dot has been read: the context is the value held there
-    int keywordEnd = -1; // where the last member bearing a keyword's name ends
+    int notEnd = -1; // where the last member named as the operator "not" ends
     bool calls = false; // calls are read as calls
     bool chains = false; // names with members or indexes are read as chains
     const std::vector<QString>* asChains = nullptr; // and these names alone too (folded)
@@ -922,8 +924,8 @@ bool gscParseSkipLed(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
     if (!r.read(pos) || r.lineBefore || r.factor() < 0)
         return false;
     const int headEnd = r.lastTaken;
-    // a member bearing a keyword's name ends the first operand: the reader takes it as the word
-    if (r.keywordEnd == headEnd)
+    // a member named "not" ending the first operand: the reader's expression takes it as the word
+    if (r.notEnd == headEnd)
         return false;
     if (!r.lineBefore && r.usable && r.type == stOperator && r.sym == QLatin1String("=")) {
         if (!r.take() || r.lineBefore || r.expr() < 0)
