@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -81,6 +82,10 @@ const std::vector<TwoRunCase> kSkipLimits = {
         {false, 64, 200,
          "g = SELF\r\nfor i = 1 to 100\r\nif 0 then\r\ng.not 1\r\nend\r\nnext",
          "", "4行目 : エラー：実行ステップ数の上限を超えました", "", "4行目 : エラー：実行ステップ数の上限を超えました"},
+        // the step limit over passes whose part passed over returns a chain
+        {false, 64, 200,
+         "sub f(n As Variant)\r\nfor i = 1 to n\r\nif i < 0 then\r\nreturn SELF.CELL(1, i) & i\r\nSELF.ROWCOUNT & w(i)\r\nend\r\nnext\r\nreturn n\r\nend sub\r\nf(100)",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました", "", "3行目 : エラー：実行ステップ数の上限を超えました"},
 };
 
 const std::vector<TwoRunCase> kMissing = {
@@ -153,6 +158,23 @@ const std::vector<TwoRunCase> kTargets = {
          "", "3行目 : エラー：r は未定義です", "", "3行目 : エラー：r は未定義です"},
 };
 
+// A chain-led statement passed over whose list holds a group k parentheses deep: at the
+// script's own level, and as a return's value in a Sub; the last depth each reads and the first
+// one too deep.
+struct DeepCase {
+    bool inSub;
+    int depth;
+    const char* value;
+    const char* error;
+};
+
+const std::vector<DeepCase> kDeep = {
+        {false, 397, "5|integer", ""},
+        {false, 398, "", "4行目 : エラー：式の入れ子が深すぎます"},
+        {true, 396, "3|integer", ""},
+        {true, 397, "", "3行目 : エラー：式の入れ子が深すぎます"},
+};
+
 } // namespace
 
 TEST(ChainsRead, StatementsLedByNamesReadSkipped)
@@ -178,4 +200,20 @@ TEST(ChainsRead, MembersMissingRaiseTheReadersErrors)
 TEST(ChainsRead, TargetsWhoseListsHoldChainsAndCalls)
 {
     runTwoRunCases(kTargets);
+}
+
+TEST(ChainsRead, NestingOfPartsPassedOverAtItsLimit)
+{
+    std::vector<std::string> scripts;
+    std::vector<TwoRunCase> cases;
+    scripts.reserve(kDeep.size());
+    for (const DeepCase& d : kDeep) {
+        const std::string group = std::string(std::size_t(d.depth), '(') + "2" + std::string(std::size_t(d.depth), ')');
+        scripts.push_back(d.inSub ? "sub f(n As Variant)\r\nif 0 then\r\nreturn g.CELL(1, " + group
+                                        + ") & n\r\nend\r\nreturn n\r\nend sub\r\nf(3)"
+                                  : "g = SELF\r\nif 0 then\r\nx = 1\r\nSELF.CELL(1, " + group
+                                        + ") & g.NAME\r\nend\r\n5");
+        cases.push_back({false, 64, 20000, scripts.back().c_str(), d.value, d.error, d.value, d.error});
+    }
+    runTwoRunCases(cases);
 }
