@@ -1404,3 +1404,63 @@ void BM_LuaCommentAfterIf(benchmark::State& state)
 }
 BENCHMARK(BM_LuaCommentAfterIf)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
+
+// ---------------------------------------------------------------- statements led by chains, passed over
+
+namespace {
+// a Sub's loop passing over a part of chain-led statements and targets in most passes; the
+// part, when it runs, calls a Sub whose target's list calls another
+const char* kChainsPassedOver =
+    "sub w(k As Variant)\r\n"
+    "return k mod 3 + 1\r\n"
+    "end sub\r\n"
+    "sub put(k As Variant)\r\n"
+    "SELF.CELLS(2, w(k)).TEXT = 'v' & k\r\n"
+    "return 1\r\n"
+    "end sub\r\n"
+    "sub f(n As Variant)\r\n"
+    "t = 0\r\n"
+    "for i = 1 to n\r\n"
+    "if i mod 100 = 0 then\r\n"
+    "t = t + put(i)\r\n"
+    "SELF.ROWCOUNT & i\r\n"
+    "z = SELF.CELL(2, w(i)) + i\r\n"
+    "SELF.NAME = 'r' & i\r\n"
+    "else\r\n"
+    "t = t + 0\r\n"
+    "end\r\n"
+    "next\r\n"
+    "return t & SELF.CELLS(2, 2).TEXT\r\n"
+    "end sub\r\n"
+    "f(20000)";
+const char* kChainsPassedOverLua =
+    "local t0 = os.clock()\n"
+    "local sheet = {rows = 10, name = '', cells = {}}\n"
+    "local function w(k) return k % 3 + 1 end\n"
+    "local function put(k) sheet.cells[w(k)] = 'v' .. k return 1 end\n"
+    "local function f(n)\n"
+    "  local t, z = 0, 0\n"
+    "  for i = 1, n do\n"
+    "    if i % 100 == 0 then\n"
+    "      t = t + put(i)\n"
+    "      local _ = sheet.rows .. i\n"
+    "      z = (tonumber(sheet.cells[w(i)]) or 0) + i\n"
+    "      sheet.name = 'r' .. i\n"
+    "    else\n"
+    "      t = t + 0\n"
+    "    end\n"
+    "  end\n"
+    "  return string.format('%d', t) .. (sheet.cells[2] or '')\n"
+    "end\n"
+    "local r = f(20000)\n"
+    "print(os.clock() - t0)\n"
+    "print(r)\n";
+
+// range 1: cold, 0: warm
+void BM_LuaChainsPassedOver(benchmark::State& state)
+{
+    MemGrid g(3, 10);
+    besideLua(state, kChainsPassedOver, kChainsPassedOverLua, "200v20000", true, &g);
+}
+BENCHMARK(BM_LuaChainsPassedOver)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+} // namespace

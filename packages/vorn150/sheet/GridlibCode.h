@@ -189,7 +189,8 @@ struct GscAssign {
 // the literals read and the signs and argument lists met still leave their mark on the value
 // the reader holds.
 struct GscSkipStep {
-    enum Kind : uint8_t { Load, Negate, NextArg };
+    // Dot: a member's dot, the value held there the context; Own: a name read after one
+    enum Kind : uint8_t { Load, Negate, NextArg, Dot, Own };
     Kind kind = Load;
     int lit = -1;
 };
@@ -202,6 +203,8 @@ struct GscSkip {
     int nest = 0;
     std::vector<GscSkipStep> steps;
     std::vector<GscValue> literals;
+    // where this is none: the statement led by a name as read skipping, members and all
+    std::shared_ptr<GscSkip> led;
 };
 
 // A cell formula with its percent references cut out, compiled once: each reference is read
@@ -442,6 +445,9 @@ bool gscParseAssign(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, 
 bool gscParseSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
 // The expression at pos alone, read so.
 bool gscParseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
+// Reads a statement led by the name at pos as a skipped branch reads it: a target or an operand,
+// with its members and lists, then its value or the rest of its expression.
+bool gscParseSkipLed(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
 
 // A number or text as the & operator and the grid print it.
 QString gscFormatNum(TSymbolType type, double value, const QString& text);

@@ -100,7 +100,7 @@ std::shared_ptr<GscExpr> TGridCalc::targetChainAt(int at)
         auto x = std::make_shared<GscExpr>();
         if (!gscParseTargetChain(u, at, &TGridCalc::keywordOf, this, *x))
             x->ok = false;
-        else if (lineHoldsInport(text, x->chains[0].end))
+        else if (lineHoldsInport(text, x->chains.back().end))
             x->ok = false; // a file returning in the value leaves the assignment unmade: the reader's
         x->keywords = keywordStamp;
         slot = std::move(x);
@@ -169,7 +169,7 @@ std::shared_ptr<GscExpr> TGridCalc::propTargetAt(int at)
         slot.names.assign(1, t.folded);
         if (!gscParseTargetChain(unit(), at, &TGridCalc::keywordOf, this, *x, &slot.names))
             x->ok = false;
-        else if (lineHoldsInport(text, x->chains[0].end))
+        else if (lineHoldsInport(text, x->chains.back().end))
             x->ok = false; // as targetChainAt leaves it to the reader
         x->keywords = keywordStamp;
         slot.x = std::move(x);
@@ -283,7 +283,7 @@ bool TGridCalc::bindChains(GscExpr& x)
                 e = table == this ? getvarFolded(lk.name, lk.folded, -1) : table->getvar(lk.name, -1);
             }
             if (!e)
-                return false;
+                return true; // reading stops there with the reader's error, or a target declared
             if (e->type == symFunction) {
                 if (!e->text.isEmpty()) {
                     // its value's kind is known only once it returns; as a target, a last
@@ -377,7 +377,8 @@ GscValue TGridCalc::memberNode(const GscExpr& x, const GscChain& ch, TSymbol* co
         depthShift = -1;
     const int at = base + ch.depth - 1; // where the reader stands as it reads the chain
     nesting = at;
-    const bool asTarget = &x == targetChain; // a Sub it calls may read targets of its own
+    // a Sub it calls may read targets of its own; chains in the target's lists are values
+    const bool asTarget = &x == targetChain && &ch == &x.chains.back();
 
     // an argument: an expression of its own, one deeper, leaving the reader on its last name
     auto argument = [&](int node) {

@@ -345,6 +345,12 @@ public:
                 return -1;
         }
         int n = -1;
+        if (steps && dots && type == stName && name) {
+            if (dotted)
+                steps->push_back({GscSkipStep::Own, -1}); // each name is read in the script's own context
+            if (nextChar(name->end) == QLatin1Char('.') && !skippedMembers())
+                return -1;
+        }
         const uint32_t cls = uint32_t(type) & 0xFF000000u;
         if (rangeAt >= 0) {
             n = node(GscNode::Range, -1, -1, rangeAt);
@@ -480,6 +486,43 @@ public:
         if (negate && steps)
             steps->push_back({GscSkipStep::Negate, -1});
         return negate ? node(GscNode::Neg, n) : n;
+    }
+
+    // Read skipping, "a.b.c": each dot makes the value held there the context, and the name
+    // after it is read; the last one stands as the symbol read, a list after it read as a call's.
+    bool skippedMembers()
+    {
+        if (lineBefore)
+            return false;
+        const GscToken* t = name;
+        int at = t->end;
+        while (nextChar(t->end) == QLatin1Char('.')) {
+            const GscToken& dot = unit.tokenAt(t->end);
+            if (dot.sym != QLatin1String(".") || dot.end >= unit.text.size())
+                return false;
+            const GscToken& m = unit.tokenAt(dot.end);
+            if (m.kind != GscToken::Name || m.type != stName)
+                return false;
+            steps->push_back({GscSkipStep::Dot, -1});
+            dotted = true;
+            at = dot.end;
+            t = &m;
+        }
+        // a member is read as a name whatever word it is
+        lastTaken = at;
+        ++takes;
+        pos = t->end;
+        sym = t->sym;
+        type = stName;
+        name = t;
+        lit = -1;
+        rangeAt = -1;
+        usable = true;
+        const TSymbolType k = keywordOf(calc, *t);
+        if (k != 0 && (uint32_t(k) & 0xFF000000u) == uint32_t(stOperator)
+            && t->sym.compare(QLatin1String("not"), Qt::CaseInsensitive) == 0)
+            notEnd = t->end;
+        return true;
     }
 
     // Where the reading stands, to read a part again another way.
@@ -667,6 +710,9 @@ public:
     const GscToken* name = nullptr;
     int depth = 0;
     std::vector<GscSkipStep>* steps = nullptr; // reading a skipped branch: what it does to the value
+    bool dots = false;   // read skipping, names take members after dots
+    bool dotted = false; // a dot has been read: the context is the value held there
+    int notEnd = -1; // where the last member named as the operator "not" ends
     bool calls = false; // calls are read as calls
     bool chains = false; // names with members or indexes are read as chains
     const std::vector<QString>* asChains = nullptr; // and these names alone too (folded)
@@ -799,18 +845,21 @@ bool gscParseTargetChain(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* c
     r.depth = 1; // read where an expression's first operand stands
     x.nest = 1;
     const int root = r.factor();
-    if (root < 0 || x.nodes[std::size_t(root)].op != GscNode::Member || x.chains.size() != 1 || r.lineBefore)
+    // the target is the chain read last; chains in its lists are finished before it
+    if (root < 0 || x.nodes[std::size_t(root)].op != GscNode::Member || x.chains.empty()
+        || x.nodes[std::size_t(root)].ref != int(x.chains.size()) - 1 || r.lineBefore)
         return false;
     if (!(r.type == stOperator && r.sym == QLatin1String("=")))
         return false;
-    for (const GscLink& lk : x.chains[0].links)
+    const GscChain& target = x.chains.back();
+    for (const GscLink& lk : target.links)
         if (lk.classList)
             return false; // the class member's entry as a target is the reader's
-    for (int i = pos; i < x.chains[0].end; ++i)
+    for (int i = pos; i < target.end; ++i)
         if (unit.text.at(i) == QLatin1Char('\r') || unit.text.at(i) == QLatin1Char('\n'))
             return false; // the reader counts the lines it crosses
     x.root = root;
-    x.endPos = x.chains[0].end;
+    x.endPos = target.end;
     x.ok = true;
     return true;
 }
@@ -859,6 +908,54 @@ bool gscParseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
     if (r.type == stDelimiter && r.sym == QLatin1String("$["))
         return false;
     k.literals = std::move(x.literals);
+    k.endPos = r.lastTaken;
+    k.nest = x.nest;
+    k.ok = true;
+    return true;
+}
+
+bool gscParseSkipLed(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
+{
+    k = GscSkip();
+    if (pos < 0 || pos >= unit.text.size())
+        return false;
+    const GscToken& t = unit.tokenAt(pos);
+    if (t.kind != GscToken::Name || t.type != stName || keywordOf(calc, t) != 0)
+        return false;
+    // the statement's first operand as object() reads it; "=" right after it makes it a target
+    GscExpr x;
+    Reader r(unit, keywordOf, calc, x);
+    r.steps = &k.steps;
+    r.dots = true;
+    if (!r.read(pos) || r.lineBefore || r.factor() < 0)
+        return false;
+    const int headEnd = r.lastTaken;
+    // a member named "not" ending the first operand: the reader's expression takes it as the word
+    if (r.notEnd == headEnd)
+        return false;
+    if (!r.lineBefore && r.usable && r.type == stOperator && r.sym == QLatin1String("=")) {
+        if (!r.take() || r.lineBefore || r.expr() < 0)
+            return false;
+    } else {
+        if (gscode::charAt(unit.text, headEnd) == QLatin1Char('='))
+            return false;
+        // the expression goes on from the operand: read whole from it
+        x = GscExpr();
+        k.steps.clear();
+        Reader e(unit, keywordOf, calc, x);
+        e.steps = &k.steps;
+        e.dots = true;
+        if (!e.read(pos) || e.expr() < 0 || e.finished < 0 || e.lastTaken < headEnd)
+            return false;
+        r.type = e.type;
+        r.sym = e.sym;
+        r.lastTaken = e.lastTaken;
+        r.finished = e.finished;
+    }
+    if (r.finished < 0 || (r.type == stDelimiter && r.sym == QLatin1String("$[")))
+        return false;
+    k.literals = std::move(x.literals);
+    k.nameEnd = t.end;
     k.endPos = r.lastTaken;
     k.nest = x.nest;
     k.ok = true;

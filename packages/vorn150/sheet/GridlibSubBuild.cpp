@@ -159,6 +159,25 @@ struct TGridCalc::SubBuild::Builder {
         st.hooked = true;
         return true;
     }
+    // Read skipped, a statement led by a name with chains in it (at: its first symbol, end:
+    // where the builder ends it) is one step where the skipped reading of names takes it whole
+    // and leaves the script's own context, as a name read last leaves it; nest: how deep it goes.
+    bool chainsSkipped(const Stmt& st, int at, int end, int& nest) const
+    {
+        if (!st.x || st.x->chains.empty() || readsLists(*st.x) || u.tokenAt(at).kind != GscToken::Name)
+            return false;
+        GscSkip k;
+        if (!gscParseSkipLed(u, at, &TGridCalc::keywordOf, &c, k) || k.endPos != end)
+            return false;
+        for (auto it = k.steps.rbegin(); it != k.steps.rend(); ++it) {
+            if (it->kind == GscSkipStep::Dot)
+                return false; // the value held at the dot stays the context
+            if (it->kind == GscSkipStep::Own)
+                break;
+        }
+        nest = std::max(nest, 2 + k.nest + 2);
+        return true;
+    }
     // A name alone ending its line, as a chain of that name alone: what the reader reads it as
     // where it is a grid's property. Null for anything else.
     GscExpr* loneChain(const GscExpr& x)
@@ -205,6 +224,8 @@ struct TGridCalc::SubBuild::Builder {
             return false;
         st.kind = Stmt::Expr;
         oneStep(st, st.x->endPos, st.x->nest, nameFirst || !st.x->names.empty() || !st.x->calls.empty());
+        if (nameFirst && st.skipSteps < 0 && chainsSkipped(st, at, st.nextAt, st.skipNest))
+            st.skipSteps = 1;
         return true;
     }
     bool commentAt(int p) const
@@ -418,6 +439,8 @@ struct TGridCalc::SubBuild::Builder {
                     st.target = a.target;
                     st.isAssign = true;
                     oneStep(st, x->endPos, x->nest, true);
+                    if (st.skipSteps < 0 && chainsSkipped(st, at, x->endPos, st.skipNest))
+                        st.skipSteps = 1;
                     return true;
                 }
                 // without calls the reader computes it itself; where it ends is known
@@ -443,6 +466,8 @@ struct TGridCalc::SubBuild::Builder {
             if ((after == QLatin1Char('.') || after == QLatin1Char('(')) && chainLed(st, at, end)) {
                 st.kind = Stmt::Expr;
                 oneStep(st, end, st.x->nest, true);
+                if (st.skipSteps < 0 && chainsSkipped(st, at, end, st.skipNest))
+                    st.skipSteps = 1;
                 return true;
             }
             return exprStatement(st, at, true);
@@ -481,6 +506,8 @@ struct TGridCalc::SubBuild::Builder {
             st.nextAt = end;
             st.skipSteps = st.x->chains.empty() && !readsLists(*st.x) ? 2 : -1;
             st.skipNest = 2 + st.x->nest + 2;
+            if (st.skipSteps < 0 && chainsSkipped(st, t.end, end, st.skipNest))
+                st.skipSteps = 2; // the return, then its value read as a statement
             st.skipNames = !st.x->names.empty() || !st.x->calls.empty();
             return true;
         }

@@ -673,7 +673,7 @@ bool TGridCalc::compiledChainAssign()
         x = propTargetAt(sympos);
     if (!x || symtype != x->firstType || pos != x->firstEnd || nesting + 1 + x->nest > kNestLimit)
         return false;
-    const GscChain& ch = x->chains[0];
+    const GscChain& ch = x->chains.back();
     NameEntries held;
     TSymbol** entries = held.of(*x);
     if (!bindChains(*x) || !bindNames(*x, entries))
@@ -911,6 +911,14 @@ bool TGridCalc::compiledSkipAssign()
     if (!skip || symtype != stName || sympos < 0 || sympos >= text.size())
         return false;
     GscSkip* k = skipFor(sympos);
+    if (!k->ok) {
+        // a statement led by a name that is no plain assignment: its target or operand first
+        if (!k->led) {
+            k->led = std::make_shared<GscSkip>();
+            gscParseSkipLed(unit(), sympos, &TGridCalc::keywordOf, this, *k->led);
+        }
+        k = k->led.get();
+    }
     if (!k->ok || pos != k->nameEnd || nesting + 1 + k->nest > kNestLimit)
         return false;
     // every name read while skipping leaves the script's own context and nothing resolved
@@ -932,6 +940,11 @@ bool TGridCalc::compiledSkipAssign()
             current.clear();
             current.type = symVariant;
             break;
+        case GscSkipStep::Dot:
+            context = current;
+            context.grid = grid;
+            break;
+        case GscSkipStep::Own: ownContext(); break;
         }
     }
     pos = k->endPos;
