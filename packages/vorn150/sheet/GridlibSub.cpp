@@ -1848,7 +1848,7 @@ struct TGridCalc::SubRun {
                     return Jump; // the if ended where the goto left the reader
                 return goOn(st);
             }
-        } else if (!st.valueAfter.empty() && c.steps < c.steplimit) {
+        } else if (!st.valueAfter.empty() && !st.elseValue && c.steps < c.steplimit) {
             ++c.steps; // the return, skipped
             copySymbol(c.current, saved);
             c.skip = false;
@@ -1867,6 +1867,15 @@ struct TGridCalc::SubRun {
         if (cond) {
             c.skip = true;
             f.skipped = true;
+            if (st.elseValue) {
+                if (c.steps >= c.steplimit)
+                    return readerReadsElse(st, f);
+                ++c.steps; // the return, skipped: its value is read after the if
+                copySymbol(c.current, saved);
+                c.skip = false;
+                valueAfter = true;
+                return Next;
+            }
             if (!skipPart(st, true))
                 return readerReadsElse(st, f);
             copySymbol(c.current, saved);

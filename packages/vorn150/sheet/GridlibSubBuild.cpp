@@ -530,7 +530,7 @@ struct TGridCalc::SubBuild::Builder {
                     Stmt th2;
                     th2.from = el.end;
                     th2.fromLines = lines;
-                    if (!statement(th2, true) || th2.nextAt < 0 || th2.kind == Stmt::Return || th2.sub)
+                    if (!statement(th2, true) || th2.nextAt < 0 || th2.sub)
                         return false;
                     int nx2 = th2.nextAt, nx2Lines = th2.lines;
                     skipLines(nx2, nx2Lines);
@@ -543,6 +543,7 @@ struct TGridCalc::SubBuild::Builder {
                     th1.nextLines = nxLines;
                     th2.nextAt = nx2;
                     th2.nextLines = nx2Lines;
+                    elseReturn(st, th2);
                     st.thenPart.push_back(std::move(th1));
                     st.elsePart.push_back(std::move(th2));
                     return ifRead(st, x);
@@ -551,19 +552,35 @@ struct TGridCalc::SubBuild::Builder {
                 st.nextLines = th1Lines;
                 th1.nextAt = nx;
                 th1.nextLines = nxLines;
-                if (th1.kind == Stmt::Return && !th1.bare) {
-                    Stmt e = th1;
-                    e.kind = Stmt::Expr;
-                    e.skipSteps = e.x->chains.empty() && !readsLists(*e.x) ? 1 : -1;
-                    e.from = e.at = th1.retEnd;
-                    e.fromLines = th1.lines;
-                    st.valueAfter.push_back(std::move(e));
-                }
+                if (th1.kind == Stmt::Return && !th1.bare)
+                    st.valueAfter.push_back(valueOf(th1));
                 st.thenPart.push_back(std::move(th1));
             }
             return ifRead(st, x);
         }
         return false;
+    }
+    // "return value" read skipped passes over the return alone: the value, read as a statement
+    // of its own after the if
+    static Stmt valueOf(const Stmt& ret)
+    {
+        Stmt e = ret;
+        e.kind = Stmt::Expr;
+        e.skipSteps = e.x->chains.empty() && !readsLists(*e.x) ? 1 : -1;
+        e.from = e.at = ret.retEnd;
+        e.fromLines = ret.lines;
+        return e;
+    }
+    // An else-part that is "return value" on the if's line: skipped after the then-part, its
+    // value is read after the if; the if read skipped, it is read skipping there, which only
+    // the reader follows.
+    static void elseReturn(Stmt& st, Stmt& th2)
+    {
+        if (th2.kind != Stmt::Return || th2.bare)
+            return;
+        st.valueAfter.push_back(valueOf(th2));
+        st.elseValue = true;
+        th2.skipSteps = -1;
     }
     // A one-line if's then-statement. Another one-line if there nests one level deeper each; so
     // deep that running or reading it must fail at the nesting limit before, the rest of the line
@@ -595,7 +612,7 @@ struct TGridCalc::SubBuild::Builder {
         Stmt th2;
         th2.from = from;
         th2.fromLines = lines;
-        if (!statement(th2, true) || th2.nextAt < 0 || th2.kind == Stmt::Return || th2.sub || th2.lines != lines)
+        if (!statement(th2, true) || th2.nextAt < 0 || th2.sub || th2.lines != lines)
             return false;
         int nx = th2.nextAt, nxLines = th2.lines;
         skipLines(nx, nxLines);
@@ -609,6 +626,7 @@ struct TGridCalc::SubBuild::Builder {
         st.nextLines = th2.lines;
         th2.nextAt = nx;
         th2.nextLines = nxLines;
+        elseReturn(st, th2);
         st.elsePart.push_back(std::move(th2));
         return ifRead(st, x);
     }

@@ -106,6 +106,9 @@ struct Stmt {
     // x reads a list after a call from the text (set once the body is read): the reader holds
     // the symbol after it, which may stand short of where the builder read it to end
     bool listsRead = false;
+    // -- conditions: a one-line "else return value" (valueAfter holds the value, read after
+    // the if when the else-part is skipped)
+    bool elseValue = false;
 };
 
 struct Body {

@@ -1,0 +1,79 @@
+// Conditions and the parts after them that the compiled bodies take over from the reading
+// interpreter: each case run twice in one interpreter over the captioned sheet, with the
+// values, types, errors and lines the reader gives.
+#include "TwoRunCases.h"
+
+#include <gtest/gtest.h>
+
+// "if … then … else return value" on one line, and a block if's "else return value": skipped
+// after the then-part, the return passes over the word alone and its value is read after the
+// if as a statement of its own (a call made, an undefined name raised, skipping after an exit);
+// run, it returns. Every step limit around the skipped return and its value.
+TEST(ConditionsRead, AnElseThatReturnsOnTheIfsLine)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "x = 0\r\nif 1 then x = 1 else return nope\r\nx",
+         "", "2行目 : エラー：nope は未定義です",
+         "", "2行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "n = 0\r\nsub f(k As Variant)\r\nn = n + 1\r\nreturn k * 2\r\nend sub\r\nif 1 then x = 1 else return f(5)\r\nn & '/' & x",
+         "1/1|string", "",
+         "1/1|string", ""},
+        {false, 64, 100000, "n = 0\r\nsub f(k As Variant)\r\nn = n + 1\r\nreturn k * 2\r\nend sub\r\nif 0 then x = 1 else return f(5) + n\r\nn & '/' & x",
+         "11|double", "",
+         "11|double", ""},
+        {false, 64, 100000, "sub g(k As Variant)\r\ns = 0\r\nfor i = 1 to 5\r\nif i < k then s = s + i else return s * 10\r\nnext\r\nreturn 0 - s\r\nend sub\r\ng(3) & ' ' & g(9)",
+         "30 -15|string", "",
+         "30 -15|string", ""},
+        {false, 64, 100000, "sub g(k As Variant)\r\nif k > 1 then\r\ns = k\r\nelse return k + 100\r\nreturn s & 'x'\r\nend sub\r\ng(3) & ' ' & g(0)",
+         "3x 100|string", "",
+         "3x 100|string", ""},
+        {false, 64, 100000, "sub g(k As Variant)\r\ns = ''\r\nfor i = 1 to 3\r\nif i < 9 then exit else return nope\r\ns = s & i\r\nnext\r\nreturn s & '/' & i\r\nend sub\r\ng(2)",
+         "/1|string", "",
+         "/1|string", ""},
+        {false, 64, 100000, "sub g(k As Variant)\r\nif k then\r\ns = 1\r\nelse\r\nif k then x = 1 else return nope\r\ns = 2\r\nend\r\nreturn s\r\nend sub\r\ng(1) & 'x'",
+         "1x|string", "",
+         "1x|string", ""},
+        {false, 64, 100000, "sub g(k As Variant)\r\nif k then x = 1 else return\r\nreturn 'b'\r\nend sub\r\ng(0) & '/' & g(1)",
+         "/b|string", "",
+         "/b|string", ""},
+        {false, 64, 100000, "s = 'a'\r\nif 1 then s = s & 'b' else return s & 'c'",
+         "abc|string", "",
+         "abc|string", ""},
+        {false, 64, 100000, "sub g(k As Variant)\r\ni = 0\r\nwhile i < 3\r\ni = i + 1\r\nif i <> k then continue else return i * 7\r\nwend\r\nreturn 0 - i\r\nend sub\r\ng(2) & ' ' & g(5)",
+         "14 -3|string", "",
+         "14 -3|string", ""},
+        {false, 64, 100000, "sub g(k As Variant)\r\nc = 0\r\nlabel top\r\nc = c + 1\r\nif c < k then goto top else return c\r\nend sub\r\ng(3)",
+         "3|integer", "",
+         "3|integer", ""},
+        {true, 64, 100000, "sub g(k As Variant)\r\nif k then x = 1 else return k + 5\r\nreturn x\r\nend sub\r\ng(1) & g(0)",
+         "15|string", "",
+         "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 2, "x = 0\r\nif 1 then x = 1 else return x + 5\r\nx",
+         "", "2行目 : エラー：実行ステップ数の上限を超えました",
+         "", "2行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 3, "x = 0\r\nif 1 then x = 1 else return x + 5\r\nx",
+         "", "2行目 : エラー：実行ステップ数の上限を超えました",
+         "", "2行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 4, "x = 0\r\nif 1 then x = 1 else return x + 5\r\nx",
+         "", "2行目 : エラー：実行ステップ数の上限を超えました",
+         "", "2行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 5, "x = 0\r\nif 1 then x = 1 else return x + 5\r\nx",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 6, "x = 0\r\nif 1 then x = 1 else return x + 5\r\nx",
+         "1|integer", "",
+         "1|integer", ""},
+        {false, 64, 11, "sub g(k As Variant)\r\nif k then x = 1 else return k + 5\r\nreturn x\r\nend sub\r\ng(1) & g(0)",
+         "", "2行目 : エラー：実行ステップ数の上限を超えました",
+         "", "2行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 12, "sub g(k As Variant)\r\nif k then x = 1 else return k + 5\r\nreturn x\r\nend sub\r\ng(1) & g(0)",
+         "15|string", "",
+         "15|string", ""},
+        {true, 3, 100000, "sub g(k As Variant)\r\nif k < 5 then x = 1 else return g(k - 1) & k\r\nreturn x\r\nend sub\r\ng(1) & g(6)",
+         "", "2行目 : エラー：呼び出しの入れ子が深すぎます",
+         "", "1行目 : Sub：g は定義済です "},
+        {true, 3, 100000, "sub g(k As Variant)\r\nif k < 5 then x = 1 else return g(k - 1) & k\r\nreturn x\r\nend sub\r\ng(1) & g(6)",
+         "", "2行目 : エラー：呼び出しの入れ子が深すぎます",
+         "", "1行目 : Sub：g は定義済です "},
+    });
+}
