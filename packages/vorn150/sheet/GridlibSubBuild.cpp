@@ -678,6 +678,17 @@ struct TGridCalc::SubBuild::Builder {
         st.skipLabel = b.labels;
     }
 
+    // a while's or do's condition from at holds a range and ends its line
+    bool rangeInCondition(int at)
+    {
+        if (at >= n || lineEndAt(u.text, at))
+            return false;
+        GscExpr x;
+        if (!gscParseCallChainExpr(u, at, &TGridCalc::keywordOf, &c, x) || x.ranges.empty())
+            return false;
+        return x.endPos >= n || u.tokenAt(x.endPos).kind == GscToken::LineEnd;
+    }
+
     // where a while's or do's condition starts (at -1: a do without one), and the word
     // before a do's (1 while, 2 until)
     struct Head {
@@ -722,9 +733,11 @@ struct TGridCalc::SubBuild::Builder {
                 hd.lines = hLines = wLines;
             }
         }
+        // a range in a condition ending the line is read with the condition, pass by pass
+        const bool rangeCond = !isFor && hd.at >= 0 && rangeInCondition(hd.at);
         while (h < n && u.tokenAt(h).kind != GscToken::LineEnd) {
             const GscToken& x = u.tokenAt(h);
-            if (x.end <= h || !benignAfter(x))
+            if (x.end <= h || !(benignAfter(x) || (rangeCond && rangeStarts(x))))
                 return false;
             h = x.end;
         }

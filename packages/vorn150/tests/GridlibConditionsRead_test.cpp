@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 // "if … then … else return value" on one line, and a block if's "else return value": skipped
 // after the then-part, the return passes over the word alone and its value is read after the
 // if as a statement of its own (a call made, an undefined name raised, skipping after an exit);
@@ -76,4 +78,87 @@ TEST(ConditionsRead, AnElseThatReturnsOnTheIfsLine)
          "", "2行目 : エラー：呼び出しの入れ子が深すぎます",
          "", "1行目 : Sub：g は定義済です "},
     });
+}
+
+// A while's or do's condition holding a range, first or later: read pass by pass as the reader
+// reads it, a call among the corners made on every pass; its errors with their lines, a range
+// over lines, the loop read skipping, continue and exit, step limits and second runs.
+TEST(ConditionsRead, LoopConditionsHoldingARange)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "n = 0\r\nsub f(k As Variant)\r\nn = n + 1\r\nreturn k\r\nend sub\r\ni = 0\r\nwhile $[1, f(1)] + i < 3\r\ni = i + 1\r\nwend\r\nn & '/' & i",
+         "4/3|string", "",
+         "4/3|string", ""},
+        {false, 64, 100000, "i = 0\r\ns = ''\r\ndo while $[2, i + 1] < 40 and i < 9\r\ns = s & $[2, i + 1]\r\ni = i + 1\r\nloop\r\ns",
+         "|string", "",
+         "|string", ""},
+        {false, 64, 100000, "sub g(k As Variant)\r\ni = 0\r\nwhile $[k, 1] + i < 3\r\ni = i + 1\r\nif $[1, i] then return i\r\nwend\r\nreturn 0 - i\r\nend sub\r\ng(1) & g(5)",
+         "-3-3|string", "",
+         "-3-3|string", ""},
+        {false, 64, 100000, "sub g(k As Variant)\r\ns = ''\r\nfor j = 1 to k\r\ni = 0\r\ndo until $[2, j] < i * 10 or i > 5\r\ni = i + 1\r\ns = s & i\r\nloop\r\nnext\r\nreturn s\r\nend sub\r\ng(3)",
+         "111|string", "",
+         "111|string", ""},
+        {false, 64, 100000, "i = 0\r\nwhile $[1, nope] + i < 3\r\ni = i + 1\r\nwend\r\ni",
+         "", "2行目 : エラー：nope は未定義です",
+         "", "2行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "i = 0\r\nwhile i < 3 and $[1, 1, 2] = 0\r\ni = i + 1\r\nwend\r\ni",
+         "", "2行目 : エラー：引数の個数が合いません",
+         "", "2行目 : エラー：引数の個数が合いません"},
+        {false, 64, 100000, "i = 0\r\nwhile $[1, 1] / i < 3\r\ni = i + 1\r\nwend\r\ni",
+         "", "2行目 : ゼロ除算エラー",
+         "", "2行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "i = 0\r\ndo while $[1,\r\n1] + i < 3\r\ni = i + 1\r\nloop\r\ni",
+         "3|integer", "",
+         "3|integer", ""},
+        {false, 64, 100000, "x = 0\r\nif x then\r\nwhile $[1, nope] + i < 3\r\ni = i + 1\r\nwend\r\nend\r\nx & 'y'",
+         "0y|string", "",
+         "0y|string", ""},
+        {false, 64, 100000, "sub g(k As Variant)\r\ni = 0\r\nwhile $[1, k] + i < 4\r\ni = i + 1\r\nif i = 2 then continue\r\nif i = 3 then exit\r\nwend\r\nreturn i\r\nend sub\r\ng(1) & g(2)",
+         "33|string", "",
+         "33|string", ""},
+        {false, 64, 9, "i = 0\r\nwhile $[1, 1] + i < 3\r\ni = i + 1\r\nwend\r\ni",
+         "", "5行目 : エラー：実行ステップ数の上限を超えました",
+         "", "5行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 10, "i = 0\r\nwhile $[1, 1] + i < 3\r\ni = i + 1\r\nwend\r\ni",
+         "3|integer", "",
+         "3|integer", ""},
+        {false, 64, 11, "i = 0\r\nwhile $[1, 1] + i < 3\r\ni = i + 1\r\nwend\r\ni",
+         "3|integer", "",
+         "3|integer", ""},
+        {true, 64, 100000, "sub g(k As Variant)\r\ni = 0\r\ndo while $[1, k] = 0 and i < 3\r\ni = i + 1\r\nloop\r\nreturn i\r\nend sub\r\ng(1) & g(2)",
+         "33|string", "",
+         "", "1行目 : Sub：g は定義済です "},
+    });
+}
+
+// The nesting limit met inside a loop's condition holding a range, at the statement's own
+// level and one deeper in a Sub's do loop.
+TEST(ConditionsRead, LoopConditionsHoldingARangeAtTheNestingLimit)
+{
+    struct Deep {
+        const char* head; // the loop up to the parentheses, {} where they go
+        int within;       // the deepest that reads
+        const char* value, *error;
+    };
+    const Deep deep[] = {
+        {"i = 0\r\nwhile {$[1, 1]} + i < 3\r\ni = i + 1\r\nwend\r\ni", 398, "3|integer", "2行目 : エラー：式の入れ子が深すぎます"},
+        {"i = 0\r\nwhile $[{1}, 1] + i < 3\r\ni = i + 1\r\nwend\r\ni", 398, "3|integer", "2行目 : エラー：式の入れ子が深すぎます"},
+        {"i = 0\r\nwhile i < {$[1, 1]} + 3\r\ni = i + 1\r\nwend\r\ni", 398, "3|integer", "2行目 : エラー：式の入れ子が深すぎます"},
+        {"sub g(k As Variant)\r\ni = 0\r\ndo while $[1, {k}] = 0 and i < 3\r\ni = i + 1\r\nloop\r\nreturn i\r\nend sub\r\ng(1)",
+         397, "3|integer", "3行目 : エラー：式の入れ子が深すぎます"},
+    };
+    for (const Deep& d : deep) {
+        for (int depth : {d.within, d.within + 1}) {
+            std::string script = d.head;
+            const std::size_t at = script.find("{");
+            const std::size_t end = script.find("}");
+            const std::string inner = script.substr(at + 1, end - at - 1);
+            script = script.substr(0, at) + std::string(std::size_t(depth), '(') + inner + std::string(std::size_t(depth), ')')
+                + script.substr(end + 1);
+            const bool fits = depth == d.within;
+            const TwoRunCase c{false, 64, 100000, script.c_str(), fits ? d.value : "", fits ? "" : d.error,
+                               fits ? d.value : "", fits ? "" : d.error};
+            runTwoRunCases({c});
+        }
+    }
 }
