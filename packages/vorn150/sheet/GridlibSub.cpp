@@ -48,6 +48,7 @@ struct TGridCalc::SubRun {
     uint64_t stamp;
     Body* body = nullptr; // the Sub's body being run (a label made may leave it valid)
     int jumpSym = -1;     // where the last goto landed
+    bool valueOut = false; // a one-line if left a skipped return's value to the if around it
 
     struct Nest {
         int& n;
@@ -1803,9 +1804,24 @@ struct TGridCalc::SubRun {
 
     Flow runIf(const Stmt& st, TSymbol** ents)
     {
+        // ifs inside ifs near the nesting limit: the reader raises it as it reads the line
+        if (st.valueNested && c.nesting + st.thenSkip.nest + 4 > kNestLimit) [[unlikely]] {
+            c.readerOnBody();
+            return byReader(st);
+        }
         bool valueAfter = false;
         const Flow f = runIfParts(st, ents, valueAfter);
-        return valueAfter ? runStmt(st.valueAfter.front()) : f;
+        if (valueOut) { // an if inside left a skipped return's value
+            valueOut = false;
+            valueAfter = f == Next;
+        }
+        if (!valueAfter)
+            return f;
+        if (st.valueOuter) { // read after the if around this one
+            valueOut = true;
+            return Next;
+        }
+        return runStmt(st.valueAfter.front());
     }
 
     Flow runIfParts(const Stmt& st, TSymbol** ents, bool& valueAfter)
@@ -1848,6 +1864,15 @@ struct TGridCalc::SubRun {
                     return Jump; // the if ended where the goto left the reader
                 return goOn(st);
             }
+        } else if (st.valueNested) {
+            // the ifs inside and the return read skipping, the value read after the if
+            c.skip = true;
+            if (!skipPart(st, false))
+                return readerReadsIf(st, f);
+            putBack(saved);
+            c.skip = false;
+            valueAfter = true;
+            return Next;
         } else if (!st.valueAfter.empty() && !st.elseValue && c.steps < c.steplimit) {
             ++c.steps; // the return, skipped
             copySymbol(c.current, saved);

@@ -525,7 +525,8 @@ struct TGridCalc::SubBuild::Builder {
                     // "if … then … else …" on one line (a skipped return would leave its value
                     // to be read instead of the else)
                     const GscToken& el = u.tokenAt(nx);
-                    if (nxLines != lines || th1.kind == Stmt::Return || el.end >= n || lineEndAt(u.text, el.end))
+                    if (nxLines != lines || th1.kind == Stmt::Return || !th1.valueAfter.empty() || el.end >= n
+                        || lineEndAt(u.text, el.end))
                         return false;
                     Stmt th2;
                     th2.from = el.end;
@@ -554,7 +555,17 @@ struct TGridCalc::SubBuild::Builder {
                 th1.nextLines = nxLines;
                 if (th1.kind == Stmt::Return && !th1.bare)
                     st.valueAfter.push_back(valueOf(th1));
+                const bool nested = th1.kind == Stmt::If && !th1.valueAfter.empty();
+                if (nested) {
+                    st.valueAfter = th1.valueAfter;
+                    th1.valueOuter = true;
+                }
                 st.thenPart.push_back(std::move(th1));
+                if (nested) {
+                    ifRead(st, x);
+                    // so deep that reading the line meets the nesting limit: the reader's
+                    return valueThrough(st);
+                }
             }
             return ifRead(st, x);
         }
@@ -600,8 +611,22 @@ struct TGridCalc::SubBuild::Builder {
         ++ifsInLine;
         const bool read = statement(th1, false);
         --ifsInLine;
-        // a skipped return inside would leave its value to be read after the outer if
-        return read && th1.nextAt >= 0 && th1.kind == Stmt::If && !th1.block && th1.valueAfter.empty();
+        // a skipped return inside leaves its value to be read after the outer if, unless an
+        // else follows it
+        return read && th1.nextAt >= 0 && th1.kind == Stmt::If && !th1.block && !th1.elseValue;
+    }
+
+    // A one-line if whose then-statement is an if leaving a skipped return's value to be read
+    // after it: the value is read after this if too. Its then-part read skipping is then the
+    // ifs and the return alone, a step each.
+    static bool valueThrough(Stmt& st)
+    {
+        const Stmt& in = st.thenPart.front();
+        st.valueNested = true;
+        st.thenSkip.steps = 1 + (in.valueNested ? in.thenSkip.steps : 1);
+        st.thenSkip.names = true;
+        st.thenSkip.simple = st.thenSkip.simple && (!in.valueNested || in.thenSkip.simple);
+        return st.thenSkip.simple && st.thenSkip.nest + 4 <= kNestLimit;
     }
 
     // a block if's "else statement": the else-part is that statement alone and the if ends

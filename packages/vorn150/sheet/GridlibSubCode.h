@@ -109,6 +109,9 @@ struct Stmt {
     // -- conditions: a one-line "else return value" (valueAfter holds the value, read after
     // the if when the else-part is skipped)
     bool elseValue = false;
+    // a one-line if holding one that leaves a skipped return's value: the value is read after
+    // this if (valueNested), not after the inner one (valueOuter)
+    bool valueNested = false, valueOuter = false;
 };
 
 struct Body {

@@ -162,3 +162,106 @@ TEST(ConditionsRead, LoopConditionsHoldingARangeAtTheNestingLimit)
         }
     }
 }
+
+// One-line ifs nested in each other, the last one's then-statement a return: skipped at any
+// level, the return passes over the word alone and its value is read after the outermost if
+// (calls in it made once, its errors raised there); an else after the chain is misplaced.
+// Step limits around the skipped ifs and the value.
+TEST(ConditionsRead, OneLineIfsInsideEachOtherEndingInAReturn)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "sub f(n As Variant)\r\nif n then if n > 1 then return n * 2\r\ny = 5\r\nreturn y\r\nend sub\r\nf(0) & f(1) & f(2)",
+         "554|string", "",
+         "554|string", ""},
+        {false, 64, 100000, "sub f(n As Variant)\r\nif n then if n > 1 then return nope\r\nreturn 5\r\nend sub\r\nf(1)",
+         "", "2行目 : エラー：nope は未定義です",
+         "", "2行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "sub f(n As Variant)\r\nif n then if n > 1 then return nope\r\nreturn 5\r\nend sub\r\nf(2) & f(0)",
+         "", "2行目 : エラー：nope は未定義です",
+         "", "2行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "n = 0\r\nsub g(k As Variant)\r\nn = n + 1\r\nreturn k\r\nend sub\r\nx = 2\r\nif x then if g(x) > 1 then if g(x) > 5 then return g(9) & 'x'\r\nn",
+         "3|integer", "",
+         "3|integer", ""},
+        {false, 64, 100000, "s = ''\r\nfor i = 1 to 4\r\nif i > 1 then if i < 4 then if i = 3 then return s & 'r'\r\ns = s & i\r\nnext\r\ns",
+         "12r|string", "",
+         "12r|string", ""},
+        {false, 64, 100000, "sub f(n As Variant)\r\nif n then\r\ny = 1\r\nelse\r\nif 1 then if 1 then return nope\r\ny = 2\r\nend\r\nreturn y\r\nend sub\r\nf(1) & f(0)",
+         "", "5行目 : エラー：nope は未定義です",
+         "", "5行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "sub f(n As Variant)\r\ni = 0\r\nwhile i < 5\r\ni = i + 1\r\nif i > 1 then if i mod 2 then return i * 100\r\nwend\r\nreturn 0\r\nend sub\r\nf(0)",
+         "300|double", "",
+         "300|double", ""},
+        {false, 64, 100000, "sub f(n As Variant)\r\nif n then if n > 1 then return n * 2 else y = 3\r\nreturn y\r\nend sub\r\nf(1)",
+         "", "2行目 : elseの位置が誤っている",
+         "", "2行目 : elseの位置が誤っている"},
+        {false, 64, 100000, "sub f(n As Variant)\r\nif n then if n > 1 then return\r\nreturn 'v'\r\nend sub\r\nf(0) & f(1) & f(2)",
+         "vv|string", "",
+         "vv|string", ""},
+        {false, 64, 3, "x = 1\r\nif x then if x > 1 then return x + 5\r\nx",
+         "", "2行目 : エラー：実行ステップ数の上限を超えました",
+         "", "2行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 4, "x = 1\r\nif x then if x > 1 then return x + 5\r\nx",
+         "", "2行目 : エラー：実行ステップ数の上限を超えました",
+         "", "2行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 5, "x = 1\r\nif x then if x > 1 then return x + 5\r\nx",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 6, "x = 1\r\nif x then if x > 1 then return x + 5\r\nx",
+         "1|integer", "",
+         "1|integer", ""},
+        {false, 64, 7, "x = 1\r\nif x then if x > 1 then return x + 5\r\nx",
+         "1|integer", "",
+         "1|integer", ""},
+        {false, 64, 8, "x = 1\r\nif x then if x > 1 then return x + 5\r\nx",
+         "1|integer", "",
+         "1|integer", ""},
+        {false, 64, 3, "x = 0\r\nif x then if x > 1 then return x + 5\r\nx",
+         "", "2行目 : エラー：実行ステップ数の上限を超えました",
+         "", "2行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 4, "x = 0\r\nif x then if x > 1 then return x + 5\r\nx",
+         "", "2行目 : エラー：実行ステップ数の上限を超えました",
+         "", "2行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 5, "x = 0\r\nif x then if x > 1 then return x + 5\r\nx",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 6, "x = 0\r\nif x then if x > 1 then return x + 5\r\nx",
+         "0|integer", "",
+         "0|integer", ""},
+        {true, 64, 100000, "sub f(n As Variant)\r\nif n then if n > 1 then return n * 2\r\nreturn 7\r\nend sub\r\nf(1) & f(2)",
+         "74|string", "",
+         "", "1行目 : Sub：f は定義済です "},
+    });
+}
+
+// The same chains so long that reading them meets the nesting limit, one level either side of it.
+TEST(ConditionsRead, OneLineIfsEndingInAReturnAtTheNestingLimit)
+{
+    struct Deep {
+        const char* before; // the script up to the chain
+        const char* cond;   // each if's condition
+        const char* after;  // the return and what follows the chain
+        int within;         // the longest chain that reads
+        const char* value, *error;
+    };
+    const Deep deep[] = {
+        {"sub f(c As Variant)\r\n", "1", "return c + 7\r\nreturn 1\r\nend sub\r\nf(0) & f(1)", 395, "78|string",
+         "2行目 : エラー：式の入れ子が深すぎます"},
+        {"sub f(c As Variant)\r\n", "0", "return c + 7\r\nreturn 1\r\nend sub\r\nf(0) & f(1)", 397, "11|string",
+         "2行目 : エラー：式の入れ子が深すぎます"},
+        {"sub f(c As Variant)\r\n", "c", "return c + 7\r\nreturn 1\r\nend sub\r\nf(0) & f(1)", 395, "18|string",
+         "2行目 : エラー：式の入れ子が深すぎます"},
+        {"c = 0\r\ny = 0\r\n", "0", "return y + 7\r\ny", 399, "0|integer", "3行目 : エラー：式の入れ子が深すぎます"},
+    };
+    for (const Deep& d : deep) {
+        for (int length : {d.within, d.within + 1}) {
+            std::string script = d.before;
+            for (int i = 0; i < length; ++i)
+                script += std::string("if ") + d.cond + " then ";
+            script += d.after;
+            const bool fits = length == d.within;
+            const TwoRunCase c{false, 64, 100000, script.c_str(), fits ? d.value : "", fits ? "" : d.error,
+                               fits ? d.value : "", fits ? "" : d.error};
+            runTwoRunCases({c});
+        }
+    }
+}
