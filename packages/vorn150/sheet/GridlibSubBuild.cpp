@@ -506,8 +506,9 @@ struct TGridCalc::SubBuild::Builder {
                 // the symbol read after "end"
                 int nx = after, nxLines = afterLines;
                 skipLines(nx, nxLines);
-                // an if that ends the text leaves nothing after it to read
-                if (nx < n && (!benignAfter(u.tokenAt(nx)) || (!st.hasElse && isOp(u.tokenAt(nx), "else"))))
+                // an if that ends the text leaves nothing after it to read; a comment after it
+                // only passes over its line when read
+                if (nx < n && (!(benignAfter(u.tokenAt(nx)) || commentAt(nx)) || (!st.hasElse && isOp(u.tokenAt(nx), "else"))))
                     return false;
                 st.nextAt = after; // where the next statement is read from
                 st.nextLines = afterLines;
@@ -641,7 +642,7 @@ struct TGridCalc::SubBuild::Builder {
             return false;
         int nx = th2.nextAt, nxLines = th2.lines;
         skipLines(nx, nxLines);
-        if (nx < n && !benignAfter(u.tokenAt(nx)))
+        if (nx < n && !(benignAfter(u.tokenAt(nx)) || commentAt(nx)))
             return false;
         st.hasElse = true;
         st.elseOneLine = true;

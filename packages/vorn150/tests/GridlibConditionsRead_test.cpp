@@ -265,3 +265,48 @@ TEST(ConditionsRead, OneLineIfsEndingInAReturnAtTheNestingLimit)
         }
     }
 }
+
+// A block if followed by a comment: the comment read after the if's end passes over its line,
+// whichever part ran, after "end else … end" and after an else-statement on the else's line;
+// the if read skipping, a value or a return before it, and the step limits around it.
+TEST(ConditionsRead, ACommentAfterABlockIf)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "x = 1\r\nif x then\r\ny = 2\r\nend\r\n// a comment\r\ny",
+         "2|integer", "",
+         "2|integer", ""},
+        {false, 64, 100000, "x = 0\r\ny = 1\r\nif x then\r\ny = 2\r\nelse\r\ny = 3\r\nend\r\n// a comment\r\n// another\r\ny",
+         "3|integer", "",
+         "3|integer", ""},
+        {false, 64, 100000, "sub f(k As Variant)\r\ns = ''\r\nfor i = 1 to k\r\nif i mod 2 = 1 then\r\ns = s & f2(i)\r\nend\r\nelse\r\ns = s & '-'\r\nend\r\n// after the if\r\nnext\r\nreturn s\r\nend sub\r\nsub f2(k As Variant)\r\nreturn k * 10\r\nend sub\r\nf(4)",
+         "10-30-|string", "",
+         "10-30-|string", ""},
+        {false, 64, 100000, "x = 1\r\nif x then\r\ny = 2\r\nelse y = 3\r\n// a comment\r\ny",
+         "2|integer", "",
+         "2|integer", ""},
+        {false, 64, 100000, "x = 0\r\nif x then\r\ny = 2\r\nelse y = 3\r\n// a comment\r\ny",
+         "3|integer", "",
+         "3|integer", ""},
+        {false, 64, 100000, "x = 0\r\nif 1 then\r\nif x then\r\ny = nope\r\nend\r\n// skipped\r\nend\r\n'done'",
+         "done|string", "",
+         "done|string", ""},
+        {false, 64, 100000, "x = 1\r\nif x then\r\n5\r\nend\r\n// c",
+         "5|integer", "",
+         "5|integer", ""},
+        {false, 64, 100000, "sub f(k As Variant)\r\nif k then\r\nreturn k * 2\r\nend\r\n// c\r\nreturn 0 - k\r\nend sub\r\nf(0) & f(3)",
+         "06|string", "",
+         "06|string", ""},
+        {false, 64, 100000, "x = 1\r\nif x then\r\ny = 2\r\nend\r\n// c\r\nzz",
+         "", "6行目 : エラー：zz は未定義です",
+         "", "6行目 : エラー：zz は未定義です"},
+        {false, 64, 3, "x = 1\r\nif x then\r\ny = 2\r\nend\r\n// c\r\ny",
+         "", "5行目 : エラー：実行ステップ数の上限を超えました",
+         "", "5行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 4, "x = 1\r\nif x then\r\ny = 2\r\nend\r\n// c\r\ny",
+         "", "6行目 : エラー：実行ステップ数の上限を超えました",
+         "", "6行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 5, "x = 1\r\nif x then\r\ny = 2\r\nend\r\n// c\r\ny",
+         "2|integer", "",
+         "2|integer", ""},
+    });
+}
