@@ -1821,7 +1821,23 @@ struct TGridCalc::SubRun {
             valueOut = true;
             return Next;
         }
-        return runStmt(st.valueAfter.front());
+        const Flow r = runStmt(st.valueAfter.front());
+        if (r == Next && st.hasElse && !st.elseValue)
+            misplacedElse(st);
+        return r;
+    }
+
+    // "if … then return value else …" with the return skipped: after its value the reader
+    // reads the else as a statement of its own, which fails
+    [[noreturn, gnu::noinline]] void misplacedElse(const Stmt& st)
+    {
+        c.line = base + st.lines;
+        c.countStep();
+        Nest nest(c.nesting);
+        c.readerOnBody();
+        if (c.nesting > kNestLimit)
+            c.error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        c.error(QStringLiteral("elseの位置が誤っている"));
     }
 
     Flow runIfParts(const Stmt& st, TSymbol** ents, bool& valueAfter)

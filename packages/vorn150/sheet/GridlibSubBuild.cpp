@@ -526,8 +526,7 @@ struct TGridCalc::SubBuild::Builder {
                     // "if … then … else …" on one line (a skipped return would leave its value
                     // to be read instead of the else)
                     const GscToken& el = u.tokenAt(nx);
-                    if (nxLines != lines || th1.kind == Stmt::Return || !th1.valueAfter.empty() || el.end >= n
-                        || lineEndAt(u.text, el.end))
+                    if (nxLines != lines || !th1.valueAfter.empty() || el.end >= n || lineEndAt(u.text, el.end))
                         return false;
                     Stmt th2;
                     th2.from = el.end;
@@ -545,10 +544,19 @@ struct TGridCalc::SubBuild::Builder {
                     th1.nextLines = nxLines;
                     th2.nextAt = nx2;
                     th2.nextLines = nx2Lines;
-                    elseReturn(st, th2);
+                    // a skipped "return value" leaves its value and then the else to be read as
+                    // statements of their own, the else misplaced (even read skipping)
+                    const bool misplaced = th1.kind == Stmt::Return && !th1.bare;
+                    if (misplaced)
+                        st.valueAfter.push_back(valueOf(th1));
+                    else
+                        elseReturn(st, th2);
                     st.thenPart.push_back(std::move(th1));
                     st.elsePart.push_back(std::move(th2));
-                    return ifRead(st, x);
+                    ifRead(st, x);
+                    if (misplaced)
+                        st.skipSteps = -1;
+                    return true;
                 }
                 st.nextAt = th1.nextAt;
                 st.nextLines = th1Lines;

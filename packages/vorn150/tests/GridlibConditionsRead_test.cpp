@@ -310,3 +310,43 @@ TEST(ConditionsRead, ACommentAfterABlockIf)
          "2|integer", ""},
     });
 }
+
+// "if … then return value else …" on one line: run, the return leaves and the else is read
+// skipping; skipped, the value is read after the if and then the else, which is misplaced (a
+// bare return leaves the else misplaced too). Errors in the value first, the if inside a skipped
+// block, step limits around the value and the else.
+TEST(ConditionsRead, AReturnBeforeAnElseOnTheIfsLine)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "sub g(x As Variant)\r\nif x then return x * 2 else y = 3\r\nreturn 'no'\r\nend sub\r\ng(4)",
+         "8|double", "",
+         "8|double", ""},
+        {false, 64, 100000, "sub g(x As Variant)\r\nif x then return x * 2 else y = 3\r\nreturn 'no'\r\nend sub\r\ng(0)",
+         "", "2行目 : elseの位置が誤っている",
+         "", "2行目 : elseの位置が誤っている"},
+        {false, 64, 100000, "sub g(x As Variant)\r\nif x then return nope else y = 3\r\nreturn 'no'\r\nend sub\r\ng(0)",
+         "", "2行目 : エラー：nope は未定義です",
+         "", "2行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "sub g(x As Variant)\r\nif x then return else y = 3\r\nreturn y\r\nend sub\r\ng(0) & '/' & g(1)",
+         "", "2行目 : elseの位置が誤っている",
+         "", "2行目 : elseの位置が誤っている"},
+        {false, 64, 100000, "sub g(x As Variant)\r\nif x then\r\ny = 1\r\nelse\r\nif x then return x * 2 else y = 3\r\nend\r\nreturn 'k'\r\nend sub\r\ng(1)",
+         "", "5行目 : elseの位置が誤っている",
+         "", "5行目 : elseの位置が誤っている"},
+        {false, 64, 100000, "x = 0\r\nif x then return x * 2 else y = 3",
+         "", "2行目 : elseの位置が誤っている",
+         "", "2行目 : elseの位置が誤っている"},
+        {false, 64, 100000, "x = 5\r\nif x then return x * 2 else y = nope",
+         "10|double", "",
+         "10|double", ""},
+        {false, 64, 3, "x = 0\r\nif x then return x * 2 else y = 3",
+         "", "2行目 : エラー：実行ステップ数の上限を超えました",
+         "", "2行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 4, "x = 0\r\nif x then return x * 2 else y = 3",
+         "", "2行目 : エラー：実行ステップ数の上限を超えました",
+         "", "2行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 5, "x = 0\r\nif x then return x * 2 else y = 3",
+         "", "2行目 : elseの位置が誤っている",
+         "", "2行目 : elseの位置が誤っている"},
+    });
+}
