@@ -1804,6 +1804,8 @@ struct TGridCalc::SubRun {
 
     Flow runIf(const Stmt& st, TSymbol** ents)
     {
+        if (st.noThen) [[unlikely]]
+            thenMissing(st, ents);
         // ifs inside ifs near the nesting limit: the reader raises it as it reads the line
         if (st.valueNested && c.nesting + st.thenSkip.nest + 4 > kNestLimit) [[unlikely]] {
             c.readerOnBody();
@@ -1825,6 +1827,20 @@ struct TGridCalc::SubRun {
         if (r == Next && st.hasElse && !st.elseValue)
             misplacedElse(st);
         return r;
+    }
+
+    // the condition computed, the symbol after it read, and no "then" there
+    [[noreturn, gnu::noinline]] void thenMissing(const Stmt& st, TSymbol** ents)
+    {
+        prologue(st);
+        Nest nest(c.nesting);
+        bool touched = true;
+        condition(st, ents, touched);
+        c.readerOnBody();
+        c.pos = st.x->endPos;
+        c.line = base + st.lines;
+        c.getsymbol();
+        c.error(QStringLiteral("エラー：'then'がありません"));
     }
 
     // "if … then return value else …" with the return skipped: after its value the reader

@@ -469,7 +469,9 @@ struct TGridCalc::SubBuild::Builder {
             if (!x || x->endPos >= n)
                 return false;
             const GscToken& th = u.tokenAt(x->endPos);
-            if (!isOp(th, "then") || th.end >= n)
+            if (!isOp(th, "then"))
+                return thenMissing(st, x, t.end);
+            if (th.end >= n)
                 return false;
             st.x = x;
             st.lastName = lastNameNode(*x);
@@ -601,6 +603,26 @@ struct TGridCalc::SubBuild::Builder {
         st.valueAfter.push_back(valueOf(th2));
         st.elseValue = true;
         th2.skipSteps = -1;
+    }
+    // An if whose condition, on the if's line, is followed there by no "then": reading it computes
+    // the condition, reads the symbol after it and fails, even read skipping.
+    bool thenMissing(Stmt& st, GscExpr* x, int from)
+    {
+        if (readsLists(*x) || !x->chains.empty())
+            return false;
+        for (int p = from; p < x->endPos; p = u.tokenAt(p).end)
+            if (u.tokenAt(p).kind == GscToken::LineEnd || u.tokenAt(p).end <= p)
+                return false;
+        // the symbol after it on the same line: an error computing it names that line either way
+        if (lineEndAt(u.text, x->endPos) || !benignAfter(u.tokenAt(x->endPos)))
+            return false;
+        st.kind = Stmt::If;
+        st.x = x;
+        st.lastName = lastNameNode(*x);
+        st.noThen = true;
+        st.nextAt = lineRest(x->endPos); // not reached
+        st.nextLines = st.lines;
+        return true;
     }
     // A one-line if's then-statement. Another one-line if there nests one level deeper each; so
     // deep that running or reading it must fail at the nesting limit before, the rest of the line

@@ -112,6 +112,7 @@ struct Stmt {
     // a one-line if holding one that leaves a skipped return's value: the value is read after
     // this if (valueNested), not after the inner one (valueOuter)
     bool valueNested = false, valueOuter = false;
+    bool noThen = false; // the condition is followed by no "then"
 };
 
 struct Body {

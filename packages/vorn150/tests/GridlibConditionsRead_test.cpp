@@ -350,3 +350,57 @@ TEST(ConditionsRead, AReturnBeforeAnElseOnTheIfsLine)
          "", "2行目 : elseの位置が誤っている"},
     });
 }
+
+// An if whose condition is followed by something else than "then": the condition computed
+// (calls made, its errors first), the symbol after it read, then the error on its line, even
+// read skipping; on the line after when the condition ends its line; the step limit at the if.
+TEST(ConditionsRead, AConditionWithoutItsThen)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "s = 'abc'\r\nif LEN(s) z = 1",
+         "", "2行目 : エラー：'then'がありません",
+         "", "2行目 : エラー：'then'がありません"},
+        {false, 64, 100000, "if 1 x = 2",
+         "", "1行目 : エラー：'then'がありません",
+         "", "1行目 : エラー：'then'がありません"},
+        {false, 64, 100000, "n = 0\r\nsub f(k As Variant)\r\nn = n + 1\r\nreturn k\r\nend sub\r\nx = 0\r\nif f(1) + f(2) x = 2",
+         "", "7行目 : エラー：'then'がありません",
+         "", "7行目 : エラー：'then'がありません"},
+        {false, 64, 100000, "sub g(k As Variant)\r\nif k > 1 return k\r\nreturn 0\r\nend sub\r\ng(1)",
+         "", "2行目 : エラー：'then'がありません",
+         "", "2行目 : エラー：'then'がありません"},
+        {false, 64, 100000, "x = 1\r\nif x\r\ny = 2",
+         "", "3行目 : エラー：'then'がありません",
+         "", "3行目 : エラー：'then'がありません"},
+        {false, 64, 100000, "x = 0\r\nif x then\r\nif x y = 1\r\nend\r\n'skipped'",
+         "", "3行目 : エラー：'then'がありません",
+         "", "3行目 : エラー：'then'がありません"},
+        {false, 64, 100000, "if nope x = 1",
+         "", "1行目 : エラー：nope は未定義です",
+         "", "1行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "x = 1\r\nif x / 0 x = 1",
+         "", "2行目 : ゼロ除算エラー",
+         "", "2行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "x = 1\r\nif x $[1, 1]",
+         "", "2行目 : エラー：'then'がありません",
+         "", "2行目 : エラー：'then'がありません"},
+        {false, 64, 100000, "x = 1\r\nif x # 3",
+         "", "2行目 : エラー：'then'がありません",
+         "", "2行目 : エラー：'then'がありません"},
+        {false, 64, 1, "x = 1\r\nif x y = 1",
+         "", "2行目 : エラー：実行ステップ数の上限を超えました",
+         "", "2行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 2, "x = 1\r\nif x y = 1",
+         "", "2行目 : エラー：'then'がありません",
+         "", "2行目 : エラー：'then'がありません"},
+        {false, 64, 100000, "x = 1\r\nif (x +\r\n1) y = 1",
+         "", "3行目 : エラー：'then'がありません",
+         "", "3行目 : エラー：'then'がありません"},
+        {false, 64, 100000, "x = 1\r\nif x else y = 1",
+         "", "2行目 : エラー：'then'がありません",
+         "", "2行目 : エラー：'then'がありません"},
+        {false, 64, 100000, "sub g(k As Variant)\r\nfor i = 1 to 3\r\nif i = k exit\r\nnext\r\nreturn i\r\nend sub\r\ng(2)",
+         "", "3行目 : エラー：'then'がありません",
+         "", "3行目 : エラー：'then'がありません"},
+    });
+}
