@@ -18,6 +18,7 @@ struct TGridCalc::SubBuild::Builder {
     const int n;
     int loopDepth = 0; // loops around the statements being read
     int ifsInLine = 0; // one-line ifs around the statement being read, each the then-statement of the one before
+    int listTerm = kTop; // what ends the list the statement being read is one of
 
     // where reading the rest of a line stops, as the reader's nextline stops
     int lineRest(int p) const
@@ -524,11 +525,11 @@ struct TGridCalc::SubBuild::Builder {
                 const int th1Lines = th1.sub ? th1.nextLines : th1.lines;
                 int nx = th1.nextAt, nxLines = th1Lines;
                 skipLines(nx, nxLines);
-                if (nx < n && isOp(u.tokenAt(nx), "else")) {
-                    // "if … then … else …" on one line (a skipped return would leave its value
-                    // to be read instead of the else)
+                // an else on a later line is not this if's: it ends before it
+                if (nx < n && nxLines == lines && isOp(u.tokenAt(nx), "else")) {
+                    // "if … then … else …" on one line
                     const GscToken& el = u.tokenAt(nx);
-                    if (nxLines != lines || !th1.valueAfter.empty() || el.end >= n || lineEndAt(u.text, el.end))
+                    if (!th1.valueAfter.empty() || el.end >= n || lineEndAt(u.text, el.end))
                         return false;
                     Stmt th2;
                     th2.from = el.end;
@@ -547,8 +548,11 @@ struct TGridCalc::SubBuild::Builder {
                     th2.nextAt = nx2;
                     th2.nextLines = nx2Lines;
                     // a skipped "return value" leaves its value and then the else to be read as
-                    // statements of their own, the else misplaced (even read skipping)
+                    // statements of their own, the else misplaced (even read skipping); in a
+                    // block's then-part that else is the block's
                     const bool misplaced = th1.kind == Stmt::Return && !th1.bare;
+                    if (misplaced && listTerm == 1)
+                        return false;
                     if (misplaced)
                         st.valueAfter.push_back(valueOf(th1));
                     else
@@ -975,6 +979,12 @@ struct TGridCalc::SubBuild::Builder {
     // followed to its end: its last statement is then one the reader goes on from.
     bool list(int from, int lines, int term, std::vector<Stmt>& out, int& termAt, int& termLines)
     {
+        struct Term {
+            int& t;
+            const int saved;
+            ~Term() { t = saved; }
+        } keep{listTerm, listTerm};
+        listTerm = term;
         for (;;) {
             int at = from, l = lines;
             skipLines(at, l);

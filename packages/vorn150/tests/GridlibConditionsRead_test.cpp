@@ -404,3 +404,29 @@ TEST(ConditionsRead, AConditionWithoutItsThen)
          "", "3行目 : エラー：'then'がありません"},
     });
 }
+
+// A one-line if followed by an else on a later line ends before it: in a block's then-part the
+// else is the block's (a skipped return's value read first there too); elsewhere it is misplaced.
+TEST(ConditionsRead, AnElseOnTheLineAfterAOneLineIf)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "sub g(k As Variant)\r\nif k then\r\nif k > 1 then return 5 else return 0 + k\r\nelse x = 1\r\nreturn 7\r\nend sub\r\ng(1)",
+         "", "4行目 : elseの位置が誤っている",
+         "", "4行目 : elseの位置が誤っている"},
+        {false, 64, 100000, "sub g(k As Variant)\r\nif k then\r\nif k > 1 then return 5 else return 0 + k\r\nelse x = 1\r\nreturn 7\r\nend sub\r\ng(2)",
+         "5|integer", "",
+         "5|integer", ""},
+        {false, 64, 100000, "sub g(k As Variant)\r\ny = 0\r\nif k then\r\nif k > 1 then y = 5\r\nelse\r\ny = 9\r\nend\r\nreturn y\r\nend sub\r\ng(0) & g(1) & g(2)",
+         "905|string", "",
+         "905|string", ""},
+        {false, 64, 100000, "sub g(k As Variant)\r\ny = 0\r\nif k then\r\nif k > 1 then if k > 2 then y = 5\r\nelse y = 9\r\nreturn y\r\nend sub\r\ng(0) & g(1) & g(3)",
+         "905|string", "",
+         "905|string", ""},
+        {false, 64, 100000, "x = 1\r\nif x then y = 1\r\nelse y = 2",
+         "", "3行目 : elseの位置が誤っている",
+         "", "3行目 : elseの位置が誤っている"},
+        {false, 64, 100000, "s = ''\r\nfor i = 1 to 3\r\nif i = 2 then s = s & i\r\nelse s = s & '-'\r\nnext\r\ns",
+         "", "4行目 : elseの位置が誤っている",
+         "", "4行目 : elseの位置が誤っている"},
+    });
+}
