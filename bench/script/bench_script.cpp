@@ -1464,3 +1464,43 @@ void BM_LuaChainsPassedOver(benchmark::State& state)
 }
 BENCHMARK(BM_LuaChainsPassedOver)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
+
+// ---------------------------------------------------------------- conditions
+
+namespace {
+// a Sub's while loop whose condition holds a range, and a one-line if whose else returns: the
+// else skipped on every pass, its value read after the if
+const char* kCondsInSubLoop =
+    "sub f(n As Variant)\r\n"
+    "i = 0\r\n"
+    "t = 0\r\n"
+    "while $[2, 1] + i < n\r\n"
+    "i = i + 1\r\n"
+    "if i > 0 then t = t + i else return 0\r\n"
+    "wend\r\n"
+    "return t\r\n"
+    "end sub\r\n"
+    "f(20000)";
+const char* kCondsInSubLoopLua =
+    "local t0 = os.clock()\n"
+    "local cell = {}\n"
+    "local function f(n)\n"
+    "  local i, t = 0, 0\n"
+    "  while (cell[1] or 0) + i < n do\n"
+    "    i = i + 1\n"
+    "    if i > 0 then t = t + i else return 0 end\n"
+    "  end\n"
+    "  return t\n"
+    "end\n"
+    "local r = string.format('%d', f(20000))\n"
+    "print(os.clock() - t0)\n"
+    "print(r)\n";
+
+// range 1: cold, 0: warm
+void BM_LuaCondsInSubLoop(benchmark::State& state)
+{
+    MemGrid g(3, 10);
+    besideLua(state, kCondsInSubLoop, kCondsInSubLoopLua, "200010000", false, &g);
+}
+BENCHMARK(BM_LuaCondsInSubLoop)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+} // namespace

@@ -48,6 +48,7 @@ struct TGridCalc::SubRun {
     uint64_t stamp;
     Body* body = nullptr; // the Sub's body being run (a label made may leave it valid)
     int jumpSym = -1;     // where the last goto landed
+    bool valueOut = false; // a one-line if left a skipped return's value to the if around it
 
     struct Nest {
         int& n;
@@ -1929,9 +1930,56 @@ struct TGridCalc::SubRun {
 
     Flow runIf(const Stmt& st, TSymbol** ents)
     {
+        if (st.noThen) [[unlikely]]
+            thenMissing(st, ents);
+        // ifs inside ifs near the nesting limit: the reader raises it as it reads the line
+        if (st.valueNested && c.nesting + st.thenSkip.nest + 4 > kNestLimit) [[unlikely]] {
+            c.readerOnBody();
+            return byReader(st);
+        }
         bool valueAfter = false;
         const Flow f = runIfParts(st, ents, valueAfter);
-        return valueAfter ? runStmt(st.valueAfter.front()) : f;
+        if (valueOut) { // an if inside left a skipped return's value
+            valueOut = false;
+            valueAfter = f == Next;
+        }
+        if (!valueAfter)
+            return f;
+        if (st.valueOuter) { // read after the if around this one
+            valueOut = true;
+            return Next;
+        }
+        const Flow r = runStmt(st.valueAfter.front());
+        if (r == Next && st.hasElse && !st.elseValue)
+            misplacedElse(st);
+        return r;
+    }
+
+    // the condition computed, the symbol after it read, and no "then" there
+    [[noreturn, gnu::noinline]] void thenMissing(const Stmt& st, TSymbol** ents)
+    {
+        prologue(st);
+        Nest nest(c.nesting);
+        bool touched = true;
+        condition(st, ents, touched);
+        c.readerOnBody();
+        c.pos = st.x->endPos;
+        c.line = base + st.lines;
+        c.getsymbol();
+        c.error(QStringLiteral("エラー：'then'がありません"));
+    }
+
+    // "if … then return value else …" with the return skipped: after its value the reader
+    // reads the else as a statement of its own, which fails
+    [[noreturn, gnu::noinline]] void misplacedElse(const Stmt& st)
+    {
+        c.line = base + st.lines;
+        c.countStep();
+        Nest nest(c.nesting);
+        c.readerOnBody();
+        if (c.nesting > kNestLimit)
+            c.error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        c.error(QStringLiteral("elseの位置が誤っている"));
     }
 
     Flow runIfParts(const Stmt& st, TSymbol** ents, bool& valueAfter)
@@ -1974,7 +2022,16 @@ struct TGridCalc::SubRun {
                     return Jump; // the if ended where the goto left the reader
                 return goOn(st);
             }
-        } else if (!st.valueAfter.empty() && c.steps < c.steplimit) {
+        } else if (st.valueNested) {
+            // the ifs inside and the return read skipping, the value read after the if
+            c.skip = true;
+            if (!skipPart(st, false))
+                return readerReadsIf(st, f);
+            putBack(saved);
+            c.skip = false;
+            valueAfter = true;
+            return Next;
+        } else if (!st.valueAfter.empty() && !st.elseValue && c.steps < c.steplimit) {
             ++c.steps; // the return, skipped
             copySymbol(c.current, saved);
             c.skip = false;
@@ -1993,6 +2050,15 @@ struct TGridCalc::SubRun {
         if (cond) {
             c.skip = true;
             f.skipped = true;
+            if (st.elseValue) {
+                if (c.steps >= c.steplimit)
+                    return readerReadsElse(st, f);
+                ++c.steps; // the return, skipped: its value is read after the if
+                copySymbol(c.current, saved);
+                c.skip = false;
+                valueAfter = true;
+                return Next;
+            }
             if (!skipPart(st, true))
                 return readerReadsElse(st, f);
             copySymbol(c.current, saved);

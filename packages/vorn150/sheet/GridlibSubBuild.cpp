@@ -18,6 +18,7 @@ struct TGridCalc::SubBuild::Builder {
     const int n;
     int loopDepth = 0; // loops around the statements being read
     int ifsInLine = 0; // one-line ifs around the statement being read, each the then-statement of the one before
+    int listTerm = kTop; // what ends the list the statement being read is one of
 
     // where reading the rest of a line stops, as the reader's nextline stops
     int lineRest(int p) const
@@ -525,7 +526,9 @@ struct TGridCalc::SubBuild::Builder {
             if (!x || x->endPos >= n)
                 return false;
             const GscToken& th = u.tokenAt(x->endPos);
-            if (!isOp(th, "then") || th.end >= n)
+            if (!isOp(th, "then"))
+                return thenMissing(st, x, t.end);
+            if (th.end >= n)
                 return false;
             st.x = x;
             st.lastName = lastNameNode(*x);
@@ -579,16 +582,16 @@ struct TGridCalc::SubBuild::Builder {
                 const int th1Lines = th1.sub ? th1.nextLines : th1.lines;
                 int nx = th1.nextAt, nxLines = th1Lines;
                 skipLines(nx, nxLines);
-                if (nx < n && isOp(u.tokenAt(nx), "else")) {
-                    // "if … then … else …" on one line (a skipped return would leave its value
-                    // to be read instead of the else)
+                // an else on a later line is not this if's: it ends before it
+                if (nx < n && nxLines == lines && isOp(u.tokenAt(nx), "else")) {
+                    // "if … then … else …" on one line
                     const GscToken& el = u.tokenAt(nx);
-                    if (nxLines != lines || th1.kind == Stmt::Return || el.end >= n || lineEndAt(u.text, el.end))
+                    if (!th1.valueAfter.empty() || el.end >= n || lineEndAt(u.text, el.end))
                         return false;
                     Stmt th2;
                     th2.from = el.end;
                     th2.fromLines = lines;
-                    if (!statement(th2, true) || th2.nextAt < 0 || th2.kind == Stmt::Return || th2.sub)
+                    if (!statement(th2, true) || th2.nextAt < 0 || th2.sub)
                         return false;
                     int nx2 = th2.nextAt, nx2Lines = th2.lines;
                     skipLines(nx2, nx2Lines);
@@ -601,27 +604,86 @@ struct TGridCalc::SubBuild::Builder {
                     th1.nextLines = nxLines;
                     th2.nextAt = nx2;
                     th2.nextLines = nx2Lines;
+                    // a skipped "return value" leaves its value and then the else to be read as
+                    // statements of their own, the else misplaced (even read skipping); in a
+                    // block's then-part that else is the block's
+                    const bool misplaced = th1.kind == Stmt::Return && !th1.bare;
+                    if (misplaced && listTerm == 1)
+                        return false;
+                    if (misplaced)
+                        st.valueAfter.push_back(valueOf(th1));
+                    else
+                        elseReturn(st, th2);
                     st.thenPart.push_back(std::move(th1));
                     st.elsePart.push_back(std::move(th2));
-                    return ifRead(st, x);
+                    ifRead(st, x);
+                    if (misplaced)
+                        st.skipSteps = -1;
+                    return true;
                 }
                 st.nextAt = th1.nextAt;
                 st.nextLines = th1Lines;
                 th1.nextAt = nx;
                 th1.nextLines = nxLines;
-                if (th1.kind == Stmt::Return && !th1.bare) {
-                    Stmt e = th1;
-                    e.kind = Stmt::Expr;
-                    e.skipSteps = e.x->chains.empty() && !readsLists(*e.x) ? 1 : -1;
-                    e.from = e.at = th1.retEnd;
-                    e.fromLines = th1.lines;
-                    st.valueAfter.push_back(std::move(e));
+                if (th1.kind == Stmt::Return && !th1.bare)
+                    st.valueAfter.push_back(valueOf(th1));
+                const bool nested = th1.kind == Stmt::If && !th1.valueAfter.empty();
+                if (nested) {
+                    st.valueAfter = th1.valueAfter;
+                    th1.valueOuter = true;
                 }
                 st.thenPart.push_back(std::move(th1));
+                if (nested) {
+                    ifRead(st, x);
+                    // so deep that reading the line meets the nesting limit: the reader's
+                    return valueThrough(st);
+                }
             }
             return ifRead(st, x);
         }
         return false;
+    }
+    // "return value" read skipped passes over the return alone: the value, read as a statement
+    // of its own after the if
+    static Stmt valueOf(const Stmt& ret)
+    {
+        Stmt e = ret;
+        e.kind = Stmt::Expr;
+        e.skipSteps = e.x->chains.empty() && !readsLists(*e.x) ? 1 : -1;
+        e.from = e.at = ret.retEnd;
+        e.fromLines = ret.lines;
+        return e;
+    }
+    // An else-part that is "return value" on the if's line: skipped after the then-part, its
+    // value is read after the if; the if read skipped, it is read skipping there, which only
+    // the reader follows.
+    static void elseReturn(Stmt& st, Stmt& th2)
+    {
+        if (th2.kind != Stmt::Return || th2.bare)
+            return;
+        st.valueAfter.push_back(valueOf(th2));
+        st.elseValue = true;
+        th2.skipSteps = -1;
+    }
+    // An if whose condition, on the if's line, is followed there by no "then": reading it computes
+    // the condition, reads the symbol after it and fails, even read skipping.
+    bool thenMissing(Stmt& st, GscExpr* x, int from)
+    {
+        if (readsLists(*x) || !x->chains.empty())
+            return false;
+        for (int p = from; p < x->endPos; p = u.tokenAt(p).end)
+            if (u.tokenAt(p).kind == GscToken::LineEnd || u.tokenAt(p).end <= p)
+                return false;
+        // the symbol after it on the same line: an error computing it names that line either way
+        if (lineEndAt(u.text, x->endPos) || !benignAfter(u.tokenAt(x->endPos)))
+            return false;
+        st.kind = Stmt::If;
+        st.x = x;
+        st.lastName = lastNameNode(*x);
+        st.noThen = true;
+        st.nextAt = lineRest(x->endPos); // not reached
+        st.nextLines = st.lines;
+        return true;
     }
     // A one-line if's then-statement. Another one-line if there nests one level deeper each; so
     // deep that running or reading it must fail at the nesting limit before, the rest of the line
@@ -641,8 +703,22 @@ struct TGridCalc::SubBuild::Builder {
         ++ifsInLine;
         const bool read = statement(th1, false);
         --ifsInLine;
-        // a skipped return inside would leave its value to be read after the outer if
-        return read && th1.nextAt >= 0 && th1.kind == Stmt::If && !th1.block && th1.valueAfter.empty();
+        // a skipped return inside leaves its value to be read after the outer if, unless an
+        // else follows it
+        return read && th1.nextAt >= 0 && th1.kind == Stmt::If && !th1.block && !th1.elseValue;
+    }
+
+    // A one-line if whose then-statement is an if leaving a skipped return's value to be read
+    // after it: the value is read after this if too. Its then-part read skipping is then the
+    // ifs and the return alone, a step each.
+    static bool valueThrough(Stmt& st)
+    {
+        const Stmt& in = st.thenPart.front();
+        st.valueNested = true;
+        st.thenSkip.steps = 1 + (in.valueNested ? in.thenSkip.steps : 1);
+        st.thenSkip.names = true;
+        st.thenSkip.simple = st.thenSkip.simple && (!in.valueNested || in.thenSkip.simple);
+        return st.thenSkip.simple && st.thenSkip.nest + 4 <= kNestLimit;
     }
 
     // a block if's "else statement": the else-part is that statement alone and the if ends
@@ -653,7 +729,7 @@ struct TGridCalc::SubBuild::Builder {
         Stmt th2;
         th2.from = from;
         th2.fromLines = lines;
-        if (!statement(th2, true) || th2.nextAt < 0 || th2.kind == Stmt::Return || th2.sub || th2.lines != lines)
+        if (!statement(th2, true) || th2.nextAt < 0 || th2.sub || th2.lines != lines)
             return false;
         int nx = th2.nextAt, nxLines = th2.lines;
         skipLines(nx, nxLines);
@@ -667,6 +743,7 @@ struct TGridCalc::SubBuild::Builder {
         st.nextLines = th2.lines;
         th2.nextAt = nx;
         th2.nextLines = nxLines;
+        elseReturn(st, th2);
         st.elsePart.push_back(std::move(th2));
         return ifRead(st, x);
     }
@@ -718,6 +795,17 @@ struct TGridCalc::SubBuild::Builder {
         st.skipLabel = b.labels;
     }
 
+    // a while's or do's condition from at holds a range and ends its line
+    bool rangeInCondition(int at)
+    {
+        if (at >= n || lineEndAt(u.text, at))
+            return false;
+        GscExpr x;
+        if (!gscParseCallChainExpr(u, at, &TGridCalc::keywordOf, &c, x) || x.ranges.empty())
+            return false;
+        return x.endPos >= n || u.tokenAt(x.endPos).kind == GscToken::LineEnd;
+    }
+
     // where a while's or do's condition starts (at -1: a do without one), and the word
     // before a do's (1 while, 2 until)
     struct Head {
@@ -762,9 +850,11 @@ struct TGridCalc::SubBuild::Builder {
                 hd.lines = hLines = wLines;
             }
         }
+        // a range in a condition ending the line is read with the condition, pass by pass
+        const bool rangeCond = !isFor && hd.at >= 0 && rangeInCondition(hd.at);
         while (h < n && u.tokenAt(h).kind != GscToken::LineEnd) {
             const GscToken& x = u.tokenAt(h);
-            if (x.end <= h || !benignAfter(x))
+            if (x.end <= h || !(benignAfter(x) || (rangeCond && rangeStarts(x))))
                 return false;
             h = x.end;
         }
@@ -959,6 +1049,12 @@ struct TGridCalc::SubBuild::Builder {
     // followed to its end: its last statement is then one the reader goes on from.
     bool list(int from, int lines, int term, std::vector<Stmt>& out, int& termAt, int& termLines)
     {
+        struct Term {
+            int& t;
+            const int saved;
+            ~Term() { t = saved; }
+        } keep{listTerm, listTerm};
+        listTerm = term;
         for (;;) {
             int at = from, l = lines;
             skipLines(at, l);

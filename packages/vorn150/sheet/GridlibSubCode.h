@@ -112,6 +112,13 @@ struct Stmt {
     mutable std::shared_ptr<GscSkip> heldSkip;
     // -- a for with no next after it: its passes end with the text, where it fails
     bool openEnd = false;
+    // -- conditions: a one-line "else return value" (valueAfter holds the value, read after
+    // the if when the else-part is skipped)
+    bool elseValue = false;
+    // a one-line if holding one that leaves a skipped return's value: the value is read after
+    // this if (valueNested), not after the inner one (valueOuter)
+    bool valueNested = false, valueOuter = false;
+    bool noThen = false; // the condition is followed by no "then"
 };
 
 struct Body {
