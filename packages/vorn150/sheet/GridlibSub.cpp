@@ -1244,6 +1244,8 @@ struct TGridCalc::SubRun {
             c.readerOnBody();
             return byReader(st);
         }
+        if (st.rangeAfter) [[unlikely]]
+            return valueBeforeRange(st, ents);
         switch (st.kind) {
         case Stmt::Assign: return assign(st, ents);
         case Stmt::Return: {
@@ -1380,6 +1382,24 @@ struct TGridCalc::SubRun {
         Nest nest(c.nesting);
         if (!c.compiledRangeFirst())
             c.expression();
+        return goOn(st);
+    }
+
+    // A value read as a statement, the range after it read by the reader as the symbol that
+    // ends the expression: one deeper, where the reader's expression reads it. The range's
+    // reading drops the value (as the reader's does); the statement led by it goes on from it.
+    [[gnu::noinline]] Flow valueBeforeRange(const Stmt& st, TSymbol** ents)
+    {
+        prologue(st);
+        Nest nest(c.nesting);
+        GscValue v = compute(st, ents, st.stmtContext, true, 0);
+        c.leaveValue(*st.x, st.x->root, ents, std::move(v));
+        c.pos = st.x->endPos;
+        c.line = base + st.lines;
+        {
+            Nest inner(c.nesting);
+            c.getsymbol();
+        }
         return goOn(st);
     }
 

@@ -18,6 +18,7 @@ struct TGridCalc::SubBuild::Builder {
     const int n;
     int loopDepth = 0; // loops around the statements being read
     int ifsInLine = 0; // one-line ifs around the statement being read, each the then-statement of the one before
+    int cutBudget = 1 << 24; // characters of the text copied to read values ended by a range
 
     // where reading the rest of a line stops, as the reader's nextline stops
     int lineRest(int p) const
@@ -65,16 +66,18 @@ struct TGridCalc::SubBuild::Builder {
         const TSymbolType k = keyword(t);
         return k != TSymbolType(-1) && k != 0 && gettype(k) == stOperator;
     }
-    // lists: a list after a call may stand in it, read where it runs
-    GscExpr* expr(int at, bool lists = false)
+    // lists: a list after a call may stand in it, read where it runs; in: the text cut short
+    // (the same symbols up to where it ends)
+    GscExpr* expr(int at, bool lists = false, GscUnit* in = nullptr)
     {
+        GscUnit& pu = in ? *in : u;
         auto x = std::make_unique<GscExpr>();
-        if (!gscParseCallChainExpr(u, at, &TGridCalc::keywordOf, &c, *x)) {
-            if (!lists || !gscParseIndexedCallExpr(u, at, &TGridCalc::keywordOf, &c, *x))
+        if (!gscParseCallChainExpr(pu, at, &TGridCalc::keywordOf, &c, *x)) {
+            if (!lists || !gscParseIndexedCallExpr(pu, at, &TGridCalc::keywordOf, &c, *x))
                 return nullptr;
             // with built-ins alone it reads as members, computed without reading a list
             GscExpr m;
-            if (builtinsOnly(*x) && gscParseMemberExpr(u, at, &TGridCalc::keywordOf, &c, m))
+            if (builtinsOnly(*x) && gscParseMemberExpr(pu, at, &TGridCalc::keywordOf, &c, m))
                 *x = std::move(m);
         }
         b.exprs.push_back(std::move(x));
@@ -99,9 +102,9 @@ struct TGridCalc::SubBuild::Builder {
         }
     }
     // an expression read as a statement: a name first must not be followed by "="
-    bool statementExpr(Stmt& st, int at)
+    bool statementExpr(Stmt& st, int at, GscUnit* in = nullptr)
     {
-        GscExpr* x = expr(at, true);
+        GscExpr* x = expr(at, true, in);
         if (!x)
             return false;
         const GscToken& t = u.tokenAt(at);
@@ -201,11 +204,81 @@ struct TGridCalc::SubBuild::Builder {
     {
         if (rangeStarts(u.tokenAt(at)))
             return rangeStatement(st, at);
-        if (!statementExpr(st, at))
-            return false;
+        if (!statementExpr(st, at)) {
+            if (!beforeRange(st, at))
+                return false;
+            st.kind = Stmt::Expr;
+            oneStep(st, st.x->endPos, st.x->nest, true);
+            st.skipSteps = -1; // read skipped, the range after it is read skipping: the reader's
+            return true;
+        }
         st.kind = Stmt::Expr;
         oneStep(st, st.x->endPos, st.x->nest, nameFirst || !st.x->names.empty() || !st.x->calls.empty());
         return true;
+    }
+    // the symbol ending at end, read from at on, ends an operand (no operator waits for one)
+    bool operandEndsAt(int at, int end) const
+    {
+        const GscToken* last = nullptr;
+        for (int p = at; p < end;) {
+            last = &u.tokenAt(p);
+            if (last->end <= p)
+                return false;
+            p = last->end;
+        }
+        if (!last || last->end != end)
+            return false;
+        switch (last->kind) {
+        case GscToken::Number:
+        case GscToken::String:
+        case GscToken::TrueName:
+        case GscToken::FalseName: return true;
+        case GscToken::Name: return keyword(*last) == 0;
+        default: return last->type == stDelimiter && last->sym == QLatin1String(")");
+        }
+    }
+    // An expression statement ended by a range, on its line or first on a later one: the
+    // reader reads the range, corners and all, as the symbol after the value. The value is
+    // read from the text cut at the range; only a value whose last step is reading that symbol
+    // (one operand, a call or a name) is taken, so nothing of it is computed after the range.
+    bool beforeRange(Stmt& st, int at)
+    {
+        int cand[8], k = 0;
+        int p = at;
+        while (p < n && !lineEndAt(u.text, p) && k < 7) {
+            const GscToken& t = u.tokenAt(p);
+            if (rangeStarts(t))
+                cand[k++] = p;
+            if (t.end <= p)
+                break;
+            p = t.end;
+        }
+        p = lineRest(p);
+        int lines = 0;
+        skipLines(p, lines);
+        if (lines > 0 && p < n && rangeStarts(u.tokenAt(p)))
+            cand[k++] = p;
+        for (int i = 0; i < k; ++i) {
+            const int r = cand[i];
+            if (r > cutBudget)
+                return false; // each cut copies the text up to it
+            cutBudget -= r;
+            GscUnit cut(u.text.left(r));
+            if (!statementExpr(st, at, &cut))
+                continue;
+            const GscExpr& x = *st.x;
+            int nx = x.endPos, nxLines = 0;
+            skipLines(nx, nxLines);
+            if (nx == r && x.root >= 0 && x.nodes[std::size_t(x.root)].readsEnd && x.chains.empty() && x.ranges.empty()
+                && !readsLists(x) && operandEndsAt(at, x.endPos)) {
+                st.rangeAfter = true;
+                return true;
+            }
+            st.x = nullptr;
+            st.lastName = -1;
+            st.stmtContext = false;
+        }
+        return false;
     }
     bool commentAt(int p) const
     {

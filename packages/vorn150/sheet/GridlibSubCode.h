@@ -106,6 +106,9 @@ struct Stmt {
     // x reads a list after a call from the text (set once the body is read): the reader holds
     // the symbol after it, which may stand short of where the builder read it to end
     bool listsRead = false;
+    // -- a value read as a statement, ended by a range on its line or first on a later one:
+    // the reader reads the range, corners and all, as the symbol after the value
+    bool rangeAfter = false;
 };
 
 struct Body {
