@@ -131,17 +131,29 @@ struct TGridCalc::SubRun {
     Flow goOn(const Stmt& st) const
     {
         if (c.exitflag || c.contflag || c.skip || c.returning || c.ending || c.keywordStamp != stamp
-            || st.nextAt < 0 || (c.sympos != st.nextAt && !holdsRange(st.nextAt, st.nextLines))
-            || c.line != base + st.nextLines)
+            || st.nextAt < 0)
             return Handed;
-        return Next;
+        if (c.sympos == st.nextAt ? c.line == base + st.nextLines : holdsRange(st.nextAt, st.nextLines))
+            return Next;
+        return Handed;
     }
 
-    // the reader holds the range read from at, on one line, as the symbol after a statement;
-    // the statement it leads goes on from it
+    // the reader holds the range read from at, its "$[" on the given line, as the symbol after
+    // a statement; the statement it leads goes on from it
     bool holdsRange(int at, int lines) const
     {
-        return !c.heldReader && c.symtype == symRange && c.literal && c.rangeFrom == at && c.line == base + lines;
+        if (c.heldReader || c.symtype != symRange || !c.literal || c.rangeFrom != at)
+            return false;
+        return c.line == base + lines || (c.line > base + lines && c.line == base + lines + lineEndsIn(at, c.pos));
+    }
+
+    // the line ends a range's corners span, read from at up to the reader's position
+    int lineEndsIn(int from, int to) const
+    {
+        int k = 0;
+        for (int i = std::max(from, 0); i < to && i < c.text.size(); ++i)
+            k += c.text[i] == QLatin1Char('\n');
+        return k;
     }
 
     // an if's parts read by the reader from its "then" on, as skip says
@@ -1378,11 +1390,59 @@ struct TGridCalc::SubRun {
     {
         if (!holdsRange(st.at, st.lines) || SDEBUG == 4 || c.nesting + 1 > kNestLimit)
             return byReader(st);
+        if (st.rangeSpan || st.rangeAfter)
+            return rangeHeldRest(st);
         c.countStep();
         Nest nest(c.nesting);
         if (!c.compiledRangeFirst())
             c.expression();
         return goOn(st);
+    }
+
+    // rangeLed for the forms the reader's compiled forms do not read (corners over lines, a
+    // range after it): the expression from the range held goes on from the body's own form,
+    // the range given as read; the reader's line stands after the corners
+    [[gnu::noinline]] Flow rangeHeldRest(const Stmt& st)
+    {
+        GscEntryBuffer buf(st.x->names.size() + st.x->calls.size());
+        TSymbol** ents = buf.data();
+        if (!fits(st, 1) || !bind(st, ents)) {
+            c.countStep();
+            Nest nest(c.nesting);
+            if (!c.compiledRangeFirst())
+                c.expression();
+            return goOn(st);
+        }
+        const int line = base + st.lines + st.rangeSpan;
+        c.countStep();
+        Nest nest(c.nesting);
+        struct Given {
+            const GscRange*& r;
+            ~Given() { r = nullptr; }
+        } given{c.rangeGiven};
+        c.rangeGiven = &st.x->ranges[0];
+        const bool lazy = st.lazy || st.rangeAfter;
+        GscValue v = compute(st, ents, false, lazy, st.lazy ? base + st.nextLines - line : 0);
+        c.leaveValue(*st.x, st.x->root, ents, std::move(v));
+        if (st.rangeAfter) {
+            c.pos = st.x->endPos;
+            c.line = line;
+            {
+                Nest inner(c.nesting);
+                c.getsymbol();
+            }
+            return goOn(st);
+        }
+        if (c.exitflag || c.contflag || c.skip || c.returning || c.ending || c.keywordStamp != stamp) {
+            c.readerOnBody();
+            if (st.lazy) { // the reader goes on: it reads the symbol it was spared
+                c.pos = st.x->endPos;
+                c.line = line;
+                c.getsymbol();
+            }
+            return Handed;
+        }
+        return Next;
     }
 
     // A value read as a statement, the range after it read by the reader as the symbol that

@@ -234,7 +234,8 @@ struct TGridCalc::SubBuild::Builder {
         case GscToken::TrueName:
         case GscToken::FalseName: return true;
         case GscToken::Name: return keyword(*last) == 0;
-        default: return last->type == stDelimiter && last->sym == QLatin1String(")");
+        default:
+            return last->type == stDelimiter && (last->sym == QLatin1String(")") || last->sym == QLatin1String("]"));
         }
     }
     // An expression statement ended by a range, on its line or first on a later one: the
@@ -291,9 +292,78 @@ struct TGridCalc::SubBuild::Builder {
     {
         GscExpr* x = expr(at, true);
         if (!x || x->firstType != 0 || x->ranges.empty())
-            return false;
+            return rangeHeld(st, at);
         st.kind = Stmt::Expr;
         st.rangeLed = true;
+        st.x = x;
+        st.lastName = lastNameNode(*x);
+        st.nextAt = x->endPos;
+        st.skipSteps = -1;
+        st.skipNest = 2 + x->nest + 2;
+        st.skipNames = true;
+        return true;
+    }
+    // A statement led by a range whose corners span lines, or ended by another range: what
+    // follows the range is read from the text with the corners put as "0,0" (the reader holds
+    // the range read, corners and all, so they are never computed here), cut at a range after
+    // it (read by the reader as the symbol after it, as beforeRange reads one).
+    bool rangeHeld(Stmt& st, int at)
+    {
+        const GscToken& open = u.tokenAt(at);
+        const int d = int(u.text.indexOf(QLatin1String("$["), at));
+        if (d < 0 || d + 2 != open.end)
+            return false;
+        int depth = 1, span = 0, p = open.end, close = -1;
+        for (int k = 0; p < n && k < 4096; ++k) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return false;
+            if (t.kind == GscToken::LineEnd)
+                ++span;
+            else if (rangeStarts(t))
+                ++depth;
+            else if (t.type == stDelimiter && t.sym == QLatin1String("]") && --depth == 0) {
+                close = t.end;
+                break;
+            }
+            p = t.end;
+        }
+        if (close < 0 || u.text.at(close - 1) != QLatin1Char(']') || close - 1 - open.end < 3 || close > cutBudget)
+            return false;
+        cutBudget -= close;
+        QString text = u.text;
+        text.replace(open.end, close - 1 - open.end, QStringLiteral("0,0").leftJustified(close - 1 - open.end));
+        auto usable = [&](const GscExpr* x) {
+            return x && x->firstType == 0 && x->firstEnd == close && x->ranges.size() == 1 && x->chains.empty()
+                && !readsLists(*x);
+        };
+        GscUnit whole(text);
+        GscExpr* x = expr(at, true, &whole);
+        bool after = false;
+        if (!usable(x)) {
+            // a range after it: on the line of its "]", or first on a later line
+            int q = close, lines = 0;
+            while (q < n && !lineEndAt(u.text, q) && !rangeStarts(u.tokenAt(q)) && u.tokenAt(q).end > q)
+                q = u.tokenAt(q).end;
+            if (q < n && !rangeStarts(u.tokenAt(q))) {
+                q = lineRest(q);
+                skipLines(q, lines);
+            }
+            if (q >= n || !rangeStarts(u.tokenAt(q)) || q > cutBudget)
+                return false;
+            cutBudget -= q;
+            GscUnit cut(text.left(q));
+            x = expr(at, true, &cut);
+            int nx = x ? x->endPos : 0, nxLines = 0;
+            skipLines(nx, nxLines);
+            if (!usable(x) || nx != q || !x->nodes[std::size_t(x->root)].readsEnd || !operandEndsAt(at, x->endPos))
+                return false;
+            after = true;
+        }
+        st.kind = Stmt::Expr;
+        st.rangeLed = true;
+        st.rangeAfter = after;
+        st.rangeSpan = span;
         st.x = x;
         st.lastName = lastNameNode(*x);
         st.nextAt = x->endPos;
@@ -1027,7 +1097,8 @@ struct TGridCalc::SubBuild::Builder {
             }
             // the next statement is read from where this one ends
             from = st.nextAt;
-            int nx = st.nextAt, nxLines = st.kind == Stmt::If || st.kind == Stmt::Loop || st.sub ? st.nextLines : st.lines;
+            int nx = st.nextAt,
+                nxLines = st.kind == Stmt::If || st.kind == Stmt::Loop || st.sub ? st.nextLines : st.lines + st.rangeSpan;
             lines = nxLines;
             skipLines(nx, nxLines);
             st.nextAt = nx;
