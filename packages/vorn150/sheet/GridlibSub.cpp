@@ -1021,10 +1021,23 @@ struct TGridCalc::SubRun {
             jumpSym = c.sympos;
             return Jump;
         }
+        if (st.rangeAfter && st.flow == 1)
+            readRangeAfter(st);
         if (st.flow == 2)
             c.contflag = true;
         c.exitflag = c.skip = true;
+        if (st.rangeAfter && st.flow == 2)
+            readRangeAfter(st);
         return Skipped;
+    }
+
+    // the range after an exit or continue, read as the word's statement reads it: one deeper
+    void readRangeAfter(const Stmt& st)
+    {
+        Nest nest(c.nesting);
+        c.pos = st.nextAt;
+        c.line = base + st.nextLines;
+        c.getsymbol();
     }
 
     // "label name" made as the reader makes it, on the line it stands at
@@ -1388,8 +1401,18 @@ struct TGridCalc::SubRun {
     // reader's statement, the expression going on compiled from the range where it can.
     [[gnu::noinline]] Flow rangeLed(const Stmt& st)
     {
-        if (!holdsRange(st.at, st.lines) || SDEBUG == 4 || c.nesting + 1 > kNestLimit)
+        if (SDEBUG == 4 || c.nesting + 1 > kNestLimit)
             return byReader(st);
+        if (!holdsRange(st.at, st.lines)) {
+            // not read yet (a body's first statement): read as byReader reads it
+            c.pos = st.from;
+            c.line = base + st.fromLines;
+            c.getsymbol();
+            if (!holdsRange(st.at, st.lines)) {
+                c.statement();
+                return goOn(st);
+            }
+        }
         if (st.rangeSpan || st.rangeAfter)
             return rangeHeldRest(st);
         c.countStep();

@@ -43,18 +43,19 @@ struct TGridCalc::SubBuild::Builder {
 
     bool flowWord(Stmt& st, uint8_t flow, int end, int skipSteps)
     {
-        // the symbol after the word is read before the word takes effect: a range there has
-        // its corners read skipping or not as the word stands, which the reader alone follows
+        // the symbol after the word is read as the word stands: a range there has its corners
+        // read before an exit takes effect, after a continue does (skipping), not at all after
+        // an end that runs; read skipped, the reader alone follows it
+        bool range = false;
         if (flow == 1 || flow == 2 || flow == 3) {
             int nx = end, nxLines = 0;
             skipLines(nx, nxLines);
-            const GscToken* after = nx < n ? &u.tokenAt(nx) : nullptr;
-            if (after && rangeStarts(*after))
-                return byReader(st, end, -1);
+            range = nx < n && rangeStarts(u.tokenAt(nx));
         }
-        byReader(st, end, skipSteps);
+        byReader(st, end, range ? -1 : skipSteps);
         st.flow = flow;
-        st.skipKeeps = true;
+        st.skipKeeps = !range;
+        st.rangeAfter = range;
         return true;
     }
 
