@@ -1230,7 +1230,16 @@ struct TGridCalc::SubRun {
             prologue(st);
             c.pos = st.nextAt;
             c.line = base + st.nextLines;
-            c.getsymbol();
+            {
+                // as deep as the reader reads the symbol after it (a range's corners go deeper)
+                struct Deeper {
+                    int& n;
+                    int k;
+                    ~Deeper() { n -= k; }
+                } deeper{c.nesting, st.quietNest};
+                c.nesting += st.quietNest;
+                c.getsymbol();
+            }
             return goOn(st);
         }
         if (st.kind == Stmt::Return && st.bare) {

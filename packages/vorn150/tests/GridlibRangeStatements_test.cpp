@@ -220,21 +220,28 @@ TEST(RangeStatements, RangesAfterExitAndContinue)
 }
 
 // The corners of a range read after a statement are read one deeper than the statement's own
-// expression: parentheses in them meet the nesting limit where the reader meets it.
+// expression: parentheses in them meet the nesting limit where the reader meets it. A range
+// after a rem is read where the rem's statement reads it, at the script's level and in a Sub.
 TEST(RangeStatements, CornersAtTheNestingLimit)
 {
     auto deep = [](int k) { return std::string(std::size_t(k), '(') + "1" + std::string(std::size_t(k), ')'); };
-    const char* tooDeep = "3行目 : エラー：式の入れ子が深すぎます";
     struct Form {
         std::string before, after;
         int fits;          // the deepest that still reads
         const char* value; // what it leaves then
+        const char* error; // one deeper
     };
+    const char* tooDeep2 = "2行目 : エラー：式の入れ子が深すぎます";
+    const char* tooDeep3 = "3行目 : エラー：式の入れ子が深すぎます";
     const std::vector<Form> forms = {
-        {"x = 1\r\nx\r\n$[", ", 2]", 397, "1 2 1 2|range"},
-        {"1\r\n$[1, 2]\r\n$[", ", 2]", 397, "1 2 1 2|range"},
-        {"for i = 1 to 2\r\nexit\r\n$[", ", 2]\r\nnext\r\ni", 397, "1|integer"},
-        {"for i = 1 to 2\r\ncontinue\r\n$[", ", 2]\r\nnext\r\ni", 397, "3|integer"},
+        {"x = 1\r\nx\r\n$[", ", 2]", 397, "1 2 1 2|range", tooDeep3},
+        {"1\r\n$[1, 2]\r\n$[", ", 2]", 397, "1 2 1 2|range", tooDeep3},
+        {"for i = 1 to 2\r\nexit\r\n$[", ", 2]\r\nnext\r\ni", 397, "1|integer", tooDeep3},
+        {"for i = 1 to 2\r\ncontinue\r\n$[", ", 2]\r\nnext\r\ni", 397, "3|integer", tooDeep3},
+        {"rem note\r\n$[", ", 2]", 398, "1 2 1 2|range", tooDeep2},
+        {"sub g\r\nrem note\r\n$[", ", 2]\r\nend sub\r\ng", 397, "|variant", tooDeep3},
+        // the rest of a range over lines, from the range's last line
+        {"1\r\n$[1,\r\n2] + ", "", 398, "1|double", tooDeep3},
     };
     std::vector<std::string> scripts;
     for (const Form& f : forms)
@@ -244,13 +251,8 @@ TEST(RangeStatements, CornersAtTheNestingLimit)
     for (std::size_t i = 0; i < scripts.size(); ++i) {
         const bool fits = i % 2 == 0;
         const Form& f = forms[i / 2];
-        cases.push_back({false, 64, 100000, scripts[i].c_str(), fits ? f.value : "", fits ? "" : tooDeep,
-                         fits ? f.value : "", fits ? "" : tooDeep});
+        cases.push_back({false, 64, 100000, scripts[i].c_str(), fits ? f.value : "", fits ? "" : f.error,
+                         fits ? f.value : "", fits ? "" : f.error});
     }
-    // the rest of a range over lines, from the range's last line
-    const std::string lines = "1\r\n$[1,\r\n2] + ";
-    const std::string rest[2] = {lines + deep(398), lines + deep(399)};
-    cases.push_back({false, 64, 100000, rest[0].c_str(), "1|double", "", "1|double", ""});
-    cases.push_back({false, 64, 100000, rest[1].c_str(), "", tooDeep, "", tooDeep});
     runTwoRunCases(cases);
 }
