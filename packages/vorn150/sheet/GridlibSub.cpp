@@ -514,6 +514,23 @@ struct TGridCalc::SubRun {
         return false;
     }
 
+    // closeWord for a for or while: a range after the closing word is read as the reader's loop
+    // reads it, skipping or not as the loop leaves the reader (not at all after an end)
+    bool closeAfter(const Stmt& st, bool& atClose)
+    {
+        if (!st.rangeAfter)
+            return closeWord(st, atClose);
+        if (atClose && c.ending)
+            atClose = false; // the reader stands at the text's end
+        if (!closeWord(st, atClose))
+            return false;
+        c.readerOnBody();
+        c.pos = st.nextAt;
+        c.line = base + st.nextLines;
+        c.getsymbol(); // the statement the range leads goes on from it
+        return true;
+    }
+
     // The numeric passes the reader's own loop takes, where they follow the body to its
     // closing word computing every statement; null: the compiled statements run the passes.
     GscLoop* numericPasses(int at, bool isWhile) { return c.keywordStamp != stamp ? nullptr : numeric(c.loopFor(at, isWhile)); }
@@ -637,7 +654,7 @@ struct TGridCalc::SubRun {
             if (++passes > limitPasses)
                 c.error(QStringLiteral("エラー：ループ回数上限を超えました"));
         }
-        if (closeWord(st, atClose)) {
+        if (closeAfter(st, atClose)) {
             leaveLoop(S, savedInloop);
             return Next;
         }
@@ -713,7 +730,7 @@ struct TGridCalc::SubRun {
             c.loopPass();
             c.passLimit(passes);
         }
-        if (closeWord(st, atClose)) {
+        if (closeAfter(st, atClose)) {
             leaveLoop(S, savedInloop);
             return Next;
         }

@@ -780,7 +780,7 @@ struct TGridCalc::SubBuild::Builder {
     static void loopSkip(Stmt& st)
     {
         const PartSkip b = partSkip(st.thenPart);
-        if (!st.own || !b.simple)
+        if (!st.own || !b.simple || st.rangeAfter) // the range after it is read skipping: the reader's
             return;
         int steps = 1 + b.steps, nest = 2 + b.nest;
         bool names = b.names;
@@ -916,7 +916,9 @@ struct TGridCalc::SubBuild::Builder {
             skipLines(nx, nxLines);
         // a comment there only passes over its line when read
         auto benign = [&](int p) { return benignAfter(u.tokenAt(p)) || commentAt(p); };
-        if ((nx >= 0 && nx < n && !benign(nx)) || !benign(st.bodyAt))
+        // a range after a for's "next" or a while's "wend" is read as the loop leaves the reader
+        const bool rangeNext = nx >= 0 && nx < n && rangeStarts(u.tokenAt(nx)) && !isOp(t, "do");
+        if ((nx >= 0 && nx < n && !benign(nx) && !rangeNext) || !benign(st.bodyAt))
             return;
         auto cond = [&](int from, int lines) -> Stmt* {
             if (from >= n || lineEndAt(u.text, from))
@@ -1014,6 +1016,7 @@ struct TGridCalc::SubBuild::Builder {
             }
         }
         st.own = true;
+        st.rangeAfter = rangeNext;
     }
 
     // the list's last statement: the reader goes on from it

@@ -219,6 +219,57 @@ TEST(RangeStatements, RangesAfterExitAndContinue)
     });
 }
 
+// The symbol after a for's "next" is read skipping (its loop ends by skipping the body); after
+// a while's "wend" it is read as the loop leaves the reader, skipping only after an exit or a
+// return; after an end inside the loop it is not read.
+TEST(RangeStatements, RangesAfterLoops)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "for i = 1 to 2\r\nx = i\r\nnext\r\n$[i, nope] & 'r'",
+         "r|string", "",
+         "r|string", ""},
+        {false, 64, 100000, "for i = 1 to 3\r\nif i = 2 then exit\r\nnext\r\n$[i, nope] & i",
+         "2|string", "",
+         "2|string", ""},
+        {false, 64, 100000, "i = 0\r\nwhile i < 2\r\ni = i + 1\r\nwend\r\n$[i, nope]",
+         "", "5行目 : エラー：nope は未定義です",
+         "", "5行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "i = 0\r\nwhile i < 3\r\ni = i + 1\r\nif i = 2 then exit\r\nwend\r\n$[i, nope] & 'w'",
+         "w|string", "",
+         "w|string", ""},
+        {false, 64, 100000, "i = 0\r\nwhile i < 2\r\ni = i + 1\r\nwend\r\n$[i,\r\nnope]",
+         "", "6行目 : エラー：nope は未定義です",
+         "", "6行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "i = 0\r\nwhile i < 2\r\ni = i + 1\r\nwend $[i, 1] & i",
+         "2|string", "",
+         "2|string", ""},
+        {true, 64, 100000, "n = 0\r\nsub f(k As Variant)\r\nn = n + 1\r\nreturn k\r\nend sub\r\nfor i = 1 to 2\r\nnext\r\n$[f(1), 2]\r\nn",
+         "0|integer", "",
+         "", "2行目 : Sub：f は定義済です "},
+        {true, 64, 100000, "n = 0\r\nsub f(k As Variant)\r\nn = n + 1\r\nreturn k\r\nend sub\r\nw = 0\r\nwhile w < 1\r\nw = w + 1\r\nwend\r\n$[f(1), 2]\r\nn",
+         "1|integer", "",
+         "", "2行目 : Sub：f は定義済です "},
+        {false, 64, 100000, "for i = 1 to 2\r\nend\r\nnext\r\n$[i]",
+         "2|integer", "",
+         "2|integer", ""},
+        {false, 64, 100000, "sub g(k As Variant)\r\nfor i = 1 to k\r\nnext\r\n$[i, 1] & i\r\nreturn i\r\nend sub\r\ng(2) & g(3)",
+         "34|string", "",
+         "34|string", ""},
+        {false, 64, 100000, "sub g(k As Variant)\r\nfor i = 1 to 3\r\nif i = k then return i\r\nnext\r\n$[i, nope]\r\nend sub\r\ng(2)",
+         "2|integer", "",
+         "2|integer", ""},
+        {false, 64, 100000, "for j = 1 to 2\r\nfor i = 1 to 2\r\nnext\r\n$[i, j]\r\nnext\r\nj",
+         "3|integer", "",
+         "3|integer", ""},
+        {false, 64, 7, "i = 0\r\nwhile i < 2\r\ni = i + 1\r\nwend\r\n$[i, 1] & i",
+         "", "5行目 : エラー：実行ステップ数の上限を超えました",
+         "", "5行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 8, "i = 0\r\nwhile i < 2\r\ni = i + 1\r\nwend\r\n$[i, 1] & i",
+         "2|string", "",
+         "2|string", ""},
+    });
+}
+
 // The corners of a range read after a statement are read one deeper than the statement's own
 // expression: parentheses in them meet the nesting limit where the reader meets it. A range
 // after a rem is read where the rem's statement reads it, at the script's level and in a Sub.
