@@ -1504,3 +1504,51 @@ void BM_LuaCondsInSubLoop(benchmark::State& state)
 }
 BENCHMARK(BM_LuaCondsInSubLoop)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
+
+// ---------------------------------------------------------------- statements a range stands at
+
+namespace {
+// a Sub's loop whose statements read ranges as the symbol after a value, over lines and
+// after another range
+const char* kRangesInSubLoop =
+    "sub f(n As Variant)\r\n"
+    "t = 0\r\n"
+    "for i = 1 to n\r\n"
+    "t = t + 1\r\n"
+    "t\r\n"
+    "$[i, 1, i, 2] + 1\r\n"
+    "i\r\n"
+    "$[i,\r\n"
+    "2] & ''\r\n"
+    "i\r\n"
+    "$[1, i] $[i, 1] & t\r\n"
+    "next\r\n"
+    "return t & i\r\n"
+    "end sub\r\n"
+    "f(20000)";
+const char* kRangesInSubLoopLua =
+    "local t0 = os.clock()\n"
+    "local function range(l, t, r, b) return {l, t, r or l, b or t} end\n"
+    "local function f(n)\n"
+    "  local t, i, x = 0, 0, nil\n"
+    "  for k = 1, n do\n"
+    "    i = k\n"
+    "    t = t + 1\n"
+    "    x = range(i, 1, i, 2)\n"
+    "    x = range(i, 2)\n"
+    "    x = range(1, i)\n"
+    "    x = range(i, 1)\n"
+    "  end\n"
+    "  return string.format('%d%d', t, i + 1)\n"
+    "end\n"
+    "local r = f(20000)\n"
+    "print(os.clock() - t0)\n"
+    "print(r)\n";
+
+// range 1: cold, 0: warm
+void BM_LuaRangesInSubLoop(benchmark::State& state)
+{
+    besideLua(state, kRangesInSubLoop, kRangesInSubLoopLua, "2000020001", false);
+}
+BENCHMARK(BM_LuaRangesInSubLoop)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+} // namespace

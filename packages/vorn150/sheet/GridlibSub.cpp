@@ -132,17 +132,29 @@ struct TGridCalc::SubRun {
     Flow goOn(const Stmt& st) const
     {
         if (c.exitflag || c.contflag || c.skip || c.returning || c.ending || c.keywordStamp != stamp
-            || st.nextAt < 0 || (c.sympos != st.nextAt && !holdsRange(st.nextAt, st.nextLines))
-            || c.line != base + st.nextLines)
+            || st.nextAt < 0)
             return Handed;
-        return Next;
+        if (c.sympos == st.nextAt ? c.line == base + st.nextLines : holdsRange(st.nextAt, st.nextLines))
+            return Next;
+        return Handed;
     }
 
-    // the reader holds the range read from at, on one line, as the symbol after a statement;
-    // the statement it leads goes on from it
+    // the reader holds the range read from at, its "$[" on the given line, as the symbol after
+    // a statement; the statement it leads goes on from it
     bool holdsRange(int at, int lines) const
     {
-        return !c.heldReader && c.symtype == symRange && c.literal && c.rangeFrom == at && c.line == base + lines;
+        if (c.heldReader || c.symtype != symRange || !c.literal || c.rangeFrom != at)
+            return false;
+        return c.line == base + lines || (c.line > base + lines && c.line == base + lines + lineEndsIn(at, c.pos));
+    }
+
+    // the line ends a range's corners span, read from at up to the reader's position
+    int lineEndsIn(int from, int to) const
+    {
+        int k = 0;
+        for (int i = std::max(from, 0); i < to && i < c.text.size(); ++i)
+            k += c.text[i] == QLatin1Char('\n');
+        return k;
     }
 
     // an if's parts read by the reader from its "then" on, as skip says
@@ -610,6 +622,23 @@ struct TGridCalc::SubRun {
         return false;
     }
 
+    // closeWord for a for or while: a range after the closing word is read as the reader's loop
+    // reads it, skipping or not as the loop leaves the reader (not at all after an end)
+    bool closeAfter(const Stmt& st, bool& atClose)
+    {
+        if (!st.rangeAfter)
+            return closeWord(st, atClose);
+        if (atClose && c.ending)
+            atClose = false; // the reader stands at the text's end
+        if (!closeWord(st, atClose))
+            return false;
+        c.readerOnBody();
+        c.pos = st.nextAt;
+        c.line = base + st.nextLines;
+        c.getsymbol(); // the statement the range leads goes on from it
+        return true;
+    }
+
     // The numeric passes the reader's own loop takes, where they follow the body to its
     // closing word computing every statement; null: the compiled statements run the passes.
     GscLoop* numericPasses(int at, bool isWhile) { return c.keywordStamp != stamp ? nullptr : numeric(c.loopFor(at, isWhile)); }
@@ -741,7 +770,7 @@ struct TGridCalc::SubRun {
             c.readerOnBody();
             c.error(QStringLiteral("for文にnextがありません"));
         }
-        if (closeWord(st, atClose)) {
+        if (closeAfter(st, atClose)) {
             leaveLoop(S, savedInloop);
             return Next;
         }
@@ -817,7 +846,7 @@ struct TGridCalc::SubRun {
             c.loopPass();
             c.passLimit(passes);
         }
-        if (closeWord(st, atClose)) {
+        if (closeAfter(st, atClose)) {
             leaveLoop(S, savedInloop);
             return Next;
         }
@@ -1136,10 +1165,23 @@ struct TGridCalc::SubRun {
             jumpSym = c.sympos;
             return Jump;
         }
+        if (st.rangeAfter && st.flow == 1)
+            readRangeAfter(st);
         if (st.flow == 2)
             c.contflag = true;
         c.exitflag = c.skip = true;
+        if (st.rangeAfter && st.flow == 2)
+            readRangeAfter(st);
         return Skipped;
+    }
+
+    // the range after an exit or continue, read as the word's statement reads it: one deeper
+    void readRangeAfter(const Stmt& st)
+    {
+        Nest nest(c.nesting);
+        c.pos = st.nextAt;
+        c.line = base + st.nextLines;
+        c.getsymbol();
     }
 
     // "label name" made as the reader makes it, on the line it stands at
@@ -1332,7 +1374,16 @@ struct TGridCalc::SubRun {
             prologue(st);
             c.pos = st.nextAt;
             c.line = base + st.nextLines;
-            c.getsymbol();
+            {
+                // as deep as the reader reads the symbol after it (a range's corners go deeper)
+                struct Deeper {
+                    int& n;
+                    int k;
+                    ~Deeper() { n -= k; }
+                } deeper{c.nesting, st.quietNest};
+                c.nesting += st.quietNest;
+                c.getsymbol();
+            }
             return goOn(st);
         }
         if (st.kind == Stmt::Return && st.bare) {
@@ -1371,6 +1422,8 @@ struct TGridCalc::SubRun {
             c.readerOnBody();
             return byReader(st);
         }
+        if (st.rangeAfter) [[unlikely]]
+            return valueBeforeRange(st, ents);
         switch (st.kind) {
         case Stmt::Assign: return assign(st, ents);
         case Stmt::Return: {
@@ -1501,12 +1554,88 @@ struct TGridCalc::SubRun {
     // reader's statement, the expression going on compiled from the range where it can.
     [[gnu::noinline]] Flow rangeLed(const Stmt& st)
     {
-        if (!holdsRange(st.at, st.lines) || SDEBUG == 4 || c.nesting + 1 > kNestLimit)
+        if (SDEBUG == 4 || c.nesting + 1 > kNestLimit)
             return byReader(st);
+        if (!holdsRange(st.at, st.lines)) {
+            // not read yet (a body's first statement): read as byReader reads it
+            c.pos = st.from;
+            c.line = base + st.fromLines;
+            c.getsymbol();
+            if (!holdsRange(st.at, st.lines)) {
+                c.statement();
+                return goOn(st);
+            }
+        }
+        if (st.rangeSpan || st.rangeAfter)
+            return rangeHeldRest(st);
         c.countStep();
         Nest nest(c.nesting);
         if (!c.compiledRangeFirst())
             c.expression();
+        return goOn(st);
+    }
+
+    // rangeLed for the forms the reader's compiled forms do not read (corners over lines, a
+    // range after it): the expression from the range held goes on from the body's own form,
+    // the range given as read; the reader's line stands after the corners
+    [[gnu::noinline]] Flow rangeHeldRest(const Stmt& st)
+    {
+        GscEntryBuffer buf(st.x->names.size() + st.x->calls.size());
+        TSymbol** ents = buf.data();
+        if (!fits(st, 1) || !bind(st, ents)) {
+            c.countStep();
+            Nest nest(c.nesting);
+            if (!c.compiledRangeFirst())
+                c.expression();
+            return goOn(st);
+        }
+        const int line = base + st.lines + st.rangeSpan;
+        c.countStep();
+        Nest nest(c.nesting);
+        struct Given {
+            const GscRange*& r;
+            ~Given() { r = nullptr; }
+        } given{c.rangeGiven};
+        c.rangeGiven = &st.x->ranges[0];
+        const bool lazy = st.lazy || st.rangeAfter;
+        GscValue v = compute(st, ents, false, lazy, st.lazy ? base + st.nextLines - line : 0);
+        c.leaveValue(*st.x, st.x->root, ents, std::move(v));
+        if (st.rangeAfter) {
+            c.pos = st.x->endPos;
+            c.line = line;
+            {
+                Nest inner(c.nesting);
+                c.getsymbol();
+            }
+            return goOn(st);
+        }
+        if (c.exitflag || c.contflag || c.skip || c.returning || c.ending || c.keywordStamp != stamp) {
+            c.readerOnBody();
+            if (st.lazy) { // the reader goes on: it reads the symbol it was spared
+                c.pos = st.x->endPos;
+                c.line = line;
+                c.getsymbol();
+            }
+            return Handed;
+        }
+        return Next;
+    }
+
+    // A value read as a statement, the range after it read by the reader as the symbol that
+    // ends the expression: one deeper, where the reader's expression reads it. The range's
+    // reading drops the value (as the reader's does); the statement led by it goes on from it.
+    [[gnu::noinline]] Flow valueBeforeRange(const Stmt& st, TSymbol** ents)
+    {
+        prologue(st);
+        Nest nest(c.nesting);
+        GscValue v = compute(st, ents, st.stmtContext, true, 0);
+        c.leaveValue(*st.x, st.x->root, ents, std::move(v));
+        c.pos = st.x->endPos;
+        c.line = base + st.lines;
+        {
+            Nest inner(c.nesting);
+            c.getsymbol();
+        }
         return goOn(st);
     }
 

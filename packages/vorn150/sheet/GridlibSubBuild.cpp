@@ -19,6 +19,7 @@ struct TGridCalc::SubBuild::Builder {
     int loopDepth = 0; // loops around the statements being read
     int ifsInLine = 0; // one-line ifs around the statement being read, each the then-statement of the one before
     int listTerm = kTop; // what ends the list the statement being read is one of
+    int cutBudget = 1 << 24; // characters of the text copied to read values ended by a range
 
     // where reading the rest of a line stops, as the reader's nextline stops
     int lineRest(int p) const
@@ -43,18 +44,19 @@ struct TGridCalc::SubBuild::Builder {
 
     bool flowWord(Stmt& st, uint8_t flow, int end, int skipSteps)
     {
-        // the symbol after the word is read before the word takes effect: a range there has
-        // its corners read skipping or not as the word stands, which the reader alone follows
+        // the symbol after the word is read as the word stands: a range there has its corners
+        // read before an exit takes effect, after a continue does (skipping), not at all after
+        // an end that runs; read skipped, the reader alone follows it
+        bool range = false;
         if (flow == 1 || flow == 2 || flow == 3) {
             int nx = end, nxLines = 0;
             skipLines(nx, nxLines);
-            const GscToken* after = nx < n ? &u.tokenAt(nx) : nullptr;
-            if (after && rangeStarts(*after))
-                return byReader(st, end, -1);
+            range = nx < n && rangeStarts(u.tokenAt(nx));
         }
-        byReader(st, end, skipSteps);
+        byReader(st, end, range ? -1 : skipSteps);
         st.flow = flow;
-        st.skipKeeps = true;
+        st.skipKeeps = !range;
+        st.rangeAfter = range;
         return true;
     }
 
@@ -66,16 +68,18 @@ struct TGridCalc::SubBuild::Builder {
         const TSymbolType k = keyword(t);
         return k != TSymbolType(-1) && k != 0 && gettype(k) == stOperator;
     }
-    // lists: a list after a call may stand in it, read where it runs
-    GscExpr* expr(int at, bool lists = false)
+    // lists: a list after a call may stand in it, read where it runs; in: the text cut short
+    // (the same symbols up to where it ends)
+    GscExpr* expr(int at, bool lists = false, GscUnit* in = nullptr)
     {
+        GscUnit& pu = in ? *in : u;
         auto x = std::make_unique<GscExpr>();
-        if (!gscParseCallChainExpr(u, at, &TGridCalc::keywordOf, &c, *x)) {
-            if (!lists || !gscParseIndexedCallExpr(u, at, &TGridCalc::keywordOf, &c, *x))
+        if (!gscParseCallChainExpr(pu, at, &TGridCalc::keywordOf, &c, *x)) {
+            if (!lists || !gscParseIndexedCallExpr(pu, at, &TGridCalc::keywordOf, &c, *x))
                 return nullptr;
             // with built-ins alone it reads as members, computed without reading a list
             GscExpr m;
-            if (builtinsOnly(*x) && gscParseMemberExpr(u, at, &TGridCalc::keywordOf, &c, m))
+            if (builtinsOnly(*x) && gscParseMemberExpr(pu, at, &TGridCalc::keywordOf, &c, m))
                 *x = std::move(m);
         }
         b.exprs.push_back(std::move(x));
@@ -100,9 +104,9 @@ struct TGridCalc::SubBuild::Builder {
         }
     }
     // an expression read as a statement: a name first must not be followed by "="
-    bool statementExpr(Stmt& st, int at)
+    bool statementExpr(Stmt& st, int at, GscUnit* in = nullptr)
     {
-        GscExpr* x = expr(at, true);
+        GscExpr* x = expr(at, true, in);
         if (!x)
             return false;
         const GscToken& t = u.tokenAt(at);
@@ -221,13 +225,84 @@ struct TGridCalc::SubBuild::Builder {
     {
         if (rangeStarts(u.tokenAt(at)))
             return rangeStatement(st, at);
-        if (!statementExpr(st, at))
-            return false;
+        if (!statementExpr(st, at)) {
+            if (!beforeRange(st, at))
+                return false;
+            st.kind = Stmt::Expr;
+            oneStep(st, st.x->endPos, st.x->nest, true);
+            st.skipSteps = -1; // read skipped, the range after it is read skipping: the reader's
+            return true;
+        }
         st.kind = Stmt::Expr;
         oneStep(st, st.x->endPos, st.x->nest, nameFirst || !st.x->names.empty() || !st.x->calls.empty());
         if (nameFirst && st.skipSteps < 0 && chainsSkipped(st, at, st.nextAt, st.skipNest))
             st.skipSteps = 1;
         return true;
+    }
+    // the symbol ending at end, read from at on, ends an operand (no operator waits for one)
+    bool operandEndsAt(int at, int end) const
+    {
+        const GscToken* last = nullptr;
+        for (int p = at; p < end;) {
+            last = &u.tokenAt(p);
+            if (last->end <= p)
+                return false;
+            p = last->end;
+        }
+        if (!last || last->end != end)
+            return false;
+        switch (last->kind) {
+        case GscToken::Number:
+        case GscToken::String:
+        case GscToken::TrueName:
+        case GscToken::FalseName: return true;
+        case GscToken::Name: return keyword(*last) == 0;
+        default:
+            return last->type == stDelimiter && (last->sym == QLatin1String(")") || last->sym == QLatin1String("]"));
+        }
+    }
+    // An expression statement ended by a range, on its line or first on a later one: the
+    // reader reads the range, corners and all, as the symbol after the value. The value is
+    // read from the text cut at the range; only a value whose last step is reading that symbol
+    // (one operand, a call or a name) is taken, so nothing of it is computed after the range.
+    bool beforeRange(Stmt& st, int at)
+    {
+        int cand[8], k = 0;
+        int p = at;
+        while (p < n && !lineEndAt(u.text, p) && k < 7) {
+            const GscToken& t = u.tokenAt(p);
+            if (rangeStarts(t))
+                cand[k++] = p;
+            if (t.end <= p)
+                break;
+            p = t.end;
+        }
+        p = lineRest(p);
+        int lines = 0;
+        skipLines(p, lines);
+        if (lines > 0 && p < n && rangeStarts(u.tokenAt(p)))
+            cand[k++] = p;
+        for (int i = 0; i < k; ++i) {
+            const int r = cand[i];
+            if (r > cutBudget)
+                return false; // each cut copies the text up to it
+            cutBudget -= r;
+            GscUnit cut(u.text.left(r));
+            if (!statementExpr(st, at, &cut))
+                continue;
+            const GscExpr& x = *st.x;
+            int nx = x.endPos, nxLines = 0;
+            skipLines(nx, nxLines);
+            if (nx == r && x.root >= 0 && x.nodes[std::size_t(x.root)].readsEnd && x.chains.empty() && x.ranges.empty()
+                && !readsLists(x) && operandEndsAt(at, x.endPos)) {
+                st.rangeAfter = true;
+                return true;
+            }
+            st.x = nullptr;
+            st.lastName = -1;
+            st.stmtContext = false;
+        }
+        return false;
     }
     bool commentAt(int p) const
     {
@@ -252,9 +327,78 @@ struct TGridCalc::SubBuild::Builder {
     {
         GscExpr* x = expr(at, true);
         if (!x || x->firstType != 0 || x->ranges.empty())
-            return false;
+            return rangeHeld(st, at);
         st.kind = Stmt::Expr;
         st.rangeLed = true;
+        st.x = x;
+        st.lastName = lastNameNode(*x);
+        st.nextAt = x->endPos;
+        st.skipSteps = -1;
+        st.skipNest = 2 + x->nest + 2;
+        st.skipNames = true;
+        return true;
+    }
+    // A statement led by a range whose corners span lines, or ended by another range: what
+    // follows the range is read from the text with the corners put as "0,0" (the reader holds
+    // the range read, corners and all, so they are never computed here), cut at a range after
+    // it (read by the reader as the symbol after it, as beforeRange reads one).
+    bool rangeHeld(Stmt& st, int at)
+    {
+        const GscToken& open = u.tokenAt(at);
+        const int d = int(u.text.indexOf(QLatin1String("$["), at));
+        if (d < 0 || d + 2 != open.end)
+            return false;
+        int depth = 1, span = 0, p = open.end, close = -1;
+        for (int k = 0; p < n && k < 4096; ++k) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return false;
+            if (t.kind == GscToken::LineEnd)
+                ++span;
+            else if (rangeStarts(t))
+                ++depth;
+            else if (t.type == stDelimiter && t.sym == QLatin1String("]") && --depth == 0) {
+                close = t.end;
+                break;
+            }
+            p = t.end;
+        }
+        if (close < 0 || u.text.at(close - 1) != QLatin1Char(']') || close - 1 - open.end < 3 || close > cutBudget)
+            return false;
+        cutBudget -= close;
+        QString text = u.text;
+        text.replace(open.end, close - 1 - open.end, QStringLiteral("0,0").leftJustified(close - 1 - open.end));
+        auto usable = [&](const GscExpr* x) {
+            return x && x->firstType == 0 && x->firstEnd == close && x->ranges.size() == 1 && x->chains.empty()
+                && !readsLists(*x);
+        };
+        GscUnit whole(text);
+        GscExpr* x = expr(at, true, &whole);
+        bool after = false;
+        if (!usable(x)) {
+            // a range after it: on the line of its "]", or first on a later line
+            int q = close, lines = 0;
+            while (q < n && !lineEndAt(u.text, q) && !rangeStarts(u.tokenAt(q)) && u.tokenAt(q).end > q)
+                q = u.tokenAt(q).end;
+            if (q < n && !rangeStarts(u.tokenAt(q))) {
+                q = lineRest(q);
+                skipLines(q, lines);
+            }
+            if (q >= n || !rangeStarts(u.tokenAt(q)) || q > cutBudget)
+                return false;
+            cutBudget -= q;
+            GscUnit cut(text.left(q));
+            x = expr(at, true, &cut);
+            int nx = x ? x->endPos : 0, nxLines = 0;
+            skipLines(nx, nxLines);
+            if (!usable(x) || nx != q || !x->nodes[std::size_t(x->root)].readsEnd || !operandEndsAt(at, x->endPos))
+                return false;
+            after = true;
+        }
+        st.kind = Stmt::Expr;
+        st.rangeLed = true;
+        st.rangeAfter = after;
+        st.rangeSpan = span;
         st.x = x;
         st.lastName = lastNameNode(*x);
         st.nextAt = x->endPos;
@@ -771,7 +915,7 @@ struct TGridCalc::SubBuild::Builder {
     static void loopSkip(Stmt& st)
     {
         const PartSkip b = partSkip(st.thenPart);
-        if (!st.own || !b.simple)
+        if (!st.own || !b.simple || st.rangeAfter) // the range after it is read skipping: the reader's
             return;
         int steps = 1 + b.steps, nest = 2 + b.nest;
         bool names = b.names;
@@ -931,7 +1075,9 @@ struct TGridCalc::SubBuild::Builder {
             skipLines(nx, nxLines);
         // a comment there only passes over its line when read
         auto benign = [&](int p) { return benignAfter(u.tokenAt(p)) || commentAt(p); };
-        if ((nx >= 0 && nx < n && !benign(nx)) || !benign(st.bodyAt))
+        // a range after a for's "next" or a while's "wend" is read as the loop leaves the reader
+        const bool rangeNext = nx >= 0 && nx < n && rangeStarts(u.tokenAt(nx)) && !isOp(t, "do");
+        if ((nx >= 0 && nx < n && !benign(nx) && !rangeNext) || !benign(st.bodyAt))
             return;
         auto cond = [&](int from, int lines) -> Stmt* {
             if (from >= n || lineEndAt(u.text, from))
@@ -1031,6 +1177,7 @@ struct TGridCalc::SubBuild::Builder {
             }
         }
         st.own = true;
+        st.rangeAfter = rangeNext;
     }
 
     // the list's last statement: the reader goes on from it
@@ -1123,7 +1270,8 @@ struct TGridCalc::SubBuild::Builder {
             }
             // the next statement is read from where this one ends
             from = st.nextAt;
-            int nx = st.nextAt, nxLines = st.kind == Stmt::If || st.kind == Stmt::Loop || st.sub ? st.nextLines : st.lines;
+            int nx = st.nextAt,
+                nxLines = st.kind == Stmt::If || st.kind == Stmt::Loop || st.sub ? st.nextLines : st.lines + st.rangeSpan;
             lines = nxLines;
             skipLines(nx, nxLines);
             st.nextAt = nx;

@@ -119,6 +119,10 @@ struct Stmt {
     // this if (valueNested), not after the inner one (valueOuter)
     bool valueNested = false, valueOuter = false;
     bool noThen = false; // the condition is followed by no "then"
+    // -- a value read as a statement, ended by a range on its line or first on a later one:
+    // the reader reads the range, corners and all, as the symbol after the value
+    bool rangeAfter = false;
+    int rangeSpan = 0; // led by a range: the line ends its corners span
 };
 
 struct Body {
