@@ -328,15 +328,7 @@ struct TGridCalc::SubBuild::Builder {
         GscExpr* x = expr(at, true);
         if (!x || x->firstType != 0 || x->ranges.empty())
             return rangeHeld(st, at);
-        st.kind = Stmt::Expr;
-        st.rangeLed = true;
-        st.x = x;
-        st.lastName = lastNameNode(*x);
-        st.nextAt = x->endPos;
-        st.skipSteps = -1;
-        st.skipNest = 2 + x->nest + 2;
-        st.skipNames = true;
-        return true;
+        return rangeLedExpr(st, x, false, 0);
     }
     // A statement led by a range whose corners span lines, or ended by another range: what
     // follows the range is read from the text with the corners put as "0,0" (the reader holds
@@ -395,6 +387,12 @@ struct TGridCalc::SubBuild::Builder {
                 return false;
             after = true;
         }
+        return rangeLedExpr(st, x, after, span);
+    }
+    // a statement led by a range, run from the range the reader holds; read skipped, the
+    // reader reads it, corners and all
+    static bool rangeLedExpr(Stmt& st, GscExpr* x, bool after, int span)
+    {
         st.kind = Stmt::Expr;
         st.rangeLed = true;
         st.rangeAfter = after;

@@ -119,13 +119,6 @@ TEST(RunawayLimits, PartsReadSkippingAtTheNestingLimit)
     runTwoRunCases(cases);
 }
 
-// A script under every step limit from 1 on: at the n-th limit the step limit's error names the
-// n-th line of `lines`; past them the script ends as the last four say.
-struct StepSweep {
-    const char* script;
-    const char* lines;
-    const char *value, *error, *secondValue, *secondError;
-};
 
 TEST(RunawayLimits, EveryStepLimitInPartsReadSkipping)
 {
@@ -133,37 +126,27 @@ TEST(RunawayLimits, EveryStepLimitInPartsReadSkipping)
     // back; a Sub's loop left by a return; nested one-line ifs skipped; a while's continue before
     // a loop; a block if's exit before its else-part
     const StepSweep sweeps[] = {
-        {"s = ''\r\nfor i = 1 to 3\r\nif i mod 2 then\r\ns = s & i\r\nelse\r\nfor j = 1 to 2\r\ny = ((j))\r\nnext\r\nrem r\r\n// c\r\nend\r\nnext\r\ns",
+        {false, "s = ''\r\nfor i = 1 to 3\r\nif i mod 2 then\r\ns = s & i\r\nelse\r\nfor j = 1 to 2\r\ny = ((j))\r\nnext\r\nrem r\r\n// c\r\nend\r\nnext\r\ns",
          "2 2 2 3 4 6 6 6 7 9 10 12 3 4 6 6 6 7 8 7 8 7 9 10 12 3 4 6 6 6 7 9 10 12 3 4 6 6 6 7 9 10 13",
          "13|string", "", "13|string", ""},
-        {"c = 0\r\nlabel L\r\nc = c + 1\r\nfor i = 1 to 3\r\nif i = 2 then exit\r\nif c < 2 then goto L\r\nnext\r\nc & i",
+        {false, "c = 0\r\nlabel L\r\nc = c + 1\r\nfor i = 1 to 3\r\nif i = 2 then exit\r\nif c < 2 then goto L\r\nnext\r\nc & i",
          "2 3 4 4 4 5 5 6 6 3 4 4 4 5 5 6 6 7 5 5 6 6 8",
          "", "8行目 : for文にnextがありません", "", "8行目 : for文にnextがありません"},
-        {"sub f(n As Variant)\r\nfor i = 1 to 2\r\nif n then\r\nreturn n\r\nend\r\ny = n\r\nnext\r\nreturn 0\r\nend sub\r\nf(1) + f(0)",
+        {false, "sub f(n As Variant)\r\nfor i = 1 to 2\r\nif n then\r\nreturn n\r\nend\r\ny = n\r\nnext\r\nreturn 0\r\nend sub\r\nf(1) + f(0)",
          "10 2 2 2 3 4 4 6 2 2 2 3 4 4 6 7 3 4 4 6 7 3 4 4 6 8 8",
          "1|double", "", "1|double", ""},
-        {"y = 0\r\nfor i = 1 to 3\r\nif i = 2 then if i then y = ((i)) else y = 0\r\nif i <> 2 then if 0 then y = 9 else y = y + 1\r\nnext\r\ny",
+        {false, "y = 0\r\nfor i = 1 to 3\r\nif i = 2 then if i then y = ((i)) else y = 0\r\nif i <> 2 then if 0 then y = 9 else y = y + 1\r\nnext\r\ny",
          "2 2 2 3 3 3 3 4 4 4 4 5 3 3 3 3 4 4 4 4 5 3 3 3 3 4 4 4 4 5 3 3 3 3 4 4 4 4 6",
          "3|integer", "", "3|integer", ""},
-        {"s = ''\r\ni = 0\r\nwhile i < 3\r\ni = i + 1\r\nif i = 2 then\r\ncontinue\r\ndo while 0\r\nloop\r\nend\r\ns = s & i\r\nwend\r\ns",
+        {false, "s = ''\r\ni = 0\r\nwhile i < 3\r\ni = i + 1\r\nif i = 2 then\r\ncontinue\r\ndo while 0\r\nloop\r\nend\r\ns = s & i\r\nwend\r\ns",
          "2 3 4 5 6 7 10 11 4 5 6 7 10 12",
          "1|string", "", "1|string", ""},
-        {"s = ''\r\nfor i = 1 to 3\r\nif i = 2 then\r\nexit\r\nelse\r\ns = s & i\r\nend\r\nwhile i < 0\r\nwend\r\ns = s & '.'\r\nnext\r\ns",
+        {false, "s = ''\r\nfor i = 1 to 3\r\nif i = 2 then\r\nexit\r\nelse\r\ns = s & i\r\nend\r\nwhile i < 0\r\nwend\r\ns = s & '.'\r\nnext\r\ns",
          "2 2 2 3 4 6 8 10 11 3 4 6 8 10 12",
          "1.|string", "", "1.|string", ""},
     };
-    for (const StepSweep& s : sweeps) {
-        std::istringstream in(s.lines);
-        std::vector<std::string> errors;
-        for (std::string line; in >> line;)
-            errors.push_back(line + "行目 : エラー：実行ステップ数の上限を超えました");
-        std::vector<TwoRunCase> rows;
-        for (std::size_t i = 0; i < errors.size(); ++i)
-            rows.push_back({false, 64, (long long)(i + 1), s.script, "", errors[i].c_str(), "", errors[i].c_str()});
-        rows.push_back({false, 64, (long long)(errors.size() + 1), s.script, s.value, s.error, s.secondValue,
-                        s.secondError});
-        runTwoRunCases(rows);
-    }
+    for (const StepSweep& s : sweeps)
+        runStepSweep(s);
 }
 
 // A one-line if whose then-statement is another: each nests one level deeper, an else belongs to

@@ -6,36 +6,6 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-// A script run under each step limit from 1 on: at the n-th limit the step limit's error names
-// the n-th line of `lines`; past them the script ends as the last four say.
-struct StepSweep {
-    bool global;
-    const char* script;
-    const char* lines;
-    const char *value, *error, *secondValue, *secondError;
-};
-
-void runSweep(const StepSweep& s)
-{
-    // a global Sub is defined once: the second run fails at its definition
-    const std::string defined = "1行目 : Sub：f は定義済です ";
-    std::istringstream in(s.lines);
-    std::vector<std::string> errors;
-    for (std::string line; in >> line;)
-        errors.push_back(line + "行目 : エラー：実行ステップ数の上限を超えました");
-    std::vector<TwoRunCase> rows;
-    for (std::size_t i = 0; i < errors.size(); ++i)
-        rows.push_back({s.global, 64, (long long)(i + 1), s.script, "", errors[i].c_str(), "",
-                        s.global ? defined.c_str() : errors[i].c_str()});
-    rows.push_back({s.global, 64, (long long)(errors.size() + 1), s.script, s.value, s.error, s.secondValue,
-                    s.secondError});
-    runTwoRunCases(rows);
-}
-
-} // namespace
-
 TEST(SkippedLoops, WhatEachLoopLeavesHeld)
 {
     // The value a run ends with is the one the reader holds. A for read skipping leaves what its
@@ -174,7 +144,7 @@ TEST(SkippedLoops, EveryStepLimitAroundSkippedLoops)
              {false, sub, lines, "5|double", "", "5|double", ""},
              {true, sub, lines, "5|double", "", "", "1行目 : Sub：f は定義済です "},
          })
-        runSweep(s);
+        runStepSweep(s);
 }
 
 TEST(SkippedLoops, CommentEndingTheText)

@@ -8,32 +8,6 @@
 
 namespace {
 
-// A script run under each step limit from 1 on: at the n-th limit the step limit's error names
-// the n-th line of `lines`; past them the script ends as the last four say.
-struct StepSweep {
-    bool global;
-    const char* script;
-    const char* lines;
-    const char *value, *error, *secondValue, *secondError;
-};
-
-void runSweep(const StepSweep& s)
-{
-    // a global Sub is defined once: the second run fails at its definition
-    const std::string defined = "1行目 : Sub：fib は定義済です ";
-    std::istringstream in(s.lines);
-    std::vector<std::string> errors;
-    for (std::string line; in >> line;)
-        errors.push_back(line + "行目 : エラー：実行ステップ数の上限を超えました");
-    std::vector<TwoRunCase> rows;
-    for (std::size_t i = 0; i < errors.size(); ++i)
-        rows.push_back({s.global, 64, (long long)(i + 1), s.script, "", errors[i].c_str(), "",
-                        s.global ? defined.c_str() : errors[i].c_str()});
-    rows.push_back({s.global, 64, (long long)(errors.size() + 1), s.script, s.value, s.error, s.secondValue,
-                    s.secondError});
-    runTwoRunCases(rows);
-}
-
 TEST(SkippedParts, EveryStepLimitAroundSkippedParts)
 {
     // fib with its else-part read skipping after each return, the calls in either part; loops and
@@ -59,7 +33,7 @@ TEST(SkippedParts, EveryStepLimitAroundSkippedParts)
          "3|double", "", "3|double", ""},
     };
     for (const StepSweep& s : sweeps)
-        runSweep(s);
+        runStepSweep(s, "fib");
 }
 
 TEST(SkippedParts, LoopsReadSkipped)

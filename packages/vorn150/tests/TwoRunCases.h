@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sstream>
+#include <string>
 #include <vector>
 
 struct TwoRunCase {
@@ -94,4 +96,30 @@ void runTwoRunCases(const std::vector<TwoRunCase>& cases, const QString& scriptd
         calc.steplimit = c.steplimit;
         expectTwoRuns(calc, c, scriptdir, QStringLiteral("<dir>"));
     }
+}
+
+// A script run under each step limit from 1 on: at the n-th limit the step limit's error names
+// the n-th line of `lines`; past them the script ends as the last four say.
+struct StepSweep {
+    bool global;
+    const char* script;
+    const char* lines;
+    const char *value, *error, *secondValue, *secondError;
+};
+
+// sub: the global Sub the script defines; defined once, a second run fails at its definition
+inline void runStepSweep(const StepSweep& s, const char* sub = "f")
+{
+    const std::string defined = std::string("1行目 : Sub：") + sub + " は定義済です ";
+    std::istringstream in(s.lines);
+    std::vector<std::string> errors;
+    for (std::string line; in >> line;)
+        errors.push_back(line + "行目 : エラー：実行ステップ数の上限を超えました");
+    std::vector<TwoRunCase> rows;
+    for (std::size_t i = 0; i < errors.size(); ++i)
+        rows.push_back({s.global, 64, (long long)(i + 1), s.script, "", errors[i].c_str(), "",
+                        s.global ? defined.c_str() : errors[i].c_str()});
+    rows.push_back({s.global, 64, (long long)(errors.size() + 1), s.script, s.value, s.error, s.secondValue,
+                    s.secondError});
+    runTwoRunCases(rows);
 }
