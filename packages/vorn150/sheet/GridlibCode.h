@@ -384,7 +384,7 @@ class GscEntryBuffer {
 public:
     GscEntryBuffer(const GscEntryBuffer&) = delete;
     GscEntryBuffer& operator=(const GscEntryBuffer&) = delete;
-    explicit GscEntryBuffer(std::size_t n)
+    [[gnu::always_inline]] explicit GscEntryBuffer(std::size_t n)
     {
         if (n > kInline) {
             more_.resize(n);

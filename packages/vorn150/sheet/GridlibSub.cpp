@@ -1065,7 +1065,7 @@ struct TGridCalc::SubRun {
     // an if's condition: over numbers alone without the general evaluator, leaving what
     // computing it leaves (the script's own context once a name is read, the last name resolved)
     // (touched: whether it may have changed the value held)
-    double condition(const Stmt& st, TSymbol* const* ents, bool& touched)
+    [[gnu::always_inline]] double condition(const Stmt& st, TSymbol* const* ents, bool& touched)
     {
         GscExpr& x = *st.x;
         double v = 0;
