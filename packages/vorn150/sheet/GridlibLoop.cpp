@@ -635,7 +635,9 @@ bool TGridCalc::buildLoop(GscLoop& loop, int body, const char* closing)
             int nx = e;
             while (nx < n && u.tokenAt(nx).kind == GscToken::LineEnd)
                 nx = u.tokenAt(nx).end;
-            if (nx < n) {
+            if (nx >= n)
+                break; // a comment ending the text is its end, as the reader reads it
+            {
                 const GscToken& f = u.tokenAt(nx);
                 if (commentAt(nx)
                     || (f.kind == GscToken::Name && !wordIs(f, "and") && !wordIs(f, "or") && !wordIs(f, "xor")

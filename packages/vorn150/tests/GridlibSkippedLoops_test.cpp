@@ -169,3 +169,20 @@ TEST(SkippedLoops, CommentEndingTheText)
          "", "2行目 : エラー：実行ステップ数の上限を超えました", "", "2行目 : エラー：実行ステップ数の上限を超えました"},
     });
 }
+
+TEST(SkippedLoops, CommentEndingTheTextInAnOpenLoop)
+{
+    // a loop without its closing word whose body ends the text in a comment: the passes end
+    // there without a statement for the comment, under every step limit; with a line end after
+    // it the comment is one
+    for (const StepSweep& s : std::vector<StepSweep>{
+             {false, "x = 1\r\ndo\r\nx = 2\r\n// c", "2 3", "2|integer", "", "2|integer", ""},
+             {false, "x = 1\r\nwhile x < 5\r\nx = x + 1\r\n// c", "2 3 4 3 4 3 4 3 4 3", "0|double", "", "0|double",
+              ""},
+             {false, "x = 1\r\nfor i = 1 to 2\r\nx = i\r\n// c", "2 2 2 3", "", "4行目 : for文にnextがありません", "",
+              "4行目 : for文にnextがありません"},
+             {false, "x = 1\r\ndo\r\nx = x + 1\r\n// c\r\n", "2 3 4", "2|double", "", "2|double", ""},
+             {false, "x = 1\r\ndo until x > 2\r\nx = x + 1\r\n// c\r\n", "2 3 4", "2|double", "", "2|double", ""},
+         })
+        runStepSweep(s);
+}
