@@ -1552,3 +1552,37 @@ void BM_LuaRangesInSubLoop(benchmark::State& state)
 }
 BENCHMARK(BM_LuaRangesInSubLoop)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
+
+// ---------------------------------------------------------------- values and returns led by a sign
+
+namespace {
+// a Sub returning by a sign, the else-part's signed value and return read skipping after it
+const char* kSignedInSub =
+    "sub f(n As Variant)\r\n"
+    "if n mod 2 then\r\n"
+    "return -n\r\n"
+    "else\r\n"
+    "-n\r\n"
+    "return +n * 2\r\n"
+    "end\r\n"
+    "end sub\r\n"
+    "s = 0\r\n"
+    "for i = 1 to 20000\r\n"
+    "s = s + f(i)\r\n"
+    "next\r\n"
+    "s";
+const char* kSignedInSubLua =
+    "local t0 = os.clock()\n"
+    "local function f(n)\n"
+    "  if n % 2 ~= 0 then return -n end\n"
+    "  return n * 2\n"
+    "end\n"
+    "local s = 0\n"
+    "for i = 1, 20000 do s = s + f(i) end\n"
+    "print(os.clock() - t0)\n"
+    "print(string.format('%d', s))\n";
+
+// range 1: cold, 0: warm
+void BM_LuaSignedInSub(benchmark::State& state) { besideLua(state, kSignedInSub, kSignedInSubLua, "100020000", false); }
+BENCHMARK(BM_LuaSignedInSub)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+} // namespace

@@ -124,7 +124,8 @@ struct TGridCalc::SubBuild::Builder {
                 return false;
         } else if (!(t.kind == GscToken::Number || t.kind == GscToken::String || t.kind == GscToken::TrueName
                      || t.kind == GscToken::FalseName
-                     || (t.type == stDelimiter && t.sym == QLatin1String("(")))) {
+                     || (t.type == stDelimiter && t.sym == QLatin1String("("))
+                     || (t.type == stOperator && (t.sym == QLatin1String("-") || t.sym == QLatin1String("+"))))) {
             return false;
         }
         st.x = x;
