@@ -503,15 +503,8 @@ struct TGridCalc::SubRun {
     // the assignment s read skipping, as compiledSkipAssign() reads it; null where it does not
     const GscSkip* heldAssign(const Stmt& s)
     {
-        if (!s.heldSkip || s.heldSkip->keywords != c.keywordStamp) {
-            auto k = std::make_shared<GscSkip>();
-            GscUnit& u = c.unit();
-            if (!gscParseSkip(u, s.at, &TGridCalc::keywordOf, &c, *k) || k->nameEnd != u.tokenAt(s.at).end)
-                k->ok = false;
-            k->keywords = c.keywordStamp;
-            s.heldSkip = std::move(k);
-        }
-        return s.heldSkip->ok ? s.heldSkip.get() : nullptr;
+        const GscSkip* k = c.skipFor(s.at);
+        return k->ok && k->nameEnd == c.unit().tokenAt(s.at).end ? k : nullptr;
     }
 
     // where heldKnown says it is known: found from the list's end, the last literal or argument
@@ -537,6 +530,8 @@ struct TGridCalc::SubRun {
             return !s.valueAfter.empty() && stepsBack(*s.valueAfter[0].heldSkip, signs);
         if (s.skipKeeps || (s.kind == Stmt::Return && s.bare))
             return false;
+        if (s.isAssign)
+            return stepsBack(*c.skipFor(s.at), signs); // the unit's own skipped reading of it
         if (s.kind != Stmt::Loop)
             return stepsBack(*s.heldSkip, signs);
         if (s.loopKind == 1)
