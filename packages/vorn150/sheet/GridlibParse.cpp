@@ -338,6 +338,13 @@ public:
 
     int factor()
     {
+        if (ready) {
+            ready = false;
+            if (!take())
+                return -1;
+            finished = node(GscNode::Lit, -1, -1, -1);
+            return finished;
+        }
         bool negate = false;
         if (type == stOperator && (sym == QLatin1String("+") || sym == QLatin1String("-"))) {
             negate = sym == QLatin1String("-");
@@ -713,6 +720,7 @@ public:
     bool dots = false;   // read skipping, names take members after dots
     bool dotted = false; // a dot has been read: the context is the value held there
     int notEnd = -1; // where the last member named as the operator "not" ends
+    bool ready = false; // the next operand stands read already: its one symbol is passed over
     bool calls = false; // calls are read as calls
     bool chains = false; // names with members or indexes are read as chains
     const std::vector<QString>* asChains = nullptr; // and these names alone too (folded)
@@ -914,6 +922,23 @@ bool gscParseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
     return true;
 }
 
+namespace {
+// Read skipping, "g.not 1 + x": the symbol after the word passed over (a value or a name alone),
+// then the expression goes on after it.
+bool skippedNotOperand(GscUnit& unit, Reader& r)
+{
+    if (r.lineBefore || !r.usable || !(r.lit >= 0 || (r.type == stName && r.name)))
+        return false;
+    if (r.name) {
+        const QChar c = gscode::charAt(unit.text, r.name->end);
+        if (c == QLatin1Char('(') || c == QLatin1Char('.'))
+            return false;
+    }
+    r.ready = true;
+    return r.expr() >= 0 && r.finished >= 0;
+}
+} // namespace
+
 bool gscParseSkipLed(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
 {
     k = GscSkip();
@@ -930,15 +955,17 @@ bool gscParseSkipLed(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
     if (!r.read(pos) || r.lineBefore || r.factor() < 0)
         return false;
     const int headEnd = r.lastTaken;
-    // a member named "not" ending the first operand: the reader's expression takes it as the word
-    if (r.notEnd == headEnd)
-        return false;
     if (!r.lineBefore && r.usable && r.type == stOperator && r.sym == QLatin1String("=")) {
         if (!r.take() || r.lineBefore || r.expr() < 0)
             return false;
-    } else {
-        if (gscode::charAt(unit.text, headEnd) == QLatin1Char('='))
+    } else if (gscode::charAt(unit.text, headEnd) == QLatin1Char('=')) {
+        return false;
+    } else if (r.notEnd == headEnd) {
+        // a member named "not" ending the first operand: the reader's expression takes it as the
+        // word, and the one symbol after it as the operand it holds read already
+        if (!skippedNotOperand(unit, r))
             return false;
+    } else {
         // the expression goes on from the operand: read whole from it
         x = GscExpr();
         k.steps.clear();
