@@ -507,13 +507,20 @@ public:
             const GscToken& dot = unit.tokenAt(t->end);
             if (dot.sym != QLatin1String(".") || dot.end >= unit.text.size())
                 return false;
-            const GscToken& m = unit.tokenAt(dot.end);
-            if (m.kind != GscToken::Name || m.type != stName)
+            // the member is the symbol read after the dot, on whichever line it stands
+            int from = dot.end;
+            const GscToken* m = &unit.tokenAt(from);
+            while (m->kind == GscToken::LineEnd && m->end < unit.text.size()) {
+                ++linesCrossed;
+                from = m->end;
+                m = &unit.tokenAt(from);
+            }
+            if (m->kind != GscToken::Name || m->type != stName)
                 return false;
             steps->push_back({GscSkipStep::Dot, -1});
             dotted = true;
-            at = dot.end;
-            t = &m;
+            at = from;
+            t = m;
         }
         // a member is read as a name whatever word it is
         lastTaken = at;
@@ -721,6 +728,7 @@ public:
     bool dotted = false; // a dot has been read: the context is the value held there
     int notEnd = -1; // where the last member named as the operator "not" ends
     bool ready = false; // the next operand stands read already: its one symbol is passed over
+    int linesCrossed = 0; // read skipping, line ends passed between a dot and its member
     bool calls = false; // calls are read as calls
     bool chains = false; // names with members or indexes are read as chains
     const std::vector<QString>* asChains = nullptr; // and these names alone too (folded)
@@ -978,6 +986,7 @@ bool gscParseSkipLed(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
         r.sym = e.sym;
         r.lastTaken = e.lastTaken;
         r.finished = e.finished;
+        r.linesCrossed = e.linesCrossed;
     }
     if (r.finished < 0 || (r.type == stDelimiter && r.sym == QLatin1String("$[")))
         return false;
@@ -985,6 +994,7 @@ bool gscParseSkipLed(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
     k.nameEnd = t.end;
     k.endPos = r.lastTaken;
     k.nest = x.nest;
+    k.lines = r.linesCrossed;
     k.ok = true;
     return true;
 }

@@ -173,7 +173,7 @@ struct TGridCalc::SubBuild::Builder {
         if (!st.x || st.x->chains.empty() || readsLists(*st.x) || u.tokenAt(at).kind != GscToken::Name)
             return false;
         GscSkip k;
-        if (!gscParseSkipLed(u, at, &TGridCalc::keywordOf, &c, k) || k.endPos != end)
+        if (!gscParseSkipLed(u, at, &TGridCalc::keywordOf, &c, k) || k.endPos != end || k.lines != 0)
             return false;
         for (auto it = k.steps.rbegin(); it != k.steps.rend(); ++it) {
             if (it->kind == GscSkipStep::Dot)

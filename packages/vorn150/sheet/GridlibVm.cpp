@@ -948,6 +948,7 @@ bool TGridCalc::compiledSkipAssign()
         }
     }
     pos = k->endPos;
+    line += k->lines;
     getsymbol();
     return true;
 }

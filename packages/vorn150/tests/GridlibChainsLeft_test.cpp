@@ -1,7 +1,8 @@
 // Member chains the compiled forms read where the reader read them before: a member named
 // "not" ending a statement's first operand read skipping (the word, then the one symbol after
-// it taken as the operand read already), and members asked of a text, which fail as the
-// reader fails; at the script's own level and in Subs, with errors, lines, limits and second runs.
+// it taken as the operand read already), a member on the line after its dot read skipping, and
+// members asked of a text, which fail as the reader fails; at the script's own level and in
+// Subs, with errors, lines, limits and second runs.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +65,26 @@ const std::vector<TwoRunCase> kNotLimits = {
         {true, 64, 50000000,
          "sub f(n As Variant)\r\nfor i = 1 to n\r\nif i < 0 then\r\ng.not i & SELF.CELL(1, i)\r\nend\r\nnext\r\nreturn n\r\nend sub\r\nf(100)",
          "100|integer", "", "", "1行目 : Sub：f は定義済です "},
+};
+
+const std::vector<TwoRunCase> kDotAtLineEnd = {
+        // the member read from the next line, lines after it counted on
+        {false, 64, 50000000,
+         "g = SELF\r\nif 0 then\r\nx = g.\r\nNAME & g.\r\nROWCOUNT\r\nend\r\ny = 1 / 0",
+         "", "7行目 : ゼロ除算エラー", "", "7行目 : ゼロ除算エラー"},
+        {false, 64, 50000000,
+         "sub f(k As Variant)\r\nif k then\r\nx = k\r\nelse\r\nx = SELF.\r\n\r\nCELL(1, 1) & k\r\nend\r\nreturn SELF.CELL(2, 2) / 0\r\nend sub\r\nf(1)",
+         "", "10行目 : ゼロ除算エラー", "", "10行目 : ゼロ除算エラー"},
+        {false, 64, 50000000,
+         "g = SELF\r\nfor i = 1 to 3\r\nif i = 5 then\r\nx = g.\r\nnot 1 & i\r\nend\r\nnext\r\ni / 0",
+         "", "8行目 : ゼロ除算エラー", "", "8行目 : ゼロ除算エラー"},
+        // an error on the member's line, and the closing word taken as the member
+        {false, 64, 50000000,
+         "g = SELF\r\nif 0 then\r\ng.\r\nNAME 1.2.3\r\nend",
+         "", "4行目 : '1.2.3' は数値ではありません", "", "4行目 : '1.2.3' は数値ではありません"},
+        {false, 64, 50000000,
+         "g = SELF\r\nif 0 then\r\nx = g.\r\nend\r\n5",
+         "", "5行目 : if文のElse又はEndがありません", "", "5行目 : if文のElse又はEndがありません"},
 };
 
 struct DeepCase {
@@ -145,6 +166,11 @@ TEST(ChainsLeft, MembersNamedNotUnderTheLimits)
         cases.push_back({false, 64, 50000000, scripts.back().c_str(), d.value, d.error, d.value, d.error});
     }
     runTwoRunCases(cases);
+}
+
+TEST(ChainsLeft, MembersAfterALineEndReadSkipped)
+{
+    runTwoRunCases(kDotAtLineEnd);
 }
 
 TEST(ChainsLeft, MembersOfTextsFailAsTheReaderFails)
