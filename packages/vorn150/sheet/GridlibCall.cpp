@@ -265,8 +265,10 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries, bool unboundOk)
             if (!(cb.calledDecl && cb.calledText.constData() == e->decl.constData() && cb.calledText.size() == e->decl.size()
                   && cb.calledGeneration == gscGeneration())) {
                 const std::shared_ptr<BuiltinDecl> bd = builtinDeclOf(*e);
-                if (bd->params.size() <= 1)
+                if (bd->params.size() <= 1) {
+                    x.emptyList = x.emptyList || c0.depth == 1; // read anew, see callExprFrom
                     return false; // its "(" is read after the call, by the reader
+                }
                 cb.calledText = e->decl;
                 cb.calledDecl = bd;
                 cb.calledGeneration = gscGeneration();
@@ -287,8 +289,10 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries, bool unboundOk)
             continue;
         }
         const SubDecl* d = calledAgain(c0, *e) ? static_cast<const SubDecl*>(c0.calledDecl.get()) : calledSub(c0, *e);
-        if (!d || d->params.size() <= 1)
+        if (!d || d->params.size() <= 1) {
+            x.emptyList = x.emptyList || (d && c0.depth == 1); // read anew, see callExprFrom
             return false;
+        }
         entries[i] = e;
     }
     return true;
@@ -1051,7 +1055,7 @@ bool TGridCalc::emptyListNode(const GscExpr& x, int node, TSymbol* const* entrie
     r = callEntry(x, cl, entries[n.ref], entries, lits);
     if (!current.owner || current.owner->classname.isEmpty())
         return false; // the expression ends at the "("
-    // a value of a class: its class member takes the "()", read from the name's end on
+    // a value of a class: its class member takes the lists, read from the name's end on
     pos = cl.end;
     symbol = cl.name.name;
     symtype = stName;

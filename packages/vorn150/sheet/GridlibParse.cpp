@@ -391,7 +391,7 @@ public:
             if (!take())
                 return -1;
             n = node(GscNode::Lit, -1, -1, -1);
-        } else if (type == stName && name && emptyEnds && depth == 1 && emptyListAfter(name->end)) {
+        } else if (type == stName && name && emptyEnds && depth == 1 && listsEndLine(name->end)) {
             // a name taking no arguments: the reader calls it by its name, and the "(" ends
             // the expression
             GscName nm;
@@ -700,20 +700,30 @@ public:
         return -1;
     }
 
-    // "()" on the line from at on
-    bool emptyListAfter(int at) const
+    // Lists "( … )( … )" from at on to the line's end: a value of a class reads them as its
+    // class member's, so nothing may follow them.
+    bool listsEndLine(int at) const
     {
         const int n = int(unit.text.size());
-        if (nextChar(at) != QLatin1Char('(') || at >= n)
+        if (nextChar(at) != QLatin1Char('('))
             return false;
-        const GscToken& open = unit.tokenAt(at);
-        if (open.kind == GscToken::String || open.type != stDelimiter || open.sym != QLatin1String("(") || open.end >= n)
-            return false;
-        const GscToken& close = unit.tokenAt(open.end);
-        if (close.kind == GscToken::String || close.type != stDelimiter || close.sym != QLatin1String(")"))
-            return false;
-        // a value of a class reads the "()" as its class member's list: the line must end there
-        return close.end >= n || unit.tokenAt(close.end).kind == GscToken::LineEnd;
+        int open = 0;
+        for (int p = at; p < n;) {
+            const GscToken& t = unit.tokenAt(p);
+            if (t.kind == GscToken::LineEnd)
+                return open == 0;
+            if (t.kind == GscToken::BadNumber || (t.kind == GscToken::Slash && t.end < n && unit.text[t.end] == QLatin1Char('/')))
+                return false;
+            const bool delimiter = t.kind != GscToken::String && t.type == stDelimiter;
+            if (delimiter && t.sym == QLatin1String("("))
+                ++open;
+            else if (delimiter && t.sym == QLatin1String(")") && open > 0)
+                --open;
+            else if (open == 0)
+                return false;
+            p = t.end;
+        }
+        return open == 0;
     }
 
     QChar nextChar(int i) const
@@ -752,7 +762,7 @@ public:
     bool chains = false; // names with members or indexes are read as chains
     const std::vector<QString>* asChains = nullptr; // and these names alone too (folded)
     bool indexed = false; // a list after the last call, or after a call as an argument, is left to run time
-    bool emptyEnds = false; // a name with "()" at the top is read alone, ending the expression
+    bool emptyEnds = false; // a name with lists after it to the line's end, at the top, is read alone
     int argDepth = -1;    // the depth a call's arguments are read at
     int takes = 0;
     int finished = -1; // the last operand finished: it ends as the symbol after it is read

@@ -1,6 +1,6 @@
-// A Sub or built-in taking no arguments, its name followed by "()": the name is the call, and the
-// "(" ends the expression, the "()" then read as a statement of its own (which reads on to the
-// next ")" it meets); a value of a class takes the "()" as its class member's list instead.
+// A Sub or built-in taking no arguments, its name followed by a list: the name is the call, and
+// the "(" ends the expression, the list then read as a statement of its own ("()" reads on to the
+// next ")" it meets); a value of a class takes the list as its class member's instead.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -154,6 +154,58 @@ const std::vector<TwoRunCase> kValuesOfAClass = {
          "a0b0|string", ""},
 };
 
+// a list with arguments after such a name: the same, the list then a statement (a value) of its own
+const std::vector<TwoRunCase> kListsAfterANameTakingNone = {
+        {false, 64, 20000,
+         "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn 5\r\nend sub\r\nz = g(1)\r\ny = 2 * g(3 + c)\r\nz & '|' & y & '|' & c",
+         "5|10|2|string", "",
+         "5|10|2|string", ""},
+        {false, 64, 20000,
+         "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn 5\r\nend sub\r\nfor i = 1 to 3\r\nz = i + g(i)\r\nnext\r\nz & '|' & c",
+         "8|3|string", "",
+         "8|3|string", ""},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nz = g(1, 2)\r\nz",
+         "", "4行目 : ')'がありません",
+         "", "4行目 : ')'がありません"},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nz = g(1)(2)\r\nz",
+         "5|integer", "",
+         "5|integer", ""},
+        {false, 64, 200,
+         "sub g()\r\nreturn 5\r\nend sub\r\nsub m(n As Variant)\r\ns = 0\r\nfor i = 1 to n\r\ns = s + g(i)\r\nnext\r\nreturn s\r\nend sub\r\nm(3) & '|' & m(100)",
+         "", "2行目 : エラー：実行ステップ数の上限を超えました",
+         "", "2行目 : エラー：実行ステップ数の上限を超えました"},
+};
+
+// a value of a class reads each list after it by its class member, to where a value has none
+const std::vector<TwoRunCase> kListsAfterAValueOfAClass = {
+        {false, 64, 20000,
+         "sub h()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nz = h(1) & '|' & h(2)\r\nz",
+         "0|0|string", "",
+         "0|0|string", ""},
+        {false, 64, 20000,
+         "sub h()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nz = 'a' & h(1)\r\ny = h(2)(1)\r\nz & '|' & y",
+         "a0|0|string", "",
+         "a0|0|string", ""},
+        {false, 64, 20000,
+         "sub h()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nz = h('x')\r\nz",
+         "", "4行目 : 引数の型が間違っています STRINGS(Integer) As Integer",
+         "", "4行目 : 引数の型が間違っています STRINGS(Integer) As Integer"},
+        {false, 64, 20000,
+         "SHEETS.ADD('A')\r\nSHEETS.ADD('B')\r\ny = SHEETS(2)(1)\r\ny.NAME",
+         "B|string", "",
+         "B|string", ""},
+        {false, 64, 20000,
+         "y = 1\r\ny = SHEETS(9)\r\ny",
+         "", "2行目 : 警告:ページが範囲外です 9\r\n3行目 : y integer に gridは 代入できません",
+         "", "2行目 : 警告:ページが範囲外です 9\r\n3行目 : y integer に gridは 代入できません"},
+        {true, 64, 20000,
+         "sub h()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub m(n As Variant)\r\ns = ''\r\nfor i = 1 to n\r\ns = s & h(i)\r\nnext\r\nreturn s\r\nend sub\r\nm(3) & m(2)",
+         "00000|string", "",
+         "", "1行目 : Sub：h は定義済です "},
+};
+
 } // namespace
 
 TEST(ListsAfterCalls, EmptyParenthesesEndTheExpressionAtTopLevel)
@@ -179,4 +231,14 @@ TEST(ListsAfterCalls, EmptyParenthesesTheReaderReadsAsAList)
 TEST(ListsAfterCalls, EmptyParenthesesAfterAValueOfAClass)
 {
     runTwoRunCases(kValuesOfAClass);
+}
+
+TEST(ListsAfterCalls, ListsAfterANameTakingNoArguments)
+{
+    runTwoRunCases(kListsAfterANameTakingNone);
+}
+
+TEST(ListsAfterCalls, ListsAfterAValueOfAClass)
+{
+    runTwoRunCases(kListsAfterAValueOfAClass);
 }
