@@ -318,6 +318,8 @@ private:
     bool compiledCallStatement(); // an expression with calls in it standing as a statement
     // the expression with calls (or a list after a call) read from at, compiled once per keyword stamp
     std::shared_ptr<GscExpr> callExprFrom(int at);
+    // the same with the "(" after a name ending it, for a Sub or built-in taking no arguments
+    std::shared_ptr<GscExpr> emptyListExprFrom(int at);
     bool compiledSkipAssign();
     GscAssign* assignFor(int at);
     GscSkip* skipFor(int at);
@@ -565,6 +567,10 @@ private:
     bool bareItems = false;
     bool bindNamesWithItems(GscExpr& x, TSymbol** entries);
 
+    // A name taking no arguments with lists after it (GridlibCall.cpp): false when the expression
+    // ends at the "(", true when the value's class member read them and the symbol after them.
+    [[gnu::noinline]] bool emptyListNode(const GscExpr& x, int node, TSymbol* const* entries, const GscValue* lits,
+                                         GscValue& r);
     // A call's value followed by a list (GridlibCall.cpp): the value's class member reads it.
     [[gnu::noinline]] GscValue indexedCallNode(const GscExpr& x, int node, TSymbol* const* entries,
                                                const GscValue* lits);

@@ -265,8 +265,10 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries, bool unboundOk)
             if (!(cb.calledDecl && cb.calledText.constData() == e->decl.constData() && cb.calledText.size() == e->decl.size()
                   && cb.calledGeneration == gscGeneration())) {
                 const std::shared_ptr<BuiltinDecl> bd = builtinDeclOf(*e);
-                if (bd->params.size() <= 1)
+                if (bd->params.size() <= 1) {
+                    x.emptyList = x.emptyList || c0.depth == 1; // read anew, see callExprFrom
                     return false; // its "(" is read after the call, by the reader
+                }
                 cb.calledText = e->decl;
                 cb.calledDecl = bd;
                 cb.calledGeneration = gscGeneration();
@@ -287,8 +289,10 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries, bool unboundOk)
             continue;
         }
         const SubDecl* d = calledAgain(c0, *e) ? static_cast<const SubDecl*>(c0.calledDecl.get()) : calledSub(c0, *e);
-        if (!d || d->params.size() <= 1)
+        if (!d || d->params.size() <= 1) {
+            x.emptyList = x.emptyList || (d && c0.depth == 1); // read anew, see callExprFrom
             return false;
+        }
         entries[i] = e;
     }
     return true;
@@ -768,6 +772,25 @@ std::shared_ptr<GscExpr> TGridCalc::callExprFrom(int at)
         x->keywords = keywordStamp;
         slot = std::move(x);
     }
+    if (slot->emptyList && !lazyEnd) {
+        std::shared_ptr<GscExpr> e = emptyListExprFrom(at);
+        if (e->ok && bindBare(*e, std::size_t(e->emptyName)))
+            return e;
+    }
+    return slot;
+}
+
+std::shared_ptr<GscExpr> TGridCalc::emptyListExprFrom(int at)
+{
+    GscUnit& u = unit();
+    std::shared_ptr<GscExpr>& slot = u.emptyListExprs[at];
+    if (!slot || slot->keywords != keywordStamp) {
+        auto x = std::make_shared<GscExpr>();
+        if (!gscParseEmptyListExpr(u, at, &TGridCalc::keywordOf, this, *x))
+            x->ok = false;
+        x->keywords = keywordStamp;
+        slot = std::move(x);
+    }
     return slot;
 }
 
@@ -1021,6 +1044,53 @@ GscValue TGridCalc::indexedCallNode(const GscExpr& x, int node, TSymbol* const* 
         }
     }
     return v;
+}
+
+bool TGridCalc::emptyListNode(const GscExpr& x, int node, TSymbol* const* entries, const GscValue* lits, GscValue& r)
+{
+    const GscNode& n = x.nodes[std::size_t(node)];
+    const GscCall& cl = x.bare[std::size_t(n.ref)];
+    const bool lead = cl.lead && leadShift;
+    const int at = exprBase + cl.depth + (lead ? -1 : depthShift);
+    r = callEntry(x, cl, entries[n.ref], entries, lits);
+    if (!current.owner || current.owner->classname.isEmpty())
+        return false; // the expression ends at the "("
+    // a value of a class: its class member takes the lists, read from the name's end on
+    pos = cl.end;
+    symbol = cl.name.name;
+    symtype = stName;
+    sympos = cl.end - int(cl.name.name.size());
+    struct Keep {
+        TGridCalc& c;
+        int nesting;
+        bool lazy, chains;
+        ~Keep()
+        {
+            c.nesting = nesting;
+            c.lazyEnd = lazy;
+            c.chainsInCalls = chains;
+        }
+    } keep{*this, nesting, lazyEnd, chainsInCalls};
+    nesting = at;
+    lazyEnd = false;
+    chainsInCalls = false;
+    leadShift = false;
+    classList(cl.name.name);
+    r = GscValue();
+    r.type = current.type;
+    r.value = current.value;
+    if (!current.text.isNull())
+        r.text = current.text;
+    callsRead = true; // the next name is read in the script's own context
+    if (n.readsEnd && !pureEval) {
+        try {
+            getsymbol();
+        } catch (const TScriptError&) {
+            holdValue(x, node, entries, GscValue(r));
+            throw;
+        }
+    }
+    return true;
 }
 
 void TGridCalc::classList(const QString& called)

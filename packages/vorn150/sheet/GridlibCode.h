@@ -174,6 +174,11 @@ struct GscExpr {
     // A call ending the expression with a list after it (GridlibParse.cpp): the list is read
     // by the value's class member if the value has one, else the expression ends at its "(".
     int indexedCall = -1;
+    // emptyList: a call with "()" at the top, or one at the top found taking no arguments: read
+    // anew by gscParseEmptyListExpr when its name takes none; emptyName: in the expression read
+    // so, that name's index.
+    bool emptyList = false;
+    int emptyName = -1;
 };
 
 // A statement "name = expression" whose name and expression are plain.
@@ -298,6 +303,8 @@ public:
     std::shared_ptr<void> topBody;
     // Expressions read with member chains, by their first symbol (GridlibMemberCode.cpp).
     std::unordered_map<int, std::shared_ptr<GscExpr>> memberExprs;
+    // Expressions read by gscParseEmptyListExpr, by their first symbol (GridlibCall.cpp).
+    std::unordered_map<int, std::shared_ptr<GscExpr>> emptyListExprs;
     // Chains written to, "a.b(1).c = …", by their first symbol (GridlibMemberCode.cpp).
     std::unordered_map<int, std::shared_ptr<GscExpr>> targetChains;
     // Expressions read with the grid's properties among their names as chains, and properties
@@ -435,6 +442,10 @@ bool gscParsePropExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
 bool gscParseCallChainExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // The same, a list after its last call allowed (GscExpr::indexedCall).
 bool gscParseIndexedCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+// Calls and chains, the first name at the top with lists after it to its line's end read as a
+// name alone: the reader ends the expression at its "(" when the name is a Sub or built-in
+// taking no arguments, or the value's class member reads the lists.
+bool gscParseEmptyListExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // A chain followed by "=" on its line: the chain alone, its root the chain's node.
 // asChains: names (folded) read as a chain of that name alone, a grid's property as the target
 bool gscParseTargetChain(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x,

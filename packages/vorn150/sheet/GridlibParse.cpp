@@ -398,6 +398,23 @@ public:
             if (!take())
                 return -1;
             n = node(GscNode::Lit, -1, -1, -1);
+        } else if (type == stName && name && emptyEnds && depth == 1 && listsEndLine(name->end)) {
+            // a name taking no arguments: the reader calls it by its name, and the "(" ends
+            // the expression
+            GscName nm;
+            nm.name = name->sym;
+            nm.folded = name->folded;
+            GscCall c;
+            c.name = nm;
+            c.depth = depth;
+            c.lead = takes == 0;
+            c.end = name->end;
+            x.bare.push_back(std::move(c));
+            x.names.push_back(std::move(nm));
+            x.emptyName = int(x.names.size()) - 1;
+            n = node(GscNode::Var, -1, -1, x.emptyName);
+            if (!take())
+                return -1;
         } else if (type == stName && name && calls && nextChar(name->end) == QLatin1Char('(')) {
             const Mark mark = this->mark();
             GscCall c;
@@ -408,6 +425,8 @@ public:
             if (!take() || !(type == stDelimiter && sym == QLatin1String("(")) || !take())
                 return -1;
             const std::size_t inner = x.calls.size(); // the calls read among its arguments
+            if (type == stDelimiter && sym == QLatin1String(")") && depth == 1)
+                x.emptyList = true;
             if (!(type == stDelimiter && sym == QLatin1String(")"))) {
                 // each argument an expression of its own, one deeper
                 const int outerArgs = argDepth;
@@ -695,6 +714,32 @@ public:
         return -1;
     }
 
+    // Lists "( … )( … )" from at on to the line's end: a value of a class reads them as its
+    // class member's, so nothing may follow them.
+    bool listsEndLine(int at) const
+    {
+        const int n = int(unit.text.size());
+        if (nextChar(at) != QLatin1Char('('))
+            return false;
+        int open = 0;
+        for (int p = at; p < n;) {
+            const GscToken& t = unit.tokenAt(p);
+            if (t.kind == GscToken::LineEnd)
+                return open == 0;
+            if (t.kind == GscToken::BadNumber || (t.kind == GscToken::Slash && t.end < n && unit.text[t.end] == QLatin1Char('/')))
+                return false;
+            const bool delimiter = t.kind != GscToken::String && t.type == stDelimiter;
+            if (delimiter && t.sym == QLatin1String("("))
+                ++open;
+            else if (delimiter && t.sym == QLatin1String(")") && open > 0)
+                --open;
+            else if (open == 0)
+                return false;
+            p = t.end;
+        }
+        return open == 0;
+    }
+
     QChar nextChar(int i) const
     {
         const QString& t = unit.text;
@@ -733,6 +778,7 @@ public:
     bool chains = false; // names with members or indexes are read as chains
     const std::vector<QString>* asChains = nullptr; // and these names alone too (folded)
     bool indexed = false; // a list after the last call, or after a call as an argument, is left to run time
+    bool emptyEnds = false; // a name with lists after it to the line's end, at the top, is read alone
     int argDepth = -1;    // the depth a call's arguments are read at
     int takes = 0;
     int finished = -1; // the last operand finished: it ends as the symbol after it is read
@@ -774,10 +820,12 @@ namespace {
 // An expression from pos to the symbol after it; with calls, names followed by their
 // arguments are read as calls and the value may stay a variable's or a call's own.
 bool parseExpression(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x, bool calls,
-                     bool chains = false, bool indexed = false, const std::vector<QString>* asChains = nullptr)
+                     bool chains = false, bool indexed = false, const std::vector<QString>* asChains = nullptr,
+                     bool emptyEnds = false)
 {
     x = GscExpr();
     Reader r(unit, keywordOf, calc, x);
+    r.emptyEnds = emptyEnds;
     r.calls = calls;
     r.chains = chains;
     r.asChains = asChains;
@@ -837,6 +885,11 @@ bool gscParsePropExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
 bool gscParseCallChainExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
     return parseExpression(unit, pos, keywordOf, calc, x, true, true);
+}
+
+bool gscParseEmptyListExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    return parseExpression(unit, pos, keywordOf, calc, x, true, true, false, nullptr, true) && x.emptyName >= 0;
 }
 
 bool gscParseIndexedCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)

@@ -393,6 +393,11 @@ GscValue TGridCalc::evalNode(const GscExpr& x, int i, TSymbol* const* entries, c
         if (entries[n.ref] == &unboundEntry) [[unlikely]]
             unboundName(x, n.ref, entries);
         if (entries[n.ref]->type == symFunction) { // a Sub called by its bare name
+            if (n.ref == x.emptyName) [[unlikely]] {
+                if (emptyListNode(x, i, entries, lits, r))
+                    return r; // the symbol after it read already
+                break;
+            }
             r = callEntry(x, x.bare[std::size_t(n.ref)], entries[n.ref], entries, lits);
             break;
         }
