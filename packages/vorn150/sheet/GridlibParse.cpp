@@ -6,7 +6,8 @@
 
 namespace {
 
-constexpr int kMaxDepth = 32; // deeper expressions are left to the reading interpreter
+// as deep as the reader nests before its nesting error: deeper ones are left to the reader
+constexpr int kMaxDepth = 400;
 
 class Reader {
 public:
