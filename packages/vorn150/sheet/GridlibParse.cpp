@@ -798,6 +798,24 @@ bool parseExpression(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
 }
 } // namespace
 
+bool gscReadsPlainly(const GscExpr& x)
+{
+    if (!x.ok || !x.calls.empty() || !x.bare.empty() || !x.chains.empty() || !x.ranges.empty())
+        return false;
+    for (const GscNode& n : x.nodes) {
+        switch (n.op) {
+        case GscNode::Div:
+        case GscNode::IDiv:
+        case GscNode::Mod:
+        case GscNode::Call:
+        case GscNode::Member:
+        case GscNode::Range: return false;
+        default: break;
+        }
+    }
+    return true;
+}
+
 bool gscParseExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
     return parseExpression(unit, pos, keywordOf, calc, x, false);

@@ -594,8 +594,13 @@ bool TGridCalc::compiledExpression()
         chained = memberExprAt(sympos);
         x = chained.get();
     }
-    if (!x || symtype != x->firstType || pos != x->firstEnd || nesting + x->nest > kNestLimit)
+    if (!x || symtype != x->firstType || pos != x->firstEnd || nesting + x->nest > kNestLimit) {
+        // its own level counted already: the deepest group is read nest - 1 deeper
+        if (x && symtype == x->firstType && pos == x->firstEnd && nesting - 1 + x->nest > kNestLimit
+            && readsPlainlyHere(*x))
+            error(QStringLiteral("エラー：式の入れ子が深すぎます"));
         return compiledCallExpression();
+    }
     NameEntries held;
     TSymbol** entries = held.of(*x);
     if ((chained && !bindChains(*x)) || !bindNamesWithItems(*x, entries))
@@ -613,6 +618,19 @@ bool TGridCalc::compiledExpression()
         return true;
     }
     gscFresh(current, std::move(v));
+    return true;
+}
+
+bool TGridCalc::readsPlainlyHere(const GscExpr& x)
+{
+    // every name a variable found as the reader finds it, which reading only loads
+    if (!gscReadsPlainly(x))
+        return false;
+    for (const GscName& nm : x.names) {
+        const TSymbol* e = getvarFolded(nm.name, nm.folded, -1);
+        if (!e || e->type != symVariable || gridProps.contains(e) || e->valtype == symItem)
+            return false;
+    }
     return true;
 }
 
@@ -835,8 +853,14 @@ bool TGridCalc::compiledAssign()
         chained = memberExprAt(a->exprStart);
         x = chained.get();
     }
-    if (!x || nesting + 1 + x->nest > kNestLimit)
+    if (!x)
         return false;
+    if (nesting + 1 + x->nest > kNestLimit) {
+        // the target read, the value's deepest group nest deeper than this statement
+        if (nesting + x->nest > kNestLimit && readsPlainlyHere(*x))
+            error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        return false;
+    }
     NameEntries held;
     TSymbol** entries = held.of(*x);
     if ((chained && !bindChains(*x)) || !bindNamesWithItems(*x, entries)) {
