@@ -441,8 +441,9 @@ bool gscParseTargetChain(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* c
 // Reads "name = expression" at pos; false when it is anything else.
 bool gscParseAssign(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscAssign& a);
 
-// Reading it calls nothing and can fail at nothing but its nesting: literals, plain names and
-// operators other than divisions, its nest one level deeper each group the reader reads.
+// Reading it calls nothing and can fail at nothing but its nesting, its names found as
+// variables: literals, names and operators other than divisions, its nest one level deeper for
+// each group as the reader reads it.
 bool gscReadsPlainly(const GscExpr& x);
 
 // Reads "name = expression" at pos as a skipped branch reads it; calls may stand in it.

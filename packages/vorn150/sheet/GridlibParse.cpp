@@ -800,7 +800,8 @@ bool parseExpression(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
 
 bool gscReadsPlainly(const GscExpr& x)
 {
-    if (!x.ok || !x.calls.empty() || !x.bare.empty() || !x.chains.empty() || !x.ranges.empty())
+    // a name where a call may stand bare is a call only if it is found as a Sub: see its entry
+    if (!x.ok || !x.calls.empty() || !x.chains.empty() || !x.ranges.empty())
         return false;
     for (const GscNode& n : x.nodes) {
         switch (n.op) {
