@@ -201,6 +201,7 @@ struct GscSkip {
     int nameEnd = 0;
     int endPos = 0;
     int nest = 0;
+    bool lists = false; // an argument list in it: nest counts its arguments a level deeper than the reader
     std::vector<GscSkipStep> steps;
     std::vector<GscValue> literals;
     // where this is none: the statement led by a name as read skipping, members and all

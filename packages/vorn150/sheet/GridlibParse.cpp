@@ -377,6 +377,7 @@ public:
             // skipped: the arguments are read, never the call
             if (!take() || !take())
                 return -1;
+            skipLists = true;
             if (!(type == stDelimiter && sym == QLatin1String(")"))) {
                 if (++depth > kMaxDepth || expr() < 0)
                     return -1;
@@ -713,6 +714,7 @@ public:
     std::vector<GscSkipStep>* steps = nullptr; // reading a skipped branch: what it does to the value
     bool dots = false;   // read skipping, names take members after dots
     bool dotted = false; // a dot has been read: the context is the value held there
+    bool skipLists = false; // a skipped call's list read: its arguments counted one level deeper
     int notEnd = -1; // where the last member named as the operator "not" ends
     bool calls = false; // calls are read as calls
     bool chains = false; // names with members or indexes are read as chains
@@ -930,6 +932,7 @@ bool gscParseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
     k.literals = std::move(x.literals);
     k.endPos = r.lastTaken;
     k.nest = x.nest;
+    k.lists = r.skipLists;
     k.ok = true;
     return true;
 }

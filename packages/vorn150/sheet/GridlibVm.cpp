@@ -935,6 +935,7 @@ bool TGridCalc::compiledSkipAssign()
     if (!skip || symtype != stName || sympos < 0 || sympos >= text.size())
         return false;
     GscSkip* k = skipFor(sympos);
+    const bool assign = k->ok; // "name = value", not a statement led by the name
     if (!k->ok) {
         // a statement led by a name that is no plain assignment: its target or operand first
         if (!k->led) {
@@ -943,8 +944,15 @@ bool TGridCalc::compiledSkipAssign()
         }
         k = k->led.get();
     }
-    if (!k->ok || pos != k->nameEnd || nesting + 1 + k->nest > kNestLimit)
+    if (!k->ok || pos != k->nameEnd)
         return false;
+    if (nesting + 1 + k->nest > kNestLimit) {
+        // skipped, the value reads nothing but its nesting; its deepest group nest deeper than
+        // this statement
+        if (assign && !k->lists && nesting + k->nest > kNestLimit)
+            error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        return false;
+    }
     // every name read while skipping leaves the script's own context and nothing resolved
     ownContext();
     resolved = nullptr;
