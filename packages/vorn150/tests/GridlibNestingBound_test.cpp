@@ -8,7 +8,7 @@
 namespace {
 
 struct DeepRow {
-    const char* text; // "[[e]]" stands for e inside k parentheses, "@N" for n
+    const char* text; // each "[[e]]" stands for e inside k parentheses, "@N" for n
     int k;
     int n;
     const char* local; // what the two runs leave with local Subs
@@ -26,9 +26,11 @@ protected:
         std::vector<ObservedCase> cases;
         for (const DeepRow& r : rows) {
             std::string s = r.text;
-            const std::size_t a = s.find("[["), b = s.find("]]");
-            s = s.substr(0, a) + std::string(std::size_t(r.k), '(') + s.substr(a + 2, b - a - 2)
-                + std::string(std::size_t(r.k), ')') + s.substr(b + 2);
+            for (std::size_t a; (a = s.find("[[")) != std::string::npos;) {
+                const std::size_t b = s.find("]]", a);
+                s = s.substr(0, a) + std::string(std::size_t(r.k), '(') + s.substr(a + 2, b - a - 2)
+                    + std::string(std::size_t(r.k), ')') + s.substr(b + 2);
+            }
             if (const std::size_t at = s.find("@N"); at != std::string::npos)
                 s.replace(at, 2, std::to_string(r.n));
             scripts.push_back(std::move(s));
@@ -64,7 +66,7 @@ const std::vector<DeepRow> kTop = {
         {"y = 1\r\nif y then\r\nx = [[y]] + 1\r\nend", 397, 0, "2|double", "2|double", "2|double {y 4000002 1000004 3ff0000000000000 ''} {x 4000002 1000005 4000000000000000 ''}", "2|double {y 4000002 1000004 3ff0000000000000 ''} {x 4000002 1000005 4000000000000000 ''}"},
         {"y = 1\r\nif y then\r\nx = [[y]] + 1\r\nend", 398, 0, "!3行目 : エラー：式の入れ子が深すぎます//", "!3行目 : エラー：式の入れ子が深すぎます//", "!3行目 : エラー：式の入れ子が深すぎます// {y 4000002 1000004 3ff0000000000000 ''}", "!3行目 : エラー：式の入れ子が深すぎます// {y 4000002 1000004 3ff0000000000000 ''}"},
         {"y = 1\r\nif y then\r\nx = [[y]] + 1\r\nend", 399, 0, "!3行目 : エラー：式の入れ子が深すぎます//", "!3行目 : エラー：式の入れ子が深すぎます//", "!3行目 : エラー：式の入れ子が深すぎます// {y 4000002 1000004 3ff0000000000000 ''}", "!3行目 : エラー：式の入れ子が深すぎます// {y 4000002 1000004 3ff0000000000000 ''}"},
-        {"y = 3\r\nx = y < [[y ^ 2]] and not [[1]]", 398, 0, "1|integer", "1|integer", "1|integer {y 4000002 1000004 4008000000000000 ''} {x 4000002 1000005 0 ''}", "1|integer {y 4000002 1000004 4008000000000000 ''} {x 4000002 1000005 0 ''}"},
+        {"y = 3\r\nx = y < [[y ^ 2]] and not [[1]]", 398, 0, "0|integer", "0|integer", "0|integer {y 4000002 1000004 4008000000000000 ''} {x 4000002 1000004 0 ''}", "0|integer {y 4000002 1000004 4008000000000000 ''} {x 4000002 1000004 0 ''}"},
         {"y = 3\r\nx = y < [[y ^ 2]] and not [[1]]", 399, 0, "!2行目 : エラー：式の入れ子が深すぎます//", "!2行目 : エラー：式の入れ子が深すぎます//", "!2行目 : エラー：式の入れ子が深すぎます// {y 4000002 1000004 4008000000000000 ''}", "!2行目 : エラー：式の入れ子が深すぎます// {y 4000002 1000004 4008000000000000 ''}"},
         {"y = 3\r\nx = y < [[y ^ 2]] and not [[1]]", 400, 0, "!2行目 : エラー：式の入れ子が深すぎます//", "!2行目 : エラー：式の入れ子が深すぎます//", "!2行目 : エラー：式の入れ子が深すぎます// {y 4000002 1000004 4008000000000000 ''}", "!2行目 : エラー：式の入れ子が深すぎます// {y 4000002 1000004 4008000000000000 ''}"},
 };
