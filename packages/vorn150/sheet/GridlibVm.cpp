@@ -594,12 +594,15 @@ bool TGridCalc::compiledExpression()
         chained = memberExprAt(sympos);
         x = chained.get();
     }
-    if (!x || symtype != x->firstType || pos != x->firstEnd || nesting + x->nest > kNestLimit) {
-        // its own level counted already: the deepest group is read nest - 1 deeper
-        if (x && symtype == x->firstType && pos == x->firstEnd && nesting - 1 + x->nest > kNestLimit
-            && readsPlainlyHere(*x))
-            error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+    if (!x || symtype != x->firstType || pos != x->firstEnd)
         return compiledCallExpression();
+    if (nesting + x->nest > kNestLimit) {
+        // a plain value goes no deeper than its groups, the deepest nest - 1 below this level
+        const bool plain = readsPlainlyHere(*x);
+        if (plain && nesting - 1 + x->nest > kNestLimit)
+            error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        if (!plain)
+            return compiledCallExpression();
     }
     NameEntries held;
     TSymbol** entries = held.of(*x);
@@ -856,10 +859,12 @@ bool TGridCalc::compiledAssign()
     if (!x)
         return false;
     if (nesting + 1 + x->nest > kNestLimit) {
-        // the target read, the value's deepest group nest deeper than this statement
-        if (nesting + x->nest > kNestLimit && readsPlainlyHere(*x))
+        // a plain value goes no deeper than its groups, the deepest nest below this statement
+        const bool plain = readsPlainlyHere(*x);
+        if (plain && nesting + x->nest > kNestLimit)
             error(QStringLiteral("エラー：式の入れ子が深すぎます"));
-        return false;
+        if (!plain)
+            return false;
     }
     NameEntries held;
     TSymbol** entries = held.of(*x);
