@@ -1,5 +1,5 @@
 // Expressions read up to the nesting limit and past it: values, assignments and returns at the
-// top and in Subs, each at the deepest group that reads, the first that does not and one more.
+// top and in Subs, each at the deepest that reads, the first that does not and one more.
 #include "ObservedRuns.h"
 
 #include <string>
