@@ -312,6 +312,7 @@ private:
     mutable OwnOnly ownOnlyMemo;
     const uint64_t calcId = gscNextStamp();
     bool compiledExpression();
+    bool readsPlainlyHere(const GscExpr& x); // reading it here fails at nothing but its nesting
     bool compiledCallExpression(); // compiledExpression's form with calls
     bool compiledAssign();
     bool compiledCallAssign(); // "name = expression" with calls in it (GridlibSub.cpp)

@@ -207,6 +207,7 @@ struct GscSkip {
     int endPos = 0;
     int nest = 0;
     int lines = 0; // line ends passed inside it (after a dot)
+    bool lists = false; // an argument list in it: nest counts its arguments a level deeper than the reader
     std::vector<GscSkipStep> steps;
     std::vector<GscValue> literals;
     // where this is none: the statement led by a name as read skipping, members and all
@@ -452,6 +453,11 @@ bool gscParseTargetChain(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* c
                          const std::vector<QString>* asChains = nullptr);
 // Reads "name = expression" at pos; false when it is anything else.
 bool gscParseAssign(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscAssign& a);
+
+// Reading it calls nothing and can fail at nothing but its nesting, its names found as
+// variables: literals, names and operators other than divisions, its nest one level deeper for
+// each group as the reader reads it.
+bool gscReadsPlainly(const GscExpr& x);
 
 // Reads "name = expression" at pos as a skipped branch reads it; calls may stand in it.
 bool gscParseSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);

@@ -6,7 +6,8 @@
 
 namespace {
 
-constexpr int kMaxDepth = 32; // deeper expressions are left to the reading interpreter
+// as deep as the reader nests before its nesting error: deeper ones are left to the reader
+constexpr int kMaxDepth = 400;
 
 class Reader {
 public:
@@ -383,6 +384,7 @@ public:
             // skipped: the arguments are read, never the call
             if (!take() || !take())
                 return -1;
+            skipLists = true;
             if (!(type == stDelimiter && sym == QLatin1String(")"))) {
                 if (++depth > kMaxDepth || expr() < 0)
                     return -1;
@@ -771,6 +773,7 @@ public:
     std::vector<GscSkipStep>* steps = nullptr; // reading a skipped branch: what it does to the value
     bool dots = false;   // read skipping, names take members after dots
     bool dotted = false; // a dot has been read: the context is the value held there
+    bool skipLists = false; // a skipped call's list read: its arguments counted one level deeper
     int notEnd = -1; // where the last member named as the operator "not" ends
     bool ready = false; // the next operand stands read already: its one symbol is passed over
     int linesCrossed = 0; // read skipping, line ends passed between a dot and its member
@@ -860,6 +863,25 @@ bool parseExpression(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
     return true;
 }
 } // namespace
+
+bool gscReadsPlainly(const GscExpr& x)
+{
+    // a name where a call may stand bare is a call only if it is found as a Sub: see its entry
+    if (!x.ok || !x.calls.empty() || !x.chains.empty() || !x.ranges.empty())
+        return false;
+    for (const GscNode& n : x.nodes) {
+        switch (n.op) {
+        case GscNode::Div:
+        case GscNode::IDiv:
+        case GscNode::Mod:
+        case GscNode::Call:
+        case GscNode::Member:
+        case GscNode::Range: return false;
+        default: break;
+        }
+    }
+    return true;
+}
 
 bool gscParseExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
@@ -979,6 +1001,7 @@ bool gscParseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
     k.literals = std::move(x.literals);
     k.endPos = r.lastTaken;
     k.nest = x.nest;
+    k.lists = r.skipLists;
     k.ok = true;
     return true;
 }

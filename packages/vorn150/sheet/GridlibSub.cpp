@@ -1406,8 +1406,10 @@ struct TGridCalc::SubRun {
         // inside the statement of its own
         const int reach = st.kind == Stmt::Return ? 2 : 1;
         if (!fits(st, reach) || !bind(st, ents)) {
-            if (!fits(st, reach))
+            if (!fits(st, reach)) {
                 deepAtOnce(st);
+                plainTooDeep(st);
+            }
             // what the expression cannot bind (a grid's property, a call left to the chains)
             // goes through the forms the reader's statement tries
             if (st.kind == Stmt::Return)
@@ -1663,6 +1665,27 @@ struct TGridCalc::SubRun {
         }
         prologue(st);
         if (n + 1 <= kNestLimit && st.kind == Stmt::Return)
+            c.countStep(); // the returned expression is a statement of its own
+        c.readerOnBody();
+        c.error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+    }
+
+    // a plain value whose deepest group is past the limit: the reader reads up to that group,
+    // loading names only, and fails there
+    [[gnu::noinline]] void plainTooDeep(const Stmt& st)
+    {
+        if (st.kind == Stmt::Assign) {
+            const TSymbol* t = c.getvarFolded(st.target.name, st.target.folded, -1);
+            if (t && (t->type != symVariable || c.gridProps.contains(t) || t->valtype == symCellInfo
+                      || t->valtype == symStrings || t->valtype == symItem))
+                return;
+        } else if (st.kind != Stmt::Expr && st.kind != Stmt::Return) {
+            return;
+        }
+        if (!c.readsPlainlyHere(*st.x))
+            return;
+        prologue(st);
+        if (st.kind == Stmt::Return)
             c.countStep(); // the returned expression is a statement of its own
         c.readerOnBody();
         c.error(QStringLiteral("エラー：式の入れ子が深すぎます"));

@@ -599,8 +599,16 @@ bool TGridCalc::compiledExpression()
         chained = memberExprAt(sympos);
         x = chained.get();
     }
-    if (!x || symtype != x->firstType || pos != x->firstEnd || nesting + x->nest > kNestLimit)
+    if (!x || symtype != x->firstType || pos != x->firstEnd)
         return compiledCallExpression();
+    if (nesting + x->nest > kNestLimit) {
+        // a plain value goes no deeper than its groups, the deepest nest - 1 below this level
+        const bool plain = readsPlainlyHere(*x);
+        if (plain && nesting - 1 + x->nest > kNestLimit)
+            error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        if (!plain)
+            return compiledCallExpression();
+    }
     NameEntries held;
     TSymbol** entries = held.of(*x);
     if ((chained && !bindChains(*x)) || !bindNamesWithItems(*x, entries))
@@ -618,6 +626,19 @@ bool TGridCalc::compiledExpression()
         return true;
     }
     gscFresh(current, std::move(v));
+    return true;
+}
+
+bool TGridCalc::readsPlainlyHere(const GscExpr& x)
+{
+    // every name a variable found as the reader finds it, which reading only loads
+    if (!gscReadsPlainly(x))
+        return false;
+    for (const GscName& nm : x.names) {
+        const TSymbol* e = getvarFolded(nm.name, nm.folded, -1);
+        if (!e || e->type != symVariable || gridProps.contains(e) || e->valtype == symItem)
+            return false;
+    }
     return true;
 }
 
@@ -840,8 +861,16 @@ bool TGridCalc::compiledAssign()
         chained = memberExprAt(a->exprStart);
         x = chained.get();
     }
-    if (!x || nesting + 1 + x->nest > kNestLimit)
+    if (!x)
         return false;
+    if (nesting + 1 + x->nest > kNestLimit) {
+        // a plain value goes no deeper than its groups, the deepest nest below this statement
+        const bool plain = readsPlainlyHere(*x);
+        if (plain && nesting + x->nest > kNestLimit)
+            error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        if (!plain)
+            return false;
+    }
     NameEntries held;
     TSymbol** entries = held.of(*x);
     if ((chained && !bindChains(*x)) || !bindNamesWithItems(*x, entries)) {
@@ -916,6 +945,7 @@ bool TGridCalc::compiledSkipAssign()
     if (!skip || symtype != stName || sympos < 0 || sympos >= text.size())
         return false;
     GscSkip* k = skipFor(sympos);
+    const bool assign = k->ok; // "name = value", not a statement led by the name
     if (!k->ok) {
         // a statement led by a name that is no plain assignment: its target or operand first
         if (!k->led) {
@@ -924,8 +954,15 @@ bool TGridCalc::compiledSkipAssign()
         }
         k = k->led.get();
     }
-    if (!k->ok || pos != k->nameEnd || nesting + 1 + k->nest > kNestLimit)
+    if (!k->ok || pos != k->nameEnd)
         return false;
+    if (nesting + 1 + k->nest > kNestLimit) {
+        // skipped, the value reads nothing but its nesting; its deepest group nest deeper than
+        // this statement
+        if (assign && !k->lists && nesting + k->nest > kNestLimit)
+            error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        return false;
+    }
     // every name read while skipping leaves the script's own context and nothing resolved
     ownContext();
     resolved = nullptr;
