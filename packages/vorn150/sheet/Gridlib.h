@@ -522,6 +522,7 @@ private:
     // Ranges in compiled expressions (GridlibVm.cpp): "$[…]" read as the reader reads it.
     GscValue rangeNode(const GscExpr& x, int node, TSymbol* const* entries, const GscValue* lits);
     GscExpr* compiledExprWithRanges(int at); // compiledExprAt, ranges kept (never for loop passes)
+    GscExpr* spanExprAt(int at); // a value continued on later lines, where compiledExprAt reads none
     bool leadingRange(); // a member's value led by a range, computed where the reader stands after "="
     // A statement led by a range (GridlibMemberCode.cpp): the range the reader read as its first
     // symbol stands in the compiled expression from where "$[" began.

@@ -152,6 +152,21 @@ GscExpr* TGridCalc::compiledExprAt(int at)
     return x && x->ranges.empty() ? x : nullptr;
 }
 
+GscExpr* TGridCalc::spanExprAt(int at)
+{
+    // asked only where the plain reading failed: the same expression read across line ends
+    if (compiledExprWithRanges(at))
+        return nullptr;
+    GscExpr* base = at >= 0 && at <= text.size() ? unit().exprAt(at) : nullptr;
+    if (!base)
+        return nullptr;
+    if (!base->spanned) {
+        base->spanned = std::make_shared<GscExpr>();
+        gscParseSpanExpr(unit(), at, &TGridCalc::keywordOf, this, *base->spanned);
+    }
+    return base->spanned->ok ? base->spanned.get() : nullptr;
+}
+
 GscExpr* TGridCalc::compiledExprWithRanges(int at)
 {
     if (at < 0 || at > text.size())
@@ -835,6 +850,8 @@ bool TGridCalc::compiledAssign()
         chained = memberExprAt(a->exprStart);
         x = chained.get();
     }
+    if (!x)
+        x = spanExprAt(a->exprStart);
     if (!x || nesting + 1 + x->nest > kNestLimit)
         return false;
     NameEntries held;
@@ -861,6 +878,9 @@ bool TGridCalc::compiledAssign()
     }
     resolved = x->names.empty() ? e : entries[x->names.size() - 1];
     memberBase = nesting + 1; // the reader reads the value as an expression of its own
+    // a value continued on later lines: no division is read before its last line end, so
+    // nothing can fail on an earlier line
+    line += x->spanLines;
     GscValue v = evalNode(*x, x->root, entries, x->literals.data());
     if (chained || !e) {
         if (chained) { // the value as the chain left it
@@ -912,12 +932,20 @@ bool TGridCalc::compiledSkipAssign()
         return false;
     GscSkip* k = skipFor(sympos);
     if (!k->ok) {
+        GscSkip* plain = k;
         // a statement led by a name that is no plain assignment: its target or operand first
         if (!k->led) {
             k->led = std::make_shared<GscSkip>();
             gscParseSkipLed(unit(), sympos, &TGridCalc::keywordOf, this, *k->led);
         }
         k = k->led.get();
+        if (!k->ok) { // an assignment whose value goes on over line ends
+            if (!plain->spanned) {
+                plain->spanned = std::make_shared<GscSkip>();
+                gscParseSpanSkip(unit(), sympos, &TGridCalc::keywordOf, this, *plain->spanned);
+            }
+            k = plain->spanned.get();
+        }
     }
     if (!k->ok || pos != k->nameEnd || nesting + 1 + k->nest > kNestLimit)
         return false;
@@ -948,6 +976,7 @@ bool TGridCalc::compiledSkipAssign()
         }
     }
     pos = k->endPos;
+    line += k->spanLines;
     getsymbol();
     return true;
 }

@@ -1,0 +1,104 @@
+// Values continued on later lines: an operator ending its line (or one leading the next) makes
+// the reader read on across the line ends, counting each. Values, types, the line an error
+// names and where the next statement is read from, running and read skipping, at the top level,
+// in loops and in Subs, each run twice in one interpreter.
+#include "TwoRunCases.h"
+
+TEST(ContinuedValues, ValuesAndWhereTheNextStatementStarts)
+{
+    // numbers, texts and comparisons over several lines, blank lines among them, an operator
+    // leading the next line, parentheses open over a line end; in Subs and loop passes
+    runTwoRunCases({
+        {false, 64, 1000000, "x = 1 +\r\n2\r\nx",
+         "3|double", "", "3|double", ""},
+        {false, 64, 1000000, "s = 'a' &\r\n\r\n'b' &\r\n3\r\ns & ',' & LEN(s)",
+         "ab3,3|string", "", "ab3,3|string", ""},
+        {false, 64, 1000000, "x = 2 ^\r\n3 mod\r\n5 -\r\n-1\r\nx",
+         "4|double", "", "4|double", ""},
+        {false, 64, 1000000, "y = 1 <\r\n2 and\r\n3 >\r\n1\r\ny",
+         "1|double", "", "1|double", ""},
+        {false, 64, 1000000, "x = 1\r\n+ 2\r\n- 4\r\nx",
+         "-1|double", "", "-1|double", ""},
+        {false, 64, 1000000, "a = 3\r\nx = (a +\r\n1) * a\r\nx & ',' & a",
+         "12,3|string", "", "12,3|string", ""},
+        {false, 64, 1000000, "x = 'a' +\r\n1\r\nx",
+         "a1|string", "", "a1|string", ""},
+        {false, 64, 1000000, "x = 1 +\r\n2\r\ny = x *\r\n2\r\nx & y",
+         "36|string", "", "36|string", ""},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nx = n *\r\n3 -\r\n1\r\nreturn x\r\nend sub\r\nf(2) & ',' & f(5)",
+         "5,14|string", "", "5,14|string", ""},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nt = n +\r\n1\r\nreturn t\r\nend sub\r\nx = f(1) +\r\nf(2)\r\nx & ',' & t",
+         "5,3|string", "", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 1000000, "x = 0\r\nfor i = 1 to 3\r\nx = x + i +\r\n1\r\nnext\r\nx & ',' & i",
+         "9,4|string", "", "9,4|string", ""},
+        {false, 64, 1000000, "k = 0\r\nx = ''\r\ndo\r\nk = k +\r\n1\r\nx = x &\r\nk\r\nloop until k > 3\r\nx",
+         "1234|string", "", "1234|string", ""},
+        {false, 64, 1000000, "x = 1 +\r\n2",
+         "3|double", "", "3|double", ""},
+    });
+}
+
+TEST(ContinuedValues, ErrorsNameTheLineTheReaderStandsOn)
+{
+    // an error after the value names the line after its last operand; a division read before a
+    // line end fails on its own line, one read after on the line after the divisor; a name not
+    // made, a comment line read as an empty operand, a second comparison left as a statement
+    runTwoRunCases({
+        {false, 64, 1000000, "x = 'a'\r\nx = 1 +\r\n2\r\ny = 2",
+         "", "4行目 : x string に doubleは 代入できません", "", "4行目 : x string に doubleは 代入できません"},
+        {false, 64, 1000000, "x = 'a'\r\nx = 1 +\r\n\r\n2",
+         "", "4行目 : x string に doubleは 代入できません", "", "4行目 : x string に doubleは 代入できません"},
+        {false, 64, 1000000, "x = 1 +\r\n\r\n2 / 0\r\ny = 1",
+         "", "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"},
+        {false, 64, 1000000, "x = 4 /\r\n0\r\ny = 1",
+         "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+        {false, 64, 1000000, "x = 1 / 0 +\r\n2\r\ny = 1",
+         "", "1行目 : ゼロ除算エラー", "", "1行目 : ゼロ除算エラー"},
+        {false, 64, 1000000, "x = 1 \\ 0\r\n+ 2",
+         "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {false, 64, 1000000, "x = 1 +\r\nq\r\ny = 1",
+         "", "2行目 : エラー：q は未定義です", "", "2行目 : エラー：q は未定義です"},
+        {false, 64, 1000000, "x = q +\r\n1",
+         "", "1行目 : エラー：q は未定義です", "", "1行目 : エラー：q は未定義です"},
+        {false, 64, 1000000, "x = 1 +\r\n// an operand follows\r\n2\r\nx",
+         "2|double", "", "2|double", ""},
+        {false, 64, 1000000, "y = 1 <\r\n2 = 1\r\ny",
+         "", "2行目 : 式の構文エラー", "", "2行目 : 式の構文エラー"},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nx = 'a'\r\nx = n +\r\n1\r\nreturn x\r\nend sub\r\ny = f(1)",
+         "", "5行目 : x string に doubleは 代入できません", "", "5行目 : x string に doubleは 代入できません"},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nx = n mod\r\n(n - 2)\r\nreturn x\r\nend sub\r\ny = f(3) + f(2)",
+         "", "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"},
+    });
+}
+
+TEST(ContinuedValues, ReadSkipping)
+{
+    // skipped then- and else-parts, a sign on a line of its own, the rest of a pass after an
+    // exit, a skipped value left as the one held, a Sub's skipped part before a failing one
+    runTwoRunCases({
+        {false, 64, 1000000, "if 0 then\r\nx = 1 +\r\n2\r\nend\r\nx",
+         "", "5行目 : エラー：x は未定義です", "", "5行目 : エラー：x は未定義です"},
+        {false, 64, 1000000, "x = 5\r\nif x > 9 then\r\nx = 'a' &\r\n1\r\nelse\r\nx = x -\r\n1\r\nend\r\nx",
+         "4|integer", "", "4|integer", ""},
+        {false, 64, 1000000, "x = 0\r\nif 0 then\r\nx = 1 +\r\n-\r\n2\r\nend",
+         "0|integer", "", "0|integer", ""},
+        {false, 64, 1000000, "x = 0\r\nfor i = 1 to 4\r\nif i = 2 then exit\r\nx = x +\r\ni\r\nnext\r\nx & ',' & i",
+         "1,2|string", "", "1,2|string", ""},
+        {false, 64, 1000000, "if 0 then\r\nx = 1 +\r\n'a'\r\nend",
+         "|error", "", "|error", ""},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nif n then\r\nreturn n\r\nend\r\nx = n +\r\nq\r\nreturn x\r\nend sub\r\nf(4) & f(0)",
+         "", "6行目 : エラー：q は未定義です", "", "6行目 : エラー：q は未定義です"},
+    });
+}
+
+TEST(ContinuedValues, StepLimitsInPasses)
+{
+    runTwoRunCases({
+        {false, 64, 200, "k = 0\r\nwhile k < 300\r\nk = k +\r\n1\r\nwend\r\nk",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました", "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 200, "x = 0\r\nfor i = 1 to 300\r\nx = x +\r\ni\r\nnext\r\nx",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました", "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 1000000, "k = 0\r\nwhile k < 300\r\nk = k +\r\n1\r\nwend\r\nk",
+         "300|integer", "", "300|integer", ""},
+    });
+}
