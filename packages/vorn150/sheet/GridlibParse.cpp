@@ -317,7 +317,11 @@ public:
                 return -1;
             if (op == GscNode::Div || op == GscNode::IDiv || op == GscNode::Mod) {
                 divisor(r, op);
-                divided = true;
+                const GscNode& d = x.nodes[std::size_t(r)];
+                // by a literal that cannot fail it never fails
+                if (!(d.op == GscNode::Lit && d.ref >= 0 && (x.literals[std::size_t(d.ref)].type == stInteger || x.literals[std::size_t(d.ref)].type == stDouble)
+                      && !gscZeroDivisor(op, x.literals[std::size_t(d.ref)])))
+                    divided = true;
             }
             n = node(op, n, r);
         }

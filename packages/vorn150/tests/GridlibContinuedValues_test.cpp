@@ -102,3 +102,32 @@ TEST(ContinuedValues, StepLimitsInPasses)
          "300|integer", "", "300|integer", ""},
     });
 }
+
+TEST(ContinuedValues, InBlocksAndHeads)
+{
+    // the statements after one in a Sub or a block go on from the line after its value; a
+    // one-line if's then-part and a for's first part continued; divisions by literals that
+    // cannot fail before a line end, and one that does
+    runTwoRunCases({
+        {false, 64, 1000000, "sub f(n As Variant)\r\nt = n +\r\n1\r\nif t > 2 then\r\nu = t *\r\n2\r\nelse\r\nu = 0\r\nend\r\nreturn t & ',' & u\r\nend sub\r\nf(1) & ' ' & f(5)",
+         "2,0 6,12|string", "", "2,0 6,12|string", ""},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nt = n +\r\n\r\n1\r\nt = t / (n - 1)\r\nreturn t\r\nend sub\r\nf(3) & f(1)",
+         "", "6行目 : ゼロ除算エラー", "", "6行目 : ゼロ除算エラー"},
+        {false, 64, 1000000, "if 1 then x = 1 +\r\n2\r\nx",
+         "3|double", "", "3|double", ""},
+        {false, 64, 1000000, "if 0 then x = 1 +\r\n2 else x = 5\r\nx",
+         "", "2行目 : elseの位置が誤っている", "", "2行目 : elseの位置が誤っている"},
+        {false, 64, 1000000, "for i = 1 +\r\n1 to 3\r\nx = i\r\nnext\r\nx & ',' & i",
+         "3,4|string", "", "3,4|string", ""},
+        {false, 64, 1000000, "x = 7 mod\r\n3 +\r\n1 \\\r\n2 +\r\n1\r\nx",
+         "2|double", "", "2|double", ""},
+        {false, 64, 1000000, "x = 7 mod 0.4 +\r\n1",
+         "", "1行目 : ゼロ除算エラー", "", "1行目 : ゼロ除算エラー"},
+        {false, 64, 1000000, "x = 'a'\r\nif 1 then\r\nx = 1 +\r\n2\r\nend",
+         "", "5行目 : x string に doubleは 代入できません", "", "5行目 : x string に doubleは 代入できません"},
+        {false, 64, 1000000, "s = ''\r\nfor i = 1 to 3\r\nif i = 2 then\r\ns = s &\r\n'-'\r\nelse\r\ns = s & i &\r\n','\r\nend\r\nnext\r\ns",
+         "1,-3,|string", "", "1,-3,|string", ""},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nif n > 1 then\r\nt = n -\r\n1\r\nelse\r\nt = n +\r\nq\r\nend\r\nreturn t\r\nend sub\r\nf(3) & f(1)",
+         "", "7行目 : エラー：q は未定義です", "", "7行目 : エラー：q は未定義です"},
+    });
+}
