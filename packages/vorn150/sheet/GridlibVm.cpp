@@ -154,8 +154,9 @@ GscExpr* TGridCalc::compiledExprAt(int at)
 
 GscExpr* TGridCalc::spanExprAt(int at)
 {
-    // asked only where the plain reading failed: the same expression read across line ends
-    if (compiledExprWithRanges(at))
+    // asked only where the plain reading failed: the same expression read across line ends,
+    // the symbol after it read as it ends
+    if (lazyEnd || compiledExprWithRanges(at))
         return nullptr;
     GscExpr* base = at >= 0 && at <= text.size() ? unit().exprAt(at) : nullptr;
     if (!base)
@@ -609,6 +610,8 @@ bool TGridCalc::compiledExpression()
         chained = memberExprAt(sympos);
         x = chained.get();
     }
+    if (!x)
+        x = spanExprAt(sympos);
     if (!x || symtype != x->firstType || pos != x->firstEnd || nesting + x->nest > kNestLimit)
         return compiledCallExpression();
     NameEntries held;
@@ -621,6 +624,7 @@ bool TGridCalc::compiledExpression()
         resolved = entries[x->names.size() - 1];
     }
     memberBase = nesting;
+    line += x->spanLines; // nothing read before its last line end can fail (gscParseSpanExpr)
     GscValue v = evalNode(*x, x->root, entries, x->literals.data());
     if (chained) {
         lastNameRead(*x, entries);

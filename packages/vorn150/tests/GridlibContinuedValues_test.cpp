@@ -131,3 +131,29 @@ TEST(ContinuedValues, InBlocksAndHeads)
          "", "7行目 : エラー：q は未定義です", "", "7行目 : エラー：q は未定義です"},
     });
 }
+
+TEST(ContinuedValues, ReturnsConditionsAndValueStatements)
+{
+    // a return's value going on with a sign on the next line or after an operator; an if's or a
+    // while's condition over a line end; a value standing as a statement; errors after each
+    runTwoRunCases({
+        {false, 64, 1000000, "sub f(i As Variant)\r\nreturn i\r\n-8\r\nend sub\r\nf(2)",
+         "-6|double", "", "-6|double", ""},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nreturn n *\r\n2 +\r\n1\r\nend sub\r\nf(3) & ',' & f(-1)",
+         "7,-1|string", "", "7,-1|string", ""},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nreturn 'a' +\r\nn\r\nend sub\r\nx = 1\r\nx = f(2)",
+         "", "6行目 : x integer に stringは 代入できません", "", "6行目 : x integer に stringは 代入できません"},
+        {false, 64, 1000000, "x = 3\r\nif x >\r\n2 then\r\ny = 'big'\r\nelse\r\ny = 'small'\r\nend\r\ny",
+         "big|string", "", "big|string", ""},
+        {false, 64, 1000000, "x = 3\r\nif x <\r\n2 then y = 1 else y = 2\r\ny",
+         "2|integer", "", "2|integer", ""},
+        {false, 64, 1000000, "k = 0\r\nwhile k <\r\n4\r\nk = k + 1\r\nwend\r\nk",
+         "4|integer", "", "4|integer", ""},
+        {false, 64, 1000000, "x = 2\r\nx *\r\n3 +\r\n1",
+         "7|double", "", "7|double", ""},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nreturn 1 +\r\nn / 0\r\nend sub\r\ny = 1\r\ny = f(2)",
+         "", "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"},
+        {false, 64, 1000000, "x = 0\r\nif x then\r\nreturn 1 +\r\n2\r\nend\r\nx +\r\n5",
+         "5|double", "", "5|double", ""},
+    });
+}
