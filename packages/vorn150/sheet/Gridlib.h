@@ -474,6 +474,7 @@ private:
 
     // Member chains and indexed names in compiled expressions (GridlibMemberCode.cpp).
     std::shared_ptr<GscExpr> memberExprAt(int at);
+    std::shared_ptr<GscExpr> spanChainAt(int at); // the same continued on later lines, where it reads none
     std::shared_ptr<GscExpr> targetChainAt(int at);
     std::shared_ptr<GscExpr> propExprAt(int at, const GscExpr& plain); // plain's grid properties as chains
     std::shared_ptr<GscExpr> propTargetAt(int at); // a grid's property assigned to, as a chain

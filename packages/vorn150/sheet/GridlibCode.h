@@ -449,6 +449,8 @@ bool gscParseTargetChain(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* c
 // A value of literals, plain names and operators continued on later lines after its operators,
 // as the interpreter reads on across line ends; false unless it crosses one.
 bool gscParseSpanExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+// The same with member chains (as gscParseMemberExpr), none read before a line end.
+bool gscParseSpanMemberExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // Reads "name = expression" at pos; false when it is anything else.
 bool gscParseAssign(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscAssign& a);
 

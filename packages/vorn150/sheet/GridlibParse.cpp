@@ -150,7 +150,7 @@ public:
         if (lineBefore) {
             // the reader reads on across the line ends, counting them; a division read before
             // them would fail on the line it stood on then
-            if (!spans || (divided && !steps))
+            if (!spans || (divided && !steps) || inChain)
                 return false;
             spanLines += readLines;
         }
@@ -586,9 +586,18 @@ public:
     // A name with its members and indexes: "a(i).b.c(x, y)", each on the line of the one before.
     int chain()
     {
-        // a chain read after a line end leaves the reader on a line of its own count
-        if (lineBefore)
-            return -1;
+        // a chain read after a line end leaves the reader on a line of its own count; read on to
+        // after an operator, the line ends are counted before it
+        if (lineBefore) {
+            if (!spans || divided || inChain)
+                return -1;
+            spanLines += readLines;
+        }
+        struct InChain {
+            int& n;
+            explicit InChain(int& k) : n(k) { ++n; }
+            ~InChain() { --n; }
+        } inside(inChain);
         GscChain ch;
         ch.depth = depth;
         const GscToken* t = name;
@@ -666,6 +675,7 @@ public:
             t = &m;
         }
         x.chains.push_back(std::move(ch));
+        divided = true; // a chain may fail as it is read: no line end may be read before it
         return node(GscNode::Member, -1, -1, int(x.chains.size()) - 1);
     }
 
@@ -740,7 +750,8 @@ public:
     bool spans = false;
     int readLines = 0; // the line ends before the symbol held
     int spanLines = 0;
-    bool divided = false;     // a division is read
+    bool divided = false;     // a division (or a chain) is read
+    int inChain = 0;          // reading a chain's links
     bool skippedCall = false; // read skipping, a call's arguments are read
 
     // Whether the value is made afresh; a variable's value carries its whole entry along.
@@ -825,6 +836,15 @@ bool parseExpression(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
 bool gscParseExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
     return parseExpression(unit, pos, keywordOf, calc, x, false);
+}
+
+bool gscParseSpanMemberExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    if (parseExpression(unit, pos, keywordOf, calc, x, false, true, false, nullptr, true) && x.spanLines > 0
+        && x.calls.empty() && !x.chains.empty() && x.ranges.empty())
+        return true;
+    x.ok = false;
+    return false;
 }
 
 bool gscParseSpanExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)

@@ -612,6 +612,10 @@ bool TGridCalc::compiledExpression()
     }
     if (!x)
         x = spanExprAt(sympos);
+    if (!x) {
+        chained = spanChainAt(sympos);
+        x = chained.get();
+    }
     if (!x || symtype != x->firstType || pos != x->firstEnd || nesting + x->nest > kNestLimit)
         return compiledCallExpression();
     NameEntries held;
@@ -856,6 +860,10 @@ bool TGridCalc::compiledAssign()
     }
     if (!x)
         x = spanExprAt(a->exprStart);
+    if (!x) {
+        chained = spanChainAt(a->exprStart);
+        x = chained.get();
+    }
     if (!x || nesting + 1 + x->nest > kNestLimit)
         return false;
     NameEntries held;

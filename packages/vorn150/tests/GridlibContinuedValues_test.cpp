@@ -157,3 +157,21 @@ TEST(ContinuedValues, ReturnsConditionsAndValueStatements)
          "5|double", "", "5|double", ""},
     });
 }
+
+TEST(ContinuedValues, ChainsAfterALineEnd)
+{
+    // a member chain first on the line after an operator, with a list and a member after it; a
+    // failure among its arguments, a division after it; a chain before the line end
+    runTwoRunCases({
+        {false, 64, 1000000, "x = 1 +\r\n\r\nSELF.CELL(2, 1) +\r\n1\r\nx",
+         "12|double", "", "12|double", ""},
+        {false, 64, 1000000, "x = 1 +\r\nSELF.CELL(2, q)\r\ny = 1",
+         "", "2行目 : エラー：q は未定義です", "", "2行目 : エラー：q は未定義です"},
+        {false, 64, 1000000, "x = 1 +\r\nSELF.CELL(2, 1) / 0\r\ny = 1",
+         "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+        {false, 64, 1000000, "x = SELF.ROWCOUNT +\r\n1\r\nx",
+         "10|double", "", "10|double", ""},
+        {false, 64, 1000000, "s = 'n:' &\r\nSELF.CELLS(1, 1).TEXT\r\ns",
+         "n:|string", "", "n:|string", ""},
+    });
+}
