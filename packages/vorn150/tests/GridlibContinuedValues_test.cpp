@@ -135,8 +135,15 @@ TEST(ContinuedValues, InBlocksAndHeads)
 TEST(ContinuedValues, ReturnsConditionsAndValueStatements)
 {
     // a return's value going on with a sign on the next line or after an operator; an if's or a
-    // while's condition over a line end; a value standing as a statement; errors after each
+    // while's condition over a line end; a value standing as a statement; errors after each, and a
+    // name not made read before a line end
     runTwoRunCases({
+        {false, 64, 1000000, "b = 2\r\nreturn (q *\r\nb or 1)",
+         "", "2行目 : エラー：q は未定義です", "", "2行目 : エラー：q は未定義です"},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nreturn q *\r\nn\r\nend sub\r\nf(1)",
+         "", "2行目 : エラー：q は未定義です", "", "2行目 : エラー：q は未定義です"},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nn *\r\nq +\r\n1\r\nend sub\r\nf(1)",
+         "", "3行目 : エラー：q は未定義です", "", "3行目 : エラー：q は未定義です"},
         {false, 64, 1000000, "sub f(i As Variant)\r\nreturn i\r\n-8\r\nend sub\r\nf(2)",
          "-6|double", "", "-6|double", ""},
         {false, 64, 1000000, "sub f(n As Variant)\r\nreturn n *\r\n2 +\r\n1\r\nend sub\r\nf(3) & ',' & f(-1)",
