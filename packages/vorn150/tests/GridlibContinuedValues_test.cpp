@@ -1,7 +1,8 @@
 // Values continued on later lines: an operator ending its line (or one leading the next) makes
 // the reader read on across the line ends, counting each. Values, types, the line an error
 // names and where the next statement is read from, running and read skipping, at the top level,
-// in loops and in Subs, each run twice in one interpreter.
+// in loops and in Subs, each run twice in one interpreter; and "#" before a number in loop
+// headers.
 #include "TwoRunCases.h"
 
 TEST(ContinuedValues, ValuesAndWhereTheNextStatementStarts)
@@ -180,5 +181,31 @@ TEST(ContinuedValues, ChainsAfterALineEnd)
          "10|double", "", "10|double", ""},
         {false, 64, 1000000, "s = 'n:' &\r\nSELF.CELLS(1, 1).TEXT\r\ns",
          "n:|string", "", "n:|string", ""},
+    });
+}
+
+TEST(ContinuedValues, HashesInLoopHeaders)
+{
+    // "#" before a number in a for's parts and standing as a value of its own; a sign before
+    // it or after it, a number with a fraction, something else after it, a step limit
+    runTwoRunCases({
+        {false, 64, 1000000, "s = 0\r\nfor i = 1 to # 3\r\ns = s + i\r\nnext\r\ns & ',' & i",
+         "6,4|string", "", "6,4|string", ""},
+        {false, 64, 1000000, "s = ''\r\nfor i = # 5 to 1 step # -2\r\ns = s & i\r\nnext\r\ns",
+         "|string", "", "|string", ""},
+        {false, 64, 1000000, "s = ''\r\nfor i = # 5 to 1 step - # 2\r\ns = s & i\r\nnext\r\ns",
+         "531|string", "", "531|string", ""},
+        {false, 64, 1000000, "x = 1\r\n# 3",
+         "3|integer", "", "3|integer", ""},
+        {false, 64, 1000000, "sub f(n As Variant)\r\ns = 0\r\nfor i = n to # 4\r\ns = s + i\r\nnext\r\nreturn s\r\nend sub\r\nf(2) & ',' & f(9)",
+         "9,0|string", "", "9,0|string", ""},
+        {false, 64, 1000000, "for i = 1 to # 3.5\r\nx = i\r\nnext\r\nx & i",
+         "34|string", "", "34|string", ""},
+        {false, 64, 200, "for i = 1 to # 300\r\nnext\r\ni",
+         "", "2行目 : エラー：実行ステップ数の上限を超えました", "", "2行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nreturn # 3 +\r\nn\r\nend sub\r\nf(1)",
+         "4|double", "", "4|double", ""},
+        {false, 64, 1000000, "for i = 1 to # 'a'\r\nnext\r\ni",
+         "2|integer", "", "2|integer", ""},
     });
 }
