@@ -124,7 +124,6 @@ struct TGridCalc::SubBuild::Builder {
                 return false;
         } else if (!(t.kind == GscToken::Number || t.kind == GscToken::String || t.kind == GscToken::TrueName
                      || t.kind == GscToken::FalseName
-                     || (t.kind == GscToken::Hash && t.end < n && u.tokenAt(t.end).kind == GscToken::Number)
                      || (t.type == stDelimiter && t.sym == QLatin1String("("))
                      || (t.type == stOperator && (t.sym == QLatin1String("-") || t.sym == QLatin1String("+"))))) {
             return false;
