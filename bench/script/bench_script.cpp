@@ -1586,3 +1586,42 @@ const char* kSignedInSubLua =
 void BM_LuaSignedInSub(benchmark::State& state) { besideLua(state, kSignedInSub, kSignedInSubLua, "100020000", false); }
 BENCHMARK(BM_LuaSignedInSub)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
+
+// ---------------------------------------------------------------- values continued on later lines
+
+namespace {
+// a Sub whose assignment goes on over two line ends, called with its argument continued too
+const char* kContinuedInSub =
+    "sub f(n As Variant)\r\n"
+    "t = n * 2 +\r\n"
+    "n mod 7 -\r\n"
+    "1\r\n"
+    "return t\r\n"
+    "end sub\r\n"
+    "s = 0\r\n"
+    "for i = 1 to 20000\r\n"
+    "s = s +\r\n"
+    "f(i)\r\n"
+    "next\r\n"
+    "s";
+const char* kContinuedInSubLua =
+    "local t0 = os.clock()\n"
+    "local function f(n)\n"
+    "  local t = n * 2 +\n"
+    "    n % 7 -\n"
+    "    1\n"
+    "  return t\n"
+    "end\n"
+    "local s = 0\n"
+    "for i = 1, 20000 do s = s +\n"
+    "  f(i) end\n"
+    "print(os.clock() - t0)\n"
+    "print(string.format('%d', s))\n";
+
+// range 1: cold, 0: warm
+void BM_LuaContinuedInSub(benchmark::State& state)
+{
+    besideLua(state, kContinuedInSub, kContinuedInSubLua, "400059998", false);
+}
+BENCHMARK(BM_LuaContinuedInSub)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+} // namespace

@@ -477,6 +477,7 @@ private:
 
     // Member chains and indexed names in compiled expressions (GridlibMemberCode.cpp).
     std::shared_ptr<GscExpr> memberExprAt(int at);
+    std::shared_ptr<GscExpr> spanChainAt(int at); // the same continued on later lines, where it reads none
     std::shared_ptr<GscExpr> targetChainAt(int at);
     std::shared_ptr<GscExpr> propExprAt(int at, const GscExpr& plain); // plain's grid properties as chains
     std::shared_ptr<GscExpr> propTargetAt(int at); // a grid's property assigned to, as a chain
@@ -525,6 +526,7 @@ private:
     // Ranges in compiled expressions (GridlibVm.cpp): "$[…]" read as the reader reads it.
     GscValue rangeNode(const GscExpr& x, int node, TSymbol* const* entries, const GscValue* lits);
     GscExpr* compiledExprWithRanges(int at); // compiledExprAt, ranges kept (never for loop passes)
+    GscExpr* spanExprAt(int at); // a value continued on later lines, where compiledExprAt reads none
     bool leadingRange(); // a member's value led by a range, computed where the reader stands after "="
     // A statement led by a range (GridlibMemberCode.cpp): the range the reader read as its first
     // symbol stands in the compiled expression from where "$[" began.

@@ -179,6 +179,10 @@ struct GscExpr {
     // so, that name's index.
     bool emptyList = false;
     int emptyName = -1;
+    // Values continued on later lines: the line ends crossed inside it, and where this is none
+    // the same expression read across them (gscParseSpanExpr).
+    int spanLines = 0;
+    std::shared_ptr<GscExpr> spanned;
 };
 
 // A statement "name = expression" whose name and expression are plain.
@@ -212,6 +216,10 @@ struct GscSkip {
     std::vector<GscValue> literals;
     // where this is none: the statement led by a name as read skipping, members and all
     std::shared_ptr<GscSkip> led;
+    // a value continued on later lines: the line ends crossed inside it; where this is none,
+    // the assignment read across them (gscParseSpanSkip)
+    int spanLines = 0;
+    std::shared_ptr<GscSkip> spanned;
 };
 
 // A cell formula with its percent references cut out, compiled once: each reference is read
@@ -451,6 +459,11 @@ bool gscParseEmptyListExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void*
 // asChains: names (folded) read as a chain of that name alone, a grid's property as the target
 bool gscParseTargetChain(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x,
                          const std::vector<QString>* asChains = nullptr);
+// A value of literals, plain names and operators continued on later lines after its operators,
+// as the interpreter reads on across line ends; false unless it crosses one.
+bool gscParseSpanExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+// The same with member chains (as gscParseMemberExpr), none read before a line end.
+bool gscParseSpanMemberExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // Reads "name = expression" at pos; false when it is anything else.
 bool gscParseAssign(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscAssign& a);
 
@@ -466,6 +479,8 @@ bool gscParseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
 // Reads a statement led by the name at pos as a skipped branch reads it: a target or an operand,
 // with its members and lists, then its value or the rest of its expression.
 bool gscParseSkipLed(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
+// "name = value" read skipping, its value continued on later lines; false unless it crosses one.
+bool gscParseSpanSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
 
 // A number or text as the & operator and the grid print it.
 QString gscFormatNum(TSymbolType type, double value, const QString& text);

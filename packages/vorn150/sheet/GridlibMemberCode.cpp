@@ -90,6 +90,20 @@ std::shared_ptr<GscExpr> TGridCalc::memberExprAt(int at)
     return slot->ok ? slot : nullptr;
 }
 
+std::shared_ptr<GscExpr> TGridCalc::spanChainAt(int at)
+{
+    // where the plain reading reads no chain: one read after a line end the value goes on over
+    if (lazyEnd || memberExprAt(at))
+        return nullptr;
+    std::shared_ptr<GscExpr>& slot = unit().memberExprs[at];
+    if (!slot->spanned) {
+        auto x = std::make_shared<GscExpr>();
+        gscParseSpanMemberExpr(unit(), at, &TGridCalc::keywordOf, this, *x);
+        slot->spanned = std::move(x);
+    }
+    return slot->spanned->ok ? slot->spanned : nullptr;
+}
+
 std::shared_ptr<GscExpr> TGridCalc::targetChainAt(int at)
 {
     if (at < 0 || at > text.size())

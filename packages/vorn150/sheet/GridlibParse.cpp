@@ -19,6 +19,7 @@ public:
         start = from;
         pos = from;
         lineBefore = false;
+        readLines = 0;
         sym.clear();
         lit = -1;
         rangeAt = -1;
@@ -32,6 +33,7 @@ public:
         pos = t->end;
         while (t->kind == GscToken::LineEnd) {
             lineBefore = true;
+            ++readLines;
             if (pos >= n) {
                 type = stDelimiter;
                 return true;
@@ -144,8 +146,15 @@ public:
     // Takes the symbol as part of the expression and reads the next one.
     bool take()
     {
-        if (lineBefore || !usable)
+        if (!usable)
             return false;
+        if (lineBefore) {
+            // the reader reads on across the line ends, counting them; a division read before
+            // them would fail on the line it stood on then
+            if (!spans || (divided && !steps) || inChain)
+                return false;
+            spanLines += readLines;
+        }
         lastTaken = pos;
         ++takes;
         name = nullptr;
@@ -307,8 +316,14 @@ public:
             const int r = factor();
             if (r < 0)
                 return -1;
-            if (op == GscNode::Div || op == GscNode::IDiv || op == GscNode::Mod)
+            if (op == GscNode::Div || op == GscNode::IDiv || op == GscNode::Mod) {
                 divisor(r, op);
+                const GscNode& d = x.nodes[std::size_t(r)];
+                // by a literal that cannot fail it never fails
+                if (!(d.op == GscNode::Lit && d.ref >= 0 && (x.literals[std::size_t(d.ref)].type == stInteger || x.literals[std::size_t(d.ref)].type == stDouble)
+                      && !gscZeroDivisor(op, x.literals[std::size_t(d.ref)])))
+                    divided = true;
+            }
             n = node(op, n, r);
         }
         return n;
@@ -382,6 +397,7 @@ public:
                 return -1;
         } else if (type == stName && name && steps && nextChar(name->end) == QLatin1Char('(')) {
             // skipped: the arguments are read, never the call
+            skippedCall = true;
             if (!take() || !take())
                 return -1;
             skipLists = true;
@@ -605,9 +621,18 @@ public:
     // A name with its members and indexes: "a(i).b.c(x, y)", each on the line of the one before.
     int chain()
     {
-        // a chain read after a line end leaves the reader on a line of its own count
-        if (lineBefore)
-            return -1;
+        // a chain read after a line end leaves the reader on a line of its own count; read on to
+        // after an operator, the line ends are counted before it
+        if (lineBefore) {
+            if (!spans || divided || inChain)
+                return -1;
+            spanLines += readLines;
+        }
+        struct InChain {
+            int& n;
+            explicit InChain(int& k) : n(k) { ++n; }
+            ~InChain() { --n; }
+        } inside(inChain);
         GscChain ch;
         ch.depth = depth;
         const GscToken* t = name;
@@ -685,6 +710,7 @@ public:
             t = &m;
         }
         x.chains.push_back(std::move(ch));
+        divided = true; // a chain may fail as it is read: no line end may be read before it
         return node(GscNode::Member, -1, -1, int(x.chains.size()) - 1);
     }
 
@@ -785,6 +811,13 @@ public:
     int argDepth = -1;    // the depth a call's arguments are read at
     int takes = 0;
     int finished = -1; // the last operand finished: it ends as the symbol after it is read
+    // values continued on later lines: taken across line ends, and the line ends so taken
+    bool spans = false;
+    int readLines = 0; // the line ends before the symbol held
+    int spanLines = 0;
+    bool divided = false;     // a division (or a chain) is read
+    int inChain = 0;          // reading a chain's links
+    bool skippedCall = false; // read skipping, a call's arguments are read
 
     // Whether the value is made afresh; a variable's value carries its whole entry along.
     bool fresh(int i) const
@@ -824,11 +857,12 @@ namespace {
 // arguments are read as calls and the value may stay a variable's or a call's own.
 bool parseExpression(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x, bool calls,
                      bool chains = false, bool indexed = false, const std::vector<QString>* asChains = nullptr,
-                     bool emptyEnds = false)
+                     bool emptyEnds = false, bool spans = false)
 {
     x = GscExpr();
     Reader r(unit, keywordOf, calc, x);
     r.emptyEnds = emptyEnds;
+    r.spans = spans;
     r.calls = calls;
     r.chains = chains;
     r.asChains = asChains;
@@ -857,6 +891,7 @@ bool parseExpression(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
     }
     x.root = root;
     x.endPos = r.lastTaken;
+    x.spanLines = r.spanLines;
     x.nodes[std::size_t(r.finished)].readsEnd = true;
     x.lastName = gscode::lastNameNode(x);
     x.ok = true;
@@ -886,6 +921,24 @@ bool gscReadsPlainly(const GscExpr& x)
 bool gscParseExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
     return parseExpression(unit, pos, keywordOf, calc, x, false);
+}
+
+bool gscParseSpanMemberExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    if (parseExpression(unit, pos, keywordOf, calc, x, false, true, false, nullptr, false, true) && x.spanLines > 0
+        && x.calls.empty() && !x.chains.empty() && x.ranges.empty())
+        return true;
+    x.ok = false;
+    return false;
+}
+
+bool gscParseSpanExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    if (parseExpression(unit, pos, keywordOf, calc, x, false, false, false, nullptr, false, true) && x.spanLines > 0
+        && x.calls.empty() && x.chains.empty() && x.ranges.empty())
+        return true;
+    x.ok = false;
+    return false;
 }
 
 bool gscParseCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
@@ -986,23 +1039,45 @@ bool gscParseSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, Gs
     return true;
 }
 
-bool gscParseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
+namespace {
+bool parseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k, bool spans)
 {
     k = GscSkip();
     GscExpr x;
     Reader r(unit, keywordOf, calc, x);
     r.steps = &k.steps;
+    r.spans = spans;
     if (!r.read(pos) || r.lineBefore)
         return false;
     if (r.expr() < 0 || r.finished < 0)
         return false;
     if (r.type == stDelimiter && r.sym == QLatin1String("$["))
         return false;
+    // a call's arguments over line ends are left to the reader
+    if (spans && (r.spanLines == 0 || r.skippedCall))
+        return false;
     k.literals = std::move(x.literals);
     k.endPos = r.lastTaken;
     k.nest = x.nest;
     k.lists = r.skipLists;
+    k.spanLines = r.spanLines;
     k.ok = true;
+    return true;
+}
+} // namespace
+
+bool gscParseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
+{
+    return parseSkipExpr(unit, pos, keywordOf, calc, k, false);
+}
+
+bool gscParseSpanSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
+{
+    k = GscSkip();
+    GscAssign a;
+    if (!gscParseAssign(unit, pos, keywordOf, calc, a) || !parseSkipExpr(unit, a.exprStart, keywordOf, calc, k, true))
+        return false;
+    k.nameEnd = a.nameEnd;
     return true;
 }
 

@@ -132,6 +132,19 @@ struct TGridCalc::SubBuild::Builder {
         st.lastName = lastNameNode(*x);
         return true;
     }
+    // "name = value" without calls, its value going on over line ends after an operator: the
+    // reader runs it (compiled where it can), read skipped it is one step
+    bool spannedAssign(Stmt& st, int at)
+    {
+        GscSkip sk;
+        if (!gscParseSpanSkip(u, at, &TGridCalc::keywordOf, &c, sk) || sk.nameEnd != u.tokenAt(at).end)
+            return false;
+        st.kind = Stmt::Reader;
+        st.isAssign = true;
+        oneStep(st, sk.endPos, sk.nest, true);
+        st.spanLines = sk.spanLines;
+        return true;
+    }
     // A statement led by a chain, "g.NAME & LEN(s)" or "h(1).CELLS(2, 3).TEXT = 'q'": run by
     // the forms the reader's statement tries, from its first symbol. end: where the symbol
     // after it is read from (after the value, for a chain followed by "=").
@@ -602,7 +615,7 @@ struct TGridCalc::SubBuild::Builder {
                     }
                     return true;
                 }
-                return false;
+                return !oneLine && spannedAssign(st, at);
             }
             // led by a chain: its name followed by a member or a list
             const QChar after = charAt(u.text, t.end);
@@ -1270,7 +1283,8 @@ struct TGridCalc::SubBuild::Builder {
             // the next statement is read from where this one ends
             from = st.nextAt;
             int nx = st.nextAt,
-                nxLines = st.kind == Stmt::If || st.kind == Stmt::Loop || st.sub ? st.nextLines : st.lines + st.rangeSpan;
+                nxLines = st.kind == Stmt::If || st.kind == Stmt::Loop || st.sub ? st.nextLines
+                                                                                 : st.lines + st.rangeSpan + st.spanLines;
             lines = nxLines;
             skipLines(nx, nxLines);
             st.nextAt = nx;

@@ -123,6 +123,8 @@ struct Stmt {
     // the reader reads the range, corners and all, as the symbol after the value
     bool rangeAfter = false;
     int rangeSpan = 0; // led by a range: the line ends its corners span
+    // -- values continued on later lines: the line ends read inside the statement's value
+    int spanLines = 0;
 };
 
 struct Body {

@@ -152,6 +152,22 @@ GscExpr* TGridCalc::compiledExprAt(int at)
     return x && x->ranges.empty() ? x : nullptr;
 }
 
+GscExpr* TGridCalc::spanExprAt(int at)
+{
+    // asked only where the plain reading failed: the same expression read across line ends,
+    // the symbol after it read as it ends
+    if (lazyEnd || compiledExprWithRanges(at))
+        return nullptr;
+    GscExpr* base = at >= 0 && at <= text.size() ? unit().exprAt(at) : nullptr;
+    if (!base)
+        return nullptr;
+    if (!base->spanned) {
+        base->spanned = std::make_shared<GscExpr>();
+        gscParseSpanExpr(unit(), at, &TGridCalc::keywordOf, this, *base->spanned);
+    }
+    return base->spanned->ok ? base->spanned.get() : nullptr;
+}
+
 GscExpr* TGridCalc::compiledExprWithRanges(int at)
 {
     if (at < 0 || at > text.size())
@@ -599,11 +615,18 @@ bool TGridCalc::compiledExpression()
         chained = memberExprAt(sympos);
         x = chained.get();
     }
+    if (!x)
+        x = spanExprAt(sympos);
+    if (!x) {
+        chained = spanChainAt(sympos);
+        x = chained.get();
+    }
     if (!x || symtype != x->firstType || pos != x->firstEnd)
         return compiledCallExpression();
     if (nesting + x->nest > kNestLimit) {
-        // a plain value goes no deeper than its groups, the deepest nest - 1 below this level
-        const bool plain = readsPlainlyHere(*x);
+        // a plain value goes no deeper than its groups, the deepest nest - 1 below this level;
+        // one over lines is left to the reader, which names the line it gave out on
+        const bool plain = x->spanLines == 0 && readsPlainlyHere(*x);
         if (plain && nesting - 1 + x->nest > kNestLimit)
             error(QStringLiteral("エラー：式の入れ子が深すぎます"));
         if (!plain)
@@ -619,6 +642,7 @@ bool TGridCalc::compiledExpression()
         resolved = entries[x->names.size() - 1];
     }
     memberBase = nesting;
+    line += x->spanLines; // nothing read before its last line end can fail (gscParseSpanExpr)
     GscValue v = evalNode(*x, x->root, entries, x->literals.data());
     if (chained) {
         lastNameRead(*x, entries);
@@ -862,10 +886,16 @@ bool TGridCalc::compiledAssign()
         x = chained.get();
     }
     if (!x)
+        x = spanExprAt(a->exprStart);
+    if (!x) {
+        chained = spanChainAt(a->exprStart);
+        x = chained.get();
+    }
+    if (!x)
         return false;
     if (nesting + 1 + x->nest > kNestLimit) {
         // a plain value goes no deeper than its groups, the deepest nest below this statement
-        const bool plain = readsPlainlyHere(*x);
+        const bool plain = x->spanLines == 0 && readsPlainlyHere(*x);
         if (plain && nesting + x->nest > kNestLimit)
             error(QStringLiteral("エラー：式の入れ子が深すぎます"));
         if (!plain)
@@ -895,6 +925,9 @@ bool TGridCalc::compiledAssign()
     }
     resolved = x->names.empty() ? e : entries[x->names.size() - 1];
     memberBase = nesting + 1; // the reader reads the value as an expression of its own
+    // a value continued on later lines: no division is read before its last line end, so
+    // nothing can fail on an earlier line
+    line += x->spanLines;
     GscValue v = evalNode(*x, x->root, entries, x->literals.data());
     if (chained || !e) {
         if (chained) { // the value as the chain left it
@@ -947,12 +980,20 @@ bool TGridCalc::compiledSkipAssign()
     GscSkip* k = skipFor(sympos);
     const bool assign = k->ok; // "name = value", not a statement led by the name
     if (!k->ok) {
+        GscSkip* plain = k;
         // a statement led by a name that is no plain assignment: its target or operand first
         if (!k->led) {
             k->led = std::make_shared<GscSkip>();
             gscParseSkipLed(unit(), sympos, &TGridCalc::keywordOf, this, *k->led);
         }
         k = k->led.get();
+        if (!k->ok) { // an assignment whose value goes on over line ends
+            if (!plain->spanned) {
+                plain->spanned = std::make_shared<GscSkip>();
+                gscParseSpanSkip(unit(), sympos, &TGridCalc::keywordOf, this, *plain->spanned);
+            }
+            k = plain->spanned.get();
+        }
     }
     if (!k->ok || pos != k->nameEnd)
         return false;
@@ -990,7 +1031,7 @@ bool TGridCalc::compiledSkipAssign()
         }
     }
     pos = k->endPos;
-    line += k->lines;
+    line += k->lines + k->spanLines;
     getsymbol();
     return true;
 }
