@@ -428,6 +428,8 @@ struct TGridCalc::SubRun {
     {
         if (c.keywordStamp != stamp)
             return false;
+        if (from < list.size() && list[from].rangeLed) [[unlikely]]
+            return skipRangeLed(list, from, keepCurrent);
         const PartSkip p = partSkip(list, from);
         if (!skipFits(p, list, from))
             return false;
@@ -1614,6 +1616,114 @@ struct TGridCalc::SubRun {
             return Handed;
         }
         return Next;
+    }
+
+    // The statement led by the range the reader holds, first of a list read skipping: a step,
+    // and what the rest of its expression leaves read from the range's value on. False, with
+    // nothing changed, where the reader is to read the list.
+    [[gnu::noinline]] bool skipRangeLed(const std::vector<Stmt>& list, std::size_t from, bool keepCurrent)
+    {
+        const Stmt& s = list[from];
+        if (SDEBUG == 4 || s.kind != Stmt::Expr || !holdsRange(s.at, s.lines))
+            return false;
+        const GscSkip* k = rangeRest(s);
+        if (!k)
+            return false;
+        // the rest of the list as skipRest reads it, well within the limits
+        const PartSkip p = partSkip(list, from + 1);
+        if (!p.simple || (p.labels && !(body && body->labelsAlone)) || c.steps + 1 + p.steps > c.steplimit
+            || c.nesting + std::max(p.nest, 4 + k->nest) > kNestLimit || (!keepCurrent && !heldKnown(list, from + 1, 0)))
+            return false;
+        ++c.steps;
+        if (s.restNames) {
+            c.ownContext();
+            c.resolved = nullptr;
+        }
+        if (!keepCurrent) {
+            c.current = c.symvalue; // the range, read as the expression's first operand
+            for (std::size_t i = 1; i < k->steps.size(); ++i) {
+                const GscSkipStep& ks = k->steps[i];
+                if (ks.kind == GscSkipStep::Load) {
+                    const GscValue& v = k->literals[std::size_t(ks.lit)];
+                    TSymbol r;
+                    r.type = v.type;
+                    r.value = v.value;
+                    r.text = v.text;
+                    c.current = std::move(r);
+                } else if (ks.kind == GscSkipStep::Negate) {
+                    c.current.value *= -1;
+                } else {
+                    c.current.clear();
+                    c.current.type = symVariant;
+                }
+            }
+        }
+        return skipRest(list, from + 1, keepCurrent);
+    }
+
+    // s's expression after its range read skipping: read from the text with the range put as
+    // the literal 0 (its first step), the symbol after it reading nothing; null where it reads
+    // otherwise
+    const GscSkip* rangeRest(const Stmt& s)
+    {
+        if (s.heldSkip && s.heldSkip->keywords == c.keywordStamp)
+            return s.heldSkip->ok ? s.heldSkip.get() : nullptr;
+        auto k = std::make_shared<GscSkip>();
+        k->keywords = c.keywordStamp;
+        s.heldSkip = k;
+        GscUnit& u = c.unit();
+        const int n = int(c.text.size());
+        if (s.at < 0 || s.at + 2 > n || (s.at > 0 && !c.text[s.at - 1].isSpace()))
+            return nullptr;
+        int depth = 0, close = -1;
+        for (int p = s.at, i = 0; p < n && i < 4096; ++i) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return nullptr;
+            if (t.type == stDelimiter && t.sym == QLatin1String("$["))
+                ++depth;
+            else if (t.type == stDelimiter && t.sym == QLatin1String("]") && --depth == 0) {
+                close = t.end;
+                break;
+            }
+            p = t.end;
+        }
+        if (close < 0 || !s.x || close > s.x->endPos)
+            return nullptr;
+        QString text = c.text;
+        text.replace(s.at, close - s.at, QStringLiteral("0").leftJustified(close - s.at));
+        GscUnit cut(text);
+        GscSkip r;
+        const bool read = gscParseSkipExpr(cut, s.at, &TGridCalc::keywordOf, &c, r);
+        if (r.endPos == s.at + 1)
+            r.endPos = close; // the range alone
+        if (!read || r.endPos != s.x->endPos || r.steps.empty()
+            || r.steps[0].kind != GscSkipStep::Load || r.steps[0].lit < 0
+            || r.literals[std::size_t(r.steps[0].lit)].type != symInteger || r.literals[std::size_t(r.steps[0].lit)].value != 0)
+            return nullptr;
+        // the symbol after it is read skipping: nothing but a plain symbol
+        int nx = r.endPos;
+        while (nx < n && u.tokenAt(nx).kind == GscToken::LineEnd)
+            nx = u.tokenAt(nx).end;
+        if (nx < n) {
+            const GscToken& t = u.tokenAt(nx);
+            if (t.kind == GscToken::Hash || t.kind == GscToken::BadNumber || t.kind == GscToken::Slash
+                || (t.type == stDelimiter && t.sym == QLatin1String("$[")))
+                return nullptr;
+        }
+        bool names = false;
+        for (int p = close; p < r.endPos;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return nullptr;
+            names = names || (t.kind == GscToken::Name && TGridCalc::keywordOf(&c, t) == 0);
+            p = t.end;
+        }
+        const uint64_t stampNow = k->keywords;
+        *k = std::move(r);
+        k->keywords = stampNow;
+        s.restNames = names;
+        return k.get();
     }
 
     // A value read as a statement, the range after it read by the reader as the symbol that

@@ -123,6 +123,9 @@ struct Stmt {
     // the reader reads the range, corners and all, as the symbol after the value
     bool rangeAfter = false;
     int rangeSpan = 0; // led by a range: the line ends its corners span
+    // -- led by the range the reader holds, read skipping: the rest of its expression reads a
+    // name (set with heldSkip, which holds that rest's skipped reading)
+    mutable bool restNames = false;
 };
 
 struct Body {
