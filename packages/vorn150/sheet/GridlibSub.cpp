@@ -428,9 +428,9 @@ struct TGridCalc::SubRun {
     {
         if (c.keywordStamp != stamp)
             return false;
-        if (from < list.size() && list[from].rangeLed) [[unlikely]]
-            return skipRangeLed(list, from, keepCurrent);
         const PartSkip p = partSkip(list, from);
+        if (!p.simple) [[unlikely]]
+            return skipRanges(list, from, keepCurrent);
         if (!skipFits(p, list, from))
             return false;
         if (!keepCurrent && !heldKnown(list, from, 0))
@@ -1618,33 +1618,66 @@ struct TGridCalc::SubRun {
         return Next;
     }
 
-    // The statement led by the range the reader holds, first of a list read skipping: a step,
-    // and what the rest of its expression leaves read from the range's value on. False, with
-    // nothing changed, where the reader is to read the list.
-    [[gnu::noinline]] bool skipRangeLed(const std::vector<Stmt>& list, std::size_t from, bool keepCurrent)
+    // A list read skipping that holds ranges read as symbols: a value ended by a range and a
+    // statement led by one are read one by one, each range read by the reader (skipping) as
+    // the symbol ending the statement before it; the statements between as readSkipped reads
+    // them. False, with nothing changed, where the reader is to read the list.
+    [[gnu::noinline]] bool skipRanges(const std::vector<Stmt>& list, std::size_t from, bool keepCurrent)
     {
-        const Stmt& s = list[from];
-        if (SDEBUG == 4 || s.kind != Stmt::Expr || !holdsRange(s.at, s.lines))
+        if (SDEBUG == 4 || !c.skip || from >= list.size())
             return false;
-        const GscSkip* k = rangeRest(s);
-        if (!k)
-            return false;
-        // the rest of the list as skipRest reads it, well within the limits
-        const PartSkip p = partSkip(list, from + 1);
-        if (!p.simple || (p.labels && !(body && body->labelsAlone)) || c.steps + 1 + p.steps > c.steplimit
-            || c.nesting + std::max(p.nest, 4 + k->nest) > kNestLimit || (!keepCurrent && !heldKnown(list, from + 1, 0)))
-            return false;
-        ++c.steps;
-        if (s.restNames) {
-            c.ownContext();
-            c.resolved = nullptr;
+        long long steps = 0;
+        int nest = 0;
+        bool ranges = false;
+        for (std::size_t i = from; i < list.size(); ++i) {
+            const Stmt& s = list[i];
+            if (s.rangeLed || (s.rangeAfter && s.kind == Stmt::Expr)) {
+                if (s.rangeLed && (i == from ? !holdsRange(s.at, s.lines) : !list[i - 1].rangeAfter))
+                    return false; // its range read by a statement not read here
+                const GscSkip* k = rangeSkipOf(s);
+                if (!k)
+                    return false;
+                if (s.rangeAfter && !(i + 1 < list.size() && list[i + 1].rangeLed && list[i + 1].at == s.nextAt))
+                    return false;
+                ++steps;
+                nest = std::max(nest, 4 + k->nest);
+                ranges = true;
+                continue;
+            }
+            if (s.skipSteps < 0 || s.skipLoop || s.skipLabel || (!keepCurrent && !heldKnown(s, 0)))
+                return false;
+            steps += s.skipSteps;
+            nest = std::max(nest, s.skipNest);
         }
-        if (!keepCurrent) {
-            c.current = c.symvalue; // the range, read as the expression's first operand
-            for (std::size_t i = 1; i < k->steps.size(); ++i) {
-                const GscSkipStep& ks = k->steps[i];
+        if (!ranges || c.steps + steps > c.steplimit || c.nesting + nest > kNestLimit)
+            return false;
+        const TSymbol saved = keepCurrent ? c.current : TSymbol();
+        const int line = c.line;
+        for (std::size_t i = from; i < list.size(); ++i) {
+            const Stmt& s = list[i];
+            if (!(s.rangeLed || (s.rangeAfter && s.kind == Stmt::Expr))) {
+                c.steps += s.skipSteps;
+                if (s.skipNames) {
+                    c.ownContext();
+                    c.resolved = nullptr;
+                }
+                int signs = 0;
+                if (!keepCurrent && !heldBack(s, signs))
+                    negate(signs);
+                continue;
+            }
+            const GscSkip& k = *s.rangeSkip;
+            ++c.steps;
+            if (s.rangeNames) {
+                c.ownContext();
+                c.resolved = nullptr;
+            }
+            if (s.rangeLed)
+                c.current = c.symvalue; // the range, read as the expression's first operand
+            for (std::size_t j = s.rangeLed ? 1 : 0; j < k.steps.size(); ++j) {
+                const GscSkipStep& ks = k.steps[j];
                 if (ks.kind == GscSkipStep::Load) {
-                    const GscValue& v = k->literals[std::size_t(ks.lit)];
+                    const GscValue& v = k.literals[std::size_t(ks.lit)];
                     TSymbol r;
                     r.type = v.type;
                     r.value = v.value;
@@ -1657,60 +1690,85 @@ struct TGridCalc::SubRun {
                     c.current.type = symVariant;
                 }
             }
+            if (s.rangeAfter) {
+                // the next range, read as the symbol ending this statement's expression
+                Nest stmt(c.nesting), expr(c.nesting);
+                c.readerOnBody();
+                c.pos = s.x->endPos;
+                c.line = base + s.lines + s.rangeSpan;
+                c.getsymbol();
+            }
         }
-        return skipRest(list, from + 1, keepCurrent);
+        if (keepCurrent)
+            c.current = saved;
+        c.line = line;
+        return true;
     }
 
-    // s's expression after its range read skipping: read from the text with the range put as
-    // the literal 0 (its first step), the symbol after it reading nothing; null where it reads
-    // otherwise
-    const GscSkip* rangeRest(const Stmt& s)
+    // s read skipping, led by a range or ended by one: its value read from the text with a
+    // range leading it put as the literal 0, cut at a range ending it; the symbol after it
+    // reading nothing but that range. Null where it reads otherwise.
+    const GscSkip* rangeSkipOf(const Stmt& s)
     {
-        if (s.heldSkip && s.heldSkip->keywords == c.keywordStamp)
-            return s.heldSkip->ok ? s.heldSkip.get() : nullptr;
+        if (s.rangeSkip && s.rangeSkip->keywords == c.keywordStamp)
+            return s.rangeSkip->ok ? s.rangeSkip.get() : nullptr;
         auto k = std::make_shared<GscSkip>();
         k->keywords = c.keywordStamp;
-        s.heldSkip = k;
+        s.rangeSkip = k;
+        c.readerOnBody();
         GscUnit& u = c.unit();
         const int n = int(c.text.size());
-        if (s.at < 0 || s.at + 2 > n || (s.at > 0 && !c.text[s.at - 1].isSpace()))
+        if (!s.x || s.at < 0 || s.at >= n || s.x->endPos > n)
             return nullptr;
-        int depth = 0, close = -1;
-        for (int p = s.at, i = 0; p < n && i < 4096; ++i) {
-            const GscToken& t = u.tokenAt(p);
-            if (t.end <= p)
+        auto rangeAt = [&](int p) {
+            return p < n && u.tokenAt(p).type == stDelimiter && u.tokenAt(p).sym == QLatin1String("$[");
+        };
+        int nx = s.x->endPos;
+        while (nx < n && u.tokenAt(nx).kind == GscToken::LineEnd)
+            nx = u.tokenAt(nx).end;
+        const bool after = rangeAt(nx);
+        if (after != s.rangeAfter || (after && nx != s.nextAt))
+            return nullptr;
+        if (nx < n && !after) {
+            const GscToken& t = u.tokenAt(nx);
+            if (t.kind == GscToken::Hash || t.kind == GscToken::BadNumber || t.kind == GscToken::Slash)
                 return nullptr;
-            if (t.type == stDelimiter && t.sym == QLatin1String("$["))
-                ++depth;
-            else if (t.type == stDelimiter && t.sym == QLatin1String("]") && --depth == 0) {
-                close = t.end;
-                break;
-            }
-            p = t.end;
         }
-        if (close < 0 || !s.x || close > s.x->endPos)
-            return nullptr;
-        QString text = c.text;
-        text.replace(s.at, close - s.at, QStringLiteral("0").leftJustified(close - s.at));
+        QString text = after ? c.text.left(nx) : c.text;
+        int close = s.at;
+        if (s.rangeLed) {
+            if (!rangeAt(s.at) || (s.at > 0 && !c.text[s.at - 1].isSpace()))
+                return nullptr;
+            int depth = 0;
+            close = -1;
+            for (int p = s.at, i = 0; p < n && i < 4096; ++i) {
+                const GscToken& t = u.tokenAt(p);
+                if (t.end <= p)
+                    return nullptr;
+                if (rangeAt(p))
+                    ++depth;
+                else if (t.type == stDelimiter && t.sym == QLatin1String("]") && --depth == 0) {
+                    close = t.end;
+                    break;
+                }
+                p = t.end;
+            }
+            if (close < 0 || close > s.x->endPos)
+                return nullptr;
+            text.replace(s.at, close - s.at, QStringLiteral("0").leftJustified(close - s.at));
+        }
         GscUnit cut(text);
         GscSkip r;
         const bool read = gscParseSkipExpr(cut, s.at, &TGridCalc::keywordOf, &c, r);
-        if (r.endPos == s.at + 1)
+        if (s.rangeLed && r.endPos == s.at + 1)
             r.endPos = close; // the range alone
-        if (!read || r.endPos != s.x->endPos || r.steps.empty()
-            || r.steps[0].kind != GscSkipStep::Load || r.steps[0].lit < 0
-            || r.literals[std::size_t(r.steps[0].lit)].type != symInteger || r.literals[std::size_t(r.steps[0].lit)].value != 0)
+        if (!read || r.endPos != s.x->endPos)
             return nullptr;
-        // the symbol after it is read skipping: nothing but a plain symbol
-        int nx = r.endPos;
-        while (nx < n && u.tokenAt(nx).kind == GscToken::LineEnd)
-            nx = u.tokenAt(nx).end;
-        if (nx < n) {
-            const GscToken& t = u.tokenAt(nx);
-            if (t.kind == GscToken::Hash || t.kind == GscToken::BadNumber || t.kind == GscToken::Slash
-                || (t.type == stDelimiter && t.sym == QLatin1String("$[")))
-                return nullptr;
-        }
+        if (s.rangeLed
+            && (r.steps.empty() || r.steps[0].kind != GscSkipStep::Load || r.steps[0].lit < 0
+                || r.literals[std::size_t(r.steps[0].lit)].type != symInteger
+                || r.literals[std::size_t(r.steps[0].lit)].value != 0))
+            return nullptr;
         bool names = false;
         for (int p = close; p < r.endPos;) {
             const GscToken& t = u.tokenAt(p);
@@ -1722,7 +1780,7 @@ struct TGridCalc::SubRun {
         const uint64_t stampNow = k->keywords;
         *k = std::move(r);
         k->keywords = stampNow;
-        s.restNames = names;
+        s.rangeNames = names;
         return k.get();
     }
 
@@ -1887,6 +1945,8 @@ struct TGridCalc::SubRun {
     bool skipPart(const Stmt& st, bool elsePart)
     {
         const PartSkip& p = elsePart ? st.elseSkip : st.thenSkip;
+        if (!p.simple) [[unlikely]]
+            return c.keywordStamp == stamp && skipRanges(elsePart ? st.elsePart : st.thenPart, 0, true);
         if (!skipFits(p, elsePart ? st.elsePart : st.thenPart, 0))
             return false;
         readSkipped(elsePart ? st.elsePart : st.thenPart, 0, p);

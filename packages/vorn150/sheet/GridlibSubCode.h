@@ -123,9 +123,10 @@ struct Stmt {
     // the reader reads the range, corners and all, as the symbol after the value
     bool rangeAfter = false;
     int rangeSpan = 0; // led by a range: the line ends its corners span
-    // -- led by the range the reader holds, read skipping: the rest of its expression reads a
-    // name (set with heldSkip, which holds that rest's skipped reading)
-    mutable bool restNames = false;
+    // -- read skipping, led by a range or ended by one: its value's skipped reading (a range
+    // leading it put as the literal 0, its first step), and whether that reads a name
+    mutable std::shared_ptr<GscSkip> rangeSkip;
+    mutable bool rangeNames = false;
 };
 
 struct Body {
