@@ -1631,6 +1631,14 @@ struct TGridCalc::SubRun {
         bool ranges = false;
         for (std::size_t i = from; i < list.size(); ++i) {
             const Stmt& s = list[i];
+            if (flowBeforeRange(s)) {
+                if (!(i + 1 < list.size() && list[i + 1].rangeLed && list[i + 1].at == s.nextAt))
+                    return false;
+                ++steps;
+                nest = std::max(nest, 4);
+                ranges = true;
+                continue;
+            }
             if (s.rangeLed || (s.rangeAfter && s.kind == Stmt::Expr)) {
                 if (s.rangeLed && (i == from ? !holdsRange(s.at, s.lines) : !list[i - 1].rangeAfter))
                     return false; // its range read by a statement not read here
@@ -1655,6 +1663,16 @@ struct TGridCalc::SubRun {
         const int line = c.line;
         for (std::size_t i = from; i < list.size(); ++i) {
             const Stmt& s = list[i];
+            if (flowBeforeRange(s)) {
+                // the word read skipping, and the range after it as the word's symbol after
+                ++c.steps;
+                Nest stmt(c.nesting);
+                c.readerOnBody();
+                c.pos = s.nextAt;
+                c.line = base + s.nextLines;
+                c.getsymbol();
+                continue;
+            }
             if (!(s.rangeLed || (s.rangeAfter && s.kind == Stmt::Expr))) {
                 c.steps += s.skipSteps;
                 if (s.skipNames) {
@@ -1703,6 +1721,12 @@ struct TGridCalc::SubRun {
             c.current = saved;
         c.line = line;
         return true;
+    }
+
+    // exit or continue with a range after it: read skipping, a step and the range
+    static bool flowBeforeRange(const Stmt& s)
+    {
+        return s.kind == Stmt::Reader && s.rangeAfter && (s.flow == 1 || s.flow == 2);
     }
 
     // s read skipping, led by a range or ended by one: its value read from the text with a
