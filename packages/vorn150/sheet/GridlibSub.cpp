@@ -1759,9 +1759,11 @@ struct TGridCalc::SubRun {
                 return nullptr;
         }
         QString text = after ? c.text.left(nx) : c.text;
-        int close = s.at;
+        int close = s.at, open = s.at;
         if (s.rangeLed) {
-            if (!rangeAt(s.at) || (s.at > 0 && !c.text[s.at - 1].isSpace()))
+            // the "$[" itself, after the blanks its symbol is read past
+            open = int(c.text.indexOf(QLatin1String("$["), s.at));
+            if (!rangeAt(s.at) || open < 0 || open + 2 != u.tokenAt(s.at).end || (open > 0 && !c.text[open - 1].isSpace()))
                 return nullptr;
             int depth = 0;
             close = -1;
@@ -1779,12 +1781,12 @@ struct TGridCalc::SubRun {
             }
             if (close < 0 || close > s.x->endPos)
                 return nullptr;
-            text.replace(s.at, close - s.at, QStringLiteral("0").leftJustified(close - s.at));
+            text.replace(open, close - open, QStringLiteral("0").leftJustified(close - open));
         }
         GscUnit cut(text);
         GscSkip r;
         const bool read = gscParseSkipExpr(cut, s.at, &TGridCalc::keywordOf, &c, r);
-        if (s.rangeLed && r.endPos == s.at + 1)
+        if (s.rangeLed && r.endPos == open + 1)
             r.endPos = close; // the range alone
         if (!read || r.endPos != s.x->endPos)
             return nullptr;

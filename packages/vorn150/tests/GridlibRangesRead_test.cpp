@@ -61,6 +61,15 @@ TEST(RangesRead, StatementsLedByARangeAfterAFlowWord)
         {false, 64, 100000, "for i = 1 to 2\r\ncontinue\r\n$[i, 1] - -3\r\nx = 5\r\nnext\r\nx",
          "", "6行目 : エラー：x は未定義です",
          "", "6行目 : エラー：x は未定義です"},
+        {false, 64, 100000, "for i = 1 to 2\r\ncontinue\r\n'v' $[i, 2] & -i\r\nnext",
+         "0 2 0 2|range", "",
+         "0 2 0 2|range", ""},
+        {false, 64, 100000, "sub g(k As Variant)\r\nfor j = 1 to 2\r\ncontinue\r\n-k $[k, j]\r\nnext\r\nend sub\r\ng(2)",
+         "|variant", "",
+         "|variant", ""},
+        {false, 64, 100000, "w = 0\r\nwhile w < 2\r\nw = w + 1\r\nexit\r\nw  $[w, 1] & 'a'\r\n$[2, w]\r\nwend\r\nw\r\n",
+         "1|integer", "",
+         "1|integer", ""},
     });
 }
 
@@ -100,6 +109,9 @@ TEST(RangesRead, RangesInPartsNotTaken)
         {false, 64, 100000, "a = 0\r\nif a then\r\n2.5\r\n$[1,\r\n2] + 1\r\nend\r\n'e'",
          "e|string", "",
          "e|string", ""},
+        {false, 64, 100000, "a = 0\r\nif a then\r\n(a) $[1, 2] + 2.5\r\nend",
+         "0|integer", "",
+         "0|integer", ""},
     });
 }
 
