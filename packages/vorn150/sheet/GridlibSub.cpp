@@ -1632,6 +1632,8 @@ struct TGridCalc::SubRun {
         for (std::size_t i = from; i < list.size(); ++i) {
             const Stmt& s = list[i];
             if (flowBeforeRange(s)) {
+                if (s.flow == 2 && !c.inloop)
+                    return false; // the reader's continue fails outside a loop, skipped or not
                 if (!(i + 1 < list.size() && list[i + 1].rangeLed && list[i + 1].at == s.nextAt))
                     return false;
                 ++steps;

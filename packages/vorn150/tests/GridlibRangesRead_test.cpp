@@ -75,7 +75,8 @@ TEST(RangesRead, StatementsLedByARangeAfterAFlowWord)
 
 // The part of an if not taken: a value the range ends, the statement the range leads and the
 // statements around them; corner counts, a missing "]", corners over lines and values read
-// skipping, in block ifs, else-parts, loop passes and Subs.
+// skipping, in block ifs, else-parts, loop passes and Subs. A continue there with a range after
+// it still fails outside a loop.
 TEST(RangesRead, RangesInPartsNotTaken)
 {
     runTwoRunCases({
@@ -112,6 +113,15 @@ TEST(RangesRead, RangesInPartsNotTaken)
         {false, 64, 100000, "a = 0\r\nif a then\r\n(a) $[1, 2] + 2.5\r\nend",
          "0|integer", "",
          "0|integer", ""},
+        {false, 64, 100000, "k = 0\r\nif k then\r\ncontinue\r\n$[1, 2] - k\r\nelse\r\nk = 1\r\nend\r\nk",
+         "", "3行目 : continueがループの中にない",
+         "", "3行目 : continueがループの中にない"},
+        {false, 64, 100000, "k = 0\r\nif k then\r\nexit\r\n$[1, 2] - k\r\nend\r\n'e'",
+         "e|string", "",
+         "e|string", ""},
+        {false, 64, 100000, "sub g(n As Variant)\r\nif n then\r\nexit\r\n$[n, 2]\r\nelse\r\ncontinue\r\n$[n, 3] & n\r\nend\r\nreturn n\r\nend sub\r\ng(0) & g(1)\r\n",
+         "", "6行目 : continueがループの中にない",
+         "", "6行目 : continueがループの中にない"},
     });
 }
 
