@@ -1634,7 +1634,8 @@ struct TGridCalc::SubRun {
             if (flowBeforeRange(s)) {
                 if (s.flow == 2 && !c.inloop)
                     return false; // the reader's continue fails outside a loop, skipped or not
-                if (!(i + 1 < list.size() && list[i + 1].rangeLed && list[i + 1].at == s.nextAt))
+                // last of the list (a one-line if's word), the range leads the statement after it
+                if (i + 1 < list.size() && !(list[i + 1].rangeLed && list[i + 1].at == s.nextAt))
                     return false;
                 ++steps;
                 nest = std::max(nest, 4);
@@ -1721,7 +1722,8 @@ struct TGridCalc::SubRun {
         }
         if (keepCurrent)
             c.current = saved;
-        c.line = line;
+        if (!flowBeforeRange(list.back()))
+            c.line = line; // else the reader holds the range read, on its line
         return true;
     }
 

@@ -125,6 +125,29 @@ TEST(RangesRead, RangesInPartsNotTaken)
     });
 }
 
+// A one-line if not taken reads its exit skipping, and the range after it skipping as the
+// word's symbol after: the statement the range leads goes on from it, on the line of its "]".
+TEST(RangesRead, ARangeAfterTheWordOfAOneLineIfNotTaken)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "s = 'a'\r\nif 0 then exit\r\n$[1,\r\n2] & s",
+         "a|string", "",
+         "a|string", ""},
+        {false, 64, 100000, "if 0 then exit\r\n$[1,\r\n2] + nope",
+         "", "3行目 : エラー：nope は未定義です",
+         "", "3行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "sub g(k As Variant)\r\nif k then exit sub\r\n$[k,\r\n2] & k\r\nreturn k\r\nend sub\r\ng(0) & g(2)",
+         "0|string", "",
+         "0|string", ""},
+        {false, 64, 100000, "x = 1\r\nif x = 2 then exit\r\n$[x, 2] - x",
+         "-1|double", "",
+         "-1|double", ""},
+        {false, 64, 100000, "x = 1\r\nif x = 2 then exit\r\n$[x, nope] - x\r\n",
+         "-1|double", "",
+         "-1|double", ""},
+    });
+}
+
 // Each step limit meets the reader's step where the reader meets it, ranges read skipping among
 // the statements.
 TEST(RangesRead, StepLimitsAroundRangesReadSkipping)
