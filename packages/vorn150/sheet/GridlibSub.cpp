@@ -1759,8 +1759,8 @@ struct TGridCalc::SubRun {
             return nullptr;
         if (nx < n && !after) {
             const GscToken& t = u.tokenAt(nx);
-            if (t.kind == GscToken::Hash || t.kind == GscToken::BadNumber || t.kind == GscToken::Slash)
-                return nullptr;
+            if (t.kind == GscToken::Hash || t.kind == GscToken::BadNumber)
+                return nullptr; // reading it reads on, or fails (a comment only skips its line)
         }
         QString text = after ? c.text.left(nx) : c.text;
         int close = s.at, open = s.at;

@@ -12,7 +12,8 @@
 
 // After continue or exit the rest of the body is read skipping: the statement led by the range
 // the word read, ranges after it read by it, each leaving its value held; calls in skipped
-// corners and rests are not made. In for, while and do passes, at the top and in Subs.
+// corners and rests are not made; a comment may end the statement. In for, while and do
+// passes, at the top and in Subs.
 TEST(RangesRead, StatementsLedByARangeAfterAFlowWord)
 {
     runTwoRunCases({
@@ -70,6 +71,21 @@ TEST(RangesRead, StatementsLedByARangeAfterAFlowWord)
         {false, 64, 100000, "w = 0\r\nwhile w < 2\r\nw = w + 1\r\nexit\r\nw  $[w, 1] & 'a'\r\n$[2, w]\r\nwend\r\nw\r\n",
          "1|integer", "",
          "1|integer", ""},
+        {false, 64, 100000, "for i = 1 to 2\r\ncontinue\r\n$[i, 1] & 'a' // c\r\nnext",
+         "a|string", "",
+         "a|string", ""},
+        {false, 64, 100000, "for i = 1 to 2\r\ncontinue\r\n$[i, 1] & 'a' // c\r\n$[1, 2] + 1 // d\r\nnext",
+         "1|integer", "",
+         "1|integer", ""},
+        {false, 64, 100000, "a = 0\r\nif a then\r\nx = 1\r\n'v' $[1, 2] // c\r\nelse\r\nx = 2\r\nend\r\nx",
+         "2|integer", "",
+         "2|integer", ""},
+        {false, 64, 100000, "sub g(k As Variant)\r\nfor j = 1 to 2\r\nexit\r\n$[j, k] - k // c\r\n// more\r\nnext\r\nreturn k\r\nend sub\r\ng(3)",
+         "3|integer", "",
+         "3|integer", ""},
+        {false, 64, 100000, "for i = 1 to 2\r\ncontinue\r\n$[i, 1] & 'a' //\r\nnext\r\n",
+         "a|string", "",
+         "a|string", ""},
     });
 }
 
