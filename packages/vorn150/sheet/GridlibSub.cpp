@@ -344,8 +344,10 @@ struct TGridCalc::SubRun {
                 if (f != Skipped)
                     return ReaderOn;
                 if (isWhile && c.contflag) {
-                    // a while's pass ends at its continue: the rest is not read
-                    c.line = base + s.nextLines;
+                    // a while's pass ends at its continue: the rest is not read (a range after
+                    // it was, up to its "]")
+                    if (!holdsRange(s.nextAt, s.nextLines))
+                        c.line = base + s.nextLines;
                     return Continued;
                 }
                 if (!skipRest(body, i + 1, false)) {

@@ -164,6 +164,29 @@ TEST(RangesRead, ARangeAfterTheWordOfAOneLineIfNotTaken)
     });
 }
 
+// A while's pass ends at its continue, the range after it read up to its "]": the pass limit
+// met then names the line the reader stands at, the range's last.
+TEST(RangesRead, AWhilePassEndingAtAContinueBeforeARangeOverLines)
+{
+    runTwoRunCases({
+        {false, 64, 1000000, "k = 0\r\nwhile k < 2\r\nk = k + 1\r\nk = -2\r\ncontinue\r\n$[-1,\r\nk] + 1\r\nwend",
+         "", "7行目 : エラー：ループ回数上限を超えました",
+         "", "7行目 : エラー：ループ回数上限を超えました"},
+        {false, 64, 1000000, "k = 0\r\nwhile k < 2\r\nk = k + 1\r\nk = -2\r\ncontinue\r\n$[-1,\r\nk]\r\nwend",
+         "", "7行目 : エラー：ループ回数上限を超えました",
+         "", "7行目 : エラー：ループ回数上限を超えました"},
+        {false, 64, 1000000, "k = 0\r\nwhile k < 2\r\nk = -2\r\ncontinue\r\n$[-1, k]\r\nwend\r\nk = 0\r\nwhile k < 2\r\nk = k + 1\r\nk = -2\r\nif 1 then continue\r\n$[-1,\r\nk] + 1\r\nwend",
+         "", "5行目 : エラー：ループ回数上限を超えました",
+         "", "5行目 : エラー：ループ回数上限を超えました"},
+        {false, 64, 1000000, "sub g(n As Variant)\r\nk = 0\r\nwhile k < 2\r\nk = -2\r\ncontinue\r\n$[-1,\r\nn,\r\nk, 1] + 1\r\nwend\r\nend sub\r\ng(1)",
+         "", "8行目 : エラー：ループ回数上限を超えました",
+         "", "8行目 : エラー：ループ回数上限を超えました"},
+        {false, 64, 1000000, "k = 0\r\nwhile k < 3\r\nk = k + 1\r\ncontinue\r\n$[-1,\r\nk]\r\nwend\r\nk\r\n",
+         "3|integer", "",
+         "3|integer", ""},
+    });
+}
+
 // Each step limit meets the reader's step where the reader meets it, ranges read skipping among
 // the statements.
 TEST(RangesRead, StepLimitsAroundRangesReadSkipping)
