@@ -344,8 +344,10 @@ struct TGridCalc::SubRun {
                 if (f != Skipped)
                     return ReaderOn;
                 if (isWhile && c.contflag) {
-                    // a while's pass ends at its continue: the rest is not read
-                    c.line = base + s.nextLines;
+                    // a while's pass ends at its continue: the rest is not read (a range after
+                    // it was, up to its "]")
+                    if (!holdsRange(s.nextAt, s.nextLines))
+                        c.line = base + s.nextLines;
                     return Continued;
                 }
                 if (!skipRest(body, i + 1, false)) {
@@ -429,6 +431,8 @@ struct TGridCalc::SubRun {
         if (c.keywordStamp != stamp)
             return false;
         const PartSkip p = partSkip(list, from);
+        if (!p.simple) [[unlikely]]
+            return skipRanges(list, from, keepCurrent);
         if (!skipFits(p, list, from))
             return false;
         if (!keepCurrent && !heldKnown(list, from, 0))
@@ -1618,6 +1622,202 @@ struct TGridCalc::SubRun {
         return Next;
     }
 
+    // A list read skipping that holds ranges read as symbols: a value ended by a range and a
+    // statement led by one are read one by one, each range read by the reader (skipping) as
+    // the symbol ending the statement before it; the statements between as readSkipped reads
+    // them. False, with nothing changed, where the reader is to read the list.
+    [[gnu::noinline]] bool skipRanges(const std::vector<Stmt>& list, std::size_t from, bool keepCurrent)
+    {
+        if (SDEBUG == 4 || !c.skip || from >= list.size())
+            return false;
+        long long steps = 0;
+        int nest = 0;
+        bool ranges = false;
+        for (std::size_t i = from; i < list.size(); ++i) {
+            const Stmt& s = list[i];
+            if (flowBeforeRange(s)) {
+                if (s.flow == 2 && !c.inloop)
+                    return false; // the reader's continue fails outside a loop, skipped or not
+                // last of the list (a one-line if's word), the range leads the statement after it
+                if (i + 1 < list.size() && !(list[i + 1].rangeLed && list[i + 1].at == s.nextAt))
+                    return false;
+                ++steps;
+                nest = std::max(nest, 4);
+                ranges = true;
+                continue;
+            }
+            if (s.rangeLed || (s.rangeAfter && s.kind == Stmt::Expr)) {
+                if (s.rangeLed && (i == from ? !holdsRange(s.at, s.lines) : !list[i - 1].rangeAfter))
+                    return false; // its range read by a statement not read here
+                const GscSkip* k = rangeSkipOf(s);
+                if (!k)
+                    return false;
+                if (s.rangeAfter && !(i + 1 < list.size() && list[i + 1].rangeLed && list[i + 1].at == s.nextAt))
+                    return false;
+                ++steps;
+                nest = std::max(nest, 4 + k->nest);
+                ranges = true;
+                continue;
+            }
+            if (s.skipSteps < 0 || s.skipLoop || s.skipLabel || (!keepCurrent && !heldKnown(s, 0)))
+                return false;
+            steps += s.skipSteps;
+            nest = std::max(nest, s.skipNest);
+        }
+        if (!ranges || c.steps + steps > c.steplimit || c.nesting + nest > kNestLimit)
+            return false;
+        const TSymbol saved = keepCurrent ? c.current : TSymbol();
+        const int line = c.line;
+        for (std::size_t i = from; i < list.size(); ++i) {
+            const Stmt& s = list[i];
+            if (flowBeforeRange(s)) {
+                // the word read skipping, and the range after it as the word's symbol after
+                ++c.steps;
+                Nest stmt(c.nesting);
+                c.readerOnBody();
+                c.pos = s.nextAt;
+                c.line = base + s.nextLines;
+                c.getsymbol();
+                continue;
+            }
+            if (!(s.rangeLed || (s.rangeAfter && s.kind == Stmt::Expr))) {
+                c.steps += s.skipSteps;
+                if (s.skipNames) {
+                    c.ownContext();
+                    c.resolved = nullptr;
+                }
+                int signs = 0;
+                if (!keepCurrent && !heldBack(s, signs))
+                    negate(signs);
+                continue;
+            }
+            const GscSkip& k = *s.rangeSkip;
+            ++c.steps;
+            if (s.rangeNames) {
+                c.ownContext();
+                c.resolved = nullptr;
+            }
+            if (s.rangeLed)
+                c.current = c.symvalue; // the range, read as the expression's first operand
+            for (std::size_t j = s.rangeLed ? 1 : 0; j < k.steps.size(); ++j) {
+                const GscSkipStep& ks = k.steps[j];
+                if (ks.kind == GscSkipStep::Load) {
+                    const GscValue& v = k.literals[std::size_t(ks.lit)];
+                    TSymbol r;
+                    r.type = v.type;
+                    r.value = v.value;
+                    r.text = v.text;
+                    c.current = std::move(r);
+                } else if (ks.kind == GscSkipStep::Negate) {
+                    c.current.value *= -1;
+                } else {
+                    c.current.clear();
+                    c.current.type = symVariant;
+                }
+            }
+            if (s.rangeAfter) {
+                // the next range, read as the symbol ending this statement's expression
+                Nest stmt(c.nesting), expr(c.nesting);
+                c.readerOnBody();
+                c.pos = s.x->endPos;
+                c.line = base + s.lines + s.rangeSpan;
+                c.getsymbol();
+            }
+        }
+        if (keepCurrent)
+            c.current = saved;
+        if (!flowBeforeRange(list.back()))
+            c.line = line; // else the reader holds the range read, on its line
+        return true;
+    }
+
+    // exit or continue with a range after it: read skipping, a step and the range
+    static bool flowBeforeRange(const Stmt& s)
+    {
+        return s.kind == Stmt::Reader && s.rangeAfter && (s.flow == 1 || s.flow == 2);
+    }
+
+    // s read skipping, led by a range or ended by one: its value read from the text with a
+    // range leading it put as the literal 0, cut at a range ending it; the symbol after it
+    // reading nothing but that range. Null where it reads otherwise.
+    const GscSkip* rangeSkipOf(const Stmt& s)
+    {
+        if (s.rangeSkip && s.rangeSkip->keywords == c.keywordStamp)
+            return s.rangeSkip->ok ? s.rangeSkip.get() : nullptr;
+        auto k = std::make_shared<GscSkip>();
+        k->keywords = c.keywordStamp;
+        s.rangeSkip = k;
+        c.readerOnBody();
+        GscUnit& u = c.unit();
+        const int n = int(c.text.size());
+        if (!s.x || s.at < 0 || s.at >= n || s.x->endPos > n)
+            return nullptr;
+        auto rangeAt = [&](int p) {
+            return p < n && u.tokenAt(p).type == stDelimiter && u.tokenAt(p).sym == QLatin1String("$[");
+        };
+        int nx = s.x->endPos;
+        while (nx < n && u.tokenAt(nx).kind == GscToken::LineEnd)
+            nx = u.tokenAt(nx).end;
+        const bool after = rangeAt(nx);
+        if (after != s.rangeAfter || (after && nx != s.nextAt))
+            return nullptr;
+        if (nx < n && !after) {
+            const GscToken& t = u.tokenAt(nx);
+            if (t.kind == GscToken::Hash || t.kind == GscToken::BadNumber)
+                return nullptr; // reading it reads on, or fails (a comment only skips its line)
+        }
+        QString text = after ? c.text.left(nx) : c.text;
+        int close = s.at, open = s.at;
+        if (s.rangeLed) {
+            // the "$[" itself, after the blanks its symbol is read past
+            open = int(c.text.indexOf(QLatin1String("$["), s.at));
+            if (!rangeAt(s.at) || open < 0 || open + 2 != u.tokenAt(s.at).end || (open > 0 && !c.text[open - 1].isSpace()))
+                return nullptr;
+            int depth = 0;
+            close = -1;
+            for (int p = s.at, i = 0; p < n && i < 4096; ++i) {
+                const GscToken& t = u.tokenAt(p);
+                if (t.end <= p)
+                    return nullptr;
+                if (rangeAt(p))
+                    ++depth;
+                else if (t.type == stDelimiter && t.sym == QLatin1String("]") && --depth == 0) {
+                    close = t.end;
+                    break;
+                }
+                p = t.end;
+            }
+            if (close < 0 || close > s.x->endPos)
+                return nullptr;
+            text.replace(open, close - open, QStringLiteral("0").leftJustified(close - open));
+        }
+        GscUnit cut(text);
+        GscSkip r;
+        const bool read = gscParseSkipExpr(cut, s.at, &TGridCalc::keywordOf, &c, r);
+        if (s.rangeLed && r.endPos == open + 1)
+            r.endPos = close; // the range alone
+        if (!read || r.endPos != s.x->endPos)
+            return nullptr;
+        if (s.rangeLed
+            && (r.steps.empty() || r.steps[0].kind != GscSkipStep::Load || r.steps[0].lit < 0
+                || r.literals[std::size_t(r.steps[0].lit)].type != symInteger
+                || r.literals[std::size_t(r.steps[0].lit)].value != 0))
+            return nullptr;
+        bool names = false;
+        for (int p = close; p < r.endPos;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return nullptr;
+            names = names || (t.kind == GscToken::Name && TGridCalc::keywordOf(&c, t) == 0);
+            p = t.end;
+        }
+        const uint64_t stampNow = k->keywords;
+        *k = std::move(r);
+        k->keywords = stampNow;
+        s.rangeNames = names;
+        return k.get();
+    }
+
     // A value read as a statement, the range after it read by the reader as the symbol that
     // ends the expression: one deeper, where the reader's expression reads it. The range's
     // reading drops the value (as the reader's does); the statement led by it goes on from it.
@@ -1800,6 +2000,8 @@ struct TGridCalc::SubRun {
     bool skipPart(const Stmt& st, bool elsePart)
     {
         const PartSkip& p = elsePart ? st.elseSkip : st.thenSkip;
+        if (!p.simple) [[unlikely]]
+            return c.keywordStamp == stamp && skipRanges(elsePart ? st.elsePart : st.thenPart, 0, true);
         if (!skipFits(p, elsePart ? st.elsePart : st.thenPart, 0))
             return false;
         readSkipped(elsePart ? st.elsePart : st.thenPart, 0, p);
