@@ -1787,7 +1787,8 @@ struct TGridCalc::SubRun {
     // nothing reads
     bool skipFits(const PartSkip& p, const std::vector<Stmt>& list, std::size_t from)
     {
-        if (!p.simple || (p.labels && !(body && body->labelsAlone && c.keywordStamp == stamp)))
+        if (!p.simple || (p.labels && !(body && body->labelsAlone && c.keywordStamp == stamp))
+            || (p.inLoop && !c.inloop))
             return false;
         if (c.steps + p.steps <= c.steplimit && c.nesting + p.nest <= kNestLimit)
             return true;

@@ -538,8 +538,11 @@ struct TGridCalc::SubBuild::Builder {
                 st.flow = 6;
                 return true;
             }
-            if (isOp(t, "continue")) // outside a loop even a skipped one fails
-                return flowWord(st, 2, t.end, loopDepth > 0 ? 1 : -1);
+            if (isOp(t, "continue")) { // outside a loop even a skipped one fails
+                flowWord(st, 2, t.end, 1);
+                st.skipInLoop = loopDepth == 0;
+                return true;
+            }
             if (isOp(t, "exit")) {
                 // "exit sub" leaves the same way; any other word after it is a statement of its own
                 int nx = t.end, nxLines = lines;
@@ -904,6 +907,7 @@ struct TGridCalc::SubBuild::Builder {
             st.skipNames = true;
             st.skipLoop = ps.loops || es.loops;
             st.skipLabel = ps.labels || es.labels;
+            st.skipInLoop = ps.inLoop || es.inLoop;
         }
         return true;
     }

@@ -27,6 +27,7 @@ struct PartSkip {
     int steps = 0, nest = 0;
     bool names = false, simple = true;
     bool loops = false, labels = false;
+    bool inLoop = false; // a continue no loop of the body holds: read only while a loop runs
 };
 
 struct Stmt {
@@ -123,6 +124,10 @@ struct Stmt {
     // the reader reads the range, corners and all, as the symbol after the value
     bool rangeAfter = false;
     int rangeSpan = 0; // led by a range: the line ends its corners span
+    // -- gotos and flow words: a continue outside the body's loops, or a part holding one, read
+    // skipped counts a step while a loop runs (a goto out of one leaves it pending) and fails
+    // outside any
+    bool skipInLoop = false;
 };
 
 struct Body {
@@ -162,6 +167,7 @@ inline PartSkip partSkip(const std::vector<Stmt>& part, std::size_t from = 0)
         p.names = p.names || s.skipNames;
         p.loops = p.loops || s.skipLoop;
         p.labels = p.labels || s.skipLabel;
+        p.inLoop = p.inLoop || s.skipInLoop;
     }
     return p;
 }
