@@ -1787,9 +1787,10 @@ struct TGridCalc::SubRun {
     // nothing reads
     bool skipFits(const PartSkip& p, const std::vector<Stmt>& list, std::size_t from)
     {
-        if (!p.simple || (p.labels && !(body && body->labelsAlone && c.keywordStamp == stamp))
-            || (p.inLoop && !c.inloop))
+        if (!p.simple || (p.labels && !(body && body->labelsAlone && c.keywordStamp == stamp)))
             return false;
+        if (p.inLoop && !c.inloop)
+            return nearLimit(p, list, from); // a continue there fails where the reader reads it
         if (c.steps + p.steps <= c.steplimit && c.nesting + p.nest <= kNestLimit)
             return true;
         return nearLimit(p, list, from);
@@ -1919,6 +1920,8 @@ struct TGridCalc::SubRun {
         case Stmt::Reader:
             if (s.flow || s.skipKeeps) { // a flow word or a Sub definition: passed over on its level
                 r = stepIn(w, n, s.lines);
+                if (r == 0 && s.flow == 2 && s.skipInLoop && !c.inloop)
+                    r = limitMet(w, s.lines, QStringLiteral("continueがループの中にない"));
                 if (r == 0 && w.live && (s.flow == 4 || s.flow == 5))
                     labelOnTheWay(w, s);
             } else if (s.isAssign) {
