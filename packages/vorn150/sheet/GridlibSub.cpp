@@ -1789,8 +1789,8 @@ struct TGridCalc::SubRun {
     {
         if (!p.simple || (p.labels && !(body && body->labelsAlone && c.keywordStamp == stamp)))
             return false;
-        if (p.inLoop && !c.inloop)
-            return nearLimit(p, list, from); // a continue there fails where the reader reads it
+        if (p.fails || (p.inLoop && !c.inloop))
+            return nearLimit(p, list, from); // a statement there fails where the reader reads it
         if (c.steps + p.steps <= c.steplimit && c.nesting + p.nest <= kNestLimit)
             return true;
         return nearLimit(p, list, from);
@@ -1922,6 +1922,8 @@ struct TGridCalc::SubRun {
                 r = stepIn(w, n, s.lines);
                 if (r == 0 && s.flow == 2 && s.skipInLoop && !c.inloop)
                     r = limitMet(w, s.lines, QStringLiteral("continueがループの中にない"));
+                if (r == 0 && s.subFails)
+                    r = limitMet(w, s.lines, QString::fromUtf8(s.subFails));
                 if (r == 0 && w.live && (s.flow == 4 || s.flow == 5))
                     labelOnTheWay(w, s);
             } else if (s.isAssign) {

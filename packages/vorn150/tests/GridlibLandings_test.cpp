@@ -1,6 +1,7 @@
 // Gotos out of a loop's pass that leave the loop pending where they land: the statements
 // read from the landing, a loop's body among them, and the continues read skipped there, run
-// as the reader runs them. Each script runs twice in one interpreter.
+// as the reader runs them; Sub definitions failing where they are read. Each script runs twice
+// in one interpreter.
 #include "TwoRunCases.h"
 
 namespace {
@@ -90,6 +91,23 @@ TEST(Landings, StepLimitsOverLandingsInALoopsBody)
     };
     for (const StepSweep& s : sweeps)
         runStepSweep(s);
+}
+
+// A Sub definition whose name is a number or a keyword, or whose header fails, fails where the
+// reader reads it, run or read skipped (a part not taken, a for passing none): the statements
+// around it are compiled.
+TEST(Landings, SubDefinitionsFailingAtTheirNameOrHeader)
+{
+    runTwoRunCases({
+        {false, 64, 1000000, "x = 1\r\nif x then\r\ny = 2\r\nsub 1()\r\nend sub\r\nend",
+         "", "4行目 : 構文エラー", "", "4行目 : 構文エラー"},
+        {false, 64, 1000000, "x = 0\r\nif x then\r\ny = 1\r\nelse\r\nrem r\r\nsub f(a, b As Integer)\r\nreturn 1\r\nend sub\r\nend\r\nx",
+         "", "6行目 : 型が指定されていません", "", "6行目 : 型が指定されていません"},
+        {false, 64, 1000000, "for i = 1 to 0\r\ny = 1\r\nsub g(a As Foo)\r\nend sub\r\nnext",
+         "", "3行目 : 型が指定されていません", "", "3行目 : 型が指定されていません"},
+    });
+    runStepSweep({false, "x = 0\r\nif x then\r\ny = 1\r\nelse\r\nrem r\r\nsub f(a, b As Integer)\r\nreturn 1\r\nend sub\r\nend\r\nx",
+                  "2 3 5 6", "", "6行目 : 型が指定されていません", "", "6行目 : 型が指定されていません"});
 }
 
 } // namespace
