@@ -2014,6 +2014,8 @@ struct TGridCalc::SubRun {
     {
         if (!p.simple || (p.labels && !(body && body->labelsAlone && c.keywordStamp == stamp)))
             return false;
+        if (p.fails || (p.inLoop && !c.inloop))
+            return nearLimit(p, list, from); // a statement there fails where the reader reads it
         if (c.steps + p.steps <= c.steplimit && c.nesting + p.nest <= kNestLimit)
             return true;
         return nearLimit(p, list, from);
@@ -2143,6 +2145,10 @@ struct TGridCalc::SubRun {
         case Stmt::Reader:
             if (s.flow || s.skipKeeps) { // a flow word or a Sub definition: passed over on its level
                 r = stepIn(w, n, s.lines);
+                if (r == 0 && s.flow == 2 && s.skipInLoop && !c.inloop)
+                    r = limitMet(w, s.lines, QStringLiteral("continueがループの中にない"));
+                if (r == 0 && s.subFails)
+                    r = limitMet(w, s.lines, QString::fromUtf8(s.subFails));
                 if (r == 0 && w.live && (s.flow == 4 || s.flow == 5))
                     labelOnTheWay(w, s);
             } else if (s.isAssign) {
@@ -2524,7 +2530,7 @@ struct TGridCalc::SubRun {
     }
 
     // Where the reader stands while a block is pending: a statement of the body's own list,
-    // or one of a block if's part there (a goto lands inside the if, which is not running);
+    // or one of a block if's part or a loop's body there (a goto lands inside it, not running);
     // list is set to the one it is in. Past the list's end: none.
     std::size_t pendingAt(const std::vector<Stmt>*& list) const
     {
@@ -2551,14 +2557,17 @@ struct TGridCalc::SubRun {
                  || (t.type == stDelimiter && t.sym == QLatin1String("$[")));
     }
 
-    // the part of s (a block if, or one inside its parts) holding a statement the reader
-    // stands at, one it reads on from after it has run
+    // the part of s (a block if, a loop's body, or one inside them) holding a statement the
+    // reader stands at, one it reads on from after it has run: the loop is not running there,
+    // its body's statements are read as the pending block's own up to the loop's closing word
     const std::vector<Stmt>* partHolding(const Stmt& s) const
     {
-        if (s.kind != Stmt::If || !s.block || c.sympos < s.at || (s.nextAt >= 0 && c.sympos >= s.nextAt))
+        const bool loop = s.kind == Stmt::Loop;
+        if ((!loop && (s.kind != Stmt::If || !s.block)) || c.sympos < (loop ? s.bodyAt : s.at)
+            || (s.nextAt >= 0 && c.sympos >= s.nextAt))
             return nullptr;
         for (const std::vector<Stmt>* part : {&s.thenPart, &s.elsePart}) {
-            if (part == &s.elsePart && s.elseOneLine)
+            if (part == &s.elsePart && (loop || s.elseOneLine))
                 break;
             const std::size_t k = standingAt(*part);
             if (k < part->size()) {

@@ -444,13 +444,18 @@ struct TGridCalc::SubBuild::Builder {
             return true;
         }
         const GscToken& nm = u.tokenAt(t.end);
-        if (nm.kind != GscToken::Name || keyword(nm) != 0 || gettype(nm.type) != stName)
+        if (nm.kind != GscToken::Name || keyword(nm) != 0 || gettype(nm.type) != stName) {
+            // a number or a keyword where the name stands fails before the body is looked for
+            const TSymbolType nk = nm.kind == GscToken::Name ? keyword(nm) : 0;
+            if (nm.kind == GscToken::Number || (nk != 0 && nk != TSymbolType(-1)))
+                return failingSub(st, "構文エラー", lines);
             return false;
+        }
         TSymbolTable header;
         const char* why = nullptr;
         const int headerLen = TGridCalc::paramTypesOf(&header, u.text.mid(t.end), &why);
         if (why)
-            return false;
+            return failingSub(st, why, lines);
         int bodyLines = 0;
         const int end = gscSubBodyEnd(u, nm.end, bodyLines);
         if (end < 0)
@@ -468,6 +473,23 @@ struct TGridCalc::SubBuild::Builder {
         st.nextLines = lines + bodyLines; // the statement after it is read from a later line
         st.skipNest = 2;
         st.skipKeeps = true;
+        return true;
+    }
+
+    // A Sub definition failing where its name or header is read, run or read skipped: the
+    // definition raises it as the reader does. Nothing reads on after it but a goto landing
+    // there: the statement after it is where the reader's would be guessed.
+    bool failingSub(Stmt& st, const char* why, int lines)
+    {
+        int l = lines;
+        int nx = resumeAt(st, l);
+        skipLines(nx, l);
+        byReader(st, nx, 1);
+        st.nextLines = l;
+        st.skipNest = 2;
+        st.skipKeeps = true;
+        st.subFails = why;
+        st.skipFails = true;
         return true;
     }
 
@@ -551,8 +573,11 @@ struct TGridCalc::SubBuild::Builder {
                 st.flow = 6;
                 return true;
             }
-            if (isOp(t, "continue")) // outside a loop even a skipped one fails
-                return flowWord(st, 2, t.end, loopDepth > 0 ? 1 : -1);
+            if (isOp(t, "continue")) { // outside a loop even a skipped one fails
+                flowWord(st, 2, t.end, 1);
+                st.skipInLoop = loopDepth == 0;
+                return true;
+            }
             if (isOp(t, "exit")) {
                 // "exit sub" leaves the same way; any other word after it is a statement of its own
                 int nx = t.end, nxLines = lines;
@@ -917,6 +942,8 @@ struct TGridCalc::SubBuild::Builder {
             st.skipNames = true;
             st.skipLoop = ps.loops || es.loops;
             st.skipLabel = ps.labels || es.labels;
+            st.skipInLoop = ps.inLoop || es.inLoop;
+            st.skipFails = ps.fails || es.fails;
         }
         return true;
     }
@@ -949,6 +976,7 @@ struct TGridCalc::SubBuild::Builder {
         st.skipNames = names || st.loopKind == 0; // a for reads its variable's name
         st.skipLoop = true;
         st.skipLabel = b.labels;
+        st.skipFails = b.fails;
     }
 
     // a while's or do's condition from at holds a range and ends its line

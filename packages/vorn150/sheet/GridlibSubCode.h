@@ -27,6 +27,8 @@ struct PartSkip {
     int steps = 0, nest = 0;
     bool names = false, simple = true;
     bool loops = false, labels = false;
+    bool inLoop = false; // a continue no loop of the body holds: read only while a loop runs
+    bool fails = false;  // a statement that fails however it is read: read by the walk
 };
 
 struct Stmt {
@@ -129,6 +131,14 @@ struct Stmt {
     // leading it put as the literal 0, its first step), and whether that reads a name
     mutable std::shared_ptr<GscSkip> rangeSkip;
     mutable bool rangeNames = false;
+    // -- gotos and flow words: a continue outside the body's loops, or a part holding one, read
+    // skipped counts a step while a loop runs (a goto out of one leaves it pending) and fails
+    // outside any
+    bool skipInLoop = false;
+    // a Sub definition whose name or header fails, read or read skipped: why; a statement
+    // holding one in its parts fails read skipped too
+    const char* subFails = nullptr;
+    bool skipFails = false;
 };
 
 struct Body {
@@ -168,6 +178,8 @@ inline PartSkip partSkip(const std::vector<Stmt>& part, std::size_t from = 0)
         p.names = p.names || s.skipNames;
         p.loops = p.loops || s.skipLoop;
         p.labels = p.labels || s.skipLabel;
+        p.inLoop = p.inLoop || s.skipInLoop;
+        p.fails = p.fails || s.skipFails;
     }
     return p;
 }
