@@ -1661,6 +1661,8 @@ struct TGridCalc::SubRun {
             }
             if (s.skipSteps < 0 || s.skipLoop || s.skipLabel || (!keepCurrent && !heldKnown(s, 0)))
                 return false;
+            if ((s.skipInLoop && !c.inloop) || s.skipFails)
+                return false; // a continue outside any loop or a failing Sub definition fails here
             steps += s.skipSteps;
             nest = std::max(nest, s.skipNest);
         }

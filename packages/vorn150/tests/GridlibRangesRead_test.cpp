@@ -138,6 +138,20 @@ TEST(RangesRead, RangesInPartsNotTaken)
         {false, 64, 100000, "sub g(n As Variant)\r\nif n then\r\nexit\r\n$[n, 2]\r\nelse\r\ncontinue\r\n$[n, 3] & n\r\nend\r\nreturn n\r\nend sub\r\ng(0) & g(1)\r\n",
          "", "6行目 : continueがループの中にない",
          "", "6行目 : continueがループの中にない"},
+        // a continue outside any loop and a failing Sub definition fail read skipping, wherever
+        // they stand among the ranges
+        {false, 64, 100000, "a = 1\r\nif a then\r\nexit\r\ncontinue\r\na\r\n$[a, 3] * -a\r\nend\r\ncontinue\r\n'e'",
+         "", "4行目 : continueがループの中にない",
+         "", "4行目 : continueがループの中にない"},
+        {false, 64, 100000, "a = 0\r\nif a then\r\na\r\n$[a, 3] + 1\r\ncontinue\r\nend\r\n'e'",
+         "", "5行目 : continueがループの中にない",
+         "", "5行目 : continueがループの中にない"},
+        {false, 64, 100000, "a = 0\r\nif a then\r\n2\r\n$[1, 2] & a\r\nsub 1()\r\nend sub\r\nend\r\n'e'",
+         "", "5行目 : 構文エラー",
+         "", "5行目 : 構文エラー"},
+        {false, 64, 100000, "a = 0\r\nif a then\r\nsub g(a As Foo)\r\nend sub\r\n-a $[1, 2]\r\nend\r\n'e'",
+         "", "3行目 : 型が指定されていません",
+         "", "3行目 : 型が指定されていません"},
     });
 }
 
