@@ -1679,6 +1679,9 @@ struct TGridCalc::SubRun {
             if (t && (t->type != symVariable || c.gridProps.contains(t) || t->valtype == symCellInfo
                       || t->valtype == symStrings || t->valtype == symItem))
                 return;
+        } else if (st.kind == Stmt::If) {
+            if (st.x->spanLines != 0) // the error would name the deep group's line
+                return;
         } else if (st.kind != Stmt::Expr && st.kind != Stmt::Return) {
             return;
         }

@@ -17,7 +17,7 @@ constexpr const char* kRecursing = "c = 0\r\nsub g(v As Variant)\r\nc = c + 1\r\
 
 struct ChainRow {
     const char* before; // the script up to the chain
-    const char* chain;  // its conditions: "cond*count" pieces, "g" for g(1)
+    const char* chain;  // its conditions: "cond*count" pieces, "g" for g(1), "(N)c" for c in N parentheses
     const char* after;  // the chain's last statement and what follows
     long long steplimit;
     const char* local; // what the two runs leave with local Subs
@@ -37,7 +37,12 @@ protected:
                 end = spec.size();
             const std::string piece = spec.substr(at, end - at);
             const std::size_t star = piece.find('*');
-            const std::string c = piece.substr(0, star);
+            std::string c = piece.substr(0, star);
+            if (!c.empty() && c[0] == '(') { // "(N)c": c inside N parentheses
+                const std::size_t close = c.find(')');
+                const std::size_t depth = std::stoul(c.substr(1, close - 1));
+                c = std::string(depth, '(') + c.substr(close + 1) + std::string(depth, ')');
+            }
             const int count = star == std::string::npos ? 1 : std::stoi(piece.substr(star + 1));
             for (int i = 0; i < count; ++i)
                 out += "if " + (c == "g" ? std::string("g(1)") : c) + " then ";
@@ -247,6 +252,62 @@ const std::vector<ChainRow> kSteps = {
          "!2行目 : Sub：g は定義済です // {c 4000002 1000004 0 ''} {g 4000001 1000001 0 ''}"},
 };
 
+// a condition whose deepest group is past the limit, alone, after ifs that ran (their calls
+// made) and in a Sub where the chain before it ran or was read skipping; the step limit met
+// on the step before it
+const std::vector<ChainRow> kDeepConditions = {
+        {"y = 0\r\n", "(398)1", "y = 5\r\ny", 20000,
+         "5|integer",
+         "5|integer",
+         "5|integer {y 4000002 1000004 4014000000000000 ''}",
+         "5|integer {y 4000002 1000004 4014000000000000 ''}"},
+        {"y = 0\r\n", "(399)1", "y = 5\r\ny", 20000,
+         "!2行目 : エラー：式の入れ子が深すぎます//",
+         "!2行目 : エラー：式の入れ子が深すぎます//",
+         "!2行目 : エラー：式の入れ子が深すぎます// {y 4000002 1000004 0 ''}",
+         "!2行目 : エラー：式の入れ子が深すぎます// {y 4000002 1000004 0 ''}"},
+        {kLevels, "1*100,(298)c", "return 5\r\nc", 20000,
+         "0|integer",
+         "0|integer",
+         "0|integer {c 4000002 1000004 0 ''} {g 4000001 1000001 0 ''}",
+         "!2行目 : Sub：g は定義済です // {c 4000002 1000004 0 ''} {g 4000001 1000001 0 ''}"},
+        {kLevels, "1*100,(299)c", "return 5\r\nc", 20000,
+         "!6行目 : エラー：式の入れ子が深すぎます//",
+         "!6行目 : エラー：式の入れ子が深すぎます//",
+         "!6行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 0 ''} {g 4000001 1000001 0 ''}",
+         "!2行目 : Sub：g は定義済です // {c 4000002 1000004 0 ''} {g 4000001 1000001 0 ''}"},
+        {kLevels, "g*100,(298)c", "y = 5\r\nc", 20000,
+         "100|integer",
+         "100|integer",
+         "100|integer {c 4000002 1000004 4059000000000000 ''} {g 4000001 1000001 0 ''} {y 4000002 1000004 4014000000000000 ''}",
+         "!2行目 : Sub：g は定義済です // {c 4000002 1000004 0 ''} {g 4000001 1000001 0 ''} {y 4000002 1000004 4014000000000000 ''}"},
+        {kLevels, "g*100,(299)c", "y = 5\r\nc", 20000,
+         "!6行目 : エラー：式の入れ子が深すぎます//",
+         "!6行目 : エラー：式の入れ子が深すぎます//",
+         "!6行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 4059000000000000 ''} {g 4000001 1000001 0 ''}",
+         "!2行目 : Sub：g は定義済です // {c 4000002 1000004 0 ''} {g 4000001 1000001 0 ''}"},
+        {kLevels, "g*25,(374)c", "y = 5\r\nc", 102,
+         "!6行目 : エラー：実行ステップ数の上限を超えました//",
+         "!6行目 : エラー：実行ステップ数の上限を超えました//",
+         "!6行目 : エラー：実行ステップ数の上限を超えました// {c 4000002 1000004 4039000000000000 ''} {g 4000001 1000001 0 ''}",
+         "!2行目 : Sub：g は定義済です // {c 4000002 1000004 0 ''} {g 4000001 1000001 0 ''}"},
+        {kLevels, "g*25,(374)c", "y = 5\r\nc", 103,
+         "!6行目 : エラー：式の入れ子が深すぎます//",
+         "!6行目 : エラー：式の入れ子が深すぎます//",
+         "!6行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 4039000000000000 ''} {g 4000001 1000001 0 ''}",
+         "!2行目 : Sub：g は定義済です // {c 4000002 1000004 0 ''} {g 4000001 1000001 0 ''}"},
+        {"sub f(k As Variant)\r\n", "k*10,(386)k", "return k + 7\r\nreturn 1\r\nend sub\r\nf(0) & f(1)", 20000,
+         "18|string",
+         "18|string",
+         "18|string {f 4000001 1000001 0 ''}",
+         "!1行目 : Sub：f は定義済です // {f 4000001 1000001 0 ''}"},
+        {"sub f(k As Variant)\r\n", "k*10,(387)k", "return k + 7\r\nreturn 1\r\nend sub\r\nf(0) & f(1)", 20000,
+         "!2行目 : エラー：式の入れ子が深すぎます//",
+         "!2行目 : エラー：式の入れ子が深すぎます//",
+         "!2行目 : エラー：式の入れ子が深すぎます// {f 4000001 1000001 0 ''}",
+         "!1行目 : Sub：f は定義済です // {f 4000001 1000001 0 ''}"},
+};
+
 } // namespace
 
 TEST_F(IfChainsDeep, Running)
@@ -267,4 +328,9 @@ TEST_F(IfChainsDeep, InSubs)
 TEST_F(IfChainsDeep, StepLimitsAroundTheDeepPoint)
 {
     runRows(kSteps);
+}
+
+TEST_F(IfChainsDeep, ConditionsPastTheLimit)
+{
+    runRows(kDeepConditions);
 }
