@@ -1881,6 +1881,9 @@ struct TGridCalc::SubRun {
             if (t && (t->type != symVariable || c.gridProps.contains(t) || t->valtype == symCellInfo
                       || t->valtype == symStrings || t->valtype == symItem))
                 return;
+        } else if (st.kind == Stmt::If) {
+            if (st.x->spanLines != 0) // the error would name the deep group's line
+                return;
         } else if (st.kind != Stmt::Expr && st.kind != Stmt::Return) {
             return;
         }
@@ -2187,7 +2190,7 @@ struct TGridCalc::SubRun {
             break;
         case Stmt::If:
             if (!s.valueAfter.empty())
-                return -1;
+                return s.valueOuter ? valueChain(w, s, n) : -1; // the value is read after the outermost
             r = stepIn(w, n, s.lines);
             then(exprIn(w, n, s.x->nest, s.at, s.x->endPos, s.lines));
             then(walkPart(w, s.thenPart, 0, n));
@@ -2197,6 +2200,26 @@ struct TGridCalc::SubRun {
         }
         // what the builder counted is what was walked
         if (r == 0 && w.steps - before != s.skipSteps)
+            return -1;
+        return r;
+    }
+
+    // One-line ifs inside each other ending in "return value", read skipping: each if and its
+    // condition, then the return's word alone (its value is read after the outermost if)
+    int valueChain(SkipWalk& w, const Stmt& s, int n)
+    {
+        if (s.hasElse || s.elseValue || s.thenPart.size() != 1 || (s.valueNested && !s.thenSkip.simple))
+            return -1;
+        const Stmt& in = s.thenPart.front();
+        if (s.valueNested ? in.kind != Stmt::If : (in.kind != Stmt::Return || in.bare))
+            return -1;
+        const long long before = w.steps;
+        int r = stepIn(w, n, s.lines);
+        if (r == 0)
+            r = exprIn(w, n, s.x->nest, s.at, s.x->endPos, s.lines);
+        if (r == 0)
+            r = s.valueNested ? valueChain(w, in, n + 1) : stepIn(w, n + 1, in.lines);
+        if (r == 0 && w.steps - before != (s.valueNested ? 1 + s.thenSkip.steps : 2))
             return -1;
         return r;
     }
@@ -2289,11 +2312,6 @@ struct TGridCalc::SubRun {
     {
         if (st.noThen) [[unlikely]]
             thenMissing(st, ents);
-        // ifs inside ifs near the nesting limit: the reader raises it as it reads the line
-        if (st.valueNested && c.nesting + st.thenSkip.nest + 4 > kNestLimit) [[unlikely]] {
-            c.readerOnBody();
-            return byReader(st);
-        }
         bool valueAfter = false;
         const Flow f = runIfParts(st, ents, valueAfter);
         if (valueOut) { // an if inside left a skipped return's value

@@ -816,7 +816,6 @@ struct TGridCalc::SubBuild::Builder {
                 st.thenPart.push_back(std::move(th1));
                 if (nested) {
                     ifRead(st, x);
-                    // so deep that reading the line meets the nesting limit: the reader's
                     return valueThrough(st);
                 }
             }
@@ -899,7 +898,7 @@ struct TGridCalc::SubBuild::Builder {
         st.thenSkip.steps = 1 + (in.valueNested ? in.thenSkip.steps : 1);
         st.thenSkip.names = true;
         st.thenSkip.simple = st.thenSkip.simple && (!in.valueNested || in.thenSkip.simple);
-        return st.thenSkip.simple && st.thenSkip.nest + 4 <= kNestLimit;
+        return st.thenSkip.simple;
     }
 
     // a block if's "else statement": the else-part is that statement alone and the if ends
