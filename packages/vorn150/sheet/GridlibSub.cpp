@@ -2002,24 +2002,30 @@ struct TGridCalc::SubRun {
     }
 
     // a part read skipped: counted and left as the reader leaves it, or read by the reader
-    bool skipPart(const Stmt& st, bool elsePart)
+    [[gnu::always_inline]] bool skipPart(const Stmt& st, bool elsePart)
     {
         const PartSkip& p = elsePart ? st.elseSkip : st.thenSkip;
         if (!p.simple) [[unlikely]]
-            return c.keywordStamp == stamp && skipRanges(elsePart ? st.elsePart : st.thenPart, 0, true);
+            return partWithRanges(st, elsePart);
         if (!skipFits(p, elsePart ? st.elsePart : st.thenPart, 0))
             return false;
         readSkipped(elsePart ? st.elsePart : st.thenPart, 0, p);
         return true;
     }
 
+    // kept out of skipPart, which is inlined on the Sub body's path
+    [[gnu::noinline]] bool partWithRanges(const Stmt& st, bool elsePart)
+    {
+        return c.keywordStamp == stamp && skipRanges(elsePart ? st.elsePart : st.thenPart, 0, true);
+    }
+
     // statements read skipping stay within the limits, and the labels they make change how
     // nothing reads
-    bool skipFits(const PartSkip& p, const std::vector<Stmt>& list, std::size_t from)
+    [[gnu::always_inline]] bool skipFits(const PartSkip& p, const std::vector<Stmt>& list, std::size_t from)
     {
         if (!p.simple || (p.labels && !(body && body->labelsAlone && c.keywordStamp == stamp)))
             return false;
-        if (p.fails || (p.inLoop && !c.inloop))
+        if (p.fails || (p.inLoop && !c.inloop)) [[unlikely]]
             return nearLimit(p, list, from); // a statement there fails where the reader reads it
         if (c.steps + p.steps <= c.steplimit && c.nesting + p.nest <= kNestLimit)
             return true;
@@ -2250,7 +2256,7 @@ struct TGridCalc::SubRun {
     }
 
     // what reading list[from…] skipping leaves, where skipFits says it can be known
-    void readSkipped(const std::vector<Stmt>& list, std::size_t from, const PartSkip& p)
+    [[gnu::always_inline]] void readSkipped(const std::vector<Stmt>& list, std::size_t from, const PartSkip& p)
     {
         c.steps += p.steps;
         if (p.names) {
