@@ -578,6 +578,7 @@ private:
     [[gnu::noinline]] GscValue indexedCallNode(const GscExpr& x, int node, TSymbol* const* entries,
                                                const GscValue* lits);
     void classList(const QString& called);
+    GscValue classListRead(const QString& called, int at);
 };
 
 // A script number as an int, cut into [lo, hi] (and 0 for not-a-number).

@@ -995,27 +995,7 @@ GscValue TGridCalc::indexedCallNode(const GscExpr& x, int node, TSymbol* const* 
         symbol = QStringLiteral(")");
         symtype = stDelimiter;
         sympos = cl.end - 1;
-        struct Keep {
-            TGridCalc& c;
-            int nesting;
-            bool lazy, chains;
-            ~Keep()
-            {
-                c.nesting = nesting;
-                c.lazyEnd = lazy;
-                c.chainsInCalls = chains;
-            }
-        } keep{*this, nesting, lazyEnd, chainsInCalls};
-        nesting = at;
-        lazyEnd = false;
-        chainsInCalls = false;
-        leadShift = false;
-        classList(cl.name.name);
-        v = GscValue();
-        v.type = current.type;
-        v.value = current.value;
-        if (!current.text.isNull())
-            v.text = current.text;
+        v = classListRead(cl.name.name, at);
     } else if (cl.listed) {
         // an argument's reading ends at the list's "(": a division the value is the divisor of
         // is made, then the "(" is found where the argument list's ")" should stand
@@ -1060,6 +1040,23 @@ bool TGridCalc::emptyListNode(const GscExpr& x, int node, TSymbol* const* entrie
     symbol = cl.name.name;
     symtype = stName;
     sympos = cl.end - int(cl.name.name.size());
+    r = classListRead(cl.name.name, at);
+    callsRead = true; // the next name is read in the script's own context
+    if (n.readsEnd && !pureEval) {
+        try {
+            getsymbol();
+        } catch (const TScriptError&) {
+            holdValue(x, node, entries, GscValue(r));
+            throw;
+        }
+    }
+    return true;
+}
+
+// The class member of the value held reads the lists after it, at the call's level; the value
+// it leaves is the expression's.
+GscValue TGridCalc::classListRead(const QString& called, int at)
+{
     struct Keep {
         TGridCalc& c;
         int nesting;
@@ -1075,22 +1072,13 @@ bool TGridCalc::emptyListNode(const GscExpr& x, int node, TSymbol* const* entrie
     lazyEnd = false;
     chainsInCalls = false;
     leadShift = false;
-    classList(cl.name.name);
-    r = GscValue();
-    r.type = current.type;
-    r.value = current.value;
+    classList(called);
+    GscValue v;
+    v.type = current.type;
+    v.value = current.value;
     if (!current.text.isNull())
-        r.text = current.text;
-    callsRead = true; // the next name is read in the script's own context
-    if (n.readsEnd && !pureEval) {
-        try {
-            getsymbol();
-        } catch (const TScriptError&) {
-            holdValue(x, node, entries, GscValue(r));
-            throw;
-        }
-    }
-    return true;
+        v.text = current.text;
+    return v;
 }
 
 void TGridCalc::classList(const QString& called)

@@ -20,6 +20,18 @@ using gscode::lastNameNode;
 using gscode::lineEndAt;
 using gscode::wordIs;
 
+namespace {
+// a literal as a skipped reading leaves it held: its value alone, no name or owner
+TSymbol skippedLiteral(const GscValue& v)
+{
+    TSymbol r;
+    r.type = v.type;
+    r.value = v.value;
+    r.text = v.text;
+    return r;
+}
+} // namespace
+
 // ---------------------------------------------------------------- the compiled body
 
 struct TGridCalc::SubRun {
@@ -558,12 +570,7 @@ struct TGridCalc::SubRun {
                 continue;
             }
             if (ks.kind == GscSkipStep::Load) {
-                const GscValue& v = k.literals[std::size_t(ks.lit)];
-                TSymbol r;
-                r.type = v.type;
-                r.value = v.value;
-                r.text = v.text;
-                c.current = std::move(r);
+                c.current = skippedLiteral(k.literals[std::size_t(ks.lit)]);
             } else {
                 c.current.clear();
                 c.current.type = symVariant;
@@ -1704,12 +1711,7 @@ struct TGridCalc::SubRun {
             for (std::size_t j = s.rangeLed ? 1 : 0; j < k.steps.size(); ++j) {
                 const GscSkipStep& ks = k.steps[j];
                 if (ks.kind == GscSkipStep::Load) {
-                    const GscValue& v = k.literals[std::size_t(ks.lit)];
-                    TSymbol r;
-                    r.type = v.type;
-                    r.value = v.value;
-                    r.text = v.text;
-                    c.current = std::move(r);
+                    c.current = skippedLiteral(k.literals[std::size_t(ks.lit)]);
                 } else if (ks.kind == GscSkipStep::Negate) {
                     c.current.value *= -1;
                 } else {

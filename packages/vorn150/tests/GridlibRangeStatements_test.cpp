@@ -275,16 +275,9 @@ TEST(RangeStatements, RangesAfterLoops)
 // after a rem is read where the rem's statement reads it, at the script's level and in a Sub.
 TEST(RangeStatements, CornersAtTheNestingLimit)
 {
-    auto deep = [](int k) { return std::string(std::size_t(k), '(') + "1" + std::string(std::size_t(k), ')'); };
-    struct Form {
-        std::string before, after;
-        int fits;          // the deepest that still reads
-        const char* value; // what it leaves then
-        const char* error; // one deeper
-    };
     const char* tooDeep2 = "2行目 : エラー：式の入れ子が深すぎます";
     const char* tooDeep3 = "3行目 : エラー：式の入れ子が深すぎます";
-    const std::vector<Form> forms = {
+    const std::vector<DepthForm> forms = {
         {"x = 1\r\nx\r\n$[", ", 2]", 397, "1 2 1 2|range", tooDeep3},
         {"1\r\n$[1, 2]\r\n$[", ", 2]", 397, "1 2 1 2|range", tooDeep3},
         {"for i = 1 to 2\r\nexit\r\n$[", ", 2]\r\nnext\r\ni", 397, "1|integer", tooDeep3},
@@ -294,16 +287,5 @@ TEST(RangeStatements, CornersAtTheNestingLimit)
         // the rest of a range over lines, from the range's last line
         {"1\r\n$[1,\r\n2] + ", "", 398, "1|double", tooDeep3},
     };
-    std::vector<std::string> scripts;
-    for (const Form& f : forms)
-        for (int k : {f.fits, f.fits + 1})
-            scripts.push_back(f.before + deep(k) + f.after);
-    std::vector<TwoRunCase> cases;
-    for (std::size_t i = 0; i < scripts.size(); ++i) {
-        const bool fits = i % 2 == 0;
-        const Form& f = forms[i / 2];
-        cases.push_back({false, 64, 100000, scripts[i].c_str(), fits ? f.value : "", fits ? "" : f.error,
-                         fits ? f.value : "", fits ? "" : f.error});
-    }
-    runTwoRunCases(cases);
+    runDepthForms(forms);
 }

@@ -219,28 +219,10 @@ TEST(RangesRead, StepLimitsAroundRangesReadSkipping)
 // range ends meet the nesting limit where the reader meets them.
 TEST(RangesRead, NestingOfRangesReadSkipping)
 {
-    auto deep = [](int k) { return std::string(std::size_t(k), '(') + "1" + std::string(std::size_t(k), ')'); };
-    struct Form {
-        std::string before, after;
-        int fits;          // the deepest that still reads
-        const char* value; // what it leaves then
-        const char* error; // one deeper
-    };
-    const std::vector<Form> forms = {
+    const std::vector<DepthForm> forms = {
         {"for i = 1 to 2\r\ncontinue\r\n$[1, 2] + ", "\r\nnext\r\ni", 397, "3|integer", "3行目 : エラー：式の入れ子が深すぎます"},
         {"a = 0\r\nif a then\r\n1\r\n$[", ", 2]\r\nend\r\n'e'", 396, "e|string", "4行目 : エラー：式の入れ子が深すぎます"},
         {"a = 0\r\nif a then\r\n", "\r\n$[1, 2]\r\nend\r\n'e'", 397, "e|string", "3行目 : エラー：式の入れ子が深すぎます"},
     };
-    std::vector<std::string> scripts;
-    for (const Form& f : forms)
-        for (int k : {f.fits, f.fits + 1})
-            scripts.push_back(f.before + deep(k) + f.after);
-    std::vector<TwoRunCase> cases;
-    for (std::size_t i = 0; i < scripts.size(); ++i) {
-        const bool fits = i % 2 == 0;
-        const Form& f = forms[i / 2];
-        cases.push_back({false, 64, 100000, scripts[i].c_str(), fits ? f.value : "", fits ? "" : f.error,
-                         fits ? f.value : "", fits ? "" : f.error});
-    }
-    runTwoRunCases(cases);
+    runDepthForms(forms);
 }

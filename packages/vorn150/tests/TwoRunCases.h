@@ -123,3 +123,29 @@ inline void runStepSweep(const StepSweep& s, const char* sub = "f")
                     s.secondError});
     runTwoRunCases(rows);
 }
+
+// Each form with a group k parentheses deep put between its two halves, at the deepest that
+// still reads (leaving value) and one deeper (failing with error), run twice.
+struct DepthForm {
+    std::string before, after;
+    int fits;          // the deepest that still reads
+    const char* value; // what it leaves then
+    const char* error; // one deeper
+};
+
+inline void runDepthForms(const std::vector<DepthForm>& forms)
+{
+    auto deep = [](int k) { return std::string(std::size_t(k), '(') + "1" + std::string(std::size_t(k), ')'); };
+    std::vector<std::string> scripts;
+    for (const DepthForm& f : forms)
+        for (int k : {f.fits, f.fits + 1})
+            scripts.push_back(f.before + deep(k) + f.after);
+    std::vector<TwoRunCase> cases;
+    for (std::size_t i = 0; i < scripts.size(); ++i) {
+        const bool fits = i % 2 == 0;
+        const DepthForm& f = forms[i / 2];
+        cases.push_back({false, 64, 100000, scripts[i].c_str(), fits ? f.value : "", fits ? "" : f.error,
+                         fits ? f.value : "", fits ? "" : f.error});
+    }
+    runTwoRunCases(cases);
+}
