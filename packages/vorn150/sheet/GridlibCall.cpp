@@ -811,7 +811,8 @@ bool TGridCalc::compiledCallAssign()
         return false;
     if (target && (target->valtype == symCellInfo || target->valtype == symStrings || target->valtype == symItem))
         return false;
-    if (nesting + x.nest > kNestLimit && !nestingFits(x, a->exprStart, nesting + 1, -1))
+    // near the limit only a group too deep before any call is read here
+    if (nesting + 4 + x.nest > kNestLimit && !nestingFits(x, a->exprStart, nesting + 1, -1))
         return false;
     GscEntryBuffer buf(x.names.size() + x.calls.size());
     TSymbol** ents = buf.data();
@@ -888,7 +889,7 @@ bool TGridCalc::compiledCallStatement()
     const std::shared_ptr<GscExpr> keep = callExprFrom(sympos); // a call meanwhile may read the text anew
     GscExpr& x = *keep;
     if (!x.ok || (x.calls.empty() && x.bare.empty()) || x.firstEnd != pos || (!named && x.firstType != symtype)
-        || (nesting + x.nest > kNestLimit && !nestingFits(x, sympos, nesting + 1, named ? leadEnd(x) : -1)))
+        || (nesting + 4 + x.nest > kNestLimit && !nestingFits(x, sympos, nesting + 1, named ? leadEnd(x) : -1)))
         return false;
     // a chain read first is the statement's own operand, read where the statement stands
     for (const GscChain& ch : x.chains)
@@ -950,7 +951,7 @@ bool TGridCalc::compiledCallTarget(const std::shared_ptr<GscExpr>& keep, std::si
         return false;
     const std::shared_ptr<GscExpr> rkeep = callExprFrom(eq.end); // a call meanwhile may read the text anew
     GscExpr& r = *rkeep;
-    if (!r.ok || (nesting + std::max(x.nest, r.nest) > kNestLimit && !nestingFits(r, eq.end, nesting + 1, -1)))
+    if (!r.ok || (nesting + 4 + std::max(x.nest, r.nest) > kNestLimit && !nestingFits(r, eq.end, nesting + 1, -1)))
         return false;
     int leadNode = -1;
     for (std::size_t i = 0; i < x.nodes.size() && leadNode < 0; ++i)

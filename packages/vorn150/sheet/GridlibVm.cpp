@@ -686,9 +686,14 @@ bool TGridCalc::nestingFits(const GscExpr& x, int from, int level, int leadEnd)
     // the call is made)
     QVarLengthArray<uint8_t, 64> open;
     bool called = false;
+    // a Sub called near the limit leaves the reader's tables as only the reader leaves them
+    bool calls = false;
+    bool member = false; // the name follows a member's dot
     for (int p = from; p < x.endPos && p < n;) {
         const GscToken& t = u.tokenAt(p);
         const int next = t.end;
+        const bool afterDot = member;
+        member = t.type == stDelimiter && t.sym == QLatin1String(".");
         if (opens(t)) {
             // a range is read with the symbol before it, its corners no deeper than counted here
             if (t.sym != QLatin1String("("))
@@ -719,6 +724,8 @@ bool TGridCalc::nestingFits(const GscExpr& x, int from, int level, int leadEnd)
             } else {
                 const TSymbol* e = getvarFolded(t.sym, t.folded, -1);
                 const bool list = next < n && opens(u.tokenAt(next)) && u.tokenAt(next).sym == QLatin1String("(");
+                if (!afterDot && (list || (e && e->type == symFunction)))
+                    calls = true;
                 // a Sub or built-in reads its list before it is called; a variable is only loaded
                 if (list && e && e->type == symFunction)
                     called = true;
@@ -733,7 +740,7 @@ bool TGridCalc::nestingFits(const GscExpr& x, int from, int level, int leadEnd)
         }
         p = next;
     }
-    return true;
+    return !calls;
 }
 
 bool TGridCalc::compiledCallExpression()
@@ -745,7 +752,7 @@ bool TGridCalc::compiledCallExpression()
     const std::shared_ptr<GscExpr> keep = callExprFrom(sympos); // a call meanwhile may read the text anew
     GscExpr& x = *keep;
     if (!x.ok || (x.calls.empty() && x.bare.empty()) || x.firstEnd != pos || x.firstType != symtype
-        || (nesting + x.nest > kNestLimit && !nestingFits(x, sympos, nesting, -1)))
+        || (nesting + 4 + x.nest > kNestLimit && !nestingFits(x, sympos, nesting, -1)))
         return false;
     // a file read in the caller's scope is left to the reader, which knows what it stands in
     if (readsFileHere(x))
