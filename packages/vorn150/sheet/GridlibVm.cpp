@@ -693,8 +693,10 @@ bool TGridCalc::nestingFits(const GscExpr& x, int from, int level, int leadEnd)
         const GscToken& t = u.tokenAt(p);
         const int next = t.end;
         const bool afterDot = member;
-        member = t.type == stDelimiter && t.sym == QLatin1String(".");
-        if (opens(t)) {
+        member = t.sym == QLatin1String("."); // lexed as a number that failed
+        if (member) {
+            quiet = false; // the member is looked up before its list is read
+        } else if (opens(t)) {
             // a range is read with the symbol before it, its corners no deeper than counted here
             if (t.sym != QLatin1String("("))
                 quiet = false;
@@ -724,7 +726,7 @@ bool TGridCalc::nestingFits(const GscExpr& x, int from, int level, int leadEnd)
             } else {
                 const TSymbol* e = getvarFolded(t.sym, t.folded, -1);
                 const bool list = next < n && opens(u.tokenAt(next)) && u.tokenAt(next).sym == QLatin1String("(");
-                if (!afterDot && (list || (e && e->type == symFunction)))
+                if (!afterDot && (list || (e && e->type == symFunction && !e->text.isEmpty())))
                     calls = true;
                 // a Sub or built-in reads its list before it is called; a variable is only loaded
                 if (list && e && e->type == symFunction)
