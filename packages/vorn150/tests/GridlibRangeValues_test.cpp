@@ -78,7 +78,7 @@ TEST(RangeValues, ConditionsReturnsAndLoops)
         {false, 64, 100000,
          "sub f(n As Variant)\r\nfor i = 1 to 2\r\ns = $[i, n, 3]\r\nnext\r\nreturn 1\r\nend sub\r\ny = f(2)", "",
          "3行目 : エラー：引数の個数が合いません", "", "3行目 : エラー：引数の個数が合いません"},
-        // a part not taken still counts its corners
+        // an if not taken still counts its corners
         {false, 64, 100000, "if 0 then x = $[1]\r\nx = 2\r\nx", "", kCount, "", kCount},
     });
 }
@@ -91,5 +91,22 @@ TEST(RangeValues, StepLimitComesBeforeTheCount)
          "3行目 : エラー：実行ステップ数の上限を超えました"},
         {false, 64, 100000, script, "", "4行目 : エラー：引数の個数が合いません", "",
          "4行目 : エラー：引数の個数が合いません"},
+    });
+}
+
+// A Sub's body read skipping reads its ranges' corners all the same: a wrong count fails there,
+// in an if not taken, an if inside one, an else not taken and after a continue.
+TEST(RangeValues, SkippedReadingInASubCountsCorners)
+{
+    const char* countAt3 = "3行目 : エラー：引数の個数が合いません";
+    runTwoRunCases({
+        {false, 64, 100000, "sub f\r\nif 0 then\r\nx = $[1]\r\nend\r\nreturn 1\r\nend sub\r\ny = f", "", countAt3, "",
+         countAt3},
+        {false, 64, 100000, "sub f\r\nif 0 then\r\nif $[5] & 1 then x = 1\r\nend\r\nreturn 1\r\nend sub\r\ny = f", "",
+         countAt3, "", countAt3},
+        {false, 64, 100000, "sub f\r\nfor i = 1 to 2\r\nif i = 1 then continue\r\nreturn $[i, 1, 2]\r\nnext\r\nend sub\r\ny = f",
+         "", "4行目 : エラー：引数の個数が合いません", "", "4行目 : エラー：引数の個数が合いません"},
+        {false, 64, 100000, "sub f\r\nif 1 then\r\nreturn 1\r\nelse\r\ny = 2 + $[]\r\nend\r\nend sub\r\ny = f\r\ny", "",
+         "5行目 : エラー：型が合いません", "", "5行目 : エラー：型が合いません"},
     });
 }
