@@ -117,10 +117,11 @@ public:
             return false; // read skipping, the corners are read all the same
         const bool before = lineBefore;
         ++takes; // a call among the corners is not the expression's first symbol
-        if (!read(pos) || lineBefore || (type == stDelimiter && sym == QLatin1String("]")))
+        if (!read(pos) || lineBefore)
             return false;
         GscRange rg;
-        for (;;) {
+        // "$[]" is the reader's type error, raised before anything after it is read
+        for (bool first = true; !(first && type == stDelimiter && sym == QLatin1String("]")); first = false) {
             const int e = expr();
             if (e < 0 || rg.count == 4)
                 return false;
@@ -130,8 +131,8 @@ public:
             if (!take())
                 return false;
         }
-        if ((rg.count != 2 && rg.count != 4) || !(type == stDelimiter && sym == QLatin1String("]")) || lineBefore
-            || !usable)
+        // a count other than two or four is the reader's error once every corner is read
+        if (!(type == stDelimiter && sym == QLatin1String("]")) || lineBefore || !usable)
             return false;
         x.ranges.push_back(rg);
         // the range stands as one symbol ending after its "]"

@@ -82,8 +82,19 @@ struct TGridCalc::SubBuild::Builder {
             if (builtinsOnly(*x) && gscParseMemberExpr(pu, at, &TGridCalc::keywordOf, &c, m))
                 *x = std::move(m);
         }
+        if (!cornersCounted(*x))
+            return nullptr;
         b.exprs.push_back(std::move(x));
         return b.exprs.back().get();
+    }
+    // a range of other than two or four corners fails where the reader reads it, skipping
+    // too; a body reads past skipped values unread, so it leaves those to the reader
+    static bool cornersCounted(const GscExpr& x)
+    {
+        for (const GscRange& r : x.ranges)
+            if (r.count != 2 && r.count != 4)
+                return false;
+        return true;
     }
     // every call is one of a built-in, as the names stand now
     bool builtinsOnly(const GscExpr& x) const
@@ -984,7 +995,7 @@ struct TGridCalc::SubBuild::Builder {
         if (at >= n || lineEndAt(u.text, at))
             return false;
         GscExpr x;
-        if (!gscParseCallChainExpr(u, at, &TGridCalc::keywordOf, &c, x) || x.ranges.empty())
+        if (!gscParseCallChainExpr(u, at, &TGridCalc::keywordOf, &c, x) || x.ranges.empty() || !cornersCounted(x))
             return false;
         return x.endPos >= n || u.tokenAt(x.endPos).kind == GscToken::LineEnd;
     }

@@ -573,7 +573,9 @@ GscValue TGridCalc::rangeNode(const GscExpr& x, int node, TSymbol* const* entrie
     }
     logadd(QStringLiteral("$["));
     current.clear();
-    // each corner an argument of its own; the parser took only two or four
+    if (rg.count == 0)
+        error(QStringLiteral("エラー：型が合いません"));
+    // each corner an argument of its own; the parser took at most four
     int v[4] = {0, 0, 0, 0};
     ++argdepth;
     for (int k = 0; k < rg.count; ++k) {
@@ -585,6 +587,8 @@ GscValue TGridCalc::rangeNode(const GscExpr& x, int node, TSymbol* const* entrie
         v[k] = calcClampInt(c.value);
     }
     --argdepth;
+    if (rg.count != 2 && rg.count != 4)
+        error(QStringLiteral("エラー：引数の個数が合いません"));
     GscValue r;
     r.type = symRange;
     r.left = v[0];
