@@ -70,7 +70,8 @@ struct TGridCalc::SubBuild::Builder {
     }
     // lists: a list after a call may stand in it, read where it runs; in: the text cut short
     // (the same symbols up to where it ends)
-    GscExpr* expr(int at, bool lists = false, GscUnit* in = nullptr)
+    // members: built-ins' calls with lists after them may be read as members
+    GscExpr* expr(int at, bool lists = false, GscUnit* in = nullptr, bool members = true)
     {
         GscUnit& pu = in ? *in : u;
         auto x = std::make_unique<GscExpr>();
@@ -79,7 +80,7 @@ struct TGridCalc::SubBuild::Builder {
                 return nullptr;
             // with built-ins alone it reads as members, computed without reading a list
             GscExpr m;
-            if (builtinsOnly(*x) && gscParseMemberExpr(pu, at, &TGridCalc::keywordOf, &c, m))
+            if (members && builtinsOnly(*x) && gscParseMemberExpr(pu, at, &TGridCalc::keywordOf, &c, m))
                 *x = std::move(m);
         }
         b.exprs.push_back(std::move(x));
@@ -111,10 +112,14 @@ struct TGridCalc::SubBuild::Builder {
             return false;
         const GscToken& t = u.tokenAt(at);
         if (t.kind == GscToken::Name) {
-            // a chain read first is the statement's own operand: the reader's
-            for (const GscChain& ch : x->chains)
-                if (ch.links[0].nameEnd == t.end)
-                    return false;
+            // a chain read first is the statement's own operand: the reader's; a built-in's
+            // call with a list after it is read as a call instead
+            auto leads = [&](const GscExpr* e) {
+                return std::any_of(e->chains.begin(), e->chains.end(),
+                                   [&](const GscChain& ch) { return ch.links[0].nameEnd == t.end; });
+            };
+            if (leads(x) && (!(x = expr(at, true, in, false)) || leads(x)))
+                return false;
             st.stmtContext = true;
             int after = t.end;
             for (const GscCall& cl : x->calls)
