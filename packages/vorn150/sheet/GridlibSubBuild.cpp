@@ -76,15 +76,33 @@ struct TGridCalc::SubBuild::Builder {
         GscUnit& pu = in ? *in : u;
         auto x = std::make_unique<GscExpr>();
         if (!gscParseCallChainExpr(pu, at, &TGridCalc::keywordOf, &c, *x)) {
-            if (!lists || !gscParseIndexedCallExpr(pu, at, &TGridCalc::keywordOf, &c, *x))
+            if (!lists)
                 return nullptr;
-            // with built-ins alone it reads as members, computed without reading a list
             GscExpr m;
-            if (members && builtinsOnly(*x) && gscParseMemberExpr(pu, at, &TGridCalc::keywordOf, &c, m))
+            if (!gscParseIndexedCallExpr(pu, at, &TGridCalc::keywordOf, &c, *x)) {
+                // a list after a built-in's value inside the expression, "COLSTRINGS(1)(2) = 0":
+                // its class member reads it, as members do
+                if (!members || !gscParseMemberExpr(pu, at, &TGridCalc::keywordOf, &c, m) || !builtinHeads(m))
+                    return nullptr;
                 *x = std::move(m);
+            } else if (members && builtinsOnly(*x) && gscParseMemberExpr(pu, at, &TGridCalc::keywordOf, &c, m)) {
+                // with built-ins alone it reads as members, computed without reading a list
+                *x = std::move(m);
+            }
         }
         b.exprs.push_back(std::move(x));
         return b.exprs.back().get();
+    }
+    // every chain is led by a built-in's call, as the names stand now
+    bool builtinHeads(const GscExpr& x) const
+    {
+        for (const GscChain& ch : x.chains) {
+            const GscLink& lk = ch.links[0];
+            const TSymbol* e = c.getvarFolded(lk.name, lk.folded, -1);
+            if (!lk.args || !e || e->type != symFunction || !e->text.isEmpty())
+                return false;
+        }
+        return !x.chains.empty() && x.calls.empty();
     }
     // every call is one of a built-in, as the names stand now
     bool builtinsOnly(const GscExpr& x) const
