@@ -70,17 +70,25 @@ struct TGridCalc::SubBuild::Builder {
     }
     // lists: a list after a call may stand in it, read where it runs; in: the text cut short
     // (the same symbols up to where it ends)
-    GscExpr* expr(int at, bool lists = false, GscUnit* in = nullptr)
+    // members: built-ins' calls with lists after them may be read as members
+    GscExpr* expr(int at, bool lists = false, GscUnit* in = nullptr, bool members = true)
     {
         GscUnit& pu = in ? *in : u;
         auto x = std::make_unique<GscExpr>();
         if (!gscParseCallChainExpr(pu, at, &TGridCalc::keywordOf, &c, *x)) {
-            if (!lists || !gscParseIndexedCallExpr(pu, at, &TGridCalc::keywordOf, &c, *x))
+            if (!lists)
                 return nullptr;
-            // with built-ins alone it reads as members, computed without reading a list
             GscExpr m;
-            if (builtinsOnly(*x) && gscParseMemberExpr(pu, at, &TGridCalc::keywordOf, &c, m))
+            if (!gscParseIndexedCallExpr(pu, at, &TGridCalc::keywordOf, &c, *x)) {
+                // a list after a built-in's value inside the expression, "COLSTRINGS(1)(2) = 0":
+                // its class member reads it, as members do
+                if (!members || !gscParseMemberExpr(pu, at, &TGridCalc::keywordOf, &c, m) || !builtinHeads(m))
+                    return nullptr;
                 *x = std::move(m);
+            } else if (members && builtinsOnly(*x) && gscParseMemberExpr(pu, at, &TGridCalc::keywordOf, &c, m)) {
+                // with built-ins alone it reads as members, computed without reading a list
+                *x = std::move(m);
+            }
         }
         if (!cornersCounted(*x))
             return nullptr;
@@ -95,6 +103,17 @@ struct TGridCalc::SubBuild::Builder {
             if (r.count != 2 && r.count != 4)
                 return false;
         return true;
+    }
+    // every chain is led by a built-in's call, as the names stand now
+    bool builtinHeads(const GscExpr& x) const
+    {
+        for (const GscChain& ch : x.chains) {
+            const GscLink& lk = ch.links[0];
+            const TSymbol* e = c.getvarFolded(lk.name, lk.folded, -1);
+            if (!lk.args || !e || e->type != symFunction || !e->text.isEmpty())
+                return false;
+        }
+        return !x.chains.empty() && x.calls.empty();
     }
     // every call is one of a built-in, as the names stand now
     bool builtinsOnly(const GscExpr& x) const
@@ -122,10 +141,14 @@ struct TGridCalc::SubBuild::Builder {
             return false;
         const GscToken& t = u.tokenAt(at);
         if (t.kind == GscToken::Name) {
-            // a chain read first is the statement's own operand: the reader's
-            for (const GscChain& ch : x->chains)
-                if (ch.links[0].nameEnd == t.end)
-                    return false;
+            // a chain read first is the statement's own operand: the reader's; a built-in's
+            // call with a list after it is read as a call instead
+            auto leads = [&](const GscExpr* e) {
+                return std::any_of(e->chains.begin(), e->chains.end(),
+                                   [&](const GscChain& ch) { return ch.links[0].nameEnd == t.end; });
+            };
+            if (leads(x) && (!(x = expr(at, true, in, false)) || leads(x)))
+                return false;
             st.stmtContext = true;
             int after = t.end;
             for (const GscCall& cl : x->calls)
