@@ -741,8 +741,10 @@ bool TGridCalc::nestingFits(const GscExpr& x, int from, int level, int leadEnd)
         } else if (t.kind == GscToken::Number || t.kind == GscToken::String || t.kind == GscToken::TrueName
                    || t.kind == GscToken::FalseName) {
         } else if (t.type == stOperator && t.kind != GscToken::Slash && t.sym != QLatin1String("\\")) {
+        } else if (t.kind == GscToken::LineEnd) {
+            return false; // a value over lines: the reader reads on at its own nesting
         } else if (!(t.type == stDelimiter && t.sym == QLatin1String(","))) {
-            quiet = false; // a line end, a member's dot, a division, …
+            quiet = false; // a member's dot, a division, …
         }
         p = next;
     }

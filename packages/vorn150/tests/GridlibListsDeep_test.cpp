@@ -2,6 +2,7 @@
 // past it: the deepest each reads, and the first two that do not, where the reader names the
 // error and what it has called by then; local and global Subs, each run twice.
 #include "CalcTestGrid.h"
+#include "TwoRunCases.h"
 #include "vorn150/sheet/Gridlib.h"
 
 #include <gtest/gtest.h>
@@ -206,4 +207,19 @@ TEST(ListsDeep, GroupsBesideProperties)
 TEST(ListsDeep, GroupsInSubBodies)
 {
     runRows(kInSubs);
+}
+
+// A value continued on the next line reads on deeper than its groups: a goto looping out of a
+// while meets the limit at the continued assignment, not at the plain one before it.
+TEST(ListsDeep, AValueOverLinesNearTheLimit)
+{
+    runTwoRunCases({
+        {false, 64, 300000, "label top\r\nk = 0\r\nwhile k < 3\r\nk = k +\r\n1\r\ngoto top\r\nwend",
+         "", "4行目 : エラー：式の入れ子が深すぎます",
+         "", "4行目 : エラー：式の入れ子が深すぎます"},
+        {false, 64, 300000,
+         "sub f(n As Variant)\r\nlabel top\r\nk = 0\r\nwhile k < 3\r\nk = k +\r\n1\r\ngoto top\r\nwend\r\nend sub\r\nf(1)",
+         "", "5行目 : エラー：式の入れ子が深すぎます",
+         "", "5行目 : エラー：式の入れ子が深すぎます"},
+    });
 }
