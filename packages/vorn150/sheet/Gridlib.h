@@ -313,10 +313,6 @@ private:
     const uint64_t calcId = gscNextStamp();
     bool compiledExpression();
     bool readsPlainlyHere(const GscExpr& x); // reading it here fails at nothing but its nesting
-    // whether the reader reads x from `from` within the nesting limit at `level`, the symbols
-    // before leadEnd one less deep, calling nothing; where it would fail first with nothing
-    // read before that can act or fail, that error is raised here
-    bool nestingFits(const GscExpr& x, int from, int level, int leadEnd);
     bool compiledCallExpression(); // compiledExpression's form with calls
     bool compiledAssign();
     bool compiledCallAssign(); // "name = expression" with calls in it (GridlibSub.cpp)

@@ -803,16 +803,13 @@ bool TGridCalc::compiledCallAssign()
         return false;
     const std::shared_ptr<GscExpr> keep = callExprFrom(a->exprStart); // a call meanwhile may read the text anew
     GscExpr& x = *keep;
-    if (!x.ok)
+    if (!x.ok || nesting + 4 + x.nest > kNestLimit)
         return false;
     // a plain variable (remembered as found), or no entry at all
     TSymbol* target = bindName(a->target);
     if (!target && getvarFolded(a->target.name, a->target.folded, -1))
         return false;
     if (target && (target->valtype == symCellInfo || target->valtype == symStrings || target->valtype == symItem))
-        return false;
-    // near the limit only a group too deep before any call is read here
-    if (nesting + 4 + x.nest > kNestLimit && !nestingFits(x, a->exprStart, nesting + 1, -1))
         return false;
     GscEntryBuffer buf(x.names.size() + x.calls.size());
     TSymbol** ents = buf.data();
@@ -858,20 +855,6 @@ bool TGridCalc::compiledCallAssign()
     return true;
 }
 
-namespace {
-// where a statement's own first operand ends: its lead call or chain, read a level less deep
-int leadEnd(const GscExpr& x)
-{
-    for (const GscCall& cl : x.calls)
-        if (cl.lead)
-            return cl.end;
-    for (const GscChain& ch : x.chains)
-        if (ch.links[0].nameEnd == x.firstEnd)
-            return ch.end;
-    return -1;
-}
-} // namespace
-
 bool TGridCalc::compiledCallStatement()
 {
     if (skip || sympos < 0 || sympos >= text.size() || SDEBUG == 4)
@@ -888,8 +871,8 @@ bool TGridCalc::compiledCallStatement()
         return false;
     const std::shared_ptr<GscExpr> keep = callExprFrom(sympos); // a call meanwhile may read the text anew
     GscExpr& x = *keep;
-    if (!x.ok || (x.calls.empty() && x.bare.empty()) || x.firstEnd != pos || (!named && x.firstType != symtype)
-        || (nesting + 4 + x.nest > kNestLimit && !nestingFits(x, sympos, nesting + 1, named ? leadEnd(x) : -1)))
+    if (!x.ok || (x.calls.empty() && x.bare.empty()) || x.firstEnd != pos || nesting + 4 + x.nest > kNestLimit
+        || (!named && x.firstType != symtype))
         return false;
     // a chain read first is the statement's own operand, read where the statement stands
     for (const GscChain& ch : x.chains)
@@ -951,7 +934,7 @@ bool TGridCalc::compiledCallTarget(const std::shared_ptr<GscExpr>& keep, std::si
         return false;
     const std::shared_ptr<GscExpr> rkeep = callExprFrom(eq.end); // a call meanwhile may read the text anew
     GscExpr& r = *rkeep;
-    if (!r.ok || (nesting + 4 + std::max(x.nest, r.nest) > kNestLimit && !nestingFits(r, eq.end, nesting + 1, -1)))
+    if (!r.ok || nesting + 4 + std::max(x.nest, r.nest) > kNestLimit)
         return false;
     int leadNode = -1;
     for (std::size_t i = 0; i < x.nodes.size() && leadNode < 0; ++i)

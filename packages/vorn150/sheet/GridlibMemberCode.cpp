@@ -637,8 +637,7 @@ bool TGridCalc::compiledRangeFirst()
     if (skip || operandReady || rangeFrom < 0 || rangeFrom >= text.size() || SDEBUG == 4)
         return false;
     GscExpr* x = compiledExprWithRanges(rangeFrom);
-    if (!x || x->firstType != 0 || pos != x->firstEnd
-        || (nesting + 1 + x->nest > kNestLimit && !nestingFits(*x, rangeFrom, nesting + 1, -1)))
+    if (!x || x->firstType != 0 || pos != x->firstEnd || nesting + 1 + x->nest > kNestLimit)
         return false;
     int lead = x->root;
     while (x->nodes[std::size_t(lead)].op != GscNode::Range && x->nodes[std::size_t(lead)].a >= 0)

@@ -6,8 +6,6 @@
 #include "vorn150/Vorndefp.h"
 #include "vorn150d/Utild.h"
 
-#include <QVarLengthArray>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -635,7 +633,7 @@ bool TGridCalc::compiledExpression()
         const bool plain = x->spanLines == 0 && readsPlainlyHere(*x);
         if (plain && nesting - 1 + x->nest > kNestLimit)
             error(QStringLiteral("エラー：式の入れ子が深すぎます"));
-        if (!plain && !nestingFits(*x, sympos, nesting, -1))
+        if (!plain)
             return compiledCallExpression();
     }
     NameEntries held;
@@ -672,85 +670,6 @@ bool TGridCalc::readsPlainlyHere(const GscExpr& x)
     return true;
 }
 
-bool TGridCalc::nestingFits(const GscExpr& x, int from, int level, int leadEnd)
-{
-    // each "(" and "$[" with something in it is an expression the reader reads a level deeper
-    GscUnit& u = unit();
-    const int n = int(text.size());
-    auto opens = [](const GscToken& t) {
-        return t.type == stDelimiter && (t.sym == QLatin1String("(") || t.sym == QLatin1String("$["));
-    };
-    auto closes = [](const GscToken& t) {
-        return t.type == stDelimiter && (t.sym == QLatin1String(")") || t.sym == QLatin1String("]"));
-    };
-    // a file read first may declare anything
-    bool quiet = !readsFileHere(x);
-    int d = 0;
-    // each open bracket: whether it counted a level, and whether it is a call's list (closed,
-    // the call is made)
-    QVarLengthArray<uint8_t, 64> open;
-    bool called = false;
-    // a Sub called near the limit leaves the reader's tables as only the reader leaves them
-    bool calls = false;
-    bool member = false; // the name follows a member's dot
-    for (int p = from; p < x.endPos && p < n;) {
-        const GscToken& t = u.tokenAt(p);
-        const int next = t.end;
-        const bool afterDot = member;
-        member = t.sym == QLatin1String("."); // lexed as a number that failed
-        if (member) {
-            quiet = false; // the member is looked up before its list is read
-        } else if (opens(t)) {
-            // a range is read with the symbol before it, its corners no deeper than counted here
-            if (t.sym != QLatin1String("("))
-                quiet = false;
-            const bool counts = !(next < n && closes(u.tokenAt(next)));
-            if (counts && level + ++d - (p < leadEnd ? 1 : 0) > kNestLimit) {
-                if (quiet)
-                    error(QStringLiteral("エラー：式の入れ子が深すぎます"));
-                return false;
-            }
-            open.append(uint8_t((counts ? 1 : 0) | (called ? 2 : 0)));
-            called = false;
-        } else if (closes(t)) {
-            if (open.isEmpty())
-                return false;
-            const uint8_t o = open.back();
-            open.removeLast();
-            d -= o & 1;
-            if (o & 2)
-                quiet = false;
-        } else if (t.kind == GscToken::Name) {
-            const TSymbolType k = keywordOf(this, t);
-            if (k != 0) {
-                // "and", "not" and the like; "mod" divides
-                if ((uint32_t(k) & 0xFF000000u) != uint32_t(stOperator)
-                    || t.sym.compare(QLatin1String("mod"), Qt::CaseInsensitive) == 0)
-                    quiet = false;
-            } else {
-                const TSymbol* e = getvarFolded(t.sym, t.folded, -1);
-                const bool list = next < n && opens(u.tokenAt(next)) && u.tokenAt(next).sym == QLatin1String("(");
-                if (!afterDot && (list || (e && e->type == symFunction && !e->text.isEmpty())))
-                    calls = true;
-                // a Sub or built-in reads its list before it is called; a variable is only loaded
-                if (list && e && e->type == symFunction)
-                    called = true;
-                else if (list || !e || e->type != symVariable || gridProps.contains(e) || e->valtype == symItem)
-                    quiet = false;
-            }
-        } else if (t.kind == GscToken::Number || t.kind == GscToken::String || t.kind == GscToken::TrueName
-                   || t.kind == GscToken::FalseName) {
-        } else if (t.type == stOperator && t.kind != GscToken::Slash && t.sym != QLatin1String("\\")) {
-        } else if (t.kind == GscToken::LineEnd) {
-            return false; // a value over lines: the reader reads on at its own nesting
-        } else if (!(t.type == stDelimiter && t.sym == QLatin1String(","))) {
-            quiet = false; // a member's dot, a division, …
-        }
-        p = next;
-    }
-    return !calls;
-}
-
 bool TGridCalc::compiledCallExpression()
 {
     // "if LEN(s) > 0 then", "f(g(i), 2)" read by the reader: the expression with its calls, read
@@ -760,7 +679,7 @@ bool TGridCalc::compiledCallExpression()
     const std::shared_ptr<GscExpr> keep = callExprFrom(sympos); // a call meanwhile may read the text anew
     GscExpr& x = *keep;
     if (!x.ok || (x.calls.empty() && x.bare.empty()) || x.firstEnd != pos || x.firstType != symtype
-        || (nesting + 4 + x.nest > kNestLimit && !nestingFits(x, sympos, nesting, -1)))
+        || nesting + 4 + x.nest > kNestLimit)
         return false;
     // a file read in the caller's scope is left to the reader, which knows what it stands in
     if (readsFileHere(x))
@@ -806,8 +725,7 @@ bool TGridCalc::compiledChainAssign()
     std::shared_ptr<GscExpr> x = targetChainAt(sympos);
     if (!x)
         x = propTargetAt(sympos);
-    if (!x || symtype != x->firstType || pos != x->firstEnd
-        || (nesting + 1 + x->nest > kNestLimit && !nestingFits(*x, sympos, nesting + 1, x->chains.back().end)))
+    if (!x || symtype != x->firstType || pos != x->firstEnd || nesting + 1 + x->nest > kNestLimit)
         return false;
     const GscChain& ch = x->chains.back();
     NameEntries held;
@@ -882,15 +800,14 @@ bool TGridCalc::compiledMemberStatement()
             x = propExprAt(sympos, *plain);
     }
     auto usable = [&](const GscExpr& e) {
-        if (symtype != e.firstType || pos != e.firstEnd)
+        if (symtype != e.firstType || pos != e.firstEnd || nesting + 1 + e.nest > kNestLimit)
             return false;
         // the chain read first (chains inside its lists are finished before it)
         const GscChain* lead = nullptr;
         for (const GscChain& ch : e.chains)
             if (ch.links[0].nameEnd == e.firstEnd)
                 lead = &ch;
-        return lead && gscode::charAt(text, lead->end) != QLatin1Char('=')
-            && (nesting + 1 + e.nest <= kNestLimit || nestingFits(e, sympos, nesting + 1, lead->end));
+        return lead && gscode::charAt(text, lead->end) != QLatin1Char('=');
     };
     if (!x || !usable(*x))
         return false;
@@ -985,7 +902,7 @@ bool TGridCalc::compiledAssign()
         const bool plain = x->spanLines == 0 && readsPlainlyHere(*x);
         if (plain && nesting + x->nest > kNestLimit)
             error(QStringLiteral("エラー：式の入れ子が深すぎます"));
-        if (!plain && !nestingFits(*x, a->exprStart, nesting + 1, -1))
+        if (!plain)
             return false;
     }
     NameEntries held;
@@ -997,7 +914,7 @@ bool TGridCalc::compiledAssign()
             return false;
         chained = std::move(p);
         x = chained.get();
-        if (nesting + 1 + x->nest > kNestLimit && !nestingFits(*x, a->exprStart, nesting + 1, -1))
+        if (nesting + 1 + x->nest > kNestLimit)
             return false;
         entries = held.of(*x);
         if (!bindChains(*x) || !bindNamesWithItems(*x, entries))
