@@ -223,3 +223,18 @@ TEST(ListsDeep, AValueOverLinesNearTheLimit)
          "", "5行目 : エラー：式の入れ子が深すぎます"},
     });
 }
+
+// A Sub called in a group deep after a statement's leading chain runs at the reader's depth: at
+// the limit its body fails, one level less and it returns.
+TEST(ListsDeep, ASubCalledDeepAfterALeadingChain)
+{
+    const std::string sub = "sub f(n As Variant)\r\nreturn n\r\nend sub\r\nSELF.CELL(1, 2) + ";
+    auto deepCall = [&](int k) { return sub + std::string(std::size_t(k), '(') + "f(2)" + std::string(std::size_t(k), ')'); };
+    const std::string fits = deepCall(395), fails = deepCall(396);
+    const char* tooDeep = "2行目 : エラー：式の入れ子が深すぎます";
+    runTwoRunCases({
+        {false, 64, 300000, fits.c_str(), "x2|string", "", "x2|string", ""},
+        {false, 64, 300000, fails.c_str(), "", tooDeep, "", tooDeep},
+        {true, 64, 300000, fails.c_str(), "", tooDeep, "", "1行目 : Sub：f は定義済です "},
+    });
+}
