@@ -438,20 +438,20 @@ struct TGridCalc::SubRun {
 
     // The statements of a list from i on read skipping, as the reader reads them up to the
     // list's closing word; false: the reader is to read them.
-    bool skipRest(const std::vector<Stmt>& list, std::size_t from, bool keepCurrent)
+    bool skipRest(const std::vector<Stmt>& list, std::size_t from, bool keepCurrent, std::size_t end = SIZE_MAX)
     {
         if (c.keywordStamp != stamp)
             return false;
-        const PartSkip p = partSkip(list, from);
+        const PartSkip p = partSkip(list, from, end);
         if (!p.simple) [[unlikely]]
-            return skipRanges(list, from, keepCurrent);
-        if (!skipFits(p, list, from))
+            return end >= list.size() && skipRanges(list, from, keepCurrent);
+        if (!skipFits(p, list, from, end))
             return false;
-        if (!keepCurrent && !heldKnown(list, from, 0))
+        if (!keepCurrent && !heldKnown(list, from, 0, end))
             return false;
-        readSkipped(list, from, p);
+        readSkipped(list, from, p, end);
         if (!keepCurrent)
-            leaveHeld(list, from);
+            leaveHeld(list, from, end);
         return true;
     }
 
@@ -460,9 +460,9 @@ struct TGridCalc::SubRun {
     // what its header's parts, its conditions and its body leave (a while's body is read by
     // statementskip(), which puts the value back); depth: the loops around the statement
 
-    bool heldKnown(const std::vector<Stmt>& list, std::size_t from, int depth)
+    bool heldKnown(const std::vector<Stmt>& list, std::size_t from, int depth, std::size_t end = SIZE_MAX)
     {
-        for (std::size_t i = from; i < list.size(); ++i)
+        for (std::size_t i = from, n = std::min(end, list.size()); i < n; ++i)
             if (!heldKnown(list[i], depth))
                 return false;
         return true;
@@ -525,16 +525,16 @@ struct TGridCalc::SubRun {
 
     // where heldKnown says it is known: found from the list's end, the last literal or argument
     // list read, then each sign read after it
-    void leaveHeld(const std::vector<Stmt>& list, std::size_t from)
+    void leaveHeld(const std::vector<Stmt>& list, std::size_t from, std::size_t end = SIZE_MAX)
     {
         int signs = 0;
-        if (!heldBack(list, from, signs))
+        if (!heldBack(list, from, signs, end))
             negate(signs);
     }
 
-    bool heldBack(const std::vector<Stmt>& list, std::size_t from, int& signs)
+    bool heldBack(const std::vector<Stmt>& list, std::size_t from, int& signs, std::size_t end = SIZE_MAX)
     {
-        for (std::size_t i = list.size(); i-- > from;)
+        for (std::size_t i = std::min(end, list.size()); i-- > from;)
             if (heldBack(list[i], signs))
                 return true;
         return false;
@@ -2023,30 +2023,32 @@ struct TGridCalc::SubRun {
 
     // statements read skipping stay within the limits, and the labels they make change how
     // nothing reads
-    [[gnu::always_inline]] bool skipFits(const PartSkip& p, const std::vector<Stmt>& list, std::size_t from)
+    [[gnu::always_inline]] bool skipFits(const PartSkip& p, const std::vector<Stmt>& list, std::size_t from,
+                                         std::size_t end = SIZE_MAX)
     {
         if (!p.simple || (p.labels && !(body && body->labelsAlone && c.keywordStamp == stamp)))
             return false;
         if (p.fails || (p.inLoop && !c.inloop)) [[unlikely]]
-            return nearLimit(p, list, from); // a statement there fails where the reader reads it
+            return nearLimit(p, list, from, end); // a statement there fails where the reader reads it
         if (c.steps + p.steps <= c.steplimit && c.nesting + p.nest <= kNestLimit)
             return true;
-        return nearLimit(p, list, from);
+        return nearLimit(p, list, from, end);
     }
 
     // Near a limit: read as the reader reads it, statement by statement; a limit met is raised
     // where the reader meets it, with the labels before it made and looked up.
-    [[gnu::noinline]] bool nearLimit(const PartSkip& p, const std::vector<Stmt>& list, std::size_t from)
+    [[gnu::noinline]] bool nearLimit(const PartSkip& p, const std::vector<Stmt>& list, std::size_t from,
+                                     std::size_t end = SIZE_MAX)
     {
         if (c.keywordStamp != stamp)
             return false;
         c.readerOnBody(); // the walk reads the body's text
         SkipWalk dry{p, c.steps, false};
-        const int r = walkPart(dry, list, from, c.nesting);
+        const int r = walkPart(dry, list, from, c.nesting, end);
         if (r <= 0)
             return r == 0;
         SkipWalk live{p, c.steps, true};
-        walkPart(live, list, from, c.nesting);
+        walkPart(live, list, from, c.nesting, end);
         return false; // not reached: the walk raised the limit
     }
 
@@ -2121,9 +2123,9 @@ struct TGridCalc::SubRun {
         c.steps = steps;
     }
 
-    int walkPart(SkipWalk& w, const std::vector<Stmt>& list, std::size_t from, int n)
+    int walkPart(SkipWalk& w, const std::vector<Stmt>& list, std::size_t from, int n, std::size_t end = SIZE_MAX)
     {
-        for (std::size_t i = from; i < list.size(); ++i)
+        for (std::size_t i = from, e = std::min(end, list.size()); i < e; ++i)
             if (const int r = walkStmt(w, list[i], n + 1))
                 return r;
         return 0;
@@ -2258,7 +2260,8 @@ struct TGridCalc::SubRun {
     }
 
     // what reading list[from…] skipping leaves, where skipFits says it can be known
-    [[gnu::always_inline]] void readSkipped(const std::vector<Stmt>& list, std::size_t from, const PartSkip& p)
+    [[gnu::always_inline]] void readSkipped(const std::vector<Stmt>& list, std::size_t from, const PartSkip& p,
+                                            std::size_t end = SIZE_MAX)
     {
         c.steps += p.steps;
         if (p.names) {
@@ -2266,25 +2269,26 @@ struct TGridCalc::SubRun {
             c.resolved = nullptr;
         }
         if (p.loops || p.labels)
-            loopsAndLabelsSkipped(list, from, p);
+            loopsAndLabelsSkipped(list, from, p, end);
     }
 
-    [[gnu::noinline]] void loopsAndLabelsSkipped(const std::vector<Stmt>& list, std::size_t from, const PartSkip& p)
+    [[gnu::noinline]] void loopsAndLabelsSkipped(const std::vector<Stmt>& list, std::size_t from, const PartSkip& p,
+                                                 std::size_t end)
     {
         if (p.loops)
             c.contflag = false; // each loop read starts without one
         if (p.labels) {
             const int line = c.line;
             c.readerOnBody(); // a label belongs to the body's text
-            labelsSkipped(list, from);
+            labelsSkipped(list, from, end);
             c.line = line;
         }
     }
 
     // the labels a list read skipping makes and the ones its gotos look up, in reading order
-    void labelsSkipped(const std::vector<Stmt>& list, std::size_t from)
+    void labelsSkipped(const std::vector<Stmt>& list, std::size_t from, std::size_t end = SIZE_MAX)
     {
-        for (std::size_t i = from; i < list.size(); ++i) {
+        for (std::size_t i = from, n = std::min(end, list.size()); i < n; ++i) {
             const Stmt& s = list[i];
             if (!s.skipLabel)
                 continue;
@@ -2523,7 +2527,7 @@ struct TGridCalc::SubRun {
                     c.line = base + s.nextLines;
                     return false;
                 }
-                placeAfter(s);
+                skipPending(*list, k, close);
                 break;
             }
             k = pendingAt(list);
@@ -2534,6 +2538,22 @@ struct TGridCalc::SubRun {
         if (close)
             closingWordRead();
         return true;
+    }
+
+    // After an exit or a return at list[k] of a pending loop: the statements after it read
+    // skipping as the reader reads them, up to one the loop takes as its own (its closing
+    // word), the reader placed there; else (the list ends first, say) the reader reads them
+    // from after list[k].
+    void skipPending(const std::vector<Stmt>& list, std::size_t k, const char* close)
+    {
+        std::size_t e = k + 1;
+        while (close && e < list.size() && !closesPending(list[e], close))
+            ++e;
+        if (e > k + 1 && e < list.size() && list[e - 1].nextAt >= 0 && c.skip && (c.exitflag || c.contflag || c.returning)
+            && skipRest(list, k + 1, false, e))
+            placeAfter(list[e - 1]);
+        else
+            placeAfter(list[k]);
     }
 
     // The pending loop's reader would read the "end" or "else" it holds (a part's or the body's

@@ -164,10 +164,10 @@ inline bool readsLists(const GscExpr& x)
     return false;
 }
 
-inline PartSkip partSkip(const std::vector<Stmt>& part, std::size_t from = 0)
+inline PartSkip partSkip(const std::vector<Stmt>& part, std::size_t from = 0, std::size_t end = SIZE_MAX)
 {
     PartSkip p;
-    for (std::size_t i = from; i < part.size(); ++i) {
+    for (std::size_t i = from, n = std::min(end, part.size()); i < n; ++i) {
         const Stmt& s = part[i];
         if (s.skipSteps < 0) {
             p.simple = false;
