@@ -537,6 +537,7 @@ private:
     // The cold ends of computing a node, kept out of evalNode's own frame.
     [[noreturn, gnu::noinline]] void divideByZero(const GscExpr& x, int node, TSymbol* const* entries, const GscValue& R);
     [[gnu::noinline]] void readExprEnd(const GscExpr& x, int node, TSymbol* const* entries, const GscValue& r);
+    void readSymbolAfter(const GscExpr& x, int node, TSymbol* const* entries, const GscValue& r);
     // A name a compiled body found nowhere as it bound the expression, or a built-in named bare
     // that reading stops at: its entry until it is read, where it is looked up again, or the
     // reader's error raised.

@@ -1014,15 +1014,8 @@ GscValue TGridCalc::indexedCallNode(const GscExpr& x, int node, TSymbol* const* 
         pos = cl.end; // the expression ends before the list
     }
     callsRead = true; // the next name is read in the script's own context
-    if (n.readsEnd && !pureEval) {
-        // the symbol after the value, read where the reader stands
-        try {
-            getsymbol();
-        } catch (const TScriptError&) {
-            holdValue(x, node, entries, GscValue(v));
-            throw;
-        }
-    }
+    if (n.readsEnd && !pureEval)
+        readSymbolAfter(x, node, entries, v);
     return v;
 }
 
@@ -1042,14 +1035,8 @@ bool TGridCalc::emptyListNode(const GscExpr& x, int node, TSymbol* const* entrie
     sympos = cl.end - int(cl.name.name.size());
     r = classListRead(cl.name.name, at);
     callsRead = true; // the next name is read in the script's own context
-    if (n.readsEnd && !pureEval) {
-        try {
-            getsymbol();
-        } catch (const TScriptError&) {
-            holdValue(x, node, entries, GscValue(r));
-            throw;
-        }
-    }
+    if (n.readsEnd && !pureEval)
+        readSymbolAfter(x, node, entries, r);
     return true;
 }
 

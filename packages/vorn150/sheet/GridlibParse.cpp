@@ -170,6 +170,25 @@ public:
     }
     bool isPlainOp(QChar c) const { return type == stOperator && sym.size() == 1 && sym[0] == c; }
 
+    // the name just read, standing bare: its index among the names; where it may be a call
+    // standing bare, its call too
+    int bareName(bool call)
+    {
+        GscName nm;
+        nm.name = name->sym;
+        nm.folded = name->folded;
+        if (call) {
+            GscCall c;
+            c.name = nm;
+            c.depth = depth;
+            c.lead = takes == 0;
+            c.end = name->end;
+            x.bare.push_back(std::move(c));
+        }
+        x.names.push_back(std::move(nm));
+        return int(x.names.size()) - 1;
+    }
+
     int node(GscNode::Op op, int a, int b = -1, int ref = -1)
     {
         GscNode nd;
@@ -421,17 +440,7 @@ public:
         } else if (type == stName && name && emptyEnds && depth == 1 && listsEndLine(name->end)) {
             // a name taking no arguments: the reader calls it by its name, and the "(" ends
             // the expression
-            GscName nm;
-            nm.name = name->sym;
-            nm.folded = name->folded;
-            GscCall c;
-            c.name = nm;
-            c.depth = depth;
-            c.lead = takes == 0;
-            c.end = name->end;
-            x.bare.push_back(std::move(c));
-            x.names.push_back(std::move(nm));
-            x.emptyName = int(x.names.size()) - 1;
+            x.emptyName = bareName(true);
             n = node(GscNode::Var, -1, -1, x.emptyName);
             if (!take())
                 return -1;
@@ -510,19 +519,7 @@ public:
             const QChar nc = nextChar(name->end);
             if (nc == QLatin1Char('(') || nc == QLatin1Char('.'))
                 return -1;
-            GscName nm;
-            nm.name = name->sym;
-            nm.folded = name->folded;
-            if (calls) {
-                GscCall c;
-                c.name = nm;
-                c.depth = depth;
-                c.lead = takes == 0;
-                c.end = name->end;
-                x.bare.push_back(std::move(c));
-            }
-            x.names.push_back(std::move(nm));
-            n = node(GscNode::Var, -1, -1, int(x.names.size()) - 1);
+            n = node(GscNode::Var, -1, -1, bareName(calls));
             if (!take())
                 return -1;
         } else {

@@ -330,6 +330,12 @@ void TGridCalc::readExprEnd(const GscExpr& x, int node, TSymbol* const* entries,
 {
     // the last operand is complete: the reader moves on to the symbol after the expression
     pos = x.endPos;
+    readSymbolAfter(x, node, entries, r);
+}
+
+// the symbol after a value, read where the reader stands; failing, the value stays held
+void TGridCalc::readSymbolAfter(const GscExpr& x, int node, TSymbol* const* entries, const GscValue& r)
+{
     try {
         getsymbol();
     } catch (const TScriptError&) {

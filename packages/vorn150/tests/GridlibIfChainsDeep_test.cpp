@@ -17,7 +17,7 @@ constexpr const char* kRecursing = "c = 0\r\nsub g(v As Variant)\r\nc = c + 1\r\
 
 struct ChainRow {
     const char* before; // the script up to the chain
-    const char* chain;  // its conditions: "cond*count" pieces, "g" for g(1), "(N)c" for c in N parentheses
+    const char* chain;  // its conditions: "cond*count" terms, "g" for g(1), "(N)c" for c in N parentheses
     const char* after;  // the chain's last statement and what follows
     long long steplimit;
     const char* local; // what the two runs leave with local Subs
@@ -28,22 +28,22 @@ struct ChainRow {
 
 class IfChainsDeep : public ObservedRuns {
 protected:
-    static std::string chain(const std::string& spec)
+    static std::string chain(const std::string& conds)
     {
         std::string out;
-        for (std::size_t at = 0; at <= spec.size();) {
-            std::size_t end = spec.find(',', at);
+        for (std::size_t at = 0; at <= conds.size();) {
+            std::size_t end = conds.find(',', at);
             if (end == std::string::npos)
-                end = spec.size();
-            const std::string piece = spec.substr(at, end - at);
-            const std::size_t star = piece.find('*');
-            std::string c = piece.substr(0, star);
+                end = conds.size();
+            const std::string term = conds.substr(at, end - at);
+            const std::size_t star = term.find('*');
+            std::string c = term.substr(0, star);
             if (!c.empty() && c[0] == '(') { // "(N)c": c inside N parentheses
                 const std::size_t close = c.find(')');
                 const std::size_t depth = std::stoul(c.substr(1, close - 1));
                 c = std::string(depth, '(') + c.substr(close + 1) + std::string(depth, ')');
             }
-            const int count = star == std::string::npos ? 1 : std::stoi(piece.substr(star + 1));
+            const int count = star == std::string::npos ? 1 : std::stoi(term.substr(star + 1));
             for (int i = 0; i < count; ++i)
                 out += "if " + (c == "g" ? std::string("g(1)") : c) + " then ";
             at = end + 1;
