@@ -2535,6 +2535,9 @@ struct TGridCalc::SubRun {
         // at a part's end the reader takes the if's "else" or "end" as a statement of the block
         if (!placed)
             placeAfter((*list)[k - 1]);
+        else if (close && c.skip && (c.exitflag || c.contflag || c.returning) && !c.ending && c.keywordStamp == stamp
+                 && !c.heldReader && endSubAt(c.sympos))
+            endSubRead(c.line); // a loop pending inside this one left the reader there
         if (close)
             closingWordRead();
         return true;
@@ -2549,11 +2552,59 @@ struct TGridCalc::SubRun {
         std::size_t e = k + 1;
         while (close && e < list.size() && !closesPending(list[e], close))
             ++e;
-        if (e > k + 1 && e < list.size() && list[e - 1].nextAt >= 0 && c.skip && (c.exitflag || c.contflag || c.returning)
-            && skipRest(list, k + 1, false, e))
+        const bool skipping = c.skip && (c.exitflag || c.contflag || c.returning);
+        if (e > k + 1 && e < list.size() && list[e - 1].nextAt >= 0 && skipping && skipRest(list, k + 1, false, e))
             placeAfter(list[e - 1]);
+        else if (e == list.size() && skipping && &list == &body->top && pastBodyEnd(list, k, close))
+            return;
         else
             placeAfter(list[k]);
+    }
+
+    // The rest of a Sub's body read skipping up to the word its list ends at: the pending
+    // loop's closing word, where the reader is placed; or "end sub", which the reader reads as
+    // two statements, the second failing for want of a name. False: the reader reads the rest.
+    [[gnu::noinline]] bool pastBodyEnd(const std::vector<Stmt>& list, std::size_t k, const char* close)
+    {
+        if (!close || body->termAt < 0 || c.keywordStamp != stamp || (k + 1 < list.size() && list.back().nextAt < 0))
+            return false;
+        GscUnit& u = c.unit();
+        const bool closing = wordIs(c.unit().tokenAt(body->termAt), close);
+        if (!closing && !endSubAt(body->termAt))
+            return false;
+        // after a return the call keeps its value alone; past "end sub" nothing is kept
+        if (!skipRest(list, k + 1, c.returning || !closing))
+            return false;
+        if (closing) {
+            placeAfter(list.back());
+            return true;
+        }
+        endSubRead(base + body->termLines);
+    }
+
+    // "end sub" ends the text at `at`
+    bool endSubAt(int at) const
+    {
+        if (at < 0 || at >= c.text.size())
+            return false;
+        GscUnit& u = c.unit();
+        const GscToken& t = u.tokenAt(at);
+        return wordIs(t, "end") && t.end < c.text.size() && wordIs(u.tokenAt(t.end), "sub")
+            && u.tokenAt(t.end).end >= c.text.size();
+    }
+
+    // a pending loop reading skipping reads "end" and "sub" as statements of its own: the
+    // Sub's text ends where the definition's name is looked for
+    [[noreturn, gnu::noinline]] void endSubRead(int line)
+    {
+        c.readerOnBody();
+        c.line = line;
+        for (int i = 0; i < 2; ++i) {
+            c.countStep();
+            if (c.nesting + 1 > kNestLimit)
+                c.error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        }
+        c.error(QStringLiteral("構文エラー"));
     }
 
     // The pending loop's reader would read the "end" or "else" it holds (a part's or the body's

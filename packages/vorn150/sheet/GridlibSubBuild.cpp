@@ -1480,7 +1480,10 @@ std::shared_ptr<Body> TGridCalc::SubBuild::build(TGridCalc& c, GscUnit& u, int b
     b->keywords = c.keywordStamp;
     Builder bl{c, u, *b, int(u.text.size())};
     int termAt = 0, termLines = 0;
-    bl.list(bodyStart, 0, 0, b->top, termAt, termLines);
+    if (bl.list(bodyStart, 0, 0, b->top, termAt, termLines) && termAt < bl.n) {
+        b->termAt = termAt;
+        b->termLines = termLines;
+    }
     b->labelsAlone = labelsAlone(bl);
     placeNames(b->top, params);
     markQuick(bl, b->top);

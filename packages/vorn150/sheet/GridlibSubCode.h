@@ -149,6 +149,9 @@ struct Body {
     std::vector<std::unique_ptr<GscExpr>> exprs;
     // statements of top that running can take up at, by their first symbol
     std::unordered_map<int, int> landings;
+    // -- a Sub's body: the word its list ends at ("end" of "end sub", or a stray closing word),
+    // and the line ends before it; -1: the list ends otherwise
+    int termAt = -1, termLines = 0;
 };
 
 
