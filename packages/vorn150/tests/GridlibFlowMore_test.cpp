@@ -1,0 +1,97 @@
+// A goto out of a loop's pass in a Sub's body leaves the loop pending; a return, exit or
+// continue there reads the rest of the body skipping. The body's statements may end at the
+// loop's own closing word, the reader reading on past it, or at "end sub", which the pending
+// loop reads as two statements of its own: the second fails for want of a name. Each script
+// runs twice in one interpreter.
+#include "TwoRunCases.h"
+
+namespace {
+
+// for, while and do pending at the body's end; a label, a continued loop and a second pending
+// level in the rest; local and global Subs
+TEST(FlowMore, PendingAtTheSubsEnd)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "sub f(n As Variant)\r\nc = 0\r\ns = ''\r\nlabel top\r\nc = c + 1\r\nfor i = 1 to 2\r\n  s = s & i\r\n  if c < n then goto top\r\nnext\r\ns = s & '/'\r\nif c = n then return s & c\r\ns = s & 'x'\r\nlabel after\r\nnext\r\ns = 'late'\r\nend sub\r\nf(2) & '/' & f(3)",
+         "", "16行目 : 構文エラー",
+         "", "16行目 : 構文エラー"},
+        {true, 64, 100000, "sub f(n As Variant)\r\nc = 0\r\ns = ''\r\nlabel top\r\nc = c + 1\r\nfor i = 1 to 2\r\n  s = s & i\r\n  if c < n then goto top\r\nnext\r\ns = s & '/'\r\nif c = n then return s & c\r\ns = s & 'x'\r\nlabel after\r\nnext\r\ns = 'late'\r\nend sub\r\nf(2) & '/' & f(3)",
+         "", "4行目 : label：top は定義済です ",
+         "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 100000, "sub f(n As Variant)\r\nc = 0\r\ns = ''\r\nlabel top\r\nc = c + 1\r\nw = 0\r\nwhile w < 2\r\n  w = w + 1\r\n  s = s & w\r\n  if c < n then goto top\r\nwend\r\ns = s & '/'\r\nif c = n then exit\r\ns = s & 'x'\r\nwend\r\nreturn s & c\r\nend sub\r\nf(2)",
+         "112/2|string", "",
+         "112/2|string", ""},
+        {false, 64, 100000, "sub f(n As Variant)\r\nc = 0\r\ns = ''\r\nlabel top\r\nc = c + 1\r\nfor i = 1 to 2\r\n  s = s & i\r\n  if c < n then goto top\r\nnext\r\ns = s & '/'\r\nif c = n then continue\r\ns = s & 'x'\r\nnext\r\nreturn s & c\r\nend sub\r\nf(2)",
+         "", "11行目 : continueがループの中にない",
+         "", "11行目 : continueがループの中にない"},
+        {false, 64, 100000, "sub f(n As Variant)\r\nc = 0\r\ns = ''\r\nlabel top\r\nc = c + 1\r\nfor i = 1 to 2\r\n  s = s & i\r\n  if c < n then goto top\r\nnext\r\ns = s & '/'\r\nif c = n then exit\r\nlabel m\r\ns = s & 'x'\r\nend sub\r\nf(2)",
+         "", "14行目 : 構文エラー",
+         "", "14行目 : 構文エラー"},
+        {false, 64, 100000, "sub f(n As Variant)\r\nc = 0\r\ns = ''\r\nlabel top\r\nc = c + 1\r\ndo\r\n  s = s & c\r\n  if c < n then goto top\r\nloop until c > 0\r\nif c = n then return s\r\ns = s & 'x'\r\nEnd\tSub\r\nf(3)",
+         "", "12行目 : 構文エラー",
+         "", "12行目 : 構文エラー"},
+        {true, 64, 100000, "sub f(n As Variant)\r\nc = 0\r\ns = ''\r\nlabel top\r\nc = c + 1\r\nfor i = 1 to 2\r\n  s = s & i\r\n  if c < n then goto top\r\nnext\r\nif c = n then return s\r\nend sub\r\nf(2)",
+         "", "11行目 : 構文エラー",
+         "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 100000, "sub f(n As Variant)\r\nc = 0\r\ns = ''\r\nlabel top\r\nc = c + 1\r\nfor i = 1 to 3\r\n  s = s & i\r\n  if c < n then goto top\r\nnext\r\nif c > 1 then return s\r\nnext\r\nend sub\r\nf(3)",
+         "", "12行目 : 構文エラー",
+         "", "12行目 : 構文エラー"},
+        {false, 64, 100000, "sub f(n As Variant)\r\nc = 0\r\ns = ''\r\nlabel top\r\nc = c + 1\r\nfor i = 1 to 3\r\n  s = s & i\r\n  if c < n then goto top\r\nnext\r\nif c > 1 then return s\r\nnext\r\nend sub\r\nf(1) & f(2)",
+         "1123|string", "",
+         "1123|string", ""},
+    });
+}
+
+// the step limit met before the rest, inside it, at "end" and "sub", and after them
+TEST(FlowMore, StepLimitsAtTheSubsEnd)
+{
+    runTwoRunCases({
+        {false, 64, 31, "sub f(n As Variant)\r\nc = 0\r\ns = ''\r\nlabel top\r\nc = c + 1\r\nfor i = 1 to 2\r\n  s = s & i\r\n  if c < n then goto top\r\nnext\r\ns = s & '/'\r\nif c = n then exit\r\nlabel m\r\ns = s & 'x'\r\nend sub\r\nf(2)",
+         "", "13行目 : エラー：実行ステップ数の上限を超えました",
+         "", "13行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 32, "sub f(n As Variant)\r\nc = 0\r\ns = ''\r\nlabel top\r\nc = c + 1\r\nfor i = 1 to 2\r\n  s = s & i\r\n  if c < n then goto top\r\nnext\r\ns = s & '/'\r\nif c = n then exit\r\nlabel m\r\ns = s & 'x'\r\nend sub\r\nf(2)",
+         "", "14行目 : エラー：実行ステップ数の上限を超えました",
+         "", "14行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 33, "sub f(n As Variant)\r\nc = 0\r\ns = ''\r\nlabel top\r\nc = c + 1\r\nfor i = 1 to 2\r\n  s = s & i\r\n  if c < n then goto top\r\nnext\r\ns = s & '/'\r\nif c = n then exit\r\nlabel m\r\ns = s & 'x'\r\nend sub\r\nf(2)",
+         "", "14行目 : エラー：実行ステップ数の上限を超えました",
+         "", "14行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 34, "sub f(n As Variant)\r\nc = 0\r\ns = ''\r\nlabel top\r\nc = c + 1\r\nfor i = 1 to 2\r\n  s = s & i\r\n  if c < n then goto top\r\nnext\r\ns = s & '/'\r\nif c = n then exit\r\nlabel m\r\ns = s & 'x'\r\nend sub\r\nf(2)",
+         "", "14行目 : 構文エラー",
+         "", "14行目 : 構文エラー"},
+        {false, 64, 70, "sub f(n As Variant)\r\nc = 0\r\ns = ''\r\nlabel top\r\nc = c + 1\r\nfor i = 1 to 2\r\n  s = s & i\r\n  if c < n then goto top\r\nnext\r\ns = s & '/'\r\nif c = n then return s & c\r\ns = s & 'x'\r\nlabel after\r\nnext\r\ns = 'late'\r\nend sub\r\nf(2) & '/' & f(3)",
+         "", "13行目 : エラー：実行ステップ数の上限を超えました",
+         "", "13行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 71, "sub f(n As Variant)\r\nc = 0\r\ns = ''\r\nlabel top\r\nc = c + 1\r\nfor i = 1 to 2\r\n  s = s & i\r\n  if c < n then goto top\r\nnext\r\ns = s & '/'\r\nif c = n then return s & c\r\ns = s & 'x'\r\nlabel after\r\nnext\r\ns = 'late'\r\nend sub\r\nf(2) & '/' & f(3)",
+         "", "15行目 : エラー：実行ステップ数の上限を超えました",
+         "", "15行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 72, "sub f(n As Variant)\r\nc = 0\r\ns = ''\r\nlabel top\r\nc = c + 1\r\nfor i = 1 to 2\r\n  s = s & i\r\n  if c < n then goto top\r\nnext\r\ns = s & '/'\r\nif c = n then return s & c\r\ns = s & 'x'\r\nlabel after\r\nnext\r\ns = 'late'\r\nend sub\r\nf(2) & '/' & f(3)",
+         "", "16行目 : エラー：実行ステップ数の上限を超えました",
+         "", "16行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 73, "sub f(n As Variant)\r\nc = 0\r\ns = ''\r\nlabel top\r\nc = c + 1\r\nfor i = 1 to 2\r\n  s = s & i\r\n  if c < n then goto top\r\nnext\r\ns = s & '/'\r\nif c = n then return s & c\r\ns = s & 'x'\r\nlabel after\r\nnext\r\ns = 'late'\r\nend sub\r\nf(2) & '/' & f(3)",
+         "", "16行目 : エラー：実行ステップ数の上限を超えました",
+         "", "16行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 74, "sub f(n As Variant)\r\nc = 0\r\ns = ''\r\nlabel top\r\nc = c + 1\r\nfor i = 1 to 2\r\n  s = s & i\r\n  if c < n then goto top\r\nnext\r\ns = s & '/'\r\nif c = n then return s & c\r\ns = s & 'x'\r\nlabel after\r\nnext\r\ns = 'late'\r\nend sub\r\nf(2) & '/' & f(3)",
+         "", "16行目 : 構文エラー",
+         "", "16行目 : 構文エラー"},
+        {false, 64, 38, "sub f(n As Variant)\r\nc = 0\r\ns = ''\r\nlabel top\r\nc = c + 1\r\nfor i = 1 to 3\r\n  s = s & i\r\n  if c < n then goto top\r\nnext\r\nif c > 1 then return s\r\nnext\r\nend sub\r\nf(3)",
+         "", "10行目 : エラー：実行ステップ数の上限を超えました",
+         "", "10行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 39, "sub f(n As Variant)\r\nc = 0\r\ns = ''\r\nlabel top\r\nc = c + 1\r\nfor i = 1 to 3\r\n  s = s & i\r\n  if c < n then goto top\r\nnext\r\nif c > 1 then return s\r\nnext\r\nend sub\r\nf(3)",
+         "", "10行目 : エラー：実行ステップ数の上限を超えました",
+         "", "10行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 40, "sub f(n As Variant)\r\nc = 0\r\ns = ''\r\nlabel top\r\nc = c + 1\r\nfor i = 1 to 3\r\n  s = s & i\r\n  if c < n then goto top\r\nnext\r\nif c > 1 then return s\r\nnext\r\nend sub\r\nf(3)",
+         "", "10行目 : エラー：実行ステップ数の上限を超えました",
+         "", "10行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 41, "sub f(n As Variant)\r\nc = 0\r\ns = ''\r\nlabel top\r\nc = c + 1\r\nfor i = 1 to 3\r\n  s = s & i\r\n  if c < n then goto top\r\nnext\r\nif c > 1 then return s\r\nnext\r\nend sub\r\nf(3)",
+         "", "12行目 : エラー：実行ステップ数の上限を超えました",
+         "", "12行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 42, "sub f(n As Variant)\r\nc = 0\r\ns = ''\r\nlabel top\r\nc = c + 1\r\nfor i = 1 to 3\r\n  s = s & i\r\n  if c < n then goto top\r\nnext\r\nif c > 1 then return s\r\nnext\r\nend sub\r\nf(3)",
+         "", "12行目 : エラー：実行ステップ数の上限を超えました",
+         "", "12行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 43, "sub f(n As Variant)\r\nc = 0\r\ns = ''\r\nlabel top\r\nc = c + 1\r\nfor i = 1 to 3\r\n  s = s & i\r\n  if c < n then goto top\r\nnext\r\nif c > 1 then return s\r\nnext\r\nend sub\r\nf(3)",
+         "", "12行目 : 構文エラー",
+         "", "12行目 : 構文エラー"},
+    });
+}
+
+} // namespace
