@@ -1091,7 +1091,10 @@ struct TGridCalc::SubBuild::Builder {
         --loopDepth;
         for (const Stmt& s : st.thenPart)
             st.useBody = st.useBody || s.kind != Stmt::Reader || s.flow || s.sub;
-        if (!closed && !isDo && termAt >= n) {
+        // a comment ending the text is no statement of the passes (an empty literal there is
+        // read otherwise)
+        const bool commentEnds = termAt > st.at && commentAt(termAt) && lineRest(u.tokenAt(termAt).end) >= n;
+        if (!closed && !isDo && (termAt >= n || commentEnds)) {
             // each pass reads to the text's end, where a for fails and a while reads its
             // condition again
             st.closeAt = termAt;
@@ -1264,6 +1267,12 @@ struct TGridCalc::SubBuild::Builder {
         out.push_back(std::move(st));
     }
 
+    bool endsText(int at) const
+    {
+        return at >= n || (u.tokenAt(at).sym.isEmpty() && u.tokenAt(at).end >= n)
+            || (commentAt(at) && lineRest(u.tokenAt(at).end) >= n);
+    }
+
     // Statements from `from` up to the list's end: the body's (a block end or "sub"), a
     // then-part's ("else" or "end") or an else-part's ("end"). False when it cannot be
     // followed to its end: its last statement is then one the reader goes on from.
@@ -1285,8 +1294,7 @@ struct TGridCalc::SubBuild::Builder {
             }
             // an empty symbol read up to the text's end (an empty text literal, a comment
             // ending the text) is the end
-            if (at >= n || (u.tokenAt(at).sym.isEmpty() && u.tokenAt(at).end >= n)
-                || (commentAt(at) && lineRest(u.tokenAt(at).end) >= n)) {
+            if (endsText(at)) {
                 termAt = at;
                 termLines = l;
                 return term == 0 || term == kTop;

@@ -94,4 +94,83 @@ TEST(FlowMore, StepLimitsAtTheSubsEnd)
     });
 }
 
+// A for or while without its closing word whose body ends the text in a comment: each pass
+// reads to the comment, where the while reads its condition again and the for fails; the
+// passes run compiled. An empty text literal ending the text is read otherwise.
+TEST(FlowMore, OpenLoopsEndingInAComment)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "x = 0\r\ns = ''\r\nwhile x < 6\r\nx = x + 1\r\nif x mod 2 = 0 then continue\r\ns = s & x\r\nif x > 4 then exit\r\n// the end",
+         "135|string", "",
+         "135|string", ""},
+        {true, 64, 100000, "x = 0\r\ns = ''\r\nwhile x < 6\r\nx = x + 1\r\nif x mod 2 = 0 then continue\r\ns = s & x\r\nif x > 4 then exit\r\n// the end",
+         "135|string", "",
+         "135|string", ""},
+        {false, 64, 100000, "x = 0\r\ns = ''\r\nfor i = 1 to 3\r\nx = x + i\r\nfor j = 1 to 2\r\ns = s & j\r\nnext\r\nif x > 2 then exit\r\n// c",
+         "", "9行目 : for文にnextがありません",
+         "", "9行目 : for文にnextがありません"},
+        {true, 64, 100000, "x = 0\r\ns = ''\r\nfor i = 1 to 3\r\nx = x + i\r\nfor j = 1 to 2\r\ns = s & j\r\nnext\r\nif x > 2 then exit\r\n// c",
+         "", "9行目 : for文にnextがありません",
+         "", "9行目 : for文にnextがありません"},
+        {false, 64, 100000, "sub g(n As Variant)\r\nreturn n + 1\r\nend sub\r\nx = 0\r\nwhile x < 5\r\nx = g(x)\r\nif x = 3 then\r\ns = x\r\nend\r\n//",
+         "0|double", "",
+         "0|double", ""},
+        {true, 64, 100000, "sub g(n As Variant)\r\nreturn n + 1\r\nend sub\r\nx = 0\r\nwhile x < 5\r\nx = g(x)\r\nif x = 3 then\r\ns = x\r\nend\r\n//",
+         "0|double", "",
+         "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "x = 0\r\nwhile x < 3\r\nx = x + 1\r\nif x = 2 then end\r\n// c",
+         "2|double", "",
+         "2|double", ""},
+        {true, 64, 100000, "x = 0\r\nwhile x < 3\r\nx = x + 1\r\nif x = 2 then end\r\n// c",
+         "2|double", "",
+         "2|double", ""},
+        {false, 64, 100000, "x = 0\r\nwhile x < 3\r\nx = x + 1\r\ns = x\r\n''",
+         "0|double", "",
+         "0|double", ""},
+        {false, 64, 9, "x = 0\r\nwhile x < 3\r\nx = x + 1\r\ns = x\r\n''",
+         "", "5行目 : エラー：実行ステップ数の上限を超えました",
+         "", "5行目 : エラー：実行ステップ数の上限を超えました"},
+    });
+}
+
+// the step limit met in the last passes and at the comment
+TEST(FlowMore, StepLimitsInOpenLoops)
+{
+    runTwoRunCases({
+        {false, 64, 25, "x = 0\r\ns = ''\r\nwhile x < 6\r\nx = x + 1\r\nif x mod 2 = 0 then continue\r\ns = s & x\r\nif x > 4 then exit\r\n// the end",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 26, "x = 0\r\ns = ''\r\nwhile x < 6\r\nx = x + 1\r\nif x mod 2 = 0 then continue\r\ns = s & x\r\nif x > 4 then exit\r\n// the end",
+         "", "5行目 : エラー：実行ステップ数の上限を超えました",
+         "", "5行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 28, "x = 0\r\ns = ''\r\nwhile x < 6\r\nx = x + 1\r\nif x mod 2 = 0 then continue\r\ns = s & x\r\nif x > 4 then exit\r\n// the end",
+         "", "6行目 : エラー：実行ステップ数の上限を超えました",
+         "", "6行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 29, "x = 0\r\ns = ''\r\nwhile x < 6\r\nx = x + 1\r\nif x mod 2 = 0 then continue\r\ns = s & x\r\nif x > 4 then exit\r\n// the end",
+         "", "7行目 : エラー：実行ステップ数の上限を超えました",
+         "", "7行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 30, "x = 0\r\ns = ''\r\nwhile x < 6\r\nx = x + 1\r\nif x mod 2 = 0 then continue\r\ns = s & x\r\nif x > 4 then exit\r\n// the end",
+         "", "7行目 : エラー：実行ステップ数の上限を超えました",
+         "", "7行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 31, "x = 0\r\ns = ''\r\nwhile x < 6\r\nx = x + 1\r\nif x mod 2 = 0 then continue\r\ns = s & x\r\nif x > 4 then exit\r\n// the end",
+         "135|string", "",
+         "135|string", ""},
+        {false, 64, 12, "x = 0\r\ns = ''\r\nfor i = 1 to 3\r\nx = x + i\r\nfor j = 1 to 2\r\ns = s & j\r\nnext\r\nif x > 2 then exit\r\n// c",
+         "", "7行目 : エラー：実行ステップ数の上限を超えました",
+         "", "7行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 13, "x = 0\r\ns = ''\r\nfor i = 1 to 3\r\nx = x + i\r\nfor j = 1 to 2\r\ns = s & j\r\nnext\r\nif x > 2 then exit\r\n// c",
+         "", "6行目 : エラー：実行ステップ数の上限を超えました",
+         "", "6行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 14, "x = 0\r\ns = ''\r\nfor i = 1 to 3\r\nx = x + i\r\nfor j = 1 to 2\r\ns = s & j\r\nnext\r\nif x > 2 then exit\r\n// c",
+         "", "8行目 : エラー：実行ステップ数の上限を超えました",
+         "", "8行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 15, "x = 0\r\ns = ''\r\nfor i = 1 to 3\r\nx = x + i\r\nfor j = 1 to 2\r\ns = s & j\r\nnext\r\nif x > 2 then exit\r\n// c",
+         "", "8行目 : エラー：実行ステップ数の上限を超えました",
+         "", "8行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 16, "x = 0\r\ns = ''\r\nfor i = 1 to 3\r\nx = x + i\r\nfor j = 1 to 2\r\ns = s & j\r\nnext\r\nif x > 2 then exit\r\n// c",
+         "", "9行目 : for文にnextがありません",
+         "", "9行目 : for文にnextがありません"},
+    });
+}
+
 } // namespace
