@@ -2568,7 +2568,6 @@ struct TGridCalc::SubRun {
     {
         if (!close || body->termAt < 0 || c.keywordStamp != stamp || (k + 1 < list.size() && list.back().nextAt < 0))
             return false;
-        GscUnit& u = c.unit();
         const bool closing = wordIs(c.unit().tokenAt(body->termAt), close);
         if (!closing && !endSubAt(body->termAt))
             return false;

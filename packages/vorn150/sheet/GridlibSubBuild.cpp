@@ -1267,12 +1267,6 @@ struct TGridCalc::SubBuild::Builder {
         out.push_back(std::move(st));
     }
 
-    bool endsText(int at) const
-    {
-        return at >= n || (u.tokenAt(at).sym.isEmpty() && u.tokenAt(at).end >= n)
-            || (commentAt(at) && lineRest(u.tokenAt(at).end) >= n);
-    }
-
     // Statements from `from` up to the list's end: the body's (a block end or "sub"), a
     // then-part's ("else" or "end") or an else-part's ("end"). False when it cannot be
     // followed to its end: its last statement is then one the reader goes on from.
@@ -1294,7 +1288,8 @@ struct TGridCalc::SubBuild::Builder {
             }
             // an empty symbol read up to the text's end (an empty text literal, a comment
             // ending the text) is the end
-            if (endsText(at)) {
+            if (at >= n || (u.tokenAt(at).sym.isEmpty() && u.tokenAt(at).end >= n)
+                || (commentAt(at) && lineRest(u.tokenAt(at).end) >= n)) {
                 termAt = at;
                 termLines = l;
                 return term == 0 || term == kTop;
