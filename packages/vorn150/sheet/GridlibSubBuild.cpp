@@ -134,9 +134,12 @@ struct TGridCalc::SubBuild::Builder {
         }
     }
     // an expression read as a statement: a name first must not be followed by "="
-    bool statementExpr(Stmt& st, int at, GscUnit* in = nullptr)
+    // spans: a value without calls may go on over line ends after it, as the reader reads it
+    bool statementExpr(Stmt& st, int at, GscUnit* in = nullptr, bool spans = false)
     {
         GscExpr* x = expr(at, true, in);
+        if (!x && spans && !in)
+            x = spanned(at);
         if (!x)
             return false;
         const GscToken& t = u.tokenAt(at);
@@ -164,7 +167,17 @@ struct TGridCalc::SubBuild::Builder {
         }
         st.x = x;
         st.lastName = lastNameNode(*x);
+        st.spanLines = x->spanLines;
         return true;
+    }
+    // a value over line ends, nothing before its last one able to fail (gscParseSpanExpr)
+    GscExpr* spanned(int at)
+    {
+        auto x = std::make_unique<GscExpr>();
+        if (!gscParseSpanExpr(u, at, &TGridCalc::keywordOf, &c, *x))
+            return nullptr;
+        b.exprs.push_back(std::move(x));
+        return b.exprs.back().get();
     }
     // "name = value" without calls, its value going on over line ends after an operator: the
     // reader runs it (compiled where it can), read skipped it is one step
@@ -269,11 +282,11 @@ struct TGridCalc::SubBuild::Builder {
         st.skipNames = names;
     }
     // an expression standing as a statement (a name first always leaves a name read)
-    bool exprStatement(Stmt& st, int at, bool nameFirst)
+    bool exprStatement(Stmt& st, int at, bool nameFirst, bool spans = false)
     {
         if (rangeStarts(u.tokenAt(at)))
             return rangeStatement(st, at);
-        if (!statementExpr(st, at)) {
+        if (!statementExpr(st, at, nullptr, spans)) {
             if (!beforeRange(st, at))
                 return false;
             st.kind = Stmt::Expr;
@@ -686,10 +699,10 @@ struct TGridCalc::SubBuild::Builder {
                     st.skipSteps = 1;
                 return true;
             }
-            return exprStatement(st, at, true);
+            return exprStatement(st, at, true, !oneLine);
         }
         if (t.kind != GscToken::Name)
-            return exprStatement(st, at, false);
+            return exprStatement(st, at, false, !oneLine);
         if (isOp(t, "return")) {
             if (t.end >= n)
                 return false;
@@ -711,7 +724,7 @@ struct TGridCalc::SubBuild::Builder {
                     return false;
             }
             int end = 0;
-            if (!statementExpr(st, t.end)) {
+            if (!statementExpr(st, t.end, nullptr, !oneLine)) {
                 if (!chainLed(st, t.end, end))
                     return false;
             } else {
