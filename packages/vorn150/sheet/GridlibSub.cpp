@@ -508,7 +508,9 @@ struct TGridCalc::SubRun {
             return nullptr;
         if (!s.heldSkip || s.heldSkip->keywords != c.keywordStamp) {
             auto k = std::make_shared<GscSkip>();
-            if (!gscParseSkipExpr(c.unit(), at, &TGridCalc::keywordOf, &c, *k) || k->endPos != s.x->endPos)
+            const bool read = s.x->spanLines ? gscParseSpanSkipExpr(c.unit(), at, &TGridCalc::keywordOf, &c, *k)
+                                             : gscParseSkipExpr(c.unit(), at, &TGridCalc::keywordOf, &c, *k);
+            if (!read || k->endPos != s.x->endPos)
                 k->ok = false;
             k->keywords = c.keywordStamp;
             s.heldSkip = std::move(k);
