@@ -161,6 +161,7 @@ struct TGridCalc::SubBuild::Builder {
                 return false;
         } else if (!(t.kind == GscToken::Number || t.kind == GscToken::String || t.kind == GscToken::TrueName
                      || t.kind == GscToken::FalseName
+                     || t.kind == GscToken::Hash // "# 3": parsed only before a number, read as it
                      || (t.type == stDelimiter && t.sym == QLatin1String("("))
                      || (t.type == stOperator && (t.sym == QLatin1String("-") || t.sym == QLatin1String("+"))))) {
             return false;
