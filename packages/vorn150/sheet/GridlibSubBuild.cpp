@@ -1085,7 +1085,9 @@ struct TGridCalc::SubBuild::Builder {
         const bool rangeCond = !isFor && hd.at >= 0 && rangeInCondition(hd.at);
         while (h < n && u.tokenAt(h).kind != GscToken::LineEnd) {
             const GscToken& x = u.tokenAt(h);
-            if (x.end <= h || !(benignAfter(x) || (rangeCond && rangeStarts(x))))
+            // "#" before a number reads just that number; before anything else it reads on
+            const bool hashNumber = x.kind == GscToken::Hash && x.end < n && u.tokenAt(x.end).kind == GscToken::Number;
+            if (x.end <= h || !(benignAfter(x) || hashNumber || (rangeCond && rangeStarts(x))))
                 return false;
             h = x.end;
         }
