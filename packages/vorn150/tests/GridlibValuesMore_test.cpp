@@ -86,6 +86,22 @@ TEST(ValuesMore, EveryStepLimitAroundThem)
         runStepSweep(s);
 }
 
+// a one-line if whose else returns a value, the then-part leaving the pass or the loop: read
+// skipping, the return's word and its value are counted as the reader counts them
+TEST(ValuesMore, EveryStepLimitAroundASkippedElseReturn)
+{
+    const StepSweep sweeps[] = {
+        {false, "sub g(k As Variant)\r\ni = 0\r\nwhile i < 3\r\ni = i + 1\r\nif i <> k then continue else return i * 7\r\nwend\r\nreturn 0 - i\r\nend sub\r\ng(2) & ' ' & g(5)",
+         "9 2 3 4 5 5 5 5 4 5 5 5 5 2 3 4 5 5 5 5 4 5 5 5 5 4 5 5 5 5 4 5 5 5 5 7 7",
+         "14 -3|string", "", "14 -3|string", ""},
+        {false, "sub g(k As Variant)\r\ns = 0\r\nfor i = 1 to 4\r\nif i = k then exit\r\nif i > 9 then s = s + i else return -s\r\n- 1\r\nnext\r\nreturn s & '.' & i\r\nend sub\r\ng(1) & ' ' & g(3)",
+         "10 2 3 3 3 4 4 5 5 5 5 8 8 2 3 3 3 4 4 5 5 5 5",
+         "0.1 -1|string", "", "0.1 -1|string", ""},
+    };
+    for (const StepSweep& s : sweeps)
+        runStepSweep(s, "g");
+}
+
 // a deep group on the first line of a value going on over the next: the deepest that reads and
 // the first that fails, on the group's line
 TEST(ValuesMore, DeepGroupsBeforeALineEnd)
