@@ -2659,7 +2659,7 @@ struct TGridCalc::SubRun {
     // ends where the reader ends it; false: the reader is to read it.
     bool elseSkipped(const Stmt& st, const TSymbol& saved)
     {
-        if (!st.block || !st.hasElse || st.nextAt < 0 || c.keywordStamp != stamp || !c.symIs("else")
+        if (!st.block || !st.hasElse || st.elseValue || st.nextAt < 0 || c.keywordStamp != stamp || !c.symIs("else")
             || !lineEndAt(c.text, c.pos) || !skipPart(st, true))
             return false;
         c.pos = st.nextAt;
@@ -2675,7 +2675,7 @@ struct TGridCalc::SubRun {
     // after the return's value, to read the else-part itself.
     [[gnu::noinline]] bool elseAfterReturn(const Stmt& st, const TSymbol& saved)
     {
-        if (c.keywordStamp == stamp && skipPart(st, true)) {
+        if (c.keywordStamp == stamp && !st.elseValue && skipPart(st, true)) {
             copySymbol(c.current, saved);
             return true;
         }
@@ -2696,7 +2696,7 @@ struct TGridCalc::SubRun {
             return Skipped;
         f.inElse = true;
         f.skipped = true;
-        if (!skipPart(st, true))
+        if (st.elseValue || !skipPart(st, true))
             return readerReadsElse(st, f);
         copySymbol(c.current, saved);
         c.skip = true;

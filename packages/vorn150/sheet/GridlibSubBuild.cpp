@@ -883,15 +883,15 @@ struct TGridCalc::SubBuild::Builder {
         return e;
     }
     // An else-part that is "return value" on the if's line: skipped after the then-part, its
-    // value is read after the if; the if read skipped, it is read skipping there, which only
-    // the reader follows.
-    static void elseReturn(Stmt& st, Stmt& th2)
+    // value is read after the if. The if read skipped whole, the return passes over its word and
+    // its value is read skipping as a statement of its own; the else-part alone read skipping
+    // after the then-part is the reader's.
+    static void elseReturn(Stmt& st, const Stmt& th2)
     {
         if (th2.kind != Stmt::Return || th2.bare)
             return;
         st.valueAfter.push_back(valueOf(th2));
         st.elseValue = true;
-        th2.skipSteps = -1;
     }
     // An if whose condition, on the if's line, is followed there by no "then": reading it computes
     // the condition, reads the symbol after it and fails, even read skipping.
