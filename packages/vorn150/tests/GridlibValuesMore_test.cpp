@@ -102,6 +102,39 @@ TEST(ValuesMore, EveryStepLimitAroundASkippedElseReturn)
         runStepSweep(s, "g");
 }
 
+// the same ifs read skipping whole: a loop's body passed over when its condition fails, the
+// rest of a pass after exit, a part after exit; the value held after them, an undefined name
+// and a call in the skipped value
+TEST(ValuesMore, OneLineIfsReturningInTheElseReadSkipped)
+{
+    runTwoRunCases({
+        {false, 64, 1000000, "sub g(k As Variant)\r\ni = 0\r\nwhile i < 3\r\ni = i + 1\r\nif i <> k then continue else return i * 7\r\nwend\r\nreturn 0 - i\r\nend sub\r\ng(2) & ' ' & g(5)",
+         "14 -3|string", "", "14 -3|string", ""},
+        {true, 64, 1000000, "sub g(k As Variant)\r\ni = 0\r\nwhile i < 3\r\ni = i + 1\r\nif i <> k then continue else return i * 7\r\nwend\r\nreturn 0 - i\r\nend sub\r\ng(2) & ' ' & g(5)",
+         "14 -3|string", "", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 1000000, "sub g(k As Variant)\r\ns = 0\r\nfor i = 1 to 4\r\nif i = k then exit\r\nif i > 9 then s = s + i else return -s\r\n- 1\r\nnext\r\nreturn s & '.' & i\r\nend sub\r\ng(1) & ' ' & g(3)",
+         "0.1 -1|string", "", "0.1 -1|string", ""},
+        {true, 64, 1000000, "sub g(k As Variant)\r\ns = 0\r\nfor i = 1 to 4\r\nif i = k then exit\r\nif i > 9 then s = s + i else return -s\r\n- 1\r\nnext\r\nreturn s & '.' & i\r\nend sub\r\ng(1) & ' ' & g(3)",
+         "0.1 -1|string", "", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 1000000, "x = 1\r\nfor i = 1 to 3\r\nif i = 2 then exit\r\nif 0 then x = 2 else return 'v'\r\nnext",
+         "v|string", "", "v|string", ""},
+        {true, 64, 1000000, "x = 1\r\nfor i = 1 to 3\r\nif i = 2 then exit\r\nif 0 then x = 2 else return 'v'\r\nnext",
+         "v|string", "", "v|string", ""},
+        {false, 64, 1000000, "x = 1\r\ni = 5\r\nwhile i < 3\r\nif i then x = 1 else return -i\r\nwend",
+         "0|double", "", "0|double", ""},
+        {true, 64, 1000000, "x = 1\r\ni = 5\r\nwhile i < 3\r\nif i then x = 1 else return -i\r\nwend",
+         "0|double", "", "0|double", ""},
+        {false, 64, 1000000, "sub g(k As Variant)\r\nif k then\r\nexit\r\nif k then x = 1 else return nope\r\nend\r\nreturn 1\r\nend sub\r\ng(1) & '|' & g(0)",
+         "|1|string", "", "|1|string", ""},
+        {true, 64, 1000000, "sub g(k As Variant)\r\nif k then\r\nexit\r\nif k then x = 1 else return nope\r\nend\r\nreturn 1\r\nend sub\r\ng(1) & '|' & g(0)",
+         "|1|string", "", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 1000000, "sub g(k As Variant)\r\nif k then\r\nexit\r\nif k then x = 1 else return f(k)\r\nend\r\nreturn 1\r\nend sub\r\ng(1) & '|' & g(0)",
+         "|1|string", "", "|1|string", ""},
+        {true, 64, 1000000, "sub g(k As Variant)\r\nif k then\r\nexit\r\nif k then x = 1 else return f(k)\r\nend\r\nreturn 1\r\nend sub\r\ng(1) & '|' & g(0)",
+         "|1|string", "", "", "1行目 : Sub：g は定義済です "},
+    });
+}
+
 // a deep group on the first line of a value going on over the next: the deepest that reads and
 // the first that fails, on the group's line
 TEST(ValuesMore, DeepGroupsBeforeALineEnd)
