@@ -1625,3 +1625,51 @@ void BM_LuaContinuedInSub(benchmark::State& state)
 }
 BENCHMARK(BM_LuaContinuedInSub)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
+
+// ---------------------------------------------------------------- signed values over line ends
+
+namespace {
+// a Sub returning a value led by a sign that goes on over two line ends, after a loop whose
+// end is led by "#"
+const char* kSignedSpanInSub =
+    "sub f(n As Variant)\r\n"
+    "s = 0\r\n"
+    "for j = 1 to # 3\r\n"
+    "s = s + j\r\n"
+    "next\r\n"
+    "if n then\r\n"
+    "return -n\r\n"
+    "* 2\r\n"
+    "+ s\r\n"
+    "end\r\n"
+    "return 0\r\n"
+    "end sub\r\n"
+    "t = 0\r\n"
+    "for i = 1 to 20000\r\n"
+    "t = t + f(i)\r\n"
+    "next\r\n"
+    "t";
+const char* kSignedSpanInSubLua =
+    "local t0 = os.clock()\n"
+    "local function f(n)\n"
+    "  local s = 0\n"
+    "  for j = 1, 3 do s = s + j end\n"
+    "  if n ~= 0 then\n"
+    "    return -n\n"
+    "      * 2\n"
+    "      + s\n"
+    "  end\n"
+    "  return 0\n"
+    "end\n"
+    "local t = 0\n"
+    "for i = 1, 20000 do t = t + f(i) end\n"
+    "print(os.clock() - t0)\n"
+    "print(string.format('%d', t))\n";
+
+// range 1: cold, 0: warm
+void BM_LuaSignedSpanInSub(benchmark::State& state)
+{
+    besideLua(state, kSignedSpanInSub, kSignedSpanInSubLua, "-399900000", false);
+}
+BENCHMARK(BM_LuaSignedSpanInSub)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+} // namespace

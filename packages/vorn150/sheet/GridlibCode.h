@@ -481,6 +481,8 @@ bool gscParseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
 bool gscParseSkipLed(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
 // "name = value" read skipping, its value continued on later lines; false unless it crosses one.
 bool gscParseSpanSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
+// The expression at pos alone, read so; false unless it crosses one.
+bool gscParseSpanSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
 
 // A number or text as the & operator and the grid print it.
 QString gscFormatNum(TSymbolType type, double value, const QString& text);

@@ -1074,6 +1074,11 @@ bool gscParseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
     return parseSkipExpr(unit, pos, keywordOf, calc, k, false);
 }
 
+bool gscParseSpanSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
+{
+    return parseSkipExpr(unit, pos, keywordOf, calc, k, true);
+}
+
 bool gscParseSpanSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
 {
     k = GscSkip();

@@ -508,7 +508,9 @@ struct TGridCalc::SubRun {
             return nullptr;
         if (!s.heldSkip || s.heldSkip->keywords != c.keywordStamp) {
             auto k = std::make_shared<GscSkip>();
-            if (!gscParseSkipExpr(c.unit(), at, &TGridCalc::keywordOf, &c, *k) || k->endPos != s.x->endPos)
+            const bool read = s.x->spanLines ? gscParseSpanSkipExpr(c.unit(), at, &TGridCalc::keywordOf, &c, *k)
+                                             : gscParseSkipExpr(c.unit(), at, &TGridCalc::keywordOf, &c, *k);
+            if (!read || k->endPos != s.x->endPos)
                 k->ok = false;
             k->keywords = c.keywordStamp;
             s.heldSkip = std::move(k);
@@ -1422,7 +1424,12 @@ struct TGridCalc::SubRun {
                 plainTooDeep(st);
             }
             // what the expression cannot bind (a grid's property, a call left to the chains)
-            // goes through the forms the reader's statement tries
+            // goes through the forms the reader's statement tries; a value over line ends
+            // the reader reads whole
+            if (st.spanLines) {
+                c.readerOnBody();
+                return byReader(st);
+            }
             if (st.kind == Stmt::Return)
                 return hookedReturn(st);
             if (st.kind == Stmt::Expr)
@@ -1432,6 +1439,10 @@ struct TGridCalc::SubRun {
         }
         if (st.rangeAfter) [[unlikely]]
             return valueBeforeRange(st, ents);
+        if (st.spanLines && !spanBound(st, ents)) [[unlikely]] {
+            c.readerOnBody();
+            return byReader(st);
+        }
         switch (st.kind) {
         case Stmt::Assign: return assign(st, ents);
         case Stmt::Return: {
@@ -1442,8 +1453,9 @@ struct TGridCalc::SubRun {
             c.current.clear();
             c.countStep(); // the returned expression is a statement of its own
             Nest inner(c.nesting);
+            c.line += st.spanLines; // a value over line ends is computed on its last line
             // after a return the call keeps nothing the reader would read next, but its line
-            GscValue v = compute(st, ents, st.stmtContext, st.quick, st.nextLines - st.lines);
+            GscValue v = compute(st, ents, st.stmtContext, st.quick, st.nextLines - st.lines - st.spanLines);
             c.leaveValue(*st.x, st.x->root, ents, std::move(v));
             c.retval = std::move(c.current); // the reader's current is not read again before the call ends
             c.returning = true;
@@ -1455,7 +1467,8 @@ struct TGridCalc::SubRun {
         case Stmt::Expr: {
             prologue(st);
             Nest nest(c.nesting);
-            GscValue v = compute(st, ents, st.stmtContext, st.lazy, st.nextLines - st.lines);
+            c.line += st.spanLines;
+            GscValue v = compute(st, ents, st.stmtContext, st.lazy, st.nextLines - st.lines - st.spanLines);
             c.leaveValue(*st.x, st.x->root, ents, std::move(v));
             return goOnAfterCompiled(st);
         }
@@ -1874,10 +1887,22 @@ struct TGridCalc::SubRun {
         c.error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     }
 
+    // a value over line ends binds as the reader's compiled value does: every name a variable
+    // found, else the reader reads it and names the line it fails on
+    bool spanBound(const Stmt& st, TSymbol* const* ents) const
+    {
+        for (std::size_t i = 0; i < st.x->names.size(); ++i)
+            if (ents[i] == &TGridCalc::unboundEntry || ents[i]->type != symVariable)
+                return false;
+        return true;
+    }
+
     // a plain value whose deepest group is past the limit: the reader reads up to that group,
     // loading names only, and fails there
     [[gnu::noinline]] void plainTooDeep(const Stmt& st)
     {
+        if (st.x->spanLines != 0) // the error would name the deep group's line
+            return;
         if (st.kind == Stmt::Assign) {
             const TSymbol* t = c.getvarFolded(st.target.name, st.target.folded, -1);
             if (t && (t->type != symVariable || c.gridProps.contains(t) || t->valtype == symCellInfo
@@ -1942,7 +1967,7 @@ struct TGridCalc::SubRun {
             c.readerOnBody();
             if (st.lazy && !st.listsRead) { // the reader goes on: it reads the symbol it was spared
                 c.pos = st.x->endPos;
-                c.line = base + st.lines;
+                c.line = base + st.lines + st.spanLines;
                 c.getsymbol();
             }
             return Handed;
@@ -2684,7 +2709,7 @@ struct TGridCalc::SubRun {
     // ends where the reader ends it; false: the reader is to read it.
     bool elseSkipped(const Stmt& st, const TSymbol& saved)
     {
-        if (!st.block || !st.hasElse || st.nextAt < 0 || c.keywordStamp != stamp || !c.symIs("else")
+        if (!st.block || !st.hasElse || st.elseValue || st.nextAt < 0 || c.keywordStamp != stamp || !c.symIs("else")
             || !lineEndAt(c.text, c.pos) || !skipPart(st, true))
             return false;
         c.pos = st.nextAt;
@@ -2700,7 +2725,7 @@ struct TGridCalc::SubRun {
     // after the return's value, to read the else-part itself.
     [[gnu::noinline]] bool elseAfterReturn(const Stmt& st, const TSymbol& saved)
     {
-        if (c.keywordStamp == stamp && skipPart(st, true)) {
+        if (c.keywordStamp == stamp && !st.elseValue && skipPart(st, true)) {
             copySymbol(c.current, saved);
             return true;
         }
@@ -2721,7 +2746,7 @@ struct TGridCalc::SubRun {
             return Skipped;
         f.inElse = true;
         f.skipped = true;
-        if (!skipPart(st, true))
+        if (st.elseValue || !skipPart(st, true))
             return readerReadsElse(st, f);
         copySymbol(c.current, saved);
         c.skip = true;

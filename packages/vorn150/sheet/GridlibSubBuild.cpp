@@ -134,9 +134,12 @@ struct TGridCalc::SubBuild::Builder {
         }
     }
     // an expression read as a statement: a name first must not be followed by "="
-    bool statementExpr(Stmt& st, int at, GscUnit* in = nullptr)
+    // spans: a value without calls may go on over line ends after it, as the reader reads it
+    bool statementExpr(Stmt& st, int at, GscUnit* in = nullptr, bool spans = false)
     {
         GscExpr* x = expr(at, true, in);
+        if (!x && spans && !in)
+            x = spanned(at);
         if (!x)
             return false;
         const GscToken& t = u.tokenAt(at);
@@ -158,13 +161,24 @@ struct TGridCalc::SubBuild::Builder {
                 return false;
         } else if (!(t.kind == GscToken::Number || t.kind == GscToken::String || t.kind == GscToken::TrueName
                      || t.kind == GscToken::FalseName
+                     || t.kind == GscToken::Hash // "# 3": parsed only before a number, read as it
                      || (t.type == stDelimiter && t.sym == QLatin1String("("))
                      || (t.type == stOperator && (t.sym == QLatin1String("-") || t.sym == QLatin1String("+"))))) {
             return false;
         }
         st.x = x;
         st.lastName = lastNameNode(*x);
+        st.spanLines = x->spanLines;
         return true;
+    }
+    // a value over line ends, nothing before its last one able to fail (gscParseSpanExpr)
+    GscExpr* spanned(int at)
+    {
+        auto x = std::make_unique<GscExpr>();
+        if (!gscParseSpanExpr(u, at, &TGridCalc::keywordOf, &c, *x))
+            return nullptr;
+        b.exprs.push_back(std::move(x));
+        return b.exprs.back().get();
     }
     // "name = value" without calls, its value going on over line ends after an operator: the
     // reader runs it (compiled where it can), read skipped it is one step
@@ -269,11 +283,11 @@ struct TGridCalc::SubBuild::Builder {
         st.skipNames = names;
     }
     // an expression standing as a statement (a name first always leaves a name read)
-    bool exprStatement(Stmt& st, int at, bool nameFirst)
+    bool exprStatement(Stmt& st, int at, bool nameFirst, bool spans = false)
     {
         if (rangeStarts(u.tokenAt(at)))
             return rangeStatement(st, at);
-        if (!statementExpr(st, at)) {
+        if (!statementExpr(st, at, nullptr, spans)) {
             if (!beforeRange(st, at))
                 return false;
             st.kind = Stmt::Expr;
@@ -686,10 +700,10 @@ struct TGridCalc::SubBuild::Builder {
                     st.skipSteps = 1;
                 return true;
             }
-            return exprStatement(st, at, true);
+            return exprStatement(st, at, true, !oneLine);
         }
         if (t.kind != GscToken::Name)
-            return exprStatement(st, at, false);
+            return exprStatement(st, at, false, !oneLine);
         if (isOp(t, "return")) {
             if (t.end >= n)
                 return false;
@@ -711,7 +725,7 @@ struct TGridCalc::SubBuild::Builder {
                     return false;
             }
             int end = 0;
-            if (!statementExpr(st, t.end)) {
+            if (!statementExpr(st, t.end, nullptr, !oneLine)) {
                 if (!chainLed(st, t.end, end))
                     return false;
             } else {
@@ -869,15 +883,15 @@ struct TGridCalc::SubBuild::Builder {
         return e;
     }
     // An else-part that is "return value" on the if's line: skipped after the then-part, its
-    // value is read after the if; the if read skipped, it is read skipping there, which only
-    // the reader follows.
-    static void elseReturn(Stmt& st, Stmt& th2)
+    // value is read after the if. The if read skipped whole, the return passes over its word and
+    // its value is read skipping as a statement of its own; the else-part alone read skipping
+    // after the then-part is the reader's.
+    static void elseReturn(Stmt& st, const Stmt& th2)
     {
         if (th2.kind != Stmt::Return || th2.bare)
             return;
         st.valueAfter.push_back(valueOf(th2));
         st.elseValue = true;
-        th2.skipSteps = -1;
     }
     // An if whose condition, on the if's line, is followed there by no "then": reading it computes
     // the condition, reads the symbol after it and fails, even read skipping.
@@ -1071,7 +1085,9 @@ struct TGridCalc::SubBuild::Builder {
         const bool rangeCond = !isFor && hd.at >= 0 && rangeInCondition(hd.at);
         while (h < n && u.tokenAt(h).kind != GscToken::LineEnd) {
             const GscToken& x = u.tokenAt(h);
-            if (x.end <= h || !(benignAfter(x) || (rangeCond && rangeStarts(x))))
+            // "#" before a number reads just that number; before anything else it reads on
+            const bool hashNumber = x.kind == GscToken::Hash && x.end < n && u.tokenAt(x.end).kind == GscToken::Number;
+            if (x.end <= h || !(benignAfter(x) || hashNumber || (rangeCond && rangeStarts(x))))
                 return false;
             h = x.end;
         }

@@ -1,0 +1,151 @@
+// Values standing as statements or returned that go on over line ends, the later lines led by
+// an operator or following one, and values led by "#" before a number, in Sub bodies and at
+// the script's own level: values, types, errors with their lines, read skipping after exit,
+// step limits, deep groups and second runs.
+#include "TwoRunCases.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// a block if's return, a value held by a block, a return after a comment line, values skipped
+// after exit; an undefined name, a division by zero and a text on a later line; a Sub named bare
+// and a grid's name among them; recursion through one; "#" in a for's parts and as a value
+TEST(ValuesMore, ValuesOverLineEnds)
+{
+    runTwoRunCases({
+        {false, 64, 1000000, "sub f(n As Variant)\r\ni = 0\r\nwhile i < n\r\ni = i + 1\r\nif i = 2 then\r\nreturn -i\r\n* 3\r\n+ n\r\nend\r\nwend\r\nreturn -n\r\nend sub\r\nf(1) & '/' & f(4)",
+         "-1/-2|string", "", "-1/-2|string", ""},
+        {true, 64, 1000000, "sub f(n As Variant)\r\ni = 0\r\nwhile i < n\r\ni = i + 1\r\nif i = 2 then\r\nreturn -i\r\n* 3\r\n+ n\r\nend\r\nwend\r\nreturn -n\r\nend sub\r\nf(1) & '/' & f(4)",
+         "-1/-2|string", "", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 1000000, "x = 4\r\nif x then\r\n-x\r\n* 2\r\nend",
+         "-8|double", "", "-8|double", ""},
+        {true, 64, 1000000, "x = 4\r\nif x then\r\n-x\r\n* 2\r\nend",
+         "-8|double", "", "-8|double", ""},
+        {false, 64, 1000000, "sub f(n As Variant)\r\ns = 'a'\r\nif n then\r\ns = s\r\n& n\r\n& 'b'\r\nend\r\nreturn s\r\n& '!'\r\nend sub\r\nf(0) & f(7)",
+         "a!a7b!|string", "", "a!a7b!|string", ""},
+        {true, 64, 1000000, "sub f(n As Variant)\r\ns = 'a'\r\nif n then\r\ns = s\r\n& n\r\n& 'b'\r\nend\r\nreturn s\r\n& '!'\r\nend sub\r\nf(0) & f(7)",
+         "a!a7b!|string", "", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nfor i = 1 to 3\r\nif i = n then exit\r\n-i\r\n* 2\r\nreturn -i\r\n- 10\r\nnext\r\nreturn +n\r\n// on\r\n- 1\r\nend sub\r\nf(2) & '/' & f(9)",
+         "-11/-11|string", "", "-11/-11|string", ""},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nfor i = 1 to 3\r\nif i = n then exit\r\n-i\r\n* 2\r\nreturn -i\r\n- 10\r\nnext\r\nreturn +n\r\n// on\r\n- 1\r\nend sub\r\nf(2) & '/' & f(9)",
+         "-11/-11|string", "", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nx = 5\r\nif n then\r\nexit\r\n-x\r\n- 1\r\nend\r\nreturn x\r\nend sub\r\nf(1)",
+         "|variant", "", "|variant", ""},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nx = 5\r\nif n then\r\nexit\r\n-x\r\n- 1\r\nend\r\nreturn x\r\nend sub\r\nf(1)",
+         "|variant", "", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nreturn n\r\n+ q\r\nend sub\r\nf(1)",
+         "", "3行目 : エラー：q は未定義です", "", "3行目 : エラー：q は未定義です"},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nreturn n\r\n+ q\r\nend sub\r\nf(1)",
+         "", "3行目 : エラー：q は未定義です", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nreturn n\r\n+\r\nn / 0\r\nend sub\r\nf(1)",
+         "", "5行目 : ゼロ除算エラー", "", "5行目 : ゼロ除算エラー"},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nreturn n\r\n+\r\nn / 0\r\nend sub\r\nf(1)",
+         "", "5行目 : ゼロ除算エラー", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nreturn 'a'\r\n* n\r\nend sub\r\nf(2)",
+         "0|double", "", "0|double", ""},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nreturn 'a'\r\n* n\r\nend sub\r\nf(2)",
+         "0|double", "", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 1000000, "sub g\r\nreturn 5\r\nend sub\r\nsub f(n As Variant)\r\nreturn n\r\n+ g\r\nend sub\r\nf(1)",
+         "6|double", "", "6|double", ""},
+        {true, 64, 1000000, "sub g\r\nreturn 5\r\nend sub\r\nsub f(n As Variant)\r\nreturn n\r\n+ g\r\nend sub\r\nf(1)",
+         "6|double", "", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nreturn n\r\n+ ROWCOUNT\r\nend sub\r\nf(1)",
+         "10|double", "", "10|double", ""},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nreturn n\r\n+ ROWCOUNT\r\nend sub\r\nf(1)",
+         "10|double", "", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nif n < 1 then\r\nreturn 0\r\nend\r\nreturn -f(n - 1)\r\n- n\r\nend sub\r\nf(3)",
+         "", "5行目 : エラー：f は未定義です", "", "5行目 : エラー：f は未定義です"},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nif n < 1 then\r\nreturn 0\r\nend\r\nreturn -f(n - 1)\r\n- n\r\nend sub\r\nf(3)",
+         "-2|double", "", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 1000000, "sub f(n As Variant)\r\ns = ''\r\nfor i = n to # 3\r\ns = s & i\r\nnext\r\nfor i = # 1 to n step # 2\r\ns = s & '.' & i\r\nnext\r\nreturn s\r\nend sub\r\nf(1) & '/' & f(5)",
+         "123.1/.1.3.5|string", "", "123.1/.1.3.5|string", ""},
+        {true, 64, 1000000, "sub f(n As Variant)\r\ns = ''\r\nfor i = n to # 3\r\ns = s & i\r\nnext\r\nfor i = # 1 to n step # 2\r\ns = s & '.' & i\r\nnext\r\nreturn s\r\nend sub\r\nf(1) & '/' & f(5)",
+         "123.1/.1.3.5|string", "", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 1000000, "sub f(n As Variant)\r\n# 3\r\nend sub\r\nf(1) & '/' & # 2.5",
+         "/2.5|string", "", "/2.5|string", ""},
+        {true, 64, 1000000, "sub f(n As Variant)\r\n# 3\r\nend sub\r\nf(1) & '/' & # 2.5",
+         "/2.5|string", "", "", "1行目 : Sub：f は定義済です "},
+    });
+}
+
+TEST(ValuesMore, EveryStepLimitAroundThem)
+{
+    const StepSweep sweeps[] = {
+        {false, "sub f(n As Variant)\r\ni = 0\r\nwhile i < n\r\ni = i + 1\r\nif i = 2 then\r\nreturn -i\r\n* 3\r\n+ n\r\nend\r\nwend\r\nreturn -n\r\nend sub\r\nf(1) & '/' & f(4)",
+         "13 2 3 4 5 6 6 10 4 5 6 6 11 11 2 3 4 5 6 6 10 4 5 6 6",
+         "-1/-2|string", "", "-1/-2|string", ""},
+        {false, "sub f(n As Variant)\r\nfor i = 1 to 3\r\nif i = n then exit\r\n-i\r\n* 2\r\nreturn -i\r\n- 10\r\nnext\r\nreturn +n\r\n// on\r\n- 1\r\nend sub\r\nf(2) & '/' & f(9)",
+         "13 2 2 2 3 3 4 6 6 2 2 2 3 3 4 6 6",
+         "-11/-11|string", "", "-11/-11|string", ""},
+        {false, "sub f(n As Variant)\r\ns = ''\r\nfor i = n to # 3\r\ns = s & i\r\nnext\r\nfor i = # 1 to n step # 2\r\ns = s & '.' & i\r\nnext\r\nreturn s\r\nend sub\r\nf(1) & '/' & f(5)",
+         "11 2 3 3 3 4 5 4 5 4 5 4 6 6 6 6 7 8 7 9 9 2 3 3 3 4 6 6 6 6 7 8 7 8 7 8 7 9 9",
+         "123.1/.1.3.5|string", "", "123.1/.1.3.5|string", ""},
+    };
+    for (const StepSweep& s : sweeps)
+        runStepSweep(s);
+}
+
+// a one-line if whose else returns a value, the then-part leaving the pass or the loop: read
+// skipping, the return's word and its value are counted as the reader counts them
+TEST(ValuesMore, EveryStepLimitAroundASkippedElseReturn)
+{
+    const StepSweep sweeps[] = {
+        {false, "sub g(k As Variant)\r\ni = 0\r\nwhile i < 3\r\ni = i + 1\r\nif i <> k then continue else return i * 7\r\nwend\r\nreturn 0 - i\r\nend sub\r\ng(2) & ' ' & g(5)",
+         "9 2 3 4 5 5 5 5 4 5 5 5 5 2 3 4 5 5 5 5 4 5 5 5 5 4 5 5 5 5 4 5 5 5 5 7 7",
+         "14 -3|string", "", "14 -3|string", ""},
+        {false, "sub g(k As Variant)\r\ns = 0\r\nfor i = 1 to 4\r\nif i = k then exit\r\nif i > 9 then s = s + i else return -s\r\n- 1\r\nnext\r\nreturn s & '.' & i\r\nend sub\r\ng(1) & ' ' & g(3)",
+         "10 2 3 3 3 4 4 5 5 5 5 8 8 2 3 3 3 4 4 5 5 5 5",
+         "0.1 -1|string", "", "0.1 -1|string", ""},
+    };
+    for (const StepSweep& s : sweeps)
+        runStepSweep(s, "g");
+}
+
+// the same ifs read skipping whole: a loop's body passed over when its condition fails, the
+// rest of a pass after exit, a part after exit; the value held after them, an undefined name
+// and a call in the skipped value
+TEST(ValuesMore, OneLineIfsReturningInTheElseReadSkipped)
+{
+    runTwoRunCases({
+        {false, 64, 1000000, "sub g(k As Variant)\r\ni = 0\r\nwhile i < 3\r\ni = i + 1\r\nif i <> k then continue else return i * 7\r\nwend\r\nreturn 0 - i\r\nend sub\r\ng(2) & ' ' & g(5)",
+         "14 -3|string", "", "14 -3|string", ""},
+        {true, 64, 1000000, "sub g(k As Variant)\r\ni = 0\r\nwhile i < 3\r\ni = i + 1\r\nif i <> k then continue else return i * 7\r\nwend\r\nreturn 0 - i\r\nend sub\r\ng(2) & ' ' & g(5)",
+         "14 -3|string", "", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 1000000, "sub g(k As Variant)\r\ns = 0\r\nfor i = 1 to 4\r\nif i = k then exit\r\nif i > 9 then s = s + i else return -s\r\n- 1\r\nnext\r\nreturn s & '.' & i\r\nend sub\r\ng(1) & ' ' & g(3)",
+         "0.1 -1|string", "", "0.1 -1|string", ""},
+        {true, 64, 1000000, "sub g(k As Variant)\r\ns = 0\r\nfor i = 1 to 4\r\nif i = k then exit\r\nif i > 9 then s = s + i else return -s\r\n- 1\r\nnext\r\nreturn s & '.' & i\r\nend sub\r\ng(1) & ' ' & g(3)",
+         "0.1 -1|string", "", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 1000000, "x = 1\r\nfor i = 1 to 3\r\nif i = 2 then exit\r\nif 0 then x = 2 else return 'v'\r\nnext",
+         "v|string", "", "v|string", ""},
+        {true, 64, 1000000, "x = 1\r\nfor i = 1 to 3\r\nif i = 2 then exit\r\nif 0 then x = 2 else return 'v'\r\nnext",
+         "v|string", "", "v|string", ""},
+        {false, 64, 1000000, "x = 1\r\ni = 5\r\nwhile i < 3\r\nif i then x = 1 else return -i\r\nwend",
+         "0|double", "", "0|double", ""},
+        {true, 64, 1000000, "x = 1\r\ni = 5\r\nwhile i < 3\r\nif i then x = 1 else return -i\r\nwend",
+         "0|double", "", "0|double", ""},
+        {false, 64, 1000000, "sub g(k As Variant)\r\nif k then\r\nexit\r\nif k then x = 1 else return nope\r\nend\r\nreturn 1\r\nend sub\r\ng(1) & '|' & g(0)",
+         "|1|string", "", "|1|string", ""},
+        {true, 64, 1000000, "sub g(k As Variant)\r\nif k then\r\nexit\r\nif k then x = 1 else return nope\r\nend\r\nreturn 1\r\nend sub\r\ng(1) & '|' & g(0)",
+         "|1|string", "", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 1000000, "sub g(k As Variant)\r\nif k then\r\nexit\r\nif k then x = 1 else return f(k)\r\nend\r\nreturn 1\r\nend sub\r\ng(1) & '|' & g(0)",
+         "|1|string", "", "|1|string", ""},
+        {true, 64, 1000000, "sub g(k As Variant)\r\nif k then\r\nexit\r\nif k then x = 1 else return f(k)\r\nend\r\nreturn 1\r\nend sub\r\ng(1) & '|' & g(0)",
+         "|1|string", "", "", "1行目 : Sub：g は定義済です "},
+    });
+}
+
+// a deep group on the first line of a value going on over the next: the deepest that reads and
+// the first that fails, on the group's line
+TEST(ValuesMore, DeepGroupsBeforeALineEnd)
+{
+    runDepthForms({
+        {"sub f(n As Variant)\r\nreturn -", "\r\n+ n\r\nend sub\r\nf(1)", 396, "0|double",
+         "2行目 : エラー：式の入れ子が深すぎます"},
+        {"x = 1\r\nif x then\r\n-", "\r\n* 2\r\nend", 397, "-2|double", "3行目 : エラー：式の入れ子が深すぎます"},
+        {"sub f(n As Variant)\r\nfor i = 1 to 2\r\nif i = 2 then exit\r\n-", "\r\n* 2\r\nnext\r\nreturn i\r\nend sub\r\nf(1)",
+         396, "2|integer", "4行目 : エラー：式の入れ子が深すぎます"},
+    });
+}
+
+} // namespace
