@@ -829,8 +829,11 @@ bool TGridCalc::compiledMemberStatement()
         if (!bindChains(*x) || !bindNames(*x, entries))
             return false;
     }
-    memberBase = nesting;
+    // the reader reads the chain as the statement's name, the rest as an expression one deeper
+    memberBase = nesting + 1;
+    memberLead = x.get();
     GscValue v = evalNode(*x, x->root, entries, x->literals.data());
+    memberLead = nullptr;
     lastNameRead(*x, entries);
     holdValue(*x, x->root, entries, std::move(v));
     return true;
