@@ -685,7 +685,7 @@ bool TGridCalc::compiledCallExpression()
     const std::shared_ptr<GscExpr> keep = callExprFrom(sympos); // a call meanwhile may read the text anew
     GscExpr& x = *keep;
     if (!x.ok || (x.calls.empty() && x.bare.empty()) || x.firstEnd != pos || x.firstType != symtype
-        || nesting + 4 + x.nest > kNestLimit)
+        || nesting - 1 + x.nest > kNestLimit)
         return false;
     // a file read in the caller's scope is left to the reader, which knows what it stands in
     if (readsFileHere(x))

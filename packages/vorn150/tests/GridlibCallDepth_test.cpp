@@ -38,6 +38,28 @@ void runCallSites(const std::vector<CallSite>& sites)
     }
 }
 
+// w's header, then the text with "[[e]]" standing for e inside k parentheses
+struct GroupRow {
+    bool global;
+    const char* text;
+    int k;
+    const char* value;
+    const char* error;
+    const char* againValue;
+    const char* againError;
+};
+
+void runGroupRows(const std::vector<GroupRow>& rows)
+{
+    for (const GroupRow& r : rows) {
+        std::string s = r.text;
+        const std::size_t a = s.find("[["), b = s.find("]]");
+        s = "x = 0\r\nsub w(a As Variant)\r\nreturn a\r\nend sub\r\n" + s.substr(0, a) + std::string(std::size_t(r.k), '(')
+            + s.substr(a + 2, b - a - 2) + std::string(std::size_t(r.k), ')') + s.substr(b + 2);
+        runTwoRunCases({{r.global, 64, 300000, s.c_str(), r.value, r.error, r.againValue, r.againError}});
+    }
+}
+
 } // namespace
 
 TEST(CallDepth, ASubsBodyCalledFromEachKindOfStatement)
@@ -72,5 +94,61 @@ TEST(CallDepth, ASubsBodyCalledFromAStatementLedByAChain)
         {"SELF.CELLS(1, f(2)).TEXT = 'v'\r\nSELF.CELL(1, 2)", 395, "x|string"},
         {"sub r(m As Variant)\r\nSELF.CELL(1, 2) + f(2)\r\nreturn 5\r\nend sub\r\nr(1)", 394, "5|integer"},
         {"sub r(m As Variant)\r\nSELF.CELL(1, 2) & SELF.CELL(1, f(2))\r\nreturn 5\r\nend sub\r\nr(1)", 393, "5|integer"},
+    });
+}
+
+// Statements with calls whose own groups reach the limit, at the deepest that reads and one
+// deeper: at top level, in a Sub's body, at the bottom of a recursion, and read skipping.
+TEST(CallDepth, CallsAmongGroupsAtTheLimit)
+{
+    runGroupRows({
+        {false, "w(0) & [[1]]", 398, "01|string", "", "01|string", ""},
+        {true, "w(0) & [[1]]", 398, "01|string", "", "", "2行目 : Sub：w は定義済です "},
+        {false, "w(0) & [[1]]", 399, "", "5行目 : エラー：式の入れ子が深すぎます", "", "5行目 : エラー：式の入れ子が深すぎます"},
+        {true, "w(0) & [[1]]", 399, "", "5行目 : エラー：式の入れ子が深すぎます", "", "2行目 : Sub：w は定義済です "},
+        {false, "w(1) & [[2]] & w(3)", 398, "123|string", "", "123|string", ""},
+        {true, "w(1) & [[2]] & w(3)", 398, "123|string", "", "", "2行目 : Sub：w は定義済です "},
+        {false, "w(1) & [[2]] & w(3)", 399, "", "5行目 : エラー：式の入れ子が深すぎます", "", "5行目 : エラー：式の入れ子が深すぎます"},
+        {true, "w(1) & [[2]] & w(3)", 399, "", "5行目 : エラー：式の入れ子が深すぎます", "", "2行目 : Sub：w は定義済です "},
+        {false, "y = w(0) & [[1]]\r\ny", 398, "01|string", "", "01|string", ""},
+        {true, "y = w(0) & [[1]]\r\ny", 398, "01|string", "", "", "2行目 : Sub：w は定義済です "},
+        {false, "y = w(0) & [[1]]\r\ny", 399, "", "5行目 : エラー：式の入れ子が深すぎます", "", "5行目 : エラー：式の入れ子が深すぎます"},
+        {true, "y = w(0) & [[1]]\r\ny", 399, "", "5行目 : エラー：式の入れ子が深すぎます", "", "2行目 : Sub：w は定義済です "},
+        {false, "w(1) = [[2]]", 398, "", "5行目 : w variant に integerは 代入できません", "", "5行目 : w variant に integerは 代入できません"},
+        {true, "w(1) = [[2]]", 398, "", "5行目 : w variant に integerは 代入できません", "", "2行目 : Sub：w は定義済です "},
+        {false, "w(1) = [[2]]", 399, "", "5行目 : エラー：式の入れ子が深すぎます", "", "5行目 : エラー：式の入れ子が深すぎます"},
+        {true, "w(1) = [[2]]", 399, "", "5行目 : エラー：式の入れ子が深すぎます", "", "2行目 : Sub：w は定義済です "},
+        {false, "if w(0) + [[1]] = 1 then x = 1\r\nx", 398, "1|integer", "", "1|integer", ""},
+        {true, "if w(0) + [[1]] = 1 then x = 1\r\nx", 398, "1|integer", "", "", "2行目 : Sub：w は定義済です "},
+        {false, "if w(0) + [[1]] = 1 then x = 1\r\nx", 399, "", "5行目 : エラー：式の入れ子が深すぎます", "", "5行目 : エラー：式の入れ子が深すぎます"},
+        {true, "if w(0) + [[1]] = 1 then x = 1\r\nx", 399, "", "5行目 : エラー：式の入れ子が深すぎます", "", "2行目 : Sub：w は定義済です "},
+        {false, "while w([[0]]) = 1\r\nwend\r\nx", 397, "0|integer", "", "0|integer", ""},
+        {true, "while w([[0]]) = 1\r\nwend\r\nx", 397, "0|integer", "", "", "2行目 : Sub：w は定義済です "},
+        {false, "while w([[0]]) = 1\r\nwend\r\nx", 398, "", "5行目 : エラー：式の入れ子が深すぎます", "", "5行目 : エラー：式の入れ子が深すぎます"},
+        {true, "while w([[0]]) = 1\r\nwend\r\nx", 398, "", "5行目 : エラー：式の入れ子が深すぎます", "", "2行目 : Sub：w は定義済です "},
+        {false, "for i = 1 to w([[2]])\r\nx = x + i\r\nnext\r\nx", 397, "3|integer", "", "3|integer", ""},
+        {true, "for i = 1 to w([[2]])\r\nx = x + i\r\nnext\r\nx", 397, "3|integer", "", "", "2行目 : Sub：w は定義済です "},
+        {false, "for i = 1 to w([[2]])\r\nx = x + i\r\nnext\r\nx", 398, "", "5行目 : エラー：式の入れ子が深すぎます", "", "5行目 : エラー：式の入れ子が深すぎます"},
+        {true, "for i = 1 to w([[2]])\r\nx = x + i\r\nnext\r\nx", 398, "", "5行目 : エラー：式の入れ子が深すぎます", "", "2行目 : Sub：w は定義済です "},
+        {false, "SELF.CELL(1, 2) & w([[2]])", 397, "x2|string", "", "x2|string", ""},
+        {true, "SELF.CELL(1, 2) & w([[2]])", 397, "x2|string", "", "", "2行目 : Sub：w は定義済です "},
+        {false, "SELF.CELL(1, 2) & w([[2]])", 398, "", "5行目 : エラー：式の入れ子が深すぎます", "", "5行目 : エラー：式の入れ子が深すぎます"},
+        {true, "SELF.CELL(1, 2) & w([[2]])", 398, "", "5行目 : エラー：式の入れ子が深すぎます", "", "2行目 : Sub：w は定義済です "},
+        {false, "if 0 then x = w(0) & [[1]]\r\nx", 397, "0|integer", "", "0|integer", ""},
+        {true, "if 0 then x = w(0) & [[1]]\r\nx", 397, "0|integer", "", "", "2行目 : Sub：w は定義済です "},
+        {false, "if 0 then x = w(0) & [[1]]\r\nx", 398, "", "5行目 : エラー：式の入れ子が深すぎます", "", "5行目 : エラー：式の入れ子が深すぎます"},
+        {true, "if 0 then x = w(0) & [[1]]\r\nx", 398, "", "5行目 : エラー：式の入れ子が深すぎます", "", "2行目 : Sub：w は定義済です "},
+        {false, "sub r(n As Variant)\r\nreturn w(0) & [[n]]\r\nend sub\r\nr(1)", 396, "01|string", "", "01|string", ""},
+        {true, "sub r(n As Variant)\r\nreturn w(0) & [[n]]\r\nend sub\r\nr(1)", 396, "01|string", "", "", "2行目 : Sub：w は定義済です "},
+        {false, "sub r(n As Variant)\r\nreturn w(0) & [[n]]\r\nend sub\r\nr(1)", 397, "", "6行目 : エラー：式の入れ子が深すぎます", "", "6行目 : エラー：式の入れ子が深すぎます"},
+        {true, "sub r(n As Variant)\r\nreturn w(0) & [[n]]\r\nend sub\r\nr(1)", 397, "", "6行目 : エラー：式の入れ子が深すぎます", "", "2行目 : Sub：w は定義済です "},
+        {false, "sub r(n As Variant)\r\nw(n) & [[n]]\r\nreturn n\r\nend sub\r\nr(1)", 397, "1|integer", "", "1|integer", ""},
+        {true, "sub r(n As Variant)\r\nw(n) & [[n]]\r\nreturn n\r\nend sub\r\nr(1)", 397, "1|integer", "", "", "2行目 : Sub：w は定義済です "},
+        {false, "sub r(n As Variant)\r\nw(n) & [[n]]\r\nreturn n\r\nend sub\r\nr(1)", 398, "", "6行目 : エラー：式の入れ子が深すぎます", "", "6行目 : エラー：式の入れ子が深すぎます"},
+        {true, "sub r(n As Variant)\r\nw(n) & [[n]]\r\nreturn n\r\nend sub\r\nr(1)", 398, "", "6行目 : エラー：式の入れ子が深すぎます", "", "2行目 : Sub：w は定義済です "},
+        {true, "sub r(n As Variant)\r\nif n > 0 then\r\nreturn r(n - 1) + 1\r\nend\r\nreturn w(n) + [[n]]\r\nend sub\r\nr(40)", 276, "40|double", "", "", "2行目 : Sub：w は定義済です "},
+        {true, "sub r(n As Variant)\r\nif n > 0 then\r\nreturn r(n - 1) + 1\r\nend\r\nreturn w(n) + [[n]]\r\nend sub\r\nr(40)", 277, "", "9行目 : エラー：式の入れ子が深すぎます", "", "2行目 : Sub：w は定義済です "},
+        {true, "sub r(n As Variant)\r\nif n > 0 then\r\nreturn r(n - 1) + 1\r\nend\r\nw(n) & [[n]]\r\nreturn n\r\nend sub\r\nr(40)", 277, "40|double", "", "", "2行目 : Sub：w は定義済です "},
+        {true, "sub r(n As Variant)\r\nif n > 0 then\r\nreturn r(n - 1) + 1\r\nend\r\nw(n) & [[n]]\r\nreturn n\r\nend sub\r\nr(40)", 278, "", "9行目 : エラー：式の入れ子が深すぎます", "", "2行目 : Sub：w は定義済です "},
     });
 }
