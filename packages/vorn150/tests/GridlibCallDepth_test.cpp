@@ -152,3 +152,37 @@ TEST(CallDepth, CallsAmongGroupsAtTheLimit)
         {true, "sub r(n As Variant)\r\nif n > 0 then\r\nreturn r(n - 1) + 1\r\nend\r\nw(n) & [[n]]\r\nreturn n\r\nend sub\r\nr(40)", 278, "", "9行目 : エラー：式の入れ子が深すぎます", "", "2行目 : Sub：w は定義済です "},
     });
 }
+
+// Loops whose bodies reach the limit: the body stands a level below the loop, a one-line
+// then-part (run or read skipping) one further.
+TEST(CallDepth, LoopBodiesAtTheLimit)
+{
+    runGroupRows({
+        {false, "for i = 1 to 3\r\nx = x + [[i]]\r\nnext\r\nx", 397, "6|integer", "", "6|integer", ""},
+        {true, "for i = 1 to 3\r\nx = x + [[i]]\r\nnext\r\nx", 397, "6|integer", "", "", "2行目 : Sub：w は定義済です "},
+        {false, "for i = 1 to 3\r\nx = x + [[i]]\r\nnext\r\nx", 398, "", "6行目 : エラー：式の入れ子が深すぎます", "", "6行目 : エラー：式の入れ子が深すぎます"},
+        {true, "for i = 1 to 3\r\nx = x + [[i]]\r\nnext\r\nx", 398, "", "6行目 : エラー：式の入れ子が深すぎます", "", "2行目 : Sub：w は定義済です "},
+        {false, "i = 0\r\nwhile i < 2\r\ni = i + 1\r\nx = x & [[i]]\r\nwend\r\nx", 397, "", "9行目 : x integer に stringは 代入できません", "", "9行目 : x integer に stringは 代入できません"},
+        {true, "i = 0\r\nwhile i < 2\r\ni = i + 1\r\nx = x & [[i]]\r\nwend\r\nx", 397, "", "9行目 : x integer に stringは 代入できません", "", "2行目 : Sub：w は定義済です "},
+        {false, "i = 0\r\nwhile i < 2\r\ni = i + 1\r\nx = x & [[i]]\r\nwend\r\nx", 398, "", "8行目 : エラー：式の入れ子が深すぎます", "", "8行目 : エラー：式の入れ子が深すぎます"},
+        {true, "i = 0\r\nwhile i < 2\r\ni = i + 1\r\nx = x & [[i]]\r\nwend\r\nx", 398, "", "8行目 : エラー：式の入れ子が深すぎます", "", "2行目 : Sub：w は定義済です "},
+        {false, "for i = 1 to 2\r\nif 0 then x = [[i]]\r\nnext\r\ni", 396, "3|integer", "", "3|integer", ""},
+        {true, "for i = 1 to 2\r\nif 0 then x = [[i]]\r\nnext\r\ni", 396, "3|integer", "", "", "2行目 : Sub：w は定義済です "},
+        {false, "for i = 1 to 2\r\nif 0 then x = [[i]]\r\nnext\r\ni", 397, "", "6行目 : エラー：式の入れ子が深すぎます", "", "6行目 : エラー：式の入れ子が深すぎます"},
+        {true, "for i = 1 to 2\r\nif 0 then x = [[i]]\r\nnext\r\ni", 397, "", "6行目 : エラー：式の入れ子が深すぎます", "", "2行目 : Sub：w は定義済です "},
+        {false, "for i = 1 to 2\r\nif i then x = [[i]]\r\nnext\r\nx", 396, "2|integer", "", "2|integer", ""},
+        {true, "for i = 1 to 2\r\nif i then x = [[i]]\r\nnext\r\nx", 396, "2|integer", "", "", "2行目 : Sub：w は定義済です "},
+        {false, "for i = 1 to 2\r\nif i then x = [[i]]\r\nnext\r\nx", 397, "", "6行目 : エラー：式の入れ子が深すぎます", "", "6行目 : エラー：式の入れ子が深すぎます"},
+        {true, "for i = 1 to 2\r\nif i then x = [[i]]\r\nnext\r\nx", 397, "", "6行目 : エラー：式の入れ子が深すぎます", "", "2行目 : Sub：w は定義済です "},
+        {false, "for i = 1 to 2\r\nif i > 1 then\r\nx = [[i]]\r\nend\r\nnext\r\nx", 396, "2|integer", "", "2|integer", ""},
+        {true, "for i = 1 to 2\r\nif i > 1 then\r\nx = [[i]]\r\nend\r\nnext\r\nx", 396, "2|integer", "", "", "2行目 : Sub：w は定義済です "},
+        {false, "for i = 1 to 2\r\nif i > 1 then\r\nx = [[i]]\r\nend\r\nnext\r\nx", 397, "", "7行目 : エラー：式の入れ子が深すぎます", "", "7行目 : エラー：式の入れ子が深すぎます"},
+        {true, "for i = 1 to 2\r\nif i > 1 then\r\nx = [[i]]\r\nend\r\nnext\r\nx", 397, "", "7行目 : エラー：式の入れ子が深すぎます", "", "2行目 : Sub：w は定義済です "},
+        {false, "sub r(n As Variant)\r\nfor i = 1 to 2\r\nif 0 then x = [[i]]\r\nnext\r\nreturn i\r\nend sub\r\nr(1)", 395, "3|integer", "", "3|integer", ""},
+        {true, "sub r(n As Variant)\r\nfor i = 1 to 2\r\nif 0 then x = [[i]]\r\nnext\r\nreturn i\r\nend sub\r\nr(1)", 395, "3|integer", "", "", "2行目 : Sub：w は定義済です "},
+        {false, "sub r(n As Variant)\r\nfor i = 1 to 2\r\nif 0 then x = [[i]]\r\nnext\r\nreturn i\r\nend sub\r\nr(1)", 396, "", "7行目 : エラー：式の入れ子が深すぎます", "", "7行目 : エラー：式の入れ子が深すぎます"},
+        {true, "sub r(n As Variant)\r\nfor i = 1 to 2\r\nif 0 then x = [[i]]\r\nnext\r\nreturn i\r\nend sub\r\nr(1)", 396, "", "7行目 : エラー：式の入れ子が深すぎます", "", "2行目 : Sub：w は定義済です "},
+        {true, "sub r(n As Variant)\r\nif n > 0 then\r\nreturn r(n - 1) + 1\r\nend\r\nfor i = 1 to 2\r\nn = n + [[i]]\r\nnext\r\nreturn n\r\nend sub\r\nr(40)", 276, "43|double", "", "", "2行目 : Sub：w は定義済です "},
+        {true, "sub r(n As Variant)\r\nif n > 0 then\r\nreturn r(n - 1) + 1\r\nend\r\nfor i = 1 to 2\r\nn = n + [[i]]\r\nnext\r\nreturn n\r\nend sub\r\nr(40)", 277, "", "10行目 : エラー：式の入れ子が深すぎます", "", "2行目 : Sub：w は定義済です "},
+    });
+}
