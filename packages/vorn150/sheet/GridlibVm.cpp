@@ -806,7 +806,7 @@ bool TGridCalc::compiledMemberStatement()
             x = propExprAt(sympos, *plain);
     }
     auto usable = [&](const GscExpr& e) {
-        if (symtype != e.firstType || pos != e.firstEnd || nesting + 1 + e.nest > kNestLimit)
+        if (symtype != e.firstType || pos != e.firstEnd || nesting + e.nest > kNestLimit)
             return false;
         // the chain read first (chains inside its lists are finished before it)
         const GscChain* lead = nullptr;

@@ -186,3 +186,31 @@ TEST(CallDepth, LoopBodiesAtTheLimit)
         {true, "sub r(n As Variant)\r\nif n > 0 then\r\nreturn r(n - 1) + 1\r\nend\r\nfor i = 1 to 2\r\nn = n + [[i]]\r\nnext\r\nreturn n\r\nend sub\r\nr(40)", 277, "", "10行目 : エラー：式の入れ子が深すぎます", "", "2行目 : Sub：w は定義済です "},
     });
 }
+
+// Statements led by a chain, with calls, whose groups reach the limit: the rest of the
+// statement one deeper than its chain.
+TEST(CallDepth, StatementsLedByAChainAtTheLimit)
+{
+    runGroupRows({
+        {false, "SELF.CELL(1, [[2]])", 398, "x|string", "", "x|string", ""},
+        {true, "SELF.CELL(1, [[2]])", 398, "x|string", "", "", "2行目 : Sub：w は定義済です "},
+        {false, "SELF.CELL(1, [[2]])", 399, "", "5行目 : エラー：式の入れ子が深すぎます", "", "5行目 : エラー：式の入れ子が深すぎます"},
+        {true, "SELF.CELL(1, [[2]])", 399, "", "5行目 : エラー：式の入れ子が深すぎます", "", "2行目 : Sub：w は定義済です "},
+        {false, "SELF.CELL(1, 2) & [[1]] & w(1)", 398, "x11|string", "", "x11|string", ""},
+        {true, "SELF.CELL(1, 2) & [[1]] & w(1)", 398, "x11|string", "", "", "2行目 : Sub：w は定義済です "},
+        {false, "SELF.CELL(1, 2) & [[1]] & w(1)", 399, "", "5行目 : エラー：式の入れ子が深すぎます", "", "5行目 : エラー：式の入れ子が深すぎます"},
+        {true, "SELF.CELL(1, 2) & [[1]] & w(1)", 399, "", "5行目 : エラー：式の入れ子が深すぎます", "", "2行目 : Sub：w は定義済です "},
+        {false, "ROWCOUNT + [[1]] + w(1)", 398, "11|double", "", "11|double", ""},
+        {true, "ROWCOUNT + [[1]] + w(1)", 398, "11|double", "", "", "2行目 : Sub：w は定義済です "},
+        {false, "ROWCOUNT + [[1]] + w(1)", 399, "", "5行目 : エラー：式の入れ子が深すぎます", "", "5行目 : エラー：式の入れ子が深すぎます"},
+        {true, "ROWCOUNT + [[1]] + w(1)", 399, "", "5行目 : エラー：式の入れ子が深すぎます", "", "2行目 : Sub：w は定義済です "},
+        {false, "SELF.CELL(1, 2) & SELF.CELL(1, [[2]])", 397, "xx|string", "", "xx|string", ""},
+        {true, "SELF.CELL(1, 2) & SELF.CELL(1, [[2]])", 397, "xx|string", "", "", "2行目 : Sub：w は定義済です "},
+        {false, "SELF.CELL(1, 2) & SELF.CELL(1, [[2]])", 398, "", "5行目 : エラー：式の入れ子が深すぎます", "", "5行目 : エラー：式の入れ子が深すぎます"},
+        {true, "SELF.CELL(1, 2) & SELF.CELL(1, [[2]])", 398, "", "5行目 : エラー：式の入れ子が深すぎます", "", "2行目 : Sub：w は定義済です "},
+        {false, "sub r(n As Variant)\r\nSELF.CELL(1, 2) & [[n]]\r\nreturn n\r\nend sub\r\nr(1)", 397, "1|integer", "", "1|integer", ""},
+        {true, "sub r(n As Variant)\r\nSELF.CELL(1, 2) & [[n]]\r\nreturn n\r\nend sub\r\nr(1)", 397, "1|integer", "", "", "2行目 : Sub：w は定義済です "},
+        {false, "sub r(n As Variant)\r\nSELF.CELL(1, 2) & [[n]]\r\nreturn n\r\nend sub\r\nr(1)", 398, "", "6行目 : エラー：式の入れ子が深すぎます", "", "6行目 : エラー：式の入れ子が深すぎます"},
+        {true, "sub r(n As Variant)\r\nSELF.CELL(1, 2) & [[n]]\r\nreturn n\r\nend sub\r\nr(1)", 398, "", "6行目 : エラー：式の入れ子が深すぎます", "", "2行目 : Sub：w は定義済です "},
+    });
+}
