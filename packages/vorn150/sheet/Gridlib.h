@@ -492,6 +492,7 @@ private:
     void holdValue(const GscExpr& x, int node, TSymbol* const* entries, GscValue&& v);
     void lastNameRead(const GscExpr& x, TSymbol* const* entries); // resolved as the last name read leaves it
     int memberBase = 0; // the reader's nesting where the expression being computed stands
+    const GscExpr* memberLead = nullptr; // a member statement's: its leading chain stands a level above the rest
     // Chains in expressions with calls (GridlibCall.cpp): a chain stands where a call would.
     bool chainsInCalls = false;
 

@@ -803,7 +803,7 @@ bool TGridCalc::compiledCallAssign()
         return false;
     const std::shared_ptr<GscExpr> keep = callExprFrom(a->exprStart); // a call meanwhile may read the text anew
     GscExpr& x = *keep;
-    if (!x.ok || nesting + 4 + x.nest > kNestLimit)
+    if (!x.ok || nesting + x.nest > kNestLimit)
         return false;
     // a plain variable (remembered as found), or no entry at all
     TSymbol* target = bindName(a->target);
@@ -871,7 +871,7 @@ bool TGridCalc::compiledCallStatement()
         return false;
     const std::shared_ptr<GscExpr> keep = callExprFrom(sympos); // a call meanwhile may read the text anew
     GscExpr& x = *keep;
-    if (!x.ok || (x.calls.empty() && x.bare.empty()) || x.firstEnd != pos || nesting + 4 + x.nest > kNestLimit
+    if (!x.ok || (x.calls.empty() && x.bare.empty()) || x.firstEnd != pos || nesting + x.nest > kNestLimit
         || (!named && x.firstType != symtype))
         return false;
     // a chain read first is the statement's own operand, read where the statement stands
@@ -934,7 +934,7 @@ bool TGridCalc::compiledCallTarget(const std::shared_ptr<GscExpr>& keep, std::si
         return false;
     const std::shared_ptr<GscExpr> rkeep = callExprFrom(eq.end); // a call meanwhile may read the text anew
     GscExpr& r = *rkeep;
-    if (!r.ok || nesting + 4 + std::max(x.nest, r.nest) > kNestLimit)
+    if (!r.ok || nesting + std::max(x.nest, r.nest) > kNestLimit)
         return false;
     int leadNode = -1;
     for (std::size_t i = 0; i < x.nodes.size() && leadNode < 0; ++i)

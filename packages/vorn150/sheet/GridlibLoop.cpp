@@ -522,7 +522,7 @@ bool TGridCalc::buildLoop(GscLoop& loop, int body, const char* closing)
             if (!k->ok || k->nameEnd != s0.end)
                 return false;
             st.end = k->endPos;
-            loop.maxNest = std::max(loop.maxNest, k->nest);
+            loop.maxNest = std::max(loop.maxNest, k->nest + 1); // the then-part stands one deeper
         }
         // an else after it belongs to the if: left to the reader
         int i = st.end;
@@ -538,7 +538,7 @@ bool TGridCalc::buildLoop(GscLoop& loop, int body, const char* closing)
         GscAssign* a = assignFor(st.then);
         if (a->ok)
             if (GscExpr* x = compiledExprAt(a->exprStart))
-                loop.maxNest = std::max(loop.maxNest, x->nest);
+                loop.maxNest = std::max(loop.maxNest, x->nest + 1);
         return true;
     };
     // "if cond then", its then-part, an optional "else" part, "end": plain assignments alone
@@ -727,7 +727,8 @@ bool TGridCalc::buildLoop(GscLoop& loop, int body, const char* closing)
 bool TGridCalc::fastPasses(GscLoop& loop, const QString* var, const QString* folded, double endv, double stepv,
                            int& passes, int limitPasses, int top, int topLine)
 {
-    if (SDEBUG == 4 || nesting + 4 + loop.maxNest > kNestLimit)
+    // the body's statements stand one deeper than the loop's own
+    if (SDEBUG == 4 || nesting + 1 + loop.maxNest > kNestLimit)
         return false;
     const uint64_t stamp = keywordStamp;
     TSymbol* v = nullptr;

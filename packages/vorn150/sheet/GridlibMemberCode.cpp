@@ -383,12 +383,28 @@ GscValue TGridCalc::memberNode(const GscExpr& x, const GscChain& ch, TSymbol* co
     const bool lead = chainsInCalls && leadShift && ch.links[0].nameEnd == x.firstEnd;
     if (lead)
         leadShift = false;
-    const int base = chainsInCalls ? exprBase + (lead ? 0 : 1 + depthShift) : memberBase;
     struct Keep {
         int& n;
         int v;
         ~Keep() { n = v; }
-    } keep{nesting, nesting}, keepShift{depthShift, depthShift};
+    };
+    // a member statement's own name, and the chains in its lists, a level above its rest
+    const bool statementName = &x == memberLead && !chainsInCalls && ch.links[0].nameEnd == x.firstEnd;
+    struct KeepMembers {
+        int* n;
+        int v;
+        ~KeepMembers()
+        {
+            if (n)
+                *n = v;
+        }
+    } keepMembers{statementName ? &memberBase : nullptr, memberBase};
+    if (statementName) {
+        memberLead = nullptr;
+        --memberBase;
+    }
+    const int base = chainsInCalls ? exprBase + (lead ? 0 : 1 + depthShift) : memberBase;
+    Keep keep{nesting, nesting}, keepShift{depthShift, depthShift};
     if (lead)
         depthShift = -1;
     const int at = base + ch.depth - 1; // where the reader stands as it reads the chain

@@ -8,7 +8,6 @@ namespace {
 
 // as deep as the reader nests before its nesting error: deeper ones are left to the reader
 constexpr int kMaxDepth = 400;
-constexpr int kChainDepth = 32;
 
 class Reader {
 public:
@@ -876,10 +875,6 @@ bool parseExpression(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
     if (root < 0 || r.finished < 0 || (!calls && !r.fresh(root) && !(chains && r.heldByChain(root))))
         return false;
     if (chains && !calls && x.chains.empty())
-        return false;
-    // a Sub called among member chains deep in groups runs at a depth the compiled chain does not
-    // follow near the limit: left to the reader, as before expressions were parsed this deep
-    if (!x.chains.empty() && x.nest > kChainDepth)
         return false;
     // What follows is read at run time; a range read there drops the value just computed.
     if (r.rangeAt >= 0 || (r.type == stDelimiter && r.sym == QLatin1String("$[")))

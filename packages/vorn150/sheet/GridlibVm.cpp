@@ -685,7 +685,7 @@ bool TGridCalc::compiledCallExpression()
     const std::shared_ptr<GscExpr> keep = callExprFrom(sympos); // a call meanwhile may read the text anew
     GscExpr& x = *keep;
     if (!x.ok || (x.calls.empty() && x.bare.empty()) || x.firstEnd != pos || x.firstType != symtype
-        || nesting + 4 + x.nest > kNestLimit)
+        || nesting - 1 + x.nest > kNestLimit)
         return false;
     // a file read in the caller's scope is left to the reader, which knows what it stands in
     if (readsFileHere(x))
@@ -806,7 +806,7 @@ bool TGridCalc::compiledMemberStatement()
             x = propExprAt(sympos, *plain);
     }
     auto usable = [&](const GscExpr& e) {
-        if (symtype != e.firstType || pos != e.firstEnd || nesting + 1 + e.nest > kNestLimit)
+        if (symtype != e.firstType || pos != e.firstEnd || nesting + e.nest > kNestLimit)
             return false;
         // the chain read first (chains inside its lists are finished before it)
         const GscChain* lead = nullptr;
@@ -829,8 +829,11 @@ bool TGridCalc::compiledMemberStatement()
         if (!bindChains(*x) || !bindNames(*x, entries))
             return false;
     }
-    memberBase = nesting;
+    // the reader reads the chain as the statement's name, the rest as an expression one deeper
+    memberBase = nesting + 1;
+    memberLead = x.get();
     GscValue v = evalNode(*x, x->root, entries, x->literals.data());
+    memberLead = nullptr;
     lastNameRead(*x, entries);
     holdValue(*x, x->root, entries, std::move(v));
     return true;
