@@ -2172,6 +2172,8 @@ struct TGridCalc::SubRun {
     {
         if (s.skipSteps < 0)
             return -1;
+        if (s.skipTaken)
+            return 0; // read as the operand of the statement before it
         const long long before = w.steps;
         int r = 0;
         auto then = [&r](int next) {

@@ -267,6 +267,7 @@ struct TGridCalc::SubBuild::Builder {
         next.skipNames = false;
         next.skipKeeps = true;
         next.skipDot = false;
+        next.skipTaken = true;
     }
     // A name alone ending its line, as a chain of that name alone: what the reader reads it as
     // where it is a grid's property. Null for anything else.

@@ -146,6 +146,7 @@ struct Stmt {
     // before it, so the value held as the statement starts is left as the context
     bool skipDot = false;
     int skipEnd = 0, skipEndNest = 0; // where its skipped reading ends past the statement, how deep
+    bool skipTaken = false; // read skipped, taken in by the statement before it: nothing of its own
 };
 
 struct Body {

@@ -66,6 +66,11 @@ const std::vector<TwoRunCase> kLoops = {
         // the step limit met in the pass's skipped part, and at the statements around it
         {false, 64, 250, "g = SELF\r\nfor i = 1 to 100\r\nif i = 0 then\r\nx = i\r\ng.not 1\r\nend\r\nnext\r\ni",
          "", "5行目 : エラー：実行ステップ数の上限を超えました", "", "5行目 : エラー：実行ステップ数の上限を超えました"},
+        // the operand taken in counts no step of its own
+        {false, 64, 61, "g = SELF\r\nfor i = 1 to 40\r\nif 0 then\r\ni = 'z'\r\ng.not q & i\r\ni = 'z'\r\nend\r\nnext",
+         "", "5行目 : エラー：実行ステップ数の上限を超えました", "", "5行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 62, "g = SELF\r\nfor i = 1 to 40\r\nif 0 then\r\ni = 'z'\r\ng.not q & i\r\ni = 'z'\r\nend\r\nnext",
+         "", "6行目 : エラー：実行ステップ数の上限を超えました", "", "6行目 : エラー：実行ステップ数の上限を超えました"},
         {false, 64, 299, "sub f(n As Variant)\r\nfor i = 1 to n\r\nif i < 0 then\r\nSELF.not 1\r\nend\r\nnext\r\nreturn i\r\nend sub\r\nf(100)",
          "", "3行目 : エラー：実行ステップ数の上限を超えました", "", "3行目 : エラー：実行ステップ数の上限を超えました"},
         {false, 64, 300, "sub f(n As Variant)\r\nfor i = 1 to n\r\nif i < 0 then\r\nSELF.not 1\r\nend\r\nnext\r\nreturn i\r\nend sub\r\nf(100)",
