@@ -252,6 +252,31 @@ struct TGridCalc::SubBuild::Builder {
         nest = std::max(nest, 2 + k.nest + 2);
         return true;
     }
+    // "z = g.NAME", chains and no calls in the value: the reader runs it (compiled where it can);
+    // read skipped it is one step where the skipped reading of names takes it whole, ending
+    // where running it ends, and leaves the script's own context
+    bool chainValue(Stmt& st, int at, const GscExpr& x) const
+    {
+        GscSkip k;
+        if (x.chains.empty() || readsLists(x) || !gscParseSkipLed(u, at, &TGridCalc::keywordOf, &c, k)
+            || k.nameEnd != u.tokenAt(at).end || k.lines != 0)
+            return false;
+        st.kind = Stmt::Reader;
+        st.nextAt = x.endPos;
+        st.skipSteps = -1;
+        st.skipNest = 2 + k.nest + 2;
+        st.skipNames = true;
+        if (k.endPos != x.endPos)
+            return true;
+        for (auto it = k.steps.rbegin(); it != k.steps.rend(); ++it) {
+            if (it->kind == GscSkipStep::Dot)
+                return true; // the value held at the dot stays the context
+            if (it->kind == GscSkipStep::Own)
+                break;
+        }
+        st.skipSteps = 1;
+        return true;
+    }
     // prev read skipped ends where next, the statement after it on its line, ends: next is read
     // as its operand, no step of its own, leaving the value held as it is
     static void throughNot(Stmt& prev, Stmt& next, int nextEnd)
@@ -712,6 +737,8 @@ struct TGridCalc::SubBuild::Builder {
                     }
                     return true;
                 }
+                if (x && chainValue(st, at, *x))
+                    return true;
                 return !oneLine && spannedAssign(st, at);
             }
             // led by a chain: its name followed by a member or a list

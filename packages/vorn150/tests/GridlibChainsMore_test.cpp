@@ -1,7 +1,8 @@
-// A member named "not" ending a chain in a part passed over ("g.not 1"): read skipping, the
-// word takes the symbol after it as its operand, while run that symbol is a statement of its
-// own; the value held at the last dot stays the context. At the script's own level, in Subs
-// (local and global), in loops, with errors and lines, limits and second runs.
+// Chains in parts passed over, read by the compiled body as the reader reads them: a member
+// named "not" ending a chain ("g.not 1": read skipping, the word takes the symbol after it as
+// its operand, while run that symbol is a statement of its own; the value held at the last dot
+// stays the context), and assignments of chains without calls ("z = g.NAME"). At the script's
+// own level, in Subs (local and global), in loops, with errors and lines, limits and second runs.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +80,37 @@ const std::vector<TwoRunCase> kLoops = {
          "", "6行目 : エラー：実行ステップ数の上限を超えました", "", "6行目 : エラー：実行ステップ数の上限を超えました"},
 };
 
+const std::vector<TwoRunCase> kChainValues = {
+        {false, 64, 20000, "g = SELF\r\nx = 4\r\nif 0 then\r\nx = 1\r\nz = g.NAME\r\nend\r\nx",
+         "4|integer", "", "4|integer", ""},
+        // passed over, nothing is declared
+        {false, 64, 20000, "g = SELF\r\nif 0 then\r\nz = g.ROWCOUNT + 1\r\nend\r\nz",
+         "", "5行目 : エラー：z は未定義です", "", "5行目 : エラー：z は未定義です"},
+        {false, 64, 20000, "g = SELF\r\nif 1 then\r\nx = 1\r\nz = g.ROWCOUNT + x\r\nend\r\nz",
+         "10|double", "", "10|double", ""},
+        {false, 64, 20000, "g = SELF\r\nx = 2\r\nif 0 then\r\nz = g.ROWCOUNT\r\nelse\r\nz = g.COLCOUNT * x\r\nend\r\nz",
+         "8|double", "", "8|double", ""},
+        // ending in a dot: the reader's
+        {false, 64, 20000, "g = SELF\r\nif 0 then\r\nx = 1\r\nz = g.not\r\nend\r\n6",
+         "6|integer", "", "6|integer", ""},
+        {false, 64, 20000, "sub f(k As Variant)\r\nif k then\r\ny = 1\r\nz = SELF.CELL(1, k) & y\r\nreturn z\r\nend\r\nreturn k\r\nend sub\r\nf(0) & f(1)",
+         "0ab1|string", "", "0ab1|string", ""},
+        {true, 64, 20000, "sub f(k As Variant)\r\nif k then\r\ny = 1\r\nz = SELF.CELL(1, k) & y\r\nreturn z\r\nend\r\nreturn k\r\nend sub\r\nf(0) & f(1)",
+         "0ab1|string", "", "", "1行目 : Sub：f は定義済です "},
+        // a member missing, passed over in two passes and run in the third
+        {false, 64, 20000, "g = SELF\r\nfor i = 1 to 3\r\nif i = 3 then\r\nx = 0\r\nz = g.NOPE\r\nend\r\nnext",
+         "", "5行目 : エラー：g は未定義です", "", "5行目 : エラー：g は未定義です"},
+        // the step limit met at each statement of the passes
+        {false, 64, 80, "g = SELF\r\nfor i = 1 to 50\r\nif i = 0 then\r\nx = 1\r\nz = g.NAME\r\nend\r\nnext",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました", "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 81, "g = SELF\r\nfor i = 1 to 50\r\nif i = 0 then\r\nx = 1\r\nz = g.NAME\r\nend\r\nnext",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました", "", "4行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 82, "g = SELF\r\nfor i = 1 to 50\r\nif i = 0 then\r\nx = 1\r\nz = g.NAME\r\nend\r\nnext",
+         "", "5行目 : エラー：実行ステップ数の上限を超えました", "", "5行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 83, "g = SELF\r\nfor i = 1 to 50\r\nif i = 0 then\r\nx = 1\r\nz = g.NAME\r\nend\r\nnext",
+         "", "7行目 : エラー：実行ステップ数の上限を超えました", "", "7行目 : エラー：実行ステップ数の上限を超えました"},
+};
+
 } // namespace
 
 TEST(ChainsMore, NotEndingAChainInPartsPassedOver) { runTwoRunCases(kPassedOver); }
@@ -86,3 +118,5 @@ TEST(ChainsMore, NotEndingAChainInPartsPassedOver) { runTwoRunCases(kPassedOver)
 TEST(ChainsMore, NotEndingAChainInSubs) { runTwoRunCases(kInSubs); }
 
 TEST(ChainsMore, NotEndingAChainInLoopsAndAtTheLimits) { runTwoRunCases(kLoops); }
+
+TEST(ChainsMore, ChainValuesAssignedInPartsPassedOver) { runTwoRunCases(kChainValues); }
