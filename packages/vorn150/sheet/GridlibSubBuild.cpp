@@ -277,11 +277,11 @@ struct TGridCalc::SubBuild::Builder {
         st.skipSteps = 1;
         return true;
     }
-    // prev read skipped ends where next, the statement after it on its line, ends: next is read
+    // prev read skipped ends where next, the statement read from its end on its line, ends: next is read
     // as its operand, no step of its own, leaving the value held as it is
     static void throughNot(Stmt& prev, Stmt& next, int nextEnd)
     {
-        if (prev.skipEnd <= 0 || prev.skipEnd != nextEnd || prev.nextAt != next.at || prev.lines != next.lines
+        if (prev.skipEnd <= 0 || prev.skipEnd != nextEnd || prev.lines != next.lines
             || next.flow || next.sub || next.kind == Stmt::If || next.kind == Stmt::Loop || next.skipLoop
             || next.skipLabel || next.skipInLoop || next.skipFails || next.rangeLed || next.rangeAfter)
             return;

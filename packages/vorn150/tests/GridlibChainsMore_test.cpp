@@ -72,6 +72,13 @@ const std::vector<TwoRunCase> kLoops = {
          "", "5行目 : エラー：実行ステップ数の上限を超えました", "", "5行目 : エラー：実行ステップ数の上限を超えました"},
         {false, 64, 62, "g = SELF\r\nfor i = 1 to 40\r\nif 0 then\r\ni = 'z'\r\ng.not q & i\r\ni = 'z'\r\nend\r\nnext",
          "", "6行目 : エラー：実行ステップ数の上限を超えました", "", "6行目 : エラー：実行ステップ数の上限を超えました"},
+        // the operand going on after a blank, taken in whole
+        {false, 64, 61, "g = SELF\r\nfor i = 1 to 40\r\nif 0 then\r\ng.not 1 + i * 2\r\nx = 1\r\nend\r\nnext",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました", "", "4行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 62, "g = SELF\r\nfor i = 1 to 40\r\nif 0 then\r\ng.not 1 + i * 2\r\nx = 1\r\nend\r\nnext",
+         "", "5行目 : エラー：実行ステップ数の上限を超えました", "", "5行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 63, "g = SELF\r\nfor i = 1 to 40\r\nif 0 then\r\ng.not 1 + i * 2\r\nx = 1\r\nend\r\nnext",
+         "", "7行目 : エラー：実行ステップ数の上限を超えました", "", "7行目 : エラー：実行ステップ数の上限を超えました"},
         {false, 64, 299, "sub f(n As Variant)\r\nfor i = 1 to n\r\nif i < 0 then\r\nSELF.not 1\r\nend\r\nnext\r\nreturn i\r\nend sub\r\nf(100)",
          "", "3行目 : エラー：実行ステップ数の上限を超えました", "", "3行目 : エラー：実行ステップ数の上限を超えました"},
         {false, 64, 300, "sub f(n As Variant)\r\nfor i = 1 to n\r\nif i < 0 then\r\nSELF.not 1\r\nend\r\nnext\r\nreturn i\r\nend sub\r\nf(100)",
