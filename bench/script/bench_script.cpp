@@ -1673,3 +1673,44 @@ void BM_LuaSignedSpanInSub(benchmark::State& state)
 }
 BENCHMARK(BM_LuaSignedSpanInSub)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
+
+// ---------------------------------------------------------------- chains in parts passed over
+
+namespace {
+// a loop whose if-part, passed over in most passes, assigns a value read through a member chain
+const char* kChainPassedOver =
+    "sub f(n As Variant)\r\n"
+    "c = 0\r\n"
+    "for i = 1 to n\r\n"
+    "if i mod 100 = 0 then\r\n"
+    "x = SHEETS.COUNT + i\r\n"
+    "c = c + 1\r\n"
+    "end\r\n"
+    "next\r\n"
+    "return c\r\n"
+    "end sub\r\n"
+    "f(20000)";
+const char* kChainPassedOverLua =
+    "local t0 = os.clock()\n"
+    "local sheets = {count = 0}\n"
+    "local function f(n)\n"
+    "  local c = 0\n"
+    "  for i = 1, n do\n"
+    "    if i % 100 == 0 then\n"
+    "      local x = sheets.count + i\n"
+    "      c = c + 1\n"
+    "    end\n"
+    "  end\n"
+    "  return c\n"
+    "end\n"
+    "local r = f(20000)\n"
+    "print(os.clock() - t0)\n"
+    "print(string.format('%d', r))\n";
+
+// range 1: cold, 0: warm
+void BM_LuaChainPassedOver(benchmark::State& state)
+{
+    besideLua(state, kChainPassedOver, kChainPassedOverLua, "200", false);
+}
+BENCHMARK(BM_LuaChainPassedOver)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+} // namespace

@@ -445,6 +445,8 @@ struct TGridCalc::SubRun {
         const PartSkip p = partSkip(list, from, end);
         if (!p.simple) [[unlikely]]
             return end >= list.size() && skipRanges(list, from, keepCurrent);
+        if (p.dot != SIZE_MAX)
+            return false; // the value held at the dot is known to an if's part alone
         if (!skipFits(p, list, from, end))
             return false;
         if (!keepCurrent && !heldKnown(list, from, 0, end))
@@ -1329,7 +1331,7 @@ struct TGridCalc::SubRun {
                     steps += s.offSteps;
                 }
             const PartSkip t = partSkip(st.thenPart), e = partSkip(st.elsePart);
-            ok = ok && t.simple && e.simple;
+            ok = ok && t.simple && e.simple && t.dot == SIZE_MAX && e.dot == SIZE_MAX;
             // an else-part is read skipping after the then-part has run: only as counted if
             // nothing in the then-part calls (a Sub named bare included), or it leaves the body
             // by a return
@@ -1679,7 +1681,7 @@ struct TGridCalc::SubRun {
                 ranges = true;
                 continue;
             }
-            if (s.skipSteps < 0 || s.skipLoop || s.skipLabel || (!keepCurrent && !heldKnown(s, 0)))
+            if (s.skipSteps < 0 || s.skipLoop || s.skipLabel || s.skipDot || (!keepCurrent && !heldKnown(s, 0)))
                 return false;
             if ((s.skipInLoop && !c.inloop) || s.skipFails)
                 return false; // a continue outside any loop or a failing Sub definition fails here
@@ -2036,7 +2038,27 @@ struct TGridCalc::SubRun {
             return partWithRanges(st, elsePart);
         if (!skipFits(p, elsePart ? st.elsePart : st.thenPart, 0))
             return false;
+        if (p.dot != SIZE_MAX) [[unlikely]]
+            return dotSkipped(st.thenPart, p, elsePart);
         readSkipped(elsePart ? st.elsePart : st.thenPart, 0, p);
+        return true;
+    }
+
+    // A then-part passed over whose last name read ends in a dot: the reader leaves the value
+    // held there as the context, the value the part's statements before it leave (the part
+    // starts with the value held before the if, put back once it is read)
+    [[gnu::noinline]] bool dotSkipped(const std::vector<Stmt>& part, const PartSkip& p, bool elsePart)
+    {
+        if (elsePart || !heldKnown(part, 0, 0, p.dot))
+            return false;
+        readSkipped(part, 0, p);
+        const TSymbol held = c.current;
+        int signs = 0;
+        if (!heldBack(part, 0, signs, p.dot))
+            negate(signs);
+        c.context = c.current;
+        c.context.grid = c.grid;
+        copySymbol(c.current, held);
         return true;
     }
 
@@ -2175,6 +2197,8 @@ struct TGridCalc::SubRun {
     {
         if (s.skipSteps < 0)
             return -1;
+        if (s.skipTaken)
+            return 0; // read as the operand of the statement before it
         const long long before = w.steps;
         int r = 0;
         auto then = [&r](int next) {

@@ -229,21 +229,84 @@ struct TGridCalc::SubBuild::Builder {
     // Read skipped, a statement led by a name with chains in it (at: its first symbol, end:
     // where the builder ends it) is one step where the skipped reading of names takes it whole
     // and leaves the script's own context, as a name read last leaves it; nest: how deep it goes.
-    bool chainsSkipped(const Stmt& st, int at, int end, int& nest) const
+    // A member named "not" ending the chain ("g.not 1"): read skipped, the symbol after the word
+    // is its operand, while run it is a statement of its own; the skipped reading's end is kept
+    // (skipEnd) for the statement after it to be taken in (see throughNot).
+    bool chainsSkipped(Stmt& st, int at, int end, int& nest) const
     {
         if (!st.x || st.x->chains.empty() || readsLists(*st.x) || u.tokenAt(at).kind != GscToken::Name)
             return false;
         GscSkip k;
-        if (!gscParseSkipLed(u, at, &TGridCalc::keywordOf, &c, k) || k.endPos != end || k.lines != 0)
+        if (!gscParseSkipLed(u, at, &TGridCalc::keywordOf, &c, k) || k.lines != 0)
             return false;
+        if (k.endPos != end && (k.endPos < end || st.kind != Stmt::Expr))
+            return false;
+        bool dot = false;
         for (auto it = k.steps.rbegin(); it != k.steps.rend(); ++it) {
-            if (it->kind == GscSkipStep::Dot)
-                return false; // the value held at the dot stays the context
+            if (it->kind == GscSkipStep::Dot) {
+                // the value held at the dot stays the context: known where no value is read
+                // before the dot, and the statement is no return's value
+                if (st.kind == Stmt::Return)
+                    return false;
+                for (auto b = k.steps.begin(); &*b != &*it; ++b)
+                    if (b->kind != GscSkipStep::Dot && b->kind != GscSkipStep::Own)
+                        return false;
+                dot = true;
+                break;
+            }
             if (it->kind == GscSkipStep::Own)
                 break;
         }
+        st.skipDot = dot;
+        if (k.endPos != end) {
+            st.skipEnd = k.endPos;
+            st.skipEndNest = std::max(nest, 2 + k.nest + 2);
+            return false;
+        }
         nest = std::max(nest, 2 + k.nest + 2);
         return true;
+    }
+    // "z = g.NAME", chains and no calls in the value: the reader runs it (compiled where it can);
+    // read skipped it is one step where the skipped reading of names takes it whole, ending
+    // where running it ends, and leaves the script's own context
+    bool chainValue(Stmt& st, int at, const GscExpr& x) const
+    {
+        GscSkip k;
+        if (x.chains.empty() || readsLists(x) || !gscParseSkipLed(u, at, &TGridCalc::keywordOf, &c, k)
+            || k.nameEnd != u.tokenAt(at).end || k.lines != 0)
+            return false;
+        st.kind = Stmt::Reader;
+        st.nextAt = x.endPos;
+        st.skipSteps = -1;
+        st.skipNest = 2 + k.nest + 2;
+        st.skipNames = true;
+        if (k.endPos != x.endPos)
+            return true;
+        for (auto it = k.steps.rbegin(); it != k.steps.rend(); ++it) {
+            if (it->kind == GscSkipStep::Dot)
+                return true; // the value held at the dot stays the context
+            if (it->kind == GscSkipStep::Own)
+                break;
+        }
+        st.skipSteps = 1;
+        return true;
+    }
+    // prev read skipped ends where next, the statement read from its end on its line, ends: next is read
+    // as its operand, no step of its own, leaving the value held as it is
+    static void throughNot(Stmt& prev, Stmt& next, int nextEnd)
+    {
+        if (prev.skipEnd <= 0 || prev.skipEnd != nextEnd || prev.lines != next.lines
+            || next.flow || next.sub || next.kind == Stmt::If || next.kind == Stmt::Loop || next.skipLoop
+            || next.skipLabel || next.skipInLoop || next.skipFails || next.rangeLed || next.rangeAfter)
+            return;
+        prev.skipSteps = 1;
+        prev.skipNest = prev.skipEndNest;
+        next.skipSteps = 0;
+        next.skipNest = 0;
+        next.skipNames = false;
+        next.skipKeeps = true;
+        next.skipDot = false;
+        next.skipTaken = true;
     }
     // A name alone ending its line, as a chain of that name alone: what the reader reads it as
     // where it is a grid's property. Null for anything else.
@@ -688,6 +751,8 @@ struct TGridCalc::SubBuild::Builder {
                     }
                     return true;
                 }
+                if (x && chainValue(st, at, *x))
+                    return true;
                 return !oneLine && spannedAssign(st, at);
             }
             // led by a chain: its name followed by a member or a list
@@ -983,7 +1048,8 @@ struct TGridCalc::SubBuild::Builder {
         st.kind = Stmt::If;
         st.thenSkip = ps;
         st.elseSkip = es;
-        if (ps.simple && es.simple && x->chains.empty() && !readsLists(*x)) {
+        // a part leaving a dot's value as the context is read skipped on its own only
+        if (ps.simple && es.simple && ps.dot == SIZE_MAX && es.dot == SIZE_MAX && x->chains.empty() && !readsLists(*x)) {
             st.skipSteps = 1 + ps.steps + es.steps;
             st.skipNest = 1 + std::max({2 + x->nest + 2, ps.nest, es.nest});
             st.skipNames = true;
@@ -1003,6 +1069,8 @@ struct TGridCalc::SubBuild::Builder {
         const PartSkip b = partSkip(st.thenPart);
         if (!st.own || !b.simple || st.rangeAfter) // the range after it is read skipping: the reader's
             return;
+        if (b.dot != SIZE_MAX)
+            return; // a dot's value left as the context: the body's passes only
         int steps = 1 + b.steps, nest = 2 + b.nest;
         bool names = b.names;
         for (const Stmt& h : st.head) {
@@ -1360,6 +1428,8 @@ struct TGridCalc::SubBuild::Builder {
                 readerGoesOn(out, from, lines, at, l);
                 return false;
             }
+            if (!out.empty())
+                throughNot(out.back(), st, st.nextAt);
             // the next statement is read from where this one ends
             from = st.nextAt;
             int nx = st.nextAt,
@@ -1422,7 +1492,8 @@ void TGridCalc::SubBuild::markQuick(Builder& bl, std::vector<Stmt>& top)
         if (!st.thenPart.empty()) {
             Stmt& last = st.thenPart.back();
             if (last.kind == Stmt::Return
-                && (st.hasElse ? st.block && partSkip(st.elsePart).simple : st.block || benignNext(last)))
+                && (st.hasElse ? st.block && partSkip(st.elsePart).simple && partSkip(st.elsePart).dot == SIZE_MAX
+                               : st.block || benignNext(last)))
                 last.quick = true;
         }
         if (st.block && !st.elsePart.empty() && st.elsePart.back().kind == Stmt::Return)

@@ -29,6 +29,9 @@ struct PartSkip {
     bool loops = false, labels = false;
     bool inLoop = false; // a continue no loop of the body holds: read only while a loop runs
     bool fails = false;  // a statement that fails however it is read: read by the walk
+    // -- member chains: the last statement reading a name, where its chain ends in a dot: the value
+    // held at that dot left as the context (SIZE_MAX: none)
+    std::size_t dot = SIZE_MAX;
 };
 
 struct Stmt {
@@ -139,6 +142,11 @@ struct Stmt {
     // holding one in its parts fails read skipped too
     const char* subFails = nullptr;
     bool skipFails = false;
+    // -- member chains: read skipped, its last chain ends in a dot ("g.not 1") with no value read
+    // before it, so the value held as the statement starts is left as the context
+    bool skipDot = false;
+    int skipEnd = 0, skipEndNest = 0; // where its skipped reading ends past the statement, how deep
+    bool skipTaken = false; // read skipped, taken in by the statement before it: nothing of its own
 };
 
 struct Body {
@@ -179,6 +187,8 @@ inline PartSkip partSkip(const std::vector<Stmt>& part, std::size_t from = 0, st
         p.steps += s.skipSteps;
         p.nest = std::max(p.nest, s.skipNest);
         p.names = p.names || s.skipNames;
+        if (s.skipNames)
+            p.dot = s.skipDot ? i : SIZE_MAX;
         p.loops = p.loops || s.skipLoop;
         p.labels = p.labels || s.skipLabel;
         p.inLoop = p.inLoop || s.skipInLoop;
