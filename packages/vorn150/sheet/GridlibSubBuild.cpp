@@ -20,6 +20,7 @@ struct TGridCalc::SubBuild::Builder {
     int ifsInLine = 0; // one-line ifs around the statement being read, each the then-statement of the one before
     int listTerm = kTop; // what ends the list the statement being read is one of
     int cutBudget = 1 << 24; // characters of the text copied to read values ended by a range
+    int miscounted = 0; // expressions read holding a range of other than two or four corners
 
     // where reading the rest of a line stops, as the reader's nextline stops
     int lineRest(int p) const
@@ -91,12 +92,13 @@ struct TGridCalc::SubBuild::Builder {
             }
         }
         if (!cornersCounted(*x))
-            return nullptr;
+            ++miscounted;
         b.exprs.push_back(std::move(x));
         return b.exprs.back().get();
     }
     // a range of other than two or four corners fails where the reader reads it, skipping
-    // too; a body reads past skipped values unread, so it leaves those to the reader
+    // too; a body reads past skipped values unread, so it leaves those to the reader (see
+    // statement)
     static bool cornersCounted(const GscExpr& x)
     {
         for (const GscRange& r : x.ranges)
@@ -552,7 +554,18 @@ struct TGridCalc::SubBuild::Builder {
     }
 
     // One statement from `from`; false when the list cannot go on past it.
+    // A range miscounted fails once its corners are read, run or read skipping: the statement
+    // holding one runs compiled, and is read skipping by the reader.
     bool statement(Stmt& st, bool oneLine)
+    {
+        const int before = miscounted;
+        const bool read = statementRead(st, oneLine);
+        if (miscounted != before)
+            st.skipSteps = -1;
+        return read;
+    }
+
+    bool statementRead(Stmt& st, bool oneLine)
     {
         int at = st.from, lines = st.fromLines;
         skipLines(at, lines);
