@@ -1512,12 +1512,28 @@ struct TGridCalc::SubRun {
         c.current.clear();
         c.pos = st.retEnd;
         c.getsymbol();
-        if (c.skip || !statementForms())
-            c.statement();
+        if (c.skip || !statementForms()) {
+            if (!c.skip && c.symtype == symRange && st.x && !st.x->ranges.empty())
+                rangeValue();
+            else
+                c.statement();
+        }
         c.retval = c.current;
         c.returning = true;
         c.exitflag = c.skip = true;
         return Handed; // the reader reads what is left of the blocks around it, skipping
+    }
+
+    // a value led by the range the reader holds, read as the reader's statement reads it once
+    // no compiled form takes it
+    void rangeValue()
+    {
+        c.countStep();
+        Nest nest(c.nesting);
+        if (c.nesting > kNestLimit)
+            c.error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        if (!c.compiledRangeFirst())
+            c.expression();
     }
 
     // the name alone a value is: a grid's property, read as the chain of that name

@@ -439,6 +439,34 @@ struct TGridCalc::SubBuild::Builder {
         }
         return rangeLedExpr(st, x, after, span);
     }
+    // "return $[…]": the reader reads the range, corners and all, as the symbol after the word,
+    // and the value from it as a statement of its own (hookedReturn). Read skipped, the range
+    // is left to lead the statement after it: the reader's.
+    bool rangeReturn(Stmt& st, int at)
+    {
+        Stmt v;
+        v.at = at;
+        v.lines = st.lines;
+        if (!rangeStatement(v, at) || v.rangeAfter)
+            return false;
+        st.kind = Stmt::Return;
+        st.hooked = true;
+        st.retEnd = at;
+        st.x = v.x;
+        st.lastName = v.lastName;
+        st.nextAt = v.nextAt;
+        st.rangeSpan = v.rangeSpan;
+        st.skipSteps = -1;
+        st.skipNest = 2 + v.x->nest + 2;
+        st.skipNames = true;
+        return true;
+    }
+    // a one-line if's part "return $[…]" skipped leaves the range read skipping to lead the
+    // statement after the if: the reader's
+    bool rangeReturned(const Stmt& s) const
+    {
+        return s.kind == Stmt::Return && !s.bare && s.retEnd >= 0 && s.retEnd < n && rangeStarts(u.tokenAt(s.retEnd));
+    }
     // a statement led by a range, run from the range the reader holds; read skipped, the
     // reader reads it, corners and all
     static bool rangeLedExpr(Stmt& st, GscExpr* x, bool after, int span)
@@ -716,6 +744,8 @@ struct TGridCalc::SubBuild::Builder {
                 return true;
             }
             const GscToken& e = u.tokenAt(t.end);
+            if (rangeStarts(e))
+                return rangeReturn(st, t.end);
             if (e.kind == GscToken::Name && keyword(e) != 0)
                 return false;
             if (e.kind == GscToken::Name) {
@@ -804,7 +834,7 @@ struct TGridCalc::SubBuild::Builder {
                 Stmt th1;
                 th1.from = th.end;
                 th1.fromLines = lines;
-                if (!thenStatement(th1, th.end))
+                if (!thenStatement(th1, th.end) || rangeReturned(th1))
                     return false;
                 // a Sub defined in the then-part ends on a later line
                 const int th1Lines = th1.sub ? th1.nextLines : th1.lines;
@@ -819,7 +849,7 @@ struct TGridCalc::SubBuild::Builder {
                     Stmt th2;
                     th2.from = el.end;
                     th2.fromLines = lines;
-                    if (!statement(th2, true) || th2.nextAt < 0 || th2.sub)
+                    if (!statement(th2, true) || th2.nextAt < 0 || th2.sub || rangeReturned(th2))
                         return false;
                     int nx2 = th2.nextAt, nx2Lines = th2.lines;
                     skipLines(nx2, nx2Lines);
@@ -956,7 +986,7 @@ struct TGridCalc::SubBuild::Builder {
         Stmt th2;
         th2.from = from;
         th2.fromLines = lines;
-        if (!statement(th2, true) || th2.nextAt < 0 || th2.sub || th2.lines != lines)
+        if (!statement(th2, true) || th2.nextAt < 0 || th2.sub || th2.lines != lines || rangeReturned(th2))
             return false;
         int nx = th2.nextAt, nxLines = th2.lines;
         skipLines(nx, nxLines);

@@ -1,0 +1,148 @@
+// Ranges in a body's statements beside the two and four corners: a range of any other count
+// (fewer, or past four) and a return whose value a range leads. Values and types, errors and
+// the lines they name, calls made among the corners before the count fails, at the top and in
+// Subs (local and global), read skipping, the step and nesting limits, second runs.
+#include "TwoRunCases.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+// Every corner is read, a call among them made, before a count other than two or four fails on
+// the range's line; "$[]" fails at once. Past four corners too, in an assignment, a statement, a
+// condition and a loop pass; an if not taken still counts its corners.
+TEST(RangesLeft, CornerCountsOtherThanTwoOrFour)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "sub k(m As Variant)\r\nif m = 3 then m = 1 / 0\r\nreturn m\r\nend sub\r\nsub f(m As Variant)\r\nx = $[k(1), k(2), k(m)]\r\nreturn x\r\nend sub\r\nf(3)",
+         "", "3行目 : ゼロ除算エラー",
+         "", "3行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "sub k(m As Variant)\r\nif m = 3 then m = 1 / 0\r\nreturn m\r\nend sub\r\nsub f(m As Variant)\r\nx = $[k(1), k(2), k(m)]\r\nreturn x\r\nend sub\r\nf(3)",
+         "", "3行目 : ゼロ除算エラー",
+         "", "1行目 : Sub：k は定義済です "},
+        {false, 64, 100000, "sub k(m As Variant)\r\nif m = 3 then m = 1 / 0\r\nreturn m\r\nend sub\r\nsub f(m As Variant)\r\nx = $[k(1), k(2), k(m)]\r\nreturn x\r\nend sub\r\nf(4)",
+         "", "6行目 : エラー：引数の個数が合いません",
+         "", "6行目 : エラー：引数の個数が合いません"},
+        {true, 64, 100000, "sub k(m As Variant)\r\nif m = 3 then m = 1 / 0\r\nreturn m\r\nend sub\r\nsub f(m As Variant)\r\nx = $[k(1), k(2), k(m)]\r\nreturn x\r\nend sub\r\nf(4)",
+         "", "6行目 : エラー：引数の個数が合いません",
+         "", "1行目 : Sub：k は定義済です "},
+        {false, 64, 100000, "sub k(m As Variant)\r\nif m = 3 then m = 1 / 0\r\nreturn m\r\nend sub\r\nsub f(m As Variant)\r\nx = $[1, 2, 3, 4, k(m)]\r\nreturn x\r\nend sub\r\nf(3)",
+         "", "3行目 : ゼロ除算エラー",
+         "", "3行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "sub k(m As Variant)\r\nif m = 3 then m = 1 / 0\r\nreturn m\r\nend sub\r\nsub f(m As Variant)\r\nx = $[1, 2, 3, 4, k(m), 6]\r\nreturn x\r\nend sub\r\nf(4)",
+         "", "6行目 : エラー：引数の個数が合いません",
+         "", "6行目 : エラー：引数の個数が合いません"},
+        {false, 64, 100000, "sub f(m As Variant)\r\n$[m, 1, 2] & 'a'\r\nreturn m\r\nend sub\r\nf(1)",
+         "", "2行目 : エラー：引数の個数が合いません",
+         "", "2行目 : エラー：引数の個数が合いません"},
+        {true, 64, 100000, "sub f(m As Variant)\r\n$[m, 1, 2] & 'a'\r\nreturn m\r\nend sub\r\nf(1)",
+         "", "2行目 : エラー：引数の個数が合いません",
+         "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 100000, "sub f(m As Variant)\r\nif $[m] = 0 then x = 1\r\nreturn m\r\nend sub\r\nf(1)",
+         "", "2行目 : エラー：引数の個数が合いません",
+         "", "2行目 : エラー：引数の個数が合いません"},
+        {false, 64, 100000, "sub f(m As Variant)\r\nfor i = 1 to 3\r\nif i = 2 then x = $[i, m, 2]\r\nnext\r\nreturn m\r\nend sub\r\nf(1)",
+         "", "3行目 : エラー：引数の個数が合いません",
+         "", "3行目 : エラー：引数の個数が合いません"},
+        {false, 64, 100000, "sub f(m As Variant)\r\nif m then\r\nx = $[]\r\nend\r\nreturn m\r\nend sub\r\nf(0)",
+         "", "3行目 : エラー：型が合いません",
+         "", "3行目 : エラー：型が合いません"},
+        {false, 64, 100000, "a = 1\r\nx = $[a, 2, 3, 4, 5, 6] + 1",
+         "", "2行目 : エラー：引数の個数が合いません",
+         "", "2行目 : エラー：引数の個数が合いません"},
+    });
+}
+
+// "return $[…]": the range read as the symbol after the word, the value going on from it; over
+// lines, with another range or a comment after it, with a "]" missing, miscounted, in ifs taken
+// and not taken and in loop passes, at the top.
+TEST(RangesLeft, ReturnsLedByARange)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "sub f(m As Variant)\r\nreturn $[m, m + 1]\r\nend sub\r\nf(2)",
+         "2 3 2 3|range", "",
+         "2 3 2 3|range", ""},
+        {true, 64, 100000, "sub f(m As Variant)\r\nreturn $[m, m + 1]\r\nend sub\r\nf(2)",
+         "2 3 2 3|range", "",
+         "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 100000, "sub f(m As Variant)\r\nreturn $[m, m + 1] & 'x'\r\nend sub\r\nf(2)",
+         "x|string", "",
+         "x|string", ""},
+        {false, 64, 100000, "sub f(m As Variant)\r\nreturn $[m,\r\n2] + 1\r\nend sub\r\nf(2)",
+         "1|double", "",
+         "1|double", ""},
+        {false, 64, 100000, "sub k(m As Variant)\r\nif m = 3 then m = 1 / 0\r\nreturn m\r\nend sub\r\nsub f(m As Variant)\r\nreturn $[m, k(m), 3]\r\nend sub\r\nf(3)",
+         "", "3行目 : ゼロ除算エラー",
+         "", "3行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "sub k(m As Variant)\r\nif m = 3 then m = 1 / 0\r\nreturn m\r\nend sub\r\nsub f(m As Variant)\r\nreturn $[m, k(m), 3]\r\nend sub\r\nf(3)",
+         "", "3行目 : ゼロ除算エラー",
+         "", "1行目 : Sub：k は定義済です "},
+        {false, 64, 100000, "sub k(m As Variant)\r\nif m = 3 then m = 1 / 0\r\nreturn m\r\nend sub\r\nsub f(m As Variant)\r\nreturn $[m, k(m), 3]\r\nend sub\r\nf(2)",
+         "", "6行目 : エラー：引数の個数が合いません",
+         "", "6行目 : エラー：引数の個数が合いません"},
+        {false, 64, 100000, "sub f(m As Variant)\r\nif m then\r\nreturn $[m, 1]\r\nend\r\nreturn 0\r\nend sub\r\nf(0) & f(2)",
+         "0|string", "",
+         "0|string", ""},
+        {false, 64, 100000, "sub f(m As Variant)\r\nif 0 then return $[1 / 0, 4]\r\nreturn 1\r\nend sub\r\nf(2)",
+         "1|integer", "",
+         "1|integer", ""},
+        {true, 64, 100000, "sub f(m As Variant)\r\nif 0 then return $[1 / 0, 4]\r\nreturn 1\r\nend sub\r\nf(2)",
+         "1|integer", "",
+         "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 100000, "sub f(m As Variant)\r\nif m then return $[m, 1] & 'r'\r\nreturn 1\r\nend sub\r\nf(2)",
+         "r|string", "",
+         "r|string", ""},
+        {false, 64, 100000, "sub f(m As Variant)\r\nfor i = 1 to 3\r\nif i = 2 then\r\nreturn $[i, m]\r\nend\r\nnext\r\nend sub\r\nf(5)",
+         "2 5 2 5|range", "",
+         "2 5 2 5|range", ""},
+        {false, 64, 100000, "sub f(m As Variant)\r\nreturn $[m, 1\r\nend sub\r\nf(2)",
+         "", "3行目 : エラー：']'がありません",
+         "", "3行目 : エラー：']'がありません"},
+        {false, 64, 100000, "return $[1, 2] & 'z'",
+         "z|string", "",
+         "z|string", ""},
+        {false, 64, 100000, "sub f(m As Variant)\r\nreturn $[m,\r\n1,\r\n2]\r\nend sub\r\nf(2)",
+         "", "4行目 : エラー：引数の個数が合いません",
+         "", "4行目 : エラー：引数の個数が合いません"},
+        {false, 64, 100000, "sub f(m As Variant)\r\nreturn $[1, 2] $[3, 4]\r\nend sub\r\nf(2)",
+         "|variant", "",
+         "|variant", ""},
+        {false, 64, 100000, "sub f(m As Variant)\r\nreturn $[1, 2] // note\r\nend sub\r\nf(2)",
+         "1 2 1 2|range", "",
+         "1 2 1 2|range", ""},
+        {false, 64, 100000, "sub f(m As Variant)\r\nwhile m < 3\r\nm = m + 1\r\nif m = 2 then return $[m, m] & m\r\nwend\r\nend sub\r\nf(0)",
+         "2|string", "",
+         "2|string", ""},
+        {false, 64, 100000, "sub f(m As Variant)\r\nif 0 then\r\nreturn $[1 / 0, 4, nope]\r\nend\r\nreturn 1\r\nend sub\r\nf(2)",
+         "", "3行目 : エラー：引数の個数が合いません",
+         "", "3行目 : エラー：引数の個数が合いません"},
+    });
+}
+
+// The step limit meets the reader's step where the reader meets it: the return's, the call's
+// among the corners, the value's after them.
+TEST(RangesLeft, StepLimits)
+{
+    runStepSweep({false, "sub k(m As Variant)\r\nreturn m\r\nend sub\r\nsub f(m As Variant)\r\nreturn $[k(m), 2] & m\r\nend sub\r\nf(2)",
+                  "4 7 5 2 2 5", "2|string", "", "2|string", ""});
+    runStepSweep({false, "sub k(m As Variant)\r\nreturn m\r\nend sub\r\nsub f(m As Variant)\r\nx = m\r\nx = $[k(m), m, 3]\r\nend sub\r\nf(2)",
+                  "4 8 5 6 2 2", "", "6行目 : エラー：引数の個数が合いません", "", "6行目 : エラー：引数の個数が合いません"});
+}
+
+// Parentheses among the corners meet the nesting limit where the reader meets them.
+TEST(RangesLeft, Nesting)
+{
+    const std::vector<DepthForm> forms = {
+        {"sub f(m As Variant)\r\nreturn $[", ", 2] & 'a'\r\nend sub\r\nf(1)", 397, "a|string", "2行目 : エラー：式の入れ子が深すぎます"},
+    };
+    runDepthForms(forms);
+    const char* count = "2行目 : エラー：引数の個数が合いません";
+    const char* deep = "2行目 : エラー：式の入れ子が深すぎます";
+    const std::string at = "sub f(m As Variant)\r\nx = $[1, " + std::string(397, '(') + "1" + std::string(397, ')') + ", 3]\r\nend sub\r\nf(1)";
+    const std::string over = "sub f(m As Variant)\r\nx = $[1, " + std::string(398, '(') + "1" + std::string(398, ')') + ", 3]\r\nend sub\r\nf(1)";
+    runTwoRunCases({
+        {false, 64, 100000, at.c_str(), "", count, "", count},
+        {false, 64, 100000, over.c_str(), "", deep, "", deep},
+    });
+}
