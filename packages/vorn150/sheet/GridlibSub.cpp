@@ -1669,8 +1669,20 @@ struct TGridCalc::SubRun {
                 ranges = true;
                 continue;
             }
+            if (ifBeforeRange(s)) {
+                const Stmt& w = s.thenPart[0];
+                if (w.flow == 2 && !c.inloop)
+                    return false;
+                if (!(i + 1 < list.size() && list[i + 1].rangeLed && list[i + 1].at == w.nextAt))
+                    return false;
+                steps += 2;
+                nest = std::max(nest, 1 + std::max(2 + s.x->nest + 2, 4));
+                ranges = true;
+                continue;
+            }
             if (s.rangeLed || (s.rangeAfter && s.kind == Stmt::Expr)) {
-                if (s.rangeLed && (i == from ? !holdsRange(s.at, s.lines) : !list[i - 1].rangeAfter))
+                if (s.rangeLed
+                    && (i == from ? !holdsRange(s.at, s.lines) : !(list[i - 1].rangeAfter || ifBeforeRange(list[i - 1]))))
                     return false; // its range read by a statement not read here
                 const GscSkip* k = rangeSkipOf(s);
                 if (!k)
@@ -1702,6 +1714,20 @@ struct TGridCalc::SubRun {
                 c.readerOnBody();
                 c.pos = s.nextAt;
                 c.line = base + s.nextLines;
+                c.getsymbol();
+                continue;
+            }
+            if (ifBeforeRange(s)) {
+                // the if and its word read skipping, the range after the word as its symbol
+                // after, which leaves nothing of the condition held
+                const Stmt& w = s.thenPart[0];
+                c.steps += 2;
+                c.ownContext();
+                c.resolved = nullptr;
+                Nest stmt(c.nesting), word(c.nesting);
+                c.readerOnBody();
+                c.pos = w.nextAt;
+                c.line = base + w.nextLines;
                 c.getsymbol();
                 continue;
             }
@@ -1755,6 +1781,15 @@ struct TGridCalc::SubRun {
     static bool flowBeforeRange(const Stmt& s)
     {
         return s.kind == Stmt::Reader && s.rangeAfter && (s.flow == 1 || s.flow == 2);
+    }
+
+    // "if cond then continue" (or exit) on its line, a range after the word: read skipping, the
+    // if's step, its condition read skipping (no call made), the word's step and the range
+    static bool ifBeforeRange(const Stmt& s)
+    {
+        return s.kind == Stmt::If && !s.block && !s.hasElse && !s.noThen && s.valueAfter.empty()
+            && s.thenPart.size() == 1 && flowBeforeRange(s.thenPart[0]) && s.x && s.x->ranges.empty()
+            && s.x->chains.empty() && !readsLists(*s.x);
     }
 
     // s read skipping, led by a range or ended by one: its value read from the text with a

@@ -1,5 +1,6 @@
 // Ranges in a body's statements beside the two and four corners: a range of any other count
-// (fewer, or past four) and a return whose value a range leads. Values and types, errors and
+// (fewer, or past four), a return whose value a range leads, and a range after a one-line if's
+// flow word read skipping. Values and types, errors and
 // the lines they name, calls made among the corners before the count fails, at the top and in
 // Subs (local and global), read skipping, the step and nesting limits, second runs.
 #include "TwoRunCases.h"
@@ -120,6 +121,43 @@ TEST(RangesLeft, ReturnsLedByARange)
     });
 }
 
+// A body read skipping (the pass that ends a for, the rest after a continue or exit, a part not
+// taken) through "if … then continue" or exit with a range leading the next statement: the if
+// and its word a step each, the range read as the word's symbol after; a continue outside any
+// loop still fails, calls in the condition are not made.
+TEST(RangesLeft, AnIfOnItsLineEndedByAFlowWordBeforeARange)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "s = ''\r\nfor i = 1 to 3\r\nif i = 2 then continue\r\n$[i, 1] & -i\r\ns = s & i\r\nnext\r\ns",
+         "13|string", "",
+         "13|string", ""},
+        {false, 64, 100000, "a = 0\r\nfor i = 1 to 3\r\nif i = 2 then exit\r\n$[i, 1] + a\r\nnext\r\ni",
+         "2|integer", "",
+         "2|integer", ""},
+        {false, 64, 100000, "sub g(m As Variant)\r\nfor i = 1 to m\r\nif f(i) = 2 then continue\r\n$[i,\r\n1] & 'a'\r\nnext\r\nreturn i\r\nend sub\r\nsub f(m As Variant)\r\nreturn m\r\nend sub\r\ng(3)",
+         "4|integer", "",
+         "4|integer", ""},
+        {true, 64, 100000, "sub g(m As Variant)\r\nfor i = 1 to m\r\nif f(i) = 2 then continue\r\n$[i,\r\n1] & 'a'\r\nnext\r\nreturn i\r\nend sub\r\nsub f(m As Variant)\r\nreturn m\r\nend sub\r\ng(3)",
+         "4|integer", "",
+         "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "for i = 1 to 3\r\nif i = 9 then continue\r\n$[i, 1, 2]\r\nnext",
+         "", "3行目 : エラー：引数の個数が合いません",
+         "", "3行目 : エラー：引数の個数が合いません"},
+        {false, 64, 100000, "x = 0\r\ndo\r\nx = x + 1\r\nif x = 2 then exit\r\n$[x, 1] & (x)\r\nloop while x < 3\r\nx",
+         "2|integer", "",
+         "2|integer", ""},
+        {false, 64, 100000, "sub g(m As Variant)\r\nexit\r\nif m then continue\r\n$[m, 2]\r\nend sub\r\ng(1)",
+         "", "3行目 : continueがループの中にない",
+         "", "3行目 : continueがループの中にない"},
+        {false, 64, 100000, "sub g(m As Variant)\r\nfor i = 1 to 2\r\nexit\r\nif nope then continue\r\n$[i, m] - m\r\nx = 1\r\nnext\r\nreturn x\r\nend sub\r\ng(1)",
+         "", "8行目 : エラー：x は未定義です",
+         "", "8行目 : エラー：x は未定義です"},
+        {false, 64, 100000, "s = ''\r\nfor i = 1 to 2\r\nif 0 then\r\nif i then continue\r\n$[i, 1]\r\nend\r\ns = s & i\r\nnext\r\ns",
+         "12|string", "",
+         "12|string", ""},
+    });
+}
+
 // The step limit meets the reader's step where the reader meets it: the return's, the call's
 // among the corners, the value's after them.
 TEST(RangesLeft, StepLimits)
@@ -128,6 +166,10 @@ TEST(RangesLeft, StepLimits)
                   "4 7 5 2 2 5", "2|string", "", "2|string", ""});
     runStepSweep({false, "sub k(m As Variant)\r\nreturn m\r\nend sub\r\nsub f(m As Variant)\r\nx = m\r\nx = $[k(m), m, 3]\r\nend sub\r\nf(2)",
                   "4 8 5 6 2 2", "", "6行目 : エラー：引数の個数が合いません", "", "6行目 : エラー：引数の個数が合いません"});
+    runStepSweep({false,
+                  "sub g(m As Variant)\r\nfor i = 1 to m\r\nif i = 1 then continue\r\n$[i, m] & 'a'\r\nx = i\r\nnext\r\nreturn x\r\nend "
+                  "sub\r\ng(2)",
+                  "9 2 2 2 3 3 4 5 6 3 3 4 5 6 3 3 4 5 7 7", "2|integer", "", "2|integer", ""}, "g");
 }
 
 // Parentheses among the corners meet the nesting limit where the reader meets them.
@@ -135,6 +177,8 @@ TEST(RangesLeft, Nesting)
 {
     const std::vector<DepthForm> forms = {
         {"sub f(m As Variant)\r\nreturn $[", ", 2] & 'a'\r\nend sub\r\nf(1)", 397, "a|string", "2行目 : エラー：式の入れ子が深すぎます"},
+        {"for i = 1 to 2\r\nif i = 9 then continue\r\n$[", ", 2]\r\nnext\r\ni", 396, "3|integer", "3行目 : エラー：式の入れ子が深すぎます"},
+        {"for i = 1 to 2\r\nif ", " then continue\r\n$[1, 2]\r\nnext\r\ni", 397, "3|integer", "2行目 : エラー：式の入れ子が深すぎます"},
     };
     runDepthForms(forms);
     const char* count = "2行目 : エラー：引数の個数が合いません";
