@@ -61,6 +61,7 @@ struct TGridCalc::SubRun {
     Body* body = nullptr; // the Sub's body being run (a label made may leave it valid)
     int jumpSym = -1;     // where the last goto landed
     bool valueOut = false; // a one-line if left a skipped return's value to the if around it
+    bool eachSkipped = false; // the list asked for is read statement by statement as statementskip reads it
 
     struct Nest {
         int& n;
@@ -434,6 +435,18 @@ struct TGridCalc::SubRun {
             return false;
         c.line = base + st.closeLines;
         return true;
+    }
+
+    // a while's body after its last pass, read as the reader's statementskip reads it: ranges
+    // read skipping among its statements too
+    bool skipWhileBody(const Stmt& st)
+    {
+        struct Each {
+            bool& f;
+            ~Each() { f = false; }
+        } each{eachSkipped};
+        eachSkipped = true;
+        return skipRead(st, true);
     }
 
     // The statements of a list from i on read skipping, as the reader reads them up to the
@@ -813,7 +826,7 @@ struct TGridCalc::SubRun {
             } else {
                 const bool compiledCond = loopCond(cs, st.bodyLines - cs.lines);
                 if (!(!c.skip && c.current.value != 0)) {
-                    if (compiledCond && skipRead(st, true)) {
+                    if (compiledCond && skipWhileBody(st)) {
                         atClose = true;
                     } else {
                         if (compiledCond)
@@ -1651,7 +1664,7 @@ struct TGridCalc::SubRun {
     // them. False, with nothing changed, where the reader is to read the list.
     [[gnu::noinline]] bool skipRanges(const std::vector<Stmt>& list, std::size_t from, bool keepCurrent)
     {
-        if (SDEBUG == 4 || !c.skip || from >= list.size())
+        if (SDEBUG == 4 || !(c.skip || (eachSkipped && keepCurrent)) || from >= list.size())
             return false;
         long long steps = 0;
         int nest = 0;
@@ -1705,6 +1718,9 @@ struct TGridCalc::SubRun {
             return false;
         const TSymbol saved = keepCurrent ? c.current : TSymbol();
         const int line = c.line;
+        // statementskip sets skipping for each statement it reads (an error leaves it set)
+        const bool each = !c.skip;
+        c.skip = true;
         for (std::size_t i = from; i < list.size(); ++i) {
             const Stmt& s = list[i];
             if (flowBeforeRange(s)) {
@@ -1772,6 +1788,8 @@ struct TGridCalc::SubRun {
         }
         if (keepCurrent)
             c.current = saved;
+        if (each)
+            c.skip = false;
         if (!flowBeforeRange(list.back()))
             c.line = line; // else the reader holds the range read, on its line
         return true;

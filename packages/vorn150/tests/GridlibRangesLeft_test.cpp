@@ -1,6 +1,6 @@
 // Ranges in a body's statements beside the two and four corners: a range of any other count
-// (fewer, or past four), a return whose value a range leads, and a range after a one-line if's
-// flow word read skipping. Values and types, errors and
+// (fewer, or past four), a return whose value a range leads, a range after a one-line if's flow
+// word read skipping, and a while's body read skipping after its last pass. Values and types, errors and
 // the lines they name, calls made among the corners before the count fails, at the top and in
 // Subs (local and global), read skipping, the step and nesting limits, second runs.
 #include "TwoRunCases.h"
@@ -158,6 +158,29 @@ TEST(RangesLeft, AnIfOnItsLineEndedByAFlowWordBeforeARange)
     });
 }
 
+// A while's body after its last pass, read statement by statement skipping: a range after a
+// continue or exit (a one-line if's too) read as the word's symbol after; corners over lines.
+TEST(RangesLeft, AWhileBodyAfterItsLastPass)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "w = 0\r\nwhile w < 2\r\nw = w + 1\r\nif w = 1 then continue\r\n$[w, 1] & 'a'\r\nwend\r\nw",
+         "2|integer", "",
+         "2|integer", ""},
+        {false, 64, 100000, "w = 0\r\ns = ''\r\nwhile w < 3\r\nw = w + 1\r\ncontinue\r\n$[w,\r\nnope] + w\r\ns = s & w\r\nwend\r\nw & s",
+         "3|string", "",
+         "3|string", ""},
+        {false, 64, 100000, "sub g(m As Variant)\r\nwhile m < 3\r\nm = m + 1\r\nexit\r\n$[nope, m] + nope\r\nwend\r\nreturn m\r\nend sub\r\ng(1)",
+         "", "5行目 : エラー：nope は未定義です",
+         "", "5行目 : エラー：nope は未定義です"},
+        {true, 64, 100000, "sub g(m As Variant)\r\nwhile m < 3\r\nm = m + 1\r\nexit\r\n$[nope, m] + nope\r\nwend\r\nreturn m\r\nend sub\r\ng(1)",
+         "", "5行目 : エラー：nope は未定義です",
+         "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "w = 0\r\nwhile w < 2\r\nw = w + 1\r\nif w = 5 then exit\r\n$[w, 1, 2]\r\nwend\r\nw",
+         "", "5行目 : エラー：引数の個数が合いません",
+         "", "5行目 : エラー：引数の個数が合いません"},
+    });
+}
+
 // The step limit meets the reader's step where the reader meets it: the return's, the call's
 // among the corners, the value's after them.
 TEST(RangesLeft, StepLimits)
@@ -170,6 +193,8 @@ TEST(RangesLeft, StepLimits)
                   "sub g(m As Variant)\r\nfor i = 1 to m\r\nif i = 1 then continue\r\n$[i, m] & 'a'\r\nx = i\r\nnext\r\nreturn x\r\nend "
                   "sub\r\ng(2)",
                   "9 2 2 2 3 3 4 5 6 3 3 4 5 6 3 3 4 5 7 7", "2|integer", "", "2|integer", ""}, "g");
+    runStepSweep({false, "w = 0\r\nwhile w < 2\r\nw = w + 1\r\nif w = 1 then continue\r\n$[w, 1] & 'a'\r\nwend\r\nw",
+                  "2 3 4 4 5 3 4 4 5 6 3 4 4 5 7", "2|integer", "", "2|integer", ""});
 }
 
 // Parentheses among the corners meet the nesting limit where the reader meets them.
