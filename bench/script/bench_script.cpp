@@ -1714,3 +1714,39 @@ void BM_LuaChainPassedOver(benchmark::State& state)
 }
 BENCHMARK(BM_LuaChainPassedOver)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
+
+// ---------------------------------------------------------------- returns led by a range
+
+namespace {
+// a Sub whose returns are values led by a range, called in a loop
+const char* kRangeReturns =
+    "sub f(m As Variant)\r\n"
+    "if m mod 3 = 0 then\r\n"
+    "return $[m mod 9, 2] & m\r\n"
+    "end\r\n"
+    "return $[1, m mod 5] & 'a'\r\n"
+    "end sub\r\n"
+    "n = 0\r\n"
+    "for i = 1 to 20000\r\n"
+    "n = n + LEN(f(i))\r\n"
+    "next\r\n"
+    "n";
+const char* kRangeReturnsLua =
+    "local t0 = os.clock()\n"
+    "local function f(m)\n"
+    "  if m % 3 == 0 then\n"
+    "    local r = {m % 9, 2, m % 9, 2}\n"
+    "    return '' .. m\n"
+    "  end\n"
+    "  local r = {1, m % 5, 1, m % 5}\n"
+    "  return 'a'\n"
+    "end\n"
+    "local n = 0\n"
+    "for i = 1, 20000 do n = n + #f(i) end\n"
+    "print(os.clock() - t0)\n"
+    "print(string.format('%d', n))\n";
+
+// range 1: cold, 0: warm
+void BM_LuaRangeReturns(benchmark::State& state) { besideLua(state, kRangeReturns, kRangeReturnsLua, "42962", false); }
+BENCHMARK(BM_LuaRangeReturns)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+} // namespace

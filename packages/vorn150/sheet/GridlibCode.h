@@ -138,9 +138,10 @@ struct GscChain {
     mutable GscSeen refused; // the scope in which its members were last found not to be read as it
 };
 
-// A range "$[…]": the expressions of its corners, two or four.
+// A range "$[…]": the expressions of its corners, as many as the text gives (two or four
+// make a range; any other count is the reader's error once they are all read).
 struct GscRange {
-    int parts[4] = {-1, -1, -1, -1};
+    std::vector<int> parts;
     int count = 0;
 };
 

@@ -123,9 +123,10 @@ public:
         // "$[]" is the reader's type error, raised before anything after it is read
         for (bool first = true; !(first && type == stDelimiter && sym == QLatin1String("]")); first = false) {
             const int e = expr();
-            if (e < 0 || rg.count == 4)
+            if (e < 0)
                 return false;
-            rg.parts[rg.count++] = e;
+            rg.parts.push_back(e);
+            ++rg.count;
             if (!(type == stDelimiter && sym == QLatin1String(",")))
                 break;
             if (!take())

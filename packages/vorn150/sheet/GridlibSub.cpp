@@ -61,6 +61,7 @@ struct TGridCalc::SubRun {
     Body* body = nullptr; // the Sub's body being run (a label made may leave it valid)
     int jumpSym = -1;     // where the last goto landed
     bool valueOut = false; // a one-line if left a skipped return's value to the if around it
+    bool eachSkipped = false; // the list asked for is read statement by statement as statementskip reads it
 
     struct Nest {
         int& n;
@@ -434,6 +435,18 @@ struct TGridCalc::SubRun {
             return false;
         c.line = base + st.closeLines;
         return true;
+    }
+
+    // a while's body after its last pass, read as the reader's statementskip reads it: ranges
+    // read skipping among its statements too
+    bool skipWhileBody(const Stmt& st)
+    {
+        struct Each {
+            bool& f;
+            ~Each() { f = false; }
+        } each{eachSkipped};
+        eachSkipped = true;
+        return skipRead(st, true);
     }
 
     // The statements of a list from i on read skipping, as the reader reads them up to the
@@ -817,7 +830,7 @@ struct TGridCalc::SubRun {
             } else {
                 const bool compiledCond = loopCond(cs, st.bodyLines - cs.lines);
                 if (!(!c.skip && c.current.value != 0)) {
-                    if (compiledCond && skipRead(st, true)) {
+                    if (compiledCond && skipWhileBody(st)) {
                         atClose = true;
                     } else {
                         if (compiledCond)
@@ -1527,12 +1540,28 @@ struct TGridCalc::SubRun {
         c.current.clear();
         c.pos = st.retEnd;
         c.getsymbol();
-        if (c.skip || !statementForms())
-            c.statement();
+        if (c.skip || !statementForms()) {
+            if (!c.skip && c.symtype == symRange && st.x && !st.x->ranges.empty())
+                rangeValue();
+            else
+                c.statement();
+        }
         c.retval = c.current;
         c.returning = true;
         c.exitflag = c.skip = true;
         return Handed; // the reader reads what is left of the blocks around it, skipping
+    }
+
+    // a value led by the range the reader holds, read as the reader's statement reads it once
+    // no compiled form takes it
+    void rangeValue()
+    {
+        c.countStep();
+        Nest nest(c.nesting);
+        if (c.nesting > kNestLimit)
+            c.error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        if (!c.compiledRangeFirst())
+            c.expression();
     }
 
     // the name alone a value is: a grid's property, read as the chain of that name
@@ -1650,7 +1679,7 @@ struct TGridCalc::SubRun {
     // them. False, with nothing changed, where the reader is to read the list.
     [[gnu::noinline]] bool skipRanges(const std::vector<Stmt>& list, std::size_t from, bool keepCurrent)
     {
-        if (SDEBUG == 4 || !c.skip || from >= list.size())
+        if (SDEBUG == 4 || !(c.skip || (eachSkipped && keepCurrent)) || from >= list.size())
             return false;
         long long steps = 0;
         int nest = 0;
@@ -1668,8 +1697,20 @@ struct TGridCalc::SubRun {
                 ranges = true;
                 continue;
             }
+            if (ifBeforeRange(s)) {
+                const Stmt& w = s.thenPart[0];
+                if (w.flow == 2 && !c.inloop)
+                    return false;
+                if (!(i + 1 < list.size() && list[i + 1].rangeLed && list[i + 1].at == w.nextAt))
+                    return false;
+                steps += 2;
+                nest = std::max(nest, 1 + std::max(2 + s.x->nest + 2, 4));
+                ranges = true;
+                continue;
+            }
             if (s.rangeLed || (s.rangeAfter && s.kind == Stmt::Expr)) {
-                if (s.rangeLed && (i == from ? !holdsRange(s.at, s.lines) : !list[i - 1].rangeAfter))
+                if (s.rangeLed
+                    && (i == from ? !holdsRange(s.at, s.lines) : !(list[i - 1].rangeAfter || ifBeforeRange(list[i - 1]))))
                     return false; // its range read by a statement not read here
                 const GscSkip* k = rangeSkipOf(s);
                 if (!k)
@@ -1692,6 +1733,9 @@ struct TGridCalc::SubRun {
             return false;
         const TSymbol saved = keepCurrent ? c.current : TSymbol();
         const int line = c.line;
+        // statementskip sets skipping for each statement it reads (an error leaves it set)
+        const bool each = !c.skip;
+        c.skip = true;
         for (std::size_t i = from; i < list.size(); ++i) {
             const Stmt& s = list[i];
             if (flowBeforeRange(s)) {
@@ -1701,6 +1745,20 @@ struct TGridCalc::SubRun {
                 c.readerOnBody();
                 c.pos = s.nextAt;
                 c.line = base + s.nextLines;
+                c.getsymbol();
+                continue;
+            }
+            if (ifBeforeRange(s)) {
+                // the if and its word read skipping, the range after the word as its symbol
+                // after, which leaves nothing of the condition held
+                const Stmt& w = s.thenPart[0];
+                c.steps += 2;
+                c.ownContext();
+                c.resolved = nullptr;
+                Nest stmt(c.nesting), word(c.nesting);
+                c.readerOnBody();
+                c.pos = w.nextAt;
+                c.line = base + w.nextLines;
                 c.getsymbol();
                 continue;
             }
@@ -1745,6 +1803,8 @@ struct TGridCalc::SubRun {
         }
         if (keepCurrent)
             c.current = saved;
+        if (each)
+            c.skip = false;
         if (!flowBeforeRange(list.back()))
             c.line = line; // else the reader holds the range read, on its line
         return true;
@@ -1754,6 +1814,15 @@ struct TGridCalc::SubRun {
     static bool flowBeforeRange(const Stmt& s)
     {
         return s.kind == Stmt::Reader && s.rangeAfter && (s.flow == 1 || s.flow == 2);
+    }
+
+    // "if cond then continue" (or exit) on its line, a range after the word: read skipping, the
+    // if's step, its condition read skipping (no call made), the word's step and the range
+    static bool ifBeforeRange(const Stmt& s)
+    {
+        return s.kind == Stmt::If && !s.block && !s.hasElse && !s.noThen && s.valueAfter.empty()
+            && s.thenPart.size() == 1 && flowBeforeRange(s.thenPart[0]) && s.x && s.x->ranges.empty()
+            && s.x->chains.empty() && !readsLists(*s.x);
     }
 
     // s read skipping, led by a range or ended by one: its value read from the text with a

@@ -20,6 +20,7 @@ struct TGridCalc::SubBuild::Builder {
     int ifsInLine = 0; // one-line ifs around the statement being read, each the then-statement of the one before
     int listTerm = kTop; // what ends the list the statement being read is one of
     int cutBudget = 1 << 24; // characters of the text copied to read values ended by a range
+    int miscounted = 0; // expressions read holding a range of other than two or four corners
 
     // where reading the rest of a line stops, as the reader's nextline stops
     int lineRest(int p) const
@@ -91,12 +92,13 @@ struct TGridCalc::SubBuild::Builder {
             }
         }
         if (!cornersCounted(*x))
-            return nullptr;
+            ++miscounted;
         b.exprs.push_back(std::move(x));
         return b.exprs.back().get();
     }
     // a range of other than two or four corners fails where the reader reads it, skipping
-    // too; a body reads past skipped values unread, so it leaves those to the reader
+    // too; a body reads past skipped values unread, so it leaves those to the reader (see
+    // statement)
     static bool cornersCounted(const GscExpr& x)
     {
         for (const GscRange& r : x.ranges)
@@ -514,6 +516,34 @@ struct TGridCalc::SubBuild::Builder {
         }
         return rangeLedExpr(st, x, after, span);
     }
+    // "return $[…]": the reader reads the range, corners and all, as the symbol after the word,
+    // and the value from it as a statement of its own (hookedReturn). Read skipped, the range
+    // is left to lead the statement after it: the reader's.
+    bool rangeReturn(Stmt& st, int at)
+    {
+        Stmt v;
+        v.at = at;
+        v.lines = st.lines;
+        if (!rangeStatement(v, at) || v.rangeAfter)
+            return false;
+        st.kind = Stmt::Return;
+        st.hooked = true;
+        st.retEnd = at;
+        st.x = v.x;
+        st.lastName = v.lastName;
+        st.nextAt = v.nextAt;
+        st.rangeSpan = v.rangeSpan;
+        st.skipSteps = -1;
+        st.skipNest = 2 + v.x->nest + 2;
+        st.skipNames = true;
+        return true;
+    }
+    // a one-line if's part "return $[…]" skipped leaves the range read skipping to lead the
+    // statement after the if: the reader's
+    bool rangeReturned(const Stmt& s) const
+    {
+        return s.kind == Stmt::Return && !s.bare && s.retEnd >= 0 && s.retEnd < n && rangeStarts(u.tokenAt(s.retEnd));
+    }
     // a statement led by a range, run from the range the reader holds; read skipped, the
     // reader reads it, corners and all
     static bool rangeLedExpr(Stmt& st, GscExpr* x, bool after, int span)
@@ -629,7 +659,18 @@ struct TGridCalc::SubBuild::Builder {
     }
 
     // One statement from `from`; false when the list cannot go on past it.
+    // A range miscounted fails once its corners are read, run or read skipping: the statement
+    // holding one runs compiled, and is read skipping by the reader.
     bool statement(Stmt& st, bool oneLine)
+    {
+        const int before = miscounted;
+        const bool read = statementRead(st, oneLine);
+        if (miscounted != before)
+            st.skipSteps = -1;
+        return read;
+    }
+
+    bool statementRead(Stmt& st, bool oneLine)
     {
         int at = st.from, lines = st.fromLines;
         skipLines(at, lines);
@@ -782,6 +823,8 @@ struct TGridCalc::SubBuild::Builder {
                 return true;
             }
             const GscToken& e = u.tokenAt(t.end);
+            if (rangeStarts(e))
+                return rangeReturn(st, t.end);
             if (e.kind == GscToken::Name && keyword(e) != 0)
                 return false;
             if (e.kind == GscToken::Name) {
@@ -870,7 +913,7 @@ struct TGridCalc::SubBuild::Builder {
                 Stmt th1;
                 th1.from = th.end;
                 th1.fromLines = lines;
-                if (!thenStatement(th1, th.end))
+                if (!thenStatement(th1, th.end) || rangeReturned(th1))
                     return false;
                 // a Sub defined in the then-part ends on a later line
                 const int th1Lines = th1.sub ? th1.nextLines : th1.lines;
@@ -885,7 +928,7 @@ struct TGridCalc::SubBuild::Builder {
                     Stmt th2;
                     th2.from = el.end;
                     th2.fromLines = lines;
-                    if (!statement(th2, true) || th2.nextAt < 0 || th2.sub)
+                    if (!statement(th2, true) || th2.nextAt < 0 || th2.sub || rangeReturned(th2))
                         return false;
                     int nx2 = th2.nextAt, nx2Lines = th2.lines;
                     skipLines(nx2, nx2Lines);
@@ -1022,7 +1065,7 @@ struct TGridCalc::SubBuild::Builder {
         Stmt th2;
         th2.from = from;
         th2.fromLines = lines;
-        if (!statement(th2, true) || th2.nextAt < 0 || th2.sub || th2.lines != lines)
+        if (!statement(th2, true) || th2.nextAt < 0 || th2.sub || th2.lines != lines || rangeReturned(th2))
             return false;
         int nx = th2.nextAt, nxLines = th2.lines;
         skipLines(nx, nxLines);

@@ -579,7 +579,7 @@ GscValue TGridCalc::rangeNode(const GscExpr& x, int node, TSymbol* const* entrie
     current.clear();
     if (rg.count == 0)
         error(QStringLiteral("エラー：型が合いません"));
-    // each corner an argument of its own; the parser took at most four
+    // each corner an argument of its own; past the fourth they are read for their effects only
     int v[4] = {0, 0, 0, 0};
     ++argdepth;
     for (int k = 0; k < rg.count; ++k) {
@@ -587,8 +587,9 @@ GscValue TGridCalc::rangeNode(const GscExpr& x, int node, TSymbol* const* entrie
             current.clear();
             current.type = symVariant;
         }
-        const GscValue c = evalNode(x, rg.parts[k], entries, lits);
-        v[k] = calcClampInt(c.value);
+        const GscValue c = evalNode(x, rg.parts[std::size_t(k)], entries, lits);
+        if (k < 4)
+            v[k] = calcClampInt(c.value);
     }
     --argdepth;
     if (rg.count != 2 && rg.count != 4)
