@@ -1,7 +1,8 @@
 // Values standing as statements or returned that go on over line ends, the later lines led by
 // an operator or following one, and values led by "#" before a number, in Sub bodies and at
 // the script's own level: values, types, errors with their lines, read skipping after exit,
-// step limits, deep groups and second runs.
+// step limits, deep groups and second runs; comparisons chained, and comments read as an empty
+// operand before a line led by an operator.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -146,6 +147,123 @@ TEST(ValuesMore, DeepGroupsBeforeALineEnd)
         {"sub f(n As Variant)\r\nfor i = 1 to 2\r\nif i = 2 then exit\r\n-", "\r\n* 2\r\nnext\r\nreturn i\r\nend sub\r\nf(1)",
          396, "2|integer", "4行目 : エラー：式の入れ子が深すぎます"},
     });
+}
+
+
+// a second comparison after a first: an assignment or a value fails at it, the first computed and
+// no operand after it read; read skipped after an exit it fails too, after a return it does not;
+// a return's value ends before it; an if's or a while's condition fails there
+TEST(ValuesMore, ChainedComparisons)
+{
+    runTwoRunCases({
+        {false, 64, 1000000, "sub f(k As Variant)\r\ny = k < 2 < 3\r\nreturn y\r\nend sub\r\nf(1)",
+         "", "2行目 : 式の構文エラー", "", "2行目 : 式の構文エラー"},
+        {false, 64, 1000000, "sub f(k As Variant)\r\ny = k = 1 = 1\r\nreturn y\r\nend sub\r\nf(1)",
+         "", "2行目 : 式の構文エラー", "", "2行目 : 式の構文エラー"},
+        {false, 64, 1000000, "sub f(k As Variant)\r\nk < 2 > 0\r\nreturn k\r\nend sub\r\nf(1)",
+         "", "2行目 : 式の構文エラー", "", "2行目 : 式の構文エラー"},
+        {false, 64, 1000000, "sub f(k As Variant)\r\nreturn k < 2 < 3\r\nend sub\r\nf(1)",
+         "1|double", "", "1|double", ""},
+        {false, 64, 1000000, "sub f(k As Variant)\r\ny = k < 2 < q\r\nreturn y\r\nend sub\r\nf(1)",
+         "", "2行目 : 式の構文エラー", "", "2行目 : 式の構文エラー"},
+        {false, 64, 1000000, "sub f(k As Variant)\r\ny = q < 2 < 3\r\nreturn y\r\nend sub\r\nf(1)",
+         "", "2行目 : エラー：q は未定義です", "", "2行目 : エラー：q は未定義です"},
+        {false, 64, 1000000, "sub f(k As Variant)\r\ny = k / 0 < 2 < 3\r\nreturn y\r\nend sub\r\nf(1)",
+         "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {false, 64, 1000000, "s = 0\r\nfor i = 1 to 3\r\ns = s + i < 5 < 9\r\nnext\r\ns",
+         "", "3行目 : 式の構文エラー", "", "3行目 : 式の構文エラー"},
+        {false, 64, 1000000, "sub f(k As Variant)\r\nif k then\r\nreturn 0\r\nend\r\ny = k < 2 < 3\r\nreturn y\r\nend sub\r\nf(1)",
+         "0|integer", "", "0|integer", ""},
+        {false, 64, 1000000, "sub f(k As Variant)\r\nfor i = 1 to 2\r\nexit\r\ny = k < 2 < 3\r\nnext\r\nreturn i\r\nend sub\r\nf(1)",
+         "", "4行目 : 式の構文エラー", "", "4行目 : 式の構文エラー"},
+        {false, 64, 1000000, "sub f(k As Variant)\r\ny = k < 2\r\n< 3\r\nreturn y\r\nend sub\r\nf(1)",
+         "", "3行目 : 式の構文エラー", "", "3行目 : 式の構文エラー"},
+        {false, 64, 1000000, "sub f(k As Variant)\r\ny = k <\r\n2 < 3\r\nreturn y\r\nend sub\r\nf(1)",
+         "", "3行目 : 式の構文エラー", "", "3行目 : 式の構文エラー"},
+        {false, 64, 1000000, "sub f(k As Variant)\r\nif k < 2 < 3 then\r\nk = 5\r\nend\r\nreturn k\r\nend sub\r\nf(1)",
+         "", "2行目 : エラー：'then'がありません", "", "2行目 : エラー：'then'がありません"},
+        {false, 64, 1000000, "sub f(k As Variant)\r\nwhile k < 2 < 3\r\nk = k + 1\r\nwend\r\nreturn k\r\nend sub\r\nf(1)",
+         "", "2行目 : 式の構文エラー", "", "2行目 : 式の構文エラー"},
+        {false, 64, 1000000, "sub f(k As Variant)\r\ny = 'a'\r\ny = k < 2 < 3\r\nreturn y\r\nend sub\r\nf(1)",
+         "", "3行目 : y string に doubleは 代入できません", "", "3行目 : y string に doubleは 代入できません"},
+        {false, 64, 1000000, "sub f(k As Variant)\r\ny = k <= 2 >= 3\r\nreturn y\r\nend sub\r\nf(1)",
+         "", "2行目 : 式の構文エラー", "", "2行目 : 式の構文エラー"},
+        {false, 64, 1000000, "sub f(k As Variant)\r\ny = k < 2 <> 3\r\nreturn y\r\nend sub\r\nf(1)",
+         "", "2行目 : 式の構文エラー", "", "2行目 : 式の構文エラー"},
+    });
+}
+
+// a comment read as an empty operand, the line after it led by an operator: the value held goes
+// on with it; led by a group, or by an undefined name
+TEST(ValuesMore, CommentsLeadingAnOperator)
+{
+    runTwoRunCases({
+        {false, 64, 1000000, "s = 0\r\nfor i = 1 to 3\r\ni * 10\r\n// c\r\n+ 1\r\nnext",
+         "1|integer", "", "1|integer", ""},
+        {false, 64, 5, "s = 0\r\nfor i = 1 to 3\r\ni * 10\r\n// c\r\n+ 1\r\nnext",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました", "", "4行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 1000000, "sub f(k As Variant)\r\nfor i = 1 to 2\r\nk * 3\r\n// c\r\n- 1\r\nnext\r\nreturn k\r\nend sub\r\nf(4)",
+         "4|integer", "", "4|integer", ""},
+        {false, 64, 1000000, "sub f(k As Variant)\r\nx = k\r\n// c\r\n* 2\r\nreturn\r\nend sub\r\nf(4)",
+         "|variant", "", "|variant", ""},
+        {false, 64, 1000000, "s = 0\r\nfor i = 1 to 3\r\n// c\r\n-q\r\ns = s + i\r\nnext\r\ns",
+         "", "4行目 : エラー：q は未定義です", "", "4行目 : エラー：q は未定義です"},
+        {false, 64, 1000000, "s = 0\r\nfor i = 1 to 3\r\ni\r\n// c\r\n< 3\r\nnext",
+         "3|integer", "", "3|integer", ""},
+        {false, 64, 5, "s = 0\r\nfor i = 1 to 3\r\ni\r\n// c\r\n< 3\r\nnext",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました", "", "4行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 1000000, "s = 'a'\r\nfor i = 1 to 2\r\ns\r\n// c\r\n& i\r\nnext",
+         "a2|string", "", "a2|string", ""},
+        {false, 64, 5, "s = 'a'\r\nfor i = 1 to 2\r\ns\r\n// c\r\n& i\r\nnext",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました", "", "4行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 1000000, "s = 0\r\nfor i = 1 to 2\r\ni\r\n// c\r\n(2)\r\nnext",
+         "2|integer", "", "2|integer", ""},
+        {false, 64, 5, "s = 0\r\nfor i = 1 to 2\r\ni\r\n// c\r\n(2)\r\nnext",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました", "", "4行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 1000000, "s = 0\r\nfor i = 1 to 3\r\ni\r\n// c\r\nmod 2\r\nnext",
+         "2|integer", "", "2|integer", ""},
+        {false, 64, 5, "s = 0\r\nfor i = 1 to 3\r\ni\r\n// c\r\nmod 2\r\nnext",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました", "", "4行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 1000000, "s = 0\r\nfor i = 1 to 3\r\ni\r\n// c\r\nand 0\r\nnext",
+         "0|integer", "", "0|integer", ""},
+        {false, 64, 5, "s = 0\r\nfor i = 1 to 3\r\ni\r\n// c\r\nand 0\r\nnext",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました", "", "4行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 1000000, "s = 0\r\nfor i = 1 to 3\r\n// c\r\n// d\r\n-1\r\ns = s + i\r\nnext\r\ns",
+         "6|integer", "", "6|integer", ""},
+        {false, 64, 5, "s = 0\r\nfor i = 1 to 3\r\n// c\r\n// d\r\n-1\r\ns = s + i\r\nnext\r\ns",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました", "", "4行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 1000000, "s = 0\r\nfor i = 1 to 3\r\n// c\r\n-1 +\r\n2\r\ns = s + i\r\nnext\r\ns",
+         "6|integer", "", "6|integer", ""},
+        {false, 64, 5, "s = 0\r\nfor i = 1 to 3\r\n// c\r\n-1 +\r\n2\r\ns = s + i\r\nnext\r\ns",
+         "", "6行目 : エラー：実行ステップ数の上限を超えました", "", "6行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 1000000, "sub f(k As Variant)\r\nif k then\r\nreturn k\r\nend\r\n// c\r\n-1\r\nreturn 0\r\nend sub\r\nf(3)",
+         "3|integer", "", "3|integer", ""},
+        {false, 64, 1000000, "sub f(k As Variant)\r\nk\r\n// c\r\n- 1\r\nend sub\r\nf(3)\r\n",
+         "|variant", "", "|variant", ""},
+    });
+}
+
+TEST(ValuesMore, EveryStepLimitAroundChainedComparisonsAndCommentsLeadingAnOperator)
+{
+    const StepSweep sweeps[] = {
+        {false, "s = 0\r\nfor i = 1 to 3\r\n// c\r\n-1\r\ns = s + i\r\nnext\r\ns",
+         "2 2 2 3 5 6 3 5 6 3 5 6 3 5 7",
+         "6|integer", "", "6|integer", ""},
+        {false, "sub f(k As Variant)\r\nfor i = 1 to 2\r\nk * 3\r\n// c\r\n- 1\r\nnext\r\nreturn k\r\nend sub\r\nf(4)",
+         "9 2 2 2 3 4 6 3 4 6 3 4 7 7",
+         "4|integer", "", "4|integer", ""},
+        {false, "sub f(k As Variant)\r\nfor i = 1 to 2\r\nexit\r\ny = k < 2 < 3\r\nnext\r\nreturn i\r\nend sub\r\nf(1)",
+         "8 2 2 2 3 4 4",
+         "", "4行目 : 式の構文エラー", "", "4行目 : 式の構文エラー"},
+        {false, "sub f(k As Variant)\r\nif k then\r\nreturn 0\r\nend\r\ny = k < 2 < 3\r\nreturn y\r\nend sub\r\nf(1)",
+         "8 2 3 3",
+         "0|integer", "", "0|integer", ""},
+        {false, "s = 0\r\nfor i = 1 to 3\r\ns = s + i < 5 < 9\r\nnext\r\ns",
+         "2 2 2 3 3",
+         "", "3行目 : 式の構文エラー", "", "3行目 : 式の構文エラー"},
+    };
+    for (const StepSweep& s : sweeps)
+        runStepSweep(s);
 }
 
 } // namespace
