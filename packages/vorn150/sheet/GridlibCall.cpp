@@ -15,6 +15,7 @@
 
 namespace {
 
+using gscode::wordIs;
 using gscode::charAt;
 using gscode::copyString;
 using gscode::copySymbol;
@@ -919,6 +920,81 @@ bool TGridCalc::compiledCallStatement()
         resolved = n.op == GscNode::Var ? ents[n.ref] : ents[x.names.size() + std::size_t(n.ref)];
     }
     leaveValue(x, x.root, ents, std::move(v));
+    return true;
+}
+
+bool TGridCalc::compiledListStatement()
+{
+    // a statement led by "(": a list left standing after a call's value, "z = g(i)" or
+    // "z = g())", which the reader reads as an expression of its own
+    if (skip || operandReady || symtype != stDelimiter || !symChar('(') || sympos < 0 || sympos >= text.size()
+        || SDEBUG == 4)
+        return false;
+    ++nesting; // the statement's expression
+    struct Nest {
+        int& n;
+        ~Nest() { --n; }
+    } nest{nesting};
+    if (nesting > kNestLimit)
+        error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+    if (emptyGroupThenClose())
+        return true;
+    if (compiledExpression())
+        return true;
+    // a name in parentheses, which leaves its whole entry: not the plain form's
+    const std::shared_ptr<GscExpr> keep = callExprFrom(sympos);
+    GscExpr& x = *keep;
+    if (!x.ok || !x.calls.empty() || !x.chains.empty() || !x.ranges.empty() || x.firstEnd != pos
+        || x.firstType != symtype || x.spanLines != 0 || nesting + 4 + x.nest > kNestLimit)
+        return false;
+    // names where a Sub may stand bare: a Sub found among them was the call statement's
+    GscEntryBuffer buf(x.names.size());
+    TSymbol** ents = buf.data();
+    if (!bindNamesAfterFile(x, ents) || callsAny(x, ents))
+        return false;
+    exprBase = nesting;
+    depthShift = 0;
+    leadShift = false;
+    callsRead = true;
+    GscValue v = evalNode(x, x.root, ents, x.literals.data());
+    callsRead = false;
+    if (const int ln = lastNameNode(x); ln >= 0)
+        resolved = ents[x.nodes[std::size_t(ln)].ref];
+    leaveValue(x, x.root, ents, std::move(v));
+    return true;
+}
+
+bool TGridCalc::emptyGroupThenClose()
+{
+    // "())": the inner expression reads the first ")" as an empty operand, the group takes the
+    // second; the value held stays as it is. Only where the symbol after ends the expression.
+    GscUnit& u = unit();
+    auto closes = [&](int at) {
+        if (at >= text.size())
+            return false;
+        const GscToken& t = u.tokenAt(at);
+        return t.kind == GscToken::Other && t.type == stDelimiter && t.sym == QLatin1String(")");
+    };
+    const int first = u.tokenAt(sympos).end;
+    if (pos != first || !closes(first) || !closes(u.tokenAt(first).end))
+        return false;
+    const int end = u.tokenAt(u.tokenAt(first).end).end;
+    int nx = end;
+    while (nx < text.size() && u.tokenAt(nx).kind == GscToken::LineEnd)
+        nx = u.tokenAt(nx).end;
+    if (nx < text.size()) {
+        const GscToken& t = u.tokenAt(nx);
+        const bool operand = t.kind == GscToken::String || t.kind == GscToken::Number || t.kind == GscToken::TrueName
+            || t.kind == GscToken::FalseName
+            || (t.kind == GscToken::Name && !wordIs(t, "and") && !wordIs(t, "or") && !wordIs(t, "xor")
+                && !wordIs(t, "mod"));
+        if (!operand)
+            return false;
+    }
+    if (nesting + 1 > kNestLimit)
+        error(QStringLiteral("エラー：式の入れ子が深すぎます")); // the inner expression, at the first ")"
+    pos = end;
+    getsymbol();
     return true;
 }
 

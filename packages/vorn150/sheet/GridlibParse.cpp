@@ -741,8 +741,9 @@ public:
         return -1;
     }
 
-    // Lists "( … )( … )" from at on to the line's end: a value of a class reads them as its
-    // class member's, so nothing may follow them.
+    // Lists "( … )( … )" from at on to the line's end, or to a ")" (at the top it ends the
+    // expression, the statement with it): a value of a class reads them as its class member's,
+    // so nothing the expression would go on with may follow them.
     bool listsEndLine(int at) const
     {
         const int n = int(unit.text.size());
@@ -761,7 +762,7 @@ public:
             else if (delimiter && t.sym == QLatin1String(")") && open > 0)
                 --open;
             else if (open == 0)
-                return false;
+                return delimiter && t.sym == QLatin1String(")");
             p = t.end;
         }
         return open == 0;
