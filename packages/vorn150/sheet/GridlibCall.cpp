@@ -939,19 +939,21 @@ bool TGridCalc::compiledListStatement()
         error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     if (emptyGroupThenClose())
         return true;
-    if (compiledExpression())
-        return true;
-    // a name in parentheses, which leaves its whole entry: not the plain form's
+    // read as the call statement reads its own (a name in parentheses leaves its whole entry);
+    // anything else as the expression the reader reads
     const std::shared_ptr<GscExpr> keep = callExprFrom(sympos);
     GscExpr& x = *keep;
     if (!x.ok || !x.calls.empty() || !x.chains.empty() || !x.ranges.empty() || x.firstEnd != pos
         || x.firstType != symtype || x.spanLines != 0 || nesting + 4 + x.nest > kNestLimit)
-        return false;
+        return compiledExpression();
     // names where a Sub may stand bare: a Sub found among them was the call statement's
     GscEntryBuffer buf(x.names.size());
     TSymbol** ents = buf.data();
     if (!bindNamesAfterFile(x, ents) || callsAny(x, ents))
-        return false;
+        return compiledExpression();
+    if (!x.names.empty())
+        ownContext(); // each name read leaves the reader in the script's own context
+    memberBase = nesting;
     exprBase = nesting;
     depthShift = 0;
     leadShift = false;
