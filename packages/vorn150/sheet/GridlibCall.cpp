@@ -968,34 +968,45 @@ bool TGridCalc::compiledListStatement()
 
 bool TGridCalc::emptyGroupThenClose()
 {
-    // "())": the inner expression reads the first ")" as an empty operand, the group takes the
-    // second; the value held stays as it is. Only where the symbol after ends the expression.
+    // "())": the inner expression reads the first ")" as an empty operand and the symbol after
+    // it (over line ends) as the group's close; the value held stays as it is. Only where what
+    // follows ends each expression (no operator goes on with it); a group left open fails at
+    // the symbol that should close it.
     GscUnit& u = unit();
+    const int n = int(text.size());
     auto closes = [&](int at) {
-        if (at >= text.size())
+        if (at >= n)
             return false;
         const GscToken& t = u.tokenAt(at);
         return t.kind == GscToken::Other && t.type == stDelimiter && t.sym == QLatin1String(")");
     };
-    const int first = u.tokenAt(sympos).end;
-    if (pos != first || !closes(first) || !closes(u.tokenAt(first).end))
-        return false;
-    const int end = u.tokenAt(u.tokenAt(first).end).end;
-    int nx = end;
-    while (nx < text.size() && u.tokenAt(nx).kind == GscToken::LineEnd)
-        nx = u.tokenAt(nx).end;
-    if (nx < text.size()) {
-        const GscToken& t = u.tokenAt(nx);
-        const bool operand = t.kind == GscToken::String || t.kind == GscToken::Number || t.kind == GscToken::TrueName
+    auto next = [&](int at) {
+        while (at < n && u.tokenAt(at).kind == GscToken::LineEnd)
+            at = u.tokenAt(at).end;
+        return at;
+    };
+    auto operand = [&](int at) {
+        if (at >= n)
+            return true;
+        const GscToken& t = u.tokenAt(at);
+        return t.kind == GscToken::String || t.kind == GscToken::Number || t.kind == GscToken::TrueName
             || t.kind == GscToken::FalseName
             || (t.kind == GscToken::Name && !wordIs(t, "and") && !wordIs(t, "or") && !wordIs(t, "xor")
                 && !wordIs(t, "mod"));
-        if (!operand)
-            return false;
-    }
+    };
+    const int first = u.tokenAt(sympos).end;
+    if (pos != first || !closes(first))
+        return false;
+    const int close = next(u.tokenAt(first).end);
+    const bool closed = closes(close);
+    if (!operand(closed ? next(u.tokenAt(close).end) : close))
+        return false;
+    getsymbol(); // the first ")"
     if (nesting + 1 > kNestLimit)
-        error(QStringLiteral("エラー：式の入れ子が深すぎます")); // the inner expression, at the first ")"
-    pos = end;
+        error(QStringLiteral("エラー：式の入れ子が深すぎます")); // the inner expression
+    getsymbol();
+    if (!closed)
+        error(QStringLiteral("')'がありません"));
     getsymbol();
     return true;
 }

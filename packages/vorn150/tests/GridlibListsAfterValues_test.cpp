@@ -9,7 +9,8 @@
 
 namespace {
 
-// the list after the call: an element, a sign, a name in parentheses (its whole entry), an item, errors in it
+// the list after the call: an element, a sign, a name in parentheses (its whole entry), an
+// item, errors in it; then what follows "())" on the next line
 const std::vector<TwoRunCase> kTopLevel = {
         {false, 64, 20000,
          "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn 5\r\nend sub\r\nz = g())\r\nw = g())\r\nz & '|' & w & '|' & c",
@@ -73,6 +74,31 @@ const std::vector<TwoRunCase> kTopLevel = {
          "|grid", ""},
 };
 
+// empty parentheses closed on a later line, or left open: the group fails at the symbol that
+// should close it
+const std::vector<TwoRunCase> kEmptyGroups = {
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nz = g()\r\n\r\n\r\n)\r\nz & '|' & w",
+         "", "8行目 : エラー：w は未定義です",
+         "", "8行目 : エラー：w は未定義です"},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nz = g()\r\n'k'",
+         "", "5行目 : ')'がありません",
+         "", "5行目 : ')'がありません"},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nz = g()",
+         "", "4行目 : ')'がありません",
+         "", "4行目 : ')'がありません"},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nz = g()\r\n-1\r\n)\r\nz",
+         "5|integer", "",
+         "5|integer", ""},
+        {true, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nsub m(n As Variant)\r\nz = n + g()\r\n)\r\nif n > 1 then\r\nz = g()\r\nend\r\nreturn z\r\nend sub\r\nm(1) & m(2)",
+         "", "9行目 : ')'がありません",
+         "", "1行目 : Sub：g は定義済です "},
+};
+
 // in Sub bodies and loops, local and global: c counts the calls
 const std::vector<TwoRunCase> kInSubs = {
         {true, 64, 20000,
@@ -131,6 +157,11 @@ const std::vector<StepSweep> kStepLimits = {
 TEST(ListsAfterValues, ListsAfterACallAtTopLevel)
 {
     runTwoRunCases(kTopLevel);
+}
+
+TEST(ListsAfterValues, EmptyParenthesesOverLineEnds)
+{
+    runTwoRunCases(kEmptyGroups);
 }
 
 TEST(ListsAfterValues, ListsAfterACallInSubBodies)
