@@ -135,6 +135,39 @@ const std::vector<TwoRunCase> kInSubs = {
          "222|4|string", ""},
 };
 
+// a value of a class reads the lists ending its line, then the expression goes on with what
+// the next line starts with
+const std::vector<TwoRunCase> kClassValuesAcrossLines = {
+        {false, 64, 20000,
+         "sub h()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nz = 'a' & h()\r\n- 1\r\nz",
+         "-1|double", "",
+         "-1|double", ""},
+        {false, 64, 20000,
+         "sub h()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nz = h()\r\n& 'k'\r\nz",
+         "0k|string", "",
+         "0k|string", ""},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nz = g()\r\n- 1\r\nz",
+         "", "6行目 : ')'がありません",
+         "", "6行目 : ')'がありません"},
+        {false, 64, 20000,
+         "sub h()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nz = h()\r\n// note\r\nz",
+         "0|integer", "",
+         "0|integer", ""},
+        {false, 64, 20000,
+         "sub h()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nz = h()\r\nand 0\r\nz",
+         "0|integer", "",
+         "0|integer", ""},
+        {true, 64, 20000,
+         "c = 0\r\nsub h()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub m(n As Variant)\r\nfor i = 1 to n\r\nz = n & h()\r\n* 2\r\nnext\r\nreturn z\r\nend sub\r\nm(2) & '|' & c",
+         "20|2|string", "",
+         "", "2行目 : Sub：h は定義済です "},
+        {false, 64, 20000,
+         "sub h()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub m(n As Variant)\r\nz = n & h()\r\n- 1\r\nreturn z\r\nend sub\r\nm(2) & '|' & m(3)",
+         "-1|-1|string", "",
+         "-1|-1|string", ""},
+};
+
 const std::vector<TwoRunCase> kReadSkipping = {
         {false, 64, 20000,
          "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn 5\r\nend sub\r\nif 0 then\r\nz = g())\r\nz = g(nope)\r\nend\r\nfor i = 1 to 0\r\nz = g())\r\nnext\r\nc",
@@ -167,6 +200,11 @@ TEST(ListsAfterValues, EmptyParenthesesOverLineEnds)
 TEST(ListsAfterValues, ListsAfterACallInSubBodies)
 {
     runTwoRunCases(kInSubs);
+}
+
+TEST(ListsAfterValues, ClassValuesGoOnOnTheNextLine)
+{
+    runTwoRunCases(kClassValuesAcrossLines);
 }
 
 TEST(ListsAfterValues, ListsAfterACallReadSkipping)
