@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -185,6 +186,23 @@ const std::vector<StepSweep> kStepLimits = {
          "4 11 5 6 6 6 7 2 2 7 8 7 2 2 7 8 7 7 9 9", "10|integer", "", "10|integer", ""},
 };
 
+// A Sub calling itself below times, the list after each call k parentheses deep: read as the
+// caller's statement once the call is back, deep where the calls went deep.
+struct DeepList {
+    int groups;
+    int below;
+    const char* value;
+    const char* error;
+};
+
+const std::vector<DeepList> kDeepLists = {
+        {40, 119, "119|integer", ""},
+        {40, 120, "", "5行目 : エラー：式の入れ子が深すぎます"},
+        {40, 134, "", "4行目 : エラー：式の入れ子が深すぎます"},
+        {0, 133, "133|integer", ""},
+        {0, 134, "", "4行目 : エラー：式の入れ子が深すぎます"},
+};
+
 } // namespace
 
 TEST(ListsAfterValues, ListsAfterACallAtTopLevel)
@@ -216,4 +234,15 @@ TEST(ListsAfterValues, ListsAfterACallNearTheStepLimit)
 {
     for (const StepSweep& s : kStepLimits)
         runStepSweep(s);
+}
+
+TEST(ListsAfterValues, ListsReadDeepNearTheNestingLimit)
+{
+    for (const DeepList& d : kDeepLists) {
+        const std::string k(std::size_t(d.groups), '(');
+        const std::string list = d.groups ? k + "c" + std::string(std::size_t(d.groups), ')') : std::string(")");
+        const std::string script = "c = 0\r\nz = 0\r\nsub w()\r\nc = c + 1\r\nif c < " + std::to_string(d.below)
+            + " then z = w(" + list + ")\r\nreturn c\r\nend sub\r\nw";
+        runTwoRunCases({{true, 1000, 1000000, script.c_str(), d.value, d.error, "", "3行目 : Sub：w は定義済です "}});
+    }
 }
