@@ -970,8 +970,8 @@ bool TGridCalc::emptyGroupThenClose()
 {
     // "())": the inner expression reads the first ")" as an empty operand and the symbol after
     // it (over line ends) as the group's close; the value held stays as it is. Only where what
-    // follows ends each expression (no operator goes on with it); a group left open fails at
-    // the symbol that should close it.
+    // follows ends each expression (no operator goes on with it: a name, a literal, a comment);
+    // a group left open fails at the symbol that should close it.
     GscUnit& u = unit();
     const int n = int(text.size());
     auto closes = [&](int at) {
@@ -990,7 +990,7 @@ bool TGridCalc::emptyGroupThenClose()
             return true;
         const GscToken& t = u.tokenAt(at);
         return t.kind == GscToken::String || t.kind == GscToken::Number || t.kind == GscToken::TrueName
-            || t.kind == GscToken::FalseName
+            || t.kind == GscToken::FalseName || (t.kind == GscToken::Slash && t.end < n && text[t.end] == QLatin1Char('/'))
             || (t.kind == GscToken::Name && !wordIs(t, "and") && !wordIs(t, "or") && !wordIs(t, "xor")
                 && !wordIs(t, "mod"));
     };

@@ -76,7 +76,7 @@ const std::vector<TwoRunCase> kTopLevel = {
 };
 
 // empty parentheses closed on a later line, or left open: the group fails at the symbol that
-// should close it
+// should close it (a comment too)
 const std::vector<TwoRunCase> kEmptyGroups = {
         {false, 64, 20000,
          "sub g()\r\nreturn 5\r\nend sub\r\nz = g()\r\n\r\n\r\n)\r\nz & '|' & w",
@@ -98,6 +98,18 @@ const std::vector<TwoRunCase> kEmptyGroups = {
          "sub g()\r\nreturn 5\r\nend sub\r\nsub m(n As Variant)\r\nz = n + g()\r\n)\r\nif n > 1 then\r\nz = g()\r\nend\r\nreturn z\r\nend sub\r\nm(1) & m(2)",
          "", "9行目 : ')'がありません",
          "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nz = g()\r\n// note\r\n)\r\nz",
+         "", "5行目 : ')'がありません",
+         "", "5行目 : ')'がありません"},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nz = g())\r\n// note\r\n- 1",
+         "4|double", "",
+         "4|double", ""},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nsub m(n As Variant)\r\nz = n + g()) // c\r\nz = z + g()\r\n// c\r\n)\r\nreturn z\r\nend sub\r\nm(1)",
+         "", "7行目 : ')'がありません",
+         "", "7行目 : ')'がありません"},
 };
 
 // in Sub bodies and loops, local and global: c counts the calls
