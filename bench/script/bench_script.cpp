@@ -1750,3 +1750,36 @@ const char* kRangeReturnsLua =
 void BM_LuaRangeReturns(benchmark::State& state) { besideLua(state, kRangeReturns, kRangeReturnsLua, "42962", false); }
 BENCHMARK(BM_LuaRangeReturns)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
+
+// ---------------------------------------------------------------- lists left after a call's value
+
+namespace {
+// a Sub taking no arguments called with a list after it: the list is a statement of its own
+const char* kListAfterCall =
+    "sub g()\r\n"
+    "return 5\r\n"
+    "end sub\r\n"
+    "sub m(n As Variant)\r\n"
+    "s = 0\r\n"
+    "for i = 1 to n\r\n"
+    "s = s + g(i)\r\n"
+    "next\r\n"
+    "return s\r\n"
+    "end sub\r\n"
+    "m(20000)";
+const char* kListAfterCallLua =
+    "local t0 = os.clock()\n"
+    "local function g() return 5 end\n"
+    "local function m(n)\n"
+    "  local s = 0\n"
+    "  for i = 1, n do s = s + g(); local _ = i end\n"
+    "  return s\n"
+    "end\n"
+    "local s = m(20000)\n"
+    "print(os.clock() - t0)\n"
+    "print(s)\n";
+
+// range 1: cold, 0: warm
+void BM_LuaListAfterCall(benchmark::State& state) { besideLua(state, kListAfterCall, kListAfterCallLua, "100000", false); }
+BENCHMARK(BM_LuaListAfterCall)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+} // namespace

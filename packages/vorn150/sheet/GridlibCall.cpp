@@ -15,6 +15,7 @@
 
 namespace {
 
+using gscode::wordIs;
 using gscode::charAt;
 using gscode::copyString;
 using gscode::copySymbol;
@@ -919,6 +920,94 @@ bool TGridCalc::compiledCallStatement()
         resolved = n.op == GscNode::Var ? ents[n.ref] : ents[x.names.size() + std::size_t(n.ref)];
     }
     leaveValue(x, x.root, ents, std::move(v));
+    return true;
+}
+
+bool TGridCalc::compiledListStatement()
+{
+    // a statement led by "(": a list left standing after a call's value, "z = g(i)" or
+    // "z = g())", which the reader reads as an expression of its own
+    if (skip || operandReady || symtype != stDelimiter || !symChar('(') || sympos < 0 || sympos >= text.size()
+        || SDEBUG == 4)
+        return false;
+    ++nesting; // the statement's expression
+    struct Nest {
+        int& n;
+        ~Nest() { --n; }
+    } nest{nesting};
+    if (nesting > kNestLimit)
+        error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+    if (emptyGroupThenClose())
+        return true;
+    // read as the call statement reads its own (a name in parentheses leaves its whole entry);
+    // anything else as the expression the reader reads
+    const std::shared_ptr<GscExpr> keep = callExprFrom(sympos);
+    GscExpr& x = *keep;
+    if (!x.ok || !x.calls.empty() || !x.chains.empty() || !x.ranges.empty() || x.firstEnd != pos
+        || x.firstType != symtype || x.spanLines != 0 || nesting + 4 + x.nest > kNestLimit)
+        return compiledExpression();
+    // names where a Sub may stand bare: a Sub found among them was the call statement's
+    GscEntryBuffer buf(x.names.size());
+    TSymbol** ents = buf.data();
+    if (!bindNamesAfterFile(x, ents) || callsAny(x, ents))
+        return compiledExpression();
+    if (!x.names.empty())
+        ownContext(); // each name read leaves the reader in the script's own context
+    memberBase = nesting;
+    exprBase = nesting;
+    depthShift = 0;
+    leadShift = false;
+    callsRead = true;
+    GscValue v = evalNode(x, x.root, ents, x.literals.data());
+    callsRead = false;
+    if (const int ln = lastNameNode(x); ln >= 0)
+        resolved = ents[x.nodes[std::size_t(ln)].ref];
+    leaveValue(x, x.root, ents, std::move(v));
+    return true;
+}
+
+bool TGridCalc::emptyGroupThenClose()
+{
+    // "())": the inner expression reads the first ")" as an empty operand and the symbol after
+    // it (over line ends) as the group's close; the value held stays as it is. Only where what
+    // follows ends each expression (no operator goes on with it: a name, a literal, a comment);
+    // a group left open fails at the symbol that should close it.
+    GscUnit& u = unit();
+    const int n = int(text.size());
+    auto closes = [&](int at) {
+        if (at >= n)
+            return false;
+        const GscToken& t = u.tokenAt(at);
+        return t.kind == GscToken::Other && t.type == stDelimiter && t.sym == QLatin1String(")");
+    };
+    auto next = [&](int at) {
+        while (at < n && u.tokenAt(at).kind == GscToken::LineEnd)
+            at = u.tokenAt(at).end;
+        return at;
+    };
+    auto operand = [&](int at) {
+        if (at >= n)
+            return true;
+        const GscToken& t = u.tokenAt(at);
+        return t.kind == GscToken::String || t.kind == GscToken::Number || t.kind == GscToken::TrueName
+            || t.kind == GscToken::FalseName || (t.kind == GscToken::Slash && t.end < n && text[t.end] == QLatin1Char('/'))
+            || (t.kind == GscToken::Name && !wordIs(t, "and") && !wordIs(t, "or") && !wordIs(t, "xor")
+                && !wordIs(t, "mod"));
+    };
+    const int first = u.tokenAt(sympos).end;
+    if (pos != first || !closes(first))
+        return false;
+    const int close = next(u.tokenAt(first).end);
+    const bool closed = closes(close);
+    if (!operand(closed ? next(u.tokenAt(close).end) : close))
+        return false;
+    getsymbol(); // the first ")"
+    if (nesting + 1 > kNestLimit)
+        error(QStringLiteral("エラー：式の入れ子が深すぎます")); // the inner expression
+    getsymbol();
+    if (!closed)
+        error(QStringLiteral("')'がありません"));
+    getsymbol();
     return true;
 }
 

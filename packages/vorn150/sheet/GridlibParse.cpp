@@ -741,8 +741,9 @@ public:
         return -1;
     }
 
-    // Lists "( … )( … )" from at on to the line's end: a value of a class reads them as its
-    // class member's, so nothing may follow them.
+    // Lists "( … )( … )" from at on to the line's end, or to a ")" (at the top it ends the
+    // expression, the statement with it): a value of a class reads them as its class member's,
+    // so nothing the expression would go on with may follow them, on a later line either.
     bool listsEndLine(int at) const
     {
         const int n = int(unit.text.size());
@@ -752,7 +753,7 @@ public:
         for (int p = at; p < n;) {
             const GscToken& t = unit.tokenAt(p);
             if (t.kind == GscToken::LineEnd)
-                return open == 0;
+                return open == 0 && endsOperand(p);
             if (t.kind == GscToken::BadNumber || (t.kind == GscToken::Slash && t.end < n && unit.text[t.end] == QLatin1Char('/')))
                 return false;
             const bool delimiter = t.kind != GscToken::String && t.type == stDelimiter;
@@ -761,10 +762,33 @@ public:
             else if (delimiter && t.sym == QLatin1String(")") && open > 0)
                 --open;
             else if (open == 0)
-                return false;
+                return delimiter && t.sym == QLatin1String(")");
             p = t.end;
         }
         return open == 0;
+    }
+
+    // the symbol after the line ends from at on, read after an operand, goes on with no
+    // operator: a name (not and, or, xor, mod), a literal, a comment, the text's end
+    bool endsOperand(int at) const
+    {
+        const int n = int(unit.text.size());
+        while (at < n && unit.tokenAt(at).kind == GscToken::LineEnd)
+            at = unit.tokenAt(at).end;
+        if (at >= n)
+            return true;
+        const GscToken& t = unit.tokenAt(at);
+        switch (t.kind) {
+        case GscToken::String:
+        case GscToken::Number:
+        case GscToken::TrueName:
+        case GscToken::FalseName: return true;
+        case GscToken::Slash: return t.end < n && unit.text[t.end] == QLatin1Char('/');
+        case GscToken::Name:
+            return !gscode::wordIs(t, "and") && !gscode::wordIs(t, "or") && !gscode::wordIs(t, "xor")
+                && !gscode::wordIs(t, "mod");
+        default: return false;
+        }
     }
 
     QChar nextChar(int i) const
