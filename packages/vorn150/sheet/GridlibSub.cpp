@@ -920,6 +920,7 @@ struct TGridCalc::SubRun {
         c.inloop = true;
         c.contflag = false;
         bool after = false; // the reader is not placed on the symbol after the loop
+        bool ended = false; // a do with no "loop" after it: its pass read to the text's end
         GscLoop* quick = numericDoPasses(st.at);
         const std::shared_ptr<GscUnit> keepUnit = quick ? c.unitRef : nullptr; // its loop outlives runs inside it
         for (;;) {
@@ -939,6 +940,11 @@ struct TGridCalc::SubRun {
                 pe = topPass(st);
             } else {
                 pe = topPass(st);
+            }
+            if (pe == AtClose && st.openEnd) {
+                c.line = base + st.closeLines; // the pass read to the text's end
+                ended = true;
+                break;
             }
             if (pe != AtClose) {
                 while (!c.isend() && !c.symIs("loop"))
@@ -972,6 +978,8 @@ struct TGridCalc::SubRun {
             c.passLimit(passes);
         }
         leaveLoop(S, savedInloop);
+        if (ended && closeWord(st, ended))
+            return Next;
         if (after) {
             if (c.keywordStamp == stamp && !c.exitflag && !c.skip && !c.contflag)
                 return Next;

@@ -1221,14 +1221,17 @@ struct TGridCalc::SubBuild::Builder {
         // a comment ending the text is no statement of the passes (an empty literal there is
         // read otherwise)
         const bool commentEnds = termAt > st.at && commentAt(termAt) && lineRest(u.tokenAt(termAt).end) >= n;
-        if (!closed && !isDo && (termAt >= n || commentEnds)) {
-            // each pass reads to the text's end, where a for fails and a while reads its
-            // condition again
+        // a do ends at it as at the text's end
+        const bool emptyEnds = isDo && termAt > st.at && termAt < n && u.tokenAt(termAt).sym.isEmpty()
+            && u.tokenAt(termAt).end >= n;
+        if (!closed && (termAt >= n || commentEnds || emptyEnds)) {
+            // each pass reads to the text's end, where a for fails, a while reads its
+            // condition again and a do ends
             st.closeAt = termAt;
             st.closeLines = termLines;
             st.nextAt = termAt;
             st.nextLines = termLines;
-            st.openEnd = isFor;
+            st.openEnd = isFor || isDo;
             ownControl(st, t, hd, termAt, termLines);
             return true;
         }
@@ -1364,6 +1367,10 @@ struct TGridCalc::SubBuild::Builder {
                 st.topIx = 0;
             } else if (!lineEndAt(u.text, t.end)) {
                 return; // the body's first statement on the do's line
+            }
+            if (st.openEnd) {
+                st.own = true;
+                return;
             }
             const GscToken& lp = u.tokenAt(termAt);
             int bx = lp.end, bxLines = termLines;

@@ -115,7 +115,8 @@ struct Stmt {
     // -- a value read skipped as a statement of its own (a loop's condition or part, a return's
     // value): what its literals and signs leave held, read from the text when first wanted
     mutable std::shared_ptr<GscSkip> heldSkip;
-    // -- a for with no next after it: its passes end with the text, where it fails
+    // -- a for or do with no closing word after it: its passes end with the text, where a
+    // for fails
     bool openEnd = false;
     // -- conditions: a one-line "else return value" (valueAfter holds the value, read after
     // the if when the else-part is skipped)

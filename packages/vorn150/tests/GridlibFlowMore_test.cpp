@@ -173,4 +173,52 @@ TEST(FlowMore, StepLimitsInOpenLoops)
     });
 }
 
+// a do without its "loop" whose body ends the text in an empty literal: the pass ends there as
+// at the text's end, the literal no statement; what the body's last statements leave held
+// (skipped ones too), under step limits around its end
+TEST(FlowMore, OpenDoEndingInAnEmptyLiteral)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "x = 0\r\ndo\r\ny = 3\r\n''",
+         "3|integer", "",
+         "3|integer", ""},
+        {false, 64, 100000, "x = 0\r\ndo until x > 2\r\ny = 6 / (2 - x)\r\nx = x + 1\r\ncontinue\r\ny = 0\r\n''",
+         "0|integer", "",
+         "0|integer", ""},
+        {false, 64, 100000, "s = 'a'\r\ndo while 0\r\ns = s & 'b'\r\n''",
+         "b|string", "",
+         "b|string", ""},
+        {false, 64, 100000, "x = 1\r\ndo\r\nx = x + 1\r\nif x > 1 then exit\r\nx = 9\r\n''",
+         "9|integer", "",
+         "9|integer", ""},
+        {false, 64, 100000, "x = 0\r\ndo\r\nx = x + 1\r\nif x < 3 then goto more\r\nlabel more\r\ny = x\r\n''",
+         "", "4行目 : 未定義のラベル",
+         "", "4行目 : 未定義のラベル"},
+        {false, 64, 2, "x = 0\r\ndo\r\ny = 3\r\n''",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 3, "x = 0\r\ndo\r\ny = 3\r\n''",
+         "3|integer", "",
+         "3|integer", ""},
+        {false, 64, 4, "x = 0\r\ndo until x > 2\r\ny = 6 / (2 - x)\r\nx = x + 1\r\ncontinue\r\ny = 0\r\n''",
+         "", "5行目 : エラー：実行ステップ数の上限を超えました",
+         "", "5行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 5, "x = 0\r\ndo until x > 2\r\ny = 6 / (2 - x)\r\nx = x + 1\r\ncontinue\r\ny = 0\r\n''",
+         "", "6行目 : エラー：実行ステップ数の上限を超えました",
+         "", "6行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 6, "x = 0\r\ndo until x > 2\r\ny = 6 / (2 - x)\r\nx = x + 1\r\ncontinue\r\ny = 0\r\n''",
+         "0|integer", "",
+         "0|integer", ""},
+        {false, 64, 4, "x = 1\r\ndo\r\nx = x + 1\r\nif x > 1 then exit\r\nx = 9\r\n''",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 5, "x = 1\r\ndo\r\nx = x + 1\r\nif x > 1 then exit\r\nx = 9\r\n''",
+         "", "5行目 : エラー：実行ステップ数の上限を超えました",
+         "", "5行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 6, "x = 1\r\ndo\r\nx = x + 1\r\nif x > 1 then exit\r\nx = 9\r\n''",
+         "9|integer", "",
+         "9|integer", ""},
+    });
+}
+
 } // namespace
