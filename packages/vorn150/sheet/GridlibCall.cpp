@@ -24,6 +24,7 @@ using gscode::lastNameNode;
 using gscode::sameText;
 
 constexpr int kNestLimit = 400; // as the reading interpreter counts nesting
+constexpr int kDeepMargin = 1; // a group one past the limit after a call is left to the reader
 
 // The file of one of the statement's INPORTs returned or ended: the reader reads the rest of the
 // statement from its ")" on.
@@ -45,6 +46,114 @@ struct InportScope {
         lead = savedLead;
     }
 };
+
+// "g(n - 1) & ((((…", "y + g() * ((((…": a value whose calls all stand before an operator on its
+// right-hand spine, the operand after it groups, literals, signs and names alone. The reader
+// computes the left operands down that spine in turn, then reads the last right operand loading
+// names only, up to the group too deep. Its parentheses inside each other, those before it, the
+// left operands and the names it reads; right is -1 for any other value.
+struct GroupsAfterCalls {
+    int right = -1;
+    int left = 0;
+    std::vector<int> lefts;
+    std::vector<int> names;
+};
+
+bool spineOp(GscNode::Op op)
+{
+    switch (op) {
+    case GscNode::Add:
+    case GscNode::Sub:
+    case GscNode::Cat:
+    case GscNode::Mul:
+    case GscNode::Pow:
+    case GscNode::Ne:
+    case GscNode::Lt:
+    case GscNode::Le:
+    case GscNode::Gt:
+    case GscNode::Ge: return true;
+    default: return false;
+    }
+}
+
+// reading it calls nothing and fails at nothing but its names and its nesting
+bool plainOperand(const GscExpr& x, int at, std::vector<int>& names)
+{
+    std::vector<int> todo{at};
+    while (!todo.empty()) {
+        const GscNode& n = x.nodes[std::size_t(todo.back())];
+        todo.pop_back();
+        switch (n.op) {
+        case GscNode::Lit: break;
+        case GscNode::Var: names.push_back(n.ref); break;
+        case GscNode::Div:
+        case GscNode::IDiv:
+        case GscNode::Mod:
+        case GscNode::Call:
+        case GscNode::Member:
+        case GscNode::Range: return false;
+        default:
+            if (n.a >= 0)
+                todo.push_back(n.a);
+            if (n.b >= 0)
+                todo.push_back(n.b);
+        }
+    }
+    return true;
+}
+
+GroupsAfterCalls groupsAfterCalls(GscUnit& u, const GscExpr& x, int start)
+{
+    GroupsAfterCalls g;
+    if (!x.ok || x.spanLines != 0 || x.calls.empty() || !x.chains.empty() || !x.ranges.empty() || x.root < 0)
+        return g;
+    int at = x.root;
+    for (;;) {
+        const GscNode& n = x.nodes[std::size_t(at)];
+        if (!spineOp(n.op))
+            return g;
+        g.lefts.push_back(n.a);
+        if (plainOperand(x, n.b, g.names))
+            break;
+        g.names.clear();
+        at = n.b;
+    }
+    // the last left operand ends with a call's ")", the operator right after it
+    int last = g.lefts.back();
+    for (;;) {
+        const GscNode& n = x.nodes[std::size_t(last)];
+        if (n.op == GscNode::Neg || n.op == GscNode::Not)
+            last = n.a;
+        else if (n.op != GscNode::Call && n.b >= 0)
+            last = n.b;
+        else
+            break;
+    }
+    const GscNode& tail = x.nodes[std::size_t(last)];
+    if (tail.op != GscNode::Call)
+        return g;
+    const int opAt = x.calls[std::size_t(tail.ref)].end;
+    if (opAt >= x.endPos || u.tokenAt(opAt).type != stOperator)
+        return g;
+    auto depth = [&u](int from, int to) {
+        int d = 0;
+        int most = 0;
+        for (int i = from; i < to;) {
+            const GscToken& t = u.tokenAt(i);
+            if (t.type == stDelimiter && t.sym == QLatin1String("("))
+                most = std::max(most, ++d);
+            else if (t.type == stDelimiter && t.sym == QLatin1String(")"))
+                --d;
+            if (t.end <= i)
+                break;
+            i = t.end;
+        }
+        return most;
+    };
+    g.left = depth(start, opAt);
+    g.right = depth(u.tokenAt(opAt).end, x.endPos);
+    return g;
+}
 
 // frame = params, writing only what differs: a frame taken from the pool mostly holds the same
 // Sub's entries from its last call.
@@ -872,9 +981,17 @@ bool TGridCalc::compiledCallStatement()
         return false;
     const std::shared_ptr<GscExpr> keep = callExprFrom(sympos); // a call meanwhile may read the text anew
     GscExpr& x = *keep;
-    if (!x.ok || (x.calls.empty() && x.bare.empty()) || x.firstEnd != pos || nesting + x.nest > kNestLimit
-        || (!named && x.firstType != symtype))
+    if (!x.ok || (x.calls.empty() && x.bare.empty()) || x.firstEnd != pos || (!named && x.firstType != symtype))
         return false;
+    // too deep for the reader: taken only where it makes its calls and fails after them, well
+    // past the limit (at the limit the reader's ")" is read otherwise)
+    GroupsAfterCalls deep;
+    if (nesting + x.nest > kNestLimit) {
+        deep = named ? groupsAfterCalls(u, x, sympos) : GroupsAfterCalls{};
+        if (deep.right < 0 || nesting + 1 + deep.right <= kNestLimit + kDeepMargin
+            || nesting + 2 * deep.left + 8 > kNestLimit)
+            return false;
+    }
     // a chain read first is the statement's own operand, read where the statement stands
     for (const GscChain& ch : x.chains)
         if (ch.links[0].nameEnd == x.firstEnd)
@@ -901,6 +1018,15 @@ bool TGridCalc::compiledCallStatement()
     if (!bound || !callsAny(x, ents) || !bindChains(x))
         return false;
     const GscCall* const inportCall = inportLead;
+    if (deep.right >= 0) {
+        if (inportCall)
+            return false;
+        for (const int i : deep.names) {
+            const TSymbol* e = ents[i];
+            if (!e || e->type != symVariable || gridProps.contains(e) || e->valtype == symItem)
+                return false;
+        }
+    }
     gscode::FlagFor among(chainsInCalls); // chains computed among calls
     exprBase = nesting;
     depthShift = 0;
@@ -909,6 +1035,11 @@ bool TGridCalc::compiledCallStatement()
     leadShift = named;
     callsRead = true;
     GscValue v;
+    if (deep.right >= 0) {
+        for (const int a : deep.lefts)
+            evalNode(x, a, ents, x.literals.data());
+        error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+    }
     if (!inportCall)
         v = evalNode(x, x.root, ents, x.literals.data());
     else if (!evalInportLed(x, ents, v))

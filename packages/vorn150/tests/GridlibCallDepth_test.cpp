@@ -214,3 +214,32 @@ TEST(CallDepth, StatementsLedByAChainAtTheLimit)
         {true, "sub r(n As Variant)\r\nSELF.CELL(1, 2) & [[n]]\r\nreturn n\r\nend sub\r\nr(1)", 398, "", "6行目 : エラー：式の入れ子が深すぎます", "", "2行目 : Sub：w は定義済です "},
     });
 }
+
+// g's body as text, "[[e]]" standing for e inside k parentheses: calls made before groups too deep
+// for the reader, down a Sub's recursion, the statement's value left after its calls
+TEST(CallDepth, GroupsTooDeepAfterCalls)
+{
+    const char* const kTooDeepIf = "5行目 : エラー：式の入れ子が深すぎます";
+    const char* const kUndefinedC = "4行目 : エラー：c は未定義です";
+    const char* const kDefinedG = "3行目 : Sub：g は定義済です ";
+    const std::vector<const char*> bodies = {
+            "if n > 0 then g(n - 1) & [[c]]\r\nreturn nope",
+            "if n > 0 then g(n - 1) & [[c]]\r\nreturn c",
+            "if n > 0 then 'a' & g(n - 1) & [[c]]\r\nreturn nope",
+            "if n > 0 then y + g(n - 1) * [[c]]\r\nreturn nope",
+            "if n > 0 then g(n - 1) & y & -[[c]]\r\nreturn nope",
+            "if n > 0 then g(n - 1) & nope & [[c]]\r\nreturn c",
+            "if n > 0 then g(n - 1) & [[c / 0]]\r\nreturn nope",
+    };
+    for (const char* body : bodies) {
+        std::string b = body;
+        const std::size_t a = b.find("[["), e = b.find("]]");
+        b = b.substr(0, a) + std::string(385, '(') + b.substr(a + 2, e - a - 2) + std::string(385, ')') + b.substr(e + 2);
+        const std::string s = "y = 2\r\nc = 0\r\nsub g(n As Variant)\r\nc = c + 1\r\n" + b + "\r\nend sub\r\ng(10)";
+        SCOPED_TRACE(body);
+        runTwoRunCases({
+                {false, 64, 1000000, s.c_str(), "", kUndefinedC, "", kUndefinedC},
+                {true, 64, 1000000, s.c_str(), "", kTooDeepIf, "", kDefinedG},
+        });
+    }
+}
