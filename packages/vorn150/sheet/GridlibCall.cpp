@@ -83,16 +83,11 @@ bool plainOperand(const GscExpr& x, int at, std::vector<int>& names)
     while (!todo.empty()) {
         const GscNode& n = x.nodes[std::size_t(todo.back())];
         todo.pop_back();
-        switch (n.op) {
-        case GscNode::Lit: break;
-        case GscNode::Var: names.push_back(n.ref); break;
-        case GscNode::Div:
-        case GscNode::IDiv:
-        case GscNode::Mod:
-        case GscNode::Call:
-        case GscNode::Member:
-        case GscNode::Range: return false;
-        default:
+        if (gscNodeMayFail(n))
+            return false;
+        if (n.op == GscNode::Var) {
+            names.push_back(n.ref);
+        } else if (n.op != GscNode::Lit) {
             if (n.a >= 0)
                 todo.push_back(n.a);
             if (n.b >= 0)
@@ -1061,11 +1056,7 @@ bool TGridCalc::compiledListStatement()
     if (skip || operandReady || symtype != stDelimiter || !symChar('(') || sympos < 0 || sympos >= text.size()
         || SDEBUG == 4)
         return false;
-    ++nesting; // the statement's expression
-    struct Nest {
-        int& n;
-        ~Nest() { --n; }
-    } nest{nesting};
+    GscDeeper nest(nesting); // the statement's expression
     if (nesting > kNestLimit)
         error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     if (emptyGroupThenClose())

@@ -65,6 +65,29 @@ struct GscNode {
     int ref = -1;          // literal or name index; Call: the call's index
 };
 
+// a node that calls something or can fail other than at its names and its nesting
+inline bool gscNodeMayFail(const GscNode& n)
+{
+    switch (n.op) {
+    case GscNode::Div:
+    case GscNode::IDiv:
+    case GscNode::Mod:
+    case GscNode::Call:
+    case GscNode::Member:
+    case GscNode::Range: return true;
+    default: return false;
+    }
+}
+
+// one level deeper in the reader's nesting count for as long as it stands
+struct GscDeeper {
+    int& n;
+    explicit GscDeeper(int& v) : n(v) { ++n; }
+    ~GscDeeper() { --n; }
+    GscDeeper(const GscDeeper&) = delete;
+    GscDeeper& operator=(const GscDeeper&) = delete;
+};
+
 // A call inside an expression: the name called, its arguments' nodes, and how deep it stands
 // among the expressions the reader would be inside.
 struct GscCall {

@@ -43,11 +43,7 @@ long long TGridCalc::toInt(const TSymbol& v)
 void TGridCalc::expression()
 {
     // Nesting is bounded by the text alone; a damaged or hostile text must not exhaust the stack.
-    ++nesting;
-    struct Nest {
-        int& n;
-        ~Nest() { --n; }
-    } nest{nesting};
+    GscDeeper nest(nesting);
     if (nesting > kNestLimit)
         error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     if (compiledExpression())

@@ -927,17 +927,9 @@ bool gscReadsPlainly(const GscExpr& x)
     // a name where a call may stand bare is a call only if it is found as a Sub: see its entry
     if (!x.ok || !x.calls.empty() || !x.chains.empty() || !x.ranges.empty())
         return false;
-    for (const GscNode& n : x.nodes) {
-        switch (n.op) {
-        case GscNode::Div:
-        case GscNode::IDiv:
-        case GscNode::Mod:
-        case GscNode::Call:
-        case GscNode::Member:
-        case GscNode::Range: return false;
-        default: break;
-        }
-    }
+    for (const GscNode& n : x.nodes)
+        if (gscNodeMayFail(n))
+            return false;
     return true;
 }
 

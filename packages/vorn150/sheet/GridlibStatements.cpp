@@ -273,11 +273,7 @@ bool TGridCalc::compiledForms()
 void TGridCalc::statement()
 {
     countStep();
-    ++nesting;
-    struct Nest {
-        int& n;
-        ~Nest() { --n; }
-    } nest{nesting};
+    GscDeeper nest(nesting);
     if (nesting > kNestLimit)
         error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     if (SDEBUG == 4)

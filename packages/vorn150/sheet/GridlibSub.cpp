@@ -63,11 +63,7 @@ struct TGridCalc::SubRun {
     bool valueOut = false; // a one-line if left a skipped return's value to the if around it
     bool eachSkipped = false; // the list asked for is read statement by statement as statementskip reads it
 
-    struct Nest {
-        int& n;
-        explicit Nest(int& v) : n(v) { ++n; }
-        ~Nest() { --n; }
-    };
+    using Nest = GscDeeper;
 
     void prologue(const Stmt& st)
     {

@@ -783,11 +783,7 @@ bool TGridCalc::leadingRange()
         ownContext();
         resolved = entries[x->names.size() - 1];
     }
-    ++nesting;
-    struct Nest {
-        int& n;
-        ~Nest() { --n; }
-    } nest{nesting};
+    GscDeeper nest(nesting);
     memberBase = nesting;
     GscValue v = evalNode(*x, x->root, entries, x->literals.data());
     gscFresh(current, std::move(v));
