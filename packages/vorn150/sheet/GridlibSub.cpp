@@ -1688,6 +1688,16 @@ struct TGridCalc::SubRun {
         long long steps = 0;
         int nest = 0;
         bool ranges = false;
+        // the step limit met at the first step of a statement: the reader reads up to it
+        std::size_t stop = list.size();
+        auto limitIn = [&](std::size_t i, long long before, long long own) {
+            if (stop < list.size() || c.steps + before + own <= c.steplimit)
+                return true;
+            if (c.steps + before + 1 <= c.steplimit)
+                return false; // met inside it
+            stop = i;
+            return true;
+        };
         for (std::size_t i = from; i < list.size(); ++i) {
             const Stmt& s = list[i];
             if (flowBeforeRange(s)) {
@@ -1695,6 +1705,8 @@ struct TGridCalc::SubRun {
                     return false; // the reader's continue fails outside a loop, skipped or not
                 // last of the list (a one-line if's word), the range leads the statement after it
                 if (i + 1 < list.size() && !(list[i + 1].rangeLed && list[i + 1].at == s.nextAt))
+                    return false;
+                if (!limitIn(i, steps, 1))
                     return false;
                 ++steps;
                 nest = std::max(nest, 4);
@@ -1706,6 +1718,8 @@ struct TGridCalc::SubRun {
                 if (w.flow == 2 && !c.inloop)
                     return false;
                 if (!(i + 1 < list.size() && list[i + 1].rangeLed && list[i + 1].at == w.nextAt))
+                    return false;
+                if (!limitIn(i, steps, 2))
                     return false;
                 steps += 2;
                 nest = std::max(nest, 1 + std::max(2 + s.x->nest + 2, 4));
@@ -1721,6 +1735,8 @@ struct TGridCalc::SubRun {
                     return false;
                 if (s.rangeAfter && !(i + 1 < list.size() && list[i + 1].rangeLed && list[i + 1].at == s.nextAt))
                     return false;
+                if (!limitIn(i, steps, 1))
+                    return false;
                 ++steps;
                 nest = std::max(nest, 4 + k->nest);
                 ranges = true;
@@ -1730,17 +1746,19 @@ struct TGridCalc::SubRun {
                 return false;
             if ((s.skipInLoop && !c.inloop) || s.skipFails)
                 return false; // a continue outside any loop or a failing Sub definition fails here
+            if (!limitIn(i, steps, s.skipSteps))
+                return false;
             steps += s.skipSteps;
             nest = std::max(nest, s.skipNest);
         }
-        if (!ranges || c.steps + steps > c.steplimit || c.nesting + nest > kNestLimit)
+        if (!ranges || (stop == list.size() && c.steps + steps > c.steplimit) || c.nesting + nest > kNestLimit)
             return false;
         const TSymbol saved = keepCurrent ? c.current : TSymbol();
         const int line = c.line;
         // statementskip sets skipping for each statement it reads (an error leaves it set)
         const bool each = !c.skip;
         c.skip = true;
-        for (std::size_t i = from; i < list.size(); ++i) {
+        for (std::size_t i = from; i < stop; ++i) {
             const Stmt& s = list[i];
             if (flowBeforeRange(s)) {
                 // the word read skipping, and the range after it as the word's symbol after
@@ -1804,6 +1822,14 @@ struct TGridCalc::SubRun {
                 c.line = base + s.lines + s.rangeSpan;
                 c.getsymbol();
             }
+        }
+        if (stop < list.size()) {
+            // a statement led by a range starts on the line the reader holds the range at
+            ++c.steps;
+            c.readerOnBody();
+            if (!list[stop].rangeLed)
+                c.line = base + list[stop].lines;
+            c.error(QStringLiteral("エラー：実行ステップ数の上限を超えました"));
         }
         if (keepCurrent)
             c.current = saved;
