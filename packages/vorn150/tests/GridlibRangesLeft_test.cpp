@@ -215,3 +215,19 @@ TEST(RangesLeft, Nesting)
         {false, 64, 100000, over.c_str(), "", deep, "", deep},
     });
 }
+
+// A step limit met among ranges read skipping, at a statement's first step: the statements before
+// it are read, each range to its "]", and the limit names the line the reader stands at, the
+// "]"'s for a statement a range leads. After a continue, in a part not taken, at a one-line if's
+// word and after an exit in a Sub.
+TEST(RangesLeft, StepLimitsAmongRangesOverLinesReadSkipping)
+{
+    runStepSweep({false, "x = 0\r\nfor i = 1 to 2\r\ncontinue\r\n$[i,\r\n1] & i\r\nx = i\r\nnext\r\nx",
+                  "2 2 2 3 5 6 7 3 5 6 7 3 5 6 8", "0|integer", "", "0|integer", ""});
+    runStepSweep({false, "a = 0\r\nif a then\r\n'v'\r\n$[1,\r\n2] + a\r\nx = 1\r\nend\r\n'e'", "2 3 5 6 8",
+                  "e|string", "", "e|string", ""});
+    runStepSweep({false, "x = 0\r\nfor i = 1 to 2\r\nif i = 1 then continue\r\n$[i,\r\n2] - i\r\nx = i\r\nnext\r\nx",
+                  "2 2 2 3 3 5 6 7 3 3 5 6 7 3 3 5 6 8", "2|integer", "", "2|integer", ""});
+    runStepSweep({false, "sub g(k As Variant)\r\nfor j = 1 to k\r\nexit\r\n$[j,\r\nk] & k\r\nnext\r\nreturn k\r\nend sub\r\ng(2)",
+                  "9 2 2 2 3 5 7 7", "2|integer", "", "2|integer", ""}, "g");
+}
