@@ -2869,11 +2869,34 @@ struct TGridCalc::SubRun {
             return Skipped;
         f.inElse = true;
         f.skipped = true;
+        if (st.elseValue && f.oneLineElse)
+            return elseReturnSkipped(st, f);
         if (st.elseValue || !skipPart(st, true))
             return readerReadsElse(st, f);
         copySymbol(c.current, saved);
         c.skip = true;
         return Skipped;
+    }
+
+    // The one-line "else return value" read skipping after an exit or continue: the return
+    // passes over its word alone, a step of its own, and what follows is read on from its value.
+    [[gnu::noinline]] Flow elseReturnSkipped(const Stmt& st, const IfFrame& f)
+    {
+        c.pos = st.elseFrom;
+        c.line = base + st.elseLines;
+        c.getsymbol();
+        if (c.symtype != symCommand || !c.symIs("return")) {
+            c.statement();
+        } else {
+            c.countStep();
+            Nest nest(c.nesting);
+            if (c.nesting > kNestLimit)
+                c.error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+            c.symtype = symTransfer;
+            c.getsymbol();
+        }
+        finishIf(f);
+        return goOn(st);
     }
 };
 

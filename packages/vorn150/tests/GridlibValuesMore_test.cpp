@@ -103,6 +103,26 @@ TEST(ValuesMore, EveryStepLimitAroundASkippedElseReturn)
         runStepSweep(s, "g");
 }
 
+// a one-line else returning a value, passed over after an exit or continue in the then-part:
+// at the script's own level with a call and an undefined name in the value, in a do's passes,
+// with deep groups in the value; every step limit around each
+TEST(ValuesMore, EveryStepLimitAroundAnElseReturnAfterExitOrContinue)
+{
+    const StepSweep sweeps[] = {
+        {false, "x = 0\r\nfor i = 1 to 3\r\nif i > 0 then exit else return f(i) + nope\r\nx = x + i\r\nnext\r\nx & '/' & i",
+         "2 2 2 3 3 3 3 4 6",
+         "0/1|string", "", "0/1|string", ""},
+        {false, "sub f(k As Variant)\r\ns = ''\r\ni = 0\r\ndo while i < 4\r\ni = i + 1\r\nif i mod 2 then continue else return s & i\r\ns = s & 'e' & i\r\nloop\r\nreturn s & '/' & i\r\nend sub\r\nf(0) & ' ' & f(0)",
+         "11 2 3 4 5 6 6 6 6 7 9 5 6 6 6 6 7 2 3 4 5 6 6 6 6 7 9 5 6 6 6 6 7",
+         "2 2|string", "", "2 2|string", ""},
+        {false, "sub f(k As Variant)\r\nfor i = 1 to 3\r\nif i = k then exit else return ((((((i))))))\r\nnext\r\nreturn 'n' & i\r\nend sub\r\nf(1) & f(5)",
+         "7 2 2 2 3 3 3 3 5 5 2 2 2 3 3 3 3",
+         "n11|string", "", "n11|string", ""},
+    };
+    for (const StepSweep& s : sweeps)
+        runStepSweep(s);
+}
+
 // the same ifs read skipping whole: a loop's body passed over when its condition fails, the
 // rest of a pass after exit, a part after exit; the value held after them, an undefined name
 // and a call in the skipped value
