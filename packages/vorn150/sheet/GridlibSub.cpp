@@ -454,8 +454,8 @@ struct TGridCalc::SubRun {
         const PartSkip p = partSkip(list, from, end);
         if (!p.simple) [[unlikely]]
             return end >= list.size() && skipRanges(list, from, keepCurrent);
-        if (p.dot != SIZE_MAX)
-            return false; // the value held at the dot is known to an if's part alone
+        if (p.dot != SIZE_MAX) // the value held at the dot is known to an if's part, or to statementskip
+            return keepCurrent && eachSkipped && list[p.dot].dotHeld && dotHeldSkipped(list, from, p, end);
         if (!skipFits(p, list, from, end))
             return false;
         if (!keepCurrent && !heldKnown(list, from, 0, end))
@@ -463,6 +463,34 @@ struct TGridCalc::SubRun {
         readSkipped(list, from, p, end);
         if (!keepCurrent)
             leaveHeld(list, from, end);
+        return true;
+    }
+
+    // A while's body read by statementskip, its last statement reading names ending in a dot
+    // after values: each statement starts from a cleared value, so the context is what the
+    // literals and signs before the dot leave; the value held is put back.
+    [[gnu::noinline]] bool dotHeldSkipped(const std::vector<Stmt>& list, std::size_t from, const PartSkip& p,
+                                          std::size_t end)
+    {
+        if (!skipFits(p, list, from, end))
+            return false;
+        readSkipped(list, from, p, end);
+        const GscSkip& k = *list[p.dot].dotHeld;
+        const TSymbol held = c.current;
+        c.current.clear();
+        std::size_t last = k.steps.size();
+        while (last > 0 && k.steps[last - 1].kind != GscSkipStep::Dot)
+            --last;
+        for (std::size_t j = 0; j + 1 < last; ++j) {
+            const GscSkipStep& ks = k.steps[j];
+            if (ks.kind == GscSkipStep::Load)
+                c.current = skippedLiteral(k.literals[std::size_t(ks.lit)]);
+            else
+                c.current.value *= -1;
+        }
+        c.context = c.current;
+        c.context.grid = c.grid;
+        copySymbol(c.current, held);
         return true;
     }
 
@@ -2122,7 +2150,7 @@ struct TGridCalc::SubRun {
     // starts with the value held before the if, put back once it is read)
     [[gnu::noinline]] bool dotSkipped(const std::vector<Stmt>& part, const PartSkip& p, bool elsePart)
     {
-        if (elsePart || !heldKnown(part, 0, 0, p.dot))
+        if (elsePart || part[p.dot].dotHeld || !heldKnown(part, 0, 0, p.dot))
             return false;
         readSkipped(part, 0, p);
         const TSymbol held = c.current;

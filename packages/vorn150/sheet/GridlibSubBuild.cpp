@@ -285,8 +285,17 @@ struct TGridCalc::SubBuild::Builder {
         if (k.endPos != x.endPos)
             return true;
         for (auto it = k.steps.rbegin(); it != k.steps.rend(); ++it) {
-            if (it->kind == GscSkipStep::Dot)
-                return true; // the value held at the dot stays the context
+            if (it->kind == GscSkipStep::Dot) {
+                // the value held at the dot stays the context: known where only literals and
+                // signs are read before it
+                for (auto b = k.steps.begin(); &*b != &*it; ++b)
+                    if (b->kind != GscSkipStep::Load && b->kind != GscSkipStep::Negate)
+                        return true;
+                st.skipSteps = 1;
+                st.skipDot = true;
+                st.dotHeld = std::make_shared<GscSkip>(std::move(k));
+                return true;
+            }
             if (it->kind == GscSkipStep::Own)
                 break;
         }
