@@ -455,7 +455,7 @@ struct TGridCalc::SubRun {
         if (!p.simple) [[unlikely]]
             return end >= list.size() && skipRanges(list, from, keepCurrent);
         if (p.dot != SIZE_MAX) // the value held at the dot is known to an if's part, or to statementskip
-            return keepCurrent && eachSkipped && list[p.dot].dotHeld && dotHeldSkipped(list, from, p, end);
+            return list[p.dot].dotHeld && dotHeldSkipped(list, from, p, keepCurrent, end);
         if (!skipFits(p, list, from, end))
             return false;
         if (!keepCurrent && !heldKnown(list, from, 0, end))
@@ -466,31 +466,37 @@ struct TGridCalc::SubRun {
         return true;
     }
 
-    // A while's body read by statementskip, its last statement reading names ending in a dot
-    // after values: each statement starts from a cleared value, so the context is what the
-    // literals and signs before the dot leave; the value held is put back.
+    // The last statement reading names ends in a dot after values, read by statementskip (a
+    // while's body): each statement starts from a cleared value, so the context is what the
+    // literals and signs before the dot leave, whatever was held before.
     [[gnu::noinline]] bool dotHeldSkipped(const std::vector<Stmt>& list, std::size_t from, const PartSkip& p,
-                                          std::size_t end)
+                                          bool keepCurrent, std::size_t end)
     {
+        const Stmt& d = list[p.dot];
+        if (d.kind != Stmt::Loop && !eachSkipped)
+            return false; // read by statement(), it starts from the value held
         if (!skipFits(p, list, from, end))
             return false;
+        if (!keepCurrent && !heldKnown(list, from, 0, end))
+            return false;
         readSkipped(list, from, p, end);
-        const GscSkip& k = *list[p.dot].dotHeld;
-        const TSymbol held = c.current;
-        c.current.clear();
+        if (!keepCurrent)
+            leaveHeld(list, from, end);
+        const GscSkip& k = *d.dotHeld;
         std::size_t last = k.steps.size();
         while (last > 0 && k.steps[last - 1].kind != GscSkipStep::Dot)
             --last;
+        TSymbol at;
+        at.clear();
         for (std::size_t j = 0; j + 1 < last; ++j) {
             const GscSkipStep& ks = k.steps[j];
             if (ks.kind == GscSkipStep::Load)
-                c.current = skippedLiteral(k.literals[std::size_t(ks.lit)]);
+                at = skippedLiteral(k.literals[std::size_t(ks.lit)]);
             else
-                c.current.value *= -1;
+                at.value *= -1;
         }
-        c.context = c.current;
+        c.context = at;
         c.context.grid = c.grid;
-        copySymbol(c.current, held);
         return true;
     }
 

@@ -1121,8 +1121,11 @@ struct TGridCalc::SubBuild::Builder {
         const PartSkip b = partSkip(st.thenPart);
         if (!st.own || !b.simple || st.rangeAfter) // the range after it is read skipping: the reader's
             return;
-        if (b.dot != SIZE_MAX)
-            return; // a dot's value left as the context: the body's passes only
+        // a dot's value left as the context: the body's passes only, but for a while's body read
+        // by statementskip, where the value at the dot does not hang on what was held before
+        const bool dotHeld = b.dot != SIZE_MAX && st.loopKind == 1 && st.thenPart[b.dot].dotHeld;
+        if (b.dot != SIZE_MAX && !dotHeld)
+            return;
         int steps = 1 + b.steps, nest = 2 + b.nest;
         bool names = b.names;
         for (const Stmt& h : st.head) {
@@ -1144,6 +1147,10 @@ struct TGridCalc::SubBuild::Builder {
         st.skipLoop = true;
         st.skipLabel = b.labels;
         st.skipFails = b.fails;
+        if (dotHeld) {
+            st.skipDot = true;
+            st.dotHeld = st.thenPart[b.dot].dotHeld;
+        }
     }
 
     // a while's or do's condition from at holds a range and ends its line
