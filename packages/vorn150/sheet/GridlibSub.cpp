@@ -454,8 +454,8 @@ struct TGridCalc::SubRun {
         const PartSkip p = partSkip(list, from, end);
         if (!p.simple) [[unlikely]]
             return end >= list.size() && skipRanges(list, from, keepCurrent);
-        if (p.dot != SIZE_MAX)
-            return false; // the value held at the dot is known to an if's part alone
+        if (p.dot != SIZE_MAX) // the value held at the dot is known to an if's part, or to statementskip
+            return list[p.dot].dotHeld && dotHeldSkipped(list, from, p, keepCurrent, end);
         if (!skipFits(p, list, from, end))
             return false;
         if (!keepCurrent && !heldKnown(list, from, 0, end))
@@ -463,6 +463,40 @@ struct TGridCalc::SubRun {
         readSkipped(list, from, p, end);
         if (!keepCurrent)
             leaveHeld(list, from, end);
+        return true;
+    }
+
+    // The last statement reading names ends in a dot after values, read by statementskip (a
+    // while's body): each statement starts from a cleared value, so the context is what the
+    // literals and signs before the dot leave, whatever was held before.
+    [[gnu::noinline]] bool dotHeldSkipped(const std::vector<Stmt>& list, std::size_t from, const PartSkip& p,
+                                          bool keepCurrent, std::size_t end)
+    {
+        const Stmt& d = list[p.dot];
+        if (d.kind != Stmt::Loop && !eachSkipped)
+            return false; // read by statement(), it starts from the value held
+        if (!skipFits(p, list, from, end))
+            return false;
+        if (!keepCurrent && !heldKnown(list, from, 0, end))
+            return false;
+        readSkipped(list, from, p, end);
+        if (!keepCurrent)
+            leaveHeld(list, from, end);
+        const GscSkip& k = *d.dotHeld;
+        std::size_t last = k.steps.size();
+        while (last > 0 && k.steps[last - 1].kind != GscSkipStep::Dot)
+            --last;
+        TSymbol at;
+        at.clear();
+        for (std::size_t j = 0; j + 1 < last; ++j) {
+            const GscSkipStep& ks = k.steps[j];
+            if (ks.kind == GscSkipStep::Load)
+                at = skippedLiteral(k.literals[std::size_t(ks.lit)]);
+            else
+                at.value *= -1;
+        }
+        c.context = at;
+        c.context.grid = c.grid;
         return true;
     }
 
@@ -2148,7 +2182,7 @@ struct TGridCalc::SubRun {
     // starts with the value held before the if, put back once it is read)
     [[gnu::noinline]] bool dotSkipped(const std::vector<Stmt>& part, const PartSkip& p, bool elsePart)
     {
-        if (elsePart || !heldKnown(part, 0, 0, p.dot))
+        if (elsePart || part[p.dot].dotHeld || !heldKnown(part, 0, 0, p.dot))
             return false;
         readSkipped(part, 0, p);
         const TSymbol held = c.current;

@@ -285,8 +285,17 @@ struct TGridCalc::SubBuild::Builder {
         if (k.endPos != x.endPos)
             return true;
         for (auto it = k.steps.rbegin(); it != k.steps.rend(); ++it) {
-            if (it->kind == GscSkipStep::Dot)
-                return true; // the value held at the dot stays the context
+            if (it->kind == GscSkipStep::Dot) {
+                // the value held at the dot stays the context: known where only literals and
+                // signs are read before it
+                for (auto b = k.steps.begin(); &*b != &*it; ++b)
+                    if (b->kind != GscSkipStep::Load && b->kind != GscSkipStep::Negate)
+                        return true;
+                st.skipSteps = 1;
+                st.skipDot = true;
+                st.dotHeld = std::make_shared<GscSkip>(std::move(k));
+                return true;
+            }
             if (it->kind == GscSkipStep::Own)
                 break;
         }
@@ -1112,8 +1121,11 @@ struct TGridCalc::SubBuild::Builder {
         const PartSkip b = partSkip(st.thenPart);
         if (!st.own || !b.simple || st.rangeAfter) // the range after it is read skipping: the reader's
             return;
-        if (b.dot != SIZE_MAX)
-            return; // a dot's value left as the context: the body's passes only
+        // a dot's value left as the context: the body's passes only, but for a while's body read
+        // by statementskip, where the value at the dot does not hang on what was held before
+        const bool dotHeld = b.dot != SIZE_MAX && st.loopKind == 1 && st.thenPart[b.dot].dotHeld;
+        if (b.dot != SIZE_MAX && !dotHeld)
+            return;
         int steps = 1 + b.steps, nest = 2 + b.nest;
         bool names = b.names;
         for (const Stmt& h : st.head) {
@@ -1135,6 +1147,10 @@ struct TGridCalc::SubBuild::Builder {
         st.skipLoop = true;
         st.skipLabel = b.labels;
         st.skipFails = b.fails;
+        if (dotHeld) {
+            st.skipDot = true;
+            st.dotHeld = st.thenPart[b.dot].dotHeld;
+        }
     }
 
     // a while's or do's condition from at holds a range and ends its line

@@ -148,6 +148,9 @@ struct Stmt {
     bool skipDot = false;
     int skipEnd = 0, skipEndNest = 0; // where its skipped reading ends past the statement, how deep
     bool skipTaken = false; // read skipped, taken in by the statement before it: nothing of its own
+    // -- a member's dot after values read in the same statement: its skipped reading, whose
+    // steps up to that dot leave the value held there as the context (skipDot is set too)
+    std::shared_ptr<GscSkip> dotHeld;
 };
 
 struct Body {
