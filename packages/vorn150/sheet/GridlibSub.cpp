@@ -456,6 +456,13 @@ struct TGridCalc::SubRun {
             return end >= list.size() && skipRanges(list, from, keepCurrent);
         if (p.dot != SIZE_MAX) // the value held at the dot is known to an if's part, or to statementskip
             return list[p.dot].dotHeld && dotHeldSkipped(list, from, p, keepCurrent, end);
+        return skipSimple(list, from, p, keepCurrent, end);
+    }
+
+    // a list partSkip finds simple, read skipping; the value held left as the reader leaves it
+    [[gnu::always_inline]] inline bool skipSimple(const std::vector<Stmt>& list, std::size_t from, const PartSkip& p,
+                                                  bool keepCurrent, std::size_t end)
+    {
         if (!skipFits(p, list, from, end))
             return false;
         if (!keepCurrent && !heldKnown(list, from, 0, end))
@@ -475,13 +482,8 @@ struct TGridCalc::SubRun {
         const Stmt& d = list[p.dot];
         if (d.kind != Stmt::Loop && !eachSkipped)
             return false; // read by statement(), it starts from the value held
-        if (!skipFits(p, list, from, end))
+        if (!skipSimple(list, from, p, keepCurrent, end))
             return false;
-        if (!keepCurrent && !heldKnown(list, from, 0, end))
-            return false;
-        readSkipped(list, from, p, end);
-        if (!keepCurrent)
-            leaveHeld(list, from, end);
         const GscSkip& k = *d.dotHeld;
         std::size_t last = k.steps.size();
         while (last > 0 && k.steps[last - 1].kind != GscSkipStep::Dot)
