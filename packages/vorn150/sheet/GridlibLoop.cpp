@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -453,6 +454,7 @@ bool TGridCalc::condReadsToEnd(int at)
 
 bool TGridCalc::buildLoop(GscLoop& loop, int body, const char* closing)
 {
+    const bool isDo = std::strcmp(closing, "loop") == 0;
     GscUnit& u = unit();
     const int n = int(text.size());
     int from = body;
@@ -626,6 +628,8 @@ bool TGridCalc::buildLoop(GscLoop& loop, int body, const char* closing)
         }
         if (at >= n)
             break;
+        if (isDo && t->sym.isEmpty() && t->end >= n)
+            break; // an empty text literal ending the text ends a do as the text's end does
         st.at = at;
         st.lines = lines;
         if (commentAt(at)) {

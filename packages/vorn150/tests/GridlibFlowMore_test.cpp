@@ -222,3 +222,21 @@ TEST(FlowMore, OpenDoEndingInAnEmptyLiteral)
 }
 
 } // namespace
+
+// The passes the loop code counts end at an empty literal ending the text too, as the reader's
+// passes do: a do headed by a comment, and an open do inside an open while's pass.
+TEST(FlowMore, LoopPassesEndingInAnEmptyLiteral)
+{
+    const char* inWhile = "x = 0\r\nwhile x < 1\r\nx = x + 1\r\ndo\r\ny = 3\r\n''";
+    runTwoRunCases({
+        {false, 64, 100000, "x = 0\r\ndo // c\r\ny = 3\r\n''", "3|integer", "", "3|integer", ""},
+        {false, 64, 100000, "x = 0\r\ndo // c\r\ny = 3\r\nz = 4\r\n''", "4|integer", "", "4|integer", ""},
+        {false, 64, 7, "x = 0\r\ndo // c\r\ny = 3\r\n''", "3|integer", "", "3|integer", ""},
+        {false, 64, 100000, inWhile, "0|double", "", "0|double", ""},
+        {false, 64, 9, inWhile, "0|double", "", "0|double", ""},
+        {false, 64, 8, inWhile, "", "5行目 : エラー：実行ステップ数の上限を超えました", "",
+         "5行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 7, inWhile, "", "4行目 : エラー：実行ステップ数の上限を超えました", "",
+         "4行目 : エラー：実行ステップ数の上限を超えました"},
+    });
+}
