@@ -52,10 +52,7 @@ struct GroupRow {
 void runGroupRows(const std::vector<GroupRow>& rows)
 {
     for (const GroupRow& r : rows) {
-        std::string s = r.text;
-        const std::size_t a = s.find("[["), b = s.find("]]");
-        s = "x = 0\r\nsub w(a As Variant)\r\nreturn a\r\nend sub\r\n" + s.substr(0, a) + std::string(std::size_t(r.k), '(')
-            + s.substr(a + 2, b - a - 2) + std::string(std::size_t(r.k), ')') + s.substr(b + 2);
+        const std::string s = "x = 0\r\nsub w(a As Variant)\r\nreturn a\r\nend sub\r\n" + nestedText(r.text, r.k);
         runTwoRunCases({{r.global, 64, 300000, s.c_str(), r.value, r.error, r.againValue, r.againError}});
     }
 }
@@ -232,9 +229,7 @@ TEST(CallDepth, GroupsTooDeepAfterCalls)
             "if n > 0 then g(n - 1) & [[c / 0]]\r\nreturn nope",
     };
     for (const char* body : bodies) {
-        std::string b = body;
-        const std::size_t a = b.find("[["), e = b.find("]]");
-        b = b.substr(0, a) + std::string(385, '(') + b.substr(a + 2, e - a - 2) + std::string(385, ')') + b.substr(e + 2);
+        const std::string b = nestedText(body, 385);
         const std::string s = "y = 2\r\nc = 0\r\nsub g(n As Variant)\r\nc = c + 1\r\n" + b + "\r\nend sub\r\ng(10)";
         SCOPED_TRACE(body);
         runTwoRunCases({

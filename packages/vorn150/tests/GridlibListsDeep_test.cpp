@@ -28,11 +28,7 @@ struct DeepRow {
 
 std::string scriptOf(const DeepRow& r)
 {
-    std::string s = r.text;
-    const std::size_t a = s.find("[["), b = s.find("]]");
-    s = s.substr(0, a) + std::string(std::size_t(r.k), '(') + s.substr(a + 2, b - a - 2) + std::string(std::size_t(r.k), ')')
-        + s.substr(b + 2);
-    return kHead + s;
+    return kHead + nestedText(r.text, r.k);
 }
 
 void runRows(const std::vector<DeepRow>& rows)

@@ -1,6 +1,7 @@
 // Expressions read up to the nesting limit and past it: values, assignments and returns at the
 // top and in Subs, each at the deepest that reads, the first that does not and one more.
 #include "ObservedRuns.h"
+#include "TwoRunCases.h"
 
 #include <string>
 #include <vector>
@@ -25,15 +26,7 @@ protected:
         scripts.reserve(rows.size());
         std::vector<ObservedCase> cases;
         for (const DeepRow& r : rows) {
-            std::string s = r.text;
-            for (std::size_t a; (a = s.find("[[")) != std::string::npos;) {
-                const std::size_t b = s.find("]]", a);
-                s = s.substr(0, a) + std::string(std::size_t(r.k), '(') + s.substr(a + 2, b - a - 2)
-                    + std::string(std::size_t(r.k), ')') + s.substr(b + 2);
-            }
-            if (const std::size_t at = s.find("@N"); at != std::string::npos)
-                s.replace(at, 2, std::to_string(r.n));
-            scripts.push_back(std::move(s));
+            scripts.push_back(nestedText(r.text, r.k, r.n));
             // the call depth left high: recursion is bounded by the nesting alone
             cases.push_back({false, 1000, 20000, scripts.back().c_str(), r.local, r.localAgain});
             cases.push_back({true, 1000, 20000, scripts.back().c_str(), r.global, r.globalAgain});

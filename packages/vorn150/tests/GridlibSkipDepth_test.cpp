@@ -22,15 +22,7 @@ void runDeep(const std::vector<DeepCase>& rows)
     scripts.reserve(rows.size());
     std::vector<TwoRunCase> cases;
     for (const DeepCase& r : rows) {
-        std::string s = r.text;
-        if (const std::size_t a = s.find("[["); a != std::string::npos) {
-            const std::size_t b = s.find("]]", a);
-            s = s.substr(0, a) + std::string(std::size_t(r.k), '(') + s.substr(a + 2, b - a - 2)
-                + std::string(std::size_t(r.k), ')') + s.substr(b + 2);
-        }
-        if (const std::size_t at = s.find("@N"); at != std::string::npos)
-            s.replace(at, 2, std::to_string(r.n));
-        scripts.push_back(std::move(s));
+        scripts.push_back(nestedText(r.text, r.k, r.n));
     }
     for (std::size_t i = 0; i < rows.size(); ++i)
         cases.push_back({rows[i].global, 64, 100000, scripts[i].c_str(), rows[i].value, rows[i].error,

@@ -133,6 +133,19 @@ struct DepthForm {
     const char* error; // one deeper
 };
 
+// A table's script: each "[[e]]" is e inside k parentheses, "@N" is n.
+inline std::string nestedText(std::string s, int k, int n = 0)
+{
+    const std::string open(std::size_t(k), '('), close(std::size_t(k), ')');
+    for (std::size_t a; (a = s.find("[[")) != std::string::npos;) {
+        const std::size_t b = s.find("]]", a);
+        s = s.substr(0, a) + open + s.substr(a + 2, b - a - 2) + close + s.substr(b + 2);
+    }
+    if (const std::size_t at = s.find("@N"); at != std::string::npos)
+        s.replace(at, 2, std::to_string(n));
+    return s;
+}
+
 inline void runDepthForms(const std::vector<DepthForm>& forms)
 {
     auto deep = [](int k) { return std::string(std::size_t(k), '(') + "1" + std::string(std::size_t(k), ')'); };
