@@ -1726,6 +1726,8 @@ struct TGridCalc::SubRun {
         bool ranges = false;
         // the step limit met at the first step of a statement: the reader reads up to it
         std::size_t stop = list.size();
+        // a continue outside any loop or a failing Sub definition: read up to it, it fails
+        const char* fails = nullptr;
         auto limitIn = [&](std::size_t i, long long before, long long own) {
             if (stop < list.size() || c.steps + before + own <= c.steplimit)
                 return true;
@@ -1736,9 +1738,18 @@ struct TGridCalc::SubRun {
         };
         for (std::size_t i = from; i < list.size(); ++i) {
             const Stmt& s = list[i];
+            if (const char* why = failsSkipped(s)) {
+                // its step first: the limit met there is the error
+                limitIn(i, steps, 1);
+                if (stop == list.size()) {
+                    stop = i;
+                    fails = why;
+                }
+                nest = std::max(nest, 4);
+                ranges = true;
+                break;
+            }
             if (flowBeforeRange(s)) {
-                if (s.flow == 2 && !c.inloop)
-                    return false; // the reader's continue fails outside a loop, skipped or not
                 // last of the list (a one-line if's word), the range leads the statement after it
                 if (i + 1 < list.size() && !(list[i + 1].rangeLed && list[i + 1].at == s.nextAt))
                     return false;
@@ -1865,7 +1876,7 @@ struct TGridCalc::SubRun {
             c.readerOnBody();
             if (!list[stop].rangeLed)
                 c.line = base + list[stop].lines;
-            c.error(QStringLiteral("エラー：実行ステップ数の上限を超えました"));
+            c.error(fails ? QString::fromUtf8(fails) : QStringLiteral("エラー：実行ステップ数の上限を超えました"));
         }
         if (keepCurrent)
             c.current = saved;
@@ -1874,6 +1885,17 @@ struct TGridCalc::SubRun {
         if (!flowBeforeRange(list.back()))
             c.line = line; // else the reader holds the range read, on its line
         return true;
+    }
+
+    // a word read skipping that fails all the same, at its step: a continue outside any loop
+    // (a range after it is never read), a Sub definition whose name or header fails
+    const char* failsSkipped(const Stmt& s) const
+    {
+        if (s.kind != Stmt::Reader)
+            return nullptr;
+        if (s.flow == 2 && !c.inloop)
+            return "continueがループの中にない";
+        return s.flow ? nullptr : s.subFails;
     }
 
     // exit or continue with a range after it: read skipping, a step and the range
