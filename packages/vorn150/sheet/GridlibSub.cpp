@@ -1760,6 +1760,17 @@ struct TGridCalc::SubRun {
                 ranges = true;
                 continue;
             }
+            if (returnsRange(s)) {
+                const GscSkip* k = returnSkipOf(s);
+                if (!k)
+                    return false;
+                if (!limitIn(i, steps, 2))
+                    return false;
+                steps += 2;
+                nest = std::max(nest, 4 + k->nest);
+                ranges = true;
+                continue;
+            }
             if (ifBeforeRange(s)) {
                 const Stmt& w = s.thenPart[0];
                 if (w.flow == 2 && !c.inloop)
@@ -1831,7 +1842,16 @@ struct TGridCalc::SubRun {
                 c.getsymbol();
                 continue;
             }
-            if (!(s.rangeLed || (s.rangeAfter && s.kind == Stmt::Expr))) {
+            const bool returned = returnsRange(s);
+            if (returned) {
+                // the word read skipping, the range after it as its symbol after
+                ++c.steps;
+                Nest stmt(c.nesting);
+                c.readerOnBody();
+                c.pos = s.retEnd;
+                c.line = base + s.lines;
+                c.getsymbol();
+            } else if (!(s.rangeLed || (s.rangeAfter && s.kind == Stmt::Expr))) {
                 c.steps += s.skipSteps;
                 if (s.skipNames) {
                     c.ownContext();
@@ -1848,9 +1868,9 @@ struct TGridCalc::SubRun {
                 c.ownContext();
                 c.resolved = nullptr;
             }
-            if (s.rangeLed)
+            if (s.rangeLed || returned)
                 c.current = c.symvalue; // the range, read as the expression's first operand
-            for (std::size_t j = s.rangeLed ? 1 : 0; j < k.steps.size(); ++j) {
+            for (std::size_t j = s.rangeLed || returned ? 1 : 0; j < k.steps.size(); ++j) {
                 const GscSkipStep& ks = k.steps[j];
                 if (ks.kind == GscSkipStep::Load) {
                     c.current = skippedLiteral(k.literals[std::size_t(ks.lit)]);
@@ -1885,6 +1905,30 @@ struct TGridCalc::SubRun {
         if (!flowBeforeRange(list.back()))
             c.line = line; // else the reader holds the range read, on its line
         return true;
+    }
+
+    // "return $[…]" read skipping: the word, the range after it as its symbol after, then the
+    // value led by that range read as a statement of its own
+    static bool returnsRange(const Stmt& s)
+    {
+        return s.kind == Stmt::Return && s.hooked && !s.bare && s.x && !s.x->ranges.empty() && !s.rangeAfter;
+    }
+
+    // the value of a "return $[…]" read as a statement led by its range
+    const GscSkip* returnSkipOf(const Stmt& s)
+    {
+        Stmt v;
+        v.kind = Stmt::Expr;
+        v.rangeLed = true;
+        v.at = s.retEnd;
+        v.lines = s.lines;
+        v.x = s.x;
+        v.nextAt = s.nextAt;
+        v.rangeSkip = s.rangeSkip;
+        const GscSkip* k = rangeSkipOf(v);
+        s.rangeSkip = v.rangeSkip;
+        s.rangeNames = v.rangeNames;
+        return k;
     }
 
     // a word read skipping that fails all the same, at its step: a continue outside any loop
