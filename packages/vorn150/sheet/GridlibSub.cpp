@@ -1760,6 +1760,17 @@ struct TGridCalc::SubRun {
                 ranges = true;
                 continue;
             }
+            if (loopBeforeRange(s)) {
+                if (!(i + 1 < list.size() && list[i + 1].rangeLed && list[i + 1].at == s.nextAt))
+                    return false;
+                // the limit met inside it, or at the statement after it, is the reader's
+                if (c.steps + steps + s.rangeLoopSteps + 1 > c.steplimit)
+                    return false;
+                steps += s.rangeLoopSteps;
+                nest = std::max(nest, s.rangeLoopNest);
+                ranges = true;
+                continue;
+            }
             if (returnsRange(s)) {
                 const GscSkip* k = returnSkipOf(s);
                 if (!k)
@@ -1842,6 +1853,22 @@ struct TGridCalc::SubRun {
                 c.getsymbol();
                 continue;
             }
+            if (loopBeforeRange(s)) {
+                // read skipped up to its closing word, which starts it without a continue; the
+                // range after the word as its symbol after
+                c.steps += s.rangeLoopSteps;
+                if (s.rangeLoopNames) {
+                    c.ownContext();
+                    c.resolved = nullptr;
+                }
+                c.contflag = false;
+                Nest stmt(c.nesting);
+                c.readerOnBody();
+                c.pos = s.nextAt;
+                c.line = base + s.nextLines;
+                c.getsymbol();
+                continue;
+            }
             const bool returned = returnsRange(s);
             if (returned) {
                 // the word read skipping, the range after it as its symbol after
@@ -1905,6 +1932,12 @@ struct TGridCalc::SubRun {
         if (!flowBeforeRange(list.back()))
             c.line = line; // else the reader holds the range read, on its line
         return true;
+    }
+
+    // a for or while read skipping with a range after its closing word
+    static bool loopBeforeRange(const Stmt& s)
+    {
+        return s.kind == Stmt::Loop && s.rangeAfter && s.rangeLoopSteps >= 0;
     }
 
     // "return $[…]" read skipping: the word, the range after it as its symbol after, then the

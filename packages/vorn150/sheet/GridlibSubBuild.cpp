@@ -1119,7 +1119,7 @@ struct TGridCalc::SubBuild::Builder {
     static void loopSkip(Stmt& st)
     {
         const PartSkip b = partSkip(st.thenPart);
-        if (!st.own || !b.simple || st.rangeAfter) // the range after it is read skipping: the reader's
+        if (!st.own || !b.simple)
             return;
         // a dot's value left as the context: the body's passes only, but for a while's body read
         // by statementskip, where the value at the dot does not hang on what was held before
@@ -1140,6 +1140,15 @@ struct TGridCalc::SubBuild::Builder {
                 nest = std::max(nest, 4 + h.x->nest + 2);
                 names = names || !h.x->names.empty() || !h.x->calls.empty() || !h.x->bare.empty();
             }
+        }
+        if (st.rangeAfter) {
+            // the range after it is read skipping: known to a list of ranges read skipping alone
+            if (st.loopKind != 2 && !dotHeld && !b.labels && !b.fails) {
+                st.rangeLoopSteps = steps;
+                st.rangeLoopNest = 2 + nest;
+                st.rangeLoopNames = names || st.loopKind == 0;
+            }
+            return;
         }
         st.skipSteps = steps;
         st.skipNest = 2 + nest;

@@ -151,6 +151,11 @@ struct Stmt {
     // -- a member's dot after values read in the same statement: its skipped reading, whose
     // steps up to that dot leave the value held there as the context (skipDot is set too)
     std::shared_ptr<GscSkip> dotHeld;
+    // -- ranges read skipping: a for or while with a range after its closing word, read
+    // skipped up to that word (its steps, -1: only the reader knows; its nesting; whether it
+    // reads a name); the range is then read as the symbol after the word
+    int rangeLoopSteps = -1, rangeLoopNest = 0;
+    bool rangeLoopNames = false;
 };
 
 struct Body {
