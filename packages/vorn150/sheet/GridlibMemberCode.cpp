@@ -57,7 +57,6 @@ int lastNameIn(const GscExpr& x, int i)
     return r;
 }
 
-// Whether INPORT is named between at and the line's end.
 // The member "not" ending a statement's leading chain on a grid: the word's entry, read as a
 // member it leaves the grid as the value (its name the member's), the entry the name found.
 bool notLink(const GscChain& ch, std::size_t k, TSymbolType kind, const TSymbol& e)
@@ -67,6 +66,7 @@ bool notLink(const GscChain& ch, std::size_t k, TSymbolType kind, const TSymbol&
         && lk.name.compare(QLatin1String("not"), Qt::CaseInsensitive) == 0;
 }
 
+// Whether INPORT is named between at and the line's end.
 bool lineHoldsInport(const QString& text, int at)
 {
     static const QLatin1String word("INPORT");
