@@ -207,6 +207,12 @@ struct GscExpr {
     // the same expression read across them (gscParseSpanExpr).
     int spanLines = 0;
     std::shared_ptr<GscExpr> spanned;
+    // -- member chains: a statement led by a chain ending in a member named "not" (notLed), read
+    // as the reader's statement reads it: the word, the one symbol after it passed over as the
+    // operand held read already (the chain's value), the rest from there (gscParseNotLedExpr);
+    // notForm: that reading of the statement this expression leads
+    bool notLed = false;
+    std::shared_ptr<GscExpr> notForm;
 };
 
 // A statement "name = expression" whose name and expression are plain.
@@ -503,6 +509,8 @@ bool gscParseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
 // Reads a statement led by the name at pos as a skipped branch reads it: a target or an operand,
 // with its members and lists, then its value or the rest of its expression.
 bool gscParseSkipLed(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
+// A statement led by a chain ending in a member named "not", read as the reader runs it.
+bool gscParseNotLedExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // "name = value" read skipping, its value continued on later lines; false unless it crosses one.
 bool gscParseSpanSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
 // The expression at pos alone, read so; false unless it crosses one.

@@ -57,6 +57,15 @@ int lastNameIn(const GscExpr& x, int i)
     return r;
 }
 
+// The member "not" ending a statement's leading chain on a grid: the word's entry, read as a
+// member it leaves the grid as the value (its name the member's), the entry the name found.
+bool notLink(const GscChain& ch, std::size_t k, TSymbolType kind, const TSymbol& e)
+{
+    const GscLink& lk = ch.links[k];
+    return e.type == symOperator && kind == symGrid && k > 0 && k + 1 == ch.links.size() && !lk.args
+        && lk.name.compare(QLatin1String("not"), Qt::CaseInsensitive) == 0;
+}
+
 // Whether INPORT is named between at and the line's end.
 bool lineHoldsInport(const QString& text, int at)
 {
@@ -335,7 +344,7 @@ bool TGridCalc::bindChains(GscExpr& x)
                 if ((e->valtype == symItem && k > 0) || (lk.args && lk.argNodes.empty()))
                     return false;
                 kind = e->valtype;
-            } else {
+            } else if (!(x.notLed && notLink(ch, k, kind, *e))) {
                 return false;
             }
         }

@@ -250,6 +250,21 @@ public:
 
     int notlevel()
     {
+        if (notLed) {
+            // the chain is the operand the word applies to, its one symbol after it passed over
+            notLed = false;
+            const int head = factor();
+            if (head < 0 || x.nodes[std::size_t(head)].op != GscNode::Member)
+                return -1;
+            const GscChain& ch = x.chains[std::size_t(x.nodes[std::size_t(head)].ref)];
+            if (ch.links.size() < 2 || ch.links.back().args || ch.end != lastTaken
+                || ch.links.back().name.compare(QLatin1String("not"), Qt::CaseInsensitive) != 0 || !notOperand())
+                return -1;
+            ready = true;
+            readyNode = head;
+            const int c = compare();
+            return c < 0 ? -1 : node(GscNode::Not, c);
+        }
         if (isOp("not")) {
             if (!take())
                 return -1;
@@ -379,7 +394,8 @@ public:
             ready = false;
             if (!take())
                 return -1;
-            finished = node(GscNode::Lit, -1, -1, -1);
+            finished = readyNode >= 0 ? readyNode : node(GscNode::Lit, -1, -1, -1);
+            readyNode = -1;
             return finished;
         }
         bool negate = false;
@@ -572,6 +588,20 @@ public:
         if (k != 0 && (uint32_t(k) & 0xFF000000u) == uint32_t(stOperator)
             && t->sym.compare(QLatin1String("not"), Qt::CaseInsensitive) == 0)
             notEnd = t->end;
+        return true;
+    }
+
+    // The symbol after a member "not" is one the word's operand may be taken as read already:
+    // a literal, or a name with no list or member after it.
+    bool notOperand() const
+    {
+        if (lineBefore || !usable || !(lit >= 0 || (type == stName && name)))
+            return false;
+        if (name) {
+            const QChar c = gscode::charAt(unit.text, name->end);
+            if (c == QLatin1Char('(') || c == QLatin1Char('.'))
+                return false;
+        }
         return true;
     }
 
@@ -825,6 +855,8 @@ public:
     bool skipLists = false; // a skipped call's list read: its arguments counted one level deeper
     int notEnd = -1; // where the last member named as the operator "not" ends
     bool ready = false; // the next operand stands read already: its one symbol is passed over
+    int readyNode = -1;  // and its value is that node's (-1: a literal standing for it)
+    bool notLed = false; // the first operand is a chain ending in a member "not", taken as the word
     int linesCrossed = 0; // read skipping, line ends passed between a dot and its member
     bool calls = false; // calls are read as calls
     bool chains = false; // names with members or indexes are read as chains
@@ -880,10 +912,11 @@ namespace {
 // arguments are read as calls and the value may stay a variable's or a call's own.
 bool parseExpression(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x, bool calls,
                      bool chains = false, bool indexed = false, const std::vector<QString>* asChains = nullptr,
-                     bool emptyEnds = false, bool spans = false)
+                     bool emptyEnds = false, bool spans = false, bool notLed = false)
 {
     x = GscExpr();
     Reader r(unit, keywordOf, calc, x);
+    r.notLed = notLed;
     r.emptyEnds = emptyEnds;
     r.spans = spans;
     r.calls = calls;
@@ -917,6 +950,7 @@ bool parseExpression(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
     x.spanLines = r.spanLines;
     x.nodes[std::size_t(r.finished)].readsEnd = true;
     x.lastName = gscode::lastNameNode(x);
+    x.notLed = notLed;
     x.ok = true;
     return true;
 }
@@ -964,6 +998,11 @@ bool gscParseCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
 bool gscParseMemberExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
     return parseExpression(unit, pos, keywordOf, calc, x, false, true);
+}
+
+bool gscParseNotLedExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    return parseExpression(unit, pos, keywordOf, calc, x, false, true, false, nullptr, false, false, true);
 }
 
 bool gscParsePropExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, const std::vector<QString>& names,
@@ -1104,15 +1143,10 @@ bool gscParseSpanSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
 namespace {
 // Read skipping, "g.not 1 + x": the symbol after the word passed over (a value or a name alone),
 // then the expression goes on after it.
-bool skippedNotOperand(GscUnit& unit, Reader& r)
+bool skippedNotOperand(GscUnit&, Reader& r)
 {
-    if (r.lineBefore || !r.usable || !(r.lit >= 0 || (r.type == stName && r.name)))
+    if (!r.notOperand())
         return false;
-    if (r.name) {
-        const QChar c = gscode::charAt(unit.text, r.name->end);
-        if (c == QLatin1Char('(') || c == QLatin1Char('.'))
-            return false;
-    }
     r.ready = true;
     return r.expr() >= 0 && r.finished >= 0;
 }

@@ -302,6 +302,39 @@ struct TGridCalc::SubBuild::Builder {
         st.skipSteps = 1;
         return true;
     }
+    // "z = g.\r\nNAME": a member on a line after its dot, no list in the value. The reader runs
+    // it; read skipped it is what chainValue makes of a value on one line, its lines counted on
+    bool dotLines(Stmt& st, int at) const
+    {
+        GscSkip k;
+        if (!gscParseSkipLed(u, at, &TGridCalc::keywordOf, &c, k) || k.nameEnd != u.tokenAt(at).end || k.lines <= 0)
+            return false;
+        for (int p = at; p < k.endPos;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p || (t.kind != GscToken::String && t.type == stDelimiter && t.sym == QLatin1String("(")))
+                return false;
+            p = t.end;
+        }
+        st.kind = Stmt::Reader;
+        st.nextAt = k.endPos;
+        st.spanLines = k.lines;
+        st.skipSteps = 1;
+        st.skipNest = 2 + k.nest + 2;
+        st.skipNames = true;
+        for (auto it = k.steps.rbegin(); it != k.steps.rend(); ++it) {
+            if (it->kind == GscSkipStep::Dot) {
+                for (auto b = k.steps.begin(); &*b != &*it; ++b)
+                    if (b->kind != GscSkipStep::Load && b->kind != GscSkipStep::Negate)
+                        return true;
+                st.skipDot = true;
+                st.dotHeld = std::make_shared<GscSkip>(std::move(k));
+                return true;
+            }
+            if (it->kind == GscSkipStep::Own)
+                break;
+        }
+        return true;
+    }
     // prev read skipped ends where next, the statement read from its end on its line, ends: next is read
     // as its operand, no step of its own, leaving the value held as it is
     static void throughNot(Stmt& prev, Stmt& next, int nextEnd)
@@ -802,6 +835,8 @@ struct TGridCalc::SubBuild::Builder {
                     return true;
                 }
                 if (x && chainValue(st, at, *x))
+                    return true;
+                if (!oneLine && !x && dotLines(st, at))
                     return true;
                 return !oneLine && spannedAssign(st, at);
             }

@@ -802,6 +802,26 @@ bool TGridCalc::compiledMemberStatement()
         if (const GscExpr* plain = compiledExprWithRanges(sympos))
             x = propExprAt(sympos, *plain);
     }
+    if (x && !x->chains.empty()) {
+        // led by a chain ending in a member "not": the reader's statement takes the member as
+        // the word, and the one symbol after it as the operand it holds read already
+        const GscChain* lead = nullptr;
+        for (const GscChain& ch : x->chains)
+            if (ch.links[0].nameEnd == x->firstEnd)
+                lead = &ch;
+        if (lead && lead->links.size() > 1 && !lead->links.back().args
+            && lead->links.back().name.compare(QLatin1String("not"), Qt::CaseInsensitive) == 0) {
+            if (!x->notForm) {
+                auto y = std::make_shared<GscExpr>();
+                if (!gscParseNotLedExpr(unit(), sympos, &TGridCalc::keywordOf, this, *y))
+                    y->ok = false;
+                x->notForm = std::move(y);
+            }
+            if (!x->notForm->ok)
+                return false;
+            x = x->notForm;
+        }
+    }
     auto usable = [&](const GscExpr& e) {
         if (symtype != e.firstType || pos != e.firstEnd || nesting + e.nest > kNestLimit)
             return false;
