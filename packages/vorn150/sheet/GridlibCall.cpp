@@ -922,6 +922,8 @@ bool TGridCalc::compiledCallAssign()
     inportFirst = true;
     const bool bound = bindNamesAfterFile(x, ents) && bindCalls(x, ents + x.names.size());
     inportFirst = false;
+    if (!bound && listLeftAfterCall(keep, a->exprStart))
+        return compiledCallAssign();
     // without calls it is what the plain form refused, such as a name alone, passed on whole
     if (!bound || !bindChains(x))
         return false;
@@ -1010,6 +1012,8 @@ bool TGridCalc::compiledCallStatement()
     inportFirst = named || cls == stValue;
     const bool bound = bindNamesAfterFile(x, ents) && bindCalls(x, ents + x.names.size());
     inportFirst = false;
+    if (!bound && listLeftAfterCall(keep, sympos))
+        return compiledCallStatement();
     if (!bound || !callsAny(x, ents) || !bindChains(x))
         return false;
     const GscCall* const inportCall = inportLead;
@@ -1049,6 +1053,21 @@ bool TGridCalc::compiledCallStatement()
     return true;
 }
 
+bool TGridCalc::listLeftAfterCall(const std::shared_ptr<GscExpr>& x, int at)
+{
+    // A call at the top whose arguments failed to bind may be to a name taking none: the reader
+    // calls it by its name and reads the list as a statement of its own, never its names. The
+    // expression read so is kept for the statement from now on (see callExprFrom).
+    if (lazyEnd || readsFileHere(*x)
+        || std::none_of(x->calls.begin(), x->calls.end(), [](const GscCall& c) { return c.depth == 1; }))
+        return false;
+    const std::shared_ptr<GscExpr> e = emptyListExprFrom(at);
+    if (!e->ok || e.get() == x.get() || !bindBare(*e, std::size_t(e->emptyName)))
+        return false;
+    x->emptyList = true;
+    return true;
+}
+
 bool TGridCalc::compiledListStatement()
 {
     // a statement led by "(": a list left standing after a call's value, "z = g(i)" or
@@ -1071,7 +1090,19 @@ bool TGridCalc::compiledListStatement()
     // names where a Sub may stand bare: a Sub found among them was the call statement's
     GscEntryBuffer buf(x.names.size());
     TSymbol** ents = buf.data();
-    if (!bindNamesAfterFile(x, ents) || callsAny(x, ents))
+    if (!bindNamesAfterFile(x, ents)) {
+        // "(nope)": the name read first is found nowhere, and nothing before it is computed
+        int first = x.root;
+        while (first >= 0 && x.nodes[std::size_t(first)].op != GscNode::Var && x.nodes[std::size_t(first)].op != GscNode::Lit)
+            first = x.nodes[std::size_t(first)].a;
+        if (first >= 0 && x.nodes[std::size_t(first)].op == GscNode::Var && !readsFileHere(x)) {
+            const GscName& nm = x.names[std::size_t(x.nodes[std::size_t(first)].ref)];
+            if (!getvarFolded(nm.name, nm.folded, -1))
+                error(l("エラー：%s は未定義です", nm.name));
+        }
+        return compiledExpression();
+    }
+    if (callsAny(x, ents))
         return compiledExpression();
     if (!x.names.empty())
         ownContext(); // each name read leaves the reader in the script's own context
