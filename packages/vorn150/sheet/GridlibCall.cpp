@@ -1068,16 +1068,41 @@ bool TGridCalc::listLeftAfterCall(const std::shared_ptr<GscExpr>& x, int at)
     return true;
 }
 
+// the symbol at at (line ends after it skipped) goes on with no operator after an operand: a
+// name (not and, or, xor, mod), a literal, a comment, the text's end
+static bool endsAnOperand(GscUnit& u, const QString& text, int at)
+{
+    const int n = int(text.size());
+    while (at < n && u.tokenAt(at).kind == GscToken::LineEnd)
+        at = u.tokenAt(at).end;
+    if (at >= n)
+        return true;
+    const GscToken& t = u.tokenAt(at);
+    return t.kind == GscToken::String || t.kind == GscToken::Number || t.kind == GscToken::TrueName
+        || t.kind == GscToken::FalseName || (t.kind == GscToken::Slash && t.end < n && text[t.end] == QLatin1Char('/'))
+        || (t.kind == GscToken::Name && !wordIs(t, "and") && !wordIs(t, "or") && !wordIs(t, "xor") && !wordIs(t, "mod"));
+}
+
 bool TGridCalc::compiledListStatement()
 {
     // a statement led by "(": a list left standing after a call's value, "z = g(i)" or
     // "z = g())", which the reader reads as an expression of its own
-    if (skip || operandReady || symtype != stDelimiter || !symChar('(') || sympos < 0 || sympos >= text.size()
-        || SDEBUG == 4)
+    if (skip || operandReady || symtype != stDelimiter || sympos < 0 || sympos >= text.size() || SDEBUG == 4)
+        return false;
+    // the ")" a list leaves after it ("g(i))"): the expression reads it as an empty operand,
+    // the value held stays as it is, where nothing after it goes on with it
+    const bool close = symChar(')');
+    if (!close && !symChar('('))
+        return false;
+    if (close && (pos != unit().tokenAt(sympos).end || !endsAnOperand(unit(), text, unit().tokenAt(sympos).end)))
         return false;
     GscDeeper nest(nesting); // the statement's expression
     if (nesting > kNestLimit)
         error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+    if (close) {
+        getsymbol();
+        return true;
+    }
     if (emptyGroupThenClose())
         return true;
     // read as the call statement reads its own (a name in parentheses leaves its whole entry);
@@ -1138,15 +1163,7 @@ bool TGridCalc::emptyGroupThenClose()
             at = u.tokenAt(at).end;
         return at;
     };
-    auto operand = [&](int at) {
-        if (at >= n)
-            return true;
-        const GscToken& t = u.tokenAt(at);
-        return t.kind == GscToken::String || t.kind == GscToken::Number || t.kind == GscToken::TrueName
-            || t.kind == GscToken::FalseName || (t.kind == GscToken::Slash && t.end < n && text[t.end] == QLatin1Char('/'))
-            || (t.kind == GscToken::Name && !wordIs(t, "and") && !wordIs(t, "or") && !wordIs(t, "xor")
-                && !wordIs(t, "mod"));
-    };
+    auto operand = [&](int at) { return at >= n || endsAnOperand(u, text, at); };
     const int first = u.tokenAt(sympos).end;
     if (pos != first || !closes(first))
         return false;

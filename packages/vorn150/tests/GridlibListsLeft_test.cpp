@@ -91,8 +91,30 @@ const std::vector<TwoRunCase> kSkippedCloses = {
          "5|2|1|string", "", "", "2行目 : Sub：g は定義済です "},
 };
 
-// a ")" standing alone, run: the value held stays as it is
+// a ")" standing alone, run: the value held stays as it is; one a list left after a call's
+// value goes on with an operator after it, on the next line too
 const std::vector<TwoRunCase> kStandingCloses = {
+        {false, 64, 20000,
+         "a = 3\r\nsub g()\r\nreturn 5\r\nend sub\r\nz = g(a))",
+         "3|integer", "", "3|integer", ""},
+        {false, 64, 20000,
+         "a = 3\r\nsub g()\r\nreturn 5\r\nend sub\r\nz = g(a)) // c\r\nz",
+         "5|integer", "", "5|integer", ""},
+        {false, 64, 20000,
+         "a = 3\r\nsub g()\r\nreturn 5\r\nend sub\r\nz = g(a))\r\n- 1",
+         "2|double", "", "2|double", ""},
+        {false, 64, 20000,
+         "a = 3\r\nsub g()\r\nreturn 5\r\nend sub\r\nz = g(a))\r\n'k'",
+         "k|string", "", "k|string", ""},
+        {false, 64, 20000,
+         "a = 3\r\nsub g()\r\nreturn 5\r\nend sub\r\nz = g(a))\r\nmod 2",
+         "1|double", "", "1|double", ""},
+        {false, 64, 20000,
+         "a = 3\r\nsub g()\r\nreturn 5\r\nend sub\r\nsub m(n As Variant)\r\nz = g(n))\r\nif n > 1 then\r\nz = n + g(n))\r\nend\r\nreturn z\r\nend sub\r\nm(1) & m(2)",
+         "57|string", "", "57|string", ""},
+        {false, 64, 20000,
+         "a = 3\r\nsub g()\r\nreturn 5\r\nend sub\r\nz = g(a)) + 1",
+         "4|double", "", "4|double", ""},
         {false, 64, 20000,
          "z = 4\r\n)",
          "4|integer", "", "4|integer", ""},
