@@ -126,7 +126,27 @@ const std::vector<TwoRunCase> kStandingCloses = {
          "23|string", "", "23|string", ""},
 };
 
-// each skipped ")" a step of its own: the line each step limit from 1 on stops at
+// lists after a call's value closed by a ")" on a later line: the statement ends at the
+// lists (a value of a class reads them) or at their "(", and the ")" is a statement of its own
+const std::vector<TwoRunCase> kClosesOnALaterLine = {
+        {false, 64, 20000,
+         "sub h()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nz = h()\r\n\r\n)\r\nz",
+         "0|integer", "", "0|integer", ""},
+        {false, 64, 20000,
+         "sub h()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nz = 'a' & h()\r\n)\r\nz",
+         "a0|string", "", "a0|string", ""},
+        {false, 64, 20000,
+         "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn 5\r\nend sub\r\nn = 1\r\nz = n & g()\r\n)\r\nz & '|' & c",
+         "15|1|string", "", "15|1|string", ""},
+        {false, 64, 20000,
+         "sub h()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nz = h()\r\n)\r\n- 1",
+         "-1|double", "", "-1|double", ""},
+        {false, 64, 20000,
+         "sub h()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub m(n As Variant)\r\nz = n & h()\r\n)\r\nreturn z\r\nend sub\r\nm(2) & '|' & m(3)",
+         "20|30|string", "", "20|30|string", ""},
+};
+
+// each ")" a step of its own, run or read skipping: the line each step limit from 1 on stops at
 const std::vector<StepSweep> kStepLimits = {
         {false, "sub g()\r\nreturn 5\r\nend sub\r\nsub m(n As Variant)\r\ns = 0\r\nfor i = 1 to n\r\ns = s + g(i))\r\n// c\r\nnext\r\nif 0 then\r\ns = g())\r\nend\r\nreturn s\r\nend sub\r\nm(2)",
          "4 15 5 6 6 6 7 2 2 7 7 8 9 7 2 2 7 7 8 9 7 7 8 10 11 11 13 13", "10|integer", "", "10|integer", ""},
@@ -134,6 +154,8 @@ const std::vector<StepSweep> kStepLimits = {
          "2 6 7 8 10 3 4 4 10 12", "51|string", "", "51|string", ""},
         {false, "sub g()\r\nreturn 5\r\nend sub\r\nsub m(n As Variant)\r\ns = 0\r\nfor i = 1 to n\r\nif i > 1 then\r\ns = s + g())\r\nend\r\nnext\r\nwhile 0\r\ns = g())\r\nwend\r\nreturn s\r\nend sub\r\nm(3)",
          "4 16 5 6 6 6 7 8 8 10 7 8 2 2 8 10 7 8 2 2 8 10 7 8 8 11 12 12 14 14", "10|integer", "", "10|integer", ""},
+        {false, "c = 0\r\nsub h()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub g()\r\nc = c + 1\r\nreturn 5\r\nend sub\r\nz = h()\r\n\r\n)\r\ny = g()\r\n)\r\nz & y & c",
+         "2 6 10 3 4 4 12 13 7 8 8 13 15", "052|string", "", "052|string", ""},
 };
 
 // A Sub calling itself below times, a ")" read skipping in its body under ifs k deep: it fails
@@ -175,7 +197,12 @@ TEST(ListsLeft, ClosesStandingAlone)
     runTwoRunCases(kStandingCloses);
 }
 
-TEST(ListsLeft, ClosesReadSkippingNearTheStepLimit)
+TEST(ListsLeft, ClosesOnALaterLine)
+{
+    runTwoRunCases(kClosesOnALaterLine);
+}
+
+TEST(ListsLeft, ClosesNearTheStepLimit)
 {
     for (const StepSweep& s : kStepLimits)
         runStepSweep(s);
