@@ -922,6 +922,8 @@ bool TGridCalc::compiledCallAssign()
     inportFirst = true;
     const bool bound = bindNamesAfterFile(x, ents) && bindCalls(x, ents + x.names.size());
     inportFirst = false;
+    if (!bound && listLeftAfterCall(keep, a->exprStart))
+        return compiledCallAssign();
     // without calls it is what the plain form refused, such as a name alone, passed on whole
     if (!bound || !bindChains(x))
         return false;
@@ -1010,6 +1012,8 @@ bool TGridCalc::compiledCallStatement()
     inportFirst = named || cls == stValue;
     const bool bound = bindNamesAfterFile(x, ents) && bindCalls(x, ents + x.names.size());
     inportFirst = false;
+    if (!bound && listLeftAfterCall(keep, sympos))
+        return compiledCallStatement();
     if (!bound || !callsAny(x, ents) || !bindChains(x))
         return false;
     const GscCall* const inportCall = inportLead;
@@ -1049,16 +1053,56 @@ bool TGridCalc::compiledCallStatement()
     return true;
 }
 
+bool TGridCalc::listLeftAfterCall(const std::shared_ptr<GscExpr>& x, int at)
+{
+    // A call at the top whose arguments failed to bind may be to a name taking none: the reader
+    // calls it by its name and reads the list as a statement of its own, never its names. The
+    // expression read so is kept for the statement from now on (see callExprFrom).
+    if (lazyEnd || readsFileHere(*x)
+        || std::none_of(x->calls.begin(), x->calls.end(), [](const GscCall& c) { return c.depth == 1; }))
+        return false;
+    const std::shared_ptr<GscExpr> e = emptyListExprFrom(at);
+    if (!e->ok || e.get() == x.get() || !bindBare(*e, std::size_t(e->emptyName)))
+        return false;
+    x->emptyList = true;
+    return true;
+}
+
+// the symbol at at (line ends after it skipped) goes on with no operator after an operand: a
+// name (not and, or, xor, mod), a literal, a comment, the text's end
+static bool endsAnOperand(GscUnit& u, const QString& text, int at)
+{
+    const int n = int(text.size());
+    while (at < n && u.tokenAt(at).kind == GscToken::LineEnd)
+        at = u.tokenAt(at).end;
+    if (at >= n)
+        return true;
+    const GscToken& t = u.tokenAt(at);
+    return t.kind == GscToken::String || t.kind == GscToken::Number || t.kind == GscToken::TrueName
+        || t.kind == GscToken::FalseName || (t.kind == GscToken::Slash && t.end < n && text[t.end] == QLatin1Char('/'))
+        || (t.kind == GscToken::Name && !wordIs(t, "and") && !wordIs(t, "or") && !wordIs(t, "xor") && !wordIs(t, "mod"));
+}
+
 bool TGridCalc::compiledListStatement()
 {
     // a statement led by "(": a list left standing after a call's value, "z = g(i)" or
     // "z = g())", which the reader reads as an expression of its own
-    if (skip || operandReady || symtype != stDelimiter || !symChar('(') || sympos < 0 || sympos >= text.size()
-        || SDEBUG == 4)
+    if (skip || operandReady || symtype != stDelimiter || sympos < 0 || sympos >= text.size() || SDEBUG == 4)
+        return false;
+    // the ")" a list leaves after it ("g(i))"): the expression reads it as an empty operand,
+    // the value held stays as it is, where nothing after it goes on with it
+    const bool close = symChar(')');
+    if (!close && !symChar('('))
+        return false;
+    if (close && (pos != unit().tokenAt(sympos).end || !endsAnOperand(unit(), text, unit().tokenAt(sympos).end)))
         return false;
     GscDeeper nest(nesting); // the statement's expression
     if (nesting > kNestLimit)
         error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+    if (close) {
+        getsymbol();
+        return true;
+    }
     if (emptyGroupThenClose())
         return true;
     // read as the call statement reads its own (a name in parentheses leaves its whole entry);
@@ -1071,7 +1115,19 @@ bool TGridCalc::compiledListStatement()
     // names where a Sub may stand bare: a Sub found among them was the call statement's
     GscEntryBuffer buf(x.names.size());
     TSymbol** ents = buf.data();
-    if (!bindNamesAfterFile(x, ents) || callsAny(x, ents))
+    if (!bindNamesAfterFile(x, ents)) {
+        // "(nope)": the name read first is found nowhere, and nothing before it is computed
+        int first = x.root;
+        while (first >= 0 && x.nodes[std::size_t(first)].op != GscNode::Var && x.nodes[std::size_t(first)].op != GscNode::Lit)
+            first = x.nodes[std::size_t(first)].a;
+        if (first >= 0 && x.nodes[std::size_t(first)].op == GscNode::Var && !readsFileHere(x)) {
+            const GscName& nm = x.names[std::size_t(x.nodes[std::size_t(first)].ref)];
+            if (!getvarFolded(nm.name, nm.folded, -1))
+                error(l("エラー：%s は未定義です", nm.name));
+        }
+        return compiledExpression();
+    }
+    if (callsAny(x, ents))
         return compiledExpression();
     if (!x.names.empty())
         ownContext(); // each name read leaves the reader in the script's own context
@@ -1107,15 +1163,7 @@ bool TGridCalc::emptyGroupThenClose()
             at = u.tokenAt(at).end;
         return at;
     };
-    auto operand = [&](int at) {
-        if (at >= n)
-            return true;
-        const GscToken& t = u.tokenAt(at);
-        return t.kind == GscToken::String || t.kind == GscToken::Number || t.kind == GscToken::TrueName
-            || t.kind == GscToken::FalseName || (t.kind == GscToken::Slash && t.end < n && text[t.end] == QLatin1Char('/'))
-            || (t.kind == GscToken::Name && !wordIs(t, "and") && !wordIs(t, "or") && !wordIs(t, "xor")
-                && !wordIs(t, "mod"));
-    };
+    auto operand = [&](int at) { return at >= n || endsAnOperand(u, text, at); };
     const int first = u.tokenAt(sympos).end;
     if (pos != first || !closes(first))
         return false;

@@ -799,7 +799,7 @@ public:
     }
 
     // the symbol after the line ends from at on, read after an operand, goes on with no
-    // operator: a name (not and, or, xor, mod), a literal, a comment, the text's end
+    // operator: a name (not and, or, xor, mod), a literal, a comment, a ")", the text's end
     bool endsOperand(int at) const
     {
         const int n = int(unit.text.size());
@@ -817,7 +817,7 @@ public:
         case GscToken::Name:
             return !gscode::wordIs(t, "and") && !gscode::wordIs(t, "or") && !gscode::wordIs(t, "xor")
                 && !gscode::wordIs(t, "mod");
-        default: return false;
+        default: return t.type == stDelimiter && t.sym == QLatin1String(")");
         }
     }
 

@@ -852,6 +852,15 @@ struct TGridCalc::SubBuild::Builder {
             }
             return exprStatement(st, at, true, !oneLine);
         }
+        if (t.kind == GscToken::Other && t.type == stDelimiter && t.sym == QLatin1String(")") && operandEnds(t.end, lines)) {
+            // a ")" left standing after a list (a skipped call's "g())") is read as an empty
+            // operand, as a stray wend is
+            byReader(st, t.end, 1);
+            st.kind = Stmt::Quiet;
+            st.quietNest = 2;
+            st.skipKeeps = true;
+            return true;
+        }
         if (t.kind != GscToken::Name)
             return exprStatement(st, at, false, !oneLine);
         if (isOp(t, "return")) {
