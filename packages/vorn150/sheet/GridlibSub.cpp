@@ -2383,8 +2383,12 @@ struct TGridCalc::SubRun {
             }
             break;
         case Stmt::If:
-            if (!s.valueAfter.empty())
-                return s.valueOuter ? valueChain(w, s, n) : -1; // the value is read after the outermost
+            if (!s.valueAfter.empty()) {
+                if (s.valueOuter)
+                    return valueChain(w, s, n); // the value is read after the outermost
+                r = valueIf(w, s, n);
+                break;
+            }
             r = stepIn(w, n, s.lines);
             then(exprIn(w, n, s.x->nest, s.at, s.x->endPos, s.lines));
             then(walkPart(w, s.thenPart, 0, n));
@@ -2395,6 +2399,32 @@ struct TGridCalc::SubRun {
         // what the builder counted is what was walked
         if (r == 0 && w.steps - before != s.skipSteps)
             return -1;
+        return r;
+    }
+
+    // A one-line if leaving a skipped return's value, read skipping: the if with its parts, the
+    // return passing over its word alone, then the value read as the list's next statement
+    int valueIf(SkipWalk& w, const Stmt& s, int n)
+    {
+        int r = 0;
+        if (s.elseValue) {
+            r = stepIn(w, n, s.lines);
+            if (r == 0)
+                r = exprIn(w, n, s.x->nest, s.at, s.x->endPos, s.lines);
+            if (r == 0)
+                r = walkPart(w, s.thenPart, 0, n);
+            if (r == 0)
+                r = stepIn(w, n + 1, s.elsePart.front().lines);
+        } else if (!s.hasElse) {
+            r = valueChain(w, s, n);
+        } else {
+            return -1; // the else after the value is misplaced
+        }
+        const Stmt& v = s.valueAfter.front();
+        if (r == 0)
+            r = stepIn(w, n, v.lines);
+        if (r == 0)
+            r = valueStatement(w, v, v.at, n, v.skipNest);
         return r;
     }
 
@@ -2906,12 +2936,36 @@ struct TGridCalc::SubRun {
         f.inElse = true;
         f.skipped = true;
         if (st.elseValue && f.oneLineElse)
-            return elseReturnSkipped(st, f);
+            return valueSkipped(st, saved) ? Skipped : elseReturnSkipped(st, f);
         if (st.elseValue || !skipPart(st, true))
             return readerReadsElse(st, f);
         copySymbol(c.current, saved);
         c.skip = true;
         return Skipped;
+    }
+
+    // The one-line "else return value" read skipping after an exit, compiled: the return's word
+    // a step inside the if, then its value read skipping as the list's next statement, one level
+    // out; false: the reader is to read them (nothing counted). After a continue a while's pass
+    // ends with the if, its value unread, but other lists read on: the reader's.
+    [[gnu::noinline]] bool valueSkipped(const Stmt& st, const TSymbol& saved)
+    {
+        if (c.contflag || c.keywordStamp != stamp || c.steps >= c.steplimit || c.nesting + 1 > kNestLimit
+            || st.valueAfter.front().skipSteps < 0)
+            return false;
+        struct Out {
+            int& n;
+            explicit Out(int& n) : n(n) { --n; }
+            ~Out() { ++n; }
+        } out(c.nesting);
+        const long long steps = c.steps++;
+        const TSymbol held = c.current;
+        copySymbol(c.current, saved);
+        if (skipRest(st.valueAfter, 0, false))
+            return true;
+        c.steps = steps;
+        copySymbol(c.current, held);
+        return false;
     }
 
     // The one-line "else return value" read skipping after an exit or continue: the return
