@@ -1450,6 +1450,8 @@ struct TGridCalc::SubRun {
             return goOn(st);
         }
         if (st.kind == Stmt::Return && st.bare) {
+            if (st.elseNext) [[unlikely]]
+                elseForValue(st);
             prologue(st);
             Nest nest(c.nesting);
             c.symtype = symTransfer;
@@ -2578,6 +2580,23 @@ struct TGridCalc::SubRun {
         c.countStep();
         Nest nest(c.nesting);
         c.readerOnBody();
+        if (c.nesting > kNestLimit)
+            c.error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        c.error(QStringLiteral("elseの位置が誤っている"));
+    }
+
+    // "if … then return else …": the return reads the else as its value's statement, which fails
+    [[noreturn, gnu::noinline]] void elseForValue(const Stmt& st)
+    {
+        prologue(st);
+        Nest nest(c.nesting);
+        c.readerOnBody();
+        if (c.nesting > kNestLimit)
+            c.error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        c.retval.clear();
+        c.current.clear();
+        c.countStep();
+        Nest inner(c.nesting);
         if (c.nesting > kNestLimit)
             c.error(QStringLiteral("エラー：式の入れ子が深すぎます"));
         c.error(QStringLiteral("elseの位置が誤っている"));

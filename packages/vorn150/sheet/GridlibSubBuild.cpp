@@ -22,6 +22,7 @@ struct TGridCalc::SubBuild::Builder {
     int cutBudget = 1 << 24; // characters of the text copied to read values ended by a range
     int miscounted = 0; // expressions read holding a range of other than two or four corners
     bool partReturn = false; // the part of a one-line if being read: its return's value may go on over line ends
+    bool thenReturn = false; // and it is the then-part
 
     // where reading the rest of a line stops, as the reader's nextline stops
     int lineRest(int p) const
@@ -835,6 +836,16 @@ struct TGridCalc::SubBuild::Builder {
             const GscToken& e = u.tokenAt(t.end);
             if (rangeStarts(e))
                 return rangeReturn(st, t.end);
+            if (thenReturn && isOp(e, "else")) {
+                st.kind = Stmt::Return;
+                st.bare = true;
+                st.elseNext = true;
+                st.retEnd = t.end;
+                st.nextAt = t.end;
+                st.skipSteps = 1;
+                st.skipNest = 2;
+                return true;
+            }
             if (e.kind == GscToken::Name && keyword(e) != 0)
                 return false;
             if (e.kind == GscToken::Name) {
@@ -938,7 +949,7 @@ struct TGridCalc::SubBuild::Builder {
                     Stmt th2;
                     th2.from = el.end;
                     th2.fromLines = lines;
-                    if (!onePart(th2) || th2.nextAt < 0 || th2.sub || rangeReturned(th2))
+                    if (!onePart(th2, false) || th2.nextAt < 0 || th2.sub || rangeReturned(th2))
                         return false;
                     // a returned value going on over line ends ends the if on its last line
                     const int th2Lines = th2.lines + th2.spanLines;
@@ -1041,7 +1052,7 @@ struct TGridCalc::SubBuild::Builder {
         int p = at, l = th1.fromLines;
         skipLines(p, l);
         if (p >= n || l != th1.fromLines || !isOp(u.tokenAt(p), "if"))
-            return onePart(th1) && th1.nextAt >= 0;
+            return onePart(th1, true) && th1.nextAt >= 0;
         if (ifsInLine > kNestLimit + 8) {
             th1.at = p;
             th1.lines = l;
@@ -1058,12 +1069,14 @@ struct TGridCalc::SubBuild::Builder {
 
     // A one-line if's then- or else-statement. A return's value there goes on over line ends as
     // it does anywhere, but not inside ifs nested on the line (they end on the line they start).
-    bool onePart(Stmt& st)
+    bool onePart(Stmt& st, bool thenPart)
     {
-        const bool was = partReturn;
+        const bool was = partReturn, wasThen = thenReturn;
         partReturn = ifsInLine == 0;
+        thenReturn = partReturn && thenPart;
         const bool read = statement(st, true);
         partReturn = was;
+        thenReturn = wasThen;
         return read;
     }
 

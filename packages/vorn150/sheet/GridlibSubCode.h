@@ -151,6 +151,9 @@ struct Stmt {
     // -- a member's dot after values read in the same statement: its skipped reading, whose
     // steps up to that dot leave the value held there as the context (skipDot is set too)
     std::shared_ptr<GscSkip> dotHeld;
+    // -- one-line ifs whose parts return: a bare return followed by the if's else on its line
+    // takes the else for its value's statement, which fails; read skipped it passes over its word
+    bool elseNext = false;
 };
 
 struct Body {
