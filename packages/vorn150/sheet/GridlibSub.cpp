@@ -2419,14 +2419,25 @@ struct TGridCalc::SubRun {
                 r = stepIn(w, n + 1, s.elsePart.front().lines);
         } else if (!s.hasElse) {
             r = valueChain(w, s, n);
-        } else {
-            return -1; // the else after the value is misplaced
+        } else { // "then return value else …": the else read after the value fails
+            if (s.valueNested || s.thenPart.size() != 1)
+                return -1;
+            r = stepIn(w, n, s.lines);
+            if (r == 0)
+                r = exprIn(w, n, s.x->nest, s.at, s.x->endPos, s.lines);
+            if (r == 0)
+                r = stepIn(w, n + 1, s.thenPart.front().lines);
         }
         const Stmt& v = s.valueAfter.front();
         if (r == 0)
             r = stepIn(w, n, v.lines);
         if (r == 0)
             r = valueStatement(w, v, v.at, n, v.skipNest);
+        if (r == 0 && s.hasElse && !s.elseValue) {
+            r = stepIn(w, n, s.lines);
+            if (r == 0)
+                r = limitMet(w, s.lines, QStringLiteral("elseの位置が誤っている"));
+        }
         return r;
     }
 

@@ -977,8 +977,13 @@ struct TGridCalc::SubBuild::Builder {
                     st.thenPart.push_back(std::move(th1));
                     st.elsePart.push_back(std::move(th2));
                     ifRead(st, x);
-                    if (misplaced)
-                        st.skipSteps = -1;
+                    if (misplaced) {
+                        // read skipped: the if, the return's word, its value, then the else read
+                        // as a statement of the list, which fails
+                        const bool known = st.skipSteps >= 0 && st.thenPart.front().skipSteps == 2;
+                        st.skipSteps = known ? 4 : -1;
+                        st.skipFails = known;
+                    }
                     return true;
                 }
                 st.nextAt = th1.nextAt;
