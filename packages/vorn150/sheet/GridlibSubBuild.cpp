@@ -979,8 +979,9 @@ struct TGridCalc::SubBuild::Builder {
                     ifRead(st, x);
                     if (misplaced) {
                         // read skipped: the if, the return's word, its value, then the else read
-                        // as a statement of the list, which fails
-                        const bool known = st.skipSteps >= 0 && st.thenPart.front().skipSteps == 2;
+                        // as a statement of the list, which fails (inside an if on the line, the
+                        // ifs around it are the reader's)
+                        const bool known = ifsInLine == 0 && st.skipSteps >= 0 && st.thenPart.front().skipSteps == 2;
                         st.skipSteps = known ? 4 : -1;
                         st.skipFails = known;
                     }
