@@ -1783,3 +1783,40 @@ const char* kListAfterCallLua =
 void BM_LuaListAfterCall(benchmark::State& state) { besideLua(state, kListAfterCall, kListAfterCallLua, "100000", false); }
 BENCHMARK(BM_LuaListAfterCall)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
+
+// ---------------------------------------------------------------- one-line ifs whose else returns
+
+namespace {
+// the else-part returns a value going on over a line end
+const char* kElseReturns =
+    "sub g(k As Variant)\r\n"
+    "s = 0\r\n"
+    "for i = 1 to k\r\n"
+    "if i < 50 then s = s + i else return -s\r\n"
+    "- 1\r\n"
+    "next\r\n"
+    "return s\r\n"
+    "end sub\r\n"
+    "n = 0\r\n"
+    "for j = 1 to 400\r\n"
+    "n = n + g(60)\r\n"
+    "next\r\n"
+    "n";
+const char* kElseReturnsLua =
+    "local t0 = os.clock()\n"
+    "local function g(k)\n"
+    "  local s = 0\n"
+    "  for i = 1, k do\n"
+    "    if i < 50 then s = s + i else return -s - 1 end\n"
+    "  end\n"
+    "  return s\n"
+    "end\n"
+    "local n = 0\n"
+    "for j = 1, 400 do n = n + g(60) end\n"
+    "print(os.clock() - t0)\n"
+    "print(string.format('%d', n))\n";
+
+// range 1: cold, 0: warm
+void BM_LuaElseReturns(benchmark::State& state) { besideLua(state, kElseReturns, kElseReturnsLua, "-490400", false); }
+BENCHMARK(BM_LuaElseReturns)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+} // namespace

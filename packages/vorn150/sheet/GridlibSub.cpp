@@ -1450,6 +1450,8 @@ struct TGridCalc::SubRun {
             return goOn(st);
         }
         if (st.kind == Stmt::Return && st.bare) {
+            if (st.elseNext) [[unlikely]]
+                elseForValue(st);
             prologue(st);
             Nest nest(c.nesting);
             c.symtype = symTransfer;
@@ -2482,8 +2484,12 @@ struct TGridCalc::SubRun {
             }
             break;
         case Stmt::If:
-            if (!s.valueAfter.empty())
-                return s.valueOuter ? valueChain(w, s, n) : -1; // the value is read after the outermost
+            if (!s.valueAfter.empty()) {
+                if (s.valueOuter)
+                    return valueChain(w, s, n); // the value is read after the outermost
+                r = valueIf(w, s, n);
+                break;
+            }
             r = stepIn(w, n, s.lines);
             then(exprIn(w, n, s.x->nest, s.at, s.x->endPos, s.lines));
             then(walkPart(w, s.thenPart, 0, n));
@@ -2494,6 +2500,43 @@ struct TGridCalc::SubRun {
         // what the builder counted is what was walked
         if (r == 0 && w.steps - before != s.skipSteps)
             return -1;
+        return r;
+    }
+
+    // A one-line if leaving a skipped return's value, read skipping: the if with its parts, the
+    // return passing over its word alone, then the value read as the list's next statement
+    int valueIf(SkipWalk& w, const Stmt& s, int n)
+    {
+        int r = 0;
+        if (s.elseValue) {
+            r = stepIn(w, n, s.lines);
+            if (r == 0)
+                r = exprIn(w, n, s.x->nest, s.at, s.x->endPos, s.lines);
+            if (r == 0)
+                r = walkPart(w, s.thenPart, 0, n);
+            if (r == 0)
+                r = stepIn(w, n + 1, s.elsePart.front().lines);
+        } else if (!s.hasElse) {
+            r = valueChain(w, s, n);
+        } else { // "then return value else …": the else read after the value fails
+            if (s.valueNested || s.thenPart.size() != 1)
+                return -1;
+            r = stepIn(w, n, s.lines);
+            if (r == 0)
+                r = exprIn(w, n, s.x->nest, s.at, s.x->endPos, s.lines);
+            if (r == 0)
+                r = stepIn(w, n + 1, s.thenPart.front().lines);
+        }
+        const Stmt& v = s.valueAfter.front();
+        if (r == 0)
+            r = stepIn(w, n, v.lines);
+        if (r == 0)
+            r = valueStatement(w, v, v.at, n, v.skipNest);
+        if (r == 0 && s.hasElse && !s.elseValue) {
+            r = stepIn(w, n, s.lines);
+            if (r == 0)
+                r = limitMet(w, s.lines, QStringLiteral("elseの位置が誤っている"));
+        }
         return r;
     }
 
@@ -2647,6 +2690,23 @@ struct TGridCalc::SubRun {
         c.countStep();
         Nest nest(c.nesting);
         c.readerOnBody();
+        if (c.nesting > kNestLimit)
+            c.error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        c.error(QStringLiteral("elseの位置が誤っている"));
+    }
+
+    // "if … then return else …": the return reads the else as its value's statement, which fails
+    [[noreturn, gnu::noinline]] void elseForValue(const Stmt& st)
+    {
+        prologue(st);
+        Nest nest(c.nesting);
+        c.readerOnBody();
+        if (c.nesting > kNestLimit)
+            c.error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        c.retval.clear();
+        c.current.clear();
+        c.countStep();
+        Nest inner(c.nesting);
         if (c.nesting > kNestLimit)
             c.error(QStringLiteral("エラー：式の入れ子が深すぎます"));
         c.error(QStringLiteral("elseの位置が誤っている"));
@@ -3005,12 +3065,36 @@ struct TGridCalc::SubRun {
         f.inElse = true;
         f.skipped = true;
         if (st.elseValue && f.oneLineElse)
-            return elseReturnSkipped(st, f);
+            return valueSkipped(st, saved) ? Skipped : elseReturnSkipped(st, f);
         if (st.elseValue || !skipPart(st, true))
             return readerReadsElse(st, f);
         copySymbol(c.current, saved);
         c.skip = true;
         return Skipped;
+    }
+
+    // The one-line "else return value" read skipping after an exit, compiled: the return's word
+    // a step inside the if, then its value read skipping as the list's next statement, one level
+    // out; false: the reader is to read them (nothing counted). After a continue a while's pass
+    // ends with the if, its value unread, but other lists read on: the reader's.
+    [[gnu::noinline]] bool valueSkipped(const Stmt& st, const TSymbol& saved)
+    {
+        if (c.contflag || c.keywordStamp != stamp || c.steps >= c.steplimit || c.nesting + 1 > kNestLimit
+            || st.valueAfter.front().skipSteps < 0)
+            return false;
+        struct Out {
+            int& n;
+            explicit Out(int& n) : n(n) { --n; }
+            ~Out() { ++n; }
+        } out(c.nesting);
+        const long long steps = c.steps++;
+        const TSymbol held = c.current;
+        copySymbol(c.current, saved);
+        if (skipRest(st.valueAfter, 0, false))
+            return true;
+        c.steps = steps;
+        copySymbol(c.current, held);
+        return false;
     }
 
     // The one-line "else return value" read skipping after an exit or continue: the return

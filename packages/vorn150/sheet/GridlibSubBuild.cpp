@@ -21,6 +21,8 @@ struct TGridCalc::SubBuild::Builder {
     int listTerm = kTop; // what ends the list the statement being read is one of
     int cutBudget = 1 << 24; // characters of the text copied to read values ended by a range
     int miscounted = 0; // expressions read holding a range of other than two or four corners
+    bool partReturn = false; // the part of a one-line if being read: its return's value may go on over line ends
+    bool thenReturn = false; // and it is the then-part
 
     // where reading the rest of a line stops, as the reader's nextline stops
     int lineRest(int p) const
@@ -878,6 +880,16 @@ struct TGridCalc::SubBuild::Builder {
             const GscToken& e = u.tokenAt(t.end);
             if (rangeStarts(e))
                 return rangeReturn(st, t.end);
+            if (thenReturn && isOp(e, "else")) {
+                st.kind = Stmt::Return;
+                st.bare = true;
+                st.elseNext = true;
+                st.retEnd = t.end;
+                st.nextAt = t.end;
+                st.skipSteps = 1;
+                st.skipNest = 2;
+                return true;
+            }
             if (e.kind == GscToken::Name && keyword(e) != 0)
                 return false;
             if (e.kind == GscToken::Name) {
@@ -886,7 +898,7 @@ struct TGridCalc::SubBuild::Builder {
                     return false;
             }
             int end = 0;
-            if (!statementExpr(st, t.end, nullptr, !oneLine)) {
+            if (!statementExpr(st, t.end, nullptr, !oneLine || partReturn)) {
                 if (!chainLed(st, t.end, end))
                     return false;
             } else {
@@ -968,8 +980,8 @@ struct TGridCalc::SubBuild::Builder {
                 th1.fromLines = lines;
                 if (!thenStatement(th1, th.end) || rangeReturned(th1))
                     return false;
-                // a Sub defined in the then-part ends on a later line
-                const int th1Lines = th1.sub ? th1.nextLines : th1.lines;
+                // a Sub defined in the then-part ends on a later line, a returned value may too
+                const int th1Lines = th1.sub ? th1.nextLines : th1.lines + th1.spanLines;
                 int nx = th1.nextAt, nxLines = th1Lines;
                 skipLines(nx, nxLines);
                 // an else on a later line is not this if's: it ends before it
@@ -981,15 +993,17 @@ struct TGridCalc::SubBuild::Builder {
                     Stmt th2;
                     th2.from = el.end;
                     th2.fromLines = lines;
-                    if (!statement(th2, true) || th2.nextAt < 0 || th2.sub || rangeReturned(th2))
+                    if (!onePart(th2, false) || th2.nextAt < 0 || th2.sub || rangeReturned(th2))
                         return false;
-                    int nx2 = th2.nextAt, nx2Lines = th2.lines;
+                    // a returned value going on over line ends ends the if on its last line
+                    const int th2Lines = th2.lines + th2.spanLines;
+                    int nx2 = th2.nextAt, nx2Lines = th2Lines;
                     skipLines(nx2, nx2Lines);
                     st.hasElse = true;
                     st.elseFrom = el.end;
                     st.elseLines = lines;
                     st.nextAt = th2.nextAt;
-                    st.nextLines = th2.lines;
+                    st.nextLines = th2Lines;
                     th1.nextAt = nx;
                     th1.nextLines = nxLines;
                     th2.nextAt = nx2;
@@ -1007,8 +1021,14 @@ struct TGridCalc::SubBuild::Builder {
                     st.thenPart.push_back(std::move(th1));
                     st.elsePart.push_back(std::move(th2));
                     ifRead(st, x);
-                    if (misplaced)
-                        st.skipSteps = -1;
+                    if (misplaced) {
+                        // read skipped: the if, the return's word, its value, then the else read
+                        // as a statement of the list, which fails (inside an if on the line, the
+                        // ifs around it are the reader's)
+                        const bool known = ifsInLine == 0 && st.skipSteps >= 0 && st.thenPart.front().skipSteps == 2;
+                        st.skipSteps = known ? 4 : -1;
+                        st.skipFails = known;
+                    }
                     return true;
                 }
                 st.nextAt = th1.nextAt;
@@ -1082,7 +1102,7 @@ struct TGridCalc::SubBuild::Builder {
         int p = at, l = th1.fromLines;
         skipLines(p, l);
         if (p >= n || l != th1.fromLines || !isOp(u.tokenAt(p), "if"))
-            return statement(th1, true) && th1.nextAt >= 0;
+            return onePart(th1, true) && th1.nextAt >= 0;
         if (ifsInLine > kNestLimit + 8) {
             th1.at = p;
             th1.lines = l;
@@ -1095,6 +1115,19 @@ struct TGridCalc::SubBuild::Builder {
         // a skipped return inside leaves its value to be read after the outer if, unless an
         // else follows it
         return read && th1.nextAt >= 0 && th1.kind == Stmt::If && !th1.block && !th1.elseValue;
+    }
+
+    // A one-line if's then- or else-statement. A return's value there goes on over line ends as
+    // it does anywhere, but not inside ifs nested on the line (they end on the line they start).
+    bool onePart(Stmt& st, bool thenPart)
+    {
+        const bool was = partReturn, wasThen = thenReturn;
+        partReturn = ifsInLine == 0;
+        thenReturn = partReturn && thenPart;
+        const bool read = statement(st, true);
+        partReturn = was;
+        thenReturn = wasThen;
+        return read;
     }
 
     // A one-line if whose then-statement is an if leaving a skipped return's value to be read

@@ -156,6 +156,9 @@ struct Stmt {
     // reads a name); the range is then read as the symbol after the word
     int rangeLoopSteps = -1, rangeLoopNest = 0;
     bool rangeLoopNames = false;
+    // -- one-line ifs whose parts return: a bare return followed by the if's else on its line
+    // takes the else for its value's statement, which fails; read skipped it passes over its word
+    bool elseNext = false;
 };
 
 struct Body {
