@@ -728,16 +728,20 @@ struct TGridCalc::SubBuild::Builder {
             const int e = lineRest(t.end);
             int nx = e, nxLines = lines;
             skipLines(nx, nxLines);
-            if (nx < n && !commentAt(nx)) { // a comment after it is an empty symbol too
+            // a range after it is read as the symbol after the empty operand: it leads the
+            // statement after it
+            const bool range = nx < n && rangeStarts(u.tokenAt(nx));
+            if (nx < n && !commentAt(nx) && !range) { // a comment after it is an empty symbol too
                 const GscToken& f = u.tokenAt(nx);
                 if (f.kind != GscToken::Name || wordIs(f, "and") || wordIs(f, "or") || wordIs(f, "xor")
                     || wordIs(f, "mod"))
                     return false;
             }
-            byReader(st, e, 1);
+            byReader(st, e, range ? -1 : 1);
             st.kind = Stmt::Quiet;
             st.quietNest = 2; // read as an expression statement
-            st.skipKeeps = true; // an empty operand leaves the value held as it is
+            st.skipKeeps = !range; // an empty operand leaves the value held as it is
+            st.rangeAfter = range;
             return true;
         }
         if (t.kind == GscToken::Name && k != 0) {
