@@ -77,3 +77,39 @@ TEST(RangesRun, StepLimit)
                   "2 2 2 3 4 5 7 8 3 4 5 7 8 3 4 5 7 8 3 4 5 7 9",
                   "123|string", "", "123|string", ""});
 }
+
+// A comment with a range first on a line after it: the range is read as the symbol after the
+// comment's empty operand and leads the statement after it, run and read skipping.
+TEST(RangesRun, CommentsBeforeARange)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "n = ''\r\nsub f(k As Variant)\r\nn = n & k\r\nreturn k\r\nend sub\r\nif 1 then\r\nf(1) // c\r\n$[f(2), 3] & f(4)\r\nend\r\nn",
+         "124|string", "",
+         "124|string", ""},
+        {false, 64, 100000, "k = 3\r\nif 1 then\r\n// c\r\n$[k, 2] + k\r\nend",
+         "3|double", "",
+         "3|double", ""},
+        {false, 64, 100000, "k = 3\r\nif 1 then\r\nk // c\r\n// d\r\n$[k,\r\nq] + k\r\nend",
+         "", "6行目 : エラー：q は未定義です",
+         "", "6行目 : エラー：q は未定義です"},
+        {false, 64, 100000, "k = 3\r\nif 1 then\r\n// c\r\n$[1, 2, 3]\r\nend",
+         "", "4行目 : エラー：引数の個数が合いません",
+         "", "4行目 : エラー：引数の個数が合いません"},
+        {false, 64, 100000, "n = ''\r\nsub f(k As Variant)\r\nn = n & k\r\nreturn k\r\nend sub\r\nfor i = 1 to 2\r\ncontinue\r\nf(1) // c\r\n$[f(2), 3] & f(4)\r\nx = 1\r\nnext\r\nn & x",
+         "", "12行目 : エラー：x は未定義です",
+         "", "12行目 : エラー：x は未定義です"},
+        {false, 64, 100000, "for i = 1 to 2\r\ncontinue\r\n$[i, 1] & 'a' // c\r\n$[1, 2, 3]\r\nnext",
+         "", "4行目 : エラー：引数の個数が合いません",
+         "", "4行目 : エラー：引数の個数が合いません"},
+        {false, 64, 100000, "a = 0\r\nif a then\r\nx = 1\r\n// c\r\n$[1,\r\n2] + 1\r\nelse\r\nx = 2\r\nend\r\nx",
+         "2|integer", "",
+         "2|integer", ""},
+        {false, 64, 100000, "s = ''\r\nfor i = 1 to 3\r\nif i = 2 then continue\r\n// c\r\n$[i, 1] & 'r'\r\ns = s & i\r\nnext\r\ns",
+         "13|string", "",
+         "13|string", ""},
+    });
+    runStepSweep({false,
+                  "s = ''\r\nfor i = 1 to 3\r\nif i = 2 then continue\r\n// c\r\n$[i, 1] & 'r'\r\ns = s & i\r\nnext\r\ns",
+                  "2 2 2 3 3 4 5 6 7 3 3 4 5 6 7 3 3 4 5 6 7 3 3 4 5 6 8",
+                  "13|string", "", "13|string", ""});
+}
