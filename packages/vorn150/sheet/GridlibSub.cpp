@@ -1762,6 +1762,16 @@ struct TGridCalc::SubRun {
                 ranges = true;
                 continue;
             }
+            if (commentBeforeRange(s)) {
+                if (!(i + 1 < list.size() && list[i + 1].rangeLed && list[i + 1].at == s.nextAt))
+                    return false;
+                if (!limitIn(i, steps, 1))
+                    return false;
+                ++steps;
+                nest = std::max(nest, 4);
+                ranges = true;
+                continue;
+            }
             if (loopBeforeRange(s)) {
                 if (!(i + 1 < list.size() && list[i + 1].rangeLed && list[i + 1].at == s.nextAt))
                     return false;
@@ -1855,6 +1865,17 @@ struct TGridCalc::SubRun {
                 c.getsymbol();
                 continue;
             }
+            if (commentBeforeRange(s)) {
+                // the empty operand, the range after it read as the symbol after it, inside
+                // the statement's expression
+                ++c.steps;
+                Nest stmt(c.nesting), expr(c.nesting);
+                c.readerOnBody();
+                c.pos = s.nextAt;
+                c.line = base + s.nextLines;
+                c.getsymbol();
+                continue;
+            }
             if (loopBeforeRange(s)) {
                 // read skipped up to its closing word, which starts it without a continue; the
                 // range after the word as its symbol after
@@ -1935,6 +1956,9 @@ struct TGridCalc::SubRun {
             c.line = line; // else the reader holds the range read, on its line
         return true;
     }
+
+    // a comment with a range first on a line after it
+    static bool commentBeforeRange(const Stmt& s) { return s.kind == Stmt::Quiet && s.rangeAfter; }
 
     // a for or while read skipping with a range after its closing word
     static bool loopBeforeRange(const Stmt& s)

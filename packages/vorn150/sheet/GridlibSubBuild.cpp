@@ -464,7 +464,7 @@ struct TGridCalc::SubBuild::Builder {
             const GscExpr& x = *st.x;
             int nx = x.endPos, nxLines = 0;
             skipLines(nx, nxLines);
-            if (nx == r && x.root >= 0 && x.nodes[std::size_t(x.root)].readsEnd && x.chains.empty() && x.ranges.empty()
+            if (nx == r && readsEndLast(x) && x.chains.empty() && x.ranges.empty()
                 && !readsLists(x) && operandEndsAt(at, x.endPos)) {
                 st.rangeAfter = true;
                 return true;
@@ -472,6 +472,39 @@ struct TGridCalc::SubBuild::Builder {
             st.x = nullptr;
             st.lastName = -1;
             st.stmtContext = false;
+        }
+        return false;
+    }
+    // The symbol after the value is read as its last operand finishes; the reader computes
+    // what is left of it after that symbol, from the value the symbol's reading leaves (a
+    // range's corners computed over it). Taken only where no operation left can fail (no
+    // division): its value is never read again, the range leading the statement after it.
+    static bool readsEndLast(const GscExpr& x)
+    {
+        int i = x.root;
+        for (int k = 0; i >= 0 && std::size_t(i) < x.nodes.size() && k < 4096; ++k) {
+            const GscNode& m = x.nodes[std::size_t(i)];
+            if (m.readsEnd)
+                return true;
+            switch (m.op) {
+            case GscNode::Neg:
+            case GscNode::Not: i = m.a; break;
+            case GscNode::Add:
+            case GscNode::Sub:
+            case GscNode::Cat:
+            case GscNode::Mul:
+            case GscNode::Pow:
+            case GscNode::Eq:
+            case GscNode::Ne:
+            case GscNode::Lt:
+            case GscNode::Le:
+            case GscNode::Gt:
+            case GscNode::Ge:
+            case GscNode::And:
+            case GscNode::Or:
+            case GscNode::Xor: i = m.b; break;
+            default: return false;
+            }
         }
         return false;
     }
@@ -554,7 +587,7 @@ struct TGridCalc::SubBuild::Builder {
             x = expr(at, true, &cut);
             int nx = x ? x->endPos : 0, nxLines = 0;
             skipLines(nx, nxLines);
-            if (!usable(x) || nx != q || !x->nodes[std::size_t(x->root)].readsEnd || !operandEndsAt(at, x->endPos))
+            if (!usable(x) || nx != q || !readsEndLast(*x) || !operandEndsAt(at, x->endPos))
                 return false;
             after = true;
         }
@@ -730,16 +763,20 @@ struct TGridCalc::SubBuild::Builder {
             const int e = lineRest(t.end);
             int nx = e, nxLines = lines;
             skipLines(nx, nxLines);
-            if (nx < n && !commentAt(nx)) { // a comment after it is an empty symbol too
+            // a range after it is read as the symbol after the empty operand: it leads the
+            // statement after it
+            const bool range = nx < n && rangeStarts(u.tokenAt(nx));
+            if (nx < n && !commentAt(nx) && !range) { // a comment after it is an empty symbol too
                 const GscToken& f = u.tokenAt(nx);
                 if (f.kind != GscToken::Name || wordIs(f, "and") || wordIs(f, "or") || wordIs(f, "xor")
                     || wordIs(f, "mod"))
                     return false;
             }
-            byReader(st, e, 1);
+            byReader(st, e, range ? -1 : 1);
             st.kind = Stmt::Quiet;
             st.quietNest = 2; // read as an expression statement
-            st.skipKeeps = true; // an empty operand leaves the value held as it is
+            st.skipKeeps = !range; // an empty operand leaves the value held as it is
+            st.rangeAfter = range;
             return true;
         }
         if (t.kind == GscToken::Name && k != 0) {
