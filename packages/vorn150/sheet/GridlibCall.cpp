@@ -1018,7 +1018,8 @@ bool TGridCalc::compiledCallStatement()
     // too deep for the reader: taken only where it makes its calls and fails after them
     GroupsAfterCalls deep;
     if (nesting + x.nest > kNestLimit) {
-        deep = named ? groupsAfterCalls(u, x, sympos) : GroupsAfterCalls{};
+        // led by its name or by a literal, the reader reads the rest as an expression one deeper
+        deep = named || cls == stValue ? groupsAfterCalls(u, x, sympos) : GroupsAfterCalls{};
         if (!deepAfterCalls(deep, nesting))
             return false;
     }

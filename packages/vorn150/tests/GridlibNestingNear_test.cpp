@@ -78,7 +78,8 @@ const std::vector<NearRow> kDivisionsInSubs = {
 };
 
 // calls and Subs called by their bare names before the deep group are made (their count left in
-// c), then the nesting error; an undefined name inside the group is never read
+// c), then the nesting error, in statements led by a call or a literal too; an undefined name
+// inside the group is never read
 const std::vector<NearRow> kCalls = {
         {"c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nx = g + [[c]]", 398, 0, false, 64, "2|double", "2|double"},
         {"c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nx = g + [[c]]", 398, 0, true, 64, "2|double {c 4000002 1000004 3ff0000000000000 ''} {g 4000001 1000001 0 ''} {x 4000002 1000005 4000000000000000 ''}", "!2行目 : Sub：g は定義済です // {c 4000002 1000004 0 ''} {g 4000001 1000001 0 ''} {x 4000002 1000005 4000000000000000 ''}"},
@@ -102,6 +103,14 @@ const std::vector<NearRow> kCalls = {
         {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\nx = w(1) / 0 + [[c]]", 399, 0, true, 64, "!6行目 : ゼロ除算エラー// {c 4000002 1000004 3ff0000000000000 ''} {w 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''}"},
         {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\nx = w(1) + [[zz]]", 399, 0, false, 64, "!6行目 : エラー：式の入れ子が深すぎます//", "!6行目 : エラー：式の入れ子が深すぎます//"},
         {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\nx = w(1) + [[zz]]", 399, 0, true, 64, "!6行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 3ff0000000000000 ''} {w 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''}"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\n'a' & w(c) & [[c]]", 398, 0, false, 64, "a01|string", "a01|string"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\n'a' & w(c) & [[c]]", 398, 0, true, 64, "a01|string {c 4000002 1000004 3ff0000000000000 ''} {w 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''}"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\n'a' & w(c) & [[c]]", 399, 0, false, 64, "!6行目 : エラー：式の入れ子が深すぎます//", "!6行目 : エラー：式の入れ子が深すぎます//"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\n'a' & w(c) & [[c]]", 399, 0, true, 64, "!6行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 3ff0000000000000 ''} {w 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''}"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\nif 1 then 2 * w(c) + 1 & [[c]]", 397, 0, false, 64, "11|string", "11|string"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\nif 1 then 2 * w(c) + 1 & [[c]]", 397, 0, true, 64, "11|string {c 4000002 1000004 3ff0000000000000 ''} {w 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''}"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\nif 1 then 2 * w(c) + 1 & [[c]]", 398, 0, false, 64, "!6行目 : エラー：式の入れ子が深すぎます//", "!6行目 : エラー：式の入れ子が深すぎます//"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\nif 1 then 2 * w(c) + 1 & [[c]]", 398, 0, true, 64, "!6行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 3ff0000000000000 ''} {w 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''}"},
 };
 
 // a call before the deep group recursing: each level makes its call before its own group
