@@ -933,12 +933,19 @@ bool TGridCalc::compiledCallAssign()
     GscExpr& x = *keep;
     if (!x.ok)
         return false;
-    // too deep for the reader: its calls made, then the nesting error, as for a statement
+    // too deep for the reader: its calls made, then the nesting error, as for a statement; a
+    // value calling nothing (a name alone in its groups) fails at its nesting at once
     GroupsAfterCalls deep;
+    bool callsNothing = false;
     if (nesting + x.nest > kNestLimit) {
         deep = groupsAfterCalls(unit(), x, a->exprStart);
-        if (!deepAfterCalls(deep, nesting))
-            return false;
+        if (!deepAfterCalls(deep, nesting)) {
+            deep = GroupsAfterCalls{};
+            if (!x.calls.empty() || !x.chains.empty() || !x.ranges.empty() || x.spanLines != 0 || x.root < 0
+                || !plainOperand(x, x.root, deep.names))
+                return false;
+            callsNothing = true;
+        }
     }
     // a plain variable (remembered as found), or no entry at all
     TSymbol* target = bindName(a->target);
@@ -956,8 +963,10 @@ bool TGridCalc::compiledCallAssign()
     if (!bound || !bindChains(x))
         return false;
     const GscCall* const inportCall = inportLead;
-    if (deep.right >= 0 && !(inportCall == nullptr && plainNames(deep, ents, gridProps)))
+    if ((deep.right >= 0 || callsNothing) && !(inportCall == nullptr && plainNames(deep, ents, gridProps)))
         return false;
+    if (callsNothing)
+        error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     gscode::FlagFor among(chainsInCalls); // chains computed among calls
     // the target read first, as a name is read
     const QString name = symbol;
