@@ -57,7 +57,8 @@ constexpr std::size_t kInlineNames = 16;
 bool leftsBeforeDeepGroup(GscUnit& u, const GscExpr& x, int start, int room, std::vector<int>& lefts)
 {
     lefts.clear();
-    if (!x.ok || x.root < 0 || x.spanLines != 0 || !x.calls.empty() || !x.bare.empty() || !x.chains.empty()
+    // no room: the value's own expression is already too deep, read before any operand
+    if (room < 0 || !x.ok || x.root < 0 || x.spanLines != 0 || !x.calls.empty() || !x.bare.empty() || !x.chains.empty()
         || !x.ranges.empty())
         return false;
     auto spine = [](GscNode::Op op) {
