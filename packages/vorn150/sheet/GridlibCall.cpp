@@ -24,7 +24,6 @@ using gscode::lastNameNode;
 using gscode::sameText;
 
 constexpr int kNestLimit = 400; // as the reading interpreter counts nesting
-constexpr int kDeepMargin = 1; // a group one past the limit after a call is left to the reader
 
 // The file of one of the statement's INPORTs returned or ended: the reader reads the rest of the
 // statement from its ")" on.
@@ -100,7 +99,8 @@ bool plainOperand(const GscExpr& x, int at, std::vector<int>& names)
 GroupsAfterCalls groupsAfterCalls(GscUnit& u, const GscExpr& x, int start)
 {
     GroupsAfterCalls g;
-    if (!x.ok || x.spanLines != 0 || x.calls.empty() || !x.chains.empty() || !x.ranges.empty() || x.root < 0)
+    if (!x.ok || x.spanLines != 0 || (x.calls.empty() && x.bare.empty()) || !x.chains.empty() || !x.ranges.empty()
+        || x.root < 0)
         return g;
     int at = x.root;
     for (;;) {
@@ -113,7 +113,8 @@ GroupsAfterCalls groupsAfterCalls(GscUnit& u, const GscExpr& x, int start)
         g.names.clear();
         at = n.b;
     }
-    // the last left operand ends with a call's ")", the operator right after it
+    // the last left operand ends with a call's ")" or a name a call may stand bare at, the
+    // operator right after it
     int last = g.lefts.back();
     for (;;) {
         const GscNode& n = x.nodes[std::size_t(last)];
@@ -125,9 +126,13 @@ GroupsAfterCalls groupsAfterCalls(GscUnit& u, const GscExpr& x, int start)
             break;
     }
     const GscNode& tail = x.nodes[std::size_t(last)];
-    if (tail.op != GscNode::Call)
+    int opAt;
+    if (tail.op == GscNode::Call)
+        opAt = x.calls[std::size_t(tail.ref)].end;
+    else if (tail.op == GscNode::Var && x.bare.size() == x.names.size())
+        opAt = x.bare[std::size_t(tail.ref)].end;
+    else
         return g;
-    const int opAt = x.calls[std::size_t(tail.ref)].end;
     if (opAt >= x.endPos || u.tokenAt(opAt).type != stOperator)
         return g;
     auto depth = [&u](int from, int to) {
@@ -148,6 +153,24 @@ GroupsAfterCalls groupsAfterCalls(GscUnit& u, const GscExpr& x, int start)
     g.left = depth(start, opAt);
     g.right = depth(u.tokenAt(opAt).end, x.endPos);
     return g;
+}
+
+// the last right operand's groups go past the limit where the expression stands at nesting + 1,
+// its left operands' well inside it
+bool deepAfterCalls(const GroupsAfterCalls& g, int nesting)
+{
+    return g.right >= 0 && nesting + 1 + g.right > kNestLimit && nesting + 2 * g.left + 8 <= kNestLimit;
+}
+
+// the names the last right operand reads are variables, which reading only loads
+bool plainNames(const GroupsAfterCalls& g, TSymbol* const* ents, const QSet<const TSymbol*>& props)
+{
+    for (const int i : g.names) {
+        const TSymbol* e = ents[i];
+        if (!e || e->type != symVariable || props.contains(e) || e->valtype == symItem)
+            return false;
+    }
+    return true;
 }
 
 // frame = params, writing only what differs: a frame taken from the pool mostly holds the same
@@ -908,8 +931,22 @@ bool TGridCalc::compiledCallAssign()
         return false;
     const std::shared_ptr<GscExpr> keep = callExprFrom(a->exprStart); // a call meanwhile may read the text anew
     GscExpr& x = *keep;
-    if (!x.ok || nesting + x.nest > kNestLimit)
+    if (!x.ok)
         return false;
+    // too deep for the reader: its calls made, then the nesting error, as for a statement; a
+    // value calling nothing (a name alone in its groups) fails at its nesting at once
+    GroupsAfterCalls deep;
+    bool callsNothing = false;
+    if (nesting + x.nest > kNestLimit) {
+        deep = groupsAfterCalls(unit(), x, a->exprStart);
+        if (!deepAfterCalls(deep, nesting)) {
+            deep = GroupsAfterCalls{};
+            if (!x.calls.empty() || !x.chains.empty() || !x.ranges.empty() || x.spanLines != 0 || x.root < 0
+                || !plainOperand(x, x.root, deep.names))
+                return false;
+            callsNothing = true;
+        }
+    }
     // a plain variable (remembered as found), or no entry at all
     TSymbol* target = bindName(a->target);
     if (!target && getvarFolded(a->target.name, a->target.folded, -1))
@@ -928,6 +965,10 @@ bool TGridCalc::compiledCallAssign()
     if (!bound || !bindChains(x))
         return false;
     const GscCall* const inportCall = inportLead;
+    if ((deep.right >= 0 || callsNothing) && !(inportCall == nullptr && plainNames(deep, ents, gridProps)))
+        return false;
+    if (callsNothing)
+        error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     gscode::FlagFor among(chainsInCalls); // chains computed among calls
     // the target read first, as a name is read
     const QString name = symbol;
@@ -941,6 +982,11 @@ bool TGridCalc::compiledCallAssign()
     depthShift = 0;
     leadShift = false;
     callsRead = true;
+    if (deep.right >= 0) {
+        for (const int at : deep.lefts)
+            evalNode(x, at, ents, x.literals.data());
+        error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+    }
     GscValue v;
     if (!inportCall)
         v = evalNode(x, x.root, ents, x.literals.data());
@@ -980,13 +1026,12 @@ bool TGridCalc::compiledCallStatement()
     GscExpr& x = *keep;
     if (!x.ok || (x.calls.empty() && x.bare.empty()) || x.firstEnd != pos || (!named && x.firstType != symtype))
         return false;
-    // too deep for the reader: taken only where it makes its calls and fails after them, well
-    // past the limit (at the limit the reader's ")" is read otherwise)
+    // too deep for the reader: taken only where it makes its calls and fails after them
     GroupsAfterCalls deep;
     if (nesting + x.nest > kNestLimit) {
-        deep = named ? groupsAfterCalls(u, x, sympos) : GroupsAfterCalls{};
-        if (deep.right < 0 || nesting + 1 + deep.right <= kNestLimit + kDeepMargin
-            || nesting + 2 * deep.left + 8 > kNestLimit)
+        // led by its name or by a literal, the reader reads the rest as an expression one deeper
+        deep = named || cls == stValue ? groupsAfterCalls(u, x, sympos) : GroupsAfterCalls{};
+        if (!deepAfterCalls(deep, nesting))
             return false;
     }
     // a chain read first is the statement's own operand, read where the statement stands
@@ -1017,15 +1062,8 @@ bool TGridCalc::compiledCallStatement()
     if (!bound || !callsAny(x, ents) || !bindChains(x))
         return false;
     const GscCall* const inportCall = inportLead;
-    if (deep.right >= 0) {
-        if (inportCall)
-            return false;
-        for (const int i : deep.names) {
-            const TSymbol* e = ents[i];
-            if (!e || e->type != symVariable || gridProps.contains(e) || e->valtype == symItem)
-                return false;
-        }
-    }
+    if (deep.right >= 0 && !(inportCall == nullptr && plainNames(deep, ents, gridProps)))
+        return false;
     gscode::FlagFor among(chainsInCalls); // chains computed among calls
     exprBase = nesting;
     depthShift = 0;

@@ -6,8 +6,9 @@
 
 namespace {
 
-// as deep as the reader nests before its nesting error: deeper ones are left to the reader
-constexpr int kMaxDepth = 400;
+// past the reader's nesting limit, so that the forms raise its nesting error themselves; far
+// deeper ones are left to the reader, which stops at the limit (the parse's stack stays bounded)
+constexpr int kMaxDepth = 420;
 
 class Reader {
 public:

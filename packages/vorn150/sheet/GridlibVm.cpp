@@ -50,6 +50,95 @@ namespace {
 constexpr int kNestLimit = 400; // as the reading interpreter counts nesting
 constexpr std::size_t kInlineNames = 16;
 
+// "x = 1 / 0 + ((((…": a value without calls whose left operands down its right-hand spine hold
+// no groups, its last right operand failing at nothing but its names and its nesting. The
+// reader computes those left operands in turn, then fails at the first group past room levels
+// deep. The left operands, or false for any other value or where no group goes past room.
+bool leftsBeforeDeepGroup(GscUnit& u, const GscExpr& x, int start, int room, std::vector<int>& lefts)
+{
+    lefts.clear();
+    // no room: the value's own expression is already too deep, read before any operand
+    if (room < 0 || !x.ok || x.root < 0 || x.spanLines != 0 || !x.calls.empty() || !x.bare.empty() || !x.chains.empty()
+        || !x.ranges.empty())
+        return false;
+    auto spine = [](GscNode::Op op) {
+        switch (op) {
+        case GscNode::Add:
+        case GscNode::Sub:
+        case GscNode::Cat:
+        case GscNode::Mul:
+        case GscNode::Pow:
+        case GscNode::Ne:
+        case GscNode::Lt:
+        case GscNode::Le:
+        case GscNode::Gt:
+        case GscNode::Ge: return true;
+        default: return false;
+        }
+    };
+    auto mayFail = [&x](int at) {
+        std::vector<int> todo{at};
+        while (!todo.empty()) {
+            const GscNode& n = x.nodes[std::size_t(todo.back())];
+            todo.pop_back();
+            if (gscNodeMayFail(n))
+                return true;
+            if (n.op != GscNode::Lit && n.op != GscNode::Var) {
+                if (n.a >= 0)
+                    todo.push_back(n.a);
+                if (n.b >= 0)
+                    todo.push_back(n.b);
+            }
+        }
+        return false;
+    };
+    for (int at = x.root;;) {
+        const GscNode& n = x.nodes[std::size_t(at)];
+        if (!spine(n.op))
+            return false;
+        lefts.push_back(n.a);
+        if (!mayFail(n.b))
+            break;
+        at = n.b;
+    }
+    // the left operands' names and literals, each a symbol of its own
+    int leaves = 0;
+    std::vector<int> todo(lefts);
+    while (!todo.empty()) {
+        const GscNode& n = x.nodes[std::size_t(todo.back())];
+        todo.pop_back();
+        if (n.op == GscNode::Lit || n.op == GscNode::Var) {
+            ++leaves;
+        } else {
+            if (n.a >= 0)
+                todo.push_back(n.a);
+            if (n.b >= 0)
+                todo.push_back(n.b);
+        }
+    }
+    // every one of them read before the first group too deep: that group is the last operand's
+    int d = 0;
+    int read = 0;
+    for (int i = start; i < x.endPos;) {
+        const GscToken& t = u.tokenAt(i);
+        if (t.type == stDelimiter && t.sym == QLatin1String("(")) {
+            if (++d > room)
+                return read >= leaves;
+        } else if (t.type == stDelimiter && t.sym == QLatin1String(")")) {
+            --d;
+        } else if (t.kind == GscToken::Number || t.kind == GscToken::String || t.kind == GscToken::TrueName
+                   || t.kind == GscToken::FalseName
+                   || (t.kind == GscToken::Name && !gscode::wordIs(t, "and") && !gscode::wordIs(t, "or")
+                       && !gscode::wordIs(t, "xor") && !gscode::wordIs(t, "not") && !gscode::wordIs(t, "mod"))) {
+            ++read;
+        }
+        if (t.end <= i)
+            break;
+        i = t.end;
+    }
+    return false;
+}
+
 // The entries an expression's names are bound to: on the stack unless there are many.
 struct NameEntries {
     TSymbol* inlineEntries[kInlineNames];
@@ -923,17 +1012,41 @@ bool TGridCalc::compiledAssign()
     }
     if (!x)
         return false;
+    // near the limit a value with divisions but no calls reads its names as variables only;
+    // past it, its left operands before the group too deep are computed, then the nesting error
+    bool divisionsNear = false;
+    std::vector<int> lefts;
     if (nesting + 1 + x->nest > kNestLimit) {
         // a plain value goes no deeper than its groups, the deepest nest below this statement
         const bool plain = x->spanLines == 0 && readsPlainlyHere(*x);
         if (plain && nesting + x->nest > kNestLimit)
             error(QStringLiteral("エラー：式の入れ子が深すぎます"));
-        if (!plain)
-            return false;
+        if (!plain) {
+            if (chained || x->spanLines != 0 || !x->calls.empty() || !x->chains.empty() || !x->ranges.empty())
+                return false;
+            if (nesting + x->nest > kNestLimit
+                && !leftsBeforeDeepGroup(unit(), *x, a->exprStart, kNestLimit - nesting - 1, lefts))
+                return false;
+            divisionsNear = true;
+        }
     }
     NameEntries held;
     TSymbol** entries = held.of(*x);
-    if ((chained && !bindChains(*x)) || !bindNamesWithItems(*x, entries)) {
+    if (divisionsNear) {
+        if (!bindNamesWithItems(*x, entries))
+            return false;
+        for (std::size_t i = 0; i < x->names.size(); ++i) {
+            const TSymbol* n = entries[i];
+            if (!n || n->type != symVariable || gridProps.contains(n) || n->valtype == symItem)
+                return false;
+        }
+        if (!lefts.empty()) {
+            for (const int at : lefts)
+                evalNode(*x, at, entries, x->literals.data());
+            error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        }
+    }
+    if (!divisionsNear && ((chained && !bindChains(*x)) || !bindNamesWithItems(*x, entries))) {
         // a grid's property among the names, "r = ROWCOUNT + 1": read as the chain of its name
         std::shared_ptr<GscExpr> p = propExprAt(a->exprStart, *x);
         if (!p || p.get() == x)
