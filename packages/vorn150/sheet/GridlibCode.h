@@ -58,6 +58,9 @@ struct GscNode {
         Member,
         // ranges "$[a, b]" and "$[a, b, c, d]": ref indexes the expression's ranges
         Range,
+        // the value the reader holds as the expression starts: a comment read as an empty
+        // operand leaves it as the first one (gscParseHeldExpr)
+        Held,
     };
     Op op = Lit;
     bool readsEnd = false; // the symbol after the expression is read as this node finishes
@@ -486,6 +489,10 @@ bool gscParseTargetChain(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* c
 // A value of literals, plain names and operators continued on later lines after its operators,
 // as the interpreter reads on across line ends; false unless it crosses one.
 bool gscParseSpanExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+// A comment read as an empty operand, the expression going on with an operator leading a
+// later line: read from the comment's line end, its first operand the value held (Held). alone:
+// no operator follows, the comment is all the expression takes.
+bool gscParseHeldExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x, bool& alone);
 // The same with member chains (as gscParseMemberExpr), none read before a line end.
 bool gscParseSpanMemberExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // Reads "name = expression" at pos; false when it is anything else.

@@ -375,6 +375,11 @@ public:
 
     int factor()
     {
+        if (held) [[unlikely]] {
+            held = false; // nothing read: the comment before it was the operand
+            finished = node(GscNode::Held, -1);
+            return finished;
+        }
         if (ready) {
             ready = false;
             if (!take())
@@ -825,6 +830,7 @@ public:
     bool skipLists = false; // a skipped call's list read: its arguments counted one level deeper
     int notEnd = -1; // where the last member named as the operator "not" ends
     bool ready = false; // the next operand stands read already: its one symbol is passed over
+    bool held = false;  // the first operand is the value held, read as nothing
     int linesCrossed = 0; // read skipping, line ends passed between a dot and its member
     bool calls = false; // calls are read as calls
     bool chains = false; // names with members or indexes are read as chains
@@ -945,6 +951,39 @@ bool gscParseSpanMemberExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void
         return true;
     x.ok = false;
     return false;
+}
+
+bool gscParseHeldExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x, bool& alone)
+{
+    x = GscExpr();
+    alone = false;
+    Reader r(unit, keywordOf, calc, x);
+    r.spans = true;
+    r.held = true;
+    // the symbol after the comment stands on a later line; a range there is read with its corners
+    if (pos < 0 || pos > unit.text.size() || !r.read(pos) || !r.lineBefore || r.rangeAt >= 0
+        || (r.type == stDelimiter && r.sym == QLatin1String("$[")))
+        return false;
+    x.firstType = 0; // no symbol the reader holds leads it
+    x.firstEnd = r.pos;
+    const int root = r.expr();
+    if (root < 0 || r.finished < 0)
+        return false;
+    if (r.takes == 0) {
+        alone = true;
+        return false;
+    }
+    if (!r.fresh(root) || r.rangeAt >= 0 || (r.type == stDelimiter && r.sym == QLatin1String("$["))
+        || !x.ranges.empty() || !x.calls.empty() || !x.chains.empty() || r.spanLines == 0)
+        return false;
+    x.root = root;
+    x.endPos = r.lastTaken;
+    x.spanLines = r.spanLines;
+    x.nodes[std::size_t(r.finished)].readsEnd = true;
+    x.lastName = gscode::lastNameNode(x);
+    x.numState = -1; // the value held is no number known before it runs
+    x.ok = true;
+    return true;
 }
 
 bool gscParseSpanExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)

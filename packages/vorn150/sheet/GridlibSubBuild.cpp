@@ -667,6 +667,27 @@ struct TGridCalc::SubBuild::Builder {
         return lineRest(p);
     }
 
+    // A comment whose empty operand the line after it goes on from with an operator: the value
+    // held as the statement starts is its first operand, the rest read over the line ends as
+    // any value is (e: the comment's line end, f: the symbol after it). No operator after it
+    // (a group, a literal): the comment alone is the statement, left to the caller (st.x unset).
+    bool heldLed(Stmt& st, int e, const GscToken& f)
+    {
+        auto x = std::make_unique<GscExpr>();
+        bool alone = false;
+        if (rangeStarts(f) || !gscParseHeldExpr(u, e, &TGridCalc::keywordOf, &c, *x, alone))
+            return alone
+                && (f.kind == GscToken::Number || f.kind == GscToken::String || f.kind == GscToken::TrueName
+                    || f.kind == GscToken::FalseName || (f.type == stDelimiter && f.sym == QLatin1String("(")));
+        b.exprs.push_back(std::move(x));
+        st.x = b.exprs.back().get();
+        st.kind = Stmt::Expr;
+        st.lastName = lastNameNode(*st.x);
+        st.spanLines = st.x->spanLines;
+        oneStep(st, st.x->endPos, st.x->nest, !st.x->names.empty());
+        return true;
+    }
+
     // One statement from `from`; false when the list cannot go on past it.
     // A range miscounted fails once its corners are read, run or read skipping: the statement
     // holding one runs compiled, and is read skipping by the reader.
@@ -697,9 +718,12 @@ struct TGridCalc::SubBuild::Builder {
             skipLines(nx, nxLines);
             if (nx < n && !commentAt(nx)) { // a comment after it is an empty symbol too
                 const GscToken& f = u.tokenAt(nx);
-                if (f.kind != GscToken::Name || wordIs(f, "and") || wordIs(f, "or") || wordIs(f, "xor")
-                    || wordIs(f, "mod"))
+                if ((f.kind != GscToken::Name || wordIs(f, "and") || wordIs(f, "or") || wordIs(f, "xor")
+                     || wordIs(f, "mod"))
+                    && (oneLine || !heldLed(st, e, f)))
                     return false;
+                if (st.x)
+                    return true;
             }
             byReader(st, e, 1);
             st.kind = Stmt::Quiet;
