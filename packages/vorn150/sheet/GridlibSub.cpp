@@ -1205,6 +1205,11 @@ struct TGridCalc::SubRun {
         if (st.flow == 6) {
             c.readerOnBody();
             const GscToken& w = c.unit().tokenAt(st.at);
+            if (w.kind != GscToken::Name) { // a comparison leading it: read as an operand, one deeper
+                if (c.nesting + 2 > kNestLimit)
+                    c.error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+                c.error(QStringLiteral("式の構文エラー"));
+            }
             c.error(wordIs(w, "next") ? QStringLiteral("nextの位置が誤っている")
                     : wordIs(w, "loop") ? QStringLiteral("loopの位置が誤っている")
                                         : QStringLiteral("elseの位置が誤っている"));

@@ -841,6 +841,14 @@ struct TGridCalc::SubBuild::Builder {
             }
             return exprStatement(st, at, true, !oneLine);
         }
+        if (t.kind == GscToken::Other && t.type == stOperator
+            && (t.sym == QLatin1String("<") || t.sym == QLatin1String(">") || t.sym == QLatin1String("="))) {
+            // a comparison after the one a value ended with: no operand starts with it, so it
+            // fails where it stands, read skipped too (the reader alone follows that)
+            byReader(st, lineRest(t.end), -1);
+            st.flow = 6;
+            return true;
+        }
         if (t.kind != GscToken::Name)
             return exprStatement(st, at, false, !oneLine);
         if (isOp(t, "return")) {
