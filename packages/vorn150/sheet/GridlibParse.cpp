@@ -953,16 +953,41 @@ bool gscParseSpanMemberExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void
     return false;
 }
 
+namespace {
+// where the comment at pos ends, as the reader passes over the rest of its line
+int commentEnd(GscUnit& unit, int pos)
+{
+    const int n = int(unit.text.size());
+    if (pos < 0 || pos >= n || unit.tokenAt(pos).kind != GscToken::Slash)
+        return -1;
+    int p = unit.tokenAt(pos).end;
+    while (p < n && !gscode::lineEndAt(unit.text, p)) {
+        const int before = p;
+        p = unit.tokenAt(p).end;
+        if (p == before)
+            ++p;
+    }
+    return p;
+}
+
+// the symbol after the comment at pos read, on a later line: its first operand the value held
+bool readHeld(GscUnit& unit, int pos, Reader& r)
+{
+    const int e = commentEnd(unit, pos);
+    r.spans = true;
+    r.held = true;
+    // a range there is read with its corners
+    return e >= 0 && r.read(e) && r.lineBefore && r.rangeAt < 0
+        && !(r.type == stDelimiter && r.sym == QLatin1String("$["));
+}
+} // namespace
+
 bool gscParseHeldExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x, bool& alone)
 {
     x = GscExpr();
     alone = false;
     Reader r(unit, keywordOf, calc, x);
-    r.spans = true;
-    r.held = true;
-    // the symbol after the comment stands on a later line; a range there is read with its corners
-    if (pos < 0 || pos > unit.text.size() || !r.read(pos) || !r.lineBefore || r.rangeAt >= 0
-        || (r.type == stDelimiter && r.sym == QLatin1String("$[")))
+    if (!readHeld(unit, pos, r))
         return false;
     x.firstType = 0; // no symbol the reader holds leads it
     x.firstEnd = r.pos;
@@ -1128,6 +1153,26 @@ bool gscParseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
 bool gscParseSpanSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
 {
     return parseSkipExpr(unit, pos, keywordOf, calc, k, true);
+}
+
+bool gscParseHeldSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
+{
+    k = GscSkip();
+    GscExpr x;
+    Reader r(unit, keywordOf, calc, x);
+    r.steps = &k.steps;
+    // the value held is no step: what the statements before it left stays held
+    if (!readHeld(unit, pos, r) || r.expr() < 0 || r.finished < 0 || r.takes == 0)
+        return false;
+    if ((r.type == stDelimiter && r.sym == QLatin1String("$[")) || r.skippedCall)
+        return false;
+    k.literals = std::move(x.literals);
+    k.endPos = r.lastTaken;
+    k.nest = x.nest;
+    k.lists = r.skipLists;
+    k.spanLines = r.spanLines;
+    k.ok = true;
+    return true;
 }
 
 bool gscParseSpanSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)

@@ -555,8 +555,9 @@ struct TGridCalc::SubRun {
             return nullptr;
         if (!s.heldSkip || s.heldSkip->keywords != c.keywordStamp) {
             auto k = std::make_shared<GscSkip>();
-            const bool read = s.x->spanLines ? gscParseSpanSkipExpr(c.unit(), at, &TGridCalc::keywordOf, &c, *k)
-                                             : gscParseSkipExpr(c.unit(), at, &TGridCalc::keywordOf, &c, *k);
+            const bool read = gscHeldLed(*s.x) ? gscParseHeldSkipExpr(c.unit(), at, &TGridCalc::keywordOf, &c, *k)
+                              : s.x->spanLines ? gscParseSpanSkipExpr(c.unit(), at, &TGridCalc::keywordOf, &c, *k)
+                                               : gscParseSkipExpr(c.unit(), at, &TGridCalc::keywordOf, &c, *k);
             if (!read || k->endPos != s.x->endPos)
                 k->ok = false;
             k->keywords = c.keywordStamp;

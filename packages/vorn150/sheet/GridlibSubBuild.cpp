@@ -669,13 +669,13 @@ struct TGridCalc::SubBuild::Builder {
 
     // A comment whose empty operand the line after it goes on from with an operator: the value
     // held as the statement starts is its first operand, the rest read over the line ends as
-    // any value is (e: the comment's line end, f: the symbol after it). No operator after it
-    // (a group, a literal): the comment alone is the statement, left to the caller (st.x unset).
-    bool heldLed(Stmt& st, int e, const GscToken& f)
+    // any value is (at: the comment, f: the symbol after it). No operator after it (a group,
+    // a literal): the comment alone is the statement, left to the caller (st.x unset).
+    bool heldLed(Stmt& st, int at, const GscToken& f)
     {
         auto x = std::make_unique<GscExpr>();
         bool alone = false;
-        if (rangeStarts(f) || !gscParseHeldExpr(u, e, &TGridCalc::keywordOf, &c, *x, alone))
+        if (rangeStarts(f) || !gscParseHeldExpr(u, at, &TGridCalc::keywordOf, &c, *x, alone))
             return alone
                 && (f.kind == GscToken::Number || f.kind == GscToken::String || f.kind == GscToken::TrueName
                     || f.kind == GscToken::FalseName || (f.type == stDelimiter && f.sym == QLatin1String("(")));
@@ -720,7 +720,7 @@ struct TGridCalc::SubBuild::Builder {
                 const GscToken& f = u.tokenAt(nx);
                 if ((f.kind != GscToken::Name || wordIs(f, "and") || wordIs(f, "or") || wordIs(f, "xor")
                      || wordIs(f, "mod"))
-                    && (oneLine || !heldLed(st, e, f)))
+                    && (oneLine || !heldLed(st, at, f)))
                     return false;
                 if (st.x)
                     return true;
