@@ -2352,6 +2352,9 @@ struct TGridCalc::SubRun {
                 r = stepIn(w, n, s.lines);
                 if (r == 0 && s.flow == 2 && s.skipInLoop && !c.inloop)
                     r = limitMet(w, s.lines, QStringLiteral("continueがループの中にない"));
+                if (r == 0 && s.flow == 6 && n + 1 > kNestLimit
+                    && c.unit().tokenAt(s.at).kind != GscToken::Name) // a comparison leading it: read as an operand
+                    r = limitMet(w, s.lines, QStringLiteral("エラー：式の入れ子が深すぎます"));
                 if (r == 0 && s.subFails)
                     r = limitMet(w, s.lines, QString::fromUtf8(s.subFails));
                 if (r == 0 && w.live && (s.flow == 4 || s.flow == 5))

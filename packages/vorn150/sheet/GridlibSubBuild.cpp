@@ -844,9 +844,13 @@ struct TGridCalc::SubBuild::Builder {
         if (t.kind == GscToken::Other && t.type == stOperator
             && (t.sym == QLatin1String("<") || t.sym == QLatin1String(">") || t.sym == QLatin1String("="))) {
             // a comparison after the one a value ended with: no operand starts with it, so it
-            // fails where it stands, read skipped too (the reader alone follows that)
-            byReader(st, lineRest(t.end), -1);
+            // fails where it stands, read skipped too
+            byReader(st, lineRest(t.end), 1);
             st.flow = 6;
+            st.skipNest = 2;
+            st.skipKeeps = true;
+            st.subFails = "式の構文エラー";
+            st.skipFails = true;
             return true;
         }
         if (t.kind != GscToken::Name)
