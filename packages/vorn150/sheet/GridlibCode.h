@@ -58,6 +58,9 @@ struct GscNode {
         Member,
         // ranges "$[a, b]" and "$[a, b, c, d]": ref indexes the expression's ranges
         Range,
+        // the value the reader holds as the expression starts: a comment read as an empty
+        // operand leaves it as the first one (gscParseHeldExpr)
+        Held,
     };
     Op op = Lit;
     bool readsEnd = false; // the symbol after the expression is read as this node finishes
@@ -492,6 +495,11 @@ bool gscParseTargetChain(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* c
 // A value of literals, plain names and operators continued on later lines after its operators,
 // as the interpreter reads on across line ends; false unless it crosses one.
 bool gscParseSpanExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+// A comment (at pos) read as an empty operand, the expression going on with an operator
+// leading a later line: its first operand the value held (Held). alone: no operator follows,
+// the comment is all the expression takes.
+bool gscParseHeldExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x, bool& alone);
+inline bool gscHeldLed(const GscExpr& x) { return !x.nodes.empty() && x.nodes[0].op == GscNode::Held; }
 // The same with member chains (as gscParseMemberExpr), none read before a line end.
 bool gscParseSpanMemberExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // Reads "name = expression" at pos; false when it is anything else.
@@ -515,6 +523,8 @@ bool gscParseNotLedExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* ca
 bool gscParseSpanSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
 // The expression at pos alone, read so; false unless it crosses one.
 bool gscParseSpanSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
+// The same for a comment at pos leading an operator (gscParseHeldExpr): the value held is no step.
+bool gscParseHeldSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
 
 // A number or text as the & operator and the grid print it.
 QString gscFormatNum(TSymbolType type, double value, const QString& text);

@@ -391,6 +391,11 @@ public:
 
     int factor()
     {
+        if (held) [[unlikely]] {
+            held = false; // nothing read: the comment before it was the operand
+            finished = node(GscNode::Held, -1);
+            return finished;
+        }
         if (ready) {
             ready = false;
             if (!take())
@@ -858,6 +863,7 @@ public:
     bool ready = false; // the next operand stands read already: its one symbol is passed over
     int readyNode = -1;  // and its value is that node's (-1: a literal standing for it)
     bool notLed = false; // the first operand is a chain ending in a member "not", taken as the word
+    bool held = false;  // the first operand is the value held, read as nothing
     int linesCrossed = 0; // read skipping, line ends passed between a dot and its member
     bool calls = false; // calls are read as calls
     bool chains = false; // names with members or indexes are read as chains
@@ -980,6 +986,64 @@ bool gscParseSpanMemberExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void
         return true;
     x.ok = false;
     return false;
+}
+
+namespace {
+// where the comment at pos ends, as the reader passes over the rest of its line
+int commentEnd(GscUnit& unit, int pos)
+{
+    const int n = int(unit.text.size());
+    if (pos < 0 || pos >= n || unit.tokenAt(pos).kind != GscToken::Slash)
+        return -1;
+    int p = unit.tokenAt(pos).end;
+    while (p < n && !gscode::lineEndAt(unit.text, p)) {
+        const int before = p;
+        p = unit.tokenAt(p).end;
+        if (p == before)
+            ++p;
+    }
+    return p;
+}
+
+// the symbol after the comment at pos read, on a later line: its first operand the value held
+bool readHeld(GscUnit& unit, int pos, Reader& r)
+{
+    const int e = commentEnd(unit, pos);
+    r.spans = true;
+    r.held = true;
+    // a range there is read with its corners
+    return e >= 0 && r.read(e) && r.lineBefore && r.rangeAt < 0
+        && !(r.type == stDelimiter && r.sym == QLatin1String("$["));
+}
+} // namespace
+
+bool gscParseHeldExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x, bool& alone)
+{
+    x = GscExpr();
+    alone = false;
+    Reader r(unit, keywordOf, calc, x);
+    if (!readHeld(unit, pos, r))
+        return false;
+    x.firstType = 0; // no symbol the reader holds leads it
+    x.firstEnd = r.pos;
+    const int root = r.expr();
+    if (root < 0 || r.finished < 0)
+        return false;
+    if (r.takes == 0) {
+        alone = true;
+        return false;
+    }
+    if (!r.fresh(root) || r.rangeAt >= 0 || (r.type == stDelimiter && r.sym == QLatin1String("$["))
+        || !x.ranges.empty() || !x.calls.empty() || !x.chains.empty() || r.spanLines == 0)
+        return false;
+    x.root = root;
+    x.endPos = r.lastTaken;
+    x.spanLines = r.spanLines;
+    x.nodes[std::size_t(r.finished)].readsEnd = true;
+    x.lastName = gscode::lastNameNode(x);
+    x.numState = -1; // the value held is no number known before it runs
+    x.ok = true;
+    return true;
 }
 
 bool gscParseSpanExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
@@ -1129,6 +1193,26 @@ bool gscParseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
 bool gscParseSpanSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
 {
     return parseSkipExpr(unit, pos, keywordOf, calc, k, true);
+}
+
+bool gscParseHeldSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
+{
+    k = GscSkip();
+    GscExpr x;
+    Reader r(unit, keywordOf, calc, x);
+    r.steps = &k.steps;
+    // the value held is no step: what the statements before it left stays held
+    if (!readHeld(unit, pos, r) || r.expr() < 0 || r.finished < 0 || r.takes == 0)
+        return false;
+    if ((r.type == stDelimiter && r.sym == QLatin1String("$[")) || r.skippedCall)
+        return false;
+    k.literals = std::move(x.literals);
+    k.endPos = r.lastTaken;
+    k.nest = x.nest;
+    k.lists = r.skipLists;
+    k.spanLines = r.spanLines;
+    k.ok = true;
+    return true;
 }
 
 bool gscParseSpanSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)

@@ -555,8 +555,9 @@ struct TGridCalc::SubRun {
             return nullptr;
         if (!s.heldSkip || s.heldSkip->keywords != c.keywordStamp) {
             auto k = std::make_shared<GscSkip>();
-            const bool read = s.x->spanLines ? gscParseSpanSkipExpr(c.unit(), at, &TGridCalc::keywordOf, &c, *k)
-                                             : gscParseSkipExpr(c.unit(), at, &TGridCalc::keywordOf, &c, *k);
+            const bool read = gscHeldLed(*s.x) ? gscParseHeldSkipExpr(c.unit(), at, &TGridCalc::keywordOf, &c, *k)
+                              : s.x->spanLines ? gscParseSpanSkipExpr(c.unit(), at, &TGridCalc::keywordOf, &c, *k)
+                                               : gscParseSkipExpr(c.unit(), at, &TGridCalc::keywordOf, &c, *k);
             if (!read || k->endPos != s.x->endPos)
                 k->ok = false;
             k->keywords = c.keywordStamp;
@@ -1205,6 +1206,11 @@ struct TGridCalc::SubRun {
         if (st.flow == 6) {
             c.readerOnBody();
             const GscToken& w = c.unit().tokenAt(st.at);
+            if (w.kind != GscToken::Name) { // a comparison leading it: read as an operand, one deeper
+                if (c.nesting + 2 > kNestLimit)
+                    c.error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+                c.error(QStringLiteral("式の構文エラー"));
+            }
             c.error(wordIs(w, "next") ? QStringLiteral("nextの位置が誤っている")
                     : wordIs(w, "loop") ? QStringLiteral("loopの位置が誤っている")
                                         : QStringLiteral("elseの位置が誤っている"));
@@ -2471,6 +2477,9 @@ struct TGridCalc::SubRun {
                 r = stepIn(w, n, s.lines);
                 if (r == 0 && s.flow == 2 && s.skipInLoop && !c.inloop)
                     r = limitMet(w, s.lines, QStringLiteral("continueがループの中にない"));
+                if (r == 0 && s.flow == 6 && n + 1 > kNestLimit
+                    && c.unit().tokenAt(s.at).kind != GscToken::Name) // a comparison leading it: read as an operand
+                    r = limitMet(w, s.lines, QStringLiteral("エラー：式の入れ子が深すぎます"));
                 if (r == 0 && s.subFails)
                     r = limitMet(w, s.lines, QString::fromUtf8(s.subFails));
                 if (r == 0 && w.live && (s.flow == 4 || s.flow == 5))

@@ -735,6 +735,27 @@ struct TGridCalc::SubBuild::Builder {
         return lineRest(p);
     }
 
+    // A comment whose empty operand the line after it goes on from with an operator: the value
+    // held as the statement starts is its first operand, the rest read over the line ends as
+    // any value is (at: the comment, f: the symbol after it). No operator after it (a group,
+    // a literal): the comment alone is the statement, left to the caller (st.x unset).
+    bool heldLed(Stmt& st, int at, const GscToken& f)
+    {
+        auto x = std::make_unique<GscExpr>();
+        bool alone = false;
+        if (rangeStarts(f) || !gscParseHeldExpr(u, at, &TGridCalc::keywordOf, &c, *x, alone))
+            return alone
+                && (f.kind == GscToken::Number || f.kind == GscToken::String || f.kind == GscToken::TrueName
+                    || f.kind == GscToken::FalseName || (f.type == stDelimiter && f.sym == QLatin1String("(")));
+        b.exprs.push_back(std::move(x));
+        st.x = b.exprs.back().get();
+        st.kind = Stmt::Expr;
+        st.lastName = lastNameNode(*st.x);
+        st.spanLines = st.x->spanLines;
+        oneStep(st, st.x->endPos, st.x->nest, !st.x->names.empty());
+        return true;
+    }
+
     // One statement from `from`; false when the list cannot go on past it.
     // A range miscounted fails once its corners are read, run or read skipping: the statement
     // holding one runs compiled, and is read skipping by the reader.
@@ -768,9 +789,12 @@ struct TGridCalc::SubBuild::Builder {
             const bool range = nx < n && rangeStarts(u.tokenAt(nx));
             if (nx < n && !commentAt(nx) && !range) { // a comment after it is an empty symbol too
                 const GscToken& f = u.tokenAt(nx);
-                if (f.kind != GscToken::Name || wordIs(f, "and") || wordIs(f, "or") || wordIs(f, "xor")
-                    || wordIs(f, "mod"))
+                if ((f.kind != GscToken::Name || wordIs(f, "and") || wordIs(f, "or") || wordIs(f, "xor")
+                     || wordIs(f, "mod"))
+                    && (oneLine || !heldLed(st, at, f)))
                     return false;
+                if (st.x)
+                    return true;
             }
             byReader(st, e, range ? -1 : 1);
             st.kind = Stmt::Quiet;
@@ -898,6 +922,18 @@ struct TGridCalc::SubBuild::Builder {
             st.kind = Stmt::Quiet;
             st.quietNest = 2;
             st.skipKeeps = true;
+            return true;
+        }
+        if (t.kind == GscToken::Other && t.type == stOperator
+            && (t.sym == QLatin1String("<") || t.sym == QLatin1String(">") || t.sym == QLatin1String("="))) {
+            // a comparison after the one a value ended with: no operand starts with it, so it
+            // fails where it stands, read skipped too
+            byReader(st, lineRest(t.end), 1);
+            st.flow = 6;
+            st.skipNest = 2;
+            st.skipKeeps = true;
+            st.subFails = "式の構文エラー";
+            st.skipFails = true;
             return true;
         }
         if (t.kind != GscToken::Name)

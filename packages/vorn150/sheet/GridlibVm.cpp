@@ -529,6 +529,15 @@ GscValue TGridCalc::evalNode(const GscExpr& x, int i, TSymbol* const* entries, c
         }
         break;
     }
+    case GscNode::Held: // read first, before anything of the expression is left held
+        r.type = current.type;
+        r.value = current.value;
+        r.text = current.text;
+        r.left = current.left;
+        r.top = current.top;
+        r.right = current.right;
+        r.bottom = current.bottom;
+        break;
     case GscNode::Neg:
         r = evalNode(x, n.a, entries, lits);
         r.value *= -1;
