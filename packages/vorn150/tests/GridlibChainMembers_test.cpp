@@ -1,5 +1,6 @@
 // An assignment to a chain's member whose lists name something found nowhere: said to be undefined
 // where the list reads it, after what the list reads before it, and on the line it stands on.
+// A grid's member named as a Sub's variable is that variable, read or assigned as such.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -43,9 +44,36 @@ const std::vector<TwoRunCase> kUndefinedInTargets = {
          "", "3行目 : '.' は数値ではありません", "", "3行目 : '.' は数値ではありません"},
 };
 
+// a Sub's parameter hides the grid's member of its name
+const std::vector<TwoRunCase> kMembersHiddenInSubs = {
+        {false, 64, 50000000, "sub f(cell As Integer)\r\nreturn SELF.CELL(2, cell) + cell\r\nend sub\r\nx = 0\r\nx = f(2) + f(3)",
+         "", "2行目 : 配列ではありません", "", "2行目 : 配列ではありません"},
+        {true, 64, 50000000, "sub f(cell As Integer)\r\nreturn SELF.CELL(2, cell) + cell\r\nend sub\r\nx = 0\r\nx = f(2) + f(3)",
+         "", "2行目 : 配列ではありません", "", "1行目 : Sub：f は定義済です "},
+        // a text's characters by their index
+        {false, 64, 50000000, "sub f(cell As String)\r\nreturn SELF.CELL(2) & SELF.cell(1) & cell\r\nend sub\r\nx = ''\r\nx = f('abc')",
+         "baabc|string", "", "baabc|string", ""},
+        {false, 64, 50000000, "sub f(rowcount As Integer)\r\nx = SELF.ROWCOUNT + rowcount\r\nreturn x\r\nend sub\r\nx = 0\r\nx = f(5)",
+         "10|integer", "", "10|integer", ""},
+        {false, 64, 50000000, "sub f(name As Variant)\r\ng = SELF\r\nreturn g.NAME & '/' & name\r\nend sub\r\nx = ''\r\nx = f(7)",
+         "7/7|string", "", "7/7|string", ""},
+        // assigned: the parameter takes the value, the grid keeps its name
+        {false, 64, 50000000, "sub f(name As Variant)\r\nSELF.NAME = 'q'\r\nreturn name\r\nend sub\r\nx = ''\r\nx = f('z') & SELF.NAME",
+         "q|string", "", "q|string", ""},
+        {false, 64, 50000000, "sub f(cells As Integer)\r\nSELF.CELLS(1, 2).TEXT = 'w'\r\nreturn SELF.CELL(1, 2)\r\nend sub\r\nx = ''\r\nx = f(3)",
+         "", "2行目 : 配列ではありません", "", "2行目 : 配列ではありません"},
+        {false, 64, 50000000, "sub f(cell As Integer)\r\nfor i = 1 to 3\r\nx = x + SELF.CELL(i)\r\nnext\r\nreturn x\r\nend sub\r\nx = 0\r\nx = f(3)",
+         "", "3行目 : 配列ではありません", "", "3行目 : 配列ではありません"},
+};
+
 } // namespace
 
 TEST(ChainMembers, UndefinedNamesInAssignedChains)
 {
     runTwoRunCases(kUndefinedInTargets);
+}
+
+TEST(ChainMembers, MembersHiddenBySubsVariables)
+{
+    runTwoRunCases(kMembersHiddenInSubs);
 }
