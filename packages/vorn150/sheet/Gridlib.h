@@ -485,6 +485,7 @@ private:
     std::shared_ptr<GscExpr> propExprAt(int at, const GscExpr& plain); // plain's grid properties as chains
     std::shared_ptr<GscExpr> propTargetAt(int at); // a grid's property assigned to, as a chain
     bool compiledMemberStatement(); // a statement whose first operand is a chain
+    bool bindTargetNames(GscExpr& x, TSymbol** entries); // an assigned chain's list: names found nowhere too
     bool compiledForms(); // the compiled forms a statement not read skipping tries first
     bool gridProperty(const TSymbol* e) const; // a grid's property, read by its name alone
     bool compiledChainAssign();     // a chain's member or element assigned to

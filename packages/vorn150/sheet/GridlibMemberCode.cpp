@@ -288,9 +288,13 @@ bool TGridCalc::bindChains(GscExpr& x)
             } else {
                 TGridCalc* table = nullptr;
                 if (kind == symGrid) {
-                    // a page's table holds the same members; a frame's entry would hide one here only
-                    if (heldAbove(lk.name))
-                        return false;
+                    // a page's table holds the same members; a frame's entry hides one here: a
+                    // variable is read as the reader finds it, as that variable
+                    if (heldAbove(lk.name)) {
+                        const TSymbol* v = getvarFolded(lk.name, lk.folded, -1);
+                        if (!v || v->type != symVariable || gridProps.contains(v))
+                            return false;
+                    }
                     table = this;
                 } else if (kind == symStrings) {
                     table = main->stringsmembers;

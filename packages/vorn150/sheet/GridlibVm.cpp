@@ -823,6 +823,26 @@ bool TGridCalc::compiledCallExpression()
     return true;
 }
 
+bool TGridCalc::bindTargetNames(GscExpr& x, TSymbol** entries)
+{
+    for (std::size_t i = 0; i < x.names.size(); ++i) {
+        const GscName& nm = x.names[i];
+        TSymbol* e = bindName(x.names[i]);
+        if (!e && !x.bare.empty())
+            e = bindBare(x, i);
+        if (!e) {
+            // found nowhere: said to be undefined where the target's list reads it
+            if (getvarFolded(nm.name, nm.folded, -1) || readsFileHere(x) || listAfterBare(x, i))
+                return false;
+            e = &unboundEntry;
+        } else if (e->valtype == symItem && !bareItems) {
+            return false;
+        }
+        entries[i] = e;
+    }
+    return true;
+}
+
 bool TGridCalc::compiledChainAssign()
 {
     // "c.TEXT = v", "s(2) = v": the target as the reader leaves it, then its "=" and the value,
@@ -835,7 +855,7 @@ bool TGridCalc::compiledChainAssign()
     const GscChain& ch = x->chains.back();
     NameEntries held;
     TSymbol** entries = held.of(*x);
-    if (!bindChains(*x) || !bindNames(*x, entries))
+    if (!bindChains(*x) || !bindTargetNames(*x, entries))
         return false;
     memberBase = nesting;
     memberNode(*x, ch, entries, x->literals.data());
