@@ -1149,7 +1149,8 @@ bool TGridCalc::compiledListStatement()
 }
 
 // "()) + 1" (group) or ") + 1": the group's value, or the ")" read as an empty operand, is the
-// value held, and the expression goes on from it on its line as from a literal of that value
+// value held, and the expression goes on from it as from a literal of that value, over line
+// ends as the reader reads a value continued on later lines
 bool TGridCalc::emptyGroupThenRest(int close, bool group)
 {
     if (current.type != symInteger && current.type != symDouble && current.type != symString)
@@ -1165,7 +1166,7 @@ bool TGridCalc::emptyGroupThenRest(int close, bool group)
     }
     const std::shared_ptr<GscExpr> keep = slot;
     GscExpr& x = *keep;
-    if (!x.ok || x.spanLines != 0 || nesting + 2 + x.nest > kNestLimit)
+    if (!x.ok || nesting + 2 + x.nest > kNestLimit)
         return false;
     GscEntryBuffer buf(x.names.size());
     TSymbol** ents = buf.data();
@@ -1185,6 +1186,7 @@ bool TGridCalc::emptyGroupThenRest(int close, bool group)
         resolved = ents[x.names.size() - 1];
     }
     memberBase = nesting;
+    line += x.spanLines; // nothing read before its last line end can fail (gscParseSpanExpr)
     GscValue v = evalNode(x, x.root, ents, lits.data());
     gscFresh(current, std::move(v));
     return true;

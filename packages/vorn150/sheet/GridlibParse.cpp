@@ -989,7 +989,7 @@ bool gscParseEmptyListExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void*
 
 bool gscParseHeldExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
-    if (!parseExpression(unit, pos, keywordOf, calc, x, false, false, false, nullptr, false, false, true)
+    if (!parseExpression(unit, pos, keywordOf, calc, x, false, false, false, nullptr, false, true, true)
         || x.literals.empty() || !x.calls.empty() || !x.chains.empty() || !x.ranges.empty()) {
         x.ok = false;
         return false;

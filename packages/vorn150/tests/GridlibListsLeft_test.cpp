@@ -212,6 +212,26 @@ const std::vector<TwoRunCase> kExpressionsAfterCloses = {
          "2|2|string", "", "", "1行目 : Sub：g は定義済です "},
 };
 
+// the same going on from the next line: read across the line ends, an error named at the
+// line it stands on
+const std::vector<TwoRunCase> kExpressionsOnTheNextLine = {
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nz = g())\r\n* 2 + 1",
+         "11|double", "", "11|double", ""},
+        {false, 64, 20000,
+         "sub f()\r\nreturn 'q'\r\nend sub\r\nz = f())\r\n\r\n& 'k' & 1",
+         "qk1|string", "", "qk1|string", ""},
+        {false, 64, 20000,
+         "a = 0\r\nsub g()\r\nreturn 5\r\nend sub\r\nz = g())\r\n+ 1\r\n/ a",
+         "", "7行目 : ゼロ除算エラー", "", "7行目 : ゼロ除算エラー"},
+        {false, 64, 20000,
+         "a = 3\r\nsub g()\r\nreturn 5\r\nend sub\r\nz = g(a))\r\n* 2 - a",
+         "3|double", "", "3|double", ""},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 2\r\nend sub\r\nsub m(p As Variant)\r\nz = g())\r\n+ 1\r\n/ (p - 1)\r\nreturn z\r\nend sub\r\nm(3) & '|' & m(1)",
+         "", "8行目 : ゼロ除算エラー", "", "8行目 : ゼロ除算エラー"},
+};
+
 // each ")" a step of its own, run or read skipping: the line each step limit from 1 on stops at
 const std::vector<StepSweep> kStepLimits = {
         {false, "sub g()\r\nreturn 5\r\nend sub\r\nsub m(n As Variant)\r\ns = 0\r\nfor i = 1 to n\r\ns = s + g(i))\r\n// c\r\nnext\r\nif 0 then\r\ns = g())\r\nend\r\nreturn s\r\nend sub\r\nm(2)",
@@ -273,6 +293,11 @@ TEST(ListsLeft, ClosesOnALaterLine)
 TEST(ListsLeft, ExpressionsGoingOnAfterCloses)
 {
     runTwoRunCases(kExpressionsAfterCloses);
+}
+
+TEST(ListsLeft, ExpressionsGoingOnAfterClosesOnTheNextLine)
+{
+    runTwoRunCases(kExpressionsOnTheNextLine);
 }
 
 TEST(ListsLeft, ClosesNearTheStepLimit)
