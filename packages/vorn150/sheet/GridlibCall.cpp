@@ -1132,11 +1132,15 @@ bool TGridCalc::compiledListStatement()
     const bool close = symChar(')');
     if (!close && !symChar('('))
         return false;
-    if (close && (pos != unit().tokenAt(sympos).end || !endsAnOperand(unit(), text, unit().tokenAt(sympos).end)))
+    if (close && pos != unit().tokenAt(sympos).end)
         return false;
+    // ") + 1": the expression goes on from the value held
+    const bool rest = close && !endsAnOperand(unit(), text, unit().tokenAt(sympos).end);
     GscDeeper nest(nesting); // the statement's expression
     if (nesting > kNestLimit)
         error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+    if (rest)
+        return emptyGroupThenRest(sympos, false);
     if (close) {
         getsymbol();
         return true;
@@ -1182,6 +1186,50 @@ bool TGridCalc::compiledListStatement()
     return true;
 }
 
+// "()) + 1" (group) or ") + 1": the group's value, or the ")" read as an empty operand, is the
+// value held, and the expression goes on from it as from a literal of that value, over line
+// ends as the reader reads a value continued on later lines
+bool TGridCalc::emptyGroupThenRest(int close, bool group)
+{
+    if (current.type != symInteger && current.type != symDouble && current.type != symString)
+        return false;
+    GscUnit& u = unit();
+    std::shared_ptr<GscExpr>& slot = u.restExprs[close];
+    if (!slot || slot->keywords != keywordStamp) {
+        auto x = std::make_shared<GscExpr>();
+        if (!gscParseRestExpr(u, close, &TGridCalc::keywordOf, this, *x))
+            x->ok = false;
+        x->keywords = keywordStamp;
+        slot = std::move(x);
+    }
+    const std::shared_ptr<GscExpr> keep = slot;
+    GscExpr& x = *keep;
+    if (!x.ok || nesting + 2 + x.nest > kNestLimit)
+        return false;
+    GscEntryBuffer buf(x.names.size());
+    TSymbol** ents = buf.data();
+    if (!bindNamesWithItems(x, ents))
+        return false;
+    if (group) {
+        getsymbol(); // the first ")", an empty operand
+        getsymbol(); // the group's close, the operand held
+    }
+    std::vector<GscValue> lits = x.literals;
+    lits[0].type = current.type;
+    lits[0].value = current.value;
+    lits[0].text = current.text;
+    if (!x.names.empty()) {
+        // each name read leaves the reader in the script's own context, on the entry found
+        ownContext();
+        resolved = ents[x.names.size() - 1];
+    }
+    memberBase = nesting;
+    line += x.spanLines; // nothing read before its last line end can fail (gscParseSpanExpr)
+    GscValue v = evalNode(x, x.root, ents, lits.data());
+    gscFresh(current, std::move(v));
+    return true;
+}
+
 bool TGridCalc::emptyGroupThenClose()
 {
     // "())": the inner expression reads the first ")" as an empty operand and the symbol after
@@ -1208,7 +1256,7 @@ bool TGridCalc::emptyGroupThenClose()
     const int close = next(u.tokenAt(first).end);
     const bool closed = closes(close);
     if (!operand(closed ? next(u.tokenAt(close).end) : close))
-        return false;
+        return closed && close == u.tokenAt(first).end && emptyGroupThenRest(close, true);
     getsymbol(); // the first ")"
     if (nesting + 1 > kNestLimit)
         error(QStringLiteral("エラー：式の入れ子が深すぎます")); // the inner expression

@@ -347,6 +347,8 @@ public:
     std::unordered_map<int, std::shared_ptr<GscExpr>> memberExprs;
     // Expressions read by gscParseEmptyListExpr, by their first symbol (GridlibCall.cpp).
     std::unordered_map<int, std::shared_ptr<GscExpr>> emptyListExprs;
+    // Expressions going on from "())", by the closing ")" (gscParseRestExpr, GridlibCall.cpp).
+    std::unordered_map<int, std::shared_ptr<GscExpr>> restExprs;
     // Chains written to, "a.b(1).c = …", by their first symbol (GridlibMemberCode.cpp).
     std::unordered_map<int, std::shared_ptr<GscExpr>> targetChains;
     // Expressions read with the grid's properties among their names as chains, and properties
@@ -488,6 +490,9 @@ bool gscParseIndexedCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, voi
 // name alone: the reader ends the expression at its "(" when the name is a Sub or built-in
 // taking no arguments, or the value's class member reads the lists.
 bool gscParseEmptyListExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+// An expression going on from an operand the reader holds already, its one symbol at pos (the
+// ")" closing "())"): that operand is literal 0, to be put in at run time; no calls or chains.
+bool gscParseRestExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // A chain followed by "=" on its line: the chain alone, its root the chain's node.
 // asChains: names (folded) read as a chain of that name alone, a grid's property as the target
 bool gscParseTargetChain(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x,

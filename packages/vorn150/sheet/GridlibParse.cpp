@@ -919,7 +919,7 @@ namespace {
 // arguments are read as calls and the value may stay a variable's or a call's own.
 bool parseExpression(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x, bool calls,
                      bool chains = false, bool indexed = false, const std::vector<QString>* asChains = nullptr,
-                     bool emptyEnds = false, bool spans = false, bool notLed = false)
+                     bool emptyEnds = false, bool spans = false, bool notLed = false, bool restHeld = false)
 {
     x = GscExpr();
     Reader r(unit, keywordOf, calc, x);
@@ -936,6 +936,11 @@ bool parseExpression(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
     // symbol type is 0, so none takes the compiled form then
     x.firstType = r.rangeAt >= 0 ? 0 : r.type;
     x.firstEnd = r.pos;
+    if (restHeld) {
+        // the first symbol stands for the value held: literal 0, put in at run time
+        r.addLiteral(GscValue());
+        r.ready = true;
+    }
     const int root = r.expr();
     if (root < 0 || r.finished < 0 || (!calls && !r.fresh(root) && !(chains && r.heldByChain(root))))
         return false;
@@ -1084,6 +1089,26 @@ bool gscParseCallChainExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void*
 bool gscParseEmptyListExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
     return parseExpression(unit, pos, keywordOf, calc, x, true, true, false, nullptr, true) && x.emptyName >= 0;
+}
+
+bool gscParseRestExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    if (!parseExpression(unit, pos, keywordOf, calc, x, false, false, false, nullptr, false, true, false, true)
+        || x.literals.empty() || !x.calls.empty() || !x.chains.empty() || !x.ranges.empty()) {
+        x.ok = false;
+        return false;
+    }
+    // the operand read already is the one Lit node with no literal of its own
+    int heldNodes = 0;
+    for (GscNode& n : x.nodes)
+        if (n.op == GscNode::Lit && n.ref < 0) {
+            n.ref = 0;
+            ++heldNodes;
+        }
+    const GscNode& root = x.nodes[std::size_t(x.root)];
+    if (heldNodes != 1 || (root.op == GscNode::Lit && root.ref == 0))
+        x.ok = false;
+    return x.ok;
 }
 
 bool gscParseIndexedCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)

@@ -146,6 +146,92 @@ const std::vector<TwoRunCase> kClosesOnALaterLine = {
          "20|30|string", "", "20|30|string", ""},
 };
 
+// "())" or a ")" left standing with the expression going on after it on its line: it goes on
+// from the value held, a number, a text or anything else, its errors at that line; in Sub
+// bodies and loops each run alike
+const std::vector<TwoRunCase> kExpressionsAfterCloses = {
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nz = g()) * 2 + 1",
+         "11|double", "", "11|double", ""},
+        {false, 64, 20000,
+         "sub n()\r\nreturn 3.5\r\nend sub\r\nz = n()) - 1 & 'k'",
+         "2.5k|string", "", "2.5k|string", ""},
+        {false, 64, 20000,
+         "sub f()\r\nreturn 'q'\r\nend sub\r\nz = f()) + 1",
+         "q1|string", "", "q1|string", ""},
+        {false, 64, 20000,
+         "sub f()\r\nreturn 'q'\r\nend sub\r\nz = f()) - 1",
+         "-1|double", "", "-1|double", ""},
+        {false, 64, 20000,
+         "sub f()\r\nreturn '12'\r\nend sub\r\nz = f()) * 2 = 24",
+         "0|double", "", "0|double", ""},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nz = g()) > 4 and 0",
+         "0|integer", "", "0|integer", ""},
+        {false, 64, 20000,
+         "a = 0\r\nsub g()\r\nreturn 5\r\nend sub\r\nz = g()) / a",
+         "", "5行目 : ゼロ除算エラー", "", "5行目 : ゼロ除算エラー"},
+        {false, 64, 20000,
+         "a = 0\r\nsub g()\r\nreturn 5\r\nend sub\r\nz = g()) mod a",
+         "", "5行目 : ゼロ除算エラー", "", "5行目 : ゼロ除算エラー"},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nz = g()) + nope",
+         "", "4行目 : エラー：nope は未定義です", "", "4行目 : エラー：nope は未定義です"},
+        {false, 64, 20000,
+         "a = 2\r\nsub g()\r\nreturn 5\r\nend sub\r\nz = g(a)) - a",
+         "0|double", "", "0|double", ""},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nz = g()) + 1 // c",
+         "6|double", "", "6|double", ""},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nz = g()) + 1) + 2",
+         "8|double", "", "8|double", ""},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nz = g()) +",
+         "10|double", "", "10|double", ""},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nz = g()) + (1 + (2 * 3))",
+         "12|double", "", "12|double", ""},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nz = g()) & g()",
+         "", "4行目 : ')'がありません", "", "4行目 : ')'がありません"},
+        {false, 64, 20000,
+         "sub u()\r\nreturn SELF\r\nend sub\r\nz = u()) & 'k'",
+         "k|string", "", "k|string", ""},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nz = $[1, 2]\r\n()) & 'k'",
+         "k|string", "", "k|string", ""},
+        {true, 64, 20000,
+         "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub m(p As Variant)\r\ns = 0\r\nfor i = 1 to p\r\ns = g()) * 10 + s\r\nnext\r\nreturn s & '|' & c\r\nend sub\r\nm(2) & '|' & m(3)",
+         "2|2|5|5|string", "", "", "2行目 : Sub：g は定義済です "},
+        {true, 64, 20000,
+         "sub g()\r\nreturn 2\r\nend sub\r\nsub m(p As Variant)\r\nz = g()) / (p - 1)\r\nreturn z\r\nend sub\r\nm(3) & '|' & m(1)",
+         "", "6行目 : ゼロ除算エラー", "", "1行目 : Sub：g は定義済です "},
+        {true, 64, 20000,
+         "sub g()\r\nreturn 2\r\nend sub\r\nsub m(p As Variant)\r\nz = g(p)) + p\r\nreturn z\r\nend sub\r\nm(3) & '|' & m(1)",
+         "2|2|string", "", "", "1行目 : Sub：g は定義済です "},
+};
+
+// the same going on from the next line: read across the line ends, an error named at the
+// line it stands on
+const std::vector<TwoRunCase> kExpressionsOnTheNextLine = {
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nz = g())\r\n* 2 + 1",
+         "11|double", "", "11|double", ""},
+        {false, 64, 20000,
+         "sub f()\r\nreturn 'q'\r\nend sub\r\nz = f())\r\n\r\n& 'k' & 1",
+         "qk1|string", "", "qk1|string", ""},
+        {false, 64, 20000,
+         "a = 0\r\nsub g()\r\nreturn 5\r\nend sub\r\nz = g())\r\n+ 1\r\n/ a",
+         "", "7行目 : ゼロ除算エラー", "", "7行目 : ゼロ除算エラー"},
+        {false, 64, 20000,
+         "a = 3\r\nsub g()\r\nreturn 5\r\nend sub\r\nz = g(a))\r\n* 2 - a",
+         "3|double", "", "3|double", ""},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 2\r\nend sub\r\nsub m(p As Variant)\r\nz = g())\r\n+ 1\r\n/ (p - 1)\r\nreturn z\r\nend sub\r\nm(3) & '|' & m(1)",
+         "", "8行目 : ゼロ除算エラー", "", "8行目 : ゼロ除算エラー"},
+};
+
 // each ")" a step of its own, run or read skipping: the line each step limit from 1 on stops at
 const std::vector<StepSweep> kStepLimits = {
         {false, "sub g()\r\nreturn 5\r\nend sub\r\nsub m(n As Variant)\r\ns = 0\r\nfor i = 1 to n\r\ns = s + g(i))\r\n// c\r\nnext\r\nif 0 then\r\ns = g())\r\nend\r\nreturn s\r\nend sub\r\nm(2)",
@@ -156,6 +242,8 @@ const std::vector<StepSweep> kStepLimits = {
          "4 16 5 6 6 6 7 8 8 10 7 8 2 2 8 10 7 8 2 2 8 10 7 8 8 11 12 12 14 14", "10|integer", "", "10|integer", ""},
         {false, "c = 0\r\nsub h()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub g()\r\nc = c + 1\r\nreturn 5\r\nend sub\r\nz = h()\r\n\r\n)\r\ny = g()\r\n)\r\nz & y & c",
          "2 6 10 3 4 4 12 13 7 8 8 13 15", "052|string", "", "052|string", ""},
+        {false, "sub g()\r\nreturn 5\r\nend sub\r\nsub m(n As Variant)\r\ns = 0\r\nfor i = 1 to n\r\ns = s + g()) * i\r\nz = g(i)) + s\r\nnext\r\nreturn s & z\r\nend sub\r\nm(2)",
+         "4 12 5 6 6 6 7 2 2 7 8 2 2 8 8 9 7 2 2 7 8 2 2 8 8 9 7 7 8 8 10 10", "105|string", "", "105|string", ""},
 };
 
 // A Sub calling itself below times, a ")" read skipping in its body under ifs k deep: it fails
@@ -200,6 +288,16 @@ TEST(ListsLeft, ClosesStandingAlone)
 TEST(ListsLeft, ClosesOnALaterLine)
 {
     runTwoRunCases(kClosesOnALaterLine);
+}
+
+TEST(ListsLeft, ExpressionsGoingOnAfterCloses)
+{
+    runTwoRunCases(kExpressionsAfterCloses);
+}
+
+TEST(ListsLeft, ExpressionsGoingOnAfterClosesOnTheNextLine)
+{
+    runTwoRunCases(kExpressionsOnTheNextLine);
 }
 
 TEST(ListsLeft, ClosesNearTheStepLimit)
