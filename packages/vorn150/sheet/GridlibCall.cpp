@@ -1113,11 +1113,14 @@ bool TGridCalc::compiledCallStatement()
         if (!deepAfterCalls(deep, nesting)) {
             deep = named ? deepLastArgument(u, x, sympos) : GroupsAfterCalls{};
             // its leading call is read one less deep
-            lastArg = named && deepInLastArgument(deep, nesting)
-                      && x.calls[std::size_t(x.nodes[std::size_t(x.root)].ref)].lead
-                      && nesting + x.nest - 1 > kNestLimit && charAt(text, x.endPos) != QLatin1Char('=');
-            if (!lastArg)
+            const bool led = named && deepInLastArgument(deep, nesting)
+                             && x.calls[std::size_t(x.nodes[std::size_t(x.root)].ref)].lead
+                             && charAt(text, x.endPos) != QLatin1Char('=');
+            lastArg = led && nesting + x.nest - 1 > kNestLimit;
+            if (!led)
                 return false;
+            if (!lastArg)
+                deep = GroupsAfterCalls{}; // within the limit after all
         }
     }
     // a chain read first is the statement's own operand, read where the statement stands
