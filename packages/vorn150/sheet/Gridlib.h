@@ -428,6 +428,7 @@ private:
     int depthShift = 0; // the leading call of a statement is read one expression less deep
     bool callsRead = false; // a call ran since the script's own context was last taken
     bool leadShift = false; // the expression being computed is a statement's: its leading call is shallower
+    const void* deepLastArg = nullptr; // the call whose last argument goes past the nesting limit
     bool lazyEnd = false;   // the symbol after the expression is not read, only its line ends counted
     int lazyLines = 0;
 

@@ -162,6 +162,70 @@ bool deepAfterCalls(const GroupsAfterCalls& g, int nesting)
     return g.right >= 0 && nesting + 1 + g.right > kNestLimit && nesting + 2 * g.left + 8 <= kNestLimit;
 }
 
+// A call alone whose last argument alone goes past the limit: the reader reads the other
+// arguments, then fails at the nesting there. right: the last argument's own groups.
+GroupsAfterCalls deepLastArgument(GscUnit& u, const GscExpr& x, int start)
+{
+    GroupsAfterCalls g;
+    if (!x.ok || x.spanLines != 0 || !x.chains.empty() || !x.ranges.empty() || x.root < 0)
+        return g;
+    const GscNode& root = x.nodes[std::size_t(x.root)];
+    if (root.op != GscNode::Call || root.ref == x.indexedCall)
+        return g;
+    const GscCall& cl = x.calls[std::size_t(root.ref)];
+    if (cl.listed || cl.args.empty() || cl.end != x.endPos || !plainOperand(x, cl.args.back(), g.names))
+        return g;
+    // where the last argument starts: after the call's "(" or its last "," outside groups
+    int d = 0;
+    int most = 0;
+    int split = -1;
+    for (int i = start; i < cl.end;) {
+        const GscToken& t = u.tokenAt(i);
+        if (t.end <= i)
+            return GroupsAfterCalls{};
+        if (t.type == stDelimiter && t.sym == QLatin1String("(")) {
+            if (++d == 1 && split < 0)
+                split = t.end;
+            most = std::max(most, d);
+        } else if (t.type == stDelimiter && t.sym == QLatin1String(")")) {
+            --d;
+        } else if (d == 1 && t.type == stDelimiter && t.sym == QLatin1String(",")) {
+            split = t.end;
+            g.left = most;
+        }
+        i = t.end;
+        if (i == split)
+            g.left = most;
+    }
+    if (split < 0 || d != 0)
+        return GroupsAfterCalls{};
+    g.right = 0;
+    d = 0;
+    for (int i = split; i < cl.end;) {
+        const GscToken& t = u.tokenAt(i);
+        if (t.type == stDelimiter && t.sym == QLatin1String("("))
+            g.right = std::max(g.right, ++d);
+        else if (t.type == stDelimiter && t.sym == QLatin1String(")"))
+            --d;
+        i = t.end;
+    }
+    g.lefts.assign(cl.args.begin(), cl.args.end() - 1);
+    return g;
+}
+
+// the other arguments well inside the limit (the expression is past it)
+bool deepInLastArgument(const GroupsAfterCalls& g, int nesting)
+{
+    return g.right >= 0 && nesting + 2 * g.left + 8 <= kNestLimit;
+}
+
+// the call the expression is is bound to a Sub or a built-in (not a variable's element)
+bool rootCallsFunction(const GscExpr& x, TSymbol* const* ents)
+{
+    const TSymbol* e = ents[x.names.size() + std::size_t(x.nodes[std::size_t(x.root)].ref)];
+    return e && e->type == symFunction;
+}
+
 // the names the last right operand reads are variables, which reading only loads
 bool plainNames(const GroupsAfterCalls& g, TSymbol* const* ents, const QSet<const TSymbol*>& props)
 {
@@ -740,6 +804,8 @@ GscValue TGridCalc::callEntry(const GscExpr& x, const GscCall& cl, TSymbol* fe, 
     }
     const bool lead = cl.lead && leadShift;
     leadShift = false;
+    const bool stopAtLast = deepLastArg == &cl; // taken before anything nested is computed
+    deepLastArg = nullptr;
     // read before anything nested can bind its own: each INPORT of the statement from the
     // first not reached yet on is left to the reader (see bindCalls)
     const bool leftToReader = inportLead && leadInport(x, inportLead, cl);
@@ -801,6 +867,8 @@ GscValue TGridCalc::callEntry(const GscExpr& x, const GscCall& cl, TSymbol* fe, 
             current.clear();
             current.type = symVariant;
         }
+        if (stopAtLast && i + 1 == cl.args.size()) [[unlikely]]
+            error(QStringLiteral("エラー：式の入れ子が深すぎます"));
         // each argument is an expression of its own, one deeper
         GscValue v = evalNode(x, cl.args[i], entries, lits);
         leaveValue(x, cl.args[i], entries, std::move(v));
@@ -937,9 +1005,15 @@ bool TGridCalc::compiledCallAssign()
     // value calling nothing (a name alone in its groups) fails at its nesting at once
     GroupsAfterCalls deep;
     bool callsNothing = false;
+    bool lastArg = false;
     if (nesting + x.nest > kNestLimit) {
         deep = groupsAfterCalls(unit(), x, a->exprStart);
-        if (!deepAfterCalls(deep, nesting)) {
+        const bool afterCalls = deepAfterCalls(deep, nesting);
+        if (!afterCalls) {
+            deep = deepLastArgument(unit(), x, a->exprStart);
+            lastArg = deepInLastArgument(deep, nesting);
+        }
+        if (!afterCalls && !lastArg) {
             deep = GroupsAfterCalls{};
             if (!x.calls.empty() || !x.chains.empty() || !x.ranges.empty() || x.spanLines != 0 || x.root < 0
                 || !plainOperand(x, x.root, deep.names))
@@ -967,6 +1041,8 @@ bool TGridCalc::compiledCallAssign()
     const GscCall* const inportCall = inportLead;
     if ((deep.right >= 0 || callsNothing) && !(inportCall == nullptr && plainNames(deep, ents, gridProps)))
         return false;
+    if (lastArg && !rootCallsFunction(x, ents))
+        return false;
     if (callsNothing)
         error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     gscode::FlagFor among(chainsInCalls); // chains computed among calls
@@ -982,7 +1058,11 @@ bool TGridCalc::compiledCallAssign()
     depthShift = 0;
     leadShift = false;
     callsRead = true;
-    if (deep.right >= 0) {
+    if (lastArg) {
+        deepLastArg = &x.calls[std::size_t(x.nodes[std::size_t(x.root)].ref)];
+        evalNode(x, x.root, ents, x.literals.data()); // fails at its last argument
+    }
+    if (deep.right >= 0 && !lastArg) {
         for (const int at : deep.lefts)
             evalNode(x, at, ents, x.literals.data());
         error(QStringLiteral("エラー：式の入れ子が深すぎます"));
@@ -1028,11 +1108,22 @@ bool TGridCalc::compiledCallStatement()
         return false;
     // too deep for the reader: taken only where it makes its calls and fails after them
     GroupsAfterCalls deep;
+    bool lastArg = false;
     if (nesting + x.nest > kNestLimit) {
         // led by its name or by a literal, the reader reads the rest as an expression one deeper
         deep = named || cls == stValue ? groupsAfterCalls(u, x, sympos) : GroupsAfterCalls{};
-        if (!deepAfterCalls(deep, nesting))
-            return false;
+        if (!deepAfterCalls(deep, nesting)) {
+            deep = named ? deepLastArgument(u, x, sympos) : GroupsAfterCalls{};
+            // its leading call is read one less deep
+            const bool led = named && deepInLastArgument(deep, nesting)
+                             && x.calls[std::size_t(x.nodes[std::size_t(x.root)].ref)].lead
+                             && charAt(text, x.endPos) != QLatin1Char('=');
+            lastArg = led && nesting + x.nest - 1 > kNestLimit;
+            if (!led)
+                return false;
+            if (!lastArg)
+                deep = GroupsAfterCalls{}; // within the limit after all
+        }
     }
     // a chain read first is the statement's own operand, read where the statement stands
     for (const GscChain& ch : x.chains)
@@ -1064,6 +1155,8 @@ bool TGridCalc::compiledCallStatement()
     const GscCall* const inportCall = inportLead;
     if (deep.right >= 0 && !(inportCall == nullptr && plainNames(deep, ents, gridProps)))
         return false;
+    if (lastArg && !rootCallsFunction(x, ents))
+        return false;
     gscode::FlagFor among(chainsInCalls); // chains computed among calls
     exprBase = nesting;
     depthShift = 0;
@@ -1072,7 +1165,11 @@ bool TGridCalc::compiledCallStatement()
     leadShift = named;
     callsRead = true;
     GscValue v;
-    if (deep.right >= 0) {
+    if (lastArg) {
+        deepLastArg = &x.calls[std::size_t(x.nodes[std::size_t(x.root)].ref)];
+        evalNode(x, x.root, ents, x.literals.data()); // fails at its last argument
+    }
+    if (deep.right >= 0 && !lastArg) {
         for (const int a : deep.lefts)
             evalNode(x, a, ents, x.literals.data());
         error(QStringLiteral("エラー：式の入れ子が深すぎます"));

@@ -161,6 +161,29 @@ const std::vector<NearRow> kFarPast = {
         {"sub f(n As Variant)\r\nif n < 1 then\r\nreturn 0\r\nend\r\nx = [[n]]\r\nreturn f(n - 1) + 1\r\nend sub\r\nf(@N)", 395, 3, true, 1000, "!5行目 : エラー：式の入れ子が深すぎます// {f 4000001 1000001 0 ''} {x 4000002 1000004 4000000000000000 ''}", "!1行目 : Sub：f は定義済です // {f 4000001 1000001 0 ''} {x 4000002 1000004 4000000000000000 ''}"},
 };
 
+// a call's other arguments read before its last one, whose groups go past the limit; a Sub
+// recursing from the first argument, its levels made before the group
+const std::vector<NearRow> kLastArguments = {
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\nx = h(w(c), [[c]])", 397, 0, false, 64, "01|string", "01|string"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\nx = h(w(c), [[c]])", 397, 0, true, 64, "01|string {c 4000002 1000004 3ff0000000000000 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''} {x 4000002 1000006 0 '01'}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''} {x 4000002 1000006 0 '01'}"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\nx = h(w(c), [[c]])", 398, 0, false, 64, "!9行目 : エラー：式の入れ子が深すぎます//", "!9行目 : エラー：式の入れ子が深すぎます//"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\nx = h(w(c), [[c]])", 398, 0, true, 64, "!9行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 3ff0000000000000 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''}"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\nh(w(c), [[c]])", 398, 0, false, 64, "01|string", "01|string"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\nh(w(c), [[c]])", 398, 0, true, 64, "01|string {c 4000002 1000004 3ff0000000000000 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''}"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\nh(w(c), [[c]])", 399, 0, false, 64, "!9行目 : エラー：式の入れ子が深すぎます//", "!9行目 : エラー：式の入れ子が深すぎます//"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\nh(w(c), [[c]])", 399, 0, true, 64, "!9行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 3ff0000000000000 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''}"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\nx = h(w(1) / 0, [[c]])", 398, 0, false, 64, "!9行目 : ゼロ除算エラー//", "!9行目 : ゼロ除算エラー//"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\nx = h(w(1) / 0, [[c]])", 398, 0, true, 64, "!9行目 : ゼロ除算エラー// {c 4000002 1000004 3ff0000000000000 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''}"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\nx = h(w(1), w(2) & [[c]])", 399, 0, false, 64, "!9行目 : エラー：式の入れ子が深すぎます//", "!9行目 : エラー：式の入れ子が深すぎます//"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\nx = h(w(1), w(2) & [[c]])", 399, 0, true, 64, "!9行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 4000000000000000 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''}"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\nx = LEN(w(1) & [[c]])", 399, 0, false, 64, "!9行目 : エラー：式の入れ子が深すぎます//", "!9行目 : エラー：式の入れ子が深すぎます//"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\nx = LEN(w(1) & [[c]])", 399, 0, true, 64, "!9行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 3ff0000000000000 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''}"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\nsub r(n As Variant)\r\nif n < 1 then return 0\r\nx = h(r(n - 1), [[n]])\r\nreturn x\r\nend sub\r\nr(@N)", 380, 3, false, 1000, "!11行目 : エラー：h は未定義です//", "!11行目 : エラー：h は未定義です//"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\nsub r(n As Variant)\r\nif n < 1 then return 0\r\nx = h(r(n - 1), [[n]])\r\nreturn x\r\nend sub\r\nr(@N)", 380, 3, true, 1000, "!12行目 : エラー：x は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''} {r 4000001 1000001 0 ''} {x 4000002 1000006 0 '01'}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''} {r 4000001 1000001 0 ''} {x 4000002 1000006 0 '01'}"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\nsub r(n As Variant)\r\nif n < 1 then return 0\r\nx = h(r(n - 1), [[n]])\r\nreturn x\r\nend sub\r\nr(@N)", 380, 6, false, 5, "!11行目 : エラー：h は未定義です//", "!11行目 : エラー：h は未定義です//"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\nsub r(n As Variant)\r\nif n < 1 then return 0\r\nx = h(r(n - 1), [[n]])\r\nreturn x\r\nend sub\r\nr(@N)", 380, 6, true, 5, "!11行目 : エラー：呼び出しの入れ子が深すぎます// {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''} {r 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''} {r 4000001 1000001 0 ''}"},
+};
+
 } // namespace
 
 TEST_F(NestingNear, DivisionsBeforeTheGroup)
@@ -173,6 +196,11 @@ TEST_F(NestingNear, CallsBeforeTheGroup)
 {
     runRows(kCalls);
     runRows(kCallsInSubs);
+}
+
+TEST_F(NestingNear, CallsLastArgumentPastTheLimit)
+{
+    runRows(kLastArguments);
 }
 
 TEST_F(NestingNear, FarPastTheLimit)
@@ -189,4 +217,14 @@ TEST(NestingNearSteps, CallsCountedBeforeTheNestingError)
     for (const std::string* s : {&bare, &listed})
         runStepSweep({false, s->c_str(), "2 6 3 4 4 3 4 4", "", "6行目 : エラー：式の入れ子が深すぎます", "",
                       "6行目 : エラー：式の入れ子が深すぎます"});
+}
+
+// the steps of the other arguments' calls are counted before the last argument's nesting error
+TEST(NestingNearSteps, CallsOtherArgumentsCountedFirst)
+{
+    const std::string s = nestedText("c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\nsub h(a As Variant, "
+                                     "b As Variant)\r\nreturn a & b\r\nend sub\r\nh(w(c), [[c]])",
+                                     399);
+    runStepSweep({false, s.c_str(), "2 6 9 3 4 4", "", "9行目 : エラー：式の入れ子が深すぎます", "",
+                  "9行目 : エラー：式の入れ子が深すぎます"});
 }
