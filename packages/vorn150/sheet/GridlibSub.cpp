@@ -3040,6 +3040,10 @@ struct TGridCalc::SubRun {
         if ((!loop && (s.kind != Stmt::If || !s.block)) || c.sympos < (loop ? s.bodyAt : s.at)
             || (s.nextAt >= 0 && c.sympos >= s.nextAt))
             return nullptr;
+        // landed in a loop's body with no loop running: a continue there fails even skipped,
+        // which its compiled form, built to run inside the loop, does not check
+        if (loop && !c.inloop && holdsContinue(s.thenPart))
+            return nullptr;
         for (const std::vector<Stmt>* part : {&s.thenPart, &s.elsePart}) {
             if (part == &s.elsePart && (loop || s.elseOneLine))
                 break;
@@ -3053,6 +3057,14 @@ struct TGridCalc::SubRun {
                     return p;
         }
         return nullptr;
+    }
+
+    static bool holdsContinue(const std::vector<Stmt>& list)
+    {
+        for (const Stmt& s : list)
+            if (s.flow == 2 || holdsContinue(s.thenPart) || holdsContinue(s.elsePart) || holdsContinue(s.head))
+                return true;
+        return false;
     }
 
     // The then-part of a block if read to its end (a return in it, say), the reader on its
