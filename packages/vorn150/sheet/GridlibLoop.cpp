@@ -628,8 +628,14 @@ bool TGridCalc::buildLoop(GscLoop& loop, int body, const char* closing)
         }
         if (at >= n)
             break;
-        if (isDo && t->sym.isEmpty() && t->end >= n)
-            break; // an empty text literal ending the text ends a do as the text's end does
+        // an empty text literal ending the text ends a do as the text's end does; a while's
+        // pass reads it as a statement, but not one holding a rem, a comment line or an if
+        // leaving the pass, whose passes are the reader's own
+        if (t->sym.isEmpty() && t->end >= n
+            && (isDo || std::any_of(loop.steps.begin(), loop.steps.end(), [](const GscStep& s) {
+                   return s.kind == GscStep::Quiet || s.kind == GscStep::Leave;
+               })))
+            break;
         st.at = at;
         st.lines = lines;
         if (commentAt(at)) {
