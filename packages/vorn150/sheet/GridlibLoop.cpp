@@ -454,7 +454,7 @@ bool TGridCalc::condReadsToEnd(int at)
 
 bool TGridCalc::buildLoop(GscLoop& loop, int body, const char* closing)
 {
-    const bool isDo = std::strcmp(closing, "loop") == 0;
+    const bool isFor = std::strcmp(closing, "next") == 0;
     GscUnit& u = unit();
     const int n = int(text.size());
     int from = body;
@@ -628,11 +628,11 @@ bool TGridCalc::buildLoop(GscLoop& loop, int body, const char* closing)
         }
         if (at >= n)
             break;
-        // an empty text literal ending the text ends a do as the text's end does; a while's
-        // pass reads it as a statement, but not one holding a rem, a comment line or an if
-        // leaving the pass, whose passes are the reader's own
+        // an empty text literal ending the text ends a do's or a while's pass as the text's
+        // end does; a for's pass reads it as a statement, but not one holding a rem, a comment
+        // line or an if leaving the pass, whose passes are the reader's own
         if (t->sym.isEmpty() && t->end >= n
-            && (isDo || std::any_of(loop.steps.begin(), loop.steps.end(), [](const GscStep& s) {
+            && (!isFor || std::any_of(loop.steps.begin(), loop.steps.end(), [](const GscStep& s) {
                    return s.kind == GscStep::Quiet || s.kind == GscStep::Leave;
                })))
             break;

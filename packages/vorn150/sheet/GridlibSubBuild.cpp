@@ -1237,8 +1237,8 @@ struct TGridCalc::SubBuild::Builder {
         // a comment ending the text is no statement of the passes (an empty literal there is
         // read otherwise)
         const bool commentEnds = termAt > st.at && commentAt(termAt) && lineRest(u.tokenAt(termAt).end) >= n;
-        // a do ends at it as at the text's end
-        const bool emptyEnds = isDo && termAt > st.at && termAt < n && u.tokenAt(termAt).sym.isEmpty()
+        // a do's or a while's pass ends at it as at the text's end (a for's reads it)
+        const bool emptyEnds = !isFor && termAt > st.at && termAt < n && u.tokenAt(termAt).sym.isEmpty()
             && u.tokenAt(termAt).end >= n;
         if (!closed && (termAt >= n || commentEnds || emptyEnds)) {
             // each pass reads to the text's end, where a for fails, a while reads its

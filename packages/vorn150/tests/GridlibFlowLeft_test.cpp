@@ -7,9 +7,9 @@
 namespace {
 
 // An empty text literal ending the text, after a while's body holding a comment (after the
-// condition too), a rem or an if leaving the pass: the passes are the reader's, and the
-// literal is the text's end to them, no statement. A body of assignments alone reads it as one
-// statement a pass. Each script at its highest failing step limit and its lowest passing one.
+// condition too), a rem, an if leaving the pass or assignments alone: the literal is the text's
+// end to the passes, no statement. Each script at its highest failing step limit and its lowest
+// passing one.
 TEST(FlowLeft, WhileEndingInAnEmptyLiteral)
 {
     const char* afterCond = "x = 0\r\nwhile x < 1 // c\r\nx = 1\r\ny = 3\r\n''";
@@ -31,7 +31,8 @@ TEST(FlowLeft, WhileEndingInAnEmptyLiteral)
         {false, 64, 9, exitIf, "0|double", "", "0|double", ""},
         {false, 64, 12, continueIf, "", line4.c_str(), "", line4.c_str()},
         {false, 64, 13, continueIf, "0|double", "", "0|double", ""},
-        {false, 64, 5, assignsOnly, "", line3.c_str(), "", line3.c_str()},
+        {false, 64, 4, assignsOnly, "", line3.c_str(), "", line3.c_str()},
+        {false, 64, 5, assignsOnly, "0|double", "", "0|double", ""},
         {false, 64, 6, assignsOnly, "0|double", "", "0|double", ""},
         {false, 64, 100, "x = 0\r\nfor i = 1 to 2\r\n// c\r\nx = i\r\n''", "", "5行目 : for文にnextがありません", "",
          "5行目 : for文にnextがありません"},
