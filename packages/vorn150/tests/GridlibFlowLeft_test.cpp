@@ -39,4 +39,28 @@ TEST(FlowLeft, WhileEndingInAnEmptyLiteral)
     });
 }
 
+// The same literal after a while's body holding an if, an if block, a closed for or a call:
+// each pass ends at it, and the condition is read again.
+TEST(FlowLeft, WhilePassesEndingInAnEmptyLiteral)
+{
+    const char* ifStep = "x = 0\r\nwhile x < 2\r\nx = x + 1\r\nif x > 5 then y = 1\r\n''";
+    const char* ifBlock = "x = 0\r\nwhile x < 2\r\nx = x + 1\r\nif x = 1 then\r\ny = x\r\nelse\r\ny = 0\r\nend\r\n''";
+    const char* innerFor = "x = 0\r\nwhile x < 2\r\nx = x + 1\r\nfor j = 1 to 2\r\ny = j\r\nnext\r\n''";
+    const char* call = "sub g(n As Variant)\r\nreturn n + 1\r\nend sub\r\nx = 0\r\nwhile x < 2\r\nx = g(x)\r\n''";
+    auto stopped = [](const char* line) { return std::string(line) + " : エラー：実行ステップ数の上限を超えました"; };
+    const std::string line4 = stopped("4行目"), line5 = stopped("5行目"), line6 = stopped("6行目"),
+                      line7 = stopped("7行目");
+    runTwoRunCases({
+        {false, 64, 12, ifStep, "", line4.c_str(), "", line4.c_str()},
+        {false, 64, 13, ifStep, "0|double", "", "0|double", ""},
+        {false, 64, 15, ifBlock, "", line7.c_str(), "", line7.c_str()},
+        {false, 64, 16, ifBlock, "0|double", "", "0|double", ""},
+        {false, 64, 26, innerFor, "", line5.c_str(), "", line5.c_str()},
+        {false, 64, 27, innerFor, "0|double", "", "0|double", ""},
+        {false, 64, 11, call, "", line6.c_str(), "", line6.c_str()},
+        {false, 64, 12, call, "0|double", "", "0|double", ""},
+        {true, 64, 100000, call, "0|double", "", "", "1行目 : Sub：g は定義済です "},
+    });
+}
+
 } // namespace
