@@ -629,8 +629,8 @@ bool TGridCalc::buildLoop(GscLoop& loop, int body, const char* closing)
         if (at >= n)
             break;
         // an empty text literal ending the text ends a do's or a while's pass as the text's
-        // end does; a for's pass reads it as a statement, but not one holding a rem, a comment
-        // line or an if leaving the pass, whose passes are the reader's own
+        // end does: such passes are left to the compiled body. A for's pass reads it as a
+        // statement, but not one holding a rem, a comment line or an if leaving the pass
         if (t->sym.isEmpty() && t->end >= n
             && (!isFor || std::any_of(loop.steps.begin(), loop.steps.end(), [](const GscStep& s) {
                    return s.kind == GscStep::Quiet || s.kind == GscStep::Leave;
