@@ -454,7 +454,6 @@ bool TGridCalc::condReadsToEnd(int at)
 
 bool TGridCalc::buildLoop(GscLoop& loop, int body, const char* closing)
 {
-    const bool isFor = std::strcmp(closing, "next") == 0;
     GscUnit& u = unit();
     const int n = int(text.size());
     int from = body;
@@ -628,13 +627,9 @@ bool TGridCalc::buildLoop(GscLoop& loop, int body, const char* closing)
         }
         if (at >= n)
             break;
-        // an empty text literal ending the text ends a do's or a while's pass as the text's
-        // end does: such passes are left to the compiled body. A for's pass reads it as a
-        // statement, but not one holding a rem, a comment line or an if leaving the pass
-        if (t->sym.isEmpty() && t->end >= n
-            && (!isFor || std::any_of(loop.steps.begin(), loop.steps.end(), [](const GscStep& s) {
-                   return s.kind == GscStep::Quiet || s.kind == GscStep::Leave;
-               })))
+        // an empty text literal ending the text ends a pass as the text's end does: such
+        // passes are left to the compiled body
+        if (t->sym.isEmpty() && t->end >= n)
             break;
         st.at = at;
         st.lines = lines;

@@ -40,9 +40,11 @@ TEST(FlowLeft, WhileEndingInAnEmptyLiteral)
 }
 
 // The same literal after a while's body holding an if, an if block, a closed for or a call:
-// each pass ends at it, and the condition is read again.
-TEST(FlowLeft, WhilePassesEndingInAnEmptyLiteral)
+// each pass ends at it, and the condition is read again. A for's first pass fails there, with
+// no step taken for the literal.
+TEST(FlowLeft, PassesEndingInAnEmptyLiteral)
 {
+    const char* openFor = "x = 0\r\nfor i = 1 to 2\r\ny = x\r\nx = x + 1\r\n''";
     const char* ifStep = "x = 0\r\nwhile x < 2\r\nx = x + 1\r\nif x > 5 then y = 1\r\n''";
     const char* ifBlock = "x = 0\r\nwhile x < 2\r\nx = x + 1\r\nif x = 1 then\r\ny = x\r\nelse\r\ny = 0\r\nend\r\n''";
     const char* innerFor = "x = 0\r\nwhile x < 2\r\nx = x + 1\r\nfor j = 1 to 2\r\ny = j\r\nnext\r\n''";
@@ -60,6 +62,8 @@ TEST(FlowLeft, WhilePassesEndingInAnEmptyLiteral)
         {false, 64, 11, call, "", line6.c_str(), "", line6.c_str()},
         {false, 64, 12, call, "0|double", "", "0|double", ""},
         {true, 64, 100000, call, "0|double", "", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 5, openFor, "", line4.c_str(), "", line4.c_str()},
+        {false, 64, 6, openFor, "", "5行目 : for文にnextがありません", "", "5行目 : for文にnextがありません"},
     });
 }
 
