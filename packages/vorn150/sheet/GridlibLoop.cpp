@@ -454,7 +454,6 @@ bool TGridCalc::condReadsToEnd(int at)
 
 bool TGridCalc::buildLoop(GscLoop& loop, int body, const char* closing)
 {
-    const bool isDo = std::strcmp(closing, "loop") == 0;
     GscUnit& u = unit();
     const int n = int(text.size());
     int from = body;
@@ -628,8 +627,10 @@ bool TGridCalc::buildLoop(GscLoop& loop, int body, const char* closing)
         }
         if (at >= n)
             break;
-        if (isDo && t->sym.isEmpty() && t->end >= n)
-            break; // an empty text literal ending the text ends a do as the text's end does
+        // an empty text literal ending the text ends a pass as the text's end does: such
+        // passes are left to the compiled body
+        if (t->sym.isEmpty() && t->end >= n)
+            break;
         st.at = at;
         st.lines = lines;
         if (commentAt(at)) {

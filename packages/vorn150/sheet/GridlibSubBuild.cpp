@@ -1393,11 +1393,10 @@ struct TGridCalc::SubBuild::Builder {
         --loopDepth;
         for (const Stmt& s : st.thenPart)
             st.useBody = st.useBody || s.kind != Stmt::Reader || s.flow || s.sub;
-        // a comment ending the text is no statement of the passes (an empty literal there is
-        // read otherwise)
+        // a comment ending the text is no statement of the passes
         const bool commentEnds = termAt > st.at && commentAt(termAt) && lineRest(u.tokenAt(termAt).end) >= n;
-        // a do ends at it as at the text's end
-        const bool emptyEnds = isDo && termAt > st.at && termAt < n && u.tokenAt(termAt).sym.isEmpty()
+        // a pass ends at it as at the text's end
+        const bool emptyEnds = termAt > st.at && termAt < n && u.tokenAt(termAt).sym.isEmpty()
             && u.tokenAt(termAt).end >= n;
         if (!closed && (termAt >= n || commentEnds || emptyEnds)) {
             // each pass reads to the text's end, where a for fails, a while reads its

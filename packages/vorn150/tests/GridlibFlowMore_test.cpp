@@ -96,7 +96,7 @@ TEST(FlowMore, StepLimitsAtTheSubsEnd)
 
 // A for or while without its closing word whose body ends the text in a comment: each pass
 // reads to the comment, where the while reads its condition again and the for fails; the
-// passes run compiled. An empty text literal ending the text is read otherwise.
+// passes run compiled. An empty text literal ending the text is its end to a while's pass too.
 TEST(FlowMore, OpenLoopsEndingInAComment)
 {
     runTwoRunCases({
@@ -128,8 +128,12 @@ TEST(FlowMore, OpenLoopsEndingInAComment)
          "0|double", "",
          "0|double", ""},
         {false, 64, 9, "x = 0\r\nwhile x < 3\r\nx = x + 1\r\ns = x\r\n''",
-         "", "5行目 : エラー：実行ステップ数の上限を超えました",
-         "", "5行目 : エラー：実行ステップ数の上限を超えました"},
+         "", "4行目 : エラー：実行ステップ数の上限を超えました",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 12, "x = 0\r\nwhile x < 3\r\nx = x + 1\r\ns = x\r\n''",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 13, "x = 0\r\nwhile x < 3\r\nx = x + 1\r\ns = x\r\n''", "0|double", "", "0|double", ""},
     });
 }
 
