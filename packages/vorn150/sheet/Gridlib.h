@@ -466,6 +466,8 @@ private:
     // names the reader reads after a file read in the caller's scope: one found nowhere yet is
     // looked up where it is read
     bool bindNamesAfterFile(GscExpr& x, TSymbol** entries);
+    // a plain value's names, those found nowhere bound to unboundEntry; false: none such
+    bool bindFoundNowhere(GscExpr& x, TSymbol** entries);
     // The header of the Sub a call found, kept with the call; null while it has not been read.
     const SubDecl* calledSub(GscCall& cl, const TSymbol& e);
     // A table above the own one (the frame or the caller's) holds an entry of this name.

@@ -1011,6 +1011,30 @@ GscSkip* TGridCalc::skipFor(int at)
     return k;
 }
 
+bool TGridCalc::bindFoundNowhere(GscExpr& x, TSymbol** entries)
+{
+    // a plain value on one line whose names are variables or found nowhere at all; the one found
+    // nowhere is said to be undefined where it is read (unboundName), after the names before it
+    if (x.spanLines != 0 || !x.calls.empty() || !x.chains.empty() || readsFileHere(x))
+        return false;
+    gscode::FlagFor items(bareItems, true); // an item read alone is its entry's value
+    bool nowhere = false;
+    for (std::size_t i = 0; i < x.names.size(); ++i) {
+        GscName& nm = x.names[i];
+        TSymbol* e = bindName(nm);
+        if (!e && !x.bare.empty())
+            e = bindBare(x, i);
+        if (!e) {
+            if (getvarFolded(nm.name, nm.folded, -1) || listAfterBare(x, i))
+                return false;
+            e = &unboundEntry;
+            nowhere = true;
+        }
+        entries[i] = e;
+    }
+    return nowhere;
+}
+
 bool TGridCalc::compiledAssign()
 {
     if (skip || symtype != stName || sympos < 0 || sympos >= text.size())
@@ -1078,15 +1102,19 @@ bool TGridCalc::compiledAssign()
     if (!divisionsNear && ((chained && !bindChains(*x)) || !bindNamesWithItems(*x, entries))) {
         // a grid's property among the names, "r = ROWCOUNT + 1": read as the chain of its name
         std::shared_ptr<GscExpr> p = propExprAt(a->exprStart, *x);
-        if (!p || p.get() == x)
+        if ((!p || p.get() == x) && !chained && bindFoundNowhere(*x, entries)) {
+            // read as it is: the value fails at the name found nowhere, where the reader reads it
+        } else if (!p || p.get() == x) {
             return false;
-        chained = std::move(p);
-        x = chained.get();
-        if (nesting + 1 + x->nest > kNestLimit)
-            return false;
-        entries = held.of(*x);
-        if (!bindChains(*x) || !bindNamesWithItems(*x, entries))
-            return false;
+        } else {
+            chained = std::move(p);
+            x = chained.get();
+            if (nesting + 1 + x->nest > kNestLimit)
+                return false;
+            entries = held.of(*x);
+            if (!bindChains(*x) || !bindNamesWithItems(*x, entries))
+                return false;
+        }
     }
     // no entry: the value is computed first, then the name declared from it as the reader does
     QString declared;
