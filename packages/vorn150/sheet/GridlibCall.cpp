@@ -58,44 +58,6 @@ struct GroupsAfterCalls {
     std::vector<int> names;
 };
 
-bool spineOp(GscNode::Op op)
-{
-    switch (op) {
-    case GscNode::Add:
-    case GscNode::Sub:
-    case GscNode::Cat:
-    case GscNode::Mul:
-    case GscNode::Pow:
-    case GscNode::Ne:
-    case GscNode::Lt:
-    case GscNode::Le:
-    case GscNode::Gt:
-    case GscNode::Ge: return true;
-    default: return false;
-    }
-}
-
-// reading it calls nothing and fails at nothing but its names and its nesting
-bool plainOperand(const GscExpr& x, int at, std::vector<int>& names)
-{
-    std::vector<int> todo{at};
-    while (!todo.empty()) {
-        const GscNode& n = x.nodes[std::size_t(todo.back())];
-        todo.pop_back();
-        if (gscNodeMayFail(n))
-            return false;
-        if (n.op == GscNode::Var) {
-            names.push_back(n.ref);
-        } else if (n.op != GscNode::Lit) {
-            if (n.a >= 0)
-                todo.push_back(n.a);
-            if (n.b >= 0)
-                todo.push_back(n.b);
-        }
-    }
-    return true;
-}
-
 GroupsAfterCalls groupsAfterCalls(GscUnit& u, const GscExpr& x, int start)
 {
     GroupsAfterCalls g;
@@ -105,10 +67,10 @@ GroupsAfterCalls groupsAfterCalls(GscUnit& u, const GscExpr& x, int start)
     int at = x.root;
     for (;;) {
         const GscNode& n = x.nodes[std::size_t(at)];
-        if (!spineOp(n.op))
+        if (!gscSpineOp(n.op))
             return g;
         g.lefts.push_back(n.a);
-        if (plainOperand(x, n.b, g.names))
+        if (gscPlainOperand(x, n.b, &g.names))
             break;
         g.names.clear();
         at = n.b;
@@ -173,7 +135,7 @@ GroupsAfterCalls deepLastArgument(GscUnit& u, const GscExpr& x, int start)
     if (root.op != GscNode::Call || root.ref == x.indexedCall)
         return g;
     const GscCall& cl = x.calls[std::size_t(root.ref)];
-    if (cl.listed || cl.args.empty() || cl.end != x.endPos || !plainOperand(x, cl.args.back(), g.names))
+    if (cl.listed || cl.args.empty() || cl.end != x.endPos || !gscPlainOperand(x, cl.args.back(), &g.names))
         return g;
     // where the last argument starts: after the call's "(" or its last "," outside groups
     int d = 0;
@@ -1016,7 +978,7 @@ bool TGridCalc::compiledCallAssign()
         if (!afterCalls && !lastArg) {
             deep = GroupsAfterCalls{};
             if (!x.calls.empty() || !x.chains.empty() || !x.ranges.empty() || x.spanLines != 0 || x.root < 0
-                || !plainOperand(x, x.root, deep.names))
+                || !gscPlainOperand(x, x.root, &deep.names))
                 return false;
             callsNothing = true;
         }

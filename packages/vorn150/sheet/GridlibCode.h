@@ -82,6 +82,25 @@ inline bool gscNodeMayFail(const GscNode& n)
     }
 }
 
+// an operator down a value's right-hand spine that fails at nothing of its operands: the reader
+// computes its left operand before it reads the right one
+inline bool gscSpineOp(GscNode::Op op)
+{
+    switch (op) {
+    case GscNode::Add:
+    case GscNode::Sub:
+    case GscNode::Cat:
+    case GscNode::Mul:
+    case GscNode::Pow:
+    case GscNode::Ne:
+    case GscNode::Lt:
+    case GscNode::Le:
+    case GscNode::Gt:
+    case GscNode::Ge: return true;
+    default: return false;
+    }
+}
+
 // one level deeper in the reader's nesting count for as long as it stands
 struct GscDeeper {
     int& n;
@@ -217,6 +236,29 @@ struct GscExpr {
     bool notLed = false;
     std::shared_ptr<GscExpr> notForm;
 };
+
+// reading the node at `at` calls nothing and fails at nothing but its names and its nesting;
+// its names' nodes go to names when given
+inline bool gscPlainOperand(const GscExpr& x, int at, std::vector<int>* names = nullptr)
+{
+    std::vector<int> todo{at};
+    while (!todo.empty()) {
+        const GscNode& n = x.nodes[std::size_t(todo.back())];
+        todo.pop_back();
+        if (gscNodeMayFail(n))
+            return false;
+        if (n.op == GscNode::Var) {
+            if (names)
+                names->push_back(n.ref);
+        } else if (n.op != GscNode::Lit) {
+            if (n.a >= 0)
+                todo.push_back(n.a);
+            if (n.b >= 0)
+                todo.push_back(n.b);
+        }
+    }
+    return true;
+}
 
 // A statement "name = expression" whose name and expression are plain.
 struct GscAssign {

@@ -1184,6 +1184,18 @@ bool gscParseSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, Gs
 }
 
 namespace {
+// what a skipped reading leaves, once read
+bool skipRead(const Reader& r, GscExpr& x, GscSkip& k)
+{
+    k.literals = std::move(x.literals);
+    k.endPos = r.lastTaken;
+    k.nest = x.nest;
+    k.lists = r.skipLists;
+    k.spanLines = r.spanLines;
+    k.ok = true;
+    return true;
+}
+
 bool parseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k, bool spans)
 {
     k = GscSkip();
@@ -1200,13 +1212,7 @@ bool parseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, G
     // a call's arguments over line ends are left to the reader
     if (spans && (r.spanLines == 0 || r.skippedCall))
         return false;
-    k.literals = std::move(x.literals);
-    k.endPos = r.lastTaken;
-    k.nest = x.nest;
-    k.lists = r.skipLists;
-    k.spanLines = r.spanLines;
-    k.ok = true;
-    return true;
+    return skipRead(r, x, k);
 }
 } // namespace
 
@@ -1231,13 +1237,7 @@ bool gscParseHeldSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* 
         return false;
     if ((r.type == stDelimiter && r.sym == QLatin1String("$[")) || r.skippedCall)
         return false;
-    k.literals = std::move(x.literals);
-    k.endPos = r.lastTaken;
-    k.nest = x.nest;
-    k.lists = r.skipLists;
-    k.spanLines = r.spanLines;
-    k.ok = true;
-    return true;
+    return skipRead(r, x, k);
 }
 
 bool gscParseSpanSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)

@@ -1757,19 +1757,12 @@ struct TGridCalc::SubRun {
                 ranges = true;
                 break;
             }
-            if (flowBeforeRange(s)) {
-                // last of the list (a one-line if's word), the range leads the statement after it
-                if (i + 1 < list.size() && !(list[i + 1].rangeLed && list[i + 1].at == s.nextAt))
-                    return false;
-                if (!limitIn(i, steps, 1))
-                    return false;
-                ++steps;
-                nest = std::max(nest, 4);
-                ranges = true;
-                continue;
-            }
-            if (commentBeforeRange(s)) {
-                if (!(i + 1 < list.size() && list[i + 1].rangeLed && list[i + 1].at == s.nextAt))
+            const bool flow = flowBeforeRange(s);
+            if (flow || commentBeforeRange(s)) {
+                // the range leads the statement after it; a one-line if's word may be the list's
+                // last, its range then the statement after the list
+                const bool last = i + 1 >= list.size();
+                if (!(last ? flow : list[i + 1].rangeLed && list[i + 1].at == s.nextAt))
                     return false;
                 if (!limitIn(i, steps, 1))
                     return false;

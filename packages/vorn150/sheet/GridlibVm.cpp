@@ -61,43 +61,12 @@ bool leftsBeforeDeepGroup(GscUnit& u, const GscExpr& x, int start, int room, std
     if (room < 0 || !x.ok || x.root < 0 || x.spanLines != 0 || !x.calls.empty() || !x.bare.empty() || !x.chains.empty()
         || !x.ranges.empty())
         return false;
-    auto spine = [](GscNode::Op op) {
-        switch (op) {
-        case GscNode::Add:
-        case GscNode::Sub:
-        case GscNode::Cat:
-        case GscNode::Mul:
-        case GscNode::Pow:
-        case GscNode::Ne:
-        case GscNode::Lt:
-        case GscNode::Le:
-        case GscNode::Gt:
-        case GscNode::Ge: return true;
-        default: return false;
-        }
-    };
-    auto mayFail = [&x](int at) {
-        std::vector<int> todo{at};
-        while (!todo.empty()) {
-            const GscNode& n = x.nodes[std::size_t(todo.back())];
-            todo.pop_back();
-            if (gscNodeMayFail(n))
-                return true;
-            if (n.op != GscNode::Lit && n.op != GscNode::Var) {
-                if (n.a >= 0)
-                    todo.push_back(n.a);
-                if (n.b >= 0)
-                    todo.push_back(n.b);
-            }
-        }
-        return false;
-    };
     for (int at = x.root;;) {
         const GscNode& n = x.nodes[std::size_t(at)];
-        if (!spine(n.op))
+        if (!gscSpineOp(n.op))
             return false;
         lefts.push_back(n.a);
-        if (!mayFail(n.b))
+        if (gscPlainOperand(x, n.b))
             break;
         at = n.b;
     }
