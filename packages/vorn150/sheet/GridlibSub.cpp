@@ -1503,6 +1503,8 @@ struct TGridCalc::SubRun {
         if (st.rangeAfter) [[unlikely]]
             return valueBeforeRange(st, ents);
         if (st.spanLines && !spanBound(st, ents)) [[unlikely]] {
+            if (st.kind == Stmt::Return || st.kind == Stmt::Expr)
+                spanUnbound(st, ents);
             c.readerOnBody();
             return byReader(st);
         }
@@ -2156,6 +2158,62 @@ struct TGridCalc::SubRun {
             if (ents[i] == &TGridCalc::unboundEntry || ents[i]->type != symVariable)
                 return false;
         return true;
+    }
+
+    // A value over line ends reading a name found nowhere before its last line end: nothing
+    // there can fail before it, so the reader fails at that name, on its line. Returns where
+    // something else may come first (a name found as no variable, a comment, the name on the
+    // last line).
+    [[gnu::noinline]] void spanUnbound(const Stmt& st, TSymbol* const* ents)
+    {
+        const GscExpr& x = *st.x;
+        if (!x.chains.empty() || !x.calls.empty() || !x.ranges.empty())
+            return;
+        c.readerOnBody(); // the body's text: what reading it here would read
+        GscUnit& u = c.unit();
+        const GscToken* bad = nullptr;
+        int lines = 0;
+        bool lineAfter = false;
+        for (int p = st.kind == Stmt::Return ? st.retEnd : st.at; p < x.endPos;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return;
+            if (t.kind == GscToken::Slash && t.end < u.text.size() && u.text.at(t.end) == QLatin1Char('/'))
+                return; // a comment is read as an operand of its own
+            if (t.kind == GscToken::LineEnd) {
+                if (bad) {
+                    lineAfter = true;
+                    break;
+                }
+                ++lines;
+            } else if (!bad && t.kind == GscToken::Name) {
+                for (std::size_t i = 0; i < x.names.size(); ++i) {
+                    if (x.names[i].folded != t.folded)
+                        continue;
+                    if (ents[i] == &TGridCalc::unboundEntry)
+                        bad = &t;
+                    else if (ents[i]->type != symVariable)
+                        return;
+                    break;
+                }
+            }
+            p = t.end;
+        }
+        if (!bad || !lineAfter)
+            return;
+        const QString name = bad->sym;
+        prologue(st);
+        Nest nest(c.nesting);
+        std::optional<Nest> inner;
+        if (st.kind == Stmt::Return) {
+            c.symtype = symTransfer;
+            c.retval.clear();
+            c.current.clear();
+            c.countStep(); // the returned expression is a statement of its own
+            inner.emplace(c.nesting);
+        }
+        c.line = base + st.lines + lines;
+        c.undefinedName(name);
     }
 
     // a plain value whose deepest group is past the limit: the reader reads up to that group,
