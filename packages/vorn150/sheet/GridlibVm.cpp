@@ -108,6 +108,32 @@ bool leftsBeforeDeepGroup(GscUnit& u, const GscExpr& x, int start, int room, std
     return false;
 }
 
+// Past the limit only the left operands are computed before the nesting error: a name found
+// nowhere must be among them, or the reader, reading it before the deep group, names it first.
+bool nowhereInLefts(const GscExpr& x, const std::vector<int>& lefts, TSymbol* const* entries, const TSymbol* nowhere)
+{
+    if (lefts.empty())
+        return true; // at the limit the whole value is read
+    std::vector<char> inLefts(x.names.size(), 0);
+    std::vector<int> todo(lefts);
+    while (!todo.empty()) {
+        const GscNode& n = x.nodes[std::size_t(todo.back())];
+        todo.pop_back();
+        if (n.op == GscNode::Var) {
+            inLefts[std::size_t(n.ref)] = 1;
+        } else if (n.op != GscNode::Lit) {
+            if (n.a >= 0)
+                todo.push_back(n.a);
+            if (n.b >= 0)
+                todo.push_back(n.b);
+        }
+    }
+    for (std::size_t i = 0; i < x.names.size(); ++i)
+        if (entries[i] == nowhere && !inLefts[i])
+            return false;
+    return true;
+}
+
 // The entries an expression's names are bound to: on the stack unless there are many.
 struct NameEntries {
     TSymbol* inlineEntries[kInlineNames];
@@ -1055,10 +1081,12 @@ bool TGridCalc::compiledAssign()
     NameEntries held;
     TSymbol** entries = held.of(*x);
     if (divisionsNear) {
-        if (!bindNamesWithItems(*x, entries))
+        if (!bindNamesWithItems(*x, entries) && !(bindFoundNowhere(*x, entries) && nowhereInLefts(*x, lefts, entries, &unboundEntry)))
             return false;
         for (std::size_t i = 0; i < x->names.size(); ++i) {
             const TSymbol* n = entries[i];
+            if (n == &unboundEntry)
+                continue; // said to be undefined where it is read
             if (!n || n->type != symVariable || gridProps.contains(n) || n->valtype == symItem)
                 return false;
         }
