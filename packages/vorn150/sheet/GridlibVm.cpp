@@ -53,10 +53,12 @@ constexpr std::size_t kInlineNames = 16;
 // "x = 1 / 0 + ((((…": a value without calls whose left operands down its right-hand spine hold
 // no groups, its last right operand failing at nothing but its names and its nesting. The
 // reader computes those left operands in turn, then fails at the first group past room levels
-// deep. The left operands, or false for any other value or where no group goes past room.
-bool leftsBeforeDeepGroup(GscUnit& u, const GscExpr& x, int start, int room, std::vector<int>& lefts)
+// deep. The left operands, or false for any other value or where no group goes past room;
+// namesRead: how many of the value's names are read before that group.
+bool leftsBeforeDeepGroup(GscUnit& u, const GscExpr& x, int start, int room, std::vector<int>& lefts, int& namesRead)
 {
     lefts.clear();
+    namesRead = 0;
     // no room: the value's own expression is already too deep, read before any operand
     if (room < 0 || !x.ok || x.root < 0 || x.spanLines != 0 || !x.calls.empty() || !x.bare.empty() || !x.chains.empty()
         || !x.ranges.empty())
@@ -92,7 +94,7 @@ bool leftsBeforeDeepGroup(GscUnit& u, const GscExpr& x, int start, int room, std
         const GscToken& t = u.tokenAt(i);
         if (t.type == stDelimiter && t.sym == QLatin1String("(")) {
             if (++d > room)
-                return read >= leaves;
+                return read >= leaves && namesRead <= int(x.names.size());
         } else if (t.type == stDelimiter && t.sym == QLatin1String(")")) {
             --d;
         } else if (t.kind == GscToken::Number || t.kind == GscToken::String || t.kind == GscToken::TrueName
@@ -100,6 +102,7 @@ bool leftsBeforeDeepGroup(GscUnit& u, const GscExpr& x, int start, int room, std
                    || (t.kind == GscToken::Name && !gscode::wordIs(t, "and") && !gscode::wordIs(t, "or")
                        && !gscode::wordIs(t, "xor") && !gscode::wordIs(t, "not") && !gscode::wordIs(t, "mod"))) {
             ++read;
+            namesRead += t.kind == GscToken::Name;
         }
         if (t.end <= i)
             break;
@@ -1038,6 +1041,7 @@ bool TGridCalc::compiledAssign()
     // past it, its left operands before the group too deep are computed, then the nesting error
     bool divisionsNear = false;
     std::vector<int> lefts;
+    int namesRead = 0;
     if (nesting + 1 + x->nest > kNestLimit) {
         // a plain value goes no deeper than its groups, the deepest nest below this statement
         const bool plain = x->spanLines == 0 && readsPlainlyHere(*x);
@@ -1047,7 +1051,7 @@ bool TGridCalc::compiledAssign()
             if (chained || x->spanLines != 0 || !x->calls.empty() || !x->chains.empty() || !x->ranges.empty())
                 return false;
             if (nesting + x->nest > kNestLimit
-                && !leftsBeforeDeepGroup(unit(), *x, a->exprStart, kNestLimit - nesting - 1, lefts))
+                && !leftsBeforeDeepGroup(unit(), *x, a->exprStart, kNestLimit - nesting - 1, lefts, namesRead))
                 return false;
             divisionsNear = true;
         }
@@ -1055,16 +1059,23 @@ bool TGridCalc::compiledAssign()
     NameEntries held;
     TSymbol** entries = held.of(*x);
     if (divisionsNear) {
-        if (!bindNamesWithItems(*x, entries))
+        if (!bindNamesWithItems(*x, entries) && !bindFoundNowhere(*x, entries))
             return false;
         for (std::size_t i = 0; i < x->names.size(); ++i) {
             const TSymbol* n = entries[i];
+            if (n == &unboundEntry)
+                continue; // said to be undefined where it is read
             if (!n || n->type != symVariable || gridProps.contains(n) || n->valtype == symItem)
                 return false;
         }
         if (!lefts.empty()) {
             for (const int at : lefts)
                 evalNode(*x, at, entries, x->literals.data());
+            // names are held in reading order: one found nowhere before the deep group is said
+            // to be undefined first
+            for (int i = 0; i < namesRead; ++i)
+                if (entries[i] == &unboundEntry)
+                    unboundName(*x, i, entries);
             error(QStringLiteral("エラー：式の入れ子が深すぎます"));
         }
     }

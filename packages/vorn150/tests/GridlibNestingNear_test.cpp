@@ -184,6 +184,34 @@ const std::vector<NearRow> kLastArguments = {
         {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\nsub r(n As Variant)\r\nif n < 1 then return 0\r\nx = h(r(n - 1), [[n]])\r\nreturn x\r\nend sub\r\nr(@N)", 380, 6, true, 5, "!11行目 : エラー：呼び出しの入れ子が深すぎます// {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''} {r 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''} {r 4000001 1000001 0 ''}"},
 };
 
+// names found nowhere: at the limit said to be undefined where they are read; past it after the
+// left operands computed before them, or the nesting error where the deep group comes first
+const std::vector<NearRow> kFoundNowhere = {
+        {"y = 2\r\nx = y * 3 & nope + [[y]]", 398, 0, false, 64, "!2行目 : エラー：nope は未定義です//", "!2行目 : エラー：nope は未定義です//"},
+        {"y = 2\r\nx = y * 3 & nope + [[y]]", 399, 0, false, 64, "!2行目 : エラー：nope は未定義です//", "!2行目 : エラー：nope は未定義です//"},
+        {"y = 2\r\nx = y + [[nope]]", 398, 0, false, 64, "!2行目 : エラー：nope は未定義です//", "!2行目 : エラー：nope は未定義です//"},
+        {"y = 2\r\nx = y + [[nope]]", 399, 0, false, 64, "!2行目 : エラー：式の入れ子が深すぎます//", "!2行目 : エラー：式の入れ子が深すぎます//"},
+        {"y = 0\r\nx = 1 / y + nope + [[1]]", 399, 0, false, 64, "!2行目 : ゼロ除算エラー//", "!2行目 : ゼロ除算エラー//"},
+        {"y = 0\r\nx = nope + 1 / y + [[1]]", 399, 0, false, 64, "!2行目 : エラー：nope は未定義です//", "!2行目 : エラー：nope は未定義です//"},
+        {"y = 2\r\nx = y & -nope * [[y]]", 399, 0, false, 64, "!2行目 : エラー：nope は未定義です//", "!2行目 : エラー：nope は未定義です//"},
+        {"y = 2\r\nx = y - y ^ zz < [[y]] & nope", 399, 0, false, 64, "!2行目 : エラー：zz は未定義です//", "!2行目 : エラー：zz は未定義です//"},
+        {"y = 2\r\nq = y * [[nope]] & zz", 399, 0, false, 64, "!2行目 : エラー：式の入れ子が深すぎます//", "!2行目 : エラー：式の入れ子が深すぎます//"},
+        {"y = 2\r\nq = y * (nope + [[1]])", 399, 0, false, 64, "!2行目 : エラー：nope は未定義です//", "!2行目 : エラー：nope は未定義です//"},
+        {"y = 2\r\nif y then x = y & zz & [[y]]", 397, 0, false, 64, "!2行目 : エラー：zz は未定義です//", "!2行目 : エラー：zz は未定義です//"},
+        {"y = 2\r\nif y then x = y & zz & [[y]]", 398, 0, false, 64, "!2行目 : エラー：zz は未定義です//", "!2行目 : エラー：zz は未定義です//"},
+        {"x = 'a'\r\nx = x & nope & [[1]]", 398, 0, true, 64, "!2行目 : エラー：nope は未定義です// {x 4000002 1000006 0 'a'}", "!2行目 : エラー：nope は未定義です// {x 4000002 1000006 0 'a'}"},
+        {"x = 'a'\r\nx = x & nope & [[1]]", 399, 0, true, 64, "!2行目 : エラー：nope は未定義です// {x 4000002 1000006 0 'a'}", "!2行目 : エラー：nope は未定義です// {x 4000002 1000006 0 'a'}"},
+};
+
+// the same in a recursive Sub, at the level where the name or the deep group is met first
+const std::vector<NearRow> kFoundNowhereInSubs = {
+        {"sub f(n As Variant)\r\nif n < 1 then\r\nx = n + [[nope]]\r\nreturn x\r\nend\r\nreturn f(n - 1) + 1\r\nend sub\r\nf(@N)", 300, 48, true, 64, "!3行目 : エラー：nope は未定義です// {f 4000001 1000001 0 ''}", "!1行目 : Sub：f は定義済です // {f 4000001 1000001 0 ''}"},
+        {"sub f(n As Variant)\r\nif n < 1 then\r\nx = n + [[nope]]\r\nreturn x\r\nend\r\nreturn f(n - 1) + 1\r\nend sub\r\nf(@N)", 300, 49, true, 64, "!3行目 : エラー：式の入れ子が深すぎます// {f 4000001 1000001 0 ''}", "!1行目 : Sub：f は定義済です // {f 4000001 1000001 0 ''}"},
+        {"sub f(n As Variant)\r\nif n < 1 then\r\nreturn 0\r\nend\r\nx = n / 2 + nope * [[n]]\r\nreturn f(n - 1) + 1\r\nend sub\r\nf(@N)", 300, 49, true, 64, "!5行目 : エラー：nope は未定義です// {f 4000001 1000001 0 ''}", "!1行目 : Sub：f は定義済です // {f 4000001 1000001 0 ''}"},
+        {"sub f(n As Variant)\r\nif n < 1 then\r\nreturn 0\r\nend\r\nif n < 3 then x = n / (n - 1) + zz & [[n]]\r\nreturn f(n - 1) + 1\r\nend sub\r\nf(@N)", 300, 51, true, 64, "!5行目 : エラー：zz は未定義です// {f 4000001 1000001 0 ''}", "!1行目 : Sub：f は定義済です // {f 4000001 1000001 0 ''}"},
+        {"sub f(n As Variant)\r\nif n < 1 then\r\nreturn 0\r\nend\r\nif n < 3 then x = n / (n - 1) + zz & [[n]]\r\nreturn f(n - 1) + 1\r\nend sub\r\nf(@N)", 300, 52, true, 64, "!5行目 : エラー：式の入れ子が深すぎます// {f 4000001 1000001 0 ''}", "!1行目 : Sub：f は定義済です // {f 4000001 1000001 0 ''}"},
+};
+
 } // namespace
 
 TEST_F(NestingNear, DivisionsBeforeTheGroup)
@@ -206,6 +234,12 @@ TEST_F(NestingNear, CallsLastArgumentPastTheLimit)
 TEST_F(NestingNear, FarPastTheLimit)
 {
     runRows(kFarPast);
+}
+
+TEST_F(NestingNear, NamesFoundNowhereNearTheLimit)
+{
+    runRows(kFoundNowhere);
+    runRows(kFoundNowhereInSubs);
 }
 
 // the steps of the calls before the group are counted, each limit met at its own line
