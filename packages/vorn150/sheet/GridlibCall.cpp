@@ -464,7 +464,7 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries, bool unboundOk)
             continue;
         }
         const SubDecl* d = calledAgain(c0, *e) ? static_cast<const SubDecl*>(c0.calledDecl.get()) : calledSub(c0, *e);
-        if (d && d->params.empty()) {
+        if (d && d->params.size() <= 1) { // the Sub's own entry alone: it takes none
             c0.emptyArgOf = wholeEmptyArgumentOf(x, i);
             if (c0.emptyArgOf >= 0) {
                 readerOnBody(); // the "()" is found in the body's text
