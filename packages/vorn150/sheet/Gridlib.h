@@ -584,6 +584,10 @@ private:
     // ends at the "(", true when the value's class member read them and the symbol after them.
     [[gnu::noinline]] bool emptyListNode(const GscExpr& x, int node, TSymbol* const* entries, const GscValue* lits,
                                          GscValue& r);
+    // A Sub taking no arguments called with "()" as an argument (GridlibCall.cpp): the call's
+    // ")" missing, or the value's class member reads the "()".
+    [[gnu::noinline]] GscValue emptyArgNode(const GscExpr& x, int node, TSymbol* const* entries,
+                                            const GscValue* lits);
     // A call's value followed by a list (GridlibCall.cpp): the value's class member reads it.
     [[gnu::noinline]] GscValue indexedCallNode(const GscExpr& x, int node, TSymbol* const* entries,
                                                const GscValue* lits);

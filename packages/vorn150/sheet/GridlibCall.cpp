@@ -368,10 +368,31 @@ void TGridCalc::subEnter(const TSymbol& fn, TSymbolTable& params, int bodyStart,
 
 // ---------------------------------------------------------------- calls inside expressions
 
+// The call whose argument the call at index call is, the whole of it and not inside a group,
+// when that call has no arguments; else -1.
+static int wholeEmptyArgumentOf(const GscExpr& x, std::size_t call)
+{
+    const GscCall& c = x.calls[call];
+    if (!c.args.empty() || c.listed || int(call) == x.indexedCall || c.depth < 2 || c.end < 2)
+        return -1;
+    int node = -1;
+    for (std::size_t n = 0; n < x.nodes.size() && node < 0; ++n)
+        if (x.nodes[n].op == GscNode::Call && std::size_t(x.nodes[n].ref) == call)
+            node = int(n);
+    for (std::size_t k = call + 1; k < x.calls.size(); ++k) {
+        const GscCall& o = x.calls[k];
+        if (o.depth + 1 == c.depth && std::find(o.args.begin(), o.args.end(), node) != o.args.end())
+            return int(k);
+    }
+    return -1;
+}
+
 bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries, bool unboundOk)
 {
+    bool emptyArgs = false;
     for (std::size_t i = 0; i < x.calls.size(); ++i) {
         GscCall& c0 = x.calls[i];
+        c0.emptyArgOf = -1;
         GscName& nm = c0.name;
         // found as it was while the tables stand as they were
         TSymbol* e = nm.seen.entry;
@@ -443,11 +464,30 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries, bool unboundOk)
             continue;
         }
         const SubDecl* d = calledAgain(c0, *e) ? static_cast<const SubDecl*>(c0.calledDecl.get()) : calledSub(c0, *e);
+        if (d && d->params.size() <= 1) { // the Sub's own entry alone: it takes none
+            c0.emptyArgOf = wholeEmptyArgumentOf(x, i);
+            if (c0.emptyArgOf >= 0) {
+                readerOnBody(); // the "()" is found in the body's text
+                if (c0.end > text.size() || text[c0.end - 2] != QLatin1Char('(') || text[c0.end - 1] != QLatin1Char(')'))
+                    c0.emptyArgOf = -1; // the name's end is not known
+            }
+            if (c0.emptyArgOf >= 0) {
+                emptyArgs = true;
+                entries[i] = e;
+                continue;
+            }
+        }
         if (!d || d->params.size() <= 1) {
             x.emptyList = x.emptyList || (d && c0.depth == 1); // read anew, see callExprFrom
             return false;
         }
         entries[i] = e;
+    }
+    // the "(" met where a call's "," or ")" should stand: that call a Sub or a built-in
+    for (std::size_t i = 0; emptyArgs && i < x.calls.size(); ++i) {
+        const int k = x.calls[i].emptyArgOf;
+        if (k >= 0 && entries[std::size_t(k)]->type != symFunction)
+            return false;
     }
     return true;
 }
@@ -1421,6 +1461,28 @@ GscValue TGridCalc::indexedCallNode(const GscExpr& x, int node, TSymbol* const* 
     if (n.readsEnd && !pureEval)
         readSymbolAfter(x, node, entries, v);
     return v;
+}
+
+GscValue TGridCalc::emptyArgNode(const GscExpr& x, int node, TSymbol* const* entries, const GscValue* lits)
+{
+    const GscNode& n = x.nodes[std::size_t(node)];
+    const GscCall& cl = x.calls[std::size_t(n.ref)];
+    const bool lead = cl.lead && leadShift;
+    const int at = exprBase + cl.depth + (lead ? -1 : depthShift);
+    GscValue r = callNode(x, node, entries, lits);
+    if (!current.owner || current.owner->classname.isEmpty())
+        error(l("%s：関数呼び出しに')'がありません", entries[x.names.size() + std::size_t(cl.emptyArgOf)]->name));
+    // a value of a class: its class member takes the "()", read from the name's end on
+    const int nameEnd = cl.end - 2;
+    pos = nameEnd;
+    symbol = cl.name.name;
+    symtype = stName;
+    sympos = nameEnd - int(cl.name.name.size());
+    r = classListRead(cl.name.name, at);
+    callsRead = true; // the next name is read in the script's own context
+    if (n.readsEnd && !pureEval)
+        readSymbolAfter(x, node, entries, r);
+    return r;
 }
 
 bool TGridCalc::emptyListNode(const GscExpr& x, int node, TSymbol* const* entries, const GscValue* lits, GscValue& r)

@@ -135,6 +135,9 @@ struct GscCall {
     bool negated = false;
     GscNode::Op divides = GscNode::Lit;
     int argOf = -1;
+    // A Sub taking no arguments called with "()" as a whole argument of the call at this
+    // index (set while binding): the reader calls it by its name and meets the "(" there.
+    int emptyArgOf = -1;
 };
 
 // A value inside an expression: the parts of a symbol that operators look at.

@@ -468,6 +468,8 @@ GscValue TGridCalc::evalNode(const GscExpr& x, int i, TSymbol* const* entries, c
             r = indexedCallNode(x, i, entries, lits); // reads the symbol after it itself
             return r;
         }
+        if (x.calls[std::size_t(n.ref)].emptyArgOf >= 0) [[unlikely]]
+            return emptyArgNode(x, i, entries, lits);
         r = callNode(x, i, entries, lits);
         break;
     case GscNode::Member: r = memberNode(x, x.chains[std::size_t(n.ref)], entries, lits); break;
