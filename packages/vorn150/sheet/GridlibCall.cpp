@@ -1354,13 +1354,69 @@ bool TGridCalc::emptyGroupThenClose()
         return false;
     const int close = next(u.tokenAt(first).end);
     const bool closed = closes(close);
-    if (!operand(closed ? next(u.tokenAt(close).end) : close))
-        return closed && close == u.tokenAt(first).end && emptyGroupThenRest(close, true);
+    if (!operand(closed ? next(u.tokenAt(close).end) : close)) {
+        if (close != u.tokenAt(first).end)
+            return false;
+        return closed ? emptyGroupThenRest(close, true) : emptyGroupOpenThenRest(first);
+    }
     getsymbol(); // the first ")"
     if (nesting + 1 > kNestLimit)
         error(QStringLiteral("エラー：式の入れ子が深すぎます")); // the inner expression
     getsymbol();
     if (!closed)
+        error(QStringLiteral("')'がありません"));
+    getsymbol();
+    return true;
+}
+
+// "() + 1": the inner expression reads the first ")" as an empty operand and goes on from the
+// value held, as the statement ") + 1" does; then the group must close. Taken where the group
+// closes with nothing going on after it, or where it is left open.
+bool TGridCalc::emptyGroupOpenThenRest(int first)
+{
+    if (current.type != symInteger && current.type != symDouble && current.type != symString)
+        return false;
+    GscUnit& u = unit();
+    std::shared_ptr<GscExpr>& slot = u.restExprs[first];
+    if (!slot || slot->keywords != keywordStamp) {
+        auto x = std::make_shared<GscExpr>();
+        if (!gscParseRestExpr(u, first, &TGridCalc::keywordOf, this, *x))
+            x->ok = false;
+        x->keywords = keywordStamp;
+        slot = std::move(x);
+    }
+    const std::shared_ptr<GscExpr> keep = slot;
+    GscExpr& x = *keep;
+    // the inner expression stands one deeper than the statement's
+    if (!x.ok || nesting + 3 + x.nest > kNestLimit)
+        return false;
+    const int n = int(text.size());
+    int close = x.endPos;
+    while (close < n && u.tokenAt(close).kind == GscToken::LineEnd)
+        close = u.tokenAt(close).end;
+    const bool closes = close < n && u.tokenAt(close).kind == GscToken::Other && u.tokenAt(close).type == stDelimiter
+                        && u.tokenAt(close).sym == QLatin1String(")");
+    if (closes && !endsAnOperand(u, text, u.tokenAt(close).end))
+        return false; // the statement's expression goes on from the group
+    GscEntryBuffer buf(x.names.size());
+    TSymbol** ents = buf.data();
+    if (!bindNamesWithItems(x, ents))
+        return false;
+    GscDeeper inner(nesting);
+    getsymbol(); // the first ")", an empty operand
+    std::vector<GscValue> lits = x.literals;
+    lits[0].type = current.type;
+    lits[0].value = current.value;
+    lits[0].text = current.text;
+    if (!x.names.empty()) {
+        ownContext();
+        resolved = ents[x.names.size() - 1];
+    }
+    memberBase = nesting;
+    line += x.spanLines;
+    GscValue v = evalNode(x, x.root, ents, lits.data());
+    gscFresh(current, std::move(v));
+    if (!(symtype == stDelimiter && symChar(')')))
         error(QStringLiteral("')'がありません"));
     getsymbol();
     return true;
