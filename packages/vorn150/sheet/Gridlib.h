@@ -319,8 +319,7 @@ private:
     bool compiledCallStatement(); // an expression with calls in it standing as a statement
     bool compiledListStatement(); // a list left after a call's value, read as a statement
     bool emptyGroupThenClose();
-    bool emptyGroupThenRest(int close, bool group);
-    bool emptyGroupOpenThenRest(int first);
+    bool emptyGroupThenRest(int at, int shape);
     bool listLeftAfterCall(const std::shared_ptr<GscExpr>& x, int at);
     // the expression with calls (or a list after a call) read from at, compiled once per keyword stamp
     std::shared_ptr<GscExpr> callExprFrom(int at);

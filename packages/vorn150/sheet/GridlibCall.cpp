@@ -12,6 +12,7 @@
 #include <cstring>
 #include <functional>
 #include <new>
+#include <optional>
 
 namespace {
 
@@ -1239,7 +1240,7 @@ bool TGridCalc::compiledListStatement()
     if (nesting > kNestLimit)
         error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     if (rest)
-        return emptyGroupThenRest(sympos, false);
+        return emptyGroupThenRest(sympos, 0);
     if (close) {
         getsymbol();
         return true;
@@ -1285,50 +1286,6 @@ bool TGridCalc::compiledListStatement()
     return true;
 }
 
-// "()) + 1" (group) or ") + 1": the group's value, or the ")" read as an empty operand, is the
-// value held, and the expression goes on from it as from a literal of that value, over line
-// ends as the reader reads a value continued on later lines
-bool TGridCalc::emptyGroupThenRest(int close, bool group)
-{
-    if (current.type != symInteger && current.type != symDouble && current.type != symString)
-        return false;
-    GscUnit& u = unit();
-    std::shared_ptr<GscExpr>& slot = u.restExprs[close];
-    if (!slot || slot->keywords != keywordStamp) {
-        auto x = std::make_shared<GscExpr>();
-        if (!gscParseRestExpr(u, close, &TGridCalc::keywordOf, this, *x))
-            x->ok = false;
-        x->keywords = keywordStamp;
-        slot = std::move(x);
-    }
-    const std::shared_ptr<GscExpr> keep = slot;
-    GscExpr& x = *keep;
-    if (!x.ok || nesting + 2 + x.nest > kNestLimit)
-        return false;
-    GscEntryBuffer buf(x.names.size());
-    TSymbol** ents = buf.data();
-    if (!bindNamesWithItems(x, ents))
-        return false;
-    if (group) {
-        getsymbol(); // the first ")", an empty operand
-        getsymbol(); // the group's close, the operand held
-    }
-    std::vector<GscValue> lits = x.literals;
-    lits[0].type = current.type;
-    lits[0].value = current.value;
-    lits[0].text = current.text;
-    if (!x.names.empty()) {
-        // each name read leaves the reader in the script's own context, on the entry found
-        ownContext();
-        resolved = ents[x.names.size() - 1];
-    }
-    memberBase = nesting;
-    line += x.spanLines; // nothing read before its last line end can fail (gscParseSpanExpr)
-    GscValue v = evalNode(x, x.root, ents, lits.data());
-    gscFresh(current, std::move(v));
-    return true;
-}
-
 bool TGridCalc::emptyGroupThenClose()
 {
     // "())": the inner expression reads the first ")" as an empty operand and the symbol after
@@ -1357,7 +1314,7 @@ bool TGridCalc::emptyGroupThenClose()
     if (!operand(closed ? next(u.tokenAt(close).end) : close)) {
         if (close != u.tokenAt(first).end)
             return false;
-        return closed ? emptyGroupThenRest(close, true) : emptyGroupOpenThenRest(first);
+        return closed ? emptyGroupThenRest(close, 1) : emptyGroupThenRest(first, 2);
     }
     getsymbol(); // the first ")"
     if (nesting + 1 > kNestLimit)
@@ -1369,56 +1326,69 @@ bool TGridCalc::emptyGroupThenClose()
     return true;
 }
 
-// "() + 1": the inner expression reads the first ")" as an empty operand and goes on from the
-// value held, as the statement ") + 1" does; then the group must close. Taken where the group
-// closes with nothing going on after it, or where it is left open.
-bool TGridCalc::emptyGroupOpenThenRest(int first)
+// The expression going on from the value held, as from a literal of that value, over line ends
+// as the reader reads a value continued on later lines. shape: 0 ") + 1", the ")" read as an
+// empty operand; 1 "()) + 1", the group's value; 2 "() + 1", the inner expression going on from
+// the first ")" as ") + 1" does, then the group must close (taken where it closes with nothing
+// going on after it, or where it is left open). at: the symbol the rest starts from.
+bool TGridCalc::emptyGroupThenRest(int at, int shape)
 {
     if (current.type != symInteger && current.type != symDouble && current.type != symString)
         return false;
     GscUnit& u = unit();
-    std::shared_ptr<GscExpr>& slot = u.restExprs[first];
+    std::shared_ptr<GscExpr>& slot = u.restExprs[at];
     if (!slot || slot->keywords != keywordStamp) {
         auto x = std::make_shared<GscExpr>();
-        if (!gscParseRestExpr(u, first, &TGridCalc::keywordOf, this, *x))
+        if (!gscParseRestExpr(u, at, &TGridCalc::keywordOf, this, *x))
             x->ok = false;
         x->keywords = keywordStamp;
         slot = std::move(x);
     }
     const std::shared_ptr<GscExpr> keep = slot;
     GscExpr& x = *keep;
-    // the inner expression stands one deeper than the statement's
-    if (!x.ok || nesting + 3 + x.nest > kNestLimit)
+    const bool open = shape == 2;
+    // an open group's inner expression stands one deeper than the statement's
+    if (!x.ok || nesting + (open ? 3 : 2) + x.nest > kNestLimit)
         return false;
-    const int n = int(text.size());
-    int close = x.endPos;
-    while (close < n && u.tokenAt(close).kind == GscToken::LineEnd)
-        close = u.tokenAt(close).end;
-    const bool closes = close < n && u.tokenAt(close).kind == GscToken::Other && u.tokenAt(close).type == stDelimiter
-                        && u.tokenAt(close).sym == QLatin1String(")");
-    if (closes && !endsAnOperand(u, text, u.tokenAt(close).end))
-        return false; // the statement's expression goes on from the group
+    if (open) {
+        const int n = int(text.size());
+        int close = x.endPos;
+        while (close < n && u.tokenAt(close).kind == GscToken::LineEnd)
+            close = u.tokenAt(close).end;
+        const bool closes = close < n && u.tokenAt(close).kind == GscToken::Other
+                            && u.tokenAt(close).type == stDelimiter && u.tokenAt(close).sym == QLatin1String(")");
+        if (closes && !endsAnOperand(u, text, u.tokenAt(close).end))
+            return false; // the statement's expression goes on from the group
+    }
     GscEntryBuffer buf(x.names.size());
     TSymbol** ents = buf.data();
     if (!bindNamesWithItems(x, ents))
         return false;
-    GscDeeper inner(nesting);
-    getsymbol(); // the first ")", an empty operand
+    std::optional<GscDeeper> inner;
+    if (open)
+        inner.emplace(nesting);
+    if (shape != 0)
+        getsymbol(); // the first ")", an empty operand
+    if (shape == 1)
+        getsymbol(); // the group's close, the operand held
     std::vector<GscValue> lits = x.literals;
     lits[0].type = current.type;
     lits[0].value = current.value;
     lits[0].text = current.text;
     if (!x.names.empty()) {
+        // each name read leaves the reader in the script's own context, on the entry found
         ownContext();
         resolved = ents[x.names.size() - 1];
     }
     memberBase = nesting;
-    line += x.spanLines;
+    line += x.spanLines; // nothing read before its last line end can fail (gscParseSpanExpr)
     GscValue v = evalNode(x, x.root, ents, lits.data());
     gscFresh(current, std::move(v));
-    if (!(symtype == stDelimiter && symChar(')')))
-        error(QStringLiteral("')'がありません"));
-    getsymbol();
+    if (open) {
+        if (!(symtype == stDelimiter && symChar(')')))
+            error(QStringLiteral("')'がありません"));
+        getsymbol();
+    }
     return true;
 }
 
