@@ -1455,6 +1455,8 @@ GscValue TGridCalc::indexedCallNode(const GscExpr& x, int node, TSymbol* const* 
 {
     const GscNode& n = x.nodes[std::size_t(node)];
     const GscCall& cl = x.calls[std::size_t(n.ref)];
+    if (cl.emptyArgOf >= 0)
+        return emptyArgNode(x, node, entries, lits); // never the indexed call nor a listed one
     // where the reader reads the call's name: as a statement's first operand, one less deep
     const bool lead = cl.lead && leadShift;
     const int at = exprBase + cl.depth + (lead ? -1 : depthShift);

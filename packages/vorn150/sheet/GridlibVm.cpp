@@ -463,18 +463,14 @@ GscValue TGridCalc::evalNode(const GscExpr& x, int i, TSymbol* const* entries, c
             r.text = l.text;
         break;
     }
-    case GscNode::Call: {
-        const GscCall& c = x.calls[std::size_t(n.ref)];
-        if ((n.ref == x.indexedCall && !lazyEnd) || c.listed || c.emptyArgOf >= 0) [[unlikely]] {
-            // an empty argument is never the indexed call nor a listed one
-            if (c.emptyArgOf >= 0)
-                return emptyArgNode(x, i, entries, lits);
+    case GscNode::Call:
+        if ((n.ref == x.indexedCall && !lazyEnd) || x.calls[std::size_t(n.ref)].listed
+            || x.calls[std::size_t(n.ref)].emptyArgOf >= 0) [[unlikely]] {
             r = indexedCallNode(x, i, entries, lits); // reads the symbol after it itself
             return r;
         }
         r = callNode(x, i, entries, lits);
         break;
-    }
     case GscNode::Member: r = memberNode(x, x.chains[std::size_t(n.ref)], entries, lits); break;
     case GscNode::Range: r = rangeNode(x, i, entries, lits); break;
     case GscNode::Var: {
