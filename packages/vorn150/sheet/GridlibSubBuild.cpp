@@ -1057,8 +1057,12 @@ struct TGridCalc::SubBuild::Builder {
                 const int th1Lines = th1.sub ? th1.nextLines : th1.lines + th1.spanLines;
                 int nx = th1.nextAt, nxLines = th1Lines;
                 skipLines(nx, nxLines);
-                // an else on a later line is not this if's: it ends before it
-                if (nx < n && nxLines == lines && isOp(u.tokenAt(nx), "else")) {
+                // an else on a later line is not this if's: it ends before it. After a skipped
+                // "return value" in a block's then-part the value is read first, then the else
+                // is the block's: this if ends before it as if none followed
+                const bool blockElse = listTerm == 1 && ifsInLine == 0 && th1.kind == Stmt::Return && !th1.bare
+                    && !th1.sub && th1.valueAfter.empty();
+                if (nx < n && nxLines == lines && isOp(u.tokenAt(nx), "else") && !blockElse) {
                     // "if … then … else …" on one line
                     const GscToken& el = u.tokenAt(nx);
                     if (!th1.valueAfter.empty() || el.end >= n || lineEndAt(u.text, el.end))
