@@ -1502,7 +1502,7 @@ struct TGridCalc::SubRun {
         }
         if (st.rangeAfter) [[unlikely]]
             return valueBeforeRange(st, ents);
-        if (st.spanLines && !spanBound(st, ents)) [[unlikely]] {
+        if (st.spanLines && !spanBound(st, ents) && !unboundOnLastLine(st, ents)) [[unlikely]] {
             if (st.kind == Stmt::Return || st.kind == Stmt::Expr)
                 spanUnbound(st, ents);
             c.readerOnBody();
@@ -2158,6 +2158,40 @@ struct TGridCalc::SubRun {
             if (ents[i] == &TGridCalc::unboundEntry || ents[i]->type != symVariable)
                 return false;
         return true;
+    }
+
+    // A return's or value's names over line ends are variables but those found nowhere, and
+    // those are read on its last line alone: nothing before that line can fail, so the value
+    // computed on its last line fails at the first of them there as the reader does.
+    [[gnu::noinline]] bool unboundOnLastLine(const Stmt& st, TSymbol* const* ents)
+    {
+        if (st.kind != Stmt::Return && st.kind != Stmt::Expr)
+            return false;
+        const GscExpr& x = *st.x;
+        if (!x.chains.empty() || !x.calls.empty() || !x.ranges.empty())
+            return false;
+        for (std::size_t i = 0; i < x.names.size(); ++i)
+            if (ents[i] != &TGridCalc::unboundEntry && ents[i]->type != symVariable)
+                return false;
+        c.readerOnBody();
+        GscUnit& u = c.unit();
+        int lines = 0;
+        for (int p = st.kind == Stmt::Return ? st.retEnd : st.at; p < x.endPos;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return false;
+            if (t.kind == GscToken::Slash && t.end < u.text.size() && u.text.at(t.end) == QLatin1Char('/'))
+                return false; // a comment is read as an operand of its own
+            if (t.kind == GscToken::LineEnd) {
+                ++lines;
+            } else if (t.kind == GscToken::Name && lines < st.spanLines) {
+                for (std::size_t i = 0; i < x.names.size(); ++i)
+                    if (x.names[i].folded == t.folded && ents[i] == &TGridCalc::unboundEntry)
+                        return false;
+            }
+            p = t.end;
+        }
+        return lines == st.spanLines;
     }
 
     // A value over line ends reading a name found nowhere before its last line end: nothing
