@@ -2781,7 +2781,7 @@ struct TGridCalc::SubRun {
             return Next;
         }
         const Flow r = runStmt(st.valueAfter.front());
-        if (r == Next && st.hasElse && !st.elseValue)
+        if (r == Next && ((st.hasElse && !st.elseValue) || st.valueElse))
             misplacedElse(st);
         return r;
     }

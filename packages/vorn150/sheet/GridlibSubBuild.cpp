@@ -1101,8 +1101,8 @@ struct TGridCalc::SubBuild::Builder {
                     if (misplaced) {
                         // read skipped: the if, the return's word, its value, then the else read
                         // as a statement of the list, which fails (inside an if on the line, the
-                        // ifs around it are the reader's)
-                        const bool known = ifsInLine == 0 && st.skipSteps >= 0 && st.thenPart.front().skipSteps == 2;
+                        // value and the else are read after the outermost)
+                        const bool known = st.skipSteps >= 0 && st.thenPart.front().skipSteps == 2;
                         st.skipSteps = known ? 4 : -1;
                         st.skipFails = known;
                     }
@@ -1210,6 +1210,8 @@ struct TGridCalc::SubBuild::Builder {
     // A one-line if whose then-statement is an if leaving a skipped return's value to be read
     // after it: the value is read after this if too. Its then-part read skipping is then the
     // ifs and the return alone, a step each.
+    // The value followed by the inner if's else ("if a then if b then return v else …"): that
+    // else, read after the value, is misplaced; passing over the ifs reads neither.
     static bool valueThrough(Stmt& st)
     {
         const Stmt& in = st.thenPart.front();
@@ -1217,6 +1219,9 @@ struct TGridCalc::SubBuild::Builder {
         st.thenSkip.steps = 1 + (in.valueNested ? in.thenSkip.steps : 1);
         st.thenSkip.names = true;
         st.thenSkip.simple = st.thenSkip.simple && (!in.valueNested || in.thenSkip.simple);
+        st.valueElse = in.valueNested ? in.valueElse : in.hasElse;
+        if (st.valueElse)
+            st.thenSkip.fails = in.valueNested && in.thenSkip.fails;
         return st.thenSkip.simple;
     }
 
