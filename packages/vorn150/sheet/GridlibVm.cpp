@@ -984,11 +984,40 @@ GscSkip* TGridCalc::skipFor(int at)
     return k;
 }
 
+namespace {
+// A value over line ends from `from`, its names variables or found nowhere (nowhere), those read
+// on its last line alone: nothing before that line can fail, so it fails there as on one line.
+bool nowhereOnLastLine(GscUnit& u, const GscExpr& x, TSymbol* const* entries, const TSymbol* nowhere, int from)
+{
+    for (std::size_t i = 0; i < x.names.size(); ++i)
+        if (entries[i] != nowhere && entries[i]->type != symVariable)
+            return false;
+    int lines = 0;
+    for (int p = from; p < x.endPos;) {
+        const GscToken& t = u.tokenAt(p);
+        if (t.end <= p)
+            return false;
+        if (t.kind == GscToken::Slash && t.end < u.text.size() && u.text.at(t.end) == QLatin1Char('/'))
+            return false; // a comment is read as an operand of its own
+        if (t.kind == GscToken::LineEnd) {
+            ++lines;
+        } else if (t.kind == GscToken::Name && lines < x.spanLines) {
+            for (std::size_t i = 0; i < x.names.size(); ++i)
+                if (x.names[i].folded == t.folded && entries[i] == nowhere)
+                    return false;
+        }
+        p = t.end;
+    }
+    return lines == x.spanLines;
+}
+} // namespace
+
 bool TGridCalc::bindFoundNowhere(GscExpr& x, TSymbol** entries)
 {
-    // a plain value on one line whose names are variables or found nowhere at all; the one found
-    // nowhere is said to be undefined where it is read (unboundName), after the names before it
-    if (x.spanLines != 0 || !x.calls.empty() || !x.chains.empty() || readsFileHere(x))
+    // a plain value whose names are variables or found nowhere at all; the one found nowhere is
+    // said to be undefined where it is read (unboundName), after the names before it (over line
+    // ends the caller sees it is read on the last line)
+    if (!x.calls.empty() || !x.chains.empty() || readsFileHere(x))
         return false;
     gscode::FlagFor items(bareItems, true); // an item read alone is its entry's value
     bool nowhere = false;
@@ -1083,7 +1112,8 @@ bool TGridCalc::compiledAssign()
     if (!divisionsNear && ((chained && !bindChains(*x)) || !bindNamesWithItems(*x, entries))) {
         // a grid's property among the names, "r = ROWCOUNT + 1": read as the chain of its name
         std::shared_ptr<GscExpr> p = propExprAt(a->exprStart, *x);
-        if ((!p || p.get() == x) && !chained && bindFoundNowhere(*x, entries)) {
+        if ((!p || p.get() == x) && !chained && bindFoundNowhere(*x, entries)
+            && (x->spanLines == 0 || nowhereOnLastLine(unit(), *x, entries, &unboundEntry, a->exprStart))) {
             // read as it is: the value fails at the name found nowhere, where the reader reads it
         } else if (!p || p.get() == x) {
             return false;
