@@ -1,0 +1,135 @@
+// Values going on over line ends and one-line ifs whose parts return: a name found nowhere on
+// a value's last line, a returned value before a block's else, and ifs inside each other on a
+// line whose innermost returns a value before an else; local and global Subs, step limits.
+#include "TwoRunCases.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// the name found nowhere read on the value's last line alone fails there, after what that line
+// computes before it; one read before the last line end, a comment between the operands and a
+// then-part's assignment are said to be undefined on their own lines
+TEST(ValuesOverLines, NamesFoundNowhereOnTheLastLine)
+{
+    runTwoRunCases({
+        {false, 64, 50000000, "sub f(n As Variant)\r\nreturn n +\r\n1 / 0 + q\r\nend sub\r\nf(1)",
+         "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+        {false, 64, 50000000, "sub f(n As Variant)\r\nreturn n\r\n+ q * (1 / 0)\r\nend sub\r\nf(1)",
+         "", "3行目 : エラー：q は未定義です", "", "3行目 : エラー：q は未定義です"},
+        {false, 64, 50000000, "sub f(n As Variant)\r\nreturn n\r\n+\r\nn & q\r\nend sub\r\nf(1)",
+         "", "4行目 : エラー：q は未定義です", "", "4行目 : エラー：q は未定義です"},
+        {false, 64, 50000000, "sub f(n As Variant)\r\nn\r\n- r\r\nreturn n\r\nend sub\r\nf(2)",
+         "", "3行目 : エラー：r は未定義です", "", "3行目 : エラー：r は未定義です"},
+        {false, 64, 50000000, "sub f(n As Variant)\r\nreturn q\r\n+ q\r\nend sub\r\nf(1)",
+         "", "2行目 : エラー：q は未定義です", "", "2行目 : エラー：q は未定義です"},
+        {false, 64, 50000000, "sub f(n As Variant)\r\nif n then y = 1 else return n\r\n* 2 + q\r\nreturn 'y'\r\nend sub\r\nf(1) & f(0)",
+         "", "3行目 : エラー：q は未定義です", "", "3行目 : エラー：q は未定義です"},
+        {false, 64, 50000000, "x = 1 +\r\nq\r\ny = 1",
+         "", "2行目 : エラー：q は未定義です", "", "2行目 : エラー：q は未定義です"},
+        {false, 64, 50000000, "x = 2\r\nx = x *\r\n3 +\r\nx + q",
+         "", "4行目 : エラー：q は未定義です", "", "4行目 : エラー：q は未定義です"},
+        {false, 64, 50000000, "sub f(n As Variant)\r\nt = n &\r\n'a' & q\r\nreturn t\r\nend sub\r\nf(1)",
+         "", "3行目 : エラー：q は未定義です", "", "3行目 : エラー：q は未定義です"},
+        {false, 64, 50000000, "sub f(n As Variant)\r\nt = n -\r\n1\r\nreturn t\r\nend sub\r\nf(3) & f(1)",
+         "20|string", "", "20|string", ""},
+        {false, 64, 50000000, "x = 1 +\r\n// c\r\nq",
+         "", "3行目 : エラー：q は未定義です", "", "3行目 : エラー：q は未定義です"},
+        {false, 64, 50000000, "x = 1\r\nif x then z = 1 +\r\nq\r\n",
+         "", "3行目 : エラー：q は未定義です", "", "3行目 : エラー：q は未定義です"},
+        {true, 64, 50000000, "sub f(n As Variant)\r\nreturn n\r\n+ q\r\nend sub\r\nf(1)",
+         "", "3行目 : エラー：q は未定義です", "", "1行目 : Sub：f は定義済です "},
+        {true, 64, 50000000, "x = 1 +\r\nq\r\ny = 1",
+         "", "2行目 : エラー：q は未定義です", "", "2行目 : エラー：q は未定義です"},
+        {false, 64, 1, "sub f(n As Variant)\r\nreturn n\r\n+ q\r\nend sub\r\nf(1)",
+         "", "5行目 : エラー：実行ステップ数の上限を超えました", "", "5行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 1, "x = 2\r\nx = x *\r\n3 +\r\nx + q",
+         "", "2行目 : エラー：実行ステップ数の上限を超えました", "", "2行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 2, "sub f(n As Variant)\r\nreturn n\r\n+ q\r\nend sub\r\nf(1)",
+         "", "2行目 : エラー：実行ステップ数の上限を超えました", "", "2行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 2, "x = 2\r\nx = x *\r\n3 +\r\nx + q",
+         "", "4行目 : エラー：q は未定義です", "", "4行目 : エラー：q は未定義です"},
+        {false, 64, 3, "sub f(n As Variant)\r\nreturn n\r\n+ q\r\nend sub\r\nf(1)",
+         "", "2行目 : エラー：実行ステップ数の上限を超えました", "", "2行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 3, "x = 2\r\nx = x *\r\n3 +\r\nx + q",
+         "", "4行目 : エラー：q は未定義です", "", "4行目 : エラー：q は未定義です"},
+    });
+}
+
+// "if … then return value else …" in a block's then-part: skipped, its value is read, then the
+// else is the block's (misplaced where the block has its own else); run, the return leaves
+TEST(ValuesOverLines, AReturnedValueBeforeTheBlocksElse)
+{
+    runTwoRunCases({
+        {false, 64, 50000000, "sub g(k As Variant)\r\nif k then\r\nif k > 1 then return 5 else return 0 + k\r\nend\r\nreturn 7\r\nend sub\r\ng(0) & g(1) & g(2)",
+         "05|string", "", "05|string", ""},
+        {true, 64, 50000000, "sub g(k As Variant)\r\nif k then\r\nif k > 1 then return 5 else return 0 + k\r\nend\r\nreturn 7\r\nend sub\r\ng(0) & g(1) & g(2)",
+         "05|string", "", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 50000000, "sub g(k As Variant)\r\ny = 1\r\nif k then\r\nif k > 1 then return y & 'a' else y = 2\r\nelse\r\ny = 4\r\nend\r\nreturn y\r\nend sub\r\ng(0) & g(1) & g(2)",
+         "", "5行目 : elseの位置が誤っている", "", "5行目 : elseの位置が誤っている"},
+        {true, 64, 50000000, "sub g(k As Variant)\r\ny = 1\r\nif k then\r\nif k > 1 then return y & 'a' else y = 2\r\nelse\r\ny = 4\r\nend\r\nreturn y\r\nend sub\r\ng(0) & g(1) & g(2)",
+         "", "5行目 : elseの位置が誤っている", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 50000000, "sub g(k As Variant)\r\nif k then\r\nif k > 1 then return k * 5 else\r\nelse return 3\r\nend\r\nreturn 7\r\nend sub\r\ng(0) & g(1) & g(2)",
+         "", "4行目 : elseの位置が誤っている", "", "4行目 : elseの位置が誤っている"},
+        {true, 64, 50000000, "sub g(k As Variant)\r\nif k then\r\nif k > 1 then return k * 5 else\r\nelse return 3\r\nend\r\nreturn 7\r\nend sub\r\ng(0) & g(1) & g(2)",
+         "", "4行目 : elseの位置が誤っている", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 50000000, "sub g(k As Variant)\r\nif k then\r\nif k > 1 then return nope else x = 2\r\nend\r\nreturn 'n'\r\nend sub\r\ng(1) & g(2)",
+         "", "3行目 : エラー：nope は未定義です", "", "3行目 : エラー：nope は未定義です"},
+        {true, 64, 50000000, "sub g(k As Variant)\r\nif k then\r\nif k > 1 then return nope else x = 2\r\nend\r\nreturn 'n'\r\nend sub\r\ng(1) & g(2)",
+         "", "3行目 : エラー：nope は未定義です", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 50000000, "x = 1\r\nfor i = 1 to 3\r\nif i > 1 then\r\nif x then return i else x = 3\r\nend\r\nnext\r\nx\r\n",
+         "3|integer", "", "3|integer", ""},
+        {true, 64, 50000000, "x = 1\r\nfor i = 1 to 3\r\nif i > 1 then\r\nif x then return i else x = 3\r\nend\r\nnext\r\nx\r\n",
+         "3|integer", "", "3|integer", ""},
+        {false, 64, 5, "sub g(k As Variant)\r\nif k then\r\nif k > 1 then return 5 else return 0 + k\r\nend\r\nreturn 7\r\nend sub\r\ng(1) & g(2)",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました", "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 7, "sub g(k As Variant)\r\nif k then\r\nif k > 1 then return 5 else return 0 + k\r\nend\r\nreturn 7\r\nend sub\r\ng(1) & g(2)",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました", "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 8, "sub g(k As Variant)\r\nif k then\r\nif k > 1 then return 5 else return 0 + k\r\nend\r\nreturn 7\r\nend sub\r\ng(1) & g(2)",
+         "", "2行目 : エラー：実行ステップ数の上限を超えました", "", "2行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 13, "sub g(k As Variant)\r\nif k then\r\nif k > 1 then return 5 else return 0 + k\r\nend\r\nreturn 7\r\nend sub\r\ng(1) & g(2)",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました", "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 14, "sub g(k As Variant)\r\nif k then\r\nif k > 1 then return 5 else return 0 + k\r\nend\r\nreturn 7\r\nend sub\r\ng(1) & g(2)",
+         "5|string", "", "5|string", ""},
+    });
+}
+
+// "if a then if b then return v else …": passed over or with b false, the value is read after
+// the outermost if, then the else is misplaced; b true returns; a return's value over line ends
+TEST(ValuesOverLines, IfsInsideEachOtherWithAMisplacedElse)
+{
+    runTwoRunCases({
+        {false, 64, 50000000, "sub f(n As Variant)\r\nif n then if n > 1 then return n * 2 else y = 3\r\nreturn y\r\nend sub\r\nf(2) & f(0)",
+         "", "2行目 : elseの位置が誤っている", "", "2行目 : elseの位置が誤っている"},
+        {false, 64, 50000000, "sub f(n As Variant)\r\nif n then if n > 1 then return n * 2 else y = 3\r\nreturn y\r\nend sub\r\nf(1)",
+         "", "2行目 : elseの位置が誤っている", "", "2行目 : elseの位置が誤っている"},
+        {false, 64, 50000000, "sub f(n As Variant)\r\ny = 1\r\nif n then if n = 1 then if n then return 'v' & n else y = 3\r\nreturn y\r\nend sub\r\nf(1) & f(0)",
+         "", "3行目 : elseの位置が誤っている", "", "3行目 : elseの位置が誤っている"},
+        {false, 64, 50000000, "sub f(n As Variant)\r\ny = 1\r\nif n then if n = 1 then if n then return 'v' & n else y = 3\r\nreturn y\r\nend sub\r\nf(2)",
+         "", "3行目 : elseの位置が誤っている", "", "3行目 : elseの位置が誤っている"},
+        {false, 64, 50000000, "sub f(n As Variant)\r\nif n then if n > 1 then return nope else y = 3\r\nreturn 1\r\nend sub\r\nf(2)",
+         "", "2行目 : エラー：nope は未定義です", "", "2行目 : エラー：nope は未定義です"},
+        {false, 64, 50000000, "s = ''\r\nfor i = 1 to 3\r\nif i = 2 then exit\r\nif i then if i > 5 then return i else s = s & i\r\nnext\r\ns & i",
+         "", "4行目 : elseの位置が誤っている", "", "4行目 : elseの位置が誤っている"},
+        {false, 64, 50000000, "sub f(n As Variant)\r\nif n then if n > 1 then return n\r\n+ 1 else y = 3\r\nreturn 0\r\nend sub\r\nf(2) & f(1)\r\n",
+         "", "3行目 : elseの位置が誤っている", "", "3行目 : elseの位置が誤っている"},
+        {true, 64, 50000000, "sub f(n As Variant)\r\nif n then if n > 1 then return n * 2 else y = 3\r\nreturn y\r\nend sub\r\nf(2) & f(0)",
+         "", "2行目 : elseの位置が誤っている", "", "1行目 : Sub：f は定義済です "},
+        {true, 64, 50000000, "sub f(n As Variant)\r\nif n then if n > 1 then return n * 2 else y = 3\r\nreturn y\r\nend sub\r\nf(1)",
+         "", "2行目 : elseの位置が誤っている", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 5, "sub f(n As Variant)\r\nif n then if n > 1 then return n * 2 else y = 3\r\nreturn y\r\nend sub\r\nf(2) & f(0)",
+         "", "2行目 : エラー：実行ステップ数の上限を超えました", "", "2行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 5, "sub f(n As Variant)\r\nif n then if n > 1 then return n * 2 else y = 3\r\nreturn y\r\nend sub\r\nf(1)",
+         "", "2行目 : エラー：実行ステップ数の上限を超えました", "", "2行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 6, "sub f(n As Variant)\r\nif n then if n > 1 then return n * 2 else y = 3\r\nreturn y\r\nend sub\r\nf(2) & f(0)",
+         "", "2行目 : エラー：実行ステップ数の上限を超えました", "", "2行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 6, "sub f(n As Variant)\r\nif n then if n > 1 then return n * 2 else y = 3\r\nreturn y\r\nend sub\r\nf(1)",
+         "", "2行目 : エラー：実行ステップ数の上限を超えました", "", "2行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 7, "sub f(n As Variant)\r\nif n then if n > 1 then return n * 2 else y = 3\r\nreturn y\r\nend sub\r\nf(2) & f(0)",
+         "", "2行目 : エラー：実行ステップ数の上限を超えました", "", "2行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 7, "sub f(n As Variant)\r\nif n then if n > 1 then return n * 2 else y = 3\r\nreturn y\r\nend sub\r\nf(1)",
+         "", "2行目 : elseの位置が誤っている", "", "2行目 : elseの位置が誤っている"},
+    });
+}
+
+} // namespace
