@@ -3154,11 +3154,12 @@ struct TGridCalc::SubRun {
 
     // The then-part of a block if read to its end (a return in it, say), the reader on its
     // "else": the else-part is read skipping as the reader would, its steps counted, and the if
-    // ends where the reader ends it; false: the reader is to read it.
+    // ends where the reader ends it; false: the reader is to read it. The else must be the
+    // block's own: a return taken in a one-line if before it leaves that else to the inner if.
     bool elseSkipped(const Stmt& st, const TSymbol& saved)
     {
         if (!st.block || !st.hasElse || st.elseValue || st.nextAt < 0 || c.keywordStamp != stamp || !c.symIs("else")
-            || !lineEndAt(c.text, c.pos) || !skipPart(st, true))
+            || c.pos != st.elseFrom || !lineEndAt(c.text, c.pos) || !skipPart(st, true))
             return false;
         c.pos = st.nextAt;
         c.line = base + st.nextLines;

@@ -57,10 +57,19 @@ TEST(ValuesOverLines, NamesFoundNowhereOnTheLastLine)
 }
 
 // "if … then return value else …" in a block's then-part: skipped, its value is read, then the
-// else is the block's (misplaced where the block has its own else); run, the return leaves
+// else is the block's (misplaced where the block has its own else); run, the return leaves, the
+// else its own and the block's else-part, on later lines, read skipping (failing there)
 TEST(ValuesOverLines, AReturnedValueBeforeTheBlocksElse)
 {
     runTwoRunCases({
+        {false, 64, 50000000, "sub f(k As Variant)\r\nif k then\r\nif k > 1 then return 'a' & k else y = k\r\nelse\r\nif k then return 5 else y = k\r\nend\r\nreturn 'r'\r\nend sub\r\nf(2)",
+         "", "5行目 : elseの位置が誤っている", "", "5行目 : elseの位置が誤っている"},
+        {false, 64, 50000000, "sub f(k As Variant)\r\nif k then\r\nif k > 1 then return 'a' & k else y = k\r\nelse\r\nif k then return 5 else y = k\r\nend\r\nreturn 'r'\r\nend sub\r\nf(1)",
+         "", "4行目 : elseの位置が誤っている", "", "4行目 : elseの位置が誤っている"},
+        {false, 64, 50000000, "sub f(k As Variant)\r\nfor i = 1 to 2\r\nif k then\r\nif k > 1 then return 'a' & k else y = k\r\nelse\r\ny = 1\r\nend\r\nnext\r\nreturn 'r'\r\nend sub\r\nf(2) & f(0)",
+         "", "5行目 : elseの位置が誤っている", "", "5行目 : elseの位置が誤っている"},
+        {false, 64, 6, "sub f(k As Variant)\r\nif k then\r\nif k > 1 then return 'a' & k else y = k\r\nelse\r\nif k then return 5 else y = k\r\nend\r\nreturn 'r'\r\nend sub\r\nf(2)",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました", "", "3行目 : エラー：実行ステップ数の上限を超えました"},
         {false, 64, 50000000, "sub g(k As Variant)\r\nif k then\r\nif k > 1 then return 5 else return 0 + k\r\nend\r\nreturn 7\r\nend sub\r\ng(0) & g(1) & g(2)",
          "05|string", "", "05|string", ""},
         {true, 64, 50000000, "sub g(k As Variant)\r\nif k then\r\nif k > 1 then return 5 else return 0 + k\r\nend\r\nreturn 7\r\nend sub\r\ng(0) & g(1) & g(2)",
