@@ -1010,6 +1010,21 @@ bool nowhereOnLastLine(GscUnit& u, const GscExpr& x, TSymbol* const* entries, co
     }
     return lines == x.spanLines;
 }
+
+// "name = other", other a name on the assignment's line ending it: other's symbol, else null
+const GscToken* loneName(GscUnit& u, int nameEnd, int at, TSymbolType (*keywordOf)(void*, const GscToken&), void* calc)
+{
+    const int n = int(u.text.size());
+    for (int p = nameEnd; p < at; p = u.tokenAt(p).end)
+        if (u.tokenAt(p).kind == GscToken::LineEnd || u.tokenAt(p).end <= p)
+            return nullptr;
+    if (at >= n)
+        return nullptr;
+    const GscToken& t = u.tokenAt(at);
+    if (t.kind != GscToken::Name || t.type != stName || keywordOf(calc, t) != 0 || (t.end < n && !gscode::lineEndAt(u.text, t.end)))
+        return nullptr;
+    return &t;
+}
 } // namespace
 
 bool TGridCalc::bindFoundNowhere(GscExpr& x, TSymbol** entries)
@@ -1065,8 +1080,17 @@ bool TGridCalc::compiledAssign()
         chained = spanChainAt(a->exprStart);
         x = chained.get();
     }
-    if (!x)
+    if (!x) {
+        // a name found nowhere alone as the value on the line: read, it fails at once
+        const GscToken* t = loneName(unit(), a->nameEnd, a->exprStart, &TGridCalc::keywordOf, this);
+        if (t && nesting + 1 <= kNestLimit && !getvarFolded(t->sym, t->folded, -1)) {
+            ownContext();
+            if (!e)
+                current.name = symbol; // the target read first, as a name is read
+            undefinedName(t->sym);
+        }
         return false;
+    }
     // near the limit a value with divisions but no calls reads its names as variables only;
     // past it, its left operands before the group too deep are computed, then the nesting error
     bool divisionsNear = false;

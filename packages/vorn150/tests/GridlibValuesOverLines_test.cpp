@@ -141,4 +141,32 @@ TEST(ValuesOverLines, IfsInsideEachOtherWithAMisplacedElse)
     });
 }
 
+// "name = other" with other found nowhere: it fails there, whatever the target, after a value
+// over line ends, in a Sub's block, a loop; over a line end or before a comment alike
+TEST(ValuesOverLines, ANameFoundNowhereAloneAsTheValue)
+{
+    runTwoRunCases({
+        {false, 64, 50000000, "x = 0\r\nif x then return 5\r\n+ 1\r\nz = nope",
+         "", "4行目 : エラー：nope は未定義です", "", "4行目 : エラー：nope は未定義です"},
+        {false, 64, 50000000, "sub f(n As Variant)\r\ns = 'a'\r\nif n then\r\ns = nope\r\nend\r\nreturn s\r\nend sub\r\nf(0) & f(1)",
+         "", "4行目 : エラー：nope は未定義です", "", "4行目 : エラー：nope は未定義です"},
+        {false, 64, 50000000, "x = 1\r\nx = Nope",
+         "", "2行目 : エラー：Nope は未定義です", "", "2行目 : エラー：Nope は未定義です"},
+        {false, 64, 50000000, "s = 'v'\r\nfor i = 1 to 2\r\nif i = 2 then exit\r\ns = q\r\nnext",
+         "", "4行目 : エラー：q は未定義です", "", "4行目 : エラー：q は未定義です"},
+        {false, 64, 50000000, "ROWCOUNT = nope",
+         "", "1行目 : エラー：nope は未定義です", "", "1行目 : エラー：nope は未定義です"},
+        {false, 64, 50000000, "x =\r\nnope",
+         "", "2行目 : エラー：nope は未定義です", "", "2行目 : エラー：nope は未定義です"},
+        {false, 64, 50000000, "z = nope // c",
+         "", "1行目 : エラー：nope は未定義です", "", "1行目 : エラー：nope は未定義です"},
+        {true, 64, 50000000, "sub f(n As Variant)\r\ns = 'a'\r\nif n then\r\ns = nope\r\nend\r\nreturn s\r\nend sub\r\nf(0) & f(1)",
+         "", "4行目 : エラー：nope は未定義です", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 2, "sub f(n As Variant)\r\ns = 'a'\r\nif n then\r\ns = nope\r\nend\r\nreturn s\r\nend sub\r\nf(0) & f(1)",
+         "", "2行目 : エラー：実行ステップ数の上限を超えました", "", "2行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 3, "sub f(n As Variant)\r\ns = 'a'\r\nif n then\r\ns = nope\r\nend\r\nreturn s\r\nend sub\r\nf(0) & f(1)",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました", "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+    });
+}
+
 } // namespace
