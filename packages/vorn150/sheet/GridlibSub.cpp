@@ -2766,8 +2766,13 @@ struct TGridCalc::SubRun {
 
     Flow runIf(const Stmt& st, TSymbol** ents)
     {
-        if (st.noThen) [[unlikely]]
+        if (st.noThen) [[unlikely]] {
+            if (st.thenLater && !variablesOnly(*st.x, ents)) {
+                c.readerOnBody();
+                return byReader(st);
+            }
             thenMissing(st, ents);
+        }
         bool valueAfter = false;
         const Flow f = runIfParts(st, ents, valueAfter);
         if (valueOut) { // an if inside left a skipped return's value
@@ -2784,6 +2789,15 @@ struct TGridCalc::SubRun {
         if (r == Next && ((st.hasElse && !st.elseValue) || st.valueElse))
             misplacedElse(st);
         return r;
+    }
+
+    // every name of x a variable or found nowhere: reading it calls nothing
+    static bool variablesOnly(const GscExpr& x, TSymbol* const* ents)
+    {
+        for (std::size_t i = 0; i < x.names.size(); ++i)
+            if (ents[i] != &TGridCalc::unboundEntry && ents[i]->type != symVariable)
+                return false;
+        return true;
     }
 
     // the condition computed, the symbol after it read, and no "then" there

@@ -1160,9 +1160,27 @@ struct TGridCalc::SubBuild::Builder {
         for (int p = from; p < x->endPos; p = u.tokenAt(p).end)
             if (u.tokenAt(p).kind == GscToken::LineEnd || u.tokenAt(p).end <= p)
                 return false;
-        // the symbol after it on the same line: an error computing it names that line either way
-        if (lineEndAt(u.text, x->endPos) || !benignAfter(u.tokenAt(x->endPos)))
+        // the symbol after it, read past line ends as the reader reads it (the error then names
+        // that symbol's line); an error computing it names the if's line either way. On a later
+        // line only a name or a literal ends the condition there: an operator goes on with it,
+        // a "then" makes an if after all.
+        int nx = x->endPos, nxLines = 0;
+        skipLines(nx, nxLines);
+        if (nx >= n || !benignAfter(u.tokenAt(nx)))
             return false;
+        if (nxLines > 0) {
+            // what the condition computes last is computed once that symbol is read: only a
+            // name found nowhere may fail, and it fails before (its names must be variables or
+            // found nowhere where it runs)
+            if (!x->calls.empty() || !x->ranges.empty() || !gscPlainOperand(*x, x->root))
+                return false;
+            st.thenLater = true;
+            const GscToken& f = u.tokenAt(nx);
+            const bool word = f.kind == GscToken::Name && !isOp(f, "then") && !wordIs(f, "and") && !wordIs(f, "or")
+                && !wordIs(f, "xor") && !wordIs(f, "mod") && !wordIs(f, "not");
+            if (!word && f.kind != GscToken::Number && f.kind != GscToken::String)
+                return false;
+        }
         st.kind = Stmt::If;
         st.x = x;
         st.lastName = lastNameNode(*x);

@@ -162,6 +162,7 @@ struct Stmt {
     // -- values over line ends and one-line if parts: one-line ifs inside each other leaving a
     // skipped return's value, the innermost's else after it (misplaced once the value is read)
     bool valueElse = false;
+    bool thenLater = false; // no "then": the symbol read after the condition is on a later line
 };
 
 struct Body {

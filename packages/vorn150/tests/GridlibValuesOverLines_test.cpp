@@ -169,4 +169,29 @@ TEST(ValuesOverLines, ANameFoundNowhereAloneAsTheValue)
     });
 }
 
+// an if's condition with no "then", what follows on a later line: a name or a literal there is
+// read and named in the error; a division is computed once it is read, a name found nowhere
+// fails before; an operator goes on with the condition, a "then" there makes an if after all
+TEST(ValuesOverLines, AConditionWithNoThenBeforeALineEnd)
+{
+    runTwoRunCases({
+        {false, 64, 50000000, "x = 1\r\nif x + 1\r\n\r\n'a'",
+         "", "4行目 : エラー：'then'がありません", "", "4行目 : エラー：'then'がありません"},
+        {false, 64, 50000000, "x = 1\r\nif nope\r\ny = 2",
+         "", "2行目 : エラー：nope は未定義です", "", "2行目 : エラー：nope は未定義です"},
+        {false, 64, 50000000, "x = 1\r\nif x / 0\r\ny = 2",
+         "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+        {false, 64, 50000000, "sub h\r\nreturn 0\r\nend sub\r\nx = 1\r\nif x & h\r\ny = 2",
+         "", "6行目 : エラー：'then'がありません", "", "6行目 : エラー：'then'がありません"},
+        {false, 64, 50000000, "x = 1\r\ny = 0\r\nif x\r\n+ 1 then y = 2\r\ny",
+         "2|integer", "", "2|integer", ""},
+        {false, 64, 50000000, "x = 1\r\ny = 0\r\nif x\r\nthen y = 2\r\ny",
+         "2|integer", "", "2|integer", ""},
+        {false, 64, 50000000, "sub g(n As Variant)\r\nif n > 1\r\nelse\r\nreturn 1\r\nend sub\r\ng(1)",
+         "", "3行目 : エラー：'then'がありません", "", "3行目 : エラー：'then'がありません"},
+        {false, 64, 50000000, "x = 0\r\nif x then\r\nif x\r\ny = 1\r\nend\r\n'skipped'",
+         "", "4行目 : エラー：'then'がありません", "", "4行目 : エラー：'then'がありません"},
+    });
+}
+
 } // namespace
