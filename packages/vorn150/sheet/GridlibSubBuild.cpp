@@ -1166,7 +1166,12 @@ struct TGridCalc::SubBuild::Builder {
         // a "then" makes an if after all.
         int nx = x->endPos, nxLines = 0;
         skipLines(nx, nxLines);
-        if (nx >= n || !benignAfter(u.tokenAt(nx)))
+        if (nx >= n)
+            return false;
+        // "#" before a number reads just that number
+        const GscToken& f0 = u.tokenAt(nx);
+        const bool hashNumber = f0.kind == GscToken::Hash && f0.end < n && u.tokenAt(f0.end).kind == GscToken::Number;
+        if (!benignAfter(f0) && !hashNumber)
             return false;
         if (nxLines > 0) {
             // what the condition computes last is computed once that symbol is read: only a
@@ -1178,7 +1183,7 @@ struct TGridCalc::SubBuild::Builder {
             const GscToken& f = u.tokenAt(nx);
             const bool word = f.kind == GscToken::Name && !isOp(f, "then") && !wordIs(f, "and") && !wordIs(f, "or")
                 && !wordIs(f, "xor") && !wordIs(f, "mod") && !wordIs(f, "not");
-            if (!word && f.kind != GscToken::Number && f.kind != GscToken::String)
+            if (!word && !hashNumber && f.kind != GscToken::Number && f.kind != GscToken::String)
                 return false;
         }
         st.kind = Stmt::If;

@@ -169,8 +169,8 @@ TEST(ValuesOverLines, ANameFoundNowhereAloneAsTheValue)
     });
 }
 
-// an if's condition with no "then", what follows on a later line: a name or a literal there is
-// read and named in the error; a division is computed once it is read, a name found nowhere
+// an if's condition with no "then", what follows on a later line: a name or a literal there
+// ("# 3" too) is read and named in the error; a division is computed once it is read, a name found nowhere
 // fails before; an operator goes on with the condition, a "then" there makes an if after all
 TEST(ValuesOverLines, AConditionWithNoThenBeforeALineEnd)
 {
@@ -191,6 +191,10 @@ TEST(ValuesOverLines, AConditionWithNoThenBeforeALineEnd)
          "", "3行目 : エラー：'then'がありません", "", "3行目 : エラー：'then'がありません"},
         {false, 64, 50000000, "x = 0\r\nif x then\r\nif x\r\ny = 1\r\nend\r\n'skipped'",
          "", "4行目 : エラー：'then'がありません", "", "4行目 : エラー：'then'がありません"},
+        {false, 64, 50000000, "x = 1\r\nif x\r\n# 3",
+         "", "3行目 : エラー：'then'がありません", "", "3行目 : エラー：'then'がありません"},
+        {false, 64, 50000000, "x = 1\r\nif x\r\n# -2",
+         "", "3行目 : エラー：'then'がありません", "", "3行目 : エラー：'then'がありません"},
     });
 }
 
