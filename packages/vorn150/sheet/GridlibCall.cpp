@@ -119,10 +119,11 @@ GroupsAfterCalls groupsAfterCalls(GscUnit& u, const GscExpr& x, int start)
 }
 
 // the last right operand's groups go past the limit where the expression stands at nesting + 1,
-// its left operands' well inside it
+// its left operands' inside it: the reader reads each parenthesis before the operator, a group's
+// or a call's list, one expression deeper, so none of them fails at its nesting
 bool deepAfterCalls(const GroupsAfterCalls& g, int nesting)
 {
-    return g.right >= 0 && nesting + 1 + g.right > kNestLimit && nesting + 2 * g.left + 8 <= kNestLimit;
+    return g.right >= 0 && nesting + 1 + g.right > kNestLimit && nesting + 1 + g.left <= kNestLimit;
 }
 
 // A call alone whose last argument alone goes past the limit: the reader reads the other
