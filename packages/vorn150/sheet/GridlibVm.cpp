@@ -1160,6 +1160,7 @@ bool TGridCalc::compiledSkipAssign()
         return false;
     GscSkip* k = skipFor(sympos);
     const bool assign = k->ok; // "name = value", not a statement led by the name
+    bool led = false;
     if (!k->ok) {
         GscSkip* plain = k;
         // a statement led by a name that is no plain assignment: its target or operand first
@@ -1168,6 +1169,7 @@ bool TGridCalc::compiledSkipAssign()
             gscParseSkipLed(unit(), sympos, &TGridCalc::keywordOf, this, *k->led);
         }
         k = k->led.get();
+        led = k->ok;
         if (!k->ok) { // an assignment whose value goes on over line ends
             if (!plain->spanned) {
                 plain->spanned = std::make_shared<GscSkip>();
@@ -1180,10 +1182,14 @@ bool TGridCalc::compiledSkipAssign()
         return false;
     if (nesting + 1 + k->nest > kNestLimit) {
         // skipped, the value reads nothing but its nesting; its deepest group nest deeper than
-        // this statement
-        if (assign && !k->lists && nesting + k->nest > kNestLimit)
+        // this statement, so one at the limit itself still reads. A name alone assigned a value
+        // with members reads it so too, on the statement's line.
+        const bool exact = !k->lists
+                           && (assign || (led && k->lines == 0 && k->spanLines == 0 && assignFor(sympos)->ok));
+        if (exact && nesting + k->nest > kNestLimit)
             error(QStringLiteral("エラー：式の入れ子が深すぎます"));
-        return false;
+        if (!exact)
+            return false;
     }
     // every name read while skipping leaves the script's own context and nothing resolved
     ownContext();

@@ -73,6 +73,21 @@ const std::vector<LeftRow> kInSubs = {
         {"c = 0\r\nsub g(n As Variant)\r\nc = c + 1\r\nif n < 1 then return c\r\nx = 1 + g({{n - 1}}) * 2 & [[c]]\r\nreturn x\r\nend sub\r\ng(@N)", 5, 250, 75, true, "!5行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 4053000000000000 ''} {g 4000001 1000001 0 ''}", "!2行目 : Sub：g は定義済です // {c 4000002 1000004 0 ''} {g 4000001 1000001 0 ''}"},
 };
 
+// assignments read skipping: a group at the limit itself reads, one past it fails on its line;
+// nothing in the groups is computed
+const std::vector<LeftRow> kReadSkipping = {
+        {"g = SELF\r\nif 0 then\r\ny = -1 & [[g.x]]\r\nend\r\ny", 0, 397, 0, true, "!5行目 : エラー：y は未定義です// {g 4000002 1000008 0 ''}", "!5行目 : エラー：y は未定義です// {g 4000002 1000008 0 ''}"},
+        {"g = SELF\r\nif 0 then\r\ny = -1 & [[g.x]]\r\nend\r\ny", 0, 398, 0, true, "!3行目 : エラー：式の入れ子が深すぎます// {g 4000002 1000008 0 ''}", "!3行目 : エラー：式の入れ子が深すぎます// {g 4000002 1000008 0 ''}"},
+        {"y = 2\r\ndo while 0\r\nz = 'a' & [[nope / 0]] & g.x\r\nloop\r\ny", 0, 397, 0, true, "2|integer {y 4000002 1000004 4000000000000000 ''}", "2|integer {y 4000002 1000004 4000000000000000 ''}"},
+        {"y = 2\r\ndo while 0\r\nz = 'a' & [[nope / 0]] & g.x\r\nloop\r\ny", 0, 398, 0, true, "!3行目 : エラー：式の入れ子が深すぎます// {y 4000002 1000004 4000000000000000 ''}", "!3行目 : エラー：式の入れ子が深すぎます// {y 4000002 1000004 4000000000000000 ''}"},
+        {"for i = 1 to 0\r\nq = [[SELF.ROWCOUNT]] * 2\r\nnext\r\ni", 0, 397, 0, true, "1|integer {i 4000002 1000004 3ff0000000000000 ''}", "1|integer {i 4000002 1000004 3ff0000000000000 ''}"},
+        {"for i = 1 to 0\r\nq = [[SELF.ROWCOUNT]] * 2\r\nnext\r\ni", 0, 398, 0, true, "!2行目 : エラー：式の入れ子が深すぎます// {i 4000002 1000004 3ff0000000000000 ''}", "!2行目 : エラー：式の入れ子が深すぎます// {i 4000002 1000004 3ff0000000000000 ''}"},
+        {"g = SELF\r\nx = 0\r\nwhile x < 2\r\nx = x + 1\r\nwhile 0\r\nz = 1\r\ny = 2 & -[[g.NAME]]\r\nwend\r\nwend\r\nx", 0, 396, 0, true, "2|integer {g 4000002 1000008 0 ''} {x 4000002 1000004 4000000000000000 ''}", "2|integer {g 4000002 1000008 0 ''} {x 4000002 1000004 4000000000000000 ''}"},
+        {"g = SELF\r\nx = 0\r\nwhile x < 2\r\nx = x + 1\r\nwhile 0\r\nz = 1\r\ny = 2 & -[[g.NAME]]\r\nwend\r\nwend\r\nx", 0, 397, 0, true, "!7行目 : エラー：式の入れ子が深すぎます// {g 4000002 1000008 0 ''} {x 4000002 1000004 3ff0000000000000 ''}", "!7行目 : エラー：式の入れ子が深すぎます// {g 4000002 1000008 0 ''} {x 4000002 1000004 3ff0000000000000 ''}"},
+        {"if 0 then y = -[[n.x]]\r\ny = 3", 0, 397, 0, true, "3|integer {y 4000002 1000004 4008000000000000 ''}", "3|integer {y 4000002 1000004 4008000000000000 ''}"},
+        {"if 0 then y = -[[n.x]]\r\ny = 3", 0, 398, 0, true, "!1行目 : エラー：式の入れ子が深すぎます//", "!1行目 : エラー：式の入れ子が深すぎます//"},
+};
+
 } // namespace
 
 TEST_F(NestingLeft, CallArgumentsNearTheLimitAtTheTop)
@@ -83,4 +98,9 @@ TEST_F(NestingLeft, CallArgumentsNearTheLimitAtTheTop)
 TEST_F(NestingLeft, RecursiveSubsNearTheLimit)
 {
     runRows(kInSubs);
+}
+
+TEST_F(NestingLeft, AssignmentsReadSkippingAtTheLimit)
+{
+    runRows(kReadSkipping);
 }
