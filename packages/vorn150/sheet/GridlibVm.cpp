@@ -111,6 +111,35 @@ bool leftsBeforeDeepGroup(GscUnit& u, const GscExpr& x, int start, int room, std
     return false;
 }
 
+// "x = ((((…" with more groups than the parser follows: the reader fails at the first group
+// past room levels deep, reading nothing but the parentheses before it
+bool opensPast(GscUnit& u, int start, int room, int end)
+{
+    for (int i = start, open = 0; open <= room; ++open) {
+        if (i >= end)
+            return false;
+        const GscToken& t = u.tokenAt(i);
+        if (!(t.type == stDelimiter && t.sym == QLatin1String("(")) || t.end <= i)
+            return false;
+        i = t.end;
+    }
+    return true;
+}
+
+// no parenthesis in the text opens a list after a name or member: each one is a group of its own
+bool groupsOnly(GscUnit& u, int from, int to)
+{
+    bool named = false;
+    for (int i = from; i < to;) {
+        const GscToken& t = u.tokenAt(i);
+        if (t.end <= i || (named && t.type == stDelimiter && t.sym == QLatin1String("(")))
+            return false;
+        named = t.kind == GscToken::Name;
+        i = t.end;
+    }
+    return true;
+}
+
 // The entries an expression's names are bound to: on the stack unless there are many.
 struct NameEntries {
     TSymbol* inlineEntries[kInlineNames];
@@ -1036,8 +1065,11 @@ bool TGridCalc::compiledAssign()
         chained = spanChainAt(a->exprStart);
         x = chained.get();
     }
-    if (!x)
+    if (!x) {
+        if (opensPast(unit(), a->exprStart, kNestLimit - nesting - 1, int(text.size())))
+            error(QStringLiteral("エラー：式の入れ子が深すぎます"));
         return false;
+    }
     // near the limit a value with divisions but no calls reads its names as variables only;
     // past it, its left operands before the group too deep are computed, then the nesting error
     bool divisionsNear = false;
@@ -1185,7 +1217,9 @@ bool TGridCalc::compiledSkipAssign()
         // this statement, so one at the limit itself still reads. A name alone assigned a value
         // with members reads it so too, on the statement's line.
         const bool exact = !k->lists
-                           && (assign || (led && k->lines == 0 && k->spanLines == 0 && assignFor(sympos)->ok));
+                           && (assign
+                               || (led && k->lines == 0 && k->spanLines == 0 && assignFor(sympos)->ok
+                                   && groupsOnly(unit(), sympos, k->endPos)));
         if (exact && nesting + k->nest > kNestLimit)
             error(QStringLiteral("エラー：式の入れ子が深すぎます"));
         if (!exact)

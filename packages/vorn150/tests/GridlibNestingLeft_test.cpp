@@ -74,7 +74,7 @@ const std::vector<LeftRow> kInSubs = {
 };
 
 // assignments read skipping: a group at the limit itself reads, one past it fails on its line;
-// nothing in the groups is computed
+// nothing in the groups is computed; a list in the groups reads its arguments a level deeper
 const std::vector<LeftRow> kReadSkipping = {
         {"g = SELF\r\nif 0 then\r\ny = -1 & [[g.x]]\r\nend\r\ny", 0, 397, 0, true, "!5行目 : エラー：y は未定義です// {g 4000002 1000008 0 ''}", "!5行目 : エラー：y は未定義です// {g 4000002 1000008 0 ''}"},
         {"g = SELF\r\nif 0 then\r\ny = -1 & [[g.x]]\r\nend\r\ny", 0, 398, 0, true, "!3行目 : エラー：式の入れ子が深すぎます// {g 4000002 1000008 0 ''}", "!3行目 : エラー：式の入れ子が深すぎます// {g 4000002 1000008 0 ''}"},
@@ -86,6 +86,21 @@ const std::vector<LeftRow> kReadSkipping = {
         {"g = SELF\r\nx = 0\r\nwhile x < 2\r\nx = x + 1\r\nwhile 0\r\nz = 1\r\ny = 2 & -[[g.NAME]]\r\nwend\r\nwend\r\nx", 0, 397, 0, true, "!7行目 : エラー：式の入れ子が深すぎます// {g 4000002 1000008 0 ''} {x 4000002 1000004 3ff0000000000000 ''}", "!7行目 : エラー：式の入れ子が深すぎます// {g 4000002 1000008 0 ''} {x 4000002 1000004 3ff0000000000000 ''}"},
         {"if 0 then y = -[[n.x]]\r\ny = 3", 0, 397, 0, true, "3|integer {y 4000002 1000004 4008000000000000 ''}", "3|integer {y 4000002 1000004 4008000000000000 ''}"},
         {"if 0 then y = -[[n.x]]\r\ny = 3", 0, 398, 0, true, "!1行目 : エラー：式の入れ子が深すぎます//", "!1行目 : エラー：式の入れ子が深すぎます//"},
+        {"g = SELF\r\nfor i = 1 to 2\r\nif i > 1 then\r\nexit\r\nend\r\nwhile 0\r\ny = [[f2(1, 2)]] & g.x\r\nz = 1\r\nwend\r\nnext\r\ni", 0, 395, 0, true, "2|integer {g 4000002 1000008 0 ''} {i 4000002 1000004 4000000000000000 ''}", "2|integer {g 4000002 1000008 0 ''} {i 4000002 1000004 4000000000000000 ''}"},
+        {"g = SELF\r\nfor i = 1 to 2\r\nif i > 1 then\r\nexit\r\nend\r\nwhile 0\r\ny = [[f2(1, 2)]] & g.x\r\nz = 1\r\nwend\r\nnext\r\ni", 0, 396, 0, true, "!7行目 : エラー：式の入れ子が深すぎます// {g 4000002 1000008 0 ''} {i 4000002 1000004 3ff0000000000000 ''}", "!7行目 : エラー：式の入れ子が深すぎます// {g 4000002 1000008 0 ''} {i 4000002 1000004 3ff0000000000000 ''}"},
+        {"g = SELF\r\nfor i = 1 to 2\r\nif i > 1 then\r\nexit\r\nend\r\nwhile 0\r\ny = [[g.x(1)]]\r\nz = 1\r\nwend\r\nnext\r\ni", 0, 395, 0, true, "2|integer {g 4000002 1000008 0 ''} {i 4000002 1000004 4000000000000000 ''}", "2|integer {g 4000002 1000008 0 ''} {i 4000002 1000004 4000000000000000 ''}"},
+        {"g = SELF\r\nfor i = 1 to 2\r\nif i > 1 then\r\nexit\r\nend\r\nwhile 0\r\ny = [[g.x(1)]]\r\nz = 1\r\nwend\r\nnext\r\ni", 0, 396, 0, true, "!7行目 : エラー：式の入れ子が深すぎます// {g 4000002 1000008 0 ''} {i 4000002 1000004 3ff0000000000000 ''}", "!7行目 : エラー：式の入れ子が深すぎます// {g 4000002 1000008 0 ''} {i 4000002 1000004 3ff0000000000000 ''}"},
+};
+
+// more groups than are compiled: the error where the reader reaches the limit, after the statements
+// before it and nothing of the value
+const std::vector<LeftRow> kPastTheParser = {
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nx = [[1]] + w(1)\r\nx", 0, 425, 0, true, "!6行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''}"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nx = w(1) + [[1]]\r\nx", 0, 425, 0, true, "!6行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 3ff0000000000000 ''} {w 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''}"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nsub f(n As Variant)\r\nx = w(n)\r\ny = [[n]]\r\nreturn 1\r\nend sub\r\nf(3)", 0, 421, 0, true, "!8行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 3ff0000000000000 ''} {w 4000001 1000001 0 ''} {f 4000001 1000001 0 ''} {x 4000002 1000005 4018000000000000 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {f 4000001 1000001 0 ''} {x 4000002 1000005 4018000000000000 ''}"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nsub f(n As Variant)\r\nif n < 1 then return 0\r\nx = f(n - 1)\r\ny = -[[n]]\r\nreturn 1\r\nend sub\r\nf(3)", 0, 430, 0, true, "!9行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {f 4000001 1000001 0 ''} {x 4000002 1000004 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {f 4000001 1000001 0 ''} {x 4000002 1000004 0 ''}"},
+        {"y = 1\r\nif y then x = [[y]] + 1\r\ny", 0, 421, 0, true, "!2行目 : エラー：式の入れ子が深すぎます// {y 4000002 1000004 3ff0000000000000 ''}", "!2行目 : エラー：式の入れ子が深すぎます// {y 4000002 1000004 3ff0000000000000 ''}"},
+        {"y = 1\r\nx = [[y]] / 0\r\ny", 0, 500, 0, true, "!2行目 : エラー：式の入れ子が深すぎます// {y 4000002 1000004 3ff0000000000000 ''}", "!2行目 : エラー：式の入れ子が深すぎます// {y 4000002 1000004 3ff0000000000000 ''}"},
 };
 
 } // namespace
@@ -103,4 +118,9 @@ TEST_F(NestingLeft, RecursiveSubsNearTheLimit)
 TEST_F(NestingLeft, AssignmentsReadSkippingAtTheLimit)
 {
     runRows(kReadSkipping);
+}
+
+TEST_F(NestingLeft, GroupsPastTheParser)
+{
+    runRows(kPastTheParser);
 }
