@@ -1066,7 +1066,7 @@ bool TGridCalc::compiledAssign()
         x = chained.get();
     }
     if (!x) {
-        if (opensPast(unit(), a->exprStart, kNestLimit - nesting - 1, int(text.size())))
+        if ((!e || e->type == symVariable) && opensPast(unit(), a->exprStart, kNestLimit - nesting - 1, int(text.size())))
             error(QStringLiteral("エラー：式の入れ子が深すぎます"));
         return false;
     }
