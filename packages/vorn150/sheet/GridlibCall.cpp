@@ -177,10 +177,11 @@ GroupsAfterCalls deepLastArgument(GscUnit& u, const GscExpr& x, int start)
     return g;
 }
 
-// the other arguments well inside the limit (the expression is past it)
+// the other arguments inside the limit (the expression is past it): each parenthesis before the
+// last argument, the call's own included, read one expression deeper
 bool deepInLastArgument(const GroupsAfterCalls& g, int nesting)
 {
-    return g.right >= 0 && nesting + 2 * g.left + 8 <= kNestLimit;
+    return g.right >= 0 && nesting + 1 + g.left <= kNestLimit;
 }
 
 // the call the expression is is bound to a Sub or a built-in (not a variable's element)

@@ -65,6 +65,23 @@ const std::vector<LeftRow> kTop = {
         {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\n{{c}} * w(1) & [[nope]]", 398, 399, 0, true, "!6行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 3ff0000000000000 ''} {w 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''}"},
 };
 
+// a call whose last argument goes past the limit: the arguments before it as deep as still read
+// are computed, one deeper fails before any
+const std::vector<LeftRow> kLastArgument = {
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nc = c + 1\r\nreturn a & b\r\nend sub\r\nx = h(w({{c}}), [[c]])\r\nx", 396, 399, 0, true, "!10行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 3ff0000000000000 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''}"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nc = c + 1\r\nreturn a & b\r\nend sub\r\nx = h(w({{c}}), [[c]])\r\nx", 397, 399, 0, true, "!10行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''}"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nc = c + 1\r\nreturn a & b\r\nend sub\r\nx = h(w({{c}}), [[c]])\r\nx", 398, 399, 0, true, "!10行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''}"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nc = c + 1\r\nreturn a & b\r\nend sub\r\nh(w({{c}}), [[c]])", 396, 399, 0, true, "!10行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 3ff0000000000000 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''}"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nc = c + 1\r\nreturn a & b\r\nend sub\r\nh(w({{c}}), [[c]])", 397, 399, 0, true, "!10行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 3ff0000000000000 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''}"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nc = c + 1\r\nreturn a & b\r\nend sub\r\nh(w({{c}}), [[c]])", 398, 399, 0, true, "!10行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''}"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nc = c + 1\r\nreturn a & b\r\nend sub\r\nx = h({{c}}, w(1), [[c]])\r\nx", 396, 399, 0, true, "!10行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 3ff0000000000000 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''}"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nc = c + 1\r\nreturn a & b\r\nend sub\r\nx = h({{c}}, w(1), [[c]])\r\nx", 397, 399, 0, true, "!10行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 3ff0000000000000 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''}"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nc = c + 1\r\nreturn a & b\r\nend sub\r\nx = h({{c}}, w(1), [[c]])\r\nx", 398, 399, 0, true, "!10行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''}"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nc = c + 1\r\nreturn a & b\r\nend sub\r\nh(w(1), {{c}}, [[nope]])", 396, 399, 0, true, "!10行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 3ff0000000000000 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''}"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nc = c + 1\r\nreturn a & b\r\nend sub\r\nh(w(1), {{c}}, [[nope]])", 397, 399, 0, true, "!10行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 3ff0000000000000 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''}"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nc = c + 1\r\nreturn a & b\r\nend sub\r\nh(w(1), {{c}}, [[nope]])", 398, 399, 0, true, "!10行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 3ff0000000000000 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''}"},
+};
+
 // in a recursive Sub: the levels near the limit call on, the deepest fails at its group
 const std::vector<LeftRow> kInSubs = {
         {"c = 0\r\nsub g(n As Variant)\r\nc = c + 1\r\nif n > 0 then return g({{n - 1}}) & [[c]]\r\nreturn c\r\nend sub\r\ng(@N)", 5, 250, 0, true, "!4行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 4078a00000000000 ''} {g 4000001 1000001 0 ''}", "!2行目 : Sub：g は定義済です // {c 4000002 1000004 0 ''} {g 4000001 1000001 0 ''}"},
@@ -108,6 +125,11 @@ const std::vector<LeftRow> kPastTheParser = {
 TEST_F(NestingLeft, CallArgumentsNearTheLimitAtTheTop)
 {
     runRows(kTop);
+}
+
+TEST_F(NestingLeft, ArgumentsBeforeADeepLastOne)
+{
+    runRows(kLastArgument);
 }
 
 TEST_F(NestingLeft, RecursiveSubsNearTheLimit)
