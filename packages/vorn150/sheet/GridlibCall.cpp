@@ -59,7 +59,7 @@ struct GroupsAfterCalls {
     std::vector<int> names;
 };
 
-GroupsAfterCalls groupsAfterCalls(GscUnit& u, const GscExpr& x, int start)
+GroupsAfterCalls groupsAfterCalls(GscUnit& u, const GscExpr& x, int start, bool named = false)
 {
     GroupsAfterCalls g;
     if (!x.ok || x.spanLines != 0 || (x.calls.empty() && x.bare.empty()) || !x.chains.empty() || !x.ranges.empty()
@@ -114,6 +114,16 @@ GroupsAfterCalls groupsAfterCalls(GscUnit& u, const GscExpr& x, int start)
         return most;
     };
     g.left = depth(start, opAt);
+    // a statement's first name is read by the statement itself: its call's list one less deep
+    const GscCall* lead = nullptr;
+    int leads = 0;
+    for (const GscCall& cl : x.calls)
+        if (named && cl.lead) {
+            lead = &cl;
+            ++leads;
+        }
+    if (leads == 1 && lead->end <= opAt)
+        g.left = std::max(depth(start, lead->end) - 1, depth(lead->end, opAt));
     g.right = depth(u.tokenAt(opAt).end, x.endPos);
     return g;
 }
@@ -1116,7 +1126,7 @@ bool TGridCalc::compiledCallStatement()
     bool lastArg = false;
     if (nesting + x.nest > kNestLimit) {
         // led by its name or by a literal, the reader reads the rest as an expression one deeper
-        deep = named || cls == stValue ? groupsAfterCalls(u, x, sympos) : GroupsAfterCalls{};
+        deep = named || cls == stValue ? groupsAfterCalls(u, x, sympos, named) : GroupsAfterCalls{};
         if (!deepAfterCalls(deep, nesting)) {
             deep = named ? deepLastArgument(u, x, sympos) : GroupsAfterCalls{};
             // its leading call is read one less deep

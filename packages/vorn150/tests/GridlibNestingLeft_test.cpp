@@ -41,7 +41,8 @@ protected:
 };
 
 // at the top: a call's argument as deep as still reads, and one deeper, before a group at the
-// limit and one past it; a name found nowhere inside the deep group
+// limit and one past it (a statement's first call one level less deep); a name found nowhere
+// inside the deep group
 const std::vector<LeftRow> kTop = {
         {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nx = w({{c}}) + [[c]]\r\nx", 397, 398, 0, false, "1|double", "1|double"},
         {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nx = w({{c}}) + [[c]]\r\nx", 397, 398, 0, true, "1|double {c 4000002 1000004 3ff0000000000000 ''} {w 4000001 1000001 0 ''} {x 4000002 1000005 3ff0000000000000 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {x 4000002 1000005 3ff0000000000000 ''}"},
@@ -55,6 +56,8 @@ const std::vector<LeftRow> kTop = {
         {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nw({{c}}) & [[c]]", 397, 399, 0, true, "!6行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 3ff0000000000000 ''} {w 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''}"},
         {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nw({{c}}) & [[c]]", 398, 398, 0, true, "01|string {c 4000002 1000004 3ff0000000000000 ''} {w 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''}"},
         {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nw({{c}}) & [[c]]", 398, 399, 0, true, "!6行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 3ff0000000000000 ''} {w 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''}"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nw({{c}}) & [[c]]", 399, 398, 0, true, "!6行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''}"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nw({{c}}) & [[c]]", 399, 399, 0, true, "!6行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''}"},
         {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nx = 1 + w({{1}}) & [[c]]\r\nx", 397, 398, 0, true, "31|string {c 4000002 1000004 3ff0000000000000 ''} {w 4000001 1000001 0 ''} {x 4000002 1000006 0 '31'}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {x 4000002 1000006 0 '31'}"},
         {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nx = 1 + w({{1}}) & [[c]]\r\nx", 397, 399, 0, true, "!6行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 3ff0000000000000 ''} {w 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''}"},
         {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nx = 1 + w({{1}}) & [[c]]\r\nx", 398, 398, 0, true, "!6行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''}"},
