@@ -59,7 +59,7 @@ struct GroupsAfterCalls {
     std::vector<int> names;
 };
 
-GroupsAfterCalls groupsAfterCalls(GscUnit& u, const GscExpr& x, int start)
+GroupsAfterCalls groupsAfterCalls(GscUnit& u, const GscExpr& x, int start, bool named = false)
 {
     GroupsAfterCalls g;
     if (!x.ok || x.spanLines != 0 || (x.calls.empty() && x.bare.empty()) || !x.chains.empty() || !x.ranges.empty()
@@ -114,15 +114,26 @@ GroupsAfterCalls groupsAfterCalls(GscUnit& u, const GscExpr& x, int start)
         return most;
     };
     g.left = depth(start, opAt);
+    // a statement's first name is read by the statement itself: its call's list one less deep
+    const GscCall* lead = nullptr;
+    int leads = 0;
+    for (const GscCall& cl : x.calls)
+        if (named && cl.lead) {
+            lead = &cl;
+            ++leads;
+        }
+    if (leads == 1 && lead->end <= opAt)
+        g.left = std::max(depth(start, lead->end) - 1, depth(lead->end, opAt));
     g.right = depth(u.tokenAt(opAt).end, x.endPos);
     return g;
 }
 
 // the last right operand's groups go past the limit where the expression stands at nesting + 1,
-// its left operands' well inside it
+// its left operands' inside it: the reader reads each parenthesis before the operator, a group's
+// or a call's list, one expression deeper, so none of them fails at its nesting
 bool deepAfterCalls(const GroupsAfterCalls& g, int nesting)
 {
-    return g.right >= 0 && nesting + 1 + g.right > kNestLimit && nesting + 2 * g.left + 8 <= kNestLimit;
+    return g.right >= 0 && nesting + 1 + g.right > kNestLimit && nesting + 1 + g.left <= kNestLimit;
 }
 
 // A call alone whose last argument alone goes past the limit: the reader reads the other
@@ -176,10 +187,11 @@ GroupsAfterCalls deepLastArgument(GscUnit& u, const GscExpr& x, int start)
     return g;
 }
 
-// the other arguments well inside the limit (the expression is past it)
+// the other arguments inside the limit (the expression is past it): each parenthesis before the
+// last argument, the call's own included, read one expression deeper
 bool deepInLastArgument(const GroupsAfterCalls& g, int nesting)
 {
-    return g.right >= 0 && nesting + 2 * g.left + 8 <= kNestLimit;
+    return g.right >= 0 && nesting + 1 + g.left <= kNestLimit;
 }
 
 // the call the expression is is bound to a Sub or a built-in (not a variable's element)
@@ -1114,7 +1126,7 @@ bool TGridCalc::compiledCallStatement()
     bool lastArg = false;
     if (nesting + x.nest > kNestLimit) {
         // led by its name or by a literal, the reader reads the rest as an expression one deeper
-        deep = named || cls == stValue ? groupsAfterCalls(u, x, sympos) : GroupsAfterCalls{};
+        deep = named || cls == stValue ? groupsAfterCalls(u, x, sympos, named) : GroupsAfterCalls{};
         if (!deepAfterCalls(deep, nesting)) {
             deep = named ? deepLastArgument(u, x, sympos) : GroupsAfterCalls{};
             // its leading call is read one less deep

@@ -111,6 +111,35 @@ bool leftsBeforeDeepGroup(GscUnit& u, const GscExpr& x, int start, int room, std
     return false;
 }
 
+// "x = ((((…" with more groups than the parser follows: the reader fails at the first group
+// past room levels deep, reading nothing but the parentheses before it
+bool opensPast(GscUnit& u, int start, int room, int end)
+{
+    for (int i = start, open = 0; open <= room; ++open) {
+        if (i >= end)
+            return false;
+        const GscToken& t = u.tokenAt(i);
+        if (!(t.type == stDelimiter && t.sym == QLatin1String("(")) || t.end <= i)
+            return false;
+        i = t.end;
+    }
+    return true;
+}
+
+// no parenthesis in the text opens a list after a name or member: each one is a group of its own
+bool groupsOnly(GscUnit& u, int from, int to)
+{
+    bool named = false;
+    for (int i = from; i < to;) {
+        const GscToken& t = u.tokenAt(i);
+        if (t.end <= i || (named && t.type == stDelimiter && t.sym == QLatin1String("(")))
+            return false;
+        named = t.kind == GscToken::Name;
+        i = t.end;
+    }
+    return true;
+}
+
 // The entries an expression's names are bound to: on the stack unless there are many.
 struct NameEntries {
     TSymbol* inlineEntries[kInlineNames];
@@ -1089,6 +1118,8 @@ bool TGridCalc::compiledAssign()
                 current.name = symbol; // the target read first, as a name is read
             undefinedName(t->sym);
         }
+        if ((!e || e->type == symVariable) && opensPast(unit(), a->exprStart, kNestLimit - nesting - 1, int(text.size())))
+            error(QStringLiteral("エラー：式の入れ子が深すぎます"));
         return false;
     }
     // near the limit a value with divisions but no calls reads its names as variables only;
@@ -1214,6 +1245,7 @@ bool TGridCalc::compiledSkipAssign()
         return false;
     GscSkip* k = skipFor(sympos);
     const bool assign = k->ok; // "name = value", not a statement led by the name
+    bool led = false;
     if (!k->ok) {
         GscSkip* plain = k;
         // a statement led by a name that is no plain assignment: its target or operand first
@@ -1222,6 +1254,7 @@ bool TGridCalc::compiledSkipAssign()
             gscParseSkipLed(unit(), sympos, &TGridCalc::keywordOf, this, *k->led);
         }
         k = k->led.get();
+        led = k->ok;
         if (!k->ok) { // an assignment whose value goes on over line ends
             if (!plain->spanned) {
                 plain->spanned = std::make_shared<GscSkip>();
@@ -1234,10 +1267,16 @@ bool TGridCalc::compiledSkipAssign()
         return false;
     if (nesting + 1 + k->nest > kNestLimit) {
         // skipped, the value reads nothing but its nesting; its deepest group nest deeper than
-        // this statement
-        if (assign && !k->lists && nesting + k->nest > kNestLimit)
+        // this statement, so one at the limit itself still reads. A name alone assigned a value
+        // with members reads it so too, on the statement's line.
+        const bool exact = !k->lists
+                           && (assign
+                               || (led && k->lines == 0 && k->spanLines == 0 && assignFor(sympos)->ok
+                                   && groupsOnly(unit(), sympos, k->endPos)));
+        if (exact && nesting + k->nest > kNestLimit)
             error(QStringLiteral("エラー：式の入れ子が深すぎます"));
-        return false;
+        if (!exact)
+            return false;
     }
     // every name read while skipping leaves the script's own context and nothing resolved
     ownContext();
