@@ -1762,6 +1762,9 @@ struct TGridCalc::SubRun {
         std::size_t stop = SIZE_MAX;
         const char* fails = nullptr;
         bool ranges = false;
+        // the limit met at the second step of the statement it stops at: a one-line if's word,
+        // or the value after a return's range
+        bool inside = false;
     };
 
     // The list from `from` read skipping, before: the steps counted ahead of it; nested: an if's
@@ -1777,6 +1780,7 @@ struct TGridCalc::SubRun {
         std::size_t stop = list.size();
         // a continue outside any loop or a failing Sub definition: read up to it, it fails
         const char* fails = nullptr;
+        bool inside = false;
         auto limitIn = [&](std::size_t i, long long before, long long own) {
             if (stop < list.size() || c.steps + before0 + before + own <= c.steplimit)
                 return true;
@@ -1827,24 +1831,38 @@ struct TGridCalc::SubRun {
                 const GscSkip* k = returnSkipOf(s);
                 if (!k)
                     return false;
-                if (!limitIn(i, steps, 2))
-                    return false;
-                steps += 2;
                 nest = std::max(nest, 4 + k->nest);
                 ranges = true;
+                if (!limitIn(i, steps, 2)) {
+                    stop = i; // met at its value's step, the range read
+                    inside = true;
+                    break;
+                }
+                steps += 2;
                 continue;
             }
             if (ifBeforeRange(s)) {
                 const Stmt& w = s.thenPart[0];
-                if (w.flow == 2 && !c.inloop)
-                    return false;
-                if (!(i + 1 < list.size() && list[i + 1].rangeLed && list[i + 1].at == w.nextAt))
-                    return false;
-                if (!limitIn(i, steps, 2))
-                    return false;
-                steps += 2;
                 nest = std::max(nest, 1 + std::max(2 + s.x->nest + 2, 4));
                 ranges = true;
+                if (w.flow == 2 && !c.inloop) {
+                    // the word fails where it is read, the limit met at either step first
+                    const bool both = limitIn(i, steps, 2);
+                    if (!both || stop == list.size()) {
+                        stop = i;
+                        inside = true;
+                        fails = both ? "continueがループの中にない" : nullptr;
+                    }
+                    break;
+                }
+                if (!(i + 1 < list.size() && list[i + 1].rangeLed && list[i + 1].at == w.nextAt))
+                    return false;
+                if (!limitIn(i, steps, 2)) {
+                    stop = i; // met at its word's step, the condition read
+                    inside = true;
+                    break;
+                }
+                steps += 2;
                 continue;
             }
             if (ifHoldsRanges(s)) {
@@ -1900,6 +1918,7 @@ struct TGridCalc::SubRun {
         plan.stop = stop;
         plan.fails = fails;
         plan.ranges = ranges;
+        plan.inside = inside;
         return true;
     }
 
@@ -2013,6 +2032,10 @@ struct TGridCalc::SubRun {
                 c.getsymbol();
             }
         }
+        if (stop < list.size() && p.inside) {
+            limitInside(list[stop], p.fails);
+            return;
+        }
         if (stop < list.size()) {
             if (ifHoldsRanges(list[stop]) && (p.fails || c.steps + 1 <= c.steplimit)) {
                 runRangeIf(list[stop]); // the limit met, or a word failing, inside one of its parts
@@ -2025,6 +2048,28 @@ struct TGridCalc::SubRun {
                 c.line = base + list[stop].lines;
             c.error(p.fails ? QString::fromUtf8(p.fails) : QStringLiteral("エラー：実行ステップ数の上限を超えました"));
         }
+    }
+
+    // the step limit met at the second step of a one-line if before a range (its word's, on its
+    // line) or of a return led by one (its value's, on the line the reader holds the range at);
+    // fails: the if's continue, outside any loop, failing at its word
+    void limitInside(const Stmt& s, const char* fails)
+    {
+        ++c.steps;
+        if (ifBeforeRange(s)) {
+            c.ownContext();
+            c.resolved = nullptr;
+            c.readerOnBody();
+            c.line = base + s.thenPart[0].lines;
+        } else {
+            Nest stmt(c.nesting);
+            c.readerOnBody();
+            c.pos = s.retEnd;
+            c.line = base + s.lines;
+            c.getsymbol(); // the range, corners and all
+        }
+        ++c.steps;
+        c.error(fails ? QString::fromUtf8(fails) : QStringLiteral("エラー：実行ステップ数の上限を超えました"));
     }
 
     // A block if read skipping whose parts hold ranges: its step, its condition read skipping

@@ -76,15 +76,22 @@ TEST(RangeIfsSkipped, PartsPassedOverLedByARange)
 }
 
 // The limit meets the if's step, each statement of its parts and a range leading a part (on the
-// line its "]" stands on) where the reader meets them.
+// line its "]" stands on) where the reader meets them; the second step of a return led by a
+// range and of a one-line if's word too, a continue outside any loop failing after both.
 TEST(RangeIfsSkipped, StepLimits)
 {
     runStepSweep({false, "s = ''\r\nfor i = 1 to 2\r\nif i = 9 then\r\nx = 1\r\nelse\r\n-i\r\n$[i,\r\n2] & s\r\nif i then\r\n$[i, 1]\r\nend\r\nend\r\ns = s & i\r\nnext\r\ns",
                   "2 2 2 3 4 6 8 9 10 13 14 3 4 6 8 9 10 13 14 3 4 6 8 9 10 13 15", "12|string", "", "12|string", ""});
     runStepSweep({false, "a = 0\r\nif a then\r\n$[a,\r\n3] & a\r\nx = 1\r\nelse\r\nx = 2\r\nend\r\nx",
                   "2 4 5 7 9", "2|integer", "", "2|integer", ""});
-    runStepSweep({true, "sub g(m As Variant)\r\nfor i = 1 to m\r\ncontinue\r\nif m then\r\n$[i, m] & 'a'\r\nelse\r\nx = i\r\n$[i, 2]\r\nend\r\nnext\r\nreturn m\r\nend sub\r\ng(2)",
+    runStepSweep({true, "sub g(m As Variant)\r\nfor i = 1 to m\r\ncontinue\r\nif m then\r\n$[i, m] & 'a'\r\nelse\r\n'e'\r\n$[i, 2]\r\nend\r\nnext\r\nreturn m\r\nend sub\r\ng(2)",
                   "13 2 2 2 3 4 5 7 8 10 3 4 5 7 8 10 3 4 5 7 8 11 11", "2|integer", "", "", "1行目 : Sub：g は定義済です "}, "g");
+    // a return led by a range read skipping: the limit at its value names the "]"'s line
+    runStepSweep({false, "x = 0\r\nfor i = 1 to 2\r\nexit\r\nreturn $[i,\r\n1] & 'r'\r\nx = i\r\nnext\r\nx",
+                  "2 2 2 3 4 5 6 8", "0|integer", "", "0|integer", ""});
+    // a one-line if's continue outside any loop: the limit at either of its steps, else its error
+    runStepSweep({false, "sub g(m As Variant)\r\nif m then\r\n'a'\r\n$[m, 1]\r\nif m then continue\r\n$[m, 2]\r\nend\r\nreturn m\r\nend sub\r\ng(0)",
+                  "10 2 3 4 5 5", "", "5行目 : continueがループの中にない", "", "5行目 : continueがループの中にない"});
 }
 
 // Parentheses in the condition of an if read skipping and among the corners of a range in its
