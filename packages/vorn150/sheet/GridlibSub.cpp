@@ -1765,13 +1765,15 @@ struct TGridCalc::SubRun {
         // the limit met at the second step of the statement it stops at: a one-line if's word,
         // or the value after a return's range
         bool inside = false;
+        // the limit met inside the loop it stops at: walked as the reader reads it
+        bool walked = false;
     };
 
     // The list from `from` read skipping, before: the steps counted ahead of it; nested: an if's
     // part, the if reading its first symbol (a range too) after its "then" or "else". False
     // where the reader is to read it.
     bool planRanges(const std::vector<Stmt>& list, std::size_t from, bool keepCurrent, long long before0, bool nested,
-                    RangePlan& plan)
+                    RangePlan& plan, int depth = 0)
     {
         long long steps = 0;
         int nest = 0;
@@ -1780,7 +1782,7 @@ struct TGridCalc::SubRun {
         std::size_t stop = list.size();
         // a continue outside any loop or a failing Sub definition: read up to it, it fails
         const char* fails = nullptr;
-        bool inside = false;
+        bool inside = false, walked = false;
         auto limitIn = [&](std::size_t i, long long before, long long own) {
             if (stop < list.size() || c.steps + before0 + before + own <= c.steplimit)
                 return true;
@@ -1819,9 +1821,17 @@ struct TGridCalc::SubRun {
             if (loopBeforeRange(s)) {
                 if (!(i + 1 < list.size() && list[i + 1].rangeLed && list[i + 1].at == s.nextAt))
                     return false;
-                // the limit met inside it, or at the statement after it, is the reader's
-                if (c.steps + before0 + steps + s.rangeLoopSteps + 1 > c.steplimit)
-                    return false;
+                if (stop == list.size() && c.steps + before0 + steps + s.rangeLoopSteps > c.steplimit) {
+                    // the limit met inside it: where the walk of it meets the limit
+                    const PartSkip lp = rangeLoopSkip(s);
+                    SkipWalk dry{lp, c.steps + before0 + steps, false};
+                    if (walkLoop(dry, s, c.nesting + depth + 1) != 1)
+                        return false;
+                    stop = i;
+                    walked = true;
+                    ranges = true;
+                    break;
+                }
                 steps += s.rangeLoopSteps;
                 nest = std::max(nest, s.rangeLoopNest);
                 ranges = true;
@@ -1872,10 +1882,10 @@ struct TGridCalc::SubRun {
                     continue; // the limit met before it, or at its own step
                 // its parts as the statements of a list of their own, one deeper
                 RangePlan tp, ep;
-                if (!planRanges(s.thenPart, 0, true, before0 + steps + 1, true, tp))
+                if (!planRanges(s.thenPart, 0, true, before0 + steps + 1, true, tp, depth + 1))
                     return false;
                 const bool inThen = tp.stop < s.thenPart.size();
-                if (!inThen && !planRanges(s.elsePart, 0, true, before0 + steps + 1 + tp.steps, true, ep))
+                if (!inThen && !planRanges(s.elsePart, 0, true, before0 + steps + 1 + tp.steps, true, ep, depth + 1))
                     return false;
                 nest = std::max(nest, 1 + std::max({2 + s.x->nest + 2, tp.nest, ep.nest}));
                 ranges = true;
@@ -1919,6 +1929,7 @@ struct TGridCalc::SubRun {
         plan.fails = fails;
         plan.ranges = ranges;
         plan.inside = inside;
+        plan.walked = walked;
         return true;
     }
 
@@ -2036,6 +2047,12 @@ struct TGridCalc::SubRun {
             limitInside(list[stop], p.fails);
             return;
         }
+        if (stop < list.size() && p.walked) {
+            const PartSkip lp = rangeLoopSkip(list[stop]);
+            SkipWalk live{lp, c.steps, true};
+            walkLoop(live, list[stop], c.nesting + 1); // raises the limit
+            return;
+        }
         if (stop < list.size()) {
             if (ifHoldsRanges(list[stop]) && (p.fails || c.steps + 1 <= c.steplimit)) {
                 runRangeIf(list[stop]); // the limit met, or a word failing, inside one of its parts
@@ -2113,6 +2130,16 @@ struct TGridCalc::SubRun {
         return s.kind == Stmt::If && s.block && s.skipSteps < 0 && !s.noThen && !s.elseOneLine && !s.rangeAfter
             && s.valueAfter.empty() && !s.elseValue && s.x && s.x->ranges.empty() && s.x->chains.empty()
             && !readsLists(*s.x) && !s.thenPart.empty();
+    }
+
+    // a loop before a range read skipping, for the walk: the names it reads, the continue it forgets
+    static PartSkip rangeLoopSkip(const Stmt& s)
+    {
+        PartSkip p;
+        p.steps = s.rangeLoopSteps;
+        p.names = s.rangeLoopNames;
+        p.loops = true;
+        return p;
     }
 
     // a comment with a range first on a line after it

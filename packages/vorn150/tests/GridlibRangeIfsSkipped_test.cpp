@@ -39,6 +39,13 @@ TEST(RangeIfsSkipped, BlockIfsWhosePartsHoldRanges)
          "", "7行目 : エラー：']'がありません", "", "7行目 : エラー：']'がありません"},
         {false, 64, 100000, "k = 0\r\nfor i = 1 to 2\r\ncontinue\r\nif i then\r\n$[i, 2] - i\r\nk = 1\r\nend\r\nnext\r\nk",
          "0|integer", "", "0|integer", ""},
+        // the if puts back the value it found
+        {false, 64, 100000, "for i = 1 to 2\r\nexit\r\nif i then\r\n'a'\r\n$[i, 1] & 'z'\r\nend\r\nnext",
+         "2|integer", "", "2|integer", ""},
+        {false, 64, 100000, "x = 7\r\nfor i = 1 to 2\r\nexit\r\n-3\r\nif i then\r\n'a'\r\n$[i, 1] & 'z'\r\nend\r\nnext",
+         "-3|integer", "", "-3|integer", ""},
+        {false, 64, 100000, "'h'\r\nif 0 then\r\n$[1, 2] & 'z'\r\nend",
+         "h|string", "", "h|string", ""},
     });
 }
 
@@ -92,6 +99,16 @@ TEST(RangeIfsSkipped, StepLimits)
     // a one-line if's continue outside any loop: the limit at either of its steps, else its error
     runStepSweep({false, "sub g(m As Variant)\r\nif m then\r\n'a'\r\n$[m, 1]\r\nif m then continue\r\n$[m, 2]\r\nend\r\nreturn m\r\nend sub\r\ng(0)",
                   "10 2 3 4 5 5", "", "5行目 : continueがループの中にない", "", "5行目 : continueがループの中にない"});
+}
+
+// A for or while read skipping with a range after its closing word: the limit met at its header
+// and body's statements names each one's line, met at the statement after it the "]"'s line.
+TEST(RangeIfsSkipped, StepLimitsInALoopBeforeARange)
+{
+    runStepSweep({false, "x = 0\r\nfor i = 1 to 2\r\ncontinue\r\nfor j = 1 to 2\r\nx = j\r\nnext\r\n$[j,\r\n1] & x\r\nnext\r\ni & x",
+                  "2 2 2 3 4 4 4 5 8 10", "10|string", "", "10|string", ""});
+    runStepSweep({true, "sub g(m As Variant)\r\nfor i = 1 to m\r\nexit\r\nw = 0\r\nwhile w < m\r\nw = w + 1\r\nwend\r\n$[w, 1] + nope\r\nx = i\r\nnext\r\nreturn m\r\nend sub\r\ng(2)",
+                  "13 2 2 2 3 4 5 6 8 9 11 11", "2|integer", "", "", "1行目 : Sub：g は定義済です "}, "g");
 }
 
 // Parentheses in the condition of an if read skipping and among the corners of a range in its
