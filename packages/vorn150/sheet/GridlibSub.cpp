@@ -1726,11 +1726,55 @@ struct TGridCalc::SubRun {
     // A list read skipping that holds ranges read as symbols: a value ended by a range and a
     // statement led by one are read one by one, each range read by the reader (skipping) as
     // the symbol ending the statement before it; the statements between as readSkipped reads
-    // them. False, with nothing changed, where the reader is to read the list.
-    [[gnu::noinline]] bool skipRanges(const std::vector<Stmt>& list, std::size_t from, bool keepCurrent)
+    // them. False, with nothing changed, where the reader is to read the list. led: an if's
+    // part whose first statement's range the if reads, as the symbol after its "then" or "else".
+    [[gnu::noinline]] bool skipRanges(const std::vector<Stmt>& list, std::size_t from, bool keepCurrent, bool led = false)
     {
         if (SDEBUG == 4 || !(c.skip || (eachSkipped && keepCurrent)) || from >= list.size())
             return false;
+        RangePlan p;
+        if (!planRanges(list, from, keepCurrent, 0, led, p))
+            return false;
+        if (!p.ranges || (p.stop == list.size() && c.steps + p.steps > c.steplimit) || c.nesting + p.nest > kNestLimit)
+            return false;
+        const TSymbol saved = keepCurrent ? c.current : TSymbol();
+        const int line = c.line;
+        // statementskip sets skipping for each statement it reads (an error leaves it set)
+        const bool each = !c.skip;
+        c.skip = true;
+        if (led)
+            readLedRange(list);
+        runRanges(list, from, p, keepCurrent);
+        if (keepCurrent)
+            c.current = saved;
+        if (each)
+            c.skip = false;
+        if (!flowBeforeRange(list.back()))
+            c.line = line; // else the reader holds the range read, on its line
+        return true;
+    }
+
+    // what reading a list of ranges skipping takes: its steps and nesting, and where it stops
+    // (the step limit met at a statement's first step, or a word failing there)
+    struct RangePlan {
+        long long steps = 0;
+        int nest = 0;
+        std::size_t stop = SIZE_MAX;
+        const char* fails = nullptr;
+        bool ranges = false;
+        // the limit met at the second step of the statement it stops at: a one-line if's word,
+        // or the value after a return's range
+        bool inside = false;
+        // the limit met inside the loop it stops at: walked as the reader reads it
+        bool walked = false;
+    };
+
+    // The list from `from` read skipping, before: the steps counted ahead of it; nested: an if's
+    // part, the if reading its first symbol (a range too) after its "then" or "else". False
+    // where the reader is to read it.
+    bool planRanges(const std::vector<Stmt>& list, std::size_t from, bool keepCurrent, long long before0, bool nested,
+                    RangePlan& plan, int depth = 0)
+    {
         long long steps = 0;
         int nest = 0;
         bool ranges = false;
@@ -1738,10 +1782,11 @@ struct TGridCalc::SubRun {
         std::size_t stop = list.size();
         // a continue outside any loop or a failing Sub definition: read up to it, it fails
         const char* fails = nullptr;
+        bool inside = false, walked = false;
         auto limitIn = [&](std::size_t i, long long before, long long own) {
-            if (stop < list.size() || c.steps + before + own <= c.steplimit)
+            if (stop < list.size() || c.steps + before0 + before + own <= c.steplimit)
                 return true;
-            if (c.steps + before + 1 <= c.steplimit)
+            if (c.steps + before0 + before + 1 <= c.steplimit)
                 return false; // met inside it
             stop = i;
             return true;
@@ -1764,7 +1809,7 @@ struct TGridCalc::SubRun {
                 // the range leads the statement after it; a one-line if's word may be the list's
                 // last, its range then the statement after the list
                 const bool last = i + 1 >= list.size();
-                if (!(last ? flow : list[i + 1].rangeLed && list[i + 1].at == s.nextAt))
+                if (!(last ? flow && !nested : list[i + 1].rangeLed && list[i + 1].at == s.nextAt))
                     return false;
                 if (!limitIn(i, steps, 1))
                     return false;
@@ -1776,9 +1821,17 @@ struct TGridCalc::SubRun {
             if (loopBeforeRange(s)) {
                 if (!(i + 1 < list.size() && list[i + 1].rangeLed && list[i + 1].at == s.nextAt))
                     return false;
-                // the limit met inside it, or at the statement after it, is the reader's
-                if (c.steps + steps + s.rangeLoopSteps + 1 > c.steplimit)
-                    return false;
+                if (stop == list.size() && c.steps + before0 + steps + s.rangeLoopSteps > c.steplimit) {
+                    // the limit met inside it: where the walk of it meets the limit
+                    const PartSkip lp = rangeLoopSkip(s);
+                    SkipWalk dry{lp, c.steps + before0 + steps, false};
+                    if (walkLoop(dry, s, c.nesting + depth + 1) != 1)
+                        return false;
+                    stop = i;
+                    walked = true;
+                    ranges = true;
+                    break;
+                }
                 steps += s.rangeLoopSteps;
                 nest = std::max(nest, s.rangeLoopNest);
                 ranges = true;
@@ -1788,29 +1841,66 @@ struct TGridCalc::SubRun {
                 const GscSkip* k = returnSkipOf(s);
                 if (!k)
                     return false;
-                if (!limitIn(i, steps, 2))
-                    return false;
-                steps += 2;
                 nest = std::max(nest, 4 + k->nest);
                 ranges = true;
+                if (!limitIn(i, steps, 2)) {
+                    stop = i; // met at its value's step, the range read
+                    inside = true;
+                    break;
+                }
+                steps += 2;
                 continue;
             }
             if (ifBeforeRange(s)) {
                 const Stmt& w = s.thenPart[0];
-                if (w.flow == 2 && !c.inloop)
-                    return false;
-                if (!(i + 1 < list.size() && list[i + 1].rangeLed && list[i + 1].at == w.nextAt))
-                    return false;
-                if (!limitIn(i, steps, 2))
-                    return false;
-                steps += 2;
                 nest = std::max(nest, 1 + std::max(2 + s.x->nest + 2, 4));
                 ranges = true;
+                if (w.flow == 2 && !c.inloop) {
+                    // the word fails where it is read, the limit met at either step first
+                    const bool both = limitIn(i, steps, 2);
+                    if (!both || stop == list.size()) {
+                        stop = i;
+                        inside = true;
+                        fails = both ? "continueがループの中にない" : nullptr;
+                    }
+                    break;
+                }
+                if (!(i + 1 < list.size() && list[i + 1].rangeLed && list[i + 1].at == w.nextAt))
+                    return false;
+                if (!limitIn(i, steps, 2)) {
+                    stop = i; // met at its word's step, the condition read
+                    inside = true;
+                    break;
+                }
+                steps += 2;
+                continue;
+            }
+            if (ifHoldsRanges(s)) {
+                if (!limitIn(i, steps, 1))
+                    return false;
+                if (stop < list.size())
+                    continue; // the limit met before it, or at its own step
+                // its parts as the statements of a list of their own, one deeper
+                RangePlan tp, ep;
+                if (!planRanges(s.thenPart, 0, true, before0 + steps + 1, true, tp, depth + 1))
+                    return false;
+                const bool inThen = tp.stop < s.thenPart.size();
+                if (!inThen && !planRanges(s.elsePart, 0, true, before0 + steps + 1 + tp.steps, true, ep, depth + 1))
+                    return false;
+                nest = std::max(nest, 1 + std::max({2 + s.x->nest + 2, tp.nest, ep.nest}));
+                ranges = true;
+                if (inThen || ep.stop < s.elsePart.size()) {
+                    stop = i;
+                    fails = inThen ? tp.fails : ep.fails;
+                    break;
+                }
+                steps += 1 + tp.steps + ep.steps;
                 continue;
             }
             if (s.rangeLed || (s.rangeAfter && s.kind == Stmt::Expr)) {
                 if (s.rangeLed
-                    && (i == from ? !holdsRange(s.at, s.lines) : !(list[i - 1].rangeAfter || ifBeforeRange(list[i - 1]))))
+                    && (i == from ? !nested && !holdsRange(s.at, s.lines)
+                                  : !(list[i - 1].rangeAfter || ifBeforeRange(list[i - 1]))))
                     return false; // its range read by a statement not read here
                 const GscSkip* k = rangeSkipOf(s);
                 if (!k)
@@ -1833,13 +1923,21 @@ struct TGridCalc::SubRun {
             steps += s.skipSteps;
             nest = std::max(nest, s.skipNest);
         }
-        if (!ranges || (stop == list.size() && c.steps + steps > c.steplimit) || c.nesting + nest > kNestLimit)
-            return false;
-        const TSymbol saved = keepCurrent ? c.current : TSymbol();
-        const int line = c.line;
-        // statementskip sets skipping for each statement it reads (an error leaves it set)
-        const bool each = !c.skip;
-        c.skip = true;
+        plan.steps = steps;
+        plan.nest = nest;
+        plan.stop = stop;
+        plan.fails = fails;
+        plan.ranges = ranges;
+        plan.inside = inside;
+        plan.walked = walked;
+        return true;
+    }
+
+    // the list read skipping as planRanges found it, raising the limit or the failing word where
+    // it stops
+    void runRanges(const std::vector<Stmt>& list, std::size_t from, const RangePlan& p, bool keepCurrent)
+    {
+        const std::size_t stop = std::min(p.stop, list.size());
         for (std::size_t i = from; i < stop; ++i) {
             const Stmt& s = list[i];
             if (flowBeforeRange(s)) {
@@ -1864,6 +1962,10 @@ struct TGridCalc::SubRun {
                 c.pos = w.nextAt;
                 c.line = base + w.nextLines;
                 c.getsymbol();
+                continue;
+            }
+            if (ifHoldsRanges(s)) {
+                runRangeIf(s);
                 continue;
             }
             if (commentBeforeRange(s)) {
@@ -1941,21 +2043,103 @@ struct TGridCalc::SubRun {
                 c.getsymbol();
             }
         }
+        if (stop < list.size() && p.inside) {
+            limitInside(list[stop], p.fails);
+            return;
+        }
+        if (stop < list.size() && p.walked) {
+            const PartSkip lp = rangeLoopSkip(list[stop]);
+            SkipWalk live{lp, c.steps, true};
+            walkLoop(live, list[stop], c.nesting + 1); // raises the limit
+            return;
+        }
         if (stop < list.size()) {
+            if (ifHoldsRanges(list[stop]) && (p.fails || c.steps + 1 <= c.steplimit)) {
+                runRangeIf(list[stop]); // the limit met, or a word failing, inside one of its parts
+                return;
+            }
             // a statement led by a range starts on the line the reader holds the range at
             ++c.steps;
             c.readerOnBody();
             if (!list[stop].rangeLed)
                 c.line = base + list[stop].lines;
-            c.error(fails ? QString::fromUtf8(fails) : QStringLiteral("エラー：実行ステップ数の上限を超えました"));
+            c.error(p.fails ? QString::fromUtf8(p.fails) : QStringLiteral("エラー：実行ステップ数の上限を超えました"));
         }
-        if (keepCurrent)
-            c.current = saved;
-        if (each)
-            c.skip = false;
-        if (!flowBeforeRange(list.back()))
-            c.line = line; // else the reader holds the range read, on its line
-        return true;
+    }
+
+    // the step limit met at the second step of a one-line if before a range (its word's, on its
+    // line) or of a return led by one (its value's, on the line the reader holds the range at);
+    // fails: the if's continue, outside any loop, failing at its word
+    void limitInside(const Stmt& s, const char* fails)
+    {
+        ++c.steps;
+        if (ifBeforeRange(s)) {
+            c.ownContext();
+            c.resolved = nullptr;
+            c.readerOnBody();
+            c.line = base + s.thenPart[0].lines;
+        } else {
+            Nest stmt(c.nesting);
+            c.readerOnBody();
+            c.pos = s.retEnd;
+            c.line = base + s.lines;
+            c.getsymbol(); // the range, corners and all
+        }
+        ++c.steps;
+        c.error(fails ? QString::fromUtf8(fails) : QStringLiteral("エラー：実行ステップ数の上限を超えました"));
+    }
+
+    // A block if read skipping whose parts hold ranges: its step, its condition read skipping
+    // (no call made), then each part's statements one deeper; it puts back the value it found.
+    // Each part is planned again here, from the steps counted so far.
+    void runRangeIf(const Stmt& s)
+    {
+        ++c.steps;
+        c.ownContext();
+        c.resolved = nullptr;
+        Nest stmt(c.nesting);
+        const TSymbol held = c.current;
+        for (const std::vector<Stmt>* part : {&s.thenPart, &s.elsePart}) {
+            RangePlan p;
+            if (part->empty())
+                continue;
+            planRanges(*part, 0, true, 0, true, p);
+            readLedRange(*part);
+            runRanges(*part, 0, p, true);
+            if (p.stop < part->size())
+                return; // it raised the limit or the failing word
+        }
+        c.current = held;
+    }
+
+    // an if's part led by a range: the if reads that range, skipping, as the symbol after its
+    // "then" or "else", where its statement's nesting stands
+    void readLedRange(const std::vector<Stmt>& part)
+    {
+        if (!part[0].rangeLed)
+            return;
+        c.readerOnBody();
+        c.pos = part[0].at;
+        c.line = base + part[0].lines;
+        c.getsymbol();
+    }
+
+    // a block if read skipping with ranges among its parts' statements
+    static bool ifHoldsRanges(const Stmt& s)
+    {
+        return s.kind == Stmt::If && s.block && s.skipSteps < 0 && !s.noThen && !s.elseOneLine && !s.rangeAfter
+            && s.valueAfter.empty() && !s.elseValue && s.x && s.x->ranges.empty() && s.x->chains.empty()
+            && !readsLists(*s.x) && !s.thenPart.empty();
+    }
+
+    // a loop before a range read skipping, for the walk: the names it reads, the continue it forgets
+    static PartSkip rangeLoopSkip(const Stmt& s)
+    {
+        PartSkip p;
+        p.steps = s.rangeLoopSteps;
+        p.names = s.rangeLoopNames;
+        p.loops = true;
+        return p;
     }
 
     // a comment with a range first on a line after it
@@ -2416,7 +2600,9 @@ struct TGridCalc::SubRun {
     // kept out of skipPart, which is inlined on the Sub body's path
     [[gnu::noinline]] bool partWithRanges(const Stmt& st, bool elsePart)
     {
-        return c.keywordStamp == stamp && skipRanges(elsePart ? st.elsePart : st.thenPart, 0, true);
+        const std::vector<Stmt>& part = elsePart ? st.elsePart : st.thenPart;
+        const bool led = st.block && !(elsePart && st.elseOneLine) && !part.empty() && part[0].rangeLed;
+        return c.keywordStamp == stamp && skipRanges(part, 0, true, led);
     }
 
     // statements read skipping stay within the limits, and the labels they make change how
