@@ -1003,7 +1003,7 @@ std::shared_ptr<GscExpr> TGridCalc::callFirstExprFrom(int at)
 // the operator as the reader's goes on from an operand read already. False where the "(" ended it.
 bool TGridCalc::classListGoesOn(const GscExpr& x, int at)
 {
-    if (sympos == x.endPos)
+    if (x.emptyName < 0 || sympos == x.endPos)
         return false;
     const auto it = unit().callFirstExprs.find(at);
     if (it == unit().callFirstExprs.end() || it->second.get() != &x)
@@ -1128,7 +1128,7 @@ bool TGridCalc::compiledCallAssign()
     else if (!evalInportLed(x, ents, v))
         return true; // read skipping: nothing is assigned
     callsRead = false;
-    if (classListGoesOn(x, a->exprStart)) {
+    if (x.emptyName >= 0 && classListGoesOn(x, a->exprStart)) {
         ownContext();
         if (target) {
             current.name = target->name;
@@ -1246,7 +1246,7 @@ bool TGridCalc::compiledCallStatement()
         return true;
     leadShift = false;
     callsRead = false;
-    if (classListGoesOn(x, first))
+    if (x.emptyName >= 0 && classListGoesOn(x, first))
         return true;
     if (const int ln = lastNameNode(x); ln >= 0) {
         const GscNode& n = x.nodes[std::size_t(ln)];
