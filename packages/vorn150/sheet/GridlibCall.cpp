@@ -1009,15 +1009,18 @@ bool TGridCalc::classListGoesOn(const GscExpr& x, int at)
     if (it == unit().callFirstExprs.end() || it->second.get() != &x)
         return false;
     // the reader held the lists' ")" when the operand ended: read it again, from where the
-    // symbol before it ended (all on the line the reader stands on)
+    // symbol before it ended, on its line (the line ends after it are read again after it)
     GscUnit& u = unit();
-    int before = x.endPos, close = -1;
+    int before = x.endPos, close = -1, lines = 0;
     for (int p = x.endPos, open = 0; p < sympos;) {
         const GscToken& t = u.tokenAt(p);
-        if (t.kind != GscToken::String && t.type == stDelimiter && t.sym == QLatin1String("(")) {
+        if (t.kind == GscToken::LineEnd) {
+            ++lines;
+        } else if (t.kind != GscToken::String && t.type == stDelimiter && t.sym == QLatin1String("(")) {
             ++open;
         } else if (t.kind != GscToken::String && t.type == stDelimiter && t.sym == QLatin1String(")") && --open == 0) {
             close = before;
+            lines = 0;
         }
         before = t.end;
         p = t.end;
@@ -1025,6 +1028,7 @@ bool TGridCalc::classListGoesOn(const GscExpr& x, int at)
     if (close < 0)
         return false;
     pos = close;
+    line -= lines;
     getsymbol();
     operandReady = true;
     expression();

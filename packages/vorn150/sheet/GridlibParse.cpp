@@ -805,22 +805,28 @@ public:
         return open == 0;
     }
 
-    // Lists "( … )( … )" from at on, followed on their line by an operator: the name first in
-    // the expression read alone before them (the value's class member, if it has one, reads
-    // the lists and the expression goes on with that operator)
+    // Lists "( … )( … )" on one line from at on, followed by an operator (on a later line too):
+    // the name first in the expression read alone before them (the value's class member, if it
+    // has one, reads the lists and the expression goes on with that operator)
     bool listsBeforeOperator(int at) const
     {
         const int n = int(unit.text.size());
         if (nextChar(at) != QLatin1Char('('))
             return false;
         int open = 0;
+        bool crossed = false; // a line end after the lists: no list follows
         for (int p = at; p < n;) {
             const GscToken& t = unit.tokenAt(p);
+            if (t.kind == GscToken::LineEnd && open == 0) {
+                crossed = true;
+                p = t.end;
+                continue;
+            }
             if (t.kind == GscToken::LineEnd || t.kind == GscToken::BadNumber
                 || (t.kind == GscToken::Slash && t.end < n && unit.text[t.end] == QLatin1Char('/')))
                 return false;
             const bool delimiter = t.kind != GscToken::String && t.type == stDelimiter;
-            if (delimiter && t.sym == QLatin1String("(")) {
+            if (delimiter && t.sym == QLatin1String("(") && !crossed) {
                 ++open;
             } else if (delimiter && t.sym == QLatin1String(")") && open > 0) {
                 --open;

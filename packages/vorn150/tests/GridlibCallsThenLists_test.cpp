@@ -10,8 +10,9 @@
 
 namespace {
 
-// at the script's own level: values, the lists' shapes, a value of a class, errors and their
-// lines, a one-line if, a comment or a statement after the group on its line
+// at the script's own level: values, the lists' shapes, a value of a class (its expression
+// going on over line ends too), errors and their lines, a one-line if, a comment or a
+// statement after the group on its line
 const std::vector<TwoRunCase> kAtTheTop = {
         {false, 64, 1000000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub k()\r\nreturn 'q'\r\nend sub\r\nsub cs()\r\nreturn COLSTRINGS(1)\r\nend sub\r\ng() + (1)) // c\r\nx = g() * (c)) y = 4\r\nx & '|' & y & '|' & c",
          "2|4|2|string", "", "2|4|2|string", ""},
@@ -39,6 +40,10 @@ const std::vector<TwoRunCase> kAtTheTop = {
          "1|1|string", "", "1|1|string", ""},
         {false, 64, 1000000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub k()\r\nreturn 'q'\r\nend sub\r\nsub cs()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nx = g() + (1)) x = x & 'z'\r\nx & '|' & c",
          "", "13行目 : x integer に stringは 代入できません", "", "13行目 : x integer に stringは 代入できません"},
+        {false, 64, 1000000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub k()\r\nreturn 'q'\r\nend sub\r\nsub cs()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nx = cs()\r\n& 'k' & c\r\ncs()\r\n\r\n+ 1\r\nx",
+         "0k0|string", "", "0k0|string", ""},
+        {false, 64, 1000000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub k()\r\nreturn 'q'\r\nend sub\r\nsub cs()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nx = cs()\r\n\r\n/ 0\r\nx",
+         "", "15行目 : ゼロ除算エラー", "", "15行目 : ゼロ除算エラー"},
 };
 
 // in loops and Subs, local and global
