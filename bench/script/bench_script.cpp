@@ -1820,3 +1820,38 @@ const char* kElseReturnsLua =
 void BM_LuaElseReturns(benchmark::State& state) { besideLua(state, kElseReturns, kElseReturnsLua, "-490400", false); }
 BENCHMARK(BM_LuaElseReturns)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
+
+// ---------------------------------------------------------------- a call before its group
+
+namespace {
+// g takes no arguments: it is called by its name, and "() * (i))" is read as a statement of
+// its own after it, the comment after that
+const char* kCallThenGroup =
+    "sub g()\r\n"
+    "return 5\r\n"
+    "end sub\r\n"
+    "sub m(n As Variant)\r\n"
+    "s = 0\r\n"
+    "for i = 1 to n\r\n"
+    "x = g() * (i)) // x\r\n"
+    "s = s + x\r\n"
+    "next\r\n"
+    "return s\r\n"
+    "end sub\r\n"
+    "m(20000)";
+const char* kCallThenGroupLua =
+    "local t0 = os.clock()\n"
+    "local function g() return 5 end\n"
+    "local function m(n)\n"
+    "  local s = 0\n"
+    "  for i = 1, n do local x = g(); local _ = x * i; s = s + x end\n"
+    "  return s\n"
+    "end\n"
+    "local s = m(20000)\n"
+    "print(os.clock() - t0)\n"
+    "print(s)\n";
+
+// range 1: cold, 0: warm
+void BM_LuaCallThenGroup(benchmark::State& state) { besideLua(state, kCallThenGroup, kCallThenGroupLua, "100000", false); }
+BENCHMARK(BM_LuaCallThenGroup)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+} // namespace

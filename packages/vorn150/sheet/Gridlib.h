@@ -322,9 +322,12 @@ private:
     bool emptyGroupThenRest(int at, int shape);
     bool listLeftAfterCall(const std::shared_ptr<GscExpr>& x, int at);
     // the expression with calls (or a list after a call) read from at, compiled once per keyword stamp
-    std::shared_ptr<GscExpr> callExprFrom(int at);
+    // (callFirst: a statement's own, whose first name may end it before lists and an operator)
+    std::shared_ptr<GscExpr> callExprFrom(int at, bool callFirst = false);
     // the same with the "(" after a name ending it, for a Sub or built-in taking no arguments
     std::shared_ptr<GscExpr> emptyListExprFrom(int at);
+    std::shared_ptr<GscExpr> callFirstExprFrom(int at);
+    bool classListGoesOn(const GscExpr& x, int at);
     bool compiledSkipAssign();
     GscAssign* assignFor(int at);
     GscSkip* skipFor(int at);

@@ -971,7 +971,7 @@ GscValue TGridCalc::callEntry(const GscExpr& x, const GscCall& cl, TSymbol* fe, 
 
 // ---------------------------------------------------------------- assignments read by the reader
 
-std::shared_ptr<GscExpr> TGridCalc::callExprFrom(int at)
+std::shared_ptr<GscExpr> TGridCalc::callExprFrom(int at, bool callFirst)
 {
     GscUnit& u = unit();
     std::shared_ptr<GscExpr>& slot = u.callExprAt(at);
@@ -987,8 +987,64 @@ std::shared_ptr<GscExpr> TGridCalc::callExprFrom(int at)
         std::shared_ptr<GscExpr> e = emptyListExprFrom(at);
         if (e->ok && bindBare(*e, std::size_t(e->emptyName)))
             return e;
+        if (callFirst) {
+            e = callFirstExprFrom(at);
+            if (e->ok && bindBare(*e, std::size_t(e->emptyName)))
+                return e;
+        }
     }
     return slot;
+}
+
+std::shared_ptr<GscExpr> TGridCalc::callFirstExprFrom(int at)
+{
+    GscUnit& u = unit();
+    std::shared_ptr<GscExpr>& slot = u.callFirstExprs[at];
+    if (!slot || slot->keywords != keywordStamp) {
+        auto x = std::make_shared<GscExpr>();
+        if (!gscParseCallFirstExpr(u, at, &TGridCalc::keywordOf, this, *x))
+            x->ok = false;
+        x->keywords = keywordStamp;
+        slot = std::move(x);
+    }
+    return slot;
+}
+
+// After a statement's first name read alone before its lists and an operator (x, read from
+// at): a value of a class had its class member read the lists, and the expression goes on with
+// the operator as the reader's goes on from an operand read already. False where the "(" ended it.
+bool TGridCalc::classListGoesOn(const GscExpr& x, int at)
+{
+    if (x.emptyName < 0 || sympos == x.endPos)
+        return false;
+    const auto it = unit().callFirstExprs.find(at);
+    if (it == unit().callFirstExprs.end() || it->second.get() != &x)
+        return false;
+    // the reader held the lists' ")" when the operand ended: read it again, from where the
+    // symbol before it ended, on its line (the line ends after it are read again after it)
+    GscUnit& u = unit();
+    int before = x.endPos, close = -1, lines = 0;
+    for (int p = x.endPos, open = 0; p < sympos;) {
+        const GscToken& t = u.tokenAt(p);
+        if (t.kind == GscToken::LineEnd) {
+            ++lines;
+        } else if (t.kind != GscToken::String && t.type == stDelimiter && t.sym == QLatin1String("(")) {
+            ++open;
+        } else if (t.kind != GscToken::String && t.type == stDelimiter && t.sym == QLatin1String(")") && --open == 0) {
+            close = before;
+            lines = 0;
+        }
+        before = t.end;
+        p = t.end;
+    }
+    if (close < 0)
+        return false;
+    pos = close;
+    line -= lines;
+    getsymbol();
+    operandReady = true;
+    expression();
+    return true;
 }
 
 std::shared_ptr<GscExpr> TGridCalc::emptyListExprFrom(int at)
@@ -1012,7 +1068,7 @@ bool TGridCalc::compiledCallAssign()
     GscAssign* a = assignFor(sympos);
     if (!a->ok || pos != a->nameEnd)
         return false;
-    const std::shared_ptr<GscExpr> keep = callExprFrom(a->exprStart); // a call meanwhile may read the text anew
+    const std::shared_ptr<GscExpr> keep = callExprFrom(a->exprStart, true); // a call meanwhile may read the text anew
     GscExpr& x = *keep;
     if (!x.ok)
         return false;
@@ -1088,6 +1144,16 @@ bool TGridCalc::compiledCallAssign()
     else if (!evalInportLed(x, ents, v))
         return true; // read skipping: nothing is assigned
     callsRead = false;
+    if (x.emptyName >= 0 && classListGoesOn(x, a->exprStart)) {
+        ownContext();
+        if (target) {
+            current.name = target->name;
+            savesym(target);
+            return true;
+        }
+        declareFromCurrent(name);
+        return true;
+    }
     if (const int ln = lastNameNode(x); ln >= 0) {
         const GscNode& n = x.nodes[std::size_t(ln)];
         resolved = n.op == GscNode::Var ? ents[n.ref] : ents[x.names.size() + std::size_t(n.ref)];
@@ -1117,7 +1183,8 @@ bool TGridCalc::compiledCallStatement()
     const GscToken& t = u.tokenAt(sympos);
     if (named && (t.kind != GscToken::Name || pos != t.end || assignFor(sympos)->ok))
         return false;
-    const std::shared_ptr<GscExpr> keep = callExprFrom(sympos); // a call meanwhile may read the text anew
+    const int first = sympos;
+    const std::shared_ptr<GscExpr> keep = callExprFrom(sympos, named); // a call meanwhile may read the text anew
     GscExpr& x = *keep;
     if (!x.ok || (x.calls.empty() && x.bare.empty()) || x.firstEnd != pos || (!named && x.firstType != symtype))
         return false;
@@ -1195,6 +1262,8 @@ bool TGridCalc::compiledCallStatement()
         return true;
     leadShift = false;
     callsRead = false;
+    if (x.emptyName >= 0 && classListGoesOn(x, first))
+        return true;
     if (const int ln = lastNameNode(x); ln >= 0) {
         const GscNode& n = x.nodes[std::size_t(ln)];
         resolved = n.op == GscNode::Var ? ents[n.ref] : ents[x.names.size() + std::size_t(n.ref)];
@@ -1212,7 +1281,16 @@ bool TGridCalc::listLeftAfterCall(const std::shared_ptr<GscExpr>& x, int at)
         || std::none_of(x->calls.begin(), x->calls.end(), [](const GscCall& c) { return c.depth == 1; }))
         return false;
     const std::shared_ptr<GscExpr> e = emptyListExprFrom(at);
-    if (!e->ok || e.get() == x.get() || !bindBare(*e, std::size_t(e->emptyName)))
+    if (e.get() == x.get())
+        return false;
+    if (e->ok && bindBare(*e, std::size_t(e->emptyName))) {
+        x->emptyList = true;
+        return true;
+    }
+    // the name first, its lists followed by an operator ("g() + (1))"): the same, the class
+    // member of a value of a class reading the lists as the expression goes on
+    const std::shared_ptr<GscExpr> f = callFirstExprFrom(at);
+    if (!f->ok || f.get() == x.get() || !bindBare(*f, std::size_t(f->emptyName)))
         return false;
     x->emptyList = true;
     return true;

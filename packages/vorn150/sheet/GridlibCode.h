@@ -392,6 +392,8 @@ public:
     std::unordered_map<int, std::shared_ptr<GscExpr>> memberExprs;
     // Expressions read by gscParseEmptyListExpr, by their first symbol (GridlibCall.cpp).
     std::unordered_map<int, std::shared_ptr<GscExpr>> emptyListExprs;
+    // And by gscParseCallFirstExpr (GridlibCall.cpp).
+    std::unordered_map<int, std::shared_ptr<GscExpr>> callFirstExprs;
     // Expressions going on from "())", by the closing ")" (gscParseRestExpr, GridlibCall.cpp).
     std::unordered_map<int, std::shared_ptr<GscExpr>> restExprs;
     // Chains written to, "a.b(1).c = …", by their first symbol (GridlibMemberCode.cpp).
@@ -535,6 +537,9 @@ bool gscParseIndexedCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, voi
 // name alone: the reader ends the expression at its "(" when the name is a Sub or built-in
 // taking no arguments, or the value's class member reads the lists.
 bool gscParseEmptyListExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+// As gscParseEmptyListExpr, the name first in the expression read alone also where its lists
+// are followed on their line by an operator ("g() + (1))").
+bool gscParseCallFirstExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // An expression going on from an operand the reader holds already, its one symbol at pos (the
 // ")" closing "())"): that operand is literal 0, to be put in at run time; no calls or chains.
 bool gscParseRestExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);

@@ -459,7 +459,8 @@ public:
             if (!take())
                 return -1;
             n = node(GscNode::Lit, -1, -1, -1);
-        } else if (type == stName && name && emptyEnds && depth == 1 && listsEndLine(name->end)) {
+        } else if (type == stName && name && emptyEnds && depth == 1
+                   && (listsEndLine(name->end) || (emptyEnds == 2 && takes == 0 && listsBeforeOperator(name->end)))) {
             // a name taking no arguments: the reader calls it by its name, and the "(" ends
             // the expression
             x.emptyName = bareName(true);
@@ -804,6 +805,44 @@ public:
         return open == 0;
     }
 
+    // Lists "( … )( … )" on one line from at on, followed by an operator (on a later line too):
+    // the name first in the expression read alone before them (the value's class member, if it
+    // has one, reads the lists and the expression goes on with that operator)
+    bool listsBeforeOperator(int at) const
+    {
+        const int n = int(unit.text.size());
+        if (nextChar(at) != QLatin1Char('('))
+            return false;
+        int open = 0;
+        bool crossed = false; // a line end after the lists: no list follows
+        for (int p = at; p < n;) {
+            const GscToken& t = unit.tokenAt(p);
+            if (t.kind == GscToken::LineEnd && open == 0) {
+                crossed = true;
+                p = t.end;
+                continue;
+            }
+            if (t.kind == GscToken::LineEnd || t.kind == GscToken::BadNumber
+                || (t.kind == GscToken::Slash && t.end < n && unit.text[t.end] == QLatin1Char('/')))
+                return false;
+            const bool delimiter = t.kind != GscToken::String && t.type == stDelimiter;
+            if (delimiter && t.sym == QLatin1String("(") && !crossed) {
+                ++open;
+            } else if (delimiter && t.sym == QLatin1String(")") && open > 0) {
+                --open;
+            } else if (open == 0) {
+                if (t.kind == GscToken::Name)
+                    return gscode::wordIs(t, "and") || gscode::wordIs(t, "or") || gscode::wordIs(t, "xor")
+                        || gscode::wordIs(t, "mod");
+                static const char* const kOps[] = {"+", "-", "*", "/", "\\", "^", "&", "<", ">"};
+                return (t.kind == GscToken::Other || t.kind == GscToken::Slash) && t.type == stOperator
+                    && std::any_of(std::begin(kOps), std::end(kOps), [&](const char* o) { return t.sym == QLatin1String(o); });
+            }
+            p = t.end;
+        }
+        return false;
+    }
+
     // the symbol after the line ends from at on, read after an operand, goes on with no
     // operator: a name (not and, or, xor, mod), a literal, a comment, a ")", the text's end
     bool endsOperand(int at) const
@@ -869,7 +908,9 @@ public:
     bool chains = false; // names with members or indexes are read as chains
     const std::vector<QString>* asChains = nullptr; // and these names alone too (folded)
     bool indexed = false; // a list after the last call, or after a call as an argument, is left to run time
-    bool emptyEnds = false; // a name with lists after it to the line's end, at the top, is read alone
+    // a name with lists after it to the line's end, at the top, is read alone; 2: the first
+    // name too where an operator follows its lists on their line
+    int emptyEnds = 0;
     int argDepth = -1;    // the depth a call's arguments are read at
     int takes = 0;
     int finished = -1; // the last operand finished: it ends as the symbol after it is read
@@ -919,7 +960,7 @@ namespace {
 // arguments are read as calls and the value may stay a variable's or a call's own.
 bool parseExpression(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x, bool calls,
                      bool chains = false, bool indexed = false, const std::vector<QString>* asChains = nullptr,
-                     bool emptyEnds = false, bool spans = false, bool notLed = false, bool restHeld = false)
+                     int emptyEnds = 0, bool spans = false, bool notLed = false, bool restHeld = false)
 {
     x = GscExpr();
     Reader r(unit, keywordOf, calc, x);
@@ -1089,6 +1130,11 @@ bool gscParseCallChainExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void*
 bool gscParseEmptyListExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
     return parseExpression(unit, pos, keywordOf, calc, x, true, true, false, nullptr, true) && x.emptyName >= 0;
+}
+
+bool gscParseCallFirstExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    return parseExpression(unit, pos, keywordOf, calc, x, true, true, false, nullptr, 2) && x.emptyName >= 0;
 }
 
 bool gscParseRestExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)

@@ -367,13 +367,28 @@ struct TGridCalc::SubRun {
             }
             if (!handed)
                 return AtClose;
-            const std::size_t k = heldIn(body);
+            std::size_t k = heldIn(body);
+            if (k >= body.size() && groupAfterCall(body[i]))
+                k = heldIn(body);
             if (k >= body.size())
                 return ReaderOn;
             if (c.skip || c.exitflag || c.contflag || c.returning)
                 return skipHeld(body, k, isWhile);
             i = k;
         }
+    }
+
+    // s ended at the "(" after its first name, a Sub or built-in taking no arguments: the group
+    // there is read as the reader's list reads the statement after it (a comment or statement
+    // after the group may then be the body's own again)
+    bool groupAfterCall(const Stmt& s)
+    {
+        if (c.exitflag || c.contflag || c.skip || c.returning || c.ending || c.keywordStamp != stamp
+            || (s.kind != Stmt::Expr && s.kind != Stmt::Assign) || c.sympos <= s.at || c.sympos >= s.nextAt
+            || c.line != base + s.lines || !(c.symtype == stDelimiter && c.symChar('(')))
+            return false;
+        c.statement();
+        return true;
     }
 
     // the body's statement the reader holds (where a statement it ran left it); past the end: none
