@@ -311,12 +311,6 @@ struct TGridCalc::SubBuild::Builder {
         GscSkip k;
         if (!gscParseSkipLed(u, at, &TGridCalc::keywordOf, &c, k) || k.nameEnd != u.tokenAt(at).end || k.lines <= 0)
             return false;
-        for (int p = at; p < k.endPos;) {
-            const GscToken& t = u.tokenAt(p);
-            if (t.end <= p || (t.kind != GscToken::String && t.type == stDelimiter && t.sym == QLatin1String("(")))
-                return false;
-            p = t.end;
-        }
         st.kind = Stmt::Reader;
         st.nextAt = k.endPos;
         st.spanLines = k.lines;
