@@ -125,3 +125,43 @@ TEST(ChainsMore, AMemberOnALaterLineReadSkippedWithItsLists)
          "", "7行目 : )がありません"},
     });
 }
+
+// led by the chain: the rest of the statement goes on from its value on the member's line
+TEST(ChainsMore, AStatementLedByAChainWithItsMemberOnALaterLine)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "x = 0\r\nSELF.\r\n\r\nROWCOUNT / 0",
+         "", "4行目 : ゼロ除算エラー",
+         "", "4行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "SELF.\r\n\r\nNAME & 1\r\ny = 1 / 0",
+         "", "4行目 : ゼロ除算エラー",
+         "", "4行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "g = SELF\r\ng.\r\nnope + 1",
+         "", "3行目 : エラー：g は未定義です",
+         "", "3行目 : エラー：g は未定義です"},
+        {false, 64, 100000, "a = 1\r\na.\r\nNAME & 1",
+         "", "3行目 : エラー：NAME は a integer のメンバーではありません",
+         "", "3行目 : エラー：NAME は a integer のメンバーではありません"},
+        {false, 64, 100000, "sub h\r\nreturn SELF\r\nend sub\r\nh.\r\nROWCOUNT + 1",
+         "10|double", "",
+         "10|double", ""},
+        {false, 64, 100000, "SELF.\r\nnot 1",
+         "|grid", "",
+         "|grid", ""},
+        {false, 64, 100000, "SELF.\r\nNAME = 3",
+         "", "2行目 : NAME string に integerは 代入できません",
+         "", "2行目 : NAME string に integerは 代入できません"},
+        {false, 64, 100000, "SELF.\r\nCELL(1, 1) & SELF.CELL(1, 2) & 'z'",
+         "abxz|string", "",
+         "abxz|string", ""},
+        {false, 64, 100000, "sub f(k As Variant)\r\nSELF.\r\nCELL(1, k) & k\r\nreturn k\r\nend sub\r\nf(1) + f(2)",
+         "3|double", "",
+         "3|double", ""},
+        {false, 64, 10, "for i = 1 to 100\r\nSELF.\r\nROWCOUNT + i\r\nnext",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 11, "for i = 1 to 100\r\nSELF.\r\nROWCOUNT + i\r\nnext",
+         "", "2行目 : エラー：実行ステップ数の上限を超えました",
+         "", "2行目 : エラー：実行ステップ数の上限を超えました"},
+    });
+}
