@@ -331,6 +331,46 @@ struct TGridCalc::SubBuild::Builder {
         }
         return true;
     }
+    // "SELF.\r\nROWCOUNT + 1": a statement led by a chain whose member stands on a line after
+    // its first dot. The reader runs it (compiled where it can); read skipped it is what
+    // chainsSkipped makes of one on one line, its lines counted on
+    bool ledOverLines(Stmt& st, int at)
+    {
+        GscExpr x;
+        if (!gscParseSpanMemberExpr(u, at, &TGridCalc::keywordOf, &c, x))
+            return false;
+        const GscChain* lead = nullptr;
+        for (const GscChain& ch : x.chains)
+            if (ch.links[0].nameEnd == u.tokenAt(at).end)
+                lead = &ch;
+        // a target, or a member named not taken as the word, is the reader's own reading
+        if (!lead || lead->dotLines == 0 || lead->dotLines != x.spanLines || charAt(u.text, lead->end) == QLatin1Char('=')
+            || (!lead->links.back().args && lead->links.back().name.compare(QLatin1String("not"), Qt::CaseInsensitive) == 0))
+            return false;
+        st.kind = Stmt::Reader;
+        st.nextAt = x.endPos;
+        st.spanLines = x.spanLines;
+        st.skipSteps = -1;
+        st.skipNest = 2 + x.nest + 2;
+        st.skipNames = true;
+        GscSkip k;
+        if (!gscParseSkipLed(u, at, &TGridCalc::keywordOf, &c, k) || k.endPos != x.endPos || k.lines != x.spanLines)
+            return true;
+        for (auto it = k.steps.rbegin(); it != k.steps.rend(); ++it) {
+            if (it->kind == GscSkipStep::Dot) {
+                for (auto b = k.steps.begin(); &*b != &*it; ++b)
+                    if (b->kind != GscSkipStep::Dot && b->kind != GscSkipStep::Own)
+                        return true;
+                st.skipDot = true;
+                break;
+            }
+            if (it->kind == GscSkipStep::Own)
+                break;
+        }
+        st.skipSteps = 1;
+        st.skipNest = std::max(st.skipNest, 2 + k.nest + 2);
+        return true;
+    }
     // prev read skipped ends where next, the statement read from its end on its line, ends: next is read
     // as its operand, no step of its own, leaving the value held as it is
     static void throughNot(Stmt& prev, Stmt& next, int nextEnd)
@@ -907,6 +947,8 @@ struct TGridCalc::SubBuild::Builder {
                     st.skipSteps = 1;
                 return true;
             }
+            if (!oneLine && after == QLatin1Char('.') && ledOverLines(st, at))
+                return true;
             return exprStatement(st, at, true, !oneLine);
         }
         if (t.kind == GscToken::Other && t.type == stDelimiter && t.sym == QLatin1String(")") && operandEnds(t.end, lines)) {
