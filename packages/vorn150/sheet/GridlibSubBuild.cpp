@@ -179,10 +179,21 @@ struct TGridCalc::SubBuild::Builder {
     GscExpr* spanned(int at)
     {
         auto x = std::make_unique<GscExpr>();
-        if (!gscParseSpanExpr(u, at, &TGridCalc::keywordOf, &c, *x))
+        if (!gscParseSpanExpr(u, at, &TGridCalc::keywordOf, &c, *x) && !dotsSpanned(at, *x))
             return nullptr;
         b.exprs.push_back(std::move(x));
         return b.exprs.back().get();
+    }
+    // "1 + SELF.\r\nROWCOUNT": the line ends are those between chains' first dots and their
+    // members alone, nothing before them able to fail (gscParseSpanMemberExpr)
+    bool dotsSpanned(int at, GscExpr& x) const
+    {
+        if (!gscParseSpanMemberExpr(u, at, &TGridCalc::keywordOf, &c, x))
+            return false;
+        int dots = 0;
+        for (const GscChain& ch : x.chains)
+            dots += ch.dotLines;
+        return dots == x.spanLines;
     }
     // "name = value" without calls, its value going on over line ends after an operator: the
     // reader runs it (compiled where it can), read skipped it is one step

@@ -328,3 +328,43 @@ TEST(ChainsMore, AStatementLedByAChainOverLinesReadSkipped)
          "", "1行目 : Sub：f は定義済です "},
     });
 }
+
+// led by a value: the statement, or a return's value, read through to the member's line
+TEST(ChainsMore, AValueWithAMemberOnALaterLine)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "x = 0\r\n'a' & SELF.\r\nCELL(1, 1 / 0)",
+         "", "3行目 : ゼロ除算エラー",
+         "", "3行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "(SELF.\r\n\r\nROWCOUNT) / 0",
+         "", "3行目 : ゼロ除算エラー",
+         "", "3行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "1 / 0 + SELF.\r\nROWCOUNT",
+         "", "1行目 : ゼロ除算エラー",
+         "", "1行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "a = 2\r\n-SELF.\r\nROWCOUNT * a\r\ny = 1 / 0",
+         "", "3行目 : エラー：a は未定義です",
+         "", "3行目 : エラー：a は未定義です"},
+        {false, 64, 100000, "sub f(k As Variant)\r\nreturn 1 + SELF.\r\nROWCOUNT * k\r\nend sub\r\nf(1) & f(2)",
+         "1019|string", "",
+         "1019|string", ""},
+        {false, 64, 100000, "sub f(k As Variant)\r\nreturn 'a' & SELF.\r\nnope\r\nend sub\r\nf(1)",
+         "", "3行目 : エラー：SELF は未定義です",
+         "", "3行目 : エラー：SELF は未定義です"},
+        {false, 64, 100000, "x = 3\r\nif 0 then\r\n1 + SELF.\r\nROWCOUNT\r\nend\r\nx",
+         "3|integer", "",
+         "3|integer", ""},
+        {false, 64, 100000, "sub f(k As Variant)\r\nif k then\r\nreturn 1 + SELF.\r\nCELL(1, k)\r\nend\r\nreturn 'n'\r\nend sub\r\nf(0) & f(1)",
+         "n1|string", "",
+         "n1|string", ""},
+        {false, 64, 12, "for i = 1 to 100\r\n1 + SELF.\r\nROWCOUNT * i\r\nnext",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 13, "for i = 1 to 100\r\n1 + SELF.\r\nROWCOUNT * i\r\nnext",
+         "", "2行目 : エラー：実行ステップ数の上限を超えました",
+         "", "2行目 : エラー：実行ステップ数の上限を超えました"},
+        {true, 64, 100000, "sub f(k As Variant)\r\nreturn k & SELF.\r\nROWCOUNT\r\nend sub\r\nf(1) + f(2)",
+         "1929|string", "",
+         "", "1行目 : Sub：f は定義済です "},
+    });
+}
