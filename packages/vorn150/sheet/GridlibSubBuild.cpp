@@ -382,6 +382,28 @@ struct TGridCalc::SubBuild::Builder {
         st.skipNest = std::max(st.skipNest, 2 + k.nest + 2);
         return true;
     }
+    // "return SELF.\r\nROWCOUNT + k": a returned value led by a chain whose member stands on a
+    // line after its first dot, run through the forms the reader's statement tries (as chainLed)
+    bool ledReturn(Stmt& st, int at, int& end)
+    {
+        auto x = std::make_unique<GscExpr>();
+        if (!dotsSpanned(at, *x))
+            return false;
+        const GscChain* lead = nullptr;
+        for (const GscChain& ch : x->chains)
+            if (ch.links[0].nameEnd == u.tokenAt(at).end)
+                lead = &ch;
+        if (!lead || lead->dotLines == 0 || charAt(u.text, lead->end) == QLatin1Char('='))
+            return false;
+        b.exprs.push_back(std::move(x));
+        st.x = b.exprs.back().get();
+        st.lastName = lastNameNode(*st.x);
+        st.stmtContext = true;
+        st.hooked = true;
+        st.spanLines = st.x->spanLines;
+        end = st.x->endPos;
+        return true;
+    }
     // prev read skipped ends where next, the statement read from its end on its line, ends: next is read
     // as its operand, no step of its own, leaving the value held as it is
     static void throughNot(Stmt& prev, Stmt& next, int nextEnd)
@@ -1019,7 +1041,7 @@ struct TGridCalc::SubBuild::Builder {
             }
             int end = 0;
             if (!statementExpr(st, t.end, nullptr, !oneLine || partReturn)) {
-                if (!chainLed(st, t.end, end))
+                if (!chainLed(st, t.end, end) && !(!oneLine && ledReturn(st, t.end, end)))
                     return false;
             } else {
                 end = st.x->endPos;

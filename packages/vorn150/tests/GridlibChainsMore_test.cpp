@@ -368,3 +368,34 @@ TEST(ChainsMore, AValueWithAMemberOnALaterLine)
          "", "1行目 : Sub：f は定義済です "},
     });
 }
+
+// a returned value led by such a chain: read as the reader's statement reads it after the word
+TEST(ChainsMore, AReturnLedByAChainWithItsMemberOnALaterLine)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "sub f(k As Variant)\r\nreturn SELF.\r\n\r\nROWCOUNT / k\r\nend sub\r\nf(1) & f(0)",
+         "", "5行目 : ゼロ除算エラー",
+         "", "5行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "sub f(k As Variant)\r\ng = SELF\r\nreturn g.\r\nnope & k\r\nend sub\r\nf(1)",
+         "", "4行目 : エラー：g は未定義です",
+         "", "4行目 : エラー：g は未定義です"},
+        {false, 64, 100000, "sub f(k As Variant)\r\nif k then\r\nreturn SELF.\r\nCELL(1, k) & k\r\nend\r\nreturn k\r\nend sub\r\nf(0) & '/' & f(2)",
+         "0/x2|string", "",
+         "0/x2|string", ""},
+        {false, 64, 100000, "sub f(k As Variant)\r\nreturn SELF.\r\nnot 1\r\nend sub\r\nx = f(1)\r\n'n'",
+         "n|string", "",
+         "n|string", ""},
+        {false, 5, 100000, "sub f(k As Variant)\r\nreturn SELF.\r\nROWCOUNT + f(k + 1)\r\nend sub\r\nf(1)",
+         "", "3行目 : エラー：f は未定義です",
+         "", "3行目 : エラー：f は未定義です"},
+        {false, 64, 30, "sub f(k As Variant)\r\nreturn SELF.\r\nROWCOUNT + k\r\nend sub\r\nfor i = 1 to 100\r\nx = f(i)\r\nnext",
+         "", "2行目 : エラー：実行ステップ数の上限を超えました",
+         "", "2行目 : エラー：実行ステップ数の上限を超えました"},
+        {true, 64, 100000, "sub f(k As Variant)\r\nreturn SELF.\r\nCELL(1, k) & SELF.CELL(1, 1)\r\nend sub\r\nf(2) & f(1)",
+         "xababab|string", "",
+         "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 100000, "x = 1\r\nreturn SELF.\r\nROWCOUNT & x\r\nx = 5",
+         "91|string", "",
+         "91|string", ""},
+    });
+}
