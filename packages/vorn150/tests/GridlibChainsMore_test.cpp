@@ -135,6 +135,16 @@ TEST(ChainsMore, ChainValuesAssignedInPartsPassedOver) { runTwoRunCases(kChainVa
 TEST(ChainsMore, AMemberOnALaterLineIsReadOnItsLine)
 {
     runTwoRunCases({
+        // a Sub heading the chain is called on the earlier line: the reader reads it
+        {false, 5, 100000, "sub h\r\nx = h.\r\nNAME\r\nreturn SELF\r\nend sub\r\nh",
+         "", "2行目 : エラー：h は未定義です",
+         "", "2行目 : エラー：h は未定義です"},
+        {false, 64, 100000, "sub h\r\nreturn 1 / 0\r\nend sub\r\nx = 0\r\nx = h.\r\nNAME",
+         "", "3行目 : ゼロ除算エラー",
+         "", "3行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "x = SELF.\r\nNAME.\r\nLEN",
+         "", "3行目 : エラー：LEN は NAME string のメンバーではありません",
+         "", "3行目 : エラー：LEN は NAME string のメンバーではありません"},
         {false, 64, 100000, "g = SELF\r\nx = g.\r\nNAME & 1\r\nx",
          "1|string", "",
          "1|string", ""},
