@@ -184,6 +184,8 @@ struct GscChain {
     int end = 0;            // after its last name or ")"
     mutable GscSeen bound;  // the scope its members were last found in, and its first name's entry
     mutable GscSeen refused; // the scope in which its members were last found not to be read as it
+    // -- member chains: line ends between its first name's dot and the member after it
+    int dotLines = 0;
 };
 
 // A range "$[…]": the expressions of its corners, as many as the text gives (two or four

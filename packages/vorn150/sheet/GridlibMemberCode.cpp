@@ -285,6 +285,10 @@ bool TGridCalc::bindChains(GscExpr& x)
             }
             if (k == 0) {
                 e = head = getvarFolded(lk.name, lk.folded, -1);
+                // its member on a later line: the value is computed on that line, so its first
+                // name may be nothing read on its own line but a variable's value
+                if (ch.dotLines && (!e || e->type != symVariable || e->valtype == symItem))
+                    return false;
             } else {
                 TGridCalc* table = nullptr;
                 if (kind == symGrid) {

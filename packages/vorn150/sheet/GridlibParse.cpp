@@ -740,10 +740,24 @@ public:
             const GscToken& dot = unit.tokenAt(after);
             if (dot.sym != QLatin1String(".") || dot.end >= unit.text.size())
                 return -1;
-            const GscToken& m = unit.tokenAt(dot.end);
-            if (m.kind != GscToken::Name)
+            const GscToken* m = &unit.tokenAt(dot.end);
+            if (m->kind == GscToken::LineEnd) {
+                // "g.\r\nNAME": the reader reads the member on whichever line it stands. Taken
+                // only after a first name alone with nothing before it that may fail, so that
+                // nothing is read on an earlier line than the member's but a variable
+                if (!spans || divided || inChain != 1 || ch.links.size() != 1 || ch.links.back().args)
+                    return -1;
+                for (int from = dot.end; m->kind == GscToken::LineEnd; m = &unit.tokenAt(from)) {
+                    from = m->end;
+                    ++ch.dotLines;
+                    if (from >= unit.text.size())
+                        return -1;
+                }
+                spanLines += ch.dotLines;
+            }
+            if (m->kind != GscToken::Name)
                 return -1;
-            t = &m;
+            t = m;
         }
         x.chains.push_back(std::move(ch));
         divided = true; // a chain may fail as it is read: no line end may be read before it

@@ -179,10 +179,21 @@ struct TGridCalc::SubBuild::Builder {
     GscExpr* spanned(int at)
     {
         auto x = std::make_unique<GscExpr>();
-        if (!gscParseSpanExpr(u, at, &TGridCalc::keywordOf, &c, *x))
+        if (!gscParseSpanExpr(u, at, &TGridCalc::keywordOf, &c, *x) && !dotsSpanned(at, *x))
             return nullptr;
         b.exprs.push_back(std::move(x));
         return b.exprs.back().get();
+    }
+    // "1 + SELF.\r\nROWCOUNT": the line ends are those between chains' first dots and their
+    // members alone, nothing before them able to fail (gscParseSpanMemberExpr)
+    bool dotsSpanned(int at, GscExpr& x) const
+    {
+        if (!gscParseSpanMemberExpr(u, at, &TGridCalc::keywordOf, &c, x))
+            return false;
+        int dots = 0;
+        for (const GscChain& ch : x.chains)
+            dots += ch.dotLines;
+        return dots == x.spanLines;
     }
     // "name = value" without calls, its value going on over line ends after an operator: the
     // reader runs it (compiled where it can), read skipped it is one step
@@ -311,12 +322,6 @@ struct TGridCalc::SubBuild::Builder {
         GscSkip k;
         if (!gscParseSkipLed(u, at, &TGridCalc::keywordOf, &c, k) || k.nameEnd != u.tokenAt(at).end || k.lines <= 0)
             return false;
-        for (int p = at; p < k.endPos;) {
-            const GscToken& t = u.tokenAt(p);
-            if (t.end <= p || (t.kind != GscToken::String && t.type == stDelimiter && t.sym == QLatin1String("(")))
-                return false;
-            p = t.end;
-        }
         st.kind = Stmt::Reader;
         st.nextAt = k.endPos;
         st.spanLines = k.lines;
@@ -335,6 +340,68 @@ struct TGridCalc::SubBuild::Builder {
             if (it->kind == GscSkipStep::Own)
                 break;
         }
+        return true;
+    }
+    // "SELF.\r\nROWCOUNT + 1": a statement led by a chain whose member stands on a line after
+    // its first dot. The reader runs it (compiled where it can); read skipped it is what
+    // chainsSkipped makes of one on one line, its lines counted on
+    bool ledOverLines(Stmt& st, int at)
+    {
+        GscExpr x;
+        if (!gscParseSpanMemberExpr(u, at, &TGridCalc::keywordOf, &c, x))
+            return false;
+        const GscChain* lead = nullptr;
+        for (const GscChain& ch : x.chains)
+            if (ch.links[0].nameEnd == u.tokenAt(at).end)
+                lead = &ch;
+        // a target, or a member named not taken as the word, is the reader's own reading
+        if (!lead || lead->dotLines == 0 || lead->dotLines != x.spanLines || charAt(u.text, lead->end) == QLatin1Char('=')
+            || (!lead->links.back().args && lead->links.back().name.compare(QLatin1String("not"), Qt::CaseInsensitive) == 0))
+            return false;
+        st.kind = Stmt::Reader;
+        st.nextAt = x.endPos;
+        st.spanLines = x.spanLines;
+        st.skipSteps = -1;
+        st.skipNest = 2 + x.nest + 2;
+        st.skipNames = true;
+        GscSkip k;
+        if (!gscParseSkipLed(u, at, &TGridCalc::keywordOf, &c, k) || k.endPos != x.endPos || k.lines != x.spanLines)
+            return true;
+        for (auto it = k.steps.rbegin(); it != k.steps.rend(); ++it) {
+            if (it->kind == GscSkipStep::Dot) {
+                for (auto b = k.steps.begin(); &*b != &*it; ++b)
+                    if (b->kind != GscSkipStep::Dot && b->kind != GscSkipStep::Own)
+                        return true;
+                st.skipDot = true;
+                break;
+            }
+            if (it->kind == GscSkipStep::Own)
+                break;
+        }
+        st.skipSteps = 1;
+        st.skipNest = std::max(st.skipNest, 2 + k.nest + 2);
+        return true;
+    }
+    // "return SELF.\r\nROWCOUNT + k": a returned value led by a chain whose member stands on a
+    // line after its first dot, run through the forms the reader's statement tries (as chainLed)
+    bool ledReturn(Stmt& st, int at, int& end)
+    {
+        auto x = std::make_unique<GscExpr>();
+        if (!dotsSpanned(at, *x))
+            return false;
+        const GscChain* lead = nullptr;
+        for (const GscChain& ch : x->chains)
+            if (ch.links[0].nameEnd == u.tokenAt(at).end)
+                lead = &ch;
+        if (!lead || lead->dotLines == 0 || charAt(u.text, lead->end) == QLatin1Char('='))
+            return false;
+        b.exprs.push_back(std::move(x));
+        st.x = b.exprs.back().get();
+        st.lastName = lastNameNode(*st.x);
+        st.stmtContext = true;
+        st.hooked = true;
+        st.spanLines = st.x->spanLines;
+        end = st.x->endPos;
         return true;
     }
     // prev read skipped ends where next, the statement read from its end on its line, ends: next is read
@@ -913,6 +980,8 @@ struct TGridCalc::SubBuild::Builder {
                     st.skipSteps = 1;
                 return true;
             }
+            if (!oneLine && after == QLatin1Char('.') && ledOverLines(st, at))
+                return true;
             return exprStatement(st, at, true, !oneLine);
         }
         if (t.kind == GscToken::Other && t.type == stDelimiter && t.sym == QLatin1String(")") && operandEnds(t.end, lines)) {
@@ -972,7 +1041,7 @@ struct TGridCalc::SubBuild::Builder {
             }
             int end = 0;
             if (!statementExpr(st, t.end, nullptr, !oneLine || partReturn)) {
-                if (!chainLed(st, t.end, end))
+                if (!chainLed(st, t.end, end) && !(!oneLine && ledReturn(st, t.end, end)))
                     return false;
             } else {
                 end = st.x->endPos;

@@ -922,6 +922,8 @@ bool TGridCalc::compiledMemberStatement()
         if (const GscExpr* plain = compiledExprWithRanges(sympos))
             x = propExprAt(sympos, *plain);
     }
+    if (!x)
+        x = spanChainAt(sympos); // "SELF.\r\nROWCOUNT + 1": its member on a later line
     if (x && !x->chains.empty()) {
         // led by a chain ending in a member "not": the reader's statement takes the member as
         // the word, and the one symbol after it as the operand it holds read already
@@ -969,6 +971,7 @@ bool TGridCalc::compiledMemberStatement()
     // the reader reads the chain as the statement's name, the rest as an expression one deeper
     memberBase = nesting + 1;
     memberLead = x.get();
+    line += x->spanLines; // nothing read before the member's line may fail
     GscValue v = evalNode(*x, x->root, entries, x->literals.data());
     memberLead = nullptr;
     lastNameRead(*x, entries);
