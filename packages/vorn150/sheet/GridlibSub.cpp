@@ -2423,6 +2423,7 @@ struct TGridCalc::SubRun {
         const PartSkip& p;
         long long steps; // as the reader counts them
         bool live;
+        int loops = 0; // loops read skipping around the statement walked: a continue there is in one
     };
 
     // the reader's statement() for a statement read skipping: a step, then one level deeper
@@ -2526,7 +2527,7 @@ struct TGridCalc::SubRun {
         case Stmt::Reader:
             if (s.flow || s.skipKeeps) { // a flow word or a Sub definition: passed over on its level
                 r = stepIn(w, n, s.lines);
-                if (r == 0 && s.flow == 2 && s.skipInLoop && !c.inloop)
+                if (r == 0 && s.flow == 2 && s.skipInLoop && !c.inloop && !w.loops)
                     r = limitMet(w, s.lines, QStringLiteral("continueがループの中にない"));
                 if (r == 0 && s.flow == 6 && n + 1 > kNestLimit
                     && c.unit().tokenAt(s.at).kind != GscToken::Name) // a comparison leading it: read as an operand
@@ -2662,8 +2663,11 @@ struct TGridCalc::SubRun {
         } else if (s.topIx >= 0) {
             cond(s.head[std::size_t(s.topIx)], s.lines);
         }
-        if (r == 0)
+        if (r == 0) {
+            ++w.loops;
             r = walkPart(w, s.thenPart, 0, n);
+            --w.loops;
+        }
         if (s.loopKind == 2 && s.bottomIx >= 0)
             cond(s.head[std::size_t(s.bottomIx)], s.closeLines);
         return r;
@@ -3091,10 +3095,6 @@ struct TGridCalc::SubRun {
         if ((!loop && (s.kind != Stmt::If || !s.block)) || c.sympos < (loop ? s.bodyAt : s.at)
             || (s.nextAt >= 0 && c.sympos >= s.nextAt))
             return nullptr;
-        // landed in a loop's body with no loop running: a continue there fails even skipped,
-        // which its compiled form, built to run inside the loop, does not check
-        if (loop && !c.inloop && holdsContinue(s.thenPart))
-            return nullptr;
         for (const std::vector<Stmt>* part : {&s.thenPart, &s.elsePart}) {
             if (part == &s.elsePart && (loop || s.elseOneLine))
                 break;
@@ -3108,14 +3108,6 @@ struct TGridCalc::SubRun {
                     return p;
         }
         return nullptr;
-    }
-
-    static bool holdsContinue(const std::vector<Stmt>& list)
-    {
-        for (const Stmt& s : list)
-            if (s.flow == 2 || holdsContinue(s.thenPart) || holdsContinue(s.elsePart) || holdsContinue(s.head))
-                return true;
-        return false;
     }
 
     // The then-part of a block if read to its end (a return in it, say), the reader on its

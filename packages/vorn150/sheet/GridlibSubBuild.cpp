@@ -832,7 +832,8 @@ struct TGridCalc::SubBuild::Builder {
             }
             if (isOp(t, "continue")) { // outside a loop even a skipped one fails
                 flowWord(st, 2, t.end, 1);
-                st.skipInLoop = loopDepth == 0;
+                // inside one too: a goto may land in the body with the loop not running
+                st.skipInLoop = true;
                 return true;
             }
             if (isOp(t, "exit")) {
