@@ -2940,27 +2940,42 @@ struct TGridCalc::SubRun {
         const std::vector<Stmt>* list = &body->top;
         std::size_t k = pendingAt(list);
         bool placed = true; // the reader holds the symbol (*list)[k] starts with
-        while (k < list->size()) {
-            const Stmt& s = (*list)[k];
-            if (closesPending(s, close))
-                break; // the reader reads on from here
-            const Flow r = runStmt(s);
-            if (r == Next) {
-                ++k;
-                placed = false;
-                continue;
-            }
-            placed = true;
-            // after an exit or a return the reader reads on skipping, from after the statement
-            // (a return left at once is one of the list's, or the last of one of its ifs)
-            if (r == Skipped || r == Returned) {
-                if (isWhile && r == Skipped && c.contflag) {
-                    c.line = base + s.nextLines;
-                    return false;
+        for (bool stopped = false; !stopped;) {
+            while (k < list->size()) {
+                const Stmt& s = (*list)[k];
+                stopped = closesPending(s, close);
+                if (stopped)
+                    break; // the reader reads on from here
+                const Flow r = runStmt(s);
+                if (r == Next) {
+                    ++k;
+                    placed = false;
+                    continue;
                 }
-                skipPending(*list, k, close);
-                break;
+                placed = true;
+                // after an exit or a return the reader reads on skipping, from after the statement
+                // (a return left at once is one of the list's, or the last of one of its ifs)
+                if (r == Skipped || r == Returned) {
+                    if (isWhile && r == Skipped && c.contflag) {
+                        c.line = base + s.nextLines;
+                        return false;
+                    }
+                    skipPending(*list, k, close);
+                    stopped = true;
+                    break;
+                }
+                k = pendingAt(list);
             }
+            // a landed loop's body run to its closing word: the block reads the word as a
+            // statement of its own, then whatever follows the loop
+            const Stmt* w = stopped || placed ? nullptr : strayWordOf(*list, close);
+            if (!w)
+                break;
+            placeAfter((*list)[k - 1]);
+            placed = true;
+            if (runStmt(*w) != Next)
+                break; // the reader goes on after it
+            placeAfter(*w);
             k = pendingAt(list);
         }
         // at a part's end the reader takes the if's "else" or "end" as a statement of the block
@@ -2972,6 +2987,28 @@ struct TGridCalc::SubRun {
         if (close)
             closingWordRead();
         return true;
+    }
+
+    // the closing word of the loop whose body is list, where the pending block reads it as a
+    // statement (a pending loop takes its own closing word); null: none known
+    const Stmt* strayWordOf(const std::vector<Stmt>& list, const char* close) const
+    {
+        const Stmt* s = loopOf(body->top, list);
+        if (!s || s->stray.empty() || (close && wordIs(c.unit().tokenAt(s->closeAt), close)))
+            return nullptr;
+        return &s->stray[0];
+    }
+
+    static const Stmt* loopOf(const std::vector<Stmt>& in, const std::vector<Stmt>& part)
+    {
+        for (const Stmt& s : in) {
+            if (s.kind == Stmt::Loop && &s.thenPart == &part)
+                return &s;
+            for (const std::vector<Stmt>* p : {&s.thenPart, &s.elsePart})
+                if (const Stmt* f = loopOf(*p, part))
+                    return f;
+        }
+        return nullptr;
     }
 
     // After an exit or a return at list[k] of a pending loop: the statements after it read

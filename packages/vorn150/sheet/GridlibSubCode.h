@@ -159,6 +159,10 @@ struct Stmt {
     // -- one-line ifs whose parts return: a bare return followed by the if's else on its line
     // takes the else for its value's statement, which fails; read skipped it passes over its word
     bool elseNext = false;
+    // -- gotos into loops: a loop's closing word read as a statement of its own (none: only the
+    // reader knows), where a goto landed in the body with the loop not running and its
+    // statements have run to that word
+    std::vector<Stmt> stray;
 };
 
 struct Body {

@@ -61,4 +61,46 @@ TEST(FlowRest, ContinueInALandedLoopBodyAtEveryStepLimit)
                   "4行目 : continueがループの中にない"});
 }
 
+// the pending block reads a landed loop's body to its closing word, then the word as a statement
+// of its own (a wend as an empty operand, a next or loop failing there) and what follows the loop
+TEST(FlowRest, LandedLoopBodyReadOnPastItsClosingWord)
+{
+    runTwoRunCases({
+        {false, 64, 1000000, "c = 0\r\ns = ''\r\nif 1 then\r\nwhile 0\r\nlabel L1\r\ns = s & c\r\nwend\r\ns = s & '/'\r\nend\r\nif c < 2 then\r\nc = c + 1\r\ngoto L1\r\nend\r\ns",
+         "/1/2/|string", "", "/1/2/|string", ""},
+        {false, 64, 1000000, "c = 0\r\ns = ''\r\nif 1 then\r\nwhile 0\r\nlabel L1\r\ns = s & c\r\nwend // w\r\ns = s & '/'\r\nend\r\nif c < 2 then\r\nc = c + 1\r\ngoto L1\r\nend\r\ns",
+         "/1/2/|string", "", "/1/2/|string", ""},
+        {false, 64, 1000000, "c = 0\r\ns = ''\r\nif 1 then\r\nfor i = 1 to 0\r\nlabel L1\r\ns = s & c\r\nnext\r\ns = s & '/'\r\nend\r\nif c < 2 then\r\nc = c + 1\r\ngoto L1\r\nend\r\ns",
+         "", "7行目 : nextの位置が誤っている", "", "7行目 : nextの位置が誤っている"},
+        {false, 64, 1000000, "c = 0\r\ns = ''\r\nif 1 then\r\ndo until 1\r\nlabel L1\r\ns = s & c\r\nloop until c\r\ns = s & '/'\r\nend\r\nif c < 2 then\r\nc = c + 1\r\ngoto L1\r\nend\r\ns",
+         "", "7行目 : loopの位置が誤っている", "", "7行目 : loopの位置が誤っている"},
+        {false, 64, 1000000, "c = 0\r\ns = ''\r\nwhile 0\r\nlabel L1\r\ns = s & c\r\nwend\r\nfor q = 1 to 3\r\nc = c + 1\r\ns = s & '/'\r\nif c < 3 then goto L1\r\nnext\r\ns",
+         "", "12行目 : for文にnextがありません", "", "12行目 : for文にnextがありません"},
+        {false, 64, 1000000, "c = 0\r\ns = ''\r\nwhile 0\r\nwhile 0\r\nlabel L1\r\ns = s & c\r\nwend\r\ns = s & '-'\r\nwend\r\nfor q = 1 to 3\r\nc = c + 1\r\nif c < 3 then goto L1\r\nnext\r\ns",
+         "", "14行目 : for文にnextがありません", "", "14行目 : for文にnextがありません"},
+        {false, 64, 1000000, "sub f(n As Variant)\r\ns = ''\r\nif 1 then\r\nwhile 0\r\nlabel L1\r\ns = s & n\r\nwend\r\ns = s & '/'\r\nend\r\nif n < 3 then\r\nn = n + 1\r\ngoto L1\r\nend\r\nreturn s\r\nend sub\r\nf(1) & f(2)",
+         "/2/3//3/|string", "", "/2/3//3/|string", ""},
+        {true, 64, 1000000, "sub f(n As Variant)\r\ns = ''\r\nif 1 then\r\nwhile 0\r\nlabel L1\r\ns = s & n\r\nwend\r\ns = s & '/'\r\nend\r\nif n < 3 then\r\nn = n + 1\r\ngoto L1\r\nend\r\nreturn s\r\nend sub\r\nf(1) & f(2)",
+         "", "5行目 : label：L1 は定義済です ", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 1000000, "c = 0\r\ns = ''\r\nif 1 then\r\nwhile 0\r\nlabel L1\r\ns = s & c\r\nif c = 2 then exit\r\nwend\r\ns = s & '/'\r\nend\r\nif c < 2 then\r\nc = c + 1\r\ngoto L1\r\nend\r\ns\r\n",
+         "/|string", "", "/|string", ""},
+    });
+}
+
+TEST(FlowRest, LandedLoopBodyReadOnAtEveryStepLimit)
+{
+    for (const StepSweep& s : std::vector<StepSweep>{
+             {false,
+              "c = 0\r\ns = ''\r\nif 1 then\r\nwhile 0\r\nlabel L1\r\ns = s & c\r\nwend\r\ns = s & '/'\r\nend\r\nif c "
+              "< 2 then\r\nc = c + 1\r\ngoto L1\r\nend\r\ns",
+              "2 3 4 5 6 8 10 11 12 6 7 8 10 11 12 6 7 8 10 11 12 14", "/1/2/|string", "", "/1/2/|string", ""},
+             {false,
+              "sub f(n As Variant)\r\ns = ''\r\nif 1 then\r\nwhile 0\r\nlabel L1\r\ns = s & n\r\nwend\r\ns = s & "
+              "'/'\r\nend\r\nif n < 3 then\r\nn = n + 1\r\ngoto L1\r\nend\r\nreturn s\r\nend sub\r\nf(1) & f(2)",
+              "16 2 3 4 5 6 8 10 11 12 6 7 8 10 11 12 6 7 8 10 11 12 14 14 2 3 4 5 6 8 10 11 12 6 7 8 10 11 12 14 14",
+              "/2/3//3/|string", "", "/2/3//3/|string", ""},
+         })
+        runStepSweep(s);
+}
+
 } // namespace
