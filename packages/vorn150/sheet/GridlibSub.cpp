@@ -2658,6 +2658,7 @@ struct TGridCalc::SubRun {
         const PartSkip& p;
         long long steps; // as the reader counts them
         bool live;
+        int loops = 0; // loops read skipping around the statement walked: a continue there is in one
     };
 
     // the reader's statement() for a statement read skipping: a step, then one level deeper
@@ -2761,7 +2762,7 @@ struct TGridCalc::SubRun {
         case Stmt::Reader:
             if (s.flow || s.skipKeeps) { // a flow word or a Sub definition: passed over on its level
                 r = stepIn(w, n, s.lines);
-                if (r == 0 && s.flow == 2 && s.skipInLoop && !c.inloop)
+                if (r == 0 && s.flow == 2 && s.skipInLoop && !c.inloop && !w.loops)
                     r = limitMet(w, s.lines, QStringLiteral("continueがループの中にない"));
                 if (r == 0 && s.flow == 6 && n + 1 > kNestLimit
                     && c.unit().tokenAt(s.at).kind != GscToken::Name) // a comparison leading it: read as an operand
@@ -2897,8 +2898,11 @@ struct TGridCalc::SubRun {
         } else if (s.topIx >= 0) {
             cond(s.head[std::size_t(s.topIx)], s.lines);
         }
-        if (r == 0)
+        if (r == 0) {
+            ++w.loops;
             r = walkPart(w, s.thenPart, 0, n);
+            --w.loops;
+        }
         if (s.loopKind == 2 && s.bottomIx >= 0)
             cond(s.head[std::size_t(s.bottomIx)], s.closeLines);
         return r;
@@ -3185,27 +3189,42 @@ struct TGridCalc::SubRun {
         const std::vector<Stmt>* list = &body->top;
         std::size_t k = pendingAt(list);
         bool placed = true; // the reader holds the symbol (*list)[k] starts with
-        while (k < list->size()) {
-            const Stmt& s = (*list)[k];
-            if (closesPending(s, close))
-                break; // the reader reads on from here
-            const Flow r = runStmt(s);
-            if (r == Next) {
-                ++k;
-                placed = false;
-                continue;
-            }
-            placed = true;
-            // after an exit or a return the reader reads on skipping, from after the statement
-            // (a return left at once is one of the list's, or the last of one of its ifs)
-            if (r == Skipped || r == Returned) {
-                if (isWhile && r == Skipped && c.contflag) {
-                    c.line = base + s.nextLines;
-                    return false;
+        for (bool stopped = false; !stopped;) {
+            while (k < list->size()) {
+                const Stmt& s = (*list)[k];
+                stopped = closesPending(s, close);
+                if (stopped)
+                    break; // the reader reads on from here
+                const Flow r = runStmt(s);
+                if (r == Next) {
+                    ++k;
+                    placed = false;
+                    continue;
                 }
-                skipPending(*list, k, close);
-                break;
+                placed = true;
+                // after an exit or a return the reader reads on skipping, from after the statement
+                // (a return left at once is one of the list's, or the last of one of its ifs)
+                if (r == Skipped || r == Returned) {
+                    if (isWhile && r == Skipped && c.contflag) {
+                        c.line = base + s.nextLines;
+                        return false;
+                    }
+                    skipPending(*list, k, close);
+                    stopped = true;
+                    break;
+                }
+                k = pendingAt(list);
             }
+            // a landed loop's body run to its closing word: the block reads the word as a
+            // statement of its own, then whatever follows the loop
+            const Stmt* w = stopped || placed ? nullptr : strayWordOf(*list, close);
+            if (!w)
+                break;
+            placeAfter((*list)[k - 1]);
+            placed = true;
+            if (runStmt(*w) != Next)
+                break; // the reader goes on after it
+            placeAfter(*w);
             k = pendingAt(list);
         }
         // at a part's end the reader takes the if's "else" or "end" as a statement of the block
@@ -3217,6 +3236,28 @@ struct TGridCalc::SubRun {
         if (close)
             closingWordRead();
         return true;
+    }
+
+    // the closing word of the loop whose body is list, where the pending block reads it as a
+    // statement (a pending loop takes its own closing word); null: none known
+    const Stmt* strayWordOf(const std::vector<Stmt>& list, const char* close) const
+    {
+        const Stmt* s = loopOf(body->top, list);
+        if (!s || s->stray.empty() || (close && wordIs(c.unit().tokenAt(s->closeAt), close)))
+            return nullptr;
+        return &s->stray[0];
+    }
+
+    static const Stmt* loopOf(const std::vector<Stmt>& in, const std::vector<Stmt>& part)
+    {
+        for (const Stmt& s : in) {
+            if (s.kind == Stmt::Loop && &s.thenPart == &part)
+                return &s;
+            for (const std::vector<Stmt>* p : {&s.thenPart, &s.elsePart})
+                if (const Stmt* f = loopOf(*p, part))
+                    return f;
+        }
+        return nullptr;
     }
 
     // After an exit or a return at list[k] of a pending loop: the statements after it read
@@ -3340,10 +3381,6 @@ struct TGridCalc::SubRun {
         if ((!loop && (s.kind != Stmt::If || !s.block)) || c.sympos < (loop ? s.bodyAt : s.at)
             || (s.nextAt >= 0 && c.sympos >= s.nextAt))
             return nullptr;
-        // landed in a loop's body with no loop running: a continue there fails even skipped,
-        // which its compiled form, built to run inside the loop, does not check
-        if (loop && !c.inloop && holdsContinue(s.thenPart))
-            return nullptr;
         for (const std::vector<Stmt>* part : {&s.thenPart, &s.elsePart}) {
             if (part == &s.elsePart && (loop || s.elseOneLine))
                 break;
@@ -3357,14 +3394,6 @@ struct TGridCalc::SubRun {
                     return p;
         }
         return nullptr;
-    }
-
-    static bool holdsContinue(const std::vector<Stmt>& list)
-    {
-        for (const Stmt& s : list)
-            if (s.flow == 2 || holdsContinue(s.thenPart) || holdsContinue(s.elsePart) || holdsContinue(s.head))
-                return true;
-        return false;
     }
 
     // The then-part of a block if read to its end (a return in it, say), the reader on its

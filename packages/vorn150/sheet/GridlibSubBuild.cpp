@@ -899,7 +899,8 @@ struct TGridCalc::SubBuild::Builder {
             }
             if (isOp(t, "continue")) { // outside a loop even a skipped one fails
                 flowWord(st, 2, t.end, 1);
-                st.skipInLoop = loopDepth == 0;
+                // inside one too: a goto may land in the body with the loop not running
+                st.skipInLoop = true;
                 return true;
             }
             if (isOp(t, "exit")) {
@@ -1524,6 +1525,7 @@ struct TGridCalc::SubBuild::Builder {
         }
         st.closeAt = termAt;
         st.closeLines = termLines;
+        strayWord(st, termAt, termLines);
         int after = u.tokenAt(termAt).end, afterLines = termLines;
         if (isDo) {
             // the closing word reads its condition, even from a later line
@@ -1544,6 +1546,22 @@ struct TGridCalc::SubBuild::Builder {
         ownControl(st, t, hd, termAt, termLines);
         loopSkip(st);
         return true;
+    }
+
+    // the loop's closing word at termAt read as a statement where no loop runs: a wend read as
+    // an empty operand, a next or loop failing where it stands
+    void strayWord(Stmt& st, int termAt, int termLines)
+    {
+        Stmt w;
+        w.from = termAt;
+        w.fromLines = termLines;
+        if (!statement(w, false) || w.nextAt < 0 || !(w.kind == Stmt::Quiet || (w.kind == Stmt::Reader && w.flow == 6)))
+            return;
+        int nx = w.nextAt, nxLines = w.lines;
+        skipLines(nx, nxLines);
+        w.nextAt = nx;
+        w.nextLines = nxLines;
+        st.stray.push_back(std::move(w));
     }
 
     // the loop's header and conditions compiled, so that the compiled body runs its passes

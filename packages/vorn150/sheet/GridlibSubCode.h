@@ -163,6 +163,10 @@ struct Stmt {
     // skipped return's value, the innermost's else after it (misplaced once the value is read)
     bool valueElse = false;
     bool thenLater = false; // no "then": the symbol read after the condition is on a later line
+    // -- gotos into loops: a loop's closing word read as a statement of its own (none: only the
+    // reader knows), where a goto landed in the body with the loop not running and its
+    // statements have run to that word
+    std::vector<Stmt> stray;
 };
 
 struct Body {
