@@ -283,6 +283,20 @@ const GscCall* nextInport(const GscExpr& x, const GscCall& cl)
     return nullptr;
 }
 
+// slot's expression, parsed anew by parse where the keywords changed since it was read
+template <class Parse>
+std::shared_ptr<GscExpr>& parsedSlot(std::shared_ptr<GscExpr>& slot, uint64_t stamp, Parse&& parse)
+{
+    if (!slot || slot->keywords != stamp) {
+        auto x = std::make_shared<GscExpr>();
+        if (!parse(*x))
+            x->ok = false;
+        x->keywords = stamp;
+        slot = std::move(x);
+    }
+    return slot;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- headers and calls
@@ -974,15 +988,10 @@ GscValue TGridCalc::callEntry(const GscExpr& x, const GscCall& cl, TSymbol* fe, 
 std::shared_ptr<GscExpr> TGridCalc::callExprFrom(int at, bool callFirst)
 {
     GscUnit& u = unit();
-    std::shared_ptr<GscExpr>& slot = u.callExprAt(at);
-    if (!slot || slot->keywords != keywordStamp) {
-        auto x = std::make_shared<GscExpr>();
-        if (!gscParseCallChainExpr(u, at, &TGridCalc::keywordOf, this, *x)
-            && !gscParseIndexedCallExpr(u, at, &TGridCalc::keywordOf, this, *x))
-            x->ok = false;
-        x->keywords = keywordStamp;
-        slot = std::move(x);
-    }
+    std::shared_ptr<GscExpr>& slot = parsedSlot(u.callExprAt(at), keywordStamp, [&](GscExpr& x) {
+        return gscParseCallChainExpr(u, at, &TGridCalc::keywordOf, this, x)
+               || gscParseIndexedCallExpr(u, at, &TGridCalc::keywordOf, this, x);
+    });
     if (slot->emptyList && !lazyEnd) {
         std::shared_ptr<GscExpr> e = emptyListExprFrom(at);
         if (e->ok && bindBare(*e, std::size_t(e->emptyName)))
@@ -999,15 +1008,9 @@ std::shared_ptr<GscExpr> TGridCalc::callExprFrom(int at, bool callFirst)
 std::shared_ptr<GscExpr> TGridCalc::callFirstExprFrom(int at)
 {
     GscUnit& u = unit();
-    std::shared_ptr<GscExpr>& slot = u.callFirstExprs[at];
-    if (!slot || slot->keywords != keywordStamp) {
-        auto x = std::make_shared<GscExpr>();
-        if (!gscParseCallFirstExpr(u, at, &TGridCalc::keywordOf, this, *x))
-            x->ok = false;
-        x->keywords = keywordStamp;
-        slot = std::move(x);
-    }
-    return slot;
+    return parsedSlot(u.callFirstExprs[at], keywordStamp, [&](GscExpr& x) {
+        return gscParseCallFirstExpr(u, at, &TGridCalc::keywordOf, this, x);
+    });
 }
 
 // After a statement's first name read alone before its lists and an operator (x, read from
@@ -1050,15 +1053,9 @@ bool TGridCalc::classListGoesOn(const GscExpr& x, int at)
 std::shared_ptr<GscExpr> TGridCalc::emptyListExprFrom(int at)
 {
     GscUnit& u = unit();
-    std::shared_ptr<GscExpr>& slot = u.emptyListExprs[at];
-    if (!slot || slot->keywords != keywordStamp) {
-        auto x = std::make_shared<GscExpr>();
-        if (!gscParseEmptyListExpr(u, at, &TGridCalc::keywordOf, this, *x))
-            x->ok = false;
-        x->keywords = keywordStamp;
-        slot = std::move(x);
-    }
-    return slot;
+    return parsedSlot(u.emptyListExprs[at], keywordStamp, [&](GscExpr& x) {
+        return gscParseEmptyListExpr(u, at, &TGridCalc::keywordOf, this, x);
+    });
 }
 
 bool TGridCalc::compiledCallAssign()
@@ -1426,14 +1423,9 @@ bool TGridCalc::emptyGroupThenRest(int at, int shape)
     if (current.type != symInteger && current.type != symDouble && current.type != symString)
         return false;
     GscUnit& u = unit();
-    std::shared_ptr<GscExpr>& slot = u.restExprs[at];
-    if (!slot || slot->keywords != keywordStamp) {
-        auto x = std::make_shared<GscExpr>();
-        if (!gscParseRestExpr(u, at, &TGridCalc::keywordOf, this, *x))
-            x->ok = false;
-        x->keywords = keywordStamp;
-        slot = std::move(x);
-    }
+    std::shared_ptr<GscExpr>& slot = parsedSlot(u.restExprs[at], keywordStamp, [&](GscExpr& x) {
+        return gscParseRestExpr(u, at, &TGridCalc::keywordOf, this, x);
+    });
     const std::shared_ptr<GscExpr> keep = slot;
     GscExpr& x = *keep;
     const bool open = shape == 2;

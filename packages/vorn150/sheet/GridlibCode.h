@@ -593,3 +593,9 @@ void gscFresh(TSymbol& s, GscValue&& v); // a range with its corners
 // The value of an expression without calls over numbers alone, as the general evaluator computes
 // it; false where it is not one or a step of it would fail (GridlibLoop.cpp).
 bool gscNumbers(GscExpr& x, TSymbol* const* entries, double& out);
+
+// A value over line ends from `from` (spanLines line ends), its names variables or found nowhere
+// (nowhere), those read on its last line alone: nothing before that line can fail, so it fails
+// there as on one line.
+bool gscNowhereOnLastLine(GscUnit& u, const GscExpr& x, TSymbol* const* entries, const TSymbol* nowhere, int from,
+                          int spanLines);

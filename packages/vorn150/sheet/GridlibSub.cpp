@@ -2369,28 +2369,9 @@ struct TGridCalc::SubRun {
         const GscExpr& x = *st.x;
         if (!x.chains.empty() || !x.calls.empty() || !x.ranges.empty())
             return false;
-        for (std::size_t i = 0; i < x.names.size(); ++i)
-            if (ents[i] != &TGridCalc::unboundEntry && ents[i]->type != symVariable)
-                return false;
         c.readerOnBody();
-        GscUnit& u = c.unit();
-        int lines = 0;
-        for (int p = st.kind == Stmt::Return ? st.retEnd : st.at; p < x.endPos;) {
-            const GscToken& t = u.tokenAt(p);
-            if (t.end <= p)
-                return false;
-            if (t.kind == GscToken::Slash && t.end < u.text.size() && u.text.at(t.end) == QLatin1Char('/'))
-                return false; // a comment is read as an operand of its own
-            if (t.kind == GscToken::LineEnd) {
-                ++lines;
-            } else if (t.kind == GscToken::Name && lines < st.spanLines) {
-                for (std::size_t i = 0; i < x.names.size(); ++i)
-                    if (x.names[i].folded == t.folded && ents[i] == &TGridCalc::unboundEntry)
-                        return false;
-            }
-            p = t.end;
-        }
-        return lines == st.spanLines;
+        return gscNowhereOnLastLine(c.unit(), x, ents, &TGridCalc::unboundEntry,
+                                    st.kind == Stmt::Return ? st.retEnd : st.at, st.spanLines);
     }
 
     // A value over line ends reading a name found nowhere before its last line end: nothing

@@ -1016,10 +1016,8 @@ GscSkip* TGridCalc::skipFor(int at)
     return k;
 }
 
-namespace {
-// A value over line ends from `from`, its names variables or found nowhere (nowhere), those read
-// on its last line alone: nothing before that line can fail, so it fails there as on one line.
-bool nowhereOnLastLine(GscUnit& u, const GscExpr& x, TSymbol* const* entries, const TSymbol* nowhere, int from)
+bool gscNowhereOnLastLine(GscUnit& u, const GscExpr& x, TSymbol* const* entries, const TSymbol* nowhere, int from,
+                          int spanLines)
 {
     for (std::size_t i = 0; i < x.names.size(); ++i)
         if (entries[i] != nowhere && entries[i]->type != symVariable)
@@ -1033,15 +1031,17 @@ bool nowhereOnLastLine(GscUnit& u, const GscExpr& x, TSymbol* const* entries, co
             return false; // a comment is read as an operand of its own
         if (t.kind == GscToken::LineEnd) {
             ++lines;
-        } else if (t.kind == GscToken::Name && lines < x.spanLines) {
+        } else if (t.kind == GscToken::Name && lines < spanLines) {
             for (std::size_t i = 0; i < x.names.size(); ++i)
                 if (x.names[i].folded == t.folded && entries[i] == nowhere)
                     return false;
         }
         p = t.end;
     }
-    return lines == x.spanLines;
+    return lines == spanLines;
 }
+
+namespace {
 
 // "name = other", other a name on the assignment's line ending it: other's symbol, else null
 const GscToken* loneName(GscUnit& u, int nameEnd, int at, TSymbolType (*keywordOf)(void*, const GscToken&), void* calc)
@@ -1171,7 +1171,7 @@ bool TGridCalc::compiledAssign()
         // a grid's property among the names, "r = ROWCOUNT + 1": read as the chain of its name
         std::shared_ptr<GscExpr> p = propExprAt(a->exprStart, *x);
         if ((!p || p.get() == x) && !chained && bindFoundNowhere(*x, entries)
-            && (x->spanLines == 0 || nowhereOnLastLine(unit(), *x, entries, &unboundEntry, a->exprStart))) {
+            && (x->spanLines == 0 || gscNowhereOnLastLine(unit(), *x, entries, &unboundEntry, a->exprStart, x->spanLines))) {
             // read as it is: the value fails at the name found nowhere, where the reader reads it
         } else if (!p || p.get() == x) {
             return false;
