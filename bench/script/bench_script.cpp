@@ -1855,3 +1855,45 @@ const char* kCallThenGroupLua =
 void BM_LuaCallThenGroup(benchmark::State& state) { besideLua(state, kCallThenGroup, kCallThenGroupLua, "100000", false); }
 BENCHMARK(BM_LuaCallThenGroup)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
+
+// ---------------------------------------------------------------- comments after a hand-over
+
+namespace {
+// "z = g())" is read by the reader; the Sub's body goes on compiled from the comments after it
+const char* kCommentsAfterHandover =
+    "sub g()\r\n"
+    "return 5\r\n"
+    "end sub\r\n"
+    "sub m(n As Variant)\r\n"
+    "z = g())\r\n"
+    "// the value of g\r\n"
+    "// and n\r\n"
+    "s = z + n\r\n"
+    "// done\r\n"
+    "return s\r\n"
+    "end sub\r\n"
+    "t = 0\r\n"
+    "for i = 1 to 20000\r\n"
+    "t = t + m(i)\r\n"
+    "next\r\n"
+    "t";
+const char* kCommentsAfterHandoverLua =
+    "local t0 = os.clock()\n"
+    "local function g() return 5 end\n"
+    "local function m(n)\n"
+    "  local z = g()\n"
+    "  local s = z + n\n"
+    "  return s\n"
+    "end\n"
+    "local t = 0\n"
+    "for i = 1, 20000 do t = t + m(i) end\n"
+    "print(os.clock() - t0)\n"
+    "print(string.format('%d', t))\n";
+
+// range 1: cold, 0: warm
+void BM_LuaCommentsAfterHandover(benchmark::State& state)
+{
+    besideLua(state, kCommentsAfterHandover, kCommentsAfterHandoverLua, "200110000", false);
+}
+BENCHMARK(BM_LuaCommentsAfterHandover)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+} // namespace

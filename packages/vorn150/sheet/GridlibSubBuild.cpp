@@ -1900,8 +1900,11 @@ void TGridCalc::SubBuild::landings(const Builder& bl, Body& b)
 {
     for (std::size_t i = 0; i < b.top.size(); ++i) {
         const Stmt& s = b.top[i];
-        if (s.at >= bl.n || (s.kind == Stmt::Reader && s.nextAt < 0 && !s.flow)
-            || !Builder::benignAfter(bl.u.tokenAt(s.at)))
+        if (s.at >= bl.n || (s.kind == Stmt::Reader && s.nextAt < 0 && !s.flow))
+            continue;
+        // a comment held has been read to its line end, all its statement reads beyond that
+        const bool comment = s.kind == Stmt::Quiet && s.nextAt >= 0 && bl.commentAt(s.at);
+        if (!comment && !Builder::benignAfter(bl.u.tokenAt(s.at)))
             continue;
         b.landings.emplace(s.at, int(i));
     }
