@@ -3049,6 +3049,23 @@ struct TGridCalc::SubRun {
         c.error(QStringLiteral("elseの位置が誤っている"));
     }
 
+    // "if … then return $[…] …" not taken: the return's word read skipping, the range after it as
+    // its symbol after (corners read skipping); the value it leads is read after the if. False:
+    // the reader is to read the part (nothing read).
+    [[gnu::noinline]] bool rangeSkippedOnLine(const Stmt& st)
+    {
+        if (c.steps >= c.steplimit || c.nesting + 1 > kNestLimit || c.keywordStamp != stamp)
+            return false;
+        const Stmt& ret = st.thenPart.front();
+        ++c.steps;
+        Nest stmt(c.nesting);
+        c.readerOnBody();
+        c.pos = ret.retEnd;
+        c.line = base + ret.lines;
+        c.getsymbol();
+        return true;
+    }
+
     Flow runIfParts(const Stmt& st, TSymbol** ents, bool& valueAfter)
     {
         prologue(st);
@@ -3095,6 +3112,14 @@ struct TGridCalc::SubRun {
             if (!skipPart(st, false))
                 return readerReadsIf(st, f);
             putBack(saved);
+            c.skip = false;
+            valueAfter = true;
+            return Next;
+        } else if (!st.valueAfter.empty() && st.valueAfter.front().rangeLed) [[unlikely]] {
+            c.skip = true;
+            if (!rangeSkippedOnLine(st))
+                return readerReadsIf(st, f);
+            copySymbol(c.current, saved);
             c.skip = false;
             valueAfter = true;
             return Next;
