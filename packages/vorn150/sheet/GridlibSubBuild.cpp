@@ -1124,7 +1124,9 @@ struct TGridCalc::SubBuild::Builder {
                 if (!thenStatement(th1, th.end) || (rangeReturned(th1) && !(th1.hooked && th1.x)))
                     return false;
                 // a Sub defined in the then-part ends on a later line, a returned value may too
-                const int th1Lines = th1.sub ? th1.nextLines : th1.lines + th1.spanLines;
+                // a returned range's corners may too
+                const int th1Lines = th1.sub ? th1.nextLines
+                                             : th1.lines + th1.spanLines + (rangeReturned(th1) ? th1.rangeSpan : 0);
                 int nx = th1.nextAt, nxLines = th1Lines;
                 skipLines(nx, nxLines);
                 // an else on a later line is not this if's: it ends before it. After a skipped
