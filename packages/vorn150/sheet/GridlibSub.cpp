@@ -1869,10 +1869,15 @@ struct TGridCalc::SubRun {
             if (ifReturnsRange(s)) {
                 // the if, its return's word and the value after the if, led by the range
                 const GscSkip* k = returnSkipOf(s.thenPart[0]);
-                if (!k || !limitIn(i, steps, 3))
+                if (!k)
                     return false;
                 nest = std::max(nest, 1 + std::max(2 + s.x->nest + 2, 4 + k->nest));
                 ranges = true;
+                if (!limitIn(i, steps, 3)) {
+                    stop = i; // met at its return's step or its value's
+                    inside = true;
+                    break;
+                }
                 steps += 3;
                 continue;
             }
@@ -2111,7 +2116,20 @@ struct TGridCalc::SubRun {
     void limitInside(const Stmt& s, const char* fails)
     {
         ++c.steps;
-        if (ifBeforeRange(s)) {
+        if (ifReturnsRange(s)) {
+            // the if's step; the return's word next, and if that is read, its range
+            const Stmt& ret = s.thenPart[0];
+            c.ownContext();
+            c.resolved = nullptr;
+            c.readerOnBody();
+            c.line = base + ret.lines;
+            if (c.steps < c.steplimit) {
+                ++c.steps;
+                Nest stmt(c.nesting), word(c.nesting);
+                c.pos = ret.retEnd;
+                c.getsymbol();
+            }
+        } else if (ifBeforeRange(s)) {
             c.ownContext();
             c.resolved = nullptr;
             c.readerOnBody();
