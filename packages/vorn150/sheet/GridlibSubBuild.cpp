@@ -1123,8 +1123,8 @@ struct TGridCalc::SubBuild::Builder {
                 th1.fromLines = lines;
                 if (!thenStatement(th1, th.end) || (rangeReturned(th1) && !(th1.hooked && th1.x)))
                     return false;
-                // a Sub defined in the then-part ends on a later line, a returned value may too
-                // a returned range's corners may too
+                // a Sub defined in the then-part ends on a later line, a returned value (or the
+                // corners of a range leading it) may too
                 const int th1Lines = th1.sub ? th1.nextLines
                                              : th1.lines + th1.spanLines + (rangeReturned(th1) ? th1.rangeSpan : 0);
                 int nx = th1.nextAt, nxLines = th1Lines;
