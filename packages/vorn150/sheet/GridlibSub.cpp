@@ -1866,6 +1866,21 @@ struct TGridCalc::SubRun {
                 steps += 2;
                 continue;
             }
+            if (ifReturnsRange(s)) {
+                // the if, its return's word and the value after the if, led by the range
+                const GscSkip* k = returnSkipOf(s.thenPart[0]);
+                if (!k)
+                    return false;
+                nest = std::max(nest, 1 + std::max(2 + s.x->nest + 2, 4 + k->nest));
+                ranges = true;
+                if (!limitIn(i, steps, 3)) {
+                    stop = i; // met at its return's step or its value's
+                    inside = true;
+                    break;
+                }
+                steps += 3;
+                continue;
+            }
             if (ifBeforeRange(s)) {
                 const Stmt& w = s.thenPart[0];
                 nest = std::max(nest, 1 + std::max(2 + s.x->nest + 2, 4));
@@ -2010,8 +2025,21 @@ struct TGridCalc::SubRun {
                 c.getsymbol();
                 continue;
             }
-            const bool returned = returnsRange(s);
-            if (returned) {
+            const bool onLine = ifReturnsRange(s);
+            const Stmt& r = onLine ? s.thenPart[0] : s; // the return
+            const bool returned = onLine || returnsRange(s);
+            if (onLine) {
+                // the if and its return's word read skipping, the range as the word's symbol
+                // after; the if ends there, its value read as the statement after it
+                c.steps += 2;
+                c.ownContext();
+                c.resolved = nullptr;
+                Nest stmt(c.nesting), word(c.nesting);
+                c.readerOnBody();
+                c.pos = r.retEnd;
+                c.line = base + r.lines;
+                c.getsymbol();
+            } else if (returned) {
                 // the word read skipping, the range after it as its symbol after
                 ++c.steps;
                 Nest stmt(c.nesting);
@@ -2030,9 +2058,9 @@ struct TGridCalc::SubRun {
                     negate(signs);
                 continue;
             }
-            const GscSkip& k = *s.rangeSkip;
+            const GscSkip& k = *r.rangeSkip;
             ++c.steps;
-            if (s.rangeNames) {
+            if (r.rangeNames) {
                 c.ownContext();
                 c.resolved = nullptr;
             }
@@ -2088,7 +2116,20 @@ struct TGridCalc::SubRun {
     void limitInside(const Stmt& s, const char* fails)
     {
         ++c.steps;
-        if (ifBeforeRange(s)) {
+        if (ifReturnsRange(s)) {
+            // the if's step; the return's word next, and if that is read, its range
+            const Stmt& ret = s.thenPart[0];
+            c.ownContext();
+            c.resolved = nullptr;
+            c.readerOnBody();
+            c.line = base + ret.lines;
+            if (c.steps < c.steplimit) {
+                ++c.steps;
+                Nest stmt(c.nesting), word(c.nesting);
+                c.pos = ret.retEnd;
+                c.getsymbol();
+            }
+        } else if (ifBeforeRange(s)) {
             c.ownContext();
             c.resolved = nullptr;
             c.readerOnBody();
@@ -2214,6 +2255,15 @@ struct TGridCalc::SubRun {
         return s.kind == Stmt::If && !s.block && !s.hasElse && !s.noThen && s.valueAfter.empty()
             && s.thenPart.size() == 1 && flowBeforeRange(s.thenPart[0]) && s.x && s.x->ranges.empty()
             && s.x->chains.empty() && !readsLists(*s.x);
+    }
+
+    // "if cond then return $[…] …" on its line, read skipping: as ifBeforeRange, the return's
+    // value (led by its range) read after the if as a statement of its own
+    static bool ifReturnsRange(const Stmt& s)
+    {
+        return s.kind == Stmt::If && !s.block && !s.hasElse && !s.noThen && !s.elseValue && !s.valueNested
+            && s.valueAfter.size() == 1 && s.valueAfter[0].rangeLed && s.thenPart.size() == 1
+            && returnsRange(s.thenPart[0]) && s.x && s.x->ranges.empty() && s.x->chains.empty() && !readsLists(*s.x);
     }
 
     // s read skipping, led by a range or ended by one: its value read from the text with a
@@ -3030,6 +3080,23 @@ struct TGridCalc::SubRun {
         c.error(QStringLiteral("elseの位置が誤っている"));
     }
 
+    // "if … then return $[…] …" not taken: the return's word read skipping, the range after it as
+    // its symbol after (corners read skipping); the value it leads is read after the if. False:
+    // the reader is to read the part (nothing read).
+    [[gnu::noinline]] bool rangeSkippedOnLine(const Stmt& st)
+    {
+        if (c.steps >= c.steplimit || c.nesting + 1 > kNestLimit || c.keywordStamp != stamp)
+            return false;
+        const Stmt& ret = st.thenPart.front();
+        ++c.steps;
+        Nest stmt(c.nesting);
+        c.readerOnBody();
+        c.pos = ret.retEnd;
+        c.line = base + ret.lines;
+        c.getsymbol();
+        return true;
+    }
+
     Flow runIfParts(const Stmt& st, TSymbol** ents, bool& valueAfter)
     {
         prologue(st);
@@ -3076,6 +3143,14 @@ struct TGridCalc::SubRun {
             if (!skipPart(st, false))
                 return readerReadsIf(st, f);
             putBack(saved);
+            c.skip = false;
+            valueAfter = true;
+            return Next;
+        } else if (!st.valueAfter.empty() && st.valueAfter.front().rangeLed) [[unlikely]] {
+            c.skip = true;
+            if (!rangeSkippedOnLine(st))
+                return readerReadsIf(st, f);
+            copySymbol(c.current, saved);
             c.skip = false;
             valueAfter = true;
             return Next;

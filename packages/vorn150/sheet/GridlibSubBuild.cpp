@@ -1121,10 +1121,12 @@ struct TGridCalc::SubBuild::Builder {
                 Stmt th1;
                 th1.from = th.end;
                 th1.fromLines = lines;
-                if (!thenStatement(th1, th.end) || rangeReturned(th1))
+                if (!thenStatement(th1, th.end) || (rangeReturned(th1) && !(th1.hooked && th1.x)))
                     return false;
-                // a Sub defined in the then-part ends on a later line, a returned value may too
-                const int th1Lines = th1.sub ? th1.nextLines : th1.lines + th1.spanLines;
+                // a Sub defined in the then-part ends on a later line, a returned value (or the
+                // corners of a range leading it) may too
+                const int th1Lines = th1.sub ? th1.nextLines
+                                             : th1.lines + th1.spanLines + (rangeReturned(th1) ? th1.rangeSpan : 0);
                 int nx = th1.nextAt, nxLines = th1Lines;
                 skipLines(nx, nxLines);
                 // an else on a later line is not this if's: it ends before it. After a skipped
@@ -1132,6 +1134,8 @@ struct TGridCalc::SubBuild::Builder {
                 // is the block's: this if ends before it as if none followed
                 const bool blockElse = listTerm == 1 && ifsInLine == 0 && th1.kind == Stmt::Return && !th1.bare
                     && !th1.sub && th1.valueAfter.empty();
+                if (nx < n && nxLines == lines && isOp(u.tokenAt(nx), "else") && rangeReturned(th1))
+                    return false;
                 if (nx < n && nxLines == lines && isOp(u.tokenAt(nx), "else") && !blockElse) {
                     // "if … then … else …" on one line
                     const GscToken& el = u.tokenAt(nx);
@@ -1183,8 +1187,10 @@ struct TGridCalc::SubBuild::Builder {
                 th1.nextAt = nx;
                 th1.nextLines = nxLines;
                 if (th1.kind == Stmt::Return && !th1.bare)
-                    st.valueAfter.push_back(valueOf(th1));
+                    st.valueAfter.push_back(rangeReturned(th1) ? rangeValueOf(th1) : valueOf(th1));
                 const bool nested = th1.kind == Stmt::If && !th1.valueAfter.empty();
+                if (nested && th1.valueAfter.front().rangeLed)
+                    return false; // the inner if's range is read skipping inside this one's part
                 if (nested) {
                     st.valueAfter = th1.valueAfter;
                     th1.valueOuter = true;
@@ -1208,6 +1214,17 @@ struct TGridCalc::SubBuild::Builder {
         e.skipSteps = e.x->chains.empty() && !readsLists(*e.x) ? 1 : -1;
         e.from = e.at = ret.retEnd;
         e.fromLines = ret.lines;
+        return e;
+    }
+    // "return $[…]" skipped on an if's line: the return reads the range as its symbol after, and
+    // the value from it is the statement after the if, led by that range
+    static Stmt rangeValueOf(const Stmt& ret)
+    {
+        Stmt e = valueOf(ret);
+        e.hooked = false;
+        e.rangeLed = true;
+        e.rangeAfter = false;
+        e.skipSteps = -1;
         return e;
     }
     // An else-part that is "return value" on the if's line: skipped after the then-part, its
