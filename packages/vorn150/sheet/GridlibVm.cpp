@@ -910,6 +910,29 @@ bool TGridCalc::leadingRange()
     return true;
 }
 
+namespace {
+
+// The deepest parenthesis of a statement led by a chain, as the reader counts it: the lead
+// chain's own lists are read as the statement's name, one level less deep than groups after it.
+int chainStatementDepth(GscUnit& u, int from, int leadEnd, int to)
+{
+    int d = 0;
+    int most = 0;
+    for (int i = from; i < to;) {
+        const GscToken& t = u.tokenAt(i);
+        if (t.end <= i)
+            return kNestLimit + 1; // unreadable: never inside the limit
+        if (t.type == stDelimiter && t.sym == QLatin1String("("))
+            most = std::max(most, ++d - (i < leadEnd ? 1 : 0));
+        else if (t.type == stDelimiter && t.sym == QLatin1String(")"))
+            --d;
+        i = t.end;
+    }
+    return most;
+}
+
+} // namespace
+
 bool TGridCalc::compiledMemberStatement()
 {
     if (compiledChainAssign())
@@ -924,6 +947,7 @@ bool TGridCalc::compiledMemberStatement()
     }
     if (!x)
         x = spanChainAt(sympos); // "SELF.\r\nROWCOUNT + 1": its member on a later line
+    bool notLed = false;
     if (x && !x->chains.empty()) {
         // led by a chain ending in a member "not": the reader's statement takes the member as
         // the word, and the one symbol after it as the operand it holds read already
@@ -942,17 +966,24 @@ bool TGridCalc::compiledMemberStatement()
             if (!x->notForm->ok)
                 return false;
             x = x->notForm;
+            notLed = true;
         }
     }
     auto usable = [&](const GscExpr& e) {
-        if (symtype != e.firstType || pos != e.firstEnd || nesting + e.nest > kNestLimit)
+        if (symtype != e.firstType || pos != e.firstEnd)
             return false;
         // the chain read first (chains inside its lists are finished before it)
         const GscChain* lead = nullptr;
         for (const GscChain& ch : e.chains)
             if (ch.links[0].nameEnd == e.firstEnd)
                 lead = &ch;
-        return lead && gscode::charAt(text, lead->end) != QLatin1Char('=');
+        if (!lead || gscode::charAt(text, lead->end) == QLatin1Char('='))
+            return false;
+        if (nesting + e.nest <= kNestLimit)
+            return true;
+        // one past the count: taken where the reader's parentheses stay inside the limit too
+        return !notLed && e.spanLines == 0 && nesting + e.nest - 1 <= kNestLimit
+               && nesting + 1 + chainStatementDepth(unit(), sympos, lead->end, e.endPos) <= kNestLimit;
     };
     if (!x || !usable(*x))
         return false;
