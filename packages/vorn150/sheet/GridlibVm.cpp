@@ -931,6 +931,42 @@ int chainStatementDepth(GscUnit& u, int from, int leadEnd, int to)
     return most;
 }
 
+// A statement led by a chain whose parentheses go past room: whether the reader fails at the
+// first one too deep having read nothing that can fail or call before it, only the chain's
+// names and then literals in its lists, or a chain without lists and one operator.
+bool chainFailsAtNesting(GscUnit& u, int from, int leadEnd, int to, int room)
+{
+    int d = 0;
+    bool listed = false; // inside the lead chain's lists
+    bool joined = false; // the operator after a chain without lists
+    for (int i = from; i < to;) {
+        const GscToken& t = u.tokenAt(i);
+        if (t.end <= i)
+            return false;
+        const bool delim = t.type == stDelimiter;
+        if (delim && t.sym == QLatin1String("(")) {
+            listed = listed || i < leadEnd;
+            if (++d - (i < leadEnd ? 1 : 0) > room)
+                return true;
+        } else if (i < leadEnd) {
+            if (!listed ? !(t.kind == GscToken::Name || t.sym == QLatin1String("."))
+                        : !(t.kind == GscToken::Number || t.kind == GscToken::String
+                            || (delim && (t.sym == QLatin1String(",") || t.sym == QLatin1String(")")))))
+                return false;
+            if (delim && t.sym == QLatin1String(")"))
+                --d;
+        } else {
+            if (listed || joined || d != 0 || t.type != stOperator
+                || !(t.sym == QLatin1String("+") || t.sym == QLatin1String("-") || t.sym == QLatin1String("*")
+                     || t.sym == QLatin1String("&")))
+                return false;
+            joined = true;
+        }
+        i = t.end;
+    }
+    return false;
+}
+
 } // namespace
 
 bool TGridCalc::compiledMemberStatement()
@@ -985,6 +1021,39 @@ bool TGridCalc::compiledMemberStatement()
         return !notLed && e.spanLines == 0 && nesting + e.nest - 1 <= kNestLimit
                && nesting + 1 + chainStatementDepth(unit(), sympos, lead->end, e.endPos) <= kNestLimit;
     };
+    // past the limit, where nothing before the parenthesis too deep is computed: the reader's
+    // error at once, its chain's first name a sheet's variable or a grid's property
+    auto failsAtNesting = [&](GscExpr& e) {
+        if (symtype != e.firstType || pos != e.firstEnd)
+            return false;
+        const GscChain* lead = nullptr;
+        for (const GscChain& ch : e.chains)
+            if (ch.links[0].nameEnd == e.firstEnd)
+                lead = &ch;
+        if (!lead || gscode::charAt(text, lead->end) == QLatin1Char('=') || !bindChains(e))
+            return false;
+        const GscLink& first = lead->links[0];
+        const TSymbol* h = first.args ? nullptr : getvarFolded(first.name, first.folded, -1);
+        if (!h || h->type != symVariable || (h->valtype != symGrid && !gridProps.contains(h)))
+            return false;
+        // each member up to the first list is the sheet's own, found before its list is read
+        for (std::size_t k = 1; k < lead->links.size(); ++k) {
+            const GscLink& lk = lead->links[k];
+            const TSymbol* m = lk.classList ? nullptr : getvarFolded(lk.name, lk.folded, -1);
+            if (!m)
+                return false;
+            // a list only after a built-in taking one, a property read only without one
+            const bool fits = lk.args ? m->type == symFunction && m->text.isEmpty() && builtinDeclOf(*m)->params.size() > 1
+                                      : m->type == symVariable && gridProps.contains(m);
+            if (!fits)
+                return false;
+            if (lk.args)
+                break;
+        }
+        return chainFailsAtNesting(unit(), sympos, lead->end, e.endPos, kNestLimit - nesting - 1);
+    };
+    if (x && !notLed && x->spanLines == 0 && nesting + x->nest > kNestLimit && failsAtNesting(*x))
+        error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     if (!x || !usable(*x))
         return false;
     NameEntries held;

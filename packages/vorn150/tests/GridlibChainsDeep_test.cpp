@@ -74,4 +74,46 @@ TEST(ChainsDeep, StatementsInBodiesAtTheLimit)
     });
 }
 
+// one group too deep on line 6: whatever the reader meets before that group fails first; the
+// nesting error only where nothing before it can fail or call
+struct FirstError {
+    const char* text;
+    const char* error;
+};
+
+const std::vector<FirstError> kFirstErrors = {
+        {"SELF.CELL(1 / 0, [[2]])", "6行目 : ゼロ除算エラー"},
+        {"SELF.CELL(nope, [[2]])", "6行目 : エラー：nope は未定義です"},
+        {"SELF.NOPE(1, [[2]])", "6行目 : エラー：SELF は未定義です"},
+        {"SELF.ROWCOUNT([[1]])", "6行目 : 配列ではありません"},
+        {"SELF.NAME(1, [[2]])", "6行目 : )がありません"},
+        {"x.CELL(1, [[2]])", "6行目 : エラー：CELL は x integer のメンバーではありません"},
+        {"w.CELL(1, [[2]])", "6行目 : '.' は数値ではありません"},
+        {"SELF.CELL(w(1), [[2]])", kTooDeep},
+        {"SELF.CELL('a', 1, [[2]])", kTooDeep},
+        {"SELF.CELL([[2]], 1 / 0)", kTooDeep},
+        {"SELF.CELL(1, [[2]]) & nope", kTooDeep},
+        {"SELF.CELLS(1, [[2]]).NOPE", kTooDeep},
+        {"ROWCOUNT / [[x]]", kTooDeep},
+        {"g.ROWCOUNT + [[1]]", kTooDeep},
+};
+
+TEST(ChainsDeep, WhatFailsBeforeTheGroupTooDeep)
+{
+    std::vector<std::string> scripts;
+    for (const FirstError& f : kFirstErrors)
+        scripts.push_back(kHead + nestedText(f.text, 399));
+    std::vector<TwoRunCase> cases;
+    for (std::size_t i = 0; i < scripts.size(); ++i) {
+        const char* error = kFirstErrors[i].error;
+        cases.push_back({false, 64, 100000, scripts[i].c_str(), "", error, "", error});
+        cases.push_back({true, 64, 100000, scripts[i].c_str(), "", error, "", kDefined});
+    }
+    // the step limit met at the statement comes before its nesting
+    const char* const steps = "6行目 : エラー：実行ステップ数の上限を超えました";
+    cases.push_back({false, 64, 3, scripts[0].c_str(), "", steps, "", steps});
+    cases.push_back({true, 64, 3, scripts[8].c_str(), "", steps, "", kDefined});
+    runTwoRunCases(cases);
+}
+
 } // namespace
