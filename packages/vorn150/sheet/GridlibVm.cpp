@@ -912,6 +912,12 @@ bool TGridCalc::leadingRange()
 
 namespace {
 
+// a one-character delimiter, compared without a string comparison: these walks run every pass
+bool delimIs(const GscToken& t, char16_t c)
+{
+    return t.type == stDelimiter && t.sym.size() == 1 && t.sym.front() == QChar(c);
+}
+
 // The deepest parenthesis of a statement led by a chain, as the reader counts it: the lead
 // chain's own lists are read as the statement's name, one level less deep than groups after it.
 int chainStatementDepth(GscUnit& u, int from, int leadEnd, int to)
@@ -922,9 +928,9 @@ int chainStatementDepth(GscUnit& u, int from, int leadEnd, int to)
         const GscToken& t = u.tokenAt(i);
         if (t.end <= i)
             return kNestLimit + 1; // unreadable: never inside the limit
-        if (t.type == stDelimiter && t.sym == QLatin1String("("))
+        if (delimIs(t, u'('))
             most = std::max(most, ++d - (i < leadEnd ? 1 : 0));
-        else if (t.type == stDelimiter && t.sym == QLatin1String(")"))
+        else if (delimIs(t, u')'))
             --d;
         i = t.end;
     }
@@ -943,17 +949,16 @@ bool chainFailsAtNesting(GscUnit& u, int from, int leadEnd, int to, int room)
         const GscToken& t = u.tokenAt(i);
         if (t.end <= i)
             return false;
-        const bool delim = t.type == stDelimiter;
-        if (delim && t.sym == QLatin1String("(")) {
+        if (delimIs(t, u'(')) {
             listed = listed || i < leadEnd;
             if (++d - (i < leadEnd ? 1 : 0) > room)
                 return true;
         } else if (i < leadEnd) {
-            if (!listed ? !(t.kind == GscToken::Name || t.sym == QLatin1String("."))
+            if (!listed ? !(t.kind == GscToken::Name || (t.sym.size() == 1 && t.sym.front() == QLatin1Char('.')))
                         : !(t.kind == GscToken::Number || t.kind == GscToken::String
-                            || (delim && (t.sym == QLatin1String(",") || t.sym == QLatin1String(")")))))
+                            || delimIs(t, u',') || delimIs(t, u')')))
                 return false;
-            if (delim && t.sym == QLatin1String(")"))
+            if (delimIs(t, u')'))
                 --d;
         } else {
             if (listed || joined || d != 0 || t.type != stOperator
@@ -1005,6 +1010,12 @@ bool TGridCalc::compiledMemberStatement()
             notLed = true;
         }
     }
+    // counted once: a loop's passes read the same statement again
+    auto statementDepthOf = [&](const GscExpr& e, int leadEnd) {
+        if (e.statementDepth < 0)
+            e.statementDepth = chainStatementDepth(unit(), sympos, leadEnd, e.endPos);
+        return e.statementDepth;
+    };
     auto usable = [&](const GscExpr& e) {
         if (symtype != e.firstType || pos != e.firstEnd)
             return false;
@@ -1019,7 +1030,7 @@ bool TGridCalc::compiledMemberStatement()
             return true;
         // one past the count: taken where the reader's parentheses stay inside the limit too
         return !notLed && e.spanLines == 0 && nesting + e.nest - 1 <= kNestLimit
-               && nesting + 1 + chainStatementDepth(unit(), sympos, lead->end, e.endPos) <= kNestLimit;
+               && nesting + 1 + statementDepthOf(e, lead->end) <= kNestLimit;
     };
     // past the limit, where nothing before the parenthesis too deep is computed: the reader's
     // error at once, its chain's first name a sheet's variable or a grid's property
@@ -1052,10 +1063,13 @@ bool TGridCalc::compiledMemberStatement()
         }
         return chainFailsAtNesting(unit(), sympos, lead->end, e.endPos, kNestLimit - nesting - 1);
     };
-    if (x && !notLed && x->spanLines == 0 && nesting + x->nest > kNestLimit && failsAtNesting(*x))
-        error(QStringLiteral("エラー：式の入れ子が深すぎます"));
-    if (!x || !usable(*x))
+    if (!x)
         return false;
+    if (!usable(*x)) {
+        if (!notLed && x->spanLines == 0 && nesting + x->nest > kNestLimit && failsAtNesting(*x))
+            error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        return false;
+    }
     NameEntries held;
     TSymbol** entries = held.of(*x);
     if (!bindChains(*x) || !bindNames(*x, entries)) {
