@@ -240,6 +240,9 @@ struct GscExpr {
     // notForm: that reading of the statement this expression leads
     bool notLed = false;
     std::shared_ptr<GscExpr> notForm;
+    // -- chain statements near the nesting limit: the deepest parenthesis as the reader counts
+    // it when the expression leads a statement, -1 until counted
+    mutable int statementDepth = -1;
 };
 
 // reading the node at `at` calls nothing and fails at nothing but its names and its nesting;

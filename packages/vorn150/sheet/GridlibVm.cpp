@@ -910,6 +910,70 @@ bool TGridCalc::leadingRange()
     return true;
 }
 
+namespace {
+
+// a one-character delimiter, compared without a string comparison: these walks run every pass
+bool delimIs(const GscToken& t, char16_t c)
+{
+    return t.type == stDelimiter && t.sym.size() == 1 && t.sym.front() == QChar(c);
+}
+
+// The deepest parenthesis of a statement led by a chain, as the reader counts it: the lead
+// chain's own lists are read as the statement's name, one level less deep than groups after it.
+int chainStatementDepth(GscUnit& u, int from, int leadEnd, int to)
+{
+    int d = 0;
+    int most = 0;
+    for (int i = from; i < to;) {
+        const GscToken& t = u.tokenAt(i);
+        if (t.end <= i)
+            return kNestLimit + 1; // unreadable: never inside the limit
+        if (delimIs(t, u'('))
+            most = std::max(most, ++d - (i < leadEnd ? 1 : 0));
+        else if (delimIs(t, u')'))
+            --d;
+        i = t.end;
+    }
+    return most;
+}
+
+// A statement led by a chain whose parentheses go past room: whether the reader fails at the
+// first one too deep having read nothing that can fail or call before it, only the chain's
+// names and then literals in its lists, or a chain without lists and one operator.
+bool chainFailsAtNesting(GscUnit& u, int from, int leadEnd, int to, int room)
+{
+    int d = 0;
+    bool listed = false; // inside the lead chain's lists
+    bool joined = false; // the operator after a chain without lists
+    for (int i = from; i < to;) {
+        const GscToken& t = u.tokenAt(i);
+        if (t.end <= i)
+            return false;
+        if (delimIs(t, u'(')) {
+            listed = listed || i < leadEnd;
+            if (++d - (i < leadEnd ? 1 : 0) > room)
+                return true;
+        } else if (i < leadEnd) {
+            if (!listed ? !(t.kind == GscToken::Name || (t.sym.size() == 1 && t.sym.front() == QLatin1Char('.')))
+                        : !(t.kind == GscToken::Number || t.kind == GscToken::String
+                            || delimIs(t, u',') || delimIs(t, u')')))
+                return false;
+            if (delimIs(t, u')'))
+                --d;
+        } else {
+            if (listed || joined || d != 0 || t.type != stOperator
+                || !(t.sym == QLatin1String("+") || t.sym == QLatin1String("-") || t.sym == QLatin1String("*")
+                     || t.sym == QLatin1String("&")))
+                return false;
+            joined = true;
+        }
+        i = t.end;
+    }
+    return false;
+}
+
+} // namespace
+
 bool TGridCalc::compiledMemberStatement()
 {
     if (compiledChainAssign())
@@ -924,6 +988,7 @@ bool TGridCalc::compiledMemberStatement()
     }
     if (!x)
         x = spanChainAt(sympos); // "SELF.\r\nROWCOUNT + 1": its member on a later line
+    bool notLed = false;
     if (x && !x->chains.empty()) {
         // led by a chain ending in a member "not": the reader's statement takes the member as
         // the word, and the one symbol after it as the operand it holds read already
@@ -942,20 +1007,69 @@ bool TGridCalc::compiledMemberStatement()
             if (!x->notForm->ok)
                 return false;
             x = x->notForm;
+            notLed = true;
         }
     }
+    // counted once: a loop's passes read the same statement again
+    auto statementDepthOf = [&](const GscExpr& e, int leadEnd) {
+        if (e.statementDepth < 0)
+            e.statementDepth = chainStatementDepth(unit(), sympos, leadEnd, e.endPos);
+        return e.statementDepth;
+    };
     auto usable = [&](const GscExpr& e) {
-        if (symtype != e.firstType || pos != e.firstEnd || nesting + e.nest > kNestLimit)
+        if (symtype != e.firstType || pos != e.firstEnd)
             return false;
         // the chain read first (chains inside its lists are finished before it)
         const GscChain* lead = nullptr;
         for (const GscChain& ch : e.chains)
             if (ch.links[0].nameEnd == e.firstEnd)
                 lead = &ch;
-        return lead && gscode::charAt(text, lead->end) != QLatin1Char('=');
+        if (!lead || gscode::charAt(text, lead->end) == QLatin1Char('='))
+            return false;
+        if (nesting + e.nest <= kNestLimit)
+            return true;
+        // one past the count: taken where the reader's parentheses stay inside the limit too
+        return !notLed && e.spanLines == 0 && nesting + e.nest - 1 <= kNestLimit
+               && nesting + 1 + statementDepthOf(e, lead->end) <= kNestLimit;
     };
-    if (!x || !usable(*x))
+    // past the limit, where nothing before the parenthesis too deep is computed: the reader's
+    // error at once, its chain's first name a sheet's variable or a grid's property
+    auto failsAtNesting = [&](GscExpr& e) {
+        if (symtype != e.firstType || pos != e.firstEnd)
+            return false;
+        const GscChain* lead = nullptr;
+        for (const GscChain& ch : e.chains)
+            if (ch.links[0].nameEnd == e.firstEnd)
+                lead = &ch;
+        if (!lead || gscode::charAt(text, lead->end) == QLatin1Char('=') || !bindChains(e))
+            return false;
+        const GscLink& first = lead->links[0];
+        const TSymbol* h = first.args ? nullptr : getvarFolded(first.name, first.folded, -1);
+        if (!h || h->type != symVariable || (h->valtype != symGrid && !gridProps.contains(h)))
+            return false;
+        // each member up to the first list is the sheet's own, found before its list is read
+        for (std::size_t k = 1; k < lead->links.size(); ++k) {
+            const GscLink& lk = lead->links[k];
+            const TSymbol* m = lk.classList ? nullptr : getvarFolded(lk.name, lk.folded, -1);
+            if (!m)
+                return false;
+            // a list only after a built-in taking one, a property read only without one
+            const bool fits = lk.args ? m->type == symFunction && m->text.isEmpty() && builtinDeclOf(*m)->params.size() > 1
+                                      : m->type == symVariable && gridProps.contains(m);
+            if (!fits)
+                return false;
+            if (lk.args)
+                break;
+        }
+        return chainFailsAtNesting(unit(), sympos, lead->end, e.endPos, kNestLimit - nesting - 1);
+    };
+    if (!x)
         return false;
+    if (!usable(*x)) {
+        if (!notLed && x->spanLines == 0 && nesting + x->nest > kNestLimit && failsAtNesting(*x))
+            error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        return false;
+    }
     NameEntries held;
     TSymbol** entries = held.of(*x);
     if (!bindChains(*x) || !bindNames(*x, entries)) {
