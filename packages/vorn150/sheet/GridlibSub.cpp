@@ -703,10 +703,7 @@ struct TGridCalc::SubRun {
             atClose = false; // the reader stands at the text's end
         if (!closeWord(st, atClose))
             return false;
-        c.readerOnBody();
-        c.pos = st.nextAt;
-        c.line = base + st.nextLines;
-        c.getsymbol(); // the statement the range leads goes on from it
+        symbolAt(st.nextAt, st.nextLines); // the statement the range leads goes on from it
         return true;
     }
 
@@ -1965,6 +1962,15 @@ struct TGridCalc::SubRun {
 
     // the list read skipping as planRanges found it, raising the limit or the failing word where
     // it stops
+    // the reader reads on from at, lines below the body's first line: the symbol there
+    void symbolAt(int at, int lines)
+    {
+        c.readerOnBody();
+        c.pos = at;
+        c.line = base + lines;
+        c.getsymbol();
+    }
+
     void runRanges(const std::vector<Stmt>& list, std::size_t from, const RangePlan& p, bool keepCurrent)
     {
         const std::size_t stop = std::min(p.stop, list.size());
@@ -1974,10 +1980,7 @@ struct TGridCalc::SubRun {
                 // the word read skipping, and the range after it as the word's symbol after
                 ++c.steps;
                 Nest stmt(c.nesting);
-                c.readerOnBody();
-                c.pos = s.nextAt;
-                c.line = base + s.nextLines;
-                c.getsymbol();
+                symbolAt(s.nextAt, s.nextLines);
                 continue;
             }
             if (ifBeforeRange(s)) {
@@ -1988,10 +1991,7 @@ struct TGridCalc::SubRun {
                 c.ownContext();
                 c.resolved = nullptr;
                 Nest stmt(c.nesting), word(c.nesting);
-                c.readerOnBody();
-                c.pos = w.nextAt;
-                c.line = base + w.nextLines;
-                c.getsymbol();
+                symbolAt(w.nextAt, w.nextLines);
                 continue;
             }
             if (ifHoldsRanges(s)) {
@@ -2003,10 +2003,7 @@ struct TGridCalc::SubRun {
                 // the statement's expression
                 ++c.steps;
                 Nest stmt(c.nesting), expr(c.nesting);
-                c.readerOnBody();
-                c.pos = s.nextAt;
-                c.line = base + s.nextLines;
-                c.getsymbol();
+                symbolAt(s.nextAt, s.nextLines);
                 continue;
             }
             if (loopBeforeRange(s)) {
@@ -2019,10 +2016,7 @@ struct TGridCalc::SubRun {
                 }
                 c.contflag = false;
                 Nest stmt(c.nesting);
-                c.readerOnBody();
-                c.pos = s.nextAt;
-                c.line = base + s.nextLines;
-                c.getsymbol();
+                symbolAt(s.nextAt, s.nextLines);
                 continue;
             }
             const bool onLine = ifReturnsRange(s);
@@ -2035,18 +2029,12 @@ struct TGridCalc::SubRun {
                 c.ownContext();
                 c.resolved = nullptr;
                 Nest stmt(c.nesting), word(c.nesting);
-                c.readerOnBody();
-                c.pos = r.retEnd;
-                c.line = base + r.lines;
-                c.getsymbol();
+                symbolAt(r.retEnd, r.lines);
             } else if (returned) {
                 // the word read skipping, the range after it as its symbol after
                 ++c.steps;
                 Nest stmt(c.nesting);
-                c.readerOnBody();
-                c.pos = s.retEnd;
-                c.line = base + s.lines;
-                c.getsymbol();
+                symbolAt(s.retEnd, s.lines);
             } else if (!(s.rangeLed || (s.rangeAfter && s.kind == Stmt::Expr))) {
                 c.steps += s.skipSteps;
                 if (s.skipNames) {
@@ -2080,10 +2068,7 @@ struct TGridCalc::SubRun {
             if (s.rangeAfter) {
                 // the next range, read as the symbol ending this statement's expression
                 Nest stmt(c.nesting), expr(c.nesting);
-                c.readerOnBody();
-                c.pos = s.x->endPos;
-                c.line = base + s.lines + s.rangeSpan;
-                c.getsymbol();
+                symbolAt(s.x->endPos, s.lines + s.rangeSpan);
             }
         }
         if (stop < list.size() && p.inside) {
@@ -2136,10 +2121,7 @@ struct TGridCalc::SubRun {
             c.line = base + s.thenPart[0].lines;
         } else {
             Nest stmt(c.nesting);
-            c.readerOnBody();
-            c.pos = s.retEnd;
-            c.line = base + s.lines;
-            c.getsymbol(); // the range, corners and all
+            symbolAt(s.retEnd, s.lines); // the range, corners and all
         }
         ++c.steps;
         c.error(fails ? QString::fromUtf8(fails) : QStringLiteral("エラー：実行ステップ数の上限を超えました"));
@@ -2174,10 +2156,7 @@ struct TGridCalc::SubRun {
     {
         if (!part[0].rangeLed)
             return;
-        c.readerOnBody();
-        c.pos = part[0].at;
-        c.line = base + part[0].lines;
-        c.getsymbol();
+        symbolAt(part[0].at, part[0].lines);
     }
 
     // a block if read skipping with ranges among its parts' statements
@@ -3043,10 +3022,7 @@ struct TGridCalc::SubRun {
         Nest nest(c.nesting);
         bool touched = true;
         condition(st, ents, touched);
-        c.readerOnBody();
-        c.pos = st.x->endPos;
-        c.line = base + st.lines;
-        c.getsymbol();
+        symbolAt(st.x->endPos, st.lines);
         c.error(QStringLiteral("エラー：'then'がありません"));
     }
 
@@ -3090,10 +3066,7 @@ struct TGridCalc::SubRun {
         const Stmt& ret = st.thenPart.front();
         ++c.steps;
         Nest stmt(c.nesting);
-        c.readerOnBody();
-        c.pos = ret.retEnd;
-        c.line = base + ret.lines;
-        c.getsymbol();
+        symbolAt(ret.retEnd, ret.lines);
         return true;
     }
 
@@ -3479,10 +3452,7 @@ struct TGridCalc::SubRun {
             return true;
         }
         const Stmt& ret = st.thenPart.back();
-        c.readerOnBody();
-        c.pos = ret.x->endPos;
-        c.line = base + ret.lines;
-        c.getsymbol();
+        symbolAt(ret.x->endPos, ret.lines);
         return false;
     }
 

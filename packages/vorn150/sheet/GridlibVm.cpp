@@ -1016,15 +1016,19 @@ bool TGridCalc::compiledMemberStatement()
             e.statementDepth = chainStatementDepth(unit(), sympos, leadEnd, e.endPos);
         return e.statementDepth;
     };
-    auto usable = [&](const GscExpr& e) {
+    // the chain read first (chains inside its lists are finished before it), not a target
+    auto leadOf = [&](const GscExpr& e) -> const GscChain* {
         if (symtype != e.firstType || pos != e.firstEnd)
-            return false;
-        // the chain read first (chains inside its lists are finished before it)
+            return nullptr;
         const GscChain* lead = nullptr;
         for (const GscChain& ch : e.chains)
             if (ch.links[0].nameEnd == e.firstEnd)
                 lead = &ch;
-        if (!lead || gscode::charAt(text, lead->end) == QLatin1Char('='))
+        return lead && gscode::charAt(text, lead->end) != QLatin1Char('=') ? lead : nullptr;
+    };
+    auto usable = [&](const GscExpr& e) {
+        const GscChain* lead = leadOf(e);
+        if (!lead)
             return false;
         if (nesting + e.nest <= kNestLimit)
             return true;
@@ -1035,13 +1039,8 @@ bool TGridCalc::compiledMemberStatement()
     // past the limit, where nothing before the parenthesis too deep is computed: the reader's
     // error at once, its chain's first name a sheet's variable or a grid's property
     auto failsAtNesting = [&](GscExpr& e) {
-        if (symtype != e.firstType || pos != e.firstEnd)
-            return false;
-        const GscChain* lead = nullptr;
-        for (const GscChain& ch : e.chains)
-            if (ch.links[0].nameEnd == e.firstEnd)
-                lead = &ch;
-        if (!lead || gscode::charAt(text, lead->end) == QLatin1Char('=') || !bindChains(e))
+        const GscChain* lead = leadOf(e);
+        if (!lead || !bindChains(e))
             return false;
         const GscLink& first = lead->links[0];
         const TSymbol* h = first.args ? nullptr : getvarFolded(first.name, first.folded, -1);
