@@ -1141,29 +1141,25 @@ bool TGridCalc::compiledCallAssign()
     else if (!evalInportLed(x, ents, v))
         return true; // read skipping: nothing is assigned
     callsRead = false;
-    if (x.emptyName >= 0 && classListGoesOn(x, a->exprStart)) {
+    // the value left as the reader's current symbol, stored into the target or declared by it
+    auto store = [&] {
         ownContext();
         if (target) {
             current.name = target->name;
             savesym(target);
-            return true;
+        } else {
+            declareFromCurrent(name);
         }
-        declareFromCurrent(name);
         return true;
-    }
+    };
+    if (x.emptyName >= 0 && classListGoesOn(x, a->exprStart))
+        return store();
     if (const int ln = lastNameNode(x); ln >= 0) {
         const GscNode& n = x.nodes[std::size_t(ln)];
         resolved = n.op == GscNode::Var ? ents[n.ref] : ents[x.names.size() + std::size_t(n.ref)];
     }
     leaveValue(x, x.root, ents, std::move(v));
-    ownContext();
-    if (target) {
-        current.name = target->name;
-        savesym(target);
-        return true;
-    }
-    declareFromCurrent(name);
-    return true;
+    return store();
 }
 
 bool TGridCalc::compiledCallStatement()
