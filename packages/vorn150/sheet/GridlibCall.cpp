@@ -1201,9 +1201,8 @@ bool TGridCalc::compiledCallStatement()
         }
     }
     // a chain read first is the statement's own operand, read where the statement stands
-    for (const GscChain& ch : x.chains)
-        if (ch.links[0].nameEnd == x.firstEnd)
-            return named && compiledChainLedCalls(keep, ch);
+    if (const GscChain* ch = gscChainLedAt(x, x.firstEnd))
+        return named && compiledChainLedCalls(keep, *ch);
     if (named) {
         // the first name followed by "=" would make it an assignment
         int after = t.end;

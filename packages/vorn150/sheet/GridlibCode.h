@@ -245,6 +245,15 @@ struct GscExpr {
     mutable int statementDepth = -1;
 };
 
+// the chain whose first name ends at nameEnd: the one a statement standing there is led by
+inline const GscChain* gscChainLedAt(const GscExpr& x, int nameEnd)
+{
+    for (const GscChain& ch : x.chains)
+        if (ch.links[0].nameEnd == nameEnd)
+            return &ch;
+    return nullptr;
+}
+
 // reading the node at `at` calls nothing and fails at nothing but its names and its nesting;
 // its names' nodes go to names when given
 inline bool gscPlainOperand(const GscExpr& x, int at, std::vector<int>* names = nullptr)

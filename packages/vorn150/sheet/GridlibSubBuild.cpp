@@ -150,10 +150,7 @@ struct TGridCalc::SubBuild::Builder {
         if (t.kind == GscToken::Name) {
             // a chain read first is the statement's own operand: the reader's; a built-in's
             // call with a list after it is read as a call instead
-            auto leads = [&](const GscExpr* e) {
-                return std::any_of(e->chains.begin(), e->chains.end(),
-                                   [&](const GscChain& ch) { return ch.links[0].nameEnd == t.end; });
-            };
+            auto leads = [&](const GscExpr* e) { return gscChainLedAt(*e, t.end) != nullptr; };
             if (leads(x) && (!(x = expr(at, true, in, false)) || leads(x)))
                 return false;
             st.stmtContext = true;
@@ -219,10 +216,7 @@ struct TGridCalc::SubBuild::Builder {
         GscExpr* x = expr(at);
         if (!x)
             return false;
-        const GscChain* lead = nullptr;
-        for (const GscChain& ch : x->chains)
-            if (ch.links[0].nameEnd == t.end)
-                lead = &ch;
+        const GscChain* lead = gscChainLedAt(*x, t.end);
         if (!lead)
             return false;
         end = x->endPos;
@@ -350,10 +344,7 @@ struct TGridCalc::SubBuild::Builder {
         GscExpr x;
         if (!gscParseSpanMemberExpr(u, at, &TGridCalc::keywordOf, &c, x))
             return false;
-        const GscChain* lead = nullptr;
-        for (const GscChain& ch : x.chains)
-            if (ch.links[0].nameEnd == u.tokenAt(at).end)
-                lead = &ch;
+        const GscChain* lead = gscChainLedAt(x, u.tokenAt(at).end);
         // a target, or a member named not taken as the word, is the reader's own reading
         if (!lead || lead->dotLines == 0 || lead->dotLines != x.spanLines || charAt(u.text, lead->end) == QLatin1Char('=')
             || (!lead->links.back().args && lead->links.back().name.compare(QLatin1String("not"), Qt::CaseInsensitive) == 0))
@@ -389,10 +380,7 @@ struct TGridCalc::SubBuild::Builder {
         auto x = std::make_unique<GscExpr>();
         if (!dotsSpanned(at, *x))
             return false;
-        const GscChain* lead = nullptr;
-        for (const GscChain& ch : x->chains)
-            if (ch.links[0].nameEnd == u.tokenAt(at).end)
-                lead = &ch;
+        const GscChain* lead = gscChainLedAt(*x, u.tokenAt(at).end);
         if (!lead || lead->dotLines == 0 || charAt(u.text, lead->end) == QLatin1Char('='))
             return false;
         b.exprs.push_back(std::move(x));

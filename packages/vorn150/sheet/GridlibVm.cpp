@@ -992,10 +992,7 @@ bool TGridCalc::compiledMemberStatement()
     if (x && !x->chains.empty()) {
         // led by a chain ending in a member "not": the reader's statement takes the member as
         // the word, and the one symbol after it as the operand it holds read already
-        const GscChain* lead = nullptr;
-        for (const GscChain& ch : x->chains)
-            if (ch.links[0].nameEnd == x->firstEnd)
-                lead = &ch;
+        const GscChain* lead = gscChainLedAt(*x, x->firstEnd);
         if (lead && lead->links.size() > 1 && !lead->links.back().args
             && lead->links.back().name.compare(QLatin1String("not"), Qt::CaseInsensitive) == 0) {
             if (!x->notForm) {
@@ -1020,10 +1017,7 @@ bool TGridCalc::compiledMemberStatement()
     auto leadOf = [&](const GscExpr& e) -> const GscChain* {
         if (symtype != e.firstType || pos != e.firstEnd)
             return nullptr;
-        const GscChain* lead = nullptr;
-        for (const GscChain& ch : e.chains)
-            if (ch.links[0].nameEnd == e.firstEnd)
-                lead = &ch;
+        const GscChain* lead = gscChainLedAt(e, e.firstEnd);
         return lead && gscode::charAt(text, lead->end) != QLatin1Char('=') ? lead : nullptr;
     };
     auto usable = [&](const GscExpr& e) {
