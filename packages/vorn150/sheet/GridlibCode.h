@@ -606,6 +606,8 @@ void gscFresh(TSymbol& s, GscValue&& v); // a range with its corners
 // it; false where it is not one or a step of it would fail (GridlibLoop.cpp).
 bool gscNumbers(GscExpr& x, TSymbol* const* entries, double& out);
 
+// every name of x a variable or found nowhere (bound to nowhere): reading them calls nothing
+bool gscVariablesOrNowhere(const GscExpr& x, TSymbol* const* entries, const TSymbol* nowhere);
 // A value over line ends from `from` (spanLines line ends), its names variables or found nowhere
 // (nowhere), those read on its last line alone: nothing before that line can fail, so it fails
 // there as on one line.

@@ -2982,7 +2982,7 @@ struct TGridCalc::SubRun {
     Flow runIf(const Stmt& st, TSymbol** ents)
     {
         if (st.noThen) [[unlikely]] {
-            if (st.thenLater && !variablesOnly(*st.x, ents)) {
+            if (st.thenLater && !gscVariablesOrNowhere(*st.x, ents, &TGridCalc::unboundEntry)) {
                 c.readerOnBody();
                 return byReader(st);
             }
@@ -3004,15 +3004,6 @@ struct TGridCalc::SubRun {
         if (r == Next && ((st.hasElse && !st.elseValue) || st.valueElse))
             misplacedElse(st);
         return r;
-    }
-
-    // every name of x a variable or found nowhere: reading it calls nothing
-    static bool variablesOnly(const GscExpr& x, TSymbol* const* ents)
-    {
-        for (std::size_t i = 0; i < x.names.size(); ++i)
-            if (ents[i] != &TGridCalc::unboundEntry && ents[i]->type != symVariable)
-                return false;
-        return true;
     }
 
     // the condition computed, the symbol after it read, and no "then" there

@@ -1123,12 +1123,19 @@ GscSkip* TGridCalc::skipFor(int at)
     return k;
 }
 
-bool gscNowhereOnLastLine(GscUnit& u, const GscExpr& x, TSymbol* const* entries, const TSymbol* nowhere, int from,
-                          int spanLines)
+bool gscVariablesOrNowhere(const GscExpr& x, TSymbol* const* entries, const TSymbol* nowhere)
 {
     for (std::size_t i = 0; i < x.names.size(); ++i)
         if (entries[i] != nowhere && entries[i]->type != symVariable)
             return false;
+    return true;
+}
+
+bool gscNowhereOnLastLine(GscUnit& u, const GscExpr& x, TSymbol* const* entries, const TSymbol* nowhere, int from,
+                          int spanLines)
+{
+    if (!gscVariablesOrNowhere(x, entries, nowhere))
+        return false;
     int lines = 0;
     for (int p = from; p < x.endPos;) {
         const GscToken& t = u.tokenAt(p);
