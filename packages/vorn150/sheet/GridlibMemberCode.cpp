@@ -286,8 +286,10 @@ bool TGridCalc::bindChains(GscExpr& x)
             if (k == 0) {
                 e = head = getvarFolded(lk.name, lk.folded, -1);
                 // its member on a later line: the value is computed on that line, so its first
-                // name may be nothing read on its own line but a variable's value
-                if (ch.dotLines && (!e || e->type != symVariable || e->valtype == symItem))
+                // name may be nothing read on its own line but a variable's value, or a Sub
+                // called (or a name missing) on that line where no other line end is read
+                if (ch.dotLines && !(e && e->type == symVariable && e->valtype != symItem)
+                    && !((!e || (e->type == symFunction && !e->text.isEmpty())) && x.spanLines == ch.dotLines))
                     return false;
             } else {
                 TGridCalc* table = nullptr;
@@ -474,6 +476,8 @@ GscValue TGridCalc::memberNode(const GscExpr& x, const GscChain& ch, TSymbol* co
                     callsRead = true;
                     return GscValue(); // the assignment goes on without a target, as the reader's does
                 }
+                if (k == 0)
+                    line -= ch.dotLines; // met on its own line, before the dot
                 error(l("エラー：%s は未定義です", ch.links[0].name));
             }
             notMember();
@@ -481,6 +485,9 @@ GscValue TGridCalc::memberNode(const GscExpr& x, const GscChain& ch, TSymbol* co
         found = resolved = e;
         if (e->type == symFunction) {
             const bool isSub = !e->text.isEmpty();
+            // a Sub heading a chain whose member is on a later line is called on its own line
+            const int dotLines = k == 0 ? ch.dotLines : 0;
+            line -= dotLines;
             // a built-in's entry is never written; a Sub's is taken as it stands at the call,
             // with its frame (a built-in's call makes neither: even an empty table allocates)
             std::optional<TSymbol> subFn;
@@ -533,6 +540,7 @@ GscValue TGridCalc::memberNode(const GscExpr& x, const GscChain& ch, TSymbol* co
                 else
                     builtinEnter(fn, *bd, argl);
             }
+            line += dotLines;
             memberBase = base;
             nesting = at;
             symtype = current.type;
