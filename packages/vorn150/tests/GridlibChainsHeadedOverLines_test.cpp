@@ -1,0 +1,73 @@
+// Chains whose member stands on a line after the first name's dot, headed by a Sub taking no
+// list or by a name found nowhere: the Sub is called on the first name's line, as the reader
+// calls it, and the members are read on theirs; a name found nowhere fails on its own line.
+// Assignments, statements and returns led by them, values and errors with their lines, the
+// depth and step limits, local and global Subs.
+#include "TwoRunCases.h"
+
+#include <gtest/gtest.h>
+
+TEST(ChainsHeadedOverLines, SubsCalledOnTheFirstNamesLineInAssignments)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "sub q\r\nreturn SELF\r\nend sub\r\nx = q.\r\n\r\nROWCOUNT & 'r'\r\nx",
+         "9r|string", "", "9r|string", ""},
+        {false, 64, 100000, "sub e\r\nx = 1\r\nreturn 1 / 0\r\nend sub\r\ny = e.\r\nNAME",
+         "", "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "sub n\r\nreturn 5\r\nend sub\r\nx = 'a' & n.\r\nNAME",
+         "", "5行目 : エラー：NAME は  integer のメンバーではありません", "", "5行目 : エラー：NAME は  integer のメンバーではありません"},
+        {false, 64, 100000, "sub p(v As Variant)\r\nreturn SELF\r\nend sub\r\nx = p.\r\nNAME",
+         "", "4行目 : '.' は数値ではありません", "", "4行目 : '.' は数値ではありません"},
+        {false, 64, 100000, "sub w\r\nx = 'w'\r\nreturn SELF\r\nend sub\r\nx = 'a'\r\nx = x & w.\r\nNAME & x\r\nx",
+         "aw|string", "", "aw|string", ""},
+        {false, 64, 100000, "sub q\r\nreturn SELF\r\nend sub\r\nx = q.\r\nCELL(1, 1 / 0)",
+         "", "5行目 : ゼロ除算エラー", "", "5行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "sub q\r\nreturn SELF\r\nend sub\r\nx = -q.\r\nnope",
+         "", "5行目 : エラー：q は未定義です", "", "5行目 : エラー：q は未定義です"},
+        {false, 5, 100000, "sub r\r\nx = r.\r\nNAME\r\nreturn SELF\r\nend sub\r\nr",
+         "", "2行目 : エラー：r は未定義です", "", "2行目 : エラー：r は未定義です"},
+        {true, 64, 100000, "sub q\r\nreturn SELF\r\nend sub\r\nx = q.\r\nCELL(1, 1) & q.NAME\r\nx",
+         "ab|string", "", "", "1行目 : Sub：q は定義済です "},
+        {true, 64, 100000, "sub f(k As Variant)\r\nx = q.\r\nROWCOUNT & k\r\nreturn x\r\nend sub\r\nsub q\r\nreturn SELF\r\nend sub\r\nf(1) & f(2)",
+         "9192|string", "", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 100000, "x = nope.\r\nNAME",
+         "", "1行目 : エラー：nope は未定義です", "", "1行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "x = 'a' & nope.\r\n\r\nCELL(1, 1)",
+         "", "1行目 : エラー：nope は未定義です", "", "1行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "x = 2\r\nx = x & nope.\r\nNAME",
+         "", "2行目 : エラー：nope は未定義です", "", "2行目 : エラー：nope は未定義です"},
+    });
+}
+
+TEST(ChainsHeadedOverLines, StatementsAndReturnsLedByThem)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "sub q\r\nreturn SELF\r\nend sub\r\nq.\r\nROWCOUNT / 0",
+         "", "5行目 : ゼロ除算エラー", "", "5行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "sub q\r\nreturn SELF\r\nend sub\r\nq.\r\n\r\nCELL(1, 1) & 'c'",
+         "abc|string", "", "abc|string", ""},
+        {false, 64, 100000, "sub e\r\nreturn 1 / 0\r\nend sub\r\ne.\r\nNAME",
+         "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "sub n\r\nreturn 'a'\r\nend sub\r\nn.\r\nLEN",
+         "", "5行目 : エラー：LEN は  string のメンバーではありません", "", "5行目 : エラー：LEN は  string のメンバーではありません"},
+        {false, 64, 100000, "nope.\r\n\r\nNAME & 1",
+         "", "1行目 : エラー：nope は未定義です", "", "1行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "sub f(k As Variant)\r\nreturn q.\r\nROWCOUNT + k\r\nend sub\r\nsub q\r\nreturn SELF\r\nend sub\r\nf(1) + f(2)",
+         "21|double", "", "21|double", ""},
+        {false, 64, 100000, "sub f(k As Variant)\r\nreturn nope.\r\nNAME\r\nend sub\r\nf(1)",
+         "", "2行目 : エラー：nope は未定義です", "", "2行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "sub q\r\nreturn SELF\r\nend sub\r\n1 + q.\r\nROWCOUNT * 2",
+         "19|double", "", "19|double", ""},
+        {false, 5, 100000, "sub f(k As Variant)\r\nreturn q.\r\nROWCOUNT + f(k + 1)\r\nend sub\r\nsub q\r\nreturn SELF\r\nend sub\r\nf(1)",
+         "", "2行目 : エラー：q は未定義です", "", "2行目 : エラー：q は未定義です"},
+    });
+}
+
+// the Sub's own statements and the pass's counted as the reader counts them, at every limit
+TEST(ChainsHeadedOverLines, StepLimitsInLoops)
+{
+    runStepSweep({false, "sub q\r\nx = x + 1\r\nreturn SELF\r\nend sub\r\nx = 0\r\nfor i = 1 to 3\r\ny = q.\r\nROWCOUNT + i\r\nnext\r\nx & y",
+                  "5 6 6 6 7 2 3 3 9 7 2 3 3 9 7 2 3 3 9 7 10", "312|string", "", "312|string", ""});
+    runStepSweep({false, "sub q\r\nreturn SELF\r\nend sub\r\ni = 0\r\nwhile i < 2\r\ni = i + 1\r\nq.\r\n\r\nCELL(1, i) & i\r\nwend\r\ni",
+                  "4 5 6 7 2 2 10 6 7 2 2 10 6 7 11", "2|integer", "", "2|integer", ""});
+}
