@@ -285,11 +285,10 @@ bool TGridCalc::bindChains(GscExpr& x)
             }
             if (k == 0) {
                 e = head = getvarFolded(lk.name, lk.folded, -1);
-                // its member on a later line: the value is computed on that line, so its first
-                // name may be nothing read on its own line but a variable's value, or a Sub
-                // called (or a name missing) on that line where no other line end is read
+                // its member on a later line: the first name is read on its own line, a
+                // variable's value, a Sub called or a name missing
                 if (ch.dotLines && !(e && e->type == symVariable && e->valtype != symItem)
-                    && !((!e || (e->type == symFunction && !e->text.isEmpty())) && x.spanLines == ch.dotLines))
+                    && !(!e || (e->type == symFunction && !e->text.isEmpty())))
                     return false;
             } else {
                 TGridCalc* table = nullptr;
@@ -476,8 +475,6 @@ GscValue TGridCalc::memberNode(const GscExpr& x, const GscChain& ch, TSymbol* co
                     callsRead = true;
                     return GscValue(); // the assignment goes on without a target, as the reader's does
                 }
-                if (k == 0)
-                    line -= ch.dotLines; // met on its own line, before the dot
                 error(l("エラー：%s は未定義です", ch.links[0].name));
             }
             notMember();
@@ -485,9 +482,6 @@ GscValue TGridCalc::memberNode(const GscExpr& x, const GscChain& ch, TSymbol* co
         found = resolved = e;
         if (e->type == symFunction) {
             const bool isSub = !e->text.isEmpty();
-            // a Sub heading a chain whose member is on a later line is called on its own line
-            const int dotLines = k == 0 ? ch.dotLines : 0;
-            line -= dotLines;
             // a built-in's entry is never written; a Sub's is taken as it stands at the call,
             // with its frame (a built-in's call makes neither: even an empty table allocates)
             std::optional<TSymbol> subFn;
@@ -540,7 +534,6 @@ GscValue TGridCalc::memberNode(const GscExpr& x, const GscChain& ch, TSymbol* co
                 else
                     builtinEnter(fn, *bd, argl);
             }
-            line += dotLines;
             memberBase = base;
             nesting = at;
             symtype = current.type;
@@ -565,6 +558,8 @@ GscValue TGridCalc::memberNode(const GscExpr& x, const GscChain& ch, TSymbol* co
                 current.owner = memberTable(current);
             symtype = symVariable;
         }
+        if (k == 0)
+            line += ch.dotLines; // the member after the first name's dot is read on its line
         if (listLeft) {
             // a list after a name that takes none: the value's class member takes it
             if (!(current.owner && !current.owner->classname.isEmpty()))

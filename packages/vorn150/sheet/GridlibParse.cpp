@@ -743,9 +743,9 @@ public:
             const GscToken* m = &unit.tokenAt(dot.end);
             if (m->kind == GscToken::LineEnd) {
                 // "g.\r\nNAME": the reader reads the member on whichever line it stands. Taken
-                // only after a first name alone with nothing before it that may fail, so that
-                // nothing is read on an earlier line than the member's but a variable
-                if (!spans || divided || inChain != 1 || ch.links.size() != 1 || ch.links.back().args)
+                // only after a first name alone; the line ends are crossed as the chain is
+                // computed, so what fails before it fails on its own line
+                if (!spans || inChain != 1 || ch.links.size() != 1 || ch.links.back().args)
                     return -1;
                 for (int from = dot.end; m->kind == GscToken::LineEnd; m = &unit.tokenAt(from)) {
                     from = m->end;
@@ -1015,6 +1015,8 @@ bool parseExpression(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
     x.root = root;
     x.endPos = r.lastTaken;
     x.spanLines = r.spanLines;
+    for (const GscChain& ch : x.chains)
+        x.dotLines += ch.dotLines;
     x.nodes[std::size_t(r.finished)].readsEnd = true;
     x.lastName = gscode::lastNameNode(x);
     x.notLed = notLed;

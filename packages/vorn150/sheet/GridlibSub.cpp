@@ -1530,7 +1530,7 @@ struct TGridCalc::SubRun {
             c.current.clear();
             c.countStep(); // the returned expression is a statement of its own
             Nest inner(c.nesting);
-            c.line += st.spanLines; // a value over line ends is computed on its last line
+            c.line += st.spanLines - st.x->dotLines; // computed on its last line; chains cross their own
             // after a return the call keeps nothing the reader would read next, but its line
             GscValue v = compute(st, ents, st.stmtContext, st.quick, st.nextLines - st.lines - st.spanLines);
             c.leaveValue(*st.x, st.x->root, ents, std::move(v));
@@ -1544,7 +1544,7 @@ struct TGridCalc::SubRun {
         case Stmt::Expr: {
             prologue(st);
             Nest nest(c.nesting);
-            c.line += st.spanLines;
+            c.line += st.spanLines - st.x->dotLines;
             GscValue v = compute(st, ents, st.stmtContext, st.lazy, st.nextLines - st.lines - st.spanLines);
             c.leaveValue(*st.x, st.x->root, ents, std::move(v));
             return goOnAfterCompiled(st);

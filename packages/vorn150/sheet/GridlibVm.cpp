@@ -753,7 +753,8 @@ bool TGridCalc::compiledExpression()
         resolved = entries[x->names.size() - 1];
     }
     memberBase = nesting;
-    line += x->spanLines; // nothing read before its last line end can fail (gscParseSpanExpr)
+    // nothing read before its last line end can fail (gscParseSpanExpr); a chain crosses its own
+    line += x->spanLines - x->dotLines;
     GscValue v = evalNode(*x, x->root, entries, x->literals.data());
     if (chained) {
         lastNameRead(*x, entries);
@@ -1078,7 +1079,7 @@ bool TGridCalc::compiledMemberStatement()
     // the reader reads the chain as the statement's name, the rest as an expression one deeper
     memberBase = nesting + 1;
     memberLead = x.get();
-    line += x->spanLines; // nothing read before the member's line may fail
+    line += x->spanLines - x->dotLines; // the chains cross the line ends after their dots
     GscValue v = evalNode(*x, x->root, entries, x->literals.data());
     memberLead = nullptr;
     lastNameRead(*x, entries);
@@ -1309,8 +1310,8 @@ bool TGridCalc::compiledAssign()
     resolved = x->names.empty() ? e : entries[x->names.size() - 1];
     memberBase = nesting + 1; // the reader reads the value as an expression of its own
     // a value continued on later lines: no division is read before its last line end, so
-    // nothing can fail on an earlier line
-    line += x->spanLines;
+    // nothing can fail on an earlier line; a chain crosses the line ends after its dot itself
+    line += x->spanLines - x->dotLines;
     GscValue v = evalNode(*x, x->root, entries, x->literals.data());
     if (chained || !e) {
         if (chained) { // the value as the chain left it
