@@ -1,8 +1,8 @@
-// Chains whose member stands on a line after the first name's dot, headed by a Sub taking no
-// list or by a name found nowhere: the Sub is called on the first name's line, as the reader
-// calls it, and the members are read on theirs; a name found nowhere fails on its own line.
-// Assignments, statements and returns led by them, values and errors with their lines, the
-// depth and step limits, local and global Subs.
+// Chains whose member stands on a line after the first name's dot: each chain crosses those
+// line ends as it is read, so its first name is read on its own line (a Sub taking no list is
+// called there, a name found nowhere fails there), what comes before it fails on its own line,
+// and further such chains in the value cross theirs. Assignments, statements and returns led
+// by them, values and errors with their lines, the depth and step limits, local and global Subs.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -70,4 +70,63 @@ TEST(ChainsHeadedOverLines, StepLimitsInLoops)
                   "5 6 6 6 7 2 3 3 9 7 2 3 3 9 7 2 3 3 9 7 10", "312|string", "", "312|string", ""});
     runStepSweep({false, "sub q\r\nreturn SELF\r\nend sub\r\ni = 0\r\nwhile i < 2\r\ni = i + 1\r\nq.\r\n\r\nCELL(1, i) & i\r\nwend\r\ni",
                   "4 5 6 7 2 2 10 6 7 2 2 10 6 7 11", "2|integer", "", "2|integer", ""});
+}
+
+// what may fail before a chain fails on its line; a second chain crosses its own line ends
+TEST(ChainsHeadedOverLines, ValuesBeforeAndChainsAfterInAssignments)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "x = 1 / 0 & SELF.\r\nNAME",
+         "", "1行目 : ゼロ除算エラー", "", "1行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "a = 2\r\nz = 0\r\nx = a / z + SELF.\r\n\r\nROWCOUNT",
+         "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "x = SELF.\r\nCELL(1, 1) & SELF.\r\nROWCOUNT\r\nx",
+         "ab9|string", "", "ab9|string", ""},
+        {false, 64, 100000, "x = SELF.\r\nCELL(1, 1) & SELF.\r\n\r\nCELL(1, 1 / 0)",
+         "", "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "g = SELF\r\nx = g.\r\nROWCOUNT & g.\r\nnope",
+         "", "4行目 : エラー：g は未定義です", "", "4行目 : エラー：g は未定義です"},
+        {false, 64, 100000, "x = SELF.NAME & SELF.\r\nCOLCOUNT / 0",
+         "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "sub q\r\nreturn SELF\r\nend sub\r\nx = 'a' & SELF.\r\nROWCOUNT & q.\r\nNAME & 'z'\r\nx",
+         "a9z|string", "", "a9z|string", ""},
+        {false, 64, 100000, "sub e\r\nreturn 1 / 0\r\nend sub\r\nx = SELF.\r\nNAME & e.\r\nNAME",
+         "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "x = SELF.\r\nROWCOUNT & nope.\r\nNAME",
+         "", "2行目 : エラー：nope は未定義です", "", "2行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "x = 5\r\nx = SELF.CELL(1, 1) & SELF.\r\nNAME",
+         "", "3行目 : x integer に stringは 代入できません", "", "3行目 : x integer に stringは 代入できません"},
+        {true, 64, 100000, "sub f(k As Variant)\r\nx = k / 1 & SELF.\r\nCELL(1, k) & SELF.\r\nROWCOUNT\r\nreturn x\r\nend sub\r\nf(1) & f(2)",
+         "1ab92x9|string", "", "", "1行目 : Sub：f は定義済です "},
+    });
+}
+
+TEST(ChainsHeadedOverLines, ValuesBeforeAndChainsAfterInStatementsAndReturns)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "1 / 0 + SELF.\r\nROWCOUNT",
+         "", "1行目 : ゼロ除算エラー", "", "1行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "x = 0\r\n'a' & SELF.\r\nNAME & SELF.\r\n\r\nROWCOUNT",
+         "a9|string", "", "a9|string", ""},
+        {false, 64, 100000, "SELF.\r\nROWCOUNT / 0 + SELF.\r\nNAME",
+         "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "SELF.\r\nCELL(1, 2) & SELF.\r\nnope",
+         "", "3行目 : エラー：SELF は未定義です", "", "3行目 : エラー：SELF は未定義です"},
+        {false, 64, 100000, "sub f(k As Variant)\r\nreturn 1 / k & SELF.\r\nROWCOUNT\r\nend sub\r\nf(1) & f(0)",
+         "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "sub f(k As Variant)\r\nreturn SELF.\r\nCELL(1, k) & SELF.\r\nROWCOUNT & k\r\nend sub\r\nf(1) & f(2)",
+         "ab91x92|string", "", "ab91x92|string", ""},
+        {false, 64, 100000, "sub f(k As Variant)\r\nif k then\r\nx = 1 / 0 & SELF.\r\nNAME\r\nend\r\nreturn k\r\nend sub\r\nf(0) & f(0)",
+         "00|string", "", "00|string", ""},
+        {false, 64, 100000, "sub f(k As Variant)\r\nfor i = 1 to 3\r\nx = SELF.\r\nCELL(1, i) & SELF.\r\nROWCOUNT\r\nnext\r\nreturn x\r\nend sub\r\nf(0)",
+         "ab9|string", "", "ab9|string", ""},
+    });
+}
+
+TEST(ChainsHeadedOverLines, StepLimitsWithSeveralChains)
+{
+    runStepSweep({false, "for i = 1 to 3\r\nx = i / 1 & SELF.\r\nCELL(1, i) & SELF.\r\nROWCOUNT\r\nnext\r\nx",
+                  "1 1 2 5 2 5 2 5 2 6", "3ab9|string", "", "3ab9|string", ""});
+    runStepSweep({false, "sub f(k As Variant)\r\nreturn k / 1 & SELF.\r\nNAME & SELF.\r\n\r\nROWCOUNT\r\nend sub\r\ni = 0\r\nwhile i < 2\r\ni = i + 1\r\nx = f(i)\r\nwend\r\nx",
+                  "7 8 9 10 2 2 11 9 10 2 2 11 9 10 12", "29|string", "", "29|string", ""});
 }
