@@ -175,6 +175,8 @@ struct GscLink {
     // a list after the last one, "ROWSTRINGS(r)(c)": no name of its own, the value's class
     // member takes it
     bool classList = false;
+    // -- member chains: line ends between the dot before it and its name
+    int linesBefore = 0;
 };
 
 // A name read with its members, and how deep it stands among the expressions read.
@@ -184,7 +186,7 @@ struct GscChain {
     int end = 0;            // after its last name or ")"
     mutable GscSeen bound;  // the scope its members were last found in, and its first name's entry
     mutable GscSeen refused; // the scope in which its members were last found not to be read as it
-    // -- member chains: line ends between its first name's dot and the member after it
+    // -- member chains: line ends between its dots and the members after them
     int dotLines = 0;
 };
 

@@ -558,8 +558,6 @@ GscValue TGridCalc::memberNode(const GscExpr& x, const GscChain& ch, TSymbol* co
                 current.owner = memberTable(current);
             symtype = symVariable;
         }
-        if (k == 0)
-            line += ch.dotLines; // the member after the first name's dot is read on its line
         if (listLeft) {
             // a list after a name that takes none: the value's class member takes it
             if (!(current.owner && !current.owner->classname.isEmpty()))
@@ -592,6 +590,7 @@ GscValue TGridCalc::memberNode(const GscExpr& x, const GscChain& ch, TSymbol* co
             }
             context = current;
             lk = &ch.links[++k];
+            line += lk->linesBefore; // the member after a dot is read on its own line
             name = lk->name;
             classMember = false;
             listLeft = lk->args;

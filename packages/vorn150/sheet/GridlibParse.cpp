@@ -672,11 +672,14 @@ public:
         GscChain ch;
         ch.depth = depth;
         const GscToken* t = name;
+        int crossed = 0; // line ends after the last dot
         for (;;) {
             GscLink lk;
             lk.name = t->sym;
             lk.folded = t->folded;
             lk.nameEnd = t->end;
+            lk.linesBefore = crossed;
+            crossed = 0;
             // the name taken, the symbol after it read
             lastTaken = t->end;
             ++takes;
@@ -743,17 +746,18 @@ public:
             const GscToken* m = &unit.tokenAt(dot.end);
             if (m->kind == GscToken::LineEnd) {
                 // "g.\r\nNAME": the reader reads the member on whichever line it stands. Taken
-                // only after a first name alone; the line ends are crossed as the chain is
-                // computed, so what fails before it fails on its own line
-                if (!spans || inChain != 1 || ch.links.size() != 1 || ch.links.back().args)
+                // after a name without a list; the line ends are crossed as the chain is
+                // computed, so what fails before them fails on its own line
+                if (!spans || inChain != 1 || ch.links.back().args)
                     return -1;
                 for (int from = dot.end; m->kind == GscToken::LineEnd; m = &unit.tokenAt(from)) {
                     from = m->end;
-                    ++ch.dotLines;
+                    ++crossed;
                     if (from >= unit.text.size())
                         return -1;
                 }
-                spanLines += ch.dotLines;
+                ch.dotLines += crossed;
+                spanLines += crossed;
             }
             if (m->kind != GscToken::Name)
                 return -1;

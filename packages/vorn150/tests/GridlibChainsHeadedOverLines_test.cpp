@@ -130,3 +130,30 @@ TEST(ChainsHeadedOverLines, StepLimitsWithSeveralChains)
     runStepSweep({false, "sub f(k As Variant)\r\nreturn k / 1 & SELF.\r\nNAME & SELF.\r\n\r\nROWCOUNT\r\nend sub\r\ni = 0\r\nwhile i < 2\r\ni = i + 1\r\nx = f(i)\r\nwend\r\nx",
                   "7 8 9 10 2 2 11 9 10 2 2 11 9 10 12", "29|string", "", "29|string", ""});
 }
+
+// line ends after a later dot of the chain too: each member read on its own line
+TEST(ChainsHeadedOverLines, LineEndsAfterLaterDots)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "x = SELF.\r\nSELF.\r\n\r\nCELL(1, 1 / 0)",
+         "", "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "g = SELF\r\nx = g.SELF.\r\nnope",
+         "", "3行目 : エラー：g は未定義です", "", "3行目 : エラー：g は未定義です"},
+        {false, 64, 100000, "x = SELF.\r\nSELF.\r\nROWCOUNT & SELF.NAME.\r\nLEN",
+         "", "4行目 : エラー：LEN は NAME string のメンバーではありません", "", "4行目 : エラー：LEN は NAME string のメンバーではありません"},
+        {false, 64, 100000, "x = 'a' & SELF.SELF.\r\nNAME.\r\nLEN",
+         "", "3行目 : エラー：LEN は NAME string のメンバーではありません", "", "3行目 : エラー：LEN は NAME string のメンバーではありません"},
+        {false, 64, 100000, "SELF.SELF.\r\nCELL(1, 1) & 'c'",
+         "abc|string", "", "abc|string", ""},
+        {false, 64, 100000, "SELF.\r\nNAME.\r\n\r\nx & 1",
+         "", "4行目 : エラー：x は NAME string のメンバーではありません", "", "4行目 : エラー：x は NAME string のメンバーではありません"},
+        {false, 64, 100000, "sub f(k As Variant)\r\nreturn SELF.\r\nSELF.\r\nROWCOUNT + k\r\nend sub\r\nf(1) & f(2)",
+         "1011|string", "", "1011|string", ""},
+        {false, 64, 100000, "sub q\r\nreturn SELF\r\nend sub\r\nx = q.\r\nSELF.\r\nCELL(1, 2) & q.NAME\r\nx",
+         "x|string", "", "x|string", ""},
+        {true, 64, 100000, "sub f(k As Variant)\r\nx = SELF.\r\nSELF.\r\nCELL(1, k) & k\r\nreturn x\r\nend sub\r\nf(1) & f(2)",
+         "ab1x2|string", "", "", "1行目 : Sub：f は定義済です "},
+    });
+    runStepSweep({false, "for i = 1 to 3\r\nx = SELF.\r\nSELF.\r\nROWCOUNT + i\r\nnext\r\nx",
+                  "1 1 2 5 2 5 2 5 2 6", "12|double", "", "12|double", ""});
+}
