@@ -591,8 +591,9 @@ bool gscParseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
 // Reads a statement led by the name at pos as a skipped branch reads it: a target or an operand,
 // with its members and lists, then its value or the rest of its expression.
 bool gscParseSkipLed(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
-// A statement led by a chain ending in a member named "not", read as the reader runs it.
-bool gscParseNotLedExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+// A statement led by a chain ending in a member named "not", read as the reader runs it; spans:
+// the chain's members may stand on lines after its dots.
+bool gscParseNotLedExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x, bool spans = false);
 // "name = value" read skipping, its value continued on later lines; false unless it crosses one.
 bool gscParseSpanSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
 // The expression at pos alone, read so; false unless it crosses one.

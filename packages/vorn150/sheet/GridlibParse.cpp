@@ -1131,9 +1131,13 @@ bool gscParseMemberExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* ca
     return parseExpression(unit, pos, keywordOf, calc, x, false, true);
 }
 
-bool gscParseNotLedExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+bool gscParseNotLedExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x, bool spans)
 {
-    return parseExpression(unit, pos, keywordOf, calc, x, false, true, false, nullptr, false, false, true);
+    if (parseExpression(unit, pos, keywordOf, calc, x, false, true, false, nullptr, false, spans, true)
+        && (!spans || x.spanLines == x.dotLines))
+        return true;
+    x.ok = false;
+    return false;
 }
 
 bool gscParsePropExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, const std::vector<QString>& names,

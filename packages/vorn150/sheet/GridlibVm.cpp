@@ -998,7 +998,8 @@ bool TGridCalc::compiledMemberStatement()
             && lead->links.back().name.compare(QLatin1String("not"), Qt::CaseInsensitive) == 0) {
             if (!x->notForm) {
                 auto y = std::make_shared<GscExpr>();
-                if (!gscParseNotLedExpr(unit(), sympos, &TGridCalc::keywordOf, this, *y))
+                // over lines where the chain's members are on lines after its dots
+                if (!gscParseNotLedExpr(unit(), sympos, &TGridCalc::keywordOf, this, *y, x->spanLines != 0))
                     y->ok = false;
                 x->notForm = std::move(y);
             }

@@ -157,3 +157,31 @@ TEST(ChainsHeadedOverLines, LineEndsAfterLaterDots)
     runStepSweep({false, "for i = 1 to 3\r\nx = SELF.\r\nSELF.\r\nROWCOUNT + i\r\nnext\r\nx",
                   "1 1 2 5 2 5 2 5 2 6", "12|double", "", "12|double", ""});
 }
+
+// led by a chain ending in a member "not" on a line after a dot: the word, the one symbol after
+// it passed over, the rest computed on that line
+TEST(ChainsHeadedOverLines, NotEndingAChainOnALaterLine)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "SELF.\r\nnot 1",
+         "|grid", "", "|grid", ""},
+        {false, 64, 100000, "sub f(k As Variant)\r\nreturn SELF.\r\nnot 1\r\nend sub\r\nx = f(1)\r\n'n'",
+         "n|string", "", "n|string", ""},
+        {false, 64, 100000, "SELF.\r\n\r\nnot 1 + nope",
+         "", "3行目 : エラー：nope は未定義です", "", "3行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "x = 0\r\nSELF.\r\nnot x / 0",
+         "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "g = SELF\r\ng.\r\nnot 'a' & g.NAME",
+         "|string", "", "|string", ""},
+        {false, 64, 100000, "SELF.SELF.\r\nnot 2 = 2",
+         "1|double", "", "1|double", ""},
+        {false, 64, 100000, "nope.\r\nnot 1",
+         "", "1行目 : エラー：nope は未定義です", "", "1行目 : エラー：nope は未定義です"},
+        {true, 64, 100000, "sub f(k As Variant)\r\nSELF.\r\nnot k & SELF.NAME\r\nreturn k\r\nend sub\r\nf(1) & f(2)",
+         "12|string", "", "", "1行目 : Sub：f は定義済です "},
+        {false, 5, 100000, "sub f(k As Variant)\r\nSELF.\r\nnot f(k + 1)\r\nreturn k\r\nend sub\r\nf(1)",
+         "1|integer", "", "1|integer", ""},
+    });
+    runStepSweep({false, "i = 0\r\nwhile i < 3\r\ni = i + 1\r\nSELF.\r\nnot i * 2\r\nwend\r\ni",
+                  "2 3 4 6 3 4 6 3 4 6 3 4 7", "3|integer", "", "3|integer", ""});
+}
