@@ -345,10 +345,23 @@ struct TGridCalc::SubBuild::Builder {
         if (!gscParseSpanMemberExpr(u, at, &TGridCalc::keywordOf, &c, x))
             return false;
         const GscChain* lead = gscChainLedAt(x, u.tokenAt(at).end);
-        // a target, or a member named not taken as the word, is the reader's own reading
-        if (!lead || lead->dotLines == 0 || lead->dotLines != x.spanLines || charAt(u.text, lead->end) == QLatin1Char('=')
-            || (!lead->links.back().args && lead->links.back().name.compare(QLatin1String("not"), Qt::CaseInsensitive) == 0))
+        // a target is the reader's own reading
+        if (!lead || lead->dotLines == 0 || lead->dotLines != x.spanLines || charAt(u.text, lead->end) == QLatin1Char('='))
             return false;
+        if (!lead->links.back().args && lead->links.back().name.compare(QLatin1String("not"), Qt::CaseInsensitive) == 0) {
+            // a member named not taken as the word, its operand passed over: the reader runs
+            // it (compiled where it can) and reads it skipping
+            GscExpr y;
+            if (!gscParseNotLedExpr(u, at, &TGridCalc::keywordOf, &c, y, true))
+                return false;
+            st.kind = Stmt::Reader;
+            st.nextAt = y.endPos;
+            st.spanLines = y.spanLines;
+            st.skipSteps = -1;
+            st.skipNest = 2 + y.nest + 2;
+            st.skipNames = true;
+            return true;
+        }
         st.kind = Stmt::Reader;
         st.nextAt = x.endPos;
         st.spanLines = x.spanLines;

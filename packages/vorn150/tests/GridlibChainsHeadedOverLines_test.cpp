@@ -185,3 +185,18 @@ TEST(ChainsHeadedOverLines, NotEndingAChainOnALaterLine)
     runStepSweep({false, "i = 0\r\nwhile i < 3\r\ni = i + 1\r\nSELF.\r\nnot i * 2\r\nwend\r\ni",
                   "2 3 4 6 3 4 6 3 4 6 3 4 7", "3|integer", "", "3|integer", ""});
 }
+
+// such statements in loops' bodies and in parts passed over
+TEST(ChainsHeadedOverLines, NotEndingAChainOnALaterLineInLoopsAndParts)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "for i = 1 to 3\r\nSELF.\r\nnot i\r\nnext\r\ni",
+         "4|integer", "", "4|integer", ""},
+        {false, 64, 100000, "sub f(k As Variant)\r\nif k then\r\nSELF.\r\n\r\nnot k / 0\r\nend\r\nreturn k\r\nend sub\r\nf(0) & f(1)",
+         "", "6行目 : ゼロ除算エラー", "", "6行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "x = 0\r\nfor i = 1 to 4\r\nif i > 2 then\r\nSELF.\r\nnot 1 + x\r\nelse\r\nx = x + i\r\nend\r\nnext\r\nx",
+         "3|integer", "", "3|integer", ""},
+    });
+    runStepSweep({false, "x = 0\r\nfor i = 1 to 4\r\nif i > 2 then\r\nSELF.\r\nnot 1 + x\r\nelse\r\nx = x + i\r\nend\r\nnext\r\nx",
+                  "2 2 2 3 4 7 9 3 4 7 9 3 4 7 9 3 4 7 9 3 4 7 10", "3|integer", "", "3|integer", ""});
+}
