@@ -1196,6 +1196,7 @@ bool gscParseTargetChain(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* c
     Reader r(unit, keywordOf, calc, x);
     r.chains = true;
     r.asChains = asChains;
+    r.spans = true; // members on lines after the target's dots: crossed as the chain is read
     if (pos < 0 || pos >= unit.text.size() || !r.read(pos) || r.lineBefore || r.type != stName || !r.name)
         return false;
     x.firstType = r.type;
@@ -1213,11 +1214,14 @@ bool gscParseTargetChain(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* c
     for (const GscLink& lk : target.links)
         if (lk.classList)
             return false; // the class member's entry as a target is the reader's
+    int lines = 0;
     for (int i = pos; i < target.end; ++i)
-        if (unit.text.at(i) == QLatin1Char('\r') || unit.text.at(i) == QLatin1Char('\n'))
-            return false; // the reader counts the lines it crosses
+        lines += unit.text.at(i) == QLatin1Char('\n');
+    if (lines != target.dotLines || r.spanLines != target.dotLines)
+        return false; // the reader counts the lines it crosses
     x.root = root;
     x.endPos = target.end;
+    x.spanLines = x.dotLines = target.dotLines;
     x.ok = true;
     return true;
 }

@@ -200,3 +200,30 @@ TEST(ChainsHeadedOverLines, NotEndingAChainOnALaterLineInLoopsAndParts)
     runStepSweep({false, "x = 0\r\nfor i = 1 to 4\r\nif i > 2 then\r\nSELF.\r\nnot 1 + x\r\nelse\r\nx = x + i\r\nend\r\nnext\r\nx",
                   "2 2 2 3 4 7 9 3 4 7 9 3 4 7 9 3 4 7 9 3 4 7 10", "3|integer", "", "3|integer", ""});
 }
+
+// a target whose member stands on a line after a dot: the value read on the member's line
+TEST(ChainsHeadedOverLines, TargetsWithTheirMemberOnALaterLine)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "SELF.\r\nNAME = 3",
+         "", "2行目 : NAME string に integerは 代入できません", "", "2行目 : NAME string に integerは 代入できません"},
+        {false, 64, 100000, "SELF.\r\nCELLS(1, 2).TEXT = 'w'\r\nx = SELF.CELL(1, 2)",
+         "x|string", "", "x|string", ""},
+        {false, 64, 100000, "g = SELF\r\ng.\r\n\r\nCELLS(1, 2).TEXT = 'a' & 1 / 0",
+         "", "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "nope.\r\nNAME = 1",
+         "", "1行目 : エラー：nope は未定義です", "", "1行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "sub q\r\nreturn SELF\r\nend sub\r\nq.\r\nCELLS(2, 2).TEXT = 'q' & SELF.\r\nNAME\r\nx = SELF.CELL(2, 2)",
+         "20|double", "", "20|double", ""},
+        {false, 64, 100000, "sub e\r\nreturn 1 / 0\r\nend sub\r\ne.\r\nNAME = 1",
+         "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "x = 5\r\nSELF.SELF.\r\nx = 7\r\nx",
+         "7|integer", "", "7|integer", ""},
+        {false, 64, 100000, "SELF.\r\nCELLS(1, 1 / 0).TEXT = 1",
+         "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "sub f(k As Variant)\r\nSELF.\r\nCELLS(1, k).TEXT = 'v' & k\r\nreturn SELF.CELL(1, k)\r\nend sub\r\nf(1) & f(2)",
+         "abx|string", "", "", "1行目 : Sub：f は定義済です "},
+    });
+    runStepSweep({false, "for i = 1 to 3\r\nSELF.\r\nNAME = 'n' & i\r\nnext\r\nSELF.NAME",
+                  "1 1 2 4 2 4 2 4 2 5", "|string", "", "|string", ""});
+}
