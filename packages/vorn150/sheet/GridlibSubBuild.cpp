@@ -345,9 +345,25 @@ struct TGridCalc::SubBuild::Builder {
         if (!gscParseSpanMemberExpr(u, at, &TGridCalc::keywordOf, &c, x))
             return false;
         const GscChain* lead = gscChainLedAt(x, u.tokenAt(at).end);
-        // a target is the reader's own reading
-        if (!lead || lead->dotLines == 0 || lead->dotLines != x.spanLines || charAt(u.text, lead->end) == QLatin1Char('='))
+        if (!lead || lead->dotLines == 0 || lead->dotLines != x.spanLines)
             return false;
+        if (charAt(u.text, lead->end) == QLatin1Char('=')) {
+            // a target: the reader runs the assignment (compiled where it can), its value on
+            // the member's line, and reads it skipping
+            const GscToken& eq = u.tokenAt(lead->end);
+            if (!(eq.type == stOperator && eq.sym == QLatin1String("=")) || eq.end >= n || lineEndAt(u.text, eq.end))
+                return false;
+            const GscExpr* v = expr(eq.end);
+            if (!v)
+                return false;
+            st.kind = Stmt::Reader;
+            st.nextAt = v->endPos;
+            st.spanLines = lead->dotLines;
+            st.skipSteps = -1;
+            st.skipNest = 2 + std::max(x.nest, v->nest) + 2;
+            st.skipNames = true;
+            return true;
+        }
         if (!lead->links.back().args && lead->links.back().name.compare(QLatin1String("not"), Qt::CaseInsensitive) == 0) {
             // a member named not taken as the word, its operand passed over: the reader runs
             // it (compiled where it can) and reads it skipping

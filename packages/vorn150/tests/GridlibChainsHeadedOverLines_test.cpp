@@ -227,3 +227,18 @@ TEST(ChainsHeadedOverLines, TargetsWithTheirMemberOnALaterLine)
     runStepSweep({false, "for i = 1 to 3\r\nSELF.\r\nNAME = 'n' & i\r\nnext\r\nSELF.NAME",
                   "1 1 2 4 2 4 2 4 2 5", "|string", "", "|string", ""});
 }
+
+// such assignments in loops' bodies and in parts passed over
+TEST(ChainsHeadedOverLines, TargetsOnALaterLineInLoopsAndParts)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "if 0 then\r\nSELF.\r\nNAME = 1 / 0\r\nend\r\n'after'",
+         "after|string", "", "after|string", ""},
+        {false, 64, 100000, "sub f(k As Variant)\r\nif k then\r\nSELF.\r\n\r\nCELLS(1, k).TEXT = 'v' & nope\r\nend\r\nreturn SELF.CELL(1, 1)\r\nend sub\r\nf(0) & f(1)",
+         "", "5行目 : '.' は数値ではありません", "", "5行目 : '.' は数値ではありません"},
+        {false, 64, 100000, "x = 0\r\nfor i = 1 to 4\r\nif i > 2 then\r\nSELF.\r\nNAME = x\r\nelse\r\nx = x + i\r\nend\r\nnext\r\nx",
+         "", "6行目 : NAME string に integerは 代入できません", "", "6行目 : NAME string に integerは 代入できません"},
+    });
+    runStepSweep({false, "i = 0\r\nwhile i < 3\r\ni = i + 1\r\nSELF.\r\nCELLS(1, i).TEXT = 'w' & i\r\nwend\r\ni",
+                  "2 3 4 6 3 4 6 3 4 6 3 4", "", "5行目 : '.' は数値ではありません", "", "5行目 : '.' は数値ではありません"});
+}
