@@ -236,8 +236,8 @@ struct GscExpr {
     // the same expression read across them (gscParseSpanExpr).
     int spanLines = 0;
     std::shared_ptr<GscExpr> spanned;
-    // -- member chains: of those line ends, the ones between chains' first dots and their
-    // members, crossed as each chain is read
+    // -- member chains: of those line ends, the ones between chains' dots and their members,
+    // crossed as each chain is read
     int dotLines = 0;
     // -- member chains: a statement led by a chain ending in a member named "not" (notLed), read
     // as the reader's statement reads it: the word, the one symbol after it passed over as the

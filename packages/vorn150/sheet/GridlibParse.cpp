@@ -1214,11 +1214,16 @@ bool gscParseTargetChain(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* c
     for (const GscLink& lk : target.links)
         if (lk.classList)
             return false; // the class member's entry as a target is the reader's
+    // the reader counts the lines it crosses: only those after the target's dots are taken
     int lines = 0;
-    for (int i = pos; i < target.end; ++i)
-        lines += unit.text.at(i) == QLatin1Char('\n');
+    for (int i = pos; i < target.end; ++i) {
+        const QChar c = unit.text.at(i);
+        if (c == QLatin1Char('\r') && !(i + 1 < target.end && unit.text.at(i + 1) == QLatin1Char('\n')))
+            return false;
+        lines += c == QLatin1Char('\n');
+    }
     if (lines != target.dotLines || r.spanLines != target.dotLines)
-        return false; // the reader counts the lines it crosses
+        return false;
     x.root = root;
     x.endPos = target.end;
     x.spanLines = x.dotLines = target.dotLines;
