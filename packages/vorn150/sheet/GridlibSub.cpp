@@ -3222,6 +3222,10 @@ struct TGridCalc::SubRun {
                     continue;
                 }
                 placed = true;
+                if (r == Handed && close && skipFromHeld(*list, k, close, isWhile)) {
+                    stopped = true;
+                    break;
+                }
                 // after an exit or a return the reader reads on skipping, from after the statement
                 // (a return left at once is one of the list's, or the last of one of its ifs)
                 if (r == Skipped || r == Returned) {
@@ -3296,6 +3300,51 @@ struct TGridCalc::SubRun {
             return;
         else
             placeAfter(list[k]);
+    }
+
+    // A statement at list[k] handed over with the reader reading on skipping from a later
+    // statement of the list (a loop pending inside it left by a return): the rest read skipping
+    // as after an exit or return there; false: the reader reads it, nothing changed.
+    [[gnu::noinline]] bool skipFromHeld(const std::vector<Stmt>& list, std::size_t k, const char* close, bool isWhile)
+    {
+        if (!c.skip || !(c.exitflag || c.contflag || c.returning) || (isWhile && c.contflag) || c.ending
+            || c.keywordStamp != stamp)
+            return false;
+        const std::size_t j = standingAt(list);
+        if (j >= list.size() && &list == &body->top)
+            return skipTail(close);
+        if (j <= k || j >= list.size())
+            return false;
+        std::size_t e = j;
+        while (e < list.size() && !closesPending(list[e], close))
+            ++e;
+        if (e > j && e < list.size() && list[e - 1].nextAt >= 0 && skipRest(list, j, false, e)) {
+            placeAfter(list[e - 1]);
+            return true;
+        }
+        return e == list.size() && &list == &body->top && pastBodyEnd(list, j - 1, close);
+    }
+
+    // The reader on the first statement of a list after a stray closing word of the body: read
+    // skipping up to the word it ends at, the pending loop's own (the reader placed there) or
+    // "end sub", read as two statements of their own; false: the reader reads it.
+    bool skipTail(const char* close)
+    {
+        for (const Body::Tail& t : body->tails) {
+            if (t.list.empty() || standingAt(t.list) != 0)
+                continue;
+            const bool closing = wordIs(c.unit().tokenAt(t.termAt), close);
+            if ((!closing && !endSubAt(t.termAt)) || t.list.back().nextAt < 0)
+                return false;
+            if (!skipRest(t.list, 0, c.returning || !closing))
+                return false;
+            if (closing) {
+                placeAfter(t.list.back());
+                return true;
+            }
+            endSubRead(base + t.termLines);
+        }
+        return false;
     }
 
     // The rest of a Sub's body read skipping up to the word its list ends at: the pending
