@@ -71,6 +71,21 @@ struct TGridCalc::SubRun {
         c.countStep();
     }
 
+    // a statement of an if's part read by the reader; "sub" ending the text (an if pending
+    // outside the one that took "end sub"'s end as its own) fails where the definition's name
+    // is looked for, past the text's end
+    void statementOrSub()
+    {
+        if ((c.symtype == symCommand || c.symtype == symBlockEnd) && !c.heldReader && c.sympos >= 0
+            && c.sympos < c.text.size() && c.symIs("sub") && c.unit().tokenAt(c.sympos).end >= c.text.size()) {
+            c.countStep();
+            if (c.nesting + 1 > kNestLimit)
+                c.error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+            c.error(QStringLiteral("構文エラー"));
+        }
+        c.statement();
+    }
+
     // the rest of an if, read as the reader reads it from inside the part it is in
     void finishIf(const IfFrame& f)
     {
@@ -91,7 +106,7 @@ struct TGridCalc::SubRun {
                         c.error(QStringLiteral("if文のElse又はEndがありません"));
                     if (c.symIs("else") || c.symIs("end"))
                         break;
-                    c.statement();
+                    statementOrSub();
                 }
                 if (c.symIs("end"))
                     c.getsymbol();
@@ -110,12 +125,12 @@ struct TGridCalc::SubRun {
                 while (!c.symIs("end")) {
                     if (c.isend())
                         c.error(QStringLiteral("ifのEndがありません"));
-                    c.statement();
+                    statementOrSub();
                 }
                 c.getsymbol();
             } else {
                 c.getsymbol();
-                c.statement();
+                statementOrSub();
             }
             restore(skipped);
             settle();
@@ -129,7 +144,7 @@ struct TGridCalc::SubRun {
         while (!c.symIs("end")) {
             if (c.isend())
                 c.error(QStringLiteral("ifのEndがありません"));
-            c.statement();
+            statementOrSub();
         }
         c.getsymbol();
         restore(skipped);
