@@ -1380,6 +1380,19 @@ struct TGridCalc::SubRun {
         return std::size_t(it->second);
     }
 
+    // the list after a stray closing word of the body whose first statement the reader stands
+    // at, with nothing pending; null: none
+    const std::vector<Stmt>* tailAt() const
+    {
+        if (c.exitflag || c.contflag || c.skip || c.returning || c.ending || c.keywordStamp != stamp
+            || c.symtype == symRange)
+            return nullptr;
+        for (const Body::Tail& t : body->tails)
+            if (t.lands && t.list.front().at == c.sympos && base + t.list.front().lines == c.line)
+                return &t.list;
+        return nullptr;
+    }
+
     // the statement a goto landed on, among the body's own; past the end: none
     [[gnu::noinline]] std::size_t landing(const std::vector<Stmt>& top) const
     {
@@ -3786,18 +3799,24 @@ bool TGridCalc::runSubBody(const TSymbol& fn, TSymbolTable& params, int bodyStar
         }
         // the compiled body outlives a rebuild while it runs
         SubRun run{*this, line, keywordStamp, body.get()};
+        const std::vector<Stmt>* list = &body->top;
         std::size_t from = 0;
         for (;;) {
-            if (run.runTop(body->top, from) != SubRun::Handed)
+            if (run.runTop(*list, from) != SubRun::Handed)
                 return returning;
             readerOnBody();
             // the reader reads on; compiled running takes up again at a statement of the body
             for (;;) {
                 if (isend() || returning || symtype == symBlockEnd || symIs("sub"))
                     return returning;
+                list = &body->top;
                 from = run.landAt(body->top);
                 if (from < body->top.size())
                     break;
+                if ((list = run.tailAt())) { // past a stray closing word the pending blocks took
+                    from = 0;
+                    break;
+                }
                 statement();
             }
         }

@@ -1937,6 +1937,12 @@ void TGridCalc::SubBuild::tails(Builder& bl, Body& b, const TSymbolTable& params
         at = t.termAt;
         lines = t.termLines;
         placeNames(t.list, params);
+        if (!t.list.empty()) {
+            const Stmt& f = t.list.front();
+            const bool comment = f.kind == Stmt::Quiet && f.nextAt >= 0 && bl.commentAt(f.at);
+            t.lands = f.at < bl.n && !(f.kind == Stmt::Reader && f.nextAt < 0 && !f.flow)
+                && (comment || Builder::benignAfter(u.tokenAt(f.at)));
+        }
         found.push_back(std::move(t));
     }
     if (!endSub(u.tokenAt(at)))

@@ -186,6 +186,7 @@ struct Body {
     struct Tail {
         std::vector<Stmt> list;
         int termAt = -1, termLines = 0;
+        bool lands = false; // compiled running can take up at its first statement, as at a landing
     };
     std::vector<Tail> tails;
 };
