@@ -1380,16 +1380,20 @@ struct TGridCalc::SubRun {
         return std::size_t(it->second);
     }
 
-    // the list after a stray closing word of the body whose first statement the reader stands
-    // at, with nothing pending; null: none
-    const std::vector<Stmt>* tailAt() const
+    // the list after a stray closing word of the body holding the statement the reader stands
+    // at, with nothing pending (from: its place); null: none
+    const std::vector<Stmt>* tailAt(std::size_t& from) const
     {
         if (c.exitflag || c.contflag || c.skip || c.returning || c.ending || c.keywordStamp != stamp
             || c.symtype == symRange)
             return nullptr;
-        for (const Body::Tail& t : body->tails)
-            if (t.lands && t.list.front().at == c.sympos && base + t.list.front().lines == c.line)
+        for (const Body::Tail& t : body->tails) {
+            const auto it = t.landings.find(c.sympos);
+            if (it != t.landings.end() && base + t.list[std::size_t(it->second)].lines == c.line) {
+                from = std::size_t(it->second);
                 return &t.list;
+            }
+        }
         return nullptr;
     }
 
@@ -3813,10 +3817,8 @@ bool TGridCalc::runSubBody(const TSymbol& fn, TSymbolTable& params, int bodyStar
                 from = run.landAt(body->top);
                 if (from < body->top.size())
                     break;
-                if ((list = run.tailAt())) { // past a stray closing word the pending blocks took
-                    from = 0;
+                if ((list = run.tailAt(from))) // past a stray closing word the pending blocks took
                     break;
-                }
                 statement();
             }
         }

@@ -1903,15 +1903,20 @@ std::shared_ptr<Body> TGridCalc::SubBuild::buildTop(TGridCalc& c, GscUnit& u)
 // did nothing the statement would do again.
 void TGridCalc::SubBuild::landings(const Builder& bl, Body& b)
 {
-    for (std::size_t i = 0; i < b.top.size(); ++i) {
-        const Stmt& s = b.top[i];
+    landings(bl, b.top, b.landings);
+}
+
+void TGridCalc::SubBuild::landings(const Builder& bl, const std::vector<Stmt>& top, std::unordered_map<int, int>& out)
+{
+    for (std::size_t i = 0; i < top.size(); ++i) {
+        const Stmt& s = top[i];
         if (s.at >= bl.n || (s.kind == Stmt::Reader && s.nextAt < 0 && !s.flow))
             continue;
         // a comment held has been read to its line end, all its statement reads beyond that
         const bool comment = s.kind == Stmt::Quiet && s.nextAt >= 0 && bl.commentAt(s.at);
         if (!comment && !Builder::benignAfter(bl.u.tokenAt(s.at)))
             continue;
-        b.landings.emplace(s.at, int(i));
+        out.emplace(s.at, int(i));
     }
 }
 
@@ -1937,12 +1942,7 @@ void TGridCalc::SubBuild::tails(Builder& bl, Body& b, const TSymbolTable& params
         at = t.termAt;
         lines = t.termLines;
         placeNames(t.list, params);
-        if (!t.list.empty()) {
-            const Stmt& f = t.list.front();
-            const bool comment = f.kind == Stmt::Quiet && f.nextAt >= 0 && bl.commentAt(f.at);
-            t.lands = f.at < bl.n && !(f.kind == Stmt::Reader && f.nextAt < 0 && !f.flow)
-                && (comment || Builder::benignAfter(u.tokenAt(f.at)));
-        }
+        landings(bl, t.list, t.landings);
         found.push_back(std::move(t));
     }
     if (!endSub(u.tokenAt(at)))

@@ -186,7 +186,7 @@ struct Body {
     struct Tail {
         std::vector<Stmt> list;
         int termAt = -1, termLines = 0;
-        bool lands = false; // compiled running can take up at its first statement, as at a landing
+        std::unordered_map<int, int> landings; // as the body's own
     };
     std::vector<Tail> tails;
 };
@@ -242,5 +242,6 @@ private:
     static void markQuick(Builder& bl, std::vector<gscsub::Stmt>& top);
     static bool labelsAlone(const Builder& bl);
     static void landings(const Builder& bl, gscsub::Body& b);
+    static void landings(const Builder& bl, const std::vector<gscsub::Stmt>& list, std::unordered_map<int, int>& out);
     static void tails(Builder& bl, gscsub::Body& b, const TSymbolTable& params);
 };
