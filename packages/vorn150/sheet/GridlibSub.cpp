@@ -3460,6 +3460,11 @@ struct TGridCalc::SubRun {
                 list = in;
                 return standingAt(*in);
             }
+        std::size_t from = 0;
+        if (const std::vector<Stmt>* t = tailAt(from)) { // past a stray closing word an inner block took
+            list = t;
+            return from;
+        }
         return k;
     }
 
