@@ -181,8 +181,8 @@ struct Body {
     // and the line ends before it; -1: the list ends otherwise
     int termAt = -1, termLines = 0;
     // -- flow: a body whose list ends at a stray closing word (a loop's, or an if's "end"): the
-    // list after each such word and the word it ends at, the last one "end sub"; a block left
-    // pending reads them skipping
+    // list after each such word and the word it ends at, the last one "end sub": read skipping
+    // after a return in a pending block, run where the blocks that took the words leave off
     struct Tail {
         std::vector<Stmt> list;
         int termAt = -1, termLines = 0;
