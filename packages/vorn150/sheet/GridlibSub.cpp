@@ -71,6 +71,21 @@ struct TGridCalc::SubRun {
         c.countStep();
     }
 
+    // a statement of an if's part read by the reader; "sub" ending the text (an if pending
+    // outside the one that took "end sub"'s end as its own) fails where the definition's name
+    // is looked for, past the text's end
+    void statementOrSub()
+    {
+        if ((c.symtype == symCommand || c.symtype == symBlockEnd) && !c.heldReader && c.sympos >= 0
+            && c.sympos < c.text.size() && c.symIs("sub") && c.unit().tokenAt(c.sympos).end >= c.text.size()) {
+            c.countStep();
+            if (c.nesting + 1 > kNestLimit)
+                c.error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+            c.error(QStringLiteral("構文エラー"));
+        }
+        c.statement();
+    }
+
     // the rest of an if, read as the reader reads it from inside the part it is in
     void finishIf(const IfFrame& f)
     {
@@ -91,7 +106,7 @@ struct TGridCalc::SubRun {
                         c.error(QStringLiteral("if文のElse又はEndがありません"));
                     if (c.symIs("else") || c.symIs("end"))
                         break;
-                    c.statement();
+                    statementOrSub();
                 }
                 if (c.symIs("end"))
                     c.getsymbol();
@@ -110,12 +125,12 @@ struct TGridCalc::SubRun {
                 while (!c.symIs("end")) {
                     if (c.isend())
                         c.error(QStringLiteral("ifのEndがありません"));
-                    c.statement();
+                    statementOrSub();
                 }
                 c.getsymbol();
             } else {
                 c.getsymbol();
-                c.statement();
+                statementOrSub();
             }
             restore(skipped);
             settle();
@@ -129,7 +144,7 @@ struct TGridCalc::SubRun {
         while (!c.symIs("end")) {
             if (c.isend())
                 c.error(QStringLiteral("ifのEndがありません"));
-            c.statement();
+            statementOrSub();
         }
         c.getsymbol();
         restore(skipped);
@@ -1363,6 +1378,23 @@ struct TGridCalc::SubRun {
         if (it == body->landings.end() || base + top[std::size_t(it->second)].lines != c.line)
             return top.size();
         return std::size_t(it->second);
+    }
+
+    // the list after a stray closing word of the body holding the statement the reader stands
+    // at, with nothing pending (from: its place); null: none
+    const std::vector<Stmt>* tailAt(std::size_t& from) const
+    {
+        if (c.exitflag || c.contflag || c.skip || c.returning || c.ending || c.keywordStamp != stamp
+            || c.symtype == symRange)
+            return nullptr;
+        for (const Body::Tail& t : body->tails) {
+            const auto it = t.landings.find(c.sympos);
+            if (it != t.landings.end() && base + t.list[std::size_t(it->second)].lines == c.line) {
+                from = std::size_t(it->second);
+                return &t.list;
+            }
+        }
+        return nullptr;
     }
 
     // the statement a goto landed on, among the body's own; past the end: none
@@ -3222,6 +3254,10 @@ struct TGridCalc::SubRun {
                     continue;
                 }
                 placed = true;
+                if (r == Handed && close && skipFromHeld(*list, k, close, isWhile)) {
+                    stopped = true;
+                    break;
+                }
                 // after an exit or a return the reader reads on skipping, from after the statement
                 // (a return left at once is one of the list's, or the last of one of its ifs)
                 if (r == Skipped || r == Returned) {
@@ -3296,6 +3332,51 @@ struct TGridCalc::SubRun {
             return;
         else
             placeAfter(list[k]);
+    }
+
+    // A statement at list[k] handed over with the reader reading on skipping from a later
+    // statement of the list (a loop pending inside it left by a return): the rest read skipping
+    // as after an exit or return there; false: the reader reads it, nothing changed.
+    [[gnu::noinline]] bool skipFromHeld(const std::vector<Stmt>& list, std::size_t k, const char* close, bool isWhile)
+    {
+        if (!c.skip || !(c.exitflag || c.contflag || c.returning) || (isWhile && c.contflag) || c.ending
+            || c.keywordStamp != stamp)
+            return false;
+        const std::size_t j = standingAt(list);
+        if (j >= list.size() && &list == &body->top)
+            return skipTail(close);
+        if (j <= k || j >= list.size())
+            return false;
+        std::size_t e = j;
+        while (e < list.size() && !closesPending(list[e], close))
+            ++e;
+        if (e > j && e < list.size() && list[e - 1].nextAt >= 0 && skipRest(list, j, false, e)) {
+            placeAfter(list[e - 1]);
+            return true;
+        }
+        return e == list.size() && &list == &body->top && pastBodyEnd(list, j - 1, close);
+    }
+
+    // The reader on the first statement of a list after a stray closing word of the body: read
+    // skipping up to the word it ends at, the pending loop's own (the reader placed there) or
+    // "end sub", read as two statements of their own; false: the reader reads it.
+    bool skipTail(const char* close)
+    {
+        for (const Body::Tail& t : body->tails) {
+            if (t.list.empty() || standingAt(t.list) != 0)
+                continue;
+            const bool closing = wordIs(c.unit().tokenAt(t.termAt), close);
+            if ((!closing && !endSubAt(t.termAt)) || t.list.back().nextAt < 0)
+                return false;
+            if (!skipRest(t.list, 0, c.returning || !closing))
+                return false;
+            if (closing) {
+                placeAfter(t.list.back());
+                return true;
+            }
+            endSubRead(base + t.termLines);
+        }
+        return false;
     }
 
     // The rest of a Sub's body read skipping up to the word its list ends at: the pending
@@ -3379,6 +3460,11 @@ struct TGridCalc::SubRun {
                 list = in;
                 return standingAt(*in);
             }
+        std::size_t from = 0;
+        if (const std::vector<Stmt>* t = tailAt(from)) { // past a stray closing word an inner block took
+            list = t;
+            return from;
+        }
         return k;
     }
 
@@ -3722,17 +3808,21 @@ bool TGridCalc::runSubBody(const TSymbol& fn, TSymbolTable& params, int bodyStar
         }
         // the compiled body outlives a rebuild while it runs
         SubRun run{*this, line, keywordStamp, body.get()};
+        const std::vector<Stmt>* list = &body->top;
         std::size_t from = 0;
         for (;;) {
-            if (run.runTop(body->top, from) != SubRun::Handed)
+            if (run.runTop(*list, from) != SubRun::Handed)
                 return returning;
             readerOnBody();
             // the reader reads on; compiled running takes up again at a statement of the body
             for (;;) {
                 if (isend() || returning || symtype == symBlockEnd || symIs("sub"))
                     return returning;
+                list = &body->top;
                 from = run.landAt(body->top);
                 if (from < body->top.size())
+                    break;
+                if ((list = run.tailAt(from))) // past a stray closing word the pending blocks took
                     break;
                 statement();
             }

@@ -1932,16 +1932,51 @@ std::shared_ptr<Body> TGridCalc::SubBuild::buildTop(TGridCalc& c, GscUnit& u)
 // did nothing the statement would do again.
 void TGridCalc::SubBuild::landings(const Builder& bl, Body& b)
 {
-    for (std::size_t i = 0; i < b.top.size(); ++i) {
-        const Stmt& s = b.top[i];
+    landings(bl, b.top, b.landings);
+}
+
+void TGridCalc::SubBuild::landings(const Builder& bl, const std::vector<Stmt>& top, std::unordered_map<int, int>& out)
+{
+    for (std::size_t i = 0; i < top.size(); ++i) {
+        const Stmt& s = top[i];
         if (s.at >= bl.n || (s.kind == Stmt::Reader && s.nextAt < 0 && !s.flow))
             continue;
         // a comment held has been read to its line end, all its statement reads beyond that
         const bool comment = s.kind == Stmt::Quiet && s.nextAt >= 0 && bl.commentAt(s.at);
         if (!comment && !Builder::benignAfter(bl.u.tokenAt(s.at)))
             continue;
-        b.landings.emplace(s.at, int(i));
+        out.emplace(s.at, int(i));
     }
+}
+
+// After a stray closing word ending the body's list: the lists up to "end sub", one after each
+// such word; none where one ends otherwise (the text's end, a "sub").
+void TGridCalc::SubBuild::tails(Builder& bl, Body& b, const TSymbolTable& params)
+{
+    GscUnit& u = bl.u;
+    const auto endSub = [&](const GscToken& t) {
+        return wordIs(t, "end") && t.end < bl.n && wordIs(u.tokenAt(t.end), "sub") && u.tokenAt(t.end).end >= bl.n;
+    };
+    const auto stray = [&](const GscToken& t) {
+        return (wordIs(t, "next") || wordIs(t, "wend") || wordIs(t, "loop") || wordIs(t, "end")) && !endSub(t);
+    };
+    std::vector<Body::Tail> found;
+    int at = b.termAt, lines = b.termLines;
+    while (stray(u.tokenAt(at))) {
+        if (found.size() >= 64)
+            return;
+        Body::Tail t;
+        if (!bl.list(u.tokenAt(at).end, lines, 0, t.list, t.termAt, t.termLines) || t.termAt >= bl.n)
+            return;
+        at = t.termAt;
+        lines = t.termLines;
+        placeNames(t.list, params);
+        landings(bl, t.list, t.landings);
+        found.push_back(std::move(t));
+    }
+    if (!endSub(u.tokenAt(at)))
+        return;
+    b.tails = std::move(found);
 }
 
 std::shared_ptr<Body> TGridCalc::SubBuild::build(TGridCalc& c, GscUnit& u, int bodyStart, const TSymbolTable& params)
@@ -1954,6 +1989,8 @@ std::shared_ptr<Body> TGridCalc::SubBuild::build(TGridCalc& c, GscUnit& u, int b
         b->termAt = termAt;
         b->termLines = termLines;
     }
+    if (b->termAt >= 0)
+        tails(bl, *b, params);
     b->labelsAlone = labelsAlone(bl);
     placeNames(b->top, params);
     markQuick(bl, b->top);

@@ -180,6 +180,15 @@ struct Body {
     // -- a Sub's body: the word its list ends at ("end" of "end sub", or a stray closing word),
     // and the line ends before it; -1: the list ends otherwise
     int termAt = -1, termLines = 0;
+    // -- flow: a body whose list ends at a stray closing word (a loop's, or an if's "end"): the
+    // list after each such word and the word it ends at, the last one "end sub": read skipping
+    // after a return in a pending block, run where the blocks that took the words leave off
+    struct Tail {
+        std::vector<Stmt> list;
+        int termAt = -1, termLines = 0;
+        std::unordered_map<int, int> landings; // as the body's own
+    };
+    std::vector<Tail> tails;
 };
 
 
@@ -233,4 +242,6 @@ private:
     static void markQuick(Builder& bl, std::vector<gscsub::Stmt>& top);
     static bool labelsAlone(const Builder& bl);
     static void landings(const Builder& bl, gscsub::Body& b);
+    static void landings(const Builder& bl, const std::vector<gscsub::Stmt>& list, std::unordered_map<int, int>& out);
+    static void tails(Builder& bl, gscsub::Body& b, const TSymbolTable& params);
 };
