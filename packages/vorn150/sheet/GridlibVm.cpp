@@ -1380,6 +1380,20 @@ bool TGridCalc::compiledSkipAssign()
             k = plain->spanned.get();
         }
     }
+    if (!k->ok && assign == false && !led) {
+        // a plain assignment holding ranges: their corners are read all the same
+        GscSkip* plain = skipFor(sympos);
+        if (!plain->ranged) {
+            plain->ranged = std::make_shared<GscSkip>();
+            gscParseRangeSkip(unit(), sympos, &TGridCalc::keywordOf, this, *plain->ranged);
+        }
+        if (plain->ranged->ok) {
+            k = plain->ranged.get();
+            // near the nesting limit the reader counts the corners' own depth
+            if (nesting + 1 + k->nest + 8 * (k->rangeDepth + 1) > kNestLimit)
+                return false;
+        }
+    }
     if (!k->ok || pos != k->nameEnd)
         return false;
     if (nesting + 1 + k->nest > kNestLimit) {
@@ -1398,6 +1412,11 @@ bool TGridCalc::compiledSkipAssign()
     // every name read while skipping leaves the script's own context and nothing resolved
     ownContext();
     resolved = nullptr;
+    struct RangeCorners {
+        int from, count;
+        int v[4];
+    };
+    std::vector<RangeCorners> corners;
     for (const GscSkipStep& st : k->steps) {
         switch (st.kind) {
         case GscSkipStep::Load: {
@@ -1419,6 +1438,38 @@ bool TGridCalc::compiledSkipAssign()
             context.grid = grid;
             break;
         case GscSkipStep::Own: ownContext(); break;
+        case GscSkipStep::RangeOpen:
+            logadd(QStringLiteral("$["));
+            current.clear();
+            corners.push_back({st.lit, 0, {0, 0, 0, 0}});
+            break;
+        case GscSkipStep::RangeNext:
+        case GscSkipStep::RangeClose: {
+            RangeCorners& rc = corners.back();
+            if (st.kind == GscSkipStep::RangeClose && st.lit == 0)
+                error(QStringLiteral("エラー：型が合いません"));
+            if (rc.count < 4)
+                rc.v[rc.count] = calcClampInt(current.value);
+            ++rc.count;
+            current.clear();
+            if (st.kind == GscSkipStep::RangeNext) {
+                current.type = symVariant;
+                break;
+            }
+            if (rc.count != 2 && rc.count != 4)
+                error(QStringLiteral("エラー：引数の個数が合いません"));
+            // the range read as a symbol, then taken as the operand
+            symvalue.clear();
+            symvalue.type = symRange;
+            symvalue.left = rc.v[0];
+            symvalue.top = rc.v[1];
+            symvalue.right = rc.count == 4 ? rc.v[2] : rc.v[0];
+            symvalue.bottom = rc.count == 4 ? rc.v[3] : rc.v[1];
+            rangeFrom = rc.from;
+            current = symvalue;
+            corners.pop_back();
+            break;
+        }
         }
     }
     pos = k->endPos;
