@@ -3,6 +3,7 @@
 #include "GridlibCode.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -1291,6 +1292,9 @@ bool parseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, G
         return false;
     if (r.type == stDelimiter && r.sym == QLatin1String("$["))
         return false;
+    // a range read as the symbol after the value, its corners and all: the reader's
+    if (r.rangeAt >= 0)
+        return false;
     // a call's arguments over line ends are left to the reader
     if (spans && (r.spanLines == 0 || r.skippedCall))
         return false;
@@ -1342,6 +1346,15 @@ bool gscParseRangeSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* cal
         return false;
     k.nameEnd = a.nameEnd;
     return true;
+}
+
+const GscSkip* gscRangedSkip(GscUnit& unit, GscSkip& plain, int pos, GscKeywordOf keywordOf, void* calc)
+{
+    if (!plain.ranged) {
+        plain.ranged = std::make_shared<GscSkip>();
+        gscParseRangeSkip(unit, pos, keywordOf, calc, *plain.ranged);
+    }
+    return plain.ranged->ok ? plain.ranged.get() : nullptr;
 }
 
 namespace {

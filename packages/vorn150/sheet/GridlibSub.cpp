@@ -540,7 +540,7 @@ struct TGridCalc::SubRun {
             return true;
         if (s.isAssign) {
             const GscSkip* k = heldAssign(s);
-            return k && c.nesting + 2 + depth + k->nest <= kNestLimit;
+            return k && c.nesting + 2 + depth + k->nest + (k->rangeDepth ? 8 * (k->rangeDepth + 1) : 0) <= kNestLimit;
         }
         switch (s.kind) {
         case Stmt::Expr: return !s.rangeLed && heldValue(s, s.at);
@@ -584,8 +584,17 @@ struct TGridCalc::SubRun {
     // the assignment s read skipping, as compiledSkipAssign() reads it; null where it does not
     const GscSkip* heldAssign(const Stmt& s)
     {
-        const GscSkip* k = c.skipFor(s.at);
-        return k->ok && k->nameEnd == c.unit().tokenAt(s.at).end ? k : nullptr;
+        const GscSkip* k = assignSkip(s);
+        return k && k->nameEnd == c.unit().tokenAt(s.at).end ? k : nullptr;
+    }
+
+    // the unit's own skipped reading of the assignment s, its ranges' corners read where it holds any
+    const GscSkip* assignSkip(const Stmt& s)
+    {
+        GscSkip* k = c.skipFor(s.at);
+        if (k->ok)
+            return k;
+        return s.rangeAssign ? gscRangedSkip(c.unit(), *k, s.at, &TGridCalc::keywordOf, &c) : nullptr;
     }
 
     // where heldKnown says it is known: found from the list's end, the last literal or argument
@@ -612,7 +621,7 @@ struct TGridCalc::SubRun {
         if (s.skipKeeps || (s.kind == Stmt::Return && s.bare))
             return false;
         if (s.isAssign)
-            return stepsBack(*c.skipFor(s.at), signs); // the unit's own skipped reading of it
+            return stepsBack(*assignSkip(s), signs); // the unit's own skipped reading of it
         if (s.kind != Stmt::Loop)
             return stepsBack(*s.heldSkip, signs);
         if (s.loopKind == 1)
@@ -628,6 +637,11 @@ struct TGridCalc::SubRun {
 
     bool stepsBack(const GscSkip& k, int& signs)
     {
+        if (k.rangeDepth > 0) [[unlikely]] {
+            rangedHeld(k);
+            negate(signs);
+            return true;
+        }
         for (std::size_t i = k.steps.size(); i-- > 0;) {
             const GscSkipStep& ks = k.steps[i];
             if (ks.kind == GscSkipStep::Negate) {
@@ -644,6 +658,52 @@ struct TGridCalc::SubRun {
             return true;
         }
         return false;
+    }
+
+    // what an assignment holding ranges leaves, read skipping: its corners' values make each
+    // range, which the operand then holds (every count is two or four, every range read clears)
+    [[gnu::noinline]] void rangedHeld(const GscSkip& k)
+    {
+        struct Corners {
+            int count;
+            int v[4];
+        };
+        std::vector<Corners> open;
+        TSymbol& cur = c.current;
+        for (const GscSkipStep& ks : k.steps) {
+            switch (ks.kind) {
+            case GscSkipStep::Load: cur = skippedLiteral(k.literals[std::size_t(ks.lit)]); break;
+            case GscSkipStep::Negate: cur.value *= -1; break;
+            case GscSkipStep::RangeOpen:
+                cur.clear();
+                open.push_back({0, {0, 0, 0, 0}});
+                break;
+            case GscSkipStep::RangeNext:
+            case GscSkipStep::RangeClose: {
+                Corners& rc = open.back();
+                if (rc.count < 4)
+                    rc.v[rc.count] = calcClampInt(cur.value);
+                ++rc.count;
+                cur.clear();
+                if (ks.kind == GscSkipStep::RangeNext) {
+                    cur.type = symVariant;
+                    break;
+                }
+                const bool four = rc.count == 4;
+                cur.type = symRange;
+                cur.left = rc.v[0];
+                cur.top = rc.v[1];
+                cur.right = four ? rc.v[2] : rc.v[0];
+                cur.bottom = four ? rc.v[3] : rc.v[1];
+                open.pop_back();
+                break;
+            }
+            default:
+                cur.clear();
+                cur.type = symVariant;
+                break;
+            }
+        }
     }
 
     void negate(int signs)
@@ -1941,7 +2001,8 @@ struct TGridCalc::SubRun {
                 ranges = true;
                 continue;
             }
-            if (s.skipSteps < 0 || s.skipLoop || s.skipLabel || s.skipDot || (!keepCurrent && !heldKnown(s, 0)))
+            if (s.skipSteps < 0 || s.skipLoop || s.skipLabel || s.skipDot || (!keepCurrent && !heldKnown(s, 0))
+                || (s.skipRanges && (LOGLEVEL & DM_CALC)))
                 return false;
             if ((s.skipInLoop && !c.inloop) || s.skipFails)
                 return false; // a continue outside any loop or a failing Sub definition fails here
@@ -2637,6 +2698,8 @@ struct TGridCalc::SubRun {
     {
         if (!p.simple || (p.labels && !(body && body->labelsAlone && c.keywordStamp == stamp)))
             return false;
+        if (p.ranges && (LOGLEVEL & DM_CALC)) [[unlikely]]
+            return false; // the reader logs each range it reads
         if (p.fails || (p.inLoop && !c.inloop)) [[unlikely]]
             return nearLimit(p, list, from, end); // a statement there fails where the reader reads it
         if (c.steps + p.steps <= c.steplimit && c.nesting + p.nest <= kNestLimit)

@@ -309,6 +309,19 @@ struct TGridCalc::SubBuild::Builder {
         st.skipSteps = 1;
         return true;
     }
+    // "x = $[a, 2] & b", no calls: the reader runs it (compiled where it can); read skipped it
+    // is one step reading the ranges' corners, which go deeper than the value's own nesting
+    bool rangedAssign(Stmt& st, int at, int nameEnd) const
+    {
+        GscSkip k;
+        if (!gscParseRangeSkip(u, at, &TGridCalc::keywordOf, &c, k) || k.nameEnd != nameEnd)
+            return false;
+        st.kind = Stmt::Reader;
+        st.isAssign = true;
+        st.rangeAssign = st.skipRanges = true;
+        oneStep(st, k.endPos, k.nest + 8 * (k.rangeDepth + 1), true);
+        return true;
+    }
     // "z = g.\r\nNAME": a member on a line after its dot, no list in the value. The reader runs
     // it; read skipped it is what chainValue makes of a value on one line, its lines counted on
     bool dotLines(Stmt& st, int at) const
@@ -953,6 +966,8 @@ struct TGridCalc::SubBuild::Builder {
                     }
                     return true;
                 }
+                if (x && !x->ranges.empty() && rangedAssign(st, at, t.end))
+                    return true;
                 if (x && chainValue(st, at, *x))
                     return true;
                 if (!oneLine && !x && dotLines(st, at))
@@ -1366,6 +1381,7 @@ struct TGridCalc::SubBuild::Builder {
             st.skipLabel = ps.labels || es.labels;
             st.skipInLoop = ps.inLoop || es.inLoop;
             st.skipFails = ps.fails || es.fails;
+            st.skipRanges = ps.ranges || es.ranges;
         }
         return true;
     }
@@ -1413,6 +1429,7 @@ struct TGridCalc::SubBuild::Builder {
         st.skipLoop = true;
         st.skipLabel = b.labels;
         st.skipFails = b.fails;
+        st.skipRanges = b.ranges;
         if (dotHeld) {
             st.skipDot = true;
             st.dotHeld = st.thenPart[b.dot].dotHeld;

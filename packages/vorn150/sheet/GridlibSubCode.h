@@ -29,6 +29,7 @@ struct PartSkip {
     bool loops = false, labels = false;
     bool inLoop = false; // a continue no loop of the body holds: read only while a loop runs
     bool fails = false;  // a statement that fails however it is read: read by the walk
+    bool ranges = false; // -- ranges: an assignment's range read, its "$[" logged as it is read
     // -- member chains: the last statement reading a name, where its chain ends in a dot: the value
     // held at that dot left as the context (SIZE_MAX: none)
     std::size_t dot = SIZE_MAX;
@@ -167,6 +168,10 @@ struct Stmt {
     // reader knows), where a goto landed in the body with the loop not running and its
     // statements have run to that word
     std::vector<Stmt> stray;
+    // -- ranges in assignments: "x = $[a, 2] & b" with no calls, read skipped as one step whose
+    // ranges' corners are read as the reader reads them (rangeAssign); a statement reading one
+    // such, itself or in its parts (skipRanges)
+    bool rangeAssign = false, skipRanges = false;
 };
 
 struct Body {
@@ -213,6 +218,7 @@ inline PartSkip partSkip(const std::vector<Stmt>& part, std::size_t from = 0, st
         p.labels = p.labels || s.skipLabel;
         p.inLoop = p.inLoop || s.skipInLoop;
         p.fails = p.fails || s.skipFails;
+        p.ranges = p.ranges || s.skipRanges;
     }
     return p;
 }

@@ -1382,13 +1382,8 @@ bool TGridCalc::compiledSkipAssign()
     }
     if (!k->ok && assign == false && !led) {
         // a plain assignment holding ranges: their corners are read all the same
-        GscSkip* plain = skipFor(sympos);
-        if (!plain->ranged) {
-            plain->ranged = std::make_shared<GscSkip>();
-            gscParseRangeSkip(unit(), sympos, &TGridCalc::keywordOf, this, *plain->ranged);
-        }
-        if (plain->ranged->ok) {
-            k = plain->ranged.get();
+        if (const GscSkip* r = gscRangedSkip(unit(), *skipFor(sympos), sympos, &TGridCalc::keywordOf, this)) {
+            k = const_cast<GscSkip*>(r);
             // near the nesting limit the reader counts the corners' own depth
             if (nesting + 1 + k->nest + 8 * (k->rangeDepth + 1) > kNestLimit)
                 return false;
