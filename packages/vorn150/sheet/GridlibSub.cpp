@@ -594,7 +594,7 @@ struct TGridCalc::SubRun {
         GscSkip* k = c.skipFor(s.at);
         if (k->ok)
             return k;
-        return s.rangeAssign ? gscRangedSkip(c.unit(), *k, s.at, &TGridCalc::keywordOf, &c) : nullptr;
+        return s.readsRanges ? gscRangedSkip(c.unit(), *k, s.at, &TGridCalc::keywordOf, &c) : nullptr;
     }
 
     // where heldKnown says it is known: found from the list's end, the last literal or argument
@@ -2002,7 +2002,7 @@ struct TGridCalc::SubRun {
                 continue;
             }
             if (s.skipSteps < 0 || s.skipLoop || s.skipLabel || s.skipDot || (!keepCurrent && !heldKnown(s, 0))
-                || (s.skipRanges && (LOGLEVEL & DM_CALC)))
+                || (s.readsRanges && (LOGLEVEL & DM_CALC)))
                 return false;
             if ((s.skipInLoop && !c.inloop) || s.skipFails)
                 return false; // a continue outside any loop or a failing Sub definition fails here

@@ -318,7 +318,7 @@ struct TGridCalc::SubBuild::Builder {
             return false;
         st.kind = Stmt::Reader;
         st.isAssign = true;
-        st.rangeAssign = st.skipRanges = true;
+        st.readsRanges = true;
         oneStep(st, k.endPos, k.nest + 8 * (k.rangeDepth + 1), true);
         return true;
     }
@@ -946,6 +946,7 @@ struct TGridCalc::SubBuild::Builder {
                     st.lastName = lastNameNode(*x);
                     st.target = a.target;
                     st.isAssign = true;
+                    st.readsRanges = !x->ranges.empty(); // read skipped, its corners are read
                     oneStep(st, x->endPos, x->nest, true);
                     if (st.skipSteps < 0 && chainsSkipped(st, at, x->endPos, st.skipNest))
                         st.skipSteps = 1;
@@ -1381,7 +1382,7 @@ struct TGridCalc::SubBuild::Builder {
             st.skipLabel = ps.labels || es.labels;
             st.skipInLoop = ps.inLoop || es.inLoop;
             st.skipFails = ps.fails || es.fails;
-            st.skipRanges = ps.ranges || es.ranges;
+            st.readsRanges = ps.ranges || es.ranges;
         }
         return true;
     }
@@ -1429,7 +1430,7 @@ struct TGridCalc::SubBuild::Builder {
         st.skipLoop = true;
         st.skipLabel = b.labels;
         st.skipFails = b.fails;
-        st.skipRanges = b.ranges;
+        st.readsRanges = b.ranges;
         if (dotHeld) {
             st.skipDot = true;
             st.dotHeld = st.thenPart[b.dot].dotHeld;

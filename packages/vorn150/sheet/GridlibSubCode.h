@@ -168,10 +168,9 @@ struct Stmt {
     // reader knows), where a goto landed in the body with the loop not running and its
     // statements have run to that word
     std::vector<Stmt> stray;
-    // -- ranges in assignments: "x = $[a, 2] & b" with no calls, read skipped as one step whose
-    // ranges' corners are read as the reader reads them (rangeAssign); a statement reading one
-    // such, itself or in its parts (skipRanges)
-    bool rangeAssign = false, skipRanges = false;
+    // -- ranges in assignments: read skipped, an assignment holding ranges reads their corners
+    // as the reader reads them; set on it and on a statement holding one in its parts
+    bool readsRanges = false;
 };
 
 struct Body {
@@ -218,7 +217,7 @@ inline PartSkip partSkip(const std::vector<Stmt>& part, std::size_t from = 0, st
         p.labels = p.labels || s.skipLabel;
         p.inLoop = p.inLoop || s.skipInLoop;
         p.fails = p.fails || s.skipFails;
-        p.ranges = p.ranges || s.skipRanges;
+        p.ranges = p.ranges || s.readsRanges;
     }
     return p;
 }
