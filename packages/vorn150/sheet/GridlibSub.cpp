@@ -2847,10 +2847,12 @@ struct TGridCalc::SubRun {
             } else if (s.isAssign) {
                 r = stepIn(w, n, s.lines);
                 const GscSkip* k = c.skipFor(s.at);
-                if (!k->ok)
-                    then(-1);
-                else
+                if (k->ok)
                     then(exprIn(w, n, k->nest, s.at, k->endPos, s.lines));
+                else if (const char* why = s.skipFails ? rangeFails(s, n) : nullptr)
+                    then(limitMet(w, s.lines, QString::fromUtf8(why)));
+                else
+                    then(-1);
             } else {
                 return -1;
             }
@@ -2894,6 +2896,19 @@ struct TGridCalc::SubRun {
         if (r == 0 && w.steps - before != s.skipSteps)
             return -1;
         return r;
+    }
+
+    // an assignment holding ranges read skipping at level n, within the nesting limit: the error
+    // its first range of a wrong count raises once its corners are read
+    const char* rangeFails(const Stmt& s, int n)
+    {
+        const GscSkip* k = s.readsRanges && n + s.skipNest <= kNestLimit ? assignSkip(s) : nullptr;
+        if (!k)
+            return nullptr;
+        for (const GscSkipStep& ks : k->steps)
+            if (ks.kind == GscSkipStep::RangeClose && ks.lit != 2 && ks.lit != 4)
+                return ks.lit == 0 ? "エラー：型が合いません" : "エラー：引数の個数が合いません";
+        return nullptr;
     }
 
     // A one-line if leaving a skipped return's value, read skipping: the if with its parts, the

@@ -21,6 +21,7 @@ struct TGridCalc::SubBuild::Builder {
     int listTerm = kTop; // what ends the list the statement being read is one of
     int cutBudget = 1 << 24; // characters of the text copied to read values ended by a range
     int miscounted = 0; // expressions read holding a range of other than two or four corners
+    int miscountFails = 0; // of those, the ones in assignments that fail read skipping alone
     bool partReturn = false; // the part of a one-line if being read: its return's value may go on over line ends
     bool thenReturn = false; // and it is the then-part
 
@@ -829,10 +830,16 @@ struct TGridCalc::SubBuild::Builder {
     // holding one runs compiled, and is read skipping by the reader.
     bool statement(Stmt& st, bool oneLine)
     {
-        const int before = miscounted;
+        const int before = miscounted, failsBefore = miscountFails;
         const bool read = statementRead(st, oneLine);
-        if (miscounted != before)
+        const int own = miscounted - before - (miscountFails - failsBefore);
+        if (own > 0 && st.kind == Stmt::Reader && st.isAssign && st.readsRanges && st.skipSteps == 1) {
+            // an assignment holding ranges with no calls: read skipped it fails at its own step
+            st.skipFails = true;
+            miscountFails += own;
+        } else if (own > 0) {
             st.skipSteps = -1;
+        }
         return read;
     }
 

@@ -2,8 +2,12 @@
 // than two or four (or "$[]") fails at the assignment's line, and the value left held is the
 // range the corners make; bodies go on past such an assignment, run or read skipping.
 #include "TwoRunCases.h"
+#include "Util.h"
+#include "Vorndefp.h"
 
 #include <gtest/gtest.h>
+
+#include <QDir>
 
 #include <string>
 #include <vector>
@@ -40,6 +44,13 @@ TEST(RangeAssignsSkipped, ValueLeftHeld)
         {false, 64, 100000, "for i = 1 to 0\r\nx = 'a' & $[4, 3]\r\ny = -x\r\nnext",
          "4 3 4 3|range", "",
          "4 3 4 3|range", ""},
+        // with calls: their arguments are read, never the call
+        {false, 64, 100000, "for i = 1 to 0\r\nx = SUM($[2, 1, 2, i])\r\nnext",
+         "2 1 2 0|range", "",
+         "2 1 2 0|range", ""},
+        {false, 64, 100000, "for i = 1 to 0\r\nx = IIF(1, $[1, 2], 3) & $[i, -4]\r\nnext",
+         "0 -4 0 -4|range", "",
+         "0 -4 0 -4|range", ""},
         {false, 64, 100000, "for i = 1 to 2\r\nif i = 1 then continue\r\nnext\r\nx = $[i, 1]",
          "3 1 3 1|range", "",
          "3 1 3 1|range", ""},
@@ -135,4 +146,25 @@ TEST(RangeAssignsSkipped, NestingLimit)
     for (const Row& r : rows)
         cases.push_back({false, 64, 100000, r.script.c_str(), r.value, r.error, r.value, r.error});
     runTwoRunCases(cases);
+}
+
+// Logging the reading, each range read skipping is logged as the reader logs it.
+TEST(RangeAssignsSkipped, LoggedAsRead)
+{
+    LOGSETFOLDER(QDir::tempPath() + "/h47r-nolog", QString()); // no program folder: nothing written
+    LOGLEVEL = DM_CALC;
+    LOGSAVE(1);
+    TGridCalc calc;
+    const TSymbol r = calc.runtext("sub f(n As Variant)\r\nfor i = 1 to 3\r\nif i > 5 then\r\nx = $[i, n] & $[1, 2]\r\n"
+                                   "end\r\nnext\r\nreturn i\r\nend sub\r\nf(1) & f(2)",
+                                   "t", false);
+    int ranges = 0;
+    for (const QString& line : LOGLINES())
+        ranges += int(line.count(QStringLiteral("$[")));
+    LOGSAVE(1);
+    LOGLEVEL = 0;
+    QString v, t;
+    TGridCalc::getret(&r, v, t);
+    EXPECT_EQ((v + '|' + t).toStdString(), "44|string");
+    EXPECT_EQ(ranges, 16);
 }
