@@ -118,6 +118,13 @@ TEST(RangeAssignsSkipped, StepLimit)
                   "n = 0\r\nfor i = 1 to 3\r\nif i > 1 then\r\nif i = 2 then continue\r\nx = $[i, n + 2]\r\n"
                   "y = $[1, 2, 3, 4] & i\r\nend\r\nn = n + 1\r\nnext\r\nn",
                   "2 2 2 3 4 4 5 6 8 9 3 4 4 5 6 8 9 3 4 4 5 6 8 9 3 4 4 5 6 8 10", "2|integer", "", "2|integer", ""});
+    // a wrong count or "$[]" in a part passed over fails at its own step, a label before it made
+    runStepSweep({false,
+                  "sub f(n As Variant)\r\nfor i = 1 to n\r\nif i > 1 then\r\nr = n & $[n, 2, 3]\r\nelse\r\ny = 2\r\n"
+                  "end\r\nnext\r\nreturn n\r\nend sub\r\nf(0) & f(2)",
+                  "11 2 2 2 3 4", "", "4行目 : エラー：引数の個数が合いません", "", "4行目 : エラー：引数の個数が合いません"});
+    runStepSweep({false, "a = 1\r\nwhile a < 3\r\na = a + 1\r\nif a = 5 then\r\nb = 1\r\nlabel m\r\nx = -$[]\r\nend\r\nwend\r\na",
+                  "2 3 4 5 6 7", "", "7行目 : エラー：型が合いません", "", "7行目 : エラー：型が合いません"});
 }
 
 // Near the nesting limit, groups around the range or inside its corners, read skipping at the
