@@ -2847,12 +2847,13 @@ struct TGridCalc::SubRun {
             } else if (s.isAssign) {
                 r = stepIn(w, n, s.lines);
                 const GscSkip* k = c.skipFor(s.at);
+                const GscSkip* rk = k->ok ? nullptr : rangedWithin(s, n);
                 if (k->ok)
                     then(exprIn(w, n, k->nest, s.at, k->endPos, s.lines));
-                else if (const char* why = s.skipFails ? rangeFails(s, n) : nullptr)
-                    then(limitMet(w, s.lines, QString::fromUtf8(why)));
-                else
+                else if (!rk)
                     then(-1);
+                else if (const char* why = rangeFails(*rk))
+                    then(limitMet(w, s.lines, QString::fromUtf8(why)));
             } else {
                 return -1;
             }
@@ -2898,14 +2899,17 @@ struct TGridCalc::SubRun {
         return r;
     }
 
-    // an assignment holding ranges read skipping at level n, within the nesting limit: the error
-    // its first range of a wrong count raises once its corners are read
-    const char* rangeFails(const Stmt& s, int n)
+    // an assignment holding ranges read skipping at level n, within the nesting limit with its
+    // corners: its skipped reading (null: the reader's)
+    const GscSkip* rangedWithin(const Stmt& s, int n)
     {
-        const GscSkip* k = s.readsRanges && n + s.skipNest <= kNestLimit ? assignSkip(s) : nullptr;
-        if (!k)
-            return nullptr;
-        for (const GscSkipStep& ks : k->steps)
+        return s.readsRanges && n + s.skipNest <= kNestLimit ? assignSkip(s) : nullptr;
+    }
+
+    // the error k's first range of a wrong count raises once its corners are read
+    static const char* rangeFails(const GscSkip& k)
+    {
+        for (const GscSkipStep& ks : k.steps)
             if (ks.kind == GscSkipStep::RangeClose && ks.lit != 2 && ks.lit != 4)
                 return ks.lit == 0 ? "エラー：型が合いません" : "エラー：引数の個数が合いません";
         return nullptr;
