@@ -599,7 +599,7 @@ bool gscParseSpanSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
 // A plain assignment on its line read skipping, its ranges' corners read as the reader reads them
 bool gscParseRangeSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
 // plain's assignment read so (kept with it, as its keywords stand); null where it is not one
-const GscSkip* gscRangedSkip(GscUnit& unit, GscSkip& plain, int pos, GscKeywordOf keywordOf, void* calc);
+GscSkip* gscRangedSkip(GscUnit& unit, GscSkip& plain, int pos, GscKeywordOf keywordOf, void* calc);
 // The expression at pos alone, read so; false unless it crosses one.
 bool gscParseSpanSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
 // The same for a comment at pos leading an operator (gscParseHeldExpr): the value held is no step.

@@ -1348,7 +1348,7 @@ bool gscParseRangeSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* cal
     return true;
 }
 
-const GscSkip* gscRangedSkip(GscUnit& unit, GscSkip& plain, int pos, GscKeywordOf keywordOf, void* calc)
+GscSkip* gscRangedSkip(GscUnit& unit, GscSkip& plain, int pos, GscKeywordOf keywordOf, void* calc)
 {
     if (!plain.ranged) {
         plain.ranged = std::make_shared<GscSkip>();

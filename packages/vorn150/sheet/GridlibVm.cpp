@@ -1380,10 +1380,10 @@ bool TGridCalc::compiledSkipAssign()
             k = plain->spanned.get();
         }
     }
-    if (!k->ok && assign == false && !led) {
+    if (!k->ok && !assign && !led) {
         // a plain assignment holding ranges: their corners are read all the same
-        if (const GscSkip* r = gscRangedSkip(unit(), *skipFor(sympos), sympos, &TGridCalc::keywordOf, this)) {
-            k = const_cast<GscSkip*>(r);
+        if (GscSkip* r = gscRangedSkip(unit(), *skipFor(sympos), sympos, &TGridCalc::keywordOf, this)) {
+            k = r;
             // near the nesting limit the reader counts the corners' own depth
             if (nesting + 1 + k->nest + 8 * (k->rangeDepth + 1) > kNestLimit)
                 return false;
