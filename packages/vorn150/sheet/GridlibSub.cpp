@@ -620,8 +620,10 @@ struct TGridCalc::SubRun {
             return !s.valueAfter.empty() && stepsBack(*s.valueAfter[0].heldSkip, signs);
         if (s.skipKeeps || (s.kind == Stmt::Return && s.bare))
             return false;
-        if (s.isAssign)
-            return stepsBack(*assignSkip(s), signs); // the unit's own skipped reading of it
+        if (s.isAssign) { // the unit's own skipped reading of it
+            const GscSkip* k = assignSkip(s);
+            return stepsBack(k ? *k : *c.skipFor(s.at), signs);
+        }
         if (s.kind != Stmt::Loop)
             return stepsBack(*s.heldSkip, signs);
         if (s.loopKind == 1)
