@@ -155,23 +155,35 @@ TEST(RangeAssignsSkipped, NestingLimit)
     runTwoRunCases(cases);
 }
 
-// Logging the reading, each range read skipping is logged as the reader logs it.
+// Logging the reading, each range read skipping is logged as the reader logs it, in an
+// assignment with calls too.
 TEST(RangeAssignsSkipped, LoggedAsRead)
 {
     LOGSETFOLDER(QDir::tempPath() + "/h47r-nolog", QString()); // no program folder: nothing written
-    LOGLEVEL = DM_CALC;
-    LOGSAVE(1);
-    TGridCalc calc;
-    const TSymbol r = calc.runtext("sub f(n As Variant)\r\nfor i = 1 to 3\r\nif i > 5 then\r\nx = $[i, n] & $[1, 2]\r\n"
-                                   "end\r\nnext\r\nreturn i\r\nend sub\r\nf(1) & f(2)",
-                                   "t", false);
-    int ranges = 0;
-    for (const QString& line : LOGLINES())
-        ranges += int(line.count(QStringLiteral("$[")));
-    LOGSAVE(1);
-    LOGLEVEL = 0;
-    QString v, t;
-    TGridCalc::getret(&r, v, t);
-    EXPECT_EQ((v + '|' + t).toStdString(), "44|string");
-    EXPECT_EQ(ranges, 16);
+    const struct {
+        const char* script;
+        int ranges;
+    } cases[] = {
+        {"sub f(n As Variant)\r\nfor i = 1 to 3\r\nif i > 5 then\r\nx = $[i, n] & $[1, 2]\r\nend\r\nnext\r\nreturn i\r\n"
+         "end sub\r\nf(1) & f(2)",
+         16},
+        {"sub f(n As Variant)\r\nfor i = 1 to 3\r\nif i > 5 then\r\nx = SUM($[i, n, 1, 2])\r\nend\r\nnext\r\nreturn i\r\n"
+         "end sub\r\nf(1) & f(2)",
+         8},
+    };
+    for (const auto& c : cases) {
+        LOGLEVEL = DM_CALC;
+        LOGSAVE(1);
+        TGridCalc calc;
+        const TSymbol r = calc.runtext(c.script, "t", false);
+        int ranges = 0;
+        for (const QString& line : LOGLINES())
+            ranges += int(line.count(QStringLiteral("$[")));
+        LOGSAVE(1);
+        LOGLEVEL = 0;
+        QString v, t;
+        TGridCalc::getret(&r, v, t);
+        EXPECT_EQ((v + '|' + t).toStdString(), "44|string") << c.script;
+        EXPECT_EQ(ranges, c.ranges) << c.script;
+    }
 }
