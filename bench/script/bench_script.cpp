@@ -1897,3 +1897,46 @@ void BM_LuaCommentsAfterHandover(benchmark::State& state)
 }
 BENCHMARK(BM_LuaCommentsAfterHandover)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
+
+// ---------------------------------------------------------------- ranges in assignments read skipping
+
+namespace {
+// the Sub's body goes on compiled past an assignment holding a range, read skipping in each pass
+const char* kRangeAssignSkipped =
+    "sub f(n As Variant)\r\n"
+    "s = 0\r\n"
+    "for i = 1 to 20\r\n"
+    "if i > 100 then\r\n"
+    "r = $[i, n * 2]\r\n"
+    "end\r\n"
+    "s = s + i\r\n"
+    "next\r\n"
+    "return s\r\n"
+    "end sub\r\n"
+    "t = 0\r\n"
+    "for k = 1 to 2000\r\n"
+    "t = t + f(k)\r\n"
+    "next\r\n"
+    "t";
+const char* kRangeAssignSkippedLua =
+    "local t0 = os.clock()\n"
+    "local function f(n)\n"
+    "  local s = 0\n"
+    "  for i = 1, 20 do\n"
+    "    if i > 100 then local r = {i, n * 2} end\n"
+    "    s = s + i\n"
+    "  end\n"
+    "  return s\n"
+    "end\n"
+    "local t = 0\n"
+    "for k = 1, 2000 do t = t + f(k) end\n"
+    "print(os.clock() - t0)\n"
+    "print(string.format('%d', t))\n";
+
+// range 1: cold, 0: warm
+void BM_LuaRangeAssignSkipped(benchmark::State& state)
+{
+    besideLua(state, kRangeAssignSkipped, kRangeAssignSkippedLua, "420000", false);
+}
+BENCHMARK(BM_LuaRangeAssignSkipped)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+} // namespace

@@ -296,7 +296,9 @@ struct GscAssign {
 // the reader holds.
 struct GscSkipStep {
     // Dot: a member's dot, the value held there the context; Own: a name read after one
-    enum Kind : uint8_t { Load, Negate, NextArg, Dot, Own };
+    // -- ranges: "$[" read (lit: where its symbol starts), a corner ended by ",", and "]" read
+    // (lit: the corner count), the range then the operand
+    enum Kind : uint8_t { Load, Negate, NextArg, Dot, Own, RangeOpen, RangeNext, RangeClose };
     Kind kind = Load;
     int lit = -1;
 };
@@ -317,6 +319,10 @@ struct GscSkip {
     // the assignment read across them (gscParseSpanSkip)
     int spanLines = 0;
     std::shared_ptr<GscSkip> spanned;
+    // -- ranges: where this is none, the assignment read with its ranges' corners
+    // (gscParseRangeSkip); how deep ranges stand inside each other's corners
+    std::shared_ptr<GscSkip> ranged;
+    int rangeDepth = 0;
 };
 
 // A cell formula with its percent references cut out, compiled once: each reference is read
@@ -596,6 +602,10 @@ bool gscParseSkipLed(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
 bool gscParseNotLedExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x, bool spans = false);
 // "name = value" read skipping, its value continued on later lines; false unless it crosses one.
 bool gscParseSpanSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
+// A plain assignment on its line read skipping, its ranges' corners read as the reader reads them
+bool gscParseRangeSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
+// plain's assignment read so (kept with it, as its keywords stand); null where it is not one
+GscSkip* gscRangedSkip(GscUnit& unit, GscSkip& plain, int pos, GscKeywordOf keywordOf, void* calc);
 // The expression at pos alone, read so; false unless it crosses one.
 bool gscParseSpanSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
 // The same for a comment at pos leading an operator (gscParseHeldExpr): the value held is no step.

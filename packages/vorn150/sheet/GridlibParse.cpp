@@ -3,6 +3,7 @@
 #include "GridlibCode.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -114,9 +115,16 @@ public:
     // where it stands; anything the reader would refuse is left to it
     bool range()
     {
-        if (steps)
-            return false; // read skipping, the corners are read all the same
+        // read skipping, the corners are read all the same: what they leave is recorded
+        // where asked for
+        if (steps && !rangeSteps)
+            return false;
         const bool before = lineBefore;
+        const std::size_t stepsBefore = steps ? steps->size() : 0;
+        if (steps) {
+            steps->push_back({GscSkipStep::RangeOpen, start});
+            rangeDepthNow = std::max(rangeDepthNow, ++rangeNest);
+        }
         ++takes; // a call among the corners is not the expression's first symbol
         if (!read(pos) || lineBefore)
             return false;
@@ -130,12 +138,22 @@ public:
             ++rg.count;
             if (!(type == stDelimiter && sym == QLatin1String(",")))
                 break;
+            if (steps)
+                steps->push_back({GscSkipStep::RangeNext, -1});
             if (!take())
                 return false;
         }
         // a count other than two or four is the reader's error once every corner is read
         if (!(type == stDelimiter && sym == QLatin1String("]")) || lineBefore || !usable)
             return false;
+        if (steps) {
+            // a member read among the corners changes the context: the reader's own reading
+            for (std::size_t i = stepsBefore; i < steps->size(); ++i)
+                if ((*steps)[i].kind == GscSkipStep::Dot || (*steps)[i].kind == GscSkipStep::Own)
+                    return false;
+            steps->push_back({GscSkipStep::RangeClose, rg.count});
+            --rangeNest;
+        }
         x.ranges.push_back(rg);
         // the range stands as one symbol ending after its "]"
         lineBefore = before;
@@ -939,6 +957,9 @@ public:
     bool divided = false;     // a division (or a chain) is read
     int inChain = 0;          // reading a chain's links
     bool skippedCall = false; // read skipping, a call's arguments are read
+    // read skipping: ranges are read, their corners' steps recorded; how deep they stand
+    bool rangeSteps = false;
+    int rangeNest = 0, rangeDepthNow = 0;
 
     // Whether the value is made afresh; a variable's value carries its whole entry along.
     bool fresh(int i) const
@@ -1275,22 +1296,28 @@ bool skipRead(const Reader& r, GscExpr& x, GscSkip& k)
     return true;
 }
 
-bool parseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k, bool spans)
+bool parseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k, bool spans,
+                   bool ranges = false)
 {
     k = GscSkip();
     GscExpr x;
     Reader r(unit, keywordOf, calc, x);
     r.steps = &k.steps;
     r.spans = spans;
+    r.rangeSteps = ranges;
     if (!r.read(pos) || r.lineBefore)
         return false;
     if (r.expr() < 0 || r.finished < 0)
         return false;
     if (r.type == stDelimiter && r.sym == QLatin1String("$["))
         return false;
+    // a range read as the symbol after the value, its corners and all: the reader's
+    if (r.rangeAt >= 0)
+        return false;
     // a call's arguments over line ends are left to the reader
     if (spans && (r.spanLines == 0 || r.skippedCall))
         return false;
+    k.rangeDepth = r.rangeDepthNow;
     return skipRead(r, x, k);
 }
 } // namespace
@@ -1327,6 +1354,26 @@ bool gscParseSpanSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
         return false;
     k.nameEnd = a.nameEnd;
     return true;
+}
+
+bool gscParseRangeSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
+{
+    k = GscSkip();
+    GscAssign a;
+    if (!gscParseAssign(unit, pos, keywordOf, calc, a) || !parseSkipExpr(unit, a.exprStart, keywordOf, calc, k, false, true)
+        || k.rangeDepth == 0)
+        return false;
+    k.nameEnd = a.nameEnd;
+    return true;
+}
+
+GscSkip* gscRangedSkip(GscUnit& unit, GscSkip& plain, int pos, GscKeywordOf keywordOf, void* calc)
+{
+    if (!plain.ranged) {
+        plain.ranged = std::make_shared<GscSkip>();
+        gscParseRangeSkip(unit, pos, keywordOf, calc, *plain.ranged);
+    }
+    return plain.ranged->ok ? plain.ranged.get() : nullptr;
 }
 
 namespace {

@@ -555,7 +555,7 @@ struct TGridCalc::SubRun {
             return true;
         if (s.isAssign) {
             const GscSkip* k = heldAssign(s);
-            return k && c.nesting + 2 + depth + k->nest <= kNestLimit;
+            return k && c.nesting + 2 + depth + k->nest + (k->rangeDepth ? 8 * (k->rangeDepth + 1) : 0) <= kNestLimit;
         }
         switch (s.kind) {
         case Stmt::Expr: return !s.rangeLed && heldValue(s, s.at);
@@ -599,8 +599,17 @@ struct TGridCalc::SubRun {
     // the assignment s read skipping, as compiledSkipAssign() reads it; null where it does not
     const GscSkip* heldAssign(const Stmt& s)
     {
-        const GscSkip* k = c.skipFor(s.at);
-        return k->ok && k->nameEnd == c.unit().tokenAt(s.at).end ? k : nullptr;
+        const GscSkip* k = assignSkip(s);
+        return k && k->nameEnd == c.unit().tokenAt(s.at).end ? k : nullptr;
+    }
+
+    // the unit's own skipped reading of the assignment s, its ranges' corners read where it holds any
+    const GscSkip* assignSkip(const Stmt& s)
+    {
+        GscSkip* k = c.skipFor(s.at);
+        if (k->ok)
+            return k;
+        return s.readsRanges ? gscRangedSkip(c.unit(), *k, s.at, &TGridCalc::keywordOf, &c) : nullptr;
     }
 
     // where heldKnown says it is known: found from the list's end, the last literal or argument
@@ -626,8 +635,10 @@ struct TGridCalc::SubRun {
             return !s.valueAfter.empty() && stepsBack(*s.valueAfter[0].heldSkip, signs);
         if (s.skipKeeps || (s.kind == Stmt::Return && s.bare))
             return false;
-        if (s.isAssign)
-            return stepsBack(*c.skipFor(s.at), signs); // the unit's own skipped reading of it
+        if (s.isAssign) { // the unit's own skipped reading of it
+            const GscSkip* k = assignSkip(s);
+            return stepsBack(k ? *k : *c.skipFor(s.at), signs);
+        }
         if (s.kind != Stmt::Loop)
             return stepsBack(*s.heldSkip, signs);
         if (s.loopKind == 1)
@@ -643,6 +654,11 @@ struct TGridCalc::SubRun {
 
     bool stepsBack(const GscSkip& k, int& signs)
     {
+        if (k.rangeDepth > 0) [[unlikely]] {
+            rangedHeld(k);
+            negate(signs);
+            return true;
+        }
         for (std::size_t i = k.steps.size(); i-- > 0;) {
             const GscSkipStep& ks = k.steps[i];
             if (ks.kind == GscSkipStep::Negate) {
@@ -659,6 +675,52 @@ struct TGridCalc::SubRun {
             return true;
         }
         return false;
+    }
+
+    // what an assignment holding ranges leaves, read skipping: its corners' values make each
+    // range, which the operand then holds (every count is two or four, every range read clears)
+    [[gnu::noinline]] void rangedHeld(const GscSkip& k)
+    {
+        struct Corners {
+            int count;
+            int v[4];
+        };
+        std::vector<Corners> open;
+        TSymbol& cur = c.current;
+        for (const GscSkipStep& ks : k.steps) {
+            switch (ks.kind) {
+            case GscSkipStep::Load: cur = skippedLiteral(k.literals[std::size_t(ks.lit)]); break;
+            case GscSkipStep::Negate: cur.value *= -1; break;
+            case GscSkipStep::RangeOpen:
+                cur.clear();
+                open.push_back({0, {0, 0, 0, 0}});
+                break;
+            case GscSkipStep::RangeNext:
+            case GscSkipStep::RangeClose: {
+                Corners& rc = open.back();
+                if (rc.count < 4)
+                    rc.v[rc.count] = calcClampInt(cur.value);
+                ++rc.count;
+                cur.clear();
+                if (ks.kind == GscSkipStep::RangeNext) {
+                    cur.type = symVariant;
+                    break;
+                }
+                const bool four = rc.count == 4;
+                cur.type = symRange;
+                cur.left = rc.v[0];
+                cur.top = rc.v[1];
+                cur.right = four ? rc.v[2] : rc.v[0];
+                cur.bottom = four ? rc.v[3] : rc.v[1];
+                open.pop_back();
+                break;
+            }
+            default:
+                cur.clear();
+                cur.type = symVariant;
+                break;
+            }
+        }
     }
 
     void negate(int signs)
@@ -1973,7 +2035,8 @@ struct TGridCalc::SubRun {
                 ranges = true;
                 continue;
             }
-            if (s.skipSteps < 0 || s.skipLoop || s.skipLabel || s.skipDot || (!keepCurrent && !heldKnown(s, 0)))
+            if (s.skipSteps < 0 || s.skipLoop || s.skipLabel || s.skipDot || (!keepCurrent && !heldKnown(s, 0))
+                || (s.readsRanges && (LOGLEVEL & DM_CALC)))
                 return false;
             if ((s.skipInLoop && !c.inloop) || s.skipFails)
                 return false; // a continue outside any loop or a failing Sub definition fails here
@@ -2669,6 +2732,8 @@ struct TGridCalc::SubRun {
     {
         if (!p.simple || (p.labels && !(body && body->labelsAlone && c.keywordStamp == stamp)))
             return false;
+        if (p.ranges && (LOGLEVEL & DM_CALC)) [[unlikely]]
+            return false; // the reader logs each range it reads
         if (p.fails || (p.inLoop && !c.inloop)) [[unlikely]]
             return nearLimit(p, list, from, end); // a statement there fails where the reader reads it
         if (c.steps + p.steps <= c.steplimit && c.nesting + p.nest <= kNestLimit)
@@ -2816,10 +2881,13 @@ struct TGridCalc::SubRun {
             } else if (s.isAssign) {
                 r = stepIn(w, n, s.lines);
                 const GscSkip* k = c.skipFor(s.at);
-                if (!k->ok)
-                    then(-1);
-                else
+                const GscSkip* rk = k->ok ? nullptr : rangedWithin(s, n);
+                if (k->ok)
                     then(exprIn(w, n, k->nest, s.at, k->endPos, s.lines));
+                else if (!rk)
+                    then(-1);
+                else if (const char* why = rangeFails(*rk))
+                    then(limitMet(w, s.lines, QString::fromUtf8(why)));
             } else {
                 return -1;
             }
@@ -2863,6 +2931,22 @@ struct TGridCalc::SubRun {
         if (r == 0 && w.steps - before != s.skipSteps)
             return -1;
         return r;
+    }
+
+    // an assignment holding ranges read skipping at level n, within the nesting limit with its
+    // corners: its skipped reading (null: the reader's)
+    const GscSkip* rangedWithin(const Stmt& s, int n)
+    {
+        return s.readsRanges && n + s.skipNest <= kNestLimit ? assignSkip(s) : nullptr;
+    }
+
+    // the error k's first range of a wrong count raises once its corners are read
+    static const char* rangeFails(const GscSkip& k)
+    {
+        for (const GscSkipStep& ks : k.steps)
+            if (ks.kind == GscSkipStep::RangeClose && ks.lit != 2 && ks.lit != 4)
+                return ks.lit == 0 ? "エラー：型が合いません" : "エラー：引数の個数が合いません";
+        return nullptr;
     }
 
     // A one-line if leaving a skipped return's value, read skipping: the if with its parts, the

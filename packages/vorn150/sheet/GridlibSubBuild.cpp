@@ -21,6 +21,7 @@ struct TGridCalc::SubBuild::Builder {
     int listTerm = kTop; // what ends the list the statement being read is one of
     int cutBudget = 1 << 24; // characters of the text copied to read values ended by a range
     int miscounted = 0; // expressions read holding a range of other than two or four corners
+    int miscountFails = 0; // of those, the ones in assignments that fail read skipping alone
     bool partReturn = false; // the part of a one-line if being read: its return's value may go on over line ends
     bool thenReturn = false; // and it is the then-part
 
@@ -307,6 +308,19 @@ struct TGridCalc::SubBuild::Builder {
                 break;
         }
         st.skipSteps = 1;
+        return true;
+    }
+    // "x = $[a, 2] & b", no calls: the reader runs it (compiled where it can); read skipped it
+    // is one step reading the ranges' corners, which go deeper than the value's own nesting
+    bool rangedAssign(Stmt& st, int at, int nameEnd) const
+    {
+        GscSkip k;
+        if (!gscParseRangeSkip(u, at, &TGridCalc::keywordOf, &c, k) || k.nameEnd != nameEnd)
+            return false;
+        st.kind = Stmt::Reader;
+        st.isAssign = true;
+        st.readsRanges = true;
+        oneStep(st, k.endPos, k.nest + 8 * (k.rangeDepth + 1), true);
         return true;
     }
     // "z = g.\r\nNAME": a member on a line after its dot, no list in the value. The reader runs
@@ -845,10 +859,16 @@ struct TGridCalc::SubBuild::Builder {
     // holding one runs compiled, and is read skipping by the reader.
     bool statement(Stmt& st, bool oneLine)
     {
-        const int before = miscounted;
+        const int before = miscounted, failsBefore = miscountFails;
         const bool read = statementRead(st, oneLine);
-        if (miscounted != before)
+        const int own = miscounted - before - (miscountFails - failsBefore);
+        if (own > 0 && st.kind == Stmt::Reader && st.isAssign && st.readsRanges && st.skipSteps == 1) {
+            // an assignment holding ranges with no calls: read skipped it fails at its own step
+            st.skipFails = true;
+            miscountFails += own;
+        } else if (own > 0) {
             st.skipSteps = -1;
+        }
         return read;
     }
 
@@ -962,6 +982,7 @@ struct TGridCalc::SubBuild::Builder {
                     st.lastName = lastNameNode(*x);
                     st.target = a.target;
                     st.isAssign = true;
+                    st.readsRanges = !x->ranges.empty(); // read skipped, its corners are read
                     oneStep(st, x->endPos, x->nest, true);
                     if (st.skipSteps < 0 && chainsSkipped(st, at, x->endPos, st.skipNest))
                         st.skipSteps = 1;
@@ -982,6 +1003,8 @@ struct TGridCalc::SubBuild::Builder {
                     }
                     return true;
                 }
+                if (x && !x->ranges.empty() && rangedAssign(st, at, t.end))
+                    return true;
                 if (x && chainValue(st, at, *x))
                     return true;
                 if (!oneLine && !x && dotLines(st, at))
@@ -1395,6 +1418,7 @@ struct TGridCalc::SubBuild::Builder {
             st.skipLabel = ps.labels || es.labels;
             st.skipInLoop = ps.inLoop || es.inLoop;
             st.skipFails = ps.fails || es.fails;
+            st.readsRanges = ps.ranges || es.ranges;
         }
         return true;
     }
@@ -1442,6 +1466,7 @@ struct TGridCalc::SubBuild::Builder {
         st.skipLoop = true;
         st.skipLabel = b.labels;
         st.skipFails = b.fails;
+        st.readsRanges = b.ranges;
         if (dotHeld) {
             st.skipDot = true;
             st.dotHeld = st.thenPart[b.dot].dotHeld;

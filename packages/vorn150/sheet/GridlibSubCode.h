@@ -29,6 +29,7 @@ struct PartSkip {
     bool loops = false, labels = false;
     bool inLoop = false; // a continue no loop of the body holds: read only while a loop runs
     bool fails = false;  // a statement that fails however it is read: read by the walk
+    bool ranges = false; // -- ranges: an assignment's range read, its "$[" logged as it is read
     // -- member chains: the last statement reading a name, where its chain ends in a dot: the value
     // held at that dot left as the context (SIZE_MAX: none)
     std::size_t dot = SIZE_MAX;
@@ -167,6 +168,9 @@ struct Stmt {
     // reader knows), where a goto landed in the body with the loop not running and its
     // statements have run to that word
     std::vector<Stmt> stray;
+    // -- ranges in assignments: read skipped, an assignment holding ranges reads their corners
+    // as the reader reads them; set on it and on a statement holding one in its parts
+    bool readsRanges = false;
 };
 
 struct Body {
@@ -222,6 +226,7 @@ inline PartSkip partSkip(const std::vector<Stmt>& part, std::size_t from = 0, st
         p.labels = p.labels || s.skipLabel;
         p.inLoop = p.inLoop || s.skipInLoop;
         p.fails = p.fails || s.skipFails;
+        p.ranges = p.ranges || s.readsRanges;
     }
     return p;
 }

@@ -1382,6 +1382,15 @@ bool TGridCalc::compiledSkipAssign()
             k = plain->spanned.get();
         }
     }
+    if (!k->ok && !assign && !led) {
+        // a plain assignment holding ranges: their corners are read all the same
+        if (GscSkip* r = gscRangedSkip(unit(), *skipFor(sympos), sympos, &TGridCalc::keywordOf, this)) {
+            k = r;
+            // near the nesting limit the reader counts the corners' own depth
+            if (nesting + 1 + k->nest + 8 * (k->rangeDepth + 1) > kNestLimit)
+                return false;
+        }
+    }
     if (!k->ok || pos != k->nameEnd)
         return false;
     if (nesting + 1 + k->nest > kNestLimit) {
@@ -1400,6 +1409,11 @@ bool TGridCalc::compiledSkipAssign()
     // every name read while skipping leaves the script's own context and nothing resolved
     ownContext();
     resolved = nullptr;
+    struct RangeCorners {
+        int from, count;
+        int v[4];
+    };
+    std::vector<RangeCorners> corners;
     for (const GscSkipStep& st : k->steps) {
         switch (st.kind) {
         case GscSkipStep::Load: {
@@ -1421,6 +1435,38 @@ bool TGridCalc::compiledSkipAssign()
             context.grid = grid;
             break;
         case GscSkipStep::Own: ownContext(); break;
+        case GscSkipStep::RangeOpen:
+            logadd(QStringLiteral("$["));
+            current.clear();
+            corners.push_back({st.lit, 0, {0, 0, 0, 0}});
+            break;
+        case GscSkipStep::RangeNext:
+        case GscSkipStep::RangeClose: {
+            RangeCorners& rc = corners.back();
+            if (st.kind == GscSkipStep::RangeClose && st.lit == 0)
+                error(QStringLiteral("エラー：型が合いません"));
+            if (rc.count < 4)
+                rc.v[rc.count] = calcClampInt(current.value);
+            ++rc.count;
+            current.clear();
+            if (st.kind == GscSkipStep::RangeNext) {
+                current.type = symVariant;
+                break;
+            }
+            if (rc.count != 2 && rc.count != 4)
+                error(QStringLiteral("エラー：引数の個数が合いません"));
+            // the range read as a symbol, then taken as the operand
+            symvalue.clear();
+            symvalue.type = symRange;
+            symvalue.left = rc.v[0];
+            symvalue.top = rc.v[1];
+            symvalue.right = rc.count == 4 ? rc.v[2] : rc.v[0];
+            symvalue.bottom = rc.count == 4 ? rc.v[3] : rc.v[1];
+            rangeFrom = rc.from;
+            current = symvalue;
+            corners.pop_back();
+            break;
+        }
         }
     }
     pos = k->endPos;
