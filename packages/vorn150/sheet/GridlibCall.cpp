@@ -57,6 +57,9 @@ struct GroupsAfterCalls {
     int left = 0;
     std::vector<int> lefts;
     std::vector<int> names;
+    int from = -1; // where the last right operand starts (groupsAfterCalls)
+    int end = -1;
+    std::vector<int> unread; // names after the group too deep, never looked up
 };
 
 GroupsAfterCalls groupsAfterCalls(GscUnit& u, const GscExpr& x, int start, bool named = false)
@@ -94,6 +97,8 @@ GroupsAfterCalls groupsAfterCalls(GscUnit& u, const GscExpr& x, int start, bool 
         opAt = x.calls[std::size_t(tail.ref)].end;
     else if (tail.op == GscNode::Var && x.bare.size() == x.names.size())
         opAt = x.bare[std::size_t(tail.ref)].end;
+    else if (tail.op == GscNode::Lit && std::size_t(tail.ref) < x.literalEnds.size())
+        opAt = x.literalEnds[std::size_t(tail.ref)]; // "w(c) * 2 + ((((…"
     else
         return g;
     if (opAt >= x.endPos || u.tokenAt(opAt).type != stOperator)
@@ -124,7 +129,9 @@ GroupsAfterCalls groupsAfterCalls(GscUnit& u, const GscExpr& x, int start, bool 
         }
     if (leads == 1 && lead->end <= opAt)
         g.left = std::max(depth(start, lead->end) - 1, depth(lead->end, opAt));
-    g.right = depth(u.tokenAt(opAt).end, x.endPos);
+    g.from = u.tokenAt(opAt).end;
+    g.end = x.endPos;
+    g.right = depth(g.from, x.endPos);
     return g;
 }
 
@@ -134,6 +141,29 @@ GroupsAfterCalls groupsAfterCalls(GscUnit& u, const GscExpr& x, int start, bool 
 bool deepAfterCalls(const GroupsAfterCalls& g, int nesting)
 {
     return g.right >= 0 && nesting + 1 + g.right > kNestLimit && nesting + 1 + g.left <= kNestLimit;
+}
+
+// "w(1) + ((((zz…": the last right operand reads no name before its group past the limit, so
+// what its names are found as never matters
+bool noNameBeforeDeepGroup(GscUnit& u, const GroupsAfterCalls& g, int nesting)
+{
+    if (g.from < 0)
+        return false;
+    for (int i = g.from, d = 0; i < g.end;) {
+        const GscToken& t = u.tokenAt(i);
+        if (t.end <= i)
+            return false;
+        if (t.type == stDelimiter && t.sym == QLatin1String("(")) {
+            if (nesting + 1 + ++d > kNestLimit)
+                return true;
+        } else if (t.type == stDelimiter && t.sym == QLatin1String(")")) {
+            --d;
+        } else if (t.kind == GscToken::Name) {
+            return false;
+        }
+        i = t.end;
+    }
+    return false;
 }
 
 // A call alone whose last argument alone goes past the limit: the reader reads the other
@@ -208,6 +238,20 @@ bool plainNames(const GroupsAfterCalls& g, TSymbol* const* ents, const QSet<cons
         const TSymbol* e = ents[i];
         if (!e || e->type != symVariable || props.contains(e) || e->valtype == symItem)
             return false;
+    }
+    return true;
+}
+
+// The names the reader reads bound by bindOne, those after the group too deep (unread) left as
+// unbound: the reader fails at that group before it looks them up.
+template <typename BindOne>
+bool bindReadNames(const GscExpr& x, TSymbol** entries, const std::vector<int>& unread, TSymbol* unbound, BindOne bindOne)
+{
+    for (std::size_t i = 0; i < x.names.size(); ++i) {
+        TSymbol* e = unbound;
+        if (std::find(unread.begin(), unread.end(), int(i)) == unread.end() && !(e = bindOne(i)))
+            return false;
+        entries[i] = e;
     }
     return true;
 }
@@ -1077,6 +1121,8 @@ bool TGridCalc::compiledCallAssign()
     if (nesting + x.nest > kNestLimit) {
         deep = groupsAfterCalls(unit(), x, a->exprStart);
         const bool afterCalls = deepAfterCalls(deep, nesting);
+        if (afterCalls && noNameBeforeDeepGroup(unit(), deep, nesting))
+            deep.unread = std::exchange(deep.names, {});
         if (!afterCalls) {
             deep = deepLastArgument(unit(), x, a->exprStart);
             lastArg = deepInLastArgument(deep, nesting);
@@ -1099,7 +1145,14 @@ bool TGridCalc::compiledCallAssign()
     TSymbol** ents = buf.data();
     const InportScope inport(inportFirst, inportLead);
     inportFirst = true;
-    const bool bound = bindNamesAfterFile(x, ents) && bindCalls(x, ents + x.names.size());
+    bool bound = bindNamesAfterFile(x, ents) && bindCalls(x, ents + x.names.size());
+    if (!bound && !deep.unread.empty() && !readsFileHere(x)) {
+        gscode::FlagFor items(bareItems, true); // an item read alone is its entry's value
+        bound = bindReadNames(x, ents, deep.unread, &unboundEntry, [&](std::size_t i) {
+            TSymbol* e = bindName(x.names[i]);
+            return e || x.bare.empty() ? e : bindBare(x, i);
+        }) && bindCalls(x, ents + x.names.size());
+    }
     inportFirst = false;
     if (!bound && listLeftAfterCall(keep, a->exprStart))
         return compiledCallAssign();
@@ -1187,6 +1240,8 @@ bool TGridCalc::compiledCallStatement()
     if (nesting + x.nest > kNestLimit) {
         // led by its name or by a literal, the reader reads the rest as an expression one deeper
         deep = named || cls == stValue ? groupsAfterCalls(u, x, sympos, named) : GroupsAfterCalls{};
+        if (deepAfterCalls(deep, nesting) && noNameBeforeDeepGroup(u, deep, nesting))
+            deep.unread = std::exchange(deep.names, {});
         if (!deepAfterCalls(deep, nesting)) {
             deep = named ? deepLastArgument(u, x, sympos) : GroupsAfterCalls{};
             // its leading call is read one less deep
@@ -1220,7 +1275,14 @@ bool TGridCalc::compiledCallStatement()
     const InportScope inport(inportFirst, inportLead);
     // a statement led by its name, or by a value: the reader reads either's rest as an expression
     inportFirst = named || cls == stValue;
-    const bool bound = bindNamesAfterFile(x, ents) && bindCalls(x, ents + x.names.size());
+    bool bound = bindNamesAfterFile(x, ents) && bindCalls(x, ents + x.names.size());
+    if (!bound && !deep.unread.empty() && !readsFileHere(x)) {
+        gscode::FlagFor items(bareItems, true); // an item read alone is its entry's value
+        bound = bindReadNames(x, ents, deep.unread, &unboundEntry, [&](std::size_t i) {
+            TSymbol* e = bindName(x.names[i]);
+            return e || x.bare.empty() ? e : bindBare(x, i);
+        }) && bindCalls(x, ents + x.names.size());
+    }
     inportFirst = false;
     if (!bound && listLeftAfterCall(keep, sympos))
         return compiledCallStatement();
@@ -1333,6 +1395,9 @@ bool TGridCalc::compiledListStatement()
     // anything else as the expression the reader reads
     const std::shared_ptr<GscExpr> keep = callExprFrom(sympos);
     GscExpr& x = *keep;
+    // more groups than are parsed: the expression fails at the first one past the limit
+    if (!x.ok && gscOpensPast(unit(), sympos, kNestLimit - nesting, int(text.size())))
+        error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     if (!x.ok || !x.calls.empty() || !x.chains.empty() || !x.ranges.empty() || x.firstEnd != pos
         || x.firstType != symtype || x.spanLines != 0 || nesting + 4 + x.nest > kNestLimit)
         return compiledExpression();

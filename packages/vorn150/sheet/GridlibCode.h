@@ -526,6 +526,8 @@ std::shared_ptr<GscFormula> gscFormulaFor(const QString& formula, void (*cut)(co
 void gscForgetAll();
 // Whether dividing by R fails, as the operator op (Div, IDiv or Mod) tests its divisor.
 bool gscZeroDivisor(GscNode::Op op, const GscValue& R);
+// From start, one sign at most and more than room "(" in a row (GridlibVm.cpp).
+bool gscOpensPast(GscUnit& u, int start, int room, int end);
 // Counts the times everything compiled was dropped: units held aside are stale once it moves.
 // Read inline: it is asked on every call.
 extern uint64_t gscForgotten;

@@ -111,10 +111,18 @@ bool leftsBeforeDeepGroup(GscUnit& u, const GscExpr& x, int start, int room, std
     return false;
 }
 
+} // namespace
+
 // "x = ((((…" with more groups than the parser follows: the reader fails at the first group
-// past room levels deep, reading nothing but the parentheses before it
-bool opensPast(GscUnit& u, int start, int room, int end)
+// past room levels deep, reading nothing but the parentheses before it (and one sign, which
+// the operand reads at its own level)
+bool gscOpensPast(GscUnit& u, int start, int room, int end)
 {
+    if (start < end) {
+        const GscToken& s = u.tokenAt(start);
+        if (s.type == stOperator && (s.sym == QLatin1String("-") || s.sym == QLatin1String("+")) && s.end > start)
+            start = s.end;
+    }
     for (int i = start, open = 0; open <= room; ++open) {
         if (i >= end)
             return false;
@@ -125,6 +133,8 @@ bool opensPast(GscUnit& u, int start, int room, int end)
     }
     return true;
 }
+
+namespace {
 
 // no parenthesis in the text opens a list after a name or member: each one is a group of its own
 bool groupsOnly(GscUnit& u, int from, int to)
@@ -1235,7 +1245,7 @@ bool TGridCalc::compiledAssign()
                 current.name = symbol; // the target read first, as a name is read
             undefinedName(t->sym);
         }
-        if ((!e || e->type == symVariable) && opensPast(unit(), a->exprStart, kNestLimit - nesting - 1, int(text.size())))
+        if ((!e || e->type == symVariable) && gscOpensPast(unit(), a->exprStart, kNestLimit - nesting - 1, int(text.size())))
             error(QStringLiteral("エラー：式の入れ子が深すぎます"));
         return false;
     }
