@@ -166,6 +166,51 @@ bool noNameBeforeDeepGroup(GscUnit& u, const GroupsAfterCalls& g, int nesting)
     return false;
 }
 
+// "x = w(((((…", "x = 1 + h(2, ((((…": no list is closed, no division or comparison read and
+// nothing but literals, names and lists opened before the first parenthesis past room: the
+// reader calls nothing and computes nothing that fails before its nesting error there (the
+// names are to be variables, the lists' names Subs or built-ins)
+// lead: a statement led by its call, whose own list the statement reads one level less deep
+bool failsBeforeCalls(GscUnit& u, const GscExpr& x, int start, int room, bool lead = false)
+{
+    std::vector<bool> lists; // each parenthesis open: a list after a name, or a group
+    bool named = false;
+    for (int i = start, d = 0; i < x.endPos;) {
+        const GscToken& t = u.tokenAt(i);
+        if (t.end <= i)
+            return false;
+        const bool delim = t.type == stDelimiter && t.kind != GscToken::String;
+        if (delim && t.sym == QLatin1String("(")) {
+            if (lead && named && i == u.tokenAt(start).end)
+                --d;
+            if (++d > room)
+                return true;
+            lists.push_back(named);
+        } else if (delim && t.sym == QLatin1String(")")) {
+            if (lists.empty() || lists.back())
+                return false;
+            lists.pop_back();
+            --d;
+        } else if (delim && t.sym == QLatin1String(",")) {
+            if (lists.empty() || !lists.back())
+                return false;
+        } else if (t.kind == GscToken::Name) {
+            if (wordIs(t, "and") || wordIs(t, "or") || wordIs(t, "xor") || wordIs(t, "not") || wordIs(t, "mod"))
+                return false;
+        } else if (t.type == stOperator) {
+            if (!(t.sym == QLatin1String("+") || t.sym == QLatin1String("-") || t.sym == QLatin1String("*")
+                  || t.sym == QLatin1String("&") || t.sym == QLatin1String("^")))
+                return false;
+        } else if (t.kind != GscToken::Number && t.kind != GscToken::String && t.kind != GscToken::TrueName
+                   && t.kind != GscToken::FalseName) {
+            return false;
+        }
+        named = t.kind == GscToken::Name;
+        i = t.end;
+    }
+    return false;
+}
+
 // A call alone whose last argument alone goes past the limit: the reader reads the other
 // arguments, then fails at the nesting there. right: the last argument's own groups.
 GroupsAfterCalls deepLastArgument(GscUnit& u, const GscExpr& x, int start)
@@ -1118,6 +1163,7 @@ bool TGridCalc::compiledCallAssign()
     GroupsAfterCalls deep;
     bool callsNothing = false;
     bool lastArg = false;
+    bool openFails = false; // the nesting error before any call
     if (nesting + x.nest > kNestLimit) {
         deep = groupsAfterCalls(unit(), x, a->exprStart);
         const bool afterCalls = deepAfterCalls(deep, nesting);
@@ -1129,9 +1175,15 @@ bool TGridCalc::compiledCallAssign()
         }
         if (!afterCalls && !lastArg) {
             deep = GroupsAfterCalls{};
-            if (!x.calls.empty() || !x.chains.empty() || !x.ranges.empty() || x.spanLines != 0 || x.root < 0
-                || !gscPlainOperand(x, x.root, &deep.names))
+            openFails = !x.calls.empty() && x.chains.empty() && x.ranges.empty() && x.spanLines == 0
+                        && failsBeforeCalls(unit(), x, a->exprStart, kNestLimit - nesting - 1);
+            if (openFails) {
+                for (std::size_t i = 0; i < x.names.size(); ++i)
+                    deep.names.push_back(int(i));
+            } else if (!x.calls.empty() || !x.chains.empty() || !x.ranges.empty() || x.spanLines != 0 || x.root < 0
+                       || !gscPlainOperand(x, x.root, &deep.names)) {
                 return false;
+            }
             callsNothing = true;
         }
     }
@@ -1164,6 +1216,9 @@ bool TGridCalc::compiledCallAssign()
         return false;
     if (lastArg && !rootCallsFunction(x, ents))
         return false;
+    for (std::size_t i = 0; openFails && i < x.calls.size(); ++i)
+        if (!ents[x.names.size() + i] || ents[x.names.size() + i]->type != symFunction)
+            return false;
     if (callsNothing)
         error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     gscode::FlagFor among(chainsInCalls); // chains computed among calls
@@ -1234,9 +1289,11 @@ bool TGridCalc::compiledCallStatement()
     GscExpr& x = *keep;
     if (!x.ok || (x.calls.empty() && x.bare.empty()) || x.firstEnd != pos || (!named && x.firstType != symtype))
         return false;
-    // too deep for the reader: taken only where it makes its calls and fails after them
+    // too deep for the reader: taken only where it makes its calls and fails after them, or
+    // fails before any
     GroupsAfterCalls deep;
     bool lastArg = false;
+    bool openFails = false;
     if (nesting + x.nest > kNestLimit) {
         // led by its name or by a literal, the reader reads the rest as an expression one deeper
         deep = named || cls == stValue ? groupsAfterCalls(u, x, sympos, named) : GroupsAfterCalls{};
@@ -1249,9 +1306,17 @@ bool TGridCalc::compiledCallStatement()
                              && x.calls[std::size_t(x.nodes[std::size_t(x.root)].ref)].lead
                              && charAt(text, x.endPos) != QLatin1Char('=');
             lastArg = led && nesting + x.nest - 1 > kNestLimit;
-            if (!led)
+            openFails = !led && (named || cls == stValue) && !x.calls.empty() && x.chains.empty() && x.ranges.empty()
+                        && x.spanLines == 0 && charAt(text, x.endPos) != QLatin1Char('=')
+                        && failsBeforeCalls(u, x, sympos, kNestLimit - nesting - 1, named);
+            if (openFails) {
+                deep = GroupsAfterCalls{};
+                for (std::size_t i = 0; i < x.names.size(); ++i)
+                    deep.names.push_back(int(i));
+            } else if (!led) {
                 return false;
-            if (!lastArg)
+            }
+            if (!lastArg && !openFails)
                 deep = GroupsAfterCalls{}; // within the limit after all
         }
     }
@@ -1268,7 +1333,7 @@ bool TGridCalc::compiledCallStatement()
                 lead = i;
             }
         if (charAt(text, after) == QLatin1Char('='))
-            return lead < x.calls.size() && compiledCallTarget(keep, lead);
+            return !openFails && lead < x.calls.size() && compiledCallTarget(keep, lead);
     }
     GscEntryBuffer buf(x.names.size() + x.calls.size());
     TSymbol** ents = buf.data();
@@ -1289,10 +1354,16 @@ bool TGridCalc::compiledCallStatement()
     if (!bound || !callsAny(x, ents) || !bindChains(x))
         return false;
     const GscCall* const inportCall = inportLead;
-    if (deep.right >= 0 && !(inportCall == nullptr && plainNames(deep, ents, gridProps)))
+    if ((deep.right >= 0 || openFails) && !(inportCall == nullptr && plainNames(deep, ents, gridProps)))
         return false;
     if (lastArg && !rootCallsFunction(x, ents))
         return false;
+    if (openFails) {
+        for (std::size_t i = 0; i < x.calls.size(); ++i)
+            if (!ents[x.names.size() + i] || ents[x.names.size() + i]->type != symFunction)
+                return false;
+        error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+    }
     gscode::FlagFor among(chainsInCalls); // chains computed among calls
     exprBase = nesting;
     depthShift = 0;
