@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -1226,6 +1227,7 @@ bool TGridCalc::compiledAssign()
         return false;
     GscExpr* x = compiledExprWithRanges(a->exprStart);
     std::shared_ptr<GscExpr> chained; // held: a chain's call may read the text anew
+    std::optional<GscExpr> deepForm;  // groups past the parser's depth (gscParseDeepExpr)
     if (!x) {
         chained = memberExprAt(a->exprStart);
         x = chained.get();
@@ -1247,7 +1249,12 @@ bool TGridCalc::compiledAssign()
         }
         if ((!e || e->type == symVariable) && gscOpensPast(unit(), a->exprStart, kNestLimit - nesting - 1, int(text.size())))
             error(QStringLiteral("エラー：式の入れ子が深すぎます"));
-        return false;
+        // groups deeper than are parsed after operands: those are computed, the group never
+        const GscExpr* tried = unit().exprAt(a->exprStart);
+        if (!tried || !tried->tooDeep
+            || !gscParseDeepExpr(unit(), a->exprStart, &TGridCalc::keywordOf, this, deepForm.emplace()))
+            return false;
+        x = &*deepForm;
     }
     // near the limit a value with divisions but no calls reads its names as variables only;
     // past it, its left operands before the group too deep are computed, then the nesting error
