@@ -57,6 +57,9 @@ struct GroupsAfterCalls {
     int left = 0;
     std::vector<int> lefts;
     std::vector<int> names;
+    int from = -1; // where the last right operand starts (groupsAfterCalls)
+    int end = -1;
+    std::vector<int> unread; // names after the group too deep, never looked up
 };
 
 GroupsAfterCalls groupsAfterCalls(GscUnit& u, const GscExpr& x, int start, bool named = false)
@@ -94,6 +97,8 @@ GroupsAfterCalls groupsAfterCalls(GscUnit& u, const GscExpr& x, int start, bool 
         opAt = x.calls[std::size_t(tail.ref)].end;
     else if (tail.op == GscNode::Var && x.bare.size() == x.names.size())
         opAt = x.bare[std::size_t(tail.ref)].end;
+    else if (tail.op == GscNode::Lit && std::size_t(tail.ref) < x.literalEnds.size())
+        opAt = x.literalEnds[std::size_t(tail.ref)]; // "w(c) * 2 + ((((…"
     else
         return g;
     if (opAt >= x.endPos || u.tokenAt(opAt).type != stOperator)
@@ -124,7 +129,9 @@ GroupsAfterCalls groupsAfterCalls(GscUnit& u, const GscExpr& x, int start, bool 
         }
     if (leads == 1 && lead->end <= opAt)
         g.left = std::max(depth(start, lead->end) - 1, depth(lead->end, opAt));
-    g.right = depth(u.tokenAt(opAt).end, x.endPos);
+    g.from = u.tokenAt(opAt).end;
+    g.end = x.endPos;
+    g.right = depth(g.from, x.endPos);
     return g;
 }
 
@@ -134,6 +141,74 @@ GroupsAfterCalls groupsAfterCalls(GscUnit& u, const GscExpr& x, int start, bool 
 bool deepAfterCalls(const GroupsAfterCalls& g, int nesting)
 {
     return g.right >= 0 && nesting + 1 + g.right > kNestLimit && nesting + 1 + g.left <= kNestLimit;
+}
+
+// "w(1) + ((((zz…": the last right operand reads no name before its group past the limit, so
+// what its names are found as never matters
+bool noNameBeforeDeepGroup(GscUnit& u, const GroupsAfterCalls& g, int nesting)
+{
+    if (g.from < 0)
+        return false;
+    for (int i = g.from, d = 0; i < g.end;) {
+        const GscToken& t = u.tokenAt(i);
+        if (t.end <= i)
+            return false;
+        if (t.type == stDelimiter && t.sym == QLatin1String("(")) {
+            if (nesting + 1 + ++d > kNestLimit)
+                return true;
+        } else if (t.type == stDelimiter && t.sym == QLatin1String(")")) {
+            --d;
+        } else if (t.kind == GscToken::Name) {
+            return false;
+        }
+        i = t.end;
+    }
+    return false;
+}
+
+// "x = w(((((…", "x = 1 + h(2, ((((…": no list is closed, no division or comparison read and
+// nothing but literals, names and lists opened before the first parenthesis past room: the
+// reader calls nothing and computes nothing that fails before its nesting error there (the
+// names are to be variables, the lists' names Subs or built-ins)
+// lead: a statement led by its call, whose own list the statement reads one level less deep
+bool failsBeforeCalls(GscUnit& u, const GscExpr& x, int start, int room, bool lead = false)
+{
+    std::vector<bool> lists; // each parenthesis open: a list after a name, or a group
+    bool named = false;
+    for (int i = start, d = 0; i < x.endPos;) {
+        const GscToken& t = u.tokenAt(i);
+        if (t.end <= i)
+            return false;
+        const bool delim = t.type == stDelimiter && t.kind != GscToken::String;
+        if (delim && t.sym == QLatin1String("(")) {
+            if (lead && named && i == u.tokenAt(start).end)
+                --d;
+            if (++d > room)
+                return true;
+            lists.push_back(named);
+        } else if (delim && t.sym == QLatin1String(")")) {
+            if (lists.empty() || lists.back())
+                return false;
+            lists.pop_back();
+            --d;
+        } else if (delim && t.sym == QLatin1String(",")) {
+            if (lists.empty() || !lists.back())
+                return false;
+        } else if (t.kind == GscToken::Name) {
+            if (wordIs(t, "and") || wordIs(t, "or") || wordIs(t, "xor") || wordIs(t, "not") || wordIs(t, "mod"))
+                return false;
+        } else if (t.type == stOperator) {
+            if (!(t.sym == QLatin1String("+") || t.sym == QLatin1String("-") || t.sym == QLatin1String("*")
+                  || t.sym == QLatin1String("&") || t.sym == QLatin1String("^")))
+                return false;
+        } else if (t.kind != GscToken::Number && t.kind != GscToken::String && t.kind != GscToken::TrueName
+                   && t.kind != GscToken::FalseName) {
+            return false;
+        }
+        named = t.kind == GscToken::Name;
+        i = t.end;
+    }
+    return false;
 }
 
 // A call alone whose last argument alone goes past the limit: the reader reads the other
@@ -208,6 +283,20 @@ bool plainNames(const GroupsAfterCalls& g, TSymbol* const* ents, const QSet<cons
         const TSymbol* e = ents[i];
         if (!e || e->type != symVariable || props.contains(e) || e->valtype == symItem)
             return false;
+    }
+    return true;
+}
+
+// The names the reader reads bound by bindOne, those after the group too deep (unread) left as
+// unbound: the reader fails at that group before it looks them up.
+template <typename BindOne>
+bool bindReadNames(const GscExpr& x, TSymbol** entries, const std::vector<int>& unread, TSymbol* unbound, BindOne bindOne)
+{
+    for (std::size_t i = 0; i < x.names.size(); ++i) {
+        TSymbol* e = unbound;
+        if (std::find(unread.begin(), unread.end(), int(i)) == unread.end() && !(e = bindOne(i)))
+            return false;
+        entries[i] = e;
     }
     return true;
 }
@@ -1074,18 +1163,27 @@ bool TGridCalc::compiledCallAssign()
     GroupsAfterCalls deep;
     bool callsNothing = false;
     bool lastArg = false;
+    bool openFails = false; // the nesting error before any call
     if (nesting + x.nest > kNestLimit) {
         deep = groupsAfterCalls(unit(), x, a->exprStart);
         const bool afterCalls = deepAfterCalls(deep, nesting);
+        if (afterCalls && noNameBeforeDeepGroup(unit(), deep, nesting))
+            deep.unread = std::exchange(deep.names, {});
         if (!afterCalls) {
             deep = deepLastArgument(unit(), x, a->exprStart);
             lastArg = deepInLastArgument(deep, nesting);
         }
         if (!afterCalls && !lastArg) {
             deep = GroupsAfterCalls{};
-            if (!x.calls.empty() || !x.chains.empty() || !x.ranges.empty() || x.spanLines != 0 || x.root < 0
-                || !gscPlainOperand(x, x.root, &deep.names))
+            openFails = !x.calls.empty() && x.chains.empty() && x.ranges.empty() && x.spanLines == 0
+                        && failsBeforeCalls(unit(), x, a->exprStart, kNestLimit - nesting - 1);
+            if (openFails) {
+                for (std::size_t i = 0; i < x.names.size(); ++i)
+                    deep.names.push_back(int(i));
+            } else if (!x.calls.empty() || !x.chains.empty() || !x.ranges.empty() || x.spanLines != 0 || x.root < 0
+                       || !gscPlainOperand(x, x.root, &deep.names)) {
                 return false;
+            }
             callsNothing = true;
         }
     }
@@ -1099,7 +1197,14 @@ bool TGridCalc::compiledCallAssign()
     TSymbol** ents = buf.data();
     const InportScope inport(inportFirst, inportLead);
     inportFirst = true;
-    const bool bound = bindNamesAfterFile(x, ents) && bindCalls(x, ents + x.names.size());
+    bool bound = bindNamesAfterFile(x, ents) && bindCalls(x, ents + x.names.size());
+    if (!bound && !deep.unread.empty() && !readsFileHere(x)) {
+        gscode::FlagFor items(bareItems, true); // an item read alone is its entry's value
+        bound = bindReadNames(x, ents, deep.unread, &unboundEntry, [&](std::size_t i) {
+            TSymbol* e = bindName(x.names[i]);
+            return e || x.bare.empty() ? e : bindBare(x, i);
+        }) && bindCalls(x, ents + x.names.size());
+    }
     inportFirst = false;
     if (!bound && listLeftAfterCall(keep, a->exprStart))
         return compiledCallAssign();
@@ -1111,6 +1216,9 @@ bool TGridCalc::compiledCallAssign()
         return false;
     if (lastArg && !rootCallsFunction(x, ents))
         return false;
+    for (std::size_t i = 0; openFails && i < x.calls.size(); ++i)
+        if (!ents[x.names.size() + i] || ents[x.names.size() + i]->type != symFunction)
+            return false;
     if (callsNothing)
         error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     gscode::FlagFor among(chainsInCalls); // chains computed among calls
@@ -1181,12 +1289,16 @@ bool TGridCalc::compiledCallStatement()
     GscExpr& x = *keep;
     if (!x.ok || (x.calls.empty() && x.bare.empty()) || x.firstEnd != pos || (!named && x.firstType != symtype))
         return false;
-    // too deep for the reader: taken only where it makes its calls and fails after them
+    // too deep for the reader: taken only where it makes its calls and fails after them, or
+    // fails before any
     GroupsAfterCalls deep;
     bool lastArg = false;
+    bool openFails = false;
     if (nesting + x.nest > kNestLimit) {
         // led by its name or by a literal, the reader reads the rest as an expression one deeper
         deep = named || cls == stValue ? groupsAfterCalls(u, x, sympos, named) : GroupsAfterCalls{};
+        if (deepAfterCalls(deep, nesting) && noNameBeforeDeepGroup(u, deep, nesting))
+            deep.unread = std::exchange(deep.names, {});
         if (!deepAfterCalls(deep, nesting)) {
             deep = named ? deepLastArgument(u, x, sympos) : GroupsAfterCalls{};
             // its leading call is read one less deep
@@ -1194,9 +1306,17 @@ bool TGridCalc::compiledCallStatement()
                              && x.calls[std::size_t(x.nodes[std::size_t(x.root)].ref)].lead
                              && charAt(text, x.endPos) != QLatin1Char('=');
             lastArg = led && nesting + x.nest - 1 > kNestLimit;
-            if (!led)
+            openFails = !led && (named || cls == stValue) && !x.calls.empty() && x.chains.empty() && x.ranges.empty()
+                        && x.spanLines == 0 && charAt(text, x.endPos) != QLatin1Char('=')
+                        && failsBeforeCalls(u, x, sympos, kNestLimit - nesting - 1, named);
+            if (openFails) {
+                deep = GroupsAfterCalls{};
+                for (std::size_t i = 0; i < x.names.size(); ++i)
+                    deep.names.push_back(int(i));
+            } else if (!led) {
                 return false;
-            if (!lastArg)
+            }
+            if (!lastArg && !openFails)
                 deep = GroupsAfterCalls{}; // within the limit after all
         }
     }
@@ -1213,24 +1333,37 @@ bool TGridCalc::compiledCallStatement()
                 lead = i;
             }
         if (charAt(text, after) == QLatin1Char('='))
-            return lead < x.calls.size() && compiledCallTarget(keep, lead);
+            return !openFails && lead < x.calls.size() && compiledCallTarget(keep, lead);
     }
     GscEntryBuffer buf(x.names.size() + x.calls.size());
     TSymbol** ents = buf.data();
     const InportScope inport(inportFirst, inportLead);
     // a statement led by its name, or by a value: the reader reads either's rest as an expression
     inportFirst = named || cls == stValue;
-    const bool bound = bindNamesAfterFile(x, ents) && bindCalls(x, ents + x.names.size());
+    bool bound = bindNamesAfterFile(x, ents) && bindCalls(x, ents + x.names.size());
+    if (!bound && !deep.unread.empty() && !readsFileHere(x)) {
+        gscode::FlagFor items(bareItems, true); // an item read alone is its entry's value
+        bound = bindReadNames(x, ents, deep.unread, &unboundEntry, [&](std::size_t i) {
+            TSymbol* e = bindName(x.names[i]);
+            return e || x.bare.empty() ? e : bindBare(x, i);
+        }) && bindCalls(x, ents + x.names.size());
+    }
     inportFirst = false;
     if (!bound && listLeftAfterCall(keep, sympos))
         return compiledCallStatement();
     if (!bound || !callsAny(x, ents) || !bindChains(x))
         return false;
     const GscCall* const inportCall = inportLead;
-    if (deep.right >= 0 && !(inportCall == nullptr && plainNames(deep, ents, gridProps)))
+    if ((deep.right >= 0 || openFails) && !(inportCall == nullptr && plainNames(deep, ents, gridProps)))
         return false;
     if (lastArg && !rootCallsFunction(x, ents))
         return false;
+    if (openFails) {
+        for (std::size_t i = 0; i < x.calls.size(); ++i)
+            if (!ents[x.names.size() + i] || ents[x.names.size() + i]->type != symFunction)
+                return false;
+        error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+    }
     gscode::FlagFor among(chainsInCalls); // chains computed among calls
     exprBase = nesting;
     depthShift = 0;
@@ -1333,6 +1466,9 @@ bool TGridCalc::compiledListStatement()
     // anything else as the expression the reader reads
     const std::shared_ptr<GscExpr> keep = callExprFrom(sympos);
     GscExpr& x = *keep;
+    // more groups than are parsed: the expression fails at the first one past the limit
+    if (!x.ok && gscOpensPast(unit(), sympos, kNestLimit - nesting, int(text.size())))
+        error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     if (!x.ok || !x.calls.empty() || !x.chains.empty() || !x.ranges.empty() || x.firstEnd != pos
         || x.firstType != symtype || x.spanLines != 0 || nesting + 4 + x.nest > kNestLimit)
         return compiledExpression();

@@ -248,6 +248,8 @@ struct GscExpr {
     // -- chain statements near the nesting limit: the deepest parenthesis as the reader counts
     // it when the expression leads a statement, -1 until counted
     mutable int statementDepth = -1;
+    // -- groups deeper than are parsed: reading went past the parser's depth (gscParseDeepExpr)
+    bool tooDeep = false;
 };
 
 // the chain whose first name ends at nameEnd: the one a statement standing there is led by
@@ -537,6 +539,11 @@ std::shared_ptr<GscFormula> gscFormulaFor(const QString& formula, void (*cut)(co
 void gscForgetAll();
 // Whether dividing by R fails, as the operator op (Div, IDiv or Mod) tests its divisor.
 bool gscZeroDivisor(GscNode::Op op, const GscValue& R);
+// As gscParseExpr, where groups go deeper than it follows: each past its depth reads as an empty
+// literal, never computed (the reader fails at its nesting limit before); false for any other.
+bool gscParseDeepExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+// From start, one sign at most and more than room "(" in a row (GridlibVm.cpp).
+bool gscOpensPast(GscUnit& u, int start, int room, int end);
 // Counts the times everything compiled was dropped: units held aside are stale once it moves.
 // Read inline: it is asked on every call.
 extern uint64_t gscForgotten;

@@ -219,6 +219,23 @@ public:
         return int(x.nodes.size()) - 1;
     }
 
+    // Past the parser's depth, deeper than the reader's limit at any nesting: the rest of the
+    // group is never read, so it stands as an empty literal, its parentheses passed over up to
+    // the ")" that closes it.
+    int passDeep()
+    {
+        x.nest = kMaxDepth + 1;
+        for (int open = 0; !(type == stDelimiter && sym == QLatin1String(")") && open == 0);) {
+            if (type == stDelimiter && sym == QLatin1String("("))
+                ++open;
+            else if (type == stDelimiter && sym == QLatin1String(")"))
+                --open;
+            if (!take())
+                return -1;
+        }
+        return node(GscNode::Lit, -1, -1, addLiteral(GscValue()));
+    }
+
     // "a, b, …": each an expression of its own, up to the symbol after the last
     bool argList(std::vector<int>& into)
     {
@@ -236,8 +253,12 @@ public:
 
     int expr()
     {
-        if (++depth > kMaxDepth)
-            return -1;
+        if (++depth > kMaxDepth) {
+            x.tooDeep = true;
+            const int n = standIn ? passDeep() : -1;
+            --depth;
+            return n;
+        }
         x.nest = std::max(x.nest, depth);
         const int n = andor();
         --depth;
@@ -930,6 +951,7 @@ public:
     static constexpr TSymbolType symRangeValue = stRange;
     const GscToken* name = nullptr;
     int depth = 0;
+    bool standIn = false; // past kMaxDepth a group reads as an empty literal (gscParseDeepExpr)
     std::vector<GscSkipStep>* steps = nullptr; // reading a skipped branch: what it does to the value
     bool dots = false;   // read skipping, names take members after dots
     bool dotted = false; // a dot has been read: the context is the value held there
@@ -999,10 +1021,12 @@ namespace {
 // arguments are read as calls and the value may stay a variable's or a call's own.
 bool parseExpression(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x, bool calls,
                      bool chains = false, bool indexed = false, const std::vector<QString>* asChains = nullptr,
-                     int emptyEnds = 0, bool spans = false, bool notLed = false, bool restHeld = false)
+                     int emptyEnds = 0, bool spans = false, bool notLed = false, bool restHeld = false,
+                     bool standIn = false)
 {
     x = GscExpr();
     Reader r(unit, keywordOf, calc, x);
+    r.standIn = standIn;
     r.notLed = notLed;
     r.emptyEnds = emptyEnds;
     r.spans = spans;
@@ -1064,6 +1088,12 @@ bool gscReadsPlainly(const GscExpr& x)
 bool gscParseExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
     return parseExpression(unit, pos, keywordOf, calc, x, false);
+}
+
+bool gscParseDeepExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    return parseExpression(unit, pos, keywordOf, calc, x, false, false, false, nullptr, 0, false, false, false, true)
+        && x.nest > kMaxDepth;
 }
 
 bool gscParseSpanMemberExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -111,10 +112,18 @@ bool leftsBeforeDeepGroup(GscUnit& u, const GscExpr& x, int start, int room, std
     return false;
 }
 
+} // namespace
+
 // "x = ((((…" with more groups than the parser follows: the reader fails at the first group
-// past room levels deep, reading nothing but the parentheses before it
-bool opensPast(GscUnit& u, int start, int room, int end)
+// past room levels deep, reading nothing but the parentheses before it (and one sign, which
+// the operand reads at its own level)
+bool gscOpensPast(GscUnit& u, int start, int room, int end)
 {
+    if (start < end) {
+        const GscToken& s = u.tokenAt(start);
+        if (s.type == stOperator && (s.sym == QLatin1String("-") || s.sym == QLatin1String("+")) && s.end > start)
+            start = s.end;
+    }
     for (int i = start, open = 0; open <= room; ++open) {
         if (i >= end)
             return false;
@@ -125,6 +134,8 @@ bool opensPast(GscUnit& u, int start, int room, int end)
     }
     return true;
 }
+
+namespace {
 
 // no parenthesis in the text opens a list after a name or member: each one is a group of its own
 bool groupsOnly(GscUnit& u, int from, int to)
@@ -1218,6 +1229,7 @@ bool TGridCalc::compiledAssign()
         return false;
     GscExpr* x = compiledExprWithRanges(a->exprStart);
     std::shared_ptr<GscExpr> chained; // held: a chain's call may read the text anew
+    std::optional<GscExpr> deepForm;  // groups past the parser's depth (gscParseDeepExpr)
     if (!x) {
         chained = memberExprAt(a->exprStart);
         x = chained.get();
@@ -1237,9 +1249,14 @@ bool TGridCalc::compiledAssign()
                 current.name = symbol; // the target read first, as a name is read
             undefinedName(t->sym);
         }
-        if ((!e || e->type == symVariable) && opensPast(unit(), a->exprStart, kNestLimit - nesting - 1, int(text.size())))
+        if ((!e || e->type == symVariable) && gscOpensPast(unit(), a->exprStart, kNestLimit - nesting - 1, int(text.size())))
             error(QStringLiteral("エラー：式の入れ子が深すぎます"));
-        return false;
+        // groups deeper than are parsed after operands: those are computed, the group never
+        const GscExpr* tried = unit().exprAt(a->exprStart);
+        if (!tried || !tried->tooDeep
+            || !gscParseDeepExpr(unit(), a->exprStart, &TGridCalc::keywordOf, this, deepForm.emplace()))
+            return false;
+        x = &*deepForm;
     }
     // near the limit a value with divisions but no calls reads its names as variables only;
     // past it, its left operands before the group too deep are computed, then the nesting error
