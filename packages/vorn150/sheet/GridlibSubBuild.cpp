@@ -878,6 +878,15 @@ struct TGridCalc::SubBuild::Builder {
                 st.skipKeeps = true;
                 return true;
             }
+            if (k == symCommand && isOp(t, "then") && operandEnds(t.end, lines)) {
+                // a then with no if of its own (its condition read as a statement) is an empty
+                // operand too
+                byReader(st, t.end, 1);
+                st.kind = Stmt::Quiet;
+                st.quietNest = 2;
+                st.skipKeeps = true;
+                return true;
+            }
             // a closing word with no block of its own to close fails where it stands (read
             // skipped too: the reader alone follows that); nothing after it on its line is read
             if ((k == symCommand || k == symBlockEnd) && (isOp(t, "next") || isOp(t, "loop") || isOp(t, "else"))) {
