@@ -21,7 +21,7 @@ struct TGridCalc::SubBuild::Builder {
     int listTerm = kTop; // what ends the list the statement being read is one of
     int cutBudget = 1 << 24; // characters of the text copied to read values ended by a range
     int miscounted = 0; // expressions read holding a range of other than two or four corners
-    bool partReturn = false; // the part of a one-line if being read: its return's value may go on over line ends
+    bool partReturn = false; // the part of a one-line if being read: its return's value (or an assignment's) may go on over line ends
     bool thenReturn = false; // and it is the then-part
 
     // where reading the rest of a line stops, as the reader's nextline stops
@@ -966,7 +966,8 @@ struct TGridCalc::SubBuild::Builder {
                     return true;
                 if (!oneLine && !x && dotLines(st, at))
                     return true;
-                return !oneLine && spannedAssign(st, at);
+                // a one-line if's part may go on over line ends as a return's value does there
+                return (!oneLine || partReturn) && spannedAssign(st, at);
             }
             // led by a chain: its name followed by a member or a list
             const QChar after = charAt(u.text, t.end);
