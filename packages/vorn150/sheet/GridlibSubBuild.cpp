@@ -820,6 +820,13 @@ struct TGridCalc::SubBuild::Builder {
         const bool read = statementRead(st, oneLine);
         if (miscounted != before)
             st.skipSteps = -1;
+        if (st.thenAfter) {
+            // read skipped, the if's step would fail on its own line: the reader reads it; a
+            // skipped return's value read after it is left to the reader too
+            st.skipSteps = -1;
+            if (!st.valueAfter.empty() || st.valueNested || st.elseValue || st.valueElse)
+                return false;
+        }
         return read;
     }
 
@@ -1066,9 +1073,17 @@ struct TGridCalc::SubBuild::Builder {
                 return true;
             }
             GscExpr* x = expr(t.end, true);
-            if (!x || x->endPos >= n)
+            int thenAt = x ? x->endPos : n;
+            if (!x || (thenAt < n && !isOp(u.tokenAt(thenAt), "then"))) {
+                if (GscExpr* y = conditionOverLines(t.end, thenAt, lines)) {
+                    x = y;
+                    st.thenAfter = true;
+                    st.lines = lines;
+                }
+            }
+            if (!x || thenAt >= n)
                 return false;
-            const GscToken& th = u.tokenAt(x->endPos);
+            const GscToken& th = u.tokenAt(thenAt);
             if (!isOp(th, "then"))
                 return thenMissing(st, x, t.end);
             if (th.end >= n)
@@ -1235,6 +1250,29 @@ struct TGridCalc::SubBuild::Builder {
             return;
         st.valueAfter.push_back(valueOf(th2));
         st.elseValue = true;
+    }
+    // An if's condition whose "then" stands on a later line: over line ends, or the then first on
+    // a line after it. Only one that cannot fail (names aside) and calls nothing: the then's
+    // line is the if's line from there on. thenAt: the then; lines: its line.
+    GscExpr* conditionOverLines(int at, int& thenAt, int& lines)
+    {
+        // an operator leading a later line goes on with the condition
+        GscExpr* x = nullptr;
+        if (auto y = std::make_unique<GscExpr>(); gscParseSpanExpr(u, at, &TGridCalc::keywordOf, &c, *y)) {
+            b.exprs.push_back(std::move(y));
+            x = b.exprs.back().get();
+        } else if (!(x = expr(at, true)) || x->spanLines != 0) {
+            return nullptr;
+        }
+        if (!gscReadsPlainly(*x) || x->bare.size() != 0)
+            return nullptr;
+        int p = x->endPos, l = lines + x->spanLines;
+        skipLines(p, l);
+        if (p >= n || l == lines || !isOp(u.tokenAt(p), "then") || u.tokenAt(p).end >= n)
+            return nullptr;
+        thenAt = p;
+        lines = l;
+        return x;
     }
     // An if whose condition, on the if's line, is followed there by no "then": reading it computes
     // the condition, reads the symbol after it and fails, even read skipping.

@@ -167,6 +167,10 @@ struct Stmt {
     // reader knows), where a goto landed in the body with the loop not running and its
     // statements have run to that word
     std::vector<Stmt> stray;
+    // -- conditions over line ends: an if whose "then" stands on a later line than its word
+    // (lines: the then's line; its word's is reached from `from`); its own step, nesting and
+    // names are left to the reader wherever they could fail
+    bool thenAfter = false;
 };
 
 struct Body {

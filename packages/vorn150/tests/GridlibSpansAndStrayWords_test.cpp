@@ -1,7 +1,8 @@
 // Values over line ends and stray words between statements: an assignment whose value fails at
 // a name found nowhere before its last line end, a one-line if's part assigning a value over
-// line ends, and a then with no if of its own (an if alone on its line leaves its condition to
-// be read as a statement) read as an empty operand.
+// line ends, an if's condition going on over line ends to its then, and a then with no if of
+// its own (an if alone on its line leaves its condition to be read as a statement) read as an
+// empty operand.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +98,65 @@ TEST(SpansAndStrayWords, AOneLineIfsPartAssigningOverLineEnds)
          "", "6行目 : エラー：実行ステップ数の上限を超えました", "", "6行目 : エラー：実行ステップ数の上限を超えました"},
         {false, 64, 7, "sub f(n As Variant)\r\nt = 'a'\r\nif n then t = t &\r\nn *\r\n2\r\nreturn t\r\nend sub\r\nf(0) & f(3)",
          "", "2行目 : エラー：実行ステップ数の上限を超えました", "", "2行目 : エラー：実行ステップ数の上限を超えました"},
+    });
+}
+
+// an if whose then stands on a later line (the condition over line ends, or the then first on a
+// line): the parts are on the then's line, an else after them there the if's own; the if's
+// step, a name found nowhere and a failing operator name the lines the reader names
+TEST(SpansAndStrayWords, AConditionGoingOnToALaterThen)
+{
+    runTwoRunCases({
+        {false, 64, 1000000, "x = 2\r\ny = ''\r\nif x >\r\n1 then y = 'g' else y = 'l'\r\ny",
+         "g|string", "", "g|string", ""},
+        {false, 64, 1000000, "x = 2\r\ny = ''\r\nif x <\r\n\r\n1 then y = 'g' else y = 'l'\r\ny",
+         "l|string", "", "l|string", ""},
+        {false, 64, 1000000, "x = 1\r\ny = 0\r\nif x\r\nthen y = 2\r\ny",
+         "2|integer", "", "2|integer", ""},
+        {false, 64, 1000000, "x = 0\r\ny = 0\r\nif x\r\n\r\nthen y = 2\r\ny",
+         "0|integer", "", "0|integer", ""},
+        {false, 64, 1000000, "x = 1\r\ny = 0\r\nif x\r\n+ 1 then y = 2\r\ny",
+         "2|integer", "", "2|integer", ""},
+        {false, 64, 1000000, "x = 2\r\ny = 0\r\nif x >\r\n1 then y = 'g' else y = 'l'\r\ny",
+         "", "4行目 : y integer に stringは 代入できません", "", "4行目 : y integer に stringは 代入できません"},
+        {false, 64, 1000000, "x = 2\r\ny = 0\r\nif x <\r\n1 then y = 'g' else y = 'l'\r\ny",
+         "", "5行目 : y integer に stringは 代入できません", "", "5行目 : y integer に stringは 代入できません"},
+        {false, 64, 1000000, "x = 2\r\ny = 0\r\nif x >\r\n1 then y = 'g'\r\nelse y = 'l'\r\ny",
+         "", "5行目 : y integer に stringは 代入できません", "", "5行目 : y integer に stringは 代入できません"},
+        {false, 64, 1000000, "x = 2\r\nif x >\r\n1 then\r\ny = 'b'\r\nelse\r\ny = 'c'\r\nend\r\ny",
+         "b|string", "", "b|string", ""},
+        {false, 64, 1000000, "x = 0\r\nif x >\r\n1 then\r\ny = 'b'\r\nelse\r\ny = 'c'\r\nend\r\ny",
+         "c|string", "", "c|string", ""},
+        {false, 64, 1000000, "x = 1\r\nif nope\r\nthen y = 2",
+         "", "2行目 : エラー：nope は未定義です", "", "2行目 : エラー：nope は未定義です"},
+        {false, 64, 1000000, "x = 1\r\nif x +\r\nnope then y = 2",
+         "", "3行目 : エラー：nope は未定義です", "", "3行目 : エラー：nope は未定義です"},
+        {false, 64, 1000000, "x = 1\r\nif x /\r\n0 then y = 2",
+         "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+        {false, 64, 1000000, "x = 1\r\nif x\r\nthen y = 1 else y = nope\r\ny",
+         "1|integer", "", "1|integer", ""},
+        {false, 64, 1000000, "n = 0\r\nif n then\r\nif n >\r\n1 then y = 2\r\nend\r\n'skipped'",
+         "skipped|string", "", "skipped|string", ""},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nif n >\r\n1 then return 'big'\r\nreturn 'small'\r\nend sub\r\nf(1) & f(2)",
+         "smallbig|string", "", "smallbig|string", ""},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nif n >\r\n1 then return 'big'\r\nreturn 'small'\r\nend sub\r\nf(1) & f(2)",
+         "smallbig|string", "", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nif n\r\nthen return n * 2 else y = 3\r\nreturn y\r\nend sub\r\nf(0) & f(2)",
+         "", "3行目 : elseの位置が誤っている", "", "3行目 : elseの位置が誤っている"},
+        {false, 64, 1000000, "s = ''\r\nfor i = 1 to 4\r\nif i mod 2 =\r\n0 then s = s & i\r\nnext\r\ns",
+         "24|string", "", "24|string", ""},
+        {false, 64, 2, "x = 1\r\ny = 0\r\nif x\r\nthen y = 2\r\ny",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました", "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 3, "x = 1\r\ny = 0\r\nif x\r\nthen y = 2\r\ny",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました", "", "4行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 4, "x = 1\r\ny = 0\r\nif x\r\nthen y = 2\r\ny",
+         "", "5行目 : エラー：実行ステップ数の上限を超えました", "", "5行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 3, "sub f(n As Variant)\r\nif n >\r\n1 then return 'big'\r\nreturn 'small'\r\nend sub\r\nf(1) & f(2)",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました", "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 4, "sub f(n As Variant)\r\nif n >\r\n1 then return 'big'\r\nreturn 'small'\r\nend sub\r\nf(1) & f(2)",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました", "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 6, "sub f(n As Variant)\r\nif n >\r\n1 then return 'big'\r\nreturn 'small'\r\nend sub\r\nf(1) & f(2)",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました", "", "4行目 : エラー：実行ステップ数の上限を超えました"},
     });
 }
 
