@@ -1264,7 +1264,7 @@ struct TGridCalc::SubBuild::Builder {
         } else if (!(x = expr(at, true)) || x->spanLines != 0) {
             return nullptr;
         }
-        if (!gscReadsPlainly(*x) || x->bare.size() != 0)
+        if (!gscReadsPlainly(*x)) // a name that is a Sub where it runs is left to the reader there
             return nullptr;
         int p = x->endPos, l = lines + x->spanLines;
         skipLines(p, l);
