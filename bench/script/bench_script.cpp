@@ -1940,3 +1940,36 @@ void BM_LuaRangeAssignSkipped(benchmark::State& state)
 }
 BENCHMARK(BM_LuaRangeAssignSkipped)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
+
+// ---------------------------------------------------------------- one-line ifs assigning over line ends
+
+namespace {
+// a one-line if whose then-part's value goes on over a line end, in a Sub's loop
+const char* kIfPartOverLines =
+    "sub m(n As Variant)\r\n"
+    "s = 0\r\n"
+    "for i = 1 to n\r\n"
+    "if i mod 2 then s = s +\r\n"
+    "i\r\n"
+    "next\r\n"
+    "return s\r\n"
+    "end sub\r\n"
+    "m(20000)";
+const char* kIfPartOverLinesLua =
+    "local t0 = os.clock()\n"
+    "local function m(n)\n"
+    "  local s = 0\n"
+    "  for i = 1, n do if i % 2 ~= 0 then s = s +\n    i end end\n"
+    "  return s\n"
+    "end\n"
+    "local s = m(20000)\n"
+    "print(os.clock() - t0)\n"
+    "print(string.format('%d', s))\n";
+
+// range 1: cold, 0: warm
+void BM_LuaIfPartOverLines(benchmark::State& state)
+{
+    besideLua(state, kIfPartOverLines, kIfPartOverLinesLua, "100000000", false);
+}
+BENCHMARK(BM_LuaIfPartOverLines)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+} // namespace

@@ -1587,6 +1587,10 @@ struct TGridCalc::SubRun {
         // as deep as the reader goes: its value's expression inside the statement, a return's
         // inside the statement of its own
         const int reach = st.kind == Stmt::Return ? 2 : 1;
+        if (st.thenAfter && !thenAfterFits(st)) [[unlikely]] {
+            c.readerOnBody();
+            return byReader(st);
+        }
         if (!fits(st, reach) || !bind(st, ents)) {
             if (!fits(st, reach)) {
                 deepAtOnce(st);
@@ -1643,7 +1647,12 @@ struct TGridCalc::SubRun {
             c.leaveValue(*st.x, st.x->root, ents, std::move(v));
             return goOnAfterCompiled(st);
         }
-        case Stmt::If: return runIf(st, ents);
+        case Stmt::If:
+            if (st.thenAfter && !spanBound(st, ents)) [[unlikely]] {
+                c.readerOnBody();
+                return byReader(st);
+            }
+            return runIf(st, ents);
         default: return byReader(st);
         }
     }
@@ -2471,6 +2480,13 @@ struct TGridCalc::SubRun {
             c.countStep(); // the returned expression is a statement of its own
         c.readerOnBody();
         c.error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+    }
+
+    // an if whose "then" stands on a later line runs compiled where its own step and nesting
+    // cannot fail (they would name the if's line)
+    bool thenAfterFits(const Stmt& st) const
+    {
+        return c.steps < c.steplimit && c.nesting + 8 + st.x->nest <= kNestLimit;
     }
 
     // a value over line ends binds as the reader's compiled value does: every name a variable

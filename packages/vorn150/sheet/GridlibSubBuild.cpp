@@ -22,7 +22,7 @@ struct TGridCalc::SubBuild::Builder {
     int cutBudget = 1 << 24; // characters of the text copied to read values ended by a range
     int miscounted = 0; // expressions read holding a range of other than two or four corners
     int miscountFails = 0; // of those, the ones in assignments that fail read skipping alone
-    bool partReturn = false; // the part of a one-line if being read: its return's value may go on over line ends
+    bool partReturn = false; // the part of a one-line if being read: its return's value (or an assignment's) may go on over line ends
     bool thenReturn = false; // and it is the then-part
 
     // where reading the rest of a line stops, as the reader's nextline stops
@@ -869,6 +869,13 @@ struct TGridCalc::SubBuild::Builder {
         } else if (own > 0) {
             st.skipSteps = -1;
         }
+        if (st.thenAfter) {
+            // read skipped, the if's step would fail on its own line: the reader reads it; a
+            // skipped return's value read after it is left to the reader too
+            st.skipSteps = -1;
+            if (!st.valueAfter.empty() || st.valueNested || st.elseValue || st.valueElse)
+                return false;
+        }
         return read;
     }
 
@@ -921,6 +928,15 @@ struct TGridCalc::SubBuild::Builder {
                 // a wend with no while of its own is read as an empty operand, as a comment is
                 if (!operandEnds(t.end, lines))
                     return false;
+                byReader(st, t.end, 1);
+                st.kind = Stmt::Quiet;
+                st.quietNest = 2;
+                st.skipKeeps = true;
+                return true;
+            }
+            if (k == symCommand && isOp(t, "then") && operandEnds(t.end, lines)) {
+                // a then with no if of its own (its condition read as a statement) is an empty
+                // operand too
                 byReader(st, t.end, 1);
                 st.kind = Stmt::Quiet;
                 st.quietNest = 2;
@@ -1009,7 +1025,8 @@ struct TGridCalc::SubBuild::Builder {
                     return true;
                 if (!oneLine && !x && dotLines(st, at))
                     return true;
-                return !oneLine && spannedAssign(st, at);
+                // a one-line if's part may go on over line ends as a return's value does there
+                return (!oneLine || partReturn) && spannedAssign(st, at);
             }
             // led by a chain: its name followed by a member or a list
             const QChar after = charAt(u.text, t.end);
@@ -1108,9 +1125,17 @@ struct TGridCalc::SubBuild::Builder {
                 return true;
             }
             GscExpr* x = expr(t.end, true);
-            if (!x || x->endPos >= n)
+            int thenAt = x ? x->endPos : n;
+            if (!x || (thenAt < n && !isOp(u.tokenAt(thenAt), "then"))) {
+                if (GscExpr* y = conditionOverLines(t.end, thenAt, lines)) {
+                    x = y;
+                    st.thenAfter = true;
+                    st.lines = lines;
+                }
+            }
+            if (!x || thenAt >= n)
                 return false;
-            const GscToken& th = u.tokenAt(x->endPos);
+            const GscToken& th = u.tokenAt(thenAt);
             if (!isOp(th, "then"))
                 return thenMissing(st, x, t.end);
             if (th.end >= n)
@@ -1277,6 +1302,29 @@ struct TGridCalc::SubBuild::Builder {
             return;
         st.valueAfter.push_back(valueOf(th2));
         st.elseValue = true;
+    }
+    // An if's condition whose "then" stands on a later line: over line ends, or the then first on
+    // a line after it. Only one that cannot fail (names aside) and calls nothing: the then's
+    // line is the if's line from there on. thenAt: the then; lines: its line.
+    GscExpr* conditionOverLines(int at, int& thenAt, int& lines)
+    {
+        // an operator leading a later line goes on with the condition
+        GscExpr* x = nullptr;
+        if (auto y = std::make_unique<GscExpr>(); gscParseSpanExpr(u, at, &TGridCalc::keywordOf, &c, *y)) {
+            b.exprs.push_back(std::move(y));
+            x = b.exprs.back().get();
+        } else if (!(x = expr(at, true)) || x->spanLines != 0) {
+            return nullptr;
+        }
+        if (!gscReadsPlainly(*x)) // a name that is a Sub where it runs is left to the reader there
+            return nullptr;
+        int p = x->endPos, l = lines + x->spanLines;
+        skipLines(p, l);
+        if (p >= n || l == lines || !isOp(u.tokenAt(p), "then") || u.tokenAt(p).end >= n)
+            return nullptr;
+        thenAt = p;
+        lines = l;
+        return x;
     }
     // An if whose condition, on the if's line, is followed there by no "then": reading it computes
     // the condition, reads the symbol after it and fails, even read skipping.

@@ -1184,6 +1184,32 @@ const GscToken* loneName(GscUnit& u, int nameEnd, int at, TSymbolType (*keywordO
         return nullptr;
     return &t;
 }
+
+// A value over line ends (its names variables or found nowhere) whose first name read that is
+// found nowhere stands before its last line end: nothing read before that name can fail (no
+// division before a line end), so the reader fails there. That name as read, lines: the line
+// ends before it; null where a comment comes first or none stands before the last line end.
+const GscToken* nowhereBeforeLastLine(GscUnit& u, const GscExpr& x, TSymbol* const* entries, const TSymbol* nowhere, int from,
+                          int spanLines, int& lines)
+{
+    lines = 0;
+    for (int p = from; p < x.endPos && lines < spanLines;) {
+        const GscToken& t = u.tokenAt(p);
+        if (t.end <= p)
+            return nullptr;
+        if (t.kind == GscToken::Slash && t.end < u.text.size() && u.text.at(t.end) == QLatin1Char('/'))
+            return nullptr; // a comment is read as an operand of its own
+        if (t.kind == GscToken::LineEnd) {
+            ++lines;
+        } else if (t.kind == GscToken::Name) {
+            for (std::size_t i = 0; i < x.names.size(); ++i)
+                if (x.names[i].folded == t.folded && entries[i] == nowhere)
+                    return &t;
+        }
+        p = t.end;
+    }
+    return nullptr;
+}
 } // namespace
 
 bool TGridCalc::bindFoundNowhere(GscExpr& x, TSymbol** entries)
@@ -1303,9 +1329,18 @@ bool TGridCalc::compiledAssign()
     if (!divisionsNear && ((chained && !bindChains(*x)) || !bindNamesWithItems(*x, entries))) {
         // a grid's property among the names, "r = ROWCOUNT + 1": read as the chain of its name
         std::shared_ptr<GscExpr> p = propExprAt(a->exprStart, *x);
-        if ((!p || p.get() == x) && !chained && bindFoundNowhere(*x, entries)
+        const bool nowhere = (!p || p.get() == x) && !chained && bindFoundNowhere(*x, entries);
+        const GscToken* early = nullptr;
+        int earlyLines = 0;
+        if (nowhere
             && (x->spanLines == 0 || gscNowhereOnLastLine(unit(), *x, entries, &unboundEntry, a->exprStart, x->spanLines))) {
             // read as it is: the value fails at the name found nowhere, where the reader reads it
+        } else if (nowhere && gscVariablesOrNowhere(*x, entries, &unboundEntry)
+                   && (early = nowhereBeforeLastLine(unit(), *x, entries, &unboundEntry, a->exprStart, x->spanLines,
+                                                     earlyLines))) {
+            // the name found nowhere on an earlier line fails there, before the value is computed
+            line += earlyLines;
+            undefinedName(early->sym);
         } else if (!p || p.get() == x) {
             return false;
         } else {
