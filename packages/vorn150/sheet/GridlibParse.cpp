@@ -453,8 +453,15 @@ public:
                         return -1;
                 }
                 --depth;
-                if (!(type == stDelimiter && sym == QLatin1String(")")))
+                if (!(type == stDelimiter && sym == QLatin1String(")"))) {
+                    // a list after a value ends the argument at its "(" (no class is known
+                    // skipping): the reader's ")" is missing there
+                    if (type == stDelimiter && sym == QLatin1String("(") && !lineBefore && listFails < 0) {
+                        listFails = lastTaken;
+                        listNest = x.nest;
+                    }
                     return -1;
+                }
             }
             if (!take())
                 return -1;
@@ -935,6 +942,8 @@ public:
     bool divided = false;     // a division (or a chain) is read
     int inChain = 0;          // reading a chain's links
     bool skippedCall = false; // read skipping, a call's arguments are read
+    // read skipping, where a list after a value inside a call's arguments fails (see GscSkip)
+    int listFails = -1, listNest = 0;
 
     // Whether the value is made afresh; a variable's value carries its whole entry along.
     bool fresh(int i) const
@@ -1244,6 +1253,14 @@ bool gscParseSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, Gs
 }
 
 namespace {
+// a skipped reading failing at a list after a value: where, and how deep it went (false)
+bool failedAtList(const Reader& r, GscSkip& k)
+{
+    k.listFails = r.listFails;
+    k.listNest = r.listNest;
+    return false;
+}
+
 // what a skipped reading leaves, once read
 bool skipRead(const Reader& r, GscExpr& x, GscSkip& k)
 {
@@ -1266,7 +1283,7 @@ bool parseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, G
     if (!r.read(pos) || r.lineBefore)
         return false;
     if (r.expr() < 0 || r.finished < 0)
-        return false;
+        return failedAtList(r, k);
     if (r.type == stDelimiter && r.sym == QLatin1String("$["))
         return false;
     // a call's arguments over line ends are left to the reader
@@ -1335,12 +1352,16 @@ bool gscParseSkipLed(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
     Reader r(unit, keywordOf, calc, x);
     r.steps = &k.steps;
     r.dots = true;
-    if (!r.read(pos) || r.lineBefore || r.factor() < 0)
+    if (!r.read(pos) || r.lineBefore)
         return false;
+    if (r.factor() < 0)
+        return failedAtList(r, k);
     const int headEnd = r.lastTaken;
     if (!r.lineBefore && r.usable && r.type == stOperator && r.sym == QLatin1String("=")) {
-        if (!r.take() || r.lineBefore || r.expr() < 0)
+        if (!r.take() || r.lineBefore)
             return false;
+        if (r.expr() < 0)
+            return failedAtList(r, k);
     } else if (gscode::charAt(unit.text, headEnd) == QLatin1Char('=')) {
         return false;
     } else if (r.notEnd == headEnd) {
@@ -1355,7 +1376,11 @@ bool gscParseSkipLed(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
         Reader e(unit, keywordOf, calc, x);
         e.steps = &k.steps;
         e.dots = true;
-        if (!e.read(pos) || e.expr() < 0 || e.finished < 0 || e.lastTaken < headEnd)
+        if (!e.read(pos))
+            return false;
+        if (e.expr() < 0)
+            return failedAtList(e, k);
+        if (e.finished < 0 || e.lastTaken < headEnd)
             return false;
         r.type = e.type;
         r.sym = e.sym;

@@ -2760,6 +2760,8 @@ struct TGridCalc::SubRun {
     {
         if (s.skipSteps < 0)
             return -1;
+        if (s.listFails) [[unlikely]]
+            return listFailed(w, s, n);
         if (s.skipTaken)
             return 0; // read as the operand of the statement before it
         const long long before = w.steps;
@@ -2830,6 +2832,21 @@ struct TGridCalc::SubRun {
         // what the builder counted is what was walked
         if (r == 0 && w.steps - before != s.skipSteps)
             return -1;
+        return r;
+    }
+
+    // Read skipping, a list after a call standing as an argument: its steps (a return's word,
+    // then its value as a statement), then the missing ")" where the list's "(" stands. Deep
+    // enough for the nesting limit inside it, the reader's.
+    int listFailed(SkipWalk& w, const Stmt& s, int n)
+    {
+        if (!s.valueAfter.empty() || n + s.skipNest > kNestLimit)
+            return -1;
+        int r = stepIn(w, n, s.lines);
+        if (r == 0 && s.kind == Stmt::Return)
+            r = stepIn(w, n, s.lines);
+        if (r == 0)
+            r = limitMet(w, s.lines, QStringLiteral(")がありません"));
         return r;
     }
 

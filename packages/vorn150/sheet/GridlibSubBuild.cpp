@@ -446,6 +446,30 @@ struct TGridCalc::SubBuild::Builder {
         st.skipNest = 2 + nest + 2;
         st.skipNames = names;
     }
+    // Read skipping, nothing knows a value's class: a list after a value inside a call's
+    // arguments ends the argument at its "(", where the call's ")" is missing. The statement's
+    // skipped reading from at (led: by its name, as object() reads it), failing so on its line.
+    bool listFailsSkipped(Stmt& st, int at, bool led) const
+    {
+        GscSkip k;
+        if (led ? gscParseSkipLed(u, at, &TGridCalc::keywordOf, &c, k)
+                : gscParseSkipExpr(u, at, &TGridCalc::keywordOf, &c, k))
+            return false;
+        if (k.listFails < 0)
+            return false;
+        for (int p = at; p < k.listFails && p < n; p = u.tokenAt(p).end > p ? u.tokenAt(p).end : p + 1)
+            if (u.tokenAt(p).kind == GscToken::LineEnd)
+                return false;
+        st.skipNest = std::max(st.skipNest, 2 + k.listNest + 2 + 1);
+        return true;
+    }
+    // st read skipping fails so after its steps (see listFailsSkipped)
+    static void listFails(Stmt& st, int steps)
+    {
+        st.skipSteps = steps;
+        st.skipFails = true;
+        st.listFails = true;
+    }
     // an expression standing as a statement (a name first always leaves a name read)
     bool exprStatement(Stmt& st, int at, bool nameFirst, bool spans = false)
     {
@@ -463,6 +487,8 @@ struct TGridCalc::SubBuild::Builder {
         oneStep(st, st.x->endPos, st.x->nest, nameFirst || !st.x->names.empty() || !st.x->calls.empty());
         if (nameFirst && st.skipSteps < 0 && chainsSkipped(st, at, st.nextAt, st.skipNest))
             st.skipSteps = 1;
+        if (st.skipSteps < 0 && listFailsSkipped(st, at, nameFirst))
+            listFails(st, 1);
         return true;
     }
     // the symbol ending at end, read from at on, ends an operand (no operator waits for one)
@@ -936,6 +962,8 @@ struct TGridCalc::SubBuild::Builder {
                     oneStep(st, x->endPos, x->nest, true);
                     if (st.skipSteps < 0 && chainsSkipped(st, at, x->endPos, st.skipNest))
                         st.skipSteps = 1;
+                    if (st.skipSteps < 0 && listFailsSkipped(st, at, true))
+                        listFails(st, 1);
                     return true;
                 }
                 // without calls the reader computes it itself; where it ends is known
@@ -955,6 +983,14 @@ struct TGridCalc::SubBuild::Builder {
                 }
                 if (x && chainValue(st, at, *x))
                     return true;
+                if (x && listFailsSkipped(st, at, true)) {
+                    // the reader runs it; read skipped it fails
+                    st.kind = Stmt::Reader;
+                    st.nextAt = x->endPos;
+                    st.skipNames = true;
+                    listFails(st, 1);
+                    return true;
+                }
                 if (!oneLine && !x && dotLines(st, at))
                     return true;
                 return !oneLine && spannedAssign(st, at);
@@ -1042,6 +1078,10 @@ struct TGridCalc::SubBuild::Builder {
             st.skipNest = 2 + st.x->nest + 2;
             if (st.skipSteps < 0 && chainsSkipped(st, t.end, end, st.skipNest))
                 st.skipSteps = 2; // the return, then its value read as a statement
+            // on an if's line its value is read after the if (valueAfter): the reader's
+            if (st.skipSteps < 0 && !oneLine
+                && listFailsSkipped(st, t.end, u.tokenAt(t.end).kind == GscToken::Name))
+                listFails(st, 2);
             st.skipNames = !st.x->names.empty() || !st.x->calls.empty();
             return true;
         }
@@ -1351,7 +1391,17 @@ struct TGridCalc::SubBuild::Builder {
     }
 
     // an if whose parts are read: what reading it skipped does
-    static bool ifRead(Stmt& st, const GscExpr* x)
+    static bool readsListsOrChains(const GscExpr& x) { return readsLists(x) || !x.chains.empty(); }
+    // the if's condition, read skipping from the symbol after its word, fails at a list
+    bool condFails(Stmt& st) const
+    {
+        const int from = u.tokenAt(st.at).end;
+        if (from >= n || u.tokenAt(from).kind == GscToken::LineEnd)
+            return false;
+        st.skipNest = std::max(st.skipNest, 1);
+        return listFailsSkipped(st, from, false);
+    }
+    bool ifRead(Stmt& st, const GscExpr* x)
     {
         const PartSkip ps = partSkip(st.thenPart), es = partSkip(st.elsePart);
         st.kind = Stmt::If;
@@ -1366,6 +1416,8 @@ struct TGridCalc::SubBuild::Builder {
             st.skipLabel = ps.labels || es.labels;
             st.skipInLoop = ps.inLoop || es.inLoop;
             st.skipFails = ps.fails || es.fails;
+        } else if (st.valueAfter.empty() && x && readsListsOrChains(*x) && condFails(st)) {
+            listFails(st, 1); // at its condition, its parts unread
         }
         return true;
     }

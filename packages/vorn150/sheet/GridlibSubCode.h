@@ -167,6 +167,9 @@ struct Stmt {
     // reader knows), where a goto landed in the body with the loop not running and its
     // statements have run to that word
     std::vector<Stmt> stray;
+    // -- class values followed by lists: read skipping, a list after a call standing as an
+    // argument fails at its "(" (the call's ")" missing) after the statement's steps
+    bool listFails = false;
 };
 
 struct Body {
