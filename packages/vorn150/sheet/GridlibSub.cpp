@@ -2835,9 +2835,9 @@ struct TGridCalc::SubRun {
         return r;
     }
 
-    // Read skipping, a list after a call standing as an argument: its steps (a return's word,
-    // then its value as a statement), then the missing ")" where the list's "(" stands. Deep
-    // enough for the nesting limit inside it, the reader's.
+    // Read skipping, a list after a value: its steps (a return's word, then its value as a
+    // statement), then the error where the list's "(" stands. Deep enough for the nesting
+    // limit inside it, the reader's.
     int listFailed(SkipWalk& w, const Stmt& s, int n)
     {
         if (!s.valueAfter.empty() || n + s.skipNest > kNestLimit)
@@ -2846,7 +2846,7 @@ struct TGridCalc::SubRun {
         if (r == 0 && s.kind == Stmt::Return)
             r = stepIn(w, n, s.lines);
         if (r == 0)
-            r = limitMet(w, s.lines, QStringLiteral(")がありません"));
+            r = limitMet(w, s.lines, QString::fromUtf8(s.listFails));
         return r;
     }
 

@@ -464,11 +464,11 @@ struct TGridCalc::SubBuild::Builder {
         return true;
     }
     // st read skipping fails so after its steps (see listFailsSkipped)
-    static void listFails(Stmt& st, int steps)
+    static void listFails(Stmt& st, int steps, const char* why = ")がありません")
     {
         st.skipSteps = steps;
         st.skipFails = true;
-        st.listFails = true;
+        st.listFails = why;
     }
     // an expression standing as a statement (a name first always leaves a name read)
     bool exprStatement(Stmt& st, int at, bool nameFirst, bool spans = false)
@@ -1392,14 +1392,30 @@ struct TGridCalc::SubBuild::Builder {
 
     // an if whose parts are read: what reading it skipped does
     static bool readsListsOrChains(const GscExpr& x) { return readsLists(x) || !x.chains.empty(); }
-    // the if's condition, read skipping from the symbol after its word, fails at a list
+    // the if's condition read skipping from the symbol after its word: failing at a list inside
+    // a call's arguments, or ended by a list after a value at its top, where "then" is missing
     bool condFails(Stmt& st) const
     {
         const int from = u.tokenAt(st.at).end;
         if (from >= n || u.tokenAt(from).kind == GscToken::LineEnd)
             return false;
         st.skipNest = std::max(st.skipNest, 1);
-        return listFailsSkipped(st, from, false);
+        if (listFailsSkipped(st, from, false)) {
+            listFails(st, 1);
+            return true;
+        }
+        GscSkip k;
+        if (!gscParseSkipExpr(u, from, &TGridCalc::keywordOf, &c, k) || k.spanLines != 0 || k.endPos >= n)
+            return false;
+        const GscToken& e = u.tokenAt(k.endPos);
+        if (e.kind == GscToken::String || e.type != stDelimiter || e.sym != QLatin1String("("))
+            return false;
+        for (int p = from; p < k.endPos; p = u.tokenAt(p).end > p ? u.tokenAt(p).end : p + 1)
+            if (u.tokenAt(p).kind == GscToken::LineEnd)
+                return false;
+        st.skipNest = std::max(st.skipNest, 1 + 2 + k.nest + 2 + 1);
+        listFails(st, 1, "エラー：'then'がありません");
+        return true;
     }
     bool ifRead(Stmt& st, const GscExpr* x)
     {
@@ -1416,8 +1432,8 @@ struct TGridCalc::SubBuild::Builder {
             st.skipLabel = ps.labels || es.labels;
             st.skipInLoop = ps.inLoop || es.inLoop;
             st.skipFails = ps.fails || es.fails;
-        } else if (st.valueAfter.empty() && x && readsListsOrChains(*x) && condFails(st)) {
-            listFails(st, 1); // at its condition, its parts unread
+        } else if (st.valueAfter.empty() && x && readsListsOrChains(*x)) {
+            condFails(st); // at its condition, its parts unread
         }
         return true;
     }

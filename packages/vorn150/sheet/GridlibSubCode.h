@@ -167,9 +167,10 @@ struct Stmt {
     // reader knows), where a goto landed in the body with the loop not running and its
     // statements have run to that word
     std::vector<Stmt> stray;
-    // -- class values followed by lists: read skipping, a list after a call standing as an
-    // argument fails at its "(" (the call's ")" missing) after the statement's steps
-    bool listFails = false;
+    // -- class values followed by lists: read skipping, a list after a value fails at its "("
+    // after the statement's steps, with this error (inside a call's arguments the call's ")"
+    // is missing; ending an if's condition its "then")
+    const char* listFails = nullptr;
 };
 
 struct Body {
