@@ -312,9 +312,11 @@ struct GscSkip {
     // the assignment read across them (gscParseSpanSkip)
     int spanLines = 0;
     std::shared_ptr<GscSkip> spanned;
-    // not ok: the reading fails at a list after a value inside a call's arguments, the ")"
-    // missing at its "(" (the end of the symbol before it, on the line it starts on), this deep
+    // not ok: the reading fails at a list after a value inside a call's arguments (or a group:
+    // listGroup), the ")" missing at its "(" (the end of the symbol before it, on the line it
+    // starts on), this deep
     int listFails = -1, listNest = 0;
+    bool listGroup = false;
 };
 
 // A cell formula with its percent references cut out, compiled once: each reference is read

@@ -434,6 +434,8 @@ public:
             if (!take())
                 return -1;
             n = expr();
+            if (n >= 0 && !(type == stDelimiter && sym == QLatin1String(")")))
+                listFailed(true);
             if (n < 0 || !(type == stDelimiter && sym == QLatin1String(")")))
                 return -1;
             if (!take())
@@ -454,12 +456,7 @@ public:
                 }
                 --depth;
                 if (!(type == stDelimiter && sym == QLatin1String(")"))) {
-                    // a list after a value ends the argument at its "(" (no class is known
-                    // skipping): the reader's ")" is missing there
-                    if (type == stDelimiter && sym == QLatin1String("(") && !lineBefore && listFails < 0) {
-                        listFails = lastTaken;
-                        listNest = x.nest;
-                    }
+                    listFailed(false);
                     return -1;
                 }
             }
@@ -942,8 +939,19 @@ public:
     bool divided = false;     // a division (or a chain) is read
     int inChain = 0;          // reading a chain's links
     bool skippedCall = false; // read skipping, a call's arguments are read
-    // read skipping, where a list after a value inside a call's arguments fails (see GscSkip)
+    // read skipping, where a list after a value inside a call's arguments or a group fails (see GscSkip)
     int listFails = -1, listNest = 0;
+    bool listGroup = false;
+    // the symbol held ends a group or a skipped call's arguments short of their ")": a list
+    // after a value ends them at its "(" (no class is known skipping), where the reader fails
+    void listFailed(bool group)
+    {
+        if (steps && type == stDelimiter && sym == QLatin1String("(") && !lineBefore && listFails < 0) {
+            listFails = lastTaken;
+            listNest = x.nest;
+            listGroup = group;
+        }
+    }
 
     // Whether the value is made afresh; a variable's value carries its whole entry along.
     bool fresh(int i) const
@@ -1258,6 +1266,7 @@ bool failedAtList(const Reader& r, GscSkip& k)
 {
     k.listFails = r.listFails;
     k.listNest = r.listNest;
+    k.listGroup = r.listGroup;
     return false;
 }
 

@@ -447,9 +447,10 @@ struct TGridCalc::SubBuild::Builder {
         st.skipNames = names;
     }
     // Read skipping, nothing knows a value's class: a list after a value inside a call's
-    // arguments ends the argument at its "(", where the call's ")" is missing. The statement's
-    // skipped reading from at (led: by its name, as object() reads it), failing so on its line.
-    bool listFailsSkipped(Stmt& st, int at, bool led) const
+    // arguments (or a group) ends it at its "(", where the call's ")" (the group's) is missing.
+    // The statement's skipped reading from at (led: by its name, as object() reads it), failing
+    // so on its line; why: its error.
+    bool listFailsSkipped(Stmt& st, int at, bool led, const char** why = nullptr) const
     {
         GscSkip k;
         if (led ? gscParseSkipLed(u, at, &TGridCalc::keywordOf, &c, k)
@@ -461,10 +462,12 @@ struct TGridCalc::SubBuild::Builder {
             if (u.tokenAt(p).kind == GscToken::LineEnd)
                 return false;
         st.skipNest = std::max(st.skipNest, 2 + k.listNest + 2 + 1);
+        if (why)
+            *why = k.listGroup ? "')'がありません" : ")がありません";
         return true;
     }
     // st read skipping fails so after its steps (see listFailsSkipped)
-    static void listFails(Stmt& st, int steps, const char* why = ")がありません")
+    static void listFails(Stmt& st, int steps, const char* why)
     {
         st.skipSteps = steps;
         st.skipFails = true;
@@ -487,8 +490,8 @@ struct TGridCalc::SubBuild::Builder {
         oneStep(st, st.x->endPos, st.x->nest, nameFirst || !st.x->names.empty() || !st.x->calls.empty());
         if (nameFirst && st.skipSteps < 0 && chainsSkipped(st, at, st.nextAt, st.skipNest))
             st.skipSteps = 1;
-        if (st.skipSteps < 0 && listFailsSkipped(st, at, nameFirst))
-            listFails(st, 1);
+        if (const char* why = nullptr; st.skipSteps < 0 && listFailsSkipped(st, at, nameFirst, &why))
+            listFails(st, 1, why);
         return true;
     }
     // the symbol ending at end, read from at on, ends an operand (no operator waits for one)
@@ -962,8 +965,8 @@ struct TGridCalc::SubBuild::Builder {
                     oneStep(st, x->endPos, x->nest, true);
                     if (st.skipSteps < 0 && chainsSkipped(st, at, x->endPos, st.skipNest))
                         st.skipSteps = 1;
-                    if (st.skipSteps < 0 && listFailsSkipped(st, at, true))
-                        listFails(st, 1);
+                    if (const char* why = nullptr; st.skipSteps < 0 && listFailsSkipped(st, at, true, &why))
+                        listFails(st, 1, why);
                     return true;
                 }
                 // without calls the reader computes it itself; where it ends is known
@@ -983,12 +986,12 @@ struct TGridCalc::SubBuild::Builder {
                 }
                 if (x && chainValue(st, at, *x))
                     return true;
-                if (x && listFailsSkipped(st, at, true)) {
+                if (const char* why = nullptr; x && listFailsSkipped(st, at, true, &why)) {
                     // the reader runs it; read skipped it fails
                     st.kind = Stmt::Reader;
                     st.nextAt = x->endPos;
                     st.skipNames = true;
-                    listFails(st, 1);
+                    listFails(st, 1, why);
                     return true;
                 }
                 if (!oneLine && !x && dotLines(st, at))
@@ -1079,9 +1082,9 @@ struct TGridCalc::SubBuild::Builder {
             if (st.skipSteps < 0 && chainsSkipped(st, t.end, end, st.skipNest))
                 st.skipSteps = 2; // the return, then its value read as a statement
             // on an if's line its value is read after the if (valueAfter): the reader's
-            if (st.skipSteps < 0 && !oneLine
-                && listFailsSkipped(st, t.end, u.tokenAt(t.end).kind == GscToken::Name))
-                listFails(st, 2);
+            if (const char* why = nullptr; st.skipSteps < 0 && !oneLine
+                && listFailsSkipped(st, t.end, u.tokenAt(t.end).kind == GscToken::Name, &why))
+                listFails(st, 2, why);
             st.skipNames = !st.x->names.empty() || !st.x->calls.empty();
             return true;
         }
@@ -1400,8 +1403,8 @@ struct TGridCalc::SubBuild::Builder {
         if (from >= n || u.tokenAt(from).kind == GscToken::LineEnd)
             return false;
         st.skipNest = std::max(st.skipNest, 1);
-        if (listFailsSkipped(st, from, false)) {
-            listFails(st, 1);
+        if (const char* why = nullptr; listFailsSkipped(st, from, false, &why)) {
+            listFails(st, 1, why);
             return true;
         }
         GscSkip k;

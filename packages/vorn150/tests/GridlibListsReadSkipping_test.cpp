@@ -1,6 +1,6 @@
 // Statements read skipping know no value's class: a list after a value inside a call's
-// arguments ends that argument at its "(", where the call's ")" is missing; a list after a value
-// ending an if's condition leaves the "then" missing. Read skipping fails there, after the
+// arguments (or a group) ends it at its "(", where the call's ")" (the group's) is missing; a
+// list after a value ending an if's condition leaves the "then" missing. Read skipping fails there, after the
 // statement's steps, wherever it stands in the body.
 #include "TwoRunCases.h"
 
@@ -31,6 +31,9 @@ const std::vector<TwoRunCase> kArgumentLists = {
          "", "5行目 : )がありません",
          "", "5行目 : )がありません"},
         {false, 64, 100000, "if 0 then\r\nx = LEN((COLSTRINGS(1)(2)))\r\nend\r\n'after'",
+         "", "2行目 : ')'がありません",
+         "", "2行目 : ')'がありません"},
+        {false, 64, 100000, "if 0 then\r\nx = (COLSTRINGS(1)(2)) + 1\r\nend\r\n'after'",
          "", "2行目 : ')'がありません",
          "", "2行目 : ')'がありません"},
         {false, 64, 100000, "if 0 then\r\nx = LEN(COLSTRINGS(1)\r\n(2))\r\nend\r\n'after'",
@@ -97,6 +100,9 @@ const std::vector<TwoRunCase> kConditions = {
         {false, 64, 100000, "x = 0\r\nif 0 then\r\nif ROWSTRINGS(1)(2) + 1 then x = 1 else x = 2\r\nend\r\nx",
          "", "3行目 : エラー：'then'がありません",
          "", "3行目 : エラー：'then'がありません"},
+        {false, 64, 100000, "x = 0\r\nif 0 then\r\nif (ROWSTRINGS(1)(2)) then x = 1\r\nend\r\nx",
+         "", "3行目 : ')'がありません",
+         "", "3行目 : ')'がありません"},
         {false, 64, 100000, "x = 0\r\nif 0 then\r\nif ROWSTRINGS(1)\r\n(2) then x = 1\r\nend\r\nx",
          "", "4行目 : エラー：'then'がありません",
          "", "4行目 : エラー：'then'がありません"},
