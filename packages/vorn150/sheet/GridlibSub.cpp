@@ -532,6 +532,9 @@ struct TGridCalc::SubRun {
 
     bool heldKnown(const Stmt& s, int depth)
     {
+        if (s.listPieces) [[unlikely]]
+            return false; // the last list read as a statement leaves its value
+
         // an if puts back the value it found, but a skipped "then return value" leaves its
         // value to be read after it
         if (s.kind == Stmt::If)
@@ -2762,6 +2765,8 @@ struct TGridCalc::SubRun {
             return -1;
         if (s.listFails) [[unlikely]]
             return listFailed(w, s, n);
+        if (s.listPieces) [[unlikely]]
+            return listPiecesRead(w, s, n);
         if (s.skipTaken)
             return 0; // read as the operand of the statement before it
         const long long before = w.steps;
@@ -2847,6 +2852,18 @@ struct TGridCalc::SubRun {
             r = stepIn(w, n, s.lines);
         if (r == 0)
             r = limitMet(w, s.lines, QString::fromUtf8(s.listFails));
+        return r;
+    }
+
+    // Read skipping, a list after a value ending the statement: its steps, then each list a
+    // statement of its own, all on its line at its level
+    int listPiecesRead(SkipWalk& w, const Stmt& s, int n)
+    {
+        if (n + s.skipNest > kNestLimit)
+            return -1;
+        int r = 0;
+        for (int i = 0; i < s.skipSteps && r == 0; ++i)
+            r = stepIn(w, n, s.lines);
         return r;
     }
 

@@ -466,6 +466,40 @@ struct TGridCalc::SubBuild::Builder {
             *why = k.listGroup ? "')'がありません" : ")がありません";
         return true;
     }
+    // Read skipping, a list after a value at the top of the statement's value (read from at,
+    // led by its name or not) ends the statement at its "(": the lists are then read as
+    // statements of their own, on its line, up to end, where running it ends. In a block's
+    // list only (a one-line if's part is one statement). st's steps grow by one for each.
+    bool listPiecesSkipped(Stmt& st, int at, bool led, int end) const
+    {
+        GscSkip k;
+        if (!(led ? gscParseSkipLed(u, at, &TGridCalc::keywordOf, &c, k)
+                  : gscParseSkipExpr(u, at, &TGridCalc::keywordOf, &c, k))
+            || k.lines != 0 || k.spanLines != 0)
+            return false;
+        int nest = k.nest, pieces = 0, p = k.endPos;
+        while (p < end && pieces < 16) {
+            const GscToken& o = u.tokenAt(p);
+            if (o.kind == GscToken::String || o.type != stDelimiter || o.sym != QLatin1String("("))
+                return false;
+            GscSkip g;
+            if (!gscParseSkipExpr(u, p, &TGridCalc::keywordOf, &c, g) || g.spanLines != 0 || g.endPos <= p)
+                return false;
+            nest = std::max(nest, g.nest);
+            ++pieces;
+            p = g.endPos;
+        }
+        if (p != end || pieces == 0)
+            return false;
+        for (int q = at; q < end && q < n; q = u.tokenAt(q).end > q ? u.tokenAt(q).end : q + 1)
+            if (u.tokenAt(q).kind == GscToken::LineEnd)
+                return false;
+        st.listPieces = pieces;
+        st.skipSteps += pieces;
+        st.skipNest = std::max(st.skipNest, 2 + nest + 2 + 1);
+        st.skipNames = true;
+        return true;
+    }
     // st read skipping fails so after its steps (see listFailsSkipped)
     static void listFails(Stmt& st, int steps, const char* why)
     {
@@ -492,6 +526,11 @@ struct TGridCalc::SubBuild::Builder {
             st.skipSteps = 1;
         if (const char* why = nullptr; st.skipSteps < 0 && listFailsSkipped(st, at, nameFirst, &why))
             listFails(st, 1, why);
+        if (st.skipSteps < 0 && spans) { // spans: not a one-line if's part
+            st.skipSteps = 1;
+            if (!listPiecesSkipped(st, at, nameFirst, st.nextAt))
+                st.skipSteps = -1;
+        }
         return true;
     }
     // the symbol ending at end, read from at on, ends an operand (no operator waits for one)
@@ -967,6 +1006,11 @@ struct TGridCalc::SubBuild::Builder {
                         st.skipSteps = 1;
                     if (const char* why = nullptr; st.skipSteps < 0 && listFailsSkipped(st, at, true, &why))
                         listFails(st, 1, why);
+                    if (st.skipSteps < 0 && !oneLine) {
+                        st.skipSteps = 1;
+                        if (!listPiecesSkipped(st, at, true, x->endPos))
+                            st.skipSteps = -1;
+                    }
                     return true;
                 }
                 // without calls the reader computes it itself; where it ends is known
@@ -1085,6 +1129,11 @@ struct TGridCalc::SubBuild::Builder {
             if (const char* why = nullptr; st.skipSteps < 0 && !oneLine
                 && listFailsSkipped(st, t.end, u.tokenAt(t.end).kind == GscToken::Name, &why))
                 listFails(st, 2, why);
+            if (st.skipSteps < 0 && !oneLine) {
+                st.skipSteps = 2;
+                if (!listPiecesSkipped(st, t.end, u.tokenAt(t.end).kind == GscToken::Name, end))
+                    st.skipSteps = -1;
+            }
             st.skipNames = !st.x->names.empty() || !st.x->calls.empty();
             return true;
         }

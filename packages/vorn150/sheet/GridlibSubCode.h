@@ -171,6 +171,9 @@ struct Stmt {
     // after the statement's steps, with this error (inside a call's arguments the call's ")"
     // is missing; ending an if's condition its "then")
     const char* listFails = nullptr;
+    // a list after a value at the top of its value ends it at its "(": each list is read as a
+    // statement of its own after it (how many), up to where running it ends
+    int listPieces = 0;
 };
 
 struct Body {

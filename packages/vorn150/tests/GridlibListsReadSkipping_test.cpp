@@ -1,7 +1,7 @@
 // Statements read skipping know no value's class: a list after a value inside a call's
-// arguments (or a group) ends it at its "(", where the call's ")" (the group's) is missing; a
-// list after a value ending an if's condition leaves the "then" missing. Read skipping fails there, after the
-// statement's steps, wherever it stands in the body.
+// arguments (or a group) ends it at its "(", where the call's ")" (the group's) is missing; one
+// ending an if's condition leaves the "then" missing; one at the top of a statement's value ends
+// the statement there. Each fails (or goes on) after the statement's steps, wherever it stands.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -114,6 +114,50 @@ const std::vector<TwoRunCase> kConditions = {
          "", "3行目 : エラー：'then'がありません"},
 };
 
+// A list after a value at the top of a statement's value ends the statement at its "(": each
+// list is read as a statement of its own, a step each, the last leaving its value held.
+const std::vector<TwoRunCase> kListsAsStatements = {
+        {false, 64, 100000, "b = ''\r\nfor i = 1 to 2\r\nb = b & COLSTRINGS(1)(i) & ','\r\nnext\r\nb",
+         "0,0,|string", "",
+         "0,0,|string", ""},
+        {false, 64, 100000, "x = 1\r\nif 0 then\r\nx = COLSTRINGS(1)(2)(3)\r\nend\r\nx",
+         "1|integer", "",
+         "1|integer", ""},
+        {false, 64, 100000, "x = 1\r\nif 1 then\r\nx = 2\r\nelse\r\nROWSTRINGS(1)(nope) & 'z'\r\nend\r\nx",
+         "2|integer", "",
+         "2|integer", ""},
+        {false, 64, 100000, "sub g(k As Variant)\r\nif k > 5 then\r\nreturn LEN('ab')(k)\r\nend\r\nreturn k\r\nend sub\r\ng(1) & g(2)",
+         "12|string", "",
+         "12|string", ""},
+        {true, 64, 100000, "sub g(k As Variant)\r\nif k > 5 then\r\nreturn LEN('ab')(k)\r\nend\r\nreturn k\r\nend sub\r\ng(1) & g(2)",
+         "12|string", "",
+         "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "x = 1\r\nif 0 then\r\nx = COLSTRINGS(1)(2) nope\r\nend\r\nx",
+         "1|integer", "",
+         "1|integer", ""},
+        {false, 64, 3, "x = 1\r\nif 0 then\r\nx = COLSTRINGS(1)(2)(3)\r\nend\r\nx",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 4, "x = 1\r\nif 0 then\r\nx = COLSTRINGS(1)(2)(3)\r\nend\r\nx",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 5, "x = 1\r\nif 0 then\r\nx = COLSTRINGS(1)(2)(3)\r\nend\r\nx",
+         "", "5行目 : エラー：実行ステップ数の上限を超えました",
+         "", "5行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 6, "x = 1\r\nif 0 then\r\nx = COLSTRINGS(1)(2)(3)\r\nend\r\nx",
+         "1|integer", "",
+         "1|integer", ""},
+        {false, 64, 10, "b = ''\r\nfor i = 1 to 2\r\nb = b & COLSTRINGS(1)(i) & ','\r\nnext\r\nb",
+         "", "5行目 : エラー：実行ステップ数の上限を超えました",
+         "", "5行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 11, "b = ''\r\nfor i = 1 to 2\r\nb = b & COLSTRINGS(1)(i) & ','\r\nnext\r\nb",
+         "0,0,|string", "",
+         "0,0,|string", ""},
+        {false, 64, 12, "b = ''\r\nfor i = 1 to 2\r\nb = b & COLSTRINGS(1)(i) & ','\r\nnext\r\nb",
+         "0,0,|string", "",
+         "0,0,|string", ""},
+};
+
 TEST(ListsReadSkipping, AListInsideAnArgumentFailsWhereTheReaderFails)
 {
     runTwoRunCases(kArgumentLists);
@@ -122,6 +166,11 @@ TEST(ListsReadSkipping, AListInsideAnArgumentFailsWhereTheReaderFails)
 TEST(ListsReadSkipping, TheStepLimitComesFirstWhereTheReaderMeetsIt)
 {
     runTwoRunCases(kAtTheStepLimit);
+}
+
+TEST(ListsReadSkipping, ListsEndingAStatementAreStatementsOfTheirOwn)
+{
+    runTwoRunCases(kListsAsStatements);
 }
 
 TEST(ListsReadSkipping, AConditionEndedByAListHasNoThen)
