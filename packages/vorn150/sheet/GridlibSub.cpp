@@ -534,7 +534,6 @@ struct TGridCalc::SubRun {
     {
         if (s.listPieces) [[unlikely]]
             return false; // the last list read as a statement leaves its value
-
         // an if puts back the value it found, but a skipped "then return value" leaves its
         // value to be read after it
         if (s.kind == Stmt::If)

@@ -1507,7 +1507,7 @@ struct TGridCalc::SubBuild::Builder {
         bool names = b.names;
         for (const Stmt& h : st.head) {
             if (st.loopKind == 0) {
-                if (h.skipSteps < 0)
+                if (h.skipSteps < 0 || h.listFails) // a part failing read skipping: the reader's
                     return;
                 steps += h.skipSteps;
                 nest = std::max(nest, 2 + h.skipNest);
