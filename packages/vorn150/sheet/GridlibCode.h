@@ -325,6 +325,11 @@ struct GscSkip {
     // (gscParseRangeSkip); how deep ranges stand inside each other's corners
     std::shared_ptr<GscSkip> ranged;
     int rangeDepth = 0;
+    // not ok: the reading fails at a list after a value inside a call's arguments (or a group:
+    // listGroup), the ")" missing at its "(" (the end of the symbol before it, on the line it
+    // starts on), this deep
+    int listFails = -1, listNest = 0;
+    bool listGroup = false;
 };
 
 // A cell formula with its percent references cut out, compiled once: each reference is read

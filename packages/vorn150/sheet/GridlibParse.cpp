@@ -473,6 +473,8 @@ public:
             if (!take())
                 return -1;
             n = expr();
+            if (n >= 0 && !(type == stDelimiter && sym == QLatin1String(")")))
+                listFailed(true);
             if (n < 0 || !(type == stDelimiter && sym == QLatin1String(")")))
                 return -1;
             if (!take())
@@ -492,8 +494,10 @@ public:
                         return -1;
                 }
                 --depth;
-                if (!(type == stDelimiter && sym == QLatin1String(")")))
+                if (!(type == stDelimiter && sym == QLatin1String(")"))) {
+                    listFailed(false);
                     return -1;
+                }
             }
             if (!take())
                 return -1;
@@ -982,6 +986,19 @@ public:
     // read skipping: ranges are read, their corners' steps recorded; how deep they stand
     bool rangeSteps = false;
     int rangeNest = 0, rangeDepthNow = 0;
+    // read skipping, where a list after a value inside a call's arguments or a group fails (see GscSkip)
+    int listFails = -1, listNest = 0;
+    bool listGroup = false;
+    // the symbol held ends a group or a skipped call's arguments short of their ")": a list
+    // after a value ends them at its "(" (no class is known skipping), where the reader fails
+    void listFailed(bool group)
+    {
+        if (steps && type == stDelimiter && sym == QLatin1String("(") && !lineBefore && listFails < 0) {
+            listFails = lastTaken;
+            listNest = x.nest;
+            listGroup = group;
+        }
+    }
 
     // Whether the value is made afresh; a variable's value carries its whole entry along.
     bool fresh(int i) const
@@ -1314,6 +1331,15 @@ bool gscParseSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, Gs
 }
 
 namespace {
+// a skipped reading failing at a list after a value: where, and how deep it went (false)
+bool failedAtList(const Reader& r, GscSkip& k)
+{
+    k.listFails = r.listFails;
+    k.listNest = r.listNest;
+    k.listGroup = r.listGroup;
+    return false;
+}
+
 // what a skipped reading leaves, once read
 bool skipRead(const Reader& r, GscExpr& x, GscSkip& k)
 {
@@ -1338,7 +1364,7 @@ bool parseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, G
     if (!r.read(pos) || r.lineBefore)
         return false;
     if (r.expr() < 0 || r.finished < 0)
-        return false;
+        return failedAtList(r, k);
     if (r.type == stDelimiter && r.sym == QLatin1String("$["))
         return false;
     // a range read as the symbol after the value, its corners and all: the reader's
@@ -1431,12 +1457,16 @@ bool gscParseSkipLed(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
     Reader r(unit, keywordOf, calc, x);
     r.steps = &k.steps;
     r.dots = true;
-    if (!r.read(pos) || r.lineBefore || r.factor() < 0)
+    if (!r.read(pos) || r.lineBefore)
         return false;
+    if (r.factor() < 0)
+        return failedAtList(r, k);
     const int headEnd = r.lastTaken;
     if (!r.lineBefore && r.usable && r.type == stOperator && r.sym == QLatin1String("=")) {
-        if (!r.take() || r.lineBefore || r.expr() < 0)
+        if (!r.take() || r.lineBefore)
             return false;
+        if (r.expr() < 0)
+            return failedAtList(r, k);
     } else if (gscode::charAt(unit.text, headEnd) == QLatin1Char('=')) {
         return false;
     } else if (r.notEnd == headEnd) {
@@ -1451,7 +1481,11 @@ bool gscParseSkipLed(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
         Reader e(unit, keywordOf, calc, x);
         e.steps = &k.steps;
         e.dots = true;
-        if (!e.read(pos) || e.expr() < 0 || e.finished < 0 || e.lastTaken < headEnd)
+        if (!e.read(pos))
+            return false;
+        if (e.expr() < 0)
+            return failedAtList(e, k);
+        if (e.finished < 0 || e.lastTaken < headEnd)
             return false;
         r.type = e.type;
         r.sym = e.sym;

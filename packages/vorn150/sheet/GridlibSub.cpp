@@ -547,6 +547,8 @@ struct TGridCalc::SubRun {
 
     bool heldKnown(const Stmt& s, int depth)
     {
+        if (s.listPieces) [[unlikely]]
+            return false; // the last list read as a statement leaves its value
         // an if puts back the value it found, but a skipped "then return value" leaves its
         // value to be read after it
         if (s.kind == Stmt::If)
@@ -2873,6 +2875,10 @@ struct TGridCalc::SubRun {
     {
         if (s.skipSteps < 0)
             return -1;
+        if (s.listFails) [[unlikely]]
+            return listFailed(w, s, n);
+        if (s.listPieces) [[unlikely]]
+            return listPiecesRead(w, s, n);
         if (s.skipTaken)
             return 0; // read as the operand of the statement before it
         const long long before = w.steps;
@@ -2963,6 +2969,33 @@ struct TGridCalc::SubRun {
             if (ks.kind == GscSkipStep::RangeClose && ks.lit != 2 && ks.lit != 4)
                 return ks.lit == 0 ? "エラー：型が合いません" : "エラー：引数の個数が合いません";
         return nullptr;
+    }
+
+    // Read skipping, a list after a value: its steps (a return's word, then its value as a
+    // statement), then the error where the list's "(" stands. Deep enough for the nesting
+    // limit inside it, the reader's.
+    int listFailed(SkipWalk& w, const Stmt& s, int n)
+    {
+        if (!s.valueAfter.empty() || n + s.skipNest > kNestLimit)
+            return -1;
+        int r = stepIn(w, n, s.lines);
+        if (r == 0 && s.kind == Stmt::Return)
+            r = stepIn(w, n, s.lines);
+        if (r == 0)
+            r = limitMet(w, s.lines, QString::fromUtf8(s.listFails));
+        return r;
+    }
+
+    // Read skipping, a list after a value ending the statement: its steps, then each list a
+    // statement of its own, all on its line at its level
+    int listPiecesRead(SkipWalk& w, const Stmt& s, int n)
+    {
+        if (n + s.skipNest > kNestLimit)
+            return -1;
+        int r = 0;
+        for (int i = 0; i < s.skipSteps && r == 0; ++i)
+            r = stepIn(w, n, s.lines);
+        return r;
     }
 
     // A one-line if leaving a skipped return's value, read skipping: the if with its parts, the

@@ -489,6 +489,67 @@ struct TGridCalc::SubBuild::Builder {
         st.skipNest = 2 + nest + 2;
         st.skipNames = names;
     }
+    // Read skipping, nothing knows a value's class: a list after a value inside a call's
+    // arguments (or a group) ends it at its "(", where the call's ")" (the group's) is missing.
+    // The statement's skipped reading from at (led: by its name, as object() reads it), failing
+    // so on its line; why: its error.
+    bool listFailsSkipped(Stmt& st, int at, bool led, const char** why = nullptr) const
+    {
+        GscSkip k;
+        if (led ? gscParseSkipLed(u, at, &TGridCalc::keywordOf, &c, k)
+                : gscParseSkipExpr(u, at, &TGridCalc::keywordOf, &c, k))
+            return false;
+        if (k.listFails < 0)
+            return false;
+        for (int p = at; p < k.listFails && p < n; p = u.tokenAt(p).end > p ? u.tokenAt(p).end : p + 1)
+            if (u.tokenAt(p).kind == GscToken::LineEnd)
+                return false;
+        st.skipNest = std::max(st.skipNest, 2 + k.listNest + 2 + 1);
+        if (why)
+            *why = k.listGroup ? "')'がありません" : ")がありません";
+        return true;
+    }
+    // Read skipping, a list after a value at the top of the statement's value (read from at,
+    // led by its name or not) ends the statement at its "(": the lists are then read as
+    // statements of their own, on its line, up to end, where running it ends. In a block's
+    // list only (a one-line if's part is one statement). st's steps grow by one for each.
+    bool listPiecesSkipped(Stmt& st, int at, bool led, int end) const
+    {
+        GscSkip k;
+        if (!(led ? gscParseSkipLed(u, at, &TGridCalc::keywordOf, &c, k)
+                  : gscParseSkipExpr(u, at, &TGridCalc::keywordOf, &c, k))
+            || k.lines != 0 || k.spanLines != 0)
+            return false;
+        int nest = k.nest, pieces = 0, p = k.endPos;
+        while (p < end && pieces < 16) {
+            const GscToken& o = u.tokenAt(p);
+            if (o.kind == GscToken::String || o.type != stDelimiter || o.sym != QLatin1String("("))
+                return false;
+            GscSkip g;
+            if (!gscParseSkipExpr(u, p, &TGridCalc::keywordOf, &c, g) || g.spanLines != 0 || g.endPos <= p)
+                return false;
+            nest = std::max(nest, g.nest);
+            ++pieces;
+            p = g.endPos;
+        }
+        if (p != end || pieces == 0)
+            return false;
+        for (int q = at; q < end && q < n; q = u.tokenAt(q).end > q ? u.tokenAt(q).end : q + 1)
+            if (u.tokenAt(q).kind == GscToken::LineEnd)
+                return false;
+        st.listPieces = pieces;
+        st.skipSteps += pieces;
+        st.skipNest = std::max(st.skipNest, 2 + nest + 2 + 1);
+        st.skipNames = true;
+        return true;
+    }
+    // st read skipping fails so after its steps (see listFailsSkipped)
+    static void listFails(Stmt& st, int steps, const char* why)
+    {
+        st.skipSteps = steps;
+        st.skipFails = true;
+        st.listFails = why;
+    }
     // an expression standing as a statement (a name first always leaves a name read)
     bool exprStatement(Stmt& st, int at, bool nameFirst, bool spans = false)
     {
@@ -506,6 +567,13 @@ struct TGridCalc::SubBuild::Builder {
         oneStep(st, st.x->endPos, st.x->nest, nameFirst || !st.x->names.empty() || !st.x->calls.empty());
         if (nameFirst && st.skipSteps < 0 && chainsSkipped(st, at, st.nextAt, st.skipNest))
             st.skipSteps = 1;
+        if (const char* why = nullptr; st.skipSteps < 0 && listFailsSkipped(st, at, nameFirst, &why))
+            listFails(st, 1, why);
+        if (st.skipSteps < 0 && spans) { // spans: not a one-line if's part
+            st.skipSteps = 1;
+            if (!listPiecesSkipped(st, at, nameFirst, st.nextAt))
+                st.skipSteps = -1;
+        }
         return true;
     }
     // the symbol ending at end, read from at on, ends an operand (no operator waits for one)
@@ -1002,6 +1070,13 @@ struct TGridCalc::SubBuild::Builder {
                     oneStep(st, x->endPos, x->nest, true);
                     if (st.skipSteps < 0 && chainsSkipped(st, at, x->endPos, st.skipNest))
                         st.skipSteps = 1;
+                    if (const char* why = nullptr; st.skipSteps < 0 && listFailsSkipped(st, at, true, &why))
+                        listFails(st, 1, why);
+                    if (st.skipSteps < 0 && !oneLine) {
+                        st.skipSteps = 1;
+                        if (!listPiecesSkipped(st, at, true, x->endPos))
+                            st.skipSteps = -1;
+                    }
                     return true;
                 }
                 // without calls the reader computes it itself; where it ends is known
@@ -1023,6 +1098,14 @@ struct TGridCalc::SubBuild::Builder {
                     return true;
                 if (x && chainValue(st, at, *x))
                     return true;
+                if (const char* why = nullptr; x && listFailsSkipped(st, at, true, &why)) {
+                    // the reader runs it; read skipped it fails
+                    st.kind = Stmt::Reader;
+                    st.nextAt = x->endPos;
+                    st.skipNames = true;
+                    listFails(st, 1, why);
+                    return true;
+                }
                 if (!oneLine && !x && dotLines(st, at))
                     return true;
                 // a one-line if's part may go on over line ends as a return's value does there
@@ -1111,6 +1194,15 @@ struct TGridCalc::SubBuild::Builder {
             st.skipNest = 2 + st.x->nest + 2;
             if (st.skipSteps < 0 && chainsSkipped(st, t.end, end, st.skipNest))
                 st.skipSteps = 2; // the return, then its value read as a statement
+            // on an if's line its value is read after the if (valueAfter): the reader's
+            if (const char* why = nullptr; st.skipSteps < 0 && !oneLine
+                && listFailsSkipped(st, t.end, u.tokenAt(t.end).kind == GscToken::Name, &why))
+                listFails(st, 2, why);
+            if (st.skipSteps < 0 && !oneLine) {
+                st.skipSteps = 2;
+                if (!listPiecesSkipped(st, t.end, u.tokenAt(t.end).kind == GscToken::Name, end))
+                    st.skipSteps = -1;
+            }
             st.skipNames = !st.x->names.empty() || !st.x->calls.empty();
             return true;
         }
@@ -1451,7 +1543,33 @@ struct TGridCalc::SubBuild::Builder {
     }
 
     // an if whose parts are read: what reading it skipped does
-    static bool ifRead(Stmt& st, const GscExpr* x)
+    static bool readsListsOrChains(const GscExpr& x) { return readsLists(x) || !x.chains.empty(); }
+    // the if's condition read skipping from the symbol after its word: failing at a list inside
+    // a call's arguments, or ended by a list after a value at its top, where "then" is missing
+    bool condFails(Stmt& st) const
+    {
+        const int from = u.tokenAt(st.at).end;
+        if (from >= n || u.tokenAt(from).kind == GscToken::LineEnd)
+            return false;
+        st.skipNest = std::max(st.skipNest, 1);
+        if (const char* why = nullptr; listFailsSkipped(st, from, false, &why)) {
+            listFails(st, 1, why);
+            return true;
+        }
+        GscSkip k;
+        if (!gscParseSkipExpr(u, from, &TGridCalc::keywordOf, &c, k) || k.spanLines != 0 || k.endPos >= n)
+            return false;
+        const GscToken& e = u.tokenAt(k.endPos);
+        if (e.kind == GscToken::String || e.type != stDelimiter || e.sym != QLatin1String("("))
+            return false;
+        for (int p = from; p < k.endPos; p = u.tokenAt(p).end > p ? u.tokenAt(p).end : p + 1)
+            if (u.tokenAt(p).kind == GscToken::LineEnd)
+                return false;
+        st.skipNest = std::max(st.skipNest, 1 + 2 + k.nest + 2 + 1);
+        listFails(st, 1, "エラー：'then'がありません");
+        return true;
+    }
+    bool ifRead(Stmt& st, const GscExpr* x)
     {
         const PartSkip ps = partSkip(st.thenPart), es = partSkip(st.elsePart);
         st.kind = Stmt::If;
@@ -1467,6 +1585,8 @@ struct TGridCalc::SubBuild::Builder {
             st.skipInLoop = ps.inLoop || es.inLoop;
             st.skipFails = ps.fails || es.fails;
             st.readsRanges = ps.ranges || es.ranges;
+        } else if (st.valueAfter.empty() && x && readsListsOrChains(*x)) {
+            condFails(st); // at its condition, its parts unread
         }
         return true;
     }
@@ -1488,7 +1608,7 @@ struct TGridCalc::SubBuild::Builder {
         bool names = b.names;
         for (const Stmt& h : st.head) {
             if (st.loopKind == 0) {
-                if (h.skipSteps < 0)
+                if (h.skipSteps < 0 || h.listFails) // a part failing read skipping: the reader's
                     return;
                 steps += h.skipSteps;
                 nest = std::max(nest, 2 + h.skipNest);

@@ -175,6 +175,13 @@ struct Stmt {
     // (lines: the then's line; its word's is reached from `from`); its own step, nesting and
     // names are left to the reader wherever they could fail
     bool thenAfter = false;
+    // -- class values followed by lists: read skipping, a list after a value fails at its "("
+    // after the statement's steps, with this error (inside a call's arguments the call's ")"
+    // is missing; ending an if's condition its "then")
+    const char* listFails = nullptr;
+    // a list after a value at the top of its value ends it at its "(": each list is read as a
+    // statement of its own after it (how many), up to where running it ends
+    int listPieces = 0;
 };
 
 struct Body {
