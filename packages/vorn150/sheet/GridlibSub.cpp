@@ -539,8 +539,11 @@ struct TGridCalc::SubRun {
         if (s.skipKeeps)
             return true;
         if (s.isAssign) {
+            // compiledSkipAssign reads it where its groups fit, or where they meet the limit
+            // exactly and nothing but groups is read
             const GscSkip* k = heldAssign(s);
-            return k && c.nesting + 2 + depth + k->nest <= kNestLimit;
+            const int level = c.nesting + 1 + depth;
+            return k && (level + 1 + k->nest <= kNestLimit || (!k->lists && level + k->nest <= kNestLimit));
         }
         switch (s.kind) {
         case Stmt::Expr: return !s.rangeLed && heldValue(s, s.at);
@@ -2755,6 +2758,20 @@ struct TGridCalc::SubRun {
         return n - 1 + margin <= kNestLimit ? 0 : -1;
     }
 
+    // A statement led by a name that the reader runs, read skipping at level n: the reader's
+    // statement() takes it by compiledSkipAssign, which fails at the limit as it finds it
+    int skipAssignIn(SkipWalk& w, const Stmt& s, int n)
+    {
+        const GscToken& t = c.unit().tokenAt(s.at);
+        if (t.kind != GscToken::Name || t.type != stName || TGridCalc::keywordOf(&c, t) != 0)
+            return -1;
+        int deep = 0;
+        const GscSkip* k = c.skipReadingOf(s.at, n, deep);
+        if (!k || k->nameEnd != t.end || deep < 0)
+            return -1;
+        return deep > 0 ? limitMet(w, s.lines, QStringLiteral("エラー：式の入れ子が深すぎます")) : 0;
+    }
+
     // s read skipping, its statement() at level n
     int walkStmt(SkipWalk& w, const Stmt& s, int n)
     {
@@ -2781,15 +2798,9 @@ struct TGridCalc::SubRun {
                     r = limitMet(w, s.lines, QString::fromUtf8(s.subFails));
                 if (r == 0 && w.live && (s.flow == 4 || s.flow == 5))
                     labelOnTheWay(w, s);
-            } else if (s.isAssign) {
-                r = stepIn(w, n, s.lines);
-                const GscSkip* k = c.skipFor(s.at);
-                if (!k->ok)
-                    then(-1);
-                else
-                    then(exprIn(w, n, k->nest, s.at, k->endPos, s.lines));
             } else {
-                return -1;
+                r = stepIn(w, n, s.lines);
+                then(skipAssignIn(w, s, n));
             }
             break;
         case Stmt::Quiet:
