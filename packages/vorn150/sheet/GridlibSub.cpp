@@ -539,11 +539,10 @@ struct TGridCalc::SubRun {
         if (s.skipKeeps)
             return true;
         if (s.isAssign) {
-            // compiledSkipAssign reads it where its groups fit, or where they meet the limit
-            // exactly and nothing but groups is read
+            // compiledSkipAssign reads it wherever it reads within the limit
             const GscSkip* k = heldAssign(s);
-            const int level = c.nesting + 1 + depth;
-            return k && (level + 1 + k->nest <= kNestLimit || (!k->lists && level + k->nest <= kNestLimit));
+            int deep = 0;
+            return k && c.skipReadingOf(s.at, c.nesting + 1 + depth, deep) == k && deep == 0;
         }
         switch (s.kind) {
         case Stmt::Expr: return !s.rangeLed && heldValue(s, s.at);

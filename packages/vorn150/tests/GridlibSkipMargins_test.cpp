@@ -66,6 +66,28 @@ TEST(SkipMargins, StatementsLedByANameAtTheLimitAndOnePast)
     runMargins(rows);
 }
 
+TEST(SkipMargins, AssignedValuesWithListsAtTheLimitAndOnePast)
+{
+    // each list read a level deeper than the groups around it: a list inside a list two levels
+    const char* f2 = "sub f2(a As Variant, b As Variant)\r\nreturn a\r\nend sub\r\n";
+    const std::string inGroups = std::string(f2) + "x = 2\r\nexit\r\ny = [[f2(1, 5)]]";
+    const std::string inAList = std::string(f2) + "x = 2\r\nexit\r\ny = 'a' & f2(1, [[7]])";
+    const std::string inTwoLists = std::string(f2) + "x = 2\r\nexit\r\ny = f2(f2([[-3]], 2), 4)";
+    // the group in the member's list is the deeper of the two
+    const char* memberList = "g = SELF\r\nx = 2\r\nexit\r\ny = g.CELL(1, [[2]]) & -[[1]]";
+    const char* deep6 = "6行目 : エラー：式の入れ子が深すぎます";
+    runMargins({
+            {false, inGroups.c_str(), 397, 0, "5|integer", "", "5|integer", ""},
+            {false, inGroups.c_str(), 398, 0, "", deep6, "", deep6},
+            {false, inAList.c_str(), 397, 0, "7|integer", "", "7|integer", ""},
+            {false, inAList.c_str(), 398, 0, "", deep6, "", deep6},
+            {false, inTwoLists.c_str(), 396, 0, "4|integer", "", "4|integer", ""},
+            {false, inTwoLists.c_str(), 397, 0, "", deep6, "", deep6},
+            {false, memberList, 397, 0, "-1|integer", "", "-1|integer", ""},
+            {false, memberList, 398, 0, "", kDeep4, "", kDeep4},
+    });
+}
+
 TEST(SkipMargins, InRecursiveSubsAtTheDepthOfTheirCalls)
 {
     // each call a level deeper: the deepest call reads the group at the limit, or one past it
