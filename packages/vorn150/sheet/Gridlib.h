@@ -329,6 +329,7 @@ private:
     std::shared_ptr<GscExpr> callFirstExprFrom(int at);
     bool classListGoesOn(const GscExpr& x, int at);
     bool compiledSkipAssign();
+    GscSkip* skipReadingOf(int at, int level, int& deep);
     GscAssign* assignFor(int at);
     GscSkip* skipFor(int at);
     // Loops whose passes run from their compiled body (GridlibLoop.cpp): a for loop's body from

@@ -313,6 +313,7 @@ struct GscSkip {
     int nest = 0;
     int lines = 0; // line ends passed inside it (after a dot)
     bool lists = false; // an argument list in it: nest counts its arguments a level deeper than the reader
+    int readerNest = 0; // how deep the reader's own reading of it goes, each list one level
     std::vector<GscSkipStep> steps;
     std::vector<GscValue> literals;
     // where this is none: the statement led by a name as read skipping, members and all

@@ -260,6 +260,7 @@ public:
             return n;
         }
         x.nest = std::max(x.nest, depth);
+        readerNest = std::max(readerNest, depth - listsOpen);
         const int n = andor();
         --depth;
         return n;
@@ -486,6 +487,7 @@ public:
                 return -1;
             skipLists = true;
             if (!(type == stDelimiter && sym == QLatin1String(")"))) {
+                ++listsOpen;
                 if (++depth > kMaxDepth || expr() < 0)
                     return -1;
                 while (type == stDelimiter && sym == QLatin1String(",")) {
@@ -494,6 +496,7 @@ public:
                         return -1;
                 }
                 --depth;
+                --listsOpen;
                 if (!(type == stDelimiter && sym == QLatin1String(")"))) {
                     listFailed(false);
                     return -1;
@@ -657,7 +660,7 @@ public:
 
     // Where the reading stands, to read a part again another way.
     struct Mark {
-        int pos, lastTaken, takes, depth, nest, lit, rangeAt;
+        int pos, lastTaken, takes, depth, nest, lit, rangeAt, listsOpen, readerNest;
         bool lineBefore, usable;
         QString sym;
         TSymbolType type;
@@ -667,7 +670,8 @@ public:
     Mark mark() const
     {
         return {pos,      lastTaken,           takes,           depth,          x.nest,
-                lit,      rangeAt,             lineBefore,      usable,         sym,
+                lit,      rangeAt,             listsOpen,       readerNest,     lineBefore,
+                usable,   sym,
                 type,     name,                x.nodes.size(),  x.literals.size(), x.names.size(),
                 x.calls.size(), x.bare.size(), x.chains.size(), x.ranges.size()};
     }
@@ -680,6 +684,8 @@ public:
         x.nest = m.nest;
         lit = m.lit;
         rangeAt = m.rangeAt;
+        listsOpen = m.listsOpen;
+        readerNest = m.readerNest;
         lineBefore = m.lineBefore;
         usable = m.usable;
         sym = m.sym;
@@ -960,6 +966,9 @@ public:
     bool dots = false;   // read skipping, names take members after dots
     bool dotted = false; // a dot has been read: the context is the value held there
     bool skipLists = false; // a skipped call's list read: its arguments counted one level deeper
+    // -- skipped lists near the nesting limit: the lists open around the symbol read, and how
+    // deep the reader's own reading goes, each list one level
+    int listsOpen = 0, readerNest = 0;
     int notEnd = -1; // where the last member named as the operator "not" ends
     bool ready = false; // the next operand stands read already: its one symbol is passed over
     int readyNode = -1;  // and its value is that node's (-1: a literal standing for it)
@@ -1347,6 +1356,7 @@ bool skipRead(const Reader& r, GscExpr& x, GscSkip& k)
     k.endPos = r.lastTaken;
     k.nest = x.nest;
     k.lists = r.skipLists;
+    k.readerNest = r.readerNest;
     k.spanLines = r.spanLines;
     k.ok = true;
     return true;

@@ -556,8 +556,10 @@ struct TGridCalc::SubRun {
         if (s.skipKeeps)
             return true;
         if (s.isAssign) {
+            // compiledSkipAssign reads it wherever it reads within the limit
             const GscSkip* k = heldAssign(s);
-            return k && c.nesting + 2 + depth + k->nest + (k->rangeDepth ? 8 * (k->rangeDepth + 1) : 0) <= kNestLimit;
+            int deep = 0;
+            return k && c.skipReadingOf(s.at, c.nesting + 1 + depth, deep) == k && deep == 0;
         }
         switch (s.kind) {
         case Stmt::Expr: return !s.rangeLed && heldValue(s, s.at);
@@ -2870,6 +2872,24 @@ struct TGridCalc::SubRun {
         return n - 1 + margin <= kNestLimit ? 0 : -1;
     }
 
+    // A statement led by a name that the reader runs, read skipping at level n: the reader's
+    // statement() takes it by compiledSkipAssign, which fails at the limit as it finds it
+    int skipAssignIn(SkipWalk& w, const Stmt& s, int n)
+    {
+        const GscToken& t = c.unit().tokenAt(s.at);
+        if (t.kind != GscToken::Name || t.type != stName || TGridCalc::keywordOf(&c, t) != 0)
+            return -1;
+        int deep = 0;
+        const GscSkip* k = c.skipReadingOf(s.at, n, deep);
+        if (!k || k->nameEnd != t.end || deep < 0)
+            return -1;
+        if (deep > 0)
+            return limitMet(w, s.lines, QStringLiteral("エラー：式の入れ子が深すぎます"));
+        // a range's corners of a wrong count fail once read
+        const char* why = rangeFails(*k);
+        return why ? limitMet(w, s.lines, QString::fromUtf8(why)) : 0;
+    }
+
     // s read skipping, its statement() at level n
     int walkStmt(SkipWalk& w, const Stmt& s, int n)
     {
@@ -2900,18 +2920,9 @@ struct TGridCalc::SubRun {
                     r = limitMet(w, s.lines, QString::fromUtf8(s.subFails));
                 if (r == 0 && w.live && (s.flow == 4 || s.flow == 5))
                     labelOnTheWay(w, s);
-            } else if (s.isAssign) {
-                r = stepIn(w, n, s.lines);
-                const GscSkip* k = c.skipFor(s.at);
-                const GscSkip* rk = k->ok ? nullptr : rangedWithin(s, n);
-                if (k->ok)
-                    then(exprIn(w, n, k->nest, s.at, k->endPos, s.lines));
-                else if (!rk)
-                    then(-1);
-                else if (const char* why = rangeFails(*rk))
-                    then(limitMet(w, s.lines, QString::fromUtf8(why)));
             } else {
-                return -1;
+                r = stepIn(w, n, s.lines);
+                then(skipAssignIn(w, s, n));
             }
             break;
         case Stmt::Quiet:
@@ -2953,13 +2964,6 @@ struct TGridCalc::SubRun {
         if (r == 0 && w.steps - before != s.skipSteps)
             return -1;
         return r;
-    }
-
-    // an assignment holding ranges read skipping at level n, within the nesting limit with its
-    // corners: its skipped reading (null: the reader's)
-    const GscSkip* rangedWithin(const Stmt& s, int n)
-    {
-        return s.readsRanges && n + s.skipNest <= kNestLimit ? assignSkip(s) : nullptr;
     }
 
     // the error k's first range of a wrong count raises once its corners are read

@@ -1410,11 +1410,13 @@ bool TGridCalc::compiledAssign()
     return true;
 }
 
-bool TGridCalc::compiledSkipAssign()
+// The skipped reading compiledSkipAssign takes for a statement first named at `at`, read at
+// nesting level `level`; null where it takes none. deep: 1 where its groups fail at the limit
+// there, -1 where they go too deep for it to know (the reader's own reading), else 0.
+GscSkip* TGridCalc::skipReadingOf(int at, int level, int& deep)
 {
-    if (!skip || symtype != stName || sympos < 0 || sympos >= text.size())
-        return false;
-    GscSkip* k = skipFor(sympos);
+    deep = 0;
+    GscSkip* k = skipFor(at);
     const bool assign = k->ok; // "name = value", not a statement led by the name
     bool led = false;
     if (!k->ok) {
@@ -1422,42 +1424,56 @@ bool TGridCalc::compiledSkipAssign()
         // a statement led by a name that is no plain assignment: its target or operand first
         if (!k->led) {
             k->led = std::make_shared<GscSkip>();
-            gscParseSkipLed(unit(), sympos, &TGridCalc::keywordOf, this, *k->led);
+            gscParseSkipLed(unit(), at, &TGridCalc::keywordOf, this, *k->led);
         }
         k = k->led.get();
         led = k->ok;
         if (!k->ok) { // an assignment whose value goes on over line ends
             if (!plain->spanned) {
                 plain->spanned = std::make_shared<GscSkip>();
-                gscParseSpanSkip(unit(), sympos, &TGridCalc::keywordOf, this, *plain->spanned);
+                gscParseSpanSkip(unit(), at, &TGridCalc::keywordOf, this, *plain->spanned);
             }
             k = plain->spanned.get();
         }
     }
     if (!k->ok && !assign && !led) {
         // a plain assignment holding ranges: their corners are read all the same
-        if (GscSkip* r = gscRangedSkip(unit(), *skipFor(sympos), sympos, &TGridCalc::keywordOf, this)) {
+        if (GscSkip* r = gscRangedSkip(unit(), *skipFor(at), at, &TGridCalc::keywordOf, this)) {
             k = r;
             // near the nesting limit the reader counts the corners' own depth
-            if (nesting + 1 + k->nest + 8 * (k->rangeDepth + 1) > kNestLimit)
-                return false;
+            if (level + 1 + k->nest + 8 * (k->rangeDepth + 1) > kNestLimit) {
+                deep = -1;
+                return k;
+            }
         }
     }
-    if (!k->ok || pos != k->nameEnd)
-        return false;
-    if (nesting + 1 + k->nest > kNestLimit) {
+    if (!k->ok)
+        return nullptr;
+    if (level + 1 + k->nest > kNestLimit) {
         // skipped, the value reads nothing but its nesting; its deepest group nest deeper than
         // this statement, so one at the limit itself still reads. A name alone assigned a value
-        // with members reads it so too, on the statement's line.
+        // with members reads it so too, on the statement's line; an assigned value on its line
+        // with lists in it reads each list a level deeper.
         const bool exact = !k->lists
-                           && (assign
-                               || (led && k->lines == 0 && k->spanLines == 0 && assignFor(sympos)->ok
-                                   && groupsOnly(unit(), sympos, k->endPos)));
-        if (exact && nesting + k->nest > kNestLimit)
-            error(QStringLiteral("エラー：式の入れ子が深すぎます"));
-        if (!exact)
-            return false;
+                           ? assign
+                                 || (led && k->lines == 0 && k->spanLines == 0 && assignFor(at)->ok
+                                     && groupsOnly(unit(), at, k->endPos))
+                           : assign && k->lines == 0 && k->spanLines == 0;
+        deep = !exact ? -1 : level + (k->lists ? k->readerNest : k->nest) > kNestLimit ? 1 : 0;
     }
+    return k;
+}
+
+bool TGridCalc::compiledSkipAssign()
+{
+    if (!skip || symtype != stName || sympos < 0 || sympos >= text.size())
+        return false;
+    int deep = 0;
+    GscSkip* k = skipReadingOf(sympos, nesting, deep);
+    if (!k || pos != k->nameEnd || deep < 0)
+        return false;
+    if (deep > 0)
+        error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     // every name read while skipping leaves the script's own context and nothing resolved
     ownContext();
     resolved = nullptr;

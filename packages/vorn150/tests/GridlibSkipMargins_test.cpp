@@ -1,0 +1,117 @@
+// Bodies read skipping near the nesting limit: statements led by a name that the reader runs
+// (members, targets with members, values led by a name) walked at the depth the reader reads
+// them at, at the deepest that still reads and one past it; the error on the line the reader
+// names, the value left as it leaves it, steps at each step limit.
+#include "TwoRunCases.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct MarginRow {
+    bool global;
+    const char* text; // "[[e]]" stands for e inside k parentheses, "@N" for n
+    int k;
+    int n;
+    const char *value, *error, *secondValue, *secondError;
+};
+
+void runMargins(const std::vector<MarginRow>& rows)
+{
+    std::vector<std::string> scripts;
+    scripts.reserve(rows.size());
+    for (const MarginRow& r : rows)
+        scripts.push_back(nestedText(r.text, r.k, r.n));
+    std::vector<TwoRunCase> cases;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        cases.push_back({rows[i].global, 64, 100000, scripts[i].c_str(), rows[i].value, rows[i].error,
+                         rows[i].secondValue, rows[i].secondError});
+    runTwoRunCases(cases);
+}
+
+const char* const kDeep3 = "3行目 : エラー：式の入れ子が深すぎます";
+const char* const kDeep4 = "4行目 : エラー：式の入れ子が深すぎます";
+const char* const kDeep5 = "5行目 : エラー：式の入れ子が深すぎます";
+const char* const kDeep6 = "6行目 : エラー：式の入れ子が深すぎます";
+const char* const kDefined = "1行目 : Sub：f は定義済です ";
+
+} // namespace
+
+TEST(SkipMargins, StatementsLedByANameAtTheLimitAndOnePast)
+{
+    // the rest of the script after an exit leaves what the skipped value's literals leave
+    const char* plainAfterExit = "x = 2\r\nexit\r\ny = [[5]]";
+    const char* memberAfterExit = "x = 2\r\nexit\r\ny = -1 & [[g.x]]";
+    const char* memberTarget = "g = SELF\r\nfor i = 1 to 2\r\nexit\r\nwhile 0\r\ng.x = [[5]]\r\nwend\r\nnext\r\ni";
+    const char* inAnIf = "g = SELF\r\nwhile 0\r\nif 0 then\r\ny = -[[g.NAME]]\r\nend\r\nwend\r\n7";
+    // a member on the line after its dot: the reader fails on the member's line
+    const char* dotOverLines = "g = SELF\r\nfor i = 1 to 2\r\nexit\r\nwhile 0\r\ny = g.\r\nx & [[5]]\r\nwend\r\nnext\r\ni";
+    std::vector<MarginRow> rows;
+    for (bool global : {false, true}) {
+        const std::vector<MarginRow> each = {
+                {global, plainAfterExit, 398, 0, "5|integer", "", "5|integer", ""},
+                {global, plainAfterExit, 399, 0, "", kDeep3, "", kDeep3},
+                {global, memberAfterExit, 398, 0, "-1|integer", "", "-1|integer", ""},
+                {global, memberAfterExit, 399, 0, "", kDeep3, "", kDeep3},
+                {global, memberTarget, 396, 0, "1|integer", "", "1|integer", ""},
+                {global, memberTarget, 397, 0, "", kDeep5, "", kDeep5},
+                {global, inAnIf, 396, 0, "7|integer", "", "7|integer", ""},
+                {global, inAnIf, 397, 0, "", kDeep4, "", kDeep4},
+                {global, dotOverLines, 396, 0, "1|integer", "", "1|integer", ""},
+                {global, dotOverLines, 397, 0, "", kDeep6, "", kDeep6},
+        };
+        rows.insert(rows.end(), each.begin(), each.end());
+    }
+    runMargins(rows);
+}
+
+TEST(SkipMargins, AssignedValuesWithListsAtTheLimitAndOnePast)
+{
+    // each list read a level deeper than the groups around it: a list inside a list two levels
+    const char* f2 = "sub f2(a As Variant, b As Variant)\r\nreturn a\r\nend sub\r\n";
+    const std::string inGroups = std::string(f2) + "x = 2\r\nexit\r\ny = [[f2(1, 5)]]";
+    const std::string inAList = std::string(f2) + "x = 2\r\nexit\r\ny = 'a' & f2(1, [[7]])";
+    const std::string inTwoLists = std::string(f2) + "x = 2\r\nexit\r\ny = f2(f2([[-3]], 2), 4)";
+    // the group in the member's list is the deeper of the two
+    const char* memberList = "g = SELF\r\nx = 2\r\nexit\r\ny = g.CELL(1, [[2]]) & -[[1]]";
+    const char* deep6 = "6行目 : エラー：式の入れ子が深すぎます";
+    runMargins({
+            {false, inGroups.c_str(), 397, 0, "5|integer", "", "5|integer", ""},
+            {false, inGroups.c_str(), 398, 0, "", deep6, "", deep6},
+            {false, inAList.c_str(), 397, 0, "7|integer", "", "7|integer", ""},
+            {false, inAList.c_str(), 398, 0, "", deep6, "", deep6},
+            {false, inTwoLists.c_str(), 396, 0, "4|integer", "", "4|integer", ""},
+            {false, inTwoLists.c_str(), 397, 0, "", deep6, "", deep6},
+            {false, memberList, 397, 0, "-1|integer", "", "-1|integer", ""},
+            {false, memberList, 398, 0, "", kDeep4, "", kDeep4},
+    });
+}
+
+TEST(SkipMargins, InRecursiveSubsAtTheDepthOfTheirCalls)
+{
+    // each call a level deeper: the deepest call reads the group at the limit, or one past it
+    const char* targetInAnIf = "sub f(n As Variant)\r\nif 0 then\r\nwhile 0\r\nn.x = [[1]]\r\nwend\r\nend\r\n"
+                               "if n < 1 then\r\nreturn 0\r\nend\r\nreturn f(n - 1) + 1\r\nend sub\r\nf(@N)";
+    const char* afterReturn = "sub f(n As Variant)\r\nif n < 1 then\r\nreturn 0\r\nend\r\ndo while 0\r\n"
+                              "y = -n & [[n.x]]\r\nloop\r\nreturn f(n - 1) + 1\r\nend sub\r\nf(@N)";
+    runMargins({
+            {true, targetInAnIf, 300, 47, "47|double", "", "", kDefined},
+            {true, targetInAnIf, 300, 48, "", kDeep4, "", kDefined},
+            {true, afterReturn, 300, 49, "49|double", "", "", kDefined},
+            {true, afterReturn, 300, 50, "", kDeep6, "", kDefined},
+    });
+}
+
+TEST(SkipMargins, StepLimitsNearTheNestingLimit)
+{
+    // a body within the limit by its last level, and one a level past it in the first pass
+    const std::string fits = nestedText("g = SELF\r\nfor i = 1 to 2\r\nexit\r\nwhile 0\r\nz = 1\r\ny = -1 & [[g.x]]\r\n"
+                                        "q = g.NAME\r\nwend\r\nnext\r\ni",
+                                        396);
+    const std::string past = nestedText("x = 0\r\nwhile x < 2\r\nx = x + 1\r\nif 0 then\r\ny = 2 & -[[g.x]]\r\nend\r\n"
+                                        "wend\r\nx",
+                                        397);
+    runStepSweep({false, fits.c_str(), "2 2 2 3 4 5 6 7 10", "1|integer", "", "1|integer", ""});
+    runStepSweep({false, past.c_str(), "2 3 4 5", "", kDeep5, "", kDeep5});
+}
