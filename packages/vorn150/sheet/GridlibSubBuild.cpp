@@ -206,6 +206,14 @@ struct TGridCalc::SubBuild::Builder {
         st.spanLines = sk.spanLines;
         return true;
     }
+    // the value assigned after a chain target's "=" on its line (none: the reader's)
+    const GscExpr* targetValue(const GscChain& lead)
+    {
+        const GscToken& eq = u.tokenAt(lead.end);
+        if (!(eq.type == stOperator && eq.sym == QLatin1String("=")) || eq.end >= n || lineEndAt(u.text, eq.end))
+            return nullptr;
+        return expr(eq.end);
+    }
     // A statement led by a chain, "g.NAME & LEN(s)" or "h(1).CELLS(2, 3).TEXT = 'q'": run by
     // the forms the reader's statement tries, from its first symbol. end: where the symbol
     // after it is read from (after the value, for a chain followed by "=").
@@ -222,10 +230,7 @@ struct TGridCalc::SubBuild::Builder {
             return false;
         end = x->endPos;
         if (charAt(u.text, lead->end) == QLatin1Char('=')) {
-            const GscToken& eq = u.tokenAt(lead->end);
-            if (!(eq.type == stOperator && eq.sym == QLatin1String("=")) || eq.end >= n || lineEndAt(u.text, eq.end))
-                return false;
-            const GscExpr* v = expr(eq.end);
+            const GscExpr* v = targetValue(*lead);
             if (!v)
                 return false;
             end = v->endPos;
@@ -364,10 +369,7 @@ struct TGridCalc::SubBuild::Builder {
         if (charAt(u.text, lead->end) == QLatin1Char('=')) {
             // a target: the reader runs the assignment (compiled where it can), its value on
             // the member's line, and reads it skipping
-            const GscToken& eq = u.tokenAt(lead->end);
-            if (!(eq.type == stOperator && eq.sym == QLatin1String("=")) || eq.end >= n || lineEndAt(u.text, eq.end))
-                return false;
-            const GscExpr* v = expr(eq.end);
+            const GscExpr* v = targetValue(*lead);
             if (!v)
                 return false;
             st.kind = Stmt::Reader;
