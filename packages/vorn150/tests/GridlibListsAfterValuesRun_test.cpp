@@ -58,6 +58,16 @@ const std::vector<TwoRunCase> kInSubs = {
         {false, 64, 100000, "sub g(k As Variant)\r\nk = k + 1\r\nif ABS(k)(1) then return 1\r\nreturn 2\r\nend sub\r\ng(1)",
          "", "3行目 : エラー：'then'がありません",
          "", "3行目 : エラー：'then'がありません"},
+        // a parameter named as a built-in is the parameter where the condition runs
+        {false, 64, 100000, "sub g(len As Variant)\r\nif len('ab')(2) then x = 1\r\nreturn 5\r\nend sub\r\ng(1)",
+         "", "2行目 : 配列ではありません",
+         "", "2行目 : 配列ではありません"},
+        {false, 64, 100000, "sub g(abs As Variant)\r\nx = 0\r\nif abs(2)(1) then x = 1\r\nreturn x\r\nend sub\r\ng(COLSTRINGS(1))",
+         "", "3行目 : 配列ではありません",
+         "", "3行目 : 配列ではありません"},
+        {true, 64, 100000, "sub g(abs As Variant)\r\nx = 0\r\nif abs(2)(1) then x = 1\r\nreturn x\r\nend sub\r\ng(COLSTRINGS(1))",
+         "", "3行目 : 配列ではありません",
+         "", "1行目 : Sub：g は定義済です "},
 };
 
 const std::vector<TwoRunCase> kAtTheStepLimit = {
