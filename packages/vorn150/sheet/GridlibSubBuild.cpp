@@ -89,7 +89,8 @@ struct TGridCalc::SubBuild::Builder {
                 if (!members || !gscParseMemberExpr(pu, at, &TGridCalc::keywordOf, &c, m) || !builtinHeads(m))
                     return nullptr;
                 *x = std::move(m);
-            } else if (members && builtinsOnly(*x) && gscParseMemberExpr(pu, at, &TGridCalc::keywordOf, &c, m)) {
+            } else if (members && builtinsOnly(*x) && !plainValued(*x)
+                       && gscParseMemberExpr(pu, at, &TGridCalc::keywordOf, &c, m)) {
                 // with built-ins alone it reads as members, computed without reading a list
                 *x = std::move(m);
             }
@@ -129,6 +130,19 @@ struct TGridCalc::SubBuild::Builder {
                 return false;
         }
         return true;
+    }
+    // the call the list stands after at the top gives a number or a text: no class member
+    // reads the list there, the expression ends at its "(" (members could not follow it)
+    bool plainValued(const GscExpr& x) const
+    {
+        if (x.indexedCall < 0)
+            return false;
+        const GscCall& cl = x.calls[std::size_t(x.indexedCall)];
+        TSymbol* e = c.getvarFolded(cl.name.name, cl.name.folded, -1);
+        if (!e || e->type != symFunction || !e->text.isEmpty())
+            return false;
+        const TSymbolType t = c.builtinDeclOf(*e)->params[0].type;
+        return t == symInteger || t == symDouble || t == symString;
     }
     // the symbol the reader holds next, read from pos: its position and the line ends before it
     void skipLines(int& at, int& lines) const
