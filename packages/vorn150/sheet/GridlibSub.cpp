@@ -3645,6 +3645,8 @@ struct TGridCalc::SubRun {
     // block's own: a return taken in a one-line if before it leaves that else to the inner if.
     bool elseSkipped(const Stmt& st, const TSymbol& saved)
     {
+        if (!st.takenElse.empty()) [[unlikely]]
+            return takenElseSkipped(st, saved);
         if (!st.block || !st.hasElse || st.elseValue || st.nextAt < 0 || c.keywordStamp != stamp || !c.symIs("else")
             || c.pos != st.elseFrom || !lineEndAt(c.text, c.pos) || !skipPart(st, true))
             return false;
@@ -3652,6 +3654,44 @@ struct TGridCalc::SubRun {
         c.line = base + st.nextLines;
         c.getsymbol();
         copySymbol(c.current, saved);
+        c.skip = c.exitflag;
+        return true;
+    }
+
+    // A one-line if in a block's then-part left by its return, the reader on the else after it
+    // (the block's else-part read skipped): the else is this if's, its statement read skipping
+    // here, a return's value then read skipping as the block's next statement, one level out.
+    // False: the reader is to read them (nothing counted).
+    [[gnu::noinline]] bool takenElseSkipped(const Stmt& st, const TSymbol& saved)
+    {
+        const Stmt& e = st.takenElse.front();
+        if (!c.returning || c.contflag || c.keywordStamp != stamp || !c.symIs("else") || c.pos != e.from
+            || c.line != base + st.lines)
+            return false;
+        if (e.kind == Stmt::Return) {
+            if (c.steps >= c.steplimit || c.nesting + 1 > kNestLimit)
+                return false;
+            struct Out {
+                int& n;
+                explicit Out(int& n) : n(n) { --n; }
+                ~Out() { ++n; }
+            } out(c.nesting);
+            const long long steps = c.steps++; // the return passes over its word
+            const TSymbol held = c.current;
+            copySymbol(c.current, saved);
+            if (!skipRest(st.takenElse, 1, false)) {
+                c.steps = steps;
+                copySymbol(c.current, held);
+                return false;
+            }
+        } else {
+            if (!skipRest(st.takenElse, 0, true))
+                return false;
+            copySymbol(c.current, saved);
+        }
+        c.pos = st.takenNext;
+        c.line = base + st.takenNextLines;
+        c.getsymbol();
         c.skip = c.exitflag;
         return true;
     }

@@ -1554,8 +1554,38 @@ struct TGridCalc::SubBuild::Builder {
         th2.nextAt = nx;
         th2.nextLines = nxLines;
         elseReturn(st, th2);
+        takenElse(st, th2);
         st.elsePart.push_back(std::move(th2));
         return ifRead(st, x);
+    }
+
+    // The else ending a block's then-part on the line of a one-line "if … then return value":
+    // with that return taken the else is the inner if's, its statement read skipping there
+    // and, a return's, its value after it in the block's then-part. Kept on the inner if.
+    void takenElse(Stmt& st, const Stmt& th2) const
+    {
+        if (st.thenPart.empty())
+            return;
+        Stmt& in = st.thenPart.back();
+        if (in.kind != Stmt::If || in.block || in.hasElse || in.lines != st.elseLines || in.valueAfter.size() != 1
+            || in.valueNested || in.valueOuter || in.thenPart.size() != 1)
+            return;
+        const Stmt& ret = in.thenPart.front();
+        if (ret.kind != Stmt::Return || ret.bare || ret.sub || ret.spanLines || rangeReturned(ret))
+            return;
+        if (th2.kind == Stmt::Return && !th2.bare) {
+            Stmt v = valueOf(th2);
+            if (v.skipSteps < 0 || v.spanLines || th2.sub || rangeReturned(th2))
+                return;
+            in.takenElse.push_back(th2);
+            in.takenElse.push_back(std::move(v));
+        } else if ((th2.kind == Stmt::Assign || th2.kind == Stmt::Expr) && th2.valueAfter.empty()) {
+            in.takenElse.push_back(th2);
+        } else {
+            return;
+        }
+        in.takenNext = st.nextAt;
+        in.takenNextLines = st.nextLines;
     }
 
     // an if whose parts are read: what reading it skipped does

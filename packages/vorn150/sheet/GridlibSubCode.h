@@ -182,6 +182,11 @@ struct Stmt {
     // a list after a value at the top of its value ends it at its "(": each list is read as a
     // statement of its own after it (how many), up to where running it ends
     int listPieces = 0;
+    // -- returns taken before a block's else: a one-line if in a block's then-part whose return
+    // is taken owns the else after it on its line (read skipping, the block's else-part when
+    // read skipped): that statement, and where reading goes on after it (its value, if a return's)
+    std::vector<Stmt> takenElse;
+    int takenNext = -1, takenNextLines = 0;
 };
 
 struct Body {
