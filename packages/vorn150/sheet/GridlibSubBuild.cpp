@@ -882,7 +882,10 @@ struct TGridCalc::SubBuild::Builder {
     bool failingSub(Stmt& st, const char* why, int lines)
     {
         int l = lines;
-        int nx = resumeAt(st, l);
+        // in an if's part nothing after it is ever read: the part goes on after its line, so
+        // the if's end is still found
+        const bool inIf = listTerm == 1 || listTerm == 2;
+        int nx = inIf ? lineRest(u.tokenAt(st.at).end) : resumeAt(st, l);
         skipLines(nx, l);
         byReader(st, nx, 1);
         st.nextLines = l;
