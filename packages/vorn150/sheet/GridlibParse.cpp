@@ -1477,6 +1477,9 @@ bool gscParseSkipLed(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
             return false;
         if (r.expr() < 0)
             return failedAtList(r, k);
+        // each list in the value read a level deeper, as in a plain assignment's
+        k.lists = r.skipLists;
+        k.readerNest = r.readerNest;
     } else if (gscode::charAt(unit.text, headEnd) == QLatin1Char('=')) {
         return false;
     } else if (r.notEnd == headEnd) {

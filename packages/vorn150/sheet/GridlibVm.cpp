@@ -1453,12 +1453,12 @@ GscSkip* TGridCalc::skipReadingOf(int at, int level, int& deep)
         // skipped, the value reads nothing but its nesting; its deepest group nest deeper than
         // this statement, so one at the limit itself still reads. A name alone assigned a value
         // with members reads it so too, on the statement's line; an assigned value on its line
-        // with lists in it reads each list a level deeper.
+        // with lists in it, members or not, reads each list a level deeper.
         const bool exact = !k->lists
                            ? assign
                                  || (led && k->lines == 0 && k->spanLines == 0 && assignFor(at)->ok
                                      && groupsOnly(unit(), at, k->endPos))
-                           : assign && k->lines == 0 && k->spanLines == 0;
+                           : (assign || (led && assignFor(at)->ok)) && k->lines == 0 && k->spanLines == 0;
         deep = !exact ? -1 : level + (k->lists ? k->readerNest : k->nest) > kNestLimit ? 1 : 0;
     }
     return k;

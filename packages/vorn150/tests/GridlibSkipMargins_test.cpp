@@ -115,3 +115,30 @@ TEST(SkipMargins, StepLimitsNearTheNestingLimit)
     runStepSweep({false, fits.c_str(), "2 2 2 3 4 5 6 7 10", "1|integer", "", "1|integer", ""});
     runStepSweep({false, past.c_str(), "2 3 4 5", "", kDeep5, "", kDeep5});
 }
+
+TEST(SkipMargins, AssignedValuesWithListsAndMembersAtTheLimitAndOnePast)
+{
+    // a member in the value with a list of its own, or after one: each list a level deeper
+    const char* memberList = "g = SELF\r\nfor i = 1 to 2\r\nexit\r\nwhile 0\r\ny = -[[g.x(1)]] & 2\r\nwend\r\nnext\r\ni";
+    const char* inAList = "g = SELF\r\nfor i = 1 to 2\r\nexit\r\nwhile 0\r\ny = f2([[g.x]], 1) & g.NAME\r\nwend\r\nnext\r\ni";
+    const char* inASub = "sub f(n As Variant)\r\nif n < 1 then\r\nreturn 0\r\nend\r\nwhile 0\r\ny = [[g.x(n)]] & f2(1, 2)\r\n"
+                         "wend\r\nreturn f(n - 1) + 1\r\nend sub\r\nf(@N)";
+    std::vector<MarginRow> rows;
+    for (bool global : {false, true}) {
+        const std::vector<MarginRow> each = {
+                {global, memberList, 395, 0, "1|integer", "", "1|integer", ""},
+                {global, memberList, 396, 0, "", kDeep5, "", kDeep5},
+                {global, inAList, 395, 0, "1|integer", "", "1|integer", ""},
+                {global, inAList, 396, 0, "", kDeep5, "", kDeep5},
+        };
+        rows.insert(rows.end(), each.begin(), each.end());
+    }
+    rows.push_back({true, inASub, 300, 48, "48|double", "", "", kDefined});
+    rows.push_back({true, inASub, 300, 49, "", kDeep6, "", kDefined});
+    runMargins(rows);
+
+    const std::string sweep = nestedText("g = SELF\r\nfor i = 1 to 2\r\nexit\r\nwhile 0\r\nz = 1\r\ny = f2([[g.x]], 1) & g.NAME\r\n"
+                                         "q = -[[g.x(1)]] & 2\r\nwend\r\nnext\r\ni",
+                                         395);
+    runStepSweep({false, sweep.c_str(), "2 2 2 3 4 5 6 7 10", "1|integer", "", "1|integer", ""});
+}
