@@ -270,8 +270,12 @@ TSymbol* TGridCalc::addsym(TSymbolType kind, int tableFlag, const QString& decl)
         if (e.decl.size() == decl.size() && e.decl.compare(decl, Qt::CaseInsensitive) == 0)
             return nullptr;
     }
-    if (kind == symLabel) // a label's name reads as a symbol of its own from now on
+    if (kind == symLabel) { // a label's name reads as a symbol of its own from now on
         keywordStamp = gscNextStamp();
+        // one in the running Sub's own table goes with the call (runSubBody)
+        if (!(frameSlots && target == frameSlots->frame))
+            sharedLabels = keywordStamp;
+    }
     target->push_back(s);
     return &target->back();
 }
@@ -319,7 +323,7 @@ TSymbol* TGridCalc::getvarFolded(const QString& name, const QString& folded, TSy
     if (symbols.size() < indexed) { // the table was emptied from outside
         symIndex.clear();
         indexed = 0;
-        keywordStamp = gscNextStamp();
+        keywordStamp = sharedLabels = gscNextStamp();
         scopeChanged();
     }
     for (std::size_t i = indexed; i < symbols.size(); ++i)
