@@ -1973,3 +1973,43 @@ void BM_LuaIfPartOverLines(benchmark::State& state)
 }
 BENCHMARK(BM_LuaIfPartOverLines)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
+
+// ---------------------------------------------------------------- Subs holding a label
+
+namespace {
+// a Sub looping by a label, calling itself once, called from the script's loop
+const char* kSubWithLabel =
+    "sub f(n As Variant)\r\n"
+    "c = 0\r\n"
+    "label top\r\n"
+    "c = c + 1\r\n"
+    "if c < 3 then goto top\r\n"
+    "if n > 0 then c = c + f(0)\r\n"
+    "return c + n\r\n"
+    "end sub\r\n"
+    "k = 0\r\n"
+    "for i = 1 to 2000\r\n"
+    "k = k + f(i)\r\n"
+    "next\r\n"
+    "k";
+const char* kSubWithLabelLua =
+    "local t0 = os.clock()\n"
+    "local c = 0\n"
+    "local function f(n)\n"
+    "  c = 0\n"
+    "  repeat c = c + 1 until c >= 3\n"
+    "  if n > 0 then c = c + f(0) end\n"
+    "  return c + n\n"
+    "end\n"
+    "local k = 0\n"
+    "for i = 1, 2000 do k = k + f(i) end\n"
+    "print(os.clock() - t0)\n"
+    "print(string.format('%d', k))\n";
+
+// range 1: cold, 0: warm
+void BM_LuaSubWithLabel(benchmark::State& state)
+{
+    besideLua(state, kSubWithLabel, kSubWithLabelLua, "2013000", false);
+}
+BENCHMARK(BM_LuaSubWithLabel)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+} // namespace

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <new>
 #include <stdexcept>
+#include <unordered_map>
 
 TCalcItemHost* CalcItemHost = nullptr;
 
@@ -250,6 +251,29 @@ TSymbol* TGridCalc::addsym(TSymbolType kind, const QString& decl)
     return addsym(kind, 1, decl);
 }
 
+namespace {
+// the stamp a label in a call's own table leads to from the stamp before it, by calc, depth and name
+uint64_t frameLabelStamp(uint64_t calc, uint64_t from, int depth, const QString& name)
+{
+    struct Key {
+        uint64_t calc, from;
+        int depth;
+        QString name;
+        bool operator==(const Key&) const = default;
+    };
+    struct Hash {
+        std::size_t operator()(const Key& k) const { return qHashMulti(0, k.calc, k.from, k.depth, k.name); }
+    };
+    static std::unordered_map<Key, uint64_t, Hash> known;
+    if (known.size() > 4096) // only a cost: fresh stamps are always right
+        known.clear();
+    uint64_t& to = known[Key{calc, from, depth, name.toCaseFolded()}];
+    if (!to)
+        to = gscNextStamp();
+    return to;
+}
+} // namespace
+
 TSymbol* TGridCalc::addsym(TSymbolType kind, int tableFlag, const QString& decl)
 {
     TSymbol s;
@@ -270,8 +294,15 @@ TSymbol* TGridCalc::addsym(TSymbolType kind, int tableFlag, const QString& decl)
         if (e.decl.size() == decl.size() && e.decl.compare(decl, Qt::CaseInsensitive) == 0)
             return nullptr;
     }
-    if (kind == symLabel) // a label's name reads as a symbol of its own from now on
-        keywordStamp = gscNextStamp();
+    if (kind == symLabel) { // a label's name reads as a symbol of its own from now on
+        // One in the running Sub's own table goes with the call (runSubBody). The same label
+        // made at the same depth from the same keywords reads the same again: the same stamp,
+        // so what a former call read after it holds in the next.
+        if (frameSlots && target == frameSlots->frame)
+            keywordStamp = frameLabelStamp(calcId, keywordStamp, depth, s.name);
+        else
+            keywordStamp = sharedLabels = gscNextStamp();
+    }
     target->push_back(s);
     return &target->back();
 }
@@ -319,7 +350,7 @@ TSymbol* TGridCalc::getvarFolded(const QString& name, const QString& folded, TSy
     if (symbols.size() < indexed) { // the table was emptied from outside
         symIndex.clear();
         indexed = 0;
-        keywordStamp = gscNextStamp();
+        keywordStamp = sharedLabels = gscNextStamp();
         scopeChanged();
     }
     for (std::size_t i = indexed; i < symbols.size(); ++i)

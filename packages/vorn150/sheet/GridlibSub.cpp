@@ -3880,8 +3880,18 @@ bool TGridCalc::runSubBody(const TSymbol& fn, TSymbolTable& params, int bodyStar
         std::shared_ptr<GscUnit> unit = {};
         QString unitText = {};
         uint64_t generation = 0;
+        // the keywords at the call, and the body that read right under them
+        uint64_t keywords = 0;
+        std::shared_ptr<Body> body = {};
         ~Back()
         {
+            // Labels made only in the call's own table go with it: every table left reads as
+            // at the call, so what was read right then is right again.
+            if (c->keywordStamp != keywords && c->sharedLabels <= keywords) {
+                c->keywordStamp = keywords;
+                if (body)
+                    body->keywords = keywords;
+            }
             if (unit && generation == gscGeneration()) {
                 if (c->unitRef) {
                     c->leftUnit.unit = std::move(c->unitRef);
@@ -3927,6 +3937,7 @@ bool TGridCalc::runSubBody(const TSymbol& fn, TSymbolTable& params, int bodyStar
     held.outer = heldReader;
     Back back{this, pos, sympos, line, symtype, locals, outer, skip, exitflag, contflag, returning, ending, inloop,
               scopeEpoch, &held};
+    back.keywords = keywordStamp;
     heldReader = &held;
     ++depth;
     if (!(unitRef && fn.text.constData() == unitText.constData() && fn.text.size() == unitText.size())) {
@@ -3983,6 +3994,8 @@ bool TGridCalc::runSubBody(const TSymbol& fn, TSymbolTable& params, int bodyStar
             body = SubBuild::build(*this, u, bodyStart, params);
             u.subBody = body;
         }
+        if (keywordStamp == back.keywords)
+            back.body = body;
         // the compiled body outlives a rebuild while it runs
         SubRun run{*this, line, keywordStamp, body.get()};
         const std::vector<Stmt>* list = &body->top;
