@@ -3883,13 +3883,14 @@ bool TGridCalc::runSubBody(const TSymbol& fn, TSymbolTable& params, int bodyStar
         // the keywords at the call, and the body that read right under them
         uint64_t keywords = 0;
         std::shared_ptr<Body> body = {};
+        bool bodyRead = false; // body read right under keywords
         ~Back()
         {
             // Labels made only in the call's own table go with it: every table left reads as
             // at the call, so what was read right then is right again.
             if (c->keywordStamp != keywords && c->sharedLabels <= keywords) {
                 c->keywordStamp = keywords;
-                if (body)
+                if (body && bodyRead)
                     body->keywords = keywords;
             }
             if (unit && generation == gscGeneration()) {
@@ -3988,14 +3989,15 @@ bool TGridCalc::runSubBody(const TSymbol& fn, TSymbolTable& params, int bodyStar
     returning = ending = false;
     skip = exitflag = contflag = false;
     if (SDEBUG != 4) {
-        std::shared_ptr<Body> body = std::static_pointer_cast<Body>(u.subBody);
+        // held by back: its stamp is put back on return without another count of the body
+        std::shared_ptr<Body>& body = back.body;
+        body = std::static_pointer_cast<Body>(u.subBody);
         if (!body || body->keywords != keywordStamp) {
             setHeldReader();
             body = SubBuild::build(*this, u, bodyStart, params);
             u.subBody = body;
         }
-        if (keywordStamp == back.keywords)
-            back.body = body;
+        back.bodyRead = keywordStamp == back.keywords;
         // the compiled body outlives a rebuild while it runs
         SubRun run{*this, line, keywordStamp, body.get()};
         const std::vector<Stmt>* list = &body->top;
