@@ -30,6 +30,15 @@ TSymbol skippedLiteral(const GscValue& v)
     r.text = v.text;
     return r;
 }
+
+// the nesting one level out while it lives: a value read after its if, as the reader reads it
+struct OneLevelOut {
+    int& n;
+    explicit OneLevelOut(int& n) : n(n) { --n; }
+    ~OneLevelOut() { ++n; }
+    OneLevelOut(const OneLevelOut&) = delete;
+    OneLevelOut& operator=(const OneLevelOut&) = delete;
+};
 } // namespace
 
 // ---------------------------------------------------------------- the compiled body
@@ -3671,11 +3680,7 @@ struct TGridCalc::SubRun {
         if (e.kind == Stmt::Return) {
             if (c.steps >= c.steplimit || c.nesting + 1 > kNestLimit)
                 return false;
-            struct Out {
-                int& n;
-                explicit Out(int& n) : n(n) { --n; }
-                ~Out() { ++n; }
-            } out(c.nesting);
+            const OneLevelOut out(c.nesting);
             const long long steps = c.steps++; // the return passes over its word
             const TSymbol held = c.current;
             copySymbol(c.current, saved);
@@ -3737,11 +3742,7 @@ struct TGridCalc::SubRun {
         if (c.contflag || c.keywordStamp != stamp || c.steps >= c.steplimit || c.nesting + 1 > kNestLimit
             || st.valueAfter.front().skipSteps < 0)
             return false;
-        struct Out {
-            int& n;
-            explicit Out(int& n) : n(n) { --n; }
-            ~Out() { ++n; }
-        } out(c.nesting);
+        const OneLevelOut out(c.nesting);
         const long long steps = c.steps++;
         const TSymbol held = c.current;
         copySymbol(c.current, saved);
