@@ -369,6 +369,16 @@ struct TGridCalc::SubBuild::Builder {
         }
         return true;
     }
+    // the reader runs the statement, to next over spans line ends, and reads it skipping
+    static void readOverLines(Stmt& st, int next, int spans, int nest)
+    {
+        st.kind = Stmt::Reader;
+        st.nextAt = next;
+        st.spanLines = spans;
+        st.skipSteps = -1;
+        st.skipNest = 2 + nest + 2;
+        st.skipNames = true;
+    }
     // "SELF.\r\nROWCOUNT + 1": a statement led by a chain whose member stands on a line after
     // its first dot. The reader runs it (compiled where it can); read skipped it is what
     // chainsSkipped makes of one on one line, its lines counted on
@@ -386,12 +396,7 @@ struct TGridCalc::SubBuild::Builder {
             const GscExpr* v = targetValue(*lead);
             if (!v)
                 return false;
-            st.kind = Stmt::Reader;
-            st.nextAt = v->endPos;
-            st.spanLines = lead->dotLines;
-            st.skipSteps = -1;
-            st.skipNest = 2 + std::max(x.nest, v->nest) + 2;
-            st.skipNames = true;
+            readOverLines(st, v->endPos, lead->dotLines, std::max(x.nest, v->nest));
             return true;
         }
         if (!lead->links.back().args && lead->links.back().name.compare(QLatin1String("not"), Qt::CaseInsensitive) == 0) {
@@ -400,20 +405,10 @@ struct TGridCalc::SubBuild::Builder {
             GscExpr y;
             if (!gscParseNotLedExpr(u, at, &TGridCalc::keywordOf, &c, y, true))
                 return false;
-            st.kind = Stmt::Reader;
-            st.nextAt = y.endPos;
-            st.spanLines = y.spanLines;
-            st.skipSteps = -1;
-            st.skipNest = 2 + y.nest + 2;
-            st.skipNames = true;
+            readOverLines(st, y.endPos, y.spanLines, y.nest);
             return true;
         }
-        st.kind = Stmt::Reader;
-        st.nextAt = x.endPos;
-        st.spanLines = x.spanLines;
-        st.skipSteps = -1;
-        st.skipNest = 2 + x.nest + 2;
-        st.skipNames = true;
+        readOverLines(st, x.endPos, x.spanLines, x.nest);
         GscSkip k;
         if (!gscParseSkipLed(u, at, &TGridCalc::keywordOf, &c, k) || k.endPos != x.endPos || k.lines != x.spanLines)
             return true;
