@@ -469,8 +469,9 @@ private:
     // the symbol after a bare name, line ends aside, starts with "(": a Sub found there late reads it
     bool listAfterBare(const GscExpr& x, std::size_t name);
     // names the reader reads after a file read in the caller's scope: one found nowhere yet is
-    // looked up where it is read
-    bool bindNamesAfterFile(GscExpr& x, TSymbol** entries);
+    // looked up where it is read; unread: names the reader never reaches (failing before them),
+    // bound to unboundEntry when found nowhere
+    bool bindNamesAfterFile(GscExpr& x, TSymbol** entries, const std::vector<int>* unread = nullptr);
     // a plain value's names, those found nowhere bound to unboundEntry; false: none such
     bool bindFoundNowhere(GscExpr& x, TSymbol** entries);
     // The header of the Sub a call found, kept with the call; null while it has not been read.

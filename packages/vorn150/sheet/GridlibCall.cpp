@@ -12,6 +12,7 @@
 #include <cstring>
 #include <functional>
 #include <new>
+#include <numeric>
 #include <optional>
 
 namespace {
@@ -287,17 +288,20 @@ bool plainNames(const GroupsAfterCalls& g, TSymbol* const* ents, const QSet<cons
     return true;
 }
 
-// The names the reader reads bound by bindOne, those after the group too deep (unread) left as
-// unbound: the reader fails at that group before it looks them up.
-template <typename BindOne>
-bool bindReadNames(const GscExpr& x, TSymbol** entries, const std::vector<int>& unread, TSymbol* unbound, BindOne bindOne)
+// the indices of all x's names
+std::vector<int> everyName(const GscExpr& x)
 {
-    for (std::size_t i = 0; i < x.names.size(); ++i) {
-        TSymbol* e = unbound;
-        if (std::find(unread.begin(), unread.end(), int(i)) == unread.end() && !(e = bindOne(i)))
+    std::vector<int> r(x.names.size());
+    std::iota(r.begin(), r.end(), 0);
+    return r;
+}
+
+// every call of x found a Sub (ents: its names' entries, then its calls')
+bool callsOnlySubs(const GscExpr& x, TSymbol* const* ents)
+{
+    for (std::size_t i = 0; i < x.calls.size(); ++i)
+        if (!ents[x.names.size() + i] || ents[x.names.size() + i]->type != symFunction)
             return false;
-        entries[i] = e;
-    }
     return true;
 }
 
@@ -803,14 +807,17 @@ bool TGridCalc::listAfterBare(const GscExpr& x, std::size_t name)
     return at < text.size() && u.tokenAt(at).sym.startsWith(QLatin1Char('('));
 }
 
-bool TGridCalc::bindNamesAfterFile(GscExpr& x, TSymbol** entries)
+bool TGridCalc::bindNamesAfterFile(GscExpr& x, TSymbol** entries, const std::vector<int>* unread)
 {
     gscode::FlagFor items(bareItems, true); // an item read alone is its entry's value
+    const bool unreadOk = unread && !unread->empty() && !readsFileHere(x);
     for (std::size_t i = 0; i < x.names.size(); ++i) {
         GscName& nm = x.names[i];
         TSymbol* e = bindName(nm);
         if (!e && !x.bare.empty())
             e = bindBare(x, i);
+        if (!e && unreadOk && std::find(unread->begin(), unread->end(), int(i)) != unread->end())
+            e = &unboundEntry;
         if (!e) {
             // a file read in the caller's scope may declare it (a variable, a Sub, a label):
             // unboundName tells which as the reader would; a Sub taking parameters reads its
@@ -1178,8 +1185,7 @@ bool TGridCalc::compiledCallAssign()
             openFails = !x.calls.empty() && x.chains.empty() && x.ranges.empty() && x.spanLines == 0
                         && failsBeforeCalls(unit(), x, a->exprStart, kNestLimit - nesting - 1);
             if (openFails) {
-                for (std::size_t i = 0; i < x.names.size(); ++i)
-                    deep.names.push_back(int(i));
+                deep.names = everyName(x);
             } else if (!x.calls.empty() || !x.chains.empty() || !x.ranges.empty() || x.spanLines != 0 || x.root < 0
                        || !gscPlainOperand(x, x.root, &deep.names)) {
                 return false;
@@ -1197,14 +1203,7 @@ bool TGridCalc::compiledCallAssign()
     TSymbol** ents = buf.data();
     const InportScope inport(inportFirst, inportLead);
     inportFirst = true;
-    bool bound = bindNamesAfterFile(x, ents) && bindCalls(x, ents + x.names.size());
-    if (!bound && !deep.unread.empty() && !readsFileHere(x)) {
-        gscode::FlagFor items(bareItems, true); // an item read alone is its entry's value
-        bound = bindReadNames(x, ents, deep.unread, &unboundEntry, [&](std::size_t i) {
-            TSymbol* e = bindName(x.names[i]);
-            return e || x.bare.empty() ? e : bindBare(x, i);
-        }) && bindCalls(x, ents + x.names.size());
-    }
+    const bool bound = bindNamesAfterFile(x, ents, &deep.unread) && bindCalls(x, ents + x.names.size());
     inportFirst = false;
     if (!bound && listLeftAfterCall(keep, a->exprStart))
         return compiledCallAssign();
@@ -1216,9 +1215,8 @@ bool TGridCalc::compiledCallAssign()
         return false;
     if (lastArg && !rootCallsFunction(x, ents))
         return false;
-    for (std::size_t i = 0; openFails && i < x.calls.size(); ++i)
-        if (!ents[x.names.size() + i] || ents[x.names.size() + i]->type != symFunction)
-            return false;
+    if (openFails && !callsOnlySubs(x, ents))
+        return false;
     if (callsNothing)
         error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     gscode::FlagFor among(chainsInCalls); // chains computed among calls
@@ -1311,8 +1309,7 @@ bool TGridCalc::compiledCallStatement()
                         && failsBeforeCalls(u, x, sympos, kNestLimit - nesting - 1, named);
             if (openFails) {
                 deep = GroupsAfterCalls{};
-                for (std::size_t i = 0; i < x.names.size(); ++i)
-                    deep.names.push_back(int(i));
+                deep.names = everyName(x);
             } else if (!led) {
                 return false;
             }
@@ -1340,14 +1337,7 @@ bool TGridCalc::compiledCallStatement()
     const InportScope inport(inportFirst, inportLead);
     // a statement led by its name, or by a value: the reader reads either's rest as an expression
     inportFirst = named || cls == stValue;
-    bool bound = bindNamesAfterFile(x, ents) && bindCalls(x, ents + x.names.size());
-    if (!bound && !deep.unread.empty() && !readsFileHere(x)) {
-        gscode::FlagFor items(bareItems, true); // an item read alone is its entry's value
-        bound = bindReadNames(x, ents, deep.unread, &unboundEntry, [&](std::size_t i) {
-            TSymbol* e = bindName(x.names[i]);
-            return e || x.bare.empty() ? e : bindBare(x, i);
-        }) && bindCalls(x, ents + x.names.size());
-    }
+    const bool bound = bindNamesAfterFile(x, ents, &deep.unread) && bindCalls(x, ents + x.names.size());
     inportFirst = false;
     if (!bound && listLeftAfterCall(keep, sympos))
         return compiledCallStatement();
@@ -1359,9 +1349,8 @@ bool TGridCalc::compiledCallStatement()
     if (lastArg && !rootCallsFunction(x, ents))
         return false;
     if (openFails) {
-        for (std::size_t i = 0; i < x.calls.size(); ++i)
-            if (!ents[x.names.size() + i] || ents[x.names.size() + i]->type != symFunction)
-                return false;
+        if (!callsOnlySubs(x, ents))
+            return false;
         error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     }
     gscode::FlagFor among(chainsInCalls); // chains computed among calls
