@@ -1363,13 +1363,14 @@ bool skipRead(const Reader& r, GscExpr& x, GscSkip& k)
 }
 
 bool parseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k, bool spans,
-                   bool ranges = false)
+                   bool ranges = false, bool dots = false)
 {
     k = GscSkip();
     GscExpr x;
     Reader r(unit, keywordOf, calc, x);
     r.steps = &k.steps;
     r.spans = spans;
+    r.dots = dots;
     r.rangeSteps = ranges;
     if (!r.read(pos) || r.lineBefore)
         return false;
@@ -1384,6 +1385,7 @@ bool parseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, G
     if (spans && (r.spanLines == 0 || r.skippedCall))
         return false;
     k.rangeDepth = r.rangeDepthNow;
+    k.lines = r.linesCrossed;
     return skipRead(r, x, k);
 }
 } // namespace
@@ -1396,6 +1398,11 @@ bool gscParseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
 bool gscParseSpanSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
 {
     return parseSkipExpr(unit, pos, keywordOf, calc, k, true);
+}
+
+bool gscParseDotSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
+{
+    return parseSkipExpr(unit, pos, keywordOf, calc, k, false, false, true);
 }
 
 bool gscParseHeldSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)

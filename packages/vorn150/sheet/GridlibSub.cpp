@@ -2733,13 +2733,28 @@ struct TGridCalc::SubRun {
     // starts with the value held before the if, put back once it is read)
     [[gnu::noinline]] bool dotSkipped(const std::vector<Stmt>& part, const PartSkip& p, bool elsePart)
     {
-        if (elsePart || part[p.dot].dotHeld || !heldKnown(part, 0, 0, p.dot))
+        const Stmt& d = part[p.dot];
+        if (elsePart || (d.dotHeld && (d.kind != Stmt::Expr || c.keywordStamp != stamp)) || !heldKnown(part, 0, 0, p.dot))
             return false;
         readSkipped(part, 0, p);
         const TSymbol held = c.current;
         int signs = 0;
         if (!heldBack(part, 0, signs, p.dot))
             negate(signs);
+        if (d.dotHeld) {
+            // a value read before the dot in its own statement: its literals and signs go on
+            // from the value held before it
+            const GscSkip& k = *d.dotHeld;
+            std::size_t last = k.steps.size();
+            while (last > 0 && k.steps[last - 1].kind != GscSkipStep::Dot)
+                --last;
+            for (std::size_t j = 0; j + 1 < last; ++j) {
+                if (k.steps[j].kind == GscSkipStep::Load)
+                    c.current = skippedLiteral(k.literals[std::size_t(k.steps[j].lit)]);
+                else
+                    c.current.value *= -1;
+            }
+        }
         c.context = c.current;
         c.context.grid = c.grid;
         copySymbol(c.current, held);
@@ -2876,8 +2891,9 @@ struct TGridCalc::SubRun {
         const GscToken& t = c.unit().tokenAt(at);
         const bool plainName = t.kind == GscToken::Name && x.calls.empty() && x.bare.empty() && x.chains.empty()
             && charAt(c.text, t.end) != QLatin1Char('(');
-        if (t.kind != GscToken::Name || plainName)
+        if ((t.kind != GscToken::Name && x.chains.empty()) || plainName)
             return exprIn(w, n, x.nest, at, x.endPos, s.lines);
+        // chains read skipping go deeper than the value's own nesting: near the limit, the reader's
         return n - 1 + margin <= kNestLimit ? 0 : -1;
     }
 

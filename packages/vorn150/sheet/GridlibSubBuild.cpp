@@ -295,6 +295,39 @@ struct TGridCalc::SubBuild::Builder {
         nest = std::max(nest, 2 + k.nest + 2);
         return true;
     }
+    // Read skipped, a value with chains standing as a statement or returned, "1 + SELF.NAME",
+    // "return 'a' & g.\r\nCELL(1, k)" (led: a return's value led by its chain): one step where
+    // the skipped reading takes it whole, the line ends after its dots with it. A dot ending its
+    // last name leaves the value held there as the context: known where only literals and
+    // signs are read before it (dotHeld); a return's value is read after its word, so not there.
+    bool valueChainsSkipped(Stmt& st, int at, int end, int& nest, bool led = false) const
+    {
+        if (!st.x || st.x->chains.empty() || readsLists(*st.x)
+            || (u.tokenAt(at).kind == GscToken::Name) != led || (led && st.kind != Stmt::Return))
+            return false;
+        GscSkip k;
+        const bool read = led ? gscParseSkipLed(u, at, &TGridCalc::keywordOf, &c, k)
+                              : gscParseDotSkipExpr(u, at, &TGridCalc::keywordOf, &c, k);
+        if (!read || k.endPos != end || k.lines != st.x->spanLines || k.spanLines != 0 || (led && k.lines == 0))
+            return false;
+        for (auto it = k.steps.rbegin(); it != k.steps.rend(); ++it) {
+            if (it->kind == GscSkipStep::Dot) {
+                if (st.kind == Stmt::Return)
+                    return false;
+                for (auto b = k.steps.begin(); &*b != &*it; ++b)
+                    if (b->kind != GscSkipStep::Load && b->kind != GscSkipStep::Negate)
+                        return false;
+                st.skipDot = true;
+                st.dotHeld = std::make_shared<GscSkip>(std::move(k));
+                break;
+            }
+            if (it->kind == GscSkipStep::Own)
+                break;
+        }
+        st.skipNames = true;
+        nest = std::max(nest, 2 + (st.dotHeld ? st.dotHeld->nest : k.nest) + 2);
+        return true;
+    }
     // "z = g.NAME", chains and no calls in the value: the reader runs it (compiled where it can);
     // read skipped it is one step where the skipped reading of names takes it whole, ending
     // where running it ends, and leaves the script's own context
@@ -577,6 +610,8 @@ struct TGridCalc::SubBuild::Builder {
         st.kind = Stmt::Expr;
         oneStep(st, st.x->endPos, st.x->nest, nameFirst || !st.x->names.empty() || !st.x->calls.empty());
         if (nameFirst && st.skipSteps < 0 && chainsSkipped(st, at, st.nextAt, st.skipNest))
+            st.skipSteps = 1;
+        if (!nameFirst && st.skipSteps < 0 && valueChainsSkipped(st, at, st.nextAt, st.skipNest))
             st.skipSteps = 1;
         if (const char* why = nullptr; st.skipSteps < 0 && listFailsSkipped(st, at, nameFirst, &why))
             listFails(st, 1, why);
@@ -1208,6 +1243,9 @@ struct TGridCalc::SubBuild::Builder {
             st.skipNest = 2 + st.x->nest + 2;
             if (st.skipSteps < 0 && chainsSkipped(st, t.end, end, st.skipNest))
                 st.skipSteps = 2; // the return, then its value read as a statement
+            if (st.skipSteps < 0
+                && valueChainsSkipped(st, t.end, end, st.skipNest, u.tokenAt(t.end).kind == GscToken::Name))
+                st.skipSteps = 2;
             // on an if's line its value is read after the if (valueAfter): the reader's
             if (const char* why = nullptr; st.skipSteps < 0 && !oneLine
                 && listFailsSkipped(st, t.end, u.tokenAt(t.end).kind == GscToken::Name, &why))
