@@ -598,11 +598,21 @@ struct TGridCalc::SubRun {
             return nullptr;
         if (!s.heldSkip || s.heldSkip->keywords != c.keywordStamp) {
             auto k = std::make_shared<GscSkip>();
+            // a value led by no name reads its chains' dots, on whatever lines their members stand
+            const bool dots = !s.x->chains.empty() && c.unit().tokenAt(at).kind != GscToken::Name;
             const bool read = gscHeldLed(*s.x) ? gscParseHeldSkipExpr(c.unit(), at, &TGridCalc::keywordOf, &c, *k)
+                              : dots ? gscParseDotSkipExpr(c.unit(), at, &TGridCalc::keywordOf, &c, *k)
+                                       && k->lines == s.x->spanLines
                               : s.x->spanLines ? gscParseSpanSkipExpr(c.unit(), at, &TGridCalc::keywordOf, &c, *k)
                                                : gscParseSkipExpr(c.unit(), at, &TGridCalc::keywordOf, &c, *k);
             if (!read || k->endPos != s.x->endPos)
                 k->ok = false;
+            if (dots) {
+                // a dot and a name read after one leave the value held as it is
+                std::erase_if(k->steps, [](const GscSkipStep& ks) {
+                    return ks.kind == GscSkipStep::Dot || ks.kind == GscSkipStep::Own;
+                });
+            }
             k->keywords = c.keywordStamp;
             s.heldSkip = std::move(k);
         }

@@ -1,0 +1,173 @@
+// Values with member chains read skipping where they are led by a literal, a sign or a group
+// ("1 + SELF.NAME", "-SELF.\r\nCELL(1, i)"), standing as statements or returned: one step
+// each, the members on the dot's line or on later ones, the value held before the part left as
+// it was. In then- and else-parts, one-line ifs, loops and Subs, with the errors the skipped
+// reading raises, the step and nesting limits, and second runs.
+#include "TwoRunCases.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::vector<TwoRunCase> kValues = {
+        // the value held before the if stays, the part's lines counted on
+        {false, 64, 100000, "x = 5\r\nif 0 then\r\n1 + SELF.\r\nROWCOUNT\r\nend",
+         "5|integer", "",
+         "5|integer", ""},
+        {false, 64, 100000, "x = 5\r\nif 0 then\r\nx = 'q'\r\n'a' & SELF.NAME & x\r\nend\r\nx & ROWCOUNT",
+         "59|string", "",
+         "59|string", ""},
+        {false, 64, 100000, "x = 5\r\nif 0 then\r\n-SELF.\r\n\r\nCELL(1, 1 / 0)\r\nend",
+         "5|integer", "",
+         "5|integer", ""},
+        {false, 64, 100000, "if 0 then\r\n(SELF.\r\nROWCOUNT) / 0\r\n2.5 * -SELF.NAME\r\nend\r\ny = 1 / 0",
+         "", "6行目 : ゼロ除算エラー",
+         "", "6行目 : ゼロ除算エラー"},
+        // a one-line if, an else-part, an if inside the part, a while's body never run
+        {false, 64, 100000, "x = 2\r\nif 0 then 1 + SELF.CELL(1, 1) else x = 3\r\nx",
+         "3|integer", "",
+         "3|integer", ""},
+        {false, 64, 100000, "x = 1\r\nif x then\r\nx = 2\r\nelse\r\n'z' & SELF.\r\nNAME\r\nend\r\nx",
+         "2|integer", "",
+         "2|integer", ""},
+        {false, 64, 100000, "if 0 then\r\nif 1 then\r\n1 + SELF.NAME\r\nend\r\nend\r\n4",
+         "4|integer", "",
+         "4|integer", ""},
+        {false, 64, 100000, "i = 0\r\nwhile i < 0\r\n'z' & SELF.\r\nNAME\r\nwend\r\ni & 'w'",
+         "0w|string", "",
+         "0w|string", ""},
+        {false, 64, 100000, "for i = 1 to 3\r\nif i = 9 then\r\n-SELF.\r\nCELL(1, i) & i\r\nend\r\nnext\r\ni",
+         "4|integer", "",
+         "4|integer", ""},
+        // read skipping fails where the reader fails
+        {false, 64, 100000, "if 0 then\r\n1 + SELF.\r\nCELLS(1, 2).TEXT\r\nend\r\n5",
+         "", "3行目 : '.' は数値ではありません",
+         "", "3行目 : '.' は数値ではありません"},
+        {false, 64, 100000, "if 0 then\r\n'a' & SELF.CELL(1, 2\r\nend\r\n5",
+         "", "3行目 : )がありません",
+         "", "3行目 : )がありません"},
+        // the step limit in a loop's passes, at the part and the statements around it
+        {false, 64, 30, "for i = 1 to 100\r\nif i < 0 then\r\n1 + SELF.\r\nCELL(1, i)\r\nend\r\nnext",
+         "", "2行目 : エラー：実行ステップ数の上限を超えました",
+         "", "2行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 31, "for i = 1 to 100\r\nif i < 0 then\r\n1 + SELF.\r\nCELL(1, i)\r\nend\r\nnext",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 32, "for i = 1 to 100\r\nif i < 0 then\r\n1 + SELF.\r\nCELL(1, i)\r\nend\r\nnext",
+         "", "6行目 : エラー：実行ステップ数の上限を超えました",
+         "", "6行目 : エラー：実行ステップ数の上限を超えました"},
+
+};
+
+const std::vector<TwoRunCase> kReturns = {
+        // a value led by a literal or by its chain, the member on a later line; Subs local and global
+        {false, 64, 100000, "sub f(k As Variant)\r\nif k then\r\nreturn 'a' & SELF.\r\nCELL(1, k) & k\r\nend\r\nreturn k\r\nend sub\r\nf(0) & '/' & f(2)",
+         "0/ax2|string", "",
+         "0/ax2|string", ""},
+        {true, 64, 100000, "sub f(k As Variant)\r\nif k then\r\nreturn 'a' & SELF.\r\nCELL(1, k) & k\r\nend\r\nreturn k\r\nend sub\r\nf(0) & '/' & f(2)",
+         "0/ax2|string", "",
+         "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 100000, "sub f(k As Variant)\r\nif k then\r\nreturn SELF.\r\n\r\nCELL(1, k) & k\r\nend\r\nreturn k / 0\r\nend sub\r\nf(0)",
+         "", "8行目 : ゼロ除算エラー",
+         "", "8行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "sub f(k As Variant)\r\nif k then\r\nreturn -SELF.\r\nNAME\r\nend\r\nreturn k\r\nend sub\r\nf(0) & f(0)",
+         "00|string", "",
+         "00|string", ""},
+        // the return's word and its value each a step
+        {false, 64, 297, "sub f(n As Variant)\r\nfor i = 1 to n\r\nif i < 0 then\r\nreturn 'a' & SELF.\r\nNAME & i\r\nend\r\nnext\r\nreturn i\r\nend sub\r\nf(100)",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 298, "sub f(n As Variant)\r\nfor i = 1 to n\r\nif i < 0 then\r\nreturn 'a' & SELF.\r\nNAME & i\r\nend\r\nnext\r\nreturn i\r\nend sub\r\nf(100)",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 299, "sub f(n As Variant)\r\nfor i = 1 to n\r\nif i < 0 then\r\nreturn 'a' & SELF.\r\nNAME & i\r\nend\r\nnext\r\nreturn i\r\nend sub\r\nf(100)",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 300, "sub f(n As Variant)\r\nfor i = 1 to n\r\nif i < 0 then\r\nreturn 'a' & SELF.\r\nNAME & i\r\nend\r\nnext\r\nreturn i\r\nend sub\r\nf(100)",
+         "", "7行目 : エラー：実行ステップ数の上限を超えました",
+         "", "7行目 : エラー：実行ステップ数の上限を超えました"},
+
+};
+
+const std::vector<TwoRunCase> kHeld = {
+        // a loop's body read skipping after its last pass: a dot and the names after it leave the
+        // value held as it is, literals and signs before it as they load it
+        {false, 64, 100000, "x = 'k'\r\nfor i = 1 to 0\r\n1 + SELF.NAME & nope\r\nnext",
+         "1|integer", "",
+         "1|integer", ""},
+        {false, 64, 100000, "x = 'k'\r\nfor i = 1 to 0\r\n1 + SELF.CELL(1, 2) & nope\r\nnext",
+         "2|integer", "",
+         "2|integer", ""},
+        {false, 64, 100000, "x = 3\r\nfor i = 1 to 0\r\n(2 & -SELF.\r\nNAME) & x\r\nnext",
+         "-2|integer", "",
+         "-2|integer", ""},
+        {false, 64, 100000, "x = 3\r\nfor i = 1 to 0\r\nreturn 'a' & SELF.NAME & nope\r\nnext",
+         "a|string", "",
+         "a|string", ""},
+        {false, 64, 100000, "x = 3\r\nfor i = 1 to 0\r\nreturn -SELF.SELF.\r\nCOLCOUNT & nope\r\nnext",
+         "0|integer", "",
+         "0|integer", ""},
+        {false, 64, 100000, "x = 'k'\r\nwhile 0\r\n-SELF.NAME & x\r\nwend",
+         "0k|string", "",
+         "0k|string", ""},
+        {false, 64, 100000, "x = 'k'\r\nif 0 then\r\n(SELF.\r\nROWCOUNT) / 0\r\n2.5 * -SELF.NAME\r\nend",
+         "k|string", "",
+         "k|string", ""},
+
+};
+
+// the nesting limit inside the skipped value: the deepest group read, and one deeper
+struct DeepCase {
+    const char* script; // "%o" and "%c": the groups opened and closed
+    int depth;
+    const char* value;
+    const char* error;
+};
+
+const std::vector<DeepCase> kDeep = {
+        {"if 0 then\r\n1 + SELF.CELL(1, %o2%c)\r\nend\r\n5", 396, "5|integer", ""},
+        {"if 0 then\r\n1 + SELF.CELL(1, %o2%c)\r\nend\r\n5", 397, "", "2行目 : エラー：式の入れ子が深すぎます"},
+        {"if 0 then\r\n%o'a' & SELF.NAME%c\r\nend\r\n5", 397, "5|integer", ""},
+        {"if 0 then\r\n%o'a' & SELF.NAME%c\r\nend\r\n5", 398, "", "2行目 : エラー：式の入れ子が深すぎます"},
+        {"if 0 then\r\n-SELF.\r\nCELL(%o1%c, 1)\r\nend\r\n5", 396, "5|integer", ""},
+        {"if 0 then\r\n-SELF.\r\nCELL(%o1%c, 1)\r\nend\r\n5", 397, "", "3行目 : エラー：式の入れ子が深すぎます"},
+        {"sub f(k As Variant)\r\nif k then\r\nreturn 1 + SELF.\r\nCELL(1, %ok%c)\r\nend\r\nreturn 3\r\nend sub\r\nf(0)", 395,
+         "3|integer", ""},
+        {"sub f(k As Variant)\r\nif k then\r\nreturn 1 + SELF.\r\nCELL(1, %ok%c)\r\nend\r\nreturn 3\r\nend sub\r\nf(0)", 396,
+         "", "4行目 : エラー：式の入れ子が深すぎます"},
+};
+
+} // namespace
+
+TEST(ChainsSkipped, ValuesLedByALiteralASignOrAGroup)
+{
+    runTwoRunCases(kValues);
+}
+
+TEST(ChainsSkipped, ReturnedValues)
+{
+    runTwoRunCases(kReturns);
+}
+
+TEST(ChainsSkipped, ValueHeldAfterwards)
+{
+    runTwoRunCases(kHeld);
+}
+
+TEST(ChainsSkipped, NestingLimitInsideTheValue)
+{
+    std::vector<std::string> scripts;
+    std::vector<TwoRunCase> cases;
+    scripts.reserve(kDeep.size());
+    for (const DeepCase& d : kDeep) {
+        std::string s = d.script;
+        s.replace(s.find("%o"), 2, std::string(std::size_t(d.depth), '('));
+        s.replace(s.find("%c"), 2, std::string(std::size_t(d.depth), ')'));
+        scripts.push_back(std::move(s));
+        cases.push_back({false, 64, 50000000, scripts.back().c_str(), d.value, d.error, d.value, d.error});
+    }
+    runTwoRunCases(cases);
+}
