@@ -3620,7 +3620,10 @@ struct TGridCalc::SubRun {
         if (c.sympos < 0 || c.sympos >= c.text.size())
             return false;
         const GscToken& t = c.unit().tokenAt(c.sympos);
-        return !(t.kind == GscToken::Hash || t.kind == GscToken::BadNumber || t.kind == GscToken::Slash
+        // a comment held has been read to its line end, which is all a statement reads of it
+        if (t.kind == GscToken::Slash)
+            return t.end < c.text.size() && c.text.at(t.end) == QLatin1Char('/');
+        return !(t.kind == GscToken::Hash || t.kind == GscToken::BadNumber
                  || (t.type == stDelimiter && t.sym == QLatin1String("$[")));
     }
 
