@@ -1794,6 +1794,9 @@ struct TGridCalc::SubBuild::Builder {
             st.nextLines = termLines;
             st.openEnd = isFor || isDo;
             ownControl(st, t, hd, termAt, termLines);
+            // read skipped, a do's pass ends there as well; a for fails for its next
+            if (isDo)
+                loopSkip(st);
             return true;
         }
         if (!closed) {

@@ -1,6 +1,6 @@
-// Loops whose header line ends in a comment, an exit taking "sub" from a later line, and a
-// comment after the closing word of a loop a goto landed in: run, read skipping and at every
-// step limit as the reader runs them.
+// Loops whose header line ends in a comment, an open do read skipping, an exit taking "sub"
+// from a later line, and a comment after the closing word of a loop a goto landed in: run,
+// read skipping and at every step limit as the reader runs them.
 #include "TwoRunCases.h"
 
 #include <vector>
@@ -60,6 +60,19 @@ TEST(FlowReadSkipping, LoopHeadersEndingInACommentAtEveryStepLimit)
               "24|double", "", "24|double", ""},
              {false, "x = 0\r\nwhile x < 3 // w\r\nx = x + 1\r\nwend // e\r\nx", "2 2 3 4 2 3 4 2 3 4 2 3 4 5",
               "3|integer", "", "3|integer", ""},
+         })
+        runStepSweep(s);
+}
+
+// a do with no "loop" after it, read skipping once the while holding it ends: its pass ends with
+// the text (an empty literal, a comment), as when it runs
+TEST(FlowReadSkipping, OpenDoReadSkippingAtEveryStepLimit)
+{
+    for (const StepSweep& s : std::vector<StepSweep>{
+             {false, "x = 0\r\nwhile x < 1\r\nx = x + 1\r\ndo while x < 5\r\ny = 3\r\nz = LEN(y) & x\r\n''",
+              "2 3 4 5 6 7 3 4 5 6", "0|double", "", "0|double", ""},
+             {false, "x = 0\r\nwhile x < 2\r\nx = x + 1\r\ndo\r\nif x > 1 then exit\r\nz = LEN(x) & x\r\n// done",
+              "2 3 4 5 5 6 7 3 4 5 5 6 7 3 4 5 5 6", "0|double", "", "0|double", ""},
          })
         runStepSweep(s);
 }
