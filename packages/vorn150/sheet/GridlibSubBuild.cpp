@@ -1756,7 +1756,9 @@ struct TGridCalc::SubBuild::Builder {
             const GscToken& x = u.tokenAt(h);
             // "#" before a number reads just that number; before anything else it reads on
             const bool hashNumber = x.kind == GscToken::Hash && x.end < n && u.tokenAt(x.end).kind == GscToken::Number;
-            if (x.end <= h || !(benignAfter(x) || hashNumber || (rangeCond && rangeStarts(x))))
+            // a "/" short of a comment divides
+            const bool divides = x.kind == GscToken::Slash;
+            if (x.end <= h || !(benignAfter(x) || hashNumber || divides || (rangeCond && rangeStarts(x))))
                 return false;
             h = x.end;
         }

@@ -1,6 +1,6 @@
-// Loops whose header line ends in a comment, an open do read skipping, an exit taking "sub"
-// from a later line, and a comment after the closing word of a loop a goto landed in: run,
-// read skipping and at every step limit as the reader runs them.
+// Loops whose header line ends in a comment or holds a division, an open do read skipping, an
+// exit taking "sub" from a later line, and a comment after the closing word of a loop a goto
+// landed in: run, read skipping and at every step limit as the reader runs them.
 #include "TwoRunCases.h"
 
 #include <vector>
@@ -60,6 +60,51 @@ TEST(FlowReadSkipping, LoopHeadersEndingInACommentAtEveryStepLimit)
               "24|double", "", "24|double", ""},
              {false, "x = 0\r\nwhile x < 3 // w\r\nx = x + 1\r\nwend // e\r\nx", "2 2 3 4 2 3 4 2 3 4 2 3 4 5",
               "3|integer", "", "3|integer", ""},
+         })
+        runStepSweep(s);
+}
+
+// a division in a loop's header: a division by zero computed last names the line of the symbol
+// read after it (the body's first, or a comment on the header's line)
+TEST(FlowReadSkipping, DivisionsInLoopHeaders)
+{
+    runTwoRunCases({
+        {false, 64, 1000000,
+         "sub f(n As Variant)\r\ns = 0\r\nfor i = 1 to n / 2\r\ns = s + i\r\nnext\r\nreturn s\r\nend sub\r\nf(4) + f(6)",
+         "9|double", "", "9|double", ""},
+        {true, 64, 1000000,
+         "sub f(n As Variant)\r\ns = 0\r\nfor i = 1 to n / 2\r\ns = s + i\r\nnext\r\nreturn s\r\nend sub\r\nf(4) + f(6)",
+         "9|double", "", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 1000000, "n = 6\r\ns = 0\r\nwhile s < n / 2\r\ns = s + 1\r\nwend\r\ns", "3|integer", "", "3|integer", ""},
+        {false, 64, 1000000, "for i = 1 to 3 step 1 / 0\r\ny = 2\r\nnext", "", "2行目 : ゼロ除算エラー", "",
+         "2行目 : ゼロ除算エラー"},
+        {false, 64, 1000000, "for i = 1 to 3 step 1 / 0 + 1\r\ny = 2\r\nnext", "", "1行目 : ゼロ除算エラー", "",
+         "1行目 : ゼロ除算エラー"},
+        {false, 64, 1000000, "for i = 1 to 2 / 0 // c\r\ny = 2\r\nnext", "", "1行目 : ゼロ除算エラー", "",
+         "1行目 : ゼロ除算エラー"},
+        {false, 64, 1000000,
+         "sub f(n As Variant)\r\ns = 0\r\nfor i = 1 to 3 step 1 / (n - 1)\r\n\r\ns = s + 1\r\nnext\r\nreturn s\r\nend "
+         "sub\r\nf(1)",
+         "", "5行目 : ゼロ除算エラー", "", "5行目 : ゼロ除算エラー"},
+        {false, 64, 1000000, "n = 0\r\nwhile 1 / n\r\ny = 2\r\nwend", "", "3行目 : ゼロ除算エラー", "",
+         "3行目 : ゼロ除算エラー"},
+        {false, 64, 1000000, "n = 0\r\ndo\r\ny = 2\r\nloop until 1 / n", "", "4行目 : ゼロ除算エラー", "",
+         "4行目 : ゼロ除算エラー"},
+        {false, 64, 1000000,
+         "sub f(n As Variant)\r\ns = 0\r\nfor i = n / 2 to 1 / n step -1 / n\r\ns = s + i\r\nnext\r\nreturn s\r\nend "
+         "sub\r\nf(4) & f(0)",
+         "", "5行目 : エラー：ループ回数上限を超えました", "", "5行目 : エラー：ループ回数上限を超えました"},
+        // read skipped in a part not taken, the divisor zero
+        {false, 64, 1000000, "x = 0\r\nif x then\r\nfor i = 1 to 1 / x\r\nx = 2\r\nnext\r\nend\r\nx", "0|integer", "",
+         "0|integer", ""},
+    });
+    for (const StepSweep& s : std::vector<StepSweep>{
+             {false,
+              "sub f(n As Variant)\r\ns = 0\r\nfor i = 1 to n / 2\r\ns = s + i\r\nnext\r\nreturn s\r\nend "
+              "sub\r\nf(4) + f(6)",
+              "8 2 3 3 3 4 5 4 5 4 6 6 2 3 3 3 4 5 4 5 4 5 4 6 6", "9|double", "", "9|double", ""},
+             {false, "k = 0\r\nfor i = 1 to 6 / 2\r\nfor j = 1 to i / 1\r\nk = k + j / i\r\nnext\r\nnext\r\nk\r\n",
+              "2 2 2 3 3 3 4 5 4 6 3 3 3 4 5 4 5 4 6 3 3 3 4 5 4 5 4 5 4 6 3 3 3 4 7", "4|integer", "", "4|integer", ""},
          })
         runStepSweep(s);
 }
