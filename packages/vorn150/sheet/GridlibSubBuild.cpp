@@ -690,6 +690,8 @@ struct TGridCalc::SubBuild::Builder {
         const GscToken& t = u.tokenAt(p);
         return t.kind == GscToken::Slash && t.end < n && u.text.at(t.end) == QLatin1Char('/');
     }
+    // a comment or a rem: read as a statement, it passes over the rest of its line
+    bool remarkAt(int p) const { return commentAt(p) || isOp(u.tokenAt(p), "rem"); }
     // an empty operand read at `from`: the expression it stands for ends there, what follows
     // being no operator (a name other than and, or, xor, mod; another comment; the text's end)
     bool operandEnds(int from, int lines) const
@@ -1751,7 +1753,7 @@ struct TGridCalc::SubBuild::Builder {
         const bool rangeCond = !isFor && hd.at >= 0 && rangeInCondition(hd.at);
         while (h < n && u.tokenAt(h).kind != GscToken::LineEnd) {
             // a comment ending the header's line is the body's first statement, read on each pass
-            if (commentAt(h))
+            if (remarkAt(h))
                 break;
             const GscToken& x = u.tokenAt(h);
             // "#" before a number reads just that number; before anything else it reads on
@@ -1777,7 +1779,7 @@ struct TGridCalc::SubBuild::Builder {
         const bool closed = list(h, hLines, isFor ? 3 : isDo ? 5 : 4, st.thenPart, termAt, termLines);
         --loopDepth;
         // that comment read as a plain empty operand only (no value after it on the next line)
-        if (bodyAt == h && commentAt(h)
+        if (bodyAt == h && remarkAt(h)
             && (st.thenPart.empty() || st.thenPart[0].at != h || st.thenPart[0].kind != Stmt::Quiet))
             return false;
         for (const Stmt& s : st.thenPart)
@@ -1912,7 +1914,7 @@ struct TGridCalc::SubBuild::Builder {
             return &st.head.back();
         };
         // the header's last part may end at a comment: the body's first statement
-        auto endsLine = [&](int p) { return p >= n || u.tokenAt(p).kind == GscToken::LineEnd || commentAt(p); };
+        auto endsLine = [&](int p) { return p >= n || u.tokenAt(p).kind == GscToken::LineEnd || remarkAt(p); };
         st.head.reserve(3);
         if (isOp(t, "for")) {
             const GscToken& v = u.tokenAt(t.end);
@@ -1949,7 +1951,7 @@ struct TGridCalc::SubBuild::Builder {
                 if (!x || !endsLine(x->nextAt))
                     return;
                 st.topIx = 0;
-            } else if (!lineEndAt(u.text, t.end) && !(t.end < n && commentAt(t.end))) {
+            } else if (!lineEndAt(u.text, t.end) && !(t.end < n && remarkAt(t.end))) {
                 return; // the body's first statement on the do's line (but a comment)
             }
             if (st.openEnd) {

@@ -40,6 +40,13 @@ TEST(FlowReadSkipping, LoopHeadersEndingInAComment)
          "1行目 : エラー：q は未定義です"},
         {false, 64, 1000000, "for i = 1 to 3 step 1 / 0 // c\r\ns = 1\r\nnext", "", "1行目 : ゼロ除算エラー", "",
          "1行目 : ゼロ除算エラー"},
+        // a rem there is read the same way
+        {false, 64, 1000000, "x = 0\r\ndo until x > 2 rem c\r\nx = x + 1\r\nloop rem d\r\nx", "3|integer", "", "3|integer",
+         ""},
+        {false, 64, 1000000, "x = 0\r\nif x then\r\nfor i = 1 to 3 rem c\r\nx = x + i\r\nnext\r\nend\r\nx", "0|integer", "",
+         "0|integer", ""},
+        {false, 64, 1000000, "x = 0\r\nfor i = 1 to 3 step 1 / 0 rem c\r\nx = x + i\r\nnext\r\nx", "",
+         "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
         // a goto out of the pass leaves the loop pending
         {false, 64, 1000000,
          "c = 0\r\nlabel top\r\nc = c + 1\r\nfor i = 1 to 3 // c\r\nif c < 3 then goto top\r\nnext\r\nc & i", "",
