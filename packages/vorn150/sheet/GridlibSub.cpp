@@ -3603,8 +3603,12 @@ struct TGridCalc::SubRun {
             return k;
         for (const Stmt& s : body->top)
             if (const std::vector<Stmt>* in = partHolding(s)) {
+                const std::size_t j = standingAt(*in);
+                // a comment held is taken up only as a comment's statement, as the body's own are
+                if (j < in->size() && (*in)[j].kind != Stmt::Quiet && c.unit().tokenAt(c.sympos).kind == GscToken::Slash)
+                    return k;
                 list = in;
-                return standingAt(*in);
+                return j;
             }
         std::size_t from = 0;
         if (const std::vector<Stmt>* t = tailAt(from)) { // past a stray closing word an inner block took
