@@ -2013,3 +2013,40 @@ void BM_LuaSubWithLabel(benchmark::State& state)
 }
 BENCHMARK(BM_LuaSubWithLabel)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
+
+// ---------------------------------------------------------------- a loop header holding a division
+
+namespace {
+// a Sub whose for loop runs to half its argument, a comment after the header, called from a loop
+const char* kHalfLoop =
+    "sub half(n As Variant)\r\n"
+    "s = 0\r\n"
+    "for i = 1 to n / 2 // the lower half\r\n"
+    "s = s + i\r\n"
+    "next\r\n"
+    "return s\r\n"
+    "end sub\r\n"
+    "k = 0\r\n"
+    "for j = 1 to 400\r\n"
+    "k = k + half(j)\r\n"
+    "next\r\n"
+    "k";
+const char* kHalfLoopLua =
+    "local t0 = os.clock()\n"
+    "local function half(n)\n"
+    "  local s = 0\n"
+    "  for i = 1, math.floor(n / 2) do s = s + i end\n"
+    "  return s\n"
+    "end\n"
+    "local k = 0\n"
+    "for j = 1, 400 do k = k + half(j) end\n"
+    "print(os.clock() - t0)\n"
+    "print(string.format('%d', k))\n";
+
+// range 1: cold, 0: warm
+void BM_LuaHalfLoop(benchmark::State& state)
+{
+    besideLua(state, kHalfLoop, kHalfLoopLua, "2686700", false);
+}
+BENCHMARK(BM_LuaHalfLoop)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+} // namespace

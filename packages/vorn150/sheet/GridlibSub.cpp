@@ -3629,8 +3629,12 @@ struct TGridCalc::SubRun {
             return k;
         for (const Stmt& s : body->top)
             if (const std::vector<Stmt>* in = partHolding(s)) {
+                const std::size_t j = standingAt(*in);
+                // a comment held is taken up only as a comment's statement, as the body's own are
+                if (j < in->size() && (*in)[j].kind != Stmt::Quiet && c.unit().tokenAt(c.sympos).kind == GscToken::Slash)
+                    return k;
                 list = in;
-                return standingAt(*in);
+                return j;
             }
         std::size_t from = 0;
         if (const std::vector<Stmt>* t = tailAt(from)) { // past a stray closing word an inner block took
@@ -3646,7 +3650,10 @@ struct TGridCalc::SubRun {
         if (c.sympos < 0 || c.sympos >= c.text.size())
             return false;
         const GscToken& t = c.unit().tokenAt(c.sympos);
-        return !(t.kind == GscToken::Hash || t.kind == GscToken::BadNumber || t.kind == GscToken::Slash
+        // a comment held has been read to its line end, which is all a statement reads of it
+        if (t.kind == GscToken::Slash)
+            return t.end < c.text.size() && c.text.at(t.end) == QLatin1Char('/');
+        return !(t.kind == GscToken::Hash || t.kind == GscToken::BadNumber
                  || (t.type == stDelimiter && t.sym == QLatin1String("$[")));
     }
 

@@ -725,6 +725,8 @@ struct TGridCalc::SubBuild::Builder {
         const GscToken& t = u.tokenAt(p);
         return t.kind == GscToken::Slash && t.end < n && u.text.at(t.end) == QLatin1Char('/');
     }
+    // a comment or a rem: read as a statement, it passes over the rest of its line
+    bool remarkAt(int p) const { return commentAt(p) || isOp(u.tokenAt(p), "rem"); }
     // an empty operand read at `from`: the expression it stands for ends there, what follows
     // being no operator (a name other than and, or, xor, mod; another comment; the text's end)
     bool operandEnds(int from, int lines) const
@@ -1077,8 +1079,15 @@ struct TGridCalc::SubBuild::Builder {
                 // "exit sub" leaves the same way; any other word after it is a statement of its own
                 int nx = t.end, nxLines = lines;
                 skipLines(nx, nxLines);
-                if (nx < n && isOp(u.tokenAt(nx), "sub"))
-                    return nxLines == lines && flowWord(st, 1, u.tokenAt(nx).end, 1);
+                if (nx < n && isOp(u.tokenAt(nx), "sub")) {
+                    // the reader takes the word from a later line too (an exit before the
+                    // script's Sub definitions): a one-line if's part still ends on its line
+                    if (nxLines != lines && oneLine)
+                        return false;
+                    flowWord(st, 1, u.tokenAt(nx).end, 1);
+                    st.spanLines = nxLines - lines;
+                    return true;
+                }
                 return flowWord(st, 1, t.end, 1);
             }
             if (!oneLine && (isOp(t, "for") || isOp(t, "while") || isOp(t, "do")))
@@ -1781,10 +1790,15 @@ struct TGridCalc::SubBuild::Builder {
         // a range in a condition ending the line is read with the condition, pass by pass
         const bool rangeCond = !isFor && hd.at >= 0 && rangeInCondition(hd.at);
         while (h < n && u.tokenAt(h).kind != GscToken::LineEnd) {
+            // a comment ending the header's line is the body's first statement, read on each pass
+            if (remarkAt(h))
+                break;
             const GscToken& x = u.tokenAt(h);
             // "#" before a number reads just that number; before anything else it reads on
             const bool hashNumber = x.kind == GscToken::Hash && x.end < n && u.tokenAt(x.end).kind == GscToken::Number;
-            if (x.end <= h || !(benignAfter(x) || hashNumber || (rangeCond && rangeStarts(x))))
+            // a "/" short of a comment divides
+            const bool divides = x.kind == GscToken::Slash;
+            if (x.end <= h || !(benignAfter(x) || hashNumber || divides || (rangeCond && rangeStarts(x))))
                 return false;
             h = x.end;
         }
@@ -1802,6 +1816,10 @@ struct TGridCalc::SubBuild::Builder {
         ++loopDepth;
         const bool closed = list(h, hLines, isFor ? 3 : isDo ? 5 : 4, st.thenPart, termAt, termLines);
         --loopDepth;
+        // that comment read as a plain empty operand only (no value after it on the next line)
+        if (bodyAt == h && remarkAt(h)
+            && (st.thenPart.empty() || st.thenPart[0].at != h || st.thenPart[0].kind != Stmt::Quiet))
+            return false;
         for (const Stmt& s : st.thenPart)
             st.useBody = st.useBody || s.kind != Stmt::Reader || s.flow || s.sub;
         // a comment ending the text is no statement of the passes
@@ -1818,6 +1836,9 @@ struct TGridCalc::SubBuild::Builder {
             st.nextLines = termLines;
             st.openEnd = isFor || isDo;
             ownControl(st, t, hd, termAt, termLines);
+            // read skipped, a do's pass ends there as well; a for fails for its next
+            if (isDo)
+                loopSkip(st);
             return true;
         }
         if (!closed) {
@@ -1930,7 +1951,8 @@ struct TGridCalc::SubBuild::Builder {
             st.head.push_back(std::move(p));
             return &st.head.back();
         };
-        auto endsLine = [&](int p) { return p >= n || u.tokenAt(p).kind == GscToken::LineEnd; };
+        // the header's last part may end at a comment: the body's first statement
+        auto endsLine = [&](int p) { return p >= n || u.tokenAt(p).kind == GscToken::LineEnd || remarkAt(p); };
         st.head.reserve(3);
         if (isOp(t, "for")) {
             const GscToken& v = u.tokenAt(t.end);
@@ -1967,8 +1989,8 @@ struct TGridCalc::SubBuild::Builder {
                 if (!x || !endsLine(x->nextAt))
                     return;
                 st.topIx = 0;
-            } else if (!lineEndAt(u.text, t.end)) {
-                return; // the body's first statement on the do's line
+            } else if (!lineEndAt(u.text, t.end) && !(t.end < n && remarkAt(t.end))) {
+                return; // the body's first statement on the do's line (but a comment)
             }
             if (st.openEnd) {
                 st.own = true;
