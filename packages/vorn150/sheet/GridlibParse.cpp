@@ -1363,7 +1363,7 @@ bool skipRead(const Reader& r, GscExpr& x, GscSkip& k)
 }
 
 bool parseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k, bool spans,
-                   bool ranges = false)
+                   bool ranges = false, bool restHeld = false)
 {
     k = GscSkip();
     GscExpr x;
@@ -1373,6 +1373,7 @@ bool parseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, G
     r.rangeSteps = ranges;
     if (!r.read(pos) || r.lineBefore)
         return false;
+    r.ready = restHeld; // the first symbol is an empty operand: nothing of it is held
     if (r.expr() < 0 || r.finished < 0)
         return failedAtList(r, k);
     if (r.type == stDelimiter && r.sym == QLatin1String("$["))
@@ -1396,6 +1397,11 @@ bool gscParseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
 bool gscParseSpanSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
 {
     return parseSkipExpr(unit, pos, keywordOf, calc, k, true);
+}
+
+bool gscParseRestSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k, bool spans)
+{
+    return parseSkipExpr(unit, pos, keywordOf, calc, k, spans, false, true);
 }
 
 bool gscParseHeldSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
