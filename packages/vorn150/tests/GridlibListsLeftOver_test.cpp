@@ -103,6 +103,23 @@ const std::vector<TwoRunCase> kTopLevel = {
          "0|double", "", "0|double", ""},
 };
 
+// a loop whose body the reader reads: its last pass read skipping by the reader's statement,
+// each ")" there read compiled, what it leaves held the script's value
+const std::vector<TwoRunCase> kReaderLoops = {
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nz = 3\r\nfor i = 1 to 2\r\nb = SELF.ROWSTRINGS(1)(2)(3)\r\nz = g()) - -i\r\nnext",
+         "-3|integer", "", "-3|integer", ""},
+        {false, 64, 20000,
+         "z = 3\r\nfor i = 1 to 2\r\nb = SELF.ROWSTRINGS(1)(2)(3)\r\n) * -2\r\nnext",
+         "-2|integer", "", "-2|integer", ""},
+        {false, 64, 20000,
+         "z = 3\r\nfor i = 1 to 2\r\nb = SELF.ROWSTRINGS(1)(2)(3)\r\n) + 4\r\nnext",
+         "4|integer", "", "4|integer", ""},
+        {false, 64, 20000,
+         "z = 3\r\nfor i = 1 to 2\r\nb = SELF.ROWSTRINGS(1)(2)(3)\r\n)\r\nnext",
+         "3|integer", "", "3|integer", ""},
+};
+
 const std::vector<StepSweep> kStepLimits = {
         {false, "sub g()\r\nreturn 5\r\nend sub\r\nsub m(n As Variant)\r\ns = 0\r\nfor i = 1 to n\r\ns = s + g()) * i\r\nif 0 then\r\ns = g()) - 1\r\nend\r\nnext\r\nreturn s\r\nend sub\r\nm(2)",
          "4 14 5 6 6 6 7 2 2 7 8 9 9 11 7 2 2 7 8 9 9 11 7 7 8 9 9 12 12", "10|integer", "", "10|integer", ""},
@@ -153,6 +170,11 @@ TEST(ListsLeftOver, RestsWithCallsOrRangesReadSkipping)
 TEST(ListsLeftOver, RestsReadSkippingAtTheTop)
 {
     runTwoRunCases(kTopLevel);
+}
+
+TEST(ListsLeftOver, RestsReadSkippingInTheReadersLoops)
+{
+    runTwoRunCases(kReaderLoops);
 }
 
 TEST(ListsLeftOver, RestsNearTheStepLimit)
