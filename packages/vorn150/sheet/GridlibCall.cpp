@@ -1619,7 +1619,10 @@ bool TGridCalc::emptyGroupThenRest(int at, int shape)
     }
     GscEntryBuffer buf(x.names.size());
     TSymbol** ents = buf.data();
-    if (!bindNamesWithItems(x, ents))
+    // a name found nowhere is said to be undefined where it is read, after what is read before it
+    if (!bindNamesWithItems(x, ents)
+        && !(bindFoundNowhere(x, ents)
+             && (x.spanLines == 0 || gscNowhereOnLastLine(u, x, ents, &unboundEntry, at, x.spanLines))))
         return false;
     std::optional<GscDeeper> inner;
     if (open)

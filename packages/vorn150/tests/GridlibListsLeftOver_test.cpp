@@ -1,7 +1,8 @@
 // A ")" left after a call's list with the expression going on after it (") * i"), read
 // skipping: in parts not taken and loops' last passes, in Sub bodies and at the top. One step;
 // its literals and signs leave the value held, its names nothing resolved; it fails only at the
-// nesting limit. Calls and ranges in it are read as the reader reads them.
+// nesting limit. Calls and ranges in it are read as the reader reads them. Run, a name found
+// nowhere in it fails where it is read.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +121,41 @@ const std::vector<TwoRunCase> kReaderLoops = {
          "3|integer", "", "3|integer", ""},
 };
 
+// run: a name found nowhere in what goes on after a ")" (or "())") fails where it is read,
+// after what is read before it, on its line; one on an earlier line than the rest's last
+const std::vector<TwoRunCase> kNamesFoundNowhere = {
+        {false, 64, 20000,
+         "a = 0\r\nsub g()\r\nreturn 5\r\nend sub\r\nz = g()) / a + nope",
+         "", "5行目 : ゼロ除算エラー", "", "5行目 : ゼロ除算エラー"},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nz = g()) + 1 & nope * 2",
+         "", "4行目 : エラー：nope は未定義です", "", "4行目 : エラー：nope は未定義です"},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nz = g())\r\n+ 1\r\n+ nope",
+         "", "6行目 : エラー：nope は未定義です", "", "6行目 : エラー：nope は未定義です"},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nz = g())\r\n+ nope\r\n+ 1",
+         "", "5行目 : エラー：nope は未定義です", "", "5行目 : エラー：nope は未定義です"},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\na = 0\r\nz = g())\r\n/ a\r\n+ nope",
+         "", "7行目 : ゼロ除算エラー", "", "7行目 : ゼロ除算エラー"},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nz = g()) * (1 + nope)",
+         "", "4行目 : エラー：nope は未定義です", "", "4行目 : エラー：nope は未定義です"},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\ny = (g() + (nope))",
+         "", "4行目 : ')'がありません", "", "4行目 : ')'がありません"},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nsub m(p As Variant)\r\nif p then nope = 1\r\nz = g()) + nope\r\nreturn z\r\nend sub\r\nm(1) & m(0)",
+         "", "6行目 : エラー：nope は未定義です", "", "6行目 : エラー：nope は未定義です"},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nsub m(p As Variant)\r\nfor i = 1 to 2\r\nz = g()) - p & nix\r\nnext\r\nreturn z\r\nend sub\r\nm(1)",
+         "", "6行目 : エラー：nix は未定義です", "", "6行目 : エラー：nix は未定義です"},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nnope = 2\r\nz = g()) + nope",
+         "7|double", "", "7|double", ""},
+};
+
 const std::vector<StepSweep> kStepLimits = {
         {false, "sub g()\r\nreturn 5\r\nend sub\r\nsub m(n As Variant)\r\ns = 0\r\nfor i = 1 to n\r\ns = s + g()) * i\r\nif 0 then\r\ns = g()) - 1\r\nend\r\nnext\r\nreturn s\r\nend sub\r\nm(2)",
          "4 14 5 6 6 6 7 2 2 7 8 9 9 11 7 2 2 7 8 9 9 11 7 7 8 9 9 12 12", "10|integer", "", "10|integer", ""},
@@ -175,6 +211,11 @@ TEST(ListsLeftOver, RestsReadSkippingAtTheTop)
 TEST(ListsLeftOver, RestsReadSkippingInTheReadersLoops)
 {
     runTwoRunCases(kReaderLoops);
+}
+
+TEST(ListsLeftOver, RestsRunWithANameFoundNowhere)
+{
+    runTwoRunCases(kNamesFoundNowhere);
 }
 
 TEST(ListsLeftOver, RestsNearTheStepLimit)
