@@ -318,6 +318,7 @@ private:
     bool compiledCallAssign(); // "name = expression" with calls in it (GridlibSub.cpp)
     bool compiledCallStatement(); // an expression with calls in it standing as a statement
     bool compiledListStatement(); // a list left after a call's value, read as a statement
+    bool compiledSkipRest(); // the ")" such a list leaves, read skipping
     bool emptyGroupThenClose();
     bool emptyGroupThenRest(int at, int shape);
     bool listLeftAfterCall(const std::shared_ptr<GscExpr>& x, int at);

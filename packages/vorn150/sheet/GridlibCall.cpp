@@ -1493,6 +1493,61 @@ bool TGridCalc::compiledListStatement()
     return true;
 }
 
+bool TGridCalc::compiledSkipRest()
+{
+    // a ")" read skipping, alone or with the expression going on after it (") * i"): one
+    // step, its literals and signs left held, its names leaving nothing resolved. Calls,
+    // members and ranges in it are the reader's.
+    if (!skip || operandReady || symtype != stDelimiter || !symChar(')') || sympos < 0 || sympos >= text.size()
+        || pos != unit().tokenAt(sympos).end)
+        return false;
+    GscSkip k;
+    if (!gscParseRestSkipExpr(unit(), sympos, &TGridCalc::keywordOf, this, k, false)
+        && !gscParseRestSkipExpr(unit(), sympos, &TGridCalc::keywordOf, this, k, true))
+        return false;
+    if (k.lists || k.rangeDepth > 0)
+        return false;
+    for (const GscSkipStep& st : k.steps)
+        if (st.kind != GscSkipStep::Load && st.kind != GscSkipStep::Negate && st.kind != GscSkipStep::Own)
+            return false;
+    GscDeeper nest(nesting); // the statement's expression
+    if (nesting + k.nest - 1 > kNestLimit) {
+        if (k.spanLines != 0)
+            return false; // the line it fails on is the reader's
+        error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+    }
+    for (const GscSkipStep& st : k.steps) {
+        switch (st.kind) {
+        case GscSkipStep::Load: {
+            const GscValue& v = k.literals[std::size_t(st.lit)];
+            TSymbol r;
+            r.type = v.type;
+            r.value = v.value;
+            r.text = v.text;
+            current = std::move(r);
+            break;
+        }
+        case GscSkipStep::Negate: current.value *= -1; break;
+        default: break;
+        }
+    }
+    GscUnit& u = unit();
+    for (int p = u.tokenAt(sympos).end; p < k.endPos; p = u.tokenAt(p).end) {
+        const GscToken& t = u.tokenAt(p);
+        if (t.end <= p)
+            break;
+        if (t.kind == GscToken::Name && keywordOf(this, t) == 0) {
+            ownContext();
+            resolved = nullptr;
+            break;
+        }
+    }
+    pos = k.endPos;
+    line += k.lines + k.spanLines;
+    getsymbol();
+    return true;
+}
+
 bool TGridCalc::emptyGroupThenClose()
 {
     // "())": the inner expression reads the first ")" as an empty operand and the symbol after
@@ -1564,7 +1619,10 @@ bool TGridCalc::emptyGroupThenRest(int at, int shape)
     }
     GscEntryBuffer buf(x.names.size());
     TSymbol** ents = buf.data();
-    if (!bindNamesWithItems(x, ents))
+    // a name found nowhere is said to be undefined where it is read, after what is read before it
+    if (!bindNamesWithItems(x, ents)
+        && !(bindFoundNowhere(x, ents)
+             && (x.spanLines == 0 || gscNowhereOnLastLine(u, x, ents, &unboundEntry, at, x.spanLines))))
         return false;
     std::optional<GscDeeper> inner;
     if (open)

@@ -1363,7 +1363,7 @@ bool skipRead(const Reader& r, GscExpr& x, GscSkip& k)
 }
 
 bool parseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k, bool spans,
-                   bool ranges = false, bool dots = false)
+                   bool ranges = false, bool dots = false, bool restHeld = false)
 {
     k = GscSkip();
     GscExpr x;
@@ -1374,6 +1374,7 @@ bool parseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, G
     r.rangeSteps = ranges;
     if (!r.read(pos) || r.lineBefore)
         return false;
+    r.ready = restHeld; // the first symbol is an empty operand: nothing of it is held
     if (r.expr() < 0 || r.finished < 0)
         return failedAtList(r, k);
     if (r.type == stDelimiter && r.sym == QLatin1String("$["))
@@ -1403,6 +1404,11 @@ bool gscParseSpanSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* 
 bool gscParseDotSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
 {
     return parseSkipExpr(unit, pos, keywordOf, calc, k, false, false, true);
+}
+
+bool gscParseRestSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k, bool spans)
+{
+    return parseSkipExpr(unit, pos, keywordOf, calc, k, spans, false, false, true);
 }
 
 bool gscParseHeldSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)

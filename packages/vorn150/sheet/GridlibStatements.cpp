@@ -278,7 +278,7 @@ void TGridCalc::statement()
         error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     if (SDEBUG == 4)
         Utild::d_messagebox(text.mid(pos), l("%s %d %d", symbol, int(skip), int(exitflag)), 0);
-    if (skip ? compiledSkipAssign()
+    if (skip ? compiledSkipAssign() || compiledSkipRest()
              : compiledForms())
         return;
 

@@ -562,6 +562,8 @@ struct TGridCalc::SubRun {
         // value to be read after it
         if (s.kind == Stmt::If)
             return s.valueAfter.empty() || heldValue(s.valueAfter[0], s.valueAfter[0].at);
+        if (s.restNest > 0)
+            return restHeld(s);
         if (s.skipKeeps)
             return true;
         if (s.isAssign) {
@@ -619,6 +621,20 @@ struct TGridCalc::SubRun {
         return s.heldSkip->ok ? s.heldSkip.get() : nullptr;
     }
 
+    // ") * i" read skipping: what its literals and signs leave, the ")" leaving nothing
+    bool restHeld(const Stmt& s)
+    {
+        if (!s.heldSkip || s.heldSkip->keywords != c.keywordStamp) {
+            auto k = std::make_shared<GscSkip>();
+            if (!gscParseRestSkipExpr(c.unit(), s.at, &TGridCalc::keywordOf, &c, *k, s.spanLines != 0)
+                || k->endPos != s.restEnd)
+                k->ok = false;
+            k->keywords = c.keywordStamp;
+            s.heldSkip = std::move(k);
+        }
+        return s.heldSkip->ok;
+    }
+
     // the assignment s read skipping, as compiledSkipAssign() reads it; null where it does not
     const GscSkip* heldAssign(const Stmt& s)
     {
@@ -658,6 +674,8 @@ struct TGridCalc::SubRun {
             return !s.valueAfter.empty() && stepsBack(*s.valueAfter[0].heldSkip, signs);
         if (s.skipKeeps || (s.kind == Stmt::Return && s.bare))
             return false;
+        if (s.restNest > 0)
+            return stepsBack(*s.heldSkip, signs);
         if (s.isAssign) { // the unit's own skipped reading of it
             const GscSkip* k = assignSkip(s);
             return stepsBack(k ? *k : *c.skipFor(s.at), signs);
@@ -2955,6 +2973,9 @@ struct TGridCalc::SubRun {
                     r = limitMet(w, s.lines, QString::fromUtf8(s.subFails));
                 if (r == 0 && w.live && (s.flow == 4 || s.flow == 5))
                     labelOnTheWay(w, s);
+            } else if (s.restNest > 0) {
+                r = stepIn(w, n, s.lines);
+                then(exprIn(w, n, s.restNest, s.at, s.nextAt, s.lines));
             } else {
                 r = stepIn(w, n, s.lines);
                 then(skipAssignIn(w, s, n));

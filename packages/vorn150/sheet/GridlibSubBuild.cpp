@@ -739,6 +739,22 @@ struct TGridCalc::SubBuild::Builder {
         return f.kind == GscToken::Name && !wordIs(f, "and") && !wordIs(f, "or") && !wordIs(f, "xor")
             && !wordIs(f, "mod");
     }
+    // ") * i": the expression goes on from the value held, run by the reader as it reads it
+    // (emptyGroupThenRest). Read skipped it is one step; without calls, chains or ranges
+    // nothing in it fails but its nesting, and its names leave nothing resolved.
+    bool closeRest(Stmt& st, int at) const
+    {
+        GscExpr x;
+        if (!gscParseRestExpr(u, at, &TGridCalc::keywordOf, &c, x) || !x.bare.empty() || x.emptyList)
+            return false;
+        byReader(st, x.endPos, 1);
+        st.skipNest = 2 + x.nest + 2;
+        st.skipNames = !x.names.empty();
+        st.spanLines = x.spanLines;
+        st.restNest = x.nest;
+        st.restEnd = x.endPos;
+        return true;
+    }
     // A statement led by a range on one line. Read skipped, its corners are read with the
     // symbol before it, skipping or not as that stands: the reader alone follows that.
     bool rangeStatement(Stmt& st, int at)
@@ -1192,6 +1208,8 @@ struct TGridCalc::SubBuild::Builder {
             st.skipKeeps = true;
             return true;
         }
+        if (t.kind == GscToken::Other && t.type == stDelimiter && t.sym == QLatin1String(")") && closeRest(st, at))
+            return true;
         if (t.kind == GscToken::Other && t.type == stOperator
             && (t.sym == QLatin1String("<") || t.sym == QLatin1String(">") || t.sym == QLatin1String("="))) {
             // a comparison after the one a value ended with: no operand starts with it, so it

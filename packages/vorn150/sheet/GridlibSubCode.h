@@ -187,6 +187,9 @@ struct Stmt {
     // read skipped): that statement, and where reading goes on after it (its value, if a return's)
     std::vector<Stmt> takenElse;
     int takenNext = -1, takenNextLines = 0;
+    // -- lists left after calls: a ")" the expression goes on after (") * i"), run by the
+    // reader; read skipped, how deep its value's reading goes (0: not one) and where it ends
+    int restNest = 0, restEnd = 0;
 };
 
 struct Body {

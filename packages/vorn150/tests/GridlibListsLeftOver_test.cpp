@@ -1,0 +1,238 @@
+// A ")" left after a call's list with the expression going on after it (") * i"), read
+// skipping: in parts not taken and loops' last passes, in Sub bodies and at the top. One step;
+// its literals and signs leave the value held, its names nothing resolved; it fails only at the
+// nesting limit. Calls and ranges in it are read as the reader reads them. Run, a name found
+// nowhere in it fails where it is read.
+#include "TwoRunCases.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// loops' last passes in Sub bodies, local and global Subs
+const std::vector<TwoRunCase> kLoopsInSubs = {
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nsub m(n As Variant)\r\nfor i = 1 to n\r\nz = g()) + 7\r\nnext\r\nend sub\r\nm(2)",
+         "|variant", "", "|variant", ""},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nsub m(n As Variant)\r\nfor i = 1 to n\r\nz = g()) * -2\r\nnext\r\nend sub\r\nm(2)",
+         "|variant", "", "|variant", ""},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nsub m(n As Variant)\r\nz = 3\r\nfor i = 1 to n\r\nz = g()) - -i\r\nnext\r\nend sub\r\nm(2)",
+         "|variant", "", "|variant", ""},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nsub m(n As Variant)\r\nfor i = 1 to n\r\nz = g()) & 'k' & i\r\nnext\r\nend sub\r\nm(1) & '|' & m(0)",
+         "||string", "", "||string", ""},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nsub m(n As Variant)\r\ni = 0\r\nwhile i < n\r\ni = i + 1\r\ns = g()) * i\r\nwend\r\nreturn s & '|' & i\r\nend sub\r\nm(3)",
+         "5|3|string", "", "5|3|string", ""},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nsub m(n As Variant)\r\ni = 0\r\ndo\r\ni = i + 1\r\ns = g()) + i\r\nloop while i < n\r\nreturn s & '|' & i\r\nend sub\r\nm(3)",
+         "5|3|string", "", "5|3|string", ""},
+        {true, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nsub m(n As Variant)\r\nfor i = 1 to n\r\nz = g()) + 7\r\nnext\r\nend sub\r\nm(2)",
+         "|variant", "", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nsub m(n As Variant)\r\nfor i = 1 to n\r\nz = g()) + 7\r\nnext\r\nreturn\r\nend sub\r\nm(2)",
+         "|variant", "", "|variant", ""},
+};
+
+// parts not taken, a return taken before the rest
+const std::vector<TwoRunCase> kPartsInSubs = {
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nsub m(n As Variant)\r\nz = 1\r\nif n > 1 then\r\nz = g()) * (n + 1)\r\nelse\r\nz = g(n)) + n\r\nend\r\nreturn z\r\nend sub\r\nm(1) & '|' & m(2)",
+         "5|5|string", "", "5|5|string", ""},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nsub m(n As Variant)\r\nif n then\r\nreturn n\r\n) * (nope + 1) mod 0\r\nend\r\nreturn 0\r\nend sub\r\nm(4) & '|' & m(0)",
+         "4|0|string", "", "4|0|string", ""},
+};
+
+// the rest going on over line ends
+const std::vector<TwoRunCase> kOverLines = {
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nsub m(n As Variant)\r\nfor i = 1 to n\r\nz = g())\r\n* 2 + i\r\nnext\r\nend sub\r\nm(2)",
+         "|variant", "", "|variant", ""},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nsub m(n As Variant)\r\nfor i = 1 to n\r\nz = g()) +\r\n\r\ni\r\nnext\r\nend sub\r\nm(2)",
+         "|variant", "", "|variant", ""},
+};
+
+// calls and ranges in the rest: read skipping as the reader reads them
+const std::vector<TwoRunCase> kReadersOwn = {
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nsub m(n As Variant)\r\nfor i = 1 to n\r\nz = g()) + g(nope)\r\nnext\r\nreturn z\r\nend sub\r\nm(2)",
+         "", "6行目 : エラー：nope は未定義です", "", "6行目 : エラー：nope は未定義です"},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nsub m(n As Variant)\r\nif 0 then\r\nz = g()) + $[1, 1]\r\nend\r\nreturn n\r\nend sub\r\nm(2)",
+         "2|integer", "", "2|integer", ""},
+};
+
+// the script's own level: the value held after a loop's last pass is the script's value
+const std::vector<TwoRunCase> kTopLevel = {
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nz = 1\r\nif 0 then\r\nz = g()) * 2 + nope\r\n) - 1\r\nend\r\nz",
+         "1|integer", "", "1|integer", ""},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nfor i = 1 to 2\r\nz = g()) + 7\r\nnext\r\nz",
+         "5|integer", "", "5|integer", ""},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\ni = 0\r\nwhile i < 2\r\ni = i + 1\r\nz = g()) * -i\r\nwend\r\nz",
+         "5|integer", "", "5|integer", ""},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nz = 1\r\nif 0 then\r\n) +\r\n2\r\n) - (1)\r\nend\r\nz",
+         "1|integer", "", "1|integer", ""},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nfor i = 1 to 2\r\nz = g()) + 7\r\nnext",
+         "7|integer", "", "7|integer", ""},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nfor i = 1 to 2\r\nz = g()) * -2\r\nnext",
+         "-2|integer", "", "-2|integer", ""},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nz = 3\r\nfor i = 1 to 2\r\nz = g()) - -i\r\nnext",
+         "-7|double", "", "-7|double", ""},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nz = 3\r\nfor i = 1 to 2\r\nz = g()) - -'4'\r\nnext",
+         "4|string", "", "4|string", ""},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nfor i = 1 to 2\r\nz = g())\r\n& 'k'\r\nnext",
+         "k|string", "", "k|string", ""},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\ni = 0\r\nwhile i < 2\r\ni = i + 1\r\nz = g()) & 'k'\r\nwend",
+         "0|double", "", "0|double", ""},
+};
+
+// a loop whose body the reader reads: its last pass read skipping by the reader's statement,
+// each ")" there read compiled, what it leaves held the script's value
+const std::vector<TwoRunCase> kReaderLoops = {
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nz = 3\r\nfor i = 1 to 2\r\nb = SELF.ROWSTRINGS(1)(2)(3)\r\nz = g()) - -i\r\nnext",
+         "-3|integer", "", "-3|integer", ""},
+        {false, 64, 20000,
+         "z = 3\r\nfor i = 1 to 2\r\nb = SELF.ROWSTRINGS(1)(2)(3)\r\n) * -2\r\nnext",
+         "-2|integer", "", "-2|integer", ""},
+        {false, 64, 20000,
+         "z = 3\r\nfor i = 1 to 2\r\nb = SELF.ROWSTRINGS(1)(2)(3)\r\n) + 4\r\nnext",
+         "4|integer", "", "4|integer", ""},
+        {false, 64, 20000,
+         "z = 3\r\nfor i = 1 to 2\r\nb = SELF.ROWSTRINGS(1)(2)(3)\r\n)\r\nnext",
+         "3|integer", "", "3|integer", ""},
+};
+
+// run: a name found nowhere in what goes on after a ")" (or "())") fails where it is read,
+// after what is read before it, on its line; one on an earlier line than the rest's last
+const std::vector<TwoRunCase> kNamesFoundNowhere = {
+        {false, 64, 20000,
+         "a = 0\r\nsub g()\r\nreturn 5\r\nend sub\r\nz = g()) / a + nope",
+         "", "5行目 : ゼロ除算エラー", "", "5行目 : ゼロ除算エラー"},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nz = g()) + 1 & nope * 2",
+         "", "4行目 : エラー：nope は未定義です", "", "4行目 : エラー：nope は未定義です"},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nz = g())\r\n+ 1\r\n+ nope",
+         "", "6行目 : エラー：nope は未定義です", "", "6行目 : エラー：nope は未定義です"},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nz = g())\r\n+ nope\r\n+ 1",
+         "", "5行目 : エラー：nope は未定義です", "", "5行目 : エラー：nope は未定義です"},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\na = 0\r\nz = g())\r\n/ a\r\n+ nope",
+         "", "7行目 : ゼロ除算エラー", "", "7行目 : ゼロ除算エラー"},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nz = g()) * (1 + nope)",
+         "", "4行目 : エラー：nope は未定義です", "", "4行目 : エラー：nope は未定義です"},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\ny = (g() + (nope))",
+         "", "4行目 : ')'がありません", "", "4行目 : ')'がありません"},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nsub m(p As Variant)\r\nif p then nope = 1\r\nz = g()) + nope\r\nreturn z\r\nend sub\r\nm(1) & m(0)",
+         "", "6行目 : エラー：nope は未定義です", "", "6行目 : エラー：nope は未定義です"},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nsub m(p As Variant)\r\nfor i = 1 to 2\r\nz = g()) - p & nix\r\nnext\r\nreturn z\r\nend sub\r\nm(1)",
+         "", "6行目 : エラー：nix は未定義です", "", "6行目 : エラー：nix は未定義です"},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nnope = 2\r\nz = g()) + nope",
+         "7|double", "", "7|double", ""},
+};
+
+const std::vector<StepSweep> kStepLimits = {
+        {false, "sub g()\r\nreturn 5\r\nend sub\r\nsub m(n As Variant)\r\ns = 0\r\nfor i = 1 to n\r\ns = s + g()) * i\r\nif 0 then\r\ns = g()) - 1\r\nend\r\nnext\r\nreturn s\r\nend sub\r\nm(2)",
+         "4 14 5 6 6 6 7 2 2 7 8 9 9 11 7 2 2 7 8 9 9 11 7 7 8 9 9 12 12", "10|integer", "", "10|integer", ""},
+        {false, "sub g()\r\nreturn 5\r\nend sub\r\ns = 0\r\nfor i = 1 to 2\r\ns = s + g()) * i\r\nnext\r\nif 0 then\r\n) + 1\r\nend\r\ns",
+         "4 5 5 5 6 2 2 6 7 6 2 2 6 7 6 6 8 9 11", "10|integer", "", "10|integer", ""},
+};
+
+// the rest's groups k deep, read skipping: the deepest that reads, and one deeper
+struct DeepRest {
+    const char* head;
+    const char* tail;
+    int fits;
+    const char* value;
+    const char* error;
+};
+
+const std::vector<DeepRest> kDeepRests = {
+        {"sub g()\r\nreturn 5\r\nend sub\r\nz = 1\r\nif 0 then\r\nz = g()) * ", " + 1\r\nend\r\nz", 397,
+         "1|integer", "6行目 : エラー：式の入れ子が深すぎます"},
+        {"sub g()\r\nreturn 5\r\nend sub\r\nsub m(n As Variant)\r\nif n then\r\nreturn n\r\n) - ",
+         "\r\nend\r\nreturn 0\r\nend sub\r\nm(3) & m(0)", 395, "30|string", "7行目 : エラー：式の入れ子が深すぎます"},
+        {"sub g()\r\nreturn 5\r\nend sub\r\nsub m(n As Variant)\r\nfor i = 1 to n\r\nz = g()) + ",
+         "\r\nnext\r\nreturn i\r\nend sub\r\nm(2)", 396, "3|integer", "6行目 : エラー：式の入れ子が深すぎます"},
+};
+
+} // namespace
+
+TEST(ListsLeftOver, RestsReadSkippingInSubLoops)
+{
+    runTwoRunCases(kLoopsInSubs);
+}
+
+TEST(ListsLeftOver, RestsReadSkippingInSubParts)
+{
+    runTwoRunCases(kPartsInSubs);
+}
+
+TEST(ListsLeftOver, RestsReadSkippingOverLineEnds)
+{
+    runTwoRunCases(kOverLines);
+}
+
+TEST(ListsLeftOver, RestsWithCallsOrRangesReadSkipping)
+{
+    runTwoRunCases(kReadersOwn);
+}
+
+TEST(ListsLeftOver, RestsReadSkippingAtTheTop)
+{
+    runTwoRunCases(kTopLevel);
+}
+
+TEST(ListsLeftOver, RestsReadSkippingInTheReadersLoops)
+{
+    runTwoRunCases(kReaderLoops);
+}
+
+TEST(ListsLeftOver, RestsRunWithANameFoundNowhere)
+{
+    runTwoRunCases(kNamesFoundNowhere);
+}
+
+TEST(ListsLeftOver, RestsNearTheStepLimit)
+{
+    for (const StepSweep& s : kStepLimits)
+        runStepSweep(s);
+}
+
+TEST(ListsLeftOver, RestsReadSkippingNearTheNestingLimit)
+{
+    for (const DeepRest& d : kDeepRests) {
+        for (const int k : {d.fits, d.fits + 1}) {
+            const std::string group = std::string(std::size_t(k), '(') + "2" + std::string(std::size_t(k), ')');
+            const std::string script = d.head + group + d.tail;
+            const bool fits = k == d.fits;
+            runTwoRunCases({{false, 64, 20000, script.c_str(), fits ? d.value : "", fits ? "" : d.error,
+                             fits ? d.value : "", fits ? "" : d.error}});
+        }
+    }
+}
