@@ -2892,10 +2892,10 @@ struct TGridCalc::SubRun {
         const GscSkip* k = c.skipReadingOf(s.at, n, deep);
         if (!k || k->nameEnd != t.end || deep < 0)
             return -1;
-        if (deep > 0)
-            return limitMet(w, s.lines, QStringLiteral("エラー：式の入れ子が深すぎます"));
-        // a range's corners of a wrong count fail once read
-        const char* why = rangeFails(*k);
+        // a range's corners of a wrong count fail once read, before a group too deep after them
+        const char* why = rangeFails(*k, deep > 0 ? gscStepsBefore(*k, kNestLimit - n + 1) : k->steps.size());
+        if (!why && deep > 0)
+            why = "エラー：式の入れ子が深すぎます";
         return why ? limitMet(w, s.lines, QString::fromUtf8(why)) : 0;
     }
 
@@ -2976,10 +2976,10 @@ struct TGridCalc::SubRun {
     }
 
     // the error k's first range of a wrong count raises once its corners are read
-    static const char* rangeFails(const GscSkip& k)
+    static const char* rangeFails(const GscSkip& k, std::size_t stop = SIZE_MAX)
     {
-        for (const GscSkipStep& ks : k.steps)
-            if (ks.kind == GscSkipStep::RangeClose && ks.lit != 2 && ks.lit != 4)
+        for (std::size_t i = 0, n = std::min(stop, k.steps.size()); i < n; ++i)
+            if (const GscSkipStep& ks = k.steps[i]; ks.kind == GscSkipStep::RangeClose && ks.lit != 2 && ks.lit != 4)
                 return ks.lit == 0 ? "エラー：型が合いません" : "エラー：引数の個数が合いません";
         return nullptr;
     }

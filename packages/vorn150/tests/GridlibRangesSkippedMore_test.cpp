@@ -1,0 +1,102 @@
+// Assignments holding ranges read skipping near the nesting limit: the reader reads the corners
+// in order, so a range closed before the group too deep fails on its count first, and each range
+// opened before it is logged.
+#include "TwoRunCases.h"
+#include "Util.h"
+#include "Vorndefp.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include <string>
+#include <vector>
+
+namespace {
+std::string group(int k)
+{
+    return std::string(std::size_t(k), '(') + "1" + std::string(std::size_t(k), ')');
+}
+
+// s with "G" put as a group k deep
+std::string withGroup(std::string s, int k)
+{
+    s.replace(s.find('G'), 1, group(k));
+    return s;
+}
+} // namespace
+
+// Each form in a part not taken at the top, in a Sub, in a loop's if and in an else part, at the
+// deepest group that still reads and one deeper.
+TEST(RangesSkippedMore, NestingLimitAmongTheCorners)
+{
+    const struct Place {
+        const char* before;
+        const char* after;
+        int room; // how much less deep it reads than at the top
+        const char* line;
+        const char* value;
+    } places[] = {
+        {"if 0 then\r\n", "\r\nend\r\n2", 0, "2行目 : ", "2|integer"},
+        {"sub f\r\nif 0 then\r\n", "\r\nend\r\nreturn 2\r\nend sub\r\nf", 1, "3行目 : ", "2|integer"},
+        {"sub f(n As Variant)\r\nfor i = 1 to n\r\nif i > 5 then\r\ny = i\r\n", "\r\nend\r\nnext\r\nreturn i\r\nend sub\r\nf(2)", 2,
+         "5行目 : ", "3|integer"},
+        {"a = 1\r\nif a then\r\nb = 2\r\nelse\r\n", "\r\nend\r\nb", 0, "5行目 : ", "2|integer"},
+    };
+    const std::string count = "エラー：引数の個数が合いません", type = "エラー：型が合いません",
+                      deep = "エラー：式の入れ子が深すぎます";
+    const struct Form {
+        const char* text; // G: the group
+        int fits;         // at the top
+        std::string atFit, over; // the error there (none: the value), one deeper
+    } forms[] = {
+        {"x = $[1] & G", 397, count, count},             // the count fails before the group is read
+        {"x = $[] & G", 397, type, type},
+        {"x = G & $[1]", 397, count, deep},              // the group first
+        {"x = $[1, 2, 3, 4, G]", 397, count, deep},      // the count once every corner is read
+        {"x = $[1, 2] & $[G, 2]", 396, "", deep},
+        {"x = -$[$[1, 2], G] + 2", 396, "", deep},
+    };
+    std::vector<std::string> scripts, values, errors;
+    for (const Place& p : places)
+        for (const Form& f : forms)
+            for (int over = 0; over < 2; ++over) {
+                scripts.push_back(p.before + withGroup(f.text, f.fits - p.room + over) + p.after);
+                const std::string& e = over ? f.over : f.atFit;
+                values.push_back(e.empty() ? p.value : "");
+                errors.push_back(e.empty() ? "" : p.line + e);
+            }
+    std::vector<TwoRunCase> cases;
+    for (std::size_t i = 0; i < scripts.size(); ++i)
+        cases.push_back({false, 64, 100000, scripts[i].c_str(), values[i].c_str(), errors[i].c_str(), values[i].c_str(),
+                         errors[i].c_str()});
+    runTwoRunCases(cases);
+}
+
+// Logging the reading, the ranges opened before the group too deep are logged, none after it.
+TEST(RangesSkippedMore, RangesLoggedBeforeTheGroupTooDeep)
+{
+    LOGSETFOLDER(QDir::tempPath() + "/h50g-nolog", QString()); // no program folder: nothing written
+    const struct {
+        const char* text;
+        int k, ranges;
+    } cases[] = {
+        {"x = $[1, 2] & $[G, 2]", 397, 2},
+        {"x = $[1, 2] & G & $[3, 4]", 398, 1},
+        {"x = G & $[1, 2]", 398, 0},
+    };
+    for (const auto& c : cases) {
+        const std::string script = "if 0 then\r\n" + withGroup(c.text, c.k) + "\r\nend\r\n2";
+        LOGLEVEL = DM_CALC;
+        LOGSAVE(1);
+        TGridCalc calc;
+        calc.runtext(QString::fromStdString(script), "t", false);
+        int ranges = 0;
+        for (const QString& line : LOGLINES())
+            ranges += int(line.count(QStringLiteral("$[")));
+        LOGSAVE(1);
+        LOGLEVEL = 0;
+        EXPECT_EQ(calc.errtext.trimmed().toStdString(), "2行目 : エラー：式の入れ子が深すぎます") << c.text;
+        EXPECT_EQ(ranges, c.ranges) << c.text;
+    }
+}
