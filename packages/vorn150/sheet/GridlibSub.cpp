@@ -2052,8 +2052,19 @@ struct TGridCalc::SubRun {
                     return false;
                 if (!limitIn(i, steps, 1))
                     return false;
+                if (s.rangeLed && !k->lists && stop == list.size() && c.nesting + depth + 1 + k->nest > kNestLimit) {
+                    // the rest too deep (no lists: its parse is as deep as the reader reads): it fails once
+                    // the statement's step is read
+                    stop = i;
+                    fails = "エラー：式の入れ子が深すぎます";
+                    nest = std::max(nest, 4);
+                    ranges = true;
+                    break;
+                }
                 ++steps;
-                nest = std::max(nest, 4 + k->nest);
+                // led by the range: the rest is read by the statement's own expression, no deeper
+                // than its parse
+                nest = std::max(nest, (s.rangeLed ? 1 : 4) + k->nest);
                 ranges = true;
                 continue;
             }

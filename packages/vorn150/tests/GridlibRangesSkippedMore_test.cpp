@@ -100,3 +100,36 @@ TEST(RangesSkippedMore, RangesLoggedBeforeTheGroupTooDeep)
         EXPECT_EQ(ranges, c.ranges) << c.text;
     }
 }
+
+// A statement led by a range read skipping, a group after the range's "]": at the deepest that
+// still reads and one deeper, after flow words, a comment, a value and an assignment, in parts and
+// in a Sub, and with a range after it.
+TEST(RangesSkippedMore, NestingLimitAfterARangeLeading)
+{
+    const std::vector<DepthForm> forms = {
+        {"for i = 1 to 2\r\ncontinue\r\n'c'\r\n$[i, 1] & ", "\r\nnext\r\ni", 397, "3|integer", "4行目 : エラー：式の入れ子が深すぎます"},
+        {"a = 0\r\nif a then\r\nx = 1\r\n$[1, 2] - ", " & a\r\nend\r\n'e'", 397, "e|string", "4行目 : エラー：式の入れ子が深すぎます"},
+        {"a = 0\r\nif a then\r\nif 1 then\r\n1\r\n$[1, 2] * ", "\r\nend\r\nend\r\n'e'", 396, "e|string",
+         "5行目 : エラー：式の入れ子が深すぎます"},
+        {"sub g(m As Variant)\r\nfor i = 1 to m\r\nexit\r\n-i\r\n$[m, 1] + ", "\r\nnext\r\nreturn m\r\nend sub\r\ng(2)", 396,
+         "2|integer", "5行目 : エラー：式の入れ子が深すぎます"},
+        {"a = 1\r\nif a then\r\nb = 1\r\nelse\r\n'v'\r\n$[b, 1] & ", "\r\nend\r\nb", 397, "1|integer", "6行目 : エラー：式の入れ子が深すぎます"},
+        {"for i = 1 to 2\r\ncontinue\r\n$[i, 1] & ", "\r\n$[2, 3] & i\r\nnext\r\ni", 397, "3|integer", "3行目 : エラー：式の入れ子が深すぎます"},
+    };
+    runDepthForms(forms);
+}
+
+// The step limit met before a statement led by a range whose rest goes too deep, and at it: the
+// limit first, then the nesting.
+TEST(RangesSkippedMore, StepLimitBeforeARangeLeadingTooDeep)
+{
+    const std::string loop = "for i = 1 to 2\r\ncontinue\r\n'c'\r\n$[i, 1] & " + group(398) + "\r\nnext\r\ni";
+    const std::string part = "a = 0\r\nif a then\r\nif 1 then\r\n1\r\n$[1, 2] * " + group(397) + "\r\nend\r\nend\r\n'e'";
+    const std::string sub = "sub g(m As Variant)\r\nfor i = 1 to m\r\nexit\r\n-i\r\n$[m, 1] + " + group(397)
+                            + "\r\nnext\r\nreturn m\r\nend sub\r\ng(2)";
+    const char* deep4 = "4行目 : エラー：式の入れ子が深すぎます";
+    const char* deep5 = "5行目 : エラー：式の入れ子が深すぎます";
+    runStepSweep({false, loop.c_str(), "1 1 2 3 4", "", deep4, "", deep4});
+    runStepSweep({false, part.c_str(), "2 3 4 5", "", deep5, "", deep5});
+    runStepSweep({false, sub.c_str(), "9 2 2 2 3 4 5", "", deep5, "", deep5});
+}
