@@ -1895,6 +1895,8 @@ struct TGridCalc::SubRun {
         bool inside = false;
         // the limit met inside the loop it stops at: walked as the reader reads it
         bool walked = false;
+        // the block if it stops at fails at its condition, too deep
+        bool deepIf = false;
     };
 
     // The list from `from` read skipping, before: the steps counted ahead of it; nested: an if's
@@ -1910,7 +1912,7 @@ struct TGridCalc::SubRun {
         std::size_t stop = list.size();
         // a continue outside any loop or a failing Sub definition: read up to it, it fails
         const char* fails = nullptr;
-        bool inside = false, walked = false;
+        bool inside = false, walked = false, deepIf = false;
         auto limitIn = [&](std::size_t i, long long before, long long own) {
             if (stop < list.size() || c.steps + before0 + before + own <= c.steplimit)
                 return true;
@@ -2023,6 +2025,15 @@ struct TGridCalc::SubRun {
                     return false;
                 if (stop < list.size())
                     continue; // the limit met before it, or at its own step
+                if (c.nesting + depth + 1 + s.x->nest > kNestLimit && s.x->spanLines == 0) {
+                    // its condition too deep (no lists: as deep as its parse): it fails at the if
+                    stop = i;
+                    fails = "エラー：式の入れ子が深すぎます";
+                    deepIf = true;
+                    nest = std::max(nest, 4);
+                    ranges = true;
+                    break;
+                }
                 // its parts as the statements of a list of their own, one deeper
                 RangePlan tp, ep;
                 if (!planRanges(s.thenPart, 0, true, before0 + steps + 1, true, tp, depth + 1))
@@ -2030,7 +2041,8 @@ struct TGridCalc::SubRun {
                 const bool inThen = tp.stop < s.thenPart.size();
                 if (!inThen && !planRanges(s.elsePart, 0, true, before0 + steps + 1 + tp.steps, true, ep, depth + 1))
                     return false;
-                nest = std::max(nest, 1 + std::max({2 + s.x->nest + 2, tp.nest, ep.nest}));
+                // its condition read by its statement's own expression, as deep as its parse
+                nest = std::max(nest, 1 + std::max({s.x->nest, tp.nest, ep.nest}));
                 ranges = true;
                 if (inThen || ep.stop < s.elsePart.size()) {
                     stop = i;
@@ -2085,6 +2097,7 @@ struct TGridCalc::SubRun {
         plan.ranges = ranges;
         plan.inside = inside;
         plan.walked = walked;
+        plan.deepIf = deepIf;
         return true;
     }
 
@@ -2210,7 +2223,7 @@ struct TGridCalc::SubRun {
             return;
         }
         if (stop < list.size()) {
-            if (ifHoldsRanges(list[stop]) && (p.fails || c.steps + 1 <= c.steplimit)) {
+            if (ifHoldsRanges(list[stop]) && !p.deepIf && (p.fails || c.steps + 1 <= c.steplimit)) {
                 runRangeIf(list[stop]); // the limit met, or a word failing, inside one of its parts
                 return;
             }

@@ -133,3 +133,26 @@ TEST(RangesSkippedMore, StepLimitBeforeARangeLeadingTooDeep)
     runStepSweep({false, part.c_str(), "2 3 4 5", "", deep5, "", deep5});
     runStepSweep({false, sub.c_str(), "9 2 2 2 3 4 5", "", deep5, "", deep5});
 }
+
+// A block if read skipping with ranges in its parts, a group in its condition: at the deepest that
+// still reads and one deeper, in a loop, in another if's part, in a Sub and in an else part.
+TEST(RangesSkippedMore, NestingLimitInTheConditionOfAnIfHoldingRanges)
+{
+    const std::vector<DepthForm> forms = {
+        {"for i = 1 to 2\r\nexit\r\nif ", " then\r\n'c'\r\n$[i, 2] & i\r\nend\r\nnext\r\ni", 397, "1|integer",
+         "3行目 : エラー：式の入れ子が深すぎます"},
+        {"a = 0\r\nif a then\r\nx = 1\r\nif ", " = a then\r\n$[1, 2]\r\nelse\r\n-a\r\n$[a, 1]\r\nend\r\nend\r\na", 397, "0|integer",
+         "4行目 : エラー：式の入れ子が深すぎます"},
+        {"sub g(m As Variant)\r\nif 0 then\r\nif m < ", " then\r\n1\r\n$[m, 2] + m\r\nend\r\nend\r\nreturn m\r\nend sub\r\ng(2)", 396,
+         "2|integer", "3行目 : エラー：式の入れ子が深すぎます"},
+        {"a = 1\r\nif a then\r\nb = 1\r\nelse\r\nif ", " then\r\n$[b, 1]\r\nend\r\nend\r\nb", 397, "1|integer",
+         "5行目 : エラー：式の入れ子が深すぎます"},
+    };
+    runDepthForms(forms);
+    const std::string loop = "for i = 1 to 2\r\nexit\r\nif " + group(398) + " then\r\n'c'\r\n$[i, 2] & i\r\nend\r\nnext\r\ni";
+    const std::string sub = "sub g(m As Variant)\r\nif 0 then\r\nif m < " + group(397)
+                            + " then\r\n1\r\n$[m, 2] + m\r\nend\r\nend\r\nreturn m\r\nend sub\r\ng(2)";
+    const char* deep = "3行目 : エラー：式の入れ子が深すぎます";
+    runStepSweep({false, loop.c_str(), "1 1 2 3", "", deep, "", deep});
+    runStepSweep({false, sub.c_str(), "10 2 3", "", deep, "", deep});
+}
