@@ -1986,7 +1986,7 @@ struct TGridCalc::SubRun {
                 const GscSkip* k = returnSkipOf(s.thenPart[0]);
                 if (!k)
                     return false;
-                nest = std::max(nest, 1 + std::max(2 + s.x->nest + 2, 4 + k->nest));
+                nest = std::max(nest, 1 + std::max(s.x->nest, 4 + k->nest)); // its condition as deep as its parse
                 ranges = true;
                 if (!limitIn(i, steps, 3)) {
                     stop = i; // met at its return's step or its value's
@@ -1998,7 +1998,7 @@ struct TGridCalc::SubRun {
             }
             if (ifBeforeRange(s)) {
                 const Stmt& w = s.thenPart[0];
-                nest = std::max(nest, 1 + std::max(2 + s.x->nest + 2, 4));
+                nest = std::max(nest, 1 + std::max(s.x->nest, 4)); // its condition as deep as its parse
                 ranges = true;
                 if (w.flow == 2 && !c.inloop) {
                     // the word fails where it is read, the limit met at either step first

@@ -156,3 +156,17 @@ TEST(RangesSkippedMore, NestingLimitInTheConditionOfAnIfHoldingRanges)
     runStepSweep({false, loop.c_str(), "1 1 2 3", "", deep, "", deep});
     runStepSweep({false, sub.c_str(), "10 2 3", "", deep, "", deep});
 }
+
+// A one-line if before a range read skipping, its then-part a flow word or a return the range
+// leads, a group in its condition: at the deepest that still reads and one deeper.
+TEST(RangesSkippedMore, NestingLimitInTheConditionOfAnIfBeforeARange)
+{
+    const std::vector<DepthForm> forms = {
+        {"for i = 1 to 2\r\nif ", " then continue\r\n$[1, 2] & i\r\nnext\r\ni", 397, "3|integer", "2行目 : エラー：式の入れ子が深すぎます"},
+        {"sub g(m As Variant)\r\nfor i = 1 to m\r\nexit\r\nif i = ", " then exit\r\n$[i, 1]\r\nnext\r\nreturn m\r\nend sub\r\ng(2)",
+         396, "2|integer", "4行目 : エラー：式の入れ子が深すぎます"},
+        {"sub f(m As Variant)\r\nif 0 then\r\nif ", " then return $[m, 2] & m\r\nend\r\nreturn m\r\nend sub\r\nf(3)", 396,
+         "3|integer", "3行目 : エラー：式の入れ子が深すぎます"},
+    };
+    runDepthForms(forms);
+}
