@@ -2074,9 +2074,10 @@ struct TGridCalc::SubRun {
                     break;
                 }
                 ++steps;
-                // led by the range: the rest is read by the statement's own expression, no deeper
-                // than its parse
-                nest = std::max(nest, (s.rangeLed ? 1 : 4) + k->nest);
+                // led by the range, or by no name (which object() would read): the value is read by
+                // the statement's own expression, no deeper than its parse
+                const bool plain = s.rangeLed || c.unit().tokenAt(s.at).kind != GscToken::Name;
+                nest = std::max(nest, (plain ? 1 : 4) + k->nest);
                 ranges = true;
                 continue;
             }

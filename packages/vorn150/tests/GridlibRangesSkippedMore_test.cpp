@@ -170,3 +170,16 @@ TEST(RangesSkippedMore, NestingLimitInTheConditionOfAnIfBeforeARange)
     };
     runDepthForms(forms);
 }
+
+// A value standing as a statement before a range read skipping, led by a sign, a literal or
+// "not": at the deepest that still reads and one deeper.
+TEST(RangesSkippedMore, NestingLimitInAValueBeforeARange)
+{
+    const std::vector<DepthForm> forms = {
+        {"for i = 1 to 2\r\ncontinue\r\n-", "\r\n$[i, 1] & i\r\nnext\r\ni", 397, "3|integer", "3行目 : エラー：式の入れ子が深すぎます"},
+        {"sub g(m As Variant)\r\nif 0 then\r\n'v' & ", "\r\n$[m, 1]\r\nend\r\nreturn m\r\nend sub\r\ng(2)", 396, "2|integer",
+         "3行目 : エラー：式の入れ子が深すぎます"},
+        {"a = 0\r\nif a then\r\nnot ", "\r\n$[1, 2]\r\nend\r\n'e'", 397, "e|string", "3行目 : エラー：式の入れ子が深すぎます"},
+    };
+    runDepthForms(forms);
+}
