@@ -1477,7 +1477,7 @@ bool TGridCalc::compiledSkipAssign()
     GscSkip* k = skipReadingOf(sympos, nesting, deep);
     if (!k || pos != k->nameEnd || deep < 0)
         return false;
-    // too deep, the ranges read before the deepest group are read first (their logs, their counts)
+    // too deep: the ranges read before the group too deep are read first (logged, counted)
     const std::size_t stop = deep > 0 ? gscStepsBefore(*k, kNestLimit - nesting + 1) : k->steps.size();
     if (deep > 0 && stop == 0)
         error(QStringLiteral("エラー：式の入れ子が深すぎます"));
