@@ -326,6 +326,9 @@ struct GscSkip {
     // (gscParseRangeSkip); how deep ranges stand inside each other's corners
     std::shared_ptr<GscSkip> ranged;
     int rangeDepth = 0;
+    // the steps read before each depth (1, 2, ...) is first reached: near the nesting limit the
+    // reader logs and counts the ranges before the group too deep, then fails
+    std::vector<int> rangeDeeper;
     // not ok: the reading fails at a list after a value inside a call's arguments (or a group:
     // listGroup), the ")" missing at its "(" (the end of the symbol before it, on the line it
     // starts on), this deep
@@ -621,6 +624,8 @@ bool gscParseSpanSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
 bool gscParseRangeSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
 // plain's assignment read so (kept with it, as its keywords stand); null where it is not one
 GscSkip* gscRangedSkip(GscUnit& unit, GscSkip& plain, int pos, GscKeywordOf keywordOf, void* calc);
+// The steps k reads before it first stands `depth` deep (none where it holds no ranges).
+std::size_t gscStepsBefore(const GscSkip& k, int depth);
 // The expression at pos alone, read so; false unless it crosses one.
 bool gscParseSpanSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
 // The expression at pos alone read so with its members, as a statement led by a value reads

@@ -261,6 +261,9 @@ public:
         }
         x.nest = std::max(x.nest, depth);
         readerNest = std::max(readerNest, depth - listsOpen);
+        if (rangeSteps && steps)
+            while (int(rangeDeeper.size()) < depth - listsOpen)
+                rangeDeeper.push_back(int(steps->size()));
         const int n = andor();
         --depth;
         return n;
@@ -995,6 +998,7 @@ public:
     // read skipping: ranges are read, their corners' steps recorded; how deep they stand
     bool rangeSteps = false;
     int rangeNest = 0, rangeDepthNow = 0;
+    std::vector<int> rangeDeeper; // the steps recorded before each depth is first read (GscSkip)
     // read skipping, where a list after a value inside a call's arguments or a group fails (see GscSkip)
     int listFails = -1, listNest = 0;
     bool listGroup = false;
@@ -1387,6 +1391,7 @@ bool parseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, G
         return false;
     k.rangeDepth = r.rangeDepthNow;
     k.lines = r.linesCrossed;
+    k.rangeDeeper = std::move(r.rangeDeeper);
     return skipRead(r, x, k);
 }
 } // namespace
@@ -1453,6 +1458,13 @@ GscSkip* gscRangedSkip(GscUnit& unit, GscSkip& plain, int pos, GscKeywordOf keyw
         gscParseRangeSkip(unit, pos, keywordOf, calc, *plain.ranged);
     }
     return plain.ranged->ok ? plain.ranged.get() : nullptr;
+}
+
+std::size_t gscStepsBefore(const GscSkip& k, int depth)
+{
+    if (k.rangeDepth == 0 || depth < 1 || depth > int(k.rangeDeeper.size()))
+        return 0;
+    return std::size_t(k.rangeDeeper[std::size_t(depth - 1)]);
 }
 
 namespace {

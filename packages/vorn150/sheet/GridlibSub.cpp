@@ -1923,6 +1923,8 @@ struct TGridCalc::SubRun {
         bool inside = false;
         // the limit met inside the loop it stops at: walked as the reader reads it
         bool walked = false;
+        // the block if it stops at fails at its condition, too deep
+        bool deepIf = false;
     };
 
     // The list from `from` read skipping, before: the steps counted ahead of it; nested: an if's
@@ -1938,7 +1940,7 @@ struct TGridCalc::SubRun {
         std::size_t stop = list.size();
         // a continue outside any loop or a failing Sub definition: read up to it, it fails
         const char* fails = nullptr;
-        bool inside = false, walked = false;
+        bool inside = false, walked = false, deepIf = false;
         auto limitIn = [&](std::size_t i, long long before, long long own) {
             if (stop < list.size() || c.steps + before0 + before + own <= c.steplimit)
                 return true;
@@ -2012,7 +2014,7 @@ struct TGridCalc::SubRun {
                 const GscSkip* k = returnSkipOf(s.thenPart[0]);
                 if (!k)
                     return false;
-                nest = std::max(nest, 1 + std::max(2 + s.x->nest + 2, 4 + k->nest));
+                nest = std::max(nest, 1 + std::max(s.x->nest, 4 + k->nest)); // its condition as deep as its parse
                 ranges = true;
                 if (!limitIn(i, steps, 3)) {
                     stop = i; // met at its return's step or its value's
@@ -2024,7 +2026,7 @@ struct TGridCalc::SubRun {
             }
             if (ifBeforeRange(s)) {
                 const Stmt& w = s.thenPart[0];
-                nest = std::max(nest, 1 + std::max(2 + s.x->nest + 2, 4));
+                nest = std::max(nest, 1 + std::max(s.x->nest, 4)); // its condition as deep as its parse
                 ranges = true;
                 if (w.flow == 2 && !c.inloop) {
                     // the word fails where it is read, the limit met at either step first
@@ -2051,6 +2053,15 @@ struct TGridCalc::SubRun {
                     return false;
                 if (stop < list.size())
                     continue; // the limit met before it, or at its own step
+                if (c.nesting + depth + 1 + s.x->nest > kNestLimit && s.x->spanLines == 0) {
+                    // its condition too deep (no lists: as deep as its parse): it fails at the if
+                    stop = i;
+                    fails = "エラー：式の入れ子が深すぎます";
+                    deepIf = true;
+                    nest = std::max(nest, 4);
+                    ranges = true;
+                    break;
+                }
                 // its parts as the statements of a list of their own, one deeper
                 RangePlan tp, ep;
                 if (!planRanges(s.thenPart, 0, true, before0 + steps + 1, true, tp, depth + 1))
@@ -2058,7 +2069,8 @@ struct TGridCalc::SubRun {
                 const bool inThen = tp.stop < s.thenPart.size();
                 if (!inThen && !planRanges(s.elsePart, 0, true, before0 + steps + 1 + tp.steps, true, ep, depth + 1))
                     return false;
-                nest = std::max(nest, 1 + std::max({2 + s.x->nest + 2, tp.nest, ep.nest}));
+                // its condition read by its statement's own expression, as deep as its parse
+                nest = std::max(nest, 1 + std::max({s.x->nest, tp.nest, ep.nest}));
                 ranges = true;
                 if (inThen || ep.stop < s.elsePart.size()) {
                     stop = i;
@@ -2080,8 +2092,20 @@ struct TGridCalc::SubRun {
                     return false;
                 if (!limitIn(i, steps, 1))
                     return false;
+                if (s.rangeLed && !k->lists && stop == list.size() && c.nesting + depth + 1 + k->nest > kNestLimit) {
+                    // the rest too deep (no lists: its parse is as deep as the reader reads): it fails once
+                    // the statement's step is read
+                    stop = i;
+                    fails = "エラー：式の入れ子が深すぎます";
+                    nest = std::max(nest, 4);
+                    ranges = true;
+                    break;
+                }
                 ++steps;
-                nest = std::max(nest, 4 + k->nest);
+                // led by the range, or by no name (which object() would read): the value is read by
+                // the statement's own expression, no deeper than its parse
+                const bool plain = s.rangeLed || c.unit().tokenAt(s.at).kind != GscToken::Name;
+                nest = std::max(nest, (plain ? 1 : 4) + k->nest);
                 ranges = true;
                 continue;
             }
@@ -2102,6 +2126,7 @@ struct TGridCalc::SubRun {
         plan.ranges = ranges;
         plan.inside = inside;
         plan.walked = walked;
+        plan.deepIf = deepIf;
         return true;
     }
 
@@ -2227,7 +2252,7 @@ struct TGridCalc::SubRun {
             return;
         }
         if (stop < list.size()) {
-            if (ifHoldsRanges(list[stop]) && (p.fails || c.steps + 1 <= c.steplimit)) {
+            if (ifHoldsRanges(list[stop]) && !p.deepIf && (p.fails || c.steps + 1 <= c.steplimit)) {
                 runRangeIf(list[stop]); // the limit met, or a word failing, inside one of its parts
                 return;
             }
@@ -2936,10 +2961,10 @@ struct TGridCalc::SubRun {
         const GscSkip* k = c.skipReadingOf(s.at, n, deep);
         if (!k || k->nameEnd != t.end || deep < 0)
             return -1;
-        if (deep > 0)
-            return limitMet(w, s.lines, QStringLiteral("エラー：式の入れ子が深すぎます"));
-        // a range's corners of a wrong count fail once read
-        const char* why = rangeFails(*k);
+        // a range's corners of a wrong count fail once read, before a group too deep after them
+        const char* why = rangeFails(*k, deep > 0 ? gscStepsBefore(*k, kNestLimit - n + 1) : k->steps.size());
+        if (!why && deep > 0)
+            why = "エラー：式の入れ子が深すぎます";
         return why ? limitMet(w, s.lines, QString::fromUtf8(why)) : 0;
     }
 
@@ -3023,10 +3048,10 @@ struct TGridCalc::SubRun {
     }
 
     // the error k's first range of a wrong count raises once its corners are read
-    static const char* rangeFails(const GscSkip& k)
+    static const char* rangeFails(const GscSkip& k, std::size_t stop = SIZE_MAX)
     {
-        for (const GscSkipStep& ks : k.steps)
-            if (ks.kind == GscSkipStep::RangeClose && ks.lit != 2 && ks.lit != 4)
+        for (std::size_t i = 0, n = std::min(stop, k.steps.size()); i < n; ++i)
+            if (const GscSkipStep& ks = k.steps[i]; ks.kind == GscSkipStep::RangeClose && ks.lit != 2 && ks.lit != 4)
                 return ks.lit == 0 ? "エラー：型が合いません" : "エラー：引数の個数が合いません";
         return nullptr;
     }

@@ -1440,9 +1440,14 @@ GscSkip* TGridCalc::skipReadingOf(int at, int level, int& deep)
         // a plain assignment holding ranges: their corners are read all the same
         if (GscSkip* r = gscRangedSkip(unit(), *skipFor(at), at, &TGridCalc::keywordOf, this)) {
             k = r;
-            // near the nesting limit the reader counts the corners' own depth
-            if (level + 1 + k->nest + 8 * (k->rangeDepth + 1) > kNestLimit) {
-                deep = -1;
+            // near the nesting limit: read on its line with no lists, the corners stand as deep
+            // as the parse found them, each range read before the group too deep
+            if (level + 1 + k->nest > kNestLimit) {
+                if (k->lists || k->lines || k->spanLines || int(k->rangeDeeper.size()) < k->nest) {
+                    deep = -1;
+                    return k;
+                }
+                deep = level + k->nest > kNestLimit ? 1 : 0;
                 return k;
             }
         }
@@ -1472,7 +1477,9 @@ bool TGridCalc::compiledSkipAssign()
     GscSkip* k = skipReadingOf(sympos, nesting, deep);
     if (!k || pos != k->nameEnd || deep < 0)
         return false;
-    if (deep > 0)
+    // too deep: the ranges read before the group too deep are read first (logged, counted)
+    const std::size_t stop = deep > 0 ? gscStepsBefore(*k, kNestLimit - nesting + 1) : k->steps.size();
+    if (deep > 0 && stop == 0)
         error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     // every name read while skipping leaves the script's own context and nothing resolved
     ownContext();
@@ -1482,7 +1489,8 @@ bool TGridCalc::compiledSkipAssign()
         int v[4];
     };
     std::vector<RangeCorners> corners;
-    for (const GscSkipStep& st : k->steps) {
+    for (std::size_t i = 0; i < stop; ++i) {
+        const GscSkipStep& st = k->steps[i];
         switch (st.kind) {
         case GscSkipStep::Load: {
             const GscValue& v = k->literals[std::size_t(st.lit)];
@@ -1537,6 +1545,8 @@ bool TGridCalc::compiledSkipAssign()
         }
         }
     }
+    if (deep > 0)
+        error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     pos = k->endPos;
     line += k->lines + k->spanLines;
     getsymbol();

@@ -1,0 +1,185 @@
+// Assignments holding ranges read skipping near the nesting limit: the reader reads the corners
+// in order, so a range closed before the group too deep fails on its count first, and each range
+// opened before it is logged.
+#include "TwoRunCases.h"
+#include "Util.h"
+#include "Vorndefp.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include <string>
+#include <vector>
+
+namespace {
+std::string group(int k)
+{
+    return std::string(std::size_t(k), '(') + "1" + std::string(std::size_t(k), ')');
+}
+
+// s with "G" put as a group k deep
+std::string withGroup(std::string s, int k)
+{
+    s.replace(s.find('G'), 1, group(k));
+    return s;
+}
+} // namespace
+
+// Each form in a part not taken at the top, in a Sub, in a loop's if and in an else part, at the
+// deepest group that still reads and one deeper.
+TEST(RangesSkippedMore, NestingLimitAmongTheCorners)
+{
+    const struct Place {
+        const char* before;
+        const char* after;
+        int room; // how much less deep it reads than at the top
+        const char* line;
+        const char* value;
+    } places[] = {
+        {"if 0 then\r\n", "\r\nend\r\n2", 0, "2行目 : ", "2|integer"},
+        {"sub f\r\nif 0 then\r\n", "\r\nend\r\nreturn 2\r\nend sub\r\nf", 1, "3行目 : ", "2|integer"},
+        {"sub f(n As Variant)\r\nfor i = 1 to n\r\nif i > 5 then\r\ny = i\r\n", "\r\nend\r\nnext\r\nreturn i\r\nend sub\r\nf(2)", 2,
+         "5行目 : ", "3|integer"},
+        {"a = 1\r\nif a then\r\nb = 2\r\nelse\r\n", "\r\nend\r\nb", 0, "5行目 : ", "2|integer"},
+    };
+    const std::string count = "エラー：引数の個数が合いません", type = "エラー：型が合いません",
+                      deep = "エラー：式の入れ子が深すぎます";
+    const struct Form {
+        const char* text; // G: the group
+        int fits;         // at the top
+        std::string atFit, over; // the error there (none: the value), one deeper
+    } forms[] = {
+        {"x = $[1] & G", 397, count, count},             // the count fails before the group is read
+        {"x = $[] & G", 397, type, type},
+        {"x = G & $[1]", 397, count, deep},              // the group first
+        {"x = $[1, 2, 3, 4, G]", 397, count, deep},      // the count once every corner is read
+        {"x = $[1, 2] & $[G, 2]", 396, "", deep},
+        {"x = -$[$[1, 2], G] + 2", 396, "", deep},
+    };
+    std::vector<std::string> scripts, values, errors;
+    for (const Place& p : places)
+        for (const Form& f : forms)
+            for (int over = 0; over < 2; ++over) {
+                scripts.push_back(p.before + withGroup(f.text, f.fits - p.room + over) + p.after);
+                const std::string& e = over ? f.over : f.atFit;
+                values.push_back(e.empty() ? p.value : "");
+                errors.push_back(e.empty() ? "" : p.line + e);
+            }
+    std::vector<TwoRunCase> cases;
+    for (std::size_t i = 0; i < scripts.size(); ++i)
+        cases.push_back({false, 64, 100000, scripts[i].c_str(), values[i].c_str(), errors[i].c_str(), values[i].c_str(),
+                         errors[i].c_str()});
+    runTwoRunCases(cases);
+}
+
+// Logging the reading, the ranges opened before the group too deep are logged, none after it.
+TEST(RangesSkippedMore, RangesLoggedBeforeTheGroupTooDeep)
+{
+    LOGSETFOLDER(QDir::tempPath() + "/h50g-nolog", QString()); // no program folder: nothing written
+    const struct {
+        const char* text;
+        int k, ranges;
+    } cases[] = {
+        {"x = $[1, 2] & $[G, 2]", 397, 2},
+        {"x = $[1, 2] & G & $[3, 4]", 398, 1},
+        {"x = G & $[1, 2]", 398, 0},
+    };
+    for (const auto& c : cases) {
+        const std::string script = "if 0 then\r\n" + withGroup(c.text, c.k) + "\r\nend\r\n2";
+        LOGLEVEL = DM_CALC;
+        LOGSAVE(1);
+        TGridCalc calc;
+        calc.runtext(QString::fromStdString(script), "t", false);
+        int ranges = 0;
+        for (const QString& line : LOGLINES())
+            ranges += int(line.count(QStringLiteral("$[")));
+        LOGSAVE(1);
+        LOGLEVEL = 0;
+        EXPECT_EQ(calc.errtext.trimmed().toStdString(), "2行目 : エラー：式の入れ子が深すぎます") << c.text;
+        EXPECT_EQ(ranges, c.ranges) << c.text;
+    }
+}
+
+// A statement led by a range read skipping, a group after the range's "]": at the deepest that
+// still reads and one deeper, after flow words, a comment, a value and an assignment, in parts and
+// in a Sub, and with a range after it.
+TEST(RangesSkippedMore, NestingLimitAfterARangeLeading)
+{
+    const std::vector<DepthForm> forms = {
+        {"for i = 1 to 2\r\ncontinue\r\n'c'\r\n$[i, 1] & ", "\r\nnext\r\ni", 397, "3|integer", "4行目 : エラー：式の入れ子が深すぎます"},
+        {"a = 0\r\nif a then\r\nx = 1\r\n$[1, 2] - ", " & a\r\nend\r\n'e'", 397, "e|string", "4行目 : エラー：式の入れ子が深すぎます"},
+        {"a = 0\r\nif a then\r\nif 1 then\r\n1\r\n$[1, 2] * ", "\r\nend\r\nend\r\n'e'", 396, "e|string",
+         "5行目 : エラー：式の入れ子が深すぎます"},
+        {"sub g(m As Variant)\r\nfor i = 1 to m\r\nexit\r\n-i\r\n$[m, 1] + ", "\r\nnext\r\nreturn m\r\nend sub\r\ng(2)", 396,
+         "2|integer", "5行目 : エラー：式の入れ子が深すぎます"},
+        {"a = 1\r\nif a then\r\nb = 1\r\nelse\r\n'v'\r\n$[b, 1] & ", "\r\nend\r\nb", 397, "1|integer", "6行目 : エラー：式の入れ子が深すぎます"},
+        {"for i = 1 to 2\r\ncontinue\r\n$[i, 1] & ", "\r\n$[2, 3] & i\r\nnext\r\ni", 397, "3|integer", "3行目 : エラー：式の入れ子が深すぎます"},
+    };
+    runDepthForms(forms);
+}
+
+// The step limit met before a statement led by a range whose rest goes too deep, and at it: the
+// limit first, then the nesting.
+TEST(RangesSkippedMore, StepLimitBeforeARangeLeadingTooDeep)
+{
+    const std::string loop = "for i = 1 to 2\r\ncontinue\r\n'c'\r\n$[i, 1] & " + group(398) + "\r\nnext\r\ni";
+    const std::string part = "a = 0\r\nif a then\r\nif 1 then\r\n1\r\n$[1, 2] * " + group(397) + "\r\nend\r\nend\r\n'e'";
+    const std::string sub = "sub g(m As Variant)\r\nfor i = 1 to m\r\nexit\r\n-i\r\n$[m, 1] + " + group(397)
+                            + "\r\nnext\r\nreturn m\r\nend sub\r\ng(2)";
+    const char* deep4 = "4行目 : エラー：式の入れ子が深すぎます";
+    const char* deep5 = "5行目 : エラー：式の入れ子が深すぎます";
+    runStepSweep({false, loop.c_str(), "1 1 2 3 4", "", deep4, "", deep4});
+    runStepSweep({false, part.c_str(), "2 3 4 5", "", deep5, "", deep5});
+    runStepSweep({false, sub.c_str(), "9 2 2 2 3 4 5", "", deep5, "", deep5});
+}
+
+// A block if read skipping with ranges in its parts, a group in its condition: at the deepest that
+// still reads and one deeper, in a loop, in another if's part, in a Sub and in an else part.
+TEST(RangesSkippedMore, NestingLimitInTheConditionOfAnIfHoldingRanges)
+{
+    const std::vector<DepthForm> forms = {
+        {"for i = 1 to 2\r\nexit\r\nif ", " then\r\n'c'\r\n$[i, 2] & i\r\nend\r\nnext\r\ni", 397, "1|integer",
+         "3行目 : エラー：式の入れ子が深すぎます"},
+        {"a = 0\r\nif a then\r\nx = 1\r\nif ", " = a then\r\n$[1, 2]\r\nelse\r\n-a\r\n$[a, 1]\r\nend\r\nend\r\na", 397, "0|integer",
+         "4行目 : エラー：式の入れ子が深すぎます"},
+        {"sub g(m As Variant)\r\nif 0 then\r\nif m < ", " then\r\n1\r\n$[m, 2] + m\r\nend\r\nend\r\nreturn m\r\nend sub\r\ng(2)", 396,
+         "2|integer", "3行目 : エラー：式の入れ子が深すぎます"},
+        {"a = 1\r\nif a then\r\nb = 1\r\nelse\r\nif ", " then\r\n$[b, 1]\r\nend\r\nend\r\nb", 397, "1|integer",
+         "5行目 : エラー：式の入れ子が深すぎます"},
+    };
+    runDepthForms(forms);
+    const std::string loop = "for i = 1 to 2\r\nexit\r\nif " + group(398) + " then\r\n'c'\r\n$[i, 2] & i\r\nend\r\nnext\r\ni";
+    const std::string sub = "sub g(m As Variant)\r\nif 0 then\r\nif m < " + group(397)
+                            + " then\r\n1\r\n$[m, 2] + m\r\nend\r\nend\r\nreturn m\r\nend sub\r\ng(2)";
+    const char* deep = "3行目 : エラー：式の入れ子が深すぎます";
+    runStepSweep({false, loop.c_str(), "1 1 2 3", "", deep, "", deep});
+    runStepSweep({false, sub.c_str(), "10 2 3", "", deep, "", deep});
+}
+
+// A one-line if before a range read skipping, its then-part a flow word or a return the range
+// leads, a group in its condition: at the deepest that still reads and one deeper.
+TEST(RangesSkippedMore, NestingLimitInTheConditionOfAnIfBeforeARange)
+{
+    const std::vector<DepthForm> forms = {
+        {"for i = 1 to 2\r\nif ", " then continue\r\n$[1, 2] & i\r\nnext\r\ni", 397, "3|integer", "2行目 : エラー：式の入れ子が深すぎます"},
+        {"sub g(m As Variant)\r\nfor i = 1 to m\r\nexit\r\nif i = ", " then exit\r\n$[i, 1]\r\nnext\r\nreturn m\r\nend sub\r\ng(2)",
+         396, "2|integer", "4行目 : エラー：式の入れ子が深すぎます"},
+        {"sub f(m As Variant)\r\nif 0 then\r\nif ", " then return $[m, 2] & m\r\nend\r\nreturn m\r\nend sub\r\nf(3)", 396,
+         "3|integer", "3行目 : エラー：式の入れ子が深すぎます"},
+    };
+    runDepthForms(forms);
+}
+
+// A value standing as a statement before a range read skipping, led by a sign, a literal or
+// "not": at the deepest that still reads and one deeper.
+TEST(RangesSkippedMore, NestingLimitInAValueBeforeARange)
+{
+    const std::vector<DepthForm> forms = {
+        {"for i = 1 to 2\r\ncontinue\r\n-", "\r\n$[i, 1] & i\r\nnext\r\ni", 397, "3|integer", "3行目 : エラー：式の入れ子が深すぎます"},
+        {"sub g(m As Variant)\r\nif 0 then\r\n'v' & ", "\r\n$[m, 1]\r\nend\r\nreturn m\r\nend sub\r\ng(2)", 396, "2|integer",
+         "3行目 : エラー：式の入れ子が深すぎます"},
+        {"a = 0\r\nif a then\r\nnot ", "\r\n$[1, 2]\r\nend\r\n'e'", 397, "e|string", "3行目 : エラー：式の入れ子が深すぎます"},
+    };
+    runDepthForms(forms);
+}
