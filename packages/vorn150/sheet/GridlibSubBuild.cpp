@@ -191,7 +191,8 @@ struct TGridCalc::SubBuild::Builder {
     GscExpr* spanned(int at)
     {
         auto x = std::make_unique<GscExpr>();
-        if (!gscParseSpanExpr(u, at, &TGridCalc::keywordOf, &c, *x) && !dotsSpanned(at, *x))
+        if (!gscParseSpanExpr(u, at, &TGridCalc::keywordOf, &c, *x) && !dotsSpanned(at, *x)
+            && !gscParseSpanCallExpr(u, at, &TGridCalc::keywordOf, &c, *x))
             return nullptr;
         b.exprs.push_back(std::move(x));
         return b.exprs.back().get();
@@ -585,7 +586,15 @@ struct TGridCalc::SubBuild::Builder {
             if (!listPiecesSkipped(st, at, nameFirst, st.nextAt))
                 st.skipSteps = -1;
         }
+        callsOverLinesSkipped(st);
         return true;
+    }
+    // read skipping, a call's arguments stop the reading over line ends (gscParseSpanSkipExpr):
+    // a value over lines holding calls is the reader's to skip
+    static void callsOverLinesSkipped(Stmt& st)
+    {
+        if (st.spanLines > 0 && !st.x->calls.empty())
+            st.skipSteps = -1;
     }
     // the symbol ending at end, read from at on, ends an operand (no operator waits for one)
     bool operandEndsAt(int at, int end) const
@@ -1217,6 +1226,7 @@ struct TGridCalc::SubBuild::Builder {
                 if (!listPiecesSkipped(st, t.end, u.tokenAt(t.end).kind == GscToken::Name, end))
                     st.skipSteps = -1;
             }
+            callsOverLinesSkipped(st);
             st.skipNames = !st.x->names.empty() || !st.x->calls.empty();
             return true;
         }
