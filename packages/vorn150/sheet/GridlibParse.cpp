@@ -1229,10 +1229,28 @@ bool gscParseSpanCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* 
     bool ok = parseExpression(unit, pos, keywordOf, calc, x, true, false, false, nullptr, 0, true) && x.spanLines > 0
               && !x.calls.empty() && x.chains.empty() && x.ranges.empty() && x.indexedCall < 0 && !x.emptyList
               && freshNode(x, x.root);
+    // a call among another's arguments runs on that one's line already
+    std::vector<char> inner(x.calls.size(), 0);
+    std::vector<int> open;
+    for (const GscCall& cl : x.calls)
+        open.insert(open.end(), cl.args.begin(), cl.args.end());
+    while (!open.empty()) {
+        const int i = open.back();
+        open.pop_back();
+        if (i < 0)
+            continue;
+        const GscNode& nd = x.nodes[std::size_t(i)];
+        if (nd.op == GscNode::Call) {
+            inner[std::size_t(nd.ref)] = 1;
+        } else {
+            open.push_back(nd.a);
+            open.push_back(nd.b);
+        }
+    }
     for (std::size_t i = 0; ok && i < x.calls.size(); ++i) {
         GscCall& cl = x.calls[i];
         ok = cl.lineAt >= 0 && !cl.listed && cl.lineAt <= x.spanLines;
-        cl.linesAfter = x.spanLines - cl.lineAt;
+        cl.linesAfter = inner[i] ? 0 : x.spanLines - cl.lineAt;
     }
     if (!ok)
         x.ok = false;

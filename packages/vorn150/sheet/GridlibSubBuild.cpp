@@ -1393,6 +1393,7 @@ struct TGridCalc::SubBuild::Builder {
         Stmt e = ret;
         e.kind = Stmt::Expr;
         e.skipSteps = e.x->chains.empty() && !readsLists(*e.x) ? 1 : -1;
+        callsOverLinesSkipped(e);
         e.from = e.at = ret.retEnd;
         e.fromLines = ret.lines;
         return e;
