@@ -1,7 +1,8 @@
 // Values over line ends holding calls, computed on their last line: each call runs on the line
 // it stands on, so its own errors (the arguments' count, an undefined name, an element of no
 // array) name that line, a call among another's arguments that one's; the callee's errors name
-// the callee's lines. Values, types, recursion, comments between, read skipping, step limits.
+// the callee's lines. Values, types, recursion, comments between, read skipping, step limits;
+// else-parts returning a value passed over after a continue.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +84,26 @@ TEST(CallsOverLines, EveryStepLimitAroundThem)
         {false, "sub h(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\nsub f(k As Variant)\r\ni = 0\r\nwhile i < 3\r\ni = i + 1\r\nif i <> k then continue else return h(i, k)\r\n& h(k, i)\r\nwend\r\nreturn 0 - i\r\nend sub\r\nf(2) & ' ' & f(5)",
          "4 13 5 6 7 8 8 8 8 7 8 8 8 8 2 2 2 2 5 6 7 8 8 8 8 7 8 8 8 8 7 8 8 8 8 7 8 8 8 8 11 11",
          "2222 -3|string", "", "2222 -3|string", ""},
+    };
+    for (const StepSweep& s : sweeps)
+        runStepSweep(s);
+}
+
+// a one-line if's else returning a value, passed over after a continue in its then-part: a do's
+// and a for's pass read on skipping to its close, a while's ends with the if (a while inside a
+// for, the for's own else after it)
+TEST(CallsOverLines, EveryStepLimitAroundAnElseReturnAfterAContinue)
+{
+    const StepSweep sweeps[] = {
+        {false, "sub f(k As Variant)\r\ns = ''\r\ni = 0\r\ndo while i < 4\r\ni = i + 1\r\nif i mod 2 then continue else return s & i\r\n& k\r\ns = s & 'e' & i\r\nloop\r\nreturn s & '/' & i\r\nend sub\r\nf(0) & ' ' & f(0)",
+         "12 2 3 4 5 6 6 6 6 8 10 5 6 6 6 6 8 2 3 4 5 6 6 6 6 8 10 5 6 6 6 6 8",
+         "20 20|string", "", "20 20|string", ""},
+        {false, "sub g(m As Variant)\r\nreturn m * 3\r\nend sub\r\nsub f(k As Variant)\r\ns = ''\r\nfor i = 1 to 3\r\nif i <> k then continue else return g(i)\r\n+ 1\r\ns = s & i\r\nnext\r\nreturn s & '/' & i\r\nend sub\r\nf(2) & ' ' & f(5)",
+         "4 13 5 6 6 6 7 7 7 7 9 10 7 7 7 7 2 2 9 5 6 6 6 7 7 7 7 9 10 7 7 7 7 9 10 7 7 7 7 9 10 7 7 7 7 9 11 11",
+         "7 /4|string", "", "7 /4|string", ""},
+        {false, "sub f(k As Variant)\r\ns = ''\r\nfor i = 1 to 2\r\nj = 0\r\nwhile j < 2\r\nj = j + 1\r\nif j = k then continue else return i & j\r\n* 2\r\ns = s & j\r\nwend\r\nif i = k then continue else return s\r\n& i\r\nnext\r\nreturn s & '/' & i\r\nend sub\r\nf(2) & ' ' & f(1)",
+         "16 2 3 3 3 4 5 6 7 7 7 7 9 11 11 11 11 2 3 3 3 4 5 6 7 7 7 7 6 7 7 7 7 9 11 11 11 11",
+         "12 14|string", "", "12 14|string", ""},
     };
     for (const StepSweep& s : sweeps)
         runStepSweep(s);
