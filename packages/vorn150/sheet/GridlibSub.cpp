@@ -2701,7 +2701,9 @@ struct TGridCalc::SubRun {
             c.loadsym(target);
             c.current.index = -1;
         }
-        GscValue v = compute(st, ents, false, st.lazy, st.nextLines - st.lines);
+        // a value over line ends (holding calls) is computed on its last line
+        c.line += st.spanLines;
+        GscValue v = compute(st, ents, false, st.lazy, st.nextLines - st.lines - st.spanLines);
         c.leaveValue(*st.x, st.x->root, ents, std::move(v));
         calcOwnContext(c);
         if (target) {

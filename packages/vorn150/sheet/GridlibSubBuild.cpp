@@ -208,6 +208,25 @@ struct TGridCalc::SubBuild::Builder {
             dots += ch.dotLines;
         return dots == x.spanLines;
     }
+    // "name = value" holding calls, its value going on over line ends: computed on its last
+    // line, each call on its own (gscParseSpanCallExpr)
+    bool callsOverLines(Stmt& st, const GscAssign& a)
+    {
+        auto x = std::make_unique<GscExpr>();
+        // read skipped, lists after values are the reader's
+        if (!gscParseSpanCallExpr(u, a.exprStart, &TGridCalc::keywordOf, &c, *x) || readsLists(*x))
+            return false;
+        b.exprs.push_back(std::move(x));
+        GscExpr* y = b.exprs.back().get();
+        st.kind = Stmt::Assign;
+        st.x = y;
+        st.lastName = lastNameNode(*y);
+        st.target = a.target;
+        st.isAssign = true;
+        st.spanLines = y->spanLines;
+        oneStep(st, y->endPos, y->nest, true);
+        return true;
+    }
     // "name = value" without calls, its value going on over line ends after an operator: the
     // reader runs it (compiled where it can), read skipped it is one step
     bool spannedAssign(Stmt& st, int at)
@@ -586,15 +605,7 @@ struct TGridCalc::SubBuild::Builder {
             if (!listPiecesSkipped(st, at, nameFirst, st.nextAt))
                 st.skipSteps = -1;
         }
-        callsOverLinesSkipped(st);
         return true;
-    }
-    // read skipping, a call's arguments stop the reading over line ends (gscParseSpanSkipExpr):
-    // a value over lines holding calls is the reader's to skip
-    static void callsOverLinesSkipped(Stmt& st)
-    {
-        if (st.spanLines > 0 && !st.x->calls.empty())
-            st.skipSteps = -1;
     }
     // the symbol ending at end, read from at on, ends an operand (no operator waits for one)
     bool operandEndsAt(int at, int end) const
@@ -1131,6 +1142,8 @@ struct TGridCalc::SubBuild::Builder {
                 }
                 if (!oneLine && !x && dotLines(st, at))
                     return true;
+                if (!oneLine && !x && callsOverLines(st, a))
+                    return true;
                 // a one-line if's part may go on over line ends as a return's value does there
                 return (!oneLine || partReturn) && spannedAssign(st, at);
             }
@@ -1226,7 +1239,6 @@ struct TGridCalc::SubBuild::Builder {
                 if (!listPiecesSkipped(st, t.end, u.tokenAt(t.end).kind == GscToken::Name, end))
                     st.skipSteps = -1;
             }
-            callsOverLinesSkipped(st);
             st.skipNames = !st.x->names.empty() || !st.x->calls.empty();
             return true;
         }
@@ -1393,7 +1405,6 @@ struct TGridCalc::SubBuild::Builder {
         Stmt e = ret;
         e.kind = Stmt::Expr;
         e.skipSteps = e.x->chains.empty() && !readsLists(*e.x) ? 1 : -1;
-        callsOverLinesSkipped(e);
         e.from = e.at = ret.retEnd;
         e.fromLines = ret.lines;
         return e;

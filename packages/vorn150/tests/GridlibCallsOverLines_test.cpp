@@ -109,4 +109,26 @@ TEST(CallsOverLines, EveryStepLimitAroundAnElseReturnAfterAContinue)
         runStepSweep(s);
 }
 
+// assignments whose value holding calls goes on over line ends: the target's type checked once
+// the value is read (the reader names the line after it), a call's errors on its line, the
+// value computed on its last line
+TEST(CallsOverLines, AssignedValues)
+{
+    runTwoRunCases({
+        {false, 64, 1000000, "sub g(n As Variant)\r\nreturn n & 'x'\r\nend sub\r\nsub f(n As Variant)\r\ny = 0\r\ny = g(n) &\r\n'a'\r\nreturn y\r\nend sub\r\nf(1)",
+         "", "8行目 : y integer に stringは 代入できません", "", "8行目 : y integer に stringは 代入できません"},
+        {false, 64, 1000000, "sub g(n As Variant)\r\nreturn n * 2\r\nend sub\r\nsub f(n As Variant)\r\nt = g(n) +\r\ng(n + 1) *\r\n2\r\nreturn t\r\nend sub\r\nf(1)",
+         "10|double", "", "10|double", ""},
+        {false, 64, 1000000, "sub g(n As Variant)\r\nreturn n\r\nend sub\r\nsub f(n As Variant)\r\nt = g(n) +\r\ng(n, 1) +\r\n1\r\nreturn t\r\nend sub\r\nf(1)",
+         "", "6行目 : 引数の数が間違っています g(n As Variant)", "", "6行目 : 引数の数が間違っています g(n As Variant)"},
+        {false, 64, 1000000, "sub g(n As Variant)\r\nreturn n\r\nend sub\r\nsub f(n As Variant)\r\nt = g(n) +\r\nnope\r\nreturn t\r\nend sub\r\nf(1)",
+         "", "6行目 : エラー：nope は未定義です", "", "6行目 : エラー：nope は未定義です"},
+        {false, 64, 1000000, "sub g(n As Variant)\r\nreturn n / 0\r\nend sub\r\nsub f(n As Variant)\r\nt = 1 +\r\ng(n)\r\nreturn t\r\nend sub\r\nf(1)",
+         "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+    });
+    runStepSweep({false, "sub g(n As Variant)\r\nreturn n * 2\r\nend sub\r\nsub f(n As Variant)\r\nfor i = 1 to 3\r\nif i = n then exit\r\nt = g(i) +\r\ng(i + 1) *\r\n2\r\nnext\r\nreturn t & '/' & i\r\nend sub\r\nf(3) & ' ' & f(2)",
+                  "4 13 5 5 5 6 6 7 2 2 2 2 10 6 6 7 2 2 2 2 10 6 6 7 11 11 5 5 5 6 6 7 2 2 2 2 10 6 6 7 11 11",
+                  "16/3 10/2|string", "", "16/3 10/2|string", ""});
+}
+
 } // namespace
