@@ -1226,9 +1226,12 @@ bool gscParseSpanCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* 
 {
     // a division before a line end stops the reading over it (Reader::take); a call does not,
     // its errors name its own line
-    bool ok = parseExpression(unit, pos, keywordOf, calc, x, true, false, false, nullptr, 0, true) && x.spanLines > 0
-              && !x.calls.empty() && x.chains.empty() && x.ranges.empty() && x.indexedCall < 0 && !x.emptyList
-              && freshNode(x, x.root);
+    if (!(parseExpression(unit, pos, keywordOf, calc, x, true, false, false, nullptr, 0, true) && x.spanLines > 0
+          && !x.calls.empty() && x.chains.empty() && x.ranges.empty() && x.indexedCall < 0 && !x.emptyList
+          && freshNode(x, x.root))) {
+        x.ok = false;
+        return false;
+    }
     // a call among another's arguments runs on that one's line already
     std::vector<char> inner(x.calls.size(), 0);
     std::vector<int> open;
@@ -1247,6 +1250,7 @@ bool gscParseSpanCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* 
             open.push_back(nd.b);
         }
     }
+    bool ok = true;
     for (std::size_t i = 0; ok && i < x.calls.size(); ++i) {
         GscCall& cl = x.calls[i];
         ok = cl.lineAt >= 0 && !cl.listed && cl.lineAt <= x.spanLines;

@@ -3752,8 +3752,8 @@ struct TGridCalc::SubRun {
     // ends with the if, its value unread; a for's or a do's reads on as after an exit.
     [[gnu::noinline]] bool valueSkipped(const Stmt& st, const TSymbol& saved)
     {
-        if ((c.contflag && passWhile != 0) || c.keywordStamp != stamp || c.steps >= c.steplimit || c.nesting + 1 > kNestLimit
-            || st.valueAfter.front().skipSteps < 0)
+        if ((c.contflag && passWhile != 0) || c.keywordStamp != stamp || c.steps >= c.steplimit
+            || c.nesting + 1 > kNestLimit || st.valueAfter.front().skipSteps < 0)
             return false;
         const OneLevelOut out(c.nesting);
         const long long steps = c.steps++;
