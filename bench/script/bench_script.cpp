@@ -2050,3 +2050,40 @@ void BM_LuaHalfLoop(benchmark::State& state)
 }
 BENCHMARK(BM_LuaHalfLoop)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
+
+// ---------------------------------------------------------------- values over lines holding calls
+
+namespace {
+// a recursive Sub whose returned value goes on over a line end after its call
+const char* kCallOverLines =
+    "sub f(n As Variant)\r\n"
+    "if n < 1 then\r\n"
+    "return 0\r\n"
+    "end\r\n"
+    "return -f(n - 1)\r\n"
+    "- n\r\n"
+    "end sub\r\n"
+    "k = 0\r\n"
+    "for i = 1 to 2000\r\n"
+    "k = k + f(20)\r\n"
+    "next\r\n"
+    "k";
+const char* kCallOverLinesLua =
+    "local t0 = os.clock()\n"
+    "local function f(n)\n"
+    "  if n < 1 then return 0 end\n"
+    "  return -f(n - 1)\n"
+    "    - n\n"
+    "end\n"
+    "local k = 0\n"
+    "for i = 1, 2000 do k = k + f(20) end\n"
+    "print(os.clock() - t0)\n"
+    "print(string.format('%d', k))\n";
+
+// range 1: cold, 0: warm
+void BM_LuaCallOverLines(benchmark::State& state)
+{
+    besideLua(state, kCallOverLines, kCallOverLinesLua, "-20000", true);
+}
+BENCHMARK(BM_LuaCallOverLines)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+} // namespace

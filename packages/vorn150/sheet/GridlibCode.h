@@ -138,6 +138,11 @@ struct GscCall {
     // A Sub taking no arguments called with "()" as a whole argument of the call at this
     // index (set while binding): the reader calls it by its name and meets the "(" there.
     int emptyArgOf = -1;
+    // -- values over line ends holding calls: line ends read before it in the value (-1: some
+    // inside its arguments), and those after it to the value's end, set where the value is
+    // computed on its last line (gscParseSpanCallExpr): the call runs on its own line
+    int lineAt = 0;
+    int linesAfter = 0;
 };
 
 // A value inside an expression: the parts of a symbol that operators look at.
@@ -593,6 +598,9 @@ bool gscParseTargetChain(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* c
 // A value of literals, plain names and operators continued on later lines after its operators,
 // as the interpreter reads on across line ends; false unless it crosses one.
 bool gscParseSpanExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+// A value over line ends holding calls, none of them crossing a line end and nothing else
+// before the last line end able to fail: each call keeps the line ends after it (linesAfter).
+bool gscParseSpanCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // A comment (at pos) read as an empty operand, the expression going on with an operator
 // leading a later line: its first operand the value held (Held). alone: no operator follows,
 // the comment is all the expression takes.

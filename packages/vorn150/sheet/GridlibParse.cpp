@@ -523,7 +523,10 @@ public:
             c.name.folded = name->folded;
             c.depth = depth;
             c.lead = takes == 0;
-            if (!take() || !(type == stDelimiter && sym == QLatin1String("(")) || !take())
+            if (!take() || !(type == stDelimiter && sym == QLatin1String("(")))
+                return -1;
+            const int linesAt = c.lineAt = spanLines;
+            if (!take())
                 return -1;
             const std::size_t inner = x.calls.size(); // the calls read among its arguments
             if (type == stDelimiter && sym == QLatin1String(")") && depth == 1)
@@ -575,10 +578,13 @@ public:
                     return -1;
                 c.end = pos;
                 x.calls.push_back(std::move(c));
-                n = node(GscNode::Call, -1, -1, int(x.calls.size()) - 1);
+                const int k = int(x.calls.size()) - 1;
+                n = node(GscNode::Call, -1, -1, k);
                 owns(inner);
                 if (!take())
                     return -1;
+                if (spanLines != linesAt)
+                    x.calls[std::size_t(k)].lineAt = -1; // a line end read inside its arguments
             }
         } else if (type == stName && name && chains && !steps
                    && (nextChar(name->end) == QLatin1Char('.') || nextChar(name->end) == QLatin1Char('(')
@@ -1200,6 +1206,63 @@ bool gscParseSpanExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
         return true;
     x.ok = false;
     return false;
+}
+
+namespace {
+// the value is made afresh (as the reader's fresh)
+bool freshNode(const GscExpr& x, int i)
+{
+    const GscNode& n = x.nodes[std::size_t(i)];
+    switch (n.op) {
+    case GscNode::Var:
+    case GscNode::Member: return false;
+    case GscNode::Neg:
+    case GscNode::Not: return freshNode(x, n.a);
+    case GscNode::And:
+    case GscNode::Or:
+    case GscNode::Xor: return freshNode(x, n.b);
+    default: return true;
+    }
+}
+} // namespace
+
+bool gscParseSpanCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    // a division before a line end stops the reading over it (Reader::take); a call does not,
+    // its errors name its own line
+    if (!(parseExpression(unit, pos, keywordOf, calc, x, true, false, false, nullptr, 0, true) && x.spanLines > 0
+          && !x.calls.empty() && x.chains.empty() && x.ranges.empty() && x.indexedCall < 0 && !x.emptyList
+          && freshNode(x, x.root))) {
+        x.ok = false;
+        return false;
+    }
+    // a call among another's arguments runs on that one's line already
+    std::vector<char> inner(x.calls.size(), 0);
+    std::vector<int> open;
+    for (const GscCall& cl : x.calls)
+        open.insert(open.end(), cl.args.begin(), cl.args.end());
+    while (!open.empty()) {
+        const int i = open.back();
+        open.pop_back();
+        if (i < 0)
+            continue;
+        const GscNode& nd = x.nodes[std::size_t(i)];
+        if (nd.op == GscNode::Call) {
+            inner[std::size_t(nd.ref)] = 1;
+        } else {
+            open.push_back(nd.a);
+            open.push_back(nd.b);
+        }
+    }
+    bool ok = true;
+    for (std::size_t i = 0; ok && i < x.calls.size(); ++i) {
+        GscCall& cl = x.calls[i];
+        ok = cl.lineAt >= 0 && !cl.listed && cl.lineAt <= x.spanLines;
+        cl.linesAfter = inner[i] ? 0 : x.spanLines - cl.lineAt;
+    }
+    if (!ok)
+        x.ok = false;
+    return ok;
 }
 
 bool gscParseCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)

@@ -71,6 +71,15 @@ struct TGridCalc::SubRun {
     int jumpSym = -1;     // where the last goto landed
     bool valueOut = false; // a one-line if left a skipped return's value to the if around it
     bool eachSkipped = false; // the list asked for is read statement by statement as statementskip reads it
+    // -- else-parts after a taken continue: the loop whose pass runs innermost, 1 a while's,
+    // 0 a for's or a do's, -1 none known (the reader's after a continue)
+    int8_t passWhile = -1;
+    struct PassOf {
+        int8_t& at;
+        const int8_t was;
+        PassOf(int8_t& a, int8_t v) : at(a), was(a) { at = v; }
+        ~PassOf() { at = was; }
+    };
 
     using Nest = GscDeeper;
 
@@ -360,6 +369,7 @@ struct TGridCalc::SubRun {
     // after an exit, continue or return.
     PassEnd passFrom(const Stmt& st, std::size_t i, bool isWhile)
     {
+        const PassOf pass(passWhile, isWhile ? 1 : 0);
         const std::vector<Stmt>& body = st.thenPart;
         for (;;) {
             bool handed = false;
@@ -2744,7 +2754,9 @@ struct TGridCalc::SubRun {
             c.loadsym(target);
             c.current.index = -1;
         }
-        GscValue v = compute(st, ents, false, st.lazy, st.nextLines - st.lines);
+        // a value over line ends (holding calls) is computed on its last line
+        c.line += st.spanLines;
+        GscValue v = compute(st, ents, false, st.lazy, st.nextLines - st.lines - st.spanLines);
         c.leaveValue(*st.x, st.x->root, ents, std::move(v));
         calcOwnContext(c);
         if (target) {
@@ -3456,6 +3468,7 @@ struct TGridCalc::SubRun {
     // not placed (the pass reads its condition afresh).
     bool runPending(const char* close, bool isWhile)
     {
+        const PassOf pass(passWhile, -1); // a pending block's statements: the reader's after a continue
         const std::vector<Stmt>* list = &body->top;
         std::size_t k = pendingAt(list);
         bool placed = true; // the reader holds the symbol (*list)[k] starts with
@@ -3815,11 +3828,11 @@ struct TGridCalc::SubRun {
     // The one-line "else return value" read skipping after an exit, compiled: the return's word
     // a step inside the if, then its value read skipping as the list's next statement, one level
     // out; false: the reader is to read them (nothing counted). After a continue a while's pass
-    // ends with the if, its value unread, but other lists read on: the reader's.
+    // ends with the if, its value unread; a for's or a do's reads on as after an exit.
     [[gnu::noinline]] bool valueSkipped(const Stmt& st, const TSymbol& saved)
     {
-        if (c.contflag || c.keywordStamp != stamp || c.steps >= c.steplimit || c.nesting + 1 > kNestLimit
-            || st.valueAfter.front().skipSteps < 0)
+        if ((c.contflag && passWhile != 0) || c.keywordStamp != stamp || c.steps >= c.steplimit
+            || c.nesting + 1 > kNestLimit || st.valueAfter.front().skipSteps < 0)
             return false;
         const OneLevelOut out(c.nesting);
         const long long steps = c.steps++;

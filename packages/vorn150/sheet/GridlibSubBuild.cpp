@@ -191,7 +191,8 @@ struct TGridCalc::SubBuild::Builder {
     GscExpr* spanned(int at)
     {
         auto x = std::make_unique<GscExpr>();
-        if (!gscParseSpanExpr(u, at, &TGridCalc::keywordOf, &c, *x) && !dotsSpanned(at, *x))
+        if (!gscParseSpanExpr(u, at, &TGridCalc::keywordOf, &c, *x) && !dotsSpanned(at, *x)
+            && !gscParseSpanCallExpr(u, at, &TGridCalc::keywordOf, &c, *x))
             return nullptr;
         b.exprs.push_back(std::move(x));
         return b.exprs.back().get();
@@ -206,6 +207,25 @@ struct TGridCalc::SubBuild::Builder {
         for (const GscChain& ch : x.chains)
             dots += ch.dotLines;
         return dots == x.spanLines;
+    }
+    // "name = value" holding calls, its value going on over line ends: computed on its last
+    // line, each call on its own (gscParseSpanCallExpr)
+    bool callsOverLines(Stmt& st, const GscAssign& a)
+    {
+        auto x = std::make_unique<GscExpr>();
+        // read skipped, lists after values are the reader's
+        if (!gscParseSpanCallExpr(u, a.exprStart, &TGridCalc::keywordOf, &c, *x) || readsLists(*x))
+            return false;
+        b.exprs.push_back(std::move(x));
+        GscExpr* y = b.exprs.back().get();
+        st.kind = Stmt::Assign;
+        st.x = y;
+        st.lastName = lastNameNode(*y);
+        st.target = a.target;
+        st.isAssign = true;
+        st.spanLines = y->spanLines;
+        oneStep(st, y->endPos, y->nest, true);
+        return true;
     }
     // "name = value" without calls, its value going on over line ends after an operator: the
     // reader runs it (compiled where it can), read skipped it is one step
@@ -1181,6 +1201,8 @@ struct TGridCalc::SubBuild::Builder {
                     return true;
                 }
                 if (!oneLine && !x && dotLines(st, at))
+                    return true;
+                if (!oneLine && !x && callsOverLines(st, a))
                     return true;
                 // a one-line if's part may go on over line ends as a return's value does there
                 return (!oneLine || partReturn) && spannedAssign(st, at);

@@ -1,0 +1,134 @@
+// Values over line ends holding calls, computed on their last line: each call runs on the line
+// it stands on, so its own errors (the arguments' count, an undefined name, an element of no
+// array) name that line, a call among another's arguments that one's; the callee's errors name
+// the callee's lines. Values, types, recursion, comments between, read skipping, step limits;
+// else-parts returning a value passed over after a continue.
+#include "TwoRunCases.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// the second of two calls on the middle line, a call among another's arguments, a name found
+// nowhere after a call, an element of a number, a callee failing on its own lines
+TEST(CallsOverLines, ErrorsNameTheLineOfTheCall)
+{
+    runTwoRunCases({
+        {false, 64, 1000000, "sub g(n As Variant)\r\nreturn 1\r\nend sub\r\nsub f(n As Variant)\r\nreturn g(1) +\r\ng(n, 2) +\r\n1\r\nend sub\r\nf(3)",
+         "", "6行目 : 引数の数が間違っています g(n As Variant)", "", "6行目 : 引数の数が間違っています g(n As Variant)"},
+        {true, 64, 1000000, "sub g(n As Variant)\r\nreturn 1\r\nend sub\r\nsub f(n As Variant)\r\nreturn g(1) +\r\ng(n, 2) +\r\n1\r\nend sub\r\nf(3)",
+         "", "6行目 : 引数の数が間違っています g(n As Variant)", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 1000000, "sub h(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\nsub f(n As Variant)\r\nreturn h(g(1), n)\r\n& n\r\nend sub\r\nf(1)",
+         "", "5行目 : エラー：g は未定義です", "", "5行目 : エラー：g は未定義です"},
+        {true, 64, 1000000, "sub h(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\nsub f(n As Variant)\r\nreturn h(g(1), n)\r\n& n\r\nend sub\r\nf(1)",
+         "", "5行目 : エラー：g は未定義です", "", "1行目 : Sub：h は定義済です "},
+        {false, 64, 1000000, "sub g(n As Variant)\r\nreturn n\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\nsub f(n As Variant)\r\nreturn h(g(1, 2), n)\r\n& n\r\nend sub\r\nf(1)",
+         "", "8行目 : 引数の数が間違っています g(n As Variant)", "", "8行目 : 引数の数が間違っています g(n As Variant)"},
+        {false, 64, 1000000, "sub g(n As Variant)\r\nreturn n * 2\r\nend sub\r\nsub f(n As Variant)\r\nreturn g(n) +\r\nnope\r\nend sub\r\nf(3)",
+         "", "6行目 : エラー：nope は未定義です", "", "6行目 : エラー：nope は未定義です"},
+        {false, 64, 1000000, "sub g(n As Variant)\r\nreturn nope\r\nend sub\r\nsub f(n As Variant)\r\nreturn g(n) +\r\nn\r\nend sub\r\nf(3)",
+         "", "2行目 : エラー：nope は未定義です", "", "2行目 : エラー：nope は未定義です"},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nx = 5\r\nreturn x(1) +\r\n2\r\nend sub\r\nf(3)",
+         "", "3行目 : 配列ではありません", "", "3行目 : 配列ではありません"},
+        {false, 64, 1000000, "sub g(n As Variant)\r\nif n > 2 then\r\nreturn n / 0\r\nend\r\nreturn n\r\nend sub\r\nsub f(n As Variant)\r\nreturn g(n) +\r\ng(n + 1) +\r\ng(n + 2) +\r\nn\r\nend sub\r\nf(1)",
+         "", "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"},
+    });
+}
+
+// values standing as statements and returned, built-ins and elements, recursion with its call
+// nesting, a comment line between, a call's arguments over a line end (the reader's), a
+// one-line if's return going on over the next line
+TEST(CallsOverLines, ValuesAndRecursion)
+{
+    runTwoRunCases({
+        {false, 64, 1000000, "sub f(n As Variant)\r\ns = 'abc'\r\nreturn LEN(s) +\r\ns(1) &\r\nn\r\nend sub\r\nf(3)",
+         "33|string", "", "33|string", ""},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nreturn -f(n - 1)\r\n- n\r\nend sub\r\nf(3)",
+         "", "2行目 : エラー：f は未定義です", "", "2行目 : エラー：f は未定義です"},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nreturn -f(n - 1)\r\n- n\r\nend sub\r\nf(3)",
+         "", "2行目 : エラー：呼び出しの入れ子が深すぎます", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 1000000, "sub g(n As Variant)\r\nreturn n & 'x'\r\nend sub\r\nsub f(n As Variant)\r\ns = 'a'\r\ng(n) &\r\ns\r\ns = s & g(n)\r\n& g(n + 1)\r\nreturn s\r\nend sub\r\nf(3) & '/' & f(4)",
+         "a3x4x/a4x5x|string", "", "a3x4x/a4x5x|string", ""},
+        {true, 64, 1000000, "sub g(n As Variant)\r\nreturn n & 'x'\r\nend sub\r\nsub f(n As Variant)\r\ns = 'a'\r\ng(n) &\r\ns\r\ns = s & g(n)\r\n& g(n + 1)\r\nreturn s\r\nend sub\r\nf(3) & '/' & f(4)",
+         "a3x4x/a4x5x|string", "", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 1000000, "sub g(n As Variant)\r\nreturn n\r\nend sub\r\nsub f(n As Variant)\r\nreturn g(n)\r\n// c\r\n+ 1\r\nend sub\r\nf(3)",
+         "3|integer", "", "3|integer", ""},
+        {false, 64, 1000000, "sub g(n As Variant)\r\nreturn n\r\nend sub\r\nsub f(n As Variant)\r\nreturn g(n +\r\n1) * 2\r\nend sub\r\nf(3)",
+         "8|double", "", "8|double", ""},
+        {false, 64, 1000000, "sub g(n As Variant)\r\nreturn 'g' & n\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\nsub f(n As Variant)\r\nreturn h(g(n), n) & g(n * 2)\r\n& '!'\r\nend sub\r\nf(3)",
+         "g33g6!|string", "", "g33g6!|string", ""},
+        {false, 64, 1000000, "sub f(k As Variant)\r\nif k then return f(k - 1)\r\n+ k else return 0\r\nend sub\r\nf(3)",
+         "", "2行目 : エラー：f は未定義です", "", "2行目 : エラー：f は未定義です"},
+        {true, 64, 1000000, "sub f(k As Variant)\r\nif k then return f(k - 1)\r\n+ k else return 0\r\nend sub\r\nf(3)",
+         "", "2行目 : エラー：呼び出しの入れ子が深すぎます", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 1000000, "sub g(n As Variant)\r\nreturn n + 1\r\nend sub\r\nsub f(k As Variant)\r\nif k then x = 1 else return g(k)\r\n* 3\r\nreturn x\r\nend sub\r\nf(0) & f(1)",
+         "31|string", "", "31|string", ""},
+        {true, 64, 1000000, "sub g(n As Variant)\r\nreturn n + 1\r\nend sub\r\nsub f(k As Variant)\r\nif k then x = 1 else return g(k)\r\n* 3\r\nreturn x\r\nend sub\r\nf(0) & f(1)",
+         "31|string", "", "", "1行目 : Sub：g は定義済です "},
+    });
+}
+
+// run and read skipping after exit and continue, the callee's steps inside
+TEST(CallsOverLines, EveryStepLimitAroundThem)
+{
+    const StepSweep sweeps[] = {
+        {false, "sub g(n As Variant)\r\nreturn n & 'x'\r\nend sub\r\nsub f(n As Variant)\r\ns = 'a'\r\ng(n) &\r\ns\r\ns = s & g(n)\r\n& g(n + 1)\r\nreturn s\r\nend sub\r\nf(3) & '/' & f(4)",
+         "4 12 5 6 2 2 8 2 2 2 2 10 10 5 6 2 2 8 2 2 2 2 10 10",
+         "a3x4x/a4x5x|string", "", "a3x4x/a4x5x|string", ""},
+        {false, "sub g(n As Variant)\r\nreturn n + 1\r\nend sub\r\nsub f(n As Variant)\r\nfor i = 1 to 3\r\nif i = n then exit\r\nreturn -g(i)\r\n- 10\r\nnext\r\nreturn g(i)\r\n* 2\r\nend sub\r\nf(1) & '/' & f(7)",
+         "4 13 5 5 5 6 6 7 7 10 10 2 2 5 5 5 6 6 7 7 2 2",
+         "4/-12|string", "", "4/-12|string", ""},
+        {false, "sub g(n As Variant)\r\nreturn n + 1\r\nend sub\r\nsub f(n As Variant)\r\nif n then\r\nexit\r\n-g(n)\r\n- nope\r\nend\r\nreturn n\r\nend sub\r\nf(1) & '/' & f(0)",
+         "4 12 5 6 7 10 10 5 6 7 10 10",
+         "/0|string", "", "/0|string", ""},
+        {false, "sub h(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\nsub f(k As Variant)\r\ni = 0\r\nwhile i < 3\r\ni = i + 1\r\nif i <> k then continue else return h(i, k)\r\n& h(k, i)\r\nwend\r\nreturn 0 - i\r\nend sub\r\nf(2) & ' ' & f(5)",
+         "4 13 5 6 7 8 8 8 8 7 8 8 8 8 2 2 2 2 5 6 7 8 8 8 8 7 8 8 8 8 7 8 8 8 8 7 8 8 8 8 11 11",
+         "2222 -3|string", "", "2222 -3|string", ""},
+    };
+    for (const StepSweep& s : sweeps)
+        runStepSweep(s);
+}
+
+// a one-line if's else returning a value, passed over after a continue in its then-part: a do's
+// and a for's pass read on skipping to its close, a while's ends with the if (a while inside a
+// for, the for's own else after it)
+TEST(CallsOverLines, EveryStepLimitAroundAnElseReturnAfterAContinue)
+{
+    const StepSweep sweeps[] = {
+        {false, "sub f(k As Variant)\r\ns = ''\r\ni = 0\r\ndo while i < 4\r\ni = i + 1\r\nif i mod 2 then continue else return s & i\r\n& k\r\ns = s & 'e' & i\r\nloop\r\nreturn s & '/' & i\r\nend sub\r\nf(0) & ' ' & f(0)",
+         "12 2 3 4 5 6 6 6 6 8 10 5 6 6 6 6 8 2 3 4 5 6 6 6 6 8 10 5 6 6 6 6 8",
+         "20 20|string", "", "20 20|string", ""},
+        {false, "sub g(m As Variant)\r\nreturn m * 3\r\nend sub\r\nsub f(k As Variant)\r\ns = ''\r\nfor i = 1 to 3\r\nif i <> k then continue else return g(i)\r\n+ 1\r\ns = s & i\r\nnext\r\nreturn s & '/' & i\r\nend sub\r\nf(2) & ' ' & f(5)",
+         "4 13 5 6 6 6 7 7 7 7 9 10 7 7 7 7 2 2 9 5 6 6 6 7 7 7 7 9 10 7 7 7 7 9 10 7 7 7 7 9 10 7 7 7 7 9 11 11",
+         "7 /4|string", "", "7 /4|string", ""},
+        {false, "sub f(k As Variant)\r\ns = ''\r\nfor i = 1 to 2\r\nj = 0\r\nwhile j < 2\r\nj = j + 1\r\nif j = k then continue else return i & j\r\n* 2\r\ns = s & j\r\nwend\r\nif i = k then continue else return s\r\n& i\r\nnext\r\nreturn s & '/' & i\r\nend sub\r\nf(2) & ' ' & f(1)",
+         "16 2 3 3 3 4 5 6 7 7 7 7 9 11 11 11 11 2 3 3 3 4 5 6 7 7 7 7 6 7 7 7 7 9 11 11 11 11",
+         "12 14|string", "", "12 14|string", ""},
+    };
+    for (const StepSweep& s : sweeps)
+        runStepSweep(s);
+}
+
+// assignments whose value holding calls goes on over line ends: the target's type checked once
+// the value is read (the reader names the line after it), a call's errors on its line, the
+// value computed on its last line
+TEST(CallsOverLines, AssignedValues)
+{
+    runTwoRunCases({
+        {false, 64, 1000000, "sub g(n As Variant)\r\nreturn n & 'x'\r\nend sub\r\nsub f(n As Variant)\r\ny = 0\r\ny = g(n) &\r\n'a'\r\nreturn y\r\nend sub\r\nf(1)",
+         "", "8行目 : y integer に stringは 代入できません", "", "8行目 : y integer に stringは 代入できません"},
+        {false, 64, 1000000, "sub g(n As Variant)\r\nreturn n * 2\r\nend sub\r\nsub f(n As Variant)\r\nt = g(n) +\r\ng(n + 1) *\r\n2\r\nreturn t\r\nend sub\r\nf(1)",
+         "10|double", "", "10|double", ""},
+        {false, 64, 1000000, "sub g(n As Variant)\r\nreturn n\r\nend sub\r\nsub f(n As Variant)\r\nt = g(n) +\r\ng(n, 1) +\r\n1\r\nreturn t\r\nend sub\r\nf(1)",
+         "", "6行目 : 引数の数が間違っています g(n As Variant)", "", "6行目 : 引数の数が間違っています g(n As Variant)"},
+        {false, 64, 1000000, "sub g(n As Variant)\r\nreturn n\r\nend sub\r\nsub f(n As Variant)\r\nt = g(n) +\r\nnope\r\nreturn t\r\nend sub\r\nf(1)",
+         "", "6行目 : エラー：nope は未定義です", "", "6行目 : エラー：nope は未定義です"},
+        {false, 64, 1000000, "sub g(n As Variant)\r\nreturn n / 0\r\nend sub\r\nsub f(n As Variant)\r\nt = 1 +\r\ng(n)\r\nreturn t\r\nend sub\r\nf(1)",
+         "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+    });
+    runStepSweep({false, "sub g(n As Variant)\r\nreturn n * 2\r\nend sub\r\nsub f(n As Variant)\r\nfor i = 1 to 3\r\nif i = n then exit\r\nt = g(i) +\r\ng(i + 1) *\r\n2\r\nnext\r\nreturn t & '/' & i\r\nend sub\r\nf(3) & ' ' & f(2)",
+                  "4 13 5 5 5 6 6 7 2 2 2 2 10 6 6 7 2 2 2 2 10 6 6 7 11 11 5 5 5 6 6 7 2 2 2 2 10 6 6 7 11 11",
+                  "16/3 10/2|string", "", "16/3 10/2|string", ""});
+}
+
+} // namespace
