@@ -2878,18 +2878,23 @@ struct TGridCalc::SubRun {
             && charAt(c.text, t.end) != QLatin1Char('(');
         if (t.kind != GscToken::Name || plainName)
             return exprIn(w, n, x.nest, at, x.endPos, s.lines);
-        return n - 1 + margin <= kNestLimit ? 0 : -1;
+        if (n - 1 + margin <= kNestLimit)
+            return 0;
+        // past the margin: as compiledSkipAssign reads the statement, at the limit or not
+        return skipAssignIn(w, s, n, at);
     }
 
     // A statement led by a name that the reader runs, read skipping at level n: the reader's
     // statement() takes it by compiledSkipAssign, which fails at the limit as it finds it
-    int skipAssignIn(SkipWalk& w, const Stmt& s, int n)
+    int skipAssignIn(SkipWalk& w, const Stmt& s, int n, int at = -1)
     {
-        const GscToken& t = c.unit().tokenAt(s.at);
+        if (at < 0)
+            at = s.at;
+        const GscToken& t = c.unit().tokenAt(at);
         if (t.kind != GscToken::Name || t.type != stName || TGridCalc::keywordOf(&c, t) != 0)
             return -1;
         int deep = 0;
-        const GscSkip* k = c.skipReadingOf(s.at, n, deep);
+        const GscSkip* k = c.skipReadingOf(at, n, deep);
         if (!k || k->nameEnd != t.end || deep < 0)
             return -1;
         if (deep > 0)

@@ -857,6 +857,11 @@ bool TGridCalc::bindTargetNames(GscExpr& x, TSymbol** entries)
     return true;
 }
 
+namespace {
+int chainStatementDepth(GscUnit& u, int from, int leadEnd, int to);
+bool chainFailsAtNesting(GscUnit& u, int from, int leadEnd, int to, int room);
+} // namespace
+
 bool TGridCalc::compiledChainAssign()
 {
     // "c.TEXT = v", "s(2) = v": the target as the reader leaves it, then its "=" and the value,
@@ -864,9 +869,17 @@ bool TGridCalc::compiledChainAssign()
     std::shared_ptr<GscExpr> x = targetChainAt(sympos);
     if (!x)
         x = propTargetAt(sympos);
-    if (!x || symtype != x->firstType || pos != x->firstEnd || nesting + 1 + x->nest > kNestLimit)
+    if (!x || symtype != x->firstType || pos != x->firstEnd)
         return false;
     const GscChain& ch = x->chains.back();
+    if (nesting + 1 + x->nest > kNestLimit) {
+        // the target's lists are read as a statement's name reads them, each parenthesis one
+        // level deeper than the statement: past the count it may still read, or fail at once
+        if (x->spanLines != 0 || nesting - 1 + x->nest > kNestLimit
+            || nesting + 1 + chainStatementDepth(unit(), sympos, ch.end, ch.end) > kNestLimit) {
+            return false; // failing there: compiledMemberStatement
+        }
+    }
     NameEntries held;
     TSymbol** entries = held.of(*x);
     if (!bindChains(*x) || !bindTargetNames(*x, entries))
@@ -949,6 +962,40 @@ int chainStatementDepth(GscUnit& u, int from, int leadEnd, int to)
     return most;
 }
 
+// Where a statement's first operand ends as it is read skipping: its name, a list after it and
+// members after dots with their lists; -1 where an "=" or a member "not" follows it, or the
+// text is unreadable.
+int skippedLeadEnd(GscUnit& u, int at, int to)
+{
+    for (int i = at;;) {
+        const GscToken& t = u.tokenAt(i);
+        if (t.end <= i || t.kind != GscToken::Name || t.sym.compare(QLatin1String("not"), Qt::CaseInsensitive) == 0)
+            return -1;
+        i = t.end;
+        if (i < to && delimIs(u.tokenAt(i), u'(')) {
+            for (int d = 0;;) {
+                const GscToken& p = u.tokenAt(i);
+                if (p.end <= i || i >= to)
+                    return -1;
+                d += delimIs(p, u'(') ? 1 : delimIs(p, u')') ? -1 : 0;
+                i = p.end;
+                if (d == 0)
+                    break;
+            }
+        }
+        if (i >= to)
+            return i;
+        const GscToken& n = u.tokenAt(i);
+        if (n.end <= i)
+            return -1;
+        if (n.type == stOperator && n.sym == QLatin1String("="))
+            return -1;
+        if (!(n.type != stString && n.sym.size() == 1 && n.sym.front() == QLatin1Char('.')))
+            return i;
+        i = n.end;
+    }
+}
+
 // A statement led by a chain whose parentheses go past room: whether the reader fails at the
 // first one too deep having read nothing that can fail or call before it, only the chain's
 // names and then literals in its lists, or a chain without lists and one operator.
@@ -990,6 +1037,36 @@ bool TGridCalc::compiledMemberStatement()
 {
     if (compiledChainAssign())
         return true;
+    // past the limit, where nothing before the parenthesis too deep is computed: the reader's
+    // error at once, its chain's first name a sheet's variable or a grid's property
+    auto chainFails = [&](GscExpr& e, const GscChain& lead) {
+        if (!bindChains(e))
+            return false;
+        const GscLink& first = lead.links[0];
+        const TSymbol* h = first.args ? nullptr : getvarFolded(first.name, first.folded, -1);
+        if (!h || h->type != symVariable || (h->valtype != symGrid && !gridProps.contains(h)))
+            return false;
+        // each member up to the first list is the sheet's own, found before its list is read
+        for (std::size_t k = 1; k < lead.links.size(); ++k) {
+            const GscLink& lk = lead.links[k];
+            const TSymbol* m = lk.classList ? nullptr : getvarFolded(lk.name, lk.folded, -1);
+            if (!m)
+                return false;
+            // a list only after a built-in taking one, a property read only without one
+            const bool fits = lk.args ? m->type == symFunction && m->text.isEmpty() && builtinDeclOf(*m)->params.size() > 1
+                                      : m->type == symVariable && gridProps.contains(m);
+            if (!fits)
+                return false;
+            if (lk.args)
+                break;
+        }
+        return chainFailsAtNesting(unit(), sympos, lead.end, e.endPos, kNestLimit - nesting - 1);
+    };
+    // an assigned chain whose lists go past the limit before any closes: fails as it is read
+    if (const std::shared_ptr<GscExpr> t = targetChainAt(sympos);
+        t && symtype == t->firstType && pos == t->firstEnd && t->spanLines == 0 && nesting + 1 + t->nest > kNestLimit
+        && chainFails(*t, t->chains.back()))
+        error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     // a statement led by a chain, "SHEETS.ADD('A')" or "g.ROWDEL(2, 1) + 1": the reader reads
     // the chain as the statement's first operand and the expression goes on from its value; so
     // too a grid's property read by its name, "ROWCOUNT & ',' & n"
@@ -1043,31 +1120,9 @@ bool TGridCalc::compiledMemberStatement()
         return !notLed && e.spanLines == 0 && nesting + e.nest - 1 <= kNestLimit
                && nesting + 1 + statementDepthOf(e, lead->end) <= kNestLimit;
     };
-    // past the limit, where nothing before the parenthesis too deep is computed: the reader's
-    // error at once, its chain's first name a sheet's variable or a grid's property
     auto failsAtNesting = [&](GscExpr& e) {
         const GscChain* lead = leadOf(e);
-        if (!lead || !bindChains(e))
-            return false;
-        const GscLink& first = lead->links[0];
-        const TSymbol* h = first.args ? nullptr : getvarFolded(first.name, first.folded, -1);
-        if (!h || h->type != symVariable || (h->valtype != symGrid && !gridProps.contains(h)))
-            return false;
-        // each member up to the first list is the sheet's own, found before its list is read
-        for (std::size_t k = 1; k < lead->links.size(); ++k) {
-            const GscLink& lk = lead->links[k];
-            const TSymbol* m = lk.classList ? nullptr : getvarFolded(lk.name, lk.folded, -1);
-            if (!m)
-                return false;
-            // a list only after a built-in taking one, a property read only without one
-            const bool fits = lk.args ? m->type == symFunction && m->text.isEmpty() && builtinDeclOf(*m)->params.size() > 1
-                                      : m->type == symVariable && gridProps.contains(m);
-            if (!fits)
-                return false;
-            if (lk.args)
-                break;
-        }
-        return chainFailsAtNesting(unit(), sympos, lead->end, e.endPos, kNestLimit - nesting - 1);
+        return lead && chainFails(e, *lead);
     };
     if (!x)
         return false;
@@ -1460,6 +1515,12 @@ GscSkip* TGridCalc::skipReadingOf(int at, int level, int& deep)
                                      && groupsOnly(unit(), at, k->endPos))
                            : (assign || (led && assignFor(at)->ok)) && k->lines == 0 && k->spanLines == 0;
         deep = !exact ? -1 : level + (k->lists ? k->readerNest : k->nest) > kNestLimit ? 1 : 0;
+        if (!exact && led && !assign && k->lines == 0 && k->spanLines == 0) {
+            // no assignment: the first operand's lists are read as a statement's name reads
+            // them, one level less deep than the groups after it, as when not skipping
+            if (const int head = skippedLeadEnd(unit(), at, k->endPos); head > 0)
+                deep = level + 1 + chainStatementDepth(unit(), at, head, k->endPos) > kNestLimit ? 1 : 0;
+        }
     }
     return k;
 }
