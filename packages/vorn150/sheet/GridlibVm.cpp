@@ -962,6 +962,79 @@ int chainStatementDepth(GscUnit& u, int from, int leadEnd, int to)
     return most;
 }
 
+// The first parenthesis of a statement led by a chain that goes past room, counted as
+// chainStatementDepth counts; -1 where none does or the text is unreadable.
+int firstPastRoom(GscUnit& u, int from, int leadEnd, int to, int room)
+{
+    int d = 0;
+    for (int i = from; i < to;) {
+        const GscToken& t = u.tokenAt(i);
+        if (t.end <= i)
+            return -1;
+        if (delimIs(t, u'(') && ++d - (i < leadEnd ? 1 : 0) > room)
+            return i;
+        if (delimIs(t, u')'))
+            --d;
+        i = t.end;
+    }
+    return -1;
+}
+
+// The lead chain's argument the parenthesis at p opens, where nothing but parentheses stands in
+// it before p: its link and the argument's place in the link's list.
+bool argumentOpenedAt(GscUnit& u, int from, int p, int& link, int& arg)
+{
+    link = 0;
+    arg = 0;
+    int d = 0;
+    int argStart = -1;
+    for (int i = from; i < p;) {
+        const GscToken& t = u.tokenAt(i);
+        if (t.end <= i)
+            return false;
+        if (delimIs(t, u'(')) {
+            if (++d == 1) {
+                arg = 0;
+                argStart = t.end;
+            }
+        } else if (delimIs(t, u')')) {
+            --d;
+        } else if (d == 0 && t.type != stString && t.sym.size() == 1 && t.sym.front() == QLatin1Char('.')) {
+            ++link;
+        } else if (d == 1 && delimIs(t, u',')) {
+            ++arg;
+            argStart = t.end;
+        }
+        i = t.end;
+    }
+    if (d < 1 || argStart < 0)
+        return false;
+    for (int i = argStart; i < p;) {
+        const GscToken& t = u.tokenAt(i);
+        if (!delimIs(t, u'('))
+            return false;
+        i = t.end;
+    }
+    return true;
+}
+
+// After the lead chain, one operator and then parentheses only up to p.
+bool operatorThenGroups(GscUnit& u, int leadEnd, int p)
+{
+    const GscToken& o = u.tokenAt(leadEnd);
+    if (o.end <= leadEnd || o.type != stOperator
+        || !(o.sym == QLatin1String("+") || o.sym == QLatin1String("-") || o.sym == QLatin1String("*")
+             || o.sym == QLatin1String("&") || o.sym == QLatin1String("/")))
+        return false;
+    for (int i = o.end; i < p;) {
+        const GscToken& t = u.tokenAt(i);
+        if (!delimIs(t, u'('))
+            return false;
+        i = t.end;
+    }
+    return true;
+}
+
 // Where a statement's first operand ends as it is read skipping: its name, a list after it and
 // members after dots with their lists; -1 where an "=" or a member "not" follows it, or the
 // text is unreadable.
@@ -1124,10 +1197,64 @@ bool TGridCalc::compiledMemberStatement()
         const GscChain* lead = leadOf(e);
         return lead && chainFails(e, *lead);
     };
+    // past the limit, the lead chain computed up to an argument opening past it, or whole
+    // before one operator and the groups past it: then the reader's error
+    auto computedToNesting = [&](GscExpr& e) {
+        const GscChain* lead = leadOf(e);
+        if (!lead)
+            return false;
+        const int p = firstPastRoom(unit(), sympos, lead->end, e.endPos, kNestLimit - nesting - 1);
+        if (p < 0)
+            return false;
+        int link = -1, arg = -1;
+        if (p < lead->end ? !argumentOpenedAt(unit(), sympos, p, link, arg) : !operatorThenGroups(unit(), lead->end, p))
+            return false;
+        if (link >= int(lead->links.size()))
+            return false;
+        for (const GscLink& lk : lead->links)
+            if (lk.classList)
+                return false;
+        if (link >= 0 && (!lead->links[std::size_t(link)].args || arg >= int(lead->links[std::size_t(link)].argNodes.size())))
+            return false;
+        int node = -1;
+        const int ref = int(lead - e.chains.data());
+        for (std::size_t i = 0; i < e.nodes.size() && node < 0; ++i)
+            if (e.nodes[i].op == GscNode::Member && e.nodes[i].ref == ref)
+                node = int(i);
+        if (node < 0)
+            return false;
+        NameEntries held;
+        TSymbol** entries = held.of(e);
+        if (!bindChains(e) || !bindNames(e, entries))
+            return false;
+        struct KeepStop {
+            TGridCalc& c;
+            const GscExpr* x;
+            int node, at;
+            ~KeepStop()
+            {
+                c.deepArgOf = x;
+                c.deepArgNode = node;
+                c.deepArgAt = at;
+            }
+        } keepStop{*this, deepArgOf, deepArgNode, deepArgAt};
+        if (link >= 0) {
+            deepArgOf = &e;
+            deepArgNode = lead->links[std::size_t(link)].argNodes[std::size_t(arg)];
+            deepArgAt = nesting;
+        }
+        memberBase = nesting + 1;
+        memberLead = &e;
+        evalNode(e, node, entries, e.literals.data());
+        memberLead = nullptr;
+        error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        return true;
+    };
     if (!x)
         return false;
     if (!usable(*x)) {
-        if (!notLed && x->spanLines == 0 && nesting + x->nest > kNestLimit && failsAtNesting(*x))
+        if (!notLed && x->spanLines == 0 && nesting + x->nest > kNestLimit
+            && (failsAtNesting(*x) || computedToNesting(*x)))
             error(QStringLiteral("エラー：式の入れ子が深すぎます"));
         return false;
     }

@@ -23,12 +23,12 @@ struct DeepForm {
     const char* past; // the error one deeper
 };
 
-void runForms(const std::vector<DeepForm>& forms)
+void runForms(const std::vector<DeepForm>& forms, const std::string& head = kHead)
 {
     std::vector<std::string> scripts;
     for (const DeepForm& f : forms)
         for (int k : {f.fits, f.fits + 1})
-            scripts.push_back(kHead + nestedText(f.text, k));
+            scripts.push_back(head + nestedText(f.text, k));
     std::vector<TwoRunCase> cases;
     for (std::size_t i = 0; i < scripts.size(); ++i) {
         const DeepForm& f = forms[i / 2];
@@ -77,6 +77,26 @@ const std::vector<DeepForm> kSkipped = {
          "0|integer", "", "8行目 : エラー：式の入れ子が深すぎます"},
 };
 
+// a statement led by a chain, one group too deep: the chain computed up to the argument the
+// group opens, or whole before an operator and the group; f fails on its line 5, the form
+// starts on line 9
+const char* const kHeadFailing = "sub w(v As Variant)\r\nreturn v\r\nend sub\r\nsub f()\r\nreturn 1 / 0\r\nend sub\r\n"
+                                 "g = SELF\r\nx = 2\r\n";
+const std::vector<DeepForm> kComputedFirst = {
+        {"SELF.CELL(f(), [[2]])", 398, "", "6行目 : ゼロ除算エラー", "6行目 : ゼロ除算エラー"},
+        {"SELF.CELL([[2]], f())", 398, "", "6行目 : ゼロ除算エラー", "9行目 : エラー：式の入れ子が深すぎます"},
+        {"g.CELL(1, f()) & [[2]]", 398, "", "6行目 : ゼロ除算エラー", "6行目 : ゼロ除算エラー"},
+        {"SELF.CELLS(w(2), [[1]]).TEXT & f()", 398, "", "6行目 : ゼロ除算エラー",
+         "9行目 : エラー：式の入れ子が深すぎます"},
+        {"SELF.CELL(1, 2) - [[x]] * f()", 398, "", "6行目 : ゼロ除算エラー", "9行目 : エラー：式の入れ子が深すぎます"},
+        {"SELF.CELL(1, 2) / [[0]]", 398, "", "9行目 : ゼロ除算エラー", "9行目 : エラー：式の入れ子が深すぎます"},
+        {"ROWCOUNT * [[x]]", 398, "18|double", "", "9行目 : エラー：式の入れ子が深すぎます"},
+        {"for i = 1 to 2\r\nSELF.CELL(w(i), [[i]])\r\nnext\r\ni", 397, "3|integer", "",
+         "10行目 : エラー：式の入れ子が深すぎます"},
+        {"sub s(n As Variant)\r\nSELF.CELL(n, [[n]]) & f()\r\nreturn n\r\nend sub\r\ns(1)", 397, "",
+         "6行目 : ゼロ除算エラー", "10行目 : エラー：式の入れ子が深すぎます"},
+};
+
 TEST(DeepLists, AssignedChainsAtTheLimit)
 {
     runForms(kTargets);
@@ -85,6 +105,11 @@ TEST(DeepLists, AssignedChainsAtTheLimit)
 TEST(DeepLists, StatementsReadSkippingAtTheLimit)
 {
     runForms(kSkipped);
+}
+
+TEST(DeepLists, ChainsComputedUpToTheGroupTooDeep)
+{
+    runForms(kComputedFirst, kHeadFailing);
 }
 
 // one too deep, the step limit met at the statement comes first (a skipped return counts its
