@@ -858,7 +858,7 @@ bool TGridCalc::bindTargetNames(GscExpr& x, TSymbol** entries)
 }
 
 namespace {
-int chainStatementDepth(GscUnit& u, int from, int leadEnd, int to);
+int chainStatementDepth(GscUnit& u, int from, int leadEnd, int to, bool emptyLists = true);
 bool chainFailsAtNesting(GscUnit& u, int from, int leadEnd, int to, int room);
 } // namespace
 
@@ -945,7 +945,8 @@ bool delimIs(const GscToken& t, char16_t c)
 
 // The deepest parenthesis of a statement led by a chain, as the reader counts it: the lead
 // chain's own lists are read as the statement's name, one level less deep than groups after it.
-int chainStatementDepth(GscUnit& u, int from, int leadEnd, int to)
+// emptyLists: whether a list with nothing in it counts, which the reader opens no expression for
+int chainStatementDepth(GscUnit& u, int from, int leadEnd, int to, bool emptyLists)
 {
     int d = 0;
     int most = 0;
@@ -953,7 +954,9 @@ int chainStatementDepth(GscUnit& u, int from, int leadEnd, int to)
         const GscToken& t = u.tokenAt(i);
         if (t.end <= i)
             return kNestLimit + 1; // unreadable: never inside the limit
-        if (delimIs(t, u'('))
+        if (delimIs(t, u'(') && !emptyLists && t.end < to && delimIs(u.tokenAt(t.end), u')'))
+            ++d;
+        else if (delimIs(t, u'('))
             most = std::max(most, ++d - (i < leadEnd ? 1 : 0));
         else if (delimIs(t, u')'))
             --d;
@@ -1646,7 +1649,7 @@ GscSkip* TGridCalc::skipReadingOf(int at, int level, int& deep)
             // no assignment: the first operand's lists are read as a statement's name reads
             // them, one level less deep than the groups after it, as when not skipping
             if (const int head = skippedLeadEnd(unit(), at, k->endPos); head > 0)
-                deep = level + 1 + chainStatementDepth(unit(), at, head, k->endPos) > kNestLimit ? 1 : 0;
+                deep = level + 1 + chainStatementDepth(unit(), at, head, k->endPos, false) > kNestLimit ? 1 : 0;
         }
     }
     return k;

@@ -97,6 +97,13 @@ const std::vector<DeepForm> kComputedFirst = {
          "6行目 : ゼロ除算エラー", "10行目 : エラー：式の入れ子が深すぎます"},
 };
 
+// a list with nothing in it opens no expression: read skipping it goes no deeper
+const std::vector<DeepForm> kSkippedEmptyLists = {
+        {"if 0 then\r\nw([[w(f())]], 2)\r\nend\r\n5", 396, "5|integer", "", "10行目 : エラー：式の入れ子が深すぎます"},
+        {"sub q(n As Variant)\r\nif n then\r\nw([[w(f())]], 2)\r\nend\r\nreturn n\r\nend sub\r\nq(0)", 395, "0|integer",
+         "", "11行目 : エラー：式の入れ子が深すぎます"},
+};
+
 TEST(DeepLists, AssignedChainsAtTheLimit)
 {
     runForms(kTargets);
@@ -105,6 +112,11 @@ TEST(DeepLists, AssignedChainsAtTheLimit)
 TEST(DeepLists, StatementsReadSkippingAtTheLimit)
 {
     runForms(kSkipped);
+}
+
+TEST(DeepLists, EmptyListsReadSkipping)
+{
+    runForms(kSkippedEmptyLists, kHeadFailing);
 }
 
 TEST(DeepLists, ChainsComputedUpToTheGroupTooDeep)
