@@ -508,6 +508,9 @@ private:
     void lastNameRead(const GscExpr& x, TSymbol* const* entries); // resolved as the last name read leaves it
     int memberBase = 0; // the reader's nesting where the expression being computed stands
     const GscExpr* memberLead = nullptr; // a member statement's: its leading chain stands a level above the rest
+    // a member statement's argument opening past the nesting limit: the reader fails reaching it
+    const GscExpr* deepArgOf = nullptr;
+    int deepArgNode = -1, deepArgAt = -1;
     // Chains in expressions with calls (GridlibCall.cpp): a chain stands where a call would.
     bool chainsInCalls = false;
 

@@ -432,6 +432,8 @@ GscValue TGridCalc::memberNode(const GscExpr& x, const GscChain& ch, TSymbol* co
 
     // an argument: an expression of its own, one deeper, leaving the reader on its last name
     auto argument = [&](int node) {
+        if (node == deepArgNode && &x == deepArgOf && at == deepArgAt)
+            error(QStringLiteral("エラー：式の入れ子が深すぎます"));
         nesting = at + 1;
         GscValue v = evalNode(x, node, entries, lits);
         holdValue(x, node, entries, std::move(v));

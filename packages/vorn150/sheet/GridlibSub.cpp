@@ -2958,19 +2958,24 @@ struct TGridCalc::SubRun {
             && charAt(c.text, t.end) != QLatin1Char('(');
         if ((t.kind != GscToken::Name && x.chains.empty()) || plainName)
             return exprIn(w, n, x.nest, at, x.endPos, s.lines);
-        // chains read skipping go deeper than the value's own nesting: near the limit, the reader's
-        return n - 1 + margin <= kNestLimit ? 0 : -1;
+        if (n - 1 + margin <= kNestLimit)
+            return 0;
+        // past the margin: as compiledSkipAssign reads the statement, at the limit or not (chains
+        // led by a value go deeper than its own nesting: the reader's)
+        return skipAssignIn(w, s, n, at);
     }
 
     // A statement led by a name that the reader runs, read skipping at level n: the reader's
     // statement() takes it by compiledSkipAssign, which fails at the limit as it finds it
-    int skipAssignIn(SkipWalk& w, const Stmt& s, int n)
+    int skipAssignIn(SkipWalk& w, const Stmt& s, int n, int at = -1)
     {
-        const GscToken& t = c.unit().tokenAt(s.at);
+        if (at < 0)
+            at = s.at;
+        const GscToken& t = c.unit().tokenAt(at);
         if (t.kind != GscToken::Name || t.type != stName || TGridCalc::keywordOf(&c, t) != 0)
             return -1;
         int deep = 0;
-        const GscSkip* k = c.skipReadingOf(s.at, n, deep);
+        const GscSkip* k = c.skipReadingOf(at, n, deep);
         if (!k || k->nameEnd != t.end || deep < 0)
             return -1;
         // a range's corners of a wrong count fail once read, before a group too deep after them

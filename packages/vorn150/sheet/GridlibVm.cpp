@@ -857,6 +857,11 @@ bool TGridCalc::bindTargetNames(GscExpr& x, TSymbol** entries)
     return true;
 }
 
+namespace {
+int chainStatementDepth(GscUnit& u, int from, int leadEnd, int to, bool emptyLists = true);
+bool chainFailsAtNesting(GscUnit& u, int from, int leadEnd, int to, int room);
+} // namespace
+
 bool TGridCalc::compiledChainAssign()
 {
     // "c.TEXT = v", "s(2) = v": the target as the reader leaves it, then its "=" and the value,
@@ -864,9 +869,17 @@ bool TGridCalc::compiledChainAssign()
     std::shared_ptr<GscExpr> x = targetChainAt(sympos);
     if (!x)
         x = propTargetAt(sympos);
-    if (!x || symtype != x->firstType || pos != x->firstEnd || nesting + 1 + x->nest > kNestLimit)
+    if (!x || symtype != x->firstType || pos != x->firstEnd)
         return false;
     const GscChain& ch = x->chains.back();
+    if (nesting + 1 + x->nest > kNestLimit) {
+        // the target's lists are read as a statement's name reads them, each parenthesis one
+        // level deeper than the statement: past the count it may still read, or fail at once
+        if (x->spanLines != 0 || nesting - 1 + x->nest > kNestLimit
+            || nesting + 1 + chainStatementDepth(unit(), sympos, ch.end, ch.end) > kNestLimit) {
+            return false; // failing there: compiledMemberStatement
+        }
+    }
     NameEntries held;
     TSymbol** entries = held.of(*x);
     if (!bindChains(*x) || !bindTargetNames(*x, entries))
@@ -932,7 +945,8 @@ bool delimIs(const GscToken& t, char16_t c)
 
 // The deepest parenthesis of a statement led by a chain, as the reader counts it: the lead
 // chain's own lists are read as the statement's name, one level less deep than groups after it.
-int chainStatementDepth(GscUnit& u, int from, int leadEnd, int to)
+// emptyLists: whether a list with nothing in it counts, which the reader opens no expression for
+int chainStatementDepth(GscUnit& u, int from, int leadEnd, int to, bool emptyLists)
 {
     int d = 0;
     int most = 0;
@@ -940,13 +954,122 @@ int chainStatementDepth(GscUnit& u, int from, int leadEnd, int to)
         const GscToken& t = u.tokenAt(i);
         if (t.end <= i)
             return kNestLimit + 1; // unreadable: never inside the limit
-        if (delimIs(t, u'('))
+        if (delimIs(t, u'(') && !emptyLists && t.end < to && delimIs(u.tokenAt(t.end), u')'))
+            ++d;
+        else if (delimIs(t, u'('))
             most = std::max(most, ++d - (i < leadEnd ? 1 : 0));
         else if (delimIs(t, u')'))
             --d;
         i = t.end;
     }
     return most;
+}
+
+// The first parenthesis of a statement led by a chain that goes past room, counted as
+// chainStatementDepth counts; -1 where none does or the text is unreadable.
+int firstPastRoom(GscUnit& u, int from, int leadEnd, int to, int room)
+{
+    int d = 0;
+    for (int i = from; i < to;) {
+        const GscToken& t = u.tokenAt(i);
+        if (t.end <= i)
+            return -1;
+        if (delimIs(t, u'(') && ++d - (i < leadEnd ? 1 : 0) > room)
+            return i;
+        if (delimIs(t, u')'))
+            --d;
+        i = t.end;
+    }
+    return -1;
+}
+
+// The lead chain's argument the parenthesis at p opens, where nothing but parentheses stands in
+// it before p: its link and the argument's place in the link's list.
+bool argumentOpenedAt(GscUnit& u, int from, int p, int& link, int& arg)
+{
+    link = 0;
+    arg = 0;
+    int d = 0;
+    int argStart = -1;
+    for (int i = from; i < p;) {
+        const GscToken& t = u.tokenAt(i);
+        if (t.end <= i)
+            return false;
+        if (delimIs(t, u'(')) {
+            if (++d == 1) {
+                arg = 0;
+                argStart = t.end;
+            }
+        } else if (delimIs(t, u')')) {
+            --d;
+        } else if (d == 0 && t.type != stString && t.sym.size() == 1 && t.sym.front() == QLatin1Char('.')) {
+            ++link;
+        } else if (d == 1 && delimIs(t, u',')) {
+            ++arg;
+            argStart = t.end;
+        }
+        i = t.end;
+    }
+    if (d < 1 || argStart < 0)
+        return false;
+    for (int i = argStart; i < p;) {
+        const GscToken& t = u.tokenAt(i);
+        if (!delimIs(t, u'('))
+            return false;
+        i = t.end;
+    }
+    return true;
+}
+
+// After the lead chain, one operator and then parentheses only up to p.
+bool operatorThenGroups(GscUnit& u, int leadEnd, int p)
+{
+    const GscToken& o = u.tokenAt(leadEnd);
+    if (o.end <= leadEnd || o.type != stOperator
+        || !(o.sym == QLatin1String("+") || o.sym == QLatin1String("-") || o.sym == QLatin1String("*")
+             || o.sym == QLatin1String("&") || o.sym == QLatin1String("/")))
+        return false;
+    for (int i = o.end; i < p;) {
+        const GscToken& t = u.tokenAt(i);
+        if (!delimIs(t, u'('))
+            return false;
+        i = t.end;
+    }
+    return true;
+}
+
+// Where a statement's first operand ends as it is read skipping: its name, a list after it and
+// members after dots with their lists; -1 where an "=" or a member "not" follows it, or the
+// text is unreadable.
+int skippedLeadEnd(GscUnit& u, int at, int to)
+{
+    for (int i = at;;) {
+        const GscToken& t = u.tokenAt(i);
+        if (t.end <= i || t.kind != GscToken::Name || t.sym.compare(QLatin1String("not"), Qt::CaseInsensitive) == 0)
+            return -1;
+        i = t.end;
+        if (i < to && delimIs(u.tokenAt(i), u'(')) {
+            for (int d = 0;;) {
+                const GscToken& p = u.tokenAt(i);
+                if (p.end <= i || i >= to)
+                    return -1;
+                d += delimIs(p, u'(') ? 1 : delimIs(p, u')') ? -1 : 0;
+                i = p.end;
+                if (d == 0)
+                    break;
+            }
+        }
+        if (i >= to)
+            return i;
+        const GscToken& n = u.tokenAt(i);
+        if (n.end <= i)
+            return -1;
+        if (n.type == stOperator && n.sym == QLatin1String("="))
+            return -1;
+        if (!(n.type != stString && n.sym.size() == 1 && n.sym.front() == QLatin1Char('.')))
+            return i;
+        i = n.end;
+    }
 }
 
 // A statement led by a chain whose parentheses go past room: whether the reader fails at the
@@ -990,6 +1113,36 @@ bool TGridCalc::compiledMemberStatement()
 {
     if (compiledChainAssign())
         return true;
+    // past the limit, where nothing before the parenthesis too deep is computed: the reader's
+    // error at once, its chain's first name a sheet's variable or a grid's property
+    auto chainFails = [&](GscExpr& e, const GscChain& lead) {
+        if (!bindChains(e))
+            return false;
+        const GscLink& first = lead.links[0];
+        const TSymbol* h = first.args ? nullptr : getvarFolded(first.name, first.folded, -1);
+        if (!h || h->type != symVariable || (h->valtype != symGrid && !gridProps.contains(h)))
+            return false;
+        // each member up to the first list is the sheet's own, found before its list is read
+        for (std::size_t k = 1; k < lead.links.size(); ++k) {
+            const GscLink& lk = lead.links[k];
+            const TSymbol* m = lk.classList ? nullptr : getvarFolded(lk.name, lk.folded, -1);
+            if (!m)
+                return false;
+            // a list only after a built-in taking one, a property read only without one
+            const bool fits = lk.args ? m->type == symFunction && m->text.isEmpty() && builtinDeclOf(*m)->params.size() > 1
+                                      : m->type == symVariable && gridProps.contains(m);
+            if (!fits)
+                return false;
+            if (lk.args)
+                break;
+        }
+        return chainFailsAtNesting(unit(), sympos, lead.end, e.endPos, kNestLimit - nesting - 1);
+    };
+    // an assigned chain whose lists go past the limit before any closes: fails as it is read
+    if (const std::shared_ptr<GscExpr> t = targetChainAt(sympos);
+        t && symtype == t->firstType && pos == t->firstEnd && t->spanLines == 0 && nesting + 1 + t->nest > kNestLimit
+        && chainFails(*t, t->chains.back()))
+        error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     // a statement led by a chain, "SHEETS.ADD('A')" or "g.ROWDEL(2, 1) + 1": the reader reads
     // the chain as the statement's first operand and the expression goes on from its value; so
     // too a grid's property read by its name, "ROWCOUNT & ',' & n"
@@ -1043,36 +1196,68 @@ bool TGridCalc::compiledMemberStatement()
         return !notLed && e.spanLines == 0 && nesting + e.nest - 1 <= kNestLimit
                && nesting + 1 + statementDepthOf(e, lead->end) <= kNestLimit;
     };
-    // past the limit, where nothing before the parenthesis too deep is computed: the reader's
-    // error at once, its chain's first name a sheet's variable or a grid's property
     auto failsAtNesting = [&](GscExpr& e) {
         const GscChain* lead = leadOf(e);
-        if (!lead || !bindChains(e))
+        return lead && chainFails(e, *lead);
+    };
+    // past the limit, the lead chain computed up to an argument opening past it, or whole
+    // before one operator and the groups past it: then the reader's error
+    auto computedToNesting = [&](GscExpr& e) {
+        const GscChain* lead = leadOf(e);
+        if (!lead)
             return false;
-        const GscLink& first = lead->links[0];
-        const TSymbol* h = first.args ? nullptr : getvarFolded(first.name, first.folded, -1);
-        if (!h || h->type != symVariable || (h->valtype != symGrid && !gridProps.contains(h)))
+        const int p = firstPastRoom(unit(), sympos, lead->end, e.endPos, kNestLimit - nesting - 1);
+        if (p < 0)
             return false;
-        // each member up to the first list is the sheet's own, found before its list is read
-        for (std::size_t k = 1; k < lead->links.size(); ++k) {
-            const GscLink& lk = lead->links[k];
-            const TSymbol* m = lk.classList ? nullptr : getvarFolded(lk.name, lk.folded, -1);
-            if (!m)
+        int link = -1, arg = -1;
+        if (p < lead->end ? !argumentOpenedAt(unit(), sympos, p, link, arg) : !operatorThenGroups(unit(), lead->end, p))
+            return false;
+        if (link >= int(lead->links.size()))
+            return false;
+        for (const GscLink& lk : lead->links)
+            if (lk.classList)
                 return false;
-            // a list only after a built-in taking one, a property read only without one
-            const bool fits = lk.args ? m->type == symFunction && m->text.isEmpty() && builtinDeclOf(*m)->params.size() > 1
-                                      : m->type == symVariable && gridProps.contains(m);
-            if (!fits)
-                return false;
-            if (lk.args)
-                break;
+        if (link >= 0 && (!lead->links[std::size_t(link)].args || arg >= int(lead->links[std::size_t(link)].argNodes.size())))
+            return false;
+        int node = -1;
+        const int ref = int(lead - e.chains.data());
+        for (std::size_t i = 0; i < e.nodes.size() && node < 0; ++i)
+            if (e.nodes[i].op == GscNode::Member && e.nodes[i].ref == ref)
+                node = int(i);
+        if (node < 0)
+            return false;
+        NameEntries held;
+        TSymbol** entries = held.of(e);
+        if (!bindChains(e) || !bindNames(e, entries))
+            return false;
+        struct KeepStop {
+            TGridCalc& c;
+            const GscExpr* x;
+            int node, at;
+            ~KeepStop()
+            {
+                c.deepArgOf = x;
+                c.deepArgNode = node;
+                c.deepArgAt = at;
+            }
+        } keepStop{*this, deepArgOf, deepArgNode, deepArgAt};
+        if (link >= 0) {
+            deepArgOf = &e;
+            deepArgNode = lead->links[std::size_t(link)].argNodes[std::size_t(arg)];
+            deepArgAt = nesting;
         }
-        return chainFailsAtNesting(unit(), sympos, lead->end, e.endPos, kNestLimit - nesting - 1);
+        memberBase = nesting + 1;
+        memberLead = &e;
+        evalNode(e, node, entries, e.literals.data());
+        memberLead = nullptr;
+        error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        return true;
     };
     if (!x)
         return false;
     if (!usable(*x)) {
-        if (!notLed && x->spanLines == 0 && nesting + x->nest > kNestLimit && failsAtNesting(*x))
+        if (!notLed && x->spanLines == 0 && nesting + x->nest > kNestLimit
+            && (failsAtNesting(*x) || computedToNesting(*x)))
             error(QStringLiteral("エラー：式の入れ子が深すぎます"));
         return false;
     }
@@ -1465,6 +1650,12 @@ GscSkip* TGridCalc::skipReadingOf(int at, int level, int& deep)
                                      && groupsOnly(unit(), at, k->endPos))
                            : (assign || (led && assignFor(at)->ok)) && k->lines == 0 && k->spanLines == 0;
         deep = !exact ? -1 : level + (k->lists ? k->readerNest : k->nest) > kNestLimit ? 1 : 0;
+        if (!exact && led && !assign && k->lines == 0 && k->spanLines == 0) {
+            // no assignment: the first operand's lists are read as a statement's name reads
+            // them, one level less deep than the groups after it, as when not skipping
+            if (const int head = skippedLeadEnd(unit(), at, k->endPos); head > 0)
+                deep = level + 1 + chainStatementDepth(unit(), at, head, k->endPos, false) > kNestLimit ? 1 : 0;
+        }
     }
     return k;
 }
