@@ -63,13 +63,68 @@ struct GroupsAfterCalls {
     std::vector<int> unread; // names after the group too deep, never looked up
 };
 
-GroupsAfterCalls groupsAfterCalls(GscUnit& u, const GscExpr& x, int start, bool named = false)
+// where the node's text ends: after a call's ")", a name a call may stand bare at or a literal,
+// and the groups' ")" closing after it; -1 where that is not known
+int gscNodeEnd(GscUnit& u, const GscExpr& x, int last)
+{
+    for (;;) {
+        const GscNode& n = x.nodes[std::size_t(last)];
+        if (n.op == GscNode::Neg || n.op == GscNode::Not)
+            last = n.a;
+        else if (n.op != GscNode::Call && n.b >= 0)
+            last = n.b;
+        else
+            break;
+    }
+    const GscNode& tail = x.nodes[std::size_t(last)];
+    int at;
+    if (tail.op == GscNode::Call)
+        at = x.calls[std::size_t(tail.ref)].end;
+    else if (tail.op == GscNode::Var && x.bare.size() == x.names.size())
+        at = x.bare[std::size_t(tail.ref)].end;
+    else if (tail.op == GscNode::Lit && std::size_t(tail.ref) < x.literalEnds.size())
+        at = x.literalEnds[std::size_t(tail.ref)]; // "w(c) * 2 + ((((…"
+    else
+        return -1;
+    while (at < x.endPos) {
+        const GscToken& t = u.tokenAt(at);
+        if (!(t.type == stDelimiter && t.kind != GscToken::String && t.sym == QLatin1String(")")) || t.end <= at)
+            break;
+        at = t.end; // "(w(c) * 2) + ((((…"
+    }
+    return at;
+}
+
+// the names the node's operands read, calls' arguments included
+void gscNodeNames(const GscExpr& x, int at, std::vector<int>& names)
+{
+    std::vector<int> todo{at};
+    while (!todo.empty()) {
+        const GscNode& n = x.nodes[std::size_t(todo.back())];
+        todo.pop_back();
+        if (n.op == GscNode::Var)
+            names.push_back(n.ref);
+        if (n.op == GscNode::Call)
+            for (const int a : x.calls[std::size_t(n.ref)].args)
+                todo.push_back(a);
+        if (n.a >= 0)
+            todo.push_back(n.a);
+        if (n.b >= 0)
+            todo.push_back(n.b);
+    }
+}
+
+// the names never read join those after the group too deep
+void neverRead(GroupsAfterCalls& g)
+{
+    g.unread.insert(g.unread.end(), g.names.begin(), g.names.end());
+    g.names.clear();
+}
+
+// the value's walk down the right-hand spine from at, the node's text ending at end
+GroupsAfterCalls spineBeforeGroup(GscUnit& u, const GscExpr& x, int start, int at, int end, bool named)
 {
     GroupsAfterCalls g;
-    if (!x.ok || x.spanLines != 0 || (x.calls.empty() && x.bare.empty()) || !x.chains.empty() || !x.ranges.empty()
-        || x.root < 0)
-        return g;
-    int at = x.root;
     for (;;) {
         const GscNode& n = x.nodes[std::size_t(at)];
         if (!gscSpineOp(n.op))
@@ -82,27 +137,8 @@ GroupsAfterCalls groupsAfterCalls(GscUnit& u, const GscExpr& x, int start, bool 
     }
     // the last left operand ends with a call's ")" or a name a call may stand bare at, the
     // operator right after it
-    int last = g.lefts.back();
-    for (;;) {
-        const GscNode& n = x.nodes[std::size_t(last)];
-        if (n.op == GscNode::Neg || n.op == GscNode::Not)
-            last = n.a;
-        else if (n.op != GscNode::Call && n.b >= 0)
-            last = n.b;
-        else
-            break;
-    }
-    const GscNode& tail = x.nodes[std::size_t(last)];
-    int opAt;
-    if (tail.op == GscNode::Call)
-        opAt = x.calls[std::size_t(tail.ref)].end;
-    else if (tail.op == GscNode::Var && x.bare.size() == x.names.size())
-        opAt = x.bare[std::size_t(tail.ref)].end;
-    else if (tail.op == GscNode::Lit && std::size_t(tail.ref) < x.literalEnds.size())
-        opAt = x.literalEnds[std::size_t(tail.ref)]; // "w(c) * 2 + ((((…"
-    else
-        return g;
-    if (opAt >= x.endPos || u.tokenAt(opAt).type != stOperator)
+    const int opAt = gscNodeEnd(u, x, g.lefts.back());
+    if (opAt < 0 || opAt >= end || u.tokenAt(opAt).type != stOperator)
         return g;
     auto depth = [&u](int from, int to) {
         int d = 0;
@@ -131,8 +167,31 @@ GroupsAfterCalls groupsAfterCalls(GscUnit& u, const GscExpr& x, int start, bool 
     if (leads == 1 && lead->end <= opAt)
         g.left = std::max(depth(start, lead->end) - 1, depth(lead->end, opAt));
     g.from = u.tokenAt(opAt).end;
-    g.end = x.endPos;
-    g.right = depth(g.from, x.endPos);
+    g.end = end;
+    g.right = depth(g.from, end);
+    return g;
+}
+
+GroupsAfterCalls groupsAfterCalls(GscUnit& u, const GscExpr& x, int start, int nesting, bool named = false)
+{
+    if (!x.ok || x.spanLines != 0 || (x.calls.empty() && x.bare.empty()) || !x.chains.empty() || !x.ranges.empty()
+        || x.root < 0)
+        return GroupsAfterCalls{};
+    const GroupsAfterCalls whole = spineBeforeGroup(u, x, start, x.root, x.endPos, named);
+    // "w(1) & ((((…)))) & w(3)": the group too deep in a left operand, the operands after it
+    // never read; their names are never looked up, their calls never made
+    GroupsAfterCalls g = whole;
+    std::vector<int> after;
+    for (int at = x.root; g.right < 0 || nesting + 1 + g.left > kNestLimit;) {
+        const GscNode& n = x.nodes[std::size_t(at)];
+        const int end = gscSpineOp(n.op) ? gscNodeEnd(u, x, n.a) : -1;
+        if (end < 0 || end >= x.endPos || u.tokenAt(end).type != stOperator)
+            return whole;
+        gscNodeNames(x, n.b, after);
+        at = n.a;
+        g = spineBeforeGroup(u, x, start, at, end, named);
+    }
+    g.unread = std::move(after);
     return g;
 }
 
@@ -1172,10 +1231,10 @@ bool TGridCalc::compiledCallAssign()
     bool lastArg = false;
     bool openFails = false; // the nesting error before any call
     if (nesting + x.nest > kNestLimit) {
-        deep = groupsAfterCalls(unit(), x, a->exprStart);
+        deep = groupsAfterCalls(unit(), x, a->exprStart, nesting);
         const bool afterCalls = deepAfterCalls(deep, nesting);
         if (afterCalls && noNameBeforeDeepGroup(unit(), deep, nesting))
-            deep.unread = std::exchange(deep.names, {});
+            neverRead(deep);
         if (!afterCalls) {
             deep = deepLastArgument(unit(), x, a->exprStart);
             lastArg = deepInLastArgument(deep, nesting);
@@ -1294,9 +1353,9 @@ bool TGridCalc::compiledCallStatement()
     bool openFails = false;
     if (nesting + x.nest > kNestLimit) {
         // led by its name or by a literal, the reader reads the rest as an expression one deeper
-        deep = named || cls == stValue ? groupsAfterCalls(u, x, sympos, named) : GroupsAfterCalls{};
+        deep = named || cls == stValue ? groupsAfterCalls(u, x, sympos, nesting, named) : GroupsAfterCalls{};
         if (deepAfterCalls(deep, nesting) && noNameBeforeDeepGroup(u, deep, nesting))
-            deep.unread = std::exchange(deep.names, {});
+            neverRead(deep);
         if (!deepAfterCalls(deep, nesting)) {
             deep = named ? deepLastArgument(u, x, sympos) : GroupsAfterCalls{};
             // its leading call is read one less deep
