@@ -59,6 +59,7 @@ struct GroupsAfterCalls {
     std::vector<int> lefts;
     std::vector<int> names;
     int from = -1; // where the last right operand starts (groupsAfterCalls)
+    int base = 0;  // the groups open where it starts
     int end = -1;
     std::vector<int> unread; // names after the group too deep, never looked up
 };
@@ -168,7 +169,19 @@ GroupsAfterCalls spineBeforeGroup(GscUnit& u, const GscExpr& x, int start, int a
         g.left = std::max(depth(start, lead->end) - 1, depth(lead->end, opAt));
     g.from = u.tokenAt(opAt).end;
     g.end = end;
-    g.right = depth(g.from, end);
+    // the groups the last right operand stands in count too: "(w(1) & ((((…)))) & g"
+    for (int i = start; i < g.from;) {
+        const GscToken& t = u.tokenAt(i);
+        const bool delim = t.type == stDelimiter && t.kind != GscToken::String;
+        if (delim && t.sym == QLatin1String("("))
+            ++g.base;
+        else if (delim && t.sym == QLatin1String(")"))
+            --g.base;
+        if (t.end <= i)
+            return GroupsAfterCalls{};
+        i = t.end;
+    }
+    g.right = g.base + depth(g.from, end);
     return g;
 }
 
@@ -214,7 +227,7 @@ bool noNameBeforeDeepGroup(GscUnit& u, const GroupsAfterCalls& g, int nesting)
         if (t.end <= i)
             return false;
         if (t.type == stDelimiter && t.sym == QLatin1String("(")) {
-            if (nesting + 1 + ++d > kNestLimit)
+            if (nesting + 1 + g.base + ++d > kNestLimit)
                 return true;
         } else if (t.type == stDelimiter && t.sym == QLatin1String(")")) {
             --d;
