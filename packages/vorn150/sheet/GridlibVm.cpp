@@ -952,7 +952,9 @@ int chainStatementDepth(GscUnit& u, int from, int leadEnd, int to)
 // A statement led by a chain whose parentheses go past room: whether the reader fails at the
 // first one too deep having read nothing that can fail or call before it, only the chain's
 // names and then literals in its lists, or a chain without lists and one operator.
-bool chainFailsAtNesting(GscUnit& u, int from, int leadEnd, int to, int room)
+// computed: given, a chain with lists of literals and one operator too, the chain computed
+// before the group ("SELF.CELL(1, 2) & ((((…"); set where that is so
+bool chainFailsAtNesting(GscUnit& u, int from, int leadEnd, int to, int room, bool* computed = nullptr)
 {
     int d = 0;
     bool listed = false; // inside the lead chain's lists
@@ -963,8 +965,11 @@ bool chainFailsAtNesting(GscUnit& u, int from, int leadEnd, int to, int room)
             return false;
         if (delimIs(t, u'(')) {
             listed = listed || i < leadEnd;
-            if (++d - (i < leadEnd ? 1 : 0) > room)
+            if (++d - (i < leadEnd ? 1 : 0) > room) {
+                if (computed)
+                    *computed = joined && listed;
                 return true;
+            }
         } else if (i < leadEnd) {
             if (!listed ? !(t.kind == GscToken::Name || (t.sym.size() == 1 && t.sym.front() == QLatin1Char('.')))
                         : !(t.kind == GscToken::Number || t.kind == GscToken::String
@@ -973,7 +978,7 @@ bool chainFailsAtNesting(GscUnit& u, int from, int leadEnd, int to, int room)
             if (delimIs(t, u')'))
                 --d;
         } else {
-            if (listed || joined || d != 0 || t.type != stOperator
+            if ((listed && !computed) || joined || d != 0 || t.type != stOperator
                 || !(t.sym == QLatin1String("+") || t.sym == QLatin1String("-") || t.sym == QLatin1String("*")
                      || t.sym == QLatin1String("&")))
                 return false;
@@ -1045,7 +1050,7 @@ bool TGridCalc::compiledMemberStatement()
     };
     // past the limit, where nothing before the parenthesis too deep is computed: the reader's
     // error at once, its chain's first name a sheet's variable or a grid's property
-    auto failsAtNesting = [&](GscExpr& e) {
+    auto failsAtNesting = [&](GscExpr& e, bool& computed) {
         const GscChain* lead = leadOf(e);
         if (!lead || !bindChains(e))
             return false;
@@ -1067,13 +1072,35 @@ bool TGridCalc::compiledMemberStatement()
             if (lk.args)
                 break;
         }
-        return chainFailsAtNesting(unit(), sympos, lead->end, e.endPos, kNestLimit - nesting - 1);
+        return chainFailsAtNesting(unit(), sympos, lead->end, e.endPos, kNestLimit - nesting - 1, &computed);
     };
     if (!x)
         return false;
+    // the statement's chain alone, as the reader computes it before the operand after it
+    auto computeLeadChain = [&](const GscExpr& e) {
+        const GscChain* lead = leadOf(e);
+        int at = -1;
+        for (std::size_t i = 0; i < e.nodes.size() && lead; ++i)
+            if (e.nodes[i].op == GscNode::Member && &e.chains[std::size_t(e.nodes[i].ref)] == lead)
+                at = int(i);
+        if (at < 0)
+            return false;
+        NameEntries held;
+        TSymbol** entries = held.of(e);
+        std::fill(entries, entries + e.names.size(), nullptr); // its lists hold literals only
+        memberBase = nesting + 1;
+        memberLead = &e;
+        evalNode(e, at, entries, e.literals.data());
+        memberLead = nullptr;
+        return true;
+    };
     if (!usable(*x)) {
-        if (!notLed && x->spanLines == 0 && nesting + x->nest > kNestLimit && failsAtNesting(*x))
+        bool computed = false;
+        if (!notLed && x->spanLines == 0 && nesting + x->nest > kNestLimit && failsAtNesting(*x, computed)) {
+            if (computed && !computeLeadChain(*x))
+                return false;
             error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        }
         return false;
     }
     NameEntries held;

@@ -82,6 +82,20 @@ const std::vector<DeepRow> kStepLimits = {
         {"x = w(1) & [[c]] & w(2)", 399, false, 64, 5, "!4行目 : エラー：実行ステップ数の上限を超えました//", "!4行目 : エラー：実行ステップ数の上限を超えました//"},
 };
 
+// after w; each "[[e]]" stands for e inside k parentheses
+std::vector<TwoRunCase> chainRows(const std::vector<std::pair<TwoRunCase, int>>& rows, std::vector<std::string>& scripts)
+{
+    std::vector<TwoRunCase> cases;
+    scripts.reserve(rows.size());
+    for (const auto& [c, k] : rows) {
+        scripts.push_back("c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\n" + nestedText(c.script, k));
+        TwoRunCase r = c;
+        r.script = scripts.back().c_str();
+        cases.push_back(r);
+    }
+    return cases;
+}
+
 } // namespace
 
 TEST_F(DeepAfterCalls, GroupInALeftOperand)
@@ -97,4 +111,26 @@ TEST_F(DeepAfterCalls, GroupInALeftOperandDownARecursion)
 TEST_F(DeepAfterCalls, StepsBeforeTheGroup)
 {
     runRows(kStepLimits);
+}
+
+// a statement led by a chain whose lists hold literals, then one operator and the group too
+// deep: the chain computed first (its warnings and errors), nothing after it read
+TEST(DeepAfterChains, ChainComputedBeforeTheGroup)
+{
+    std::vector<std::string> scripts;
+    runTwoRunCases(chainRows({
+        {{false, 64, 300000, "SELF.CELL(1, 2) & [[c]] & w(1)\r\nc", "1|integer", "", "1|integer", ""}, 398},
+        {{false, 64, 300000, "SELF.CELL(1, 2) & [[c]] & w(1)\r\nc", "", "6行目 : エラー：式の入れ子が深すぎます", "", "6行目 : エラー：式の入れ子が深すぎます"}, 399},
+        {{true, 64, 300000, "SELF.CELL(1, 2) & [[c]] & w(1)\r\nc", "1|integer", "", "", "2行目 : Sub：w は定義済です "}, 398},
+        {{true, 64, 300000, "SELF.CELL(1, 2) & [[c]] & w(1)\r\nc", "", "6行目 : エラー：式の入れ子が深すぎます", "", "2行目 : Sub：w は定義済です "}, 399},
+        {{false, 64, 300000, "SELF.CELL(1, 2) + [[c]]", "", "6行目 : エラー：式の入れ子が深すぎます", "", "6行目 : エラー：式の入れ子が深すぎます"}, 399},
+        {{false, 64, 300000, "SELF.CELL(1, 2, 3) & [[c]]", "", "6行目 : 引数の数が間違っています CELL    (Variant,Variant) As String", "", "6行目 : 引数の数が間違っています CELL    (Variant,Variant) As String"}, 399},
+        {{false, 64, 300000, "SELF.CELL(99, 99) & [[c]]", "", "6行目 : 警告:範囲外のセルです　99,99 99 99\r\n6行目 : エラー：式の入れ子が深すぎます", "", "6行目 : 警告:範囲外のセルです　99,99 99 99\r\n6行目 : エラー：式の入れ子が深すぎます"}, 399},
+        {{false, 64, 300000, "SELF.NOPE(1, 2) & [[c]]", "", "6行目 : エラー：SELF は未定義です", "", "6行目 : エラー：SELF は未定義です"}, 399},
+        {{false, 64, 300000, "SELF.CELL(1, 2) & [[nope]] & nope", "", "6行目 : エラー：式の入れ子が深すぎます", "", "6行目 : エラー：式の入れ子が深すぎます"}, 399},
+        {{true, 64, 300000, "sub r(n As Variant)\r\nif n > 0 then\r\nreturn r(n - 1) + 1\r\nend\r\nSELF.CELL(1, 2) & [[n]]\r\nreturn n\r\nend sub\r\nr(40)", "40|double", "", "", "2行目 : Sub：w は定義済です "}, 277},
+        {{true, 64, 300000, "sub r(n As Variant)\r\nif n > 0 then\r\nreturn r(n - 1) + 1\r\nend\r\nSELF.CELL(1, 2) & [[n]]\r\nreturn n\r\nend sub\r\nr(40)", "", "10行目 : エラー：式の入れ子が深すぎます", "", "2行目 : Sub：w は定義済です "}, 278},
+        {{false, 64, 2, "SELF.CELL(1, 2) & [[c]]", "", "6行目 : エラー：実行ステップ数の上限を超えました", "", "6行目 : エラー：実行ステップ数の上限を超えました"}, 399},
+        {{false, 64, 3, "SELF.CELL(1, 2) & [[c]]", "", "6行目 : エラー：式の入れ子が深すぎます", "", "6行目 : エラー：式の入れ子が深すぎます"}, 399},
+    }, scripts));
 }
