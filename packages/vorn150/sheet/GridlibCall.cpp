@@ -1411,6 +1411,30 @@ bool TGridCalc::compiledCallStatement()
     inportFirst = named || cls == stValue;
     const bool bound = bindNamesAfterFile(x, ents, &deep.unread) && bindCalls(x, ents + x.names.size());
     inportFirst = false;
+    // "ROWCOUNT + ((((…", "NAME & ((((…)))) & w(1)": nothing before the group calls or fails, and
+    // a grid's property read by its name gives its value only. Each name a variable or a
+    // property, each call a Sub's or a built-in's, no file read: the reader finds each and
+    // computes nothing before the nesting error.
+    auto foundBeforeCalls = [&] {
+        if (readsFileHere(x))
+            return false;
+        for (const GscName& nm : x.names) {
+            const TSymbol* e = getvarFolded(nm.name, nm.folded, -1);
+            if (!e || e->type != symVariable || e->valtype == symItem || e->valtype == symCellInfo)
+                return false;
+        }
+        for (const GscCall& cl : x.calls) {
+            const TSymbol* e = getvarFolded(cl.name.name, cl.name.folded, -1);
+            if (!e || e->type != symFunction || isInport(cl))
+                return false;
+        }
+        return true;
+    };
+    const bool leftsPlain = deep.right >= 0 && !lastArg
+                            && std::all_of(deep.lefts.begin(), deep.lefts.end(),
+                                           [&x](int at) { return gscPlainOperand(x, at); });
+    if (!bound && (openFails || leftsPlain) && foundBeforeCalls())
+        error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     if (!bound && listLeftAfterCall(keep, sympos))
         return compiledCallStatement();
     if (!bound || !callsAny(x, ents) || !bindChains(x))

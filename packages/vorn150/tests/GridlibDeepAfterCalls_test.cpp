@@ -134,3 +134,16 @@ TEST(DeepAfterChains, ChainComputedBeforeTheGroup)
         {{false, 64, 3, "SELF.CELL(1, 2) & [[c]]", "", "6行目 : エラー：式の入れ子が深すぎます", "", "6行目 : エラー：式の入れ子が深すぎます"}, 399},
     }, scripts));
 }
+
+// led by a grid's property read by its name: its value read, the group too deep, no call made
+TEST(DeepAfterChains, PropertyReadBeforeTheGroup)
+{
+    std::vector<std::string> scripts;
+    runTwoRunCases(chainRows({
+        {{false, 64, 300000, "y = 2\r\nROWCOUNT + y * [[c]] & w(1)\r\nc", "1|integer", "", "1|integer", ""}, 398},
+        {{false, 64, 300000, "y = 2\r\nROWCOUNT + y * [[c]] & w(1)\r\nc", "", "7行目 : エラー：式の入れ子が深すぎます", "", "7行目 : エラー：式の入れ子が深すぎます"}, 399},
+        {{true, 64, 300000, "NAME = 'q'\r\nNAME & [[c]] & w(1)\r\nNAME", "", "7行目 : エラー：式の入れ子が深すぎます", "", "2行目 : Sub：w は定義済です "}, 399},
+        {{false, 64, 300000, "SELF & [[c]] + w(1)", "", "6行目 : エラー：式の入れ子が深すぎます", "", "6行目 : エラー：式の入れ子が深すぎます"}, 399},
+        {{false, 64, 2, "ROWCOUNT + [[c]] & w(1)", "", "6行目 : エラー：実行ステップ数の上限を超えました", "", "6行目 : エラー：実行ステップ数の上限を超えました"}, 399},
+    }, scripts));
+}
