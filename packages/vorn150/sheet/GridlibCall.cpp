@@ -1243,11 +1243,50 @@ bool TGridCalc::compiledCallAssign()
     bool callsNothing = false;
     bool lastArg = false;
     bool openFails = false; // the nesting error before any call
+    // "x = w(1) + zz * ((((…": the last right operand's names read in turn up to the group too
+    // deep, the first found nowhere failing there; null where each is a plain variable. Its
+    // names are then left unbound: they are not the left operands' too.
+    const GscToken* nowhere = nullptr;
+    auto foundNowhereBeforeGroup = [&](GroupsAfterCalls& g) -> const GscToken* {
+        GscUnit& u = unit();
+        const GscToken* first = nullptr;
+        for (int i = g.from, d = 0; i < g.end && !first;) {
+            const GscToken& t = u.tokenAt(i);
+            if (t.end <= i)
+                return nullptr;
+            if (t.type == stDelimiter && t.sym == QLatin1String("(")) {
+                if (nesting + 1 + g.base + ++d > kNestLimit)
+                    return nullptr; // every name found
+            } else if (t.type == stDelimiter && t.sym == QLatin1String(")")) {
+                --d;
+            } else if (t.kind == GscToken::Name && !wordIs(t, "and") && !wordIs(t, "or") && !wordIs(t, "xor")
+                       && !wordIs(t, "not") && !wordIs(t, "mod")) {
+                const TSymbol* e = getvarFolded(t.sym, t.folded, -1);
+                if (!e)
+                    first = &t;
+                else if (e->type != symVariable || gridProps.contains(e) || e->valtype == symItem)
+                    return nullptr;
+            }
+            i = t.end;
+        }
+        if (!first || readsFileHere(x))
+            return nullptr;
+        std::vector<int> read;
+        for (const int at : g.lefts)
+            gscNodeNames(x, at, read);
+        for (const int n : g.names)
+            if (std::find(read.begin(), read.end(), n) != read.end())
+                return nullptr;
+        neverRead(g);
+        return first;
+    };
     if (nesting + x.nest > kNestLimit) {
         deep = groupsAfterCalls(unit(), x, a->exprStart, nesting);
         const bool afterCalls = deepAfterCalls(deep, nesting);
         if (afterCalls && noNameBeforeDeepGroup(unit(), deep, nesting))
             neverRead(deep);
+        else if (afterCalls)
+            nowhere = foundNowhereBeforeGroup(deep);
         if (!afterCalls) {
             deep = deepLastArgument(unit(), x, a->exprStart);
             lastArg = deepInLastArgument(deep, nesting);
@@ -1311,6 +1350,8 @@ bool TGridCalc::compiledCallAssign()
     if (deep.right >= 0 && !lastArg) {
         for (const int at : deep.lefts)
             evalNode(x, at, ents, x.literals.data());
+        if (nowhere)
+            undefinedName(nowhere->sym);
         error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     }
     GscValue v;

@@ -96,6 +96,19 @@ std::vector<TwoRunCase> chainRows(const std::vector<std::pair<TwoRunCase, int>>&
     return cases;
 }
 
+// names found nowhere before the group in its operand: the first read fails, after the calls
+const std::vector<DeepRow> kFoundNowhereBefore = {
+        {"x = w(1) + y * zz * [[c]]\r\nx", 398, true, 64, 20000, "!10行目 : エラー：y は未定義です// {c 4000002 1000004 3ff0000000000000 ''} {w 4000001 1000001 0 ''} {g 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {g 4000001 1000001 0 ''}"},
+        {"x = w(1) + y * zz * [[c]]\r\nx", 399, true, 64, 20000, "!10行目 : エラー：y は未定義です// {c 4000002 1000004 3ff0000000000000 ''} {w 4000001 1000001 0 ''} {g 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {g 4000001 1000001 0 ''}"},
+        {"y = 2\r\nx = w(c) + zz * [[c]] + w(c)\r\nx", 399, true, 64, 20000, "!11行目 : エラー：zz は未定義です// {c 4000002 1000004 3ff0000000000000 ''} {w 4000001 1000001 0 ''} {g 4000001 1000001 0 ''} {y 4000002 1000004 4000000000000000 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {g 4000001 1000001 0 ''} {y 4000002 1000004 4000000000000000 ''}"},
+        {"x = w(c) + zz * [[nope]]\r\nx", 399, false, 64, 20000, "!10行目 : エラー：zz は未定義です//", "!10行目 : エラー：zz は未定義です//"},
+        {"x = w(1) + -nope * [[c]]\r\nx", 399, true, 64, 20000, "!10行目 : エラー：nope は未定義です// {c 4000002 1000004 3ff0000000000000 ''} {w 4000001 1000001 0 ''} {g 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {g 4000001 1000001 0 ''}"},
+        {"x = w(1) + g * [[1]]\r\nx", 399, true, 64, 20000, "!10行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 4026000000000000 ''} {w 4000001 1000001 0 ''} {g 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {g 4000001 1000001 0 ''}"},
+        {"x = w(1) + zz * [[1]]", 399, true, 64, 4, "!3行目 : エラー：実行ステップ数の上限を超えました// {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {g 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {g 4000001 1000001 0 ''}"},
+        {"x = w(1) + zz * [[1]]", 399, true, 64, 5, "!4行目 : エラー：実行ステップ数の上限を超えました// {c 4000002 1000004 3ff0000000000000 ''} {w 4000001 1000001 0 ''} {g 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {g 4000001 1000001 0 ''}"},
+        {"sub r(n As Variant)\r\nif n > 0 then\r\nreturn r(n - 1) + 1\r\nend\r\nx = w(n) & nope & [[n]]\r\nreturn n\r\nend sub\r\nr(40)", 278, true, 64, 20000, "!14行目 : エラー：nope は未定義です// {c 4000002 1000004 3ff0000000000000 ''} {w 4000001 1000001 0 ''} {g 4000001 1000001 0 ''} {r 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {g 4000001 1000001 0 ''} {r 4000001 1000001 0 ''}"},
+};
+
 } // namespace
 
 TEST_F(DeepAfterCalls, GroupInALeftOperand)
@@ -115,6 +128,11 @@ TEST_F(DeepAfterCalls, StepsBeforeTheGroup)
 
 // a statement led by a chain whose lists hold literals, then one operator and the group too
 // deep: the chain computed first (its warnings and errors), nothing after it read
+TEST_F(DeepAfterCalls, NamesFoundNowhereBeforeTheGroup)
+{
+    runRows(kFoundNowhereBefore);
+}
+
 TEST(DeepAfterChains, ChainComputedBeforeTheGroup)
 {
     std::vector<std::string> scripts;
