@@ -1304,6 +1304,10 @@ bool TGridCalc::compiledCallAssign()
             callsNothing = true;
         }
     }
+    // a name found nowhere among the left operands is said to be so where they are computed
+    if (deep.right >= 0 && !lastArg)
+        for (const int at : deep.lefts)
+            gscNodeNames(x, at, deep.unread);
     // a plain variable (remembered as found), or no entry at all
     TSymbol* target = bindName(a->target);
     if (!target && getvarFolded(a->target.name, a->target.folded, -1))
@@ -1445,6 +1449,10 @@ bool TGridCalc::compiledCallStatement()
         if (charAt(text, after) == QLatin1Char('='))
             return !openFails && lead < x.calls.size() && compiledCallTarget(keep, lead);
     }
+    // a name found nowhere among the left operands is said to be so where they are computed
+    if (deep.right >= 0 && !lastArg)
+        for (const int at : deep.lefts)
+            gscNodeNames(x, at, deep.unread);
     GscEntryBuffer buf(x.names.size() + x.calls.size());
     TSymbol** ents = buf.data();
     const InportScope inport(inportFirst, inportLead);
