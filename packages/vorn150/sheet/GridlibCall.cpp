@@ -1305,9 +1305,14 @@ bool TGridCalc::compiledCallAssign()
         }
     }
     // a name found nowhere among the left operands is said to be so where they are computed
-    if (deep.right >= 0 && !lastArg)
+    if (deep.right >= 0 && !lastArg) {
+        std::vector<int> read;
         for (const int at : deep.lefts)
-            gscNodeNames(x, at, deep.unread);
+            gscNodeNames(x, at, read);
+        for (const int i : read)
+            if (!getvarFolded(x.names[std::size_t(i)].name, x.names[std::size_t(i)].folded, -1))
+                deep.unread.push_back(i);
+    }
     // a plain variable (remembered as found), or no entry at all
     TSymbol* target = bindName(a->target);
     if (!target && getvarFolded(a->target.name, a->target.folded, -1))
@@ -1450,9 +1455,14 @@ bool TGridCalc::compiledCallStatement()
             return !openFails && lead < x.calls.size() && compiledCallTarget(keep, lead);
     }
     // a name found nowhere among the left operands is said to be so where they are computed
-    if (deep.right >= 0 && !lastArg)
+    if (deep.right >= 0 && !lastArg) {
+        std::vector<int> read;
         for (const int at : deep.lefts)
-            gscNodeNames(x, at, deep.unread);
+            gscNodeNames(x, at, read);
+        for (const int i : read)
+            if (!getvarFolded(x.names[std::size_t(i)].name, x.names[std::size_t(i)].folded, -1))
+                deep.unread.push_back(i);
+    }
     GscEntryBuffer buf(x.names.size() + x.calls.size());
     TSymbol** ents = buf.data();
     const InportScope inport(inportFirst, inportLead);

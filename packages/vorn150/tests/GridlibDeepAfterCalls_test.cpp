@@ -179,3 +179,14 @@ TEST(DeepAfterChains, PropertyReadBeforeTheGroup)
         {{false, 64, 2, "ROWCOUNT + [[c]] & w(1)", "", "6行目 : エラー：実行ステップ数の上限を超えました", "", "6行目 : エラー：実行ステップ数の上限を超えました"}, 399},
     }, scripts));
 }
+
+// a grid's property among the left operands is read as the property, a name found nowhere
+// after it said to be so
+TEST(DeepAfterChains, PropertyAmongTheLeftOperands)
+{
+    std::vector<std::string> scripts;
+    runTwoRunCases(chainRows({
+        {{false, 64, 300000, "x = w(1) & 2 mod ROWCOUNT - nope & [[c]]", "", "6行目 : エラー：nope は未定義です", "", "6行目 : エラー：nope は未定義です"}, 399},
+        {{false, 64, 300000, "w(1) & 2 mod ROWCOUNT - nope & [[c]] & w(2)", "", "6行目 : エラー：nope は未定義です", "", "6行目 : エラー：nope は未定義です"}, 399},
+    }, scripts));
+}
