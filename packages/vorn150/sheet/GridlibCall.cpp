@@ -60,17 +60,73 @@ struct GroupsAfterCalls {
     std::vector<int> lefts;
     std::vector<int> names;
     int from = -1; // where the last right operand starts (groupsAfterCalls)
+    int base = 0;  // the groups open where it starts
     int end = -1;
     std::vector<int> unread; // names after the group too deep, never looked up
 };
 
-GroupsAfterCalls groupsAfterCalls(GscUnit& u, const GscExpr& x, int start, bool named = false)
+// where the node's text ends: after a call's ")", a name a call may stand bare at or a literal,
+// and the groups' ")" closing after it; -1 where that is not known
+int gscNodeEnd(GscUnit& u, const GscExpr& x, int last)
+{
+    for (;;) {
+        const GscNode& n = x.nodes[std::size_t(last)];
+        if (n.op == GscNode::Neg || n.op == GscNode::Not)
+            last = n.a;
+        else if (n.op != GscNode::Call && n.b >= 0)
+            last = n.b;
+        else
+            break;
+    }
+    const GscNode& tail = x.nodes[std::size_t(last)];
+    int at;
+    if (tail.op == GscNode::Call)
+        at = x.calls[std::size_t(tail.ref)].end;
+    else if (tail.op == GscNode::Var && x.bare.size() == x.names.size())
+        at = x.bare[std::size_t(tail.ref)].end;
+    else if (tail.op == GscNode::Lit && std::size_t(tail.ref) < x.literalEnds.size())
+        at = x.literalEnds[std::size_t(tail.ref)]; // "w(c) * 2 + ((((…"
+    else
+        return -1;
+    while (at < x.endPos) {
+        const GscToken& t = u.tokenAt(at);
+        if (!(t.type == stDelimiter && t.kind != GscToken::String && t.sym == QLatin1String(")")) || t.end <= at)
+            break;
+        at = t.end; // "(w(c) * 2) + ((((…"
+    }
+    return at;
+}
+
+// the names the node's operands read, calls' arguments included
+void gscNodeNames(const GscExpr& x, int at, std::vector<int>& names)
+{
+    std::vector<int> todo{at};
+    while (!todo.empty()) {
+        const GscNode& n = x.nodes[std::size_t(todo.back())];
+        todo.pop_back();
+        if (n.op == GscNode::Var)
+            names.push_back(n.ref);
+        if (n.op == GscNode::Call)
+            for (const int a : x.calls[std::size_t(n.ref)].args)
+                todo.push_back(a);
+        if (n.a >= 0)
+            todo.push_back(n.a);
+        if (n.b >= 0)
+            todo.push_back(n.b);
+    }
+}
+
+// the names never read join those after the group too deep
+void neverRead(GroupsAfterCalls& g)
+{
+    g.unread.insert(g.unread.end(), g.names.begin(), g.names.end());
+    g.names.clear();
+}
+
+// the value's walk down the right-hand spine from at, the node's text ending at end
+GroupsAfterCalls spineBeforeGroup(GscUnit& u, const GscExpr& x, int start, int at, int end, bool named)
 {
     GroupsAfterCalls g;
-    if (!x.ok || x.spanLines != 0 || (x.calls.empty() && x.bare.empty()) || !x.chains.empty() || !x.ranges.empty()
-        || x.root < 0)
-        return g;
-    int at = x.root;
     for (;;) {
         const GscNode& n = x.nodes[std::size_t(at)];
         if (!gscSpineOp(n.op))
@@ -83,27 +139,8 @@ GroupsAfterCalls groupsAfterCalls(GscUnit& u, const GscExpr& x, int start, bool 
     }
     // the last left operand ends with a call's ")" or a name a call may stand bare at, the
     // operator right after it
-    int last = g.lefts.back();
-    for (;;) {
-        const GscNode& n = x.nodes[std::size_t(last)];
-        if (n.op == GscNode::Neg || n.op == GscNode::Not)
-            last = n.a;
-        else if (n.op != GscNode::Call && n.b >= 0)
-            last = n.b;
-        else
-            break;
-    }
-    const GscNode& tail = x.nodes[std::size_t(last)];
-    int opAt;
-    if (tail.op == GscNode::Call)
-        opAt = x.calls[std::size_t(tail.ref)].end;
-    else if (tail.op == GscNode::Var && x.bare.size() == x.names.size())
-        opAt = x.bare[std::size_t(tail.ref)].end;
-    else if (tail.op == GscNode::Lit && std::size_t(tail.ref) < x.literalEnds.size())
-        opAt = x.literalEnds[std::size_t(tail.ref)]; // "w(c) * 2 + ((((…"
-    else
-        return g;
-    if (opAt >= x.endPos || u.tokenAt(opAt).type != stOperator)
+    const int opAt = gscNodeEnd(u, x, g.lefts.back());
+    if (opAt < 0 || opAt >= end || u.tokenAt(opAt).type != stOperator)
         return g;
     auto depth = [&u](int from, int to) {
         int d = 0;
@@ -132,8 +169,43 @@ GroupsAfterCalls groupsAfterCalls(GscUnit& u, const GscExpr& x, int start, bool 
     if (leads == 1 && lead->end <= opAt)
         g.left = std::max(depth(start, lead->end) - 1, depth(lead->end, opAt));
     g.from = u.tokenAt(opAt).end;
-    g.end = x.endPos;
-    g.right = depth(g.from, x.endPos);
+    g.end = end;
+    // the groups the last right operand stands in count too: "(w(1) & ((((…)))) & g"
+    for (int i = start; i < g.from;) {
+        const GscToken& t = u.tokenAt(i);
+        const bool delim = t.type == stDelimiter && t.kind != GscToken::String;
+        if (delim && t.sym == QLatin1String("("))
+            ++g.base;
+        else if (delim && t.sym == QLatin1String(")"))
+            --g.base;
+        if (t.end <= i)
+            return GroupsAfterCalls{};
+        i = t.end;
+    }
+    g.right = g.base + depth(g.from, end);
+    return g;
+}
+
+GroupsAfterCalls groupsAfterCalls(GscUnit& u, const GscExpr& x, int start, int nesting, bool named = false)
+{
+    if (!x.ok || x.spanLines != 0 || (x.calls.empty() && x.bare.empty()) || !x.chains.empty() || !x.ranges.empty()
+        || x.root < 0)
+        return GroupsAfterCalls{};
+    const GroupsAfterCalls whole = spineBeforeGroup(u, x, start, x.root, x.endPos, named);
+    // "w(1) & ((((…)))) & w(3)": the group too deep in a left operand, the operands after it
+    // never read; their names are never looked up, their calls never made
+    GroupsAfterCalls g = whole;
+    std::vector<int> after;
+    for (int at = x.root; g.right < 0 || nesting + 1 + g.left > kNestLimit;) {
+        const GscNode& n = x.nodes[std::size_t(at)];
+        const int end = gscSpineOp(n.op) ? gscNodeEnd(u, x, n.a) : -1;
+        if (end < 0 || end >= x.endPos || u.tokenAt(end).type != stOperator)
+            return whole;
+        gscNodeNames(x, n.b, after);
+        at = n.a;
+        g = spineBeforeGroup(u, x, start, at, end, named);
+    }
+    g.unread = std::move(after);
     return g;
 }
 
@@ -156,7 +228,7 @@ bool noNameBeforeDeepGroup(GscUnit& u, const GroupsAfterCalls& g, int nesting)
         if (t.end <= i)
             return false;
         if (t.type == stDelimiter && t.sym == QLatin1String("(")) {
-            if (nesting + 1 + ++d > kNestLimit)
+            if (nesting + 1 + g.base + ++d > kNestLimit)
                 return true;
         } else if (t.type == stDelimiter && t.sym == QLatin1String(")")) {
             --d;
@@ -1186,11 +1258,50 @@ bool TGridCalc::compiledCallAssign()
     bool callsNothing = false;
     bool lastArg = false;
     bool openFails = false; // the nesting error before any call
+    // "x = w(1) + zz * ((((…": the last right operand's names read in turn up to the group too
+    // deep, the first found nowhere failing there; null where each is a plain variable. Its
+    // names are then left unbound: they are not the left operands' too.
+    const GscToken* nowhere = nullptr;
+    auto foundNowhereBeforeGroup = [&](GroupsAfterCalls& g) -> const GscToken* {
+        GscUnit& u = unit();
+        const GscToken* first = nullptr;
+        for (int i = g.from, d = 0; i < g.end && !first;) {
+            const GscToken& t = u.tokenAt(i);
+            if (t.end <= i)
+                return nullptr;
+            if (t.type == stDelimiter && t.sym == QLatin1String("(")) {
+                if (nesting + 1 + g.base + ++d > kNestLimit)
+                    return nullptr; // every name found
+            } else if (t.type == stDelimiter && t.sym == QLatin1String(")")) {
+                --d;
+            } else if (t.kind == GscToken::Name && !wordIs(t, "and") && !wordIs(t, "or") && !wordIs(t, "xor")
+                       && !wordIs(t, "not") && !wordIs(t, "mod")) {
+                const TSymbol* e = getvarFolded(t.sym, t.folded, -1);
+                if (!e)
+                    first = &t;
+                else if (e->type != symVariable || gridProps.contains(e) || e->valtype == symItem)
+                    return nullptr;
+            }
+            i = t.end;
+        }
+        if (!first || readsFileHere(x))
+            return nullptr;
+        std::vector<int> read;
+        for (const int at : g.lefts)
+            gscNodeNames(x, at, read);
+        for (const int n : g.names)
+            if (std::find(read.begin(), read.end(), n) != read.end())
+                return nullptr;
+        neverRead(g);
+        return first;
+    };
     if (nesting + x.nest > kNestLimit) {
-        deep = groupsAfterCalls(unit(), x, a->exprStart);
+        deep = groupsAfterCalls(unit(), x, a->exprStart, nesting);
         const bool afterCalls = deepAfterCalls(deep, nesting);
         if (afterCalls && noNameBeforeDeepGroup(unit(), deep, nesting))
-            deep.unread = std::exchange(deep.names, {});
+            neverRead(deep);
+        else if (afterCalls)
+            nowhere = foundNowhereBeforeGroup(deep);
         if (!afterCalls) {
             deep = deepLastArgument(unit(), x, a->exprStart);
             lastArg = deepInLastArgument(deep, nesting);
@@ -1207,6 +1318,15 @@ bool TGridCalc::compiledCallAssign()
             }
             callsNothing = true;
         }
+    }
+    // a name found nowhere among the left operands is said to be so where they are computed
+    if (deep.right >= 0 && !lastArg) {
+        std::vector<int> read;
+        for (const int at : deep.lefts)
+            gscNodeNames(x, at, read);
+        for (const int i : read)
+            if (!getvarFolded(x.names[std::size_t(i)].name, x.names[std::size_t(i)].folded, -1))
+                deep.unread.push_back(i);
     }
     // a plain variable (remembered as found), or no entry at all
     TSymbol* target = bindName(a->target);
@@ -1254,6 +1374,8 @@ bool TGridCalc::compiledCallAssign()
     if (deep.right >= 0 && !lastArg) {
         for (const int at : deep.lefts)
             evalNode(x, at, ents, x.literals.data());
+        if (nowhere)
+            undefinedName(nowhere->sym);
         error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     }
     GscValue v;
@@ -1309,9 +1431,9 @@ bool TGridCalc::compiledCallStatement()
     bool openFails = false;
     if (nesting + x.nest > kNestLimit) {
         // led by its name or by a literal, the reader reads the rest as an expression one deeper
-        deep = named || cls == stValue ? groupsAfterCalls(u, x, sympos, named) : GroupsAfterCalls{};
+        deep = named || cls == stValue ? groupsAfterCalls(u, x, sympos, nesting, named) : GroupsAfterCalls{};
         if (deepAfterCalls(deep, nesting) && noNameBeforeDeepGroup(u, deep, nesting))
-            deep.unread = std::exchange(deep.names, {});
+            neverRead(deep);
         if (!deepAfterCalls(deep, nesting)) {
             deep = named ? deepLastArgument(u, x, sympos) : GroupsAfterCalls{};
             // its leading call is read one less deep
@@ -1347,6 +1469,15 @@ bool TGridCalc::compiledCallStatement()
         if (charAt(text, after) == QLatin1Char('='))
             return !openFails && lead < x.calls.size() && compiledCallTarget(keep, lead);
     }
+    // a name found nowhere among the left operands is said to be so where they are computed
+    if (deep.right >= 0 && !lastArg) {
+        std::vector<int> read;
+        for (const int at : deep.lefts)
+            gscNodeNames(x, at, read);
+        for (const int i : read)
+            if (!getvarFolded(x.names[std::size_t(i)].name, x.names[std::size_t(i)].folded, -1))
+                deep.unread.push_back(i);
+    }
     GscEntryBuffer buf(x.names.size() + x.calls.size());
     TSymbol** ents = buf.data();
     const InportScope inport(inportFirst, inportLead);
@@ -1354,6 +1485,30 @@ bool TGridCalc::compiledCallStatement()
     inportFirst = named || cls == stValue;
     const bool bound = bindNamesAfterFile(x, ents, &deep.unread) && bindCalls(x, ents + x.names.size());
     inportFirst = false;
+    // "ROWCOUNT + ((((…", "NAME & ((((…)))) & w(1)": nothing before the group calls or fails, and
+    // a grid's property read by its name gives its value only. Each name a variable or a
+    // property, each call a Sub's or a built-in's, no file read: the reader finds each and
+    // computes nothing before the nesting error.
+    auto foundBeforeCalls = [&] {
+        if (readsFileHere(x))
+            return false;
+        for (const GscName& nm : x.names) {
+            const TSymbol* e = getvarFolded(nm.name, nm.folded, -1);
+            if (!e || e->type != symVariable || e->valtype == symItem || e->valtype == symCellInfo)
+                return false;
+        }
+        for (const GscCall& cl : x.calls) {
+            const TSymbol* e = getvarFolded(cl.name.name, cl.name.folded, -1);
+            if (!e || e->type != symFunction || isInport(cl))
+                return false;
+        }
+        return true;
+    };
+    const bool leftsPlain = deep.right >= 0 && !lastArg
+                            && std::all_of(deep.lefts.begin(), deep.lefts.end(),
+                                           [&x](int at) { return gscPlainOperand(x, at); });
+    if (!bound && (openFails || leftsPlain) && foundBeforeCalls())
+        error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     if (!bound && listLeftAfterCall(keep, sympos))
         return compiledCallStatement();
     if (!bound || !callsAny(x, ents) || !bindChains(x))

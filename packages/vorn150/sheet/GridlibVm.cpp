@@ -859,7 +859,7 @@ bool TGridCalc::bindTargetNames(GscExpr& x, TSymbol** entries)
 
 namespace {
 int chainStatementDepth(GscUnit& u, int from, int leadEnd, int to, bool emptyLists = true);
-bool chainFailsAtNesting(GscUnit& u, int from, int leadEnd, int to, int room);
+bool chainFailsAtNesting(GscUnit& u, int from, int leadEnd, int to, int room, bool* computed = nullptr);
 } // namespace
 
 bool TGridCalc::compiledChainAssign()
@@ -1075,7 +1075,9 @@ int skippedLeadEnd(GscUnit& u, int at, int to)
 // A statement led by a chain whose parentheses go past room: whether the reader fails at the
 // first one too deep having read nothing that can fail or call before it, only the chain's
 // names and then literals in its lists, or a chain without lists and one operator.
-bool chainFailsAtNesting(GscUnit& u, int from, int leadEnd, int to, int room)
+// computed: given, a chain with lists of literals and one operator too, the chain computed
+// before the group ("SELF.CELL(1, 2) & ((((…"); set where that is so
+bool chainFailsAtNesting(GscUnit& u, int from, int leadEnd, int to, int room, bool* computed)
 {
     int d = 0;
     bool listed = false; // inside the lead chain's lists
@@ -1086,8 +1088,11 @@ bool chainFailsAtNesting(GscUnit& u, int from, int leadEnd, int to, int room)
             return false;
         if (delimIs(t, u'(')) {
             listed = listed || i < leadEnd;
-            if (++d - (i < leadEnd ? 1 : 0) > room)
+            if (++d - (i < leadEnd ? 1 : 0) > room) {
+                if (computed)
+                    *computed = joined && listed;
                 return true;
+            }
         } else if (i < leadEnd) {
             if (!listed ? !(t.kind == GscToken::Name || (t.sym.size() == 1 && t.sym.front() == QLatin1Char('.')))
                         : !(t.kind == GscToken::Number || t.kind == GscToken::String
@@ -1096,7 +1101,7 @@ bool chainFailsAtNesting(GscUnit& u, int from, int leadEnd, int to, int room)
             if (delimIs(t, u')'))
                 --d;
         } else {
-            if (listed || joined || d != 0 || t.type != stOperator
+            if ((listed && !computed) || joined || d != 0 || t.type != stOperator
                 || !(t.sym == QLatin1String("+") || t.sym == QLatin1String("-") || t.sym == QLatin1String("*")
                      || t.sym == QLatin1String("&")))
                 return false;
@@ -1115,7 +1120,7 @@ bool TGridCalc::compiledMemberStatement()
         return true;
     // past the limit, where nothing before the parenthesis too deep is computed: the reader's
     // error at once, its chain's first name a sheet's variable or a grid's property
-    auto chainFails = [&](GscExpr& e, const GscChain& lead) {
+    auto chainFails = [&](GscExpr& e, const GscChain& lead, bool* computed = nullptr) {
         if (!bindChains(e))
             return false;
         const GscLink& first = lead.links[0];
@@ -1136,7 +1141,7 @@ bool TGridCalc::compiledMemberStatement()
             if (lk.args)
                 break;
         }
-        return chainFailsAtNesting(unit(), sympos, lead.end, e.endPos, kNestLimit - nesting - 1);
+        return chainFailsAtNesting(unit(), sympos, lead.end, e.endPos, kNestLimit - nesting - 1, computed);
     };
     // an assigned chain whose lists go past the limit before any closes: fails as it is read
     if (const std::shared_ptr<GscExpr> t = targetChainAt(sympos);
@@ -1196,9 +1201,10 @@ bool TGridCalc::compiledMemberStatement()
         return !notLed && e.spanLines == 0 && nesting + e.nest - 1 <= kNestLimit
                && nesting + 1 + statementDepthOf(e, lead->end) <= kNestLimit;
     };
-    auto failsAtNesting = [&](GscExpr& e) {
+    // computed: set where the chain is computed before the reader's error (its lists literals)
+    auto failsAtNesting = [&](GscExpr& e, bool& computed) {
         const GscChain* lead = leadOf(e);
-        return lead && chainFails(e, *lead);
+        return lead && chainFails(e, *lead, &computed);
     };
     // past the limit, the lead chain computed up to an argument opening past it, or whole
     // before one operator and the groups past it: then the reader's error
@@ -1255,10 +1261,32 @@ bool TGridCalc::compiledMemberStatement()
     };
     if (!x)
         return false;
+    // the statement's chain alone, as the reader computes it before the operand after it
+    auto computeLeadChain = [&](const GscExpr& e) {
+        const GscChain* lead = leadOf(e);
+        int at = -1;
+        for (std::size_t i = 0; i < e.nodes.size() && lead; ++i)
+            if (e.nodes[i].op == GscNode::Member && &e.chains[std::size_t(e.nodes[i].ref)] == lead)
+                at = int(i);
+        if (at < 0)
+            return false;
+        NameEntries held;
+        TSymbol** entries = held.of(e);
+        std::fill(entries, entries + e.names.size(), nullptr); // its lists hold literals only
+        memberBase = nesting + 1;
+        memberLead = &e;
+        evalNode(e, at, entries, e.literals.data());
+        memberLead = nullptr;
+        return true;
+    };
     if (!usable(*x)) {
+        bool computed = false;
         if (!notLed && x->spanLines == 0 && nesting + x->nest > kNestLimit
-            && (failsAtNesting(*x) || computedToNesting(*x)))
+            && (failsAtNesting(*x, computed) || computedToNesting(*x))) {
+            if (computed && !computeLeadChain(*x))
+                return false;
             error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        }
         return false;
     }
     NameEntries held;
