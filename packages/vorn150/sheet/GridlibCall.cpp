@@ -116,6 +116,18 @@ void gscNodeNames(const GscExpr& x, int at, std::vector<int>& names)
     }
 }
 
+// the names the left operands read that are found nowhere: bound as such, failing where read
+template <class Found>
+void nowhereAmongLefts(const GscExpr& x, GroupsAfterCalls& deep, Found found)
+{
+    std::vector<int> read;
+    for (const int at : deep.lefts)
+        gscNodeNames(x, at, read);
+    for (const int i : read)
+        if (!found(x.names[std::size_t(i)]))
+            deep.unread.push_back(i);
+}
+
 // the names never read join those after the group too deep
 void neverRead(GroupsAfterCalls& g)
 {
@@ -1320,14 +1332,8 @@ bool TGridCalc::compiledCallAssign()
         }
     }
     // a name found nowhere among the left operands is said to be so where they are computed
-    if (deep.right >= 0 && !lastArg) {
-        std::vector<int> read;
-        for (const int at : deep.lefts)
-            gscNodeNames(x, at, read);
-        for (const int i : read)
-            if (!getvarFolded(x.names[std::size_t(i)].name, x.names[std::size_t(i)].folded, -1))
-                deep.unread.push_back(i);
-    }
+    if (deep.right >= 0 && !lastArg)
+        nowhereAmongLefts(x, deep, [this](const GscName& m) { return getvarFolded(m.name, m.folded, -1) != nullptr; });
     // a plain variable (remembered as found), or no entry at all
     TSymbol* target = bindName(a->target);
     if (!target && getvarFolded(a->target.name, a->target.folded, -1))
@@ -1470,14 +1476,8 @@ bool TGridCalc::compiledCallStatement()
             return !openFails && lead < x.calls.size() && compiledCallTarget(keep, lead);
     }
     // a name found nowhere among the left operands is said to be so where they are computed
-    if (deep.right >= 0 && !lastArg) {
-        std::vector<int> read;
-        for (const int at : deep.lefts)
-            gscNodeNames(x, at, read);
-        for (const int i : read)
-            if (!getvarFolded(x.names[std::size_t(i)].name, x.names[std::size_t(i)].folded, -1))
-                deep.unread.push_back(i);
-    }
+    if (deep.right >= 0 && !lastArg)
+        nowhereAmongLefts(x, deep, [this](const GscName& m) { return getvarFolded(m.name, m.folded, -1) != nullptr; });
     GscEntryBuffer buf(x.names.size() + x.calls.size());
     TSymbol** ents = buf.data();
     const InportScope inport(inportFirst, inportLead);
@@ -1688,15 +1688,7 @@ bool TGridCalc::compiledSkipRest()
     }
     for (const GscSkipStep& st : k.steps) {
         switch (st.kind) {
-        case GscSkipStep::Load: {
-            const GscValue& v = k.literals[std::size_t(st.lit)];
-            TSymbol r;
-            r.type = v.type;
-            r.value = v.value;
-            r.text = v.text;
-            current = std::move(r);
-            break;
-        }
+        case GscSkipStep::Load: current = gscode::skippedLiteral(k.literals[std::size_t(st.lit)]); break;
         case GscSkipStep::Negate: current.value *= -1; break;
         default: break;
         }

@@ -2,6 +2,7 @@
 // Symbols written field by field, a text only where its data differs: assigning a string costs a
 // call, and most writes on a call's path put back what is there already.
 #include "Gridlib.h"
+#include "GridlibCode.h"
 
 #include <cstring>
 
@@ -41,6 +42,16 @@ inline void copyValue(TSymbol& dst, const TSymbol& src)
     dst.top = src.top;
     dst.right = src.right;
     dst.bottom = src.bottom;
+}
+
+// a literal as a skipped reading leaves it held: its value alone, no name or owner
+inline TSymbol skippedLiteral(const GscValue& v)
+{
+    TSymbol r;
+    r.type = v.type;
+    r.value = v.value;
+    r.text = v.text;
+    return r;
 }
 
 // dst = src, writing only the texts that differ.

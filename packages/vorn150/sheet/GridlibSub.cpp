@@ -18,19 +18,10 @@ using gscode::copyString;
 using gscode::copySymbol;
 using gscode::lastNameNode;
 using gscode::lineEndAt;
+using gscode::skippedLiteral;
 using gscode::wordIs;
 
 namespace {
-// a literal as a skipped reading leaves it held: its value alone, no name or owner
-TSymbol skippedLiteral(const GscValue& v)
-{
-    TSymbol r;
-    r.type = v.type;
-    r.value = v.value;
-    r.text = v.text;
-    return r;
-}
-
 // the nesting one level out while it lives: a value read after its if, as the reader reads it
 struct OneLevelOut {
     int& n;

@@ -1711,15 +1711,7 @@ bool TGridCalc::compiledSkipAssign()
     for (std::size_t i = 0; i < stop; ++i) {
         const GscSkipStep& st = k->steps[i];
         switch (st.kind) {
-        case GscSkipStep::Load: {
-            const GscValue& v = k->literals[std::size_t(st.lit)];
-            TSymbol r;
-            r.type = v.type;
-            r.value = v.value;
-            r.text = v.text;
-            current = std::move(r);
-            break;
-        }
+        case GscSkipStep::Load: current = gscode::skippedLiteral(k->literals[std::size_t(st.lit)]); break;
         case GscSkipStep::Negate: current.value *= -1; break;
         case GscSkipStep::NextArg:
             current.clear();
