@@ -2261,7 +2261,7 @@ struct TGridCalc::SubRun {
             ++c.steps;
             c.readerOnBody();
             if (!list[stop].rangeLed)
-                c.line = base + list[stop].lines;
+                c.line = base + wordLine(list[stop]);
             c.error(p.fails ? QString::fromUtf8(p.fails) : QStringLiteral("エラー：実行ステップ数の上限を超えました"));
         }
     }
@@ -2328,6 +2328,13 @@ struct TGridCalc::SubRun {
         if (!part[0].rangeLed)
             return;
         symbolAt(part[0].at, part[0].lines);
+    }
+
+    // the line of a statement's first word: an if whose "then" stands on a later line holds
+    // the then's line as its own
+    int wordLine(const Stmt& s) const
+    {
+        return s.thenAfter ? s.fromLines + lineEndsIn(s.from, s.at) : s.lines;
     }
 
     // a block if read skipping with ranges among its parts' statements
