@@ -1072,6 +1072,38 @@ int skippedLeadEnd(GscUnit& u, int at, int to)
     }
 }
 
+// Where a statement's first operand "g.not" ends, a chain of names without lists whose last
+// member is named not, a literal or a name alone after it as the word's operand: read
+// skipping, it is as deep as any chain without lists. -1 for anything else.
+int skippedNotEnd(GscUnit& u, int at, int to)
+{
+    int dots = 0;
+    for (int i = at; i < to;) {
+        const GscToken& t = u.tokenAt(i);
+        if (t.end <= i || t.kind != GscToken::Name)
+            return -1;
+        if (dots > 0 && t.sym.compare(QLatin1String("not"), Qt::CaseInsensitive) == 0) {
+            if (t.end >= to)
+                return -1;
+            const GscToken& o = u.tokenAt(t.end);
+            const bool literal = o.kind == GscToken::String || o.kind == GscToken::Number
+                                 || o.kind == GscToken::TrueName || o.kind == GscToken::FalseName;
+            const QChar after = gscode::charAt(u.text, o.end);
+            const bool alone = o.kind == GscToken::Name && o.type == stName && after != QLatin1Char('(')
+                               && after != QLatin1Char('.');
+            return literal || alone ? t.end : -1;
+        }
+        if (t.end >= to)
+            return -1;
+        const GscToken& n = u.tokenAt(t.end);
+        if (n.end <= t.end || !(n.type != stString && n.sym.size() == 1 && n.sym.front() == QLatin1Char('.')))
+            return -1;
+        ++dots;
+        i = n.end;
+    }
+    return -1;
+}
+
 // A statement led by a chain whose parentheses go past room: whether the reader fails at the
 // first one too deep having read nothing that can fail or call before it, only the chain's
 // names and then literals in its lists, or a chain without lists and one operator.
@@ -1683,6 +1715,8 @@ GscSkip* TGridCalc::skipReadingOf(int at, int level, int& deep)
             // them, one level less deep than the groups after it, as when not skipping
             if (const int head = skippedLeadEnd(unit(), at, k->endPos); head > 0)
                 deep = level + 1 + chainStatementDepth(unit(), at, head, k->endPos, false) > kNestLimit ? 1 : 0;
+            else if (const int notEnd = skippedNotEnd(unit(), at, k->endPos); notEnd > 0)
+                deep = level + 1 + chainStatementDepth(unit(), notEnd, notEnd, k->endPos, false) > kNestLimit ? 1 : 0;
         }
     }
     return k;

@@ -140,6 +140,41 @@ const std::vector<DeepCase> kDeep = {
          "", "4行目 : エラー：式の入れ子が深すぎます"},
 };
 
+// Statements led by a chain ending in a member named not, read skipping: the word's operand
+// and the expression after it are as deep as after any chain without lists, near the limit too
+const std::vector<DeepCase> kNotDeep = {
+        {"g = SELF\r\nfor i = 1 to 2\r\nif i = 3 then\r\ng.NAME.not x & SELF.CELL(1, %o2%c)\r\nend\r\nnext\r\ni", 395,
+         "3|integer", ""},
+        {"g = SELF\r\nfor i = 1 to 2\r\nif i = 3 then\r\ng.NAME.not x & SELF.CELL(1, %o2%c)\r\nend\r\nnext\r\ni", 396,
+         "", "4行目 : エラー：式の入れ子が深すぎます"},
+        {"sub f(k As Variant)\r\nif k then\r\nreturn k\r\nelse\r\nif 0 then\r\nSELF.not 'a' + %ok%c * 2\r\nend\r\nend\r\nreturn 3\r\nend "
+         "sub\r\nf(0)",
+         395, "3|integer", ""},
+        {"sub f(k As Variant)\r\nif k then\r\nreturn k\r\nelse\r\nif 0 then\r\nSELF.not 'a' + %ok%c * 2\r\nend\r\nend\r\nreturn 3\r\nend "
+         "sub\r\nf(0)",
+         396, "", "6行目 : エラー：式の入れ子が深すぎます"},
+        {"if 1 then y = 1 else SELF.not k - %o1%c\r\n5", 397, "5|integer", ""},
+        {"if 1 then y = 1 else SELF.not k - %o1%c\r\n5", 398, "", "1行目 : エラー：式の入れ子が深すぎます"},
+        {"g = SELF\r\nif 0 then\r\ng.not 1 + LEN(%o'abc'%c) & 1\r\nend\r\n4", 396, "4|integer", ""},
+        {"g = SELF\r\nif 0 then\r\ng.not 1 + LEN(%o'abc'%c) & 1\r\nend\r\n4", 397, "", "3行目 : エラー：式の入れ子が深すぎます"},
+};
+
+// each script with its %o and %c replaced by depth parentheses
+void runDeepCases(const std::vector<DeepCase>& deep)
+{
+    std::vector<std::string> scripts;
+    std::vector<TwoRunCase> cases;
+    scripts.reserve(deep.size());
+    for (const DeepCase& d : deep) {
+        std::string s = d.script;
+        s.replace(s.find("%o"), 2, std::string(std::size_t(d.depth), '('));
+        s.replace(s.find("%c"), 2, std::string(std::size_t(d.depth), ')'));
+        scripts.push_back(std::move(s));
+        cases.push_back({false, 64, 50000000, scripts.back().c_str(), d.value, d.error, d.value, d.error});
+    }
+    runTwoRunCases(cases);
+}
+
 } // namespace
 
 TEST(ChainsSkipped, ValuesLedByALiteralASignOrAGroup)
@@ -159,15 +194,10 @@ TEST(ChainsSkipped, ValueHeldAfterwards)
 
 TEST(ChainsSkipped, NestingLimitInsideTheValue)
 {
-    std::vector<std::string> scripts;
-    std::vector<TwoRunCase> cases;
-    scripts.reserve(kDeep.size());
-    for (const DeepCase& d : kDeep) {
-        std::string s = d.script;
-        s.replace(s.find("%o"), 2, std::string(std::size_t(d.depth), '('));
-        s.replace(s.find("%c"), 2, std::string(std::size_t(d.depth), ')'));
-        scripts.push_back(std::move(s));
-        cases.push_back({false, 64, 50000000, scripts.back().c_str(), d.value, d.error, d.value, d.error});
-    }
-    runTwoRunCases(cases);
+    runDeepCases(kDeep);
+}
+
+TEST(ChainsSkipped, NotChainsNearTheNestingLimit)
+{
+    runDeepCases(kNotDeep);
 }
