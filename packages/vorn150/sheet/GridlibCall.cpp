@@ -1783,7 +1783,7 @@ bool TGridCalc::emptyGroupThenRest(int at, int shape)
     TSymbol** ents = buf.data();
     // a name found nowhere is said to be undefined where it is read, after what is read before it
     if (!bindNamesWithItems(x, ents)
-        && !(bindFoundNowhere(x, ents)
+        && !(x.chains.empty() && bindFoundNowhere(x, ents)
              && (x.spanLines == 0 || gscNowhereOnLastLine(u, x, ents, &unboundEntry, at, x.spanLines))))
         return false;
     std::optional<GscDeeper> inner;

@@ -309,8 +309,8 @@ bool TGridCalc::bindChains(GscExpr& x)
                     table = main->sheetsmembers;
                 } else if (kind == symItem && k == 1) {
                     table = main->itemmembers; // read through the item host
-                } else if (kind == symString) {
-                    return true; // a text has no members: reading stops there with the reader's error
+                } else if (kind == symString || issymnumbar(kind)) {
+                    return true; // a text or a number has no members: reading stops there with the reader's error
                 }
                 if (!table)
                     return false;

@@ -1462,7 +1462,8 @@ bool TGridCalc::bindFoundNowhere(GscExpr& x, TSymbol** entries)
     // a plain value whose names are variables or found nowhere at all; the one found nowhere is
     // said to be undefined where it is read (unboundName), after the names before it (over line
     // ends the caller sees it is read on the last line)
-    if (!x.calls.empty() || !x.chains.empty() || readsFileHere(x))
+    // chains the caller has bound: their members and lists are read in the text's order
+    if (!x.calls.empty() || readsFileHere(x))
         return false;
     gscode::FlagFor items(bareItems, true); // an item read alone is its entry's value
     bool nowhere = false;
@@ -1551,7 +1552,7 @@ bool TGridCalc::compiledAssign()
     NameEntries held;
     TSymbol** entries = held.of(*x);
     if (divisionsNear) {
-        if (!bindNamesWithItems(*x, entries) && !bindFoundNowhere(*x, entries))
+        if (!bindNamesWithItems(*x, entries) && !(x->chains.empty() && bindFoundNowhere(*x, entries)))
             return false;
         for (std::size_t i = 0; i < x->names.size(); ++i) {
             const TSymbol* n = entries[i];
@@ -1571,10 +1572,13 @@ bool TGridCalc::compiledAssign()
             error(QStringLiteral("エラー：式の入れ子が深すぎます"));
         }
     }
-    if (!divisionsNear && ((chained && !bindChains(*x)) || !bindNamesWithItems(*x, entries))) {
+    bool chainsBound = false;
+    if (!divisionsNear && ((chained && !(chainsBound = bindChains(*x))) || !bindNamesWithItems(*x, entries))) {
         // a grid's property among the names, "r = ROWCOUNT + 1": read as the chain of its name
         std::shared_ptr<GscExpr> p = propExprAt(a->exprStart, *x);
-        const bool nowhere = (!p || p.get() == x) && !chained && bindFoundNowhere(*x, entries);
+        // beside chains on one line, whose members are found already
+        const bool beside = chained ? chainsBound && x->spanLines == 0 : x->chains.empty();
+        const bool nowhere = (!p || p.get() == x) && beside && bindFoundNowhere(*x, entries);
         const GscToken* early = nullptr;
         int earlyLines = 0;
         if (nowhere
