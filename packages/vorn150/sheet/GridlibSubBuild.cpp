@@ -100,6 +100,16 @@ struct TGridCalc::SubBuild::Builder {
         b.exprs.push_back(std::move(x));
         return b.exprs.back().get();
     }
+    // groups deeper than are parsed, past the reader's limit at any nesting: the value as far as
+    // the reader reads it, its deep group an empty stand-in (null where it parses whole)
+    GscExpr* deepExpr(int at)
+    {
+        auto x = std::make_unique<GscExpr>();
+        if (!gscParseDeepExpr(u, at, &TGridCalc::keywordOf, &c, *x))
+            return nullptr;
+        b.exprs.push_back(std::move(x));
+        return b.exprs.back().get();
+    }
     // a range of other than two or four corners fails where the reader reads it, skipping
     // too; a body reads past skipped values unread, so it leaves those to the reader (see
     // statement)
@@ -1948,10 +1958,12 @@ struct TGridCalc::SubBuild::Builder {
         const bool rangeNext = nx >= 0 && nx < n && rangeStarts(u.tokenAt(nx)) && !isOp(t, "do");
         if ((nx >= 0 && nx < n && !benign(nx) && !rangeNext) || !benign(st.bodyAt))
             return;
-        auto cond = [&](int from, int lines) -> Stmt* {
+        auto cond = [&](int from, int lines, GscExpr* deep = nullptr) -> Stmt* {
             if (from >= n || lineEndAt(u.text, from))
                 return nullptr;
-            GscExpr* x = expr(from);
+            GscExpr* x = deep ? deep : expr(from);
+            if (!x)
+                x = deepExpr(from); // the reader fails at its nesting there
             if (!x)
                 return nullptr;
             // "f()" with nothing inside is left to the reader's own reading
@@ -1976,11 +1988,13 @@ struct TGridCalc::SubBuild::Builder {
             p.fromLines = st.lines;
             if (!statement(p, true) || p.nextAt < 0 || p.lines != st.lines || p.hooked
                 || (assign ? !p.isAssign : p.kind != Stmt::Expr)) {
-                // a sign or not first: the statement is the expression
+                // a sign or not first, or groups deeper than are parsed: the statement is the expression
                 const GscToken& f = u.tokenAt(from);
-                if (assign || !(f.sym == QLatin1String("-") || f.sym == QLatin1String("+") || isOp(f, "not")))
+                const bool sign = f.sym == QLatin1String("-") || f.sym == QLatin1String("+") || isOp(f, "not");
+                GscExpr* deep = assign || sign ? nullptr : deepExpr(from);
+                if (assign || (!sign && !deep))
                     return nullptr;
-                Stmt* e = cond(from, st.lines);
+                Stmt* e = cond(from, st.lines, deep);
                 if (e) {
                     e->nextLines = e->lines;
                     oneStep(*e, e->x->endPos, e->x->nest, true); // read skipped, a statement still

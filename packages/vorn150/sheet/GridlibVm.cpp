@@ -64,6 +64,9 @@ bool leftsBeforeDeepGroup(GscUnit& u, const GscExpr& x, int start, int room, std
     if (room < 0 || !x.ok || x.root < 0 || x.spanLines != 0 || !x.calls.empty() || !x.bare.empty() || !x.chains.empty()
         || !x.ranges.empty())
         return false;
+    // "y / 2 + ((((y / 0…": a last right operand that may fail is never computed where it reads
+    // nothing before its group too deep
+    bool opaque = false;
     for (int at = x.root;;) {
         const GscNode& n = x.nodes[std::size_t(at)];
         if (!gscSpineOp(n.op))
@@ -71,6 +74,10 @@ bool leftsBeforeDeepGroup(GscUnit& u, const GscExpr& x, int start, int room, std
         lefts.push_back(n.a);
         if (gscPlainOperand(x, n.b))
             break;
+        if (!gscSpineOp(x.nodes[std::size_t(n.b)].op)) {
+            opaque = true;
+            break;
+        }
         at = n.b;
     }
     // the left operands' names and literals, each a symbol of its own
@@ -95,7 +102,7 @@ bool leftsBeforeDeepGroup(GscUnit& u, const GscExpr& x, int start, int room, std
         const GscToken& t = u.tokenAt(i);
         if (t.type == stDelimiter && t.sym == QLatin1String("(")) {
             if (++d > room)
-                return read >= leaves && namesRead <= int(x.names.size());
+                return (opaque ? read == leaves : read >= leaves) && namesRead <= int(x.names.size());
         } else if (t.type == stDelimiter && t.sym == QLatin1String(")")) {
             --d;
         } else if (t.kind == GscToken::Number || t.kind == GscToken::String || t.kind == GscToken::TrueName
