@@ -1092,7 +1092,7 @@ bool parseExpression(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
     x = GscExpr();
     Reader r(unit, keywordOf, calc, x);
     r.standIn = standIn;
-    r.openRanges = openRanges && !calls && !chains && !spans;
+    r.openRanges = openRanges && !spans;
     r.notLed = notLed;
     r.emptyEnds = emptyEnds;
     r.spans = spans;
@@ -1334,7 +1334,8 @@ bool gscParsePropExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
 
 bool gscParseCallChainExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
-    return parseExpression(unit, pos, keywordOf, calc, x, true, true);
+    return parseExpression(unit, pos, keywordOf, calc, x, true, true, false, nullptr, 0, false, false, false, false,
+                           true);
 }
 
 bool gscParseEmptyListExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)

@@ -217,3 +217,28 @@ TEST(RangesSkippedMore, RangesWithNoClose)
     const char* open = "3行目 : エラー：']'がありません";
     runStepSweep({false, "a = 1\r\nx = $[a, 2\r\nb = 1", "2", "", open, "", open});
 }
+
+// The same in Sub bodies: returned, assigned after a call among the corners, as a loop's
+// condition, and read skipping, where the reader fails all the same.
+TEST(RangesSkippedMore, RangesWithNoCloseInSubs)
+{
+    const struct {
+        const char* script;
+        const char* error;
+    } rows[] = {
+        {"sub f(m As Variant)\r\nreturn $[m, 1\r\nend sub\r\nf(2)", "3行目 : エラー：']'がありません"},
+        {"sub f(m As Variant)\r\nreturn $[m, 1, 2 then\r\nend sub\r\nf(2)", "2行目 : エラー：引数の個数が合いません"},
+        {"sub g(m As Variant)\r\nreturn m\r\nend sub\r\nsub f(m As Variant)\r\nx = $[g(m), 1\r\nreturn x\r\nend sub\r\nf(2)",
+         "6行目 : エラー：']'がありません"},
+        {"sub f(m As Variant)\r\nif 0 then\r\nreturn $[m, 1\r\nend\r\nreturn m\r\nend sub\r\nf(2)", "4行目 : エラー：']'がありません"},
+        {"sub f(m As Variant)\r\nwhile $[m, 1\r\nwend\r\nreturn m\r\nend sub\r\nf(2)", "3行目 : エラー：']'がありません"},
+    };
+    std::vector<TwoRunCase> cases;
+    for (const auto& r : rows)
+        cases.push_back({false, 64, 100000, r.script, "", r.error, "", r.error});
+    runTwoRunCases(cases);
+    const char* open = "3行目 : エラー：']'がありません";
+    const char* sub = "sub f(m As Variant)\r\nreturn $[m, 1\r\nend sub\r\nf(2)";
+    runStepSweep({false, sub, "4 2", "", open, "", open});
+    runStepSweep({true, sub, "4 2", "", open, "", "1行目 : Sub：f は定義済です "});
+}
