@@ -200,6 +200,9 @@ struct GscChain {
 struct GscRange {
     std::vector<int> parts;
     int count = 0;
+    // no "]" after the corners: the line ends before the symbol read in its place, on whose
+    // line the reader fails (-1: closed)
+    int openLines = -1;
 };
 
 // One expression, from the symbol it starts with to the symbol after it.

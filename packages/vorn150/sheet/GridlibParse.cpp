@@ -144,8 +144,14 @@ public:
                 return false;
         }
         // a count other than two or four is the reader's error once every corner is read
-        if (!(type == stDelimiter && sym == QLatin1String("]")) || lineBefore || !usable)
-            return false;
+        if (!(type == stDelimiter && sym == QLatin1String("]")) || lineBefore || !usable) {
+            // so is a missing "]", once the symbol in its place is read: taken where reading
+            // that symbol does nothing more, the range the whole expression
+            if (!openRanges || steps || !usable || openRange >= 0 || !endsOpenRange())
+                return false;
+            rg.openLines = readLines;
+            openRange = int(x.ranges.size());
+        }
         if (steps) {
             // a member read among the corners changes the context: the reader's own reading
             for (std::size_t i = stepsBefore; i < steps->size(); ++i)
@@ -162,6 +168,17 @@ public:
         lit = -1;
         rangeAt = int(x.ranges.size()) - 1;
         return true;
+    }
+
+    // the symbol read where a range's "]" is missing: the text's end, a name found nowhere
+    // or a statement's word
+    bool endsOpenRange() const
+    {
+        if (rangeAt >= 0)
+            return false;
+        if (type == stDelimiter)
+            return sym.isEmpty() && pos >= int(unit.text.size());
+        return (type == stName && name) || type == stCommand || type == stBlockEnd;
     }
 
     // Takes the symbol as part of the expression and reads the next one.
@@ -463,8 +480,17 @@ public:
         const uint32_t cls = uint32_t(type) & 0xFF000000u;
         if (rangeAt >= 0) {
             n = node(GscNode::Range, -1, -1, rangeAt);
-            if (!take())
+            if (rangeAt == openRange) {
+                // the reader fails at the symbol already read: nothing after it is
+                rangeAt = -1;
+                type = stDelimiter;
+                sym.clear();
+                name = nullptr;
+                lit = -1;
+                lineBefore = false;
+            } else if (!take()) {
                 return -1;
+            }
         } else if (cls == uint32_t(stValue)) {
             if (lit < 0)
                 return -1;
@@ -971,6 +997,9 @@ public:
     const GscToken* name = nullptr;
     int depth = 0;
     bool standIn = false; // past kMaxDepth a group reads as an empty literal (gscParseDeepExpr)
+    // a range with no "]" after its corners is the whole expression: its index (openRange)
+    bool openRanges = false;
+    int openRange = -1;
     std::vector<GscSkipStep>* steps = nullptr; // reading a skipped branch: what it does to the value
     bool dots = false;   // read skipping, names take members after dots
     bool dotted = false; // a dot has been read: the context is the value held there
@@ -1058,11 +1087,12 @@ namespace {
 bool parseExpression(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x, bool calls,
                      bool chains = false, bool indexed = false, const std::vector<QString>* asChains = nullptr,
                      int emptyEnds = 0, bool spans = false, bool notLed = false, bool restHeld = false,
-                     bool standIn = false)
+                     bool standIn = false, bool openRanges = false)
 {
     x = GscExpr();
     Reader r(unit, keywordOf, calc, x);
     r.standIn = standIn;
+    r.openRanges = openRanges && !spans;
     r.notLed = notLed;
     r.emptyEnds = emptyEnds;
     r.spans = spans;
@@ -1097,6 +1127,17 @@ bool parseExpression(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
         if (f.op != GscNode::Call || f.ref != x.indexedCall)
             return false;
     }
+    if (r.openRange >= 0) {
+        const GscNode& top = x.nodes[std::size_t(root)];
+        if (top.op != GscNode::Range || top.ref != r.openRange)
+            return false;
+        // the last corner is computed once the symbol after it is read: across line ends
+        // only one that computes nothing there
+        const GscRange& rg = x.ranges[std::size_t(r.openRange)];
+        const GscNode::Op last = x.nodes[std::size_t(rg.parts.back())].op;
+        if (rg.openLines > 0 && last != GscNode::Lit && last != GscNode::Var)
+            return false;
+    }
     x.root = root;
     x.endPos = r.lastTaken;
     x.spanLines = r.spanLines;
@@ -1123,7 +1164,8 @@ bool gscReadsPlainly(const GscExpr& x)
 
 bool gscParseExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
-    return parseExpression(unit, pos, keywordOf, calc, x, false);
+    return parseExpression(unit, pos, keywordOf, calc, x, false, false, false, nullptr, 0, false, false, false, false,
+                           true);
 }
 
 bool gscParseDeepExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
@@ -1292,7 +1334,8 @@ bool gscParsePropExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
 
 bool gscParseCallChainExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
-    return parseExpression(unit, pos, keywordOf, calc, x, true, true);
+    return parseExpression(unit, pos, keywordOf, calc, x, true, true, false, nullptr, 0, false, false, false, false,
+                           true);
 }
 
 bool gscParseEmptyListExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)

@@ -110,13 +110,13 @@ struct TGridCalc::SubBuild::Builder {
         b.exprs.push_back(std::move(x));
         return b.exprs.back().get();
     }
-    // a range of other than two or four corners fails where the reader reads it, skipping
-    // too; a body reads past skipped values unread, so it leaves those to the reader (see
+    // a range of other than two or four corners, or with no "]", fails where the reader reads
+    // it, skipping too; a body reads past skipped values unread, so it leaves those to the reader (see
     // statement)
     static bool cornersCounted(const GscExpr& x)
     {
         for (const GscRange& r : x.ranges)
-            if (r.count != 2 && r.count != 4)
+            if ((r.count != 2 && r.count != 4) || r.openLines >= 0)
                 return false;
         return true;
     }

@@ -710,8 +710,13 @@ GscValue TGridCalc::rangeNode(const GscExpr& x, int node, TSymbol* const* entrie
             v[k] = calcClampInt(c.value);
     }
     --argdepth;
+    // no "]": the symbol read in its place stands that many lines on, the count failing there too
+    if (rg.openLines > 0)
+        line += rg.openLines;
     if (rg.count != 2 && rg.count != 4)
         error(QStringLiteral("エラー：引数の個数が合いません"));
+    if (rg.openLines >= 0)
+        error(QStringLiteral("エラー：']'がありません"));
     GscValue r;
     r.type = symRange;
     r.left = v[0];

@@ -183,3 +183,62 @@ TEST(RangesSkippedMore, NestingLimitInAValueBeforeARange)
     };
     runDepthForms(forms);
 }
+
+// A range with no "]" after its corners: every corner read, then the count, then the "]" fails on
+// the line of the symbol read in its place; a "]" on a later line still closes it.
+TEST(RangesSkippedMore, RangesWithNoClose)
+{
+    const struct {
+        const char* script;
+        const char* value;
+        const char* error;
+    } rows[] = {
+        {"x = $[1, 2", "", "1行目 : エラー：']'がありません"},
+        {"x = 1\r\nx = $[x, 2 y\r\nx", "", "2行目 : エラー：']'がありません"},
+        {"x = $[1, 2\r\n\r\ny = 3", "", "3行目 : エラー：']'がありません"},
+        {"x = $[$[1, 2], 3 next", "", "1行目 : エラー：']'がありません"},
+        {"if $[1, 2 then x = 1", "", "1行目 : エラー：']'がありません"},
+        {"SELF.SELECTION = $[1, 2\r\ny = 1", "", "2行目 : エラー：']'がありません"},
+        // the count fails first, where the symbol after the corners stands
+        {"x = $[1, 2, 3\r\ny = 1", "", "2行目 : エラー：引数の個数が合いません"},
+        {"x = $[1, 2, 3 then", "", "1行目 : エラー：引数の個数が合いません"},
+        // a corner's own error before either
+        {"x = $[nope, 2\r\ny = 1", "", "1行目 : エラー：nope は未定義です"},
+        {"x = $[1, 2 * nope\r\ny = 1", "", "1行目 : エラー：nope は未定義です"},
+        {"x = $[1, 1 / 0 end", "", "1行目 : ゼロ除算エラー"},
+        {"x = $[1, 2\r\n]\r\nx", "1 2 1 2|range", ""},
+        {"a = 0\r\nwhile a < 2\r\na = a + 1\r\nx = $[a, 1\r\nwend", "", "5行目 : エラー：']'がありません"},
+    };
+    std::vector<TwoRunCase> cases;
+    for (const auto& r : rows)
+        for (bool global : {false, true})
+            cases.push_back({global, 64, 100000, r.script, r.value, r.error, r.value, r.error});
+    runTwoRunCases(cases);
+    const char* open = "3行目 : エラー：']'がありません";
+    runStepSweep({false, "a = 1\r\nx = $[a, 2\r\nb = 1", "2", "", open, "", open});
+}
+
+// The same in Sub bodies: returned, assigned after a call among the corners, as a loop's
+// condition, and read skipping, where the reader fails all the same.
+TEST(RangesSkippedMore, RangesWithNoCloseInSubs)
+{
+    const struct {
+        const char* script;
+        const char* error;
+    } rows[] = {
+        {"sub f(m As Variant)\r\nreturn $[m, 1\r\nend sub\r\nf(2)", "3行目 : エラー：']'がありません"},
+        {"sub f(m As Variant)\r\nreturn $[m, 1, 2 then\r\nend sub\r\nf(2)", "2行目 : エラー：引数の個数が合いません"},
+        {"sub g(m As Variant)\r\nreturn m\r\nend sub\r\nsub f(m As Variant)\r\nx = $[g(m), 1\r\nreturn x\r\nend sub\r\nf(2)",
+         "6行目 : エラー：']'がありません"},
+        {"sub f(m As Variant)\r\nif 0 then\r\nreturn $[m, 1\r\nend\r\nreturn m\r\nend sub\r\nf(2)", "4行目 : エラー：']'がありません"},
+        {"sub f(m As Variant)\r\nwhile $[m, 1\r\nwend\r\nreturn m\r\nend sub\r\nf(2)", "3行目 : エラー：']'がありません"},
+    };
+    std::vector<TwoRunCase> cases;
+    for (const auto& r : rows)
+        cases.push_back({false, 64, 100000, r.script, "", r.error, "", r.error});
+    runTwoRunCases(cases);
+    const char* open = "3行目 : エラー：']'がありません";
+    const char* sub = "sub f(m As Variant)\r\nreturn $[m, 1\r\nend sub\r\nf(2)";
+    runStepSweep({false, sub, "4 2", "", open, "", open});
+    runStepSweep({true, sub, "4 2", "", open, "", "1行目 : Sub：f は定義済です "});
+}
