@@ -867,7 +867,10 @@ public:
             const GscToken& t = unit.tokenAt(p);
             if (t.kind == GscToken::LineEnd)
                 return open == 0 && endsOperand(p);
-            if (t.kind == GscToken::BadNumber || (t.kind == GscToken::Slash && t.end < n && unit.text[t.end] == QLatin1Char('/')))
+            const bool comment = t.kind == GscToken::Slash && t.end < n && unit.text[t.end] == QLatin1Char('/');
+            if (comment && open == 0)
+                return true; // read as the symbol after the lists, it ends the expression
+            if (t.kind == GscToken::BadNumber || comment)
                 return false;
             const bool delimiter = t.kind != GscToken::String && t.type == stDelimiter;
             if (delimiter && t.sym == QLatin1String("("))
