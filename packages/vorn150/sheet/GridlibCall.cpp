@@ -1401,6 +1401,8 @@ bool TGridCalc::compiledCallAssign()
         }
         return true;
     };
+    if (x.emptyName >= 0 && sympos != x.endPos && x.nodes[std::size_t(x.root)].op != GscNode::Var)
+        leaveValue(x, x.root, ents, GscValue(v)); // the value the rest goes on from
     if (x.emptyName >= 0 && classListGoesOn(x, a->exprStart))
         return store();
     if (const int ln = lastNameNode(x); ln >= 0) {
@@ -1546,6 +1548,8 @@ bool TGridCalc::compiledCallStatement()
         return true;
     leadShift = false;
     callsRead = false;
+    if (x.emptyName >= 0 && sympos != x.endPos && x.nodes[std::size_t(x.root)].op != GscNode::Var)
+        leaveValue(x, x.root, ents, GscValue(v)); // the value the rest goes on from
     if (x.emptyName >= 0 && classListGoesOn(x, first))
         return true;
     if (const int ln = lastNameNode(x); ln >= 0) {
@@ -1571,8 +1575,11 @@ bool TGridCalc::listLeftAfterCall(const std::shared_ptr<GscExpr>& x, int at)
         x->emptyList = true;
         return true;
     }
-    // the name first, its lists followed by an operator ("g() + (1))"): the same, the class
-    // member of a value of a class reading the lists as the expression goes on
+    // its lists followed by an operator ("g() + (1))", "s + g() * (1))"): the same, the class
+    // member of a value of a class reading the lists as the expression goes on. Read so only
+    // where callExprFrom reads it so: an assignment's value, a statement led by a name
+    if (at == sympos && symtype != stName)
+        return false;
     const std::shared_ptr<GscExpr> f = callFirstExprFrom(at);
     if (!f->ok || f.get() == x.get() || !bindBare(*f, std::size_t(f->emptyName)))
         return false;

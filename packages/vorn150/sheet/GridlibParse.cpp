@@ -535,7 +535,7 @@ public:
                 return -1;
             n = node(GscNode::Lit, -1, -1, -1);
         } else if (type == stName && name && emptyEnds && depth == 1
-                   && (listsEndLine(name->end) || (emptyEnds == 2 && takes == 0 && listsBeforeOperator(name->end)))) {
+                   && (listsEndLine(name->end) || (emptyEnds == 2 && listsBeforeOperator(name->end)))) {
             // a name taking no arguments: the reader calls it by its name, and the "(" ends
             // the expression
             x.emptyName = bareName(true);
@@ -893,7 +893,10 @@ public:
             const GscToken& t = unit.tokenAt(p);
             if (t.kind == GscToken::LineEnd)
                 return open == 0 && endsOperand(p);
-            if (t.kind == GscToken::BadNumber || (t.kind == GscToken::Slash && t.end < n && unit.text[t.end] == QLatin1Char('/')))
+            const bool comment = t.kind == GscToken::Slash && t.end < n && unit.text[t.end] == QLatin1Char('/');
+            if (comment && open == 0)
+                return true; // read as the symbol after the lists, it ends the expression
+            if (t.kind == GscToken::BadNumber || comment)
                 return false;
             const bool delimiter = t.kind != GscToken::String && t.type == stDelimiter;
             if (delimiter && t.sym == QLatin1String("("))
@@ -1343,9 +1346,62 @@ bool gscParseEmptyListExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void*
     return parseExpression(unit, pos, keywordOf, calc, x, true, true, false, nullptr, true) && x.emptyName >= 0;
 }
 
+// The reader's level of the operator at at, after a name's lists: 1 and/or/xor, 2 a comparison,
+// 3 + - &, 4 * / \\ ^ mod
+static int levelAfterLists(GscUnit& unit, int at)
+{
+    const int n = int(unit.text.size());
+    for (int p = at, open = 0; p < n;) {
+        const GscToken& t = unit.tokenAt(p);
+        if (t.end <= p)
+            return 0;
+        const bool delimiter = t.kind != GscToken::String && t.type == stDelimiter;
+        if (t.kind == GscToken::LineEnd || (delimiter && t.sym == QLatin1String("("))) {
+            open += t.kind == GscToken::LineEnd ? 0 : 1;
+        } else if (delimiter && t.sym == QLatin1String(")") && open > 0) {
+            --open;
+        } else if (open == 0) {
+            if (t.kind == GscToken::Name)
+                return gscode::wordIs(t, "mod") ? 4 : 1;
+            if (t.sym == QLatin1String("<") || t.sym == QLatin1String(">"))
+                return 2;
+            if (t.sym == QLatin1String("+") || t.sym == QLatin1String("-") || t.sym == QLatin1String("&"))
+                return 3;
+            return 4;
+        }
+        p = t.end;
+    }
+    return 0;
+}
+
 bool gscParseCallFirstExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
-    return parseExpression(unit, pos, keywordOf, calc, x, true, true, false, nullptr, 2) && x.emptyName >= 0;
+    if (!parseExpression(unit, pos, keywordOf, calc, x, true, true, false, nullptr, 2) || x.emptyName < 0)
+        return false;
+    // a name not first: a value of a class has the lists read and the reader goes on at the
+    // name's own level, the same as going on from the whole value only where no operator above
+    // the name binds looser than the one after the lists (a comparison is made once)
+    const int after = levelAfterLists(unit, x.endPos);
+    for (int i = x.root; i >= 0;) {
+        const GscNode& nd = x.nodes[std::size_t(i)];
+        int level = 0;
+        switch (nd.op) {
+        case GscNode::Var: return nd.ref == x.emptyName;
+        case GscNode::Neg: i = nd.a; continue;
+        case GscNode::Not: level = after == 1 ? 5 : 0; break;
+        case GscNode::And: case GscNode::Or: case GscNode::Xor: level = 1; break;
+        case GscNode::Eq: case GscNode::Ne: case GscNode::Lt: case GscNode::Le: case GscNode::Gt: case GscNode::Ge:
+            level = 2;
+            break;
+        case GscNode::Add: case GscNode::Sub: case GscNode::Cat: level = 3; break;
+        case GscNode::Mul: case GscNode::Pow: case GscNode::Div: case GscNode::IDiv: case GscNode::Mod: level = 4; break;
+        default: return false;
+        }
+        if (after == 0 || level < after || (level == after && level == 2))
+            return false;
+        i = nd.op == GscNode::Not ? nd.a : nd.b;
+    }
+    return false;
 }
 
 bool gscParseRestExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)

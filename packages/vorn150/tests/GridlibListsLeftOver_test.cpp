@@ -181,6 +181,81 @@ const std::vector<DeepRest> kDeepRests = {
          "\r\nnext\r\nreturn i\r\nend sub\r\nm(2)", 396, "3|integer", "6行目 : エラー：式の入れ子が深すぎます"},
 };
 
+// A name taking no arguments after an operator, its lists followed by another one ("s + g() +
+// (1))"): the reader calls it by its name and the "(" ends the expression; a value of a class
+// (cs) has its class member read the lists and the rest is read at the name's own level, so an
+// operator binding tighter after the lists takes the value alone. c counts g's calls.
+const std::vector<TwoRunCase> kNameNotFirst = {
+        {false, 64, 1000000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nreturn COLSTRINGS(1)\r\nend sub\r\ns = 0\r\nfor i = 1 to 3\r\ns = s + g() + (i)) // c\r\nnext\r\ns & '|' & c",
+         "6|3|string", "", "6|3|string", ""},
+        {true, 64, 1000000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nreturn COLSTRINGS(1)\r\nend sub\r\ns = 0\r\nfor i = 1 to 3\r\ns = s + g() + (i)) // c\r\nnext\r\ns & '|' & c",
+         "6|3|string", "", "", "2行目 : Sub：g は定義済です "},
+        {false, 64, 1000000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nreturn COLSTRINGS(1)\r\nend sub\r\ns = ''\r\ni = 0\r\nwhile i < 3\r\ni = i + 1\r\ns = s & cs() & (i)) // d\r\nwend\r\ns & '|' & c",
+         "010203|0|string", "", "010203|0|string", ""},
+        {true, 64, 1000000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nreturn COLSTRINGS(1)\r\nend sub\r\ns = ''\r\ni = 0\r\nwhile i < 3\r\ni = i + 1\r\ns = s & cs() & (i)) // d\r\nwend\r\ns & '|' & c",
+         "010203|0|string", "", "", "2行目 : Sub：g は定義済です "},
+        {false, 64, 1000000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nx = 2 + cs() * (3)) // x\r\ny = 2 * cs() + (3))\r\nw = 1 - g() - (5))\r\nx & '|' & y & '|' & w & '|' & c",
+         "2|3|0|1|string", "", "2|3|0|1|string", ""},
+        {false, 64, 1000000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nx = 1 < cs() < (2))\r\nx & '|' & c",
+         "", "9行目 : 式の構文エラー", "", "9行目 : 式の構文エラー"},
+        {false, 64, 1000000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nx = not cs() and (1))\r\ny = -cs() - (1))\r\nz = 1 and cs() or (1))\r\nx & '|' & y & '|' & z",
+         "1|-1|1|string", "", "1|-1|1|string", ""},
+        {false, 64, 1000000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nx = 4 / cs() + (1))\r\nx",
+         "", "9行目 : ゼロ除算エラー", "", "9行目 : ゼロ除算エラー"},
+        {false, 64, 1000000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nx = 1 + g() + (nope))\r\nx",
+         "", "9行目 : エラー：nope は未定義です", "", "9行目 : エラー：nope は未定義です"},
+        {false, 64, 1000000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nx = 1 + cs() + (nope))\r\nx",
+         "", "9行目 : エラー：nope は未定義です", "", "9行目 : エラー：nope は未定義です"},
+        {false, 64, 1000000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub m(n As Variant)\r\nx = n & cs() & (n)) // x\r\n1 + g() + (n)) // c\r\nn + g() * (2))\r\nreturn x & '|' & c\r\nend sub\r\nm(1) & '|' & m(2)",
+         "", "3行目 : エラー：c は未定義です", "", "3行目 : エラー：c は未定義です"},
+        {true, 64, 1000000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub m(n As Variant)\r\nx = n & cs() & (n)) // x\r\n1 + g() + (n)) // c\r\nn + g() * (2))\r\nreturn x & '|' & c\r\nend sub\r\nm(1) & '|' & m(2)",
+         "101|2|202|4|string", "", "", "2行目 : Sub：g は定義済です "},
+        {false, 64, 1000000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nreturn COLSTRINGS(1)\r\nend sub\r\ns = 5\r\nif 0 then\r\ns = s + g() + (1)) // c\r\ns = s & cs() & (1)) // d\r\nend\r\ns & '|' & c",
+         "5|0|string", "", "5|0|string", ""},
+        {false, 64, 1000000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nx = 1\r\nx = x + g()\r\n* (2))\r\nx & '|' & c\r\n",
+         "2|1|string", "", "2|1|string", ""},
+};
+
+// statements led by a literal: their lists are the reader's
+const std::vector<TwoRunCase> kLedByALiteral = {
+        {false, 64, 1000000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nk = 2\r\nsub v()\r\nc = c + 1\r\nend sub\r\nsub m(n As Variant)\r\n2 <= k - 0 and v( ) and (0)) // d\r\n1 + g() + (n)) // c\r\nreturn c\r\nend sub\r\nm(1) & '|' & m(2)",
+         "", "11行目 : エラー：c は未定義です", "", "11行目 : エラー：c は未定義です"},
+        {true, 64, 1000000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nk = 2\r\nsub v()\r\nc = c + 1\r\nend sub\r\nsub m(n As Variant)\r\n2 <= k - 0 and v( ) and (0)) // d\r\n1 + g() + (n)) // c\r\nreturn c\r\nend sub\r\nm(1) & '|' & m(2)",
+         "2|4|string", "", "", "2行目 : Sub：g は定義済です "},
+        {false, 64, 1000000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nreturn COLSTRINGS(1)\r\nend sub\r\n1 + g() + (2)) // c\r\n2 <= 1 and g( ) and (0)) // d\r\nc\r\n",
+         "2|integer", "", "2|integer", ""},
+};
+
+// a comment after the lists: the symbol read after them, it ends the expression
+const std::vector<TwoRunCase> kCommentsAfterLists = {
+        {false, 64, 1000000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nz = cs() // note\r\nw = cs(1) // note\r\nz & '|' & w",
+         "0|0|string", "", "0|0|string", ""},
+        {false, 64, 1000000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nreturn COLSTRINGS(1)\r\nend sub\r\ny = 'a' & cs()() // note\r\ny",
+         "", "9行目 : ')'がありません", "", "9行目 : ')'がありません"},
+        {false, 64, 1000000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nreturn COLSTRINGS(1)\r\nend sub\r\ncs() // note",
+         "0|integer", "", "0|integer", ""},
+        {false, 64, 1000000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nx = 1 + cs() // note\r\n// z\r\n- 1",
+         "0|double", "", "0|double", ""},
+        {false, 64, 1000000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nz = cs() // note\r\n+ 1\r\nz",
+         "0|integer", "", "0|integer", ""},
+        {false, 64, 1000000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub m(n As Variant)\r\ns = ''\r\nfor i = 1 to n\r\ns = s & i & cs() // c\r\nnext\r\nreturn s\r\nend sub\r\nm(2) & '|' & m(3)",
+         "1020|102030|string", "", "1020|102030|string", ""},
+        {true, 64, 1000000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub m(n As Variant)\r\ns = ''\r\nfor i = 1 to n\r\ns = s & i & cs() // c\r\nnext\r\nreturn s\r\nend sub\r\nm(2) & '|' & m(3)",
+         "1020|102030|string", "", "", "2行目 : Sub：g は定義済です "},
+        {false, 64, 1000000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nz = 2 * g() // note\r\n)\r\nz & '|' & c",
+         "", "9行目 : ')'がありません", "", "9行目 : ')'がありません"},
+        {false, 64, 1000000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nz = g(1) // note\r\nz & '|' & c",
+         "1|1|string", "", "1|1|string", ""},
+        {false, 64, 1000000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nif 0 then\r\nz = cs() // note\r\nend\r\nz = 1\r\nz\r\n",
+         "1|integer", "", "1|integer", ""},
+};
+
+const StepSweep kNotFirstSteps = {
+        false,
+        "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nreturn COLSTRINGS(1)\r\nend sub\r\ns = 0\r\nfor i = 1 to 2\r\ns = s + g() + (i)) // c\r\nx = i & cs() & (c)) // x\r\nz = cs() // note\r\nnext\r\nx & '|' & s & '|' & z",
+        "2 6 9 10 10 10 11 3 4 4 11 11 12 7 7 12 12 13 7 7 13 14 11 3 4 4 11 11 12 7 7 12 12 13 7 7 13 14 11 11 11 12 12 12 13 13 15",
+        "202|3|0|string", "", "202|3|0|string", ""};
+
 } // namespace
 
 TEST(ListsLeftOver, RestsReadSkippingInSubLoops)
@@ -235,4 +310,20 @@ TEST(ListsLeftOver, RestsReadSkippingNearTheNestingLimit)
                              fits ? d.value : "", fits ? "" : d.error}});
         }
     }
+}
+
+TEST(ListsLeftOver, ListsAfterANameNotFirstThenAnOperator)
+{
+    runTwoRunCases(kNameNotFirst);
+    runTwoRunCases(kLedByALiteral);
+}
+
+TEST(ListsLeftOver, CommentsAfterLists)
+{
+    runTwoRunCases(kCommentsAfterLists);
+}
+
+TEST(ListsLeftOver, ListsAfterANameNotFirstNearTheStepLimit)
+{
+    runStepSweep(kNotFirstSteps, "g");
 }
