@@ -159,7 +159,7 @@ TEST(RangeAssignsSkipped, NestingLimit)
 // assignment with calls too.
 TEST(RangeAssignsSkipped, LoggedAsRead)
 {
-    LOGSETFOLDER(QDir::tempPath() + "/h47r-nolog", QString()); // no program folder: nothing written
+    LOGSETFOLDER(QDir::tempPath() + "/range-assigns-nolog", QString()); // no program folder: nothing written
     const struct {
         const char* script;
         int ranges;

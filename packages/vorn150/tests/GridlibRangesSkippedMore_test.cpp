@@ -76,7 +76,7 @@ TEST(RangesSkippedMore, NestingLimitAmongTheCorners)
 // Logging the reading, the ranges opened before the group too deep are logged, none after it.
 TEST(RangesSkippedMore, RangesLoggedBeforeTheGroupTooDeep)
 {
-    LOGSETFOLDER(QDir::tempPath() + "/h50g-nolog", QString()); // no program folder: nothing written
+    LOGSETFOLDER(QDir::tempPath() + "/ranges-skipped-nolog", QString()); // no program folder: nothing written
     const struct {
         const char* text;
         int k, ranges;

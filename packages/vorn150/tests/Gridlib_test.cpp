@@ -518,7 +518,7 @@ TEST(GridCalcHost, ForeignExceptionsAreToldInTheScriptsWords)
 TEST(GridCalcHost, RunLogsItsResult)
 {
     LOGLEVEL = DM_CALC;
-    LOGSETFOLDER(QDir::tempPath() + "/h7-nolog", QString()); // no program folder: nothing written
+    LOGSETFOLDER(QDir::tempPath() + "/gridlib-nolog", QString()); // no program folder: nothing written
     TGridCalc calc;
     calc.run(1, 1, "1+1");
     LOGLEVEL = 0;
