@@ -1180,6 +1180,12 @@ GscValue TGridCalc::callEntry(const GscExpr& x, const GscCall& cl, TSymbol* fe, 
 
 // ---------------------------------------------------------------- assignments read by the reader
 
+// a call at the expression's first symbol given arguments
+static bool leadCalledWithArgs(const GscExpr& x)
+{
+    return std::any_of(x.calls.begin(), x.calls.end(), [](const GscCall& c) { return c.lead && !c.args.empty(); });
+}
+
 std::shared_ptr<GscExpr> TGridCalc::callExprFrom(int at, bool callFirst)
 {
     GscUnit& u = unit();
@@ -1189,8 +1195,16 @@ std::shared_ptr<GscExpr> TGridCalc::callExprFrom(int at, bool callFirst)
     });
     if (slot->emptyList && !lazyEnd) {
         std::shared_ptr<GscExpr> e = emptyListExprFrom(at);
-        if (e->ok && bindBare(*e, std::size_t(e->emptyName)))
+        if (e->ok && bindBare(*e, std::size_t(e->emptyName))) {
+            // "h(1) & '|' & h(2)": where the first name takes none the reader calls it by its
+            // name, never with the list after it, before it comes to the later one
+            if (callFirst && leadCalledWithArgs(*e)) {
+                const std::shared_ptr<GscExpr> f = callFirstExprFrom(at);
+                if (f->ok && f->bare[std::size_t(f->emptyName)].lead && bindBare(*f, std::size_t(f->emptyName)))
+                    return f;
+            }
             return e;
+        }
         if (callFirst) {
             e = callFirstExprFrom(at);
             if (e->ok && bindBare(*e, std::size_t(e->emptyName)))

@@ -216,6 +216,28 @@ const std::vector<TwoRunCase> kNameNotFirst = {
          "2|1|string", "", "2|1|string", ""},
 };
 
+// the first name taking none with a list after it, a later one with its list to the line's end
+// ("z = cs(1) & '|' & cs(2)"): the reader calls the first by its name before it comes to the
+// later one. c counts g's and cs's calls.
+const std::vector<TwoRunCase> kFirstNameThenALaterOne = {
+        {false, 64, 1000000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub h()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nz = ''\r\nfor i = 1 to 3\r\nz = cs(i) & '|' & cs(2)\r\nnext\r\nz & '|' & c",
+         "0|0|6|string", "", "0|0|6|string", ""},
+        {true, 64, 1000000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub h()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nz = ''\r\nfor i = 1 to 3\r\nz = cs(i) & '|' & cs(2)\r\nnext\r\nz & '|' & c",
+         "0|0|6|string", "", "", "2行目 : Sub：g は定義済です "},
+        {false, 64, 1000000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub h()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nz = g(1) & '|' & g(2)\r\nz & '|' & c",
+         "1|2|string", "", "1|2|string", ""},
+        {false, 64, 1000000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub h()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nz = cs(1) * 2 + cs(1)\r\ny = cs(1) & g(2)\r\nz & '|' & y & '|' & c",
+         "0|04|4|string", "", "0|04|4|string", ""},
+        {false, 64, 1000000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub h()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub m(n As Variant)\r\nx = h(n) & '|' & h(1)\r\nreturn x\r\nend sub\r\nm(1) & '|' & m(2)",
+         "0|0|0|0|string", "", "0|0|0|0|string", ""},
+        {false, 64, 1000000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub h()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nh(1) & '|' & h(2)",
+         "0|0|string", "", "0|0|string", ""},
+        {false, 64, 1000000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub h()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nz = cs('x') & cs(1)\r\nz & '|' & c",
+         "", "13行目 : 引数の型が間違っています STRINGS(Integer) As Integer", "", "13行目 : 引数の型が間違っています STRINGS(Integer) As Integer"},
+        {false, 64, 1000000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub h()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nz = cs(1) & nope(1)\r\nz & '|' & c",
+         "", "13行目 : エラー：nope は未定義です", "", "13行目 : エラー：nope は未定義です"},
+};
+
 // statements led by a literal: their lists are the reader's
 const std::vector<TwoRunCase> kLedByALiteral = {
         {false, 64, 1000000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nk = 2\r\nsub v()\r\nc = c + 1\r\nend sub\r\nsub m(n As Variant)\r\n2 <= k - 0 and v( ) and (0)) // d\r\n1 + g() + (n)) // c\r\nreturn c\r\nend sub\r\nm(1) & '|' & m(2)",
@@ -316,6 +338,11 @@ TEST(ListsLeftOver, ListsAfterANameNotFirstThenAnOperator)
 {
     runTwoRunCases(kNameNotFirst);
     runTwoRunCases(kLedByALiteral);
+}
+
+TEST(ListsLeftOver, ListsAfterTheFirstNameAndALaterOne)
+{
+    runTwoRunCases(kFirstNameThenALaterOne);
 }
 
 TEST(ListsLeftOver, CommentsAfterLists)
