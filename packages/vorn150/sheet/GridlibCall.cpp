@@ -1200,7 +1200,8 @@ std::shared_ptr<GscExpr> TGridCalc::callExprFrom(int at, bool callFirst)
             // name, never with the list after it, before it comes to the later one
             if (callFirst && leadCalledWithArgs(*e)) {
                 const std::shared_ptr<GscExpr> f = callFirstExprFrom(at);
-                if (f->ok && f->bare[std::size_t(f->emptyName)].lead && bindBare(*f, std::size_t(f->emptyName)))
+                const std::size_t k = std::size_t(f->emptyName);
+                if (f->ok && k < f->bare.size() && f->bare[k].lead && bindBare(*f, k))
                     return f;
             }
             return e;
