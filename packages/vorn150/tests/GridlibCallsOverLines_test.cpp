@@ -131,4 +131,21 @@ TEST(CallsOverLines, AssignedValues)
                   "16/3 10/2|string", "", "16/3 10/2|string", ""});
 }
 
+// an if's condition holding calls over line ends, its "then" on the last line or one after a
+// blank line: a call's errors on its own line, computed before the then is read
+TEST(CallsOverLines, ConditionsOverLines)
+{
+    runTwoRunCases({
+        {false, 64, 1000000, "sub g(n As Variant)\r\nreturn n * 2\r\nend sub\r\nsub f(n As Variant)\r\nif g(n) > 1 and\r\ng(n, 1) < 9\r\nthen\r\nreturn 1\r\nend\r\nreturn 0\r\nend sub\r\nf(1)",
+         "", "6行目 : 引数の数が間違っています g(n As Variant)", "", "6行目 : 引数の数が間違っています g(n As Variant)"},
+        {false, 64, 1000000, "sub g(n As Variant)\r\nreturn n * 2\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\nsub f(n As Variant)\r\ny = 0\r\nfor i = 1 to 3\r\nif h(g(i), n) > 20\r\nor g(i) = 4\r\n\r\nthen y = y + i\r\nnext\r\nreturn y\r\nend sub\r\nf(1) & '/' & f(5)",
+         "6/6|string", "", "6/6|string", ""},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nif LEN('ab') < n and\r\nnope(n)\r\nthen\r\nreturn 1\r\nend\r\nreturn 0\r\nend sub\r\nf(3)",
+         "", "3行目 : エラー：nope は未定義です", "", "3行目 : エラー：nope は未定義です"},
+    });
+    runStepSweep({false, "sub g(n As Variant)\r\nif n > 5 then\r\nreturn n / 0\r\nend\r\nreturn n\r\nend sub\r\nsub f(n As Variant)\r\ns = ''\r\ni = 0\r\ndo while i < 4\r\ni = i + 1\r\nif g(i) <\r\n3 then continue\r\ns = s & i\r\nloop\r\nreturn s\r\nend sub\r\nf(1)",
+                  "7 18 8 9 10 11 12 2 3 3 5 5 13 14 16 11 12 2 3 3 5 5 13 14 16 11 12 2 3 3 5 5 13 14 16 11 12 2 3 3 5 5 13 14 16 11 12 13 14 16 16",
+                  "34|string", "", "34|string", ""});
+}
+
 } // namespace
