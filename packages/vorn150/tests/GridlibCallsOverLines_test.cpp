@@ -148,4 +148,21 @@ TEST(CallsOverLines, ConditionsOverLines)
                   "34|string", "", "34|string", ""});
 }
 
+// such ifs read skipping (after an exit in a Sub, after a continue in a loop): the step limit
+// met at one names the if's own line, not its then's
+TEST(CallsOverLines, ConditionsOverLinesReadSkipping)
+{
+    const char* inSub = "sub g(n As Variant)\r\nreturn n * 2\r\nend sub\r\nsub f(n As Variant)\r\nif n then\r\nexit\r\nend\r\n"
+                        "if g(n) >\r\n1 and g(n) < 9\r\nthen\r\ny = 2\r\nend\r\nif g(n)\r\n= 4 then\r\ny = 3\r\nend\r\n"
+                        "return 'r'\r\nend sub\r\nf(2) & f(0)";
+    const char* inSubLines = "4 19 5 6 8 11 13 15 17 17 5 6 8 2 2 2 2 11 13 2 2 15 17 17";
+    runStepSweep({false, inSub, inSubLines, "r|string", "", "r|string", ""}, "g");
+    runStepSweep({true, inSub, inSubLines, "r|string", "", "", "1行目 : Sub：g は定義済です "}, "g");
+    runStepSweep({false,
+                  "sub g(n As Variant)\r\nreturn n * 2\r\nend sub\r\ns = 0\r\nfor i = 1 to 2\r\nif i then\r\ncontinue\r\nend\r\n"
+                  "if g(i) >\r\n2 then\r\ns = s + i\r\nend\r\nif g(i)\r\n\r\nthen\r\ns = s + i\r\nend\r\nnext\r\ns",
+                  "4 5 5 5 6 7 9 11 13 16 18 6 7 9 11 13 16 18 6 7 9 11 13 16 19", "0|integer", "", "0|integer", ""},
+                 "g");
+}
+
 } // namespace
