@@ -604,6 +604,8 @@ bool gscParseSpanExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
 // A value over line ends holding calls, none of them crossing a line end and nothing else
 // before the last line end able to fail: each call keeps the line ends after it (linesAfter).
 bool gscParseSpanCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+// Its calls' line ends after them, computed past more line ends after the value.
+void gscCallLines(GscExpr& x, int past);
 // A comment (at pos) read as an empty operand, the expression going on with an operator
 // leading a later line: its first operand the value held (Held). alone: no operator follows,
 // the comment is all the expression takes.

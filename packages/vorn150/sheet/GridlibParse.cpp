@@ -1271,16 +1271,8 @@ bool freshNode(const GscExpr& x, int i)
 }
 } // namespace
 
-bool gscParseSpanCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+void gscCallLines(GscExpr& x, int past)
 {
-    // a division before a line end stops the reading over it (Reader::take); a call does not,
-    // its errors name its own line
-    if (!(parseExpression(unit, pos, keywordOf, calc, x, true, false, false, nullptr, 0, true) && x.spanLines > 0
-          && !x.calls.empty() && x.chains.empty() && x.ranges.empty() && x.indexedCall < 0 && !x.emptyList
-          && freshNode(x, x.root))) {
-        x.ok = false;
-        return false;
-    }
     // a call among another's arguments runs on that one's line already
     std::vector<char> inner(x.calls.size(), 0);
     std::vector<int> open;
@@ -1299,12 +1291,25 @@ bool gscParseSpanCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* 
             open.push_back(nd.b);
         }
     }
-    bool ok = true;
-    for (std::size_t i = 0; ok && i < x.calls.size(); ++i) {
-        GscCall& cl = x.calls[i];
-        ok = cl.lineAt >= 0 && !cl.listed && cl.lineAt <= x.spanLines;
-        cl.linesAfter = inner[i] ? 0 : x.spanLines - cl.lineAt;
+    for (std::size_t i = 0; i < x.calls.size(); ++i)
+        x.calls[i].linesAfter = inner[i] ? 0 : x.spanLines - x.calls[i].lineAt + past;
+}
+
+bool gscParseSpanCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    // a division before a line end stops the reading over it (Reader::take); a call does not,
+    // its errors name its own line
+    if (!(parseExpression(unit, pos, keywordOf, calc, x, true, false, false, nullptr, 0, true) && x.spanLines > 0
+          && !x.calls.empty() && x.chains.empty() && x.ranges.empty() && x.indexedCall < 0 && !x.emptyList
+          && freshNode(x, x.root))) {
+        x.ok = false;
+        return false;
     }
+    bool ok = true;
+    for (const GscCall& cl : x.calls)
+        ok = ok && cl.lineAt >= 0 && !cl.listed && cl.lineAt <= x.spanLines;
+    if (ok)
+        gscCallLines(x, 0);
     if (!ok)
         x.ok = false;
     return ok;

@@ -1513,21 +1513,39 @@ struct TGridCalc::SubBuild::Builder {
     {
         // an operator leading a later line goes on with the condition
         GscExpr* x = nullptr;
+        bool calls = false;
         if (auto y = std::make_unique<GscExpr>(); gscParseSpanExpr(u, at, &TGridCalc::keywordOf, &c, *y)) {
             b.exprs.push_back(std::move(y));
             x = b.exprs.back().get();
+        } else if (auto z = std::make_unique<GscExpr>(); gscParseSpanCallExpr(u, at, &TGridCalc::keywordOf, &c, *z)) {
+            b.exprs.push_back(std::move(z));
+            x = b.exprs.back().get();
+            calls = true;
         } else if (!(x = expr(at, true)) || x->spanLines != 0) {
             return nullptr;
         }
-        if (!gscReadsPlainly(*x)) // a name that is a Sub where it runs is left to the reader there
+        // a name that is a Sub where it runs is left to the reader there
+        if (calls ? !callsAlone(*x) : !gscReadsPlainly(*x))
             return nullptr;
         int p = x->endPos, l = lines + x->spanLines;
         skipLines(p, l);
         if (p >= n || l == lines || !isOp(u.tokenAt(p), "then") || u.tokenAt(p).end >= n)
             return nullptr;
+        if (calls) // computed on the then's line: each call on its own
+            gscCallLines(*x, l - lines - x->spanLines);
         thenAt = p;
         lines = l;
         return x;
+    }
+    // over line ends, nothing but its calls can fail (names aside), nor reads a list after them
+    static bool callsAlone(const GscExpr& x)
+    {
+        if (readsLists(x))
+            return false;
+        for (const GscNode& nd : x.nodes)
+            if (nd.op != GscNode::Call && gscNodeMayFail(nd))
+                return false;
+        return true;
     }
     // An if whose condition, on the if's line, is followed there by no "then": reading it computes
     // the condition, reads the symbol after it and fails, even read skipping.

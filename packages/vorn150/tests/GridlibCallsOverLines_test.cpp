@@ -131,4 +131,38 @@ TEST(CallsOverLines, AssignedValues)
                   "16/3 10/2|string", "", "16/3 10/2|string", ""});
 }
 
+// an if's condition holding calls over line ends, its "then" on the last line or one after a
+// blank line: a call's errors on its own line, computed before the then is read
+TEST(CallsOverLines, ConditionsOverLines)
+{
+    runTwoRunCases({
+        {false, 64, 1000000, "sub g(n As Variant)\r\nreturn n * 2\r\nend sub\r\nsub f(n As Variant)\r\nif g(n) > 1 and\r\ng(n, 1) < 9\r\nthen\r\nreturn 1\r\nend\r\nreturn 0\r\nend sub\r\nf(1)",
+         "", "6行目 : 引数の数が間違っています g(n As Variant)", "", "6行目 : 引数の数が間違っています g(n As Variant)"},
+        {false, 64, 1000000, "sub g(n As Variant)\r\nreturn n * 2\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\nsub f(n As Variant)\r\ny = 0\r\nfor i = 1 to 3\r\nif h(g(i), n) > 20\r\nor g(i) = 4\r\n\r\nthen y = y + i\r\nnext\r\nreturn y\r\nend sub\r\nf(1) & '/' & f(5)",
+         "6/6|string", "", "6/6|string", ""},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nif LEN('ab') < n and\r\nnope(n)\r\nthen\r\nreturn 1\r\nend\r\nreturn 0\r\nend sub\r\nf(3)",
+         "", "3行目 : エラー：nope は未定義です", "", "3行目 : エラー：nope は未定義です"},
+    });
+    runStepSweep({false, "sub g(n As Variant)\r\nif n > 5 then\r\nreturn n / 0\r\nend\r\nreturn n\r\nend sub\r\nsub f(n As Variant)\r\ns = ''\r\ni = 0\r\ndo while i < 4\r\ni = i + 1\r\nif g(i) <\r\n3 then continue\r\ns = s & i\r\nloop\r\nreturn s\r\nend sub\r\nf(1)",
+                  "7 18 8 9 10 11 12 2 3 3 5 5 13 14 16 11 12 2 3 3 5 5 13 14 16 11 12 2 3 3 5 5 13 14 16 11 12 2 3 3 5 5 13 14 16 11 12 13 14 16 16",
+                  "34|string", "", "34|string", ""});
+}
+
+// such ifs read skipping (after an exit in a Sub, after a continue in a loop): the step limit
+// met at one names the if's own line, not its then's
+TEST(CallsOverLines, ConditionsOverLinesReadSkipping)
+{
+    const char* inSub = "sub g(n As Variant)\r\nreturn n * 2\r\nend sub\r\nsub f(n As Variant)\r\nif n then\r\nexit\r\nend\r\n"
+                        "if g(n) >\r\n1 and g(n) < 9\r\nthen\r\ny = 2\r\nend\r\nif g(n)\r\n= 4 then\r\ny = 3\r\nend\r\n"
+                        "return 'r'\r\nend sub\r\nf(2) & f(0)";
+    const char* inSubLines = "4 19 5 6 8 11 13 15 17 17 5 6 8 2 2 2 2 11 13 2 2 15 17 17";
+    runStepSweep({false, inSub, inSubLines, "r|string", "", "r|string", ""}, "g");
+    runStepSweep({true, inSub, inSubLines, "r|string", "", "", "1行目 : Sub：g は定義済です "}, "g");
+    runStepSweep({false,
+                  "sub g(n As Variant)\r\nreturn n * 2\r\nend sub\r\ns = 0\r\nfor i = 1 to 2\r\nif i then\r\ncontinue\r\nend\r\n"
+                  "if g(i) >\r\n2 then\r\ns = s + i\r\nend\r\nif g(i)\r\n\r\nthen\r\ns = s + i\r\nend\r\nnext\r\ns",
+                  "4 5 5 5 6 7 9 11 13 16 18 6 7 9 11 13 16 18 6 7 9 11 13 16 19", "0|integer", "", "0|integer", ""},
+                 "g");
+}
+
 } // namespace
