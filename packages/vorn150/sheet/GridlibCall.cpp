@@ -1420,7 +1420,7 @@ bool TGridCalc::compiledCallAssign()
 // if's line; false where the reader reads it
 bool TGridCalc::compiledDeepCondition()
 {
-    if (skip || sympos < 0 || sympos >= text.size() || SDEBUG == 4)
+    if (skip || sympos < 0 || sympos >= text.size() || SDEBUG == 4 || !symIs("if"))
         return false;
     GscUnit& u = unit();
     const int from = u.tokenAt(sympos).end;
