@@ -317,6 +317,7 @@ private:
     bool compiledAssign();
     bool compiledCallAssign(); // "name = expression" with calls in it (GridlibSub.cpp)
     bool compiledCallStatement(); // an expression with calls in it standing as a statement
+    bool compiledDeepCondition(); // an if's condition led by calls, failing at its nesting after them
     bool compiledListStatement(); // a list left after a call's value, read as a statement
     bool compiledSkipRest(); // the ")" such a list leaves, read skipping
     bool emptyGroupThenClose();

@@ -136,12 +136,13 @@ void neverRead(GroupsAfterCalls& g)
 }
 
 // the value's walk down the right-hand spine from at, the node's text ending at end
-GroupsAfterCalls spineBeforeGroup(GscUnit& u, const GscExpr& x, int start, int at, int end, bool named)
+// eq: a condition, where "=" compares as the other comparisons do
+GroupsAfterCalls spineBeforeGroup(GscUnit& u, const GscExpr& x, int start, int at, int end, bool named, bool eq)
 {
     GroupsAfterCalls g;
     for (;;) {
         const GscNode& n = x.nodes[std::size_t(at)];
-        if (!gscSpineOp(n.op))
+        if (!gscSpineOp(n.op) && !(eq && n.op == GscNode::Eq))
             return g;
         g.lefts.push_back(n.a);
         if (gscPlainOperand(x, n.b, &g.names))
@@ -198,24 +199,25 @@ GroupsAfterCalls spineBeforeGroup(GscUnit& u, const GscExpr& x, int start, int a
     return g;
 }
 
-GroupsAfterCalls groupsAfterCalls(GscUnit& u, const GscExpr& x, int start, int nesting, bool named = false)
+GroupsAfterCalls groupsAfterCalls(GscUnit& u, const GscExpr& x, int start, int nesting, bool named = false,
+                                  bool eq = false)
 {
     if (!x.ok || x.spanLines != 0 || (x.calls.empty() && x.bare.empty()) || !x.chains.empty() || !x.ranges.empty()
         || x.root < 0)
         return GroupsAfterCalls{};
-    const GroupsAfterCalls whole = spineBeforeGroup(u, x, start, x.root, x.endPos, named);
+    const GroupsAfterCalls whole = spineBeforeGroup(u, x, start, x.root, x.endPos, named, eq);
     // "w(1) & ((((…)))) & w(3)": the group too deep in a left operand, the operands after it
     // never read; their names are never looked up, their calls never made
     GroupsAfterCalls g = whole;
     std::vector<int> after;
     for (int at = x.root; g.right < 0 || nesting + 1 + g.left > kNestLimit;) {
         const GscNode& n = x.nodes[std::size_t(at)];
-        const int end = gscSpineOp(n.op) ? gscNodeEnd(u, x, n.a) : -1;
+        const int end = gscSpineOp(n.op) || (eq && n.op == GscNode::Eq) ? gscNodeEnd(u, x, n.a) : -1;
         if (end < 0 || end >= x.endPos || u.tokenAt(end).type != stOperator)
             return whole;
         gscNodeNames(x, n.b, after);
         at = n.a;
-        g = spineBeforeGroup(u, x, start, at, end, named);
+        g = spineBeforeGroup(u, x, start, at, end, named, eq);
     }
     g.unread = std::move(after);
     return g;
@@ -1426,6 +1428,45 @@ bool TGridCalc::compiledCallAssign()
     }
     leaveValue(x, x.root, ents, std::move(v));
     return store();
+}
+
+// "if w(0) + ((((…": a condition led by calls, its last right operand past the limit. The reader
+// at the if, its statement counted: the left operands computed, then the nesting error on the
+// if's line; false where the reader reads it
+bool TGridCalc::compiledDeepCondition()
+{
+    if (skip || sympos < 0 || sympos >= text.size() || SDEBUG == 4 || !symIs("if"))
+        return false;
+    GscUnit& u = unit();
+    const int from = u.tokenAt(sympos).end;
+    if (from <= sympos || from >= text.size())
+        return false;
+    const std::shared_ptr<GscExpr> keep = callExprFrom(from); // a call meanwhile may read the text anew
+    GscExpr& x = *keep;
+    if (!x.ok || x.calls.empty() || x.spanLines != 0 || nesting + x.nest <= kNestLimit || readsFileHere(x))
+        return false;
+    GroupsAfterCalls deep = groupsAfterCalls(u, x, from, nesting, false, true);
+    if (!deepAfterCalls(deep, nesting) || !noNameBeforeDeepGroup(u, deep, nesting))
+        return false;
+    neverRead(deep);
+    nowhereAmongLefts(x, deep, [this](const GscName& m) { return getvarFolded(m.name, m.folded, -1) != nullptr; });
+    GscEntryBuffer buf(x.names.size() + x.calls.size());
+    TSymbol** ents = buf.data();
+    const InportScope inport(inportFirst, inportLead);
+    inportFirst = false;
+    if (!bindNamesAfterFile(x, ents, &deep.unread) || !bindCalls(x, ents + x.names.size()) || !bindChains(x))
+        return false;
+    if (inportLead || !plainNames(deep, ents, gridProps))
+        return false;
+    gscode::FlagFor among(chainsInCalls);
+    ownContext();
+    exprBase = nesting;
+    depthShift = 0;
+    leadShift = false;
+    callsRead = true;
+    for (const int at : deep.lefts)
+        evalNode(x, at, ents, x.literals.data());
+    error(QStringLiteral("エラー：式の入れ子が深すぎます"));
 }
 
 bool TGridCalc::compiledCallStatement()

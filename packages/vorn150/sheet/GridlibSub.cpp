@@ -1637,6 +1637,8 @@ struct TGridCalc::SubRun {
             if (!fits(st, reach)) {
                 deepAtOnce(st);
                 plainTooDeep(st);
+                if (st.kind == Stmt::If && !st.x->calls.empty())
+                    deepCondition(st);
             }
             // what the expression cannot bind (a grid's property, a call left to the chains)
             // goes through the forms the reader's statement tries; a value over line ends
@@ -2668,6 +2670,24 @@ struct TGridCalc::SubRun {
             c.countStep(); // the returned expression is a statement of its own
         c.readerOnBody();
         c.error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+    }
+
+    // an if whose condition's calls are made before its group too deep fails after them, as
+    // the reader's statement reads it; returns where the reader is to read it
+    [[gnu::noinline]] void deepCondition(const Stmt& st)
+    {
+        c.readerOnBody();
+        if (SDEBUG == 4 || st.x->spanLines != 0 || holdsRange(st.at, st.lines))
+            return;
+        c.pos = st.from;
+        c.line = base + st.fromLines;
+        c.getsymbol();
+        c.countStep();
+        Nest nest(c.nesting);
+        if (c.nesting > kNestLimit)
+            c.error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        c.compiledDeepCondition();
+        --c.steps;
     }
 
     // a statement read one level past the nesting limit, or read on one line up to it
