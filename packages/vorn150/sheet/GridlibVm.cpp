@@ -955,6 +955,12 @@ bool delimIs(const GscToken& t, char16_t c)
     return t.type == stDelimiter && t.sym.size() == 1 && t.sym.front() == QChar(c);
 }
 
+// a member's dot, not a string holding one
+bool dotIs(const GscToken& t)
+{
+    return t.type != stString && t.sym.size() == 1 && t.sym.front() == QLatin1Char('.');
+}
+
 // The deepest parenthesis of a statement led by a chain, as the reader counts it: the lead
 // chain's own lists are read as the statement's name, one level less deep than groups after it.
 // emptyLists: whether a list with nothing in it counts, which the reader opens no expression for
@@ -1014,7 +1020,7 @@ bool argumentOpenedAt(GscUnit& u, int from, int p, int& link, int& arg)
             }
         } else if (delimIs(t, u')')) {
             --d;
-        } else if (d == 0 && t.type != stString && t.sym.size() == 1 && t.sym.front() == QLatin1Char('.')) {
+        } else if (d == 0 && dotIs(t)) {
             ++link;
         } else if (d == 1 && delimIs(t, u',')) {
             ++arg;
@@ -1078,7 +1084,7 @@ int skippedLeadEnd(GscUnit& u, int at, int to)
             return -1;
         if (n.type == stOperator && n.sym == QLatin1String("="))
             return -1;
-        if (!(n.type != stString && n.sym.size() == 1 && n.sym.front() == QLatin1Char('.')))
+        if (!dotIs(n))
             return i;
         i = n.end;
     }
@@ -1108,7 +1114,7 @@ int skippedNotEnd(GscUnit& u, int at, int to)
         if (t.end >= to)
             return -1;
         const GscToken& n = u.tokenAt(t.end);
-        if (n.end <= t.end || !(n.type != stString && n.sym.size() == 1 && n.sym.front() == QLatin1Char('.')))
+        if (n.end <= t.end || !dotIs(n))
             return -1;
         ++dots;
         i = n.end;
