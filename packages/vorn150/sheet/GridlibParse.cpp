@@ -791,8 +791,11 @@ public:
                 ch.end = pos;
                 ch.links.push_back(std::move(lk));
                 QChar c = nextChar(pos);
-                while (c == QLatin1Char('(')) {
-                    // a list after the list, read by the value's class member
+                bool classRead = false;
+                while (c == QLatin1Char('(') && !classRead) {
+                    // a list after the list, read by the value's class member; the value it
+                    // leaves has no class, so a list after that ends the chain
+                    classRead = true;
                     GscLink cl;
                     cl.classList = true;
                     cl.args = true;
