@@ -1731,18 +1731,27 @@ bool TGridCalc::compiledSkipRest()
     // a ")" read skipping, alone or with the expression going on after it (") * i"): one
     // step, its literals and signs left held, its names leaving nothing resolved. Calls,
     // members and ranges in it are the reader's.
-    if (!skip || operandReady || symtype != stDelimiter || !symChar(')') || sympos < 0 || sympos >= text.size()
+    // A group standing as a statement ("(3)", "(2)(3)" after a class member's list, "(i) & ','")
+    // is read so too, on its line, its value held as the reader's skipped reading leaves it.
+    if (!skip || operandReady || symtype != stDelimiter || sympos < 0 || sympos >= text.size()
         || pos != unit().tokenAt(sympos).end)
         return false;
+    const bool group = symChar('(');
+    if (!group && !symChar(')'))
+        return false;
     GscSkip k;
-    if (!gscParseRestSkipExpr(unit(), sympos, &TGridCalc::keywordOf, this, k, false)
-        && !gscParseRestSkipExpr(unit(), sympos, &TGridCalc::keywordOf, this, k, true))
+    if (group ? !gscParseSkipExpr(unit(), sympos, &TGridCalc::keywordOf, this, k)
+              : !gscParseRestSkipExpr(unit(), sympos, &TGridCalc::keywordOf, this, k, false)
+                    && !gscParseRestSkipExpr(unit(), sympos, &TGridCalc::keywordOf, this, k, true))
         return false;
     if (k.lists || k.rangeDepth > 0)
         return false;
     for (const GscSkipStep& st : k.steps)
         if (st.kind != GscSkipStep::Load && st.kind != GscSkipStep::Negate && st.kind != GscSkipStep::Own)
             return false;
+    // near the nesting limit a group's depth is the reader's to count
+    if (group && (k.lines != 0 || k.spanLines != 0 || nesting + k.nest + 2 > kNestLimit))
+        return false;
     GscDeeper nest(nesting); // the statement's expression
     if (nesting + k.nest - 1 > kNestLimit) {
         if (k.spanLines != 0)
