@@ -1484,7 +1484,8 @@ bool TGridCalc::compiledCallStatement()
     if (named && (t.kind != GscToken::Name || pos != t.end || assignFor(sympos)->ok))
         return false;
     const int first = sympos;
-    const std::shared_ptr<GscExpr> keep = callExprFrom(sympos, named); // a call meanwhile may read the text anew
+    // led by a literal the reader reads the expression from it as from a first name's value
+    const std::shared_ptr<GscExpr> keep = callExprFrom(sympos, named || cls == stValue); // a call meanwhile may read the text anew
     GscExpr& x = *keep;
     if (!x.ok || (x.calls.empty() && x.bare.empty()) || x.firstEnd != pos || (!named && x.firstType != symtype))
         return false;
@@ -1634,7 +1635,7 @@ bool TGridCalc::listLeftAfterCall(const std::shared_ptr<GscExpr>& x, int at)
     // its lists followed by an operator ("g() + (1))", "s + g() * (1))"): the same, the class
     // member of a value of a class reading the lists as the expression goes on. Read so only
     // where callExprFrom reads it so: an assignment's value, a statement led by a name
-    if (at == sympos && symtype != stName)
+    if (at == sympos && symtype != stName && gettype(symtype) != stValue)
         return false;
     const std::shared_ptr<GscExpr> f = callFirstExprFrom(at);
     if (!f->ok || f.get() == x.get() || !bindBare(*f, std::size_t(f->emptyName)))
