@@ -278,6 +278,135 @@ const StepSweep kNotFirstSteps = {
         "2 6 9 10 10 10 11 3 4 4 11 11 12 7 7 12 12 13 7 7 13 14 11 3 4 4 11 11 12 7 7 12 12 13 7 7 13 14 11 11 11 12 12 12 13 13 15",
         "202|3|0|string", "", "202|3|0|string", ""};
 
+
+// A list after a class member's list ("SELF.ROWSTRINGS(1)(2)(3)"): the value the class member
+// leaves has no class, so the chain ends there and the list is read as a statement of its own,
+// in values, statements, conditions, arguments, returns and loops.
+const std::vector<TwoRunCase> kListsAfterAClassList = {
+        {false, 64, 1000000, "b = SELF.ROWSTRINGS(1)(2)(3)",
+         "3|integer", "", "3|integer", ""},
+        {false, 64, 1000000, "b = COLSTRINGS(1)(2)(3) + 1\r\nb",
+         "0|integer", "", "0|integer", ""},
+        {false, 64, 1000000, "sub m(n As Variant)\r\nb = SELF.ROWSTRINGS(1)(n)(n + 1)\r\nreturn b\r\nend sub\r\nm(1) & m(2)",
+         "00|string", "", "00|string", ""},
+        {true, 64, 1000000, "sub m(n As Variant)\r\nb = SELF.ROWSTRINGS(1)(n)(n + 1)\r\nreturn b\r\nend sub\r\nm(1) & m(2)",
+         "00|string", "", "", "1行目 : Sub：m は定義済です "},
+        {false, 64, 1000000, "b = SELF.ROWSTRINGS(1)(2)(nope)",
+         "", "1行目 : エラー：nope は未定義です", "", "1行目 : エラー：nope は未定義です"},
+        {false, 64, 1000000, "b = SELF.ROWSTRINGS(1)(2)(3).x",
+         "", "1行目 : '.' は数値ではありません", "", "1行目 : '.' は数値ではありません"},
+        {false, 64, 1000000, "z = 0\r\nif SELF.ROWSTRINGS(1)(2)(3) then z = 1\r\nz",
+         "", "2行目 : エラー：'then'がありません", "", "2行目 : エラー：'then'がありません"},
+        {false, 64, 1000000, "z = LEN(COLSTRINGS(1)(2)(3))",
+         "", "1行目 : LEN：関数呼び出しに')'がありません", "", "1行目 : LEN：関数呼び出しに')'がありません"},
+        {false, 64, 1000000, "x = 5\r\nSELF.ROWSTRINGS(1)(2)(3)(4)",
+         "4|integer", "", "4|integer", ""},
+        {false, 64, 1000000, "b = ''\r\nfor i = 1 to 3\r\nb = b & SELF.ROWSTRINGS(1)(i)(i * 2)\r\nnext\r\nb",
+         "000|string", "", "000|string", ""},
+        {false, 64, 1000000, "b = SELF.ROWSTRINGS(1)(2)(1, 2)",
+         "", "1行目 : ')'がありません", "", "1行目 : ')'がありません"},
+        {false, 64, 1000000, "sub m()\r\nreturn SELF.ROWSTRINGS(1)(2)(3)\r\nend sub\r\nm()",
+         "", "4行目 : ')'がありません", "", "4行目 : ')'がありません"},
+        {true, 64, 1000000, "sub m()\r\nreturn SELF.ROWSTRINGS(1)(2)(3)\r\nend sub\r\nm()",
+         "", "4行目 : ')'がありません", "", "1行目 : Sub：m は定義済です "},
+        {false, 64, 1000000, "b = SELF.ROWSTRINGS(1)(2)('a') & 'z'",
+         "az|string", "", "az|string", ""},
+        {false, 64, 1000000, "c = SELF\r\nb = c.COLSTRINGS(1)(2)(3)\r\nb",
+         "0|integer", "", "0|integer", ""},
+};
+
+// groups standing as statements read skipping, in parts not taken and loops' last passes: the
+// value they leave held, what goes on after them, and what fails there
+const std::vector<TwoRunCase> kGroupsReadSkipping = {
+        {false, 64, 1000000, "z = 1\r\nif 0 then\r\n(nope) & 'z'\r\n(2)(3)\r\nend\r\nz",
+         "1|integer", "", "1|integer", ""},
+        {false, 64, 1000000, "for i = 1 to 2\r\n(i) * -2\r\n(2)(3)\r\nnext",
+         "3|integer", "", "3|integer", ""},
+        {false, 64, 1000000, "k = 4\r\nfor i = 1 to 2\r\n(k)(-i) & 'k'\r\nnext",
+         "k|string", "", "k|string", ""},
+        {false, 64, 1000000, "sub m(n As Variant)\r\nfor i = 1 to n\r\n(-i) & 'k'\r\nnext\r\nend sub\r\nm(2)",
+         "|variant", "", "|variant", ""},
+        {true, 64, 1000000, "sub m(n As Variant)\r\nfor i = 1 to n\r\n(-i) & 'k'\r\nnext\r\nend sub\r\nm(2)",
+         "|variant", "", "", "1行目 : Sub：m は定義済です "},
+        {false, 64, 1000000, "sub m(n As Variant)\r\nif n then\r\nreturn n\r\n('a')(2) * -3\r\nend\r\nreturn 0\r\nend sub\r\nm(5) & m(0)",
+         "50|string", "", "50|string", ""},
+        {true, 64, 1000000, "sub m(n As Variant)\r\nif n then\r\nreturn n\r\n('a')(2) * -3\r\nend\r\nreturn 0\r\nend sub\r\nm(5) & m(0)",
+         "50|string", "", "", "1行目 : Sub：m は定義済です "},
+        {false, 64, 1000000, "for i = 1 to 2\r\n(2)\r\n+ 1\r\nnext",
+         "1|integer", "", "1|integer", ""},
+        {false, 64, 1000000, "for i = 1 to 2\r\n(SELF)(3)\r\nnext",
+         "3|integer", "", "3|integer", ""},
+        {false, 64, 1000000, "i = 0\r\nwhile i < 2\r\ni = i + 1\r\nb = SELF.ROWSTRINGS(1)(2)(-3)\r\nwend",
+         "0|double", "", "0|double", ""},
+        {false, 64, 1000000, "z = 1\r\nif 0 then\r\n(1, 2)\r\nend\r\nz",
+         "", "3行目 : ')'がありません", "", "3行目 : ')'がありません"},
+        {false, 64, 1000000, "z = 1\r\nif 0 then\r\n(2\r\nend\r\nz",
+         "", "4行目 : ')'がありません", "", "4行目 : ')'がありません"},
+        {false, 64, 1000000, "z = 1\r\nif 0 then\r\n()\r\nend\r\nz",
+         "", "4行目 : ')'がありません", "", "4行目 : ')'がありません"},
+        {false, 64, 1000000, "z = 1\r\nfor i = 1 to 0\r\n(2).x\r\nnext\r\nz",
+         "", "3行目 : '.' は数値ではありません", "", "3行目 : '.' は数値ではありません"},
+        {false, 64, 1000000, "for i = 1 to 0\r\n(SELF)(3)\r\nnext",
+         "3|integer", "", "3|integer", ""},
+        {false, 64, 1000000, "for i = 1 to 0\r\n(nope(1))(3)\r\nnext",
+         "3|integer", "", "3|integer", ""},
+        {false, 64, 1000000, "for i = 1 to 0\r\n(- -'4')\r\nnext",
+         "", "2行目 : 式の構文エラー", "", "2行目 : 式の構文エラー"},
+        {false, 64, 1000000, "for i = 1 to 0\r\n((2)) mod 0\r\nnext",
+         "0|integer", "", "0|integer", ""},
+        {false, 64, 1000000, "for i = 1 to 0\r\n(2) // c\r\n(3) z = 4\r\nnext",
+         "4|integer", "", "4|integer", ""},
+        {false, 64, 1000000, "for i = 1 to 0\r\n($[1, 1])\r\nnext",
+         "1 1 1 1|range", "", "1 1 1 1|range", ""},
+};
+
+// statements led by a literal, a name taking none after an operator with lists after it: the
+// reader calls it by its name, as in an assignment's value; c counts g's calls
+const std::vector<TwoRunCase> kLedByALiteralThenLists = {
+        {false, 64, 1000000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nreturn COLSTRINGS(1)\r\nend sub\r\n'x' & g() & (1)) // c\r\nc",
+         "1|integer", "", "1|integer", ""},
+        {true, 64, 1000000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nreturn COLSTRINGS(1)\r\nend sub\r\n'x' & g() & (1)) // c\r\nc",
+         "1|integer", "", "", "2行目 : Sub：g は定義済です "},
+        {false, 64, 1000000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nreturn COLSTRINGS(1)\r\nend sub\r\n2 * g() * (3))\r\nc",
+         "1|integer", "", "1|integer", ""},
+        {false, 64, 1000000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nreturn COLSTRINGS(1)\r\nend sub\r\n1 + g() + (nope))\r\nc",
+         "", "9行目 : エラー：nope は未定義です", "", "9行目 : エラー：nope は未定義です"},
+        {true, 64, 1000000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nreturn COLSTRINGS(1)\r\nend sub\r\n1 + g() + (nope))\r\nc",
+         "", "9行目 : エラー：nope は未定義です", "", "2行目 : Sub：g は定義済です "},
+        {false, 64, 1000000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nreturn COLSTRINGS(1)\r\nend sub\r\n1 + cs() + (2))",
+         "3|double", "", "3|double", ""},
+        {false, 64, 1000000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nfor i = 1 to 3\r\n1 + g() + (i)) // c\r\nnext\r\nc",
+         "3|integer", "", "3|integer", ""},
+        {false, 64, 1000000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nreturn COLSTRINGS(1)\r\nend sub\r\n1 + g()(2)\r\nc",
+         "", "9行目 : ')'がありません", "", "9行目 : ')'がありません"},
+        {false, 64, 1000000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub m(n As Variant)\r\n'a' & cs() & (n)) // x\r\nreturn c\r\nend sub\r\nm(1) & m(2)",
+         "00|string", "", "00|string", ""},
+        {true, 64, 1000000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub m(n As Variant)\r\n'a' & cs() & (n)) // x\r\nreturn c\r\nend sub\r\nm(1) & m(2)",
+         "00|string", "", "", "2行目 : Sub：g は定義済です "},
+        {false, 64, 1000000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nreturn COLSTRINGS(1)\r\nend sub\r\n1 < g() < (2))\r\nc",
+         "1|integer", "", "1|integer", ""},
+        {false, 64, 1000000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nreturn COLSTRINGS(1)\r\nend sub\r\ntrue and g() and (0))\r\nc",
+         "1|integer", "", "1|integer", ""},
+};
+
+const std::vector<StepSweep> kListsLeftSteps = {
+        {false, "sub m(n As Variant)\r\nb = ''\r\nfor i = 1 to n\r\nb = b & SELF.ROWSTRINGS(1)(i)(i + 1)\r\nif 0 then\r\nb = SELF.ROWSTRINGS(1)(2)(3)\r\nend\r\nnext\r\nreturn b\r\nend sub\r\nm(2)",
+         "11 2 3 3 3 4 4 5 6 6 6 8 4 4 5 6 6 6 8 4 4 4 5 6 6 6 9 9", "00|string", "", "00|string", ""},
+        {false, "s = 0\r\nfor i = 1 to 2\r\ns = s + i\r\n(s) * 2\r\n(2)(3)\r\nnext\r\nif 0 then\r\n(1) + 1\r\nend\r\ns",
+         "2 2 2 3 4 5 5 6 3 4 5 5 6 3 4 5 5 7 8 10", "3|integer", "", "3|integer", ""},
+        {false, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nfor i = 1 to 2\r\n1 + g() + (i)) // c\r\n'x' & g() & (1))\r\nnext\r\nc",
+         "2 6 6 6 7 3 4 4 7 7 8 3 4 4 8 9 7 3 4 4 7 7 8 3 4 4 8 9 7 7 7 8 8 10", "4|integer", "", "4|integer", ""},
+};
+
+// groups as statements, read skipping near the nesting limit, and a group after a class
+// member's list run there
+const std::vector<DeepRest> kDeepGroups = {
+        {"z = 1\r\nif 0 then\r\n", ") * 2\r\nend\r\nz", 397, "1|integer", "3行目 : エラー：式の入れ子が深すぎます"},
+        {"sub m(n As Variant)\r\nfor i = 1 to n\r\n", "(3)\r\nnext\r\nreturn i\r\nend sub\r\nm(2)", 396, "3|integer",
+         "3行目 : エラー：式の入れ子が深すぎます"},
+        {"for i = 1 to 2\r\nb = SELF.ROWSTRINGS(1)(i)", "\r\nnext", 397, "2|integer", "2行目 : エラー：式の入れ子が深すぎます"},
+};
+
 } // namespace
 
 TEST(ListsLeftOver, RestsReadSkippingInSubLoops)
@@ -321,9 +450,9 @@ TEST(ListsLeftOver, RestsNearTheStepLimit)
         runStepSweep(s);
 }
 
-TEST(ListsLeftOver, RestsReadSkippingNearTheNestingLimit)
+static void runDeepRests(const std::vector<DeepRest>& rests)
 {
-    for (const DeepRest& d : kDeepRests) {
+    for (const DeepRest& d : rests) {
         for (const int k : {d.fits, d.fits + 1}) {
             const std::string group = std::string(std::size_t(k), '(') + "2" + std::string(std::size_t(k), ')');
             const std::string script = d.head + group + d.tail;
@@ -332,6 +461,11 @@ TEST(ListsLeftOver, RestsReadSkippingNearTheNestingLimit)
                              fits ? d.value : "", fits ? "" : d.error}});
         }
     }
+}
+
+TEST(ListsLeftOver, RestsReadSkippingNearTheNestingLimit)
+{
+    runDeepRests(kDeepRests);
 }
 
 TEST(ListsLeftOver, ListsAfterANameNotFirstThenAnOperator)
@@ -353,4 +487,30 @@ TEST(ListsLeftOver, CommentsAfterLists)
 TEST(ListsLeftOver, ListsAfterANameNotFirstNearTheStepLimit)
 {
     runStepSweep(kNotFirstSteps, "g");
+}
+
+TEST(ListsLeftOver, ListsAfterAClassMembersList)
+{
+    runTwoRunCases(kListsAfterAClassList);
+}
+
+TEST(ListsLeftOver, GroupsAsStatementsReadSkipping)
+{
+    runTwoRunCases(kGroupsReadSkipping);
+}
+
+TEST(ListsLeftOver, ListsAfterANameNotFirstLedByALiteral)
+{
+    runTwoRunCases(kLedByALiteralThenLists);
+}
+
+TEST(ListsLeftOver, ListsLeftNearTheStepLimit)
+{
+    for (const StepSweep& s : kListsLeftSteps)
+        runStepSweep(s);
+}
+
+TEST(ListsLeftOver, GroupsNearTheNestingLimit)
+{
+    runDeepRests(kDeepGroups);
 }
