@@ -359,7 +359,26 @@ bool TGridCalc::bindChains(GscExpr& x)
         }
         return true;
     };
+    // A class member's list is read only on a line of a sheet's cells: with no sheet behind the
+    // grid the line has no class and the reader's chain ends before the list. Taken only where
+    // the sheet is known before the chain is computed: the calculator's own, or a variable's.
+    auto classListOnSheet = [&](const GscChain& ch) {
+        std::size_t j = 0;
+        while (j < ch.links.size() && !ch.links[j].classList)
+            ++j;
+        if (j == ch.links.size())
+            return true;
+        if (j == 1)
+            return grid != nullptr;
+        const GscLink& h = ch.links[0];
+        const TSymbol* e = j == 2 && !h.args ? getvarFolded(h.name, h.folded, -1) : nullptr;
+        if (!e || e->type != symVariable)
+            return false;
+        return gridProps.contains(e) ? grid != nullptr : e->valtype == symGrid && e->object != nullptr;
+    };
     for (const GscChain& ch : x.chains) {
+        if (!classListOnSheet(ch))
+            return false;
         if (seenHere(ch.bound))
             continue; // the scope stands as it was when its members were found
         if (seenHere(ch.refused))

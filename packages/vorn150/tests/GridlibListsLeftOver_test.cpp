@@ -407,6 +407,37 @@ const std::vector<DeepRest> kDeepGroups = {
         {"for i = 1 to 2\r\nb = SELF.ROWSTRINGS(1)(i)", "\r\nnext", 397, "2|integer", "2行目 : エラー：式の入れ子が深すぎます"},
 };
 
+
+// A calculator with no sheet, and a grid with none behind it: a line of cells there has no
+// class, so the reader's chain ends before the list after it and what stands around it fails
+const std::vector<TwoRunCase> kNoSheet = {
+        {false, 64, 1000000, "b = SELF.ROWSTRINGS(1)(2)",
+         "", "1行目 : Strings : 代入できません", "", "1行目 : Strings : 代入できません"},
+        {false, 64, 1000000, "b = SELF.ROWSTRINGS(1)(2)(3)",
+         "", "1行目 : Strings : 代入できません", "", "1行目 : Strings : 代入できません"},
+        {false, 64, 1000000, "z = LEN(COLSTRINGS(1)(2))",
+         "", "1行目 : LEN：関数呼び出しに')'がありません", "", "1行目 : LEN：関数呼び出しに')'がありません"},
+        {false, 64, 1000000, "x = 1\r\nif ROWSTRINGS(1)(2) = 0 then x = 2\r\nx",
+         "", "2行目 : エラー：'then'がありません", "", "2行目 : エラー：'then'がありません"},
+        {false, 64, 1000000, "c = SELF\r\nb = c.COLSTRINGS(1)(2) & 'z'",
+         "", "2行目 : Strings : 代入できません", "", "2行目 : Strings : 代入できません"},
+        {false, 64, 1000000, "sub m(n As Variant)\r\nfor i = 1 to n\r\nb = LEN(SELF.ROWSTRINGS(1)(i))\r\nnext\r\nreturn b\r\nend sub\r\nm(2)",
+         "", "3行目 : LEN：関数呼び出しに')'がありません", "", "3行目 : LEN：関数呼び出しに')'がありません"},
+        {true, 64, 1000000, "sub m(n As Variant)\r\nfor i = 1 to n\r\nb = LEN(SELF.ROWSTRINGS(1)(i))\r\nnext\r\nreturn b\r\nend sub\r\nm(2)",
+         "", "3行目 : LEN：関数呼び出しに')'がありません", "", "1行目 : Sub：m は定義済です "},
+        {false, 64, 1000000, "SELF.ROWSTRINGS(1)(2) + 1",
+         "3|double", "", "3|double", ""},
+};
+
+const std::vector<TwoRunCase> kNoSheetBehindAGrid = {
+        {false, 64, 1000000, "c = SHEETS(9)\r\nb = c.ROWSTRINGS(1)(2)\r\nb",
+         "", "1行目 : 警告:ページが範囲外です 9\r\n2行目 : Strings : 代入できません",
+         "", "1行目 : 警告:ページが範囲外です 9\r\n2行目 : Strings : 代入できません"},
+        {false, 64, 1000000, "c = SHEETS(9)\r\nz = LEN(c.COLSTRINGS(1)(2)) + 1",
+         "", "1行目 : 警告:ページが範囲外です 9\r\n2行目 : LEN：関数呼び出しに')'がありません",
+         "", "1行目 : 警告:ページが範囲外です 9\r\n2行目 : LEN：関数呼び出しに')'がありません"},
+};
+
 } // namespace
 
 TEST(ListsLeftOver, RestsReadSkippingInSubLoops)
@@ -513,4 +544,16 @@ TEST(ListsLeftOver, ListsLeftNearTheStepLimit)
 TEST(ListsLeftOver, GroupsNearTheNestingLimit)
 {
     runDeepRests(kDeepGroups);
+}
+
+TEST(ListsLeftOver, ClassListsWhereNoSheetStandsBehindTheGrid)
+{
+    for (const TwoRunCase& c : kNoSheet) {
+        TGridCalc calc; // no sheet
+        calc.globaldef = c.global;
+        calc.depthlimit = c.depthlimit;
+        calc.steplimit = c.steplimit;
+        expectTwoRuns(calc, c);
+    }
+    runTwoRunCases(kNoSheetBehindAGrid);
 }
