@@ -329,7 +329,8 @@ struct TGridCalc::SubBuild::Builder {
     // "return 'a' & g.\r\nCELL(1, k)" (led: a return's value led by its chain): one step where
     // the skipped reading takes it whole, the line ends after its dots with it. A dot ending its
     // last name leaves the value held there as the context: known where only literals and
-    // signs are read before it (dotHeld); a return's word holds nothing, its value is read so too.
+    // signs are read before it (dotHeld); a return's word holds nothing, so its value is the
+    // same, led by its chain or not.
     bool valueChainsSkipped(Stmt& st, int at, int end, int& nest, bool led = false) const
     {
         if (!st.x || st.x->chains.empty() || readsLists(*st.x)
@@ -342,8 +343,6 @@ struct TGridCalc::SubBuild::Builder {
             return false;
         for (auto it = k.steps.rbegin(); it != k.steps.rend(); ++it) {
             if (it->kind == GscSkipStep::Dot) {
-                if (led)
-                    return false;
                 for (auto b = k.steps.begin(); &*b != &*it; ++b)
                     if (b->kind != GscSkipStep::Load && b->kind != GscSkipStep::Negate)
                         return false;

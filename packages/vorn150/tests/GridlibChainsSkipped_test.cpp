@@ -129,7 +129,28 @@ const std::vector<TwoRunCase> kReturnsEndingAtADot = {
         {false, 64, 200, "sub f(n As Variant)\r\nfor i = 1 to n\r\nif i < 0 then\r\nreturn 'a' & SELF.\r\nCELL(1, i)\r\nend\r\nnext\r\nreturn i\r\nend sub\r\nf(100)",
          "", "7行目 : エラー：実行ステップ数の上限を超えました",
          "", "7行目 : エラー：実行ステップ数の上限を超えました"},
-
+        // led by its chain, the member on a later line
+        {false, 64, 100000, "sub f(k As Variant)\r\nif k then\r\nreturn SELF.\r\nCELL(1, 2)\r\nend\r\nreturn k\r\nend sub\r\nf(0) & '/' & f(3)",
+         "0/x|string", "",
+         "0/x|string", ""},
+        {true, 64, 100000, "sub f(k As Variant)\r\nif k then\r\nreturn SELF.\r\nCELL(1, 2)\r\nend\r\nreturn k\r\nend sub\r\nf(0) & '/' & f(3)",
+         "0/x|string", "",
+         "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 100000, "sub f(k As Variant)\r\nif k then\r\nx = 1\r\nelse\r\nreturn SELF.\r\n\r\nNAME\r\nend\r\nreturn k\r\nend sub\r\nf(4)",
+         "4|integer", "",
+         "4|integer", ""},
+        {false, 64, 100000, "x = 'k'\r\nif 0 then\r\nreturn g.\r\nCELL(1, 1)\r\nend\r\nx",
+         "k|string", "",
+         "k|string", ""},
+        {false, 64, 198, "sub f(n As Variant)\r\nfor i = 1 to n\r\nif i < 0 then\r\nreturn SELF.\r\nCELL(1, i)\r\nend\r\nnext\r\nreturn i\r\nend sub\r\nf(100)",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 199, "sub f(n As Variant)\r\nfor i = 1 to n\r\nif i < 0 then\r\nreturn SELF.\r\nCELL(1, i)\r\nend\r\nnext\r\nreturn i\r\nend sub\r\nf(100)",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 200, "sub f(n As Variant)\r\nfor i = 1 to n\r\nif i < 0 then\r\nreturn SELF.\r\nCELL(1, i)\r\nend\r\nnext\r\nreturn i\r\nend sub\r\nf(100)",
+         "", "7行目 : エラー：実行ステップ数の上限を超えました",
+         "", "7行目 : エラー：実行ステップ数の上限を超えました"},
 };
 
 const std::vector<TwoRunCase> kHeld = {
