@@ -2817,7 +2817,8 @@ struct TGridCalc::SubRun {
     [[gnu::noinline]] bool dotSkipped(const std::vector<Stmt>& part, const PartSkip& p, bool elsePart)
     {
         const Stmt& d = part[p.dot];
-        if (elsePart || (d.dotHeld && (d.kind != Stmt::Expr || c.keywordStamp != stamp)) || !heldKnown(part, 0, 0, p.dot))
+        if (elsePart || (d.dotHeld && ((d.kind != Stmt::Expr && d.kind != Stmt::Return) || c.keywordStamp != stamp))
+            || !heldKnown(part, 0, 0, p.dot))
             return false;
         readSkipped(part, 0, p);
         const TSymbol held = c.current;
@@ -2978,9 +2979,34 @@ struct TGridCalc::SubRun {
             return exprIn(w, n, x.nest, at, x.endPos, s.lines);
         if (n - 1 + margin <= kNestLimit)
             return 0;
+        if (s.chainValueNest > 0 && t.kind != GscToken::Name)
+            return groupsIn(w, s, at, n);
         // past the margin: as compiledSkipAssign reads the statement, at the limit or not (chains
         // led by a value go deeper than its own nesting: the reader's)
         return skipAssignIn(w, s, n, at);
+    }
+
+    // A value led by a literal or a sign with chains, read skipping at level n as deep as its
+    // groups: it fails at the first "(" past the limit, on that one's line
+    int groupsIn(SkipWalk& w, const Stmt& s, int at, int n)
+    {
+        if (n + s.chainValueNest <= kNestLimit)
+            return 0;
+        GscUnit& u = c.unit();
+        int d = 0, lines = 0;
+        for (int p = at; p < s.x->endPos;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return -1;
+            if (t.kind == GscToken::LineEnd)
+                ++lines;
+            else if (t.type == stDelimiter && t.sym == QLatin1String("(") && n + 1 + ++d > kNestLimit)
+                return limitMet(w, s.lines + lines, QStringLiteral("エラー：式の入れ子が深すぎます"));
+            else if (t.type == stDelimiter && t.sym == QLatin1String(")"))
+                --d;
+            p = t.end;
+        }
+        return -1;
     }
 
     // A statement led by a name that the reader runs, read skipping at level n: the reader's

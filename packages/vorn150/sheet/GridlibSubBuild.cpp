@@ -329,7 +329,8 @@ struct TGridCalc::SubBuild::Builder {
     // "return 'a' & g.\r\nCELL(1, k)" (led: a return's value led by its chain): one step where
     // the skipped reading takes it whole, the line ends after its dots with it. A dot ending its
     // last name leaves the value held there as the context: known where only literals and
-    // signs are read before it (dotHeld); a return's value is read after its word, so not there.
+    // signs are read before it (dotHeld); a return's word holds nothing, so its value is the
+    // same, led by its chain or not.
     bool valueChainsSkipped(Stmt& st, int at, int end, int& nest, bool led = false) const
     {
         if (!st.x || st.x->chains.empty() || readsLists(*st.x)
@@ -342,8 +343,6 @@ struct TGridCalc::SubBuild::Builder {
             return false;
         for (auto it = k.steps.rbegin(); it != k.steps.rend(); ++it) {
             if (it->kind == GscSkipStep::Dot) {
-                if (st.kind == Stmt::Return)
-                    return false;
                 for (auto b = k.steps.begin(); &*b != &*it; ++b)
                     if (b->kind != GscSkipStep::Load && b->kind != GscSkipStep::Negate)
                         return false;
@@ -356,7 +355,30 @@ struct TGridCalc::SubBuild::Builder {
         }
         st.skipNames = true;
         nest = std::max(nest, 2 + (st.dotHeld ? st.dotHeld->nest : k.nest) + 2);
+        // near the nesting limit: known where the reading goes as deep as the groups do
+        if (const int deep = k.lists ? k.readerNest : k.nest; !led && deep == 1 + groupsDepth(at, end))
+            st.chainValueNest = deep;
         return true;
+    }
+    // how deep the parentheses from at to end stand inside each other; -1 where a list is
+    // empty (the reader opens nothing for it) or the text is unreadable
+    int groupsDepth(int at, int end) const
+    {
+        int d = 0, most = 0;
+        for (int p = at; p < end;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return -1;
+            if (t.type == stDelimiter && t.sym == QLatin1String("(")) {
+                if (t.end < end && u.tokenAt(t.end).type == stDelimiter && u.tokenAt(t.end).sym == QLatin1String(")"))
+                    return -1;
+                most = std::max(most, ++d);
+            } else if (t.type == stDelimiter && t.sym == QLatin1String(")")) {
+                --d;
+            }
+            p = t.end;
+        }
+        return most;
     }
     // "z = g.NAME", chains and no calls in the value: the reader runs it (compiled where it can);
     // read skipped it is one step where the skipped reading of names takes it whole, ending

@@ -190,6 +190,9 @@ struct Stmt {
     // -- lists left after calls: a ")" the expression goes on after (") * i"), run by the
     // reader; read skipped, how deep its value's reading goes (0: not one) and where it ends
     int restNest = 0, restEnd = 0;
+    // -- values led by a literal or a sign with chains, read skipping: how deep the reader's
+    // reading of the value goes below its statement, as deep as its groups (0: not known)
+    int chainValueNest = 0;
 };
 
 struct Body {

@@ -92,6 +92,67 @@ const std::vector<TwoRunCase> kReturns = {
 
 };
 
+// Returned values whose last name read is a member's, literals after its dot ("return 1 +
+// SELF.CELL(1, 2)"): the value at the dot left as the context, the word and its value each a
+// step; then- and else-parts, one-line ifs, a while's body, Subs local and global
+const std::vector<TwoRunCase> kReturnsEndingAtADot = {
+        {false, 64, 100000, "sub f(k As Variant)\r\nif k then\r\nreturn 1 + SELF.CELL(1, 2)\r\nend\r\nreturn k\r\nend sub\r\nf(0) & '/' & f(3)",
+         "0/1|string", "",
+         "0/1|string", ""},
+        {true, 64, 100000, "sub f(k As Variant)\r\nif k then\r\nreturn 1 + SELF.CELL(1, 2)\r\nend\r\nreturn k\r\nend sub\r\nf(0) & '/' & f(3)",
+         "0/1|string", "",
+         "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 100000, "sub f(k As Variant)\r\nif k then\r\nreturn -SELF.\r\n\r\nCELL(1, 2)\r\nend\r\nreturn k / 0\r\nend sub\r\nf(0)",
+         "", "8行目 : ゼロ除算エラー",
+         "", "8行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "x = 2\r\nwhile x < 1\r\nreturn 'a' & SELF.\r\nCELL(1, 1)\r\nwend\r\nx",
+         "2|integer", "",
+         "2|integer", ""},
+        {false, 64, 100000, "sub f(k As Variant)\r\nif k then\r\nx = 1\r\nelse\r\nreturn 'z' & SELF.NAME\r\nend\r\nreturn k\r\nend sub\r\nf(4)",
+         "4|integer", "",
+         "4|integer", ""},
+        {false, 64, 100000, "sub f(k As Variant)\r\nif k then return 2 else return -SELF.CELL(1, 1)\r\nreturn 3\r\nend sub\r\nf(1) & f(0)",
+         "", "2行目 : elseの位置が誤っている",
+         "", "2行目 : elseの位置が誤っている"},
+        {false, 64, 100000, "sub f(k As Variant)\r\nif k then\r\nreturn 1 + SELF.CELLS(1, 2).TEXT\r\nend\r\nreturn 3\r\nend sub\r\nf(0)",
+         "", "3行目 : '.' は数値ではありません",
+         "", "3行目 : '.' は数値ではありません"},
+        {false, 64, 197, "sub f(n As Variant)\r\nfor i = 1 to n\r\nif i < 0 then\r\nreturn 'a' & SELF.\r\nCELL(1, i)\r\nend\r\nnext\r\nreturn i\r\nend sub\r\nf(100)",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 198, "sub f(n As Variant)\r\nfor i = 1 to n\r\nif i < 0 then\r\nreturn 'a' & SELF.\r\nCELL(1, i)\r\nend\r\nnext\r\nreturn i\r\nend sub\r\nf(100)",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 199, "sub f(n As Variant)\r\nfor i = 1 to n\r\nif i < 0 then\r\nreturn 'a' & SELF.\r\nCELL(1, i)\r\nend\r\nnext\r\nreturn i\r\nend sub\r\nf(100)",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 200, "sub f(n As Variant)\r\nfor i = 1 to n\r\nif i < 0 then\r\nreturn 'a' & SELF.\r\nCELL(1, i)\r\nend\r\nnext\r\nreturn i\r\nend sub\r\nf(100)",
+         "", "7行目 : エラー：実行ステップ数の上限を超えました",
+         "", "7行目 : エラー：実行ステップ数の上限を超えました"},
+        // led by its chain, the member on a later line
+        {false, 64, 100000, "sub f(k As Variant)\r\nif k then\r\nreturn SELF.\r\nCELL(1, 2)\r\nend\r\nreturn k\r\nend sub\r\nf(0) & '/' & f(3)",
+         "0/x|string", "",
+         "0/x|string", ""},
+        {true, 64, 100000, "sub f(k As Variant)\r\nif k then\r\nreturn SELF.\r\nCELL(1, 2)\r\nend\r\nreturn k\r\nend sub\r\nf(0) & '/' & f(3)",
+         "0/x|string", "",
+         "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 100000, "sub f(k As Variant)\r\nif k then\r\nx = 1\r\nelse\r\nreturn SELF.\r\n\r\nNAME\r\nend\r\nreturn k\r\nend sub\r\nf(4)",
+         "4|integer", "",
+         "4|integer", ""},
+        {false, 64, 100000, "x = 'k'\r\nif 0 then\r\nreturn g.\r\nCELL(1, 1)\r\nend\r\nx",
+         "k|string", "",
+         "k|string", ""},
+        {false, 64, 198, "sub f(n As Variant)\r\nfor i = 1 to n\r\nif i < 0 then\r\nreturn SELF.\r\nCELL(1, i)\r\nend\r\nnext\r\nreturn i\r\nend sub\r\nf(100)",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 199, "sub f(n As Variant)\r\nfor i = 1 to n\r\nif i < 0 then\r\nreturn SELF.\r\nCELL(1, i)\r\nend\r\nnext\r\nreturn i\r\nend sub\r\nf(100)",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 200, "sub f(n As Variant)\r\nfor i = 1 to n\r\nif i < 0 then\r\nreturn SELF.\r\nCELL(1, i)\r\nend\r\nnext\r\nreturn i\r\nend sub\r\nf(100)",
+         "", "7行目 : エラー：実行ステップ数の上限を超えました",
+         "", "7行目 : エラー：実行ステップ数の上限を超えました"},
+};
+
 const std::vector<TwoRunCase> kHeld = {
         // a loop's body read skipping after its last pass: a dot and the names after it leave the
         // value held as it is, literals and signs before it as they load it
@@ -138,6 +199,21 @@ const std::vector<DeepCase> kDeep = {
          "3|integer", ""},
         {"sub f(k As Variant)\r\nif k then\r\nreturn 1 + SELF.\r\nCELL(1, %ok%c)\r\nend\r\nreturn 3\r\nend sub\r\nf(0)", 396,
          "", "4行目 : エラー：式の入れ子が深すぎます"},
+        // the deep group in an else-part, on a line below the dot, after an operator; a
+        // returned value whose dot is its last name read
+        {"x = 1\r\nif x then\r\nx = 2\r\nelse\r\n'z' & SELF.CELL(%o1%c, 2)\r\nend\r\nx", 396, "2|integer", ""},
+        {"x = 1\r\nif x then\r\nx = 2\r\nelse\r\n'z' & SELF.CELL(%o1%c, 2)\r\nend\r\nx", 397, "",
+         "5行目 : エラー：式の入れ子が深すぎます"},
+        {"if 1 then y = 1 else 'a' & SELF.CELL(%o1%c, 2) & 3\r\n5", 396, "5|integer", ""},
+        {"if 1 then y = 1 else 'a' & SELF.CELL(%o1%c, 2) & 3\r\n5", 397, "", "1行目 : エラー：式の入れ子が深すぎます"},
+        {"if 0 then\r\n2 * SELF.\r\n\r\nCELLS(1, %o1%c)\r\nend\r\n5", 396, "5|integer", ""},
+        {"if 0 then\r\n2 * SELF.\r\n\r\nCELLS(1, %o1%c)\r\nend\r\n5", 397, "", "4行目 : エラー：式の入れ子が深すぎます"},
+        {"if 0 then\r\n1 + SELF.CELL(1, 2 + %o3%c) - (4)\r\nend\r\n5", 396, "5|integer", ""},
+        {"if 0 then\r\n1 + SELF.CELL(1, 2 + %o3%c) - (4)\r\nend\r\n5", 397, "", "2行目 : エラー：式の入れ子が深すぎます"},
+        {"sub f(k As Variant)\r\nif k then\r\nreturn 1 + SELF.CELL(1, %o2%c)\r\nend\r\nreturn 3\r\nend sub\r\nf(0)", 395,
+         "3|integer", ""},
+        {"sub f(k As Variant)\r\nif k then\r\nreturn 1 + SELF.CELL(1, %o2%c)\r\nend\r\nreturn 3\r\nend sub\r\nf(0)", 396,
+         "", "3行目 : エラー：式の入れ子が深すぎます"},
 };
 
 // Statements led by a chain ending in a member named not, read skipping: the word's operand
@@ -185,6 +261,11 @@ TEST(ChainsSkipped, ValuesLedByALiteralASignOrAGroup)
 TEST(ChainsSkipped, ReturnedValues)
 {
     runTwoRunCases(kReturns);
+}
+
+TEST(ChainsSkipped, ReturnedValuesEndingAtADot)
+{
+    runTwoRunCases(kReturnsEndingAtADot);
 }
 
 TEST(ChainsSkipped, ValueHeldAfterwards)
