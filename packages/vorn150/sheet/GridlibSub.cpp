@@ -524,7 +524,13 @@ struct TGridCalc::SubRun {
             return false; // read by statement(), it starts from the value held
         if (!skipSimple(list, from, p, keepCurrent, end))
             return false;
-        const GscSkip& k = *d.dotHeld;
+        contextFromCleared(*d.dotHeld);
+        return true;
+    }
+
+    // the context k's literals and signs before its last dot leave, read from a cleared value
+    void contextFromCleared(const GscSkip& k)
+    {
         std::size_t last = k.steps.size();
         while (last > 0 && k.steps[last - 1].kind != GscSkipStep::Dot)
             --last;
@@ -539,7 +545,6 @@ struct TGridCalc::SubRun {
         }
         c.context = at;
         c.context.grid = c.grid;
-        return true;
     }
 
     // -------- what a list read skipping by statement() leaves in the value held: each
@@ -2817,6 +2822,12 @@ struct TGridCalc::SubRun {
     [[gnu::noinline]] bool dotSkipped(const std::vector<Stmt>& part, const PartSkip& p, bool elsePart)
     {
         const Stmt& d = part[p.dot];
+        if (!elsePart && d.kind == Stmt::Loop && d.dotHeld && c.keywordStamp == stamp) {
+            // a while's body is read by statementskip: its dot hangs on nothing held before it
+            readSkipped(part, 0, p);
+            contextFromCleared(*d.dotHeld);
+            return true;
+        }
         if (elsePart || (d.dotHeld && (d.kind != Stmt::Expr || c.keywordStamp != stamp)) || !heldKnown(part, 0, 0, p.dot))
             return false;
         readSkipped(part, 0, p);

@@ -1734,8 +1734,13 @@ struct TGridCalc::SubBuild::Builder {
         st.kind = Stmt::If;
         st.thenSkip = ps;
         st.elseSkip = es;
-        // a part leaving a dot's value as the context is read skipped on its own only
-        if (ps.simple && es.simple && ps.dot == SIZE_MAX && es.dot == SIZE_MAX && x->chains.empty() && !readsLists(*x)) {
+        // a part leaving a dot's value as the context is read skipped on its own only, but for one
+        // led by it: each part starts from the value held before the if, so the if leaves what
+        // that statement leaves. The else-part is read last: where it reads a name, it decides.
+        const std::vector<Stmt>& last = es.names ? st.elsePart : st.thenPart;
+        const PartSkip& lp = es.names ? es : ps;
+        const bool dotFirst = lp.dot == 0 && last[0].kind != Stmt::Loop && last[0].kind != Stmt::If;
+        if (ps.simple && es.simple && (lp.dot == SIZE_MAX || dotFirst) && x->chains.empty() && !readsLists(*x)) {
             st.skipSteps = 1 + ps.steps + es.steps;
             st.skipNest = 1 + std::max({2 + x->nest + 2, ps.nest, es.nest});
             st.skipNames = true;
@@ -1744,6 +1749,10 @@ struct TGridCalc::SubBuild::Builder {
             st.skipInLoop = ps.inLoop || es.inLoop;
             st.skipFails = ps.fails || es.fails;
             st.readsRanges = ps.ranges || es.ranges;
+            if (dotFirst) {
+                st.skipDot = true;
+                st.dotHeld = last[0].dotHeld;
+            }
         } else if (st.valueAfter.empty() && x && readsListsOrChains(*x)) {
             condFails(st); // at its condition, its parts unread
         }
@@ -1760,6 +1769,14 @@ struct TGridCalc::SubBuild::Builder {
             return;
         // a dot's value left as the context: the body's passes only, but for a while's body read
         // by statementskip, where the value at the dot does not hang on what was held before
+        // (each statement starts from a cleared value: a dot with no value read before it in
+        // its own statement leaves that cleared value)
+        if (b.dot != SIZE_MAX && st.loopKind == 1 && !st.thenPart[b.dot].dotHeld && st.thenPart[b.dot].kind != Stmt::Loop) {
+            auto k = std::make_shared<GscSkip>();
+            k->ok = true;
+            k->steps.push_back({GscSkipStep::Dot, -1});
+            st.thenPart[b.dot].dotHeld = std::move(k);
+        }
         const bool dotHeld = b.dot != SIZE_MAX && st.loopKind == 1 && st.thenPart[b.dot].dotHeld;
         if (b.dot != SIZE_MAX && !dotHeld)
             return;

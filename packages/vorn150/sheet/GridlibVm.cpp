@@ -1122,6 +1122,27 @@ int skippedNotEnd(GscUnit& u, int at, int to)
     return -1;
 }
 
+// "g.x = …": a target of names and members without lists, then "=". object() reads it without
+// going deeper, so the value after it is read as a plain assignment's is.
+bool namesTarget(GscUnit& u, int at, int to)
+{
+    for (int i = at; i < to;) {
+        const GscToken& t = u.tokenAt(i);
+        if (t.end <= i || t.kind != GscToken::Name || t.type != stName
+            || t.sym.compare(QLatin1String("not"), Qt::CaseInsensitive) == 0 || t.end >= to)
+            return false;
+        const GscToken& n = u.tokenAt(t.end);
+        if (n.end <= t.end)
+            return false;
+        if (n.type == stOperator && n.sym == QLatin1String("="))
+            return i > at;
+        if (!dotIs(n))
+            return false;
+        i = n.end;
+    }
+    return false;
+}
+
 // A statement led by a chain whose parentheses go past room: whether the reader fails at the
 // first one too deep having read nothing that can fail or call before it, only the chain's
 // names and then literals in its lists, or a chain without lists and one operator.
@@ -1726,11 +1747,13 @@ GscSkip* TGridCalc::skipReadingOf(int at, int level, int& deep)
         // this statement, so one at the limit itself still reads. A name alone assigned a value
         // with members reads it so too, on the statement's line; an assigned value on its line
         // with lists in it, members or not, reads each list a level deeper.
+        // A member target read on its line reads its value so too.
+        const bool target = led && k->lines == 0 && k->spanLines == 0 && namesTarget(unit(), at, k->endPos);
         const bool exact = !k->lists
-                           ? assign
+                           ? assign || target
                                  || (led && k->lines == 0 && k->spanLines == 0 && assignFor(at)->ok
                                      && groupsOnly(unit(), at, k->endPos))
-                           : (assign || (led && assignFor(at)->ok)) && k->lines == 0 && k->spanLines == 0;
+                           : (assign || target || (led && assignFor(at)->ok)) && k->lines == 0 && k->spanLines == 0;
         deep = !exact ? -1 : level + (k->lists ? k->readerNest : k->nest) > kNestLimit ? 1 : 0;
         if (!exact && led && !assign && k->lines == 0 && k->spanLines == 0) {
             // no assignment: the first operand's lists are read as a statement's name reads
