@@ -3009,9 +3009,12 @@ struct TGridCalc::SubRun {
             return -1;
         // a range's corners of a wrong count fail once read, before a group too deep after them
         const char* why = rangeFails(*k, deep > 0 ? gscStepsBefore(*k, kNestLimit - n + 1) : k->steps.size());
-        if (!why && deep > 0)
+        int line = s.lines;
+        if (!why && deep > 0) {
             why = "エラー：式の入れ子が深すぎます";
-        return why ? limitMet(w, s.lines, QString::fromUtf8(why)) : 0;
+            line += k->lines; // on the line the group stands on, after its members' line ends
+        }
+        return why ? limitMet(w, line, QString::fromUtf8(why)) : 0;
     }
 
     // s read skipping, its statement() at level n

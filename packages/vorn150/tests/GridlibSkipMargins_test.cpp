@@ -225,3 +225,41 @@ TEST(SkipMargins, StepLimitsWithMemberTargetsAndIfsInWhiles)
                   "7行目 : エラー：式の入れ子が深すぎます"});
     runStepSweep({false, inAnIf.c_str(), "2 3 4 5 6 9", "3|integer", "", "3|integer", ""});
 }
+
+TEST(SkipMargins, MembersAfterDotsOverLinesAtTheLimitAndOnePast)
+{
+    // the group too deep after the line ends fails on its own line; one opened before them on
+    // the statement's first line
+    const char* target = "g = SELF\r\nfor i = 1 to 2\r\nexit\r\nwhile 0\r\ng.x = g.\r\nNAME & [[5]]\r\nwend\r\nnext\r\ni";
+    const char* afterExit = "g = SELF\r\nx = 2\r\nexit\r\ny = -1 & g.\r\nx & [[2]]";
+    const char* groupFirst = "g = SELF\r\nx = 2\r\nexit\r\ny = [[g.\r\nx]]";
+    const char* twoLines = "g = SELF\r\nx = 2\r\nexit\r\ny = g.\r\nx & g.\r\nNAME & [[5]]";
+    const char* inAnIf = "g = SELF\r\nwhile 0\r\nif 0 then\r\ny = 'a' & g.\r\nx & -[[1]]\r\nend\r\nwend\r\n7";
+    std::vector<MarginRow> rows;
+    for (bool global : {false, true}) {
+        const std::vector<MarginRow> each = {
+                {global, target, 396, 0, "1|integer", "", "1|integer", ""},
+                {global, target, 397, 0, "", kDeep6, "", kDeep6},
+                {global, afterExit, 398, 0, "2|integer", "", "2|integer", ""},
+                {global, afterExit, 399, 0, "", kDeep5, "", kDeep5},
+                {global, groupFirst, 398, 0, "2|integer", "", "2|integer", ""},
+                {global, groupFirst, 399, 0, "", kDeep4, "", kDeep4},
+                {global, twoLines, 398, 0, "5|integer", "", "5|integer", ""},
+                {global, twoLines, 399, 0, "", kDeep6, "", kDeep6},
+                {global, inAnIf, 396, 0, "7|integer", "", "7|integer", ""},
+                {global, inAnIf, 397, 0, "", kDeep5, "", kDeep5},
+        };
+        rows.insert(rows.end(), each.begin(), each.end());
+    }
+    runMargins(rows);
+
+    const std::string fits = nestedText("g = SELF\r\nfor i = 1 to 2\r\nexit\r\nwhile 0\r\nz = 1\r\ng.x = g.\r\nNAME & [[5]]\r\n"
+                                        "q = 2\r\nwend\r\nnext\r\ni",
+                                        396);
+    const std::string past = nestedText("g = SELF\r\nx = 0\r\nwhile x < 2\r\nx = x + 1\r\nif 0 then\r\ny = 2 & g.\r\n"
+                                        "x & -[[1]]\r\nend\r\nwend\r\nx",
+                                        397);
+    runStepSweep({false, fits.c_str(), "2 2 2 3 4 5 6 8 11", "1|integer", "", "1|integer", ""});
+    runStepSweep({false, past.c_str(), "2 3 4 5 6", "", "7行目 : エラー：式の入れ子が深すぎます", "",
+                  "7行目 : エラー：式の入れ子が深すぎます"});
+}
