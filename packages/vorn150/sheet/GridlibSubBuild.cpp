@@ -1759,6 +1759,18 @@ struct TGridCalc::SubBuild::Builder {
         return true;
     }
 
+    // a literal read before k's last dot: the value there hangs on nothing held before
+    static bool loadsBeforeDot(const GscSkip& k)
+    {
+        std::size_t last = k.steps.size();
+        while (last > 0 && k.steps[last - 1].kind != GscSkipStep::Dot)
+            --last;
+        for (std::size_t j = 0; j + 1 < last; ++j)
+            if (k.steps[j].kind == GscSkipStep::Load)
+                return true;
+        return false;
+    }
+
     // A loop read skipped reads its header and its body once, skipping, and leaves at its
     // closing word: its steps are known where its header is compiled (a for's parts are
     // statements; a while's or do's conditions are expressions, read without a step).
@@ -1777,7 +1789,10 @@ struct TGridCalc::SubBuild::Builder {
             k->steps.push_back({GscSkipStep::Dot, -1});
             st.thenPart[b.dot].dotHeld = std::move(k);
         }
-        const bool dotHeld = b.dot != SIZE_MAX && st.loopKind == 1 && st.thenPart[b.dot].dotHeld;
+        // a for's or do's body starts from the value held, which a literal before the dot puts aside
+        const bool dotHeld = b.dot != SIZE_MAX && st.thenPart[b.dot].dotHeld
+                             && (st.loopKind == 1 || st.thenPart[b.dot].kind == Stmt::Loop
+                                 || loadsBeforeDot(*st.thenPart[b.dot].dotHeld));
         if (b.dot != SIZE_MAX && !dotHeld)
             return;
         int steps = 1 + b.steps, nest = 2 + b.nest;

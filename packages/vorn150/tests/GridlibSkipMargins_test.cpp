@@ -263,3 +263,32 @@ TEST(SkipMargins, MembersAfterDotsOverLinesAtTheLimitAndOnePast)
     runStepSweep({false, past.c_str(), "2 3 4 5 6", "", "7行目 : エラー：式の入れ子が深すぎます", "",
                   "7行目 : エラー：式の入れ子が深すぎます"});
 }
+
+TEST(SkipMargins, ForsAndDosEndingInADotAtTheLimitAndOnePast)
+{
+    // a for's or do's body starts from the value held: a literal before the dot puts it aside,
+    // a sign alone does not
+    const char* literalFirst = "g = SELF\r\nfor i = 1 to 2\r\nexit\r\nfor j = 1 to 0\r\ny = 'a' & [[g.x]]\r\nnext\r\nnext\r\ni";
+    const char* inADo = "g = SELF\r\nx = 2\r\nexit\r\ndo\r\nz = 1\r\ny = -1 & [[g.x]]\r\nloop until 1\r\nx";
+    const char* signFirst = "g = SELF\r\nx = 2\r\nexit\r\ndo while 0\r\ny = -[[g.x]]\r\nloop\r\nx";
+    const char* inAnIf = "g = SELF\r\nx = 3\r\nif 0 then\r\nfor j = 1 to 2\r\ny = 2 & -[[g.NAME]]\r\nnext\r\nend\r\nx";
+    const char* whileInside = "g = SELF\r\nfor i = 1 to 2\r\nexit\r\nfor j = 1 to 0\r\nwhile 0\r\ng.x = [[1]]\r\nwend\r\nnext\r\n"
+                              "next\r\ni";
+    std::vector<MarginRow> rows;
+    for (bool global : {false, true}) {
+        const std::vector<MarginRow> each = {
+                {global, literalFirst, 396, 0, "1|integer", "", "1|integer", ""},
+                {global, literalFirst, 397, 0, "", kDeep5, "", kDeep5},
+                {global, inADo, 397, 0, "1|integer", "", "1|integer", ""},
+                {global, inADo, 398, 0, "", kDeep6, "", kDeep6},
+                {global, signFirst, 397, 0, "0|integer", "", "0|integer", ""},
+                {global, signFirst, 398, 0, "", kDeep5, "", kDeep5},
+                {global, inAnIf, 396, 0, "3|integer", "", "3|integer", ""},
+                {global, inAnIf, 397, 0, "", kDeep5, "", kDeep5},
+                {global, whileInside, 395, 0, "1|integer", "", "1|integer", ""},
+                {global, whileInside, 396, 0, "", kDeep6, "", kDeep6},
+        };
+        rows.insert(rows.end(), each.begin(), each.end());
+    }
+    runMargins(rows);
+}
