@@ -531,20 +531,31 @@ struct TGridCalc::SubRun {
     // the context k's literals and signs before its last dot leave, read from a cleared value
     void contextFromCleared(const GscSkip& k)
     {
+        TSymbol at;
+        at.clear();
+        throughDot(k, at);
+        c.context = at;
+        c.context.grid = c.grid;
+    }
+
+    // what k's steps before its last dot leave of the value held, as compiledSkipAssign reads them
+    static void throughDot(const GscSkip& k, TSymbol& at)
+    {
         std::size_t last = k.steps.size();
         while (last > 0 && k.steps[last - 1].kind != GscSkipStep::Dot)
             --last;
-        TSymbol at;
-        at.clear();
         for (std::size_t j = 0; j + 1 < last; ++j) {
             const GscSkipStep& ks = k.steps[j];
-            if (ks.kind == GscSkipStep::Load)
-                at = skippedLiteral(k.literals[std::size_t(ks.lit)]);
-            else
-                at.value *= -1;
+            switch (ks.kind) {
+            case GscSkipStep::Load: at = skippedLiteral(k.literals[std::size_t(ks.lit)]); break;
+            case GscSkipStep::Negate: at.value *= -1; break;
+            case GscSkipStep::NextArg:
+                at.clear();
+                at.type = symVariant;
+                break;
+            default: break; // a dot or a name sets the context only
+            }
         }
-        c.context = at;
-        c.context.grid = c.grid;
     }
 
     // -------- what a list read skipping by statement() leaves in the value held: each
@@ -2838,16 +2849,7 @@ struct TGridCalc::SubRun {
         if (d.dotHeld) {
             // a value read before the dot in its own statement: its literals and signs go on
             // from the value held before it
-            const GscSkip& k = *d.dotHeld;
-            std::size_t last = k.steps.size();
-            while (last > 0 && k.steps[last - 1].kind != GscSkipStep::Dot)
-                --last;
-            for (std::size_t j = 0; j + 1 < last; ++j) {
-                if (k.steps[j].kind == GscSkipStep::Load)
-                    c.current = skippedLiteral(k.literals[std::size_t(k.steps[j].lit)]);
-                else
-                    c.current.value *= -1;
-            }
+            throughDot(*d.dotHeld, c.current);
         }
         c.context = c.current;
         c.context.grid = c.grid;

@@ -300,16 +300,23 @@ struct TGridCalc::SubBuild::Builder {
             return false;
         if (k.endPos != end && (k.endPos < end || st.kind != Stmt::Expr))
             return false;
-        bool dot = false;
+        bool dot = false, held = false;
         for (auto it = k.steps.rbegin(); it != k.steps.rend(); ++it) {
             if (it->kind == GscSkipStep::Dot) {
                 // the value held at the dot stays the context: known where no value is read
-                // before the dot, and the statement is no return's value
+                // before the dot, and the statement is no return's value; where literals, signs
+                // and lists are read before it, to one that starts from a value known (dotHeld)
                 if (st.kind == Stmt::Return)
                     return false;
-                for (auto b = k.steps.begin(); &*b != &*it; ++b)
-                    if (b->kind != GscSkipStep::Dot && b->kind != GscSkipStep::Own)
+                for (auto b = k.steps.begin(); &*b != &*it; ++b) {
+                    if (b->kind == GscSkipStep::Load || b->kind == GscSkipStep::Negate
+                        || b->kind == GscSkipStep::NextArg)
+                        held = true;
+                    else if (b->kind != GscSkipStep::Dot && b->kind != GscSkipStep::Own)
                         return false;
+                }
+                if (held && k.endPos != end)
+                    return false;
                 dot = true;
                 break;
             }
@@ -323,6 +330,8 @@ struct TGridCalc::SubBuild::Builder {
             return false;
         }
         nest = std::max(nest, 2 + k.nest + 2);
+        if (held)
+            st.dotHeld = std::make_shared<GscSkip>(std::move(k));
         return true;
     }
     // Read skipped, a value with chains standing as a statement or returned, "1 + SELF.NAME",

@@ -292,3 +292,29 @@ TEST(SkipMargins, ForsAndDosEndingInADotAtTheLimitAndOnePast)
     }
     runMargins(rows);
 }
+
+TEST(SkipMargins, ValuesWithListsBeforeTheirLastDot)
+{
+    // literals, signs and lists read before the last dot: the value there is the context, known
+    // where the statement starts from a value known (an if's part inside a while's body)
+    const char* inAnIf = "g = SELF\r\nx = 5\r\nwhile 0\r\nif 0 then\r\ng.x(1) & 2 & -[[g.NAME]]\r\nend\r\nwend\r\nx";
+    const char* listedTarget = "g = SELF\r\nfor i = 1 to 2\r\nexit\r\nwhile 0\r\nz = g.x(1, 2) & [[g.NAME]]\r\nwend\r\nnext\r\ni";
+    std::vector<MarginRow> rows;
+    for (bool global : {false, true}) {
+        const std::vector<MarginRow> each = {
+                {global, inAnIf, 396, 0, "5|integer", "", "5|integer", ""},
+                {global, inAnIf, 397, 0, "", kDeep5, "", kDeep5},
+                {global, listedTarget, 396, 0, "1|integer", "", "1|integer", ""},
+                {global, listedTarget, 397, 0, "", kDeep5, "", kDeep5},
+        };
+        rows.insert(rows.end(), each.begin(), each.end());
+    }
+    runMargins(rows);
+
+    runStepSweep({false, "g = SELF\r\nx = 5\r\nwhile x < 7\r\nx = x + 1\r\nif 0 then\r\ng.x(1) & 2 & g.NAME\r\nend\r\nwend\r\nx",
+                  "2 3 4 5 6 8 4 5 6 8 4 5 6 9", "7|integer", "", "7|integer", ""});
+    runStepSweep({false,
+                  "sub f2(a As Variant, b As Variant)\r\nreturn a\r\nend sub\r\ng = SELF\r\nfor i = 1 to 2\r\nexit\r\nwhile 0\r\n"
+                  "y = f2(g.x, 1) & g.NAME\r\nz = 'a' & g.x(2) & g.NAME\r\nwend\r\nnext\r\ni",
+                  "4 5 5 5 6 7 8 9 12", "1|integer", "", "1|integer", ""});
+}
