@@ -583,11 +583,11 @@ struct TGridCalc::SubRun {
             return restHeld(s);
         if (s.skipKeeps)
             return true;
-        if (s.isAssign) {
+        if (s.isAssign || s.heldLed) {
             // compiledSkipAssign reads it wherever it reads within the limit
-            const GscSkip* k = heldAssign(s);
             int deep = 0;
-            return k && c.skipReadingOf(s.at, c.nesting + 1 + depth, deep) == k && deep == 0;
+            const GscSkip* r = c.skipReadingOf(s.at, c.nesting + 1 + depth, deep);
+            return r && deep == 0 && r == heldAssign(s);
         }
         switch (s.kind) {
         case Stmt::Expr: return !s.rangeLed && heldValue(s, s.at);
@@ -665,6 +665,8 @@ struct TGridCalc::SubRun {
         GscSkip* k = c.skipFor(s.at);
         if (k->ok)
             return k;
+        if (s.heldLed) // members in the value: the reading led by its name, as skipReadingOf takes it
+            return k->led && k->led->ok ? k->led.get() : nullptr;
         return s.readsRanges ? gscRangedSkip(c.unit(), *k, s.at, &TGridCalc::keywordOf, &c) : nullptr;
     }
 
@@ -693,7 +695,7 @@ struct TGridCalc::SubRun {
             return false;
         if (s.restNest > 0)
             return stepsBack(*s.heldSkip, signs);
-        if (s.isAssign) { // the unit's own skipped reading of it
+        if (s.isAssign || s.heldLed) { // the unit's own skipped reading of it
             const GscSkip* k = assignSkip(s);
             return stepsBack(k ? *k : *c.skipFor(s.at), signs);
         }
@@ -723,6 +725,8 @@ struct TGridCalc::SubRun {
                 ++signs;
                 continue;
             }
+            if (ks.kind == GscSkipStep::Dot || ks.kind == GscSkipStep::Own)
+                continue; // sets the context only
             if (ks.kind == GscSkipStep::Load) {
                 c.current = skippedLiteral(k.literals[std::size_t(ks.lit)]);
             } else {

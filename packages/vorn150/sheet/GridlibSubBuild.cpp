@@ -383,6 +383,7 @@ struct TGridCalc::SubBuild::Builder {
         st.skipNames = true;
         if (k.endPos != x.endPos)
             return true;
+        st.heldLed = k.rangeDepth == 0;
         for (auto it = k.steps.rbegin(); it != k.steps.rend(); ++it) {
             if (it->kind == GscSkipStep::Dot) {
                 // the value held at the dot stays the context: known where only literals and

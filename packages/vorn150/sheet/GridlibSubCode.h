@@ -190,6 +190,9 @@ struct Stmt {
     // -- lists left after calls: a ")" the expression goes on after (") * i"), run by the
     // reader; read skipped, how deep its value's reading goes (0: not one) and where it ends
     int restNest = 0, restEnd = 0;
+    // -- loops read skipping near the nesting limit: "z = 'a' & g.x", no calls, read skipped by the
+    // skipped reading of its name (compiledSkipAssign), which leaves what its literals leave
+    bool heldLed = false;
 };
 
 struct Body {

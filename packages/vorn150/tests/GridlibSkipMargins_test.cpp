@@ -318,3 +318,30 @@ TEST(SkipMargins, ValuesWithListsBeforeTheirLastDot)
                   "y = f2(g.x, 1) & g.NAME\r\nz = 'a' & g.x(2) & g.NAME\r\nwend\r\nnext\r\ni",
                   "4 5 5 5 6 7 8 9 12", "1|integer", "", "1|integer", ""});
 }
+
+TEST(SkipMargins, ValuesLeftByMembersReadSkipping)
+{
+    // read skipping, a value with members leaves what its literals and signs leave: after an
+    // exit, through a for's or do's body read skipping
+    const char* forBody = "g = SELF\r\nx = 2\r\nexit\r\nfor j = 1 to 0\r\ny = 'a' & g.x\r\nnext";
+    const char* signAfter = "g = SELF\r\nx = 2\r\nexit\r\nfor j = 1 to 0\r\nz = 3\r\ny = 2 & -g.x\r\nnext";
+    std::vector<TwoRunCase> rows;
+    for (bool global : {false, true}) {
+        const std::vector<TwoRunCase> each = {
+                {global, 64, 100000, forBody, "a|string", "", "a|string", ""},
+                {global, 64, 100000, signAfter, "-2|integer", "", "-2|integer", ""},
+                {global, 64, 100000, "g = SELF\r\nx = 2\r\nexit\r\ndo\r\ny = -1 & -g.NAME\r\nloop", "1|integer", "",
+                 "1|integer", ""},
+                {global, 64, 100000, "g = SELF\r\nx = 2\r\nexit\r\ny = 'b' & -g.x\r\nz = -g.NAME", "b|string", "",
+                 "b|string", ""},
+                {global, 64, 100000, "g = SELF\r\nx = 2\r\nexit\r\nfor j = 1 to 0\r\ny = 'a' & g.x\r\nz = -g.NAME\r\nnext",
+                 "a|string", "", "a|string", ""},
+                {global, 64, 100000, "g = SELF\r\nfor i = 1 to 2\r\nexit\r\ny = 7 & g.x\r\nnext", "7|integer", "",
+                 "7|integer", ""},
+        };
+        rows.insert(rows.end(), each.begin(), each.end());
+    }
+    runTwoRunCases(rows);
+    runStepSweep({false, forBody, "2 3 4 4 4 5", "a|string", "", "a|string", ""});
+    runStepSweep({false, signAfter, "2 3 4 4 4 5 6", "-2|integer", "", "-2|integer", ""});
+}
