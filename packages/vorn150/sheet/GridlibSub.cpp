@@ -524,22 +524,38 @@ struct TGridCalc::SubRun {
             return false; // read by statement(), it starts from the value held
         if (!skipSimple(list, from, p, keepCurrent, end))
             return false;
-        const GscSkip& k = *d.dotHeld;
+        contextFromCleared(*d.dotHeld);
+        return true;
+    }
+
+    // the context k's literals and signs before its last dot leave, read from a cleared value
+    void contextFromCleared(const GscSkip& k)
+    {
+        TSymbol at;
+        at.clear();
+        throughDot(k, at);
+        c.context = at;
+        c.context.grid = c.grid;
+    }
+
+    // what k's steps before its last dot leave of the value held, as compiledSkipAssign reads them
+    static void throughDot(const GscSkip& k, TSymbol& at)
+    {
         std::size_t last = k.steps.size();
         while (last > 0 && k.steps[last - 1].kind != GscSkipStep::Dot)
             --last;
-        TSymbol at;
-        at.clear();
         for (std::size_t j = 0; j + 1 < last; ++j) {
             const GscSkipStep& ks = k.steps[j];
-            if (ks.kind == GscSkipStep::Load)
-                at = skippedLiteral(k.literals[std::size_t(ks.lit)]);
-            else
-                at.value *= -1;
+            switch (ks.kind) {
+            case GscSkipStep::Load: at = skippedLiteral(k.literals[std::size_t(ks.lit)]); break;
+            case GscSkipStep::Negate: at.value *= -1; break;
+            case GscSkipStep::NextArg:
+                at.clear();
+                at.type = symVariant;
+                break;
+            default: break; // a dot or a name sets the context only
+            }
         }
-        c.context = at;
-        c.context.grid = c.grid;
-        return true;
     }
 
     // -------- what a list read skipping by statement() leaves in the value held: each
@@ -567,11 +583,11 @@ struct TGridCalc::SubRun {
             return restHeld(s);
         if (s.skipKeeps)
             return true;
-        if (s.isAssign) {
+        if (s.isAssign || s.heldLed) {
             // compiledSkipAssign reads it wherever it reads within the limit
-            const GscSkip* k = heldAssign(s);
             int deep = 0;
-            return k && c.skipReadingOf(s.at, c.nesting + 1 + depth, deep) == k && deep == 0;
+            const GscSkip* r = c.skipReadingOf(s.at, c.nesting + 1 + depth, deep);
+            return r && deep == 0 && r == heldAssign(s);
         }
         switch (s.kind) {
         case Stmt::Expr: return !s.rangeLed && heldValue(s, s.at);
@@ -649,6 +665,8 @@ struct TGridCalc::SubRun {
         GscSkip* k = c.skipFor(s.at);
         if (k->ok)
             return k;
+        if (s.heldLed) // members in the value: the reading led by its name, as skipReadingOf takes it
+            return k->led && k->led->ok ? k->led.get() : nullptr;
         return s.readsRanges ? gscRangedSkip(c.unit(), *k, s.at, &TGridCalc::keywordOf, &c) : nullptr;
     }
 
@@ -677,7 +695,7 @@ struct TGridCalc::SubRun {
             return false;
         if (s.restNest > 0)
             return stepsBack(*s.heldSkip, signs);
-        if (s.isAssign) { // the unit's own skipped reading of it
+        if (s.isAssign || s.heldLed) { // the unit's own skipped reading of it
             const GscSkip* k = assignSkip(s);
             return stepsBack(k ? *k : *c.skipFor(s.at), signs);
         }
@@ -707,6 +725,8 @@ struct TGridCalc::SubRun {
                 ++signs;
                 continue;
             }
+            if (ks.kind == GscSkipStep::Dot || ks.kind == GscSkipStep::Own)
+                continue; // sets the context only
             if (ks.kind == GscSkipStep::Load) {
                 c.current = skippedLiteral(k.literals[std::size_t(ks.lit)]);
             } else {
@@ -2817,6 +2837,12 @@ struct TGridCalc::SubRun {
     [[gnu::noinline]] bool dotSkipped(const std::vector<Stmt>& part, const PartSkip& p, bool elsePart)
     {
         const Stmt& d = part[p.dot];
+        if (!elsePart && d.kind == Stmt::Loop && d.dotHeld && c.keywordStamp == stamp) {
+            // a while's body is read by statementskip: its dot hangs on nothing held before it
+            readSkipped(part, 0, p);
+            contextFromCleared(*d.dotHeld);
+            return true;
+        }
         if (elsePart || (d.dotHeld && ((d.kind != Stmt::Expr && d.kind != Stmt::Return) || c.keywordStamp != stamp))
             || !heldKnown(part, 0, 0, p.dot))
             return false;
@@ -2828,16 +2854,7 @@ struct TGridCalc::SubRun {
         if (d.dotHeld) {
             // a value read before the dot in its own statement: its literals and signs go on
             // from the value held before it
-            const GscSkip& k = *d.dotHeld;
-            std::size_t last = k.steps.size();
-            while (last > 0 && k.steps[last - 1].kind != GscSkipStep::Dot)
-                --last;
-            for (std::size_t j = 0; j + 1 < last; ++j) {
-                if (k.steps[j].kind == GscSkipStep::Load)
-                    c.current = skippedLiteral(k.literals[std::size_t(k.steps[j].lit)]);
-                else
-                    c.current.value *= -1;
-            }
+            throughDot(*d.dotHeld, c.current);
         }
         c.context = c.current;
         c.context.grid = c.grid;
@@ -3024,9 +3041,12 @@ struct TGridCalc::SubRun {
             return -1;
         // a range's corners of a wrong count fail once read, before a group too deep after them
         const char* why = rangeFails(*k, deep > 0 ? gscStepsBefore(*k, kNestLimit - n + 1) : k->steps.size());
-        if (!why && deep > 0)
+        int line = s.lines;
+        if (!why && deep > 0) {
             why = "エラー：式の入れ子が深すぎます";
-        return why ? limitMet(w, s.lines, QString::fromUtf8(why)) : 0;
+            line += k->lines; // on the line the group stands on, after its members' line ends
+        }
+        return why ? limitMet(w, line, QString::fromUtf8(why)) : 0;
     }
 
     // s read skipping, its statement() at level n

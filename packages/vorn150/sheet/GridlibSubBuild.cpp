@@ -300,16 +300,23 @@ struct TGridCalc::SubBuild::Builder {
             return false;
         if (k.endPos != end && (k.endPos < end || st.kind != Stmt::Expr))
             return false;
-        bool dot = false;
+        bool dot = false, held = false;
         for (auto it = k.steps.rbegin(); it != k.steps.rend(); ++it) {
             if (it->kind == GscSkipStep::Dot) {
                 // the value held at the dot stays the context: known where no value is read
-                // before the dot, and the statement is no return's value
+                // before the dot, and the statement is no return's value; where literals, signs
+                // and lists are read before it, to one that starts from a value known (dotHeld)
                 if (st.kind == Stmt::Return)
                     return false;
-                for (auto b = k.steps.begin(); &*b != &*it; ++b)
-                    if (b->kind != GscSkipStep::Dot && b->kind != GscSkipStep::Own)
+                for (auto b = k.steps.begin(); &*b != &*it; ++b) {
+                    if (b->kind == GscSkipStep::Load || b->kind == GscSkipStep::Negate
+                        || b->kind == GscSkipStep::NextArg)
+                        held = true;
+                    else if (b->kind != GscSkipStep::Dot && b->kind != GscSkipStep::Own)
                         return false;
+                }
+                if (held && k.endPos != end)
+                    return false;
                 dot = true;
                 break;
             }
@@ -323,6 +330,8 @@ struct TGridCalc::SubBuild::Builder {
             return false;
         }
         nest = std::max(nest, 2 + k.nest + 2);
+        if (held)
+            st.dotHeld = std::make_shared<GscSkip>(std::move(k));
         return true;
     }
     // Read skipped, a value with chains standing as a statement or returned, "1 + SELF.NAME",
@@ -396,6 +405,7 @@ struct TGridCalc::SubBuild::Builder {
         st.skipNames = true;
         if (k.endPos != x.endPos)
             return true;
+        st.heldLed = k.rangeDepth == 0;
         for (auto it = k.steps.rbegin(); it != k.steps.rend(); ++it) {
             if (it->kind == GscSkipStep::Dot) {
                 // the value held at the dot stays the context: known where only literals and
@@ -1756,8 +1766,13 @@ struct TGridCalc::SubBuild::Builder {
         st.kind = Stmt::If;
         st.thenSkip = ps;
         st.elseSkip = es;
-        // a part leaving a dot's value as the context is read skipped on its own only
-        if (ps.simple && es.simple && ps.dot == SIZE_MAX && es.dot == SIZE_MAX && x->chains.empty() && !readsLists(*x)) {
+        // a part leaving a dot's value as the context is read skipped on its own only, but for one
+        // led by it: each part starts from the value held before the if, so the if leaves what
+        // that statement leaves. The else-part is read last: where it reads a name, it decides.
+        const std::vector<Stmt>& last = es.names ? st.elsePart : st.thenPart;
+        const PartSkip& lp = es.names ? es : ps;
+        const bool dotFirst = lp.dot == 0 && last[0].kind != Stmt::Loop && last[0].kind != Stmt::If;
+        if (ps.simple && es.simple && (lp.dot == SIZE_MAX || dotFirst) && x->chains.empty() && !readsLists(*x)) {
             st.skipSteps = 1 + ps.steps + es.steps;
             st.skipNest = 1 + std::max({2 + x->nest + 2, ps.nest, es.nest});
             st.skipNames = true;
@@ -1766,10 +1781,26 @@ struct TGridCalc::SubBuild::Builder {
             st.skipInLoop = ps.inLoop || es.inLoop;
             st.skipFails = ps.fails || es.fails;
             st.readsRanges = ps.ranges || es.ranges;
+            if (dotFirst) {
+                st.skipDot = true;
+                st.dotHeld = last[0].dotHeld;
+            }
         } else if (st.valueAfter.empty() && x && readsListsOrChains(*x)) {
             condFails(st); // at its condition, its parts unread
         }
         return true;
+    }
+
+    // a literal read before k's last dot: the value there hangs on nothing held before
+    static bool loadsBeforeDot(const GscSkip& k)
+    {
+        std::size_t last = k.steps.size();
+        while (last > 0 && k.steps[last - 1].kind != GscSkipStep::Dot)
+            --last;
+        for (std::size_t j = 0; j + 1 < last; ++j)
+            if (k.steps[j].kind == GscSkipStep::Load)
+                return true;
+        return false;
     }
 
     // A loop read skipped reads its header and its body once, skipping, and leaves at its
@@ -1782,7 +1813,18 @@ struct TGridCalc::SubBuild::Builder {
             return;
         // a dot's value left as the context: the body's passes only, but for a while's body read
         // by statementskip, where the value at the dot does not hang on what was held before
-        const bool dotHeld = b.dot != SIZE_MAX && st.loopKind == 1 && st.thenPart[b.dot].dotHeld;
+        // (each statement starts from a cleared value: a dot with no value read before it in
+        // its own statement leaves that cleared value)
+        if (b.dot != SIZE_MAX && st.loopKind == 1 && !st.thenPart[b.dot].dotHeld && st.thenPart[b.dot].kind != Stmt::Loop) {
+            auto k = std::make_shared<GscSkip>();
+            k->ok = true;
+            k->steps.push_back({GscSkipStep::Dot, -1});
+            st.thenPart[b.dot].dotHeld = std::move(k);
+        }
+        // a for's or do's body starts from the value held, which a literal before the dot puts aside
+        const bool dotHeld = b.dot != SIZE_MAX && st.thenPart[b.dot].dotHeld
+                             && (st.loopKind == 1 || st.thenPart[b.dot].kind == Stmt::Loop
+                                 || loadsBeforeDot(*st.thenPart[b.dot].dotHeld));
         if (b.dot != SIZE_MAX && !dotHeld)
             return;
         int steps = 1 + b.steps, nest = 2 + b.nest;

@@ -193,6 +193,9 @@ struct Stmt {
     // -- values led by a literal or a sign with chains, read skipping: how deep the reader's
     // reading of the value goes below its statement, as deep as its groups (0: not known)
     int chainValueNest = 0;
+    // -- loops read skipping near the nesting limit: "z = 'a' & g.x", no calls, read skipped by the
+    // skipped reading of its name (compiledSkipAssign), which leaves what its literals leave
+    bool heldLed = false;
 };
 
 struct Body {

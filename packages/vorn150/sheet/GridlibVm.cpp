@@ -1122,6 +1122,43 @@ int skippedNotEnd(GscUnit& u, int at, int to)
     return -1;
 }
 
+// "g.x = …": a target of names and members without lists, then "=". object() reads it without
+// going deeper, so the value after it is read as a plain assignment's is. plain: a name alone too
+bool namesTarget(GscUnit& u, int at, int to, bool plain = false)
+{
+    for (int i = at; i < to;) {
+        const GscToken& t = u.tokenAt(i);
+        if (t.end <= i || t.kind != GscToken::Name || t.type != stName
+            || t.sym.compare(QLatin1String("not"), Qt::CaseInsensitive) == 0 || t.end >= to)
+            return false;
+        const GscToken& n = u.tokenAt(t.end);
+        if (n.end <= t.end)
+            return false;
+        if (n.type == stOperator && n.sym == QLatin1String("="))
+            return plain || i > at;
+        if (!dotIs(n))
+            return false;
+        i = n.end;
+    }
+    return false;
+}
+
+// no "(" from `from` up to the last line end before `to`: every group stands after the line ends
+bool groupsAfterLines(GscUnit& u, int from, int to)
+{
+    bool open = false;
+    for (int i = from; i < to;) {
+        const GscToken& t = u.tokenAt(i);
+        if (t.end <= i)
+            return false;
+        if (t.kind == GscToken::LineEnd && open)
+            return false;
+        open = open || delimIs(t, u'(');
+        i = t.end;
+    }
+    return true;
+}
+
 // A statement led by a chain whose parentheses go past room: whether the reader fails at the
 // first one too deep having read nothing that can fail or call before it, only the chain's
 // names and then literals in its lists, or a chain without lists and one operator.
@@ -1726,11 +1763,17 @@ GscSkip* TGridCalc::skipReadingOf(int at, int level, int& deep)
         // this statement, so one at the limit itself still reads. A name alone assigned a value
         // with members reads it so too, on the statement's line; an assigned value on its line
         // with lists in it, members or not, reads each list a level deeper.
+        // A member target read on its line reads its value so too.
+        const bool target = led && k->lines == 0 && k->spanLines == 0 && namesTarget(unit(), at, k->endPos);
+        // Its members on later lines than their dots, no list in it: as deep, each group after
+        // those line ends (the error names the line the group stands on).
+        const bool overLines = led && !k->lists && k->lines > 0 && k->spanLines == 0 && k->rangeDepth == 0
+                               && namesTarget(unit(), at, k->endPos, true) && groupsAfterLines(unit(), at, k->endPos);
         const bool exact = !k->lists
-                           ? assign
+                           ? assign || target || overLines
                                  || (led && k->lines == 0 && k->spanLines == 0 && assignFor(at)->ok
                                      && groupsOnly(unit(), at, k->endPos))
-                           : (assign || (led && assignFor(at)->ok)) && k->lines == 0 && k->spanLines == 0;
+                           : (assign || target || (led && assignFor(at)->ok)) && k->lines == 0 && k->spanLines == 0;
         deep = !exact ? -1 : level + (k->lists ? k->readerNest : k->nest) > kNestLimit ? 1 : 0;
         if (!exact && led && !assign && k->lines == 0 && k->spanLines == 0) {
             // no assignment: the first operand's lists are read as a statement's name reads
@@ -1754,8 +1797,10 @@ bool TGridCalc::compiledSkipAssign()
         return false;
     // too deep: the ranges read before the group too deep are read first (logged, counted)
     const std::size_t stop = deep > 0 ? gscStepsBefore(*k, kNestLimit - nesting + 1) : k->steps.size();
-    if (deep > 0 && stop == 0)
+    if (deep > 0 && stop == 0) {
+        line += k->lines; // the group too deep stands after the line ends of its members
         error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+    }
     // every name read while skipping leaves the script's own context and nothing resolved
     ownContext();
     resolved = nullptr;

@@ -142,3 +142,206 @@ TEST(SkipMargins, AssignedValuesWithListsAndMembersAtTheLimitAndOnePast)
                                          395);
     runStepSweep({false, sweep.c_str(), "2 2 2 3 4 5 6 7 10", "1|integer", "", "1|integer", ""});
 }
+
+TEST(SkipMargins, MemberTargetsAndIfsInWhilesAtTheLimitAndOnePast)
+{
+    // a member target reads its value as a plain assignment does; a while's body starts each
+    // statement from a cleared value, an if's parts from the value held before the if
+    const char* f2 = "sub f2(a As Variant, b As Variant)\r\nreturn a\r\nend sub\r\n";
+    const char* links = "g = SELF\r\nfor i = 1 to 2\r\nexit\r\nwhile 0\r\ng.x.y = [[5]]\r\nwend\r\nnext\r\ni";
+    const std::string listed = std::string(f2) + "g = SELF\r\nx = 2\r\nexit\r\nwhile 0\r\ng.x = f2(1, [[7]])\r\nwend";
+    const char* passedOver = "g = SELF\r\nx = 5\r\nwhile 0\r\ng.x = [[5]] & g.NAME\r\nwend";
+    const char* inADo = "g = SELF\r\nx = 2\r\nexit\r\ndo\r\ng.x = -[[1]]\r\nloop until 1\r\nx";
+    const char* elseAfter = "g = SELF\r\nfor i = 1 to 2\r\nexit\r\nwhile 0\r\nif 0 then\r\ng.x = [[5]]\r\nelse\r\nz = 1\r\nend\r\n"
+                            "wend\r\nnext\r\ni";
+    const char* elseDot = "g = SELF\r\nfor i = 1 to 2\r\nexit\r\nwhile 0\r\nif 0 then\r\ng.x = [[5]]\r\nelse\r\nz = g.NAME\r\n"
+                          "end\r\nwend\r\nnext\r\ni";
+    const char* whileInIf = "g = SELF\r\nx = 3\r\nif 0 then\r\nwhile 0\r\ny = -[[g.NAME]]\r\nwend\r\nend\r\nx & NAME";
+    const char* targetLast = "g = SELF\r\nx = 3\r\nif 0 then\r\nwhile 0\r\nz = 1\r\ng.x = [[2]]\r\nwend\r\nend\r\nx";
+    const char* nested = "g = SELF\r\nwhile 0\r\nwhile 0\r\ng.x = [[5]]\r\nwend\r\nwend\r\n7";
+    const char* oneLine = "g = SELF\r\nwhile 0\r\nif 0 then g.x = [[5]]\r\nwend\r\n7";
+    const char* valueFirst = "g = SELF\r\nx = 1\r\nwhile 0\r\ny = 2\r\nif 0 then\r\ny = 'a' & [[g.x]]\r\nx = 4\r\nend\r\nwend\r\nx";
+    const char* kDefinedF2 = "1行目 : Sub：f2 は定義済です ";
+    std::vector<MarginRow> rows;
+    for (bool global : {false, true}) {
+        const std::vector<MarginRow> each = {
+                {global, links, 396, 0, "1|integer", "", "1|integer", ""},
+                {global, links, 397, 0, "", kDeep5, "", kDeep5},
+                {global, listed.c_str(), 396, 0, "0|integer", "", global ? "" : "0|integer", global ? kDefinedF2 : ""},
+                {global, listed.c_str(), 397, 0, "", "8行目 : エラー：式の入れ子が深すぎます", "",
+                 global ? kDefinedF2 : "8行目 : エラー：式の入れ子が深すぎます"},
+                {global, passedOver, 397, 0, "0|integer", "", "0|integer", ""},
+                {global, passedOver, 398, 0, "", kDeep4, "", kDeep4},
+                {global, inADo, 397, 0, "1|integer", "", "1|integer", ""},
+                {global, inADo, 398, 0, "", kDeep5, "", kDeep5},
+                {global, elseAfter, 395, 0, "1|integer", "", "1|integer", ""},
+                {global, elseAfter, 396, 0, "", kDeep6, "", kDeep6},
+                {global, elseDot, 395, 0, "1|integer", "", "1|integer", ""},
+                {global, elseDot, 396, 0, "", kDeep6, "", kDeep6},
+                {global, whileInIf, 396, 0, "3|string", "", "3|string", ""},
+                {global, whileInIf, 397, 0, "", kDeep5, "", kDeep5},
+                {global, targetLast, 396, 0, "3|integer", "", "3|integer", ""},
+                {global, targetLast, 397, 0, "", kDeep6, "", kDeep6},
+                {global, nested, 396, 0, "7|integer", "", "7|integer", ""},
+                {global, nested, 397, 0, "", kDeep4, "", kDeep4},
+                {global, oneLine, 396, 0, "7|integer", "", "7|integer", ""},
+                {global, oneLine, 397, 0, "", kDeep3, "", kDeep3},
+                {global, valueFirst, 396, 0, "1|integer", "", "1|integer", ""},
+                {global, valueFirst, 397, 0, "", kDeep6, "", kDeep6},
+        };
+        rows.insert(rows.end(), each.begin(), each.end());
+    }
+    runMargins(rows);
+}
+
+TEST(SkipMargins, MemberTargetsAndIfsInWhilesInRecursiveSubs)
+{
+    const char* ifInWhile = "sub f(n As Variant)\r\nif n < 1 then\r\nreturn 0\r\nend\r\nwhile 0\r\nif 0 then\r\nn.x = [[1]]\r\n"
+                            "else\r\nz = n\r\nend\r\nwend\r\nreturn f(n - 1) + 1\r\nend sub\r\nf(@N)";
+    const char* whileInIf = "sub f(n As Variant)\r\nif 0 then\r\nwhile 0\r\nz = n\r\nn.x.y = 'a' & [[n]]\r\nwend\r\nend\r\n"
+                            "if n < 1 then\r\nreturn 0\r\nend\r\nreturn f(n - 1) + 1\r\nend sub\r\nf(@N)";
+    runMargins({
+            {true, ifInWhile, 300, 48, "48|double", "", "", kDefined},
+            {true, ifInWhile, 300, 49, "", "7行目 : エラー：式の入れ子が深すぎます", "", kDefined},
+            {true, whileInIf, 300, 47, "47|double", "", "", kDefined},
+            {true, whileInIf, 300, 48, "", kDeep5, "", kDefined},
+    });
+}
+
+TEST(SkipMargins, StepLimitsWithMemberTargetsAndIfsInWhiles)
+{
+    const std::string target = nestedText("g = SELF\r\nfor i = 1 to 2\r\nexit\r\nwhile 0\r\nz = 1\r\ng.x.y = [[5]]\r\nwend\r\n"
+                                          "next\r\ni",
+                                          396);
+    const char* ifInPasses = "g = SELF\r\nx = 0\r\nwhile x < 2\r\nx = x + 1\r\nwhile 0\r\nif 0 then\r\ng.x = -[[1]]\r\nelse\r\n"
+                             "z = 1\r\nend\r\nwend\r\nwend\r\nx";
+    const std::string fits = nestedText(ifInPasses, 395), past = nestedText(ifInPasses, 396);
+    const std::string inAnIf = nestedText("g = SELF\r\nx = 3\r\nif 0 then\r\nz = 2\r\nwhile 0\r\ny = 'a' & [[g.x]]\r\nwend\r\n"
+                                          "end\r\nx",
+                                          396);
+    runStepSweep({false, target.c_str(), "2 2 2 3 4 5 6 9", "1|integer", "", "1|integer", ""});
+    runStepSweep({false, fits.c_str(), "2 3 4 5 6 7 9 12 4 5 6 7 9 12 4 5 6 7 9 13", "2|integer", "", "2|integer", ""});
+    runStepSweep({false, past.c_str(), "2 3 4 5 6 7", "", "7行目 : エラー：式の入れ子が深すぎます", "",
+                  "7行目 : エラー：式の入れ子が深すぎます"});
+    runStepSweep({false, inAnIf.c_str(), "2 3 4 5 6 9", "3|integer", "", "3|integer", ""});
+}
+
+TEST(SkipMargins, MembersAfterDotsOverLinesAtTheLimitAndOnePast)
+{
+    // the group too deep after the line ends fails on its own line; one opened before them on
+    // the statement's first line
+    const char* target = "g = SELF\r\nfor i = 1 to 2\r\nexit\r\nwhile 0\r\ng.x = g.\r\nNAME & [[5]]\r\nwend\r\nnext\r\ni";
+    const char* afterExit = "g = SELF\r\nx = 2\r\nexit\r\ny = -1 & g.\r\nx & [[2]]";
+    const char* groupFirst = "g = SELF\r\nx = 2\r\nexit\r\ny = [[g.\r\nx]]";
+    const char* twoLines = "g = SELF\r\nx = 2\r\nexit\r\ny = g.\r\nx & g.\r\nNAME & [[5]]";
+    const char* inAnIf = "g = SELF\r\nwhile 0\r\nif 0 then\r\ny = 'a' & g.\r\nx & -[[1]]\r\nend\r\nwend\r\n7";
+    std::vector<MarginRow> rows;
+    for (bool global : {false, true}) {
+        const std::vector<MarginRow> each = {
+                {global, target, 396, 0, "1|integer", "", "1|integer", ""},
+                {global, target, 397, 0, "", kDeep6, "", kDeep6},
+                {global, afterExit, 398, 0, "2|integer", "", "2|integer", ""},
+                {global, afterExit, 399, 0, "", kDeep5, "", kDeep5},
+                {global, groupFirst, 398, 0, "2|integer", "", "2|integer", ""},
+                {global, groupFirst, 399, 0, "", kDeep4, "", kDeep4},
+                {global, twoLines, 398, 0, "5|integer", "", "5|integer", ""},
+                {global, twoLines, 399, 0, "", kDeep6, "", kDeep6},
+                {global, inAnIf, 396, 0, "7|integer", "", "7|integer", ""},
+                {global, inAnIf, 397, 0, "", kDeep5, "", kDeep5},
+        };
+        rows.insert(rows.end(), each.begin(), each.end());
+    }
+    runMargins(rows);
+
+    const std::string fits = nestedText("g = SELF\r\nfor i = 1 to 2\r\nexit\r\nwhile 0\r\nz = 1\r\ng.x = g.\r\nNAME & [[5]]\r\n"
+                                        "q = 2\r\nwend\r\nnext\r\ni",
+                                        396);
+    const std::string past = nestedText("g = SELF\r\nx = 0\r\nwhile x < 2\r\nx = x + 1\r\nif 0 then\r\ny = 2 & g.\r\n"
+                                        "x & -[[1]]\r\nend\r\nwend\r\nx",
+                                        397);
+    runStepSweep({false, fits.c_str(), "2 2 2 3 4 5 6 8 11", "1|integer", "", "1|integer", ""});
+    runStepSweep({false, past.c_str(), "2 3 4 5 6", "", "7行目 : エラー：式の入れ子が深すぎます", "",
+                  "7行目 : エラー：式の入れ子が深すぎます"});
+}
+
+TEST(SkipMargins, ForsAndDosEndingInADotAtTheLimitAndOnePast)
+{
+    // a for's or do's body starts from the value held: a literal before the dot puts it aside,
+    // a sign alone does not
+    const char* literalFirst = "g = SELF\r\nfor i = 1 to 2\r\nexit\r\nfor j = 1 to 0\r\ny = 'a' & [[g.x]]\r\nnext\r\nnext\r\ni";
+    const char* inADo = "g = SELF\r\nx = 2\r\nexit\r\ndo\r\nz = 1\r\ny = -1 & [[g.x]]\r\nloop until 1\r\nx";
+    const char* signFirst = "g = SELF\r\nx = 2\r\nexit\r\ndo while 0\r\ny = -[[g.x]]\r\nloop\r\nx";
+    const char* inAnIf = "g = SELF\r\nx = 3\r\nif 0 then\r\nfor j = 1 to 2\r\ny = 2 & -[[g.NAME]]\r\nnext\r\nend\r\nx";
+    const char* whileInside = "g = SELF\r\nfor i = 1 to 2\r\nexit\r\nfor j = 1 to 0\r\nwhile 0\r\ng.x = [[1]]\r\nwend\r\nnext\r\n"
+                              "next\r\ni";
+    std::vector<MarginRow> rows;
+    for (bool global : {false, true}) {
+        const std::vector<MarginRow> each = {
+                {global, literalFirst, 396, 0, "1|integer", "", "1|integer", ""},
+                {global, literalFirst, 397, 0, "", kDeep5, "", kDeep5},
+                {global, inADo, 397, 0, "1|integer", "", "1|integer", ""},
+                {global, inADo, 398, 0, "", kDeep6, "", kDeep6},
+                {global, signFirst, 397, 0, "0|integer", "", "0|integer", ""},
+                {global, signFirst, 398, 0, "", kDeep5, "", kDeep5},
+                {global, inAnIf, 396, 0, "3|integer", "", "3|integer", ""},
+                {global, inAnIf, 397, 0, "", kDeep5, "", kDeep5},
+                {global, whileInside, 395, 0, "1|integer", "", "1|integer", ""},
+                {global, whileInside, 396, 0, "", kDeep6, "", kDeep6},
+        };
+        rows.insert(rows.end(), each.begin(), each.end());
+    }
+    runMargins(rows);
+}
+
+TEST(SkipMargins, ValuesWithListsBeforeTheirLastDot)
+{
+    // literals, signs and lists read before the last dot: the value there is the context, known
+    // where the statement starts from a value known (an if's part inside a while's body)
+    const char* inAnIf = "g = SELF\r\nx = 5\r\nwhile 0\r\nif 0 then\r\ng.x(1) & 2 & -[[g.NAME]]\r\nend\r\nwend\r\nx";
+    const char* listedTarget = "g = SELF\r\nfor i = 1 to 2\r\nexit\r\nwhile 0\r\nz = g.x(1, 2) & [[g.NAME]]\r\nwend\r\nnext\r\ni";
+    std::vector<MarginRow> rows;
+    for (bool global : {false, true}) {
+        const std::vector<MarginRow> each = {
+                {global, inAnIf, 396, 0, "5|integer", "", "5|integer", ""},
+                {global, inAnIf, 397, 0, "", kDeep5, "", kDeep5},
+                {global, listedTarget, 396, 0, "1|integer", "", "1|integer", ""},
+                {global, listedTarget, 397, 0, "", kDeep5, "", kDeep5},
+        };
+        rows.insert(rows.end(), each.begin(), each.end());
+    }
+    runMargins(rows);
+
+    runStepSweep({false, "g = SELF\r\nx = 5\r\nwhile x < 7\r\nx = x + 1\r\nif 0 then\r\ng.x(1) & 2 & g.NAME\r\nend\r\nwend\r\nx",
+                  "2 3 4 5 6 8 4 5 6 8 4 5 6 9", "7|integer", "", "7|integer", ""});
+    runStepSweep({false,
+                  "sub f2(a As Variant, b As Variant)\r\nreturn a\r\nend sub\r\ng = SELF\r\nfor i = 1 to 2\r\nexit\r\nwhile 0\r\n"
+                  "y = f2(g.x, 1) & g.NAME\r\nz = 'a' & g.x(2) & g.NAME\r\nwend\r\nnext\r\ni",
+                  "4 5 5 5 6 7 8 9 12", "1|integer", "", "1|integer", ""});
+}
+
+TEST(SkipMargins, ValuesLeftByMembersReadSkipping)
+{
+    // read skipping, a value with members leaves what its literals and signs leave: after an
+    // exit, through a for's or do's body read skipping
+    const char* forBody = "g = SELF\r\nx = 2\r\nexit\r\nfor j = 1 to 0\r\ny = 'a' & g.x\r\nnext";
+    const char* signAfter = "g = SELF\r\nx = 2\r\nexit\r\nfor j = 1 to 0\r\nz = 3\r\ny = 2 & -g.x\r\nnext";
+    std::vector<TwoRunCase> rows;
+    for (bool global : {false, true}) {
+        const std::vector<TwoRunCase> each = {
+                {global, 64, 100000, forBody, "a|string", "", "a|string", ""},
+                {global, 64, 100000, signAfter, "-2|integer", "", "-2|integer", ""},
+                {global, 64, 100000, "g = SELF\r\nx = 2\r\nexit\r\ndo\r\ny = -1 & -g.NAME\r\nloop", "1|integer", "",
+                 "1|integer", ""},
+                {global, 64, 100000, "g = SELF\r\nx = 2\r\nexit\r\ny = 'b' & -g.x\r\nz = -g.NAME", "b|string", "",
+                 "b|string", ""},
+                {global, 64, 100000, "g = SELF\r\nx = 2\r\nexit\r\nfor j = 1 to 0\r\ny = 'a' & g.x\r\nz = -g.NAME\r\nnext",
+                 "a|string", "", "a|string", ""},
+                {global, 64, 100000, "g = SELF\r\nfor i = 1 to 2\r\nexit\r\ny = 7 & g.x\r\nnext", "7|integer", "",
+                 "7|integer", ""},
+        };
+        rows.insert(rows.end(), each.begin(), each.end());
+    }
+    runTwoRunCases(rows);
+    runStepSweep({false, forBody, "2 3 4 4 4 5", "a|string", "", "a|string", ""});
+    runStepSweep({false, signAfter, "2 3 4 4 4 5 6", "-2|integer", "", "-2|integer", ""});
+}
