@@ -649,6 +649,10 @@ struct TGridCalc::SubRun {
         GscSkip* k = c.skipFor(s.at);
         if (k->ok)
             return k;
+        if (s.spanLines > 0 && !s.readsRanges) { // its value over line ends, read across them
+            int deep = 0;
+            return c.skipReadingOf(s.at, 0, deep);
+        }
         return s.readsRanges ? gscRangedSkip(c.unit(), *k, s.at, &TGridCalc::keywordOf, &c) : nullptr;
     }
 
