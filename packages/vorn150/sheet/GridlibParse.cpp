@@ -1301,9 +1301,9 @@ bool gscParseSpanCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* 
 {
     // a division before a line end stops the reading over it (Reader::take); a call does not,
     // its errors name its own line
-    if (!(parseExpression(unit, pos, keywordOf, calc, x, true, false, false, nullptr, 0, true) && (x.spanLines > 0 || oneLine)
-          && !x.calls.empty() && x.chains.empty() && x.ranges.empty() && x.indexedCall < 0 && !x.emptyList
-          && freshNode(x, x.root))) {
+    if (!(parseExpression(unit, pos, keywordOf, calc, x, true, false, false, nullptr, 0, true)
+          && (x.spanLines > 0 || oneLine) && !x.calls.empty() && x.chains.empty() && x.ranges.empty()
+          && x.indexedCall < 0 && !x.emptyList && freshNode(x, x.root))) {
         x.ok = false;
         return false;
     }

@@ -1035,10 +1035,10 @@ struct TGridCalc::SubBuild::Builder {
             st.skipSteps = -1;
         }
         if (st.thenAfter) {
-            // read skipped, the if's step would fail on its own line: the reader reads it; a
-            // skipped return's value read after it is left to the reader too
+            // read skipped, the if's step fails on its own line (wordLine); one calling nothing
+            // is the reader's there. A skipped return's value read after it is left to the reader too
             if (!(st.x && !st.x->calls.empty()))
-                st.skipSteps = -1; // one holding calls: its step names the if's line (wordLine)
+                st.skipSteps = -1;
             if (!st.valueAfter.empty() || st.valueNested || st.elseValue || st.valueElse)
                 return false;
         }
