@@ -192,6 +192,7 @@ public:
             if (!spans || (divided && !steps) || inChain)
                 return false;
             spanLines += readLines;
+            listLines = listLines || listsOpen > 0;
         }
         lastTaken = pos;
         ++takes;
@@ -1036,6 +1037,7 @@ public:
     bool divided = false;     // a division (or a chain) is read
     int inChain = 0;          // reading a chain's links
     bool skippedCall = false; // read skipping, a call's arguments are read
+    bool listLines = false;   // and line ends crossed inside them
     // read skipping: ranges are read, their corners' steps recorded; how deep they stand
     bool rangeSteps = false;
     int rangeNest = 0, rangeDepthNow = 0;
@@ -1298,13 +1300,13 @@ void gscCallLines(GscExpr& x, int past)
         x.calls[i].linesAfter = inner[i] ? 0 : x.spanLines - x.calls[i].lineAt + past;
 }
 
-bool gscParseSpanCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+bool gscParseSpanCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x, bool oneLine)
 {
     // a division before a line end stops the reading over it (Reader::take); a call does not,
     // its errors name its own line
-    if (!(parseExpression(unit, pos, keywordOf, calc, x, true, false, false, nullptr, 0, true) && x.spanLines > 0
-          && !x.calls.empty() && x.chains.empty() && x.ranges.empty() && x.indexedCall < 0 && !x.emptyList
-          && freshNode(x, x.root))) {
+    if (!(parseExpression(unit, pos, keywordOf, calc, x, true, false, false, nullptr, 0, true)
+          && (x.spanLines > 0 || oneLine) && !x.calls.empty() && x.chains.empty() && x.ranges.empty()
+          && x.indexedCall < 0 && !x.emptyList && freshNode(x, x.root))) {
         x.ok = false;
         return false;
     }
@@ -1557,7 +1559,7 @@ bool parseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, G
     if (r.rangeAt >= 0)
         return false;
     // a call's arguments over line ends are left to the reader
-    if (spans && (r.spanLines == 0 || r.skippedCall))
+    if (spans && (r.spanLines == 0 || r.listLines))
         return false;
     k.rangeDepth = r.rangeDepthNow;
     k.lines = r.linesCrossed;

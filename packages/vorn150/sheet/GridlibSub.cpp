@@ -667,6 +667,10 @@ struct TGridCalc::SubRun {
             return k;
         if (s.heldLed) // members in the value: the reading led by its name, as skipReadingOf takes it
             return k->led && k->led->ok ? k->led.get() : nullptr;
+        if (s.spanLines > 0 && !s.readsRanges) { // its value over line ends, read across them
+            int deep = 0;
+            return c.skipReadingOf(s.at, 0, deep);
+        }
         return s.readsRanges ? gscRangedSkip(c.unit(), *k, s.at, &TGridCalc::keywordOf, &c) : nullptr;
     }
 
@@ -3115,8 +3119,8 @@ struct TGridCalc::SubRun {
                 r = valueIf(w, s, n);
                 break;
             }
-            r = stepIn(w, n, s.lines);
-            then(exprIn(w, n, s.x->nest, s.at, s.x->endPos, s.lines));
+            r = stepIn(w, n, wordLine(s));
+            then(exprIn(w, n, s.x->nest, s.at, s.x->endPos, wordLine(s)));
             then(walkPart(w, s.thenPart, 0, n));
             then(walkPart(w, s.elsePart, 0, n));
             break;

@@ -1067,9 +1067,10 @@ struct TGridCalc::SubBuild::Builder {
             st.skipSteps = -1;
         }
         if (st.thenAfter) {
-            // read skipped, the if's step would fail on its own line: the reader reads it; a
-            // skipped return's value read after it is left to the reader too
-            st.skipSteps = -1;
+            // read skipped, the if's step fails on its own line (wordLine); one calling nothing
+            // is the reader's there. A skipped return's value read after it is left to the reader too
+            if (!(st.x && !st.x->calls.empty()))
+                st.skipSteps = -1;
             if (!st.valueAfter.empty() || st.valueNested || st.elseValue || st.valueElse)
                 return false;
         }
@@ -1549,7 +1550,7 @@ struct TGridCalc::SubBuild::Builder {
         if (auto y = std::make_unique<GscExpr>(); gscParseSpanExpr(u, at, &TGridCalc::keywordOf, &c, *y)) {
             b.exprs.push_back(std::move(y));
             x = b.exprs.back().get();
-        } else if (auto z = std::make_unique<GscExpr>(); gscParseSpanCallExpr(u, at, &TGridCalc::keywordOf, &c, *z)) {
+        } else if (auto z = std::make_unique<GscExpr>(); gscParseSpanCallExpr(u, at, &TGridCalc::keywordOf, &c, *z, true)) {
             b.exprs.push_back(std::move(z));
             x = b.exprs.back().get();
             calls = true;

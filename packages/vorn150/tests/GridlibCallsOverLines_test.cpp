@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 // the second of two calls on the middle line, a call among another's arguments, a name found
@@ -163,6 +165,72 @@ TEST(CallsOverLines, ConditionsOverLinesReadSkipping)
                   "if g(i) >\r\n2 then\r\ns = s + i\r\nend\r\nif g(i)\r\n\r\nthen\r\ns = s + i\r\nend\r\nnext\r\ns",
                   "4 5 5 5 6 7 9 11 13 16 18 6 7 9 11 13 16 18 6 7 9 11 13 16 19", "0|integer", "", "0|integer", ""},
                  "g");
+}
+
+// read skipping in an untaken part and in an else-part, after a continue in a while's pass and a
+// do's: values over line ends holding calls and ifs whose then stands on a later line each a step,
+// the if's named on its own line, nothing called
+TEST(CallsOverLines, EveryStepLimitReadSkippingInPartsAndPasses)
+{
+    const char* inParts = "sub g(n As Variant)\r\nreturn n * 2\r\nend sub\r\nsub f(n As Variant)\r\ny = 0\r\nif n = 0 then\r\n"
+                          "if g(n)\r\n\r\nthen y = 9\r\ng(n) &\r\n'a'\r\nelse\r\ny = g(n) +\r\ng(n + 1)\r\nend\r\nreturn y\r\nend sub\r\n"
+                          "f(1) & '/' & f(0)";
+    const char* inPartsLines = "4 18 5 6 7 9 10 13 2 2 2 2 16 16 5 6 7 2 2 9 10 2 2 13 16 16";
+    runStepSweep({false, inParts, inPartsLines, "6/0|string", "", "6/0|string", ""}, "g");
+    runStepSweep({true, inParts, inPartsLines, "6/0|string", "", "", "1行目 : Sub：g は定義済です "}, "g");
+    const char* inWhile = "sub g(n As Variant)\r\nreturn n + 1\r\nend sub\r\ns = ''\r\ni = 0\r\nwhile i < 3\r\ni = i + 1\r\n"
+                          "if i < 3 then continue\r\ns = s & g(i) &\r\n'w'\r\nif g(i) >\r\n2 then s = s & 'b'\r\nwend\r\ns";
+    const char* inWhileLines = "4 5 6 7 8 8 9 7 8 8 9 7 8 8 9 2 2 11 2 2 12 13 7 8 8 9 11 12 14";
+    runStepSweep({false, inWhile, inWhileLines, "4wb|string", "", "4wb|string", ""}, "g");
+    runStepSweep({true, inWhile, inWhileLines, "4wb|string", "", "", "1行目 : Sub：g は定義済です "}, "g");
+    runStepSweep({false,
+                  "sub g(n As Variant)\r\nreturn n + 1\r\nend sub\r\ns = ''\r\ni = 0\r\ndo while i < 3\r\ni = i + 1\r\n"
+                  "if i < 3 then continue\r\ns = s & g(i) &\r\n'w'\r\nif g(i)\r\n\r\nthen s = s & 'b'\r\nloop\r\ns",
+                  "4 5 6 7 8 8 9 11 13 15 7 8 8 9 11 13 15 7 8 8 9 2 2 11 2 2 13 15 7 8 8 9 11 13 15",
+                  "4wb|string", "", "4wb|string", ""},
+                 "g");
+}
+
+// an if's condition holding calls on the if's line alone, its "then" on a later line: the calls
+// run on the if's line (their errors name it), the callee's errors its own lines; the then-part's
+// steps on the then's line
+TEST(CallsOverLines, ConditionsOnTheIfsLineThenLater)
+{
+    runTwoRunCases({
+        {false, 64, 1000000, "sub g(n As Variant)\r\nreturn n * 2\r\nend sub\r\nsub f(n As Variant)\r\nif g(n, 1)\r\n\r\nthen\r\nreturn 1\r\nend\r\nreturn 0\r\nend sub\r\nf(1)",
+         "", "5行目 : 引数の数が間違っています g(n As Variant)", "", "5行目 : 引数の数が間違っています g(n As Variant)"},
+        {true, 64, 1000000, "sub g(n As Variant)\r\nreturn n * 2\r\nend sub\r\nsub f(n As Variant)\r\nif g(n, 1)\r\n\r\nthen\r\nreturn 1\r\nend\r\nreturn 0\r\nend sub\r\nf(1)",
+         "", "5行目 : 引数の数が間違っています g(n As Variant)", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nif nope(n)\r\n// c\r\nthen\r\nreturn 1\r\nend\r\nreturn 0\r\nend sub\r\nf(1)",
+         "", "2行目 : エラー：nope は未定義です", "", "2行目 : エラー：nope は未定義です"},
+        {false, 64, 1000000, "sub g(n As Variant)\r\nreturn n / 0\r\nend sub\r\nsub f(n As Variant)\r\nif g(n)\r\n\r\nthen return 1\r\nreturn 0\r\nend sub\r\nf(1)",
+         "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+        {false, 64, 1000000, "sub h(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\nsub f(n As Variant)\r\nif h(n, LEN('ab')) = '12'\r\nthen\r\nreturn 'y'\r\nend\r\nreturn 'n'\r\nend sub\r\nf(1)",
+         "y|string", "", "y|string", ""},
+    });
+    const char* inFor = "sub g(n As Variant)\r\nreturn n * 2\r\nend sub\r\nsub f(n As Variant)\r\ny = ''\r\nfor i = 1 to 3\r\n"
+                        "if g(i) - 4\r\n\r\nthen y = y & i\r\nnext\r\nreturn y\r\nend sub\r\nf(1)";
+    const char* inForLines = "4 13 5 6 6 6 7 2 2 9 10 7 2 2 9 10 7 2 2 9 10 7 9 11 11";
+    runStepSweep({false, inFor, inForLines, "13|string", "", "13|string", ""}, "g");
+    runStepSweep({true, inFor, inForLines, "13|string", "", "", "1行目 : Sub：g は定義済です "}, "g");
+}
+
+// a loop's body read skipping once its condition fails, the script's value what its last
+// statement's skipped reading leaves: an assignment and a value over line ends holding calls,
+// and one without
+TEST(CallsOverLines, ValuesLeftByALoopsBodyReadSkipping)
+{
+    const char* g = "sub g(n As Variant)\r\nreturn n + 1\r\nend sub\r\ni = 0\r\n";
+    const std::string doAssign = std::string(g) + "do while i < 2\r\ni = i + 1\r\ny = g(i) +\r\n2.5\r\nloop";
+    const std::string whileAssign = std::string(g) + "while i < 2\r\ni = i + 1\r\ny = g(i) &\r\n-3\r\nwend";
+    const std::string doValue = std::string(g) + "do while i < 2\r\ni = i + 1\r\ng(i) -\r\n'e'\r\nloop";
+    runTwoRunCases({
+        {false, 64, 1000000, doAssign.c_str(), "2.5|double", "", "2.5|double", ""},
+        {true, 64, 1000000, doAssign.c_str(), "2.5|double", "", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 1000000, whileAssign.c_str(), "0|double", "", "0|double", ""},
+        {false, 64, 1000000, doValue.c_str(), "e|string", "", "e|string", ""},
+        {false, 64, 1000000, "i = 0\r\ndo while i < 2\r\ni = i + 1\r\ny = 4 *\r\n-2\r\nloop", "-2|integer", "", "-2|integer", ""},
+    });
 }
 
 } // namespace
