@@ -1036,9 +1036,10 @@ struct TGridCalc::SubBuild::Builder {
         }
         if (st.thenAfter) {
             // read skipped, the if's step would fail on its own line: the reader reads it; a
-            // skipped return's value read after it is left to the reader too
+            // skipped return's value read after an if inside it or after its else is left to
+            // the reader too (the then-part's is read on the then's line, as the if ends there)
             st.skipSteps = -1;
-            if (!st.valueAfter.empty() || st.valueNested || st.elseValue || st.valueElse)
+            if (st.valueNested || st.elseValue || st.valueElse)
                 return false;
         }
         return read;
@@ -1525,7 +1526,8 @@ struct TGridCalc::SubBuild::Builder {
             return nullptr;
         }
         // a name that is a Sub where it runs is left to the reader there
-        if (calls ? !callsAlone(*x) : !gscReadsPlainly(*x))
+        if (calls ? !callsAlone(*x)
+                  : !(x->ok && x->calls.empty() && x->chains.empty() && x->ranges.empty() && failsAtNothing(*x)))
             return nullptr;
         int p = x->endPos, l = lines + x->spanLines;
         skipLines(p, l);
@@ -1540,11 +1542,24 @@ struct TGridCalc::SubBuild::Builder {
     // over line ends, nothing but its calls can fail (names aside), nor reads a list after them
     static bool callsAlone(const GscExpr& x)
     {
-        if (readsLists(x))
-            return false;
-        for (const GscNode& nd : x.nodes)
-            if (nd.op != GscNode::Call && gscNodeMayFail(nd))
+        return !readsLists(x) && failsAtNothing(x, true);
+    }
+    // no node but a call (where calls are allowed) can fail: a division by a number literal
+    // other than zero never fails, so the line it is computed on does not matter
+    static bool failsAtNothing(const GscExpr& x, bool calls = false)
+    {
+        for (const GscNode& nd : x.nodes) {
+            if (!gscNodeMayFail(nd) || (calls && nd.op == GscNode::Call))
+                continue;
+            if (nd.op != GscNode::Div && nd.op != GscNode::IDiv && nd.op != GscNode::Mod)
                 return false;
+            const GscNode& d = x.nodes[std::size_t(nd.b)];
+            if (d.op != GscNode::Lit || d.ref < 0)
+                return false;
+            const GscValue& v = x.literals[std::size_t(d.ref)];
+            if ((v.type != stInteger && v.type != stDouble) || gscZeroDivisor(nd.op, v))
+                return false;
+        }
         return true;
     }
     // An if whose condition, on the if's line, is followed there by no "then": reading it computes

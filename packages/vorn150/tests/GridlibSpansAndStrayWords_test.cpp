@@ -207,4 +207,85 @@ TEST(SpansAndStrayWords, AThenWithNoIfOfItsOwn)
     });
 }
 
+// an if whose condition goes on to a later then, its one-line then-part returning a value: not
+// taken, the return is passed over and its value read after the if on the then's line, where a
+// name found nowhere or a division fails; the value left held; in loops, Subs local and global,
+// at the steps of the if, the return and the value
+TEST(SpansAndStrayWords, AReturnPassedOverOnALaterThensLine)
+{
+    runTwoRunCases({
+        {false, 64, 1000000, "sub f(n As Variant)\r\nif n >\r\n1 then return nope\r\nreturn 'small'\r\nend sub\r\nf(1)",
+         "", "3行目 : エラー：nope は未定義です", "", "3行目 : エラー：nope は未定義です"},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nif n >\r\n1 then return nope\r\nreturn 'small'\r\nend sub\r\nf(1)",
+         "", "3行目 : エラー：nope は未定義です", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 3, "sub f(n As Variant)\r\nif n >\r\n1 then return nope\r\nreturn 'small'\r\nend sub\r\nf(1)",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました", "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 4, "sub f(n As Variant)\r\nif n >\r\n1 then return nope\r\nreturn 'small'\r\nend sub\r\nf(1)",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました", "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nif n >\r\n1 then return n / 0\r\nreturn 'small'\r\nend sub\r\nf(1) & f(2)",
+         "", "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"},
+        {false, 64, 5, "sub f(n As Variant)\r\nif n >\r\n1 then return n / 0\r\nreturn 'small'\r\nend sub\r\nf(1) & f(2)",
+         "", "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"},
+        {false, 64, 1000000, "sub f(n As Variant)\r\ny = 'y'\r\nif n >\r\n\r\n1 then return 'big' & n\r\ny\r\nend sub\r\nf(1) & f(2)",
+         "big2|string", "", "big2|string", ""},
+        {true, 64, 1000000, "sub f(n As Variant)\r\ny = 'y'\r\nif n >\r\n\r\n1 then return 'big' & n\r\ny\r\nend sub\r\nf(1) & f(2)",
+         "big2|string", "", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 4, "sub f(n As Variant)\r\ny = 'y'\r\nif n >\r\n\r\n1 then return 'big' & n\r\ny\r\nend sub\r\nf(1) & f(2)",
+         "", "5行目 : エラー：実行ステップ数の上限を超えました", "", "5行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 5, "sub f(n As Variant)\r\ny = 'y'\r\nif n >\r\n\r\n1 then return 'big' & n\r\ny\r\nend sub\r\nf(1) & f(2)",
+         "", "5行目 : エラー：実行ステップ数の上限を超えました", "", "5行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 6, "sub f(n As Variant)\r\ny = 'y'\r\nif n >\r\n\r\n1 then return 'big' & n\r\ny\r\nend sub\r\nf(1) & f(2)",
+         "", "6行目 : エラー：実行ステップ数の上限を超えました", "", "6行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 7, "sub f(n As Variant)\r\ny = 'y'\r\nif n >\r\n\r\n1 then return 'big' & n\r\ny\r\nend sub\r\nf(1) & f(2)",
+         "", "2行目 : エラー：実行ステップ数の上限を超えました", "", "2行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nif n >\r\n1 then return 'big'\r\nend sub\r\nf(1) & f(2)",
+         "big|string", "", "big|string", ""},
+        {false, 64, 5, "sub f(n As Variant)\r\nif n >\r\n1 then return 'big'\r\nend sub\r\nf(1) & f(2)",
+         "", "2行目 : エラー：実行ステップ数の上限を超えました", "", "2行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 8, "sub f(n As Variant)\r\nif n >\r\n1 then return 'big'\r\nend sub\r\nf(1) & f(2)",
+         "big|string", "", "big|string", ""},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nfor i = 1 to 3\r\nif i =\r\nn then return 'at' & i\r\nnext\r\nreturn 'none'\r\nend sub\r\nf(2) & f(5)",
+         "at2none|string", "", "at2none|string", ""},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nfor i = 1 to 3\r\nif i =\r\nn then return 'at' & i\r\nnext\r\nreturn 'none'\r\nend sub\r\nf(2) & f(5)",
+         "at2none|string", "", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 5, "sub f(n As Variant)\r\nfor i = 1 to 3\r\nif i =\r\nn then return 'at' & i\r\nnext\r\nreturn 'none'\r\nend sub\r\nf(2) & f(5)",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました", "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 6, "sub f(n As Variant)\r\nfor i = 1 to 3\r\nif i =\r\nn then return 'at' & i\r\nnext\r\nreturn 'none'\r\nend sub\r\nf(2) & f(5)",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました", "", "4行目 : エラー：実行ステップ数の上限を超えました"},
+    });
+}
+
+// divisions in a condition going on to a later then: by a number that is not zero they fail at
+// nothing (a text divided is a number); by one read as zero they fail on the line the reader
+// computes them on, the if's own
+TEST(SpansAndStrayWords, DivisionsInAConditionGoingOnToALaterThen)
+{
+    runTwoRunCases({
+        {false, 64, 1000000, "s = ''\r\nfor i = 1 to 6\r\nif i \\ 2 >\r\n1 then s = s & i\r\nnext\r\ns",
+         "456|string", "", "456|string", ""},
+        {false, 64, 4, "s = ''\r\nfor i = 1 to 6\r\nif i \\ 2 >\r\n1 then s = s & i\r\nnext\r\ns",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました", "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 5, "s = ''\r\nfor i = 1 to 6\r\nif i \\ 2 >\r\n1 then s = s & i\r\nnext\r\ns",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました", "", "4行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 1000000, "s = ''\r\nfor i = 1 to 6\r\nif i mod\r\n4 = 1 then s = s & i\r\nnext\r\ns",
+         "15|string", "", "15|string", ""},
+        {false, 64, 5, "s = ''\r\nfor i = 1 to 6\r\nif i mod\r\n4 = 1 then s = s & i\r\nnext\r\ns",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました", "", "4行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nif n mod 0.4 >\r\n0 then return 'a'\r\nreturn 'b'\r\nend sub\r\nf(1)",
+         "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nif n mod 0.4 >\r\n0 then return 'a'\r\nreturn 'b'\r\nend sub\r\nf(1)",
+         "", "2行目 : ゼロ除算エラー", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 3, "sub f(n As Variant)\r\nif n mod 0.4 >\r\n0 then return 'a'\r\nreturn 'b'\r\nend sub\r\nf(1)",
+         "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nif 'a' / 2 =\r\n0 then return 'z'\r\nreturn n\r\nend sub\r\nf(3)",
+         "z|string", "", "z|string", ""},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nif 'a' / 2 =\r\n0 then return 'z'\r\nreturn n\r\nend sub\r\nf(3)",
+         "z|string", "", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 4, "sub f(n As Variant)\r\nif 'a' / 2 =\r\n0 then return 'z'\r\nreturn n\r\nend sub\r\nf(3)",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました", "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 5, "sub f(n As Variant)\r\nif 'a' / 2 =\r\n0 then return 'z'\r\nreturn n\r\nend sub\r\nf(3)",
+         "z|string", "", "z|string", ""},
+    });
+}
+
 } // namespace
