@@ -3069,8 +3069,9 @@ struct TGridCalc::SubRun {
                 r = valueIf(w, s, n);
                 break;
             }
-            r = stepIn(w, n, s.lines);
-            then(exprIn(w, n, s.x->nest, s.at, s.x->endPos, s.lines));
+            // the step and a condition too deep fail on the if's own line
+            r = stepIn(w, n, wordLine(s));
+            then(exprIn(w, n, s.x->nest, s.at, s.x->endPos, wordLine(s)));
             then(walkPart(w, s.thenPart, 0, n));
             then(walkPart(w, s.elsePart, 0, n));
             break;

@@ -288,4 +288,29 @@ TEST(SpansAndStrayWords, DivisionsInAConditionGoingOnToALaterThen)
     });
 }
 
+// an if whose condition goes on to a later then, read skipping (in a part not taken, after an
+// exit): its step names the if's line, its parts the then's; a group too deep fails on the line
+// it stands on
+TEST(SpansAndStrayWords, AConditionGoingOnToALaterThenReadSkipping)
+{
+    runStepSweep({false, "n = 0\r\nif n then\r\nif n >\r\n\r\n1 then y = 2 else y = 3\r\nend\r\n'skipped'", "2 3 5 5 7",
+                  "skipped|string", "", "skipped|string", ""});
+    runStepSweep({false,
+                  "sub f(n As Variant)\r\nif n then\r\nif n >\r\n1 then\r\ny = 1\r\nelse\r\ny = 2\r\nend\r\nend\r\nreturn 'r' & n\r\nend sub\r\nf(0)",
+                  "12 2 3 5 7 10 10", "r0|string", "", "r0|string", ""});
+    runStepSweep({false,
+                  "s = ''\r\ni = 0\r\ndo while i < 3\r\ni = i + 1\r\nif i = 2 then exit\r\nif i mod\r\n2 = 1 then\r\ns = s & i\r\nend\r\nloop\r\ns & i",
+                  "2 3 4 5 5 6 8 11 4 5 5 6 8 11", "12|string", "", "12|string", ""});
+    runTwoRunCases({
+        {true, 64, 1000000, "sub f(n As Variant)\r\nif n then\r\nif n >\r\n1 then\r\ny = 1\r\nelse\r\ny = 2\r\nend\r\nend\r\nreturn 'r' & n\r\nend sub\r\nf(0)",
+         "r0|string", "", "", "1行目 : Sub：f は定義済です "},
+    });
+    runDepthForms({
+        {"k = 0\r\nif k then\r\nif ", " >\r\n1 then y = 2\r\nend\r\n'skipped'", 397, "skipped|string",
+         "3行目 : エラー：式の入れ子が深すぎます"},
+        {"k = 0\r\nif k then\r\nif k >\r\n", " then y = 2\r\nend\r\n'skipped'", 397, "skipped|string",
+         "4行目 : エラー：式の入れ子が深すぎます"},
+    });
+}
+
 } // namespace
