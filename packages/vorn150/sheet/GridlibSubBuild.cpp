@@ -1035,11 +1035,8 @@ struct TGridCalc::SubBuild::Builder {
             st.skipSteps = -1;
         }
         if (st.thenAfter) {
-            // read skipped with a return's value after it, the reader reads it; a skipped
-            // return's value read after an if inside it or after its else is left to the
-            // reader too (the then-part's is read on the then's line, as the if ends there)
-            if (!st.valueAfter.empty())
-                st.skipSteps = -1;
+            // a skipped return's value read after an if inside it or after its else is left to
+            // the reader (the then-part's is read on the then's line, as the if ends there)
             if (st.valueNested || st.elseValue || st.valueElse)
                 return false;
         }

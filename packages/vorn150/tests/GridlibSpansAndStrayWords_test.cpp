@@ -313,4 +313,40 @@ TEST(SpansAndStrayWords, AConditionGoingOnToALaterThenReadSkipping)
     });
 }
 
+// a name found nowhere in a condition going on to a later then: once the if's step is counted,
+// the first of them in reading order fails on its own line (the if's, the then's or one between)
+TEST(SpansAndStrayWords, ANameFoundNowhereInAConditionGoingOnToALaterThen)
+{
+    runTwoRunCases({
+        {false, 64, 1000000, "x = 1\r\nif x +\r\nnope\r\nthen y = 2",
+         "", "3行目 : エラー：nope は未定義です", "", "3行目 : エラー：nope は未定義です"},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nif n >\r\nq then return 1\r\nreturn 2\r\nend sub\r\nf(1)",
+         "", "3行目 : エラー：q は未定義です", "", "3行目 : エラー：q は未定義です"},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nif n >\r\nq then return 1\r\nreturn 2\r\nend sub\r\nf(1)",
+         "", "3行目 : エラー：q は未定義です", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nif n + nope >\r\n\r\nq then return 1\r\nreturn 2\r\nend sub\r\nf(1)",
+         "", "2行目 : エラー：nope は未定義です", "", "2行目 : エラー：nope は未定義です"},
+        {false, 64, 1000000, "n = 0\r\nif q >\r\nn\r\nthen y = 1",
+         "", "2行目 : エラー：q は未定義です", "", "2行目 : エラー：q は未定義です"},
+    });
+    runStepSweep({false, "sub f(n As Variant)\r\nif n then\r\nif n >\r\nq then return 1\r\nend\r\nreturn 2\r\nend sub\r\nf(0) & f(1)",
+                  "8 2 3 4 4 6 6 2 3", "", "4行目 : エラー：q は未定義です", "", "4行目 : エラー：q は未定義です"});
+}
+
+// a condition going on to a later then with a one-line "then return value", read skipping: the
+// if, the return's word and its value read after the if, on the then's line; a misplaced else
+// after it
+TEST(SpansAndStrayWords, AReturnOnALaterThensLineReadSkipping)
+{
+    runStepSweep({false,
+                  "sub f(n As Variant)\r\nif n then\r\nif n >\r\n1 then return 'a' & n\r\ny = 3\r\nend\r\nreturn 'r'\r\nend sub\r\nf(0) & f(2)",
+                  "9 2 3 4 4 5 7 7 2 3 4 4 5", "ra2|string", "", "ra2|string", ""});
+    runStepSweep({false,
+                  "s = ''\r\ni = 0\r\ndo while i < 3\r\ni = i + 1\r\nif i = 2 then exit\r\nif i >\r\n\r\n0 then return i\r\ns = s & i\r\nloop\r\ns & i",
+                  "2 3 4 5 5 6 8 8 9", "1|integer", "", "1|integer", ""});
+    runStepSweep({false,
+                  "sub f(n As Variant)\r\nif n then\r\nif n\r\nthen return n / 0 else y = 3\r\nend\r\nreturn 'r'\r\nend sub\r\nf(0)",
+                  "8 2 3 4 4 4", "|variant", "", "|variant", ""});
+}
+
 } // namespace
