@@ -1525,7 +1525,8 @@ struct TGridCalc::SubBuild::Builder {
         }
         // a name that is a Sub where it runs is left to the reader there
         if (calls ? !callsAlone(*x)
-                  : !(x->ok && x->calls.empty() && x->chains.empty() && x->ranges.empty() && failsAtNothing(*x)))
+                  : !(x->ok && x->calls.empty() && x->chains.empty() && x->ranges.empty()
+                      && (failsAtNothing(*x) || failsAtThen(*x, at))))
             return nullptr;
         int p = x->endPos, l = lines + x->spanLines;
         skipLines(p, l);
@@ -1556,6 +1557,26 @@ struct TGridCalc::SubBuild::Builder {
                 return false;
             const GscValue& v = x.literals[std::size_t(d.ref)];
             if ((v.type != stInteger && v.type != stDouble) || gscZeroDivisor(nd.op, v))
+                return false;
+        }
+        return true;
+    }
+    // "if x /\r\n0 then": a division down the right operands from the top, no group in the
+    // condition, is computed as the reader reads the then, on the then's line, where the
+    // condition is computed; the rest fails at nothing
+    bool failsAtThen(const GscExpr& x, int at) const
+    {
+        for (int p = at; p < x.endPos; p = u.tokenAt(p).end) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p || (t.type == stDelimiter && t.sym == QLatin1String("(")))
+                return false;
+        }
+        std::vector<char> last(x.nodes.size(), 0);
+        for (int i = x.root; i >= 0 && x.nodes[std::size_t(i)].b >= 0; i = x.nodes[std::size_t(i)].b)
+            last[std::size_t(i)] = 1;
+        for (std::size_t i = 0; i < x.nodes.size(); ++i) {
+            const GscNode& nd = x.nodes[i];
+            if (gscNodeMayFail(nd) && !(last[i] && (nd.op == GscNode::Div || nd.op == GscNode::IDiv || nd.op == GscNode::Mod)))
                 return false;
         }
         return true;

@@ -288,6 +288,33 @@ TEST(SpansAndStrayWords, DivisionsInAConditionGoingOnToALaterThen)
     });
 }
 
+// a division failing in a condition going on to a later then fails where the reader computes
+// it: the last one (no group around it) as the then is read, on the then's line; one before
+// another operator on the line of that operator
+TEST(SpansAndStrayWords, ADivisionFailingInAConditionGoingOnToALaterThen)
+{
+    runTwoRunCases({
+        {false, 64, 1000000, "x = 1\r\ny = 0\r\nif x > 1 / 0\r\nthen y = 2\r\ny",
+         "", "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"},
+        {false, 64, 1000000, "x = 1\r\ny = 0\r\nif x / 0 >\r\n1 then y = 2\r\ny",
+         "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+        {false, 64, 1000000, "x = 1\r\ny = 0\r\nif x >\r\n1 / 0 + 2 then y = 2\r\ny",
+         "", "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"},
+        {false, 64, 1000000, "x = 1\r\ny = 0\r\nif x / (0\r\n) then y = 2\r\ny",
+         "", "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nif n >\r\n\r\n1 \\ 0 then return 1\r\nreturn 2\r\nend sub\r\nf(1)",
+         "", "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nif n >\r\n\r\n1 \\ 0 then return 1\r\nreturn 2\r\nend sub\r\nf(1)",
+         "", "4行目 : ゼロ除算エラー", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 2, "sub f(n As Variant)\r\nif n >\r\n\r\n1 \\ 0 then return 1\r\nreturn 2\r\nend sub\r\nf(1)",
+         "", "2行目 : エラー：実行ステップ数の上限を超えました", "", "2行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 3, "sub f(n As Variant)\r\nif n >\r\n\r\n1 \\ 0 then return 1\r\nreturn 2\r\nend sub\r\nf(1)",
+         "", "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nif n and\r\nn mod 0.4 then return 1\r\nreturn 2\r\nend sub\r\nf(1)",
+         "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+    });
+}
+
 // an if whose condition goes on to a later then, read skipping (in a part not taken, after an
 // exit): its step names the if's line, its parts the then's; a group too deep fails on the line
 // it stands on
