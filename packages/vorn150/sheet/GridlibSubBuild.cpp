@@ -1034,12 +1034,6 @@ struct TGridCalc::SubBuild::Builder {
         } else if (own > 0) {
             st.skipSteps = -1;
         }
-        if (st.thenAfter) {
-            // a skipped return's value read after an if inside it or after its else is left to
-            // the reader (the then-part's is read on the then's line, as the if ends there)
-            if (st.valueNested || st.elseValue || st.valueElse)
-                return false;
-        }
         return read;
     }
 

@@ -376,4 +376,25 @@ TEST(SpansAndStrayWords, AReturnOnALaterThensLineReadSkipping)
                   "8 2 3 4 4 4", "|variant", "", "|variant", ""});
 }
 
+// a condition going on to a later then, the value of a return in its else or in an if nested on
+// the then's line read after the if where the return is passed over; a misplaced else after
+// it; run, read skipping in a part not taken, at every step limit
+TEST(SpansAndStrayWords, ValuesReturnedFromPartsOnALaterThensLine)
+{
+    runStepSweep({false, "sub f(n As Variant)\r\ny = 'y'\r\nif n >\r\n1 then y = 'big' else return 'e' & n\r\ny\r\nend sub\r\nf(1) & f(2)",
+                  "7 2 3 4 4 4 2 3 4 4 4 5", "e1|string", "", "e1|string", ""});
+    runStepSweep({false, "sub f(n As Variant)\r\nif n\r\nthen if n > 1 then return 'a' & n\r\nreturn 'r'\r\nend sub\r\nf(1) & f(2) & f(0)",
+                  "6 2 3 3 3 4 4 2 3 3 3 2 3 3 3 4 4", "ra2r|string", "", "ra2r|string", ""});
+    runStepSweep({false, "sub f(n As Variant)\r\nif n >\r\n0 then if n > 1 then return n else y = 3\r\nreturn 'r'\r\nend sub\r\nf(1)",
+                  "6 2 3 3 3 3", "", "3行目 : elseの位置が誤っている", "", "3行目 : elseの位置が誤っている"});
+    runStepSweep({false, "sub f(n As Variant)\r\nif n then\r\nif n >\r\n0 then y = 1 else return nope\r\nend\r\nreturn 'r' & n\r\nend sub\r\nf(0)",
+                  "8 2 3 4 4 4 6 6", "r0|string", "", "r0|string", ""});
+    runStepSweep({false, "sub f(n As Variant)\r\nif n >\r\n0 then y = 1 else return nope\r\nreturn 'r' & n\r\nend sub\r\nf(0)",
+                  "6 2 3 3 3", "", "3行目 : エラー：nope は未定義です", "", "3行目 : エラー：nope は未定義です"});
+    runTwoRunCases({
+        {true, 64, 1000000, "sub f(n As Variant)\r\nif n\r\nthen if n > 1 then return 'a' & n\r\nreturn 'r'\r\nend sub\r\nf(1) & f(2) & f(0)",
+         "ra2r|string", "", "", "1行目 : Sub：f は定義済です "},
+    });
+}
+
 } // namespace
