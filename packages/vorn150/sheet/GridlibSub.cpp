@@ -1717,6 +1717,7 @@ struct TGridCalc::SubRun {
         }
         case Stmt::If:
             if (st.thenAfter && !spanBound(st, ents)) [[unlikely]] {
+                conditionUnbound(st, ents);
                 c.readerOnBody();
                 return byReader(st);
             }
@@ -2670,6 +2671,48 @@ struct TGridCalc::SubRun {
         c.undefinedName(name);
     }
 
+    // An if's condition going on to a later then, reading a name found nowhere: nothing else in
+    // it can fail (the builder's), so once the if's step is counted the reader fails at the
+    // first such name on its line. Returns where a name is found as no variable, or calls run.
+    [[gnu::noinline]] void conditionUnbound(const Stmt& st, TSymbol* const* ents)
+    {
+        const GscExpr& x = *st.x;
+        if (!x.chains.empty() || !x.calls.empty() || !x.ranges.empty())
+            return;
+        c.readerOnBody();
+        GscUnit& u = c.unit();
+        const GscToken* bad = nullptr;
+        int lines = 0;
+        for (int p = u.tokenAt(st.at).end; p < x.endPos && !bad;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return;
+            if (t.kind == GscToken::Slash && t.end < u.text.size() && u.text.at(t.end) == QLatin1Char('/'))
+                return; // a comment is read as an operand of its own
+            if (t.kind == GscToken::LineEnd) {
+                ++lines;
+            } else if (t.kind == GscToken::Name) {
+                for (std::size_t i = 0; i < x.names.size(); ++i) {
+                    if (x.names[i].folded != t.folded)
+                        continue;
+                    if (ents[i] == &TGridCalc::unboundEntry)
+                        bad = &t;
+                    else if (ents[i]->type != symVariable)
+                        return;
+                    break;
+                }
+            }
+            p = t.end;
+        }
+        if (!bad)
+            return;
+        const QString name = bad->sym;
+        prologue(st);
+        Nest nest(c.nesting);
+        c.line = base + wordLine(st) + lines;
+        c.undefinedName(name);
+    }
+
     // a plain value whose deepest group is past the limit: the reader reads up to that group,
     // loading names only, and fails there
     [[gnu::noinline]] void plainTooDeep(const Stmt& st)
@@ -3119,6 +3162,7 @@ struct TGridCalc::SubRun {
                 r = valueIf(w, s, n);
                 break;
             }
+            // the step and a condition too deep fail on the if's own line
             r = stepIn(w, n, wordLine(s));
             then(exprIn(w, n, s.x->nest, s.at, s.x->endPos, wordLine(s)));
             then(walkPart(w, s.thenPart, 0, n));
@@ -3174,9 +3218,9 @@ struct TGridCalc::SubRun {
     {
         int r = 0;
         if (s.elseValue) {
-            r = stepIn(w, n, s.lines);
+            r = stepIn(w, n, wordLine(s));
             if (r == 0)
-                r = exprIn(w, n, s.x->nest, s.at, s.x->endPos, s.lines);
+                r = exprIn(w, n, s.x->nest, s.at, s.x->endPos, wordLine(s));
             if (r == 0)
                 r = walkPart(w, s.thenPart, 0, n);
             if (r == 0)
@@ -3186,9 +3230,9 @@ struct TGridCalc::SubRun {
         } else { // "then return value else …": the else read after the value fails
             if (s.valueNested || s.thenPart.size() != 1)
                 return -1;
-            r = stepIn(w, n, s.lines);
+            r = stepIn(w, n, wordLine(s));
             if (r == 0)
-                r = exprIn(w, n, s.x->nest, s.at, s.x->endPos, s.lines);
+                r = exprIn(w, n, s.x->nest, s.at, s.x->endPos, wordLine(s));
             if (r == 0)
                 r = stepIn(w, n + 1, s.thenPart.front().lines);
         }
@@ -3215,9 +3259,9 @@ struct TGridCalc::SubRun {
         if (s.valueNested ? in.kind != Stmt::If : (in.kind != Stmt::Return || in.bare))
             return -1;
         const long long before = w.steps;
-        int r = stepIn(w, n, s.lines);
+        int r = stepIn(w, n, wordLine(s));
         if (r == 0)
-            r = exprIn(w, n, s.x->nest, s.at, s.x->endPos, s.lines);
+            r = exprIn(w, n, s.x->nest, s.at, s.x->endPos, wordLine(s));
         if (r == 0)
             r = s.valueNested ? valueChain(w, in, n + 1) : stepIn(w, n + 1, in.lines);
         if (r == 0 && w.steps - before != (s.valueNested ? 1 + s.thenSkip.steps : 2))

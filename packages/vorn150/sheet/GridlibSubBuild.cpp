@@ -1066,14 +1066,6 @@ struct TGridCalc::SubBuild::Builder {
         } else if (own > 0) {
             st.skipSteps = -1;
         }
-        if (st.thenAfter) {
-            // read skipped, the if's step fails on its own line (wordLine); one calling nothing
-            // is the reader's there. A skipped return's value read after it is left to the reader too
-            if (!(st.x && !st.x->calls.empty()))
-                st.skipSteps = -1;
-            if (!st.valueAfter.empty() || st.valueNested || st.elseValue || st.valueElse)
-                return false;
-        }
         return read;
     }
 
@@ -1558,7 +1550,9 @@ struct TGridCalc::SubBuild::Builder {
             return nullptr;
         }
         // a name that is a Sub where it runs is left to the reader there
-        if (calls ? !callsAlone(*x) : !gscReadsPlainly(*x))
+        if (calls ? !callsAlone(*x)
+                  : !(x->ok && x->calls.empty() && x->chains.empty() && x->ranges.empty()
+                      && (failsAtNothing(*x) || failsAtThen(*x, at))))
             return nullptr;
         int p = x->endPos, l = lines + x->spanLines;
         skipLines(p, l);
@@ -1573,11 +1567,44 @@ struct TGridCalc::SubBuild::Builder {
     // over line ends, nothing but its calls can fail (names aside), nor reads a list after them
     static bool callsAlone(const GscExpr& x)
     {
-        if (readsLists(x))
-            return false;
-        for (const GscNode& nd : x.nodes)
-            if (nd.op != GscNode::Call && gscNodeMayFail(nd))
+        return !readsLists(x) && failsAtNothing(x, true);
+    }
+    // no node but a call (where calls are allowed) can fail: a division by a number literal
+    // other than zero never fails, so the line it is computed on does not matter
+    static bool failsAtNothing(const GscExpr& x, bool calls = false)
+    {
+        for (const GscNode& nd : x.nodes) {
+            if (!gscNodeMayFail(nd) || (calls && nd.op == GscNode::Call))
+                continue;
+            if (nd.op != GscNode::Div && nd.op != GscNode::IDiv && nd.op != GscNode::Mod)
                 return false;
+            const GscNode& d = x.nodes[std::size_t(nd.b)];
+            if (d.op != GscNode::Lit || d.ref < 0)
+                return false;
+            const GscValue& v = x.literals[std::size_t(d.ref)];
+            if ((v.type != stInteger && v.type != stDouble) || gscZeroDivisor(nd.op, v))
+                return false;
+        }
+        return true;
+    }
+    // "if x /\r\n0 then": a division down the right operands from the top, no group in the
+    // condition, is computed as the reader reads the then, on the then's line, where the
+    // condition is computed; the rest fails at nothing
+    bool failsAtThen(const GscExpr& x, int at) const
+    {
+        for (int p = at; p < x.endPos; p = u.tokenAt(p).end) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p || (t.type == stDelimiter && t.sym == QLatin1String("(")))
+                return false;
+        }
+        std::vector<char> last(x.nodes.size(), 0);
+        for (int i = x.root; i >= 0 && x.nodes[std::size_t(i)].b >= 0; i = x.nodes[std::size_t(i)].b)
+            last[std::size_t(i)] = 1;
+        for (std::size_t i = 0; i < x.nodes.size(); ++i) {
+            const GscNode& nd = x.nodes[i];
+            if (gscNodeMayFail(nd) && !(last[i] && (nd.op == GscNode::Div || nd.op == GscNode::IDiv || nd.op == GscNode::Mod)))
+                return false;
+        }
         return true;
     }
     // An if whose condition, on the if's line, is followed there by no "then": reading it computes

@@ -207,4 +207,194 @@ TEST(SpansAndStrayWords, AThenWithNoIfOfItsOwn)
     });
 }
 
+// an if whose condition goes on to a later then, its one-line then-part returning a value: not
+// taken, the return is passed over and its value read after the if on the then's line, where a
+// name found nowhere or a division fails; the value left held; in loops, Subs local and global,
+// at the steps of the if, the return and the value
+TEST(SpansAndStrayWords, AReturnPassedOverOnALaterThensLine)
+{
+    runTwoRunCases({
+        {false, 64, 1000000, "sub f(n As Variant)\r\nif n >\r\n1 then return nope\r\nreturn 'small'\r\nend sub\r\nf(1)",
+         "", "3行目 : エラー：nope は未定義です", "", "3行目 : エラー：nope は未定義です"},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nif n >\r\n1 then return nope\r\nreturn 'small'\r\nend sub\r\nf(1)",
+         "", "3行目 : エラー：nope は未定義です", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 3, "sub f(n As Variant)\r\nif n >\r\n1 then return nope\r\nreturn 'small'\r\nend sub\r\nf(1)",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました", "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 4, "sub f(n As Variant)\r\nif n >\r\n1 then return nope\r\nreturn 'small'\r\nend sub\r\nf(1)",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました", "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nif n >\r\n1 then return n / 0\r\nreturn 'small'\r\nend sub\r\nf(1) & f(2)",
+         "", "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"},
+        {false, 64, 5, "sub f(n As Variant)\r\nif n >\r\n1 then return n / 0\r\nreturn 'small'\r\nend sub\r\nf(1) & f(2)",
+         "", "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"},
+        {false, 64, 1000000, "sub f(n As Variant)\r\ny = 'y'\r\nif n >\r\n\r\n1 then return 'big' & n\r\ny\r\nend sub\r\nf(1) & f(2)",
+         "big2|string", "", "big2|string", ""},
+        {true, 64, 1000000, "sub f(n As Variant)\r\ny = 'y'\r\nif n >\r\n\r\n1 then return 'big' & n\r\ny\r\nend sub\r\nf(1) & f(2)",
+         "big2|string", "", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 4, "sub f(n As Variant)\r\ny = 'y'\r\nif n >\r\n\r\n1 then return 'big' & n\r\ny\r\nend sub\r\nf(1) & f(2)",
+         "", "5行目 : エラー：実行ステップ数の上限を超えました", "", "5行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 5, "sub f(n As Variant)\r\ny = 'y'\r\nif n >\r\n\r\n1 then return 'big' & n\r\ny\r\nend sub\r\nf(1) & f(2)",
+         "", "5行目 : エラー：実行ステップ数の上限を超えました", "", "5行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 6, "sub f(n As Variant)\r\ny = 'y'\r\nif n >\r\n\r\n1 then return 'big' & n\r\ny\r\nend sub\r\nf(1) & f(2)",
+         "", "6行目 : エラー：実行ステップ数の上限を超えました", "", "6行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 7, "sub f(n As Variant)\r\ny = 'y'\r\nif n >\r\n\r\n1 then return 'big' & n\r\ny\r\nend sub\r\nf(1) & f(2)",
+         "", "2行目 : エラー：実行ステップ数の上限を超えました", "", "2行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nif n >\r\n1 then return 'big'\r\nend sub\r\nf(1) & f(2)",
+         "big|string", "", "big|string", ""},
+        {false, 64, 5, "sub f(n As Variant)\r\nif n >\r\n1 then return 'big'\r\nend sub\r\nf(1) & f(2)",
+         "", "2行目 : エラー：実行ステップ数の上限を超えました", "", "2行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 8, "sub f(n As Variant)\r\nif n >\r\n1 then return 'big'\r\nend sub\r\nf(1) & f(2)",
+         "big|string", "", "big|string", ""},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nfor i = 1 to 3\r\nif i =\r\nn then return 'at' & i\r\nnext\r\nreturn 'none'\r\nend sub\r\nf(2) & f(5)",
+         "at2none|string", "", "at2none|string", ""},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nfor i = 1 to 3\r\nif i =\r\nn then return 'at' & i\r\nnext\r\nreturn 'none'\r\nend sub\r\nf(2) & f(5)",
+         "at2none|string", "", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 5, "sub f(n As Variant)\r\nfor i = 1 to 3\r\nif i =\r\nn then return 'at' & i\r\nnext\r\nreturn 'none'\r\nend sub\r\nf(2) & f(5)",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました", "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 6, "sub f(n As Variant)\r\nfor i = 1 to 3\r\nif i =\r\nn then return 'at' & i\r\nnext\r\nreturn 'none'\r\nend sub\r\nf(2) & f(5)",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました", "", "4行目 : エラー：実行ステップ数の上限を超えました"},
+    });
+}
+
+// divisions in a condition going on to a later then: by a number that is not zero they fail at
+// nothing (a text divided is a number); by one read as zero they fail on the line the reader
+// computes them on, the if's own
+TEST(SpansAndStrayWords, DivisionsInAConditionGoingOnToALaterThen)
+{
+    runTwoRunCases({
+        {false, 64, 1000000, "s = ''\r\nfor i = 1 to 6\r\nif i \\ 2 >\r\n1 then s = s & i\r\nnext\r\ns",
+         "456|string", "", "456|string", ""},
+        {false, 64, 4, "s = ''\r\nfor i = 1 to 6\r\nif i \\ 2 >\r\n1 then s = s & i\r\nnext\r\ns",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました", "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 5, "s = ''\r\nfor i = 1 to 6\r\nif i \\ 2 >\r\n1 then s = s & i\r\nnext\r\ns",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました", "", "4行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 1000000, "s = ''\r\nfor i = 1 to 6\r\nif i mod\r\n4 = 1 then s = s & i\r\nnext\r\ns",
+         "15|string", "", "15|string", ""},
+        {false, 64, 5, "s = ''\r\nfor i = 1 to 6\r\nif i mod\r\n4 = 1 then s = s & i\r\nnext\r\ns",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました", "", "4行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nif n mod 0.4 >\r\n0 then return 'a'\r\nreturn 'b'\r\nend sub\r\nf(1)",
+         "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nif n mod 0.4 >\r\n0 then return 'a'\r\nreturn 'b'\r\nend sub\r\nf(1)",
+         "", "2行目 : ゼロ除算エラー", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 3, "sub f(n As Variant)\r\nif n mod 0.4 >\r\n0 then return 'a'\r\nreturn 'b'\r\nend sub\r\nf(1)",
+         "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nif 'a' / 2 =\r\n0 then return 'z'\r\nreturn n\r\nend sub\r\nf(3)",
+         "z|string", "", "z|string", ""},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nif 'a' / 2 =\r\n0 then return 'z'\r\nreturn n\r\nend sub\r\nf(3)",
+         "z|string", "", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 4, "sub f(n As Variant)\r\nif 'a' / 2 =\r\n0 then return 'z'\r\nreturn n\r\nend sub\r\nf(3)",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました", "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 5, "sub f(n As Variant)\r\nif 'a' / 2 =\r\n0 then return 'z'\r\nreturn n\r\nend sub\r\nf(3)",
+         "z|string", "", "z|string", ""},
+    });
+}
+
+// a division failing in a condition going on to a later then fails where the reader computes
+// it: the last one (no group around it) as the then is read, on the then's line; one before
+// another operator on the line of that operator
+TEST(SpansAndStrayWords, ADivisionFailingInAConditionGoingOnToALaterThen)
+{
+    runTwoRunCases({
+        {false, 64, 1000000, "x = 1\r\ny = 0\r\nif x > 1 / 0\r\nthen y = 2\r\ny",
+         "", "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"},
+        {false, 64, 1000000, "x = 1\r\ny = 0\r\nif x / 0 >\r\n1 then y = 2\r\ny",
+         "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+        {false, 64, 1000000, "x = 1\r\ny = 0\r\nif x >\r\n1 / 0 + 2 then y = 2\r\ny",
+         "", "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"},
+        {false, 64, 1000000, "x = 1\r\ny = 0\r\nif x / (0\r\n) then y = 2\r\ny",
+         "", "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nif n >\r\n\r\n1 \\ 0 then return 1\r\nreturn 2\r\nend sub\r\nf(1)",
+         "", "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nif n >\r\n\r\n1 \\ 0 then return 1\r\nreturn 2\r\nend sub\r\nf(1)",
+         "", "4行目 : ゼロ除算エラー", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 2, "sub f(n As Variant)\r\nif n >\r\n\r\n1 \\ 0 then return 1\r\nreturn 2\r\nend sub\r\nf(1)",
+         "", "2行目 : エラー：実行ステップ数の上限を超えました", "", "2行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 3, "sub f(n As Variant)\r\nif n >\r\n\r\n1 \\ 0 then return 1\r\nreturn 2\r\nend sub\r\nf(1)",
+         "", "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nif n and\r\nn mod 0.4 then return 1\r\nreturn 2\r\nend sub\r\nf(1)",
+         "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+    });
+}
+
+// an if whose condition goes on to a later then, read skipping (in a part not taken, after an
+// exit): its step names the if's line, its parts the then's; a group too deep fails on the line
+// it stands on
+TEST(SpansAndStrayWords, AConditionGoingOnToALaterThenReadSkipping)
+{
+    runStepSweep({false, "n = 0\r\nif n then\r\nif n >\r\n\r\n1 then y = 2 else y = 3\r\nend\r\n'skipped'", "2 3 5 5 7",
+                  "skipped|string", "", "skipped|string", ""});
+    runStepSweep({false,
+                  "sub f(n As Variant)\r\nif n then\r\nif n >\r\n1 then\r\ny = 1\r\nelse\r\ny = 2\r\nend\r\nend\r\nreturn 'r' & n\r\nend sub\r\nf(0)",
+                  "12 2 3 5 7 10 10", "r0|string", "", "r0|string", ""});
+    runStepSweep({false,
+                  "s = ''\r\ni = 0\r\ndo while i < 3\r\ni = i + 1\r\nif i = 2 then exit\r\nif i mod\r\n2 = 1 then\r\ns = s & i\r\nend\r\nloop\r\ns & i",
+                  "2 3 4 5 5 6 8 11 4 5 5 6 8 11", "12|string", "", "12|string", ""});
+    runTwoRunCases({
+        {true, 64, 1000000, "sub f(n As Variant)\r\nif n then\r\nif n >\r\n1 then\r\ny = 1\r\nelse\r\ny = 2\r\nend\r\nend\r\nreturn 'r' & n\r\nend sub\r\nf(0)",
+         "r0|string", "", "", "1行目 : Sub：f は定義済です "},
+    });
+    runDepthForms({
+        {"k = 0\r\nif k then\r\nif ", " >\r\n1 then y = 2\r\nend\r\n'skipped'", 397, "skipped|string",
+         "3行目 : エラー：式の入れ子が深すぎます"},
+        {"k = 0\r\nif k then\r\nif k >\r\n", " then y = 2\r\nend\r\n'skipped'", 397, "skipped|string",
+         "4行目 : エラー：式の入れ子が深すぎます"},
+    });
+}
+
+// a name found nowhere in a condition going on to a later then: once the if's step is counted,
+// the first of them in reading order fails on its own line (the if's, the then's or one between)
+TEST(SpansAndStrayWords, ANameFoundNowhereInAConditionGoingOnToALaterThen)
+{
+    runTwoRunCases({
+        {false, 64, 1000000, "x = 1\r\nif x +\r\nnope\r\nthen y = 2",
+         "", "3行目 : エラー：nope は未定義です", "", "3行目 : エラー：nope は未定義です"},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nif n >\r\nq then return 1\r\nreturn 2\r\nend sub\r\nf(1)",
+         "", "3行目 : エラー：q は未定義です", "", "3行目 : エラー：q は未定義です"},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nif n >\r\nq then return 1\r\nreturn 2\r\nend sub\r\nf(1)",
+         "", "3行目 : エラー：q は未定義です", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nif n + nope >\r\n\r\nq then return 1\r\nreturn 2\r\nend sub\r\nf(1)",
+         "", "2行目 : エラー：nope は未定義です", "", "2行目 : エラー：nope は未定義です"},
+        {false, 64, 1000000, "n = 0\r\nif q >\r\nn\r\nthen y = 1",
+         "", "2行目 : エラー：q は未定義です", "", "2行目 : エラー：q は未定義です"},
+    });
+    runStepSweep({false, "sub f(n As Variant)\r\nif n then\r\nif n >\r\nq then return 1\r\nend\r\nreturn 2\r\nend sub\r\nf(0) & f(1)",
+                  "8 2 3 4 4 6 6 2 3", "", "4行目 : エラー：q は未定義です", "", "4行目 : エラー：q は未定義です"});
+}
+
+// a condition going on to a later then with a one-line "then return value", read skipping: the
+// if, the return's word and its value read after the if, on the then's line; a misplaced else
+// after it
+TEST(SpansAndStrayWords, AReturnOnALaterThensLineReadSkipping)
+{
+    runStepSweep({false,
+                  "sub f(n As Variant)\r\nif n then\r\nif n >\r\n1 then return 'a' & n\r\ny = 3\r\nend\r\nreturn 'r'\r\nend sub\r\nf(0) & f(2)",
+                  "9 2 3 4 4 5 7 7 2 3 4 4 5", "ra2|string", "", "ra2|string", ""});
+    runStepSweep({false,
+                  "s = ''\r\ni = 0\r\ndo while i < 3\r\ni = i + 1\r\nif i = 2 then exit\r\nif i >\r\n\r\n0 then return i\r\ns = s & i\r\nloop\r\ns & i",
+                  "2 3 4 5 5 6 8 8 9", "1|integer", "", "1|integer", ""});
+    runStepSweep({false,
+                  "sub f(n As Variant)\r\nif n then\r\nif n\r\nthen return n / 0 else y = 3\r\nend\r\nreturn 'r'\r\nend sub\r\nf(0)",
+                  "8 2 3 4 4 4", "|variant", "", "|variant", ""});
+}
+
+// a condition going on to a later then, the value of a return in its else or in an if nested on
+// the then's line read after the if where the return is passed over; a misplaced else after
+// it; run, read skipping in a part not taken, at every step limit
+TEST(SpansAndStrayWords, ValuesReturnedFromPartsOnALaterThensLine)
+{
+    runStepSweep({false, "sub f(n As Variant)\r\ny = 'y'\r\nif n >\r\n1 then y = 'big' else return 'e' & n\r\ny\r\nend sub\r\nf(1) & f(2)",
+                  "7 2 3 4 4 4 2 3 4 4 4 5", "e1|string", "", "e1|string", ""});
+    runStepSweep({false, "sub f(n As Variant)\r\nif n\r\nthen if n > 1 then return 'a' & n\r\nreturn 'r'\r\nend sub\r\nf(1) & f(2) & f(0)",
+                  "6 2 3 3 3 4 4 2 3 3 3 2 3 3 3 4 4", "ra2r|string", "", "ra2r|string", ""});
+    runStepSweep({false, "sub f(n As Variant)\r\nif n >\r\n0 then if n > 1 then return n else y = 3\r\nreturn 'r'\r\nend sub\r\nf(1)",
+                  "6 2 3 3 3 3", "", "3行目 : elseの位置が誤っている", "", "3行目 : elseの位置が誤っている"});
+    runStepSweep({false, "sub f(n As Variant)\r\nif n then\r\nif n >\r\n0 then y = 1 else return nope\r\nend\r\nreturn 'r' & n\r\nend sub\r\nf(0)",
+                  "8 2 3 4 4 4 6 6", "r0|string", "", "r0|string", ""});
+    runStepSweep({false, "sub f(n As Variant)\r\nif n >\r\n0 then y = 1 else return nope\r\nreturn 'r' & n\r\nend sub\r\nf(0)",
+                  "6 2 3 3 3", "", "3行目 : エラー：nope は未定義です", "", "3行目 : エラー：nope は未定義です"});
+    runTwoRunCases({
+        {true, 64, 1000000, "sub f(n As Variant)\r\nif n\r\nthen if n > 1 then return 'a' & n\r\nreturn 'r'\r\nend sub\r\nf(1) & f(2) & f(0)",
+         "ra2r|string", "", "", "1行目 : Sub：f は定義済です "},
+    });
+}
+
 } // namespace
