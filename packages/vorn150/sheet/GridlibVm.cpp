@@ -144,6 +144,20 @@ bool gscOpensPast(GscUnit& u, int start, int room, int end)
 
 namespace {
 
+// a value led by a sign whose operand starts with another on the same line
+bool signAfterSign(GscUnit& u, int start)
+{
+    auto sign = [&u](int at) {
+        if (at >= int(u.text.size()))
+            return -1;
+        const GscToken& t = u.tokenAt(at);
+        const bool is = t.type == stOperator && (t.sym == QLatin1String("-") || t.sym == QLatin1String("+"));
+        return is && t.end > at ? t.end : -1;
+    };
+    const int next = sign(start);
+    return next >= 0 && sign(next) >= 0;
+}
+
 // no parenthesis in the text opens a list after a name or member: each one is a group of its own
 bool groupsOnly(GscUnit& u, int from, int to)
 {
@@ -1541,6 +1555,15 @@ bool TGridCalc::compiledAssign()
         }
         if ((!e || e->type == symVariable) && gscOpensPast(unit(), a->exprStart, kNestLimit - nesting - 1, int(text.size())))
             error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        // "y = - -((((…": the operand after a sign is read first, and a sign is none: the reader
+        // fails there, whatever follows
+        if ((!e || e->type == symVariable) && nesting + 1 <= kNestLimit && signAfterSign(unit(), a->exprStart)) {
+            ownContext();
+            if (!e)
+                current.name = symbol;
+            readerOnBody();
+            error(QStringLiteral("式の構文エラー"));
+        }
         // groups deeper than are parsed after operands: those are computed, the group never
         const GscExpr* tried = unit().exprAt(a->exprStart);
         if (!tried || !tried->tooDeep
