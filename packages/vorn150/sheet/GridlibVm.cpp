@@ -1462,6 +1462,37 @@ const GscToken* loneName(GscUnit& u, int nameEnd, int at, TSymbolType (*keywordO
     return &t;
 }
 
+// "y = -((nope))": after one sign or none and groups opened, a name with nothing after it but
+// ")" to the line's end: the name's symbol and how many groups stand open at it, else null
+const GscToken* groupedName(GscUnit& u, int at, TSymbolType (*keywordOf)(void*, const GscToken&), void* calc, int& open)
+{
+    const int n = int(u.text.size());
+    open = 0;
+    if (at >= n)
+        return nullptr;
+    if (const GscToken& s = u.tokenAt(at);
+        s.type == stOperator && (s.sym == QLatin1String("-") || s.sym == QLatin1String("+")) && s.end > at)
+        at = s.end;
+    for (; at < n; ++open) {
+        const GscToken& t = u.tokenAt(at);
+        if (!(t.type == stDelimiter && t.sym == QLatin1String("(")) || t.end <= at)
+            break;
+        at = t.end;
+    }
+    if (at >= n)
+        return nullptr;
+    const GscToken& t = u.tokenAt(at);
+    if (t.kind != GscToken::Name || t.type != stName || keywordOf(calc, t) != 0)
+        return nullptr;
+    for (int p = t.end; p < n && !gscode::lineEndAt(u.text, p);) {
+        const GscToken& c = u.tokenAt(p);
+        if (!(c.type == stDelimiter && c.kind != GscToken::String && c.sym == QLatin1String(")")) || c.end <= p)
+            return nullptr;
+        p = c.end;
+    }
+    return &t;
+}
+
 // A value over line ends (its names variables or found nowhere) whose first name read that is
 // found nowhere stands before its last line end: nothing read before that name can fail (no
 // division before a line end), so the reader fails there. That name as read, lines: the line
@@ -1531,6 +1562,21 @@ bool TGridCalc::compiledAssign()
     const TSymbolType T = e ? e->valtype : 0;
     if (T == symCellInfo || T == symStrings || T == symItem)
         return false;
+    // a name found nowhere alone in its groups: the reader reaches it and fails there, within
+    // the limit (past it, its nesting fails first)
+    if (int open = 0; (!e || e->type == symVariable)) {
+        const GscToken* t = groupedName(unit(), a->exprStart, &TGridCalc::keywordOf, this, open);
+        for (int p = a->nameEnd; t && p < a->exprStart; p = unit().tokenAt(p).end)
+            if (unit().tokenAt(p).kind == GscToken::LineEnd || unit().tokenAt(p).end <= p)
+                t = nullptr;
+        if (t && nesting + 1 + open <= kNestLimit && !getvarFolded(t->sym, t->folded, -1)
+            && loneName(unit(), a->nameEnd, a->exprStart, &TGridCalc::keywordOf, this) != t) {
+            ownContext();
+            if (!e)
+                current.name = symbol; // the target read first, as a name is read
+            undefinedName(t->sym);
+        }
+    }
     GscExpr* x = compiledExprWithRanges(a->exprStart);
     std::shared_ptr<GscExpr> chained; // held: a chain's call may read the text anew
     std::optional<GscExpr> deepForm;  // groups past the parser's depth (gscParseDeepExpr)
