@@ -54,7 +54,8 @@ constexpr std::size_t kInlineNames = 16;
 // "x = 1 / 0 + ((((…": a value without calls whose left operands down its right-hand spine hold
 // no groups, its last right operand failing at nothing but its names and its nesting. The
 // reader computes those left operands in turn, then fails at the first group past room levels
-// deep. The left operands, or false for any other value or where no group goes past room;
+// deep. "x = y / 2 + ((((…)))) & z": a group too deep in a left operand, the operands after it
+// never read. The left operands, or false for any other value or where no group goes past room;
 // namesRead: how many of the value's names are read before that group.
 bool leftsBeforeDeepGroup(GscUnit& u, const GscExpr& x, int start, int room, std::vector<int>& lefts, int& namesRead)
 {
@@ -64,45 +65,14 @@ bool leftsBeforeDeepGroup(GscUnit& u, const GscExpr& x, int start, int room, std
     if (room < 0 || !x.ok || x.root < 0 || x.spanLines != 0 || !x.calls.empty() || !x.bare.empty() || !x.chains.empty()
         || !x.ranges.empty())
         return false;
-    // "y / 2 + ((((y / 0…": a last right operand that may fail is never computed where it reads
-    // nothing before its group too deep
-    bool opaque = false;
-    for (int at = x.root;;) {
-        const GscNode& n = x.nodes[std::size_t(at)];
-        if (!gscSpineOp(n.op))
-            return false;
-        lefts.push_back(n.a);
-        if (gscPlainOperand(x, n.b))
-            break;
-        if (!gscSpineOp(x.nodes[std::size_t(n.b)].op)) {
-            opaque = true;
-            break;
-        }
-        at = n.b;
-    }
-    // the left operands' names and literals, each a symbol of its own
-    int leaves = 0;
-    std::vector<int> todo(lefts);
-    while (!todo.empty()) {
-        const GscNode& n = x.nodes[std::size_t(todo.back())];
-        todo.pop_back();
-        if (n.op == GscNode::Lit || n.op == GscNode::Var) {
-            ++leaves;
-        } else {
-            if (n.a >= 0)
-                todo.push_back(n.a);
-            if (n.b >= 0)
-                todo.push_back(n.b);
-        }
-    }
-    // every one of them read before the first group too deep: that group is the last operand's
+    // the names and literals read before the first group too deep, each a symbol of its own
     int d = 0;
     int read = 0;
-    for (int i = start; i < x.endPos;) {
+    bool past = false;
+    for (int i = start; i < x.endPos && !past;) {
         const GscToken& t = u.tokenAt(i);
         if (t.type == stDelimiter && t.sym == QLatin1String("(")) {
-            if (++d > room)
-                return (opaque ? read == leaves : read >= leaves) && namesRead <= int(x.names.size());
+            past = ++d > room;
         } else if (t.type == stDelimiter && t.sym == QLatin1String(")")) {
             --d;
         } else if (t.kind == GscToken::Number || t.kind == GscToken::String || t.kind == GscToken::TrueName
@@ -113,10 +83,59 @@ bool leftsBeforeDeepGroup(GscUnit& u, const GscExpr& x, int start, int room, std
             namesRead += t.kind == GscToken::Name;
         }
         if (t.end <= i)
-            break;
+            return false;
         i = t.end;
     }
-    return false;
+    if (!past)
+        return false;
+    // the names and literals under a node, read in the order the tree holds them
+    auto leaves = [&x](int at) {
+        int count = 0;
+        std::vector<int> todo{at};
+        while (!todo.empty()) {
+            const GscNode& n = x.nodes[std::size_t(todo.back())];
+            todo.pop_back();
+            if (n.op == GscNode::Lit || n.op == GscNode::Var) {
+                ++count;
+            } else {
+                if (n.a >= 0)
+                    todo.push_back(n.a);
+                if (n.b >= 0)
+                    todo.push_back(n.b);
+            }
+        }
+        return count;
+    };
+    // down the spine to the operand the group stands in: a left operand holding a symbol not
+    // read before it holds the group (no group is empty); every operand before it is computed.
+    // "y / 2 + ((((y / 0…": a last operand that may fail is never computed where it reads
+    // nothing before its group too deep
+    bool opaque = false;
+    int before = 0;
+    for (int at = x.root;;) {
+        const GscNode& n = x.nodes[std::size_t(at)];
+        if (!gscSpineOp(n.op)) {
+            if (lefts.empty())
+                return false;
+            opaque = !gscPlainOperand(x, at);
+            break;
+        }
+        const int left = leaves(n.a);
+        if (read < before + left) {
+            at = n.a;
+            continue;
+        }
+        lefts.push_back(n.a);
+        before += left;
+        if (gscPlainOperand(x, n.b))
+            break;
+        if (!gscSpineOp(x.nodes[std::size_t(n.b)].op)) {
+            opaque = true;
+            break;
+        }
+        at = n.b;
+    }
+    return (opaque ? read == before : read >= before) && namesRead <= int(x.names.size());
 }
 
 } // namespace
