@@ -1483,6 +1483,14 @@ bool TGridCalc::compiledCallStatement()
     const GscToken& t = u.tokenAt(sympos);
     if (named && (t.kind != GscToken::Name || pos != t.end || assignFor(sympos)->ok))
         return false;
+    // "((((…", "-((((…": the statement's expression reads nothing but its groups before the first
+    // past the limit, where it fails
+    if (!named && (t.type == stDelimiter || t.type == stOperator) && symtype != symCommand && symtype != symBlockEnd
+        && (t.sym == QLatin1String("(") || t.sym == QLatin1String("-") || t.sym == QLatin1String("+"))
+        && gscOpensPast(u, sympos, kNestLimit - nesting - 1, int(text.size()))) {
+        readerOnBody();
+        error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+    }
     const int first = sympos;
     const std::shared_ptr<GscExpr> keep = callExprFrom(sympos, named); // a call meanwhile may read the text anew
     GscExpr& x = *keep;
