@@ -443,6 +443,19 @@ const std::vector<DeepRow> kGroupInALeftOperand = {
         {"y = 0\r\nx = 3 / y + [[y]] - 4", 399, 0, true, 64, 2, "!2行目 : ゼロ除算エラー// {y 4000002 1000004 0 ''}", "!2行目 : ゼロ除算エラー// {y 4000002 1000004 0 ''}"},
 };
 
+// a statement led by groups, or a sign and groups, opening past the limit: nothing after them
+// read, no call made; within the limit, computed whole
+const std::vector<DeepRow> kGroupsLeadingAStatement = {
+        {"-[[1]] & 2", 399, 0, false, 64, 20000, "!1行目 : エラー：式の入れ子が深すぎます//", "!1行目 : エラー：式の入れ子が深すぎます//"},
+        {"+[[1]]", 398, 0, false, 64, 20000, "1|integer", "1|integer"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\nif 1 then [[c]] & w(1)\r\nc", 399, 0, true, 64, 20000, "!6行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''}"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\n-[[c]] + w(1)", 399, 0, true, 64, 20000, "!6行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''}"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\n-[[c]] + w(1)", 398, 0, true, 64, 20000, "1|double {c 4000002 1000004 3ff0000000000000 ''} {w 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''}"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\nsub g(n As Variant)\r\nif n > 0 then x = g(n - 1)\r\n[[n]] & w(n)\r\nreturn c\r\nend sub\r\ng(@N)", 250, 49, true, 1000, 20000, "!8行目 : エラー：x は定義済です // {c 4000002 1000004 4000000000000000 ''} {w 4000001 1000001 0 ''} {g 4000001 1000001 0 ''} {x 4000002 1000004 3ff0000000000000 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {g 4000001 1000001 0 ''} {x 4000002 1000004 3ff0000000000000 ''}"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\nsub g(n As Variant)\r\nif n > 0 then x = g(n - 1)\r\n[[n]] & w(n)\r\nreturn c\r\nend sub\r\ng(@N)", 250, 50, true, 1000, 20000, "!8行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {g 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {g 4000001 1000001 0 ''}"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\n[[c]] + w(1)", 399, 0, true, 64, 1, "!2行目 : エラー：実行ステップ数の上限を超えました// {c 4000002 1000004 0 ''}", "!2行目 : エラー：実行ステップ数の上限を超えました// {c 4000002 1000004 0 ''}"},
+};
+
 TEST_F(DeepOperands, LeftOperandsEndingInALiteral)
 {
     runRows(kLiteralLast);
@@ -476,6 +489,11 @@ TEST_F(DeepOperands, ThenPartsPastTheParser)
 TEST_F(DeepOperands, GroupsTooDeepInALeftOperand)
 {
     runRows(kGroupInALeftOperand);
+}
+
+TEST_F(DeepOperands, GroupsLeadingAStatement)
+{
+    runRows(kGroupsLeadingAStatement);
 }
 
 } // namespace
