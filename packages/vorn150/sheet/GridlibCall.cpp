@@ -364,6 +364,14 @@ bool rootCallsFunction(const GscExpr& x, TSymbol* const* ents)
     return e && e->type == symFunction;
 }
 
+// "x = v((((…": the call the expression is is a variable holding neither text nor an array,
+// which fails as its "(" is met, before its argument is read
+bool rootIndexesNoArray(const GscExpr& x, TSymbol* const* ents)
+{
+    const TSymbol* e = ents[x.names.size() + std::size_t(x.nodes[std::size_t(x.root)].ref)];
+    return e && e->type == symVariable && !(e->valtype == symString || (e->valtype & symArray));
+}
+
 // the names the last right operand reads are variables, which reading only loads
 bool plainNames(const GroupsAfterCalls& g, TSymbol* const* ents, const QSet<const TSymbol*>& props)
 {
@@ -1371,7 +1379,7 @@ bool TGridCalc::compiledCallAssign()
     const GscCall* const inportCall = inportLead;
     if ((deep.right >= 0 || callsNothing) && !(inportCall == nullptr && plainNames(deep, ents, gridProps)))
         return false;
-    if (lastArg && !rootCallsFunction(x, ents))
+    if (lastArg && !rootCallsFunction(x, ents) && !rootIndexesNoArray(x, ents))
         return false;
     if (openFails && !callsOnlySubs(x, ents))
         return false;

@@ -456,6 +456,18 @@ const std::vector<DeepRow> kGroupsLeadingAStatement = {
         {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\n[[c]] + w(1)", 399, 0, true, 64, 1, "!2行目 : エラー：実行ステップ数の上限を超えました// {c 4000002 1000004 0 ''}", "!2行目 : エラー：実行ステップ数の上限を超えました// {c 4000002 1000004 0 ''}"},
 };
 
+// a list after a variable holding neither text nor an array, its argument past the limit: the
+// variable fails as its "(" is met; text is indexed, its argument read to the nesting error
+const std::vector<DeepRow> kListsAfterScalars = {
+        {"v = 1\r\nv = v([[1]])\r\nv", 399, 0, true, 64, 20000, "!2行目 : 配列ではありません// {v 4000002 1000004 3ff0000000000000 ''}", "!2行目 : 配列ではありません// {v 4000002 1000004 3ff0000000000000 ''}"},
+        {"v = 'abc'\r\nx = v([[2]])\r\nx", 398, 0, true, 64, 20000, "!2行目 : エラー：式の入れ子が深すぎます// {v 4000002 1000006 0 'abc'}", "!2行目 : エラー：式の入れ子が深すぎます// {v 4000002 1000006 0 'abc'}"},
+        {"v = 'abc'\r\nx = v([[2]])\r\nx", 399, 0, true, 64, 20000, "!2行目 : エラー：式の入れ子が深すぎます// {v 4000002 1000006 0 'abc'}", "!2行目 : エラー：式の入れ子が深すぎます// {v 4000002 1000006 0 'abc'}"},
+        {"sub f()\r\nv = 1\r\nx = v([[1]])\r\nend sub\r\nf()", 399, 0, false, 64, 20000, "!3行目 : 配列ではありません//", "!3行目 : 配列ではありません//"},
+        {"v = 1\r\nif 1 then x = v([[1]])\r\nx", 399, 0, true, 64, 20000, "!2行目 : 配列ではありません// {v 4000002 1000004 3ff0000000000000 ''}", "!2行目 : 配列ではありません// {v 4000002 1000004 3ff0000000000000 ''}"},
+        {"v = 1\r\nx = v([[1]])\r\nx", 399, 0, true, 64, 2, "!2行目 : 配列ではありません// {v 4000002 1000004 3ff0000000000000 ''}", "!2行目 : 配列ではありません// {v 4000002 1000004 3ff0000000000000 ''}"},
+        {"v = 1\r\nsub g(n As Variant)\r\nif n > 0 then x = g(n - 1)\r\nx = v([[n]])\r\nend sub\r\ng(@N)", 250, 50, true, 1000, 20000, "!4行目 : 配列ではありません// {v 4000002 1000004 3ff0000000000000 ''} {g 4000001 1000001 0 ''}", "!2行目 : Sub：g は定義済です // {v 4000002 1000004 3ff0000000000000 ''} {g 4000001 1000001 0 ''}"},
+};
+
 TEST_F(DeepOperands, LeftOperandsEndingInALiteral)
 {
     runRows(kLiteralLast);
@@ -494,6 +506,11 @@ TEST_F(DeepOperands, GroupsTooDeepInALeftOperand)
 TEST_F(DeepOperands, GroupsLeadingAStatement)
 {
     runRows(kGroupsLeadingAStatement);
+}
+
+TEST_F(DeepOperands, ListsAfterScalarsPastTheLimit)
+{
+    runRows(kListsAfterScalars);
 }
 
 } // namespace
