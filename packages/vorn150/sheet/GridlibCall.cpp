@@ -1332,6 +1332,34 @@ bool TGridCalc::compiledCallAssign()
         neverRead(g);
         return first;
     };
+    // the names read before the first parenthesis past room, lists' names aside, in turn: the
+    // first found nowhere, or null where every one is a plain variable or none is found nowhere
+    auto nowhereBeforeOpen = [&](int room) -> const GscToken* {
+        GscUnit& u = unit();
+        if (readsFileHere(x))
+            return nullptr;
+        for (int i = a->exprStart, d = 0; i < x.endPos;) {
+            const GscToken& t = u.tokenAt(i);
+            if (t.end <= i)
+                return nullptr;
+            const bool delim = t.type == stDelimiter && t.kind != GscToken::String;
+            if (delim && t.sym == QLatin1String("(")) {
+                if (++d > room)
+                    return nullptr;
+            } else if (delim && t.sym == QLatin1String(")")) {
+                --d;
+            } else if (t.kind == GscToken::Name && charAt(text, t.end) != QLatin1Char('(') && !wordIs(t, "and")
+                       && !wordIs(t, "or") && !wordIs(t, "xor") && !wordIs(t, "not") && !wordIs(t, "mod")) {
+                const TSymbol* e = getvarFolded(t.sym, t.folded, -1);
+                if (!e)
+                    return &t;
+                if (e->type != symVariable || gridProps.contains(e) || e->valtype == symItem)
+                    return nullptr;
+            }
+            i = t.end;
+        }
+        return nullptr;
+    };
     if (nesting + x.nest > kNestLimit) {
         deep = groupsAfterCalls(unit(), x, a->exprStart, nesting);
         const bool afterCalls = deepAfterCalls(deep, nesting);
@@ -1349,6 +1377,10 @@ bool TGridCalc::compiledCallAssign()
                         && failsBeforeCalls(unit(), x, a->exprStart, kNestLimit - nesting - 1);
             if (openFails) {
                 deep.names = everyName(x);
+                // "x = h(nope, ((((…": a name found nowhere read before that parenthesis fails
+                // there, nothing after it read
+                if ((nowhere = nowhereBeforeOpen(kNestLimit - nesting - 1)))
+                    neverRead(deep);
             } else if (!x.calls.empty() || !x.chains.empty() || !x.ranges.empty() || x.spanLines != 0 || x.root < 0
                        || !gscPlainOperand(x, x.root, &deep.names)) {
                 return false;
@@ -1356,8 +1388,9 @@ bool TGridCalc::compiledCallAssign()
             callsNothing = true;
         }
     }
-    // a name found nowhere among the left operands is said to be so where they are computed
-    if (deep.right >= 0 && !lastArg)
+    // a name found nowhere among the left operands (or the arguments before the last) is said
+    // to be so where they are computed
+    if (deep.right >= 0)
         nowhereAmongLefts(x, deep, [this](const GscName& m) { return getvarFolded(m.name, m.folded, -1) != nullptr; });
     // a plain variable (remembered as found), or no entry at all
     TSymbol* target = bindName(a->target);
@@ -1383,6 +1416,8 @@ bool TGridCalc::compiledCallAssign()
         return false;
     if (openFails && !callsOnlySubs(x, ents))
         return false;
+    if (callsNothing && nowhere)
+        undefinedName(nowhere->sym);
     if (callsNothing)
         error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     gscode::FlagFor among(chainsInCalls); // chains computed among calls

@@ -468,6 +468,21 @@ const std::vector<DeepRow> kListsAfterScalars = {
         {"v = 1\r\nsub g(n As Variant)\r\nif n > 0 then x = g(n - 1)\r\nx = v([[n]])\r\nend sub\r\ng(@N)", 250, 50, true, 1000, 20000, "!4行目 : 配列ではありません// {v 4000002 1000004 3ff0000000000000 ''} {g 4000001 1000001 0 ''}", "!2行目 : Sub：g は定義済です // {v 4000002 1000004 3ff0000000000000 ''} {g 4000001 1000001 0 ''}"},
 };
 
+// a call whose last argument goes past the limit, a name found nowhere in an argument before
+// it: the arguments before that one computed, their calls made, then the name said to be
+// undefined; at the step limits and in a recursive Sub near the limit
+const std::vector<DeepRow> kNowhereBeforeTheLastArgument = {
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\nsub g()\r\nc = c + 10\r\nreturn c\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\ny = 2\r\nx = h(nope, [[c]])\r\nx", 399, 0, true, 64, 20000, "!14行目 : エラー：nope は未定義です// {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {g 4000001 1000001 0 ''} {h 4000001 1000001 0 ''} {y 4000002 1000004 4000000000000000 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {g 4000001 1000001 0 ''} {h 4000001 1000001 0 ''} {y 4000002 1000004 4000000000000000 ''}"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\nsub g()\r\nc = c + 10\r\nreturn c\r\nend sub\r\nsub h(a As Variant, b As Variant, d As Variant)\r\nreturn a & b\r\nend sub\r\ny = 2\r\nx = h(g, nope, [[c]])\r\nx", 399, 0, true, 64, 20000, "!14行目 : エラー：nope は未定義です// {c 4000002 1000004 4024000000000000 ''} {w 4000001 1000001 0 ''} {g 4000001 1000001 0 ''} {h 4000001 1000001 0 ''} {y 4000002 1000004 4000000000000000 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {g 4000001 1000001 0 ''} {h 4000001 1000001 0 ''} {y 4000002 1000004 4000000000000000 ''}"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\nsub h(a As Variant, b As Variant, d As Variant)\r\nreturn a & b\r\nend sub\r\ny = 2\r\nx = h(w(y) / 0, nope, [[c]])\r\nx", 399, 0, true, 64, 20000, "!10行目 : ゼロ除算エラー// {c 4000002 1000004 3ff0000000000000 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''} {y 4000002 1000004 4000000000000000 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''} {y 4000002 1000004 4000000000000000 ''}"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\nsub h(a As Variant, b As Variant, d As Variant)\r\nreturn a & b\r\nend sub\r\ny = 2\r\nx = h(w(y), y + nope, [[c]])\r\nx", 398, 0, true, 64, 20000, "!10行目 : エラー：nope は未定義です// {c 4000002 1000004 3ff0000000000000 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''} {y 4000002 1000004 4000000000000000 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''} {y 4000002 1000004 4000000000000000 ''}"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\nsub h(a As Variant, b As Variant, d As Variant)\r\nreturn a & b\r\nend sub\r\ny = 2\r\nx = h(nope2, nope, [[c]])\r\nx", 399, 0, false, 64, 20000, "!10行目 : エラー：nope2 は未定義です//", "!10行目 : エラー：nope2 は未定義です//"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\nx = 1 + h(nope, [[c]])\r\nx", 399, 0, true, 64, 20000, "!9行目 : エラー：nope は未定義です// {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''}"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\nx = h(w(1), nope, [[c]])\r\nx", 399, 0, true, 64, 3, "!9行目 : エラー：実行ステップ数の上限を超えました// {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''}"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\nsub h(a As Variant, b As Variant, d As Variant)\r\nreturn a & b\r\nend sub\r\nx = h(w(1), nope, [[c]])\r\nx", 399, 0, true, 64, 6, "!4行目 : エラー：実行ステップ数の上限を超えました// {c 4000002 1000004 3ff0000000000000 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''}"},
+        {"sub h(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\nsub g(n As Variant)\r\nif n > 0 then x = g(n - 1)\r\nx = h(nope, [[n]])\r\nend sub\r\ng(@N)", 250, 50, true, 1000, 20000, "!6行目 : エラー：nope は未定義です// {h 4000001 1000001 0 ''} {g 4000001 1000001 0 ''}", "!1行目 : Sub：h は定義済です // {h 4000001 1000001 0 ''} {g 4000001 1000001 0 ''}"},
+};
+
 TEST_F(DeepOperands, LeftOperandsEndingInALiteral)
 {
     runRows(kLiteralLast);
@@ -511,6 +526,11 @@ TEST_F(DeepOperands, GroupsLeadingAStatement)
 TEST_F(DeepOperands, ListsAfterScalarsPastTheLimit)
 {
     runRows(kListsAfterScalars);
+}
+
+TEST_F(DeepOperands, NamesFoundNowhereBeforeTheLastArgument)
+{
+    runRows(kNowhereBeforeTheLastArgument);
 }
 
 } // namespace
