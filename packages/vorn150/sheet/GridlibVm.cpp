@@ -110,11 +110,16 @@ bool leftsBeforeDeepGroup(GscUnit& u, const GscExpr& x, int start, int room, std
     // read before it holds the group (no group is empty); every operand before it is computed.
     // "y / 2 + ((((y / 0…": a last operand that may fail is never computed where it reads
     // nothing before its group too deep
+    // a division, an "=" or a logical operator too: the group fails before either is applied
+    auto walks = [](GscNode::Op op) {
+        return gscSpineOp(op) || op == GscNode::Div || op == GscNode::IDiv || op == GscNode::Mod || op == GscNode::Eq
+            || op == GscNode::And || op == GscNode::Or || op == GscNode::Xor;
+    };
     bool opaque = false;
     int before = 0;
     for (int at = x.root;;) {
         const GscNode& n = x.nodes[std::size_t(at)];
-        if (!gscSpineOp(n.op)) {
+        if (!walks(n.op)) {
             if (lefts.empty())
                 return false;
             opaque = !gscPlainOperand(x, at);
@@ -129,7 +134,7 @@ bool leftsBeforeDeepGroup(GscUnit& u, const GscExpr& x, int start, int room, std
         before += left;
         if (gscPlainOperand(x, n.b))
             break;
-        if (!gscSpineOp(x.nodes[std::size_t(n.b)].op)) {
+        if (!walks(x.nodes[std::size_t(n.b)].op)) {
             opaque = true;
             break;
         }

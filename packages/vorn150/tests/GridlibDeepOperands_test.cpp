@@ -419,7 +419,8 @@ const std::vector<DeepRow> kDeepThenParts = {
 };
 
 // a group too deep in a left operand: the operands before it computed in turn, those after it
-// never read, their names never looked up; divisions before it fail first, inside it never
+// never read, their names never looked up; divisions before it fail first, inside it never; a
+// division, "=" or a logical operator whose right operand holds the group never applied
 const std::vector<DeepRow> kGroupInALeftOperand = {
         {"y = 2\r\nx = y / 2 + [[y]] & 5\r\nx", 398, 0, true, 64, 20000, "35|string {y 4000002 1000004 4000000000000000 ''} {x 4000002 1000006 0 '35'}", "35|string {y 4000002 1000004 4000000000000000 ''} {x 4000002 1000006 0 '35'}"},
         {"y = 2\r\nx = y / 2 + [[y]] & 5\r\nx", 399, 0, true, 64, 20000, "!2行目 : エラー：式の入れ子が深すぎます// {y 4000002 1000004 4000000000000000 ''}", "!2行目 : エラー：式の入れ子が深すぎます// {y 4000002 1000004 4000000000000000 ''}"},
@@ -441,6 +442,14 @@ const std::vector<DeepRow> kGroupInALeftOperand = {
         {"sub g(n As Variant)\r\nif n > 0 then x = g(n - 1)\r\nx = 1 / n + [[n]] & nope\r\nend sub\r\ng(@N)", 250, 50, true, 1000, 20000, "!3行目 : ゼロ除算エラー// {g 4000001 1000001 0 ''}", "!1行目 : Sub：g は定義済です // {g 4000001 1000001 0 ''}"},
         {"y = 0\r\nx = 3 / y + [[y]] - 4", 399, 0, true, 64, 1, "!2行目 : エラー：実行ステップ数の上限を超えました// {y 4000002 1000004 0 ''}", "!2行目 : エラー：実行ステップ数の上限を超えました// {y 4000002 1000004 0 ''}"},
         {"y = 0\r\nx = 3 / y + [[y]] - 4", 399, 0, true, 64, 2, "!2行目 : ゼロ除算エラー// {y 4000002 1000004 0 ''}", "!2行目 : ゼロ除算エラー// {y 4000002 1000004 0 ''}"},
+        {"y = 0\r\nx = y / y / [[y]]", 399, 0, false, 64, 20000, "!2行目 : ゼロ除算エラー//", "!2行目 : ゼロ除算エラー//"},
+        {"y = 2\r\nx = zz / [[y]] + 1", 399, 0, false, 64, 20000, "!2行目 : エラー：zz は未定義です//", "!2行目 : エラー：zz は未定義です//"},
+        {"y = 2\r\nx = y mod 0 * [[y]]", 399, 0, false, 64, 20000, "!2行目 : ゼロ除算エラー//", "!2行目 : ゼロ除算エラー//"},
+        {"y = 2\r\nx = y = [[y]] + nope", 399, 0, false, 64, 20000, "!2行目 : エラー：式の入れ子が深すぎます//", "!2行目 : エラー：式の入れ子が深すぎます//"},
+        {"y = 2\r\nx = y = [[y]] + nope", 398, 0, false, 64, 20000, "!2行目 : エラー：nope は未定義です//", "!2行目 : エラー：nope は未定義です//"},
+        {"y = 2\r\nx = y and [[y]] or zz", 399, 0, true, 64, 20000, "!2行目 : エラー：式の入れ子が深すぎます// {y 4000002 1000004 4000000000000000 ''}", "!2行目 : エラー：式の入れ子が深すぎます// {y 4000002 1000004 4000000000000000 ''}"},
+        {"y = 2\r\nx = y xor nope / [[y]]", 399, 0, false, 64, 20000, "!2行目 : エラー：nope は未定義です//", "!2行目 : エラー：nope は未定義です//"},
+        {"y = 2\r\nx = y / (y - [[y]]) / 0", 399, 0, false, 64, 20000, "!2行目 : エラー：式の入れ子が深すぎます//", "!2行目 : エラー：式の入れ子が深すぎます//"},
 };
 
 // a statement led by groups, or a sign and groups, opening past the limit: nothing after them
