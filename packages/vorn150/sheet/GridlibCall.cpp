@@ -1584,8 +1584,9 @@ bool TGridCalc::compiledCallStatement()
         if (charAt(text, after) == QLatin1Char('='))
             return !openFails && lead < x.calls.size() && compiledCallTarget(keep, lead);
     }
-    // a name found nowhere among the left operands is said to be so where they are computed
-    if (deep.right >= 0 && !lastArg)
+    // a name found nowhere among the left operands (or the arguments before the last) is said
+    // to be so where they are computed
+    if (deep.right >= 0)
         nowhereAmongLefts(x, deep, [this](const GscName& m) { return getvarFolded(m.name, m.folded, -1) != nullptr; });
     GscEntryBuffer buf(x.names.size() + x.calls.size());
     TSymbol** ents = buf.data();
