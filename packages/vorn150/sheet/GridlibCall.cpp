@@ -364,6 +364,14 @@ bool rootCallsFunction(const GscExpr& x, TSymbol* const* ents)
     return e && e->type == symFunction;
 }
 
+// "x = v((((…": the call the expression is is a variable holding neither text nor an array,
+// which fails as its "(" is met, before its argument is read
+bool rootIndexesNoArray(const GscExpr& x, TSymbol* const* ents)
+{
+    const TSymbol* e = ents[x.names.size() + std::size_t(x.nodes[std::size_t(x.root)].ref)];
+    return e && e->type == symVariable && !(e->valtype == symString || (e->valtype & symArray));
+}
+
 // the names the last right operand reads are variables, which reading only loads
 bool plainNames(const GroupsAfterCalls& g, TSymbol* const* ents, const QSet<const TSymbol*>& props)
 {
@@ -1324,6 +1332,34 @@ bool TGridCalc::compiledCallAssign()
         neverRead(g);
         return first;
     };
+    // the names read before the first parenthesis past room, lists' names aside, in turn: the
+    // first found nowhere, or null where every one is a plain variable or none is found nowhere
+    auto nowhereBeforeOpen = [&](int room) -> const GscToken* {
+        GscUnit& u = unit();
+        if (readsFileHere(x))
+            return nullptr;
+        for (int i = a->exprStart, d = 0; i < x.endPos;) {
+            const GscToken& t = u.tokenAt(i);
+            if (t.end <= i)
+                return nullptr;
+            const bool delim = t.type == stDelimiter && t.kind != GscToken::String;
+            if (delim && t.sym == QLatin1String("(")) {
+                if (++d > room)
+                    return nullptr;
+            } else if (delim && t.sym == QLatin1String(")")) {
+                --d;
+            } else if (t.kind == GscToken::Name && charAt(text, t.end) != QLatin1Char('(') && !wordIs(t, "and")
+                       && !wordIs(t, "or") && !wordIs(t, "xor") && !wordIs(t, "not") && !wordIs(t, "mod")) {
+                const TSymbol* e = getvarFolded(t.sym, t.folded, -1);
+                if (!e)
+                    return &t;
+                if (e->type != symVariable || gridProps.contains(e) || e->valtype == symItem)
+                    return nullptr;
+            }
+            i = t.end;
+        }
+        return nullptr;
+    };
     if (nesting + x.nest > kNestLimit) {
         deep = groupsAfterCalls(unit(), x, a->exprStart, nesting);
         const bool afterCalls = deepAfterCalls(deep, nesting);
@@ -1341,6 +1377,10 @@ bool TGridCalc::compiledCallAssign()
                         && failsBeforeCalls(unit(), x, a->exprStart, kNestLimit - nesting - 1);
             if (openFails) {
                 deep.names = everyName(x);
+                // "x = h(nope, ((((…": a name found nowhere read before that parenthesis fails
+                // there, nothing after it read
+                if ((nowhere = nowhereBeforeOpen(kNestLimit - nesting - 1)))
+                    neverRead(deep);
             } else if (!x.calls.empty() || !x.chains.empty() || !x.ranges.empty() || x.spanLines != 0 || x.root < 0
                        || !gscPlainOperand(x, x.root, &deep.names)) {
                 return false;
@@ -1348,8 +1388,9 @@ bool TGridCalc::compiledCallAssign()
             callsNothing = true;
         }
     }
-    // a name found nowhere among the left operands is said to be so where they are computed
-    if (deep.right >= 0 && !lastArg)
+    // a name found nowhere among the left operands (or the arguments before the last) is said
+    // to be so where they are computed
+    if (deep.right >= 0)
         nowhereAmongLefts(x, deep, [this](const GscName& m) { return getvarFolded(m.name, m.folded, -1) != nullptr; });
     // a plain variable (remembered as found), or no entry at all
     TSymbol* target = bindName(a->target);
@@ -1371,10 +1412,12 @@ bool TGridCalc::compiledCallAssign()
     const GscCall* const inportCall = inportLead;
     if ((deep.right >= 0 || callsNothing) && !(inportCall == nullptr && plainNames(deep, ents, gridProps)))
         return false;
-    if (lastArg && !rootCallsFunction(x, ents))
+    if (lastArg && !rootCallsFunction(x, ents) && !rootIndexesNoArray(x, ents))
         return false;
     if (openFails && !callsOnlySubs(x, ents))
         return false;
+    if (callsNothing && nowhere)
+        undefinedName(nowhere->sym);
     if (callsNothing)
         error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     gscode::FlagFor among(chainsInCalls); // chains computed among calls
@@ -1483,6 +1526,14 @@ bool TGridCalc::compiledCallStatement()
     const GscToken& t = u.tokenAt(sympos);
     if (named && (t.kind != GscToken::Name || pos != t.end || assignFor(sympos)->ok))
         return false;
+    // "((((…", "-((((…": the statement's expression reads nothing but its groups before the first
+    // past the limit, where it fails
+    if (!named && (t.type == stDelimiter || t.type == stOperator) && symtype != symCommand && symtype != symBlockEnd
+        && (t.sym == QLatin1String("(") || t.sym == QLatin1String("-") || t.sym == QLatin1String("+"))
+        && gscOpensPast(u, sympos, kNestLimit - nesting - 1, int(text.size()))) {
+        readerOnBody();
+        error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+    }
     const int first = sympos;
     // led by a literal the reader reads the expression from it as from a first name's value
     const std::shared_ptr<GscExpr> keep = callExprFrom(sympos, named || cls == stValue); // a call meanwhile may read the text anew
@@ -1534,8 +1585,9 @@ bool TGridCalc::compiledCallStatement()
         if (charAt(text, after) == QLatin1Char('='))
             return !openFails && lead < x.calls.size() && compiledCallTarget(keep, lead);
     }
-    // a name found nowhere among the left operands is said to be so where they are computed
-    if (deep.right >= 0 && !lastArg)
+    // a name found nowhere among the left operands (or the arguments before the last) is said
+    // to be so where they are computed
+    if (deep.right >= 0)
         nowhereAmongLefts(x, deep, [this](const GscName& m) { return getvarFolded(m.name, m.folded, -1) != nullptr; });
     GscEntryBuffer buf(x.names.size() + x.calls.size());
     TSymbol** ents = buf.data();

@@ -110,6 +110,17 @@ struct TGridCalc::SubBuild::Builder {
         b.exprs.push_back(std::move(x));
         return b.exprs.back().get();
     }
+    // "if 1 then y = -((((…": a one-line if's assignment whose value goes past the parser's
+    // depth fails at its nesting wherever it is read, running or skipping; the reader reads it
+    bool deepPart(Stmt& st, const GscAssign& a)
+    {
+        const GscExpr* x = deepExpr(a.exprStart);
+        if (!x || x->spanLines != 0 || x->endPos <= a.exprStart)
+            return false;
+        byReader(st, x->endPos, -1);
+        st.isAssign = true;
+        return true;
+    }
     // a range of other than two or four corners, or with no "]", fails where the reader reads
     // it, skipping too; a body reads past skipped values unread, so it leaves those to the reader (see
     // statement)
@@ -1238,6 +1249,8 @@ struct TGridCalc::SubBuild::Builder {
                 if (!oneLine && !x && dotLines(st, at))
                     return true;
                 if (!oneLine && !x && callsOverLines(st, a))
+                    return true;
+                if (oneLine && !x && deepPart(st, a))
                     return true;
                 // a one-line if's part may go on over line ends as a return's value does there
                 return (!oneLine || partReturn) && spannedAssign(st, at);

@@ -54,7 +54,8 @@ constexpr std::size_t kInlineNames = 16;
 // "x = 1 / 0 + ((((…": a value without calls whose left operands down its right-hand spine hold
 // no groups, its last right operand failing at nothing but its names and its nesting. The
 // reader computes those left operands in turn, then fails at the first group past room levels
-// deep. The left operands, or false for any other value or where no group goes past room;
+// deep. "x = y / 2 + ((((…)))) & z": a group too deep in a left operand, the operands after it
+// never read. The left operands, or false for any other value or where no group goes past room;
 // namesRead: how many of the value's names are read before that group.
 bool leftsBeforeDeepGroup(GscUnit& u, const GscExpr& x, int start, int room, std::vector<int>& lefts, int& namesRead)
 {
@@ -64,45 +65,14 @@ bool leftsBeforeDeepGroup(GscUnit& u, const GscExpr& x, int start, int room, std
     if (room < 0 || !x.ok || x.root < 0 || x.spanLines != 0 || !x.calls.empty() || !x.bare.empty() || !x.chains.empty()
         || !x.ranges.empty())
         return false;
-    // "y / 2 + ((((y / 0…": a last right operand that may fail is never computed where it reads
-    // nothing before its group too deep
-    bool opaque = false;
-    for (int at = x.root;;) {
-        const GscNode& n = x.nodes[std::size_t(at)];
-        if (!gscSpineOp(n.op))
-            return false;
-        lefts.push_back(n.a);
-        if (gscPlainOperand(x, n.b))
-            break;
-        if (!gscSpineOp(x.nodes[std::size_t(n.b)].op)) {
-            opaque = true;
-            break;
-        }
-        at = n.b;
-    }
-    // the left operands' names and literals, each a symbol of its own
-    int leaves = 0;
-    std::vector<int> todo(lefts);
-    while (!todo.empty()) {
-        const GscNode& n = x.nodes[std::size_t(todo.back())];
-        todo.pop_back();
-        if (n.op == GscNode::Lit || n.op == GscNode::Var) {
-            ++leaves;
-        } else {
-            if (n.a >= 0)
-                todo.push_back(n.a);
-            if (n.b >= 0)
-                todo.push_back(n.b);
-        }
-    }
-    // every one of them read before the first group too deep: that group is the last operand's
+    // the names and literals read before the first group too deep, each a symbol of its own
     int d = 0;
     int read = 0;
-    for (int i = start; i < x.endPos;) {
+    bool past = false;
+    for (int i = start; i < x.endPos && !past;) {
         const GscToken& t = u.tokenAt(i);
         if (t.type == stDelimiter && t.sym == QLatin1String("(")) {
-            if (++d > room)
-                return (opaque ? read == leaves : read >= leaves) && namesRead <= int(x.names.size());
+            past = ++d > room;
         } else if (t.type == stDelimiter && t.sym == QLatin1String(")")) {
             --d;
         } else if (t.kind == GscToken::Number || t.kind == GscToken::String || t.kind == GscToken::TrueName
@@ -113,10 +83,64 @@ bool leftsBeforeDeepGroup(GscUnit& u, const GscExpr& x, int start, int room, std
             namesRead += t.kind == GscToken::Name;
         }
         if (t.end <= i)
-            break;
+            return false;
         i = t.end;
     }
-    return false;
+    if (!past)
+        return false;
+    // the names and literals under a node, read in the order the tree holds them
+    auto leaves = [&x](int at) {
+        int count = 0;
+        std::vector<int> todo{at};
+        while (!todo.empty()) {
+            const GscNode& n = x.nodes[std::size_t(todo.back())];
+            todo.pop_back();
+            if (n.op == GscNode::Lit || n.op == GscNode::Var) {
+                ++count;
+            } else {
+                if (n.a >= 0)
+                    todo.push_back(n.a);
+                if (n.b >= 0)
+                    todo.push_back(n.b);
+            }
+        }
+        return count;
+    };
+    // down the spine to the operand the group stands in: a left operand holding a symbol not
+    // read before it holds the group (no group is empty); every operand before it is computed.
+    // "y / 2 + ((((y / 0…": a last operand that may fail is never computed where it reads
+    // nothing before its group too deep
+    // a division, an "=" or a logical operator too: the group fails before either is applied
+    auto walks = [](GscNode::Op op) {
+        return gscSpineOp(op) || op == GscNode::Div || op == GscNode::IDiv || op == GscNode::Mod || op == GscNode::Eq
+            || op == GscNode::And || op == GscNode::Or || op == GscNode::Xor;
+    };
+    bool opaque = false;
+    int before = 0;
+    for (int at = x.root;;) {
+        const GscNode& n = x.nodes[std::size_t(at)];
+        if (!walks(n.op)) {
+            if (lefts.empty())
+                return false;
+            opaque = !gscPlainOperand(x, at);
+            break;
+        }
+        const int left = leaves(n.a);
+        if (read < before + left) {
+            at = n.a;
+            continue;
+        }
+        lefts.push_back(n.a);
+        before += left;
+        if (gscPlainOperand(x, n.b))
+            break;
+        if (!walks(x.nodes[std::size_t(n.b)].op)) {
+            opaque = true;
+            break;
+        }
+        at = n.b;
+    }
+    return (opaque ? read == before : read >= before) && namesRead <= int(x.names.size());
 }
 
 } // namespace
@@ -143,6 +167,20 @@ bool gscOpensPast(GscUnit& u, int start, int room, int end)
 }
 
 namespace {
+
+// a value led by a sign whose operand starts with another on the same line
+bool signAfterSign(GscUnit& u, int start)
+{
+    auto sign = [&u](int at) {
+        if (at >= int(u.text.size()))
+            return -1;
+        const GscToken& t = u.tokenAt(at);
+        const bool is = t.type == stOperator && (t.sym == QLatin1String("-") || t.sym == QLatin1String("+"));
+        return is && t.end > at ? t.end : -1;
+    };
+    const int next = sign(start);
+    return next >= 0 && sign(next) >= 0;
+}
 
 // no parenthesis in the text opens a list after a name or member: each one is a group of its own
 bool groupsOnly(GscUnit& u, int from, int to)
@@ -1485,6 +1523,37 @@ const GscToken* loneName(GscUnit& u, int nameEnd, int at, TSymbolType (*keywordO
     return &t;
 }
 
+// "y = -((nope))": after one sign or none and groups opened, a name with nothing after it but
+// ")" to the line's end: the name's symbol and how many groups stand open at it, else null
+const GscToken* groupedName(GscUnit& u, int at, TSymbolType (*keywordOf)(void*, const GscToken&), void* calc, int& open)
+{
+    const int n = int(u.text.size());
+    open = 0;
+    if (at >= n)
+        return nullptr;
+    if (const GscToken& s = u.tokenAt(at);
+        s.type == stOperator && (s.sym == QLatin1String("-") || s.sym == QLatin1String("+")) && s.end > at)
+        at = s.end;
+    for (; at < n; ++open) {
+        const GscToken& t = u.tokenAt(at);
+        if (!(t.type == stDelimiter && t.sym == QLatin1String("(")) || t.end <= at)
+            break;
+        at = t.end;
+    }
+    if (at >= n)
+        return nullptr;
+    const GscToken& t = u.tokenAt(at);
+    if (t.kind != GscToken::Name || t.type != stName || keywordOf(calc, t) != 0)
+        return nullptr;
+    for (int p = t.end; p < n && !gscode::lineEndAt(u.text, p);) {
+        const GscToken& c = u.tokenAt(p);
+        if (!(c.type == stDelimiter && c.kind != GscToken::String && c.sym == QLatin1String(")")) || c.end <= p)
+            return nullptr;
+        p = c.end;
+    }
+    return &t;
+}
+
 // A value over line ends (its names variables or found nowhere) whose first name read that is
 // found nowhere stands before its last line end: nothing read before that name can fail (no
 // division before a line end), so the reader fails there. That name as read, lines: the line
@@ -1554,6 +1623,21 @@ bool TGridCalc::compiledAssign()
     const TSymbolType T = e ? e->valtype : 0;
     if (T == symCellInfo || T == symStrings || T == symItem)
         return false;
+    // a name found nowhere alone in its groups: the reader reaches it and fails there, within
+    // the limit (past it, its nesting fails first)
+    if (int open = 0; (!e || e->type == symVariable)) {
+        const GscToken* t = groupedName(unit(), a->exprStart, &TGridCalc::keywordOf, this, open);
+        for (int p = a->nameEnd; t && p < a->exprStart; p = unit().tokenAt(p).end)
+            if (unit().tokenAt(p).kind == GscToken::LineEnd || unit().tokenAt(p).end <= p)
+                t = nullptr;
+        if (t && nesting + 1 + open <= kNestLimit && !getvarFolded(t->sym, t->folded, -1)
+            && loneName(unit(), a->nameEnd, a->exprStart, &TGridCalc::keywordOf, this) != t) {
+            ownContext();
+            if (!e)
+                current.name = symbol; // the target read first, as a name is read
+            undefinedName(t->sym);
+        }
+    }
     GscExpr* x = compiledExprWithRanges(a->exprStart);
     std::shared_ptr<GscExpr> chained; // held: a chain's call may read the text anew
     std::optional<GscExpr> deepForm;  // groups past the parser's depth (gscParseDeepExpr)
@@ -1578,6 +1662,15 @@ bool TGridCalc::compiledAssign()
         }
         if ((!e || e->type == symVariable) && gscOpensPast(unit(), a->exprStart, kNestLimit - nesting - 1, int(text.size())))
             error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        // "y = - -((((…": the operand after a sign is read first, and a sign is none: the reader
+        // fails there, whatever follows
+        if ((!e || e->type == symVariable) && nesting + 1 <= kNestLimit && signAfterSign(unit(), a->exprStart)) {
+            ownContext();
+            if (!e)
+                current.name = symbol;
+            readerOnBody();
+            error(QStringLiteral("式の構文エラー"));
+        }
         // groups deeper than are parsed after operands: those are computed, the group never
         const GscExpr* tried = unit().exprAt(a->exprStart);
         if (!tried || !tried->tooDeep

@@ -381,6 +381,119 @@ const std::vector<DeepRow> kNothingCalled = {
         {"x = 0\r\nc = 0\r\nsub g(n As Variant)\r\nc = c + 1\r\nif n < 1 then return c\r\ny = n\r\nx = LEN([[y]]) + g(n - 1)\r\nreturn x\r\nend sub\r\ng(@N)", 250, 75, true, 1000, 20000, "!7行目 : エラー：式の入れ子が深すぎます// {x 4000002 1000004 0 ''} {c 4000002 1000004 4052c00000000000 ''} {g 4000001 1000001 0 ''} {y 4000002 1000004 3ff0000000000000 ''}", "!3行目 : Sub：g は定義済です // {x 4000002 1000004 0 ''} {c 4000002 1000004 0 ''} {g 4000001 1000001 0 ''} {y 4000002 1000004 3ff0000000000000 ''}"},
 };
 
+// a sign after a sign is no operand: the reader fails there, whatever follows it; a name found
+// nowhere alone in its groups, after a sign or none, fails where it stands within the limit (a
+// grid or a Sub by that name is read as ever), past it the nesting fails first
+const std::vector<DeepRow> kSignsAndLoneNames = {
+        {"y = - -1\r\ny", 0, 0, false, 64, 20000, "!1行目 : 式の構文エラー//", "!1行目 : 式の構文エラー//"},
+        {"x = 2\r\ny = -+x\r\ny", 0, 0, true, 64, 20000, "!2行目 : 式の構文エラー// {x 4000002 1000004 4000000000000000 ''}", "!2行目 : 式の構文エラー// {x 4000002 1000004 4000000000000000 ''}"},
+        {"y = + -[[nope]]\r\ny", 3, 0, false, 64, 20000, "!1行目 : 式の構文エラー//", "!1行目 : 式の構文エラー//"},
+        {"x = 1\r\nx = - -[[x]] * 2\r\nx", 398, 0, true, 64, 20000, "!2行目 : 式の構文エラー// {x 4000002 1000004 3ff0000000000000 ''}", "!2行目 : 式の構文エラー// {x 4000002 1000004 3ff0000000000000 ''}"},
+        {"sub g()\r\ny = 1\r\ny = - -y\r\nend sub\r\ng()", 0, 0, false, 64, 20000, "!3行目 : 式の構文エラー//", "!3行目 : 式の構文エラー//"},
+        {"sub g()\r\ny = 1\r\ny = - -y\r\nend sub\r\ng()", 0, 0, true, 64, 20000, "!3行目 : 式の構文エラー// {g 4000001 1000001 0 ''} {y 4000002 1000004 3ff0000000000000 ''}", "!1行目 : Sub：g は定義済です // {g 4000001 1000001 0 ''} {y 4000002 1000004 3ff0000000000000 ''}"},
+        {"y = -[[nope]]\r\ny", 1, 0, false, 64, 20000, "!1行目 : エラー：nope は未定義です//", "!1行目 : エラー：nope は未定義です//"},
+        {"y = +[[nope]]\r\ny", 3, 0, true, 64, 20000, "!1行目 : エラー：nope は未定義です//", "!1行目 : エラー：nope は未定義です//"},
+        {"x = 1\r\nx = [[nope]]\r\nx", 2, 0, true, 64, 20000, "!2行目 : エラー：nope は未定義です// {x 4000002 1000004 3ff0000000000000 ''}", "!2行目 : エラー：nope は未定義です// {x 4000002 1000004 3ff0000000000000 ''}"},
+        {"x = 1\r\nx = -[[nope]])\r\nx", 2, 0, true, 64, 20000, "!2行目 : エラー：nope は未定義です// {x 4000002 1000004 3ff0000000000000 ''}", "!2行目 : エラー：nope は未定義です// {x 4000002 1000004 3ff0000000000000 ''}"},
+        {"y = -nope\r\ny", 0, 0, true, 64, 20000, "!1行目 : エラー：nope は未定義です//", "!1行目 : エラー：nope は未定義です//"},
+        {"y = -[[SELF]]\r\ny", 2, 0, true, 64, 20000, "|grid {y 4000002 1000008 8000000000000000 ''}", "|grid {y 4000002 1000008 8000000000000000 ''}"},
+        {"sub nope()\r\nreturn 3\r\nend sub\r\ny = -[[nope]]\r\ny", 2, 0, true, 64, 20000, "-3|integer {nope 4000001 1000001 0 ''} {y 4000002 1000004 c008000000000000 ''}", "!1行目 : Sub：nope は定義済です // {nope 4000001 1000001 0 ''} {y 4000002 1000004 c008000000000000 ''}"},
+        {"sub g()\r\ny = -[[nope]]\r\nend sub\r\ng()", 2, 0, false, 64, 20000, "!2行目 : エラー：nope は未定義です//", "!2行目 : エラー：nope は未定義です//"},
+        {"y = -nope\r\ny", 0, 0, true, 64, 1, "!1行目 : エラー：nope は未定義です//", "!1行目 : エラー：nope は未定義です//"},
+        {"sub g(n As Variant)\r\nif n > 0 then x = g(n - 1)\r\ny = -[[nope]]\r\nend sub\r\ng(@N)", 250, 49, true, 1000, 20000, "!3行目 : エラー：nope は未定義です// {g 4000001 1000001 0 ''}", "!1行目 : Sub：g は定義済です // {g 4000001 1000001 0 ''}"},
+        {"sub g(n As Variant)\r\nif n > 0 then x = g(n - 1)\r\ny = -[[nope]]\r\nend sub\r\ng(@N)", 250, 50, true, 1000, 20000, "!3行目 : エラー：式の入れ子が深すぎます// {g 4000001 1000001 0 ''}", "!1行目 : Sub：g は定義済です // {g 4000001 1000001 0 ''}"},
+};
+
+// a one-line if's assignment past the parser's depth: its left operands and calls computed,
+// then the nesting error; read skipping it fails too; at the step limits and in a recursive Sub
+const std::vector<DeepRow> kDeepThenParts = {
+        {"if 0 then y = -[[1]]\r\ny = 2\r\ny", 421, 0, false, 64, 20000, "!1行目 : エラー：式の入れ子が深すぎます//", "!1行目 : エラー：式の入れ子が深すぎます//"},
+        {"y = 1\r\nif y then y = -[[1]] else y = 3\r\ny", 421, 0, true, 64, 20000, "!2行目 : エラー：式の入れ子が深すぎます// {y 4000002 1000004 3ff0000000000000 ''}", "!2行目 : エラー：式の入れ子が深すぎます// {y 4000002 1000004 3ff0000000000000 ''}"},
+        {"y = 2\r\nif y then x = y / 0 + [[y]]\r\nx", 421, 0, true, 64, 20000, "!2行目 : ゼロ除算エラー// {y 4000002 1000004 4000000000000000 ''}", "!2行目 : ゼロ除算エラー// {y 4000002 1000004 4000000000000000 ''}"},
+        {"if 1 then x = zz / 2 + [[1]]\r\nx", 430, 0, false, 64, 20000, "!1行目 : エラー：zz は未定義です//", "!1行目 : エラー：zz は未定義です//"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\nif w(1) then x = w(2) * [[c]]\r\nc", 421, 0, true, 64, 20000, "!6行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 4000000000000000 ''} {w 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''}"},
+        {"y = 2\r\nif y then x = y / 2 + [[y]]\r\nx", 421, 0, false, 64, 1, "!2行目 : エラー：実行ステップ数の上限を超えました//", "!2行目 : エラー：実行ステップ数の上限を超えました//"},
+        {"y = 2\r\nif y then x = y / 2 + [[y]]\r\nx", 421, 0, false, 64, 2, "!2行目 : エラー：実行ステップ数の上限を超えました//", "!2行目 : エラー：実行ステップ数の上限を超えました//"},
+        {"sub g()\r\ny = 2\r\nif y then x = y / 0 + [[y]]\r\nreturn x\r\nend sub\r\ng()", 421, 0, false, 64, 20000, "!3行目 : ゼロ除算エラー//", "!3行目 : ゼロ除算エラー//"},
+        {"sub g(n As Variant)\r\nif n > 0 then x = g(n - 1)\r\nif 1 then y = n / 0 + [[n]]\r\nend sub\r\ng(@N)", 421, 30, true, 1000, 20000, "!3行目 : ゼロ除算エラー// {g 4000001 1000001 0 ''}", "!1行目 : Sub：g は定義済です // {g 4000001 1000001 0 ''}"},
+};
+
+// a group too deep in a left operand: the operands before it computed in turn, those after it
+// never read, their names never looked up; divisions before it fail first, inside it never; a
+// division, "=" or a logical operator whose right operand holds the group never applied
+const std::vector<DeepRow> kGroupInALeftOperand = {
+        {"y = 2\r\nx = y / 2 + [[y]] & 5\r\nx", 398, 0, true, 64, 20000, "35|string {y 4000002 1000004 4000000000000000 ''} {x 4000002 1000006 0 '35'}", "35|string {y 4000002 1000004 4000000000000000 ''} {x 4000002 1000006 0 '35'}"},
+        {"y = 2\r\nx = y / 2 + [[y]] & 5\r\nx", 399, 0, true, 64, 20000, "!2行目 : エラー：式の入れ子が深すぎます// {y 4000002 1000004 4000000000000000 ''}", "!2行目 : エラー：式の入れ子が深すぎます// {y 4000002 1000004 4000000000000000 ''}"},
+        {"y = 2\r\nx = y / 0 + [[y]] & nope", 399, 0, false, 64, 20000, "!2行目 : ゼロ除算エラー//", "!2行目 : ゼロ除算エラー//"},
+        {"y = 2\r\nx = y / 2 + [[y]] & 1 / 0", 399, 0, false, 64, 20000, "!2行目 : エラー：式の入れ子が深すぎます//", "!2行目 : エラー：式の入れ子が深すぎます//"},
+        {"y = 0\r\nx = 3 / y + [[y]] - 4", 399, 0, true, 64, 20000, "!2行目 : ゼロ除算エラー// {y 4000002 1000004 0 ''}", "!2行目 : ゼロ除算エラー// {y 4000002 1000004 0 ''}"},
+        {"y = 2\r\nx = zz + [[y]] * 3", 399, 0, false, 64, 20000, "!2行目 : エラー：zz は未定義です//", "!2行目 : エラー：zz は未定義です//"},
+        {"y = 2\r\nx = y + zz * [[y]] * 3", 399, 0, false, 64, 20000, "!2行目 : エラー：zz は未定義です//", "!2行目 : エラー：zz は未定義です//"},
+        {"y = 2\r\nx = 1 / 0 < [[y]] + zz", 399, 0, false, 64, 20000, "!2行目 : ゼロ除算エラー//", "!2行目 : ゼロ除算エラー//"},
+        {"y = 2\r\nx = y * [[y]] ^ 2 / 0", 399, 0, false, 64, 20000, "!2行目 : エラー：式の入れ子が深すぎます//", "!2行目 : エラー：式の入れ子が深すぎます//"},
+        {"y = 2\r\nx = y & (1 / 0 + [[y]]) & 2", 399, 0, false, 64, 20000, "!2行目 : ゼロ除算エラー//", "!2行目 : ゼロ除算エラー//"},
+        {"y = 2\r\nx = y & (y - [[y]] * 2) & 1 / 0", 399, 0, false, 64, 20000, "!2行目 : エラー：式の入れ子が深すぎます//", "!2行目 : エラー：式の入れ子が深すぎます//"},
+        {"y = 2\r\nx = y / [[y]] + 1", 399, 0, false, 64, 20000, "!2行目 : エラー：式の入れ子が深すぎます//", "!2行目 : エラー：式の入れ子が深すぎます//"},
+        {"y = 2\r\nx = y mod 0 + [[y]] mod 0", 399, 0, false, 64, 20000, "!2行目 : ゼロ除算エラー//", "!2行目 : ゼロ除算エラー//"},
+        {"y = 2\r\nx = y / 0 + [[y]] & nope", 421, 0, true, 64, 20000, "!2行目 : ゼロ除算エラー// {y 4000002 1000004 4000000000000000 ''}", "!2行目 : ゼロ除算エラー// {y 4000002 1000004 4000000000000000 ''}"},
+        {"y = 2\r\nx = y + [[y]] & ROWCOUNT", 399, 0, false, 64, 20000, "!2行目 : エラー：式の入れ子が深すぎます//", "!2行目 : エラー：式の入れ子が深すぎます//"},
+        {"sub g(n As Variant)\r\nif n > 0 then x = g(n - 1)\r\nx = n / 2 + [[n]] & nope\r\nend sub\r\ng(@N)", 250, 49, true, 1000, 20000, "!3行目 : エラー：nope は未定義です// {g 4000001 1000001 0 ''}", "!1行目 : Sub：g は定義済です // {g 4000001 1000001 0 ''}"},
+        {"sub g(n As Variant)\r\nif n > 0 then x = g(n - 1)\r\nx = n / 2 + [[n]] & nope\r\nend sub\r\ng(@N)", 250, 50, true, 1000, 20000, "!3行目 : エラー：式の入れ子が深すぎます// {g 4000001 1000001 0 ''}", "!1行目 : Sub：g は定義済です // {g 4000001 1000001 0 ''}"},
+        {"sub g(n As Variant)\r\nif n > 0 then x = g(n - 1)\r\nx = 1 / n + [[n]] & nope\r\nend sub\r\ng(@N)", 250, 50, true, 1000, 20000, "!3行目 : ゼロ除算エラー// {g 4000001 1000001 0 ''}", "!1行目 : Sub：g は定義済です // {g 4000001 1000001 0 ''}"},
+        {"y = 0\r\nx = 3 / y + [[y]] - 4", 399, 0, true, 64, 1, "!2行目 : エラー：実行ステップ数の上限を超えました// {y 4000002 1000004 0 ''}", "!2行目 : エラー：実行ステップ数の上限を超えました// {y 4000002 1000004 0 ''}"},
+        {"y = 0\r\nx = 3 / y + [[y]] - 4", 399, 0, true, 64, 2, "!2行目 : ゼロ除算エラー// {y 4000002 1000004 0 ''}", "!2行目 : ゼロ除算エラー// {y 4000002 1000004 0 ''}"},
+        {"y = 0\r\nx = y / y / [[y]]", 399, 0, false, 64, 20000, "!2行目 : ゼロ除算エラー//", "!2行目 : ゼロ除算エラー//"},
+        {"y = 2\r\nx = zz / [[y]] + 1", 399, 0, false, 64, 20000, "!2行目 : エラー：zz は未定義です//", "!2行目 : エラー：zz は未定義です//"},
+        {"y = 2\r\nx = y mod 0 * [[y]]", 399, 0, false, 64, 20000, "!2行目 : ゼロ除算エラー//", "!2行目 : ゼロ除算エラー//"},
+        {"y = 2\r\nx = y = [[y]] + nope", 399, 0, false, 64, 20000, "!2行目 : エラー：式の入れ子が深すぎます//", "!2行目 : エラー：式の入れ子が深すぎます//"},
+        {"y = 2\r\nx = y = [[y]] + nope", 398, 0, false, 64, 20000, "!2行目 : エラー：nope は未定義です//", "!2行目 : エラー：nope は未定義です//"},
+        {"y = 2\r\nx = y and [[y]] or zz", 399, 0, true, 64, 20000, "!2行目 : エラー：式の入れ子が深すぎます// {y 4000002 1000004 4000000000000000 ''}", "!2行目 : エラー：式の入れ子が深すぎます// {y 4000002 1000004 4000000000000000 ''}"},
+        {"y = 2\r\nx = y xor nope / [[y]]", 399, 0, false, 64, 20000, "!2行目 : エラー：nope は未定義です//", "!2行目 : エラー：nope は未定義です//"},
+        {"y = 2\r\nx = y / (y - [[y]]) / 0", 399, 0, false, 64, 20000, "!2行目 : エラー：式の入れ子が深すぎます//", "!2行目 : エラー：式の入れ子が深すぎます//"},
+};
+
+// a statement led by groups, or a sign and groups, opening past the limit: nothing after them
+// read, no call made; within the limit, computed whole
+const std::vector<DeepRow> kGroupsLeadingAStatement = {
+        {"-[[1]] & 2", 399, 0, false, 64, 20000, "!1行目 : エラー：式の入れ子が深すぎます//", "!1行目 : エラー：式の入れ子が深すぎます//"},
+        {"+[[1]]", 398, 0, false, 64, 20000, "1|integer", "1|integer"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\nif 1 then [[c]] & w(1)\r\nc", 399, 0, true, 64, 20000, "!6行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''}"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\n-[[c]] + w(1)", 399, 0, true, 64, 20000, "!6行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''}"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\n-[[c]] + w(1)", 398, 0, true, 64, 20000, "1|double {c 4000002 1000004 3ff0000000000000 ''} {w 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''}"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\nsub g(n As Variant)\r\nif n > 0 then x = g(n - 1)\r\n[[n]] & w(n)\r\nreturn c\r\nend sub\r\ng(@N)", 250, 49, true, 1000, 20000, "!8行目 : エラー：x は定義済です // {c 4000002 1000004 4000000000000000 ''} {w 4000001 1000001 0 ''} {g 4000001 1000001 0 ''} {x 4000002 1000004 3ff0000000000000 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {g 4000001 1000001 0 ''} {x 4000002 1000004 3ff0000000000000 ''}"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\nsub g(n As Variant)\r\nif n > 0 then x = g(n - 1)\r\n[[n]] & w(n)\r\nreturn c\r\nend sub\r\ng(@N)", 250, 50, true, 1000, 20000, "!8行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {g 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {g 4000001 1000001 0 ''}"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\n[[c]] + w(1)", 399, 0, true, 64, 1, "!2行目 : エラー：実行ステップ数の上限を超えました// {c 4000002 1000004 0 ''}", "!2行目 : エラー：実行ステップ数の上限を超えました// {c 4000002 1000004 0 ''}"},
+};
+
+// a list after a variable holding neither text nor an array, its argument past the limit: the
+// variable fails as its "(" is met; text is indexed, its argument read to the nesting error
+const std::vector<DeepRow> kListsAfterScalars = {
+        {"v = 1\r\nv = v([[1]])\r\nv", 399, 0, true, 64, 20000, "!2行目 : 配列ではありません// {v 4000002 1000004 3ff0000000000000 ''}", "!2行目 : 配列ではありません// {v 4000002 1000004 3ff0000000000000 ''}"},
+        {"v = 'abc'\r\nx = v([[2]])\r\nx", 398, 0, true, 64, 20000, "!2行目 : エラー：式の入れ子が深すぎます// {v 4000002 1000006 0 'abc'}", "!2行目 : エラー：式の入れ子が深すぎます// {v 4000002 1000006 0 'abc'}"},
+        {"v = 'abc'\r\nx = v([[2]])\r\nx", 399, 0, true, 64, 20000, "!2行目 : エラー：式の入れ子が深すぎます// {v 4000002 1000006 0 'abc'}", "!2行目 : エラー：式の入れ子が深すぎます// {v 4000002 1000006 0 'abc'}"},
+        {"sub f()\r\nv = 1\r\nx = v([[1]])\r\nend sub\r\nf()", 399, 0, false, 64, 20000, "!3行目 : 配列ではありません//", "!3行目 : 配列ではありません//"},
+        {"v = 1\r\nif 1 then x = v([[1]])\r\nx", 399, 0, true, 64, 20000, "!2行目 : 配列ではありません// {v 4000002 1000004 3ff0000000000000 ''}", "!2行目 : 配列ではありません// {v 4000002 1000004 3ff0000000000000 ''}"},
+        {"v = 1\r\nx = v([[1]])\r\nx", 399, 0, true, 64, 2, "!2行目 : 配列ではありません// {v 4000002 1000004 3ff0000000000000 ''}", "!2行目 : 配列ではありません// {v 4000002 1000004 3ff0000000000000 ''}"},
+        {"v = 1\r\nsub g(n As Variant)\r\nif n > 0 then x = g(n - 1)\r\nx = v([[n]])\r\nend sub\r\ng(@N)", 250, 50, true, 1000, 20000, "!4行目 : 配列ではありません// {v 4000002 1000004 3ff0000000000000 ''} {g 4000001 1000001 0 ''}", "!2行目 : Sub：g は定義済です // {v 4000002 1000004 3ff0000000000000 ''} {g 4000001 1000001 0 ''}"},
+};
+
+// a call whose last argument goes past the limit, a name found nowhere in an argument before
+// it: the arguments before that one computed, their calls made, then the name said to be
+// undefined; assigned or a statement of its own, at the step limits and in a recursive Sub
+const std::vector<DeepRow> kNowhereBeforeTheLastArgument = {
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\nsub g()\r\nc = c + 10\r\nreturn c\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\ny = 2\r\nx = h(nope, [[c]])\r\nx", 399, 0, true, 64, 20000, "!14行目 : エラー：nope は未定義です// {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {g 4000001 1000001 0 ''} {h 4000001 1000001 0 ''} {y 4000002 1000004 4000000000000000 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {g 4000001 1000001 0 ''} {h 4000001 1000001 0 ''} {y 4000002 1000004 4000000000000000 ''}"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\nsub g()\r\nc = c + 10\r\nreturn c\r\nend sub\r\nsub h(a As Variant, b As Variant, d As Variant)\r\nreturn a & b\r\nend sub\r\ny = 2\r\nx = h(g, nope, [[c]])\r\nx", 399, 0, true, 64, 20000, "!14行目 : エラー：nope は未定義です// {c 4000002 1000004 4024000000000000 ''} {w 4000001 1000001 0 ''} {g 4000001 1000001 0 ''} {h 4000001 1000001 0 ''} {y 4000002 1000004 4000000000000000 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {g 4000001 1000001 0 ''} {h 4000001 1000001 0 ''} {y 4000002 1000004 4000000000000000 ''}"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\nsub h(a As Variant, b As Variant, d As Variant)\r\nreturn a & b\r\nend sub\r\ny = 2\r\nx = h(w(y) / 0, nope, [[c]])\r\nx", 399, 0, true, 64, 20000, "!10行目 : ゼロ除算エラー// {c 4000002 1000004 3ff0000000000000 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''} {y 4000002 1000004 4000000000000000 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''} {y 4000002 1000004 4000000000000000 ''}"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\nsub h(a As Variant, b As Variant, d As Variant)\r\nreturn a & b\r\nend sub\r\ny = 2\r\nx = h(w(y), y + nope, [[c]])\r\nx", 398, 0, true, 64, 20000, "!10行目 : エラー：nope は未定義です// {c 4000002 1000004 3ff0000000000000 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''} {y 4000002 1000004 4000000000000000 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''} {y 4000002 1000004 4000000000000000 ''}"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\nsub h(a As Variant, b As Variant, d As Variant)\r\nreturn a & b\r\nend sub\r\ny = 2\r\nx = h(nope2, nope, [[c]])\r\nx", 399, 0, false, 64, 20000, "!10行目 : エラー：nope2 は未定義です//", "!10行目 : エラー：nope2 は未定義です//"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\nx = 1 + h(nope, [[c]])\r\nx", 399, 0, true, 64, 20000, "!9行目 : エラー：nope は未定義です// {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''}"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\nx = h(w(1), nope, [[c]])\r\nx", 399, 0, true, 64, 3, "!9行目 : エラー：実行ステップ数の上限を超えました// {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''}"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\nsub h(a As Variant, b As Variant, d As Variant)\r\nreturn a & b\r\nend sub\r\nx = h(w(1), nope, [[c]])\r\nx", 399, 0, true, 64, 6, "!4行目 : エラー：実行ステップ数の上限を超えました// {c 4000002 1000004 3ff0000000000000 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''}"},
+        {"sub h(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\nsub g(n As Variant)\r\nif n > 0 then x = g(n - 1)\r\nx = h(nope, [[n]])\r\nend sub\r\ng(@N)", 250, 50, true, 1000, 20000, "!6行目 : エラー：nope は未定義です// {h 4000001 1000001 0 ''} {g 4000001 1000001 0 ''}", "!1行目 : Sub：h は定義済です // {h 4000001 1000001 0 ''} {g 4000001 1000001 0 ''}"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\nsub h(a As Variant, b As Variant, d As Variant)\r\nreturn a & b\r\nend sub\r\nh(w(1), nope, [[c]])\r\nc", 399, 0, true, 64, 20000, "!9行目 : エラー：nope は未定義です// {c 4000002 1000004 3ff0000000000000 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {h 4000001 1000001 0 ''}"},
+        {"c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\nsub h(a As Variant, b As Variant, d As Variant)\r\nreturn a & b\r\nend sub\r\nh(1 / 0, nope, [[c]])\r\nc", 399, 0, false, 64, 20000, "!9行目 : ゼロ除算エラー//", "!9行目 : ゼロ除算エラー//"},
+};
+
 TEST_F(DeepOperands, LeftOperandsEndingInALiteral)
 {
     runRows(kLiteralLast);
@@ -399,6 +512,36 @@ TEST_F(DeepOperands, GroupsPastThoseParsed)
 TEST_F(DeepOperands, ListsOpenedPastTheLimitBeforeAnyCall)
 {
     runRows(kNothingCalled);
+}
+
+TEST_F(DeepOperands, SignsAfterSignsAndNamesAloneInGroups)
+{
+    runRows(kSignsAndLoneNames);
+}
+
+TEST_F(DeepOperands, ThenPartsPastTheParser)
+{
+    runRows(kDeepThenParts);
+}
+
+TEST_F(DeepOperands, GroupsTooDeepInALeftOperand)
+{
+    runRows(kGroupInALeftOperand);
+}
+
+TEST_F(DeepOperands, GroupsLeadingAStatement)
+{
+    runRows(kGroupsLeadingAStatement);
+}
+
+TEST_F(DeepOperands, ListsAfterScalarsPastTheLimit)
+{
+    runRows(kListsAfterScalars);
+}
+
+TEST_F(DeepOperands, NamesFoundNowhereBeforeTheLastArgument)
+{
+    runRows(kNowhereBeforeTheLastArgument);
 }
 
 } // namespace
