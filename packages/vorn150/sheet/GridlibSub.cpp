@@ -2083,10 +2083,22 @@ struct TGridCalc::SubRun {
                 steps += 1 + tp.steps + ep.steps;
                 continue;
             }
+            if (s.rangeValue) {
+                // an assignment ended by a range: one step, the range leading the statement after it
+                const GscSkip* k = assignRangeSkip(s);
+                if (!k || !(i + 1 < list.size() && list[i + 1].rangeLed && list[i + 1].at == s.nextAt))
+                    return false;
+                if (!limitIn(i, steps, 1))
+                    return false;
+                ++steps;
+                nest = std::max(nest, 4 + k->nest); // its name read as object() reads it
+                ranges = true;
+                continue;
+            }
             if (s.rangeLed || (s.rangeAfter && s.kind == Stmt::Expr)) {
                 if (s.rangeLed
                     && (i == from ? !nested && !holdsRange(s.at, s.lines)
-                                  : !(list[i - 1].rangeAfter || ifBeforeRange(list[i - 1]))))
+                                  : !(list[i - 1].rangeAfter || list[i - 1].rangeValue || ifBeforeRange(list[i - 1]))))
                     return false; // its range read by a statement not read here
                 const GscSkip* k = rangeSkipOf(s);
                 if (!k)
@@ -2192,6 +2204,18 @@ struct TGridCalc::SubRun {
                 symbolAt(s.nextAt, s.nextLines);
                 continue;
             }
+            if (s.rangeValue) {
+                // its name read skipping, then its value, the range after it read as the symbol
+                // ending the value's expression
+                const GscSkip& k = *s.rangeSkip;
+                ++c.steps;
+                c.ownContext();
+                c.resolved = nullptr;
+                applySkipped(k, 0);
+                Nest stmt(c.nesting), expr(c.nesting);
+                symbolAt(s.rangeValue->endPos, s.lines);
+                continue;
+            }
             const bool onLine = ifReturnsRange(s);
             const Stmt& r = onLine ? s.thenPart[0] : s; // the return
             const bool returned = onLine || returnsRange(s);
@@ -2227,17 +2251,7 @@ struct TGridCalc::SubRun {
             }
             if (s.rangeLed || returned)
                 c.current = c.symvalue; // the range, read as the expression's first operand
-            for (std::size_t j = s.rangeLed || returned ? 1 : 0; j < k.steps.size(); ++j) {
-                const GscSkipStep& ks = k.steps[j];
-                if (ks.kind == GscSkipStep::Load) {
-                    c.current = skippedLiteral(k.literals[std::size_t(ks.lit)]);
-                } else if (ks.kind == GscSkipStep::Negate) {
-                    c.current.value *= -1;
-                } else {
-                    c.current.clear();
-                    c.current.type = symVariant;
-                }
-            }
+            applySkipped(k, s.rangeLed || returned ? 1 : 0);
             if (s.rangeAfter) {
                 // the next range, read as the symbol ending this statement's expression
                 Nest stmt(c.nesting), expr(c.nesting);
@@ -2265,6 +2279,22 @@ struct TGridCalc::SubRun {
             if (!list[stop].rangeLed)
                 c.line = base + wordLine(list[stop]);
             c.error(p.fails ? QString::fromUtf8(p.fails) : QStringLiteral("エラー：実行ステップ数の上限を超えました"));
+        }
+    }
+
+    // what a value's skipped reading leaves held, from its step `from` on
+    void applySkipped(const GscSkip& k, std::size_t from)
+    {
+        for (std::size_t j = from; j < k.steps.size(); ++j) {
+            const GscSkipStep& ks = k.steps[j];
+            if (ks.kind == GscSkipStep::Load) {
+                c.current = skippedLiteral(k.literals[std::size_t(ks.lit)]);
+            } else if (ks.kind == GscSkipStep::Negate) {
+                c.current.value *= -1;
+            } else {
+                c.current.clear();
+                c.current.type = symVariant;
+            }
         }
     }
 
@@ -2387,6 +2417,23 @@ struct TGridCalc::SubRun {
         const GscSkip* k = rangeSkipOf(v);
         s.rangeSkip = v.rangeSkip;
         s.rangeNames = v.rangeNames;
+        return k;
+    }
+
+    // the value of an assignment ended by a range, read skipping as a value statement ended
+    // by one is
+    const GscSkip* assignRangeSkip(const Stmt& s)
+    {
+        Stmt v;
+        v.kind = Stmt::Expr;
+        v.rangeAfter = true;
+        v.at = s.rangeValueAt;
+        v.lines = s.lines;
+        v.x = s.rangeValue;
+        v.nextAt = s.nextAt;
+        v.rangeSkip = s.rangeSkip;
+        const GscSkip* k = rangeSkipOf(v);
+        s.rangeSkip = v.rangeSkip;
         return k;
     }
 

@@ -405,6 +405,26 @@ struct TGridCalc::SubBuild::Builder {
         oneStep(st, k.endPos, k.nest + 8 * (k.rangeDepth + 1), true);
         return true;
     }
+    // "name = value" ended by a range on its line or first on a later one: the reader runs it,
+    // reading the range as the symbol after the value; read skipped, the value is taken only
+    // as beforeRange takes a value statement's
+    bool assignBeforeRange(Stmt& st, const GscAssign& a)
+    {
+        if (a.exprStart >= n || lineEndAt(u.text, a.exprStart))
+            return false;
+        Stmt v;
+        if (!beforeRange(v, a.exprStart))
+            return false;
+        st.kind = Stmt::Reader;
+        st.isAssign = true;
+        st.rangeValue = v.x;
+        st.rangeValueAt = a.exprStart;
+        st.nextAt = v.x->endPos;
+        st.skipSteps = -1; // read skipping, the range after it is read too: see planRanges
+        st.skipNest = 2 + v.x->nest + 2;
+        st.skipNames = true;
+        return true;
+    }
     // "z = g.\r\nNAME": a member on a line after its dot, no list in the value. The reader runs
     // it; read skipped it is what chainValue makes of a value on one line, its lines counted on
     bool dotLines(Stmt& st, int at) const
@@ -1215,7 +1235,9 @@ struct TGridCalc::SubBuild::Builder {
                 if (!oneLine && !x && callsOverLines(st, a))
                     return true;
                 // a one-line if's part may go on over line ends as a return's value does there
-                return (!oneLine || partReturn) && spannedAssign(st, at);
+                if ((!oneLine || partReturn) && spannedAssign(st, at))
+                    return true;
+                return !oneLine && assignBeforeRange(st, a);
             }
             // led by a chain: its name followed by a member or a list
             const QChar after = charAt(u.text, t.end);

@@ -190,6 +190,11 @@ struct Stmt {
     // -- lists left after calls: a ")" the expression goes on after (") * i"), run by the
     // reader; read skipped, how deep its value's reading goes (0: not one) and where it ends
     int restNest = 0, restEnd = 0;
+    // -- assignments ended by a range: "name = value" with a range after the value, run by the
+    // reader; read skipping, the value (from rangeValueAt) is read as a value ended by a range
+    // is, the range left to lead the statement after it
+    GscExpr* rangeValue = nullptr;
+    int rangeValueAt = -1;
 };
 
 struct Body {

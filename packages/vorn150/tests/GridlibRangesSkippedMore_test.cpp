@@ -242,3 +242,40 @@ TEST(RangesSkippedMore, RangesWithNoCloseInSubs)
     runStepSweep({false, sub, "4 2", "", open, "", open});
     runStepSweep({true, sub, "4 2", "", open, "", "1行目 : Sub：f は定義済です "});
 }
+
+// An assignment whose value a range ends, on its line or first on a later one, read skipping:
+// one step, nothing assigned and no call made, the range read after the value and leading the
+// statement after it; in parts, after flow words in loops and in Subs. Taken, the reader's.
+TEST(RangesSkippedMore, AssignmentsEndedByARange)
+{
+    const struct {
+        const char* script;
+        const char* value;
+        const char* error;
+        const char* definedAgain = nullptr; // global Subs: the second run fails at the definition
+    } rows[] = {
+        {"a = 0\r\nif a then\r\nx = 1\r\n$[1, 2] - 1 & a\r\nend\r\n'e'", "e|string", ""},
+        {"a = 0\r\nif a then\r\nx = -2 $[1, 2] & x\r\nend\r\nx", "", "5行目 : エラー：x は未定義です"},
+        {"a = 0\r\nif a then\r\nx = 'v'\r\n$[1, 2, 3] & x\r\nend\r\n'e'", "", "4行目 : エラー：引数の個数が合いません"},
+        {"c = 0\r\nsub f(n As Variant)\r\nc = c + 1\r\nreturn n\r\nend sub\r\nif 0 then\r\nx = 1 + f(1)\r\n$[3, 4]\r\nend\r\nc",
+         "0|integer", "", "2行目 : Sub：f は定義済です "},
+        {"a = 1\r\nif a then\r\nb = 2\r\nelse\r\nx = nope\r\n$[b, 1] & nope\r\nend\r\nb", "2|integer", ""},
+        {"for i = 1 to 2\r\ncontinue\r\nx = i\r\n\r\n$[i, 1] & i\r\nnext\r\ni", "3|integer", ""},
+        {"sub g(m As Variant)\r\nfor i = 1 to m\r\nexit\r\ny = m\r\n$[m, 1]\r\nnext\r\nreturn i\r\nend sub\r\ng(2)", "1|integer",
+         "", "1行目 : Sub：g は定義済です "},
+        {"a = 0\r\nif a then\r\nx = 1 / 0\r\n$[1, 2]\r\nend\r\n'e'", "e|string", ""},
+        {"a = 1\r\nif a then\r\nx = 2\r\n$[1, 2] & x\r\nend\r\nx", "", "4行目 : x error に errorは 代入できません"},
+    };
+    std::vector<TwoRunCase> cases;
+    for (const auto& r : rows)
+        for (bool global : {false, true}) {
+            const bool again = global && r.definedAgain;
+            cases.push_back({global, 64, 100000, r.script, r.value, r.error, again ? "" : r.value,
+                             again ? r.definedAgain : r.error});
+        }
+    runTwoRunCases(cases);    const char* loop = "for i = 1 to 2\r\ncontinue\r\nx = i $[i, 1] & i\r\nnext\r\ni";
+    const char* sub = "sub g(m As Variant)\r\nfor i = 1 to m\r\nexit\r\ny = m\r\n$[m, 1]\r\nnext\r\nreturn i\r\nend sub\r\ng(2)";
+    runStepSweep({false, "a = 0\r\nif a then\r\nx = 1\r\n$[1, 2] - 1 & a\r\nend\r\n'e'", "2 3 4 6", "e|string", "", "e|string", ""});
+    runStepSweep({false, loop, "1 1 2 3 3 4 2 3 3 4 2 3 3 5", "3|integer", "", "3|integer", ""});
+    runStepSweep({false, sub, "9 2 2 2 3 4 5 7 7", "1|integer", "", "1|integer", ""});
+}
