@@ -406,14 +406,14 @@ struct TGridCalc::SubBuild::Builder {
         return true;
     }
     // "name = value" ended by a range on its line or first on a later one: the reader runs it,
-    // reading the range as the symbol after the value; read skipped, the value is taken only
-    // as beforeRange takes a value statement's
+    // reading the range as the symbol after the value; read skipped, the value is taken as
+    // beforeRange takes a value statement's, read skipping only
     bool assignBeforeRange(Stmt& st, const GscAssign& a)
     {
         if (a.exprStart >= n || lineEndAt(u.text, a.exprStart))
             return false;
         Stmt v;
-        if (!beforeRange(v, a.exprStart))
+        if (!beforeRange(v, a.exprStart, true))
             return false;
         st.kind = Stmt::Reader;
         st.isAssign = true;
@@ -697,8 +697,9 @@ struct TGridCalc::SubBuild::Builder {
     // An expression statement ended by a range, on its line or first on a later one: the
     // reader reads the range, corners and all, as the symbol after the value. The value is
     // read from the text cut at the range; only a value whose last step is reading that symbol
-    // (one operand, a call or a name) is taken, so nothing of it is computed after the range.
-    bool beforeRange(Stmt& st, int at)
+    // (one operand, a call or a name) is taken, so nothing of it is computed after the range;
+    // read skipping only (skipped), nothing of it is computed at all.
+    bool beforeRange(Stmt& st, int at, bool skipped = false)
     {
         int cand[8], k = 0;
         int p = at;
@@ -726,7 +727,7 @@ struct TGridCalc::SubBuild::Builder {
             const GscExpr& x = *st.x;
             int nx = x.endPos, nxLines = 0;
             skipLines(nx, nxLines);
-            if (nx == r && readsEndLast(x) && x.chains.empty() && x.ranges.empty()
+            if (nx == r && (skipped || readsEndLast(x)) && x.chains.empty() && x.ranges.empty()
                 && !readsLists(x) && operandEndsAt(at, x.endPos)) {
                 st.rangeAfter = true;
                 return true;

@@ -279,3 +279,36 @@ TEST(RangesSkippedMore, AssignmentsEndedByARange)
     runStepSweep({false, loop, "1 1 2 3 3 4 2 3 3 4 2 3 3 5", "3|integer", "", "3|integer", ""});
     runStepSweep({false, sub, "9 2 2 2 3 4 5 7 7", "1|integer", "", "1|integer", ""});
 }
+
+// Logging the reading, the range after a skipped assignment's value is logged as it is read,
+// each pass.
+TEST(RangesSkippedMore, AssignmentsEndedByARangeLogged)
+{
+    LOGSETFOLDER(QDir::tempPath() + "/ranges-skipped-nolog", QString()); // no program folder: nothing written
+    const struct {
+        const char* script;
+        const char* value;
+        int ranges;
+    } cases[] = {
+        {"if 0 then\r\nx = 1\r\n$[1, 2] & $[3, 4]\r\nend\r\n2", "2|integer", 2},
+        {"sub f(n As Variant)\r\nfor i = 1 to 3\r\nif i > 5 then\r\nx = i $[i, n] & $[1, 2]\r\nend\r\nnext\r\nreturn i\r\n"
+         "end sub\r\nf(1) & f(2)",
+         "44|string", 16},
+        {"for i = 1 to 2\r\ncontinue\r\nx = 1 / 0\r\n$[i, 1] & i\r\nnext\r\ni", "3|integer", 3},
+    };
+    for (const auto& c : cases) {
+        LOGLEVEL = DM_CALC;
+        LOGSAVE(1);
+        TGridCalc calc;
+        const TSymbol r = calc.runtext(QString::fromUtf8(c.script), "t", false);
+        int ranges = 0;
+        for (const QString& line : LOGLINES())
+            ranges += int(line.count(QStringLiteral("$[")));
+        LOGSAVE(1);
+        LOGLEVEL = 0;
+        QString v, t;
+        TGridCalc::getret(&r, v, t);
+        EXPECT_EQ((v + '|' + t).toStdString(), c.value) << c.script;
+        EXPECT_EQ(ranges, c.ranges) << c.script;
+    }
+}
