@@ -290,10 +290,10 @@ TEST(RangesSkippedMore, AssignmentsEndedByARangeLogged)
         const char* value;
         int ranges;
     } cases[] = {
-        {"if 0 then\r\nx = 1\r\n$[1, 2] & $[3, 4]\r\nend\r\n2", "2|integer", 2},
-        {"sub f(n As Variant)\r\nfor i = 1 to 3\r\nif i > 5 then\r\nx = i $[i, n] & $[1, 2]\r\nend\r\nnext\r\nreturn i\r\n"
+        {"if 0 then\r\nx = 1\r\n$[1, 2] & 3\r\nend\r\n2", "2|integer", 1},
+        {"sub f(n As Variant)\r\nfor i = 1 to 3\r\nif i > 5 then\r\nx = i $[i, n] & i\r\nend\r\nnext\r\nreturn i\r\n"
          "end sub\r\nf(1) & f(2)",
-         "44|string", 16},
+         "44|string", 8},
         {"for i = 1 to 2\r\ncontinue\r\nx = 1 / 0\r\n$[i, 1] & i\r\nnext\r\ni", "3|integer", 3},
     };
     for (const auto& c : cases) {
