@@ -1953,6 +1953,8 @@ struct TGridCalc::SubRun {
             return true;
         };
         for (std::size_t i = from; i < list.size(); ++i) {
+            if (stop < list.size())
+                break; // the limit met at an earlier statement's step: nothing after it is read
             const Stmt& s = list[i];
             if (const char* why = failsSkipped(s)) {
                 // its step first: the limit met there is the error
@@ -2090,9 +2092,11 @@ struct TGridCalc::SubRun {
                     return false;
                 if (!limitIn(i, steps, 1))
                     return false;
+                ranges = true;
+                if (stop == i)
+                    break; // the limit met at its step: nothing of it is read
                 ++steps;
                 nest = std::max(nest, 4 + k->nest); // its name read as object() reads it
-                ranges = true;
                 continue;
             }
             if (s.rangeLed || (s.rangeAfter && s.kind == Stmt::Expr)) {
@@ -2107,6 +2111,10 @@ struct TGridCalc::SubRun {
                     return false;
                 if (!limitIn(i, steps, 1))
                     return false;
+                if (stop == i) {
+                    ranges = true;
+                    break; // the limit met at its step: nothing after its range is read
+                }
                 if (s.rangeLed && !k->lists && stop == list.size() && c.nesting + depth + 1 + k->nest > kNestLimit) {
                     // the rest too deep (no lists: its parse is as deep as the reader reads): it fails once
                     // the statement's step is read
@@ -2131,6 +2139,8 @@ struct TGridCalc::SubRun {
                 return false; // a continue outside any loop or a failing Sub definition fails here
             if (!limitIn(i, steps, s.skipSteps))
                 return false;
+            if (stop == i)
+                break; // the limit met at its first step: nothing of it is read
             steps += s.skipSteps;
             nest = std::max(nest, s.skipNest);
         }

@@ -280,6 +280,19 @@ TEST(RangesSkippedMore, AssignmentsEndedByARange)
     runStepSweep({false, sub, "9 2 2 2 3 4 5 7 7", "1|integer", "", "1|integer", ""});
 }
 
+// The step limit met before a skipped assignment ended by a range whose statement after goes
+// too deep, and at each of the two: the limit first, then the nesting.
+TEST(RangesSkippedMore, StepLimitAtAnAssignmentBeforeARangeTooDeep)
+{
+    const std::string part = "a = 0\r\nif a then\r\nx = 1\r\n$[1, 2] - " + group(398) + " & a\r\nend\r\n'e'";
+    const std::string sub = "sub g(m As Variant)\r\nfor i = 1 to m\r\nexit\r\ny = m / 0\r\n$[m, 1] + " + group(397)
+                            + "\r\nnext\r\nreturn m\r\nend sub\r\ng(2)";
+    const char* deep4 = "4行目 : エラー：式の入れ子が深すぎます";
+    const char* deep5 = "5行目 : エラー：式の入れ子が深すぎます";
+    runStepSweep({false, part.c_str(), "2 3 4", "", deep4, "", deep4});
+    runStepSweep({false, sub.c_str(), "9 2 2 2 3 4 5", "", deep5, "", deep5});
+}
+
 // Logging the reading, the range after a skipped assignment's value is logged as it is read,
 // each pass.
 TEST(RangesSkippedMore, AssignmentsEndedByARangeLogged)
