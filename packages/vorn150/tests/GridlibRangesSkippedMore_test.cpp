@@ -218,6 +218,35 @@ TEST(RangesSkippedMore, RangesWithNoClose)
     runStepSweep({false, "a = 1\r\nx = $[a, 2\r\nb = 1", "2", "", open, "", open});
 }
 
+// A range with no "]" whose last corner ends its line in operations: those computed once the
+// symbol after it is read (down its right side) fail on that symbol's line, the others and the
+// names on the corner's own.
+TEST(RangesSkippedMore, RangesWithNoCloseAfterOperations)
+{
+    const struct {
+        const char* script;
+        const char* error;
+    } rows[] = {
+        {"s = 2\r\nx = $[1, s * 2 + 1\r\ny = 1", "3行目 : エラー：']'がありません"},
+        {"x = $[1, -'a' & 2 < 1\r\n\r\ny = 1", "3行目 : エラー：']'がありません"},
+        {"x = $[1, 2, 3, 1 and 2\r\ny = 1", "2行目 : エラー：']'がありません"},
+        {"x = $[1, 2 ^ 3 * nope\r\ny = 1", "1行目 : エラー：nope は未定義です"},
+        {"x = $[1, 4 / 2 * 3\r\ny = 1", "2行目 : エラー：']'がありません"},
+        {"x = $[1, 1 / 0 * 3\r\ny = 1", "1行目 : ゼロ除算エラー"},
+        {"x = $[1, 2 / 0\r\ny = 1", "2行目 : ゼロ除算エラー"},
+        {"x = $[1, 2 mod 0\r\ny = 1", "2行目 : ゼロ除算エラー"},
+    };
+    std::vector<TwoRunCase> cases;
+    for (const auto& r : rows)
+        for (bool global : {false, true})
+            cases.push_back({global, 64, 100000, r.script, "", r.error, "", r.error});
+    const char* sub = "sub f(m As Variant)\r\nreturn $[m, m * 2\r\nend sub\r\nf(2)";
+    const char* open = "3行目 : エラー：']'がありません";
+    cases.push_back({false, 64, 100000, sub, "", open, "", open});
+    cases.push_back({true, 64, 100000, sub, "", open, "", "1行目 : Sub：f は定義済です "});
+    runTwoRunCases(cases);
+}
+
 // The same in Sub bodies: returned, assigned after a call among the corners, as a loop's
 // condition, and read skipping, where the reader fails all the same.
 TEST(RangesSkippedMore, RangesWithNoCloseInSubs)
