@@ -2031,6 +2031,18 @@ struct TGridCalc::SubRun {
             }
             if (ifBeforeRange(s)) {
                 const Stmt& w = s.thenPart[0];
+                if (c.nesting + depth + 1 + s.x->nest > kNestLimit && s.x->spanLines == 0 && !s.thenAfter) {
+                    // its condition too deep (no lists: as deep as its parse): it fails at the if
+                    // once its step is read, the limit met there first
+                    limitIn(i, steps, 1);
+                    if (stop == list.size()) {
+                        stop = i;
+                        fails = "エラー：式の入れ子が深すぎます";
+                    }
+                    nest = std::max(nest, 4);
+                    ranges = true;
+                    break;
+                }
                 nest = std::max(nest, 1 + std::max(s.x->nest, 4)); // its condition as deep as its parse
                 ranges = true;
                 if (w.flow == 2 && !c.inloop) {

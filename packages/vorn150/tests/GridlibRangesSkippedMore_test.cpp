@@ -171,6 +171,20 @@ TEST(RangesSkippedMore, NestingLimitInTheConditionOfAnIfBeforeARange)
     runDepthForms(forms);
 }
 
+// The step limit met before a one-line if whose condition goes too deep, before a range read
+// skipping, and at the if: the limit first, then the nesting on the if's line.
+TEST(RangesSkippedMore, StepLimitBeforeAnIfTooDeepBeforeARange)
+{
+    const std::string sub = "sub g(m As Variant)\r\nfor i = 1 to m\r\nexit\r\nif i = " + group(397)
+                            + " then exit\r\n$[i, 1]\r\nnext\r\nreturn m\r\nend sub\r\ng(2)";
+    const std::string part = "a = 0\r\nif a then\r\nx = 1\r\n$[1, 2]\r\nif " + group(398)
+                             + " then continue\r\n$[1, 2] & i\r\nend\r\n'e'";
+    const char* deep4 = "4行目 : エラー：式の入れ子が深すぎます";
+    const char* deep5 = "5行目 : エラー：式の入れ子が深すぎます";
+    runStepSweep({false, sub.c_str(), "9 2 2 2 3 4", "", deep4, "", deep4});
+    runStepSweep({false, part.c_str(), "2 3 4 5", "", deep5, "", deep5});
+}
+
 // A value standing as a statement before a range read skipping, led by a sign, a literal or
 // "not": at the deepest that still reads and one deeper.
 TEST(RangesSkippedMore, NestingLimitInAValueBeforeARange)
