@@ -1090,6 +1090,21 @@ public:
 } // namespace
 
 namespace {
+// the operations of the operand at node i computed once the symbol after it is read (those
+// down its right side) may fail, or its last operand is more than a literal or a name
+bool lateMayFail(const GscExpr& x, int i)
+{
+    for (int k = 0; i >= 0 && std::size_t(i) < x.nodes.size() && k < 4096; ++k) {
+        const GscNode& m = x.nodes[std::size_t(i)];
+        if (m.op == GscNode::Lit || m.op == GscNode::Var)
+            return false;
+        if (gscNodeMayFail(m) || m.op == GscNode::Held)
+            return true;
+        i = m.op == GscNode::Neg || m.op == GscNode::Not ? m.a : m.b;
+    }
+    return true;
+}
+
 // An expression from pos to the symbol after it; with calls, names followed by their
 // arguments are read as calls and the value may stay a variable's or a call's own.
 bool parseExpression(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x, bool calls,
@@ -1140,10 +1155,9 @@ bool parseExpression(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
         if (top.op != GscNode::Range || top.ref != r.openRange)
             return false;
         // the last corner is computed once the symbol after it is read: across line ends
-        // only one that computes nothing there
+        // only one whose operations computed there (down its right side) cannot fail
         const GscRange& rg = x.ranges[std::size_t(r.openRange)];
-        const GscNode::Op last = x.nodes[std::size_t(rg.parts.back())].op;
-        if (rg.openLines > 0 && last != GscNode::Lit && last != GscNode::Var)
+        if (rg.openLines > 0 && lateMayFail(x, rg.parts.back()))
             return false;
     }
     x.root = root;

@@ -1978,6 +1978,8 @@ struct TGridCalc::SubRun {
             return true;
         };
         for (std::size_t i = from; i < list.size(); ++i) {
+            if (stop < list.size())
+                break; // the limit met at an earlier statement's step: nothing after it is read
             const Stmt& s = list[i];
             if (const char* why = failsSkipped(s)) {
                 // its step first: the limit met there is the error
@@ -2054,6 +2056,18 @@ struct TGridCalc::SubRun {
             }
             if (ifBeforeRange(s)) {
                 const Stmt& w = s.thenPart[0];
+                if (c.nesting + depth + 1 + s.x->nest > kNestLimit && s.x->spanLines == 0 && !s.thenAfter) {
+                    // its condition too deep (no lists: as deep as its parse): it fails at the if
+                    // once its step is read, the limit met there first
+                    limitIn(i, steps, 1);
+                    if (stop == list.size()) {
+                        stop = i;
+                        fails = "エラー：式の入れ子が深すぎます";
+                    }
+                    nest = std::max(nest, 4);
+                    ranges = true;
+                    break;
+                }
                 nest = std::max(nest, 1 + std::max(s.x->nest, 4)); // its condition as deep as its parse
                 ranges = true;
                 if (w.flow == 2 && !c.inloop) {
@@ -2108,10 +2122,24 @@ struct TGridCalc::SubRun {
                 steps += 1 + tp.steps + ep.steps;
                 continue;
             }
+            if (s.rangeValue) {
+                // an assignment ended by a range: one step, the range leading the statement after it
+                const GscSkip* k = assignRangeSkip(s);
+                if (!k || !(i + 1 < list.size() && list[i + 1].rangeLed && list[i + 1].at == s.nextAt))
+                    return false;
+                if (!limitIn(i, steps, 1))
+                    return false;
+                ranges = true;
+                if (stop == i)
+                    break; // the limit met at its step: nothing of it is read
+                ++steps;
+                nest = std::max(nest, 4 + k->nest); // its name read as object() reads it
+                continue;
+            }
             if (s.rangeLed || (s.rangeAfter && s.kind == Stmt::Expr)) {
                 if (s.rangeLed
                     && (i == from ? !nested && !holdsRange(s.at, s.lines)
-                                  : !(list[i - 1].rangeAfter || ifBeforeRange(list[i - 1]))))
+                                  : !(list[i - 1].rangeAfter || list[i - 1].rangeValue || ifBeforeRange(list[i - 1]))))
                     return false; // its range read by a statement not read here
                 const GscSkip* k = rangeSkipOf(s);
                 if (!k)
@@ -2120,6 +2148,10 @@ struct TGridCalc::SubRun {
                     return false;
                 if (!limitIn(i, steps, 1))
                     return false;
+                if (stop == i) {
+                    ranges = true;
+                    break; // the limit met at its step: nothing after its range is read
+                }
                 if (s.rangeLed && !k->lists && stop == list.size() && c.nesting + depth + 1 + k->nest > kNestLimit) {
                     // the rest too deep (no lists: its parse is as deep as the reader reads): it fails once
                     // the statement's step is read
@@ -2144,6 +2176,8 @@ struct TGridCalc::SubRun {
                 return false; // a continue outside any loop or a failing Sub definition fails here
             if (!limitIn(i, steps, s.skipSteps))
                 return false;
+            if (stop == i)
+                break; // the limit met at its first step: nothing of it is read
             steps += s.skipSteps;
             nest = std::max(nest, s.skipNest);
         }
@@ -2217,6 +2251,18 @@ struct TGridCalc::SubRun {
                 symbolAt(s.nextAt, s.nextLines);
                 continue;
             }
+            if (s.rangeValue) {
+                // its name read skipping, then its value, the range after it read as the symbol
+                // ending the value's expression
+                const GscSkip& k = *s.rangeSkip;
+                ++c.steps;
+                c.ownContext();
+                c.resolved = nullptr;
+                applySkipped(k, 0);
+                Nest stmt(c.nesting), expr(c.nesting);
+                symbolAt(s.rangeValue->endPos, s.lines);
+                continue;
+            }
             const bool onLine = ifReturnsRange(s);
             const Stmt& r = onLine ? s.thenPart[0] : s; // the return
             const bool returned = onLine || returnsRange(s);
@@ -2252,17 +2298,7 @@ struct TGridCalc::SubRun {
             }
             if (s.rangeLed || returned)
                 c.current = c.symvalue; // the range, read as the expression's first operand
-            for (std::size_t j = s.rangeLed || returned ? 1 : 0; j < k.steps.size(); ++j) {
-                const GscSkipStep& ks = k.steps[j];
-                if (ks.kind == GscSkipStep::Load) {
-                    c.current = skippedLiteral(k.literals[std::size_t(ks.lit)]);
-                } else if (ks.kind == GscSkipStep::Negate) {
-                    c.current.value *= -1;
-                } else {
-                    c.current.clear();
-                    c.current.type = symVariant;
-                }
-            }
+            applySkipped(k, s.rangeLed || returned ? 1 : 0);
             if (s.rangeAfter) {
                 // the next range, read as the symbol ending this statement's expression
                 Nest stmt(c.nesting), expr(c.nesting);
@@ -2290,6 +2326,22 @@ struct TGridCalc::SubRun {
             if (!list[stop].rangeLed)
                 c.line = base + wordLine(list[stop]);
             c.error(p.fails ? QString::fromUtf8(p.fails) : QStringLiteral("エラー：実行ステップ数の上限を超えました"));
+        }
+    }
+
+    // what a value's skipped reading leaves held, from its step `from` on
+    void applySkipped(const GscSkip& k, std::size_t from)
+    {
+        for (std::size_t j = from; j < k.steps.size(); ++j) {
+            const GscSkipStep& ks = k.steps[j];
+            if (ks.kind == GscSkipStep::Load) {
+                c.current = skippedLiteral(k.literals[std::size_t(ks.lit)]);
+            } else if (ks.kind == GscSkipStep::Negate) {
+                c.current.value *= -1;
+            } else {
+                c.current.clear();
+                c.current.type = symVariant;
+            }
         }
     }
 
@@ -2412,6 +2464,23 @@ struct TGridCalc::SubRun {
         const GscSkip* k = rangeSkipOf(v);
         s.rangeSkip = v.rangeSkip;
         s.rangeNames = v.rangeNames;
+        return k;
+    }
+
+    // the value of an assignment ended by a range, read skipping as a value statement ended
+    // by one is
+    const GscSkip* assignRangeSkip(const Stmt& s)
+    {
+        Stmt v;
+        v.kind = Stmt::Expr;
+        v.rangeAfter = true;
+        v.at = s.rangeValueAt;
+        v.lines = s.lines;
+        v.x = s.rangeValue;
+        v.nextAt = s.nextAt;
+        v.rangeSkip = s.rangeSkip;
+        const GscSkip* k = rangeSkipOf(v);
+        s.rangeSkip = v.rangeSkip;
         return k;
     }
 

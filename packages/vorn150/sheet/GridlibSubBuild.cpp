@@ -448,6 +448,26 @@ struct TGridCalc::SubBuild::Builder {
         oneStep(st, k.endPos, k.nest + 8 * (k.rangeDepth + 1), true);
         return true;
     }
+    // "name = value" ended by a range on its line or first on a later one: the reader runs it,
+    // reading the range as the symbol after the value; read skipped, the value is taken as
+    // beforeRange takes a value statement's, read skipping only
+    bool assignBeforeRange(Stmt& st, const GscAssign& a)
+    {
+        if (a.exprStart >= n || lineEndAt(u.text, a.exprStart))
+            return false;
+        Stmt v;
+        if (!beforeRange(v, a.exprStart, true))
+            return false;
+        st.kind = Stmt::Reader;
+        st.isAssign = true;
+        st.rangeValue = v.x;
+        st.rangeValueAt = a.exprStart;
+        st.nextAt = v.x->endPos;
+        st.skipSteps = -1; // read skipping, the range after it is read too: see planRanges
+        st.skipNest = 2 + v.x->nest + 2;
+        st.skipNames = true;
+        return true;
+    }
     // "z = g.\r\nNAME": a member on a line after its dot, no list in the value. The reader runs
     // it; read skipped it is what chainValue makes of a value on one line, its lines counted on
     bool dotLines(Stmt& st, int at) const
@@ -720,8 +740,9 @@ struct TGridCalc::SubBuild::Builder {
     // An expression statement ended by a range, on its line or first on a later one: the
     // reader reads the range, corners and all, as the symbol after the value. The value is
     // read from the text cut at the range; only a value whose last step is reading that symbol
-    // (one operand, a call or a name) is taken, so nothing of it is computed after the range.
-    bool beforeRange(Stmt& st, int at)
+    // (one operand, a call or a name) is taken, so nothing of it is computed after the range;
+    // read skipping only (skipped), nothing of it is computed at all.
+    bool beforeRange(Stmt& st, int at, bool skipped = false)
     {
         int cand[8], k = 0;
         int p = at;
@@ -749,7 +770,7 @@ struct TGridCalc::SubBuild::Builder {
             const GscExpr& x = *st.x;
             int nx = x.endPos, nxLines = 0;
             skipLines(nx, nxLines);
-            if (nx == r && readsEndLast(x) && x.chains.empty() && x.ranges.empty()
+            if (nx == r && (skipped || readsEndLast(x)) && x.chains.empty() && x.ranges.empty()
                 && !readsLists(x) && operandEndsAt(at, x.endPos)) {
                 st.rangeAfter = true;
                 return true;
@@ -1253,7 +1274,9 @@ struct TGridCalc::SubBuild::Builder {
                 if (oneLine && !x && deepPart(st, a))
                     return true;
                 // a one-line if's part may go on over line ends as a return's value does there
-                return (!oneLine || partReturn) && spannedAssign(st, at);
+                if ((!oneLine || partReturn) && spannedAssign(st, at))
+                    return true;
+                return !oneLine && assignBeforeRange(st, a);
             }
             // led by a chain: its name followed by a member or a list
             const QChar after = charAt(u.text, t.end);

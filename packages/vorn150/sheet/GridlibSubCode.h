@@ -196,6 +196,11 @@ struct Stmt {
     // -- loops read skipping near the nesting limit: "z = 'a' & g.x", no calls, read skipped by the
     // skipped reading of its name (compiledSkipAssign), which leaves what its literals leave
     bool heldLed = false;
+    // -- assignments ended by a range: "name = value" with a range after the value, run by the
+    // reader; read skipping, the value (from rangeValueAt) is read as a value ended by a range
+    // is, the range left to lead the statement after it
+    GscExpr* rangeValue = nullptr;
+    int rangeValueAt = -1;
 };
 
 struct Body {

@@ -171,6 +171,20 @@ TEST(RangesSkippedMore, NestingLimitInTheConditionOfAnIfBeforeARange)
     runDepthForms(forms);
 }
 
+// The step limit met before a one-line if whose condition goes too deep, before a range read
+// skipping, and at the if: the limit first, then the nesting on the if's line.
+TEST(RangesSkippedMore, StepLimitBeforeAnIfTooDeepBeforeARange)
+{
+    const std::string sub = "sub g(m As Variant)\r\nfor i = 1 to m\r\nexit\r\nif i = " + group(397)
+                            + " then exit\r\n$[i, 1]\r\nnext\r\nreturn m\r\nend sub\r\ng(2)";
+    const std::string part = "a = 0\r\nif a then\r\nx = 1\r\n$[1, 2]\r\nif " + group(398)
+                             + " then continue\r\n$[1, 2] & i\r\nend\r\n'e'";
+    const char* deep4 = "4行目 : エラー：式の入れ子が深すぎます";
+    const char* deep5 = "5行目 : エラー：式の入れ子が深すぎます";
+    runStepSweep({false, sub.c_str(), "9 2 2 2 3 4", "", deep4, "", deep4});
+    runStepSweep({false, part.c_str(), "2 3 4 5", "", deep5, "", deep5});
+}
+
 // A value standing as a statement before a range read skipping, led by a sign, a literal or
 // "not": at the deepest that still reads and one deeper.
 TEST(RangesSkippedMore, NestingLimitInAValueBeforeARange)
@@ -218,6 +232,35 @@ TEST(RangesSkippedMore, RangesWithNoClose)
     runStepSweep({false, "a = 1\r\nx = $[a, 2\r\nb = 1", "2", "", open, "", open});
 }
 
+// A range with no "]" whose last corner ends its line in operations: those computed once the
+// symbol after it is read (down its right side) fail on that symbol's line, the others and the
+// names on the corner's own.
+TEST(RangesSkippedMore, RangesWithNoCloseAfterOperations)
+{
+    const struct {
+        const char* script;
+        const char* error;
+    } rows[] = {
+        {"s = 2\r\nx = $[1, s * 2 + 1\r\ny = 1", "3行目 : エラー：']'がありません"},
+        {"x = $[1, -'a' & 2 < 1\r\n\r\ny = 1", "3行目 : エラー：']'がありません"},
+        {"x = $[1, 2, 3, 1 and 2\r\ny = 1", "2行目 : エラー：']'がありません"},
+        {"x = $[1, 2 ^ 3 * nope\r\ny = 1", "1行目 : エラー：nope は未定義です"},
+        {"x = $[1, 4 / 2 * 3\r\ny = 1", "2行目 : エラー：']'がありません"},
+        {"x = $[1, 1 / 0 * 3\r\ny = 1", "1行目 : ゼロ除算エラー"},
+        {"x = $[1, 2 / 0\r\ny = 1", "2行目 : ゼロ除算エラー"},
+        {"x = $[1, 2 mod 0\r\ny = 1", "2行目 : ゼロ除算エラー"},
+    };
+    std::vector<TwoRunCase> cases;
+    for (const auto& r : rows)
+        for (bool global : {false, true})
+            cases.push_back({global, 64, 100000, r.script, "", r.error, "", r.error});
+    const char* sub = "sub f(m As Variant)\r\nreturn $[m, m * 2\r\nend sub\r\nf(2)";
+    const char* open = "3行目 : エラー：']'がありません";
+    cases.push_back({false, 64, 100000, sub, "", open, "", open});
+    cases.push_back({true, 64, 100000, sub, "", open, "", "1行目 : Sub：f は定義済です "});
+    runTwoRunCases(cases);
+}
+
 // The same in Sub bodies: returned, assigned after a call among the corners, as a loop's
 // condition, and read skipping, where the reader fails all the same.
 TEST(RangesSkippedMore, RangesWithNoCloseInSubs)
@@ -241,4 +284,87 @@ TEST(RangesSkippedMore, RangesWithNoCloseInSubs)
     const char* sub = "sub f(m As Variant)\r\nreturn $[m, 1\r\nend sub\r\nf(2)";
     runStepSweep({false, sub, "4 2", "", open, "", open});
     runStepSweep({true, sub, "4 2", "", open, "", "1行目 : Sub：f は定義済です "});
+}
+
+// An assignment whose value a range ends, on its line or first on a later one, read skipping:
+// one step, nothing assigned and no call made, the range read after the value and leading the
+// statement after it; in parts, after flow words in loops and in Subs. Taken, the reader's.
+TEST(RangesSkippedMore, AssignmentsEndedByARange)
+{
+    const struct {
+        const char* script;
+        const char* value;
+        const char* error;
+        const char* definedAgain = nullptr; // global Subs: the second run fails at the definition
+    } rows[] = {
+        {"a = 0\r\nif a then\r\nx = 1\r\n$[1, 2] - 1 & a\r\nend\r\n'e'", "e|string", ""},
+        {"a = 0\r\nif a then\r\nx = -2 $[1, 2] & x\r\nend\r\nx", "", "5行目 : エラー：x は未定義です"},
+        {"a = 0\r\nif a then\r\nx = 'v'\r\n$[1, 2, 3] & x\r\nend\r\n'e'", "", "4行目 : エラー：引数の個数が合いません"},
+        {"c = 0\r\nsub f(n As Variant)\r\nc = c + 1\r\nreturn n\r\nend sub\r\nif 0 then\r\nx = 1 + f(1)\r\n$[3, 4]\r\nend\r\nc",
+         "0|integer", "", "2行目 : Sub：f は定義済です "},
+        {"a = 1\r\nif a then\r\nb = 2\r\nelse\r\nx = nope\r\n$[b, 1] & nope\r\nend\r\nb", "2|integer", ""},
+        {"for i = 1 to 2\r\ncontinue\r\nx = i\r\n\r\n$[i, 1] & i\r\nnext\r\ni", "3|integer", ""},
+        {"sub g(m As Variant)\r\nfor i = 1 to m\r\nexit\r\ny = m\r\n$[m, 1]\r\nnext\r\nreturn i\r\nend sub\r\ng(2)", "1|integer",
+         "", "1行目 : Sub：g は定義済です "},
+        {"a = 0\r\nif a then\r\nx = 1 / 0\r\n$[1, 2]\r\nend\r\n'e'", "e|string", ""},
+        {"a = 1\r\nif a then\r\nx = 2\r\n$[1, 2] & x\r\nend\r\nx", "", "4行目 : x error に errorは 代入できません"},
+    };
+    std::vector<TwoRunCase> cases;
+    for (const auto& r : rows)
+        for (bool global : {false, true}) {
+            const bool again = global && r.definedAgain;
+            cases.push_back({global, 64, 100000, r.script, r.value, r.error, again ? "" : r.value,
+                             again ? r.definedAgain : r.error});
+        }
+    runTwoRunCases(cases);    const char* loop = "for i = 1 to 2\r\ncontinue\r\nx = i $[i, 1] & i\r\nnext\r\ni";
+    const char* sub = "sub g(m As Variant)\r\nfor i = 1 to m\r\nexit\r\ny = m\r\n$[m, 1]\r\nnext\r\nreturn i\r\nend sub\r\ng(2)";
+    runStepSweep({false, "a = 0\r\nif a then\r\nx = 1\r\n$[1, 2] - 1 & a\r\nend\r\n'e'", "2 3 4 6", "e|string", "", "e|string", ""});
+    runStepSweep({false, loop, "1 1 2 3 3 4 2 3 3 4 2 3 3 5", "3|integer", "", "3|integer", ""});
+    runStepSweep({false, sub, "9 2 2 2 3 4 5 7 7", "1|integer", "", "1|integer", ""});
+}
+
+// The step limit met before a skipped assignment ended by a range whose statement after goes
+// too deep, and at each of the two: the limit first, then the nesting.
+TEST(RangesSkippedMore, StepLimitAtAnAssignmentBeforeARangeTooDeep)
+{
+    const std::string part = "a = 0\r\nif a then\r\nx = 1\r\n$[1, 2] - " + group(398) + " & a\r\nend\r\n'e'";
+    const std::string sub = "sub g(m As Variant)\r\nfor i = 1 to m\r\nexit\r\ny = m / 0\r\n$[m, 1] + " + group(397)
+                            + "\r\nnext\r\nreturn m\r\nend sub\r\ng(2)";
+    const char* deep4 = "4行目 : エラー：式の入れ子が深すぎます";
+    const char* deep5 = "5行目 : エラー：式の入れ子が深すぎます";
+    runStepSweep({false, part.c_str(), "2 3 4", "", deep4, "", deep4});
+    runStepSweep({false, sub.c_str(), "9 2 2 2 3 4 5", "", deep5, "", deep5});
+}
+
+// Logging the reading, the range after a skipped assignment's value is logged as it is read,
+// each pass.
+TEST(RangesSkippedMore, AssignmentsEndedByARangeLogged)
+{
+    LOGSETFOLDER(QDir::tempPath() + "/ranges-skipped-nolog", QString()); // no program folder: nothing written
+    const struct {
+        const char* script;
+        const char* value;
+        int ranges;
+    } cases[] = {
+        {"if 0 then\r\nx = 1\r\n$[1, 2] & 3\r\nend\r\n2", "2|integer", 1},
+        {"sub f(n As Variant)\r\nfor i = 1 to 3\r\nif i > 5 then\r\nx = i $[i, n] & i\r\nend\r\nnext\r\nreturn i\r\n"
+         "end sub\r\nf(1) & f(2)",
+         "44|string", 8},
+        {"for i = 1 to 2\r\ncontinue\r\nx = 1 / 0\r\n$[i, 1] & i\r\nnext\r\ni", "3|integer", 3},
+    };
+    for (const auto& c : cases) {
+        LOGLEVEL = DM_CALC;
+        LOGSAVE(1);
+        TGridCalc calc;
+        const TSymbol r = calc.runtext(QString::fromUtf8(c.script), "t", false);
+        int ranges = 0;
+        for (const QString& line : LOGLINES())
+            ranges += int(line.count(QStringLiteral("$[")));
+        LOGSAVE(1);
+        LOGLEVEL = 0;
+        QString v, t;
+        TGridCalc::getret(&r, v, t);
+        EXPECT_EQ((v + '|' + t).toStdString(), c.value) << c.script;
+        EXPECT_EQ(ranges, c.ranges) << c.script;
+    }
 }
