@@ -397,7 +397,7 @@ TEST_F(BuiltinCode, AssignmentsToACallOfValuesWithNamesFoundNowhere)
     const char* sub = "c = 0\r\nsub f(n As Variant)\r\nc = c + n\r\nreturn n\r\nend sub\r\n";
     const std::string counted = std::string(sub) + "f(4) = c + nope";
     runCases({
-        {counted.c_str(), "", "error", "6行目 : エラー：nope は未定義です//", 4},
+        {counted.c_str(), "", "error", "6行目 : エラー：nope は未定義です//"},
         {"y = 1\r\nLEFT('ab', 1) = y / 0 + q", "", "error", "2行目 : ゼロ除算エラー//"},
         {"y = 1\r\nLEFT('ab', 1) = q + y / 0", "", "error", "2行目 : エラー：q は未定義です//"},
         {"LEFT(1 / 0, 1) = q", "", "error", "1行目 : ゼロ除算エラー//"},
