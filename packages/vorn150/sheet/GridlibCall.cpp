@@ -913,6 +913,8 @@ bool TGridCalc::bindNamesAfterFile(GscExpr& x, TSymbol** entries, const std::vec
             e = bindBare(x, i);
         if (!e && unreadOk && std::find(unread->begin(), unread->end(), int(i)) != unread->end())
             e = &unboundEntry;
+        if (!e && x.calls.empty() && x.spanLines == 0 && namedBareWithoutList(x, i))
+            e = &unboundEntry; // fails where it is read, for want of its "(" (unboundName)
         if (!e) {
             // a file read in the caller's scope may declare it (a variable, a Sub, a label):
             // unboundName tells which as the reader would; a Sub taking parameters reads its
@@ -924,6 +926,20 @@ bool TGridCalc::bindNamesAfterFile(GscExpr& x, TSymbol** entries, const std::vec
         entries[i] = e;
     }
     return true;
+}
+
+bool TGridCalc::namedBareWithoutList(GscExpr& x, std::size_t name)
+{
+    // a built-in or a Sub, either taking parameters, with no "(" after its name
+    const GscName& nm = x.names[name];
+    const TSymbol* e = getvarFolded(nm.name, nm.folded, -1);
+    if (!e || e->type != symFunction || name >= x.bare.size())
+        return false;
+    if (e->text.isEmpty())
+        return bareWithoutList(x, name, *e);
+    // its header read beforehand as the reader reads it (one failing is left to the reader)
+    const SubDecl* d = listAfterBare(x, name) ? nullptr : calledSub(x.bare[name], *e);
+    return d && d->params.size() > 1;
 }
 
 void TGridCalc::noListAfter(int nameEnd, const TSymbol& fn)
@@ -1959,7 +1975,28 @@ bool TGridCalc::compiledCallTarget(const std::shared_ptr<GscExpr>& keep, std::si
             leadNode = int(i);
     GscEntryBuffer buf(x.names.size() + x.calls.size());
     TSymbol** ents = buf.data();
-    if (leadNode < 0 || !x.chains.empty() || !bindNamesWithItems(x, ents) || !bindCalls(x, ents + x.names.size()))
+    auto bindTarget = [&] {
+        if (bindNamesWithItems(x, ents))
+            return true;
+        // the names past the "=" are the value's, bound with it and never read from here: only
+        // the call's own must be found
+        std::vector<int> own;
+        gscNodeNames(x, leadNode, own);
+        for (std::size_t i = 0; i < x.names.size(); ++i) {
+            if (std::find(own.begin(), own.end(), int(i)) == own.end()) {
+                ents[i] = &unboundEntry;
+                continue;
+            }
+            TSymbol* e = bindName(x.names[i]);
+            if (!e && !x.bare.empty())
+                e = bindBare(x, i);
+            if (!e || e->valtype == symItem)
+                return false;
+            ents[i] = e;
+        }
+        return true;
+    };
+    if (leadNode < 0 || !x.chains.empty() || !bindTarget() || !bindCalls(x, ents + x.names.size()))
         return false;
     // a built-in or a Sub: an element, a record or a list taken by the entry is the reader's
     TSymbol* const target = ents[x.names.size() + lead];
@@ -1968,7 +2005,9 @@ bool TGridCalc::compiledCallTarget(const std::shared_ptr<GscExpr>& keep, std::si
         return false;
     GscEntryBuffer rbuf(r.names.size() + r.calls.size());
     TSymbol** rents = rbuf.data();
-    if (!bindNamesWithItems(r, rents) || !bindCalls(r, rents + r.names.size()) || !bindChains(r))
+    // a name of the value found nowhere is said to be undefined where it is read, after the call
+    if ((!bindNamesWithItems(r, rents) && !(r.chains.empty() && r.spanLines == 0 && bindFoundNowhere(r, rents)))
+        || !bindCalls(r, rents + r.names.size()) || !bindChains(r))
         return false;
     gscode::FlagFor among(chainsInCalls); // chains computed among calls
     // the call read as the statement reads its first name

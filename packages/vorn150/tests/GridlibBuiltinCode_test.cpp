@@ -2,6 +2,7 @@
 // caller's scope or run on their own, dialogs, items and sheets, and the reader's error for a
 // built-in named without its arguments.
 #include "ScriptFiles.h"
+#include "TwoRunCases.h"
 #include "vorn150/sheet/Gridlib.h"
 #include "vorn150/sheet/ExgridCalc.h"
 #include "vorn150/sheet/GridlibSheet.h"
@@ -12,6 +13,7 @@
 
 #include <QTemporaryDir>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -386,6 +388,58 @@ TEST_F(BuiltinCode, AssignmentsToACall)
         {"c = 0\r\nsub f(n As Variant)\r\nc = c + n\r\nreturn n\r\nend sub\r\nf(4) = f(5) & 'a'", "", "error",
          "6行目 : f variant に stringは 代入できません//", 9},
     });
+}
+
+// Assigning to a call a value whose name is found nowhere: the call is made (with its effects
+// and its own errors first), then the value fails at that name, after what it reads before it.
+TEST_F(BuiltinCode, AssignmentsToACallOfValuesWithNamesFoundNowhere)
+{
+    const char* sub = "c = 0\r\nsub f(n As Variant)\r\nc = c + n\r\nreturn n\r\nend sub\r\n";
+    const std::string counted = std::string(sub) + "f(4) = c + nope";
+    runCases({
+        {counted.c_str(), "", "error", "6行目 : エラー：nope は未定義です//"},
+        {"y = 1\r\nLEFT('ab', 1) = y / 0 + q", "", "error", "2行目 : ゼロ除算エラー//"},
+        {"y = 1\r\nLEFT('ab', 1) = q + y / 0", "", "error", "2行目 : エラー：q は未定義です//"},
+        {"LEFT(1 / 0, 1) = q", "", "error", "1行目 : ゼロ除算エラー//"},
+        {"for i = 1 to 2\r\nSTR(i) = i & q\r\nnext", "", "error", "2行目 : エラー：q は未定義です//"},
+    });
+    globalSubs = true;
+    runCases({{counted.c_str(), "", "error", "6行目 : エラー：nope は未定義です//", 4}});
+}
+
+// A built-in or a Sub taking parameters named bare in a value without calls: what is read
+// before it is computed (a division fails first), then it fails for want of its "(", looked for
+// past line ends; a list on a later line is its own.
+TEST(BuiltinsNamedBare, FailWhereTheyAreReadAfterWhatComesBefore)
+{
+    const char* left = "2行目 : LEFT：関数呼び出しに'('がありません";
+    const char* mid = "1行目 : MID：関数呼び出しに'('がありません";
+    const char* f4 = "4行目 : f：関数呼び出しに'('がありません";
+    runTwoRunCases({
+        {false, 64, 100000, "y = 2\r\nv = y * 3 + LEFT", "", left, "", left},
+        {true, 64, 100000, "y = 2\r\nv = y * 3 + LEFT", "", left, "", left},
+        {false, 64, 100000, "v = 1 / 0 + MID", "", "1行目 : ゼロ除算エラー", "", "1行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "v = MID + 1 / 0", "", mid, "", mid},
+        {false, 64, 100000, "v = 'a' & 2 ^ LEFT // note", "", "1行目 : LEFT：関数呼び出しに'('がありません", "",
+         "1行目 : LEFT：関数呼び出しに'('がありません"},
+        {false, 64, 100000, "v = 1 + LEN 5", "", "1行目 : LEN：関数呼び出しに'('がありません", "",
+         "1行目 : LEN：関数呼び出しに'('がありません"},
+        {false, 64, 100000, "x = 1 + RUN\r\n\r\ny = 2", "", "3行目 : RUN：関数呼び出しに'('がありません", "",
+         "3行目 : RUN：関数呼び出しに'('がありません"},
+        {false, 64, 100000, "x = 1 + LEFT\r\n('ab', 1)\r\nx", "1|double", "", "1|double", ""},
+        {false, 64, 100000, "sub f(n As Variant)\r\nreturn n\r\nend sub\r\nx = 1 + f\r\n(5)\r\nx", "6|double", "",
+         "6|double", ""},
+        {false, 64, 100000, "sub f(n As Variant, m As Variant)\r\nreturn n\r\nend sub\r\nv = 2 * f", "", f4, "", f4},
+        {true, 64, 100000, "sub f(n As Variant, m As Variant)\r\nreturn n\r\nend sub\r\nv = 2 * f", "", f4, "",
+         "1行目 : Sub：f は定義済です "},
+        {false, 64, 100000, "sub f(n As Variant)\r\nreturn n\r\nend sub\r\nsub f(n As Variant)\r\nreturn n + 1\r\nend sub\r\nx = f",
+         "", "4行目 : Sub：f は定義済です ", "", "4行目 : Sub：f は定義済です "},
+    });
+    runStepSweep({false,
+                  "c = 0\r\nsub f(n As Variant, m As Variant)\r\nc = c + n\r\nreturn m\r\nend sub\r\nc = f(2, 1)\r\n"
+                  "v = c * 3 + LEFT",
+                  "2 6 3 4 4 7", "", "7行目 : LEFT：関数呼び出しに'('がありません", "",
+                  "7行目 : LEFT：関数呼び出しに'('がありません"});
 }
 
 } // namespace
