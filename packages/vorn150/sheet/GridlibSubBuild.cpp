@@ -589,20 +589,25 @@ struct TGridCalc::SubBuild::Builder {
     // arguments (or a group) ends it at its "(", where the call's ")" (the group's) is missing.
     // The statement's skipped reading from at (led: by its name, as object() reads it), failing
     // so on its line; why: its error.
-    bool listFailsSkipped(Stmt& st, int at, bool led, const char** why = nullptr) const
+    bool listFailsSkipped(Stmt& st, int at, bool led, const char** why = nullptr, bool dots = false) const
     {
         GscSkip k;
-        if (led ? gscParseSkipLed(u, at, &TGridCalc::keywordOf, &c, k)
-                : gscParseSkipExpr(u, at, &TGridCalc::keywordOf, &c, k))
+        const bool read = led ? gscParseSkipLed(u, at, &TGridCalc::keywordOf, &c, k)
+                              : gscParseSkipExpr(u, at, &TGridCalc::keywordOf, &c, k);
+        // or a member after a skipped call's list, its dot read as a number: the reader reads
+        // the symbol after the list, which fails, where the skipped reading ends or fails
+        const bool dot = dots && k.dotFails >= 0 && (read ? k.dotFails >= k.endPos : k.listFails < 0);
+        if (read && !dot)
             return false;
-        if (k.listFails < 0)
+        const int fails = dot ? k.dotFails : k.listFails;
+        if (fails < 0)
             return false;
-        for (int p = at; p < k.listFails && p < n; p = u.tokenAt(p).end > p ? u.tokenAt(p).end : p + 1)
+        for (int p = at; p < fails && p < n; p = u.tokenAt(p).end > p ? u.tokenAt(p).end : p + 1)
             if (u.tokenAt(p).kind == GscToken::LineEnd)
                 return false;
-        st.skipNest = std::max(st.skipNest, 2 + k.listNest + 2 + 1);
+        st.skipNest = std::max(st.skipNest, 2 + (dot ? k.dotNest : k.listNest) + 2 + 1);
         if (why)
-            *why = k.listGroup ? "')'がありません" : ")がありません";
+            *why = dot ? "'.' は数値ではありません" : k.listGroup ? "')'がありません" : ")がありません";
         return true;
     }
     // Read skipping, a list after a value at the top of the statement's value (read from at,
@@ -1329,7 +1334,7 @@ struct TGridCalc::SubBuild::Builder {
                 st.skipSteps = 2;
             // on an if's line its value is read after the if (valueAfter): the reader's
             if (const char* why = nullptr; st.skipSteps < 0 && !oneLine
-                && listFailsSkipped(st, t.end, u.tokenAt(t.end).kind == GscToken::Name, &why))
+                && listFailsSkipped(st, t.end, u.tokenAt(t.end).kind == GscToken::Name, &why, true))
                 listFails(st, 2, why);
             if (st.skipSteps < 0 && !oneLine) {
                 st.skipSteps = 2;

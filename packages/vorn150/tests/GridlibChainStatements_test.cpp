@@ -204,6 +204,59 @@ const std::vector<DeepCase> kDeep = {
         {"return ", "SELF", "", 397, "", "2行目 : エラー：式の入れ子が深すぎます"},
 };
 
+// returns read skipped whose value has a member after a skipped call's list: the reader reads
+// the member's dot as a number and fails on the return's line, nothing called
+const std::vector<TwoRunCase> kDotAfterListSkipped = {
+        {false, 64, 20000,
+         "sub f(k As Variant)\r\nif k then\r\nreturn SELF.CELLS(1, 2).TEXT & k\r\nend\r\nreturn 0\r\nend sub\r\nf(0)",
+         "", "3行目 : '.' は数値ではありません", "", "3行目 : '.' は数値ではありません"},
+        {true, 64, 20000,
+         "sub f(k As Variant)\r\nif k then\r\nreturn SELF.CELLS(1, 2).TEXT & k\r\nend\r\nreturn 0\r\nend sub\r\nf(0)",
+         "", "3行目 : '.' は数値ではありません", "", "1行目 : Sub：f は定義済です "},
+        // at the script's own level, led by a Sub's call
+        {false, 64, 20000,
+         "sub w(k As Variant)\r\nSELF.CELLS(3, 3).TEXT = 'w' & k\r\nreturn k\r\nend sub\r\na = 1\r\nif a = 0 then\r\nreturn w(7).NAME\r\nelse\r\nx = w(2)\r\nend\r\nSELF.CELLS(3, 3).TEXT",
+         "", "7行目 : '.' は数値ではありません", "", "7行目 : '.' は数値ではありません"},
+        // in a loop's pass, and inside another call's list in an else-part
+        {false, 64, 20000,
+         "sub h(k As Variant)\r\nreturn SELF\r\nend sub\r\nsub f(k As Variant)\r\nfor i = 1 to 3\r\nif i = 2 then\r\nreturn h(i).NAME & i\r\nend\r\nnext\r\nreturn i\r\nend sub\r\nf(1)",
+         "", "7行目 : '.' は数値ではありません", "", "7行目 : '.' は数値ではありません"},
+        {false, 64, 20000,
+         "sub w(k As Variant)\r\nreturn k\r\nend sub\r\nsub f(k As Variant)\r\nif k then\r\nx = 1\r\nelse\r\nreturn w(w(1).x) + 2\r\nend\r\nreturn k\r\nend sub\r\nf(1) & f(0)",
+         "", "8行目 : '.' は数値ではありません", "", "8行目 : '.' は数値ではありません"},
+        // a space before the dot, and a number after the list
+        {false, 64, 20000,
+         "sub f(k As Variant)\r\nif k then\r\nreturn SELF.CELLS(1, 2) .TEXT\r\nend\r\nreturn 'n'\r\nend sub\r\nf(0)",
+         "", "3行目 : '.' は数値ではありません", "", "3行目 : '.' は数値ではありません"},
+        {false, 64, 20000,
+         "sub f(k As Variant)\r\nif k then\r\nreturn SELF.CELLS(1, 2).5\r\nend\r\nreturn 'n'\r\nend sub\r\nf(0)",
+         "n|string", "", "n|string", ""},
+};
+
+// the same under each step limit around the pass reading it
+struct DotStep {
+    long long steps;
+    const char* error;
+};
+
+const std::vector<DotStep> kDotAfterListSteps = {
+        {6, "3行目 : エラー：実行ステップ数の上限を超えました"},
+        {7, "4行目 : エラー：実行ステップ数の上限を超えました"},
+        {8, "4行目 : エラー：実行ステップ数の上限を超えました"},
+        {9, "4行目 : '.' は数値ではありません"},
+};
+
+// and near the nesting limit, groups inside the list
+struct DotDeep {
+    int depth;
+    const char* error;
+};
+
+const std::vector<DotDeep> kDotAfterListDeep = {
+        {396, "3行目 : '.' は数値ではありません"},
+        {397, "3行目 : エラー：式の入れ子が深すぎます"},
+};
+
 } // namespace
 
 TEST(ChainStatements, StatementsAndTargetsLedByChains)
@@ -246,6 +299,25 @@ TEST(ChainStatements, NestingAtItsLimit)
         scripts.push_back("sub f(x As Variant)\r\n" + std::string(d.head) + std::string(std::size_t(k), '(') + d.inner
                           + std::string(std::size_t(k), ')') + d.tail + "\r\nend sub\r\nf(1)");
         cases.push_back({false, 64, 20000, scripts.back().c_str(), d.value, d.error, d.value, d.error});
+    }
+    runTwoRunCases(cases);
+}
+
+TEST(ChainStatements, ReturnsReadSkippedFailAtADotAfterAList)
+{
+    runTwoRunCases(kDotAfterListSkipped);
+    const char* script = "sub f(k As Variant)\r\nfor i = 1 to 3\r\nif i = 2 then\r\nreturn SELF.CELLS(1, i).TEXT & w(i)\r\n"
+                         "end\r\nnext\r\nreturn i\r\nend sub\r\nsub w(k As Variant)\r\nreturn k\r\nend sub\r\nf(1)";
+    std::vector<TwoRunCase> cases;
+    for (const DotStep& c : kDotAfterListSteps)
+        cases.push_back({false, 64, c.steps, script, "", c.error, "", c.error});
+    std::vector<std::string> deep;
+    deep.reserve(kDotAfterListDeep.size());
+    for (const DotDeep& d : kDotAfterListDeep) {
+        const std::size_t k = std::size_t(d.depth);
+        deep.push_back("sub f(k As Variant)\r\nif k then\r\nreturn SELF.CELLS(1, " + std::string(k, '(') + "2"
+                       + std::string(k, ')') + ").TEXT & k\r\nend\r\nreturn 0\r\nend sub\r\nf(0)");
+        cases.push_back({false, 64, 20000, deep.back().c_str(), "", d.error, "", d.error});
     }
     runTwoRunCases(cases);
 }
