@@ -394,8 +394,12 @@ struct TGridCalc::SubBuild::Builder {
         st.skipSteps = -1;
         st.skipNest = 2 + k.nest + 2;
         st.skipNames = true;
-        if (k.endPos != x.endPos)
+        if (k.endPos != x.endPos) {
+            // a member after a skipped call's list: read skipped, it fails at the dot
+            if (const char* why = nullptr; k.dotFails >= 0 && listFailsSkipped(st, at, true, &why))
+                listFails(st, 1, why);
             return true;
+        }
         for (auto it = k.steps.rbegin(); it != k.steps.rend(); ++it) {
             if (it->kind == GscSkipStep::Dot) {
                 // the value held at the dot stays the context: known where only literals and
@@ -589,14 +593,14 @@ struct TGridCalc::SubBuild::Builder {
     // arguments (or a group) ends it at its "(", where the call's ")" (the group's) is missing.
     // The statement's skipped reading from at (led: by its name, as object() reads it), failing
     // so on its line; why: its error.
-    bool listFailsSkipped(Stmt& st, int at, bool led, const char** why = nullptr, bool dots = false) const
+    bool listFailsSkipped(Stmt& st, int at, bool led, const char** why = nullptr) const
     {
         GscSkip k;
         const bool read = led ? gscParseSkipLed(u, at, &TGridCalc::keywordOf, &c, k)
                               : gscParseSkipExpr(u, at, &TGridCalc::keywordOf, &c, k);
         // or a member after a skipped call's list, its dot read as a number: the reader reads
         // the symbol after the list, which fails, where the skipped reading ends or fails
-        const bool dot = dots && k.dotFails >= 0 && (read ? k.dotFails >= k.endPos : k.listFails < 0);
+        const bool dot = k.dotFails >= 0 && (read ? k.dotFails >= k.endPos : k.listFails < 0);
         if (read && !dot)
             return false;
         const int fails = dot ? k.dotFails : k.listFails;
@@ -1334,7 +1338,7 @@ struct TGridCalc::SubBuild::Builder {
                 st.skipSteps = 2;
             // on an if's line its value is read after the if (valueAfter): the reader's
             if (const char* why = nullptr; st.skipSteps < 0 && !oneLine
-                && listFailsSkipped(st, t.end, u.tokenAt(t.end).kind == GscToken::Name, &why, true))
+                && listFailsSkipped(st, t.end, u.tokenAt(t.end).kind == GscToken::Name, &why))
                 listFails(st, 2, why);
             if (st.skipSteps < 0 && !oneLine) {
                 st.skipSteps = 2;

@@ -233,6 +233,22 @@ const std::vector<TwoRunCase> kDotAfterListSkipped = {
          "n|string", "", "n|string", ""},
 };
 
+// so too assignments and statements read skipped, the list inside a call's list
+const std::vector<TwoRunCase> kDotAfterListStatements = {
+        {false, 64, 20000,
+         "sub w(k As Variant)\r\nSELF.CELLS(3, 3).TEXT = 'w' & k\r\nreturn k\r\nend sub\r\nx = 0\r\nif x then\r\nx = w(SELF.CELLS(1, 1).TEXT).LEN\r\nend\r\nSELF.CELLS(3, 3).TEXT",
+         "", "7行目 : '.' は数値ではありません", "", "7行目 : '.' は数値ではありません"},
+        {true, 64, 20000,
+         "sub w(k As Variant)\r\nreturn k\r\nend sub\r\nsub f(k As Variant)\r\nif k then\r\nx = 1\r\nelse\r\nw(w(1).x)\r\nend\r\nreturn k\r\nend sub\r\nf(1) & f(0)",
+         "", "8行目 : '.' は数値ではありません", "", "1行目 : Sub：w は定義済です "},
+        {false, 64, 20000,
+         "sub h(k As Variant)\r\nreturn SELF\r\nend sub\r\nsub w(k As Variant)\r\nreturn k\r\nend sub\r\nfor i = 1 to 3\r\nif i = 2 then\r\n-h(1).TEXT & w(7)\r\nend\r\nnext\r\ni",
+         "", "9行目 : '.' は数値ではありません", "", "9行目 : '.' は数値ではありません"},
+        {false, 64, 20000,
+         "sub w(k As Variant)\r\nreturn k\r\nend sub\r\nif 0 then\r\nx = 'a' & w(w(1).x).TEXT & w(7)\r\nend\r\n",
+         "", "5行目 : '.' は数値ではありません", "", "5行目 : '.' は数値ではありません"},
+};
+
 // the same under each step limit around the pass reading it
 struct DotStep {
     long long steps;
@@ -306,6 +322,7 @@ TEST(ChainStatements, NestingAtItsLimit)
 TEST(ChainStatements, ReturnsReadSkippedFailAtADotAfterAList)
 {
     runTwoRunCases(kDotAfterListSkipped);
+    runTwoRunCases(kDotAfterListStatements);
     const char* script = "sub f(k As Variant)\r\nfor i = 1 to 3\r\nif i = 2 then\r\nreturn SELF.CELLS(1, i).TEXT & w(i)\r\n"
                          "end\r\nnext\r\nreturn i\r\nend sub\r\nsub w(k As Variant)\r\nreturn k\r\nend sub\r\nf(1)";
     std::vector<TwoRunCase> cases;
