@@ -552,12 +552,14 @@ struct TGridCalc::SubBuild::Builder {
         next.skipDot = false;
         next.skipTaken = true;
     }
-    // A name alone ending its line, as a chain of that name alone: what the reader reads it as
-    // where it is a grid's property. Null for anything else.
+    // A name alone ending its line (or a one-line if's then-part, its else after it), as a chain
+    // of that name alone: what the reader reads it as where it is a grid's property. Null for
+    // anything else.
     GscExpr* loneChain(const GscExpr& x)
     {
         if (x.nodes.size() != 1 || x.root != 0 || x.nodes[0].op != GscNode::Var || x.names.size() != 1
-            || !x.chains.empty() || !x.ranges.empty() || !x.calls.empty() || x.endPos >= n || !lineEndAt(u.text, x.endPos))
+            || !x.chains.empty() || !x.ranges.empty() || !x.calls.empty() || x.endPos >= n
+            || !(lineEndAt(u.text, x.endPos) || (thenReturn && isOp(u.tokenAt(x.endPos), "else"))))
             return nullptr;
         auto y = std::make_unique<GscExpr>(x);
         GscLink lk;

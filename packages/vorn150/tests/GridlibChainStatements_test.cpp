@@ -249,6 +249,38 @@ const std::vector<TwoRunCase> kDotAfterListStatements = {
          "", "5行目 : '.' は数値ではありません", "", "5行目 : '.' は数値ではありません"},
 };
 
+// a one-line if's then-part assigning a name alone, its else after it on the line
+const std::vector<TwoRunCase> kNamesAloneBeforeElse = {
+        {false, 64, 20000,
+         "sub f(k As Variant)\r\nif k then c = INDEX else c = 2\r\nreturn c\r\nend sub\r\nf(1) & f(0)",
+         "02|string", "", "02|string", ""},
+        {true, 64, 20000,
+         "sub f(k As Variant)\r\nif k then c = SELF else c = 2\r\nreturn c\r\nend sub\r\nf(1) & f(0)",
+         "", "3行目 : c grid に integerは 代入できません", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 20000, "if 1 then c = INDEX else c = 2\r\nc", "0|integer", "", "0|integer", ""},
+        // a property's text into a number, and a name found nowhere
+        {false, 64, 20000, "x = 5\r\nif x then x = NAME else x = 2\r\nx",
+         "", "2行目 : x integer に stringは 代入できません", "", "2行目 : x integer に stringは 代入できません"},
+        {false, 64, 20000,
+         "sub f(k As Variant)\r\nif k then c = nope else c = 2\r\nreturn c\r\nend sub\r\nf(0) & f(1)",
+         "", "2行目 : エラー：nope は未定義です", "", "2行目 : エラー：nope は未定義です"},
+};
+
+// in a loop, either part taken, under each step limit
+struct ElseStep {
+    long long steps;
+    const char* value;
+    const char* error;
+};
+
+const std::vector<ElseStep> kNamesAloneBeforeElseSteps = {
+        {6, "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+        {7, "", "4行目 : エラー：実行ステップ数の上限を超えました"},
+        {8, "", "5行目 : エラー：実行ステップ数の上限を超えました"},
+        {9, "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+        {20000, "494|string", ""},
+};
+
 // the same under each step limit around the pass reading it
 struct DotStep {
     long long steps;
@@ -336,5 +368,15 @@ TEST(ChainStatements, ReturnsReadSkippedFailAtADotAfterAList)
                        + std::string(k, ')') + ").TEXT & k\r\nend\r\nreturn 0\r\nend sub\r\nf(0)");
         cases.push_back({false, 64, 20000, deep.back().c_str(), "", d.error, "", d.error});
     }
+    runTwoRunCases(cases);
+}
+
+TEST(ChainStatements, NamesAloneAssignedBeforeAnElse)
+{
+    runTwoRunCases(kNamesAloneBeforeElse);
+    const char* script = "x = ''\r\nfor i = 1 to 3\r\nif i <> 2 then c = COLCOUNT else c = ROWCOUNT\r\nx = x & c\r\nnext\r\nx";
+    std::vector<TwoRunCase> cases;
+    for (const ElseStep& c : kNamesAloneBeforeElseSteps)
+        cases.push_back({false, 64, c.steps, script, c.value, c.error, c.value, c.error});
     runTwoRunCases(cases);
 }
