@@ -266,6 +266,18 @@ const std::vector<TwoRunCase> kNamesAloneBeforeElse = {
          "", "2行目 : エラー：nope は未定義です", "", "2行目 : エラー：nope は未定義です"},
 };
 
+// returned alone there: the value, and the else read after a part passed over, misplaced
+const std::vector<TwoRunCase> kNamesAloneReturnedBeforeElse = {
+        {false, 64, 20000, "sub f(x As Variant)\r\nif x then return ROWCOUNT else return 0\r\nend sub\r\nf(1) + 1",
+         "10|double", "", "10|double", ""},
+        {true, 64, 20000, "sub f(x As Variant)\r\nif x then return NAME  else return 0\r\nend sub\r\nf(1) & '/'",
+         "/|string", "", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 20000, "sub f(x As Variant)\r\nif x then return x else return 0\r\nend sub\r\nf(2) & f(0)",
+         "", "2行目 : elseの位置が誤っている", "", "2行目 : elseの位置が誤っている"},
+        {false, 64, 20000, "sub f(x As Variant)\r\nif x then return nope else return 0\r\nend sub\r\nf(0) & f(1)",
+         "", "2行目 : エラー：nope は未定義です", "", "2行目 : エラー：nope は未定義です"},
+};
+
 // in a loop, either part taken, under each step limit
 struct ElseStep {
     long long steps;
@@ -374,6 +386,7 @@ TEST(ChainStatements, ReturnsReadSkippedFailAtADotAfterAList)
 TEST(ChainStatements, NamesAloneAssignedBeforeAnElse)
 {
     runTwoRunCases(kNamesAloneBeforeElse);
+    runTwoRunCases(kNamesAloneReturnedBeforeElse);
     const char* script = "x = ''\r\nfor i = 1 to 3\r\nif i <> 2 then c = COLCOUNT else c = ROWCOUNT\r\nx = x & c\r\nnext\r\nx";
     std::vector<TwoRunCase> cases;
     for (const ElseStep& c : kNamesAloneBeforeElseSteps)
