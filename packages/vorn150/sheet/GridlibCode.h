@@ -342,6 +342,9 @@ struct GscSkip {
     // starts on), this deep
     int listFails = -1, listNest = 0;
     bool listGroup = false;
+    // not ok: the reading fails at a dot after a skipped call's list, read as a number (where it
+    // stands, on the line it starts on), this deep
+    int dotFails = -1, dotNest = 0;
 };
 
 // A cell formula with its percent references cut out, compiled once: each reference is read

@@ -226,12 +226,23 @@ bool TGridCalc::bindChains(GscExpr& x)
             return false;
         TGridCalc* const tables[] = {this, main->stringsmembers, main->cellmembers, main->sheetsmembers,
                                      main->itemmembers};
-        for (std::size_t k = 1; k < ch.links.size(); ++k) {
+        constexpr unsigned anyTable = 0x1f;
+        // the tables a value of the kind has its members in; a kind not known, any of them
+        auto tablesOf = [](TSymbolType kind) -> unsigned {
+            if (kind == symString || issymnumbar(kind))
+                return 0; // no members: the reader's error there
+            return kind == symGrid ? 1u : kind == symStrings ? 2u : kind == symCellInfo ? 4u : kind == symSheets ? 8u
+                 : kind == symItem ? 16u : anyTable;
+        };
+        unsigned reach = anyTable; // the Sub's value may be of any kind
+        for (std::size_t k = 1; k < ch.links.size() && reach; ++k) {
             const GscLink& lk = ch.links[k];
             if (lk.classList || heldAbove(lk.name))
                 return false;
-            for (TGridCalc* table : tables) {
-                if (!table)
+            unsigned next = 0;
+            for (std::size_t t = 0; t < std::size(tables); ++t) {
+                TGridCalc* const table = tables[t];
+                if (!table || !(reach & (1u << t)))
                     continue;
                 const TSymbol* e = table == this ? getvarFolded(lk.name, lk.folded, -1) : table->getvar(lk.name, -1);
                 if (!e)
@@ -249,13 +260,17 @@ bool TGridCalc::bindChains(GscExpr& x)
                                                                    : false;
                     if (!kept || (lk.args && bd->params.size() <= 1))
                         return false;
+                    next |= tablesOf(bd->params[0].type);
                 } else if (e->type == symVariable) {
                     if (e->valtype == symItem || (lk.args && lk.argNodes.empty()))
                         return false;
+                    // only a grid's property keeps its kind whatever the Sub does
+                    next |= table == this && gridProps.contains(e) && !lk.args ? tablesOf(e->valtype) : anyTable;
                 } else {
                     return false;
                 }
             }
+            reach = next;
         }
         return true;
     };

@@ -534,6 +534,11 @@ public:
             }
             if (!take())
                 return -1;
+            if (!usable && !lineBefore && sym == QLatin1String(".") && dotFails < 0) {
+                // a member after the list: the reader reads its dot as a number, and fails there
+                dotFails = start;
+                dotNest = x.nest;
+            }
             n = node(GscNode::Lit, -1, -1, -1);
         } else if (type == stName && name && emptyEnds && depth == 1
                    && (listsEndLine(name->end) || (emptyEnds == 2 && listsBeforeOperator(name->end)))) {
@@ -1045,6 +1050,7 @@ public:
     // read skipping, where a list after a value inside a call's arguments or a group fails (see GscSkip)
     int listFails = -1, listNest = 0;
     bool listGroup = false;
+    int dotFails = -1, dotNest = 0; // read skipping, a dot after a skipped call's list (see GscSkip)
     // the symbol held ends a group or a skipped call's arguments short of their ")": a list
     // after a value ends them at its "(" (no class is known skipping), where the reader fails
     void listFailed(bool group)
@@ -1536,6 +1542,8 @@ bool failedAtList(const Reader& r, GscSkip& k)
     k.listFails = r.listFails;
     k.listNest = r.listNest;
     k.listGroup = r.listGroup;
+    k.dotFails = r.dotFails;
+    k.dotNest = r.dotNest;
     return false;
 }
 
@@ -1548,6 +1556,8 @@ bool skipRead(const Reader& r, GscExpr& x, GscSkip& k)
     k.lists = r.skipLists;
     k.readerNest = r.readerNest;
     k.spanLines = r.spanLines;
+    k.dotFails = r.dotFails;
+    k.dotNest = r.dotNest;
     k.ok = true;
     return true;
 }
@@ -1716,9 +1726,15 @@ bool gscParseSkipLed(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
         r.lastTaken = e.lastTaken;
         r.finished = e.finished;
         r.linesCrossed = e.linesCrossed;
+        if (r.dotFails < 0) {
+            r.dotFails = e.dotFails;
+            r.dotNest = e.dotNest;
+        }
     }
     if (r.finished < 0 || (r.type == stDelimiter && r.sym == QLatin1String("$[")))
         return false;
+    k.dotFails = r.dotFails;
+    k.dotNest = r.dotNest;
     k.literals = std::move(x.literals);
     k.nameEnd = t.end;
     k.endPos = r.lastTaken;

@@ -1806,13 +1806,20 @@ struct TGridCalc::SubRun {
         return c.gridProperty(e);
     }
 
-    // "return SELF": a name alone on its line read as the reader reads a statement's first
-    // name, a variable's value or a grid's property, and the line's end after it
+    // "return SELF": a name alone on its line (or before a one-line if's else) read as the
+    // reader reads a statement's first name, a variable's value or a grid's property, and the
+    // symbol after it, which no operator is
     bool loneName()
     {
         if (c.skip || TGridCalc::gettype(c.symtype) != stName || c.sympos < 0 || c.sympos >= c.text.size()
-            || !lineEndAt(c.text, c.pos) || c.nesting + 1 > kNestLimit)
+            || c.nesting + 1 > kNestLimit)
             return false;
+        if (!lineEndAt(c.text, c.pos)) {
+            const GscToken& after = c.pos < c.text.size() ? c.unit().tokenAt(c.pos) : c.unit().tokenAt(c.sympos);
+            if (c.pos >= c.text.size() || after.kind != GscToken::Name
+                || after.sym.compare(QLatin1String("else"), Qt::CaseInsensitive) != 0)
+                return false;
+        }
         const GscToken& t = c.unit().tokenAt(c.sympos);
         if (t.kind != GscToken::Name || t.end != c.pos)
             return false;

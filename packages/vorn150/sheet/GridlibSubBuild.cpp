@@ -414,8 +414,12 @@ struct TGridCalc::SubBuild::Builder {
         st.skipSteps = -1;
         st.skipNest = 2 + k.nest + 2;
         st.skipNames = true;
-        if (k.endPos != x.endPos)
+        if (k.endPos != x.endPos) {
+            // a member after a skipped call's list: read skipped, it fails at the dot
+            if (const char* why = nullptr; k.dotFails >= 0 && listFailsSkipped(st, at, true, &why))
+                listFails(st, 1, why);
             return true;
+        }
         st.heldLed = k.rangeDepth == 0;
         for (auto it = k.steps.rbegin(); it != k.steps.rend(); ++it) {
             if (it->kind == GscSkipStep::Dot) {
@@ -589,12 +593,14 @@ struct TGridCalc::SubBuild::Builder {
         next.skipDot = false;
         next.skipTaken = true;
     }
-    // A name alone ending its line, as a chain of that name alone: what the reader reads it as
-    // where it is a grid's property. Null for anything else.
+    // A name alone ending its line (or a one-line if's then-part, its else after it), as a chain
+    // of that name alone: what the reader reads it as where it is a grid's property. Null for
+    // anything else.
     GscExpr* loneChain(const GscExpr& x)
     {
         if (x.nodes.size() != 1 || x.root != 0 || x.nodes[0].op != GscNode::Var || x.names.size() != 1
-            || !x.chains.empty() || !x.ranges.empty() || !x.calls.empty() || x.endPos >= n || !lineEndAt(u.text, x.endPos))
+            || !x.chains.empty() || !x.ranges.empty() || !x.calls.empty() || x.endPos >= n
+            || !(lineEndAt(u.text, x.endPos) || (thenReturn && isOp(u.tokenAt(x.endPos), "else"))))
             return nullptr;
         auto y = std::make_unique<GscExpr>(x);
         GscLink lk;
@@ -633,17 +639,22 @@ struct TGridCalc::SubBuild::Builder {
     bool listFailsSkipped(Stmt& st, int at, bool led, const char** why = nullptr) const
     {
         GscSkip k;
-        if (led ? gscParseSkipLed(u, at, &TGridCalc::keywordOf, &c, k)
-                : gscParseSkipExpr(u, at, &TGridCalc::keywordOf, &c, k))
+        const bool read = led ? gscParseSkipLed(u, at, &TGridCalc::keywordOf, &c, k)
+                              : gscParseSkipExpr(u, at, &TGridCalc::keywordOf, &c, k);
+        // or a member after a skipped call's list, its dot read as a number: the reader reads
+        // the symbol after the list, which fails, where the skipped reading ends or fails
+        const bool dot = k.dotFails >= 0 && (read ? k.dotFails >= k.endPos : k.listFails < 0);
+        if (read && !dot)
             return false;
-        if (k.listFails < 0)
+        const int fails = dot ? k.dotFails : k.listFails;
+        if (fails < 0)
             return false;
-        for (int p = at; p < k.listFails && p < n; p = u.tokenAt(p).end > p ? u.tokenAt(p).end : p + 1)
+        for (int p = at; p < fails && p < n; p = u.tokenAt(p).end > p ? u.tokenAt(p).end : p + 1)
             if (u.tokenAt(p).kind == GscToken::LineEnd)
                 return false;
-        st.skipNest = std::max(st.skipNest, 2 + k.listNest + 2 + 1);
+        st.skipNest = std::max(st.skipNest, 2 + (dot ? k.dotNest : k.listNest) + 2 + 1);
         if (why)
-            *why = k.listGroup ? "')'がありません" : ")がありません";
+            *why = dot ? "'.' は数値ではありません" : k.listGroup ? "')'がありません" : ")がありません";
         return true;
     }
     // Read skipping, a list after a value at the top of the statement's value (read from at,

@@ -204,6 +204,119 @@ const std::vector<DeepCase> kDeep = {
         {"return ", "SELF", "", 397, "", "2行目 : エラー：式の入れ子が深すぎます"},
 };
 
+// returns read skipped whose value has a member after a skipped call's list: the reader reads
+// the member's dot as a number and fails on the return's line, nothing called
+const std::vector<TwoRunCase> kDotAfterListSkipped = {
+        {false, 64, 20000,
+         "sub f(k As Variant)\r\nif k then\r\nreturn SELF.CELLS(1, 2).TEXT & k\r\nend\r\nreturn 0\r\nend sub\r\nf(0)",
+         "", "3行目 : '.' は数値ではありません", "", "3行目 : '.' は数値ではありません"},
+        {true, 64, 20000,
+         "sub f(k As Variant)\r\nif k then\r\nreturn SELF.CELLS(1, 2).TEXT & k\r\nend\r\nreturn 0\r\nend sub\r\nf(0)",
+         "", "3行目 : '.' は数値ではありません", "", "1行目 : Sub：f は定義済です "},
+        // at the script's own level, led by a Sub's call
+        {false, 64, 20000,
+         "sub w(k As Variant)\r\nSELF.CELLS(3, 3).TEXT = 'w' & k\r\nreturn k\r\nend sub\r\na = 1\r\nif a = 0 then\r\nreturn w(7).NAME\r\nelse\r\nx = w(2)\r\nend\r\nSELF.CELLS(3, 3).TEXT",
+         "", "7行目 : '.' は数値ではありません", "", "7行目 : '.' は数値ではありません"},
+        // in a loop's pass, and inside another call's list in an else-part
+        {false, 64, 20000,
+         "sub h(k As Variant)\r\nreturn SELF\r\nend sub\r\nsub f(k As Variant)\r\nfor i = 1 to 3\r\nif i = 2 then\r\nreturn h(i).NAME & i\r\nend\r\nnext\r\nreturn i\r\nend sub\r\nf(1)",
+         "", "7行目 : '.' は数値ではありません", "", "7行目 : '.' は数値ではありません"},
+        {false, 64, 20000,
+         "sub w(k As Variant)\r\nreturn k\r\nend sub\r\nsub f(k As Variant)\r\nif k then\r\nx = 1\r\nelse\r\nreturn w(w(1).x) + 2\r\nend\r\nreturn k\r\nend sub\r\nf(1) & f(0)",
+         "", "8行目 : '.' は数値ではありません", "", "8行目 : '.' は数値ではありません"},
+        // a space before the dot, and a number after the list
+        {false, 64, 20000,
+         "sub f(k As Variant)\r\nif k then\r\nreturn SELF.CELLS(1, 2) .TEXT\r\nend\r\nreturn 'n'\r\nend sub\r\nf(0)",
+         "", "3行目 : '.' は数値ではありません", "", "3行目 : '.' は数値ではありません"},
+        {false, 64, 20000,
+         "sub f(k As Variant)\r\nif k then\r\nreturn SELF.CELLS(1, 2).5\r\nend\r\nreturn 'n'\r\nend sub\r\nf(0)",
+         "n|string", "", "n|string", ""},
+};
+
+// so too assignments and statements read skipped, the list inside a call's list
+const std::vector<TwoRunCase> kDotAfterListStatements = {
+        {false, 64, 20000,
+         "sub w(k As Variant)\r\nSELF.CELLS(3, 3).TEXT = 'w' & k\r\nreturn k\r\nend sub\r\nx = 0\r\nif x then\r\nx = w(SELF.CELLS(1, 1).TEXT).LEN\r\nend\r\nSELF.CELLS(3, 3).TEXT",
+         "", "7行目 : '.' は数値ではありません", "", "7行目 : '.' は数値ではありません"},
+        {true, 64, 20000,
+         "sub w(k As Variant)\r\nreturn k\r\nend sub\r\nsub f(k As Variant)\r\nif k then\r\nx = 1\r\nelse\r\nw(w(1).x)\r\nend\r\nreturn k\r\nend sub\r\nf(1) & f(0)",
+         "", "8行目 : '.' は数値ではありません", "", "1行目 : Sub：w は定義済です "},
+        {false, 64, 20000,
+         "sub h(k As Variant)\r\nreturn SELF\r\nend sub\r\nsub w(k As Variant)\r\nreturn k\r\nend sub\r\nfor i = 1 to 3\r\nif i = 2 then\r\n-h(1).TEXT & w(7)\r\nend\r\nnext\r\ni",
+         "", "9行目 : '.' は数値ではありません", "", "9行目 : '.' は数値ではありません"},
+        {false, 64, 20000,
+         "sub w(k As Variant)\r\nreturn k\r\nend sub\r\nif 0 then\r\nx = 'a' & w(w(1).x).TEXT & w(7)\r\nend\r\n",
+         "", "5行目 : '.' は数値ではありません", "", "5行目 : '.' は数値ではありません"},
+};
+
+// a one-line if's then-part assigning a name alone, its else after it on the line
+const std::vector<TwoRunCase> kNamesAloneBeforeElse = {
+        {false, 64, 20000,
+         "sub f(k As Variant)\r\nif k then c = INDEX else c = 2\r\nreturn c\r\nend sub\r\nf(1) & f(0)",
+         "02|string", "", "02|string", ""},
+        {true, 64, 20000,
+         "sub f(k As Variant)\r\nif k then c = SELF else c = 2\r\nreturn c\r\nend sub\r\nf(1) & f(0)",
+         "", "3行目 : c grid に integerは 代入できません", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 20000, "if 1 then c = INDEX else c = 2\r\nc", "0|integer", "", "0|integer", ""},
+        // a property's text into a number, and a name found nowhere
+        {false, 64, 20000, "x = 5\r\nif x then x = NAME else x = 2\r\nx",
+         "", "2行目 : x integer に stringは 代入できません", "", "2行目 : x integer に stringは 代入できません"},
+        {false, 64, 20000,
+         "sub f(k As Variant)\r\nif k then c = nope else c = 2\r\nreturn c\r\nend sub\r\nf(0) & f(1)",
+         "", "2行目 : エラー：nope は未定義です", "", "2行目 : エラー：nope は未定義です"},
+};
+
+// returned alone there: the value, and the else read after a part passed over, misplaced
+const std::vector<TwoRunCase> kNamesAloneReturnedBeforeElse = {
+        {false, 64, 20000, "sub f(x As Variant)\r\nif x then return ROWCOUNT else return 0\r\nend sub\r\nf(1) + 1",
+         "10|double", "", "10|double", ""},
+        {true, 64, 20000, "sub f(x As Variant)\r\nif x then return NAME  else return 0\r\nend sub\r\nf(1) & '/'",
+         "/|string", "", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 20000, "sub f(x As Variant)\r\nif x then return x else return 0\r\nend sub\r\nf(2) & f(0)",
+         "", "2行目 : elseの位置が誤っている", "", "2行目 : elseの位置が誤っている"},
+        {false, 64, 20000, "sub f(x As Variant)\r\nif x then return nope else return 0\r\nend sub\r\nf(0) & f(1)",
+         "", "2行目 : エラー：nope は未定義です", "", "2行目 : エラー：nope は未定義です"},
+};
+
+// in a loop, either part taken, under each step limit
+struct ElseStep {
+    long long steps;
+    const char* value;
+    const char* error;
+};
+
+const std::vector<ElseStep> kNamesAloneBeforeElseSteps = {
+        {6, "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+        {7, "", "4行目 : エラー：実行ステップ数の上限を超えました"},
+        {8, "", "5行目 : エラー：実行ステップ数の上限を超えました"},
+        {9, "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+        {20000, "494|string", ""},
+};
+
+// the same under each step limit around the pass reading it
+struct DotStep {
+    long long steps;
+    const char* error;
+};
+
+const std::vector<DotStep> kDotAfterListSteps = {
+        {6, "3行目 : エラー：実行ステップ数の上限を超えました"},
+        {7, "4行目 : エラー：実行ステップ数の上限を超えました"},
+        {8, "4行目 : エラー：実行ステップ数の上限を超えました"},
+        {9, "4行目 : '.' は数値ではありません"},
+};
+
+// and near the nesting limit, groups inside the list
+struct DotDeep {
+    int depth;
+    const char* error;
+};
+
+const std::vector<DotDeep> kDotAfterListDeep = {
+        {396, "3行目 : '.' は数値ではありません"},
+        {397, "3行目 : エラー：式の入れ子が深すぎます"},
+};
+
 } // namespace
 
 TEST(ChainStatements, StatementsAndTargetsLedByChains)
@@ -247,5 +360,36 @@ TEST(ChainStatements, NestingAtItsLimit)
                           + std::string(std::size_t(k), ')') + d.tail + "\r\nend sub\r\nf(1)");
         cases.push_back({false, 64, 20000, scripts.back().c_str(), d.value, d.error, d.value, d.error});
     }
+    runTwoRunCases(cases);
+}
+
+TEST(ChainStatements, ReturnsReadSkippedFailAtADotAfterAList)
+{
+    runTwoRunCases(kDotAfterListSkipped);
+    runTwoRunCases(kDotAfterListStatements);
+    const char* script = "sub f(k As Variant)\r\nfor i = 1 to 3\r\nif i = 2 then\r\nreturn SELF.CELLS(1, i).TEXT & w(i)\r\n"
+                         "end\r\nnext\r\nreturn i\r\nend sub\r\nsub w(k As Variant)\r\nreturn k\r\nend sub\r\nf(1)";
+    std::vector<TwoRunCase> cases;
+    for (const DotStep& c : kDotAfterListSteps)
+        cases.push_back({false, 64, c.steps, script, "", c.error, "", c.error});
+    std::vector<std::string> deep;
+    deep.reserve(kDotAfterListDeep.size());
+    for (const DotDeep& d : kDotAfterListDeep) {
+        const std::size_t k = std::size_t(d.depth);
+        deep.push_back("sub f(k As Variant)\r\nif k then\r\nreturn SELF.CELLS(1, " + std::string(k, '(') + "2"
+                       + std::string(k, ')') + ").TEXT & k\r\nend\r\nreturn 0\r\nend sub\r\nf(0)");
+        cases.push_back({false, 64, 20000, deep.back().c_str(), "", d.error, "", d.error});
+    }
+    runTwoRunCases(cases);
+}
+
+TEST(ChainStatements, NamesAloneAssignedBeforeAnElse)
+{
+    runTwoRunCases(kNamesAloneBeforeElse);
+    runTwoRunCases(kNamesAloneReturnedBeforeElse);
+    const char* script = "x = ''\r\nfor i = 1 to 3\r\nif i <> 2 then c = COLCOUNT else c = ROWCOUNT\r\nx = x & c\r\nnext\r\nx";
+    std::vector<TwoRunCase> cases;
+    for (const ElseStep& c : kNamesAloneBeforeElseSteps)
+        cases.push_back({false, 64, c.steps, script, c.value, c.error, c.value, c.error});
     runTwoRunCases(cases);
 }

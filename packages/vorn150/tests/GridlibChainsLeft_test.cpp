@@ -140,6 +140,55 @@ const std::vector<TwoRunCase> kTextMembers = {
          "", "5行目 : エラー：実行ステップ数の上限を超えました", "", "5行目 : エラー：実行ステップ数の上限を超えました"},
 };
 
+// a member asked of a text or a number a Sub's value led to, past the Sub's call
+const std::vector<TwoRunCase> kSubLedMembers = {
+        {false, 64, 50000000,
+         "sub h(k As Variant)\r\nreturn SELF\r\nend sub\r\nx = h(1).ROWCOUNT.LEN",
+         "", "4行目 : エラー：LEN は ROWCOUNT integer のメンバーではありません",
+         "", "4行目 : エラー：LEN は ROWCOUNT integer のメンバーではありません"},
+        // after a literal, the list after the member never read
+        {false, 64, 50000000,
+         "sub h(k As Variant)\r\nreturn SELF\r\nend sub\r\nx = 'a' & h(1).NAME.LEN(2)",
+         "", "4行目 : エラー：LEN は NAME string のメンバーではありません",
+         "", "4行目 : エラー：LEN は NAME string のメンバーではありません"},
+        // leading a statement, the Sub without a list writing a cell first
+        {false, 64, 50000000,
+         "sub h\r\nSELF.CELLS(1, 1).TEXT = 'z'\r\nreturn SELF\r\nend sub\r\nh.NAME.LEN & 1",
+         "", "5行目 : エラー：LEN は NAME string のメンバーではありません",
+         "", "5行目 : エラー：LEN は NAME string のメンバーではありません"},
+        // returned from a Sub, local and global
+        {false, 64, 50000000,
+         "sub h(k As Variant)\r\nreturn SELF\r\nend sub\r\nsub f(k As Variant)\r\nreturn k & h(k).COLCOUNT.nope\r\nend sub\r\nf(1)",
+         "", "5行目 : エラー：nope は COLCOUNT integer のメンバーではありません",
+         "", "5行目 : エラー：nope は COLCOUNT integer のメンバーではありません"},
+        {true, 64, 50000000,
+         "sub h(k As Variant)\r\nreturn SELF\r\nend sub\r\nsub f(k As Variant)\r\nreturn k & h(k).COLCOUNT.nope\r\nend sub\r\nf(1)",
+         "", "5行目 : エラー：nope は COLCOUNT integer のメンバーではありません",
+         "", "1行目 : Sub：h は定義済です "},
+        // a cell's text reached through a built-in's value, and a line of texts lacking the member
+        {false, 64, 50000000,
+         "sub h(k As Variant)\r\nreturn SELF\r\nend sub\r\nx = h(1).CELLS(1, 2).TEXT & h(2).COLSTRINGS(1).COUNT\r\nx",
+         "", "4行目 : エラー：COUNT は  strings のメンバーではありません",
+         "", "4行目 : エラー：COUNT は  strings のメンバーではありません"},
+};
+
+// the same error at each step limit, the Sub's own statements counted
+struct SubLedStep {
+    long long steps;
+    const char* error;
+};
+
+const std::vector<SubLedStep> kSubLedSteps = {
+        {8, "6行目 : エラー：実行ステップ数の上限を超えました"},
+        {9, "7行目 : エラー：実行ステップ数の上限を超えました"},
+        {10, "6行目 : エラー：実行ステップ数の上限を超えました"},
+        {11, "8行目 : エラー：実行ステップ数の上限を超えました"},
+        {12, "2行目 : エラー：実行ステップ数の上限を超えました"},
+        {13, "3行目 : エラー：実行ステップ数の上限を超えました"},
+        {14, "3行目 : エラー：実行ステップ数の上限を超えました"},
+        {15, "8行目 : エラー：LEN は NAME string のメンバーではありません"},
+};
+
 } // namespace
 
 TEST(ChainsLeft, MembersNamedNotReadSkipped)
@@ -176,4 +225,15 @@ TEST(ChainsLeft, MembersAfterALineEndReadSkipped)
 TEST(ChainsLeft, MembersOfTextsFailAsTheReaderFails)
 {
     runTwoRunCases(kTextMembers);
+}
+
+TEST(ChainsLeft, MembersOfTextsASubsValueLedTo)
+{
+    runTwoRunCases(kSubLedMembers);
+    const char* script = "sub h(k As Variant)\r\nz = k\r\nreturn SELF\r\nend sub\r\nfor i = 1 to 3\r\n"
+                         "x = SELF.NAME & i\r\nnext\r\ny = h(i).NAME.LEN";
+    std::vector<TwoRunCase> cases;
+    for (const SubLedStep& c : kSubLedSteps)
+        cases.push_back({false, 64, c.steps, script, "", c.error, "", c.error});
+    runTwoRunCases(cases);
 }
