@@ -203,6 +203,9 @@ struct GscRange {
     // no "]" after the corners: the line ends before the symbol read in its place, on whose
     // line the reader fails (-1: closed)
     int openLines = -1;
+    // open across line ends: the node down the last corner's right side computed on the
+    // corner's own line, the operations above it on the line of the symbol after it
+    int lateLeaf = -1;
 };
 
 // One expression, from the symbol it starts with to the symbol after it.

@@ -150,6 +150,8 @@ public:
             if (!openRanges || steps || !usable || openRange >= 0 || !endsOpenRange())
                 return false;
             rg.openLines = readLines;
+            if (readLines > 0)
+                rg.lateLeaf = lateLeaf(rg.parts.back());
             openRange = int(x.ranges.size());
         }
         if (steps) {
@@ -168,6 +170,31 @@ public:
         lit = -1;
         rangeAt = int(x.ranges.size()) - 1;
         return true;
+    }
+
+    // Down the right side of an open range's last corner, the operand the reader has computed
+    // before it reads the symbol after the corner: a literal, a name or a group; the operations
+    // above it wait for that symbol. -1 where that order is not known here.
+    int lateLeaf(int i) const
+    {
+        bool divided = false;
+        for (int k = 0; i >= 0 && std::size_t(i) < x.nodes.size() && k < 4096; ++k) {
+            const GscNode& m = x.nodes[std::size_t(i)];
+            if (m.op == GscNode::Lit || m.op == GscNode::Var
+                || std::find(grouped.begin(), grouped.end(), i) != grouped.end())
+                return i;
+            // a power under a division is computed before the symbol after it is read
+            if (m.op == GscNode::Pow && divided)
+                return -1;
+            if (m.op == GscNode::Neg || m.op == GscNode::Not)
+                i = m.a;
+            else if (m.op >= GscNode::Add && m.op <= GscNode::Xor) {
+                divided = divided || m.op == GscNode::Div || m.op == GscNode::IDiv || m.op == GscNode::Mod;
+                i = m.b;
+            } else
+                return -1;
+        }
+        return -1;
     }
 
     // the symbol read where a range's "]" is missing: the text's end, a name found nowhere
@@ -508,6 +535,7 @@ public:
                 listFailed(true);
             if (n < 0 || !(type == stDelimiter && sym == QLatin1String(")")))
                 return -1;
+            grouped.push_back(n);
             if (!take())
                 return -1;
         } else if (type == stName && name && steps && nextChar(name->end) == QLatin1Char('(')) {
@@ -740,6 +768,8 @@ public:
         x.bare.resize(m.bare);
         x.chains.resize(m.chains);
         x.ranges.resize(m.ranges);
+        grouped.erase(std::remove_if(grouped.begin(), grouped.end(), [&](int g) { return g >= int(m.nodes); }),
+                      grouped.end());
         if (x.indexedCall >= int(x.calls.size()))
             x.indexedCall = -1;
     }
@@ -1012,6 +1042,7 @@ public:
     // a range with no "]" after its corners is the whole expression: its index (openRange)
     bool openRanges = false;
     int openRange = -1;
+    std::vector<int> grouped; // nodes read as groups "( )"
     std::vector<GscSkipStep>* steps = nullptr; // reading a skipped branch: what it does to the value
     bool dots = false;   // read skipping, names take members after dots
     bool dotted = false; // a dot has been read: the context is the value held there
@@ -1096,20 +1127,6 @@ public:
 } // namespace
 
 namespace {
-// the operations of the operand at node i computed once the symbol after it is read (those
-// down its right side) may fail, or its last operand is more than a literal or a name
-bool lateMayFail(const GscExpr& x, int i)
-{
-    for (int k = 0; i >= 0 && std::size_t(i) < x.nodes.size() && k < 4096; ++k) {
-        const GscNode& m = x.nodes[std::size_t(i)];
-        if (m.op == GscNode::Lit || m.op == GscNode::Var)
-            return false;
-        if (gscNodeMayFail(m) || m.op == GscNode::Held)
-            return true;
-        i = m.op == GscNode::Neg || m.op == GscNode::Not ? m.a : m.b;
-    }
-    return true;
-}
 
 // An expression from pos to the symbol after it; with calls, names followed by their
 // arguments are read as calls and the value may stay a variable's or a call's own.
@@ -1163,7 +1180,7 @@ bool parseExpression(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
         // the last corner is computed once the symbol after it is read: across line ends
         // only one whose operations computed there (down its right side) cannot fail
         const GscRange& rg = x.ranges[std::size_t(r.openRange)];
-        if (rg.openLines > 0 && lateMayFail(x, rg.parts.back()))
+        if (rg.openLines > 0 && rg.lateLeaf < 0)
             return false;
     }
     x.root = root;

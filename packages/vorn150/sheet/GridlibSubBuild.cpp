@@ -1326,7 +1326,7 @@ struct TGridCalc::SubBuild::Builder {
             st.skipFails = true;
             return true;
         }
-        if (t.kind != GscToken::Name)
+        if (t.kind != GscToken::Name || isOp(t, "not")) // a value, "not" first as a sign first
             return exprStatement(st, at, false, !oneLine);
         if (isOp(t, "return")) {
             if (t.end >= n)

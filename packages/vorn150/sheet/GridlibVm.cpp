@@ -418,6 +418,19 @@ void TGridCalc::divideByZero(const GscExpr& x, int node, TSymbol* const* entries
         throw GscPureFail();
     // what the reader holds when it stops: the divisor just read, as it read it
     holdValue(x, node, entries, GscValue(R));
+    // a division waiting, in an open range's last corner, for the symbol read in place of "]"
+    for (const GscRange& rg : x.ranges)
+        if (rg.lateLeaf >= 0)
+            for (int i = rg.parts.back(); i >= 0;) {
+                if (i == node) {
+                    line += rg.openLines;
+                    break;
+                }
+                if (i == rg.lateLeaf)
+                    break;
+                const GscNode& m = x.nodes[std::size_t(i)];
+                i = m.op == GscNode::Neg || m.op == GscNode::Not ? m.a : m.b;
+            }
     error(QStringLiteral("ゼロ除算エラー"));
 }
 

@@ -261,6 +261,49 @@ TEST(RangesSkippedMore, RangesWithNoCloseAfterOperations)
     runTwoRunCases(cases);
 }
 
+// A range with no "]" whose last corner divides last: the division waits for the symbol after
+// the corner and fails on its line; one inside a group, or computed before the last operand is
+// read, fails on the corner's own. In loops, parts and Subs, and under each step limit.
+TEST(RangesSkippedMore, RangesWithNoCloseDividingLast)
+{
+    const struct {
+        const char* script;
+        const char* error;
+        const char* definedAgain = nullptr; // global Subs: the second run fails at the definition
+    } rows[] = {
+        {"x = $[1, 3 / (2 - 2)\r\ny = 1", "2行目 : ゼロ除算エラー"},
+        {"x = $[1, 2 \\ 0\r\n\r\ny = 1", "3行目 : ゼロ除算エラー"},
+        {"x = $[1, not 2 / 0\r\ny = 1", "2行目 : ゼロ除算エラー"},
+        {"z = 0\r\nx = $[1, 2 / -z\r\ny = 1", "3行目 : ゼロ除算エラー"},
+        {"x = $[1, 2, 3, 4 mod 0\r\ny = 1", "2行目 : ゼロ除算エラー"},
+        {"x = $[1, 2 / 0 then", "1行目 : ゼロ除算エラー"},
+        // computed before the symbol after the corner is read
+        {"x = $[1, -(2 / 0)\r\ny = 1", "1行目 : ゼロ除算エラー"},
+        {"x = $[1, 2 * (3 / 0)\r\ny = 1", "1行目 : ゼロ除算エラー"},
+        {"x = $[1, 2 / 0 / 1\r\ny = 1", "1行目 : ゼロ除算エラー"},
+        {"x = $[1, 2 / 0 ^ 2\r\ny = 1", "1行目 : ゼロ除算エラー"},
+        {"x = $[1, 2 / nope\r\ny = 1", "1行目 : エラー：nope は未定義です"},
+        {"for i = 1 to 2\r\nx = $[i, 2 mod (i - 1)\r\nnext", "3行目 : ゼロ除算エラー"},
+        {"a = 0\r\nif a then\r\nx = 1\r\nelse\r\nx = $[a, 1 / a\r\nend", "6行目 : ゼロ除算エラー"},
+        {"sub f(m As Variant)\r\nreturn $[m, m / (m - 2)\r\nend sub\r\nf(2)", "3行目 : ゼロ除算エラー",
+         "1行目 : Sub：f は定義済です "},
+        {"sub f(m As Variant)\r\nreturn 1\r\nend sub\r\nx = $[1, 2 / (f(1) - 1)\r\ny = 1", "5行目 : ゼロ除算エラー",
+         "1行目 : Sub：f は定義済です "},
+    };
+    std::vector<TwoRunCase> cases;
+    for (const auto& r : rows)
+        for (bool global : {false, true}) {
+            const char* again = global && r.definedAgain ? r.definedAgain : r.error;
+            cases.push_back({global, 64, 100000, r.script, "", r.error, "", again});
+        }
+    runTwoRunCases(cases);
+    const char* zero = "3行目 : ゼロ除算エラー";
+    runStepSweep({false, "a = 1\r\nx = $[a, 2 / 0\r\nb = 1", "2", "", zero, "", zero});
+    const char* sub = "sub f(m As Variant)\r\nreturn $[m, m / (m - 2)\r\nend sub\r\nf(2)";
+    runStepSweep({false, sub, "4 2", "", zero, "", zero});
+    runStepSweep({true, sub, "4 2", "", zero, "", "1行目 : Sub：f は定義済です "});
+}
+
 // The same in Sub bodies: returned, assigned after a call among the corners, as a loop's
 // condition, and read skipping, where the reader fails all the same.
 TEST(RangesSkippedMore, RangesWithNoCloseInSubs)
