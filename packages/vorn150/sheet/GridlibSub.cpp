@@ -3160,7 +3160,7 @@ struct TGridCalc::SubRun {
         int line = s.lines;
         if (!why && deep > 0) {
             why = "エラー：式の入れ子が深すぎます";
-            line += k->lines; // on the line the group stands on, after its members' line ends
+            line += gscLinesBeforeGroup(c.unit(), at, k->endPos, n + k->nest - kNestLimit);
         }
         return why ? limitMet(w, line, QString::fromUtf8(why)) : 0;
     }
