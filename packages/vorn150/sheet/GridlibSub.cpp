@@ -665,8 +665,13 @@ struct TGridCalc::SubRun {
         GscSkip* k = c.skipFor(s.at);
         if (k->ok)
             return k;
-        if (s.heldLed) // members in the value: the reading led by its name, as skipReadingOf takes it
-            return k->led && k->led->ok ? k->led.get() : nullptr;
+        if (s.heldLed) { // members in the value: the reading led by its name, as skipReadingOf takes it
+            if (!k->led) { // a label made since drops the unit's readings
+                k->led = std::make_shared<GscSkip>();
+                gscParseSkipLed(c.unit(), s.at, &TGridCalc::keywordOf, &c, *k->led);
+            }
+            return k->led->ok ? k->led.get() : nullptr;
+        }
         if (s.spanLines > 0 && !s.readsRanges) { // its value over line ends, read across them
             int deep = 0;
             return c.skipReadingOf(s.at, 0, deep);
