@@ -647,6 +647,8 @@ bool gscParseRangeSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* cal
 GscSkip* gscRangedSkip(GscUnit& unit, GscSkip& plain, int pos, GscKeywordOf keywordOf, void* calc);
 // The steps k reads before it first stands `depth` deep (none where it holds no ranges).
 std::size_t gscStepsBefore(const GscSkip& k, int depth);
+// The line ends from `from` before the first "(" too deep, the deepest up to `to` `excess` past the limit.
+int gscLinesBeforeGroup(GscUnit& unit, int from, int to, int excess);
 // The expression at pos alone, read so; false unless it crosses one.
 bool gscParseSpanSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
 // The expression at pos alone read so with its members, as a statement led by a value reads

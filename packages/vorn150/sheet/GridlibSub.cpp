@@ -665,8 +665,13 @@ struct TGridCalc::SubRun {
         GscSkip* k = c.skipFor(s.at);
         if (k->ok)
             return k;
-        if (s.heldLed) // members in the value: the reading led by its name, as skipReadingOf takes it
-            return k->led && k->led->ok ? k->led.get() : nullptr;
+        if (s.heldLed) { // members in the value: the reading led by its name, as skipReadingOf takes it
+            if (!k->led) { // a label made since drops the unit's readings
+                k->led = std::make_shared<GscSkip>();
+                gscParseSkipLed(c.unit(), s.at, &TGridCalc::keywordOf, &c, *k->led);
+            }
+            return k->led->ok ? k->led.get() : nullptr;
+        }
         if (s.spanLines > 0 && !s.readsRanges) { // its value over line ends, read across them
             int deep = 0;
             return c.skipReadingOf(s.at, 0, deep);
@@ -3167,7 +3172,7 @@ struct TGridCalc::SubRun {
         int line = s.lines;
         if (!why && deep > 0) {
             why = "エラー：式の入れ子が深すぎます";
-            line += k->lines; // on the line the group stands on, after its members' line ends
+            line += gscLinesBeforeGroup(c.unit(), at, k->endPos, n + k->nest - kNestLimit);
         }
         return why ? limitMet(w, line, QString::fromUtf8(why)) : 0;
     }

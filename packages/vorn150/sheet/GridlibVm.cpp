@@ -1194,21 +1194,6 @@ bool namesTarget(GscUnit& u, int at, int to, bool plain = false)
     return false;
 }
 
-// no "(" from `from` up to the last line end before `to`: every group stands after the line ends
-bool groupsAfterLines(GscUnit& u, int from, int to)
-{
-    bool open = false;
-    for (int i = from; i < to;) {
-        const GscToken& t = u.tokenAt(i);
-        if (t.end <= i)
-            return false;
-        if (t.kind == GscToken::LineEnd && open)
-            return false;
-        open = open || delimIs(t, u'(');
-        i = t.end;
-    }
-    return true;
-}
 
 // A statement led by a chain whose parentheses go past room: whether the reader fails at the
 // first one too deep having read nothing that can fail or call before it, only the chain's
@@ -1820,6 +1805,38 @@ bool TGridCalc::compiledAssign()
     return true;
 }
 
+// The line ends from `from` before the first "(" too deep, `excess` levels past the limit at
+// the deepest group up to `to`: the line the reader stands on when it fails there.
+int gscLinesBeforeGroup(GscUnit& u, int from, int to, int excess)
+{
+    int deepest = 0;
+    for (int i = from, d = 0; i < to;) {
+        const GscToken& t = u.tokenAt(i);
+        if (t.end <= i)
+            break;
+        if (delimIs(t, u'('))
+            deepest = std::max(deepest, ++d);
+        else if (delimIs(t, u')'))
+            --d;
+        i = t.end;
+    }
+    const int depth = deepest - excess + 1;
+    int d = 0, lines = 0;
+    for (int i = from; i < to;) {
+        const GscToken& t = u.tokenAt(i);
+        if (t.end <= i)
+            break;
+        if (t.kind == GscToken::LineEnd)
+            ++lines;
+        else if (delimIs(t, u'(') && ++d >= depth)
+            break;
+        else if (delimIs(t, u')'))
+            --d;
+        i = t.end;
+    }
+    return lines;
+}
+
 // The skipped reading compiledSkipAssign takes for a statement first named at `at`, read at
 // nesting level `level`; null where it takes none. deep: 1 where its groups fail at the limit
 // there, -1 where they go too deep for it to know (the reader's own reading), else 0.
@@ -1871,10 +1888,10 @@ GscSkip* TGridCalc::skipReadingOf(int at, int level, int& deep)
         // with lists in it, members or not, reads each list a level deeper.
         // A member target read on its line reads its value so too.
         const bool target = led && k->lines == 0 && k->spanLines == 0 && namesTarget(unit(), at, k->endPos);
-        // Its members on later lines than their dots, no list in it: as deep, each group after
-        // those line ends (the error names the line the group stands on).
+        // Its members on later lines than their dots, no list in it: as deep, wherever its groups
+        // stand (the error names the line the group too deep stands on).
         const bool overLines = led && !k->lists && k->lines > 0 && k->spanLines == 0 && k->rangeDepth == 0
-                               && namesTarget(unit(), at, k->endPos, true) && groupsAfterLines(unit(), at, k->endPos);
+                               && namesTarget(unit(), at, k->endPos, true);
         const bool exact = !k->lists
                            ? assign || target || overLines
                                  || (led && k->lines == 0 && k->spanLines == 0 && assignFor(at)->ok
@@ -1904,7 +1921,7 @@ bool TGridCalc::compiledSkipAssign()
     // too deep: the ranges read before the group too deep are read first (logged, counted)
     const std::size_t stop = deep > 0 ? gscStepsBefore(*k, kNestLimit - nesting + 1) : k->steps.size();
     if (deep > 0 && stop == 0) {
-        line += k->lines; // the group too deep stands after the line ends of its members
+        line += gscLinesBeforeGroup(unit(), sympos, k->endPos, nesting + k->nest - kNestLimit);
         error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     }
     // every name read while skipping leaves the script's own context and nothing resolved

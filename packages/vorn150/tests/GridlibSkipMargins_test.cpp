@@ -345,3 +345,49 @@ TEST(SkipMargins, ValuesLeftByMembersReadSkipping)
     runStepSweep({false, forBody, "2 3 4 4 4 5", "a|string", "", "a|string", ""});
     runStepSweep({false, signAfter, "2 3 4 4 4 5 6", "-2|integer", "", "-2|integer", ""});
 }
+
+TEST(SkipMargins, GroupsOpenedBeforeAMembersLineEnd)
+{
+    // the group too deep fails on the line it stands on: before the member's line end, on the
+    // statement's own line, or after it
+    const char* groupAfter = "g = SELF\r\nx = 2\r\nexit\r\ny = (((g.\r\nx)) & [[5]])";
+    const char* groupBefore = "g = SELF\r\nx = 2\r\nexit\r\ny = ([[g.\r\nx]] & ((5)))";
+    const char* targetBefore = "g = SELF\r\nfor i = 1 to 2\r\nexit\r\nwhile 0\r\ng.x = [['s' & g.\r\nNAME]] & (((2)))\r\n"
+                               "wend\r\nnext\r\ni";
+    const char* targetAfter = "g = SELF\r\nfor i = 1 to 2\r\nexit\r\nwhile 0\r\ng.x = ((('s' & g.\r\nNAME))) & [[2]]\r\n"
+                              "wend\r\nnext\r\ni";
+    const char* inASub = "sub f(n As Variant)\r\nif n < 1 then\r\nreturn 0\r\nend\r\nwhile 0\r\ny = [[n.\r\nx]] & 1\r\nwend\r\n"
+                         "return f(n - 1) + 1\r\nend sub\r\nf(@N)";
+    std::vector<MarginRow> rows;
+    for (bool global : {false, true}) {
+        const std::vector<MarginRow> each = {
+                {global, groupAfter, 397, 0, "5|integer", "", "5|integer", ""},
+                {global, groupAfter, 398, 0, "", kDeep5, "", kDeep5},
+                {global, groupBefore, 397, 0, "5|integer", "", "5|integer", ""},
+                {global, groupBefore, 398, 0, "", kDeep4, "", kDeep4},
+                {global, targetBefore, 396, 0, "1|integer", "", "1|integer", ""},
+                {global, targetBefore, 397, 0, "", kDeep5, "", kDeep5},
+                {global, targetAfter, 396, 0, "1|integer", "", "1|integer", ""},
+                {global, targetAfter, 397, 0, "", kDeep6, "", kDeep6},
+        };
+        rows.insert(rows.end(), each.begin(), each.end());
+    }
+    rows.push_back({true, inASub, 300, 49, "49|double", "", "", kDefined});
+    rows.push_back({true, inASub, 300, 50, "", kDeep6, "", kDefined});
+    runMargins(rows);
+}
+
+TEST(SkipMargins, ValuesLeftByMembersBeforeALabel)
+{
+    // the label made while skipping drops the unit's readings; the sign before the member is
+    // still what the value held is left with
+    runTwoRunCases({
+            {false, 64, 100000, "g = SELF\r\nx = 3\r\nexit\r\ny = -g.NAME\r\nlabel L1\r\nx", "-3|integer", "", "-3|integer", ""},
+            {true, 64, 100000, "g = SELF\r\nx = 3\r\nexit\r\ny = -g.NAME\r\nlabel L1\r\nx", "-3|integer", "", "",
+             "5行目 : label：L1 は定義済です "},
+            {false, 64, 100000, "g = SELF\r\nfor i = 1 to 2\r\nx = 3\r\nexit\r\ny = -g.x\r\nlabel L1\r\nx\r\nnext",
+             "-3|integer", "", "-3|integer", ""},
+            {false, 64, 100000, "g = SELF\r\nx = 3\r\nexit\r\ny = -g.NAME\r\nlabel L1\r\nlabel L2\r\nx", "-3|integer", "",
+             "-3|integer", ""},
+    });
+}
