@@ -3225,6 +3225,13 @@ struct TGridCalc::SubRun {
             }
             break;
         case Stmt::If:
+            if (s.noThen) [[unlikely]] {
+                r = stepIn(w, n, s.lines);
+                then(exprIn(w, n, s.x->nest, s.at, s.x->endPos, s.lines));
+                if (r == 0)
+                    r = limitMet(w, s.thenLines, QStringLiteral("エラー：'then'がありません"));
+                break;
+            }
             if (!s.valueAfter.empty()) {
                 if (s.valueOuter)
                     return valueChain(w, s, n); // the value is read after the outermost
@@ -3430,7 +3437,9 @@ struct TGridCalc::SubRun {
     Flow runIf(const Stmt& st, TSymbol** ents)
     {
         if (st.noThen) [[unlikely]] {
-            if (st.thenLater && !gscVariablesOrNowhere(*st.x, ents, &TGridCalc::unboundEntry)) {
+            if (st.thenLater
+                && (!gscVariablesOrNowhere(*st.x, ents, &TGridCalc::unboundEntry)
+                    || (st.divLater && !divisionLater(st, ents)))) {
                 c.readerOnBody();
                 return byReader(st);
             }
@@ -3460,9 +3469,21 @@ struct TGridCalc::SubRun {
         prologue(st);
         Nest nest(c.nesting);
         bool touched = true;
+        if (st.divLater)
+            c.line = base + st.thenLines;
         condition(st, ents, touched);
         symbolAt(st.x->endPos, st.lines);
         c.error(QStringLiteral("エラー：'then'がありません"));
+    }
+
+    // Only a division last in the condition may fail there, on the later line: a name found
+    // nowhere fails on the if's line, and so does the nesting limit, both before it
+    bool divisionLater(const Stmt& st, TSymbol* const* ents) const
+    {
+        for (std::size_t i = 0; i < st.x->names.size(); ++i)
+            if (ents[i] == &TGridCalc::unboundEntry)
+                return false;
+        return fits(st, 4);
     }
 
     // "if … then return value else …" with the return skipped: after its value the reader
