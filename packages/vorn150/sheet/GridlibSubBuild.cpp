@@ -1653,6 +1653,24 @@ struct TGridCalc::SubBuild::Builder {
                 return false;
         return i >= 0 && gscPlainOperand(x, i);
     }
+    // "(…)" from `from` to `end`: all of it is computed as its ")" is read
+    bool oneGroup(int from, int end) const
+    {
+        const GscToken& f = u.tokenAt(from);
+        if (!(f.type == stDelimiter && f.sym == QLatin1String("(")))
+            return false;
+        int depth = 0;
+        for (int p = from; p < end; p = u.tokenAt(p).end) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return false;
+            if (t.type == stDelimiter && t.sym == QLatin1String("("))
+                ++depth;
+            else if (t.type == stDelimiter && t.sym == QLatin1String(")") && --depth == 0)
+                return t.end == end;
+        }
+        return false;
+    }
     // An if whose condition, on the if's line, is followed there by no "then": reading it computes
     // the condition, reads the symbol after it and fails, even read skipping.
     bool thenMissing(Stmt& st, GscExpr* x, int from)
@@ -1683,7 +1701,7 @@ struct TGridCalc::SubBuild::Builder {
             if (!x->calls.empty() || !x->ranges.empty())
                 return false;
             // a division last in it, no group around, is computed once that symbol is read
-            if (!gscPlainOperand(*x, x->root) && !spineFailsAtNothing(*x)) {
+            if (!gscPlainOperand(*x, x->root) && !spineFailsAtNothing(*x) && !oneGroup(from, x->endPos)) {
                 if (!failsAtThen(*x, from))
                     return false;
                 st.divLater = true;
