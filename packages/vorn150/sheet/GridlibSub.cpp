@@ -3439,7 +3439,7 @@ struct TGridCalc::SubRun {
         if (st.noThen) [[unlikely]] {
             if (st.thenLater
                 && (!gscVariablesOrNowhere(*st.x, ents, &TGridCalc::unboundEntry)
-                    || (st.divLater && !divisionLater(st, ents)))) {
+                    || (st.divLater && !fits(st, 4)))) { // too deep fails on the if's line, before it
                 c.readerOnBody();
                 return byReader(st);
             }
@@ -3469,21 +3469,21 @@ struct TGridCalc::SubRun {
         prologue(st);
         Nest nest(c.nesting);
         bool touched = true;
-        if (st.divLater)
+        if (st.divLater && !foundNowhere(st, ents))
             c.line = base + st.thenLines;
         condition(st, ents, touched);
         symbolAt(st.x->endPos, st.lines);
         c.error(QStringLiteral("エラー：'then'がありません"));
     }
 
-    // Only a division last in the condition may fail there, on the later line: a name found
-    // nowhere fails on the if's line, and so does the nesting limit, both before it
-    bool divisionLater(const Stmt& st, TSymbol* const* ents) const
+    // a name found nowhere in the condition fails as it is read, on the if's line, before any
+    // division last in it is computed
+    static bool foundNowhere(const Stmt& st, TSymbol* const* ents)
     {
         for (std::size_t i = 0; i < st.x->names.size(); ++i)
             if (ents[i] == &TGridCalc::unboundEntry)
-                return false;
-        return fits(st, 4);
+                return true;
+        return false;
     }
 
     // "if … then return value else …" with the return skipped: after its value the reader
