@@ -3237,6 +3237,13 @@ struct TGridCalc::SubRun {
             }
             break;
         case Stmt::If:
+            if (s.noThen) [[unlikely]] {
+                r = stepIn(w, n, s.lines);
+                then(exprIn(w, n, s.x->nest, s.at, s.x->endPos, s.lines));
+                if (r == 0)
+                    r = limitMet(w, s.thenLines, QStringLiteral("エラー：'then'がありません"));
+                break;
+            }
             if (!s.valueAfter.empty()) {
                 if (s.valueOuter)
                     return valueChain(w, s, n); // the value is read after the outermost
@@ -3442,7 +3449,9 @@ struct TGridCalc::SubRun {
     Flow runIf(const Stmt& st, TSymbol** ents)
     {
         if (st.noThen) [[unlikely]] {
-            if (st.thenLater && !gscVariablesOrNowhere(*st.x, ents, &TGridCalc::unboundEntry)) {
+            if (st.thenLater
+                && (!gscVariablesOrNowhere(*st.x, ents, &TGridCalc::unboundEntry)
+                    || (st.divLater && !fits(st, 4)))) { // too deep fails on the if's line, before it
                 c.readerOnBody();
                 return byReader(st);
             }
@@ -3472,9 +3481,21 @@ struct TGridCalc::SubRun {
         prologue(st);
         Nest nest(c.nesting);
         bool touched = true;
+        if (st.divLater && !foundNowhere(st, ents))
+            c.line = base + st.thenLines;
         condition(st, ents, touched);
         symbolAt(st.x->endPos, st.lines);
         c.error(QStringLiteral("エラー：'then'がありません"));
+    }
+
+    // a name found nowhere in the condition fails as it is read, on the if's line, before any
+    // division last in it is computed
+    static bool foundNowhere(const Stmt& st, TSymbol* const* ents)
+    {
+        for (std::size_t i = 0; i < st.x->names.size(); ++i)
+            if (ents[i] == &TGridCalc::unboundEntry)
+                return true;
+        return false;
     }
 
     // "if … then return value else …" with the return skipped: after its value the reader

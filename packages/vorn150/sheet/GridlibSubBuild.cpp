@@ -1654,6 +1654,34 @@ struct TGridCalc::SubBuild::Builder {
         }
         return true;
     }
+    // nothing down the right operands from the top can fail: what can is a left operand, computed
+    // as the operator after it is read
+    static bool spineFailsAtNothing(const GscExpr& x)
+    {
+        int i = x.root;
+        for (; i >= 0 && x.nodes[std::size_t(i)].b >= 0; i = x.nodes[std::size_t(i)].b)
+            if (gscNodeMayFail(x.nodes[std::size_t(i)]))
+                return false;
+        return i >= 0 && gscPlainOperand(x, i);
+    }
+    // "(…)" from `from` to `end`: all of it is computed as its ")" is read
+    bool oneGroup(int from, int end) const
+    {
+        const GscToken& f = u.tokenAt(from);
+        if (!(f.type == stDelimiter && f.sym == QLatin1String("(")))
+            return false;
+        int depth = 0;
+        for (int p = from; p < end; p = u.tokenAt(p).end) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return false;
+            if (t.type == stDelimiter && t.sym == QLatin1String("("))
+                ++depth;
+            else if (t.type == stDelimiter && t.sym == QLatin1String(")") && --depth == 0)
+                return t.end == end;
+        }
+        return false;
+    }
     // An if whose condition, on the if's line, is followed there by no "then": reading it computes
     // the condition, reads the symbol after it and fails, even read skipping.
     bool thenMissing(Stmt& st, GscExpr* x, int from)
@@ -1679,9 +1707,16 @@ struct TGridCalc::SubBuild::Builder {
         if (nxLines > 0) {
             // what the condition computes last is computed once that symbol is read: only a
             // name found nowhere may fail, and it fails before (its names must be variables or
-            // found nowhere where it runs)
-            if (!x->calls.empty() || !x->ranges.empty() || !gscPlainOperand(*x, x->root))
+            // found nowhere where it runs); what fails before its last operator fails on the
+            // if's line
+            if (!x->calls.empty() || !x->ranges.empty())
                 return false;
+            // a division last in it, no group around, is computed once that symbol is read
+            if (!gscPlainOperand(*x, x->root) && !spineFailsAtNothing(*x) && !oneGroup(from, x->endPos)) {
+                if (!failsAtThen(*x, from))
+                    return false;
+                st.divLater = true;
+            }
             st.thenLater = true;
             const GscToken& f = u.tokenAt(nx);
             const bool word = f.kind == GscToken::Name && !isOp(f, "then") && !wordIs(f, "and") && !wordIs(f, "or")
@@ -1695,6 +1730,14 @@ struct TGridCalc::SubBuild::Builder {
         st.noThen = true;
         st.nextAt = lineRest(x->endPos); // not reached
         st.nextLines = st.lines;
+        st.thenLines = st.lines + nxLines;
+        if (x->calls.empty() && x->ranges.empty()) {
+            // read skipped: its step, its condition, and the missing then
+            st.skipSteps = 1;
+            st.skipNest = 1 + x->nest;
+            st.skipNames = !x->names.empty();
+            st.skipFails = true;
+        }
         return true;
     }
     // A one-line if's then-statement. Another one-line if there nests one level deeper each; so

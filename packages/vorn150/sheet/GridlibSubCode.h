@@ -201,6 +201,10 @@ struct Stmt {
     // is, the range left to lead the statement after it
     GscExpr* rangeValue = nullptr;
     int rangeValueAt = -1;
+    // -- conditions with no "then": a division last in the condition is computed as the symbol
+    // after it is read, on that symbol's line (thenLines), where read skipped it fails too
+    bool divLater = false;
+    int thenLines = 0;
 };
 
 struct Body {

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+#include <vector>
+
 namespace {
 
 // the name found nowhere read on the value's last line alone fails there, after what that line
@@ -196,6 +200,73 @@ TEST(ValuesOverLines, AConditionWithNoThenBeforeALineEnd)
         {false, 64, 50000000, "x = 1\r\nif x\r\n# -2",
          "", "3行目 : エラー：'then'がありません", "", "3行目 : エラー：'then'がありません"},
     });
+}
+
+// no "then" after the condition before a later line: a division last in it, no group around, is
+// computed once the symbol on that line is read and fails there; one before another operator or
+// in a group, and a name found nowhere before it, fail on the if's line
+TEST(ValuesOverLines, ADivisionLastInAConditionWithNoThen)
+{
+    runTwoRunCases({
+        {false, 64, 50000000, "x = 1\r\nif x + 1 / 0\r\n\r\ny = 2",
+         "", "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"},
+        {false, 64, 1, "x = 1\r\nif x + 1 / 0\r\n\r\ny = 2",
+         "", "2行目 : エラー：実行ステップ数の上限を超えました", "", "2行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 50000000, "sub f(n As Variant)\r\nif n \\ 0\r\ny = 2\r\nend sub\r\nf(1)",
+         "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+        {true, 64, 50000000, "sub f(n As Variant)\r\nif n \\ 0\r\ny = 2\r\nend sub\r\nf(1)",
+         "", "3行目 : ゼロ除算エラー", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 50000000, "x = 2\r\nif x mod 0.4\r\n'a'",
+         "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+        {false, 64, 50000000, "x = 1\r\ny = 0\r\nif x > y / 0\r\n# 3",
+         "", "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"},
+        {false, 64, 50000000, "x = 1\r\nif x / 2\r\ny = 2",
+         "", "3行目 : エラー：'then'がありません", "", "3行目 : エラー：'then'がありません"},
+        {false, 64, 50000000, "x = 1\r\nif x / 0 + 1\r\ny = 2",
+         "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {false, 64, 50000000, "x = 1\r\nif (x / 0)\r\ny = 2",
+         "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {false, 64, 50000000, "x = 1\r\nif ((x + 1) / 0)\r\n\r\ny = 2",
+         "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {false, 64, 50000000, "x = 1\r\nif (x) / 0\r\ny = 2",
+         "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+        {false, 64, 50000000, "x = 1\r\nif q + x / 0\r\ny = 2",
+         "", "2行目 : エラー：q は未定義です", "", "2行目 : エラー：q は未定義です"},
+    });
+}
+
+// read skipped, an if with no "then" counts its step, reads its condition (nested as deep as its
+// groups) and fails at the symbol after it, never computing the condition
+TEST(ValuesOverLines, AConditionWithNoThenReadSkipping)
+{
+    runTwoRunCases({
+        {false, 64, 50000000, "x = 0\r\nif x then\r\nif x / 0\r\ny = 2\r\nend\r\n'skipped'",
+         "", "4行目 : エラー：'then'がありません", "", "4行目 : エラー：'then'がありません"},
+        {false, 64, 2, "x = 0\r\nif x then\r\nif x / 0\r\ny = 2\r\nend\r\n'skipped'",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました", "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 50000000, "x = 0\r\nif x then\r\nif x y = 2\r\nend",
+         "", "3行目 : エラー：'then'がありません", "", "3行目 : エラー：'then'がありません"},
+        {false, 64, 50000000, "sub f(n As Variant)\r\nif n then\r\nz = 1\r\nif n + 1\r\n'a'\r\nend\r\nreturn 'r'\r\nend sub\r\nf(0)",
+         "", "5行目 : エラー：'then'がありません", "", "5行目 : エラー：'then'がありません"},
+        {true, 64, 50000000, "sub f(n As Variant)\r\nif n then\r\nz = 1\r\nif n + 1\r\n'a'\r\nend\r\nreturn 'r'\r\nend sub\r\nf(0)",
+         "", "5行目 : エラー：'then'がありません", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 3, "sub f(n As Variant)\r\nif n then\r\nz = 1\r\nif n + 1\r\n'a'\r\nend\r\nreturn 'r'\r\nend sub\r\nf(0)",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました", "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+    });
+    // groups as deep as the nesting limit allows, and one deeper
+    const struct {
+        int depth;
+        const char* error;
+    } deep[] = {{397, "4行目 : エラー：'then'がありません"}, {398, "3行目 : エラー：式の入れ子が深すぎます"}};
+    std::vector<std::string> scripts;
+    std::vector<TwoRunCase> cases;
+    scripts.reserve(std::size(deep));
+    for (const auto& d : deep) {
+        scripts.push_back("x = 0\r\nif x then\r\nif " + std::string(std::size_t(d.depth), '(') + "x"
+                          + std::string(std::size_t(d.depth), ')') + "\r\ny = 2\r\nend");
+        cases.push_back({false, 64, 50000000, scripts.back().c_str(), "", d.error, "", d.error});
+    }
+    runTwoRunCases(cases);
 }
 
 } // namespace
