@@ -342,6 +342,7 @@ struct GscSkip {
     // starts on), this deep
     int listFails = -1, listNest = 0;
     bool listGroup = false;
+    int listReaderNest = 0; // readerNest up to that "("
 };
 
 // A cell formula with its percent references cut out, compiled once: each reference is read

@@ -629,8 +629,9 @@ struct TGridCalc::SubBuild::Builder {
     // Read skipping, nothing knows a value's class: a list after a value inside a call's
     // arguments (or a group) ends it at its "(", where the call's ")" (the group's) is missing.
     // The statement's skipped reading from at (led: by its name, as object() reads it), failing
-    // so on its line; why: its error.
-    bool listFailsSkipped(Stmt& st, int at, bool led, const char** why = nullptr) const
+    // so on its line; why: its error. exact: the reader reads it as deep as the skipped reading
+    // finds (st.listDeep), each list one level.
+    bool listFailsSkipped(Stmt& st, int at, bool led, const char** why = nullptr, bool exact = false) const
     {
         GscSkip k;
         if (led ? gscParseSkipLed(u, at, &TGridCalc::keywordOf, &c, k)
@@ -642,6 +643,7 @@ struct TGridCalc::SubBuild::Builder {
             if (u.tokenAt(p).kind == GscToken::LineEnd)
                 return false;
         st.skipNest = std::max(st.skipNest, 2 + k.listNest + 2 + 1);
+        st.listDeep = exact ? k.listReaderNest : 0;
         if (why)
             *why = k.listGroup ? "')'がありません" : ")がありません";
         return true;
@@ -706,7 +708,8 @@ struct TGridCalc::SubBuild::Builder {
             st.skipSteps = 1;
         if (!nameFirst && st.skipSteps < 0 && valueChainsSkipped(st, at, st.nextAt, st.skipNest))
             st.skipSteps = 1;
-        if (const char* why = nullptr; st.skipSteps < 0 && listFailsSkipped(st, at, nameFirst, &why))
+        // led by a name, its first operand's lists read a level less deep: the reader's
+        if (const char* why = nullptr; st.skipSteps < 0 && listFailsSkipped(st, at, nameFirst, &why, !nameFirst))
             listFails(st, 1, why);
         if (st.skipSteps < 0 && spans) { // spans: not a one-line if's part
             st.skipSteps = 1;
@@ -1231,7 +1234,7 @@ struct TGridCalc::SubBuild::Builder {
                     oneStep(st, x->endPos, x->nest, true);
                     if (st.skipSteps < 0 && chainsSkipped(st, at, x->endPos, st.skipNest))
                         st.skipSteps = 1;
-                    if (const char* why = nullptr; st.skipSteps < 0 && listFailsSkipped(st, at, true, &why))
+                    if (const char* why = nullptr; st.skipSteps < 0 && listFailsSkipped(st, at, true, &why, true))
                         listFails(st, 1, why);
                     if (st.skipSteps < 0 && !oneLine) {
                         st.skipSteps = 1;
@@ -1259,7 +1262,7 @@ struct TGridCalc::SubBuild::Builder {
                     return true;
                 if (x && chainValue(st, at, *x))
                     return true;
-                if (const char* why = nullptr; x && listFailsSkipped(st, at, true, &why)) {
+                if (const char* why = nullptr; x && listFailsSkipped(st, at, true, &why, true)) {
                     // the reader runs it; read skipped it fails
                     st.kind = Stmt::Reader;
                     st.nextAt = x->endPos;
@@ -1807,7 +1810,7 @@ struct TGridCalc::SubBuild::Builder {
         if (from >= n || u.tokenAt(from).kind == GscToken::LineEnd)
             return false;
         st.skipNest = std::max(st.skipNest, 1);
-        if (const char* why = nullptr; listFailsSkipped(st, from, false, &why)) {
+        if (const char* why = nullptr; listFailsSkipped(st, from, false, &why, true)) {
             listFails(st, 1, why);
             return true;
         }
@@ -1821,6 +1824,7 @@ struct TGridCalc::SubBuild::Builder {
             if (u.tokenAt(p).kind == GscToken::LineEnd)
                 return false;
         st.skipNest = std::max(st.skipNest, 1 + 2 + k.nest + 2 + 1);
+        st.listDeep = k.readerNest;
         listFails(st, 1, "エラー：'then'がありません");
         return true;
     }

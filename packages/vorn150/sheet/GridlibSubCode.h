@@ -201,6 +201,9 @@ struct Stmt {
     // is, the range left to lead the statement after it
     GscExpr* rangeValue = nullptr;
     int rangeValueAt = -1;
+    // -- lists read skipping near the nesting limit: how deep the reader's reading goes below
+    // the statement before it fails at the list (0: not known, the reader's past skipNest)
+    int listDeep = 0;
 };
 
 struct Body {
