@@ -708,8 +708,7 @@ struct TGridCalc::SubBuild::Builder {
             st.skipSteps = 1;
         if (!nameFirst && st.skipSteps < 0 && valueChainsSkipped(st, at, st.nextAt, st.skipNest))
             st.skipSteps = 1;
-        // led by a name, its first operand's lists read a level less deep: the reader's
-        if (const char* why = nullptr; st.skipSteps < 0 && listFailsSkipped(st, at, nameFirst, &why, !nameFirst))
+        if (const char* why = nullptr; st.skipSteps < 0 && listFailsSkipped(st, at, nameFirst, &why, true))
             listFails(st, 1, why);
         if (st.skipSteps < 0 && spans) { // spans: not a one-line if's part
             st.skipSteps = 1;
@@ -1371,7 +1370,7 @@ struct TGridCalc::SubBuild::Builder {
                 st.skipSteps = 2;
             // on an if's line its value is read after the if (valueAfter): the reader's
             if (const char* why = nullptr; st.skipSteps < 0 && !oneLine
-                && listFailsSkipped(st, t.end, u.tokenAt(t.end).kind == GscToken::Name, &why))
+                && listFailsSkipped(st, t.end, u.tokenAt(t.end).kind == GscToken::Name, &why, true))
                 listFails(st, 2, why);
             if (st.skipSteps < 0 && !oneLine) {
                 st.skipSteps = 2;

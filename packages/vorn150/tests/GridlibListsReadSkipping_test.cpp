@@ -234,6 +234,16 @@ TEST(ListsReadSkipping, TheNestingLimitBeforeAListCountsEachListOnce)
          ")がありません"},
         {"sub g()\r\nif 0 then\r\nif ", "(", ")", "COLSTRINGS(1)", "(2) then\r\nx = 1\r\nend\r\nend\r\nreturn 3\r\nend sub\r\ng()",
          396, "3行目 : ", "エラー：'then'がありません"},
+        // led by a name: its own list read a level less deep, an operand after it not
+        {"if 0 then\r\n", "LEN(", ")", "COLSTRINGS(1)(2)", "\r\nend\r\n'after'", 398, "2行目 : ", ")がありません"},
+        {"if 0 then\r\nABS(", "LEN(", ")", "COLSTRINGS(1)(2)", ", 2)\r\nend\r\n'after'", 397, "2行目 : ",
+         ")がありません"},
+        {"if 0 then\r\ny & ", "LEN(", ")", "COLSTRINGS(1)(2)", "\r\nend\r\n'after'", 397, "2行目 : ", ")がありません"},
+        // a return's value read as a statement
+        {"sub g()\r\nif 0 then\r\nreturn ", "LEN(", ")", "COLSTRINGS(1)(2)", "\r\nend\r\nreturn 3\r\nend sub\r\ng()", 397,
+         "3行目 : ", ")がありません"},
+        {"sub g(k As Variant)\r\nif k > 0 then\r\nreturn g(k - 1)\r\nend\r\nif 0 then\r\nreturn 'a' & ", "LEN(", ")",
+         "COLSTRINGS(1)(2)", "\r\nend\r\nreturn 3\r\nend sub\r\ng(1)", 393, "6行目 : ", ")がありません"},
     };
     for (const Row& r : rows) {
         for (const int k : {r.firstDeep - 1, r.firstDeep}) {
