@@ -629,9 +629,9 @@ struct TGridCalc::SubBuild::Builder {
     // Read skipping, nothing knows a value's class: a list after a value inside a call's
     // arguments (or a group) ends it at its "(", where the call's ")" (the group's) is missing.
     // The statement's skipped reading from at (led: by its name, as object() reads it), failing
-    // so on its line; why: its error. exact: the reader reads it as deep as the skipped reading
-    // finds (st.listDeep), each list one level.
-    bool listFailsSkipped(Stmt& st, int at, bool led, const char** why = nullptr, bool exact = false) const
+    // so on its line; why: its error. The reader goes as deep before the list as the skipped
+    // reading finds (st.listDeep), each list one level.
+    bool listFailsSkipped(Stmt& st, int at, bool led, const char** why = nullptr) const
     {
         GscSkip k;
         if (led ? gscParseSkipLed(u, at, &TGridCalc::keywordOf, &c, k)
@@ -643,7 +643,7 @@ struct TGridCalc::SubBuild::Builder {
             if (u.tokenAt(p).kind == GscToken::LineEnd)
                 return false;
         st.skipNest = std::max(st.skipNest, 2 + k.listNest + 2 + 1);
-        st.listDeep = exact ? k.listReaderNest : 0;
+        st.listDeep = k.listReaderNest;
         if (why)
             *why = k.listGroup ? "')'がありません" : ")がありません";
         return true;
@@ -708,7 +708,7 @@ struct TGridCalc::SubBuild::Builder {
             st.skipSteps = 1;
         if (!nameFirst && st.skipSteps < 0 && valueChainsSkipped(st, at, st.nextAt, st.skipNest))
             st.skipSteps = 1;
-        if (const char* why = nullptr; st.skipSteps < 0 && listFailsSkipped(st, at, nameFirst, &why, true))
+        if (const char* why = nullptr; st.skipSteps < 0 && listFailsSkipped(st, at, nameFirst, &why))
             listFails(st, 1, why);
         if (st.skipSteps < 0 && spans) { // spans: not a one-line if's part
             st.skipSteps = 1;
@@ -1233,7 +1233,7 @@ struct TGridCalc::SubBuild::Builder {
                     oneStep(st, x->endPos, x->nest, true);
                     if (st.skipSteps < 0 && chainsSkipped(st, at, x->endPos, st.skipNest))
                         st.skipSteps = 1;
-                    if (const char* why = nullptr; st.skipSteps < 0 && listFailsSkipped(st, at, true, &why, true))
+                    if (const char* why = nullptr; st.skipSteps < 0 && listFailsSkipped(st, at, true, &why))
                         listFails(st, 1, why);
                     if (st.skipSteps < 0 && !oneLine) {
                         st.skipSteps = 1;
@@ -1261,7 +1261,7 @@ struct TGridCalc::SubBuild::Builder {
                     return true;
                 if (x && chainValue(st, at, *x))
                     return true;
-                if (const char* why = nullptr; x && listFailsSkipped(st, at, true, &why, true)) {
+                if (const char* why = nullptr; x && listFailsSkipped(st, at, true, &why)) {
                     // the reader runs it; read skipped it fails
                     st.kind = Stmt::Reader;
                     st.nextAt = x->endPos;
@@ -1370,7 +1370,7 @@ struct TGridCalc::SubBuild::Builder {
                 st.skipSteps = 2;
             // on an if's line its value is read after the if (valueAfter): the reader's
             if (const char* why = nullptr; st.skipSteps < 0 && !oneLine
-                && listFailsSkipped(st, t.end, u.tokenAt(t.end).kind == GscToken::Name, &why, true))
+                && listFailsSkipped(st, t.end, u.tokenAt(t.end).kind == GscToken::Name, &why))
                 listFails(st, 2, why);
             if (st.skipSteps < 0 && !oneLine) {
                 st.skipSteps = 2;
@@ -1809,7 +1809,7 @@ struct TGridCalc::SubBuild::Builder {
         if (from >= n || u.tokenAt(from).kind == GscToken::LineEnd)
             return false;
         st.skipNest = std::max(st.skipNest, 1);
-        if (const char* why = nullptr; listFailsSkipped(st, from, false, &why, true)) {
+        if (const char* why = nullptr; listFailsSkipped(st, from, false, &why)) {
             listFails(st, 1, why);
             return true;
         }
