@@ -348,6 +348,7 @@ struct GscSkip {
     // not ok: the reading fails at a dot after a skipped call's list, read as a number (where it
     // stands, on the line it starts on), this deep
     int dotFails = -1, dotNest = 0;
+    int listReaderNest = 0; // readerNest up to that "("
 };
 
 // A cell formula with its percent references cut out, compiled once: each reference is read

@@ -298,7 +298,8 @@ public:
 
     int expr()
     {
-        if (++depth > kMaxDepth) {
+        // a skipped call's list counts a level of its own: the guard bounds the recursion only
+        if (++depth - listsOpen > kMaxDepth) {
             x.tooDeep = true;
             const int n = standIn ? passDeep() : -1;
             --depth;
@@ -546,7 +547,7 @@ public:
             skipLists = true;
             if (!(type == stDelimiter && sym == QLatin1String(")"))) {
                 ++listsOpen;
-                if (++depth > kMaxDepth || expr() < 0)
+                if (++depth - listsOpen > kMaxDepth || expr() < 0)
                     return -1;
                 while (type == stDelimiter && sym == QLatin1String(",")) {
                     steps->push_back({GscSkipStep::NextArg, -1});
@@ -1561,6 +1562,7 @@ bool failedAtList(const Reader& r, GscSkip& k)
     k.listGroup = r.listGroup;
     k.dotFails = r.dotFails;
     k.dotNest = r.dotNest;
+    k.listReaderNest = r.readerNest;
     return false;
 }
 

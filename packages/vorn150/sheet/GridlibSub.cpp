@@ -3275,16 +3275,20 @@ struct TGridCalc::SubRun {
 
     // Read skipping, a list after a value: its steps (a return's word, then its value as a
     // statement), then the error where the list's "(" stands. Deep enough for the nesting
-    // limit inside it, the reader's.
+    // limit inside it, the reader's unless how deep its reading goes is known: then the
+    // nesting error once past the limit before the list.
     int listFailed(SkipWalk& w, const Stmt& s, int n)
     {
-        if (!s.valueAfter.empty() || n + s.skipNest > kNestLimit)
+        const bool deep = n + s.skipNest > kNestLimit;
+        if (!s.valueAfter.empty() || (deep && s.listDeep <= 0))
             return -1;
         int r = stepIn(w, n, s.lines);
         if (r == 0 && s.kind == Stmt::Return)
             r = stepIn(w, n, s.lines);
         if (r == 0)
-            r = limitMet(w, s.lines, QString::fromUtf8(s.listFails));
+            r = limitMet(w, s.lines,
+                         deep && n + s.listDeep > kNestLimit ? QStringLiteral("エラー：式の入れ子が深すぎます")
+                                                              : QString::fromUtf8(s.listFails));
         return r;
     }
 

@@ -635,7 +635,8 @@ struct TGridCalc::SubBuild::Builder {
     // Read skipping, nothing knows a value's class: a list after a value inside a call's
     // arguments (or a group) ends it at its "(", where the call's ")" (the group's) is missing.
     // The statement's skipped reading from at (led: by its name, as object() reads it), failing
-    // so on its line; why: its error.
+    // so on its line; why: its error. The reader goes as deep before the list as the skipped
+    // reading finds (st.listDeep), each list one level.
     bool listFailsSkipped(Stmt& st, int at, bool led, const char** why = nullptr) const
     {
         GscSkip k;
@@ -653,6 +654,8 @@ struct TGridCalc::SubBuild::Builder {
             if (u.tokenAt(p).kind == GscToken::LineEnd)
                 return false;
         st.skipNest = std::max(st.skipNest, 2 + (dot ? k.dotNest : k.listNest) + 2 + 1);
+        // the depth is known for a list's failure; a dot's keeps the reader's past skipNest
+        st.listDeep = dot ? 0 : k.listReaderNest;
         if (why)
             *why = dot ? "'.' は数値ではありません" : k.listGroup ? "')'がありません" : ")がありません";
         return true;
@@ -1875,6 +1878,7 @@ struct TGridCalc::SubBuild::Builder {
             if (u.tokenAt(p).kind == GscToken::LineEnd)
                 return false;
         st.skipNest = std::max(st.skipNest, 1 + 2 + k.nest + 2 + 1);
+        st.listDeep = k.readerNest;
         listFails(st, 1, "エラー：'then'がありません");
         return true;
     }

@@ -205,6 +205,9 @@ struct Stmt {
     // after it is read, on that symbol's line (thenLines), where read skipped it fails too
     bool divLater = false;
     int thenLines = 0;
+    // -- lists read skipping near the nesting limit: how deep the reader's reading goes below
+    // the statement before it fails at the list (0: not known, the reader's past skipNest)
+    int listDeep = 0;
 };
 
 struct Body {

@@ -213,4 +213,65 @@ TEST(ListsReadSkipping, DeepListsMeetTheNestingLimitFirst)
     }
 }
 
+// How deep the reader goes before the list: each list and each group one level, from the
+// statement's own level (deeper in a Sub, deeper again for each call to it), led by a value or
+// a condition alike; the statement's step comes first.
+TEST(ListsReadSkipping, TheNestingLimitBeforeAListCountsEachListOnce)
+{
+    struct Row {
+        const char *head, *open, *close, *core, *tail;
+        int firstDeep;           // the fewest opens failing by the nesting
+        const char *line, *fails; // the error's line; where the nesting stays inside the limit
+    };
+    const Row rows[] = {
+        {"sub g(k As Variant)\r\nif k > 0 then\r\nreturn g(k - 1)\r\nend\r\nif 0 then\r\nx = ", "LEN(", ")",
+         "COLSTRINGS(1)(2)", "\r\nend\r\nreturn 3\r\nend sub\r\ng(1)", 393, "6行目 : ", ")がありません"},
+        {"if 1 then\r\nif 0 then\r\n1 + ", "LEN(", ")", "COLSTRINGS(1)(2)", "\r\nend\r\nend\r\n'after'", 396,
+         "3行目 : ", ")がありません"},
+        {"if 0 then\r\nx = ", "(ABS(", "))", "COLSTRINGS(1)(2)", "\r\nend\r\n'after'", 199, "2行目 : ",
+         ")がありません"},
+        {"if 0 then\r\nx = ", "(ABS(", "))", "ROWSTRINGS(1)(2) & 'a'", "\r\nend\r\n'after'", 199, "2行目 : ",
+         ")がありません"},
+        {"sub g()\r\nif 0 then\r\nif ", "(", ")", "COLSTRINGS(1)", "(2) then\r\nx = 1\r\nend\r\nend\r\nreturn 3\r\nend sub\r\ng()",
+         396, "3行目 : ", "エラー：'then'がありません"},
+        // led by a name: its own list read a level less deep, an operand after it not
+        {"if 0 then\r\n", "LEN(", ")", "COLSTRINGS(1)(2)", "\r\nend\r\n'after'", 398, "2行目 : ", ")がありません"},
+        {"if 0 then\r\nABS(", "LEN(", ")", "COLSTRINGS(1)(2)", ", 2)\r\nend\r\n'after'", 397, "2行目 : ",
+         ")がありません"},
+        {"if 0 then\r\ny & ", "LEN(", ")", "COLSTRINGS(1)(2)", "\r\nend\r\n'after'", 397, "2行目 : ", ")がありません"},
+        // a return's value read as a statement
+        {"sub g()\r\nif 0 then\r\nreturn ", "LEN(", ")", "COLSTRINGS(1)(2)", "\r\nend\r\nreturn 3\r\nend sub\r\ng()", 397,
+         "3行目 : ", ")がありません"},
+        {"sub g(k As Variant)\r\nif k > 0 then\r\nreturn g(k - 1)\r\nend\r\nif 0 then\r\nreturn 'a' & ", "LEN(", ")",
+         "COLSTRINGS(1)(2)", "\r\nend\r\nreturn 3\r\nend sub\r\ng(1)", 393, "6行目 : ", ")がありません"},
+    };
+    for (const Row& r : rows) {
+        for (const int k : {r.firstDeep - 1, r.firstDeep}) {
+            std::string s = r.head;
+            for (int i = 0; i < k; ++i)
+                s += r.open;
+            s += r.core;
+            for (int i = 0; i < k; ++i)
+                s += r.close;
+            s += r.tail;
+            const std::string want = std::string(r.line) + (k < r.firstDeep ? r.fails : "エラー：式の入れ子が深すぎます");
+            // a global Sub is defined again by the second run
+            const bool subs = s.compare(0, 4, "sub ") == 0;
+            for (const bool global : {false, true})
+                if (!(global && subs))
+                    runTwoRunCases({{global, 64, 100000, s.c_str(), "", want.c_str(), "", want.c_str()}});
+        }
+    }
+    // the step limit met at the statement's step
+    for (const int k : {396, 397}) {
+        std::string s = "x = 1\r\nif 0 then\r\nx = ";
+        for (int i = 0; i < k; ++i)
+            s += "LEN(";
+        s += "COLSTRINGS(1)(2)" + std::string(std::size_t(k), ')') + "\r\nend\r\nx";
+        const char* steps = "3行目 : エラー：実行ステップ数の上限を超えました";
+        const char* deep = k == 397 ? "3行目 : エラー：式の入れ子が深すぎます" : "3行目 : )がありません";
+        runTwoRunCases({{false, 64, 2, s.c_str(), "", steps, "", steps}, {false, 64, 3, s.c_str(), "", deep, "", deep}});
+    }
+}
+
 } // namespace
