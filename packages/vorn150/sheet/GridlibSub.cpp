@@ -1361,7 +1361,7 @@ struct TGridCalc::SubRun {
         if (st.flow == 6) {
             c.readerOnBody();
             const GscToken& w = c.unit().tokenAt(st.at);
-            if (w.kind != GscToken::Name) { // a comparison leading it: read as an operand, one deeper
+            if (w.kind != GscToken::Name || st.subFails) { // an operator leading it: read as an operand, one deeper
                 if (c.nesting + 2 > kNestLimit)
                     c.error(QStringLiteral("エラー：式の入れ子が深すぎます"));
                 c.error(QStringLiteral("式の構文エラー"));
@@ -3189,7 +3189,7 @@ struct TGridCalc::SubRun {
                 if (r == 0 && s.flow == 2 && s.skipInLoop && !c.inloop && !w.loops)
                     r = limitMet(w, s.lines, QStringLiteral("continueがループの中にない"));
                 if (r == 0 && s.flow == 6 && n + 1 > kNestLimit
-                    && c.unit().tokenAt(s.at).kind != GscToken::Name) // a comparison leading it: read as an operand
+                    && (c.unit().tokenAt(s.at).kind != GscToken::Name || s.subFails)) // an operator leading it: read as an operand
                     r = limitMet(w, s.lines, QStringLiteral("エラー：式の入れ子が深すぎます"));
                 if (r == 0 && s.subFails)
                     r = limitMet(w, s.lines, QString::fromUtf8(s.subFails));

@@ -183,7 +183,7 @@ struct TGridCalc::SubBuild::Builder {
         if (!x)
             return false;
         const GscToken& t = u.tokenAt(at);
-        if (t.kind == GscToken::Name) {
+        if (t.kind == GscToken::Name && !isOp(t, "not")) {
             // a chain read first is the statement's own operand: the reader's; a built-in's
             // call with a list after it is read as a call instead
             auto leads = [&](const GscExpr* e) { return gscChainLedAt(*e, t.end) != nullptr; };
@@ -200,7 +200,8 @@ struct TGridCalc::SubBuild::Builder {
                      || t.kind == GscToken::FalseName
                      || t.kind == GscToken::Hash // "# 3": parsed only before a number, read as it
                      || (t.type == stDelimiter && t.sym == QLatin1String("("))
-                     || (t.type == stOperator && (t.sym == QLatin1String("-") || t.sym == QLatin1String("+"))))) {
+                     || (t.type == stOperator && (t.sym == QLatin1String("-") || t.sym == QLatin1String("+")))
+                     || isOp(t, "not"))) {
             return false;
         }
         st.x = x;
@@ -1156,9 +1157,11 @@ struct TGridCalc::SubBuild::Builder {
                 st.skipKeeps = true;
                 return true;
             }
-            if (k == symCommand && isOp(t, "then") && operandEnds(t.end, lines)) {
+            if (k == symCommand
+                && (isOp(t, "then") || isOp(t, "break") || isOp(t, "to") || isOp(t, "step") || isOp(t, "until"))
+                && operandEnds(t.end, lines)) {
                 // a then with no if of its own (its condition read as a statement) is an empty
-                // operand too
+                // operand too, as is any command word no statement starts with
                 byReader(st, t.end, 1);
                 st.kind = Stmt::Quiet;
                 st.quietNest = 2;
@@ -1303,10 +1306,14 @@ struct TGridCalc::SubBuild::Builder {
         }
         if (t.kind == GscToken::Other && t.type == stDelimiter && t.sym == QLatin1String(")") && closeRest(st, at))
             return true;
-        if (t.kind == GscToken::Other && t.type == stOperator
-            && (t.sym == QLatin1String("<") || t.sym == QLatin1String(">") || t.sym == QLatin1String("="))) {
-            // a comparison after the one a value ended with: no operand starts with it, so it
-            // fails where it stands, read skipped too
+        if ((t.kind == GscToken::Other && t.type == stOperator
+             && (t.sym == QLatin1String("<") || t.sym == QLatin1String(">") || t.sym == QLatin1String("=")
+                 || t.sym == QLatin1String("*") || t.sym == QLatin1String("^") || t.sym == QLatin1String("&")
+                 || t.sym == QLatin1String("\\") || t.sym == QLatin1String("|")))
+            || (t.kind == GscToken::Slash && !commentAt(at))
+            || (isOp(t, "and") || isOp(t, "or") || isOp(t, "xor") || isOp(t, "div") || isOp(t, "mod"))) {
+            // a comparison after the one a value ended with, an operator other than a sign: no
+            // operand starts with it, so it fails where it stands, read skipped too
             byReader(st, lineRest(t.end), 1);
             st.flow = 6;
             st.skipNest = 2;
@@ -1315,7 +1322,7 @@ struct TGridCalc::SubBuild::Builder {
             st.skipFails = true;
             return true;
         }
-        if (t.kind != GscToken::Name)
+        if (t.kind != GscToken::Name || isOp(t, "not"))
             return exprStatement(st, at, false, !oneLine);
         if (isOp(t, "return")) {
             if (t.end >= n)
