@@ -1157,11 +1157,10 @@ struct TGridCalc::SubBuild::Builder {
                 st.skipKeeps = true;
                 return true;
             }
-            if (k == symCommand
-                && (isOp(t, "then") || isOp(t, "break") || isOp(t, "to") || isOp(t, "step") || isOp(t, "until"))
-                && operandEnds(t.end, lines)) {
+            if (k == symCommand && (isOp(t, "then") || isOp(t, "break")) && operandEnds(t.end, lines)) {
                 // a then with no if of its own (its condition read as a statement) is an empty
-                // operand too, as is any command word no statement starts with
+                // operand too, as is a break: no statement starts with either. A to, a step or an
+                // until may be its loop's, on a later line
                 byReader(st, t.end, 1);
                 st.kind = Stmt::Quiet;
                 st.quietNest = 2;
