@@ -1087,6 +1087,23 @@ struct TGridCalc::SubBuild::Builder {
     // One statement from `from`; false when the list cannot go on past it.
     // A range miscounted fails once its corners are read, run or read skipping: the statement
     // holding one runs compiled, and is read skipping by the reader.
+    // "for 1 = …": the symbol after the word, on its line, is one the reader takes for no name
+    // (a literal number, an operator or a delimiter, a keyword) and reading it does nothing else
+    bool forWithoutName(const GscToken& t) const
+    {
+        if (t.end >= n || lineEndAt(u.text, t.end))
+            return false;
+        const GscToken& nm = u.tokenAt(t.end);
+        if (nm.kind == GscToken::Number)
+            return true;
+        if (nm.kind == GscToken::Other)
+            return (nm.type == stOperator || nm.type == stDelimiter) && nm.sym != QLatin1String("$[");
+        if (nm.kind != GscToken::Name)
+            return false;
+        const TSymbolType k = keyword(nm);
+        return k != 0 && k != TSymbolType(-1) && gettype(k) == stOperator;
+    }
+
     bool statement(Stmt& st, bool oneLine)
     {
         const int before = miscounted, failsBefore = miscountFails;
@@ -1194,6 +1211,15 @@ struct TGridCalc::SubBuild::Builder {
                     return true;
                 }
                 return flowWord(st, 1, t.end, 1);
+            }
+            if (isOp(t, "for") && forWithoutName(t)) {
+                // no name after the word: it fails there, run or read skipped, reading nothing else
+                byReader(st, lineRest(t.end), 1);
+                st.flow = 6;
+                st.skipKeeps = true;
+                st.subFails = "エラー：for文の変数がありません";
+                st.skipFails = true;
+                return true;
             }
             if (!oneLine && (isOp(t, "for") || isOp(t, "while") || isOp(t, "do")))
                 return loop(st, t);

@@ -112,3 +112,47 @@ TEST_F(StatementLeads, StepsAtEveryLimit)
                   "x = 1\r\nnot x\r\nif x then break\r\ny = not x + 2\r\nbreak\r\nfor i = 1 to 2\r\nnot i\r\nnext\r\ny & i",
                   "2 3 3 4 5 6 6 6 7 8 7 8 7 9", "03|string", "", "03|string", ""});
 }
+
+// "for 1 = …": the for fails at the symbol after its word, run or read skipping
+TEST_F(StatementLeads, ForWithoutItsName)
+{
+    runCases({
+        // a number, an operator, a keyword after the word
+        {true, 64, 1000000, "x = 1\r\ny = LEN('abc')\r\nfor 1 = 2 to 3\r\nnext",
+         "!3行目 : エラー：for文の変数がありません// {x 4000002 1000004 3ff0000000000000 ''} {y 4000002 1000004 4008000000000000 ''}",
+         "!3行目 : エラー：for文の変数がありません// {x 4000002 1000004 3ff0000000000000 ''} {y 4000002 1000004 4008000000000000 ''}"},
+        {true, 64, 1000000, "for * = 1 to 2\r\nnext",
+         "!1行目 : エラー：for文の変数がありません//",
+         "!1行目 : エラー：for文の変数がありません//"},
+        {true, 64, 1000000, "for if = 1 to 2\r\nnext",
+         "!1行目 : エラー：for文の変数がありません//",
+         "!1行目 : エラー：for文の変数がありません//"},
+        // read skipping
+        {true, 64, 1000000, "x = 0\r\nif x then\r\nfor 2 = 1 to 3\r\nnext\r\nend\r\nx",
+         "!3行目 : エラー：for文の変数がありません// {x 4000002 1000004 0 ''}",
+         "!3行目 : エラー：for文の変数がありません// {x 4000002 1000004 0 ''}"},
+        // in a Sub, read skipping first, then running
+        {true, 64, 1000000, "sub f(n As Variant)\r\nx = n\r\nif n then\r\nfor ( = 1 to n\r\nnext\r\nend\r\nreturn n\r\nend sub\r\ny = 1\r\nz = f(0)\r\nf(2)",
+         "!4行目 : エラー：for文の変数がありません// {f 4000001 1000001 0 ''} {y 4000002 1000004 3ff0000000000000 ''} {x 4000002 1000004 0 ''}",
+         "!1行目 : Sub：f は定義済です // {f 4000001 1000001 0 ''} {y 4000002 1000004 3ff0000000000000 ''} {x 4000002 1000004 0 ''}"},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nx = n\r\nif n then\r\nfor ( = 1 to n\r\nnext\r\nend\r\nreturn n\r\nend sub\r\ny = 1\r\nz = f(0)\r\nf(2)",
+         "!4行目 : エラー：for文の変数がありません//",
+         "!4行目 : エラー：for文の変数がありません//"},
+        // a one-line if's part
+        {true, 64, 1000000, "x = 1\r\nif x then for 1 = 2 to 3",
+         "!2行目 : エラー：for文の変数がありません// {x 4000002 1000004 3ff0000000000000 ''}",
+         "!2行目 : エラー：for文の変数がありません// {x 4000002 1000004 3ff0000000000000 ''}"},
+        // the name on the next line is the for's
+        {true, 64, 1000000, "for\r\ni = 1 to 2\r\nnext\r\ni",
+         "3|integer {i 4000002 1000004 4008000000000000 ''}",
+         "3|integer {i 4000002 1000004 4008000000000000 ''}"},
+        // inside a running loop
+        {true, 64, 1000000, "for i = 1 to 2\r\nfor , = 1 to 2\r\nnext\r\nnext",
+         "!2行目 : エラー：for文の変数がありません// {i 4000002 1000004 3ff0000000000000 ''}",
+         "!2行目 : エラー：for文の変数がありません// {i 4000002 1000004 3ff0000000000000 ''}"},
+    });
+    runStepSweep({false,
+                  "sub f(n As Variant)\r\nif n then\r\nfor 1 = 2 to n\r\nnext\r\nend\r\nreturn n\r\nend sub\r\nx = f(0)\r\n"
+                  "for i = 1 to 2\r\nx = x + f(0)\r\nnext\r\nfor 3 = x to 2\r\nnext",
+                  "8 2 3", "", "3行目 : エラー：for文の変数がありません", "", "3行目 : エラー：for文の変数がありません"});
+}
