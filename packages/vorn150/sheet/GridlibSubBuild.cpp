@@ -1320,9 +1320,12 @@ struct TGridCalc::SubBuild::Builder {
                 return true;
             return exprStatement(st, at, true, !oneLine);
         }
-        if (t.kind == GscToken::Other && t.type == stDelimiter && t.sym == QLatin1String(")") && operandEnds(t.end, lines)) {
+        if (t.kind == GscToken::Other && t.type == stDelimiter
+            && (t.sym == QLatin1String(")") || t.sym == QLatin1String(":") || t.sym == QLatin1String(";")
+                || t.sym == QLatin1String(",") || t.sym == QLatin1String("]") || t.sym == QLatin1String("}"))
+            && operandEnds(t.end, lines)) {
             // a ")" left standing after a list (a skipped call's "g())") is read as an empty
-            // operand, as a stray wend is
+            // operand, as a stray wend is; so is any delimiter but one opening a group or a range
             byReader(st, t.end, 1);
             st.kind = Stmt::Quiet;
             st.quietNest = 2;

@@ -156,3 +156,36 @@ TEST_F(StatementLeads, ForWithoutItsName)
                   "for i = 1 to 2\r\nx = x + f(0)\r\nnext\r\nfor 3 = x to 2\r\nnext",
                   "8 2 3", "", "3行目 : エラー：for文の変数がありません", "", "3行目 : エラー：for文の変数がありません"});
 }
+
+// A delimiter that opens nothing leading a statement is passed over as an empty operand
+TEST_F(StatementLeads, DelimitersAreEmptyOperands)
+{
+    runCases({
+        {true, 64, 1000000, "x = 1\r\n: y = 5\r\nx & y",
+         "15|string {x 4000002 1000004 3ff0000000000000 ''} {y 4000002 1000004 4014000000000000 ''}",
+         "15|string {x 4000002 1000004 3ff0000000000000 ''} {y 4000002 1000004 4014000000000000 ''}"},
+        // after a one-line else-part on its line
+        {true, 64, 1000000, "x = 0\r\nif x then\r\ny = 1\r\nelse zz = 4 ; y = 5\r\nend\r\ny & zz",
+         "5|integer {x 4000002 1000004 0 ''} {zz 4000002 1000004 4010000000000000 ''} {y 4000002 1000004 4014000000000000 ''}",
+         "5|integer {x 4000002 1000004 0 ''} {zz 4000002 1000004 4010000000000000 ''} {y 4000002 1000004 4014000000000000 ''}"},
+        // the name after it is a statement of its own
+        {true, 64, 1000000, "x = 3\r\n, x",
+         "3|integer {x 4000002 1000004 4008000000000000 ''}",
+         "3|integer {x 4000002 1000004 4008000000000000 ''}"},
+        // read skipping
+        {true, 64, 1000000, "x = 0\r\nif x then\r\n] y\r\nend\r\nx",
+         "0|integer {x 4000002 1000004 0 ''}",
+         "0|integer {x 4000002 1000004 0 ''}"},
+        // in a Sub
+        {true, 64, 1000000, "sub f(n As Variant)\r\n: k = n\r\n} return k * 2\r\nend sub\r\nf(4)",
+         "8|double {f 4000001 1000001 0 ''} {k 4000002 1000004 4010000000000000 ''}",
+         "!1行目 : Sub：f は定義済です // {f 4000001 1000001 0 ''} {k 4000002 1000004 4010000000000000 ''}"},
+        {false, 64, 1000000, "sub f(n As Variant)\r\n: k = n\r\n} return k * 2\r\nend sub\r\nf(4)",
+         "8|double",
+         "8|double"},
+        // an operator after it goes on from the value held
+        {true, 64, 1000000, "x = 2\r\n: * x",
+         "4|double {x 4000002 1000004 4000000000000000 ''}",
+         "4|double {x 4000002 1000004 4000000000000000 ''}"},
+    });
+}
