@@ -189,3 +189,14 @@ TEST_F(StatementLeads, DelimitersAreEmptyOperands)
          "4|double {x 4000002 1000004 4000000000000000 ''}"},
     });
 }
+
+// After an exit at the top level the rest is read skipping: an assignment whose skipped reading
+// is given up at a chain still leaves the literal read before it
+TEST_F(StatementLeads, SkippedAssignmentGivenUpAtAChainLeavesItsLiteral)
+{
+    runCases({
+        {false, 64, 1000000, "exit\r\ndo while 0\r\nlabel L2\r\nz = 2 & g.x\r\nloop\r\nz", "2|integer", "2|integer"},
+        {true, 64, 1000000, "exit\r\ndo while 0\r\nlabel L2\r\nz = 2 & g.x\r\nloop\r\nz", "2|integer",
+         "!3行目 : label：L2 は定義済です //"},
+    });
+}
