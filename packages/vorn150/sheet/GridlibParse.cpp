@@ -1586,6 +1586,16 @@ bool parseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, G
 {
     k = GscSkip();
     GscExpr x;
+    // a reading given up keeps the literals its steps name: what was read up to there is held
+    struct KeepLiterals {
+        GscExpr& x;
+        GscSkip& k;
+        ~KeepLiterals()
+        {
+            if (!k.ok)
+                k.literals = std::move(x.literals);
+        }
+    } keep{x, k};
     Reader r(unit, keywordOf, calc, x);
     r.steps = &k.steps;
     r.spans = spans;

@@ -1340,6 +1340,12 @@ struct TGridCalc::SubRun {
             readerAt(st.nextAt, base + st.nextLines);
     }
 
+    // a failing word read as the operand of a value (a for without its name is read as a for)
+    static bool operatorLed(const Stmt& st, const GscToken& w)
+    {
+        return w.kind != GscToken::Name || (st.subFails && !wordIs(w, "for"));
+    }
+
     // a statement run by the compiled body that only changes how the rest is read
     [[gnu::noinline]] Flow runFlow(const Stmt& st)
     {
@@ -1366,11 +1372,13 @@ struct TGridCalc::SubRun {
         if (st.flow == 6) {
             c.readerOnBody();
             const GscToken& w = c.unit().tokenAt(st.at);
-            if (w.kind != GscToken::Name) { // a comparison leading it: read as an operand, one deeper
+            if (operatorLed(st, w)) { // an operator leading it: read as an operand, one deeper
                 if (c.nesting + 2 > kNestLimit)
                     c.error(QStringLiteral("エラー：式の入れ子が深すぎます"));
                 c.error(QStringLiteral("式の構文エラー"));
             }
+            if (st.subFails)
+                c.error(QString::fromUtf8(st.subFails));
             c.error(wordIs(w, "next") ? QStringLiteral("nextの位置が誤っている")
                     : wordIs(w, "loop") ? QStringLiteral("loopの位置が誤っている")
                                         : QStringLiteral("elseの位置が誤っている"));
@@ -3201,7 +3209,7 @@ struct TGridCalc::SubRun {
                 if (r == 0 && s.flow == 2 && s.skipInLoop && !c.inloop && !w.loops)
                     r = limitMet(w, s.lines, QStringLiteral("continueがループの中にない"));
                 if (r == 0 && s.flow == 6 && n + 1 > kNestLimit
-                    && c.unit().tokenAt(s.at).kind != GscToken::Name) // a comparison leading it: read as an operand
+                    && operatorLed(s, c.unit().tokenAt(s.at))) // an operator leading it: read as an operand
                     r = limitMet(w, s.lines, QStringLiteral("エラー：式の入れ子が深すぎます"));
                 if (r == 0 && s.subFails)
                     r = limitMet(w, s.lines, QString::fromUtf8(s.subFails));

@@ -183,7 +183,7 @@ struct TGridCalc::SubBuild::Builder {
         if (!x)
             return false;
         const GscToken& t = u.tokenAt(at);
-        if (t.kind == GscToken::Name) {
+        if (t.kind == GscToken::Name && !isOp(t, "not")) {
             // a chain read first is the statement's own operand: the reader's; a built-in's
             // call with a list after it is read as a call instead
             auto leads = [&](const GscExpr* e) { return gscChainLedAt(*e, t.end) != nullptr; };
@@ -200,7 +200,8 @@ struct TGridCalc::SubBuild::Builder {
                      || t.kind == GscToken::FalseName
                      || t.kind == GscToken::Hash // "# 3": parsed only before a number, read as it
                      || (t.type == stDelimiter && t.sym == QLatin1String("("))
-                     || (t.type == stOperator && (t.sym == QLatin1String("-") || t.sym == QLatin1String("+"))))) {
+                     || (t.type == stOperator && (t.sym == QLatin1String("-") || t.sym == QLatin1String("+")))
+                     || isOp(t, "not"))) {
             return false;
         }
         st.x = x;
@@ -1100,6 +1101,23 @@ struct TGridCalc::SubBuild::Builder {
     // One statement from `from`; false when the list cannot go on past it.
     // A range miscounted fails once its corners are read, run or read skipping: the statement
     // holding one runs compiled, and is read skipping by the reader.
+    // "for 1 = …": the symbol after the word, on its line, is one the reader takes for no name
+    // (a literal number, an operator or a delimiter, a keyword) and reading it does nothing else
+    bool forWithoutName(const GscToken& t) const
+    {
+        if (t.end >= n || lineEndAt(u.text, t.end))
+            return false;
+        const GscToken& nm = u.tokenAt(t.end);
+        if (nm.kind == GscToken::Number)
+            return true;
+        if (nm.kind == GscToken::Other)
+            return (nm.type == stOperator || nm.type == stDelimiter) && nm.sym != QLatin1String("$[");
+        if (nm.kind != GscToken::Name)
+            return false;
+        const TSymbolType k = keyword(nm);
+        return k != 0 && k != TSymbolType(-1) && gettype(k) == stOperator;
+    }
+
     bool statement(Stmt& st, bool oneLine)
     {
         const int before = miscounted, failsBefore = miscountFails;
@@ -1170,9 +1188,10 @@ struct TGridCalc::SubBuild::Builder {
                 st.skipKeeps = true;
                 return true;
             }
-            if (k == symCommand && isOp(t, "then") && operandEnds(t.end, lines)) {
+            if (k == symCommand && (isOp(t, "then") || isOp(t, "break")) && operandEnds(t.end, lines)) {
                 // a then with no if of its own (its condition read as a statement) is an empty
-                // operand too
+                // operand too, as is a break: no statement starts with either. A to, a step or an
+                // until may be its loop's, on a later line
                 byReader(st, t.end, 1);
                 st.kind = Stmt::Quiet;
                 st.quietNest = 2;
@@ -1206,6 +1225,15 @@ struct TGridCalc::SubBuild::Builder {
                     return true;
                 }
                 return flowWord(st, 1, t.end, 1);
+            }
+            if (isOp(t, "for") && forWithoutName(t)) {
+                // no name after the word: it fails there, run or read skipped, reading nothing else
+                byReader(st, lineRest(t.end), 1);
+                st.flow = 6;
+                st.skipKeeps = true;
+                st.subFails = "エラー：for文の変数がありません";
+                st.skipFails = true;
+                return true;
             }
             if (!oneLine && (isOp(t, "for") || isOp(t, "while") || isOp(t, "do")))
                 return loop(st, t);
@@ -1306,9 +1334,12 @@ struct TGridCalc::SubBuild::Builder {
                 return true;
             return exprStatement(st, at, true, !oneLine);
         }
-        if (t.kind == GscToken::Other && t.type == stDelimiter && t.sym == QLatin1String(")") && operandEnds(t.end, lines)) {
+        if (t.kind == GscToken::Other && t.type == stDelimiter
+            && (t.sym == QLatin1String(")") || t.sym == QLatin1String(":") || t.sym == QLatin1String(";")
+                || t.sym == QLatin1String(",") || t.sym == QLatin1String("]") || t.sym == QLatin1String("}"))
+            && operandEnds(t.end, lines)) {
             // a ")" left standing after a list (a skipped call's "g())") is read as an empty
-            // operand, as a stray wend is
+            // operand, as a stray wend is; so is any delimiter but one opening a group or a range
             byReader(st, t.end, 1);
             st.kind = Stmt::Quiet;
             st.quietNest = 2;
@@ -1317,10 +1348,14 @@ struct TGridCalc::SubBuild::Builder {
         }
         if (t.kind == GscToken::Other && t.type == stDelimiter && t.sym == QLatin1String(")") && closeRest(st, at))
             return true;
-        if (t.kind == GscToken::Other && t.type == stOperator
-            && (t.sym == QLatin1String("<") || t.sym == QLatin1String(">") || t.sym == QLatin1String("="))) {
-            // a comparison after the one a value ended with: no operand starts with it, so it
-            // fails where it stands, read skipped too
+        if ((t.kind == GscToken::Other && t.type == stOperator
+             && (t.sym == QLatin1String("<") || t.sym == QLatin1String(">") || t.sym == QLatin1String("=")
+                 || t.sym == QLatin1String("*") || t.sym == QLatin1String("^") || t.sym == QLatin1String("&")
+                 || t.sym == QLatin1String("\\") || t.sym == QLatin1String("|")))
+            || (t.kind == GscToken::Slash && !commentAt(at))
+            || (isOp(t, "and") || isOp(t, "or") || isOp(t, "xor") || isOp(t, "div") || isOp(t, "mod"))) {
+            // a comparison after the one a value ended with, an operator other than a sign: no
+            // operand starts with it, so it fails where it stands, read skipped too
             byReader(st, lineRest(t.end), 1);
             st.flow = 6;
             st.skipNest = 2;
