@@ -66,6 +66,23 @@ bool notLink(const GscChain& ch, std::size_t k, TSymbolType kind, const TSymbol&
         && lk.name.compare(QLatin1String("not"), Qt::CaseInsensitive) == 0;
 }
 
+// A value that is one chain ending in a member "not" with the line ending after it,
+// "a = g.not": the reader takes the word's entry and leaves the grid as the value.
+bool notAlone(const GscExpr& x, const GscChain& ch, const QString& text)
+{
+    if (x.chains.size() != 1 || x.spanLines != 0 || x.dotLines != 0 || x.root < 0
+        || x.nodes[std::size_t(x.root)].op != GscNode::Member || &x.chains[0] != &ch)
+        return false;
+    for (int i = ch.end; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            return true;
+        if (c != QLatin1Char(' ') && c != QLatin1Char('\t'))
+            return false;
+    }
+    return true;
+}
+
 // Whether INPORT is named between at and the line's end.
 bool lineHoldsInport(const QString& text, int at)
 {
@@ -368,7 +385,7 @@ bool TGridCalc::bindChains(GscExpr& x)
                 if ((e->valtype == symItem && k > 0) || (lk.args && lk.argNodes.empty()))
                     return false;
                 kind = e->valtype;
-            } else if (!(x.notLed && notLink(ch, k, kind, *e))) {
+            } else if (!((x.notLed || notAlone(x, ch, text)) && notLink(ch, k, kind, *e))) {
                 return false;
             }
         }

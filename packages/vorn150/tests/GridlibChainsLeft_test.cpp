@@ -67,6 +67,35 @@ const std::vector<TwoRunCase> kNotLimits = {
          "100|integer", "", "", "1行目 : Sub：f は定義済です "},
 };
 
+// A value that is a chain ending in a member "not" alone on its line: the grid itself.
+const std::vector<TwoRunCase> kNotAsValue = {
+        // in a Sub, the grid returned
+        {false, 64, 50000000,
+         "sub f(k As Variant)\r\nif k then\r\na = SELF.not\r\nelse\r\na = k\r\nend\r\nreturn a\r\nend sub\r\nf(0) & f(1).ROWCOUNT",
+         "09|string", "", "09|string", ""},
+        // copied whole, spaces after the word
+        {false, 64, 50000000,
+         "g = SELF\r\na = g.Not  \r\na.NAME & a.ROWCOUNT & g.NAME",
+         "9|string", "", "9|string", ""},
+        // a typed target refuses the grid
+        {false, 64, 50000000,
+         "g = SELF\r\nx = 5\r\nx = g.not",
+         "", "3行目 : x integer に gridは 代入できません", "", "3行目 : x integer に gridは 代入できません"},
+        // the step limit over a loop's passes names the statement it stops at
+        {false, 64, 61,
+         "g = SELF\r\nfor i = 1 to 100\r\na = g.not\r\nb = i\r\nnext\r\na.ROWCOUNT & b",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました", "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 62,
+         "g = SELF\r\nfor i = 1 to 100\r\na = g.not\r\nb = i\r\nnext\r\na.ROWCOUNT & b",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました", "", "4行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 63,
+         "g = SELF\r\nfor i = 1 to 100\r\na = g.not\r\nb = i\r\nnext\r\na.ROWCOUNT & b",
+         "", "5行目 : エラー：実行ステップ数の上限を超えました", "", "5行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 50000000,
+         "g = SELF\r\nfor i = 1 to 100\r\na = g.not\r\nb = i\r\nnext\r\na.ROWCOUNT & b",
+         "9100|string", "", "9100|string", ""},
+};
+
 const std::vector<TwoRunCase> kDotAtLineEnd = {
         // the member read from the next line, lines after it counted on
         {false, 64, 50000000,
@@ -215,6 +244,11 @@ TEST(ChainsLeft, MembersNamedNotUnderTheLimits)
         cases.push_back({false, 64, 50000000, scripts.back().c_str(), d.value, d.error, d.value, d.error});
     }
     runTwoRunCases(cases);
+}
+
+TEST(ChainsLeft, MembersNamedNotAsAValue)
+{
+    runTwoRunCases(kNotAsValue);
 }
 
 TEST(ChainsLeft, MembersAfterALineEndReadSkipped)
