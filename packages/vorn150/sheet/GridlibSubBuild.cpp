@@ -510,6 +510,32 @@ struct TGridCalc::SubBuild::Builder {
         st.skipNest = 2 + nest + 2;
         st.skipNames = true;
     }
+    // "g.x = g.\r\nNAME & 1": a target on one line, a member of its value on a line after its
+    // dot. The reader runs it; read skipped it is one step where the skipped reading of names
+    // takes it whole, its lines counted on, and nothing is read before the last dot
+    bool targetOverLines(Stmt& st, int at, const GscExpr& x)
+    {
+        if (x.dotLines != x.spanLines)
+            return false;
+        readOverLines(st, x.endPos, x.spanLines, x.nest);
+        GscSkip k;
+        if (!gscParseSkipLed(u, at, &TGridCalc::keywordOf, &c, k) || k.endPos != x.endPos || k.lines != x.spanLines)
+            return true;
+        for (auto it = k.steps.rbegin(); it != k.steps.rend(); ++it) {
+            if (it->kind == GscSkipStep::Dot) {
+                for (auto b = k.steps.begin(); &*b != &*it; ++b)
+                    if (b->kind != GscSkipStep::Dot && b->kind != GscSkipStep::Own)
+                        return true;
+                st.skipDot = true;
+                break;
+            }
+            if (it->kind == GscSkipStep::Own)
+                break;
+        }
+        st.skipSteps = 1;
+        st.skipNest = std::max(st.skipNest, 2 + k.nest + 2);
+        return true;
+    }
     // "SELF.\r\nROWCOUNT + 1": a statement led by a chain whose member stands on a line after
     // its first dot. The reader runs it (compiled where it can); read skipped it is what
     // chainsSkipped makes of one on one line, its lines counted on
@@ -519,6 +545,8 @@ struct TGridCalc::SubBuild::Builder {
         if (!gscParseSpanMemberExpr(u, at, &TGridCalc::keywordOf, &c, x))
             return false;
         const GscChain* lead = gscChainLedAt(x, u.tokenAt(at).end);
+        if (lead && lead->dotLines == 0 && charAt(u.text, lead->end) == QLatin1Char('='))
+            return targetOverLines(st, at, x);
         if (!lead || lead->dotLines == 0 || lead->dotLines != x.spanLines)
             return false;
         if (charAt(u.text, lead->end) == QLatin1Char('=')) {

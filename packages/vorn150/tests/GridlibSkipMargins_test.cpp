@@ -391,3 +391,24 @@ TEST(SkipMargins, ValuesLeftByMembersBeforeALabel)
              "-3|integer", ""},
     });
 }
+
+TEST(SkipMargins, MemberTargetsWithValuesOverLinesInWhiles)
+{
+    // a target on its own line, its value's member on the line after the dot: one step read
+    // skipped, the group too deep failing on the member's line
+    const char* inASub = "sub f(n As Variant)\r\nif n < 1 then\r\nreturn 0\r\nend\r\nwhile 0\r\nn.x = n.\r\nx & [[1]]\r\n"
+                         "wend\r\nreturn f(n - 1) + 1\r\nend sub\r\nf(@N)";
+    const char* inPasses = "g = SELF\r\nx = 0\r\nwhile x < 2\r\nx = x + 1\r\nwhile 0\r\ng.x.y = g.\r\nNAME & [[5]]\r\n"
+                           "wend\r\nwend\r\nx";
+    const char* const deep7 = "7行目 : エラー：式の入れ子が深すぎます";
+    std::vector<MarginRow> rows = {
+            {true, inASub, 300, 49, "49|double", "", "", kDefined},
+            {true, inASub, 300, 50, "", deep7, "", kDefined},
+    };
+    for (bool global : {false, true}) {
+        rows.push_back({global, inPasses, 396, 0, "2|integer", "", "2|integer", ""});
+        rows.push_back({global, inPasses, 397, 0, "", deep7, "", deep7});
+    }
+    runMargins(rows);
+    runStepSweep({false, nestedText(inPasses, 396).c_str(), "2 3 4 5 6 9 4 5 6 9 4 5 6 10", "2|integer", "", "2|integer", ""});
+}
