@@ -2932,6 +2932,10 @@ struct TGridCalc::SubRun {
         c.line += st.spanLines;
         GscValue v = compute(st, ents, false, st.lazy, st.nextLines - st.lines - st.spanLines);
         c.leaveValue(*st.x, st.x->root, ents, std::move(v));
+        if (st.notFails) [[unlikely]] {
+            c.line = base + st.lines; // the word stands on the statement's line
+            c.error(QStringLiteral("式の構文エラー"));
+        }
         calcOwnContext(c);
         if (target) {
             copyString(c.current.name, target->name);

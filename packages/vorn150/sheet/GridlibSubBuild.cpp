@@ -862,6 +862,76 @@ struct TGridCalc::SubBuild::Builder {
         const GscToken& t = u.tokenAt(p);
         return t.kind == GscToken::Slash && t.end < n && u.text.at(t.end) == QLatin1Char('/');
     }
+    // an operator no operand starts with (nor a sign): read where an operand stands, it fails
+    bool noOperandAt(int p) const
+    {
+        const GscToken& t = u.tokenAt(p);
+        if (t.kind == GscToken::Other && t.type == stOperator)
+            return t.sym == QLatin1String("<") || t.sym == QLatin1String(">") || t.sym == QLatin1String("=")
+                || t.sym == QLatin1String("*") || t.sym == QLatin1String("^") || t.sym == QLatin1String("&")
+                || t.sym == QLatin1String("\\") || t.sym == QLatin1String("|");
+        if (t.kind == GscToken::Slash)
+            return !commentAt(p);
+        return isOp(t, "and") || isOp(t, "or") || isOp(t, "xor") || isOp(t, "div") || isOp(t, "mod") || isOp(t, "not");
+    }
+    // "y = f(0) & not x": a not where an operand stands, outside any group, fails there once
+    // what stands before it is computed. That is computed from the text cut at the operator
+    // before the word: what it computes beyond the reader (the operators left pending, at
+    // lower levels than a division) cannot fail. Read skipped it is the reader's.
+    bool notOperandAssign(Stmt& st, const GscAssign& a)
+    {
+        const GscToken& eq = u.tokenAt(a.nameEnd);
+        if (eq.kind != GscToken::Other || eq.sym != QLatin1String("="))
+            return false;
+        int depth = 0, opAt = -1, cut = -1, notAfter = -1;
+        for (int p = a.exprStart; p < n && cut < 0;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.kind == GscToken::LineEnd || t.end <= p || commentAt(p))
+                return false;
+            const bool failing = (t.kind == GscToken::Other && t.type == stOperator
+                                  && (t.sym == QLatin1String("+") || t.sym == QLatin1String("-")
+                                      || t.sym == QLatin1String("&") || t.sym == QLatin1String("*")
+                                      || t.sym == QLatin1String("^") || t.sym == QLatin1String("\\")
+                                      || t.sym == QLatin1String("=") || t.sym == QLatin1String("<")
+                                      || t.sym == QLatin1String(">")))
+                || t.kind == GscToken::Slash || isOp(t, "mod");
+            if (t.type == stDelimiter && (t.sym == QLatin1String("(") || t.sym == QLatin1String("$[")))
+                ++depth;
+            else if (t.type == stDelimiter && (t.sym == QLatin1String(")") || t.sym == QLatin1String("]")))
+                --depth;
+            else if (t.kind == GscToken::Name && keyword(t) != 0 && !isOp(t, "not") && !isOp(t, "and")
+                     && !isOp(t, "or") && !isOp(t, "xor") && !isOp(t, "mod"))
+                return false; // a word ending the value, or a label
+            if (depth < 0)
+                return false;
+            if (depth == 0 && isOp(t, "not")) {
+                if (opAt >= 0)
+                    cut = opAt;
+                else if (!(p == a.exprStart || (notAfter >= 0 && notAfter == p)))
+                    return false; // after a sign or another not: the reader's
+            }
+            opAt = depth == 0 && failing && operandEndsAt(a.exprStart, p) ? p : -1;
+            // a not after these leads an operand of its own
+            notAfter = isOp(t, "and") || isOp(t, "or") || isOp(t, "xor") ? t.end : -1;
+            p = t.end;
+        }
+        if (cut <= a.exprStart || cut > cutBudget)
+            return false;
+        cutBudget -= cut;
+        GscUnit part(u.text.left(cut));
+        GscExpr* x = expr(a.exprStart, true, &part);
+        if (!x || x->endPos != cut || x->spanLines != 0 || !x->chains.empty() || !x->ranges.empty() || readsLists(*x))
+            return false;
+        st.kind = Stmt::Assign;
+        st.x = x;
+        st.lastName = lastNameNode(*x);
+        st.target = a.target;
+        st.isAssign = true;
+        oneStep(st, lineRest(cut), x->nest, true);
+        st.skipSteps = -1;
+        st.notFails = true;
+        return true;
+    }
     // a comment or a rem: read as a statement, it passes over the rest of its line
     bool remarkAt(int p) const { return commentAt(p) || isOp(u.tokenAt(p), "rem"); }
     // an empty operand read at `from`: the expression it stands for ends there, what follows
@@ -1291,6 +1361,8 @@ struct TGridCalc::SubBuild::Builder {
             GscAssign a;
             if (gscParseAssign(u, at, &TGridCalc::keywordOf, &c, a) && a.nameEnd == t.end) {
                 GscExpr* x = expr(a.exprStart, true);
+                if (!x && !oneLine && notOperandAssign(st, a))
+                    return true;
                 if (x && !x->calls.empty()) {
                     st.kind = Stmt::Assign;
                     st.x = x;
@@ -1392,6 +1464,16 @@ struct TGridCalc::SubBuild::Builder {
             st.skipFails = true;
             return true;
         }
+        if (isOp(t, "not") && t.end < n && u.tokenAt(t.end).kind != GscToken::LineEnd && noOperandAt(t.end)) {
+            // "not not x", "not * 2": the word's operand fails where it stands, read skipped too
+            byReader(st, lineRest(t.end), 1);
+            st.flow = 6;
+            st.skipNest = 2;
+            st.skipKeeps = true;
+            st.subFails = "式の構文エラー";
+            st.skipFails = true;
+            return true;
+        }
         if (t.kind != GscToken::Name || isOp(t, "not")) // a value, "not" first as a sign first
             return exprStatement(st, at, false, !oneLine);
         if (isOp(t, "return")) {
@@ -1419,9 +1501,9 @@ struct TGridCalc::SubBuild::Builder {
                 st.skipNest = 2;
                 return true;
             }
-            if (e.kind == GscToken::Name && keyword(e) != 0)
+            if (e.kind == GscToken::Name && keyword(e) != 0 && !isOp(e, "not")) // "not" leads a value
                 return false;
-            if (e.kind == GscToken::Name) {
+            if (e.kind == GscToken::Name && !isOp(e, "not")) {
                 GscAssign a;
                 if (gscParseAssign(u, t.end, &TGridCalc::keywordOf, &c, a))
                     return false;

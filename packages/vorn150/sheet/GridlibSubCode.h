@@ -144,6 +144,9 @@ struct Stmt {
     // holding one in its parts fails read skipped too
     const char* subFails = nullptr;
     bool skipFails = false;
+    // -- an assignment whose value fails at a not standing as an operand: x is its value up to
+    // the operator before the word, computed before the failure
+    bool notFails = false;
     // -- member chains: read skipped, its last chain ends in a dot ("g.not 1") with no value read
     // before it, so the value held as the statement starts is left as the context
     bool skipDot = false;
