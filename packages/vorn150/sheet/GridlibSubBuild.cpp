@@ -1384,7 +1384,10 @@ struct TGridCalc::SubBuild::Builder {
                 }
                 // without calls the reader computes it itself; where it ends is known
                 GscSkip sk;
-                if (gscParseSkip(u, at, &TGridCalc::keywordOf, &c, sk) && sk.nameEnd == t.end) {
+                // (a skipped reading ending short of the value's, at a member after a list, is
+                // not where running it ends)
+                if (gscParseSkip(u, at, &TGridCalc::keywordOf, &c, sk) && sk.nameEnd == t.end
+                    && (!x || sk.endPos == x->endPos)) {
                     st.kind = Stmt::Reader;
                     st.isAssign = true;
                     oneStep(st, sk.endPos, sk.nest, true);
