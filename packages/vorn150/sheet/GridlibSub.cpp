@@ -1248,14 +1248,17 @@ struct TGridCalc::SubRun {
         return (x.calls.empty() || c.bindCalls(x, ents + x.names.size(), true)) && (x.chains.empty() || c.bindChains(x));
     }
 
-    // A name bound to no value: unboundEntry where it is found nowhere, or is a built-in that
-    // reading stops at (an expression with calls binds such a built-in itself); null where the
-    // reader reads it as what it is found as.
-    [[gnu::noinline]] TSymbol* unbound(const GscExpr& x, std::size_t i) const
+    // A name bound to no value: unboundEntry where it is found nowhere, or is a built-in or a
+    // Sub taking parameters that reading stops at (an expression with calls binds such a one
+    // itself); null where the reader reads it as what it is found as.
+    [[gnu::noinline]] TSymbol* unbound(GscExpr& x, std::size_t i) const
     {
         const GscName& nm = x.names[i];
         const TSymbol* found = c.getvarFolded(nm.name, nm.folded, -1);
-        if ((found && !(x.calls.empty() && c.bareWithoutList(x, i, *found))) || TGridCalc::readsFileHere(x)
+        const auto stops = [&] {
+            return x.spanLines == 0 ? c.namedBareWithoutList(x, i) : c.bareWithoutList(x, i, *found);
+        };
+        if ((found && !(x.calls.empty() && stops())) || TGridCalc::readsFileHere(x)
             || c.listAfterBare(x, i))
             return nullptr;
         return &TGridCalc::unboundEntry;
