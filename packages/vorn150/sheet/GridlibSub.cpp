@@ -1830,9 +1830,10 @@ struct TGridCalc::SubRun {
         if (c.skip || TGridCalc::gettype(c.symtype) != stName || c.sympos < 0 || c.sympos >= c.text.size()
             || c.nesting + 1 > kNestLimit)
             return false;
-        if (!lineEndAt(c.text, c.pos)) {
-            const GscToken& after = c.pos < c.text.size() ? c.unit().tokenAt(c.pos) : c.unit().tokenAt(c.sympos);
-            if (c.pos >= c.text.size() || after.kind != GscToken::Name
+        // the text's end after it ends the expression as a line end does
+        if (!lineEndAt(c.text, c.pos) && c.pos < c.text.size()) {
+            const GscToken& after = c.unit().tokenAt(c.pos);
+            if (after.kind != GscToken::Name
                 || after.sym.compare(QLatin1String("else"), Qt::CaseInsensitive) != 0)
                 return false;
         }

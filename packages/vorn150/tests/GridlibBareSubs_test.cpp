@@ -1,6 +1,6 @@
-// A Sub taking parameters named bare in a compiled body's value (a return's, an assignment's,
-// a condition's) fails where the reader looks for its "(" in the symbol after the name, after
-// what is computed before it; one without parameters is called by its name.
+// Names alone in a compiled body's values. A Sub taking parameters named bare (in a return's,
+// an assignment's, a condition's value) fails where the reader looks for its "(" in the symbol
+// after the name, after what is computed before it; one without parameters is called by its name.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -58,4 +58,23 @@ TEST(BareSubs, NamedWithoutTheirLists)
     runStepSweep({false, s[5].c_str(), "4 10 5 6 6 8 8 5 6 6", "", "7行目 : w：関数呼び出しに'('がありません", "",
                   "7行目 : w：関数呼び出しに'('がありません"},
                  "w");
+}
+
+// A name alone ending the text, as a statement or a return's value: read at once, as one with
+// a line end after it is
+TEST(BareSubs, NamesAloneEndingTheText)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "return SELF", "|grid", "", "|grid", ""},
+        {false, 64, 100000, "a = 5\r\nreturn a", "5|integer", "", "5|integer", ""},
+        {false, 64, 100000, "x = 1\r\nx", "1|integer", "", "1|integer", ""},
+        {false, 64, 100000, "return ROWCOUNT", "9|integer", "", "9|integer", ""},
+        {false, 64, 100000, "g = SELF\r\ng", "|grid", "", "|grid", ""},
+        {false, 64, 100000, "x = 2\r\nif x then return x", "2|integer", "", "2|integer", ""},
+        {false, 64, 100000, "return nope", "", "1行目 : エラー：nope は未定義です", "", "1行目 : エラー：nope は未定義です"},
+        // a Sub without parameters is called by its name
+        {true, 64, 100000, "sub f()\r\nreturn 1\r\nend sub\r\nreturn f", "1|integer", "", "", "1行目 : Sub：f は定義済です "},
+    });
+    runStepSweep({false, "x = 0\r\nfor i = 1 to 3\r\nx = x + i\r\nnext\r\nx", "2 2 2 3 4 3 4 3 4 3 5", "6|integer", "",
+                  "6|integer", ""});
 }
