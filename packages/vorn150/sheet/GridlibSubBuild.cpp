@@ -877,7 +877,7 @@ struct TGridCalc::SubBuild::Builder {
     // "y = f(0) & not x": a not where an operand stands, outside any group, fails there once
     // what stands before it is computed. That is computed from the text cut at the operator
     // before the word: what it computes beyond the reader (the operators left pending, at
-    // lower levels than a division) cannot fail. Read skipped it is the reader's.
+    // lower levels than a division) cannot fail.
     bool notOperandAssign(Stmt& st, const GscAssign& a)
     {
         const GscToken& eq = u.tokenAt(a.nameEnd);
@@ -928,7 +928,7 @@ struct TGridCalc::SubBuild::Builder {
         st.target = a.target;
         st.isAssign = true;
         oneStep(st, lineRest(cut), x->nest, true);
-        st.skipSteps = -1;
+        listFails(st, 1, "式の構文エラー"); // read skipped it fails there too, at its step
         st.notFails = true;
         return true;
     }

@@ -79,5 +79,10 @@ TEST(NotOperands, AssignedValuesFailAtANotOperand)
          "3行目 : 式の構文エラー", true},
         {"sub f(n As Variant)\r\nk = n\r\nreturn 1\r\nend sub\r\nk = 5\r\nfor i = 1 to 3\r\nz = f(i) + f(i * 2) * not i\r\nnext\r\nk",
          "", "7行目 : 式の構文エラー", true},
+        // read skipping it fails at its step all the same, nothing called
+        {"x = 0\r\nif x then\r\ny = f(x) & not 2\r\nend\r\nx", "", "3行目 : 式の構文エラー"},
+        {"sub f(n As Variant)\r\nif n then\r\ny = nope(1, (2)) / not 2\r\nend\r\nreturn 3\r\nend sub\r\nf(0)", "",
+         "3行目 : 式の構文エラー", true},
+        {"x = 0\r\nfor i = 1 to 2\r\nexit\r\ny = x & not 2\r\nnext\r\ni", "", "4行目 : 式の構文エラー"},
     });
 }
