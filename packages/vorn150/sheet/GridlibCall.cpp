@@ -425,6 +425,13 @@ bool rootCallsFunction(const GscExpr& x, TSymbol* const* ents)
     return e && e->type == symFunction;
 }
 
+// the call the expression is is a variable holding text, indexed by its characters
+bool rootIndexesText(const GscExpr& x, TSymbol* const* ents)
+{
+    const TSymbol* e = ents[x.names.size() + std::size_t(x.nodes[std::size_t(x.root)].ref)];
+    return e && e->type == symVariable && e->valtype == symString;
+}
+
 // "x = v((((…": the call the expression is is a variable holding neither text nor an array,
 // which fails as its "(" is met, before its argument is read
 bool rootIndexesNoArray(const GscExpr& x, TSymbol* const* ents)
@@ -1495,8 +1502,14 @@ bool TGridCalc::compiledCallAssign()
                              : -1;
     if ((deep.right >= 0 || callsNothing) && bareCall < 0 && !(inportCall == nullptr && plainNames(deep, ents, gridProps)))
         return false;
-    if (lastArg && !rootCallsFunction(x, ents) && !(bareCall < 0 && rootIndexesNoArray(x, ents)))
+    // "x = v((((…" on a text: its one argument read to the nesting error, nothing before it
+    const bool textIndexed = lastArg && bareCall < 0
+                             && x.calls[std::size_t(x.nodes[std::size_t(x.root)].ref)].args.size() == 1
+                             && rootIndexesText(x, ents);
+    if (lastArg && !rootCallsFunction(x, ents) && !(bareCall < 0 && rootIndexesNoArray(x, ents)) && !textIndexed)
         return false;
+    if (textIndexed)
+        error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     if (openFails && !callsOnlySubs(x, ents))
         return false;
     if (callsNothing && nowhere)

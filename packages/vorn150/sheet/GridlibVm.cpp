@@ -49,6 +49,7 @@ bool gscZeroDivisor(GscNode::Op op, const GscValue& R)
 namespace {
 
 constexpr int kNestLimit = 400; // as the reading interpreter counts nesting
+constexpr int kParsedGroups = 420; // the groups the parser follows inside each other
 constexpr std::size_t kInlineNames = 16;
 
 // "x = 1 / 0 + ((((…": a value without calls whose left operands down its right-hand spine hold
@@ -1960,6 +1961,15 @@ bool TGridCalc::compiledSkipAssign()
         return false;
     int deep = 0;
     GscSkip* k = skipReadingOf(sympos, nesting, deep);
+    if (!k && pos == unit().tokenAt(sympos).end && pos < text.size()) {
+        // "y = -((((…" with more groups than are parsed: nothing but the name, its "=" and one
+        // sign read before them, the reader fails at the first past the limit, at any nesting
+        // (fewer are parsed, and left to the reader where the parse gives up)
+        const GscToken& eq = unit().tokenAt(pos);
+        if (eq.end > pos && eq.type == stOperator && eq.sym == QLatin1String("=")
+            && gscOpensPast(unit(), eq.end, kParsedGroups, int(text.size())))
+            error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+    }
     if (!k || pos != k->nameEnd || deep < 0)
         return false;
     // too deep: the ranges read before the group too deep are read first (logged, counted)

@@ -582,4 +582,26 @@ TEST_F(DeepOperands, SubNamedBareRunsAtTheListsDepth)
     });
 }
 
+// a text indexed by one argument opening past the limit: nothing in it computed or looked up,
+// the nesting error; a local text in a Sub too. Read skipping, an assignment's value of more
+// groups than are parsed, after one sign or none, fails at the nesting whatever follows
+#define TEXT_HEAD "c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\nv = 'abc'\r\n"
+const std::vector<DeepRow> kTextsAndSkippedPastTheParser = {
+        {TEXT_HEAD "x = v([[w(1)]])\r\nc", 398, 0, true, 64, 20000, "!7行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {v 4000002 1000006 0 'abc'}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {v 4000002 1000006 0 'abc'}"},
+        {TEXT_HEAD "x = v([[nope]])\r\nc", 399, 0, true, 64, 20000, "!7行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {v 4000002 1000006 0 'abc'}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {v 4000002 1000006 0 'abc'}"},
+        {TEXT_HEAD "sub s(n As Variant)\r\nt = 'xyz'\r\nx = t([[n]])\r\nreturn x\r\nend sub\r\ns(1)", 396, 0, false, 64, 20000, "x|string", "x|string"},
+        {TEXT_HEAD "sub s(n As Variant)\r\nt = 'xyz'\r\nx = t([[n]])\r\nreturn x\r\nend sub\r\ns(1)", 397, 0, false, 64, 20000, "!9行目 : エラー：式の入れ子が深すぎます//", "!9行目 : エラー：式の入れ子が深すぎます//"},
+        {"if 0 then y = [[1]]\r\ny = 2\r\ny", 421, 0, true, 64, 20000, "!1行目 : エラー：式の入れ子が深すぎます//", "!1行目 : エラー：式の入れ子が深すぎます//"},
+        {"if 0 then y = - -[[1]]\r\ny = 2\r\ny", 421, 0, true, 64, 20000, "!1行目 : 式の構文エラー//", "!1行目 : 式の構文エラー//"},
+        {"sub s()\r\nreturn 1\r\ny = -[[nope]]\r\nend sub\r\nx = s\r\nx", 421, 0, false, 64, 20000, "1|integer", "1|integer"},
+        {"if 0 then\r\ny = -[[1]] + zz\r\nend\r\n3", 430, 0, false, 64, 20000, "!2行目 : エラー：式の入れ子が深すぎます//", "!2行目 : エラー：式の入れ子が深すぎます//"},
+        {"if 0 then y = -[[1]]\r\ny = 2\r\ny", 420, 0, false, 64, 20000, "!1行目 : エラー：式の入れ子が深すぎます//", "!1行目 : エラー：式の入れ子が深すぎます//"},
+};
+#undef TEXT_HEAD
+
+TEST_F(DeepOperands, TextsAndSkippedValuesPastTheParser)
+{
+    runRows(kTextsAndSkippedPastTheParser);
+}
+
 } // namespace
