@@ -502,7 +502,8 @@ private:
     bool compiledForms(); // the compiled forms a statement not read skipping tries first
     bool gridProperty(const TSymbol* e) const; // a grid's property, read by its name alone
     bool compiledChainAssign();     // a chain's member or element assigned to
-    bool bindChains(GscExpr& x);
+    bool targetComputedToNesting(GscExpr& t); // its lists computed up to one opening past the limit
+    bool bindChains(GscExpr& x, int before = -1); // before: only the chains led from ahead of it
     const BuiltinDecl& linkDecl(const GscLink& lk, const TSymbol& fn); // kept with the link
     GscValue memberNode(const GscExpr& x, const GscChain& ch, TSymbol* const* entries, const GscValue* lits);
     // What the reader holds after the operand node, a chain's value included.

@@ -299,6 +299,67 @@ bool failsBeforeCalls(GscUnit& u, const GscExpr& x, int start, int room, bool le
     return false;
 }
 
+// "x = w(g * ((((…", "h(1, g * ((((…" as failsBeforeCalls reads them, but for one name before
+// the parenthesis past room that is a Sub called by its bare name, the last read before it with
+// one operator and groups after it: the reader calls that Sub, then fails at its nesting. The
+// name's Var node, or -1 (every other name read before is to be a variable).
+int bareCallBeforeOpen(GscUnit& u, const GscExpr& x, TSymbol* const* ents, const QSet<const TSymbol*>& props, int start,
+                       int room, bool lead)
+{
+    if (x.bare.size() != x.names.size() || x.emptyName >= 0)
+        return -1;
+    int p = -1;
+    bool named = false;
+    for (int i = start, d = 0; i < x.endPos && p < 0;) {
+        const GscToken& t = u.tokenAt(i);
+        if (t.end <= i)
+            return -1;
+        const bool delim = t.type == stDelimiter && t.kind != GscToken::String;
+        if (delim && t.sym == QLatin1String("(")) {
+            if (lead && named && i == u.tokenAt(start).end)
+                --d;
+            if (++d > room)
+                p = i;
+        } else if (delim && t.sym == QLatin1String(")")) {
+            --d;
+        }
+        named = t.kind == GscToken::Name;
+        i = t.end;
+    }
+    if (p < 0)
+        return -1;
+    int called = -1;
+    for (std::size_t i = 0; i < x.names.size(); ++i) {
+        if (x.bare[i].end > p)
+            continue; // never read
+        const TSymbol* e = ents[i];
+        if (e && e->type == symVariable && !props.contains(e) && e->valtype != symItem)
+            continue;
+        if (!e || e->type != symFunction || e->text.isEmpty() || called >= 0)
+            return -1;
+        called = int(i);
+    }
+    if (called < 0)
+        return -1;
+    // one operator after it, then only the groups up to p
+    const int after = x.bare[std::size_t(called)].end;
+    const GscToken& o = u.tokenAt(after);
+    if (o.end <= after || o.type != stOperator
+        || !(o.sym == QLatin1String("+") || o.sym == QLatin1String("-") || o.sym == QLatin1String("*")
+             || o.sym == QLatin1String("&") || o.sym == QLatin1String("^")))
+        return -1;
+    for (int i = o.end; i < p;) {
+        const GscToken& t = u.tokenAt(i);
+        if (t.end <= i || !(t.type == stDelimiter && t.sym == QLatin1String("(")))
+            return -1;
+        i = t.end;
+    }
+    for (std::size_t i = 0; i < x.nodes.size(); ++i)
+        if (x.nodes[i].op == GscNode::Var && x.nodes[i].ref == called)
+            return int(i);
+    return -1;
+}
+
 // A call alone whose last argument alone goes past the limit: the reader reads the other
 // arguments, then fails at the nesting there. right: the last argument's own groups.
 GroupsAfterCalls deepLastArgument(GscUnit& u, const GscExpr& x, int start)
@@ -362,6 +423,13 @@ bool rootCallsFunction(const GscExpr& x, TSymbol* const* ents)
 {
     const TSymbol* e = ents[x.names.size() + std::size_t(x.nodes[std::size_t(x.root)].ref)];
     return e && e->type == symFunction;
+}
+
+// the call the expression is is a variable holding text, indexed by its characters
+bool rootIndexesText(const GscExpr& x, TSymbol* const* ents)
+{
+    const TSymbol* e = ents[x.names.size() + std::size_t(x.nodes[std::size_t(x.root)].ref)];
+    return e && e->type == symVariable && e->valtype == symString;
 }
 
 // "x = v((((…": the call the expression is is a variable holding neither text nor an array,
@@ -1426,15 +1494,27 @@ bool TGridCalc::compiledCallAssign()
     if (!bound || !bindChains(x))
         return false;
     const GscCall* const inportCall = inportLead;
-    if ((deep.right >= 0 || callsNothing) && !(inportCall == nullptr && plainNames(deep, ents, gridProps)))
+    // "x = w(g * ((((…": the Sub named bare before the parenthesis past room called first
+    // (after the call's other arguments: literals and variables only)
+    const int bareCall = ((openFails && !nowhere) || (lastArg && x.calls.size() == 1)) && inportCall == nullptr
+                                 && !plainNames(deep, ents, gridProps)
+                             ? bareCallBeforeOpen(unit(), x, ents, gridProps, a->exprStart, kNestLimit - nesting - 1, false)
+                             : -1;
+    if ((deep.right >= 0 || callsNothing) && bareCall < 0 && !(inportCall == nullptr && plainNames(deep, ents, gridProps)))
         return false;
-    if (lastArg && !rootCallsFunction(x, ents) && !rootIndexesNoArray(x, ents))
+    // "x = v((((…" on a text: its one argument read to the nesting error, nothing before it
+    const bool textIndexed = lastArg && bareCall < 0
+                             && x.calls[std::size_t(x.nodes[std::size_t(x.root)].ref)].args.size() == 1
+                             && rootIndexesText(x, ents);
+    if (lastArg && !rootCallsFunction(x, ents) && !(bareCall < 0 && rootIndexesNoArray(x, ents)) && !textIndexed)
         return false;
+    if (textIndexed)
+        error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     if (openFails && !callsOnlySubs(x, ents))
         return false;
     if (callsNothing && nowhere)
         undefinedName(nowhere->sym);
-    if (callsNothing)
+    if (callsNothing && bareCall < 0)
         error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     gscode::FlagFor among(chainsInCalls); // chains computed among calls
     // the target read first, as a name is read
@@ -1449,6 +1529,10 @@ bool TGridCalc::compiledCallAssign()
     depthShift = 0;
     leadShift = false;
     callsRead = true;
+    if (bareCall >= 0) {
+        evalNode(x, bareCall, ents, x.literals.data());
+        error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+    }
     if (lastArg) {
         deepLastArg = &x.calls[std::size_t(x.nodes[std::size_t(x.root)].ref)];
         evalNode(x, x.root, ents, x.literals.data()); // fails at its last argument
@@ -1641,14 +1725,20 @@ bool TGridCalc::compiledCallStatement()
     if (!bound || !callsAny(x, ents) || !bindChains(x))
         return false;
     const GscCall* const inportCall = inportLead;
-    if ((deep.right >= 0 || openFails) && !(inportCall == nullptr && plainNames(deep, ents, gridProps)))
+    // "h(1, g * ((((…": the Sub named bare before the parenthesis past room called first
+    const int bareCall = (openFails || (lastArg && x.calls.size() == 1)) && inportCall == nullptr
+                                 && !plainNames(deep, ents, gridProps)
+                             ? bareCallBeforeOpen(u, x, ents, gridProps, sympos, kNestLimit - nesting - 1, named)
+                             : -1;
+    if ((deep.right >= 0 || openFails) && bareCall < 0 && !(inportCall == nullptr && plainNames(deep, ents, gridProps)))
         return false;
     if (lastArg && !rootCallsFunction(x, ents))
         return false;
     if (openFails) {
         if (!callsOnlySubs(x, ents))
             return false;
-        error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        if (bareCall < 0)
+            error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     }
     gscode::FlagFor among(chainsInCalls); // chains computed among calls
     exprBase = nesting;
@@ -1657,6 +1747,10 @@ bool TGridCalc::compiledCallStatement()
     // expression the statement reads
     leadShift = named;
     callsRead = true;
+    if (bareCall >= 0) {
+        evalNode(x, bareCall, ents, x.literals.data());
+        error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+    }
     GscValue v;
     if (lastArg) {
         deepLastArg = &x.calls[std::size_t(x.nodes[std::size_t(x.root)].ref)];

@@ -219,7 +219,7 @@ std::shared_ptr<GscExpr> TGridCalc::propTargetAt(int at)
     return slot.x->ok ? slot.x : nullptr;
 }
 
-bool TGridCalc::bindChains(GscExpr& x)
+bool TGridCalc::bindChains(GscExpr& x, int before)
 {
     // Every member is found beforehand in the table its value will have, so that each list in
     // the text is known to be read as the reader reads it: a member's own, an index, or the
@@ -292,9 +292,11 @@ bool TGridCalc::bindChains(GscExpr& x)
         return true;
     };
     // a call followed by a member: the expression is not read as calls
+    // (a chain led from past before is never read: the reader fails ahead of it)
+    auto unread = [before](const GscChain& ch) { return before >= 0 && ch.links[0].nameEnd > before; };
     bool callsLeft = false;
     for (const GscChain& ch : x.chains)
-        callsLeft = callsLeft || (ch.links.size() > 1 && ch.links[0].args);
+        callsLeft = callsLeft || (!unread(ch) && ch.links.size() > 1 && ch.links[0].args);
     // whether a chain is read as the reader reads it, its first name's entry in head
     auto fits = [&](const GscChain& ch, TSymbol*& head) {
         TSymbolType kind = 0;
@@ -409,9 +411,11 @@ bool TGridCalc::bindChains(GscExpr& x)
         return gridProps.contains(e) ? grid != nullptr : e->valtype == symGrid && e->object != nullptr;
     };
     for (const GscChain& ch : x.chains) {
+        if (unread(ch))
+            continue;
         if (!classListOnSheet(ch))
             return false;
-        if (seenHere(ch.bound))
+        if (before < 0 && seenHere(ch.bound))
             continue; // the scope stands as it was when its members were found
         if (seenHere(ch.refused))
             return false; // and as it was when they were found wanting

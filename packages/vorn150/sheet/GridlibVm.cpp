@@ -49,6 +49,7 @@ bool gscZeroDivisor(GscNode::Op op, const GscValue& R)
 namespace {
 
 constexpr int kNestLimit = 400; // as the reading interpreter counts nesting
+constexpr int kParsedGroups = 420; // the groups the parser follows inside each other
 constexpr std::size_t kInlineNames = 16;
 
 // "x = 1 / 0 + ((((…": a value without calls whose left operands down its right-hand spine hold
@@ -1237,6 +1238,43 @@ bool chainFailsAtNesting(GscUnit& u, int from, int leadEnd, int to, int room, bo
 
 } // namespace
 
+bool TGridCalc::targetComputedToNesting(GscExpr& t)
+{
+    const GscChain& ch = t.chains.back();
+    const int p = firstPastRoom(unit(), sympos, ch.end, ch.end, kNestLimit - nesting - 1);
+    int link = -1, arg = -1;
+    if (p < 0 || !argumentOpenedAt(unit(), sympos, p, link, arg) || link >= int(ch.links.size()))
+        return false;
+    for (const GscLink& lk : ch.links)
+        if (lk.classList)
+            return false;
+    const GscLink& opened = ch.links[std::size_t(link)];
+    if (!opened.args || arg >= int(opened.argNodes.size()))
+        return false;
+    NameEntries held;
+    TSymbol** entries = held.of(t);
+    if (!bindChains(t, p) || !bindTargetNames(t, entries))
+        return false;
+    struct KeepStop {
+        TGridCalc& c;
+        const GscExpr* x;
+        int node, at;
+        ~KeepStop()
+        {
+            c.deepArgOf = x;
+            c.deepArgNode = node;
+            c.deepArgAt = at;
+        }
+    } keepStop{*this, deepArgOf, deepArgNode, deepArgAt};
+    deepArgOf = &t;
+    deepArgNode = opened.argNodes[std::size_t(arg)];
+    deepArgAt = nesting;
+    // read as compiledChainAssign reads the target, up to the argument
+    memberBase = nesting;
+    memberNode(t, ch, entries, t.literals.data());
+    return true;
+}
+
 bool TGridCalc::compiledMemberStatement()
 {
     if (compiledChainAssign())
@@ -1244,7 +1282,7 @@ bool TGridCalc::compiledMemberStatement()
     // past the limit, where nothing before the parenthesis too deep is computed: the reader's
     // error at once, its chain's first name a sheet's variable or a grid's property
     auto chainFails = [&](GscExpr& e, const GscChain& lead, bool* computed = nullptr) {
-        if (!bindChains(e))
+        if (!bindChains(e, firstPastRoom(unit(), sympos, lead.end, e.endPos, kNestLimit - nesting - 1)))
             return false;
         const GscLink& first = lead.links[0];
         const TSymbol* h = first.args ? nullptr : getvarFolded(first.name, first.folded, -1);
@@ -1270,6 +1308,12 @@ bool TGridCalc::compiledMemberStatement()
     if (const std::shared_ptr<GscExpr> t = targetChainAt(sympos);
         t && symtype == t->firstType && pos == t->firstEnd && t->spanLines == 0 && nesting + 1 + t->nest > kNestLimit
         && chainFails(*t, t->chains.back()))
+        error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+    // one whose argument opens past the limit after others: those computed first, their calls
+    // made and their names looked up, then the reader's error
+    if (const std::shared_ptr<GscExpr> t = targetChainAt(sympos);
+        t && symtype == t->firstType && pos == t->firstEnd && t->spanLines == 0 && nesting + 1 + t->nest > kNestLimit
+        && targetComputedToNesting(*t))
         error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     // a statement led by a chain, "SHEETS.ADD('A')" or "g.ROWDEL(2, 1) + 1": the reader reads
     // the chain as the statement's first operand and the expression goes on from its value; so
@@ -1357,7 +1401,8 @@ bool TGridCalc::compiledMemberStatement()
             return false;
         NameEntries held;
         TSymbol** entries = held.of(e);
-        if (!bindChains(e) || !bindNames(e, entries))
+        // a name found nowhere is said to be undefined where the chain reads it
+        if (!bindChains(e, p) || !(bindNames(e, entries) || bindTargetNames(e, entries)))
             return false;
         struct KeepStop {
             TGridCalc& c;
@@ -1916,6 +1961,15 @@ bool TGridCalc::compiledSkipAssign()
         return false;
     int deep = 0;
     GscSkip* k = skipReadingOf(sympos, nesting, deep);
+    if (!k && pos == unit().tokenAt(sympos).end && pos < text.size()) {
+        // "y = -((((…" with more groups than are parsed: nothing but the name, its "=" and one
+        // sign read before them, the reader fails at the first past the limit, at any nesting
+        // (fewer are parsed, and left to the reader where the parse gives up)
+        const GscToken& eq = unit().tokenAt(pos);
+        if (eq.end > pos && eq.type == stOperator && eq.sym == QLatin1String("=")
+            && gscOpensPast(unit(), eq.end, kParsedGroups, int(text.size())))
+            error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+    }
     if (!k || pos != k->nameEnd || deep < 0)
         return false;
     // too deep: the ranges read before the group too deep are read first (logged, counted)

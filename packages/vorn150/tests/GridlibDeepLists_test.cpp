@@ -2,6 +2,7 @@
 // reader reads an assigned chain's lists, and the first operand of a statement led by a name,
 // one level less deep than the groups after them, so each form reads up to its last depth and
 // fails one deeper, naming its line; local and global Subs, each run twice.
+#include "ObservedRuns.h"
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -149,6 +150,70 @@ TEST(DeepLists, StepLimitBeforeTheNesting)
             {false, 64, 7, ret.c_str(), "", steps8, "", steps8},
             {false, 64, 8, ret.c_str(), "", deep8, "", deep8},
     });
+}
+
+// what is computed before the list too deep, seen in what the runs leave: w counts its calls in
+// c, f adds ten and fails; a chain, a call or a name after the group is never read
+const char* const kCounting = "c = 0\r\nsub w(v As Variant)\r\nc = c + 1\r\nreturn v\r\nend sub\r\nsub f()\r\nc = c + 10\r\n"
+                              "return 1 / 0\r\nend sub\r\ng = SELF\r\n";
+
+struct CountedRow {
+    const char* form; // after kCounting, from line 11
+    int k;
+    bool global;
+    const char* first;
+    const char* second;
+};
+
+class DeepListsCounted : public ObservedRuns {
+protected:
+    void runRows(const std::vector<CountedRow>& rows)
+    {
+        std::vector<std::string> scripts;
+        scripts.reserve(rows.size());
+        std::vector<ObservedCase> cases;
+        for (const CountedRow& r : rows) {
+            scripts.push_back(std::string(kCounting) + nestedText(r.form, r.k));
+            cases.push_back({r.global, 64, 100000, scripts.back().c_str(), r.first, r.second});
+        }
+        runCases(cases);
+    }
+};
+
+// the assigned chain's arguments before the one opening past the limit computed in turn: calls
+// made, a name found nowhere said to be undefined; one opening first computes nothing
+const std::vector<CountedRow> kTargetsComputed = {
+        {"SELF.CELLS(w(1), [[2]]).TEXT = w('f')\r\nc", 398, true, "2|integer {c 4000002 1000004 4000000000000000 ''} {w 4000001 1000001 0 ''} {f 4000001 1000001 0 ''} {g 4000002 1000008 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {f 4000001 1000001 0 ''} {g 4000002 1000008 0 ''}"},
+        {"SELF.CELLS(w(1), [[2]]).TEXT = w('f')\r\nc", 399, true, "!11行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 3ff0000000000000 ''} {w 4000001 1000001 0 ''} {f 4000001 1000001 0 ''} {g 4000002 1000008 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {f 4000001 1000001 0 ''} {g 4000002 1000008 0 ''}"},
+        {"SELF.CELLS(w(1), [[2]]).TEXT = w('f')\r\nc", 399, false, "!11行目 : エラー：式の入れ子が深すぎます//", "!11行目 : エラー：式の入れ子が深すぎます//"},
+        {"SELF.CELLS(w(nope), [[2]]).TEXT = 1\r\nc", 399, true, "!11行目 : エラー：nope は未定義です// {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {f 4000001 1000001 0 ''} {g 4000002 1000008 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {f 4000001 1000001 0 ''} {g 4000002 1000008 0 ''}"},
+        {"g.CELLS(w(1) + w(2), [[c]]).TEXT = 1\r\nc", 399, true, "!11行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 4000000000000000 ''} {w 4000001 1000001 0 ''} {f 4000001 1000001 0 ''} {g 4000002 1000008 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {f 4000001 1000001 0 ''} {g 4000002 1000008 0 ''}"},
+        {"SELF.CELLS([[w(1)]], w(2)).TEXT = 1\r\nc", 399, true, "!11行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {f 4000001 1000001 0 ''} {g 4000002 1000008 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {f 4000001 1000001 0 ''} {g 4000002 1000008 0 ''}"},
+        {"SELF.CELLS(2, [[f()]]).TEXT = 1\r\nc", 399, true, "!11行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {f 4000001 1000001 0 ''} {g 4000002 1000008 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {f 4000001 1000001 0 ''} {g 4000002 1000008 0 ''}"},
+        {"sub s(n As Variant)\r\nSELF.CELLS(w(n), [[n]]).TEXT = n\r\nreturn c\r\nend sub\r\ns(1)", 397, true, "!13行目 : TEXT string に integerは 代入できません// {c 4000002 1000004 3ff0000000000000 ''} {w 4000001 1000001 0 ''} {f 4000001 1000001 0 ''} {g 4000002 1000008 0 ''} {s 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {f 4000001 1000001 0 ''} {g 4000002 1000008 0 ''} {s 4000001 1000001 0 ''}"},
+        {"sub s(n As Variant)\r\nSELF.CELLS(w(n), [[n]]).TEXT = n\r\nreturn c\r\nend sub\r\ns(1)", 398, true, "!12行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 3ff0000000000000 ''} {w 4000001 1000001 0 ''} {f 4000001 1000001 0 ''} {g 4000002 1000008 0 ''} {s 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {f 4000001 1000001 0 ''} {g 4000002 1000008 0 ''} {s 4000001 1000001 0 ''}"},
+};
+
+// a statement's chain computed up to its argument opening past the limit, or whole before one
+// operator and the groups: what follows the group is never read
+const std::vector<CountedRow> kStatementsComputed = {
+        {"SELF.CELLS(w(2), [[1]]).TEXT & f()\r\nc", 399, true, "!11行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 3ff0000000000000 ''} {w 4000001 1000001 0 ''} {f 4000001 1000001 0 ''} {g 4000002 1000008 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {f 4000001 1000001 0 ''} {g 4000002 1000008 0 ''}"},
+        {"SELF.CELLS(w(2), [[1]]).TEXT & f()\r\nc", 399, false, "!11行目 : エラー：式の入れ子が深すぎます//", "!11行目 : エラー：式の入れ子が深すぎます//"},
+        {"SELF.CELL(w(1), [[2]]) & f()\r\nc", 399, true, "!11行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 3ff0000000000000 ''} {w 4000001 1000001 0 ''} {f 4000001 1000001 0 ''} {g 4000002 1000008 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {f 4000001 1000001 0 ''} {g 4000002 1000008 0 ''}"},
+        {"SELF.CELL(w(1), 2) - [[c]] * f()\r\nc", 399, true, "!11行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 3ff0000000000000 ''} {w 4000001 1000001 0 ''} {f 4000001 1000001 0 ''} {g 4000002 1000008 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {f 4000001 1000001 0 ''} {g 4000002 1000008 0 ''}"},
+        {"g.CELL(1, 2) & [[zz]] & f()\r\nc", 399, true, "!11行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {f 4000001 1000001 0 ''} {g 4000002 1000008 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {f 4000001 1000001 0 ''} {g 4000002 1000008 0 ''}"},
+        {"g.CELL(w(1), 2) & [[w(2)]] & zz\r\nc", 399, true, "!11行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 3ff0000000000000 ''} {w 4000001 1000001 0 ''} {f 4000001 1000001 0 ''} {g 4000002 1000008 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {f 4000001 1000001 0 ''} {g 4000002 1000008 0 ''}"},
+        {"sub s(n As Variant)\r\nSELF.CELL(w(n), [[n]]) & f()\r\nreturn c\r\nend sub\r\ns(1)", 398, true, "!12行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 3ff0000000000000 ''} {w 4000001 1000001 0 ''} {f 4000001 1000001 0 ''} {g 4000002 1000008 0 ''} {s 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {f 4000001 1000001 0 ''} {g 4000002 1000008 0 ''} {s 4000001 1000001 0 ''}"},
+};
+
+TEST_F(DeepListsCounted, TargetsComputedUpToTheListTooDeep)
+{
+    runRows(kTargetsComputed);
+}
+
+TEST_F(DeepListsCounted, StatementsComputedUpToTheGroupTooDeep)
+{
+    runRows(kStatementsComputed);
 }
 
 } // namespace

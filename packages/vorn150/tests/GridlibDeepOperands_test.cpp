@@ -544,4 +544,64 @@ TEST_F(DeepOperands, NamesFoundNowhereBeforeTheLastArgument)
     runRows(kNowhereBeforeTheLastArgument);
 }
 
+// a Sub named bare, the last operand read before a call's list opens past the limit: called,
+// then the nesting error; after the call's other arguments, read as variables and literals; a
+// name found nowhere after the group never looked up
+#define BARE_HEAD "c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\nsub g()\r\nc = c + 10\r\nreturn c\r\nend sub\r\nsub e()\r\nreturn 1 / 0\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\ny = 2\r\n"
+const std::vector<DeepRow> kSubsNamedBareBeforeTheGroup = {
+        {BARE_HEAD "h(y, g * [[c]])\r\nc", 398, 0, true, 64, 20000, "10|integer {c 4000002 1000004 4024000000000000 ''} {w 4000001 1000001 0 ''} {g 4000001 1000001 0 ''} {e 4000001 1000001 0 ''} {h 4000001 1000001 0 ''} {y 4000002 1000004 4000000000000000 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {g 4000001 1000001 0 ''} {e 4000001 1000001 0 ''} {h 4000001 1000001 0 ''} {y 4000002 1000004 4000000000000000 ''}"},
+        {BARE_HEAD "h(y, g * [[c]])\r\nc", 399, 0, true, 64, 20000, "!17行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 4024000000000000 ''} {w 4000001 1000001 0 ''} {g 4000001 1000001 0 ''} {e 4000001 1000001 0 ''} {h 4000001 1000001 0 ''} {y 4000002 1000004 4000000000000000 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {g 4000001 1000001 0 ''} {e 4000001 1000001 0 ''} {h 4000001 1000001 0 ''} {y 4000002 1000004 4000000000000000 ''}"},
+        {BARE_HEAD "h(y, g * [[c]])\r\nc", 399, 0, false, 64, 20000, "!17行目 : エラー：式の入れ子が深すぎます//", "!17行目 : エラー：式の入れ子が深すぎます//"},
+        {BARE_HEAD "x = w(y + g * [[c]])\r\nx", 398, 0, true, 64, 20000, "!17行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 4024000000000000 ''} {w 4000001 1000001 0 ''} {g 4000001 1000001 0 ''} {e 4000001 1000001 0 ''} {h 4000001 1000001 0 ''} {y 4000002 1000004 4000000000000000 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {g 4000001 1000001 0 ''} {e 4000001 1000001 0 ''} {h 4000001 1000001 0 ''} {y 4000002 1000004 4000000000000000 ''}"},
+        {BARE_HEAD "x = w(e * [[c]])\r\nx", 398, 0, false, 64, 20000, "!12行目 : ゼロ除算エラー//", "!12行目 : ゼロ除算エラー//"},
+        {BARE_HEAD "x = w(g & [[c]]) + zz\r\nx", 398, 0, true, 64, 20000, "!17行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 4024000000000000 ''} {w 4000001 1000001 0 ''} {g 4000001 1000001 0 ''} {e 4000001 1000001 0 ''} {h 4000001 1000001 0 ''} {y 4000002 1000004 4000000000000000 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {g 4000001 1000001 0 ''} {e 4000001 1000001 0 ''} {h 4000001 1000001 0 ''} {y 4000002 1000004 4000000000000000 ''}"},
+        {BARE_HEAD "x = h(1, g ^ [[c]])\r\nx", 399, 0, true, 64, 20000, "!17行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 4024000000000000 ''} {w 4000001 1000001 0 ''} {g 4000001 1000001 0 ''} {e 4000001 1000001 0 ''} {h 4000001 1000001 0 ''} {y 4000002 1000004 4000000000000000 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {g 4000001 1000001 0 ''} {e 4000001 1000001 0 ''} {h 4000001 1000001 0 ''} {y 4000002 1000004 4000000000000000 ''}"},
+        {BARE_HEAD "x = h(1, g ^ [[c]])\r\nx", 399, 0, true, 64, 2, "!6行目 : エラー：実行ステップ数の上限を超えました// {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''}"},
+        {BARE_HEAD "x = h(1, g ^ [[c]])\r\nx", 399, 0, true, 64, 3, "!10行目 : エラー：実行ステップ数の上限を超えました// {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {g 4000001 1000001 0 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {g 4000001 1000001 0 ''}"},
+        {BARE_HEAD "x = w(g * 2 * [[c]])\r\nx", 398, 0, true, 64, 20000, "!17行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 4024000000000000 ''} {w 4000001 1000001 0 ''} {g 4000001 1000001 0 ''} {e 4000001 1000001 0 ''} {h 4000001 1000001 0 ''} {y 4000002 1000004 4000000000000000 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {g 4000001 1000001 0 ''} {e 4000001 1000001 0 ''} {h 4000001 1000001 0 ''} {y 4000002 1000004 4000000000000000 ''}"},
+};
+#undef BARE_HEAD
+
+TEST_F(DeepOperands, SubsNamedBareBeforeTheGroup)
+{
+    runRows(kSubsNamedBareBeforeTheGroup);
+}
+
+// the Sub called there runs as deep as the call's list stands: a group in its body that reads
+// from a statement of its own fails when called from inside the list
+TEST_F(DeepOperands, SubNamedBareRunsAtTheListsDepth)
+{
+    auto script = [](int body) {
+        return "c = 0\r\nsub w(a As Variant)\r\nreturn a\r\nend sub\r\nsub q()\r\nc = c + 10\r\nreturn "
+               + nestedText("[[c]]", body) + "\r\nend sub\r\nx = q\r\nx = w(q * " + nestedText("[[c]]", 398) + ")\r\nx";
+    };
+    const std::string fits = script(394), deeper = script(395);
+    runCases({
+            {true, 64, 20000, fits.c_str(), "!10行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 4034000000000000 ''} {w 4000001 1000001 0 ''} {q 4000001 1000001 0 ''} {x 4000002 1000004 4024000000000000 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {q 4000001 1000001 0 ''} {x 4000002 1000004 4024000000000000 ''}"},
+            {true, 64, 20000, deeper.c_str(), "!7行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 4034000000000000 ''} {w 4000001 1000001 0 ''} {q 4000001 1000001 0 ''} {x 4000002 1000004 4024000000000000 ''}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {q 4000001 1000001 0 ''} {x 4000002 1000004 4024000000000000 ''}"},
+    });
+}
+
+// a text indexed by one argument opening past the limit: nothing in it computed or looked up,
+// the nesting error; a local text in a Sub too. Read skipping, an assignment's value of more
+// groups than are parsed, after one sign or none, fails at the nesting whatever follows
+#define TEXT_HEAD "c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\nv = 'abc'\r\n"
+const std::vector<DeepRow> kTextsAndSkippedPastTheParser = {
+        {TEXT_HEAD "x = v([[w(1)]])\r\nc", 398, 0, true, 64, 20000, "!7行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {v 4000002 1000006 0 'abc'}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {v 4000002 1000006 0 'abc'}"},
+        {TEXT_HEAD "x = v([[nope]])\r\nc", 399, 0, true, 64, 20000, "!7行目 : エラー：式の入れ子が深すぎます// {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {v 4000002 1000006 0 'abc'}", "!2行目 : Sub：w は定義済です // {c 4000002 1000004 0 ''} {w 4000001 1000001 0 ''} {v 4000002 1000006 0 'abc'}"},
+        {TEXT_HEAD "sub s(n As Variant)\r\nt = 'xyz'\r\nx = t([[n]])\r\nreturn x\r\nend sub\r\ns(1)", 396, 0, false, 64, 20000, "x|string", "x|string"},
+        {TEXT_HEAD "sub s(n As Variant)\r\nt = 'xyz'\r\nx = t([[n]])\r\nreturn x\r\nend sub\r\ns(1)", 397, 0, false, 64, 20000, "!9行目 : エラー：式の入れ子が深すぎます//", "!9行目 : エラー：式の入れ子が深すぎます//"},
+        {"if 0 then y = [[1]]\r\ny = 2\r\ny", 421, 0, true, 64, 20000, "!1行目 : エラー：式の入れ子が深すぎます//", "!1行目 : エラー：式の入れ子が深すぎます//"},
+        {"if 0 then y = - -[[1]]\r\ny = 2\r\ny", 421, 0, true, 64, 20000, "!1行目 : 式の構文エラー//", "!1行目 : 式の構文エラー//"},
+        {"sub s()\r\nreturn 1\r\ny = -[[nope]]\r\nend sub\r\nx = s\r\nx", 421, 0, false, 64, 20000, "1|integer", "1|integer"},
+        {"if 0 then\r\ny = -[[1]] + zz\r\nend\r\n3", 430, 0, false, 64, 20000, "!2行目 : エラー：式の入れ子が深すぎます//", "!2行目 : エラー：式の入れ子が深すぎます//"},
+        {"if 0 then y = -[[1]]\r\ny = 2\r\ny", 420, 0, false, 64, 20000, "!1行目 : エラー：式の入れ子が深すぎます//", "!1行目 : エラー：式の入れ子が深すぎます//"},
+};
+#undef TEXT_HEAD
+
+TEST_F(DeepOperands, TextsAndSkippedValuesPastTheParser)
+{
+    runRows(kTextsAndSkippedPastTheParser);
+}
+
 } // namespace
