@@ -590,7 +590,7 @@ struct TGridCalc::SubRun {
             return r && deep == 0 && r == heldAssign(s);
         }
         switch (s.kind) {
-        case Stmt::Expr: return !s.rangeLed && heldValue(s, s.at);
+        case Stmt::Expr: return !s.rangeLed && (heldValue(s, s.at) || ledHeld(s, depth));
         case Stmt::Return: return s.bare || heldValue(s, s.retEnd); // its value is read after it
         case Stmt::Loop: break;
         default: return false;
@@ -608,6 +608,29 @@ struct TGridCalc::SubRun {
             return false;
         }
         return heldKnown(s.thenPart, 0, depth + 1);
+    }
+
+    // A statement led by a name with members that heldValue does not read ("g.x = -1"):
+    // compiledSkipAssign takes it by the reading led by its name, at its level within the limit
+    bool ledHeld(const Stmt& s, int depth)
+    {
+        const GscToken& t = c.unit().tokenAt(s.at);
+        if (s.skipSteps != 1 || !s.x || s.x->chains.empty() || t.kind != GscToken::Name || c.skipFor(s.at)->ok)
+            return false;
+        int deep = 0;
+        const GscSkip* r = c.skipReadingOf(s.at, c.nesting + 1 + depth, deep);
+        return r && deep == 0 && r == ledReading(s) && r->nameEnd == t.end && r->rangeDepth == 0;
+    }
+
+    // the unit's skipped reading led by s's name (a label made since drops the unit's readings)
+    const GscSkip* ledReading(const Stmt& s)
+    {
+        GscSkip* k = c.skipFor(s.at);
+        if (!k->led) {
+            k->led = std::make_shared<GscSkip>();
+            gscParseSkipLed(c.unit(), s.at, &TGridCalc::keywordOf, &c, *k->led);
+        }
+        return k->led->ok ? k->led.get() : nullptr;
     }
 
     // s's value from `at` read skipping, as the reader reads it; null where it reads otherwise
@@ -708,6 +731,8 @@ struct TGridCalc::SubRun {
             const GscSkip* k = assignSkip(s);
             return stepsBack(k ? *k : *c.skipFor(s.at), signs);
         }
+        if (s.kind == Stmt::Expr && !(s.heldSkip && s.heldSkip->ok)) // known by ledHeld
+            return stepsBack(*ledReading(s), signs);
         if (s.kind != Stmt::Loop)
             return stepsBack(*s.heldSkip, signs);
         if (s.loopKind == 1)
@@ -2973,6 +2998,8 @@ struct TGridCalc::SubRun {
     [[gnu::noinline]] bool dotSkipped(const std::vector<Stmt>& part, const PartSkip& p, bool elsePart)
     {
         const Stmt& d = part[p.dot];
+        if (d.kind == Stmt::Loop && !d.dotHeld)
+            return false; // its dot's value hangs on the loop's own reading
         if (!elsePart && d.kind == Stmt::Loop && d.dotHeld && c.keywordStamp == stamp) {
             // a while's body is read by statementskip: its dot hangs on nothing held before it
             readSkipped(part, 0, p);
