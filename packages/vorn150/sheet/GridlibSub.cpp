@@ -494,8 +494,11 @@ struct TGridCalc::SubRun {
         const PartSkip p = partSkip(list, from, end);
         if (!p.simple) [[unlikely]]
             return end >= list.size() && skipRanges(list, from, keepCurrent);
-        if (p.dot != SIZE_MAX) // the value held at the dot is known to an if's part, or to statementskip
-            return list[p.dot].dotHeld && dotHeldSkipped(list, from, p, keepCurrent, end);
+        if (p.dot != SIZE_MAX) { // the value held at the dot is known to an if's part, or to statementskip
+            if (!list[p.dot].dotHeld)
+                return loopDotSkipped(list, from, p, keepCurrent, end);
+            return dotHeldSkipped(list, from, p, keepCurrent, end);
+        }
         return skipSimple(list, from, p, keepCurrent, end);
     }
 
@@ -525,6 +528,39 @@ struct TGridCalc::SubRun {
         if (!skipSimple(list, from, p, keepCurrent, end))
             return false;
         contextFromCleared(*d.dotHeld);
+        return true;
+    }
+
+    // The last statement reading names is a for or a do whose body's last dot hangs on the value
+    // held (read by statement(), each statement goes on from the one before): the context is the
+    // value the statements before the loop, its header and its body up to that dot leave.
+    [[gnu::noinline]] bool loopDotSkipped(const std::vector<Stmt>& list, std::size_t from, const PartSkip& p,
+                                          bool keepCurrent, std::size_t end)
+    {
+        const Stmt& d = list[p.dot];
+        if (keepCurrent || eachSkipped || d.kind != Stmt::Loop || d.loopKind == 1 || c.keywordStamp != stamp
+            || !heldKnown(list, from, 0, end))
+            return false;
+        const PartSkip b = partSkip(d.thenPart);
+        if (!b.simple || b.dot == SIZE_MAX || d.thenPart[b.dot].kind == Stmt::Loop)
+            return false;
+        const TSymbol held = c.current;
+        int signs = 0;
+        bool found = heldBack(d.thenPart, 0, signs, b.dot);
+        if (!found && d.loopKind == 0)
+            found = heldBack(d.head, 0, signs);
+        else if (!found && d.topIx >= 0)
+            found = stepsBack(*d.head[std::size_t(d.topIx)].heldSkip, signs);
+        if (!found && !heldBack(list, from, signs, p.dot))
+            negate(signs);
+        if (const Stmt& ds = d.thenPart[b.dot]; ds.dotHeld)
+            throughDot(*ds.dotHeld, c.current); // its own literals and signs go on from it
+        TSymbol at = c.current;
+        copySymbol(c.current, held);
+        if (!skipSimple(list, from, p, false, end))
+            return false;
+        c.context = std::move(at);
+        c.context.grid = c.grid;
         return true;
     }
 
@@ -2987,26 +3023,27 @@ struct TGridCalc::SubRun {
         if (!skipFits(p, elsePart ? st.elsePart : st.thenPart, 0))
             return false;
         if (p.dot != SIZE_MAX) [[unlikely]]
-            return dotSkipped(st.thenPart, p, elsePart);
+            return dotSkipped(elsePart ? st.elsePart : st.thenPart, p);
         readSkipped(elsePart ? st.elsePart : st.thenPart, 0, p);
         return true;
     }
 
-    // A then-part passed over whose last name read ends in a dot: the reader leaves the value
-    // held there as the context, the value the part's statements before it leave (the part
-    // starts with the value held before the if, put back once it is read)
-    [[gnu::noinline]] bool dotSkipped(const std::vector<Stmt>& part, const PartSkip& p, bool elsePart)
+    // A part passed over whose last name read ends in a dot: the reader leaves the value held
+    // there as the context, the value the part's statements before it leave (a then-part starts
+    // with the value held before the if, an else-part with the one the then-part left; each put
+    // back once it is read)
+    [[gnu::noinline]] bool dotSkipped(const std::vector<Stmt>& part, const PartSkip& p)
     {
         const Stmt& d = part[p.dot];
         if (d.kind == Stmt::Loop && !d.dotHeld)
             return false; // its dot's value hangs on the loop's own reading
-        if (!elsePart && d.kind == Stmt::Loop && d.dotHeld && c.keywordStamp == stamp) {
+        if (d.kind == Stmt::Loop && d.dotHeld && c.keywordStamp == stamp) {
             // a while's body is read by statementskip: its dot hangs on nothing held before it
             readSkipped(part, 0, p);
             contextFromCleared(*d.dotHeld);
             return true;
         }
-        if (elsePart || (d.dotHeld && ((d.kind != Stmt::Expr && d.kind != Stmt::Return) || c.keywordStamp != stamp))
+        if ((d.dotHeld && ((d.kind != Stmt::Expr && d.kind != Stmt::Return && d.kind != Stmt::If) || c.keywordStamp != stamp))
             || !heldKnown(part, 0, 0, p.dot))
             return false;
         readSkipped(part, 0, p);

@@ -2059,7 +2059,10 @@ struct TGridCalc::SubBuild::Builder {
             st.skipDot = true;
             st.dotHeld = st.thenPart[b.dot].dotHeld;
         }
-        st.skipDot = st.skipDot || dotUnknown;
+        // a do's condition after its body reads its names after the dot
+        const GscExpr* bottom = st.loopKind == 2 && st.bottomIx >= 0 ? st.head[std::size_t(st.bottomIx)].x : nullptr;
+        const bool namesAfter = bottom && (!bottom->names.empty() || !bottom->calls.empty() || !bottom->bare.empty());
+        st.skipDot = st.skipDot || (dotUnknown && !namesAfter);
     }
 
     // a while's or do's condition from at holds a range and ends its line

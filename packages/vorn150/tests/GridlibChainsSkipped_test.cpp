@@ -282,3 +282,31 @@ TEST(ChainsSkipped, NotChainsNearTheNestingLimit)
 {
     runDeepCases(kNotDeep);
 }
+
+TEST(ChainsSkipped, IfsAndElsePartsEndingInAChain)
+{
+    // an if inside a part read skipping, or an else-part passed over after the then-part ran,
+    // whose last name read is a member after literals or signs: the value held left as it was
+    const char* ifInIf = "x = 'k'\r\nif 0 then\r\nif 1 then\r\n-SELF.NAME\r\nelse\r\nz = 2\r\nend\r\nend\r\nx";
+    const char* elseLast = "x = 'k'\r\nif 0 then\r\nif x then\r\nz = 1\r\nelse\r\n2 * -SELF.NAME\r\nend\r\nend";
+    const char* afterExit = "g = SELF\r\nfor i = 1 to 2\r\nif i = 1 then\r\nexit\r\nelse\r\n'z' & g.x\r\nend\r\nnext\r\ni";
+    std::vector<TwoRunCase> rows;
+    for (bool global : {false, true}) {
+        const std::vector<TwoRunCase> each = {
+                {global, 64, 100000, "if 0 then\r\nif 1 then\r\n1 + SELF.NAME\r\nend\r\nend\r\n4", "4|integer", "",
+                 "4|integer", ""},
+                {global, 64, 100000, ifInIf, "k|string", "", "k|string", ""},
+                {global, 64, 100000, "x = 'k'\r\nif 0 then\r\ny = 3\r\nif x then\r\n'a' & SELF.NAME\r\nend\r\nend",
+                 "k|string", "", "k|string", ""},
+                {global, 64, 100000, elseLast, "k|string", "", "k|string", ""},
+                {global, 64, 100000, "x = 1\r\nif x then\r\nx = 2\r\nelse\r\n'z' & SELF.\r\nNAME\r\nend\r\nx",
+                 "2|integer", "", "2|integer", ""},
+                {global, 64, 100000, afterExit, "1|integer", "", "1|integer", ""},
+        };
+        rows.insert(rows.end(), each.begin(), each.end());
+    }
+    runTwoRunCases(rows);
+    runStepSweep({false, ifInIf, "2 3 4 6 9", "k|string", "", "k|string", ""});
+    runStepSweep({false, elseLast, "2 3 4 6", "k|string", "", "k|string", ""});
+    runStepSweep({false, afterExit, "2 2 2 3 4 6 9", "1|integer", "", "1|integer", ""});
+}

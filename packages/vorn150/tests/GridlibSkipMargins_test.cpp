@@ -450,6 +450,23 @@ TEST(SkipMargins, DosAndForsWithMembersReadSkipping)
                   "next\r\ni",
                   "2 2 2 3 4 5 5 5 6 9", "1|integer", "", "1|integer", ""});
 
+    // the body's last dot after a sign alone: the value held there hangs on what the header
+    // and the statements before it held; a do's condition read after it reads names of its own
+    const char* signLast = "g = SELF\r\nx = 'k'\r\nexit\r\ndo while 0\r\nz = 3\r\ny = -g.x\r\nloop";
+    const char* stepFirst = "g = SELF\r\nx = 2\r\nexit\r\nfor j = 1 to 0 step -1\r\ny = -g.x\r\nnext";
+    const char* untilName = "g = SELF\r\nx = 2\r\nexit\r\ndo\r\ny = -g.x\r\nloop until x";
+    runTwoRunCases({
+            {false, 64, 100000, signLast, "-3|integer", "", "-3|integer", ""},
+            {true, 64, 100000, signLast, "-3|integer", "", "-3|integer", ""},
+            {false, 64, 100000, stepFirst, "1|integer", "", "1|integer", ""},
+            {false, 64, 100000, untilName, "-2|integer", "", "-2|integer", ""},
+            {false, 64, 100000, "g = SELF\r\nx = 2\r\nexit\r\ndo\r\ny = -g.x\r\nloop\r\nz = 4", "4|integer", "",
+             "4|integer", ""},
+    });
+    runStepSweep({false, signLast, "2 3 4 5 6", "-3|integer", "", "-3|integer", ""});
+    runStepSweep({false, stepFirst, "2 3 4 4 4 4 5", "1|integer", "", "1|integer", ""});
+    runStepSweep({false, untilName, "2 3 4 5", "-2|integer", "", "-2|integer", ""});
+
     // near the nesting limit: the group too deep fails on the statement's line
     const char* forDeep = "g = SELF\r\nx = 2\r\nexit\r\nfor j = 1 to 0\r\nz = g.x(1, 2) & [[g.NAME]]\r\nnext\r\nx";
     const char* ifDeep = "g = SELF\r\nx = 5\r\nif 0 then\r\ndo\r\ng.x = -[[1]]\r\nz = 2\r\nloop until 1\r\nend\r\nx";
