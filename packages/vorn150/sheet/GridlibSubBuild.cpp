@@ -678,8 +678,11 @@ struct TGridCalc::SubBuild::Builder {
     bool listFailsSkipped(Stmt& st, int at, bool led, const char** why = nullptr) const
     {
         GscSkip k;
-        const bool read = led ? gscParseSkipLed(u, at, &TGridCalc::keywordOf, &c, k)
-                              : gscParseSkipExpr(u, at, &TGridCalc::keywordOf, &c, k);
+        // a value led by no name reads its chains' dots as valueChainsSkipped reads them
+        const bool dots = !led && st.x && !st.x->chains.empty();
+        const bool read = led    ? gscParseSkipLed(u, at, &TGridCalc::keywordOf, &c, k)
+                          : dots ? gscParseDotSkipExpr(u, at, &TGridCalc::keywordOf, &c, k)
+                                 : gscParseSkipExpr(u, at, &TGridCalc::keywordOf, &c, k);
         // or a member after a skipped call's list, its dot read as a number: the reader reads
         // the symbol after the list, which fails, where the skipped reading ends or fails
         const bool dot = k.dotFails >= 0 && (read ? k.dotFails >= k.endPos : k.listFails < 0);

@@ -310,3 +310,35 @@ TEST(ChainsSkipped, IfsAndElsePartsEndingInAChain)
     runStepSweep({false, elseLast, "2 3 4 6", "k|string", "", "k|string", ""});
     runStepSweep({false, afterExit, "2 2 2 3 4 6 9", "1|integer", "", "1|integer", ""});
 }
+
+TEST(ChainsSkipped, MembersAfterSkippedListsInValuesLedByALiteral)
+{
+    // read skipping, a member after a skipped call's list in a value led by a literal, a sign
+    // or a group: its dot is read as a number and fails on its line, after the statement's steps
+    const char* dotFails = "'.' は数値ではありません";
+    const std::string line3 = std::string("3行目 : ") + dotFails, line4 = std::string("4行目 : ") + dotFails;
+    const char* inAnIf = "x = 2\r\nif 0 then\r\n1 + SELF.CELLS(1, 2).TEXT\r\nend\r\n5";
+    const char* signed_ = "x = 2\r\nif 0 then\r\n'a' & -SELF.CELLS(1, 2).TEXT & 3\r\nend\r\nx";
+    const char* inAGroup = "x = 2\r\nwhile 0\r\nz = 1\r\n(1 + SELF.CELLS(1, 2).NAME)\r\nwend\r\nx";
+    const char* returned = "sub f(k As Variant)\r\nif k then\r\nreturn 1 + SELF.CELLS(1, 2).TEXT\r\nend\r\nreturn 3\r\nend "
+                           "sub\r\nf(0)";
+    const char* inPasses = "sub f(k As Variant)\r\nfor i = 1 to 3\r\nif i > 5 then\r\nreturn 'q' & SELF.CELL(i, 2).x\r\nend\r\n"
+                           "next\r\nreturn 3\r\nend sub\r\nf(0)";
+    const char* defined = "1行目 : Sub：f は定義済です ";
+    std::vector<TwoRunCase> rows;
+    for (bool global : {false, true}) {
+        const std::vector<TwoRunCase> each = {
+                {global, 64, 100000, inAnIf, "", line3.c_str(), "", line3.c_str()},
+                {global, 64, 100000, signed_, "", line3.c_str(), "", line3.c_str()},
+                {global, 64, 100000, inAGroup, "", line4.c_str(), "", line4.c_str()},
+                {global, 64, 100000, returned, "", line3.c_str(), "", global ? defined : line3.c_str()},
+                {global, 64, 100000, inPasses, "", line4.c_str(), "", global ? defined : line4.c_str()},
+        };
+        rows.insert(rows.end(), each.begin(), each.end());
+    }
+    runTwoRunCases(rows);
+    runStepSweep({false, inAnIf, "2 3", "", line3.c_str(), "", line3.c_str()});
+    runStepSweep({false, inAGroup, "2 3 4", "", line4.c_str(), "", line4.c_str()});
+    runStepSweep({false, returned, "7 2 3 3", "", line3.c_str(), "", line3.c_str()});
+    runStepSweep({false, inPasses, "9 2 2 2 3 4 4", "", line4.c_str(), "", line4.c_str()});
+}
