@@ -495,9 +495,10 @@ struct TGridCalc::SubRun {
         if (!p.simple) [[unlikely]]
             return end >= list.size() && skipRanges(list, from, keepCurrent);
         if (p.dot != SIZE_MAX) { // the value held at the dot is known to an if's part, or to statementskip
-            if (!list[p.dot].dotHeld)
-                return loopDotSkipped(list, from, p, keepCurrent, end);
-            return dotHeldSkipped(list, from, p, keepCurrent, end);
+            const Stmt& d = list[p.dot];
+            if (d.dotHeld && (d.kind == Stmt::Loop || eachSkipped))
+                return dotHeldSkipped(list, from, p, keepCurrent, end);
+            return heldDotSkipped(list, from, p, keepCurrent, end);
         }
         return skipSimple(list, from, p, keepCurrent, end);
     }
@@ -531,30 +532,38 @@ struct TGridCalc::SubRun {
         return true;
     }
 
-    // The last statement reading names is a for or a do whose body's last dot hangs on the value
-    // held (read by statement(), each statement goes on from the one before): the context is the
-    // value the statements before the loop, its header and its body up to that dot leave.
-    [[gnu::noinline]] bool loopDotSkipped(const std::vector<Stmt>& list, std::size_t from, const PartSkip& p,
+    // The last statement reading names ends in a dot hanging on the value held (read by
+    // statement(), each statement goes on from the one before): the context is the value the
+    // statements before it leave, then its own literals and signs before the dot (an if's part
+    // starts with the value held before the if); a for's or do's, what its header and its body
+    // up to that dot leave after them.
+    [[gnu::noinline]] bool heldDotSkipped(const std::vector<Stmt>& list, std::size_t from, const PartSkip& p,
                                           bool keepCurrent, std::size_t end)
     {
         const Stmt& d = list[p.dot];
-        if (keepCurrent || eachSkipped || d.kind != Stmt::Loop || d.loopKind == 1 || c.keywordStamp != stamp
+        if (keepCurrent || eachSkipped || c.keywordStamp != stamp || (d.kind == Stmt::Loop && d.loopKind == 1)
+            || (d.dotHeld && d.kind != Stmt::Expr && d.kind != Stmt::Return && d.kind != Stmt::If)
             || !heldKnown(list, from, 0, end))
             return false;
-        const PartSkip b = partSkip(d.thenPart);
-        if (!b.simple || b.dot == SIZE_MAX || d.thenPart[b.dot].kind == Stmt::Loop)
-            return false;
+        const Stmt* ds = &d; // the statement the dot stands in
         const TSymbol held = c.current;
         int signs = 0;
-        bool found = heldBack(d.thenPart, 0, signs, b.dot);
-        if (!found && d.loopKind == 0)
-            found = heldBack(d.head, 0, signs);
-        else if (!found && d.topIx >= 0)
-            found = stepsBack(*d.head[std::size_t(d.topIx)].heldSkip, signs);
+        bool found = false;
+        if (d.kind == Stmt::Loop) {
+            const PartSkip b = partSkip(d.thenPart);
+            if (!b.simple || b.dot == SIZE_MAX || d.thenPart[b.dot].kind == Stmt::Loop)
+                return false;
+            ds = &d.thenPart[b.dot];
+            found = heldBack(d.thenPart, 0, signs, b.dot);
+            if (!found && d.loopKind == 0)
+                found = heldBack(d.head, 0, signs);
+            else if (!found && d.topIx >= 0)
+                found = stepsBack(*d.head[std::size_t(d.topIx)].heldSkip, signs);
+        }
         if (!found && !heldBack(list, from, signs, p.dot))
             negate(signs);
-        if (const Stmt& ds = d.thenPart[b.dot]; ds.dotHeld)
-            throughDot(*ds.dotHeld, c.current); // its own literals and signs go on from it
+        if (ds->dotHeld)
+            throughDot(*ds->dotHeld, c.current); // its own literals and signs go on from it
         TSymbol at = c.current;
         copySymbol(c.current, held);
         if (!skipSimple(list, from, p, false, end))

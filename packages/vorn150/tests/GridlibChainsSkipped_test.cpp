@@ -342,3 +342,26 @@ TEST(ChainsSkipped, MembersAfterSkippedListsInValuesLedByALiteral)
     runStepSweep({false, returned, "7 2 3 3", "", line3.c_str(), "", line3.c_str()});
     runStepSweep({false, inPasses, "9 2 2 2 3 4 4", "", line4.c_str(), "", line4.c_str()});
 }
+
+TEST(ChainsSkipped, IfsEndingInAMemberInListsReadSkipping)
+{
+    // a list read skipping (a for's body after its last pass, the rest after an exit) whose
+    // last name read is a member in an if's part: the value held left as the statements before
+    // the if leave it
+    const char* afterPasses = "g = SELF\r\nx = 'k'\r\nfor i = 1 to 2\r\nif i = 3 then\r\ng.x = 1\r\nend\r\nnext\r\ni";
+    const char* afterExit = "g = SELF\r\nx = 4\r\nexit\r\nz = -2\r\nif 1 then\r\n'a' & g.NAME\r\nend";
+    const char* notChain = "g = SELF\r\nx = 4\r\nexit\r\nif x then\r\nz = 1\r\nelse\r\ng.NAME.not x & SELF.CELL(1, 2)\r\nend";
+    std::vector<TwoRunCase> rows;
+    for (bool global : {false, true}) {
+        const std::vector<TwoRunCase> each = {
+                {global, 64, 100000, afterPasses, "3|integer", "", "3|integer", ""},
+                {global, 64, 100000, afterExit, "-2|integer", "", "-2|integer", ""},
+                {global, 64, 100000, notChain, "4|integer", "", "4|integer", ""},
+        };
+        rows.insert(rows.end(), each.begin(), each.end());
+    }
+    runTwoRunCases(rows);
+    runStepSweep({false, afterPasses, "2 3 3 3 4 5 7 4 5 7 4 5 8", "3|integer", "", "3|integer", ""});
+    runStepSweep({false, afterExit, "2 3 4 5 6", "-2|integer", "", "-2|integer", ""});
+    runStepSweep({false, notChain, "2 3 4 5 7", "4|integer", "", "4|integer", ""});
+}
