@@ -494,8 +494,12 @@ struct TGridCalc::SubRun {
         const PartSkip p = partSkip(list, from, end);
         if (!p.simple) [[unlikely]]
             return end >= list.size() && skipRanges(list, from, keepCurrent);
-        if (p.dot != SIZE_MAX) // the value held at the dot is known to an if's part, or to statementskip
-            return list[p.dot].dotHeld && dotHeldSkipped(list, from, p, keepCurrent, end);
+        if (p.dot != SIZE_MAX) { // the value held at the dot is known to an if's part, or to statementskip
+            const Stmt& d = list[p.dot];
+            if (d.dotHeld && (d.kind == Stmt::Loop || eachSkipped))
+                return dotHeldSkipped(list, from, p, keepCurrent, end);
+            return heldDotSkipped(list, from, p, keepCurrent, end);
+        }
         return skipSimple(list, from, p, keepCurrent, end);
     }
 
@@ -525,6 +529,47 @@ struct TGridCalc::SubRun {
         if (!skipSimple(list, from, p, keepCurrent, end))
             return false;
         contextFromCleared(*d.dotHeld);
+        return true;
+    }
+
+    // The last statement reading names ends in a dot hanging on the value held (read by
+    // statement(), each statement goes on from the one before): the context is the value the
+    // statements before it leave, then its own literals and signs before the dot (an if's part
+    // starts with the value held before the if); a for's or do's, what its header and its body
+    // up to that dot leave after them.
+    [[gnu::noinline]] bool heldDotSkipped(const std::vector<Stmt>& list, std::size_t from, const PartSkip& p,
+                                          bool keepCurrent, std::size_t end)
+    {
+        const Stmt& d = list[p.dot];
+        if (keepCurrent || eachSkipped || c.keywordStamp != stamp || (d.kind == Stmt::Loop && d.loopKind == 1)
+            || (d.dotHeld && d.kind != Stmt::Expr && d.kind != Stmt::Return && d.kind != Stmt::If)
+            || !heldKnown(list, from, 0, end))
+            return false;
+        const Stmt* ds = &d; // the statement the dot stands in
+        const TSymbol held = c.current;
+        int signs = 0;
+        bool found = false;
+        if (d.kind == Stmt::Loop) {
+            const PartSkip b = partSkip(d.thenPart);
+            if (!b.simple || b.dot == SIZE_MAX || d.thenPart[b.dot].kind == Stmt::Loop)
+                return false;
+            ds = &d.thenPart[b.dot];
+            found = heldBack(d.thenPart, 0, signs, b.dot);
+            if (!found && d.loopKind == 0)
+                found = heldBack(d.head, 0, signs);
+            else if (!found && d.topIx >= 0)
+                found = stepsBack(*d.head[std::size_t(d.topIx)].heldSkip, signs);
+        }
+        if (!found && !heldBack(list, from, signs, p.dot))
+            negate(signs);
+        if (ds->dotHeld)
+            throughDot(*ds->dotHeld, c.current); // its own literals and signs go on from it
+        TSymbol at = c.current;
+        copySymbol(c.current, held);
+        if (!skipSimple(list, from, p, false, end))
+            return false;
+        c.context = std::move(at);
+        c.context.grid = c.grid;
         return true;
     }
 
@@ -590,7 +635,7 @@ struct TGridCalc::SubRun {
             return r && deep == 0 && r == heldAssign(s);
         }
         switch (s.kind) {
-        case Stmt::Expr: return !s.rangeLed && heldValue(s, s.at);
+        case Stmt::Expr: return !s.rangeLed && (heldValue(s, s.at) || ledHeld(s, depth));
         case Stmt::Return: return s.bare || heldValue(s, s.retEnd); // its value is read after it
         case Stmt::Loop: break;
         default: return false;
@@ -608,6 +653,29 @@ struct TGridCalc::SubRun {
             return false;
         }
         return heldKnown(s.thenPart, 0, depth + 1);
+    }
+
+    // A statement led by a name with members that heldValue does not read ("g.x = -1"):
+    // compiledSkipAssign takes it by the reading led by its name, at its level within the limit
+    bool ledHeld(const Stmt& s, int depth)
+    {
+        const GscToken& t = c.unit().tokenAt(s.at);
+        if (s.skipSteps != 1 || !s.x || s.x->chains.empty() || t.kind != GscToken::Name || c.skipFor(s.at)->ok)
+            return false;
+        int deep = 0;
+        const GscSkip* r = c.skipReadingOf(s.at, c.nesting + 1 + depth, deep);
+        return r && deep == 0 && r == ledReading(s) && r->nameEnd == t.end && r->rangeDepth == 0;
+    }
+
+    // the unit's skipped reading led by s's name (a label made since drops the unit's readings)
+    const GscSkip* ledReading(const Stmt& s)
+    {
+        GscSkip* k = c.skipFor(s.at);
+        if (!k->led) {
+            k->led = std::make_shared<GscSkip>();
+            gscParseSkipLed(c.unit(), s.at, &TGridCalc::keywordOf, &c, *k->led);
+        }
+        return k->led->ok ? k->led.get() : nullptr;
     }
 
     // s's value from `at` read skipping, as the reader reads it; null where it reads otherwise
@@ -708,6 +776,8 @@ struct TGridCalc::SubRun {
             const GscSkip* k = assignSkip(s);
             return stepsBack(k ? *k : *c.skipFor(s.at), signs);
         }
+        if (s.kind == Stmt::Expr && !(s.heldSkip && s.heldSkip->ok)) // known by ledHeld
+            return stepsBack(*ledReading(s), signs);
         if (s.kind != Stmt::Loop)
             return stepsBack(*s.heldSkip, signs);
         if (s.loopKind == 1)
@@ -2970,24 +3040,27 @@ struct TGridCalc::SubRun {
         if (!skipFits(p, elsePart ? st.elsePart : st.thenPart, 0))
             return false;
         if (p.dot != SIZE_MAX) [[unlikely]]
-            return dotSkipped(st.thenPart, p, elsePart);
+            return dotSkipped(elsePart ? st.elsePart : st.thenPart, p);
         readSkipped(elsePart ? st.elsePart : st.thenPart, 0, p);
         return true;
     }
 
-    // A then-part passed over whose last name read ends in a dot: the reader leaves the value
-    // held there as the context, the value the part's statements before it leave (the part
-    // starts with the value held before the if, put back once it is read)
-    [[gnu::noinline]] bool dotSkipped(const std::vector<Stmt>& part, const PartSkip& p, bool elsePart)
+    // A part passed over whose last name read ends in a dot: the reader leaves the value held
+    // there as the context, the value the part's statements before it leave (a then-part starts
+    // with the value held before the if, an else-part with the one the then-part left; each put
+    // back once it is read)
+    [[gnu::noinline]] bool dotSkipped(const std::vector<Stmt>& part, const PartSkip& p)
     {
         const Stmt& d = part[p.dot];
-        if (!elsePart && d.kind == Stmt::Loop && d.dotHeld && c.keywordStamp == stamp) {
+        if (d.kind == Stmt::Loop && !d.dotHeld)
+            return false; // its dot's value hangs on the loop's own reading
+        if (d.kind == Stmt::Loop && d.dotHeld && c.keywordStamp == stamp) {
             // a while's body is read by statementskip: its dot hangs on nothing held before it
             readSkipped(part, 0, p);
             contextFromCleared(*d.dotHeld);
             return true;
         }
-        if (elsePart || (d.dotHeld && ((d.kind != Stmt::Expr && d.kind != Stmt::Return) || c.keywordStamp != stamp))
+        if ((d.dotHeld && ((d.kind != Stmt::Expr && d.kind != Stmt::Return && d.kind != Stmt::If) || c.keywordStamp != stamp))
             || !heldKnown(part, 0, 0, p.dot))
             return false;
         readSkipped(part, 0, p);

@@ -424,10 +424,11 @@ struct TGridCalc::SubBuild::Builder {
         st.heldLed = k.rangeDepth == 0;
         for (auto it = k.steps.rbegin(); it != k.steps.rend(); ++it) {
             if (it->kind == GscSkipStep::Dot) {
-                // the value held at the dot stays the context: known where only literals and
-                // signs are read before it
+                // the value held at the dot stays the context: known where only literals,
+                // signs and lists (and the names and dots between them) are read before it
                 for (auto b = k.steps.begin(); &*b != &*it; ++b)
-                    if (b->kind != GscSkipStep::Load && b->kind != GscSkipStep::Negate)
+                    if (b->kind != GscSkipStep::Load && b->kind != GscSkipStep::Negate && b->kind != GscSkipStep::NextArg
+                        && b->kind != GscSkipStep::Dot && b->kind != GscSkipStep::Own)
                         return true;
                 st.skipSteps = 1;
                 st.skipDot = true;
@@ -512,7 +513,8 @@ struct TGridCalc::SubBuild::Builder {
     }
     // "g.x = g.\r\nNAME & 1": a target on one line, a member of its value on a line after its
     // dot. The reader runs it; read skipped it is one step where the skipped reading of names
-    // takes it whole, its lines counted on, and nothing is read before the last dot
+    // takes it whole, its lines counted on; literals, signs and lists read before the last dot
+    // leave the value held there (dotHeld)
     bool targetOverLines(Stmt& st, int at, const GscExpr& x)
     {
         if (x.dotLines != x.spanLines)
@@ -521,11 +523,16 @@ struct TGridCalc::SubBuild::Builder {
         GscSkip k;
         if (!gscParseSkipLed(u, at, &TGridCalc::keywordOf, &c, k) || k.endPos != x.endPos || k.lines != x.spanLines)
             return true;
+        bool held = false;
         for (auto it = k.steps.rbegin(); it != k.steps.rend(); ++it) {
             if (it->kind == GscSkipStep::Dot) {
-                for (auto b = k.steps.begin(); &*b != &*it; ++b)
-                    if (b->kind != GscSkipStep::Dot && b->kind != GscSkipStep::Own)
+                for (auto b = k.steps.begin(); &*b != &*it; ++b) {
+                    if (b->kind == GscSkipStep::Load || b->kind == GscSkipStep::Negate
+                        || b->kind == GscSkipStep::NextArg)
+                        held = true;
+                    else if (b->kind != GscSkipStep::Dot && b->kind != GscSkipStep::Own)
                         return true;
+                }
                 st.skipDot = true;
                 break;
             }
@@ -534,6 +541,8 @@ struct TGridCalc::SubBuild::Builder {
         }
         st.skipSteps = 1;
         st.skipNest = std::max(st.skipNest, 2 + k.nest + 2);
+        if (held)
+            st.dotHeld = std::make_shared<GscSkip>(std::move(k));
         return true;
     }
     // "SELF.\r\nROWCOUNT + 1": a statement led by a chain whose member stands on a line after
@@ -669,8 +678,11 @@ struct TGridCalc::SubBuild::Builder {
     bool listFailsSkipped(Stmt& st, int at, bool led, const char** why = nullptr) const
     {
         GscSkip k;
-        const bool read = led ? gscParseSkipLed(u, at, &TGridCalc::keywordOf, &c, k)
-                              : gscParseSkipExpr(u, at, &TGridCalc::keywordOf, &c, k);
+        // a value led by no name reads its chains' dots as valueChainsSkipped reads them
+        const bool dots = !led && st.x && !st.x->chains.empty();
+        const bool read = led    ? gscParseSkipLed(u, at, &TGridCalc::keywordOf, &c, k)
+                          : dots ? gscParseDotSkipExpr(u, at, &TGridCalc::keywordOf, &c, k)
+                                 : gscParseSkipExpr(u, at, &TGridCalc::keywordOf, &c, k);
         // or a member after a skipped call's list, its dot read as a number: the reader reads
         // the symbol after the list, which fails, where the skipped reading ends or fails
         const bool dot = k.dotFails >= 0 && (read ? k.dotFails >= k.endPos : k.listFails < 0);
@@ -2095,7 +2107,10 @@ struct TGridCalc::SubBuild::Builder {
         const bool dotHeld = b.dot != SIZE_MAX && st.thenPart[b.dot].dotHeld
                              && (st.loopKind == 1 || st.thenPart[b.dot].kind == Stmt::Loop
                                  || loadsBeforeDot(*st.thenPart[b.dot].dotHeld));
-        if (b.dot != SIZE_MAX && !dotHeld)
+        // otherwise the value at the dot hangs on what the header and the body held before it:
+        // known to no list holding the loop, but left behind once a name is read after it
+        const bool dotUnknown = b.dot != SIZE_MAX && !dotHeld;
+        if (dotUnknown && st.rangeAfter)
             return;
         int steps = 1 + b.steps, nest = 2 + b.nest;
         bool names = b.names;
@@ -2132,6 +2147,10 @@ struct TGridCalc::SubBuild::Builder {
             st.skipDot = true;
             st.dotHeld = st.thenPart[b.dot].dotHeld;
         }
+        // a do's condition after its body reads its names after the dot
+        const GscExpr* bottom = st.loopKind == 2 && st.bottomIx >= 0 ? st.head[std::size_t(st.bottomIx)].x : nullptr;
+        const bool namesAfter = bottom && (!bottom->names.empty() || !bottom->calls.empty() || !bottom->bare.empty());
+        st.skipDot = st.skipDot || (dotUnknown && !namesAfter);
     }
 
     // a while's or do's condition from at holds a range and ends its line

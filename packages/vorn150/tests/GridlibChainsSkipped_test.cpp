@@ -282,3 +282,86 @@ TEST(ChainsSkipped, NotChainsNearTheNestingLimit)
 {
     runDeepCases(kNotDeep);
 }
+
+TEST(ChainsSkipped, IfsAndElsePartsEndingInAChain)
+{
+    // an if inside a part read skipping, or an else-part passed over after the then-part ran,
+    // whose last name read is a member after literals or signs: the value held left as it was
+    const char* ifInIf = "x = 'k'\r\nif 0 then\r\nif 1 then\r\n-SELF.NAME\r\nelse\r\nz = 2\r\nend\r\nend\r\nx";
+    const char* elseLast = "x = 'k'\r\nif 0 then\r\nif x then\r\nz = 1\r\nelse\r\n2 * -SELF.NAME\r\nend\r\nend";
+    const char* afterExit = "g = SELF\r\nfor i = 1 to 2\r\nif i = 1 then\r\nexit\r\nelse\r\n'z' & g.x\r\nend\r\nnext\r\ni";
+    std::vector<TwoRunCase> rows;
+    for (bool global : {false, true}) {
+        const std::vector<TwoRunCase> each = {
+                {global, 64, 100000, "if 0 then\r\nif 1 then\r\n1 + SELF.NAME\r\nend\r\nend\r\n4", "4|integer", "",
+                 "4|integer", ""},
+                {global, 64, 100000, ifInIf, "k|string", "", "k|string", ""},
+                {global, 64, 100000, "x = 'k'\r\nif 0 then\r\ny = 3\r\nif x then\r\n'a' & SELF.NAME\r\nend\r\nend",
+                 "k|string", "", "k|string", ""},
+                {global, 64, 100000, elseLast, "k|string", "", "k|string", ""},
+                {global, 64, 100000, "x = 1\r\nif x then\r\nx = 2\r\nelse\r\n'z' & SELF.\r\nNAME\r\nend\r\nx",
+                 "2|integer", "", "2|integer", ""},
+                {global, 64, 100000, afterExit, "1|integer", "", "1|integer", ""},
+        };
+        rows.insert(rows.end(), each.begin(), each.end());
+    }
+    runTwoRunCases(rows);
+    runStepSweep({false, ifInIf, "2 3 4 6 9", "k|string", "", "k|string", ""});
+    runStepSweep({false, elseLast, "2 3 4 6", "k|string", "", "k|string", ""});
+    runStepSweep({false, afterExit, "2 2 2 3 4 6 9", "1|integer", "", "1|integer", ""});
+}
+
+TEST(ChainsSkipped, MembersAfterSkippedListsInValuesLedByALiteral)
+{
+    // read skipping, a member after a skipped call's list in a value led by a literal, a sign
+    // or a group: its dot is read as a number and fails on its line, after the statement's steps
+    const char* dotFails = "'.' は数値ではありません";
+    const std::string line3 = std::string("3行目 : ") + dotFails, line4 = std::string("4行目 : ") + dotFails;
+    const char* inAnIf = "x = 2\r\nif 0 then\r\n1 + SELF.CELLS(1, 2).TEXT\r\nend\r\n5";
+    const char* signed_ = "x = 2\r\nif 0 then\r\n'a' & -SELF.CELLS(1, 2).TEXT & 3\r\nend\r\nx";
+    const char* inAGroup = "x = 2\r\nwhile 0\r\nz = 1\r\n(1 + SELF.CELLS(1, 2).NAME)\r\nwend\r\nx";
+    const char* returned = "sub f(k As Variant)\r\nif k then\r\nreturn 1 + SELF.CELLS(1, 2).TEXT\r\nend\r\nreturn 3\r\nend "
+                           "sub\r\nf(0)";
+    const char* inPasses = "sub f(k As Variant)\r\nfor i = 1 to 3\r\nif i > 5 then\r\nreturn 'q' & SELF.CELL(i, 2).x\r\nend\r\n"
+                           "next\r\nreturn 3\r\nend sub\r\nf(0)";
+    const char* defined = "1行目 : Sub：f は定義済です ";
+    std::vector<TwoRunCase> rows;
+    for (bool global : {false, true}) {
+        const std::vector<TwoRunCase> each = {
+                {global, 64, 100000, inAnIf, "", line3.c_str(), "", line3.c_str()},
+                {global, 64, 100000, signed_, "", line3.c_str(), "", line3.c_str()},
+                {global, 64, 100000, inAGroup, "", line4.c_str(), "", line4.c_str()},
+                {global, 64, 100000, returned, "", line3.c_str(), "", global ? defined : line3.c_str()},
+                {global, 64, 100000, inPasses, "", line4.c_str(), "", global ? defined : line4.c_str()},
+        };
+        rows.insert(rows.end(), each.begin(), each.end());
+    }
+    runTwoRunCases(rows);
+    runStepSweep({false, inAnIf, "2 3", "", line3.c_str(), "", line3.c_str()});
+    runStepSweep({false, inAGroup, "2 3 4", "", line4.c_str(), "", line4.c_str()});
+    runStepSweep({false, returned, "7 2 3 3", "", line3.c_str(), "", line3.c_str()});
+    runStepSweep({false, inPasses, "9 2 2 2 3 4 4", "", line4.c_str(), "", line4.c_str()});
+}
+
+TEST(ChainsSkipped, IfsEndingInAMemberInListsReadSkipping)
+{
+    // a list read skipping (a for's body after its last pass, the rest after an exit) whose
+    // last name read is a member in an if's part: the value held left as the statements before
+    // the if leave it
+    const char* afterPasses = "g = SELF\r\nx = 'k'\r\nfor i = 1 to 2\r\nif i = 3 then\r\ng.x = 1\r\nend\r\nnext\r\ni";
+    const char* afterExit = "g = SELF\r\nx = 4\r\nexit\r\nz = -2\r\nif 1 then\r\n'a' & g.NAME\r\nend";
+    const char* notChain = "g = SELF\r\nx = 4\r\nexit\r\nif x then\r\nz = 1\r\nelse\r\ng.NAME.not x & SELF.CELL(1, 2)\r\nend";
+    std::vector<TwoRunCase> rows;
+    for (bool global : {false, true}) {
+        const std::vector<TwoRunCase> each = {
+                {global, 64, 100000, afterPasses, "3|integer", "", "3|integer", ""},
+                {global, 64, 100000, afterExit, "-2|integer", "", "-2|integer", ""},
+                {global, 64, 100000, notChain, "4|integer", "", "4|integer", ""},
+        };
+        rows.insert(rows.end(), each.begin(), each.end());
+    }
+    runTwoRunCases(rows);
+    runStepSweep({false, afterPasses, "2 3 3 3 4 5 7 4 5 7 4 5 8", "3|integer", "", "3|integer", ""});
+    runStepSweep({false, afterExit, "2 3 4 5 6", "-2|integer", "", "-2|integer", ""});
+    runStepSweep({false, notChain, "2 3 4 5 7", "4|integer", "", "4|integer", ""});
+}

@@ -412,3 +412,73 @@ TEST(SkipMargins, MemberTargetsWithValuesOverLinesInWhiles)
     runMargins(rows);
     runStepSweep({false, nestedText(inPasses, 396).c_str(), "2 3 4 5 6 9 4 5 6 9 4 5 6 10", "2|integer", "", "2|integer", ""});
 }
+
+TEST(SkipMargins, DosAndForsWithMembersReadSkipping)
+{
+    // a do's or for's body read skipping, a member target or a value with a list before its
+    // last dot in it: the value left as their literals leave it, a name read after the loop
+    // leaving the context
+    const char* doTarget = "g = SELF\r\nx = 2\r\nexit\r\ndo\r\ng.x = -(1)\r\nz = 'q'\r\nloop until 1\r\nx";
+    const char* targetLast = "g = SELF\r\nx = 2\r\nexit\r\ndo\r\nz = 1\r\ng.x = -(3)\r\nloop\r\ny";
+    const char* forList = "g = SELF\r\nx = 2\r\nexit\r\nfor j = 1 to 0\r\nz = g.x(1, 2) & g.NAME\r\nnext\r\nx";
+    const char* overLines = "g = SELF\r\nx = 5\r\nif 0 then\r\ndo\r\ng.x = 'a' & g.\r\nNAME & 3\r\nloop until 0\r\nend\r\nx";
+    const char* whileList = "g = SELF\r\nx = 5\r\nwhile 0\r\nz = g.x(1, 2) & g.NAME\r\nwend\r\nx";
+    const char* nameAfter = "g = SELF\r\nx = 2\r\nexit\r\ndo\r\ng.x.y = 'c'\r\nloop until x\r\nx";
+    const char* inASub = "sub f(n As Variant)\r\nif n < 1 then\r\nreturn 0\r\nend\r\ndo\r\nn.x = 'a' & n.\r\nNAME\r\n"
+                         "z = n.x(1, 2) & -n.NAME\r\nloop until 1\r\nreturn f(n - 1) + 1\r\nend sub\r\nf(3)";
+    const char* notAMember = "6行目 : エラー：x は n integer のメンバーではありません";
+    std::vector<TwoRunCase> rows;
+    for (bool global : {false, true}) {
+        const std::vector<TwoRunCase> each = {
+                {global, 64, 100000, doTarget, "1|integer", "", "1|integer", ""},
+                {global, 64, 100000, targetLast, "-3|integer", "", "-3|integer", ""},
+                {global, 64, 100000, forList, "2|integer", "", "2|integer", ""},
+                {global, 64, 100000, overLines, "5|integer", "", "5|integer", ""},
+                {global, 64, 100000, whileList, "5|integer", "", "5|integer", ""},
+                {global, 64, 100000, nameAfter, "c|string", "", "c|string", ""},
+                {global, 64, 100000, inASub, "", notAMember, "", global ? kDefined : notAMember},
+        };
+        rows.insert(rows.end(), each.begin(), each.end());
+    }
+    runTwoRunCases(rows);
+    runStepSweep({false, doTarget, "2 3 4 5 6 8", "1|integer", "", "1|integer", ""});
+    runStepSweep({false, forList, "2 3 4 4 4 5 7", "2|integer", "", "2|integer", ""});
+    runStepSweep({false, overLines, "2 3 4 5 9", "5|integer", "", "5|integer", ""});
+    runStepSweep({false, whileList, "2 3 4 6", "5|integer", "", "5|integer", ""});
+    runStepSweep({false,
+                  "g = SELF\r\nfor i = 1 to 3\r\nx = i\r\ncontinue\r\nfor j = 1 to 0\r\nz = 'a' & g.x(i, 2) & g.NAME\r\nnext\r\n"
+                  "next\r\ni",
+                  "2 2 2 3 4 5 5 5 6 9", "1|integer", "", "1|integer", ""});
+
+    // the body's last dot after a sign alone: the value held there hangs on what the header
+    // and the statements before it held; a do's condition read after it reads names of its own
+    const char* signLast = "g = SELF\r\nx = 'k'\r\nexit\r\ndo while 0\r\nz = 3\r\ny = -g.x\r\nloop";
+    const char* stepFirst = "g = SELF\r\nx = 2\r\nexit\r\nfor j = 1 to 0 step -1\r\ny = -g.x\r\nnext";
+    const char* untilName = "g = SELF\r\nx = 2\r\nexit\r\ndo\r\ny = -g.x\r\nloop until x";
+    runTwoRunCases({
+            {false, 64, 100000, signLast, "-3|integer", "", "-3|integer", ""},
+            {true, 64, 100000, signLast, "-3|integer", "", "-3|integer", ""},
+            {false, 64, 100000, stepFirst, "1|integer", "", "1|integer", ""},
+            {false, 64, 100000, untilName, "-2|integer", "", "-2|integer", ""},
+            {false, 64, 100000, "g = SELF\r\nx = 2\r\nexit\r\ndo\r\ny = -g.x\r\nloop\r\nz = 4", "4|integer", "",
+             "4|integer", ""},
+    });
+    runStepSweep({false, signLast, "2 3 4 5 6", "-3|integer", "", "-3|integer", ""});
+    runStepSweep({false, stepFirst, "2 3 4 4 4 4 5", "1|integer", "", "1|integer", ""});
+    runStepSweep({false, untilName, "2 3 4 5", "-2|integer", "", "-2|integer", ""});
+
+    // near the nesting limit: the group too deep fails on the statement's line
+    const char* forDeep = "g = SELF\r\nx = 2\r\nexit\r\nfor j = 1 to 0\r\nz = g.x(1, 2) & [[g.NAME]]\r\nnext\r\nx";
+    const char* ifDeep = "g = SELF\r\nx = 5\r\nif 0 then\r\ndo\r\ng.x = -[[1]]\r\nz = 2\r\nloop until 1\r\nend\r\nx";
+    std::vector<MarginRow> margins;
+    for (bool global : {false, true}) {
+        const std::vector<MarginRow> each = {
+                {global, forDeep, 397, 0, "2|integer", "", "2|integer", ""},
+                {global, forDeep, 398, 0, "", kDeep5, "", kDeep5},
+                {global, ifDeep, 396, 0, "5|integer", "", "5|integer", ""},
+                {global, ifDeep, 397, 0, "", kDeep5, "", kDeep5},
+        };
+        margins.insert(margins.end(), each.begin(), each.end());
+    }
+    runMargins(margins);
+}
