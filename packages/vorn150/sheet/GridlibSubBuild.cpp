@@ -445,12 +445,59 @@ struct TGridCalc::SubBuild::Builder {
     bool rangedAssign(Stmt& st, int at, int nameEnd) const
     {
         GscSkip k;
-        if (!gscParseRangeSkip(u, at, &TGridCalc::keywordOf, &c, k) || k.nameEnd != nameEnd)
+        if (!gscParseRangeSkip(u, at, &TGridCalc::keywordOf, &c, k) || k.nameEnd != nameEnd || k.openLines >= 0)
             return false;
         st.kind = Stmt::Reader;
         st.isAssign = true;
         st.readsRanges = true;
         oneStep(st, k.endPos, k.nest + 8 * (k.rangeDepth + 1), true);
+        return true;
+    }
+    // "x = $[a, 2" with no "]", no calls: it fails wherever it is read, run or read skipping,
+    // so nothing after it in its list is reached; the reader runs it (compiled where it can)
+    bool openRangeAssign(Stmt& st, const GscExpr& x) const
+    {
+        if (!x.calls.empty() || !x.chains.empty() || x.endPos <= st.at)
+            return false;
+        bool open = false;
+        for (const GscRange& r : x.ranges)
+            open = open || r.openLines >= 0;
+        if (!open)
+            return false;
+        st.kind = Stmt::Reader;
+        st.isAssign = true;
+        st.readsRanges = true;
+        st.nextAt = x.endPos;
+        st.skipSteps = -1;
+        st.skipNest = 4;
+        st.skipNames = true;
+        return true;
+    }
+    // "x = $[a,\r\nb]", no calls: a range whose corners or "]" stand on later lines. The reader
+    // runs it (compiled where it can), and reads it skipped
+    bool rangeLinesAssign(Stmt& st, const GscAssign& a) const
+    {
+        GscExpr x;
+        if (!gscParseExpr(u, a.exprStart, &TGridCalc::keywordOf, &c, x) || x.endPos <= st.at)
+            return false;
+        int lines = 0;
+        for (const GscRange& r : x.ranges) {
+            if (r.openLines >= 0)
+                return false;
+            lines += r.closeLines;
+            for (const int l : r.partLines)
+                lines += l;
+        }
+        if (lines == 0)
+            return false;
+        st.kind = Stmt::Reader;
+        st.isAssign = true;
+        st.readsRanges = true;
+        st.nextAt = x.endPos;
+        st.spanLines = lines;
+        st.skipSteps = -1;
+        st.skipNest = 4;
+        st.skipNames = true;
         return true;
     }
     // "name = value" ended by a range on its line or first on a later one: the reader runs it,
@@ -1326,6 +1373,10 @@ struct TGridCalc::SubBuild::Builder {
                     return true;
                 }
                 if (x && !x->ranges.empty() && rangedAssign(st, at, t.end))
+                    return true;
+                if (x && !oneLine && openRangeAssign(st, *x))
+                    return true;
+                if (!oneLine && rangeLinesAssign(st, a))
                     return true;
                 if (x && chainValue(st, at, *x))
                     return true;
