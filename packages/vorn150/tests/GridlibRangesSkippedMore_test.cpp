@@ -654,3 +654,15 @@ TEST(RangesSkippedMore, AssignmentsOfAValueFollowedByARange)
     const char* cleared = "2行目 : x error に errorは 代入できません";
     runStepSweep({false, "a = 3\r\nx = a $[1, 2]", "2", "", cleared, "", cleared});
 }
+
+// The step limit met before a value read skipping that goes too deep before a range, and at
+// it: the limit first, then the nesting on the value's line, the range never read.
+TEST(RangesSkippedMore, StepLimitBeforeAValueTooDeepBeforeARange)
+{
+    const std::string loop = "for i = 1 to 2\r\ncontinue\r\n-" + group(398) + "\r\n$[i, 1] & i\r\nnext\r\ni";
+    const std::string sub = "sub g(m As Variant)\r\nif 0 then\r\n'v' & " + group(397)
+                            + "\r\n$[m, 1]\r\nend\r\nreturn m\r\nend sub\r\ng(2)";
+    const char* deep = "3行目 : エラー：式の入れ子が深すぎます";
+    runStepSweep({false, loop.c_str(), "1 1 2 3", "", deep, "", deep});
+    runStepSweep({false, sub.c_str(), "8 2 3", "", deep, "", deep});
+}
