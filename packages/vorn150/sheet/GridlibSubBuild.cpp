@@ -124,6 +124,17 @@ struct TGridCalc::SubBuild::Builder {
     // a range of other than two or four corners, or with no "]", fails where the reader reads
     // it, skipping too; a body reads past skipped values unread, so it leaves those to the reader (see
     // statement)
+    // a range with no "]", every other one counted right
+    static bool openRange(const GscExpr& x)
+    {
+        bool open = false;
+        for (const GscRange& r : x.ranges) {
+            if (r.openLines < 0 && r.count != 2 && r.count != 4)
+                return false;
+            open = open || r.openLines >= 0;
+        }
+        return open;
+    }
     static bool cornersCounted(const GscExpr& x)
     {
         for (const GscRange& r : x.ranges)
@@ -2047,6 +2058,10 @@ struct TGridCalc::SubBuild::Builder {
         const PartSkip b = partSkip(st.thenPart);
         if (!st.own || !b.simple)
             return;
+        // a condition holding a range with no "]" fails read skipping too: the reader's
+        for (const Stmt& h : st.head)
+            if (h.x && openRange(*h.x))
+                return;
         // a dot's value left as the context: the body's passes only, but for a while's body read
         // by statementskip, where the value at the dot does not hang on what was held before
         // (each statement starts from a cleared value: a dot with no value read before it in
@@ -2101,12 +2116,14 @@ struct TGridCalc::SubBuild::Builder {
     }
 
     // a while's or do's condition from at holds a range and ends its line
-    bool rangeInCondition(int at)
+    // open: a range with no "]" may end it (the condition fails where the symbol in its place stands)
+    bool rangeInCondition(int at, bool open = false)
     {
         if (at >= n || lineEndAt(u.text, at))
             return false;
         GscExpr x;
-        if (!gscParseCallChainExpr(u, at, &TGridCalc::keywordOf, &c, x) || x.ranges.empty() || !cornersCounted(x))
+        if (!gscParseCallChainExpr(u, at, &TGridCalc::keywordOf, &c, x) || x.ranges.empty()
+            || !(cornersCounted(x) || (open && openRange(x))))
             return false;
         return x.endPos >= n || u.tokenAt(x.endPos).kind == GscToken::LineEnd;
     }
@@ -2156,7 +2173,7 @@ struct TGridCalc::SubBuild::Builder {
             }
         }
         // a range in a condition ending the line is read with the condition, pass by pass
-        const bool rangeCond = !isFor && hd.at >= 0 && rangeInCondition(hd.at);
+        const bool rangeCond = !isFor && hd.at >= 0 && rangeInCondition(hd.at, !isDo);
         while (h < n && u.tokenAt(h).kind != GscToken::LineEnd) {
             // a comment ending the header's line is the body's first statement, read on each pass
             if (remarkAt(h))

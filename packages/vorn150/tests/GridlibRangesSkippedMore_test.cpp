@@ -666,3 +666,47 @@ TEST(RangesSkippedMore, StepLimitBeforeAValueTooDeepBeforeARange)
     runStepSweep({false, loop.c_str(), "1 1 2 3", "", deep, "", deep});
     runStepSweep({false, sub.c_str(), "8 2 3", "", deep, "", deep});
 }
+
+// A while whose condition is a range with no "]": the loop runs compiled and fails at its
+// first condition where the symbol in place of the "]" stands; read skipping it fails there
+// too. At the top, in loops, parts and Subs.
+TEST(RangesSkippedMore, WhilesWithARangeWithNoClose)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "sub f(m As Variant)\r\nwhile $[m, 1\r\nwend\r\nreturn m\r\nend sub\r\nf(2)",
+         "", "3行目 : エラー：']'がありません", "", "3行目 : エラー：']'がありません"},
+        {true, 64, 100000, "sub f(m As Variant)\r\nwhile $[m, 1\r\nwend\r\nreturn m\r\nend sub\r\nf(2)",
+         "", "3行目 : エラー：']'がありません", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 100000, "a = 0\r\nwhile $[a, 1\r\na = 1\r\nwend\r\na",
+         "", "3行目 : エラー：']'がありません", "", "3行目 : エラー：']'がありません"},
+        {true, 64, 100000, "a = 0\r\nwhile $[a, 1\r\na = 1\r\nwend\r\na",
+         "", "3行目 : エラー：']'がありません", "", "3行目 : エラー：']'がありません"},
+        {false, 64, 100000, "if 0 then\r\nwhile $[1, 2\r\nwend\r\nend\r\n'e'",
+         "", "3行目 : エラー：']'がありません", "", "3行目 : エラー：']'がありません"},
+        {true, 64, 100000, "if 0 then\r\nwhile $[1, 2\r\nwend\r\nend\r\n'e'",
+         "", "3行目 : エラー：']'がありません", "", "3行目 : エラー：']'がありません"},
+        {false, 64, 100000, "for i = 1 to 2\r\ncontinue\r\nwhile $[i, 2\r\nwend\r\nnext\r\ni",
+         "", "4行目 : エラー：']'がありません", "", "4行目 : エラー：']'がありません"},
+        {true, 64, 100000, "for i = 1 to 2\r\ncontinue\r\nwhile $[i, 2\r\nwend\r\nnext\r\ni",
+         "", "4行目 : エラー：']'がありません", "", "4行目 : エラー：']'がありません"},
+        {false, 64, 100000, "while $[1, 2, 3\r\nwend",
+         "", "2行目 : エラー：引数の個数が合いません", "", "2行目 : エラー：引数の個数が合いません"},
+        {true, 64, 100000, "while $[1, 2, 3\r\nwend",
+         "", "2行目 : エラー：引数の個数が合いません", "", "2行目 : エラー：引数の個数が合いません"},
+        {false, 64, 100000, "while $[1, 2 / 0\r\n\r\nwend",
+         "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "while $[1, 2 / 0\r\n\r\nwend",
+         "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "a = 1\r\nfor i = 1 to 3\r\nif i = 3 then\r\nwhile $[i, a\r\nwend\r\nend\r\nnext",
+         "", "5行目 : エラー：']'がありません", "", "5行目 : エラー：']'がありません"},
+        {true, 64, 100000, "a = 1\r\nfor i = 1 to 3\r\nif i = 3 then\r\nwhile $[i, a\r\nwend\r\nend\r\nnext",
+         "", "5行目 : エラー：']'がありません", "", "5行目 : エラー：']'がありません"},
+        {false, 64, 100000, "sub f(m As Variant)\r\nfor i = 1 to m\r\nexit\r\nwhile $[m, 1\r\nwend\r\nnext\r\nreturn m\r\nend sub\r\nf(2)",
+         "", "5行目 : エラー：']'がありません", "", "5行目 : エラー：']'がありません"},
+        {true, 64, 100000, "sub f(m As Variant)\r\nfor i = 1 to m\r\nexit\r\nwhile $[m, 1\r\nwend\r\nnext\r\nreturn m\r\nend sub\r\nf(2)",
+         "", "5行目 : エラー：']'がありません", "", "1行目 : Sub：f は定義済です "},
+    });
+    const char* open = "5行目 : エラー：']'がありません";
+    runStepSweep({false, "a = 1\r\nfor i = 1 to 3\r\nif i = 3 then\r\nwhile $[i, a\r\nwend\r\nend\r\nnext", "2 2 2 3 4", "",
+                  open, "", open});
+}
