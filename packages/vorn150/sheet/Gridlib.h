@@ -553,6 +553,7 @@ private:
     // A statement led by a range (GridlibMemberCode.cpp): the range the reader read as its first
     // symbol stands in the compiled expression from where "$[" began.
     bool compiledRangeFirst();
+    bool rangeBeforeRange();
     int rangeFrom = -1;                  // where the last range read began
     const struct GscRange* rangeGiven = nullptr; // the range the reader read already: rangeNode takes it
     std::vector<GscValue> formulaLits;       // a compiled cell formula's literals as it runs
