@@ -315,6 +315,7 @@ private:
     bool readsPlainlyHere(const GscExpr& x); // reading it here fails at nothing but its nesting
     bool compiledCallExpression(); // compiledExpression's form with calls
     bool compiledAssign();
+    bool compiledAssignBeforeRange();
     bool compiledCallAssign(); // "name = expression" with calls in it (GridlibSub.cpp)
     bool compiledCallStatement(); // an expression with calls in it standing as a statement
     bool compiledDeepCondition(); // an if's condition led by calls, failing at its nesting after them
@@ -553,6 +554,7 @@ private:
     // A statement led by a range (GridlibMemberCode.cpp): the range the reader read as its first
     // symbol stands in the compiled expression from where "$[" began.
     bool compiledRangeFirst();
+    bool rangeBeforeRange();
     int rangeFrom = -1;                  // where the last range read began
     const struct GscRange* rangeGiven = nullptr; // the range the reader read already: rangeNode takes it
     std::vector<GscValue> formulaLits;       // a compiled cell formula's literals as it runs

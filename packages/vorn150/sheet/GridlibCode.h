@@ -206,6 +206,8 @@ struct GscRange {
     // open across line ends: the node down the last corner's right side computed on the
     // corner's own line, the operations above it on the line of the symbol after it
     int lateLeaf = -1;
+    int closeLines = 0;         // the line ends before a "]" standing on a later line
+    std::vector<int> partLines; // the line ends before each corner (none: all on one line)
 };
 
 // One expression, from the symbol it starts with to the symbol after it.
@@ -337,6 +339,10 @@ struct GscSkip {
     // (gscParseRangeSkip); how deep ranges stand inside each other's corners
     std::shared_ptr<GscSkip> ranged;
     int rangeDepth = 0;
+    // the last range has no "]": read skipping it fails where the symbol in its place stands,
+    // this many line ends on (-1: none such); where this is none, that reading (gscOpenRangeSkip)
+    int openLines = -1;
+    std::shared_ptr<GscSkip> opened;
     // the steps read before each depth (1, 2, ...) is first reached: near the nesting limit the
     // reader logs and counts the ranges before the group too deep, then fails
     std::vector<int> rangeDeeper;
@@ -646,6 +652,7 @@ bool gscParseSpanSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
 bool gscParseRangeSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
 // plain's assignment read so (kept with it, as its keywords stand); null where it is not one
 GscSkip* gscRangedSkip(GscUnit& unit, GscSkip& plain, int pos, GscKeywordOf keywordOf, void* calc);
+GscSkip* gscOpenRangeSkip(GscUnit& unit, GscSkip& plain, int pos, GscKeywordOf keywordOf, void* calc);
 // The steps k reads before it first stands `depth` deep (none where it holds no ranges).
 std::size_t gscStepsBefore(const GscSkip& k, int depth);
 // The line ends from `from` before the first "(" too deep, the deepest up to `to` `excess` past the limit.

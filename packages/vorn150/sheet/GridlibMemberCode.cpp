@@ -722,6 +722,24 @@ bool TGridCalc::compiledChainLedCalls(const std::shared_ptr<GscExpr>& keep, cons
     return true;
 }
 
+bool TGridCalc::rangeBeforeRange()
+{
+    // "$[1, 2] $[3, 4]": the range read is the value, the next one, on its line or a later one,
+    // is read as the symbol after it, which clears the value; that range leads the next statement
+    GscUnit& u = unit();
+    const int n = int(text.size());
+    int p = pos;
+    while (p < n && u.tokenAt(p).kind == GscToken::LineEnd)
+        p = u.tokenAt(p).end;
+    if (p >= n || u.tokenAt(p).kind != GscToken::Other || u.tokenAt(p).sym != QLatin1String("$[")
+        || nesting + 1 > kNestLimit)
+        return false;
+    GscDeeper expr(nesting); // as the reader's expression
+    current = symvalue;
+    getsymbol();
+    return true;
+}
+
 bool TGridCalc::compiledRangeFirst()
 {
     // "$[1, 1, c, r] + x" as a statement: the reader has read the range as the statement's first
@@ -729,7 +747,9 @@ bool TGridCalc::compiledRangeFirst()
     if (skip || operandReady || rangeFrom < 0 || rangeFrom >= text.size() || SDEBUG == 4)
         return false;
     GscExpr* x = compiledExprWithRanges(rangeFrom);
-    if (!x || x->firstType != 0 || pos != x->firstEnd || nesting + 1 + x->nest > kNestLimit)
+    if (!x)
+        return rangeBeforeRange();
+    if (x->firstType != 0 || pos != x->firstEnd || nesting + 1 + x->nest > kNestLimit)
         return false;
     int lead = x->root;
     while (x->nodes[std::size_t(lead)].op != GscNode::Range && x->nodes[std::size_t(lead)].a >= 0)

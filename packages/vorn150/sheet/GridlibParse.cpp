@@ -120,6 +120,7 @@ public:
         if (steps && !rangeSteps)
             return false;
         const bool before = lineBefore;
+        const int linesBefore = readLines;
         const std::size_t stepsBefore = steps ? steps->size() : 0;
         if (steps) {
             steps->push_back({GscSkipStep::RangeOpen, start});
@@ -142,12 +143,26 @@ public:
                 steps->push_back({GscSkipStep::RangeNext, -1});
             if (!take())
                 return false;
+            // the reader reads the next corner on a later line as well: it is computed there
+            if (lineBefore && (steps ? openSkip : rangeLines) && usable
+                && !(type == stDelimiter && sym == QLatin1String("]"))) {
+                rg.partLines.resize(std::size_t(rg.count) + 1, 0);
+                rg.partLines.back() = readLines;
+                lineBefore = false;
+            }
         }
-        // a count other than two or four is the reader's error once every corner is read
-        if (!(type == stDelimiter && sym == QLatin1String("]")) || lineBefore || !usable) {
+        // the "]" on a later line closes the range there: the count fails on its line, and so
+        // do the last corner's operations computed once it is read
+        if (type == stDelimiter && sym == QLatin1String("]") && lineBefore && usable && (steps ? openSkip : rangeLines)) {
+            rg.closeLines = readLines;
+            rg.lateLeaf = steps ? -1 : lateLeaf(rg.parts.back(), true);
+            if (!steps && rg.lateLeaf < 0)
+                return false;
+        } else if (!(type == stDelimiter && sym == QLatin1String("]")) || lineBefore || !usable) {
+            // a count other than two or four is the reader's error once every corner is read
             // so is a missing "]", once the symbol in its place is read: taken where reading
             // that symbol does nothing more, the range the whole expression
-            if (!openRanges || steps || !usable || openRange >= 0 || !endsOpenRange())
+            if (!(steps ? openSkip : openRanges) || !usable || openRange >= 0 || !endsOpenRange())
                 return false;
             rg.openLines = readLines;
             if (readLines > 0)
@@ -165,6 +180,8 @@ public:
         x.ranges.push_back(rg);
         // the range stands as one symbol ending after its "]"
         lineBefore = before;
+        if (rangeLines || openSkip)
+            readLines = linesBefore;
         type = symRangeValue;
         name = nullptr;
         lit = -1;
@@ -175,12 +192,13 @@ public:
     // Down the right side of an open range's last corner, the operand the reader has computed
     // before it reads the symbol after the corner: a literal, a name or a group; the operations
     // above it wait for that symbol. -1 where that order is not known here.
-    int lateLeaf(int i) const
+    // ranges: a range there is one, computed as its own "]" is read
+    int lateLeaf(int i, bool ranges = false) const
     {
         bool divided = false;
         for (int k = 0; i >= 0 && std::size_t(i) < x.nodes.size() && k < 4096; ++k) {
             const GscNode& m = x.nodes[std::size_t(i)];
-            if (m.op == GscNode::Lit || m.op == GscNode::Var
+            if (m.op == GscNode::Lit || m.op == GscNode::Var || (ranges && m.op == GscNode::Range)
                 || std::find(grouped.begin(), grouped.end(), i) != grouped.end())
                 return i;
             // a power under a division is computed before the symbol after it is read
@@ -1042,6 +1060,8 @@ public:
     bool standIn = false; // past kMaxDepth a group reads as an empty literal (gscParseDeepExpr)
     // a range with no "]" after its corners is the whole expression: its index (openRange)
     bool openRanges = false;
+    bool rangeLines = false; // a range's corners and "]" may stand on later lines
+    bool openSkip = false;   // read skipping, the last range may have no "]" (it fails there)
     int openRange = -1;
     std::vector<int> grouped; // nodes read as groups "( )"
     std::vector<GscSkipStep>* steps = nullptr; // reading a skipped branch: what it does to the value
@@ -1134,10 +1154,11 @@ namespace {
 bool parseExpression(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x, bool calls,
                      bool chains = false, bool indexed = false, const std::vector<QString>* asChains = nullptr,
                      int emptyEnds = 0, bool spans = false, bool notLed = false, bool restHeld = false,
-                     bool standIn = false, bool openRanges = false)
+                     bool standIn = false, bool openRanges = false, bool rangeLines = false)
 {
     x = GscExpr();
     Reader r(unit, keywordOf, calc, x);
+    r.rangeLines = rangeLines && !spans;
     r.standIn = standIn;
     r.openRanges = openRanges && !spans;
     r.notLed = notLed;
@@ -1211,7 +1232,7 @@ bool gscReadsPlainly(const GscExpr& x)
 bool gscParseExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
     return parseExpression(unit, pos, keywordOf, calc, x, false, false, false, nullptr, 0, false, false, false, false,
-                           true);
+                           true, true);
 }
 
 bool gscParseDeepExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
@@ -1582,7 +1603,7 @@ bool skipRead(const Reader& r, GscExpr& x, GscSkip& k)
 }
 
 bool parseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k, bool spans,
-                   bool ranges = false, bool dots = false, bool restHeld = false)
+                   bool ranges = false, bool dots = false, bool restHeld = false, bool openSkip = false)
 {
     k = GscSkip();
     GscExpr x;
@@ -1601,6 +1622,7 @@ bool parseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, G
     r.spans = spans;
     r.dots = dots;
     r.rangeSteps = ranges;
+    r.openSkip = openSkip && ranges && !spans;
     if (!r.read(pos) || r.lineBefore)
         return false;
     r.ready = restHeld; // the first symbol is an empty operand: nothing of it is held
@@ -1617,7 +1639,27 @@ bool parseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, G
     k.rangeDepth = r.rangeDepthNow;
     k.lines = r.linesCrossed;
     k.rangeDeeper = std::move(r.rangeDeeper);
-    return skipRead(r, x, k);
+    if (!skipRead(r, x, k))
+        return false;
+    if (openSkip) {
+        // the line ends read inside the ranges, all before the symbol in place of a missing "]"
+        int lines = 0;
+        bool miscounted = false;
+        for (std::size_t i = 0; i < x.ranges.size(); ++i) {
+            const GscRange& rg = x.ranges[i];
+            lines += rg.closeLines;
+            for (const int l : rg.partLines)
+                lines += l;
+            miscounted = miscounted || (int(i) != r.openRange && rg.count != 2 && rg.count != 4);
+        }
+        if (lines > 0 && miscounted)
+            return k.ok = false; // a count failing on a line between
+        if (r.openRange >= 0)
+            k.openLines = lines + x.ranges[std::size_t(r.openRange)].openLines;
+        else
+            k.spanLines += lines;
+    }
+    return true;
 }
 } // namespace
 
@@ -1674,6 +1716,20 @@ bool gscParseRangeSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* cal
         return false;
     k.nameEnd = a.nameEnd;
     return true;
+}
+
+GscSkip* gscOpenRangeSkip(GscUnit& unit, GscSkip& plain, int pos, GscKeywordOf keywordOf, void* calc)
+{
+    if (!plain.opened) {
+        plain.opened = std::make_shared<GscSkip>();
+        GscSkip& k = *plain.opened;
+        GscAssign a;
+        if (gscParseAssign(unit, pos, keywordOf, calc, a)
+            && parseSkipExpr(unit, a.exprStart, keywordOf, calc, k, false, true, false, false, true))
+            k.nameEnd = a.nameEnd;
+        k.ok = k.ok && (k.openLines >= 0 || k.spanLines > 0) && k.rangeDepth > 0;
+    }
+    return plain.opened->ok ? plain.opened.get() : nullptr;
 }
 
 GscSkip* gscRangedSkip(GscUnit& unit, GscSkip& plain, int pos, GscKeywordOf keywordOf, void* calc)

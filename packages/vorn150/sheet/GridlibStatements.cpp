@@ -266,7 +266,7 @@ void TGridCalc::statementcom()
 bool TGridCalc::compiledForms()
 {
     // a statement led by a chain is tried last: a call first in a statement parses as a chain too
-    return compiledAssign() || compiledCallAssign() || compiledCallStatement() || compiledMemberStatement()
+    return compiledAssign() || compiledAssignBeforeRange() || compiledCallAssign() || compiledCallStatement() || compiledMemberStatement()
         || compiledListStatement();
 }
 

@@ -2255,6 +2255,17 @@ struct TGridCalc::SubRun {
                     ranges = true;
                     break;
                 }
+                if (!s.rangeLed && c.unit().tokenAt(s.at).kind != GscToken::Name && !k->lists && k->rangeDepth == 0
+                    && k->lines == 0 && k->spanLines == 0 && stop == list.size()
+                    && c.nesting + depth + 1 + k->nest > kNestLimit) {
+                    // a value led by no name, on its line and too deep: it fails at its own step,
+                    // its range never read
+                    stop = i;
+                    fails = "エラー：式の入れ子が深すぎます";
+                    nest = std::max(nest, 4);
+                    ranges = true;
+                    break;
+                }
                 ++steps;
                 // led by the range, or by no name (which object() would read): the value is read by
                 // the statement's own expression, no deeper than its parse

@@ -124,6 +124,17 @@ struct TGridCalc::SubBuild::Builder {
     // a range of other than two or four corners, or with no "]", fails where the reader reads
     // it, skipping too; a body reads past skipped values unread, so it leaves those to the reader (see
     // statement)
+    // a range with no "]", every other one counted right
+    static bool openRange(const GscExpr& x)
+    {
+        bool open = false;
+        for (const GscRange& r : x.ranges) {
+            if (r.openLines < 0 && r.count != 2 && r.count != 4)
+                return false;
+            open = open || r.openLines >= 0;
+        }
+        return open;
+    }
     static bool cornersCounted(const GscExpr& x)
     {
         for (const GscRange& r : x.ranges)
@@ -446,12 +457,59 @@ struct TGridCalc::SubBuild::Builder {
     bool rangedAssign(Stmt& st, int at, int nameEnd) const
     {
         GscSkip k;
-        if (!gscParseRangeSkip(u, at, &TGridCalc::keywordOf, &c, k) || k.nameEnd != nameEnd)
+        if (!gscParseRangeSkip(u, at, &TGridCalc::keywordOf, &c, k) || k.nameEnd != nameEnd || k.openLines >= 0)
             return false;
         st.kind = Stmt::Reader;
         st.isAssign = true;
         st.readsRanges = true;
         oneStep(st, k.endPos, k.nest + 8 * (k.rangeDepth + 1), true);
+        return true;
+    }
+    // "x = $[a, 2" with no "]", no calls: it fails wherever it is read, run or read skipping,
+    // so nothing after it in its list is reached; the reader runs it (compiled where it can)
+    bool openRangeAssign(Stmt& st, const GscExpr& x) const
+    {
+        if (!x.calls.empty() || !x.chains.empty() || x.endPos <= st.at)
+            return false;
+        bool open = false;
+        for (const GscRange& r : x.ranges)
+            open = open || r.openLines >= 0;
+        if (!open)
+            return false;
+        st.kind = Stmt::Reader;
+        st.isAssign = true;
+        st.readsRanges = true;
+        st.nextAt = x.endPos;
+        st.skipSteps = -1;
+        st.skipNest = 4;
+        st.skipNames = true;
+        return true;
+    }
+    // "x = $[a,\r\nb]", no calls: a range whose corners or "]" stand on later lines. The reader
+    // runs it (compiled where it can), and reads it skipped
+    bool rangeLinesAssign(Stmt& st, const GscAssign& a) const
+    {
+        GscExpr x;
+        if (!gscParseExpr(u, a.exprStart, &TGridCalc::keywordOf, &c, x) || x.endPos <= st.at)
+            return false;
+        int lines = 0;
+        for (const GscRange& r : x.ranges) {
+            if (r.openLines >= 0)
+                return false;
+            lines += r.closeLines;
+            for (const int l : r.partLines)
+                lines += l;
+        }
+        if (lines == 0)
+            return false;
+        st.kind = Stmt::Reader;
+        st.isAssign = true;
+        st.readsRanges = true;
+        st.nextAt = x.endPos;
+        st.spanLines = lines;
+        st.skipSteps = -1;
+        st.skipNest = 4;
+        st.skipNames = true;
         return true;
     }
     // "name = value" ended by a range on its line or first on a later one: the reader runs it,
@@ -1414,6 +1472,10 @@ struct TGridCalc::SubBuild::Builder {
                 }
                 if (x && !x->ranges.empty() && rangedAssign(st, at, t.end))
                     return true;
+                if (x && !oneLine && openRangeAssign(st, *x))
+                    return true;
+                if (!oneLine && rangeLinesAssign(st, a))
+                    return true;
                 if (x && chainValue(st, at, *x))
                     return true;
                 if (const char* why = nullptr; x && listFailsSkipped(st, at, true, &why)) {
@@ -2093,6 +2155,10 @@ struct TGridCalc::SubBuild::Builder {
         const PartSkip b = partSkip(st.thenPart);
         if (!st.own || !b.simple)
             return;
+        // a condition holding a range with no "]" fails read skipping too: the reader's
+        for (const Stmt& h : st.head)
+            if (h.x && openRange(*h.x))
+                return;
         // a dot's value left as the context: the body's passes only, but for a while's body read
         // by statementskip, where the value at the dot does not hang on what was held before
         // (each statement starts from a cleared value: a dot with no value read before it in
@@ -2154,12 +2220,14 @@ struct TGridCalc::SubBuild::Builder {
     }
 
     // a while's or do's condition from at holds a range and ends its line
-    bool rangeInCondition(int at)
+    // open: a range with no "]" may end it (the condition fails where the symbol in its place stands)
+    bool rangeInCondition(int at, bool open = false)
     {
         if (at >= n || lineEndAt(u.text, at))
             return false;
         GscExpr x;
-        if (!gscParseCallChainExpr(u, at, &TGridCalc::keywordOf, &c, x) || x.ranges.empty() || !cornersCounted(x))
+        if (!gscParseCallChainExpr(u, at, &TGridCalc::keywordOf, &c, x) || x.ranges.empty()
+            || !(cornersCounted(x) || (open && openRange(x))))
             return false;
         return x.endPos >= n || u.tokenAt(x.endPos).kind == GscToken::LineEnd;
     }
@@ -2209,7 +2277,7 @@ struct TGridCalc::SubBuild::Builder {
             }
         }
         // a range in a condition ending the line is read with the condition, pass by pass
-        const bool rangeCond = !isFor && hd.at >= 0 && rangeInCondition(hd.at);
+        const bool rangeCond = !isFor && hd.at >= 0 && rangeInCondition(hd.at, !isDo);
         while (h < n && u.tokenAt(h).kind != GscToken::LineEnd) {
             // a comment ending the header's line is the body's first statement, read on each pass
             if (remarkAt(h))

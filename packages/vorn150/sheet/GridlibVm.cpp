@@ -424,7 +424,7 @@ void TGridCalc::divideByZero(const GscExpr& x, int node, TSymbol* const* entries
         if (rg.lateLeaf >= 0)
             for (int i = rg.parts.back(); i >= 0;) {
                 if (i == node) {
-                    line += rg.openLines;
+                    line += rg.openLines >= 0 ? rg.openLines : rg.closeLines;
                     break;
                 }
                 if (i == rg.lateLeaf)
@@ -757,6 +757,8 @@ GscValue TGridCalc::rangeNode(const GscExpr& x, int node, TSymbol* const* entrie
             current.clear();
             current.type = symVariant;
         }
+        if (std::size_t(k) < rg.partLines.size())
+            line += rg.partLines[std::size_t(k)];
         const GscValue c = evalNode(x, rg.parts[std::size_t(k)], entries, lits);
         if (k < 4)
             v[k] = calcClampInt(c.value);
@@ -765,6 +767,7 @@ GscValue TGridCalc::rangeNode(const GscExpr& x, int node, TSymbol* const* entrie
     // no "]": the symbol read in its place stands that many lines on, the count failing there too
     if (rg.openLines > 0)
         line += rg.openLines;
+    line += rg.closeLines;
     if (rg.count != 2 && rg.count != 4)
         error(QStringLiteral("エラー：引数の個数が合いません"));
     if (rg.openLines >= 0)
@@ -1850,6 +1853,93 @@ bool TGridCalc::compiledAssign()
     return true;
 }
 
+bool TGridCalc::compiledAssignBeforeRange()
+{
+    // "x = 5 $[1, 2]": a value of one operand (a sign before it at most), then a range read as
+    // the symbol after it, on its line or a later one. Reading the range clears the value held,
+    // so the assignment fails as the reader's does; the range itself is the reader's reading.
+    if (skip || operandReady || symtype != stName || sympos < 0 || sympos >= text.size())
+        return false;
+    GscAssign* a = assignFor(sympos);
+    if (!a->ok || pos != a->nameEnd)
+        return false;
+    GscUnit& u = unit();
+    const int n = int(text.size());
+    int p = a->exprStart;
+    if (p >= n)
+        return false;
+    double sign = 0;
+    if (const GscToken& t = u.tokenAt(p); t.kind == GscToken::Other && t.type == stOperator
+                                           && (t.sym == QLatin1String("-") || t.sym == QLatin1String("+"))) {
+        sign = t.sym == QLatin1String("+") ? 1 : -1;
+        p = t.end;
+    }
+    if (p >= n)
+        return false;
+    const GscToken& v = u.tokenAt(p);
+    const bool name = v.kind == GscToken::Name && v.type == stName && keywordOf(this, v) == 0;
+    if (!name && v.kind != GscToken::Number && v.kind != GscToken::String)
+        return false;
+    if (name && (gscode::charAt(text, v.end) == QLatin1Char('.') || gscode::charAt(text, v.end) == QLatin1Char('(')))
+        return false;
+    int r = v.end;
+    while (r < n && u.tokenAt(r).kind == GscToken::LineEnd)
+        r = u.tokenAt(r).end;
+    if (r >= n || u.tokenAt(r).kind != GscToken::Other || u.tokenAt(r).sym != QLatin1String("$["))
+        return false;
+    TSymbol* e = bindName(a->target);
+    if (!e && getvarFolded(a->target.name, a->target.folded, -1))
+        return false;
+    if (e && (e->type != symVariable || gridProps.contains(e) || e->valtype == symCellInfo || e->valtype == symStrings
+              || e->valtype == symItem))
+        return false;
+    TSymbol* operand = nullptr;
+    if (name) {
+        GscName nm;
+        nm.name = v.sym;
+        nm.folded = v.folded;
+        operand = bindName(nm);
+        if (operand ? operand->type != symVariable || gridProps.contains(operand) || operand->valtype == symItem
+                    : getvarFolded(v.sym, v.folded, -1) != nullptr)
+            return false;
+    }
+    // the target read as object() reads a name
+    QString declared;
+    ownContext();
+    resolved = e;
+    if (!e) {
+        declared = symbol;
+        current.name = declared;
+    }
+    const TSymbol ctx = context;
+    {
+        GscDeeper inner(nesting); // the value is an expression of its own
+        if (nesting > kNestLimit)
+            error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        if (name) {
+            ownContext();
+            resolved = operand;
+            if (!operand)
+                error(l("エラー：%s は未定義です", v.sym));
+            loadsym(operand);
+        }
+        pos = v.end;
+        getsymbol(); // the range, corners and all
+        if (sign != 0)
+            current.value *= sign;
+    }
+    if (skip)
+        return true;
+    context = ctx;
+    if (e) {
+        current.name = e->name;
+        savesym(e);
+        return true;
+    }
+    declareFromCurrent(declared);
+    return true;
+}
+
 // The line ends from `from` before the first "(" too deep, `excess` levels past the limit at
 // the deepest group up to `to`: the line the reader stands on when it fails there.
 int gscLinesBeforeGroup(GscUnit& u, int from, int to, int excess)
@@ -1970,8 +2060,20 @@ bool TGridCalc::compiledSkipAssign()
             && gscOpensPast(unit(), eq.end, kParsedGroups, int(text.size())))
             error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     }
+    if (!k) {
+        // "x = $[a, 2" with no "]": its corners read, it fails where the symbol in its place stands
+        k = gscOpenRangeSkip(unit(), *skipFor(sympos), sympos, &TGridCalc::keywordOf, this);
+        if (k && nesting + 1 + k->nest > kNestLimit)
+            return false;
+    }
     if (!k || pos != k->nameEnd || deep < 0)
         return false;
+    // the last range read is the one with no "]"
+    std::size_t openAt = SIZE_MAX;
+    if (k->openLines >= 0)
+        for (std::size_t i = 0; i < k->steps.size(); ++i)
+            if (k->steps[i].kind == GscSkipStep::RangeClose)
+                openAt = i;
     // too deep: the ranges read before the group too deep are read first (logged, counted)
     const std::size_t stop = deep > 0 ? gscStepsBefore(*k, kNestLimit - nesting + 1) : k->steps.size();
     if (deep > 0 && stop == 0) {
@@ -2018,8 +2120,12 @@ bool TGridCalc::compiledSkipAssign()
                 current.type = symVariant;
                 break;
             }
+            if (i == openAt)
+                line += k->openLines;
             if (rc.count != 2 && rc.count != 4)
                 error(QStringLiteral("エラー：引数の個数が合いません"));
+            if (i == openAt)
+                error(QStringLiteral("エラー：']'がありません"));
             // the range read as a symbol, then taken as the operand
             symvalue.clear();
             symvalue.type = symRange;

@@ -230,3 +230,52 @@ TEST(RangesFirst, ARangeAfterAFlowWordIsReadAsTheWordStands)
      "", "2行目 : エラー：c は未定義です", "", "2行目 : エラー：c は未定義です"},
     });
 }
+
+// A statement led by a range with another range after it, on its line or a later one: the
+// second is read as the symbol after the first, which clears the value held, and leads the
+// next statement. Returned, in ifs, loops and conditions.
+TEST(RangesFirst, ARangeFollowedByARange)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "sub f(m As Variant)\r\nreturn $[1, 2] $[3, 4]\r\nend sub\r\nf(2)",
+         "|variant", "", "|variant", ""},
+        {true, 64, 100000, "sub f(m As Variant)\r\nreturn $[1, 2] $[3, 4]\r\nend sub\r\nf(2)",
+         "|variant", "", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 100000, "1\r\n$[1, 2] $[3, 4]",
+         "3 4 3 4|range", "", "3 4 3 4|range", ""},
+        {true, 64, 100000, "1\r\n$[1, 2] $[3, 4]",
+         "3 4 3 4|range", "", "3 4 3 4|range", ""},
+        {false, 64, 100000, "1\r\n$[2, 3] $[4, 5] & 'x'",
+         "x|string", "", "x|string", ""},
+        {true, 64, 100000, "1\r\n$[2, 3] $[4, 5] & 'x'",
+         "x|string", "", "x|string", ""},
+        {false, 64, 100000, "1\r\n$[1, 2]\r\n\r\n$[3, nope]",
+         "", "4行目 : エラー：nope は未定義です", "", "4行目 : エラー：nope は未定義です"},
+        {true, 64, 100000, "1\r\n$[1, 2]\r\n\r\n$[3, nope]",
+         "", "4行目 : エラー：nope は未定義です", "", "4行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "a = 1\r\nif a then\r\n1\r\n$[a, 2] $[a, 3, 4]\r\nend",
+         "", "4行目 : エラー：引数の個数が合いません", "", "4行目 : エラー：引数の個数が合いません"},
+        {true, 64, 100000, "a = 1\r\nif a then\r\n1\r\n$[a, 2] $[a, 3, 4]\r\nend",
+         "", "4行目 : エラー：引数の個数が合いません", "", "4行目 : エラー：引数の個数が合いません"},
+        {false, 64, 100000, "for i = 1 to 2\r\n1\r\n$[i, 2] $[i,\r\n3] + i\r\nnext\r\ni",
+         "3|integer", "", "3|integer", ""},
+        {true, 64, 100000, "for i = 1 to 2\r\n1\r\n$[i, 2] $[i,\r\n3] + i\r\nnext\r\ni",
+         "3|integer", "", "3|integer", ""},
+        {false, 64, 100000, "if $[1, 1] $[2, 2] then\r\ny = 1\r\nend\r\ny",
+         "", "1行目 : エラー：'then'がありません", "", "1行目 : エラー：'then'がありません"},
+        {true, 64, 100000, "if $[1, 1] $[2, 2] then\r\ny = 1\r\nend\r\ny",
+         "", "1行目 : エラー：'then'がありません", "", "1行目 : エラー：'then'がありません"},
+        {false, 64, 100000, "while $[0, 1] $[1, 1]\r\nwend",
+         "|error", "", "|error", ""},
+        {true, 64, 100000, "while $[0, 1] $[1, 1]\r\nwend",
+         "|error", "", "|error", ""},
+    });
+    runStepSweep({false, "for i = 1 to 2\r\n1\r\n$[i, 2] $[i,\r\n3] + i\r\nnext\r\ni", "1 1 2 3 4 5 2 3 4 5 2 3 4 6", "3|integer",
+                  "", "3|integer", ""});
+    // the second range's corners one deeper than the statement's expression
+    runDepthForms({
+        {"1\r\n$[1, 2] $[", ", 2]\r\n'e'", 397, "e|string", "2行目 : エラー：式の入れ子が深すぎます"},
+        {"sub f(m As Variant)\r\nreturn $[1, 2] $[", ", 2]\r\nend sub\r\nf(1)", 395, "|variant",
+         "2行目 : エラー：式の入れ子が深すぎます"},
+    });
+}

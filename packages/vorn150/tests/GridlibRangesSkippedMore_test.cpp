@@ -411,3 +411,302 @@ TEST(RangesSkippedMore, AssignmentsEndedByARangeLogged)
         EXPECT_EQ(ranges, c.ranges) << c.script;
     }
 }
+
+// Ranges whose corners or "]" stand on later lines: each corner is computed on the line it
+// stands on, the count and the last corner's operations waiting for the "]" fail on its line,
+// and what follows the range goes on from there. At the top, in loops, parts and Subs.
+TEST(RangesSkippedMore, RangesOverLineEnds)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "x = $[1, 2\r\n]\r\nx",
+         "1 2 1 2|range", "", "1 2 1 2|range", ""},
+        {true, 64, 100000, "x = $[1, 2\r\n]\r\nx",
+         "1 2 1 2|range", "", "1 2 1 2|range", ""},
+        {false, 64, 100000, "x = $[1,\r\n2]\r\nx",
+         "1 2 1 2|range", "", "1 2 1 2|range", ""},
+        {true, 64, 100000, "x = $[1,\r\n2]\r\nx",
+         "1 2 1 2|range", "", "1 2 1 2|range", ""},
+        {false, 64, 100000, "x = $[1, 2, 3\r\n]\r\nx",
+         "", "2行目 : エラー：引数の個数が合いません", "", "2行目 : エラー：引数の個数が合いません"},
+        {true, 64, 100000, "x = $[1, 2, 3\r\n]\r\nx",
+         "", "2行目 : エラー：引数の個数が合いません", "", "2行目 : エラー：引数の個数が合いません"},
+        {false, 64, 100000, "x = $[1,\r\n\r\n2, 3, 4\r\n] + 1\r\nx",
+         "1|double", "", "1|double", ""},
+        {true, 64, 100000, "x = $[1,\r\n\r\n2, 3, 4\r\n] + 1\r\nx",
+         "1|double", "", "1|double", ""},
+        {false, 64, 100000, "x = $[1, 2 / 0\r\n]\r\ny = 1",
+         "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "x = $[1, 2 / 0\r\n]\r\ny = 1",
+         "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "x = $[1, (2 / 0)\r\n]\r\ny = 1",
+         "", "1行目 : ゼロ除算エラー", "", "1行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "x = $[1, (2 / 0)\r\n]\r\ny = 1",
+         "", "1行目 : ゼロ除算エラー", "", "1行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "x = $[1,\r\n2 / 0]\r\ny = 1",
+         "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "x = $[1,\r\n2 / 0]\r\ny = 1",
+         "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "x = $[1 / 0,\r\n2]\r\ny = 1",
+         "", "1行目 : ゼロ除算エラー", "", "1行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "x = $[1 / 0,\r\n2]\r\ny = 1",
+         "", "1行目 : ゼロ除算エラー", "", "1行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "x = $[nope,\r\n2]",
+         "", "1行目 : エラー：nope は未定義です", "", "1行目 : エラー：nope は未定義です"},
+        {true, 64, 100000, "x = $[nope,\r\n2]",
+         "", "1行目 : エラー：nope は未定義です", "", "1行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "x = $[1,\r\nnope]",
+         "", "2行目 : エラー：nope は未定義です", "", "2行目 : エラー：nope は未定義です"},
+        {true, 64, 100000, "x = $[1,\r\nnope]",
+         "", "2行目 : エラー：nope は未定義です", "", "2行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "x = $[1, 2\r\n] + nope",
+         "", "2行目 : エラー：nope は未定義です", "", "2行目 : エラー：nope は未定義です"},
+        {true, 64, 100000, "x = $[1, 2\r\n] + nope",
+         "", "2行目 : エラー：nope は未定義です", "", "2行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "x = 4 / $[1, 2\r\n]\r\n\r\ny = 1",
+         "", "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "x = 4 / $[1, 2\r\n]\r\n\r\ny = 1",
+         "", "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "x = $[1, $[2,\r\n3]\r\n] & 'z'\r\nx",
+         "z|string", "", "z|string", ""},
+        {true, 64, 100000, "x = $[1, $[2,\r\n3]\r\n] & 'z'\r\nx",
+         "z|string", "", "z|string", ""},
+        {false, 64, 100000, "a = 1\r\nx = $[a,\r\na] = $[1, 1]\r\nx",
+         "1|double", "", "1|double", ""},
+        {true, 64, 100000, "a = 1\r\nx = $[a,\r\na] = $[1, 1]\r\nx",
+         "1|double", "", "1|double", ""},
+        {false, 64, 100000, "x = $[1, 2 / 0 ^ 2\r\n]\r\ny = 1",
+         "", "1行目 : ゼロ除算エラー", "", "1行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "x = $[1, 2 / 0 ^ 2\r\n]\r\ny = 1",
+         "", "1行目 : ゼロ除算エラー", "", "1行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "for i = 1 to 2\r\nx = $[i,\r\n2]\r\nnext\r\nx",
+         "2 2 2 2|range", "", "2 2 2 2|range", ""},
+        {true, 64, 100000, "for i = 1 to 2\r\nx = $[i,\r\n2]\r\nnext\r\nx",
+         "2 2 2 2|range", "", "2 2 2 2|range", ""},
+        {false, 64, 100000, "sub f(m As Variant)\r\nx = $[m,\r\nm / (m - 2)]\r\nreturn x\r\nend sub\r\nf(2)",
+         "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "sub f(m As Variant)\r\nx = $[m,\r\nm / (m - 2)]\r\nreturn x\r\nend sub\r\nf(2)",
+         "", "3行目 : ゼロ除算エラー", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 100000, "sub f(m As Variant)\r\nreturn $[m, m\r\n] & m\r\nend sub\r\nf(2)",
+         "2|string", "", "2|string", ""},
+        {true, 64, 100000, "sub f(m As Variant)\r\nreturn $[m, m\r\n] & m\r\nend sub\r\nf(2)",
+         "2|string", "", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 100000, "a = 0\r\nif a then\r\nx = 1\r\nelse\r\nx = $[a,\r\n1]\r\nend\r\nx",
+         "0 1 0 1|range", "", "0 1 0 1|range", ""},
+        {true, 64, 100000, "a = 0\r\nif a then\r\nx = 1\r\nelse\r\nx = $[a,\r\n1]\r\nend\r\nx",
+         "0 1 0 1|range", "", "0 1 0 1|range", ""},
+    });
+    runStepSweep({false, "x = $[1,\r\n\r\n2, 3, 4\r\n] + 1\r\nx", "5", "1|double", "", "1|double", ""});
+    runStepSweep({false, "for i = 1 to 2\r\nx = $[i,\r\n2]\r\nnext\r\nx", "1 1 2 4 2 4 2 5", "2 2 2 2|range", "",
+                  "2 2 2 2|range", ""});
+    runStepSweep({false, "a = 0\r\nif a then\r\nx = 1\r\nelse\r\nx = $[a,\r\n1]\r\nend\r\nx", "2 3 5 8", "0 1 0 1|range",
+                  "", "0 1 0 1|range", ""});
+}
+
+// A range with no "]" in a loop's body or an if's part, run or read skipping, and ranges over
+// lines read skipping: the loops and parts around it run as they would, the range fails where
+// the symbol in place of its "]" stands.
+TEST(RangesSkippedMore, RangesWithNoCloseInLoopsAndParts)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "s = 0\r\nfor i = 1 to 3\r\ns = s + i\r\nif i = 2 then\r\nx = $[i, s\r\nend\r\nnext",
+         "", "6行目 : エラー：']'がありません", "", "6行目 : エラー：']'がありません"},
+        {true, 64, 100000, "s = 0\r\nfor i = 1 to 3\r\ns = s + i\r\nif i = 2 then\r\nx = $[i, s\r\nend\r\nnext",
+         "", "6行目 : エラー：']'がありません", "", "6行目 : エラー：']'がありません"},
+        {false, 64, 100000, "for i = 1 to 2\r\ncontinue\r\nx = $[i, 2\r\nnext\r\ni",
+         "", "4行目 : エラー：']'がありません", "", "4行目 : エラー：']'がありません"},
+        {true, 64, 100000, "for i = 1 to 2\r\ncontinue\r\nx = $[i, 2\r\nnext\r\ni",
+         "", "4行目 : エラー：']'がありません", "", "4行目 : エラー：']'がありません"},
+        {false, 64, 100000, "sub f(m As Variant)\r\nfor i = 1 to m\r\nx = $[i, 2 y\r\nnext\r\nreturn x\r\nend sub\r\nf(2)",
+         "", "3行目 : エラー：']'がありません", "", "3行目 : エラー：']'がありません"},
+        {true, 64, 100000, "sub f(m As Variant)\r\nfor i = 1 to m\r\nx = $[i, 2 y\r\nnext\r\nreturn x\r\nend sub\r\nf(2)",
+         "", "3行目 : エラー：']'がありません", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 100000, "sub f(m As Variant)\r\nfor i = 1 to m\r\nx = $[i, 2, 3\r\nnext\r\nreturn x\r\nend sub\r\nf(2)",
+         "", "4行目 : エラー：引数の個数が合いません", "", "4行目 : エラー：引数の個数が合いません"},
+        {true, 64, 100000, "sub f(m As Variant)\r\nfor i = 1 to m\r\nx = $[i, 2, 3\r\nnext\r\nreturn x\r\nend sub\r\nf(2)",
+         "", "4行目 : エラー：引数の個数が合いません", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 100000, "a = 0\r\nwhile a < 3\r\na = a + 1\r\nif a < 3 then\r\ncontinue\r\nend\r\nx = $[a, 1 / (a - 3)\r\nwend\r\na",
+         "", "8行目 : ゼロ除算エラー", "", "8行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "a = 0\r\nwhile a < 3\r\na = a + 1\r\nif a < 3 then\r\ncontinue\r\nend\r\nx = $[a, 1 / (a - 3)\r\nwend\r\na",
+         "", "8行目 : ゼロ除算エラー", "", "8行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "for i = 1 to 3\r\nexit\r\nx = $[i, nope\r\nnext\r\ni",
+         "", "4行目 : エラー：']'がありません", "", "4行目 : エラー：']'がありません"},
+        {true, 64, 100000, "for i = 1 to 3\r\nexit\r\nx = $[i, nope\r\nnext\r\ni",
+         "", "4行目 : エラー：']'がありません", "", "4行目 : エラー：']'がありません"},
+        {false, 64, 100000, "a = 2\r\nwhile a > 0\r\na = a - 1\r\nx = $[a, 1 / a\r\n\r\nwend",
+         "", "6行目 : エラー：']'がありません", "", "6行目 : エラー：']'がありません"},
+        {true, 64, 100000, "a = 2\r\nwhile a > 0\r\na = a - 1\r\nx = $[a, 1 / a\r\n\r\nwend",
+         "", "6行目 : エラー：']'がありません", "", "6行目 : エラー：']'がありません"},
+        {false, 64, 100000, "for i = 1 to 2\r\nfor j = 1 to 2\r\nx = $[i, j\r\nnext\r\nnext",
+         "", "4行目 : エラー：']'がありません", "", "4行目 : エラー：']'がありません"},
+        {true, 64, 100000, "for i = 1 to 2\r\nfor j = 1 to 2\r\nx = $[i, j\r\nnext\r\nnext",
+         "", "4行目 : エラー：']'がありません", "", "4行目 : エラー：']'がありません"},
+        {false, 64, 100000, "if 0 then\r\nx = $[1, 2, 3,\r\n4\r\n] & $[5, nope\r\n]\r\nend\r\n'e'",
+         "e|string", "", "e|string", ""},
+        {true, 64, 100000, "if 0 then\r\nx = $[1, 2, 3,\r\n4\r\n] & $[5, nope\r\n]\r\nend\r\n'e'",
+         "e|string", "", "e|string", ""},
+        {false, 64, 100000, "for i = 1 to 2\r\ncontinue\r\nx = $[i,\r\n\r\ni, 3\r\nnext\r\ni",
+         "", "6行目 : エラー：引数の個数が合いません", "", "6行目 : エラー：引数の個数が合いません"},
+        {true, 64, 100000, "for i = 1 to 2\r\ncontinue\r\nx = $[i,\r\n\r\ni, 3\r\nnext\r\ni",
+         "", "6行目 : エラー：引数の個数が合いません", "", "6行目 : エラー：引数の個数が合いません"},
+        {false, 64, 100000, "a = 1\r\nif a then\r\nb = 1\r\nelse\r\nx = $[1,\r\n2]\r\ny = $[b, 2\r\nend\r\nb",
+         "", "8行目 : エラー：']'がありません", "", "8行目 : エラー：']'がありません"},
+        {true, 64, 100000, "a = 1\r\nif a then\r\nb = 1\r\nelse\r\nx = $[1,\r\n2]\r\ny = $[b, 2\r\nend\r\nb",
+         "", "8行目 : エラー：']'がありません", "", "8行目 : エラー：']'がありません"},
+        {false, 64, 100000, "sub f(m As Variant)\r\nif m then\r\nreturn m\r\nend\r\nx = $[m, 1 / 0\r\nend sub\r\nf(1) & f(2)",
+         "12|string", "", "12|string", ""},
+        {true, 64, 100000, "sub f(m As Variant)\r\nif m then\r\nreturn m\r\nend\r\nx = $[m, 1 / 0\r\nend sub\r\nf(1) & f(2)",
+         "12|string", "", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 100000, "if 0 then\r\nx = $[1, 2 / 0\r\n\r\nend\r\n'e'",
+         "", "4行目 : エラー：']'がありません", "", "4行目 : エラー：']'がありません"},
+        {true, 64, 100000, "if 0 then\r\nx = $[1, 2 / 0\r\n\r\nend\r\n'e'",
+         "", "4行目 : エラー：']'がありません", "", "4行目 : エラー：']'がありません"},
+    });
+    const char* open6 = "6行目 : エラー：']'がありません";
+    runStepSweep({false, "s = 0\r\nfor i = 1 to 3\r\ns = s + i\r\nif i = 2 then\r\nx = $[i, s\r\nend\r\nnext", "2 2 2 3 4 5",
+                  "", open6, "", open6});
+    const char* zero8 = "8行目 : ゼロ除算エラー";
+    runStepSweep({false,
+                  "a = 0\r\nwhile a < 3\r\na = a + 1\r\nif a < 3 then\r\ncontinue\r\nend\r\nx = $[a, 1 / (a - 3)\r\nwend\r\na",
+                  "2 3 4 5 7 3 4 5 7 3 4 5 7", "", zero8, "", zero8});
+    const char* open4 = "4行目 : エラー：']'がありません";
+    runStepSweep({false, "for i = 1 to 2\r\ncontinue\r\nx = $[i, 2\r\nnext\r\ni", "1 1 2 3", "", open4, "", open4});
+}
+
+// An assignment whose value is one operand followed by a range, on its line or a later one:
+// reading the range as the symbol after the operand clears the value, so the assignment fails
+// on the range's last line, after the operand's own error and the range's; in Subs too.
+TEST(RangesSkippedMore, AssignmentsOfAValueFollowedByARange)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "x = 5 $[1, 2]",
+         "", "1行目 : x error に errorは 代入できません", "", "1行目 : x error に errorは 代入できません"},
+        {true, 64, 100000, "x = 5 $[1, 2]",
+         "", "1行目 : x error に errorは 代入できません", "", "1行目 : x error に errorは 代入できません"},
+        {false, 64, 100000, "x = 1\r\nx = 5 $[1, 2]\r\nx",
+         "", "2行目 : x integer に errorは 代入できません", "", "2行目 : x integer に errorは 代入できません"},
+        {true, 64, 100000, "x = 1\r\nx = 5 $[1, 2]\r\nx",
+         "", "2行目 : x integer に errorは 代入できません", "", "2行目 : x integer に errorは 代入できません"},
+        {false, 64, 100000, "s = 'a'\r\ns = 'b' $[1, 2]",
+         "", "2行目 : s string に errorは 代入できません", "", "2行目 : s string に errorは 代入できません"},
+        {true, 64, 100000, "s = 'a'\r\ns = 'b' $[1, 2]",
+         "", "2行目 : s string に errorは 代入できません", "", "2行目 : s string に errorは 代入できません"},
+        {false, 64, 100000, "a = 3\r\nx = a $[1, 2]",
+         "", "2行目 : x error に errorは 代入できません", "", "2行目 : x error に errorは 代入できません"},
+        {true, 64, 100000, "a = 3\r\nx = a $[1, 2]",
+         "", "2行目 : x error に errorは 代入できません", "", "2行目 : x error に errorは 代入できません"},
+        {false, 64, 100000, "x = nope $[1, 2]",
+         "", "1行目 : エラー：nope は未定義です", "", "1行目 : エラー：nope は未定義です"},
+        {true, 64, 100000, "x = nope $[1, 2]",
+         "", "1行目 : エラー：nope は未定義です", "", "1行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "x = 5 $[1, 2, 3]",
+         "", "1行目 : エラー：引数の個数が合いません", "", "1行目 : エラー：引数の個数が合いません"},
+        {true, 64, 100000, "x = 5 $[1, 2, 3]",
+         "", "1行目 : エラー：引数の個数が合いません", "", "1行目 : エラー：引数の個数が合いません"},
+        {false, 64, 100000, "x = 5\r\n$[1, 2] & x",
+         "", "2行目 : x error に errorは 代入できません", "", "2行目 : x error に errorは 代入できません"},
+        {true, 64, 100000, "x = 5\r\n$[1, 2] & x",
+         "", "2行目 : x error に errorは 代入できません", "", "2行目 : x error に errorは 代入できません"},
+        {false, 64, 100000, "sub f(m As Variant)\r\nm = 5 $[1, 2] & m\r\nreturn m\r\nend sub\r\nf(1)",
+         "", "2行目 : m integer に errorは 代入できません", "", "2行目 : m integer に errorは 代入できません"},
+        {true, 64, 100000, "sub f(m As Variant)\r\nm = 5 $[1, 2] & m\r\nreturn m\r\nend sub\r\nf(1)",
+         "", "2行目 : m integer に errorは 代入できません", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 100000, "x = -5 $[1, 2]",
+         "", "1行目 : x error に errorは 代入できません", "", "1行目 : x error に errorは 代入できません"},
+        {true, 64, 100000, "x = -5 $[1, 2]",
+         "", "1行目 : x error に errorは 代入できません", "", "1行目 : x error に errorは 代入できません"},
+        {false, 64, 100000, "sub f(m As Variant)\r\nm = 5 $[1, 2] + 1\r\nreturn m\r\nend sub\r\nf(1)",
+         "", "2行目 : m integer に errorは 代入できません", "", "2行目 : m integer に errorは 代入できません"},
+        {true, 64, 100000, "sub f(m As Variant)\r\nm = 5 $[1, 2] + 1\r\nreturn m\r\nend sub\r\nf(1)",
+         "", "2行目 : m integer に errorは 代入できません", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 100000, "sub f(m As Variant)\r\nm = 2\r\n$[m, 2]\r\nreturn m\r\nend sub\r\nf(1)",
+         "", "3行目 : m integer に errorは 代入できません", "", "3行目 : m integer に errorは 代入できません"},
+        {true, 64, 100000, "sub f(m As Variant)\r\nm = 2\r\n$[m, 2]\r\nreturn m\r\nend sub\r\nf(1)",
+         "", "3行目 : m integer に errorは 代入できません", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 100000, "x = 5 $[nope, 2]",
+         "", "1行目 : エラー：nope は未定義です", "", "1行目 : エラー：nope は未定義です"},
+        {true, 64, 100000, "x = 5 $[nope, 2]",
+         "", "1行目 : エラー：nope は未定義です", "", "1行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "x = nope $[1, 2, 3]",
+         "", "1行目 : エラー：nope は未定義です", "", "1行目 : エラー：nope は未定義です"},
+        {true, 64, 100000, "x = nope $[1, 2, 3]",
+         "", "1行目 : エラー：nope は未定義です", "", "1行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "x = nope\r\n$[1, 2]",
+         "", "1行目 : エラー：nope は未定義です", "", "1行目 : エラー：nope は未定義です"},
+        {true, 64, 100000, "x = nope\r\n$[1, 2]",
+         "", "1行目 : エラー：nope は未定義です", "", "1行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "x = 'q'\r\n\r\n$[1,\r\n2] + 1",
+         "", "4行目 : x error に errorは 代入できません", "", "4行目 : x error に errorは 代入できません"},
+        {true, 64, 100000, "x = 'q'\r\n\r\n$[1,\r\n2] + 1",
+         "", "4行目 : x error に errorは 代入できません", "", "4行目 : x error に errorは 代入できません"},
+        {false, 64, 100000, "sub f(m As Variant)\r\nx = 5 $[m, 2]\r\nend sub\r\nf(1)\r\nx",
+         "", "2行目 : x error に errorは 代入できません", "", "2行目 : x error に errorは 代入できません"},
+        {true, 64, 100000, "sub f(m As Variant)\r\nx = 5 $[m, 2]\r\nend sub\r\nf(1)\r\nx",
+         "", "2行目 : x error に errorは 代入できません", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 100000, "x = 5 $[1, 2\r\n",
+         "", "2行目 : エラー：']'がありません", "", "2行目 : エラー：']'がありません"},
+        {true, 64, 100000, "x = 5 $[1, 2\r\n",
+         "", "2行目 : エラー：']'がありません", "", "2行目 : エラー：']'がありません"},
+        {false, 64, 100000, "x = 5 $[1 / 0, 2]",
+         "", "1行目 : ゼロ除算エラー", "", "1行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "x = 5 $[1 / 0, 2]",
+         "", "1行目 : ゼロ除算エラー", "", "1行目 : ゼロ除算エラー"},
+    });
+    const char* cleared = "2行目 : x error に errorは 代入できません";
+    runStepSweep({false, "a = 3\r\nx = a $[1, 2]", "2", "", cleared, "", cleared});
+}
+
+// The step limit met before a value read skipping that goes too deep before a range, and at
+// it: the limit first, then the nesting on the value's line, the range never read.
+TEST(RangesSkippedMore, StepLimitBeforeAValueTooDeepBeforeARange)
+{
+    const std::string loop = "for i = 1 to 2\r\ncontinue\r\n-" + group(398) + "\r\n$[i, 1] & i\r\nnext\r\ni";
+    const std::string sub = "sub g(m As Variant)\r\nif 0 then\r\n'v' & " + group(397)
+                            + "\r\n$[m, 1]\r\nend\r\nreturn m\r\nend sub\r\ng(2)";
+    const char* deep = "3行目 : エラー：式の入れ子が深すぎます";
+    runStepSweep({false, loop.c_str(), "1 1 2 3", "", deep, "", deep});
+    runStepSweep({false, sub.c_str(), "8 2 3", "", deep, "", deep});
+}
+
+// A while whose condition is a range with no "]": the loop runs compiled and fails at its
+// first condition where the symbol in place of the "]" stands; read skipping it fails there
+// too. At the top, in loops, parts and Subs.
+TEST(RangesSkippedMore, WhilesWithARangeWithNoClose)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "sub f(m As Variant)\r\nwhile $[m, 1\r\nwend\r\nreturn m\r\nend sub\r\nf(2)",
+         "", "3行目 : エラー：']'がありません", "", "3行目 : エラー：']'がありません"},
+        {true, 64, 100000, "sub f(m As Variant)\r\nwhile $[m, 1\r\nwend\r\nreturn m\r\nend sub\r\nf(2)",
+         "", "3行目 : エラー：']'がありません", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 100000, "a = 0\r\nwhile $[a, 1\r\na = 1\r\nwend\r\na",
+         "", "3行目 : エラー：']'がありません", "", "3行目 : エラー：']'がありません"},
+        {true, 64, 100000, "a = 0\r\nwhile $[a, 1\r\na = 1\r\nwend\r\na",
+         "", "3行目 : エラー：']'がありません", "", "3行目 : エラー：']'がありません"},
+        {false, 64, 100000, "if 0 then\r\nwhile $[1, 2\r\nwend\r\nend\r\n'e'",
+         "", "3行目 : エラー：']'がありません", "", "3行目 : エラー：']'がありません"},
+        {true, 64, 100000, "if 0 then\r\nwhile $[1, 2\r\nwend\r\nend\r\n'e'",
+         "", "3行目 : エラー：']'がありません", "", "3行目 : エラー：']'がありません"},
+        {false, 64, 100000, "for i = 1 to 2\r\ncontinue\r\nwhile $[i, 2\r\nwend\r\nnext\r\ni",
+         "", "4行目 : エラー：']'がありません", "", "4行目 : エラー：']'がありません"},
+        {true, 64, 100000, "for i = 1 to 2\r\ncontinue\r\nwhile $[i, 2\r\nwend\r\nnext\r\ni",
+         "", "4行目 : エラー：']'がありません", "", "4行目 : エラー：']'がありません"},
+        {false, 64, 100000, "while $[1, 2, 3\r\nwend",
+         "", "2行目 : エラー：引数の個数が合いません", "", "2行目 : エラー：引数の個数が合いません"},
+        {true, 64, 100000, "while $[1, 2, 3\r\nwend",
+         "", "2行目 : エラー：引数の個数が合いません", "", "2行目 : エラー：引数の個数が合いません"},
+        {false, 64, 100000, "while $[1, 2 / 0\r\n\r\nwend",
+         "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "while $[1, 2 / 0\r\n\r\nwend",
+         "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "a = 1\r\nfor i = 1 to 3\r\nif i = 3 then\r\nwhile $[i, a\r\nwend\r\nend\r\nnext",
+         "", "5行目 : エラー：']'がありません", "", "5行目 : エラー：']'がありません"},
+        {true, 64, 100000, "a = 1\r\nfor i = 1 to 3\r\nif i = 3 then\r\nwhile $[i, a\r\nwend\r\nend\r\nnext",
+         "", "5行目 : エラー：']'がありません", "", "5行目 : エラー：']'がありません"},
+        {false, 64, 100000, "sub f(m As Variant)\r\nfor i = 1 to m\r\nexit\r\nwhile $[m, 1\r\nwend\r\nnext\r\nreturn m\r\nend sub\r\nf(2)",
+         "", "5行目 : エラー：']'がありません", "", "5行目 : エラー：']'がありません"},
+        {true, 64, 100000, "sub f(m As Variant)\r\nfor i = 1 to m\r\nexit\r\nwhile $[m, 1\r\nwend\r\nnext\r\nreturn m\r\nend sub\r\nf(2)",
+         "", "5行目 : エラー：']'がありません", "", "1行目 : Sub：f は定義済です "},
+    });
+    const char* open = "5行目 : エラー：']'がありません";
+    runStepSweep({false, "a = 1\r\nfor i = 1 to 3\r\nif i = 3 then\r\nwhile $[i, a\r\nwend\r\nend\r\nnext", "2 2 2 3 4", "",
+                  open, "", open});
+}
