@@ -498,6 +498,8 @@ struct TGridCalc::SubRun {
             const Stmt& d = list[p.dot];
             if (d.dotHeld && (d.kind == Stmt::Loop || eachSkipped))
                 return dotHeldSkipped(list, from, p, keepCurrent, end);
+            if (d.dotHeld && d.kind != Stmt::Expr && d.kind != Stmt::Return && d.kind != Stmt::If)
+                return heldAtDotSkipped(list, from, p, keepCurrent, end);
             return heldDotSkipped(list, from, p, keepCurrent, end);
         }
         return skipSimple(list, from, p, keepCurrent, end);
@@ -573,6 +575,26 @@ struct TGridCalc::SubRun {
         return true;
     }
 
+    // Read by statement(), the statement with the dot (an if: its part's first) starts from the
+    // value held, the one the statements before it leave: the context is what its literals
+    // and signs before the dot leave of that.
+    [[gnu::noinline]] bool heldAtDotSkipped(const std::vector<Stmt>& list, std::size_t from, const PartSkip& p,
+                                            bool keepCurrent, std::size_t end)
+    {
+        if (!heldKnown(list, from, 0, p.dot))
+            return false;
+        const TSymbol entry = c.current;
+        leaveHeld(list, from, p.dot);
+        TSymbol at = c.current;
+        c.current = entry;
+        if (!skipSimple(list, from, p, keepCurrent, end))
+            return false;
+        throughDot(*list[p.dot].dotHeld, at);
+        c.context = at;
+        c.context.grid = c.grid;
+        return true;
+    }
+
     // the context k's literals and signs before its last dot leave, read from a cleared value
     void contextFromCleared(const GscSkip& k)
     {
@@ -619,7 +641,7 @@ struct TGridCalc::SubRun {
     bool heldKnown(const Stmt& s, int depth)
     {
         if (s.listPieces) [[unlikely]]
-            return false; // the last list read as a statement leaves its value
+            return piecesHeld(s); // the last list read as a statement leaves its value
         // an if puts back the value it found, but a skipped "then return value" leaves its
         // value to be read after it
         if (s.kind == Stmt::If)
@@ -764,8 +786,29 @@ struct TGridCalc::SubRun {
         return false;
     }
 
+    // each list read as a statement after it leaves what its literals and signs leave, the
+    // last one leaving a value first; where none does, what the statement's own reading leaves
+    static bool piecesHeld(const Stmt& s)
+    {
+        if (s.pieceSkips.size() != std::size_t(s.listPieces))
+            return false;
+        if (s.pieceHead)
+            return true;
+        return std::any_of(s.pieceSkips.begin(), s.pieceSkips.end(), [](const std::shared_ptr<const GscSkip>& k) {
+            return k->rangeDepth > 0 || std::any_of(k->steps.begin(), k->steps.end(), [](const GscSkipStep& ks) {
+                return ks.kind != GscSkipStep::Negate && ks.kind != GscSkipStep::Dot && ks.kind != GscSkipStep::Own;
+            });
+        });
+    }
+
     bool heldBack(const Stmt& s, int& signs)
     {
+        if (s.listPieces) [[unlikely]] { // see piecesHeld
+            for (std::size_t i = s.pieceSkips.size(); i-- > 0;)
+                if (stepsBack(*s.pieceSkips[i], signs))
+                    return true;
+            return s.pieceHead && stepsBack(*s.pieceHead, signs);
+        }
         if (s.kind == Stmt::If)
             return !s.valueAfter.empty() && stepsBack(*s.valueAfter[0].heldSkip, signs);
         if (s.skipKeeps || (s.kind == Stmt::Return && s.bare))

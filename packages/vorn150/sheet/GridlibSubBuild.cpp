@@ -415,7 +415,28 @@ struct TGridCalc::SubBuild::Builder {
     // "z = g.NAME", chains and no calls in the value: the reader runs it (compiled where it can);
     // read skipped it is one step where the skipped reading of names takes it whole, ending
     // where running it ends, and leaves the script's own context
-    bool chainValue(Stmt& st, int at, const GscExpr& x) const
+    // a dot read after the last name leaves the value held there as the context: known where
+    // only literals and signs are read before it; false where it is not known
+    static bool heldAtDot(Stmt& st, GscSkip& k)
+    {
+        for (auto it = k.steps.rbegin(); it != k.steps.rend(); ++it) {
+            if (it->kind == GscSkipStep::Dot) {
+                for (auto b = k.steps.begin(); &*b != &*it; ++b)
+                    if (b->kind != GscSkipStep::Load && b->kind != GscSkipStep::Negate)
+                        return false;
+                st.skipDot = true;
+                st.dotHeld = std::make_shared<GscSkip>(std::move(k));
+                st.pieceHead = st.dotHeld;
+                return true;
+            }
+            if (it->kind == GscSkipStep::Own)
+                break;
+        }
+        st.pieceHead = std::make_shared<GscSkip>(std::move(k));
+        return true;
+    }
+    // oneLine: a one-line if's part, one statement whatever its lists
+    bool chainValue(Stmt& st, int at, const GscExpr& x, bool oneLine) const
     {
         GscSkip k;
         if (x.chains.empty() || readsLists(x) || !gscParseSkipLed(u, at, &TGridCalc::keywordOf, &c, k)
@@ -428,8 +449,15 @@ struct TGridCalc::SubBuild::Builder {
         st.skipNames = true;
         if (k.endPos != x.endPos) {
             // a member after a skipped call's list: read skipped, it fails at the dot
-            if (const char* why = nullptr; k.dotFails >= 0 && listFailsSkipped(st, at, true, &why))
+            if (const char* why = nullptr; k.dotFails >= 0 && listFailsSkipped(st, at, true, &why)) {
                 listFails(st, 1, why);
+            } else if (k.dotFails < 0 && !oneLine) {
+                // a class member's list after a member's own: read skipped nothing knows a
+                // class, so each list is a statement of its own
+                st.skipSteps = 1;
+                if (!listPiecesSkipped(st, at, true, x.endPos) || !heldAtDot(st, k))
+                    st.skipSteps = -1;
+            }
             return true;
         }
         st.heldLed = k.rangeDepth == 0;
@@ -771,16 +799,18 @@ struct TGridCalc::SubBuild::Builder {
             || k.lines != 0 || k.spanLines != 0)
             return false;
         int nest = k.nest, pieces = 0, p = k.endPos;
+        std::vector<std::shared_ptr<const GscSkip>> read;
         while (p < end && pieces < 16) {
             const GscToken& o = u.tokenAt(p);
             if (o.kind == GscToken::String || o.type != stDelimiter || o.sym != QLatin1String("("))
                 return false;
-            GscSkip g;
-            if (!gscParseSkipExpr(u, p, &TGridCalc::keywordOf, &c, g) || g.spanLines != 0 || g.endPos <= p)
+            auto g = std::make_shared<GscSkip>();
+            if (!gscParseSkipExpr(u, p, &TGridCalc::keywordOf, &c, *g) || g->spanLines != 0 || g->endPos <= p)
                 return false;
-            nest = std::max(nest, g.nest);
+            nest = std::max(nest, g->nest);
             ++pieces;
-            p = g.endPos;
+            p = g->endPos;
+            read.push_back(std::move(g));
         }
         if (p != end || pieces == 0)
             return false;
@@ -788,6 +818,7 @@ struct TGridCalc::SubBuild::Builder {
             if (u.tokenAt(q).kind == GscToken::LineEnd)
                 return false;
         st.listPieces = pieces;
+        st.pieceSkips = std::move(read);
         st.skipSteps += pieces;
         st.skipNest = std::max(st.skipNest, 2 + nest + 2 + 1);
         st.skipNames = true;
@@ -1476,7 +1507,7 @@ struct TGridCalc::SubBuild::Builder {
                     return true;
                 if (!oneLine && rangeLinesAssign(st, a))
                     return true;
-                if (x && chainValue(st, at, *x))
+                if (x && chainValue(st, at, *x, oneLine))
                     return true;
                 if (const char* why = nullptr; x && listFailsSkipped(st, at, true, &why)) {
                     // the reader runs it; read skipped it fails

@@ -185,6 +185,8 @@ struct Stmt {
     // a list after a value at the top of its value ends it at its "(": each list is read as a
     // statement of its own after it (how many), up to where running it ends
     int listPieces = 0;
+    std::vector<std::shared_ptr<const GscSkip>> pieceSkips; // each list's skipped reading
+    std::shared_ptr<const GscSkip> pieceHead; // and the statement's before them, where known
     // -- returns taken before a block's else: a one-line if in a block's then-part whose return
     // is taken owns the else after it on its line (read skipping, the block's else-part when
     // read skipped): that statement, and where reading goes on after it (its value, if a return's)

@@ -438,6 +438,56 @@ const std::vector<TwoRunCase> kNoSheetBehindAGrid = {
          "", "1行目 : 警告:ページが範囲外です 9\r\n2行目 : LEN：関数呼び出しに')'がありません"},
 };
 
+// A class member's list after a member's own in a loop's last pass, read skipping: the lists
+// after it are statements of their own, the last leaving the value held (or, leaving none, what
+// the statement before them leaves); one led by its chain in an if's part takes the context
+// from the value the if found
+const std::vector<TwoRunCase> kClassListsInLastPasses = {
+        {false, 64, 1000000, "x = 5\r\nfor i = 1 to 2\r\nb = SELF.ROWSTRINGS(1)(i)(-i)\r\nif 0 then\r\nz = 1\r\nend\r\nnext",
+         "-1|integer", "", "-1|integer", ""},
+        {true, 64, 1000000, "x = 5\r\nfor i = 1 to 2\r\nb = SELF.ROWSTRINGS(1)(i)(-i)\r\nif 0 then\r\nz = 1\r\nend\r\nnext",
+         "-1|integer", "", "-1|integer", ""},
+        {false, 64, 1000000, "for i = 1 to 2\r\nif 0 then\r\nb = SELF.ROWSTRINGS(1)(2)(3)\r\nend\r\nnext",
+         "2|integer", "", "2|integer", ""},
+        {true, 64, 1000000, "for i = 1 to 2\r\nif 0 then\r\nb = SELF.ROWSTRINGS(1)(2)(3)\r\nend\r\nnext",
+         "2|integer", "", "2|integer", ""},
+        {false, 64, 1000000, "sub m(n As Variant)\r\nfor i = 1 to n\r\nb = SELF.ROWSTRINGS(1)(i)(i + 1)\r\nif 0 then\r\nz = 1\r\nend\r\nnext\r\nend sub\r\nm(2)",
+         "|variant", "", "|variant", ""},
+        {true, 64, 1000000, "sub m(n As Variant)\r\nfor i = 1 to n\r\nb = SELF.ROWSTRINGS(1)(i)(i + 1)\r\nif 0 then\r\nz = 1\r\nend\r\nnext\r\nend sub\r\nm(2)",
+         "|variant", "", "", "1行目 : Sub：m は定義済です "},
+        {false, 64, 1000000, "for i = 1 to 2\r\nb = SELF.ROWSTRINGS(1)(i)(-'3')\r\nif 0 then\r\nz = SELF.COLSTRINGS(1)(2)(i)\r\nend\r\nnext",
+         "3|string", "", "3|string", ""},
+        {true, 64, 1000000, "for i = 1 to 2\r\nb = SELF.ROWSTRINGS(1)(i)(-'3')\r\nif 0 then\r\nz = SELF.COLSTRINGS(1)(2)(i)\r\nend\r\nnext",
+         "3|string", "", "3|string", ""},
+        {false, 64, 1000000, "for i = 1 to 2\r\nif 0 then\r\nz = -SELF.COLSTRINGS(1)(2)\r\nend\r\nnext",
+         "2|integer", "", "2|integer", ""},
+        {true, 64, 1000000, "for i = 1 to 2\r\nif 0 then\r\nz = -SELF.COLSTRINGS(1)(2)\r\nend\r\nnext",
+         "2|integer", "", "2|integer", ""},
+        {false, 64, 1000000, "for i = 1 to 2\r\nb = 3\r\nif 0 then\r\nz = 4 & SELF.COLSTRINGS(1)(2)\r\nend\r\nnext",
+         "3|integer", "", "3|integer", ""},
+        {true, 64, 1000000, "for i = 1 to 2\r\nb = 3\r\nif 0 then\r\nz = 4 & SELF.COLSTRINGS(1)(2)\r\nend\r\nnext",
+         "3|integer", "", "3|integer", ""},
+        {false, 64, 1000000, "for i = 1 to 2\r\nb = -3\r\nif 0 then\r\nb = SELF.ROWSTRINGS(1)(-2)\r\nend\r\nnext",
+         "-3|integer", "", "-3|integer", ""},
+        {true, 64, 1000000, "for i = 1 to 2\r\nb = -3\r\nif 0 then\r\nb = SELF.ROWSTRINGS(1)(-2)\r\nend\r\nnext",
+         "-3|integer", "", "-3|integer", ""},
+        {false, 64, 1000000, "sub m(n As Variant)\r\nfor i = 1 to n\r\nif 0 then\r\nb = SELF.ROWSTRINGS(1)(2)(3)\r\nend\r\nnext\r\nreturn i\r\nend sub\r\nm(2)",
+         "3|integer", "", "3|integer", ""},
+        {true, 64, 1000000, "sub m(n As Variant)\r\nfor i = 1 to n\r\nif 0 then\r\nb = SELF.ROWSTRINGS(1)(2)(3)\r\nend\r\nnext\r\nreturn i\r\nend sub\r\nm(2)",
+         "3|integer", "", "", "1行目 : Sub：m は定義済です "},
+        {false, 64, 1000000, "sub m(n As Variant)\r\nfor i = 1 to n\r\nif 0 then\r\nb = SELF.ROWSTRINGS(1)(2)\r\nend\r\nnext\r\nreturn b\r\nend sub\r\nm(2)",
+         "", "7行目 : エラー：b は未定義です", "", "7行目 : エラー：b は未定義です"},
+        {true, 64, 1000000, "sub m(n As Variant)\r\nfor i = 1 to n\r\nif 0 then\r\nb = SELF.ROWSTRINGS(1)(2)\r\nend\r\nnext\r\nreturn b\r\nend sub\r\nm(2)",
+         "", "7行目 : エラー：b は未定義です", "", "1行目 : Sub：m は定義済です "},
+};
+
+const std::vector<StepSweep> kClassListsInLastPassSteps = {
+        {false, "x = 5\r\nfor i = 1 to 2\r\nb = SELF.ROWSTRINGS(1)(i)(-i)\r\nif 0 then\r\nz = 1\r\nend\r\nnext",
+         "2 2 2 3 3 4 5 7 3 3 4 5 7 3 3 3 4 5", "-1|integer", "", "-1|integer", ""},
+        {false, "sub m(n As Variant)\r\nfor i = 1 to n\r\nif 0 then\r\nb = SELF.ROWSTRINGS(1)(2)(3)\r\nend\r\nnext\r\nreturn i\r\nend sub\r\nm(2)",
+         "9 2 2 2 3 4 4 4 6 3 4 4 4 6 3 4 4 4 7 7", "3|integer", "", "3|integer", ""},
+};
+
 } // namespace
 
 TEST(ListsLeftOver, RestsReadSkippingInSubLoops)
@@ -556,4 +606,11 @@ TEST(ListsLeftOver, ClassListsWhereNoSheetStandsBehindTheGrid)
         expectTwoRuns(calc, c);
     }
     runTwoRunCases(kNoSheetBehindAGrid);
+}
+
+TEST(ListsLeftOver, ClassListsInLoopsLastPasses)
+{
+    runTwoRunCases(kClassListsInLastPasses);
+    for (const StepSweep& s : kClassListsInLastPassSteps)
+        runStepSweep(s, "m");
 }
