@@ -1781,8 +1781,9 @@ bool TGridCalc::compiledAssign()
             return false;
         // a grid's property among the names, "r = ROWCOUNT + 1": read as the chain of its name
         std::shared_ptr<GscExpr> p = propExprAt(a->exprStart, *x);
-        // beside chains on one line, whose members are found already
-        const bool beside = chained ? chainsBound && x->spanLines == 0 : x->chains.empty();
+        // beside chains on one line, or read after the last line end (none crossing one itself),
+        // whose members are found already
+        const bool beside = chained ? chainsBound && (x->spanLines == 0 || x->dotLines == 0) : x->chains.empty();
         const bool nowhere = (!p || p.get() == x) && beside && bindFoundNowhere(*x, entries);
         const GscToken* early = nullptr;
         int earlyLines = 0;

@@ -1,8 +1,8 @@
-// Values going on over line ends with divisions before the last line end, a name found nowhere
-// standing alone as an assignment's value on a later line or before a comment, one-line ifs
-// inside each other whose part goes on over line ends, a while's condition over them, and an
-// if's condition with a bare Sub call and no then: the line each error names, values and
-// types, in Subs and loops, step limits, each run twice.
+// Values going on over line ends: divisions before the last line end, a name found nowhere
+// alone as an assignment's value on a later line or before a comment, names found nowhere in a
+// chain after a line end, one-line ifs inside each other whose part goes on over line ends, a
+// while's condition over them, and an if's condition with a bare Sub call and no then. The
+// line each error names, values and types, in Subs and loops, step limits, each run twice.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -176,6 +176,43 @@ TEST(DivisionsOverLines, ABareCallInAConditionWithNoThen)
          "", "2行目 : エラー：実行ステップ数の上限を超えました", "", "2行目 : エラー：実行ステップ数の上限を超えました"},
         {false, 64, 9, "sub h\r\nfor i = 1 to 5\r\nx = x + i\r\nnext\r\nreturn 'ab'\r\nend sub\r\nx = 1\r\nif x & h\r\ny = 2",
          "", "4行目 : エラー：実行ステップ数の上限を超えました", "", "4行目 : エラー：実行ステップ数の上限を超えました"},
+    });
+}
+
+// a chain read after the value's last line end with a name found nowhere in its arguments or
+// after it: it fails where the reader reads that name; one before the line end fails on its own
+// line, a failing member or division before the name first
+TEST(DivisionsOverLines, NamesFoundNowhereInAChainAfterTheLastLineEnd)
+{
+    runTwoRunCases({
+        {false, 64, 50000000, "x = 1 +\r\n\r\nSELF.CELL(q, 1) + 2\r\ny = 1",
+         "", "3行目 : エラー：q は未定義です", "", "3行目 : エラー：q は未定義です"},
+        {false, 64, 50000000, "x = q +\r\nSELF.CELL(2, 1)",
+         "", "1行目 : エラー：q は未定義です", "", "1行目 : エラー：q は未定義です"},
+        {false, 64, 50000000, "x = 1 +\r\nSELF.CELL(2, 1) + q",
+         "", "2行目 : エラー：q は未定義です", "", "2行目 : エラー：q は未定義です"},
+        {false, 64, 50000000, "x = 1 +\r\nSELF.CELL(2, q) / 0",
+         "", "2行目 : エラー：q は未定義です", "", "2行目 : エラー：q は未定義です"},
+        {false, 64, 50000000, "x = 1 +\r\nSELF.CELL(2, 0) / 0 + q",
+         "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {false, 64, 50000000, "x = 'a'\r\nx = 1 +\r\nSELF.CELL(2, q)",
+         "", "3行目 : エラー：q は未定義です", "", "3行目 : エラー：q は未定義です"},
+        {false, 64, 50000000, "g = SELF\r\nx = 1 +\r\ng.CELL(2, q)",
+         "", "3行目 : エラー：q は未定義です", "", "3行目 : エラー：q は未定義です"},
+        {false, 64, 50000000, "x = 1 +\r\nnope.CELL(1, 1)",
+         "", "2行目 : エラー：nope は未定義です", "", "2行目 : エラー：nope は未定義です"},
+        {false, 64, 50000000, "x = 1 +\r\nSELF.nope(q)",
+         "", "2行目 : エラー：SELF は未定義です", "", "2行目 : エラー：SELF は未定義です"},
+        {false, 64, 50000000, "sub f(n As Variant)\r\nt = n &\r\nSELF.CELL(n, q)\r\nreturn t\r\nend sub\r\nf(1)",
+         "", "3行目 : エラー：q は未定義です", "", "3行目 : エラー：q は未定義です"},
+        {true, 64, 50000000, "sub f(n As Variant)\r\nt = n &\r\nSELF.CELL(n, q)\r\nreturn t\r\nend sub\r\nf(1)",
+         "", "3行目 : エラー：q は未定義です", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 50000000, "s = 0\r\nfor i = 1 to 3\r\nif i = 3 then exit\r\ns = s -\r\nSELF.CELL(i, 1) + q\r\nnext",
+         "", "5行目 : エラー：q は未定義です", "", "5行目 : エラー：q は未定義です"},
+        {false, 64, 2, "x = 1\r\nx = 1 +\r\nSELF.CELL(2, q)",
+         "", "3行目 : エラー：q は未定義です", "", "3行目 : エラー：q は未定義です"},
+        {false, 64, 1, "x = 1 +\r\nSELF.CELL(2, q)",
+         "", "2行目 : エラー：q は未定義です", "", "2行目 : エラー：q は未定義です"},
     });
 }
 
