@@ -316,6 +316,7 @@ private:
     bool compiledCallExpression(); // compiledExpression's form with calls
     bool compiledAssign();
     bool compiledAssignBeforeRange();
+    bool nowhereAfterEquals(); // "x =" with a name found nowhere alone on a later line
     bool compiledCallAssign(); // "name = expression" with calls in it (GridlibSub.cpp)
     bool compiledCallStatement(); // an expression with calls in it standing as a statement
     bool compiledDeepCondition(); // an if's condition led by calls, failing at its nesting after them

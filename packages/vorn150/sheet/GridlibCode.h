@@ -249,6 +249,9 @@ struct GscExpr {
     // the same expression read across them (gscParseSpanExpr).
     int spanLines = 0;
     std::shared_ptr<GscExpr> spanned;
+    // by divisor node, the line ends from where its division is computed to the value's last
+    // line (gscParseSpanDivExpr); empty where none is computed before it
+    std::vector<int> divBack;
     // -- member chains: of those line ends, the ones between chains' dots and their members,
     // crossed as each chain is read
     int dotLines = 0;
@@ -614,6 +617,9 @@ bool gscParseTargetChain(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* c
 // A value of literals, plain names and operators continued on later lines after its operators,
 // as the interpreter reads on across line ends; false unless it crosses one.
 bool gscParseSpanExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+// The same with divisions before its last line end, each failing on the line it is computed on
+// (divBack).
+bool gscParseSpanDivExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // A value over line ends holding calls, none of them crossing a line end and nothing else
 // before the last line end able to fail: each call keeps the line ends after it (linesAfter).
 // oneLine: one on a single line is taken too (an if's then on a later line).

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -234,7 +235,7 @@ public:
         if (lineBefore) {
             // the reader reads on across the line ends, counting them; a division read before
             // them would fail on the line it stood on then
-            if (!spans || (divided && !steps) || inChain)
+            if (!spans || (divided && !steps && !divLines) || inChain)
                 return false;
             spanLines += readLines;
             listLines = listLines || listsOpen > 0;
@@ -465,8 +466,12 @@ public:
                 const GscNode& d = x.nodes[std::size_t(r)];
                 // by a literal that cannot fail it never fails
                 if (!(d.op == GscNode::Lit && d.ref >= 0 && (x.literals[std::size_t(d.ref)].type == stInteger || x.literals[std::size_t(d.ref)].type == stDouble)
-                      && !gscZeroDivisor(op, x.literals[std::size_t(d.ref)])))
+                      && !gscZeroDivisor(op, x.literals[std::size_t(d.ref)]))) {
                     divided = true;
+                    // computed once the symbol after the divisor is read, on that one's line
+                    if (divLines)
+                        divLines->push_back({r, spanLines + (lineBefore ? readLines : 0)});
+                }
             }
             n = node(op, n, r);
         }
@@ -1092,6 +1097,9 @@ public:
     int readLines = 0; // the line ends before the symbol held
     int spanLines = 0;
     bool divided = false;     // a division (or a chain) is read
+    // where given, divisions may stand before line ends: each divisor and the line ends before
+    // the symbol read after it
+    std::vector<std::pair<int, int>>* divLines = nullptr;
     int inChain = 0;          // reading a chain's links
     bool skippedCall = false; // read skipping, a call's arguments are read
     bool listLines = false;   // and line ends crossed inside them
@@ -1315,6 +1323,37 @@ bool gscParseSpanExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
         return true;
     x.ok = false;
     return false;
+}
+
+bool gscParseSpanDivExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    x = GscExpr();
+    std::vector<std::pair<int, int>> lines;
+    Reader r(unit, keywordOf, calc, x);
+    r.spans = true;
+    r.divLines = &lines;
+    if (pos < 0 || pos > unit.text.size() || !r.read(pos) || r.lineBefore)
+        return false;
+    x.firstType = r.rangeAt >= 0 ? 0 : r.type;
+    x.firstEnd = r.pos;
+    const int root = r.expr();
+    if (root < 0 || r.finished < 0 || !r.fresh(root) || r.rangeAt >= 0
+        || (r.type == stDelimiter && r.sym == QLatin1String("$[")) || r.spanLines == 0 || !x.calls.empty()
+        || !x.chains.empty() || !x.ranges.empty()) {
+        x.ok = false;
+        return false;
+    }
+    x.root = root;
+    x.endPos = r.lastTaken;
+    x.spanLines = r.spanLines;
+    x.nodes[std::size_t(r.finished)].readsEnd = true;
+    x.lastName = gscode::lastNameNode(x);
+    // one whose divisor's next symbol is the one after the value fails where that is read
+    x.divBack.assign(x.nodes.size(), 0);
+    for (const auto& [node, at] : lines)
+        x.divBack[std::size_t(node)] = std::max(0, x.spanLines - at);
+    x.ok = true;
+    return true;
 }
 
 namespace {

@@ -920,12 +920,14 @@ struct TGridCalc::SubRun {
         GscEntryBuffer buf(cs.x->names.size() + cs.x->calls.size());
         TSymbol** ents = buf.data();
         c.line = base + cs.lines;
-        if (c.keywordStamp != stamp || !fits(cs, 3) || !bind(cs, ents)) {
+        // over line ends, a name found nowhere fails on the line it is read on: the reader's
+        if (c.keywordStamp != stamp || !fits(cs, 3) || !bind(cs, ents) || (cs.spanLines && foundNowhere(cs, ents))) {
             readerAt(cs.from, base + cs.lines);
             c.expression();
             return false;
         }
-        GscValue v = compute(cs, ents, false, true, lazyLines);
+        c.line += cs.spanLines; // over line ends: computed on its last line
+        GscValue v = compute(cs, ents, false, true, lazyLines - cs.spanLines);
         c.leaveValue(*cs.x, cs.x->root, ents, std::move(v));
         return true;
     }
@@ -3597,7 +3599,7 @@ struct TGridCalc::SubRun {
     {
         if (st.noThen) [[unlikely]] {
             if (st.thenLater
-                && (!gscVariablesOrNowhere(*st.x, ents, &TGridCalc::unboundEntry)
+                && (!variablesOrBareSubs(*st.x, ents)
                     || (st.divLater && !fits(st, 4)))) { // too deep fails on the if's line, before it
                 c.readerOnBody();
                 return byReader(st);
@@ -3620,6 +3622,18 @@ struct TGridCalc::SubRun {
         if (r == Next && ((st.hasElse && !st.elseValue) || st.valueElse))
             misplacedElse(st);
         return r;
+    }
+
+    // every name a variable, found nowhere or a Sub called by its bare name
+    static bool variablesOrBareSubs(const GscExpr& x, TSymbol* const* ents)
+    {
+        for (std::size_t i = 0; i < x.names.size(); ++i) {
+            const TSymbol* e = ents[i];
+            if (e != &TGridCalc::unboundEntry && e->type != symVariable
+                && !(e->type == symFunction && !e->text.isEmpty()))
+                return false;
+        }
+        return true;
     }
 
     // the condition computed, the symbol after it read, and no "then" there

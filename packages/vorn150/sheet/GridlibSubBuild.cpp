@@ -1721,8 +1721,11 @@ struct TGridCalc::SubBuild::Builder {
                     return false;
                 // a Sub defined in the then-part ends on a later line, a returned value (or the
                 // corners of a range leading it) may too
-                const int th1Lines = th1.sub ? th1.nextLines
-                                             : th1.lines + th1.spanLines + (rangeReturned(th1) ? th1.rangeSpan : 0);
+                int th1Lines = th1.sub ? th1.nextLines
+                                       : th1.lines + th1.spanLines + (rangeReturned(th1) ? th1.rangeSpan : 0);
+                // an if inside whose part goes on over line ends ends on that part's last line
+                if (th1.kind == Stmt::If && !th1.block && spansPart(th1))
+                    th1Lines = std::max(th1Lines, th1.nextLines);
                 int nx = th1.nextAt, nxLines = th1Lines;
                 skipLines(nx, nxLines);
                 // an else on a later line is not this if's: it ends before it. After a skipped
@@ -2019,12 +2022,23 @@ struct TGridCalc::SubBuild::Builder {
         return read && th1.nextAt >= 0 && th1.kind == Stmt::If && !th1.block && !th1.elseValue;
     }
 
+    // a one-line if's then- or else-statement going on over line ends
+    static bool spansPart(const Stmt& st)
+    {
+        for (const std::vector<Stmt>* part : {&st.thenPart, &st.elsePart})
+            for (const Stmt& s : *part)
+                if (s.spanLines > 0)
+                    return true;
+        return false;
+    }
+
     // A one-line if's then- or else-statement. A return's value there goes on over line ends as
-    // it does anywhere, but not inside ifs nested on the line (they end on the line they start).
+    // it does anywhere, also inside an if nested on the line, but not deeper (those end on the
+    // line they start).
     bool onePart(Stmt& st, bool thenPart)
     {
         const bool was = partReturn, wasThen = thenReturn;
-        partReturn = ifsInLine == 0;
+        partReturn = ifsInLine <= 1;
         thenReturn = partReturn && thenPart;
         const bool read = statement(st, true);
         partReturn = was;
@@ -2309,6 +2323,14 @@ struct TGridCalc::SubBuild::Builder {
         }
         // a range in a condition ending the line is read with the condition, pass by pass
         const bool rangeCond = !isFor && hd.at >= 0 && rangeInCondition(hd.at, !isDo);
+        // a while's condition going on over line ends: the body starts after its last line
+        if (!isFor && !isDo && hd.at >= 0 && !rangeCond && !expr(hd.at)) {
+            GscExpr y;
+            if (gscParseSpanExpr(u, hd.at, &TGridCalc::keywordOf, &c, y)) {
+                h = y.endPos;
+                hLines += y.spanLines;
+            }
+        }
         while (h < n && u.tokenAt(h).kind != GscToken::LineEnd) {
             // a comment ending the header's line is the body's first statement, read on each pass
             if (remarkAt(h))
@@ -2428,12 +2450,20 @@ struct TGridCalc::SubBuild::Builder {
         const bool rangeNext = nx >= 0 && nx < n && rangeStarts(u.tokenAt(nx)) && !isOp(t, "do");
         if ((nx >= 0 && nx < n && !benign(nx) && !rangeNext) || !benign(st.bodyAt))
             return;
-        auto cond = [&](int from, int lines, GscExpr* deep = nullptr) -> Stmt* {
+        auto cond = [&](int from, int lines, GscExpr* deep = nullptr, bool spans = false) -> Stmt* {
             if (from >= n || lineEndAt(u.text, from))
                 return nullptr;
             GscExpr* x = deep ? deep : expr(from);
             if (!x)
                 x = deepExpr(from); // the reader fails at its nesting there
+            if (!x && spans) {
+                // a while's condition going on over line ends, nothing before its last able to fail
+                auto y = std::make_unique<GscExpr>();
+                if (gscParseSpanExpr(u, from, &TGridCalc::keywordOf, &c, *y)) {
+                    b.exprs.push_back(std::move(y));
+                    x = b.exprs.back().get();
+                }
+            }
             if (!x)
                 return nullptr;
             // "f()" with nothing inside is left to the reader's own reading
@@ -2447,6 +2477,7 @@ struct TGridCalc::SubBuild::Builder {
             p.x = x;
             p.lastName = lastNameNode(*x);
             p.nextAt = x->endPos;
+            p.spanLines = x->spanLines;
             st.head.push_back(std::move(p));
             return &st.head.back();
         };
@@ -2501,7 +2532,7 @@ struct TGridCalc::SubBuild::Builder {
             st.target = a.target;
             st.loopKind = 0;
         } else if (isOp(t, "while")) {
-            const Stmt* w = cond(hd.at, hd.lines);
+            const Stmt* w = cond(hd.at, hd.lines, nullptr, true);
             if (!w || !endsLine(w->nextAt))
                 return;
             st.loopKind = 1;

@@ -310,7 +310,8 @@ GscExpr* TGridCalc::spanExprAt(int at)
         return nullptr;
     if (!base->spanned) {
         base->spanned = std::make_shared<GscExpr>();
-        gscParseSpanExpr(unit(), at, &TGridCalc::keywordOf, this, *base->spanned);
+        if (!gscParseSpanExpr(unit(), at, &TGridCalc::keywordOf, this, *base->spanned))
+            gscParseSpanDivExpr(unit(), at, &TGridCalc::keywordOf, this, *base->spanned);
     }
     return base->spanned->ok ? base->spanned.get() : nullptr;
 }
@@ -432,6 +433,9 @@ void TGridCalc::divideByZero(const GscExpr& x, int node, TSymbol* const* entries
                 const GscNode& m = x.nodes[std::size_t(i)];
                 i = m.op == GscNode::Neg || m.op == GscNode::Not ? m.a : m.b;
             }
+    // computed on an earlier line than the value's last, where the reader stood then
+    if (!x.divBack.empty())
+        line -= x.divBack[std::size_t(node)];
     error(QStringLiteral("ゼロ除算エラー"));
 }
 
@@ -1554,18 +1558,31 @@ bool gscNowhereOnLastLine(GscUnit& u, const GscExpr& x, TSymbol* const* entries,
 
 namespace {
 
-// "name = other", other a name on the assignment's line ending it: other's symbol, else null
-const GscToken* loneName(GscUnit& u, int nameEnd, int at, TSymbolType (*keywordOf)(void*, const GscToken&), void* calc)
+// "name = other", other a name on the assignment's line ending it: other's symbol, else null.
+// lines given: other may stand on a later line (lines: the line ends before it) and a comment
+// may end its line
+const GscToken* loneName(GscUnit& u, int nameEnd, int at, TSymbolType (*keywordOf)(void*, const GscToken&), void* calc,
+                         int* lines = nullptr)
 {
     const int n = int(u.text.size());
-    for (int p = nameEnd; p < at; p = u.tokenAt(p).end)
-        if (u.tokenAt(p).kind == GscToken::LineEnd || u.tokenAt(p).end <= p)
+    if (lines)
+        *lines = 0;
+    for (int p = nameEnd; p < at; p = u.tokenAt(p).end) {
+        if (u.tokenAt(p).end <= p || (u.tokenAt(p).kind == GscToken::LineEnd && !lines))
             return nullptr;
+        if (u.tokenAt(p).kind == GscToken::LineEnd)
+            ++*lines;
+    }
     if (at >= n)
         return nullptr;
     const GscToken& t = u.tokenAt(at);
-    if (t.kind != GscToken::Name || t.type != stName || keywordOf(calc, t) != 0 || (t.end < n && !gscode::lineEndAt(u.text, t.end)))
+    if (t.kind != GscToken::Name || t.type != stName || keywordOf(calc, t) != 0)
         return nullptr;
+    if (t.end < n && !gscode::lineEndAt(u.text, t.end)) {
+        const GscToken& c = u.tokenAt(t.end);
+        if (!lines || c.kind != GscToken::Slash || c.end >= n || u.text[c.end] != QLatin1Char('/'))
+            return nullptr;
+    }
     return &t;
 }
 
@@ -1653,13 +1670,49 @@ bool TGridCalc::bindFoundNowhere(GscExpr& x, TSymbol** entries)
     return nowhere;
 }
 
+bool TGridCalc::nowhereAfterEquals()
+{
+    // "x =\r\nnope": the value, a name found nowhere alone on a later line, fails where it is read
+    GscUnit& u = unit();
+    const int n = int(text.size());
+    const GscToken& t = u.tokenAt(sympos);
+    if (t.kind != GscToken::Name || t.type != stName || keywordOf(this, t) != 0 || pos != t.end || t.end >= n)
+        return false;
+    const GscToken& eq = u.tokenAt(t.end);
+    if (!(eq.type == stOperator && eq.sym == QLatin1String("=")) || eq.end >= n
+        || u.tokenAt(eq.end).kind != GscToken::LineEnd)
+        return false;
+    int at = eq.end;
+    while (at < n && u.tokenAt(at).kind == GscToken::LineEnd && u.tokenAt(at).end > at)
+        at = u.tokenAt(at).end;
+    GscName target;
+    target.name = t.sym;
+    target.folded = t.folded;
+    TSymbol* e = bindName(target);
+    if (!e && getvarFolded(target.name, target.folded, -1))
+        return false;
+    const TSymbolType T = e ? e->valtype : 0;
+    if (T == symCellInfo || T == symStrings || T == symItem)
+        return false;
+    int lines = 0;
+    const GscToken* v = loneName(u, t.end, at, &TGridCalc::keywordOf, this, &lines);
+    if (!v || nesting + 1 > kNestLimit || getvarFolded(v->sym, v->folded, -1))
+        return false;
+    ownContext();
+    if (!e)
+        current.name = symbol; // the target read first, as a name is read
+    line += lines;
+    undefinedName(v->sym);
+    return true;
+}
+
 bool TGridCalc::compiledAssign()
 {
     if (skip || symtype != stName || sympos < 0 || sympos >= text.size())
         return false;
     GscAssign* a = assignFor(sympos);
     if (!a->ok)
-        return false;
+        return nowhereAfterEquals();
     if (pos != a->nameEnd)
         return false;
     TSymbol* e = bindName(a->target);
@@ -1698,12 +1751,15 @@ bool TGridCalc::compiledAssign()
         x = chained.get();
     }
     if (!x) {
-        // a name found nowhere alone as the value on the line: read, it fails at once
-        const GscToken* t = loneName(unit(), a->nameEnd, a->exprStart, &TGridCalc::keywordOf, this);
+        // a name found nowhere alone as the value (on a later line, before a comment): read,
+        // it fails at once
+        int lines = 0;
+        const GscToken* t = loneName(unit(), a->nameEnd, a->exprStart, &TGridCalc::keywordOf, this, &lines);
         if (t && nesting + 1 <= kNestLimit && !getvarFolded(t->sym, t->folded, -1)) {
             ownContext();
             if (!e)
                 current.name = symbol; // the target read first, as a name is read
+            line += lines;
             undefinedName(t->sym);
         }
         if ((!e || e->type == symVariable) && gscOpensPast(unit(), a->exprStart, kNestLimit - nesting - 1, int(text.size())))
@@ -1768,10 +1824,14 @@ bool TGridCalc::compiledAssign()
     }
     bool chainsBound = false;
     if (!divisionsNear && ((chained && !(chainsBound = bindChains(*x))) || !bindNamesWithItems(*x, entries))) {
+        // names read after a division that may fail before them: the reader's
+        if (!x->divBack.empty())
+            return false;
         // a grid's property among the names, "r = ROWCOUNT + 1": read as the chain of its name
         std::shared_ptr<GscExpr> p = propExprAt(a->exprStart, *x);
-        // beside chains on one line, whose members are found already
-        const bool beside = chained ? chainsBound && x->spanLines == 0 : x->chains.empty();
+        // beside chains on one line, or read after the last line end (none crossing one itself),
+        // whose members are found already
+        const bool beside = chained ? chainsBound && (x->spanLines == 0 || x->dotLines == 0) : x->chains.empty();
         const bool nowhere = (!p || p.get() == x) && beside && bindFoundNowhere(*x, entries);
         const GscToken* early = nullptr;
         int earlyLines = 0;
