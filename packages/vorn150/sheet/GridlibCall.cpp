@@ -322,6 +322,11 @@ int bareCallBeforeOpen(GscUnit& u, const GscExpr& x, TSymbol* const* ents, const
                 p = i;
         } else if (delim && t.sym == QLatin1String(")")) {
             --d;
+        } else if (t.type == stOperator
+                   && (t.sym == QLatin1String("/") || t.sym == QLatin1String("\\")
+                       || t.sym.compare(QLatin1String("mod"), Qt::CaseInsensitive) == 0
+                       || t.sym.compare(QLatin1String("div"), Qt::CaseInsensitive) == 0)) {
+            return -1; // a division read before may fail first
         }
         named = t.kind == GscToken::Name;
         i = t.end;

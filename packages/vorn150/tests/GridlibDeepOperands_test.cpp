@@ -605,3 +605,24 @@ TEST_F(DeepOperands, TextsAndSkippedValuesPastTheParser)
 }
 
 } // namespace
+
+// a division among the call's arguments before the Sub named bare is read first: it fails there
+// before the Sub is called or the group read
+TEST(DivisionsBeforeABareSub, FailBeforeTheCall)
+{
+    const std::string head = "c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\nsub g()\r\nc = c + 10\r\n"
+                             "return c\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\ny = 2\r\n";
+    const std::string scripts[] = {
+            head + "h(1 / 0, g * " + nestedText("[[c]]", 398) + ")\r\nc",
+            head + "x = w(y mod 0 + g * " + nestedText("[[c]]", 398) + ")\r\nx",
+            head + "if 1 then h(1 / 0, g * " + nestedText("[[c]]", 398) + ")\r\nc",
+            head + "x = h(4 \\ 0, g * " + nestedText("[[c]]", 399) + ")\r\nx",
+    };
+    const char* zero = "14行目 : ゼロ除算エラー";
+    std::vector<TwoRunCase> cases;
+    for (const std::string& s : scripts) {
+        cases.push_back({false, 64, 20000, s.c_str(), "", zero, "", zero});
+        cases.push_back({true, 64, 20000, s.c_str(), "", zero, "", "2行目 : Sub：w は定義済です "});
+    }
+    runTwoRunCases(cases);
+}
