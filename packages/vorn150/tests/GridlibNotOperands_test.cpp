@@ -84,5 +84,8 @@ TEST(NotOperands, AssignedValuesFailAtANotOperand)
         {"sub f(n As Variant)\r\nif n then\r\ny = nope(1, (2)) / not 2\r\nend\r\nreturn 3\r\nend sub\r\nf(0)", "",
          "3行目 : 式の構文エラー", true},
         {"x = 0\r\nfor i = 1 to 2\r\nexit\r\ny = x & not 2\r\nnext\r\ni", "", "4行目 : 式の構文エラー"},
+        // a division before the not fails first, once the symbol after its divisor is read
+        {"x = 1\r\ny = 3 / 0 + not 2\r\ny", "", "2行目 : ゼロ除算エラー"},
+        {"x = 1\r\ny = 4 - 3 mod 0 & not\r\n2\r\ny", "", "2行目 : ゼロ除算エラー"},
     });
 }
