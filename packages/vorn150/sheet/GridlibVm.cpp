@@ -1937,10 +1937,12 @@ bool TGridCalc::compiledAssignBeforeRange()
     if (p >= n)
         return false;
     const GscToken& v = u.tokenAt(p);
-    const bool name = v.kind == GscToken::Name && v.type == stName && keywordOf(this, v) == 0;
-    if (!name && v.kind != GscToken::Number && v.kind != GscToken::String)
-        return false;
+    // a call or a chain is ruled out before the name's keyword lookup: formulas start so
+    bool name = v.kind == GscToken::Name && v.type == stName;
     if (name && (gscode::charAt(text, v.end) == QLatin1Char('.') || gscode::charAt(text, v.end) == QLatin1Char('(')))
+        return false;
+    name = name && keywordOf(this, v) == 0;
+    if (!name && v.kind != GscToken::Number && v.kind != GscToken::String)
         return false;
     int r = v.end;
     while (r < n && u.tokenAt(r).kind == GscToken::LineEnd)
