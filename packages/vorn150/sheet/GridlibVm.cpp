@@ -1676,11 +1676,12 @@ bool TGridCalc::nowhereAfterEquals()
     GscUnit& u = unit();
     const int n = int(text.size());
     const GscToken& t = u.tokenAt(sympos);
-    if (t.kind != GscToken::Name || t.type != stName || keywordOf(this, t) != 0 || pos != t.end || t.end >= n)
+    if (t.kind != GscToken::Name || t.type != stName || pos != t.end || t.end >= n)
         return false;
+    // the "=" and its line end first: every statement that is no assignment comes here
     const GscToken& eq = u.tokenAt(t.end);
     if (!(eq.type == stOperator && eq.sym == QLatin1String("=")) || eq.end >= n
-        || u.tokenAt(eq.end).kind != GscToken::LineEnd)
+        || u.tokenAt(eq.end).kind != GscToken::LineEnd || keywordOf(this, t) != 0)
         return false;
     int at = eq.end;
     while (at < n && u.tokenAt(at).kind == GscToken::LineEnd && u.tokenAt(at).end > at)
@@ -1920,10 +1921,13 @@ bool TGridCalc::compiledAssignBeforeRange()
     // so the assignment fails as the reader's does; the range itself is the reader's reading.
     if (skip || operandReady || symtype != stName || sympos < 0 || sympos >= text.size())
         return false;
+    GscUnit& u = unit();
+    // no "=" after the name: no assignment, nothing looked up (every formula comes here)
+    if (const GscToken& eq = u.tokenAt(pos); eq.end <= pos || eq.type != stOperator || eq.sym != QLatin1String("="))
+        return false;
     GscAssign* a = assignFor(sympos);
     if (!a->ok || pos != a->nameEnd)
         return false;
-    GscUnit& u = unit();
     const int n = int(text.size());
     int p = a->exprStart;
     if (p >= n)
