@@ -373,18 +373,8 @@ struct TGridCalc::SubBuild::Builder {
                               : gscParseDotSkipExpr(u, at, &TGridCalc::keywordOf, &c, k);
         if (!read || k.endPos != end || k.lines != st.x->spanLines || k.spanLines != 0 || (led && k.lines == 0))
             return false;
-        for (auto it = k.steps.rbegin(); it != k.steps.rend(); ++it) {
-            if (it->kind == GscSkipStep::Dot) {
-                for (auto b = k.steps.begin(); &*b != &*it; ++b)
-                    if (b->kind != GscSkipStep::Load && b->kind != GscSkipStep::Negate)
-                        return false;
-                st.skipDot = true;
-                st.dotHeld = std::make_shared<GscSkip>(std::move(k));
-                break;
-            }
-            if (it->kind == GscSkipStep::Own)
-                break;
-        }
+        if (dotHeldFrom(st, k) < 0)
+            return false;
         st.skipNames = true;
         nest = std::max(nest, 2 + (st.dotHeld ? st.dotHeld->nest : k.nest) + 2);
         // near the nesting limit: known where the reading goes as deep as the groups do
@@ -419,21 +409,29 @@ struct TGridCalc::SubBuild::Builder {
     // only literals and signs are read before it; false where it is not known
     static bool heldAtDot(Stmt& st, GscSkip& k)
     {
+        const int dot = dotHeldFrom(st, k);
+        if (dot < 0)
+            return false;
+        st.pieceHead = dot ? st.dotHeld : std::make_shared<GscSkip>(std::move(k));
+        return true;
+    }
+    // the dot read after k's last name, where only literals and signs come before it: taken
+    // into st as the value held there (1); 0: no such dot, k left as it is; -1: not known
+    static int dotHeldFrom(Stmt& st, GscSkip& k)
+    {
         for (auto it = k.steps.rbegin(); it != k.steps.rend(); ++it) {
             if (it->kind == GscSkipStep::Dot) {
                 for (auto b = k.steps.begin(); &*b != &*it; ++b)
                     if (b->kind != GscSkipStep::Load && b->kind != GscSkipStep::Negate)
-                        return false;
+                        return -1;
                 st.skipDot = true;
                 st.dotHeld = std::make_shared<GscSkip>(std::move(k));
-                st.pieceHead = st.dotHeld;
-                return true;
+                return 1;
             }
             if (it->kind == GscSkipStep::Own)
                 break;
         }
-        st.pieceHead = std::make_shared<GscSkip>(std::move(k));
-        return true;
+        return 0;
     }
     // oneLine: a one-line if's part, one statement whatever its lists
     bool chainValue(Stmt& st, int at, const GscExpr& x, bool oneLine) const
