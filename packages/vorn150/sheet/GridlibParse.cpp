@@ -1157,6 +1157,17 @@ public:
 
 namespace {
 
+// x as r has read it, root its value: it ends where r took its last symbol, as the symbol
+// after it is read
+void takeReading(GscExpr& x, const Reader& r, int root)
+{
+    x.root = root;
+    x.endPos = r.lastTaken;
+    x.spanLines = r.spanLines;
+    x.nodes[std::size_t(r.finished)].readsEnd = true;
+    x.lastName = gscode::lastNameNode(x);
+}
+
 // An expression from pos to the symbol after it; with calls, names followed by their
 // arguments are read as calls and the value may stay a variable's or a call's own.
 bool parseExpression(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x, bool calls,
@@ -1213,13 +1224,9 @@ bool parseExpression(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
         if (rg.openLines > 0 && rg.lateLeaf < 0)
             return false;
     }
-    x.root = root;
-    x.endPos = r.lastTaken;
-    x.spanLines = r.spanLines;
+    takeReading(x, r, root);
     for (const GscChain& ch : x.chains)
         x.dotLines += ch.dotLines;
-    x.nodes[std::size_t(r.finished)].readsEnd = true;
-    x.lastName = gscode::lastNameNode(x);
     x.notLed = notLed;
     x.ok = true;
     return true;
@@ -1306,11 +1313,7 @@ bool gscParseHeldExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
     if (!r.fresh(root) || r.rangeAt >= 0 || (r.type == stDelimiter && r.sym == QLatin1String("$["))
         || !x.ranges.empty() || !x.calls.empty() || !x.chains.empty() || r.spanLines == 0)
         return false;
-    x.root = root;
-    x.endPos = r.lastTaken;
-    x.spanLines = r.spanLines;
-    x.nodes[std::size_t(r.finished)].readsEnd = true;
-    x.lastName = gscode::lastNameNode(x);
+    takeReading(x, r, root);
     x.numState = -1; // the value held is no number known before it runs
     x.ok = true;
     return true;
@@ -1343,11 +1346,7 @@ bool gscParseSpanDivExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* c
         x.ok = false;
         return false;
     }
-    x.root = root;
-    x.endPos = r.lastTaken;
-    x.spanLines = r.spanLines;
-    x.nodes[std::size_t(r.finished)].readsEnd = true;
-    x.lastName = gscode::lastNameNode(x);
+    takeReading(x, r, root);
     // one whose divisor's next symbol is the one after the value fails where that is read
     x.divBack.assign(x.nodes.size(), 0);
     for (const auto& [node, at] : lines)

@@ -2603,17 +2603,9 @@ struct TGridCalc::SubRun {
     // the value of a "return $[…]" read as a statement led by its range
     const GscSkip* returnSkipOf(const Stmt& s)
     {
-        Stmt v;
-        v.kind = Stmt::Expr;
-        v.rangeLed = true;
-        v.at = s.retEnd;
-        v.lines = s.lines;
-        v.x = s.x;
-        v.nextAt = s.nextAt;
-        v.rangeSkip = s.rangeSkip;
-        const GscSkip* k = rangeSkipOf(v);
-        s.rangeSkip = v.rangeSkip;
-        s.rangeNames = v.rangeNames;
+        bool names = false;
+        const GscSkip* k = valueRangeSkip(s, s.retEnd, s.x, true, names);
+        s.rangeNames = names;
         return k;
     }
 
@@ -2621,16 +2613,26 @@ struct TGridCalc::SubRun {
     // by one is
     const GscSkip* assignRangeSkip(const Stmt& s)
     {
+        bool names = false;
+        return valueRangeSkip(s, s.rangeValueAt, s.rangeValue, false, names);
+    }
+
+    // s's value x from at read skipping as a value statement led by its range (led) or ended
+    // by one; the reading kept in s
+    const GscSkip* valueRangeSkip(const Stmt& s, int at, GscExpr* x, bool led, bool& names)
+    {
         Stmt v;
         v.kind = Stmt::Expr;
-        v.rangeAfter = true;
-        v.at = s.rangeValueAt;
+        v.rangeLed = led;
+        v.rangeAfter = !led;
+        v.at = at;
         v.lines = s.lines;
-        v.x = s.rangeValue;
+        v.x = x;
         v.nextAt = s.nextAt;
         v.rangeSkip = s.rangeSkip;
         const GscSkip* k = rangeSkipOf(v);
         s.rangeSkip = v.rangeSkip;
+        names = v.rangeNames;
         return k;
     }
 

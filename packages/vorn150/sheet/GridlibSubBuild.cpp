@@ -323,30 +323,16 @@ struct TGridCalc::SubBuild::Builder {
             return false;
         if (k.endPos != end && (k.endPos < end || st.kind != Stmt::Expr))
             return false;
-        bool dot = false, held = false;
-        for (auto it = k.steps.rbegin(); it != k.steps.rend(); ++it) {
-            if (it->kind == GscSkipStep::Dot) {
-                // the value held at the dot stays the context: known where no value is read
-                // before the dot, and the statement is no return's value; where literals, signs
-                // and lists are read before it, to one that starts from a value known (dotHeld)
-                if (st.kind == Stmt::Return)
-                    return false;
-                for (auto b = k.steps.begin(); &*b != &*it; ++b) {
-                    if (b->kind == GscSkipStep::Load || b->kind == GscSkipStep::Negate
-                        || b->kind == GscSkipStep::NextArg)
-                        held = true;
-                    else if (b->kind != GscSkipStep::Dot && b->kind != GscSkipStep::Own)
-                        return false;
-                }
-                if (held && k.endPos != end)
-                    return false;
-                dot = true;
-                break;
-            }
-            if (it->kind == GscSkipStep::Own)
-                break;
+        bool held = false;
+        const int dot = lastNameDot(k);
+        if (dot >= 0) {
+            // the value held at the dot stays the context: known where no value is read before
+            // the dot, and the statement is no return's value; where literals, signs and lists
+            // are read before it, to one that starts from a value known (dotHeld)
+            if (st.kind == Stmt::Return || !valuesBefore(k, dot, held) || (held && k.endPos != end))
+                return false;
         }
-        st.skipDot = dot;
+        st.skipDot = dot >= 0;
         if (k.endPos != end) {
             st.skipEnd = k.endPos;
             st.skipEndNest = std::max(nest, 2 + k.nest + 2);
@@ -419,19 +405,43 @@ struct TGridCalc::SubBuild::Builder {
     // into st as the value held there (1); 0: no such dot, k left as it is; -1: not known
     static int dotHeldFrom(Stmt& st, GscSkip& k)
     {
-        for (auto it = k.steps.rbegin(); it != k.steps.rend(); ++it) {
-            if (it->kind == GscSkipStep::Dot) {
-                for (auto b = k.steps.begin(); &*b != &*it; ++b)
-                    if (b->kind != GscSkipStep::Load && b->kind != GscSkipStep::Negate)
-                        return -1;
-                st.skipDot = true;
-                st.dotHeld = std::make_shared<GscSkip>(std::move(k));
-                return 1;
-            }
-            if (it->kind == GscSkipStep::Own)
-                break;
+        const int dot = lastNameDot(k);
+        if (dot < 0)
+            return 0;
+        if (!stepsBeforeAre(k, dot, {GscSkipStep::Load, GscSkipStep::Negate}))
+            return -1;
+        st.skipDot = true;
+        st.dotHeld = std::make_shared<GscSkip>(std::move(k));
+        return 1;
+    }
+    // the step of the dot the last name read ends in (searched back to a name read after a
+    // dot, which ends none), or -1
+    static int lastNameDot(const GscSkip& k)
+    {
+        for (std::size_t i = k.steps.size(); i-- > 0;) {
+            if (k.steps[i].kind == GscSkipStep::Dot)
+                return int(i);
+            if (k.steps[i].kind == GscSkipStep::Own)
+                return -1;
         }
-        return 0;
+        return -1;
+    }
+    static bool stepsBeforeAre(const GscSkip& k, int at, std::initializer_list<GscSkipStep::Kind> kinds)
+    {
+        return std::all_of(k.steps.begin(), k.steps.begin() + at, [&kinds](const GscSkipStep& b) {
+            return std::find(kinds.begin(), kinds.end(), b.kind) != kinds.end();
+        });
+    }
+    // the steps before at read only literals, signs, lists, names and dots; held: a value
+    // among them (a literal, a sign or a list)
+    static bool valuesBefore(const GscSkip& k, int at, bool& held)
+    {
+        held = std::any_of(k.steps.begin(), k.steps.begin() + at, [](const GscSkipStep& b) {
+            return b.kind == GscSkipStep::Load || b.kind == GscSkipStep::Negate || b.kind == GscSkipStep::NextArg;
+        });
+        return stepsBeforeAre(k, at,
+                              {GscSkipStep::Load, GscSkipStep::Negate, GscSkipStep::NextArg, GscSkipStep::Dot,
+                               GscSkipStep::Own});
     }
     // oneLine: a one-line if's part, one statement whatever its lists
     bool chainValue(Stmt& st, int at, const GscExpr& x, bool oneLine) const
@@ -459,21 +469,13 @@ struct TGridCalc::SubBuild::Builder {
             return true;
         }
         st.heldLed = k.rangeDepth == 0;
-        for (auto it = k.steps.rbegin(); it != k.steps.rend(); ++it) {
-            if (it->kind == GscSkipStep::Dot) {
-                // the value held at the dot stays the context: known where only literals,
-                // signs and lists (and the names and dots between them) are read before it
-                for (auto b = k.steps.begin(); &*b != &*it; ++b)
-                    if (b->kind != GscSkipStep::Load && b->kind != GscSkipStep::Negate && b->kind != GscSkipStep::NextArg
-                        && b->kind != GscSkipStep::Dot && b->kind != GscSkipStep::Own)
-                        return true;
-                st.skipSteps = 1;
-                st.skipDot = true;
-                st.dotHeld = std::make_shared<GscSkip>(std::move(k));
+        if (const int dot = lastNameDot(k); dot >= 0) {
+            // the value held at the dot stays the context: known where only literals, signs
+            // and lists (and the names and dots between them) are read before it
+            if (bool held; !valuesBefore(k, dot, held))
                 return true;
-            }
-            if (it->kind == GscSkipStep::Own)
-                break;
+            st.skipDot = true;
+            st.dotHeld = std::make_shared<GscSkip>(std::move(k));
         }
         st.skipSteps = 1;
         return true;
@@ -571,18 +573,7 @@ struct TGridCalc::SubBuild::Builder {
         st.skipSteps = 1;
         st.skipNest = 2 + k.nest + 2;
         st.skipNames = true;
-        for (auto it = k.steps.rbegin(); it != k.steps.rend(); ++it) {
-            if (it->kind == GscSkipStep::Dot) {
-                for (auto b = k.steps.begin(); &*b != &*it; ++b)
-                    if (b->kind != GscSkipStep::Load && b->kind != GscSkipStep::Negate)
-                        return true;
-                st.skipDot = true;
-                st.dotHeld = std::make_shared<GscSkip>(std::move(k));
-                return true;
-            }
-            if (it->kind == GscSkipStep::Own)
-                break;
-        }
+        dotHeldFrom(st, k);
         return true;
     }
     // the reader runs the statement, to next over spans line ends, and reads it skipping
@@ -608,20 +599,10 @@ struct TGridCalc::SubBuild::Builder {
         if (!gscParseSkipLed(u, at, &TGridCalc::keywordOf, &c, k) || k.endPos != x.endPos || k.lines != x.spanLines)
             return true;
         bool held = false;
-        for (auto it = k.steps.rbegin(); it != k.steps.rend(); ++it) {
-            if (it->kind == GscSkipStep::Dot) {
-                for (auto b = k.steps.begin(); &*b != &*it; ++b) {
-                    if (b->kind == GscSkipStep::Load || b->kind == GscSkipStep::Negate
-                        || b->kind == GscSkipStep::NextArg)
-                        held = true;
-                    else if (b->kind != GscSkipStep::Dot && b->kind != GscSkipStep::Own)
-                        return true;
-                }
-                st.skipDot = true;
-                break;
-            }
-            if (it->kind == GscSkipStep::Own)
-                break;
+        if (const int dot = lastNameDot(k); dot >= 0) {
+            if (!valuesBefore(k, dot, held))
+                return true;
+            st.skipDot = true;
         }
         st.skipSteps = 1;
         st.skipNest = std::max(st.skipNest, 2 + k.nest + 2);
@@ -664,16 +645,10 @@ struct TGridCalc::SubBuild::Builder {
         GscSkip k;
         if (!gscParseSkipLed(u, at, &TGridCalc::keywordOf, &c, k) || k.endPos != x.endPos || k.lines != x.spanLines)
             return true;
-        for (auto it = k.steps.rbegin(); it != k.steps.rend(); ++it) {
-            if (it->kind == GscSkipStep::Dot) {
-                for (auto b = k.steps.begin(); &*b != &*it; ++b)
-                    if (b->kind != GscSkipStep::Dot && b->kind != GscSkipStep::Own)
-                        return true;
-                st.skipDot = true;
-                break;
-            }
-            if (it->kind == GscSkipStep::Own)
-                break;
+        if (const int dot = lastNameDot(k); dot >= 0) {
+            if (!stepsBeforeAre(k, dot, {GscSkipStep::Dot, GscSkipStep::Own}))
+                return true;
+            st.skipDot = true;
         }
         st.skipSteps = 1;
         st.skipNest = std::max(st.skipNest, 2 + k.nest + 2);
@@ -1564,19 +1539,11 @@ struct TGridCalc::SubBuild::Builder {
                  || t.sym == QLatin1String("*") || t.sym == QLatin1String("^") || t.sym == QLatin1String("&")
                  || t.sym == QLatin1String("\\") || t.sym == QLatin1String("|")))
             || (t.kind == GscToken::Slash && !commentAt(at))
-            || (isOp(t, "and") || isOp(t, "or") || isOp(t, "xor") || isOp(t, "div") || isOp(t, "mod"))) {
+            || (isOp(t, "and") || isOp(t, "or") || isOp(t, "xor") || isOp(t, "div") || isOp(t, "mod"))
+            || (isOp(t, "not") && t.end < n && u.tokenAt(t.end).kind != GscToken::LineEnd && noOperandAt(t.end))) {
             // a comparison after the one a value ended with, an operator other than a sign: no
-            // operand starts with it, so it fails where it stands, read skipped too
-            byReader(st, lineRest(t.end), 1);
-            st.flow = 6;
-            st.skipNest = 2;
-            st.skipKeeps = true;
-            st.subFails = "式の構文エラー";
-            st.skipFails = true;
-            return true;
-        }
-        if (isOp(t, "not") && t.end < n && u.tokenAt(t.end).kind != GscToken::LineEnd && noOperandAt(t.end)) {
-            // "not not x", "not * 2": the word's operand fails where it stands, read skipped too
+            // operand starts with it, so it fails where it stands, read skipped too; so does a
+            // not's operand in "not not x", "not * 2"
             byReader(st, lineRest(t.end), 1);
             st.flow = 6;
             st.skipNest = 2;
