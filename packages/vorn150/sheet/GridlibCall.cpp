@@ -1322,6 +1322,33 @@ std::shared_ptr<GscExpr> TGridCalc::callFirstExprFrom(int at)
     });
 }
 
+// x where it was read, else the expression read from at whose first call's list an operator
+// follows (GscExpr::listRest)
+std::shared_ptr<GscExpr> TGridCalc::listRestExprFrom(std::shared_ptr<GscExpr> x, int at)
+{
+    if (x->ok || lazyEnd)
+        return x;
+    GscUnit& u = unit();
+    std::shared_ptr<GscExpr> r = parsedSlot(u.listRestExprs[at], keywordStamp, [&](GscExpr& e) {
+        return gscParseListRestExpr(u, at, &TGridCalc::keywordOf, this, e);
+    });
+    return r->ok ? r : x;
+}
+
+// After x's first call with its list and an operator after it: a value of a class had its class
+// member read the list, and the reader's expression goes on from the list's ")" with the value
+// as its operand. False where the expression ended at the list's "(" (held now).
+bool TGridCalc::listRestGoesOn(const GscExpr& x)
+{
+    if (!x.listRest || (symtype == stDelimiter && symbol == QLatin1String("(")))
+        return false;
+    pos = x.endPos - 1;
+    getsymbol();
+    operandReady = true;
+    expression();
+    return true;
+}
+
 // After a statement's first name read alone before its lists and an operator (x, read from
 // at): a value of a class had its class member read the lists, and the expression goes on with
 // the operator as the reader's goes on from an operand read already. False where the "(" ended it.
@@ -1374,9 +1401,9 @@ bool TGridCalc::compiledCallAssign()
     GscAssign* a = assignFor(sympos);
     if (!a->ok || pos != a->nameEnd)
         return false;
-    const std::shared_ptr<GscExpr> keep = callExprFrom(a->exprStart, true); // a call meanwhile may read the text anew
+    const std::shared_ptr<GscExpr> keep = listRestExprFrom(callExprFrom(a->exprStart, true), a->exprStart); // a call meanwhile may read the text anew
     GscExpr& x = *keep;
-    if (!x.ok)
+    if (!x.ok || (x.listRest && nesting + x.nest > kNestLimit))
         return false;
     // too deep for the reader: its calls made, then the nesting error, as for a statement; a
     // value calling nothing (a name alone in its groups) fails at its nesting at once
@@ -1493,12 +1520,14 @@ bool TGridCalc::compiledCallAssign()
     inportFirst = true;
     const bool bound = bindNamesAfterFile(x, ents, &deep.unread) && bindCalls(x, ents + x.names.size());
     inportFirst = false;
-    if (!bound && listLeftAfterCall(keep, a->exprStart))
+    if (!bound && !x.listRest && listLeftAfterCall(keep, a->exprStart))
         return compiledCallAssign();
     // without calls it is what the plain form refused, such as a name alone, passed on whole
     if (!bound || !bindChains(x))
         return false;
     const GscCall* const inportCall = inportLead;
+    if (x.listRest && inportCall)
+        return false;
     // "x = w(g * ((((…": the Sub named bare before the parenthesis past room called first
     // (after the call's other arguments: literals and variables only)
     const int bareCall = ((openFails && !nowhere) || (lastArg && x.calls.size() == 1)) && inportCall == nullptr
@@ -1566,6 +1595,8 @@ bool TGridCalc::compiledCallAssign()
         }
         return true;
     };
+    if (listRestGoesOn(x))
+        return store();
     if (x.emptyName >= 0 && sympos != x.endPos && x.nodes[std::size_t(x.root)].op != GscNode::Var)
         leaveValue(x, x.root, ents, GscValue(v)); // the value the rest goes on from
     if (x.emptyName >= 0 && classListGoesOn(x, a->exprStart))
@@ -1641,9 +1672,11 @@ bool TGridCalc::compiledCallStatement()
     }
     const int first = sympos;
     // led by a literal the reader reads the expression from it as from a first name's value
-    const std::shared_ptr<GscExpr> keep = callExprFrom(sympos, named || cls == stValue); // a call meanwhile may read the text anew
+    const std::shared_ptr<GscExpr> keep = listRestExprFrom(callExprFrom(sympos, named || cls == stValue), sympos); // a call meanwhile may read the text anew
     GscExpr& x = *keep;
     if (!x.ok || (x.calls.empty() && x.bare.empty()) || x.firstEnd != pos || (!named && x.firstType != symtype))
+        return false;
+    if (x.listRest && nesting + x.nest > kNestLimit)
         return false;
     // too deep for the reader: taken only where it makes its calls and fails after them, or
     // fails before any
@@ -1725,11 +1758,13 @@ bool TGridCalc::compiledCallStatement()
                                            [&x](int at) { return gscPlainOperand(x, at); });
     if (!bound && (openFails || leftsPlain) && foundBeforeCalls())
         error(QStringLiteral("エラー：式の入れ子が深すぎます"));
-    if (!bound && listLeftAfterCall(keep, sympos))
+    if (!bound && !x.listRest && listLeftAfterCall(keep, sympos))
         return compiledCallStatement();
     if (!bound || !callsAny(x, ents) || !bindChains(x))
         return false;
     const GscCall* const inportCall = inportLead;
+    if (x.listRest && inportCall)
+        return false;
     // "h(1, g * ((((…": the Sub named bare before the parenthesis past room called first
     const int bareCall = (openFails || (lastArg && x.calls.size() == 1)) && inportCall == nullptr
                                  && !plainNames(deep, ents, gridProps)
@@ -1772,6 +1807,8 @@ bool TGridCalc::compiledCallStatement()
         return true;
     leadShift = false;
     callsRead = false;
+    if (listRestGoesOn(x))
+        return true;
     if (x.emptyName >= 0 && sympos != x.endPos && x.nodes[std::size_t(x.root)].op != GscNode::Var)
         leaveValue(x, x.root, ents, GscValue(v)); // the value the rest goes on from
     if (x.emptyName >= 0 && classListGoesOn(x, first))

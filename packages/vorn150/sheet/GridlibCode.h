@@ -240,6 +240,9 @@ struct GscExpr {
     // A call ending the expression with a list after it (GridlibParse.cpp): the list is read
     // by the value's class member if the value has one, else the expression ends at its "(".
     int indexedCall = -1;
+    // that call first, its list followed by an operator on its line: the expression ends after
+    // the list, a class member's value going on with the rest as the reader reads it
+    bool listRest = false;
     // emptyList: a call with "()" at the top, or one at the top found taking no arguments: read
     // anew by gscParseEmptyListExpr when its name takes none; emptyName: in the expression read
     // so, that name's index.
@@ -454,6 +457,8 @@ public:
     std::unordered_map<int, std::shared_ptr<GscExpr>> emptyListExprs;
     // And by gscParseCallFirstExpr (GridlibCall.cpp).
     std::unordered_map<int, std::shared_ptr<GscExpr>> callFirstExprs;
+    // And by gscParseListRestExpr (GridlibCall.cpp).
+    std::unordered_map<int, std::shared_ptr<GscExpr>> listRestExprs;
     // Expressions going on from "())", by the closing ")" (gscParseRestExpr, GridlibCall.cpp).
     std::unordered_map<int, std::shared_ptr<GscExpr>> restExprs;
     // Chains written to, "a.b(1).c = …", by their first symbol (GridlibMemberCode.cpp).
@@ -598,6 +603,8 @@ bool gscParsePropExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
 bool gscParseCallChainExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // The same, a list after its last call allowed (GscExpr::indexedCall).
 bool gscParseIndexedCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+// The same, the first call's list at the top followed by an operator ending it (GscExpr::listRest).
+bool gscParseListRestExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // Calls and chains, the first name at the top with lists after it to its line's end read as a
 // name alone: the reader ends the expression at its "(" when the name is a Sub or built-in
 // taking no arguments, or the value's class member reads the lists.

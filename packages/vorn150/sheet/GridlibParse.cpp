@@ -657,6 +657,14 @@ public:
                 name = nullptr;
                 if (!read(listEnd))
                     return -1;
+                if (restAfterList && top && x.calls.back().lead && !lineBefore && usable && type == stOperator
+                    && sym != QLatin1String("=")) {
+                    // read no further: it ends here as at a comment
+                    x.listRest = true;
+                    type = stCommand;
+                    sym.clear();
+                    usable = false;
+                }
             } else {
                 if (after == QLatin1Char('.') || after == QLatin1Char('('))
                     return -1;
@@ -1086,6 +1094,9 @@ public:
     bool chains = false; // names with members or indexes are read as chains
     const std::vector<QString>* asChains = nullptr; // and these names alone too (folded)
     bool indexed = false; // a list after the last call, or after a call as an argument, is left to run time
+    // the first call's list at the top ends the expression where an operator follows it on its
+    // line: the rest is read at run time, from the value the list leaves (GscExpr::listRest)
+    bool restAfterList = false;
     // a name with lists after it to the line's end, at the top, is read alone; 2: the first
     // name too where an operator follows its lists on their line
     int emptyEnds = 0;
@@ -1173,10 +1184,11 @@ void takeReading(GscExpr& x, const Reader& r, int root)
 bool parseExpression(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x, bool calls,
                      bool chains = false, bool indexed = false, const std::vector<QString>* asChains = nullptr,
                      int emptyEnds = 0, bool spans = false, bool notLed = false, bool restHeld = false,
-                     bool standIn = false, bool openRanges = false, bool rangeLines = false)
+                     bool standIn = false, bool openRanges = false, bool rangeLines = false, bool restAfterList = false)
 {
     x = GscExpr();
     Reader r(unit, keywordOf, calc, x);
+    r.restAfterList = restAfterList;
     r.rangeLines = rangeLines && !spans;
     r.standIn = standIn;
     r.openRanges = openRanges && !spans;
@@ -1537,6 +1549,13 @@ bool gscParseIndexedCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, voi
         return false;
     return x.indexedCall >= 0
         || std::any_of(x.calls.begin(), x.calls.end(), [](const GscCall& c) { return c.listed; });
+}
+
+bool gscParseListRestExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    return parseExpression(unit, pos, keywordOf, calc, x, true, true, true, nullptr, 0, false, false, false, false,
+                           false, false, true)
+        && x.listRest && x.indexedCall >= 0 && !x.emptyList;
 }
 
 bool gscParseTargetChain(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x,

@@ -1,0 +1,69 @@
+// A call's value with a list after it, first in a statement or an assignment's value, an operator
+// after the list on its line: a value of a class has its class member read the list and the
+// expression goes on with the operator; any other value ends the expression at the list's "(",
+// the list then read as a statement of its own.
+#include "TwoRunCases.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+const std::vector<TwoRunCase> kListThenOperator = {
+        {false, 64, 200000, "LEN('abc')(2) + 1",
+         "3|double", "",
+         "3|double", ""},
+        {false, 64, 200000, "y = MID('abc', 2)(1) & 'k'\r\ny",
+         "|string", "",
+         "|string", ""},
+        {false, 64, 200000, "y = LEN('abc')(2) * 10\r\ny",
+         "3|integer", "",
+         "3|integer", ""},
+        {false, 64, 200000, "sub h(n As Variant)\r\nreturn COLSTRINGS(n)\r\nend sub\r\nh(1)(1) & h(0)(2)",
+         "00|string", "",
+         "00|string", ""},
+        {false, 64, 200000, "sub h(n As Variant)\r\nreturn COLSTRINGS(n)\r\nend sub\r\ny = h(1)(2) & '|' & h(0)(2)\r\ny",
+         "0|0|string", "",
+         "0|0|string", ""},
+        {false, 64, 200000, "sub h(n As Variant)\r\nreturn COLSTRINGS(n)\r\nend sub\r\ny = h(1)(2) + 1 * 2\r\ny",
+         "2|double", "",
+         "2|double", ""},
+        {false, 64, 200000, "sub h(n As Variant)\r\nreturn COLSTRINGS(n)\r\nend sub\r\ny = h(1)(2) < 1 and 1\r\ny",
+         "1|integer", "",
+         "1|integer", ""},
+        {false, 64, 200000, "sub h(n As Variant)\r\nreturn COLSTRINGS(n)\r\nend sub\r\ny = 0\r\ny = h(1)(2) & nope\r\ny",
+         "", "5行目 : エラー：nope は未定義です",
+         "", "5行目 : エラー：nope は未定義です"},
+        {false, 64, 200000, "sub h(n As Variant)\r\nreturn COLSTRINGS(n)\r\nend sub\r\ny = h(1)(2) / 0\r\ny",
+         "", "5行目 : ゼロ除算エラー",
+         "", "5行目 : ゼロ除算エラー"},
+        {false, 64, 200000, "sub h(n As Variant)\r\nreturn COLSTRINGS(n)\r\nend sub\r\ny = h(1)(nope) & 'k'\r\ny",
+         "", "4行目 : エラー：nope は未定義です",
+         "", "4行目 : エラー：nope は未定義です"},
+        {false, 64, 200000, "sub h(n As Variant)\r\nreturn COLSTRINGS(n)\r\nend sub\r\nh(1)(2) & 'k' // c\r\nh(2)(9) + 1",
+         "1|double", "",
+         "1|double", ""},
+        {false, 64, 200000, "sub h(n As Variant)\r\nreturn n\r\nend sub\r\ny = h(7)(2) & 'k'\r\ny",
+         "7|integer", "",
+         "7|integer", ""},
+        {false, 64, 200000, "sub h(n As Variant)\r\nreturn n\r\nend sub\r\nh(7)(2) & 'k'",
+         "2k|string", "",
+         "2k|string", ""},
+        {false, 64, 200000, "sub p(n As Variant)\r\nreturn SHEETS(n).COLSTRINGS(0)\r\nend sub\r\nSHEETS.ADD('A')\r\nSHEETS.ADD('B')\r\ny = p(2)(1) & '|' & p(3)(1)\r\ny",
+         "0||string", "2行目 : 警告:ページが範囲外です 3",
+         "0|0|string", ""},
+        {false, 64, 200000, "sub h(n As Variant)\r\nreturn COLSTRINGS(n)\r\nend sub\r\nsub m(k As Variant)\r\nfor i = 1 to k\r\nz = h(i)(2) & i\r\nnext\r\nreturn z\r\nend sub\r\nm(2) & '|' & m(0)",
+         "", "8行目 : エラー：z は未定義です",
+         "", "8行目 : エラー：z は未定義です"},
+        {false, 64, 200000, "sub h(n As Variant)\r\nreturn COLSTRINGS(n)\r\nend sub\r\nif 0 then\r\nz = h(1)(2) & nope\r\nend\r\nz = 1\r\nh(1)(2) & (((((1)))))",
+         "01|string", "",
+         "01|string", ""},
+};
+
+} // namespace
+
+TEST(CallListsGoingOn, TheRestAfterTheListOfACallRead)
+{
+    runTwoRunCases(kListThenOperator);
+}
