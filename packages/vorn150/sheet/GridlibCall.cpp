@@ -2013,8 +2013,6 @@ bool TGridCalc::emptyGroupThenClose()
     const int close = next(u.tokenAt(first).end);
     const bool closed = closes(close);
     if (!operand(closed ? next(u.tokenAt(close).end) : close)) {
-        if (close != u.tokenAt(first).end)
-            return false;
         return closed ? emptyGroupThenRest(close, 1) : emptyGroupThenRest(first, 2);
     }
     getsymbol(); // the first ")"
@@ -2043,6 +2041,7 @@ bool TGridCalc::emptyGroupThenRest(int at, int shape)
     const std::shared_ptr<GscExpr> keep = slot;
     GscExpr& x = *keep;
     const bool open = shape == 2;
+    bool goesOn = false;
     // an open group's inner expression stands one deeper than the statement's
     if (!x.ok || nesting + (open ? 3 : 2) + x.nest > kNestLimit)
         return false;
@@ -2053,8 +2052,9 @@ bool TGridCalc::emptyGroupThenRest(int at, int shape)
             close = u.tokenAt(close).end;
         const bool closes = close < n && u.tokenAt(close).kind == GscToken::Other
                             && u.tokenAt(close).type == stDelimiter && u.tokenAt(close).sym == QLatin1String(")");
-        if (closes && !endsAnOperand(u, text, u.tokenAt(close).end))
-            return false; // the statement's expression goes on from the group
+        // the statement's expression goes on from the group: read on by the reader, its value
+        // the operand held
+        goesOn = closes && !endsAnOperand(u, text, u.tokenAt(close).end);
     }
     GscEntryBuffer buf(x.names.size());
     TSymbol** ents = buf.data();
@@ -2086,6 +2086,18 @@ bool TGridCalc::emptyGroupThenRest(int at, int shape)
     if (open) {
         if (!(symtype == stDelimiter && symChar(')')))
             error(QStringLiteral("')'がありません"));
+        if (goesOn) {
+            // at the statement's expression's level, which the reader's expression counts itself
+            inner.reset();
+            --nesting;
+            struct Nest {
+                int& n;
+                ~Nest() { ++n; }
+            } nest{nesting};
+            operandReady = true;
+            expression();
+            return true;
+        }
         getsymbol();
     }
     return true;
