@@ -1865,6 +1865,43 @@ static bool endsAnOperand(GscUnit& u, const QString& text, int at)
 
 bool TGridCalc::compiledListStatement()
 {
+    if (symtype == symCommand && symbol.isEmpty() && !skip && !operandReady && sympos >= 0 && sympos < text.size()
+        && SDEBUG != 4) {
+        // a comment held as a statement's first symbol (after "())"): the expression reads it as
+        // an empty operand, the value held, and goes on from it on the next line with an operator
+        GscUnit& u = unit();
+        const GscToken& c = u.tokenAt(sympos);
+        if (c.kind != GscToken::Slash || charAt(text, c.end) != QLatin1Char('/'))
+            return false;
+        if (current.type != symInteger && current.type != symDouble && current.type != symString)
+            return false;
+        bool alone = false;
+        // kept with the rests read from a ")": a comment stands where no ")" does
+        std::shared_ptr<GscExpr>& slot = parsedSlot(u.restExprs[sympos], keywordStamp, [&](GscExpr& x) {
+            return gscParseHeldExpr(u, sympos, &TGridCalc::keywordOf, this, x, alone);
+        });
+        const std::shared_ptr<GscExpr> keep = slot;
+        GscExpr& x = *keep;
+        if (!x.ok || nesting + 2 + x.nest > kNestLimit)
+            return false;
+        GscEntryBuffer buf(x.names.size());
+        TSymbol** ents = buf.data();
+        if (!bindNamesWithItems(x, ents))
+            return false;
+        GscDeeper nest(nesting); // the statement's expression
+        if (nesting > kNestLimit)
+            error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        if (!x.names.empty()) {
+            // each name read leaves the reader in the script's own context, on the entry found
+            ownContext();
+            resolved = ents[x.names.size() - 1];
+        }
+        memberBase = nesting;
+        line += x.spanLines; // nothing read before its last line end can fail (gscParseHeldExpr)
+        GscValue v = evalNode(x, x.root, ents, x.literals.data());
+        gscFresh(current, std::move(v));
+        return true;
+    }
     // a statement led by "(": a list left standing after a call's value, "z = g(i)" or
     // "z = g())", which the reader reads as an expression of its own
     if (skip || operandReady || symtype != stDelimiter || sympos < 0 || sympos >= text.size() || SDEBUG == 4)

@@ -125,6 +125,56 @@ const std::vector<TwoRunCase> kGoingOnNearTheNestingLimit = {
          "", "6行目 : エラー：式の入れ子が深すぎます"},
 };
 
+// "g())" then a comment: the comment is the next statement's first symbol, an empty operand
+// holding the value, and the line after it goes on from it with an operator
+const std::vector<TwoRunCase> kCommentsAfterTheGroup = {
+        {false, 64, 200000, "sub g()\r\nreturn 5\r\nend sub\r\nsub k()\r\nreturn 'q'\r\nend sub\r\nc = 2\r\nz = g())\r\n// note\r\n- 1",
+         "4|double", "",
+         "4|double", ""},
+        {false, 64, 200000, "sub g()\r\nreturn 5\r\nend sub\r\nsub k()\r\nreturn 'q'\r\nend sub\r\nc = 2\r\nz = g()) // note\r\n* c + 1",
+         "11|double", "",
+         "11|double", ""},
+        {false, 64, 200000, "sub g()\r\nreturn 5\r\nend sub\r\nsub k()\r\nreturn 'q'\r\nend sub\r\nc = 2\r\nz = k())\r\n// note\r\n& c & 'x'",
+         "q2x|string", "",
+         "q2x|string", ""},
+        {false, 64, 200000, "sub g()\r\nreturn 5\r\nend sub\r\nsub k()\r\nreturn 'q'\r\nend sub\r\nc = 2\r\nz = g())\r\n// note\r\n\r\n- 1\r\nz",
+         "5|integer", "",
+         "5|integer", ""},
+        {false, 64, 200000, "sub g()\r\nreturn 5\r\nend sub\r\nsub k()\r\nreturn 'q'\r\nend sub\r\nc = 2\r\nz = g())\r\n// note\r\n/ 0",
+         "", "10行目 : ゼロ除算エラー",
+         "", "10行目 : ゼロ除算エラー"},
+        {false, 64, 200000, "sub g()\r\nreturn 5\r\nend sub\r\nsub k()\r\nreturn 'q'\r\nend sub\r\nc = 2\r\nz = g())\r\n// note\r\n- nope",
+         "", "10行目 : エラー：nope は未定義です",
+         "", "10行目 : エラー：nope は未定義です"},
+        {false, 64, 200000, "sub g()\r\nreturn 5\r\nend sub\r\nsub k()\r\nreturn 'q'\r\nend sub\r\nc = 2\r\nz = g())\r\n// note\r\n- (c))",
+         "3|double", "",
+         "3|double", ""},
+        {false, 64, 200000, "sub g()\r\nreturn 5\r\nend sub\r\nsub k()\r\nreturn 'q'\r\nend sub\r\nc = 2\r\nz = g())\r\n// note\r\n- 1 // more\r\n+ 1",
+         "5|double", "",
+         "5|double", ""},
+        {false, 64, 200000, "sub g()\r\nreturn 5\r\nend sub\r\nsub k()\r\nreturn 'q'\r\nend sub\r\nc = 2\r\nz = g())\r\n// note\r\n(1)",
+         "1|integer", "",
+         "1|integer", ""},
+        {false, 64, 200000, "sub g()\r\nreturn 5\r\nend sub\r\nsub k()\r\nreturn 'q'\r\nend sub\r\nc = 2\r\nz = g())\r\n// note\r\nc",
+         "2|integer", "",
+         "2|integer", ""},
+        {false, 64, 200000, "sub g()\r\nreturn 5\r\nend sub\r\nsub k()\r\nreturn 'q'\r\nend sub\r\nc = 2\r\nz = g())\r\n// note\r\nand 0",
+         "0|integer", "",
+         "0|integer", ""},
+        {false, 64, 200000, "sub g()\r\nreturn 5\r\nend sub\r\nsub k()\r\nreturn 'q'\r\nend sub\r\nc = 2\r\nsub m(n As Variant)\r\nfor i = 1 to n\r\nz = g())\r\n// c\r\n+ i\r\nnext\r\nreturn z\r\nend sub\r\nm(2) & '|' & m(1)",
+         "5|5|string", "",
+         "5|5|string", ""},
+        {false, 64, 200000, "sub g()\r\nreturn 5\r\nend sub\r\nsub k()\r\nreturn 'q'\r\nend sub\r\nc = 2\r\nz = g())\r\n// note\r\n- (((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((1)))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))",
+         "4|double", "",
+         "4|double", ""},
+        {false, 64, 200000, "sub g()\r\nreturn 5\r\nend sub\r\nsub k()\r\nreturn 'q'\r\nend sub\r\nc = 2\r\nz = g())\r\n// note\r\n- ((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((1))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))",
+         "4|double", "",
+         "4|double", ""},
+        {false, 64, 200000, "sub g()\r\nreturn 5\r\nend sub\r\nsub k()\r\nreturn 'q'\r\nend sub\r\nc = 2\r\nz = g())\r\n// note\r\n- (((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((1)))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))",
+         "", "10行目 : エラー：式の入れ子が深すぎます",
+         "", "10行目 : エラー：式の入れ子が深すぎます"},
+};
+
 } // namespace
 
 TEST(CallListsGoingOn, TheRestAfterTheListOfACallRead)
@@ -136,4 +186,9 @@ TEST(CallListsGoingOn, EmptyListsReadAsStatementsGoOnAfterTheirGroup)
 {
     runTwoRunCases(kEmptyListsGoingOn);
     runTwoRunCases(kGoingOnNearTheNestingLimit);
+}
+
+TEST(CallListsGoingOn, ACommentAfterTheGroupHoldsItsValue)
+{
+    runTwoRunCases(kCommentsAfterTheGroup);
 }
