@@ -1940,6 +1940,28 @@ bool TGridCalc::compiledListStatement()
     GscEntryBuffer buf(x.names.size());
     TSymbol** ents = buf.data();
     if (!bindNamesAfterFile(x, ents)) {
+        // "(SELF)": a grid's property among the names, read as the chain of its name
+        if (x.bare.size() == x.names.size()) {
+            GscExpr plain = x;
+            plain.bare.clear();
+            const std::shared_ptr<GscExpr> p = propExprAt(sympos, plain);
+            if (p && p->firstEnd == pos && p->firstType == symtype && p->spanLines == 0 && p->ranges.empty()
+                && nesting + 4 + p->nest <= kNestLimit) {
+                GscEntryBuffer pbuf(p->names.size());
+                TSymbol** pe = pbuf.data();
+                if (bindChains(*p) && bindNames(*p, pe)) {
+                    if (!p->names.empty()) {
+                        ownContext();
+                        resolved = pe[p->names.size() - 1];
+                    }
+                    memberBase = nesting;
+                    GscValue v = evalNode(*p, p->root, pe, p->literals.data());
+                    lastNameRead(*p, pe);
+                    holdValue(*p, p->root, pe, std::move(v));
+                    return true;
+                }
+            }
+        }
         // "(nope)": the name read first is found nowhere, and nothing before it is computed
         int first = x.root;
         while (first >= 0 && x.nodes[std::size_t(first)].op != GscNode::Var && x.nodes[std::size_t(first)].op != GscNode::Lit)

@@ -175,6 +175,68 @@ const std::vector<TwoRunCase> kCommentsAfterTheGroup = {
          "", "10行目 : エラー：式の入れ子が深すぎます"},
 };
 
+// "z = g(SELF)": a grid's property in the group read as a statement of its own is read as its
+// chain, the group's value the property's
+const std::vector<TwoRunCase> kPropertiesInTheGroup = {
+        {false, 64, 200000, "sub g()\r\nreturn 5\r\nend sub\r\nc = 2\r\nz = g(SELF)",
+         "|grid", "",
+         "|grid", ""},
+        {false, 64, 200000, "sub g()\r\nreturn 5\r\nend sub\r\nc = 2\r\nz = g(SELF)\r\nz",
+         "5|integer", "",
+         "5|integer", ""},
+        {false, 64, 200000, "sub g()\r\nreturn 5\r\nend sub\r\nc = 2\r\nz = g(ROWCOUNT)",
+         "9|integer", "",
+         "9|integer", ""},
+        {false, 64, 200000, "sub g()\r\nreturn 5\r\nend sub\r\nc = 2\r\nz = g(NAME)",
+         "|string", "",
+         "|string", ""},
+        {false, 64, 200000, "sub g()\r\nreturn 5\r\nend sub\r\nc = 2\r\nz = g(COLCOUNT + 1)",
+         "5|double", "",
+         "5|double", ""},
+        {false, 64, 200000, "sub g()\r\nreturn 5\r\nend sub\r\nc = 2\r\nz = g(SELF.ROWCOUNT)",
+         "9|integer", "",
+         "9|integer", ""},
+        {false, 64, 200000, "sub g()\r\nreturn 5\r\nend sub\r\nc = 2\r\nz = g(ROWCOUNT & c)",
+         "92|string", "",
+         "92|string", ""},
+        {false, 64, 200000, "sub g()\r\nreturn 5\r\nend sub\r\nc = 2\r\nz = g(ROWCOUNT & nope)",
+         "", "5行目 : エラー：nope は未定義です",
+         "", "5行目 : エラー：nope は未定義です"},
+        {false, 64, 200000, "sub g()\r\nreturn 5\r\nend sub\r\nc = 2\r\nz = g(-ROWCOUNT)",
+         "-9|integer", "",
+         "-9|integer", ""},
+        {false, 64, 200000, "sub g()\r\nreturn 5\r\nend sub\r\nc = 2\r\nfor i = 1 to 2\r\n(SELF)(3)\r\nnext",
+         "3|integer", "",
+         "3|integer", ""},
+        {false, 64, 200000, "sub g()\r\nreturn 5\r\nend sub\r\nc = 2\r\n(SELF)",
+         "|grid", "",
+         "|grid", ""},
+        {false, 64, 200000, "sub g()\r\nreturn 5\r\nend sub\r\nc = 2\r\n(SELF)(3)",
+         "3|integer", "",
+         "3|integer", ""},
+        {false, 64, 200000, "sub g()\r\nreturn 5\r\nend sub\r\nc = 2\r\n(ROW)",
+         "0|integer", "",
+         "0|integer", ""},
+        {false, 64, 200000, "sub g()\r\nreturn 5\r\nend sub\r\nc = 2\r\n(INDEX) + 1",
+         "1|double", "",
+         "1|double", ""},
+        {false, 64, 200000, "sub g()\r\nreturn 5\r\nend sub\r\nc = 2\r\n(SELF) & 'k'",
+         "k|string", "",
+         "k|string", ""},
+        {false, 64, 200000, "sub g()\r\nreturn 5\r\nend sub\r\nc = 2\r\nx = (SELF)\r\n(x)",
+         "|grid", "",
+         "|grid", ""},
+        {false, 64, 200000, "sub g()\r\nreturn 5\r\nend sub\r\nc = 2\r\nsub m(n As Variant)\r\nz = g(SELF)\r\nreturn z\r\nend sub\r\nm(1)",
+         "5|integer", "",
+         "5|integer", ""},
+        {false, 64, 200000, "sub g()\r\nreturn 5\r\nend sub\r\nc = 2\r\nc = SHEETS(9)\r\nz = g(c.ROWCOUNT)",
+         "", "5行目 : 警告:ページが範囲外です 9\r\n6行目 : c integer に gridは 代入できません",
+         "", "5行目 : 警告:ページが範囲外です 9\r\n6行目 : c integer に gridは 代入できません"},
+        {false, 64, 200000, "sub g()\r\nreturn 5\r\nend sub\r\nc = 2\r\nif 0 then\r\n(SELF)\r\nend\r\n(SELF)",
+         "|grid", "",
+         "|grid", ""},
+};
+
 } // namespace
 
 TEST(CallListsGoingOn, TheRestAfterTheListOfACallRead)
@@ -191,4 +253,9 @@ TEST(CallListsGoingOn, EmptyListsReadAsStatementsGoOnAfterTheirGroup)
 TEST(CallListsGoingOn, ACommentAfterTheGroupHoldsItsValue)
 {
     runTwoRunCases(kCommentsAfterTheGroup);
+}
+
+TEST(CallListsGoingOn, GridPropertiesInAGroupReadAsAStatement)
+{
+    runTwoRunCases(kPropertiesInTheGroup);
 }
