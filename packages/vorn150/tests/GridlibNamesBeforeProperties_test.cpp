@@ -1,0 +1,101 @@
+// Statements led by a variable whose value reads a grid's property by its name or a chain
+// ("x & ROWCOUNT", "x - g.NAME & COLCOUNT"), and chains headed by a Sub named bare whose members
+// a Sub's own names hide ("v.NAME & name" with a parameter "name"): values, the errors met on
+// the way, the nesting and step limits, and second runs.
+#include "TwoRunCases.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string deep(int k, const std::string& e)
+{
+    return std::string(std::size_t(k), '(') + e + std::string(std::size_t(k), ')');
+}
+
+TEST(NamesBeforeProperties, ValuesGoOnFromTheFirstName)
+{
+    const std::vector<TwoRunCase> cases = {
+        {false, 64, 200000, "x = 3\r\nx & NAME & ROWCOUNT", "39|string", "", "39|string", ""},
+        {false, 64, 200000, "k = 2\r\nk * ROWCOUNT + COLCOUNT", "22|double", "", "22|double", ""},
+        {false, 64, 200000, "x = 'a'\r\nx & SELF.CELL(1, 2) & ROWCOUNT", "ax9|string", "", "ax9|string", ""},
+        // a chain read skipping before, then run
+        {false, 64, 200000, "g = SELF\r\nif 0 then\r\nx - g.NAME & COLCOUNT\r\nend\r\nx = 2\r\nx - g.ROWCOUNT & COLCOUNT",
+         "-74|string", "", "-74|string", ""},
+        {false, 64, 200000, "x = 3\r\nif x then x & ROWCOUNT else x & NAME", "3|integer", "", "3|integer", ""},
+        // a parameter named as the property is read in its place, first or after
+        {false, 64, 200000, "sub f(name As Variant)\r\nname & NAME & ROWCOUNT\r\nreturn name & NAME\r\nend sub\r\nf(4)",
+         "44|string", "", "44|string", ""},
+        {true, 64, 200000, "sub f(name As Variant)\r\nname & NAME & ROWCOUNT\r\nreturn name & NAME\r\nend sub\r\nf(4)",
+         "44|string", "", "", "1行目 : Sub：f は定義済です "},
+        // a name found nowhere between them
+        {false, 64, 200000, "x = 'a'\r\nx & nope & ROWCOUNT", "", "2行目 : エラー：nope は未定義です", "",
+         "2行目 : エラー：nope は未定義です"},
+    };
+    runTwoRunCases(cases);
+}
+
+TEST(NamesBeforeProperties, NestingAndStepLimits)
+{
+    const std::string top = "x = 3\r\nx & " + deep(398, "ROWCOUNT");
+    const std::string over = "x = 3\r\nx & " + deep(399, "ROWCOUNT");
+    // a Sub's statement stands one deeper
+    auto inSub = [](int k) {
+        return "sub f(n As Variant)\r\nx = 3\r\nx & " + deep(k, "ROWCOUNT") + "\r\nreturn x\r\nend sub\r\nf(2)";
+    };
+    const std::string subFits = inSub(397), subOver = inSub(398);
+    const char* loop = "t = 0\r\nfor i = 1 to 30\r\nt & ROWCOUNT\r\nt = t + i\r\nnext\r\nt";
+    const char* step = "3行目 : エラー：実行ステップ数の上限を超えました";
+    const std::vector<TwoRunCase> cases = {
+        {false, 64, 200000, top.c_str(), "39|string", "", "39|string", ""},
+        {false, 64, 200000, over.c_str(), "", "2行目 : エラー：式の入れ子が深すぎます", "",
+         "2行目 : エラー：式の入れ子が深すぎます"},
+        {false, 64, 200000, subFits.c_str(), "3|integer", "", "3|integer", ""},
+        {false, 64, 200000, subOver.c_str(), "", "3行目 : エラー：式の入れ子が深すぎます", "",
+         "3行目 : エラー：式の入れ子が深すぎます"},
+        {false, 64, 200000, loop, "465|integer", "", "465|integer", ""},
+        {false, 64, 10, loop, "", step, "", step},
+        {false, 64, 31, loop, "", step, "", step},
+        {false, 64, 11, loop, "", "4行目 : エラー：実行ステップ数の上限を超えました", "",
+         "4行目 : エラー：実行ステップ数の上限を超えました"},
+    };
+    runTwoRunCases(cases);
+}
+
+TEST(MembersHiddenInSubs, ChainsHeadedBySubsReadTheSubsOwnNames)
+{
+    const std::vector<TwoRunCase> cases = {
+        {false, 64, 200000,
+         "sub v()\r\nreturn SELF\r\nend sub\r\nsub f(name As Variant)\r\nreturn v.NAME & name\r\nend sub\r\nf(1) & f('b')",
+         "11bb|string", "", "11bb|string", ""},
+        {true, 64, 200000,
+         "sub v()\r\nreturn SELF\r\nend sub\r\nsub f(name As Variant)\r\nreturn v.NAME & name\r\nend sub\r\nf(1) & f('b')",
+         "11bb|string", "", "", "1行目 : Sub：v は定義済です "},
+        // assigned through the chain: the parameter takes it, the grid's name stays
+        {false, 64, 200000,
+         "sub v()\r\nreturn SELF\r\nend sub\r\nsub f(name As Variant)\r\nv.name = 5\r\nreturn name & NAME\r\nend sub\r\nf(1) & '/' & NAME",
+         "55/|string", "", "55/|string", ""},
+        {false, 64, 200000, "sub h(k As Variant)\r\nreturn SELF\r\nend sub\r\nh(1).NOPE = 'a'\r\nh(1).NOPE = 'b'\r\nNOPE",
+         "b|string", "", "b|string", ""},
+        // a local made by assigning to the property's name
+        {false, 64, 200000,
+         "sub v()\r\nreturn SELF\r\nend sub\r\nsub f()\r\nrowcount = 'r'\r\nreturn v.ROWCOUNT & v.COLCOUNT\r\nend sub\r\nf & v.ROWCOUNT",
+         "", "6行目 : ROWCOUNT integer に stringは 代入できません", "",
+         "6行目 : ROWCOUNT integer に stringは 代入できません"},
+        // a Sub returning what has no such member
+        {false, 64, 200000,
+         "sub v()\r\nreturn 'text'\r\nend sub\r\nsub f(name As Variant)\r\nreturn v.NAME & name\r\nend sub\r\nf(1)", "",
+         "5行目 : エラー：NAME は  string のメンバーではありません", "",
+         "5行目 : エラー：NAME は  string のメンバーではありません"},
+        {false, 64, 200000,
+         "sub v()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub f(name As Variant)\r\nreturn v.NAME & name\r\nend sub\r\nf(1)", "",
+         "5行目 : エラー：NAME は  strings のメンバーではありません", "",
+         "5行目 : エラー：NAME は  strings のメンバーではありません"},
+    };
+    runTwoRunCases(cases);
+}
+
+} // namespace
