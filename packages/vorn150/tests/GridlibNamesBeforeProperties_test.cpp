@@ -1,7 +1,8 @@
 // Statements led by a variable whose value reads a grid's property by its name or a chain
 // ("x & ROWCOUNT", "x - g.NAME & COLCOUNT"), and chains headed by a Sub named bare whose members
 // a Sub's own names hide ("v.NAME & name" with a parameter "name"): values, the errors met on
-// the way, the nesting and step limits, and second runs.
+// the way, the nesting and step limits, and second runs. Statements assigning to an item of a
+// list ("q(2) = v") among compiled statements, run and read skipping.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +95,40 @@ TEST(MembersHiddenInSubs, ChainsHeadedBySubsReadTheSubsOwnNames)
          "sub v()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub f(name As Variant)\r\nreturn v.NAME & name\r\nend sub\r\nf(1)", "",
          "5行目 : エラー：NAME は  strings のメンバーではありません", "",
          "5行目 : エラー：NAME は  strings のメンバーではありません"},
+    };
+    runTwoRunCases(cases);
+}
+
+TEST(ListItemTargets, AmongCompiledStatements)
+{
+    const char* loop = "sub f()\r\nfor i = 1 to 30\r\nif i < 0 then\r\nq(i) = w(i)\r\nend\r\nnext\r\nreturn i\r\nend sub\r\nf";
+    const char* step = "エラー：実行ステップ数の上限を超えました";
+    const std::string at3 = std::string("3行目 : ") + step, at4 = std::string("4行目 : ") + step,
+                      at6 = std::string("6行目 : ") + step;
+    const std::vector<TwoRunCase> cases = {
+        // read skipping: nothing in it is looked up
+        {false, 64, 200000, "s = 'ab'\r\ng = SELF\r\nif 0 then\r\nq(2) = w(1) & g.NAME\r\nend\r\ns & g.NAME & g.ROWCOUNT",
+         "ab9|string", "", "ab9|string", ""},
+        {false, 64, 200000, "for i = 1 to 3\r\nif i > 5 then\r\nnope(i) = i\r\nend\r\nnext\r\ni", "4|integer", "",
+         "4|integer", ""},
+        {false, 64, 200000, loop, "31|integer", "", "31|integer", ""},
+        {true, 64, 200000, loop, "31|integer", "", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 20, loop, "", at3.c_str(), "", at3.c_str()},
+        {false, 64, 21, loop, "", at4.c_str(), "", at4.c_str()},
+        {false, 64, 22, loop, "", at6.c_str(), "", at6.c_str()},
+        // later passes pass over the part as counted
+        {false, 64, 30, loop, "", at4.c_str(), "", at4.c_str()},
+        {false, 64, 40, loop, "", at6.c_str(), "", at6.c_str()},
+        // run: the errors the assignment meets, on its own line
+        {false, 64, 200000, "sub f(n As Variant)\r\nq = COLSTRINGS(1)\r\nq(n) = 'z' & n\r\nreturn q(1) & q(2)\r\nend sub\r\nf(2) & f(1)",
+         "", "3行目 : 配列ではありません", "", "3行目 : 配列ではありません"},
+        {false, 64, 200000, "sub f(n As Variant)\r\nx = 5\r\nx(1) = n\r\nreturn x\r\nend sub\r\nf(1)", "",
+         "3行目 : 配列ではありません", "", "3行目 : 配列ではありません"},
+        {false, 64, 200000, "sub f(n As Variant)\r\nif n then nope(1) = 2 else n = 3\r\nreturn n\r\nend sub\r\nf(0) & f(1)", "",
+         "2行目 : エラー：nope は未定義です", "", "2行目 : エラー：nope は未定義です"},
+        {false, 64, 200000,
+         "sub f(n As Variant) As String\r\nreturn n\r\nend sub\r\nif 0 then\r\nf(1) = 2\r\nend\r\nf(1) = 'a'", "",
+         "7行目 : 代入できない左辺値", "", "7行目 : 代入できない左辺値"},
     };
     runTwoRunCases(cases);
 }
