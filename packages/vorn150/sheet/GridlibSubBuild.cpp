@@ -2725,6 +2725,13 @@ void TGridCalc::SubBuild::markQuick(Builder& bl, std::vector<Stmt>& top)
         }
         if (st.block && !st.elsePart.empty() && st.elsePart.back().kind == Stmt::Return)
             st.elsePart.back().quick = true;
+        // the then-part's return leaves the reader on the else: the else-part's return is read
+        // skipping, and the body's loop ends before the symbol it leaves is read as a statement
+        if (!st.block && st.hasElse && st.thenPart.size() == 1 && st.thenPart[0].kind == Stmt::Return
+            && !st.thenPart[0].bare && st.elsePart.size() == 1 && st.elsePart[0].kind == Stmt::Return
+            && !st.elsePart[0].bare && st.elsePart[0].retEnd < bl.n
+            && !Builder::rangeStarts(bl.u.tokenAt(st.elsePart[0].retEnd)))
+            st.topElse = true;
     }
 }
 

@@ -2,7 +2,8 @@
 // ("x & ROWCOUNT", "x - g.NAME & COLCOUNT"), and chains headed by a Sub named bare whose members
 // a Sub's own names hide ("v.NAME & name" with a parameter "name"): values, the errors met on
 // the way, the nesting and step limits, and second runs. Statements assigning to an item of a
-// list ("q(2) = v") among compiled statements, run and read skipping.
+// list ("q(2) = v") among compiled statements, run and read skipping. One-line ifs returning from
+// either part ("if x then return x else return 0"), the else-part read skipping.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -129,6 +130,30 @@ TEST(ListItemTargets, AmongCompiledStatements)
         {false, 64, 200000,
          "sub f(n As Variant) As String\r\nreturn n\r\nend sub\r\nif 0 then\r\nf(1) = 2\r\nend\r\nf(1) = 'a'", "",
          "7行目 : 代入できない左辺値", "", "7行目 : 代入できない左辺値"},
+    };
+    runTwoRunCases(cases);
+}
+
+TEST(ReturnsBeforeAnElse, TheElsePartIsAStep)
+{
+    const char* three = "sub f(x As Variant)\r\nif x then return x else return 0\r\nend sub\r\ny = f(1) & f(2) & f(3)\r\ny";
+    const char* step = "エラー：実行ステップ数の上限を超えました";
+    const std::string at2 = std::string("2行目 : ") + step, at5 = std::string("5行目 : ") + step;
+    const std::vector<TwoRunCase> cases = {
+        {false, 64, 200000, three, "123|string", "", "123|string", ""},
+        {true, 64, 200000, three, "123|string", "", "", "1行目 : Sub：f は定義済です "},
+        // each else-part passed over counts: the script needs its steps to the last one
+        {false, 64, 13, three, "", at2.c_str(), "", at2.c_str()},
+        {false, 64, 14, three, "", at5.c_str(), "", at5.c_str()},
+        {false, 64, 15, three, "123|string", "", "123|string", ""},
+        // the script's own level: the run's value is the returned one
+        {false, 64, 200000, "x = 3\r\nif x then return x * 2 else return 0\r\n5", "6|double", "", "6|double", ""},
+        // a then-part skipped leaves its value and the else to be read on: the else fails
+        {false, 64, 200000, "sub f(x As Variant)\r\nif x then return x else return 0\r\nend sub\r\nf(1) & f(0)", "",
+         "2行目 : elseの位置が誤っている", "", "2行目 : elseの位置が誤っている"},
+        // a range after the else's return has its corners read: the reader's
+        {false, 64, 200000, "sub f(x As Variant)\r\nif x then return x else return $[1, 2]\r\nend sub\r\nf(1) & f(2)",
+         "12|string", "", "12|string", ""},
     };
     runTwoRunCases(cases);
 }
