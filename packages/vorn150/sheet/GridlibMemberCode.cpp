@@ -254,8 +254,14 @@ bool TGridCalc::bindChains(GscExpr& x, int before)
         unsigned reach = anyTable; // the Sub's value may be of any kind
         for (std::size_t k = 1; k < ch.links.size() && reach; ++k) {
             const GscLink& lk = ch.links[k];
-            if (lk.classList || heldAbove(lk.name))
+            if (lk.classList)
                 return false;
+            if (heldAbove(lk.name)) {
+                // a frame's entry hides the member: read as that variable, whatever it holds
+                const TSymbol* v = getvarFolded(lk.name, lk.folded, -1);
+                if (!v || v->type != symVariable || gridProps.contains(v) || v->valtype == symItem)
+                    return false;
+            }
             unsigned next = 0;
             for (std::size_t t = 0; t < std::size(tables); ++t) {
                 TGridCalc* const table = tables[t];

@@ -3734,6 +3734,8 @@ struct TGridCalc::SubRun {
                 }
                 if (r == Skipped)
                     return skippedOut(st, f, saved);
+                if (r == Handed && st.topElse && elseReturnRead(st, saved))
+                    return Returned;
                 if (r == Handed && elseSkipped(st, saved))
                     return goOn(st);
                 const int landed = c.sympos;
@@ -4138,6 +4140,19 @@ struct TGridCalc::SubRun {
         c.getsymbol();
         copySymbol(c.current, saved);
         c.skip = c.exitflag;
+        return true;
+    }
+
+    // A one-line if of the body's own list left by its then-part's return, the reader on the
+    // else: the else-part's return read skipping is a step, its word passed over, and nothing
+    // after it is read (the body's loop stops on the return). False: the reader reads it.
+    [[gnu::noinline]] bool elseReturnRead(const Stmt& st, const TSymbol& saved)
+    {
+        if (!c.returning || c.contflag || c.keywordStamp != stamp || !c.symIs("else") || c.pos != st.elseFrom
+            || c.line != base + st.lines || c.steps >= c.steplimit || c.nesting + 1 > kNestLimit)
+            return false;
+        ++c.steps;
+        copySymbol(c.current, saved); // the if puts back the value held before it
         return true;
     }
 

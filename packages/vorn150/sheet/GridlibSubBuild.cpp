@@ -308,6 +308,27 @@ struct TGridCalc::SubBuild::Builder {
         st.hooked = true;
         return true;
     }
+    // "q(2) = v": an item of a list (or a member after it) assigned, run by the forms the
+    // reader's statement tries; end: where the value ends
+    bool listTarget(Stmt& st, int at, int& end)
+    {
+        auto t = std::make_unique<GscExpr>();
+        if (!gscParseTargetChain(u, at, &TGridCalc::keywordOf, &c, *t) || t->spanLines != 0)
+            return false;
+        const GscChain& lead = t->chains.back();
+        if (lead.links.empty() || lead.links[0].nameEnd != u.tokenAt(at).end || !lead.links[0].args)
+            return false;
+        const GscExpr* v = targetValue(lead);
+        if (!v || v->spanLines != 0)
+            return false;
+        end = v->endPos;
+        b.exprs.push_back(std::move(t));
+        st.x = b.exprs.back().get(); // the target, as a chain led by the name is held
+        st.lastName = lastNameNode(*st.x);
+        st.stmtContext = true;
+        st.hooked = true;
+        return true;
+    }
     // Read skipped, a statement led by a name with chains in it (at: its first symbol, end:
     // where the builder ends it) is one step where the skipped reading of names takes it whole
     // and leaves the script's own context, as a name read last leaves it; nest: how deep it goes.
@@ -1518,6 +1539,13 @@ struct TGridCalc::SubBuild::Builder {
             }
             if (!oneLine && after == QLatin1Char('.') && ledOverLines(st, at))
                 return true;
+            if (after == QLatin1Char('(') && listTarget(st, at, end)) {
+                st.kind = Stmt::Expr;
+                oneStep(st, end, st.x->nest, true);
+                if (st.skipSteps < 0 && chainsSkipped(st, at, end, st.skipNest))
+                    st.skipSteps = 1;
+                return true;
+            }
             return exprStatement(st, at, true, !oneLine);
         }
         if (t.kind == GscToken::Other && t.type == stDelimiter
@@ -2697,6 +2725,13 @@ void TGridCalc::SubBuild::markQuick(Builder& bl, std::vector<Stmt>& top)
         }
         if (st.block && !st.elsePart.empty() && st.elsePart.back().kind == Stmt::Return)
             st.elsePart.back().quick = true;
+        // the then-part's return leaves the reader on the else: the else-part's return is read
+        // skipping, and the body's loop ends before the symbol it leaves is read as a statement
+        if (!st.block && st.hasElse && st.thenPart.size() == 1 && st.thenPart[0].kind == Stmt::Return
+            && !st.thenPart[0].bare && st.elsePart.size() == 1 && st.elsePart[0].kind == Stmt::Return
+            && !st.elsePart[0].bare && st.elsePart[0].retEnd < bl.n
+            && !Builder::rangeStarts(bl.u.tokenAt(st.elsePart[0].retEnd)))
+            st.topElse = true;
     }
 }
 

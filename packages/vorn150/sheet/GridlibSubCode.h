@@ -56,6 +56,7 @@ struct Stmt {
     int retEnd = 0;                 // a return: where the symbol after it is read from
     bool lazy = false;              // the symbol after its expression needs no reading
     bool quick = false;             // a return the reader would leave the body from at once
+    bool topElse = false;           // a one-line if of the body's own list: then return …, else return …
     std::vector<int> places;         // each name of x that is a parameter: its place in the frame
     GscName target;
     // if

@@ -1330,6 +1330,12 @@ bool TGridCalc::compiledMemberStatement()
         if (const GscExpr* plain = compiledExprWithRanges(sympos))
             x = propExprAt(sympos, *plain);
     }
+    // "x & ROWCOUNT", "x - g.NAME": a variable first, read as a statement's first name is, the
+    // chains and properties after it
+    auto nameLed = [&](const GscExpr& e) {
+        return symtype == stName && pos == e.firstEnd && symtype == e.firstType && !e.chains.empty()
+               && !gscChainLedAt(e, e.firstEnd) && pos < text.size() && unit().tokenAt(pos).sym != QLatin1String("=");
+    };
     if (!x)
         x = spanChainAt(sympos); // "SELF.\r\nROWCOUNT + 1": its member on a later line
     bool notLed = false;
@@ -1366,6 +1372,8 @@ bool TGridCalc::compiledMemberStatement()
         return lead && gscode::charAt(text, lead->end) != QLatin1Char('=') ? lead : nullptr;
     };
     auto usable = [&](const GscExpr& e) {
+        if (nameLed(e))
+            return nesting + e.nest <= kNestLimit;
         const GscChain* lead = leadOf(e);
         if (!lead)
             return false;
