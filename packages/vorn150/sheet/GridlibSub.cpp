@@ -2072,10 +2072,13 @@ struct TGridCalc::SubRun {
             c.current = saved;
         if (each)
             c.skip = false;
-        if (!flowBeforeRange(list.back()))
+        if (!rangeEnds(list.back()))
             c.line = line; // else the reader holds the range read, on its line
         return true;
     }
+
+    // the list's last statement leaves the range after it read, as the symbol after it
+    static bool rangeEnds(const Stmt& s) { return flowBeforeRange(s) || (s.rangeAfter && s.kind == Stmt::Expr); }
 
     // what reading a list of ranges skipping takes: its steps and nesting, and where it stops
     // (the step limit met at a statement's first step, or a word failing there)
@@ -2283,7 +2286,9 @@ struct TGridCalc::SubRun {
                 const GscSkip* k = rangeSkipOf(s);
                 if (!k)
                     return false;
-                if (s.rangeAfter && !(i + 1 < list.size() && list[i + 1].rangeLed && list[i + 1].at == s.nextAt))
+                // a one-line if's part may end with it, its range then the statement after the list
+                if (s.rangeAfter
+                    && !(i + 1 < list.size() ? list[i + 1].rangeLed && list[i + 1].at == s.nextAt : !nested))
                     return false;
                 if (!limitIn(i, steps, 1))
                     return false;
@@ -2647,10 +2652,10 @@ struct TGridCalc::SubRun {
         return s.flow ? nullptr : s.subFails;
     }
 
-    // exit or continue with a range after it: read skipping, a step and the range
+    // exit, continue or end with a range after it: read skipping, a step and the range
     static bool flowBeforeRange(const Stmt& s)
     {
-        return s.kind == Stmt::Reader && s.rangeAfter && (s.flow == 1 || s.flow == 2);
+        return s.kind == Stmt::Reader && s.rangeAfter && (s.flow == 1 || s.flow == 2 || s.flow == 3);
     }
 
     // "if cond then continue" (or exit) on its line, a range after the word: read skipping, the

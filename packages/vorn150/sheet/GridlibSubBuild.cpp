@@ -1111,13 +1111,14 @@ struct TGridCalc::SubBuild::Builder {
     }
     // "return $[…]": the reader reads the range, corners and all, as the symbol after the word,
     // and the value from it as a statement of its own (hookedReturn). Read skipped, the range
-    // is left to lead the statement after it: the reader's.
+    // is left to lead the statement after it: the reader's. A range after the value ends it
+    // (rangeAfter), read as the symbol after it: it leads what the reader reads next.
     bool rangeReturn(Stmt& st, int at)
     {
         Stmt v;
         v.at = at;
         v.lines = st.lines;
-        if (!rangeStatement(v, at) || v.rangeAfter)
+        if (!rangeStatement(v, at))
             return false;
         st.kind = Stmt::Return;
         st.hooked = true;
@@ -1126,6 +1127,7 @@ struct TGridCalc::SubBuild::Builder {
         st.lastName = v.lastName;
         st.nextAt = v.nextAt;
         st.rangeSpan = v.rangeSpan;
+        st.rangeAfter = v.rangeAfter;
         st.skipSteps = -1;
         st.skipNest = 2 + v.x->nest + 2;
         st.skipNames = true;
@@ -1792,7 +1794,7 @@ struct TGridCalc::SubBuild::Builder {
         Stmt e = valueOf(ret);
         e.hooked = false;
         e.rangeLed = true;
-        e.rangeAfter = false;
+        e.rangeAfter = ret.rangeAfter; // a range after the value ends it, as it ended the return's
         e.skipSteps = -1;
         return e;
     }
