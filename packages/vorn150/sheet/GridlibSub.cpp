@@ -1126,7 +1126,7 @@ struct TGridCalc::SubRun {
         c.inloop = true;
         c.contflag = false;
         bool atClose = false;
-        GscLoop* quick = numericPasses(cs.from, true);
+        GscLoop* quick = st.condRange ? nullptr : numericPasses(cs.from, true);
         const std::shared_ptr<GscUnit> keepUnit = quick ? c.unitRef : nullptr; // its loop outlives runs inside it
         for (;;) {
             if (quick && c.keywordStamp != stamp)
@@ -1137,11 +1137,17 @@ struct TGridCalc::SubRun {
                 pe = afterPasses(st);
             } else {
                 const bool compiledCond = loopCond(cs, st.bodyLines - cs.lines);
+                if (st.condRange && compiledCond) {
+                    // the range after it read as the symbol ending the condition's expression:
+                    // it clears the value, and the reader holds it for the body's first statement
+                    Nest expr(c.nesting);
+                    symbolAt(st.bodyAt, st.bodyLines);
+                }
                 if (!(!c.skip && c.current.value != 0)) {
                     if (compiledCond && skipWhileBody(st)) {
                         atClose = true;
                     } else {
-                        if (compiledCond)
+                        if (compiledCond && !st.condRange)
                             readerAt(st.bodyAt, base + st.bodyLines);
                         while (!c.isend() && !c.symIs("wend"))
                             c.statementskip();

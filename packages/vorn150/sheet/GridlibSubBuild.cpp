@@ -2170,7 +2170,7 @@ struct TGridCalc::SubBuild::Builder {
     static void loopSkip(Stmt& st)
     {
         const PartSkip b = partSkip(st.thenPart);
-        if (!st.own || !b.simple)
+        if (!st.own || !b.simple || st.condRange)
             return;
         // a condition holding a range with no "]" fails read skipping too: the reader's
         for (const Stmt& h : st.head)
@@ -2295,15 +2295,18 @@ struct TGridCalc::SubBuild::Builder {
         }
         // a range in a condition ending the line is read with the condition, pass by pass
         const bool rangeCond = !isFor && hd.at >= 0 && rangeInCondition(hd.at, !isDo);
+        // a while's condition that is a range alone with another range after it on its line
+        GscExpr* const rangeEnded = !isFor && !isDo && hd.at >= 0 && !rangeCond && hd.lines == st.lines
+            ? rangeEndsCondition(hd.at, h) : nullptr;
         // a while's condition going on over line ends: the body starts after its last line
-        if (!isFor && !isDo && hd.at >= 0 && !rangeCond && !expr(hd.at)) {
+        if (!isFor && !isDo && hd.at >= 0 && !rangeCond && !rangeEnded && !expr(hd.at)) {
             GscExpr y;
             if (gscParseSpanExpr(u, hd.at, &TGridCalc::keywordOf, &c, y)) {
                 h = y.endPos;
                 hLines += y.spanLines;
             }
         }
-        while (h < n && u.tokenAt(h).kind != GscToken::LineEnd) {
+        while (!rangeEnded && h < n && u.tokenAt(h).kind != GscToken::LineEnd) {
             // a comment ending the header's line is the body's first statement, read on each pass
             if (remarkAt(h))
                 break;
@@ -2341,6 +2344,8 @@ struct TGridCalc::SubBuild::Builder {
         // a pass ends at it as at the text's end
         const bool emptyEnds = termAt > st.at && termAt < n && u.tokenAt(termAt).sym.isEmpty()
             && u.tokenAt(termAt).end >= n;
+        if (rangeEnded && !closed)
+            return false;
         if (!closed && (termAt >= n || commentEnds || emptyEnds)) {
             // each pass reads to the text's end, where a for fails, a while reads its
             // condition again and a do ends
@@ -2387,9 +2392,45 @@ struct TGridCalc::SubBuild::Builder {
         }
         st.nextAt = after;
         st.nextLines = afterLines;
-        ownControl(st, t, hd, termAt, termLines);
+        st.condRange = rangeEnded;
+        ownControl(st, t, hd, termAt, termLines, rangeEnded);
+        if (rangeEnded && !st.own)
+            return false;
         loopSkip(st);
         return true;
+    }
+
+    // "while $[1, 2] $[3, 4]": the condition from at is a range alone, ended by another range on
+    // its line (h: where that one starts, the body's first statement); read from the text cut
+    // there, as the reader's expression ends at it
+    GscExpr* rangeEndsCondition(int at, int& h)
+    {
+        if (at >= n || !rangeStarts(u.tokenAt(at)))
+            return nullptr;
+        int depth = 0, q = at;
+        for (int k = 0; q < n && k < 4096; ++k) {
+            const GscToken& t = u.tokenAt(q);
+            if (t.end <= q || t.kind == GscToken::LineEnd)
+                return nullptr;
+            if (rangeStarts(t))
+                ++depth;
+            else if (t.type == stDelimiter && t.sym == QLatin1String("]") && --depth == 0)
+                break;
+            q = t.end;
+        }
+        if (q >= n || depth != 0)
+            return nullptr;
+        q = u.tokenAt(q).end;
+        if (q >= n || !rangeStarts(u.tokenAt(q)) || q > cutBudget)
+            return nullptr;
+        cutBudget -= q;
+        GscUnit cut(u.text.left(q));
+        GscExpr* x = expr(at, false, &cut);
+        if (!x || x->root < 0 || x->nodes[std::size_t(x->root)].op != GscNode::Range || x->ranges.size() != 1
+            || !cornersCounted(*x) || x->endPos != q || !x->chains.empty() || !x->calls.empty())
+            return nullptr;
+        h = q;
+        return x;
     }
 
     // the loop's closing word at termAt read as a statement where no loop runs: a wend read as
@@ -2410,7 +2451,7 @@ struct TGridCalc::SubBuild::Builder {
 
     // the loop's header and conditions compiled, so that the compiled body runs its passes
     // itself; left to the reader where any part is more than a statement read on its line
-    void ownControl(Stmt& st, const GscToken& t, const Head& hd, int termAt, int termLines)
+    void ownControl(Stmt& st, const GscToken& t, const Head& hd, int termAt, int termLines, GscExpr* rangeEnded = nullptr)
     {
         const int after = st.nextAt;
         int nx = after, nxLines = st.nextLines;
@@ -2420,7 +2461,7 @@ struct TGridCalc::SubBuild::Builder {
         auto benign = [&](int p) { return benignAfter(u.tokenAt(p)) || commentAt(p); };
         // a range after a for's "next" or a while's "wend" is read as the loop leaves the reader
         const bool rangeNext = nx >= 0 && nx < n && rangeStarts(u.tokenAt(nx)) && !isOp(t, "do");
-        if ((nx >= 0 && nx < n && !benign(nx) && !rangeNext) || !benign(st.bodyAt))
+        if ((nx >= 0 && nx < n && !benign(nx) && !rangeNext) || !(benign(st.bodyAt) || st.condRange))
             return;
         auto cond = [&](int from, int lines, GscExpr* deep = nullptr, bool spans = false) -> Stmt* {
             if (from >= n || lineEndAt(u.text, from))
@@ -2504,8 +2545,8 @@ struct TGridCalc::SubBuild::Builder {
             st.target = a.target;
             st.loopKind = 0;
         } else if (isOp(t, "while")) {
-            const Stmt* w = cond(hd.at, hd.lines, nullptr, true);
-            if (!w || !endsLine(w->nextAt))
+            const Stmt* w = cond(hd.at, hd.lines, rangeEnded, !rangeEnded);
+            if (!w || !(endsLine(w->nextAt) || (rangeEnded && w->nextAt == st.bodyAt)))
                 return;
             st.loopKind = 1;
         } else {
