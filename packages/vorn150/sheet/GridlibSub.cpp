@@ -2173,6 +2173,23 @@ struct TGridCalc::SubRun {
                 ranges = true;
                 continue;
             }
+            if (forHoldsRanges(s)) {
+                // its step and its parts', then its body's statements one deeper, the range after
+                // its next read as the symbol after it: read whole within the limit, else the reader's
+                if (!(i + 1 < list.size() && list[i + 1].rangeLed && list[i + 1].at == s.nextAt))
+                    return false;
+                int headNest = 0;
+                const long long head = forHeadSteps(s, headNest);
+                RangePlan bp;
+                if (!planRanges(s.thenPart, 0, true, before0 + steps + head, true, bp, depth + 1)
+                    || bp.stop < s.thenPart.size() || bp.fails || bp.inside || bp.walked || bp.deepIf
+                    || c.steps + before0 + steps + head + bp.steps > c.steplimit)
+                    return false;
+                steps += head + bp.steps;
+                nest = std::max(nest, 4 + std::max(headNest, bp.nest));
+                ranges = true;
+                continue;
+            }
             if (returnsRange(s)) {
                 const GscSkip* k = returnSkipOf(s);
                 if (!k)
@@ -2412,6 +2429,20 @@ struct TGridCalc::SubRun {
                 symbolAt(s.nextAt, s.nextLines);
                 continue;
             }
+            if (forHoldsRanges(s)) {
+                int headNest = 0;
+                c.steps += forHeadSteps(s, headNest);
+                c.ownContext(); // its variable's name read
+                c.resolved = nullptr;
+                c.contflag = false;
+                Nest stmt(c.nesting);
+                RangePlan bp;
+                planRanges(s.thenPart, 0, true, 0, true, bp);
+                runRanges(s.thenPart, 0, bp, true);
+                c.contflag = false;
+                symbolAt(s.nextAt, s.nextLines);
+                continue;
+            }
             if (s.rangeValue) {
                 // its name read skipping, then its value, the range after it read as the symbol
                 // ending the value's expression
@@ -2597,6 +2628,30 @@ struct TGridCalc::SubRun {
 
     // a comment with a range first on a line after it
     static bool commentBeforeRange(const Stmt& s) { return s.kind == Stmt::Quiet && s.rangeAfter; }
+
+    // a for read skipping with a range after its next, its body holding ranges read skipping
+    // (no walk of it as a whole is known)
+    static bool forHoldsRanges(const Stmt& s)
+    {
+        if (!(s.kind == Stmt::Loop && s.own && s.loopKind == 0 && s.rangeAfter && s.rangeLoopSteps < 0
+              && !s.thenPart.empty() && !s.openEnd && s.nextAt >= 0))
+            return false;
+        for (const Stmt& h : s.head)
+            if (h.skipSteps < 0 || h.listFails || h.skipFails)
+                return false;
+        return true;
+    }
+
+    // the steps reading a for's header skipping takes: its own and its parts', each a statement
+    static long long forHeadSteps(const Stmt& s, int& nest)
+    {
+        long long steps = 1;
+        for (const Stmt& h : s.head) {
+            steps += h.skipSteps;
+            nest = std::max(nest, h.skipNest);
+        }
+        return steps;
+    }
 
     // a for or while read skipping with a range after its closing word
     static bool loopBeforeRange(const Stmt& s)
@@ -3658,7 +3713,12 @@ struct TGridCalc::SubRun {
         if (st.divLater && !foundNowhere(st, ents))
             c.line = base + st.thenLines;
         condition(st, ents, touched);
-        symbolAt(st.x->endPos, st.lines);
+        if (st.condRange) {
+            Nest expr(c.nesting); // a range read as the symbol ending the condition's expression
+            symbolAt(st.x->endPos, st.lines);
+        } else {
+            symbolAt(st.x->endPos, st.lines);
+        }
         c.error(QStringLiteral("エラー：'then'がありません"));
     }
 

@@ -1636,6 +1636,13 @@ struct TGridCalc::SubBuild::Builder {
                     st.lines = lines;
                 }
             }
+            if (!x && !oneLine) {
+                int r = 0;
+                if (GscExpr* y = rangeEndsCondition(t.end, r); y && thenMissing(st, y, t.end, true)) {
+                    st.condRange = true;
+                    return true;
+                }
+            }
             if (!x || thenAt >= n)
                 return false;
             const GscToken& th = u.tokenAt(thenAt);
@@ -1915,7 +1922,8 @@ struct TGridCalc::SubBuild::Builder {
     }
     // An if whose condition, on the if's line, is followed there by no "then": reading it computes
     // the condition, reads the symbol after it and fails, even read skipping.
-    bool thenMissing(Stmt& st, GscExpr* x, int from)
+    // rangeAfter: x is a range alone, another range after it on its line
+    bool thenMissing(Stmt& st, GscExpr* x, int from, bool rangeAfter = false)
     {
         if (readsLists(*x) || !x->chains.empty())
             return false;
@@ -1933,7 +1941,9 @@ struct TGridCalc::SubBuild::Builder {
         // "#" before a number reads just that number
         const GscToken& f0 = u.tokenAt(nx);
         const bool hashNumber = f0.kind == GscToken::Hash && f0.end < n && u.tokenAt(f0.end).kind == GscToken::Number;
-        if (!benignAfter(f0) && !hashNumber)
+        // a range there on its line: its corners are read (and may fail) before the then is missed
+        const bool range = rangeAfter && nxLines == 0 && rangeStarts(f0);
+        if (!benignAfter(f0) && !hashNumber && !range)
             return false;
         if (nxLines > 0) {
             // what the condition computes last is computed once that symbol is read: only a

@@ -315,3 +315,43 @@ TEST(RangesFirst, AWhileWhoseConditionIsFollowedByARange)
          "2行目 : エラー：式の入れ子が深すぎます"},
     });
 }
+
+// An if whose condition is a range alone with another range after it on its line: that range
+// is read as the symbol ending the condition, corners computed one deeper than the if, and
+// stands where the "then" should, which fails there (read skipping too).
+TEST(RangesFirst, AnIfWhoseConditionIsFollowedByARange)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "if $[1, 1] $[2, nope] then y = 1",
+         "", "1行目 : エラー：nope は未定義です", "", "1行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "sub f(m As Variant)\r\nif $[m, 1] $[2, m, 3]\r\nreturn m\r\nend sub\r\nf(1)",
+         "", "2行目 : エラー：引数の個数が合いません", "", "2行目 : エラー：引数の個数が合いません"},
+        {false, 64, 100000, "for i = 1 to 2\r\nif $[i, 1] $[i, 1 / 0] then\r\nend\r\nnext",
+         "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "if 0 then\r\nif $[1, 1] $[2, 2] then y = 1\r\nend\r\n5",
+         "", "2行目 : エラー：'then'がありません", "", "2行目 : エラー：'then'がありません"},
+        {false, 64, 100000, "x = 1\r\nif $[x, 1] $[2, x] & x then x = 2 else x = 3\r\nx",
+         "", "2行目 : エラー：'then'がありません", "", "2行目 : エラー：'then'がありません"},
+        {true, 64, 100000, "sub f(m As Variant)\r\nif $[m, 1] $[2, m] then\r\nreturn 1\r\nend\r\nreturn m\r\nend sub\r\nf(1)",
+         "", "2行目 : エラー：'then'がありません", "", "1行目 : Sub：f は定義済です "},
+    });
+    // the second range's corners at the deepest that still reads, and one deeper
+    const struct {
+        const char *before, *after;
+        int fits;
+        const char* line;
+    } deep[] = {
+        {"if $[1, 2] $[", ", 2] then\r\ny = 1\r\nend\r\n'e'", 397, "1"},
+        {"sub f(m As Variant)\r\nif $[m, 2] $[", ", 2] then\r\ny = 1\r\nend\r\nreturn m\r\nend sub\r\nf(1)", 396, "2"},
+    };
+    for (const auto& d : deep) {
+        const std::string missing = std::string(d.line) + "行目 : エラー：'then'がありません";
+        const std::string tooDeep = std::string(d.line) + "行目 : エラー：式の入れ子が深すぎます";
+        const std::string fits = d.before + nestedText("[[1]]", d.fits) + d.after;
+        const std::string over = d.before + nestedText("[[1]]", d.fits + 1) + d.after;
+        runTwoRunCases({
+            {false, 64, 100000, fits.c_str(), "", missing.c_str(), "", missing.c_str()},
+            {false, 64, 100000, over.c_str(), "", tooDeep.c_str(), "", tooDeep.c_str()},
+        });
+    }
+}
