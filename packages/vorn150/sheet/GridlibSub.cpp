@@ -1126,7 +1126,7 @@ struct TGridCalc::SubRun {
         c.inloop = true;
         c.contflag = false;
         bool atClose = false;
-        GscLoop* quick = numericPasses(cs.from, true);
+        GscLoop* quick = st.condRange ? nullptr : numericPasses(cs.from, true);
         const std::shared_ptr<GscUnit> keepUnit = quick ? c.unitRef : nullptr; // its loop outlives runs inside it
         for (;;) {
             if (quick && c.keywordStamp != stamp)
@@ -1137,11 +1137,17 @@ struct TGridCalc::SubRun {
                 pe = afterPasses(st);
             } else {
                 const bool compiledCond = loopCond(cs, st.bodyLines - cs.lines);
+                if (st.condRange && compiledCond) {
+                    // the range after it read as the symbol ending the condition's expression:
+                    // it clears the value, and the reader holds it for the body's first statement
+                    Nest expr(c.nesting);
+                    symbolAt(st.bodyAt, st.bodyLines);
+                }
                 if (!(!c.skip && c.current.value != 0)) {
                     if (compiledCond && skipWhileBody(st)) {
                         atClose = true;
                     } else {
-                        if (compiledCond)
+                        if (compiledCond && !st.condRange)
                             readerAt(st.bodyAt, base + st.bodyLines);
                         while (!c.isend() && !c.symIs("wend"))
                             c.statementskip();
@@ -2072,10 +2078,13 @@ struct TGridCalc::SubRun {
             c.current = saved;
         if (each)
             c.skip = false;
-        if (!flowBeforeRange(list.back()))
+        if (!rangeEnds(list.back()))
             c.line = line; // else the reader holds the range read, on its line
         return true;
     }
+
+    // the list's last statement leaves the range after it read, as the symbol after it
+    static bool rangeEnds(const Stmt& s) { return flowBeforeRange(s) || (s.rangeAfter && s.kind == Stmt::Expr); }
 
     // what reading a list of ranges skipping takes: its steps and nesting, and where it stops
     // (the step limit met at a statement's first step, or a word failing there)
@@ -2161,6 +2170,23 @@ struct TGridCalc::SubRun {
                 }
                 steps += s.rangeLoopSteps;
                 nest = std::max(nest, s.rangeLoopNest);
+                ranges = true;
+                continue;
+            }
+            if (forHoldsRanges(s)) {
+                // its step and its parts', then its body's statements one deeper, the range after
+                // its next read as the symbol after it: read whole within the limit, else the reader's
+                if (!(i + 1 < list.size() && list[i + 1].rangeLed && list[i + 1].at == s.nextAt))
+                    return false;
+                int headNest = 0;
+                const long long head = forHeadSteps(s, headNest);
+                RangePlan bp;
+                if (!planRanges(s.thenPart, 0, true, before0 + steps + head, true, bp, depth + 1)
+                    || bp.stop < s.thenPart.size() || bp.fails || bp.inside || bp.walked || bp.deepIf
+                    || c.steps + before0 + steps + head + bp.steps > c.steplimit)
+                    return false;
+                steps += head + bp.steps;
+                nest = std::max(nest, 4 + std::max(headNest, bp.nest));
                 ranges = true;
                 continue;
             }
@@ -2283,7 +2309,9 @@ struct TGridCalc::SubRun {
                 const GscSkip* k = rangeSkipOf(s);
                 if (!k)
                     return false;
-                if (s.rangeAfter && !(i + 1 < list.size() && list[i + 1].rangeLed && list[i + 1].at == s.nextAt))
+                // a one-line if's part may end with it, its range then the statement after the list
+                if (s.rangeAfter
+                    && !(i + 1 < list.size() ? list[i + 1].rangeLed && list[i + 1].at == s.nextAt : !nested))
                     return false;
                 if (!limitIn(i, steps, 1))
                     return false;
@@ -2398,6 +2426,20 @@ struct TGridCalc::SubRun {
                 }
                 c.contflag = false;
                 Nest stmt(c.nesting);
+                symbolAt(s.nextAt, s.nextLines);
+                continue;
+            }
+            if (forHoldsRanges(s)) {
+                int headNest = 0;
+                c.steps += forHeadSteps(s, headNest);
+                c.ownContext(); // its variable's name read
+                c.resolved = nullptr;
+                c.contflag = false;
+                Nest stmt(c.nesting);
+                RangePlan bp;
+                planRanges(s.thenPart, 0, true, 0, true, bp);
+                runRanges(s.thenPart, 0, bp, true);
+                c.contflag = false;
                 symbolAt(s.nextAt, s.nextLines);
                 continue;
             }
@@ -2587,6 +2629,30 @@ struct TGridCalc::SubRun {
     // a comment with a range first on a line after it
     static bool commentBeforeRange(const Stmt& s) { return s.kind == Stmt::Quiet && s.rangeAfter; }
 
+    // a for read skipping with a range after its next, its body holding ranges read skipping
+    // (no walk of it as a whole is known)
+    static bool forHoldsRanges(const Stmt& s)
+    {
+        if (!(s.kind == Stmt::Loop && s.own && s.loopKind == 0 && s.rangeAfter && s.rangeLoopSteps < 0
+              && !s.thenPart.empty() && !s.openEnd && s.nextAt >= 0))
+            return false;
+        for (const Stmt& h : s.head)
+            if (h.skipSteps < 0 || h.listFails || h.skipFails)
+                return false;
+        return true;
+    }
+
+    // the steps reading a for's header skipping takes: its own and its parts', each a statement
+    static long long forHeadSteps(const Stmt& s, int& nest)
+    {
+        long long steps = 1;
+        for (const Stmt& h : s.head) {
+            steps += h.skipSteps;
+            nest = std::max(nest, h.skipNest);
+        }
+        return steps;
+    }
+
     // a for or while read skipping with a range after its closing word
     static bool loopBeforeRange(const Stmt& s)
     {
@@ -2647,10 +2713,10 @@ struct TGridCalc::SubRun {
         return s.flow ? nullptr : s.subFails;
     }
 
-    // exit or continue with a range after it: read skipping, a step and the range
+    // exit, continue or end with a range after it: read skipping, a step and the range
     static bool flowBeforeRange(const Stmt& s)
     {
-        return s.kind == Stmt::Reader && s.rangeAfter && (s.flow == 1 || s.flow == 2);
+        return s.kind == Stmt::Reader && s.rangeAfter && (s.flow == 1 || s.flow == 2 || s.flow == 3);
     }
 
     // "if cond then continue" (or exit) on its line, a range after the word: read skipping, the
@@ -3647,7 +3713,12 @@ struct TGridCalc::SubRun {
         if (st.divLater && !foundNowhere(st, ents))
             c.line = base + st.thenLines;
         condition(st, ents, touched);
-        symbolAt(st.x->endPos, st.lines);
+        if (st.condRange) {
+            Nest expr(c.nesting); // a range read as the symbol ending the condition's expression
+            symbolAt(st.x->endPos, st.lines);
+        } else {
+            symbolAt(st.x->endPos, st.lines);
+        }
         c.error(QStringLiteral("エラー：'then'がありません"));
     }
 

@@ -1132,13 +1132,14 @@ struct TGridCalc::SubBuild::Builder {
     }
     // "return $[…]": the reader reads the range, corners and all, as the symbol after the word,
     // and the value from it as a statement of its own (hookedReturn). Read skipped, the range
-    // is left to lead the statement after it: the reader's.
+    // is left to lead the statement after it: the reader's. A range after the value ends it
+    // (rangeAfter), read as the symbol after it: it leads what the reader reads next.
     bool rangeReturn(Stmt& st, int at)
     {
         Stmt v;
         v.at = at;
         v.lines = st.lines;
-        if (!rangeStatement(v, at) || v.rangeAfter)
+        if (!rangeStatement(v, at))
             return false;
         st.kind = Stmt::Return;
         st.hooked = true;
@@ -1147,6 +1148,7 @@ struct TGridCalc::SubBuild::Builder {
         st.lastName = v.lastName;
         st.nextAt = v.nextAt;
         st.rangeSpan = v.rangeSpan;
+        st.rangeAfter = v.rangeAfter;
         st.skipSteps = -1;
         st.skipNest = 2 + v.x->nest + 2;
         st.skipNames = true;
@@ -1662,6 +1664,13 @@ struct TGridCalc::SubBuild::Builder {
                     st.lines = lines;
                 }
             }
+            if (!x && !oneLine) {
+                int r = 0;
+                if (GscExpr* y = rangeEndsCondition(t.end, r); y && thenMissing(st, y, t.end, true)) {
+                    st.condRange = true;
+                    return true;
+                }
+            }
             if (!x || thenAt >= n)
                 return false;
             const GscToken& th = u.tokenAt(thenAt);
@@ -1820,7 +1829,7 @@ struct TGridCalc::SubBuild::Builder {
         Stmt e = valueOf(ret);
         e.hooked = false;
         e.rangeLed = true;
-        e.rangeAfter = false;
+        e.rangeAfter = ret.rangeAfter; // a range after the value ends it, as it ended the return's
         e.skipSteps = -1;
         return e;
     }
@@ -1941,7 +1950,8 @@ struct TGridCalc::SubBuild::Builder {
     }
     // An if whose condition, on the if's line, is followed there by no "then": reading it computes
     // the condition, reads the symbol after it and fails, even read skipping.
-    bool thenMissing(Stmt& st, GscExpr* x, int from)
+    // rangeAfter: x is a range alone, another range after it on its line
+    bool thenMissing(Stmt& st, GscExpr* x, int from, bool rangeAfter = false)
     {
         if (readsLists(*x) || !x->chains.empty())
             return false;
@@ -1959,7 +1969,9 @@ struct TGridCalc::SubBuild::Builder {
         // "#" before a number reads just that number
         const GscToken& f0 = u.tokenAt(nx);
         const bool hashNumber = f0.kind == GscToken::Hash && f0.end < n && u.tokenAt(f0.end).kind == GscToken::Number;
-        if (!benignAfter(f0) && !hashNumber)
+        // a range there on its line: its corners are read (and may fail) before the then is missed
+        const bool range = rangeAfter && nxLines == 0 && rangeStarts(f0);
+        if (!benignAfter(f0) && !hashNumber && !range)
             return false;
         if (nxLines > 0) {
             // what the condition computes last is computed once that symbol is read: only a
@@ -2196,7 +2208,7 @@ struct TGridCalc::SubBuild::Builder {
     static void loopSkip(Stmt& st)
     {
         const PartSkip b = partSkip(st.thenPart);
-        if (!st.own || !b.simple)
+        if (!st.own || !b.simple || st.condRange)
             return;
         // a condition holding a range with no "]" fails read skipping too: the reader's
         for (const Stmt& h : st.head)
@@ -2321,15 +2333,18 @@ struct TGridCalc::SubBuild::Builder {
         }
         // a range in a condition ending the line is read with the condition, pass by pass
         const bool rangeCond = !isFor && hd.at >= 0 && rangeInCondition(hd.at, !isDo);
+        // a while's condition that is a range alone with another range after it on its line
+        GscExpr* const rangeEnded = !isFor && !isDo && hd.at >= 0 && !rangeCond && hd.lines == st.lines
+            ? rangeEndsCondition(hd.at, h) : nullptr;
         // a while's condition going on over line ends: the body starts after its last line
-        if (!isFor && !isDo && hd.at >= 0 && !rangeCond && !expr(hd.at)) {
+        if (!isFor && !isDo && hd.at >= 0 && !rangeCond && !rangeEnded && !expr(hd.at)) {
             GscExpr y;
             if (gscParseSpanExpr(u, hd.at, &TGridCalc::keywordOf, &c, y)) {
                 h = y.endPos;
                 hLines += y.spanLines;
             }
         }
-        while (h < n && u.tokenAt(h).kind != GscToken::LineEnd) {
+        while (!rangeEnded && h < n && u.tokenAt(h).kind != GscToken::LineEnd) {
             // a comment ending the header's line is the body's first statement, read on each pass
             if (remarkAt(h))
                 break;
@@ -2367,6 +2382,8 @@ struct TGridCalc::SubBuild::Builder {
         // a pass ends at it as at the text's end
         const bool emptyEnds = termAt > st.at && termAt < n && u.tokenAt(termAt).sym.isEmpty()
             && u.tokenAt(termAt).end >= n;
+        if (rangeEnded && !closed)
+            return false;
         if (!closed && (termAt >= n || commentEnds || emptyEnds)) {
             // each pass reads to the text's end, where a for fails, a while reads its
             // condition again and a do ends
@@ -2413,9 +2430,45 @@ struct TGridCalc::SubBuild::Builder {
         }
         st.nextAt = after;
         st.nextLines = afterLines;
-        ownControl(st, t, hd, termAt, termLines);
+        st.condRange = rangeEnded;
+        ownControl(st, t, hd, termAt, termLines, rangeEnded);
+        if (rangeEnded && !st.own)
+            return false;
         loopSkip(st);
         return true;
+    }
+
+    // "while $[1, 2] $[3, 4]": the condition from at is a range alone, ended by another range on
+    // its line (h: where that one starts, the body's first statement); read from the text cut
+    // there, as the reader's expression ends at it
+    GscExpr* rangeEndsCondition(int at, int& h)
+    {
+        if (at >= n || !rangeStarts(u.tokenAt(at)))
+            return nullptr;
+        int depth = 0, q = at;
+        for (int k = 0; q < n && k < 4096; ++k) {
+            const GscToken& t = u.tokenAt(q);
+            if (t.end <= q || t.kind == GscToken::LineEnd)
+                return nullptr;
+            if (rangeStarts(t))
+                ++depth;
+            else if (t.type == stDelimiter && t.sym == QLatin1String("]") && --depth == 0)
+                break;
+            q = t.end;
+        }
+        if (q >= n || depth != 0)
+            return nullptr;
+        q = u.tokenAt(q).end;
+        if (q >= n || !rangeStarts(u.tokenAt(q)) || q > cutBudget)
+            return nullptr;
+        cutBudget -= q;
+        GscUnit cut(u.text.left(q));
+        GscExpr* x = expr(at, false, &cut);
+        if (!x || x->root < 0 || x->nodes[std::size_t(x->root)].op != GscNode::Range || x->ranges.size() != 1
+            || !cornersCounted(*x) || x->endPos != q || !x->chains.empty() || !x->calls.empty())
+            return nullptr;
+        h = q;
+        return x;
     }
 
     // the loop's closing word at termAt read as a statement where no loop runs: a wend read as
@@ -2436,7 +2489,7 @@ struct TGridCalc::SubBuild::Builder {
 
     // the loop's header and conditions compiled, so that the compiled body runs its passes
     // itself; left to the reader where any part is more than a statement read on its line
-    void ownControl(Stmt& st, const GscToken& t, const Head& hd, int termAt, int termLines)
+    void ownControl(Stmt& st, const GscToken& t, const Head& hd, int termAt, int termLines, GscExpr* rangeEnded = nullptr)
     {
         const int after = st.nextAt;
         int nx = after, nxLines = st.nextLines;
@@ -2446,7 +2499,7 @@ struct TGridCalc::SubBuild::Builder {
         auto benign = [&](int p) { return benignAfter(u.tokenAt(p)) || commentAt(p); };
         // a range after a for's "next" or a while's "wend" is read as the loop leaves the reader
         const bool rangeNext = nx >= 0 && nx < n && rangeStarts(u.tokenAt(nx)) && !isOp(t, "do");
-        if ((nx >= 0 && nx < n && !benign(nx) && !rangeNext) || !benign(st.bodyAt))
+        if ((nx >= 0 && nx < n && !benign(nx) && !rangeNext) || !(benign(st.bodyAt) || st.condRange))
             return;
         auto cond = [&](int from, int lines, GscExpr* deep = nullptr, bool spans = false) -> Stmt* {
             if (from >= n || lineEndAt(u.text, from))
@@ -2530,8 +2583,8 @@ struct TGridCalc::SubBuild::Builder {
             st.target = a.target;
             st.loopKind = 0;
         } else if (isOp(t, "while")) {
-            const Stmt* w = cond(hd.at, hd.lines, nullptr, true);
-            if (!w || !endsLine(w->nextAt))
+            const Stmt* w = cond(hd.at, hd.lines, rangeEnded, !rangeEnded);
+            if (!w || !(endsLine(w->nextAt) || (rangeEnded && w->nextAt == st.bodyAt)))
                 return;
             st.loopKind = 1;
         } else {

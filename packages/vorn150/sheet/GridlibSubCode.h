@@ -130,6 +130,10 @@ struct Stmt {
     // -- a value read as a statement, ended by a range on its line or first on a later one:
     // the reader reads the range, corners and all, as the symbol after the value
     bool rangeAfter = false;
+    // -- a while's or an if's condition that is a range alone, another range after it on its
+    // line, read one deeper as the symbol ending it: that clears the value, so no while's pass
+    // runs (the range leads the body's first statement), and no "then" follows the if's
+    bool condRange = false;
     int rangeSpan = 0; // led by a range: the line ends its corners span
     // -- values continued on later lines: the line ends read inside the statement's value
     int spanLines = 0;

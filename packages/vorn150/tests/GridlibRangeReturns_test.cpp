@@ -75,3 +75,46 @@ TEST(RangeReturns, Nesting)
          "2行目 : エラー：式の入れ子が深すぎます"},
     });
 }
+
+// "return $[…] … $[…]": the second range is read as the symbol after the value, dropping it, and
+// leads the statement read after the return (skipping). Taken, its corners are computed; on an
+// if's line not taken, the value after the if is the statement ended by it, which then leads the
+// next one. In blocks, loops and one-line ifs, both ways.
+TEST(RangeReturns, ARangeAfterTheValue)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "sub f(m As Variant)\r\nif m then\r\nreturn $[m, 2] $[m, 1 / 0]\r\nend\r\nreturn 9\r\nend sub\r\nf(0) & f(1)",
+         "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "for i = 1 to 3\r\nreturn $[i, 1] $[2, i]\r\nnext\r\ni",
+         "|error", "", "|error", ""},
+        {false, 64, 100000, "sub f(m As Variant)\r\nreturn $[1, 2] $[3, 4, 5]\r\nend sub\r\nf(1)",
+         "", "2行目 : エラー：引数の個数が合いません", "", "2行目 : エラー：引数の個数が合いません"},
+        {false, 64, 100000, "sub f(m As Variant)\r\nreturn $[m, 2] $[m, 1]\r\nend sub\r\nx = f(1)\r\nx & 1",
+         "1|string", "", "1|string", ""},
+        {false, 64, 100000, "sub f(m As Variant)\r\nfor i = 1 to 3\r\nif i = m then return $[i, 2] $[m, 1] & i\r\nnext\r\nreturn 0\r\nend sub\r\nf(2) & f(5)",
+         "0|string", "", "0|string", ""},
+        {false, 64, 100000, "sub f(m As Variant)\r\nif m then return $[m, 2] $[m, nope]\r\nreturn 7\r\nend sub\r\nf(0) & f(1)",
+         "", "2行目 : エラー：nope は未定義です", "", "2行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "sub f(m As Variant)\r\nif m then return $[m, 2] $[m,\r\n1] & m\r\nreturn m + 1\r\nend sub\r\nf(0) & f(1)",
+         "1|string", "", "1|string", ""},
+        // the first range's corners over lines: the second stands on its "]"'s line
+        {false, 64, 100000, "sub f(m As Variant)\r\nif m then return $[m,\r\n2] $[m, 1] & m\r\nreturn m + 1\r\nend sub\r\nf(0) & f(1)",
+         "1|string", "", "1|string", ""},
+        {false, 64, 100000, "sub f(m As Variant)\r\nif m then return $[m,\r\n2] $[m, nope] & m\r\nreturn m + 1\r\nend sub\r\nf(0) & f(1)",
+         "", "3行目 : エラー：nope は未定義です", "", "3行目 : エラー：nope は未定義です"},
+        {true, 64, 100000, "sub f(m As Variant)\r\nif m then return $[m, 2] $[m, 1] & m\r\nreturn m + 1\r\nend sub\r\nf(0) & f(1)",
+         "1|string", "", "", "1行目 : Sub：f は定義済です "},
+    });
+    runStepSweep({false, "sub f(m As Variant)\r\nfor i = 1 to 3\r\nif i = m then return $[i, 2] $[m, 1] & i\r\nnext\r\nreturn 0\r\nend sub\r\nf(2) & f(5)",
+                  "7 2 2 2 3 3 3 3 4 3 3 3 3 2 2 2 3 3 3 3 4 3 3 3 3 4 3 3 3 3 4 3 3 3 3 5 5", "0|string", "", "0|string", ""});
+    runStepSweep({false, "sub f(m As Variant)\r\nif m then\r\nreturn $[m, 2] $[m, 1] & m\r\nend\r\nreturn m + 1\r\nend sub\r\nf(0) & f(1)",
+                  "7 2 3 3 3 5 5 2 3 3 3", "1|string", "", "1|string", ""});
+    runDepthForms({
+        {"sub f(m As Variant)\r\nif m then return $[1, 2] $[", ", 2]\r\nreturn 1\r\nend sub\r\nf(0)", 396, "1|integer",
+         "2行目 : エラー：式の入れ子が深すぎます"},
+        {"sub f(m As Variant)\r\nif m then return $[1,\r\n2] $[", ", 2]\r\nreturn 1\r\nend sub\r\nf(0)", 396, "1|integer",
+         "3行目 : エラー：式の入れ子が深すぎます"},
+        {"sub f(m As Variant)\r\nif m then return $[1, 2] $[", ", 2]\r\nreturn 1\r\nend sub\r\nf(1)", 394, "|variant",
+         "2行目 : エラー：式の入れ子が深すぎます"},
+    });
+}

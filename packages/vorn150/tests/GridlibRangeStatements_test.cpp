@@ -219,6 +219,32 @@ TEST(RangeStatements, RangesAfterExitAndContinue)
     });
 }
 
+// A one-line if's part not taken, an end or a value, with a range first on the next line: the
+// part read skipping reads the range (its corners skipping) as the symbol after it, and the
+// statement led by the range runs after the if from there.
+TEST(RangeStatements, RangesAfterAPartNotTaken)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "sub f(m As Variant)\r\nif m then end\r\n$[m, 1] & m\r\nend sub\r\nf(0) & f(1)",
+         "|string", "", "|string", ""},
+        {false, 64, 100000, "x = 0\r\nif x then x = 1 else end\r\n$[1, 2]\r\nx",
+         "0|integer", "", "0|integer", ""},
+        {false, 64, 100000, "sub f(m As Variant)\r\nif m then end\r\n$[m, 1, 2] & m\r\nend sub\r\nf(0)",
+         "", "3行目 : エラー：引数の個数が合いません", "", "3行目 : エラー：引数の個数が合いません"},
+        {false, 64, 100000, "a = 0\r\nif a then a + 1\r\n$[a, 2] & 9",
+         "9|string", "", "9|string", ""},
+        {false, 64, 100000, "a = 0\r\nif a then a\r\n\r\n$[a, 2] & 9",
+         "9|string", "", "9|string", ""},
+        {false, 64, 100000, "a = 1\r\nif a then x = 1 else a\r\n$[a, nope] & 9",
+         "9|string", "", "9|string", ""},
+        {false, 64, 100000, "sub f(m As Variant)\r\nfor i = 1 to 3\r\nif i < m then i & nope\r\n$[i, m] & i\r\nnext\r\nreturn i\r\nend sub\r\nf(2)",
+         "", "3行目 : エラー：nope は未定義です", "", "3行目 : エラー：nope は未定義です"},
+    });
+    runStepSweep({false, "sub f(m As Variant)\r\nif m then end\r\n$[m, 1] & m\r\nreturn m\r\nend sub\r\nf(0) & f(2)",
+                  "6 2 2 3 4 4 2 2", "0|string", "", "0|string", ""});
+    runStepSweep({false, "a = 0\r\nif a then a + 1\r\n$[a, 2] & 9", "2 2 3", "9|string", "", "9|string", ""});
+}
+
 // The symbol after a for's "next" is read skipping (its loop ends by skipping the body); after
 // a while's "wend" it is read as the loop leaves the reader, skipping only after an exit or a
 // return; after an end inside the loop it is not read.

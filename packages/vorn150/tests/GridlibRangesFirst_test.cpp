@@ -279,3 +279,79 @@ TEST(RangesFirst, ARangeFollowedByARange)
          "2行目 : エラー：式の入れ子が深すぎます"},
     });
 }
+
+// A while whose condition is a range alone with another range after it on its line: that range
+// is read as the symbol after the condition, corners computed, and clears the value, so no pass
+// runs; the statement it leads and the rest of the body are read skipping to the wend.
+TEST(RangesFirst, AWhileWhoseConditionIsFollowedByARange)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "w = 0\r\nwhile $[w, 1] $[1, 1] & w\r\nw = w + 1\r\nwend\r\nw",
+         "0|integer", "", "0|integer", ""},
+        {false, 64, 100000, "sub f(m As Variant)\r\nwhile $[m, 1] $[m, nope]\r\nx = 1\r\nwend\r\nreturn m\r\nend sub\r\nf(2)",
+         "", "2行目 : エラー：nope は未定義です", "", "2行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "while $[0, 1] $[1, 1, 3]\r\nwend",
+         "", "1行目 : エラー：引数の個数が合いません", "", "1行目 : エラー：引数の個数が合いません"},
+        {false, 64, 100000, "while $[0, 1] $[1, 1] / 0\r\nx = 1 / 0\r\nwend\r\n'e'",
+         "e|string", "", "e|string", ""},
+        {false, 64, 100000, "x = 5\r\nwhile $[1, 1 / 0] $[1, 1]\r\nwend\r\nx",
+         "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "x = 5\r\nwhile $[1, 2, 3, 4] $[x, 1 / 0]\r\nwend\r\nx",
+         "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "x = 5\r\nwhile $[x, 2] $[x, 1] & x\r\nx = 1\r\nwend $[x, 1]\r\nx",
+         "5|integer", "", "5|integer", ""},
+        {false, 64, 100000, "for i = 1 to 3\r\nwhile $[i, 1] $[i, 2] & i\r\ni = 5\r\nwend\r\nnext\r\ni",
+         "4|integer", "", "4|integer", ""},
+        {true, 64, 100000, "sub f(m As Variant)\r\nwhile $[m, 1] $[m, 2] & m\r\nm = 7\r\nwend\r\nreturn m\r\nend sub\r\nf(1) & f(2)",
+         "12|string", "", "", "1行目 : Sub：f は定義済です "},
+    });
+    runStepSweep({false, "w = 0\r\nsub f(m As Variant)\r\nwhile $[m, 1] $[m, 2] & m\r\nx = 1\r\nwend\r\nreturn m\r\nend sub\r\nf(1) & f(2)",
+                  "2 8 3 3 4 6 6 3 3 4 6 6", "12|string", "", "12|string", ""});
+    // the second range's corners read one deeper than the while
+    runDepthForms({
+        {"while $[1, 2] $[", ", 2]\r\nwend\r\n'e'", 397, "e|string", "1行目 : エラー：式の入れ子が深すぎます"},
+        {"while $[", ", 2] $[1, 2]\r\nwend\r\n'e'", 398, "e|string", "1行目 : エラー：式の入れ子が深すぎます"},
+        {"sub f(m As Variant)\r\nwhile $[m, 2] $[m, 1] & ", "\r\nwend\r\nreturn m\r\nend sub\r\nf(1)", 396, "1|integer",
+         "2行目 : エラー：式の入れ子が深すぎます"},
+    });
+}
+
+// An if whose condition is a range alone with another range after it on its line: that range
+// is read as the symbol ending the condition, corners computed one deeper than the if, and
+// stands where the "then" should, which fails there (read skipping too).
+TEST(RangesFirst, AnIfWhoseConditionIsFollowedByARange)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "if $[1, 1] $[2, nope] then y = 1",
+         "", "1行目 : エラー：nope は未定義です", "", "1行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "sub f(m As Variant)\r\nif $[m, 1] $[2, m, 3]\r\nreturn m\r\nend sub\r\nf(1)",
+         "", "2行目 : エラー：引数の個数が合いません", "", "2行目 : エラー：引数の個数が合いません"},
+        {false, 64, 100000, "for i = 1 to 2\r\nif $[i, 1] $[i, 1 / 0] then\r\nend\r\nnext",
+         "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "if 0 then\r\nif $[1, 1] $[2, 2] then y = 1\r\nend\r\n5",
+         "", "2行目 : エラー：'then'がありません", "", "2行目 : エラー：'then'がありません"},
+        {false, 64, 100000, "x = 1\r\nif $[x, 1] $[2, x] & x then x = 2 else x = 3\r\nx",
+         "", "2行目 : エラー：'then'がありません", "", "2行目 : エラー：'then'がありません"},
+        {true, 64, 100000, "sub f(m As Variant)\r\nif $[m, 1] $[2, m] then\r\nreturn 1\r\nend\r\nreturn m\r\nend sub\r\nf(1)",
+         "", "2行目 : エラー：'then'がありません", "", "1行目 : Sub：f は定義済です "},
+    });
+    // the second range's corners at the deepest that still reads, and one deeper
+    const struct {
+        const char *before, *after;
+        int fits;
+        const char* line;
+    } deep[] = {
+        {"if $[1, 2] $[", ", 2] then\r\ny = 1\r\nend\r\n'e'", 397, "1"},
+        {"sub f(m As Variant)\r\nif $[m, 2] $[", ", 2] then\r\ny = 1\r\nend\r\nreturn m\r\nend sub\r\nf(1)", 396, "2"},
+    };
+    for (const auto& d : deep) {
+        const std::string missing = std::string(d.line) + "行目 : エラー：'then'がありません";
+        const std::string tooDeep = std::string(d.line) + "行目 : エラー：式の入れ子が深すぎます";
+        const std::string fits = d.before + nestedText("[[1]]", d.fits) + d.after;
+        const std::string over = d.before + nestedText("[[1]]", d.fits + 1) + d.after;
+        runTwoRunCases({
+            {false, 64, 100000, fits.c_str(), "", missing.c_str(), "", missing.c_str()},
+            {false, 64, 100000, over.c_str(), "", tooDeep.c_str(), "", tooDeep.c_str()},
+        });
+    }
+}

@@ -127,3 +127,30 @@ TEST(RangesSkipped, LoopsBeforeARange)
          "10|string", ""},
     });
 }
+
+// A for read skipping whose body holds ranges read as symbols (an inner loop's next before a
+// range, a value ended by one), a range after its own next: the body's ranges are read one by
+// one, their corners counted and nested where the reader reads them.
+TEST(RangesSkipped, ForsHoldingRangesBeforeARange)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "a = 0\r\nif a then\r\nfor j = 1 to 2\r\nx = j\r\nfor k = 1 to 2\r\nnext\r\n$[k, 1, 2]\r\nnext\r\n$[j, 1] & a\r\nend\r\na",
+         "", "7行目 : エラー：引数の個数が合いません", "", "7行目 : エラー：引数の個数が合いません"},
+        {false, 64, 100000, "a = 0\r\nif a then\r\nfor j = 1 to 2 step 1\r\nfor k = 1 to 2\r\nnext\r\n$[k, nope] / 0\r\nnext\r\n$[j, 1] & a\r\nend\r\na",
+         "0|integer", "", "0|integer", ""},
+        {false, 64, 100000, "for i = 1 to 2\r\ncontinue\r\nfor j = 1 to 2\r\nfor k = 1 to 2\r\nnext\r\n$[k, 1]\r\ncontinue\r\nnext\r\n$[j, 1] & a\r\nnext\r\ni",
+         "1|integer", "", "1|integer", ""},
+        {false, 64, 100000, "sub f(m As Variant)\r\nif m then\r\nfor j = 1 to m\r\nfor k = 1 to 2\r\nnext\r\n$[k, 1] & m\r\nnext\r\n$[j, 1] & m\r\nend\r\nreturn m\r\nend sub\r\nf(0)",
+         "0|integer", "", "0|integer", ""},
+        {false, 64, 100000, "a = 0\r\nif a then\r\nfor j = 1 to 2\r\nexit\r\n$[j, 1]\r\nnext\r\n$[j, 2, 3] & a\r\nend\r\na",
+         "", "7行目 : エラー：引数の個数が合いません", "", "7行目 : エラー：引数の個数が合いません"},
+    });
+    runStepSweep({false, "a = 0\r\nif a then\r\nfor j = 1 to 2\r\nfor k = 1 to 2\r\nnext\r\n$[k, 1]\r\nnext\r\n$[j, 1] & a\r\nend\r\na",
+                  "2 3 3 3 4 4 4 6 8 10", "0|integer", "", "0|integer", ""});
+    runDepthForms({
+        {"a = 0\r\nif a then\r\nfor j = 1 to 2\r\nfor k = 1 to 2\r\nnext\r\n$[k, ", "]\r\nnext\r\n$[j, 1] & a\r\nend\r\na", 396,
+         "0|integer", "6行目 : エラー：式の入れ子が深すぎます"},
+        {"a = 0\r\nif a then\r\nfor j = 1 to 2\r\nfor k = 1 to 2\r\nnext\r\n$[k, 1]\r\nnext\r\n$[j, ", "] & a\r\nend\r\na", 397,
+         "0|integer", "8行目 : エラー：式の入れ子が深すぎます"},
+    });
+}
