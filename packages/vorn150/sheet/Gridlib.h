@@ -253,6 +253,7 @@ private:
     // lines counting the line ends passed
     int subBodyEnd(int from, int& lines);
     void runinsert();
+    bool compiledInsert(); // run without the reader's own statement, read skipping too
     void andor();
     void notlevel();
     void compare();
