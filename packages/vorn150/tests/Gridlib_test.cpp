@@ -705,6 +705,58 @@ TEST(GridCalcSheet, CellInfoMembers)
     EXPECT_EQ(other.x, 7);
 }
 
+TEST(GridCalcSheet, RecordsAssignedWhole)
+{
+    // one record named alone is copied into another, position aside; any other value is refused
+    struct Row {
+        const char* script;
+        const char* value; // nullptr: the error is expected
+        const char* error;
+        const char* format; // d's format after the run
+    };
+    const Row rows[] = {
+        {"sub h(a As Variant)\r\nfor q = 1 to a\r\nd = c\r\nnext\r\nreturn d.FORMAT\r\nend sub\r\nh(2) & '|' & d.TYPE",
+         "#,##0|2", nullptr, "#,##0"},
+        {"c.FORMAT = '0.00'\r\nd = c\r\nd", "", nullptr, "0.00"},
+        {"e = d\r\nd = c\r\ne.FORMAT", "#,##0", nullptr, "#,##0"},
+        {"d = (c)\r\nd.FORMAT", "#,##0", nullptr, "#,##0"},
+        {"if 0 then\r\nd = c\r\nend\r\nd.FORMAT", "0.0", nullptr, "0.0"},
+        {"d = c + 0", nullptr, "1行目 : d cellinfo に doubleは 代入できません", "0.0"},
+        {"d = 5", nullptr, "1行目 : d cellinfo に integerは 代入できません", "0.0"},
+        {"d = nope", nullptr, "1行目 : エラー：nope は未定義です", "0.0"},
+    };
+    for (const Row& r : rows) {
+        MemGrid g(5, 5);
+        TCalcCellInfo ci, di;
+        ci.x = 1;
+        ci.y = 2;
+        ci.ctype = 2;
+        ci.cformat = "#,##0";
+        di.x = 2;
+        di.y = 3;
+        di.cformat = "0.0";
+        TGridCalc calc;
+        calc.grid = &g;
+        TSymbol v;
+        v.type = symCellInfo;
+        v.grid = &g;
+        v.object = &ci;
+        calc.setvar("c", &v);
+        v.object = &di;
+        calc.setvar("d", &v);
+        const Outcome o = runScript(calc, QString::fromUtf8(r.script));
+        if (r.value) {
+            EXPECT_EQ(o.error, QString()) << r.script;
+            EXPECT_EQ(o.value, QString::fromUtf8(r.value)) << r.script;
+        } else {
+            EXPECT_EQ(o.error, QString::fromUtf8(r.error)) << r.script;
+        }
+        EXPECT_EQ(di.cformat, QString::fromUtf8(r.format)) << r.script;
+        EXPECT_EQ(di.x, 2) << r.script;
+        EXPECT_EQ(di.y, 3) << r.script;
+    }
+}
+
 TEST(GridCalcSheet, AssignmentErrors)
 {
     TGridCalc calc;
