@@ -254,6 +254,7 @@ private:
     int subBodyEnd(int from, int& lines);
     void runinsert();
     bool compiledInsert(); // run without the reader's own statement, read skipping too
+    bool compiledValueStatement(); // a statement led by a value or an operator, computed compiled
     void andor();
     void notlevel();
     void compare();

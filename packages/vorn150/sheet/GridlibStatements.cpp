@@ -267,7 +267,19 @@ bool TGridCalc::compiledForms()
 {
     // a statement led by a chain is tried last: a call first in a statement parses as a chain too
     return compiledAssign() || compiledAssignBeforeRange() || compiledCallAssign() || compiledCallStatement() || compiledMemberStatement()
-        || compiledListStatement() || compiledInsert();
+        || compiledListStatement() || compiledInsert() || compiledValueStatement();
+}
+
+bool TGridCalc::compiledValueStatement()
+{
+    // led by a value or an operator the statement is the expression the reader reads from its
+    // first symbol: taken where that expression's compiled form computes it
+    if (skip || !(gettype(symtype) == stValue ? symtype != symRange : symtype == symOperator))
+        return false;
+    GscDeeper nest(nesting);
+    if (nesting > kNestLimit)
+        error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+    return compiledExpression();
 }
 
 void TGridCalc::statement()
