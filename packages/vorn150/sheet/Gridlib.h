@@ -253,6 +253,8 @@ private:
     // lines counting the line ends passed
     int subBodyEnd(int from, int& lines);
     void runinsert();
+    bool compiledInsert(); // run without the reader's own statement, read skipping too
+    bool compiledValueStatement(); // a statement led by a value or an operator, computed compiled
     void andor();
     void notlevel();
     void compare();

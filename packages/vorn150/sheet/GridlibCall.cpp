@@ -1394,6 +1394,14 @@ std::shared_ptr<GscExpr> TGridCalc::emptyListExprFrom(int at)
     });
 }
 
+namespace {
+bool recordNamedAlone(const GscExpr& x)
+{
+    return x.names.size() == 1 && x.nodes.size() == 1 && x.root == 0 && x.nodes[0].op == GscNode::Var && x.calls.empty()
+        && x.chains.empty() && x.ranges.empty() && x.spanLines == 0 && x.emptyName < 0 && x.indexedCall < 0;
+}
+} // namespace
+
 bool TGridCalc::compiledCallAssign()
 {
     if (skip || symtype != stName || sympos < 0 || sympos >= text.size() || SDEBUG == 4)
@@ -1512,7 +1520,12 @@ bool TGridCalc::compiledCallAssign()
     TSymbol* target = bindName(a->target);
     if (!target && getvarFolded(a->target.name, a->target.folded, -1))
         return false;
-    if (target && (target->valtype == symCellInfo || target->valtype == symStrings || target->valtype == symItem))
+    // "d = c": a CellInfo's record takes a copy of another's named alone, whose whole entry is
+    // the value; any other value of a record is the reader's
+    const bool record = target && target->valtype == symCellInfo;
+    if (record && (nesting + x.nest > kNestLimit || !recordNamedAlone(x)))
+        return false;
+    if (target && (target->valtype == symStrings || target->valtype == symItem))
         return false;
     GscEntryBuffer buf(x.names.size() + x.calls.size());
     TSymbol** ents = buf.data();
@@ -1524,6 +1537,8 @@ bool TGridCalc::compiledCallAssign()
         return compiledCallAssign();
     // without calls it is what the plain form refused, such as a name alone, passed on whole
     if (!bound || !bindChains(x))
+        return false;
+    if (record && (ents[0]->type != symVariable || ents[0]->valtype != symCellInfo || gridProps.contains(ents[0])))
         return false;
     const GscCall* const inportCall = inportLead;
     if (x.listRest && inportCall)

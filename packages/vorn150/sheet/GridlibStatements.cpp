@@ -267,7 +267,19 @@ bool TGridCalc::compiledForms()
 {
     // a statement led by a chain is tried last: a call first in a statement parses as a chain too
     return compiledAssign() || compiledAssignBeforeRange() || compiledCallAssign() || compiledCallStatement() || compiledMemberStatement()
-        || compiledListStatement();
+        || compiledListStatement() || compiledInsert() || compiledValueStatement();
+}
+
+bool TGridCalc::compiledValueStatement()
+{
+    // led by a value or an operator the statement is the expression the reader reads from its
+    // first symbol: taken where that expression's compiled form computes it
+    if (skip || !(gettype(symtype) == stValue ? symtype != symRange : symtype == symOperator))
+        return false;
+    GscDeeper nest(nesting);
+    if (nesting > kNestLimit)
+        error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+    return compiledExpression();
 }
 
 void TGridCalc::statement()
@@ -278,7 +290,7 @@ void TGridCalc::statement()
         error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     if (SDEBUG == 4)
         Utild::d_messagebox(text.mid(pos), l("%s %d %d", symbol, int(skip), int(exitflag)), 0);
-    if (skip ? compiledSkipAssign() || compiledSkipRest()
+    if (skip ? compiledSkipAssign() || compiledSkipRest() || compiledInsert()
              : compiledForms())
         return;
 
@@ -819,6 +831,16 @@ int TGridCalc::subBodyEnd(int from, int& lines)
 // ---------------------------------------------------------------- insert
 
 TCalcGrid* (*TGridCalcLoadSheet)(const QString& path) = nullptr;
+
+bool TGridCalc::compiledInsert()
+{
+    // its header, condition and block are each read by the forms above: the condition, read
+    // again for every row, is the compiled value its first symbol leads to
+    if ((symtype != symCommand && symtype != symBlockEnd) || !symIs("insert"))
+        return false;
+    runinsert();
+    return true;
+}
 
 void TGridCalc::runinsert()
 {

@@ -340,6 +340,40 @@ protected:
     QTemporaryDir dir;
 };
 
+// Statements led by a value or an operator in a file INPORT reads: each computed where it
+// stands, its groups counted from the statement's own depth, errors naming the caller's line.
+TEST_F(RefusedFormsFiles, ValuesStandingAsStatementsInAFile)
+{
+    const std::string open396(396, '('), close396(396, ')'), open397(397, '('), close397(397, ')');
+    const std::string deep396 = open396 + "1" + close396 + "\r\nreturn 4\r\n";
+    const std::string deep397 = open397 + "1" + close397 + "\r\nreturn 4\r\n";
+    writeScriptFile(dir, "deep396.txt", deep396.c_str());
+    writeScriptFile(dir, "deep397.txt", deep397.c_str());
+    writeScriptFile(dir, "div.txt", "x = 3\r\n'a' & x / 0\r\nreturn x\r\n");
+    writeScriptFile(dir, "val.txt", "x = 3\r\n-x * 2\r\nnot x\r\n2.250 + x\r\nreturn x & 'k'\r\n");
+    writeScriptFile(dir, "cls.txt", "5 )\r\nreturn 1\r\n");
+    const char* inSub = "sub h(a As Variant)\r\nfor q = 1 to 1\r\nv = INPORT(a)\r\nnext\r\nreturn v\r\nend sub\r\n";
+    const std::string sub394 = std::string(inSub) + "h('deep394.txt')", sub395 = std::string(inSub) + "h('deep395.txt')";
+    const std::string open394(394, '('), close394(394, ')'), open395(395, '('), close395(395, ')');
+    writeScriptFile(dir, "deep394.txt", (open394 + "1" + close394 + "\r\nreturn 4\r\n").c_str());
+    writeScriptFile(dir, "deep395.txt", (open395 + "1" + close395 + "\r\nreturn 4\r\n").c_str());
+    runTwoRunCases({
+        {false, 64, 100000, "y = INPORT('deep396.txt')\r\ny", "4|integer", "", "4|integer", ""},
+        {false, 64, 100000, "y = INPORT('deep397.txt')\r\ny",
+         "", "1行目 : エラー：式の入れ子が深すぎます",
+         "", "1行目 : エラー：式の入れ子が深すぎます"},
+        {false, 64, 100000, sub394.c_str(), "4|integer", "", "4|integer", ""},
+        {false, 64, 100000, sub395.c_str(),
+         "", "3行目 : エラー：式の入れ子が深すぎます",
+         "", "3行目 : エラー：式の入れ子が深すぎます"},
+        {false, 64, 100000, "x = 0\r\ny = INPORT('div.txt')\r\ny",
+         "", "4行目 : ゼロ除算エラー",
+         "", "4行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "x = 0\r\ny = INPORT('val.txt')\r\ny & x", "3k|string", "", "3k|string", ""},
+        {false, 64, 100000, "y = INPORT('cls.txt')\r\ny", "1|integer", "", "1|integer", ""},
+    }, dir.path());
+}
+
 // INPORT on a comparison's right side, under a sign or a not: a file that returns or ends
 // leaves the rest read skipping from its ")" on, the sign falling on the file's value; one that
 // does neither lets the rest be computed. A comparison after the expression, a sign before a

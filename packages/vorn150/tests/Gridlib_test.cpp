@@ -705,6 +705,58 @@ TEST(GridCalcSheet, CellInfoMembers)
     EXPECT_EQ(other.x, 7);
 }
 
+TEST(GridCalcSheet, RecordsAssignedWhole)
+{
+    // one record named alone is copied into another, position aside; any other value is refused
+    struct Row {
+        const char* script;
+        const char* value; // nullptr: the error is expected
+        const char* error;
+        const char* format; // d's format after the run
+    };
+    const Row rows[] = {
+        {"sub h(a As Variant)\r\nfor q = 1 to a\r\nd = c\r\nnext\r\nreturn d.FORMAT\r\nend sub\r\nh(2) & '|' & d.TYPE",
+         "#,##0|2", nullptr, "#,##0"},
+        {"c.FORMAT = '0.00'\r\nd = c\r\nd", "", nullptr, "0.00"},
+        {"e = d\r\nd = c\r\ne.FORMAT", "#,##0", nullptr, "#,##0"},
+        {"d = (c)\r\nd.FORMAT", "#,##0", nullptr, "#,##0"},
+        {"if 0 then\r\nd = c\r\nend\r\nd.FORMAT", "0.0", nullptr, "0.0"},
+        {"d = c + 0", nullptr, "1行目 : d cellinfo に doubleは 代入できません", "0.0"},
+        {"d = 5", nullptr, "1行目 : d cellinfo に integerは 代入できません", "0.0"},
+        {"d = nope", nullptr, "1行目 : エラー：nope は未定義です", "0.0"},
+    };
+    for (const Row& r : rows) {
+        MemGrid g(5, 5);
+        TCalcCellInfo ci, di;
+        ci.x = 1;
+        ci.y = 2;
+        ci.ctype = 2;
+        ci.cformat = "#,##0";
+        di.x = 2;
+        di.y = 3;
+        di.cformat = "0.0";
+        TGridCalc calc;
+        calc.grid = &g;
+        TSymbol v;
+        v.type = symCellInfo;
+        v.grid = &g;
+        v.object = &ci;
+        calc.setvar("c", &v);
+        v.object = &di;
+        calc.setvar("d", &v);
+        const Outcome o = runScript(calc, QString::fromUtf8(r.script));
+        if (r.value) {
+            EXPECT_EQ(o.error, QString()) << r.script;
+            EXPECT_EQ(o.value, QString::fromUtf8(r.value)) << r.script;
+        } else {
+            EXPECT_EQ(o.error, QString::fromUtf8(r.error)) << r.script;
+        }
+        EXPECT_EQ(di.cformat, QString::fromUtf8(r.format)) << r.script;
+        EXPECT_EQ(di.x, 2) << r.script;
+        EXPECT_EQ(di.y, 3) << r.script;
+    }
+}
+
 TEST(GridCalcSheet, AssignmentErrors)
 {
     TGridCalc calc;
@@ -785,4 +837,125 @@ TEST(GridCalcSheet, InsertMergesRows)
 
     EXPECT_EQ(runScript(calc, "insert 5 i = 1 1").error, "1行目 : insertのgridが未定義");
     EXPECT_EQ(runScript(calc, "insert src 1").error, "1行目 : insertの制御変数がありません");
+}
+
+namespace {
+// the source of an insert: a header of column names over five rows
+void fillInsertSource(MemGrid& s, int rows)
+{
+    s.SetSize(3, rows);
+    const char* names[] = {"code", "name", "kin"};
+    const char* codes[] = {"A1", "B2", "A3", "C4", "B5"};
+    for (int c = 0; c < 3; ++c)
+        s.SetCell(c, 0, names[c]);
+    for (int r = 1; r < rows; ++r) {
+        s.SetCell(0, r, codes[(r - 1) % 5]);
+        s.SetCell(1, r, r % 2 ? "p" : "");
+        s.SetCell(2, r, QString::number(r * 3));
+    }
+}
+
+int insertLoads = 0, insertFrees = 0;
+struct LoadedSource : MemGrid {
+    LoadedSource() : MemGrid(1, 1) { ++insertLoads; }
+    ~LoadedSource() override { ++insertFrees; }
+};
+} // namespace
+
+TEST(GridCalcSheet, InsertInSubsLoopsAndBlocks)
+{
+    struct Row {
+        const char* script;
+        const char* value; // nullptr: the error is expected
+        const char* error;
+        int srcRows, loads;
+    };
+    const Row rows[] = {
+        {"sub f(a As Variant)\r\nn = 0\r\ninsert src i = a code = 'A*' then\r\nn = n + 1\r\nend\r\nreturn n & '|' & i\r\nend sub\r\nf(1) & '|' & ROWCOUNT & '|' & CELL(1, 1) & CELL(2, 2)",
+         "2|3|11|p9", nullptr, 6, 0},
+        {"for q = 1 to 2\r\ninsert set src i = q code = 'B*'\r\nnext\r\nCELL(1, 1) & CELL(1, 2) & CELL(1, 3) & ROWCOUNT",
+         "00p9", nullptr, 6, 0},
+        {"n = 0\r\ninsert src i = 1 1 then\r\nn = n + 1\r\nexit\r\nend\r\nn & '|' & ROWCOUNT",
+         "5|14", nullptr, 6, 0},
+        {"sub f(a As Variant)\r\ninsert src i = 1 code = 'B*' then\r\nreturn i\r\nend\r\nreturn 0\r\nend sub\r\nf(1) & '|' & ROWCOUNT",
+         "2|11", nullptr, 6, 0},
+        {"insert src i = 1 1 then\r\ngoto L1\r\nend\r\nlabel L1\r\nROWCOUNT & i",
+         nullptr, "2行目 : 未定義のラベル", 6, 0},
+        {"insert src i = 1 1 / 0",
+         nullptr, "1行目 : ゼロ除算エラー", 6, 0},
+        {"insert src i = 1 1 then\r\nn = 1\r\ny = 1 / 0\r\nend",
+         nullptr, "4行目 : ゼロ除算エラー", 6, 0},
+        {"if 0 then\r\ninsert src i = 1 1 then\r\nn = 1\r\nend\r\nend\r\nROWCOUNT",
+         "9", nullptr, 6, 0},
+        {"insert src i = 1 1 then\r\nn = 1",
+         nullptr, "2行目 : ifのEndがありません", 6, 0},
+        {"n = 5\r\ninsert one i = 1 1 then\r\nn = 1\r\nend\r\nROWCOUNT & n & i",
+         "951", nullptr, 6, 0},
+        {"p = 'mem.txt'\r\ninsert p i = 2 kin > 3\r\nROWCOUNT & CELL(1, 2) & CELL(1, 4)",
+         "110x", nullptr, 6, 1},
+        {"p = 'nofile.txt'\r\ninsert p i = 2 1",
+         nullptr, "2行目 : insertのgridが未定義", 6, 0},
+        {"insert move src i = 1 code = 'A*'\r\nsrc.ROWCOUNT & '|' & ROWCOUNT & '|' & CELL(1, 1) & CELL(1, 2)",
+         "4|11|pp", nullptr, 4, 0},
+        {"insert join src i = 1 i = 3\r\nROWCOUNT & '|' & CELL(1, 3) & CELL(2, 3) & CELL(3, 3) & '|' & i",
+         "9|p150|3", nullptr, 6, 0},
+        {"n = 7\r\ninsert join set move src i = 0 0 then\r\nn = i\r\nend\r\nROWCOUNT & '|' & n & i",
+         "14|1313", nullptr, 6, 0},
+        {"insert src i = 1 0\r\ncode & '|' & name & '|' & kin & '|' & i & ROWCOUNT",
+         nullptr, "2行目 : エラー：code は未定義です", 6, 0},
+        {"i = 'a'\r\ninsert src i 1\r\ni & ROWCOUNT",
+         "414", nullptr, 6, 0},
+        {"do\r\ninsert src i = 1 1 then\r\ncontinue\r\nend\r\nloop until 1\r\nROWCOUNT",
+         "14", nullptr, 6, 0},
+        {"insert src k 1",
+         nullptr, "1行目 : エラー：k は未定義です", 6, 0},
+        {"insert nope i = 1 1",
+         nullptr, "1行目 : insertのgridが未定義", 6, 0},
+        {"sub f(a As Variant)\r\nfor q = 1 to a\r\ninsert src i = q code = 'C*' then\r\nif q = 2 then\r\nreturn i * 10\r\nend\r\nend\r\nnext\r\nreturn 0\r\nend sub\r\nf(3) & '|' & ROWCOUNT",
+         "20|11", nullptr, 6, 0},
+        {"n = 0\r\nm = 0\r\nwhile n < 3\r\nn = n + 1\r\ninsert join src i = n kin = 3 * n then\r\nm = m + i\r\nend\r\nwend\r\nm & '|' & ROWCOUNT & '|' & CELL(3, 2)",
+         "180|21|0", nullptr, 6, 0},
+    };
+    TCalcGrid* (*const was)(const QString&) = TGridCalcLoadSheet;
+    TGridCalcLoadSheet = [](const QString& path) -> TCalcGrid* {
+        if (!path.endsWith(QLatin1String("mem.txt")))
+            return nullptr;
+        auto* g = new LoadedSource;
+        fillInsertSource(*g, 4);
+        return g;
+    };
+    for (const Row& r : rows) {
+        MemGrid dst(4, 9), src(1, 1), one(1, 1);
+        const char* names[] = {"", "name", "kin", "biko"};
+        for (int c = 0; c < 4; ++c)
+            dst.SetCell(c, 0, names[c]);
+        for (int row = 1; row < 9; ++row) {
+            dst.SetCell(0, row, QStringLiteral("r%1").arg(row));
+            dst.SetCell(1, row, row % 2 ? "ab" : "x");
+            dst.SetCell(2, row, QString::number(row * 10));
+        }
+        fillInsertSource(src, 6);
+        fillInsertSource(one, 1);
+        TGridCalc calc;
+        calc.grid = &dst;
+        TSymbol v;
+        v.type = symGrid;
+        v.object = &src;
+        calc.setvar("src", &v);
+        v.object = &one;
+        calc.setvar("one", &v);
+        insertLoads = insertFrees = 0;
+        const Outcome o = runScript(calc, QString::fromUtf8(r.script));
+        if (r.value) {
+            EXPECT_EQ(o.error, QString()) << r.script;
+            EXPECT_EQ(o.value, QString::fromUtf8(r.value)) << r.script;
+        } else {
+            EXPECT_EQ(o.error, QString::fromUtf8(r.error)) << r.script;
+        }
+        EXPECT_EQ(src.RowCount(), r.srcRows) << r.script;
+        // a sheet loaded from a path is freed however the statement ends
+        EXPECT_EQ(insertLoads, r.loads) << r.script;
+        EXPECT_EQ(insertFrees, r.loads) << r.script;
+    }
+    TGridCalcLoadSheet = was;
 }
