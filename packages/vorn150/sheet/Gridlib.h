@@ -313,6 +313,7 @@ private:
     const uint64_t calcId = gscNextStamp();
     bool compiledExpression();
     bool readsPlainlyHere(const GscExpr& x); // reading it here fails at nothing but its nesting
+    bool readsPlainlyWithProps(const GscExpr& x); // the same, grid properties read by name among its names
     bool compiledCallExpression(); // compiledExpression's form with calls
     bool compiledAssign();
     bool compiledAssignBeforeRange();
