@@ -1725,6 +1725,15 @@ bool TGridCalc::compiledCallStatement()
                                            [&x](int at) { return gscPlainOperand(x, at); });
     if (!bound && (openFails || leftsPlain) && foundBeforeCalls())
         error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+    // led by a grid's property read by its name: the reader reads it as a chain of that name
+    // leads a statement, "ROWCOUNT & SELF.CELL(1, f(2))"
+    if (!bound && named && deep.right < 0 && !lastArg && !openFails && nesting + x.nest <= kNestLimit
+        && gridProperty(getvarFolded(t.sym, t.folded, -1)))
+        if (const std::shared_ptr<GscExpr> p = propCallExprAt(sympos, x)) {
+            const GscChain* ch = gscChainLedAt(*p, p->firstEnd);
+            if (ch && p->firstEnd == pos && nesting + p->nest <= kNestLimit && compiledChainLedCalls(p, *ch))
+                return true;
+        }
     if (!bound && listLeftAfterCall(keep, sympos))
         return compiledCallStatement();
     if (!bound || !callsAny(x, ents) || !bindChains(x))

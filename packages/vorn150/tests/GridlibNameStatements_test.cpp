@@ -104,6 +104,39 @@ const std::vector<TwoRunCase> kWithChains = {
          "", "3行目 : エラー：nope は未定義です", "", "3行目 : エラー：nope は未定義です"},
 };
 
+// w counts its calls in c, f0 fails on line 8
+#define CALLS_HEAD "c = 0\r\nsub w(v As Variant)\r\nc = c + 1\r\nreturn v\r\nend sub\r\nsub f0()\r\nreturn 1 / 0\r\nend sub\r\n"
+
+const std::vector<TwoRunCase> kWithCalls = {
+        // a statement led by a property, calls after it and in a chain's list, the count left
+        {false, 64, 20000, CALLS_HEAD "ROWCOUNT & w(c) & SELF.CELL(1, w(2)) & c", "90x2|string", "", "90x2|string", ""},
+        {false, 64, 20000, CALLS_HEAD "COLCOUNT * w(2) - ROWCOUNT", "-1|double", "", "-1|double", ""},
+        // a Sub failing in it names its own line; a name found nowhere after a call, the statement's
+        {false, 64, 20000, CALLS_HEAD "ROWCOUNT + f0()", "", "8行目 : ゼロ除算エラー", "", "8行目 : ゼロ除算エラー"},
+        {false, 64, 20000, CALLS_HEAD "x = 0\r\nROWCOUNT & w(1) & nope", "", "10行目 : エラー：nope は未定義です", "",
+         "10行目 : エラー：nope は未定義です"},
+        // in a loop's passes, and in a Sub calling itself from a one-line if
+        {false, 64, 20000, CALLS_HEAD "for i = 1 to 3\r\nNAME & w(i)\r\nnext\r\nc", "3|integer", "", "3|integer", ""},
+        {true, 64, 20000, CALLS_HEAD "sub r(n As Variant)\r\nif n > 0 then ROWCOUNT + r(n - 1)\r\nreturn n\r\nend sub\r\nr(10)",
+         "10|integer", "", "", "2行目 : Sub：w は定義済です "},
+        // a parameter named as the property hides it
+        {true, 64, 20000, CALLS_HEAD "sub s(ROWCOUNT As Variant)\r\nROWCOUNT & w(3)\r\nreturn c\r\nend sub\r\ns(1)",
+         "1|integer", "", "", "2行目 : Sub：w は定義済です "},
+        // the step limit met in the passes: at the loop, in w's body, at the statement, at the end
+        {false, 64, 10, CALLS_HEAD "for i = 1 to 3\r\nNAME & w(i)\r\nnext\r\nc", "", "11行目 : エラー：実行ステップ数の上限を超えました",
+         "", "11行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 11, CALLS_HEAD "for i = 1 to 3\r\nNAME & w(i)\r\nnext\r\nc", "", "10行目 : エラー：実行ステップ数の上限を超えました",
+         "", "10行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 12, CALLS_HEAD "for i = 1 to 3\r\nNAME & w(i)\r\nnext\r\nc", "", "3行目 : エラー：実行ステップ数の上限を超えました",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 13, CALLS_HEAD "for i = 1 to 3\r\nNAME & w(i)\r\nnext\r\nc", "", "4行目 : エラー：実行ステップ数の上限を超えました",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 22, CALLS_HEAD "for i = 1 to 3\r\nNAME & w(i)\r\nnext\r\nc", "", "12行目 : エラー：実行ステップ数の上限を超えました",
+         "", "12行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 23, CALLS_HEAD "for i = 1 to 3\r\nNAME & w(i)\r\nnext\r\nc", "3|integer", "", "3|integer", ""},
+};
+#undef CALLS_HEAD
+
 const char* const kStepScript =
     "t = 0\r\nfor i = 1 to 50\r\nt = t + ROWCOUNT * i\r\nu = COLCOUNT & i\r\nnext\r\nt";
 
@@ -153,6 +186,11 @@ TEST(NameStatements, PropertiesAssignedTo)
 TEST(NameStatements, PropertiesBesideChains)
 {
     runTwoRunCases(kWithChains);
+}
+
+TEST(NameStatements, PropertiesBeforeCalls)
+{
+    runTwoRunCases(kWithCalls);
 }
 
 TEST(NameStatements, StepLimitInThePasses)
