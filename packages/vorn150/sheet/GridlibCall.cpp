@@ -1495,6 +1495,47 @@ bool TGridCalc::compiledCallAssign()
     inportFirst = false;
     if (!bound && listLeftAfterCall(keep, a->exprStart))
         return compiledCallAssign();
+    // a grid's property read by its name among them, "x = w(1) + SELF": read as the chain of
+    // that name, the calls beside it made as ever
+    if (!bound && deep.right < 0 && !lastArg && !openFails && !callsNothing && nesting + x.nest <= kNestLimit
+        && !readsFileHere(x))
+        if (const std::shared_ptr<GscExpr> p = propCallExprAt(a->exprStart, x);
+            p && nesting + p->nest <= kNestLimit && p->emptyName < 0 && !readsFileHere(*p)) {
+            GscEntryBuffer pbuf(p->names.size() + p->calls.size());
+            TSymbol** pents = pbuf.data();
+            inportFirst = false;
+            inportLead = nullptr;
+            if (!bindNames(*p, pents) || !bindCalls(*p, pents + p->names.size()) || !bindChains(*p) || inportLead)
+                return false;
+            gscode::FlagFor among(chainsInCalls);
+            // the target read first, as a name is read
+            const QString name = symbol;
+            ownContext();
+            current.name = name;
+            if (target) {
+                loadsym(target);
+                current.index = -1;
+            }
+            exprBase = nesting;
+            depthShift = 0;
+            leadShift = false;
+            callsRead = true;
+            GscValue v = evalNode(*p, p->root, pents, p->literals.data());
+            callsRead = false;
+            if (const int ln = lastNameNode(*p); ln >= 0) {
+                const GscNode& n = p->nodes[std::size_t(ln)];
+                resolved = n.op == GscNode::Var ? pents[n.ref] : pents[p->names.size() + std::size_t(n.ref)];
+            }
+            leaveValue(*p, p->root, pents, std::move(v));
+            ownContext();
+            if (target) {
+                current.name = target->name;
+                savesym(target);
+            } else {
+                declareFromCurrent(name);
+            }
+            return true;
+        }
     // without calls it is what the plain form refused, such as a name alone, passed on whole
     if (!bound || !bindChains(x))
         return false;

@@ -135,7 +135,30 @@ const std::vector<TwoRunCase> kWithCalls = {
          "", "12行目 : エラー：実行ステップ数の上限を超えました"},
         {false, 64, 23, CALLS_HEAD "for i = 1 to 3\r\nNAME & w(i)\r\nnext\r\nc", "3|integer", "", "3|integer", ""},
 };
+
+// assignments whose values hold both; the grid itself as an operand and an argument
+const std::vector<TwoRunCase> kAssignedWithCalls = {
+        {false, 64, 20000, CALLS_HEAD "x = ROWCOUNT & w(2) & COLCOUNT\r\nx", "924|string", "", "924|string", ""},
+        {false, 64, 20000, CALLS_HEAD "x = 5\r\nx = w(x) * ROWCOUNT\r\nx", "45|integer", "", "45|integer", ""},
+        {false, 64, 20000, CALLS_HEAD "x = 'a'\r\nx = NAME & w(3)\r\nx", "3|string", "", "3|string", ""},
+        {false, 64, 20000, CALLS_HEAD "x = SELF.CELL(1, w(2)) & ROWCOUNT\r\nx", "x9|string", "", "x9|string", ""},
+        {false, 64, 20000, CALLS_HEAD "x = w(1) + SELF\r\nx", "1|double", "", "1|double", ""},
+        {false, 64, 20000, CALLS_HEAD "x = -SELF + w(1)\r\nx", "1|double", "", "1|double", ""},
+        {false, 64, 20000, CALLS_HEAD "x = w(SELF) & 1\r\nx", "1|string", "", "1|string", ""},
+        {false, 64, 20000, CALLS_HEAD "x = w(1) & nope & ROWCOUNT\r\nx", "", "9行目 : エラー：nope は未定義です", "",
+         "9行目 : エラー：nope は未定義です"},
+        {false, 64, 20000, CALLS_HEAD "x = f0() + ROWCOUNT\r\nx", "", "8行目 : ゼロ除算エラー", "", "8行目 : ゼロ除算エラー"},
+        {true, 64, 20000, CALLS_HEAD "sub s(n As Variant)\r\nq = ROWCOUNT + w(n)\r\nreturn q\r\nend sub\r\ns(4)", "13|double", "",
+         "", "2行目 : Sub：w は定義済です "},
+};
 #undef CALLS_HEAD
+
+// the grid in groups after a call, at the nesting limit and past it
+std::string deepGridAfterCall(int k)
+{
+    return "c = 0\r\nsub w(v As Variant)\r\nc = c + 1\r\nreturn v\r\nend sub\r\nx = w(1) + " + std::string(std::size_t(k), '(')
+           + "SELF" + std::string(std::size_t(k), ')') + "\r\nx & c";
+}
 
 const char* const kStepScript =
     "t = 0\r\nfor i = 1 to 50\r\nt = t + ROWCOUNT * i\r\nu = COLCOUNT & i\r\nnext\r\nt";
@@ -191,6 +214,17 @@ TEST(NameStatements, PropertiesBesideChains)
 TEST(NameStatements, PropertiesBeforeCalls)
 {
     runTwoRunCases(kWithCalls);
+}
+
+TEST(NameStatements, PropertiesBesideCallsAssigned)
+{
+    runTwoRunCases(kAssignedWithCalls);
+    const std::string fits = deepGridAfterCall(398), fails = deepGridAfterCall(399);
+    const char* const deep = "6行目 : エラー：式の入れ子が深すぎます";
+    runTwoRunCases({
+        {false, 64, 20000, fits.c_str(), "11|string", "", "11|string", ""},
+        {false, 64, 20000, fails.c_str(), "", deep, "", deep},
+    });
 }
 
 TEST(NameStatements, StepLimitInThePasses)
