@@ -1500,7 +1500,7 @@ bool TGridCalc::compiledCallAssign()
     if (!bound && deep.right < 0 && !lastArg && !openFails && !callsNothing && nesting + x.nest <= kNestLimit
         && !readsFileHere(x))
         if (const std::shared_ptr<GscExpr> p = propCallExprAt(a->exprStart, x);
-            p && nesting + p->nest <= kNestLimit && p->emptyName < 0 && !readsFileHere(*p)) {
+            p && p->nest <= x.nest + 1 && p->emptyName < 0 && !readsFileHere(*p)) {
             GscEntryBuffer pbuf(p->names.size() + p->calls.size());
             TSymbol** pents = pbuf.data();
             inportFirst = false;
