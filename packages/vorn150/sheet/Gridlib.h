@@ -315,6 +315,7 @@ private:
     const uint64_t calcId = gscNextStamp();
     bool compiledExpression();
     bool readsPlainlyHere(const GscExpr& x); // reading it here fails at nothing but its nesting
+    bool readsPlainlyWithProps(const GscExpr& x); // the same, grid properties read by name among its names
     bool compiledCallExpression(); // compiledExpression's form with calls
     bool compiledAssign();
     bool compiledAssignBeforeRange();
@@ -502,6 +503,7 @@ private:
     std::shared_ptr<GscExpr> spanChainAt(int at); // the same continued on later lines, where it reads none
     std::shared_ptr<GscExpr> targetChainAt(int at);
     std::shared_ptr<GscExpr> propExprAt(int at, const GscExpr& plain); // plain's grid properties as chains
+    std::shared_ptr<GscExpr> propCallExprAt(int at, const GscExpr& x); // the same where x makes calls
     std::shared_ptr<GscExpr> propTargetAt(int at); // a grid's property assigned to, as a chain
     bool compiledMemberStatement(); // a statement whose first operand is a chain
     bool bindTargetNames(GscExpr& x, TSymbol** entries); // an assigned chain's list: names found nowhere too

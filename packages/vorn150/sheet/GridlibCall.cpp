@@ -1535,6 +1535,47 @@ bool TGridCalc::compiledCallAssign()
     inportFirst = false;
     if (!bound && !x.listRest && listLeftAfterCall(keep, a->exprStart))
         return compiledCallAssign();
+    // a grid's property read by its name among them, "x = w(1) + SELF": read as the chain of
+    // that name, the calls beside it made as ever
+    if (!bound && !x.listRest && deep.right < 0 && !lastArg && !openFails && !callsNothing && nesting + x.nest <= kNestLimit
+        && !readsFileHere(x))
+        if (const std::shared_ptr<GscExpr> p = propCallExprAt(a->exprStart, x);
+            p && p->nest <= x.nest + 1 && p->emptyName < 0 && !readsFileHere(*p)) {
+            GscEntryBuffer pbuf(p->names.size() + p->calls.size());
+            TSymbol** pents = pbuf.data();
+            inportFirst = false;
+            inportLead = nullptr;
+            if (!bindNames(*p, pents) || !bindCalls(*p, pents + p->names.size()) || !bindChains(*p) || inportLead)
+                return false;
+            gscode::FlagFor among(chainsInCalls);
+            // the target read first, as a name is read
+            const QString name = symbol;
+            ownContext();
+            current.name = name;
+            if (target) {
+                loadsym(target);
+                current.index = -1;
+            }
+            exprBase = nesting;
+            depthShift = 0;
+            leadShift = false;
+            callsRead = true;
+            GscValue v = evalNode(*p, p->root, pents, p->literals.data());
+            callsRead = false;
+            if (const int ln = lastNameNode(*p); ln >= 0) {
+                const GscNode& n = p->nodes[std::size_t(ln)];
+                resolved = n.op == GscNode::Var ? pents[n.ref] : pents[p->names.size() + std::size_t(n.ref)];
+            }
+            leaveValue(*p, p->root, pents, std::move(v));
+            ownContext();
+            if (target) {
+                current.name = target->name;
+                savesym(target);
+            } else {
+                declareFromCurrent(name);
+            }
+            return true;
+        }
     // without calls it is what the plain form refused, such as a name alone, passed on whole
     if (!bound || !bindChains(x))
         return false;
@@ -1773,6 +1814,15 @@ bool TGridCalc::compiledCallStatement()
                                            [&x](int at) { return gscPlainOperand(x, at); });
     if (!bound && (openFails || leftsPlain) && foundBeforeCalls())
         error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+    // led by a grid's property read by its name: the reader reads it as a chain of that name
+    // leads a statement, "ROWCOUNT & SELF.CELL(1, f(2))"
+    if (!bound && !x.listRest && named && deep.right < 0 && !lastArg && !openFails && nesting + x.nest <= kNestLimit
+        && gridProperty(getvarFolded(t.sym, t.folded, -1)))
+        if (const std::shared_ptr<GscExpr> p = propCallExprAt(sympos, x)) {
+            const GscChain* ch = gscChainLedAt(*p, p->firstEnd);
+            if (ch && p->firstEnd == pos && nesting + p->nest <= kNestLimit && compiledChainLedCalls(p, *ch))
+                return true;
+        }
     if (!bound && !x.listRest && listLeftAfterCall(keep, sympos))
         return compiledCallStatement();
     if (!bound || !callsAny(x, ents) || !bindChains(x))

@@ -470,7 +470,7 @@ public:
         std::shared_ptr<GscExpr> x;
         GscSeen seen; // the scope the names were last found properties in
     };
-    std::unordered_map<int, PropExpr> propExprs, propTargets;
+    std::unordered_map<int, PropExpr> propExprs, propTargets, propCallExprs;
 
 private:
     const GscToken& lex(int pos);
@@ -599,6 +599,9 @@ bool gscParseMemberExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* ca
 // The same with each of names (folded) read as a chain of that name alone where it stands alone.
 bool gscParsePropExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, const std::vector<QString>& names,
                       GscExpr& x);
+// The same with calls and chains, as a statement led by a property reads them.
+bool gscParseCallPropExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, const std::vector<QString>& names,
+                          GscExpr& x);
 // Calls and member chains together (GridlibCall.cpp): a name followed by "(" is a call.
 bool gscParseCallChainExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // The same, a list after its last call allowed (GscExpr::indexedCall).

@@ -186,6 +186,32 @@ std::shared_ptr<GscExpr> TGridCalc::propExprAt(int at, const GscExpr& plain)
     return slot.x->ok ? slot.x : nullptr;
 }
 
+std::shared_ptr<GscExpr> TGridCalc::propCallExprAt(int at, const GscExpr& x)
+{
+    // "ROWCOUNT & SELF.CELL(1, f(2))": the properties among the names read as chains, as
+    // propExprAt reads them, the calls and chains beside them as ever
+    if (x.names.empty() || x.calls.empty() || !x.ranges.empty())
+        return nullptr;
+    std::vector<QString> props;
+    for (const GscName& nm : x.names) {
+        const TSymbol* e = getvarFolded(nm.name, nm.folded, -1);
+        if (gridProperty(e) && std::find(props.begin(), props.end(), nm.folded) == props.end())
+            props.push_back(nm.folded);
+    }
+    if (props.empty())
+        return nullptr;
+    GscUnit::PropExpr& slot = unit().propCallExprs[at];
+    if (!slot.x || slot.x->keywords != keywordStamp || slot.names != props) {
+        auto p = std::make_shared<GscExpr>();
+        if (!gscParseCallPropExpr(unit(), at, &TGridCalc::keywordOf, this, props, *p) || p->endPos != x.endPos)
+            p->ok = false;
+        p->keywords = keywordStamp;
+        slot.names = std::move(props);
+        slot.x = std::move(p);
+    }
+    return slot.x->ok ? slot.x : nullptr;
+}
+
 std::shared_ptr<GscExpr> TGridCalc::propTargetAt(int at)
 {
     // "ROWCOUNT = v": the property assigned to, read first as the chain of its name

@@ -1454,6 +1454,13 @@ bool gscParsePropExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
     return parseExpression(unit, pos, keywordOf, calc, x, false, true, false, &names);
 }
 
+bool gscParseCallPropExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, const std::vector<QString>& names,
+                          GscExpr& x)
+{
+    return parseExpression(unit, pos, keywordOf, calc, x, true, true, false, &names, 0, false, false, false, false,
+                           true);
+}
+
 bool gscParseCallChainExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
     return parseExpression(unit, pos, keywordOf, calc, x, true, true, false, nullptr, 0, false, false, false, false,

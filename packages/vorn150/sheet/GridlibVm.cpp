@@ -860,6 +860,21 @@ bool TGridCalc::readsPlainlyHere(const GscExpr& x)
     return true;
 }
 
+bool TGridCalc::readsPlainlyWithProps(const GscExpr& x)
+{
+    // as readsPlainlyHere, a grid's property found by its name among the variables, and one at least
+    if (!gscReadsPlainly(x))
+        return false;
+    bool prop = false;
+    for (const GscName& nm : x.names) {
+        const TSymbol* e = getvarFolded(nm.name, nm.folded, -1);
+        if (!e || e->type != symVariable || e->valtype == symItem)
+            return false;
+        prop |= gridProps.contains(e);
+    }
+    return prop;
+}
+
 bool TGridCalc::compiledCallExpression()
 {
     // "if LEN(s) > 0 then", "f(g(i), 2)" read by the reader: the expression with its calls, read
@@ -1792,6 +1807,7 @@ bool TGridCalc::compiledAssign()
     // near the limit a value with divisions but no calls reads its names as variables only;
     // past it, its left operands before the group too deep are computed, then the nesting error
     bool divisionsNear = false;
+    bool propsNear = false;
     std::vector<int> lefts;
     int namesRead = 0;
     if (nesting + 1 + x->nest > kNestLimit) {
@@ -1799,7 +1815,10 @@ bool TGridCalc::compiledAssign()
         const bool plain = x->spanLines == 0 && readsPlainlyHere(*x);
         if (plain && nesting + x->nest > kNestLimit)
             error(QStringLiteral("エラー：式の入れ子が深すぎます"));
-        if (!plain) {
+        // a grid's property read by its name goes no deeper than a variable: within the limit
+        // the value is read below as the chain of its name
+        propsNear = !plain && x->spanLines == 0 && nesting + x->nest <= kNestLimit && readsPlainlyWithProps(*x);
+        if (!plain && !propsNear) {
             if (chained || x->spanLines != 0 || !x->calls.empty() || !x->chains.empty() || !x->ranges.empty())
                 return false;
             if (nesting + x->nest > kNestLimit
@@ -1858,7 +1877,7 @@ bool TGridCalc::compiledAssign()
         } else {
             chained = std::move(p);
             x = chained.get();
-            if (nesting + 1 + x->nest > kNestLimit)
+            if (nesting + (propsNear ? 0 : 1) + x->nest > kNestLimit)
                 return false;
             entries = held.of(*x);
             if (!bindChains(*x) || !bindNamesWithItems(*x, entries))

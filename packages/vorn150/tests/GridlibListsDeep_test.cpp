@@ -152,7 +152,21 @@ const std::vector<DeepRow> kProperties = {
         {"ROWCOUNT + [[1]]", 398, false, "10|double", "", "10|double", ""},
         {"ROWCOUNT + [[1]]", 398, true, "10|double", "", "", "1行目 : Sub：w は定義済です "},
         {"ROWCOUNT + [[1]]", 399, false, "", "10行目 : エラー：式の入れ子が深すぎます", "", "10行目 : エラー：式の入れ子が深すぎます"},
-        {"ROWCOUNT + [[1]]", 399, true, "", "10行目 : エラー：式の入れ子が深すぎます", "", "1行目 : Sub：w は定義済です "},
+        {"ROWCOUNT + [[1]]", 399, true, "", "10行目 : エラー：式の入れ子が深すぎます", "", "1行目 : Sub：w は定義済です "},    // beside variables and other properties, in a comparison, before a name found nowhere
+        {"y = 3\r\nx = y * [[ROWCOUNT + y]]\r\nx", 398, false, "36|double", "", "36|double", ""},
+        {"y = 3\r\nx = y * [[ROWCOUNT + y]]\r\nx", 398, true, "36|double", "", "", "1行目 : Sub：w は定義済です "},
+        {"y = 3\r\nx = y * [[ROWCOUNT + y]]\r\nx", 399, false, "", "11行目 : エラー：式の入れ子が深すぎます", "", "11行目 : エラー：式の入れ子が深すぎます"},
+        {"y = 3\r\nx = y * [[ROWCOUNT + y]]\r\nx", 399, true, "", "11行目 : エラー：式の入れ子が深すぎます", "", "1行目 : Sub：w は定義済です "},
+        {"x = [[COLCOUNT]] & [[ROWCOUNT]]\r\nx", 398, false, "49|string", "", "49|string", ""},
+        {"x = [[COLCOUNT]] & [[ROWCOUNT]]\r\nx", 398, true, "49|string", "", "", "1行目 : Sub：w は定義済です "},
+        {"x = [[COLCOUNT]] & [[ROWCOUNT]]\r\nx", 399, false, "", "10行目 : エラー：式の入れ子が深すぎます", "", "10行目 : エラー：式の入れ子が深すぎます"},
+        {"x = [[COLCOUNT]] & [[ROWCOUNT]]\r\nx", 399, true, "", "10行目 : エラー：式の入れ子が深すぎます", "", "1行目 : Sub：w は定義済です "},
+        {"x = [[ROWCOUNT = 9]]\r\nx", 398, false, "1|double", "", "1|double", ""},
+        {"x = [[ROWCOUNT = 9]]\r\nx", 398, true, "1|double", "", "", "1行目 : Sub：w は定義済です "},
+        {"x = [[ROWCOUNT = 9]]\r\nx", 399, false, "", "10行目 : エラー：式の入れ子が深すぎます", "", "10行目 : エラー：式の入れ子が深すぎます"},
+        {"x = [[ROWCOUNT = 9]]\r\nx", 399, true, "", "10行目 : エラー：式の入れ子が深すぎます", "", "1行目 : Sub：w は定義済です "},
+        {"y = 2\r\nx = [[y]] * [[ROWCOUNT]] + nope\r\nx", 398, false, "", "11行目 : エラー：nope は未定義です", "", "11行目 : エラー：nope は未定義です"},
+        {"y = 2\r\nx = [[y]] * [[ROWCOUNT]] + nope\r\nx", 399, false, "", "11行目 : エラー：式の入れ子が深すぎます", "", "11行目 : エラー：式の入れ子が深すぎます"},
 };
 
 // the same in a Sub's body

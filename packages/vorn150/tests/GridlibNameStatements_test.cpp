@@ -104,6 +104,62 @@ const std::vector<TwoRunCase> kWithChains = {
          "", "3行目 : エラー：nope は未定義です", "", "3行目 : エラー：nope は未定義です"},
 };
 
+// w counts its calls in c, f0 fails on line 8
+#define CALLS_HEAD "c = 0\r\nsub w(v As Variant)\r\nc = c + 1\r\nreturn v\r\nend sub\r\nsub f0()\r\nreturn 1 / 0\r\nend sub\r\n"
+
+const std::vector<TwoRunCase> kWithCalls = {
+        // a statement led by a property, calls after it and in a chain's list, the count left
+        {false, 64, 20000, CALLS_HEAD "ROWCOUNT & w(c) & SELF.CELL(1, w(2)) & c", "90x2|string", "", "90x2|string", ""},
+        {false, 64, 20000, CALLS_HEAD "COLCOUNT * w(2) - ROWCOUNT", "-1|double", "", "-1|double", ""},
+        // a Sub failing in it names its own line; a name found nowhere after a call, the statement's
+        {false, 64, 20000, CALLS_HEAD "ROWCOUNT + f0()", "", "8行目 : ゼロ除算エラー", "", "8行目 : ゼロ除算エラー"},
+        {false, 64, 20000, CALLS_HEAD "x = 0\r\nROWCOUNT & w(1) & nope", "", "10行目 : エラー：nope は未定義です", "",
+         "10行目 : エラー：nope は未定義です"},
+        // in a loop's passes, and in a Sub calling itself from a one-line if
+        {false, 64, 20000, CALLS_HEAD "for i = 1 to 3\r\nNAME & w(i)\r\nnext\r\nc", "3|integer", "", "3|integer", ""},
+        {true, 64, 20000, CALLS_HEAD "sub r(n As Variant)\r\nif n > 0 then ROWCOUNT + r(n - 1)\r\nreturn n\r\nend sub\r\nr(10)",
+         "10|integer", "", "", "2行目 : Sub：w は定義済です "},
+        // a parameter named as the property hides it
+        {true, 64, 20000, CALLS_HEAD "sub s(ROWCOUNT As Variant)\r\nROWCOUNT & w(3)\r\nreturn c\r\nend sub\r\ns(1)",
+         "1|integer", "", "", "2行目 : Sub：w は定義済です "},
+        // the step limit met in the passes: at the loop, in w's body, at the statement, at the end
+        {false, 64, 10, CALLS_HEAD "for i = 1 to 3\r\nNAME & w(i)\r\nnext\r\nc", "", "11行目 : エラー：実行ステップ数の上限を超えました",
+         "", "11行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 11, CALLS_HEAD "for i = 1 to 3\r\nNAME & w(i)\r\nnext\r\nc", "", "10行目 : エラー：実行ステップ数の上限を超えました",
+         "", "10行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 12, CALLS_HEAD "for i = 1 to 3\r\nNAME & w(i)\r\nnext\r\nc", "", "3行目 : エラー：実行ステップ数の上限を超えました",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 13, CALLS_HEAD "for i = 1 to 3\r\nNAME & w(i)\r\nnext\r\nc", "", "4行目 : エラー：実行ステップ数の上限を超えました",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 22, CALLS_HEAD "for i = 1 to 3\r\nNAME & w(i)\r\nnext\r\nc", "", "12行目 : エラー：実行ステップ数の上限を超えました",
+         "", "12行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 23, CALLS_HEAD "for i = 1 to 3\r\nNAME & w(i)\r\nnext\r\nc", "3|integer", "", "3|integer", ""},
+};
+
+// assignments whose values hold both; the grid itself as an operand and an argument
+const std::vector<TwoRunCase> kAssignedWithCalls = {
+        {false, 64, 20000, CALLS_HEAD "x = ROWCOUNT & w(2) & COLCOUNT\r\nx", "924|string", "", "924|string", ""},
+        {false, 64, 20000, CALLS_HEAD "x = 5\r\nx = w(x) * ROWCOUNT\r\nx", "45|integer", "", "45|integer", ""},
+        {false, 64, 20000, CALLS_HEAD "x = 'a'\r\nx = NAME & w(3)\r\nx", "3|string", "", "3|string", ""},
+        {false, 64, 20000, CALLS_HEAD "x = SELF.CELL(1, w(2)) & ROWCOUNT\r\nx", "x9|string", "", "x9|string", ""},
+        {false, 64, 20000, CALLS_HEAD "x = w(1) + SELF\r\nx", "1|double", "", "1|double", ""},
+        {false, 64, 20000, CALLS_HEAD "x = -SELF + w(1)\r\nx", "1|double", "", "1|double", ""},
+        {false, 64, 20000, CALLS_HEAD "x = w(SELF) & 1\r\nx", "1|string", "", "1|string", ""},
+        {false, 64, 20000, CALLS_HEAD "x = w(1) & nope & ROWCOUNT\r\nx", "", "9行目 : エラー：nope は未定義です", "",
+         "9行目 : エラー：nope は未定義です"},
+        {false, 64, 20000, CALLS_HEAD "x = f0() + ROWCOUNT\r\nx", "", "8行目 : ゼロ除算エラー", "", "8行目 : ゼロ除算エラー"},
+        {true, 64, 20000, CALLS_HEAD "sub s(n As Variant)\r\nq = ROWCOUNT + w(n)\r\nreturn q\r\nend sub\r\ns(4)", "13|double", "",
+         "", "2行目 : Sub：w は定義済です "},
+};
+#undef CALLS_HEAD
+
+// the grid in groups after a call, at the nesting limit and past it
+std::string deepGridAfterCall(int k)
+{
+    return "c = 0\r\nsub w(v As Variant)\r\nc = c + 1\r\nreturn v\r\nend sub\r\nx = w(1) + " + std::string(std::size_t(k), '(')
+           + "SELF" + std::string(std::size_t(k), ')') + "\r\nx & c";
+}
+
 const char* const kStepScript =
     "t = 0\r\nfor i = 1 to 50\r\nt = t + ROWCOUNT * i\r\nu = COLCOUNT & i\r\nnext\r\nt";
 
@@ -153,6 +209,22 @@ TEST(NameStatements, PropertiesAssignedTo)
 TEST(NameStatements, PropertiesBesideChains)
 {
     runTwoRunCases(kWithChains);
+}
+
+TEST(NameStatements, PropertiesBeforeCalls)
+{
+    runTwoRunCases(kWithCalls);
+}
+
+TEST(NameStatements, PropertiesBesideCallsAssigned)
+{
+    runTwoRunCases(kAssignedWithCalls);
+    const std::string fits = deepGridAfterCall(398), fails = deepGridAfterCall(399);
+    const char* const deep = "6行目 : エラー：式の入れ子が深すぎます";
+    runTwoRunCases({
+        {false, 64, 20000, fits.c_str(), "11|string", "", "11|string", ""},
+        {false, 64, 20000, fails.c_str(), "", deep, "", deep},
+    });
 }
 
 TEST(NameStatements, StepLimitInThePasses)
