@@ -1163,6 +1163,7 @@ struct TGridCalc::SubBuild::Builder {
     }
 
     static constexpr int kTop = 6; // the script's own level: the list ends with the text
+    static constexpr std::size_t kListLength = 16384; // statements a list holds; the reader reads on past them
 
     // "sub name(…) … end sub": declared by the compiled body as the reader declares it; read
     // skipped, one step passing over the body. Where reading it fails (a name that is none, a
@@ -2603,7 +2604,7 @@ struct TGridCalc::SubBuild::Builder {
         for (;;) {
             int at = from, l = lines;
             skipLines(at, l);
-            if (at < n && out.size() >= 4096) {
+            if (at < n && out.size() >= kListLength) {
                 // the reader reads the rest: a list ending here would leave it unread
                 readerGoesOn(out, from, lines, at, l);
                 return false;
