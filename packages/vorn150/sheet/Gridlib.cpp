@@ -300,6 +300,8 @@ TSymbol* TGridCalc::addsym(TSymbolType kind, int tableFlag, const QString& decl)
         // so what a former call read after it holds in the next.
         if (frameSlots && target == frameSlots->frame)
             keywordStamp = frameLabelStamp(calcId, keywordStamp, depth, s.name);
+        else if (target == runTable)
+            keywordStamp = gscNextStamp();
         else
             keywordStamp = sharedLabels = gscNextStamp();
     }
@@ -661,8 +663,11 @@ TSymbol TGridCalc::run(int col, int row, const QString& formula)
     TSymbolTable table;
     TSymbolTable* savedOuter = outer;
     TSymbolTable* savedLocals = locals;
+    TSymbolTable* const savedRunTable = runTable;
+    const uint64_t keywords = keywordStamp;
     outer = locals;
     locals = &table;
+    runTable = &table;
     scopeChanged();
     ++depth;
     try {
@@ -702,6 +707,11 @@ TSymbol TGridCalc::run(int col, int row, const QString& formula)
     }
     outer = savedOuter;
     locals = savedLocals;
+    runTable = savedRunTable;
+    // labels made only in the text's own table (or in the frames of its calls) go with it:
+    // every table left reads as before the run
+    if (keywordStamp != keywords && sharedLabels <= keywords)
+        keywordStamp = keywords;
     scopeChanged();
     --level;
     TSymbol result = current;

@@ -374,6 +374,7 @@ private:
     std::shared_ptr<GscUnit> unitOf(const QString& t);
     uint64_t keywordStamp = 0; // 0 until a label is added: keywords read the same in every run
     uint64_t sharedLabels = 0; // the stamp last moved by a label outside a running Sub's own table
+    TSymbolTable* runTable = nullptr; // the own table of the text RUN runs: its labels go with it
     uint64_t scopeEpoch = 0;
 
     // A built-in's parameters and its name as the built-ins are looked up by.

@@ -4266,13 +4266,35 @@ struct TGridCalc::SubRun {
     // after the return's value, to read the else-part itself.
     [[gnu::noinline]] bool elseAfterReturn(const Stmt& st, const TSymbol& saved)
     {
-        if (c.keywordStamp == stamp && !st.elseValue && skipPart(st, true)) {
+        if (c.keywordStamp == stamp && (st.elseValue ? elseReturnPassed(st) : skipPart(st, true))) {
             copySymbol(c.current, saved);
             return true;
         }
         const Stmt& ret = st.thenPart.back();
         symbolAt(ret.x->endPos, ret.lines);
         return false;
+    }
+
+    // The one-line "else return value" after a return taken: read skipping, the return passes
+    // over its word alone, a step one level in, the value's first symbol read after it and
+    // nothing more (the call ends). False: the reader is to read it (nothing done yet).
+    [[gnu::noinline]] bool elseReturnPassed(const Stmt& st)
+    {
+        if (st.elsePart.size() != 1)
+            return false;
+        const Stmt& r = st.elsePart.front();
+        if (r.kind != Stmt::Return || r.bare || !r.x || r.retEnd >= c.text.size())
+            return false;
+        const GscToken& v = c.unit().tokenAt(r.retEnd);
+        if (v.kind == GscToken::Hash || v.kind == GscToken::BadNumber || v.kind == GscToken::Slash
+            || v.kind == GscToken::LineEnd || (v.type == stDelimiter && v.sym == QLatin1String("$[")))
+            return false;
+        c.line = base + r.lines;
+        c.countStep();
+        Nest nest(c.nesting);
+        if (c.nesting > kNestLimit)
+            c.error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        return true;
     }
 
     // A part left by an exit or continue, its rest read skipping: the if ends as the reader

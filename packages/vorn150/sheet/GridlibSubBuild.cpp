@@ -1186,6 +1186,7 @@ struct TGridCalc::SubBuild::Builder {
     }
 
     static constexpr int kTop = 6; // the script's own level: the list ends with the text
+    static constexpr std::size_t kListLength = 16384; // statements a list holds; the reader reads on past them
 
     // "sub name(…) … end sub": declared by the compiled body as the reader declares it; read
     // skipped, one step passing over the body. Where reading it fails (a name that is none, a
@@ -2074,6 +2075,40 @@ struct TGridCalc::SubBuild::Builder {
         return st.thenSkip.simple;
     }
 
+    // "else if …": the else-part is that if alone, read as one standing in a list (a block
+    // one takes the "end" after its parts as its own). Not one whose return read skipping
+    // leaves its value to be read after it: that value would be read past this if.
+    bool chainedIf(Stmt& th2, int from, int lines)
+    {
+        int p = from, l = lines;
+        skipLines(p, l);
+        if (p >= n || l != lines || !isOp(u.tokenAt(p), "if"))
+            return false;
+        Stmt in;
+        in.from = from;
+        in.fromLines = lines;
+        struct Term {
+            int& t;
+            const int saved;
+            ~Term() { t = saved; }
+        } keep{listTerm, listTerm};
+        listTerm = 2;
+        if (!statement(in, false) || in.kind != Stmt::If || in.nextAt < 0 || !in.valueAfter.empty() || in.valueNested
+            || in.valueOuter || in.elseValue || (!in.block && returnsOnLine(in)))
+            return false;
+        th2 = std::move(in);
+        return true;
+    }
+    // a return in a one-line if's parts, or in a one-line if there
+    static bool returnsOnLine(const Stmt& st)
+    {
+        for (const std::vector<Stmt>* part : {&st.thenPart, &st.elsePart})
+            for (const Stmt& s : *part)
+                if (s.kind == Stmt::Return || (s.kind == Stmt::If && !s.block && returnsOnLine(s)))
+                    return true;
+        return false;
+    }
+
     // a block if's "else statement": the else-part is that statement alone and the if ends
     // after it, what follows read as the list's own (a skipped return would leave its value
     // to be read instead)
@@ -2082,9 +2117,14 @@ struct TGridCalc::SubBuild::Builder {
         Stmt th2;
         th2.from = from;
         th2.fromLines = lines;
-        if (!statement(th2, true) || th2.nextAt < 0 || th2.sub || th2.lines != lines || rangeReturned(th2))
+        bool read = statement(th2, true);
+        if (!read && chainedIf(th2, from, lines))
+            read = true;
+        if (!read || th2.nextAt < 0 || th2.sub || th2.lines != lines || rangeReturned(th2))
             return false;
-        int nx = th2.nextAt, nxLines = th2.lines;
+        // an if there ends where its own reading ends, a block's after its "end"
+        const int th2Ends = th2.kind == Stmt::If ? th2.nextLines : th2.lines;
+        int nx = th2.nextAt, nxLines = th2Ends;
         skipLines(nx, nxLines);
         if (nx < n && !(benignAfter(u.tokenAt(nx)) || commentAt(nx)))
             return false;
@@ -2093,7 +2133,7 @@ struct TGridCalc::SubBuild::Builder {
         st.elseFrom = from;
         st.elseLines = lines;
         st.nextAt = th2.nextAt;
-        st.nextLines = th2.lines;
+        st.nextLines = th2Ends;
         th2.nextAt = nx;
         th2.nextLines = nxLines;
         elseReturn(st, th2);
@@ -2645,7 +2685,7 @@ struct TGridCalc::SubBuild::Builder {
         for (;;) {
             int at = from, l = lines;
             skipLines(at, l);
-            if (at < n && out.size() >= 4096) {
+            if (at < n && out.size() >= kListLength) {
                 // the reader reads the rest: a list ending here would leave it unread
                 readerGoesOn(out, from, lines, at, l);
                 return false;
@@ -2764,27 +2804,30 @@ void TGridCalc::SubBuild::markQuick(Builder& bl, std::vector<Stmt>& top)
     auto benignNext = [&](const Stmt& r) {
         return r.nextAt >= bl.n || (r.nextAt >= 0 && Builder::benignAfter(bl.u.tokenAt(r.nextAt)));
     };
-    for (Stmt& st : top) {
-        if (st.kind == Stmt::Return && benignNext(st))
-            st.quick = true;
-        if (st.kind != Stmt::If)
-            continue;
-        if (!st.thenPart.empty()) {
-            Stmt& last = st.thenPart.back();
-            if (last.kind == Stmt::Return
-                && (st.hasElse ? st.block && partSkip(st.elsePart).simple && partSkip(st.elsePart).dot == SIZE_MAX
-                               : st.block || benignNext(last)))
-                last.quick = true;
+    for (Stmt& first : top) {
+        if (first.kind == Stmt::Return && benignNext(first))
+            first.quick = true;
+        // "else if …": the if after the else ends the one before it, so its parts' returns
+        // are followed by its own closing symbols alone, as the first if's are
+        for (Stmt* st = &first; st && st->kind == Stmt::If;
+             st = st->elseOneLine && st->elsePart.size() == 1 ? &st->elsePart.front() : nullptr) {
+            if (!st->thenPart.empty()) {
+                Stmt& last = st->thenPart.back();
+                if (last.kind == Stmt::Return
+                    && (st->hasElse ? st->block && partSkip(st->elsePart).simple && partSkip(st->elsePart).dot == SIZE_MAX
+                                    : st->block || benignNext(last)))
+                    last.quick = true;
+            }
+            if (st->block && !st->elsePart.empty() && st->elsePart.back().kind == Stmt::Return)
+                st->elsePart.back().quick = true;
         }
-        if (st.block && !st.elsePart.empty() && st.elsePart.back().kind == Stmt::Return)
-            st.elsePart.back().quick = true;
         // the then-part's return leaves the reader on the else: the else-part's return is read
         // skipping, and the body's loop ends before the symbol it leaves is read as a statement
-        if (!st.block && st.hasElse && st.thenPart.size() == 1 && st.thenPart[0].kind == Stmt::Return
-            && !st.thenPart[0].bare && st.elsePart.size() == 1 && st.elsePart[0].kind == Stmt::Return
-            && !st.elsePart[0].bare && st.elsePart[0].retEnd < bl.n
-            && !Builder::rangeStarts(bl.u.tokenAt(st.elsePart[0].retEnd)))
-            st.topElse = true;
+        if (first.kind == Stmt::If && !first.block && first.hasElse && first.thenPart.size() == 1 && first.thenPart[0].kind == Stmt::Return
+            && !first.thenPart[0].bare && first.elsePart.size() == 1 && first.elsePart[0].kind == Stmt::Return
+            && !first.elsePart[0].bare && first.elsePart[0].retEnd < bl.n
+            && !Builder::rangeStarts(bl.u.tokenAt(first.elsePart[0].retEnd)))
+            first.topElse = true;
     }
 }
 

@@ -184,3 +184,42 @@ TEST_F(CallCost, OtherTextsAndTargetsFoundPerScope)
          "1|string"},
     });
 }
+
+// Labels a text run by RUN makes in its own table go with it: the caller reads its names as
+// before, the same name made a label or a variable afterwards; global Subs make them in the
+// own table, where they stay.
+TEST_F(CallCost, LabelsOfATextRunGoWithIt)
+{
+    write("lab.txt", "label v\r\nreturn 2");
+    write("two.txt", "label a\r\nreturn RUN('lab.txt') + 1");
+    write("g1.txt", "label g1\r\nreturn 2");
+    const char* const scripts[] = {
+        "sub f(n As Variant)\r\nw = RUN('lab.txt')\r\nv = w + n\r\nreturn v\r\nend sub\r\nf(1) & '/' & f(2)",
+        "sub f(n As Variant)\r\nw = RUN('two.txt')\r\nlabel a\r\nv = w + n\r\nreturn v\r\nend sub\r\nf(1) & '/' & f(2)",
+        "sub f(n As Variant)\r\nlabel a\r\nw = RUN('loop.txt')\r\ngoto b\r\nlabel b\r\nreturn w + n\r\nend sub\r\nf(1) & '/' & f(2)",
+        "w = RUN('lab.txt')\r\nv = w + 1\r\nfor i = 1 to 2\r\nv = v + RUN('loop.txt')\r\nnext\r\nv",
+        "sub g1(n As Variant)\r\nreturn n\r\nend sub\r\nsub f(n As Variant)\r\nw = RUN('g1.txt')\r\nreturn g1(n) + w\r\nend sub\r\nf(1) & f(2)",
+    };
+    runCases({
+        {false, 64, 1000000, scripts[0], "1/2|string",
+         "1/2|string"},
+        {true, 64, 1000000, scripts[0], "!3行目 : 式の構文エラー// {f 4000001 1000001 0 ''} {w 4000002 1000006 0 ''}",
+         "!1行目 : Sub：f は定義済です // {f 4000001 1000001 0 ''} {w 4000002 1000006 0 ''}"},
+        {false, 64, 1000000, scripts[1], "1/2|string",
+         "1/2|string"},
+        {true, 64, 1000000, scripts[1], "!3行目 : label：a は定義済です // {f 4000001 1000001 0 ''} {w 4000002 1000006 0 ''}",
+         "!1行目 : Sub：f は定義済です // {f 4000001 1000001 0 ''} {w 4000002 1000006 0 ''}"},
+        {false, 64, 1000000, scripts[2], "!4行目 : 未定義のラベル//",
+         "!4行目 : 未定義のラベル//"},
+        {false, 64, 1000000, scripts[3], "1|string",
+         "1|string"},
+        {true, 64, 1000000, scripts[3], "!2行目 : 式の構文エラー// {w 4000002 1000006 0 ''}",
+         "!\t0行目 : label：v は定義済です //2行目 : 式の構文エラー// {w 4000002 1000006 0 ''}"},
+        {false, 64, 1000000, scripts[4], "12|string",
+         "12|string"},
+        {true, 64, 1000000, scripts[4], "!6行目 : 式の構文エラー// {g1 4000001 1000001 0 ''} {f 4000001 1000001 0 ''} {w 4000002 1000006 0 ''}",
+         "!1行目 : 構文エラー// {g1 4000001 1000001 0 ''} {f 4000001 1000001 0 ''} {w 4000002 1000006 0 ''}"},
+        {false, 64, 30, "sub f(n As Variant)\r\nv = RUN('loop.txt')\r\nreturn v + n\r\nend sub\r\nf(1) & '/' & f(2)", "!\t4行目 : エラー：実行ステップ数の上限を超えました//3行目 : エラー：実行ステップ数の上限を超えました//",
+         "!\t4行目 : エラー：実行ステップ数の上限を超えました//3行目 : エラー：実行ステップ数の上限を超えました//"},
+    });
+}

@@ -217,22 +217,24 @@ TEST_F(TopLevel, TextsBuiltAtRunTime)
 TEST_F(TopLevel, LongListsAreReadToTheirEnd)
 {
     // past the compiled list's length the reader reads on: no statement is left out
-    QString sub = QStringLiteral("sub f(n As Variant)\r\nx = 0\r\n");
-    QString top = QStringLiteral("y = 0\r\n");
-    for (int i = 0; i < 4100; ++i) {
-        sub += QStringLiteral("x = x + 1\r\n");
-        top += QStringLiteral("y = y + 1\r\n");
-    }
-    sub += QStringLiteral("return x\r\nend sub\r\nf(1)");
-    top += QStringLiteral("y");
-    for (const QString& script : {sub, top}) {
-        TGridCalc calc;
-        prepare(calc, false);
-        for (int run = 0; run < 2; ++run) {
-            const Outcome o = runScript(calc, script);
-            EXPECT_EQ(o.error.toStdString(), "");
-            EXPECT_EQ(o.value.toStdString(), "4100");
-            EXPECT_EQ(o.type.toStdString(), "integer");
+    for (const int count : {4100, 16400}) {
+        QString sub = QStringLiteral("sub f(n As Variant)\r\nx = 0\r\n");
+        QString top = QStringLiteral("y = 0\r\n");
+        for (int i = 0; i < count; ++i) {
+            sub += QStringLiteral("x = x + 1\r\n");
+            top += QStringLiteral("y = y + 1\r\n");
+        }
+        sub += QStringLiteral("return x\r\nend sub\r\nf(1)");
+        top += QStringLiteral("y");
+        for (const QString& script : {sub, top}) {
+            TGridCalc calc;
+            prepare(calc, false);
+            for (int run = 0; run < 2; ++run) {
+                const Outcome o = runScript(calc, script);
+                EXPECT_EQ(o.error.toStdString(), "");
+                EXPECT_EQ(o.value.toStdString(), std::to_string(count));
+                EXPECT_EQ(o.type.toStdString(), "integer");
+            }
         }
     }
 }
