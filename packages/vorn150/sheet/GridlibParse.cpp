@@ -1282,14 +1282,17 @@ int commentEnd(GscUnit& unit, int pos)
     return p;
 }
 
-// the symbol after the comment at pos read, on a later line: its first operand the value held
+// the symbol after the comment at pos read, on a later line: its first operand the value held.
+// Any other symbol at pos (a then, a break, a stray delimiter) is an empty operand read alone,
+// the symbol after it read on its line or a later one.
 bool readHeld(GscUnit& unit, int pos, Reader& r)
 {
-    const int e = commentEnd(unit, pos);
+    const bool comment = pos >= 0 && pos < unit.text.size() && unit.tokenAt(pos).kind == GscToken::Slash;
+    const int e = comment ? commentEnd(unit, pos) : pos >= 0 && pos < unit.text.size() ? unit.tokenAt(pos).end : -1;
     r.spans = true;
     r.held = true;
     // a range there is read with its corners
-    return e >= 0 && r.read(e) && r.lineBefore && r.rangeAt < 0
+    return e >= 0 && r.read(e) && (r.lineBefore || !comment) && r.rangeAt < 0
         && !(r.type == stDelimiter && r.sym == QLatin1String("$["));
 }
 } // namespace
@@ -1311,7 +1314,8 @@ bool gscParseHeldExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
         return false;
     }
     if (!r.fresh(root) || r.rangeAt >= 0 || (r.type == stDelimiter && r.sym == QLatin1String("$["))
-        || !x.ranges.empty() || !x.calls.empty() || !x.chains.empty() || r.spanLines == 0)
+        || !x.ranges.empty() || !x.calls.empty() || !x.chains.empty()
+        || (r.spanLines == 0 && unit.tokenAt(pos).kind == GscToken::Slash))
         return false;
     takeReading(x, r, root);
     x.numState = -1; // the value held is no number known before it runs

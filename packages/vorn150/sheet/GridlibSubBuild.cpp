@@ -1275,6 +1275,30 @@ struct TGridCalc::SubBuild::Builder {
         return true;
     }
 
+    // A then, a break or a stray delimiter read as an empty operand, no name after it: an
+    // operator after it goes on from the value held as a comment's does (heldLed); a literal
+    // or a group after it is the statement after it, the word alone this one.
+    bool emptyOperandLed(Stmt& st, int at, const GscToken& t, int lines)
+    {
+        int nx = t.end, nxLines = lines;
+        skipLines(nx, nxLines);
+        if (nx >= n || commentAt(nx))
+            return false;
+        const GscToken& f = u.tokenAt(nx);
+        if (rangeStarts(f) || (f.kind == GscToken::Name && !wordIs(f, "and") && !wordIs(f, "or") && !wordIs(f, "xor")
+                               && !wordIs(f, "mod")))
+            return false;
+        if (!heldLed(st, at, f))
+            return false;
+        if (st.x)
+            return true;
+        byReader(st, t.end, 1);
+        st.kind = Stmt::Quiet;
+        st.quietNest = 2;
+        st.skipKeeps = true;
+        return true;
+    }
+
     // One statement from `from`; false when the list cannot go on past it.
     // A range miscounted fails once its corners are read, run or read skipping: the statement
     // holding one runs compiled, and is read skipping by the reader.
@@ -1375,6 +1399,8 @@ struct TGridCalc::SubBuild::Builder {
                 st.skipKeeps = true;
                 return true;
             }
+            if (k == symCommand && (isOp(t, "then") || isOp(t, "break")) && !oneLine && emptyOperandLed(st, at, t, lines))
+                return true;
             // a closing word with no block of its own to close fails where it stands (read
             // skipped too: the reader alone follows that); nothing after it on its line is read
             if ((k == symCommand || k == symBlockEnd) && (isOp(t, "next") || isOp(t, "loop") || isOp(t, "else"))) {
@@ -1532,6 +1558,11 @@ struct TGridCalc::SubBuild::Builder {
             st.skipKeeps = true;
             return true;
         }
+        if (t.kind == GscToken::Other && t.type == stDelimiter
+            && (t.sym == QLatin1String(":") || t.sym == QLatin1String(";") || t.sym == QLatin1String(",")
+                || t.sym == QLatin1String("]") || t.sym == QLatin1String("}"))
+            && !oneLine && emptyOperandLed(st, at, t, lines))
+            return true;
         if (t.kind == GscToken::Other && t.type == stDelimiter && t.sym == QLatin1String(")") && closeRest(st, at))
             return true;
         if ((t.kind == GscToken::Other && t.type == stOperator
