@@ -2292,14 +2292,18 @@ struct TGridCalc::SubBuild::Builder {
     {
         const bool isFor = isOp(t, "for"), isDo = isOp(t, "do");
         // the header is the rest of the line; reading it leaves the reader at the body
-        if (t.end >= n || (isFor && lineEndAt(u.text, t.end)))
+        if (t.end >= n)
             return false;
+        int h = t.end, hLines = st.lines;
         if (isFor) {
-            const GscToken& v = u.tokenAt(t.end);
+            // the name is read from a later line where the word ends its own
+            skipLines(h, hLines);
+            if (h >= n)
+                return false;
+            const GscToken& v = u.tokenAt(h);
             if (v.kind != GscToken::Name || v.type != stName || keyword(v) != 0)
                 return false;
         }
-        int h = t.end, hLines = st.lines;
         // a while's condition, or that of the while or until after a do, is read from the
         // symbol after the word, on a later line where the word ends its own
         Head hd;
@@ -2332,19 +2336,28 @@ struct TGridCalc::SubBuild::Builder {
                 hLines += y.spanLines;
             }
         }
-        while (h < n && u.tokenAt(h).kind != GscToken::LineEnd) {
-            // a comment ending the header's line is the body's first statement, read on each pass
-            if (remarkAt(h))
-                break;
-            const GscToken& x = u.tokenAt(h);
-            // "#" before a number reads just that number; before anything else it reads on
-            const bool hashNumber = x.kind == GscToken::Hash && x.end < n && u.tokenAt(x.end).kind == GscToken::Number;
-            // a "/" short of a comment divides
-            const bool divides = x.kind == GscToken::Slash;
-            if (x.end <= h || !(benignAfter(x) || hashNumber || divides || (rangeCond && rangeStarts(x))))
-                return false;
-            h = x.end;
-        }
+        auto walk = [&]() {
+            while (h < n && u.tokenAt(h).kind != GscToken::LineEnd) {
+                // a comment ending the header's line is the body's first statement, read on each pass
+                if (remarkAt(h))
+                    break;
+                const GscToken& x = u.tokenAt(h);
+                // "#" before a number reads just that number; before anything else it reads on
+                const bool hashNumber = x.kind == GscToken::Hash && x.end < n && u.tokenAt(x.end).kind == GscToken::Number;
+                // a "/" short of a comment divides
+                const bool divides = x.kind == GscToken::Slash;
+                if (x.end <= h || !(benignAfter(x) || hashNumber || divides || (rangeCond && rangeStarts(x))))
+                    return false;
+                h = x.end;
+            }
+            return true;
+        };
+        if (!walk())
+            return false;
+        // a for's first part going on over line ends: the header goes on from its "to"
+        int nameLines = st.lines;
+        if (isFor && h < n && forStartOverLines(forName(t, nameLines), h, hLines) && !walk())
+            return false;
         if (h >= n)
             return false;
         int bodyAt = h, bodyLines = hLines;
@@ -2421,6 +2434,39 @@ struct TGridCalc::SubBuild::Builder {
         return true;
     }
 
+    // where a for's name stands: after the word, on a later line where the word ends its own
+    int forName(const GscToken& t, int& lines) const
+    {
+        int at = t.end;
+        skipLines(at, lines);
+        return at;
+    }
+    // "for i = 1 +\r\n1 to 3": the first part's value goes on over line ends, read as it is
+    // read where it stands alone, with nothing but plain operands and operators in it; its
+    // "to" on its last line. h: that "to", hLines: its line.
+    bool forStartOverLines(int at, int& h, int& hLines)
+    {
+        GscSkip sk;
+        if (!gscParseSpanSkip(u, at, &TGridCalc::keywordOf, &c, sk) || sk.nameEnd != u.tokenAt(at).end
+            || sk.spanLines == 0 || sk.endPos >= n || !isOp(u.tokenAt(sk.endPos), "to"))
+            return false;
+        GscAssign a;
+        if (!gscParseAssign(u, at, &TGridCalc::keywordOf, &c, a) || a.nameEnd != sk.nameEnd)
+            return false;
+        GscExpr* x = spanned(a.exprStart);
+        if (!x || x->endPos != sk.endPos || x->spanLines != sk.spanLines || !x->calls.empty() || !x->chains.empty())
+            return false;
+        for (int p = at; p < sk.endPos;) {
+            const GscToken& y = u.tokenAt(p);
+            if (y.end <= p || commentAt(p) || (y.kind != GscToken::LineEnd && !benignAfter(y)))
+                return false;
+            p = y.end;
+        }
+        h = sk.endPos;
+        hLines += sk.spanLines;
+        return true;
+    }
+
     // the loop's closing word at termAt read as a statement where no loop runs: a wend read as
     // an empty operand, a next or loop failing where it stands
     void strayWord(Stmt& st, int termAt, int termLines)
@@ -2482,21 +2528,36 @@ struct TGridCalc::SubBuild::Builder {
             st.head.push_back(std::move(p));
             return &st.head.back();
         };
-        auto part = [&](int from, bool assign) -> Stmt* {
+        auto part = [&](int from, bool assign, int lines) -> Stmt* {
             if (from >= n || lineEndAt(u.text, from))
                 return nullptr;
             Stmt p;
             p.from = from;
-            p.fromLines = st.lines;
-            if (!statement(p, true) || p.nextAt < 0 || p.lines != st.lines || p.hooked
-                || (assign ? !p.isAssign : p.kind != Stmt::Expr)) {
+            p.fromLines = lines;
+            const bool read = statement(p, true);
+            if (assign && !read) {
+                // the first part going on over line ends (forStartOverLines): the reader runs it
+                p = Stmt();
+                p.from = from;
+                p.fromLines = lines;
+                // (the body found after its last line)
+                if (!spannedAssign(p, from) || p.spanLines == 0 || p.nextAt < 0 || p.nextAt >= st.bodyAt
+                    || !isOp(u.tokenAt(p.nextAt), "to"))
+                    return nullptr;
+                p.at = from;
+                p.lines = lines;
+                p.nextLines = lines + p.spanLines;
+                st.head.push_back(std::move(p));
+                return &st.head.back();
+            }
+            if (!read || p.nextAt < 0 || p.lines != lines || p.hooked || (assign ? !p.isAssign : p.kind != Stmt::Expr)) {
                 // a sign or not first, or groups deeper than are parsed: the statement is the expression
                 const GscToken& f = u.tokenAt(from);
                 const bool sign = f.sym == QLatin1String("-") || f.sym == QLatin1String("+") || isOp(f, "not");
                 GscExpr* deep = assign || sign ? nullptr : deepExpr(from);
                 if (assign || (!sign && !deep))
                     return nullptr;
-                Stmt* e = cond(from, st.lines, deep);
+                Stmt* e = cond(from, lines, deep);
                 if (e) {
                     e->nextLines = e->lines;
                     oneStep(*e, e->x->endPos, e->x->nest, true); // read skipped, a statement still
@@ -2511,19 +2572,24 @@ struct TGridCalc::SubBuild::Builder {
         auto endsLine = [&](int p) { return p >= n || u.tokenAt(p).kind == GscToken::LineEnd || remarkAt(p); };
         st.head.reserve(3);
         if (isOp(t, "for")) {
-            const GscToken& v = u.tokenAt(t.end);
-            GscAssign a;
-            if (!gscParseAssign(u, t.end, &TGridCalc::keywordOf, &c, a) || a.nameEnd != v.end)
+            int nameLines = st.lines;
+            const int nameAt = forName(t, nameLines);
+            if (nameAt >= n)
                 return;
-            const Stmt* init = part(t.end, true);
+            const GscToken& v = u.tokenAt(nameAt);
+            GscAssign a;
+            if (!gscParseAssign(u, nameAt, &TGridCalc::keywordOf, &c, a) || a.nameEnd != v.end)
+                return;
+            const Stmt* init = part(nameAt, true, nameLines);
             if (!init || init->nextAt >= n || !isOp(u.tokenAt(init->nextAt), "to"))
                 return;
-            const Stmt* to = part(u.tokenAt(init->nextAt).end, false);
+            const int toLines = nameLines + init->spanLines; // the line the first part ends on
+            const Stmt* to = part(u.tokenAt(init->nextAt).end, false, toLines);
             if (!to)
                 return;
             int e = to->nextAt;
             if (e < n && isOp(u.tokenAt(e), "step")) {
-                const Stmt* stp = part(u.tokenAt(e).end, false);
+                const Stmt* stp = part(u.tokenAt(e).end, false, toLines);
                 if (!stp)
                     return;
                 e = stp->nextAt;

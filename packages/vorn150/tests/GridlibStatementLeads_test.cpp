@@ -260,3 +260,30 @@ TEST_F(StatementLeads, EmptyOperandsWithAValueAfterThem)
          "0|integer", "", "0|integer", ""},
     });
 }
+
+// A for alone on its line: its name and the rest of its header are read from the next line on,
+// whose line the parts' errors name; its first part going on over line ends too; read skipping,
+// in a Sub returning from a pass
+TEST_F(StatementLeads, ForWithItsNameOnTheNextLine)
+{
+    runTwoRunCases({
+        {false, 64, 1000000, "for\r\ni = 1 to 2\r\nnext\r\ni",
+         "3|integer", "", "3|integer", ""},
+        {false, 64, 1000000, "s = ''\r\nfor\r\n\r\ni = 3 to 1 step -1\r\ns = s & i\r\nnext\r\ns & i",
+         "3210|string", "", "3210|string", ""},
+        {false, 64, 1000000, "for\r\ni = q to 2\r\nnext\r\ni",
+         "", "2行目 : エラー：q は未定義です", "", "2行目 : エラー：q は未定義です"},
+        {false, 64, 1000000, "for\r\ni = 1 to q\r\nnext\r\ni",
+         "", "2行目 : エラー：q は未定義です", "", "2行目 : エラー：q は未定義です"},
+        {false, 64, 1000000, "s = 0\r\nfor\r\ni = 1 +\r\n2 to 5\r\ns = s + i\r\nnext\r\ns & ',' & i",
+         "12,6|string", "", "12,6|string", ""},
+        {false, 64, 1000000, "x = 0\r\nif x then\r\nfor\r\ni = 1 to 3\r\nx = i\r\nnext\r\nend\r\nx",
+         "0|integer", "", "0|integer", ""},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nfor\r\ni = 1 to n\r\nif i = 2 then return i * 10\r\nnext\r\nreturn 0\r\nend sub\r\nf(1) & f(3)",
+         "020|string", "", "020|string", ""},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nfor\r\ni = 1 to n\r\nif i = 2 then return i * 10\r\nnext\r\nreturn 0\r\nend sub\r\nf(1) & f(3)",
+         "020|string", "", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 1000000, "for\r\n1 = 2 to 3\r\nnext",
+         "", "2行目 : エラー：for文の変数がありません", "", "2行目 : エラー：for文の変数がありません"},
+    });
+}
