@@ -1332,6 +1332,16 @@ bool gscParseSpanExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
     return false;
 }
 
+bool gscParseSpanOwnExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    // read as a value that may stay a variable's own ("not x"), but calling nothing
+    if (parseExpression(unit, pos, keywordOf, calc, x, true, false, false, nullptr, 0, true) && x.spanLines > 0
+        && x.calls.empty() && x.chains.empty() && x.ranges.empty() && x.emptyName < 0)
+        return true;
+    x.ok = false;
+    return false;
+}
+
 bool gscParseSpanDivExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
     x = GscExpr();

@@ -287,3 +287,32 @@ TEST_F(StatementLeads, ForWithItsNameOnTheNextLine)
          "", "2行目 : エラー：for文の変数がありません", "", "2行目 : エラー：for文の変数がありません"},
     });
 }
+
+// A not or a group's "(" ending its line: its operand is read from the next line, the value
+// staying the variable's own under a not (a text stays a text); errors name the operand's line;
+// a Sub's name there is called as the reader calls it; read skipping, in passes, returned
+TEST_F(StatementLeads, NotOrGroupEndingItsLine)
+{
+    runTwoRunCases({
+        {false, 64, 1000000, "x = 1\r\nnot\r\nx",
+         "0|integer", "", "0|integer", ""},
+        {false, 64, 1000000, "x = 0\r\nnot\r\n\r\nx",
+         "1|integer", "", "1|integer", ""},
+        {false, 64, 1000000, "x = 2\r\n(\r\nx)",
+         "2|integer", "", "2|integer", ""},
+        {false, 64, 1000000, "x = 2\r\n(\r\nx) * 3",
+         "6|double", "", "6|double", ""},
+        {false, 64, 1000000, "x = 'a'\r\nnot\r\nx",
+         "a|string", "", "a|string", ""},
+        {false, 64, 1000000, "x = 1\r\nnot\r\nq",
+         "", "3行目 : エラー：q は未定義です", "", "3行目 : エラー：q は未定義です"},
+        {false, 64, 1000000, "x = 1\r\nnot\r\nx / 0",
+         "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+        {false, 64, 1000000, "sub h\r\nreturn 4\r\nend sub\r\nx = 1\r\nnot\r\nh",
+         "0|integer", "", "0|integer", ""},
+        {false, 64, 1000000, "x = 0\r\nif x then\r\nnot\r\nq\r\nend\r\nx",
+         "0|integer", "", "0|integer", ""},
+        {false, 64, 1000000, "s = 0\r\nfor i = 1 to 3\r\nnot\r\ni\r\nnext\r\ns & i",
+         "04|string", "", "04|string", ""},
+    });
+}
