@@ -2373,9 +2373,12 @@ struct TGridCalc::SubBuild::Builder {
         ++loopDepth;
         const bool closed = list(h, hLines, isFor ? 3 : isDo ? 5 : 4, st.thenPart, termAt, termLines);
         --loopDepth;
-        // that comment read as a plain empty operand only (no value after it on the next line)
+        // that comment read as a plain empty operand, or one an operator on the next line goes on
+        // from (the value held as each pass starts)
         if (bodyAt == h && remarkAt(h)
-            && (st.thenPart.empty() || st.thenPart[0].at != h || st.thenPart[0].kind != Stmt::Quiet))
+            && (st.thenPart.empty() || st.thenPart[0].at != h
+                || !(st.thenPart[0].kind == Stmt::Quiet
+                     || (st.thenPart[0].kind == Stmt::Expr && st.thenPart[0].x && gscHeldLed(*st.thenPart[0].x)))))
             return false;
         for (const Stmt& s : st.thenPart)
             st.useBody = st.useBody || s.kind != Stmt::Reader || s.flow || s.sub;
