@@ -1276,6 +1276,31 @@ struct TGridCalc::SubBuild::Builder {
         return true;
     }
 
+    // "y =\r\nx + 1": the reader runs it (compiled where it can), the value read from the line
+    // after the "=" calling nothing; read skipped it is the reader's
+    bool valueAfterEqualsLine(Stmt& st, const GscToken& t)
+    {
+        if (t.end >= n)
+            return false;
+        const GscToken& eq = u.tokenAt(t.end);
+        if (!(eq.type == stOperator && eq.sym == QLatin1String("=")) || eq.end >= n
+            || u.tokenAt(eq.end).kind != GscToken::LineEnd)
+            return false;
+        int p = eq.end, lines = 0;
+        skipLines(p, lines);
+        if (p >= n || commentAt(p) || !benignAfter(u.tokenAt(p)))
+            return false;
+        GscExpr* x = expr(p);
+        if (!x)
+            x = spanned(p);
+        if (!x || !x->calls.empty() || !x->chains.empty() || !x->ranges.empty() || !x->bare.empty())
+            return false;
+        byReader(st, x->endPos, -1);
+        st.isAssign = true;
+        st.spanLines = lines + x->spanLines;
+        return true;
+    }
+
     // A then, a break or a stray delimiter read as an empty operand, no name after it: an
     // operator after it goes on from the value held as a comment's does (heldLed); a literal
     // or a group after it is the statement after it, the word alone this one.
@@ -1533,6 +1558,8 @@ struct TGridCalc::SubBuild::Builder {
                     return true;
                 return !oneLine && assignBeforeRange(st, a);
             }
+            if (!oneLine && valueAfterEqualsLine(st, t))
+                return true;
             // led by a chain: its name followed by a member or a list
             const QChar after = charAt(u.text, t.end);
             int end = 0;

@@ -250,5 +250,11 @@ TEST(DivisionsOverLines, ValueOnTheLineAfterTheEquals)
          "", "3行目 : エラー：f は未定義です", "", "3行目 : エラー：f は未定義です"},
         {true, 64, 1000000, "sub f(n As Variant)\r\nt =\r\nf(n - 1) + 1\r\nreturn t\r\nend sub\r\nf(2)",
          "", "3行目 : エラー：呼び出しの入れ子が深すぎます", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 1000000, "k = 0\r\nwhile k < 3\r\nk =\r\nk +\r\n1\r\nwend\r\nk",
+         "3|integer", "", "3|integer", ""},
+        {false, 64, 1000000, "k = 0\r\nwhile k < 3\r\nk =\r\nk + 1\r\nif k = 2 then continue\r\nwend\r\nk",
+         "3|integer", "", "3|integer", ""},
+        {false, 64, 1000000, "k = 0\r\nwhile k < 3\r\nk =\r\nk / (k - 1)\r\nwend\r\nk",
+         "", "5行目 : エラー：ループ回数上限を超えました", "", "5行目 : エラー：ループ回数上限を超えました"},
     });
 }
