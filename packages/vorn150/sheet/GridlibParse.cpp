@@ -1294,14 +1294,17 @@ int commentEnd(GscUnit& unit, int pos)
     return p;
 }
 
-// the symbol after the comment at pos read, on a later line: its first operand the value held
+// the symbol after the comment at pos read, on a later line: its first operand the value held.
+// Any other symbol at pos (a then, a break, a stray delimiter) is an empty operand read alone,
+// the symbol after it read on its line or a later one.
 bool readHeld(GscUnit& unit, int pos, Reader& r)
 {
-    const int e = commentEnd(unit, pos);
+    const bool comment = pos >= 0 && pos < unit.text.size() && unit.tokenAt(pos).kind == GscToken::Slash;
+    const int e = comment ? commentEnd(unit, pos) : pos >= 0 && pos < unit.text.size() ? unit.tokenAt(pos).end : -1;
     r.spans = true;
     r.held = true;
     // a range there is read with its corners
-    return e >= 0 && r.read(e) && r.lineBefore && r.rangeAt < 0
+    return e >= 0 && r.read(e) && (r.lineBefore || !comment) && r.rangeAt < 0
         && !(r.type == stDelimiter && r.sym == QLatin1String("$["));
 }
 } // namespace
@@ -1323,7 +1326,8 @@ bool gscParseHeldExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
         return false;
     }
     if (!r.fresh(root) || r.rangeAt >= 0 || (r.type == stDelimiter && r.sym == QLatin1String("$["))
-        || !x.ranges.empty() || !x.calls.empty() || !x.chains.empty() || r.spanLines == 0)
+        || !x.ranges.empty() || !x.calls.empty() || !x.chains.empty()
+        || (r.spanLines == 0 && unit.tokenAt(pos).kind == GscToken::Slash))
         return false;
     takeReading(x, r, root);
     x.numState = -1; // the value held is no number known before it runs
@@ -1335,6 +1339,16 @@ bool gscParseSpanExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
 {
     if (parseExpression(unit, pos, keywordOf, calc, x, false, false, false, nullptr, false, true) && x.spanLines > 0
         && x.calls.empty() && x.chains.empty() && x.ranges.empty())
+        return true;
+    x.ok = false;
+    return false;
+}
+
+bool gscParseSpanOwnExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    // read as a value that may stay a variable's own ("not x"), but calling nothing
+    if (parseExpression(unit, pos, keywordOf, calc, x, true, false, false, nullptr, 0, true) && x.spanLines > 0
+        && x.calls.empty() && x.chains.empty() && x.ranges.empty() && x.emptyName < 0)
         return true;
     x.ok = false;
     return false;

@@ -225,7 +225,8 @@ struct TGridCalc::SubBuild::Builder {
     {
         auto x = std::make_unique<GscExpr>();
         if (!gscParseSpanExpr(u, at, &TGridCalc::keywordOf, &c, *x) && !dotsSpanned(at, *x)
-            && !gscParseSpanCallExpr(u, at, &TGridCalc::keywordOf, &c, *x))
+            && !gscParseSpanCallExpr(u, at, &TGridCalc::keywordOf, &c, *x)
+            && !gscParseSpanOwnExpr(u, at, &TGridCalc::keywordOf, &c, *x))
             return nullptr;
         b.exprs.push_back(std::move(x));
         return b.exprs.back().get();
@@ -1299,6 +1300,55 @@ struct TGridCalc::SubBuild::Builder {
         return true;
     }
 
+    // "y =\r\nx + 1": the reader runs it (compiled where it can), the value read from the line
+    // after the "=" calling nothing; read skipped it is the reader's
+    bool valueAfterEqualsLine(Stmt& st, const GscToken& t)
+    {
+        if (t.end >= n)
+            return false;
+        const GscToken& eq = u.tokenAt(t.end);
+        if (!(eq.type == stOperator && eq.sym == QLatin1String("=")) || eq.end >= n
+            || u.tokenAt(eq.end).kind != GscToken::LineEnd)
+            return false;
+        int p = eq.end, lines = 0;
+        skipLines(p, lines);
+        if (p >= n || commentAt(p) || !benignAfter(u.tokenAt(p)))
+            return false;
+        GscExpr* x = expr(p);
+        if (!x)
+            x = spanned(p);
+        if (!x || !x->calls.empty() || !x->chains.empty() || !x->ranges.empty() || !x->bare.empty())
+            return false;
+        byReader(st, x->endPos, -1);
+        st.isAssign = true;
+        st.spanLines = lines + x->spanLines;
+        return true;
+    }
+
+    // A then, a break or a stray delimiter read as an empty operand, no name after it: an
+    // operator after it goes on from the value held as a comment's does (heldLed); a literal
+    // or a group after it is the statement after it, the word alone this one.
+    bool emptyOperandLed(Stmt& st, int at, const GscToken& t, int lines)
+    {
+        int nx = t.end, nxLines = lines;
+        skipLines(nx, nxLines);
+        if (nx >= n || commentAt(nx))
+            return false;
+        const GscToken& f = u.tokenAt(nx);
+        if (rangeStarts(f) || (f.kind == GscToken::Name && !wordIs(f, "and") && !wordIs(f, "or") && !wordIs(f, "xor")
+                               && !wordIs(f, "mod")))
+            return false;
+        if (!heldLed(st, at, f))
+            return false;
+        if (st.x)
+            return true;
+        byReader(st, t.end, 1);
+        st.kind = Stmt::Quiet;
+        st.quietNest = 2;
+        st.skipKeeps = true;
+        return true;
+    }
+
     // One statement from `from`; false when the list cannot go on past it.
     // A range miscounted fails once its corners are read, run or read skipping: the statement
     // holding one runs compiled, and is read skipping by the reader.
@@ -1399,6 +1449,8 @@ struct TGridCalc::SubBuild::Builder {
                 st.skipKeeps = true;
                 return true;
             }
+            if (k == symCommand && (isOp(t, "then") || isOp(t, "break")) && !oneLine && emptyOperandLed(st, at, t, lines))
+                return true;
             // a closing word with no block of its own to close fails where it stands (read
             // skipped too: the reader alone follows that); nothing after it on its line is read
             if ((k == symCommand || k == symBlockEnd) && (isOp(t, "next") || isOp(t, "loop") || isOp(t, "else"))) {
@@ -1530,6 +1582,8 @@ struct TGridCalc::SubBuild::Builder {
                     return true;
                 return !oneLine && assignBeforeRange(st, a);
             }
+            if (!oneLine && valueAfterEqualsLine(st, t))
+                return true;
             // led by a chain: its name followed by a member or a list
             const QChar after = charAt(u.text, t.end);
             int end = 0;
@@ -1563,6 +1617,11 @@ struct TGridCalc::SubBuild::Builder {
             st.skipKeeps = true;
             return true;
         }
+        if (t.kind == GscToken::Other && t.type == stDelimiter
+            && (t.sym == QLatin1String(":") || t.sym == QLatin1String(";") || t.sym == QLatin1String(",")
+                || t.sym == QLatin1String("]") || t.sym == QLatin1String("}"))
+            && !oneLine && emptyOperandLed(st, at, t, lines))
+            return true;
         if (t.kind == GscToken::Other && t.type == stDelimiter && t.sym == QLatin1String(")") && closeRest(st, at))
             return true;
         if ((t.kind == GscToken::Other && t.type == stOperator
@@ -2341,14 +2400,18 @@ struct TGridCalc::SubBuild::Builder {
     {
         const bool isFor = isOp(t, "for"), isDo = isOp(t, "do");
         // the header is the rest of the line; reading it leaves the reader at the body
-        if (t.end >= n || (isFor && lineEndAt(u.text, t.end)))
+        if (t.end >= n)
             return false;
+        int h = t.end, hLines = st.lines;
         if (isFor) {
-            const GscToken& v = u.tokenAt(t.end);
+            // the name is read from a later line where the word ends its own
+            skipLines(h, hLines);
+            if (h >= n)
+                return false;
+            const GscToken& v = u.tokenAt(h);
             if (v.kind != GscToken::Name || v.type != stName || keyword(v) != 0)
                 return false;
         }
-        int h = t.end, hLines = st.lines;
         // a while's condition, or that of the while or until after a do, is read from the
         // symbol after the word, on a later line where the word ends its own
         Head hd;
@@ -2384,19 +2447,28 @@ struct TGridCalc::SubBuild::Builder {
                 hLines += y.spanLines;
             }
         }
-        while (!rangeEnded && h < n && u.tokenAt(h).kind != GscToken::LineEnd) {
-            // a comment ending the header's line is the body's first statement, read on each pass
-            if (remarkAt(h))
-                break;
-            const GscToken& x = u.tokenAt(h);
-            // "#" before a number reads just that number; before anything else it reads on
-            const bool hashNumber = x.kind == GscToken::Hash && x.end < n && u.tokenAt(x.end).kind == GscToken::Number;
-            // a "/" short of a comment divides
-            const bool divides = x.kind == GscToken::Slash;
-            if (x.end <= h || !(benignAfter(x) || hashNumber || divides || (rangeCond && rangeStarts(x))))
-                return false;
-            h = x.end;
-        }
+        auto walk = [&]() {
+            while (!rangeEnded && h < n && u.tokenAt(h).kind != GscToken::LineEnd) {
+                // a comment ending the header's line is the body's first statement, read on each pass
+                if (remarkAt(h))
+                    break;
+                const GscToken& x = u.tokenAt(h);
+                // "#" before a number reads just that number; before anything else it reads on
+                const bool hashNumber = x.kind == GscToken::Hash && x.end < n && u.tokenAt(x.end).kind == GscToken::Number;
+                // a "/" short of a comment divides
+                const bool divides = x.kind == GscToken::Slash;
+                if (x.end <= h || !(benignAfter(x) || hashNumber || divides || (rangeCond && rangeStarts(x))))
+                    return false;
+                h = x.end;
+            }
+            return true;
+        };
+        if (!walk())
+            return false;
+        // a for's first part going on over line ends: the header goes on from its "to"
+        int nameLines = st.lines;
+        if (isFor && h < n && forStartOverLines(forName(t, nameLines), h, hLines) && !walk())
+            return false;
         if (h >= n)
             return false;
         int bodyAt = h, bodyLines = hLines;
@@ -2411,9 +2483,12 @@ struct TGridCalc::SubBuild::Builder {
         ++loopDepth;
         const bool closed = list(h, hLines, isFor ? 3 : isDo ? 5 : 4, st.thenPart, termAt, termLines);
         --loopDepth;
-        // that comment read as a plain empty operand only (no value after it on the next line)
+        // that comment read as a plain empty operand, or one an operator on the next line goes on
+        // from (the value held as each pass starts)
         if (bodyAt == h && remarkAt(h)
-            && (st.thenPart.empty() || st.thenPart[0].at != h || st.thenPart[0].kind != Stmt::Quiet))
+            && (st.thenPart.empty() || st.thenPart[0].at != h
+                || !(st.thenPart[0].kind == Stmt::Quiet
+                     || (st.thenPart[0].kind == Stmt::Expr && st.thenPart[0].x && gscHeldLed(*st.thenPart[0].x)))))
             return false;
         for (const Stmt& s : st.thenPart)
             st.useBody = st.useBody || s.kind != Stmt::Reader || s.flow || s.sub;
@@ -2511,6 +2586,39 @@ struct TGridCalc::SubBuild::Builder {
         return x;
     }
 
+    // where a for's name stands: after the word, on a later line where the word ends its own
+    int forName(const GscToken& t, int& lines) const
+    {
+        int at = t.end;
+        skipLines(at, lines);
+        return at;
+    }
+    // "for i = 1 +\r\n1 to 3": the first part's value goes on over line ends, read as it is
+    // read where it stands alone, with nothing but plain operands and operators in it; its
+    // "to" on its last line. h: that "to", hLines: its line.
+    bool forStartOverLines(int at, int& h, int& hLines)
+    {
+        GscSkip sk;
+        if (!gscParseSpanSkip(u, at, &TGridCalc::keywordOf, &c, sk) || sk.nameEnd != u.tokenAt(at).end
+            || sk.spanLines == 0 || sk.endPos >= n || !isOp(u.tokenAt(sk.endPos), "to"))
+            return false;
+        GscAssign a;
+        if (!gscParseAssign(u, at, &TGridCalc::keywordOf, &c, a) || a.nameEnd != sk.nameEnd)
+            return false;
+        GscExpr* x = spanned(a.exprStart);
+        if (!x || x->endPos != sk.endPos || x->spanLines != sk.spanLines || !x->calls.empty() || !x->chains.empty())
+            return false;
+        for (int p = at; p < sk.endPos;) {
+            const GscToken& y = u.tokenAt(p);
+            if (y.end <= p || commentAt(p) || (y.kind != GscToken::LineEnd && !benignAfter(y)))
+                return false;
+            p = y.end;
+        }
+        h = sk.endPos;
+        hLines += sk.spanLines;
+        return true;
+    }
+
     // the loop's closing word at termAt read as a statement where no loop runs: a wend read as
     // an empty operand, a next or loop failing where it stands
     void strayWord(Stmt& st, int termAt, int termLines)
@@ -2572,21 +2680,36 @@ struct TGridCalc::SubBuild::Builder {
             st.head.push_back(std::move(p));
             return &st.head.back();
         };
-        auto part = [&](int from, bool assign) -> Stmt* {
+        auto part = [&](int from, bool assign, int lines) -> Stmt* {
             if (from >= n || lineEndAt(u.text, from))
                 return nullptr;
             Stmt p;
             p.from = from;
-            p.fromLines = st.lines;
-            if (!statement(p, true) || p.nextAt < 0 || p.lines != st.lines || p.hooked
-                || (assign ? !p.isAssign : p.kind != Stmt::Expr)) {
+            p.fromLines = lines;
+            const bool read = statement(p, true);
+            if (assign && !read) {
+                // the first part going on over line ends (forStartOverLines): the reader runs it
+                p = Stmt();
+                p.from = from;
+                p.fromLines = lines;
+                // (the body found after its last line)
+                if (!spannedAssign(p, from) || p.spanLines == 0 || p.nextAt < 0 || p.nextAt >= st.bodyAt
+                    || !isOp(u.tokenAt(p.nextAt), "to"))
+                    return nullptr;
+                p.at = from;
+                p.lines = lines;
+                p.nextLines = lines + p.spanLines;
+                st.head.push_back(std::move(p));
+                return &st.head.back();
+            }
+            if (!read || p.nextAt < 0 || p.lines != lines || p.hooked || (assign ? !p.isAssign : p.kind != Stmt::Expr)) {
                 // a sign or not first, or groups deeper than are parsed: the statement is the expression
                 const GscToken& f = u.tokenAt(from);
                 const bool sign = f.sym == QLatin1String("-") || f.sym == QLatin1String("+") || isOp(f, "not");
                 GscExpr* deep = assign || sign ? nullptr : deepExpr(from);
                 if (assign || (!sign && !deep))
                     return nullptr;
-                Stmt* e = cond(from, st.lines, deep);
+                Stmt* e = cond(from, lines, deep);
                 if (e) {
                     e->nextLines = e->lines;
                     oneStep(*e, e->x->endPos, e->x->nest, true); // read skipped, a statement still
@@ -2601,19 +2724,24 @@ struct TGridCalc::SubBuild::Builder {
         auto endsLine = [&](int p) { return p >= n || u.tokenAt(p).kind == GscToken::LineEnd || remarkAt(p); };
         st.head.reserve(3);
         if (isOp(t, "for")) {
-            const GscToken& v = u.tokenAt(t.end);
-            GscAssign a;
-            if (!gscParseAssign(u, t.end, &TGridCalc::keywordOf, &c, a) || a.nameEnd != v.end)
+            int nameLines = st.lines;
+            const int nameAt = forName(t, nameLines);
+            if (nameAt >= n)
                 return;
-            const Stmt* init = part(t.end, true);
+            const GscToken& v = u.tokenAt(nameAt);
+            GscAssign a;
+            if (!gscParseAssign(u, nameAt, &TGridCalc::keywordOf, &c, a) || a.nameEnd != v.end)
+                return;
+            const Stmt* init = part(nameAt, true, nameLines);
             if (!init || init->nextAt >= n || !isOp(u.tokenAt(init->nextAt), "to"))
                 return;
-            const Stmt* to = part(u.tokenAt(init->nextAt).end, false);
+            const int toLines = nameLines + init->spanLines; // the line the first part ends on
+            const Stmt* to = part(u.tokenAt(init->nextAt).end, false, toLines);
             if (!to)
                 return;
             int e = to->nextAt;
             if (e < n && isOp(u.tokenAt(e), "step")) {
-                const Stmt* stp = part(u.tokenAt(e).end, false);
+                const Stmt* stp = part(u.tokenAt(e).end, false, toLines);
                 if (!stp)
                     return;
                 e = stp->nextAt;

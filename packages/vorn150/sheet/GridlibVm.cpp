@@ -1667,6 +1667,38 @@ const GscToken* nowhereBeforeLastLine(GscUnit& u, const GscExpr& x, TSymbol* con
 }
 } // namespace
 
+namespace {
+// "y =\r\nx": a name, its "=" ending the line, the value first on a later line: a as the
+// assignment with the value where it stands; lines: the line ends before it
+bool valueOnLaterLine(GscUnit& u, int at, int pos, TSymbolType (*keywordOf)(void*, const GscToken&), void* calc,
+                      GscAssign& a, int& lines)
+{
+    const int n = int(u.text.size());
+    const GscToken& t = u.tokenAt(at);
+    if (t.kind != GscToken::Name || t.type != stName || pos != t.end || t.end >= n || keywordOf(calc, t) != 0)
+        return false;
+    const GscToken& eq = u.tokenAt(t.end);
+    if (!(eq.type == stOperator && eq.sym == QLatin1String("=")) || eq.end >= n
+        || u.tokenAt(eq.end).kind != GscToken::LineEnd)
+        return false;
+    int p = eq.end;
+    lines = 0;
+    while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p) {
+        p = u.tokenAt(p).end;
+        ++lines;
+    }
+    // a comment there is read as an empty operand
+    if (p >= n || u.tokenAt(p).kind == GscToken::Slash)
+        return false;
+    a.target.name = t.sym;
+    a.target.folded = t.folded;
+    a.nameEnd = t.end;
+    a.exprStart = p;
+    a.ok = true;
+    return true;
+}
+} // namespace
+
 bool TGridCalc::bindFoundNowhere(GscExpr& x, TSymbol** entries)
 {
     // a plain value whose names are variables or found nowhere at all; the one found nowhere is
@@ -1735,8 +1767,16 @@ bool TGridCalc::compiledAssign()
     if (skip || symtype != stName || sympos < 0 || sympos >= text.size())
         return false;
     GscAssign* a = assignFor(sympos);
-    if (!a->ok)
-        return nowhereAfterEquals();
+    // the line ends between the "=" and a value on a later line, crossed as its first symbol is read
+    GscAssign later;
+    int before = 0;
+    if (!a->ok) {
+        if (nowhereAfterEquals())
+            return true;
+        if (!valueOnLaterLine(unit(), sympos, pos, &TGridCalc::keywordOf, this, later, before))
+            return false;
+        a = &later;
+    }
     if (pos != a->nameEnd)
         return false;
     TSymbol* e = bindName(a->target);
@@ -1774,6 +1814,8 @@ bool TGridCalc::compiledAssign()
         chained = spanChainAt(a->exprStart);
         x = chained.get();
     }
+    if (!x && before)
+        return false;
     if (!x) {
         // a name found nowhere alone as the value (on a later line, before a comment): read,
         // it fails at once
@@ -1810,6 +1852,8 @@ bool TGridCalc::compiledAssign()
     bool propsNear = false;
     std::vector<int> lefts;
     int namesRead = 0;
+    if (nesting + 1 + x->nest > kNestLimit && before)
+        return false;
     if (nesting + 1 + x->nest > kNestLimit) {
         // a plain value goes no deeper than its groups, the deepest nest below this statement
         const bool plain = x->spanLines == 0 && readsPlainlyHere(*x);
@@ -1866,7 +1910,7 @@ bool TGridCalc::compiledAssign()
         if (nowhere
             && (x->spanLines == 0 || gscNowhereOnLastLine(unit(), *x, entries, &unboundEntry, a->exprStart, x->spanLines))) {
             // read as it is: the value fails at the name found nowhere, where the reader reads it
-        } else if (nowhere && gscVariablesOrNowhere(*x, entries, &unboundEntry)
+        } else if (nowhere && !before && gscVariablesOrNowhere(*x, entries, &unboundEntry)
                    && (early = nowhereBeforeLastLine(unit(), *x, entries, &unboundEntry, a->exprStart, x->spanLines,
                                                      earlyLines))) {
             // the name found nowhere on an earlier line fails there, before the value is computed
@@ -1895,7 +1939,7 @@ bool TGridCalc::compiledAssign()
     memberBase = nesting + 1; // the reader reads the value as an expression of its own
     // a value continued on later lines: no division is read before its last line end, so
     // nothing can fail on an earlier line; a chain crosses the line ends after its dot itself
-    line += x->spanLines - x->dotLines;
+    line += before + x->spanLines - x->dotLines;
     GscValue v = evalNode(*x, x->root, entries, x->literals.data());
     if (chained || !e) {
         if (chained) { // the value as the chain left it

@@ -209,3 +209,44 @@ TEST(ContinuedValues, HashesInLoopHeaders)
          "2|integer", "", "2|integer", ""},
     });
 }
+
+// A for's first part whose value goes on over line ends: the header goes on from the "to" on its
+// last line, the body after that line; the parts' errors name the lines they stand on; read
+// skipping, inside another loop, in Subs, with an exit or a return in the passes
+TEST(ContinuedValues, ForFirstPartOverLines)
+{
+    runTwoRunCases({
+        {false, 64, 1000000, "s = ''\r\nfor i = 1 +\r\n1 to 4 step 2\r\ns = s & i\r\nnext\r\ns & ',' & i",
+         "24,6|string", "", "24,6|string", ""},
+        {false, 64, 1000000, "s = ''\r\nfor i = 5 -\r\n\r\n1 to 1 step -1\r\ns = s & i\r\nnext\r\ns & ',' & i",
+         "4321,0|string", "", "4321,0|string", ""},
+        {false, 64, 1000000, "s = 0\r\nfor i = n +\r\n1 to 3\r\ns = s + i\r\nnext\r\ns",
+         "", "2行目 : エラー：n は未定義です", "", "2行目 : エラー：n は未定義です"},
+        {false, 64, 1000000, "s = 0\r\nfor i = 1 +\r\nnope to 3\r\ns = s + i\r\nnext\r\ns",
+         "", "3行目 : エラー：nope は未定義です", "", "3行目 : エラー：nope は未定義です"},
+        {false, 64, 1000000, "s = 0\r\nfor i = 4 /\r\n0 to 3\r\nnext\r\ns",
+         "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+        {false, 64, 1000000, "s = 0\r\nfor i = 1 +\r\n2 to q\r\nnext\r\ns",
+         "", "3行目 : エラー：q は未定義です", "", "3行目 : エラー：q は未定義です"},
+        {false, 64, 1000000, "s = 0\r\nfor i = 1 +\r\n2 to 3 step 1 / 0\r\nnext\r\ns",
+         "", "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"},
+        {false, 64, 1000000, "s = 0\r\nif s then\r\nfor i = 1 +\r\nq to 3\r\ns = s + 1\r\nnext\r\nend\r\ns",
+         "0|integer", "", "0|integer", ""},
+        {false, 64, 1000000, "s = ''\r\nfor j = 1 to 2\r\nfor i = j *\r\n2 to 4\r\ns = s & i\r\nif i = 3 then exit\r\nnext\r\nnext\r\ns & i & j",
+         "23453|string", "", "23453|string", ""},
+        {false, 64, 1000000, "sub f(n As Variant)\r\ns = ''\r\nfor i = n -\r\n1 to n + 1\r\ns = s & i\r\nnext\r\nreturn s & i\r\nend sub\r\nf(2) & ';' & f(5)",
+         "1234;4567|string", "", "1234;4567|string", ""},
+        {true, 64, 1000000, "sub f(n As Variant)\r\ns = ''\r\nfor i = n -\r\n1 to n + 1\r\ns = s & i\r\nnext\r\nreturn s & i\r\nend sub\r\nf(2) & ';' & f(5)",
+         "1234;4567|string", "", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nfor i = 1 +\r\nn to 3\r\nif i = 3 then return i\r\nnext\r\nreturn 0\r\nend sub\r\nf(1) & f(2) & f(5)",
+         "330|string", "", "330|string", ""},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nfor i = 1 +\r\nn to 3\r\nif i = 3 then return i\r\nnext\r\nreturn 0\r\nend sub\r\nf(1) & f(2) & f(5)",
+         "330|string", "", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 1000000, "s = 0\r\nfor i = 1 +\r\n1 to 300\r\ns = s + i\r\nnext\r\ns",
+         "45149|integer", "", "45149|integer", ""},
+        {false, 64, 1000000, "for i = 1 +\r\n1 to 3 x = 1\r\nnext\r\ni",
+         "4|double", "", "4|double", ""},
+        {false, 64, 1000000, "s = 0\r\nfor i = 1 &\r\n2 to 20\r\ns = s + 1\r\nnext\r\ns & i",
+         "2112|string", "", "2112|string", ""},
+    });
+}

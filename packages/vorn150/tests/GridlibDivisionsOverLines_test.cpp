@@ -217,3 +217,44 @@ TEST(DivisionsOverLines, NamesFoundNowhereInAChainAfterTheLastLineEnd)
 }
 
 } // namespace
+
+// "name =" ending its line, its value on a later line: the value's errors name its own lines
+// (over further line ends too), a range there is read with its corners, a Sub's value calls
+// as the reader calls; in passes, read skipping
+TEST(DivisionsOverLines, ValueOnTheLineAfterTheEquals)
+{
+    runTwoRunCases({
+        {false, 64, 1000000, "y =\r\n\r\n1 +\r\n2\r\ny",
+         "3|double", "", "3|double", ""},
+        {false, 64, 1000000, "x = 3\r\ny =\r\nx * 2\r\ny",
+         "6|double", "", "6|double", ""},
+        {false, 64, 1000000, "x = 3\r\ny =\r\nx *\r\n2\r\ny",
+         "6|double", "", "6|double", ""},
+        {false, 64, 1000000, "x = 2\r\ny =\r\nx / 0",
+         "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+        {false, 64, 1000000, "y =\r\nq + 1",
+         "", "2行目 : エラー：q は未定義です", "", "2行目 : エラー：q は未定義です"},
+        {false, 64, 1000000, "x = 'a'\r\nx =\r\n1 + 2",
+         "", "3行目 : x string に doubleは 代入できません", "", "3行目 : x string に doubleは 代入できません"},
+        {false, 64, 1000000, "x = 1\r\nx =\r\n$[1, 2]\r\nx",
+         "", "4行目 : x integer に rangeは 代入できません", "", "4行目 : x integer に rangeは 代入できません"},
+        {false, 64, 1000000, "s = 0\r\nfor i = 1 to 3\r\ns =\r\ns + i\r\nnext\r\ns",
+         "6|integer", "", "6|integer", ""},
+        {false, 64, 1000000, "x = 0\r\nif x then\r\ny =\r\n1 / 0\r\nend\r\nx",
+         "0|integer", "", "0|integer", ""},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nt =\r\nn * 10\r\nreturn t\r\nend sub\r\nf(2) & f(3)",
+         "2030|string", "", "2030|string", ""},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nt =\r\nn * 10\r\nreturn t\r\nend sub\r\nf(2) & f(3)",
+         "2030|string", "", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nt =\r\nf(n - 1) + 1\r\nreturn t\r\nend sub\r\nf(2)",
+         "", "3行目 : エラー：f は未定義です", "", "3行目 : エラー：f は未定義です"},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nt =\r\nf(n - 1) + 1\r\nreturn t\r\nend sub\r\nf(2)",
+         "", "3行目 : エラー：呼び出しの入れ子が深すぎます", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 1000000, "k = 0\r\nwhile k < 3\r\nk =\r\nk +\r\n1\r\nwend\r\nk",
+         "3|integer", "", "3|integer", ""},
+        {false, 64, 1000000, "k = 0\r\nwhile k < 3\r\nk =\r\nk + 1\r\nif k = 2 then continue\r\nwend\r\nk",
+         "3|integer", "", "3|integer", ""},
+        {false, 64, 1000000, "k = 0\r\nwhile k < 3\r\nk =\r\nk / (k - 1)\r\nwend\r\nk",
+         "", "5行目 : エラー：ループ回数上限を超えました", "", "5行目 : エラー：ループ回数上限を超えました"},
+    });
+}

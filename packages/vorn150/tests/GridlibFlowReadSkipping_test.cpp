@@ -156,3 +156,30 @@ TEST(FlowReadSkipping, CommentAfterALandedLoopsWordAtEveryStepLimit)
 }
 
 } // namespace
+
+// A comment ending a for's header with an operator leading the next line: each pass goes on
+// from the value held as it starts; its errors name the operator's line; read skipping, in a
+// Sub returning from a pass, over many passes
+TEST(FlowReadSkipping, CommentAfterTheHeaderLeadingAnOperator)
+{
+    runTwoRunCases({
+        {false, 64, 1000000, "for i = 1 to 3 // c\r\n+ 4\r\nnext",
+         "4|integer", "", "4|integer", ""},
+        {false, 64, 1000000, "for i = 1 to 3 // c\r\n/ (i - 2)\r\nnext",
+         "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+        {false, 64, 1000000, "s = 'a'\r\nfor i = 1 to 2 // c\r\n& s\r\ns = s & i\r\nnext",
+         "a12|string", "", "a12|string", ""},
+        {false, 64, 1000000, "for i = 1 to 3 // c\r\n* i\r\nnext\r\ni",
+         "4|integer", "", "4|integer", ""},
+        {false, 64, 1000000, "for i = 1 to 3 // c\r\n+ q\r\nnext",
+         "", "2行目 : エラー：q は未定義です", "", "2行目 : エラー：q は未定義です"},
+        {false, 64, 1000000, "x = 0\r\nif x then\r\nfor i = 1 to 3 // c\r\n+ q\r\nnext\r\nend\r\nx",
+         "0|integer", "", "0|integer", ""},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nfor i = 1 to n // c\r\n* 2\r\nif i = 2 then return i\r\nnext\r\nreturn 0\r\nend sub\r\nf(1) & f(3)",
+         "02|string", "", "02|string", ""},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nfor i = 1 to n // c\r\n* 2\r\nif i = 2 then return i\r\nnext\r\nreturn 0\r\nend sub\r\nf(1) & f(3)",
+         "02|string", "", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 1000000, "for i = 1 to 300 // c\r\n+ 1\r\nnext",
+         "1|integer", "", "1|integer", ""},
+    });
+}

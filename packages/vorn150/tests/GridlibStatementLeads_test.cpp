@@ -200,3 +200,119 @@ TEST_F(StatementLeads, SkippedAssignmentGivenUpAtAChainLeavesItsLiteral)
          "!3行目 : label：L2 は定義済です //"},
     });
 }
+
+// A then, a break or a stray delimiter read as an empty operand with something other than a name
+// after it: an operator goes on from the value held (on its line or a later one, failing on the
+// line the reader stands on then), a literal or a group is the statement after it; in passes,
+// read skipping, in Subs and deep groups
+TEST_F(StatementLeads, EmptyOperandsWithAValueAfterThem)
+{
+    runTwoRunCases({
+        {false, 64, 1000000, "x = 3\r\nthen + 1\r\nx",
+         "3|integer", "", "3|integer", ""},
+        {false, 64, 1000000, "x = 3\r\nthen\r\n* 2",
+         "6|double", "", "6|double", ""},
+        {false, 64, 1000000, "x = 2\r\n: * x",
+         "4|double", "", "4|double", ""},
+        {false, 64, 1000000, "x = 7\r\nbreak 5",
+         "5|integer", "", "5|integer", ""},
+        {false, 64, 1000000, "x = 7\r\nbreak (x + 1)",
+         "8|double", "", "8|double", ""},
+        {false, 64, 1000000, "x = 'a'\r\nthen & 'b'",
+         "ab|string", "", "ab|string", ""},
+        {false, 64, 1000000, "x = 3\r\nthen\r\n/ 0\r\ny = 1",
+         "", "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"},
+        {false, 64, 1000000, "x = 3\r\n; mod 0\r\ny = 1",
+         "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+        {false, 64, 1000000, "x = 2\r\n} ^\r\n3",
+         "8|double", "", "8|double", ""},
+        {false, 64, 1000000, "x = 1\r\nthen + nope\r\ny = 1",
+         "", "2行目 : エラー：nope は未定義です", "", "2行目 : エラー：nope は未定義です"},
+        {false, 64, 1000000, "x = 1\r\nthen\r\n+\r\nnope",
+         "", "4行目 : エラー：nope は未定義です", "", "4行目 : エラー：nope は未定義です"},
+        {false, 64, 1000000, "s = 0\r\nfor i = 1 to 3\r\ns = s + i\r\nthen * 2\r\nnext\r\ns",
+         "6|integer", "", "6|integer", ""},
+        {false, 64, 1000000, "s = ''\r\nfor i = 1 to 3\r\ns = s & i\r\n, & '-'\r\nnext\r\ns",
+         "123|string", "", "123|string", ""},
+        {false, 64, 1000000, "x = 0\r\nif x then\r\nthen + 1\r\nbreak 5\r\nend\r\nx",
+         "0|integer", "", "0|integer", ""},
+        {false, 64, 1000000, "x = 0\r\nk = 0\r\nwhile k < 3\r\nk = k + 1\r\nif k = 2 then continue\r\n] + k\r\nwend\r\nk",
+         "3|integer", "", "3|integer", ""},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nn - 1\r\nbreak\r\n/ (n - 1)\r\nreturn n\r\nend sub\r\nf(3) & f(1)",
+         "", "5行目 : ゼロ除算エラー", "", "5行目 : ゼロ除算エラー"},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nn - 1\r\nbreak\r\n/ (n - 1)\r\nreturn n\r\nend sub\r\nf(3) & f(1)",
+         "", "5行目 : ゼロ除算エラー", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nx = n\r\n: * x\r\n; > 5 then return 1\r\nreturn x\r\nend sub\r\nf(3)",
+         "1|integer", "", "1|integer", ""},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nx = n\r\n: * x\r\n; > 5 then return 1\r\nreturn x\r\nend sub\r\nf(3)",
+         "1|integer", "", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nif n then\r\nreturn n\r\nend\r\nthen + q\r\nend sub\r\nf(0) & f(2)",
+         "", "5行目 : エラー：q は未定義です", "", "5行目 : エラー：q は未定義です"},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nif n then\r\nreturn n\r\nend\r\nthen + q\r\nend sub\r\nf(0) & f(2)",
+         "", "5行目 : エラー：q は未定義です", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 1000000, "x = 1\r\nthen * ((((((((((((((((((((((((((((((((((((1))))))))))))))))))))))))))))))))))))",
+         "1|double", "", "1|double", ""},
+        {false, 64, 1000000, "x = 1\r\nthen * ((((((((((((((((((((((((((((((1))))))))))))))))))))))))))))))",
+         "1|double", "", "1|double", ""},
+        {false, 64, 1000000, "x = 1\r\nbreak 'a'\r\nx",
+         "1|integer", "", "1|integer", ""},
+        {false, 64, 1000000, "x = 2\r\n: and 0",
+         "0|integer", "", "0|integer", ""},
+    });
+}
+
+// A for alone on its line: its name and the rest of its header are read from the next line on,
+// whose line the parts' errors name; its first part going on over line ends too; read skipping,
+// in a Sub returning from a pass
+TEST_F(StatementLeads, ForWithItsNameOnTheNextLine)
+{
+    runTwoRunCases({
+        {false, 64, 1000000, "for\r\ni = 1 to 2\r\nnext\r\ni",
+         "3|integer", "", "3|integer", ""},
+        {false, 64, 1000000, "s = ''\r\nfor\r\n\r\ni = 3 to 1 step -1\r\ns = s & i\r\nnext\r\ns & i",
+         "3210|string", "", "3210|string", ""},
+        {false, 64, 1000000, "for\r\ni = q to 2\r\nnext\r\ni",
+         "", "2行目 : エラー：q は未定義です", "", "2行目 : エラー：q は未定義です"},
+        {false, 64, 1000000, "for\r\ni = 1 to q\r\nnext\r\ni",
+         "", "2行目 : エラー：q は未定義です", "", "2行目 : エラー：q は未定義です"},
+        {false, 64, 1000000, "s = 0\r\nfor\r\ni = 1 +\r\n2 to 5\r\ns = s + i\r\nnext\r\ns & ',' & i",
+         "12,6|string", "", "12,6|string", ""},
+        {false, 64, 1000000, "x = 0\r\nif x then\r\nfor\r\ni = 1 to 3\r\nx = i\r\nnext\r\nend\r\nx",
+         "0|integer", "", "0|integer", ""},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nfor\r\ni = 1 to n\r\nif i = 2 then return i * 10\r\nnext\r\nreturn 0\r\nend sub\r\nf(1) & f(3)",
+         "020|string", "", "020|string", ""},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nfor\r\ni = 1 to n\r\nif i = 2 then return i * 10\r\nnext\r\nreturn 0\r\nend sub\r\nf(1) & f(3)",
+         "020|string", "", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 1000000, "for\r\n1 = 2 to 3\r\nnext",
+         "", "2行目 : エラー：for文の変数がありません", "", "2行目 : エラー：for文の変数がありません"},
+    });
+}
+
+// A not or a group's "(" ending its line: its operand is read from the next line, the value
+// staying the variable's own under a not (a text stays a text); errors name the operand's line;
+// a Sub's name there is called as the reader calls it; read skipping, in passes, returned
+TEST_F(StatementLeads, NotOrGroupEndingItsLine)
+{
+    runTwoRunCases({
+        {false, 64, 1000000, "x = 1\r\nnot\r\nx",
+         "0|integer", "", "0|integer", ""},
+        {false, 64, 1000000, "x = 0\r\nnot\r\n\r\nx",
+         "1|integer", "", "1|integer", ""},
+        {false, 64, 1000000, "x = 2\r\n(\r\nx)",
+         "2|integer", "", "2|integer", ""},
+        {false, 64, 1000000, "x = 2\r\n(\r\nx) * 3",
+         "6|double", "", "6|double", ""},
+        {false, 64, 1000000, "x = 'a'\r\nnot\r\nx",
+         "a|string", "", "a|string", ""},
+        {false, 64, 1000000, "x = 1\r\nnot\r\nq",
+         "", "3行目 : エラー：q は未定義です", "", "3行目 : エラー：q は未定義です"},
+        {false, 64, 1000000, "x = 1\r\nnot\r\nx / 0",
+         "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+        {false, 64, 1000000, "sub h\r\nreturn 4\r\nend sub\r\nx = 1\r\nnot\r\nh",
+         "0|integer", "", "0|integer", ""},
+        {false, 64, 1000000, "x = 0\r\nif x then\r\nnot\r\nq\r\nend\r\nx",
+         "0|integer", "", "0|integer", ""},
+        {false, 64, 1000000, "s = 0\r\nfor i = 1 to 3\r\nnot\r\ni\r\nnext\r\ns & i",
+         "04|string", "", "04|string", ""},
+    });
+}
