@@ -1675,11 +1675,12 @@ bool valueOnLaterLine(GscUnit& u, int at, int pos, TSymbolType (*keywordOf)(void
 {
     const int n = int(u.text.size());
     const GscToken& t = u.tokenAt(at);
-    if (t.kind != GscToken::Name || t.type != stName || pos != t.end || t.end >= n || keywordOf(calc, t) != 0)
+    if (t.kind != GscToken::Name || t.type != stName || pos != t.end || t.end >= n)
         return false;
+    // the "=" first: a statement that is no assignment looks nothing up
     const GscToken& eq = u.tokenAt(t.end);
     if (!(eq.type == stOperator && eq.sym == QLatin1String("=")) || eq.end >= n
-        || u.tokenAt(eq.end).kind != GscToken::LineEnd)
+        || u.tokenAt(eq.end).kind != GscToken::LineEnd || keywordOf(calc, t) != 0)
         return false;
     int p = eq.end;
     lines = 0;
@@ -1771,6 +1772,9 @@ bool TGridCalc::compiledAssign()
     GscAssign later;
     int before = 0;
     if (!a->ok) {
+        // both forms below stand on an "=" after the name: nothing else looks further
+        if (nextchr() != QLatin1Char('='))
+            return false;
         if (nowhereAfterEquals())
             return true;
         if (!valueOnLaterLine(unit(), sympos, pos, &TGridCalc::keywordOf, this, later, before))
