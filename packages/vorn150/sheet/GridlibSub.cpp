@@ -932,6 +932,10 @@ struct TGridCalc::SubRun {
         return true;
     }
 
+    // a condition the reader read may end short of its line ("h(1)", h taking none): the
+    // reader then holds the statement its pass reads first
+    bool heldAtBody(const Stmt& st) const { return c.sympos == st.bodyAt && c.line == base + st.bodyLines; }
+
     // what leaving a loop leaves
     void leaveLoop(bool S, bool savedInloop)
     {
@@ -1154,7 +1158,7 @@ struct TGridCalc::SubRun {
                     }
                     break;
                 }
-                pe = passBody(st);
+                pe = compiledCond || heldAtBody(st) ? passBody(st) : ReaderAt;
             }
             bool cont = false;
             bool ranOne = pe == ReaderOn;
@@ -1247,11 +1251,11 @@ struct TGridCalc::SubRun {
                 pe = afterPasses(st);
             } else if (st.topIx >= 0) {
                 const Stmt& cs = st.head[std::size_t(st.topIx)];
-                loopCond(cs, st.bodyLines - cs.lines);
+                const bool compiledCond = loopCond(cs, st.bodyLines - cs.lines);
                 const double v = c.current.value;
                 if (!c.skip && (st.topCond == 1 ? v == 0 : v != 0))
                     c.exitflag = c.skip = true;
-                pe = topPass(st);
+                pe = compiledCond || heldAtBody(st) ? topPass(st) : ReaderAt;
             } else {
                 pe = topPass(st);
             }
