@@ -1535,6 +1535,40 @@ bool TGridCalc::compiledCallAssign()
     inportFirst = false;
     if (!bound && !x.listRest && listLeftAfterCall(keep, a->exprStart))
         return compiledCallAssign();
+    // the target read first, as a name is read; its name kept for the store
+    auto readTarget = [&] {
+        const QString name = symbol;
+        ownContext();
+        current.name = name;
+        if (target) {
+            loadsym(target);
+            current.index = -1;
+        }
+        exprBase = nesting;
+        depthShift = 0;
+        leadShift = false;
+        callsRead = true;
+        return name;
+    };
+    // the value left as the reader's current symbol, stored into the target or declared by it
+    auto store = [&](const QString& name) {
+        ownContext();
+        if (target) {
+            current.name = target->name;
+            savesym(target);
+        } else {
+            declareFromCurrent(name);
+        }
+        return true;
+    };
+    // the value e leaves, its last name read the one the reader resolved last
+    auto leaveLast = [&](const GscExpr& e, TSymbol* const* es, GscValue v) {
+        if (const int ln = lastNameNode(e); ln >= 0) {
+            const GscNode& n = e.nodes[std::size_t(ln)];
+            resolved = n.op == GscNode::Var ? es[n.ref] : es[e.names.size() + std::size_t(n.ref)];
+        }
+        leaveValue(e, e.root, es, std::move(v));
+    };
     // a grid's property read by its name among them, "x = w(1) + SELF": read as the chain of
     // that name, the calls beside it made as ever
     if (!bound && !x.listRest && deep.right < 0 && !lastArg && !openFails && !callsNothing && nesting + x.nest <= kNestLimit
@@ -1548,33 +1582,11 @@ bool TGridCalc::compiledCallAssign()
             if (!bindNames(*p, pents) || !bindCalls(*p, pents + p->names.size()) || !bindChains(*p) || inportLead)
                 return false;
             gscode::FlagFor among(chainsInCalls);
-            // the target read first, as a name is read
-            const QString name = symbol;
-            ownContext();
-            current.name = name;
-            if (target) {
-                loadsym(target);
-                current.index = -1;
-            }
-            exprBase = nesting;
-            depthShift = 0;
-            leadShift = false;
-            callsRead = true;
+            const QString name = readTarget();
             GscValue v = evalNode(*p, p->root, pents, p->literals.data());
             callsRead = false;
-            if (const int ln = lastNameNode(*p); ln >= 0) {
-                const GscNode& n = p->nodes[std::size_t(ln)];
-                resolved = n.op == GscNode::Var ? pents[n.ref] : pents[p->names.size() + std::size_t(n.ref)];
-            }
-            leaveValue(*p, p->root, pents, std::move(v));
-            ownContext();
-            if (target) {
-                current.name = target->name;
-                savesym(target);
-            } else {
-                declareFromCurrent(name);
-            }
-            return true;
+            leaveLast(*p, pents, std::move(v));
+            return store(name);
         }
     // without calls it is what the plain form refused, such as a name alone, passed on whole
     if (!bound || !bindChains(x))
@@ -1607,18 +1619,7 @@ bool TGridCalc::compiledCallAssign()
     if (callsNothing && bareCall < 0)
         error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     gscode::FlagFor among(chainsInCalls); // chains computed among calls
-    // the target read first, as a name is read
-    const QString name = symbol;
-    ownContext();
-    current.name = name;
-    if (target) {
-        loadsym(target);
-        current.index = -1;
-    }
-    exprBase = nesting;
-    depthShift = 0;
-    leadShift = false;
-    callsRead = true;
+    const QString name = readTarget();
     if (bareCall >= 0) {
         evalNode(x, bareCall, ents, x.literals.data());
         error(QStringLiteral("エラー：式の入れ子が深すぎます"));
@@ -1640,29 +1641,14 @@ bool TGridCalc::compiledCallAssign()
     else if (!evalInportLed(x, ents, v))
         return true; // read skipping: nothing is assigned
     callsRead = false;
-    // the value left as the reader's current symbol, stored into the target or declared by it
-    auto store = [&] {
-        ownContext();
-        if (target) {
-            current.name = target->name;
-            savesym(target);
-        } else {
-            declareFromCurrent(name);
-        }
-        return true;
-    };
     if (listRestGoesOn(x))
-        return store();
+        return store(name);
     if (x.emptyName >= 0 && sympos != x.endPos && x.nodes[std::size_t(x.root)].op != GscNode::Var)
         leaveValue(x, x.root, ents, GscValue(v)); // the value the rest goes on from
     if (x.emptyName >= 0 && classListGoesOn(x, a->exprStart))
-        return store();
-    if (const int ln = lastNameNode(x); ln >= 0) {
-        const GscNode& n = x.nodes[std::size_t(ln)];
-        resolved = n.op == GscNode::Var ? ents[n.ref] : ents[x.names.size() + std::size_t(n.ref)];
-    }
-    leaveValue(x, x.root, ents, std::move(v));
-    return store();
+        return store(name);
+    leaveLast(x, ents, std::move(v));
+    return store(name);
 }
 
 // "if w(0) + ((((…": a condition led by calls, its last right operand past the limit. The reader

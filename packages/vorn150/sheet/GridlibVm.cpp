@@ -1668,29 +1668,39 @@ const GscToken* nowhereBeforeLastLine(GscUnit& u, const GscExpr& x, TSymbol* con
 } // namespace
 
 namespace {
-// "y =\r\nx": a name, its "=" ending the line, the value first on a later line: a as the
-// assignment with the value where it stands; lines: the line ends before it
-bool valueOnLaterLine(GscUnit& u, int at, int pos, TSymbolType (*keywordOf)(void*, const GscToken&), void* calc,
-                      GscAssign& a, int& lines)
+// "y =\r\n…": the name at at, no keyword, read up to pos, and an "=" ending its line: where the
+// line ends after it stop (lines: how many), or -1
+int afterEqualsLineEnds(GscUnit& u, int at, int pos, TSymbolType (*keywordOf)(void*, const GscToken&), void* calc,
+                        int& lines)
 {
     const int n = int(u.text.size());
     const GscToken& t = u.tokenAt(at);
     if (t.kind != GscToken::Name || t.type != stName || pos != t.end || t.end >= n)
-        return false;
-    // the "=" first: a statement that is no assignment looks nothing up
+        return -1;
+    // the "=" and its line end first: a statement that is no assignment looks nothing up
     const GscToken& eq = u.tokenAt(t.end);
     if (!(eq.type == stOperator && eq.sym == QLatin1String("=")) || eq.end >= n
         || u.tokenAt(eq.end).kind != GscToken::LineEnd || keywordOf(calc, t) != 0)
-        return false;
+        return -1;
     int p = eq.end;
     lines = 0;
     while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p) {
         p = u.tokenAt(p).end;
         ++lines;
     }
+    return p;
+}
+
+// "y =\r\nx": the value first on a later line: a as the assignment with the value where it
+// stands; lines: the line ends before it
+bool valueOnLaterLine(GscUnit& u, int at, int pos, TSymbolType (*keywordOf)(void*, const GscToken&), void* calc,
+                      GscAssign& a, int& lines)
+{
+    const int p = afterEqualsLineEnds(u, at, pos, keywordOf, calc, lines);
     // a comment there is read as an empty operand
-    if (p >= n || u.tokenAt(p).kind == GscToken::Slash)
+    if (p < 0 || p >= int(u.text.size()) || u.tokenAt(p).kind == GscToken::Slash)
         return false;
+    const GscToken& t = u.tokenAt(at);
     a.target.name = t.sym;
     a.target.folded = t.folded;
     a.nameEnd = t.end;
@@ -1730,18 +1740,11 @@ bool TGridCalc::nowhereAfterEquals()
 {
     // "x =\r\nnope": the value, a name found nowhere alone on a later line, fails where it is read
     GscUnit& u = unit();
-    const int n = int(text.size());
+    int lines = 0;
+    const int at = afterEqualsLineEnds(u, sympos, pos, &TGridCalc::keywordOf, this, lines);
+    if (at < 0)
+        return false;
     const GscToken& t = u.tokenAt(sympos);
-    if (t.kind != GscToken::Name || t.type != stName || pos != t.end || t.end >= n)
-        return false;
-    // the "=" and its line end first: every statement that is no assignment comes here
-    const GscToken& eq = u.tokenAt(t.end);
-    if (!(eq.type == stOperator && eq.sym == QLatin1String("=")) || eq.end >= n
-        || u.tokenAt(eq.end).kind != GscToken::LineEnd || keywordOf(this, t) != 0)
-        return false;
-    int at = eq.end;
-    while (at < n && u.tokenAt(at).kind == GscToken::LineEnd && u.tokenAt(at).end > at)
-        at = u.tokenAt(at).end;
     GscName target;
     target.name = t.sym;
     target.folded = t.folded;
@@ -1751,7 +1754,7 @@ bool TGridCalc::nowhereAfterEquals()
     const TSymbolType T = e ? e->valtype : 0;
     if (T == symCellInfo || T == symStrings || T == symItem)
         return false;
-    int lines = 0;
+    lines = 0;
     const GscToken* v = loneName(u, t.end, at, &TGridCalc::keywordOf, this, &lines);
     if (!v || nesting + 1 > kNestLimit || getvarFolded(v->sym, v->folded, -1))
         return false;

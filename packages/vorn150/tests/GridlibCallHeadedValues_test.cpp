@@ -8,20 +8,9 @@
 #include <vector>
 
 namespace {
-struct Row {
-    const char* script;
-    const char* value;
-    const char* error;
-};
-
-void runRows(const std::vector<Row>& rows)
+void runRows(const std::vector<LocalGlobalRow>& rows)
 {
-    std::vector<TwoRunCase> cases;
-    for (const Row& r : rows)
-        for (bool global : {false, true})
-            cases.push_back({global, 64, 100000, r.script, r.value, r.error, global ? "" : r.value,
-                             global ? "1行目 : Sub：f は定義済です " : r.error});
-    runTwoRunCases(cases);
+    runLocalAndGlobal(rows, "f");
 }
 } // namespace
 

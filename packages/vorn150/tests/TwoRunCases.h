@@ -98,6 +98,25 @@ void runTwoRunCases(const std::vector<TwoRunCase>& cases, const QString& scriptd
     }
 }
 
+// A row run with local Subs and with global ones; with global Subs the second run fails at the
+// definition of the Sub named sub, the first the script defines.
+struct LocalGlobalRow {
+    const char* script;
+    const char* value;
+    const char* error;
+};
+
+inline void runLocalAndGlobal(const std::vector<LocalGlobalRow>& rows, const char* sub)
+{
+    const std::string defined = std::string("1行目 : Sub：") + sub + " は定義済です ";
+    std::vector<TwoRunCase> cases;
+    for (const LocalGlobalRow& r : rows)
+        for (bool global : {false, true})
+            cases.push_back({global, 64, 100000, r.script, r.value, r.error, global ? "" : r.value,
+                             global ? defined.c_str() : r.error});
+    runTwoRunCases(cases);
+}
+
 // A script run under each step limit from 1 on: at the n-th limit the step limit's error names
 // the n-th line of `lines`; past them the script ends as the last four say.
 struct StepSweep {
