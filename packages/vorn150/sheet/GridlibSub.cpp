@@ -1771,6 +1771,8 @@ struct TGridCalc::SubRun {
         if (st.kind == Stmt::Return && st.bare) {
             if (st.elseNext) [[unlikely]]
                 elseForValue(st);
+            if (st.emptyNext) [[unlikely]]
+                return emptyForValue(st);
             prologue(st);
             Nest nest(c.nesting);
             c.symtype = symTransfer;
@@ -3451,6 +3453,10 @@ struct TGridCalc::SubRun {
             if (!s.bare) { // its value is read after it, as a statement of its own
                 then(stepIn(w, n, s.lines));
                 then(valueStatement(w, s, s.retEnd, n, s.skipNest));
+            } else if (s.emptyNext) { // and so is the word after it, an empty operand
+                then(stepIn(w, n, s.lines));
+                if (r == 0 && n + 1 > kNestLimit)
+                    r = limitMet(w, s.lines, QStringLiteral("エラー：式の入れ子が深すぎます"));
             }
             break;
         case Stmt::If:
@@ -3766,6 +3772,34 @@ struct TGridCalc::SubRun {
         c.error(QStringLiteral("elseの位置が誤っている"));
     }
 
+    // "return then": the return reads the word as its value's statement, an empty operand
+    // whose expression reads the symbol after it; the value returned is the one cleared
+    [[gnu::noinline]] Flow emptyForValue(const Stmt& st)
+    {
+        prologue(st);
+        Nest nest(c.nesting);
+        c.readerOnBody();
+        if (c.nesting > kNestLimit)
+            c.error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        c.retval.clear();
+        c.current.clear();
+        c.countStep();
+        Nest inner(c.nesting);
+        if (c.nesting > kNestLimit)
+            c.error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        {
+            Nest expr(c.nesting);
+            if (c.nesting > kNestLimit)
+                c.error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+            c.pos = st.retEnd;
+            c.getsymbol();
+        }
+        c.retval = c.current;
+        c.returning = true;
+        c.exitflag = c.skip = true;
+        return Handed;
+    }
+
     // "if … then return $[…] …" not taken: the return's word read skipping, the range after it as
     // its symbol after (corners read skipping); the value it leads is read after the if. False:
     // the reader is to read the part (nothing read).
@@ -3774,6 +3808,20 @@ struct TGridCalc::SubRun {
         if (c.steps >= c.steplimit || c.nesting + 1 > kNestLimit || c.keywordStamp != stamp)
             return false;
         const Stmt& ret = st.thenPart.front();
+        ++c.steps;
+        Nest stmt(c.nesting);
+        symbolAt(ret.retEnd, ret.lines);
+        return true;
+    }
+
+    // "… else return $[…]" skipped: the return's word read skipping, the range after it as its
+    // symbol after (corners read skipping); the value it leads is read after the if. False: the
+    // reader is to read the part (nothing read).
+    [[gnu::noinline]] bool rangeSkippedInElse(const Stmt& st)
+    {
+        if (c.steps >= c.steplimit || c.nesting + 1 > kNestLimit || c.keywordStamp != stamp)
+            return false;
+        const Stmt& ret = st.elsePart.front();
         ++c.steps;
         Nest stmt(c.nesting);
         symbolAt(ret.retEnd, ret.lines);
@@ -3831,7 +3879,7 @@ struct TGridCalc::SubRun {
             c.skip = false;
             valueAfter = true;
             return Next;
-        } else if (!st.valueAfter.empty() && st.valueAfter.front().rangeLed) [[unlikely]] {
+        } else if (!st.valueAfter.empty() && !st.elseValue && st.valueAfter.front().rangeLed) [[unlikely]] {
             c.skip = true;
             if (!rangeSkippedOnLine(st))
                 return readerReadsIf(st, f);
@@ -3861,7 +3909,12 @@ struct TGridCalc::SubRun {
             if (st.elseValue) {
                 if (c.steps >= c.steplimit)
                     return readerReadsElse(st, f);
-                ++c.steps; // the return, skipped: its value is read after the if
+                if (st.valueAfter.front().rangeLed) [[unlikely]] {
+                    if (!rangeSkippedInElse(st))
+                        return readerReadsElse(st, f);
+                } else {
+                    ++c.steps; // the return, skipped: its value is read after the if
+                }
                 copySymbol(c.current, saved);
                 c.skip = false;
                 valueAfter = true;
@@ -4227,6 +4280,13 @@ struct TGridCalc::SubRun {
             || c.line != base + st.lines || c.steps >= c.steplimit || c.nesting + 1 > kNestLimit)
             return false;
         ++c.steps;
+        const Stmt& r = st.elsePart.front();
+        if (r.hooked && r.retEnd < c.text.size() && c.unit().tokenAt(r.retEnd).type == stDelimiter
+            && c.unit().tokenAt(r.retEnd).sym == QLatin1String("$[")) {
+            // the range after the word is read, its corners skipping
+            Nest nest(c.nesting);
+            symbolAt(r.retEnd, r.lines);
+        }
         copySymbol(c.current, saved); // the if puts back the value held before it
         return true;
     }
@@ -4290,14 +4350,21 @@ struct TGridCalc::SubRun {
         if (r.kind != Stmt::Return || r.bare || !r.x || r.retEnd >= c.text.size())
             return false;
         const GscToken& v = c.unit().tokenAt(r.retEnd);
+        const bool range = v.type == stDelimiter && v.sym == QLatin1String("$[");
         if (v.kind == GscToken::Hash || v.kind == GscToken::BadNumber || v.kind == GscToken::Slash
-            || v.kind == GscToken::LineEnd || (v.type == stDelimiter && v.sym == QLatin1String("$[")))
+            || v.kind == GscToken::LineEnd || (range && st.valueAfter.empty()))
             return false;
         c.line = base + r.lines;
         c.countStep();
         Nest nest(c.nesting);
         if (c.nesting > kNestLimit)
             c.error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        if (range) { // the range after the word is read, its corners skipping
+            const bool s = c.skip;
+            c.skip = true;
+            symbolAt(r.retEnd, r.lines);
+            c.skip = s;
+        }
         return true;
     }
 

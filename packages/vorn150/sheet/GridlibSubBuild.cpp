@@ -1325,7 +1325,7 @@ struct TGridCalc::SubBuild::Builder {
         return true;
     }
 
-    // A then, a break or a stray delimiter read as an empty operand, no name after it: an
+    // A then, a break, a stray wend or delimiter read as an empty operand, no name after it: an
     // operator after it goes on from the value held as a comment's does (heldLed); a literal
     // or a group after it is the statement after it, the word alone this one.
     bool emptyOperandLed(Stmt& st, int at, const GscToken& t, int lines)
@@ -1430,9 +1430,10 @@ struct TGridCalc::SubBuild::Builder {
             if (isOp(t, "end"))
                 return flowWord(st, 3, t.end, 1);
             if (k == symBlockEnd && isOp(t, "wend")) {
-                // a wend with no while of its own is read as an empty operand, as a comment is
+                // a wend with no while of its own is read as an empty operand, as a comment is;
+                // an operator after it goes on from the value held, as after a then
                 if (!operandEnds(t.end, lines))
-                    return false;
+                    return !oneLine && emptyOperandLed(st, at, t, lines);
                 byReader(st, t.end, 1);
                 st.kind = Stmt::Quiet;
                 st.quietNest = 2;
@@ -1669,6 +1670,18 @@ struct TGridCalc::SubBuild::Builder {
                 st.skipNest = 2;
                 return true;
             }
+            if (!oneLine && keyword(e) == symCommand && (isOp(e, "then") || isOp(e, "break"))
+                && operandEnds(e.end, lines)) {
+                // "return then": the word is its value's statement, read as an empty operand
+                st.kind = Stmt::Return;
+                st.bare = true;
+                st.emptyNext = true;
+                st.retEnd = e.end;
+                st.nextAt = e.end;
+                st.skipSteps = 2;
+                st.skipNest = 4;
+                return true;
+            }
             if (e.kind == GscToken::Name && keyword(e) != 0 && !isOp(e, "not")) // "not" leads a value
                 return false;
             if (e.kind == GscToken::Name && !isOp(e, "not")) {
@@ -1810,7 +1823,13 @@ struct TGridCalc::SubBuild::Builder {
                     Stmt th2;
                     th2.from = el.end;
                     th2.fromLines = lines;
-                    if (!onePart(th2, false) || th2.nextAt < 0 || th2.sub || rangeReturned(th2))
+                    // "then return value else return $[…]" only in the body's own list, where the
+                    // then-part's return taken ends the body once the else's range is read
+                    if (!onePart(th2, false) || th2.nextAt < 0 || th2.sub
+                        || (rangeReturned(th2)
+                            && (!rangeElse(th2)
+                                || (th1.kind == Stmt::Return
+                                    && (th1.bare || (listTerm != 0 && listTerm != kTop) || ifsInLine != 0)))))
                         return false;
                     // a returned value going on over line ends ends the if on its last line
                     const int th2Lines = th2.lines + th2.spanLines;
@@ -1897,12 +1916,19 @@ struct TGridCalc::SubBuild::Builder {
     // value is read after the if. The if read skipped whole, the return passes over its word and
     // its value is read skipping as a statement of its own; the else-part alone read skipping
     // after the then-part is the reader's.
-    static void elseReturn(Stmt& st, const Stmt& th2)
+    void elseReturn(Stmt& st, const Stmt& th2) const
     {
         if (th2.kind != Stmt::Return || th2.bare)
             return;
-        st.valueAfter.push_back(valueOf(th2));
+        st.valueAfter.push_back(rangeReturned(th2) ? rangeValueOf(th2) : valueOf(th2));
         st.elseValue = true;
+    }
+    // "else return $[…]" on the if's line, the range on that line and nothing after it: skipped,
+    // the return's word reads the range, corners and all, and the value it leads is read after
+    // the if (elseReturn)
+    bool rangeElse(const Stmt& th2) const
+    {
+        return th2.hooked && th2.x && !th2.rangeAfter && th2.rangeSpan == 0 && th2.spanLines == 0;
     }
     // An if's condition whose "then" stands on a later line: over line ends, or the then first on
     // a line after it. Only one that cannot fail (names aside) and calls nothing: the then's
@@ -2176,10 +2202,29 @@ struct TGridCalc::SubBuild::Builder {
         Stmt th2;
         th2.from = from;
         th2.fromLines = lines;
+        if (from >= n || (u.tokenAt(from).sym.isEmpty() && u.tokenAt(from).end >= n)) {
+            // "end else" ending the text: its statement is the empty symbol there, read as an
+            // empty operand
+            th2.at = from;
+            th2.lines = lines;
+            byReader(th2, n, 1);
+            th2.kind = Stmt::Quiet;
+            th2.quietNest = 2;
+            th2.skipKeeps = true;
+            th2.nextLines = lines;
+            st.hasElse = true;
+            st.elseOneLine = true;
+            st.elseFrom = from;
+            st.elseLines = lines;
+            st.nextAt = n;
+            st.nextLines = lines;
+            st.elsePart.push_back(std::move(th2));
+            return ifRead(st, x);
+        }
         bool read = statement(th2, true);
         if (!read && chainedIf(th2, from, lines))
             read = true;
-        if (!read || th2.nextAt < 0 || th2.sub || th2.lines != lines || rangeReturned(th2))
+        if (!read || th2.nextAt < 0 || th2.sub || th2.lines != lines || (rangeReturned(th2) && !rangeElse(th2)))
             return false;
         // an if there ends where its own reading ends, a block's after its "end"
         const int th2Ends = th2.kind == Stmt::If ? th2.nextLines : th2.lines;
@@ -2941,8 +2986,12 @@ void TGridCalc::SubBuild::markQuick(Builder& bl, std::vector<Stmt>& top)
              st = st->elseOneLine && st->elsePart.size() == 1 ? &st->elsePart.front() : nullptr) {
             if (!st->thenPart.empty()) {
                 Stmt& last = st->thenPart.back();
+                // (an "else return $[…]" on its line is passed over by its word and its range alone)
+                const bool rangeElse = st->elseValue && st->valueAfter.size() == 1 && st->valueAfter[0].rangeLed;
                 if (last.kind == Stmt::Return
-                    && (st->hasElse ? st->block && partSkip(st->elsePart).simple && partSkip(st->elsePart).dot == SIZE_MAX
+                    && (st->hasElse ? st->block
+                                          && ((partSkip(st->elsePart).simple && partSkip(st->elsePart).dot == SIZE_MAX)
+                                              || rangeElse)
                                     : st->block || benignNext(last)))
                     last.quick = true;
             }
@@ -2954,7 +3003,7 @@ void TGridCalc::SubBuild::markQuick(Builder& bl, std::vector<Stmt>& top)
         if (first.kind == Stmt::If && !first.block && first.hasElse && first.thenPart.size() == 1 && first.thenPart[0].kind == Stmt::Return
             && !first.thenPart[0].bare && first.elsePart.size() == 1 && first.elsePart[0].kind == Stmt::Return
             && !first.elsePart[0].bare && first.elsePart[0].retEnd < bl.n
-            && !Builder::rangeStarts(bl.u.tokenAt(first.elsePart[0].retEnd)))
+            && (!Builder::rangeStarts(bl.u.tokenAt(first.elsePart[0].retEnd)) || first.elsePart[0].hooked))
             first.topElse = true;
     }
 }

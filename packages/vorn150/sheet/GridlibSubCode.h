@@ -168,6 +168,9 @@ struct Stmt {
     // -- one-line ifs whose parts return: a bare return followed by the if's else on its line
     // takes the else for its value's statement, which fails; read skipped it passes over its word
     bool elseNext = false;
+    // a bare return followed by a then or a break on its line reads the word as its value's
+    // statement, an empty operand leaving the value cleared; read skipped that is a step too
+    bool emptyNext = false;
     // -- values over line ends and one-line if parts: one-line ifs inside each other leaving a
     // skipped return's value, the innermost's else after it (misplaced once the value is read)
     bool valueElse = false;

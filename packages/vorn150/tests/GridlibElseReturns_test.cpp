@@ -149,4 +149,68 @@ TEST(ElseReturns, AtTheNestingLimit)
     }
 }
 
+// "else return $[…]" on an if's line, a block's or a one-line if's: the range returned when the
+// else-part runs; skipped, the return's word reads the range with its corners unread, and the
+// range then leads the statement after the if; after the then-part's return it is the last thing
+// read, a miscounted range failing there; the step limit at the return's word and after it
+TEST(ElseReturns, ARangeReturnedByTheElse)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "sub f(n As Variant)\r\nif n then\r\ny = 1\r\nelse return $[1, 2]\r\nend\r\nreturn 7\r\nend sub\r\nf(1) & f(0)",
+         "|string", "",
+         "|string", ""},
+        {false, 64, 100000, "sub f(n As Variant)\r\nif n then y = 1 else return $[1, 2]\r\nreturn 7\r\nend sub\r\nf(0) & f(1)",
+         "7|string", "",
+         "7|string", ""},
+        {false, 64, 100000, "sub f(n As Variant)\r\nif n then y = 1 else return $[n, 2] & 'q'\r\nreturn 7\r\nend sub\r\nf(1) & '/' & f(0)",
+         "7/q|string", "",
+         "7/q|string", ""},
+        {false, 64, 100000, "sub f(n As Variant)\r\nif n then y = 1 else return $[zz, 2]\r\nreturn 7\r\nend sub\r\nf(1) & '/' & f(0)",
+         "", "2行目 : エラー：zz は未定義です",
+         "", "2行目 : エラー：zz は未定義です"},
+        {false, 64, 100000, "sub f(n As Variant)\r\nif n then y = 1 else return $[1, 2, 3]\r\nreturn 7\r\nend sub\r\nf(1)",
+         "", "2行目 : エラー：引数の個数が合いません",
+         "", "2行目 : エラー：引数の個数が合いません"},
+        {false, 64, 100000, "sub f(n As Variant)\r\nfor i = 1 to 2\r\nif n then exit else return $[1, 2]\r\nnext\r\nreturn i\r\nend sub\r\nf(1)",
+         "1|integer", "",
+         "1|integer", ""},
+        {false, 64, 100000, "x = 1\r\nif x then y = 2 else return $[1, 2]\r\nx & y",
+         "12|string", "",
+         "12|string", ""},
+        {false, 64, 7, "sub f(n As Variant)\r\nif n then y = 1 else return $[1, 2]\r\nreturn 7\r\nend sub\r\nf(1)",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 8, "sub f(n As Variant)\r\nif n then y = 1 else return $[1, 2]\r\nreturn 7\r\nend sub\r\nf(1)",
+         "7|integer", "",
+         "7|integer", ""},
+        {false, 64, 100000, "sub f(n As Variant)\r\nif n then\r\nreturn 1\r\nelse return $[zz, 2]\r\nend\r\nend sub\r\nf(1) & f(1)",
+         "11|string", "",
+         "11|string", ""},
+        {false, 64, 100000, "sub f(n As Variant)\r\nif n then\r\nreturn 1\r\nelse return $[1, 2, 3]\r\nend\r\nend sub\r\nf(1)",
+         "", "4行目 : エラー：引数の個数が合いません",
+         "", "4行目 : エラー：引数の個数が合いません"},
+        {false, 64, 5, "sub f(n As Variant)\r\nif n then\r\nreturn 1\r\nelse return $[1, 2]\r\nend\r\nend sub\r\nf(1)",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 6, "sub f(n As Variant)\r\nif n then\r\nreturn 1\r\nelse return $[1, 2]\r\nend\r\nend sub\r\nf(1)",
+         "1|integer", "",
+         "1|integer", ""},
+        {false, 64, 100000, "sub f(x As Variant)\r\nif x then return x else return $[zz, 2]\r\nend sub\r\nf(1) & f(2)",
+         "12|string", "",
+         "12|string", ""},
+        {false, 64, 100000, "sub f(x As Variant)\r\nif x then return x else return $[1, 2, 3]\r\nend sub\r\nf(1)",
+         "", "2行目 : エラー：引数の個数が合いません",
+         "", "2行目 : エラー：引数の個数が合いません"},
+        {false, 64, 100000, "sub f(x As Variant)\r\nfor i = 1 to 2\r\nif x then return x else return $[1, 2]\r\nnext\r\nend sub\r\nf(1) & f(2)",
+         "12|string", "",
+         "12|string", ""},
+        {false, 64, 5, "sub f(x As Variant)\r\nif x then return x else return $[1, 2]\r\nend sub\r\nf(1)",
+         "", "2行目 : エラー：実行ステップ数の上限を超えました",
+         "", "2行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 6, "sub f(x As Variant)\r\nif x then return x else return $[1, 2]\r\nend sub\r\nf(1)",
+         "1|integer", "",
+         "1|integer", ""},
+    });
+}
+
 } // namespace

@@ -202,4 +202,76 @@ TEST(FlowRead, AStrayWendIsAnEmptyOperand)
     });
 }
 
+// a stray wend whose next line starts with an operator: the value held is that operator's first
+// operand, the value going on over the line ends after it as one step; read skipped the names
+// in it are not looked up
+TEST(FlowRead, AStrayWendsLineGoesOnWithAnOperator)
+{
+    runTwoRunCases({
+        {false, 64, 50000, "c = 1\r\nd = 2\r\nwend\r\n- 1\r\n+ 5",
+         "6|double", "",
+         "6|double", ""},
+        {false, 64, 2, "c = 1\r\nd = 2\r\nwend\r\n- 1\r\n+ 5",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 3, "c = 1\r\nd = 2\r\nwend\r\n- 1\r\n+ 5",
+         "6|double", "",
+         "6|double", ""},
+        {false, 64, 50000, "c = 'a'\r\nwend\r\n& 'b'\r\ny = c",
+         "a|string", "",
+         "a|string", ""},
+        {false, 64, 50000, "sub f(n As Variant)\r\nif n then\r\nwend\r\n- n\r\nend\r\nreturn 0\r\nend sub\r\nf(2) & f(0)",
+         "00|string", "",
+         "00|string", ""},
+        {false, 64, 50000, "c = 4\r\nif 0 then\r\nwend\r\n- zz\r\nend\r\nc",
+         "4|integer", "",
+         "4|integer", ""},
+        {false, 64, 50000, "c = 4\r\nfor i = 1 to 2\r\nif i = 2 then exit\r\nwend\r\n* 2\r\nnext\r\nc",
+         "4|integer", "",
+         "4|integer", ""},
+        {false, 64, 50000, "c = 1\r\nwend\r\n/ 0",
+         "", "3行目 : ゼロ除算エラー",
+         "", "3行目 : ゼロ除算エラー"},
+        {false, 64, 50000, "c = 1\r\nwend\r\n\r\n- zz",
+         "", "4行目 : エラー：zz は未定義です",
+         "", "4行目 : エラー：zz は未定義です"},
+        {false, 64, 50000, "c = 1\r\nwend\r\n(2)",
+         "2|integer", "",
+         "2|integer", ""},
+    });
+}
+
+// "return then" (or a break): the word is the return's value read as a statement, an empty
+// operand: nothing is returned, a step more is counted, an operator after it goes on with it;
+// read skipped both steps are counted
+TEST(FlowRead, AReturnOfAWordReturnsNothing)
+{
+    runTwoRunCases({
+        {false, 64, 50000, "sub f(n As Variant)\r\nreturn break\r\nend sub\r\nf(1) & 'x'",
+         "x|string", "",
+         "x|string", ""},
+        {false, 64, 50000, "sub f(then As Variant)\r\nreturn then\r\n+ 2\r\nend sub\r\nf(1)",
+         "2|double", "",
+         "2|double", ""},
+        {false, 64, 50000, "sub f(n As Variant)\r\nif n then\r\nreturn then\r\nend\r\nreturn n * 2\r\nend sub\r\nf(0) & '/' & f(3)",
+         "0/|string", "",
+         "0/|string", ""},
+        {false, 64, 50000, "sub f(n As Variant)\r\nfor i = 1 to 3\r\nif i = n then exit\r\nnext\r\nreturn then\r\nend sub\r\nf(2) & 'y'",
+         "y|string", "",
+         "y|string", ""},
+        {false, 64, 3, "sub f(then As Variant)\r\nreturn then\r\nend sub\r\nf(1) & 1",
+         "", "2行目 : エラー：実行ステップ数の上限を超えました",
+         "", "2行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 4, "sub f(then As Variant)\r\nreturn then\r\nend sub\r\nf(1) & 1",
+         "1|string", "",
+         "1|string", ""},
+        {false, 64, 6, "sub f(n As Variant)\r\nif 0 then\r\nreturn then\r\nend\r\nreturn 1\r\nend sub\r\nf(1)",
+         "", "5行目 : エラー：実行ステップ数の上限を超えました",
+         "", "5行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 7, "sub f(n As Variant)\r\nif 0 then\r\nreturn then\r\nend\r\nreturn 1\r\nend sub\r\nf(1)",
+         "1|integer", "",
+         "1|integer", ""},
+    });
+}
+
 } // namespace

@@ -67,3 +67,35 @@ TEST(IfEndsText, LeavesWhatReadingItLeaves)
          "1|integer", ""},
     });
 }
+
+// "end else" ending the text: the else's statement is the empty symbol there, a step whether
+// the else-part runs or is skipped; the value held stays; an if still open around it fails
+TEST(IfEndsText, AnElseEndingTheText)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "x = 0\r\nif x then\r\nx = 4\r\nend else",
+         "0|integer", "",
+         "0|integer", ""},
+        {false, 64, 100000, "x = 1\r\nif x then\r\nx = 4\r\nend else  ",
+         "1|integer", "",
+         "1|integer", ""},
+        {false, 64, 100000, "x = 1\r\nif x then\r\nexit\r\nend else",
+         "1|integer", "",
+         "1|integer", ""},
+        {false, 64, 100000, "x = 1\r\nif x then\r\nif x then\r\nx = 4\r\nend else",
+         "", "5行目 : if文のElse又はEndがありません",
+         "", "5行目 : if文のElse又はEndがありません"},
+        {false, 64, 3, "x = 0\r\nif x then\r\nx = 4\r\nend else",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 4, "x = 0\r\nif x then\r\nx = 4\r\nend else",
+         "0|integer", "",
+         "0|integer", ""},
+        {false, 64, 3, "x = 1\r\nif x then\r\nx = 4\r\nend else",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 4, "x = 1\r\nif x then\r\nx = 4\r\nend else",
+         "1|integer", "",
+         "1|integer", ""},
+    });
+}
