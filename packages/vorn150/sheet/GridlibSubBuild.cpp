@@ -2508,7 +2508,20 @@ struct TGridCalc::SubBuild::Builder {
             }
             return true;
         };
-        if (!walk())
+        // a while's condition ending short of its line at a name: the reader's first statement of
+        // each pass starts there, on the condition's line
+        bool bodyOnLine = false;
+        if (!isFor && !isDo && hd.at >= 0 && !rangeCond && !rangeEnded && h == hd.at) {
+            GscExpr y;
+            if (gscParseCallChainExpr(u, hd.at, &TGridCalc::keywordOf, &c, y) && y.spanLines == 0 && y.endPos > hd.at
+                && y.endPos < n && !lineEndAt(u.text, y.endPos)) {
+                const GscToken& f = u.tokenAt(y.endPos);
+                bodyOnLine = f.kind == GscToken::Name && f.type == stName && keyword(f) == 0;
+                if (bodyOnLine)
+                    h = y.endPos;
+            }
+        }
+        if (!bodyOnLine && !walk())
             return false;
         // a for's first part going on over line ends: the header goes on from its "to"
         int nameLines = st.lines;
@@ -2797,7 +2810,9 @@ struct TGridCalc::SubBuild::Builder {
             st.loopKind = 0;
         } else if (isOp(t, "while")) {
             const Stmt* w = cond(hd.at, hd.lines, rangeEnded, !rangeEnded);
-            if (!w || !(endsLine(w->nextAt) || (rangeEnded && w->nextAt == st.bodyAt)))
+            // (or ending where the body's first statement starts on its line)
+            if (!w || !(endsLine(w->nextAt) || (rangeEnded && w->nextAt == st.bodyAt)
+                        || (w->nextAt == st.bodyAt && st.bodyLines == hd.lines && w->spanLines == 0)))
                 return;
             st.loopKind = 1;
         } else {

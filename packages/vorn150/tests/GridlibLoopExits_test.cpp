@@ -254,3 +254,43 @@ TEST(LoopExits, ACloseRequestStopsPassesThatContinue)
         expectStoppedRuns(calc, c);
     }
 }
+
+// a while's condition ending short of its line at a name: each pass's first statement starts
+// there, on the condition's line (the condition on the word's line or the next one); a pass
+// left by continue or exit, a condition calling a Sub, the body skipped when it is false or
+// the loop read skipped, the line an error names and the step limit
+TEST(LoopExits, ABodyStartingOnItsConditionsLine)
+{
+    runTwoRunCases({
+        {false, 64, 1000000, "k = 0\r\nwhile k < 3 k = k + 1\r\nwend\r\nk",
+         "3|integer", "",
+         "3|integer", ""},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nk = 0\r\ns = ''\r\nwhile\r\nk < n k = k + 1\r\nif k = 2 then continue\r\nif k = 4 then exit\r\ns = s & k\r\nwend\r\nreturn s & k\r\nend sub\r\nf(3) & '/' & f(6)",
+         "133/134|string", "",
+         "133/134|string", ""},
+        {false, 64, 1000000, "k = 5\r\nwhile k < 3 k = zz\r\nwend\r\nk",
+         "5|integer", "",
+         "5|integer", ""},
+        {false, 64, 1000000, "k = 0\r\nwhile k < 3 k = zz\r\nwend\r\nk",
+         "", "2行目 : エラー：zz は未定義です",
+         "", "2行目 : エラー：zz は未定義です"},
+        {false, 64, 1000000, "k = 0\r\nif 0 then\r\nwhile k < 3 k = zz\r\nwend\r\nend\r\nk",
+         "0|integer", "",
+         "0|integer", ""},
+        {false, 64, 1000000, "sub g(a As Variant)\r\nreturn a + 1\r\nend sub\r\nk = 0\r\nc = 0\r\nwhile k < g(2) k = g(k)\r\nc = c + 1\r\nwend\r\nk & c",
+         "33|string", "",
+         "33|string", ""},
+        {false, 64, 1000000, "k = 0\r\nwhile k < 3 x\r\nk = k + 1\r\nwend\r\nk",
+         "", "2行目 : エラー：x は未定義です",
+         "", "2行目 : エラー：x は未定義です"},
+        {false, 64, 1000000, "k = 0\r\nwhile k < 3 k = k + 1 // c\r\nwend // w\r\nk",
+         "3|integer", "",
+         "3|integer", ""},
+        {false, 64, 9, "k = 0\r\nwhile k < 3 k = k + 1\r\nwend\r\nk",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 10, "k = 0\r\nwhile k < 3 k = k + 1\r\nwend\r\nk",
+         "3|integer", "",
+         "3|integer", ""},
+    });
+}
