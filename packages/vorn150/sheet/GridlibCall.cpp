@@ -2086,16 +2086,36 @@ bool TGridCalc::compiledSkipRest()
                           || (lt.kind == GscToken::Other && lt.type == stDelimiter && lt.sym == QLatin1String(")"));
         if (!ends)
             return false;
-        GscUnit cut(text.left(p));
-        return gscParseRestSkipExpr(cut, sympos, &TGridCalc::keywordOf, this, k, false) && k.endPos == lt.end
-               && k.lines == 0 && k.spanLines == 0;
+        // the rest alone, from its "]": nothing before it is read
+        GscUnit cut(text.mid(sympos, p - sympos));
+        if (!gscParseRestSkipExpr(cut, 0, &TGridCalc::keywordOf, this, k, false) || k.endPos + sympos != lt.end
+            || k.lines != 0 || k.spanLines != 0)
+            return false;
+        k.endPos += sympos;
+        return true;
     };
-    GscSkip k;
-    if (group ? !gscParseSkipExpr(unit(), sympos, &TGridCalc::keywordOf, this, k)
-              : !gscParseRestSkipExpr(unit(), sympos, &TGridCalc::keywordOf, this, k, false)
-                    && !gscParseRestSkipExpr(unit(), sympos, &TGridCalc::keywordOf, this, k, true)
-                    && !(ranged && beforeRange(k)))
+    GscSkip own;
+    GscSkip* kept = &own;
+    if (ranged) {
+        // kept by the unit at the "]", where no statement led by a name stands to keep one
+        GscUnit& u = unit();
+        kept = u.skipAt(sympos);
+        if (!kept || kept->keywords != keywordStamp) {
+            if (!kept)
+                kept = &u.newSkip(sympos);
+            if (!gscParseRestSkipExpr(u, sympos, &TGridCalc::keywordOf, this, *kept, false)
+                && !gscParseRestSkipExpr(u, sympos, &TGridCalc::keywordOf, this, *kept, true) && !beforeRange(*kept))
+                kept->ok = false;
+            kept->keywords = keywordStamp;
+        }
+        if (!kept->ok)
+            return false;
+    } else if (group ? !gscParseSkipExpr(unit(), sympos, &TGridCalc::keywordOf, this, own)
+                     : !gscParseRestSkipExpr(unit(), sympos, &TGridCalc::keywordOf, this, own, false)
+                           && !gscParseRestSkipExpr(unit(), sympos, &TGridCalc::keywordOf, this, own, true)) {
         return false;
+    }
+    const GscSkip& k = *kept;
     if (k.lists || k.rangeDepth > 0)
         return false;
     for (const GscSkipStep& st : k.steps)
