@@ -2048,17 +2048,74 @@ bool TGridCalc::compiledSkipRest()
     // members and ranges in it are the reader's.
     // A group standing as a statement ("(3)", "(2)(3)" after a class member's list, "(i) & ','")
     // is read so too, on its line, its value held as the reader's skipped reading leaves it.
-    if (!skip || operandReady || symtype != stDelimiter || sympos < 0 || sympos >= text.size()
-        || pos != unit().tokenAt(sympos).end)
+    // A range read as the statement's first symbol ("$[m, 1] & i") is read so too from its
+    // "]", the range held as the operand the reader's factor takes.
+    if (!skip || operandReady || sympos < 0 || sympos >= text.size() || pos != unit().tokenAt(sympos).end)
         return false;
-    const bool group = symChar('(');
-    if (!group && !symChar(')'))
+    const bool ranged = symtype == symRange && literal && symvalue.type == symRange && rangeFrom >= 0
+                        && unit().tokenAt(sympos).type == stDelimiter && unit().tokenAt(sympos).sym == QLatin1String("]");
+    if (!ranged && symtype != stDelimiter)
         return false;
-    GscSkip k;
-    if (group ? !gscParseSkipExpr(unit(), sympos, &TGridCalc::keywordOf, this, k)
-              : !gscParseRestSkipExpr(unit(), sympos, &TGridCalc::keywordOf, this, k, false)
-                    && !gscParseRestSkipExpr(unit(), sympos, &TGridCalc::keywordOf, this, k, true))
+    const bool group = !ranged && symChar('(');
+    if (!group && !ranged && !symChar(')'))
         return false;
+    // "$[i, 2] $[m, 1] & i": the rest ends on its line where another range stands after a value,
+    // read as the symbol after the statement (corners and all) as the reader reads it. Read from
+    // the text cut there, the rest must take every symbol up to it.
+    auto beforeRange = [&](GscSkip& k) {
+        GscUnit& u = unit();
+        const int n = int(text.size());
+        int last = sympos;
+        int p = u.tokenAt(sympos).end;
+        while (p < n) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p || t.kind == GscToken::LineEnd)
+                return false;
+            if (t.type == stDelimiter && t.sym == QLatin1String("$["))
+                break;
+            last = p;
+            p = t.end;
+        }
+        if (p >= n)
+            return false;
+        const GscToken& lt = u.tokenAt(last);
+        // an operator or a word before it would take the range as its operand
+        const bool ends = last == sympos || lt.kind == GscToken::Number || lt.kind == GscToken::String
+                          || lt.kind == GscToken::TrueName || lt.kind == GscToken::FalseName
+                          || (lt.kind == GscToken::Name && keywordOf(this, lt) == 0)
+                          || (lt.kind == GscToken::Other && lt.type == stDelimiter && lt.sym == QLatin1String(")"));
+        if (!ends)
+            return false;
+        // the rest alone, from its "]": nothing before it is read
+        GscUnit cut(text.mid(sympos, p - sympos));
+        if (!gscParseRestSkipExpr(cut, 0, &TGridCalc::keywordOf, this, k, false) || k.endPos + sympos != lt.end
+            || k.lines != 0 || k.spanLines != 0)
+            return false;
+        k.endPos += sympos;
+        return true;
+    };
+    GscSkip own;
+    GscSkip* kept = &own;
+    if (ranged) {
+        // kept by the unit at the "]", where no statement led by a name stands to keep one
+        GscUnit& u = unit();
+        kept = u.skipAt(sympos);
+        if (!kept || kept->keywords != keywordStamp) {
+            if (!kept)
+                kept = &u.newSkip(sympos);
+            if (!gscParseRestSkipExpr(u, sympos, &TGridCalc::keywordOf, this, *kept, false)
+                && !gscParseRestSkipExpr(u, sympos, &TGridCalc::keywordOf, this, *kept, true) && !beforeRange(*kept))
+                kept->ok = false;
+            kept->keywords = keywordStamp;
+        }
+        if (!kept->ok)
+            return false;
+    } else if (group ? !gscParseSkipExpr(unit(), sympos, &TGridCalc::keywordOf, this, own)
+                     : !gscParseRestSkipExpr(unit(), sympos, &TGridCalc::keywordOf, this, own, false)
+                           && !gscParseRestSkipExpr(unit(), sympos, &TGridCalc::keywordOf, this, own, true)) {
+        return false;
+    }
+    const GscSkip& k = *kept;
     if (k.lists || k.rangeDepth > 0)
         return false;
     for (const GscSkipStep& st : k.steps)
@@ -2073,6 +2130,8 @@ bool TGridCalc::compiledSkipRest()
             return false; // the line it fails on is the reader's
         error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     }
+    if (ranged)
+        current = symvalue;
     for (const GscSkipStep& st : k.steps) {
         switch (st.kind) {
         case GscSkipStep::Load: current = gscode::skippedLiteral(k.literals[std::size_t(st.lit)]); break;

@@ -266,8 +266,9 @@ void TGridCalc::statementcom()
 bool TGridCalc::compiledForms()
 {
     // a statement led by a chain is tried last: a call first in a statement parses as a chain too
+    // a range read as the first symbol, corners and all, goes on compiled from it
     return compiledAssign() || compiledAssignBeforeRange() || compiledCallAssign() || compiledCallStatement() || compiledMemberStatement()
-        || compiledListStatement() || compiledInsert() || compiledValueStatement();
+        || compiledListStatement() || compiledInsert() || compiledValueStatement() || (symtype == symRange && compiledRangeFirst());
 }
 
 bool TGridCalc::compiledValueStatement()
@@ -296,8 +297,6 @@ void TGridCalc::statement()
 
     const TSymbolType cls = gettype(symtype);
     if (cls == stValue) {
-        if (symtype == symRange && compiledRangeFirst())
-            return;
         expression();
         return;
     }

@@ -190,6 +190,56 @@ TEST(RangesFirst, AStatementLedByARangeGoesOnFromTheRangeRead)
     });
 }
 
+// Read skipping, a statement led by a range holds the range, then each literal its rest reads
+// (signed as read); names and calls in the rest are passed over. What it holds last is the
+// run's value after exit or a skipped pass; in an untaken block the if puts back its own.
+TEST(RangesFirst, ARangeFirstReadSkippingHoldsWhatItsRestReads)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "x = 1\r\nif x then\r\nexit\r\nend\r\n$[1, 2]", "1 2 1 2|range", "", "1 2 1 2|range", ""},
+        {false, 64, 100000, "x = 1\r\nif x then\r\nexit\r\nend\r\n$[1, 2] - -5", "-5|integer", "", "-5|integer", ""},
+        {false, 64, 100000, "x = 1\r\nif x then\r\nexit\r\nend\r\n$[x, 2] & nope & 'a'", "a|string", "", "a|string", ""},
+        {false, 64, 100000, "x = 1\r\nif x then\r\nexit\r\nend\r\n$[1, 2] & x", "1 2 1 2|range", "", "1 2 1 2|range", ""},
+        {false, 64, 100000, "x = 1\r\nif x then\r\nexit\r\nend\r\n$[1, 2] +\r\n-(7)", "-7|integer", "", "-7|integer", ""},
+        {false, 64, 100000, "x = 1\r\nif x then\r\nexit\r\nend\r\n$[1, 2] + (1", "", "5行目 : ')'がありません", "", "5行目 : ')'がありません"},
+        {false, 64, 100000, "x = 1\r\nif x then\r\nexit\r\nend\r\n$[1, 2] &\r\n(1", "", "6行目 : ')'がありません", "", "6行目 : ')'がありません"},
+        {false, 64, 100000, "x = 1\r\nif x then\r\nexit\r\nend\r\n$[1, 2] & SUM($[1,1])", "1 1 1 1|range", "", "1 1 1 1|range", ""},
+        {false, 64, 100000, "for i = 1 to 2\r\nif i then\r\ncontinue\r\nend\r\n$[i, 1] & 5\r\nnext", "5|integer", "", "5|integer", ""},
+        {false, 64, 100000, "for i = 1 to 2\r\nif i then\r\ncontinue\r\nend\r\n$[i, 1]\r\nnext", "0 1 0 1|range", "", "0 1 0 1|range", ""},
+        {false, 64, 100000, "x = 1\r\nif 0 then\r\n$[1, 2] & 3\r\nend", "1|integer", "", "1|integer", ""},
+        // another range on the line after a value ends the rest: it is read as the symbol after
+        // it, corners and all, and leads the next statement; after an operator it is its operand
+        {false, 64, 100000, "x = 1\r\nif x then\r\nexit\r\nend\r\n$[1, 2] & 3 $[2, 2] & 4", "4|integer", "", "4|integer", ""},
+        {false, 64, 100000, "x = 1\r\nif x then\r\nexit\r\nend\r\n$[1, 2] - 3 $[2, 2]", "2 2 2 2|range", "", "2 2 2 2|range", ""},
+        {false, 64, 100000, "x = 1\r\nif x then\r\nexit\r\nend\r\n$[1, 2] & $[2, 2]", "2 2 2 2|range", "", "2 2 2 2|range", ""},
+        {false, 64, 100000, "x = 1\r\nif x then\r\nexit\r\nend\r\n$[1, 2] & not $[2, 2] & 5", "", "5行目 : 式の構文エラー", "", "5行目 : 式の構文エラー"},
+        {false, 64, 100000, "x = 1\r\nif x then\r\nexit\r\nend\r\n$[1, 2] $[2, 2, 3]", "", "5行目 : エラー：引数の個数が合いません", "", "5行目 : エラー：引数の個数が合いません"},
+        {false, 64, 100000, "x = 1\r\nif x then\r\nexit\r\nend\r\n$[1, 2] & (3) $[2,\r\n2] & nope", "2 2 2 2|range", "", "2 2 2 2|range", ""},
+        {false, 64, 100000, "x = 1\r\nif x then\r\nexit\r\nend\r\n$[1, 2] & 3 $[2, 2] + (1", "", "5行目 : ')'がありません", "", "5行目 : ')'がありません"},
+        {false, 64, 100000, "x = 1\r\nif x then\r\nexit\r\nend\r\n$[1, 2] & 3 $[2, 2", "", "5行目 : エラー：']'がありません", "", "5行目 : エラー：']'がありません"},
+        // a one-line if's return not taken leaves its range to lead the statement after it
+        {false, 64, 100000,
+         "sub f(m As Variant)\r\nfor i = 1 to 3\r\nif i = m then return $[i, 2] & i\r\nnext\r\nreturn 0\r\nend sub\r\nf(2) & f(5)",
+         "20|string", "", "20|string", ""},
+        {true, 64, 100000,
+         "sub f(m As Variant)\r\nfor i = 1 to 3\r\nif i = m then return $[i, 2] & i\r\nnext\r\nreturn 0\r\nend sub\r\nf(2) & f(5)",
+         "20|string", "", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 100000, "sub f(m As Variant)\r\nif m then return $[m, 2] -\r\nm + 4\r\nreturn m\r\nend sub\r\nf(0) & f(1)",
+         "03|string", "", "03|string", ""},
+    });
+    runStepSweep({false, "for i = 1 to 2\r\nif i then\r\ncontinue\r\nend\r\n$[i, 1] & 5\r\nnext", "1 1 2 3 5 6 2 3 5 6 2 3 5",
+                  "5|integer", "", "5|integer", ""});
+    runStepSweep({false, "for i = 1 to 2\r\nif i then\r\ncontinue\r\nend\r\n$[i, 1] & 5 $[i,\r\n2] & 6\r\nnext",
+                  "1 1 2 3 5 6 7 2 3 5 6 7 2 3 5 6", "6|integer", "", "6|integer", ""});
+    runStepSweep({false, "sub f(m As Variant)\r\nif m then return $[m, 2] -\r\nm + 4\r\nreturn m\r\nend sub\r\nf(0) & f(1)",
+                  "6 2 2 2 4 4 2 2 2", "03|string", "", "03|string", ""});
+    runDepthForms({
+        {"x = 1\r\nif x then\r\nexit\r\nend\r\n$[1, 2] + ", "", 398, "1|integer", "5行目 : エラー：式の入れ子が深すぎます"},
+        {"sub f(m As Variant)\r\nif m then return $[m, 2] & ", "\r\nreturn m\r\nend sub\r\nf(0)", 397, "0|integer",
+         "2行目 : エラー：式の入れ子が深すぎます"},
+    });
+}
+
 // The symbol after exit, continue or end is read before the word takes effect: a range there
 // has its corners read skipping when the word is skipped, and read (its errors raised) when it
 // runs, whatever level the word stands at.
