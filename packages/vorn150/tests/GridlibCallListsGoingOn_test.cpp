@@ -237,6 +237,51 @@ const std::vector<TwoRunCase> kPropertiesInTheGroup = {
          "|grid", ""},
 };
 
+// A member inside the list after a call taking none, "z = g(SELF.ROWCOUNT)": the list is read
+// after the call as a statement of its own, or by the class member of a value of a class; a dot
+// after a ")" there is read as a number and fails.
+const std::vector<TwoRunCase> kMembersInTheList = {
+        {false, 64, 200000, "sub cs()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nz = cs(SELF.ROWCOUNT) + 1\r\nz",
+         "1|double", "",
+         "1|double", ""},
+        {false, 64, 200000, "sub g()\r\nreturn 5\r\nend sub\r\nz = g(SELF.ROWCOUNT) & 'k'\r\nz",
+         "5|integer", "",
+         "5|integer", ""},
+        {false, 64, 200000, "sub cs()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nz = cs(SELF.ROWCOUNT)\r\nz",
+         "0|integer", "",
+         "0|integer", ""},
+        {false, 64, 200000, "sub cs()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nz = cs(SELF.ROWCOUNT)(2)\r\nz",
+         "0|integer", "",
+         "0|integer", ""},
+        {false, 64, 200000, "sub g()\r\nreturn 5\r\nend sub\r\nz = g(SELF.nope)\r\nz",
+         "", "4行目 : エラー：SELF は未定義です",
+         "", "4行目 : エラー：SELF は未定義です"},
+        {false, 64, 200000, "sub cs()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nz = cs(SELF.nope)\r\nz",
+         "", "4行目 : エラー：SELF は未定義です",
+         "", "4行目 : エラー：SELF は未定義です"},
+        {false, 64, 200000, "sub g()\r\nreturn 5\r\nend sub\r\nz = g(SELF.ROWCOUNT)(2)\r\nz",
+         "5|integer", "",
+         "5|integer", ""},
+        {false, 64, 200000, "sub g()\r\nreturn 5\r\nend sub\r\nsub m(k As Variant)\r\nc = 0\r\nfor i = 1 to k\r\nz = g(SELF.CELLS(1, i).TEXT)\r\nc = c + 1\r\nnext\r\nreturn z & '|' & c\r\nend sub\r\nm(2) & '|' & m(0)",
+         "", "7行目 : '.' は数値ではありません",
+         "", "7行目 : '.' は数値ではありません"},
+        {false, 64, 200000, "sub g()\r\nreturn 5\r\nend sub\r\nq = 3\r\nz = g(q.ROWCOUNT)\r\nz",
+         "", "5行目 : エラー：ROWCOUNT は q integer のメンバーではありません",
+         "", "5行目 : エラー：ROWCOUNT は q integer のメンバーではありません"},
+        {false, 64, 200000, "sub cs()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nz = 1 + cs(SELF.ROWCOUNT)\r\nz",
+         "1|double", "",
+         "1|double", ""},
+        {false, 64, 200000, "sub g()\r\nreturn 5\r\nend sub\r\ng(SELF.ROWCOUNT)",
+         "9|integer", "",
+         "9|integer", ""},
+        {false, 64, 200000, "sub g()\r\nreturn 5\r\nend sub\r\nif 0 then\r\nz = g(SELF.nope)\r\nend\r\nz = g(SELF.ROWCOUNT)\r\nz",
+         "5|integer", "",
+         "5|integer", ""},
+        {false, 64, 200000, "sub g()\r\nreturn 5\r\nend sub\r\nz = g(1.2.3)\r\nz",
+         "", "4行目 : '1.2.3' は数値ではありません",
+         "", "4行目 : '1.2.3' は数値ではありません"},
+};
+
 } // namespace
 
 TEST(CallListsGoingOn, TheRestAfterTheListOfACallRead)
@@ -258,4 +303,9 @@ TEST(CallListsGoingOn, ACommentAfterTheGroupHoldsItsValue)
 TEST(CallListsGoingOn, GridPropertiesInAGroupReadAsAStatement)
 {
     runTwoRunCases(kPropertiesInTheGroup);
+}
+
+TEST(CallListsGoingOn, MembersInTheListAfterACallTakingNone)
+{
+    runTwoRunCases(kMembersInTheList);
 }
