@@ -2142,7 +2142,10 @@ bool TGridCalc::emptyGroupThenClose()
 // going on after it, or where it is left open). at: the symbol the rest starts from.
 bool TGridCalc::emptyGroupThenRest(int at, int shape)
 {
-    if (current.type != symInteger && current.type != symDouble && current.type != symString)
+    // held by a Variant with nothing in it (a Sub left by exit): its number, 0, as the reader reads it
+    const bool emptyVariant = current.type == symVariant && current.text.isEmpty() && current.value == 0
+                              && current.owner == nullptr && current.object == nullptr;
+    if (current.type != symInteger && current.type != symDouble && current.type != symString && !emptyVariant)
         return false;
     GscUnit& u = unit();
     std::shared_ptr<GscExpr>& slot = parsedSlot(u.restExprs[at], keywordStamp, [&](GscExpr& x) {

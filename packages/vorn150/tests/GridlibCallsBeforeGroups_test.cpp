@@ -129,9 +129,45 @@ const std::vector<TwoRunCase> kCallThenGroup = {
          "", "3行目 : エラー：c は未定義です"},
 };
 
+// h leaves by exit: the value held is an empty Variant, read on as the number 0 or an empty text
+const std::vector<TwoRunCase> kNothingHeld = {
+        {false, 64, 200000, "sub h()\r\nexit\r\nend sub\r\nh() + (1))",
+         "1|double", "",
+         "1|double", ""},
+        {false, 64, 200000, "sub h()\r\nexit\r\nend sub\r\nh() & ('a'))",
+         "a|string", "",
+         "a|string", ""},
+        {false, 64, 200000, "sub h()\r\nexit\r\nend sub\r\nh() < ('a'))",
+         "1|double", "",
+         "1|double", ""},
+        {false, 64, 200000, "sub h()\r\nexit\r\nend sub\r\nh() & (2)) & 'k'",
+         "2k|string", "",
+         "2k|string", ""},
+        {false, 64, 200000, "sub h()\r\nexit\r\nend sub\r\nx = h() * (3))\r\nx",
+         "|variant", "",
+         "|variant", ""},
+        {false, 64, 200000, "sub h()\r\nexit\r\nend sub\r\nx = h() + (nope))\r\nx",
+         "", "4行目 : エラー：nope は未定義です",
+         "", "4行目 : エラー：nope は未定義です"},
+        {false, 64, 200000, "sub h()\r\nexit\r\nend sub\r\nh() / (0))",
+         "", "4行目 : ゼロ除算エラー",
+         "", "4行目 : ゼロ除算エラー"},
+        {false, 64, 200000, "sub h()\r\nexit\r\nend sub\r\nsub m(k As Variant)\r\nfor i = 1 to k\r\nz = h() - (i))\r\nnext\r\nreturn z\r\nend sub\r\nm(2) & '|' & m(0)",
+         "", "8行目 : エラー：z は未定義です",
+         "", "8行目 : エラー：z は未定義です"},
+        {false, 64, 200000, "sub h()\r\nexit\r\nend sub\r\nx = h()\r\n) & 'k'",
+         "k|string", "",
+         "k|string", ""},
+};
+
 TEST(GridlibCallsBeforeGroups, ValuesAndErrors)
 {
     runTwoRunCases(kCallThenGroup);
+}
+
+TEST(GridlibCallsBeforeGroups, GoesOnFromAVariantHoldingNothing)
+{
+    runTwoRunCases(kNothingHeld);
 }
 
 TEST(GridlibCallsBeforeGroups, EveryStepLimit)
