@@ -282,6 +282,45 @@ const std::vector<TwoRunCase> kMembersInTheList = {
          "", "4行目 : '1.2.3' は数値ではありません"},
 };
 
+// A comment ending a statement, no operator leading the line after it: the comment is read as
+// a statement of its own (a step), its expression taking the comment as an empty operand and
+// ending at the symbol after it, read over the line ends; the value held is left as it is.
+const std::vector<TwoRunCase> kCommentAlone = {
+        {false, 64, 200000, "x = 'a' // c\r\n",
+         "a|string", "",
+         "a|string", ""},
+        {false, 64, 200000, "sub h(n As Variant)\r\nreturn COLSTRINGS(n)\r\nend sub\r\nh(1)(2) & 'k' // c\r\n\r\n",
+         "0k|string", "",
+         "0k|string", ""},
+        {false, 64, 200000, "x = 'a' // c\r\n(5)\r\nx",
+         "a|string", "",
+         "a|string", ""},
+        {false, 64, 200000, "x = 2 // c\r\n\r\ny = x + 1\r\ny",
+         "3|double", "",
+         "3|double", ""},
+        {false, 64, 200000, "x = 2 // c\r\n\r\nnope",
+         "", "3行目 : エラー：nope は未定義です",
+         "", "3行目 : エラー：nope は未定義です"},
+        {false, 64, 200000, "x = 2 // c\r\n1.2.3",
+         "", "2行目 : '1.2.3' は数値ではありません",
+         "", "2行目 : '1.2.3' は数値ではありません"},
+        {false, 64, 200000, "sub h(n As Variant)\r\nreturn COLSTRINGS(n)\r\nend sub\r\nh(1)(2) & 'k' // c\r\nh(2)(9) + 1 // d\r\n'e'",
+         "e|string", "",
+         "e|string", ""},
+        {false, 64, 200000, "c = 0\r\nsub m(k As Variant)\r\nfor i = 1 to k\r\nc = c + i // c\r\nz = c\r\nnext\r\nreturn c\r\nend sub\r\nm(2) & '|' & m(3)",
+         "3|9|string", "",
+         "3|9|string", ""},
+        {false, 64, 200000, "x = 2 // c\r\ny = 3 // c\r\nz = 4 // c\r\nx + y + z",
+         "9|double", "",
+         "9|double", ""},
+        {false, 64, 6, "x = 2 // c\r\ny = 3 // c\r\nz = 4 // c\r\nx + y + z",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 7, "x = 2 // c\r\ny = 3 // c\r\nz = 4 // c\r\nx + y + z",
+         "9|double", "",
+         "9|double", ""},
+};
+
 } // namespace
 
 TEST(CallListsGoingOn, TheRestAfterTheListOfACallRead)
@@ -298,6 +337,11 @@ TEST(CallListsGoingOn, EmptyListsReadAsStatementsGoOnAfterTheirGroup)
 TEST(CallListsGoingOn, ACommentAfterTheGroupHoldsItsValue)
 {
     runTwoRunCases(kCommentsAfterTheGroup);
+}
+
+TEST(CallListsGoingOn, ACommentWithNoOperatorAfterItIsAStatementOfItsOwn)
+{
+    runTwoRunCases(kCommentAlone);
 }
 
 TEST(CallListsGoingOn, GridPropertiesInAGroupReadAsAStatement)
