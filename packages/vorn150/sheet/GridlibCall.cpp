@@ -2153,9 +2153,10 @@ bool TGridCalc::emptyGroupThenClose()
 // going on after it, or where it is left open). at: the symbol the rest starts from.
 bool TGridCalc::emptyGroupThenRest(int at, int shape)
 {
-    // held by a Variant with nothing in it (a Sub left by exit): its number, 0, as the reader reads it
-    const bool emptyVariant = current.type == symVariant && current.text.isEmpty() && current.value == 0
-                              && current.owner == nullptr && current.object == nullptr;
+    // held by a Variant with no text (a Sub left by exit, "and" over one): its number as the
+    // reader reads it, no text
+    const bool emptyVariant = current.type == symVariant && current.text.isEmpty() && current.owner == nullptr
+                              && current.object == nullptr;
     if (current.type != symInteger && current.type != symDouble && current.type != symString && !emptyVariant)
         return false;
     GscUnit& u = unit();

@@ -129,7 +129,8 @@ const std::vector<TwoRunCase> kCallThenGroup = {
          "", "3行目 : エラー：c は未定義です"},
 };
 
-// h leaves by exit: the value held is an empty Variant, read on as the number 0 or an empty text
+// h leaves by exit: the value held is an empty Variant, read on as the number 0 or an empty text;
+// "1 and v( )" leaves a Variant holding 1, read on as that number
 const std::vector<TwoRunCase> kNothingHeld = {
         {false, 64, 200000, "sub h()\r\nexit\r\nend sub\r\nh() + (1))",
          "1|double", "",
@@ -158,6 +159,15 @@ const std::vector<TwoRunCase> kNothingHeld = {
         {false, 64, 200000, "sub h()\r\nexit\r\nend sub\r\nx = h()\r\n) & 'k'",
          "k|string", "",
          "k|string", ""},
+        {false, 64, 200000, "sub v()\r\nx = 1\r\nend sub\r\n1 and v( ) + (2))",
+         "3|double", "",
+         "3|double", ""},
+        {false, 64, 200000, "sub v()\r\nx = 1\r\nend sub\r\n1 and v( ) & (2))",
+         "2|string", "",
+         "2|string", ""},
+        {false, 64, 200000, "sub v()\r\nx = 1\r\nend sub\r\n1 and v( ) = (1))",
+         "1|double", "",
+         "1|double", ""},
 };
 
 TEST(GridlibCallsBeforeGroups, ValuesAndErrors)
