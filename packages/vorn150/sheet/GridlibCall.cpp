@@ -2157,7 +2157,10 @@ bool TGridCalc::emptyGroupThenRest(int at, int shape)
     // reader reads it, no text
     const bool emptyVariant = current.type == symVariant && current.text.isEmpty() && current.owner == nullptr
                               && current.object == nullptr;
-    if (current.type != symInteger && current.type != symDouble && current.type != symString && !emptyVariant)
+    // a sheet or a range: its number and its text, as any operand not a number nor a text
+    const bool sheetOrRange = current.type == symGrid || current.type == symRange;
+    if (current.type != symInteger && current.type != symDouble && current.type != symString && !emptyVariant
+        && !sheetOrRange)
         return false;
     GscUnit& u = unit();
     std::shared_ptr<GscExpr>& slot = parsedSlot(u.restExprs[at], keywordStamp, [&](GscExpr& x) {

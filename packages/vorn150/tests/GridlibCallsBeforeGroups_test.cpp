@@ -170,6 +170,28 @@ const std::vector<TwoRunCase> kNothingHeld = {
          "1|double", ""},
 };
 
+// a sheet or a range held: read on by its number and its text as the reader reads them
+const std::vector<TwoRunCase> kSheetOrRangeHeld = {
+        {false, 64, 200000, "sub u()\r\nreturn SELF\r\nend sub\r\nz = u()) & 'k'",
+         "k|string", "",
+         "k|string", ""},
+        {false, 64, 200000, "sub g()\r\nreturn 5\r\nend sub\r\nz = $[1, 2]\r\n()) & 'k'",
+         "k|string", "",
+         "k|string", ""},
+        {false, 64, 200000, "sub u()\r\nreturn SELF\r\nend sub\r\nz = u()) = 0",
+         "1|double", "",
+         "1|double", ""},
+        {false, 64, 200000, "sub r()\r\nreturn $[1, 2, 3, 4]\r\nend sub\r\nr() + (1))",
+         "1|double", "",
+         "1|double", ""},
+        {false, 64, 200000, "sub u()\r\nreturn SELF\r\nend sub\r\nu() < ('x'))",
+         "1|double", "",
+         "1|double", ""},
+        {false, 64, 200000, "z = $[1, 2, 3, 4]\r\n) * 2 + 1",
+         "1|double", "",
+         "1|double", ""},
+};
+
 TEST(GridlibCallsBeforeGroups, ValuesAndErrors)
 {
     runTwoRunCases(kCallThenGroup);
@@ -178,6 +200,11 @@ TEST(GridlibCallsBeforeGroups, ValuesAndErrors)
 TEST(GridlibCallsBeforeGroups, GoesOnFromAVariantHoldingNothing)
 {
     runTwoRunCases(kNothingHeld);
+}
+
+TEST(GridlibCallsBeforeGroups, GoesOnFromASheetOrARangeHeld)
+{
+    runTwoRunCases(kSheetOrRangeHeld);
 }
 
 TEST(GridlibCallsBeforeGroups, EveryStepLimit)
