@@ -1926,13 +1926,24 @@ bool TGridCalc::compiledListStatement()
             return false;
         if (current.type != symInteger && current.type != symDouble && current.type != symString)
             return false;
-        bool alone = false;
         // kept with the rests read from a ")": a comment stands where no ")" does
         std::shared_ptr<GscExpr>& slot = parsedSlot(u.restExprs[sympos], keywordStamp, [&](GscExpr& x) {
-            return gscParseHeldExpr(u, sympos, &TGridCalc::keywordOf, this, x, alone);
+            bool alone = false;
+            const bool read = gscParseHeldExpr(u, sympos, &TGridCalc::keywordOf, this, x, alone);
+            x.heldAlone = alone;
+            return read;
         });
         const std::shared_ptr<GscExpr> keep = slot;
         GscExpr& x = *keep;
+        if (x.heldAlone) {
+            // no operator after it: the expression takes the comment as its operand and ends at
+            // the symbol after it (over line ends), the value held as it is
+            GscDeeper nest(nesting);
+            if (nesting > kNestLimit)
+                error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+            getsymbol();
+            return true;
+        }
         if (!x.ok || nesting + 2 + x.nest > kNestLimit)
             return false;
         GscEntryBuffer buf(x.names.size());
@@ -2201,7 +2212,14 @@ bool TGridCalc::emptyGroupThenClose()
 // going on after it, or where it is left open). at: the symbol the rest starts from.
 bool TGridCalc::emptyGroupThenRest(int at, int shape)
 {
-    if (current.type != symInteger && current.type != symDouble && current.type != symString)
+    // held by a Variant with no text (a Sub left by exit, "and" over one): its number as the
+    // reader reads it, no text
+    const bool emptyVariant = current.type == symVariant && current.text.isEmpty() && current.owner == nullptr
+                              && current.object == nullptr;
+    // a sheet or a range: its number and its text, as any operand not a number nor a text
+    const bool sheetOrRange = current.type == symGrid || current.type == symRange;
+    if (current.type != symInteger && current.type != symDouble && current.type != symString && !emptyVariant
+        && !sheetOrRange)
         return false;
     GscUnit& u = unit();
     std::shared_ptr<GscExpr>& slot = parsedSlot(u.restExprs[at], keywordStamp, [&](GscExpr& x) {

@@ -269,6 +269,8 @@ struct GscExpr {
     mutable int statementDepth = -1;
     // -- groups deeper than are parsed: reading went past the parser's depth (gscParseDeepExpr)
     bool tooDeep = false;
+    // -- a comment read as the empty operand with no operator after it (gscParseHeldExpr's alone)
+    bool heldAlone = false;
 };
 
 // the chain whose first name ends at nameEnd: the one a statement standing there is led by

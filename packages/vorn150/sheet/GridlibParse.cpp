@@ -967,7 +967,10 @@ public:
             const bool comment = t.kind == GscToken::Slash && t.end < n && unit.text[t.end] == QLatin1Char('/');
             if (comment && open == 0)
                 return true; // read as the symbol after the lists, it ends the expression
-            if (t.kind == GscToken::BadNumber || comment)
+            // a member's dot inside a list ("(SELF.ROWCOUNT)"): the list is read by the reader's
+            // own reading, after the call or by the value's class member, never here
+            const bool memberDot = t.kind == GscToken::BadNumber && open > 0 && t.sym == QLatin1String(".");
+            if ((t.kind == GscToken::BadNumber && !memberDot) || comment)
                 return false;
             const bool delimiter = t.kind != GscToken::String && t.type == stDelimiter;
             if (delimiter && t.sym == QLatin1String("("))
@@ -998,7 +1001,9 @@ public:
                 p = t.end;
                 continue;
             }
-            if (t.kind == GscToken::LineEnd || t.kind == GscToken::BadNumber
+            // a member's dot inside them is read with them by the reader, as in listsEndLine
+            const bool memberDot = t.kind == GscToken::BadNumber && open > 0 && t.sym == QLatin1String(".");
+            if (t.kind == GscToken::LineEnd || (t.kind == GscToken::BadNumber && !memberDot)
                 || (t.kind == GscToken::Slash && t.end < n && unit.text[t.end] == QLatin1Char('/')))
                 return false;
             const bool delimiter = t.kind != GscToken::String && t.type == stDelimiter;

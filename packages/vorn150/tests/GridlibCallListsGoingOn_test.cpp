@@ -237,6 +237,90 @@ const std::vector<TwoRunCase> kPropertiesInTheGroup = {
          "|grid", ""},
 };
 
+// A member inside the list after a call taking none, "z = g(SELF.ROWCOUNT)": the list is read
+// after the call as a statement of its own, or by the class member of a value of a class; a dot
+// after a ")" there is read as a number and fails.
+const std::vector<TwoRunCase> kMembersInTheList = {
+        {false, 64, 200000, "sub cs()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nz = cs(SELF.ROWCOUNT) + 1\r\nz",
+         "1|double", "",
+         "1|double", ""},
+        {false, 64, 200000, "sub g()\r\nreturn 5\r\nend sub\r\nz = g(SELF.ROWCOUNT) & 'k'\r\nz",
+         "5|integer", "",
+         "5|integer", ""},
+        {false, 64, 200000, "sub cs()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nz = cs(SELF.ROWCOUNT)\r\nz",
+         "0|integer", "",
+         "0|integer", ""},
+        {false, 64, 200000, "sub cs()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nz = cs(SELF.ROWCOUNT)(2)\r\nz",
+         "0|integer", "",
+         "0|integer", ""},
+        {false, 64, 200000, "sub g()\r\nreturn 5\r\nend sub\r\nz = g(SELF.nope)\r\nz",
+         "", "4行目 : エラー：SELF は未定義です",
+         "", "4行目 : エラー：SELF は未定義です"},
+        {false, 64, 200000, "sub cs()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nz = cs(SELF.nope)\r\nz",
+         "", "4行目 : エラー：SELF は未定義です",
+         "", "4行目 : エラー：SELF は未定義です"},
+        {false, 64, 200000, "sub g()\r\nreturn 5\r\nend sub\r\nz = g(SELF.ROWCOUNT)(2)\r\nz",
+         "5|integer", "",
+         "5|integer", ""},
+        {false, 64, 200000, "sub g()\r\nreturn 5\r\nend sub\r\nsub m(k As Variant)\r\nc = 0\r\nfor i = 1 to k\r\nz = g(SELF.CELLS(1, i).TEXT)\r\nc = c + 1\r\nnext\r\nreturn z & '|' & c\r\nend sub\r\nm(2) & '|' & m(0)",
+         "", "7行目 : '.' は数値ではありません",
+         "", "7行目 : '.' は数値ではありません"},
+        {false, 64, 200000, "sub g()\r\nreturn 5\r\nend sub\r\nq = 3\r\nz = g(q.ROWCOUNT)\r\nz",
+         "", "5行目 : エラー：ROWCOUNT は q integer のメンバーではありません",
+         "", "5行目 : エラー：ROWCOUNT は q integer のメンバーではありません"},
+        {false, 64, 200000, "sub cs()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nz = 1 + cs(SELF.ROWCOUNT)\r\nz",
+         "1|double", "",
+         "1|double", ""},
+        {false, 64, 200000, "sub g()\r\nreturn 5\r\nend sub\r\ng(SELF.ROWCOUNT)",
+         "9|integer", "",
+         "9|integer", ""},
+        {false, 64, 200000, "sub g()\r\nreturn 5\r\nend sub\r\nif 0 then\r\nz = g(SELF.nope)\r\nend\r\nz = g(SELF.ROWCOUNT)\r\nz",
+         "5|integer", "",
+         "5|integer", ""},
+        {false, 64, 200000, "sub g()\r\nreturn 5\r\nend sub\r\nz = g(1.2.3)\r\nz",
+         "", "4行目 : '1.2.3' は数値ではありません",
+         "", "4行目 : '1.2.3' は数値ではありません"},
+};
+
+// A comment ending a statement, no operator leading the line after it: the comment is read as
+// a statement of its own (a step), its expression taking the comment as an empty operand and
+// ending at the symbol after it, read over the line ends; the value held is left as it is.
+const std::vector<TwoRunCase> kCommentAlone = {
+        {false, 64, 200000, "x = 'a' // c\r\n",
+         "a|string", "",
+         "a|string", ""},
+        {false, 64, 200000, "sub h(n As Variant)\r\nreturn COLSTRINGS(n)\r\nend sub\r\nh(1)(2) & 'k' // c\r\n\r\n",
+         "0k|string", "",
+         "0k|string", ""},
+        {false, 64, 200000, "x = 'a' // c\r\n(5)\r\nx",
+         "a|string", "",
+         "a|string", ""},
+        {false, 64, 200000, "x = 2 // c\r\n\r\ny = x + 1\r\ny",
+         "3|double", "",
+         "3|double", ""},
+        {false, 64, 200000, "x = 2 // c\r\n\r\nnope",
+         "", "3行目 : エラー：nope は未定義です",
+         "", "3行目 : エラー：nope は未定義です"},
+        {false, 64, 200000, "x = 2 // c\r\n1.2.3",
+         "", "2行目 : '1.2.3' は数値ではありません",
+         "", "2行目 : '1.2.3' は数値ではありません"},
+        {false, 64, 200000, "sub h(n As Variant)\r\nreturn COLSTRINGS(n)\r\nend sub\r\nh(1)(2) & 'k' // c\r\nh(2)(9) + 1 // d\r\n'e'",
+         "e|string", "",
+         "e|string", ""},
+        {false, 64, 200000, "c = 0\r\nsub m(k As Variant)\r\nfor i = 1 to k\r\nc = c + i // c\r\nz = c\r\nnext\r\nreturn c\r\nend sub\r\nm(2) & '|' & m(3)",
+         "3|9|string", "",
+         "3|9|string", ""},
+        {false, 64, 200000, "x = 2 // c\r\ny = 3 // c\r\nz = 4 // c\r\nx + y + z",
+         "9|double", "",
+         "9|double", ""},
+        {false, 64, 6, "x = 2 // c\r\ny = 3 // c\r\nz = 4 // c\r\nx + y + z",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 7, "x = 2 // c\r\ny = 3 // c\r\nz = 4 // c\r\nx + y + z",
+         "9|double", "",
+         "9|double", ""},
+};
+
 } // namespace
 
 TEST(CallListsGoingOn, TheRestAfterTheListOfACallRead)
@@ -255,7 +339,17 @@ TEST(CallListsGoingOn, ACommentAfterTheGroupHoldsItsValue)
     runTwoRunCases(kCommentsAfterTheGroup);
 }
 
+TEST(CallListsGoingOn, ACommentWithNoOperatorAfterItIsAStatementOfItsOwn)
+{
+    runTwoRunCases(kCommentAlone);
+}
+
 TEST(CallListsGoingOn, GridPropertiesInAGroupReadAsAStatement)
 {
     runTwoRunCases(kPropertiesInTheGroup);
+}
+
+TEST(CallListsGoingOn, MembersInTheListAfterACallTakingNone)
+{
+    runTwoRunCases(kMembersInTheList);
 }

@@ -129,9 +129,82 @@ const std::vector<TwoRunCase> kCallThenGroup = {
          "", "3行目 : エラー：c は未定義です"},
 };
 
+// h leaves by exit: the value held is an empty Variant, read on as the number 0 or an empty text;
+// "1 and v( )" leaves a Variant holding 1, read on as that number
+const std::vector<TwoRunCase> kNothingHeld = {
+        {false, 64, 200000, "sub h()\r\nexit\r\nend sub\r\nh() + (1))",
+         "1|double", "",
+         "1|double", ""},
+        {false, 64, 200000, "sub h()\r\nexit\r\nend sub\r\nh() & ('a'))",
+         "a|string", "",
+         "a|string", ""},
+        {false, 64, 200000, "sub h()\r\nexit\r\nend sub\r\nh() < ('a'))",
+         "1|double", "",
+         "1|double", ""},
+        {false, 64, 200000, "sub h()\r\nexit\r\nend sub\r\nh() & (2)) & 'k'",
+         "2k|string", "",
+         "2k|string", ""},
+        {false, 64, 200000, "sub h()\r\nexit\r\nend sub\r\nx = h() * (3))\r\nx",
+         "|variant", "",
+         "|variant", ""},
+        {false, 64, 200000, "sub h()\r\nexit\r\nend sub\r\nx = h() + (nope))\r\nx",
+         "", "4行目 : エラー：nope は未定義です",
+         "", "4行目 : エラー：nope は未定義です"},
+        {false, 64, 200000, "sub h()\r\nexit\r\nend sub\r\nh() / (0))",
+         "", "4行目 : ゼロ除算エラー",
+         "", "4行目 : ゼロ除算エラー"},
+        {false, 64, 200000, "sub h()\r\nexit\r\nend sub\r\nsub m(k As Variant)\r\nfor i = 1 to k\r\nz = h() - (i))\r\nnext\r\nreturn z\r\nend sub\r\nm(2) & '|' & m(0)",
+         "", "8行目 : エラー：z は未定義です",
+         "", "8行目 : エラー：z は未定義です"},
+        {false, 64, 200000, "sub h()\r\nexit\r\nend sub\r\nx = h()\r\n) & 'k'",
+         "k|string", "",
+         "k|string", ""},
+        {false, 64, 200000, "sub v()\r\nx = 1\r\nend sub\r\n1 and v( ) + (2))",
+         "3|double", "",
+         "3|double", ""},
+        {false, 64, 200000, "sub v()\r\nx = 1\r\nend sub\r\n1 and v( ) & (2))",
+         "2|string", "",
+         "2|string", ""},
+        {false, 64, 200000, "sub v()\r\nx = 1\r\nend sub\r\n1 and v( ) = (1))",
+         "1|double", "",
+         "1|double", ""},
+};
+
+// a sheet or a range held: read on by its number and its text as the reader reads them
+const std::vector<TwoRunCase> kSheetOrRangeHeld = {
+        {false, 64, 200000, "sub u()\r\nreturn SELF\r\nend sub\r\nz = u()) & 'k'",
+         "k|string", "",
+         "k|string", ""},
+        {false, 64, 200000, "sub g()\r\nreturn 5\r\nend sub\r\nz = $[1, 2]\r\n()) & 'k'",
+         "k|string", "",
+         "k|string", ""},
+        {false, 64, 200000, "sub u()\r\nreturn SELF\r\nend sub\r\nz = u()) = 0",
+         "1|double", "",
+         "1|double", ""},
+        {false, 64, 200000, "sub r()\r\nreturn $[1, 2, 3, 4]\r\nend sub\r\nr() + (1))",
+         "1|double", "",
+         "1|double", ""},
+        {false, 64, 200000, "sub u()\r\nreturn SELF\r\nend sub\r\nu() < ('x'))",
+         "1|double", "",
+         "1|double", ""},
+        {false, 64, 200000, "z = $[1, 2, 3, 4]\r\n) * 2 + 1",
+         "1|double", "",
+         "1|double", ""},
+};
+
 TEST(GridlibCallsBeforeGroups, ValuesAndErrors)
 {
     runTwoRunCases(kCallThenGroup);
+}
+
+TEST(GridlibCallsBeforeGroups, GoesOnFromAVariantHoldingNothing)
+{
+    runTwoRunCases(kNothingHeld);
+}
+
+TEST(GridlibCallsBeforeGroups, GoesOnFromASheetOrARangeHeld)
+{
+    runTwoRunCases(kSheetOrRangeHeld);
 }
 
 TEST(GridlibCallsBeforeGroups, EveryStepLimit)
