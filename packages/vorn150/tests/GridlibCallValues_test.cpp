@@ -174,6 +174,48 @@ TEST_F(CallValues, InportAfterOtherOperands)
     runTwoRunCases(kInportAfterOperands, dir.path());
 }
 
+// A file ending the run in a statement: the statements after it are read skipping, each a step,
+// a continue outside a loop still failing, the last literal read the value held.
+const std::vector<TwoRunCase> kReadOnAfterAnEnd = {
+        // a continue outside a loop fails on its own line
+        {false, 64, 20000,
+         "sub g(m As Variant)\r\nv = INPORT('end.txt') & m\r\ncontinue\r\nreturn 5\r\nend sub\r\ng(1)",
+         "", "3行目 : continueがループの中にない",
+         "", "3行目 : continueがループの中にない"},
+        // both parts of an if passed over, the Sub's value what the skipped literals leave
+        {false, 64, 20000,
+         "sub g(m As Variant)\r\nv = INPORT('end.txt') + m\r\nif m then\r\nreturn 5\r\nelse\r\n7\r\nend\r\n'q'\r\nend sub\r\nw = g(1)\r\nw & '|'",
+         "||string", "",
+         "||string", ""},
+        // at the script's level: a loop and a Sub's definition passed over, the last literal held
+        {false, 64, 20000,
+         "y = 'a' & INPORT('end.txt')\r\nx = 3\r\nsub h()\r\nreturn 1\r\nend sub\r\n-4",
+         "-4|integer", "",
+         "-4|integer", ""},
+        {false, 64, 20000,
+         "y = 1\r\nx = 0\r\nx = 2 * INPORT('end.txt')\r\nfor i = 1 to 3\r\ny = 9\r\nnext\r\n'k' & y & x",
+         "k|string", "",
+         "k|string", ""},
+        // the step limit met on a statement passed over, inside an if and after it
+        {false, 64, 6,
+         "sub g()\r\nv = INPORT('end.txt')\r\na = 1\r\nif a then\r\nb = 2\r\nend\r\nc = 3\r\nreturn 5\r\nend sub\r\ng & 'z'",
+         "", "5行目 : エラー：実行ステップ数の上限を超えました",
+         "", "5行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 7,
+         "sub g()\r\nv = INPORT('end.txt')\r\na = 1\r\nif a then\r\nb = 2\r\nend\r\nc = 3\r\nreturn 5\r\nend sub\r\ng & 'z'",
+         "", "7行目 : エラー：実行ステップ数の上限を超えました",
+         "", "7行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 20000,
+         "sub g()\r\nv = INPORT('end.txt')\r\na = 1\r\nif a then\r\nb = 2\r\nend\r\nc = 3\r\nreturn 5\r\nend sub\r\ng & 'z'",
+         "z|string", "",
+         "z|string", ""},
+};
+
+TEST_F(CallValues, ReadOnSkippingAfterAFileEnds)
+{
+    runTwoRunCases(kReadOnAfterAnEnd, dir.path());
+}
+
 // A call's value followed by a list: whether the value takes it is known only after the call.
 const std::vector<TwoRunCase> kListsAfterCalls = {
         // a built-in's list value followed by a list: the value's class member takes it
