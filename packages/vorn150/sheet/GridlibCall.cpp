@@ -837,6 +837,11 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries, bool unboundOk)
 
 bool TGridCalc::leadsExpression(const GscExpr& x, std::size_t call) const
 {
+    const auto unitNow = [this]() -> GscUnit& { return const_cast<TGridCalc*>(this)->unit(); };
+    // the statement is not led by x: x is the value of the target the reader stands at
+    const auto assignedValue = [&](const GscExpr& e) {
+        return sympos >= 0 && sympos < text.size() && unitNow().tokenAt(sympos).end != e.firstEnd;
+    };
     // reached from the root through operators: once the file returns or ends, the reader reads
     // the rest of the expression skipping from the call's ")" on, and reads it as it would have
     // read it in place. On a comparison's right side only where no comparison follows the
@@ -864,9 +869,9 @@ bool TGridCalc::leadsExpression(const GscExpr& x, std::size_t call) const
             if (holdsCall(x, nd.a, call)) {
                 n = nd.a;
             } else {
-                // "y = 1 = INPORT(…) = 2": the rest of its right side alone, where no group holds it
-                if (comparisonAfter(text, x.endPos)
-                    && !(n == x.root && !closesAfter(const_cast<TGridCalc*>(this)->unit(), x.calls[call].end, x.endPos)))
+                // "y = 1 = INPORT(…) = 2": the rest of its right side alone, where no group holds
+                // it; an assignment's value only (the reader stands at its target)
+                if (comparisonAfter(text, x.endPos) && !(n == x.root && assignedValue(x) && !closesAfter(unitNow(), x.calls[call].end, x.endPos)))
                     return false;
                 n = nd.b;
             }
@@ -2025,6 +2030,20 @@ bool TGridCalc::compiledListStatement()
         line += x.spanLines; // nothing read before its last line end can fail (gscParseHeldExpr)
         GscValue v = evalNode(x, x.root, ents, x.literals.data());
         gscFresh(current, std::move(v));
+        return true;
+    }
+    // a quote left open at its line's end ("a = b ' c"): the expression reads it as an empty
+    // operand, the value held stays, where nothing after it goes on with it
+    if (symtype == stVariant && symbol.isEmpty() && !literal && !skip && !operandReady && sympos >= 0
+        && sympos < text.size() && SDEBUG != 4) {
+        GscUnit& u = unit();
+        const GscToken& t = u.tokenAt(sympos);
+        if (t.end != pos || t.type != stVariant || t.kind == GscToken::String || !endsAnOperand(u, text, pos))
+            return false;
+        GscDeeper nest(nesting); // the statement's expression
+        if (nesting > kNestLimit)
+            error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        getsymbol();
         return true;
     }
     // a statement led by "(": a list left standing after a call's value, "z = g(i)" or

@@ -247,6 +247,12 @@ const std::vector<TwoRunCase> kSignedGroups = {
          "y = 0\r\ny = -(INPORT('end.txt') + 1) + 2\r\ny",
          "2|integer", "",
          "2|integer", ""},
+        // a statement led by the sign: once the file ends the run, an "=" on the next line is
+        // read skipping too and assigns nothing to the chain assigned before
+        {false, 64, 20000,
+         "SELF.CELL(1, 2) = 'k'\r\n-(INPORT('end.txt') & 2)\r\n= 2\r\nSELF.CELL(1, 2)\r\n",
+         "2|integer", "",
+         "2|integer", ""},
         // a minus that is no sign: the group's value stays as the rest left it
         {false, 64, 20000,
          "y = 0\r\ny = 3 - (INPORT('end.txt') + 1)\r\ny",
