@@ -1993,6 +1993,18 @@ static bool endsAnOperand(GscUnit& u, const QString& text, int at)
         || (t.kind == GscToken::Name && !wordIs(t, "and") && !wordIs(t, "or") && !wordIs(t, "xor") && !wordIs(t, "mod"));
 }
 
+// the symbol after at, line ends aside, is a quote left open at its line's end
+static bool openQuoteAfter(GscUnit& u, const QString& text, int at)
+{
+    const int n = int(text.size());
+    while (at < n && u.tokenAt(at).kind == GscToken::LineEnd)
+        at = u.tokenAt(at).end;
+    if (at >= n)
+        return false;
+    const GscToken& t = u.tokenAt(at);
+    return t.end > at && t.type == stVariant && t.sym.isEmpty() && t.kind != GscToken::String;
+}
+
 bool TGridCalc::compiledListStatement()
 {
     if (symtype == symCommand && symbol.isEmpty() && !skip && !operandReady && sympos >= 0 && sympos < text.size()
@@ -2038,7 +2050,8 @@ bool TGridCalc::compiledListStatement()
         && sympos < text.size() && SDEBUG != 4) {
         GscUnit& u = unit();
         const GscToken& t = u.tokenAt(sympos);
-        if (t.end != pos || t.type != stVariant || t.kind == GscToken::String || !endsAnOperand(u, text, pos))
+        if (t.end != pos || t.type != stVariant || t.kind == GscToken::String
+            || !(endsAnOperand(u, text, pos) || openQuoteAfter(u, text, pos)))
             return false;
         GscDeeper nest(nesting); // the statement's expression
         if (nesting > kNestLimit)
