@@ -590,7 +590,7 @@ private:
     bool leadsExpression(const GscExpr& x, std::size_t call) const;
     // INPORT reached through operators
     bool holdsCall(const GscExpr& x, int node, std::size_t call) const;
-    void readRestSkipping(int callEnd);
+    void readRestSkipping(int callEnd, bool rightSide = false);
     // x computed with such calls; false: a file returned or ended, the rest read skipping
     bool evalInportLed(const GscExpr& x, TSymbol* const* entries, GscValue& v);
 

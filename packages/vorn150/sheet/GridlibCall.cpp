@@ -526,6 +526,61 @@ bool callsAny(const GscExpr& x, TSymbol* const* entries)
 
 bool isInport(const GscCall& c) { return c.name.folded == QLatin1String("inport"); }
 
+// after the ")" of the group the sign at node stands before; -1: it stands before no group
+int signedGroupEnd(const GscExpr& x, int node)
+{
+    for (const auto& [neg, end] : x.signedGroups)
+        if (neg == node)
+            return end;
+    return -1;
+}
+
+// A ")" between from and to closes a group opened before from (true too where that is not known).
+bool closesAfter(GscUnit& u, int from, int to)
+{
+    int open = 0;
+    for (int at = from; at < to;) {
+        const GscToken& t = u.tokenAt(at);
+        if (t.end <= at)
+            return true;
+        if (t.kind != GscToken::String && (t.sym.contains(QLatin1Char('(')) || t.sym.contains(QLatin1Char(')')))) {
+            if (t.type != stDelimiter || t.sym.size() != 1)
+                return true;
+            if (t.sym == QLatin1String("("))
+                ++open;
+            else if (--open < 0)
+                return true;
+        }
+        at = t.end;
+    }
+    return false;
+}
+
+// "1 = INPORT(…) = 2": the call on the right side of the comparison x is, with another after it;
+// the reader reads the rest of that side alone, the comparison after it read as a statement
+bool rightOfComparison(const QString& text, const GscExpr& x, std::size_t call)
+{
+    const GscNode& r = x.nodes[std::size_t(x.root)];
+    if (!(r.op >= GscNode::Eq && r.op <= GscNode::Ge) || !comparisonAfter(text, x.endPos))
+        return false;
+    std::vector<int> todo{r.b};
+    while (!todo.empty()) {
+        const int n = todo.back();
+        todo.pop_back();
+        if (n < 0)
+            continue;
+        const GscNode& nd = x.nodes[std::size_t(n)];
+        if (nd.op == GscNode::Call) {
+            if (std::size_t(nd.ref) == call)
+                return true;
+        } else if (nd.op != GscNode::Lit && nd.op != GscNode::Var && nd.op != GscNode::Member && nd.op != GscNode::Range) {
+            todo.push_back(nd.a);
+            todo.push_back(nd.b);
+        }
+    }
+    return false;
+}
+
 // cl is one of x's INPORTs from lead, the first of them not reached yet, on
 bool leadInport(const GscExpr& x, const GscCall* lead, const GscCall& cl)
 {
@@ -782,6 +837,11 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries, bool unboundOk)
 
 bool TGridCalc::leadsExpression(const GscExpr& x, std::size_t call) const
 {
+    const auto unitNow = [this]() -> GscUnit& { return const_cast<TGridCalc*>(this)->unit(); };
+    // the statement is not led by x: x is the value of the target the reader stands at
+    const auto assignedValue = [&](const GscExpr& e) {
+        return sympos >= 0 && sympos < text.size() && unitNow().tokenAt(sympos).end != e.firstEnd;
+    };
     // reached from the root through operators: once the file returns or ends, the reader reads
     // the rest of the expression skipping from the call's ")" on, and reads it as it would have
     // read it in place. On a comparison's right side only where no comparison follows the
@@ -809,15 +869,18 @@ bool TGridCalc::leadsExpression(const GscExpr& x, std::size_t call) const
             if (holdsCall(x, nd.a, call)) {
                 n = nd.a;
             } else {
-                if (comparisonAfter(text, x.endPos))
+                // "y = 1 = INPORT(…) = 2": the rest of its right side alone, where no group holds
+                // it; an assignment's value only (the reader stands at its target)
+                if (comparisonAfter(text, x.endPos) && !(n == x.root && assignedValue(x) && !closesAfter(unitNow(), x.calls[call].end, x.endPos)))
                     return false;
                 n = nd.b;
             }
             break;
         case GscNode::Not: n = nd.a; break; // applied to nothing while skipping
         case GscNode::Neg:
-            if (x.nodes[std::size_t(nd.a)].op != GscNode::Call)
-                return false; // a group's sign falls on what the rest leaves
+            // a group's sign falls on what the rest leaves once its ")" is read
+            if (x.nodes[std::size_t(nd.a)].op != GscNode::Call && signedGroupEnd(x, n) < 0)
+                return false;
             n = nd.a;
             break;
         default: return false;
@@ -852,9 +915,17 @@ bool TGridCalc::evalInportLed(const GscExpr& x, TSymbol* const* entries, GscValu
         for (const GscNode& nd : x.nodes)
             if (nd.op == GscNode::Neg && x.nodes[std::size_t(nd.a)].op == GscNode::Call && x.nodes[std::size_t(nd.a)].ref == k)
                 current.value *= -1;
-        readRestSkipping(call->end);
-        // a group closed before the expression ends goes on as the operand it stood for
+        readRestSkipping(call->end, rightOfComparison(text, x, std::size_t(k)));
+        // a group closed before the expression ends goes on as the operand it stood for, its
+        // sign applied to what the rest left in it
         while (sympos >= 0 && sympos < x.endPos && symtype == stDelimiter && symbol == QLatin1String(")")) {
+            for (const auto& [neg, end] : x.signedGroups) {
+                const GscNode& nd = x.nodes[std::size_t(neg)];
+                // the call's own sign, "-(INPORT(…))", was applied already
+                if (end == pos && nd.op == GscNode::Neg && x.nodes[std::size_t(nd.a)].op != GscNode::Call
+                    && holdsCall(x, nd.a, std::size_t(k)))
+                    current.value *= -1;
+            }
             operandReady = true;
             expression();
         }
@@ -862,7 +933,7 @@ bool TGridCalc::evalInportLed(const GscExpr& x, TSymbol* const* entries, GscValu
     }
 }
 
-void TGridCalc::readRestSkipping(int callEnd)
+void TGridCalc::readRestSkipping(int callEnd, bool rightSide)
 {
     // where the reader stands once the call's name is read: its ")" taken, the value as the
     // expression's first operand, the rest of the statement read skipping
@@ -871,7 +942,15 @@ void TGridCalc::readRestSkipping(int callEnd)
     symtype = stDelimiter;
     sympos = callEnd - 1;
     operandReady = true;
-    expression();
+    if (!rightSide) {
+        expression();
+        return;
+    }
+    // on a comparison's right side: that side read alone, as deep as the expression's
+    GscDeeper nest(nesting);
+    if (nesting > kNestLimit)
+        error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+    addsub();
 }
 
 bool TGridCalc::wholeStatement(const GscExpr& x, std::size_t call) const
@@ -1914,6 +1993,18 @@ static bool endsAnOperand(GscUnit& u, const QString& text, int at)
         || (t.kind == GscToken::Name && !wordIs(t, "and") && !wordIs(t, "or") && !wordIs(t, "xor") && !wordIs(t, "mod"));
 }
 
+// the symbol after at, line ends aside, is a quote left open at its line's end
+static bool openQuoteAfter(GscUnit& u, const QString& text, int at)
+{
+    const int n = int(text.size());
+    while (at < n && u.tokenAt(at).kind == GscToken::LineEnd)
+        at = u.tokenAt(at).end;
+    if (at >= n)
+        return false;
+    const GscToken& t = u.tokenAt(at);
+    return t.end > at && t.type == stVariant && t.sym.isEmpty() && t.kind != GscToken::String;
+}
+
 bool TGridCalc::compiledListStatement()
 {
     if (symtype == symCommand && symbol.isEmpty() && !skip && !operandReady && sympos >= 0 && sympos < text.size()
@@ -1962,6 +2053,21 @@ bool TGridCalc::compiledListStatement()
         line += x.spanLines; // nothing read before its last line end can fail (gscParseHeldExpr)
         GscValue v = evalNode(x, x.root, ents, x.literals.data());
         gscFresh(current, std::move(v));
+        return true;
+    }
+    // a quote left open at its line's end ("a = b ' c"): the expression reads it as an empty
+    // operand, the value held stays, where nothing after it goes on with it
+    if (symtype == stVariant && symbol.isEmpty() && !literal && !skip && !operandReady && sympos >= 0
+        && sympos < text.size() && SDEBUG != 4) {
+        GscUnit& u = unit();
+        const GscToken& t = u.tokenAt(sympos);
+        if (t.end != pos || t.type != stVariant || t.kind == GscToken::String
+            || !(endsAnOperand(u, text, pos) || openQuoteAfter(u, text, pos)))
+            return false;
+        GscDeeper nest(nesting); // the statement's expression
+        if (nesting > kNestLimit)
+            error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        getsymbol();
         return true;
     }
     // a statement led by "(": a list left standing after a call's value, "z = g(i)" or

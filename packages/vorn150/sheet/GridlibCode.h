@@ -240,6 +240,8 @@ struct GscExpr {
     // A call ending the expression with a list after it (GridlibParse.cpp): the list is read
     // by the value's class member if the value has one, else the expression ends at its "(".
     int indexedCall = -1;
+    // "-( … )": each sign's node and where its group's ")" ends
+    std::vector<std::pair<int, int>> signedGroups;
     // that call first, its list followed by an operator on its line: the expression ends after
     // the list, a class member's value going on with the rest as the reader reads it
     bool listRest = false;

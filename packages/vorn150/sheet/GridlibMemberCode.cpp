@@ -83,20 +83,6 @@ bool notAlone(const GscExpr& x, const GscChain& ch, const QString& text)
     return true;
 }
 
-// Whether INPORT is named between at and the line's end.
-bool lineHoldsInport(const QString& text, int at)
-{
-    static const QLatin1String word("INPORT");
-    for (int i = at; i + word.size() <= text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
-            return false;
-        if (QStringView(text).mid(i, word.size()).compare(word, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 std::shared_ptr<GscExpr> TGridCalc::memberExprAt(int at)
@@ -140,8 +126,6 @@ std::shared_ptr<GscExpr> TGridCalc::targetChainAt(int at)
         auto x = std::make_shared<GscExpr>();
         if (!gscParseTargetChain(u, at, &TGridCalc::keywordOf, this, *x))
             x->ok = false;
-        else if (lineHoldsInport(text, x->chains.back().end))
-            x->ok = false; // a file returning in the value leaves the assignment unmade: the reader's
         x->keywords = keywordStamp;
         slot = std::move(x);
     }
@@ -235,8 +219,6 @@ std::shared_ptr<GscExpr> TGridCalc::propTargetAt(int at)
         slot.names.assign(1, t.folded);
         if (!gscParseTargetChain(unit(), at, &TGridCalc::keywordOf, this, *x, &slot.names))
             x->ok = false;
-        else if (lineHoldsInport(text, x->chains.back().end))
-            x->ok = false; // as targetChainAt leaves it to the reader
         x->keywords = keywordStamp;
         slot.x = std::move(x);
     }

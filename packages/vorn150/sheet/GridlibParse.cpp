@@ -523,6 +523,7 @@ public:
                 return -1;
         }
         int n = -1;
+        int groupEnd = -1; // after the ")" of a group read here
         if (steps && dots && type == stName && name) {
             if (dotted)
                 steps->push_back({GscSkipStep::Own, -1}); // each name is read in the script's own context
@@ -560,6 +561,7 @@ public:
             if (n < 0 || !(type == stDelimiter && sym == QLatin1String(")")))
                 return -1;
             grouped.push_back(n);
+            groupEnd = pos;
             if (!take())
                 return -1;
         } else if (type == stName && name && steps && nextChar(name->end) == QLatin1Char('(')) {
@@ -698,7 +700,12 @@ public:
         finished = n;
         if (negate && steps)
             steps->push_back({GscSkipStep::Negate, -1});
-        return negate ? node(GscNode::Neg, n) : n;
+        if (!negate)
+            return n;
+        const int neg = node(GscNode::Neg, n);
+        if (groupEnd >= 0)
+            x.signedGroups.emplace_back(neg, groupEnd);
+        return neg;
     }
 
     // Read skipping, "a.b.c": each dot makes the value held there the context, and the name
@@ -802,6 +809,9 @@ public:
         x.ranges.resize(m.ranges);
         grouped.erase(std::remove_if(grouped.begin(), grouped.end(), [&](int g) { return g >= int(m.nodes); }),
                       grouped.end());
+        x.signedGroups.erase(std::remove_if(x.signedGroups.begin(), x.signedGroups.end(),
+                                            [&](const std::pair<int, int>& g) { return g.first >= int(m.nodes); }),
+                             x.signedGroups.end());
         if (x.indexedCall >= int(x.calls.size()))
             x.indexedCall = -1;
     }

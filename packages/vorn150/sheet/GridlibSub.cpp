@@ -1631,9 +1631,25 @@ struct TGridCalc::SubRun {
                     break;
                 if (linePrefix)
                     c.prefix = *linePrefix;
+                if (skipAfterEnd(top))
+                    return;
                 c.statement();
             }
         }
+    }
+
+    // A file read by INPORT ended the run in a statement the reader read: the reader reads the
+    // rest of the list skipping from the statement it stands at; read so here where that is
+    // known (false: the reader reads it).
+    [[gnu::noinline]] bool skipAfterEnd(const std::vector<Stmt>& top)
+    {
+        if (!c.ending || !c.skip || !c.exitflag || c.contflag || c.returning || c.keywordStamp != stamp
+            || c.symtype == symRange)
+            return false;
+        const auto it = body->landings.find(c.sympos);
+        if (it == body->landings.end() || base + top[std::size_t(it->second)].lines != c.line)
+            return false;
+        return skipRest(top, std::size_t(it->second), false);
     }
 
     // the statement of the list the reader stands at, with nothing pending; past the end: none
@@ -4670,6 +4686,8 @@ bool TGridCalc::runSubBody(const TSymbol& fn, TSymbolTable& params, int bodyStar
                     break;
                 if ((list = run.tailAt(from))) // past a stray closing word the pending blocks took
                     break;
+                if (run.skipAfterEnd(body->top))
+                    return returning;
                 statement();
             }
         }

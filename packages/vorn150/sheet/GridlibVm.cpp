@@ -980,6 +980,8 @@ bool TGridCalc::compiledChainAssign()
         getsymbol();
         expression();
     }
+    if (skip)
+        return true; // a file read in the value returned or ended: nothing is assigned
     context = ctx;
     if (!target) {
         // a last member a Sub's value lacks: the script's own name, declared from the value

@@ -174,6 +174,135 @@ TEST_F(CallValues, InportAfterOtherOperands)
     runTwoRunCases(kInportAfterOperands, dir.path());
 }
 
+// A file ending the run in a statement: the statements after it are read skipping, each a step,
+// a continue outside a loop still failing, the last literal read the value held.
+const std::vector<TwoRunCase> kReadOnAfterAnEnd = {
+        // a continue outside a loop fails on its own line
+        {false, 64, 20000,
+         "sub g(m As Variant)\r\nv = INPORT('end.txt') & m\r\ncontinue\r\nreturn 5\r\nend sub\r\ng(1)",
+         "", "3行目 : continueがループの中にない",
+         "", "3行目 : continueがループの中にない"},
+        // both parts of an if passed over, the Sub's value what the skipped literals leave
+        {false, 64, 20000,
+         "sub g(m As Variant)\r\nv = INPORT('end.txt') + m\r\nif m then\r\nreturn 5\r\nelse\r\n7\r\nend\r\n'q'\r\nend sub\r\nw = g(1)\r\nw & '|'",
+         "||string", "",
+         "||string", ""},
+        // at the script's level: a loop and a Sub's definition passed over, the last literal held
+        {false, 64, 20000,
+         "y = 'a' & INPORT('end.txt')\r\nx = 3\r\nsub h()\r\nreturn 1\r\nend sub\r\n-4",
+         "-4|integer", "",
+         "-4|integer", ""},
+        {false, 64, 20000,
+         "y = 1\r\nx = 0\r\nx = 2 * INPORT('end.txt')\r\nfor i = 1 to 3\r\ny = 9\r\nnext\r\n'k' & y & x",
+         "k|string", "",
+         "k|string", ""},
+        // the step limit met on a statement passed over, inside an if and after it
+        {false, 64, 6,
+         "sub g()\r\nv = INPORT('end.txt')\r\na = 1\r\nif a then\r\nb = 2\r\nend\r\nc = 3\r\nreturn 5\r\nend sub\r\ng & 'z'",
+         "", "5行目 : エラー：実行ステップ数の上限を超えました",
+         "", "5行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 7,
+         "sub g()\r\nv = INPORT('end.txt')\r\na = 1\r\nif a then\r\nb = 2\r\nend\r\nc = 3\r\nreturn 5\r\nend sub\r\ng & 'z'",
+         "", "7行目 : エラー：実行ステップ数の上限を超えました",
+         "", "7行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 20000,
+         "sub g()\r\nv = INPORT('end.txt')\r\na = 1\r\nif a then\r\nb = 2\r\nend\r\nc = 3\r\nreturn 5\r\nend sub\r\ng & 'z'",
+         "z|string", "",
+         "z|string", ""},
+};
+
+TEST_F(CallValues, ReadOnSkippingAfterAFileEnds)
+{
+    runTwoRunCases(kReadOnAfterAnEnd, dir.path());
+}
+
+// A sign before a group INPORT stands in: once the file ends the run, the rest of the group is
+// read skipping and the sign falls on what that left, as its ")" is read.
+const std::vector<TwoRunCase> kSignedGroups = {
+        {false, 64, 20000,
+         "y = 0\r\ny = -(INPORT('end.txt') + 1)\r\ny",
+         "-1|integer", "",
+         "-1|integer", ""},
+        // a file that comes back: the value computed
+        {false, 64, 20000,
+         "x = 0\r\ny = -(INPORT('set.txt') + 1)\r\ny & '|' & x",
+         "-1|7|string", "",
+         "-1|7|string", ""},
+        // the sign on the outer group, after the inner one closed
+        {false, 64, 20000,
+         "y = 0\r\ny = 2 * -((INPORT('end.txt') + 1) * 3)\r\ny",
+         "-3|integer", "",
+         "-3|integer", ""},
+        // a sign on each of two groups, a text read last
+        {false, 64, 20000,
+         "y = 0\r\ny = -(-(INPORT('end.txt') + 2) + 'a')\r\ny",
+         "a|string", "",
+         "a|string", ""},
+        // a comparison after the group: a literal after the sign replaces what it fell on
+        {false, 64, 20000,
+         "y = 0\r\ny = -(INPORT('end.txt') + 1) = -(3)\r\ny",
+         "-3|integer", "",
+         "-3|integer", ""},
+        {false, 64, 20000,
+         "y = 0\r\ny = -(INPORT('end.txt') + 1) + 2\r\ny",
+         "2|integer", "",
+         "2|integer", ""},
+        // a statement led by the sign: once the file ends the run, an "=" on the next line is
+        // read skipping too and assigns nothing to the chain assigned before
+        {false, 64, 20000,
+         "SELF.CELL(1, 2) = 'k'\r\n-(INPORT('end.txt') & 2)\r\n= 2\r\nSELF.CELL(1, 2)\r\n",
+         "2|integer", "",
+         "2|integer", ""},
+        // a minus that is no sign: the group's value stays as the rest left it
+        {false, 64, 20000,
+         "y = 0\r\ny = 3 - (INPORT('end.txt') + 1)\r\ny",
+         "1|integer", "",
+         "1|integer", ""},
+};
+
+TEST_F(CallValues, SignBeforeAGroupAFileEndsIn)
+{
+    runTwoRunCases(kSignedGroups, dir.path());
+}
+
+// INPORT on a comparison's right side with another comparison after it: the reader reads the
+// rest of that side alone, and the comparison after it as a statement of its own.
+const std::vector<TwoRunCase> kComparisonAfter = {
+        // the file returns from the Sub: nothing after it is read
+        {false, 64, 20000,
+         "sub g(m As Variant)\r\ny = 1 = INPORT('ret.txt') * 2 + 1 = 2\r\nreturn 0\r\nend sub\r\ng(1)",
+         "14|integer", "",
+         "14|integer", ""},
+        // the file ends the run: the comparison after it fails as a statement, a step of its own
+        {false, 64, 20000,
+         "sub g(m As Variant)\r\ny = 1 = INPORT('end.txt') = 2\r\nreturn 0\r\nend sub\r\ng(1)",
+         "", "2行目 : 式の構文エラー",
+         "", "2行目 : 式の構文エラー"},
+        {false, 64, 4,
+         "sub g(m As Variant)\r\ny = 1 = INPORT('end.txt') = 2\r\nreturn 0\r\nend sub\r\ng(1)",
+         "", "2行目 : エラー：実行ステップ数の上限を超えました",
+         "", "2行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 5,
+         "sub g(m As Variant)\r\ny = 1 = INPORT('end.txt') = 2\r\nreturn 0\r\nend sub\r\ng(1)",
+         "", "2行目 : 式の構文エラー",
+         "", "2行目 : 式の構文エラー"},
+        // a file that comes back: the comparison after the value fails the same
+        {false, 64, 20000,
+         "x = 0\r\ny = 2 >= INPORT('set.txt') = 1\r\ny & x",
+         "", "2行目 : 式の構文エラー",
+         "", "2行目 : 式の構文エラー"},
+        // in a group on that side
+        {false, 64, 20000,
+         "y = 0\r\ny = 1 = (INPORT('end.txt') + 1) = 2\r\ny",
+         "", "2行目 : 式の構文エラー",
+         "", "2行目 : 式の構文エラー"},
+};
+
+TEST_F(CallValues, ComparisonAfterTheSideAFileStandsOn)
+{
+    runTwoRunCases(kComparisonAfter, dir.path());
+}
+
 // A call's value followed by a list: whether the value takes it is known only after the call.
 const std::vector<TwoRunCase> kListsAfterCalls = {
         // a built-in's list value followed by a list: the value's class member takes it

@@ -369,6 +369,41 @@ TEST(InportFirstInAStatement, AsTheReaderReadsIt)
     runTwoRunCases(kInportFirst, dir.path());
 }
 
+// A chain or a grid's property assigned a value a file read by INPORT stands in: the target is
+// read first; a file that returns or ends leaves it unassigned, one that comes back assigns it.
+const std::vector<TwoRunCase> kInportInAssignedChains = {
+        // the file ends the Sub: the cell keeps its text
+        {false, 64, 20000,
+         "sub f(n As Variant)\r\nSELF.CELL(1, 1) = INPORT('end.txt') * 2\r\nreturn 0\r\nend sub\r\nf(1) & SELF.CELL(1, 1)",
+         "ab|string", "", "ab|string", ""},
+        // the rest read skipping, the last literal the run's value
+        {false, 64, 20000,
+         "SELF.CELL(1, 2) = 'a' & INPORT('end.txt') & 'q'\r\n5\r\nSELF.CELL(1, 2)",
+         "2|integer", "", "2|integer", ""},
+        // a property assigned: the file's return leaves it as it was
+        {false, 64, 20000,
+         "ROWCOUNT = INPORT('ret.txt') + 3\r\nROWCOUNT",
+         "14|integer", "", "14|integer", ""},
+        // a file that sets a name and comes back: the value computed with it, then assigned
+        {false, 64, 20000,
+         "ROWCOUNT = INPORT('set.txt') + 3\r\nROWCOUNT & x",
+         "97|string", "", "97|string", ""},
+        // assigned in a loop, the type refused at the pass that fails
+        {false, 64, 20000,
+         "sub f(n As Variant)\r\nfor i = 1 to 3\r\nSELF.CELL(1, i) = INPORT('set.txt') + i\r\nnext\r\nreturn SELF.CELL(1, 2)\r\nend sub\r\nf(1)",
+         "", "4行目 : CELL string に doubleは 代入できません", "", "4行目 : CELL string に doubleは 代入できません"},
+};
+
+TEST(InportFirstInAStatement, InAChainsAssignedValue)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const auto& [name, body] : {std::pair{"ret.txt", "return 14\r\n"}, {"end.txt", "end\r\n"}, {"set.txt", "x = 7\r\n"}}) {
+        writeScriptFile(dir, name, body);
+    }
+    runTwoRunCases(kInportInAssignedChains, dir.path());
+}
+
 // Items "abcd" and "pq", read through a host whose ITEM runs a script on the calling calculator.
 struct ItemCase {
     bool global;

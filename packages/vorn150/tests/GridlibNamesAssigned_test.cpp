@@ -67,4 +67,33 @@ TEST(NamesAssigned, AsTheTextReads)
     });
 }
 
+// A quote left open at its line's end reads as an empty operand, a statement of its own: the
+// value held stays, each such line a step; an operator or a range after it goes on with it.
+TEST(NamesAssigned, QuoteLeftOpen)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "7\r\n' c\r\n",
+         "7|integer", "",
+         "7|integer", ""},
+        {false, 64, 2, "a = 1\r\n' c\r\n' c\r\na",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 3, "a = 1\r\n' c\r\n' c\r\na",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 4, "a = 1\r\n' c\r\n' c\r\na",
+         "1|integer", "",
+         "1|integer", ""},
+        {false, 64, 100000, "x = 2 ' c\r\n- 3\r\n",
+         "-1|double", "",
+         "-1|double", ""},
+        {false, 64, 100000, "a = 4\r\n' c\r\n$[1, 2]\r\n",
+         "1 2 1 2|range", "",
+         "1 2 1 2|range", ""},
+        {false, 64, 100000, "sub f()\r\ns = 'end sub'\r\n' end sub\r\nreturn s\r\nEND SUB\r\nf",
+         "end sub|string", "",
+         "end sub|string", ""},
+    });
+}
+
 } // namespace
