@@ -1766,6 +1766,17 @@ bool TGridCalc::nowhereAfterEquals()
     return true;
 }
 
+namespace {
+// a chain read before a line end the value goes on over (gscParseSpanChainsExpr)
+bool chainsBeforeLines(const GscExpr& x)
+{
+    for (const GscChain& ch : x.chains)
+        if (ch.linesAfter > 0)
+            return true;
+    return false;
+}
+} // namespace
+
 bool TGridCalc::compiledAssign()
 {
     if (skip || symtype != stName || sympos < 0 || sympos >= text.size())
@@ -1910,7 +1921,9 @@ bool TGridCalc::compiledAssign()
         std::shared_ptr<GscExpr> p = propExprAt(a->exprStart, *x);
         // beside chains on one line, or read after the last line end (none crossing one itself),
         // whose members are found already
-        const bool beside = chained ? chainsBound && (x->spanLines == 0 || x->dotLines == 0) : x->chains.empty();
+        // (a chain before a line end may fail on its own line first: the reader's)
+        const bool beside = chained ? chainsBound && (x->spanLines == 0 || x->dotLines == 0) && !chainsBeforeLines(*x)
+                                    : x->chains.empty();
         const bool nowhere = (!p || p.get() == x) && beside && bindFoundNowhere(*x, entries);
         const GscToken* early = nullptr;
         int earlyLines = 0;
