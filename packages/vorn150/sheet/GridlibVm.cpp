@@ -1777,6 +1777,16 @@ bool chainsBeforeLines(const GscExpr& x)
 }
 } // namespace
 
+bool TGridCalc::namesAreVariables(const GscExpr& x)
+{
+    for (const GscName& nm : x.names) {
+        const TSymbol* e = getvarFolded(nm.name, nm.folded, -1);
+        if (!e || e->type != symVariable)
+            return false;
+    }
+    return true;
+}
+
 bool TGridCalc::compiledAssign()
 {
     if (skip || symtype != stName || sympos < 0 || sympos >= text.size())
@@ -1831,6 +1841,17 @@ bool TGridCalc::compiledAssign()
     if (!x) {
         chained = spanChainAt(a->exprStart);
         x = chained.get();
+    }
+    if (!x) {
+        // "y = -((SELF))": a grid's property under signs and groups, its value the chain's with
+        // only its number changed (a variable's would carry its whole entry)
+        if (const std::shared_ptr<GscExpr> plain = callExprFrom(a->exprStart);
+            plain->ok && plain->calls.empty() && plain->chains.empty() && namesAreVariables(*plain)) {
+            GscExpr names = *plain;
+            names.bare.clear(); // none a Sub called by its bare name
+            chained = propExprAt(a->exprStart, names);
+            x = chained.get();
+        }
     }
     if (!x && before)
         return false;
