@@ -266,6 +266,7 @@ public:
             c.depth = depth;
             c.lead = takes == 0;
             c.end = name->end;
+            c.lineAt = spanLines + (lineBefore ? readLines : 0); // the line ends before the name
             x.bare.push_back(std::move(c));
         }
         x.names.push_back(std::move(nm));
@@ -1390,6 +1391,18 @@ bool gscParseSpanOwnExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* c
         return true;
     x.ok = false;
     return false;
+}
+
+bool gscParseSpanBareExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    // "not\r\nh": names a Sub may be called by bare, each on the last line, where the value is
+    // computed
+    if (!gscParseSpanOwnExpr(unit, pos, keywordOf, calc, x) || x.bare.empty())
+        return x.ok = false;
+    for (const GscCall& b : x.bare)
+        if (b.lineAt != x.spanLines)
+            return x.ok = false;
+    return true;
 }
 
 bool gscParseSpanDivExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)

@@ -881,7 +881,19 @@ bool TGridCalc::compiledCallExpression()
     // where this expression stands, as a statement led by a value reads its own
     if (SDEBUG == 4 || lazyEnd || sympos < 0 || sympos >= text.size())
         return false;
-    const std::shared_ptr<GscExpr> keep = callExprFrom(sympos); // a call meanwhile may read the text anew
+    std::shared_ptr<GscExpr> keep = callExprFrom(sympos); // a call meanwhile may read the text anew
+    int lines = 0;
+    if (!keep->ok) {
+        // over line ends, a Sub called by its bare name on the last line: computed there
+        if (!keep->spanned) {
+            keep->spanned = std::make_shared<GscExpr>();
+            gscParseSpanBareExpr(unit(), sympos, &TGridCalc::keywordOf, this, *keep->spanned);
+        }
+        if (keep->spanned->ok) {
+            keep = keep->spanned;
+            lines = keep->spanLines;
+        }
+    }
     GscExpr& x = *keep;
     if (!x.ok || (x.calls.empty() && x.bare.empty()) || x.firstEnd != pos || x.firstType != symtype
         || nesting - 1 + x.nest > kNestLimit)
@@ -913,6 +925,7 @@ bool TGridCalc::compiledCallExpression()
     depthShift = 0;
     leadShift = false;
     callsRead = true;
+    line += lines; // nothing before its last line end can fail (gscParseSpanBareExpr)
     GscValue v = evalNode(x, x.root, ents, x.literals.data());
     callsRead = false;
     if (const int ln = gscode::lastNameNode(x); ln >= 0) {
