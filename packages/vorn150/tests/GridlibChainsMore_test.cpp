@@ -443,3 +443,30 @@ TEST(ChainsMore, ChainsBeforeALineEndAfterAnOperator)
          "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
     });
 }
+
+// an if whose condition's members stand on lines after their dots: each part of it computed on
+// the line it stands on, the then and its part on the member's line
+TEST(ChainsMore, AnIfConditionWithItsMemberOnALaterLine)
+{
+    runLocalAndGlobal({
+        {"sub f(k As Variant)\r\nif SELF.\r\nCELL(1, k) = 9 then\r\nreturn 1\r\nend\r\nreturn k\r\nend sub\r\nf(1) & f(2)",
+         "12|string", ""},
+    }, "f");
+    runTwoRunCases({
+        {false, 64, 100000, "if SELF.\r\nNOPE = 9 then x = 1 else x = 2\r\nx", "", "2行目 : エラー：SELF は未定義です", "",
+         "2行目 : エラー：SELF は未定義です"},
+        {false, 64, 100000, "g = SELF\r\nif 1 / 0 + g.\r\n\r\nROWCOUNT then\r\nx = 1\r\nend", "", "2行目 : ゼロ除算エラー", "",
+         "2行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "g = SELF\r\nif g.\r\nROWCOUNT / 0 then\r\nx = 1\r\nend", "", "3行目 : ゼロ除算エラー", "",
+         "3行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "if SELF.\r\nROWCOUNT = 9 then y = q", "", "2行目 : エラー：q は未定義です", "",
+         "2行目 : エラー：q は未定義です"},
+        {false, 64, 100000, "for i = 1 to 3\r\nif SELF.\r\nROWCOUNT = i then x = 1 else x = 1 / 0\r\nnext", "",
+         "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"},
+        // the if's step on its own line, its then-part's on the member's
+        {false, 64, 21, "for i = 1 to 100\r\nif SELF.\r\nROWCOUNT = i then x = 1\r\nnext", "",
+         "2行目 : エラー：実行ステップ数の上限を超えました", "", "2行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 22, "for i = 1 to 100\r\nif SELF.\r\nROWCOUNT = i then x = 1\r\nnext", "",
+         "3行目 : エラー：実行ステップ数の上限を超えました", "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+    });
+}
