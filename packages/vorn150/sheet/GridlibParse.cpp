@@ -1222,7 +1222,11 @@ bool parseExpression(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
         r.ready = true;
     }
     const int root = r.expr();
-    if (root < 0 || r.finished < 0 || (!calls && !r.fresh(root) && !(chains && r.heldByChain(root))))
+    // led by the word a member "not" stands for, the value may end a variable's own ("… or k"),
+    // left as a name read last leaves it
+    auto heldVariable = [&] { return x.nodes[std::size_t(gscode::heldOperand(x, root))].op == GscNode::Var; };
+    if (root < 0 || r.finished < 0
+        || (!calls && !r.fresh(root) && !(chains && r.heldByChain(root)) && !(notLed && chains && heldVariable())))
         return false;
     if (chains && !calls && x.chains.empty())
         return false;
