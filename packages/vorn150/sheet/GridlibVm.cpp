@@ -1790,14 +1790,16 @@ bool chainsBeforeLines(const GscExpr& x)
 }
 } // namespace
 
-bool TGridCalc::namesAreVariables(const GscExpr& x)
+bool TGridCalc::propsAmongVariables(const GscExpr& x)
 {
+    bool prop = false;
     for (const GscName& nm : x.names) {
         const TSymbol* e = getvarFolded(nm.name, nm.folded, -1);
         if (!e || e->type != symVariable)
             return false;
+        prop = prop || gridProperty(e);
     }
-    return true;
+    return prop;
 }
 
 bool TGridCalc::compiledAssign()
@@ -1859,7 +1861,7 @@ bool TGridCalc::compiledAssign()
         // "y = -((SELF))": a grid's property under signs and groups, its value the chain's with
         // only its number changed (a variable's would carry its whole entry)
         if (const std::shared_ptr<GscExpr> plain = callExprFrom(a->exprStart);
-            plain->ok && plain->calls.empty() && plain->chains.empty() && namesAreVariables(*plain)) {
+            plain->ok && plain->calls.empty() && plain->chains.empty() && propsAmongVariables(*plain)) {
             GscExpr names = *plain;
             names.bare.clear(); // none a Sub called by its bare name
             chained = propExprAt(a->exprStart, names);
