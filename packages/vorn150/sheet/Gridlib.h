@@ -504,6 +504,7 @@ private:
     std::shared_ptr<GscExpr> spanChainAt(int at); // the same continued on later lines, where it reads none
     std::shared_ptr<GscExpr> targetChainAt(int at);
     std::shared_ptr<GscExpr> propExprAt(int at, const GscExpr& plain); // plain's grid properties as chains
+    bool propsAmongVariables(const GscExpr& x); // every name of x a variable, a grid's property among them
     std::shared_ptr<GscExpr> propCallExprAt(int at, const GscExpr& x); // the same where x makes calls
     std::shared_ptr<GscExpr> propTargetAt(int at); // a grid's property assigned to, as a chain
     bool compiledMemberStatement(); // a statement whose first operand is a chain

@@ -193,6 +193,9 @@ struct GscChain {
     mutable GscSeen refused; // the scope in which its members were last found not to be read as it
     // -- member chains: line ends between its dots and the members after them
     int dotLines = 0;
+    // line ends read after it but before the value's last line, none a chain's own dots: the
+    // chain is computed that many lines above the line the value is computed on
+    int linesAfter = 0;
 };
 
 // A range "$[…]": the expressions of its corners, as many as the text gives (two or four
@@ -650,6 +653,10 @@ bool gscParseHeldExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
 inline bool gscHeldLed(const GscExpr& x) { return !x.nodes.empty() && x.nodes[0].op == GscNode::Held; }
 // The same with member chains (as gscParseMemberExpr), none read before a line end.
 bool gscParseSpanMemberExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+// a value over line ends with names a Sub may be called by bare, all on its last line
+bool gscParseSpanBareExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+// the same with line ends after chains, each chain computed on its own line (GscChain::linesAfter)
+bool gscParseSpanChainsExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // Reads "name = expression" at pos; false when it is anything else.
 bool gscParseAssign(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscAssign& a);
 

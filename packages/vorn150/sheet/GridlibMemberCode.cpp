@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <optional>
 
 namespace {
@@ -110,7 +111,8 @@ std::shared_ptr<GscExpr> TGridCalc::spanChainAt(int at)
     std::shared_ptr<GscExpr>& slot = unit().memberExprs[at];
     if (!slot->spanned) {
         auto x = std::make_shared<GscExpr>();
-        gscParseSpanMemberExpr(unit(), at, &TGridCalc::keywordOf, this, *x);
+        if (!gscParseSpanMemberExpr(unit(), at, &TGridCalc::keywordOf, this, *x))
+            gscParseSpanChainsExpr(unit(), at, &TGridCalc::keywordOf, this, *x);
         slot->spanned = std::move(x);
     }
     return slot->spanned->ok ? slot->spanned : nullptr;
@@ -496,6 +498,20 @@ GscValue TGridCalc::memberNode(const GscExpr& x, const GscChain& ch, TSymbol* co
         depthShift = -1;
     const int at = base + ch.depth - 1; // where the reader stands as it reads the chain
     nesting = at;
+    // read before line ends the value goes on over: computed on its own line, the value's line
+    // back once it is (an error leaves the line it names)
+    struct LineBack {
+        int& line;
+        const int lines;
+        const int unwinding = lines ? std::uncaught_exceptions() : 0;
+        ~LineBack()
+        {
+            if (lines && std::uncaught_exceptions() == unwinding)
+                line += lines;
+        }
+    };
+    line -= ch.linesAfter;
+    const LineBack lineBack{line, ch.linesAfter};
     // a Sub it calls may read targets of its own; chains in the target's lists are values
     const bool asTarget = &x == targetChain && &ch == &x.chains.back();
 

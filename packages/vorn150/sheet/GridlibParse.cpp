@@ -266,6 +266,7 @@ public:
             c.depth = depth;
             c.lead = takes == 0;
             c.end = name->end;
+            c.lineAt = spanLines + (lineBefore ? readLines : 0); // the line ends before the name
             x.bare.push_back(std::move(c));
         }
         x.names.push_back(std::move(nm));
@@ -826,6 +827,7 @@ public:
                 return -1;
             spanLines += readLines;
         }
+        const bool nested = inChain > 0;
         struct InChain {
             int& n;
             explicit InChain(int& k) : n(k) { ++n; }
@@ -928,8 +930,14 @@ public:
                 return -1;
             t = m;
         }
+        if (chainLines) {
+            // line ends may follow: the lines read up to its end, made its lines after once all
+            // is read (a chain inside another's list is computed on that one's line)
+            ch.linesAfter = nested ? -1 : spanLines;
+        } else {
+            divided = true; // a chain may fail as it is read: no line end may be read before it
+        }
         x.chains.push_back(std::move(ch));
-        divided = true; // a chain may fail as it is read: no line end may be read before it
         return node(GscNode::Member, -1, -1, int(x.chains.size()) - 1);
     }
 
@@ -1127,6 +1135,7 @@ public:
     // the symbol read after it
     std::vector<std::pair<int, int>>* divLines = nullptr;
     int inChain = 0;          // reading a chain's links
+    bool chainLines = false;  // line ends may follow a chain (gscParseSpanChainsExpr)
     bool skippedCall = false; // read skipping, a call's arguments are read
     bool listLines = false;   // and line ends crossed inside them
     // read skipping: ranges are read, their corners' steps recorded; how deep they stand
@@ -1199,10 +1208,12 @@ void takeReading(GscExpr& x, const Reader& r, int root)
 bool parseExpression(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x, bool calls,
                      bool chains = false, bool indexed = false, const std::vector<QString>* asChains = nullptr,
                      int emptyEnds = 0, bool spans = false, bool notLed = false, bool restHeld = false,
-                     bool standIn = false, bool openRanges = false, bool rangeLines = false, bool restAfterList = false)
+                     bool standIn = false, bool openRanges = false, bool rangeLines = false, bool restAfterList = false,
+                     bool chainLines = false)
 {
     x = GscExpr();
     Reader r(unit, keywordOf, calc, x);
+    r.chainLines = chainLines && spans;
     r.restAfterList = restAfterList;
     r.rangeLines = rangeLines && !spans;
     r.standIn = standIn;
@@ -1226,7 +1237,11 @@ bool parseExpression(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
         r.ready = true;
     }
     const int root = r.expr();
-    if (root < 0 || r.finished < 0 || (!calls && !r.fresh(root) && !(chains && r.heldByChain(root))))
+    // led by the word a member "not" stands for, the value may end a variable's own ("… or k"),
+    // left as a name read last leaves it
+    auto heldVariable = [&] { return x.nodes[std::size_t(gscode::heldOperand(x, root))].op == GscNode::Var; };
+    if (root < 0 || r.finished < 0
+        || (!calls && !r.fresh(root) && !(chains && r.heldByChain(root)) && !(notLed && chains && heldVariable())))
         return false;
     if (chains && !calls && x.chains.empty())
         return false;
@@ -1290,6 +1305,34 @@ bool gscParseSpanMemberExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void
         return true;
     x.ok = false;
     return false;
+}
+
+bool gscParseSpanChainsExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    if (!parseExpression(unit, pos, keywordOf, calc, x, false, true, false, nullptr, false, true, false, false, false,
+                         false, false, false, true)
+        || x.spanLines == 0 || !x.calls.empty() || x.chains.empty() || !x.ranges.empty()) {
+        x.ok = false;
+        return false;
+    }
+    // each chain's lines after it, less the dots of the chains read after it, which they cross
+    // themselves
+    int laterDots = 0;
+    bool after = false;
+    for (auto ch = x.chains.rbegin(); ch != x.chains.rend(); ++ch) {
+        if (ch->linesAfter < 0) {
+            ch->linesAfter = 0;
+            continue;
+        }
+        ch->linesAfter = x.spanLines - ch->linesAfter - laterDots;
+        laterDots += ch->dotLines;
+        after = after || ch->linesAfter > 0;
+    }
+    if (!after || laterDots != x.dotLines) {
+        x.ok = false;
+        return false;
+    }
+    return true;
 }
 
 namespace {
@@ -1367,6 +1410,18 @@ bool gscParseSpanOwnExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* c
         return true;
     x.ok = false;
     return false;
+}
+
+bool gscParseSpanBareExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    // "not\r\nh": names a Sub may be called by bare, each on the last line, where the value is
+    // computed
+    if (!gscParseSpanOwnExpr(unit, pos, keywordOf, calc, x) || x.bare.empty())
+        return x.ok = false;
+    for (const GscCall& b : x.bare)
+        if (b.lineAt != x.spanLines)
+            return x.ok = false;
+    return true;
 }
 
 bool gscParseSpanDivExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)

@@ -3851,6 +3851,8 @@ struct TGridCalc::SubRun {
         const TSymbol saved = c.current;
         // "then" stands on the condition's line
         bool touched = true;
+        if (st.thenAfter)
+            c.line -= st.x->dotLines; // its chains cross the line ends after their dots
         const bool cond = std::trunc(condition(st, ents, touched)) != 0;
         // a list after a call may end the condition short of its "then"
         if (st.listsRead && !c.symIs("then"))

@@ -1937,7 +1937,7 @@ struct TGridCalc::SubBuild::Builder {
     {
         // an operator leading a later line goes on with the condition
         GscExpr* x = nullptr;
-        bool calls = false;
+        bool calls = false, dots = false;
         if (auto y = std::make_unique<GscExpr>(); gscParseSpanExpr(u, at, &TGridCalc::keywordOf, &c, *y)) {
             b.exprs.push_back(std::move(y));
             x = b.exprs.back().get();
@@ -1945,13 +1945,20 @@ struct TGridCalc::SubBuild::Builder {
             b.exprs.push_back(std::move(z));
             x = b.exprs.back().get();
             calls = true;
+        } else if (auto d = std::make_unique<GscExpr>(); dotsSpanned(at, *d)) {
+            // "if SELF.\r\nROWCOUNT = 9 then": its line ends only those after chains' dots,
+            // which the chains cross as they are computed; all else is computed on the line it
+            // stands on
+            b.exprs.push_back(std::move(d));
+            x = b.exprs.back().get();
+            dots = true;
         } else if (!(x = expr(at, true)) || x->spanLines != 0) {
             return nullptr;
         }
         // a name that is a Sub where it runs is left to the reader there
         if (calls ? !callsAlone(*x)
-                  : !(x->ok && x->calls.empty() && x->chains.empty() && x->ranges.empty()
-                      && (failsAtNothing(*x) || failsAtThen(*x, at))))
+                  : !(x->ok && x->calls.empty() && (dots || x->chains.empty()) && x->ranges.empty()
+                      && (dots || failsAtNothing(*x) || failsAtThen(*x, at))))
             return nullptr;
         int p = x->endPos, l = lines + x->spanLines;
         skipLines(p, l);

@@ -881,7 +881,19 @@ bool TGridCalc::compiledCallExpression()
     // where this expression stands, as a statement led by a value reads its own
     if (SDEBUG == 4 || lazyEnd || sympos < 0 || sympos >= text.size())
         return false;
-    const std::shared_ptr<GscExpr> keep = callExprFrom(sympos); // a call meanwhile may read the text anew
+    std::shared_ptr<GscExpr> keep = callExprFrom(sympos); // a call meanwhile may read the text anew
+    int lines = 0;
+    if (!keep->ok) {
+        // over line ends, a Sub called by its bare name on the last line: computed there
+        if (!keep->spanned) {
+            keep->spanned = std::make_shared<GscExpr>();
+            gscParseSpanBareExpr(unit(), sympos, &TGridCalc::keywordOf, this, *keep->spanned);
+        }
+        if (keep->spanned->ok) {
+            keep = keep->spanned;
+            lines = keep->spanLines;
+        }
+    }
     GscExpr& x = *keep;
     if (!x.ok || (x.calls.empty() && x.bare.empty()) || x.firstEnd != pos || x.firstType != symtype
         || nesting - 1 + x.nest > kNestLimit)
@@ -913,6 +925,7 @@ bool TGridCalc::compiledCallExpression()
     depthShift = 0;
     leadShift = false;
     callsRead = true;
+    line += lines; // nothing before its last line end can fail (gscParseSpanBareExpr)
     GscValue v = evalNode(x, x.root, ents, x.literals.data());
     callsRead = false;
     if (const int ln = gscode::lastNameNode(x); ln >= 0) {
@@ -1768,6 +1781,29 @@ bool TGridCalc::nowhereAfterEquals()
     return true;
 }
 
+namespace {
+// a chain read before a line end the value goes on over (gscParseSpanChainsExpr)
+bool chainsBeforeLines(const GscExpr& x)
+{
+    for (const GscChain& ch : x.chains)
+        if (ch.linesAfter > 0)
+            return true;
+    return false;
+}
+} // namespace
+
+bool TGridCalc::propsAmongVariables(const GscExpr& x)
+{
+    bool prop = false;
+    for (const GscName& nm : x.names) {
+        const TSymbol* e = getvarFolded(nm.name, nm.folded, -1);
+        if (!e || e->type != symVariable)
+            return false;
+        prop = prop || gridProperty(e);
+    }
+    return prop;
+}
+
 bool TGridCalc::compiledAssign()
 {
     if (skip || symtype != stName || sympos < 0 || sympos >= text.size())
@@ -1822,6 +1858,17 @@ bool TGridCalc::compiledAssign()
     if (!x) {
         chained = spanChainAt(a->exprStart);
         x = chained.get();
+    }
+    if (!x) {
+        // "y = -((SELF))": a grid's property under signs and groups, its value the chain's with
+        // only its number changed (a variable's would carry its whole entry)
+        if (const std::shared_ptr<GscExpr> plain = callExprFrom(a->exprStart);
+            plain->ok && plain->calls.empty() && plain->chains.empty() && propsAmongVariables(*plain)) {
+            GscExpr names = *plain;
+            names.bare.clear(); // none a Sub called by its bare name
+            chained = propExprAt(a->exprStart, names);
+            x = chained.get();
+        }
     }
     if (!x && before)
         return false;
@@ -1912,7 +1959,9 @@ bool TGridCalc::compiledAssign()
         std::shared_ptr<GscExpr> p = propExprAt(a->exprStart, *x);
         // beside chains on one line, or read after the last line end (none crossing one itself),
         // whose members are found already
-        const bool beside = chained ? chainsBound && (x->spanLines == 0 || x->dotLines == 0) : x->chains.empty();
+        // (a chain before a line end may fail on its own line first: the reader's)
+        const bool beside = chained ? chainsBound && (x->spanLines == 0 || x->dotLines == 0) && !chainsBeforeLines(*x)
+                                    : x->chains.empty();
         const bool nowhere = (!p || p.get() == x) && beside && bindFoundNowhere(*x, entries);
         const GscToken* early = nullptr;
         int earlyLines = 0;

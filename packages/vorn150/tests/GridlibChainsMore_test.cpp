@@ -409,3 +409,64 @@ TEST(ChainsMore, AReturnLedByAChainWithItsMemberOnALaterLine)
          "91|string", ""},
     });
 }
+
+// a chain read before a line end after an operator: computed on its own line, the value going
+// on to the line after; each chain's error names the line it stands on
+TEST(ChainsMore, ChainsBeforeALineEndAfterAnOperator)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "x = SELF.ROWCOUNT +\r\n1\r\nx", "10|double", "", "10|double", ""},
+        {false, 64, 100000, "SELF.ROWCOUNT *\r\n2", "18|double", "", "18|double", ""},
+        {false, 64, 100000, "sub v(k As Variant)\r\nreturn SELF\r\nend sub\r\nx = v(1).ROWCOUNT -\r\nv(2).COLCOUNT\r\nx",
+         "5|double", "", "5|double", ""},
+        {true, 64, 100000, "sub f(k As Variant)\r\nx = SELF.CELL(1, k) &\r\nk\r\nreturn x\r\nend sub\r\nf(2) & f(1)",
+         "x2ab1|string", "", "", "1行目 : Sub：f は定義済です "},
+        // the failing chain first, on the next line, after a member on a later line, last of three
+        {false, 64, 100000, "x = SELF.NOPE +\r\n1\r\nx", "", "1行目 : エラー：SELF は未定義です", "",
+         "1行目 : エラー：SELF は未定義です"},
+        {false, 64, 100000, "x = 1\r\nSELF.NOPE -\r\n1", "", "2行目 : エラー：SELF は未定義です", "",
+         "2行目 : エラー：SELF は未定義です"},
+        {false, 64, 100000, "x = SELF.ROWCOUNT +\r\nSELF.NOPE\r\nx", "", "2行目 : エラー：SELF は未定義です", "",
+         "2行目 : エラー：SELF は未定義です"},
+        {false, 64, 100000, "x = 1 +\r\nSELF.\r\nNOPE +\r\n1\r\nx", "", "3行目 : エラー：SELF は未定義です", "",
+         "3行目 : エラー：SELF は未定義です"},
+        {false, 64, 100000, "g = SELF\r\nx = g.NAME &\r\n\r\ng.\r\nROWCOUNT & g.NOPE", "", "5行目 : エラー：g は未定義です", "",
+         "5行目 : エラー：g は未定義です"},
+        {false, 64, 100000, "x = SELF.NOPE +\r\nq +\r\n1", "", "1行目 : エラー：SELF は未定義です", "",
+         "1行目 : エラー：SELF は未定義です"},
+        {false, 64, 100000, "x = SELF.CELL(1, 1 / 0) +\r\nq +\r\n1", "", "1行目 : ゼロ除算エラー", "", "1行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "x = SELF.ROWCOUNT +\r\nSELF.\r\n\r\nCOLCOUNT -\r\nSELF.NOPE", "",
+         "5行目 : エラー：SELF は未定義です", "", "5行目 : エラー：SELF は未定義です"},
+        // a division after the line end fails on the value's last line, a Sub's error on its own
+        {false, 64, 100000, "x = SELF.ROWCOUNT *\r\n2 / 0", "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "sub v(k As Variant)\r\ny = k / 0\r\nreturn SELF\r\nend sub\r\nx = 1\r\nx = v(1).NAME &\r\n\r\nx",
+         "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+    });
+}
+
+// an if whose condition's members stand on lines after their dots: each part of it computed on
+// the line it stands on, the then and its part on the member's line
+TEST(ChainsMore, AnIfConditionWithItsMemberOnALaterLine)
+{
+    runLocalAndGlobal({
+        {"sub f(k As Variant)\r\nif SELF.\r\nCELL(1, k) = 9 then\r\nreturn 1\r\nend\r\nreturn k\r\nend sub\r\nf(1) & f(2)",
+         "12|string", ""},
+    }, "f");
+    runTwoRunCases({
+        {false, 64, 100000, "if SELF.\r\nNOPE = 9 then x = 1 else x = 2\r\nx", "", "2行目 : エラー：SELF は未定義です", "",
+         "2行目 : エラー：SELF は未定義です"},
+        {false, 64, 100000, "g = SELF\r\nif 1 / 0 + g.\r\n\r\nROWCOUNT then\r\nx = 1\r\nend", "", "2行目 : ゼロ除算エラー", "",
+         "2行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "g = SELF\r\nif g.\r\nROWCOUNT / 0 then\r\nx = 1\r\nend", "", "3行目 : ゼロ除算エラー", "",
+         "3行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "if SELF.\r\nROWCOUNT = 9 then y = q", "", "2行目 : エラー：q は未定義です", "",
+         "2行目 : エラー：q は未定義です"},
+        {false, 64, 100000, "for i = 1 to 3\r\nif SELF.\r\nROWCOUNT = i then x = 1 else x = 1 / 0\r\nnext", "",
+         "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"},
+        // the if's step on its own line, its then-part's on the member's
+        {false, 64, 21, "for i = 1 to 100\r\nif SELF.\r\nROWCOUNT = i then x = 1\r\nnext", "",
+         "2行目 : エラー：実行ステップ数の上限を超えました", "", "2行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 22, "for i = 1 to 100\r\nif SELF.\r\nROWCOUNT = i then x = 1\r\nnext", "",
+         "3行目 : エラー：実行ステップ数の上限を超えました", "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+    });
+}

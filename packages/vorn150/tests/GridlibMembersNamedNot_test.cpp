@@ -104,3 +104,22 @@ TEST(MembersNamedNot, InSubsAndLoopsUnderTheLimits)
     }
     runTwoRunCases(cases);
 }
+
+// the word's value going on to a variable after "and", "or", "xor": the variable's entry carries
+// it, its number changed, as a name read last leaves it
+TEST(MembersNamedNot, TheValueEndingInAVariable)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "k = 3\r\nSELF.not k + 2 = 0 or k", "1|integer", "", "1|integer", ""},
+        {true, 64, 100000, "k = 'a'\r\ng = SELF\r\ng.not k and k", "a|string", "", "a|string", ""},
+        {false, 64, 100000, "k = 3\r\ng = SELF\r\ng.not 1 xor k\r\nk", "3|integer", "", "3|integer", ""},
+        {false, 64, 100000, "k = 3\r\nSELF.not k or -k", "1|integer", "", "1|integer", ""},
+        {false, 64, 100000, "k = 3\r\nSELF.\r\nnot k or k", "1|integer", "", "1|integer", ""},
+        {false, 64, 100000, "k = 3\r\nSELF.not k / 0 or k", "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "k = 3\r\nSELF.not k or q", "", "2行目 : エラー：q は未定義です", "", "2行目 : エラー：q は未定義です"},
+        {false, 64, 100000, "k = 3\r\nSELF.not k or k\r\nx = 1 / 0", "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+        {true, 64, 100000,
+         "sub f(k As Variant)\r\nif k then\r\nreturn k + 1\r\nelse\r\nSELF.not k mod 2 = 0 or k\r\nend\r\nreturn 0\r\nend sub\r\nf(1) & f(0)",
+         "20|string", "", "", "1行目 : Sub：f は定義済です "},
+    });
+}

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -159,3 +160,54 @@ TEST(ReturnsBeforeAnElse, TheElsePartIsAStep)
 }
 
 } // namespace
+
+// A grid's property read by its name under signs, "not" and groups: the value is the property's
+// own with only its number changed, the grid kept, the target declared as itself
+TEST(NamesBeforeProperties, UnderSignsTheEntryLeftIsTheProperty)
+{
+    struct Row {
+        const char* script;
+        TSymbolType valtype;
+        double value; // its sign too
+        const char* decl;
+    };
+    const std::vector<Row> rows = {
+        {"y = -((SELF))", symGrid, -0.0, "y"},
+        {"y = - (SELF)", symGrid, -0.0, "y"},
+        {"y = not SELF", symGrid, 1, "y"},
+        {"x = 3\r\ny = x and not ((SELF))", symGrid, 1, "y"},
+        {"y = SELF\r\ny = -SELF", symGrid, -0.0, "y"},
+        {"y = -ROWCOUNT", symInteger, -9, "ROWCOUNT As Integer"},
+        {"y = 'a' & -SELF", symString, 0, "y"},
+        {"y = -((SELF)) + 0", symDouble, 0, "y"},
+    };
+    for (const Row& r : rows) {
+        MemGrid g(1, 1);
+        fillCaptioned(g);
+        TGridCalc calc;
+        calc.grid = &g;
+        calc.globaldef = true;
+        calc.runtext(QString::fromUtf8(r.script), QStringLiteral("test"), false);
+        ASSERT_FALSE(calc.errorflag) << r.script;
+        const TSymbol* y = calc.getvar(QStringLiteral("y"), -1);
+        ASSERT_NE(y, nullptr) << r.script;
+        EXPECT_EQ(y->type, symVariable) << r.script;
+        EXPECT_EQ(y->valtype, r.valtype) << r.script;
+        EXPECT_EQ(y->value, r.value) << r.script;
+        EXPECT_EQ(std::signbit(y->value), std::signbit(r.value)) << r.script;
+        EXPECT_EQ(y->decl.toStdString(), r.decl) << r.script;
+    }
+    // the grid goes with the value, into Subs and out of them
+    runTwoRunCases({
+        {false, 64, 100000, "y = -((SELF))\r\ny.ROWCOUNT & y.COLCOUNT & STR(y)", "940|string", "", "940|string", ""},
+        {true, 64, 100000, "y = -SELF\r\nz = y\r\nz.COLCOUNT", "4|integer", "", "4|integer", ""},
+        {false, 64, 100000, "sub f(k As Variant)\r\ny = -((SELF))\r\nreturn y\r\nend sub\r\nf(1).ROWCOUNT", "9|integer", "",
+         "9|integer", ""},
+        {false, 64, 100000, "for i = 1 to 3\r\ny = not (SELF)\r\nnext\r\ny.NAME & i", "4|string", "", "4|string", ""},
+        // a number's entry takes no grid
+        {false, 64, 100000, "y = 5\r\ny = -SELF", "", "2行目 : y integer に gridは 代入できません", "",
+         "2行目 : y integer に gridは 代入できません"},
+        // a Sub named bare stays a call
+        {false, 64, 100000, "sub h\r\nreturn 4\r\nend sub\r\ny = -h\r\ny", "-4|integer", "", "-4|integer", ""},
+    });
+}

@@ -316,3 +316,25 @@ TEST_F(StatementLeads, NotOrGroupEndingItsLine)
          "04|string", "", "04|string", ""},
     });
 }
+
+// a value over line ends calling a Sub by its bare name on its last line: computed there, the
+// Sub's own errors naming its lines
+TEST_F(StatementLeads, ABareSubOnTheLastLineOfAValue)
+{
+    runLocalAndGlobal({
+        {"sub h\r\nreturn 4\r\nend sub\r\nx = 1\r\nnot\r\nh", "0|integer", ""},
+        {"sub h\r\nreturn 4\r\nend sub\r\n1 +\r\nh * h", "17|double", ""},
+        {"sub h\r\nreturn SELF\r\nend sub\r\nnot\r\nh", "|grid", ""},
+        {"sub h\r\ny = 1 / 0\r\nreturn 4\r\nend sub\r\nx = 1\r\nnot\r\n\r\nh", "", "3行目 : ゼロ除算エラー"},
+        {"sub h\r\nreturn 4\r\nend sub\r\nsub g(k As Variant)\r\n-\r\nh\r\nreturn k\r\nend sub\r\ng(1) & g(2)", "12|string", ""},
+        // the statement after it on its own line
+        {"sub h\r\nreturn 4\r\nend sub\r\nnot\r\nh\r\ny = 1 / 0", "", "6行目 : ゼロ除算エラー"},
+        {"sub h\r\nreturn 4\r\nend sub\r\nif 1 then\r\nnot\r\nh\r\ny = 1 / 0\r\nend", "", "8行目 : ゼロ除算エラー"},
+    }, "h");
+    runTwoRunCases({
+        {false, 64, 20, "sub h\r\nreturn 4\r\nend sub\r\nfor i = 1 to 100\r\nnot\r\nh\r\nnext", "",
+         "5行目 : エラー：実行ステップ数の上限を超えました", "", "5行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 21, "sub h\r\nreturn 4\r\nend sub\r\nfor i = 1 to 100\r\nnot\r\nh\r\nnext", "",
+         "2行目 : エラー：実行ステップ数の上限を超えました", "", "2行目 : エラー：実行ステップ数の上限を超えました"},
+    });
+}
