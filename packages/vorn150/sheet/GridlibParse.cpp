@@ -68,9 +68,20 @@ public:
             // "#" takes the symbol after it as it stands: a number is read as the number
             if (pos >= n)
                 return false;
-            const GscToken& num = unit.tokenAt(pos);
-            if (num.kind != GscToken::Number)
-                return false; // anything else reads on past what follows it
+            const GscToken* numAt = &unit.tokenAt(pos);
+            if (numAt->kind != GscToken::Number) {
+                // anything else is passed over, and the symbol after it read as it stands: taken
+                // where that is a number and nothing passed over ends a line, the reader's count
+                // of lines knowing nothing of such a line end
+                if (numAt->kind == GscToken::LineEnd || numAt->kind == GscToken::BadNumber || numAt->type == stNumber
+                    || numAt->kind == GscToken::TrueName || numAt->kind == GscToken::FalseName || numAt->end <= pos
+                    || numAt->end >= n)
+                    return false;
+                numAt = &unit.tokenAt(numAt->end);
+                if (numAt->kind != GscToken::Number)
+                    return false;
+            }
+            const GscToken& num = *numAt;
             pos = num.end;
             sym = num.sym;
             type = num.type;
