@@ -338,6 +338,7 @@ private:
     bool listRestGoesOn(const GscExpr& x);
     bool classListGoesOn(const GscExpr& x, int at);
     bool compiledSkipAssign();
+    GscSkip* laterSkipAt(int at);
     GscSkip* skipReadingOf(int at, int level, int& deep);
     GscAssign* assignFor(int at);
     GscSkip* skipFor(int at);

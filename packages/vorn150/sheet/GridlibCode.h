@@ -61,9 +61,12 @@ struct GscNode {
         // the value the reader holds as the expression starts: a comment read as an empty
         // operand leaves it as the first one (gscParseHeldExpr)
         Held,
+        // a comment read as the right operand: the reader's value is still the left one's
+        Again,
     };
     Op op = Lit;
     bool readsEnd = false; // the symbol after the expression is read as this node finishes
+    bool again = false;    // the right operand is the left one's value (Again, a sign or not on it)
     int a = -1, b = -1;    // operands
     int ref = -1;          // literal or name index; Call: the call's index
 };
@@ -356,6 +359,10 @@ struct GscSkip {
     // this many line ends on (-1: none such); where this is none, that reading (gscOpenRangeSkip)
     int openLines = -1;
     std::shared_ptr<GscSkip> opened;
+    // where this is none: "y =\r\n…", the value read from its first symbol on a later line
+    // (its nameEnd the name's, lines before it in laterLines)
+    std::shared_ptr<GscSkip> later;
+    int laterLines = 0;
     // the steps read before each depth (1, 2, ...) is first reached: near the nesting limit the
     // reader logs and counts the ranges before the group too deep, then fails
     std::vector<int> rangeDeeper;

@@ -113,6 +113,8 @@ bool emitNum(const GscExpr& x, int i, std::vector<GscInstr>& out, std::size_t de
     case GscNode::Cat: return false;
     default: break;
     }
+    if (n.op == GscNode::Again || n.again)
+        return false; // the value a comment stands for is no number step
     static const GscInstr::Op plain[] = {
         GscInstr::Lit, GscInstr::Var, GscInstr::Neg, GscInstr::Add, GscInstr::Sub, GscInstr::Lit, GscInstr::Mul,
         GscInstr::Pow, GscInstr::Div, GscInstr::IDiv, GscInstr::Mod, GscInstr::Eq, GscInstr::Ne, GscInstr::Lt,

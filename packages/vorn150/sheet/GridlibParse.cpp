@@ -27,6 +27,7 @@ public:
         lit = -1;
         rangeAt = -1;
         usable = true;
+        comment = false;
         const int n = int(unit.text.size());
         if (pos >= n) {
             type = stDelimiter;
@@ -53,6 +54,7 @@ public:
                 type = stCommand;
                 sym.clear();
                 usable = false;
+                comment = true;
             }
             return true;
         case GscToken::String: {
@@ -66,9 +68,20 @@ public:
             // "#" takes the symbol after it as it stands: a number is read as the number
             if (pos >= n)
                 return false;
-            const GscToken& num = unit.tokenAt(pos);
-            if (num.kind != GscToken::Number)
-                return false; // anything else reads on past what follows it
+            const GscToken* numAt = &unit.tokenAt(pos);
+            if (numAt->kind != GscToken::Number) {
+                // anything else is passed over, and the symbol after it read as it stands: taken
+                // where that is a number and nothing passed over ends a line, the reader's count
+                // of lines knowing nothing of such a line end
+                if (numAt->kind == GscToken::LineEnd || numAt->kind == GscToken::BadNumber || numAt->type == stNumber
+                    || numAt->kind == GscToken::TrueName || numAt->kind == GscToken::FalseName || numAt->end <= pos
+                    || numAt->end >= n)
+                    return false;
+                numAt = &unit.tokenAt(numAt->end);
+                if (numAt->kind != GscToken::Number)
+                    return false;
+            }
+            const GscToken& num = *numAt;
             pos = num.end;
             sym = num.sym;
             type = num.type;
@@ -273,6 +286,21 @@ public:
         return int(x.names.size()) - 1;
     }
 
+    // an operator's node; a comment first in its right operand stands for the left one's value
+    int binary(GscNode::Op op, int a, int b)
+    {
+        const int k = node(op, a, b);
+        // the comment is the first operand read on the right: down its left side
+        int i = b;
+        while (i >= 0 && x.nodes[std::size_t(i)].op != GscNode::Again && x.nodes[std::size_t(i)].op >= GscNode::Neg
+               && x.nodes[std::size_t(i)].op <= GscNode::Not)
+            i = x.nodes[std::size_t(i)].a;
+        for (const auto& [again, left] : agains)
+            if (again == i && left == a)
+                x.nodes[std::size_t(k)].again = true;
+        return k;
+    }
+
     int node(GscNode::Op op, int a, int b = -1, int ref = -1)
     {
         GscNode nd;
@@ -350,10 +378,11 @@ public:
                 break;
             if (!take())
                 return -1;
+            againLeft = n;
             const int r = notlevel();
             if (r < 0)
                 return -1;
-            n = node(op, n, r);
+            n = binary(op, n, r);
         }
         return n;
     }
@@ -405,6 +434,7 @@ public:
                     return -1;
             }
         }
+        againLeft = n;
         const int r = addsub();
         if (r < 0)
             return -1;
@@ -419,7 +449,7 @@ public:
             k = GscNode::Le;
         else if (op == QLatin1String(">"))
             k = GscNode::Gt;
-        return node(k, n, r);
+        return binary(k, n, r);
     }
 
     int addsub()
@@ -432,10 +462,11 @@ public:
                                                               : GscNode::Sub;
             if (!take())
                 return -1;
+            againLeft = n;
             const int r = muldiv();
             if (r < 0)
                 return -1;
-            n = node(op, n, r);
+            n = binary(op, n, r);
         }
         return n;
     }
@@ -459,6 +490,7 @@ public:
                 break;
             if (!take())
                 return -1;
+            againLeft = n;
             const int r = factor();
             if (r < 0)
                 return -1;
@@ -474,7 +506,7 @@ public:
                         divLines->push_back({r, spanLines + (lineBefore ? readLines : 0)});
                 }
             }
-            n = node(op, n, r);
+            n = binary(op, n, r);
         }
         return n;
     }
@@ -504,6 +536,8 @@ public:
 
     int factor()
     {
+        const int left = againLeft; // the operand this one is the right one of, if any
+        againLeft = -1;
         if (held) [[unlikely]] {
             held = false; // nothing read: the comment before it was the operand
             finished = node(GscNode::Held, -1);
@@ -525,6 +559,22 @@ public:
         }
         int n = -1;
         int groupEnd = -1; // after the ")" of a group read here
+        if (comment && left >= 0 && spans) [[unlikely]] {
+            // the reader passes over the comment's line and reads on, its value still the left
+            // operand's; the line ends after it are crossed as any others (read across line ends
+            // only: the forms reading a value on its line alone know nothing of the line ended)
+            pos = restOfLine(pos);
+            usable = true;
+            comment = false;
+            if (!take())
+                return -1;
+            n = node(GscNode::Again, -1);
+            finished = n;
+            agains.push_back({n, left});
+            if (negate && steps)
+                steps->push_back({GscSkipStep::Negate, -1});
+            return negate ? node(GscNode::Neg, n) : n;
+        }
         if (steps && dots && type == stName && name) {
             if (dotted)
                 steps->push_back({GscSkipStep::Own, -1}); // each name is read in the script's own context
@@ -813,6 +863,9 @@ public:
         x.signedGroups.erase(std::remove_if(x.signedGroups.begin(), x.signedGroups.end(),
                                             [&](const std::pair<int, int>& g) { return g.first >= int(m.nodes); }),
                              x.signedGroups.end());
+        agains.erase(std::remove_if(agains.begin(), agains.end(),
+                                    [&](const std::pair<int, int>& g) { return g.first >= int(m.nodes); }),
+                     agains.end());
         if (x.indexedCall >= int(x.calls.size()))
             x.indexedCall = -1;
     }
@@ -1112,6 +1165,21 @@ public:
     int readyNode = -1;  // and its value is that node's (-1: a literal standing for it)
     bool notLed = false; // the first operand is a chain ending in a member "not", taken as the word
     bool held = false;  // the first operand is the value held, read as nothing
+    bool comment = false; // the symbol held is a comment
+    int againLeft = -1;   // the left operand of the operator just taken
+    std::vector<std::pair<int, int>> agains; // each comment read as an operand, and the left one it stands for
+    // past the rest of the line a comment ends, as the reader passes over it
+    int restOfLine(int p) const
+    {
+        const int n = int(unit.text.size());
+        while (p < n && !gscode::lineEndAt(unit.text, p)) {
+            const int before = p;
+            p = unit.tokenAt(p).end;
+            if (p == before)
+                ++p;
+        }
+        return p;
+    }
     int linesCrossed = 0; // read skipping, line ends passed between a dot and its member
     bool calls = false; // calls are read as calls
     bool chains = false; // names with members or indexes are read as chains

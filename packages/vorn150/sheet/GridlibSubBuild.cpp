@@ -1178,6 +1178,14 @@ struct TGridCalc::SubBuild::Builder {
         return true;
     }
     static bool rangeStarts(const GscToken& t) { return t.type == stDelimiter && t.sym == QLatin1String("$["); }
+    // "# -2": the symbol at at passed over, on its line, and a number after it
+    bool hashPastOne(int at) const
+    {
+        const GscToken& t = u.tokenAt(at);
+        return t.kind != GscToken::LineEnd && t.kind != GscToken::BadNumber && t.kind != GscToken::TrueName
+               && t.kind != GscToken::FalseName && t.type != stNumber && t.end > at && t.end < n
+               && u.tokenAt(t.end).kind == GscToken::Number;
+    }
     static bool benignAfter(const GscToken& t)
     {
         // reading it has no effect beyond holding it (a range's corners are read with it)
@@ -2505,8 +2513,10 @@ struct TGridCalc::SubBuild::Builder {
                 if (remarkAt(h))
                     break;
                 const GscToken& x = u.tokenAt(h);
-                // "#" before a number reads just that number; before anything else it reads on
-                const bool hashNumber = x.kind == GscToken::Hash && x.end < n && u.tokenAt(x.end).kind == GscToken::Number;
+                // "#" before a number reads just that number; before anything else it reads on,
+                // past one symbol on its line to a number (the parts' parse takes that)
+                const bool hashNumber = x.kind == GscToken::Hash && x.end < n
+                                        && (u.tokenAt(x.end).kind == GscToken::Number || hashPastOne(x.end));
                 // a "/" short of a comment divides
                 const bool divides = x.kind == GscToken::Slash;
                 if (x.end <= h || !(benignAfter(x) || hashNumber || divides || (rangeCond && rangeStarts(x))))

@@ -529,6 +529,12 @@ inline bool numLeaf(const GscExpr& x, int k, TSymbol* const* entries, const GscV
 }
 } // namespace
 
+namespace {
+// the left operand's value, taken by a comment read as the right one (GscNode::Again); set
+// just before that operand is computed, so nothing computed between can change it
+thread_local GscValue againValue;
+} // namespace
+
 GscValue TGridCalc::evalNode(const GscExpr& x, int i, TSymbol* const* entries, const GscValue* lits)
 {
     const GscNode& n = x.nodes[std::size_t(i)];
@@ -614,6 +620,7 @@ GscValue TGridCalc::evalNode(const GscExpr& x, int i, TSymbol* const* entries, c
         r.right = current.right;
         r.bottom = current.bottom;
         break;
+    case GscNode::Again: r = againValue; break;
     case GscNode::Neg:
         r = evalNode(x, n.a, entries, lits);
         r.value *= -1;
@@ -625,7 +632,13 @@ GscValue TGridCalc::evalNode(const GscExpr& x, int i, TSymbol* const* entries, c
     case GscNode::And:
     case GscNode::Or:
     case GscNode::Xor: {
-        const double L = evalNode(x, n.a, entries, lits).value;
+        double L;
+        if (n.again) [[unlikely]] {
+            againValue = evalNode(x, n.a, entries, lits);
+            L = againValue.value;
+        } else {
+            L = evalNode(x, n.a, entries, lits).value;
+        }
         r = evalNode(x, n.b, entries, lits);
         const double R = r.value;
         if (n.op == GscNode::And)
@@ -643,6 +656,8 @@ GscValue TGridCalc::evalNode(const GscExpr& x, int i, TSymbol* const* entries, c
     case GscNode::Gt:
     case GscNode::Ge: {
         const GscValue L = evalNode(x, n.a, entries, lits);
+        if (n.again) [[unlikely]]
+            againValue = L;
         const GscValue R = evalNode(x, n.b, entries, lits);
         int c = 0;
         bool eq = false;
@@ -674,6 +689,8 @@ GscValue TGridCalc::evalNode(const GscExpr& x, int i, TSymbol* const* entries, c
     case GscNode::Sub:
     case GscNode::Cat: {
         const GscValue L = evalNode(x, n.a, entries, lits);
+        if (n.again) [[unlikely]]
+            againValue = L;
         const GscValue R = evalNode(x, n.b, entries, lits);
         if (n.op == GscNode::Cat) {
             r.type = symString;
@@ -688,7 +705,13 @@ GscValue TGridCalc::evalNode(const GscExpr& x, int i, TSymbol* const* entries, c
         break;
     }
     default: {
-        const double L = evalNode(x, n.a, entries, lits).value;
+        double L;
+        if (n.again) [[unlikely]] {
+            againValue = evalNode(x, n.a, entries, lits);
+            L = againValue.value;
+        } else {
+            L = evalNode(x, n.a, entries, lits).value;
+        }
         const GscValue R = evalNode(x, n.b, entries, lits);
         double res = 0;
         switch (n.op) {
@@ -2240,6 +2263,33 @@ GscSkip* TGridCalc::skipReadingOf(int at, int level, int& deep)
     return k;
 }
 
+// "y =\r\n…" read skipping, the value on a later line: its skipped reading from its first
+// symbol, well within the nesting limit and reading no range (null where it is none such)
+GscSkip* TGridCalc::laterSkipAt(int at)
+{
+    GscSkip* plain = skipFor(at);
+    if (!plain->later) {
+        plain->later = std::make_shared<GscSkip>();
+        GscSkip& k = *plain->later;
+        GscAssign a;
+        int lines = 0;
+        if (valueOnLaterLine(unit(), at, pos, &TGridCalc::keywordOf, this, a, lines)
+            && (gscParseSkipExpr(unit(), a.exprStart, &TGridCalc::keywordOf, this, k)
+                || gscParseSpanSkipExpr(unit(), a.exprStart, &TGridCalc::keywordOf, this, k))) {
+            k.nameEnd = a.nameEnd;
+            k.laterLines = lines;
+            for (const GscSkipStep& st : k.steps)
+                if (st.kind == GscSkipStep::RangeOpen)
+                    k.ok = false;
+            k.ok = k.ok && k.openLines < 0 && k.dotFails < 0 && k.listFails < 0;
+        } else {
+            k.ok = false;
+        }
+    }
+    GscSkip* k = plain->later.get();
+    return k->ok && nesting + 1 + (k->lists ? std::max(k->nest, k->readerNest) : k->nest) + 1 <= kNestLimit ? k : nullptr;
+}
+
 bool TGridCalc::compiledSkipAssign()
 {
     if (!skip || symtype != stName || sympos < 0 || sympos >= text.size())
@@ -2261,8 +2311,13 @@ bool TGridCalc::compiledSkipAssign()
         if (k && nesting + 1 + k->nest > kNestLimit)
             return false;
     }
+    // "y =\r\n…": the line ends after the "=" are crossed as the value's first symbol is read
+    int before = 0;
+    if (!k && (k = laterSkipAt(sympos)))
+        before = k->laterLines;
     if (!k || pos != k->nameEnd || deep < 0)
         return false;
+    line += before;
     // the last range read is the one with no "]"
     std::size_t openAt = SIZE_MAX;
     if (k->openLines >= 0)

@@ -1,0 +1,36 @@
+// Assignments whose "=" ends its line, read skipping: the reader crosses the line ends, counting
+// them, reads the value from its first symbol without computing it, and goes on after it. In an
+// untaken part, after a return, in loop passes beside continue; the lines errors after it name
+// and the steps counted, each run twice.
+#include "TwoRunCases.h"
+
+TEST(SkippedValuesAfterEquals, NothingIsComputedAndTheLinesAreCounted)
+{
+    runTwoRunCases({
+        {false, 64, 1000000, "x = 0\r\nif x then\r\ny =\r\n1 / 0\r\nend\r\nx",
+         "0|integer", "", "0|integer", ""},
+        {false, 64, 1000000, "x = 1\r\nif x then\r\nx = 2\r\nelse\r\nx =\r\n-(1 / 0)\r\nend\r\nx",
+         "2|integer", "", "2|integer", ""},
+        {false, 64, 1000000, "x = 0\r\nif x then\r\ny =\r\n\r\nnope / 0\r\nend\r\nz = 'a' + nope",
+         "", "7行目 : エラー：nope は未定義です", "", "7行目 : エラー：nope は未定義です"},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nreturn n\r\ny =\r\n1 / 0 +\r\n2\r\nend sub\r\nf(4) & y",
+         "", "7行目 : エラー：y は未定義です", "", "7行目 : エラー：y は未定義です"},
+        {false, 64, 3, "x = 0\r\nif x then\r\ny =\r\n1\r\ny =\r\n\r\n2\r\nend\r\nz = 1",
+         "", "5行目 : エラー：実行ステップ数の上限を超えました", "", "5行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 4, "x = 0\r\nif x then\r\ny =\r\n1\r\ny =\r\n\r\n2\r\nend\r\nz = 1",
+         "", "9行目 : エラー：実行ステップ数の上限を超えました", "", "9行目 : エラー：実行ステップ数の上限を超えました"},
+    });
+}
+
+TEST(SkippedValuesAfterEquals, InLoopPasses)
+{
+    // the last pass reads its body skipping; a continue skips the rest of its pass
+    runTwoRunCases({
+        {false, 64, 1000000, "s = 0\r\nfor i = 1 to 3\r\ns =\r\ns + i\r\nnext\r\ns",
+         "6|integer", "", "6|integer", ""},
+        {false, 64, 1000000, "k = 0\r\nwhile k < 3\r\nk =\r\nk +\r\n1\r\nwend\r\nk",
+         "3|integer", "", "3|integer", ""},
+        {false, 64, 1000000, "k = 0\r\nwhile k < 3\r\nk =\r\nk + 1\r\nif k = 2 then continue\r\nwend\r\nk",
+         "3|integer", "", "3|integer", ""},
+    });
+}
