@@ -404,7 +404,8 @@ public:
             const int c = compare();
             return c < 0 ? -1 : node(GscNode::Not, c);
         }
-        if (isOp("not")) {
+        // the value held is the expression's first operand: a "not" after it is no prefix
+        if (!held && isOp("not")) {
             if (!take())
                 return -1;
             const int c = compare();

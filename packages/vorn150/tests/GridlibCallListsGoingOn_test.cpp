@@ -321,6 +321,26 @@ const std::vector<TwoRunCase> kCommentAlone = {
          "9|double", ""},
 };
 
+// The comment after a group's statement is the next statement's first operand: a "not" on the
+// line after it ends that statement and leads its own, never applying to the value held.
+const std::vector<TwoRunCase> kNotAfterAComment = {
+        {false, 64, 200000, "() & 1) // c\r\nnot 1\r\n",
+         "0|integer", "",
+         "0|integer", ""},
+        {false, 64, 200000, "() & 1) // c\r\n\r\nnot 1 + 2\r\n",
+         "0|double", "",
+         "0|double", ""},
+        {false, 64, 200000, "x = 3\r\n() & 1) // c\r\nnot x = 3\r\n",
+         "0|double", "",
+         "0|double", ""},
+        {false, 64, 200000, "() & 1) // c\r\nnot not 1\r\n5\r\n",
+         "", "2行目 : 式の構文エラー",
+         "", "2行目 : 式の構文エラー"},
+        {false, 64, 200000, "z = 2\r\n() & (3) = 1) // c\r\nnot not 1\r\n5\r\n",
+         "", "3行目 : 式の構文エラー",
+         "", "3行目 : 式の構文エラー"},
+};
+
 } // namespace
 
 TEST(CallListsGoingOn, TheRestAfterTheListOfACallRead)
@@ -342,6 +362,11 @@ TEST(CallListsGoingOn, ACommentAfterTheGroupHoldsItsValue)
 TEST(CallListsGoingOn, ACommentWithNoOperatorAfterItIsAStatementOfItsOwn)
 {
     runTwoRunCases(kCommentAlone);
+}
+
+TEST(CallListsGoingOn, ANotAfterACommentLeadsAStatementOfItsOwn)
+{
+    runTwoRunCases(kNotAfterAComment);
 }
 
 TEST(CallListsGoingOn, GridPropertiesInAGroupReadAsAStatement)
