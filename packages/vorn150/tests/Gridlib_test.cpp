@@ -915,6 +915,26 @@ TEST(GridCalcSheet, InsertInSubsLoopsAndBlocks)
          "20|11", nullptr, 6, 0},
         {"n = 0\r\nm = 0\r\nwhile n < 3\r\nn = n + 1\r\ninsert join src i = n kin = 3 * n then\r\nm = m + i\r\nend\r\nwend\r\nm & '|' & ROWCOUNT & '|' & CELL(3, 2)",
          "180|21|0", nullptr, 6, 0},
+        // inside loops and blocks the statements after the insert go on from its end, every pass
+        {"n = 0\r\nfor q = 1 to 3\r\ninsert src i = q code = 'A*' then\r\nn = n + 1\r\nend\r\nn = n * 10\r\nnext\r\nn & '|' & ROWCOUNT",
+         "2220|15", nullptr, 6, 0},
+        // an exit in the block ends the loop around the insert once the insert has run to its end
+        {"n = 0\r\nfor q = 1 to 3\r\ninsert src i = 1 code = 'B*' then\r\nexit\r\nend\r\nn = n + 1\r\nnext\r\nn & '|' & q & '|' & ROWCOUNT",
+         "1|1|11", nullptr, 6, 0},
+        {"n = 0\r\nwhile n < 2\r\nn = n + 1\r\ninsert src i = n kin > 9\r\ny = 1 / 0\r\nwend",
+         nullptr, "6行目 : ゼロ除算エラー", 6, 0},
+        {"n = 0\r\nfor q = 1 to 2\r\ninsert set src i = q code = 'A*' then\r\nn = n + kin\r\nend\r\nx = nope\r\nnext",
+         nullptr, "6行目 : エラー：nope は未定義です", 6, 0},
+        // a return in the block does not end the insert: its last row's value is the Sub's
+        {"sub f(a As Variant)\r\nfor q = 1 to a\r\ninsert src i = q 1 then\r\nif q = 2 then\r\nreturn i * 10\r\nend\r\nend\r\nn = q\r\nnext\r\nreturn 0\r\nend sub\r\nf(3) & '|' & ROWCOUNT",
+         "60|19", nullptr, 6, 0},
+        // a continue in the block is still standing after the insert
+        {"n = 0\r\ndo\r\nn = n + 1\r\ninsert join src i = 1 i = 7 then\r\ncontinue\r\nend\r\nn = n + 100\r\nloop until n > 2\r\nn & '|' & ROWCOUNT",
+         "101|9", nullptr, 6, 0},
+        {"n = 0\r\nif n = 0 then\r\ninsert src i = 1 code = 'A*' then\r\ninsert one i = 1 1 then\r\nn = 9\r\nend\r\nn = n + 1\r\nend\r\nend\r\nn & '|' & ROWCOUNT",
+         "2|11", nullptr, 6, 0},
+        {"for q = 1 to 2\r\ninsert src i = 1 1 then\r\ngoto L1\r\nend\r\nnext\r\nlabel L1\r\nROWCOUNT & q",
+         nullptr, "3行目 : 未定義のラベル", 6, 0},
     };
     TCalcGrid* (*const was)(const QString&) = TGridCalcLoadSheet;
     TGridCalcLoadSheet = [](const QString& path) -> TCalcGrid* {
@@ -958,4 +978,40 @@ TEST(GridCalcSheet, InsertInSubsLoopsAndBlocks)
         EXPECT_EQ(insertFrees, r.loads) << r.script;
     }
     TGridCalcLoadSheet = was;
+}
+
+TEST(GridCalcSheet, InsertReadSkipped)
+{
+    // read skipped, an insert still reads its control and every statement of its block, each a
+    // step: the limit is met on the line the reader stands at then
+    struct Row {
+        int steps;
+        const char* value; // nullptr: the error is expected
+        const char* error;
+    };
+    const char* script = "n = 0\r\nif n then\r\ninsert src i = 1 1 then\r\nn = 1\r\nn = 2\r\nend\r\nend\r\nx = 1\r\ny = 2\r\nn";
+    const Row rows[] = {
+        {4, nullptr, "4行目 : エラー：実行ステップ数の上限を超えました"},
+        {6, nullptr, "8行目 : エラー：実行ステップ数の上限を超えました"},
+        {9, "0", nullptr},
+    };
+    for (const Row& r : rows) {
+        MemGrid dst(4, 9), src(1, 1);
+        fillInsertSource(src, 6);
+        TGridCalc calc;
+        calc.grid = &dst;
+        calc.steplimit = r.steps;
+        TSymbol v;
+        v.type = symGrid;
+        v.object = &src;
+        calc.setvar("src", &v);
+        const Outcome o = runScript(calc, QString::fromUtf8(script));
+        if (r.value) {
+            EXPECT_EQ(o.error, QString()) << r.steps;
+            EXPECT_EQ(o.value, QString::fromUtf8(r.value)) << r.steps;
+        } else {
+            EXPECT_EQ(o.error, QString::fromUtf8(r.error)) << r.steps;
+        }
+        EXPECT_EQ(dst.RowCount(), 9) << r.steps;
+    }
 }
