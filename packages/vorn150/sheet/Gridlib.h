@@ -415,6 +415,10 @@ private:
     bool runSubBody(const TSymbol& fn, TSymbolTable& params, int bodyStart, int headerLines = -1);
     struct SubRun;
     friend struct SubRun;
+    // the compiled body running the insert being read, whose block its rows not taken read skipping
+    struct InsertBlock;
+    InsertBlock* insertBlock = nullptr;
+    bool insertBlockSkipped();
     struct SubBuild; // reads a body into the statements SubRun runs (GridlibSubBuild.cpp)
     friend struct SubBuild;
     GscValue callNode(const GscExpr& x, int node, TSymbol* const* entries, const GscValue* lits);

@@ -868,6 +868,11 @@ void TGridCalc::runinsert()
         }
         getsymbol();
     };
+    // a row not taken: the block read skipping, in compiled form where the body knows it
+    auto skipBlock = [&]() {
+        if (!(insertBlock && insertBlockSkipped()))
+            readBlock();
+    };
 
     if (skip) {
         if (gettype(symtype) == stName)
@@ -948,7 +953,7 @@ void TGridCalc::runinsert()
         skip = true;
         rereadCondition();
         if (symIs("then"))
-            readBlock();
+            skipBlock();
         return;
     }
     for (int r = 1; r < src->RowCount(); ++r) {
@@ -1010,8 +1015,12 @@ void TGridCalc::runinsert()
             } else {
                 skip = true;
             }
-            if (symIs("then"))
-                readBlock();
+            if (symIs("then")) {
+                if (cond)
+                    readBlock();
+                else
+                    skipBlock();
+            }
             skip = S;
         }
     }

@@ -34,6 +34,13 @@ struct OneLevelOut {
 
 // ---------------------------------------------------------------- the compiled body
 
+struct TGridCalc::InsertBlock {
+    SubRun* run;
+    const Stmt* st;
+    const QChar* text; // the body's text the insert stands in
+    qsizetype size;
+};
+
 struct TGridCalc::SubRun {
     enum Flow {
         Next,
@@ -225,6 +232,23 @@ struct TGridCalc::SubRun {
             return Handed; // the reader goes on from here
         if (st.kind == Stmt::Reader && c.symtype == symCommand && c.symIs("sub"))
             return subDefinition(st);
+        if (st.insert && st.insertThen >= 0)
+            return insertRead(st);
+        c.statement();
+        return goOn(st);
+    }
+
+    // an insert with a block, read by the reader: a row not taken reads the block skipping in
+    // compiled form where it can
+    [[gnu::noinline]] Flow insertRead(const Stmt& st)
+    {
+        TGridCalc::InsertBlock ib{this, &st, c.text.constData(), c.text.size()};
+        struct Hook {
+            TGridCalc& c;
+            TGridCalc::InsertBlock* was;
+            ~Hook() { c.insertBlock = was; }
+        } hook{c, c.insertBlock};
+        c.insertBlock = &ib;
         c.statement();
         return goOn(st);
     }
@@ -4409,6 +4433,21 @@ std::unique_ptr<TGridCalc::LoopPass> TGridCalc::compiledLoop(int at, int atLine)
         Left pass() override { return inner.pass(); }
     };
     return std::make_unique<Own>(*this, lb, atLine);
+}
+
+bool TGridCalc::insertBlockSkipped()
+{
+    // the reader on the "then" of the insert the compiled body handed over, nothing read since
+    InsertBlock& ib = *insertBlock;
+    SubRun& r = *ib.run;
+    const Stmt& st = *ib.st;
+    if (text.constData() != ib.text || text.size() != ib.size || sympos != st.insertThen || line != r.base + st.lines
+        || keywordStamp != r.stamp || !symIs("then") || !r.skipRest(st.insertPart, 0, false))
+        return false;
+    // on the symbol after its "end", as reading the block leaves the reader
+    r.readerAt(st.closeAt, r.base + st.closeLines);
+    getsymbol();
+    return true;
 }
 
 // ---------------------------------------------------------------- running a body

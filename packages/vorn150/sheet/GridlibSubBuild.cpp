@@ -2456,6 +2456,10 @@ struct TGridCalc::SubBuild::Builder {
             int termAt = 0, termLines = 0;
             if (!list(th.end, lines, 1, block, termAt, termLines) || !isOp(u.tokenAt(termAt), "end"))
                 return false;
+            st.insertPart = std::move(block);
+            st.insertThen = end;
+            st.closeAt = termAt;
+            st.closeLines = termLines;
             end = u.tokenAt(termAt).end;
             endLines = termLines;
             int nx = end, nxLines = endLines;
@@ -2996,6 +3000,7 @@ void TGridCalc::SubBuild::placeNames(std::vector<Stmt>& list, const TSymbolTable
         placeNames(st.thenPart, params);
         placeNames(st.elsePart, params);
         placeNames(st.valueAfter, params);
+        placeNames(st.insertPart, params);
         placeNames(st.head, params);
     }
 }

@@ -982,18 +982,32 @@ TEST(GridCalcSheet, InsertInSubsLoopsAndBlocks)
 
 TEST(GridCalcSheet, InsertReadSkipped)
 {
-    // read skipped, an insert still reads its control and every statement of its block, each a
-    // step: the limit is met on the line the reader stands at then
+    // read skipped (the insert itself, or its block on a row not taken) every statement is
+    // still read, each a step: the limit is met on the line the reader stands at then, and the
+    // block's last row leaves the value the skipped statements leave
     struct Row {
+        const char* script;
         int steps;
         const char* value; // nullptr: the error is expected
         const char* error;
     };
-    const char* script = "n = 0\r\nif n then\r\ninsert src i = 1 1 then\r\nn = 1\r\nn = 2\r\nend\r\nend\r\nx = 1\r\ny = 2\r\nn";
+    const char* skippedIf = "n = 0\r\nif n then\r\ninsert src i = 1 1 then\r\nn = 1\r\nn = 2\r\nend\r\nend\r\nx = 1\r\ny = 2\r\nn";
+    const char* rowsNotTaken = "n = 0\r\ninsert src i = 1 code = 'A*' then\r\nn = n + 1\r\nx = 5\r\nend";
+    const char* inSub = "sub f(a As Variant)\r\nfor q = 1 to a\r\ninsert src i = q code = 'C*' then\r\nif q = 2 then\r\n"
+                        "return i * 10\r\nend\r\nend\r\nnext\r\nreturn 0\r\nend sub\r\nf(3) & '|' & ROWCOUNT";
+    const char* limit = "エラー：実行ステップ数の上限を超えました";
     const Row rows[] = {
-        {4, nullptr, "4行目 : エラー：実行ステップ数の上限を超えました"},
-        {6, nullptr, "8行目 : エラー：実行ステップ数の上限を超えました"},
-        {9, "0", nullptr},
+        {skippedIf, 4, nullptr, "4行目 : "},
+        {skippedIf, 6, nullptr, "8行目 : "},
+        {skippedIf, 9, "0", nullptr},
+        {rowsNotTaken, 11, nullptr, "3行目 : "},
+        {rowsNotTaken, 12, nullptr, "4行目 : "},
+        {rowsNotTaken, 13, "5", nullptr},
+        {inSub, 37, nullptr, "4行目 : "},
+        {inSub, 38, nullptr, "5行目 : "},
+        {inSub, 40, "20|11", nullptr},
+        // a label is made on every row, read skipped or not
+        {"insert src i = 1 code = 'A*' then\r\nlabel L1\r\nend\r\nROWCOUNT", 1000, nullptr, "2行目 : label：L1 は定義済です "},
     };
     for (const Row& r : rows) {
         MemGrid dst(4, 9), src(1, 1);
@@ -1005,13 +1019,14 @@ TEST(GridCalcSheet, InsertReadSkipped)
         v.type = symGrid;
         v.object = &src;
         calc.setvar("src", &v);
-        const Outcome o = runScript(calc, QString::fromUtf8(script));
+        const Outcome o = runScript(calc, QString::fromUtf8(r.script));
         if (r.value) {
-            EXPECT_EQ(o.error, QString()) << r.steps;
-            EXPECT_EQ(o.value, QString::fromUtf8(r.value)) << r.steps;
+            EXPECT_EQ(o.error, QString()) << r.script << " " << r.steps;
+            EXPECT_EQ(o.value, QString::fromUtf8(r.value)) << r.script << " " << r.steps;
         } else {
-            EXPECT_EQ(o.error, QString::fromUtf8(r.error)) << r.steps;
+            const QString want = QString::fromUtf8(r.error);
+            EXPECT_EQ(o.error, want.endsWith(QLatin1String(" : ")) ? want + QString::fromUtf8(limit) : want)
+                << r.script << " " << r.steps;
         }
-        EXPECT_EQ(dst.RowCount(), 9) << r.steps;
     }
 }
