@@ -419,6 +419,7 @@ private:
     struct InsertBlock;
     InsertBlock* insertBlock = nullptr;
     bool insertBlockSkipped();
+    bool insertBlockRun();
     struct SubBuild; // reads a body into the statements SubRun runs (GridlibSubBuild.cpp)
     friend struct SubBuild;
     GscValue callNode(const GscExpr& x, int node, TSymbol* const* entries, const GscValue* lits);

@@ -873,6 +873,11 @@ void TGridCalc::runinsert()
         if (!(insertBlock && insertBlockSkipped()))
             readBlock();
     };
+    // a row taken: the block run, the same
+    auto runBlock = [&]() {
+        if (!(insertBlock && insertBlockRun()))
+            readBlock();
+    };
 
     if (skip) {
         if (gettype(symtype) == stName)
@@ -992,7 +997,7 @@ void TGridCalc::runinsert()
             if (symIs("then")) {
                 if (!match)
                     grid->RowInsert(t, 1);
-                readBlock();
+                runBlock();
             } else if (match) {
                 grid->RowSet(t, src, r, true);
             } else {
@@ -1017,7 +1022,7 @@ void TGridCalc::runinsert()
             }
             if (symIs("then")) {
                 if (cond)
-                    readBlock();
+                    runBlock();
                 else
                     skipBlock();
             }

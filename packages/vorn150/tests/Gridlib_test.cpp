@@ -935,6 +935,16 @@ TEST(GridCalcSheet, InsertInSubsLoopsAndBlocks)
          "2|11", nullptr, 6, 0},
         {"for q = 1 to 2\r\ninsert src i = 1 1 then\r\ngoto L1\r\nend\r\nnext\r\nlabel L1\r\nROWCOUNT & q",
          nullptr, "3行目 : 未定義のラベル", 6, 0},
+        // an exit in a row's block reads the rest skipping; the rows after it start with it standing
+        {"n = 0\r\ninsert src i = 1 kin > 3 then\r\nif kin = 9 then exit\r\nn = n + kin\r\nend\r\nn & '|' & ROWCOUNT",
+         "6|13", nullptr, 6, 0},
+        {"n = 0\r\nfor q = 1 to 2\r\ninsert src i = 1 kin > 9 then\r\nif q = 2 then continue\r\nn = n + kin\r\nend\r\nn = n * 2\r\nnext\r\nn & '|' & ROWCOUNT",
+         "108|13", nullptr, 6, 0},
+        {"n = 0\r\ninsert src i = 1 kin > 3 then\r\nn = n + kin\r\nif kin = 12 then\r\ny = n / 0\r\nend\r\nend",
+         nullptr, "6行目 : ゼロ除算エラー", 6, 0},
+        // what the block makes is its own
+        {"n = 0\r\ninsert src i = 1 kin > 3 then\r\nn = n + kin\r\nx = LEN(code) & name\r\nend\r\nn & x & i",
+         nullptr, "6行目 : エラー：x は未定義です", 6, 0},
     };
     TCalcGrid* (*const was)(const QString&) = TGridCalcLoadSheet;
     TGridCalcLoadSheet = [](const QString& path) -> TCalcGrid* {
@@ -980,11 +990,11 @@ TEST(GridCalcSheet, InsertInSubsLoopsAndBlocks)
     TGridCalcLoadSheet = was;
 }
 
-TEST(GridCalcSheet, InsertReadSkipped)
+TEST(GridCalcSheet, InsertAtTheStepLimit)
 {
     // read skipped (the insert itself, or its block on a row not taken) every statement is
-    // still read, each a step: the limit is met on the line the reader stands at then, and the
-    // block's last row leaves the value the skipped statements leave
+    // still read, each a step, as on a row taken: the limit is met on the line the reader stands
+    // at then, and the block's last row leaves the value the skipped statements leave
     struct Row {
         const char* script;
         int steps;
@@ -995,6 +1005,7 @@ TEST(GridCalcSheet, InsertReadSkipped)
     const char* rowsNotTaken = "n = 0\r\ninsert src i = 1 code = 'A*' then\r\nn = n + 1\r\nx = 5\r\nend";
     const char* inSub = "sub f(a As Variant)\r\nfor q = 1 to a\r\ninsert src i = q code = 'C*' then\r\nif q = 2 then\r\n"
                         "return i * 10\r\nend\r\nend\r\nnext\r\nreturn 0\r\nend sub\r\nf(3) & '|' & ROWCOUNT";
+    const char* exitInRow = "n = 0\r\ninsert src i = 1 kin > 3 then\r\nif kin = 9 then exit\r\nn = n + kin\r\nend\r\nn & '|' & ROWCOUNT";
     const char* limit = "エラー：実行ステップ数の上限を超えました";
     const Row rows[] = {
         {skippedIf, 4, nullptr, "4行目 : "},
@@ -1006,6 +1017,11 @@ TEST(GridCalcSheet, InsertReadSkipped)
         {inSub, 37, nullptr, "4行目 : "},
         {inSub, 38, nullptr, "5行目 : "},
         {inSub, 40, "20|11", nullptr},
+        // rows taken: the block's statements, then the rest read skipping after an exit
+        {exitInRow, 8, nullptr, "4行目 : "},
+        {exitInRow, 16, nullptr, "3行目 : "},
+        {exitInRow, 18, nullptr, "6行目 : "},
+        {exitInRow, 20, "6|13", nullptr},
         // a label is made on every row, read skipped or not
         {"insert src i = 1 code = 'A*' then\r\nlabel L1\r\nend\r\nROWCOUNT", 1000, nullptr, "2行目 : label：L1 は定義済です "},
     };
