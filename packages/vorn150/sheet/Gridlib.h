@@ -415,7 +415,7 @@ private:
     bool runSubBody(const TSymbol& fn, TSymbolTable& params, int bodyStart, int headerLines = -1);
     struct SubRun;
     friend struct SubRun;
-    // the compiled body running the insert being read, whose block its rows not taken read skipping
+    // the compiled body running the insert being read: its block, row by row, compiled where it can
     struct InsertBlock;
     InsertBlock* insertBlock = nullptr;
     bool insertBlockSkipped();

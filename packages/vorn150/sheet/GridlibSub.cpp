@@ -239,8 +239,8 @@ struct TGridCalc::SubRun {
         return goOn(st);
     }
 
-    // an insert with a block, read by the reader: a row not taken reads the block skipping in
-    // compiled form where it can
+    // an insert with a block, read by the reader: each row runs the block, or reads it skipping,
+    // in compiled form where it can
     [[gnu::noinline]] Flow insertRead(const Stmt& st)
     {
         TGridCalc::InsertBlock ib{this, &st, c.text.constData(), c.text.size()};
