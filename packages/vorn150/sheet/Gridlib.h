@@ -416,6 +416,11 @@ private:
     bool runSubBody(const TSymbol& fn, TSymbolTable& params, int bodyStart, int headerLines = -1);
     struct SubRun;
     friend struct SubRun;
+    // the compiled body running the insert being read: its block, row by row, compiled where it can
+    struct InsertBlock;
+    InsertBlock* insertBlock = nullptr;
+    bool insertBlockSkipped();
+    bool insertBlockRun();
     struct SubBuild; // reads a body into the statements SubRun runs (GridlibSubBuild.cpp)
     friend struct SubBuild;
     GscValue callNode(const GscExpr& x, int node, TSymbol* const* entries, const GscValue* lits);

@@ -1830,8 +1830,20 @@ bool TGridCalc::compiledCallStatement()
         }
     }
     // a chain read first is the statement's own operand, read where the statement stands
-    if (const GscChain* ch = gscChainLedAt(x, x.firstEnd))
-        return named && compiledChainLedCalls(keep, *ch);
+    if (const GscChain* ch = gscChainLedAt(x, x.firstEnd)) {
+        if (!named)
+            return false;
+        if (compiledChainLedCalls(keep, *ch))
+            return true;
+        // "g.NAME & ROWCOUNT & LEN(s)": a grid's property read by its name after the chain,
+        // read as the chain of that name
+        if (x.listRest || deep.right >= 0 || lastArg || openFails || nesting + x.nest > kNestLimit || readsFileHere(x))
+            return false;
+        const std::shared_ptr<GscExpr> p = propCallExprAt(sympos, x);
+        const GscChain* pc = p ? gscChainLedAt(*p, p->firstEnd) : nullptr;
+        return pc && p->firstEnd == pos && !p->listRest && p->emptyName < 0 && nesting + p->nest <= kNestLimit
+            && !readsFileHere(*p) && compiledChainLedCalls(p, *pc);
+    }
     if (named) {
         // the first name followed by "=" would make it an assignment
         int after = t.end;
@@ -1890,6 +1902,35 @@ bool TGridCalc::compiledCallStatement()
         }
     if (!bound && !x.listRest && listLeftAfterCall(keep, sympos))
         return compiledCallStatement();
+    // a grid's property read by its name after the first symbol, "CELL(1, 1) & ROWCOUNT": read
+    // as the chain of that name, the calls beside it made as ever
+    if (!bound && !x.listRest && deep.right < 0 && !lastArg && !openFails && nesting + x.nest <= kNestLimit
+        && !readsFileHere(x))
+        if (const std::shared_ptr<GscExpr> p = propCallExprAt(sympos, x);
+            p && p->firstEnd == pos && (named || p->firstType == symtype) && !p->listRest && p->emptyName < 0
+            && nesting + p->nest <= kNestLimit && !readsFileHere(*p) && !gscChainLedAt(*p, p->firstEnd)) {
+            GscEntryBuffer pbuf(p->names.size() + p->calls.size());
+            TSymbol** pents = pbuf.data();
+            inportFirst = false;
+            inportLead = nullptr;
+            if (!bindNames(*p, pents) || !bindCalls(*p, pents + p->names.size()) || inportLead || !callsAny(*p, pents)
+                || !bindChains(*p))
+                return false;
+            gscode::FlagFor among(chainsInCalls);
+            exprBase = nesting;
+            depthShift = 0;
+            leadShift = named; // a first name is read by the statement
+            callsRead = true;
+            GscValue v = evalNode(*p, p->root, pents, p->literals.data());
+            leadShift = false;
+            callsRead = false;
+            if (const int ln = lastNameNode(*p); ln >= 0) {
+                const GscNode& n = p->nodes[std::size_t(ln)];
+                resolved = n.op == GscNode::Var ? pents[n.ref] : pents[p->names.size() + std::size_t(n.ref)];
+            }
+            leaveValue(*p, p->root, pents, std::move(v));
+            return true;
+        }
     if (!bound || !callsAny(x, ents) || !bindChains(x))
         return false;
     const GscCall* const inportCall = inportLead;

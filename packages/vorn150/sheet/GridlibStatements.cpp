@@ -867,6 +867,16 @@ void TGridCalc::runinsert()
         }
         getsymbol();
     };
+    // a row not taken: the block read skipping, in compiled form where the body knows it
+    auto skipBlock = [&]() {
+        if (!(insertBlock && insertBlockSkipped()))
+            readBlock();
+    };
+    // a row taken: the block run, the same
+    auto runBlock = [&]() {
+        if (!(insertBlock && insertBlockRun()))
+            readBlock();
+    };
 
     if (skip) {
         if (gettype(symtype) == stName)
@@ -947,7 +957,7 @@ void TGridCalc::runinsert()
         skip = true;
         rereadCondition();
         if (symIs("then"))
-            readBlock();
+            skipBlock();
         return;
     }
     for (int r = 1; r < src->RowCount(); ++r) {
@@ -986,7 +996,7 @@ void TGridCalc::runinsert()
             if (symIs("then")) {
                 if (!match)
                     grid->RowInsert(t, 1);
-                readBlock();
+                runBlock();
             } else if (match) {
                 grid->RowSet(t, src, r, true);
             } else {
@@ -1009,8 +1019,12 @@ void TGridCalc::runinsert()
             } else {
                 skip = true;
             }
-            if (symIs("then"))
-                readBlock();
+            if (symIs("then")) {
+                if (cond)
+                    runBlock();
+                else
+                    skipBlock();
+            }
             skip = S;
         }
     }

@@ -34,6 +34,14 @@ struct OneLevelOut {
 
 // ---------------------------------------------------------------- the compiled body
 
+struct TGridCalc::InsertBlock {
+    SubRun* run;
+    const Stmt* st;
+    const QChar* text; // the body's text the insert stands in
+    qsizetype size;
+    int8_t runs = -1; // whether a row taken runs the block compiled (-1: not yet known)
+};
+
 struct TGridCalc::SubRun {
     enum Flow {
         Next,
@@ -225,6 +233,23 @@ struct TGridCalc::SubRun {
             return Handed; // the reader goes on from here
         if (st.kind == Stmt::Reader && c.symtype == symCommand && c.symIs("sub"))
             return subDefinition(st);
+        if (st.insert && st.insertThen >= 0)
+            return insertRead(st);
+        c.statement();
+        return goOn(st);
+    }
+
+    // an insert with a block, read by the reader: each row runs the block, or reads it skipping,
+    // in compiled form where it can
+    [[gnu::noinline]] Flow insertRead(const Stmt& st)
+    {
+        TGridCalc::InsertBlock ib{this, &st, c.text.constData(), c.text.size()};
+        struct Hook {
+            TGridCalc& c;
+            TGridCalc::InsertBlock* was;
+            ~Hook() { c.insertBlock = was; }
+        } hook{c, c.insertBlock};
+        c.insertBlock = &ib;
         c.statement();
         return goOn(st);
     }
@@ -4494,6 +4519,70 @@ std::unique_ptr<TGridCalc::LoopPass> TGridCalc::compiledLoop(int at, int atLine)
         Left pass() override { return inner.pass(); }
     };
     return std::make_unique<Own>(*this, lb, atLine);
+}
+
+bool TGridCalc::insertBlockSkipped()
+{
+    // the reader on the "then" of the insert the compiled body handed over, nothing read since
+    InsertBlock& ib = *insertBlock;
+    SubRun& r = *ib.run;
+    const Stmt& st = *ib.st;
+    if (text.constData() != ib.text || text.size() != ib.size || sympos != st.insertThen || line != r.base + st.lines
+        || keywordStamp != r.stamp || !symIs("then") || !r.skipRest(st.insertPart, 0, false))
+        return false;
+    // on the symbol after its "end", as reading the block leaves the reader
+    r.readerAt(st.closeAt, r.base + st.closeLines);
+    getsymbol();
+    return true;
+}
+
+// a list a row taken may run compiled: nothing in it leaves the Sub at once past the
+// insert's other rows, nor leaves a value to an if around it
+static bool insertRuns(const std::vector<Stmt>& list, bool top)
+{
+    for (const Stmt& s : list) {
+        if (s.quick || s.topElse || (top && s.valueOuter))
+            return false;
+        for (const std::vector<Stmt>* part : {&s.thenPart, &s.elsePart, &s.valueAfter, &s.head, &s.insertPart})
+            if (!insertRuns(*part, false))
+                return false;
+    }
+    return true;
+}
+
+bool TGridCalc::insertBlockRun()
+{
+    // the reader on the "then" of the insert the compiled body handed over, no flag standing
+    InsertBlock& ib = *insertBlock;
+    SubRun& r = *ib.run;
+    const Stmt& st = *ib.st;
+    if (text.constData() != ib.text || text.size() != ib.size || sympos != st.insertThen || line != r.base + st.lines
+        || keywordStamp != r.stamp || !symIs("then") || skip || exitflag || contflag || returning || ending)
+        return false;
+    if (ib.runs < 0)
+        ib.runs = insertRuns(st.insertPart, true) ? 1 : 0;
+    if (!ib.runs)
+        return false;
+    SubRun::Flow f;
+    {
+        // the block's statements are read as the reader's own are after a continue
+        const SubRun::PassOf pass(r.passWhile, -1);
+        f = r.run(st.insertPart);
+    }
+    if (f == SubRun::Next || f == SubRun::Skipped) {
+        // run to its end, or the rest read skipping: on the symbol after its "end"
+        r.readerAt(st.closeAt, r.base + st.closeLines);
+        getsymbol();
+        return true;
+    }
+    // handed over, or a goto: the reader reads on up to the block's "end" from where it stands
+    while (!symIs("end")) {
+        if (isend())
+            error(QStringLiteral("ifのEndがありません"));
+        statement();
+    }
+    getsymbol();
+    return true;
 }
 
 // ---------------------------------------------------------------- running a body

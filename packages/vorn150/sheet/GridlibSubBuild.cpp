@@ -1499,6 +1499,8 @@ struct TGridCalc::SubBuild::Builder {
             }
             if (!oneLine && (isOp(t, "for") || isOp(t, "while") || isOp(t, "do")))
                 return loop(st, t);
+            if (!oneLine && k == symCommand && isOp(t, "insert"))
+                return insertStatement(st, t, lines);
             if (k == symCommand && isOp(t, "sub"))
                 return subStatement(st, t, lines);
             if (isOp(t, "label") || isOp(t, "goto")) {
@@ -2453,6 +2455,86 @@ struct TGridCalc::SubBuild::Builder {
         int8_t word = 0;
     };
 
+    // "insert [move|join|set] source control condition [then … end]" on one line (its block
+    // after it): the reader runs it whole, row by row; where it ends is known, so the statements
+    // after it (and a loop around it) run compiled. Read skipped, only the reader follows it.
+    bool insertStatement(Stmt& st, const GscToken& t, int lines)
+    {
+        auto onLine = [&](int p) { return p < n && u.tokenAt(p).kind != GscToken::LineEnd; };
+        int p = t.end;
+        while (onLine(p) && u.tokenAt(p).kind == GscToken::Name
+               && (wordIs(u.tokenAt(p), "move") || wordIs(u.tokenAt(p), "join") || wordIs(u.tokenAt(p), "set")))
+            p = u.tokenAt(p).end;
+        if (!onLine(p))
+            return false;
+        // the source: a name alone (no member or list after it) or a text
+        const GscToken& sr = u.tokenAt(p);
+        if (sr.kind == GscToken::Name) {
+            if (sr.type != stName || keyword(sr) != 0)
+                return false;
+            const QChar after = sr.end < n ? u.text.at(sr.end) : QChar();
+            if (after != QLatin1Char(' ') && after != QLatin1Char('\t'))
+                return false;
+        } else if (sr.kind != GscToken::String) {
+            return false;
+        }
+        p = sr.end;
+        // the control, read as a statement of its own
+        if (!onLine(p))
+            return false;
+        const GscToken& cv = u.tokenAt(p);
+        if (cv.kind != GscToken::Name || cv.type != stName || keyword(cv) != 0)
+            return false;
+        Stmt ctl;
+        ctl.from = p;
+        ctl.fromLines = lines;
+        if (!statement(ctl, true) || ctl.nextAt <= p || ctl.lines != lines || ctl.spanLines || ctl.rangeSpan
+            || ctl.rangeAfter || ctl.rangeLed || ctl.flow || ctl.sub || (ctl.kind != Stmt::Assign && ctl.kind != Stmt::Expr
+                                                                        && !(ctl.kind == Stmt::Reader && ctl.isAssign))
+            || (ctl.x && (!ctl.x->ranges.empty() || readsLists(*ctl.x))))
+            return false;
+        for (int q = p; q < ctl.nextAt; q = std::max(q + 1, u.tokenAt(q).end))
+            if (u.tokenAt(q).kind == GscToken::LineEnd || rangeStarts(u.tokenAt(q)))
+                return false;
+        // the condition, read again for every row
+        p = ctl.nextAt;
+        if (!onLine(p))
+            return false;
+        GscExpr* x = expr(p);
+        if (!x || !x->ranges.empty() || readsLists(*x) || x->endPos <= p)
+            return false;
+        for (int q = p; q < x->endPos; q = std::max(q + 1, u.tokenAt(q).end))
+            if (u.tokenAt(q).kind == GscToken::LineEnd)
+                return false;
+        int end = x->endPos, endLines = lines;
+        if (onLine(end)) {
+            const GscToken& th = u.tokenAt(end);
+            if (!isOp(th, "then") || !lineEndAt(u.text, th.end))
+                return false;
+            // the block, read by the reader's statements up to its "end" (an else in it fails)
+            std::vector<Stmt> block;
+            int termAt = 0, termLines = 0;
+            if (!list(th.end, lines, 1, block, termAt, termLines) || !isOp(u.tokenAt(termAt), "end"))
+                return false;
+            st.insertPart = std::move(block);
+            st.insertThen = end;
+            st.closeAt = termAt;
+            st.closeLines = termLines;
+            end = u.tokenAt(termAt).end;
+            endLines = termLines;
+            int nx = end, nxLines = endLines;
+            skipLines(nx, nxLines);
+            if (nx < n && !(benignAfter(u.tokenAt(nx)) || commentAt(nx)))
+                return false;
+        } else if (end < n && !(lineEndAt(u.text, end) || u.tokenAt(end).end >= n)) {
+            return false;
+        }
+        byReader(st, end, -1);
+        st.insert = true;
+        st.nextLines = endLines;
+        return true;
+    }
+
     // A for, while or do loop: the reader reads its header and runs its passes; the body is
     // compiled for them up to the closing word. A body that cannot be followed to its end
     // still runs compiled as far as it goes, and the statements after the loop are read.
@@ -2566,7 +2648,7 @@ struct TGridCalc::SubBuild::Builder {
                      || (st.thenPart[0].kind == Stmt::Expr && st.thenPart[0].x && gscHeldLed(*st.thenPart[0].x)))))
             return false;
         for (const Stmt& s : st.thenPart)
-            st.useBody = st.useBody || s.kind != Stmt::Reader || s.flow || s.sub;
+            st.useBody = st.useBody || s.kind != Stmt::Reader || s.flow || s.sub || s.insert;
         // a comment ending the text is no statement of the passes
         const bool commentEnds = termAt > st.at && commentAt(termAt) && lineRest(u.tokenAt(termAt).end) >= n;
         // a pass ends at it as at the text's end
@@ -2958,7 +3040,7 @@ struct TGridCalc::SubBuild::Builder {
             // the next statement is read from where this one ends
             from = st.nextAt;
             int nx = st.nextAt,
-                nxLines = st.kind == Stmt::If || st.kind == Stmt::Loop || st.sub ? st.nextLines
+                nxLines = st.kind == Stmt::If || st.kind == Stmt::Loop || st.sub || st.insert ? st.nextLines
                                                                                  : st.lines + st.rangeSpan + st.spanLines;
             lines = nxLines;
             skipLines(nx, nxLines);
@@ -2995,6 +3077,7 @@ void TGridCalc::SubBuild::placeNames(std::vector<Stmt>& list, const TSymbolTable
         placeNames(st.thenPart, params);
         placeNames(st.elsePart, params);
         placeNames(st.valueAfter, params);
+        placeNames(st.insertPart, params);
         placeNames(st.head, params);
     }
 }

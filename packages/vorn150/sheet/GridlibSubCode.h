@@ -77,6 +77,9 @@ struct Stmt {
     int quietNest = 0; // a comment or rem: how deep reading it goes
     bool isAssign = false; // "name = …": read skipped, it leaves what its literals leave
     bool skipKeeps = false; // read skipped, it leaves the value held as it is
+    bool insert = false;    // an insert the reader runs whole, its block up to its "end" (next*: after it)
+    int insertThen = -1;    // and its block: where its "then" is read from (close*: its "end"), run row by row
+    std::vector<Stmt> insertPart;
     uint8_t flow = 0;       // 1 exit, 2 continue, 3 end, 4 label, 5 goto, 6 a stray closing word:
                             // run by the compiled body
     int word = 0;           // a label or goto: where its name ends

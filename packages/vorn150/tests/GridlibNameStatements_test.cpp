@@ -151,6 +151,23 @@ const std::vector<TwoRunCase> kAssignedWithCalls = {
         {true, 64, 20000, CALLS_HEAD "sub s(n As Variant)\r\nq = ROWCOUNT + w(n)\r\nreturn q\r\nend sub\r\ns(4)", "13|double", "",
          "", "2行目 : Sub：w は定義済です "},
 };
+
+// statements led by something else, the property read by its name after it
+const std::vector<TwoRunCase> kStatementsWithCalls = {
+        {false, 64, 20000, CALLS_HEAD "w(2) & ROWCOUNT & c", "291|string", "", "291|string", ""},
+        {false, 64, 20000, CALLS_HEAD "c & '|' & COLCOUNT & w(3)", "0|43|string", "", "0|43|string", ""},
+        {false, 64, 20000, CALLS_HEAD "SELF.CELL(1, w(2)) & ROWCOUNT", "x9|string", "", "x9|string", ""},
+        {false, 64, 20000, CALLS_HEAD "w(1) + SELF", "1|double", "", "1|double", ""},
+        {false, 64, 20000, CALLS_HEAD "'a' & NAME & w(3)", "a3|string", "", "a3|string", ""},
+        {false, 64, 20000, CALLS_HEAD "(ROWCOUNT) & w(1)", "91|string", "", "91|string", ""},
+        {false, 64, 20000, CALLS_HEAD "w(ROWCOUNT) & 1", "91|string", "", "91|string", ""},
+        {false, 64, 20000, CALLS_HEAD "w(1) & ROWCOUNT = 19", "1|double", "", "1|double", ""},
+        {false, 64, 20000, CALLS_HEAD "x = 0\r\nLEN(NAME) * w(2) & x", "00|string", "", "00|string", ""},
+        {false, 64, 20000, CALLS_HEAD "w(1) & nope & ROWCOUNT", "", "9行目 : エラー：nope は未定義です", "",
+         "9行目 : エラー：nope は未定義です"},
+        {false, 64, 20000, CALLS_HEAD "f0() + ROWCOUNT", "", "8行目 : ゼロ除算エラー", "", "8行目 : ゼロ除算エラー"},
+        {false, 64, 20000, CALLS_HEAD "for i = 1 to 3\r\nc & w(i) & ROWCOUNT\r\nnext\r\nc", "3|integer", "", "3|integer", ""},
+};
 #undef CALLS_HEAD
 
 // the grid in groups after a call, at the nesting limit and past it
@@ -224,6 +241,21 @@ TEST(NameStatements, PropertiesBesideCallsAssigned)
     runTwoRunCases({
         {false, 64, 20000, fits.c_str(), "11|string", "", "11|string", ""},
         {false, 64, 20000, fails.c_str(), "", deep, "", deep},
+    });
+}
+
+TEST(NameStatements, PropertiesAfterCallsInStatements)
+{
+    runTwoRunCases(kStatementsWithCalls);
+    auto deep = [](int k) {
+        return "c = 0\r\nsub w(v As Variant)\r\nc = c + 1\r\nreturn v\r\nend sub\r\nw(1) + " + std::string(std::size_t(k), '(')
+               + "SELF" + std::string(std::size_t(k), ')') + " & c";
+    };
+    const std::string fits = deep(398), fails = deep(399);
+    const char* const tooDeep = "6行目 : エラー：式の入れ子が深すぎます";
+    runTwoRunCases({
+        {false, 64, 20000, fits.c_str(), "11|string", "", "11|string", ""},
+        {false, 64, 20000, fails.c_str(), "", tooDeep, "", tooDeep},
     });
 }
 

@@ -915,6 +915,36 @@ TEST(GridCalcSheet, InsertInSubsLoopsAndBlocks)
          "20|11", nullptr, 6, 0},
         {"n = 0\r\nm = 0\r\nwhile n < 3\r\nn = n + 1\r\ninsert join src i = n kin = 3 * n then\r\nm = m + i\r\nend\r\nwend\r\nm & '|' & ROWCOUNT & '|' & CELL(3, 2)",
          "180|21|0", nullptr, 6, 0},
+        // inside loops and blocks the statements after the insert go on from its end, every pass
+        {"n = 0\r\nfor q = 1 to 3\r\ninsert src i = q code = 'A*' then\r\nn = n + 1\r\nend\r\nn = n * 10\r\nnext\r\nn & '|' & ROWCOUNT",
+         "2220|15", nullptr, 6, 0},
+        // an exit in the block ends the loop around the insert once the insert has run to its end
+        {"n = 0\r\nfor q = 1 to 3\r\ninsert src i = 1 code = 'B*' then\r\nexit\r\nend\r\nn = n + 1\r\nnext\r\nn & '|' & q & '|' & ROWCOUNT",
+         "1|1|11", nullptr, 6, 0},
+        {"n = 0\r\nwhile n < 2\r\nn = n + 1\r\ninsert src i = n kin > 9\r\ny = 1 / 0\r\nwend",
+         nullptr, "6行目 : ゼロ除算エラー", 6, 0},
+        {"n = 0\r\nfor q = 1 to 2\r\ninsert set src i = q code = 'A*' then\r\nn = n + kin\r\nend\r\nx = nope\r\nnext",
+         nullptr, "6行目 : エラー：nope は未定義です", 6, 0},
+        // a return in the block does not end the insert: its last row's value is the Sub's
+        {"sub f(a As Variant)\r\nfor q = 1 to a\r\ninsert src i = q 1 then\r\nif q = 2 then\r\nreturn i * 10\r\nend\r\nend\r\nn = q\r\nnext\r\nreturn 0\r\nend sub\r\nf(3) & '|' & ROWCOUNT",
+         "60|19", nullptr, 6, 0},
+        // a continue in the block is still standing after the insert
+        {"n = 0\r\ndo\r\nn = n + 1\r\ninsert join src i = 1 i = 7 then\r\ncontinue\r\nend\r\nn = n + 100\r\nloop until n > 2\r\nn & '|' & ROWCOUNT",
+         "101|9", nullptr, 6, 0},
+        {"n = 0\r\nif n = 0 then\r\ninsert src i = 1 code = 'A*' then\r\ninsert one i = 1 1 then\r\nn = 9\r\nend\r\nn = n + 1\r\nend\r\nend\r\nn & '|' & ROWCOUNT",
+         "2|11", nullptr, 6, 0},
+        {"for q = 1 to 2\r\ninsert src i = 1 1 then\r\ngoto L1\r\nend\r\nnext\r\nlabel L1\r\nROWCOUNT & q",
+         nullptr, "3行目 : 未定義のラベル", 6, 0},
+        // an exit in a row's block reads the rest skipping; the rows after it start with it standing
+        {"n = 0\r\ninsert src i = 1 kin > 3 then\r\nif kin = 9 then exit\r\nn = n + kin\r\nend\r\nn & '|' & ROWCOUNT",
+         "6|13", nullptr, 6, 0},
+        {"n = 0\r\nfor q = 1 to 2\r\ninsert src i = 1 kin > 9 then\r\nif q = 2 then continue\r\nn = n + kin\r\nend\r\nn = n * 2\r\nnext\r\nn & '|' & ROWCOUNT",
+         "108|13", nullptr, 6, 0},
+        {"n = 0\r\ninsert src i = 1 kin > 3 then\r\nn = n + kin\r\nif kin = 12 then\r\ny = n / 0\r\nend\r\nend",
+         nullptr, "6行目 : ゼロ除算エラー", 6, 0},
+        // what the block makes is its own
+        {"n = 0\r\ninsert src i = 1 kin > 3 then\r\nn = n + kin\r\nx = LEN(code) & name\r\nend\r\nn & x & i",
+         nullptr, "6行目 : エラー：x は未定義です", 6, 0},
     };
     TCalcGrid* (*const was)(const QString&) = TGridCalcLoadSheet;
     TGridCalcLoadSheet = [](const QString& path) -> TCalcGrid* {
@@ -958,4 +988,61 @@ TEST(GridCalcSheet, InsertInSubsLoopsAndBlocks)
         EXPECT_EQ(insertFrees, r.loads) << r.script;
     }
     TGridCalcLoadSheet = was;
+}
+
+TEST(GridCalcSheet, InsertAtTheStepLimit)
+{
+    // read skipped (the insert itself, or its block on a row not taken) every statement is
+    // still read, each a step, as on a row taken: the limit is met on the line the reader stands
+    // at then, and the block's last row leaves the value the skipped statements leave
+    struct Row {
+        const char* script;
+        int steps;
+        const char* value; // nullptr: the error is expected
+        const char* error;
+    };
+    const char* skippedIf = "n = 0\r\nif n then\r\ninsert src i = 1 1 then\r\nn = 1\r\nn = 2\r\nend\r\nend\r\nx = 1\r\ny = 2\r\nn";
+    const char* rowsNotTaken = "n = 0\r\ninsert src i = 1 code = 'A*' then\r\nn = n + 1\r\nx = 5\r\nend";
+    const char* inSub = "sub f(a As Variant)\r\nfor q = 1 to a\r\ninsert src i = q code = 'C*' then\r\nif q = 2 then\r\n"
+                        "return i * 10\r\nend\r\nend\r\nnext\r\nreturn 0\r\nend sub\r\nf(3) & '|' & ROWCOUNT";
+    const char* exitInRow = "n = 0\r\ninsert src i = 1 kin > 3 then\r\nif kin = 9 then exit\r\nn = n + kin\r\nend\r\nn & '|' & ROWCOUNT";
+    const char* limit = "エラー：実行ステップ数の上限を超えました";
+    const Row rows[] = {
+        {skippedIf, 4, nullptr, "4行目 : "},
+        {skippedIf, 6, nullptr, "8行目 : "},
+        {skippedIf, 9, "0", nullptr},
+        {rowsNotTaken, 11, nullptr, "3行目 : "},
+        {rowsNotTaken, 12, nullptr, "4行目 : "},
+        {rowsNotTaken, 13, "5", nullptr},
+        {inSub, 37, nullptr, "4行目 : "},
+        {inSub, 38, nullptr, "5行目 : "},
+        {inSub, 40, "20|11", nullptr},
+        // rows taken: the block's statements, then the rest read skipping after an exit
+        {exitInRow, 8, nullptr, "4行目 : "},
+        {exitInRow, 16, nullptr, "3行目 : "},
+        {exitInRow, 18, nullptr, "6行目 : "},
+        {exitInRow, 20, "6|13", nullptr},
+        // a label is made on every row, read skipped or not
+        {"insert src i = 1 code = 'A*' then\r\nlabel L1\r\nend\r\nROWCOUNT", 1000, nullptr, "2行目 : label：L1 は定義済です "},
+    };
+    for (const Row& r : rows) {
+        MemGrid dst(4, 9), src(1, 1);
+        fillInsertSource(src, 6);
+        TGridCalc calc;
+        calc.grid = &dst;
+        calc.steplimit = r.steps;
+        TSymbol v;
+        v.type = symGrid;
+        v.object = &src;
+        calc.setvar("src", &v);
+        const Outcome o = runScript(calc, QString::fromUtf8(r.script));
+        if (r.value) {
+            EXPECT_EQ(o.error, QString()) << r.script << " " << r.steps;
+            EXPECT_EQ(o.value, QString::fromUtf8(r.value)) << r.script << " " << r.steps;
+        } else {
+            const QString want = QString::fromUtf8(r.error);
+            EXPECT_EQ(o.error, want.endsWith(QLatin1String(" : ")) ? want + QString::fromUtf8(limit) : want)
+                << r.script << " " << r.steps;
+        }
+    }
 }
