@@ -1184,18 +1184,8 @@ GscValue TGridCalc::callEntry(const GscExpr& x, const GscCall& cl, TSymbol* fe, 
 {
     // a value computed on its last line: the call is read on its own line, and the line the
     // value goes on on is back once it returns (an error leaves the line it names)
-    struct LineBack {
-        int& line;
-        const int lines;
-        const int unwinding = lines ? std::uncaught_exceptions() : 0;
-        ~LineBack()
-        {
-            if (lines && std::uncaught_exceptions() == unwinding)
-                line += lines;
-        }
-    };
     line -= cl.linesAfter;
-    const LineBack lineBack{line, cl.linesAfter};
+    const gscode::LineBack lineBack{line, cl.linesAfter};
     if (fe == &unboundEntry) [[unlikely]] {
         // declared meanwhile by a call before it: a variable's element is read by its index
         fe = lateEntry(cl.name.name, cl.name.folded);

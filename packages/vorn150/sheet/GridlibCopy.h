@@ -5,6 +5,7 @@
 #include "GridlibCode.h"
 
 #include <cstring>
+#include <exception>
 
 namespace gscode {
 
@@ -71,6 +72,19 @@ struct FlagFor {
     ~FlagFor() { flag = was; }
     FlagFor(const FlagFor&) = delete;
     FlagFor& operator=(const FlagFor&) = delete;
+};
+
+// Lines taken off the line count for as long as this stands, put back on leaving normally (an
+// error leaves the line it names).
+struct LineBack {
+    int& line;
+    const int lines;
+    const int unwinding = lines ? std::uncaught_exceptions() : 0;
+    ~LineBack()
+    {
+        if (lines && std::uncaught_exceptions() == unwinding)
+            line += lines;
+    }
 };
 
 } // namespace gscode

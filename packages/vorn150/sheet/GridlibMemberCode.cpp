@@ -500,18 +500,8 @@ GscValue TGridCalc::memberNode(const GscExpr& x, const GscChain& ch, TSymbol* co
     nesting = at;
     // read before line ends the value goes on over: computed on its own line, the value's line
     // back once it is (an error leaves the line it names)
-    struct LineBack {
-        int& line;
-        const int lines;
-        const int unwinding = lines ? std::uncaught_exceptions() : 0;
-        ~LineBack()
-        {
-            if (lines && std::uncaught_exceptions() == unwinding)
-                line += lines;
-        }
-    };
     line -= ch.linesAfter;
-    const LineBack lineBack{line, ch.linesAfter};
+    const gscode::LineBack lineBack{line, ch.linesAfter};
     // a Sub it calls may read targets of its own; chains in the target's lists are values
     const bool asTarget = &x == targetChain && &ch == &x.chains.back();
 

@@ -7,6 +7,19 @@
 #include <utility>
 
 namespace {
+// past the rest of the line from p, as the reader passes over a comment
+int restOfLine(GscUnit& unit, int p)
+{
+    const int n = int(unit.text.size());
+    while (p < n && !gscode::lineEndAt(unit.text, p)) {
+        const int before = p;
+        p = unit.tokenAt(p).end;
+        if (p == before)
+            ++p;
+    }
+    return p;
+}
+
 
 // past the reader's nesting limit, so that the forms raise its nesting error themselves; far
 // deeper ones are left to the reader, which stops at the limit (the parse's stack stays bounded)
@@ -564,7 +577,7 @@ public:
             // the reader passes over the comment's line and reads on, its value still the left
             // operand's; the line ends after it are crossed as any others (read across line ends
             // only: the forms reading a value on its line alone know nothing of the line ended)
-            pos = restOfLine(pos);
+            pos = restOfLine(unit, pos);
             usable = true;
             comment = false;
             if (!take())
@@ -1169,18 +1182,6 @@ public:
     bool comment = false; // the symbol held is a comment
     int againLeft = -1;   // the left operand of the operator just taken
     std::vector<std::pair<int, int>> agains; // each comment read as an operand, and the left one it stands for
-    // past the rest of the line a comment ends, as the reader passes over it
-    int restOfLine(int p) const
-    {
-        const int n = int(unit.text.size());
-        while (p < n && !gscode::lineEndAt(unit.text, p)) {
-            const int before = p;
-            p = unit.tokenAt(p).end;
-            if (p == before)
-                ++p;
-        }
-        return p;
-    }
     int linesCrossed = 0; // read skipping, line ends passed between a dot and its member
     bool calls = false; // calls are read as calls
     bool chains = false; // names with members or indexes are read as chains
@@ -1411,14 +1412,7 @@ int commentEnd(GscUnit& unit, int pos)
     const int n = int(unit.text.size());
     if (pos < 0 || pos >= n || unit.tokenAt(pos).kind != GscToken::Slash)
         return -1;
-    int p = unit.tokenAt(pos).end;
-    while (p < n && !gscode::lineEndAt(unit.text, p)) {
-        const int before = p;
-        p = unit.tokenAt(p).end;
-        if (p == before)
-            ++p;
-    }
-    return p;
+    return restOfLine(unit, unit.tokenAt(pos).end);
 }
 
 // the symbol after the comment at pos read, on a later line: its first operand the value held.

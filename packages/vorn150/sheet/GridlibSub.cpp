@@ -1810,10 +1810,8 @@ struct TGridCalc::SubRun {
             return goOn(st);
         }
         if (st.kind == Stmt::Return && st.bare) {
-            if (st.elseNext) [[unlikely]]
-                elseForValue(st);
-            if (st.emptyNext) [[unlikely]]
-                return emptyForValue(st);
+            if (st.elseNext || st.emptyNext) [[unlikely]]
+                return wordForValue(st);
             prologue(st);
             Nest nest(c.nesting);
             c.symtype = symTransfer;
@@ -3796,8 +3794,10 @@ struct TGridCalc::SubRun {
         c.error(QStringLiteral("elseの位置が誤っている"));
     }
 
-    // "if … then return else …": the return reads the else as its value's statement, which fails
-    [[noreturn, gnu::noinline]] void elseForValue(const Stmt& st)
+    // "if … then return else …", "return then": the return reads the word as its value's
+    // statement. An else fails there; any other word is an empty operand whose expression reads
+    // the symbol after it, and the value returned is the one cleared
+    [[gnu::noinline]] Flow wordForValue(const Stmt& st)
     {
         prologue(st);
         Nest nest(c.nesting);
@@ -3810,24 +3810,8 @@ struct TGridCalc::SubRun {
         Nest inner(c.nesting);
         if (c.nesting > kNestLimit)
             c.error(QStringLiteral("エラー：式の入れ子が深すぎます"));
-        c.error(QStringLiteral("elseの位置が誤っている"));
-    }
-
-    // "return then": the return reads the word as its value's statement, an empty operand
-    // whose expression reads the symbol after it; the value returned is the one cleared
-    [[gnu::noinline]] Flow emptyForValue(const Stmt& st)
-    {
-        prologue(st);
-        Nest nest(c.nesting);
-        c.readerOnBody();
-        if (c.nesting > kNestLimit)
-            c.error(QStringLiteral("エラー：式の入れ子が深すぎます"));
-        c.retval.clear();
-        c.current.clear();
-        c.countStep();
-        Nest inner(c.nesting);
-        if (c.nesting > kNestLimit)
-            c.error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        if (st.elseNext)
+            c.error(QStringLiteral("elseの位置が誤っている"));
         {
             Nest expr(c.nesting);
             if (c.nesting > kNestLimit)

@@ -632,13 +632,10 @@ GscValue TGridCalc::evalNode(const GscExpr& x, int i, TSymbol* const* entries, c
     case GscNode::And:
     case GscNode::Or:
     case GscNode::Xor: {
-        double L;
-        if (n.again) [[unlikely]] {
-            againValue = evalNode(x, n.a, entries, lits);
-            L = againValue.value;
-        } else {
-            L = evalNode(x, n.a, entries, lits).value;
-        }
+        const GscValue left = evalNode(x, n.a, entries, lits);
+        if (n.again) [[unlikely]]
+            againValue = left;
+        const double L = left.value;
         r = evalNode(x, n.b, entries, lits);
         const double R = r.value;
         if (n.op == GscNode::And)
@@ -705,13 +702,10 @@ GscValue TGridCalc::evalNode(const GscExpr& x, int i, TSymbol* const* entries, c
         break;
     }
     default: {
-        double L;
-        if (n.again) [[unlikely]] {
-            againValue = evalNode(x, n.a, entries, lits);
-            L = againValue.value;
-        } else {
-            L = evalNode(x, n.a, entries, lits).value;
-        }
+        const GscValue left = evalNode(x, n.a, entries, lits);
+        if (n.again) [[unlikely]]
+            againValue = left;
+        const double L = left.value;
         const GscValue R = evalNode(x, n.b, entries, lits);
         double res = 0;
         switch (n.op) {
