@@ -1737,7 +1737,7 @@ struct TGridCalc::SubRun {
             steps = 2;
             break;
         case Stmt::If: {
-            ok = plain(st.x) && st.valueAfter.empty();
+            ok = plain(st.x) && st.valueAfter.empty() && !st.endRange; // its end reads the range after it
             for (const std::vector<Stmt>* part : {&st.thenPart, &st.elsePart})
                 for (const Stmt& s : *part) {
                     ok = offText(s) && ok;
@@ -2656,7 +2656,7 @@ struct TGridCalc::SubRun {
     // a block if read skipping with ranges among its parts' statements
     static bool ifHoldsRanges(const Stmt& s)
     {
-        return s.kind == Stmt::If && s.block && s.skipSteps < 0 && !s.noThen && !s.elseOneLine && !s.rangeAfter
+        return s.kind == Stmt::If && s.block && s.skipSteps < 0 && !s.noThen && !s.elseOneLine && !s.rangeAfter && !s.endRange
             && s.valueAfter.empty() && !s.elseValue && s.x && s.x->ranges.empty() && s.x->chains.empty()
             && !readsLists(*s.x) && !s.thenPart.empty();
     }
@@ -3741,6 +3741,14 @@ struct TGridCalc::SubRun {
         return r;
     }
 
+    // a block if with a range first after its "end": the end reads it as the if's own symbol
+    // after its part, skipping as the part leaves it; the statement it leads goes on from it
+    void endRangeRead(const Stmt& st)
+    {
+        if (st.endRange)
+            symbolAt(st.nextAt, st.nextLines);
+    }
+
     // every name a variable, found nowhere or a Sub called by its bare name
     static bool variablesOrBareSubs(const GscExpr& x, TSymbol* const* ents)
     {
@@ -3878,8 +3886,10 @@ struct TGridCalc::SubRun {
         if (cond) {
             if (Flow r = run(st.thenPart); r != Next) {
                 if (r == Returned) {
-                    if (!st.hasElse || elseAfterReturn(st, saved))
+                    if (!st.hasElse || elseAfterReturn(st, saved)) {
+                        endRangeRead(st);
                         return Returned;
+                    }
                     r = Handed; // the reader reads the else-part and says what it meets
                 }
                 if (r == Skipped)
@@ -3897,6 +3907,7 @@ struct TGridCalc::SubRun {
                     return Jump; // the if ended where the goto left the reader
                 return goOn(st);
             }
+            endRangeRead(st);
         } else if (st.valueNested) {
             // the ifs inside and the return read skipping, the value read after the if
             c.skip = true;
@@ -3924,6 +3935,7 @@ struct TGridCalc::SubRun {
             c.skip = true;
             if (!skipPart(st, false))
                 return readerReadsIf(st, f);
+            endRangeRead(st);
             putBack(saved);
         }
         c.skip = false;
@@ -4400,8 +4412,10 @@ struct TGridCalc::SubRun {
     Flow skippedOut(const Stmt& st, IfFrame& f, const TSymbol& saved)
     {
         c.skip = true;
-        if (!st.hasElse)
+        if (!st.hasElse) {
+            endRangeRead(st);
             return Skipped;
+        }
         f.inElse = true;
         f.skipped = true;
         if (st.elseValue && f.oneLineElse)
