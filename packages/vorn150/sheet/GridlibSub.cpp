@@ -2301,6 +2301,9 @@ struct TGridCalc::SubRun {
                 continue;
             }
             if (ifHoldsRanges(s)) {
+                // a range after its end leads the statement after it
+                if (s.endRange && !(i + 1 < list.size() && list[i + 1].rangeLed && list[i + 1].at == s.nextAt))
+                    return false;
                 if (!limitIn(i, steps, 1))
                     return false;
                 if (stop < list.size())
@@ -2349,7 +2352,8 @@ struct TGridCalc::SubRun {
             if (s.rangeLed || (s.rangeAfter && s.kind == Stmt::Expr)) {
                 if (s.rangeLed
                     && (i == from ? !nested && !holdsRange(s.at, s.lines)
-                                  : !(list[i - 1].rangeAfter || list[i - 1].rangeValue || ifBeforeRange(list[i - 1]))))
+                                  : !(list[i - 1].rangeAfter || list[i - 1].rangeValue || list[i - 1].endRange
+                                      || ifBeforeRange(list[i - 1]))))
                     return false; // its range read by a statement not read here
                 const GscSkip* k = rangeSkipOf(s);
                 if (!k)
@@ -2634,6 +2638,8 @@ struct TGridCalc::SubRun {
             if (p.stop < part->size())
                 return; // it raised the limit or the failing word
         }
+        if (s.endRange)
+            symbolAt(s.nextAt, s.nextLines); // read by its end, before the value held is put back
         c.current = held;
     }
 
@@ -2656,7 +2662,7 @@ struct TGridCalc::SubRun {
     // a block if read skipping with ranges among its parts' statements
     static bool ifHoldsRanges(const Stmt& s)
     {
-        return s.kind == Stmt::If && s.block && s.skipSteps < 0 && !s.noThen && !s.elseOneLine && !s.rangeAfter && !s.endRange
+        return s.kind == Stmt::If && s.block && s.skipSteps < 0 && !s.noThen && !s.elseOneLine && !s.rangeAfter
             && s.valueAfter.empty() && !s.elseValue && s.x && s.x->ranges.empty() && s.x->chains.empty()
             && !readsLists(*s.x) && !s.thenPart.empty();
     }

@@ -68,3 +68,37 @@ TEST(RangesAfterBlockIfs, TheIfsEndReadsTheRangeAsItsPartLeavesIt)
          396, "1|integer", "6行目 : エラー：式の入れ子が深すぎます"},
     });
 }
+
+// Read skipping (an if around it not taken, a for's body read to its next after the last pass),
+// the if's parts and then the range after its end are read skipping, the range failing only where
+// it cannot be read at all.
+TEST(RangesAfterBlockIfs, ReadSkippingTheRangeAfterTheEndIsReadWithTheIf)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "x = 1\r\nif 0 then\r\nif x then\r\nexit\r\nend\r\n$[1, nope] & 5\r\nend\r\n'e'",
+         "e|string", "", "e|string", ""},
+        {false, 64, 100000, "x = 1\r\nif 0 then\r\nif x then\r\nexit\r\nend\r\n$[1, 2] & 5\r\nend", "1|integer", "", "1|integer", ""},
+        {false, 64, 100000, "x = 1\r\nif 0 then\r\nif x then\r\nexit\r\nend\r\n$[1, 2\r\nend\r\n'e'",
+         "", "7行目 : エラー：']'がありません", "", "7行目 : エラー：']'がありません"},
+        {false, 64, 100000, "x = 1\r\nif 0 then\r\nif x then\r\ny = 1\r\nend\r\n$[1, 2, 3] & 5\r\nend\r\n'e'",
+         "", "6行目 : エラー：引数の個数が合いません", "", "6行目 : エラー：引数の個数が合いません"},
+        {false, 64, 100000,
+         "sub f(m As Variant)\r\nif 0 then\r\nif m then\r\nreturn 1\r\nend\r\n$[m, 2] & m\r\nend\r\nreturn m\r\nend sub\r\nf(3)",
+         "3|integer", "", "3|integer", ""},
+        {true, 64, 100000,
+         "sub f(m As Variant)\r\nif 0 then\r\nif m then\r\nreturn 1\r\nend\r\n$[m, 2] & m\r\nend\r\nreturn m\r\nend sub\r\nf(3)",
+         "3|integer", "", "", "1行目 : Sub：f は定義済です "},
+        // run in each pass, the corners computed: the first pass fails on the range's line
+        {false, 64, 100000,
+         "s = ''\r\nfor i = 1 to 2\r\nif i then\r\ny = i\r\nend\r\n$[i, nope] & 5 $[i,\r\n2] & 6\r\ns = s & i\r\nnext\r\ns",
+         "", "6行目 : エラー：nope は未定義です", "", "6行目 : エラー：nope は未定義です"},
+    });
+    runStepSweep({false, "x = 1\r\nif 0 then\r\nif x then\r\nexit\r\nend\r\n$[1, 2] & 5\r\nend", "2 3 4 6", "1|integer", "",
+                  "1|integer", ""});
+    runStepSweep({false, "s = ''\r\nfor i = 1 to 2\r\nif i then\r\ny = i\r\nend\r\n$[i, 3] & 5\r\ns = s & i\r\nnext\r\ns",
+                  "2 2 2 3 4 6 7 8 3 4 6 7 8 3 4 6 7 9", "12|string", "", "12|string", ""});
+    runDepthForms({
+        {"x = 1\r\nif 0 then\r\nif x then\r\nexit\r\nend\r\n$[", ", 2]\r\nend\r\n'e'", 397, "e|string",
+         "6行目 : エラー：式の入れ子が深すぎます"},
+    });
+}
