@@ -886,9 +886,24 @@ struct TGridCalc::SubRun {
         return false;
     }
 
+    // A statement led by a range whose rest holds ranges, "$[1, 2] & $[2, 2]", read skipping on
+    // its line: the rest's ranges' corners read as an assignment's are (every count two or four,
+    // no range logged)
+    bool rangedRest(GscUnit& cut, const Stmt& s, GscSkip& r)
+    {
+        if ((LOGLEVEL & DM_CALC) || !gscParseRangedSkipExpr(cut, s.at, &TGridCalc::keywordOf, &c, r) || r.openLines >= 0
+            || r.spanLines || r.lines || rangeFails(r))
+            return false;
+        for (int p = s.at; p < r.endPos; p = c.unit().tokenAt(p).end)
+            if (c.unit().tokenAt(p).kind == GscToken::LineEnd || c.unit().tokenAt(p).end <= p)
+                return false;
+        return true;
+    }
+
     // what an assignment holding ranges leaves, read skipping: its corners' values make each
-    // range, which the operand then holds (every count is two or four, every range read clears)
-    [[gnu::noinline]] void rangedHeld(const GscSkip& k)
+    // range, which the operand then holds (every count is two or four, every range read clears);
+    // from: the step it starts at, what is held before it standing
+    [[gnu::noinline]] void rangedHeld(const GscSkip& k, std::size_t from = 0)
     {
         struct Corners {
             int count;
@@ -896,7 +911,8 @@ struct TGridCalc::SubRun {
         };
         std::vector<Corners> open;
         TSymbol& cur = c.current;
-        for (const GscSkipStep& ks : k.steps) {
+        for (std::size_t j = from; j < k.steps.size(); ++j) {
+            const GscSkipStep& ks = k.steps[j];
             switch (ks.kind) {
             case GscSkipStep::Load: cur = skippedLiteral(k.literals[std::size_t(ks.lit)]); break;
             case GscSkipStep::Negate: cur.value *= -1; break;
@@ -2368,6 +2384,10 @@ struct TGridCalc::SubRun {
                     ranges = true;
                     break; // the limit met at its step: nothing after its range is read
                 }
+                // ranges in the rest read their corners deeper than its parse: near the limit, the reader's
+                const int rangeMargin = k->rangeDepth > 0 ? 8 * (k->rangeDepth + 1) : 0;
+                if (rangeMargin && c.nesting + depth + 1 + k->nest + rangeMargin > kNestLimit)
+                    return false;
                 if (s.rangeLed && !k->lists && stop == list.size() && c.nesting + depth + 1 + k->nest > kNestLimit) {
                     // the rest too deep (no lists: its parse is as deep as the reader reads): it fails once
                     // the statement's step is read
@@ -2392,7 +2412,7 @@ struct TGridCalc::SubRun {
                 // led by the range, or by no name (which object() would read): the value is read by
                 // the statement's own expression, no deeper than its parse
                 const bool plain = s.rangeLed || c.unit().tokenAt(s.at).kind != GscToken::Name;
-                nest = std::max(nest, (plain ? 1 : 4) + k->nest);
+                nest = std::max(nest, (plain ? 1 : 4) + k->nest + rangeMargin);
                 ranges = true;
                 continue;
             }
@@ -2539,7 +2559,10 @@ struct TGridCalc::SubRun {
             }
             if (s.rangeLed || returned)
                 c.current = c.symvalue; // the range, read as the expression's first operand
-            applySkipped(k, s.rangeLed || returned ? 1 : 0);
+            if (k.rangeDepth > 0) [[unlikely]]
+                rangedHeld(k, 1); // ranges in the rest, only after a range leading it
+            else
+                applySkipped(k, s.rangeLed || returned ? 1 : 0);
             if (s.rangeAfter) {
                 // the next range, read as the symbol ending this statement's expression
                 Nest stmt(c.nesting), expr(c.nesting);
@@ -2844,7 +2867,9 @@ struct TGridCalc::SubRun {
         }
         GscUnit cut(text);
         GscSkip r;
-        const bool read = gscParseSkipExpr(cut, s.at, &TGridCalc::keywordOf, &c, r);
+        bool read = gscParseSkipExpr(cut, s.at, &TGridCalc::keywordOf, &c, r);
+        if (!read && s.rangeLed && s.kind == Stmt::Expr)
+            read = rangedRest(cut, s, r);
         if (s.rangeLed && r.endPos == open + 1)
             r.endPos = close; // the range alone
         if (!read || r.endPos != s.x->endPos)

@@ -102,3 +102,37 @@ TEST(RangesAfterBlockIfs, ReadSkippingTheRangeAfterTheEndIsReadWithTheIf)
          "6行目 : エラー：式の入れ子が深すぎます"},
     });
 }
+
+// Read skipping, a statement led by a range whose rest holds ranges: each range read as an
+// operand, its corners read skipping (a range in a corner reads as 0), and held in turn; a call
+// around one is not made. A range of three corners still fails.
+TEST(RangesAfterBlockIfs, ARangeLedRestHoldingRangesReadSkipping)
+{
+    const char* left = "x = 1\r\nif x then\r\nexit\r\nend\r\n";
+    const struct {
+        const char *rest, *value, *error;
+    } rows[] = {
+        {"$[1, 2] & $[2, x]", "2 0 2 0|range", ""},
+        {"$[1, 2] & SUM($[1,1])", "1 1 1 1|range", ""},
+        {"$[1, 2] - $[1, $[2, 3]]", "1 0 1 0|range", ""},
+        {"$[1, 2] & -$[3, 4] & nope", "3 4 3 4|range", ""},
+        {"$[1, 2] & $[1, 2] & 7", "7|integer", ""},
+        {"$[1, 2] & ($[2, 1])", "2 1 2 1|range", ""},
+        {"$[1, 2] & $[1,\r\n2]", "1 2 1 2|range", ""},
+        {"$[1, 2] & $[1, 2, 3]", "", "5行目 : エラー：引数の個数が合いません"},
+    };
+    std::vector<std::string> scripts;
+    for (const auto& r : rows)
+        scripts.push_back(std::string(left) + r.rest);
+    std::vector<TwoRunCase> cases;
+    for (std::size_t i = 0; i < std::size(rows); ++i)
+        cases.push_back({false, 64, 100000, scripts[i].c_str(), rows[i].value, rows[i].error, rows[i].value, rows[i].error});
+    cases.push_back({false, 64, 100000,
+                     "sub f(n As Variant)\r\nc = c + 1\r\nreturn n\r\nend sub\r\nc = 0\r\nx = 1\r\nif x then\r\nexit\r\nend\r\n"
+                     "$[1, 2] & f($[c, 2])",
+                     "0 2 0 2|range", "", "0 2 0 2|range", ""});
+    cases.push_back({false, 64, 100000,
+                     "s = ''\r\nfor i = 1 to 3\r\nif i > 1 then\r\ncontinue\r\nend\r\n$[i, 1] & $[2, i] & 'z'\r\ns = s & i\r\nnext\r\ns",
+                     "1|string", "", "1|string", ""});
+    runTwoRunCases(cases);
+}
