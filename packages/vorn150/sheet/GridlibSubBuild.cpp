@@ -1901,7 +1901,7 @@ struct TGridCalc::SubBuild::Builder {
             }
             ifRead(st, x);
             if (st.endRange)
-                st.skipSteps = -1; // read skipping, the if and the range after it are the reader's
+                st.skipSteps = -1; // read skipping, its parts and then the range are read one by one
             return true;
         }
         return false;
