@@ -886,9 +886,24 @@ struct TGridCalc::SubRun {
         return false;
     }
 
+    // A statement led by a range whose rest holds ranges, "$[1, 2] & $[2, 2]", read skipping on
+    // its line: the rest's ranges' corners read as an assignment's are (every count two or four,
+    // no range logged)
+    bool rangedRest(GscUnit& cut, const Stmt& s, GscSkip& r)
+    {
+        if ((LOGLEVEL & DM_CALC) || !gscParseRangedSkipExpr(cut, s.at, &TGridCalc::keywordOf, &c, r) || r.openLines >= 0
+            || r.spanLines || r.lines || rangeFails(r))
+            return false;
+        for (int p = s.at; p < r.endPos; p = c.unit().tokenAt(p).end)
+            if (c.unit().tokenAt(p).kind == GscToken::LineEnd || c.unit().tokenAt(p).end <= p)
+                return false;
+        return true;
+    }
+
     // what an assignment holding ranges leaves, read skipping: its corners' values make each
-    // range, which the operand then holds (every count is two or four, every range read clears)
-    [[gnu::noinline]] void rangedHeld(const GscSkip& k)
+    // range, which the operand then holds (every count is two or four, every range read clears);
+    // from: the step it starts at, what is held before it standing
+    [[gnu::noinline]] void rangedHeld(const GscSkip& k, std::size_t from = 0)
     {
         struct Corners {
             int count;
@@ -896,7 +911,8 @@ struct TGridCalc::SubRun {
         };
         std::vector<Corners> open;
         TSymbol& cur = c.current;
-        for (const GscSkipStep& ks : k.steps) {
+        for (std::size_t j = from; j < k.steps.size(); ++j) {
+            const GscSkipStep& ks = k.steps[j];
             switch (ks.kind) {
             case GscSkipStep::Load: cur = skippedLiteral(k.literals[std::size_t(ks.lit)]); break;
             case GscSkipStep::Negate: cur.value *= -1; break;
@@ -1737,7 +1753,7 @@ struct TGridCalc::SubRun {
             steps = 2;
             break;
         case Stmt::If: {
-            ok = plain(st.x) && st.valueAfter.empty();
+            ok = plain(st.x) && st.valueAfter.empty() && !st.endRange; // its end reads the range after it
             for (const std::vector<Stmt>* part : {&st.thenPart, &st.elsePart})
                 for (const Stmt& s : *part) {
                     ok = offText(s) && ok;
@@ -2301,6 +2317,9 @@ struct TGridCalc::SubRun {
                 continue;
             }
             if (ifHoldsRanges(s)) {
+                // a range after its end leads the statement after it
+                if (s.endRange && !(i + 1 < list.size() && list[i + 1].rangeLed && list[i + 1].at == s.nextAt))
+                    return false;
                 if (!limitIn(i, steps, 1))
                     return false;
                 if (stop < list.size())
@@ -2349,7 +2368,8 @@ struct TGridCalc::SubRun {
             if (s.rangeLed || (s.rangeAfter && s.kind == Stmt::Expr)) {
                 if (s.rangeLed
                     && (i == from ? !nested && !holdsRange(s.at, s.lines)
-                                  : !(list[i - 1].rangeAfter || list[i - 1].rangeValue || ifBeforeRange(list[i - 1]))))
+                                  : !(list[i - 1].rangeAfter || list[i - 1].rangeValue || list[i - 1].endRange
+                                      || ifBeforeRange(list[i - 1]))))
                     return false; // its range read by a statement not read here
                 const GscSkip* k = rangeSkipOf(s);
                 if (!k)
@@ -2364,6 +2384,10 @@ struct TGridCalc::SubRun {
                     ranges = true;
                     break; // the limit met at its step: nothing after its range is read
                 }
+                // ranges in the rest read their corners deeper than its parse: near the limit, the reader's
+                const int rangeMargin = k->rangeDepth > 0 ? 8 * (k->rangeDepth + 1) : 0;
+                if (rangeMargin && c.nesting + depth + 1 + k->nest + rangeMargin > kNestLimit)
+                    return false;
                 if (s.rangeLed && !k->lists && stop == list.size() && c.nesting + depth + 1 + k->nest > kNestLimit) {
                     // the rest too deep (no lists: its parse is as deep as the reader reads): it fails once
                     // the statement's step is read
@@ -2388,7 +2412,7 @@ struct TGridCalc::SubRun {
                 // led by the range, or by no name (which object() would read): the value is read by
                 // the statement's own expression, no deeper than its parse
                 const bool plain = s.rangeLed || c.unit().tokenAt(s.at).kind != GscToken::Name;
-                nest = std::max(nest, (plain ? 1 : 4) + k->nest);
+                nest = std::max(nest, (plain ? 1 : 4) + k->nest + rangeMargin);
                 ranges = true;
                 continue;
             }
@@ -2535,7 +2559,10 @@ struct TGridCalc::SubRun {
             }
             if (s.rangeLed || returned)
                 c.current = c.symvalue; // the range, read as the expression's first operand
-            applySkipped(k, s.rangeLed || returned ? 1 : 0);
+            if (k.rangeDepth > 0) [[unlikely]]
+                rangedHeld(k, 1); // ranges in the rest, only after a range leading it
+            else
+                applySkipped(k, s.rangeLed || returned ? 1 : 0);
             if (s.rangeAfter) {
                 // the next range, read as the symbol ending this statement's expression
                 Nest stmt(c.nesting), expr(c.nesting);
@@ -2634,6 +2661,8 @@ struct TGridCalc::SubRun {
             if (p.stop < part->size())
                 return; // it raised the limit or the failing word
         }
+        if (s.endRange)
+            symbolAt(s.nextAt, s.nextLines); // read by its end, before the value held is put back
         c.current = held;
     }
 
@@ -2838,7 +2867,9 @@ struct TGridCalc::SubRun {
         }
         GscUnit cut(text);
         GscSkip r;
-        const bool read = gscParseSkipExpr(cut, s.at, &TGridCalc::keywordOf, &c, r);
+        bool read = gscParseSkipExpr(cut, s.at, &TGridCalc::keywordOf, &c, r);
+        if (!read && s.rangeLed && s.kind == Stmt::Expr)
+            read = rangedRest(cut, s, r);
         if (s.rangeLed && r.endPos == open + 1)
             r.endPos = close; // the range alone
         if (!read || r.endPos != s.x->endPos)
@@ -3741,6 +3772,14 @@ struct TGridCalc::SubRun {
         return r;
     }
 
+    // a block if with a range first after its "end": the end reads it as the if's own symbol
+    // after its part, skipping as the part leaves it; the statement it leads goes on from it
+    void endRangeRead(const Stmt& st)
+    {
+        if (st.endRange)
+            symbolAt(st.nextAt, st.nextLines);
+    }
+
     // every name a variable, found nowhere or a Sub called by its bare name
     static bool variablesOrBareSubs(const GscExpr& x, TSymbol* const* ents)
     {
@@ -3878,8 +3917,10 @@ struct TGridCalc::SubRun {
         if (cond) {
             if (Flow r = run(st.thenPart); r != Next) {
                 if (r == Returned) {
-                    if (!st.hasElse || elseAfterReturn(st, saved))
+                    if (!st.hasElse || elseAfterReturn(st, saved)) {
+                        endRangeRead(st);
                         return Returned;
+                    }
                     r = Handed; // the reader reads the else-part and says what it meets
                 }
                 if (r == Skipped)
@@ -3897,6 +3938,7 @@ struct TGridCalc::SubRun {
                     return Jump; // the if ended where the goto left the reader
                 return goOn(st);
             }
+            endRangeRead(st);
         } else if (st.valueNested) {
             // the ifs inside and the return read skipping, the value read after the if
             c.skip = true;
@@ -3924,6 +3966,7 @@ struct TGridCalc::SubRun {
             c.skip = true;
             if (!skipPart(st, false))
                 return readerReadsIf(st, f);
+            endRangeRead(st);
             putBack(saved);
         }
         c.skip = false;
@@ -4400,8 +4443,10 @@ struct TGridCalc::SubRun {
     Flow skippedOut(const Stmt& st, IfFrame& f, const TSymbol& saved)
     {
         c.skip = true;
-        if (!st.hasElse)
+        if (!st.hasElse) {
+            endRangeRead(st);
             return Skipped;
+        }
         f.inElse = true;
         f.skipped = true;
         if (st.elseValue && f.oneLineElse)

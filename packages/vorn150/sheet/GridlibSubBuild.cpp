@@ -1798,7 +1798,10 @@ struct TGridCalc::SubBuild::Builder {
                 skipLines(nx, nxLines);
                 // an if that ends the text leaves nothing after it to read; a comment after it
                 // only passes over its line when read
-                if (nx < n
+                // a range there is read by the if's end, skipping or not as the then-part
+                // leaves it, and leads the statement after the if
+                st.endRange = nx < n && !st.hasElse && rangeStarts(u.tokenAt(nx));
+                if (nx < n && !st.endRange
                     && (!(benignAfter(u.tokenAt(nx)) || commentAt(nx)) || (!st.hasElse && isOp(u.tokenAt(nx), "else"))))
                     return false;
                 st.nextAt = after; // where the next statement is read from
@@ -1896,7 +1899,10 @@ struct TGridCalc::SubBuild::Builder {
                     return valueThrough(st);
                 }
             }
-            return ifRead(st, x);
+            ifRead(st, x);
+            if (st.endRange)
+                st.skipSteps = -1; // read skipping, its parts and then the range are read one by one
+            return true;
         }
         return false;
     }

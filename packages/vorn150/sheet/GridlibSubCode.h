@@ -133,6 +133,9 @@ struct Stmt {
     // -- a value read as a statement, ended by a range on its line or first on a later one:
     // the reader reads the range, corners and all, as the symbol after the value
     bool rangeAfter = false;
+    // -- a block if with a range first after its "end": the if's end reads it, as its parts
+    // leave skipping, and it leads the statement after the if
+    bool endRange = false;
     // -- a while's or an if's condition that is a range alone, another range after it on its
     // line, read one deeper as the symbol ending it: that clears the value, so no while's pass
     // runs (the range leads the body's first statement), and no "then" follows the if's
