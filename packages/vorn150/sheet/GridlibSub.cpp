@@ -2237,7 +2237,7 @@ struct TGridCalc::SubRun {
             }
             if (returnsRange(s)) {
                 const GscSkip* k = returnSkipOf(s);
-                if (!k)
+                if (!k || (s.rangeAfter && !rangeLedNext(list, i)))
                     return false;
                 nest = std::max(nest, 4 + k->nest);
                 ranges = true;
@@ -2252,7 +2252,7 @@ struct TGridCalc::SubRun {
             if (ifReturnsRange(s)) {
                 // the if, its return's word and the value after the if, led by the range
                 const GscSkip* k = returnSkipOf(s.thenPart[0]);
-                if (!k)
+                if (!k || (s.thenPart[0].rangeAfter && !rangeLedNext(list, i)))
                     return false;
                 nest = std::max(nest, 1 + std::max(s.x->nest, 4 + k->nest)); // its condition as deep as its parse
                 ranges = true;
@@ -2349,7 +2349,8 @@ struct TGridCalc::SubRun {
             if (s.rangeLed || (s.rangeAfter && s.kind == Stmt::Expr)) {
                 if (s.rangeLed
                     && (i == from ? !nested && !holdsRange(s.at, s.lines)
-                                  : !(list[i - 1].rangeAfter || list[i - 1].rangeValue || ifBeforeRange(list[i - 1]))))
+                                  : !(list[i - 1].rangeAfter || list[i - 1].rangeValue || ifBeforeRange(list[i - 1])
+                                      || (ifReturnsRange(list[i - 1]) && list[i - 1].thenPart[0].rangeAfter))))
                     return false; // its range read by a statement not read here
                 const GscSkip* k = rangeSkipOf(s);
                 if (!k)
@@ -2536,10 +2537,11 @@ struct TGridCalc::SubRun {
             if (s.rangeLed || returned)
                 c.current = c.symvalue; // the range, read as the expression's first operand
             applySkipped(k, s.rangeLed || returned ? 1 : 0);
-            if (s.rangeAfter) {
-                // the next range, read as the symbol ending this statement's expression
+            if (r.rangeAfter) {
+                // the next range, read as the symbol ending this statement's expression (a
+                // return's value on an if's line: read after the if, as a statement of its own)
                 Nest stmt(c.nesting), expr(c.nesting);
-                symbolAt(s.x->endPos, s.lines + s.rangeSpan);
+                symbolAt(r.x->endPos, r.lines + r.rangeSpan);
             }
         }
         if (stop < list.size() && p.inside) {
@@ -2705,10 +2707,17 @@ struct TGridCalc::SubRun {
     }
 
     // "return $[…]" read skipping: the word, the range after it as its symbol after, then the
-    // value led by that range read as a statement of its own
+    // value led by that range read as a statement of its own (a range after the value read as
+    // the symbol ending it, leading the statement after)
     static bool returnsRange(const Stmt& s)
     {
-        return s.kind == Stmt::Return && s.hooked && !s.bare && s.x && !s.x->ranges.empty() && !s.rangeAfter;
+        return s.kind == Stmt::Return && s.hooked && !s.bare && s.x && !s.x->ranges.empty();
+    }
+
+    // the statement after list[i] is led by the range ending list[i]'s value, read with it
+    static bool rangeLedNext(const std::vector<Stmt>& list, std::size_t i)
+    {
+        return i + 1 < list.size() && list[i + 1].rangeLed && list[i + 1].at == list[i].nextAt;
     }
 
     // the value of a "return $[…]" read as a statement led by its range
@@ -2735,7 +2744,7 @@ struct TGridCalc::SubRun {
         Stmt v;
         v.kind = Stmt::Expr;
         v.rangeLed = led;
-        v.rangeAfter = !led;
+        v.rangeAfter = !led || s.rangeAfter;
         v.at = at;
         v.lines = s.lines;
         v.x = x;
