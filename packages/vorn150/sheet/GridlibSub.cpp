@@ -3895,6 +3895,8 @@ struct TGridCalc::SubRun {
                     return skippedOut(st, f, saved);
                 if (r == Handed && st.topElse && elseReturnRead(st, saved))
                     return Returned;
+                if (r == Handed && !st.topElse && returnsBoth(st) && elseReturnRead(st, saved, false))
+                    return Handed; // the reader reads on from the symbol after the else's word
                 if (r == Handed && elseSkipped(st, saved))
                     return goOn(st);
                 const int landed = c.sympos;
@@ -4307,23 +4309,34 @@ struct TGridCalc::SubRun {
         return true;
     }
 
+    // "if … then return value else return value" on one line
+    static bool returnsBoth(const Stmt& st)
+    {
+        return !st.block && st.hasElse && st.thenPart.size() == 1 && st.thenPart[0].kind == Stmt::Return
+            && !st.thenPart[0].bare && st.elsePart.size() == 1 && st.elsePart[0].kind == Stmt::Return
+            && !st.elsePart[0].bare;
+    }
+
     // A one-line if of the body's own list left by its then-part's return, the reader on the
     // else: the else-part's return read skipping is a step, its word passed over, and nothing
     // after it is read (the body's loop stops on the return). False: the reader reads it.
-    [[gnu::noinline]] bool elseReturnRead(const Stmt& st, const TSymbol& saved)
+    // Not at the body's level (top false), the reader reads on from the symbol after the word
+    // (a range, corners and all), the if ended.
+    [[gnu::noinline]] bool elseReturnRead(const Stmt& st, const TSymbol& saved, bool top = true)
     {
         if (!c.returning || c.contflag || c.keywordStamp != stamp || !c.symIs("else") || c.pos != st.elseFrom
             || c.line != base + st.lines || c.steps >= c.steplimit || c.nesting + 1 > kNestLimit)
             return false;
         ++c.steps;
         const Stmt& r = st.elsePart.front();
-        if (r.hooked && r.retEnd < c.text.size() && c.unit().tokenAt(r.retEnd).type == stDelimiter
-            && c.unit().tokenAt(r.retEnd).sym == QLatin1String("$[")) {
+        if (!top || (r.hooked && r.retEnd < c.text.size() && c.unit().tokenAt(r.retEnd).type == stDelimiter
+                     && c.unit().tokenAt(r.retEnd).sym == QLatin1String("$["))) {
             // the range after the word is read, its corners skipping
             Nest nest(c.nesting);
             symbolAt(r.retEnd, r.lines);
         }
         copySymbol(c.current, saved); // the if puts back the value held before it
+        c.skip = true;
         return true;
     }
 
