@@ -1834,9 +1834,9 @@ struct TGridCalc::SubBuild::Builder {
                     th2.from = el.end;
                     th2.fromLines = lines;
                     // "then return value else return $[…]" only in the body's own list, where the
-                    // then-part's return taken ends the body once the else's range is read, or a
-                    // loop's, where the reader reads on from the else
-                    // (there a range after the else's value leads the statement the reader reads next)
+                    // then-part's return taken ends the body once the else's range is read, or in a
+                    // loop's, where the reader reads on from that range (a range after the value,
+                    // corners over lines and all)
                     const bool loopList = listTerm == 3 || listTerm == 4 || listTerm == 5;
                     if (!onePart(th2, false) || th2.nextAt < 0 || th2.sub
                         || (rangeReturned(th2)
