@@ -2253,7 +2253,7 @@ struct TGridCalc::SubRun {
             }
             if (returnsRange(s)) {
                 const GscSkip* k = returnSkipOf(s);
-                if (!k)
+                if (!k || (s.rangeAfter && !rangeLedNext(list, i)))
                     return false;
                 nest = std::max(nest, 4 + k->nest);
                 ranges = true;
@@ -2268,7 +2268,7 @@ struct TGridCalc::SubRun {
             if (ifReturnsRange(s)) {
                 // the if, its return's word and the value after the if, led by the range
                 const GscSkip* k = returnSkipOf(s.thenPart[0]);
-                if (!k)
+                if (!k || (s.thenPart[0].rangeAfter && !rangeLedNext(list, i)))
                     return false;
                 nest = std::max(nest, 1 + std::max(s.x->nest, 4 + k->nest)); // its condition as deep as its parse
                 ranges = true;
@@ -2369,7 +2369,8 @@ struct TGridCalc::SubRun {
                 if (s.rangeLed
                     && (i == from ? !nested && !holdsRange(s.at, s.lines)
                                   : !(list[i - 1].rangeAfter || list[i - 1].rangeValue || list[i - 1].endRange
-                                      || ifBeforeRange(list[i - 1]))))
+                                      || ifBeforeRange(list[i - 1])
+                                      || (ifReturnsRange(list[i - 1]) && list[i - 1].thenPart[0].rangeAfter))))
                     return false; // its range read by a statement not read here
                 const GscSkip* k = rangeSkipOf(s);
                 if (!k)
@@ -2563,10 +2564,11 @@ struct TGridCalc::SubRun {
                 rangedHeld(k, 1); // ranges in the rest, only after a range leading it
             else
                 applySkipped(k, s.rangeLed || returned ? 1 : 0);
-            if (s.rangeAfter) {
-                // the next range, read as the symbol ending this statement's expression
+            if (r.rangeAfter) {
+                // the next range, read as the symbol ending this statement's expression (a
+                // return's value on an if's line: read after the if, as a statement of its own)
                 Nest stmt(c.nesting), expr(c.nesting);
-                symbolAt(s.x->endPos, s.lines + s.rangeSpan);
+                symbolAt(r.x->endPos, r.lines + r.rangeSpan);
             }
         }
         if (stop < list.size() && p.inside) {
@@ -2734,10 +2736,17 @@ struct TGridCalc::SubRun {
     }
 
     // "return $[…]" read skipping: the word, the range after it as its symbol after, then the
-    // value led by that range read as a statement of its own
+    // value led by that range read as a statement of its own (a range after the value read as
+    // the symbol ending it, leading the statement after)
     static bool returnsRange(const Stmt& s)
     {
-        return s.kind == Stmt::Return && s.hooked && !s.bare && s.x && !s.x->ranges.empty() && !s.rangeAfter;
+        return s.kind == Stmt::Return && s.hooked && !s.bare && s.x && !s.x->ranges.empty();
+    }
+
+    // the statement after list[i] is led by the range ending list[i]'s value, read with it
+    static bool rangeLedNext(const std::vector<Stmt>& list, std::size_t i)
+    {
+        return i + 1 < list.size() && list[i + 1].rangeLed && list[i + 1].at == list[i].nextAt;
     }
 
     // the value of a "return $[…]" read as a statement led by its range
@@ -2764,7 +2773,7 @@ struct TGridCalc::SubRun {
         Stmt v;
         v.kind = Stmt::Expr;
         v.rangeLed = led;
-        v.rangeAfter = !led;
+        v.rangeAfter = !led || s.rangeAfter;
         v.at = at;
         v.lines = s.lines;
         v.x = x;
@@ -3927,6 +3936,8 @@ struct TGridCalc::SubRun {
                     return skippedOut(st, f, saved);
                 if (r == Handed && st.topElse && elseReturnRead(st, saved))
                     return Returned;
+                if (r == Handed && !st.topElse && returnsBoth(st) && elseReturnRead(st, saved, false))
+                    return Handed; // the reader reads on from the symbol after the else's word
                 if (r == Handed && elseSkipped(st, saved))
                     return goOn(st);
                 const int landed = c.sympos;
@@ -4341,23 +4352,34 @@ struct TGridCalc::SubRun {
         return true;
     }
 
+    // "if … then return value else return value" on one line
+    static bool returnsBoth(const Stmt& st)
+    {
+        return !st.block && st.hasElse && st.thenPart.size() == 1 && st.thenPart[0].kind == Stmt::Return
+            && !st.thenPart[0].bare && st.elsePart.size() == 1 && st.elsePart[0].kind == Stmt::Return
+            && !st.elsePart[0].bare;
+    }
+
     // A one-line if of the body's own list left by its then-part's return, the reader on the
     // else: the else-part's return read skipping is a step, its word passed over, and nothing
     // after it is read (the body's loop stops on the return). False: the reader reads it.
-    [[gnu::noinline]] bool elseReturnRead(const Stmt& st, const TSymbol& saved)
+    // Not at the body's level (top false), the reader reads on from the symbol after the word
+    // (a range, corners and all), the if ended.
+    [[gnu::noinline]] bool elseReturnRead(const Stmt& st, const TSymbol& saved, bool top = true)
     {
         if (!c.returning || c.contflag || c.keywordStamp != stamp || !c.symIs("else") || c.pos != st.elseFrom
             || c.line != base + st.lines || c.steps >= c.steplimit || c.nesting + 1 > kNestLimit)
             return false;
         ++c.steps;
         const Stmt& r = st.elsePart.front();
-        if (r.hooked && r.retEnd < c.text.size() && c.unit().tokenAt(r.retEnd).type == stDelimiter
-            && c.unit().tokenAt(r.retEnd).sym == QLatin1String("$[")) {
+        if (!top || (r.hooked && r.retEnd < c.text.size() && c.unit().tokenAt(r.retEnd).type == stDelimiter
+                     && c.unit().tokenAt(r.retEnd).sym == QLatin1String("$["))) {
             // the range after the word is read, its corners skipping
             Nest nest(c.nesting);
             symbolAt(r.retEnd, r.lines);
         }
         copySymbol(c.current, saved); // the if puts back the value held before it
+        c.skip = true;
         return true;
     }
 

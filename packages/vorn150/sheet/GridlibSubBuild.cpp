@@ -1837,15 +1837,20 @@ struct TGridCalc::SubBuild::Builder {
                     th2.from = el.end;
                     th2.fromLines = lines;
                     // "then return value else return $[…]" only in the body's own list, where the
-                    // then-part's return taken ends the body once the else's range is read
+                    // then-part's return taken ends the body once the else's range is read, or in a
+                    // loop's, where the reader reads on from that range (a range after the value,
+                    // corners over lines and all)
+                    const bool loopList = listTerm == 3 || listTerm == 4 || listTerm == 5;
                     if (!onePart(th2, false) || th2.nextAt < 0 || th2.sub
                         || (rangeReturned(th2)
-                            && (!rangeElse(th2)
+                            && (!(rangeElse(th2)
+                                  || (loopList && th1.kind == Stmt::Return && !th1.bare && th2.hooked && th2.x))
                                 || (th1.kind == Stmt::Return
-                                    && (th1.bare || (listTerm != 0 && listTerm != kTop) || ifsInLine != 0)))))
+                                    && (th1.bare || (listTerm != 0 && listTerm != kTop && !loopList) || ifsInLine != 0)))))
                         return false;
-                    // a returned value going on over line ends ends the if on its last line
-                    const int th2Lines = th2.lines + th2.spanLines;
+                    // a returned value going on over line ends ends the if on its last line (so do
+                    // the corners of a range leading it)
+                    const int th2Lines = th2.lines + th2.spanLines + (rangeReturned(th2) ? th2.rangeSpan : 0);
                     int nx2 = th2.nextAt, nx2Lines = th2Lines;
                     skipLines(nx2, nx2Lines);
                     st.hasElse = true;

@@ -213,4 +213,45 @@ TEST(ElseReturns, ARangeReturnedByTheElse)
     });
 }
 
+// "if … then return value else return $[…]" in a loop's body: the then-part's return taken, the
+// else's return read skipping (its word, the range after it, corners and all), the value it
+// leads read after the if, then the loop's rest skipping; a wrong count or a group too deep
+// failing in what is read skipping, the step limit at each step
+TEST(ElseReturns, BothPartsReturningInALoop)
+{
+    const char* inFor = "sub f(x As Variant)\r\nfor i = 1 to 3\r\nif x then return x else return $[1, 2] & nope\r\nnext\r\nend "
+                        "sub\r\nf(1) & f(2)";
+    const char* inDo = "sub f(x As Variant)\r\ndo\r\nif x then return x & 'd' else return $[1, 2] & 'e'\r\nloop while 1\r\nend "
+                       "sub\r\nf(1) & f(2)";
+    const char* inWhile = "sub f(x As Variant)\r\ni = 0\r\nwhile i < 3\r\ni = i + 1\r\nif x then return x * i else return $[1, "
+                          "2] $[3, 4] & 'e'\r\nwend\r\nend sub\r\nf(1) & f(2)";
+    runTwoRunCases({
+        {false, 64, 100000, inFor, "12|string", "", "12|string", ""},
+        {true, 64, 100000, inFor, "12|string", "", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 100000, inDo, "1d2d|string", "", "1d2d|string", ""},
+        {false, 64, 100000, inWhile, "12|string", "", "12|string", ""},
+        {false, 64, 100000, "sub f(x As Variant)\r\nfor i = 1 to 3\r\nif x then return x else return $[i, 1, 2]\r\nnext\r\nend sub\r\nf(1)",
+         "", "3行目 : エラー：引数の個数が合いません", "", "3行目 : エラー：引数の個数が合いません"},
+        {false, 64, 100000, "sub f(x As Variant)\r\nfor i = 1 to 3\r\nif x then return x else return $[1,\r\n2, 3]\r\nnext\r\nend sub\r\nf(1)",
+         "", "4行目 : エラー：引数の個数が合いません", "", "4行目 : エラー：引数の個数が合いません"},
+        // the else's range over lines, or another range after its value: read on those lines
+        {false, 64, 100000, "sub f(x As Variant)\r\nfor i = 1 to 3\r\nif x then return x else return $[1,\r\n2] $[3, 4, 5]\r\nnext\r\nend sub\r\nf(1)",
+         "", "4行目 : エラー：引数の個数が合いません", "", "4行目 : エラー：引数の個数が合いません"},
+        {false, 64, 100000, "sub f(x As Variant)\r\ndo\r\nif x then return x else return $[1, 2] $[3,\r\n4] & nope\r\nloop while 1\r\nend sub\r\nf(1) & f(2)",
+         "12|string", "", "12|string", ""},
+        // not taken the then-part's return leaves its value before a misplaced else
+        {false, 64, 100000, "sub f(x As Variant)\r\nfor i = 1 to 2\r\nif x then return x else return $[x, 2]\r\nnext\r\nend sub\r\nf(1) & f(0)",
+         "", "3行目 : elseの位置が誤っている", "", "3行目 : elseの位置が誤っている"},
+    });
+    runStepSweep({false, inFor, "6 2 2 2 3 3 3 3 3 2 2 2 3 3 3 3 3", "12|string", "", "12|string", ""});
+    runStepSweep({false, inDo, "6 2 3 3 3 3 3 2 3 3 3 3 3", "1d2d|string", "", "1d2d|string", ""});
+    runStepSweep({false, inWhile, "8 2 3 4 5 5 5 5 5 5 2 3 4 5 5 5 5 5 5", "12|string", "", "12|string", ""});
+    runStepSweep({false, "sub f(x As Variant)\r\nfor i = 1 to 3\r\nif x then return x else return $[1,\r\n2] & i\r\nnext\r\nend sub\r\nf(1) & f(2)",
+                  "7 2 2 2 3 3 3 3 4 2 2 2 3 3 3 3 4", "12|string", "", "12|string", ""});
+    runDepthForms({
+        {"sub f(x As Variant)\r\nfor i = 1 to 3\r\nif x then return x else return $[1, 2] & ", "\r\nnext\r\nend sub\r\nf(1)",
+         396, "1|integer", "3行目 : エラー：式の入れ子が深すぎます"},
+    });
+}
+
 } // namespace

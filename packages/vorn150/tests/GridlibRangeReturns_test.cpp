@@ -118,3 +118,39 @@ TEST(RangeReturns, ARangeAfterTheValue)
          "2行目 : エラー：式の入れ子が深すぎます"},
     });
 }
+
+// "return $[…] $[…] …" read skipping, in a block not taken or on an if's line after an exit:
+// the second range's corners read skipping where the value ends (counted, never computed, a
+// wrong count failing there), the statement it leads read after it, its line ends counted for
+// what follows; the step limit at each step and the nesting limit in what the second leads
+TEST(RangeReturns, ARangeAfterAValueReadSkipping)
+{
+    const char* overLines = "sub f(m As Variant)\r\nif m then\r\nreturn $[m, 2] $[m,\r\n1] & nope\r\nend\r\nreturn 9\r\nend "
+                            "sub\r\nf(0) & f(1)";
+    const char* afterExit = "sub f(m As Variant)\r\nfor i = 1 to 3\r\nif i = 2 then exit\r\nif i = m then return $[i, 2] "
+                            "$[m, 1] & i\r\nnext\r\nreturn i\r\nend sub\r\nf(1) & f(3)";
+    runTwoRunCases({
+        {false, 64, 100000, "sub f(m As Variant)\r\nif m then\r\nreturn $[m, 2] $[m, 1, 2] & m\r\nend\r\nreturn 9\r\nend sub\r\nf(0)",
+         "", "3行目 : エラー：引数の個数が合いません", "", "3行目 : エラー：引数の個数が合いません"},
+        {false, 64, 100000, overLines, "9|string", "", "9|string", ""},
+        {false, 64, 100000, "sub f(m As Variant)\r\nif m then\r\nreturn $[m,\r\n2] $[m, 1] & m\r\nend\r\nx = nope\r\nend sub\r\nf(0)",
+         "", "6行目 : エラー：nope は未定義です", "", "6行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, afterExit, "2|string", "", "2|string", ""},
+        {true, 64, 100000, afterExit, "2|string", "", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 100000, "sub f(m As Variant)\r\nfor i = 1 to 3\r\nif i = 2 then exit\r\nif i = m then return $[i, 2] $[m, 1 / 0, 3] & i\r\nnext\r\nreturn i\r\nend sub\r\nf(3)",
+         "", "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "x = 0\r\nfor i = 1 to 2\r\ncontinue\r\nreturn $[i, 2] $[i, 1] - i\r\nx = i\r\nnext\r\nx",
+         "0|integer", "", "0|integer", ""},
+        // on the if's line after an exit: the second range read after the if, with the value
+        {false, 64, 100000, "sub f(m As Variant)\r\nfor i = 1 to 3\r\nexit\r\nif i = m then return $[i, 2] $[m, 1, 3] & i\r\nnext\r\nreturn i\r\nend sub\r\nf(3)",
+         "", "4行目 : エラー：引数の個数が合いません", "", "4行目 : エラー：引数の個数が合いません"},
+        {false, 64, 100000, "sub f(m As Variant)\r\nfor i = 1 to 3\r\nexit\r\nif i = m then return $[i, 2] $[m,\r\n1] & i\r\nnext\r\nx = nope\r\nend sub\r\nf(3)",
+         "", "7行目 : エラー：nope は未定義です", "", "7行目 : エラー：nope は未定義です"},
+    });
+    runStepSweep({false, overLines, "8 2 3 3 4 6 6 2 3 3 4", "9|string", "", "9|string", ""});
+    runStepSweep({false, afterExit, "8 2 2 2 3 3 4 4 4 4 2 2 2 3 3 4 4 4 4 5 3 3 4 4 4 4 6 6", "2|string", "", "2|string", ""});
+    runDepthForms({
+        {"sub f(m As Variant)\r\nif m then\r\nreturn $[m, 2] $[m, 1] & ", "\r\nend\r\nreturn 9\r\nend sub\r\nf(0)", 396,
+         "9|integer", "3行目 : エラー：式の入れ子が深すぎます"},
+    });
+}
