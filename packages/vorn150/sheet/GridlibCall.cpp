@@ -2046,7 +2046,10 @@ bool TGridCalc::compiledListStatement()
         const GscToken& c = u.tokenAt(sympos);
         if (c.kind != GscToken::Slash || charAt(text, c.end) != QLatin1Char('/'))
             return false;
-        if (current.type != symInteger && current.type != symDouble && current.type != symString)
+        // nothing held yet (the script's first statement) reads as no number and no text
+        const bool cleared = current.type == 0 && current.text.isEmpty() && current.owner == nullptr
+                             && current.object == nullptr;
+        if (current.type != symInteger && current.type != symDouble && current.type != symString && !cleared)
             return false;
         // kept with the rests read from a ")": a comment stands where no ")" does
         std::shared_ptr<GscExpr>& slot = parsedSlot(u.restExprs[sympos], keywordStamp, [&](GscExpr& x) {
@@ -2329,7 +2332,13 @@ bool TGridCalc::emptyGroupThenClose()
         return false;
     const int close = next(u.tokenAt(first).end);
     const bool closed = closes(close);
-    if (!operand(closed ? next(u.tokenAt(close).end) : close)) {
+    // a range after the close is the next statement's symbol, read with its corners as the
+    // reader reads the symbol after the group
+    auto range = [&](int at) {
+        return at < n && u.tokenAt(at).kind != GscToken::String && u.tokenAt(at).type == stDelimiter
+            && u.tokenAt(at).sym == QLatin1String("$[");
+    };
+    if (!operand(closed ? next(u.tokenAt(close).end) : close) && !(closed && range(next(u.tokenAt(close).end)))) {
         return closed ? emptyGroupThenRest(close, 1) : emptyGroupThenRest(first, 2);
     }
     getsymbol(); // the first ")"
@@ -2349,10 +2358,10 @@ bool TGridCalc::emptyGroupThenClose()
 // going on after it, or where it is left open). at: the symbol the rest starts from.
 bool TGridCalc::emptyGroupThenRest(int at, int shape)
 {
-    // held by a Variant with no text (a Sub left by exit, "and" over one): its number as the
-    // reader reads it, no text
-    const bool emptyVariant = current.type == symVariant && current.text.isEmpty() && current.owner == nullptr
-                              && current.object == nullptr;
+    // held by a Variant with no text (a Sub left by exit, "and" over one) or by nothing yet (the
+    // script's first statement): its number as the reader reads it, no text
+    const bool emptyVariant = (current.type == symVariant || current.type == 0) && current.text.isEmpty()
+                              && current.owner == nullptr && current.object == nullptr;
     // a sheet or a range: its number and its text, as any operand not a number nor a text
     const bool sheetOrRange = current.type == symGrid || current.type == symRange;
     if (current.type != symInteger && current.type != symDouble && current.type != symString && !emptyVariant
