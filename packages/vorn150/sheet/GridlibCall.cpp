@@ -2247,6 +2247,7 @@ bool TGridCalc::compiledSkipRest()
     };
     GscSkip own;
     GscSkip* kept = &own;
+    bool cornersRead = false;
     if (ranged) {
         // kept by the unit at the "]", where no statement led by a name stands to keep one
         GscUnit& u = unit();
@@ -2264,13 +2265,20 @@ bool TGridCalc::compiledSkipRest()
     } else if (group ? !gscParseSkipExpr(unit(), sympos, &TGridCalc::keywordOf, this, own)
                      : !gscParseRestSkipExpr(unit(), sympos, &TGridCalc::keywordOf, this, own, false)
                            && !gscParseRestSkipExpr(unit(), sympos, &TGridCalc::keywordOf, this, own, true)) {
-        return false;
+        // "($[1, 1])", ") + $[i, 2]": ranges on its line have their corners read all the same,
+        // well within the nesting limit
+        if (!gscParseRangedSkipExpr(unit(), sympos, &TGridCalc::keywordOf, this, own, !group) || own.lines != 0
+            || own.spanLines != 0 || own.openLines >= 0 || nesting + own.nest + 2 > kNestLimit)
+            return false;
+        cornersRead = true;
     }
     const GscSkip& k = *kept;
-    if (k.lists || k.rangeDepth > 0)
+    if (k.lists || (k.rangeDepth > 0 && !cornersRead))
         return false;
     for (const GscSkipStep& st : k.steps)
-        if (st.kind != GscSkipStep::Load && st.kind != GscSkipStep::Negate && st.kind != GscSkipStep::Own)
+        if (st.kind != GscSkipStep::Load && st.kind != GscSkipStep::Negate && st.kind != GscSkipStep::Own
+            && !(cornersRead && (st.kind == GscSkipStep::RangeOpen || st.kind == GscSkipStep::RangeNext
+                                 || st.kind == GscSkipStep::RangeClose)))
             return false;
     // near the nesting limit a group's depth is the reader's to count
     if (group && (k.lines != 0 || k.spanLines != 0 || nesting + k.nest + 2 > kNestLimit))
@@ -2283,10 +2291,47 @@ bool TGridCalc::compiledSkipRest()
     }
     if (ranged)
         current = symvalue;
+    // each range read as the symbol the reader reads: its corners, then the range as the operand
+    struct RangeCorners {
+        int from, count;
+        int v[4];
+    };
+    std::vector<RangeCorners> corners;
     for (const GscSkipStep& st : k.steps) {
         switch (st.kind) {
         case GscSkipStep::Load: current = gscode::skippedLiteral(k.literals[std::size_t(st.lit)]); break;
         case GscSkipStep::Negate: current.value *= -1; break;
+        case GscSkipStep::RangeOpen:
+            logadd(QStringLiteral("$["));
+            current.clear();
+            corners.push_back({st.lit, 0, {0, 0, 0, 0}});
+            break;
+        case GscSkipStep::RangeNext:
+        case GscSkipStep::RangeClose: {
+            RangeCorners& rc = corners.back();
+            if (st.kind == GscSkipStep::RangeClose && st.lit == 0)
+                error(QStringLiteral("エラー：型が合いません"));
+            if (rc.count < 4)
+                rc.v[rc.count] = calcClampInt(current.value);
+            ++rc.count;
+            current.clear();
+            if (st.kind == GscSkipStep::RangeNext) {
+                current.type = symVariant;
+                break;
+            }
+            if (rc.count != 2 && rc.count != 4)
+                error(QStringLiteral("エラー：引数の個数が合いません"));
+            symvalue.clear();
+            symvalue.type = symRange;
+            symvalue.left = rc.v[0];
+            symvalue.top = rc.v[1];
+            symvalue.right = rc.count == 4 ? rc.v[2] : rc.v[0];
+            symvalue.bottom = rc.count == 4 ? rc.v[3] : rc.v[1];
+            rangeFrom = rc.from;
+            current = symvalue;
+            corners.pop_back();
+            break;
+        }
         default: break;
         }
     }

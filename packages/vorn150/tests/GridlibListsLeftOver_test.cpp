@@ -488,6 +488,28 @@ const std::vector<StepSweep> kClassListsInLastPassSteps = {
          "9 2 2 2 3 4 4 4 6 3 4 4 4 6 3 4 4 4 7 7", "3|integer", "", "3|integer", ""},
 };
 
+// Ranges in a group or a ")"'s rest read skipping: their corners are read all the same, names
+// in them leaving nothing, and the last range read is the value held (a loop's last pass shows
+// it); a count other than two or four fails as the reader's does
+const std::vector<TwoRunCase> kRangesReadSkipping = {
+        {false, 64, 1000000, "for i = 1 to 2\r\n($[1, 2])\r\nnext", "1 2 1 2|range", "", "1 2 1 2|range", ""},
+        {false, 64, 1000000, "for i = 1 to 2\r\n) & $[3, 4]\r\nnext", "3 4 3 4|range", "", "3 4 3 4|range", ""},
+        {false, 64, 1000000, "for i = 1 to 2\r\n(- $[3, 4, 5, 6])\r\nnext", "3 4 5 6|range", "", "3 4 5 6|range", ""},
+        {false, 64, 1000000, "for i = 1 to 2\r\n) + $[i, 7] + i\r\nnext", "0 7 0 7|range", "", "0 7 0 7|range", ""},
+        {false, 64, 1000000, "z = 1\r\nfor i = 1 to 0\r\n($[1, 1])\r\nnext\r\nz", "1|integer", "", "1|integer", ""},
+        {false, 64, 1000000, "if 0 then\r\n) + $[1]\r\nend",
+         "", "2行目 : エラー：引数の個数が合いません", "", "2行目 : エラー：引数の個数が合いません"},
+        {false, 64, 1000000, "if 0 then\r\n) + $[1, 2, 3]\r\nend\r\n'k'",
+         "", "2行目 : エラー：引数の個数が合いません", "", "2行目 : エラー：引数の個数が合いません"},
+        {false, 64, 1000000, "if 0 then\r\n($[])\r\nend", "", "2行目 : エラー：型が合いません", "", "2行目 : エラー：型が合いません"},
+        {true, 64, 1000000,
+         "sub m(n As Variant)\r\nfor i = 1 to n\r\nif i > 5 then\r\n(- $['2', 1.5]) & i\r\nend\r\nnext\r\nreturn i\r\nend sub\r\nm(2)",
+         "3|integer", "", "", "1行目 : Sub：m は定義済です "},
+        {false, 64, 1000000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nsub m(n As Variant)\r\nif 0 then\r\nz = g()) + $[1, 1]\r\nend\r\nreturn n\r\nend sub\r\nm(2)",
+         "2|integer", "", "2|integer", ""},
+};
+
 } // namespace
 
 TEST(ListsLeftOver, RestsReadSkippingInSubLoops)
@@ -613,4 +635,9 @@ TEST(ListsLeftOver, ClassListsInLoopsLastPasses)
     runTwoRunCases(kClassListsInLastPasses);
     for (const StepSweep& s : kClassListsInLastPassSteps)
         runStepSweep(s, "m");
+}
+
+TEST(ListsLeftOver, RangesInARestReadSkipping)
+{
+    runTwoRunCases(kRangesReadSkipping);
 }
