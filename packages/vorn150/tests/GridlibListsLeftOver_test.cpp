@@ -181,6 +181,20 @@ const std::vector<DeepRest> kDeepRests = {
          "\r\nnext\r\nreturn i\r\nend sub\r\nm(2)", 396, "3|integer", "6行目 : エラー：式の入れ子が深すぎます"},
 };
 
+// The rest going on from the value held, run: its groups as deep as the reader's, which fails
+// one past the limit on the line the deepest stands on
+const std::vector<DeepRest> kDeepHeldRests = {
+        {"x = 3\r\n) + ", "\r\nx", 398, "3|integer", "2行目 : エラー：式の入れ子が深すぎます"},
+        {"x = 3\r\n()) * ", "\r\nx", 398, "3|integer", "2行目 : エラー：式の入れ子が深すぎます"},
+        {"x = 3\r\n() & ", ")\r\nx", 397, "3|integer", "2行目 : エラー：式の入れ子が深すぎます"},
+        {"x = 3\r\n// note\r\n- ", "\r\nx", 398, "3|integer", "3行目 : エラー：式の入れ子が深すぎます"},
+        {"// note\r\n\r\n= ", " + 1\r\n'k'", 398, "k|string", "3行目 : エラー：式の入れ子が深すぎます"},
+        {"sub m(n As Variant)\r\nfor i = 1 to n\r\n) + ", "\r\nnext\r\nreturn i\r\nend sub\r\nm(2)", 396, "3|integer",
+         "3行目 : エラー：式の入れ子が深すぎます"},
+        {"sub m(n As Variant)\r\n() + 1 + ", ")\r\nreturn n\r\nend sub\r\nm(4)", 396, "4|integer",
+         "2行目 : エラー：式の入れ子が深すぎます"},
+};
+
 // A name taking no arguments after an operator, its lists followed by another one ("s + g() +
 // (1))"): the reader calls it by its name and the "(" ends the expression; a value of a class
 // (cs) has its class member read the lists and the rest is read at the name's own level, so an
@@ -569,6 +583,11 @@ static void runDeepRests(const std::vector<DeepRest>& rests)
 TEST(ListsLeftOver, RestsReadSkippingNearTheNestingLimit)
 {
     runDeepRests(kDeepRests);
+}
+
+TEST(ListsLeftOver, RestsFromTheValueHeldNearTheNestingLimit)
+{
+    runDeepRests(kDeepHeldRests);
 }
 
 TEST(ListsLeftOver, ListsAfterANameNotFirstThenAnOperator)
