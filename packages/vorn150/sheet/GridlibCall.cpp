@@ -2421,9 +2421,9 @@ bool TGridCalc::emptyGroupThenRest(int at, int shape)
     GscExpr& x = *keep;
     const bool open = shape == 2;
     bool goesOn = false;
-    // an open group's inner expression stands one deeper than the statement's; the reader takes
-    // the deepest group one level past this
-    if (!x.ok || nesting + (open ? 1 : 0) + x.nest > kNestLimit)
+    // an open group's inner expression stands one deeper than the statement's; its deepest group
+    // as deep as the reader's, which fails past the limit
+    if (!x.ok || nesting + (open ? 0 : -1) + x.nest > kNestLimit)
         return false;
     if (open) {
         const int n = int(text.size());
