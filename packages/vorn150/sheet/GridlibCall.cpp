@@ -2046,7 +2046,10 @@ bool TGridCalc::compiledListStatement()
         const GscToken& c = u.tokenAt(sympos);
         if (c.kind != GscToken::Slash || charAt(text, c.end) != QLatin1Char('/'))
             return false;
-        if (current.type != symInteger && current.type != symDouble && current.type != symString)
+        // nothing held yet (the script's first statement) reads as no number and no text
+        const bool cleared = current.type == 0 && current.text.isEmpty() && current.owner == nullptr
+                             && current.object == nullptr;
+        if (current.type != symInteger && current.type != symDouble && current.type != symString && !cleared)
             return false;
         // kept with the rests read from a ")": a comment stands where no ")" does
         std::shared_ptr<GscExpr>& slot = parsedSlot(u.restExprs[sympos], keywordStamp, [&](GscExpr& x) {
@@ -2066,7 +2069,8 @@ bool TGridCalc::compiledListStatement()
             getsymbol();
             return true;
         }
-        if (!x.ok || nesting + 2 + x.nest > kNestLimit)
+        // its deepest group as deep as the reader's, which fails past the limit
+        if (!x.ok || nesting + x.nest > kNestLimit)
             return false;
         GscEntryBuffer buf(x.names.size());
         TSymbol** ents = buf.data();
@@ -2244,6 +2248,7 @@ bool TGridCalc::compiledSkipRest()
     };
     GscSkip own;
     GscSkip* kept = &own;
+    bool cornersRead = false;
     if (ranged) {
         // kept by the unit at the "]", where no statement led by a name stands to keep one
         GscUnit& u = unit();
@@ -2261,13 +2266,20 @@ bool TGridCalc::compiledSkipRest()
     } else if (group ? !gscParseSkipExpr(unit(), sympos, &TGridCalc::keywordOf, this, own)
                      : !gscParseRestSkipExpr(unit(), sympos, &TGridCalc::keywordOf, this, own, false)
                            && !gscParseRestSkipExpr(unit(), sympos, &TGridCalc::keywordOf, this, own, true)) {
-        return false;
+        // "($[1, 1])", ") + $[i, 2]": ranges on its line have their corners read all the same,
+        // well within the nesting limit
+        if (!gscParseRangedSkipExpr(unit(), sympos, &TGridCalc::keywordOf, this, own, !group) || own.lines != 0
+            || own.spanLines != 0 || own.openLines >= 0 || nesting + own.nest + 2 > kNestLimit)
+            return false;
+        cornersRead = true;
     }
     const GscSkip& k = *kept;
-    if (k.lists || k.rangeDepth > 0)
+    if (k.lists || (k.rangeDepth > 0 && !cornersRead))
         return false;
     for (const GscSkipStep& st : k.steps)
-        if (st.kind != GscSkipStep::Load && st.kind != GscSkipStep::Negate && st.kind != GscSkipStep::Own)
+        if (st.kind != GscSkipStep::Load && st.kind != GscSkipStep::Negate && st.kind != GscSkipStep::Own
+            && !(cornersRead && (st.kind == GscSkipStep::RangeOpen || st.kind == GscSkipStep::RangeNext
+                                 || st.kind == GscSkipStep::RangeClose)))
             return false;
     // near the nesting limit a group's depth is the reader's to count
     if (group && (k.lines != 0 || k.spanLines != 0 || nesting + k.nest + 2 > kNestLimit))
@@ -2280,10 +2292,47 @@ bool TGridCalc::compiledSkipRest()
     }
     if (ranged)
         current = symvalue;
+    // each range read as the symbol the reader reads: its corners, then the range as the operand
+    struct RangeCorners {
+        int from, count;
+        int v[4];
+    };
+    std::vector<RangeCorners> corners;
     for (const GscSkipStep& st : k.steps) {
         switch (st.kind) {
         case GscSkipStep::Load: current = gscode::skippedLiteral(k.literals[std::size_t(st.lit)]); break;
         case GscSkipStep::Negate: current.value *= -1; break;
+        case GscSkipStep::RangeOpen:
+            logadd(QStringLiteral("$["));
+            current.clear();
+            corners.push_back({st.lit, 0, {0, 0, 0, 0}});
+            break;
+        case GscSkipStep::RangeNext:
+        case GscSkipStep::RangeClose: {
+            RangeCorners& rc = corners.back();
+            if (st.kind == GscSkipStep::RangeClose && st.lit == 0)
+                error(QStringLiteral("エラー：型が合いません"));
+            if (rc.count < 4)
+                rc.v[rc.count] = calcClampInt(current.value);
+            ++rc.count;
+            current.clear();
+            if (st.kind == GscSkipStep::RangeNext) {
+                current.type = symVariant;
+                break;
+            }
+            if (rc.count != 2 && rc.count != 4)
+                error(QStringLiteral("エラー：引数の個数が合いません"));
+            symvalue.clear();
+            symvalue.type = symRange;
+            symvalue.left = rc.v[0];
+            symvalue.top = rc.v[1];
+            symvalue.right = rc.count == 4 ? rc.v[2] : rc.v[0];
+            symvalue.bottom = rc.count == 4 ? rc.v[3] : rc.v[1];
+            rangeFrom = rc.from;
+            current = symvalue;
+            corners.pop_back();
+            break;
+        }
         default: break;
         }
     }
@@ -2329,7 +2378,13 @@ bool TGridCalc::emptyGroupThenClose()
         return false;
     const int close = next(u.tokenAt(first).end);
     const bool closed = closes(close);
-    if (!operand(closed ? next(u.tokenAt(close).end) : close)) {
+    // a range after the close is the next statement's symbol, read with its corners as the
+    // reader reads the symbol after the group
+    auto range = [&](int at) {
+        return at < n && u.tokenAt(at).kind != GscToken::String && u.tokenAt(at).type == stDelimiter
+            && u.tokenAt(at).sym == QLatin1String("$[");
+    };
+    if (!operand(closed ? next(u.tokenAt(close).end) : close) && !(closed && range(next(u.tokenAt(close).end)))) {
         return closed ? emptyGroupThenRest(close, 1) : emptyGroupThenRest(first, 2);
     }
     getsymbol(); // the first ")"
@@ -2349,10 +2404,10 @@ bool TGridCalc::emptyGroupThenClose()
 // going on after it, or where it is left open). at: the symbol the rest starts from.
 bool TGridCalc::emptyGroupThenRest(int at, int shape)
 {
-    // held by a Variant with no text (a Sub left by exit, "and" over one): its number as the
-    // reader reads it, no text
-    const bool emptyVariant = current.type == symVariant && current.text.isEmpty() && current.owner == nullptr
-                              && current.object == nullptr;
+    // held by a Variant with no text (a Sub left by exit, "and" over one) or by nothing yet (the
+    // script's first statement): its number as the reader reads it, no text
+    const bool emptyVariant = (current.type == symVariant || current.type == 0) && current.text.isEmpty()
+                              && current.owner == nullptr && current.object == nullptr;
     // a sheet or a range: its number and its text, as any operand not a number nor a text
     const bool sheetOrRange = current.type == symGrid || current.type == symRange;
     if (current.type != symInteger && current.type != symDouble && current.type != symString && !emptyVariant
@@ -2366,8 +2421,9 @@ bool TGridCalc::emptyGroupThenRest(int at, int shape)
     GscExpr& x = *keep;
     const bool open = shape == 2;
     bool goesOn = false;
-    // an open group's inner expression stands one deeper than the statement's
-    if (!x.ok || nesting + (open ? 3 : 2) + x.nest > kNestLimit)
+    // an open group's inner expression stands one deeper than the statement's; its deepest group
+    // as deep as the reader's, which fails past the limit
+    if (!x.ok || nesting + (open ? 0 : -1) + x.nest > kNestLimit)
         return false;
     if (open) {
         const int n = int(text.size());

@@ -1894,6 +1894,11 @@ bool gscParseRestSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* 
     return parseSkipExpr(unit, pos, keywordOf, calc, k, spans, false, false, true);
 }
 
+bool gscParseRangedSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k, bool rest)
+{
+    return parseSkipExpr(unit, pos, keywordOf, calc, k, false, true, false, rest) && k.rangeDepth > 0;
+}
+
 bool gscParseHeldSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
 {
     k = GscSkip();

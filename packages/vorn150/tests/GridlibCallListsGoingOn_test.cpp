@@ -341,6 +341,22 @@ const std::vector<TwoRunCase> kNotAfterAComment = {
          "", "3行目 : 式の構文エラー"},
 };
 
+// Nothing is held before the script's first statement: the empty operand there is no number
+// and no text, so "&" adds nothing of it and "=" compares its empty text.
+const std::vector<TwoRunCase> kNothingHeldYet = {
+        {false, 64, 200000, "() & 1)", "1|string", "", "1|string", ""},
+        {false, 64, 200000, "() = '')", "1|double", "", "1|double", ""},
+        {false, 64, 200000, "()) * 3\r\n", "0|double", "", "0|double", ""},
+        {false, 64, 200000, ") & 'k'", "k|string", "", "k|string", ""},
+        {true, 64, 200000, "() + 2)\r\n", "2|double", "", "2|double", ""},
+        {false, 64, 200000, "x = 1\r\n() & 1)", "11|string", "", "11|string", ""},
+        {false, 64, 200000, "// note\r\n& 'a'", "a|string", "", "a|string", ""},
+        {false, 64, 200000, "// note\r\n= ''", "1|double", "", "1|double", ""},
+        {false, 64, 200000, "// note\r\n\r\n* 2 + 1", "1|double", "", "1|double", ""},
+        {false, 64, 200000, "// note\r\n- nope",
+         "", "2行目 : エラー：nope は未定義です", "", "2行目 : エラー：nope は未定義です"},
+};
+
 } // namespace
 
 TEST(CallListsGoingOn, TheRestAfterTheListOfACallRead)
@@ -377,4 +393,9 @@ TEST(CallListsGoingOn, GridPropertiesInAGroupReadAsAStatement)
 TEST(CallListsGoingOn, MembersInTheListAfterACallTakingNone)
 {
     runTwoRunCases(kMembersInTheList);
+}
+
+TEST(CallListsGoingOn, TheFirstStatementGoesOnFromNothingHeld)
+{
+    runTwoRunCases(kNothingHeldYet);
 }

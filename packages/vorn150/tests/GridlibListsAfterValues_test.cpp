@@ -215,6 +215,23 @@ const std::vector<DeepList> kDeepLists = {
         {0, 134, "", "4行目 : エラー：式の入れ子が深すぎます"},
 };
 
+// A range after the group's close ends the group's statement: it leads the next one, its
+// corners read where the group's close is read past
+const std::vector<TwoRunCase> kRangeAfterTheClose = {
+        {false, 64, 20000, "sub g()\r\nreturn 5\r\nend sub\r\nz = g())\r\n$[1, 1]\r\nz", "5|integer", "", "5|integer", ""},
+        {false, 64, 20000, "sub g()\r\nreturn 5\r\nend sub\r\nz = g()) $[1, nope]\r\nz",
+         "", "4行目 : エラー：nope は未定義です", "", "4行目 : エラー：nope は未定義です"},
+        {false, 64, 20000, "x = 7\r\n())\r\n$[1, 1] + x", "7|double", "", "7|double", ""},
+        {false, 64, 20000, "())\r\n\r\n$[1, 1, 2, 2] & 'a'", "a|string", "", "a|string", ""},
+        {false, 64, 20000, "x = 7\r\n()\r\n$[1, 1]", "", "3行目 : ')'がありません", "", "3行目 : ')'がありません"},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nsub m(n As Variant)\r\nz = g())\r\n$[n, 1, 2, 2] & z\r\nreturn z\r\nend sub\r\nm(1) & '|' & m(2)",
+         "5|5|string", "", "5|5|string", ""},
+        {true, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nsub m(n As Variant)\r\nz = g(n))\r\n$[n, nope] & z\r\nreturn z\r\nend sub\r\nm(1)",
+         "", "6行目 : エラー：nope は未定義です", "", "1行目 : Sub：g は定義済です "},
+};
+
 } // namespace
 
 TEST(ListsAfterValues, ListsAfterACallAtTopLevel)
@@ -257,4 +274,9 @@ TEST(ListsAfterValues, ListsReadDeepNearTheNestingLimit)
             + " then z = w(" + list + ")\r\nreturn c\r\nend sub\r\nw";
         runTwoRunCases({{true, 1000, 1000000, script.c_str(), d.value, d.error, "", "3行目 : Sub：w は定義済です "}});
     }
+}
+
+TEST(ListsAfterValues, ARangeAfterTheCloseLeadsTheNextStatement)
+{
+    runTwoRunCases(kRangeAfterTheClose);
 }

@@ -181,6 +181,20 @@ const std::vector<DeepRest> kDeepRests = {
          "\r\nnext\r\nreturn i\r\nend sub\r\nm(2)", 396, "3|integer", "6行目 : エラー：式の入れ子が深すぎます"},
 };
 
+// The rest going on from the value held, run: its groups as deep as the reader's, which fails
+// one past the limit on the line the deepest stands on
+const std::vector<DeepRest> kDeepHeldRests = {
+        {"x = 3\r\n) + ", "\r\nx", 398, "3|integer", "2行目 : エラー：式の入れ子が深すぎます"},
+        {"x = 3\r\n()) * ", "\r\nx", 398, "3|integer", "2行目 : エラー：式の入れ子が深すぎます"},
+        {"x = 3\r\n() & ", ")\r\nx", 397, "3|integer", "2行目 : エラー：式の入れ子が深すぎます"},
+        {"x = 3\r\n// note\r\n- ", "\r\nx", 398, "3|integer", "3行目 : エラー：式の入れ子が深すぎます"},
+        {"// note\r\n\r\n= ", " + 1\r\n'k'", 398, "k|string", "3行目 : エラー：式の入れ子が深すぎます"},
+        {"sub m(n As Variant)\r\nfor i = 1 to n\r\n) + ", "\r\nnext\r\nreturn i\r\nend sub\r\nm(2)", 396, "3|integer",
+         "3行目 : エラー：式の入れ子が深すぎます"},
+        {"sub m(n As Variant)\r\n() + 1 + ", ")\r\nreturn n\r\nend sub\r\nm(4)", 396, "4|integer",
+         "2行目 : エラー：式の入れ子が深すぎます"},
+};
+
 // A name taking no arguments after an operator, its lists followed by another one ("s + g() +
 // (1))"): the reader calls it by its name and the "(" ends the expression; a value of a class
 // (cs) has its class member read the lists and the rest is read at the name's own level, so an
@@ -488,6 +502,28 @@ const std::vector<StepSweep> kClassListsInLastPassSteps = {
          "9 2 2 2 3 4 4 4 6 3 4 4 4 6 3 4 4 4 7 7", "3|integer", "", "3|integer", ""},
 };
 
+// Ranges in a group or a ")"'s rest read skipping: their corners are read all the same, names
+// in them leaving nothing, and the last range read is the value held (a loop's last pass shows
+// it); a count other than two or four fails as the reader's does
+const std::vector<TwoRunCase> kRangesReadSkipping = {
+        {false, 64, 1000000, "for i = 1 to 2\r\n($[1, 2])\r\nnext", "1 2 1 2|range", "", "1 2 1 2|range", ""},
+        {false, 64, 1000000, "for i = 1 to 2\r\n) & $[3, 4]\r\nnext", "3 4 3 4|range", "", "3 4 3 4|range", ""},
+        {false, 64, 1000000, "for i = 1 to 2\r\n(- $[3, 4, 5, 6])\r\nnext", "3 4 5 6|range", "", "3 4 5 6|range", ""},
+        {false, 64, 1000000, "for i = 1 to 2\r\n) + $[i, 7] + i\r\nnext", "0 7 0 7|range", "", "0 7 0 7|range", ""},
+        {false, 64, 1000000, "z = 1\r\nfor i = 1 to 0\r\n($[1, 1])\r\nnext\r\nz", "1|integer", "", "1|integer", ""},
+        {false, 64, 1000000, "if 0 then\r\n) + $[1]\r\nend",
+         "", "2行目 : エラー：引数の個数が合いません", "", "2行目 : エラー：引数の個数が合いません"},
+        {false, 64, 1000000, "if 0 then\r\n) + $[1, 2, 3]\r\nend\r\n'k'",
+         "", "2行目 : エラー：引数の個数が合いません", "", "2行目 : エラー：引数の個数が合いません"},
+        {false, 64, 1000000, "if 0 then\r\n($[])\r\nend", "", "2行目 : エラー：型が合いません", "", "2行目 : エラー：型が合いません"},
+        {true, 64, 1000000,
+         "sub m(n As Variant)\r\nfor i = 1 to n\r\nif i > 5 then\r\n(- $['2', 1.5]) & i\r\nend\r\nnext\r\nreturn i\r\nend sub\r\nm(2)",
+         "3|integer", "", "", "1行目 : Sub：m は定義済です "},
+        {false, 64, 1000000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nsub m(n As Variant)\r\nif 0 then\r\nz = g()) + $[1, 1]\r\nend\r\nreturn n\r\nend sub\r\nm(2)",
+         "2|integer", "", "2|integer", ""},
+};
+
 } // namespace
 
 TEST(ListsLeftOver, RestsReadSkippingInSubLoops)
@@ -547,6 +583,11 @@ static void runDeepRests(const std::vector<DeepRest>& rests)
 TEST(ListsLeftOver, RestsReadSkippingNearTheNestingLimit)
 {
     runDeepRests(kDeepRests);
+}
+
+TEST(ListsLeftOver, RestsFromTheValueHeldNearTheNestingLimit)
+{
+    runDeepRests(kDeepHeldRests);
 }
 
 TEST(ListsLeftOver, ListsAfterANameNotFirstThenAnOperator)
@@ -613,4 +654,9 @@ TEST(ListsLeftOver, ClassListsInLoopsLastPasses)
     runTwoRunCases(kClassListsInLastPasses);
     for (const StepSweep& s : kClassListsInLastPassSteps)
         runStepSweep(s, "m");
+}
+
+TEST(ListsLeftOver, RangesInARestReadSkipping)
+{
+    runTwoRunCases(kRangesReadSkipping);
 }
