@@ -283,6 +283,116 @@ bool TGridCalc::compiledValueStatement()
     return compiledExpression();
 }
 
+bool TGridCalc::flowWord()
+{
+    // A flow word standing as its own statement needs nothing of the text past its own symbols
+    // (a return run reads its value as a statement of its own): read skipping it passes over
+    // them, a goto still looking its label up.
+    if (symtype != symCommand && symtype != symBlockEnd)
+        return false;
+    if (symIs("goto")) {
+        getsymbol();
+        TSymbol* e = getvar(symbol, symOperator);
+        if (!e || e->type != symLabel || e->object != text.constData())
+            error(QStringLiteral("未定義のラベル"));
+        if (!skip) {
+            pos = int(e->value);
+            line = e->top;
+        } else {
+            symtype = symTransfer;
+        }
+        getsymbol();
+        // Keep the window responsive during long goto loops, without waiting for a message.
+        pendingEvents(true);
+        return true;
+    }
+    if (symIs("return")) {
+        symtype = symTransfer;
+        if (skip) {
+            getsymbol();
+            return true;
+        }
+        retval.clear();
+        if (nextreturn()) {
+            getsymbol();
+        } else {
+            statementrun();
+            retval = current;
+        }
+        // A return ends the Sub (or the run) from inside any block: the blocks around it
+        // finish in skip mode and the call ends at the next statement boundary.
+        returning = true;
+        exitflag = skip = true;
+        return true;
+    }
+    if (symIs("exit")) {
+        symtype = symTransfer;
+        getsymbol();
+        if (symIs("sub"))
+            getsymbol();
+        if (!skip)
+            exitflag = skip = true;
+        return true;
+    }
+    if (symIs("else"))
+        error(QStringLiteral("elseの位置が誤っている"));
+    if (symIs("end")) {
+        if (skip) {
+            getsymbol();
+        } else {
+            pos = int(text.size());
+            symbol.clear();
+            // the loops around it must not start another pass
+            ending = true;
+            exitflag = skip = true;
+        }
+        return true;
+    }
+    if (symIs("next"))
+        error(QStringLiteral("nextの位置が誤っている"));
+    if (symIs("loop"))
+        error(QStringLiteral("loopの位置が誤っている"));
+    return false;
+}
+
+bool TGridCalc::compiledLoneName()
+{
+    // "return SELF": a name alone on its line (or before a one-line if's else) read as the
+    // reader reads a statement's first name, a variable's value or a grid's property, and the
+    // symbol after it, which no operator is
+    if (skip || gettype(symtype) != stName || sympos < 0 || sympos >= text.size()
+        || nesting + 1 > kNestLimit)
+        return false;
+    // the text's end after it ends the expression as a line end does
+    if (!gscode::lineEndAt(text, pos) && pos < text.size()) {
+        const GscToken& after = unit().tokenAt(pos);
+        if (after.kind != GscToken::Name
+            || after.sym.compare(QLatin1String("else"), Qt::CaseInsensitive) != 0)
+            return false;
+    }
+    const GscToken& t = unit().tokenAt(sympos);
+    if (t.kind != GscToken::Name || t.end != pos)
+        return false;
+    TSymbol* const e = ownEntry();
+    if (!e || e->type != symVariable)
+        return false;
+    ownContext();
+    resolved = nullptr;
+    current.name = symbol;
+    memberTable(context); // the sheet may be gone
+    resolved = e;
+    loadsym(e);
+    current.index = -1;
+    if (current.type == symItem)
+        current.owner = memberTable(current);
+    symtype = symVariable;
+    readprop();
+    // the statement's expression goes on from the value: the symbol after it, one deeper
+    GscDeeper nest(nesting);
+    getsymbol();
+    return true;
+}
+
 void TGridCalc::statement()
 {
     countStep();
@@ -291,8 +401,25 @@ void TGridCalc::statement()
         error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     if (SDEBUG == 4)
         Utild::d_messagebox(text.mid(pos), l("%s %d %d", symbol, int(skip), int(exitflag)), 0);
-    if (skip ? compiledSkipAssign() || compiledSkipRest() || compiledInsert()
-             : compiledForms())
+    // the reader reads on past line ends: a name alone ends its statement where the next symbol
+    // is the text's end or a word no expression goes on with
+    auto endsAlone = [&] {
+        GscUnit& u = unit();
+        const int n = int(text.size());
+        int p = pos;
+        while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p)
+            p = u.tokenAt(p).end;
+        if (p >= n)
+            return true;
+        const GscToken& t = u.tokenAt(p);
+        if (t.kind != GscToken::Name)
+            return false;
+        const TSymbolType k = keywordOf(this, t);
+        return k == symCommand || k == symBlockEnd;
+    };
+    if (skip ? compiledSkipAssign() || compiledSkipRest() || compiledSkipValue() || compiledInsert() || flowWord()
+             : compiledForms() || (!operandReady && gettype(symtype) == stName && endsAlone() && compiledLoneName())
+                   || flowWord())
         return;
 
     const TSymbolType cls = gettype(symtype);
@@ -353,22 +480,6 @@ void TGridCalc::statement()
             getsymbol();
             return;
         }
-        if (symIs("goto")) {
-            getsymbol();
-            TSymbol* e = getvar(symbol, symOperator);
-            if (!e || e->type != symLabel || e->object != text.constData())
-                error(QStringLiteral("未定義のラベル"));
-            if (!skip) {
-                pos = int(e->value);
-                line = e->top;
-            } else {
-                symtype = symTransfer;
-            }
-            getsymbol();
-            // Keep the window responsive during long goto loops, without waiting for a message.
-            pendingEvents(true);
-            return;
-        }
         if (symIs("continue")) {
             if (!inloop)
                 error(QStringLiteral("continueがループの中にない"));
@@ -378,52 +489,6 @@ void TGridCalc::statement()
             getsymbol();
             return;
         }
-        if (symIs("return")) {
-            symtype = symTransfer;
-            if (skip) {
-                getsymbol();
-                return;
-            }
-            retval.clear();
-            if (nextreturn()) {
-                getsymbol();
-            } else {
-                statementrun();
-                retval = current;
-            }
-            // A return ends the Sub (or the run) from inside any block: the blocks around it
-            // finish in skip mode and the call ends at the next statement boundary.
-            returning = true;
-            exitflag = skip = true;
-            return;
-        }
-        if (symIs("exit")) {
-            symtype = symTransfer;
-            getsymbol();
-            if (symIs("sub"))
-                getsymbol();
-            if (!skip)
-                exitflag = skip = true;
-            return;
-        }
-        if (symIs("else"))
-            error(QStringLiteral("elseの位置が誤っている"));
-        if (symIs("end")) {
-            if (skip) {
-                getsymbol();
-            } else {
-                pos = int(text.size());
-                symbol.clear();
-                // the loops around it must not start another pass
-                ending = true;
-                exitflag = skip = true;
-            }
-            return;
-        }
-        if (symIs("next"))
-            error(QStringLiteral("nextの位置が誤っている"));
-        if (symIs("loop"))
-            error(QStringLiteral("loopの位置が誤っている"));
         if (symIs("rem")) {
             nextline();
             getsymbol();
