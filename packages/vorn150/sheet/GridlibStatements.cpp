@@ -352,6 +352,15 @@ bool TGridCalc::flowWord()
         error(QStringLiteral("nextの位置が誤っている"));
     if (symIs("loop"))
         error(QStringLiteral("loopの位置が誤っている"));
+    if (symIs("sub") && (nextreturn() || pos >= text.size())) {
+        // the "sub" of an "end sub" read as a statement of its own: alone on its line it passes,
+        // at the text's end it finds no name
+        const bool alone = nextreturn();
+        getsymbol();
+        if (!alone)
+            error(QStringLiteral("構文エラー"));
+        return true;
+    }
     return false;
 }
 

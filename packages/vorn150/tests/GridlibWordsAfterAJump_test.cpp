@@ -7,7 +7,8 @@
 
 // "end" run ends the text, the value held left as the result; read skipping the words pass over
 // their own symbols, a goto still looking its label up; "else", "next" and "loop" out of place
-// fail on their own line.
+// fail on their own line; the "sub" of an "end sub" read alone passes its line, at the text's end
+// it has no name.
 TEST(WordsAfterAJump, FlowWordsReadOneByOne)
 {
     runTwoRunCases({
@@ -41,6 +42,15 @@ TEST(WordsAfterAJump, FlowWordsReadOneByOne)
         {false, 64, 100000, "sub f(q As Variant)\r\nc = 0\r\nif q then\r\nlabel L1\r\nc = c + 1\r\nif c < q then goto L1\r\nexit sub\r\ngoto L1\r\nexit\r\nexit sub\r\nreturn\r\n-3\r\nend\r\nreturn 7\r\nend sub\r\nf(3) & f(0)",
          "7|string", "",
          "7|string", ""},
+        {false, 64, 100000, "c = 0\r\nif c then\r\nlabel L1\r\nc = c + 1\r\nexit\r\nend sub\r\nx = 5\r\nend\r\nif c < 2 then goto L1\r\nc",
+         "5|integer", "",
+         "5|integer", ""},
+        {false, 64, 100000, "c = 0\r\nif c then\r\nlabel L1\r\nc = c + 1\r\nexit\r\nend\r\nif c < 2 then goto L1\r\nend sub",
+         "", "8行目 : 構文エラー",
+         "", "8行目 : 構文エラー"},
+        {false, 64, 100000, "c = 0\r\nif c then\r\nlabel L1\r\nc = c + 1\r\nexit\r\nend\r\nif c < 2 then goto L1\r\nend sub\r\n",
+         "1|double", "",
+         "1|double", ""},
     });
 }
 
