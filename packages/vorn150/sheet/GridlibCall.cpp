@@ -2202,10 +2202,12 @@ bool TGridCalc::compiledSkipRest()
         return false;
     const bool ranged = symtype == symRange && literal && symvalue.type == symRange && rangeFrom >= 0
                         && unit().tokenAt(sympos).type == stDelimiter && unit().tokenAt(sympos).sym == QLatin1String("]");
-    if (!ranged && symtype != stDelimiter)
+    // a stray "wend" is an empty operand to the reader as a ")" is
+    const bool word = !ranged && symtype == symBlockEnd && symIs("wend");
+    if (!ranged && !word && symtype != stDelimiter)
         return false;
-    const bool group = !ranged && symChar('(');
-    if (!group && !ranged && !symChar(')'))
+    const bool group = !ranged && !word && symChar('(');
+    if (!group && !ranged && !word && !symChar(')'))
         return false;
     // "$[i, 2] $[m, 1] & i": the rest ends on its line where another range stands after a value,
     // read as the symbol after the statement (corners and all) as the reader reads it. Read from

@@ -104,3 +104,27 @@ TEST(WordsAfterAJump, SkippedValueNearTheNestingLimit)
          "1|integer", "6行目 : エラー：式の入れ子が深すぎます"},
     });
 }
+
+// A stray "wend" read skipping is an empty operand the expression goes on from, over line ends
+// too: the lines it takes show in the line of the error after it.
+TEST(WordsAfterAJump, StrayWendReadSkipping)
+{
+    struct Row {
+        const char* wend;
+        const char* error;
+    };
+    const Row rows[] = {
+        {"wend", "14行目 : エラー：zz は未定義です"},
+        {"wend // w", "14行目 : エラー：zz は未定義です"},
+        {"wend\r\n- 1", "15行目 : エラー：zz は未定義です"},
+        {"wend +\r\n2", "15行目 : エラー：zz は未定義です"},
+        {"wend\r\n(1)", "15行目 : エラー：zz は未定義です"},
+        {"wend\r\n- $[1, 2]", "15行目 : エラー：zz は未定義です"},
+        {"wend\r\nwend - 2", "15行目 : エラー：zz は未定義です"},
+    };
+    for (const Row& r : rows) {
+        const std::string script = std::string("c = 0\r\ns = ''\r\nif 1 then\r\nwhile 0\r\nlabel L1\r\ns = s & c\r\n") + r.wend
+                                   + "\r\ns = s & '/'\r\nend\r\nif c < 2 then\r\nc = c + 1\r\ngoto L1\r\nend\r\ns & zz";
+        runTwoRunCases({{false, 64, 100000, script.c_str(), "", r.error, "", r.error}});
+    }
+}
