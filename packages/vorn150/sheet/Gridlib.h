@@ -517,7 +517,6 @@ private:
     bool compiledMemberStatement(); // a statement whose first operand is a chain
     bool bindTargetNames(GscExpr& x, TSymbol** entries); // an assigned chain's list: names found nowhere too
     bool compiledForms(); // the compiled forms a statement not read skipping tries first
-    bool flowWord(); // a statement that is one flow word ("end", "return" read skipping, ...)
     bool compiledLoneName(); // a variable alone as a statement ("return SELF")
     bool gridProperty(const TSymbol* e) const; // a grid's property, read by its name alone
     bool compiledChainAssign();     // a chain's member or element assigned to

@@ -283,87 +283,6 @@ bool TGridCalc::compiledValueStatement()
     return compiledExpression();
 }
 
-bool TGridCalc::flowWord()
-{
-    // A flow word standing as its own statement needs nothing of the text past its own symbols
-    // (a return run reads its value as a statement of its own): read skipping it passes over
-    // them, a goto still looking its label up.
-    if (symtype != symCommand && symtype != symBlockEnd)
-        return false;
-    if (symIs("goto")) {
-        getsymbol();
-        TSymbol* e = getvar(symbol, symOperator);
-        if (!e || e->type != symLabel || e->object != text.constData())
-            error(QStringLiteral("未定義のラベル"));
-        if (!skip) {
-            pos = int(e->value);
-            line = e->top;
-        } else {
-            symtype = symTransfer;
-        }
-        getsymbol();
-        // Keep the window responsive during long goto loops, without waiting for a message.
-        pendingEvents(true);
-        return true;
-    }
-    if (symIs("return")) {
-        symtype = symTransfer;
-        if (skip) {
-            getsymbol();
-            return true;
-        }
-        retval.clear();
-        if (nextreturn()) {
-            getsymbol();
-        } else {
-            statementrun();
-            retval = current;
-        }
-        // A return ends the Sub (or the run) from inside any block: the blocks around it
-        // finish in skip mode and the call ends at the next statement boundary.
-        returning = true;
-        exitflag = skip = true;
-        return true;
-    }
-    if (symIs("exit")) {
-        symtype = symTransfer;
-        getsymbol();
-        if (symIs("sub"))
-            getsymbol();
-        if (!skip)
-            exitflag = skip = true;
-        return true;
-    }
-    if (symIs("else"))
-        error(QStringLiteral("elseの位置が誤っている"));
-    if (symIs("end")) {
-        if (skip) {
-            getsymbol();
-        } else {
-            pos = int(text.size());
-            symbol.clear();
-            // the loops around it must not start another pass
-            ending = true;
-            exitflag = skip = true;
-        }
-        return true;
-    }
-    if (symIs("next"))
-        error(QStringLiteral("nextの位置が誤っている"));
-    if (symIs("loop"))
-        error(QStringLiteral("loopの位置が誤っている"));
-    if (symIs("sub") && (nextreturn() || pos >= text.size())) {
-        // the "sub" of an "end sub" read as a statement of its own: alone on its line it passes,
-        // at the text's end it finds no name
-        const bool alone = nextreturn();
-        getsymbol();
-        if (!alone)
-            error(QStringLiteral("構文エラー"));
-        return true;
-    }
-    return false;
-}
-
 bool TGridCalc::compiledLoneName()
 {
     // "return SELF": a name alone on its line (or before a one-line if's else) read as the
@@ -426,9 +345,8 @@ void TGridCalc::statement()
         const TSymbolType k = keywordOf(this, t);
         return k == symCommand || k == symBlockEnd;
     };
-    if (skip ? compiledSkipAssign() || compiledSkipRest() || compiledSkipValue() || compiledInsert() || flowWord()
-             : compiledForms() || (!operandReady && gettype(symtype) == stName && endsAlone() && compiledLoneName())
-                   || flowWord())
+    if (skip ? compiledSkipAssign() || compiledSkipRest() || compiledSkipValue() || compiledInsert()
+             : compiledForms() || (!operandReady && gettype(symtype) == stName && endsAlone() && compiledLoneName()))
         return;
 
     const TSymbolType cls = gettype(symtype);
@@ -489,6 +407,22 @@ void TGridCalc::statement()
             getsymbol();
             return;
         }
+        if (symIs("goto")) {
+            getsymbol();
+            TSymbol* e = getvar(symbol, symOperator);
+            if (!e || e->type != symLabel || e->object != text.constData())
+                error(QStringLiteral("未定義のラベル"));
+            if (!skip) {
+                pos = int(e->value);
+                line = e->top;
+            } else {
+                symtype = symTransfer;
+            }
+            getsymbol();
+            // Keep the window responsive during long goto loops, without waiting for a message.
+            pendingEvents(true);
+            return;
+        }
         if (symIs("continue")) {
             if (!inloop)
                 error(QStringLiteral("continueがループの中にない"));
@@ -498,6 +432,52 @@ void TGridCalc::statement()
             getsymbol();
             return;
         }
+        if (symIs("return")) {
+            symtype = symTransfer;
+            if (skip) {
+                getsymbol();
+                return;
+            }
+            retval.clear();
+            if (nextreturn()) {
+                getsymbol();
+            } else {
+                statementrun();
+                retval = current;
+            }
+            // A return ends the Sub (or the run) from inside any block: the blocks around it
+            // finish in skip mode and the call ends at the next statement boundary.
+            returning = true;
+            exitflag = skip = true;
+            return;
+        }
+        if (symIs("exit")) {
+            symtype = symTransfer;
+            getsymbol();
+            if (symIs("sub"))
+                getsymbol();
+            if (!skip)
+                exitflag = skip = true;
+            return;
+        }
+        if (symIs("else"))
+            error(QStringLiteral("elseの位置が誤っている"));
+        if (symIs("end")) {
+            if (skip) {
+                getsymbol();
+            } else {
+                pos = int(text.size());
+                symbol.clear();
+                // the loops around it must not start another pass
+                ending = true;
+                exitflag = skip = true;
+            }
+            return;
+        }
+        if (symIs("next"))
+            error(QStringLiteral("nextの位置が誤っている"));
+        if (symIs("loop"))
+            error(QStringLiteral("loopの位置が誤っている"));
         if (symIs("rem")) {
             nextline();
             getsymbol();
