@@ -325,6 +325,7 @@ private:
     bool compiledDeepCondition(); // an if's condition led by calls, failing at its nesting after them
     bool compiledListStatement(); // a list left after a call's value, read as a statement
     bool compiledSkipRest(); // the ")" such a list leaves, read skipping
+    bool compiledSkipValue(); // a statement led by a literal, read skipping
     bool emptyGroupThenClose();
     bool emptyGroupThenRest(int at, int shape);
     bool listLeftAfterCall(const std::shared_ptr<GscExpr>& x, int at);
@@ -516,6 +517,7 @@ private:
     bool compiledMemberStatement(); // a statement whose first operand is a chain
     bool bindTargetNames(GscExpr& x, TSymbol** entries); // an assigned chain's list: names found nowhere too
     bool compiledForms(); // the compiled forms a statement not read skipping tries first
+    bool compiledLoneName(); // a variable alone as a statement ("return SELF")
     bool gridProperty(const TSymbol* e) const; // a grid's property, read by its name alone
     bool compiledChainAssign();     // a chain's member or element assigned to
     bool targetComputedToNesting(GscExpr& t); // its lists computed up to one opening past the limit

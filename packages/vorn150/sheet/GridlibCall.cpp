@@ -2206,10 +2206,12 @@ bool TGridCalc::compiledSkipRest()
         return false;
     const bool ranged = symtype == symRange && literal && symvalue.type == symRange && rangeFrom >= 0
                         && unit().tokenAt(sympos).type == stDelimiter && unit().tokenAt(sympos).sym == QLatin1String("]");
-    if (!ranged && symtype != stDelimiter)
+    // a stray "wend" is an empty operand to the reader as a ")" is
+    const bool word = !ranged && symtype == symBlockEnd && symIs("wend");
+    if (!ranged && !word && symtype != stDelimiter)
         return false;
-    const bool group = !ranged && symChar('(');
-    if (!group && !ranged && !symChar(')'))
+    const bool group = !ranged && !word && symChar('(');
+    if (!group && !ranged && !word && !symChar(')'))
         return false;
     // "$[i, 2] $[m, 1] & i": the rest ends on its line where another range stands after a value,
     // read as the symbol after the statement (corners and all) as the reader reads it. Read from
@@ -2349,6 +2351,47 @@ bool TGridCalc::compiledSkipRest()
     }
     pos = k.endPos;
     line += k.lines + k.spanLines;
+    getsymbol();
+    return true;
+}
+
+bool TGridCalc::compiledSkipValue()
+{
+    // a statement led by a number or a string read skipping (the value a skipped "return" leaves
+    // to be read as its own statement): read as an assignment's value is, its literals left held,
+    // its names leaving nothing resolved. Calls, members, ranges and anything over a line end, or
+    // near the nesting limit, are the reader's.
+    if (!skip || operandReady || sympos < 0 || sympos >= text.size() || symtype == symRange
+        || gettype(symtype) != stValue)
+        return false;
+    GscUnit& u = unit();
+    const GscToken& first = u.tokenAt(sympos);
+    if (pos != first.end || (first.kind != GscToken::Number && first.kind != GscToken::String))
+        return false;
+    GscSkip k;
+    if (!gscParseSkipExpr(u, sympos, &TGridCalc::keywordOf, this, k) || !k.ok || k.lists || k.rangeDepth > 0
+        || k.lines != 0 || k.spanLines != 0 || nesting + k.nest + 2 > kNestLimit || k.endPos <= sympos)
+        return false;
+    for (const GscSkipStep& st : k.steps)
+        if (st.kind != GscSkipStep::Load && st.kind != GscSkipStep::Negate && st.kind != GscSkipStep::Own)
+            return false;
+    for (const GscSkipStep& st : k.steps) {
+        if (st.kind == GscSkipStep::Load)
+            current = gscode::skippedLiteral(k.literals[std::size_t(st.lit)]);
+        else if (st.kind == GscSkipStep::Negate)
+            current.value *= -1;
+    }
+    for (int p = first.end; p < k.endPos; p = u.tokenAt(p).end) {
+        const GscToken& t = u.tokenAt(p);
+        if (t.end <= p)
+            break;
+        if (t.kind == GscToken::Name && keywordOf(this, t) == 0) {
+            ownContext();
+            resolved = nullptr;
+            break;
+        }
+    }
+    pos = k.endPos;
     getsymbol();
     return true;
 }

@@ -283,6 +283,44 @@ bool TGridCalc::compiledValueStatement()
     return compiledExpression();
 }
 
+bool TGridCalc::compiledLoneName()
+{
+    // "return SELF": a name alone on its line (or before a one-line if's else) read as the
+    // reader reads a statement's first name, a variable's value or a grid's property, and the
+    // symbol after it, which no operator is
+    if (skip || gettype(symtype) != stName || sympos < 0 || sympos >= text.size()
+        || nesting + 1 > kNestLimit)
+        return false;
+    // the text's end after it ends the expression as a line end does
+    if (!gscode::lineEndAt(text, pos) && pos < text.size()) {
+        const GscToken& after = unit().tokenAt(pos);
+        if (after.kind != GscToken::Name
+            || after.sym.compare(QLatin1String("else"), Qt::CaseInsensitive) != 0)
+            return false;
+    }
+    const GscToken& t = unit().tokenAt(sympos);
+    if (t.kind != GscToken::Name || t.end != pos)
+        return false;
+    TSymbol* const e = ownEntry();
+    if (!e || e->type != symVariable)
+        return false;
+    ownContext();
+    resolved = nullptr;
+    current.name = symbol;
+    memberTable(context); // the sheet may be gone
+    resolved = e;
+    loadsym(e);
+    current.index = -1;
+    if (current.type == symItem)
+        current.owner = memberTable(current);
+    symtype = symVariable;
+    readprop();
+    // the statement's expression goes on from the value: the symbol after it, one deeper
+    GscDeeper nest(nesting);
+    getsymbol();
+    return true;
+}
+
 void TGridCalc::statement()
 {
     countStep();
@@ -291,8 +329,24 @@ void TGridCalc::statement()
         error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     if (SDEBUG == 4)
         Utild::d_messagebox(text.mid(pos), l("%s %d %d", symbol, int(skip), int(exitflag)), 0);
-    if (skip ? compiledSkipAssign() || compiledSkipRest() || compiledInsert()
-             : compiledForms())
+    // the reader reads on past line ends: a name alone ends its statement where the next symbol
+    // is the text's end or a word no expression goes on with
+    auto endsAlone = [&] {
+        GscUnit& u = unit();
+        const int n = int(text.size());
+        int p = pos;
+        while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p)
+            p = u.tokenAt(p).end;
+        if (p >= n)
+            return true;
+        const GscToken& t = u.tokenAt(p);
+        if (t.kind != GscToken::Name)
+            return false;
+        const TSymbolType k = keywordOf(this, t);
+        return k == symCommand || k == symBlockEnd;
+    };
+    if (skip ? compiledSkipAssign() || compiledSkipRest() || compiledSkipValue() || compiledInsert()
+             : compiledForms() || (!operandReady && gettype(symtype) == stName && endsAlone() && compiledLoneName()))
         return;
 
     const TSymbolType cls = gettype(symtype);

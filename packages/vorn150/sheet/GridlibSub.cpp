@@ -2007,40 +2007,7 @@ struct TGridCalc::SubRun {
     // "return SELF": a name alone on its line (or before a one-line if's else) read as the
     // reader reads a statement's first name, a variable's value or a grid's property, and the
     // symbol after it, which no operator is
-    bool loneName()
-    {
-        if (c.skip || TGridCalc::gettype(c.symtype) != stName || c.sympos < 0 || c.sympos >= c.text.size()
-            || c.nesting + 1 > kNestLimit)
-            return false;
-        // the text's end after it ends the expression as a line end does
-        if (!lineEndAt(c.text, c.pos) && c.pos < c.text.size()) {
-            const GscToken& after = c.unit().tokenAt(c.pos);
-            if (after.kind != GscToken::Name
-                || after.sym.compare(QLatin1String("else"), Qt::CaseInsensitive) != 0)
-                return false;
-        }
-        const GscToken& t = c.unit().tokenAt(c.sympos);
-        if (t.kind != GscToken::Name || t.end != c.pos)
-            return false;
-        TSymbol* const e = c.ownEntry();
-        if (!e || e->type != symVariable)
-            return false;
-        c.ownContext();
-        c.resolved = nullptr;
-        c.current.name = c.symbol;
-        c.memberTable(c.context); // the sheet may be gone
-        c.resolved = e;
-        c.loadsym(e);
-        c.current.index = -1;
-        if (c.current.type == symItem)
-            c.current.owner = c.memberTable(c.current);
-        c.symtype = symVariable;
-        c.readprop();
-        // the statement's expression goes on from the value: the symbol after it, one deeper
-        Nest nest(c.nesting);
-        c.getsymbol();
-        return true;
-    }
+    bool loneName() { return c.compiledLoneName(); }
 
     // A statement led by a range, the range held by the reader: counted and nested as the
     // reader's statement, the expression going on compiled from the range where it can.
