@@ -242,13 +242,24 @@ struct TGridCalc::SubBuild::Builder {
             dots += ch.dotLines;
         return dots == x.spanLines;
     }
+    // a name the value may call bare, last on its line, a "(" first on a later line
+    bool listAfterBareLine(const GscExpr& x) const
+    {
+        for (const GscCall& b : x.bare) {
+            int p = b.end, lines = 0;
+            skipLines(p, lines);
+            if (lines > 0 && p < n && u.tokenAt(p).type == stDelimiter && u.tokenAt(p).sym == QLatin1String("("))
+                return true;
+        }
+        return false;
+    }
     // "name = value" holding calls, its value going on over line ends: computed on its last
     // line, each call on its own (gscParseSpanCallExpr)
     bool callsOverLines(Stmt& st, const GscAssign& a)
     {
         auto x = std::make_unique<GscExpr>();
         // read skipped, lists after values are the reader's
-        if (!gscParseSpanCallExpr(u, a.exprStart, &TGridCalc::keywordOf, &c, *x) || readsLists(*x))
+        if (!gscParseSpanCallExpr(u, a.exprStart, &TGridCalc::keywordOf, &c, *x, false, true) || readsLists(*x))
             return false;
         b.exprs.push_back(std::move(x));
         GscExpr* y = b.exprs.back().get();
@@ -259,6 +270,9 @@ struct TGridCalc::SubBuild::Builder {
         st.isAssign = true;
         st.spanLines = y->spanLines;
         oneStep(st, y->endPos, y->nest, true);
+        // read skipping, a call's name ends its line: the reader reads the list as what follows
+        if (std::any_of(y->calls.begin(), y->calls.end(), [](const GscCall& cl) { return cl.listBelow; }))
+            st.skipSteps = -1;
         return true;
     }
     // "name = value" without calls, its value going on over line ends after an operator: the
@@ -1528,6 +1542,10 @@ struct TGridCalc::SubBuild::Builder {
             if (gscParseAssign(u, at, &TGridCalc::keywordOf, &c, a) && a.nameEnd == t.end) {
                 GscExpr* x = expr(a.exprStart, true);
                 if (!x && !oneLine && notOperandAssign(st, a))
+                    return true;
+                // "x = 1 + f\r\n(5)": the reader calls a name read bare at its line's end with
+                // the list on a later line, the value going on over the line ends
+                if (x && !oneLine && listAfterBareLine(*x) && callsOverLines(st, a))
                     return true;
                 if (x && !x->calls.empty()) {
                     st.kind = Stmt::Assign;
