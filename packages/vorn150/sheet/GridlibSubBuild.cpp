@@ -189,6 +189,11 @@ struct TGridCalc::SubBuild::Builder {
     bool statementExpr(Stmt& st, int at, GscUnit* in = nullptr, bool spans = false)
     {
         GscExpr* x = expr(at, true, in);
+        // "USER\r\n('a', 'b')": a name read bare at its line's end is called with the list on
+        // a later line
+        if (x && spans && !in && listAfterBareLine(*x))
+            if (GscExpr* y = callsBelow(at))
+                x = y;
         if (!x && spans && !in)
             x = spanned(at);
         if (!x)
@@ -242,6 +247,19 @@ struct TGridCalc::SubBuild::Builder {
             dots += ch.dotLines;
         return dots == x.spanLines;
     }
+    // the value over line ends whose calls may have their lists on later lines
+    GscExpr* callsBelow(int at)
+    {
+        auto x = std::make_unique<GscExpr>();
+        if (!gscParseSpanCallExpr(u, at, &TGridCalc::keywordOf, &c, *x, false, true) || !listsBelowIn(*x))
+            return nullptr;
+        b.exprs.push_back(std::move(x));
+        return b.exprs.back().get();
+    }
+    static bool listsBelowIn(const GscExpr& x)
+    {
+        return std::any_of(x.calls.begin(), x.calls.end(), [](const GscCall& cl) { return cl.listBelow; });
+    }
     // a name the value may call bare, last on its line, a "(" first on a later line
     bool listAfterBareLine(const GscExpr& x) const
     {
@@ -271,7 +289,7 @@ struct TGridCalc::SubBuild::Builder {
         st.spanLines = y->spanLines;
         oneStep(st, y->endPos, y->nest, true);
         // read skipping, a call's name ends its line: the reader reads the list as what follows
-        if (std::any_of(y->calls.begin(), y->calls.end(), [](const GscCall& cl) { return cl.listBelow; }))
+        if (listsBelowIn(*y))
             st.skipSteps = -1;
         return true;
     }
@@ -866,6 +884,8 @@ struct TGridCalc::SubBuild::Builder {
             if (!listPiecesSkipped(st, at, nameFirst, st.nextAt))
                 st.skipSteps = -1;
         }
+        if (listsBelowIn(*st.x))
+            st.skipSteps = -1; // read skipping, a call's name ends its line: the reader's
         return true;
     }
     // the symbol ending at end, read from at on, ends an operand (no operator waits for one)
@@ -1742,6 +1762,11 @@ struct TGridCalc::SubBuild::Builder {
                 st.skipSteps = 2;
                 if (!listPiecesSkipped(st, t.end, u.tokenAt(t.end).kind == GscToken::Name, end))
                     st.skipSteps = -1;
+            }
+            if (listsBelowIn(*st.x)) {
+                if (oneLine)
+                    return false; // an if's part: the reader's
+                st.skipSteps = -1; // read skipping, a call's name ends its line: the reader's
             }
             st.skipNames = !st.x->names.empty() || !st.x->calls.empty();
             return true;

@@ -483,4 +483,37 @@ TEST(BuiltinsNamedBare, ListOnALaterLineIsTheCalls)
                   "2 6 6 6 7 3 4 4 9 7 3 4 4 9 7 8 10", "53|string", "", "53|string", ""});
 }
 
+// The same list on a later line in a call leading a statement or after a return: the value is
+// computed on the list's line; read skipping (a loop's last pass, after an exit) the list is
+// read apart, and a one-line if's part is read as the reader reads it.
+TEST(BuiltinsNamedBare, ListOnALaterLineInStatementsAndReturns)
+{
+    const std::string f = "sub f(n As Variant)\r\nreturn n + 1\r\nend sub\r\n";
+    const std::string viaF[] = {
+            f + "sub g(n As Variant)\r\nreturn f\r\n(n) * 2\r\nend sub\r\ng(3)",
+            f + "sub g(n As Variant)\r\nreturn f\r\n(n / 0) * 2\r\nend sub\r\ng(3)",
+            f + "f\r\n(4) & 'k'",
+            f + "sub g(n As Variant)\r\nif n then return f\r\n(n) * 2\r\nreturn 0\r\nend sub\r\ng(3)",
+            f + "for i = 1 to 2\r\nf\r\n(i) & 'k'\r\nnext\r\ni",
+            f + "x = 0\r\nfor i = 1 to 2\r\nx = x + 1\r\nf\r\n(1 / x - 1) & 'k'\r\nnext\r\ni",
+            f + "sub g(n As Variant)\r\nexit\r\nreturn f\r\n(n) * 2\r\nend sub\r\ng(3)",
+            f + "sub g(n As Variant)\r\nfor i = 1 to 2\r\nreturn f\r\n(i) * 2\r\nnext\r\nend sub\r\ng(3)",
+    };
+    runTwoRunCases({
+        {false, 64, 100000, viaF[0].c_str(), "8|double", "", "8|double", ""},
+        {true, 64, 100000, viaF[0].c_str(), "8|double", "", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 100000, viaF[1].c_str(), "", "6行目 : ゼロ除算エラー", "", "6行目 : ゼロ除算エラー"},
+        {false, 64, 100000, viaF[2].c_str(), "5k|string", "", "5k|string", ""},
+        {false, 64, 100000, viaF[3].c_str(), "8|double", "", "8|double", ""},
+        {false, 64, 100000, viaF[4].c_str(), "3|integer", "", "3|integer", ""},
+        {false, 64, 100000, viaF[5].c_str(), "3|integer", "", "3|integer", ""},
+        {false, 64, 100000, viaF[6].c_str(), "|variant", "", "|variant", ""},
+        {false, 64, 100000, viaF[7].c_str(), "4|double", "", "4|double", ""},
+        {false, 64, 100000, "sub f(n As Variant)\r\nUSER\r\n('a', 'b')\r\nreturn n\r\nend sub\r\nf(1)", "1|integer", "",
+         "1|integer", ""},
+        {false, 64, 100000, "for i = 1 to 2\r\nUSER\r\n(i, 'b')\r\nnext\r\ni", "", "3行目 : ')'がありません", "",
+         "3行目 : ')'がありません"},
+    });
+}
+
 } // namespace
