@@ -763,7 +763,7 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries, bool unboundOk)
         }
         // a character of a text variable or an element of an array, read by its index; any
         // other variable given one index is refused as the reader refuses it
-        if (e && e->type == symVariable && c0.args.size() == 1 && !gridProps.contains(e)) {
+        if (e && e->type == symVariable && c0.args.size() == 1 && !gridProps.contains(e) && !c0.listBelow) {
             entries[i] = e;
             continue;
         }
@@ -771,7 +771,8 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries, bool unboundOk)
         // taking arguments: anything else the reader calls
         if (!e || e->type != symFunction) {
             // found nowhere: said to be so where the call stands, before its arguments are read
-            if (unboundOk && (!e || e == &unboundEntry) && !readsFileHere(x)) {
+            // (a list on a later line: on its name's line, the reader's)
+            if (unboundOk && (!e || e == &unboundEntry) && !readsFileHere(x) && !x.calls[i].listBelow) {
                 entries[i] = &unboundEntry;
                 continue;
             }

@@ -146,6 +146,7 @@ struct GscCall {
     // computed on its last line (gscParseSpanCallExpr): the call runs on its own line
     int lineAt = 0;
     int linesAfter = 0;
+    bool listBelow = false; // its "(" first on a later line than its name
 };
 
 // A value inside an expression: the parts of a symbol that operators look at.
@@ -650,9 +651,10 @@ bool gscParseSpanOwnExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* c
 bool gscParseSpanDivExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // A value over line ends holding calls, none of them crossing a line end and nothing else
 // before the last line end able to fail: each call keeps the line ends after it (linesAfter).
-// oneLine: one on a single line is taken too (an if's then on a later line).
+// oneLine: one on a single line is taken too (an if's then on a later line). listsBelow: a
+// call's list may start on a later line than its name (GscCall::listBelow).
 bool gscParseSpanCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x,
-                          bool oneLine = false);
+                          bool oneLine = false, bool listsBelow = false);
 // Its calls' line ends after them, computed past more line ends after the value.
 void gscCallLines(GscExpr& x, int past);
 // A comment (at pos) read as an empty operand, the expression going on with an operator

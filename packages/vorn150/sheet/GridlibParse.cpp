@@ -667,7 +667,7 @@ public:
             n = node(GscNode::Var, -1, -1, x.emptyName);
             if (!take())
                 return -1;
-        } else if (type == stName && name && calls && nextChar(name->end) == QLatin1Char('(')) {
+        } else if (type == stName && name && calls && (nextChar(name->end) == QLatin1Char('(') || listOnLaterLine(name->end))) {
             const Mark mark = this->mark();
             GscCall c;
             c.name.name = name->sym;
@@ -676,7 +676,9 @@ public:
             c.lead = takes == 0;
             if (!take() || !(type == stDelimiter && sym == QLatin1String("(")))
                 return -1;
-            const int linesAt = c.lineAt = spanLines;
+            // the reader looks for the "(" past line ends: the call stands on the line of its list
+            c.listBelow = lineBefore;
+            const int linesAt = c.lineAt = spanLines + (lineBefore ? readLines : 0);
             if (!take())
                 return -1;
             const std::size_t inner = x.calls.size(); // the calls read among its arguments
@@ -1039,6 +1041,19 @@ public:
     // Lists "( … )( … )" from at on to the line's end, or to a ")" (at the top it ends the
     // expression, the statement with it): a value of a class reads them as its class member's,
     // so nothing the expression would go on with may follow them, on a later line either.
+    // "f\r\n(5)": a name, then its list first on a later line, read over the line ends as the
+    // reader reads a call's "(" (a file read keeps its list on its own line)
+    bool listOnLaterLine(int at) const
+    {
+        const int n = int(unit.text.size());
+        if (!listsBelow || at >= n || unit.tokenAt(at).kind != GscToken::LineEnd
+            || name->folded.compare(QLatin1String("inport"), Qt::CaseInsensitive) == 0)
+            return false;
+        while (at < n && unit.tokenAt(at).kind == GscToken::LineEnd)
+            at = unit.tokenAt(at).end;
+        return at < n && unit.tokenAt(at).type == stDelimiter && unit.tokenAt(at).sym == QLatin1String("(");
+    }
+
     bool listsEndLine(int at) const
     {
         const int n = int(unit.text.size());
@@ -1198,6 +1213,7 @@ public:
     int finished = -1; // the last operand finished: it ends as the symbol after it is read
     // values continued on later lines: taken across line ends, and the line ends so taken
     bool spans = false;
+    bool listsBelow = false; // a call's "(" may stand first on a later line than its name
     int readLines = 0; // the line ends before the symbol held
     int spanLines = 0;
     bool divided = false;     // a division (or a chain) is read
@@ -1279,10 +1295,11 @@ bool parseExpression(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
                      bool chains = false, bool indexed = false, const std::vector<QString>* asChains = nullptr,
                      int emptyEnds = 0, bool spans = false, bool notLed = false, bool restHeld = false,
                      bool standIn = false, bool openRanges = false, bool rangeLines = false, bool restAfterList = false,
-                     bool chainLines = false)
+                     bool chainLines = false, bool listsBelow = false)
 {
     x = GscExpr();
     Reader r(unit, keywordOf, calc, x);
+    r.listsBelow = listsBelow && spans;
     r.chainLines = chainLines && spans;
     r.restAfterList = restAfterList;
     r.rangeLines = rangeLines && !spans;
@@ -1556,11 +1573,13 @@ void gscCallLines(GscExpr& x, int past)
         x.calls[i].linesAfter = inner[i] ? 0 : x.spanLines - x.calls[i].lineAt + past;
 }
 
-bool gscParseSpanCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x, bool oneLine)
+bool gscParseSpanCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x, bool oneLine,
+                          bool listsBelow)
 {
     // a division before a line end stops the reading over it (Reader::take); a call does not,
     // its errors name its own line
-    if (!(parseExpression(unit, pos, keywordOf, calc, x, true, false, false, nullptr, 0, true)
+    if (!(parseExpression(unit, pos, keywordOf, calc, x, true, false, false, nullptr, 0, true, false, false, false,
+                          false, false, false, false, listsBelow)
           && (x.spanLines > 0 || oneLine) && !x.calls.empty() && x.chains.empty() && x.ranges.empty()
           && x.indexedCall < 0 && !x.emptyList && freshNode(x, x.root))) {
         x.ok = false;

@@ -189,6 +189,11 @@ struct TGridCalc::SubBuild::Builder {
     bool statementExpr(Stmt& st, int at, GscUnit* in = nullptr, bool spans = false)
     {
         GscExpr* x = expr(at, true, in);
+        // "USER\r\n('a', 'b')": a name read bare at its line's end is called with the list on
+        // a later line
+        if (x && spans && !in && listAfterBareLine(*x))
+            if (GscExpr* y = callsBelow(at))
+                x = y;
         if (!x && spans && !in)
             x = spanned(at);
         if (!x)
@@ -242,13 +247,37 @@ struct TGridCalc::SubBuild::Builder {
             dots += ch.dotLines;
         return dots == x.spanLines;
     }
+    // the value over line ends whose calls may have their lists on later lines
+    GscExpr* callsBelow(int at)
+    {
+        auto x = std::make_unique<GscExpr>();
+        if (!gscParseSpanCallExpr(u, at, &TGridCalc::keywordOf, &c, *x, false, true) || !listsBelowIn(*x))
+            return nullptr;
+        b.exprs.push_back(std::move(x));
+        return b.exprs.back().get();
+    }
+    static bool listsBelowIn(const GscExpr& x)
+    {
+        return std::any_of(x.calls.begin(), x.calls.end(), [](const GscCall& cl) { return cl.listBelow; });
+    }
+    // a name the value may call bare, last on its line, a "(" first on a later line
+    bool listAfterBareLine(const GscExpr& x) const
+    {
+        for (const GscCall& b : x.bare) {
+            int p = b.end, lines = 0;
+            skipLines(p, lines);
+            if (lines > 0 && p < n && u.tokenAt(p).type == stDelimiter && u.tokenAt(p).sym == QLatin1String("("))
+                return true;
+        }
+        return false;
+    }
     // "name = value" holding calls, its value going on over line ends: computed on its last
     // line, each call on its own (gscParseSpanCallExpr)
     bool callsOverLines(Stmt& st, const GscAssign& a)
     {
         auto x = std::make_unique<GscExpr>();
         // read skipped, lists after values are the reader's
-        if (!gscParseSpanCallExpr(u, a.exprStart, &TGridCalc::keywordOf, &c, *x) || readsLists(*x))
+        if (!gscParseSpanCallExpr(u, a.exprStart, &TGridCalc::keywordOf, &c, *x, false, true) || readsLists(*x))
             return false;
         b.exprs.push_back(std::move(x));
         GscExpr* y = b.exprs.back().get();
@@ -259,6 +288,9 @@ struct TGridCalc::SubBuild::Builder {
         st.isAssign = true;
         st.spanLines = y->spanLines;
         oneStep(st, y->endPos, y->nest, true);
+        // read skipping, a call's name ends its line: the reader reads the list as what follows
+        if (listsBelowIn(*y))
+            st.skipSteps = -1;
         return true;
     }
     // "name = value" without calls, its value going on over line ends after an operator: the
@@ -852,6 +884,8 @@ struct TGridCalc::SubBuild::Builder {
             if (!listPiecesSkipped(st, at, nameFirst, st.nextAt))
                 st.skipSteps = -1;
         }
+        if (listsBelowIn(*st.x))
+            st.skipSteps = -1; // read skipping, a call's name ends its line: the reader's
         return true;
     }
     // the symbol ending at end, read from at on, ends an operand (no operator waits for one)
@@ -1529,6 +1563,10 @@ struct TGridCalc::SubBuild::Builder {
                 GscExpr* x = expr(a.exprStart, true);
                 if (!x && !oneLine && notOperandAssign(st, a))
                     return true;
+                // "x = 1 + f\r\n(5)": the reader calls a name read bare at its line's end with
+                // the list on a later line, the value going on over the line ends
+                if (x && !oneLine && listAfterBareLine(*x) && callsOverLines(st, a))
+                    return true;
                 if (x && !x->calls.empty()) {
                     st.kind = Stmt::Assign;
                     st.x = x;
@@ -1724,6 +1762,11 @@ struct TGridCalc::SubBuild::Builder {
                 st.skipSteps = 2;
                 if (!listPiecesSkipped(st, t.end, u.tokenAt(t.end).kind == GscToken::Name, end))
                     st.skipSteps = -1;
+            }
+            if (listsBelowIn(*st.x)) {
+                if (oneLine)
+                    return false; // an if's part: the reader's
+                st.skipSteps = -1; // read skipping, a call's name ends its line: the reader's
             }
             st.skipNames = !st.x->names.empty() || !st.x->calls.empty();
             return true;

@@ -442,4 +442,78 @@ TEST(BuiltinsNamedBare, FailWhereTheyAreReadAfterWhatComesBefore)
                   "7行目 : LEFT：関数呼び出しに'('がありません"});
 }
 
+// A call whose list starts on a later line than its name: the reader looks for the "(" past the
+// line ends, so the call runs on the line of its list; a name found nowhere fails on its own
+// line, a variable is not indexed, and a name taking none leaves the list a statement of its
+// own. Read skipping (a loop's last pass) the name ends its line and the list is read apart.
+TEST(BuiltinsNamedBare, ListOnALaterLineIsTheCalls)
+{
+    const char* f = "sub f(n As Variant)\r\nreturn n + 1\r\nend sub\r\n";
+    const std::string viaF[] = {
+            std::string(f) + "x = f\r\n\r\n(1 / 0)\r\nx",
+            std::string(f) + "x = 1 +\r\nf\r\n(5)\r\nx",
+            std::string(f) + "x = LEN\r\n('abc') + f  \r\n  (2)\r\nx",
+            std::string(f) + "x = 1\r\nif x = 2 then\r\nx = f\r\n(1 / 0)\r\nend\r\nx",
+    };
+    runTwoRunCases({
+        {false, 64, 100000, viaF[0].c_str(), "", "6行目 : ゼロ除算エラー", "", "6行目 : ゼロ除算エラー"},
+        {false, 64, 100000, viaF[1].c_str(), "7|double", "", "7|double", ""},
+        {false, 64, 100000, viaF[2].c_str(), "6|double", "", "6|double", ""},
+        {false, 64, 100000, viaF[3].c_str(), "1|integer", "", "1|integer", ""},
+        {false, 64, 100000, "x = 'q' & MID\r\n('abc', 2, 1)\r\nx", "qb|string", "", "qb|string", ""},
+        {false, 64, 100000, "a = 1\r\nb = LEFT\r\n('ab')\r\nb", "|string", "", "|string", ""},
+        {false, 64, 100000, "sub f(n As Variant)\r\nk = n\r\nreturn n / 0\r\nend sub\r\nx = 2 * f\r\n(5)\r\nx",
+         "", "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "sub f(n As Variant)\r\nk = n\r\nreturn n / 0\r\nend sub\r\nx = 2 * f\r\n(5)\r\nx",
+         "", "4行目 : ゼロ除算エラー", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 100000, "sub g()\r\nreturn 4\r\nend sub\r\nx = 1 + g\r\n(2)\r\nx", "5|double", "", "5|double", ""},
+        {false, 64, 100000, "x = 1 + nope\r\n(2)\r\nx", "", "1行目 : エラー：nope は未定義です", "",
+         "1行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "s = 'abc'\r\nx = 1 & s\r\n(2)\r\nx", "1abc|string", "", "1abc|string", ""},
+        {false, 64, 100000, "s = 'abc'\r\nfor i = 1 to 2\r\nx = 1 & s\r\n(2)\r\nnext\r\nx", "1abc|string", "",
+         "1abc|string", ""},
+        {false, 64, 100000, "v = ''\r\nfor i = 1 to 3\r\nv = v & LEFT\r\n('xyz', i) & ','\r\nnext\r\nv", "",
+         "4行目 : ')'がありません", "", "4行目 : ')'がありません"},
+        {false, 64, 100000, "v = ''\r\ndo\r\nv = v & LEFT\r\n('xyz', 2) & ','\r\nloop until 1\r\nv", "xy,|string", "",
+         "xy,|string", ""},
+    });
+    runStepSweep({false,
+                  "c = 0\r\nsub f(n As Variant)\r\nc = c + n\r\nreturn c\r\nend sub\r\nfor i = 1 to 2\r\nx = i + f\r\n(i)\r\n"
+                  "next\r\nx & c",
+                  "2 6 6 6 7 3 4 4 9 7 3 4 4 9 7 8 10", "53|string", "", "53|string", ""});
+}
+
+// The same list on a later line in a call leading a statement or after a return: the value is
+// computed on the list's line; read skipping (a loop's last pass, after an exit) the list is
+// read apart, and a one-line if's part is read as the reader reads it.
+TEST(BuiltinsNamedBare, ListOnALaterLineInStatementsAndReturns)
+{
+    const std::string f = "sub f(n As Variant)\r\nreturn n + 1\r\nend sub\r\n";
+    const std::string viaF[] = {
+            f + "sub g(n As Variant)\r\nreturn f\r\n(n) * 2\r\nend sub\r\ng(3)",
+            f + "sub g(n As Variant)\r\nreturn f\r\n(n / 0) * 2\r\nend sub\r\ng(3)",
+            f + "f\r\n(4) & 'k'",
+            f + "sub g(n As Variant)\r\nif n then return f\r\n(n) * 2\r\nreturn 0\r\nend sub\r\ng(3)",
+            f + "for i = 1 to 2\r\nf\r\n(i) & 'k'\r\nnext\r\ni",
+            f + "x = 0\r\nfor i = 1 to 2\r\nx = x + 1\r\nf\r\n(1 / x - 1) & 'k'\r\nnext\r\ni",
+            f + "sub g(n As Variant)\r\nexit\r\nreturn f\r\n(n) * 2\r\nend sub\r\ng(3)",
+            f + "sub g(n As Variant)\r\nfor i = 1 to 2\r\nreturn f\r\n(i) * 2\r\nnext\r\nend sub\r\ng(3)",
+    };
+    runTwoRunCases({
+        {false, 64, 100000, viaF[0].c_str(), "8|double", "", "8|double", ""},
+        {true, 64, 100000, viaF[0].c_str(), "8|double", "", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 100000, viaF[1].c_str(), "", "6行目 : ゼロ除算エラー", "", "6行目 : ゼロ除算エラー"},
+        {false, 64, 100000, viaF[2].c_str(), "5k|string", "", "5k|string", ""},
+        {false, 64, 100000, viaF[3].c_str(), "8|double", "", "8|double", ""},
+        {false, 64, 100000, viaF[4].c_str(), "3|integer", "", "3|integer", ""},
+        {false, 64, 100000, viaF[5].c_str(), "3|integer", "", "3|integer", ""},
+        {false, 64, 100000, viaF[6].c_str(), "|variant", "", "|variant", ""},
+        {false, 64, 100000, viaF[7].c_str(), "4|double", "", "4|double", ""},
+        {false, 64, 100000, "sub f(n As Variant)\r\nUSER\r\n('a', 'b')\r\nreturn n\r\nend sub\r\nf(1)", "1|integer", "",
+         "1|integer", ""},
+        {false, 64, 100000, "for i = 1 to 2\r\nUSER\r\n(i, 'b')\r\nnext\r\ni", "", "3行目 : ')'がありません", "",
+         "3行目 : ')'がありません"},
+    });
+}
+
 } // namespace
