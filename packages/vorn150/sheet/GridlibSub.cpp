@@ -1384,6 +1384,9 @@ struct TGridCalc::SubRun {
                         c.readerOnBody(); // a built-in named bare is told by what follows it
                         e = c.bindBare(x, i); // a Sub called by its bare name
                     }
+                    // over line ends, anything else found is the reader's (a built-in wanting its list)
+                    if (!e && st.bareSpan && c.getvarFolded(nm.name, nm.folded, -1))
+                        return false;
                     if (!e && !(e = unbound(x, i)))
                         return false;
                     if (e->type == symVariable && !c.heldAbove(nm.name))
@@ -1862,7 +1865,7 @@ struct TGridCalc::SubRun {
         }
         if (st.rangeAfter) [[unlikely]]
             return valueBeforeRange(st, ents);
-        if (st.spanLines && !spanBound(st, ents) && !unboundOnLastLine(st, ents)) [[unlikely]] {
+        if (st.spanLines && !spanBound(st, ents) && !unboundOnLastLine(st, ents) && !bareOnLastLine(st, ents)) [[unlikely]] {
             if (st.kind == Stmt::Return || st.kind == Stmt::Expr)
                 spanUnbound(st, ents);
             c.readerOnBody();
@@ -2930,6 +2933,27 @@ struct TGridCalc::SubRun {
             if (ents[i] == &TGridCalc::unboundEntry || ents[i]->type != symVariable)
                 return false;
         return true;
+    }
+
+    // A return's or value's names over line ends are variables but Subs called by their bare
+    // names on its last line: nothing read before that line can fail, each call runs there.
+    bool bareOnLastLine(const Stmt& st, TSymbol* const* ents) const
+    {
+        const GscExpr& x = *st.x;
+        if ((st.kind != Stmt::Return && st.kind != Stmt::Expr) || !x.calls.empty() || !x.chains.empty()
+            || !x.ranges.empty() || x.bare.size() != x.names.size())
+            return false;
+        bool called = false;
+        for (std::size_t i = 0; i < x.names.size(); ++i) {
+            if (ents[i] == &TGridCalc::unboundEntry)
+                return false;
+            if (ents[i]->type == symVariable)
+                continue;
+            if (ents[i]->type != symFunction || x.bare[i].lineAt != x.spanLines)
+                return false;
+            called = true;
+        }
+        return called;
     }
 
     // A return's or value's names over line ends are variables but those found nowhere, and

@@ -189,8 +189,15 @@ struct TGridCalc::SubBuild::Builder {
     bool statementExpr(Stmt& st, int at, GscUnit* in = nullptr, bool spans = false)
     {
         GscExpr* x = expr(at, true, in);
-        if (!x && spans && !in)
+        if (!x && spans && !in) {
             x = spanned(at);
+            // its names read as Subs may be called bare: the runner tells which each is found as
+            if (x && !x->names.empty() && x->bare.empty() && x->calls.empty() && x->chains.empty())
+                if (GscExpr* y = spannedBare(at); y && y->endPos == x->endPos && y->spanLines == x->spanLines) {
+                    x = y;
+                    st.bareSpan = true;
+                }
+        }
         if (!x)
             return false;
         const GscToken& t = u.tokenAt(at);
@@ -227,6 +234,15 @@ struct TGridCalc::SubBuild::Builder {
         if (!gscParseSpanExpr(u, at, &TGridCalc::keywordOf, &c, *x) && !dotsSpanned(at, *x)
             && !gscParseSpanCallExpr(u, at, &TGridCalc::keywordOf, &c, *x)
             && !gscParseSpanOwnExpr(u, at, &TGridCalc::keywordOf, &c, *x))
+            return nullptr;
+        b.exprs.push_back(std::move(x));
+        return b.exprs.back().get();
+    }
+    // the same value read with a bare name standing for a call (gscParseSpanOwnExpr)
+    GscExpr* spannedBare(int at)
+    {
+        auto x = std::make_unique<GscExpr>();
+        if (!gscParseSpanOwnExpr(u, at, &TGridCalc::keywordOf, &c, *x) || x->bare.size() != x->names.size())
             return nullptr;
         b.exprs.push_back(std::move(x));
         return b.exprs.back().get();
