@@ -3197,7 +3197,8 @@ struct TGridCalc::SubRun {
         }
         // a value over line ends (holding calls) is computed on its last line
         c.line += st.spanLines;
-        GscValue v = compute(st, ents, false, st.lazy, st.nextLines - st.lines - st.spanLines);
+        // cut before a not, the symbol after the value stands on its own line
+        GscValue v = compute(st, ents, false, st.lazy, st.notFails ? 0 : st.nextLines - st.lines - st.spanLines);
         c.leaveValue(*st.x, st.x->root, ents, std::move(v));
         if (st.notFails) [[unlikely]] {
             c.line = base + st.lines; // the word stands on the statement's line

@@ -1000,11 +1000,8 @@ struct TGridCalc::SubBuild::Builder {
             const GscToken& t = u.tokenAt(p);
             if (t.kind == GscToken::LineEnd || t.end <= p || commentAt(p))
                 return false;
-            // the reader fails a division once it reads the symbol after the divisor, which the
-            // text cut at the not would not name
-            if (t.kind == GscToken::Slash || (t.type == stOperator && t.sym == QLatin1String("\\")) || isOp(t, "mod")
-                || isOp(t, "div"))
-                return false;
+            // (a division fails as the symbol after its divisor is read: one on this line, the
+            // not's or an operator before it)
             const bool failing = (t.kind == GscToken::Other && t.type == stOperator
                                   && (t.sym == QLatin1String("+") || t.sym == QLatin1String("-")
                                       || t.sym == QLatin1String("&") || t.sym == QLatin1String("*")
