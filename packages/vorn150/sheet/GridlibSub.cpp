@@ -3033,7 +3033,8 @@ struct TGridCalc::SubRun {
     [[gnu::noinline]] void conditionUnbound(const Stmt& st, TSymbol* const* ents)
     {
         const GscExpr& x = *st.x;
-        if (!x.chains.empty() || !x.calls.empty() || !x.ranges.empty())
+        // (a division read before the name may fail first, as the reader reads on: its own)
+        if (!x.chains.empty() || !x.calls.empty() || !x.ranges.empty() || !x.divBack.empty())
             return;
         c.readerOnBody();
         GscUnit& u = c.unit();

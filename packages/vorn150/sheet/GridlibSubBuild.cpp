@@ -1960,7 +1960,7 @@ struct TGridCalc::SubBuild::Builder {
     {
         // an operator leading a later line goes on with the condition
         GscExpr* x = nullptr;
-        bool calls = false, dots = false;
+        bool calls = false, dots = false, divs = false;
         if (auto y = std::make_unique<GscExpr>(); gscParseSpanExpr(u, at, &TGridCalc::keywordOf, &c, *y)) {
             b.exprs.push_back(std::move(y));
             x = b.exprs.back().get();
@@ -1975,23 +1975,46 @@ struct TGridCalc::SubBuild::Builder {
             b.exprs.push_back(std::move(d));
             x = b.exprs.back().get();
             dots = true;
+        } else if (GscExpr* v = dividedOverLines(at)) {
+            x = v;
+            divs = true;
         } else if (!(x = expr(at, true)) || x->spanLines != 0) {
             return nullptr;
         }
         // a name that is a Sub where it runs is left to the reader there
-        if (calls ? !callsAlone(*x)
-                  : !(x->ok && x->calls.empty() && (dots || x->chains.empty()) && x->ranges.empty()
-                      && (dots || failsAtNothing(*x) || failsAtThen(*x, at))))
-            return nullptr;
+        if (!divs
+            && (calls ? !callsAlone(*x)
+                      : !(x->ok && x->calls.empty() && (dots || x->chains.empty()) && x->ranges.empty()
+                          && (dots || failsAtNothing(*x) || failsAtThen(*x, at))))) {
+            if (calls || dots || !(x = dividedOverLines(at)))
+                return nullptr;
+            divs = true;
+        }
         int p = x->endPos, l = lines + x->spanLines;
         skipLines(p, l);
         if (p >= n || l == lines || !isOp(u.tokenAt(p), "then") || u.tokenAt(p).end >= n)
+            return nullptr;
+        // each division fails on the line the symbol after its divisor stands on, counted back
+        // from the value's last line, the then's
+        if (divs && l != lines + x->spanLines)
             return nullptr;
         if (calls) // computed on the then's line: each call on its own
             gscCallLines(*x, l - lines - x->spanLines);
         thenAt = p;
         lines = l;
         return x;
+    }
+    // over line ends, nothing but its divisions can fail (names aside) (gscParseSpanDivExpr)
+    GscExpr* dividedOverLines(int at)
+    {
+        auto x = std::make_unique<GscExpr>();
+        if (!gscParseSpanDivExpr(u, at, &TGridCalc::keywordOf, &c, *x))
+            return nullptr;
+        for (const GscNode& nd : x->nodes)
+            if (gscNodeMayFail(nd) && nd.op != GscNode::Div && nd.op != GscNode::IDiv && nd.op != GscNode::Mod)
+                return nullptr;
+        b.exprs.push_back(std::move(x));
+        return b.exprs.back().get();
     }
     // over line ends, nothing but its calls can fail (names aside), nor reads a list after them
     static bool callsAlone(const GscExpr& x)

@@ -286,7 +286,6 @@ TEST(ValuesMore, EveryStepLimitAroundChainedComparisonsAndCommentsLeadingAnOpera
         runStepSweep(s);
 }
 
-
 // a Sub called by its bare name on a value's last line, the value going on over line ends in a
 // Sub body: returned or standing alone, in a loop's passes and a block if; on an earlier line
 // (its call and the nesting it fails at name that line), one taking a parameter, a built-in
