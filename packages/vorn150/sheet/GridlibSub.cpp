@@ -2964,7 +2964,7 @@ struct TGridCalc::SubRun {
         if (st.kind != Stmt::Return && st.kind != Stmt::Expr)
             return false;
         const GscExpr& x = *st.x;
-        if (!x.chains.empty() || !x.calls.empty() || !x.ranges.empty())
+        if (!x.chains.empty() || !x.calls.empty() || !x.ranges.empty() || !x.divBack.empty())
             return false;
         c.readerOnBody();
         return gscNowhereOnLastLine(c.unit(), x, ents, &TGridCalc::unboundEntry,
@@ -2978,7 +2978,8 @@ struct TGridCalc::SubRun {
     [[gnu::noinline]] void spanUnbound(const Stmt& st, TSymbol* const* ents)
     {
         const GscExpr& x = *st.x;
-        if (!x.chains.empty() || !x.calls.empty() || !x.ranges.empty())
+        // (a division read before the name may fail first: the reader's)
+        if (!x.chains.empty() || !x.calls.empty() || !x.ranges.empty() || !x.divBack.empty())
             return;
         c.readerOnBody(); // the body's text: what reading it here would read
         GscUnit& u = c.unit();

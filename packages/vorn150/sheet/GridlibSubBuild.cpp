@@ -191,6 +191,8 @@ struct TGridCalc::SubBuild::Builder {
         GscExpr* x = expr(at, true, in);
         if (!x && spans && !in) {
             x = spanned(at);
+            if (!x) // divisions before its line ends, each failing on its own line
+                x = dividedOverLines(at);
             // its names read as Subs may be called bare: the runner tells which each is found as
             if (x && !x->names.empty() && x->bare.empty() && x->calls.empty() && x->chains.empty())
                 if (GscExpr* y = spannedBare(at); y && y->endPos == x->endPos && y->spanLines == x->spanLines) {
