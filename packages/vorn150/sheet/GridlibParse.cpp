@@ -86,9 +86,10 @@ public:
                 // anything else is passed over, and the symbol after it read as it stands: taken
                 // where that is a number and nothing passed over ends a line, the reader's count
                 // of lines knowing nothing of such a line end
+                // ("true" and "false" are passed over as any name is: only read as an operand are
+                // they numbers)
                 if (numAt->kind == GscToken::LineEnd || numAt->kind == GscToken::BadNumber || numAt->type == stNumber
-                    || numAt->kind == GscToken::TrueName || numAt->kind == GscToken::FalseName || numAt->end <= pos
-                    || numAt->end >= n)
+                    || numAt->end <= pos || numAt->end >= n)
                     return false;
                 numAt = &unit.tokenAt(numAt->end);
                 if (numAt->kind != GscToken::Number)

@@ -1400,6 +1400,9 @@ struct TGridCalc::SubRun {
                         c.readerOnBody(); // a built-in named bare is told by what follows it
                         e = c.bindBare(x, i); // a Sub called by its bare name
                     }
+                    // over line ends, anything else found is the reader's (a built-in wanting its list)
+                    if (!e && st.bareSpan && c.getvarFolded(nm.name, nm.folded, -1))
+                        return false;
                     if (!e && !(e = unbound(x, i)))
                         return false;
                     if (e->type == symVariable && !c.heldAbove(nm.name))
@@ -1878,7 +1881,7 @@ struct TGridCalc::SubRun {
         }
         if (st.rangeAfter) [[unlikely]]
             return valueBeforeRange(st, ents);
-        if (st.spanLines && !spanBound(st, ents) && !unboundOnLastLine(st, ents)) [[unlikely]] {
+        if (st.spanLines && !spanBound(st, ents) && !unboundOnLastLine(st, ents) && !bareOnLastLine(st, ents)) [[unlikely]] {
             if (st.kind == Stmt::Return || st.kind == Stmt::Expr)
                 spanUnbound(st, ents);
             c.readerOnBody();
@@ -2939,6 +2942,27 @@ struct TGridCalc::SubRun {
         return true;
     }
 
+    // A return's or value's names over line ends are variables but Subs called by their bare
+    // names on its last line: nothing read before that line can fail, each call runs there.
+    bool bareOnLastLine(const Stmt& st, TSymbol* const* ents) const
+    {
+        const GscExpr& x = *st.x;
+        if ((st.kind != Stmt::Return && st.kind != Stmt::Expr) || !x.calls.empty() || !x.chains.empty()
+            || !x.ranges.empty() || x.bare.size() != x.names.size())
+            return false;
+        bool called = false;
+        for (std::size_t i = 0; i < x.names.size(); ++i) {
+            if (ents[i] == &TGridCalc::unboundEntry)
+                return false;
+            if (ents[i]->type == symVariable)
+                continue;
+            if (ents[i]->type != symFunction || x.bare[i].lineAt != x.spanLines)
+                return false;
+            called = true;
+        }
+        return called;
+    }
+
     // A return's or value's names over line ends are variables but those found nowhere, and
     // those are read on its last line alone: nothing before that line can fail, so the value
     // computed on its last line fails at the first of them there as the reader does.
@@ -2947,7 +2971,7 @@ struct TGridCalc::SubRun {
         if (st.kind != Stmt::Return && st.kind != Stmt::Expr)
             return false;
         const GscExpr& x = *st.x;
-        if (!x.chains.empty() || !x.calls.empty() || !x.ranges.empty())
+        if (!x.chains.empty() || !x.calls.empty() || !x.ranges.empty() || !x.divBack.empty())
             return false;
         c.readerOnBody();
         return gscNowhereOnLastLine(c.unit(), x, ents, &TGridCalc::unboundEntry,
@@ -2961,7 +2985,8 @@ struct TGridCalc::SubRun {
     [[gnu::noinline]] void spanUnbound(const Stmt& st, TSymbol* const* ents)
     {
         const GscExpr& x = *st.x;
-        if (!x.chains.empty() || !x.calls.empty() || !x.ranges.empty())
+        // (a division read before the name may fail first: the reader's)
+        if (!x.chains.empty() || !x.calls.empty() || !x.ranges.empty() || !x.divBack.empty())
             return;
         c.readerOnBody(); // the body's text: what reading it here would read
         GscUnit& u = c.unit();
@@ -3016,7 +3041,8 @@ struct TGridCalc::SubRun {
     [[gnu::noinline]] void conditionUnbound(const Stmt& st, TSymbol* const* ents)
     {
         const GscExpr& x = *st.x;
-        if (!x.chains.empty() || !x.calls.empty() || !x.ranges.empty())
+        // (a division read before the name may fail first, as the reader reads on: its own)
+        if (!x.chains.empty() || !x.calls.empty() || !x.ranges.empty() || !x.divBack.empty())
             return;
         c.readerOnBody();
         GscUnit& u = c.unit();
@@ -3180,7 +3206,8 @@ struct TGridCalc::SubRun {
         }
         // a value over line ends (holding calls) is computed on its last line
         c.line += st.spanLines;
-        GscValue v = compute(st, ents, false, st.lazy, st.nextLines - st.lines - st.spanLines);
+        // cut before a not, the symbol after the value stands on its own line
+        GscValue v = compute(st, ents, false, st.lazy, st.notFails ? 0 : st.nextLines - st.lines - st.spanLines);
         c.leaveValue(*st.x, st.x->root, ents, std::move(v));
         if (st.notFails) [[unlikely]] {
             c.line = base + st.lines; // the word stands on the statement's line

@@ -194,8 +194,17 @@ struct TGridCalc::SubBuild::Builder {
         if (x && spans && !in && listAfterBareLine(*x))
             if (GscExpr* y = callsBelow(at))
                 x = y;
-        if (!x && spans && !in)
+        if (!x && spans && !in) {
             x = spanned(at);
+            if (!x) // divisions before its line ends, each failing on its own line
+                x = dividedOverLines(at);
+            // its names read as Subs may be called bare: the runner tells which each is found as
+            if (x && !x->names.empty() && x->bare.empty() && x->calls.empty() && x->chains.empty())
+                if (GscExpr* y = spannedBare(at); y && y->endPos == x->endPos && y->spanLines == x->spanLines) {
+                    x = y;
+                    st.bareSpan = true;
+                }
+        }
         if (!x)
             return false;
         const GscToken& t = u.tokenAt(at);
@@ -232,6 +241,15 @@ struct TGridCalc::SubBuild::Builder {
         if (!gscParseSpanExpr(u, at, &TGridCalc::keywordOf, &c, *x) && !dotsSpanned(at, *x)
             && !gscParseSpanCallExpr(u, at, &TGridCalc::keywordOf, &c, *x)
             && !gscParseSpanOwnExpr(u, at, &TGridCalc::keywordOf, &c, *x))
+            return nullptr;
+        b.exprs.push_back(std::move(x));
+        return b.exprs.back().get();
+    }
+    // the same value read with a bare name standing for a call (gscParseSpanOwnExpr)
+    GscExpr* spannedBare(int at)
+    {
+        auto x = std::make_unique<GscExpr>();
+        if (!gscParseSpanOwnExpr(u, at, &TGridCalc::keywordOf, &c, *x) || x->bare.size() != x->names.size())
             return nullptr;
         b.exprs.push_back(std::move(x));
         return b.exprs.back().get();
@@ -1018,11 +1036,8 @@ struct TGridCalc::SubBuild::Builder {
             const GscToken& t = u.tokenAt(p);
             if (t.kind == GscToken::LineEnd || t.end <= p || commentAt(p))
                 return false;
-            // the reader fails a division once it reads the symbol after the divisor, which the
-            // text cut at the not would not name
-            if (t.kind == GscToken::Slash || (t.type == stOperator && t.sym == QLatin1String("\\")) || isOp(t, "mod")
-                || isOp(t, "div"))
-                return false;
+            // (a division fails as the symbol after its divisor is read: one on this line, the
+            // not's or an operator before it)
             const bool failing = (t.kind == GscToken::Other && t.type == stOperator
                                   && (t.sym == QLatin1String("+") || t.sym == QLatin1String("-")
                                       || t.sym == QLatin1String("&") || t.sym == QLatin1String("*")
@@ -2001,7 +2016,7 @@ struct TGridCalc::SubBuild::Builder {
     {
         // an operator leading a later line goes on with the condition
         GscExpr* x = nullptr;
-        bool calls = false, dots = false;
+        bool calls = false, dots = false, divs = false;
         if (auto y = std::make_unique<GscExpr>(); gscParseSpanExpr(u, at, &TGridCalc::keywordOf, &c, *y)) {
             b.exprs.push_back(std::move(y));
             x = b.exprs.back().get();
@@ -2016,23 +2031,46 @@ struct TGridCalc::SubBuild::Builder {
             b.exprs.push_back(std::move(d));
             x = b.exprs.back().get();
             dots = true;
+        } else if (GscExpr* v = dividedOverLines(at)) {
+            x = v;
+            divs = true;
         } else if (!(x = expr(at, true)) || x->spanLines != 0) {
             return nullptr;
         }
         // a name that is a Sub where it runs is left to the reader there
-        if (calls ? !callsAlone(*x)
-                  : !(x->ok && x->calls.empty() && (dots || x->chains.empty()) && x->ranges.empty()
-                      && (dots || failsAtNothing(*x) || failsAtThen(*x, at))))
-            return nullptr;
+        if (!divs
+            && (calls ? !callsAlone(*x)
+                      : !(x->ok && x->calls.empty() && (dots || x->chains.empty()) && x->ranges.empty()
+                          && (dots || failsAtNothing(*x) || failsAtThen(*x, at))))) {
+            if (calls || dots || !(x = dividedOverLines(at)))
+                return nullptr;
+            divs = true;
+        }
         int p = x->endPos, l = lines + x->spanLines;
         skipLines(p, l);
         if (p >= n || l == lines || !isOp(u.tokenAt(p), "then") || u.tokenAt(p).end >= n)
+            return nullptr;
+        // each division fails on the line the symbol after its divisor stands on, counted back
+        // from the value's last line, the then's
+        if (divs && l != lines + x->spanLines)
             return nullptr;
         if (calls) // computed on the then's line: each call on its own
             gscCallLines(*x, l - lines - x->spanLines);
         thenAt = p;
         lines = l;
         return x;
+    }
+    // over line ends, nothing but its divisions can fail (names aside) (gscParseSpanDivExpr)
+    GscExpr* dividedOverLines(int at)
+    {
+        auto x = std::make_unique<GscExpr>();
+        if (!gscParseSpanDivExpr(u, at, &TGridCalc::keywordOf, &c, *x))
+            return nullptr;
+        for (const GscNode& nd : x->nodes)
+            if (gscNodeMayFail(nd) && nd.op != GscNode::Div && nd.op != GscNode::IDiv && nd.op != GscNode::Mod)
+                return nullptr;
+        b.exprs.push_back(std::move(x));
+        return b.exprs.back().get();
     }
     // over line ends, nothing but its calls can fail (names aside), nor reads a list after them
     static bool callsAlone(const GscExpr& x)

@@ -143,6 +143,7 @@ struct Stmt {
     int rangeSpan = 0; // led by a range: the line ends its corners span
     // -- values continued on later lines: the line ends read inside the statement's value
     int spanLines = 0;
+    bool bareSpan = false; // its value over line ends read with names a Sub may be called by bare
     // -- read skipping, led by a range or ended by one: its value's skipped reading (a range
     // leading it put as the literal 0, its first step), and whether that reads a name
     mutable std::shared_ptr<GscSkip> rangeSkip;

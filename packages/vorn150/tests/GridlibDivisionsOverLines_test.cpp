@@ -258,3 +258,58 @@ TEST(DivisionsOverLines, ValueOnTheLineAfterTheEquals)
          "", "5行目 : エラー：ループ回数上限を超えました", "", "5行目 : エラー：ループ回数上限を超えました"},
     });
 }
+
+// a value standing alone or returned with divisions before its line ends: each fails on the
+// line the symbol after its divisor stands on (a later one after a line end), before a name
+// found nowhere read after it; computed whole where none fails; in a loop's passes
+TEST(DivisionsOverLines, ValuesAndReturnsWithDivisionsBeforeLineEnds)
+{
+    runTwoRunCases({
+        {false, 64, 1000000, "sub f(n As Variant)\r\nreturn 1 / n +\r\nnope +\r\n1\r\nend sub\r\nf(0)",
+         "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nreturn 1 / n +\r\nnope +\r\n1\r\nend sub\r\nf(2)",
+         "", "3行目 : エラー：nope は未定義です", "", "3行目 : エラー：nope は未定義です"},
+        {false, 64, 1000000, "x = 2\r\nx / 0 +\r\n2",
+         "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nreturn n / 0 -\r\n1\r\nend sub\r\nf(1)",
+         "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nreturn n / 0 -\r\n1\r\nend sub\r\nf(1)",
+         "", "2行目 : ゼロ除算エラー", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nreturn 6 / n +\r\n4 \\ (n - 1)\r\nend sub\r\nf(2) & '/' & f(1)",
+         "", "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nreturn 6 / n +\r\n4 \\ (n - 1)\r\nend sub\r\nf(2) & '/' & f(1)",
+         "", "4行目 : ゼロ除算エラー", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nreturn n mod 0\r\n+ 1\r\nend sub\r\nf(3)",
+         "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nreturn n mod 0\r\n+ 1\r\nend sub\r\nf(3)",
+         "", "3行目 : ゼロ除算エラー", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nreturn 8 / n\r\n\r\n- 1\r\nend sub\r\nf(0)",
+         "", "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nreturn 8 / n\r\n\r\n- 1\r\nend sub\r\nf(0)",
+         "", "4行目 : ゼロ除算エラー", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nreturn 1 / n +\r\nnope\r\nend sub\r\nf(0)",
+         "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nreturn 1 / n +\r\nnope\r\nend sub\r\nf(0)",
+         "", "2行目 : ゼロ除算エラー", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nreturn 1 / n +\r\nnope\r\nend sub\r\nf(2)",
+         "", "3行目 : エラー：nope は未定義です", "", "3行目 : エラー：nope は未定義です"},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nreturn 1 / n +\r\nnope\r\nend sub\r\nf(2)",
+         "", "3行目 : エラー：nope は未定義です", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nk = n\r\nk / 2 *\r\n3\r\nreturn k\r\nend sub\r\nf(4)",
+         "4|integer", "", "4|integer", ""},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nk = n\r\nk / 2 *\r\n3\r\nreturn k\r\nend sub\r\nf(4)",
+         "4|integer", "", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nreturn n / 0\r\nend sub\r\nsub g(n As Variant)\r\nreturn 8 / n\r\n- 1\r\nend sub\r\ng(0)",
+         "", "6行目 : ゼロ除算エラー", "", "6行目 : ゼロ除算エラー"},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nreturn n / 0\r\nend sub\r\nsub g(n As Variant)\r\nreturn 8 / n\r\n- 1\r\nend sub\r\ng(0)",
+         "", "6行目 : ゼロ除算エラー", "", "1行目 : Sub：f は定義済です "},
+    });
+    const StepSweep sweeps[] = {
+        {false, "sub f(n As Variant)\r\nfor i = 1 to 3\r\nif i = n then exit\r\nreturn 12 / i +\r\n1\r\nnext\r\nreturn 'e'\r\nend sub\r\nf(1) & f(2)",
+         "9 2 2 2 3 3 4 4 7 7 2 2 2 3 3 4 4", "e13|string", "", "e13|string", ""},
+        {false, "sub f(n As Variant)\r\nreturn 6 / n +\r\n4 \\ (n - 1)\r\nend sub\r\nf(2) & '/' & f(1)",
+         "5 2 2 2 2", "", "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"},
+    };
+    for (const StepSweep& s : sweeps)
+        runStepSweep(s);
+}

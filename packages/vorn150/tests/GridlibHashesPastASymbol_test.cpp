@@ -34,3 +34,25 @@ TEST(HashesPastASymbol, LoopHeaders)
          "1|string", "", "1|string", ""},
     });
 }
+
+// "true" and "false" passed over as any other name: the number after them read, in values, a
+// loop's header and a Sub; a name after them read instead; a bad number after one, skipped
+TEST(HashesPastASymbol, TrueAndFalsePassedOver)
+{
+    runTwoRunCases({
+        {false, 64, 1000000, "x = # false 3 + 1\r\nx",
+         "4|double", "", "4|double", ""},
+        {false, 64, 1000000, "x = 1 - # TRUE 2 * 3\r\nx",
+         "-5|double", "", "-5|double", ""},
+        {false, 64, 1000000, "s = ''\r\nfor i = # true 1 to # False 3\r\ns = s & i\r\nnext\r\ns",
+         "123|string", "", "123|string", ""},
+        {false, 64, 1000000, "x = 2\r\ny = # true x\r\ny",
+         "2|integer", "", "2|integer", ""},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nreturn n & # true 7\r\nend sub\r\nf(1)",
+         "17|string", "", "17|string", ""},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nreturn n & # true 7\r\nend sub\r\nf(1)",
+         "17|string", "", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 1000000, "x = 0\r\nif x then\r\ny = # true 1 / 0\r\nend\r\ny = # false 4.5.6",
+         "", "5行目 : '4.5.6' は数値ではありません", "", "5行目 : '4.5.6' は数値ではありません"},
+    });
+}

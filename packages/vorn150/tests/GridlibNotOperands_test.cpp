@@ -89,3 +89,30 @@ TEST(NotOperands, AssignedValuesFailAtANotOperand)
         {"x = 1\r\ny = 4 - 3 mod 0 & not\r\n2\r\ny", "", "2行目 : ゼロ除算エラー"},
     });
 }
+
+// divisions before the word, on its line: each is made as the symbol after its divisor is read,
+// so one by zero fails first (by a call's value too, the call made), otherwise the word fails;
+// at each operator level, in a Sub, in a loop's one-line if, and read skipping
+TEST(NotOperands, DivisionsBeforeTheWord)
+{
+    runRows({
+        {"k = 2\r\ny = 1 / k - not 2\r\ny", "", "2行目 : 式の構文エラー"},
+        {"k = 4\r\ny = 3 + 8 \\ k mod 0 * 2 & not k\r\ny", "", "2行目 : ゼロ除算エラー"},
+        {"x = 1\r\ny = 4 / 0 / not 2", "", "2行目 : ゼロ除算エラー"},
+        {"y = 2 / not 3", "", "1行目 : 式の構文エラー"},
+        {"sub f(n As Variant)\r\ny = n mod 0 & not\r\n2\r\nreturn 1\r\nend sub\r\nf(3)", "", "2行目 : ゼロ除算エラー", true},
+        {"sub f(n As Variant)\r\nk = n\r\ny = 6 \\ n * 2 < not n\r\nreturn 1\r\nend sub\r\nk = 5\r\nf(2) & k", "",
+         "3行目 : 式の構文エラー", true},
+        {"sub f(n As Variant)\r\nk = n\r\ny = 6 \\ n * 2 < not n\r\nreturn 1\r\nend sub\r\nk = 5\r\nf(0) & k", "",
+         "3行目 : ゼロ除算エラー", true},
+        {"sub f(n As Variant)\r\nc = n\r\nreturn n\r\nend sub\r\nc = 7\r\nx = 4 / f(0) + not 1", "", "6行目 : ゼロ除算エラー", true},
+        {"s = ''\r\nfor i = 1 to 3\r\nif i = 3 then y = 6 / (i - 3) - not i\r\ns = s & i\r\nnext\r\ns", "",
+         "3行目 : 式の構文エラー"},
+        {"x = 0\r\nif x then\r\ny = 1 / 0 - not 2\r\nend\r\nx", "", "3行目 : 式の構文エラー"},
+        {"x = 0\r\nfor i = 1 to 2\r\nexit\r\ny = x / 0 & not 2\r\nnext\r\ni", "", "4行目 : 式の構文エラー"},
+    });
+    runStepSweep({false, "sub f(n As Variant)\r\nk = n\r\ny = 6 \\ n * 2 < not n\r\nreturn 1\r\nend sub\r\nk = 5\r\nf(0) & k",
+                  "6 7 2 3", "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"});
+    runStepSweep({false, "s = ''\r\nfor i = 1 to 3\r\nif i = 3 then y = 6 / (i - 3) - not i\r\ns = s & i\r\nnext\r\ns",
+                  "2 2 2 3 3", "", "3行目 : 式の構文エラー", "", "3行目 : 式の構文エラー"});
+}

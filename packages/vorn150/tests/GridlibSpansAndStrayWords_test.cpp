@@ -397,4 +397,48 @@ TEST(SpansAndStrayWords, ValuesReturnedFromPartsOnALaterThensLine)
     });
 }
 
+// divisions by names and by zero among a condition's left operands, the condition going on to
+// its then: each fails on the line the symbol after its divisor stands on, one before a line
+// end on the next; before a name found nowhere; a then on a later line still; in passes,
+// after exit, read skipping
+TEST(SpansAndStrayWords, DivisionsAmongTheLeftOperandsOfAConditionOverLines)
+{
+    runTwoRunCases({
+        // a division read before a name found nowhere fails first, once the symbol after its
+        // divisor is read; by a number that is not zero the name fails
+        {false, 64, 1000000, "x = 0\r\ny = 0\r\nif 1 mod\r\nx mod nope then y = 2\r\ny",
+         "", "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"},
+        {false, 64, 1000000, "x = 2\r\ny = 0\r\nif 1 mod\r\nx mod nope then y = 2\r\ny",
+         "", "4行目 : エラー：nope は未定義です", "", "4行目 : エラー：nope は未定義です"},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nx = 0\r\nif -n /\r\nx >= -nope then return 1\r\nreturn 2\r\nend sub\r\nf(1)",
+         "", "4行目 : ゼロ除算エラー", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 1000000, "x = 0\r\ny = 0\r\nif x / 2 + 3 \\ x <\r\n1 then y = 2\r\ny",
+         "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+        {false, 64, 1000000, "x = 2\r\ny = 0\r\nif x / 0\r\n> 1 then y = 2\r\ny",
+         "", "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"},
+        {false, 64, 1000000, "x = 2\r\ny = 0\r\nif x mod 3 >\r\n1 / x -\r\n4 \\ 0 then y = 2\r\ny",
+         "", "5行目 : ゼロ除算エラー", "", "5行目 : ゼロ除算エラー"},
+        {false, 64, 1000000, "x = 2\r\ny = 0\r\nif x / 0 >\r\n1\r\nthen y = 2\r\ny",
+         "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+        {false, 64, 1000000, "s = ''\r\nfor i = 1 to 4\r\nif 12 / i mod\r\n3 = 0 then s = s & i\r\nnext\r\ns",
+         "124|string", "", "124|string", ""},
+        {false, 64, 1000000, "s = ''\r\nfor i = 0 to 2\r\nif 6 \\ (2 - i) >\r\n2 then s = s & i\r\nnext\r\ns",
+         "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+        {false, 64, 1000000, "x = 0\r\nif x then\r\nif 1 / x >\r\n0 then y = 1\r\nend\r\nx",
+         "0|integer", "", "0|integer", ""},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nfor i = 1 to 3\r\nif i = n then exit\r\nif i / (n - i) >\r\n0 then return i\r\nnext\r\nreturn 'e'\r\nend sub\r\nf(2) & f(9)",
+         "11|string", "", "11|string", ""},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nfor i = 1 to 3\r\nif i = n then exit\r\nif i / (n - i) >\r\n0 then return i\r\nnext\r\nreturn 'e'\r\nend sub\r\nf(2) & f(9)",
+         "11|string", "", "", "1行目 : Sub：f は定義済です "},
+    });
+    const StepSweep sweeps[] = {
+        {false, "s = ''\r\nfor i = 1 to 4\r\nif 12 / i mod\r\n3 = 0 then s = s & i\r\nnext\r\ns",
+         "2 2 2 3 4 5 3 4 5 3 4 5 3 4 5 3 4 6", "124|string", "", "124|string", ""},
+        {false, "sub f(n As Variant)\r\nfor i = 1 to 3\r\nif i = n then exit\r\nif i / (n - i) >\r\n0 then return i\r\nnext\r\nreturn 'e'\r\nend sub\r\nf(2) & f(9)",
+         "9 2 2 2 3 3 4 5 5 2 2 2 3 3 4 5 5", "11|string", "", "11|string", ""},
+    };
+    for (const StepSweep& s : sweeps)
+        runStepSweep(s);
+}
+
 } // namespace

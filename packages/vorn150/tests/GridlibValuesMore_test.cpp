@@ -286,4 +286,86 @@ TEST(ValuesMore, EveryStepLimitAroundChainedComparisonsAndCommentsLeadingAnOpera
         runStepSweep(s);
 }
 
+// a Sub called by its bare name on a value's last line, the value going on over line ends in a
+// Sub body: returned or standing alone, in a loop's passes and a block if; on an earlier line
+// (its call and the nesting it fails at name that line), one taking a parameter, a built-in
+// wanting its list, a division failing before the line the call stands on
+TEST(ValuesMore, ABareSubOnTheValuesLastLine)
+{
+    runTwoRunCases({
+        {false, 64, 1000000, "sub g\r\nreturn 5\r\nend sub\r\nsub f(n As Variant)\r\nreturn n\r\n*\r\n2 + g\r\nend sub\r\nf(3)",
+         "11|double", "", "11|double", ""},
+        {true, 64, 1000000, "sub g\r\nreturn 5\r\nend sub\r\nsub f(n As Variant)\r\nreturn n\r\n*\r\n2 + g\r\nend sub\r\nf(3)",
+         "11|double", "", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 1000000, "sub g\r\nreturn 5\r\nend sub\r\nsub f(n As Variant)\r\nreturn g\r\n+ n\r\nend sub\r\nf(3)",
+         "8|double", "", "8|double", ""},
+        {true, 64, 1000000, "sub g\r\nreturn 5\r\nend sub\r\nsub f(n As Variant)\r\nreturn g\r\n+ n\r\nend sub\r\nf(3)",
+         "8|double", "", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 1000000, "sub g()\r\nreturn 5\r\nend sub\r\nsub f(n As Variant)\r\nn\r\n- g\r\nreturn n\r\n* g\r\nend sub\r\nf(3)",
+         "15|double", "", "15|double", ""},
+        {true, 64, 1000000, "sub g()\r\nreturn 5\r\nend sub\r\nsub f(n As Variant)\r\nn\r\n- g\r\nreturn n\r\n* g\r\nend sub\r\nf(3)",
+         "15|double", "", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nreturn n\r\n+ TRUE\r\n* g\r\nend sub\r\nsub g\r\nreturn 5\r\nend sub\r\nf(3)",
+         "8|double", "", "8|double", ""},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nreturn n\r\n+ TRUE\r\n* g\r\nend sub\r\nsub g\r\nreturn 5\r\nend sub\r\nf(3)",
+         "8|double", "", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 1000000, "sub g\r\nreturn 5\r\nend sub\r\nsub f(n As Variant)\r\nif n then\r\nreturn n\r\n+ g\r\nend\r\nreturn -n\r\n- g\r\nend sub\r\nf(1) & '/' & f(0)",
+         "6/-5|string", "", "6/-5|string", ""},
+        {true, 64, 1000000, "sub g\r\nreturn 5\r\nend sub\r\nsub f(n As Variant)\r\nif n then\r\nreturn n\r\n+ g\r\nend\r\nreturn -n\r\n- g\r\nend sub\r\nf(1) & '/' & f(0)",
+         "6/-5|string", "", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 1000000, "sub g\r\nreturn 'g'\r\nend sub\r\nsub f(n As Variant)\r\ns = ''\r\nfor i = 1 to n\r\nif i = 2 then continue\r\ns = s & i\r\n& g\r\nnext\r\nreturn s\r\n& g\r\nend sub\r\nf(3)",
+         "1g3gg|string", "", "1g3gg|string", ""},
+        {true, 64, 1000000, "sub g\r\nreturn 'g'\r\nend sub\r\nsub f(n As Variant)\r\ns = ''\r\nfor i = 1 to n\r\nif i = 2 then continue\r\ns = s & i\r\n& g\r\nnext\r\nreturn s\r\n& g\r\nend sub\r\nf(3)",
+         "1g3gg|string", "", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 1000000, "sub g\r\nreturn 5\r\nend sub\r\nsub f(n As Variant)\r\nreturn n\r\n+ g\r\n(2)\r\nend sub\r\nf(3)",
+         "8|double", "", "8|double", ""},
+        {true, 64, 1000000, "sub g\r\nreturn 5\r\nend sub\r\nsub f(n As Variant)\r\nreturn n\r\n+ g\r\n(2)\r\nend sub\r\nf(3)",
+         "8|double", "", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 1000000, "sub g\r\nreturn 1\r\n+ g\r\nend sub\r\ng",
+         "", "3行目 : エラー：g は未定義です", "", "3行目 : エラー：g は未定義です"},
+        {true, 64, 1000000, "sub g\r\nreturn 1\r\n+ g\r\nend sub\r\ng",
+         "", "3行目 : エラー：呼び出しの入れ子が深すぎます", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 1000000, "sub g\r\nreturn g\r\n+ 1\r\nend sub\r\ng",
+         "", "2行目 : エラー：g は未定義です", "", "2行目 : エラー：g は未定義です"},
+        {true, 64, 1000000, "sub g\r\nreturn g\r\n+ 1\r\nend sub\r\ng",
+         "", "2行目 : エラー：呼び出しの入れ子が深すぎます", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 1000000, "sub g\r\nreturn 1 / 0\r\nend sub\r\nsub f(n As Variant)\r\nreturn n\r\n+ g\r\nend sub\r\nf(3)",
+         "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+        {true, 64, 1000000, "sub g\r\nreturn 1 / 0\r\nend sub\r\nsub f(n As Variant)\r\nreturn n\r\n+ g\r\nend sub\r\nf(3)",
+         "", "3行目 : ゼロ除算エラー", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 1000000, "sub g\r\nreturn 5\r\nend sub\r\nsub f(n As Variant)\r\nreturn n / 0\r\n+ g\r\nend sub\r\nf(3)",
+         "", "6行目 : ゼロ除算エラー", "", "6行目 : ゼロ除算エラー"},
+        {true, 64, 1000000, "sub g\r\nreturn 5\r\nend sub\r\nsub f(n As Variant)\r\nreturn n / 0\r\n+ g\r\nend sub\r\nf(3)",
+         "", "6行目 : ゼロ除算エラー", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 1000000, "sub h(a As Variant)\r\nreturn a\r\nend sub\r\nsub f(n As Variant)\r\nreturn n\r\n+ h\r\nend sub\r\nf(3)",
+         "", "7行目 : h：関数呼び出しに'('がありません", "", "7行目 : h：関数呼び出しに'('がありません"},
+        {true, 64, 1000000, "sub h(a As Variant)\r\nreturn a\r\nend sub\r\nsub f(n As Variant)\r\nreturn n\r\n+ h\r\nend sub\r\nf(3)",
+         "", "7行目 : h：関数呼び出しに'('がありません", "", "1行目 : Sub：h は定義済です "},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nreturn n\r\n& LEN\r\nend sub\r\nf(3)",
+         "", "4行目 : LEN：関数呼び出しに'('がありません", "", "4行目 : LEN：関数呼び出しに'('がありません"},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nreturn n\r\n& LEN\r\nend sub\r\nf(3)",
+         "", "4行目 : LEN：関数呼び出しに'('がありません", "", "1行目 : Sub：f は定義済です "},
+    });
+}
+
+TEST(ValuesMore, EveryStepLimitAroundABareSubOnTheLastLine)
+{
+    const StepSweep sweeps[] = {
+        {false, "sub g\r\nreturn 5\r\nend sub\r\nsub f(n As Variant)\r\nreturn n\r\n*\r\n2 + g\r\nend sub\r\nf(3)",
+         "4 9 5 5 2 2",
+         "11|double", "", "11|double", ""},
+        {false, "sub g()\r\nreturn 5\r\nend sub\r\nsub f(n As Variant)\r\nn\r\n- g\r\nreturn n\r\n* g\r\nend sub\r\nf(3)",
+         "4 10 5 2 2 7 7 2 2",
+         "15|double", "", "15|double", ""},
+        {false, "sub g\r\nreturn 5\r\nend sub\r\nsub f(n As Variant)\r\nif n then\r\nreturn n\r\n+ g\r\nend\r\nreturn -n\r\n- g\r\nend sub\r\nf(1) & '/' & f(0)",
+         "4 12 5 6 6 2 2 5 6 6 9 9 2 2",
+         "6/-5|string", "", "6/-5|string", ""},
+        {false, "sub g\r\nreturn 'g'\r\nend sub\r\nsub f(n As Variant)\r\ns = ''\r\nfor i = 1 to n\r\nif i = 2 then continue\r\ns = s & i\r\n& g\r\nnext\r\nreturn s\r\n& g\r\nend sub\r\nf(3)",
+         "4 14 5 6 6 6 7 7 8 2 2 10 7 7 8 10 7 7 8 2 2 10 7 7 8 11 11 2 2",
+         "1g3gg|string", "", "1g3gg|string", ""},
+    };
+    for (const StepSweep& s : sweeps)
+        runStepSweep(s, "g");
+}
+
 } // namespace
