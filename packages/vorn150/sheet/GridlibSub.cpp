@@ -1185,8 +1185,17 @@ struct TGridCalc::SubRun {
                     } else {
                         if (compiledCond && !st.condRange)
                             readerAt(st.bodyAt, base + st.bodyLines);
-                        while (!c.isend() && !c.symIs("wend"))
+                        while (!c.isend() && !c.symIs("wend")) {
                             c.statementskip();
+                            // past the statement a condition ending short of its line leaves
+                            if (compiledCond || !heldAtBody(st) || c.keywordStamp != stamp)
+                                continue;
+                            if (skipWhileBody(st)) {
+                                atClose = true;
+                                break;
+                            }
+                            readerAt(st.bodyAt, base + st.bodyLines);
+                        }
                     }
                     break;
                 }
