@@ -612,6 +612,31 @@ bool TGridCalc::buildLoop(GscLoop& loop, int body, const char* closing)
         loop.maxNest = std::max(loop.maxNest, nest + 2);
         return true;
     };
+    // a value read on from a later line ("x =" ending its line): the statements after it stand lower
+    auto linesIn = [&](int p, int e) {
+        int k = 0;
+        for (; p < e; p = u.tokenAt(p).end)
+            if (u.tokenAt(p).kind == GscToken::LineEnd)
+                ++k;
+        return k;
+    };
+    // where "x =" with its value on a later line ends (-1: not that form, or the value not known)
+    auto valueLaterEnd = [&](int at) {
+        const GscToken& nm = u.tokenAt(at);
+        if (nm.end >= n)
+            return -1;
+        const GscToken& eq = u.tokenAt(nm.end);
+        if (!(eq.type == stOperator && eq.sym == QLatin1String("=")) || eq.end >= n
+            || u.tokenAt(eq.end).kind != GscToken::LineEnd)
+            return -1;
+        int p = eq.end;
+        while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p)
+            p = u.tokenAt(p).end;
+        if (p >= n || u.tokenAt(p).kind == GscToken::Slash)
+            return -1;
+        const GscExpr* x = compiledExprAt(p);
+        return x && x->endPos < n ? x->endPos : -1;
+    };
     for (;;) {
         if (from >= n || loop.steps.size() >= 1024)
             break;
@@ -684,6 +709,7 @@ bool TGridCalc::buildLoop(GscLoop& loop, int body, const char* closing)
                         st.kind = GscStep::If;
                     computed = true;
                     loop.steps.push_back(st);
+                    lines += linesIn(at, st.end);
                     from = st.end;
                     continue;
                 }
@@ -707,6 +733,7 @@ bool TGridCalc::buildLoop(GscLoop& loop, int body, const char* closing)
                         loop.maxNest = std::max(loop.maxNest, x->nest);
                         computed = true;
                         loop.steps.push_back(st);
+                        lines += linesIn(at, st.end);
                         from = st.end;
                         continue;
                     }
@@ -715,9 +742,19 @@ bool TGridCalc::buildLoop(GscLoop& loop, int body, const char* closing)
                     if (s->ok && s->nameEnd == t->end) {
                         st.end = s->endPos;
                         loop.steps.push_back(st);
+                        lines += linesIn(at, st.end);
                         from = st.end;
                         continue;
                     }
+                }
+                // "x =" ending its line, the value on a later one: the reader runs it, and the
+                // pass goes on compiled where it lands on the statement after it
+                if (const int e = valueLaterEnd(at); e > at) {
+                    st.end = e;
+                    loop.steps.push_back(st);
+                    lines += linesIn(at, st.end);
+                    from = st.end;
+                    continue;
                 }
             }
         }

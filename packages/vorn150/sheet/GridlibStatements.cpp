@@ -591,6 +591,10 @@ void TGridCalc::runwhile()
     const bool savedInloop = inloop;
     const bool S = skip;
     const int start = pos;
+    // the reader on the body's first statement with nothing standing, as a pass starts
+    auto atPassBody = [this](const LoopPass* b) {
+        return b && !skip && !exitflag && !contflag && !returning && !ending && sympos == b->bodyAt && line == b->bodyLine;
+    };
     const int startLine = line;
     int passes = 0;
     inloop = true;
@@ -639,6 +643,10 @@ void TGridCalc::runwhile()
                 cont = true;
                 break;
             }
+            // a condition ending short of its line leaves a statement before the body: read,
+            // the pass goes on compiled from the body's first statement
+            if (atPassBody(body))
+                ranOne = body->pass() == LoopPass::Ran;
         }
         if (!cont && (exitflag || skip))
             break;
@@ -661,6 +669,10 @@ void TGridCalc::rununtil()
     const bool savedInloop = inloop;
     const bool S = skip;
     const int start = sympos;
+    // the reader on the body's first statement with nothing standing, as a pass starts
+    auto atPassBody = [this](const LoopPass* b) {
+        return b && !skip && !exitflag && !contflag && !returning && !ending && sympos == b->bodyAt && line == b->bodyLine;
+    };
     const int startLine = line;
     // a body the numeric passes cannot follow to its end runs from compiled statements
     std::unique_ptr<LoopPass> own;
@@ -696,8 +708,11 @@ void TGridCalc::rununtil()
             if (body && !skip && sympos == body->bodyAt && line == body->bodyLine)
                 body->pass();
         }
-        while (!isend() && !symIs("loop"))
+        while (!isend() && !symIs("loop")) {
             statement();
+            if (atPassBody(body))
+                body->pass();
+        }
         if (isend())
             break;
         skip = S;

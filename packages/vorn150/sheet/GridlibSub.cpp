@@ -976,6 +976,13 @@ struct TGridCalc::SubRun {
     // a condition the reader read may end short of its line ("h(1)", h taking none): the
     // reader then holds the statement its pass reads first
     bool heldAtBody(const Stmt& st) const { return c.sympos == st.bodyAt && c.line == base + st.bodyLines; }
+    // a condition ending short of its line ("while h(1)") leaves a statement the reader reads
+    // before the body: past it, with nothing standing, the pass goes on from the body's first
+    bool passStartsHere(const Stmt& st) const
+    {
+        return !c.skip && !c.exitflag && !c.contflag && !c.returning && !c.ending && c.keywordStamp == stamp
+            && heldAtBody(st);
+    }
 
     // what leaving a loop leaves
     void leaveLoop(bool S, bool savedInloop)
@@ -1194,8 +1201,17 @@ struct TGridCalc::SubRun {
                     } else {
                         if (compiledCond && !st.condRange)
                             readerAt(st.bodyAt, base + st.bodyLines);
-                        while (!c.isend() && !c.symIs("wend"))
+                        while (!c.isend() && !c.symIs("wend")) {
                             c.statementskip();
+                            // past the statement a condition ending short of its line leaves
+                            if (compiledCond || !heldAtBody(st) || c.keywordStamp != stamp)
+                                continue;
+                            if (skipWhileBody(st)) {
+                                atClose = true;
+                                break;
+                            }
+                            readerAt(st.bodyAt, base + st.bodyLines);
+                        }
                     }
                     break;
                 }
@@ -1219,6 +1235,21 @@ struct TGridCalc::SubRun {
                         cont = true;
                         break;
                     }
+                    if (!passStartsHere(st))
+                        continue;
+                    pe = passBody(st);
+                    if (pe == Continued) {
+                        c.skip = S;
+                        c.contflag = c.exitflag = false;
+                        cont = true;
+                        break;
+                    }
+                    if (pe == AtClose) {
+                        atClose = true;
+                        c.line = base + st.closeLines;
+                        break;
+                    }
+                    ranOne = pe == ReaderOn;
                 }
             } else {
                 c.line = base + st.closeLines;
@@ -1306,9 +1337,17 @@ struct TGridCalc::SubRun {
                 break;
             }
             if (pe != AtClose) {
-                while (!c.isend() && !c.symIs("loop"))
+                while (!c.isend() && !c.symIs("loop")) {
                     c.statement();
-                if (c.isend())
+                    if (passStartsHere(st) && (pe = passBody(st)) == AtClose)
+                        break;
+                }
+                if (pe == AtClose && st.openEnd) {
+                    c.line = base + st.closeLines;
+                    ended = true;
+                    break;
+                }
+                if (pe != AtClose && c.isend())
                     break;
             }
             c.skip = S;

@@ -52,6 +52,25 @@ const std::vector<TwoRunCase> kGlobal = {
          "", "13行目 : ')'がありません", "", "1行目 : Sub：h は定義済です "},
 };
 
+// after the group the pass goes on from the body's first statement: a continue, an exit, a
+// return and a do's closing condition each end it where the reader ends it
+const std::vector<StepSweep> kBodies = {
+        {false, "sub h()\r\nc = c + 1\r\nreturn c < 4\r\nend sub\r\nc = 0\r\nn = 0\r\nwhile h(1)\r\nif c = 2 then continue\r\nn = n + c\r\nwend\r\nn & '|' & c",
+         "5 6 7 2 3 3 7 8 8 9 10 2 3 3 7 8 8 9 2 3 3 7 8 8 9 10 2 3 3 7 8 8 9 11", "4|4|string", "", "4|4|string", ""},
+        {false, "sub h()\r\nc = c + 1\r\nend sub\r\nc = 0\r\nn = 0\r\ndo while h(1)\r\nn = n + 1\r\nif c > 2 then\r\nexit\r\nend\r\nn = n * 2\r\nloop\r\nn & '|' & c",
+         "4 5 6 2 6 7 8 9 11 13 2 6 7 8 9 11 13 2 6 7 8 9 11 13", "7|3|string", "", "7|3|string", ""},
+        {false, "sub h()\r\nc = c + 1\r\nreturn c > 3\r\nend sub\r\nc = 0\r\nn = 0\r\ndo until h(2)\r\nn = n + c\r\nloop while c < 9\r\nn & '|' & c",
+         "5 6 7 2 3 3 7 8 10 2 3 3 7 8 10 2 3 3 7 8 10 2 3 3 7 8 10", "6|4|string", "", "6|4|string", ""},
+        {false, "sub h()\r\nc = c + 1\r\nend sub\r\nsub m(a As Variant)\r\nc = 0\r\nwhile h(1)\r\nif c = 3 then return c * 10\r\nwend\r\nreturn 0\r\nend sub\r\nm(1)",
+         "4 11 5 6 2 6 7 7 7 8 2 6 7 7 7 8 2 6 7 7 7", "30|double", "", "30|double", ""},
+};
+
+TEST(GridlibHeaderCallSteps, BodiesAfterTheGroup)
+{
+    for (const StepSweep& s : kBodies)
+        runStepSweep(s, "h");
+}
+
 TEST(GridlibHeaderCallSteps, EveryStepLimit)
 {
     for (const StepSweep& s : kHeaders)

@@ -34,3 +34,19 @@ TEST(SkippedValuesAfterEquals, InLoopPasses)
          "3|integer", "", "3|integer", ""},
     });
 }
+
+TEST(SkippedValuesAfterEquals, PassesGoOnAfterTheValue)
+{
+    // a value on a later line in a loop's pass: the statements after it name their own lines,
+    // at every step limit
+    const StepSweep sweeps[] = {
+        {false, "k = 0\r\nn = 0\r\nwhile k < 4\r\nk =\r\nk + 1\r\nif k = 2 then continue\r\nn = n + k\r\nwend\r\nn & '|' & k",
+         "2 3 4 6 6 7 8 4 6 6 7 4 6 6 7 8 4 6 6 7 8 4 6 6 7 9", "8|4|string", "", "8|4|string", ""},
+        {false, "n = 0\r\nfor i = 1 to 3\r\nn =\r\n\r\nn + i\r\nx = nope\r\nnext",
+         "2 2 2 3 6", "", "6行目 : エラー：nope は未定義です", "", "6行目 : エラー：nope は未定義です"},
+        {false, "n = 0\r\ni = 0\r\ndo\r\ni = i + 1\r\nn =\r\nn + i\r\nif i > 2 then exit\r\nloop\r\nn & '|' & i",
+         "2 3 4 5 7 7 9 4 5 7 7 9 4 5 7 7 9", "6|3|string", "", "6|3|string", ""},
+    };
+    for (const StepSweep& s : sweeps)
+        runStepSweep(s);
+}
