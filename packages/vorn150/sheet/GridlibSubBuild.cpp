@@ -661,20 +661,30 @@ struct TGridCalc::SubBuild::Builder {
             if (!gscParseNotLedExpr(u, at, &TGridCalc::keywordOf, &c, y, true))
                 return false;
             readOverLines(st, y.endPos, y.spanLines, y.nest);
+            ledSkippedOverLines(st, at, y.endPos, y.spanLines, true);
             return true;
         }
         readOverLines(st, x.endPos, x.spanLines, x.nest);
+        ledSkippedOverLines(st, at, x.endPos, x.spanLines);
+        return true;
+    }
+    // st read by the reader over its lines, read skipped: one step where the skipped reading of
+    // names takes it whole to end, over as many lines; a dot ending its last name with nothing
+    // but names and dots before it leaves the value held there as the context; dotsOnly: every
+    // one of those lines ends after a dot
+    void ledSkippedOverLines(Stmt& st, int at, int end, int lines, bool dotsOnly = false) const
+    {
         GscSkip k;
-        if (!gscParseSkipLed(u, at, &TGridCalc::keywordOf, &c, k) || k.endPos != x.endPos || k.lines != x.spanLines)
-            return true;
+        if (!gscParseSkipLed(u, at, &TGridCalc::keywordOf, &c, k) || k.endPos != end || k.lines != lines
+            || (dotsOnly && k.spanLines != 0))
+            return;
         if (const int dot = lastNameDot(k); dot >= 0) {
             if (!stepsBeforeAre(k, dot, {GscSkipStep::Dot, GscSkipStep::Own}))
-                return true;
+                return;
             st.skipDot = true;
         }
         st.skipSteps = 1;
         st.skipNest = std::max(st.skipNest, 2 + k.nest + 2);
-        return true;
     }
     // "return SELF.\r\nROWCOUNT + k": a returned value led by a chain whose member stands on a
     // line after its first dot, run through the forms the reader's statement tries (as chainLed)
