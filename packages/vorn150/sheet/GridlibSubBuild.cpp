@@ -686,6 +686,34 @@ struct TGridCalc::SubBuild::Builder {
         st.skipSteps = 1;
         st.skipNest = std::max(st.skipNest, 2 + k.nest + 2);
     }
+    // "return SELF.CELLS(1, 2).5": a number after a list ending a chain. The reader runs it;
+    // read skipped it is three statements, the word, the chain as a statement of its own and
+    // the number ending its line, each a step
+    bool returnBeforeNumber(Stmt& st, int at)
+    {
+        const GscToken& e = u.tokenAt(at);
+        if (e.kind != GscToken::Name || keyword(e) != 0)
+            return false;
+        GscSkip k;
+        if (!gscParseSkipLed(u, at, &TGridCalc::keywordOf, &c, k) || k.lines != 0 || k.spanLines != 0 || k.dotFails >= 0
+            || k.listFails >= 0 || k.rangeDepth != 0 || k.endPos <= at || k.endPos >= n)
+            return false;
+        const GscToken& num = u.tokenAt(k.endPos);
+        if (num.kind != GscToken::Number || !num.sym.startsWith(QLatin1Char('.')) || num.end >= n || !lineEndAt(u.text, num.end))
+            return false;
+        for (const GscSkipStep& ks : k.steps)
+            if (ks.kind == GscSkipStep::RangeOpen)
+                return false;
+        if (const int dot = lastNameDot(k); dot >= 0 && !stepsBeforeAre(k, dot, {GscSkipStep::Dot, GscSkipStep::Own}))
+            return false;
+        st.kind = Stmt::Reader;
+        st.nextAt = num.end;
+        st.skipSteps = 3;
+        st.skipNest = 2 + k.nest + 2;
+        st.skipNames = true;
+        st.skipDot = lastNameDot(k) >= 0;
+        return true;
+    }
     // "return SELF.\r\nROWCOUNT + k": a returned value led by a chain whose member stands on a
     // line after its first dot, run through the forms the reader's statement tries (as chainLed)
     bool ledReturn(Stmt& st, int at, int& end)
@@ -1712,7 +1740,7 @@ struct TGridCalc::SubBuild::Builder {
             int end = 0;
             if (!statementExpr(st, t.end, nullptr, !oneLine || partReturn)) {
                 if (!chainLed(st, t.end, end) && !(!oneLine && ledReturn(st, t.end, end)))
-                    return false;
+                    return !oneLine && returnBeforeNumber(st, t.end);
             } else {
                 end = st.x->endPos;
             }
