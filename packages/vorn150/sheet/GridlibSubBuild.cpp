@@ -688,8 +688,8 @@ struct TGridCalc::SubBuild::Builder {
     }
     // "return SELF.CELLS(1, 2).5": a number after a list ending a chain. The reader runs it;
     // read skipped it is three statements, the word, the chain as a statement of its own and
-    // the number ending its line, each a step
-    bool returnBeforeNumber(Stmt& st, int at)
+    // the number ending its line, each a step (words: 0 where no return leads it)
+    bool returnBeforeNumber(Stmt& st, int at, int words)
     {
         const GscToken& e = u.tokenAt(at);
         if (e.kind != GscToken::Name || keyword(e) != 0)
@@ -708,7 +708,7 @@ struct TGridCalc::SubBuild::Builder {
             return false;
         st.kind = Stmt::Reader;
         st.nextAt = num.end;
-        st.skipSteps = 3;
+        st.skipSteps = words + 2;
         st.skipNest = 2 + k.nest + 2;
         st.skipNames = true;
         st.skipDot = lastNameDot(k) >= 0;
@@ -1652,7 +1652,7 @@ struct TGridCalc::SubBuild::Builder {
                     st.skipSteps = 1;
                 return true;
             }
-            return exprStatement(st, at, true, !oneLine);
+            return exprStatement(st, at, true, !oneLine) || (!oneLine && returnBeforeNumber(st, at, 0));
         }
         if (t.kind == GscToken::Other && t.type == stDelimiter
             && (t.sym == QLatin1String(")") || t.sym == QLatin1String(":") || t.sym == QLatin1String(";")
@@ -1740,7 +1740,7 @@ struct TGridCalc::SubBuild::Builder {
             int end = 0;
             if (!statementExpr(st, t.end, nullptr, !oneLine || partReturn)) {
                 if (!chainLed(st, t.end, end) && !(!oneLine && ledReturn(st, t.end, end)))
-                    return !oneLine && returnBeforeNumber(st, t.end);
+                    return !oneLine && returnBeforeNumber(st, t.end, 1);
             } else {
                 end = st.x->endPos;
             }
