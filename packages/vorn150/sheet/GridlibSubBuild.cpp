@@ -686,10 +686,10 @@ struct TGridCalc::SubBuild::Builder {
         st.skipSteps = 1;
         st.skipNest = std::max(st.skipNest, 2 + k.nest + 2);
     }
-    // "return SELF.CELLS(1, 2).5": a number after a list ending a chain. The reader runs it;
-    // read skipped it is three statements, the word, the chain as a statement of its own and
-    // the number ending its line, each a step (words: 0 where no return leads it)
-    bool returnBeforeNumber(Stmt& st, int at, int words)
+    // "SELF.CELLS(1, 2).5", "return SELF.CELLS(1, 2).5": a number after a list ending a chain.
+    // The reader runs it; read skipped it is the return's word (words: 1, else 0), the chain as
+    // a statement of its own and the number ending its line, each a step
+    bool chainBeforeNumber(Stmt& st, int at, int words)
     {
         const GscToken& e = u.tokenAt(at);
         if (e.kind != GscToken::Name || keyword(e) != 0)
@@ -1652,7 +1652,7 @@ struct TGridCalc::SubBuild::Builder {
                     st.skipSteps = 1;
                 return true;
             }
-            return exprStatement(st, at, true, !oneLine) || (!oneLine && returnBeforeNumber(st, at, 0));
+            return exprStatement(st, at, true, !oneLine) || (!oneLine && chainBeforeNumber(st, at, 0));
         }
         if (t.kind == GscToken::Other && t.type == stDelimiter
             && (t.sym == QLatin1String(")") || t.sym == QLatin1String(":") || t.sym == QLatin1String(";")
@@ -1740,7 +1740,7 @@ struct TGridCalc::SubBuild::Builder {
             int end = 0;
             if (!statementExpr(st, t.end, nullptr, !oneLine || partReturn)) {
                 if (!chainLed(st, t.end, end) && !(!oneLine && ledReturn(st, t.end, end)))
-                    return !oneLine && returnBeforeNumber(st, t.end, 1);
+                    return !oneLine && chainBeforeNumber(st, t.end, 1);
             } else {
                 end = st.x->endPos;
             }
