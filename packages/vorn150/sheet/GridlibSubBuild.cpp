@@ -711,19 +711,57 @@ struct TGridCalc::SubBuild::Builder {
             if (!gscParseNotLedExpr(u, at, &TGridCalc::keywordOf, &c, y, true))
                 return false;
             readOverLines(st, y.endPos, y.spanLines, y.nest);
+            ledSkippedOverLines(st, at, y.endPos, y.spanLines, true);
             return true;
         }
         readOverLines(st, x.endPos, x.spanLines, x.nest);
+        ledSkippedOverLines(st, at, x.endPos, x.spanLines);
+        return true;
+    }
+    // st read by the reader over its lines, read skipped: one step where the skipped reading of
+    // names takes it whole to end, over as many lines; a dot ending its last name with nothing
+    // but names and dots before it leaves the value held there as the context; dotsOnly: every
+    // one of those lines ends after a dot
+    void ledSkippedOverLines(Stmt& st, int at, int end, int lines, bool dotsOnly = false) const
+    {
         GscSkip k;
-        if (!gscParseSkipLed(u, at, &TGridCalc::keywordOf, &c, k) || k.endPos != x.endPos || k.lines != x.spanLines)
-            return true;
+        if (!gscParseSkipLed(u, at, &TGridCalc::keywordOf, &c, k) || k.endPos != end || k.lines != lines
+            || (dotsOnly && k.spanLines != 0))
+            return;
         if (const int dot = lastNameDot(k); dot >= 0) {
             if (!stepsBeforeAre(k, dot, {GscSkipStep::Dot, GscSkipStep::Own}))
-                return true;
+                return;
             st.skipDot = true;
         }
         st.skipSteps = 1;
         st.skipNest = std::max(st.skipNest, 2 + k.nest + 2);
+    }
+    // "SELF.CELLS(1, 2).5", "return SELF.CELLS(1, 2).5": a number after a list ending a chain.
+    // The reader runs it; read skipped it is the return's word (words: 1, else 0), the chain as
+    // a statement of its own and the number ending its line, each a step
+    bool chainBeforeNumber(Stmt& st, int at, int words)
+    {
+        const GscToken& e = u.tokenAt(at);
+        if (e.kind != GscToken::Name || keyword(e) != 0)
+            return false;
+        GscSkip k;
+        if (!gscParseSkipLed(u, at, &TGridCalc::keywordOf, &c, k) || k.lines != 0 || k.spanLines != 0 || k.dotFails >= 0
+            || k.listFails >= 0 || k.rangeDepth != 0 || k.endPos <= at || k.endPos >= n)
+            return false;
+        const GscToken& num = u.tokenAt(k.endPos);
+        if (num.kind != GscToken::Number || !num.sym.startsWith(QLatin1Char('.')) || num.end >= n || !lineEndAt(u.text, num.end))
+            return false;
+        for (const GscSkipStep& ks : k.steps)
+            if (ks.kind == GscSkipStep::RangeOpen)
+                return false;
+        if (const int dot = lastNameDot(k); dot >= 0 && !stepsBeforeAre(k, dot, {GscSkipStep::Dot, GscSkipStep::Own}))
+            return false;
+        st.kind = Stmt::Reader;
+        st.nextAt = num.end;
+        st.skipSteps = words + 2;
+        st.skipNest = 2 + k.nest + 2;
+        st.skipNames = true;
+        st.skipDot = lastNameDot(k) >= 0;
         return true;
     }
     // "return SELF.\r\nROWCOUNT + k": a returned value led by a chain whose member stands on a
@@ -1667,7 +1705,7 @@ struct TGridCalc::SubBuild::Builder {
                     st.skipSteps = 1;
                 return true;
             }
-            return exprStatement(st, at, true, !oneLine);
+            return exprStatement(st, at, true, !oneLine) || (!oneLine && chainBeforeNumber(st, at, 0));
         }
         if (t.kind == GscToken::Other && t.type == stDelimiter
             && (t.sym == QLatin1String(")") || t.sym == QLatin1String(":") || t.sym == QLatin1String(";")
@@ -1755,7 +1793,7 @@ struct TGridCalc::SubBuild::Builder {
             int end = 0;
             if (!statementExpr(st, t.end, nullptr, !oneLine || partReturn)) {
                 if (!chainLed(st, t.end, end) && !(!oneLine && ledReturn(st, t.end, end)))
-                    return false;
+                    return !oneLine && chainBeforeNumber(st, t.end, 1);
             } else {
                 end = st.x->endPos;
             }

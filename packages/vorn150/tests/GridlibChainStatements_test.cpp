@@ -393,3 +393,40 @@ TEST(ChainStatements, NamesAloneAssignedBeforeAnElse)
         cases.push_back({false, 64, c.steps, script, c.value, c.error, c.value, c.error});
     runTwoRunCases(cases);
 }
+
+// a number after a chain's list passed over: the chain and the number are read as statements
+// of their own (after a return's word), each a step; run, the reader fails at the symbol after it
+TEST(ChainStatements, ChainsWithANumberAfterAListReadSkipped)
+{
+    runTwoRunCases({
+        {false, 64, 20000,
+         "g = SELF\r\nfor i = 1 to 3\r\nif i = 9 then\r\n'z'\r\ng.CELLS(i, 2).5\r\nelse\r\nx = i\r\nend\r\nnext\r\nx = g.NOPE",
+         "", "10行目 : エラー：g は未定義です", "", "10行目 : エラー：g は未定義です"},
+        {true, 64, 20000,
+         "sub f(k As Variant)\r\nwhile 0\r\nSELF.CELLS(1, k).5\r\nwend\r\nif k then\r\nSELF.CELL(k, 1).75\r\nend\r\nreturn k\r\nend sub\r\nf(0) & f(0)",
+         "00|string", "", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 20000, "x = 1\r\nif 0 then\r\nSELF.CELLS(1, ((((((((((((((((((((((((((((((((((((((2))))))))))))))))))))))))))))))))))))))).5\r\nend\r\nx",
+         "1|integer", "", "1|integer", ""},
+        {false, 64, 20000, "x = 1\r\nif 1 then\r\nSELF.CELLS(1, 2).5\r\nend\r\nx",
+         "", "4行目 : エラー：end は  cellinfo のメンバーではありません", "",
+         "4行目 : エラー：end は  cellinfo のメンバーではありません"},
+        {false, 64, 20000,
+         "sub f(k As Variant)\r\nfor i = 1 to 3\r\nif i = 9 then\r\nreturn SELF.CELLS(1, k).5\r\nend\r\nnext\r\nreturn i\r\nend sub\r\nf(0) & f(1)",
+         "44|string", "", "44|string", ""},
+        {true, 64, 20000,
+         "sub f(k As Variant)\r\nif k then\r\nreturn SELF.CELLS(1, nope).5\r\nend\r\nreturn 'n'\r\nend sub\r\nf(0) & f(0)",
+         "nn|string", "", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 20000,
+         "g = SELF\r\nfor i = 1 to 3\r\nif i = 9 then\r\nx = 2\r\nreturn g.CELLS(i, 2).5\r\nend\r\nnext\r\nx = g.NOPE",
+         "", "8行目 : エラー：g は未定義です", "", "8行目 : エラー：g は未定義です"},
+        {false, 64, 20000,
+         "x = 0\r\nif x then\r\nreturn SELF.CELLS(1, 2).5\r\nend\r\nSELF.CELLS(1, 2).TEXT = 'v'\r\nif 1 then\r\nreturn SELF.CELLS(1, 2).5\r\nend\r\n7",
+         "", "8行目 : エラー：end は  cellinfo のメンバーではありません", "",
+         "8行目 : エラー：end は  cellinfo のメンバーではありません"},
+    });
+    runStepSweep({false, "sub f(k As Variant)\r\nif k then\r\nreturn SELF.CELLS(1, 2).5\r\nend\r\nreturn 'n'\r\nend sub\r\nf(0)",
+                  "7 2 3 3 3 5 5", "n|string", "", "n|string", ""});
+    runStepSweep({false, "x = 'a'\r\nif 0 then\r\n'b'\r\nreturn SELF.CELL(1, 2).25\r\nelse\r\nx = x & 'c'\r\nend\r\nx",
+                  "2 3 4 4 4 6 8", "ac|string", "", "ac|string", ""});
+    runStepSweep({false, "x = 1\r\nif 0 then\r\nSELF.CELLS(1, 2).5\r\nx = 3\r\nend\r\nx", "2 3 3 4 6", "1|integer", "", "1|integer", ""});
+}

@@ -201,6 +201,28 @@ TEST(ChainsHeadedOverLines, NotEndingAChainOnALaterLineInLoopsAndParts)
                   "2 2 2 3 4 7 9 3 4 7 9 3 4 7 9 3 4 7 9 3 4 7 10", "3|integer", "", "3|integer", ""});
 }
 
+// a loop's body read skipping after its last pass, holding such a statement in a part passed
+// over: one step for it, whatever stands before the dot or after the word
+TEST(ChainsHeadedOverLines, NotOnALaterLineReadSkippingAfterTheLastPass)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "g = SELF\r\nx = 3\r\nfor i = 1 to 2\r\nif i = 9 then\r\nx = 2\r\nelse\r\ng.\r\n\r\nnot x\r\nend\r\nnext\r\nNAME",
+         "|string", "", "|string", ""},
+        {false, 64, 100000, "g = SELF\r\nfor i = 1 to 2\r\nif i = 9 then\r\ng.\r\nnot 1\r\nend\r\nnext\r\nx = g.NOPE",
+         "", "8行目 : エラー：g は未定義です", "", "8行目 : エラー：g は未定義です"},
+        {true, 64, 100000,
+         "sub f(k As Variant)\r\nfor i = 1 to 2\r\nif i = 9 then\r\nSELF.\r\nnot k & nope\r\nend\r\nnext\r\nreturn i\r\nend sub\r\nf(1) & f(2)",
+         "33|string", "", "", "1行目 : Sub：f は定義済です "},
+    });
+    runStepSweep({false, "i = 0\r\nwhile i < 3\r\ni = i + 1\r\nif i > 5 then\r\nSELF.\r\nnot i\r\nend\r\nwend\r\ni",
+                  "2 3 4 5 8 3 4 5 8 3 4 5 8 3 4 5 9", "3|integer", "", "3|integer", ""});
+    runStepSweep({false, "x = 'k'\r\nfor i = 1 to 3\r\nif i = 9 then\r\n'a'\r\nSELF.\r\nnot x\r\nend\r\nnext",
+                  "2 2 2 3 4 5 8 3 4 5 8 3 4 5 8 3 4 5", "3|integer", "", "3|integer", ""});
+    runStepSweep({false,
+                  "sub f(k As Variant)\r\nfor i = 1 to 2\r\nif i = 9 then\r\nSELF.\r\nnot k & nope\r\nend\r\nnext\r\nreturn i\r\nend sub\r\nf(1) & f(2)",
+                  "10 2 2 2 3 4 7 3 4 7 3 4 8 8 2 2 2 3 4 7 3 4 7 3 4 8 8", "33|string", "", "33|string", ""});
+}
+
 // a target whose member stands on a line after a dot: the value read on the member's line
 TEST(ChainsHeadedOverLines, TargetsWithTheirMemberOnALaterLine)
 {

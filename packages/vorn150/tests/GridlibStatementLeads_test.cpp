@@ -157,6 +157,32 @@ TEST_F(StatementLeads, ForWithoutItsName)
                   "8 2 3", "", "3行目 : エラー：for文の変数がありません", "", "3行目 : エラー：for文の変数がありません"});
 }
 
+// Such a statement in a part read skipping, a stray closing word after it: it fails where it
+// stands, the word after it never read
+TEST_F(StatementLeads, FailingLeadBeforeAStrayWordReadSkipping)
+{
+    runTwoRunCases({
+        {false, 64, 1000000, "x = 0\r\nif x then\r\nfor 2 = 1 to 3\r\nnext\r\nend\r\nx",
+         "", "3行目 : エラー：for文の変数がありません", "", "3行目 : エラー：for文の変数がありません"},
+        {false, 64, 1000000, "x = 0\r\nif x then\r\nmod x\r\nnext\r\nend\r\nx",
+         "", "3行目 : 式の構文エラー", "", "3行目 : 式の構文エラー"},
+        {false, 64, 1000000, "x = 1\r\nif x then\r\nx = 2\r\nelse\r\nfor * = 1 to 2\r\nloop\r\nend\r\nx",
+         "", "5行目 : エラー：for文の変数がありません", "", "5行目 : エラー：for文の変数がありません"},
+        {false, 64, 1000000, "x = 0\r\nwhile x\r\nfor 1 = 2 to 3\r\nnext\r\nwend\r\nx",
+         "", "3行目 : エラー：for文の変数がありません", "", "3行目 : エラー：for文の変数がありません"},
+        {false, 64, 1000000, "for i = 1 to 2\r\nif i = 9 then\r\nfor ( = 1 to 2\r\nnext\r\nend\r\nnext\r\ni",
+         "", "3行目 : エラー：for文の変数がありません", "", "3行目 : エラー：for文の変数がありません"},
+        {true, 64, 1000000,
+         "sub f(n As Variant)\r\nx = n\r\nif n then\r\nfor ( = 1 to n\r\nnext\r\nend\r\nreturn n\r\nend sub\r\ny = 1\r\nz = f(0)\r\nf(2)",
+         "", "4行目 : エラー：for文の変数がありません", "", "1行目 : Sub：f は定義済です "},
+        // after a return the rest of the Sub is never read
+        {false, 64, 1000000, "sub f(n As Variant)\r\nreturn n\r\nfor 1 = 2 to n\r\nwend\r\nend sub\r\nf(3)",
+         "3|integer", "", "3|integer", ""},
+    });
+    runStepSweep({false, "x = 0\r\ny = 2\r\nif x then\r\ny = 3\r\nfor 2 = 1 to 3\r\nnext\r\nend\r\nx",
+                  "2 3 4 5", "", "5行目 : エラー：for文の変数がありません", "", "5行目 : エラー：for文の変数がありません"});
+}
+
 // A delimiter that opens nothing leading a statement is passed over as an empty operand
 TEST_F(StatementLeads, DelimitersAreEmptyOperands)
 {
