@@ -22,6 +22,7 @@ struct GscFormula;
 struct GscLoop;
 struct GscAssign;
 struct GscSkip;
+struct GscSkipStep;
 struct GscName;
 struct GscCall;
 struct GscSeen;
@@ -326,6 +327,14 @@ private:
     bool compiledListStatement(); // a list left after a call's value, read as a statement
     bool compiledSkipRest(); // the ")" such a list leaves, read skipping
     bool compiledSkipValue(); // a statement led by a literal, read skipping
+    // a range's step read skipping: "$[" logged, each corner taken, the range made at its "]"
+    // (openLines >= 0: the "]" is missing, the error on the line it is missed at)
+    struct SkippedCorners {
+        int from, count;
+        int v[4];
+    };
+    void skippedRangeStep(const GscSkipStep& st, std::vector<SkippedCorners>& open, int openLines = -1);
+    void skippedNamesClear(int from, int end); // a name read skipping leaves the own context, nothing resolved
     bool emptyGroupThenClose();
     bool emptyGroupThenRest(int at, int shape);
     bool listLeftAfterCall(const std::shared_ptr<GscExpr>& x, int at);

@@ -2296,60 +2296,18 @@ bool TGridCalc::compiledSkipRest()
     if (ranged)
         current = symvalue;
     // each range read as the symbol the reader reads: its corners, then the range as the operand
-    struct RangeCorners {
-        int from, count;
-        int v[4];
-    };
-    std::vector<RangeCorners> corners;
+    std::vector<SkippedCorners> corners;
     for (const GscSkipStep& st : k.steps) {
         switch (st.kind) {
         case GscSkipStep::Load: current = gscode::skippedLiteral(k.literals[std::size_t(st.lit)]); break;
         case GscSkipStep::Negate: current.value *= -1; break;
         case GscSkipStep::RangeOpen:
-            logadd(QStringLiteral("$["));
-            current.clear();
-            corners.push_back({st.lit, 0, {0, 0, 0, 0}});
-            break;
         case GscSkipStep::RangeNext:
-        case GscSkipStep::RangeClose: {
-            RangeCorners& rc = corners.back();
-            if (st.kind == GscSkipStep::RangeClose && st.lit == 0)
-                error(QStringLiteral("エラー：型が合いません"));
-            if (rc.count < 4)
-                rc.v[rc.count] = calcClampInt(current.value);
-            ++rc.count;
-            current.clear();
-            if (st.kind == GscSkipStep::RangeNext) {
-                current.type = symVariant;
-                break;
-            }
-            if (rc.count != 2 && rc.count != 4)
-                error(QStringLiteral("エラー：引数の個数が合いません"));
-            symvalue.clear();
-            symvalue.type = symRange;
-            symvalue.left = rc.v[0];
-            symvalue.top = rc.v[1];
-            symvalue.right = rc.count == 4 ? rc.v[2] : rc.v[0];
-            symvalue.bottom = rc.count == 4 ? rc.v[3] : rc.v[1];
-            rangeFrom = rc.from;
-            current = symvalue;
-            corners.pop_back();
-            break;
-        }
+        case GscSkipStep::RangeClose: skippedRangeStep(st, corners); break;
         default: break;
         }
     }
-    GscUnit& u = unit();
-    for (int p = u.tokenAt(sympos).end; p < k.endPos; p = u.tokenAt(p).end) {
-        const GscToken& t = u.tokenAt(p);
-        if (t.end <= p)
-            break;
-        if (t.kind == GscToken::Name && keywordOf(this, t) == 0) {
-            ownContext();
-            resolved = nullptr;
-            break;
-        }
-    }
+    skippedNamesClear(unit().tokenAt(sympos).end, k.endPos);
     pos = k.endPos;
     line += k.lines + k.spanLines;
     getsymbol();
@@ -2382,7 +2340,16 @@ bool TGridCalc::compiledSkipValue()
         else if (st.kind == GscSkipStep::Negate)
             current.value *= -1;
     }
-    for (int p = first.end; p < k.endPos; p = u.tokenAt(p).end) {
+    skippedNamesClear(first.end, k.endPos);
+    pos = k.endPos;
+    getsymbol();
+    return true;
+}
+
+void TGridCalc::skippedNamesClear(int from, int end)
+{
+    GscUnit& u = unit();
+    for (int p = from; p < end; p = u.tokenAt(p).end) {
         const GscToken& t = u.tokenAt(p);
         if (t.end <= p)
             break;
@@ -2392,9 +2359,6 @@ bool TGridCalc::compiledSkipValue()
             break;
         }
     }
-    pos = k.endPos;
-    getsymbol();
-    return true;
 }
 
 bool TGridCalc::emptyGroupThenClose()

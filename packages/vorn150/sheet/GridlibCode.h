@@ -636,7 +636,7 @@ bool gscParseRestExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
 // The same read skipping: the ")" an empty operand, nothing held read from it.
 bool gscParseRestSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k, bool spans);
 // the same on its line (a group's or a ")"'s rest), its ranges read with their corners
-bool gscParseRangedSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k, bool rest);
+bool gscParseRangedSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k, bool rest = false);
 // A chain followed by "=" on its line: the chain alone, its root the chain's node.
 // asChains: names (folded) read as a chain of that name alone, a grid's property as the target
 bool gscParseTargetChain(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x,
@@ -690,8 +690,6 @@ bool gscParseNotLedExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* ca
 bool gscParseSpanSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
 // A plain assignment on its line read skipping, its ranges' corners read as the reader reads them
 bool gscParseRangeSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
-// A value on its line read skipping, holding ranges whose corners are read as the reader reads them
-bool gscParseRangedSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
 // plain's assignment read so (kept with it, as its keywords stand); null where it is not one
 GscSkip* gscRangedSkip(GscUnit& unit, GscSkip& plain, int pos, GscKeywordOf keywordOf, void* calc);
 GscSkip* gscOpenRangeSkip(GscUnit& unit, GscSkip& plain, int pos, GscKeywordOf keywordOf, void* calc);

@@ -1954,11 +1954,6 @@ bool gscParseRangeSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* cal
     return true;
 }
 
-bool gscParseRangedSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
-{
-    return parseSkipExpr(unit, pos, keywordOf, calc, k, false, true) && k.rangeDepth > 0;
-}
-
 GscSkip* gscOpenRangeSkip(GscUnit& unit, GscSkip& plain, int pos, GscKeywordOf keywordOf, void* calc)
 {
     if (!plain.opened) {

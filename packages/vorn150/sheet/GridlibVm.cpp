@@ -2327,11 +2327,7 @@ bool TGridCalc::compiledSkipAssign()
     // every name read while skipping leaves the script's own context and nothing resolved
     ownContext();
     resolved = nullptr;
-    struct RangeCorners {
-        int from, count;
-        int v[4];
-    };
-    std::vector<RangeCorners> corners;
+    std::vector<SkippedCorners> corners;
     for (std::size_t i = 0; i < stop; ++i) {
         const GscSkipStep& st = k->steps[i];
         switch (st.kind) {
@@ -2347,41 +2343,8 @@ bool TGridCalc::compiledSkipAssign()
             break;
         case GscSkipStep::Own: ownContext(); break;
         case GscSkipStep::RangeOpen:
-            logadd(QStringLiteral("$["));
-            current.clear();
-            corners.push_back({st.lit, 0, {0, 0, 0, 0}});
-            break;
         case GscSkipStep::RangeNext:
-        case GscSkipStep::RangeClose: {
-            RangeCorners& rc = corners.back();
-            if (st.kind == GscSkipStep::RangeClose && st.lit == 0)
-                error(QStringLiteral("エラー：型が合いません"));
-            if (rc.count < 4)
-                rc.v[rc.count] = calcClampInt(current.value);
-            ++rc.count;
-            current.clear();
-            if (st.kind == GscSkipStep::RangeNext) {
-                current.type = symVariant;
-                break;
-            }
-            if (i == openAt)
-                line += k->openLines;
-            if (rc.count != 2 && rc.count != 4)
-                error(QStringLiteral("エラー：引数の個数が合いません"));
-            if (i == openAt)
-                error(QStringLiteral("エラー：']'がありません"));
-            // the range read as a symbol, then taken as the operand
-            symvalue.clear();
-            symvalue.type = symRange;
-            symvalue.left = rc.v[0];
-            symvalue.top = rc.v[1];
-            symvalue.right = rc.count == 4 ? rc.v[2] : rc.v[0];
-            symvalue.bottom = rc.count == 4 ? rc.v[3] : rc.v[1];
-            rangeFrom = rc.from;
-            current = symvalue;
-            corners.pop_back();
-            break;
-        }
+        case GscSkipStep::RangeClose: skippedRangeStep(st, corners, i == openAt ? k->openLines : -1); break;
         }
     }
     if (deep > 0)
@@ -2390,6 +2353,43 @@ bool TGridCalc::compiledSkipAssign()
     line += k->lines + k->spanLines;
     getsymbol();
     return true;
+}
+
+void TGridCalc::skippedRangeStep(const GscSkipStep& st, std::vector<SkippedCorners>& open, int openLines)
+{
+    if (st.kind == GscSkipStep::RangeOpen) {
+        logadd(QStringLiteral("$["));
+        current.clear();
+        open.push_back({st.lit, 0, {0, 0, 0, 0}});
+        return;
+    }
+    SkippedCorners& rc = open.back();
+    if (st.kind == GscSkipStep::RangeClose && st.lit == 0)
+        error(QStringLiteral("エラー：型が合いません"));
+    if (rc.count < 4)
+        rc.v[rc.count] = calcClampInt(current.value);
+    ++rc.count;
+    current.clear();
+    if (st.kind == GscSkipStep::RangeNext) {
+        current.type = symVariant;
+        return;
+    }
+    if (openLines >= 0)
+        line += openLines;
+    if (rc.count != 2 && rc.count != 4)
+        error(QStringLiteral("エラー：引数の個数が合いません"));
+    if (openLines >= 0)
+        error(QStringLiteral("エラー：']'がありません"));
+    // the range read as a symbol, then taken as the operand
+    symvalue.clear();
+    symvalue.type = symRange;
+    symvalue.left = rc.v[0];
+    symvalue.top = rc.v[1];
+    symvalue.right = rc.count == 4 ? rc.v[2] : rc.v[0];
+    symvalue.bottom = rc.count == 4 ? rc.v[3] : rc.v[1];
+    rangeFrom = rc.from;
+    current = symvalue;
+    open.pop_back();
 }
 
 bool TGridCalc::runFormula(GscFormula& f, const std::vector<QString>& values, int col, int row, TSymbol& result)
