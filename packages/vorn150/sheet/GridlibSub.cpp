@@ -2986,8 +2986,8 @@ struct TGridCalc::SubRun {
     bool bareOnLastLine(const Stmt& st, TSymbol* const* ents) const
     {
         const GscExpr& x = *st.x;
-        if ((st.kind != Stmt::Return && st.kind != Stmt::Expr) || !x.calls.empty() || !x.chains.empty()
-            || !x.ranges.empty() || x.bare.size() != x.names.size())
+        if ((st.kind != Stmt::Return && st.kind != Stmt::Expr && !(st.kind == Stmt::Assign && st.bareSpan))
+            || !x.calls.empty() || !x.chains.empty() || !x.ranges.empty() || x.bare.size() != x.names.size())
             return false;
         bool called = false;
         for (std::size_t i = 0; i < x.names.size(); ++i) {

@@ -311,6 +311,30 @@ struct TGridCalc::SubBuild::Builder {
             st.skipSteps = -1;
         return true;
     }
+    // "s = s & i\r\n& g": a value over line ends whose names a Sub may be called by bare;
+    // read skipped it is the one step spannedAssign counts, run the runner tells each name
+    bool bareSpannedAssign(Stmt& st, const GscAssign& a, int at)
+    {
+        GscSkip sk;
+        if (!gscParseSpanSkip(u, at, &TGridCalc::keywordOf, &c, sk) || sk.nameEnd != u.tokenAt(at).end)
+            return false;
+        GscExpr* x = spanned(a.exprStart);
+        if (!x || x->names.empty() || !x->bare.empty() || !x->calls.empty() || !x->chains.empty() || !x->ranges.empty())
+            return false;
+        GscExpr* y = spannedBare(a.exprStart);
+        if (!y || y->endPos != x->endPos || y->spanLines != x->spanLines || y->endPos != sk.endPos
+            || y->spanLines != sk.spanLines || !y->calls.empty() || !y->chains.empty() || !y->ranges.empty())
+            return false;
+        st.kind = Stmt::Assign;
+        st.x = y;
+        st.lastName = lastNameNode(*y);
+        st.target = a.target;
+        st.isAssign = true;
+        st.bareSpan = true;
+        st.spanLines = y->spanLines;
+        oneStep(st, sk.endPos, sk.nest, true);
+        return true;
+    }
     // "name = value" without calls, its value going on over line ends after an operator: the
     // reader runs it (compiled where it can), read skipped it is one step
     bool spannedAssign(Stmt& st, int at)
@@ -1680,6 +1704,8 @@ struct TGridCalc::SubBuild::Builder {
                 if (oneLine && !x && deepPart(st, a))
                     return true;
                 // a one-line if's part may go on over line ends as a return's value does there
+                if (!oneLine && !x && bareSpannedAssign(st, a, at))
+                    return true;
                 if ((!oneLine || partReturn) && spannedAssign(st, at))
                     return true;
                 return !oneLine && assignBeforeRange(st, a);

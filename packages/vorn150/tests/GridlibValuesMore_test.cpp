@@ -368,4 +368,60 @@ TEST(ValuesMore, EveryStepLimitAroundABareSubOnTheLastLine)
         runStepSweep(s, "g");
 }
 
+// assignments whose values go on over line ends with a Sub named bare in them: its call on the
+// last line or before it, failing in the Sub, found nowhere by its own recursion, a Sub wanting
+// its list, a name found nowhere before it, a new name declared, at the script's level
+TEST(ValuesMore, AssignedValuesOverLineEndsCallingBare)
+{
+    runTwoRunCases({
+        {false, 64, 1000000, "sub g\r\nreturn 1 / 0\r\nend sub\r\nsub f(n As Variant)\r\ny = n\r\n+ g\r\nreturn y\r\nend sub\r\nf(3)",
+         "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+        {true, 64, 1000000, "sub g\r\nreturn 1 / 0\r\nend sub\r\nsub f(n As Variant)\r\ny = n\r\n+ g\r\nreturn y\r\nend sub\r\nf(3)",
+         "", "3行目 : ゼロ除算エラー", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 1000000, "sub g\r\ny = 1\r\n+ g\r\nreturn y\r\nend sub\r\ng",
+         "", "3行目 : エラー：g は未定義です", "", "3行目 : エラー：g は未定義です"},
+        {true, 64, 1000000, "sub g\r\ny = 1\r\n+ g\r\nreturn y\r\nend sub\r\ng",
+         "", "3行目 : エラー：呼び出しの入れ子が深すぎます", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 1000000, "sub h(a As Variant)\r\nreturn a\r\nend sub\r\nsub f(n As Variant)\r\ny = n\r\n+ h\r\nreturn y\r\nend sub\r\nf(3)",
+         "", "7行目 : h：関数呼び出しに'('がありません", "", "7行目 : h：関数呼び出しに'('がありません"},
+        {true, 64, 1000000, "sub h(a As Variant)\r\nreturn a\r\nend sub\r\nsub f(n As Variant)\r\ny = n\r\n+ h\r\nreturn y\r\nend sub\r\nf(3)",
+         "", "7行目 : h：関数呼び出しに'('がありません", "", "1行目 : Sub：h は定義済です "},
+        {false, 64, 1000000, "sub g\r\nreturn 5\r\nend sub\r\nsub f(n As Variant)\r\ny = g\r\n+ n\r\nreturn y\r\nend sub\r\nf(3)",
+         "8|double", "", "8|double", ""},
+        {true, 64, 1000000, "sub g\r\nreturn 5\r\nend sub\r\nsub f(n As Variant)\r\ny = g\r\n+ n\r\nreturn y\r\nend sub\r\nf(3)",
+         "8|double", "", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 1000000, "sub g\r\nreturn 5\r\nend sub\r\nsub f(n As Variant)\r\nn = n\r\n*\r\ng\r\nnew = n\r\n- g\r\nreturn n & '/' & new\r\nend sub\r\nf(3) & new",
+         "", "12行目 : エラー：new は未定義です", "", "12行目 : エラー：new は未定義です"},
+        {true, 64, 1000000, "sub g\r\nreturn 5\r\nend sub\r\nsub f(n As Variant)\r\nn = n\r\n*\r\ng\r\nnew = n\r\n- g\r\nreturn n & '/' & new\r\nend sub\r\nf(3) & new",
+         "15/1010|string", "", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 1000000, "sub g\r\nreturn 5\r\nend sub\r\nsub f(n As Variant)\r\ny = n\r\n+ nope\r\n+ g\r\nreturn y\r\nend sub\r\nf(3)",
+         "", "6行目 : エラー：nope は未定義です", "", "6行目 : エラー：nope は未定義です"},
+        {true, 64, 1000000, "sub g\r\nreturn 5\r\nend sub\r\nsub f(n As Variant)\r\ny = n\r\n+ nope\r\n+ g\r\nreturn y\r\nend sub\r\nf(3)",
+         "", "6行目 : エラー：nope は未定義です", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 1000000, "sub w()\r\nreturn 'w'\r\nend sub\r\nsub f(n As Variant)\r\ns = n\r\n& w\r\n& ROWCOUNT\r\nreturn s\r\nend sub\r\nf(3)",
+         "3w9|string", "", "3w9|string", ""},
+        {true, 64, 1000000, "sub w()\r\nreturn 'w'\r\nend sub\r\nsub f(n As Variant)\r\ns = n\r\n& w\r\n& ROWCOUNT\r\nreturn s\r\nend sub\r\nf(3)",
+         "3w9|string", "", "", "1行目 : Sub：w は定義済です "},
+        {false, 64, 1000000, "sub g\r\nreturn 5\r\nend sub\r\ny = 1\r\n+ g\r\ny",
+         "6|double", "", "6|double", ""},
+        {true, 64, 1000000, "sub g\r\nreturn 5\r\nend sub\r\ny = 1\r\n+ g\r\ny",
+         "6|double", "", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 1000000, "sub g\r\nreturn 5\r\nend sub\r\nsub f(n As Variant)\r\ny = 0\r\nfor i = 1 to n\r\nif i = 3 then exit\r\ny = y + i\r\n+ g\r\nnext\r\nreturn y & '/' & i\r\nend sub\r\nf(4)",
+         "13/3|string", "", "13/3|string", ""},
+        {true, 64, 1000000, "sub g\r\nreturn 5\r\nend sub\r\nsub f(n As Variant)\r\ny = 0\r\nfor i = 1 to n\r\nif i = 3 then exit\r\ny = y + i\r\n+ g\r\nnext\r\nreturn y & '/' & i\r\nend sub\r\nf(4)",
+         "13/3|string", "", "", "1行目 : Sub：g は定義済です "},
+    });
+}
+
+TEST(ValuesMore, EveryStepLimitAroundAnAssignedValueCallingBare)
+{
+    const StepSweep sweeps[] = {
+        {false, "sub g\r\nreturn 5\r\nend sub\r\nsub f(n As Variant)\r\ny = 0\r\nfor i = 1 to n\r\nif i = 3 then exit\r\ny = y + i\r\n+ g\r\nnext\r\nreturn y & '/' & i\r\nend sub\r\nf(4)",
+         "4 13 5 6 6 6 7 7 8 2 2 10 7 7 8 2 2 10 7 7 8 11 11",
+         "13/3|string", "", "13/3|string", ""},
+    };
+    for (const StepSweep& s : sweeps)
+        runStepSweep(s, "g");
+}
+
 } // namespace
