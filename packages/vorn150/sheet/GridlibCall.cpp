@@ -1470,6 +1470,35 @@ bool recordNamedAlone(const GscExpr& x)
     return x.names.size() == 1 && x.nodes.size() == 1 && x.root == 0 && x.nodes[0].op == GscNode::Var && x.calls.empty()
         && x.chains.empty() && x.ranges.empty() && x.spanLines == 0 && x.emptyName < 0 && x.indexedCall < 0;
 }
+
+// "y =\r\nx": the value first on a later line, its line ends crossed as its first symbol is
+// read; a: the assignment with the value where it stands, lines: the line ends before it
+bool valueBelowEquals(GscUnit& u, int at, int pos, TSymbolType (*keywordOf)(void*, const GscToken&), void* calc,
+                      GscAssign& a, int& lines)
+{
+    const int n = int(u.text.size());
+    const GscToken& t = u.tokenAt(at);
+    if (t.kind != GscToken::Name || t.type != stName || pos != t.end || t.end >= n || keywordOf(calc, t) != 0)
+        return false;
+    const GscToken& eq = u.tokenAt(t.end);
+    if (!(eq.type == stOperator && eq.sym == QLatin1String("=")) || eq.end >= n || u.tokenAt(eq.end).kind != GscToken::LineEnd)
+        return false;
+    int p = eq.end;
+    lines = 0;
+    while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p) {
+        p = u.tokenAt(p).end;
+        ++lines;
+    }
+    // a comment there is read as an empty operand
+    if (p >= n || u.tokenAt(p).kind == GscToken::Slash)
+        return false;
+    a.target.name = t.sym;
+    a.target.folded = t.folded;
+    a.nameEnd = t.end;
+    a.exprStart = p;
+    a.ok = true;
+    return true;
+}
 } // namespace
 
 bool TGridCalc::compiledCallAssign()
@@ -1477,12 +1506,25 @@ bool TGridCalc::compiledCallAssign()
     if (skip || symtype != stName || sympos < 0 || sympos >= text.size() || SDEBUG == 4)
         return false;
     GscAssign* a = assignFor(sympos);
+    // a variable named alone on a later line: read there as on the "=" line
+    GscAssign later;
+    int below = 0;
+    if (!a->ok && valueBelowEquals(unit(), sympos, pos, &TGridCalc::keywordOf, this, later, below))
+        a = &later;
     if (!a->ok || pos != a->nameEnd)
         return false;
     const std::shared_ptr<GscExpr> keep = listRestExprFrom(callExprFrom(a->exprStart, true), a->exprStart); // a call meanwhile may read the text anew
     GscExpr& x = *keep;
     if (!x.ok || (x.listRest && nesting + x.nest > kNestLimit))
         return false;
+    if (below && (!recordNamedAlone(x) || x.listRest || nesting + 1 + x.nest > kNestLimit))
+        return false;
+    if (below) {
+        // found as a plain variable (no Sub named bare, no grid's property)
+        const TSymbol* v = getvarFolded(x.names[0].name, x.names[0].folded, -1);
+        if (!v || v->type != symVariable || gridProps.contains(v) || v->valtype == symItem)
+            return false;
+    }
     // too deep for the reader: its calls made, then the nesting error, as for a statement; a
     // value calling nothing (a name alone in its groups) fails at its nesting at once
     GroupsAfterCalls deep;
@@ -1603,6 +1645,8 @@ bool TGridCalc::compiledCallAssign()
     inportFirst = true;
     const bool bound = bindNamesAfterFile(x, ents, &deep.unread) && bindCalls(x, ents + x.names.size());
     inportFirst = false;
+    if (!bound && below)
+        return false;
     if (!bound && !x.listRest && listLeftAfterCall(keep, a->exprStart))
         return compiledCallAssign();
     // the target read first, as a name is read; its name kept for the store
@@ -1688,6 +1732,10 @@ bool TGridCalc::compiledCallAssign()
         undefinedName(nowhere->sym);
     if (callsNothing && bareCall < 0)
         error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+    if (below && (ents[0]->type != symVariable || gridProps.contains(ents[0]) || ents[0]->valtype == symItem || inportCall
+                  || bareCall >= 0 || lastArg || deep.right >= 0))
+        return false;
+    line += below; // computed on the value's line
     gscode::FlagFor among(chainsInCalls); // chains computed among calls
     const QString name = readTarget();
     if (bareCall >= 0) {

@@ -1436,7 +1436,9 @@ struct TGridCalc::SubBuild::Builder {
         GscExpr* x = expr(p);
         if (!x)
             x = spanned(p);
-        if (!x || !x->calls.empty() || !x->chains.empty() || !x->ranges.empty() || !x->bare.empty())
+        // a name in it may be a Sub called bare: the reader runs it, and compiled running goes
+        // on only where the reader stands after the value
+        if (!x || !x->calls.empty() || !x->chains.empty() || !x->ranges.empty())
             return false;
         byReader(st, x->endPos, -1);
         st.isAssign = true;

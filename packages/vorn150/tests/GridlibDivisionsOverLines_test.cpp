@@ -82,6 +82,25 @@ TEST(DivisionsOverLines, ANameFoundNowhereAloneAfterTheEquals)
     });
 }
 
+// a variable named alone on a line after the "=": computed there, its store failing on the
+// line of the symbol read after it; a Sub named so still wants its list, a grid's property is read
+TEST(DivisionsOverLines, AVariableAloneAfterTheEquals)
+{
+    runTwoRunCases({
+        {false, 64, 50000000, "x = 'a'\r\ny = 2\r\ny =\r\nx\r\n\r\n\r\ny",
+         "", "7行目 : y integer に stringは 代入できません", "", "7行目 : y integer に stringは 代入できません"},
+        {false, 64, 50000000, "x = 4\r\ny = 2\r\ny =\r\n\r\nx\r\ny", "4|integer", "", "4|integer", ""},
+        {false, 64, 50000000, "x = 4\r\ny =\r\nx\r\n(1)", "1|integer", "", "1|integer", ""},
+        {false, 64, 50000000, "x = 4\r\ny =\r\nx\r\nz = nope",
+         "", "4行目 : エラー：nope は未定義です", "", "4行目 : エラー：nope は未定義です"},
+        {false, 64, 50000000, "s = 0\r\nfor i = 1 to 3\r\nt =\r\ni\r\ns = s + t\r\nnext\r\ns & t",
+         "63|string", "", "63|string", ""},
+        {false, 64, 50000000, "y =\r\nROWCOUNT\r\ny", "9|integer", "", "9|integer", ""},
+        {false, 64, 50000000, "sub f(m As Variant)\r\nreturn 3\r\nend sub\r\ny =\r\nf\r\ny",
+         "", "6行目 : f：関数呼び出しに'('がありません", "", "6行目 : f：関数呼び出しに'('がありません"},
+    });
+}
+
 // "if a then if b then return v" with v (or an assignment's value, or the else-part's) going on
 // over line ends: the ifs end on its last line, an else on a later line is misplaced there; a
 // return passed over leaves its value read after the outer if; step limits inside them

@@ -32,6 +32,14 @@ TEST(SkippedValuesAfterEquals, InLoopPasses)
          "3|integer", "", "3|integer", ""},
         {false, 64, 1000000, "k = 0\r\nwhile k < 3\r\nk =\r\nk + 1\r\nif k = 2 then continue\r\nwend\r\nk",
          "3|integer", "", "3|integer", ""},
+        {false, 64, 1000000, "s = 0\r\nfor i = 1 to 3\r\ns =\r\n\r\ns + i\r\nif i = 2 then continue\r\ns = s * 2\r\nnext\r\ns",
+         "14|integer", "", "14|integer", ""},
+        // a Sub named bare in the value: called with a list on the next line, or with none
+        {false, 64, 1000000,
+         "sub f(m As Variant)\r\nreturn m * 10\r\nend sub\r\ns = 0\r\nfor i = 1 to 3\r\ns =\r\ns + f\r\n(i)\r\nnext\r\ns",
+         "60|integer", "", "60|integer", ""},
+        {false, 64, 1000000, "sub f()\r\nreturn 10\r\nend sub\r\ns = 0\r\nfor i = 1 to 3\r\ns =\r\ns + f\r\nnext\r\ns",
+         "30|integer", "", "30|integer", ""},
     });
 }
 
