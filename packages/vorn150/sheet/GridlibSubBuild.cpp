@@ -2606,6 +2606,43 @@ struct TGridCalc::SubBuild::Builder {
         return x.endPos >= n || u.tokenAt(x.endPos).kind == GscToken::LineEnd;
     }
 
+    // the line ends inside a value from at ending at a line's end (-1: it does not)
+    int linesCrossed(int at, const GscExpr& x) const
+    {
+        if (!(x.endPos >= n || u.tokenAt(x.endPos).kind == GscToken::LineEnd))
+            return -1;
+        int crossed = 0;
+        for (int p = at; p < x.endPos;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return -1;
+            crossed += t.kind == GscToken::LineEnd;
+            p = t.end;
+        }
+        return crossed;
+    }
+    // a condition from at ending its line, only its ranges' corners crossing line ends (null
+    // where it crosses none)
+    GscExpr* cornersOverLines(int at)
+    {
+        auto x = std::make_unique<GscExpr>();
+        if (at >= n || lineEndAt(u.text, at) || !gscParseExpr(u, at, &TGridCalc::keywordOf, &c, *x) || x->ranges.empty()
+            || !cornersCounted(*x) || x->spanLines || !x->chains.empty() || linesCrossed(at, *x) <= 0)
+            return nullptr;
+        b.exprs.push_back(std::move(x));
+        return b.exprs.back().get();
+    }
+    // such a condition: h moved to its end, its line ends counted on lines
+    bool cornersPassed(int at, int& h, int& lines)
+    {
+        const GscExpr* x = cornersOverLines(at);
+        if (!x)
+            return false;
+        lines += linesCrossed(at, *x);
+        h = x->endPos;
+        return true;
+    }
+
     // where a while's or do's condition starts (at -1: a do without one), and the word
     // before a do's (1 while, 2 until)
     struct Head {
@@ -2736,11 +2773,13 @@ struct TGridCalc::SubBuild::Builder {
         }
         // a range in a condition ending the line is read with the condition, pass by pass
         const bool rangeCond = !isFor && hd.at >= 0 && rangeInCondition(hd.at, !isDo);
+        // its corners going on over line ends: the body starts after the condition's last line
+        const bool corners = !isFor && hd.at >= 0 && !rangeCond && cornersPassed(hd.at, h, hLines);
         // a while's condition that is a range alone with another range after it on its line
         GscExpr* const rangeEnded = !isFor && !isDo && hd.at >= 0 && !rangeCond && hd.lines == st.lines
             ? rangeEndsCondition(hd.at, h) : nullptr;
         // a while's condition going on over line ends: the body starts after its last line
-        if (!isFor && !isDo && hd.at >= 0 && !rangeCond && !rangeEnded && !expr(hd.at)) {
+        if (!isFor && !isDo && hd.at >= 0 && !rangeCond && !rangeEnded && !corners && !expr(hd.at)) {
             GscExpr y;
             if (gscParseSpanExpr(u, hd.at, &TGridCalc::keywordOf, &c, y)) {
                 h = y.endPos;
@@ -2970,6 +3009,8 @@ struct TGridCalc::SubBuild::Builder {
             GscExpr* x = deep ? deep : expr(from);
             if (!x)
                 x = deepExpr(from); // the reader fails at its nesting there
+            if (!x)
+                x = cornersOverLines(from);
             if (!x && spans) {
                 // a while's condition going on over line ends, nothing before its last able to fail
                 auto y = std::make_unique<GscExpr>();

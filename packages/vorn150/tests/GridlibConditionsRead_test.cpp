@@ -430,3 +430,28 @@ TEST(ConditionsRead, AnElseOnTheLineAfterAOneLineIf)
          "", "4行目 : elseの位置が誤っている"},
     });
 }
+
+// A while's or do's condition whose ranges' corners go on over line ends: the body starts after
+// the condition's last line, each pass reads the condition again, a corner failing names its
+// own line, and the lines after the loop are counted on from there.
+TEST(ConditionsRead, LoopConditionsWithCornersOverLines)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "i = 0\r\nwhile $[1,\r\n1] + i < 3\r\ni = i + 1\r\nwend\r\ni", "3|integer", "", "3|integer", ""},
+        {false, 64, 100000, "i = 0\r\nwhile $[1,\r\nnope] + i < 3\r\ni = i + 1\r\nwend\r\ni",
+         "", "3行目 : エラー：nope は未定義です", "", "3行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "i = 0\r\ndo while $[1, 1,\r\n1 / i, 2] = 0\r\ni = i + 1\r\nloop\r\ni",
+         "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "i = 0\r\nwhile $[1,\r\n1] + i < 3\r\ni = i + 1\r\nwend\r\nnope",
+         "", "6行目 : エラー：nope は未定義です", "", "6行目 : エラー：nope は未定義です"},
+        // read skipping in an untaken part: the corner is not computed
+        {false, 64, 100000, "x = 0\r\nif x then\r\ndo while $[1,\r\nnope] < 3\r\nloop\r\nend\r\nx & 1", "01|string", "",
+         "01|string", ""},
+    });
+    runStepSweep({false, "i = 0\r\ndo until $[2,\r\n\r\ni] < i * 10 or i > 5\r\ni = i + 1\r\nloop\r\ni", "2 5 7 5 7",
+                  "1|integer", "", "1|integer", ""});
+    runStepSweep({false,
+                  "sub g(k As Variant)\r\ni = 0\r\ndo while $[k,\r\n1] + i < 3\r\ni = i + 1\r\nif i = k then return i\r\n"
+                  "loop\r\nreturn 0 - i\r\nend sub\r\ng(1) & g(5)",
+                  "10 2 3 5 6 6 6 2 3 5 6 6 6 8 5 6 6 6 8 5 6 6 6 8 5 6 6 6 8 8", "1-3|string", "", "1-3|string", ""});
+}
