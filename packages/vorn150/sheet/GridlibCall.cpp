@@ -1471,34 +1471,6 @@ bool recordNamedAlone(const GscExpr& x)
         && x.chains.empty() && x.ranges.empty() && x.spanLines == 0 && x.emptyName < 0 && x.indexedCall < 0;
 }
 
-// "y =\r\nx": the value first on a later line, its line ends crossed as its first symbol is
-// read; a: the assignment with the value where it stands, lines: the line ends before it
-bool valueBelowEquals(GscUnit& u, int at, int pos, TSymbolType (*keywordOf)(void*, const GscToken&), void* calc,
-                      GscAssign& a, int& lines)
-{
-    const int n = int(u.text.size());
-    const GscToken& t = u.tokenAt(at);
-    if (t.kind != GscToken::Name || t.type != stName || pos != t.end || t.end >= n || keywordOf(calc, t) != 0)
-        return false;
-    const GscToken& eq = u.tokenAt(t.end);
-    if (!(eq.type == stOperator && eq.sym == QLatin1String("=")) || eq.end >= n || u.tokenAt(eq.end).kind != GscToken::LineEnd)
-        return false;
-    int p = eq.end;
-    lines = 0;
-    while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p) {
-        p = u.tokenAt(p).end;
-        ++lines;
-    }
-    // a comment there is read as an empty operand
-    if (p >= n || u.tokenAt(p).kind == GscToken::Slash)
-        return false;
-    a.target.name = t.sym;
-    a.target.folded = t.folded;
-    a.nameEnd = t.end;
-    a.exprStart = p;
-    a.ok = true;
-    return true;
-}
 } // namespace
 
 bool TGridCalc::compiledCallAssign()
@@ -1509,7 +1481,7 @@ bool TGridCalc::compiledCallAssign()
     // a variable named alone on a later line: read there as on the "=" line
     GscAssign later;
     int below = 0;
-    if (!a->ok && valueBelowEquals(unit(), sympos, pos, &TGridCalc::keywordOf, this, later, below))
+    if (!a->ok && gscValueOnLaterLine(unit(), sympos, pos, &TGridCalc::keywordOf, this, later, below))
         a = &later;
     if (!a->ok || pos != a->nameEnd)
         return false;

@@ -690,6 +690,9 @@ bool gscParseNotLedExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* ca
 bool gscParseSpanSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
 // A plain assignment on its line read skipping, its ranges' corners read as the reader reads them
 bool gscParseRangeSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
+// "y =\r\nx": the value first on a later line: a as the assignment with the value where it
+// stands; lines: the line ends before it
+bool gscValueOnLaterLine(GscUnit& u, int at, int pos, GscKeywordOf keywordOf, void* calc, GscAssign& a, int& lines);
 // plain's assignment read so (kept with it, as its keywords stand); null where it is not one
 GscSkip* gscRangedSkip(GscUnit& unit, GscSkip& plain, int pos, GscKeywordOf keywordOf, void* calc);
 GscSkip* gscOpenRangeSkip(GscUnit& unit, GscSkip& plain, int pos, GscKeywordOf keywordOf, void* calc);

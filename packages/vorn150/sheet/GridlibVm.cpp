@@ -1723,10 +1723,11 @@ int afterEqualsLineEnds(GscUnit& u, int at, int pos, TSymbolType (*keywordOf)(vo
     return p;
 }
 
+} // namespace
+
 // "y =\r\nx": the value first on a later line: a as the assignment with the value where it
 // stands; lines: the line ends before it
-bool valueOnLaterLine(GscUnit& u, int at, int pos, TSymbolType (*keywordOf)(void*, const GscToken&), void* calc,
-                      GscAssign& a, int& lines)
+bool gscValueOnLaterLine(GscUnit& u, int at, int pos, GscKeywordOf keywordOf, void* calc, GscAssign& a, int& lines)
 {
     const int p = afterEqualsLineEnds(u, at, pos, keywordOf, calc, lines);
     // a comment there is read as an empty operand
@@ -1740,7 +1741,6 @@ bool valueOnLaterLine(GscUnit& u, int at, int pos, TSymbolType (*keywordOf)(void
     a.ok = true;
     return true;
 }
-} // namespace
 
 bool TGridCalc::bindFoundNowhere(GscExpr& x, TSymbol** entries)
 {
@@ -1835,7 +1835,7 @@ bool TGridCalc::compiledAssign()
             return false;
         if (nowhereAfterEquals())
             return true;
-        if (!valueOnLaterLine(unit(), sympos, pos, &TGridCalc::keywordOf, this, later, before))
+        if (!gscValueOnLaterLine(unit(), sympos, pos, &TGridCalc::keywordOf, this, later, before))
             return false;
         a = &later;
     }
@@ -2267,7 +2267,7 @@ GscSkip* TGridCalc::laterSkipAt(int at)
         GscSkip& k = *plain->later;
         GscAssign a;
         int lines = 0;
-        if (valueOnLaterLine(unit(), at, pos, &TGridCalc::keywordOf, this, a, lines)
+        if (gscValueOnLaterLine(unit(), at, pos, &TGridCalc::keywordOf, this, a, lines)
             && (gscParseSkipExpr(unit(), a.exprStart, &TGridCalc::keywordOf, this, k)
                 || gscParseSpanSkipExpr(unit(), a.exprStart, &TGridCalc::keywordOf, this, k))) {
             k.nameEnd = a.nameEnd;
