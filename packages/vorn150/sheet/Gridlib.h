@@ -483,6 +483,7 @@ private:
     };
     LoopPass* pendingLoop = nullptr; // set for the loop statement about to be read
     LoopPass* takeLoop();            // the compiled body of the loop whose first symbol is held
+    bool atPassBody(const LoopPass* b) const; // on the body's first statement, nothing standing
     // The same for a loop read outside a compiled body, from its first symbol on the line given;
     // null when its body has nothing compiled for the passes to run.
     std::unique_ptr<LoopPass> compiledLoop(int at, int atLine);

@@ -585,16 +585,18 @@ TGridCalc::LoopPass* TGridCalc::takeLoop()
     return p && p->at == sympos && !skip ? p : nullptr;
 }
 
+bool TGridCalc::atPassBody(const LoopPass* b) const
+{
+    // the reader on the body's first statement with nothing standing, as a pass starts
+    return b && !skip && !exitflag && !contflag && !returning && !ending && sympos == b->bodyAt && line == b->bodyLine;
+}
+
 void TGridCalc::runwhile()
 {
     LoopPass* body = takeLoop();
     const bool savedInloop = inloop;
     const bool S = skip;
     const int start = pos;
-    // the reader on the body's first statement with nothing standing, as a pass starts
-    auto atPassBody = [this](const LoopPass* b) {
-        return b && !skip && !exitflag && !contflag && !returning && !ending && sympos == b->bodyAt && line == b->bodyLine;
-    };
     const int startLine = line;
     int passes = 0;
     inloop = true;
@@ -669,10 +671,6 @@ void TGridCalc::rununtil()
     const bool savedInloop = inloop;
     const bool S = skip;
     const int start = sympos;
-    // the reader on the body's first statement with nothing standing, as a pass starts
-    auto atPassBody = [this](const LoopPass* b) {
-        return b && !skip && !exitflag && !contflag && !returning && !ending && sympos == b->bodyAt && line == b->bodyLine;
-    };
     const int startLine = line;
     // a body the numeric passes cannot follow to its end runs from compiled statements
     std::unique_ptr<LoopPass> own;
