@@ -1483,6 +1483,15 @@ bool gscParseSpanExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
     return false;
 }
 
+bool gscParseSpanRangeExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    if (parseExpression(unit, pos, keywordOf, calc, x, false, false, false, nullptr, false, true) && x.spanLines > 0
+        && x.calls.empty() && x.chains.empty() && x.ranges.size() == 1 && x.firstType == 0)
+        return true;
+    x.ok = false;
+    return false;
+}
+
 bool gscParseSpanOwnExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
     // read as a value that may stay a variable's own ("not x"), but calling nothing

@@ -1220,6 +1220,17 @@ struct TGridCalc::SubBuild::Builder {
         GscUnit whole(text);
         GscExpr* x = expr(at, true, &whole);
         bool after = false;
+        if (!usable(x) && span == 0) {
+            // the rest going on over line ends, its names variables computed on its last line
+            auto y = std::make_unique<GscExpr>();
+            if (gscParseSpanRangeExpr(whole, at, &TGridCalc::keywordOf, &c, *y) && y->firstEnd == close
+                && !readsLists(*y) && cornersCounted(*y)) {
+                b.exprs.push_back(std::move(y));
+                rangeLedExpr(st, b.exprs.back().get(), false, 0);
+                st.spanLines = st.x->spanLines;
+                return true;
+            }
+        }
         if (!usable(x)) {
             // a range after it: on the line of its "]", or first on a later line
             int q = close, lines = 0;
@@ -1261,6 +1272,7 @@ struct TGridCalc::SubBuild::Builder {
         st.nextAt = v.nextAt;
         st.rangeSpan = v.rangeSpan;
         st.rangeAfter = v.rangeAfter;
+        st.spanLines = v.spanLines;
         st.skipSteps = -1;
         st.skipNest = 2 + v.x->nest + 2;
         st.skipNames = true;

@@ -1,0 +1,58 @@
+// Values led by a range whose rest goes on over line ends: the range read as the symbol after
+// a return or first in a statement, the rest computed on its last line, errors and their lines,
+// the step limit, and a second run in the same interpreter.
+#include "TwoRunCases.h"
+
+#include <gtest/gtest.h>
+
+// The rest's names are read on their own lines but computed on the last one: a division by
+// zero or a name found nowhere fails where the reader stands then, and the corners, read with
+// the range, on the range's line. A skipped one-line if's return leaves its value to be read
+// as a statement of its own.
+TEST(RangeRestsOverLines, AReturnedValueGoesOnFromTheRangeHeld)
+{
+    runLocalAndGlobal({
+        {"sub f(m As Variant)\r\nreturn $[m, 2] -\r\nm + 4\r\nend sub\r\nf(1) & f(2)", "32|string", ""},
+        {"sub f(m As Variant)\r\nif m then return $[m, 2] -\r\nm + 4\r\nreturn m\r\nend sub\r\nf(0) & f(1)", "03|string",
+         ""},
+        {"sub f(m As Variant)\r\nreturn $[m, 1] +\r\nm -\r\n1 & 'e'\r\nend sub\r\nf(3)", "2e|string", ""},
+        {"sub f(m As Variant)\r\nreturn $[m, 2] -\r\nm / 0\r\nend sub\r\nf(1)", "", "4行目 : ゼロ除算エラー"},
+        {"sub f(m As Variant)\r\nreturn $[m, 2] -\r\nnope\r\nend sub\r\nf(1)", "", "3行目 : エラー：nope は未定義です"},
+        {"sub f(m As Variant)\r\nreturn $[nope, 2] -\r\nm\r\nend sub\r\nf(1)", "", "2行目 : エラー：nope は未定義です"},
+        {"sub f(m As Variant)\r\nreturn $[m, 2] -\r\n1 / m\r\nend sub\r\nf(1) & f(0)", "", "4行目 : ゼロ除算エラー"},
+        {"sub f(m As Variant)\r\nif m then return $[m, 2] -\r\nm / 0\r\nreturn m\r\nend sub\r\nf(0) & f(1)", "",
+         "4行目 : ゼロ除算エラー"},
+        {"sub f(m As Variant)\r\nif m then return $[m, 2] -\r\n1 / m\r\nreturn m\r\nend sub\r\nf(0) & f(1)", "",
+         "4行目 : ゼロ除算エラー"},
+        {"sub f(m As Variant)\r\nif m then return $[m, 2] &\r\n(m\r\nreturn m\r\nend sub\r\nf(1)", "",
+         "4行目 : ')'がありません"},
+        {"sub f(m As Variant)\r\nx = 1\r\nif x then\r\nreturn $[m, 2] &\r\nm\r\nend\r\nreturn 0\r\nend sub\r\nf(2)",
+         "2|string", ""},
+        {"sub f(m As Variant)\r\nfor i = 1 to 2\r\nif i = m then return $[i, 2] &\r\ni\r\nnext\r\nreturn 0\r\nend "
+         "sub\r\nf(2) & f(5)",
+         "20|string", ""},
+    },
+                      "f");
+    // a Sub named bare on the last line is called there: the reader reads the rest
+    runLocalAndGlobal({{"sub g\r\nreturn 7\r\nend sub\r\nsub f(m As Variant)\r\nreturn $[m, 2] -\r\ng\r\nend sub\r\nf(1)",
+                        "-7|double", ""}},
+                      "g");
+    runStepSweep({true, "sub f(m As Variant)\r\nreturn $[m, 2] -\r\nm + 4\r\nend sub\r\nf(1) & f(2)", "5 2 2 2 2",
+                  "32|string", "", "", "1行目 : Sub：f は定義済です "});
+    runStepSweep({false, "sub f(m As Variant)\r\nreturn $[m, 1] +\r\nm -\r\n1 & 'e'\r\nend sub\r\nf(3)", "6 2 2",
+                  "2e|string", "", "2e|string", ""});
+}
+
+// Led by the range as a statement, the value computed on the rest's last line is what the
+// statement leaves; the statement after it goes on from there.
+TEST(RangeRestsOverLines, AStatementLedByTheRangeGoesOnOverLineEnds)
+{
+    runLocalAndGlobal({
+        {"sub f(m As Variant)\r\n$[m, 2] &\r\nm\r\nreturn m & 'r'\r\nend sub\r\nf(1)", "1r|string", ""},
+        {"sub f(m As Variant)\r\nx = 5\r\n$[1, m] &\r\nx /\r\n0\r\nreturn x\r\nend sub\r\nf(2)", "",
+         "3行目 : x error に errorは 代入できません"},
+    },
+                      "f");
+    runStepSweep({false, "sub f(m As Variant)\r\n$[m, 2] &\r\nm\r\nreturn m & 'r'\r\nend sub\r\nf(1)", "6 2 4 4",
+                  "1r|string", "", "1r|string", ""});
+}
