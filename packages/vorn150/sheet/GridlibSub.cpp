@@ -2930,6 +2930,9 @@ struct TGridCalc::SubRun {
         bool read = gscParseSkipExpr(cut, s.at, &TGridCalc::keywordOf, &c, r);
         if (!read && s.rangeLed && s.kind == Stmt::Expr)
             read = rangedRest(cut, s, r);
+        // the rest over line ends, as the value's compiled form reads it
+        if (!read && s.rangeLed && s.x->spanLines > 0 && !after)
+            read = gscParseSpanSkipExpr(cut, s.at, &TGridCalc::keywordOf, &c, r) && r.spanLines == s.x->spanLines;
         if (s.rangeLed && r.endPos == open + 1)
             r.endPos = close; // the range alone
         if (!read || r.endPos != s.x->endPos)

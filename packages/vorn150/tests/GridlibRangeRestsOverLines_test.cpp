@@ -56,3 +56,29 @@ TEST(RangeRestsOverLines, AStatementLedByTheRangeGoesOnOverLineEnds)
     runStepSweep({false, "sub f(m As Variant)\r\n$[m, 2] &\r\nm\r\nreturn m & 'r'\r\nend sub\r\nf(1)", "6 2 4 4",
                   "1r|string", "", "1r|string", ""});
 }
+
+// Read skipping (a block part not taken, the rest of a loop after a return), the range's
+// corners and the rest over line ends read without a call or an error, a step each as the
+// reader reads them; the limit met inside names the line it stands on.
+TEST(RangeRestsOverLines, ARestOverLinesReadSkipping)
+{
+    runLocalAndGlobal({
+        {"sub f(m As Variant)\r\nif 0 then\r\nreturn $[m, 2] &\r\nm\r\nend\r\nreturn 'n'\r\nend sub\r\nf(2)", "n|string", ""},
+        {"sub f(m As Variant)\r\nif 0 then\r\nreturn $[nope, 2] &\r\nnope\r\nend\r\nreturn 'n'\r\nend sub\r\nf(2)", "n|string",
+         ""},
+        {"sub f(m As Variant)\r\nfor i = 1 to 3\r\nif i > m then\r\nreturn $[i, 2] -\r\ni + 4\r\nend\r\nnext\r\nreturn "
+         "i\r\nend sub\r\nf(1) & f(5)",
+         "24|string", ""},
+        {"sub f(m As Variant)\r\nreturn m\r\nif 1 then\r\nreturn $[m, 2] -\r\nm\r\nend\r\nend sub\r\nf(4)", "4|integer", ""},
+        {"sub f(m As Variant)\r\nif 0 then\r\n$[m, 2] -\r\nm\r\nx = 2\r\nend\r\nreturn 'n'\r\nend sub\r\nf(2)", "n|string", ""},
+    },
+                      "f");
+    runStepSweep({false, "sub f(m As Variant)\r\nif 0 then\r\nreturn $[m, 2] &\r\nm\r\nend\r\nreturn 'n'\r\nend sub\r\nf(2)",
+                  "8 2 3 3 6 6", "n|string", "", "n|string", ""});
+    runStepSweep({false,
+                  "sub f(m As Variant)\r\nfor i = 1 to 3\r\nif i > m then\r\nreturn $[i, 2] -\r\ni + 4\r\nend\r\nnext\r\nreturn "
+                  "i\r\nend sub\r\nf(1) & f(5)",
+                  "10 2 2 2 3 4 4 7 3 4 4 2 2 2 3 4 4 7 3 4 4 7 3 4 4 7 3 4 4 8 8", "24|string", "", "24|string", ""});
+    runStepSweep({false, "sub f(m As Variant)\r\nif 0 then\r\n$[m, 2] -\r\nm\r\nx = 2\r\nend\r\nreturn 'n'\r\nend sub\r\nf(2)",
+                  "9 2 3 5 7 7", "n|string", "", "n|string", ""});
+}
