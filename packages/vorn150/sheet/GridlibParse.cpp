@@ -1492,6 +1492,17 @@ bool gscParseSpanRangeExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void*
     return false;
 }
 
+int gscRangeLines(const GscExpr& x)
+{
+    int lines = 0;
+    for (const GscRange& r : x.ranges) {
+        lines += r.closeLines + std::max(0, r.openLines);
+        for (const int l : r.partLines)
+            lines += l;
+    }
+    return lines;
+}
+
 bool gscParseSpanOwnExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
     // read as a value that may stay a variable's own ("not x"), but calling nothing

@@ -3986,8 +3986,8 @@ struct TGridCalc::SubRun {
         const TSymbol saved = c.current;
         // "then" stands on the condition's line
         bool touched = true;
-        if (st.thenAfter)
-            c.line -= st.x->dotLines; // its chains cross the line ends after their dots
+        if (st.thenAfter) // its chains cross the line ends after their dots, its ranges those in them
+            c.line -= st.x->dotLines + gscRangeLines(*st.x);
         const bool cond = std::trunc(condition(st, ents, touched)) != 0;
         // a list after a call may end the condition short of its "then"
         if (st.listsRead && !c.symIs("then"))

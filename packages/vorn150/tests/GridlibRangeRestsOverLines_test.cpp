@@ -82,3 +82,38 @@ TEST(RangeRestsOverLines, ARestOverLinesReadSkipping)
     runStepSweep({false, "sub f(m As Variant)\r\nif 0 then\r\n$[m, 2] -\r\nm\r\nx = 2\r\nend\r\nreturn 'n'\r\nend sub\r\nf(2)",
                   "9 2 3 5 7 7", "n|string", "", "n|string", ""});
 }
+
+// An if whose condition's range corners go on over line ends, its then on the line of the
+// "]": the corners are read on their lines, the parts run on the then's line. A corner found
+// nowhere or failing, or a range of three corners, fails on the line it stands on.
+TEST(RangeRestsOverLines, AnIfConditionWithCornersOverLines)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "x = 1\r\nif $[1,\r\n1] = x then y = 1 else y = 2\r\ny", "2|integer", "", "2|integer", ""},
+        {false, 64, 100000, "x = 1\r\nif $[1,\r\n1] = 0 then y = 1 else y = 2\r\ny", "1|integer", "", "1|integer", ""},
+        {false, 64, 100000, "x = 1\r\nif $[1,\r\nnope] = x then y = 1 else y = 2\r\ny", "",
+         "3行目 : エラー：nope は未定義です", "", "3行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "x = 1\r\nif $[1,\r\n1 / 0] = x then y = 1 else y = 2\r\ny", "", "3行目 : ゼロ除算エラー", "",
+         "3行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "x = 1\r\nif $[1,\r\n1, 2] = x then y = 1 else y = 2\r\ny", "",
+         "3行目 : エラー：引数の個数が合いません", "", "3行目 : エラー：引数の個数が合いません"},
+        {false, 64, 100000, "x = 1\r\nif $[1,\r\n1\r\n] = x then y = 1 / 0 else y = 2\r\ny", "2|integer", "", "2|integer",
+         ""},
+        {false, 64, 100000, "for i = 1 to 3\r\nif $[i,\r\n1, 2,\r\n3] then y = y & i\r\nnext\r\ny", "",
+         "6行目 : エラー：y は未定義です", "", "6行目 : エラー：y は未定義です"},
+        {false, 64, 100000, "x = 1\r\nif $[1,\r\n1] = x then\r\ny = 1\r\nelse\r\ny = 2\r\nend\r\ny", "2|integer", "",
+         "2|integer", ""},
+        {false, 64, 100000, "x = 1\r\nif $[1,\r\n1] = x then exit\r\n$[2, 2]", "2 2 2 2|range", "", "2 2 2 2|range", ""},
+    });
+    runLocalAndGlobal({
+        {"sub f(m As Variant)\r\nif $[m,\r\n1] & m then return 1 / 0 else return m\r\nend sub\r\nf(0) & f(2)", "",
+         "3行目 : ゼロ除算エラー"},
+        {"sub f(m As Variant)\r\nif $[m,\r\n1] = 0 then\r\nm = 5\r\nend\r\nreturn m\r\nend sub\r\nf(0) & f(2)", "55|string",
+         ""},
+    },
+                      "f");
+    runStepSweep({false, "sub f(m As Variant)\r\nif $[m,\r\n1] = 0 then\r\nm = 5\r\nend\r\nreturn m\r\nend sub\r\nf(0) & f(2)",
+                  "8 2 4 6 6 2 4 6 6", "55|string", "", "55|string", ""});
+    runStepSweep({false, "x = 1\r\nif $[1,\r\n1] = x then\r\ny = 1\r\nelse\r\ny = 2\r\nend\r\ny", "2 4 6 8", "2|integer", "",
+                  "2|integer", ""});
+}
