@@ -644,6 +644,10 @@ bool gscParseTargetChain(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* c
 // A value of literals, plain names and operators continued on later lines after its operators,
 // as the interpreter reads on across line ends; false unless it crosses one.
 bool gscParseSpanExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+// read across line ends from a range held first: that range alone, no calls, no chains
+bool gscParseSpanRangeExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+// the line ends read inside a value's ranges, their corners and before their "]"
+int gscRangeLines(const GscExpr& x);
 // The same for a value that may stay a variable's own ("not\r\nx").
 bool gscParseSpanOwnExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // The same with divisions before its last line end, each failing on the line it is computed on

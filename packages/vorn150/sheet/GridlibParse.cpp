@@ -1483,6 +1483,26 @@ bool gscParseSpanExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
     return false;
 }
 
+bool gscParseSpanRangeExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    if (parseExpression(unit, pos, keywordOf, calc, x, false, false, false, nullptr, false, true) && x.spanLines > 0
+        && x.calls.empty() && x.chains.empty() && x.ranges.size() == 1 && x.firstType == 0)
+        return true;
+    x.ok = false;
+    return false;
+}
+
+int gscRangeLines(const GscExpr& x)
+{
+    int lines = 0;
+    for (const GscRange& r : x.ranges) {
+        lines += r.closeLines + std::max(0, r.openLines);
+        for (const int l : r.partLines)
+            lines += l;
+    }
+    return lines;
+}
+
 bool gscParseSpanOwnExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
     // read as a value that may stay a variable's own ("not x"), but calling nothing

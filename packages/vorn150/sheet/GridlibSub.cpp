@@ -2016,7 +2016,7 @@ struct TGridCalc::SubRun {
         c.getsymbol();
         if (c.skip || !statementForms()) {
             if (!c.skip && c.symtype == symRange && st.x && !st.x->ranges.empty())
-                rangeValue();
+                rangeValue(st);
             else
                 c.statement();
         }
@@ -2028,14 +2028,36 @@ struct TGridCalc::SubRun {
 
     // a value led by the range the reader holds, read as the reader's statement reads it once
     // no compiled form takes it
-    void rangeValue()
+    void rangeValue(const Stmt& st)
     {
         c.countStep();
         Nest nest(c.nesting);
         if (c.nesting > kNestLimit)
             c.error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        if (st.spanLines && heldOverLines(st, 0, base + st.lines))
+            return;
         if (!c.compiledRangeFirst())
             c.expression();
+    }
+
+    // the value from the range held going on over line ends, its names all variables: computed
+    // on its last line, where the reader computes it, the symbol after it read as the reader
+    // reads it (lazy: not read, its lines counted on). False, nothing done, where it cannot be.
+    bool heldOverLines(const Stmt& st, int extra, int line, bool lazy = false, int lazyLines = 0)
+    {
+        GscEntryBuffer buf(st.x->names.size() + st.x->calls.size());
+        TSymbol** ents = buf.data();
+        if (!fits(st, extra) || !bind(st, ents) || !spanBound(st, ents))
+            return false;
+        struct Given {
+            const GscRange*& r;
+            ~Given() { r = nullptr; }
+        } given{c.rangeGiven};
+        c.rangeGiven = &st.x->ranges[0];
+        c.line = line + st.spanLines;
+        GscValue v = compute(st, ents, false, lazy, lazyLines);
+        c.leaveValue(*st.x, st.x->root, ents, std::move(v));
+        return true;
     }
 
     // the name alone a value is: a grid's property, read as the chain of that name
@@ -2069,6 +2091,26 @@ struct TGridCalc::SubRun {
         }
         if (st.rangeSpan || st.rangeAfter)
             return rangeHeldRest(st);
+        if (st.spanLines) [[unlikely]] {
+            c.countStep();
+            Nest nest(c.nesting);
+            const int line = base + st.lines;
+            if (!heldOverLines(st, 0, line, st.lazy, base + st.nextLines - line - st.spanLines)) {
+                if (!c.compiledRangeFirst())
+                    c.expression();
+                return goOn(st);
+            }
+            if (c.exitflag || c.contflag || c.skip || c.returning || c.ending || c.keywordStamp != stamp) {
+                c.readerOnBody();
+                if (st.lazy) { // the reader goes on: it reads the symbol it was spared
+                    c.pos = st.x->endPos;
+                    c.line = line + st.spanLines;
+                    c.getsymbol();
+                }
+                return Handed;
+            }
+            return Next;
+        }
         c.countStep();
         Nest nest(c.nesting);
         if (!c.compiledRangeFirst())
@@ -2888,6 +2930,9 @@ struct TGridCalc::SubRun {
         bool read = gscParseSkipExpr(cut, s.at, &TGridCalc::keywordOf, &c, r);
         if (!read && s.rangeLed && s.kind == Stmt::Expr)
             read = rangedRest(cut, s, r);
+        // the rest over line ends, as the value's compiled form reads it
+        if (!read && s.rangeLed && s.x->spanLines > 0 && !after)
+            read = gscParseSpanSkipExpr(cut, s.at, &TGridCalc::keywordOf, &c, r) && r.spanLines == s.x->spanLines;
         if (s.rangeLed && r.endPos == open + 1)
             r.endPos = close; // the range alone
         if (!read || r.endPos != s.x->endPos)
@@ -3941,8 +3986,8 @@ struct TGridCalc::SubRun {
         const TSymbol saved = c.current;
         // "then" stands on the condition's line
         bool touched = true;
-        if (st.thenAfter)
-            c.line -= st.x->dotLines; // its chains cross the line ends after their dots
+        if (st.thenAfter) // its chains cross the line ends after their dots, its ranges those in them
+            c.line -= st.x->dotLines + gscRangeLines(*st.x);
         const bool cond = std::trunc(condition(st, ents, touched)) != 0;
         // a list after a call may end the condition short of its "then"
         if (st.listsRead && !c.symIs("then"))

@@ -1220,6 +1220,17 @@ struct TGridCalc::SubBuild::Builder {
         GscUnit whole(text);
         GscExpr* x = expr(at, true, &whole);
         bool after = false;
+        if (!usable(x) && span == 0) {
+            // the rest going on over line ends, its names variables computed on its last line
+            auto y = std::make_unique<GscExpr>();
+            if (gscParseSpanRangeExpr(whole, at, &TGridCalc::keywordOf, &c, *y) && y->firstEnd == close
+                && !readsLists(*y) && cornersCounted(*y)) {
+                b.exprs.push_back(std::move(y));
+                rangeLedExpr(st, b.exprs.back().get(), false, 0);
+                st.spanLines = st.x->spanLines;
+                return true;
+            }
+        }
         if (!usable(x)) {
             // a range after it: on the line of its "]", or first on a later line
             int q = close, lines = 0;
@@ -1261,6 +1272,7 @@ struct TGridCalc::SubBuild::Builder {
         st.nextAt = v.nextAt;
         st.rangeSpan = v.rangeSpan;
         st.rangeAfter = v.rangeAfter;
+        st.spanLines = v.spanLines;
         st.skipSteps = -1;
         st.skipNest = 2 + v.x->nest + 2;
         st.skipNames = true;
@@ -2082,7 +2094,7 @@ struct TGridCalc::SubBuild::Builder {
     {
         // an operator leading a later line goes on with the condition
         GscExpr* x = nullptr;
-        bool calls = false, dots = false, divs = false;
+        bool calls = false, dots = false, divs = false, corners = false;
         if (auto y = std::make_unique<GscExpr>(); gscParseSpanExpr(u, at, &TGridCalc::keywordOf, &c, *y)) {
             b.exprs.push_back(std::move(y));
             x = b.exprs.back().get();
@@ -2100,11 +2112,14 @@ struct TGridCalc::SubBuild::Builder {
         } else if (GscExpr* v = dividedOverLines(at)) {
             x = v;
             divs = true;
+        } else if (GscExpr* r = cornersBeforeThen(at)) {
+            x = r; // computed from the if's line: its corners cross the line ends as they are read
+            corners = true;
         } else if (!(x = expr(at, true)) || x->spanLines != 0) {
             return nullptr;
         }
         // a name that is a Sub where it runs is left to the reader there
-        if (!divs
+        if (!divs && !corners
             && (calls ? !callsAlone(*x)
                       : !(x->ok && x->calls.empty() && (dots || x->chains.empty()) && x->ranges.empty()
                           && (dots || failsAtNothing(*x) || failsAtThen(*x, at))))) {
@@ -2112,7 +2127,7 @@ struct TGridCalc::SubBuild::Builder {
                 return nullptr;
             divs = true;
         }
-        int p = x->endPos, l = lines + x->spanLines;
+        int p = x->endPos, l = lines + (corners ? gscRangeLines(*x) : x->spanLines);
         skipLines(p, l);
         if (p >= n || l == lines || !isOp(u.tokenAt(p), "then") || u.tokenAt(p).end >= n)
             return nullptr;
@@ -2125,6 +2140,32 @@ struct TGridCalc::SubBuild::Builder {
         thenAt = p;
         lines = l;
         return x;
+    }
+    // "if $[1,\r\n1] = x then": only its ranges' corners cross line ends, every range closed and
+    // of two or four corners, nothing else able to fail (names aside), no call
+    GscExpr* cornersBeforeThen(int at)
+    {
+        auto x = std::make_unique<GscExpr>();
+        if (!gscParseExpr(u, at, &TGridCalc::keywordOf, &c, *x) || x->ranges.empty() || !cornersCounted(*x)
+            || x->spanLines || x->dotLines || !x->chains.empty() || !x->calls.empty() || !x->bare.empty()
+            || gscRangeLines(*x) <= 0)
+            return nullptr;
+        int crossed = 0;
+        for (int p = at; p < x->endPos; p = u.tokenAt(p).end) {
+            if (u.tokenAt(p).end <= p)
+                return nullptr;
+            crossed += u.tokenAt(p).kind == GscToken::LineEnd;
+        }
+        if (crossed != gscRangeLines(*x))
+            return nullptr;
+        for (const GscRange& r : x->ranges)
+            if (r.openLines >= 0)
+                return nullptr;
+        for (const GscNode& nd : x->nodes)
+            if (gscNodeMayFail(nd) && nd.op != GscNode::Range)
+                return nullptr;
+        b.exprs.push_back(std::move(x));
+        return b.exprs.back().get();
     }
     // over line ends, nothing but its divisions can fail (names aside) (gscParseSpanDivExpr)
     GscExpr* dividedOverLines(int at)
