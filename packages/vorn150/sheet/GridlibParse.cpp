@@ -1474,6 +1474,24 @@ bool gscParseHeldExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
     return true;
 }
 
+bool gscParseCommentLastExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    // "y = 2 - // c": a comment standing for the last operand on the value's own line; the reader
+    // passes over it and holds the next line's first symbol, as after any value ending its line
+    if (parseExpression(unit, pos, keywordOf, calc, x, false, false, false, nullptr, false, true) && x.spanLines == 0
+        && x.calls.empty() && x.chains.empty() && x.ranges.empty()
+        && std::any_of(x.nodes.begin(), x.nodes.end(), [](const GscNode& n) { return n.op == GscNode::Again; })
+        // "x and // c": the reader's and, or and xor keep the entry the comment stands for; a
+        // literal has none
+        && std::none_of(x.nodes.begin(), x.nodes.end(), [&x](const GscNode& n) {
+               return n.again && (n.op == GscNode::And || n.op == GscNode::Or || n.op == GscNode::Xor)
+                   && x.nodes[std::size_t(n.a)].op != GscNode::Lit;
+           }))
+        return true;
+    x.ok = false;
+    return false;
+}
+
 bool gscParseSpanExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
     if (parseExpression(unit, pos, keywordOf, calc, x, false, false, false, nullptr, false, true) && x.spanLines > 0

@@ -311,7 +311,8 @@ GscExpr* TGridCalc::spanExprAt(int at)
     if (!base->spanned) {
         base->spanned = std::make_shared<GscExpr>();
         if (!gscParseSpanExpr(unit(), at, &TGridCalc::keywordOf, this, *base->spanned))
-            gscParseSpanDivExpr(unit(), at, &TGridCalc::keywordOf, this, *base->spanned);
+            if (!gscParseSpanDivExpr(unit(), at, &TGridCalc::keywordOf, this, *base->spanned))
+                gscParseCommentLastExpr(unit(), at, &TGridCalc::keywordOf, this, *base->spanned);
     }
     return base->spanned->ok ? base->spanned.get() : nullptr;
 }
