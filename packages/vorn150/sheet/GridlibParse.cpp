@@ -1852,7 +1852,8 @@ bool skipRead(const Reader& r, GscExpr& x, GscSkip& k)
 }
 
 bool parseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k, bool spans,
-                   bool ranges = false, bool dots = false, bool restHeld = false, bool openSkip = false)
+                   bool ranges = false, bool dots = false, bool restHeld = false, bool openSkip = false,
+                   bool commentLast = false)
 {
     k = GscSkip();
     GscExpr x;
@@ -1882,8 +1883,13 @@ bool parseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, G
     // a range read as the symbol after the value, its corners and all: the reader's
     if (r.rangeAt >= 0)
         return false;
-    // a call's arguments over line ends are left to the reader
-    if (spans && (r.spanLines == 0 || r.listLines))
+    // a call's arguments over line ends are left to the reader; on one line only a value whose
+    // last operand is a comment ending it, the next line's symbol read after it
+    if (spans && (r.listLines
+                  || (r.spanLines == 0
+                      && !(commentLast && std::any_of(x.nodes.begin(), x.nodes.end(), [](const GscNode& n) {
+                               return n.op == GscNode::Again;
+                           })))))
         return false;
     k.rangeDepth = r.rangeDepthNow;
     k.lines = r.linesCrossed;
@@ -1955,7 +1961,8 @@ bool gscParseSpanSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
 {
     k = GscSkip();
     GscAssign a;
-    if (!gscParseAssign(unit, pos, keywordOf, calc, a) || !parseSkipExpr(unit, a.exprStart, keywordOf, calc, k, true))
+    if (!gscParseAssign(unit, pos, keywordOf, calc, a)
+        || !parseSkipExpr(unit, a.exprStart, keywordOf, calc, k, true, false, false, false, false, true))
         return false;
     k.nameEnd = a.nameEnd;
     return true;

@@ -86,3 +86,29 @@ TEST(CommentOperands, ACommentEndingTheOperatorsLine)
          "|string", "", "|string", ""},
     });
 }
+
+TEST(CommentOperands, ACommentEndingTheOperatorsLineInLoopBodies)
+{
+    // run on each pass and read skipping after the last, in a Sub's loop and the script's own,
+    // the step limit met over the passes; "and" keeps the entry its comment stands for
+    runTwoRunCases({
+        {false, 64, 100000, "k = 1\r\nwhile k < 9\r\nk = k + // c\r\nwend\r\nk",
+         "16|integer", "", "16|integer", ""},
+        {false, 64, 100000, "k = 1\r\ndo\r\nk = k * // c\r\nk = k + 1\r\nloop until k > 5\r\nk",
+         "26|integer", "", "26|integer", ""},
+        {false, 64, 100000, "sub f(n As Variant)\r\nfor i = 1 to n\r\nt = i - - // c\r\nnext\r\nreturn t\r\nend sub\r\nf(3)",
+         "6|double", "", "6|double", ""},
+        {false, 64, 100000, "x = 0\r\nfor i = 1 to 2\r\nif i = 2 then\r\ny = x / // c\r\nend\r\nnext\r\ny",
+         "", "5行目 : ゼロ除算エラー", "", "5行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "s = 'a'\r\nfor i = 1 to 3\r\nif i > 1 then\r\nexit\r\nend\r\ns = s & // c\r\nnext\r\ns",
+         "aa|string", "", "aa|string", ""},
+        {false, 64, 100000, "k = 0\r\nwhile k < 3\r\nk = k + 1\r\nz = k and // c\r\nwend\r\nz",
+         "1|integer", "", "1|integer", ""},
+        {false, 64, 6, "k = 1\r\nwhile k < 9\r\nk = k + // c\r\nwend\r\nk",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました", "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 9, "k = 1\r\nwhile k < 9\r\nk = k + // c\r\nwend\r\nk",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました", "", "4行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 12, "k = 1\r\nwhile k < 9\r\nk = k + // c\r\nwend\r\nk",
+         "16|integer", "", "16|integer", ""},
+    });
+}
