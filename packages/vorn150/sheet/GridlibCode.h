@@ -684,6 +684,8 @@ bool gscParseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
 // Reads a statement led by the name at pos as a skipped branch reads it: a target or an operand,
 // with its members and lists, then its value or the rest of its expression.
 bool gscParseSkipLed(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
+// the same led by a chain ending in a member "not" whose rest goes on over line ends (spanLines)
+bool gscParseSkipNotOverLines(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
 // A statement led by a chain ending in a member named "not", read as the reader runs it; spans:
 // the chain's members may stand on lines after its dots.
 bool gscParseNotLedExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x, bool spans = false);

@@ -2021,7 +2021,23 @@ bool skippedNotOperand(GscUnit&, Reader& r)
 }
 } // namespace
 
+namespace {
+bool parseSkipLed(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k, bool notOverLines);
+} // namespace
+
 bool gscParseSkipLed(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
+{
+    return parseSkipLed(unit, pos, keywordOf, calc, k, false);
+}
+
+bool gscParseSkipNotOverLines(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
+{
+    return parseSkipLed(unit, pos, keywordOf, calc, k, true);
+}
+
+namespace {
+// notOverLines: only the form led by a member "not", its rest read across line ends
+bool parseSkipLed(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k, bool notOverLines)
 {
     k = GscSkip();
     if (pos < 0 || pos >= unit.text.size())
@@ -2052,8 +2068,12 @@ bool gscParseSkipLed(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
     } else if (r.notEnd == headEnd) {
         // a member named "not" ending the first operand: the reader's expression takes it as the
         // word, and the one symbol after it as the operand it holds read already
-        if (!skippedNotOperand(unit, r))
+        r.spans = notOverLines;
+        if (!skippedNotOperand(unit, r) || (notOverLines && (r.spanLines == 0 || r.listLines)))
             return false;
+        k.spanLines = r.spanLines;
+    } else if (notOverLines) {
+        return false;
     } else {
         // the expression goes on from the operand: read whole from it
         x = GscExpr();
@@ -2089,6 +2109,7 @@ bool gscParseSkipLed(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
     k.ok = true;
     return true;
 }
+} // namespace
 
 bool gscParseFormula(GscFormula& f, GscKeywordOf keywordOf, void* calc)
 {

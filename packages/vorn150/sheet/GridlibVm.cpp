@@ -2206,7 +2206,8 @@ GscSkip* TGridCalc::skipReadingOf(int at, int level, int& deep)
         if (!k->ok) { // an assignment whose value goes on over line ends
             if (!plain->spanned) {
                 plain->spanned = std::make_shared<GscSkip>();
-                gscParseSpanSkip(unit(), at, &TGridCalc::keywordOf, this, *plain->spanned);
+                if (!gscParseSpanSkip(unit(), at, &TGridCalc::keywordOf, this, *plain->spanned))
+                    gscParseSkipNotOverLines(unit(), at, &TGridCalc::keywordOf, this, *plain->spanned);
             }
             k = plain->spanned.get();
         }
