@@ -2057,16 +2057,22 @@ static bool openQuoteAfter(GscUnit& u, const QString& text, int at)
     return t.end > at && t.type == stVariant && t.sym.isEmpty() && t.kind != GscToken::String;
 }
 
+// the symbol after at, line ends aside, opens a range: read as the symbol after the operand,
+// corners and all, it ends the expression
+static bool rangeAfter(GscUnit& u, const QString& text, int at)
+{
+    const int n = int(text.size());
+    while (at < n && u.tokenAt(at).kind == GscToken::LineEnd)
+        at = u.tokenAt(at).end;
+    return at < n && u.tokenAt(at).type == stDelimiter && u.tokenAt(at).sym == QLatin1String("$[");
+}
+
 bool TGridCalc::compiledListStatement()
 {
-    if (symtype == symCommand && symbol.isEmpty() && !skip && !operandReady && sympos >= 0 && sympos < text.size()
-        && SDEBUG != 4) {
-        // a comment held as a statement's first symbol (after "())"): the expression reads it as
-        // an empty operand, the value held, and goes on from it on the next line with an operator
+    // the empty operand at sympos, the value held, the expression going on from it on a later
+    // line with an operator
+    auto heldRest = [&]() -> bool {
         GscUnit& u = unit();
-        const GscToken& c = u.tokenAt(sympos);
-        if (c.kind != GscToken::Slash || charAt(text, c.end) != QLatin1Char('/'))
-            return false;
         // nothing held yet (the script's first statement) reads as no number and no text
         const bool cleared = current.type == 0 && current.text.isEmpty() && current.owner == nullptr
                              && current.object == nullptr;
@@ -2110,6 +2116,15 @@ bool TGridCalc::compiledListStatement()
         GscValue v = evalNode(x, x.root, ents, x.literals.data());
         gscFresh(current, std::move(v));
         return true;
+    };
+    if (symtype == symCommand && symbol.isEmpty() && !skip && !operandReady && sympos >= 0 && sympos < text.size()
+        && SDEBUG != 4) {
+        // a comment held as a statement's first symbol (after "())"): the expression reads it as
+        // an empty operand, the value held, and goes on from it on the next line with an operator
+        const GscToken& c = unit().tokenAt(sympos);
+        if (c.kind != GscToken::Slash || charAt(text, c.end) != QLatin1Char('/'))
+            return false;
+        return heldRest();
     }
     // a quote left open at its line's end ("a = b ' c"): the expression reads it as an empty
     // operand, the value held stays, where nothing after it goes on with it
@@ -2117,9 +2132,10 @@ bool TGridCalc::compiledListStatement()
         && sympos < text.size() && SDEBUG != 4) {
         GscUnit& u = unit();
         const GscToken& t = u.tokenAt(sympos);
-        if (t.end != pos || t.type != stVariant || t.kind == GscToken::String
-            || !(endsAnOperand(u, text, pos) || openQuoteAfter(u, text, pos)))
+        if (t.end != pos || t.type != stVariant || t.kind == GscToken::String)
             return false;
+        if (!(endsAnOperand(u, text, pos) || openQuoteAfter(u, text, pos) || rangeAfter(u, text, pos)))
+            return heldRest(); // "' c" then "- 3": goes on from the value held, as after a comment
         GscDeeper nest(nesting); // the statement's expression
         if (nesting > kNestLimit)
             error(QStringLiteral("エラー：式の入れ子が深すぎます"));

@@ -648,6 +648,7 @@ bool gscParseSpanExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
 bool gscParseSpanRangeExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // the line ends read inside a value's ranges, their corners and before their "]"
 int gscRangeLines(const GscExpr& x);
+bool gscParseCommentLastExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // The same for a value that may stay a variable's own ("not\r\nx").
 bool gscParseSpanOwnExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // The same with divisions before its last line end, each failing on the line it is computed on
@@ -687,6 +688,8 @@ bool gscParseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
 // Reads a statement led by the name at pos as a skipped branch reads it: a target or an operand,
 // with its members and lists, then its value or the rest of its expression.
 bool gscParseSkipLed(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
+// the same led by a chain ending in a member "not" whose rest goes on over line ends (spanLines)
+bool gscParseSkipNotOverLines(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
 // A statement led by a chain ending in a member named "not", read as the reader runs it; spans:
 // the chain's members may stand on lines after its dots.
 bool gscParseNotLedExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x, bool spans = false);

@@ -1474,6 +1474,24 @@ bool gscParseHeldExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
     return true;
 }
 
+bool gscParseCommentLastExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    // "y = 2 - // c": a comment standing for the last operand on the value's own line; the reader
+    // passes over it and holds the next line's first symbol, as after any value ending its line
+    if (parseExpression(unit, pos, keywordOf, calc, x, false, false, false, nullptr, false, true) && x.spanLines == 0
+        && x.calls.empty() && x.chains.empty() && x.ranges.empty()
+        && std::any_of(x.nodes.begin(), x.nodes.end(), [](const GscNode& n) { return n.op == GscNode::Again; })
+        // "x and // c": the reader's and, or and xor keep the entry the comment stands for; a
+        // literal has none
+        && std::none_of(x.nodes.begin(), x.nodes.end(), [&x](const GscNode& n) {
+               return n.again && (n.op == GscNode::And || n.op == GscNode::Or || n.op == GscNode::Xor)
+                   && x.nodes[std::size_t(n.a)].op != GscNode::Lit;
+           }))
+        return true;
+    x.ok = false;
+    return false;
+}
+
 bool gscParseSpanExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
     if (parseExpression(unit, pos, keywordOf, calc, x, false, false, false, nullptr, false, true) && x.spanLines > 0
@@ -1854,7 +1872,8 @@ bool skipRead(const Reader& r, GscExpr& x, GscSkip& k)
 }
 
 bool parseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k, bool spans,
-                   bool ranges = false, bool dots = false, bool restHeld = false, bool openSkip = false)
+                   bool ranges = false, bool dots = false, bool restHeld = false, bool openSkip = false,
+                   bool commentLast = false)
 {
     k = GscSkip();
     GscExpr x;
@@ -1884,8 +1903,13 @@ bool parseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, G
     // a range read as the symbol after the value, its corners and all: the reader's
     if (r.rangeAt >= 0)
         return false;
-    // a call's arguments over line ends are left to the reader
-    if (spans && (r.spanLines == 0 || r.listLines))
+    // a call's arguments over line ends are left to the reader; on one line only a value whose
+    // last operand is a comment ending it, the next line's symbol read after it
+    if (spans && (r.listLines
+                  || (r.spanLines == 0
+                      && !(commentLast && std::any_of(x.nodes.begin(), x.nodes.end(), [](const GscNode& n) {
+                               return n.op == GscNode::Again;
+                           })))))
         return false;
     k.rangeDepth = r.rangeDepthNow;
     k.lines = r.linesCrossed;
@@ -1957,7 +1981,8 @@ bool gscParseSpanSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
 {
     k = GscSkip();
     GscAssign a;
-    if (!gscParseAssign(unit, pos, keywordOf, calc, a) || !parseSkipExpr(unit, a.exprStart, keywordOf, calc, k, true))
+    if (!gscParseAssign(unit, pos, keywordOf, calc, a)
+        || !parseSkipExpr(unit, a.exprStart, keywordOf, calc, k, true, false, false, false, false, true))
         return false;
     k.nameEnd = a.nameEnd;
     return true;
@@ -2016,7 +2041,23 @@ bool skippedNotOperand(GscUnit&, Reader& r)
 }
 } // namespace
 
+namespace {
+bool parseSkipLed(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k, bool notOverLines);
+} // namespace
+
 bool gscParseSkipLed(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
+{
+    return parseSkipLed(unit, pos, keywordOf, calc, k, false);
+}
+
+bool gscParseSkipNotOverLines(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
+{
+    return parseSkipLed(unit, pos, keywordOf, calc, k, true);
+}
+
+namespace {
+// notOverLines: only the form led by a member "not", its rest read across line ends
+bool parseSkipLed(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k, bool notOverLines)
 {
     k = GscSkip();
     if (pos < 0 || pos >= unit.text.size())
@@ -2047,8 +2088,12 @@ bool gscParseSkipLed(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
     } else if (r.notEnd == headEnd) {
         // a member named "not" ending the first operand: the reader's expression takes it as the
         // word, and the one symbol after it as the operand it holds read already
-        if (!skippedNotOperand(unit, r))
+        r.spans = notOverLines;
+        if (!skippedNotOperand(unit, r) || (notOverLines && (r.spanLines == 0 || r.listLines)))
             return false;
+        k.spanLines = r.spanLines;
+    } else if (notOverLines) {
+        return false;
     } else {
         // the expression goes on from the operand: read whole from it
         x = GscExpr();
@@ -2084,6 +2129,7 @@ bool gscParseSkipLed(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
     k.ok = true;
     return true;
 }
+} // namespace
 
 bool gscParseFormula(GscFormula& f, GscKeywordOf keywordOf, void* calc)
 {

@@ -1305,8 +1305,7 @@ struct TGridCalc::SubBuild::Builder {
     bool hashPastOne(int at) const
     {
         const GscToken& t = u.tokenAt(at);
-        return t.kind != GscToken::LineEnd && t.kind != GscToken::BadNumber && t.kind != GscToken::TrueName
-               && t.kind != GscToken::FalseName && t.type != stNumber && t.end > at && t.end < n
+        return t.kind != GscToken::LineEnd && t.kind != GscToken::BadNumber && t.type != stNumber && t.end > at && t.end < n
                && u.tokenAt(t.end).kind == GscToken::Number;
     }
     static bool benignAfter(const GscToken& t)

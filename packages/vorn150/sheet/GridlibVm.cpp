@@ -311,7 +311,8 @@ GscExpr* TGridCalc::spanExprAt(int at)
     if (!base->spanned) {
         base->spanned = std::make_shared<GscExpr>();
         if (!gscParseSpanExpr(unit(), at, &TGridCalc::keywordOf, this, *base->spanned))
-            gscParseSpanDivExpr(unit(), at, &TGridCalc::keywordOf, this, *base->spanned);
+            if (!gscParseSpanDivExpr(unit(), at, &TGridCalc::keywordOf, this, *base->spanned))
+                gscParseCommentLastExpr(unit(), at, &TGridCalc::keywordOf, this, *base->spanned);
     }
     return base->spanned->ok ? base->spanned.get() : nullptr;
 }
@@ -2205,7 +2206,8 @@ GscSkip* TGridCalc::skipReadingOf(int at, int level, int& deep)
         if (!k->ok) { // an assignment whose value goes on over line ends
             if (!plain->spanned) {
                 plain->spanned = std::make_shared<GscSkip>();
-                gscParseSpanSkip(unit(), at, &TGridCalc::keywordOf, this, *plain->spanned);
+                if (!gscParseSpanSkip(unit(), at, &TGridCalc::keywordOf, this, *plain->spanned))
+                    gscParseSkipNotOverLines(unit(), at, &TGridCalc::keywordOf, this, *plain->spanned);
             }
             k = plain->spanned.get();
         }

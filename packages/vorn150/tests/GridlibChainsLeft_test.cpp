@@ -271,3 +271,33 @@ TEST(ChainsLeft, MembersOfTextsASubsValueLedTo)
         cases.push_back({false, 64, c.steps, script, "", c.error, "", c.error});
     runTwoRunCases(cases);
 }
+
+// the rest after the word going on over line ends, read skipping: its lines counted, what its
+// literals leave held, nothing called or computed, the step limit met after it
+TEST(ChainsLeft, MembersNamedNotReadSkippedOverLines)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "g = SELF\r\nif 0 then\r\ng.not 1 +\r\n2\r\nend\r\n7",
+         "7|integer", "", "7|integer", ""},
+        {false, 64, 100000, "g = SELF\r\nif 0 then\r\ng.not 1 +\r\n2 *\r\n\r\nnope\r\nend\r\ny = 1 / 0",
+         "", "8行目 : ゼロ除算エラー", "", "8行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "g = SELF\r\nif 0 then\r\ng.not 'a' &\r\n-2\r\nend\r\nx = 3\r\nx",
+         "3|integer", "", "3|integer", ""},
+        {false, 64, 100000, "g = SELF\r\nif 0 then\r\ng.not 1 +\r\nf(2)\r\nend\r\n7",
+         "7|integer", "", "7|integer", ""},
+        {false, 64, 100000, "g = SELF\r\nx = 5\r\nif 0 then\r\ng.not x +\r\n2\r\nend\r\nx = 'a'\r\nx = 1",
+         "", "8行目 : x integer に stringは 代入できません", "", "8行目 : x integer に stringは 代入できません"},
+        {false, 64, 100000, "sub f(k As Variant)\r\nif k then\r\nSELF.not k -\r\nk\r\nend\r\nreturn 4\r\nend sub\r\nf(0)",
+         "4|integer", "", "4|integer", ""},
+        {false, 64, 100000, "g = SELF\r\nx = 1\r\nif x then\r\nexit\r\nend\r\ng.not 1 *\r\n2\r\nx",
+         "2|integer", "", "2|integer", ""},
+        {false, 64, 3, "g = SELF\r\nif 0 then\r\ng.not 1 +\r\n2\r\nend\r\n7",
+         "", "6行目 : エラー：実行ステップ数の上限を超えました", "", "6行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 4, "g = SELF\r\nif 0 then\r\ng.not 1 +\r\n2\r\nend\r\n7",
+         "7|integer", "", "7|integer", ""},
+        {false, 64, 5, "g = SELF\r\nif 0 then\r\ng.not 1 +\r\n2\r\nend\r\n7",
+         "7|integer", "", "7|integer", ""},
+        {false, 64, 2, "g = SELF\r\nif 0 then\r\ng.not 1 +\r\n2\r\nend\r\n7",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました", "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+    });
+}

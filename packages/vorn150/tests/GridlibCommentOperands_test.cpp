@@ -57,3 +57,58 @@ TEST(CommentOperands, ErrorsStepsAndWhereTheyStand)
          "7|integer", "", "7|integer", ""},
     });
 }
+
+TEST(CommentOperands, ACommentEndingTheOperatorsLine)
+{
+    // the comment on the operator's own line: the value ends there, the next line's first symbol
+    // read as the symbol after it; a division fails, and an assignment, on that line; an operator
+    // there goes on with the value; in a Sub, a loop and read skipping
+    runTwoRunCases({
+        {false, 64, 100000, "x = 0\r\ny = x / // c\r\n1\r\nz = 1",
+         "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "x = 'a'\r\nx = 1 + // c\r\n2\r\nx",
+         "", "3行目 : x string に doubleは 代入できません", "", "3行目 : x string に doubleは 代入できません"},
+        {false, 64, 100000, "y = 3 mod - // c\r\nq",
+         "", "2行目 : エラー：q は未定義です", "", "2行目 : エラー：q は未定義です"},
+        {false, 64, 100000, "y = 2 * // c\r\n* 3\r\ny",
+         "12|double", "", "12|double", ""},
+        {false, 64, 100000, "y = 'ab' & // c\r\n\r\ny & 1",
+         "abab1|string", "", "abab1|string", ""},
+        {false, 64, 100000, "y = 5 >= not // c\r\n0\r\ny",
+         "", "1行目 : 式の構文エラー", "", "1行目 : 式の構文エラー"},
+        {false, 64, 100000, "sub f(w As Variant)\r\nt = w ^ // c\r\nreturn t\r\nend sub\r\nf(3)",
+         "27|double", "", "27|double", ""},
+        {false, 64, 100000, "k = 1\r\nwhile k < 9\r\nk = k + // c\r\nwend\r\nk",
+         "16|integer", "", "16|integer", ""},
+        {false, 64, 100000, "x = 0\r\nif x then\r\ny = x \\ // c\r\nend\r\ny = 7\r\ny",
+         "7|integer", "", "7|integer", ""},
+        {false, 64, 100000, "s = ''\r\nfor i = 1 to 3\r\ns = s & // c\r\ni\r\nnext\r\ns",
+         "|string", "", "|string", ""},
+    });
+}
+
+TEST(CommentOperands, ACommentEndingTheOperatorsLineInLoopBodies)
+{
+    // run on each pass and read skipping after the last, in a Sub's loop and the script's own,
+    // the step limit met over the passes; "and" keeps the entry its comment stands for
+    runTwoRunCases({
+        {false, 64, 100000, "k = 1\r\nwhile k < 9\r\nk = k + // c\r\nwend\r\nk",
+         "16|integer", "", "16|integer", ""},
+        {false, 64, 100000, "k = 1\r\ndo\r\nk = k * // c\r\nk = k + 1\r\nloop until k > 5\r\nk",
+         "26|integer", "", "26|integer", ""},
+        {false, 64, 100000, "sub f(n As Variant)\r\nfor i = 1 to n\r\nt = i - - // c\r\nnext\r\nreturn t\r\nend sub\r\nf(3)",
+         "6|double", "", "6|double", ""},
+        {false, 64, 100000, "x = 0\r\nfor i = 1 to 2\r\nif i = 2 then\r\ny = x / // c\r\nend\r\nnext\r\ny",
+         "", "5行目 : ゼロ除算エラー", "", "5行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "s = 'a'\r\nfor i = 1 to 3\r\nif i > 1 then\r\nexit\r\nend\r\ns = s & // c\r\nnext\r\ns",
+         "aa|string", "", "aa|string", ""},
+        {false, 64, 100000, "k = 0\r\nwhile k < 3\r\nk = k + 1\r\nz = k and // c\r\nwend\r\nz",
+         "1|integer", "", "1|integer", ""},
+        {false, 64, 6, "k = 1\r\nwhile k < 9\r\nk = k + // c\r\nwend\r\nk",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました", "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 9, "k = 1\r\nwhile k < 9\r\nk = k + // c\r\nwend\r\nk",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました", "", "4行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 12, "k = 1\r\nwhile k < 9\r\nk = k + // c\r\nwend\r\nk",
+         "16|integer", "", "16|integer", ""},
+    });
+}

@@ -56,3 +56,31 @@ TEST(HashesPastASymbol, TrueAndFalsePassedOver)
          "", "5行目 : '4.5.6' は数値ではありません", "", "5行目 : '4.5.6' は数値ではありません"},
     });
 }
+
+// "true" or "false" passed over in each part of a loop's header, the loop run compiled: its
+// passes, an exit, a header failing and the step limit met over the passes
+TEST(HashesPastASymbol, TrueAndFalsePassedOverInLoopHeaders)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "s = ''\r\nfor i = # true 1 to # False 3\r\ns = s & i\r\nnext\r\ns",
+         "123|string", "", "123|string", ""},
+        {false, 64, 100000, "s = ''\r\nfor i = # TRUE 2 to 3 step # false 2\r\ns = s & i\r\nnext\r\ns",
+         "2|string", "", "2|string", ""},
+        {false, 64, 100000, "s = ''\r\nfor i = # true 2.5 to 4\r\ns = s & i\r\nnext\r\ns",
+         "2.53.5|string", "", "2.53.5|string", ""},
+        {false, 64, 100000, "sub f(n As Variant)\r\ns = ''\r\nfor i = # false 1 to n\r\nif i = 2 then\r\nexit\r\nend\r\ns = s & i\r\nnext\r\nreturn s\r\nend sub\r\nf(5)",
+         "1|string", "", "1|string", ""},
+        {false, 64, 100000, "s = ''\r\nfor i = # true 1 to # false 0\r\ns = s & i\r\nnext\r\ns & i",
+         "1|string", "", "1|string", ""},
+        {false, 64, 100000, "s = ''\r\nfor i = # true 1 to # false 3 / 0\r\ns = s & i\r\nnext\r\ns",
+         "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+        {false, 64, 3, "s = ''\r\nfor i = # true 1 to # False 3\r\ns = s & i\r\nnext\r\ns",
+         "", "2行目 : エラー：実行ステップ数の上限を超えました", "", "2行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 5, "s = ''\r\nfor i = # true 1 to # False 3\r\ns = s & i\r\nnext\r\ns",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました", "", "4行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 8, "s = ''\r\nfor i = # true 1 to # False 3\r\ns = s & i\r\nnext\r\ns",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました", "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 9, "s = ''\r\nfor i = # true 1 to # False 3\r\ns = s & i\r\nnext\r\ns",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました", "", "4行目 : エラー：実行ステップ数の上限を超えました"},
+    });
+}

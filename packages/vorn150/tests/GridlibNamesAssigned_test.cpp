@@ -96,4 +96,38 @@ TEST(NamesAssigned, QuoteLeftOpen)
     });
 }
 
+// An open quote with an operator on the next line: the value held goes on with it there, each
+// such statement a step; a range on a later line is read as the symbol after it
+TEST(NamesAssigned, QuoteLeftOpenBeforeAnOperator)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "x = 2 ' c\r\n- 3\r\n* 2\r\nx",
+         "2|integer", "", "2|integer", ""},
+        {false, 64, 100000, "x = 'a' ' c\r\n& 3\r\n",
+         "a3|string", "", "a3|string", ""},
+        {false, 64, 100000, "x = 2 ' c\r\n\r\n$[1, 2]",
+         "1 2 1 2|range", "", "1 2 1 2|range", ""},
+        {false, 64, 100000, "x = 2 ' c\r\n$[1,\r\n",
+         "", "3行目 : エラー：']'がありません", "", "3行目 : エラー：']'がありません"},
+        {false, 64, 100000, "x = 2 ' c\r\n)\r\n",
+         "2|integer", "", "2|integer", ""},
+        {false, 64, 100000, "x = 2 ' c\r\n- 1 / 0\r\n",
+         "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "x = 2 ' c\r\n- nope\r\n",
+         "", "2行目 : エラー：nope は未定義です", "", "2行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "y = 0\r\n' c\r\n+ 1 +\r\n2",
+         "3|double", "", "3|double", ""},
+        {false, 64, 100000, "' c\r\n- 3",
+         "-3|double", "", "-3|double", ""},
+        {false, 64, 100000, "sub f(k As Variant)\r\nx = k ' c\r\n- 3\r\nreturn x\r\nend sub\r\nf(2)",
+         "2|integer", "", "2|integer", ""},
+        {false, 64, 2, "a = 1\r\n' c\r\n- 3\r\n' c\r\n+ 1\r\na",
+         "", "4行目 : エラー：実行ステップ数の上限を超えました", "", "4行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 3, "a = 1\r\n' c\r\n- 3\r\n' c\r\n+ 1\r\na",
+         "", "6行目 : エラー：実行ステップ数の上限を超えました", "", "6行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 4, "a = 1\r\n' c\r\n- 3\r\n' c\r\n+ 1\r\na",
+         "1|integer", "", "1|integer", ""},
+    });
+}
+
 } // namespace
