@@ -1674,6 +1674,25 @@ bool TGridCalc::compiledCallAssign()
             leaveLast(*p, pents, std::move(v));
             return store(name);
         }
+    // "v = ACTIVE(SHEETS(2))": a list of sheets' list among the arguments, read as the chain of
+    // its name, the calls beside it made as ever
+    if (!bound && !x.listRest && deep.right < 0 && !lastArg && !openFails && !callsNothing && nesting + x.nest <= kNestLimit
+        && !readsFileHere(x))
+        if (const std::shared_ptr<GscExpr> p = listChainExprAt(a->exprStart, x);
+            p && p->nest <= x.nest + 1 && p->emptyName < 0 && !readsFileHere(*p)) {
+            GscEntryBuffer pbuf(p->names.size() + p->calls.size());
+            TSymbol** pents = pbuf.data();
+            inportFirst = false;
+            inportLead = nullptr;
+            if (!bindNames(*p, pents) || !bindCalls(*p, pents + p->names.size()) || !bindChains(*p) || inportLead)
+                return false;
+            gscode::FlagFor among(chainsInCalls);
+            const QString name = readTarget();
+            GscValue v = evalNode(*p, p->root, pents, p->literals.data());
+            callsRead = false;
+            leaveLast(*p, pents, std::move(v));
+            return store(name);
+        }
     // without calls it is what the plain form refused, such as a name alone, passed on whole
     if (!bound || !bindChains(x))
         return false;
@@ -1942,6 +1961,35 @@ bool TGridCalc::compiledCallStatement()
             leaveValue(*p, p->root, pents, std::move(v));
             return true;
         }
+    // "ACTIVE(SHEETS(2))": a built-in taking none followed by a list among the arguments, the list
+    // read by the class member of its value, read as the chain of its name
+    if (!bound && !x.listRest && deep.right < 0 && !lastArg && !openFails && nesting + x.nest <= kNestLimit
+        && !readsFileHere(x))
+        if (const std::shared_ptr<GscExpr> p = listChainExprAt(sympos, x);
+            p && p->firstEnd == pos && (named || p->firstType == symtype) && !p->listRest && p->emptyName < 0
+            && nesting + p->nest <= kNestLimit && !readsFileHere(*p) && !gscChainLedAt(*p, p->firstEnd)) {
+            GscEntryBuffer pbuf(p->names.size() + p->calls.size());
+            TSymbol** pents = pbuf.data();
+            inportFirst = false;
+            inportLead = nullptr;
+            if (!bindNames(*p, pents) || !bindCalls(*p, pents + p->names.size()) || inportLead || !callsAny(*p, pents)
+                || !bindChains(*p))
+                return false;
+            gscode::FlagFor among(chainsInCalls);
+            exprBase = nesting;
+            depthShift = 0;
+            leadShift = named; // a first name is read by the statement
+            callsRead = true;
+            GscValue v = evalNode(*p, p->root, pents, p->literals.data());
+            leadShift = false;
+            callsRead = false;
+            if (const int ln = lastNameNode(*p); ln >= 0) {
+                const GscNode& n = p->nodes[std::size_t(ln)];
+                resolved = n.op == GscNode::Var ? pents[n.ref] : pents[p->names.size() + std::size_t(n.ref)];
+            }
+            leaveValue(*p, p->root, pents, std::move(v));
+            return true;
+        }
     if (!bound || !callsAny(x, ents) || !bindChains(x))
         return false;
     const GscCall* const inportCall = inportLead;
@@ -2001,6 +2049,35 @@ bool TGridCalc::compiledCallStatement()
     }
     leaveValue(x, x.root, ents, std::move(v));
     return true;
+}
+
+std::shared_ptr<GscExpr> TGridCalc::listChainExprAt(int at, const GscExpr& x)
+{
+    // the calls among the arguments to a built-in taking none whose value is a list of sheets,
+    // read as chains of their names, the calls beside them as ever
+    std::vector<QString> names;
+    for (const GscCall& c : x.calls) {
+        if (c.lead || std::find(names.begin(), names.end(), c.name.folded) != names.end())
+            continue;
+        const TSymbol* e = getvarFolded(c.name.name, c.name.folded, -1);
+        if (!e || e->type != symFunction || !e->text.isEmpty())
+            continue;
+        const std::shared_ptr<BuiltinDecl> bd = builtinDeclOf(*e);
+        if (bd->params.size() <= 1 && !bd->params.empty() && bd->params[0].type == symSheets)
+            names.push_back(c.name.folded);
+    }
+    if (names.empty())
+        return nullptr;
+    GscUnit::PropExpr& slot = unit().listChainExprs[at];
+    if (!slot.x || slot.x->keywords != keywordStamp || slot.names != names) {
+        auto p = std::make_shared<GscExpr>();
+        if (!gscParseCallListChainExpr(unit(), at, &TGridCalc::keywordOf, this, names, *p) || p->endPos != x.endPos)
+            p->ok = false;
+        p->keywords = keywordStamp;
+        slot.names = std::move(names);
+        slot.x = std::move(p);
+    }
+    return slot.x->ok ? slot.x : nullptr;
 }
 
 bool TGridCalc::listLeftAfterCall(const std::shared_ptr<GscExpr>& x, int at)

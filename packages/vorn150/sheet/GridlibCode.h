@@ -485,7 +485,7 @@ public:
         std::shared_ptr<GscExpr> x;
         GscSeen seen; // the scope the names were last found properties in
     };
-    std::unordered_map<int, PropExpr> propExprs, propTargets, propCallExprs;
+    std::unordered_map<int, PropExpr> propExprs, propTargets, propCallExprs, listChainExprs;
 
 private:
     const GscToken& lex(int pos);
@@ -619,6 +619,10 @@ bool gscParseCallPropExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* 
                           GscExpr& x);
 // Calls and member chains together (GridlibCall.cpp): a name followed by "(" is a call.
 bool gscParseCallChainExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+// The same, the names given read as chains before their lists too ("ACTIVE(SHEETS(2))": the list
+// read by the class member of the value the name gives).
+bool gscParseCallListChainExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
+                               const std::vector<QString>& names, GscExpr& x);
 // The same, a list after its last call allowed (GscExpr::indexedCall).
 bool gscParseIndexedCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // The same, the first call's list at the top followed by an operator ending it (GscExpr::listRest).

@@ -668,7 +668,9 @@ public:
             n = node(GscNode::Var, -1, -1, x.emptyName);
             if (!take())
                 return -1;
-        } else if (type == stName && name && calls && (nextChar(name->end) == QLatin1Char('(') || listOnLaterLine(name->end))) {
+        } else if (type == stName && name && calls && (nextChar(name->end) == QLatin1Char('(') || listOnLaterLine(name->end))
+                   && !(listChains && nextChar(name->end) == QLatin1Char('(')
+                        && std::find(listChains->begin(), listChains->end(), name->folded) != listChains->end())) {
             const Mark mark = this->mark();
             GscCall c;
             c.name.name = name->sym;
@@ -1202,6 +1204,8 @@ public:
     bool calls = false; // calls are read as calls
     bool chains = false; // names with members or indexes are read as chains
     const std::vector<QString>* asChains = nullptr; // and these names alone too (folded)
+    // names read as chains before a list too, the list read by the class member of their value (folded)
+    const std::vector<QString>* listChains = nullptr;
     bool indexed = false; // a list after the last call, or after a call as an argument, is left to run time
     // the first call's list at the top ends the expression where an operator follows it on its
     // line: the rest is read at run time, from the value the list leaves (GscExpr::listRest)
@@ -1296,10 +1300,12 @@ bool parseExpression(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
                      bool chains = false, bool indexed = false, const std::vector<QString>* asChains = nullptr,
                      int emptyEnds = 0, bool spans = false, bool notLed = false, bool restHeld = false,
                      bool standIn = false, bool openRanges = false, bool rangeLines = false, bool restAfterList = false,
-                     bool chainLines = false, bool listsBelow = false)
+                     bool chainLines = false, bool listsBelow = false,
+                     const std::vector<QString>* listChains = nullptr)
 {
     x = GscExpr();
     Reader r(unit, keywordOf, calc, x);
+    r.listChains = listChains;
     r.listsBelow = listsBelow && spans;
     r.chainLines = chainLines && spans;
     r.restAfterList = restAfterList;
@@ -1664,6 +1670,13 @@ bool gscParseCallPropExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* 
 {
     return parseExpression(unit, pos, keywordOf, calc, x, true, true, false, &names, 0, false, false, false, false,
                            true);
+}
+
+bool gscParseCallListChainExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
+                               const std::vector<QString>& names, GscExpr& x)
+{
+    return parseExpression(unit, pos, keywordOf, calc, x, true, true, false, nullptr, 0, false, false, false, false,
+                           true, false, false, false, false, &names);
 }
 
 bool gscParseCallChainExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)

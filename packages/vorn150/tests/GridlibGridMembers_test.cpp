@@ -283,6 +283,51 @@ TEST(SheetsMembers, ListOfSheets)
     EXPECT_QEQ(text(run(calc, "GRIDSUM(SHEETS(2), 0)").value), "7");
 }
 
+// A list after SHEETS among a call's arguments is read by the list of sheets' member, giving
+// that page, in a statement or an assignment: the call gets the page, and what fails, fails on
+// its own line, twice alike.
+TEST(SheetsMembers, PageOfTheListAmongArguments)
+{
+    struct Row {
+        const char* script;
+        const char* value;
+        const char* errors;
+    } rows[] = {
+        {"ACTIVE(SHEETS(2))\r\nSHEETS.ACTIVEINDEX", "2", ""},
+        {"GRIDSUM(SHEETS(2), 1)", "0", ""},
+        {"GRIDSUM(SHEETS(1), 1) & '|' & ACTIVE(SHEETS('c')) & SHEETS.ACTIVEINDEX", "0|3", ""},
+        {"ACTIVE(SHEETS(5))\r\nSHEETS.ACTIVEINDEX", "1", "6行目 : 警告:ページが範囲外です 5\r\n6行目 : select:選択できません"},
+        {"ACTIVE(SHEETS(nope))", "", "6行目 : エラー：nope は未定義です"},
+        {"GRIDSUM(SHEETS(2), nope)", "", "6行目 : エラー：nope は未定義です"},
+        {"sub m(k As Variant)\r\nfor i = 1 to k\r\nACTIVE(SHEETS(i))\r\nnext\r\nreturn SHEETS.ACTIVEINDEX\r\nend sub\r\nm(3)",
+         "3", ""},
+        {"if 0 then\r\nACTIVE(SHEETS(2))\r\nend\r\nSHEETS.ACTIVEINDEX", "1", ""},
+        {"sub SHEETS(n As Variant)\r\nreturn n\r\nend sub\r\nACTIVE(SHEETS(2))", "", "6行目 : Sub：SHEETS は定義済です "},
+        {"ACTIVE(SHEETS(2)(1))", "", "6行目 : ACTIVE：関数呼び出しに')'がありません"},
+        {"-ACTIVE(SHEETS(2))", "0", ""},
+        {"v = ACTIVE(SHEETS(2)) & SHEETS.ACTIVEINDEX\r\nv", "2", ""},
+        {"x = GRIDSUM(SHEETS(3), 1) + 1\r\nx", "1", ""},
+        {"v = ACTIVE(SHEETS(nope))", "", "6行目 : エラー：nope は未定義です"},
+        {"for i = 1 to 2\r\nv = i & ACTIVE(SHEETS(4 - i))\r\nnext\r\nv & SHEETS.ACTIVEINDEX", "22", ""},
+    };
+    for (const Row& row : rows) {
+        TGridCalc calc;
+        MemGrid own(1, 1);
+        calc.grid = &own;
+        const QString script = QStringLiteral("SHEETS.CLEAR\r\nSHEETS.ADD('A')\r\nSHEETS.ADD('B')\r\nSHEETS.ADD('C')\r\n"
+                                              "x = 0\r\n")
+                               + QString::fromUtf8(row.script);
+        for (int pass = 0; pass < 2; ++pass) {
+            const Result r = run(calc, script);
+            EXPECT_QEQ(text(r.value), QString::fromUtf8(row.value)) << row.script;
+            QString errors = calc.errtext;
+            while (errors.endsWith(QLatin1String("\r\n")))
+                errors.chop(2);
+            EXPECT_QEQ(errors, QString::fromUtf8(row.errors)) << row.script;
+        }
+    }
+}
+
 TEST(SheetsMembers, WarningsAndRemovedSheets)
 {
     TGridCalc calc;
