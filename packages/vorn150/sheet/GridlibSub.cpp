@@ -1422,7 +1422,8 @@ struct TGridCalc::SubRun {
             TSymbol* e = nullptr;
             if (k > 0 && fs && std::size_t(k) < fs->count) {
                 e = fs->at[k];
-            } else if (k > 0 && std::size_t(k) < (frameSize != std::size_t(-1) ? frameSize : (frameSize = frame ? frame->size() : 0))) {
+            } else if (k > 0 && fs // an insert's block has a table of its own before the frame
+                       && std::size_t(k) < (frameSize != std::size_t(-1) ? frameSize : (frameSize = frame ? frame->size() : 0))) {
                 e = &(*frame)[std::size_t(k)];
             } else {
                 // a name of the own table stays the entry found while that table keeps its

@@ -925,6 +925,9 @@ TEST(GridCalcSheet, InsertInSubsLoopsAndBlocks)
          nullptr, "6行目 : ゼロ除算エラー", 6, 0},
         {"n = 0\r\nfor q = 1 to 2\r\ninsert set src i = q code = 'A*' then\r\nn = n + kin\r\nend\r\nx = nope\r\nnext",
          nullptr, "6行目 : エラー：nope は未定義です", 6, 0},
+        // the Sub's parameters are read in the block as outside it, not from the block's own table
+        {"sub f(b As Variant)\r\ninsert src i = 1 kin > 3 then\r\nif kin = b then return b * 2\r\nend\r\nreturn 0\r\nend sub\r\nf(99) & '|' & f(9) & '|' & ROWCOUNT",
+         "0|18|17", nullptr, 6, 0},
         // a return in the block does not end the insert: its last row's value is the Sub's
         {"sub f(a As Variant)\r\nfor q = 1 to a\r\ninsert src i = q 1 then\r\nif q = 2 then\r\nreturn i * 10\r\nend\r\nend\r\nn = q\r\nnext\r\nreturn 0\r\nend sub\r\nf(3) & '|' & ROWCOUNT",
          "60|19", nullptr, 6, 0},
