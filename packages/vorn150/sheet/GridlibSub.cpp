@@ -40,6 +40,7 @@ struct TGridCalc::InsertBlock {
     const QChar* text; // the body's text the insert stands in
     qsizetype size;
     int8_t runs = -1; // whether a row taken runs the block compiled (-1: not yet known)
+    int8_t flagged = -1; // the same for a row taken after an earlier row's exit, continue or return
 };
 
 struct TGridCalc::SubRun {
@@ -1422,7 +1423,8 @@ struct TGridCalc::SubRun {
             TSymbol* e = nullptr;
             if (k > 0 && fs && std::size_t(k) < fs->count) {
                 e = fs->at[k];
-            } else if (k > 0 && std::size_t(k) < (frameSize != std::size_t(-1) ? frameSize : (frameSize = frame ? frame->size() : 0))) {
+            } else if (k > 0 && fs // an insert's block has a table of its own before the frame
+                       && std::size_t(k) < (frameSize != std::size_t(-1) ? frameSize : (frameSize = frame ? frame->size() : 0))) {
                 e = &(*frame)[std::size_t(k)];
             } else {
                 // a name of the own table stays the entry found while that table keeps its
@@ -4679,24 +4681,89 @@ static bool insertRuns(const std::vector<Stmt>& list, bool top)
     return true;
 }
 
+// an if's part that ends as it would with no flag standing: no if, loop, insert or jump in it,
+// nor an else after it
+static bool flatPart(const std::vector<Stmt>& list)
+{
+    for (const Stmt& s : list)
+        if (s.kind == Stmt::If || s.kind == Stmt::Loop || s.insert || s.flow == 4 || s.flow == 5
+            || !s.insertPart.empty() || !s.head.empty() || !flatPart(s.thenPart) || !flatPart(s.elsePart))
+            return false;
+    return true;
+}
+
+// a block a row runs with an earlier row's flag standing and nothing skipped: its statements
+// up to its first if (or exit, continue, return) read as with no flag, the rest skipping
+static bool flaggedRuns(const std::vector<Stmt>& list, GscUnit& u)
+{
+    for (const Stmt& s : list) {
+        if (s.kind == Stmt::Loop || s.insert || !s.insertPart.empty() || s.flow == 4 || s.flow == 5)
+            return false;
+        if (s.kind == Stmt::Reader && !s.flow) {
+            const GscToken& w = u.tokenAt(s.at);
+            if (w.kind == GscToken::Name
+                && (wordIs(w, "if") || wordIs(w, "for") || wordIs(w, "while") || wordIs(w, "do")
+                    || wordIs(w, "insert") || wordIs(w, "goto") || wordIs(w, "label") || wordIs(w, "sub")))
+                return false;
+        }
+        if (s.kind == Stmt::If)
+            return !s.hasElse && s.valueAfter.empty() && flatPart(s.thenPart);
+        if (s.flow || s.kind == Stmt::Return)
+            return true;
+    }
+    return true;
+}
+
 bool TGridCalc::insertBlockRun()
 {
-    // the reader on the "then" of the insert the compiled body handed over, no flag standing
+    // the reader on the "then" of the insert the compiled body handed over, nothing skipped
     InsertBlock& ib = *insertBlock;
     SubRun& r = *ib.run;
     const Stmt& st = *ib.st;
     if (text.constData() != ib.text || text.size() != ib.size || sympos != st.insertThen || line != r.base + st.lines
-        || keywordStamp != r.stamp || !symIs("then") || skip || exitflag || contflag || returning || ending)
+        || keywordStamp != r.stamp || !symIs("then") || skip || ending)
         return false;
     if (ib.runs < 0)
         ib.runs = insertRuns(st.insertPart, true) ? 1 : 0;
     if (!ib.runs)
         return false;
+    const bool flagged = exitflag || contflag || returning;
+    if (flagged && ib.flagged < 0)
+        ib.flagged = flaggedRuns(st.insertPart, unit()) ? 1 : 0;
+    if (flagged && !ib.flagged)
+        return false;
+    // with a flag standing the reader's if ends skipping, as the flag stands: the statements
+    // before it run as with none standing, the rest is read skipping
+    auto flaggedRow = [this](SubRun& r, const std::vector<Stmt>& list) {
+        const bool ef = exitflag, cf = contflag, rf = returning;
+        exitflag = contflag = returning = false;
+        auto stand = [&] {
+            exitflag = exitflag || ef;
+            contflag = contflag || cf;
+            returning = returning || rf;
+        };
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const Stmt& s = list[i];
+            const SubRun::Flow f = r.runStmt(s);
+            if (f == SubRun::Next && s.kind != Stmt::If)
+                continue;
+            stand();
+            if (f == SubRun::Skipped || (f == SubRun::Next && s.kind == Stmt::If)) {
+                skip = true;
+                return r.skipOn(list, i);
+            }
+            if (f == SubRun::Handed && s.kind == Stmt::If)
+                skip = true; // the reader stands past the if's end
+            return f;
+        }
+        stand();
+        return SubRun::Next;
+    };
     SubRun::Flow f;
     {
         // the block's statements are read as the reader's own are after a continue
         const SubRun::PassOf pass(r.passWhile, -1);
-        f = r.run(st.insertPart);
+        f = flagged ? flaggedRow(r, st.insertPart) : r.run(st.insertPart);
     }
     if (f == SubRun::Next || f == SubRun::Skipped) {
         // run to its end, or the rest read skipping: on the symbol after its "end"

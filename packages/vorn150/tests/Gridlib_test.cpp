@@ -925,6 +925,9 @@ TEST(GridCalcSheet, InsertInSubsLoopsAndBlocks)
          nullptr, "6行目 : ゼロ除算エラー", 6, 0},
         {"n = 0\r\nfor q = 1 to 2\r\ninsert set src i = q code = 'A*' then\r\nn = n + kin\r\nend\r\nx = nope\r\nnext",
          nullptr, "6行目 : エラー：nope は未定義です", 6, 0},
+        // the Sub's parameters are read in the block as outside it, not from the block's own table
+        {"sub f(b As Variant)\r\ninsert src i = 1 kin > 3 then\r\nif kin = b then return b * 2\r\nend\r\nreturn 0\r\nend sub\r\nf(99) & '|' & f(9) & '|' & ROWCOUNT",
+         "0|18|17", nullptr, 6, 0},
         // a return in the block does not end the insert: its last row's value is the Sub's
         {"sub f(a As Variant)\r\nfor q = 1 to a\r\ninsert src i = q 1 then\r\nif q = 2 then\r\nreturn i * 10\r\nend\r\nend\r\nn = q\r\nnext\r\nreturn 0\r\nend sub\r\nf(3) & '|' & ROWCOUNT",
          "60|19", nullptr, 6, 0},
@@ -940,6 +943,21 @@ TEST(GridCalcSheet, InsertInSubsLoopsAndBlocks)
          "6|13", nullptr, 6, 0},
         {"n = 0\r\nfor q = 1 to 2\r\ninsert src i = 1 kin > 9 then\r\nif q = 2 then continue\r\nn = n + kin\r\nend\r\nn = n * 2\r\nnext\r\nn & '|' & ROWCOUNT",
          "108|13", nullptr, 6, 0},
+        // with the flag standing and nothing skipped, a row's statements run up to its first if,
+        // whose end reads the rest skipping; an else-part after it is read skipping too
+        {"n = 0\r\ninsert src i = 1 kin > 3 then\r\nn = n + 1\r\nif kin = 9 then exit\r\nn = n + kin\r\nend\r\nn & '|' & ROWCOUNT",
+         "10|13", nullptr, 6, 0},
+        {"n = 0\r\ninsert src i = 1 kin > 3 then\r\nif kin > 6 then\r\nn = n + kin\r\nend\r\nif kin = 6 then exit\r\nn = n * 100\r\nend\r\nn & '|' & ROWCOUNT",
+         "36|13", nullptr, 6, 0},
+        {"n = 0\r\ninsert src i = 1 kin > 3 then\r\nif kin = 6 then\r\nexit\r\nelse\r\nn = n + kin\r\nend\r\nn = n + 1000\r\nend\r\nn & '|' & ROWCOUNT",
+         "0|13", nullptr, 6, 0},
+        {"n = 0\r\ninsert src i = 1 kin > 3 then\r\nif kin = 6 then exit\r\nfor j = 1 to 2\r\nn = n + j\r\nnext\r\nn = n + 100\r\nend\r\nn & '|' & ROWCOUNT",
+         "0|13", nullptr, 6, 0},
+        {"n = 0\r\nq = 0\r\ndo\r\nq = q + 1\r\ninsert src i = 1 kin > 3 then\r\nn = n + 1\r\nif kin = 6 then continue\r\nn = n + kin\r\nend\r\nn = n + 100\r\nloop until q > 1\r\nn & '|' & ROWCOUNT",
+         "208|17", nullptr, 6, 0},
+        // a return stands for the later rows as well; the Sub's value is the one returned
+        {"sub f(a As Variant)\r\nn = 0\r\ninsert src i = 1 kin > 3 then\r\nn = n + kin\r\nif kin = a then return n\r\nn = n * 10\r\nend\r\nreturn 0\r\nend sub\r\nf(9) & '|' & f(99) & '|' & ROWCOUNT",
+         "69|0|17", nullptr, 6, 0},
         {"n = 0\r\ninsert src i = 1 kin > 3 then\r\nn = n + kin\r\nif kin = 12 then\r\ny = n / 0\r\nend\r\nend",
          nullptr, "6行目 : ゼロ除算エラー", 6, 0},
         // what the block makes is its own
