@@ -1821,6 +1821,21 @@ bool TGridCalc::propsAmongVariables(const GscExpr& x)
     return prop;
 }
 
+namespace {
+// a value whose chains are members alone, none with a list, any line ends in it after their dots
+// only: nothing called, no range
+bool chainsWithoutLists(const GscExpr& x)
+{
+    if (x.chains.empty() || !x.calls.empty() || !x.ranges.empty() || !x.bare.empty() || x.spanLines != x.dotLines)
+        return false;
+    for (const GscChain& ch : x.chains)
+        for (const GscLink& lk : ch.links)
+            if (lk.args || lk.classList || !lk.argNodes.empty())
+                return false;
+    return true;
+}
+} // namespace
+
 bool TGridCalc::compiledAssign()
 {
     if (skip || symtype != stName || sympos < 0 || sympos >= text.size())
@@ -1935,7 +1950,10 @@ bool TGridCalc::compiledAssign()
         // a grid's property read by its name goes no deeper than a variable: within the limit
         // the value is read below as the chain of its name
         propsNear = !plain && x->spanLines == 0 && nesting + x->nest <= kNestLimit && readsPlainlyWithProps(*x);
-        if (!plain && !propsNear) {
+        // members read by their chains with no list among them, on their lines or on lines after
+        // their dots, go no deeper than their groups either: within the limit they are read below
+        const bool membersNear = !plain && !propsNear && nesting + x->nest <= kNestLimit && chainsWithoutLists(*x);
+        if (!plain && !propsNear && !membersNear) {
             if (chained || x->spanLines != 0 || !x->calls.empty() || !x->chains.empty() || !x->ranges.empty())
                 return false;
             if (nesting + x->nest > kNestLimit
