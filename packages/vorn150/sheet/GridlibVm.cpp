@@ -49,7 +49,6 @@ bool gscZeroDivisor(GscNode::Op op, const GscValue& R)
 namespace {
 
 constexpr int kNestLimit = 400; // as the reading interpreter counts nesting
-constexpr int kParsedGroups = 420; // the groups the parser follows inside each other
 constexpr std::size_t kInlineNames = 16;
 
 // "x = 1 / 0 + ((((…": a value without calls whose left operands down its right-hand spine hold
@@ -2310,12 +2309,20 @@ bool TGridCalc::compiledSkipAssign()
     GscSkip* k = skipReadingOf(sympos, nesting, deep);
     if (!k && pos == unit().tokenAt(sympos).end && pos < text.size()) {
         // "y = -((((…" with more groups than are parsed: nothing but the name, its "=" and one
-        // sign read before them, the reader fails at the first past the limit, at any nesting
-        // (fewer are parsed, and left to the reader where the parse gives up)
+        // sign read before them, the reader fails at the first past the limit (as many as the
+        // parser follows, a sign before them, pass it too)
         const GscToken& eq = unit().tokenAt(pos);
         if (eq.end > pos && eq.type == stOperator && eq.sym == QLatin1String("=")
-            && gscOpensPast(unit(), eq.end, kParsedGroups, int(text.size())))
+            && gscOpensPast(unit(), eq.end, kNestLimit - nesting - 1, int(text.size())))
             error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        // "y = - -…": the operand after a sign is read first, and a sign is none: the reader
+        // fails there, whatever follows, once it stands inside the limit
+        if (eq.end > pos && eq.type == stOperator && eq.sym == QLatin1String("=") && nesting + 1 <= kNestLimit
+            && signAfterSign(unit(), eq.end)) {
+            ownContext();
+            resolved = nullptr;
+            error(QStringLiteral("式の構文エラー"));
+        }
     }
     if (!k) {
         // "x = $[a, 2" with no "]": its corners read, it fails where the symbol in its place stands
