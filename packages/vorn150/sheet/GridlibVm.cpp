@@ -1890,6 +1890,7 @@ bool TGridCalc::compiledAssign()
         chained = spanChainAt(a->exprStart);
         x = chained.get();
     }
+    std::shared_ptr<GscExpr> propsRead; // the value read by its names, where x reads them as chains
     if (!x) {
         // "y = -((SELF))": a grid's property under signs and groups, its value the chain's with
         // only its number changed (a variable's would carry its whole entry)
@@ -1899,6 +1900,8 @@ bool TGridCalc::compiledAssign()
             names.bare.clear(); // none a Sub called by its bare name
             chained = propExprAt(a->exprStart, names);
             x = chained.get();
+            if (x)
+                propsRead = plain;
         }
     }
     if (!x && before)
@@ -1945,6 +1948,11 @@ bool TGridCalc::compiledAssign()
         // a plain value goes no deeper than its groups, the deepest nest below this statement
         const bool plain = x->spanLines == 0 && readsPlainlyHere(*x);
         if (plain && nesting + x->nest > kNestLimit)
+            error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        // the grid's properties read by their names among them read nothing that fails either,
+        // as deep as the names are read
+        const GscExpr& byNames = propsRead ? *propsRead : *x;
+        if (!plain && byNames.spanLines == 0 && nesting + byNames.nest > kNestLimit && readsPlainlyWithProps(byNames))
             error(QStringLiteral("エラー：式の入れ子が深すぎます"));
         // a grid's property read by its name goes no deeper than a variable: within the limit
         // the value is read below as the chain of its name
