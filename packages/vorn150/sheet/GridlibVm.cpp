@@ -49,7 +49,6 @@ bool gscZeroDivisor(GscNode::Op op, const GscValue& R)
 namespace {
 
 constexpr int kNestLimit = 400; // as the reading interpreter counts nesting
-constexpr int kParsedGroups = 420; // the groups the parser follows inside each other
 constexpr std::size_t kInlineNames = 16;
 
 // "x = 1 / 0 + ((((…": a value without calls whose left operands down its right-hand spine hold
@@ -1822,6 +1821,21 @@ bool TGridCalc::propsAmongVariables(const GscExpr& x)
     return prop;
 }
 
+namespace {
+// a value whose chains are members alone, none with a list, any line ends in it after their dots
+// only: nothing called, no range
+bool chainsWithoutLists(const GscExpr& x)
+{
+    if (x.chains.empty() || !x.calls.empty() || !x.ranges.empty() || !x.bare.empty() || x.spanLines != x.dotLines)
+        return false;
+    for (const GscChain& ch : x.chains)
+        for (const GscLink& lk : ch.links)
+            if (lk.args || lk.classList || !lk.argNodes.empty())
+                return false;
+    return true;
+}
+} // namespace
+
 bool TGridCalc::compiledAssign()
 {
     if (skip || symtype != stName || sympos < 0 || sympos >= text.size())
@@ -1877,6 +1891,7 @@ bool TGridCalc::compiledAssign()
         chained = spanChainAt(a->exprStart);
         x = chained.get();
     }
+    std::shared_ptr<GscExpr> propsRead; // the value read by its names, where x reads them as chains
     if (!x) {
         // "y = -((SELF))": a grid's property under signs and groups, its value the chain's with
         // only its number changed (a variable's would carry its whole entry)
@@ -1886,6 +1901,8 @@ bool TGridCalc::compiledAssign()
             names.bare.clear(); // none a Sub called by its bare name
             chained = propExprAt(a->exprStart, names);
             x = chained.get();
+            if (x)
+                propsRead = plain;
         }
     }
     if (!x && before)
@@ -1933,10 +1950,18 @@ bool TGridCalc::compiledAssign()
         const bool plain = x->spanLines == 0 && readsPlainlyHere(*x);
         if (plain && nesting + x->nest > kNestLimit)
             error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        // the grid's properties read by their names among them read nothing that fails either,
+        // as deep as the names are read
+        const GscExpr& byNames = propsRead ? *propsRead : *x;
+        if (!plain && byNames.spanLines == 0 && nesting + byNames.nest > kNestLimit && readsPlainlyWithProps(byNames))
+            error(QStringLiteral("エラー：式の入れ子が深すぎます"));
         // a grid's property read by its name goes no deeper than a variable: within the limit
         // the value is read below as the chain of its name
         propsNear = !plain && x->spanLines == 0 && nesting + x->nest <= kNestLimit && readsPlainlyWithProps(*x);
-        if (!plain && !propsNear) {
+        // members read by their chains with no list among them, on their lines or on lines after
+        // their dots, go no deeper than their groups either: within the limit they are read below
+        const bool membersNear = !plain && !propsNear && nesting + x->nest <= kNestLimit && chainsWithoutLists(*x);
+        if (!plain && !propsNear && !membersNear) {
             if (chained || x->spanLines != 0 || !x->calls.empty() || !x->chains.empty() || !x->ranges.empty())
                 return false;
             if (nesting + x->nest > kNestLimit
@@ -2294,12 +2319,20 @@ bool TGridCalc::compiledSkipAssign()
     GscSkip* k = skipReadingOf(sympos, nesting, deep);
     if (!k && pos == unit().tokenAt(sympos).end && pos < text.size()) {
         // "y = -((((…" with more groups than are parsed: nothing but the name, its "=" and one
-        // sign read before them, the reader fails at the first past the limit, at any nesting
-        // (fewer are parsed, and left to the reader where the parse gives up)
+        // sign read before them, the reader fails at the first past the limit (as many as the
+        // parser follows, a sign before them, pass it too)
         const GscToken& eq = unit().tokenAt(pos);
         if (eq.end > pos && eq.type == stOperator && eq.sym == QLatin1String("=")
-            && gscOpensPast(unit(), eq.end, kParsedGroups, int(text.size())))
+            && gscOpensPast(unit(), eq.end, kNestLimit - nesting - 1, int(text.size())))
             error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        // "y = - -…": the operand after a sign is read first, and a sign is none: the reader
+        // fails there, whatever follows, once it stands inside the limit
+        if (eq.end > pos && eq.type == stOperator && eq.sym == QLatin1String("=") && nesting + 1 <= kNestLimit
+            && signAfterSign(unit(), eq.end)) {
+            ownContext();
+            resolved = nullptr;
+            error(QStringLiteral("式の構文エラー"));
+        }
     }
     if (!k) {
         // "x = $[a, 2" with no "]": its corners read, it fails where the symbol in its place stands

@@ -599,9 +599,41 @@ const std::vector<DeepRow> kTextsAndSkippedPastTheParser = {
 };
 #undef TEXT_HEAD
 
+// Read skipping, the value opening groups right after its "=" (and one sign) as deep as the
+// parser follows: the reader fails at the first past the limit, on the statement's line, in a
+// loop's later pass too; a sign after the sign fails as it is read, deep or not
+const std::vector<DeepRow> kSkippedAtTheParsersDepth = {
+        {"if 0 then\r\ny = -[[1]]\r\nend\r\n3", 10, 0, false, 64, 20000, "3|integer", "3|integer"},
+        {"if 0 then\r\ny = -[[1]]\r\nend\r\n3", 420, 0, false, 64, 20000, "!2行目 : エラー：式の入れ子が深すぎます//",
+         "!2行目 : エラー：式の入れ子が深すぎます//"},
+        {"if 0 then\r\ny = [[1]]\r\nend\r\n3", 420, 0, false, 64, 20000, "!2行目 : エラー：式の入れ子が深すぎます//",
+         "!2行目 : エラー：式の入れ子が深すぎます//"},
+        {"x = 1\r\nfor i = 1 to 2\r\nif i > 1 then\r\ny = -[[1]]\r\nend\r\nx = x + i\r\nnext\r\nx", 420, 0, false, 64,
+         20000, "!4行目 : エラー：式の入れ子が深すぎます//", "!4行目 : エラー：式の入れ子が深すぎます//"},
+        {"if 0 then\r\ny = - -1\r\nend\r\n3", 0, 0, false, 64, 20000, "!2行目 : 式の構文エラー//", "!2行目 : 式の構文エラー//"},
+        {"x = 1\r\nif 0 then\r\ny = - +x\r\nend\r\n3", 0, 0, false, 64, 20000, "!3行目 : 式の構文エラー//",
+         "!3行目 : 式の構文エラー//"},
+        {"if 0 then\r\ny = - -[[1]]\r\nend\r\n3", 420, 0, false, 64, 20000, "!2行目 : 式の構文エラー//",
+         "!2行目 : 式の構文エラー//"},
+        // failing inside the groups: as deep as the reader's nesting allows, the failure there; one
+        // deeper, the nesting error first
+        {"x = 1\r\nif 0 then\r\ny = -[[1 +* 2]]\r\nend\r\n3", 397, 0, false, 64, 20000, "!3行目 : 式の構文エラー//",
+         "!3行目 : 式の構文エラー//"},
+        {"x = 1\r\nif 0 then\r\ny = -[[1 +* 2]]\r\nend\r\n3", 398, 0, false, 64, 20000,
+         "!3行目 : エラー：式の入れ子が深すぎます//", "!3行目 : エラー：式の入れ子が深すぎます//"},
+        // no sign: the value goes on over the line end, the "end" read as its operand
+        {"if 0 then\r\ny = 'a' & \r\nend\r\n3", 0, 0, false, 64, 20000, "!4行目 : if文のElse又はEndがありません//",
+         "!4行目 : if文のElse又はEndがありません//"},
+};
+
 TEST_F(DeepOperands, TextsAndSkippedValuesPastTheParser)
 {
     runRows(kTextsAndSkippedPastTheParser);
+}
+
+TEST_F(DeepOperands, SkippedAtTheParsersDepth)
+{
+    runRows(kSkippedAtTheParsersDepth);
 }
 
 } // namespace

@@ -169,6 +169,24 @@ const std::vector<DeepRow> kProperties = {
         {"y = 2\r\nx = [[y]] * [[ROWCOUNT]] + nope\r\nx", 399, false, "", "11行目 : エラー：式の入れ子が深すぎます", "", "11行目 : エラー：式の入れ子が深すぎます"},
 };
 
+// properties beside variables and before the deep group: read, they fail at nothing, so past the
+// limit the nesting error is the first; a name found nowhere or a division before the group
+// fails first
+const std::vector<DeepRow> kPropertiesBefore = {
+        {"y = 2\r\nx = COLCOUNT * y & [[INDEX]]\r\nx", 398, false, "80|string", "", "80|string", ""},
+        {"y = 2\r\nx = COLCOUNT * y & [[INDEX]]\r\nx", 399, false, "", "11行目 : エラー：式の入れ子が深すぎます", "",
+         "11行目 : エラー：式の入れ子が深すぎます"},
+        {"y = 2\r\nx = COLCOUNT * y & [[INDEX]]\r\nx", 399, true, "", "11行目 : エラー：式の入れ子が深すぎます", "",
+         "1行目 : Sub：w は定義済です "},
+        {"y = 2\r\nx = NAME & nope & [[y]]\r\nx", 399, false, "", "11行目 : エラー：nope は未定義です", "",
+         "11行目 : エラー：nope は未定義です"},
+        {"y = 0\r\nx = ROWCOUNT / y + [[y]]\r\nx", 399, false, "", "11行目 : ゼロ除算エラー", "", "11行目 : ゼロ除算エラー"},
+        // under a sign, the property the value itself
+        {"x = -[[ROWCOUNT]]\r\nx", 398, false, "-9|integer", "", "-9|integer", ""},
+        {"x = -[[ROWCOUNT]]\r\nx", 399, false, "", "10行目 : エラー：式の入れ子が深すぎます", "",
+         "10行目 : エラー：式の入れ子が深すぎます"},
+};
+
 // the same in a Sub's body
 const std::vector<DeepRow> kInSubs = {
         {"sub s(n As Variant)\r\nx = h(n, [[n]])\r\nreturn x\r\nend sub\r\ns(2)", 395, false, "22|string", "", "22|string", ""},
@@ -212,6 +230,11 @@ TEST(ListsDeep, GroupsInMembersLists)
 TEST(ListsDeep, GroupsBesideProperties)
 {
     runRows(kProperties);
+}
+
+TEST(ListsDeep, PropertiesBeforeTheDeepGroup)
+{
+    runRows(kPropertiesBefore);
 }
 
 TEST(ListsDeep, GroupsInSubBodies)

@@ -58,6 +58,27 @@ const std::vector<DeepCase> kDeep = {
         {true, 396, "", "5行目 : エラー：式の入れ子が深すぎます"},
 };
 
+// Run in a Sub called as an operand, one level deeper: "[[e]]" stands for e inside k parentheses.
+// At 395 the value's groups end at the limit and it is computed, members, names found nowhere
+// and divisions failing as they do higher up; at 396 it fails on the statement's line.
+struct DeepRun {
+    const char* value;
+    int k;
+    const char* result;
+    const char* error;
+};
+
+const std::vector<DeepRun> kDeepRuns = {
+        {"[[g.NAME]] & y", 395, "32|string", ""},
+        {"[[g.NAME]] & y", 396, "", "7行目 : エラー：式の入れ子が深すぎます"},
+        {"[[g.\r\nNOPE]]", 395, "", "8行目 : エラー：g は未定義です"},
+        {"[[g.\r\nNOPE]]", 396, "", "7行目 : エラー：式の入れ子が深すぎます"},
+        {"g.\r\nROWCOUNT + [[y]]", 395, "311|string", ""},
+        {"g.\r\nROWCOUNT + [[y]]", 396, "", "8行目 : エラー：式の入れ子が深すぎます"},
+        {"[[g.\r\n\r\nCOLCOUNT / 0]]", 395, "", "9行目 : ゼロ除算エラー"},
+        {"[[g.\r\n\r\nCOLCOUNT / 0]]", 396, "", "7行目 : エラー：式の入れ子が深すぎます"},
+};
+
 } // namespace
 
 TEST(MembersAfterDots, ReadSkippedOverLines)
@@ -82,6 +103,23 @@ TEST(MembersAfterDots, UnderTheLimits)
                                         + "\r\nend\r\nreturn n\r\nend sub\r\nf(3) & f(0)"
                                   : "g = SELF\r\nif 0 then\r\nx = " + group + "\r\nend\r\n5");
         cases.push_back({false, 64, 50000000, scripts.back().c_str(), d.value, d.error, d.value, d.error});
+    }
+    runTwoRunCases(cases);
+}
+
+TEST(MembersAfterDots, RunAtTheNestingLimit)
+{
+    std::vector<std::string> scripts;
+    std::vector<TwoRunCase> cases;
+    scripts.reserve(kDeepRuns.size());
+    for (const DeepRun& d : kDeepRuns) {
+        std::string v = d.value;
+        v.replace(v.find("[["), 2, std::string(std::size_t(d.k), '('));
+        if (const std::size_t close = v.find("]]"); close != std::string::npos)
+            v.replace(close, 2, std::string(std::size_t(d.k), ')'));
+        scripts.push_back("sub f(n As Variant)\r\ng = SELF\r\ny = 2\r\nif n then\r\nx = n\r\nelse\r\nx = " + v
+                          + "\r\nend\r\nreturn x\r\nend sub\r\nf(3) & f(0)");
+        cases.push_back({false, 64, 50000000, scripts.back().c_str(), d.result, d.error, d.result, d.error});
     }
     runTwoRunCases(cases);
 }
