@@ -556,6 +556,27 @@ bool closesAfter(GscUnit& u, int from, int to)
     return false;
 }
 
+// The deepest its parentheses go in the list from at on, its own "(" counted; the text's
+// length where it does not close.
+int listDepth(GscUnit& u, int at)
+{
+    const int n = int(u.text.size());
+    int open = 0, most = 0;
+    while (at < n) {
+        const GscToken& t = u.tokenAt(at);
+        if (t.end <= at)
+            return n;
+        if (t.kind != GscToken::String && t.type == stDelimiter && t.sym == QLatin1String("(")) {
+            most = std::max(most, ++open);
+        } else if (t.kind != GscToken::String && t.type == stDelimiter && t.sym == QLatin1String(")")) {
+            if (--open == 0)
+                return most;
+        }
+        at = t.end;
+    }
+    return n;
+}
+
 // "1 = INPORT(…) = 2": the call on the right side of the comparison x is, with another after it;
 // the reader reads the rest of that side alone, the comparison after it read as a statement
 bool rightOfComparison(const QString& text, const GscExpr& x, std::size_t call)
@@ -850,11 +871,14 @@ bool TGridCalc::leadsExpression(const GscExpr& x, std::size_t call) const
     // applied to the file's value as the reader applies it (evalInportLed). Another INPORT so
     // reached before it is an operand like any other once its file comes back; one whose file
     // returns or ends leaves the rest, this one too, to the reader.
-    if (x.indexedCall >= 0)
-        return false; // a list after a call: the rest is not read as an expression
     for (const GscCall& c : x.calls)
         if (c.listed)
             return false;
+    // its list is read skipping once the file returns or ends: where the list could go past
+    // the nesting limit the reader reads it
+    if (int(call) == x.indexedCall
+        && nesting + listDepth(const_cast<TGridCalc*>(this)->unit(), x.calls[call].end) + 8 > kNestLimit)
+        return false;
     int n = x.root;
     while (n >= 0) {
         const GscNode& nd = x.nodes[std::size_t(n)];
@@ -870,6 +894,9 @@ bool TGridCalc::leadsExpression(const GscExpr& x, std::size_t call) const
             if (holdsCall(x, nd.a, call)) {
                 n = nd.a;
             } else {
+                // a list after a call ends the expression before the comparison after it
+                if (x.indexedCall >= 0)
+                    return false;
                 // "y = 1 = INPORT(…) = 2": the rest of its right side alone, where no group holds
                 // it; an assignment's value only (the reader stands at its target)
                 if (comparisonAfter(text, x.endPos) && !(n == x.root && assignedValue(x) && !closesAfter(unitNow(), x.calls[call].end, x.endPos)))
@@ -911,12 +938,24 @@ bool TGridCalc::evalInportLed(const GscExpr& x, TSymbol* const* entries, GscValu
         const GscCall* const call = left.call;
         leadShift = false;
         callsRead = false;
-        // a sign before the call falls on the file's value, before the rest is read
         const int k = int(call - x.calls.data());
+        int restAt = call->end;
+        if (k == x.indexedCall) {
+            // "INPORT(…)(2)": the name read takes the list after it, skipping, as its arguments
+            // (never near the nesting limit, see leadsExpression)
+            pos = call->end;
+            if (nextchr() == QLatin1Char('(')) {
+                TSymbolTable args;
+                readArgs(&args);
+                restAt = pos;
+            }
+        }
+        // a sign before the call falls on the file's value (or what its list left), before the
+        // rest is read
         for (const GscNode& nd : x.nodes)
             if (nd.op == GscNode::Neg && x.nodes[std::size_t(nd.a)].op == GscNode::Call && x.nodes[std::size_t(nd.a)].ref == k)
                 current.value *= -1;
-        readRestSkipping(call->end, rightOfComparison(text, x, std::size_t(k)));
+        readRestSkipping(restAt, rightOfComparison(text, x, std::size_t(k)));
         // a group closed before the expression ends goes on as the operand it stood for, its
         // sign applied to what the rest left in it
         while (sympos >= 0 && sympos < x.endPos && symtype == stDelimiter && symbol == QLatin1String(")")) {
@@ -958,7 +997,7 @@ bool TGridCalc::wholeStatement(const GscExpr& x, std::size_t call) const
 {
     const GscNode& root = x.nodes[std::size_t(x.root)];
     const GscCall& cl = x.calls[call];
-    if (root.op != GscNode::Call || std::size_t(root.ref) != call || !cl.lead)
+    if (root.op != GscNode::Call || std::size_t(root.ref) != call || !cl.lead || int(call) == x.indexedCall)
         return false;
     // nothing but blanks between the line's start and the name
     int i = x.firstEnd - int(cl.name.name.size());

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -147,7 +148,7 @@ const std::vector<TwoRunCase> kInportAfterOperands = {
          "y = 2\r\nfor i = 1 to 97\r\nk = i\r\nnext\r\nz = (y * INPORT('end.txt')) + 1\r\nz",
          "", "5行目 : エラー：実行ステップ数の上限を超えました",
          "", "5行目 : エラー：実行ステップ数の上限を超えました"},
-        // a list after INPORT's value: left to the reader, the file returning
+        // a list after INPORT's value, the file returning
         {false, 64, 20000,
          "y = 0\r\ny = INPORT('ret.txt')(1)\r\ny",
          "14|integer", "",
@@ -172,6 +173,64 @@ const std::vector<TwoRunCase> kInportAfterOperands = {
 TEST_F(CallValues, InportAfterOtherOperands)
 {
     runTwoRunCases(kInportAfterOperands, dir.path());
+}
+
+// A list right after INPORT's value: a file that returns or ends leaves the list read skipping
+// as the call's own, then the rest of the statement; one that does neither leaves the value,
+// the expression ending before the list.
+const std::vector<TwoRunCase> kListAfterInport = {
+        // the sign falls on what the list's literal left
+        {false, 64, 20000, "y = 0\r\ny = -INPORT('end.txt')(3)\r\ny", "-3|integer", "", "-3|integer", ""},
+        // the rest after the list read on: its last literal the value held
+        {false, 64, 20000, "y = 0\r\ny = 'a' & INPORT('end.txt')(2) & 5\r\ny", "5|integer", "", "5|integer", ""},
+        {false, 64, 20000, "y = 0\r\ny = 'a' & INPORT('end.txt')(1, (2)) * 3 = 4\r\ny", "4|integer", "", "4|integer", ""},
+        // leading a statement, a second list after the first
+        {false, 64, 20000, "y = 0\r\nINPORT('end.txt')(2)(3)\r\ny", "3|integer", "", "3|integer", ""},
+        // on a one-line if's then-part: the else is never reached
+        {false, 64, 20000, "y = 0\r\nif 1 then y = 'a' & INPORT('end.txt')(2) else y = 3\r\ny", "0|integer", "",
+         "0|integer", ""},
+        // in a Sub body, the list naming its parameter
+        {false, 64, 20000, "sub g(m As Variant)\r\ny = 2 * INPORT('ret.txt')(m)\r\nreturn 0\r\nend sub\r\ng(1)",
+         "14|integer", "", "14|integer", ""},
+        {false, 64, 20000, "sub g(m As Variant)\r\nINPORT('end.txt')(m)\r\nreturn 5\r\nend sub\r\nv = g(1)\r\nv",
+         "|variant", "", "|variant", ""},
+        // on a comparison's right side with another after it
+        {false, 64, 20000, "y = 0\r\ny = 1 = INPORT('ret.txt')(1) = 2\r\ny", "14|integer", "", "14|integer", ""},
+        // a file setting a name: the value stored, the list read as a statement of its own
+        {false, 64, 20000, "x = 1\r\ny = INPORT('set.txt')(1)\r\ny & x", "7|string", "", "7|string", ""},
+        {false, 64, 20000, "x = 1\r\nINPORT('set.txt')(2)\r\nx", "7|integer", "", "7|integer", ""},
+        // a list left open fails on the line its reading ends at
+        {false, 64, 20000, "y = 0\r\ny = INPORT('end.txt')(2\r\ny", "", "3行目 : )がありません", "",
+         "3行目 : )がありません"},
+};
+
+TEST_F(CallValues, ListAfterAFileThatReturnsOrEnds)
+{
+    runTwoRunCases(kListAfterInport, dir.path());
+}
+
+// The list read skipping nests as the reader nests it: leading a statement one level less deep
+// than after an operand, failing on the statement's line past the limit.
+TEST_F(CallValues, DeepListAfterAFileThatEnds)
+{
+    const auto groups = [](int d) { return std::string(std::size_t(d), '(') + "1" + std::string(std::size_t(d), ')'); };
+    const char* const deep = "2行目 : エラー：式の入れ子が深すぎます";
+    std::vector<std::string> scripts;
+    struct Row {
+        std::string lead;
+        int depth;
+        bool fails;
+    };
+    const std::vector<Row> rows = {{"", 399, false}, {"", 400, true}, {"y = 'a' & ", 398, false}, {"y = 'a' & ", 399, true}};
+    for (const Row& r : rows)
+        scripts.push_back("y = 0\r\n" + r.lead + "INPORT('end.txt')" + groups(r.depth) + "\r\ny");
+    std::vector<TwoRunCase> cases;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const bool f = rows[i].fails;
+        cases.push_back({false, 64, 20000, scripts[i].c_str(), f ? "" : "1|integer", f ? deep : "", f ? "" : "1|integer",
+                         f ? deep : ""});
+    }
+    runTwoRunCases(cases, dir.path());
 }
 
 // A file ending the run in a statement: the statements after it are read skipping, each a step,
