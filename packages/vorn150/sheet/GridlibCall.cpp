@@ -535,25 +535,27 @@ int signedGroupEnd(const GscExpr& x, int node)
     return -1;
 }
 
-// A ")" between from and to closes a group opened before from (true too where that is not known).
-bool closesAfter(GscUnit& u, int from, int to)
+// The groups opened before from that close between from and to; -1 where that is not known.
+int groupsClosed(GscUnit& u, int from, int to)
 {
-    int open = 0;
+    int open = 0, closed = 0;
     for (int at = from; at < to;) {
         const GscToken& t = u.tokenAt(at);
         if (t.end <= at)
-            return true;
+            return -1;
         if (t.kind != GscToken::String && (t.sym.contains(QLatin1Char('(')) || t.sym.contains(QLatin1Char(')')))) {
             if (t.type != stDelimiter || t.sym.size() != 1)
-                return true;
+                return -1;
             if (t.sym == QLatin1String("("))
                 ++open;
-            else if (--open < 0)
-                return true;
+            else if (open > 0)
+                --open;
+            else
+                ++closed;
         }
         at = t.end;
     }
-    return false;
+    return closed;
 }
 
 // The deepest its parentheses go in the list from at on, its own "(" counted; the text's
@@ -897,9 +899,9 @@ bool TGridCalc::leadsExpression(const GscExpr& x, std::size_t call) const
                 // a list after a call ends the expression before the comparison after it
                 if (x.indexedCall >= 0)
                     return false;
-                // "y = 1 = INPORT(…) = 2": the rest of its right side alone, where no group holds
-                // it; an assignment's value only (the reader stands at its target)
-                if (comparisonAfter(text, x.endPos) && !(n == x.root && assignedValue(x) && !closesAfter(unitNow(), x.calls[call].end, x.endPos)))
+                // "y = 1 = INPORT(…) = 2": the rest of its right side alone, the groups holding
+                // it read whole; an assignment's value only (the reader stands at its target)
+                if (comparisonAfter(text, x.endPos) && !(n == x.root && assignedValue(x) && groupsClosed(unitNow(), x.calls[call].end, x.endPos) >= 0))
                     return false;
                 n = nd.b;
             }
@@ -955,7 +957,11 @@ bool TGridCalc::evalInportLed(const GscExpr& x, TSymbol* const* entries, GscValu
         for (const GscNode& nd : x.nodes)
             if (nd.op == GscNode::Neg && x.nodes[std::size_t(nd.a)].op == GscNode::Call && x.nodes[std::size_t(nd.a)].ref == k)
                 current.value *= -1;
-        readRestSkipping(restAt, rightOfComparison(text, x, std::size_t(k)));
+        // on a comparison's right side inside groups: each group read whole, the side alone
+        // once the last of them closes
+        const bool right = rightOfComparison(text, x, std::size_t(k));
+        int groups = right ? groupsClosed(unit(), call->end, x.endPos) : 0;
+        readRestSkipping(restAt, right && groups == 0);
         // a group closed before the expression ends goes on as the operand it stood for, its
         // sign applied to what the rest left in it
         while (sympos >= 0 && sympos < x.endPos && symtype == stDelimiter && symbol == QLatin1String(")")) {
@@ -967,7 +973,14 @@ bool TGridCalc::evalInportLed(const GscExpr& x, TSymbol* const* entries, GscValu
                     current.value *= -1;
             }
             operandReady = true;
-            expression();
+            if (groups > 0 && --groups == 0) {
+                GscDeeper nest(nesting);
+                if (nesting > kNestLimit)
+                    error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+                addsub();
+            } else {
+                expression();
+            }
         }
         return false;
     }

@@ -362,6 +362,33 @@ TEST_F(CallValues, ComparisonAfterTheSideAFileStandsOn)
     runTwoRunCases(kComparisonAfter, dir.path());
 }
 
+// The same with groups around the call on that side: each group is read whole, the side alone
+// once the last closes, so the comparison after it is read as a statement of its own.
+const std::vector<TwoRunCase> kGroupsOnTheRightSide = {
+        {false, 64, 20000, "y = 0\r\ny = 1 = ((INPORT('end.txt') + 1) * 2) = 2\r\ny", "", "2行目 : 式の構文エラー", "",
+         "2行目 : 式の構文エラー"},
+        // a comparison and an and inside the group are the group's own
+        {false, 64, 20000, "y = 0\r\ny = 1 = (INPORT('end.txt') = 3) = 2\r\ny", "", "2行目 : 式の構文エラー", "",
+         "2行目 : 式の構文エラー"},
+        {false, 64, 20000, "y = 0\r\ny = 1 = (INPORT('end.txt') and 0) + 1 = 2\r\ny", "", "2行目 : 式の構文エラー", "",
+         "2行目 : 式の構文エラー"},
+        {false, 64, 20000, "y = 0\r\ny = 1 = -(INPORT('end.txt') + 1) = 2\r\ny", "", "2行目 : 式の構文エラー", "",
+         "2行目 : 式の構文エラー"},
+        {false, 64, 20000, "y = 0\r\ny = 1 = (-(INPORT('ret.txt')) * 2) & 1 = 2\r\ny", "14|integer", "", "14|integer", ""},
+        // a ")" closing nothing ends the statement: the rest is never read
+        {false, 64, 20000, "y = 0\r\ny = 1 = (INPORT('end.txt') + 1)) = 2\r\ny", "2|integer", "", "2|integer", ""},
+        {false, 64, 20000, "sub g()\r\ny = 1 = (INPORT('end.txt') + 1) = 2\r\nreturn 5\r\nend sub\r\ng()", "",
+         "2行目 : 式の構文エラー", "", "2行目 : 式の構文エラー"},
+        // a file that neither returns nor ends: the comparison after the value fails all the same
+        {false, 64, 20000, "x = 1\r\ny = 1 = (INPORT('set.txt') + 1) = 2\r\ny & x", "", "2行目 : 式の構文エラー", "",
+         "2行目 : 式の構文エラー"},
+};
+
+TEST_F(CallValues, GroupsOnTheRightSideAFileStandsOn)
+{
+    runTwoRunCases(kGroupsOnTheRightSide, dir.path());
+}
+
 // A call's value followed by a list: whether the value takes it is known only after the call.
 const std::vector<TwoRunCase> kListsAfterCalls = {
         // a built-in's list value followed by a list: the value's class member takes it
