@@ -610,4 +610,38 @@ TEST(CallValuesOnItems, ItemsAloneAsTheReaderReadsThem)
     });
 }
 
+// Statements led by a member chain or by a name, items alone beside the chains: each item alone
+// is its entry's value, each member read through the host in the text's order.
+const std::vector<BareItemCase> kItemsBesideChains = {
+        // a member set before it is read, the item itself printing as nothing
+        {true, false, 64, 20000, "z = abcd\r\nabcd.DATA = 'q'\r\nz.DATA & z & abcd.LABEL & abcd", "qabcd/LABEL|string", "",
+         "qabcd/LABEL|string", ""},
+        {true, false, 64, 20000, "z = pq\r\nz.LABEL & '|' & z", "z/LABEL||string", "", "z/LABEL||string", ""},
+        // the item's own name is none of its members
+        {true, false, 64, 20000, "z = abcd\r\nz.z & '|' & z", "", "2行目 : エラー：z は z item のメンバーではありません", "",
+         "2行目 : エラー：z は z item のメンバーではありません"},
+        {true, false, 64, 20000, "z = abcd\r\nfor i = 1 to 3\r\nz.LABEL & i & z\r\nnext", "z/LABEL3|string", "",
+         "z/LABEL3|string", ""},
+        // read skipping on a one-line if's then-part
+        {true, false, 64, 20000, "z = abcd\r\nif 0 then z.DATA & z\r\nz.FORM & '|' & z & pq", "z/FORM||string", "",
+         "z/FORM||string", ""},
+        {true, false, 64, 20000, "z = abcd\r\nz.DATA & nope", "", "2行目 : エラー：nope は未定義です", "",
+         "2行目 : エラー：nope は未定義です"},
+        // led by the item, compared with another
+        {true, false, 64, 20000, "z = abcd\r\nz & z.DATA = pq", "0|double", "", "0|double", ""},
+        {true, false, 64, 20000,
+         "sub g(n As Variant)\r\nn.DATA & n\r\nreturn n & 'k' & n.LABEL & n\r\nend sub\r\ng(abcd) & '|' & g(pq)",
+         "kn/LABEL|kn/LABEL|string", "", "kn/LABEL|kn/LABEL|string", ""},
+};
+
+TEST(CallValuesOnItems, ItemsBesideMemberChains)
+{
+    runItemRows(kItemsBesideChains, [](TSymbol& it) {
+        if (it.name == QLatin1String("abcd"))
+            it.text = QStringLiteral("12");
+        else
+            it.value = 2.5;
+    });
+}
+
 } // namespace
