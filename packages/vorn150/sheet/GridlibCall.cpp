@@ -1783,12 +1783,14 @@ bool TGridCalc::compiledCallAssign()
     else if (!evalInportLed(x, ents, v))
         return true; // read skipping: nothing is assigned
     callsRead = false;
+    // the rest read by the reader may read a file that returns or ends: then, as the reader
+    // reads an assignment skipping, nothing is assigned
     if (listRestGoesOn(x))
-        return store(name);
+        return skip || store(name);
     if (x.emptyName >= 0 && sympos != x.endPos && x.nodes[std::size_t(x.root)].op != GscNode::Var)
         leaveValue(x, x.root, ents, GscValue(v)); // the value the rest goes on from
     if (x.emptyName >= 0 && classListGoesOn(x, a->exprStart))
-        return store(name);
+        return skip || store(name);
     leaveLast(x, ents, std::move(v));
     return store(name);
 }

@@ -204,6 +204,25 @@ const std::vector<TwoRunCase> kListAfterInport = {
          "3行目 : )がありません"},
 };
 
+// A list after a class's value first, the rest read on from it holding INPORT: a file that
+// returns or ends leaves nothing assigned.
+const std::vector<TwoRunCase> kFileInTheRestAfterAList = {
+        {false, 64, 20000, "x = 1\r\nx = COLSTRINGS(1)(2) + (0 & INPORT('ret.txt'))\r\nx", "14|integer", "", "14|integer",
+         ""},
+        {false, 64, 20000, "x = 1\r\nx = COLSTRINGS(1)(2) & INPORT('end.txt') & 5\r\nx", "5|integer", "", "5|integer", ""},
+        {false, 64, 20000,
+         "x = 1\r\nsub g(m As Variant)\r\nx = COLSTRINGS(1)(2) + (0 & INPORT('ret.txt'))\r\nreturn m\r\nend sub\r\ng(2) & '|' & x",
+         "14|1|string", "", "14|1|string", ""},
+        // a file that neither: the value assigned as ever
+        {false, 64, 20000, "x = 1\r\nx = COLSTRINGS(1)(2) & INPORT('set.txt')\r\nx", "", "3行目 : x integer に stringは 代入できません",
+         "", "3行目 : x integer に stringは 代入できません"},
+};
+
+TEST_F(CallValues, FileInTheRestAfterAList)
+{
+    runTwoRunCases(kFileInTheRestAfterAList, dir.path());
+}
+
 TEST_F(CallValues, ListAfterAFileThatReturnsOrEnds)
 {
     runTwoRunCases(kListAfterInport, dir.path());
