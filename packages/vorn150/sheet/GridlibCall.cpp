@@ -535,25 +535,48 @@ int signedGroupEnd(const GscExpr& x, int node)
     return -1;
 }
 
-// A ")" between from and to closes a group opened before from (true too where that is not known).
-bool closesAfter(GscUnit& u, int from, int to)
+// The groups opened before from that close between from and to; -1 where that is not known.
+int groupsClosed(GscUnit& u, int from, int to)
 {
-    int open = 0;
+    int open = 0, closed = 0;
     for (int at = from; at < to;) {
         const GscToken& t = u.tokenAt(at);
         if (t.end <= at)
-            return true;
+            return -1;
         if (t.kind != GscToken::String && (t.sym.contains(QLatin1Char('(')) || t.sym.contains(QLatin1Char(')')))) {
             if (t.type != stDelimiter || t.sym.size() != 1)
-                return true;
+                return -1;
             if (t.sym == QLatin1String("("))
                 ++open;
-            else if (--open < 0)
-                return true;
+            else if (open > 0)
+                --open;
+            else
+                ++closed;
         }
         at = t.end;
     }
-    return false;
+    return closed;
+}
+
+// The deepest its parentheses go in the list from at on, its own "(" counted; the text's
+// length where it does not close.
+int listDepth(GscUnit& u, int at)
+{
+    const int n = int(u.text.size());
+    int open = 0, most = 0;
+    while (at < n) {
+        const GscToken& t = u.tokenAt(at);
+        if (t.end <= at)
+            return n;
+        if (t.kind != GscToken::String && t.type == stDelimiter && t.sym == QLatin1String("(")) {
+            most = std::max(most, ++open);
+        } else if (t.kind != GscToken::String && t.type == stDelimiter && t.sym == QLatin1String(")")) {
+            if (--open == 0)
+                return most;
+        }
+        at = t.end;
+    }
+    return n;
 }
 
 // "1 = INPORT(…) = 2": the call on the right side of the comparison x is, with another after it;
@@ -850,11 +873,14 @@ bool TGridCalc::leadsExpression(const GscExpr& x, std::size_t call) const
     // applied to the file's value as the reader applies it (evalInportLed). Another INPORT so
     // reached before it is an operand like any other once its file comes back; one whose file
     // returns or ends leaves the rest, this one too, to the reader.
-    if (x.indexedCall >= 0)
-        return false; // a list after a call: the rest is not read as an expression
     for (const GscCall& c : x.calls)
         if (c.listed)
             return false;
+    // its list is read skipping once the file returns or ends: where the list could go past
+    // the nesting limit the reader reads it
+    if (int(call) == x.indexedCall
+        && nesting + listDepth(const_cast<TGridCalc*>(this)->unit(), x.calls[call].end) + 8 > kNestLimit)
+        return false;
     int n = x.root;
     while (n >= 0) {
         const GscNode& nd = x.nodes[std::size_t(n)];
@@ -870,9 +896,12 @@ bool TGridCalc::leadsExpression(const GscExpr& x, std::size_t call) const
             if (holdsCall(x, nd.a, call)) {
                 n = nd.a;
             } else {
-                // "y = 1 = INPORT(…) = 2": the rest of its right side alone, where no group holds
-                // it; an assignment's value only (the reader stands at its target)
-                if (comparisonAfter(text, x.endPos) && !(n == x.root && assignedValue(x) && !closesAfter(unitNow(), x.calls[call].end, x.endPos)))
+                // a list after a call ends the expression before the comparison after it
+                if (x.indexedCall >= 0)
+                    return false;
+                // "y = 1 = INPORT(…) = 2": the rest of its right side alone, the groups holding
+                // it read whole; an assignment's value only (the reader stands at its target)
+                if (comparisonAfter(text, x.endPos) && !(n == x.root && assignedValue(x) && groupsClosed(unitNow(), x.calls[call].end, x.endPos) >= 0))
                     return false;
                 n = nd.b;
             }
@@ -911,12 +940,28 @@ bool TGridCalc::evalInportLed(const GscExpr& x, TSymbol* const* entries, GscValu
         const GscCall* const call = left.call;
         leadShift = false;
         callsRead = false;
-        // a sign before the call falls on the file's value, before the rest is read
         const int k = int(call - x.calls.data());
+        int restAt = call->end;
+        if (k == x.indexedCall) {
+            // "INPORT(…)(2)": the name read takes the list after it, skipping, as its arguments
+            // (never near the nesting limit, see leadsExpression)
+            pos = call->end;
+            if (nextchr() == QLatin1Char('(')) {
+                TSymbolTable args;
+                readArgs(&args);
+                restAt = pos;
+            }
+        }
+        // a sign before the call falls on the file's value (or what its list left), before the
+        // rest is read
         for (const GscNode& nd : x.nodes)
             if (nd.op == GscNode::Neg && x.nodes[std::size_t(nd.a)].op == GscNode::Call && x.nodes[std::size_t(nd.a)].ref == k)
                 current.value *= -1;
-        readRestSkipping(call->end, rightOfComparison(text, x, std::size_t(k)));
+        // on a comparison's right side inside groups: each group read whole, the side alone
+        // once the last of them closes
+        const bool right = rightOfComparison(text, x, std::size_t(k));
+        int groups = right ? groupsClosed(unit(), call->end, x.endPos) : 0;
+        readRestSkipping(restAt, right && groups == 0);
         // a group closed before the expression ends goes on as the operand it stood for, its
         // sign applied to what the rest left in it
         while (sympos >= 0 && sympos < x.endPos && symtype == stDelimiter && symbol == QLatin1String(")")) {
@@ -928,7 +973,14 @@ bool TGridCalc::evalInportLed(const GscExpr& x, TSymbol* const* entries, GscValu
                     current.value *= -1;
             }
             operandReady = true;
-            expression();
+            if (groups > 0 && --groups == 0) {
+                GscDeeper nest(nesting);
+                if (nesting > kNestLimit)
+                    error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+                addsub();
+            } else {
+                expression();
+            }
         }
         return false;
     }
@@ -958,7 +1010,7 @@ bool TGridCalc::wholeStatement(const GscExpr& x, std::size_t call) const
 {
     const GscNode& root = x.nodes[std::size_t(x.root)];
     const GscCall& cl = x.calls[call];
-    if (root.op != GscNode::Call || std::size_t(root.ref) != call || !cl.lead)
+    if (root.op != GscNode::Call || std::size_t(root.ref) != call || !cl.lead || int(call) == x.indexedCall)
         return false;
     // nothing but blanks between the line's start and the name
     int i = x.firstEnd - int(cl.name.name.size());
@@ -1750,12 +1802,14 @@ bool TGridCalc::compiledCallAssign()
     else if (!evalInportLed(x, ents, v))
         return true; // read skipping: nothing is assigned
     callsRead = false;
+    // the rest read by the reader may read a file that returns or ends: then, as the reader
+    // reads an assignment skipping, nothing is assigned
     if (listRestGoesOn(x))
-        return store(name);
+        return skip || store(name);
     if (x.emptyName >= 0 && sympos != x.endPos && x.nodes[std::size_t(x.root)].op != GscNode::Var)
         leaveValue(x, x.root, ents, GscValue(v)); // the value the rest goes on from
     if (x.emptyName >= 0 && classListGoesOn(x, a->exprStart))
-        return store(name);
+        return skip || store(name);
     leaveLast(x, ents, std::move(v));
     return store(name);
 }

@@ -709,11 +709,11 @@ public:
                        && ((x.indexedCall < 0 && depth == 1) || depth == argDepth)) {
                 // a list after the call, read at run time: at the top the expression must end
                 // after it; standing as an argument (not inside parentheses there) the argument
-                // goes on after it. Not after a file read in the caller's scope, whose return
-                // leaves the list skipped
-                if (c.name.folded.compare(QLatin1String("inport"), Qt::CaseInsensitive) == 0)
-                    return -1;
+                // goes on after it. After a file read in the caller's scope, whose return
+                // leaves the list skipped, only at the top (see evalInportLed)
                 const bool top = x.indexedCall < 0 && depth == 1;
+                if (!top && c.name.folded.compare(QLatin1String("inport"), Qt::CaseInsensitive) == 0)
+                    return -1;
                 c.end = pos;
                 const int listEnd = listAfter(pos);
                 if (listEnd < 0)

@@ -1521,14 +1521,15 @@ bool TGridCalc::compiledMemberStatement()
     }
     NameEntries held;
     TSymbol** entries = held.of(*x);
-    if (!bindChains(*x) || !bindNames(*x, entries)) {
+    // an item beside the chains, "z.DATA & z", is its entry's value: no member of it is read
+    if (!bindChains(*x) || !bindNamesWithItems(*x, entries)) {
         // a grid's property among the names after the chain, "g.NAME & ROWCOUNT"
         std::shared_ptr<GscExpr> p = propExprAt(sympos, *x);
         if (!p || p == x || !usable(*p))
             return false;
         x = std::move(p);
         entries = held.of(*x);
-        if (!bindChains(*x) || !bindNames(*x, entries))
+        if (!bindChains(*x) || !bindNamesWithItems(*x, entries))
             return false;
     }
     // the reader reads the chain as the statement's name, the rest as an expression one deeper

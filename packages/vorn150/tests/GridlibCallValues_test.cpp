@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -147,7 +148,7 @@ const std::vector<TwoRunCase> kInportAfterOperands = {
          "y = 2\r\nfor i = 1 to 97\r\nk = i\r\nnext\r\nz = (y * INPORT('end.txt')) + 1\r\nz",
          "", "5行目 : エラー：実行ステップ数の上限を超えました",
          "", "5行目 : エラー：実行ステップ数の上限を超えました"},
-        // a list after INPORT's value: left to the reader, the file returning
+        // a list after INPORT's value, the file returning
         {false, 64, 20000,
          "y = 0\r\ny = INPORT('ret.txt')(1)\r\ny",
          "14|integer", "",
@@ -172,6 +173,83 @@ const std::vector<TwoRunCase> kInportAfterOperands = {
 TEST_F(CallValues, InportAfterOtherOperands)
 {
     runTwoRunCases(kInportAfterOperands, dir.path());
+}
+
+// A list right after INPORT's value: a file that returns or ends leaves the list read skipping
+// as the call's own, then the rest of the statement; one that does neither leaves the value,
+// the expression ending before the list.
+const std::vector<TwoRunCase> kListAfterInport = {
+        // the sign falls on what the list's literal left
+        {false, 64, 20000, "y = 0\r\ny = -INPORT('end.txt')(3)\r\ny", "-3|integer", "", "-3|integer", ""},
+        // the rest after the list read on: its last literal the value held
+        {false, 64, 20000, "y = 0\r\ny = 'a' & INPORT('end.txt')(2) & 5\r\ny", "5|integer", "", "5|integer", ""},
+        {false, 64, 20000, "y = 0\r\ny = 'a' & INPORT('end.txt')(1, (2)) * 3 = 4\r\ny", "4|integer", "", "4|integer", ""},
+        // leading a statement, a second list after the first
+        {false, 64, 20000, "y = 0\r\nINPORT('end.txt')(2)(3)\r\ny", "3|integer", "", "3|integer", ""},
+        // on a one-line if's then-part: the else is never reached
+        {false, 64, 20000, "y = 0\r\nif 1 then y = 'a' & INPORT('end.txt')(2) else y = 3\r\ny", "0|integer", "",
+         "0|integer", ""},
+        // in a Sub body, the list naming its parameter
+        {false, 64, 20000, "sub g(m As Variant)\r\ny = 2 * INPORT('ret.txt')(m)\r\nreturn 0\r\nend sub\r\ng(1)",
+         "14|integer", "", "14|integer", ""},
+        {false, 64, 20000, "sub g(m As Variant)\r\nINPORT('end.txt')(m)\r\nreturn 5\r\nend sub\r\nv = g(1)\r\nv",
+         "|variant", "", "|variant", ""},
+        // on a comparison's right side with another after it
+        {false, 64, 20000, "y = 0\r\ny = 1 = INPORT('ret.txt')(1) = 2\r\ny", "14|integer", "", "14|integer", ""},
+        // a file setting a name: the value stored, the list read as a statement of its own
+        {false, 64, 20000, "x = 1\r\ny = INPORT('set.txt')(1)\r\ny & x", "7|string", "", "7|string", ""},
+        {false, 64, 20000, "x = 1\r\nINPORT('set.txt')(2)\r\nx", "7|integer", "", "7|integer", ""},
+        // a list left open fails on the line its reading ends at
+        {false, 64, 20000, "y = 0\r\ny = INPORT('end.txt')(2\r\ny", "", "3行目 : )がありません", "",
+         "3行目 : )がありません"},
+};
+
+// A list after a class's value first, the rest read on from it holding INPORT: a file that
+// returns or ends leaves nothing assigned.
+const std::vector<TwoRunCase> kFileInTheRestAfterAList = {
+        {false, 64, 20000, "x = 1\r\nx = COLSTRINGS(1)(2) + (0 & INPORT('ret.txt'))\r\nx", "14|integer", "", "14|integer",
+         ""},
+        {false, 64, 20000, "x = 1\r\nx = COLSTRINGS(1)(2) & INPORT('end.txt') & 5\r\nx", "5|integer", "", "5|integer", ""},
+        {false, 64, 20000,
+         "x = 1\r\nsub g(m As Variant)\r\nx = COLSTRINGS(1)(2) + (0 & INPORT('ret.txt'))\r\nreturn m\r\nend sub\r\ng(2) & '|' & x",
+         "14|1|string", "", "14|1|string", ""},
+        // a file that neither: the value assigned as ever
+        {false, 64, 20000, "x = 1\r\nx = COLSTRINGS(1)(2) & INPORT('set.txt')\r\nx", "", "3行目 : x integer に stringは 代入できません",
+         "", "3行目 : x integer に stringは 代入できません"},
+};
+
+TEST_F(CallValues, FileInTheRestAfterAList)
+{
+    runTwoRunCases(kFileInTheRestAfterAList, dir.path());
+}
+
+TEST_F(CallValues, ListAfterAFileThatReturnsOrEnds)
+{
+    runTwoRunCases(kListAfterInport, dir.path());
+}
+
+// The list read skipping nests as the reader nests it: leading a statement one level less deep
+// than after an operand, failing on the statement's line past the limit.
+TEST_F(CallValues, DeepListAfterAFileThatEnds)
+{
+    const auto groups = [](int d) { return std::string(std::size_t(d), '(') + "1" + std::string(std::size_t(d), ')'); };
+    const char* const deep = "2行目 : エラー：式の入れ子が深すぎます";
+    std::vector<std::string> scripts;
+    struct Row {
+        std::string lead;
+        int depth;
+        bool fails;
+    };
+    const std::vector<Row> rows = {{"", 399, false}, {"", 400, true}, {"y = 'a' & ", 398, false}, {"y = 'a' & ", 399, true}};
+    for (const Row& r : rows)
+        scripts.push_back("y = 0\r\n" + r.lead + "INPORT('end.txt')" + groups(r.depth) + "\r\ny");
+    std::vector<TwoRunCase> cases;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const bool f = rows[i].fails;
+        cases.push_back({false, 64, 20000, scripts[i].c_str(), f ? "" : "1|integer", f ? deep : "", f ? "" : "1|integer",
+                         f ? deep : ""});
+    }
+    runTwoRunCases(cases, dir.path());
 }
 
 // A file ending the run in a statement: the statements after it are read skipping, each a step,
@@ -301,6 +379,33 @@ const std::vector<TwoRunCase> kComparisonAfter = {
 TEST_F(CallValues, ComparisonAfterTheSideAFileStandsOn)
 {
     runTwoRunCases(kComparisonAfter, dir.path());
+}
+
+// The same with groups around the call on that side: each group is read whole, the side alone
+// once the last closes, so the comparison after it is read as a statement of its own.
+const std::vector<TwoRunCase> kGroupsOnTheRightSide = {
+        {false, 64, 20000, "y = 0\r\ny = 1 = ((INPORT('end.txt') + 1) * 2) = 2\r\ny", "", "2行目 : 式の構文エラー", "",
+         "2行目 : 式の構文エラー"},
+        // a comparison and an and inside the group are the group's own
+        {false, 64, 20000, "y = 0\r\ny = 1 = (INPORT('end.txt') = 3) = 2\r\ny", "", "2行目 : 式の構文エラー", "",
+         "2行目 : 式の構文エラー"},
+        {false, 64, 20000, "y = 0\r\ny = 1 = (INPORT('end.txt') and 0) + 1 = 2\r\ny", "", "2行目 : 式の構文エラー", "",
+         "2行目 : 式の構文エラー"},
+        {false, 64, 20000, "y = 0\r\ny = 1 = -(INPORT('end.txt') + 1) = 2\r\ny", "", "2行目 : 式の構文エラー", "",
+         "2行目 : 式の構文エラー"},
+        {false, 64, 20000, "y = 0\r\ny = 1 = (-(INPORT('ret.txt')) * 2) & 1 = 2\r\ny", "14|integer", "", "14|integer", ""},
+        // a ")" closing nothing ends the statement: the rest is never read
+        {false, 64, 20000, "y = 0\r\ny = 1 = (INPORT('end.txt') + 1)) = 2\r\ny", "2|integer", "", "2|integer", ""},
+        {false, 64, 20000, "sub g()\r\ny = 1 = (INPORT('end.txt') + 1) = 2\r\nreturn 5\r\nend sub\r\ng()", "",
+         "2行目 : 式の構文エラー", "", "2行目 : 式の構文エラー"},
+        // a file that neither returns nor ends: the comparison after the value fails all the same
+        {false, 64, 20000, "x = 1\r\ny = 1 = (INPORT('set.txt') + 1) = 2\r\ny & x", "", "2行目 : 式の構文エラー", "",
+         "2行目 : 式の構文エラー"},
+};
+
+TEST_F(CallValues, GroupsOnTheRightSideAFileStandsOn)
+{
+    runTwoRunCases(kGroupsOnTheRightSide, dir.path());
 }
 
 // A call's value followed by a list: whether the value takes it is known only after the call.
@@ -517,6 +622,40 @@ const std::vector<BareItemCase> kBareItems = {
 TEST(CallValuesOnItems, ItemsAloneAsTheReaderReadsThem)
 {
     runItemRows(kBareItems, [](TSymbol& it) {
+        if (it.name == QLatin1String("abcd"))
+            it.text = QStringLiteral("12");
+        else
+            it.value = 2.5;
+    });
+}
+
+// Statements led by a member chain or by a name, items alone beside the chains: each item alone
+// is its entry's value, each member read through the host in the text's order.
+const std::vector<BareItemCase> kItemsBesideChains = {
+        // a member set before it is read, the item itself printing as nothing
+        {true, false, 64, 20000, "z = abcd\r\nabcd.DATA = 'q'\r\nz.DATA & z & abcd.LABEL & abcd", "qabcd/LABEL|string", "",
+         "qabcd/LABEL|string", ""},
+        {true, false, 64, 20000, "z = pq\r\nz.LABEL & '|' & z", "z/LABEL||string", "", "z/LABEL||string", ""},
+        // the item's own name is none of its members
+        {true, false, 64, 20000, "z = abcd\r\nz.z & '|' & z", "", "2行目 : エラー：z は z item のメンバーではありません", "",
+         "2行目 : エラー：z は z item のメンバーではありません"},
+        {true, false, 64, 20000, "z = abcd\r\nfor i = 1 to 3\r\nz.LABEL & i & z\r\nnext", "z/LABEL3|string", "",
+         "z/LABEL3|string", ""},
+        // read skipping on a one-line if's then-part
+        {true, false, 64, 20000, "z = abcd\r\nif 0 then z.DATA & z\r\nz.FORM & '|' & z & pq", "z/FORM||string", "",
+         "z/FORM||string", ""},
+        {true, false, 64, 20000, "z = abcd\r\nz.DATA & nope", "", "2行目 : エラー：nope は未定義です", "",
+         "2行目 : エラー：nope は未定義です"},
+        // led by the item, compared with another
+        {true, false, 64, 20000, "z = abcd\r\nz & z.DATA = pq", "0|double", "", "0|double", ""},
+        {true, false, 64, 20000,
+         "sub g(n As Variant)\r\nn.DATA & n\r\nreturn n & 'k' & n.LABEL & n\r\nend sub\r\ng(abcd) & '|' & g(pq)",
+         "kn/LABEL|kn/LABEL|string", "", "kn/LABEL|kn/LABEL|string", ""},
+};
+
+TEST(CallValuesOnItems, ItemsBesideMemberChains)
+{
+    runItemRows(kItemsBesideChains, [](TSymbol& it) {
         if (it.name == QLatin1String("abcd"))
             it.text = QStringLiteral("12");
         else
