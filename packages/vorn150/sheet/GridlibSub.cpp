@@ -2982,7 +2982,7 @@ struct TGridCalc::SubRun {
     }
 
     // A return's or value's names over line ends are variables but Subs called by their bare
-    // names on its last line: nothing read before that line can fail, each call runs there.
+    // names: nothing else read can fail, each call runs on its own name's line.
     bool bareOnLastLine(const Stmt& st, TSymbol* const* ents) const
     {
         const GscExpr& x = *st.x;
@@ -2995,7 +2995,7 @@ struct TGridCalc::SubRun {
                 return false;
             if (ents[i]->type == symVariable)
                 continue;
-            if (ents[i]->type != symFunction || x.bare[i].lineAt != x.spanLines)
+            if (ents[i]->type != symFunction)
                 return false;
             called = true;
         }

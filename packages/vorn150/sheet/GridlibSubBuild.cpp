@@ -251,6 +251,9 @@ struct TGridCalc::SubBuild::Builder {
         auto x = std::make_unique<GscExpr>();
         if (!gscParseSpanOwnExpr(u, at, &TGridCalc::keywordOf, &c, *x) || x->bare.size() != x->names.size())
             return nullptr;
+        // each call runs on its name's line, the value computed on its last
+        for (GscCall& cl : x->bare)
+            cl.linesAfter = x->spanLines - cl.lineAt;
         b.exprs.push_back(std::move(x));
         return b.exprs.back().get();
     }
