@@ -146,6 +146,7 @@ struct GscCall {
     // computed on its last line (gscParseSpanCallExpr): the call runs on its own line
     int lineAt = 0;
     int linesAfter = 0;
+    int closedAt = 0; // line ends read up to its ")", where its arguments cross one
     bool listBelow = false; // its "(" first on a later line than its name
 };
 
@@ -655,6 +656,8 @@ bool gscParseSpanDivExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* c
 // call's list may start on a later line than its name (GscCall::listBelow).
 bool gscParseSpanCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x,
                           bool oneLine = false, bool listsBelow = false);
+// The same where a call's arguments cross line ends, none holding a call: it runs on its ")"'s line.
+bool gscParseSpanArgsExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // Its calls' line ends after them, computed past more line ends after the value.
 void gscCallLines(GscExpr& x, int past);
 // A comment (at pos) read as an empty operand, the expression going on with an operator

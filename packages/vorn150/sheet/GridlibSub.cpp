@@ -1920,6 +1920,10 @@ struct TGridCalc::SubRun {
         }
         if (st.rangeAfter) [[unlikely]]
             return valueBeforeRange(st, ents);
+        if (st.spanLines && !argsOverLinesBound(st, ents)) [[unlikely]] {
+            c.readerOnBody();
+            return byReader(st);
+        }
         if (st.spanLines && !spanBound(st, ents) && !unboundOnLastLine(st, ents) && !bareOnLastLine(st, ents)) [[unlikely]] {
             if (st.kind == Stmt::Return || st.kind == Stmt::Expr)
                 spanUnbound(st, ents);
@@ -2977,6 +2981,18 @@ struct TGridCalc::SubRun {
     {
         for (std::size_t i = 0; i < st.x->names.size(); ++i)
             if (ents[i] == &TGridCalc::unboundEntry || ents[i]->type != symVariable)
+                return false;
+        return true;
+    }
+
+    // a call whose arguments cross line ends runs on its ")"'s line, but one found nowhere or
+    // a variable's element fails on its name's: the reader's
+    bool argsOverLinesBound(const Stmt& st, TSymbol* const* ents) const
+    {
+        const GscExpr& x = *st.x;
+        for (std::size_t k = 0; k < x.calls.size(); ++k)
+            if (x.calls[k].closedAt > 0
+                && (ents[x.names.size() + k] == &TGridCalc::unboundEntry || ents[x.names.size() + k]->type != symFunction))
                 return false;
         return true;
     }

@@ -240,7 +240,8 @@ struct TGridCalc::SubBuild::Builder {
         auto x = std::make_unique<GscExpr>();
         if (!gscParseSpanExpr(u, at, &TGridCalc::keywordOf, &c, *x) && !dotsSpanned(at, *x)
             && !gscParseSpanCallExpr(u, at, &TGridCalc::keywordOf, &c, *x)
-            && !gscParseSpanOwnExpr(u, at, &TGridCalc::keywordOf, &c, *x))
+            && !gscParseSpanOwnExpr(u, at, &TGridCalc::keywordOf, &c, *x)
+            && !gscParseSpanArgsExpr(u, at, &TGridCalc::keywordOf, &c, *x))
             return nullptr;
         b.exprs.push_back(std::move(x));
         return b.exprs.back().get();
