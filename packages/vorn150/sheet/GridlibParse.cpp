@@ -743,12 +743,11 @@ public:
                 const int k = int(x.calls.size()) - 1;
                 n = node(GscNode::Call, -1, -1, k);
                 owns(inner);
-                const int closed = spanLines; // the line ends read up to its ")"
                 if (!take())
                     return -1;
                 if (spanLines != linesAt) {
                     x.calls[std::size_t(k)].lineAt = -1; // a line end read inside its arguments
-                    x.calls[std::size_t(k)].closedAt = closed;
+                    x.calls[std::size_t(k)].closedAt = spanLines; // and before its ")", taken
                 }
             }
         } else if (type == stName && name && chains && !steps

@@ -236,7 +236,8 @@ TEST(CallsOverLines, ValuesLeftByALoopsBodyReadSkipping)
 // Sub body: a call whose arguments go on over line ends, after an operator or a comma, returned,
 // standing alone or assigned: it runs once its ")" is read, on that line (the nesting fails
 // there), while one found nowhere, a variable's element or a name found nowhere among its
-// arguments fails on its own line; a division among them fails where it is read
+// arguments fails on its own line; a division among them fails where it is read; its ")"
+// on a line of its own, where the wrong count of arguments and the nesting fail
 TEST(CallsOverLines, ArgumentsGoingOnOverLineEnds)
 {
     runTwoRunCases({
@@ -272,6 +273,14 @@ TEST(CallsOverLines, ArgumentsGoingOnOverLineEnds)
          "", "6行目 : エラー：nope は未定義です", "", "6行目 : エラー：nope は未定義です"},
         {true, 64, 1000000, "sub g(n As Variant)\r\nreturn n\r\nend sub\r\nsub f(n As Variant)\r\nreturn g(n +\r\nnope)\r\nend sub\r\nf(3)",
          "", "6行目 : エラー：nope は未定義です", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 1000000, "sub g(a As Variant)\r\nreturn a\r\nend sub\r\nsub f(n As Variant)\r\nreturn g(n,\r\n1\r\n)\r\n+ 1\r\nend sub\r\nf(3)",
+         "", "7行目 : 引数の数が間違っています g(a As Variant)", "", "7行目 : 引数の数が間違っています g(a As Variant)"},
+        {true, 64, 1000000, "sub g(a As Variant)\r\nreturn a\r\nend sub\r\nsub f(n As Variant)\r\nreturn g(n,\r\n1\r\n)\r\n+ 1\r\nend sub\r\nf(3)",
+         "", "7行目 : 引数の数が間違っています g(a As Variant)", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nreturn f((n) +\r\n1\r\n\r\n)\r\nend sub\r\nf(3)",
+         "", "2行目 : エラー：f は未定義です", "", "2行目 : エラー：f は未定義です"},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nreturn f((n) +\r\n1\r\n\r\n)\r\nend sub\r\nf(3)",
+         "", "5行目 : エラー：呼び出しの入れ子が深すぎます", "", "1行目 : Sub：f は定義済です "},
     });
 }
 
