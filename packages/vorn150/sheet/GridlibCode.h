@@ -667,6 +667,9 @@ bool gscParseHeldExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
 inline bool gscHeldLed(const GscExpr& x) { return !x.nodes.empty() && x.nodes[0].op == GscNode::Held; }
 // The same with member chains (as gscParseMemberExpr), none read before a line end.
 bool gscParseSpanMemberExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+// "n\r\n+ ROWCOUNT": a value over line ends, the names given read as chains of their names alone
+bool gscParseSpanPropExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, const std::vector<QString>& names,
+                          GscExpr& x);
 // a value over line ends with names a Sub may be called by bare, all on its last line
 bool gscParseSpanBareExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // the same with line ends after chains, each chain computed on its own line (GscChain::linesAfter)

@@ -1668,6 +1668,32 @@ bool gscParsePropExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
     return parseExpression(unit, pos, keywordOf, calc, x, false, true, false, &names);
 }
 
+bool gscParseSpanPropExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, const std::vector<QString>& names,
+                          GscExpr& x)
+{
+    if (!parseExpression(unit, pos, keywordOf, calc, x, false, true, false, &names, 0, true, false, false, false, false,
+                         false, false, true)
+        || x.spanLines == 0 || !x.calls.empty() || x.chains.empty() || !x.ranges.empty()) {
+        x.ok = false;
+        return false;
+    }
+    // each chain computed on its own line: the lines after it, less the dots of those after it
+    int laterDots = 0;
+    for (auto ch = x.chains.rbegin(); ch != x.chains.rend(); ++ch) {
+        if (ch->linesAfter < 0) {
+            ch->linesAfter = 0;
+            continue;
+        }
+        ch->linesAfter = x.spanLines - ch->linesAfter - laterDots;
+        laterDots += ch->dotLines;
+    }
+    if (laterDots != x.dotLines) {
+        x.ok = false;
+        return false;
+    }
+    return true;
+}
+
 bool gscParseCallPropExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, const std::vector<QString>& names,
                           GscExpr& x)
 {

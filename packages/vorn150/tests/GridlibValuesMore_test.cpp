@@ -473,4 +473,36 @@ TEST(ValuesMore, EveryStepLimitAroundABareSubBeforeTheLastLine)
         runStepSweep(s, "g");
 }
 
+// Sub body: a grid's property on a value's later line or before one, the value led by a name,
+// returned, in a loop's passes or after exit; the property assigned first; a division or a
+// name found nowhere beside it failing on its own line
+TEST(ValuesMore, AGridsPropertyInAValueOverLineEnds)
+{
+    runTwoRunCases({
+        {false, 64, 1000000, "sub f(n As Variant)\r\nfor i = 1 to 3\r\nif i = 2 then continue\r\nn\r\n+ ROWCOUNT\r\n* i\r\nnext\r\nreturn ROWCOUNT\r\n-\r\nn & COLCOUNT\r\nend sub\r\nf(1)",
+         "84|string", "", "84|string", ""},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nfor i = 1 to 3\r\nif i = 2 then continue\r\nn\r\n+ ROWCOUNT\r\n* i\r\nnext\r\nreturn ROWCOUNT\r\n-\r\nn & COLCOUNT\r\nend sub\r\nf(1)",
+         "84|string", "", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nROWCOUNT = 3\r\nreturn n\r\n+ ROWCOUNT\r\nend sub\r\nf(1)",
+         "4|double", "", "4|double", ""},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nROWCOUNT = 3\r\nreturn n\r\n+ ROWCOUNT\r\nend sub\r\nf(1)",
+         "4|double", "", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nreturn n / 0\r\n+ ROWCOUNT\r\nend sub\r\nf(1)",
+         "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nreturn n / 0\r\n+ ROWCOUNT\r\nend sub\r\nf(1)",
+         "", "3行目 : ゼロ除算エラー", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nreturn ROWCOUNT\r\n+ nope\r\nend sub\r\nf(1)",
+         "", "3行目 : エラー：nope は未定義です", "", "3行目 : エラー：nope は未定義です"},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nreturn ROWCOUNT\r\n+ nope\r\nend sub\r\nf(1)",
+         "", "3行目 : エラー：nope は未定義です", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nif n then\r\nexit\r\nreturn ROWCOUNT\r\n+ n\r\nend\r\nreturn -n\r\n+\r\nROWCOUNT\r\nend sub\r\nf(1) & f(0)",
+         "9|string", "", "9|string", ""},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nif n then\r\nexit\r\nreturn ROWCOUNT\r\n+ n\r\nend\r\nreturn -n\r\n+\r\nROWCOUNT\r\nend sub\r\nf(1) & f(0)",
+         "9|string", "", "", "1行目 : Sub：f は定義済です "},
+    });
+    runStepSweep({false,
+                  "sub f(n As Variant)\r\nfor i = 1 to 3\r\nif i = 2 then continue\r\nn\r\n+ ROWCOUNT\r\n* i\r\nnext\r\nreturn ROWCOUNT\r\n-\r\nn & COLCOUNT\r\nend sub\r\nf(1)",
+                  "12 2 2 2 3 3 4 7 3 3 4 7 3 3 4 7 3 3 4 8 8", "84|string", "", "84|string", ""});
+}
+
 } // namespace
