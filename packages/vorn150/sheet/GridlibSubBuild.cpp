@@ -1451,8 +1451,7 @@ struct TGridCalc::SubBuild::Builder {
     }
 
     // "return then\r\n+ 2": the word its value's statement, an empty operand an operator on a
-    // later line goes on from, the value held (cleared by the return) its first operand; read
-    // skipped it is the reader's
+    // later line goes on from, the value held (cleared by the return) its first operand
     bool heldReturn(Stmt& st, int at, int lines)
     {
         const GscToken& w = u.tokenAt(at);
@@ -1474,7 +1473,7 @@ struct TGridCalc::SubBuild::Builder {
         st.spanLines = v.spanLines;
         st.retEnd = at;
         st.nextAt = v.x->endPos;
-        st.skipSteps = -1;
+        st.skipSteps = 2; // the return, then its value read as a statement
         st.skipNest = 2 + v.x->nest + 2;
         return true;
     }
