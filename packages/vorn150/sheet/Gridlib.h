@@ -522,6 +522,7 @@ private:
     std::shared_ptr<GscExpr> targetChainAt(int at);
     std::shared_ptr<GscExpr> propExprAt(int at, const GscExpr& plain); // plain's grid properties as chains
     bool propsAmongVariables(const GscExpr& x); // every name of x a variable, a grid's property among them
+    std::shared_ptr<GscExpr> spanPropExprAt(int at, const GscExpr& plain); // the same over line ends
     std::shared_ptr<GscExpr> propCallExprAt(int at, const GscExpr& x); // the same where x makes calls
     std::shared_ptr<GscExpr> listChainExprAt(int at, const GscExpr& x); // a list of sheets' list as a chain
     std::shared_ptr<GscExpr> propTargetAt(int at); // a grid's property assigned to, as a chain

@@ -146,6 +146,7 @@ struct GscCall {
     // computed on its last line (gscParseSpanCallExpr): the call runs on its own line
     int lineAt = 0;
     int linesAfter = 0;
+    int closedAt = 0; // line ends read up to its ")", where its arguments cross one
     bool listBelow = false; // its "(" first on a later line than its name
 };
 
@@ -664,6 +665,8 @@ bool gscParseSpanDivExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* c
 // call's list may start on a later line than its name (GscCall::listBelow).
 bool gscParseSpanCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x,
                           bool oneLine = false, bool listsBelow = false);
+// The same where a call's arguments cross line ends, none holding a call: it runs on its ")"'s line.
+bool gscParseSpanArgsExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // Its calls' line ends after them, computed past more line ends after the value.
 void gscCallLines(GscExpr& x, int past);
 // A comment (at pos) read as an empty operand, the expression going on with an operator
@@ -673,6 +676,9 @@ bool gscParseHeldExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
 inline bool gscHeldLed(const GscExpr& x) { return !x.nodes.empty() && x.nodes[0].op == GscNode::Held; }
 // The same with member chains (as gscParseMemberExpr), none read before a line end.
 bool gscParseSpanMemberExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+// "n\r\n+ ROWCOUNT": a value over line ends, the names given read as chains of their names alone
+bool gscParseSpanPropExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, const std::vector<QString>& names,
+                          GscExpr& x);
 // a value over line ends with names a Sub may be called by bare, all on its last line
 bool gscParseSpanBareExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // the same with line ends after chains, each chain computed on its own line (GscChain::linesAfter)

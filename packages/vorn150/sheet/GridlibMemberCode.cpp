@@ -172,6 +172,34 @@ std::shared_ptr<GscExpr> TGridCalc::propExprAt(int at, const GscExpr& plain)
     return slot.x->ok ? slot.x : nullptr;
 }
 
+std::shared_ptr<GscExpr> TGridCalc::spanPropExprAt(int at, const GscExpr& plain)
+{
+    // as propExprAt, the value going on over line ends (plain: its reading with the names alone)
+    if (plain.names.empty() || plain.spanLines == 0 || !plain.calls.empty() || !plain.ranges.empty()
+        || !plain.chains.empty() || at < 0)
+        return nullptr;
+    std::vector<QString> props;
+    for (const GscName& nm : plain.names) {
+        const TSymbol* e = getvarFolded(nm.name, nm.folded, -1);
+        if (gridProperty(e) && std::find(props.begin(), props.end(), nm.folded) == props.end())
+            props.push_back(nm.folded);
+    }
+    if (props.empty())
+        return nullptr;
+    // kept apart from the reading on its line by a key of its own
+    GscUnit::PropExpr& slot = unit().propExprs[-1 - at];
+    if (!slot.x || slot.x->keywords != keywordStamp || slot.names != props) {
+        auto x = std::make_shared<GscExpr>();
+        if (!gscParseSpanPropExpr(unit(), at, &TGridCalc::keywordOf, this, props, *x) || x->endPos != plain.endPos
+            || x->spanLines != plain.spanLines)
+            x->ok = false;
+        x->keywords = keywordStamp;
+        slot.names = std::move(props);
+        slot.x = std::move(x);
+    }
+    return slot.x->ok ? slot.x : nullptr;
+}
+
 std::shared_ptr<GscExpr> TGridCalc::propCallExprAt(int at, const GscExpr& x)
 {
     // "ROWCOUNT & SELF.CELL(1, f(2))": the properties among the names read as chains, as

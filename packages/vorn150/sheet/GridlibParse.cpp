@@ -747,8 +747,10 @@ public:
                 owns(inner);
                 if (!take())
                     return -1;
-                if (spanLines != linesAt)
+                if (spanLines != linesAt) {
                     x.calls[std::size_t(k)].lineAt = -1; // a line end read inside its arguments
+                    x.calls[std::size_t(k)].closedAt = spanLines; // and before its ")", taken
+                }
             }
         } else if (type == stName && name && chains && !steps
                    && (nextChar(name->end) == QLatin1Char('.') || nextChar(name->end) == QLatin1Char('(')
@@ -1618,6 +1620,51 @@ void gscCallLines(GscExpr& x, int past)
         x.calls[i].linesAfter = inner[i] ? 0 : x.spanLines - x.calls[i].lineAt + past;
 }
 
+bool gscParseSpanArgsExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    // "g(n +\r\n1) * 2": the reader calls it once its ")" is read, on that line; one holding a
+    // call among its arguments is left (the inner call would run on the outer one's line)
+    if (!(parseExpression(unit, pos, keywordOf, calc, x, true, false, false, nullptr, 0, true)
+          && x.spanLines > 0 && !x.calls.empty() && x.chains.empty() && x.ranges.empty()
+          && x.indexedCall < 0 && !x.emptyList && freshNode(x, x.root))) {
+        x.ok = false;
+        return false;
+    }
+    bool crossed = false;
+    for (GscCall& cl : x.calls) {
+        if (cl.listed || cl.listBelow) {
+            x.ok = false;
+            return false;
+        }
+        if (cl.lineAt >= 0)
+            continue;
+        for (const int a : cl.args) {
+            std::vector<int> open{a};
+            while (!open.empty()) {
+                const int i = open.back();
+                open.pop_back();
+                if (i < 0)
+                    continue;
+                const GscNode& nd = x.nodes[std::size_t(i)];
+                if (nd.op == GscNode::Call) {
+                    x.ok = false;
+                    return false;
+                }
+                open.push_back(nd.a);
+                open.push_back(nd.b);
+            }
+        }
+        cl.lineAt = cl.closedAt;
+        crossed = true;
+    }
+    if (!crossed) {
+        x.ok = false;
+        return false;
+    }
+    gscCallLines(x, 0);
+    return true;
+}
+
 bool gscParseSpanCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x, bool oneLine,
                           bool listsBelow)
 {
@@ -1663,6 +1710,32 @@ bool gscParsePropExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
                       GscExpr& x)
 {
     return parseExpression(unit, pos, keywordOf, calc, x, false, true, false, &names);
+}
+
+bool gscParseSpanPropExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, const std::vector<QString>& names,
+                          GscExpr& x)
+{
+    if (!parseExpression(unit, pos, keywordOf, calc, x, false, true, false, &names, 0, true, false, false, false, false,
+                         false, false, true)
+        || x.spanLines == 0 || !x.calls.empty() || x.chains.empty() || !x.ranges.empty()) {
+        x.ok = false;
+        return false;
+    }
+    // each chain computed on its own line: the lines after it, less the dots of those after it
+    int laterDots = 0;
+    for (auto ch = x.chains.rbegin(); ch != x.chains.rend(); ++ch) {
+        if (ch->linesAfter < 0) {
+            ch->linesAfter = 0;
+            continue;
+        }
+        ch->linesAfter = x.spanLines - ch->linesAfter - laterDots;
+        laterDots += ch->dotLines;
+    }
+    if (laterDots != x.dotLines) {
+        x.ok = false;
+        return false;
+    }
+    return true;
 }
 
 bool gscParseCallPropExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, const std::vector<QString>& names,

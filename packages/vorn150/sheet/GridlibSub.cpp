@@ -1909,19 +1909,23 @@ struct TGridCalc::SubRun {
             // what the expression cannot bind (a grid's property, a call left to the chains)
             // goes through the forms the reader's statement tries; a value over line ends
             // the reader reads whole
-            if (st.spanLines) {
+            if (st.spanLines && !propsOverLines(st)) {
                 c.readerOnBody();
                 return byReader(st);
             }
             if (st.kind == Stmt::Return)
-                return hookedReturn(st);
+                return hookedReturn(st, st.spanLines > 0);
             if (st.kind == Stmt::Expr)
-                return hookedStatement(st);
+                return hookedStatement(st, st.spanLines > 0);
             c.readerOnBody();
             return byReader(st);
         }
         if (st.rangeAfter) [[unlikely]]
             return valueBeforeRange(st, ents);
+        if (st.spanLines && !argsOverLinesBound(st, ents)) [[unlikely]] {
+            c.readerOnBody();
+            return byReader(st);
+        }
         if (st.spanLines && !spanBound(st, ents) && !unboundOnLastLine(st, ents) && !bareOnLastLine(st, ents)) [[unlikely]] {
             if (st.kind == Stmt::Return || st.kind == Stmt::Expr)
                 spanUnbound(st, ents);
@@ -1971,14 +1975,15 @@ struct TGridCalc::SubRun {
     // The statement the reader stands at, as the reader's statement reads it: a step, one
     // deeper, then the compiled forms it tries first; false when none takes it (the step and
     // the nesting are as they were before).
-    bool statementForms()
+    bool statementForms(bool spans = false)
     {
         c.countStep();
         Nest nest(c.nesting);
         if (c.nesting > kNestLimit)
             c.error(QStringLiteral("エラー：式の入れ子が深すぎます"));
-        // a variable alone is taken by none of the forms: it is read at once
-        if (loneName() || c.compiledForms())
+        // a variable alone is taken by none of the forms: it is read at once (not where the
+        // value goes on past its line's end)
+        if ((!spans && loneName()) || c.compiledForms() || (spans && propsLed()))
             return true;
         --c.steps;
         return false;
@@ -1986,7 +1991,7 @@ struct TGridCalc::SubRun {
 
     // a statement run from its first symbol: by the forms the reader's statement tries, else
     // by the reader's statement
-    [[gnu::noinline]] Flow hookedStatement(const Stmt& st)
+    [[gnu::noinline]] Flow hookedStatement(const Stmt& st, bool spans = false)
     {
         c.readerOnBody();
         if (SDEBUG == 4)
@@ -1994,13 +1999,13 @@ struct TGridCalc::SubRun {
         c.pos = st.from;
         c.line = base + st.fromLines;
         c.getsymbol();
-        if (c.skip || !statementForms())
+        if (c.skip || !statementForms(spans))
             c.statement();
         return goOn(st);
     }
 
     // "return value": a step, one deeper, the value read as a statement of its own
-    [[gnu::noinline]] Flow hookedReturn(const Stmt& st)
+    [[gnu::noinline]] Flow hookedReturn(const Stmt& st, bool spans = false)
     {
         c.readerOnBody();
         if (SDEBUG == 4)
@@ -2016,7 +2021,7 @@ struct TGridCalc::SubRun {
         c.current.clear();
         c.pos = st.retEnd;
         c.getsymbol();
-        if (c.skip || !statementForms()) {
+        if (c.skip || !statementForms(spans)) {
             if (!c.skip && c.symtype == symRange && st.x && !st.x->ranges.empty())
                 rangeValue(st);
             else
@@ -3028,8 +3033,50 @@ struct TGridCalc::SubRun {
         return true;
     }
 
+    // "n\r\n+ ROWCOUNT" led by a name, which no compiled form takes: the expression the
+    // reader reads, one deeper, where its compiled form reads the property as the chain of its
+    // name (nothing else taken)
+    bool propsLed()
+    {
+        if (c.skip || c.operandReady || c.symtype != stName || c.sympos < 0 || c.sympos >= c.text.size()
+            || c.compiledExprWithRanges(c.sympos) || c.memberExprAt(c.sympos))
+            return false;
+        const GscExpr* x = c.spanExprAt(c.sympos);
+        if (!x || !x->divBack.empty() || !c.propsAmongVariables(*x))
+            return false;
+        const std::shared_ptr<GscExpr> p = c.spanPropExprAt(c.sympos, *x);
+        if (!p || p->firstType != c.symtype || p->firstEnd != c.pos || c.nesting + 1 + p->nest > kNestLimit)
+            return false;
+        Nest nest(c.nesting);
+        return c.compiledExpression();
+    }
+
+    // "return n\r\n+ ROWCOUNT": the value's names variables, a grid's property among them, read
+    // by the forms the reader's statement tries (the property as the chain of its name)
+    bool propsOverLines(const Stmt& st)
+    {
+        const GscExpr& x = *st.x;
+        if ((st.kind != Stmt::Return && st.kind != Stmt::Expr) || !x.calls.empty() || !x.chains.empty()
+            || !x.ranges.empty() || !fits(st, st.kind == Stmt::Return ? 2 : 1))
+            return false;
+        c.readerOnBody();
+        return c.propsAmongVariables(x);
+    }
+
+    // a call whose arguments cross line ends runs on its ")"'s line, but one found nowhere or
+    // a variable's element fails on its name's: the reader's
+    bool argsOverLinesBound(const Stmt& st, TSymbol* const* ents) const
+    {
+        const GscExpr& x = *st.x;
+        for (std::size_t k = 0; k < x.calls.size(); ++k)
+            if (x.calls[k].closedAt > 0
+                && (ents[x.names.size() + k] == &TGridCalc::unboundEntry || ents[x.names.size() + k]->type != symFunction))
+                return false;
+        return true;
+    }
+
     // A return's or value's names over line ends are variables but Subs called by their bare
-    // names on its last line: nothing read before that line can fail, each call runs there.
+    // names: nothing else read can fail, each call runs on its own name's line.
     bool bareOnLastLine(const Stmt& st, TSymbol* const* ents) const
     {
         const GscExpr& x = *st.x;
@@ -3042,7 +3089,7 @@ struct TGridCalc::SubRun {
                 return false;
             if (ents[i]->type == symVariable)
                 continue;
-            if (ents[i]->type != symFunction || x.bare[i].lineAt != x.spanLines)
+            if (ents[i]->type != symFunction)
                 return false;
             called = true;
         }

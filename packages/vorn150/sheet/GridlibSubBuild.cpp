@@ -240,7 +240,8 @@ struct TGridCalc::SubBuild::Builder {
         auto x = std::make_unique<GscExpr>();
         if (!gscParseSpanExpr(u, at, &TGridCalc::keywordOf, &c, *x) && !dotsSpanned(at, *x)
             && !gscParseSpanCallExpr(u, at, &TGridCalc::keywordOf, &c, *x)
-            && !gscParseSpanOwnExpr(u, at, &TGridCalc::keywordOf, &c, *x))
+            && !gscParseSpanOwnExpr(u, at, &TGridCalc::keywordOf, &c, *x)
+            && !gscParseSpanArgsExpr(u, at, &TGridCalc::keywordOf, &c, *x))
             return nullptr;
         b.exprs.push_back(std::move(x));
         return b.exprs.back().get();
@@ -251,6 +252,9 @@ struct TGridCalc::SubBuild::Builder {
         auto x = std::make_unique<GscExpr>();
         if (!gscParseSpanOwnExpr(u, at, &TGridCalc::keywordOf, &c, *x) || x->bare.size() != x->names.size())
             return nullptr;
+        // each call runs on its name's line, the value computed on its last
+        for (GscCall& cl : x->bare)
+            cl.linesAfter = x->spanLines - cl.lineAt;
         b.exprs.push_back(std::move(x));
         return b.exprs.back().get();
     }
@@ -1457,6 +1461,34 @@ struct TGridCalc::SubBuild::Builder {
         return true;
     }
 
+    // "return then\r\n+ 2": the word its value's statement, an empty operand an operator on a
+    // later line goes on from, the value held (cleared by the return) its first operand
+    bool heldReturn(Stmt& st, int at, int lines)
+    {
+        const GscToken& w = u.tokenAt(at);
+        int nx = w.end, nxLines = lines;
+        skipLines(nx, nxLines);
+        if (nxLines == lines || nx >= n || commentAt(nx))
+            return false;
+        const GscToken& f = u.tokenAt(nx);
+        if (rangeStarts(f) || f.kind == GscToken::Number || f.kind == GscToken::String || f.kind == GscToken::TrueName
+            || f.kind == GscToken::FalseName || (f.kind == GscToken::Name && !wordIs(f, "and") && !wordIs(f, "or")
+                                                 && !wordIs(f, "xor") && !wordIs(f, "mod")))
+            return false;
+        Stmt v;
+        if (!heldLed(v, at, f) || !v.x || !v.x->calls.empty() || !v.x->chains.empty() || !v.x->ranges.empty())
+            return false;
+        st.kind = Stmt::Return;
+        st.x = v.x;
+        st.lastName = v.lastName;
+        st.spanLines = v.spanLines;
+        st.retEnd = at;
+        st.nextAt = v.x->endPos;
+        st.skipSteps = 2; // the return, then its value read as a statement
+        st.skipNest = 2 + v.x->nest + 2;
+        return true;
+    }
+
     // A then, a break, a stray wend or delimiter read as an empty operand, no name after it: an
     // operator after it goes on from the value held as a comment's does (heldLed); a literal
     // or a group after it is the statement after it, the word alone this one.
@@ -1822,6 +1854,8 @@ struct TGridCalc::SubBuild::Builder {
                 st.skipNest = 4;
                 return true;
             }
+            if (!oneLine && keyword(e) == symCommand && (isOp(e, "then") || isOp(e, "break")) && heldReturn(st, t.end, lines))
+                return true;
             if (e.kind == GscToken::Name && keyword(e) != 0 && !isOp(e, "not")) // "not" leads a value
                 return false;
             if (e.kind == GscToken::Name && !isOp(e, "not")) {

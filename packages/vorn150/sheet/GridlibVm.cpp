@@ -831,6 +831,12 @@ bool TGridCalc::compiledExpression()
         chained = spanChainAt(sympos);
         x = chained.get();
     }
+    // "n\r\n+ ROWCOUNT": a grid's property among the variables, read as the chain of its name
+    if (x && !chained && x->spanLines > 0 && propsAmongVariables(*x))
+        if (std::shared_ptr<GscExpr> p = spanPropExprAt(sympos, *x)) {
+            chained = std::move(p);
+            x = chained.get();
+        }
     if (!x || symtype != x->firstType || pos != x->firstEnd)
         return compiledCallExpression();
     if (nesting + x->nest > kNestLimit) {

@@ -233,4 +233,66 @@ TEST(CallsOverLines, ValuesLeftByALoopsBodyReadSkipping)
     });
 }
 
+// Sub body: a call whose arguments go on over line ends, after an operator or a comma, returned,
+// standing alone or assigned: it runs once its ")" is read, on that line (the nesting fails
+// there), while one found nowhere, a variable's element or a name found nowhere among its
+// arguments fails on its own line; a division among them fails where it is read; its ")"
+// on a line of its own, where the wrong count of arguments and the nesting fail
+TEST(CallsOverLines, ArgumentsGoingOnOverLineEnds)
+{
+    runTwoRunCases({
+        {false, 64, 1000000, "sub f(n As Variant)\r\nreturn f(n +\r\n1)\r\nend sub\r\nf(3)",
+         "", "2行目 : エラー：f は未定義です", "", "2行目 : エラー：f は未定義です"},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nreturn f(n +\r\n1)\r\nend sub\r\nf(3)",
+         "", "3行目 : エラー：呼び出しの入れ子が深すぎます", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nif n < 1 then return 0\r\nreturn f(n -\r\n1) + n\r\nend sub\r\nf(3)",
+         "", "3行目 : エラー：f は未定義です", "", "3行目 : エラー：f は未定義です"},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nif n < 1 then return 0\r\nreturn f(n -\r\n1) + n\r\nend sub\r\nf(3)",
+         "6|double", "", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 1000000, "sub g(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\nsub f(n As Variant)\r\ng(n,\r\n\r\nn * 2)\r\n& 1\r\ny = g(n\r\n, 1) & g(2,\r\nn\r\n)\r\nreturn y\r\nend sub\r\nf(3)",
+         "3123|string", "", "3123|string", ""},
+        {true, 64, 1000000, "sub g(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\nsub f(n As Variant)\r\ng(n,\r\n\r\nn * 2)\r\n& 1\r\ny = g(n\r\n, 1) & g(2,\r\nn\r\n)\r\nreturn y\r\nend sub\r\nf(3)",
+         "3123|string", "", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 1000000, "sub g(n As Variant)\r\nreturn 1 / n\r\nend sub\r\nsub f(n As Variant)\r\nreturn g(n -\r\n3) * 2\r\nend sub\r\nf(3)",
+         "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+        {true, 64, 1000000, "sub g(n As Variant)\r\nreturn 1 / n\r\nend sub\r\nsub f(n As Variant)\r\nreturn g(n -\r\n3) * 2\r\nend sub\r\nf(3)",
+         "", "3行目 : ゼロ除算エラー", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 1000000, "sub g(n As Variant)\r\nreturn n\r\nend sub\r\nsub f(n As Variant)\r\nreturn g(n +\r\n1 / 0) * 2\r\nend sub\r\nf(3)",
+         "", "6行目 : ゼロ除算エラー", "", "6行目 : ゼロ除算エラー"},
+        {true, 64, 1000000, "sub g(n As Variant)\r\nreturn n\r\nend sub\r\nsub f(n As Variant)\r\nreturn g(n +\r\n1 / 0) * 2\r\nend sub\r\nf(3)",
+         "", "6行目 : ゼロ除算エラー", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nv = 1\r\nreturn v(n &\r\n2)\r\nend sub\r\nf(3)",
+         "", "3行目 : 配列ではありません", "", "3行目 : 配列ではありません"},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nv = 1\r\nreturn v(n &\r\n2)\r\nend sub\r\nf(3)",
+         "", "3行目 : 配列ではありません", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 1000000, "sub g(n As Variant)\r\nreturn n\r\nend sub\r\nsub f(n As Variant)\r\nreturn LEN(n &\r\n'ab') + g(n\r\n)\r\nend sub\r\nf(3)",
+         "6|double", "", "6|double", ""},
+        {true, 64, 1000000, "sub g(n As Variant)\r\nreturn n\r\nend sub\r\nsub f(n As Variant)\r\nreturn LEN(n &\r\n'ab') + g(n\r\n)\r\nend sub\r\nf(3)",
+         "6|double", "", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 1000000, "sub g(n As Variant)\r\nreturn n\r\nend sub\r\nsub f(n As Variant)\r\nreturn g(n +\r\nnope)\r\nend sub\r\nf(3)",
+         "", "6行目 : エラー：nope は未定義です", "", "6行目 : エラー：nope は未定義です"},
+        {true, 64, 1000000, "sub g(n As Variant)\r\nreturn n\r\nend sub\r\nsub f(n As Variant)\r\nreturn g(n +\r\nnope)\r\nend sub\r\nf(3)",
+         "", "6行目 : エラー：nope は未定義です", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 1000000, "sub g(a As Variant)\r\nreturn a\r\nend sub\r\nsub f(n As Variant)\r\nreturn g(n,\r\n1\r\n)\r\n+ 1\r\nend sub\r\nf(3)",
+         "", "7行目 : 引数の数が間違っています g(a As Variant)", "", "7行目 : 引数の数が間違っています g(a As Variant)"},
+        {true, 64, 1000000, "sub g(a As Variant)\r\nreturn a\r\nend sub\r\nsub f(n As Variant)\r\nreturn g(n,\r\n1\r\n)\r\n+ 1\r\nend sub\r\nf(3)",
+         "", "7行目 : 引数の数が間違っています g(a As Variant)", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nreturn f((n) +\r\n1\r\n\r\n)\r\nend sub\r\nf(3)",
+         "", "2行目 : エラー：f は未定義です", "", "2行目 : エラー：f は未定義です"},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nreturn f((n) +\r\n1\r\n\r\n)\r\nend sub\r\nf(3)",
+         "", "5行目 : エラー：呼び出しの入れ子が深すぎます", "", "1行目 : Sub：f は定義済です "},
+    });
+}
+
+TEST(CallsOverLines, EveryStepLimitAroundArgumentsOverLineEnds)
+{
+    const StepSweep sweeps[] = {
+        {false, "sub g(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\nsub f(n As Variant)\r\nfor i = 1 to n\r\nif i = 2 then continue\r\ng(i,\r\nn)\r\n& 1\r\nnext\r\nreturn g(n +\r\n1, 2) * 2\r\nend sub\r\nf(3)",
+         "4 14 5 5 5 6 6 7 2 2 10 6 6 7 10 6 6 7 2 2 10 6 6 7 11 11 2 2",
+         "0|double", "", "0|double", ""},
+    };
+    for (const StepSweep& s : sweeps)
+        runStepSweep(s, "g");
+}
+
 } // namespace

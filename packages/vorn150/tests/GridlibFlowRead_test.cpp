@@ -274,4 +274,44 @@ TEST(FlowRead, AReturnOfAWordReturnsNothing)
     });
 }
 
+// "return then" with an operator on a later line: the word an empty operand the value goes on
+// from (the return leaves nothing held), a division or a name found nowhere failing on its own
+// line, a Sub named bare in it, a comment between, read skipping after exit
+TEST(FlowRead, AReturnOfAWordGoingOnOnALaterLine)
+{
+    runTwoRunCases({
+        {false, 64, 1000000, "sub f(then As Variant)\r\nreturn then\r\n+ 2\r\nend sub\r\nf(1)",
+         "2|double", "", "2|double", ""},
+        {true, 64, 1000000, "sub f(then As Variant)\r\nreturn then\r\n+ 2\r\nend sub\r\nf(1)",
+         "2|double", "", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nreturn break\r\n& n\r\n* 2\r\nend sub\r\nf(3) & 'x'",
+         "6x|string", "", "6x|string", ""},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nreturn break\r\n& n\r\n* 2\r\nend sub\r\nf(3) & 'x'",
+         "6x|string", "", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nfor i = 1 to 3\r\nif i = n then exit\r\nreturn then\r\n+ i / 0\r\nnext\r\nreturn then\r\n- nope\r\nend sub\r\nf(1) & f(2)",
+         "", "8行目 : エラー：nope は未定義です", "", "8行目 : エラー：nope は未定義です"},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nfor i = 1 to 3\r\nif i = n then exit\r\nreturn then\r\n+ i / 0\r\nnext\r\nreturn then\r\n- nope\r\nend sub\r\nf(1) & f(2)",
+         "", "8行目 : エラー：nope は未定義です", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nx = 4\r\nreturn then\r\n// c\r\n+ x\r\nend sub\r\nf(1)",
+         "|variant", "", "|variant", ""},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nx = 4\r\nreturn then\r\n// c\r\n+ x\r\nend sub\r\nf(1)",
+         "|variant", "", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nif n then\r\nexit\r\nreturn then\r\n+ n\r\nend\r\nreturn then\r\n+\r\nn\r\nend sub\r\nf(1) & f(2)",
+         "|string", "", "|string", ""},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nif n then\r\nexit\r\nreturn then\r\n+ n\r\nend\r\nreturn then\r\n+\r\nn\r\nend sub\r\nf(1) & f(2)",
+         "|string", "", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nreturn then\r\n+\r\nn / 0\r\nend sub\r\nf(1)",
+         "", "5行目 : ゼロ除算エラー", "", "5行目 : ゼロ除算エラー"},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nreturn then\r\n+\r\nn / 0\r\nend sub\r\nf(1)",
+         "", "5行目 : ゼロ除算エラー", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 1000000, "sub g\r\nreturn g\r\nend sub\r\nsub f(n As Variant)\r\nreturn then\r\n+ n\r\n& g\r\nend sub\r\nf(1)",
+         "", "2行目 : エラー：g は未定義です", "", "2行目 : エラー：g は未定義です"},
+        {true, 64, 1000000, "sub g\r\nreturn g\r\nend sub\r\nsub f(n As Variant)\r\nreturn then\r\n+ n\r\n& g\r\nend sub\r\nf(1)",
+         "", "2行目 : エラー：呼び出しの入れ子が深すぎます", "", "1行目 : Sub：g は定義済です "},
+    });
+    runStepSweep({false,
+                  "sub f(n As Variant)\r\nfor i = 1 to 3\r\nif i = 2 then continue\r\nx = i\r\nnext\r\nreturn break\r\n& n\r\n* x\r\nend sub\r\nf(3)",
+                  "10 2 2 2 3 3 4 5 3 3 4 5 3 3 4 5 3 3 4 6 6", "9|string", "", "9|string", ""});
+}
+
 } // namespace

@@ -424,4 +424,85 @@ TEST(ValuesMore, EveryStepLimitAroundAnAssignedValueCallingBare)
         runStepSweep(s, "g");
 }
 
+// Sub body: a Sub named bare ending the value's first line or a middle one, returned, standing
+// alone in a loop's passes or assigned: each call runs on its own line before the rest is read
+// (its changes seen there), a division or the nesting failing on the line it is read on, one
+// failing inside the Sub, skipped after exit
+TEST(ValuesMore, ABareSubBeforeTheValuesLastLine)
+{
+    runTwoRunCases({
+        {false, 64, 1000000, "sub g\r\nn = 7\r\nreturn 5\r\nend sub\r\nsub f(n As Variant)\r\nreturn g\r\n+ n\r\nend sub\r\nn = 1\r\nf(3) & n",
+         "121|string", "", "121|string", ""},
+        {true, 64, 1000000, "sub g\r\nn = 7\r\nreturn 5\r\nend sub\r\nsub f(n As Variant)\r\nreturn g\r\n+ n\r\nend sub\r\nn = 1\r\nf(3) & n",
+         "121|string", "", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 1000000, "sub g\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub f(n As Variant)\r\nc = 0\r\nfor i = 1 to n\r\nif i = 2 then continue\r\ng\r\n+ i\r\nnext\r\ny = g\r\n* 10\r\n+ g\r\nreturn y & c\r\nend sub\r\nf(3)",
+         "344|string", "", "344|string", ""},
+        {true, 64, 1000000, "sub g\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub f(n As Variant)\r\nc = 0\r\nfor i = 1 to n\r\nif i = 2 then continue\r\ng\r\n+ i\r\nnext\r\ny = g\r\n* 10\r\n+ g\r\nreturn y & c\r\nend sub\r\nf(3)",
+         "344|string", "", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 1000000, "sub g\r\nreturn 5\r\nend sub\r\nsub f(n As Variant)\r\nreturn g\r\n+\r\nn / 0\r\nend sub\r\nf(3)",
+         "", "8行目 : ゼロ除算エラー", "", "8行目 : ゼロ除算エラー"},
+        {true, 64, 1000000, "sub g\r\nreturn 5\r\nend sub\r\nsub f(n As Variant)\r\nreturn g\r\n+\r\nn / 0\r\nend sub\r\nf(3)",
+         "", "8行目 : ゼロ除算エラー", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 1000000, "sub g\r\nreturn 1 / 0\r\nend sub\r\nsub f(n As Variant)\r\nreturn g\r\n+ n\r\nend sub\r\nf(3)",
+         "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+        {true, 64, 1000000, "sub g\r\nreturn 1 / 0\r\nend sub\r\nsub f(n As Variant)\r\nreturn g\r\n+ n\r\nend sub\r\nf(3)",
+         "", "3行目 : ゼロ除算エラー", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 1000000, "sub g\r\nreturn 5\r\nend sub\r\nsub f(n As Variant)\r\nif n then\r\nexit\r\nreturn g\r\n+ n\r\nend\r\nreturn g\r\n- n\r\n* g\r\nend sub\r\nf(1) & f(0)",
+         "5|string", "", "5|string", ""},
+        {true, 64, 1000000, "sub g\r\nreturn 5\r\nend sub\r\nsub f(n As Variant)\r\nif n then\r\nexit\r\nreturn g\r\n+ n\r\nend\r\nreturn g\r\n- n\r\n* g\r\nend sub\r\nf(1) & f(0)",
+         "5|string", "", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 1000000, "sub g\r\nreturn g\r\n+\r\n1\r\nend sub\r\ng",
+         "", "2行目 : エラー：g は未定義です", "", "2行目 : エラー：g は未定義です"},
+        {true, 64, 1000000, "sub g\r\nreturn g\r\n+\r\n1\r\nend sub\r\ng",
+         "", "2行目 : エラー：呼び出しの入れ子が深すぎます", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 1000000, "sub g\r\ny = g\r\n+ 1\r\nreturn y\r\nend sub\r\ng",
+         "", "2行目 : エラー：g は未定義です", "", "2行目 : エラー：g は未定義です"},
+        {true, 64, 1000000, "sub g\r\ny = g\r\n+ 1\r\nreturn y\r\nend sub\r\ng",
+         "", "2行目 : エラー：呼び出しの入れ子が深すぎます", "", "1行目 : Sub：g は定義済です "},
+    });
+}
+
+TEST(ValuesMore, EveryStepLimitAroundABareSubBeforeTheLastLine)
+{
+    const StepSweep sweeps[] = {
+        {false, "sub g\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub f(n As Variant)\r\nc = 0\r\nfor i = 1 to n\r\nif i = 2 then continue\r\ng\r\n+ i\r\nnext\r\ny = g\r\n* 10\r\n+ g\r\nreturn y & c\r\nend sub\r\nf(3)",
+         "5 17 6 7 7 7 8 8 9 2 3 3 11 8 8 9 11 8 8 9 2 3 3 11 8 8 9 12 2 3 3 2 3 3 15 15",
+         "344|string", "", "344|string", ""},
+    };
+    for (const StepSweep& s : sweeps)
+        runStepSweep(s, "g");
+}
+
+// Sub body: a grid's property on a value's later line or before one, the value led by a name,
+// returned, in a loop's passes or after exit; the property assigned first; a division or a
+// name found nowhere beside it failing on its own line
+TEST(ValuesMore, AGridsPropertyInAValueOverLineEnds)
+{
+    runTwoRunCases({
+        {false, 64, 1000000, "sub f(n As Variant)\r\nfor i = 1 to 3\r\nif i = 2 then continue\r\nn\r\n+ ROWCOUNT\r\n* i\r\nnext\r\nreturn ROWCOUNT\r\n-\r\nn & COLCOUNT\r\nend sub\r\nf(1)",
+         "84|string", "", "84|string", ""},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nfor i = 1 to 3\r\nif i = 2 then continue\r\nn\r\n+ ROWCOUNT\r\n* i\r\nnext\r\nreturn ROWCOUNT\r\n-\r\nn & COLCOUNT\r\nend sub\r\nf(1)",
+         "84|string", "", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nROWCOUNT = 3\r\nreturn n\r\n+ ROWCOUNT\r\nend sub\r\nf(1)",
+         "4|double", "", "4|double", ""},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nROWCOUNT = 3\r\nreturn n\r\n+ ROWCOUNT\r\nend sub\r\nf(1)",
+         "4|double", "", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nreturn n / 0\r\n+ ROWCOUNT\r\nend sub\r\nf(1)",
+         "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nreturn n / 0\r\n+ ROWCOUNT\r\nend sub\r\nf(1)",
+         "", "3行目 : ゼロ除算エラー", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nreturn ROWCOUNT\r\n+ nope\r\nend sub\r\nf(1)",
+         "", "3行目 : エラー：nope は未定義です", "", "3行目 : エラー：nope は未定義です"},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nreturn ROWCOUNT\r\n+ nope\r\nend sub\r\nf(1)",
+         "", "3行目 : エラー：nope は未定義です", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nif n then\r\nexit\r\nreturn ROWCOUNT\r\n+ n\r\nend\r\nreturn -n\r\n+\r\nROWCOUNT\r\nend sub\r\nf(1) & f(0)",
+         "9|string", "", "9|string", ""},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nif n then\r\nexit\r\nreturn ROWCOUNT\r\n+ n\r\nend\r\nreturn -n\r\n+\r\nROWCOUNT\r\nend sub\r\nf(1) & f(0)",
+         "9|string", "", "", "1行目 : Sub：f は定義済です "},
+    });
+    runStepSweep({false,
+                  "sub f(n As Variant)\r\nfor i = 1 to 3\r\nif i = 2 then continue\r\nn\r\n+ ROWCOUNT\r\n* i\r\nnext\r\nreturn ROWCOUNT\r\n-\r\nn & COLCOUNT\r\nend sub\r\nf(1)",
+                  "12 2 2 2 3 3 4 7 3 3 4 7 3 3 4 7 3 3 4 8 8", "84|string", "", "84|string", ""});
+}
+
 } // namespace
