@@ -2447,6 +2447,9 @@ struct TGridCalc::SubRun {
                 const int rangeMargin = k->rangeDepth > 0 ? 8 * (k->rangeDepth + 1) : 0;
                 if (rangeMargin && c.nesting + depth + 1 + k->nest + rangeMargin > kNestLimit)
                     return false;
+                // a rest over line ends too deep fails on its deep group's own line: the reader's
+                if (s.rangeLed && k->spanLines > 0 && c.nesting + depth + 1 + k->nest > kNestLimit)
+                    return false;
                 if (s.rangeLed && !k->lists && stop == list.size() && c.nesting + depth + 1 + k->nest > kNestLimit) {
                     // the rest too deep (no lists: its parse is as deep as the reader reads): it fails once
                     // the statement's step is read

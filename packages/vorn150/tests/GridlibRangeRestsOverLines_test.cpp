@@ -81,6 +81,16 @@ TEST(RangeRestsOverLines, ARestOverLinesReadSkipping)
                   "10 2 2 2 3 4 4 7 3 4 4 2 2 2 3 4 4 7 3 4 4 7 3 4 4 7 3 4 4 8 8", "24|string", "", "24|string", ""});
     runStepSweep({false, "sub f(m As Variant)\r\nif 0 then\r\n$[m, 2] -\r\nm\r\nx = 2\r\nend\r\nreturn 'n'\r\nend sub\r\nf(2)",
                   "9 2 3 5 7 7", "n|string", "", "n|string", ""});
+    // a group too deep on the rest's later line fails on that line, where the reader reads it
+    for (int groups : {396, 397, 400}) {
+        const std::string deep = std::string(groups, '(') + "1" + std::string(groups, ')');
+        const std::string script =
+            "sub f(m As Variant)\r\nif 0 then\r\n$[m, 2] -\r\nm - " + deep + "\r\nend\r\nreturn 9\r\nend sub\r\nf(2)";
+        SCOPED_TRACE(groups);
+        runLocalAndGlobal({{script.c_str(), groups < 397 ? "9|integer" : "",
+                            groups < 397 ? "" : "4行目 : エラー：式の入れ子が深すぎます"}},
+                          "f");
+    }
 }
 
 // An if whose condition's range corners go on over line ends, its then on the line of the
