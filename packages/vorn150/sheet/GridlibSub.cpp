@@ -1716,9 +1716,93 @@ struct TGridCalc::SubRun {
                     c.prefix = *linePrefix;
                 if (skipAfterEnd(top))
                     return;
+                if (const Flow p = landedInPart(top, linePrefix); p != Next) {
+                    if (p != Handed)
+                        return;
+                    continue;
+                }
                 c.statement();
             }
         }
+    }
+
+    // A goto landed in a part of a block if of the list, the if not running: the reader reads
+    // the part's statements one by one as the list's own, then the if's closing word as a
+    // statement of its own. Run so compiled; Next: the reader reads the statement it holds.
+    [[gnu::noinline]] Flow landedInPart(const std::vector<Stmt>& top, const QString* linePrefix)
+    {
+        if (c.exitflag || c.contflag || c.skip || c.returning || c.ending || c.heldReader || c.keywordStamp != stamp
+            || c.symtype == symRange || !landsHere() || c.unit().tokenAt(c.sympos).kind == GscToken::Slash)
+            return Next;
+        for (std::size_t i = 0; i < top.size(); ++i) {
+            const Stmt& s = top[i];
+            if (s.kind != Stmt::If || !s.block || s.nextAt < 0 || c.sympos < s.at || c.sympos >= s.nextAt)
+                continue;
+            for (const std::vector<Stmt>* part : {&s.thenPart, &s.elsePart}) {
+                if (part == &s.elsePart && s.elseOneLine)
+                    break;
+                if (const std::size_t k = standingAt(*part); k < part->size())
+                    return runLandedPart(top, i, *part, k, linePrefix);
+            }
+            return Next;
+        }
+        return Next;
+    }
+
+    Flow runLandedPart(const std::vector<Stmt>& top, std::size_t i, const std::vector<Stmt>& part, std::size_t k,
+                       const QString* linePrefix)
+    {
+        for (const std::size_t first = k; k < part.size(); ++k) {
+            const Stmt& s = part[k];
+            if (closesPending(s, nullptr)) {
+                if (k == first)
+                    return Next;
+                placeAfter(part[k - 1]);
+                return Handed;
+            }
+            if (linePrefix)
+                c.prefix = *linePrefix;
+            const Flow r = runStmt(s);
+            if (r == Next)
+                continue;
+            if (r == Skipped)
+                return exitInPart(top, i, part, k);
+            return r == Jump ? Handed : r;
+        }
+        // the if's "end" ends the script; its "else" fails
+        placeAfter(part.back());
+        closingWordRead();
+        return Handed;
+    }
+
+    // an exit at part[k]: the rest of the part read skipping, then the if's "end" as a statement
+    // of its own (a step, the symbol after it read one deeper), then the rest of the list
+    Flow exitInPart(const std::vector<Stmt>& top, std::size_t i, const std::vector<Stmt>& part, std::size_t k)
+    {
+        const Stmt& last = part.back();
+        const Stmt& s = top[i];
+        const int n = int(c.text.size());
+        const bool plain = c.skip && c.exitflag && !c.contflag && !c.returning && !c.ending && !c.heldReader
+                           && c.keywordStamp == stamp && last.nextAt >= 0 && last.nextAt < n
+                           && wordIs(c.unit().tokenAt(last.nextAt), "end")
+                           && (s.nextAt >= n || (c.unit().tokenAt(s.nextAt).kind != GscToken::Hash
+                                                 && c.unit().tokenAt(s.nextAt).kind != GscToken::BadNumber
+                                                 && c.unit().tokenAt(s.nextAt).kind != GscToken::Slash
+                                                 && !(c.unit().tokenAt(s.nextAt).type == stDelimiter
+                                                      && c.unit().tokenAt(s.nextAt).sym == QLatin1String("$["))));
+        if (!plain || !skipRest(part, k + 1, false)) {
+            placeAfter(part[k]);
+            return Handed;
+        }
+        readerAt(last.nextAt, base + last.nextLines);
+        c.countStep();
+        if (c.nesting + 1 > kNestLimit)
+            c.error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        {
+            Nest nest(c.nesting);
+            c.getsymbol();
+        }
+        return skipRest(top, i + 1, false) ? Skipped : Handed;
     }
 
     // A file read by INPORT ended the run in a statement the reader read: the reader reads the
