@@ -4064,6 +4064,8 @@ struct TGridCalc::SubRun {
                     finishIf(f);
                 if (r == Jump && c.sympos == landed && landed == jumpSym)
                     return Jump; // the if ended where the goto left the reader
+                if (st.block && exitAfter(st))
+                    return Skipped; // the statements after the if are read skipping
                 return goOn(st);
             }
             endRangeRead(st);
@@ -4138,6 +4140,14 @@ struct TGridCalc::SubRun {
         if (r == Skipped)
             c.skip = true; // the exit it met stands after the if
         return r;
+    }
+
+    // the pending if ended by an exit met in it, the reader on the symbol after it
+    bool exitAfter(const Stmt& st) const
+    {
+        return c.skip && c.exitflag && !c.contflag && !c.returning && !c.ending && !c.heldReader
+            && c.keywordStamp == stamp && st.nextAt >= 0 && c.sympos == st.nextAt && c.line == base + st.nextLines
+            && c.symtype != symRange && landsHere();
     }
 
     // a statement of the list the reader's if would take as its own else or end
@@ -4267,12 +4277,31 @@ struct TGridCalc::SubRun {
         while (close && e < list.size() && !closesPending(list[e], close))
             ++e;
         const bool skipping = c.skip && (c.exitflag || c.contflag || c.returning);
+        if (!close && skipping && ifPartSkipped(list, k))
+            return;
         if (e > k + 1 && e < list.size() && list[e - 1].nextAt >= 0 && skipping && skipRest(list, k + 1, false, e))
             placeAfter(list[e - 1]);
         else if (e == list.size() && skipping && &list == &body->top && pastBodyEnd(list, k, close))
             return;
         else
             placeAfter(list[k]);
+    }
+
+    // A pending if after an exit at list[k]: the statements after it read skipping up to one
+    // the if takes as its own ("else" or "end", after the list if it is a part), the reader
+    // placed there; false: the reader reads them, nothing changed.
+    bool ifPartSkipped(const std::vector<Stmt>& list, std::size_t k)
+    {
+        if (!c.exitflag || c.contflag || c.returning || c.ending || c.heldReader || c.keywordStamp != stamp)
+            return false;
+        std::size_t e = k + 1;
+        while (e < list.size() && !closesPending(list[e], nullptr))
+            ++e;
+        if (e == k + 1 || list[e - 1].nextAt < 0 || (e == list.size() && &list == &body->top)
+            || !skipRest(list, k + 1, false, e))
+            return false;
+        placeAfter(list[e - 1]);
+        return true;
     }
 
     // A statement at list[k] handed over with the reader reading on skipping from a later

@@ -40,3 +40,35 @@ TEST(GotoIntoIfParts, StepsAfterAnExitInThePart)
                   "c = 0\r\nif c then\r\nlabel L1\r\nc = c + 1\r\nif c = 1 then exit\r\nc = 7\r\nend\r\nif c < 2 then goto L1\r\nc",
                   "2 3 4 5 5 6 8 8 4 5 5 6 7 8 8 9", "7|integer", "", "7|integer", ""});
 }
+
+// A goto inside a running block if's part back to a label in it, then an exit: the rest of the
+// part up to the if's "else" or "end" and the statements after the if are read skipping, at the
+// script's own level, in a Sub body and in a loop's pass; a range after the "end", a label
+// looked up skipping.
+TEST(GotoIntoIfParts, ExitAfterAGotoInsideThePart)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "sub f(q As Variant)\r\nc = 0\r\nif q then\r\nlabel L1\r\nc = c + 1\r\nif c < q then goto L1\r\nexit sub\r\ngoto L1\r\n'a' & c\r\n-3\r\nend\r\nreturn 7\r\nend sub\r\nf(3) & f(0)",
+         "7|string", "", "7|string", ""},
+        {false, 64, 100000, "c = 0\r\nif 1 then\r\nlabel L1\r\nc = c + 1\r\nif c < 3 then goto L1\r\nexit\r\n'a' & c\r\nend\r\n5\r\nc",
+         "5|integer", "", "5|integer", ""},
+        {false, 64, 100000, "s = ''\r\nc = 0\r\nfor i = 1 to 3\r\nif 1 then\r\nlabel L1\r\nc = c + 1\r\nif c < 3 then goto L1\r\nexit\r\nc = 9\r\nend\r\ns = s & i\r\nnext\r\ns & c",
+         "3|string", "", "3|string", ""},
+        {false, 64, 100000, "c = 0\r\nif 1 then\r\nlabel L1\r\nc = c + 1\r\nif c < 3 then goto L1\r\nexit\r\nx = 1\r\nelse\r\ny = 2\r\nend\r\n'b'\r\nc",
+         "b|string", "", "b|string", ""},
+        {false, 64, 100000, "c = 0\r\nif 1 then\r\nlabel L1\r\nc = c + 1\r\nif c < 3 then goto L1\r\nexit\r\n'a' & 4\r\nend",
+         "4|integer", "", "4|integer", ""},
+        {false, 64, 100000, "sub f(q As Variant)\r\nc = 0\r\nif q then\r\nlabel L1\r\nc = c + 1\r\nif c < q then goto L1\r\nexit sub\r\ngoto nowhere\r\nend\r\nreturn 7\r\nend sub\r\nf(3)",
+         "", "8行目 : 未定義のラベル", "", "8行目 : 未定義のラベル"},
+        {false, 64, 100000, "c = 0\r\nif 1 then\r\nlabel L1\r\nc = c + 1\r\nif c < 3 then goto L1\r\nexit\r\nend\r\n$[1, 2] + 1\r\nc",
+         "1|integer", "", "1|integer", ""},
+    });
+    runStepSweep({false,
+                  "sub f(q As Variant)\r\nc = 0\r\nif q then\r\nlabel L1\r\nc = c + 1\r\nif c < q then goto L1\r\nexit sub\r\ngoto L1\r\n"
+                  "'a' & c\r\n-3\r\nend\r\nreturn 7\r\nend sub\r\nf(3) & f(0)",
+                  "14 2 3 4 5 6 6 5 6 6 5 6 6 7 8 9 12 12 2 3 4 5 6 6 7 8 9 12 12", "7|string", "", "7|string", ""});
+    runStepSweep({false,
+                  "s = ''\r\nc = 0\r\nfor i = 1 to 3\r\nif 1 then\r\nlabel L1\r\nc = c + 1\r\nif c < 3 then goto L1\r\nexit\r\nc = 9\r\n"
+                  "end\r\ns = s & i\r\nnext\r\ns & c",
+                  "2 3 3 3 4 5 6 7 7 6 7 7 6 7 7 8 9 11 13", "3|string", "", "3|string", ""});
+}
