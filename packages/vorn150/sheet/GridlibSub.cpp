@@ -1714,7 +1714,7 @@ struct TGridCalc::SubRun {
                     break;
                 if (linePrefix)
                     c.prefix = *linePrefix;
-                if (skipAfterEnd(top))
+                if (skipAfterEnd(top) || skipAfterExit(top))
                     return;
                 if (const Flow p = landedInPart(top, linePrefix); p != Next) {
                     if (p != Handed)
@@ -1811,6 +1811,19 @@ struct TGridCalc::SubRun {
     [[gnu::noinline]] bool skipAfterEnd(const std::vector<Stmt>& top)
     {
         if (!c.ending || !c.skip || !c.exitflag || c.contflag || c.returning || c.keywordStamp != stamp
+            || c.symtype == symRange)
+            return false;
+        const auto it = body->landings.find(c.sympos);
+        if (it == body->landings.end() || base + top[std::size_t(it->second)].lines != c.line)
+            return false;
+        return skipRest(top, std::size_t(it->second), false);
+    }
+
+    // An exit the reader met (ending a block a goto left pending, say): the rest of the list read
+    // skipping from the statement it stands at, where that is known (false: the reader reads it).
+    [[gnu::noinline]] bool skipAfterExit(const std::vector<Stmt>& top)
+    {
+        if (c.ending || c.heldReader || !c.skip || !c.exitflag || c.contflag || c.returning || c.keywordStamp != stamp
             || c.symtype == symRange)
             return false;
         const auto it = body->landings.find(c.sympos);

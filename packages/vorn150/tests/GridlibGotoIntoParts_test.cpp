@@ -72,3 +72,20 @@ TEST(GotoIntoIfParts, ExitAfterAGotoInsideThePart)
                   "end\r\ns = s & i\r\nnext\r\ns & c",
                   "2 3 3 3 4 5 6 7 7 6 7 7 6 7 7 8 9 11 13", "3|string", "", "3|string", ""});
 }
+
+// An exit in a loop's body a goto landed in, the loop not running, ends the block the goto
+// left pending: the statements after it are read skipping to the script's end, the value held
+// and the steps as they leave them; a label looked up skipping still fails.
+TEST(GotoIntoIfParts, ExitEndingAPendingBlock)
+{
+    const char* script = "c = 0\r\ns = ''\r\nif 1 then\r\nwhile 0\r\nlabel L1\r\ns = s & c\r\nif c = 2 then exit\r\nwend\r\n"
+                         "s = s & '/'\r\nend\r\nif c < 2 then\r\nc = c + 1\r\ngoto L1\r\nend\r\n'k' & 3\r\nc";
+    runTwoRunCases({
+        {false, 64, 100000, script, "3|integer", "", "3|integer", ""},
+        {false, 64, 100000, "c = 0\r\nif 1 then\r\nwhile 0\r\nlabel L1\r\nc = c + 1\r\nif c = 2 then exit\r\nwend\r\nend\r\n"
+                            "if c < 2 then\r\ngoto L1\r\nend\r\ngoto nowhere\r\nc",
+         "", "12行目 : 未定義のラベル", "", "12行目 : 未定義のラベル"},
+    });
+    runStepSweep({false, script, "2 3 4 5 6 7 7 9 11 12 13 6 7 7 8 9 11 12 13 6 7 7 8 9 11 12 13 15 16", "3|integer", "",
+                  "3|integer", ""});
+}
