@@ -2960,7 +2960,7 @@ struct TGridCalc::SubRun {
         if (s.rangeLed) {
             // the "$[" itself, after the blanks its symbol is read past
             open = int(c.text.indexOf(QLatin1String("$["), s.at));
-            if (!rangeAt(s.at) || open < 0 || open + 2 != u.tokenAt(s.at).end || (open > 0 && !c.text[open - 1].isSpace()))
+            if (!rangeAt(s.at) || open < 0 || open + 2 != u.tokenAt(s.at).end || (open > 0 && !c.text.at(open - 1).isSpace()))
                 return nullptr;
             int depth = 0;
             close = -1;

@@ -89,3 +89,17 @@ TEST(GotoIntoIfParts, ExitEndingAPendingBlock)
     runStepSweep({false, script, "2 3 4 5 6 7 7 9 11 12 13 6 7 7 8 9 11 12 13 6 7 7 8 9 11 12 13 15 16", "3|integer", "",
                   "3|integer", ""});
 }
+
+// A range assignment read skipping leaves the script's text as it was: a label made before it
+// is still found by a goto after it, at the script's own level and in a Sub body.
+TEST(GotoIntoIfParts, LabelFoundAfterASkippedRangeAssignment)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "c = 0\r\nlabel L\r\nc = c + 1\r\nif 0 then\r\n$[1, 2] = c\r\nend\r\nif c < 2 then goto L\r\nc",
+         "2|integer", "", "2|integer", ""},
+        {false, 64, 100000, "c = 0\r\nlabel L\r\nc = c + 1\r\nif 1 then\r\nx = 1\r\nelse\r\n$[1, 2] = c\r\nend\r\nif c < 2 then goto L\r\nc",
+         "2|integer", "", "2|integer", ""},
+        {false, 64, 100000, "sub f(n As Variant)\r\nlabel L\r\nn = n + 1\r\nif 0 then\r\n$[1, 2] = n\r\nend\r\nif n < 3 then goto L\r\nreturn n\r\nend sub\r\nf(0)",
+         "3|integer", "", "3|integer", ""},
+    });
+}
