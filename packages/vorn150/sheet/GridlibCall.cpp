@@ -835,7 +835,7 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries, bool unboundOk)
             c0.emptyArgOf = wholeEmptyArgumentOf(x, i);
             if (c0.emptyArgOf >= 0) {
                 readerOnBody(); // the "()" is found in the body's text
-                if (c0.end > text.size() || text[c0.end - 2] != QLatin1Char('(') || text[c0.end - 1] != QLatin1Char(')'))
+                if (c0.end > text.size() || text.at(c0.end - 2) != QLatin1Char('(') || text.at(c0.end - 1) != QLatin1Char(')'))
                     c0.emptyArgOf = -1; // the name's end is not known
             }
             if (c0.emptyArgOf >= 0) {
@@ -2172,7 +2172,7 @@ static bool endsAnOperand(GscUnit& u, const QString& text, int at)
         return true;
     const GscToken& t = u.tokenAt(at);
     return t.kind == GscToken::String || t.kind == GscToken::Number || t.kind == GscToken::TrueName
-        || t.kind == GscToken::FalseName || (t.kind == GscToken::Slash && t.end < n && text[t.end] == QLatin1Char('/'))
+        || t.kind == GscToken::FalseName || (t.kind == GscToken::Slash && t.end < n && text.at(t.end) == QLatin1Char('/'))
         || (t.kind == GscToken::Name && !wordIs(t, "and") && !wordIs(t, "or") && !wordIs(t, "xor") && !wordIs(t, "mod"));
 }
 

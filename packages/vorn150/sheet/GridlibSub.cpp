@@ -1716,11 +1716,95 @@ struct TGridCalc::SubRun {
                     break;
                 if (linePrefix)
                     c.prefix = *linePrefix;
-                if (skipAfterEnd(top))
+                if (skipAfterEnd(top) || skipAfterExit(top))
                     return;
+                if (const Flow p = landedInPart(top, linePrefix); p != Next) {
+                    if (p != Handed)
+                        return;
+                    continue;
+                }
                 c.statement();
             }
         }
+    }
+
+    // A goto landed in a part of a block if of the list, the if not running: the reader reads
+    // the part's statements one by one as the list's own, then the if's closing word as a
+    // statement of its own. Run so compiled; Next: the reader reads the statement it holds.
+    [[gnu::noinline]] Flow landedInPart(const std::vector<Stmt>& top, const QString* linePrefix)
+    {
+        if (c.exitflag || c.contflag || c.skip || c.returning || c.ending || c.heldReader || c.keywordStamp != stamp
+            || c.symtype == symRange || !landsHere() || c.unit().tokenAt(c.sympos).kind == GscToken::Slash)
+            return Next;
+        for (std::size_t i = 0; i < top.size(); ++i) {
+            const Stmt& s = top[i];
+            if (s.kind != Stmt::If || !s.block || s.nextAt < 0 || c.sympos < s.at || c.sympos >= s.nextAt)
+                continue;
+            for (const std::vector<Stmt>* part : {&s.thenPart, &s.elsePart}) {
+                if (part == &s.elsePart && s.elseOneLine)
+                    break;
+                if (const std::size_t k = standingAt(*part); k < part->size())
+                    return runLandedPart(top, i, *part, k, linePrefix);
+            }
+            return Next;
+        }
+        return Next;
+    }
+
+    Flow runLandedPart(const std::vector<Stmt>& top, std::size_t i, const std::vector<Stmt>& part, std::size_t k,
+                       const QString* linePrefix)
+    {
+        for (const std::size_t first = k; k < part.size(); ++k) {
+            const Stmt& s = part[k];
+            if (closesPending(s, nullptr)) {
+                if (k == first)
+                    return Next;
+                placeAfter(part[k - 1]);
+                return Handed;
+            }
+            if (linePrefix)
+                c.prefix = *linePrefix;
+            const Flow r = runStmt(s);
+            if (r == Next)
+                continue;
+            if (r == Skipped)
+                return exitInPart(top, i, part, k);
+            return r == Jump ? Handed : r;
+        }
+        // the if's "end" ends the script; its "else" fails
+        placeAfter(part.back());
+        closingWordRead();
+        return Handed;
+    }
+
+    // an exit at part[k]: the rest of the part read skipping, then the if's "end" as a statement
+    // of its own (a step, the symbol after it read one deeper), then the rest of the list
+    Flow exitInPart(const std::vector<Stmt>& top, std::size_t i, const std::vector<Stmt>& part, std::size_t k)
+    {
+        const Stmt& last = part.back();
+        const Stmt& s = top[i];
+        const int n = int(c.text.size());
+        const bool plain = c.skip && c.exitflag && !c.contflag && !c.returning && !c.ending && !c.heldReader
+                           && c.keywordStamp == stamp && last.nextAt >= 0 && last.nextAt < n
+                           && wordIs(c.unit().tokenAt(last.nextAt), "end")
+                           && (s.nextAt >= n || (c.unit().tokenAt(s.nextAt).kind != GscToken::Hash
+                                                 && c.unit().tokenAt(s.nextAt).kind != GscToken::BadNumber
+                                                 && c.unit().tokenAt(s.nextAt).kind != GscToken::Slash
+                                                 && !(c.unit().tokenAt(s.nextAt).type == stDelimiter
+                                                      && c.unit().tokenAt(s.nextAt).sym == QLatin1String("$["))));
+        if (!plain || !skipRest(part, k + 1, false)) {
+            placeAfter(part[k]);
+            return Handed;
+        }
+        readerAt(last.nextAt, base + last.nextLines);
+        c.countStep();
+        if (c.nesting + 1 > kNestLimit)
+            c.error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        {
+            Nest nest(c.nesting);
+            c.getsymbol();
+        }
+        return skipRest(top, i + 1, false) ? Skipped : Handed;
     }
 
     // A file read by INPORT ended the run in a statement the reader read: the reader reads the
@@ -1729,6 +1813,19 @@ struct TGridCalc::SubRun {
     [[gnu::noinline]] bool skipAfterEnd(const std::vector<Stmt>& top)
     {
         if (!c.ending || !c.skip || !c.exitflag || c.contflag || c.returning || c.keywordStamp != stamp
+            || c.symtype == symRange)
+            return false;
+        const auto it = body->landings.find(c.sympos);
+        if (it == body->landings.end() || base + top[std::size_t(it->second)].lines != c.line)
+            return false;
+        return skipRest(top, std::size_t(it->second), false);
+    }
+
+    // An exit the reader met (ending a block a goto left pending, say): the rest of the list read
+    // skipping from the statement it stands at, where that is known (false: the reader reads it).
+    [[gnu::noinline]] bool skipAfterExit(const std::vector<Stmt>& top)
+    {
+        if (c.ending || c.heldReader || !c.skip || !c.exitflag || c.contflag || c.returning || c.keywordStamp != stamp
             || c.symtype == symRange)
             return false;
         const auto it = body->landings.find(c.sympos);
@@ -2915,7 +3012,7 @@ struct TGridCalc::SubRun {
         if (s.rangeLed) {
             // the "$[" itself, after the blanks its symbol is read past
             open = int(c.text.indexOf(QLatin1String("$["), s.at));
-            if (!rangeAt(s.at) || open < 0 || open + 2 != u.tokenAt(s.at).end || (open > 0 && !c.text[open - 1].isSpace()))
+            if (!rangeAt(s.at) || open < 0 || open + 2 != u.tokenAt(s.at).end || (open > 0 && !c.text.at(open - 1).isSpace()))
                 return nullptr;
             int depth = 0;
             close = -1;
@@ -4077,6 +4174,8 @@ struct TGridCalc::SubRun {
                     finishIf(f);
                 if (r == Jump && c.sympos == landed && landed == jumpSym)
                     return Jump; // the if ended where the goto left the reader
+                if (st.block && exitAfter(st))
+                    return Skipped; // the statements after the if are read skipping
                 return goOn(st);
             }
             endRangeRead(st);
@@ -4151,6 +4250,14 @@ struct TGridCalc::SubRun {
         if (r == Skipped)
             c.skip = true; // the exit it met stands after the if
         return r;
+    }
+
+    // the pending if ended by an exit met in it, the reader on the symbol after it
+    bool exitAfter(const Stmt& st) const
+    {
+        return c.skip && c.exitflag && !c.contflag && !c.returning && !c.ending && !c.heldReader
+            && c.keywordStamp == stamp && st.nextAt >= 0 && c.sympos == st.nextAt && c.line == base + st.nextLines
+            && c.symtype != symRange && landsHere();
     }
 
     // a statement of the list the reader's if would take as its own else or end
@@ -4280,12 +4387,31 @@ struct TGridCalc::SubRun {
         while (close && e < list.size() && !closesPending(list[e], close))
             ++e;
         const bool skipping = c.skip && (c.exitflag || c.contflag || c.returning);
+        if (!close && skipping && ifPartSkipped(list, k))
+            return;
         if (e > k + 1 && e < list.size() && list[e - 1].nextAt >= 0 && skipping && skipRest(list, k + 1, false, e))
             placeAfter(list[e - 1]);
         else if (e == list.size() && skipping && &list == &body->top && pastBodyEnd(list, k, close))
             return;
         else
             placeAfter(list[k]);
+    }
+
+    // A pending if after an exit at list[k]: the statements after it read skipping up to one
+    // the if takes as its own ("else" or "end", after the list if it is a part), the reader
+    // placed there; false: the reader reads them, nothing changed.
+    bool ifPartSkipped(const std::vector<Stmt>& list, std::size_t k)
+    {
+        if (!c.exitflag || c.contflag || c.returning || c.ending || c.heldReader || c.keywordStamp != stamp)
+            return false;
+        std::size_t e = k + 1;
+        while (e < list.size() && !closesPending(list[e], nullptr))
+            ++e;
+        if (e == k + 1 || list[e - 1].nextAt < 0 || (e == list.size() && &list == &body->top)
+            || !skipRest(list, k + 1, false, e))
+            return false;
+        placeAfter(list[e - 1]);
+        return true;
     }
 
     // A statement at list[k] handed over with the reader reading on skipping from a later
