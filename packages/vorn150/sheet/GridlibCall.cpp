@@ -1707,44 +1707,27 @@ bool TGridCalc::compiledCallAssign()
         }
         leaveValue(e, e.root, es, std::move(v));
     };
-    // a grid's property read by its name among them, "x = w(1) + SELF": read as the chain of
-    // that name, the calls beside it made as ever
+    // read as the chain of a name, the calls beside it made as ever: a grid's property among
+    // them ("x = w(1) + SELF"), or a list of sheets' list among the arguments ("v = ACTIVE(SHEETS(2))")
     if (!bound && !x.listRest && deep.right < 0 && !lastArg && !openFails && !callsNothing && nesting + x.nest <= kNestLimit
         && !readsFileHere(x))
-        if (const std::shared_ptr<GscExpr> p = propCallExprAt(a->exprStart, x);
-            p && p->nest <= x.nest + 1 && p->emptyName < 0 && !readsFileHere(*p)) {
-            GscEntryBuffer pbuf(p->names.size() + p->calls.size());
-            TSymbol** pents = pbuf.data();
-            inportFirst = false;
-            inportLead = nullptr;
-            if (!bindNames(*p, pents) || !bindCalls(*p, pents + p->names.size()) || !bindChains(*p) || inportLead)
-                return false;
-            gscode::FlagFor among(chainsInCalls);
-            const QString name = readTarget();
-            GscValue v = evalNode(*p, p->root, pents, p->literals.data());
-            callsRead = false;
-            leaveLast(*p, pents, std::move(v));
-            return store(name);
-        }
-    // "v = ACTIVE(SHEETS(2))": a list of sheets' list among the arguments, read as the chain of
-    // its name, the calls beside it made as ever
-    if (!bound && !x.listRest && deep.right < 0 && !lastArg && !openFails && !callsNothing && nesting + x.nest <= kNestLimit
-        && !readsFileHere(x))
-        if (const std::shared_ptr<GscExpr> p = listChainExprAt(a->exprStart, x);
-            p && p->nest <= x.nest + 1 && p->emptyName < 0 && !readsFileHere(*p)) {
-            GscEntryBuffer pbuf(p->names.size() + p->calls.size());
-            TSymbol** pents = pbuf.data();
-            inportFirst = false;
-            inportLead = nullptr;
-            if (!bindNames(*p, pents) || !bindCalls(*p, pents + p->names.size()) || !bindChains(*p) || inportLead)
-                return false;
-            gscode::FlagFor among(chainsInCalls);
-            const QString name = readTarget();
-            GscValue v = evalNode(*p, p->root, pents, p->literals.data());
-            callsRead = false;
-            leaveLast(*p, pents, std::move(v));
-            return store(name);
-        }
+        for (const bool listed : {false, true})
+            if (const std::shared_ptr<GscExpr> p =
+                    listed ? listChainExprAt(a->exprStart, x) : propCallExprAt(a->exprStart, x);
+                p && p->nest <= x.nest + 1 && p->emptyName < 0 && !readsFileHere(*p)) {
+                GscEntryBuffer pbuf(p->names.size() + p->calls.size());
+                TSymbol** pents = pbuf.data();
+                inportFirst = false;
+                inportLead = nullptr;
+                if (!bindNames(*p, pents) || !bindCalls(*p, pents + p->names.size()) || !bindChains(*p) || inportLead)
+                    return false;
+                gscode::FlagFor among(chainsInCalls);
+                const QString name = readTarget();
+                GscValue v = evalNode(*p, p->root, pents, p->literals.data());
+                callsRead = false;
+                leaveLast(*p, pents, std::move(v));
+                return store(name);
+            }
     // without calls it is what the plain form refused, such as a name alone, passed on whole
     if (!bound || !bindChains(x))
         return false;
@@ -1986,64 +1969,37 @@ bool TGridCalc::compiledCallStatement()
         }
     if (!bound && !x.listRest && listLeftAfterCall(keep, sympos))
         return compiledCallStatement();
-    // a grid's property read by its name after the first symbol, "CELL(1, 1) & ROWCOUNT": read
-    // as the chain of that name, the calls beside it made as ever
+    // read as the chain of a name, the calls beside it made as ever: a grid's property after the
+    // first symbol ("CELL(1, 1) & ROWCOUNT"), or a built-in taking none followed by a list among
+    // the arguments, the list read by the class member of its value ("ACTIVE(SHEETS(2))")
     if (!bound && !x.listRest && deep.right < 0 && !lastArg && !openFails && nesting + x.nest <= kNestLimit
         && !readsFileHere(x))
-        if (const std::shared_ptr<GscExpr> p = propCallExprAt(sympos, x);
-            p && p->firstEnd == pos && (named || p->firstType == symtype) && !p->listRest && p->emptyName < 0
-            && nesting + p->nest <= kNestLimit && !readsFileHere(*p) && !gscChainLedAt(*p, p->firstEnd)) {
-            GscEntryBuffer pbuf(p->names.size() + p->calls.size());
-            TSymbol** pents = pbuf.data();
-            inportFirst = false;
-            inportLead = nullptr;
-            if (!bindNames(*p, pents) || !bindCalls(*p, pents + p->names.size()) || inportLead || !callsAny(*p, pents)
-                || !bindChains(*p))
-                return false;
-            gscode::FlagFor among(chainsInCalls);
-            exprBase = nesting;
-            depthShift = 0;
-            leadShift = named; // a first name is read by the statement
-            callsRead = true;
-            GscValue v = evalNode(*p, p->root, pents, p->literals.data());
-            leadShift = false;
-            callsRead = false;
-            if (const int ln = lastNameNode(*p); ln >= 0) {
-                const GscNode& n = p->nodes[std::size_t(ln)];
-                resolved = n.op == GscNode::Var ? pents[n.ref] : pents[p->names.size() + std::size_t(n.ref)];
+        for (const bool listed : {false, true})
+            if (const std::shared_ptr<GscExpr> p = listed ? listChainExprAt(sympos, x) : propCallExprAt(sympos, x);
+                p && p->firstEnd == pos && (named || p->firstType == symtype) && !p->listRest && p->emptyName < 0
+                && nesting + p->nest <= kNestLimit && !readsFileHere(*p) && !gscChainLedAt(*p, p->firstEnd)) {
+                GscEntryBuffer pbuf(p->names.size() + p->calls.size());
+                TSymbol** pents = pbuf.data();
+                inportFirst = false;
+                inportLead = nullptr;
+                if (!bindNames(*p, pents) || !bindCalls(*p, pents + p->names.size()) || inportLead || !callsAny(*p, pents)
+                    || !bindChains(*p))
+                    return false;
+                gscode::FlagFor among(chainsInCalls);
+                exprBase = nesting;
+                depthShift = 0;
+                leadShift = named; // a first name is read by the statement
+                callsRead = true;
+                GscValue v = evalNode(*p, p->root, pents, p->literals.data());
+                leadShift = false;
+                callsRead = false;
+                if (const int ln = lastNameNode(*p); ln >= 0) {
+                    const GscNode& n = p->nodes[std::size_t(ln)];
+                    resolved = n.op == GscNode::Var ? pents[n.ref] : pents[p->names.size() + std::size_t(n.ref)];
+                }
+                leaveValue(*p, p->root, pents, std::move(v));
+                return true;
             }
-            leaveValue(*p, p->root, pents, std::move(v));
-            return true;
-        }
-    // "ACTIVE(SHEETS(2))": a built-in taking none followed by a list among the arguments, the list
-    // read by the class member of its value, read as the chain of its name
-    if (!bound && !x.listRest && deep.right < 0 && !lastArg && !openFails && nesting + x.nest <= kNestLimit
-        && !readsFileHere(x))
-        if (const std::shared_ptr<GscExpr> p = listChainExprAt(sympos, x);
-            p && p->firstEnd == pos && (named || p->firstType == symtype) && !p->listRest && p->emptyName < 0
-            && nesting + p->nest <= kNestLimit && !readsFileHere(*p) && !gscChainLedAt(*p, p->firstEnd)) {
-            GscEntryBuffer pbuf(p->names.size() + p->calls.size());
-            TSymbol** pents = pbuf.data();
-            inportFirst = false;
-            inportLead = nullptr;
-            if (!bindNames(*p, pents) || !bindCalls(*p, pents + p->names.size()) || inportLead || !callsAny(*p, pents)
-                || !bindChains(*p))
-                return false;
-            gscode::FlagFor among(chainsInCalls);
-            exprBase = nesting;
-            depthShift = 0;
-            leadShift = named; // a first name is read by the statement
-            callsRead = true;
-            GscValue v = evalNode(*p, p->root, pents, p->literals.data());
-            leadShift = false;
-            callsRead = false;
-            if (const int ln = lastNameNode(*p); ln >= 0) {
-                const GscNode& n = p->nodes[std::size_t(ln)];
-                resolved = n.op == GscNode::Var ? pents[n.ref] : pents[p->names.size() + std::size_t(n.ref)];
-            }
-            leaveValue(*p, p->root, pents, std::move(v));
-            return true;
-        }
     if (!bound || !callsAny(x, ents) || !bindChains(x))
         return false;
     const GscCall* const inportCall = inportLead;

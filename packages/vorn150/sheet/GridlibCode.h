@@ -653,6 +653,8 @@ bool gscParseSpanExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
 bool gscParseSpanRangeExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // the line ends read inside a value's ranges, their corners and before their "]"
 int gscRangeLines(const GscExpr& x);
+// A value whose last operand is a comment ending its operator's line ("y = 2 - - // c"): no
+// line crossed, no calls, chains or ranges.
 bool gscParseCommentLastExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // The same for a value that may stay a variable's own ("not\r\nx").
 bool gscParseSpanOwnExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);

@@ -140,6 +140,18 @@ bool TGridCalc::gridProperty(const TSymbol* e) const
     return e && e->type == symVariable && e->valtype != symItem && gridProps.contains(e);
 }
 
+std::vector<QString> TGridCalc::propNamesIn(const GscExpr& x)
+{
+    // the names that are a grid's properties as the scope stands now, each once, folded
+    std::vector<QString> props;
+    for (const GscName& nm : x.names) {
+        const TSymbol* e = getvarFolded(nm.name, nm.folded, -1);
+        if (gridProperty(e) && std::find(props.begin(), props.end(), nm.folded) == props.end())
+            props.push_back(nm.folded);
+    }
+    return props;
+}
+
 std::shared_ptr<GscExpr> TGridCalc::propExprAt(int at, const GscExpr& plain)
 {
     // A grid's property read by its name alone, "ROWCOUNT + 1", "g.NAME & ROWCOUNT", is read as
@@ -151,12 +163,7 @@ std::shared_ptr<GscExpr> TGridCalc::propExprAt(int at, const GscExpr& plain)
     if (const auto it = u.propExprs.find(at);
         it != u.propExprs.end() && it->second.x && it->second.x->keywords == keywordStamp && seenHere(it->second.seen))
         return it->second.x->ok ? it->second.x : nullptr;
-    std::vector<QString> props;
-    for (const GscName& nm : plain.names) {
-        const TSymbol* e = getvarFolded(nm.name, nm.folded, -1);
-        if (gridProperty(e) && std::find(props.begin(), props.end(), nm.folded) == props.end())
-            props.push_back(nm.folded);
-    }
+    std::vector<QString> props = propNamesIn(plain);
     if (props.empty())
         return nullptr;
     GscUnit::PropExpr& slot = u.propExprs[at];
@@ -178,12 +185,7 @@ std::shared_ptr<GscExpr> TGridCalc::spanPropExprAt(int at, const GscExpr& plain)
     if (plain.names.empty() || plain.spanLines == 0 || !plain.calls.empty() || !plain.ranges.empty()
         || !plain.chains.empty() || at < 0)
         return nullptr;
-    std::vector<QString> props;
-    for (const GscName& nm : plain.names) {
-        const TSymbol* e = getvarFolded(nm.name, nm.folded, -1);
-        if (gridProperty(e) && std::find(props.begin(), props.end(), nm.folded) == props.end())
-            props.push_back(nm.folded);
-    }
+    std::vector<QString> props = propNamesIn(plain);
     if (props.empty())
         return nullptr;
     // kept apart from the reading on its line by a key of its own
@@ -206,12 +208,7 @@ std::shared_ptr<GscExpr> TGridCalc::propCallExprAt(int at, const GscExpr& x)
     // propExprAt reads them, the calls and chains beside them as ever
     if (x.names.empty() || x.calls.empty() || !x.ranges.empty())
         return nullptr;
-    std::vector<QString> props;
-    for (const GscName& nm : x.names) {
-        const TSymbol* e = getvarFolded(nm.name, nm.folded, -1);
-        if (gridProperty(e) && std::find(props.begin(), props.end(), nm.folded) == props.end())
-            props.push_back(nm.folded);
-    }
+    std::vector<QString> props = propNamesIn(x);
     if (props.empty())
         return nullptr;
     GscUnit::PropExpr& slot = unit().propCallExprs[at];

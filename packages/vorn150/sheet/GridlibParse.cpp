@@ -1596,13 +1596,12 @@ bool freshNode(const GscExpr& x, int i)
 }
 } // namespace
 
-void gscCallLines(GscExpr& x, int past)
+namespace {
+// the calls among the given nodes and their operands (not inside those calls' own arguments);
+// f(call) false stops the walk, and then it is false
+template <class F>
+bool eachCallUnder(const GscExpr& x, std::vector<int> open, F f)
 {
-    // a call among another's arguments runs on that one's line already
-    std::vector<char> inner(x.calls.size(), 0);
-    std::vector<int> open;
-    for (const GscCall& cl : x.calls)
-        open.insert(open.end(), cl.args.begin(), cl.args.end());
     while (!open.empty()) {
         const int i = open.back();
         open.pop_back();
@@ -1610,12 +1609,28 @@ void gscCallLines(GscExpr& x, int past)
             continue;
         const GscNode& nd = x.nodes[std::size_t(i)];
         if (nd.op == GscNode::Call) {
-            inner[std::size_t(nd.ref)] = 1;
+            if (!f(nd.ref))
+                return false;
         } else {
             open.push_back(nd.a);
             open.push_back(nd.b);
         }
     }
+    return true;
+}
+} // namespace
+
+void gscCallLines(GscExpr& x, int past)
+{
+    // a call among another's arguments runs on that one's line already
+    std::vector<char> inner(x.calls.size(), 0);
+    std::vector<int> open;
+    for (const GscCall& cl : x.calls)
+        open.insert(open.end(), cl.args.begin(), cl.args.end());
+    eachCallUnder(x, std::move(open), [&inner](int call) {
+        inner[std::size_t(call)] = 1;
+        return true;
+    });
     for (std::size_t i = 0; i < x.calls.size(); ++i)
         x.calls[i].linesAfter = inner[i] ? 0 : x.spanLines - x.calls[i].lineAt + past;
 }
@@ -1638,21 +1653,9 @@ bool gscParseSpanArgsExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* 
         }
         if (cl.lineAt >= 0)
             continue;
-        for (const int a : cl.args) {
-            std::vector<int> open{a};
-            while (!open.empty()) {
-                const int i = open.back();
-                open.pop_back();
-                if (i < 0)
-                    continue;
-                const GscNode& nd = x.nodes[std::size_t(i)];
-                if (nd.op == GscNode::Call) {
-                    x.ok = false;
-                    return false;
-                }
-                open.push_back(nd.a);
-                open.push_back(nd.b);
-            }
+        if (!eachCallUnder(x, cl.args, [](int) { return false; })) {
+            x.ok = false;
+            return false;
         }
         cl.lineAt = cl.closedAt;
         crossed = true;
