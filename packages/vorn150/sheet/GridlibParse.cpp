@@ -1403,18 +1403,12 @@ bool gscParseSpanMemberExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void
     return false;
 }
 
-bool gscParseSpanChainsExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+namespace {
+// each chain's lines after it, less the dots of the chains read after it, which they cross
+// themselves; false where those dots are not all the value's own. after: a chain has lines after it
+bool chainLinesAfter(GscExpr& x, bool& after)
 {
-    if (!parseExpression(unit, pos, keywordOf, calc, x, false, true, false, nullptr, false, true, false, false, false,
-                         false, false, false, true)
-        || x.spanLines == 0 || !x.calls.empty() || x.chains.empty() || !x.ranges.empty()) {
-        x.ok = false;
-        return false;
-    }
-    // each chain's lines after it, less the dots of the chains read after it, which they cross
-    // themselves
     int laterDots = 0;
-    bool after = false;
     for (auto ch = x.chains.rbegin(); ch != x.chains.rend(); ++ch) {
         if (ch->linesAfter < 0) {
             ch->linesAfter = 0;
@@ -1424,7 +1418,20 @@ bool gscParseSpanChainsExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void
         laterDots += ch->dotLines;
         after = after || ch->linesAfter > 0;
     }
-    if (!after || laterDots != x.dotLines) {
+    return laterDots == x.dotLines;
+}
+} // namespace
+
+bool gscParseSpanChainsExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    if (!parseExpression(unit, pos, keywordOf, calc, x, false, true, false, nullptr, false, true, false, false, false,
+                         false, false, false, true)
+        || x.spanLines == 0 || !x.calls.empty() || x.chains.empty() || !x.ranges.empty()) {
+        x.ok = false;
+        return false;
+    }
+    bool after = false;
+    if (!chainLinesAfter(x, after) || !after) {
         x.ok = false;
         return false;
     }
@@ -1724,17 +1731,9 @@ bool gscParseSpanPropExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* 
         x.ok = false;
         return false;
     }
-    // each chain computed on its own line: the lines after it, less the dots of those after it
-    int laterDots = 0;
-    for (auto ch = x.chains.rbegin(); ch != x.chains.rend(); ++ch) {
-        if (ch->linesAfter < 0) {
-            ch->linesAfter = 0;
-            continue;
-        }
-        ch->linesAfter = x.spanLines - ch->linesAfter - laterDots;
-        laterDots += ch->dotLines;
-    }
-    if (laterDots != x.dotLines) {
+    // each chain computed on its own line
+    bool after = false;
+    if (!chainLinesAfter(x, after)) {
         x.ok = false;
         return false;
     }

@@ -2204,16 +2204,7 @@ struct TGridCalc::SubRun {
                     c.expression();
                 return goOn(st);
             }
-            if (c.exitflag || c.contflag || c.skip || c.returning || c.ending || c.keywordStamp != stamp) {
-                c.readerOnBody();
-                if (st.lazy) { // the reader goes on: it reads the symbol it was spared
-                    c.pos = st.x->endPos;
-                    c.line = line + st.spanLines;
-                    c.getsymbol();
-                }
-                return Handed;
-            }
-            return Next;
+            return goOnFrom(st, line + st.spanLines);
         }
         c.countStep();
         Nest nest(c.nesting);
@@ -2256,6 +2247,13 @@ struct TGridCalc::SubRun {
             }
             return goOn(st);
         }
+        return goOnFrom(st, line);
+    }
+
+    // after a value computed on its last line (line): the reader's if something made it stop,
+    // the symbol it was spared read
+    Flow goOnFrom(const Stmt& st, int line) const
+    {
         if (c.exitflag || c.contflag || c.skip || c.returning || c.ending || c.keywordStamp != stamp) {
             c.readerOnBody();
             if (st.lazy) { // the reader goes on: it reads the symbol it was spared
