@@ -715,7 +715,8 @@ public:
                 if (!top && c.name.folded.compare(QLatin1String("inport"), Qt::CaseInsensitive) == 0)
                     return -1;
                 c.end = pos;
-                const int listEnd = listAfter(pos);
+                const bool inport = c.name.folded.compare(QLatin1String("inport"), Qt::CaseInsensitive) == 0;
+                const int listEnd = listAfter(pos, top && c.lead && inport);
                 if (listEnd < 0)
                     return -1;
                 c.listed = !top;
@@ -733,6 +734,14 @@ public:
                     && sym != QLatin1String("=")) {
                     // read no further: it ends here as at a comment
                     x.listRest = true;
+                    type = stCommand;
+                    sym.clear();
+                    usable = false;
+                } else if (top && x.calls.back().lead && !lineBefore && usable && type == stDelimiter
+                           && sym == QLatin1String("(") && inport) {
+                    // "INPORT(…)(2)(3)": the reader's expression ends at the first list either
+                    // way (skipped as the call's own once its file returns or ends), the second
+                    // read after it as a statement of its own
                     type = stCommand;
                     sym.clear();
                     usable = false;
@@ -1017,7 +1026,7 @@ public:
 
     // The end of the list "( … )" starting at at, all on one line; -1 if there is none there, or
     // if a member or another list follows it.
-    int listAfter(int at) const
+    int listAfter(int at, bool listAfterIt = false) const
     {
         const int n = int(unit.text.size());
         int open = 0;
@@ -1033,7 +1042,7 @@ public:
             } else if (delimiter && t.sym == QLatin1String(")") && open > 0) {
                 if (--open == 0) {
                     const QChar c = nextChar(t.end);
-                    return c == QLatin1Char('.') || c == QLatin1Char('(') ? -1 : t.end;
+                    return c == QLatin1Char('.') || (c == QLatin1Char('(') && !listAfterIt) ? -1 : t.end;
                 }
             } else if (open == 0) {
                 return -1;

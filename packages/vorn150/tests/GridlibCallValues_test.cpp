@@ -186,6 +186,14 @@ const std::vector<TwoRunCase> kListAfterInport = {
         {false, 64, 20000, "y = 0\r\ny = 'a' & INPORT('end.txt')(1, (2)) * 3 = 4\r\ny", "4|integer", "", "4|integer", ""},
         // leading a statement, a second list after the first
         {false, 64, 20000, "y = 0\r\nINPORT('end.txt')(2)(3)\r\ny", "3|integer", "", "3|integer", ""},
+        // the second list read as a statement of its own, an operator after it too
+        {false, 64, 20000, "INPORT('ret.txt')(2)(3)\r\n5", "14|integer", "", "14|integer", ""},
+        {false, 64, 20000, "x = 1\r\nINPORT('set.txt')(2)(3)\r\nx", "7|integer", "", "7|integer", ""},
+        {false, 64, 20000, "y = 0\r\nINPORT('end.txt')(2)(3) + 1\r\ny", "1|integer", "", "1|integer", ""},
+        {false, 64, 20000, "y = 0\r\nINPORT('end.txt')(2)(3, 4)\r\ny", "", "2行目 : ')'がありません", "",
+         "2行目 : ')'がありません"},
+        {false, 64, 20000, "sub g(m As Variant)\r\nINPORT('end.txt')(m)(m + 1)\r\nreturn 5\r\nend sub\r\nv = g(1)\r\nv",
+         "|variant", "", "|variant", ""},
         // on a one-line if's then-part: the else is never reached
         {false, 64, 20000, "y = 0\r\nif 1 then y = 'a' & INPORT('end.txt')(2) else y = 3\r\ny", "0|integer", "",
          "0|integer", ""},
