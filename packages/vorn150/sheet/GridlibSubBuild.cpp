@@ -2895,7 +2895,15 @@ struct TGridCalc::SubBuild::Builder {
             return false;
         // a for's first part going on over line ends: the header goes on from its "to"
         int nameLines = st.lines;
-        if (isFor && h < n && forStartOverLines(forName(t, nameLines), h, hLines) && !walk())
+        int toAt = -1, toLines = st.lines;
+        if (isFor && h < n && forStartOverLines(forName(t, nameLines), h, hLines)) {
+            toAt = h;
+            toLines = hLines;
+            if (!walk())
+                return false;
+        }
+        // "for i = 1 to 3 x = 1": the body's first statement starts on the header's line
+        if (isFor && !forBodyOnLine(t, toAt, toLines, h, hLines))
             return false;
         if (h >= n)
             return false;
@@ -3021,6 +3029,51 @@ struct TGridCalc::SubBuild::Builder {
         skipLines(at, lines);
         return at;
     }
+    // a for's last part ending short of its line at a name (plain values, nothing called): the
+    // reader's first statement of each pass starts there. toAt: the "to" where the first part
+    // goes on over line ends, else -1. False where the header is no for's the reader reads.
+    bool forBodyOnLine(const GscToken& t, int toAt, int toLines, int& h, int& hLines)
+    {
+        if (toAt < 0) {
+            int nameLines = toLines;
+            const int nameAt = forName(t, nameLines);
+            GscAssign a;
+            if (nameAt >= n || !gscParseAssign(u, nameAt, &TGridCalc::keywordOf, &c, a) || nameLines != toLines)
+                return true;
+            GscExpr y;
+            if (!gscParseCallChainExpr(u, a.exprStart, &TGridCalc::keywordOf, &c, y) || y.spanLines != 0
+                || y.endPos >= n || !isOp(u.tokenAt(y.endPos), "to"))
+                return true;
+            toAt = y.endPos;
+        }
+        int e = u.tokenAt(toAt).end;
+        for (int k = 0; k < 2; ++k) {
+            GscExpr y;
+            if (!gscParseCallChainExpr(u, e, &TGridCalc::keywordOf, &c, y) || y.spanLines != 0 || y.endPos <= e
+                || y.endPos >= n || !y.calls.empty() || !y.chains.empty() || !y.ranges.empty() || !y.bare.empty())
+                return true;
+            for (int p = e; p < y.endPos;) {
+                const GscToken& x = u.tokenAt(p);
+                if (x.end <= p || !benignAfter(x) || x.kind == GscToken::LineEnd)
+                    return true;
+                p = x.end;
+            }
+            e = y.endPos;
+            if (k == 0 && isOp(u.tokenAt(e), "step"))
+                e = u.tokenAt(e).end;
+            else
+                break;
+        }
+        if (e >= n || lineEndAt(u.text, e))
+            return true;
+        const GscToken& f = u.tokenAt(e);
+        if (f.kind != GscToken::Name || f.type != stName || keyword(f) != 0)
+            return true;
+        h = e;
+        hLines = toLines;
+        return true;
+    }
+
     // "for i = 1 +\r\n1 to 3": the first part's value goes on over line ends, read as it is
     // read where it stands alone, with nothing but plain operands and operators in it; its
     // "to" on its last line. h: that "to", hLines: its line.
@@ -3176,7 +3229,7 @@ struct TGridCalc::SubBuild::Builder {
                     return;
                 e = stp->nextAt;
             }
-            if (!endsLine(e))
+            if (!endsLine(e) && !(e == st.bodyAt && st.bodyLines == toLines))
                 return;
             st.target = a.target;
             st.loopKind = 0;

@@ -250,3 +250,23 @@ TEST(ContinuedValues, ForFirstPartOverLines)
          "2112|string", "", "2112|string", ""},
     });
 }
+
+// A for's last part ending short of its line: the body's first statement starts there, on the
+// header's line, and is read on every pass (after a step, after a first part over line ends, in
+// a Sub returning from the passes, failing on the header's line)
+TEST(ContinuedValues, ForBodyOnTheHeaderLine)
+{
+    runTwoRunCases({
+        {false, 64, 1000000, "for i = 1 to 3 x = i\r\nnext\r\ni & x", "43|string", "", "43|string", ""},
+        {false, 64, 1000000, "s = 0\r\nfor i = 1 to 7 step 2 s = s + i\r\nnext\r\ns & i", "169|string", "", "169|string", ""},
+        {false, 64, 1000000, "x = 0\r\nfor i = 1 to 3 x = x + 1 x = x * 2\r\nnext\r\nx & i", "144|string", "", "144|string", ""},
+        {false, 64, 1000000, "sub f(n As Variant)\r\ns = 0\r\nfor i = n to 4 s = s + i\r\nif i = 3 then return s\r\nnext\r\nreturn s\r\nend sub\r\nf(1) & f(4)",
+         "64|string", "", "64|string", ""},
+        {false, 64, 1000000, "for i = 1 to 2 x = nope\r\nnext\r\ni",
+         "", "1行目 : エラー：nope は未定義です", "", "1行目 : エラー：nope は未定義です"},
+        {false, 64, 1000000, "for i = 1 +\r\n2 to 6 step 2 s = s & i\r\nnext\r\ns",
+         "", "2行目 : エラー：s は未定義です", "", "2行目 : エラー：s は未定義です"},
+        {false, 64, 200, "for i = 1 to 300 x = i\r\nnext\r\nx",
+         "", "2行目 : エラー：実行ステップ数の上限を超えました", "", "2行目 : エラー：実行ステップ数の上限を超えました"},
+    });
+}
