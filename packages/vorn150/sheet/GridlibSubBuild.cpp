@@ -1458,6 +1458,18 @@ struct TGridCalc::SubBuild::Builder {
         byReader(st, x->endPos, -1);
         st.isAssign = true;
         st.spanLines = lines + x->spanLines;
+        // read skipped it is one step, as its value read from the later line reads it
+        GscSkip sk;
+        if ((gscParseSkipExpr(u, p, &TGridCalc::keywordOf, &c, sk)
+             || gscParseSpanSkipExpr(u, p, &TGridCalc::keywordOf, &c, sk))
+            && sk.ok && sk.endPos == x->endPos && !sk.lists && sk.openLines < 0 && sk.dotFails < 0 && sk.listFails < 0
+            && std::all_of(sk.steps.begin(), sk.steps.end(), [](const GscSkipStep& k) {
+                   return k.kind == GscSkipStep::Load || k.kind == GscSkipStep::Negate || k.kind == GscSkipStep::Own;
+               })) {
+            st.skipSteps = 1;
+            st.skipNest = 2 + sk.nest + 2;
+            st.skipNames = true;
+        }
         return true;
     }
 

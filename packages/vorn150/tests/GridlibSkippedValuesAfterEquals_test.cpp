@@ -43,6 +43,22 @@ TEST(SkippedValuesAfterEquals, InLoopPasses)
     });
 }
 
+TEST(SkippedValuesAfterEquals, DeepValueInTheLastPass)
+{
+    // the last pass reads the body skipping: a value as deep as running takes is read so too,
+    // one deeper fails on the value's line
+    auto script = [](int depth) {
+        const std::string open(std::size_t(depth), '('), close(std::size_t(depth), ')');
+        return "k = 0\r\nwhile k < 3\r\nk =\r\n" + open + "k + 1" + close + "\r\nif k = 2 then continue\r\nwend\r\nk";
+    };
+    const std::string fits = script(397), deep = script(398);
+    runTwoRunCases({
+        {false, 64, 1000000, fits.c_str(), "3|integer", "", "3|integer", ""},
+        {false, 64, 1000000, deep.c_str(), "", "4行目 : エラー：式の入れ子が深すぎます", "",
+         "4行目 : エラー：式の入れ子が深すぎます"},
+    });
+}
+
 TEST(SkippedValuesAfterEquals, PassesGoOnAfterTheValue)
 {
     // a value on a later line in a loop's pass: the statements after it name their own lines,
