@@ -2915,8 +2915,8 @@ struct TGridCalc::SubBuild::Builder {
                 return false;
         }
         // "for i = 1 to 3 x = 1": the body's first statement starts on the header's line
-        if (isFor && !forBodyOnLine(t, toAt, toLines, h, hLines))
-            return false;
+        if (isFor)
+            forBodyOnLine(t, toAt, toLines, h, hLines);
         if (h >= n)
             return false;
         int bodyAt = h, bodyLines = hLines;
@@ -3043,19 +3043,19 @@ struct TGridCalc::SubBuild::Builder {
     }
     // a for's last part ending short of its line at a name (plain values, nothing called): the
     // reader's first statement of each pass starts there. toAt: the "to" where the first part
-    // goes on over line ends, else -1. False where the header is no for's the reader reads.
-    bool forBodyOnLine(const GscToken& t, int toAt, int toLines, int& h, int& hLines)
+    // goes on over line ends, else -1. h and hLines are left as they are otherwise.
+    void forBodyOnLine(const GscToken& t, int toAt, int toLines, int& h, int& hLines)
     {
         if (toAt < 0) {
             int nameLines = toLines;
             const int nameAt = forName(t, nameLines);
             GscAssign a;
             if (nameAt >= n || !gscParseAssign(u, nameAt, &TGridCalc::keywordOf, &c, a) || nameLines != toLines)
-                return true;
+                return;
             GscExpr y;
             if (!gscParseCallChainExpr(u, a.exprStart, &TGridCalc::keywordOf, &c, y) || y.spanLines != 0
                 || y.endPos >= n || !isOp(u.tokenAt(y.endPos), "to"))
-                return true;
+                return;
             toAt = y.endPos;
         }
         int e = u.tokenAt(toAt).end;
@@ -3063,11 +3063,11 @@ struct TGridCalc::SubBuild::Builder {
             GscExpr y;
             if (!gscParseCallChainExpr(u, e, &TGridCalc::keywordOf, &c, y) || y.spanLines != 0 || y.endPos <= e
                 || y.endPos >= n || !y.calls.empty() || !y.chains.empty() || !y.ranges.empty() || !y.bare.empty())
-                return true;
+                return;
             for (int p = e; p < y.endPos;) {
                 const GscToken& x = u.tokenAt(p);
                 if (x.end <= p || !benignAfter(x) || x.kind == GscToken::LineEnd)
-                    return true;
+                    return;
                 p = x.end;
             }
             e = y.endPos;
@@ -3077,13 +3077,12 @@ struct TGridCalc::SubBuild::Builder {
                 break;
         }
         if (e >= n || lineEndAt(u.text, e))
-            return true;
+            return;
         const GscToken& f = u.tokenAt(e);
         if (f.kind != GscToken::Name || f.type != stName || keyword(f) != 0)
-            return true;
+            return;
         h = e;
         hLines = toLines;
-        return true;
     }
 
     // "for i = 1 +\r\n1 to 3": the first part's value goes on over line ends, read as it is
