@@ -2079,14 +2079,8 @@ std::shared_ptr<GscExpr> TGridCalc::listChainExprAt(int at, const GscExpr& x)
     if (names.empty())
         return nullptr;
     GscUnit::PropExpr& slot = unit().listChainExprs[at];
-    if (!slot.x || slot.x->keywords != keywordStamp || slot.names != names) {
-        auto p = std::make_shared<GscExpr>();
-        if (!gscParseCallListChainExpr(unit(), at, &TGridCalc::keywordOf, this, names, *p) || p->endPos != x.endPos)
-            p->ok = false;
-        p->keywords = keywordStamp;
-        slot.names = std::move(names);
-        slot.x = std::move(p);
-    }
+    slot.refresh(unit(), at, &TGridCalc::keywordOf, this, keywordStamp, std::move(names), gscParseCallListChainExpr,
+                 x.endPos);
     return slot.x->ok ? slot.x : nullptr;
 }
 

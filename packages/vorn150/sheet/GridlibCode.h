@@ -485,6 +485,12 @@ public:
         std::vector<QString> names;
         std::shared_ptr<GscExpr> x;
         GscSeen seen; // the scope the names were last found properties in
+        using Parse = bool (*)(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
+                               const std::vector<QString>& names, GscExpr& x);
+        // x read again at pos with names read as chains where they or the keyword tables (stamp)
+        // changed; not ok unless it ends at end (and crosses lines line ends, where lines >= 0)
+        void refresh(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, uint64_t stamp,
+                     std::vector<QString>&& props, Parse parse, int end, int lines = -1);
     };
     std::unordered_map<int, PropExpr> propExprs, propTargets, propCallExprs, listChainExprs;
 

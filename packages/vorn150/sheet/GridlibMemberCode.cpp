@@ -140,6 +140,19 @@ bool TGridCalc::gridProperty(const TSymbol* e) const
     return e && e->type == symVariable && e->valtype != symItem && gridProps.contains(e);
 }
 
+void GscUnit::PropExpr::refresh(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, uint64_t stamp,
+                                std::vector<QString>&& props, Parse parse, int end, int lines)
+{
+    if (x && x->keywords == stamp && names == props)
+        return;
+    auto p = std::make_shared<GscExpr>();
+    if (!parse(unit, pos, keywordOf, calc, props, *p) || p->endPos != end || (lines >= 0 && p->spanLines != lines))
+        p->ok = false;
+    p->keywords = stamp;
+    names = std::move(props);
+    x = std::move(p);
+}
+
 std::vector<QString> TGridCalc::propNamesIn(const GscExpr& x)
 {
     // the names that are a grid's properties as the scope stands now, each once, folded
@@ -167,14 +180,7 @@ std::shared_ptr<GscExpr> TGridCalc::propExprAt(int at, const GscExpr& plain)
     if (props.empty())
         return nullptr;
     GscUnit::PropExpr& slot = u.propExprs[at];
-    if (!slot.x || slot.x->keywords != keywordStamp || slot.names != props) {
-        auto x = std::make_shared<GscExpr>();
-        if (!gscParsePropExpr(u, at, &TGridCalc::keywordOf, this, props, *x) || x->endPos != plain.endPos)
-            x->ok = false;
-        x->keywords = keywordStamp;
-        slot.names = std::move(props);
-        slot.x = std::move(x);
-    }
+    slot.refresh(u, at, &TGridCalc::keywordOf, this, keywordStamp, std::move(props), gscParsePropExpr, plain.endPos);
     remember(slot.seen, nullptr);
     return slot.x->ok ? slot.x : nullptr;
 }
@@ -190,15 +196,8 @@ std::shared_ptr<GscExpr> TGridCalc::spanPropExprAt(int at, const GscExpr& plain)
         return nullptr;
     // kept apart from the reading on its line by a key of its own
     GscUnit::PropExpr& slot = unit().propExprs[-1 - at];
-    if (!slot.x || slot.x->keywords != keywordStamp || slot.names != props) {
-        auto x = std::make_shared<GscExpr>();
-        if (!gscParseSpanPropExpr(unit(), at, &TGridCalc::keywordOf, this, props, *x) || x->endPos != plain.endPos
-            || x->spanLines != plain.spanLines)
-            x->ok = false;
-        x->keywords = keywordStamp;
-        slot.names = std::move(props);
-        slot.x = std::move(x);
-    }
+    slot.refresh(unit(), at, &TGridCalc::keywordOf, this, keywordStamp, std::move(props), gscParseSpanPropExpr,
+                 plain.endPos, plain.spanLines);
     return slot.x->ok ? slot.x : nullptr;
 }
 
@@ -212,14 +211,8 @@ std::shared_ptr<GscExpr> TGridCalc::propCallExprAt(int at, const GscExpr& x)
     if (props.empty())
         return nullptr;
     GscUnit::PropExpr& slot = unit().propCallExprs[at];
-    if (!slot.x || slot.x->keywords != keywordStamp || slot.names != props) {
-        auto p = std::make_shared<GscExpr>();
-        if (!gscParseCallPropExpr(unit(), at, &TGridCalc::keywordOf, this, props, *p) || p->endPos != x.endPos)
-            p->ok = false;
-        p->keywords = keywordStamp;
-        slot.names = std::move(props);
-        slot.x = std::move(p);
-    }
+    slot.refresh(unit(), at, &TGridCalc::keywordOf, this, keywordStamp, std::move(props), gscParseCallPropExpr,
+                 x.endPos);
     return slot.x->ok ? slot.x : nullptr;
 }
 

@@ -1815,10 +1815,7 @@ struct TGridCalc::SubRun {
         if (!c.ending || !c.skip || !c.exitflag || c.contflag || c.returning || c.keywordStamp != stamp
             || c.symtype == symRange)
             return false;
-        const auto it = body->landings.find(c.sympos);
-        if (it == body->landings.end() || base + top[std::size_t(it->second)].lines != c.line)
-            return false;
-        return skipRest(top, std::size_t(it->second), false);
+        return skipFromReader(top);
     }
 
     // An exit the reader met (ending a block a goto left pending, say): the rest of the list read
@@ -1828,6 +1825,13 @@ struct TGridCalc::SubRun {
         if (c.ending || c.heldReader || !c.skip || !c.exitflag || c.contflag || c.returning || c.keywordStamp != stamp
             || c.symtype == symRange)
             return false;
+        return skipFromReader(top);
+    }
+
+    // the rest of the list read skipping from the statement the reader stands at, where that is
+    // one of the list's own on the reader's line
+    bool skipFromReader(const std::vector<Stmt>& top)
+    {
         const auto it = body->landings.find(c.sympos);
         if (it == body->landings.end() || base + top[std::size_t(it->second)].lines != c.line)
             return false;
