@@ -2060,6 +2060,25 @@ bool gscParseRangedSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void
     return parseSkipExpr(unit, pos, keywordOf, calc, k, false, true, false, rest) && k.rangeDepth > 0;
 }
 
+bool gscParseRestCornersSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
+{
+    if (!parseSkipExpr(unit, pos, keywordOf, calc, k, false, true, false, true, true) || k.rangeDepth == 0
+        || k.openLines >= 0)
+        return k.ok = false;
+    // every line end in it stands among its ranges' corners: the reader counts each as it reads it
+    int lines = 0;
+    for (int p = pos; p < k.endPos;) {
+        const GscToken& t = unit.tokenAt(p);
+        if (t.end <= p)
+            return k.ok = false;
+        lines += t.kind == GscToken::LineEnd;
+        p = t.end;
+    }
+    k.lines = 0;
+    k.spanLines = lines;
+    return true;
+}
+
 bool gscParseHeldSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
 {
     k = GscSkip();
