@@ -574,6 +574,14 @@ public:
         }
         int n = -1;
         int groupEnd = -1; // after the ")" of a group read here
+        if (endAgain && left >= 0 && !lineBefore && type == stDelimiter && sym.isEmpty()
+            && pos >= int(unit.text.size())) [[unlikely]] {
+            // the reader's operand reads nothing there: its value stays the left operand's
+            n = node(GscNode::Again, -1);
+            finished = n;
+            agains.push_back({n, left});
+            return negate ? node(GscNode::Neg, n) : n;
+        }
         if (comment && left >= 0 && spans) [[unlikely]] {
             // the reader passes over the comment's line and reads on, its value still the left
             // operand's; the line ends after it are crossed as any others (read across line ends
@@ -1210,6 +1218,7 @@ public:
     bool held = false;  // the first operand is the value held, read as nothing
     bool comment = false; // the symbol held is a comment
     int againLeft = -1;   // the left operand of the operator just taken
+    bool endAgain = false; // the text's end read as an operand: the reader's value is still the left one's
     std::vector<std::pair<int, int>> agains; // each comment read as an operand, and the left one it stands for
     int linesCrossed = 0; // read skipping, line ends passed between a dot and its member
     bool calls = false; // calls are read as calls
@@ -1312,10 +1321,11 @@ bool parseExpression(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
                      int emptyEnds = 0, bool spans = false, bool notLed = false, bool restHeld = false,
                      bool standIn = false, bool openRanges = false, bool rangeLines = false, bool restAfterList = false,
                      bool chainLines = false, bool listsBelow = false,
-                     const std::vector<QString>* listChains = nullptr)
+                     const std::vector<QString>* listChains = nullptr, bool endAgain = false)
 {
     x = GscExpr();
     Reader r(unit, keywordOf, calc, x);
+    r.endAgain = endAgain && !spans;
     r.listChains = listChains;
     r.listsBelow = listsBelow && spans;
     r.chainLines = chainLines && spans;
@@ -1395,6 +1405,16 @@ bool gscParseExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, Gs
 {
     return parseExpression(unit, pos, keywordOf, calc, x, false, false, false, nullptr, 0, false, false, false, false,
                            true, true);
+}
+
+bool gscParseEndOperandExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    if (parseExpression(unit, pos, keywordOf, calc, x, false, false, false, nullptr, 0, false, false, false, false,
+                        true, true, false, false, false, nullptr, true)
+        && std::any_of(x.nodes.begin(), x.nodes.end(), [](const GscNode& n) { return n.op == GscNode::Again; }))
+        return true;
+    x.ok = false;
+    return false;
 }
 
 bool gscParseDeepExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
