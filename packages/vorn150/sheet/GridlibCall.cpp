@@ -2378,7 +2378,8 @@ bool TGridCalc::compiledSkipRest()
                 kept = &u.newSkip(sympos);
             if (!gscParseRestSkipExpr(u, sympos, &TGridCalc::keywordOf, this, *kept, false)
                 && !gscParseRestSkipExpr(u, sympos, &TGridCalc::keywordOf, this, *kept, true) && !beforeRange(*kept)
-                && !gscParseRestCornersSkipExpr(u, sympos, &TGridCalc::keywordOf, this, *kept))
+                && !gscParseRestCornersSkipExpr(u, sympos, &TGridCalc::keywordOf, this, *kept)
+                && !gscParseRestEndSkipExpr(u, sympos, &TGridCalc::keywordOf, this, *kept))
                 kept->ok = false;
             kept->keywords = keywordStamp;
         }

@@ -657,6 +657,9 @@ bool gscParseRangedSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void
 // the rest from a held operand so, its ranges' corners and "]" standing on later lines too (no
 // range left open); spanLines the line ends it crosses
 bool gscParseRestCornersSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
+// the rest from a held operand so, ending at the text's end right after an operator: that
+// operand reads nothing (what the reader holds stays)
+bool gscParseRestEndSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
 // A chain followed by "=" on its line: the chain alone, its root the chain's node.
 // asChains: names (folded) read as a chain of that name alone, a grid's property as the target
 bool gscParseTargetChain(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x,

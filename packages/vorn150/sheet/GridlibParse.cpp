@@ -580,6 +580,8 @@ public:
             n = node(GscNode::Again, -1);
             finished = n;
             agains.push_back({n, left});
+            if (negate && steps)
+                steps->push_back({GscSkipStep::Negate, -1}); // read skipping, the sign is applied all the same
             return negate ? node(GscNode::Neg, n) : n;
         }
         if (comment && left >= 0 && spans) [[unlikely]] {
@@ -1990,7 +1992,7 @@ bool skipRead(const Reader& r, GscExpr& x, GscSkip& k)
 
 bool parseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k, bool spans,
                    bool ranges = false, bool dots = false, bool restHeld = false, bool openSkip = false,
-                   bool commentLast = false)
+                   bool commentLast = false, bool endAgain = false)
 {
     k = GscSkip();
     GscExpr x;
@@ -2010,6 +2012,7 @@ bool parseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, G
     r.dots = dots;
     r.rangeSteps = ranges;
     r.openSkip = openSkip && ranges && !spans;
+    r.endAgain = endAgain && !spans;
     if (!r.read(pos) || r.lineBefore)
         return false;
     r.ready = restHeld; // the first symbol is an empty operand: nothing of it is held
@@ -2078,6 +2081,12 @@ bool gscParseRestSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* 
 bool gscParseRangedSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k, bool rest)
 {
     return parseSkipExpr(unit, pos, keywordOf, calc, k, false, true, false, rest) && k.rangeDepth > 0;
+}
+
+bool gscParseRestEndSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
+{
+    return parseSkipExpr(unit, pos, keywordOf, calc, k, false, false, false, true, false, false, true)
+        && (k.endPos >= int(unit.text.size()) || unit.tokenAt(k.endPos).end >= int(unit.text.size()));
 }
 
 bool gscParseRestCornersSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
