@@ -2377,7 +2377,9 @@ bool TGridCalc::compiledSkipRest()
             if (!kept)
                 kept = &u.newSkip(sympos);
             if (!gscParseRestSkipExpr(u, sympos, &TGridCalc::keywordOf, this, *kept, false)
-                && !gscParseRestSkipExpr(u, sympos, &TGridCalc::keywordOf, this, *kept, true) && !beforeRange(*kept))
+                && !gscParseRestSkipExpr(u, sympos, &TGridCalc::keywordOf, this, *kept, true) && !beforeRange(*kept)
+                && !gscParseRestCornersSkipExpr(u, sympos, &TGridCalc::keywordOf, this, *kept)
+                && !gscParseRestEndSkipExpr(u, sympos, &TGridCalc::keywordOf, this, *kept))
                 kept->ok = false;
             kept->keywords = keywordStamp;
         }
@@ -2394,6 +2396,13 @@ bool TGridCalc::compiledSkipRest()
         cornersRead = true;
     }
     const GscSkip& k = *kept;
+    // "$[1, 2] & $[1,\r\n2]": the rest's ranges read with their corners, on whatever lines they
+    // stand; near the nesting limit the corners' depth is the reader's to count
+    if (ranged && k.rangeDepth > 0) {
+        if (nesting + k.nest + 8 * (k.rangeDepth + 1) > kNestLimit)
+            return false;
+        cornersRead = true;
+    }
     if (k.lists || (k.rangeDepth > 0 && !cornersRead))
         return false;
     for (const GscSkipStep& st : k.steps)

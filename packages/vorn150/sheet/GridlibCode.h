@@ -475,6 +475,9 @@ public:
     std::unordered_map<int, std::shared_ptr<GscExpr>> callFirstExprs;
     // And by gscParseListRestExpr (GridlibCall.cpp).
     std::unordered_map<int, std::shared_ptr<GscExpr>> listRestExprs;
+    // Expressions ending in an operand the text's end stands for, by their first symbol
+    // (gscParseEndOperandExpr, GridlibMemberCode.cpp).
+    std::unordered_map<int, std::shared_ptr<GscExpr>> endOperandExprs;
     // Expressions going on from "())", by the closing ")" (gscParseRestExpr, GridlibCall.cpp).
     std::unordered_map<int, std::shared_ptr<GscExpr>> restExprs;
     // Chains written to, "a.b(1).c = …", by their first symbol (GridlibMemberCode.cpp).
@@ -613,6 +616,9 @@ inline uint64_t gscGeneration() { return gscForgotten; }
 // Reads the expression starting at pos into x, as the interpreter would read it; false when it
 // holds anything but literals, plain names and operators on one line.
 bool gscParseExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+// The same ending at the text's end right after an operator: that operand reads nothing, its
+// value the left one's (GscNode::Again); false unless it does.
+bool gscParseEndOperandExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // The same with calls of names read as calls (a name followed by its arguments), and with a
 // value that may be a variable's or a call's own.
 bool gscParseCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
@@ -648,6 +654,12 @@ bool gscParseRestExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
 bool gscParseRestSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k, bool spans);
 // the same on its line (a group's or a ")"'s rest), its ranges read with their corners
 bool gscParseRangedSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k, bool rest = false);
+// the rest from a held operand so, its ranges' corners and "]" standing on later lines too (no
+// range left open); spanLines the line ends it crosses
+bool gscParseRestCornersSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
+// the rest from a held operand so, ending at the text's end right after an operator: that
+// operand reads nothing (what the reader holds stays)
+bool gscParseRestEndSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
 // A chain followed by "=" on its line: the chain alone, its root the chain's node.
 // asChains: names (folded) read as a chain of that name alone, a grid's property as the target
 bool gscParseTargetChain(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x,

@@ -785,6 +785,21 @@ bool TGridCalc::compiledRangeFirst()
     if (skip || operandReady || rangeFrom < 0 || rangeFrom >= text.size() || SDEBUG == 4)
         return false;
     GscExpr* x = compiledExprWithRanges(rangeFrom);
+    // "$[2, 3] +" ending the text: the operand after the operator is the range again
+    std::shared_ptr<GscExpr> endKept;
+    if (!x && pos < text.size()) {
+        std::shared_ptr<GscExpr>& slot = unit().endOperandExprs[rangeFrom];
+        if (!slot || slot->keywords != keywordStamp) {
+            auto y = std::make_shared<GscExpr>();
+            gscParseEndOperandExpr(unit(), rangeFrom, &TGridCalc::keywordOf, this, *y);
+            y->keywords = keywordStamp;
+            slot = std::move(y);
+        }
+        if (slot->ok) {
+            endKept = slot; // held while it runs: a label made meanwhile reads the slot anew
+            x = endKept.get();
+        }
+    }
     if (!x)
         return rangeBeforeRange();
     if (x->firstType != 0 || pos != x->firstEnd || nesting + 1 + x->nest > kNestLimit)

@@ -574,6 +574,16 @@ public:
         }
         int n = -1;
         int groupEnd = -1; // after the ")" of a group read here
+        if (endAgain && left >= 0 && !lineBefore && type == stDelimiter && sym.isEmpty()
+            && pos >= int(unit.text.size())) [[unlikely]] {
+            // the reader's operand reads nothing there: its value stays the left operand's
+            n = node(GscNode::Again, -1);
+            finished = n;
+            agains.push_back({n, left});
+            if (negate && steps)
+                steps->push_back({GscSkipStep::Negate, -1}); // read skipping, the sign is applied all the same
+            return negate ? node(GscNode::Neg, n) : n;
+        }
         if (comment && left >= 0 && spans) [[unlikely]] {
             // the reader passes over the comment's line and reads on, its value still the left
             // operand's; the line ends after it are crossed as any others (read across line ends
@@ -1210,6 +1220,7 @@ public:
     bool held = false;  // the first operand is the value held, read as nothing
     bool comment = false; // the symbol held is a comment
     int againLeft = -1;   // the left operand of the operator just taken
+    bool endAgain = false; // the text's end read as an operand: the reader's value is still the left one's
     std::vector<std::pair<int, int>> agains; // each comment read as an operand, and the left one it stands for
     int linesCrossed = 0; // read skipping, line ends passed between a dot and its member
     bool calls = false; // calls are read as calls
@@ -1312,10 +1323,11 @@ bool parseExpression(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
                      int emptyEnds = 0, bool spans = false, bool notLed = false, bool restHeld = false,
                      bool standIn = false, bool openRanges = false, bool rangeLines = false, bool restAfterList = false,
                      bool chainLines = false, bool listsBelow = false,
-                     const std::vector<QString>* listChains = nullptr)
+                     const std::vector<QString>* listChains = nullptr, bool endAgain = false)
 {
     x = GscExpr();
     Reader r(unit, keywordOf, calc, x);
+    r.endAgain = endAgain && !spans;
     r.listChains = listChains;
     r.listsBelow = listsBelow && spans;
     r.chainLines = chainLines && spans;
@@ -1395,6 +1407,16 @@ bool gscParseExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, Gs
 {
     return parseExpression(unit, pos, keywordOf, calc, x, false, false, false, nullptr, 0, false, false, false, false,
                            true, true);
+}
+
+bool gscParseEndOperandExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    if (parseExpression(unit, pos, keywordOf, calc, x, false, false, false, nullptr, 0, false, false, false, false,
+                        true, true, false, false, false, nullptr, true)
+        && std::any_of(x.nodes.begin(), x.nodes.end(), [](const GscNode& n) { return n.op == GscNode::Again; }))
+        return true;
+    x.ok = false;
+    return false;
 }
 
 bool gscParseDeepExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
@@ -1970,7 +1992,7 @@ bool skipRead(const Reader& r, GscExpr& x, GscSkip& k)
 
 bool parseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k, bool spans,
                    bool ranges = false, bool dots = false, bool restHeld = false, bool openSkip = false,
-                   bool commentLast = false)
+                   bool commentLast = false, bool endAgain = false)
 {
     k = GscSkip();
     GscExpr x;
@@ -1990,6 +2012,7 @@ bool parseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, G
     r.dots = dots;
     r.rangeSteps = ranges;
     r.openSkip = openSkip && ranges && !spans;
+    r.endAgain = endAgain && !spans;
     if (!r.read(pos) || r.lineBefore)
         return false;
     r.ready = restHeld; // the first symbol is an empty operand: nothing of it is held
@@ -2058,6 +2081,31 @@ bool gscParseRestSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* 
 bool gscParseRangedSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k, bool rest)
 {
     return parseSkipExpr(unit, pos, keywordOf, calc, k, false, true, false, rest) && k.rangeDepth > 0;
+}
+
+bool gscParseRestEndSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
+{
+    return parseSkipExpr(unit, pos, keywordOf, calc, k, false, false, false, true, false, false, true)
+        && (k.endPos >= int(unit.text.size()) || unit.tokenAt(k.endPos).end >= int(unit.text.size()));
+}
+
+bool gscParseRestCornersSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
+{
+    if (!parseSkipExpr(unit, pos, keywordOf, calc, k, false, true, false, true, true) || k.rangeDepth == 0
+        || k.openLines >= 0)
+        return k.ok = false;
+    // every line end in it stands among its ranges' corners: the reader counts each as it reads it
+    int lines = 0;
+    for (int p = pos; p < k.endPos;) {
+        const GscToken& t = unit.tokenAt(p);
+        if (t.end <= p)
+            return k.ok = false;
+        lines += t.kind == GscToken::LineEnd;
+        p = t.end;
+    }
+    k.lines = 0;
+    k.spanLines = lines;
+    return true;
 }
 
 bool gscParseHeldSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)

@@ -195,7 +195,7 @@ struct TGridCalc::SubRun {
     {
         int k = 0;
         for (int i = std::max(from, 0); i < to && i < c.text.size(); ++i)
-            k += c.text[i] == QLatin1Char('\n');
+            k += c.text.at(i) == QLatin1Char('\n');
         return k;
     }
 
