@@ -2542,7 +2542,11 @@ bool TGridCalc::emptyGroupThenRest(int at, int shape)
     std::shared_ptr<GscExpr>& slot = parsedSlot(u.restExprs[at], keywordStamp, [&](GscExpr& x) {
         return gscParseRestExpr(u, at, &TGridCalc::keywordOf, this, x);
     });
-    const std::shared_ptr<GscExpr> keep = slot;
+    // ") + $[i, 2]": a range in the rest of a ")" standing alone
+    const std::shared_ptr<GscExpr> keep = slot->ok || shape != 0 ? slot
+        : parsedSlot(u.restRangeExprs[at], keywordStamp, [&](GscExpr& x) {
+              return gscParseRestRangeExpr(u, at, &TGridCalc::keywordOf, this, x);
+          });
     GscExpr& x = *keep;
     const bool open = shape == 2;
     bool goesOn = false;

@@ -1852,6 +1852,31 @@ bool gscParseRestExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
     return x.ok;
 }
 
+bool gscParseRestRangeExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    // ") + $[i, 2]": ranges on the rest's own line, each closed there, made as the reader makes
+    // them once their corners are read
+    x = GscExpr();
+    if (!parseExpression(unit, pos, keywordOf, calc, x, false, false, false, nullptr, false, true, false, true)
+        || x.literals.empty() || !x.calls.empty() || !x.chains.empty() || x.ranges.empty() || x.spanLines != 0
+        || std::any_of(x.ranges.begin(), x.ranges.end(), [](const GscRange& g) {
+               return g.openLines >= 0 || g.closeLines != 0 || !g.partLines.empty();
+           })) {
+        x.ok = false;
+        return false;
+    }
+    int heldNodes = 0;
+    for (GscNode& n : x.nodes)
+        if (n.op == GscNode::Lit && n.ref < 0) {
+            n.ref = 0;
+            ++heldNodes;
+        }
+    const GscNode& root = x.nodes[std::size_t(x.root)];
+    if (heldNodes != 1 || (root.op == GscNode::Lit && root.ref == 0))
+        x.ok = false;
+    return x.ok;
+}
+
 bool gscParseIndexedCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
     if (!parseExpression(unit, pos, keywordOf, calc, x, true, true, true))
