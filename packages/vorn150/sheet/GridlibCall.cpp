@@ -2542,8 +2542,8 @@ bool TGridCalc::emptyGroupThenRest(int at, int shape)
     std::shared_ptr<GscExpr>& slot = parsedSlot(u.restExprs[at], keywordStamp, [&](GscExpr& x) {
         return gscParseRestExpr(u, at, &TGridCalc::keywordOf, this, x);
     });
-    // ") + $[i, 2]": a range in the rest of a ")" standing alone
-    const std::shared_ptr<GscExpr> keep = slot->ok || shape != 0 ? slot
+    // ") + $[i, 2]", "()) & $[1, 1]": ranges in the rest
+    const std::shared_ptr<GscExpr> keep = slot->ok ? slot
         : parsedSlot(u.restRangeExprs[at], keywordStamp, [&](GscExpr& x) {
               return gscParseRestRangeExpr(u, at, &TGridCalc::keywordOf, this, x);
           });

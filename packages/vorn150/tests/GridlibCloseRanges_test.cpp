@@ -107,17 +107,67 @@ const std::vector<TwoRunCase> kInBodies = {
          "2|integer", "", "2|integer", ""},
 };
 
+// the same after "())" and inside "() …)" (the group's close going on, or left open), and
+// after the list left by a call to a Sub taking none ("z = g()) + $[1, 2]"), on its line or the next
+const std::vector<TwoRunCase> kAfterGroupsAndCalls = {
+        {false, 64, 20000,
+         "x = 5\r\n()) + $[1, 2]",
+         "5|double", "", "5|double", ""},
+        {false, 64, 20000,
+         "x = 5\r\n() + $[1, 2])",
+         "5|double", "", "5|double", ""},
+        {false, 64, 20000,
+         "x = 5\r\n() + 1 & $[1, 2]) & 'k'",
+         "6k|string", "", "6k|string", ""},
+        {false, 64, 20000,
+         "x = 5\r\n() + $[3])",
+         "", "2行目 : エラー：引数の個数が合いません", "", "2行目 : エラー：引数の個数が合いません"},
+        {false, 64, 20000,
+         "x = 5\r\n() + $[1, 2]\r\nx",
+         "", "3行目 : ')'がありません", "", "3行目 : ')'がありません"},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nz = g()) + $[1, 2]\r\nz",
+         "5|integer", "", "5|integer", ""},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nz = g())\r\n+ $[1, 2]\r\nz",
+         "5|integer", "", "5|integer", ""},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nz = g()) & $[nope, 2]",
+         "", "4行目 : エラー：nope は未定義です", "", "4行目 : エラー：nope は未定義です"},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nz = g(1)) * $[1, 2] - 1",
+         "-1|double", "", "-1|double", ""},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nsub m(n As Variant)\r\ns = ''\r\nfor i = 1 to n\r\ns = s & g()) & $[i, 1] & i\r\nnext\r\nreturn s\r\nend sub\r\nm(2) & '|' & m(3)",
+         "55|555|string", "", "55|555|string", ""},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nsub m(n As Variant)\r\nz = n\r\nif n > 1 then\r\n()) & $[n, 1, 2]\r\nend\r\nreturn z\r\nend sub\r\nm(1) & '|' & m(2)",
+         "", "7行目 : エラー：引数の個数が合いません", "", "7行目 : エラー：引数の個数が合いません"},
+        {true, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nsub m(n As Variant)\r\ns = ''\r\nfor i = 1 to n\r\ns = s & g()) & $[i, 1] & i\r\nnext\r\nreturn s\r\nend sub\r\nm(2) & '|' & m(3)",
+         "55|555|string", "", "", "1行目 : Sub：g は定義済です "},
+        {true, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nsub m(n As Variant)\r\nz = n\r\nif n > 1 then\r\n()) & $[n, 1, 2]\r\nend\r\nreturn z\r\nend sub\r\nm(1) & '|' & m(2)",
+         "", "7行目 : エラー：引数の個数が合いません", "", "1行目 : Sub：g は定義済です "},
+};
+
 // each ")" a step of its own, run or read skipping: the line each step limit from 1 on stops at
 const std::vector<StepSweep> kStepLimits = {
         {false, "sub m(n As Variant)\r\nx = n\r\nfor i = 1 to n\r\n) + $[i, 7] + i\r\nnext\r\nif 0 then\r\n) & $[1, 2]\r\nend\r\nreturn x\r\nend sub\r\nm(2)",
          "11 2 3 3 3 4 5 4 5 4 6 7 9 9", "2|integer", "", "2|integer", ""},
         {false, "x = 3\r\nfor i = 1 to 2\r\n) * $[i, x] + i\r\nnext\r\nx",
          "2 2 2 3 4 3 4 3 5", "3|integer", "", "3|integer", ""},
+        {false, "x = 3\r\nfor i = 1 to 2\r\n() + $[i, x]) & i\r\nnext\r\nx",
+         "2 2 2 3 4 3 4 3 5", "3|integer", "", "3|integer", ""},
+        {false, "sub g()\r\nreturn 5\r\nend sub\r\nfor i = 1 to 2\r\nz = g()) * $[i, 2] + i\r\nnext\r\nz",
+         "4 4 4 5 2 2 5 6 5 2 2 5 6 5 5 7", "5|integer", "", "5|integer", ""},
 };
 
 // A Sub calling itself below times, the range's corner k parentheses deep: it fails where the
-// reader's nesting runs out, at the ")" once its corner takes its share.
+// reader's nesting runs out, at the statement once its corner takes its share.
 struct DeepCorner {
+    const char* head;
+    const char* tail;
     int groups;
     int below;
     const char* value;
@@ -125,10 +175,14 @@ struct DeepCorner {
 };
 
 const std::vector<DeepCorner> kDeepCorners = {
-        {0, 133, "133|integer", ""},
-        {0, 134, "", "4行目 : エラー：式の入れ子が深すぎます"},
-        {3, 132, "132|integer", ""},
-        {3, 133, "", "6行目 : エラー：式の入れ子が深すぎます"},
+        {") + $[", ", 1]", 0, 133, "133|integer", ""},
+        {") + $[", ", 1]", 0, 134, "", "7行目 : エラー：式の入れ子が深すぎます"},
+        {") + $[", ", 1]", 3, 132, "132|integer", ""},
+        {") + $[", ", 1]", 3, 133, "", "9行目 : エラー：式の入れ子が深すぎます"},
+        {"() + $[", ", 1])", 2, 132, "132|integer", ""},
+        {"() + $[", ", 1])", 2, 133, "", "9行目 : エラー：式の入れ子が深すぎます"},
+        {"()) + $[", ", 1]", 0, 133, "133|integer", ""},
+        {"()) + $[", ", 1]", 0, 134, "", "7行目 : エラー：式の入れ子が深すぎます"},
 };
 
 } // namespace
@@ -143,6 +197,11 @@ TEST(CloseRanges, InLoopsIfsAndSubs)
     runTwoRunCases(kInBodies);
 }
 
+TEST(CloseRanges, AfterGroupsAndCallsLists)
+{
+    runTwoRunCases(kAfterGroupsAndCalls);
+}
+
 TEST(CloseRanges, NearTheStepLimit)
 {
     for (const StepSweep& s : kStepLimits)
@@ -153,8 +212,8 @@ TEST(CloseRanges, NearTheNestingLimit)
 {
     for (const DeepCorner& d : kDeepCorners) {
         const std::string corner = std::string(std::size_t(d.groups), '(') + "c" + std::string(std::size_t(d.groups), ')');
-        const std::string script = "c = 0\r\nz = 0\r\nsub w()\r\nc = c + 1\r\nif c < " + std::to_string(d.below)
-            + " then z = w\r\n) + $[" + corner + ", 1]\r\nreturn c\r\nend sub\r\nw";
-        runTwoRunCases({{true, 1000, 1000000, script.c_str(), d.value, d.error, "", "3行目 : Sub：w は定義済です "}});
+        const std::string script = "c = 0\r\nz = 0\r\nsub g()\r\nreturn 5\r\nend sub\r\nsub w()\r\nc = c + 1\r\nif c < "
+            + std::to_string(d.below) + " then z = w\r\n" + d.head + corner + d.tail + "\r\nreturn c\r\nend sub\r\nw";
+        runTwoRunCases({{true, 1000, 1000000, script.c_str(), d.value, d.error, "", "3行目 : Sub：g は定義済です "}});
     }
 }
