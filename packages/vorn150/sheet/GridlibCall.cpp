@@ -2545,9 +2545,15 @@ bool TGridCalc::emptyGroupThenRest(int at, int shape)
     // ") + $[i, 2]", "()) & $[1, 1]": ranges in the rest
     const std::shared_ptr<GscExpr> keep = slot->ok ? slot
         : parsedSlot(u.restRangeExprs[at], keywordStamp, [&](GscExpr& x) {
-              return gscParseRestRangeExpr(u, at, &TGridCalc::keywordOf, this, x);
+              return gscParseRestRangeExpr(u, at, &TGridCalc::keywordOf, this, x)
+                     || gscParseRestEndExpr(u, at, &TGridCalc::keywordOf, this, x);
           });
     GscExpr& x = *keep;
+    // the text's end read as an operand leaves the value held itself, a sheet or a range whole:
+    // the reader's
+    if (sheetOrRange
+        && std::any_of(x.nodes.begin(), x.nodes.end(), [](const GscNode& n) { return n.op == GscNode::Again; }))
+        return false;
     const bool open = shape == 2;
     bool goesOn = false;
     // an open group's inner expression stands one deeper than the statement's; its deepest group

@@ -648,6 +648,8 @@ bool gscParseCallFirstExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void*
 bool gscParseRestExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // The same with ranges in it, all on its line.
 bool gscParseRestRangeExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+// The same ending the text with an operator, the reader's empty operand after it (") +").
+bool gscParseRestEndExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // The same read skipping: the ")" an empty operand, nothing held read from it.
 bool gscParseRestSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k, bool spans);
 // the same on its line (a group's or a ")"'s rest), its ranges read with their corners

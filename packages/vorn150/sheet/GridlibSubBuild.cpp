@@ -1185,7 +1185,9 @@ struct TGridCalc::SubBuild::Builder {
     bool closeRangeRest(Stmt& st, int at) const
     {
         GscExpr x;
-        if (!gscParseRestRangeExpr(u, at, &TGridCalc::keywordOf, &c, x) || !x.bare.empty() || x.emptyList)
+        if (!(gscParseRestRangeExpr(u, at, &TGridCalc::keywordOf, &c, x)
+              || gscParseRestEndExpr(u, at, &TGridCalc::keywordOf, &c, x))
+            || !x.bare.empty() || x.emptyList)
             return false;
         byReader(st, x.endPos, -1);
         return true;

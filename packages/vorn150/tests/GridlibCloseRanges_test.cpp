@@ -1,6 +1,7 @@
 // A ")" standing as a statement with the expression going on after it holding ranges
 // (") + $[i, 7] + i"): the ")" an empty operand, the rest going on from the value held with
 // each range made once its corners are read; read skipping, the corners are read all the same.
+// The text ending with an operator after it (") +"): the reader's empty operand at its end.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -151,6 +152,83 @@ const std::vector<TwoRunCase> kAfterGroupsAndCalls = {
          "", "7行目 : エラー：引数の個数が合いません", "", "1行目 : Sub：g は定義済です "},
 };
 
+// the text ending with an operator after the rest: the operand the reader reads at its end is
+// an empty one, the left operand's value (a group left open there fails, as "not" does); after
+// "())" and a call's list too
+const std::vector<TwoRunCase> kEndingWithAnOperator = {
+        {false, 64, 20000,
+         "x = 5\r\n) +",
+         "10|double", "", "10|double", ""},
+        {false, 64, 20000,
+         "x = 5\r\n) * 2 +",
+         "20|double", "", "20|double", ""},
+        {false, 64, 20000,
+         "x = 5\r\n) + 1 *",
+         "6|double", "", "6|double", ""},
+        {false, 64, 20000,
+         "x = 5\r\n) & 'a' &",
+         "5a5a|string", "", "5a5a|string", ""},
+        {false, 64, 20000,
+         "x = 5\r\n) + -",
+         "0|double", "", "0|double", ""},
+        {false, 64, 20000,
+         "x = 5\r\n) and",
+         "1|integer", "", "1|integer", ""},
+        {false, 64, 20000,
+         "x = 'b'\r\n) <",
+         "0|double", "", "0|double", ""},
+        {false, 64, 20000,
+         "x = 5\r\n) + $[1, 2] +",
+         "10|double", "", "10|double", ""},
+        {false, 64, 20000,
+         "x = 0\r\n) /",
+         "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {false, 64, 20000,
+         "x = 5\r\n) +\r\n",
+         "10|double", "", "10|double", ""},
+        {false, 64, 20000,
+         "x = 5\r\n) + (",
+         "", "2行目 : ')'がありません", "", "2行目 : ')'がありません"},
+        {false, 64, 20000,
+         "x = 5\r\n) + not",
+         "", "2行目 : 式の構文エラー", "", "2行目 : 式の構文エラー"},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nz = g()) +",
+         "10|double", "", "10|double", ""},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\nz = g()) - 1 *",
+         "4|double", "", "4|double", ""},
+        {false, 64, 20000,
+         "sub g()\r\nreturn 5\r\nend sub\r\ny = 2 + g()) mod",
+         "0|double", "", "0|double", ""},
+        {false, 64, 20000,
+         ") +",
+         "0|double", "", "0|double", ""},
+};
+
+// a sheet or a range held, and/or/xor with the text's end or a comment ending it as the right
+// operand: the value held itself is left, its corners and all
+const std::vector<TwoRunCase> kHeldWholeAtTheEnd = {
+        {false, 64, 20000,
+         "x = $[1, 2]\r\n) and // c",
+         "1 2 1 2|range", "", "1 2 1 2|range", ""},
+        {false, 64, 20000,
+         "x = $[1, 2]\r\n()) xor // c",
+         "1 2 1 2|range", "", "1 2 1 2|range", ""},
+        {false, 64, 20000,
+         "x = $[1, 2]\r\n) or // c\r\n",
+         "1 2 1 2|range", "", "1 2 1 2|range", ""},
+        {false, 64, 20000,
+         "x = $[1, 2]\r\n) and",
+         "1 2 1 2|range", "", "1 2 1 2|range", ""},
+        {false, 64, 20000,
+         "x = SELF\r\n) or",
+         "|grid", "", "|grid", ""},
+        {false, 64, 20000,
+         "x = $[1, 2]\r\n) + 1 and // c",
+         "1|double", "", "1|double", ""},
+};
+
 // each ")" a step of its own, run or read skipping: the line each step limit from 1 on stops at
 const std::vector<StepSweep> kStepLimits = {
         {false, "sub m(n As Variant)\r\nx = n\r\nfor i = 1 to n\r\n) + $[i, 7] + i\r\nnext\r\nif 0 then\r\n) & $[1, 2]\r\nend\r\nreturn x\r\nend sub\r\nm(2)",
@@ -200,6 +278,16 @@ TEST(CloseRanges, InLoopsIfsAndSubs)
 TEST(CloseRanges, AfterGroupsAndCallsLists)
 {
     runTwoRunCases(kAfterGroupsAndCalls);
+}
+
+TEST(CloseRanges, TextEndingWithAnOperator)
+{
+    runTwoRunCases(kEndingWithAnOperator);
+}
+
+TEST(CloseRanges, SheetsAndRangesHeldWholeAtTheEnd)
+{
+    runTwoRunCases(kHeldWholeAtTheEnd);
 }
 
 TEST(CloseRanges, NearTheStepLimit)
