@@ -477,7 +477,7 @@ public:
     std::unordered_map<int, std::shared_ptr<GscExpr>> listRestExprs;
     // Expressions going on from "())", by the closing ")" (gscParseRestExpr, GridlibCall.cpp).
     std::unordered_map<int, std::shared_ptr<GscExpr>> restExprs;
-    // And those with ranges in them (gscParseRestRangeExpr), by the ")" leading them.
+    // And those with ranges in them or ending the text (gscParseRestRangeExpr, gscParseRestEndExpr).
     std::unordered_map<int, std::shared_ptr<GscExpr>> restRangeExprs;
     // Chains written to, "a.b(1).c = …", by their first symbol (GridlibMemberCode.cpp).
     std::unordered_map<int, std::shared_ptr<GscExpr>> targetChains;

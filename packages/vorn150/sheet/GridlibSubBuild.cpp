@@ -1180,8 +1180,8 @@ struct TGridCalc::SubBuild::Builder {
         st.restEnd = x.endPos;
         return true;
     }
-    // ") + $[i, 2]": run as closeRest's; read skipped, its ranges' corners are read and a count
-    // other than two or four fails, which the reader alone follows
+    // ") + $[i, 2]", ") +" ending the text: run as closeRest's; read skipped, its ranges' corners
+    // are read and a count other than two or four fails, which the reader alone follows
     bool closeRangeRest(Stmt& st, int at) const
     {
         GscExpr x;
