@@ -2551,8 +2551,18 @@ bool TGridCalc::emptyGroupThenRest(int at, int shape)
     std::shared_ptr<GscExpr>& slot = parsedSlot(u.restExprs[at], keywordStamp, [&](GscExpr& x) {
         return gscParseRestExpr(u, at, &TGridCalc::keywordOf, this, x);
     });
-    const std::shared_ptr<GscExpr> keep = slot;
+    // ") + $[i, 2]", "()) & $[1, 1]": ranges in the rest; ") +" ending the text
+    const std::shared_ptr<GscExpr> keep = slot->ok ? slot
+        : parsedSlot(u.restRangeExprs[at], keywordStamp, [&](GscExpr& x) {
+              return gscParseRestRangeExpr(u, at, &TGridCalc::keywordOf, this, x)
+                     || gscParseRestEndExpr(u, at, &TGridCalc::keywordOf, this, x);
+          });
     GscExpr& x = *keep;
+    // a comment or the text's end read as an operand ("and // c") leaves the value held itself, a
+    // sheet or a range whole: the reader's
+    if (sheetOrRange
+        && std::any_of(x.nodes.begin(), x.nodes.end(), [](const GscNode& n) { return n.op == GscNode::Again; }))
+        return false;
     const bool open = shape == 2;
     bool goesOn = false;
     // an open group's inner expression stands one deeper than the statement's; its deepest group

@@ -480,6 +480,8 @@ public:
     std::unordered_map<int, std::shared_ptr<GscExpr>> endOperandExprs;
     // Expressions going on from "())", by the closing ")" (gscParseRestExpr, GridlibCall.cpp).
     std::unordered_map<int, std::shared_ptr<GscExpr>> restExprs;
+    // And those with ranges in them or ending the text (gscParseRestRangeExpr, gscParseRestEndExpr).
+    std::unordered_map<int, std::shared_ptr<GscExpr>> restRangeExprs;
     // Chains written to, "a.b(1).c = …", by their first symbol (GridlibMemberCode.cpp).
     std::unordered_map<int, std::shared_ptr<GscExpr>> targetChains;
     // Expressions read with the grid's properties among their names as chains, and properties
@@ -650,6 +652,10 @@ bool gscParseCallFirstExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void*
 // An expression going on from an operand the reader holds already, its one symbol at pos (the
 // ")" closing "())"): that operand is literal 0, to be put in at run time; no calls or chains.
 bool gscParseRestExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+// The same with ranges in it, all on its line.
+bool gscParseRestRangeExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+// The same ending the text with an operator, the reader's empty operand after it (") +").
+bool gscParseRestEndExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // The same read skipping: the ")" an empty operand, nothing held read from it.
 bool gscParseRestSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k, bool spans);
 // the same on its line (a group's or a ")"'s rest), its ranges read with their corners

@@ -600,6 +600,16 @@ public:
                 steps->push_back({GscSkipStep::Negate, -1});
             return negate ? node(GscNode::Neg, n) : n;
         }
+        if (textEndAgain && left >= 0 && type == stDelimiter && sym.isEmpty() && !lineBefore
+            && pos >= int(unit.text.size())) [[unlikely]] {
+            // the reader's empty operand there leaves the value held, the left operand's
+            if (!take())
+                return -1;
+            n = node(GscNode::Again, -1);
+            finished = n;
+            agains.push_back({n, left});
+            return negate ? node(GscNode::Neg, n) : n;
+        }
         if (steps && dots && type == stName && name) {
             if (dotted)
                 steps->push_back({GscSkipStep::Own, -1}); // each name is read in the script's own context
@@ -1221,6 +1231,7 @@ public:
     bool comment = false; // the symbol held is a comment
     int againLeft = -1;   // the left operand of the operator just taken
     bool endAgain = false; // the text's end read as an operand: the reader's value is still the left one's
+    bool textEndAgain = false; // the text's end read as a right operand stands for the left one's value
     std::vector<std::pair<int, int>> agains; // each comment read as an operand, and the left one it stands for
     int linesCrossed = 0; // read skipping, line ends passed between a dot and its member
     bool calls = false; // calls are read as calls
@@ -1871,6 +1882,69 @@ bool gscParseRestExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
     const GscNode& root = x.nodes[std::size_t(x.root)];
     if (heldNodes != 1 || (root.op == GscNode::Lit && root.ref == 0))
         x.ok = false;
+    return x.ok;
+}
+
+bool gscParseRestRangeExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    // ") + $[i, 2]": ranges on the rest's own line, each closed there, made as the reader makes
+    // them once their corners are read
+    x = GscExpr();
+    if (!parseExpression(unit, pos, keywordOf, calc, x, false, false, false, nullptr, false, true, false, true)
+        || x.literals.empty() || !x.calls.empty() || !x.chains.empty() || x.ranges.empty() || x.spanLines != 0
+        || std::any_of(x.ranges.begin(), x.ranges.end(), [](const GscRange& g) {
+               return g.openLines >= 0 || g.closeLines != 0 || !g.partLines.empty();
+           })) {
+        x.ok = false;
+        return false;
+    }
+    int heldNodes = 0;
+    for (GscNode& n : x.nodes)
+        if (n.op == GscNode::Lit && n.ref < 0) {
+            n.ref = 0;
+            ++heldNodes;
+        }
+    const GscNode& root = x.nodes[std::size_t(x.root)];
+    if (heldNodes != 1 || (root.op == GscNode::Lit && root.ref == 0))
+        x.ok = false;
+    return x.ok;
+}
+
+bool gscParseRestEndExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    // ") +" ending the text: the right operand read there is the reader's empty one; ranges on
+    // the rest's line as gscParseRestRangeExpr takes them
+    x = GscExpr();
+    Reader r(unit, keywordOf, calc, x);
+    r.spans = true;
+    r.textEndAgain = true;
+    if (pos < 0 || pos >= unit.text.size() || !r.read(pos) || r.lineBefore)
+        return false;
+    x.firstType = r.type;
+    x.firstEnd = r.pos;
+    r.addLiteral(GscValue()); // the value held, put in at run time
+    r.ready = true;
+    const int root = r.expr();
+    if (root < 0 || r.finished < 0 || !r.fresh(root) || r.rangeAt >= 0 || r.openRange >= 0
+        || x.nodes[std::size_t(r.finished)].op != GscNode::Again || !x.calls.empty() || !x.chains.empty()
+        || !x.bare.empty() || x.emptyList
+        || std::any_of(x.ranges.begin(), x.ranges.end(), [](const GscRange& g) {
+               return g.openLines >= 0 || g.closeLines != 0 || !g.partLines.empty();
+           }))
+        return false;
+    takeReading(x, r, root);
+    if (x.spanLines != 0 || x.endPos != unit.text.size())
+        return false;
+    if (!x.ranges.empty())
+        x.numState = -1;
+    int heldNodes = 0;
+    for (GscNode& n : x.nodes)
+        if (n.op == GscNode::Lit && n.ref < 0) {
+            n.ref = 0;
+            ++heldNodes;
+        }
+    const GscNode& top = x.nodes[std::size_t(x.root)];
+    x.ok = heldNodes == 1 && !(top.op == GscNode::Lit && top.ref == 0);
     return x.ok;
 }
 

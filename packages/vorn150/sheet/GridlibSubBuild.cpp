@@ -1168,7 +1168,9 @@ struct TGridCalc::SubBuild::Builder {
     bool closeRest(Stmt& st, int at) const
     {
         GscExpr x;
-        if (!gscParseRestExpr(u, at, &TGridCalc::keywordOf, &c, x) || !x.bare.empty() || x.emptyList)
+        if (!gscParseRestExpr(u, at, &TGridCalc::keywordOf, &c, x))
+            return closeRangeRest(st, at);
+        if (!x.bare.empty() || x.emptyList)
             return false;
         byReader(st, x.endPos, 1);
         st.skipNest = 2 + x.nest + 2;
@@ -1176,6 +1178,18 @@ struct TGridCalc::SubBuild::Builder {
         st.spanLines = x.spanLines;
         st.restNest = x.nest;
         st.restEnd = x.endPos;
+        return true;
+    }
+    // ") + $[i, 2]", ") +" ending the text: run as closeRest's; read skipped, its ranges' corners
+    // are read and a count other than two or four fails, which the reader alone follows
+    bool closeRangeRest(Stmt& st, int at) const
+    {
+        GscExpr x;
+        if (!(gscParseRestRangeExpr(u, at, &TGridCalc::keywordOf, &c, x)
+              || gscParseRestEndExpr(u, at, &TGridCalc::keywordOf, &c, x))
+            || !x.bare.empty() || x.emptyList)
+            return false;
+        byReader(st, x.endPos, -1);
         return true;
     }
     // A statement led by a range on one line. Read skipped, its corners are read with the
