@@ -315,6 +315,25 @@ struct TGridCalc::SubBuild::Builder {
             st.skipSteps = -1;
         return true;
     }
+    // "y = g(n,\r\n1)": a call whose arguments go on over line ends runs on its ")"'s line
+    // (gscParseSpanArgsExpr); read skipped the reader reads the arguments itself
+    bool argsOverLines(Stmt& st, const GscAssign& a)
+    {
+        auto x = std::make_unique<GscExpr>();
+        if (!gscParseSpanArgsExpr(u, a.exprStart, &TGridCalc::keywordOf, &c, *x) || readsLists(*x))
+            return false;
+        b.exprs.push_back(std::move(x));
+        GscExpr* y = b.exprs.back().get();
+        st.kind = Stmt::Assign;
+        st.x = y;
+        st.lastName = lastNameNode(*y);
+        st.target = a.target;
+        st.isAssign = true;
+        st.spanLines = y->spanLines;
+        oneStep(st, y->endPos, y->nest, true);
+        st.skipSteps = -1;
+        return true;
+    }
     // "s = s & i\r\n& g": a value over line ends whose names a Sub may be called by bare;
     // read skipped it is the one step spannedAssign counts, run the runner tells each name
     bool bareSpannedAssign(Stmt& st, const GscAssign& a, int at)
@@ -1758,6 +1777,8 @@ struct TGridCalc::SubBuild::Builder {
                     return true;
                 if (!oneLine && !x && callsOverLines(st, a))
                     return true;
+                if (!oneLine && !x && argsOverLines(st, a))
+                    return true;
                 if (oneLine && !x && deepPart(st, a))
                     return true;
                 // a one-line if's part may go on over line ends as a return's value does there
@@ -1902,8 +1923,9 @@ struct TGridCalc::SubBuild::Builder {
                     st.skipSteps = -1;
             }
             if (listsBelowIn(*st.x)) {
-                if (oneLine)
-                    return false; // an if's part: the reader's
+                // an if's part: the reader's, but for the then-part of an if alone on its line
+                if (oneLine && !(partReturn && thenReturn))
+                    return false;
                 st.skipSteps = -1; // read skipping, a call's name ends its line: the reader's
             }
             st.skipNames = !st.x->names.empty() || !st.x->calls.empty();
