@@ -316,7 +316,7 @@ struct TGridCalc::SubBuild::Builder {
         return true;
     }
     // "y = g(n,\r\n1)": a call whose arguments go on over line ends runs on its ")"'s line
-    // (gscParseSpanArgsExpr); read skipped the reader reads the arguments itself
+    // (gscParseSpanArgsExpr); read skipped it is one step, as a value over line ends is
     bool argsOverLines(Stmt& st, const GscAssign& a)
     {
         auto x = std::make_unique<GscExpr>();
@@ -331,7 +331,6 @@ struct TGridCalc::SubBuild::Builder {
         st.isAssign = true;
         st.spanLines = y->spanLines;
         oneStep(st, y->endPos, y->nest, true);
-        st.skipSteps = -1;
         return true;
     }
     // "s = s & i\r\n& g": a value over line ends whose names a Sub may be called by bare;

@@ -4,6 +4,8 @@
 // interpreter, with local and global Subs.
 #include "TwoRunCases.h"
 
+#include <string>
+
 namespace {
 
 TEST(AssignedCallsOverLines, ValuesOfCallsWhoseArgumentsGoOn)
@@ -103,6 +105,32 @@ TEST(AssignedCallsOverLines, ReadSkipping)
          "|variant", "", "|variant", ""},
         {true, 64, 1000000, "sub g(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\nsub f(n As Variant)\r\nexit\r\ny = g(n,\r\nnope)\r\nreturn 1\r\nend sub\r\nf(3)",
          "|variant", "", "", "1行目 : Sub：g は定義済です "},
+    });
+}
+
+TEST(AssignedCallsOverLines, NearTheNestingLimit)
+{
+    // an argument grouped k deep, the assignment read skipping (an if not taken) and run: the
+    // deepest that reads, and one deeper failing on the assignment's first line
+    const auto script = [](int k, const char* cond) {
+        return "sub g(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\nsub f(n As Variant)\r\ny = 0\r\nif "
+            + std::string(cond) + " then\r\ny = g(" + std::string(std::size_t(k), '(') + "n" + std::string(std::size_t(k), ')')
+            + ",\r\n1)\r\nend\r\nreturn y\r\nend sub\r\nf(3)";
+    };
+    const std::string skipped = script(395, "n > 5"), skippedDeeper = script(396, "n > 5");
+    const std::string run = script(395, "n < 5"), runDeeper = script(396, "n < 5");
+    const char* const deep = "7行目 : エラー：式の入れ子が深すぎます";
+    const char* const defined = "1行目 : Sub：g は定義済です ";
+    const char* const typed = "9行目 : y integer に stringは 代入できません";
+    runTwoRunCases({
+        {false, 64, 100000, skipped.c_str(), "0|integer", "", "0|integer", ""},
+        {true, 64, 100000, skipped.c_str(), "0|integer", "", "", defined},
+        {false, 64, 100000, skippedDeeper.c_str(), "", deep, "", deep},
+        {true, 64, 100000, skippedDeeper.c_str(), "", deep, "", defined},
+        {false, 64, 100000, run.c_str(), "", typed, "", typed},
+        {true, 64, 100000, run.c_str(), "", typed, "", defined},
+        {false, 64, 100000, runDeeper.c_str(), "", deep, "", deep},
+        {true, 64, 100000, runDeeper.c_str(), "", deep, "", defined},
     });
 }
 
