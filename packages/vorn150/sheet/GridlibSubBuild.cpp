@@ -243,6 +243,9 @@ struct TGridCalc::SubBuild::Builder {
             && !gscParseSpanOwnExpr(u, at, &TGridCalc::keywordOf, &c, *x)
             && !gscParseSpanArgsExpr(u, at, &TGridCalc::keywordOf, &c, *x))
             return nullptr;
+        // a Sub called by its bare name runs on its name's line, as spannedBare's do
+        for (GscCall& cl : x->bare)
+            cl.linesAfter = x->spanLines - cl.lineAt;
         b.exprs.push_back(std::move(x));
         return b.exprs.back().get();
     }
