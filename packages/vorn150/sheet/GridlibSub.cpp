@@ -2027,7 +2027,8 @@ struct TGridCalc::SubRun {
             c.readerOnBody();
             return byReader(st);
         }
-        if (st.spanLines && !spanBound(st, ents) && !unboundOnLastLine(st, ents) && !bareOnLastLine(st, ents)) [[unlikely]] {
+        if (st.spanLines && !spanBound(st, ents) && !unboundOnLastLine(st, ents) && !bareOnLastLine(st, ents)
+            && !callsBeforeUnbound(st, ents)) [[unlikely]] {
             if (st.kind == Stmt::Return || st.kind == Stmt::Expr)
                 spanUnbound(st, ents);
             c.readerOnBody();
@@ -3208,6 +3209,25 @@ struct TGridCalc::SubRun {
         const GscExpr& x = *st.x;
         if (!x.chains.empty() || !x.calls.empty() || !x.ranges.empty() || !x.divBack.empty())
             return false;
+        c.readerOnBody();
+        return gscNowhereOnLastLine(c.unit(), x, ents, &TGridCalc::unboundEntry,
+                                    st.kind == Stmt::Return ? st.retEnd : st.at, st.spanLines);
+    }
+
+    // "t = g(n) +\r\nnope": so with calls among the value, each found as a Sub: they run on
+    // their own lines as ever, the name found nowhere fails on the last line after them
+    [[gnu::noinline]] bool callsBeforeUnbound(const Stmt& st, TSymbol* const* ents)
+    {
+        if (st.kind != Stmt::Return && st.kind != Stmt::Expr && st.kind != Stmt::Assign)
+            return false;
+        const GscExpr& x = *st.x;
+        if (x.calls.empty() || !x.chains.empty() || !x.ranges.empty() || !x.divBack.empty())
+            return false;
+        for (std::size_t k = 0; k < x.calls.size(); ++k) {
+            const TSymbol* e = ents[x.names.size() + k];
+            if (e == &TGridCalc::unboundEntry || e->type != symFunction || x.calls[k].listed || x.calls[k].lineAt < 0)
+                return false;
+        }
         c.readerOnBody();
         return gscNowhereOnLastLine(c.unit(), x, ents, &TGridCalc::unboundEntry,
                                     st.kind == Stmt::Return ? st.retEnd : st.at, st.spanLines);

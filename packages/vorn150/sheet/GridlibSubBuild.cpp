@@ -243,6 +243,9 @@ struct TGridCalc::SubBuild::Builder {
             && !gscParseSpanOwnExpr(u, at, &TGridCalc::keywordOf, &c, *x)
             && !gscParseSpanArgsExpr(u, at, &TGridCalc::keywordOf, &c, *x))
             return nullptr;
+        // a Sub called by its bare name runs on its name's line, as spannedBare's do
+        for (GscCall& cl : x->bare)
+            cl.linesAfter = x->spanLines - cl.lineAt;
         b.exprs.push_back(std::move(x));
         return b.exprs.back().get();
     }
@@ -313,6 +316,24 @@ struct TGridCalc::SubBuild::Builder {
         // read skipping, a call's name ends its line: the reader reads the list as what follows
         if (listsBelowIn(*y))
             st.skipSteps = -1;
+        return true;
+    }
+    // "y = g(n,\r\n1)": a call whose arguments go on over line ends runs on its ")"'s line
+    // (gscParseSpanArgsExpr); read skipped it is one step, as a value over line ends is
+    bool argsOverLines(Stmt& st, const GscAssign& a)
+    {
+        auto x = std::make_unique<GscExpr>();
+        if (!gscParseSpanArgsExpr(u, a.exprStart, &TGridCalc::keywordOf, &c, *x) || readsLists(*x))
+            return false;
+        b.exprs.push_back(std::move(x));
+        GscExpr* y = b.exprs.back().get();
+        st.kind = Stmt::Assign;
+        st.x = y;
+        st.lastName = lastNameNode(*y);
+        st.target = a.target;
+        st.isAssign = true;
+        st.spanLines = y->spanLines;
+        oneStep(st, y->endPos, y->nest, true);
         return true;
     }
     // "s = s & i\r\n& g": a value over line ends whose names a Sub may be called by bare;
@@ -1772,6 +1793,8 @@ struct TGridCalc::SubBuild::Builder {
                     return true;
                 if (!oneLine && !x && callsOverLines(st, a))
                     return true;
+                if (!oneLine && !x && argsOverLines(st, a))
+                    return true;
                 if (oneLine && !x && deepPart(st, a))
                     return true;
                 // a one-line if's part may go on over line ends as a return's value does there
@@ -1916,8 +1939,9 @@ struct TGridCalc::SubBuild::Builder {
                     st.skipSteps = -1;
             }
             if (listsBelowIn(*st.x)) {
-                if (oneLine)
-                    return false; // an if's part: the reader's
+                // an if's part: the reader's, but for the then-part of an if alone on its line
+                if (oneLine && !(partReturn && thenReturn))
+                    return false;
                 st.skipSteps = -1; // read skipping, a call's name ends its line: the reader's
             }
             st.skipNames = !st.x->names.empty() || !st.x->calls.empty();

@@ -2007,6 +2007,9 @@ bool TGridCalc::compiledAssign()
             return false;
         // a grid's property among the names, "r = ROWCOUNT + 1": read as the chain of its name
         std::shared_ptr<GscExpr> p = propExprAt(a->exprStart, *x);
+        // "s = n\r\n& ROWCOUNT": so over line ends, the names all variables
+        if (!p && !chained && !before && x->spanLines > 0 && propsAmongVariables(*x))
+            p = spanPropExprAt(a->exprStart, *x);
         // beside chains on one line, or read after the last line end (none crossing one itself),
         // whose members are found already
         // (a chain before a line end may fail on its own line first: the reader's)
