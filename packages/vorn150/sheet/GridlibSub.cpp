@@ -74,6 +74,16 @@ struct TGridCalc::SubRun {
     // -- else-parts after a taken continue: the loop whose pass runs innermost, 1 a while's,
     // 0 a for's or a do's, -1 none known (the reader's after a continue)
     int8_t passWhile = -1;
+    // -- an insert's row run with an earlier row's flag standing: the flag leaves its first
+    // if's else-part read skipping whichever part the condition takes
+    bool flagElse = false;
+    bool flagsHeld[3] = {}; // the exit, continue and return standing, put back where the reader reads the if
+    void flagsBack()
+    {
+        c.exitflag = c.exitflag || flagsHeld[0];
+        c.contflag = c.contflag || flagsHeld[1];
+        c.returning = c.returning || flagsHeld[2];
+    }
     struct PassOf {
         int8_t& at;
         const int8_t was;
@@ -225,6 +235,8 @@ struct TGridCalc::SubRun {
 
     Flow byReader(const Stmt& st)
     {
+        if (std::exchange(flagElse, false))
+            flagsBack(); // the reader's if ends as the flag leaves it
         if (!holdsRange(st.at, st.lines)) {
             c.pos = st.from;
             c.line = base + st.fromLines;
@@ -4132,6 +4144,7 @@ struct TGridCalc::SubRun {
 
     Flow runIfParts(const Stmt& st, TSymbol** ents, bool& valueAfter)
     {
+        const bool flagged = std::exchange(flagElse, false);
         prologue(st);
         Nest nest(c.nesting);
         const TSymbol saved = c.current;
@@ -4149,6 +4162,8 @@ struct TGridCalc::SubRun {
         if (c.keywordStamp != stamp) {
             // the condition made a label: the parts read as the reader reads them now, a
             // skipped one too
+            if (flagged)
+                flagsBack();
             c.skip = !cond;
             return readerReadsIf(st, f);
         }
@@ -4215,7 +4230,7 @@ struct TGridCalc::SubRun {
         if (!st.hasElse)
             return Next;
         f.inElse = true;
-        if (cond) {
+        if (cond || flagged) {
             c.skip = true;
             f.skipped = true;
             if (st.elseValue) {
@@ -4885,7 +4900,8 @@ static bool flaggedRuns(const std::vector<Stmt>& list, GscUnit& u)
                 return false;
         }
         if (s.kind == Stmt::If)
-            return !s.hasElse && s.valueAfter.empty() && flatPart(s.thenPart);
+            return (!s.hasElse || (s.block && !s.elseOneLine && !s.elseValue && flatPart(s.elsePart)))
+                && s.valueAfter.empty() && flatPart(s.thenPart);
         if (s.flow || s.kind == Stmt::Return)
             return true;
     }
@@ -4922,7 +4938,10 @@ bool TGridCalc::insertBlockRun()
         };
         for (std::size_t i = 0; i < list.size(); ++i) {
             const Stmt& s = list[i];
+            r.flagElse = s.kind == Stmt::If && s.hasElse;
+            r.flagsHeld[0] = ef, r.flagsHeld[1] = cf, r.flagsHeld[2] = rf;
             const SubRun::Flow f = r.runStmt(s);
+            r.flagElse = false;
             if (f == SubRun::Next && s.kind != Stmt::If)
                 continue;
             stand();
