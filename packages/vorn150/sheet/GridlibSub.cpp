@@ -692,6 +692,8 @@ struct TGridCalc::SubRun {
             // compiledSkipAssign reads it wherever it reads within the limit
             int deep = 0;
             const GscSkip* r = c.skipReadingOf(s.at, c.nesting + 1 + depth, deep);
+            if (!r) // "y =\r\n…": the value's reading from its first symbol, as deep as it stands
+                r = laterReading(s, depth);
             return r && deep == 0 && r == heldAssign(s);
         }
         switch (s.kind) {
@@ -780,6 +782,21 @@ struct TGridCalc::SubRun {
         return s.heldSkip->ok;
     }
 
+    // "y =\r\n…" read skipping by compiledSkipAssign: its value's reading from its first symbol,
+    // found as the reader stands on the name inside the statement (depth: below the list's own)
+    GscSkip* laterReading(const Stmt& s, int depth)
+    {
+        if (s.kind != Stmt::Reader || s.readsRanges)
+            return nullptr;
+        const int pos = c.pos, nesting = c.nesting;
+        c.pos = c.unit().tokenAt(s.at).end;
+        c.nesting += 1 + depth;
+        GscSkip* k = c.laterSkipAt(s.at);
+        c.pos = pos;
+        c.nesting = nesting;
+        return k;
+    }
+
     // the assignment s read skipping, as compiledSkipAssign() reads it; null where it does not
     const GscSkip* heldAssign(const Stmt& s)
     {
@@ -802,7 +819,9 @@ struct TGridCalc::SubRun {
         }
         if (s.spanLines > 0 && !s.readsRanges) { // its value over line ends, read across them
             int deep = 0;
-            return c.skipReadingOf(s.at, 0, deep);
+            if (GscSkip* r = c.skipReadingOf(s.at, 0, deep))
+                return r;
+            return laterReading(s, 0);
         }
         return s.readsRanges ? gscRangedSkip(c.unit(), *k, s.at, &TGridCalc::keywordOf, &c) : nullptr;
     }
