@@ -75,7 +75,8 @@ struct TGridCalc::SubRun {
     // 0 a for's or a do's, -1 none known (the reader's after a continue)
     int8_t passWhile = -1;
     // -- an insert's row run with an earlier row's flag standing: the flag leaves its first
-    // if's else-part read skipping whichever part the condition takes
+    // if's else-part read skipping whichever part the condition takes, and a skipped return's
+    // value after it
     bool flagElse = false;
     bool flagsHeld[3] = {}; // the exit, continue and return standing, put back where the reader reads the if
     void flagsBack()
@@ -4024,6 +4025,7 @@ struct TGridCalc::SubRun {
             thenMissing(st, ents);
         }
         bool valueAfter = false;
+        const bool flagged = flagElse;
         const Flow f = runIfParts(st, ents, valueAfter);
         if (valueOut) { // an if inside left a skipped return's value
             valueOut = false;
@@ -4031,6 +4033,15 @@ struct TGridCalc::SubRun {
         }
         if (!valueAfter)
             return f;
+        if (flagged) [[unlikely]] {
+            // the flag leaves the skipped return's value read skipping, with the rest
+            c.skip = true;
+            if (skipRest(st.valueAfter, 0, false))
+                return Next;
+            const Stmt& v = st.valueAfter.front();
+            readerAt(v.from, base + v.fromLines);
+            return Handed;
+        }
         if (st.valueOuter) { // read after the if around this one
             valueOut = true;
             return Next;
@@ -4906,7 +4917,7 @@ static bool flatPart(const std::vector<Stmt>& list)
 
 // a block a row runs with an earlier row's flag standing and nothing skipped: its statements
 // up to its first if (or exit, continue, return) read as with no flag, the rest skipping
-static bool flaggedRuns(const std::vector<Stmt>& list, GscUnit& u)
+static bool flaggedRuns(const std::vector<Stmt>& list, GscUnit& u, bool exitStands = true)
 {
     for (const Stmt& s : list) {
         if (s.kind == Stmt::Loop || s.insert || !s.insertPart.empty() || s.flow == 4 || s.flow == 5)
@@ -4919,8 +4930,12 @@ static bool flaggedRuns(const std::vector<Stmt>& list, GscUnit& u)
                 return false;
         }
         if (s.kind == Stmt::If)
-            return (!s.hasElse || (s.block && !s.elseOneLine && !s.elseValue && flatPart(s.elsePart)))
-                && s.valueAfter.empty() && flatPart(s.thenPart);
+            // an else-part or a skipped return's value is left as the exit standing leaves it
+            return (!s.hasElse || (exitStands && s.block && !s.elseOneLine && !s.elseValue && flatPart(s.elsePart)))
+                && (s.valueAfter.empty()
+                    || (exitStands && !s.block && !s.hasElse && !s.valueNested && !s.valueOuter && !s.valueElse
+                        && !s.valueAfter.front().rangeLed))
+                && flatPart(s.thenPart);
         if (s.flow || s.kind == Stmt::Return)
             return true;
     }
@@ -4945,6 +4960,8 @@ bool TGridCalc::insertBlockRun()
         ib.flagged = flaggedRuns(st.insertPart, unit()) ? 1 : 0;
     if (flagged && !ib.flagged)
         return false;
+    if (flagged && !exitflag && !flaggedRuns(st.insertPart, unit(), false))
+        return false;
     // with a flag standing the reader's if ends skipping, as the flag stands: the statements
     // before it run as with none standing, the rest is read skipping
     auto flaggedRow = [this](SubRun& r, const std::vector<Stmt>& list) {
@@ -4957,7 +4974,7 @@ bool TGridCalc::insertBlockRun()
         };
         for (std::size_t i = 0; i < list.size(); ++i) {
             const Stmt& s = list[i];
-            r.flagElse = s.kind == Stmt::If && s.hasElse;
+            r.flagElse = ef && s.kind == Stmt::If && (s.hasElse || !s.valueAfter.empty());
             r.flagsHeld[0] = ef, r.flagsHeld[1] = cf, r.flagsHeld[2] = rf;
             const SubRun::Flow f = r.runStmt(s);
             r.flagElse = false;

@@ -136,3 +136,31 @@ TEST(InsertRowsAfterAFlag, FlagsSetBeforeTheIf)
          {"7|13|string", "7|17|string"}, {"", ""}, {13, 17}},
     });
 }
+
+TEST(InsertRowsAfterAFlag, SkippedReturnsValues)
+{
+    // "if … then return value" first in a row after a return: the value after the skipped return
+    // is read skipping where the exit stands with the return, run where only the return stands
+    runRowCases({
+        {false, "sub f(a As Variant)\r\nn = 0\r\ninsert src i = 1 kin > 3 then\r\nif kin = a then return n\r\nn = n + kin\r\nend\r\nreturn n\r\nend sub\r\nf(9) & '|' & f(99) & '|' & ROWCOUNT",
+         {"6|42|17|string", "6|42|25|string"}, {"", ""}, {17, 25}},
+        {true, "sub f(a As Variant)\r\nn = 0\r\ninsert src i = 1 kin > 3 then\r\nif kin = a then return n\r\nn = n + kin\r\nend\r\nreturn n\r\nend sub\r\nf(9) & '|' & f(99) & '|' & ROWCOUNT",
+         {"6|42|17|string", ""}, {"", "1行目 : Sub：f は定義済です "}, {17, 17}},
+        {false, "sub f(a As Variant)\r\nn = 0\r\ninsert src i = 1 kin > 3 then\r\nn = n + 1\r\nif kin = a then return n / (12 - kin)\r\nn = n + kin\r\nend\r\nreturn n\r\nend sub\r\nf(9) & '|' & f(99) & '|' & ROWCOUNT",
+         {"", ""}, {"6行目 : ゼロ除算エラー", "6行目 : ゼロ除算エラー"}, {16, 23}},
+        {true, "sub f(a As Variant)\r\nn = 0\r\ninsert src i = 1 kin > 3 then\r\nn = n + 1\r\nif kin = a then return n / (12 - kin)\r\nn = n + kin\r\nend\r\nreturn n\r\nend sub\r\nf(9) & '|' & f(99) & '|' & ROWCOUNT",
+         {"", ""}, {"6行目 : ゼロ除算エラー", "1行目 : Sub：f は定義済です "}, {16, 16}},
+        {false, "sub f(a As Variant)\r\nfor q = 1 to 2\r\ninsert src i = 1 kin > 3 then\r\nif kin = a then return q * 100 + kin\r\nn = kin\r\nend\r\nnext\r\nreturn 0\r\nend sub\r\nf(6) & '|' & f(0) & '|' & ROWCOUNT",
+         {"106|0|21|string", "106|0|33|string"}, {"", ""}, {21, 33}},
+        {true, "sub f(a As Variant)\r\nfor q = 1 to 2\r\ninsert src i = 1 kin > 3 then\r\nif kin = a then return q * 100 + kin\r\nn = kin\r\nend\r\nnext\r\nreturn 0\r\nend sub\r\nf(6) & '|' & f(0) & '|' & ROWCOUNT",
+         {"106|0|21|string", ""}, {"", "1行目 : Sub：f は定義済です "}, {21, 21}},
+        {false, "n = 0\r\nb = 9\r\na = 9\r\nfor q = 1 to 2\r\ninsert src i = 1 kin > 0 then\r\nx = code & i\r\nif kin = a then return n\r\nif n > 5 then\r\nn = n * 2\r\nelse\r\ncontinue\r\nend\r\nn = n * 2\r\ny = 1 / 0\r\nend\r\nn = n + 100\r\nnext\r\nn & '|' & ROWCOUNT",
+         {"", ""}, {"15行目 : ゼロ除算エラー", "15行目 : ゼロ除算エラー"}, {15, 21}},
+        {true, "n = 0\r\nb = 9\r\na = 9\r\nfor q = 1 to 2\r\ninsert src i = 1 kin > 0 then\r\nx = code & i\r\nif kin = a then return n\r\nif n > 5 then\r\nn = n * 2\r\nelse\r\ncontinue\r\nend\r\nn = n * 2\r\ny = 1 / 0\r\nend\r\nn = n + 100\r\nnext\r\nn & '|' & ROWCOUNT",
+         {"", ""}, {"15行目 : ゼロ除算エラー", "15行目 : ゼロ除算エラー"}, {15, 21}},
+        {false, "n = 0\r\na = 9\r\nfor q = 1 to 2\r\ninsert src i = 1 1 then\r\nif kin = a then return n\r\nif kin = 12 then\r\nn = n + kin\r\nelse\r\nn = n + 1\r\nend\r\nend\r\nn = n + 100\r\nnext\r\nn & '|' & ROWCOUNT",
+         {"2|integer", "2|integer"}, {"", ""}, {14, 19}},
+        {true, "n = 0\r\na = 9\r\nfor q = 1 to 2\r\ninsert src i = 1 1 then\r\nif kin = a then return n\r\nif kin = 12 then\r\nn = n + kin\r\nelse\r\nn = n + 1\r\nend\r\nend\r\nn = n + 100\r\nnext\r\nn & '|' & ROWCOUNT",
+         {"2|integer", "2|integer"}, {"", ""}, {14, 19}},
+    });
+}
