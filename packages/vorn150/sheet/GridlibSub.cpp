@@ -4972,6 +4972,13 @@ bool TGridCalc::insertBlockRun()
             contflag = contflag || cf;
             returning = returning || rf;
         };
+        if (!ef) {
+            // a return standing without the exit (a loop around took that): the reader's ifs
+            // end as with no flag, so the row runs whole
+            const SubRun::Flow f = r.run(list);
+            stand();
+            return f;
+        }
         for (std::size_t i = 0; i < list.size(); ++i) {
             const Stmt& s = list[i];
             r.flagElse = ef && s.kind == Stmt::If && (s.hasElse || !s.valueAfter.empty());

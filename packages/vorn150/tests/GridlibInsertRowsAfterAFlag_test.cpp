@@ -164,3 +164,27 @@ TEST(InsertRowsAfterAFlag, SkippedReturnsValues)
          {"2|integer", "2|integer"}, {"", ""}, {14, 19}},
     });
 }
+
+TEST(InsertRowsAfterAFlag, AReturnStandingWithoutTheExit)
+{
+    // a loop around the insert takes the exit a return set, the return still standing: the rows
+    // after it run whole, their ifs ending as with no flag, and each return met is the value
+    runRowCases({
+        {false, "n = 0\r\nfor q = 1 to 2\r\ninsert src i = 1 kin > 0 then\r\nn = n + 1\r\nif kin = 6 then continue\r\nn = n + kin\r\nreturn n\r\nend\r\nn = n + 100\r\nnext\r\nn & '|' & ROWCOUNT",
+         {"112|integer", "112|integer"}, {"", ""}, {19, 29}},
+        {true, "n = 0\r\nfor q = 1 to 2\r\ninsert src i = 1 kin > 0 then\r\nn = n + 1\r\nif kin = 6 then continue\r\nn = n + kin\r\nreturn n\r\nend\r\nn = n + 100\r\nnext\r\nn & '|' & ROWCOUNT",
+         {"112|integer", "112|integer"}, {"", ""}, {19, 29}},
+        {false, "n = 0\r\nwhile n < 200\r\ninsert src i = 1 kin > 0 then\r\nn = n + 1\r\nif kin = 6 then continue\r\nn = n + kin\r\nreturn n\r\nend\r\nn = n + 100\r\nwend\r\nn & '|' & ROWCOUNT",
+         {"196|integer", "196|integer"}, {"", ""}, {134, 259}},
+        {true, "n = 0\r\nwhile n < 200\r\ninsert src i = 1 kin > 0 then\r\nn = n + 1\r\nif kin = 6 then continue\r\nn = n + kin\r\nreturn n\r\nend\r\nn = n + 100\r\nwend\r\nn & '|' & ROWCOUNT",
+         {"196|integer", "196|integer"}, {"", ""}, {134, 259}},
+        {false, "sub f(a As Variant)\r\nn = 0\r\nfor q = 1 to 2\r\ninsert src i = 1 kin > 3 then\r\nif kin = a then return n\r\nif kin = 12 then\r\nn = n + kin\r\nelse\r\nn = n + 1\r\nend\r\nend\r\nn = n + 100\r\nnext\r\nreturn 'e' & n\r\nend sub\r\nf(9) & '|' & ROWCOUNT",
+         {"1|13|string", "1|17|string"}, {"", ""}, {13, 17}},
+        {true, "sub f(a As Variant)\r\nn = 0\r\nfor q = 1 to 2\r\ninsert src i = 1 kin > 3 then\r\nif kin = a then return n\r\nif kin = 12 then\r\nn = n + kin\r\nelse\r\nn = n + 1\r\nend\r\nend\r\nn = n + 100\r\nnext\r\nreturn 'e' & n\r\nend sub\r\nf(9) & '|' & ROWCOUNT",
+         {"1|13|string", ""}, {"", "1行目 : Sub：f は定義済です "}, {13, 13}},
+        {false, "n = 0\r\nfor q = 1 to 2\r\ninsert src i = 1 kin > 3 then\r\nn = n + 1\r\nif kin = 9 then return n\r\nif kin > 3 then\r\nn = n * 10\r\nend\r\nx = 1 / (15 - kin)\r\nend\r\nn = n + 100\r\nnext\r\nn & '|' & ROWCOUNT",
+         {"11|integer", "11|integer"}, {"", ""}, {13, 17}},
+        {true, "n = 0\r\nfor q = 1 to 2\r\ninsert src i = 1 kin > 3 then\r\nn = n + 1\r\nif kin = 9 then return n\r\nif kin > 3 then\r\nn = n * 10\r\nend\r\nx = 1 / (15 - kin)\r\nend\r\nn = n + 100\r\nnext\r\nn & '|' & ROWCOUNT",
+         {"11|integer", "11|integer"}, {"", ""}, {13, 17}},
+    });
+}
