@@ -1523,6 +1523,23 @@ bool recordNamedAlone(const GscExpr& x)
         && x.chains.empty() && x.ranges.empty() && x.spanLines == 0 && x.emptyName < 0 && x.indexedCall < 0;
 }
 
+// "s =\r\ns + f(i)": a value with calls on one later line, ending there; a name the reader
+// may call bare last on that line would take a list first on the next
+bool callsOnLaterLine(GscUnit& u, const GscExpr& x)
+{
+    if (!x.ok || x.spanLines != 0 || x.emptyName >= 0 || x.indexedCall >= 0 || !x.chains.empty() || !x.ranges.empty()
+        || x.listRest || (x.calls.empty() && x.bare.empty()))
+        return false;
+    const QString& text = u.text;
+    const int n = int(text.size());
+    int p = x.endPos;
+    if (p < n && !gscode::lineEndAt(text, p))
+        return false;
+    while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p)
+        p = u.tokenAt(p).end;
+    return !(p < n && u.tokenAt(p).type == stDelimiter && u.tokenAt(p).sym == QLatin1String("("));
+}
+
 } // namespace
 
 bool TGridCalc::compiledCallAssign()
@@ -1541,9 +1558,15 @@ bool TGridCalc::compiledCallAssign()
     GscExpr& x = *keep;
     if (!x.ok || (x.listRest && nesting + x.nest > kNestLimit))
         return false;
-    if (below && (!recordNamedAlone(x) || x.listRest || nesting + 1 + x.nest > kNestLimit))
+    // anything else on the later line: calls made there as on the "=" line, where the value
+    // stands on that line alone, no list after a name ending it (the reader calls the name
+    // with that list) and no depth to fail at
+    const bool alone = below && recordNamedAlone(x);
+    if (below && !alone && (readsFileHere(x) || !callsOnLaterLine(unit(), x)))
         return false;
-    if (below) {
+    if (below && (x.listRest || nesting + 1 + x.nest > kNestLimit))
+        return false;
+    if (alone) {
         // found as a plain variable (no Sub named bare, no grid's property)
         const TSymbol* v = getvarFolded(x.names[0].name, x.names[0].folded, -1);
         if (!v || v->type != symVariable || gridProps.contains(v) || v->valtype == symItem)
@@ -1758,8 +1781,9 @@ bool TGridCalc::compiledCallAssign()
         undefinedName(nowhere->sym);
     if (callsNothing && bareCall < 0)
         error(QStringLiteral("エラー：式の入れ子が深すぎます"));
-    if (below && (ents[0]->type != symVariable || gridProps.contains(ents[0]) || ents[0]->valtype == symItem || inportCall
-                  || bareCall >= 0 || lastArg || deep.right >= 0))
+    if (alone && (ents[0]->type != symVariable || gridProps.contains(ents[0]) || ents[0]->valtype == symItem))
+        return false;
+    if (below && (inportCall || bareCall >= 0 || lastArg || deep.right >= 0))
         return false;
     line += below; // computed on the value's line
     gscode::FlagFor among(chainsInCalls); // chains computed among calls

@@ -74,6 +74,17 @@ struct TGridCalc::SubRun {
     // -- else-parts after a taken continue: the loop whose pass runs innermost, 1 a while's,
     // 0 a for's or a do's, -1 none known (the reader's after a continue)
     int8_t passWhile = -1;
+    // -- an insert's row run with an earlier row's flag standing: the flag leaves its first
+    // if's else-part read skipping whichever part the condition takes, and a skipped return's
+    // value after it
+    bool flagElse = false;
+    bool flagsHeld[3] = {}; // the exit, continue and return standing, put back where the reader reads the if
+    void flagsBack()
+    {
+        c.exitflag = c.exitflag || flagsHeld[0];
+        c.contflag = c.contflag || flagsHeld[1];
+        c.returning = c.returning || flagsHeld[2];
+    }
     struct PassOf {
         int8_t& at;
         const int8_t was;
@@ -225,6 +236,8 @@ struct TGridCalc::SubRun {
 
     Flow byReader(const Stmt& st)
     {
+        if (std::exchange(flagElse, false))
+            flagsBack(); // the reader's if ends as the flag leaves it
         if (!holdsRange(st.at, st.lines)) {
             c.pos = st.from;
             c.line = base + st.fromLines;
@@ -680,6 +693,8 @@ struct TGridCalc::SubRun {
             // compiledSkipAssign reads it wherever it reads within the limit
             int deep = 0;
             const GscSkip* r = c.skipReadingOf(s.at, c.nesting + 1 + depth, deep);
+            if (!r) // "y =\r\n…": the value's reading from its first symbol, as deep as it stands
+                r = laterReading(s, depth);
             return r && deep == 0 && r == heldAssign(s);
         }
         switch (s.kind) {
@@ -768,6 +783,21 @@ struct TGridCalc::SubRun {
         return s.heldSkip->ok;
     }
 
+    // "y =\r\n…" read skipping by compiledSkipAssign: its value's reading from its first symbol,
+    // found as the reader stands on the name inside the statement (depth: below the list's own)
+    GscSkip* laterReading(const Stmt& s, int depth)
+    {
+        if (s.kind != Stmt::Reader || s.readsRanges)
+            return nullptr;
+        const int pos = c.pos, nesting = c.nesting;
+        c.pos = c.unit().tokenAt(s.at).end;
+        c.nesting += 1 + depth;
+        GscSkip* k = c.laterSkipAt(s.at);
+        c.pos = pos;
+        c.nesting = nesting;
+        return k;
+    }
+
     // the assignment s read skipping, as compiledSkipAssign() reads it; null where it does not
     const GscSkip* heldAssign(const Stmt& s)
     {
@@ -790,7 +820,9 @@ struct TGridCalc::SubRun {
         }
         if (s.spanLines > 0 && !s.readsRanges) { // its value over line ends, read across them
             int deep = 0;
-            return c.skipReadingOf(s.at, 0, deep);
+            if (GscSkip* r = c.skipReadingOf(s.at, 0, deep))
+                return r;
+            return laterReading(s, 0);
         }
         return s.readsRanges ? gscRangedSkip(c.unit(), *k, s.at, &TGridCalc::keywordOf, &c) : nullptr;
     }
@@ -4013,6 +4045,7 @@ struct TGridCalc::SubRun {
             thenMissing(st, ents);
         }
         bool valueAfter = false;
+        const bool flagged = flagElse;
         const Flow f = runIfParts(st, ents, valueAfter);
         if (valueOut) { // an if inside left a skipped return's value
             valueOut = false;
@@ -4020,6 +4053,15 @@ struct TGridCalc::SubRun {
         }
         if (!valueAfter)
             return f;
+        if (flagged) [[unlikely]] {
+            // the flag leaves the skipped return's value read skipping, with the rest
+            c.skip = true;
+            if (skipRest(st.valueAfter, 0, false))
+                return Next;
+            const Stmt& v = st.valueAfter.front();
+            readerAt(v.from, base + v.fromLines);
+            return Handed;
+        }
         if (st.valueOuter) { // read after the if around this one
             valueOut = true;
             return Next;
@@ -4152,6 +4194,7 @@ struct TGridCalc::SubRun {
 
     Flow runIfParts(const Stmt& st, TSymbol** ents, bool& valueAfter)
     {
+        const bool flagged = std::exchange(flagElse, false);
         prologue(st);
         Nest nest(c.nesting);
         const TSymbol saved = c.current;
@@ -4169,6 +4212,8 @@ struct TGridCalc::SubRun {
         if (c.keywordStamp != stamp) {
             // the condition made a label: the parts read as the reader reads them now, a
             // skipped one too
+            if (flagged)
+                flagsBack();
             c.skip = !cond;
             return readerReadsIf(st, f);
         }
@@ -4235,7 +4280,7 @@ struct TGridCalc::SubRun {
         if (!st.hasElse)
             return Next;
         f.inElse = true;
-        if (cond) {
+        if (cond || flagged) {
             c.skip = true;
             f.skipped = true;
             if (st.elseValue) {
@@ -4892,7 +4937,7 @@ static bool flatPart(const std::vector<Stmt>& list)
 
 // a block a row runs with an earlier row's flag standing and nothing skipped: its statements
 // up to its first if (or exit, continue, return) read as with no flag, the rest skipping
-static bool flaggedRuns(const std::vector<Stmt>& list, GscUnit& u)
+static bool flaggedRuns(const std::vector<Stmt>& list, GscUnit& u, bool exitStands = true)
 {
     for (const Stmt& s : list) {
         if (s.kind == Stmt::Loop || s.insert || !s.insertPart.empty() || s.flow == 4 || s.flow == 5)
@@ -4905,7 +4950,12 @@ static bool flaggedRuns(const std::vector<Stmt>& list, GscUnit& u)
                 return false;
         }
         if (s.kind == Stmt::If)
-            return !s.hasElse && s.valueAfter.empty() && flatPart(s.thenPart);
+            // an else-part or a skipped return's value is left as the exit standing leaves it
+            return (!s.hasElse || (exitStands && s.block && !s.elseOneLine && !s.elseValue && flatPart(s.elsePart)))
+                && (s.valueAfter.empty()
+                    || (exitStands && !s.block && !s.hasElse && !s.valueNested && !s.valueOuter && !s.valueElse
+                        && !s.valueAfter.front().rangeLed))
+                && flatPart(s.thenPart);
         if (s.flow || s.kind == Stmt::Return)
             return true;
     }
@@ -4930,6 +4980,8 @@ bool TGridCalc::insertBlockRun()
         ib.flagged = flaggedRuns(st.insertPart, unit()) ? 1 : 0;
     if (flagged && !ib.flagged)
         return false;
+    if (flagged && !exitflag && !flaggedRuns(st.insertPart, unit(), false))
+        return false;
     // with a flag standing the reader's if ends skipping, as the flag stands: the statements
     // before it run as with none standing, the rest is read skipping
     auto flaggedRow = [this](SubRun& r, const std::vector<Stmt>& list) {
@@ -4940,9 +4992,19 @@ bool TGridCalc::insertBlockRun()
             contflag = contflag || cf;
             returning = returning || rf;
         };
+        if (!ef) {
+            // a return standing without the exit (a loop around took that): the reader's ifs
+            // end as with no flag, so the row runs whole
+            const SubRun::Flow f = r.run(list);
+            stand();
+            return f;
+        }
         for (std::size_t i = 0; i < list.size(); ++i) {
             const Stmt& s = list[i];
+            r.flagElse = ef && s.kind == Stmt::If && (s.hasElse || !s.valueAfter.empty());
+            r.flagsHeld[0] = ef, r.flagsHeld[1] = cf, r.flagsHeld[2] = rf;
             const SubRun::Flow f = r.runStmt(s);
+            r.flagElse = false;
             if (f == SubRun::Next && s.kind != Stmt::If)
                 continue;
             stand();

@@ -1471,6 +1471,38 @@ struct TGridCalc::SubBuild::Builder {
 
     // "y =\r\nx + 1": the reader runs it (compiled where it can), the value read from the line
     // after the "=" calling nothing; read skipped it is the reader's
+    // "s =\r\ns + f\r\n(i)": the value on a later line, a name read bare at its line's end
+    // called with the list first on the line after: computed on its last line, each call on
+    // its own, as callsOverLines computes it on the "=" line
+    bool listBelowAfterEquals(Stmt& st, const GscToken& t)
+    {
+        if (t.end >= n)
+            return false;
+        const GscToken& eq = u.tokenAt(t.end);
+        if (!(eq.type == stOperator && eq.sym == QLatin1String("=")) || eq.end >= n
+            || u.tokenAt(eq.end).kind != GscToken::LineEnd)
+            return false;
+        int p = eq.end, lines = 0;
+        skipLines(p, lines);
+        if (p >= n || commentAt(p) || !benignAfter(u.tokenAt(p)))
+            return false;
+        const GscExpr* x = expr(p, true);
+        if (!x || !listAfterBareLine(*x))
+            return false;
+        GscExpr* y = callsBelow(p);
+        if (!y || readsLists(*y) || !y->chains.empty() || !y->ranges.empty())
+            return false;
+        st.kind = Stmt::Assign;
+        st.x = y;
+        st.lastName = lastNameNode(*y);
+        st.target.name = t.sym;
+        st.target.folded = t.folded;
+        st.isAssign = true;
+        st.spanLines = lines + y->spanLines;
+        oneStep(st, y->endPos, y->nest, true);
+        st.skipSteps = -1; // read skipping, the reader reads the list as what follows the name
+        return true;
+    }
     bool valueAfterEqualsLine(Stmt& st, const GscToken& t)
     {
         if (t.end >= n)
@@ -1804,7 +1836,7 @@ struct TGridCalc::SubBuild::Builder {
                     return true;
                 return !oneLine && assignBeforeRange(st, a);
             }
-            if (!oneLine && valueAfterEqualsLine(st, t))
+            if (!oneLine && (listBelowAfterEquals(st, t) || valueAfterEqualsLine(st, t)))
                 return true;
             // led by a chain: its name followed by a member or a list
             const QChar after = charAt(u.text, t.end);
