@@ -1559,6 +1559,13 @@ struct TGridCalc::SubRun {
         return w.kind != GscToken::Name || (st.subFails && !wordIs(w, "for"));
     }
 
+    static QString strayWordError(const GscToken& w)
+    {
+        return wordIs(w, "next") ? QStringLiteral("nextの位置が誤っている")
+               : wordIs(w, "loop") ? QStringLiteral("loopの位置が誤っている")
+                                   : QStringLiteral("elseの位置が誤っている");
+    }
+
     // a statement run by the compiled body that only changes how the rest is read
     [[gnu::noinline]] Flow runFlow(const Stmt& st)
     {
@@ -1592,9 +1599,7 @@ struct TGridCalc::SubRun {
             }
             if (st.subFails)
                 c.error(QString::fromUtf8(st.subFails));
-            c.error(wordIs(w, "next") ? QStringLiteral("nextの位置が誤っている")
-                    : wordIs(w, "loop") ? QStringLiteral("loopの位置が誤っている")
-                                        : QStringLiteral("elseの位置が誤っている"));
+            c.error(strayWordError(w));
         }
         if (st.flow == 4) {
             const bool current = c.keywordStamp == stamp;
@@ -3732,6 +3737,8 @@ struct TGridCalc::SubRun {
                     r = limitMet(w, s.lines, QStringLiteral("エラー：式の入れ子が深すぎます"));
                 if (r == 0 && s.subFails)
                     r = limitMet(w, s.lines, QString::fromUtf8(s.subFails));
+                else if (r == 0 && s.flow == 6 && s.skipFails) // a closing word out of place
+                    r = limitMet(w, s.lines, strayWordError(c.unit().tokenAt(s.at)));
                 if (r == 0 && w.live && (s.flow == 4 || s.flow == 5))
                     labelOnTheWay(w, s);
             } else if (s.restNest > 0) {

@@ -1628,11 +1628,13 @@ struct TGridCalc::SubBuild::Builder {
             }
             if (k == symCommand && (isOp(t, "then") || isOp(t, "break")) && !oneLine && emptyOperandLed(st, at, t, lines))
                 return true;
-            // a closing word with no block of its own to close fails where it stands (read
-            // skipped too: the reader alone follows that); nothing after it on its line is read
+            // a closing word with no block of its own to close fails where it stands, read
+            // skipped too, after its step; nothing after it on its line is read
             if ((k == symCommand || k == symBlockEnd) && (isOp(t, "next") || isOp(t, "loop") || isOp(t, "else"))) {
-                byReader(st, lineRest(t.end), -1);
+                byReader(st, lineRest(t.end), 1);
                 st.flow = 6;
+                st.skipKeeps = true;
+                st.skipFails = true;
                 return true;
             }
             if (isOp(t, "continue")) { // outside a loop even a skipped one fails

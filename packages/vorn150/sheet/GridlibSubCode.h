@@ -284,7 +284,7 @@ inline PartSkip partSkip(const std::vector<Stmt>& part, std::size_t from = 0, st
         p.inLoop = p.inLoop || s.skipInLoop;
         p.fails = p.fails || s.skipFails;
         p.ranges = p.ranges || s.readsRanges;
-        if (s.flow == 6 && s.subFails && s.skipFails)
+        if (s.flow == 6 && s.skipFails)
             break; // read skipped it fails where it stands: nothing after it is read
     }
     return p;
