@@ -1152,6 +1152,13 @@ struct TGridCalc::SubBuild::Builder {
     bool remarkAt(int p) const { return commentAt(p) || isOp(u.tokenAt(p), "rem"); }
     // an empty operand read at `from`: the expression it stands for ends there, what follows
     // being no operator (a name other than and, or, xor, mod; another comment; the text's end)
+    // nothing but a comment after from on its line
+    bool endsLine(int from, int lines) const
+    {
+        int nx = from, l = lines;
+        skipLines(nx, l);
+        return nx >= n || l != lines || commentAt(nx);
+    }
     bool operandEnds(int from, int lines) const
     {
         int nx = from;
@@ -1870,6 +1877,20 @@ struct TGridCalc::SubBuild::Builder {
             }
             if (!oneLine && keyword(e) == symCommand && (isOp(e, "then") || isOp(e, "break")) && heldReturn(st, t.end, lines))
                 return true;
+            if (oneLine && partReturn && keyword(e) == symCommand && (isOp(e, "then") || isOp(e, "break"))
+                && endsLine(e.end, lines) && operandEnds(e.end, lines)) {
+                // "if … then return then" ending its line: read skipped, the return passes over
+                // its word alone and the word after it is read after the if, a statement of the
+                // list as a stray then is
+                st.kind = Stmt::Return;
+                st.bare = true;
+                st.emptyNext = true;
+                st.retEnd = e.end;
+                st.nextAt = t.end;
+                st.skipSteps = 1;
+                st.skipNest = 2;
+                return true;
+            }
             if (e.kind == GscToken::Name && keyword(e) != 0 && !isOp(e, "not")) // "not" leads a value
                 return false;
             if (e.kind == GscToken::Name && !isOp(e, "not")) {

@@ -1,0 +1,37 @@
+// "return then" (or "return break") as the part of a one-line if, ending its line: taken, the
+// word is the return's value, an empty operand, and nothing is returned; not taken, the return
+// passes over its word alone and the word is read after the if as a statement of its own. Each
+// script under every step limit up to the one it finishes within, run twice.
+#include "TwoRunCases.h"
+
+#include <gtest/gtest.h>
+
+TEST(ReturnOfAWordInAPart, UnderEachStepLimit)
+{
+    runStepSweep({false, "sub f(c As Variant)\r\nk = c\r\nif k then return then\r\nk\r\nend sub\r\nf(1) & f(0) & 'x'",
+                  "6 2 3 3 3 2 3 3 3 4", "x|string", "", "x|string", ""});
+    runStepSweep({false, "sub f(c As Variant)\r\nif c then x = 1 else return break\r\nreturn 'r'\r\nend sub\r\nf(1) & f(0) & 'x'",
+                  "5 2 2 2 2 3 3 2 2 2 2", "rx|string", "", "rx|string", ""});
+    runStepSweep({false, "sub f(c As Variant)\r\nif c then if c > 1 then return then\r\nreturn 'r'\r\nend sub\r\nf(1) & f(2) & f(0) & 'x'",
+                  "5 2 2 2 2 3 3 2 2 2 2 2 2 2 2 3 3", "rrx|string", "", "rrx|string", ""});
+    runStepSweep({false, "sub f(c As Variant)\r\nfor i = 1 to 3\r\nif i = c then return then // w\r\nnext\r\nreturn 'r'\r\nend sub\r\nf(2) & f(0) & 'x'",
+                  "7 2 2 2 3 3 3 3 4 3 3 3 3 2 2 2 3 3 3 3 4 3 3 3 3 4 3 3 3 3 4 3 3 3 3 5 5", "rx|string", "", "rx|string", ""});
+    runStepSweep({false, "k = 0\r\nif k then return then\r\nx = 5",
+                  "2 2 2 3", "5|integer", "", "5|integer", ""});
+    runStepSweep({false, "k = 1\r\nif k then return then\r\nx = 5",
+                  "2 2 2", "|error", "", "|error", ""});
+    runStepSweep({false, "x = 3\r\nif x = 0 then return then",
+                  "2 2 2", "3|integer", "", "3|integer", ""});
+    runStepSweep({false, "sub f(c As Variant)\r\nk = c\r\nif k then return then\r\nnext\r\nend sub\r\nf(1) & f(0) & 'x'",
+                  "6 2 3 3 3 2 3 3 3", "x|string", "", "x|string", ""});
+    runStepSweep({false, "sub f(c As Variant)\r\nk = c\r\nif k then return then\r\nelse\r\nend sub\r\nf(1) & f(0) & 'x'",
+                  "6 2 3 3 3 2 3 3 3 4", "", "4行目 : elseの位置が誤っている", "", "4行目 : elseの位置が誤っている"});
+}
+
+TEST(ReturnOfAWordInAPart, GlobalSubs)
+{
+    runTwoRunCases({
+        {true, 64, 100000, "sub f(c As Variant)\r\nk = c\r\nif k then return then\r\nk\r\nend sub\r\nf(1) & f(0) & 'x'",
+         "x|string", "", "", "1行目 : Sub：f は定義済です "},
+    });
+}
