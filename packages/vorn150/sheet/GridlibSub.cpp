@@ -2958,7 +2958,7 @@ struct TGridCalc::SubRun {
             return nullptr;
         if (s.flow == 2 && !c.inloop)
             return "continueがループの中にない";
-        return s.flow ? nullptr : s.subFails;
+        return s.flow || s.failLines > 0 ? nullptr : s.subFails;
     }
 
     // exit, continue or end with a range after it: read skipping, a step and the range
@@ -3736,7 +3736,7 @@ struct TGridCalc::SubRun {
                     && operatorLed(s, c.unit().tokenAt(s.at))) // an operator leading it: read as an operand
                     r = limitMet(w, s.lines, QStringLiteral("エラー：式の入れ子が深すぎます"));
                 if (r == 0 && s.subFails)
-                    r = limitMet(w, s.lines, QString::fromUtf8(s.subFails));
+                    r = limitMet(w, s.lines + s.failLines, QString::fromUtf8(s.subFails));
                 else if (r == 0 && s.flow == 6 && s.skipFails) // a closing word out of place
                     r = limitMet(w, s.lines, strayWordError(c.unit().tokenAt(s.at)));
                 if (r == 0 && w.live && (s.flow == 4 || s.flow == 5))

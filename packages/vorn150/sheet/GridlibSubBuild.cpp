@@ -1358,8 +1358,12 @@ struct TGridCalc::SubBuild::Builder {
             return failingSub(st, why, lines);
         int bodyLines = 0;
         const int end = gscSubBodyEnd(u, nm.end, bodyLines);
-        if (end < 0)
-            return false;
+        if (end < 0) {
+            // no "end sub" after it: once its header is read it fails on the text's last line
+            failingSub(st, "SubのEndがありません", lines);
+            st.failLines = bodyLines;
+            return true;
+        }
         auto d = std::make_shared<SubDef>();
         d->name = nm.sym;
         d->valtype = header[0].type;
