@@ -77,3 +77,12 @@ TEST(StrayWordsReadSkipping, AtTheNestingLimit)
         expectBoth(100000, script.c_str(), r.error);
     }
 }
+
+// in a loop's pass the part not taken fails all the same, before the loop's condition is read again
+TEST(StrayWordsReadSkipping, InALoopsPass)
+{
+    runStepSweep({false, "k = 0\r\nwhile k < 2\r\nk = k + 1\r\nif k = 5 then next\r\nwend\r\nk",
+                  "2 3 4 4", "", "4行目 : nextの位置が誤っている", "", "4行目 : nextの位置が誤っている"});
+    runStepSweep({false, "k = 0\r\ndo\r\nk = k + 1\r\nif k = 5 then next\r\nloop until k > 1\r\nk",
+                  "2 3 4 4", "", "4行目 : nextの位置が誤っている", "", "4行目 : nextの位置が誤っている"});
+}
