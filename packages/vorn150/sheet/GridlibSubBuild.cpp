@@ -1152,6 +1152,17 @@ struct TGridCalc::SubBuild::Builder {
     bool remarkAt(int p) const { return commentAt(p) || isOp(u.tokenAt(p), "rem"); }
     // an empty operand read at `from`: the expression it stands for ends there, what follows
     // being no operator (a name other than and, or, xor, mod; another comment; the text's end)
+    // a literal first on a later line: the statement after an empty operand ending its line
+    bool literalAfter(int from, int lines) const
+    {
+        int nx = from, l = lines;
+        skipLines(nx, l);
+        if (nx >= n || l == lines)
+            return false;
+        const GscToken& f = u.tokenAt(nx);
+        return f.kind == GscToken::Number || f.kind == GscToken::String || f.kind == GscToken::TrueName
+               || f.kind == GscToken::FalseName;
+    }
     // nothing but a comment after from on its line
     bool endsLine(int from, int lines) const
     {
@@ -1882,7 +1893,7 @@ struct TGridCalc::SubBuild::Builder {
             if (!oneLine && keyword(e) == symCommand && (isOp(e, "then") || isOp(e, "break")) && heldReturn(st, t.end, lines))
                 return true;
             if (oneLine && partReturn && keyword(e) == symCommand && (isOp(e, "then") || isOp(e, "break"))
-                && endsLine(e.end, lines) && operandEnds(e.end, lines)) {
+                && endsLine(e.end, lines) && (operandEnds(e.end, lines) || literalAfter(e.end, lines))) {
                 // "if … then return then" ending its line: read skipped, the return passes over
                 // its word alone and the word after it is read after the if, a statement of the
                 // list as a stray then is

@@ -35,3 +35,20 @@ TEST(ReturnOfAWordInAPart, GlobalSubs)
          "x|string", "", "", "1行目 : Sub：f は定義済です "},
     });
 }
+
+// a literal first on the next line is the statement after the word, not part of its value
+TEST(ReturnOfAWordInAPart, ALiteralOnTheNextLine)
+{
+    runStepSweep({false, "sub f(c As Variant)\r\nif c then return then\r\n5 + c\r\nend sub\r\nf(0) & '/' & f(1)",
+                  "5 2 2 2 3 2 2 2", "/|string", "", "/|string", ""});
+    runStepSweep({false, "sub f(c As Variant)\r\nif c then return then\r\n5 / 0\r\nend sub\r\nf(1) & f(0)",
+                  "5 2 2 2 2 2 2 3", "", "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"});
+    runStepSweep({false, "sub f(c As Variant)\r\nif c then x = 1 else return then\r\n'z' & c\r\nend sub\r\nf(0) & '/' & f(1)",
+                  "5 2 2 2 2 2 2 2 2 3", "/|string", "", "/|string", ""});
+    runTwoRunCases({
+        {false, 64, 100000, "k = 0\r\nif k then return then\r\n5 + 1", "6|double", "", "6|double", ""},
+        {false, 64, 100000, "k = 1\r\nif k then return then\r\n5 + 1", "|error", "", "|error", ""},
+        {false, 64, 100000, "k = 0\r\nif k then return then\r\n'a' & 1", "a1|string", "", "a1|string", ""},
+        {false, 64, 100000, "k = 0\r\nif k then return break\r\n\r\ntrue", "1|integer", "", "1|integer", ""},
+    });
+}
