@@ -1879,7 +1879,7 @@ struct TGridCalc::SubBuild::Builder {
                 return true;
             }
             if (!oneLine && keyword(e) == symCommand && (isOp(e, "then") || isOp(e, "break"))
-                && operandEnds(e.end, lines)) {
+                && (operandEnds(e.end, lines) || literalAfter(e.end, lines))) {
                 // "return then": the word is its value's statement, read as an empty operand
                 st.kind = Stmt::Return;
                 st.bare = true;
