@@ -1150,8 +1150,6 @@ struct TGridCalc::SubBuild::Builder {
     }
     // a comment or a rem: read as a statement, it passes over the rest of its line
     bool remarkAt(int p) const { return commentAt(p) || isOp(u.tokenAt(p), "rem"); }
-    // an empty operand read at `from`: the expression it stands for ends there, what follows
-    // being no operator (a name other than and, or, xor, mod; another comment; the text's end)
     // a literal first on a later line: the statement after an empty operand ending its line
     bool literalAfter(int from, int lines) const
     {
@@ -1170,6 +1168,8 @@ struct TGridCalc::SubBuild::Builder {
         skipLines(nx, l);
         return nx >= n || l != lines || commentAt(nx);
     }
+    // an empty operand read at `from`: the expression it stands for ends there, what follows
+    // being no operator (a name other than and, or, xor, mod; another comment; the text's end)
     bool operandEnds(int from, int lines) const
     {
         int nx = from;
