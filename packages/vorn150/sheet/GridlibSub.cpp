@@ -3768,7 +3768,7 @@ struct TGridCalc::SubRun {
             if (!s.bare) { // its value is read after it, as a statement of its own
                 then(stepIn(w, n, s.lines));
                 then(valueStatement(w, s, s.retEnd, n, s.skipNest));
-            } else if (s.emptyNext && s.nextAt == s.retEnd) { // and so is the word after it, an empty operand
+            } else if (s.emptyNext && s.nextAt >= s.retEnd) { // and so is the word after it, an empty operand
                 then(stepIn(w, n, s.lines));
                 if (r == 0 && n + 1 > kNestLimit)
                     r = limitMet(w, s.lines, QStringLiteral("エラー：式の入れ子が深すぎます"));
