@@ -1591,6 +1591,13 @@ struct TGridCalc::SubRun {
         return w.kind != GscToken::Name || (st.subFails && !wordIs(w, "for"));
     }
 
+    static QString strayWordError(const GscToken& w)
+    {
+        return wordIs(w, "next") ? QStringLiteral("nextの位置が誤っている")
+               : wordIs(w, "loop") ? QStringLiteral("loopの位置が誤っている")
+                                   : QStringLiteral("elseの位置が誤っている");
+    }
+
     // a statement run by the compiled body that only changes how the rest is read
     [[gnu::noinline]] Flow runFlow(const Stmt& st)
     {
@@ -1624,9 +1631,7 @@ struct TGridCalc::SubRun {
             }
             if (st.subFails)
                 c.error(QString::fromUtf8(st.subFails));
-            c.error(wordIs(w, "next") ? QStringLiteral("nextの位置が誤っている")
-                    : wordIs(w, "loop") ? QStringLiteral("loopの位置が誤っている")
-                                        : QStringLiteral("elseの位置が誤っている"));
+            c.error(strayWordError(w));
         }
         if (st.flow == 4) {
             const bool current = c.keywordStamp == stamp;
@@ -2986,7 +2991,7 @@ struct TGridCalc::SubRun {
             return nullptr;
         if (s.flow == 2 && !c.inloop)
             return "continueがループの中にない";
-        return s.flow ? nullptr : s.subFails;
+        return s.flow || s.failLines > 0 ? nullptr : s.subFails;
     }
 
     // exit, continue or end with a range after it: read skipping, a step and the range
@@ -3783,7 +3788,9 @@ struct TGridCalc::SubRun {
                     && operatorLed(s, c.unit().tokenAt(s.at))) // an operator leading it: read as an operand
                     r = limitMet(w, s.lines, QStringLiteral("エラー：式の入れ子が深すぎます"));
                 if (r == 0 && s.subFails)
-                    r = limitMet(w, s.lines, QString::fromUtf8(s.subFails));
+                    r = limitMet(w, s.lines + s.failLines, QString::fromUtf8(s.subFails));
+                else if (r == 0 && s.flow == 6 && s.skipFails) // a closing word out of place
+                    r = limitMet(w, s.lines, strayWordError(c.unit().tokenAt(s.at)));
                 if (r == 0 && w.live && (s.flow == 4 || s.flow == 5))
                     labelOnTheWay(w, s);
             } else if (s.restNest > 0) {
@@ -3813,7 +3820,7 @@ struct TGridCalc::SubRun {
             if (!s.bare) { // its value is read after it, as a statement of its own
                 then(stepIn(w, n, s.lines));
                 then(valueStatement(w, s, s.retEnd, n, s.skipNest));
-            } else if (s.emptyNext) { // and so is the word after it, an empty operand
+            } else if (s.emptyNext && s.nextAt >= s.retEnd) { // and so is the word after it, an empty operand
                 then(stepIn(w, n, s.lines));
                 if (r == 0 && n + 1 > kNestLimit)
                     r = limitMet(w, s.lines, QStringLiteral("エラー：式の入れ子が深すぎます"));

@@ -1171,6 +1171,24 @@ struct TGridCalc::SubBuild::Builder {
     }
     // a comment or a rem: read as a statement, it passes over the rest of its line
     bool remarkAt(int p) const { return commentAt(p) || isOp(u.tokenAt(p), "rem"); }
+    // a literal first on a later line: the statement after an empty operand ending its line
+    bool literalAfter(int from, int lines) const
+    {
+        int nx = from, l = lines;
+        skipLines(nx, l);
+        if (nx >= n || l == lines)
+            return false;
+        const GscToken& f = u.tokenAt(nx);
+        return f.kind == GscToken::Number || f.kind == GscToken::String || f.kind == GscToken::TrueName
+               || f.kind == GscToken::FalseName;
+    }
+    // nothing but a comment after from on its line
+    bool endsLine(int from, int lines) const
+    {
+        int nx = from, l = lines;
+        skipLines(nx, l);
+        return nx >= n || l != lines || commentAt(nx);
+    }
     // an empty operand read at `from`: the expression it stands for ends there, what follows
     // being no operator (a name other than and, or, xor, mod; another comment; the text's end)
     bool operandEnds(int from, int lines) const
@@ -1386,8 +1404,12 @@ struct TGridCalc::SubBuild::Builder {
             return failingSub(st, why, lines);
         int bodyLines = 0;
         const int end = gscSubBodyEnd(u, nm.end, bodyLines);
-        if (end < 0)
-            return false;
+        if (end < 0) {
+            // no "end sub" after it: once its header is read it fails on the text's last line
+            failingSub(st, "SubのEndがありません", lines);
+            st.failLines = bodyLines;
+            return true;
+        }
         auto d = std::make_shared<SubDef>();
         d->name = nm.sym;
         d->valtype = header[0].type;
@@ -1695,11 +1717,13 @@ struct TGridCalc::SubBuild::Builder {
             }
             if (k == symCommand && (isOp(t, "then") || isOp(t, "break")) && !oneLine && emptyOperandLed(st, at, t, lines))
                 return true;
-            // a closing word with no block of its own to close fails where it stands (read
-            // skipped too: the reader alone follows that); nothing after it on its line is read
+            // a closing word with no block of its own to close fails where it stands, read
+            // skipped too, after its step; nothing after it on its line is read
             if ((k == symCommand || k == symBlockEnd) && (isOp(t, "next") || isOp(t, "loop") || isOp(t, "else"))) {
-                byReader(st, lineRest(t.end), -1);
+                byReader(st, lineRest(t.end), 1);
                 st.flow = 6;
+                st.skipKeeps = true;
+                st.skipFails = true;
                 return true;
             }
             if (isOp(t, "continue")) { // outside a loop even a skipped one fails
@@ -1924,7 +1948,7 @@ struct TGridCalc::SubBuild::Builder {
                 return true;
             }
             if (!oneLine && keyword(e) == symCommand && (isOp(e, "then") || isOp(e, "break"))
-                && operandEnds(e.end, lines)) {
+                && (operandEnds(e.end, lines) || literalAfter(e.end, lines))) {
                 // "return then": the word is its value's statement, read as an empty operand
                 st.kind = Stmt::Return;
                 st.bare = true;
@@ -1937,6 +1961,20 @@ struct TGridCalc::SubBuild::Builder {
             }
             if (!oneLine && keyword(e) == symCommand && (isOp(e, "then") || isOp(e, "break")) && heldReturn(st, t.end, lines))
                 return true;
+            if (oneLine && partReturn && keyword(e) == symCommand && (isOp(e, "then") || isOp(e, "break"))
+                && endsLine(e.end, lines) && (operandEnds(e.end, lines) || literalAfter(e.end, lines))) {
+                // "if … then return then" ending its line: read skipped, the return passes over
+                // its word alone and the word after it is read after the if, a statement of the
+                // list as a stray then is
+                st.kind = Stmt::Return;
+                st.bare = true;
+                st.emptyNext = true;
+                st.retEnd = e.end;
+                st.nextAt = t.end;
+                st.skipSteps = 1;
+                st.skipNest = 2;
+                return true;
+            }
             if (e.kind == GscToken::Name && keyword(e) != 0 && !isOp(e, "not")) // "not" leads a value
                 return false;
             if (e.kind == GscToken::Name && !isOp(e, "not")) {

@@ -156,6 +156,7 @@ struct Stmt {
     // holding one in its parts fails read skipped too
     const char* subFails = nullptr;
     bool skipFails = false;
+    int failLines = 0; // a Sub definition with no end: the line ends passed before it fails
     // -- an assignment whose value fails at a not standing as an operand: x is its value up to
     // the operator before the word, computed before the failure
     bool notFails = false;
@@ -284,7 +285,7 @@ inline PartSkip partSkip(const std::vector<Stmt>& part, std::size_t from = 0, st
         p.inLoop = p.inLoop || s.skipInLoop;
         p.fails = p.fails || s.skipFails;
         p.ranges = p.ranges || s.readsRanges;
-        if (s.flow == 6 && s.subFails && s.skipFails)
+        if ((s.flow == 6 || s.failLines > 0) && s.skipFails)
             break; // read skipped it fails where it stands: nothing after it is read
     }
     return p;
