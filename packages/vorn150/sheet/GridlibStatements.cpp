@@ -321,6 +321,24 @@ bool TGridCalc::compiledLoneName()
     return true;
 }
 
+bool TGridCalc::compiledNameLedValue()
+{
+    // "ICOL * 10 + IROW" (a cell's formula is one statement read here): the reader reads the
+    // name as a statement's first, then the expression on from its value. Taken where each name
+    // is a plain variable and nothing can fail, so no error can name another place
+    if (skip || operandReady || symtype != stName || sympos < 0 || sympos >= text.size()
+        || gscode::charAt(text, pos) == QLatin1Char('='))
+        return false;
+    const GscExpr* x = compiledExprWithRanges(sympos);
+    if (!x || x->nodes.size() < 2 || !x->calls.empty() || !x->chains.empty() || !x->ranges.empty() || x->spanLines != 0
+        || symtype != x->firstType || pos != x->firstEnd || !readsPlainlyHere(*x))
+        return false;
+    GscDeeper nest(nesting);
+    if (nesting + x->nest > kNestLimit)
+        return false;
+    return compiledExpression();
+}
+
 void TGridCalc::statement()
 {
     countStep();
@@ -345,6 +363,9 @@ void TGridCalc::statement()
         const TSymbolType k = keywordOf(this, t);
         return k == symCommand || k == symBlockEnd;
     };
+    // none of the forms below takes it
+    if (compiledNameLedValue())
+        return;
     if (skip ? compiledSkipAssign() || compiledSkipRest() || compiledSkipValue() || compiledInsert()
              : compiledForms() || (!operandReady && gettype(symtype) == stName && endsAlone() && compiledLoneName()))
         return;
