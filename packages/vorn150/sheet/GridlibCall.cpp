@@ -1677,8 +1677,13 @@ bool TGridCalc::compiledCallAssign()
     TSymbol** ents = buf.data();
     const InportScope inport(inportFirst, inportLead);
     inportFirst = true;
-    const bool bound = bindNamesAfterFile(x, ents, &deep.unread) && bindCalls(x, ents + x.names.size());
+    bool bound = bindNamesAfterFile(x, ents, &deep.unread) && bindCalls(x, ents + x.names.size());
     inportFirst = false;
+    // "b = h + q": Subs named bare beside a name found nowhere, which is said to be so where it
+    // is read, after the calls before it
+    if (!bound && !below && x.calls.empty() && !x.bare.empty() && x.chains.empty() && x.ranges.empty()
+        && x.spanLines == 0 && nesting + x.nest <= kNestLimit)
+        bound = bindFoundNowhere(x, ents);
     if (!bound && below)
         return false;
     if (!bound && !x.listRest && listLeftAfterCall(keep, a->exprStart))
