@@ -339,6 +339,26 @@ bool TGridCalc::compiledNameLedValue()
     return compiledExpression();
 }
 
+bool TGridCalc::compiledCallAsTarget()
+{
+    // "LEN = n": the reader reads the name as a call's, its header too where it is a Sub's, and
+    // fails for want of its "(" at the "=" on the name's line
+    if (skip || operandReady || gettype(symtype) != stName || sympos < 0 || sympos >= text.size()
+        || gscode::lineEndAt(text, pos) || pos >= text.size())
+        return false;
+    GscUnit& u = unit();
+    const GscToken& t = u.tokenAt(sympos);
+    const GscToken& after = u.tokenAt(pos);
+    if (t.kind != GscToken::Name || t.end != pos || after.kind == GscToken::String || !after.sym.startsWith(QLatin1Char('=')))
+        return false;
+    const TSymbol* e = getvarFolded(t.sym, t.folded, -1);
+    if (!e || e->type != symFunction)
+        return false;
+    if (e->text.isEmpty() ? builtinDeclOf(*e)->params.size() <= 1 : subDeclOf(*e)->params.size() <= 1)
+        return false;
+    noListAfter(t.end, *e);
+}
+
 void TGridCalc::statement()
 {
     countStep();
@@ -363,8 +383,8 @@ void TGridCalc::statement()
         const TSymbolType k = keywordOf(this, t);
         return k == symCommand || k == symBlockEnd;
     };
-    // none of the forms below takes it
-    if (compiledNameLedValue())
+    // none of the forms below takes either
+    if (compiledNameLedValue() || compiledCallAsTarget())
         return;
     if (skip ? compiledSkipAssign() || compiledSkipRest() || compiledSkipValue() || compiledInsert()
              : compiledForms() || (!operandReady && gettype(symtype) == stName && endsAlone() && compiledLoneName()))
