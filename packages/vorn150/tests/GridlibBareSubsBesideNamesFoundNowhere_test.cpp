@@ -50,4 +50,16 @@ TEST(BareSubsBesideNamesFoundNowhere, AtStepLimits)
     });
 }
 
+// a for's first part is such an assignment
+TEST(BareSubsBesideNamesFoundNowhere, ForsFirstPart)
+{
+    runTwoRunCases({
+        {false, 64, 20000, "a = 0\r\nfor i = zz + 1 to 3\r\na = a + i\r\nnext\r\na", "", "2行目 : エラー：zz は未定義です", "", "2行目 : エラー：zz は未定義です"},
+        {false, 64, 20000, "sub h()\r\nreturn 2\r\nend sub\r\na = 0\r\nfor i = h * zz to 3\r\na = a + i\r\nnext\r\na", "", "5行目 : エラー：zz は未定義です", "", "5行目 : エラー：zz は未定義です"},
+        {false, 64, 20000, "sub h()\r\nreturn 2\r\nend sub\r\na = 0\r\nfor i = h to 3\r\na = a + i\r\nnext\r\na", "5|integer", "", "5|integer", ""},
+        {false, 64, 20000, "sub g(m As Variant)\r\na = 0\r\nfor i = m + zz to 3\r\na = a + i\r\nnext\r\nreturn a\r\nend sub\r\nx = g(1)\r\nx", "", "3行目 : エラー：zz は未定義です", "", "3行目 : エラー：zz は未定義です"},
+        {false, 64, 4, "sub h()\r\nreturn 2\r\nend sub\r\na = 0\r\nfor i = h * zz to 3\r\na = a + i\r\nnext\r\na", "", "2行目 : エラー：実行ステップ数の上限を超えました", "", "2行目 : エラー：実行ステップ数の上限を超えました"},
+    });
+}
+
 } // namespace
