@@ -531,6 +531,8 @@ private:
     bool bindTargetNames(GscExpr& x, TSymbol** entries); // an assigned chain's list: names found nowhere too
     bool compiledForms(); // the compiled forms a statement not read skipping tries first
     bool compiledLoneName(); // a variable alone as a statement ("return SELF")
+    bool compiledNameLedValue(); // variables and operators led by a name ("ICOL * 10 + IROW")
+    bool compiledCallAsTarget(); // a built-in or a Sub taking parameters assigned to ("LEN = n")
     bool gridProperty(const TSymbol* e) const; // a grid's property, read by its name alone
     bool compiledChainAssign();     // a chain's member or element assigned to
     bool targetComputedToNesting(GscExpr& t); // its lists computed up to one opening past the limit

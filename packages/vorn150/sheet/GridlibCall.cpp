@@ -526,6 +526,15 @@ bool callsAny(const GscExpr& x, TSymbol* const* entries)
 
 bool isInport(const GscCall& c) { return c.name.folded == QLatin1String("inport"); }
 
+// nothing but a comparison or the line's end after end, blanks aside
+bool sideEndsAfter(const QString& text, int end)
+{
+    int i = end;
+    while (i < text.size() && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
+        ++i;
+    return i >= text.size() || text[i] == QLatin1Char('\r') || text[i] == QLatin1Char('\n') || comparisonAfter(text, i);
+}
+
 // after the ")" of the group the sign at node stands before; -1: it stands before no group
 int signedGroupEnd(const GscExpr& x, int node)
 {
@@ -896,8 +905,9 @@ bool TGridCalc::leadsExpression(const GscExpr& x, std::size_t call) const
             if (holdsCall(x, nd.a, call)) {
                 n = nd.a;
             } else {
-                // a list after a call ends the expression before the comparison after it
-                if (x.indexedCall >= 0)
+                // a list after another call ends the expression before the comparison after it;
+                // after this one's, only a comparison or the line's end tells where its side ends
+                if (x.indexedCall >= 0 && (std::size_t(x.indexedCall) != call || !sideEndsAfter(text, x.endPos)))
                     return false;
                 // "y = 1 = INPORT(…) = 2": the rest of its right side alone, the groups holding
                 // it read whole; an assignment's value only (the reader stands at its target)
@@ -1690,8 +1700,13 @@ bool TGridCalc::compiledCallAssign()
     TSymbol** ents = buf.data();
     const InportScope inport(inportFirst, inportLead);
     inportFirst = true;
-    const bool bound = bindNamesAfterFile(x, ents, &deep.unread) && bindCalls(x, ents + x.names.size());
+    bool bound = bindNamesAfterFile(x, ents, &deep.unread) && bindCalls(x, ents + x.names.size());
     inportFirst = false;
+    // "b = h + q": Subs named bare beside a name found nowhere, which is said to be so where it
+    // is read, after the calls before it
+    if (!bound && !below && x.calls.empty() && !x.bare.empty() && x.chains.empty() && x.ranges.empty()
+        && x.spanLines == 0 && nesting + x.nest <= kNestLimit)
+        bound = bindFoundNowhere(x, ents);
     if (!bound && below)
         return false;
     if (!bound && !x.listRest && listLeftAfterCall(keep, a->exprStart))

@@ -765,6 +765,13 @@ public:
                     type = stCommand;
                     sym.clear();
                     usable = false;
+                } else if (top && inport && !lineBefore && usable && type == stOperator) {
+                    // "y = 'a' & INPORT(…)(2) & 5": the reader's expression ends at the list here
+                    // too, the operator after it read on from the list (skipping, once the file
+                    // returns or ends) or leading a statement of its own
+                    type = stCommand;
+                    sym.clear();
+                    usable = false;
                 }
             } else {
                 if (after == QLatin1Char('.') || after == QLatin1Char('('))

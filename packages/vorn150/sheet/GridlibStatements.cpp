@@ -321,6 +321,44 @@ bool TGridCalc::compiledLoneName()
     return true;
 }
 
+bool TGridCalc::compiledNameLedValue()
+{
+    // "ICOL * 10 + IROW" (a cell's formula is one statement read here): the reader reads the
+    // name as a statement's first, then the expression on from its value. Taken where each name
+    // is a plain variable and nothing can fail, so no error can name another place
+    if (skip || operandReady || symtype != stName || sympos < 0 || sympos >= text.size()
+        || gscode::charAt(text, pos) == QLatin1Char('='))
+        return false;
+    const GscExpr* x = compiledExprWithRanges(sympos);
+    if (!x || x->nodes.size() < 2 || !x->calls.empty() || !x->chains.empty() || !x->ranges.empty() || x->spanLines != 0
+        || symtype != x->firstType || pos != x->firstEnd || !readsPlainlyHere(*x))
+        return false;
+    GscDeeper nest(nesting);
+    if (nesting + x->nest > kNestLimit)
+        return false;
+    return compiledExpression();
+}
+
+bool TGridCalc::compiledCallAsTarget()
+{
+    // "LEN = n": the reader reads the name as a call's, its header too where it is a Sub's, and
+    // fails for want of its "(" at the "=" on the name's line
+    if (skip || operandReady || gettype(symtype) != stName || sympos < 0 || sympos >= text.size()
+        || gscode::lineEndAt(text, pos) || pos >= text.size())
+        return false;
+    GscUnit& u = unit();
+    const GscToken& t = u.tokenAt(sympos);
+    const GscToken& after = u.tokenAt(pos);
+    if (t.kind != GscToken::Name || t.end != pos || after.kind == GscToken::String || !after.sym.startsWith(QLatin1Char('=')))
+        return false;
+    const TSymbol* e = getvarFolded(t.sym, t.folded, -1);
+    if (!e || e->type != symFunction)
+        return false;
+    if (e->text.isEmpty() ? builtinDeclOf(*e)->params.size() <= 1 : subDeclOf(*e)->params.size() <= 1)
+        return false;
+    noListAfter(t.end, *e);
+}
+
 void TGridCalc::statement()
 {
     countStep();
@@ -345,6 +383,9 @@ void TGridCalc::statement()
         const TSymbolType k = keywordOf(this, t);
         return k == symCommand || k == symBlockEnd;
     };
+    // none of the forms below takes either
+    if (compiledNameLedValue() || compiledCallAsTarget())
+        return;
     if (skip ? compiledSkipAssign() || compiledSkipRest() || compiledSkipValue() || compiledInsert()
              : compiledForms() || (!operandReady && gettype(symtype) == stName && endsAlone() && compiledLoneName()))
         return;
