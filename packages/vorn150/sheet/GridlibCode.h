@@ -541,6 +541,18 @@ inline int lastNameNode(const GscExpr& x)
     return last >= 0 && x.nodes[std::size_t(last)].op == GscNode::Member ? -1 : last;
 }
 
+// Where the symbol after t is read from: "#" passes over the one after it, unless that is a
+// number (never read, a name there neither).
+inline int readOnAfter(GscUnit& u, const GscToken& t)
+{
+    if (t.kind == GscToken::Hash && t.end < u.text.size()) {
+        const GscToken& over = u.tokenAt(t.end);
+        if (over.kind != GscToken::Number && over.end > t.end)
+            return over.end;
+    }
+    return t.end;
+}
+
 // The operand of an and, or or xor whose value the reader holds after it: the right one, unless
 // that is a comment (a sign or not on it) standing for the left one, which the reader still holds.
 inline int heldSide(const GscExpr& x, const GscNode& n)

@@ -3251,7 +3251,7 @@ struct TGridCalc::SubRun {
                     break;
                 }
             }
-            p = t.end;
+            p = gscode::readOnAfter(u, t);
         }
         if (!bad || !lineAfter)
             return;
@@ -3302,7 +3302,7 @@ struct TGridCalc::SubRun {
                     break;
                 }
             }
-            p = t.end;
+            p = gscode::readOnAfter(u, t);
         }
         if (!bad)
             return;

@@ -1610,19 +1610,6 @@ bool gscVariablesOrNowhere(const GscExpr& x, TSymbol* const* entries, const TSym
     return true;
 }
 
-namespace {
-// where the symbol after t is read from: "#" passes over the one after it, unless that is a number
-int readOnAfter(GscUnit& u, const GscToken& t)
-{
-    if (t.kind == GscToken::Hash && t.end < u.text.size()) {
-        const GscToken& over = u.tokenAt(t.end);
-        if (over.kind != GscToken::Number && over.end > t.end)
-            return over.end;
-    }
-    return t.end;
-}
-} // namespace
-
 bool gscNowhereOnLastLine(GscUnit& u, const GscExpr& x, TSymbol* const* entries, const TSymbol* nowhere, int from,
                           int spanLines)
 {
@@ -1642,7 +1629,7 @@ bool gscNowhereOnLastLine(GscUnit& u, const GscExpr& x, TSymbol* const* entries,
                 if (x.names[i].folded == t.folded && entries[i] == nowhere)
                     return false;
         }
-        p = readOnAfter(u, t);
+        p = gscode::readOnAfter(u, t);
     }
     return lines == spanLines;
 }
@@ -1729,7 +1716,7 @@ const GscToken* nowhereBeforeLastLine(GscUnit& u, const GscExpr& x, TSymbol* con
                 if (x.names[i].folded == t.folded && entries[i] == nowhere)
                     return &t;
         }
-        p = readOnAfter(u, t);
+        p = gscode::readOnAfter(u, t);
     }
     return nullptr;
 }

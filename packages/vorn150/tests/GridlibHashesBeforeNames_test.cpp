@@ -61,5 +61,12 @@ TEST(HashesBeforeNames, ANamePassedOverIsNoneRead)
          "", "6行目 : エラー：nope は未定義です", "", "6行目 : エラー：nope は未定義です"},
         {false, 64, 100000, "k = 2\r\nx = 5\r\nz = # x 3 +\r\nx\r\nz",
          "8|double", "", "8|double", ""},
+        // an if's and a while's condition going on to a later line, in a Sub too
+        {false, 64, 100000, "k = 2\r\nif # x 3 +\r\nx then\r\nz = 1\r\nend\r\nz",
+         "", "3行目 : エラー：x は未定義です", "", "3行目 : エラー：x は未定義です"},
+        {false, 64, 100000, "sub f(n As Variant)\r\nif # x 3 +\r\nx then\r\nz = 1\r\nend\r\nreturn z\r\nend sub\r\nf(1)",
+         "", "3行目 : エラー：x は未定義です", "", "3行目 : エラー：x は未定義です"},
+        {false, 64, 100000, "k = 2\r\nwhile # nope 2.5 &\r\nnope\r\nwend",
+         "", "3行目 : エラー：nope は未定義です", "", "3行目 : エラー：nope は未定義です"},
     });
 }
