@@ -1309,8 +1309,13 @@ struct TGridCalc::SubBuild::Builder {
     bool hashPastOne(int at) const
     {
         const GscToken& t = u.tokenAt(at);
-        return t.kind != GscToken::LineEnd && t.kind != GscToken::BadNumber && t.type != stNumber && t.end > at && t.end < n
-               && u.tokenAt(t.end).kind == GscToken::Number;
+        if (t.kind == GscToken::LineEnd || t.kind == GscToken::BadNumber || t.type == stNumber || t.end <= at || t.end >= n)
+            return false;
+        // past a symbol that is no name, "true", "false" or a name are read as they stand too
+        const GscToken::Kind k = u.tokenAt(t.end).kind;
+        return k == GscToken::Number
+               || (t.kind != GscToken::Name
+                   && (k == GscToken::TrueName || k == GscToken::FalseName || k == GscToken::Name));
     }
     static bool benignAfter(const GscToken& t)
     {
@@ -2879,7 +2884,7 @@ struct TGridCalc::SubBuild::Builder {
                     break;
                 const GscToken& x = u.tokenAt(h);
                 // "#" before a number reads just that number; before anything else it reads on,
-                // past one symbol on its line to a number (the parts' parse takes that)
+                // past one symbol on its line to a number or a name (the parts' parse takes that)
                 const bool hashNumber = x.kind == GscToken::Hash && x.end < n
                                         && (u.tokenAt(x.end).kind == GscToken::Number || hashPastOne(x.end));
                 // a "/" short of a comment divides

@@ -46,6 +46,26 @@ TEST(HashesBeforeNames, TheSymbolAfterThePassedOverOne)
     });
 }
 
+// each part of a loop's header, the loop run compiled: its passes, a name found nowhere and the
+// step limit met over the passes
+TEST(HashesBeforeNames, LoopHeaders)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "x = 3\r\nk = 2\r\nz = ''\r\nfor i = # true k to # 'a' x step # - k\r\nz = z & i\r\nnext\r\nz & i",
+         "24|string", "", "24|string", ""},
+        {false, 64, 100000, "x = 3\r\nz = ''\r\nn = 0\r\nwhile n < # ( x\r\nn = n + 1\r\nz = z & n\r\nwend\r\nz",
+         "123|string", "", "123|string", ""},
+        {false, 64, 100000, "z = ''\r\nn = 0\r\ndo\r\nn = n + 1\r\nz = z & n\r\nloop until n > # 'a' true\r\nz",
+         "12|string", "", "12|string", ""},
+        {false, 64, 100000, "z = ''\r\nfor i = 1 to # true nope\r\nz = z & i\r\nnext\r\nz",
+         "", "2行目 : エラー：nope は未定義です", "", "2行目 : エラー：nope は未定義です"},
+        {false, 64, 7, "x = 3\r\nk = 1\r\nz = ''\r\nfor i = # true k to # 'a' x\r\nz = z & i\r\nnext\r\nz",
+         "", "6行目 : エラー：実行ステップ数の上限を超えました", "", "6行目 : エラー：実行ステップ数の上限を超えました"},
+        {true, 64, 100000, "sub h(x As Variant)\r\nz = ''\r\nfor i = # FALSE x to # - x + 1\r\nz = z & i\r\nnext\r\nreturn z\r\nend sub\r\nh(2) & z",
+         "2323|string", "", "", "1行目 : Sub：h は定義済です "},
+    });
+}
+
 // the symbol "#" passes over is never read, a name there neither: a name found nowhere later in
 // a value over line ends fails on the line it is read on
 TEST(HashesBeforeNames, ANamePassedOverIsNoneRead)
