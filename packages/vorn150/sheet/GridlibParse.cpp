@@ -91,11 +91,8 @@ public:
                 if (numAt->kind == GscToken::LineEnd || numAt->kind == GscToken::BadNumber || numAt->type == stNumber
                     || numAt->end <= pos || numAt->end >= n)
                     return false;
-                // a name passed over is taken before a number alone: the scans for names found
-                // nowhere read it as read
-                const bool overName = numAt->kind == GscToken::Name;
                 numAt = &unit.tokenAt(numAt->end);
-                if (!overName && (numAt->kind == GscToken::TrueName || numAt->kind == GscToken::FalseName)) {
+                if (numAt->kind == GscToken::TrueName || numAt->kind == GscToken::FalseName) {
                     // read as the number it names
                     pos = numAt->end;
                     sym = numAt->sym;
@@ -106,7 +103,7 @@ public:
                     lit = addLiteral(std::move(v));
                     return true;
                 }
-                if (!overName && numAt->kind == GscToken::Name) {
+                if (numAt->kind == GscToken::Name) {
                     // "# true x": read as the plain name it is, no list or member after it
                     const QChar after = nextChar(numAt->end);
                     if (keywordOf(calc, *numAt) != 0 || after == QLatin1Char('(') || after == QLatin1Char('.'))

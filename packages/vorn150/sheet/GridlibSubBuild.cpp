@@ -1311,11 +1311,9 @@ struct TGridCalc::SubBuild::Builder {
         const GscToken& t = u.tokenAt(at);
         if (t.kind == GscToken::LineEnd || t.kind == GscToken::BadNumber || t.type == stNumber || t.end <= at || t.end >= n)
             return false;
-        // past a symbol that is no name, "true", "false" or a name are read as they stand too
+        // "true", "false" or a name there are read as they stand too
         const GscToken::Kind k = u.tokenAt(t.end).kind;
-        return k == GscToken::Number
-               || (t.kind != GscToken::Name
-                   && (k == GscToken::TrueName || k == GscToken::FalseName || k == GscToken::Name));
+        return k == GscToken::Number || k == GscToken::TrueName || k == GscToken::FalseName || k == GscToken::Name;
     }
     static bool benignAfter(const GscToken& t)
     {

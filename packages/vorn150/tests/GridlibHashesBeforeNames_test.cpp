@@ -81,6 +81,13 @@ TEST(HashesBeforeNames, ANamePassedOverIsNoneRead)
          "", "6行目 : エラー：nope は未定義です", "", "6行目 : エラー：nope は未定義です"},
         {false, 64, 100000, "k = 2\r\nx = 5\r\nz = # x 3 +\r\nx\r\nz",
          "8|double", "", "8|double", ""},
+        // a name passed over before the name read, true or false
+        {false, 64, 100000, "k = 2\r\nz = # nope k +\r\nnope\r\nz",
+         "", "3行目 : エラー：nope は未定義です", "", "3行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "k = 2\r\nif # x true and // c\r\n& x then\r\nz = 1\r\nend\r\nz",
+         "", "3行目 : エラー：x は未定義です", "", "3行目 : エラー：x は未定義です"},
+        {false, 64, 100000, "k = 2\r\nz = ''\r\nfor i = # x k to # nope 3\r\nz = z & i\r\nnext\r\nz",
+         "23|string", "", "23|string", ""},
         // an if's and a while's condition going on to a later line, in a Sub too
         {false, 64, 100000, "k = 2\r\nif # x 3 +\r\nx then\r\nz = 1\r\nend\r\nz",
          "", "3行目 : エラー：x は未定義です", "", "3行目 : エラー：x は未定義です"},
