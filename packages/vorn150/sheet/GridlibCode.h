@@ -262,6 +262,9 @@ struct GscExpr {
     // the same expression read across them (gscParseSpanExpr).
     int spanLines = 0;
     std::shared_ptr<GscExpr> spanned;
+    // the same expression as an assignment's value whose comment operand leaves a variable's
+    // entry held (gscParseCommentHeldExpr)
+    std::shared_ptr<GscExpr> commentHeld;
     // by divisor node, the line ends from where its division is computed to the value's last
     // line (gscParseSpanDivExpr); empty where none is computed before it
     std::vector<int> divBack;
@@ -543,8 +546,34 @@ inline int lastNameNode(const GscExpr& x)
     return last >= 0 && x.nodes[std::size_t(last)].op == GscNode::Member ? -1 : last;
 }
 
+// Where the symbol after t is read from: "#" passes over the one after it, unless that is a
+// number (never read, a name there neither).
+inline int readOnAfter(GscUnit& u, const GscToken& t)
+{
+    if (t.kind == GscToken::Hash && t.end < u.text.size()) {
+        const GscToken& over = u.tokenAt(t.end);
+        if (over.kind != GscToken::Number && over.end > t.end)
+            return over.end;
+    }
+    return t.end;
+}
+
+// The operand of an and, or or xor whose value the reader holds after it: the right one, unless
+// that is a comment (a sign or not on it) standing for the left one, which the reader still holds.
+inline int heldSide(const GscExpr& x, const GscNode& n)
+{
+    if (n.again) [[unlikely]] {
+        int i = n.b;
+        while (x.nodes[std::size_t(i)].op == GscNode::Neg || x.nodes[std::size_t(i)].op == GscNode::Not)
+            i = x.nodes[std::size_t(i)].a;
+        if (x.nodes[std::size_t(i)].op == GscNode::Again)
+            return n.a;
+    }
+    return n.b;
+}
+
 // The operand whose value the reader holds after the node: a sign or not passes its operand's
-// on, and and/or/xor their right one's.
+// on, and and/or/xor their right one's (heldSide).
 inline int heldOperand(const GscExpr& x, int node)
 {
     for (;;) {
@@ -552,7 +581,7 @@ inline int heldOperand(const GscExpr& x, int node)
         if (n.op == GscNode::Neg || n.op == GscNode::Not)
             node = n.a;
         else if (n.op == GscNode::And || n.op == GscNode::Or || n.op == GscNode::Xor)
-            node = n.b;
+            node = heldSide(x, n);
         else
             return node;
     }
@@ -680,6 +709,10 @@ int gscRangeLines(const GscExpr& x);
 // A value whose last operand is a comment ending its operator's line ("y = 2 - - // c"): no
 // line crossed, no calls, chains or ranges.
 bool gscParseCommentLastExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+// A value where an and, or or xor keeps the entry of a variable its comment operand stands for
+// ("z = k and // c"), on its line or over line ends, for an assignment to take: no calls, chains
+// or ranges, and over line ends no divisions.
+bool gscParseCommentHeldExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // The same for a value that may stay a variable's own ("not\r\nx").
 bool gscParseSpanOwnExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // The same with divisions before its last line end, each failing on the line it is computed on

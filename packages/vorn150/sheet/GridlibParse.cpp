@@ -92,6 +92,28 @@ public:
                     || numAt->end <= pos || numAt->end >= n)
                     return false;
                 numAt = &unit.tokenAt(numAt->end);
+                if (numAt->kind == GscToken::TrueName || numAt->kind == GscToken::FalseName) {
+                    // read as the number it names
+                    pos = numAt->end;
+                    sym = numAt->sym;
+                    type = stNumber;
+                    GscValue v;
+                    v.type = stInteger;
+                    v.value = numAt->kind == GscToken::TrueName ? 1 : 0;
+                    lit = addLiteral(std::move(v));
+                    return true;
+                }
+                if (numAt->kind == GscToken::Name) {
+                    // "# true x": read as the plain name it is, no list or member after it
+                    const QChar after = nextChar(numAt->end);
+                    if (keywordOf(calc, *numAt) != 0 || after == QLatin1Char('(') || after == QLatin1Char('.'))
+                        return false;
+                    pos = numAt->end;
+                    sym = numAt->sym;
+                    type = numAt->type;
+                    name = numAt;
+                    return true;
+                }
                 if (numAt->kind != GscToken::Number)
                     return false;
             }
@@ -1299,7 +1321,7 @@ public:
         case GscNode::Not: return fresh(n.a);
         case GscNode::And:
         case GscNode::Or:
-        case GscNode::Xor: return fresh(n.b);
+        case GscNode::Xor: return fresh(gscode::heldSide(x, n));
         default: return true;
         }
     }
@@ -1313,7 +1335,7 @@ public:
         case GscNode::Not: return heldByChain(n.a);
         case GscNode::And:
         case GscNode::Or:
-        case GscNode::Xor: return heldByChain(n.b);
+        case GscNode::Xor: return heldByChain(gscode::heldSide(x, n));
         default: return false;
         }
     }
@@ -1556,6 +1578,25 @@ bool gscParseCommentLastExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, voi
     return false;
 }
 
+bool gscParseCommentHeldExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    // read as a value that may stay a variable's own, on its line or over line ends (nothing
+    // in it fails before its last); a comment standing for an and's operand keeps what the
+    // reader holds of it, a variable's entry, the number alone changed
+    if (parseExpression(unit, pos, keywordOf, calc, x, true, false, false, nullptr, 0, true)
+        && x.calls.empty() && x.chains.empty() && x.ranges.empty() && x.emptyName < 0
+        && std::any_of(x.nodes.begin(), x.nodes.end(), [](const GscNode& n) {
+               return n.again && (n.op == GscNode::And || n.op == GscNode::Or || n.op == GscNode::Xor);
+           })
+        // a division over line ends fails on the line it is computed on: the other forms'
+        && (x.spanLines == 0 || std::none_of(x.nodes.begin(), x.nodes.end(), [](const GscNode& n) {
+               return n.op == GscNode::Div || n.op == GscNode::IDiv || n.op == GscNode::Mod;
+           })))
+        return true;
+    x.ok = false;
+    return false;
+}
+
 bool gscParseSpanExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
     if (parseExpression(unit, pos, keywordOf, calc, x, false, false, false, nullptr, false, true) && x.spanLines > 0
@@ -1646,7 +1687,7 @@ bool freshNode(const GscExpr& x, int i)
     case GscNode::Not: return freshNode(x, n.a);
     case GscNode::And:
     case GscNode::Or:
-    case GscNode::Xor: return freshNode(x, n.b);
+    case GscNode::Xor: return freshNode(x, gscode::heldSide(x, n));
     default: return true;
     }
 }

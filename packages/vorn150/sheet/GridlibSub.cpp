@@ -3308,7 +3308,7 @@ struct TGridCalc::SubRun {
                     break;
                 }
             }
-            p = t.end;
+            p = gscode::readOnAfter(u, t);
         }
         if (!bad || !lineAfter)
             return;
@@ -3359,7 +3359,7 @@ struct TGridCalc::SubRun {
                     break;
                 }
             }
-            p = t.end;
+            p = gscode::readOnAfter(u, t);
         }
         if (!bad)
             return;

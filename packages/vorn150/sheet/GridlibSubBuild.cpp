@@ -1362,8 +1362,11 @@ struct TGridCalc::SubBuild::Builder {
     bool hashPastOne(int at) const
     {
         const GscToken& t = u.tokenAt(at);
-        return t.kind != GscToken::LineEnd && t.kind != GscToken::BadNumber && t.type != stNumber && t.end > at && t.end < n
-               && u.tokenAt(t.end).kind == GscToken::Number;
+        if (t.kind == GscToken::LineEnd || t.kind == GscToken::BadNumber || t.type == stNumber || t.end <= at || t.end >= n)
+            return false;
+        // "true", "false" or a name there are read as they stand too
+        const GscToken::Kind k = u.tokenAt(t.end).kind;
+        return k == GscToken::Number || k == GscToken::TrueName || k == GscToken::FalseName || k == GscToken::Name;
     }
     static bool benignAfter(const GscToken& t)
     {
@@ -2987,7 +2990,7 @@ struct TGridCalc::SubBuild::Builder {
                     break;
                 const GscToken& x = u.tokenAt(h);
                 // "#" before a number reads just that number; before anything else it reads on,
-                // past one symbol on its line to a number (the parts' parse takes that)
+                // past one symbol on its line to a number or a name (the parts' parse takes that)
                 const bool hashNumber = x.kind == GscToken::Hash && x.end < n
                                         && (u.tokenAt(x.end).kind == GscToken::Number || hashPastOne(x.end));
                 // a "/" short of a comment divides

@@ -316,6 +316,22 @@ GscExpr* TGridCalc::spanExprAt(int at)
     return base->spanned->ok ? base->spanned.get() : nullptr;
 }
 
+GscExpr* TGridCalc::commentHeldExprAt(int at)
+{
+    // asked only where the other readings failed; its names must all be variables (see
+    // compiledAssign)
+    if (lazyEnd || compiledExprWithRanges(at))
+        return nullptr;
+    GscExpr* base = at >= 0 && at <= text.size() ? unit().exprAt(at) : nullptr;
+    if (!base)
+        return nullptr;
+    if (!base->commentHeld) {
+        base->commentHeld = std::make_shared<GscExpr>();
+        gscParseCommentHeldExpr(unit(), at, &TGridCalc::keywordOf, this, *base->commentHeld);
+    }
+    return base->commentHeld->ok ? base->commentHeld.get() : nullptr;
+}
+
 GscExpr* TGridCalc::compiledExprWithRanges(int at)
 {
     if (at < 0 || at > text.size())
@@ -1613,7 +1629,7 @@ bool gscNowhereOnLastLine(GscUnit& u, const GscExpr& x, TSymbol* const* entries,
                 if (x.names[i].folded == t.folded && entries[i] == nowhere)
                     return false;
         }
-        p = t.end;
+        p = gscode::readOnAfter(u, t);
     }
     return lines == spanLines;
 }
@@ -1700,7 +1716,7 @@ const GscToken* nowhereBeforeLastLine(GscUnit& u, const GscExpr& x, TSymbol* con
                 if (x.names[i].folded == t.folded && entries[i] == nowhere)
                     return &t;
         }
-        p = t.end;
+        p = gscode::readOnAfter(u, t);
     }
     return nullptr;
 }
@@ -1894,6 +1910,13 @@ bool TGridCalc::compiledAssign()
     }
     if (!x)
         x = spanExprAt(a->exprStart);
+    // "z = k and // c": the and keeps the entry its comment stands for, a variable's whole
+    bool commentHeld = false;
+    if (!x && !before && (x = commentHeldExprAt(a->exprStart))) {
+        if (nesting + 1 + x->nest > kNestLimit)
+            return false;
+        commentHeld = true;
+    }
     if (!x) {
         chained = spanChainAt(a->exprStart);
         x = chained.get();
@@ -2001,7 +2024,14 @@ bool TGridCalc::compiledAssign()
         }
     }
     bool chainsBound = false;
-    if (!divisionsNear && ((chained && !(chainsBound = bindChains(*x))) || !bindNamesWithItems(*x, entries))) {
+    if (commentHeld) {
+        // a Sub called by its bare name, a grid's property or a name found nowhere: the reader's
+        if (!bindNamesWithItems(*x, entries))
+            return false;
+        for (std::size_t i = 0; i < x->names.size(); ++i)
+            if (entries[i]->type != symVariable)
+                return false;
+    } else if (!divisionsNear && ((chained && !(chainsBound = bindChains(*x))) || !bindNamesWithItems(*x, entries))) {
         // names read after a division that may fail before them: the reader's
         if (!x->divBack.empty())
             return false;
@@ -2052,7 +2082,7 @@ bool TGridCalc::compiledAssign()
     // nothing can fail on an earlier line; a chain crosses the line ends after its dot itself
     line += before + x->spanLines - x->dotLines;
     GscValue v = evalNode(*x, x->root, entries, x->literals.data());
-    if (chained || !e) {
+    if (chained || !e || commentHeld) {
         if (chained) { // the value as the chain left it
             lastNameRead(*x, entries);
             holdValue(*x, x->root, entries, std::move(v));
