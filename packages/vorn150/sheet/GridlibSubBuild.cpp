@@ -110,14 +110,33 @@ struct TGridCalc::SubBuild::Builder {
         b.exprs.push_back(std::move(x));
         return b.exprs.back().get();
     }
-    // "if 1 then y = -((((…": a one-line if's assignment whose value goes past the parser's
-    // depth fails at its nesting wherever it is read, running or skipping; the reader reads it
+    // "if 1 then y = -((((…": an assignment whose value goes past the parser's depth fails at
+    // its nesting wherever it is read, running or skipping; the reader reads it (in a block's
+    // part too, where reading it skipped fails so)
     bool deepPart(Stmt& st, const GscAssign& a)
     {
         const GscExpr* x = deepExpr(a.exprStart);
         if (!x || x->spanLines != 0 || x->endPos <= a.exprStart)
             return false;
         byReader(st, x->endPos, -1);
+        st.isAssign = true;
+        return true;
+    }
+    // "y = - -1": the operand after the value's sign is a sign, which no operand starts with:
+    // it fails there wherever it is read, running or skipping; the reader reads it
+    bool signedSign(Stmt& st, const GscAssign& a)
+    {
+        auto sign = [this](int at) {
+            if (at >= n)
+                return -1;
+            const GscToken& t = u.tokenAt(at);
+            const bool is = t.type == stOperator && (t.sym == QLatin1String("-") || t.sym == QLatin1String("+"));
+            return is && t.end > at ? t.end : -1;
+        };
+        const int next = sign(a.exprStart);
+        if (next < 0 || sign(next) < 0)
+            return false;
+        byReader(st, lineRest(next), -1);
         st.isAssign = true;
         return true;
     }
@@ -1758,7 +1777,9 @@ struct TGridCalc::SubBuild::Builder {
                     return true;
                 if (!oneLine && !x && callsOverLines(st, a))
                     return true;
-                if (oneLine && !x && deepPart(st, a))
+                if (!x && deepPart(st, a))
+                    return true;
+                if (!x && signedSign(st, a))
                     return true;
                 // a one-line if's part may go on over line ends as a return's value does there
                 if (!oneLine && !x && bareSpannedAssign(st, a, at))
