@@ -2400,9 +2400,11 @@ bool TGridCalc::compiledSkipAssign()
         if (eq.end > pos && eq.type == stOperator && eq.sym == QLatin1String("=")
             && gscOpensPast(unit(), eq.end, kNestLimit - nesting - 1, int(text.size())))
             error(QStringLiteral("エラー：式の入れ子が深すぎます"));
-        // "y = c & ((((…": the operands before the groups read and passed over, the same
-        if (eq.end > pos && eq.type == stOperator && eq.sym == QLatin1String("=")) {
-            const int groups = skippedOperandsEnd(unit(), &TGridCalc::keywordOf, this, eq.end);
+        // "y = c & ((((…": the operands before the groups read and passed over, the same; led
+        // by the name ("c & ((((…", a return's value), the name is the first of them
+        const bool assigns = eq.end > pos && eq.type == stOperator && eq.sym == QLatin1String("=");
+        if (eq.end > pos) {
+            const int groups = skippedOperandsEnd(unit(), &TGridCalc::keywordOf, this, assigns ? eq.end : sympos);
             if (groups > 0 && gscOpensPast(unit(), groups, kNestLimit - nesting - 1, int(text.size()))) {
                 ownContext();
                 resolved = nullptr;

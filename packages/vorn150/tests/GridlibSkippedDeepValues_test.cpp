@@ -1,7 +1,8 @@
 // Values read skipping whose groups stand past the nesting limit after operands read before
-// them ("y = c & ((((…", "y = not ((((…"), deeper than are parsed too, and values whose sign
-// is followed by another ("y = - -1"): in block ifs' parts, else parts, loops after an exit,
-// Sub bodies and one-line ifs they fail on their line as the reader fails, near the limit too.
+// them ("y = c & ((((…", "y = not ((((…", "return c & ((((…"), deeper than are parsed too, and
+// values whose sign is followed by another ("y = - -1"): in block ifs' parts, else parts, loops
+// after an exit, Sub bodies and one-line ifs they fail on their line as the reader fails, near
+// the limit too.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +89,22 @@ const std::vector<DeepRow> kOtherOperandsBeforeDeepGroups = {
         {"if 0 then\r\ny = c [[1]]\r\nend\r\nc", 420, "", "12行目 : エラー：式の入れ子が深すぎます"},
 };
 
+// led by a name, as a statement of its own or a skipped return's value: the name is the first
+// of the operands passed over
+const std::vector<DeepRow> kNameLedBeforeDeepGroups = {
+        {"sub s(n As Variant)\r\nif n then\r\nreturn n & [[1]]\r\nend\r\nreturn 2\r\nend sub\r\ns(0)", 397, "", "13行目 : エラー：式の入れ子が深すぎます"},
+        {"sub s(n As Variant)\r\nif n then\r\nreturn n & [[1]]\r\nend\r\nreturn 2\r\nend sub\r\ns(0)", 398, "", "13行目 : エラー：式の入れ子が深すぎます"},
+        {"sub s(n As Variant)\r\nif n then\r\nreturn n & [[1]]\r\nend\r\nreturn 2\r\nend sub\r\ns(0)", 420, "", "13行目 : エラー：式の入れ子が深すぎます"},
+        {"sub s(n As Variant)\r\nreturn n\r\nx and -[[1]] or zz\r\nend sub\r\ns(3)", 397, "3|integer", ""},
+        {"sub s(n As Variant)\r\nreturn n\r\nx and -[[1]] or zz\r\nend sub\r\ns(3)", 398, "3|integer", ""},
+        {"for i = 1 to 2\r\nexit\r\nc * 2 = x - [[c]]\r\nnext\r\nc", 397, "0|integer", ""},
+        {"for i = 1 to 2\r\nexit\r\nc * 2 = x - [[c]]\r\nnext\r\nc", 398, "", "13行目 : エラー：式の入れ子が深すぎます"},
+        {"if 0 then c = 1 else x = 2\r\nif x = 2 then\r\nc = 3\r\nelse\r\nc & 'a' mod [[1]]\r\nend\r\nc", 397, "3|integer", ""},
+        {"if 0 then c = 1 else x = 2\r\nif x = 2 then\r\nc = 3\r\nelse\r\nc & 'a' mod [[1]]\r\nend\r\nc", 398, "", "15行目 : エラー：式の入れ子が深すぎます"},
+        {"sub s(n As Variant)\r\nreturn n\r\nc(1) + [[1]]\r\nend sub\r\ns(3)", 398, "3|integer", ""},
+        {"sub s(n As Variant)\r\nreturn n\r\nc = [[1]]\r\nend sub\r\ns(3)", 398, "3|integer", ""},
+};
+
 struct SignRow {
     const char* script;
     const char* value;
@@ -117,6 +134,11 @@ TEST(SkippedDeepValues, OperandsBeforeGroupsPastTheLimit)
 TEST(SkippedDeepValues, OtherOperandsBeforeGroupsPastTheLimit)
 {
     runDeepRows(kOtherOperandsBeforeDeepGroups);
+}
+
+TEST(SkippedDeepValues, NameLedBeforeGroupsPastTheLimit)
+{
+    runDeepRows(kNameLedBeforeDeepGroups);
 }
 
 TEST(SkippedDeepValues, SignAfterSignInParts)
