@@ -122,6 +122,26 @@ struct TGridCalc::SubBuild::Builder {
         st.isAssign = true;
         return true;
     }
+    // "c & ((((…" as a statement, its value past the parser's depth: it fails at its nesting
+    // wherever it is read, as an assignment's (deepPart)
+    bool deepStatement(Stmt& st, int at)
+    {
+        const GscExpr* x = deepExpr(at);
+        if (!x || x->spanLines != 0 || x->endPos <= at)
+            return false;
+        byReader(st, x->endPos, -1);
+        return true;
+    }
+    // "return c & ((((…", its value past the parser's depth: run, the reader fails in its value;
+    // read skipped, the word alone is read, the value then as a statement of its own
+    bool deepReturn(Stmt& st, int valueAt)
+    {
+        const GscExpr* x = deepExpr(valueAt);
+        if (!x || x->spanLines != 0 || x->endPos <= valueAt)
+            return false;
+        byReader(st, valueAt, -1);
+        return true;
+    }
     // "y = - -1": the operand after the value's sign is a sign, which no operand starts with:
     // it fails there wherever it is read, running or skipping; the reader reads it
     bool signedSign(Stmt& st, const GscAssign& a)
@@ -1809,7 +1829,8 @@ struct TGridCalc::SubBuild::Builder {
                     st.skipSteps = 1;
                 return true;
             }
-            return exprStatement(st, at, true, !oneLine) || (!oneLine && chainBeforeNumber(st, at, 0));
+            return exprStatement(st, at, true, !oneLine) || (!oneLine && chainBeforeNumber(st, at, 0))
+                || (!oneLine && deepStatement(st, at));
         }
         if (t.kind == GscToken::Other && t.type == stDelimiter
             && (t.sym == QLatin1String(")") || t.sym == QLatin1String(":") || t.sym == QLatin1String(";")
@@ -1899,7 +1920,7 @@ struct TGridCalc::SubBuild::Builder {
             int end = 0;
             if (!statementExpr(st, t.end, nullptr, !oneLine || partReturn)) {
                 if (!chainLed(st, t.end, end) && !(!oneLine && ledReturn(st, t.end, end)))
-                    return !oneLine && chainBeforeNumber(st, t.end, 1);
+                    return !oneLine && (chainBeforeNumber(st, t.end, 1) || deepReturn(st, t.end));
             } else {
                 end = st.x->endPos;
             }

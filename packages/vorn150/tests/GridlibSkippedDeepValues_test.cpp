@@ -105,6 +105,20 @@ const std::vector<DeepRow> kNameLedBeforeDeepGroups = {
         {"sub s(n As Variant)\r\nreturn n\r\nc = [[1]]\r\nend sub\r\ns(3)", 398, "3|integer", ""},
 };
 
+// statements and returns whose value goes past the parser's depth, in block parts: run (calls
+// before the groups made) or read skipping, they fail at their nesting on their line
+const std::vector<DeepRow> kStatementsPastTheParser = {
+        {"if 0 then\r\nc & [[1]]\r\nend\r\nc", 421, "", "12行目 : エラー：式の入れ子が深すぎます"},
+        {"if 1 then\r\nc = 2\r\nx and -[[c]] or zz\r\nend\r\nc", 421, "", "13行目 : エラー：式の入れ子が深すぎます"},
+        {"if 1 then\r\nw(5) + c * [[nope]]\r\nend\r\nc", 421, "", "12行目 : エラー：式の入れ子が深すぎます"},
+        {"for i = 1 to 3\r\nc = c + i\r\nif i > 1 then\r\nc <> [[1]]\r\nend\r\nnext\r\nc", 421, "", "14行目 : エラー：式の入れ子が深すぎます"},
+        {"sub s(n As Variant)\r\nif n then\r\nreturn n & [[1]]\r\nend\r\nreturn 7\r\nend sub\r\ns(0)", 421, "", "13行目 : エラー：式の入れ子が深すぎます"},
+        {"sub s(n As Variant)\r\nif n then\r\nreturn n & [[1]]\r\nend\r\nreturn 7\r\nend sub\r\ns(1)", 421, "", "13行目 : エラー：式の入れ子が深すぎます"},
+        {"sub s(n As Variant)\r\nif n then\r\nc = 5\r\nelse\r\nreturn w(n) * [[1]]\r\nend\r\nreturn c\r\nend sub\r\ns(1) & '|' & s(0)", 421, "", "15行目 : エラー：式の入れ子が深すぎます"},
+        {"sub s(n As Variant)\r\nfor i = 1 to 2\r\nif i > n then exit\r\nreturn g + [[i]]\r\nnext\r\nreturn n\r\nend sub\r\ns(0) & '|' & c", 421, "", "14行目 : エラー：式の入れ子が深すぎます"},
+        {"x = 0\r\nwhile x < 1\r\nx = x + 1\r\nreturn -[[x]]\r\nwend\r\nx", 421, "", "14行目 : エラー：式の入れ子が深すぎます"},
+};
+
 struct SignRow {
     const char* script;
     const char* value;
@@ -139,6 +153,11 @@ TEST(SkippedDeepValues, OtherOperandsBeforeGroupsPastTheLimit)
 TEST(SkippedDeepValues, NameLedBeforeGroupsPastTheLimit)
 {
     runDeepRows(kNameLedBeforeDeepGroups);
+}
+
+TEST(SkippedDeepValues, StatementsAndReturnsPastTheParser)
+{
+    runDeepRows(kStatementsPastTheParser);
 }
 
 TEST(SkippedDeepValues, SignAfterSignInParts)
