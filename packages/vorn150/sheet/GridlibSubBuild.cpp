@@ -110,14 +110,53 @@ struct TGridCalc::SubBuild::Builder {
         b.exprs.push_back(std::move(x));
         return b.exprs.back().get();
     }
-    // "if 1 then y = -((((…": a one-line if's assignment whose value goes past the parser's
-    // depth fails at its nesting wherever it is read, running or skipping; the reader reads it
+    // "if 1 then y = -((((…": an assignment whose value goes past the parser's depth fails at
+    // its nesting wherever it is read, running or skipping; the reader reads it (in a block's
+    // part too, where reading it skipped fails so)
     bool deepPart(Stmt& st, const GscAssign& a)
     {
         const GscExpr* x = deepExpr(a.exprStart);
         if (!x || x->spanLines != 0 || x->endPos <= a.exprStart)
             return false;
         byReader(st, x->endPos, -1);
+        st.isAssign = true;
+        return true;
+    }
+    // "c & ((((…" as a statement, its value past the parser's depth: it fails at its nesting
+    // wherever it is read, as an assignment's (deepPart)
+    bool deepStatement(Stmt& st, int at)
+    {
+        const GscExpr* x = deepExpr(at);
+        if (!x || x->spanLines != 0 || x->endPos <= at)
+            return false;
+        byReader(st, x->endPos, -1);
+        return true;
+    }
+    // "return c & ((((…", its value past the parser's depth: run, the reader fails in its value;
+    // read skipped, the word alone is read, the value then as a statement of its own
+    bool deepReturn(Stmt& st, int valueAt)
+    {
+        const GscExpr* x = deepExpr(valueAt);
+        if (!x || x->spanLines != 0 || x->endPos <= valueAt)
+            return false;
+        byReader(st, valueAt, -1);
+        return true;
+    }
+    // "y = - -1": the operand after the value's sign is a sign, which no operand starts with:
+    // it fails there wherever it is read, running or skipping; the reader reads it
+    bool signedSign(Stmt& st, const GscAssign& a)
+    {
+        auto sign = [this](int at) {
+            if (at >= n)
+                return -1;
+            const GscToken& t = u.tokenAt(at);
+            const bool is = t.type == stOperator && (t.sym == QLatin1String("-") || t.sym == QLatin1String("+"));
+            return is && t.end > at ? t.end : -1;
+        };
+        const int next = sign(a.exprStart);
+        if (next < 0 || sign(next) < 0)
+            return false;
+        byReader(st, lineRest(next), -1);
         st.isAssign = true;
         return true;
     }
@@ -1854,7 +1893,9 @@ struct TGridCalc::SubBuild::Builder {
                     return true;
                 if (!oneLine && !x && argsOverLines(st, a))
                     return true;
-                if (oneLine && !x && deepPart(st, a))
+                if (!x && deepPart(st, a))
+                    return true;
+                if (!x && signedSign(st, a))
                     return true;
                 // a one-line if's part may go on over line ends as a return's value does there
                 if (!oneLine && !x && bareSpannedAssign(st, a, at))
@@ -1884,7 +1925,8 @@ struct TGridCalc::SubBuild::Builder {
                     st.skipSteps = 1;
                 return true;
             }
-            return exprStatement(st, at, true, !oneLine) || (!oneLine && chainBeforeNumber(st, at, 0));
+            return exprStatement(st, at, true, !oneLine) || (!oneLine && chainBeforeNumber(st, at, 0))
+                || (!oneLine && deepStatement(st, at));
         }
         if (t.kind == GscToken::Other && t.type == stDelimiter
             && (t.sym == QLatin1String(")") || t.sym == QLatin1String(":") || t.sym == QLatin1String(";")
@@ -1988,7 +2030,7 @@ struct TGridCalc::SubBuild::Builder {
             int end = 0;
             if (!statementExpr(st, t.end, nullptr, !oneLine || partReturn)) {
                 if (!chainLed(st, t.end, end) && !(!oneLine && ledReturn(st, t.end, end)))
-                    return !oneLine && chainBeforeNumber(st, t.end, 1);
+                    return !oneLine && (chainBeforeNumber(st, t.end, 1) || deepReturn(st, t.end));
             } else {
                 end = st.x->endPos;
             }

@@ -182,6 +182,74 @@ bool signAfterSign(GscUnit& u, int start)
     return next >= 0 && sign(next) >= 0;
 }
 
+// "y = c & -((((…" read skipping: the operands read before the groups, on the value's line,
+// each a literal or a plain name (nothing read skipping can fail at), one operator between each
+// two; where the groups after them start, or -1. Those groups stand as deep as right after the
+// "=": no operand before them opens an expression of its own.
+int skippedOperandsEnd(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start)
+{
+    auto word = [](const GscToken& t, const char* w) {
+        return t.kind == GscToken::Name && t.sym.compare(QLatin1String(w), Qt::CaseInsensitive) == 0;
+    };
+    const int n = int(u.text.size());
+    bool compared = false, any = false, headed = true; // headed: an and's or an or's first operand
+    for (int i = start;;) {
+        if (i >= n)
+            return -1;
+        const GscToken* t = &u.tokenAt(i);
+        if (t->end <= i)
+            return -1;
+        // an operand: "not" first in an and's or an or's, or one sign
+        if (word(*t, "not") && headed) {
+            any = true;
+            i = t->end;
+            if (i >= n)
+                return -1;
+            t = &u.tokenAt(i);
+            if (t->end <= i)
+                return -1;
+        }
+        const int operandAt = i;
+        if (t->type == stOperator && (t->sym == QLatin1String("-") || t->sym == QLatin1String("+"))) {
+            i = t->end;
+            if (i >= n)
+                return -1;
+            t = &u.tokenAt(i);
+            if (t->end <= i)
+                return -1;
+        }
+        if (t->type == stDelimiter && t->sym == QLatin1String("("))
+            return any ? operandAt : -1;
+        const bool atom = t->kind == GscToken::Number || t->kind == GscToken::String
+                          || (t->kind == GscToken::Name && t->type == stName && keywordOf(calc, *t) == 0);
+        if (!atom)
+            return -1;
+        any = true;
+        i = t->end;
+        if (i >= n)
+            return -1;
+        const GscToken& op = u.tokenAt(i);
+        if (op.end <= i)
+            return -1;
+        headed = word(op, "and") || word(op, "or") || word(op, "xor");
+        if (headed) {
+            compared = false;
+        } else if (op.type == stOperator
+                   && (op.sym == QLatin1String("=") || op.sym == QLatin1String("<") || op.sym == QLatin1String(">"))) {
+            if (compared)
+                return -1; // a second comparison ends the value
+            compared = true;
+        } else if (!(word(op, "mod")
+                     || (op.type == stOperator && op.kind == GscToken::Other
+                         && (op.sym == QLatin1String("+") || op.sym == QLatin1String("-") || op.sym == QLatin1String("&")
+                             || op.sym == QLatin1String("*") || op.sym == QLatin1String("^")
+                             || op.sym == QLatin1String("\\"))))) {
+            return -1;
+        }
+        i = op.end;
+    }
+}
+
 // no parenthesis in the text opens a list after a name or member: each one is a group of its own
 bool groupsOnly(GscUnit& u, int from, int to)
 {
@@ -2365,6 +2433,17 @@ bool TGridCalc::compiledSkipAssign()
         if (eq.end > pos && eq.type == stOperator && eq.sym == QLatin1String("=")
             && gscOpensPast(unit(), eq.end, kNestLimit - nesting - 1, int(text.size())))
             error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        // "y = c & ((((…": the operands before the groups read and passed over, the same; led
+        // by the name ("c & ((((…", a return's value), the name is the first of them
+        const bool assigns = eq.end > pos && eq.type == stOperator && eq.sym == QLatin1String("=");
+        if (eq.end > pos) {
+            const int groups = skippedOperandsEnd(unit(), &TGridCalc::keywordOf, this, assigns ? eq.end : sympos);
+            if (groups > 0 && gscOpensPast(unit(), groups, kNestLimit - nesting - 1, int(text.size()))) {
+                ownContext();
+                resolved = nullptr;
+                error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+            }
+        }
         // "y = - -…": the operand after a sign is read first, and a sign is none: the reader
         // fails there, whatever follows, once it stands inside the limit
         if (eq.end > pos && eq.type == stOperator && eq.sym == QLatin1String("=") && nesting + 1 <= kNestLimit
