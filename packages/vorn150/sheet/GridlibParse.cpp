@@ -1913,14 +1913,10 @@ bool gscParseCallFirstExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void*
     return false;
 }
 
-bool gscParseRestExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+// The operand read already is the one Lit node with no literal of its own: it takes the
+// held value's place; a rest of nothing but that operand is no rest.
+static bool heldOperandIn(GscExpr& x)
 {
-    if (!parseExpression(unit, pos, keywordOf, calc, x, false, false, false, nullptr, false, true, false, true)
-        || x.literals.empty() || !x.calls.empty() || !x.chains.empty() || !x.ranges.empty()) {
-        x.ok = false;
-        return false;
-    }
-    // the operand read already is the one Lit node with no literal of its own
     int heldNodes = 0;
     for (GscNode& n : x.nodes)
         if (n.op == GscNode::Lit && n.ref < 0) {
@@ -1931,6 +1927,16 @@ bool gscParseRestExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
     if (heldNodes != 1 || (root.op == GscNode::Lit && root.ref == 0))
         x.ok = false;
     return x.ok;
+}
+
+bool gscParseRestExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    if (!parseExpression(unit, pos, keywordOf, calc, x, false, false, false, nullptr, false, true, false, true)
+        || x.literals.empty() || !x.calls.empty() || !x.chains.empty() || !x.ranges.empty()) {
+        x.ok = false;
+        return false;
+    }
+    return heldOperandIn(x);
 }
 
 bool gscParseRestRangeExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
@@ -1946,16 +1952,7 @@ bool gscParseRestRangeExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void*
         x.ok = false;
         return false;
     }
-    int heldNodes = 0;
-    for (GscNode& n : x.nodes)
-        if (n.op == GscNode::Lit && n.ref < 0) {
-            n.ref = 0;
-            ++heldNodes;
-        }
-    const GscNode& root = x.nodes[std::size_t(x.root)];
-    if (heldNodes != 1 || (root.op == GscNode::Lit && root.ref == 0))
-        x.ok = false;
-    return x.ok;
+    return heldOperandIn(x);
 }
 
 bool gscParseRestEndExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
@@ -1985,15 +1982,8 @@ bool gscParseRestEndExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* c
         return false;
     if (!x.ranges.empty())
         x.numState = -1;
-    int heldNodes = 0;
-    for (GscNode& n : x.nodes)
-        if (n.op == GscNode::Lit && n.ref < 0) {
-            n.ref = 0;
-            ++heldNodes;
-        }
-    const GscNode& top = x.nodes[std::size_t(x.root)];
-    x.ok = heldNodes == 1 && !(top.op == GscNode::Lit && top.ref == 0);
-    return x.ok;
+    x.ok = true;
+    return heldOperandIn(x);
 }
 
 bool gscParseIndexedCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)

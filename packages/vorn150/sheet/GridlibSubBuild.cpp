@@ -1533,12 +1533,9 @@ struct TGridCalc::SubBuild::Builder {
         return true;
     }
 
-    // "y =\r\nx + 1": the reader runs it (compiled where it can), the value read from the line
-    // after the "=" calling nothing; read skipped it is the reader's
-    // "s =\r\ns + f\r\n(i)": the value on a later line, a name read bare at its line's end
-    // called with the list first on the line after: computed on its last line, each call on
-    // its own, as callsOverLines computes it on the "=" line
-    bool listBelowAfterEquals(Stmt& st, const GscToken& t)
+    // "x =" ending its line: p is where the value starts on a later line, lines the line ends
+    // passed; false where none can start there
+    bool valueBelowEquals(const GscToken& t, int& p, int& lines)
     {
         if (t.end >= n)
             return false;
@@ -1546,9 +1543,20 @@ struct TGridCalc::SubBuild::Builder {
         if (!(eq.type == stOperator && eq.sym == QLatin1String("=")) || eq.end >= n
             || u.tokenAt(eq.end).kind != GscToken::LineEnd)
             return false;
-        int p = eq.end, lines = 0;
+        p = eq.end;
+        lines = 0;
         skipLines(p, lines);
         if (p >= n || commentAt(p) || !benignAfter(u.tokenAt(p)))
+            return false;
+        return true;
+    }
+    // "s =\r\ns + f\r\n(i)": the value on a later line, a name read bare at its line's end
+    // called with the list first on the line after: computed on its last line, each call on
+    // its own, as callsOverLines computes it on the "=" line
+    bool listBelowAfterEquals(Stmt& st, const GscToken& t)
+    {
+        int p, lines;
+        if (!valueBelowEquals(t, p, lines))
             return false;
         const GscExpr* x = expr(p, true);
         if (!x || !listAfterBareLine(*x))
@@ -1567,17 +1575,12 @@ struct TGridCalc::SubBuild::Builder {
         st.skipSteps = -1; // read skipping, the reader reads the list as what follows the name
         return true;
     }
+    // "y =\r\nx + 1": the reader runs it (compiled where it can), the value read from the line
+    // after the "=" calling nothing; read skipped it is the reader's
     bool valueAfterEqualsLine(Stmt& st, const GscToken& t)
     {
-        if (t.end >= n)
-            return false;
-        const GscToken& eq = u.tokenAt(t.end);
-        if (!(eq.type == stOperator && eq.sym == QLatin1String("=")) || eq.end >= n
-            || u.tokenAt(eq.end).kind != GscToken::LineEnd)
-            return false;
-        int p = eq.end, lines = 0;
-        skipLines(p, lines);
-        if (p >= n || commentAt(p) || !benignAfter(u.tokenAt(p)))
+        int p, lines;
+        if (!valueBelowEquals(t, p, lines))
             return false;
         GscExpr* x = expr(p);
         if (!x)

@@ -366,38 +366,44 @@ GscExpr* TGridCalc::compiledExprAt(int at)
     return x && x->ranges.empty() ? x : nullptr;
 }
 
-GscExpr* TGridCalc::spanExprAt(int at)
+namespace {
+// a second reading of the value at at, asked only where the plain reading failed, kept in
+// base's slot so it is parsed once
+template <typename Parse>
+GscExpr* otherReading(TGridCalc& c, GscUnit& u, int at, std::shared_ptr<GscExpr> GscExpr::*slot, Parse parse)
 {
-    // asked only where the plain reading failed: the same expression read across line ends,
-    // the symbol after it read as it ends
-    if (lazyEnd || compiledExprWithRanges(at))
-        return nullptr;
-    GscExpr* base = at >= 0 && at <= text.size() ? unit().exprAt(at) : nullptr;
+    GscExpr* base = at >= 0 && at <= c.text.size() ? u.exprAt(at) : nullptr;
     if (!base)
         return nullptr;
-    if (!base->spanned) {
-        base->spanned = std::make_shared<GscExpr>();
-        if (!gscParseSpanExpr(unit(), at, &TGridCalc::keywordOf, this, *base->spanned))
-            if (!gscParseSpanDivExpr(unit(), at, &TGridCalc::keywordOf, this, *base->spanned))
-                gscParseCommentLastExpr(unit(), at, &TGridCalc::keywordOf, this, *base->spanned);
+    if (!(base->*slot)) {
+        base->*slot = std::make_shared<GscExpr>();
+        parse(*(base->*slot));
     }
-    return base->spanned->ok ? base->spanned.get() : nullptr;
+    return (base->*slot)->ok ? (base->*slot).get() : nullptr;
+}
+} // namespace
+
+GscExpr* TGridCalc::spanExprAt(int at)
+{
+    // the same expression read across line ends, the symbol after it read as it ends
+    if (lazyEnd || compiledExprWithRanges(at))
+        return nullptr;
+    GscUnit& u = unit();
+    return otherReading(*this, u, at, &GscExpr::spanned, [&](GscExpr& x) {
+        if (!gscParseSpanExpr(u, at, &TGridCalc::keywordOf, this, x))
+            if (!gscParseSpanDivExpr(u, at, &TGridCalc::keywordOf, this, x))
+                gscParseCommentLastExpr(u, at, &TGridCalc::keywordOf, this, x);
+    });
 }
 
 GscExpr* TGridCalc::commentHeldExprAt(int at)
 {
-    // asked only where the other readings failed; its names must all be variables (see
-    // compiledAssign)
+    // its names must all be variables (see compiledAssign)
     if (lazyEnd || compiledExprWithRanges(at))
         return nullptr;
-    GscExpr* base = at >= 0 && at <= text.size() ? unit().exprAt(at) : nullptr;
-    if (!base)
-        return nullptr;
-    if (!base->commentHeld) {
-        base->commentHeld = std::make_shared<GscExpr>();
-        gscParseCommentHeldExpr(unit(), at, &TGridCalc::keywordOf, this, *base->commentHeld);
-    }
-    return base->commentHeld->ok ? base->commentHeld.get() : nullptr;
+    GscUnit& u = unit();
+    return otherReading(*this, u, at, &GscExpr::commentHeld,
+                        [&](GscExpr& x) { gscParseCommentHeldExpr(u, at, &TGridCalc::keywordOf, this, x); });
 }
 
 GscExpr* TGridCalc::compiledExprWithRanges(int at)
