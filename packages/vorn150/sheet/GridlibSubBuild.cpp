@@ -343,15 +343,7 @@ struct TGridCalc::SubBuild::Builder {
         // read skipped, lists after values are the reader's
         if (!gscParseSpanCallExpr(u, a.exprStart, &TGridCalc::keywordOf, &c, *x, false, true) || readsLists(*x))
             return false;
-        b.exprs.push_back(std::move(x));
-        GscExpr* y = b.exprs.back().get();
-        st.kind = Stmt::Assign;
-        st.x = y;
-        st.lastName = lastNameNode(*y);
-        st.target = a.target;
-        st.isAssign = true;
-        st.spanLines = y->spanLines;
-        oneStep(st, y->endPos, y->nest, true);
+        GscExpr* y = spannedCallsAssign(st, a, std::move(x));
         // read skipping, a call's name ends its line: the reader reads the list as what follows
         if (listsBelowIn(*y))
             st.skipSteps = -1;
@@ -364,6 +356,12 @@ struct TGridCalc::SubBuild::Builder {
         auto x = std::make_unique<GscExpr>();
         if (!gscParseSpanArgsExpr(u, a.exprStart, &TGridCalc::keywordOf, &c, *x) || readsLists(*x))
             return false;
+        spannedCallsAssign(st, a, std::move(x));
+        return true;
+    }
+    // the assignment of a value with calls over line ends, one step on its last line
+    GscExpr* spannedCallsAssign(Stmt& st, const GscAssign& a, std::unique_ptr<GscExpr> x)
+    {
         b.exprs.push_back(std::move(x));
         GscExpr* y = b.exprs.back().get();
         st.kind = Stmt::Assign;
@@ -373,7 +371,7 @@ struct TGridCalc::SubBuild::Builder {
         st.isAssign = true;
         st.spanLines = y->spanLines;
         oneStep(st, y->endPos, y->nest, true);
-        return true;
+        return y;
     }
     // "s = s & i\r\n& g": a value over line ends whose names a Sub may be called by bare;
     // read skipped it is the one step spannedAssign counts, run the runner tells each name

@@ -192,6 +192,14 @@ int skippedOperandsEnd(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start
         return t.kind == GscToken::Name && t.sym.compare(QLatin1String(w), Qt::CaseInsensitive) == 0;
     };
     const int n = int(u.text.size());
+    // the symbol after t, i moved to it; null at the text's end
+    auto after = [&](int& i, const GscToken& t) -> const GscToken* {
+        i = t.end;
+        if (i >= n)
+            return nullptr;
+        const GscToken* next = &u.tokenAt(i);
+        return next->end <= i ? nullptr : next;
+    };
     bool compared = false, any = false, headed = true; // headed: an and's or an or's first operand
     for (int i = start;;) {
         if (i >= n)
@@ -202,22 +210,13 @@ int skippedOperandsEnd(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start
         // an operand: "not" first in an and's or an or's, or one sign
         if (word(*t, "not") && headed) {
             any = true;
-            i = t->end;
-            if (i >= n)
-                return -1;
-            t = &u.tokenAt(i);
-            if (t->end <= i)
+            if (!(t = after(i, *t)))
                 return -1;
         }
         const int operandAt = i;
-        if (t->type == stOperator && (t->sym == QLatin1String("-") || t->sym == QLatin1String("+"))) {
-            i = t->end;
-            if (i >= n)
+        if (t->type == stOperator && (t->sym == QLatin1String("-") || t->sym == QLatin1String("+")))
+            if (!(t = after(i, *t)))
                 return -1;
-            t = &u.tokenAt(i);
-            if (t->end <= i)
-                return -1;
-        }
         if (t->type == stDelimiter && t->sym == QLatin1String("("))
             return any ? operandAt : -1;
         const bool atom = t->kind == GscToken::Number || t->kind == GscToken::String

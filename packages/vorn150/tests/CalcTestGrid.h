@@ -133,3 +133,18 @@ inline void fillCaptioned(MemGrid& g)
     }
     g.SetCell(0, 8, QStringLiteral("tot"));
 }
+
+// the source of an insert: a header of column names over its rows
+inline void fillInsertSource(MemGrid& s, int rows)
+{
+    s.SetSize(3, rows);
+    const char* names[] = {"code", "name", "kin"};
+    const char* codes[] = {"A1", "B2", "A3", "C4", "B5"};
+    for (int c = 0; c < 3; ++c)
+        s.SetCell(c, 0, names[c]);
+    for (int r = 1; r < rows; ++r) {
+        s.SetCell(0, r, codes[(r - 1) % 5]);
+        s.SetCell(1, r, r % 2 ? "p" : "");
+        s.SetCell(2, r, QString::number(r * 3));
+    }
+}

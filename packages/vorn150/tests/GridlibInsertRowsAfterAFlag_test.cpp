@@ -9,21 +9,6 @@
 #include <vector>
 
 namespace {
-// the source of an insert: a header of column names over its rows
-void fillSource(MemGrid& s, int rows)
-{
-    s.SetSize(3, rows);
-    const char* names[] = {"code", "name", "kin"};
-    const char* codes[] = {"A1", "B2", "A3", "C4", "B5"};
-    for (int c = 0; c < 3; ++c)
-        s.SetCell(c, 0, names[c]);
-    for (int r = 1; r < rows; ++r) {
-        s.SetCell(0, r, codes[(r - 1) % 5]);
-        s.SetCell(1, r, r % 2 ? "p" : "");
-        s.SetCell(2, r, QString::number(r * 3));
-    }
-}
-
 struct RowCase {
     bool global;
     const char* script;
@@ -37,8 +22,8 @@ void runRowCases(const std::vector<RowCase>& cases)
     for (const RowCase& c : cases) {
         MemGrid dst(1, 1), src(1, 1), one(1, 1);
         fillCaptioned(dst);
-        fillSource(src, 6);
-        fillSource(one, 1);
+        fillInsertSource(src, 6);
+        fillInsertSource(one, 1);
         TGridCalc calc;
         calc.grid = &dst;
         calc.globaldef = c.global;

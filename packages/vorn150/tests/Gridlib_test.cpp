@@ -840,21 +840,6 @@ TEST(GridCalcSheet, InsertMergesRows)
 }
 
 namespace {
-// the source of an insert: a header of column names over five rows
-void fillInsertSource(MemGrid& s, int rows)
-{
-    s.SetSize(3, rows);
-    const char* names[] = {"code", "name", "kin"};
-    const char* codes[] = {"A1", "B2", "A3", "C4", "B5"};
-    for (int c = 0; c < 3; ++c)
-        s.SetCell(c, 0, names[c]);
-    for (int r = 1; r < rows; ++r) {
-        s.SetCell(0, r, codes[(r - 1) % 5]);
-        s.SetCell(1, r, r % 2 ? "p" : "");
-        s.SetCell(2, r, QString::number(r * 3));
-    }
-}
-
 int insertLoads = 0, insertFrees = 0;
 struct LoadedSource : MemGrid {
     LoadedSource() : MemGrid(1, 1) { ++insertLoads; }
