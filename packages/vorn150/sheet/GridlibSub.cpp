@@ -706,13 +706,13 @@ struct TGridCalc::SubRun {
         if (!s.own || s.skipSteps < 0)
             return false;
         if (s.loopKind == 1)
-            return heldValue(s.head[0], s.head[0].at);
+            return condHeld(s.head[0]);
         if (s.loopKind == 0) {
             for (const Stmt& h : s.head)
                 if (!heldKnown(h, depth + 1))
                     return false;
-        } else if ((s.topIx >= 0 && !heldValue(s.head[std::size_t(s.topIx)], s.head[std::size_t(s.topIx)].at))
-                   || (s.bottomIx >= 0 && !heldValue(s.head[std::size_t(s.bottomIx)], s.head[std::size_t(s.bottomIx)].at))) {
+        } else if ((s.topIx >= 0 && !condHeld(s.head[std::size_t(s.topIx)]))
+                   || (s.bottomIx >= 0 && !condHeld(s.head[std::size_t(s.bottomIx)]))) {
             return false;
         }
         return heldKnown(s.thenPart, 0, depth + 1);
@@ -767,6 +767,24 @@ struct TGridCalc::SubRun {
             s.heldSkip = std::move(k);
         }
         return s.heldSkip->ok ? s.heldSkip.get() : nullptr;
+    }
+
+    // a while's or do's condition read skipping, its ranges' corners (no calls among them)
+    // read as the reader reads them, each "$[" clearing the value held
+    const GscSkip* condHeld(const Stmt& h)
+    {
+        if (const GscSkip* k = heldValue(h, h.at))
+            return k;
+        if (!h.x || h.x->ranges.empty() || !h.x->calls.empty() || !h.x->chains.empty() || h.x->spanLines
+            || (LOGLEVEL & DM_CALC))
+            return nullptr;
+        auto k = std::make_shared<GscSkip>();
+        if (!gscParseRangedSkipExpr(c.unit(), h.at, &TGridCalc::keywordOf, &c, *k) || !k->ok
+            || k->endPos != h.x->endPos || k->openLines >= 0 || k->lines != 0 || k->spanLines != 0)
+            return nullptr;
+        k->keywords = c.keywordStamp;
+        h.heldSkip = std::move(k);
+        return h.heldSkip.get();
     }
 
     // ") * i" read skipping: what its literals and signs leave, the ")" leaving nothing
