@@ -201,6 +201,21 @@ std::shared_ptr<GscExpr> TGridCalc::spanPropExprAt(int at, const GscExpr& plain)
     return slot.x->ok ? slot.x : nullptr;
 }
 
+std::shared_ptr<GscExpr> TGridCalc::spanPropBareExprAt(int at, const GscExpr& plain)
+{
+    // as spanPropExprAt, its other names variables or Subs called by their bare names
+    if (plain.names.empty() || plain.spanLines == 0 || !plain.calls.empty() || !plain.ranges.empty()
+        || !plain.chains.empty() || at < 0)
+        return nullptr;
+    std::vector<QString> props = propNamesIn(plain);
+    if (props.empty())
+        return nullptr;
+    GscUnit::PropExpr& slot = unit().propBareExprs[at];
+    slot.refresh(unit(), at, &TGridCalc::keywordOf, this, keywordStamp, std::move(props), gscParseSpanPropBareExpr,
+                 plain.endPos, plain.spanLines);
+    return slot.x->ok ? slot.x : nullptr;
+}
+
 std::shared_ptr<GscExpr> TGridCalc::propCallExprAt(int at, const GscExpr& x)
 {
     // "ROWCOUNT & SELF.CELL(1, f(2))": the properties among the names read as chains, as

@@ -1830,6 +1830,33 @@ bool gscParseSpanPropExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* 
     return true;
 }
 
+bool gscParseSpanPropBareExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
+                              const std::vector<QString>& names, GscExpr& x)
+{
+    if (!parseExpression(unit, pos, keywordOf, calc, x, true, true, false, &names, 0, true, false, false, false, false,
+                         false, false, true)
+        || x.spanLines == 0 || !x.calls.empty() || x.bare.empty() || x.bare.size() != x.names.size()
+        || x.chains.empty() || !x.ranges.empty() || x.emptyName >= 0) {
+        x.ok = false;
+        return false;
+    }
+    bool after = false;
+    if (!chainLinesAfter(x, after)) {
+        x.ok = false;
+        return false;
+    }
+    // each Sub runs on its name's line, the value computed on its last (the chains cross
+    // their own dots)
+    for (GscCall& cl : x.bare) {
+        if (cl.lineAt < 0 || cl.lineAt > x.spanLines) {
+            x.ok = false;
+            return false;
+        }
+        cl.linesAfter = x.spanLines - cl.lineAt;
+    }
+    return true;
+}
+
 bool gscParseCallPropExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, const std::vector<QString>& names,
                           GscExpr& x)
 {
