@@ -3244,7 +3244,7 @@ struct TGridCalc::SubRun {
         if (st.kind != Stmt::Return && st.kind != Stmt::Expr)
             return false;
         const GscExpr& x = *st.x;
-        if (!x.chains.empty() || !x.calls.empty() || !x.ranges.empty() || !x.divBack.empty())
+        if (!x.chains.empty() || !x.calls.empty() || !x.ranges.empty())
             return false;
         c.readerOnBody();
         return gscNowhereOnLastLine(c.unit(), x, ents, &TGridCalc::unboundEntry,
