@@ -739,6 +739,9 @@ bool gscParseSpanMemberExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void
 // "n\r\n+ ROWCOUNT": a value over line ends, the names given read as chains of their names alone
 bool gscParseSpanPropExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, const std::vector<QString>& names,
                           GscExpr& x);
+// the same with divisions before its line ends, each failing on the line it is computed on
+bool gscParseSpanPropDivExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
+                             const std::vector<QString>& names, GscExpr& x);
 // the same where its other names a Sub may be called by bare, each on its name's line
 bool gscParseSpanPropBareExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
                               const std::vector<QString>& names, GscExpr& x);

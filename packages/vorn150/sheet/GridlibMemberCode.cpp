@@ -194,10 +194,11 @@ std::shared_ptr<GscExpr> TGridCalc::spanPropExprAt(int at, const GscExpr& plain)
     std::vector<QString> props = propNamesIn(plain);
     if (props.empty())
         return nullptr;
-    // kept apart from the reading on its line by a key of its own
+    // kept apart from the reading on its line by a key of its own; divisions before its line ends
+    // read as the plain reading reads them
     GscUnit::PropExpr& slot = unit().propExprs[-1 - at];
-    slot.refresh(unit(), at, &TGridCalc::keywordOf, this, keywordStamp, std::move(props), gscParseSpanPropExpr,
-                 plain.endPos, plain.spanLines);
+    slot.refresh(unit(), at, &TGridCalc::keywordOf, this, keywordStamp, std::move(props),
+                 plain.divBack.empty() ? gscParseSpanPropExpr : gscParseSpanPropDivExpr, plain.endPos, plain.spanLines);
     return slot.x->ok ? slot.x : nullptr;
 }
 
