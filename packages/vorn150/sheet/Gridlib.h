@@ -523,10 +523,12 @@ private:
     std::vector<QString> propNamesIn(const GscExpr& x); // x's names that are a grid's properties now
     std::shared_ptr<GscExpr> propExprAt(int at, const GscExpr& plain); // plain's grid properties as chains
     std::shared_ptr<GscExpr> spanPropExprAt(int at, const GscExpr& plain); // the same over line ends
+    std::shared_ptr<GscExpr> spanPropBareExprAt(int at, const GscExpr& plain); // the same with Subs called bare
     std::shared_ptr<GscExpr> propCallExprAt(int at, const GscExpr& x); // the same where x makes calls
     std::shared_ptr<GscExpr> listChainExprAt(int at, const GscExpr& x); // a list of sheets' list as a chain
     std::shared_ptr<GscExpr> propTargetAt(int at); // a grid's property assigned to, as a chain
     bool propsAmongVariables(const GscExpr& x); // every name of x a variable, a grid's property among them
+    bool propsBesideBare(const GscExpr& x); // the same, Subs called by their bare names beside them
     bool compiledMemberStatement(); // a statement whose first operand is a chain
     bool bindTargetNames(GscExpr& x, TSymbol** entries); // an assigned chain's list: names found nowhere too
     bool compiledForms(); // the compiled forms a statement not read skipping tries first

@@ -501,6 +501,7 @@ public:
                      std::vector<QString>&& props, Parse parse, int end, int lines = -1);
     };
     std::unordered_map<int, PropExpr> propExprs, propTargets, propCallExprs, listChainExprs;
+    std::unordered_map<int, PropExpr> propBareExprs; // spanned values with Subs called bare beside the properties
 
 private:
     const GscToken& lex(int pos);
@@ -738,6 +739,12 @@ bool gscParseSpanMemberExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void
 // "n\r\n+ ROWCOUNT": a value over line ends, the names given read as chains of their names alone
 bool gscParseSpanPropExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, const std::vector<QString>& names,
                           GscExpr& x);
+// the same with divisions before its line ends, each failing on the line it is computed on
+bool gscParseSpanPropDivExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
+                             const std::vector<QString>& names, GscExpr& x);
+// the same where its other names a Sub may be called by bare, each on its name's line
+bool gscParseSpanPropBareExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
+                              const std::vector<QString>& names, GscExpr& x);
 // a value over line ends with names a Sub may be called by bare, all on its last line
 bool gscParseSpanBareExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // the same with line ends after chains, each chain computed on its own line (GscChain::linesAfter)

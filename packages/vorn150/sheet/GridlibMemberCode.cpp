@@ -194,9 +194,25 @@ std::shared_ptr<GscExpr> TGridCalc::spanPropExprAt(int at, const GscExpr& plain)
     std::vector<QString> props = propNamesIn(plain);
     if (props.empty())
         return nullptr;
-    // kept apart from the reading on its line by a key of its own
+    // kept apart from the reading on its line by a key of its own; divisions before its line ends
+    // read as the plain reading reads them
     GscUnit::PropExpr& slot = unit().propExprs[-1 - at];
-    slot.refresh(unit(), at, &TGridCalc::keywordOf, this, keywordStamp, std::move(props), gscParseSpanPropExpr,
+    slot.refresh(unit(), at, &TGridCalc::keywordOf, this, keywordStamp, std::move(props),
+                 plain.divBack.empty() ? gscParseSpanPropExpr : gscParseSpanPropDivExpr, plain.endPos, plain.spanLines);
+    return slot.x->ok ? slot.x : nullptr;
+}
+
+std::shared_ptr<GscExpr> TGridCalc::spanPropBareExprAt(int at, const GscExpr& plain)
+{
+    // as spanPropExprAt, its other names variables or Subs called by their bare names
+    if (plain.names.empty() || plain.spanLines == 0 || !plain.calls.empty() || !plain.ranges.empty()
+        || !plain.chains.empty() || at < 0)
+        return nullptr;
+    std::vector<QString> props = propNamesIn(plain);
+    if (props.empty())
+        return nullptr;
+    GscUnit::PropExpr& slot = unit().propBareExprs[at];
+    slot.refresh(unit(), at, &TGridCalc::keywordOf, this, keywordStamp, std::move(props), gscParseSpanPropBareExpr,
                  plain.endPos, plain.spanLines);
     return slot.x->ok ? slot.x : nullptr;
 }

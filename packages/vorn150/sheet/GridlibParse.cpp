@@ -1830,6 +1830,68 @@ bool gscParseSpanPropExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* 
     return true;
 }
 
+bool gscParseSpanPropDivExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
+                             const std::vector<QString>& names, GscExpr& x)
+{
+    x = GscExpr();
+    std::vector<std::pair<int, int>> lines;
+    Reader r(unit, keywordOf, calc, x);
+    r.spans = true;
+    r.chains = true;
+    r.asChains = &names;
+    r.chainLines = true;
+    r.divLines = &lines;
+    if (pos < 0 || pos > unit.text.size() || !r.read(pos) || r.lineBefore)
+        return false;
+    x.firstType = r.rangeAt >= 0 ? 0 : r.type;
+    x.firstEnd = r.pos;
+    const int root = r.expr();
+    if (root < 0 || r.finished < 0 || !r.fresh(root) || r.rangeAt >= 0
+        || (r.type == stDelimiter && r.sym == QLatin1String("$[")) || r.spanLines == 0 || !x.calls.empty()
+        || x.chains.empty() || !x.ranges.empty()) {
+        x.ok = false;
+        return false;
+    }
+    takeReading(x, r, root);
+    bool after = false;
+    if (!chainLinesAfter(x, after)) {
+        x.ok = false;
+        return false;
+    }
+    x.divBack.assign(x.nodes.size(), 0);
+    for (const auto& [node, at] : lines)
+        x.divBack[std::size_t(node)] = std::max(0, x.spanLines - at);
+    x.ok = true;
+    return true;
+}
+
+bool gscParseSpanPropBareExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
+                              const std::vector<QString>& names, GscExpr& x)
+{
+    if (!parseExpression(unit, pos, keywordOf, calc, x, true, true, false, &names, 0, true, false, false, false, false,
+                         false, false, true)
+        || x.spanLines == 0 || !x.calls.empty() || x.bare.empty() || x.bare.size() != x.names.size()
+        || x.chains.empty() || !x.ranges.empty() || x.emptyName >= 0) {
+        x.ok = false;
+        return false;
+    }
+    bool after = false;
+    if (!chainLinesAfter(x, after)) {
+        x.ok = false;
+        return false;
+    }
+    // each Sub runs on its name's line, the value computed on its last (the chains cross
+    // their own dots)
+    for (GscCall& cl : x.bare) {
+        if (cl.lineAt < 0 || cl.lineAt > x.spanLines) {
+            x.ok = false;
+            return false;
+        }
+        cl.linesAfter = x.spanLines - cl.lineAt;
+    }
+    return true;
+}
+
 bool gscParseCallPropExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, const std::vector<QString>& names,
                           GscExpr& x)
 {

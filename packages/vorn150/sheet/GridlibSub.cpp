@@ -3200,7 +3200,7 @@ struct TGridCalc::SubRun {
             || c.compiledExprWithRanges(c.sympos) || c.memberExprAt(c.sympos))
             return false;
         const GscExpr* x = c.spanExprAt(c.sympos);
-        if (!x || !x->divBack.empty() || !c.propsAmongVariables(*x))
+        if (!x || !c.propsAmongVariables(*x))
             return false;
         const std::shared_ptr<GscExpr> p = c.spanPropExprAt(c.sympos, *x);
         if (!p || p->firstType != c.symtype || p->firstEnd != c.pos || c.nesting + 1 + p->nest > kNestLimit)
@@ -3255,14 +3255,14 @@ struct TGridCalc::SubRun {
     }
 
     // A return's or value's names over line ends are variables but those found nowhere, and
-    // those are read on its last line alone: nothing before that line can fail, so the value
-    // computed on its last line fails at the first of them there as the reader does.
+    // those are read on its last line alone: only a division before them can fail first, on the
+    // line it is computed on, so the value computed on its last line fails as the reader does.
     [[gnu::noinline]] bool unboundOnLastLine(const Stmt& st, TSymbol* const* ents)
     {
         if (st.kind != Stmt::Return && st.kind != Stmt::Expr)
             return false;
         const GscExpr& x = *st.x;
-        if (!x.chains.empty() || !x.calls.empty() || !x.ranges.empty() || !x.divBack.empty())
+        if (!x.chains.empty() || !x.calls.empty() || !x.ranges.empty())
             return false;
         c.readerOnBody();
         return gscNowhereOnLastLine(c.unit(), x, ents, &TGridCalc::unboundEntry,

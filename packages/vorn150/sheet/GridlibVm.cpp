@@ -1917,6 +1917,20 @@ bool TGridCalc::propsAmongVariables(const GscExpr& x)
     return prop;
 }
 
+bool TGridCalc::propsBesideBare(const GscExpr& x)
+{
+    // a built-in named bare is told by what follows it: the reader's
+    bool prop = false, sub = false;
+    for (const GscName& nm : x.names) {
+        const TSymbol* e = getvarFolded(nm.name, nm.folded, -1);
+        if (!e || (e->type != symVariable && !(e->type == symFunction && !e->text.isEmpty())))
+            return false;
+        prop = prop || gridProperty(e);
+        sub = sub || e->type == symFunction;
+    }
+    return prop && sub;
+}
+
 namespace {
 // a value whose chains are members alone, none with a list, any line ends in it after their dots
 // only: nothing called, no range
@@ -2113,6 +2127,9 @@ bool TGridCalc::compiledAssign()
         // "s = n\r\n& ROWCOUNT": so over line ends, the names all variables
         if (!p && !chained && !before && x->spanLines > 0 && propsAmongVariables(*x))
             p = spanPropExprAt(a->exprStart, *x);
+        // "s = n\r\n& w\r\n& ROWCOUNT": so with Subs called by their bare names beside them
+        if (!p && !chained && !before && x->spanLines > 0 && x->calls.empty() && propsBesideBare(*x))
+            p = spanPropBareExprAt(a->exprStart, *x);
         // beside chains on one line, or read after the last line end (none crossing one itself),
         // whose members are found already
         // (a chain before a line end may fail on its own line first: the reader's)
