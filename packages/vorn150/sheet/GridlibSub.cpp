@@ -754,6 +754,8 @@ struct TGridCalc::SubRun {
                               : dots ? gscParseDotSkipExpr(c.unit(), at, &TGridCalc::keywordOf, &c, *k)
                                        && k->lines == s.x->spanLines
                               : s.x->spanLines ? gscParseSpanSkipExpr(c.unit(), at, &TGridCalc::keywordOf, &c, *k)
+                                                     || (s.kind == Stmt::Expr
+                                                         && gscParseSpanListSkipExpr(c.unit(), at, &TGridCalc::keywordOf, &c, *k))
                                                : gscParseSkipExpr(c.unit(), at, &TGridCalc::keywordOf, &c, *k);
             if (!read || k->endPos != s.x->endPos)
                 k->ok = false;
