@@ -1,6 +1,7 @@
 // A call whose arguments go on over line ends, a value going on after it on later lines,
 // passed over on a loop's last pass after a continue: nothing of it runs, the value held is
-// what its literals and signs leave, and steps and lines go on as when it is read.
+// what its literals and signs leave, and steps and lines go on as when it is read. So too a
+// value below its "=".
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,22 @@ TEST(SkippedArgsOverLines, EveryStepLimitAroundThem)
     };
     for (const StepSweep& s : sweeps)
         runStepSweep(s, "g");
+}
+
+// "name =" with its value on a later line, read skipping on the last pass or after a continue
+// as the step limit is met there: the statements after it name their own lines
+TEST(SkippedArgsOverLines, EveryStepLimitAroundAValueBelowItsEquals)
+{
+    const StepSweep sweeps[] = {
+        {false, "n = 0\r\nfor i = 1 to 3\r\nif i = 2 then continue\r\nk =\r\n\r\n'a' & i\r\nn = n + i\r\nnext\r\nn & '|' & k",
+         "2 2 2 3 3 4 7 8 3 3 4 7 8 3 3 4 7 8 3 3 4 7 9", "4|a3|string", "", "4|a3|string", ""},
+        {false, "n = 0\r\ni = 0\r\ndo\r\ni = i + 1\r\nif i = 3 then continue\r\ny =\r\n-(i * 2)\r\nn = n + y\r\nloop until i >= 3\r\nn & '|' & y",
+         "2 3 4 5 5 6 8 10 4 5 5 6 8 10 4 5 5 6 8 10", "-6|-4|string", "", "-6|-4|string", ""},
+        {false, "sub f(q As Variant)\r\nk = 0\r\nwhile k < q\r\nk =\r\nk + 1\r\nif k = 2 then continue\r\nm = k\r\nwend\r\nreturn m & '|' & k\r\nend sub\r\nf(3)",
+         "11 2 3 4 6 6 7 8 4 6 6 7 4 6 6 7 8 4 6 6 7 9 9", "3|3|string", "", "3|3|string", ""},
+    };
+    for (const StepSweep& s : sweeps)
+        runStepSweep(s);
 }
 
 } // namespace
