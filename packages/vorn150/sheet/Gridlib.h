@@ -349,6 +349,8 @@ private:
     bool classListGoesOn(const GscExpr& x, int at);
     bool compiledSkipAssign();
     GscSkip* laterSkipAt(int at);
+    // "y =\r\n…" as compiledSkipAssign reads it at level, none of its failures before the value met
+    const GscSkip* laterSkipWalked(int at, int level);
     GscSkip* skipReadingOf(int at, int level, int& deep);
     GscAssign* assignFor(int at);
     GscSkip* skipFor(int at);

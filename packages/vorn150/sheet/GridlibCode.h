@@ -785,6 +785,9 @@ std::size_t gscStepsBefore(const GscSkip& k, int depth);
 int gscLinesBeforeGroup(GscUnit& unit, int from, int to, int excess);
 // The expression at pos alone, read so; false unless it crosses one.
 bool gscParseSpanSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
+// The same with a call's arguments over line ends, read across them as a statement read
+// skipping reads them.
+bool gscParseSpanListSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
 // The expression at pos alone read so with its members, as a statement led by a value reads
 // them: each dot's value the context, the member read on whatever line it stands.
 bool gscParseDotSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);

@@ -2166,7 +2166,7 @@ bool skipRead(const Reader& r, GscExpr& x, GscSkip& k)
 
 bool parseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k, bool spans,
                    bool ranges = false, bool dots = false, bool restHeld = false, bool openSkip = false,
-                   bool commentLast = false, bool endAgain = false)
+                   bool commentLast = false, bool endAgain = false, bool listLines = false)
 {
     k = GscSkip();
     GscExpr x;
@@ -2199,7 +2199,7 @@ bool parseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, G
         return false;
     // a call's arguments over line ends are left to the reader; on one line only a value whose
     // last operand is a comment ending it, the next line's symbol read after it
-    if (spans && (r.listLines
+    if (spans && ((r.listLines && !listLines)
                   || (r.spanLines == 0
                       && !(commentLast && std::any_of(x.nodes.begin(), x.nodes.end(), [](const GscNode& n) {
                                return n.op == GscNode::Again;
@@ -2240,6 +2240,11 @@ bool gscParseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
 bool gscParseSpanSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
 {
     return parseSkipExpr(unit, pos, keywordOf, calc, k, true);
+}
+
+bool gscParseSpanListSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
+{
+    return parseSkipExpr(unit, pos, keywordOf, calc, k, true, false, false, false, false, false, false, true);
 }
 
 bool gscParseDotSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)

@@ -754,6 +754,8 @@ struct TGridCalc::SubRun {
                               : dots ? gscParseDotSkipExpr(c.unit(), at, &TGridCalc::keywordOf, &c, *k)
                                        && k->lines == s.x->spanLines
                               : s.x->spanLines ? gscParseSpanSkipExpr(c.unit(), at, &TGridCalc::keywordOf, &c, *k)
+                                                     || (s.kind == Stmt::Expr
+                                                         && gscParseSpanListSkipExpr(c.unit(), at, &TGridCalc::keywordOf, &c, *k))
                                                : gscParseSkipExpr(c.unit(), at, &TGridCalc::keywordOf, &c, *k);
             if (!read || k->endPos != s.x->endPos)
                 k->ok = false;
@@ -3767,6 +3769,8 @@ struct TGridCalc::SubRun {
             return -1;
         int deep = 0;
         const GscSkip* k = c.skipReadingOf(at, n, deep);
+        if (!k && s.kind == Stmt::Reader && !s.readsRanges && c.laterSkipWalked(at, n))
+            return 0; // "y =\r\n…" within the limit: read with no failure
         if (!k || k->nameEnd != t.end || deep < 0)
             return -1;
         // a range's corners of a wrong count fail once read, before a group too deep after them

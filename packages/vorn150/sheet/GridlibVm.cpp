@@ -2441,6 +2441,27 @@ GscSkip* TGridCalc::laterSkipAt(int at)
     return k->ok && nesting + 1 + (k->lists ? std::max(k->nest, k->readerNest) : k->nest) + 1 <= kNestLimit ? k : nullptr;
 }
 
+const GscSkip* TGridCalc::laterSkipWalked(int at, int level)
+{
+    const int was = pos, wasNesting = nesting;
+    pos = unit().tokenAt(at).end;
+    nesting = level;
+    const GscToken& eq = unit().tokenAt(pos);
+    const GscSkip* k = nullptr;
+    if (eq.end > pos && eq.type == stOperator && eq.sym == QLatin1String("=")
+        && !gscOpensPast(unit(), eq.end, kNestLimit - nesting - 1, int(text.size())) && !signAfterSign(unit(), eq.end)) {
+        const int groups = skippedOperandsEnd(unit(), &TGridCalc::keywordOf, this, eq.end);
+        if (!(groups > 0 && gscOpensPast(unit(), groups, kNestLimit - nesting - 1, int(text.size())))
+            && !gscOpenRangeSkip(unit(), *skipFor(at), at, &TGridCalc::keywordOf, this))
+            k = laterSkipAt(at);
+    }
+    if (k && (k->nameEnd != pos || k->openLines >= 0 || k->rangeDepth > 0))
+        k = nullptr;
+    pos = was;
+    nesting = wasNesting;
+    return k;
+}
+
 bool TGridCalc::compiledSkipAssign()
 {
     if (!skip || symtype != stName || sympos < 0 || sympos >= text.size())
