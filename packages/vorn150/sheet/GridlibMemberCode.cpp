@@ -185,11 +185,20 @@ std::shared_ptr<GscExpr> TGridCalc::propExprAt(int at, const GscExpr& plain)
     return slot.x->ok ? slot.x : nullptr;
 }
 
+namespace {
+// a value over line ends read with names alone (plain) whose names may be read as chains: one
+// that calls, holds ranges or chains already is not
+bool namesOverLines(const GscExpr& plain, int at)
+{
+    return !plain.names.empty() && plain.spanLines != 0 && plain.calls.empty() && plain.ranges.empty()
+           && plain.chains.empty() && at >= 0;
+}
+} // namespace
+
 std::shared_ptr<GscExpr> TGridCalc::spanPropExprAt(int at, const GscExpr& plain)
 {
     // as propExprAt, the value going on over line ends (plain: its reading with the names alone)
-    if (plain.names.empty() || plain.spanLines == 0 || !plain.calls.empty() || !plain.ranges.empty()
-        || !plain.chains.empty() || at < 0)
+    if (!namesOverLines(plain, at))
         return nullptr;
     std::vector<QString> props = propNamesIn(plain);
     if (props.empty())
@@ -205,8 +214,7 @@ std::shared_ptr<GscExpr> TGridCalc::spanPropExprAt(int at, const GscExpr& plain)
 std::shared_ptr<GscExpr> TGridCalc::spanPropBareExprAt(int at, const GscExpr& plain)
 {
     // as spanPropExprAt, its other names variables or Subs called by their bare names
-    if (plain.names.empty() || plain.spanLines == 0 || !plain.calls.empty() || !plain.ranges.empty()
-        || !plain.chains.empty() || at < 0)
+    if (!namesOverLines(plain, at))
         return nullptr;
     std::vector<QString> props = propNamesIn(plain);
     if (props.empty())

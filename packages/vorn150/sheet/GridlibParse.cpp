@@ -1648,12 +1648,20 @@ bool gscParseSpanBareExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* 
     return true;
 }
 
-bool gscParseSpanDivExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+// A value over line ends whose divisions are read where the reader reads them; with names,
+// those names are read as chains (the grid's properties), each chain's line ends counted.
+static bool parseSpanDivisions(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
+                               const std::vector<QString>* names, GscExpr& x)
 {
     x = GscExpr();
     std::vector<std::pair<int, int>> lines;
     Reader r(unit, keywordOf, calc, x);
     r.spans = true;
+    if (names) {
+        r.chains = true;
+        r.asChains = names;
+        r.chainLines = true;
+    }
     r.divLines = &lines;
     if (pos < 0 || pos > unit.text.size() || !r.read(pos) || r.lineBefore)
         return false;
@@ -1662,17 +1670,27 @@ bool gscParseSpanDivExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* c
     const int root = r.expr();
     if (root < 0 || r.finished < 0 || !r.fresh(root) || r.rangeAt >= 0
         || (r.type == stDelimiter && r.sym == QLatin1String("$[")) || r.spanLines == 0 || !x.calls.empty()
-        || !x.chains.empty() || !x.ranges.empty()) {
+        || x.chains.empty() == bool(names) || !x.ranges.empty()) {
         x.ok = false;
         return false;
     }
     takeReading(x, r, root);
+    bool after = false;
+    if (names && !chainLinesAfter(x, after)) {
+        x.ok = false;
+        return false;
+    }
     // one whose divisor's next symbol is the one after the value fails where that is read
     x.divBack.assign(x.nodes.size(), 0);
     for (const auto& [node, at] : lines)
         x.divBack[std::size_t(node)] = std::max(0, x.spanLines - at);
     x.ok = true;
     return true;
+}
+
+bool gscParseSpanDivExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    return parseSpanDivisions(unit, pos, keywordOf, calc, nullptr, x);
 }
 
 namespace {
@@ -1833,36 +1851,7 @@ bool gscParseSpanPropExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* 
 bool gscParseSpanPropDivExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
                              const std::vector<QString>& names, GscExpr& x)
 {
-    x = GscExpr();
-    std::vector<std::pair<int, int>> lines;
-    Reader r(unit, keywordOf, calc, x);
-    r.spans = true;
-    r.chains = true;
-    r.asChains = &names;
-    r.chainLines = true;
-    r.divLines = &lines;
-    if (pos < 0 || pos > unit.text.size() || !r.read(pos) || r.lineBefore)
-        return false;
-    x.firstType = r.rangeAt >= 0 ? 0 : r.type;
-    x.firstEnd = r.pos;
-    const int root = r.expr();
-    if (root < 0 || r.finished < 0 || !r.fresh(root) || r.rangeAt >= 0
-        || (r.type == stDelimiter && r.sym == QLatin1String("$[")) || r.spanLines == 0 || !x.calls.empty()
-        || x.chains.empty() || !x.ranges.empty()) {
-        x.ok = false;
-        return false;
-    }
-    takeReading(x, r, root);
-    bool after = false;
-    if (!chainLinesAfter(x, after)) {
-        x.ok = false;
-        return false;
-    }
-    x.divBack.assign(x.nodes.size(), 0);
-    for (const auto& [node, at] : lines)
-        x.divBack[std::size_t(node)] = std::max(0, x.spanLines - at);
-    x.ok = true;
-    return true;
+    return parseSpanDivisions(unit, pos, keywordOf, calc, &names, x);
 }
 
 bool gscParseSpanPropBareExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
