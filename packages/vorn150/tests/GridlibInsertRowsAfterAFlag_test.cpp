@@ -1,8 +1,7 @@
 // Insert blocks whose rows run after an earlier row left an exit, a continue or a return
 // standing: a row runs up to its first if, whose else-part the flag leaves read skipping.
 // Each script runs twice in one interpreter, the rows inserted adding up on the sheet.
-#include "CalcTestGrid.h"
-#include "vorn150/sheet/Gridlib.h"
+#include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
 
@@ -33,18 +32,13 @@ void runRowCases(const std::vector<RowCase>& cases)
         calc.setvar("src", &v);
         v.object = &one;
         calc.setvar("one", &v);
-        for (int run = 0; run < 2; ++run) {
-            const TSymbol r = calc.runtext(QString::fromUtf8(c.script), QStringLiteral("test"), false);
-            QString value, type;
-            TGridCalc::getret(&r, value, type);
-            QString e = calc.errtext;
-            while (e.endsWith(QLatin1String("\r\n")))
-                e.chop(2);
-            const QString got = calc.errorflag ? QString() : value + QLatin1Char('|') + type;
-            EXPECT_EQ(got.toStdString(), c.value[run]) << "run " << run << ": " << c.script;
-            EXPECT_EQ(e.toStdString(), c.error[run]) << "run " << run << ": " << c.script;
+        // the rows inserted add up on the sheet: checked after each run
+        const TwoRunCase two{c.global, 64, calc.steplimit, c.script, c.value[0], c.error[0], c.value[1], c.error[1]};
+        int run = 0;
+        expectTwoRuns(calc, two, QString(), QString(), {}, [&] {
             EXPECT_EQ(dst.RowCount(), c.rows[run]) << "run " << run << ": " << c.script;
-        }
+            ++run;
+        });
     }
 }
 } // namespace
