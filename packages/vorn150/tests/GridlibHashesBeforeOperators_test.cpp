@@ -73,3 +73,27 @@ TEST(HashesBeforeOperators, InSubsAndLoops)
          "abcd|string", "", "abcd|string", ""},
     });
 }
+
+// each part of a loop's header, the loop run compiled: its passes, a name found nowhere, the step
+// limit met over the passes, a loop read skipping
+TEST(HashesBeforeOperators, LoopHeaders)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "k = 2\r\nz = ''\r\nfor i = 1 to # x (k + 1)\r\nz = z & i\r\nnext\r\nz & i",
+         "1234|string", "", "1234|string", ""},
+        {false, 64, 100000, "k = 2\r\nz = ''\r\nfor i = # , - k to # ( 3 ) step # x (k - 1)\r\nz = z & i\r\nnext\r\nz",
+         "-2-10123|string", "", "-2-10123|string", ""},
+        {false, 64, 100000, "n = 0\r\nwhile # x (n < 3)\r\nn = n + 1\r\nwend\r\nn",
+         "3|integer", "", "3|integer", ""},
+        {false, 64, 100000, "n = 0\r\ndo\r\nn = n + 1\r\nloop until # 'a' (n > 2)\r\nn",
+         "3|integer", "", "3|integer", ""},
+        {false, 64, 100000, "z = ''\r\nfor i = 1 to # x - nope\r\nz = z & i\r\nnext\r\nz",
+         "", "2行目 : エラー：nope は未定義です", "", "2行目 : エラー：nope は未定義です"},
+        {false, 64, 8, "k = 4\r\nz = ''\r\nfor i = 1 to # true (k)\r\nz = z & i\r\nnext\r\nz",
+         "", "5行目 : エラー：実行ステップ数の上限を超えました", "", "5行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 100000, "z = 0\r\nif 0 then\r\nfor i = 1 to # x (3)\r\nz = i\r\nnext\r\nend\r\nz",
+         "0|integer", "", "0|integer", ""},
+        {true, 64, 100000, "sub h(n As Variant)\r\nz = ''\r\nfor i = 1 to # ) + n\r\nz = z & i\r\nnext\r\nreturn z\r\nend sub\r\nh(2) & z",
+         "1212|string", "", "", "1行目 : Sub：h は定義済です "},
+    });
+}
