@@ -104,14 +104,30 @@ public:
                     return true;
                 }
                 if (numAt->kind == GscToken::Name) {
-                    // "# true x": read as the plain name it is, no list or member after it
-                    const QChar after = nextChar(numAt->end);
-                    if (keywordOf(calc, *numAt) != 0 || after == QLatin1Char('(') || after == QLatin1Char('.'))
+                    // "# true x", "# true s(2)", "# x g.ROWCOUNT": read as the name would be read
+                    // in the place of "#", a keyword as that keyword
+                    const TSymbolType k = keywordOf(calc, *numAt);
+                    if (k == -1)
                         return false;
                     pos = numAt->end;
                     sym = numAt->sym;
                     type = numAt->type;
-                    name = numAt;
+                    if (k != 0)
+                        type = k;
+                    else
+                        name = numAt;
+                    return true;
+                }
+                if ((numAt->kind == GscToken::Other && !(numAt->type == stDelimiter && numAt->sym == QLatin1String("$[")))
+                    || numAt->kind == GscToken::BadNumber) {
+                    // an operator or a delimiter is read as it would be in the place of "#"; a bad
+                    // number fails there as well ("/", a string, a line end or another "#" are
+                    // read otherwise after "#"; a range's steps count from the "#": the reader's)
+                    pos = numAt->end;
+                    sym = numAt->sym;
+                    type = numAt->type;
+                    if (numAt->kind == GscToken::BadNumber)
+                        usable = false;
                     return true;
                 }
                 if (numAt->kind != GscToken::Number)

@@ -1401,9 +1401,12 @@ struct TGridCalc::SubBuild::Builder {
         const GscToken& t = u.tokenAt(at);
         if (t.kind == GscToken::LineEnd || t.kind == GscToken::BadNumber || t.type == stNumber || t.end <= at || t.end >= n)
             return false;
-        // "true", "false" or a name there are read as they stand too
-        const GscToken::Kind k = u.tokenAt(t.end).kind;
-        return k == GscToken::Number || k == GscToken::TrueName || k == GscToken::FalseName || k == GscToken::Name;
+        // "true", "false" or a name there are read as they stand too, an operator or a delimiter
+        // as in the place of "#" (a range there counts its steps from the "#")
+        const GscToken& a = u.tokenAt(t.end);
+        const GscToken::Kind k = a.kind;
+        return k == GscToken::Number || k == GscToken::TrueName || k == GscToken::FalseName || k == GscToken::Name
+               || (k == GscToken::Other && !rangeStarts(a));
     }
     static bool benignAfter(const GscToken& t)
     {
