@@ -1573,6 +1573,42 @@ struct TGridCalc::SubBuild::Builder {
         st.skipSteps = -1; // read skipping, the reader reads the list as what follows the name
         return true;
     }
+    // "s =\r\ns & f(i)": the value on a later line calling Subs, on its line or over line ends
+    // as callsOverLines reads one: computed on its last line, each call on its own; read
+    // skipped it is one step, the reader crossing the line ends to read the value skipping
+    bool callsBelowEquals(Stmt& st, const GscToken& t)
+    {
+        int p, lines;
+        if (!valueBelowEquals(t, p, lines))
+            return false;
+        auto x = std::make_unique<GscExpr>();
+        GscExpr* y = nullptr;
+        if (gscParseSpanCallExpr(u, p, &TGridCalc::keywordOf, &c, *x, true, false)) {
+            if (readsLists(*x) || listsBelowIn(*x))
+                return false;
+            // a Sub called by its bare name runs on its name's line
+            for (GscCall& cl : x->bare)
+                cl.linesAfter = x->spanLines - cl.lineAt;
+            b.exprs.push_back(std::move(x));
+            y = b.exprs.back().get();
+        } else {
+            // on its own line, "h()" among its calls: run as on the "=" line, each call on that line
+            y = expr(p);
+            if (!y || y->calls.empty() || y->spanLines != 0 || !y->chains.empty() || !y->ranges.empty()
+                || y->indexedCall >= 0 || readsLists(*y))
+                return false;
+        }
+        st.kind = Stmt::Assign;
+        st.x = y;
+        st.lastName = lastNameNode(*y);
+        st.target.name = t.sym;
+        st.target.folded = t.folded;
+        st.isAssign = true;
+        st.spanLines = lines + y->spanLines;
+        oneStep(st, y->endPos, y->nest, true);
+        st.valueBelow = true;
+        return true;
+    }
     // "y =\r\nx + 1": the reader runs it (compiled where it can), the value read from the line
     // after the "=" calling nothing; read skipped it is the reader's
     bool valueAfterEqualsLine(Stmt& st, const GscToken& t)
@@ -1906,6 +1942,8 @@ struct TGridCalc::SubBuild::Builder {
                 return !oneLine && assignBeforeRange(st, a);
             }
             if (!oneLine && (listBelowAfterEquals(st, t) || valueAfterEqualsLine(st, t)))
+                return true;
+            if (!oneLine && callsBelowEquals(st, t))
                 return true;
             // led by a chain: its name followed by a member or a list
             const QChar after = charAt(u.text, t.end);

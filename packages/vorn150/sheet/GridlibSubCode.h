@@ -144,6 +144,7 @@ struct Stmt {
     // -- values continued on later lines: the line ends read inside the statement's value
     int spanLines = 0;
     bool bareSpan = false; // its value over line ends read with names a Sub may be called by bare
+    bool valueBelow = false; // "x =" ends its line: read skipped, the value is read from its first symbol
     // -- read skipping, led by a range or ended by one: its value's skipped reading (a range
     // leading it put as the literal 0, its first step), and whether that reads a name
     mutable std::shared_ptr<GscSkip> rangeSkip;
