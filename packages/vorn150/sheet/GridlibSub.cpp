@@ -3912,7 +3912,7 @@ struct TGridCalc::SubRun {
             return -1;
         int r = 0;
         for (int i = 0; i < s.skipSteps && r == 0; ++i)
-            r = stepIn(w, n, s.lines);
+            r = stepIn(w, n, s.lines + (i > 0 ? s.pieceLines : 0));
         return r;
     }
 

@@ -1571,7 +1571,35 @@ struct TGridCalc::SubBuild::Builder {
         st.spanLines = lines + y->spanLines;
         oneStep(st, y->endPos, y->nest, true);
         st.skipSteps = -1; // read skipping, the reader reads the list as what follows the name
+        listBelowSkipped(st, p, y->endPos);
         return true;
+    }
+    // Read skipped, the value from its first symbol (at) ends at the name ending its line: the
+    // list on the line after it is read as a statement of its own, up to end, where running
+    // it ends. Two steps, the second on the list's line.
+    void listBelowSkipped(Stmt& st, int at, int end) const
+    {
+        auto k = std::make_shared<GscSkip>();
+        if (!gscParseSkipExpr(u, at, &TGridCalc::keywordOf, &c, *k) || !k->ok || k->lines != 0 || k->spanLines != 0
+            || k->lists || k->rangeDepth > 0 || k->openLines >= 0 || k->dotFails >= 0 || k->listFails >= 0
+            || k->endPos >= n || u.tokenAt(k->endPos).kind != GscToken::LineEnd)
+            return;
+        int q = k->endPos, lines = 0;
+        skipLines(q, lines);
+        if (q >= n || u.tokenAt(q).type != stDelimiter || u.tokenAt(q).sym != QLatin1String("("))
+            return;
+        auto g = std::make_shared<GscSkip>();
+        if (!gscParseSkipExpr(u, q, &TGridCalc::keywordOf, &c, *g) || !g->ok || g->lines != 0 || g->spanLines != 0
+            || g->lists || g->rangeDepth > 0 || g->openLines >= 0 || g->dotFails >= 0 || g->listFails >= 0
+            || g->endPos != end)
+            return;
+        st.listPieces = 1;
+        st.pieceSkips = {g};
+        st.pieceHead = k;
+        st.pieceLines = st.spanLines; // the list is the value's last line
+        st.skipSteps = 2;
+        st.skipNest = 2 + std::max(k->nest, g->nest) + 2 + 1;
+        st.skipNames = true;
     }
     // "s =\r\ns & f(i)": the value on a later line calling Subs, on its line or over line ends
     // as callsOverLines reads one: computed on its last line, each call on its own; read

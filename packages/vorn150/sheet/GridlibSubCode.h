@@ -204,6 +204,7 @@ struct Stmt {
     int listPieces = 0;
     std::vector<std::shared_ptr<const GscSkip>> pieceSkips; // each list's skipped reading
     std::shared_ptr<const GscSkip> pieceHead; // and the statement's before them, where known
+    int pieceLines = 0; // line ends before the lists, below the statement's line
     // -- returns taken before a block's else: a one-line if in a block's then-part whose return
     // is taken owns the else after it on its line (read skipping, the block's else-part when
     // read skipped): that statement, and where reading goes on after it (its value, if a return's)

@@ -74,3 +74,47 @@ TEST(LaterCallValuesInPasses, StepLimits)
     for (const StepSweep& s : sweeps)
         runStepSweep(s);
 }
+
+TEST(LaterCallValuesInPasses, ListsBelowBareNames)
+{
+    // "s =\r\ns + g\r\n(i)": run, the list is the call's; read skipping, the value ends at the
+    // name and the list is read as the statement after it, on its own line
+    runTwoRunCases({
+        {false, 64, 100000, "sub g(m As Variant)\r\nreturn m * 10\r\nend sub\r\ns = 0\r\nfor i = 1 to 3\r\nif i = 2 then continue\r\ns =\r\ns + g\r\n(i)\r\nnext\r\ns",
+         "40|integer", "", "40|integer", ""},
+        {true, 64, 100000, "sub g(m As Variant)\r\nreturn m * 10\r\nend sub\r\ns = 0\r\nfor i = 1 to 3\r\nif i = 2 then continue\r\ns =\r\ns + g\r\n(i)\r\nnext\r\ns",
+         "40|integer", "", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "sub g(m As Variant)\r\nreturn m * 10\r\nend sub\r\ns = 0\r\nfor i = 1 to 3\r\ns =\r\ns + g\r\n\r\n(i) * 2\r\nif i = 2 then continue\r\nnext",
+         "2|integer", "", "2|integer", ""},
+        {true, 64, 100000, "sub g(m As Variant)\r\nreturn m * 10\r\nend sub\r\ns = 0\r\nfor i = 1 to 3\r\ns =\r\ns + g\r\n\r\n(i) * 2\r\nif i = 2 then continue\r\nnext",
+         "2|integer", "", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "sub g(m As Variant)\r\nreturn m * 10\r\nend sub\r\nk = 0\r\nwhile k < 3\r\nk =\r\n\r\nk + g\r\n(1) / 10\r\nif k = 2 then continue\r\nwend",
+         "0|double", "", "0|double", ""},
+        {true, 64, 100000, "sub g(m As Variant)\r\nreturn m * 10\r\nend sub\r\nk = 0\r\nwhile k < 3\r\nk =\r\n\r\nk + g\r\n(1) / 10\r\nif k = 2 then continue\r\nwend",
+         "0|double", "", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "sub g(m As Variant)\r\nreturn m * 10\r\nend sub\r\nsub m(a As Variant)\r\nt = 0\r\nfor i = 1 to a\r\nif i = 1 then continue\r\nt =\r\ng\r\n(i) + t\r\nnext\r\nreturn t\r\nend sub\r\nm(3) & '|' & m(0)",
+         "50|0|string", "", "50|0|string", ""},
+        {true, 64, 100000, "sub g(m As Variant)\r\nreturn m * 10\r\nend sub\r\nsub m(a As Variant)\r\nt = 0\r\nfor i = 1 to a\r\nif i = 1 then continue\r\nt =\r\ng\r\n(i) + t\r\nnext\r\nreturn t\r\nend sub\r\nm(3) & '|' & m(0)",
+         "50|0|string", "", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "sub h()\r\nreturn 7\r\nend sub\r\nn = 0\r\nfor i = 1 to 2\r\nn =\r\nn + h\r\n(2)\r\nif i = 1 then continue\r\nnext\r\nn",
+         "14|integer", "", "14|integer", ""},
+        {true, 64, 100000, "sub h()\r\nreturn 7\r\nend sub\r\nn = 0\r\nfor i = 1 to 2\r\nn =\r\nn + h\r\n(2)\r\nif i = 1 then continue\r\nnext\r\nn",
+         "14|integer", "", "", "1行目 : Sub：h は定義済です "},
+        {false, 64, 100000, "sub g(m As Variant)\r\nreturn m * 10\r\nend sub\r\ns = 0\r\nfor i = 1 to 3\r\nif i = 2 then continue\r\ns =\r\ns + g\r\n(nope)\r\nnext",
+         "", "9行目 : エラー：nope は未定義です", "", "9行目 : エラー：nope は未定義です"},
+        {true, 64, 100000, "sub g(m As Variant)\r\nreturn m * 10\r\nend sub\r\ns = 0\r\nfor i = 1 to 3\r\nif i = 2 then continue\r\ns =\r\ns + g\r\n(nope)\r\nnext",
+         "", "9行目 : エラー：nope は未定義です", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "sub z(m As Variant)\r\nif m = 2 then\r\nreturn 1 / 0\r\nend\r\nreturn m\r\nend sub\r\ns = 0\r\nfor i = 1 to 3\r\ns =\r\ns + z\r\n(i)\r\nif i = 1 then continue\r\nnext",
+         "", "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "sub z(m As Variant)\r\nif m = 2 then\r\nreturn 1 / 0\r\nend\r\nreturn m\r\nend sub\r\ns = 0\r\nfor i = 1 to 3\r\ns =\r\ns + z\r\n(i)\r\nif i = 1 then continue\r\nnext",
+         "", "4行目 : ゼロ除算エラー", "", "1行目 : Sub：z は定義済です "},
+    });
+    const StepSweep sweeps[] = {
+        {false, "sub g(m As Variant)\r\nreturn m * 10\r\nend sub\r\ns = 0\r\nfor i = 1 to 3\r\nif i = 2 then continue\r\ns =\r\n\r\ns + g\r\n(i)\r\nnext\r\ns",
+         "4 5 5 5 6 6 7 2 2 11 6 6 7 10 11 6 6 7 2 2 11 6 6 7 10 12", "40|integer", "", "40|integer", ""},
+        {false, "sub g(m As Variant)\r\nreturn m * 10\r\nend sub\r\nk = 0\r\nn = 0\r\nwhile k < 3\r\nk =\r\nk + g\r\n(1) / 10\r\nif k = 2 then continue\r\nn = n + k\r\nwend\r\nn & '|' & k",
+         "4 5 6 7 2 2 10 10 11 12 7 2 2 10 10 11 7 2 2 10 10 11 12 7 9 10 10 11 13", "4|3|string", "", "4|3|string", ""},
+    };
+    for (const StepSweep& s : sweeps)
+        runStepSweep(s, "g");
+}
