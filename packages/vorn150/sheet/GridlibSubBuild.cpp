@@ -1590,7 +1590,7 @@ struct TGridCalc::SubBuild::Builder {
             return;
         auto g = std::make_shared<GscSkip>();
         if (!gscParseSkipExpr(u, q, &TGridCalc::keywordOf, &c, *g) || !g->ok || g->lines != 0 || g->spanLines != 0
-            || g->lists || g->rangeDepth > 0 || g->openLines >= 0 || g->dotFails >= 0 || g->listFails >= 0
+            || g->rangeDepth > 0 || g->openLines >= 0 || g->dotFails >= 0 || g->listFails >= 0
             || g->endPos != end)
             return;
         st.listPieces = 1;
@@ -1598,7 +1598,8 @@ struct TGridCalc::SubBuild::Builder {
         st.pieceHead = k;
         st.pieceLines = st.spanLines; // the list is the value's last line
         st.skipSteps = 2;
-        st.skipNest = 2 + std::max(k->nest, g->nest) + 2 + 1;
+        // a list in the group is read a level deeper, as the reader reads it
+        st.skipNest = 2 + std::max({k->nest, g->nest, g->lists ? g->readerNest : 0}) + 2 + 1;
         st.skipNames = true;
     }
     // "s =\r\ns & f(i)": the value on a later line calling Subs, on its line or over line ends

@@ -114,6 +114,9 @@ TEST(LaterCallValuesInPasses, ListsBelowBareNames)
          "4 5 5 5 6 6 7 2 2 11 6 6 7 10 11 6 6 7 2 2 11 6 6 7 10 12", "40|integer", "", "40|integer", ""},
         {false, "sub g(m As Variant)\r\nreturn m * 10\r\nend sub\r\nk = 0\r\nn = 0\r\nwhile k < 3\r\nk =\r\nk + g\r\n(1) / 10\r\nif k = 2 then continue\r\nn = n + k\r\nwend\r\nn & '|' & k",
          "4 5 6 7 2 2 10 10 11 12 7 2 2 10 10 11 7 2 2 10 10 11 12 7 9 10 10 11 13", "4|3|string", "", "4|3|string", ""},
+        // the list holding a call: read skipping, its own list is read too
+        {false, "sub g(m As Variant)\r\nreturn m * 10\r\nend sub\r\nk = 0\r\nt = 0\r\nwhile k < 3\r\nk = k + 1\r\nt =\r\nt + g\r\n(g(k)) / 10\r\nif k > 1 then continue\r\nwend\r\nt",
+         "4 5 6 7 8 2 2 2 2 11 11 12 7 8 2 2 2 2 11 11 12 7 8 2 2 2 2 11 11 12 7 8 10 11 11 13", "60|integer", "", "60|integer", ""},
     };
     for (const StepSweep& s : sweeps)
         runStepSweep(s, "g");
