@@ -1575,8 +1575,8 @@ struct TGridCalc::SubBuild::Builder {
         return true;
     }
     // Read skipped, the value from its first symbol (at) ends at the name ending its line: the
-    // list on the line after it is read as a statement of its own, up to end, where running
-    // it ends. Two steps, the second on the list's line.
+    // list on a later line is read as a statement of its own, up to end, where running it
+    // ends. Two steps, the second on the list's line.
     void listBelowSkipped(Stmt& st, int at, int end) const
     {
         auto k = std::make_shared<GscSkip>();
@@ -1621,7 +1621,7 @@ struct TGridCalc::SubBuild::Builder {
             b.exprs.push_back(std::move(x));
             y = b.exprs.back().get();
         } else {
-            // on its own line, "h()" among its calls: run as on the "=" line, each call on that line
+            // on its own line, "h()" among its calls: computed on that line, its calls with it
             y = expr(p);
             if (!y || y->calls.empty() || y->spanLines != 0 || !y->chains.empty() || !y->ranges.empty()
                 || y->indexedCall >= 0 || readsLists(*y))
