@@ -807,7 +807,7 @@ struct TGridCalc::SubRun {
     // found as the reader stands on the name inside the statement (depth: below the list's own)
     GscSkip* laterReading(const Stmt& s, int depth)
     {
-        if (s.kind != Stmt::Reader || s.readsRanges)
+        if ((s.kind != Stmt::Reader && !s.valueBelow) || s.readsRanges)
             return nullptr;
         const int pos = c.pos, nesting = c.nesting;
         c.pos = c.unit().tokenAt(s.at).end;
@@ -3912,7 +3912,7 @@ struct TGridCalc::SubRun {
             return -1;
         int r = 0;
         for (int i = 0; i < s.skipSteps && r == 0; ++i)
-            r = stepIn(w, n, s.lines);
+            r = stepIn(w, n, s.lines + (i > 0 ? s.pieceLines : 0));
         return r;
     }
 

@@ -1574,6 +1574,71 @@ struct TGridCalc::SubBuild::Builder {
         st.spanLines = lines + y->spanLines;
         oneStep(st, y->endPos, y->nest, true);
         st.skipSteps = -1; // read skipping, the reader reads the list as what follows the name
+        listBelowSkipped(st, p, y->endPos);
+        return true;
+    }
+    // Read skipped, the value from its first symbol (at) ends at the name ending its line: the
+    // list on a later line is read as a statement of its own, up to end, where running it
+    // ends. Two steps, the second on the list's line.
+    void listBelowSkipped(Stmt& st, int at, int end) const
+    {
+        auto k = std::make_shared<GscSkip>();
+        if (!gscParseSkipExpr(u, at, &TGridCalc::keywordOf, &c, *k) || !k->ok || k->lines != 0 || k->spanLines != 0
+            || k->lists || k->rangeDepth > 0 || k->openLines >= 0 || k->dotFails >= 0 || k->listFails >= 0
+            || k->endPos >= n || u.tokenAt(k->endPos).kind != GscToken::LineEnd)
+            return;
+        int q = k->endPos, lines = 0;
+        skipLines(q, lines);
+        if (q >= n || u.tokenAt(q).type != stDelimiter || u.tokenAt(q).sym != QLatin1String("("))
+            return;
+        auto g = std::make_shared<GscSkip>();
+        if (!gscParseSkipExpr(u, q, &TGridCalc::keywordOf, &c, *g) || !g->ok || g->lines != 0 || g->spanLines != 0
+            || g->rangeDepth > 0 || g->openLines >= 0 || g->dotFails >= 0 || g->listFails >= 0
+            || g->endPos != end)
+            return;
+        st.listPieces = 1;
+        st.pieceSkips = {g};
+        st.pieceHead = k;
+        st.pieceLines = st.spanLines; // the list is the value's last line
+        st.skipSteps = 2;
+        // a list in the group is read a level deeper, as the reader reads it
+        st.skipNest = 2 + std::max({k->nest, g->nest, g->lists ? g->readerNest : 0}) + 2 + 1;
+        st.skipNames = true;
+    }
+    // "s =\r\ns & f(i)": the value on a later line calling Subs, on its line or over line ends
+    // as callsOverLines reads one: computed on its last line, each call on its own; read
+    // skipped it is one step, the reader crossing the line ends to read the value skipping
+    bool callsBelowEquals(Stmt& st, const GscToken& t)
+    {
+        int p, lines;
+        if (!valueBelowEquals(t, p, lines))
+            return false;
+        auto x = std::make_unique<GscExpr>();
+        GscExpr* y = nullptr;
+        if (gscParseSpanCallExpr(u, p, &TGridCalc::keywordOf, &c, *x, true, false)) {
+            if (readsLists(*x) || listsBelowIn(*x))
+                return false;
+            // a Sub called by its bare name runs on its name's line
+            for (GscCall& cl : x->bare)
+                cl.linesAfter = x->spanLines - cl.lineAt;
+            b.exprs.push_back(std::move(x));
+            y = b.exprs.back().get();
+        } else {
+            // on its own line, "h()" among its calls: computed on that line, its calls with it
+            y = expr(p);
+            if (!y || y->calls.empty() || y->spanLines != 0 || !y->chains.empty() || !y->ranges.empty()
+                || y->indexedCall >= 0 || readsLists(*y))
+                return false;
+        }
+        st.kind = Stmt::Assign;
+        st.x = y;
+        st.lastName = lastNameNode(*y);
+        st.target.name = t.sym;
+        st.target.folded = t.folded;
+        st.isAssign = true;
+        st.spanLines = lines + y->spanLines;
+        oneStep(st, y->endPos, y->nest, true);
+        st.valueBelow = true;
         return true;
     }
     // "y =\r\nx + 1": the reader runs it (compiled where it can), the value read from the line
@@ -1909,6 +1974,8 @@ struct TGridCalc::SubBuild::Builder {
                 return !oneLine && assignBeforeRange(st, a);
             }
             if (!oneLine && (listBelowAfterEquals(st, t) || valueAfterEqualsLine(st, t)))
+                return true;
+            if (!oneLine && callsBelowEquals(st, t))
                 return true;
             // led by a chain: its name followed by a member or a list
             const QChar after = charAt(u.text, t.end);

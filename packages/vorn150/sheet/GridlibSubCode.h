@@ -144,6 +144,7 @@ struct Stmt {
     // -- values continued on later lines: the line ends read inside the statement's value
     int spanLines = 0;
     bool bareSpan = false; // its value over line ends read with names a Sub may be called by bare
+    bool valueBelow = false; // "x =" ends its line: read skipped, the value is read from its first symbol
     // -- read skipping, led by a range or ended by one: its value's skipped reading (a range
     // leading it put as the literal 0, its first step), and whether that reads a name
     mutable std::shared_ptr<GscSkip> rangeSkip;
@@ -203,6 +204,7 @@ struct Stmt {
     int listPieces = 0;
     std::vector<std::shared_ptr<const GscSkip>> pieceSkips; // each list's skipped reading
     std::shared_ptr<const GscSkip> pieceHead; // and the statement's before them, where known
+    int pieceLines = 0; // line ends before the lists, below the statement's line
     // -- returns taken before a block's else: a one-line if in a block's then-part whose return
     // is taken owns the else after it on its line (read skipping, the block's else-part when
     // read skipped): that statement, and where reading goes on after it (its value, if a return's)
