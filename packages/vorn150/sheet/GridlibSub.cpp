@@ -1021,7 +1021,8 @@ struct TGridCalc::SubRun {
             return false;
         }
         c.line += cs.spanLines; // over line ends: computed on its last line
-        GscValue v = compute(cs, ents, false, true, lazyLines - cs.spanLines);
+        // its ranges count the line ends among their corners as they are computed
+        GscValue v = compute(cs, ents, false, true, lazyLines - cs.spanLines - gscRangeLines(*cs.x));
         c.leaveValue(*cs.x, cs.x->root, ents, std::move(v));
         return true;
     }
