@@ -693,6 +693,9 @@ bool gscParseRangedSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void
 // the rest from a held operand so, its ranges' corners and "]" standing on later lines too (no
 // range left open); spanLines the line ends it crosses
 bool gscParseRestCornersSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
+// a value from pos read skipping, its ranges' corners and "]" standing on later lines too (no
+// range left open, no count failing on a line between); spanLines the line ends it crosses
+bool gscParseCornersSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
 // the rest from a held operand so, ending at the text's end right after an operator: that
 // operand reads nothing (what the reader holds stays)
 bool gscParseRestEndSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);

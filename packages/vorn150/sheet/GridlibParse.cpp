@@ -2276,6 +2276,25 @@ bool gscParseRestCornersSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf,
     return true;
 }
 
+bool gscParseCornersSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
+{
+    if (!parseSkipExpr(unit, pos, keywordOf, calc, k, false, true, false, false, true) || k.rangeDepth == 0
+        || k.openLines >= 0 || k.lines != 0)
+        return k.ok = false;
+    // every line end in it stands among its ranges' corners: the reader counts each as it reads it
+    int lines = 0;
+    for (int p = pos; p < k.endPos;) {
+        const GscToken& t = unit.tokenAt(p);
+        if (t.end <= p)
+            return k.ok = false;
+        lines += t.kind == GscToken::LineEnd;
+        p = t.end;
+    }
+    if (lines != k.spanLines)
+        return k.ok = false;
+    return true;
+}
+
 bool gscParseHeldSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
 {
     k = GscSkip();

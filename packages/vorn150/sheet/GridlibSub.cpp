@@ -782,8 +782,12 @@ struct TGridCalc::SubRun {
             return nullptr;
         auto k = std::make_shared<GscSkip>();
         if (!gscParseRangedSkipExpr(c.unit(), h.at, &TGridCalc::keywordOf, &c, *k) || !k->ok
-            || k->endPos != h.x->endPos || k->openLines >= 0 || k->lines != 0 || k->spanLines != 0)
-            return nullptr;
+            || k->endPos != h.x->endPos || k->openLines >= 0 || k->lines != 0 || k->spanLines != 0) {
+            // corners on later lines: the reader reads across them, each one counted
+            if (!gscParseCornersSkipExpr(c.unit(), h.at, &TGridCalc::keywordOf, &c, *k) || !k->ok
+                || k->endPos != h.x->endPos || k->spanLines <= 0)
+                return nullptr;
+        }
         k->keywords = c.keywordStamp;
         h.heldSkip = std::move(k);
         return h.heldSkip.get();

@@ -3139,10 +3139,14 @@ struct TGridCalc::SubBuild::Builder {
                 int ce = u.tokenAt(nx).end, ceLines = nxLines;
                 skipLines(ce, ceLines);
                 GscExpr* x = ce < n ? expr(ce) : nullptr;
+                int crossed = 0;
+                // its ranges' corners going on over line ends: the loop ends on its last line
+                if (!x && ce < n && (x = cornersOverLines(ce)))
+                    crossed = linesCrossed(ce, *x);
                 if (!x)
                     return true;
                 after = x->endPos;
-                afterLines = ceLines;
+                afterLines = ceLines + crossed;
             }
         }
         st.nextAt = after;
