@@ -1677,6 +1677,12 @@ struct TGridCalc::SubBuild::Builder {
         return k != 0 && k != TSymbolType(-1) && gettype(k) == stOperator;
     }
 
+    // a while read skipped failing at its condition's range with no "]", its body known
+    static bool openWhileFails(const Stmt& st)
+    {
+        return st.kind == Stmt::Loop && st.loopKind == 1 && st.skipSteps > 0 && st.skipFails && !st.head.empty()
+               && st.head[0].x && openRange(*st.head[0].x);
+    }
     bool statement(Stmt& st, bool oneLine)
     {
         const int before = miscounted, failsBefore = miscountFails;
@@ -1686,6 +1692,8 @@ struct TGridCalc::SubBuild::Builder {
             // an assignment holding ranges with no calls: read skipped it fails at its own step
             st.skipFails = true;
             miscountFails += own;
+        } else if (own > 0 && openWhileFails(st)) {
+            miscountFails += own; // read skipped it fails at its condition (loopSkip)
         } else if (own > 0) {
             st.skipSteps = -1;
         }
@@ -2769,10 +2777,15 @@ struct TGridCalc::SubBuild::Builder {
         const PartSkip b = partSkip(st.thenPart);
         if (!st.own || !b.simple || st.condRange)
             return;
-        // a condition holding a range with no "]" fails read skipping too: the reader's
+        // a condition holding a range with no "]" fails read skipping too: a while's on the
+        // symbol in its place, before its body (the walk raises it); a do's is the reader's
+        bool openFails = false;
         for (const Stmt& h : st.head)
-            if (h.x && openRange(*h.x))
-                return;
+            if (h.x && openRange(*h.x)) {
+                if (st.loopKind != 1 || b.labels)
+                    return;
+                openFails = true;
+            }
         // a dot's value left as the context: the body's passes only, but for a while's body read
         // by statementskip, where the value at the dot does not hang on what was held before
         // (each statement starts from a cleared value: a dot with no value read before it in
@@ -2821,7 +2834,7 @@ struct TGridCalc::SubBuild::Builder {
         st.skipNames = names || st.loopKind == 0; // a for reads its variable's name
         st.skipLoop = true;
         st.skipLabel = b.labels;
-        st.skipFails = b.fails;
+        st.skipFails = b.fails || openFails;
         st.readsRanges = b.ranges;
         if (dotHeld) {
             st.skipDot = true;
