@@ -2368,8 +2368,11 @@ struct TGridCalc::SubBuild::Builder {
         for (const GscRange& r : x->ranges)
             if (r.openLines >= 0)
                 return nullptr;
+        // a division fails where the reader stands as it computes it: the corner's line, or the
+        // "]"'s for the last corner's operations
         for (const GscNode& nd : x->nodes)
-            if (gscNodeMayFail(nd) && nd.op != GscNode::Range)
+            if (gscNodeMayFail(nd) && nd.op != GscNode::Range && nd.op != GscNode::Div && nd.op != GscNode::IDiv
+                && nd.op != GscNode::Mod)
                 return nullptr;
         b.exprs.push_back(std::move(x));
         return b.exprs.back().get();
