@@ -2879,19 +2879,21 @@ struct TGridCalc::SubBuild::Builder {
     }
     // a condition from at ending its line, only its ranges' corners crossing line ends (null
     // where it crosses none)
-    GscExpr* cornersOverLines(int at)
+    // (open: a while's, which may end in a range with no "]")
+    GscExpr* cornersOverLines(int at, bool open = false)
     {
         auto x = std::make_unique<GscExpr>();
         if (at >= n || lineEndAt(u.text, at) || !gscParseExpr(u, at, &TGridCalc::keywordOf, &c, *x) || x->ranges.empty()
-            || !cornersCounted(*x) || x->spanLines || !x->chains.empty() || linesCrossed(at, *x) <= 0)
+            || !(cornersCounted(*x) || (open && openRange(*x))) || x->spanLines || !x->chains.empty()
+            || linesCrossed(at, *x) <= 0)
             return nullptr;
         b.exprs.push_back(std::move(x));
         return b.exprs.back().get();
     }
     // such a condition: h moved to its end, its line ends counted on lines
-    bool cornersPassed(int at, int& h, int& lines)
+    bool cornersPassed(int at, int& h, int& lines, bool open = false)
     {
-        const GscExpr* x = cornersOverLines(at);
+        const GscExpr* x = cornersOverLines(at, open);
         if (!x)
             return false;
         lines += linesCrossed(at, *x);
@@ -3030,7 +3032,7 @@ struct TGridCalc::SubBuild::Builder {
         // a range in a condition ending the line is read with the condition, pass by pass
         const bool rangeCond = !isFor && hd.at >= 0 && rangeInCondition(hd.at, !isDo);
         // its corners going on over line ends: the body starts after the condition's last line
-        const bool corners = !isFor && hd.at >= 0 && !rangeCond && cornersPassed(hd.at, h, hLines);
+        const bool corners = !isFor && hd.at >= 0 && !rangeCond && cornersPassed(hd.at, h, hLines, !isDo);
         // a while's condition that is a range alone with another range after it on its line
         GscExpr* const rangeEnded = !isFor && !isDo && hd.at >= 0 && !rangeCond && hd.lines == st.lines
             ? rangeEndsCondition(hd.at, h) : nullptr;
@@ -3322,7 +3324,7 @@ struct TGridCalc::SubBuild::Builder {
             if (!x)
                 x = deepExpr(from); // the reader fails at its nesting there
             if (!x)
-                x = cornersOverLines(from);
+                x = cornersOverLines(from, isOp(t, "while"));
             if (!x && spans) {
                 // a while's condition going on over line ends, nothing before its last able to fail
                 auto y = std::make_unique<GscExpr>();

@@ -32,3 +32,28 @@ TEST(SkippedWhilesWithNoClose, FailWhereTheSymbolInPlaceStands)
     const char* count3 = "3行目 : エラー：引数の個数が合いません";
     runStepSweep({false, "if 0 then\r\nwhile $[1, 2, 3\r\nwend\r\nend\r\n'e'", "2", "", count3, "", count3});
 }
+
+// the corners going on over line ends: each line counted as the reader reads it, read skipping
+// or run (a division in the last corner waiting for the symbol in place of the "]")
+TEST(SkippedWhilesWithNoClose, CornersOverLineEnds)
+{
+    const char* open5 = "5行目 : エラー：']'がありません";
+    const struct {
+        const char *script, *error;
+    } rows[] = {
+        {"if 0 then\r\nwhile $[1,\r\n\r\n2\r\nwend\r\nend\r\n'e'", open5},
+        {"for i = 1 to 2\r\ncontinue\r\nwhile $[i,\r\n2, 3,\r\n\r\n4\r\nwend\r\nnext\r\ni", "7行目 : エラー：']'がありません"},
+        {"a = 0\r\nwhile $[a,\r\n1\r\na = 1\r\nwend\r\na", "4行目 : エラー：']'がありません"},
+        {"a = 0\r\nwhile $[a,\r\n1, 2\r\n\r\nwend\r\na", "5行目 : エラー：引数の個数が合いません"},
+        {"a = 0\r\nwhile $[a,\r\n1 / a\r\nwend\r\na", "4行目 : ゼロ除算エラー"},
+    };
+    std::vector<TwoRunCase> cases;
+    for (const auto& r : rows)
+        for (bool global : {false, true})
+            cases.push_back({global, 64, 100000, r.script, "", r.error, "", r.error});
+    runTwoRunCases(cases);
+    runLocalAndGlobal({
+        {"sub f(m As Variant)\r\nif m > 5 then\r\nwhile $[m,\r\n1\r\nwend\r\nend\r\nreturn m\r\nend sub\r\nf(2)", "", open5},
+    },
+                      "f");
+}
