@@ -2408,6 +2408,8 @@ bool TGridCalc::compiledSkipRest()
     GscSkip own;
     GscSkip* kept = &own;
     bool cornersRead = false;
+    // a count failing over line ends: the line ends before each "]" (see below)
+    std::vector<int> closeLines;
     if (ranged) {
         // kept by the unit at the "]", where no statement led by a name stands to keep one
         GscUnit& u = unit();
@@ -2422,8 +2424,10 @@ bool TGridCalc::compiledSkipRest()
                 kept->ok = false;
             kept->keywords = keywordStamp;
         }
-        if (!kept->ok)
+        if (!kept->ok && !gscParseRestCornersFailSkipExpr(u, sympos, &TGridCalc::keywordOf, this, own, closeLines))
             return false;
+        if (!kept->ok)
+            kept = &own;
     } else if (group ? !gscParseSkipExpr(unit(), sympos, &TGridCalc::keywordOf, this, own)
                      : !gscParseRestSkipExpr(unit(), sympos, &TGridCalc::keywordOf, this, own, false)
                            && !gscParseRestSkipExpr(unit(), sympos, &TGridCalc::keywordOf, this, own, true)) {
@@ -2462,7 +2466,12 @@ bool TGridCalc::compiledSkipRest()
         current = symvalue;
     // each range read as the symbol the reader reads: its corners, then the range as the operand
     std::vector<SkippedCorners> corners;
+    const int firstLine = line;
+    std::size_t closes = 0;
     for (const GscSkipStep& st : k.steps) {
+        // a count failing fails on the line its "]" stands on
+        if (st.kind == GscSkipStep::RangeClose && closes < closeLines.size())
+            line = firstLine + closeLines[closes++];
         switch (st.kind) {
         case GscSkipStep::Load: current = gscode::skippedLiteral(k.literals[std::size_t(st.lit)]); break;
         case GscSkipStep::Negate: current.value *= -1; break;
@@ -2472,6 +2481,7 @@ bool TGridCalc::compiledSkipRest()
         default: break;
         }
     }
+    line = firstLine;
     skippedNamesClear(unit().tokenAt(sympos).end, k.endPos);
     pos = k.endPos;
     line += k.lines + k.spanLines;

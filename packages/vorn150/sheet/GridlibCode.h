@@ -693,6 +693,13 @@ bool gscParseRangedSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void
 // the rest from a held operand so, its ranges' corners and "]" standing on later lines too (no
 // range left open); spanLines the line ends it crosses
 bool gscParseRestCornersSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
+// the same where a range's count fails with line ends before it: closeLines, the line ends
+// before each "]" in the order the ranges close (the count fails on its "]"'s line)
+bool gscParseRestCornersFailSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k,
+                                     std::vector<int>& closeLines);
+// a value from pos read skipping, its ranges' corners and "]" standing on later lines too (no
+// range left open, no count failing on a line between); spanLines the line ends it crosses
+bool gscParseCornersSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
 // the rest from a held operand so, ending at the text's end right after an operator: that
 // operand reads nothing (what the reader holds stays)
 bool gscParseRestEndSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);

@@ -2171,7 +2171,8 @@ bool skipRead(const Reader& r, GscExpr& x, GscSkip& k)
 
 bool parseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k, bool spans,
                    bool ranges = false, bool dots = false, bool restHeld = false, bool openSkip = false,
-                   bool commentLast = false, bool endAgain = false, bool listLines = false)
+                   bool commentLast = false, bool endAgain = false, bool listLines = false,
+                   bool countsAcross = false)
 {
     k = GscSkip();
     GscExpr x;
@@ -2226,7 +2227,7 @@ bool parseSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, G
                 lines += l;
             miscounted = miscounted || (int(i) != r.openRange && rg.count != 2 && rg.count != 4);
         }
-        if (lines > 0 && miscounted)
+        if (lines > 0 && miscounted && !countsAcross)
             return k.ok = false; // a count failing on a line between
         if (r.openRange >= 0)
             k.openLines = lines + x.ranges[std::size_t(r.openRange)].openLines;
@@ -2289,6 +2290,58 @@ bool gscParseRestCornersSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf,
     }
     k.lines = 0;
     k.spanLines = lines;
+    return true;
+}
+
+bool gscParseRestCornersFailSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k,
+                                     std::vector<int>& closeLines)
+{
+    closeLines.clear();
+    if (!parseSkipExpr(unit, pos, keywordOf, calc, k, false, true, false, true, true, false, false, false, true)
+        || k.rangeDepth == 0 || k.openLines >= 0)
+        return k.ok = false;
+    // the line ends before each "]", in the order the ranges close (the first symbol, the
+    // operand held, is none of them)
+    int lines = 0;
+    for (int p = unit.tokenAt(pos).end; p < k.endPos;) {
+        const GscToken& t = unit.tokenAt(p);
+        if (t.end <= p)
+            return k.ok = false;
+        lines += t.kind == GscToken::LineEnd;
+        if (t.type == stDelimiter && t.sym == QLatin1String("]"))
+            closeLines.push_back(lines);
+        p = t.end;
+    }
+    std::size_t closes = 0;
+    bool fails = false;
+    for (const GscSkipStep& ks : k.steps)
+        if (ks.kind == GscSkipStep::RangeClose) {
+            ++closes;
+            fails = fails || (ks.lit != 2 && ks.lit != 4);
+        }
+    if (!fails || lines == 0 || closes != closeLines.size())
+        return k.ok = false;
+    k.lines = 0;
+    k.spanLines = lines;
+    return true;
+}
+
+bool gscParseCornersSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
+{
+    if (!parseSkipExpr(unit, pos, keywordOf, calc, k, false, true, false, false, true) || k.rangeDepth == 0
+        || k.openLines >= 0 || k.lines != 0)
+        return k.ok = false;
+    // every line end in it stands among its ranges' corners: the reader counts each as it reads it
+    int lines = 0;
+    for (int p = pos; p < k.endPos;) {
+        const GscToken& t = unit.tokenAt(p);
+        if (t.end <= p)
+            return k.ok = false;
+        lines += t.kind == GscToken::LineEnd;
+        p = t.end;
+    }
+    if (lines != k.spanLines)
+        return k.ok = false;
     return true;
 }
 

@@ -782,8 +782,12 @@ struct TGridCalc::SubRun {
             return nullptr;
         auto k = std::make_shared<GscSkip>();
         if (!gscParseRangedSkipExpr(c.unit(), h.at, &TGridCalc::keywordOf, &c, *k) || !k->ok
-            || k->endPos != h.x->endPos || k->openLines >= 0 || k->lines != 0 || k->spanLines != 0)
-            return nullptr;
+            || k->endPos != h.x->endPos || k->openLines >= 0 || k->lines != 0 || k->spanLines != 0) {
+            // corners on later lines: the reader reads across them, each one counted
+            if (!gscParseCornersSkipExpr(c.unit(), h.at, &TGridCalc::keywordOf, &c, *k) || !k->ok
+                || k->endPos != h.x->endPos || k->spanLines <= 0)
+                return nullptr;
+        }
         k->keywords = c.keywordStamp;
         h.heldSkip = std::move(k);
         return h.heldSkip.get();
@@ -1021,7 +1025,8 @@ struct TGridCalc::SubRun {
             return false;
         }
         c.line += cs.spanLines; // over line ends: computed on its last line
-        GscValue v = compute(cs, ents, false, true, lazyLines - cs.spanLines);
+        // its ranges count the line ends among their corners as they are computed
+        GscValue v = compute(cs, ents, false, true, lazyLines - cs.spanLines - gscRangeLines(*cs.x));
         c.leaveValue(*cs.x, cs.x->root, ents, std::move(v));
         return true;
     }
@@ -3973,6 +3978,23 @@ struct TGridCalc::SubRun {
         return r;
     }
 
+    // a while's condition ending in a range with no "]", read skipping: every corner read (none
+    // computed), then its count, then the "]", failing where the symbol in its place stands
+    int openCondFails(SkipWalk& w, const Stmt& h)
+    {
+        if (LOGLEVEL & DM_CALC)
+            return -1; // the reader logs each range it reads
+        const GscRange& rg = h.x->ranges.back();
+        for (std::size_t i = 0; i + 1 < h.x->ranges.size(); ++i)
+            if (h.x->ranges[i].openLines >= 0 || (h.x->ranges[i].count != 2 && h.x->ranges[i].count != 4))
+                return -1;
+        const bool counted = rg.count == 2 || rg.count == 4;
+        return limitMet(w, h.lines + gscRangeLines(*h.x),
+                        counted ? QStringLiteral("エラー：']'がありません")
+                                : rg.count == 0 ? QStringLiteral("エラー：型が合いません")
+                                                : QStringLiteral("エラー：引数の個数が合いません"));
+    }
+
     int walkLoop(SkipWalk& w, const Stmt& s, int n)
     {
         if (!s.own)
@@ -3981,6 +4003,8 @@ struct TGridCalc::SubRun {
         auto cond = [&](const Stmt& h, int line) {
             if (r == 0)
                 r = h.x ? exprIn(w, n, h.x->nest, h.from, h.x->endPos, line) : -1;
+            if (r == 0 && !h.x->ranges.empty() && h.x->ranges.back().openLines >= 0)
+                r = openCondFails(w, h);
         };
         if (s.loopKind == 0) {
             for (const Stmt& h : s.head)

@@ -1745,6 +1745,12 @@ struct TGridCalc::SubBuild::Builder {
         return k != 0 && k != TSymbolType(-1) && gettype(k) == stOperator;
     }
 
+    // a while read skipped failing at its condition's range with no "]", its body known
+    static bool openWhileFails(const Stmt& st)
+    {
+        return st.kind == Stmt::Loop && st.loopKind == 1 && st.skipSteps > 0 && st.skipFails && !st.head.empty()
+               && st.head[0].x && openRange(*st.head[0].x);
+    }
     bool statement(Stmt& st, bool oneLine)
     {
         const int before = miscounted, failsBefore = miscountFails;
@@ -1754,6 +1760,8 @@ struct TGridCalc::SubBuild::Builder {
             // an assignment holding ranges with no calls: read skipped it fails at its own step
             st.skipFails = true;
             miscountFails += own;
+        } else if (own > 0 && openWhileFails(st)) {
+            miscountFails += own; // read skipped it fails at its condition (loopSkip)
         } else if (own > 0) {
             st.skipSteps = -1;
         }
@@ -2430,8 +2438,11 @@ struct TGridCalc::SubBuild::Builder {
         for (const GscRange& r : x->ranges)
             if (r.openLines >= 0)
                 return nullptr;
+        // a division fails where the reader stands as it computes it: the corner's line, or the
+        // "]"'s for the last corner's operations
         for (const GscNode& nd : x->nodes)
-            if (gscNodeMayFail(nd) && nd.op != GscNode::Range)
+            if (gscNodeMayFail(nd) && nd.op != GscNode::Range && nd.op != GscNode::Div && nd.op != GscNode::IDiv
+                && nd.op != GscNode::Mod)
                 return nullptr;
         b.exprs.push_back(std::move(x));
         return b.exprs.back().get();
@@ -2839,10 +2850,15 @@ struct TGridCalc::SubBuild::Builder {
         const PartSkip b = partSkip(st.thenPart);
         if (!st.own || !b.simple || st.condRange)
             return;
-        // a condition holding a range with no "]" fails read skipping too: the reader's
+        // a condition holding a range with no "]" fails read skipping too: a while's on the
+        // symbol in its place, before its body (the walk raises it); a do's is the reader's
+        bool openFails = false;
         for (const Stmt& h : st.head)
-            if (h.x && openRange(*h.x))
-                return;
+            if (h.x && openRange(*h.x)) {
+                if (st.loopKind != 1 || b.labels)
+                    return;
+                openFails = true;
+            }
         // a dot's value left as the context: the body's passes only, but for a while's body read
         // by statementskip, where the value at the dot does not hang on what was held before
         // (each statement starts from a cleared value: a dot with no value read before it in
@@ -2891,7 +2907,7 @@ struct TGridCalc::SubBuild::Builder {
         st.skipNames = names || st.loopKind == 0; // a for reads its variable's name
         st.skipLoop = true;
         st.skipLabel = b.labels;
-        st.skipFails = b.fails;
+        st.skipFails = b.fails || openFails;
         st.readsRanges = b.ranges;
         if (dotHeld) {
             st.skipDot = true;
@@ -2933,19 +2949,21 @@ struct TGridCalc::SubBuild::Builder {
     }
     // a condition from at ending its line, only its ranges' corners crossing line ends (null
     // where it crosses none)
-    GscExpr* cornersOverLines(int at)
+    // (open: a while's, which may end in a range with no "]")
+    GscExpr* cornersOverLines(int at, bool open = false)
     {
         auto x = std::make_unique<GscExpr>();
         if (at >= n || lineEndAt(u.text, at) || !gscParseExpr(u, at, &TGridCalc::keywordOf, &c, *x) || x->ranges.empty()
-            || !cornersCounted(*x) || x->spanLines || !x->chains.empty() || linesCrossed(at, *x) <= 0)
+            || !(cornersCounted(*x) || (open && openRange(*x))) || x->spanLines || !x->chains.empty()
+            || linesCrossed(at, *x) <= 0)
             return nullptr;
         b.exprs.push_back(std::move(x));
         return b.exprs.back().get();
     }
     // such a condition: h moved to its end, its line ends counted on lines
-    bool cornersPassed(int at, int& h, int& lines)
+    bool cornersPassed(int at, int& h, int& lines, bool open = false)
     {
-        const GscExpr* x = cornersOverLines(at);
+        const GscExpr* x = cornersOverLines(at, open);
         if (!x)
             return false;
         lines += linesCrossed(at, *x);
@@ -3084,7 +3102,7 @@ struct TGridCalc::SubBuild::Builder {
         // a range in a condition ending the line is read with the condition, pass by pass
         const bool rangeCond = !isFor && hd.at >= 0 && rangeInCondition(hd.at, !isDo);
         // its corners going on over line ends: the body starts after the condition's last line
-        const bool corners = !isFor && hd.at >= 0 && !rangeCond && cornersPassed(hd.at, h, hLines);
+        const bool corners = !isFor && hd.at >= 0 && !rangeCond && cornersPassed(hd.at, h, hLines, !isDo);
         // a while's condition that is a range alone with another range after it on its line
         GscExpr* const rangeEnded = !isFor && !isDo && hd.at >= 0 && !rangeCond && hd.lines == st.lines
             ? rangeEndsCondition(hd.at, h) : nullptr;
@@ -3209,10 +3227,14 @@ struct TGridCalc::SubBuild::Builder {
                 int ce = u.tokenAt(nx).end, ceLines = nxLines;
                 skipLines(ce, ceLines);
                 GscExpr* x = ce < n ? expr(ce) : nullptr;
+                int crossed = 0;
+                // its ranges' corners going on over line ends: the loop ends on its last line
+                if (!x && ce < n && (x = cornersOverLines(ce)))
+                    crossed = linesCrossed(ce, *x);
                 if (!x)
                     return true;
                 after = x->endPos;
-                afterLines = ceLines;
+                afterLines = ceLines + crossed;
             }
         }
         st.nextAt = after;
@@ -3372,7 +3394,7 @@ struct TGridCalc::SubBuild::Builder {
             if (!x)
                 x = deepExpr(from); // the reader fails at its nesting there
             if (!x)
-                x = cornersOverLines(from);
+                x = cornersOverLines(from, isOp(t, "while"));
             if (!x && spans) {
                 // a while's condition going on over line ends, nothing before its last able to fail
                 auto y = std::make_unique<GscExpr>();
