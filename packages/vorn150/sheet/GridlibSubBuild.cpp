@@ -397,6 +397,35 @@ struct TGridCalc::SubBuild::Builder {
         oneStep(st, sk.endPos, sk.nest, true);
         return true;
     }
+    // "z = x and\r\ny": the value over line ends stays the entry of the name its and, or or
+    // xor ends with (a variable's, or a Sub's called bare), which the fresh reading above
+    // refuses; read skipped it is the one step spannedAssign counts, run the runner tells
+    // each name
+    bool heldSpannedAssign(Stmt& st, const GscAssign& a, int at)
+    {
+        GscSkip sk;
+        if (!gscParseSpanSkip(u, at, &TGridCalc::keywordOf, &c, sk) || sk.nameEnd != u.tokenAt(at).end)
+            return false;
+        GscExpr fresh;
+        if (gscParseSpanExpr(u, a.exprStart, &TGridCalc::keywordOf, &c, fresh))
+            return false;
+        GscExpr* y = spannedBare(a.exprStart);
+        if (!y || y->names.empty() || y->root < 0 || y->endPos != sk.endPos || y->spanLines != sk.spanLines
+            || !y->calls.empty() || !y->chains.empty() || !y->ranges.empty())
+            return false;
+        const GscNode& top = y->nodes[std::size_t(y->root)];
+        if (top.op != GscNode::And && top.op != GscNode::Or && top.op != GscNode::Xor)
+            return false;
+        st.kind = Stmt::Assign;
+        st.x = y;
+        st.lastName = lastNameNode(*y);
+        st.target = a.target;
+        st.isAssign = true;
+        st.bareSpan = true;
+        st.spanLines = y->spanLines;
+        oneStep(st, sk.endPos, sk.nest, true);
+        return true;
+    }
     // "name = value" without calls, its value going on over line ends after an operator: the
     // reader runs it (compiled where it can), read skipped it is one step
     bool spannedAssign(Stmt& st, int at)
@@ -1900,6 +1929,8 @@ struct TGridCalc::SubBuild::Builder {
                     return true;
                 // a one-line if's part may go on over line ends as a return's value does there
                 if (!oneLine && !x && bareSpannedAssign(st, a, at))
+                    return true;
+                if (!oneLine && !x && heldSpannedAssign(st, a, at))
                     return true;
                 if ((!oneLine || partReturn) && spannedAssign(st, at))
                     return true;
