@@ -397,10 +397,10 @@ struct TGridCalc::SubBuild::Builder {
         oneStep(st, sk.endPos, sk.nest, true);
         return true;
     }
-    // "z = x and\r\ny": the value over line ends stays the entry of the name its and, or or
-    // xor ends with (a variable's, or a Sub's called bare), which the fresh reading above
-    // refuses; read skipped it is the one step spannedAssign counts, run the runner tells
-    // each name
+    // "z = x and\r\ny", "z = not\r\nx": the value over line ends stays the entry of the name
+    // its and, or, xor, not or sign ends with (a variable's, or a Sub's called bare), which the
+    // fresh reading above refuses; read skipped it is the one step spannedAssign counts, run
+    // the runner tells each name
     bool heldSpannedAssign(Stmt& st, const GscAssign& a, int at)
     {
         GscSkip sk;
@@ -412,9 +412,6 @@ struct TGridCalc::SubBuild::Builder {
         GscExpr* y = spannedBare(a.exprStart);
         if (!y || y->names.empty() || y->root < 0 || y->endPos != sk.endPos || y->spanLines != sk.spanLines
             || !y->calls.empty() || !y->chains.empty() || !y->ranges.empty())
-            return false;
-        const GscNode& top = y->nodes[std::size_t(y->root)];
-        if (top.op != GscNode::And && top.op != GscNode::Or && top.op != GscNode::Xor)
             return false;
         st.kind = Stmt::Assign;
         st.x = y;

@@ -1,6 +1,7 @@
-// Values over line ends after and, or or xor that stay the entry of the name ending them: a
-// variable's (its text kept, the number alone changed) or a Sub's called by its bare name, run
-// on its name's line; names found nowhere and divisions fail on the lines the reader names.
+// Values over line ends after and, or, xor, not or a sign that stay the entry of the name
+// ending them: a variable's (its text kept, the number alone changed) or a Sub's called by its
+// bare name, run on its name's line; names found nowhere and divisions fail on the lines the
+// reader names.
 #include "TwoRunCases.h"
 
 namespace {
@@ -37,6 +38,34 @@ TEST(HeldValuesOverLines, TheLastNamesEntryIsKept)
         {true, 64, 100000, "sub h()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nc = 0\r\nz = h and\r\nh\r\nz & c",
          "12|string", "", "", "1行目 : Sub：h は定義済です "},
     });
+}
+
+TEST(HeldValuesOverLines, UnderNotAndSigns)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "s = 'abc'\r\nz = not\r\ns\r\nz & '|' & (z + 1)",
+         "abc|abc1|string", "", "abc|abc1|string", ""},
+        {true, 64, 100000, "s = 'abc'\r\nz = not\r\ns\r\nz & '|' & (z + 1)",
+         "abc|abc1|string", "", "abc|abc1|string", ""},
+        {false, 64, 100000, "x = 2\r\nz = -\r\nx\r\nz",
+         "-2|integer", "", "-2|integer", ""},
+        {true, 64, 100000, "x = 2\r\nz = -\r\nx\r\nz",
+         "-2|integer", "", "-2|integer", ""},
+        {false, 64, 100000, "x = 0\r\nz = 1 and\r\nnot\r\nx\r\nz",
+         "1|integer", "", "1|integer", ""},
+        {true, 64, 100000, "x = 0\r\nz = 1 and\r\nnot\r\nx\r\nz",
+         "1|integer", "", "1|integer", ""},
+        {false, 64, 100000, "sub k()\r\nreturn 'k'\r\nend sub\r\nz = not\r\n\r\nk\r\nz",
+         "k|string", "", "k|string", ""},
+        {true, 64, 100000, "sub k()\r\nreturn 'k'\r\nend sub\r\nz = not\r\n\r\nk\r\nz",
+         "k|string", "", "", "1行目 : Sub：k は定義済です "},
+        {false, 64, 100000, "sub f(n As Variant)\r\nz = -\r\nn\r\nreturn z\r\nend sub\r\nf(4) & f(-1)",
+         "-41|string", "", "-41|string", ""},
+        {true, 64, 100000, "sub f(n As Variant)\r\nz = -\r\nn\r\nreturn z\r\nend sub\r\nf(4) & f(-1)",
+         "-41|string", "", "", "1行目 : Sub：f は定義済です "},
+    });
+    runStepSweep({false, "x = 2\r\nfor i = 1 to 2\r\nz = not\r\nx\r\nx = x - i\r\nnext\r\nz & x",
+                  "2 2 2 3 5 6 3 5 6 3 5 7", "0-1|string", "", "0-1|string", ""});
 }
 
 TEST(HeldValuesOverLines, FailuresNameTheirLines)
