@@ -771,6 +771,9 @@ bool gscParseSkipNotOverLines(GscUnit& unit, int pos, GscKeywordOf keywordOf, vo
 bool gscParseNotLedExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x, bool spans = false);
 // "name = value" read skipping, its value continued on later lines; false unless it crosses one.
 bool gscParseSpanSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
+// The same with a call's arguments over line ends, read across them as the reader reads them
+// skipping ("y = g(i,\r\ni * 2)").
+bool gscParseSpanListSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
 // A plain assignment on its line read skipping, its ranges' corners read as the reader reads them
 bool gscParseRangeSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
 // "y =\r\nx": the value first on a later line: a as the assignment with the value where it

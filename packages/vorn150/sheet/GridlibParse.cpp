@@ -2301,6 +2301,17 @@ bool gscParseSpanSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
     return true;
 }
 
+bool gscParseSpanListSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
+{
+    k = GscSkip();
+    GscAssign a;
+    if (!gscParseAssign(unit, pos, keywordOf, calc, a)
+        || !parseSkipExpr(unit, a.exprStart, keywordOf, calc, k, true, false, false, false, false, false, false, true))
+        return false;
+    k.nameEnd = a.nameEnd;
+    return true;
+}
+
 bool gscParseRangeSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
 {
     k = GscSkip();

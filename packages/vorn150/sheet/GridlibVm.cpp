@@ -2361,8 +2361,9 @@ GscSkip* TGridCalc::skipReadingOf(int at, int level, int& deep)
         if (!k->ok) { // an assignment whose value goes on over line ends
             if (!plain->spanned) {
                 plain->spanned = std::make_shared<GscSkip>();
-                if (!gscParseSpanSkip(unit(), at, &TGridCalc::keywordOf, this, *plain->spanned))
-                    gscParseSkipNotOverLines(unit(), at, &TGridCalc::keywordOf, this, *plain->spanned);
+                if (!gscParseSpanSkip(unit(), at, &TGridCalc::keywordOf, this, *plain->spanned)
+                    && !gscParseSkipNotOverLines(unit(), at, &TGridCalc::keywordOf, this, *plain->spanned))
+                    gscParseSpanListSkip(unit(), at, &TGridCalc::keywordOf, this, *plain->spanned);
             }
             k = plain->spanned.get();
         }
