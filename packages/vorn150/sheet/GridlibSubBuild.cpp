@@ -1855,7 +1855,8 @@ struct TGridCalc::SubBuild::Builder {
             GscAssign a;
             if (gscParseAssign(u, at, &TGridCalc::keywordOf, &c, a) && a.nameEnd == t.end) {
                 GscExpr* x = expr(a.exprStart, true);
-                if (!x && !oneLine && notOperandAssign(st, a))
+                // in a one-line if's part as in a block: nothing after it on its line but the not's operand
+                if (!x && notOperandAssign(st, a))
                     return true;
                 // "x = 1 + f\r\n(5)": the reader calls a name read bare at its line's end with
                 // the list on a later line, the value going on over the line ends
