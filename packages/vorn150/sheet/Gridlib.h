@@ -587,6 +587,7 @@ private:
     GscExpr* compiledExprWithRanges(int at); // compiledExprAt, ranges kept (never for loop passes)
     GscExpr* spanExprAt(int at); // a value continued on later lines, where compiledExprAt reads none
     GscExpr* commentHeldExprAt(int at); // an assignment's value whose and keeps a comment's entry
+    bool compiledCommentLastBare(); // "s = w & // c": a Sub called bare before the comment
     bool leadingRange(); // a member's value led by a range, computed where the reader stands after "="
     // A statement led by a range (GridlibMemberCode.cpp): the range the reader read as its first
     // symbol stands in the compiled expression from where "$[" began.

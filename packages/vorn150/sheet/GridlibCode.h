@@ -265,6 +265,9 @@ struct GscExpr {
     // the same expression as an assignment's value whose comment operand leaves a variable's
     // entry held (gscParseCommentHeldExpr)
     std::shared_ptr<GscExpr> commentHeld;
+    // the same read with names a Sub may be called by bare, a comment its last operand
+    // (gscParseCommentLastBareExpr)
+    std::shared_ptr<GscExpr> commentLastBare;
     // by divisor node, the line ends from where its division is computed to the value's last
     // line (gscParseSpanDivExpr); empty where none is computed before it
     std::vector<int> divBack;
@@ -717,6 +720,9 @@ int gscRangeLines(const GscExpr& x);
 // A value whose last operand is a comment ending its operator's line ("y = 2 - - // c"): no
 // line crossed, no calls, chains or ranges.
 bool gscParseCommentLastExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+// "s = w & // c": the same with names a Sub may be called by bare, the value made afresh by an
+// operator that cannot fail, no and, or or xor keeping an entry
+bool gscParseCommentLastBareExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // A value where an and, or or xor keeps the entry of a variable its comment operand stands for
 // ("z = k and // c"), on its line or over line ends, for an assignment to take: no calls, chains
 // or ranges, and over line ends no divisions.
@@ -778,6 +784,9 @@ bool gscParseSkipNotOverLines(GscUnit& unit, int pos, GscKeywordOf keywordOf, vo
 bool gscParseNotLedExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x, bool spans = false);
 // "name = value" read skipping, its value continued on later lines; false unless it crosses one.
 bool gscParseSpanSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
+// The same with a call's arguments over line ends, read across them as the reader reads them
+// skipping ("y = g(i,\r\ni * 2)").
+bool gscParseSpanListSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
 // A plain assignment on its line read skipping, its ranges' corners read as the reader reads them
 bool gscParseRangeSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
 // "y =\r\nx": the value first on a later line: a as the assignment with the value where it

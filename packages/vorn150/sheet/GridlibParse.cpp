@@ -1594,6 +1594,25 @@ bool gscParseCommentLastExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, voi
     return false;
 }
 
+bool gscParseCommentLastBareExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    if (parseExpression(unit, pos, keywordOf, calc, x, true, false, false, nullptr, 0, true) && x.spanLines == 0
+        && x.calls.empty() && x.chains.empty() && x.ranges.empty() && x.emptyName < 0 && !x.bare.empty()
+        && x.bare.size() == x.names.size() && x.root >= 0
+        && std::any_of(x.nodes.begin(), x.nodes.end(), [](const GscNode& n) { return n.op == GscNode::Again; })
+        // a division is computed as the next line's symbol is read, past the comment
+        && std::none_of(x.nodes.begin(), x.nodes.end(), [](const GscNode& n) {
+               return gscNodeMayFail(n) || n.op == GscNode::And || n.op == GscNode::Or || n.op == GscNode::Xor
+                   || n.op == GscNode::Held;
+           })) {
+        const GscNode::Op top = x.nodes[std::size_t(x.root)].op;
+        if (top >= GscNode::Add && top <= GscNode::Ge)
+            return true;
+    }
+    x.ok = false;
+    return false;
+}
+
 bool gscParseCommentHeldExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
     // read as a value that may stay a variable's own, on its line or over line ends (nothing
@@ -2365,6 +2384,17 @@ bool gscParseSpanSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
     GscAssign a;
     if (!gscParseAssign(unit, pos, keywordOf, calc, a)
         || !parseSkipExpr(unit, a.exprStart, keywordOf, calc, k, true, false, false, false, false, true))
+        return false;
+    k.nameEnd = a.nameEnd;
+    return true;
+}
+
+bool gscParseSpanListSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
+{
+    k = GscSkip();
+    GscAssign a;
+    if (!gscParseAssign(unit, pos, keywordOf, calc, a)
+        || !parseSkipExpr(unit, a.exprStart, keywordOf, calc, k, true, false, false, false, false, false, false, true))
         return false;
     k.nameEnd = a.nameEnd;
     return true;

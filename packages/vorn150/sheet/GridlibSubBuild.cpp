@@ -397,6 +397,32 @@ struct TGridCalc::SubBuild::Builder {
         oneStep(st, sk.endPos, sk.nest, true);
         return true;
     }
+    // "z = x and\r\ny", "z = not\r\nx": the value over line ends stays the entry of the name
+    // its and, or, xor, not or sign ends with (a variable's, or a Sub's called bare), which the
+    // fresh reading above refuses; read skipped it is the one step spannedAssign counts, run
+    // the runner tells each name
+    bool heldSpannedAssign(Stmt& st, const GscAssign& a, int at)
+    {
+        GscSkip sk;
+        if (!gscParseSpanSkip(u, at, &TGridCalc::keywordOf, &c, sk) || sk.nameEnd != u.tokenAt(at).end)
+            return false;
+        GscExpr fresh;
+        if (gscParseSpanExpr(u, a.exprStart, &TGridCalc::keywordOf, &c, fresh))
+            return false;
+        GscExpr* y = spannedBare(a.exprStart);
+        if (!y || y->names.empty() || y->root < 0 || y->endPos != sk.endPos || y->spanLines != sk.spanLines
+            || !y->calls.empty() || !y->chains.empty() || !y->ranges.empty())
+            return false;
+        st.kind = Stmt::Assign;
+        st.x = y;
+        st.lastName = lastNameNode(*y);
+        st.target = a.target;
+        st.isAssign = true;
+        st.bareSpan = true;
+        st.spanLines = y->spanLines;
+        oneStep(st, sk.endPos, sk.nest, true);
+        return true;
+    }
     // "name = value" without calls, its value going on over line ends after an operator: the
     // reader runs it (compiled where it can), read skipped it is one step
     bool spannedAssign(Stmt& st, int at)
@@ -1905,7 +1931,8 @@ struct TGridCalc::SubBuild::Builder {
             GscAssign a;
             if (gscParseAssign(u, at, &TGridCalc::keywordOf, &c, a) && a.nameEnd == t.end) {
                 GscExpr* x = expr(a.exprStart, true);
-                if (!x && !oneLine && notOperandAssign(st, a))
+                // in a one-line if's part as in a block: nothing after it on its line but the not's operand
+                if (!x && notOperandAssign(st, a))
                     return true;
                 // "x = 1 + f\r\n(5)": the reader calls a name read bare at its line's end with
                 // the list on a later line, the value going on over the line ends
@@ -1976,6 +2003,8 @@ struct TGridCalc::SubBuild::Builder {
                     return true;
                 // a one-line if's part may go on over line ends as a return's value does there
                 if (!oneLine && !x && bareSpannedAssign(st, a, at))
+                    return true;
+                if (!oneLine && !x && heldSpannedAssign(st, a, at))
                     return true;
                 if ((!oneLine || partReturn) && spannedAssign(st, at))
                     return true;

@@ -405,6 +405,68 @@ GscExpr* TGridCalc::commentHeldExprAt(int at)
                         [&](GscExpr& x) { gscParseCommentHeldExpr(u, at, &TGridCalc::keywordOf, this, x); });
 }
 
+bool TGridCalc::compiledCommentLastBare()
+{
+    // the value's names variables or Subs called by their bare names, a comment standing for
+    // the last operand, all on the statement's line: the calls run there, the comment taking
+    // the value of the operator's left operand
+    if (skip || operandReady || lazyEnd || SDEBUG == 4 || symtype != stName || sympos < 0 || sympos >= text.size())
+        return false;
+    GscAssign* a = assignFor(sympos);
+    if (!a->ok || pos != a->nameEnd || compiledExprWithRanges(a->exprStart))
+        return false;
+    GscUnit& u = unit();
+    GscExpr* x = otherReading(*this, u, a->exprStart, &GscExpr::commentLastBare, [&](GscExpr& e) {
+        gscParseCommentLastBareExpr(u, a->exprStart, &TGridCalc::keywordOf, this, e);
+    });
+    if (!x || nesting + 1 + x->nest > kNestLimit || readsFileHere(*x))
+        return false;
+    TSymbol* target = bindName(a->target);
+    if (!target && getvarFolded(a->target.name, a->target.folded, -1))
+        return false;
+    if (target && (target->valtype == symCellInfo || target->valtype == symStrings || target->valtype == symItem))
+        return false;
+    NameEntries held;
+    TSymbol** ents = held.of(*x);
+    bool called = false;
+    for (std::size_t i = 0; i < x->names.size(); ++i) {
+        TSymbol* e = bindName(x->names[i]);
+        if (!e && (e = bindBare(*x, i)))
+            called = true;
+        if (!e || gridProps.contains(e) || e->valtype == symItem
+            || (e->type != symVariable && !(e->type == symFunction && !e->text.isEmpty())))
+            return false;
+        ents[i] = e;
+    }
+    if (!called) // variables alone: spanExprAt's
+        return false;
+    // the target read first, as a name is read
+    const QString name = symbol;
+    ownContext();
+    current.name = name;
+    if (target) {
+        loadsym(target);
+        current.index = -1;
+    }
+    exprBase = nesting;
+    depthShift = 0;
+    leadShift = false;
+    callsRead = true;
+    GscValue v = evalNode(*x, x->root, ents, x->literals.data());
+    callsRead = false;
+    if (const int ln = gscode::lastNameNode(*x); ln >= 0)
+        resolved = ents[x->nodes[std::size_t(ln)].ref];
+    leaveValue(*x, x->root, ents, std::move(v));
+    ownContext();
+    if (target) {
+        current.name = target->name;
+        savesym(target);
+    } else {
+        declareFromCurrent(name);
+    }
+    return true;
+}
+
 GscExpr* TGridCalc::compiledExprWithRanges(int at)
 {
     if (at < 0 || at > text.size())
@@ -2361,8 +2423,9 @@ GscSkip* TGridCalc::skipReadingOf(int at, int level, int& deep)
         if (!k->ok) { // an assignment whose value goes on over line ends
             if (!plain->spanned) {
                 plain->spanned = std::make_shared<GscSkip>();
-                if (!gscParseSpanSkip(unit(), at, &TGridCalc::keywordOf, this, *plain->spanned))
-                    gscParseSkipNotOverLines(unit(), at, &TGridCalc::keywordOf, this, *plain->spanned);
+                if (!gscParseSpanSkip(unit(), at, &TGridCalc::keywordOf, this, *plain->spanned)
+                    && !gscParseSkipNotOverLines(unit(), at, &TGridCalc::keywordOf, this, *plain->spanned))
+                    gscParseSpanListSkip(unit(), at, &TGridCalc::keywordOf, this, *plain->spanned);
             }
             k = plain->spanned.get();
         }
