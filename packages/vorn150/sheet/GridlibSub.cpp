@@ -2064,6 +2064,8 @@ struct TGridCalc::SubRun {
                 if (st.kind == Stmt::If && !st.x->calls.empty())
                     deepCondition(st);
             }
+            if (!st.nameValue.empty() && fits(st, reach) && nameNoSub(st)) [[unlikely]]
+                return runStmt(st.nameValue.front());
             // what the expression cannot bind (a grid's property, a call left to the chains)
             // goes through the forms the reader's statement tries; a value over line ends
             // the reader reads whole
@@ -3213,6 +3215,23 @@ struct TGridCalc::SubRun {
 
     // "return n\r\n+ ROWCOUNT": the value's names variables, a grid's property among them, read
     // by the forms the reader's statement tries (the property as the chain of its name)
+    // the name leading a return's value, its list on a later line, found as a plain variable or
+    // nowhere: the reader reads the name alone (Stmt::nameValue)
+    bool nameNoSub(const Stmt& st) const
+    {
+        if (st.kind != Stmt::Return)
+            return false;
+        for (const GscCall& cl : st.x->calls) {
+            if (!cl.lead || !cl.listBelow)
+                continue;
+            const TSymbol* e = c.getvarFolded(cl.name.name, cl.name.folded, -1);
+            return !e
+                || (e->type == symVariable && !c.gridProps.contains(e) && e->valtype != symCellInfo
+                    && e->valtype != symStrings && e->valtype != symItem);
+        }
+        return false;
+    }
+
     bool propsOverLines(const Stmt& st)
     {
         const GscExpr& x = *st.x;

@@ -24,6 +24,7 @@ struct TGridCalc::SubBuild::Builder {
     int miscountFails = 0; // of those, the ones in assignments that fail read skipping alone
     bool partReturn = false; // the part of a one-line if being read: its return's value (or an assignment's) may go on over line ends
     bool thenReturn = false; // and it is the then-part
+    bool nameAlone = false; // a return's value read on its own line only (nameReturned)
 
     // where reading the rest of a line stops, as the reader's nextline stops
     int lineRest(int p) const
@@ -2029,7 +2030,7 @@ struct TGridCalc::SubBuild::Builder {
                     return false;
             }
             int end = 0;
-            if (!statementExpr(st, t.end, nullptr, !oneLine || partReturn)) {
+            if (!statementExpr(st, t.end, nullptr, (!oneLine || partReturn) && !nameAlone)) {
                 if (!chainLed(st, t.end, end) && !(!oneLine && ledReturn(st, t.end, end)))
                     return !oneLine && (chainBeforeNumber(st, t.end, 1) || deepReturn(st, t.end));
             } else {
@@ -2059,6 +2060,8 @@ struct TGridCalc::SubBuild::Builder {
                 if (oneLine && !(partReturn && thenReturn))
                     return false;
                 st.skipSteps = -1; // read skipping, a call's name ends its line: the reader's
+                if (oneLine)
+                    nameReturned(st, t.end);
             }
             st.skipNames = !st.x->names.empty() || !st.x->calls.empty();
             return true;
@@ -2236,7 +2239,7 @@ struct TGridCalc::SubBuild::Builder {
                 st.thenPart.push_back(std::move(th1));
                 if (nested) {
                     ifRead(st, x);
-                    return valueThrough(st);
+                    return valueThrough(st) || listBelowThrough(st);
                 }
             }
             ifRead(st, x);
@@ -2245,6 +2248,30 @@ struct TGridCalc::SubBuild::Builder {
             return true;
         }
         return false;
+    }
+    // "if n then return v" with "(n)" first on a later line: the reader looks for the list only
+    // when v is a Sub's name; found as a variable or nowhere, v alone is the value, read on its
+    // own line. That return is kept beside the one calling v.
+    void nameReturned(Stmt& st, int valueAt)
+    {
+        const GscToken& e = u.tokenAt(valueAt);
+        if (e.kind != GscToken::Name || !lineEndAt(u.text, e.end) || nameAlone)
+            return;
+        const bool leads = std::any_of(st.x->calls.begin(), st.x->calls.end(), [&](const GscCall& cl) {
+            return cl.lead && cl.listBelow && cl.name.name.compare(e.sym, Qt::CaseInsensitive) == 0;
+        });
+        if (!leads)
+            return;
+        Stmt alone;
+        alone.from = st.from;
+        alone.fromLines = st.fromLines;
+        nameAlone = true;
+        const bool read = statementRead(alone, true);
+        nameAlone = false;
+        if (read && alone.kind == Stmt::Return && !alone.bare && alone.x && alone.x->calls.empty()
+            && alone.x->chains.empty() && alone.x->ranges.empty() && alone.x->names.size() == 1 && alone.spanLines == 0
+            && alone.valueAfter.empty() && !alone.hooked && !alone.rangeLed)
+            st.nameValue.push_back(std::move(alone));
     }
     // "return value" read skipped passes over the return alone: the value, read as a statement
     // of its own after the if
@@ -2573,6 +2600,18 @@ struct TGridCalc::SubBuild::Builder {
         if (st.valueElse)
             st.thenSkip.fails = in.valueNested && in.thenSkip.fails;
         return st.thenSkip.simple;
+    }
+
+    // "if 1 then if n then return f\r\n(n)": only the inner return's list on a later line
+    // leaves the then-part's skipping to the reader, which reads it whenever the part is skipped
+    static bool listBelowThrough(const Stmt& st)
+    {
+        const Stmt& in = st.thenPart.front();
+        if (in.valueNested || in.hasElse || in.thenPart.size() != 1 || in.noThen)
+            return false;
+        const Stmt& ret = in.thenPart.front();
+        return ret.kind == Stmt::Return && !ret.bare && ret.x && listsBelowIn(*ret.x) && in.x->chains.empty()
+            && in.x->ranges.empty() && !readsLists(*in.x);
     }
 
     // "else if …": the else-part is that if alone, read as one standing in a list (a block
@@ -3568,6 +3607,7 @@ void TGridCalc::SubBuild::placeNames(std::vector<Stmt>& list, const TSymbolTable
         placeNames(st.thenPart, params);
         placeNames(st.elsePart, params);
         placeNames(st.valueAfter, params);
+        placeNames(st.nameValue, params);
         placeNames(st.insertPart, params);
         placeNames(st.head, params);
     }

@@ -67,6 +67,9 @@ struct Stmt {
     // a one-line "if … then return value" read skipped passes over the return alone: its value
     // is then read as a statement of its own
     std::vector<Stmt> valueAfter;
+    // a return whose value is a name ending its line, a "(" first on a later one: the value
+    // as that name alone, as the reader reads it when the name is no Sub's
+    std::vector<Stmt> nameValue;
     // this statement read while skipped: its steps (-1: only the reader knows), nesting, names
     int skipSteps = -1, skipNest = 0;
     bool skipNames = false;
