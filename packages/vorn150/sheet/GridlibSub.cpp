@@ -2064,8 +2064,14 @@ struct TGridCalc::SubRun {
                 if (st.kind == Stmt::If && !st.x->calls.empty())
                     deepCondition(st);
             }
-            if (!st.nameValue.empty() && fits(st, reach) && nameNoSub(st)) [[unlikely]]
-                return runStmt(st.nameValue.front());
+            if (!st.nameValue.empty() && fits(st, reach) && nameNoSub(st)) [[unlikely]] {
+                if (st.kind == Stmt::Return)
+                    return runStmt(st.nameValue.front());
+                // a skipped return's value: the name alone, then its list's line on its own
+                if (const Flow f = runStmt(st.nameValue.front()); f != Next)
+                    return f;
+                return runStmt(st.nameRest.front());
+            }
             // what the expression cannot bind (a grid's property, a call left to the chains)
             // goes through the forms the reader's statement tries; a value over line ends
             // the reader reads whole
@@ -3219,7 +3225,7 @@ struct TGridCalc::SubRun {
     // nowhere: the reader reads the name alone (Stmt::nameValue)
     bool nameNoSub(const Stmt& st) const
     {
-        if (st.kind != Stmt::Return)
+        if (st.kind != Stmt::Return && !(st.kind == Stmt::Expr && !st.nameRest.empty()))
             return false;
         for (const GscCall& cl : st.x->calls) {
             if (!cl.lead || !cl.listBelow)
@@ -3962,8 +3968,16 @@ struct TGridCalc::SubRun {
         const Stmt& v = s.valueAfter.front();
         if (r == 0)
             r = stepIn(w, n, v.lines);
-        if (r == 0)
+        if (!v.nameRest.empty()) [[unlikely]] {
+            // the name alone, then its list's line as the next statement
+            const Stmt& a = v.nameValue.front();
+            if (r == 0)
+                r = valueStatement(w, a, a.at, n, a.skipNest);
+            if (r == 0)
+                r = walkStmt(w, v.nameRest.front(), n);
+        } else if (r == 0) {
             r = valueStatement(w, v, v.at, n, v.skipNest);
+        }
         if (r == 0 && s.hasElse && !s.elseValue) {
             r = stepIn(w, n, s.lines);
             if (r == 0)

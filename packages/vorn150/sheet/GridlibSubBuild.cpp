@@ -2272,6 +2272,30 @@ struct TGridCalc::SubBuild::Builder {
             && alone.x->chains.empty() && alone.x->ranges.empty() && alone.x->names.size() == 1 && alone.spanLines == 0
             && alone.valueAfter.empty() && !alone.hooked && !alone.rangeLed)
             st.nameValue.push_back(std::move(alone));
+        else
+            return;
+        const Stmt& a = st.nameValue.front();
+        Stmt rest;
+        rest.from = a.nextAt;
+        rest.fromLines = a.lines;
+        const bool was = partReturn, wasThen = thenReturn;
+        const int ifs = ifsInLine;
+        partReturn = thenReturn = false;
+        ifsInLine = 0;
+        const bool restRead = statement(rest, false);
+        partReturn = was;
+        thenReturn = wasThen;
+        ifsInLine = ifs;
+        // the list's line a value of its own ending that line, nothing of it held as a context
+        if (!restRead || rest.kind != Stmt::Expr || rest.skipSteps < 0 || rest.nextAt != st.nextAt
+            || !(st.nextAt >= n || u.tokenAt(st.nextAt).kind == GscToken::LineEnd) || rest.skipDot || a.skipSteps < 0
+            || a.skipDot || !rest.valueAfter.empty())
+            return;
+        st.skipSteps = a.skipSteps + rest.skipSteps;
+        st.skipNest = std::max(a.skipNest, rest.skipNest);
+        st.skipFails = rest.skipFails;
+        st.readsRanges = rest.readsRanges;
+        st.nameRest.push_back(std::move(rest));
     }
     // "return value" read skipped passes over the return alone: the value, read as a statement
     // of its own after the if
@@ -2282,6 +2306,14 @@ struct TGridCalc::SubBuild::Builder {
         e.skipSteps = e.x->chains.empty() && !readsLists(*e.x) ? 1 : -1;
         e.from = e.at = ret.retEnd;
         e.fromLines = ret.lines;
+        if (!ret.nameValue.empty()) {
+            e.nameValue.clear();
+            e.nameValue.push_back(valueOf(ret.nameValue.front()));
+        }
+        if (!e.nameRest.empty()) { // the list's line ends the value where the if's next statement starts
+            e.nameRest.front().nextAt = ret.nextAt;
+            e.nameRest.front().nextLines = ret.nextLines;
+        }
         return e;
     }
     // "return $[…]" skipped on an if's line: the return reads the range as its symbol after, and
@@ -3608,6 +3640,7 @@ void TGridCalc::SubBuild::placeNames(std::vector<Stmt>& list, const TSymbolTable
         placeNames(st.elsePart, params);
         placeNames(st.valueAfter, params);
         placeNames(st.nameValue, params);
+        placeNames(st.nameRest, params);
         placeNames(st.insertPart, params);
         placeNames(st.head, params);
     }

@@ -70,6 +70,9 @@ struct Stmt {
     // a return whose value is a name ending its line, a "(" first on a later one: the value
     // as that name alone, as the reader reads it when the name is no Sub's
     std::vector<Stmt> nameValue;
+    // read skipping, the reader never looks past that name's line: the list's line is then the
+    // list's next statement, read after the name alone
+    std::vector<Stmt> nameRest;
     // this statement read while skipped: its steps (-1: only the reader knows), nesting, names
     int skipSteps = -1, skipNest = 0;
     bool skipNames = false;

@@ -109,4 +109,78 @@ TEST(ReturnedNameListBelow, EveryStepLimit)
         runStepSweep(s, "g");
 }
 
+// Read skipping the reader never looks past the name's line: the return's word and the name are
+// its steps, and the list's line is read as a statement of its own. Not taken, the name is read
+// after the if as the list's next statement, a Sub's called with the list, anything else alone,
+// the list's line then run on its own.
+TEST(ReturnedNameListBelow, ReadSkippingAndNotTaken)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "sub f(n As Variant)\r\nreturn n + 1\r\nend sub\r\nx = 1\r\nif 0 then\r\nif x then return f\r\n(1) * 2\r\nend\r\ny = 2\r\ny",
+         "2|integer", "", "2|integer", ""},
+        {true, 64, 100000, "sub f(n As Variant)\r\nreturn n + 1\r\nend sub\r\nx = 1\r\nif 0 then\r\nif x then return f\r\n(1) * 2\r\nend\r\ny = 2\r\ny",
+         "2|integer", "", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 100000, "f = 1\r\nx = 1\r\nif 0 then\r\nif x then return f\r\n(1 / 0)\r\nend\r\ny = 2\r\ny",
+         "2|integer", "", "2|integer", ""},
+        {true, 64, 100000, "f = 1\r\nx = 1\r\nif 0 then\r\nif x then return f\r\n(1 / 0)\r\nend\r\ny = 2\r\ny",
+         "2|integer", "", "2|integer", ""},
+        {false, 64, 100000, "sub f(n As Variant)\r\nreturn n + 1\r\nend sub\r\nsub g(n As Variant)\r\nfor i = 1 to 2\r\nif i = 2 then exit\r\nif i then return f\r\n(i) * 2\r\nnext\r\nreturn 'r'\r\nend sub\r\ng(0)",
+         "4|double", "", "4|double", ""},
+        {true, 64, 100000, "sub f(n As Variant)\r\nreturn n + 1\r\nend sub\r\nsub g(n As Variant)\r\nfor i = 1 to 2\r\nif i = 2 then exit\r\nif i then return f\r\n(i) * 2\r\nnext\r\nreturn 'r'\r\nend sub\r\ng(0)",
+         "4|double", "", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 100000, "sub f(n As Variant)\r\nreturn n + 1\r\nend sub\r\nsub g(n As Variant)\r\nfor i = 1 to 2\r\nif i = n then if 1 then return f\r\n(i) & nope\r\nnext\r\nreturn 'r'\r\nend sub\r\ng(5) & g(2)",
+         "", "7行目 : エラー：nope は未定義です", "", "7行目 : エラー：nope は未定義です"},
+        {true, 64, 100000, "sub f(n As Variant)\r\nreturn n + 1\r\nend sub\r\nsub g(n As Variant)\r\nfor i = 1 to 2\r\nif i = n then if 1 then return f\r\n(i) & nope\r\nnext\r\nreturn 'r'\r\nend sub\r\ng(5) & g(2)",
+         "", "7行目 : エラー：nope は未定義です", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 100000, "v = 1\r\nn = 0\r\nif n then return v\r\n(1 / 0)\r\ny",
+         "", "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "v = 1\r\nn = 0\r\nif n then return v\r\n(1 / 0)\r\ny",
+         "", "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "v = 1\r\nn = 0\r\nif n then return v\r\n(n + 4) * 2",
+         "8|double", "", "8|double", ""},
+        {true, 64, 100000, "v = 1\r\nn = 0\r\nif n then return v\r\n(n + 4) * 2",
+         "8|double", "", "8|double", ""},
+        {false, 64, 100000, "sub g(n As Variant)\r\nv = 1\r\nif 1 then if n then return v\r\n(n) * 2\r\nreturn 0\r\nend sub\r\ng(0) & g(2)",
+         "01|string", "", "01|string", ""},
+        {true, 64, 100000, "sub g(n As Variant)\r\nv = 1\r\nif 1 then if n then return v\r\n(n) * 2\r\nreturn 0\r\nend sub\r\ng(0) & g(2)",
+         "01|string", "", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "sub g(n As Variant)\r\nif n then return nope\r\n\r\n(n) * 2\r\nreturn 'r'\r\nend sub\r\ng(0) & g(2)",
+         "", "2行目 : エラー：nope は未定義です", "", "2行目 : エラー：nope は未定義です"},
+        {true, 64, 100000, "sub g(n As Variant)\r\nif n then return nope\r\n\r\n(n) * 2\r\nreturn 'r'\r\nend sub\r\ng(0) & g(2)",
+         "", "2行目 : エラー：nope は未定義です", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "sub f(n As Variant)\r\nreturn n + 1\r\nend sub\r\nsub g(n As Variant)\r\nreturn 3\r\nif n then return f\r\n(nope)\r\nend sub\r\ng(1)",
+         "3|integer", "", "3|integer", ""},
+        {true, 64, 100000, "sub f(n As Variant)\r\nreturn n + 1\r\nend sub\r\nsub g(n As Variant)\r\nreturn 3\r\nif n then return f\r\n(nope)\r\nend sub\r\ng(1)",
+         "3|integer", "", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 100000, "sub f(n As Variant)\r\nreturn n + 1\r\nend sub\r\nsub g(n As Variant)\r\ndo\r\nif n then return f\r\n(n) - 1\r\nn = n + 1\r\nloop until n > 2\r\nreturn 'r'\r\nend sub\r\ng(0)",
+         "1|double", "", "1|double", ""},
+        {true, 64, 100000, "sub f(n As Variant)\r\nreturn n + 1\r\nend sub\r\nsub g(n As Variant)\r\ndo\r\nif n then return f\r\n(n) - 1\r\nn = n + 1\r\nloop until n > 2\r\nreturn 'r'\r\nend sub\r\ng(0)",
+         "1|double", "", "", "1行目 : Sub：f は定義済です "},
+    });
+    const StepSweep sweeps[] = {
+        {false, "sub f(n As Variant)\r\nreturn n + 1\r\nend sub\r\nx = 1\r\nif 0 then\r\nif x then return f\r\n(1) * 2\r\nend\r\ny = 2\r\ny",
+         "4 5 6 6 6 7 9 10", "2|integer", "", "2|integer", ""},
+        {false, "f = 1\r\nx = 1\r\nif 0 then\r\nif x then return f\r\n(1 / 0)\r\nend\r\ny = 2\r\ny",
+         "2 3 4 4 4 5 7 8", "2|integer", "", "2|integer", ""},
+        {false, "sub f(n As Variant)\r\nreturn n + 1\r\nend sub\r\nsub g(n As Variant)\r\nfor i = 1 to 2\r\nif i = 2 then exit\r\nif i then return f\r\n(i) * 2\r\nnext\r\nreturn 'r'\r\nend sub\r\ng(0)",
+         "4 12 5 5 5 6 6 7 7 7 2 2", "4|double", "", "4|double", ""},
+        {false, "sub f(n As Variant)\r\nreturn n + 1\r\nend sub\r\nsub g(n As Variant)\r\nfor i = 1 to 2\r\nif i = n then if 1 then return f\r\n(i) & nope\r\nnext\r\nreturn 'r'\r\nend sub\r\ng(5) & g(2)",
+         "4 11 5 5 5 6 6 6 6 2 2", "", "7行目 : エラー：nope は未定義です", "", "7行目 : エラー：nope は未定義です"},
+        {false, "v = 1\r\nn = 0\r\nif n then return v\r\n(1 / 0)\r\ny",
+         "2 3 3 3 4", "", "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"},
+        {false, "v = 1\r\nn = 0\r\nif n then return v\r\n(n + 4) * 2",
+         "2 3 3 3 4", "8|double", "", "8|double", ""},
+        {false, "sub g(n As Variant)\r\nv = 1\r\nif 1 then if n then return v\r\n(n) * 2\r\nreturn 0\r\nend sub\r\ng(0) & g(2)",
+         "7 2 3 3 3 3 4 5 5 2 3 3 3 3", "01|string", "", "01|string", ""},
+        {false, "sub g(n As Variant)\r\nif n then return nope\r\n\r\n(n) * 2\r\nreturn 'r'\r\nend sub\r\ng(0) & g(2)",
+         "7 2 2 2", "", "2行目 : エラー：nope は未定義です", "", "2行目 : エラー：nope は未定義です"},
+        {false, "sub f(n As Variant)\r\nreturn n + 1\r\nend sub\r\nsub g(n As Variant)\r\nreturn 3\r\nif n then return f\r\n(nope)\r\nend sub\r\ng(1)",
+         "4 9 5 5", "3|integer", "", "3|integer", ""},
+        {false, "sub f(n As Variant)\r\nreturn n + 1\r\nend sub\r\nsub g(n As Variant)\r\ndo\r\nif n then return f\r\n(n) - 1\r\nn = n + 1\r\nloop until n > 2\r\nreturn 'r'\r\nend sub\r\ng(0)",
+         "4 12 5 6 6 6 2 2 8 10 6 6 6 2 2 8", "1|double", "", "1|double", ""},
+    };
+    for (const StepSweep& s : sweeps)
+        runStepSweep(s, "g");
+}
+
 } // namespace
