@@ -3863,6 +3863,15 @@ struct TGridCalc::SubRun {
             then(valueStatement(w, s, s.at, n, s.skipNest));
             break;
         case Stmt::Return:
+            if (!s.nameRest.empty()) [[unlikely]] {
+                // the word, the name alone as its value's statement, then the list's line
+                const Stmt& a = s.nameValue.front();
+                r = stepIn(w, n, s.lines);
+                then(stepIn(w, n, s.lines));
+                then(valueStatement(w, a, a.retEnd, n, a.skipNest));
+                then(walkStmt(w, s.nameRest.front(), n - s.restUp));
+                break;
+            }
             r = stepIn(w, n, s.lines);
             if (!s.bare) { // its value is read after it, as a statement of its own
                 then(stepIn(w, n, s.lines));

@@ -2060,8 +2060,8 @@ struct TGridCalc::SubBuild::Builder {
                 if (oneLine && !(partReturn && thenReturn))
                     return false;
                 st.skipSteps = -1; // read skipping, a call's name ends its line: the reader's
-                if (oneLine)
-                    nameReturned(st, t.end);
+                if (oneLine || (!st.listFails && !st.listPieces))
+                    nameReturned(st, t.end, oneLine);
             }
             st.skipNames = !st.x->names.empty() || !st.x->calls.empty();
             return true;
@@ -2252,7 +2252,7 @@ struct TGridCalc::SubBuild::Builder {
     // "if n then return v" with "(n)" first on a later line: the reader looks for the list only
     // when v is a Sub's name; found as a variable or nowhere, v alone is the value, read on its
     // own line. That return is kept beside the one calling v.
-    void nameReturned(Stmt& st, int valueAt)
+    void nameReturned(Stmt& st, int valueAt, bool oneLine)
     {
         const GscToken& e = u.tokenAt(valueAt);
         if (e.kind != GscToken::Name || !lineEndAt(u.text, e.end) || nameAlone)
@@ -2266,7 +2266,7 @@ struct TGridCalc::SubBuild::Builder {
         alone.from = st.from;
         alone.fromLines = st.fromLines;
         nameAlone = true;
-        const bool read = statementRead(alone, true);
+        const bool read = statementRead(alone, oneLine);
         nameAlone = false;
         if (read && alone.kind == Stmt::Return && !alone.bare && alone.x && alone.x->calls.empty()
             && alone.x->chains.empty() && alone.x->ranges.empty() && alone.x->names.size() == 1 && alone.spanLines == 0
@@ -2295,6 +2295,7 @@ struct TGridCalc::SubBuild::Builder {
         st.skipNest = std::max(a.skipNest, rest.skipNest);
         st.skipFails = rest.skipFails;
         st.readsRanges = rest.readsRanges;
+        st.restUp = ifs;
         st.nameRest.push_back(std::move(rest));
     }
     // "return value" read skipped passes over the return alone: the value, read as a statement

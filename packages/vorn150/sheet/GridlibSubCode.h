@@ -73,6 +73,7 @@ struct Stmt {
     // read skipping, the reader never looks past that name's line: the list's line is then the
     // list's next statement, read after the name alone
     std::vector<Stmt> nameRest;
+    int restUp = 0; // the one-line ifs around the return: the list's line is read that much higher
     // this statement read while skipped: its steps (-1: only the reader knows), nesting, names
     int skipSteps = -1, skipNest = 0;
     bool skipNames = false;

@@ -1,7 +1,8 @@
 // "if … then return name" with the name's "(" first on a later line. The list is the name's
 // only when it is a Sub's: a variable, a parameter or a name found nowhere is the value alone,
 // read on the return's line. Inside another one-line if the Sub is called with the list as it is
-// anywhere; each script run twice, local and global Subs, every step limit, the call depth.
+// anywhere; read skipping, or as a return of its own, the same. Each script run twice, local and
+// global Subs, every step limit, the call depth.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -178,6 +179,54 @@ TEST(ReturnedNameListBelow, ReadSkippingAndNotTaken)
          "4 9 5 5", "3|integer", "", "3|integer", ""},
         {false, "sub f(n As Variant)\r\nreturn n + 1\r\nend sub\r\nsub g(n As Variant)\r\ndo\r\nif n then return f\r\n(n) - 1\r\nn = n + 1\r\nloop until n > 2\r\nreturn 'r'\r\nend sub\r\ng(0)",
          "4 12 5 6 6 6 2 2 8 10 6 6 6 2 2 8", "1|double", "", "1|double", ""},
+    };
+    for (const StepSweep& s : sweeps)
+        runStepSweep(s, "g");
+}
+
+// "return name" as a statement of its own, the list first on a later line: the same, run and
+// read skipping
+TEST(ReturnedNameListBelow, AReturnOfItsOwn)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "sub g(n As Variant)\r\nv = 1\r\nreturn v\r\n(n) * 2\r\nend sub\r\ng(3)",
+         "1|integer", "", "1|integer", ""},
+        {true, 64, 100000, "sub g(n As Variant)\r\nv = 1\r\nreturn v\r\n(n) * 2\r\nend sub\r\ng(3)",
+         "1|integer", "", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "sub g(n As Variant)\r\nreturn nope\r\n\r\n(n)\r\nend sub\r\ng(3)",
+         "", "2行目 : エラー：nope は未定義です", "", "2行目 : エラー：nope は未定義です"},
+        {true, 64, 100000, "sub g(n As Variant)\r\nreturn nope\r\n\r\n(n)\r\nend sub\r\ng(3)",
+         "", "2行目 : エラー：nope は未定義です", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "sub f(n As Variant)\r\nreturn n + 1\r\nend sub\r\nx = 1\r\nif 0 then\r\nreturn f\r\n(1) * 2\r\nend\r\ny = 2\r\ny",
+         "2|integer", "", "2|integer", ""},
+        {true, 64, 100000, "sub f(n As Variant)\r\nreturn n + 1\r\nend sub\r\nx = 1\r\nif 0 then\r\nreturn f\r\n(1) * 2\r\nend\r\ny = 2\r\ny",
+         "2|integer", "", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 100000, "x = 1\r\nv = 2\r\nif 0 then\r\nreturn v\r\n(1 / 0)\r\nend\r\ny = 2\r\ny",
+         "2|integer", "", "2|integer", ""},
+        {true, 64, 100000, "x = 1\r\nv = 2\r\nif 0 then\r\nreturn v\r\n(1 / 0)\r\nend\r\ny = 2\r\ny",
+         "2|integer", "", "2|integer", ""},
+        {false, 64, 100000, "sub f(n As Variant)\r\nreturn n + 1\r\nend sub\r\nsub g(n As Variant)\r\nfor i = 1 to 2\r\nif i = 2 then exit\r\nreturn f\r\n(i) & nope\r\nnext\r\nreturn 'r'\r\nend sub\r\ng(0)",
+         "", "8行目 : エラー：nope は未定義です", "", "8行目 : エラー：nope は未定義です"},
+        {true, 64, 100000, "sub f(n As Variant)\r\nreturn n + 1\r\nend sub\r\nsub g(n As Variant)\r\nfor i = 1 to 2\r\nif i = 2 then exit\r\nreturn f\r\n(i) & nope\r\nnext\r\nreturn 'r'\r\nend sub\r\ng(0)",
+         "", "8行目 : エラー：nope は未定義です", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 100000, "sub f(n As Variant)\r\nreturn n + 1\r\nend sub\r\nsub g(n As Variant)\r\nexit sub\r\nreturn f\r\n\r\n(n) + (2)\r\nend sub\r\ng(1) & 'x'",
+         "x|string", "", "x|string", ""},
+        {true, 64, 100000, "sub f(n As Variant)\r\nreturn n + 1\r\nend sub\r\nsub g(n As Variant)\r\nexit sub\r\nreturn f\r\n\r\n(n) + (2)\r\nend sub\r\ng(1) & 'x'",
+         "x|string", "", "", "1行目 : Sub：f は定義済です "},
+    });
+    const StepSweep sweeps[] = {
+        {false, "sub g(n As Variant)\r\nv = 1\r\nreturn v\r\n(n) * 2\r\nend sub\r\ng(3)",
+         "6 2 3 3", "1|integer", "", "1|integer", ""},
+        {false, "sub g(n As Variant)\r\nreturn nope\r\n\r\n(n)\r\nend sub\r\ng(3)",
+         "6 2 2", "", "2行目 : エラー：nope は未定義です", "", "2行目 : エラー：nope は未定義です"},
+        {false, "sub f(n As Variant)\r\nreturn n + 1\r\nend sub\r\nx = 1\r\nif 0 then\r\nreturn f\r\n(1) * 2\r\nend\r\ny = 2\r\ny",
+         "4 5 6 6 7 9 10", "2|integer", "", "2|integer", ""},
+        {false, "x = 1\r\nv = 2\r\nif 0 then\r\nreturn v\r\n(1 / 0)\r\nend\r\ny = 2\r\ny",
+         "2 3 4 4 5 7 8", "2|integer", "", "2|integer", ""},
+        {false, "sub f(n As Variant)\r\nreturn n + 1\r\nend sub\r\nsub g(n As Variant)\r\nfor i = 1 to 2\r\nif i = 2 then exit\r\nreturn f\r\n(i) & nope\r\nnext\r\nreturn 'r'\r\nend sub\r\ng(0)",
+         "4 12 5 5 5 6 6 7 7 2 2", "", "8行目 : エラー：nope は未定義です", "", "8行目 : エラー：nope は未定義です"},
+        {false, "sub f(n As Variant)\r\nreturn n + 1\r\nend sub\r\nsub g(n As Variant)\r\nexit sub\r\nreturn f\r\n\r\n(n) + (2)\r\nend sub\r\ng(1) & 'x'",
+         "4 10 5 6 6 8", "x|string", "", "x|string", ""},
     };
     for (const StepSweep& s : sweeps)
         runStepSweep(s, "g");
