@@ -2069,6 +2069,14 @@ struct TGridCalc::SubRun {
                 if (st.kind == Stmt::If && !st.x->calls.empty())
                     deepCondition(st);
             }
+            if (!st.nameValue.empty() && fits(st, reach) && nameNoSub(st)) [[unlikely]] {
+                if (st.kind == Stmt::Return)
+                    return runStmt(st.nameValue.front());
+                // a skipped return's value: the name alone, then its list's line on its own
+                if (const Flow f = runStmt(st.nameValue.front()); f != Next)
+                    return f;
+                return runStmt(st.nameRest.front());
+            }
             // what the expression cannot bind (a grid's property, a call left to the chains)
             // goes through the forms the reader's statement tries; a value over line ends
             // the reader reads whole
@@ -3218,6 +3226,23 @@ struct TGridCalc::SubRun {
 
     // "return n\r\n+ ROWCOUNT": the value's names variables, a grid's property among them, read
     // by the forms the reader's statement tries (the property as the chain of its name)
+    // the name leading a return's value, its list on a later line, found as a plain variable or
+    // nowhere: the reader reads the name alone (Stmt::nameValue)
+    bool nameNoSub(const Stmt& st) const
+    {
+        if (st.kind != Stmt::Return && !(st.kind == Stmt::Expr && !st.nameRest.empty()))
+            return false;
+        for (const GscCall& cl : st.x->calls) {
+            if (!cl.lead || !cl.listBelow)
+                continue;
+            const TSymbol* e = c.getvarFolded(cl.name.name, cl.name.folded, -1);
+            return !e
+                || (e->type == symVariable && !c.gridProps.contains(e) && e->valtype != symCellInfo
+                    && e->valtype != symStrings && e->valtype != symItem);
+        }
+        return false;
+    }
+
     bool propsOverLines(const Stmt& st)
     {
         const GscExpr& x = *st.x;
@@ -3843,6 +3868,15 @@ struct TGridCalc::SubRun {
             then(valueStatement(w, s, s.at, n, s.skipNest));
             break;
         case Stmt::Return:
+            if (!s.nameRest.empty()) [[unlikely]] {
+                // the word, the name alone as its value's statement, then the list's line
+                const Stmt& a = s.nameValue.front();
+                r = stepIn(w, n, s.lines);
+                then(stepIn(w, n, s.lines));
+                then(valueStatement(w, a, a.retEnd, n, a.skipNest));
+                then(walkStmt(w, s.nameRest.front(), n - s.restUp));
+                break;
+            }
             r = stepIn(w, n, s.lines);
             if (!s.bare) { // its value is read after it, as a statement of its own
                 then(stepIn(w, n, s.lines));
@@ -3948,8 +3982,16 @@ struct TGridCalc::SubRun {
         const Stmt& v = s.valueAfter.front();
         if (r == 0)
             r = stepIn(w, n, v.lines);
-        if (r == 0)
+        if (!v.nameRest.empty()) [[unlikely]] {
+            // the name alone, then its list's line as the next statement
+            const Stmt& a = v.nameValue.front();
+            if (r == 0)
+                r = valueStatement(w, a, a.at, n, a.skipNest);
+            if (r == 0)
+                r = walkStmt(w, v.nameRest.front(), n);
+        } else if (r == 0) {
             r = valueStatement(w, v, v.at, n, v.skipNest);
+        }
         if (r == 0 && s.hasElse && !s.elseValue) {
             r = stepIn(w, n, s.lines);
             if (r == 0)

@@ -24,6 +24,7 @@ struct TGridCalc::SubBuild::Builder {
     int miscountFails = 0; // of those, the ones in assignments that fail read skipping alone
     bool partReturn = false; // the part of a one-line if being read: its return's value (or an assignment's) may go on over line ends
     bool thenReturn = false; // and it is the then-part
+    bool nameAlone = false; // a return's value read on its own line only (nameReturned)
 
     // where reading the rest of a line stops, as the reader's nextline stops
     int lineRest(int p) const
@@ -2136,7 +2137,7 @@ struct TGridCalc::SubBuild::Builder {
                     return false;
             }
             int end = 0;
-            if (!statementExpr(st, t.end, nullptr, !oneLine || partReturn)) {
+            if (!statementExpr(st, t.end, nullptr, (!oneLine || partReturn) && !nameAlone)) {
                 if (!chainLed(st, t.end, end) && !(!oneLine && ledReturn(st, t.end, end)))
                     return !oneLine && (chainBeforeNumber(st, t.end, 1) || deepReturn(st, t.end));
             } else {
@@ -2166,6 +2167,8 @@ struct TGridCalc::SubBuild::Builder {
                 if (oneLine && !(partReturn && thenReturn))
                     return false;
                 st.skipSteps = -1; // read skipping, a call's name ends its line: the reader's
+                if (oneLine || (!st.listFails && !st.listPieces))
+                    nameReturned(st, t.end, oneLine);
             }
             st.skipNames = !st.x->names.empty() || !st.x->calls.empty();
             return true;
@@ -2343,7 +2346,7 @@ struct TGridCalc::SubBuild::Builder {
                 st.thenPart.push_back(std::move(th1));
                 if (nested) {
                     ifRead(st, x);
-                    return valueThrough(st);
+                    return valueThrough(st) || listBelowThrough(st);
                 }
             }
             ifRead(st, x);
@@ -2352,6 +2355,55 @@ struct TGridCalc::SubBuild::Builder {
             return true;
         }
         return false;
+    }
+    // "if n then return v" with "(n)" first on a later line: the reader looks for the list only
+    // when v is a Sub's name; found as a variable or nowhere, v alone is the value, read on its
+    // own line. That return is kept beside the one calling v.
+    void nameReturned(Stmt& st, int valueAt, bool oneLine)
+    {
+        const GscToken& e = u.tokenAt(valueAt);
+        if (e.kind != GscToken::Name || !lineEndAt(u.text, e.end) || nameAlone)
+            return;
+        const bool leads = std::any_of(st.x->calls.begin(), st.x->calls.end(), [&](const GscCall& cl) {
+            return cl.lead && cl.listBelow && cl.name.name.compare(e.sym, Qt::CaseInsensitive) == 0;
+        });
+        if (!leads)
+            return;
+        Stmt alone;
+        alone.from = st.from;
+        alone.fromLines = st.fromLines;
+        nameAlone = true;
+        const bool read = statementRead(alone, oneLine);
+        nameAlone = false;
+        if (read && alone.kind == Stmt::Return && !alone.bare && alone.x && alone.x->calls.empty()
+            && alone.x->chains.empty() && alone.x->ranges.empty() && alone.x->names.size() == 1 && alone.spanLines == 0
+            && alone.valueAfter.empty() && !alone.hooked && !alone.rangeLed)
+            st.nameValue.push_back(std::move(alone));
+        else
+            return;
+        const Stmt& a = st.nameValue.front();
+        Stmt rest;
+        rest.from = a.nextAt;
+        rest.fromLines = a.lines;
+        const bool was = partReturn, wasThen = thenReturn;
+        const int ifs = ifsInLine;
+        partReturn = thenReturn = false;
+        ifsInLine = 0;
+        const bool restRead = statement(rest, false);
+        partReturn = was;
+        thenReturn = wasThen;
+        ifsInLine = ifs;
+        // the list's line a value of its own ending that line, nothing of it held as a context
+        if (!restRead || rest.kind != Stmt::Expr || rest.skipSteps < 0 || rest.nextAt != st.nextAt
+            || !(st.nextAt >= n || u.tokenAt(st.nextAt).kind == GscToken::LineEnd) || rest.skipDot || a.skipSteps < 0
+            || a.skipDot || !rest.valueAfter.empty())
+            return;
+        st.skipSteps = a.skipSteps + rest.skipSteps;
+        st.skipNest = std::max(a.skipNest, rest.skipNest);
+        st.skipFails = rest.skipFails;
+        st.readsRanges = rest.readsRanges;
+        st.restUp = ifs;
+        st.nameRest.push_back(std::move(rest));
     }
     // "return value" read skipped passes over the return alone: the value, read as a statement
     // of its own after the if
@@ -2362,6 +2414,14 @@ struct TGridCalc::SubBuild::Builder {
         e.skipSteps = e.x->chains.empty() && !readsLists(*e.x) ? 1 : -1;
         e.from = e.at = ret.retEnd;
         e.fromLines = ret.lines;
+        if (!ret.nameValue.empty()) {
+            e.nameValue.clear();
+            e.nameValue.push_back(valueOf(ret.nameValue.front()));
+        }
+        if (!e.nameRest.empty()) { // the list's line ends the value where the if's next statement starts
+            e.nameRest.front().nextAt = ret.nextAt;
+            e.nameRest.front().nextLines = ret.nextLines;
+        }
         return e;
     }
     // "return $[…]" skipped on an if's line: the return reads the range as its symbol after, and
@@ -2683,6 +2743,18 @@ struct TGridCalc::SubBuild::Builder {
         if (st.valueElse)
             st.thenSkip.fails = in.valueNested && in.thenSkip.fails;
         return st.thenSkip.simple;
+    }
+
+    // "if 1 then if n then return f\r\n(n)": only the inner return's list on a later line
+    // leaves the then-part's skipping to the reader, which reads it whenever the part is skipped
+    static bool listBelowThrough(const Stmt& st)
+    {
+        const Stmt& in = st.thenPart.front();
+        if (in.valueNested || in.hasElse || in.thenPart.size() != 1 || in.noThen)
+            return false;
+        const Stmt& ret = in.thenPart.front();
+        return ret.kind == Stmt::Return && !ret.bare && ret.x && listsBelowIn(*ret.x) && in.x->chains.empty()
+            && in.x->ranges.empty() && !readsLists(*in.x);
     }
 
     // "else if …": the else-part is that if alone, read as one standing in a list (a block
@@ -3689,6 +3761,8 @@ void TGridCalc::SubBuild::placeNames(std::vector<Stmt>& list, const TSymbolTable
         placeNames(st.thenPart, params);
         placeNames(st.elsePart, params);
         placeNames(st.valueAfter, params);
+        placeNames(st.nameValue, params);
+        placeNames(st.nameRest, params);
         placeNames(st.insertPart, params);
         placeNames(st.head, params);
     }

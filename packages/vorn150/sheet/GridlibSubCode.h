@@ -67,6 +67,13 @@ struct Stmt {
     // a one-line "if … then return value" read skipped passes over the return alone: its value
     // is then read as a statement of its own
     std::vector<Stmt> valueAfter;
+    // a return whose value is a name ending its line, a "(" first on a later one: the value
+    // as that name alone, as the reader reads it when the name is no Sub's
+    std::vector<Stmt> nameValue;
+    // read skipping, the reader never looks past that name's line: the list's line is then the
+    // list's next statement, read after the name alone
+    std::vector<Stmt> nameRest;
+    int restUp = 0; // the one-line ifs around the return: the list's line is read that much higher
     // this statement read while skipped: its steps (-1: only the reader knows), nesting, names
     int skipSteps = -1, skipNest = 0;
     bool skipNames = false;
