@@ -681,6 +681,8 @@ struct TGridCalc::SubRun {
     {
         if (s.listPieces) [[unlikely]]
             return piecesHeld(s); // the last list read as a statement leaves its value
+        if (s.insert) [[unlikely]]
+            return insertHeld(s, depth);
         // an if puts back the value it found, but a skipped "then return value" leaves its
         // value to be read after it
         if (s.kind == Stmt::If)
@@ -879,8 +881,22 @@ struct TGridCalc::SubRun {
         });
     }
 
+    // an insert read skipping leaves what its block's statements leave, or else its condition
+    bool insertHeld(const Stmt& s, int depth)
+    {
+        if (s.insertCond.empty() || !heldKnown(s.insertPart, 0, depth + 1))
+            return false;
+        const GscSkip* k = heldValue(s.insertCond[0], s.insertCond[0].at);
+        return k && k->rangeDepth == 0 && std::any_of(k->steps.begin(), k->steps.end(), [](const GscSkipStep& ks) {
+                   return ks.kind != GscSkipStep::Negate && ks.kind != GscSkipStep::Dot && ks.kind != GscSkipStep::Own;
+               });
+    }
+
     bool heldBack(const Stmt& s, int& signs)
     {
+        if (s.insert) [[unlikely]]
+            return heldBack(s.insertPart, 0, signs)
+                   || (!s.insertCond.empty() && s.insertCond[0].heldSkip && stepsBack(*s.insertCond[0].heldSkip, signs));
         if (s.listPieces) [[unlikely]] { // see piecesHeld
             for (std::size_t i = s.pieceSkips.size(); i-- > 0;)
                 if (stepsBack(*s.pieceSkips[i], signs))
@@ -3786,7 +3802,7 @@ struct TGridCalc::SubRun {
     // s read skipping, its statement() at level n
     int walkStmt(SkipWalk& w, const Stmt& s, int n)
     {
-        if (s.skipSteps < 0)
+        if (s.skipSteps < 0 || s.insert)
             return -1;
         if (s.listFails) [[unlikely]]
             return listFailed(w, s, n);
