@@ -5076,6 +5076,22 @@ bool TGridCalc::insertBlockRun()
         getsymbol();
         return true;
     }
+    if (f == SubRun::Handed && skip && text.constData() == ib.text && text.size() == ib.size && keywordStamp == r.stamp) {
+        // a return (or an if ending on a flag) left the reader skipping on one of the block's
+        // own statements: the rest read skipping as the reader reads it, then its "end"
+        const std::vector<Stmt>& list = st.insertPart;
+        std::size_t at = list.size();
+        for (std::size_t j = 0; j < list.size() && at == list.size(); ++j)
+            if (list[j].at == sympos)
+                at = j;
+        // a range first there is read already, as the symbol after the statement before it
+        if (at < list.size() && line == r.base + list[at].lines && !list[at].rangeLed
+            && !(at > 0 && list[at - 1].rangeAfter) && r.skipRest(list, at, false)) {
+            r.readerAt(st.closeAt, r.base + st.closeLines);
+            getsymbol();
+            return true;
+        }
+    }
     // handed over, or a goto: the reader reads on up to the block's "end" from where it stands
     while (!symIs("end")) {
         if (isend())
