@@ -4982,7 +4982,7 @@ static bool flatPart(const std::vector<Stmt>& list)
 
 // a block a row runs with an earlier row's flag standing and nothing skipped: its statements
 // up to its first if (or exit, continue, return) read as with no flag, the rest skipping
-static bool flaggedRuns(const std::vector<Stmt>& list, GscUnit& u, bool exitStands = true)
+static bool flaggedRuns(const std::vector<Stmt>& list, GscUnit& u)
 {
     for (const Stmt& s : list) {
         if (s.kind == Stmt::Loop || s.insert || !s.insertPart.empty() || s.flow == 4 || s.flow == 5)
@@ -4995,10 +4995,11 @@ static bool flaggedRuns(const std::vector<Stmt>& list, GscUnit& u, bool exitStan
                 return false;
         }
         if (s.kind == Stmt::If)
-            // an else-part or a skipped return's value is left as the exit standing leaves it
-            return (!s.hasElse || (exitStands && s.block && !s.elseOneLine && !s.elseValue && flatPart(s.elsePart)))
+            // an else-part or a skipped return's value is left as the exit standing leaves it (with
+            // a return standing alone, as with no flag)
+            return (!s.hasElse || (s.block && !s.elseOneLine && !s.elseValue && flatPart(s.elsePart)))
                 && (s.valueAfter.empty()
-                    || (exitStands && !s.block && !s.hasElse && !s.valueNested && !s.valueOuter && !s.valueElse
+                    || (!s.block && !s.hasElse && !s.valueNested && !s.valueOuter && !s.valueElse
                         && !s.valueAfter.front().rangeLed))
                 && flatPart(s.thenPart);
         if (s.flow || s.kind == Stmt::Return)
@@ -5024,8 +5025,6 @@ bool TGridCalc::insertBlockRun()
     if (flagged && ib.flagged < 0)
         ib.flagged = flaggedRuns(st.insertPart, unit()) ? 1 : 0;
     if (flagged && !ib.flagged)
-        return false;
-    if (flagged && !exitflag && !flaggedRuns(st.insertPart, unit(), false))
         return false;
     // with a flag standing the reader's if ends skipping, as the flag stands: the statements
     // before it run as with none standing, the rest is read skipping
