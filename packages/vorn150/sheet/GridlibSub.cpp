@@ -3802,7 +3802,9 @@ struct TGridCalc::SubRun {
     // s read skipping, its statement() at level n
     int walkStmt(SkipWalk& w, const Stmt& s, int n)
     {
-        if (s.skipSteps < 0 || s.insert)
+        if (s.insert) [[unlikely]]
+            return s.insertCond.size() == 2 ? insertWalked(w, s, n) : -1;
+        if (s.skipSteps < 0)
             return -1;
         if (s.listFails) [[unlikely]]
             return listFailed(w, s, n);
@@ -3917,6 +3919,24 @@ struct TGridCalc::SubRun {
             r = limitMet(w, s.lines,
                          deep && n + s.listDeep > kNestLimit ? QStringLiteral("エラー：式の入れ子が深すぎます")
                                                               : QString::fromUtf8(s.listFails));
+        return r;
+    }
+
+    // An insert read skipping at level n: its step, the control read as a statement, the
+    // condition by expression(), then the block's statements
+    int insertWalked(SkipWalk& w, const Stmt& s, int n)
+    {
+        const long long before = w.steps;
+        const Stmt& cond = s.insertCond[0];
+        int r = stepIn(w, n, s.lines);
+        if (r == 0)
+            r = walkStmt(w, s.insertCond[1], n + 1);
+        if (r == 0)
+            r = exprIn(w, n, cond.x->nest, cond.at, cond.x->endPos, s.lines);
+        if (r == 0)
+            r = walkPart(w, s.insertPart, 0, n);
+        if (r == 0 && w.steps - before != s.skipSteps)
+            return -1;
         return r;
     }
 

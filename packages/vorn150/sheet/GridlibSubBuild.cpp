@@ -2988,6 +2988,7 @@ struct TGridCalc::SubBuild::Builder {
         h.fromLines = h.lines = lines;
         h.x = x;
         st.insertCond.push_back(std::move(h));
+        st.insertCond.push_back(ctl);
         st.skipSteps = 1 + ctl.skipSteps + b.steps;
         st.skipNest = 1 + std::max({ctl.skipNest, 2 + x->nest + 2, b.nest});
         st.skipNames = true;
