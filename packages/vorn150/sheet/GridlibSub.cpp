@@ -681,6 +681,8 @@ struct TGridCalc::SubRun {
     {
         if (s.listPieces) [[unlikely]]
             return piecesHeld(s); // the last list read as a statement leaves its value
+        if (s.insert) [[unlikely]]
+            return insertHeld(s, depth);
         // an if puts back the value it found, but a skipped "then return value" leaves its
         // value to be read after it
         if (s.kind == Stmt::If)
@@ -883,8 +885,22 @@ struct TGridCalc::SubRun {
         });
     }
 
+    // an insert read skipping leaves what its block's statements leave, or else its condition
+    bool insertHeld(const Stmt& s, int depth)
+    {
+        if (s.insertCond.empty() || !heldKnown(s.insertPart, 0, depth + 1))
+            return false;
+        const GscSkip* k = heldValue(s.insertCond[0], s.insertCond[0].at);
+        return k && k->rangeDepth == 0 && std::any_of(k->steps.begin(), k->steps.end(), [](const GscSkipStep& ks) {
+                   return ks.kind != GscSkipStep::Negate && ks.kind != GscSkipStep::Dot && ks.kind != GscSkipStep::Own;
+               });
+    }
+
     bool heldBack(const Stmt& s, int& signs)
     {
+        if (s.insert) [[unlikely]]
+            return heldBack(s.insertPart, 0, signs)
+                   || (!s.insertCond.empty() && s.insertCond[0].heldSkip && stepsBack(*s.insertCond[0].heldSkip, signs));
         if (s.listPieces) [[unlikely]] { // see piecesHeld
             for (std::size_t i = s.pieceSkips.size(); i-- > 0;)
                 if (stepsBack(*s.pieceSkips[i], signs))
@@ -3816,6 +3832,8 @@ struct TGridCalc::SubRun {
     // s read skipping, its statement() at level n
     int walkStmt(SkipWalk& w, const Stmt& s, int n)
     {
+        if (s.insert) [[unlikely]]
+            return s.insertCond.size() == 2 ? insertWalked(w, s, n) : -1;
         if (s.skipSteps < 0)
             return -1;
         if (s.listFails) [[unlikely]]
@@ -3940,6 +3958,24 @@ struct TGridCalc::SubRun {
             r = limitMet(w, s.lines,
                          deep && n + s.listDeep > kNestLimit ? QStringLiteral("エラー：式の入れ子が深すぎます")
                                                               : QString::fromUtf8(s.listFails));
+        return r;
+    }
+
+    // An insert read skipping at level n: its step, the control read as a statement, the
+    // condition by expression(), then the block's statements
+    int insertWalked(SkipWalk& w, const Stmt& s, int n)
+    {
+        const long long before = w.steps;
+        const Stmt& cond = s.insertCond[0];
+        int r = stepIn(w, n, s.lines);
+        if (r == 0)
+            r = walkStmt(w, s.insertCond[1], n + 1);
+        if (r == 0)
+            r = exprIn(w, n, cond.x->nest, cond.at, cond.x->endPos, s.lines);
+        if (r == 0)
+            r = walkPart(w, s.insertPart, 0, n);
+        if (r == 0 && w.steps - before != s.skipSteps)
+            return -1;
         return r;
     }
 
@@ -5032,7 +5068,7 @@ static bool flatPart(const std::vector<Stmt>& list)
 
 // a block a row runs with an earlier row's flag standing and nothing skipped: its statements
 // up to its first if (or exit, continue, return) read as with no flag, the rest skipping
-static bool flaggedRuns(const std::vector<Stmt>& list, GscUnit& u, bool exitStands = true)
+static bool flaggedRuns(const std::vector<Stmt>& list, GscUnit& u)
 {
     for (const Stmt& s : list) {
         if (s.kind == Stmt::Loop || s.insert || !s.insertPart.empty() || s.flow == 4 || s.flow == 5)
@@ -5045,10 +5081,11 @@ static bool flaggedRuns(const std::vector<Stmt>& list, GscUnit& u, bool exitStan
                 return false;
         }
         if (s.kind == Stmt::If)
-            // an else-part or a skipped return's value is left as the exit standing leaves it
-            return (!s.hasElse || (exitStands && s.block && !s.elseOneLine && !s.elseValue && flatPart(s.elsePart)))
+            // an else-part or a skipped return's value is left as the exit standing leaves it (with
+            // a return standing alone, as with no flag)
+            return (!s.hasElse || (s.block && !s.elseOneLine && !s.elseValue && flatPart(s.elsePart)))
                 && (s.valueAfter.empty()
-                    || (exitStands && !s.block && !s.hasElse && !s.valueNested && !s.valueOuter && !s.valueElse
+                    || (!s.block && !s.hasElse && !s.valueNested && !s.valueOuter && !s.valueElse
                         && !s.valueAfter.front().rangeLed))
                 && flatPart(s.thenPart);
         if (s.flow || s.kind == Stmt::Return)
@@ -5074,8 +5111,6 @@ bool TGridCalc::insertBlockRun()
     if (flagged && ib.flagged < 0)
         ib.flagged = flaggedRuns(st.insertPart, unit()) ? 1 : 0;
     if (flagged && !ib.flagged)
-        return false;
-    if (flagged && !exitflag && !flaggedRuns(st.insertPart, unit(), false))
         return false;
     // with a flag standing the reader's if ends skipping, as the flag stands: the statements
     // before it run as with none standing, the rest is read skipping
@@ -5125,6 +5160,22 @@ bool TGridCalc::insertBlockRun()
         r.readerAt(st.closeAt, r.base + st.closeLines);
         getsymbol();
         return true;
+    }
+    if (f == SubRun::Handed && skip && text.constData() == ib.text && text.size() == ib.size && keywordStamp == r.stamp) {
+        // a return (or an if ending on a flag) left the reader skipping on one of the block's
+        // own statements: the rest read skipping as the reader reads it, then its "end"
+        const std::vector<Stmt>& list = st.insertPart;
+        std::size_t at = list.size();
+        for (std::size_t j = 0; j < list.size() && at == list.size(); ++j)
+            if (list[j].at == sympos)
+                at = j;
+        // a range first there is read already, as the symbol after the statement before it
+        if (at < list.size() && line == r.base + list[at].lines && !list[at].rangeLed
+            && !(at > 0 && list[at - 1].rangeAfter) && r.skipRest(list, at, false)) {
+            r.readerAt(st.closeAt, r.base + st.closeLines);
+            getsymbol();
+            return true;
+        }
     }
     // handed over, or a goto: the reader reads on up to the block's "end" from where it stands
     while (!symIs("end")) {

@@ -3156,7 +3156,34 @@ struct TGridCalc::SubBuild::Builder {
         byReader(st, end, -1);
         st.insert = true;
         st.nextLines = endLines;
+        insertSkipped(st, ctl, x, p, lines);
         return true;
+    }
+
+    // Read skipped, the reader passes over the source, reads the control as a statement, the
+    // condition as its expression and the block's statements up to its "end": known where each
+    // part's skipped reading is, no label or dot among them
+    static void insertSkipped(Stmt& st, const Stmt& ctl, GscExpr* x, int at, int lines)
+    {
+        if (ctl.skipSteps < 0 || ctl.skipLoop || ctl.skipLabel || ctl.skipDot || ctl.skipFails || ctl.listFails
+            || ctl.listPieces || ctl.skipTaken || ctl.readsRanges || !x->chains.empty() || readsLists(*x))
+            return;
+        const PartSkip b = partSkip(st.insertPart);
+        if (!b.simple || b.labels || b.fails || b.dot != SIZE_MAX)
+            return;
+        Stmt h;
+        h.kind = Stmt::Expr;
+        h.from = h.at = at;
+        h.fromLines = h.lines = lines;
+        h.x = x;
+        st.insertCond.push_back(std::move(h));
+        st.insertCond.push_back(ctl);
+        st.skipSteps = 1 + ctl.skipSteps + b.steps;
+        st.skipNest = 1 + std::max({ctl.skipNest, 2 + x->nest + 2, b.nest});
+        st.skipNames = true;
+        st.skipLoop = b.loops;
+        st.skipInLoop = b.inLoop;
+        st.readsRanges = b.ranges;
     }
 
     // A for, while or do loop: the reader reads its header and runs its passes; the body is

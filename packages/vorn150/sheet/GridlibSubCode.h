@@ -87,6 +87,9 @@ struct Stmt {
     bool insert = false;    // an insert the reader runs whole, its block up to its "end" (next*: after it)
     int insertThen = -1;    // and its block: where its "then" is read from (close*: its "end"), run row by row
     std::vector<Stmt> insertPart;
+    // read skipped, an insert's condition, read as a while's is, then its control (empty: the
+    // reader reads the insert)
+    std::vector<Stmt> insertCond;
     uint8_t flow = 0;       // 1 exit, 2 continue, 3 end, 4 label, 5 goto, 6 a stray closing word:
                             // run by the compiled body
     int word = 0;           // a label or goto: where its name ends
