@@ -762,6 +762,58 @@ static int wholeEmptyArgumentOf(const GscExpr& x, std::size_t call)
     return -1;
 }
 
+// The call whose argument ends with the call at index call, its last operand under operators
+// ("1 + g()"), when that call has no arguments; else -1. Whether a group stands around it is
+// seen in the text (see closesArgument).
+static int lastEmptyOperandOf(const GscExpr& x, std::size_t call)
+{
+    const GscCall& c = x.calls[call];
+    if (!c.args.empty() || c.listed || int(call) == x.indexedCall || c.depth < 2 || c.end < 2 || x.spanLines != 0)
+        return -1;
+    int node = -1;
+    for (std::size_t n = 0; n < x.nodes.size() && node < 0; ++n)
+        if (x.nodes[n].op == GscNode::Call && std::size_t(x.nodes[n].ref) == call)
+            node = int(n);
+    // down the right operands from an argument's top to the call
+    auto lastOf = [&](int i) {
+        while (i >= 0 && i != node) {
+            const GscNode& nd = x.nodes[std::size_t(i)];
+            switch (nd.op) {
+            case GscNode::Neg: case GscNode::Not: i = nd.a; break;
+            case GscNode::Add: case GscNode::Sub: case GscNode::Cat: case GscNode::Mul: case GscNode::Pow:
+            case GscNode::Div: case GscNode::IDiv: case GscNode::Mod: case GscNode::Eq: case GscNode::Ne:
+            case GscNode::Lt: case GscNode::Le: case GscNode::Gt: case GscNode::Ge: case GscNode::And:
+            case GscNode::Or: case GscNode::Xor:
+                i = nd.b;
+                break;
+            default: return false;
+            }
+        }
+        return i == node;
+    };
+    for (std::size_t k = call + 1; k < x.calls.size(); ++k) {
+        const GscCall& o = x.calls[k];
+        if (o.depth + 1 != c.depth)
+            continue;
+        for (int a : o.args)
+            if (a != node && lastOf(a))
+                return int(k);
+    }
+    return -1;
+}
+
+// The symbol after the "()" ending at end is the "," after the argument or the call's own ")"
+// ending at callEnd: no group closes there first.
+static bool closesArgument(const QString& text, int end, int callEnd)
+{
+    int p = end;
+    while (p < text.size() && (text.at(p) == QLatin1Char(' ') || text.at(p) == QLatin1Char('\t')))
+        ++p;
+    if (p >= text.size())
+        return false;
+    return text.at(p) == QLatin1Char(',') || (text.at(p) == QLatin1Char(')') && p + 1 == callEnd);
+}
+
 bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries, bool unboundOk)
 {
     bool emptyArgs = false;
@@ -842,10 +894,17 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries, bool unboundOk)
         const SubDecl* d = calledAgain(c0, *e) ? static_cast<const SubDecl*>(c0.calledDecl.get()) : calledSub(c0, *e);
         if (d && d->params.size() <= 1) { // the Sub's own entry alone: it takes none
             c0.emptyArgOf = wholeEmptyArgumentOf(x, i);
+            c0.emptyArgLast = false;
+            if (c0.emptyArgOf < 0) {
+                c0.emptyArgOf = lastEmptyOperandOf(x, i);
+                c0.emptyArgLast = c0.emptyArgOf >= 0;
+            }
             if (c0.emptyArgOf >= 0) {
                 readerOnBody(); // the "()" is found in the body's text
                 if (c0.end > text.size() || text.at(c0.end - 2) != QLatin1Char('(') || text.at(c0.end - 1) != QLatin1Char(')'))
                     c0.emptyArgOf = -1; // the name's end is not known
+                else if (c0.emptyArgLast && !closesArgument(text, c0.end, x.calls[std::size_t(c0.emptyArgOf)].end))
+                    c0.emptyArgOf = -1;
             }
             if (c0.emptyArgOf >= 0) {
                 emptyArgs = true;
@@ -1325,7 +1384,10 @@ GscValue TGridCalc::callEntry(const GscExpr& x, const GscCall& cl, TSymbol* fe, 
         if (stopAtLast && i + 1 == cl.args.size()) [[unlikely]]
             error(QStringLiteral("エラー：式の入れ子が深すぎます"));
         // each argument is an expression of its own, one deeper
+        emptyArgOpen = nullptr;
         GscValue v = evalNode(x, cl.args[i], entries, lits);
+        if (emptyArgOpen == &cl) [[unlikely]]
+            error(l("%s：関数呼び出しに')'がありません", fn.name));
         leaveValue(x, cl.args[i], entries, std::move(v));
         // the arguments' checks take current from them; a table taken from the pool keeps its
         // entries (and its blocks: no allocation per call), each made again in place
@@ -2795,6 +2857,11 @@ GscValue TGridCalc::emptyArgNode(const GscExpr& x, int node, TSymbol* const* ent
     const bool lead = cl.lead && leadShift;
     const int at = exprBase + cl.depth + (lead ? -1 : depthShift);
     GscValue r = callNode(x, node, entries, lits);
+    if ((!current.owner || current.owner->classname.isEmpty()) && cl.emptyArgLast) {
+        // the argument ends at the "(": its operators are computed with the value first
+        emptyArgOpen = &x.calls[std::size_t(cl.emptyArgOf)];
+        return r;
+    }
     if (!current.owner || current.owner->classname.isEmpty())
         error(l("%s：関数呼び出しに')'がありません", entries[x.names.size() + std::size_t(cl.emptyArgOf)]->name));
     // a value of a class: its class member takes the "()", read from the name's end on
