@@ -814,6 +814,59 @@ static bool closesArgument(const QString& text, int end, int callEnd)
     return text.at(p) == QLatin1Char(',') || (text.at(p) == QLatin1Char(')') && p + 1 == callEnd);
 }
 
+// The call whose argument holds the call at index call as the first operand of the argument or
+// of a group in it ("h(g() + 1, 2)", "h(1, (g() * 2))"), when that call has no arguments; else
+// -1. Which of the two it is is seen in the text (see opensOperand).
+static int firstEmptyOperandOf(const GscExpr& x, std::size_t call)
+{
+    const GscCall& c = x.calls[call];
+    // a range's corners are read apart by the reader: a "," there is no argument's
+    if (!c.args.empty() || c.listed || int(call) == x.indexedCall || c.depth < 2 || c.end < 2 || x.spanLines != 0
+        || !x.ranges.empty())
+        return -1;
+    // the calls are kept in the order they close: the first one less deep is the one around it
+    // (each group a level deeper)
+    for (std::size_t k = call + 1; k < x.calls.size(); ++k)
+        if (x.calls[k].depth < c.depth)
+            return int(k);
+    return -1;
+}
+
+// What the name of the call "name()" ending at end stands first in: 1 the argument list of the
+// call named outer (after its "(" or a ","), 2 a group, 0 neither (an operand before it).
+static int opensOperand(const QString& text, int end, const QString& name, const QString& outer)
+{
+    auto blank = [&](int p) { return text.at(p) == QLatin1Char(' ') || text.at(p) == QLatin1Char('\t'); };
+    auto wordChar = [&](int p) { return text.at(p).isLetterOrNumber() || text.at(p) == QLatin1Char('_'); };
+    int p = end - 2 - int(name.size());
+    if (p < 1 || text.mid(p, name.size()).compare(name, Qt::CaseInsensitive) != 0 || wordChar(p - 1))
+        return 0;
+    --p;
+    while (p > 0 && blank(p))
+        --p;
+    if (text.at(p) == QLatin1Char(','))
+        return 1;
+    if (text.at(p) != QLatin1Char('('))
+        return 0;
+    --p;
+    while (p >= 0 && blank(p))
+        --p;
+    if (p < 0 || !wordChar(p))
+        return 2;
+    const int wordEnd = p + 1;
+    while (p >= 0 && wordChar(p))
+        --p;
+    const QString word = text.mid(p + 1, wordEnd - p - 1);
+    if (word.compare(outer, Qt::CaseInsensitive) == 0 && (p < 0 || text.at(p) != QLatin1Char('.')))
+        return 1;
+    // an operator's word before a group; any other name is a call this one is not read in
+    static const char* const kWords[] = {"and", "or", "xor", "not", "mod"};
+    for (const char* w : kWords)
+        if (word.compare(QLatin1String(w), Qt::CaseInsensitive) == 0)
+            return 2;
+    return 0;
+}
+
 bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries, bool unboundOk)
 {
     bool emptyArgs = false;
@@ -894,10 +947,15 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries, bool unboundOk)
         const SubDecl* d = calledAgain(c0, *e) ? static_cast<const SubDecl*>(c0.calledDecl.get()) : calledSub(c0, *e);
         if (d && d->params.size() <= 1) { // the Sub's own entry alone: it takes none
             c0.emptyArgOf = wholeEmptyArgumentOf(x, i);
-            c0.emptyArgLast = false;
+            c0.emptyArgLast = c0.emptyArgGroup = false;
             if (c0.emptyArgOf < 0) {
                 c0.emptyArgOf = lastEmptyOperandOf(x, i);
                 c0.emptyArgLast = c0.emptyArgOf >= 0;
+            }
+            bool first = false;
+            if (c0.emptyArgOf < 0) {
+                c0.emptyArgOf = firstEmptyOperandOf(x, i);
+                first = c0.emptyArgOf >= 0;
             }
             if (c0.emptyArgOf >= 0) {
                 readerOnBody(); // the "()" is found in the body's text
@@ -905,6 +963,13 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries, bool unboundOk)
                     c0.emptyArgOf = -1; // the name's end is not known
                 else if (c0.emptyArgLast && !closesArgument(text, c0.end, x.calls[std::size_t(c0.emptyArgOf)].end))
                     c0.emptyArgOf = -1;
+                else if (first) {
+                    const GscCall& around = x.calls[std::size_t(c0.emptyArgOf)];
+                    const int in = opensOperand(text, c0.end, c0.name.name, around.name.name);
+                    c0.emptyArgGroup = in == 2;
+                    if (in == 0 || (in == 1) != (around.depth + 1 == c0.depth))
+                        c0.emptyArgOf = -1;
+                }
             }
             if (c0.emptyArgOf >= 0) {
                 emptyArgs = true;
@@ -2862,6 +2927,8 @@ GscValue TGridCalc::emptyArgNode(const GscExpr& x, int node, TSymbol* const* ent
         emptyArgOpen = &x.calls[std::size_t(cl.emptyArgOf)];
         return r;
     }
+    if ((!current.owner || current.owner->classname.isEmpty()) && cl.emptyArgGroup)
+        error(QStringLiteral("')'がありません")); // the group's
     if (!current.owner || current.owner->classname.isEmpty())
         error(l("%s：関数呼び出しに')'がありません", entries[x.names.size() + std::size_t(cl.emptyArgOf)]->name));
     // a value of a class: its class member takes the "()", read from the name's end on

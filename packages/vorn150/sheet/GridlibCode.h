@@ -144,6 +144,9 @@ struct GscCall {
     // the same, the last operand of that argument (not inside a group there): the operators
     // above it in the argument are computed before the ")" is found missing
     bool emptyArgLast = false;
+    // the first operand of that argument, or of a group there: the reader fails at the "("
+    // at once, a group's ")" missing where it stands in one
+    bool emptyArgGroup = false;
     // -- values over line ends holding calls: line ends read before it in the value (-1: some
     // inside its arguments), and those after it to the value's end, set where the value is
     // computed on its last line (gscParseSpanCallExpr): the call runs on its own line
