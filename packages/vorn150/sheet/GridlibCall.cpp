@@ -816,7 +816,8 @@ static bool closesArgument(const QString& text, int end, int callEnd)
 
 // The call whose argument holds the call at index call as the first operand of the argument or
 // of a group in it ("h(g() + 1, 2)", "h(1, (g() * 2))"), when that call has no arguments; else
-// -1. Which of the two it is is seen in the text (see opensOperand).
+// -1; in a group with no call around it, the number of calls. Which of the two it is is seen in
+// the text (see opensOperand).
 static int firstEmptyOperandOf(const GscExpr& x, std::size_t call)
 {
     const GscCall& c = x.calls[call];
@@ -829,15 +830,20 @@ static int firstEmptyOperandOf(const GscExpr& x, std::size_t call)
     for (std::size_t k = call + 1; k < x.calls.size(); ++k)
         if (x.calls[k].depth < c.depth)
             return int(k);
-    return -1;
+    return int(x.calls.size());
 }
 
 // What the name of the call "name()" ending at end stands first in: 1 the argument list of the
-// call named outer (after its "(" or a ","), 2 a group, 0 neither (an operand before it).
+// call named outer (after its "(" or a ","), 2 a group with more in it, 0 neither (an operand
+// before it, or a group of the call alone: its ")" is read with the call's by the reader).
 static int opensOperand(const QString& text, int end, const QString& name, const QString& outer)
 {
     auto blank = [&](int p) { return text.at(p) == QLatin1Char(' ') || text.at(p) == QLatin1Char('\t'); };
     auto wordChar = [&](int p) { return text.at(p).isLetterOrNumber() || text.at(p) == QLatin1Char('_'); };
+    int after = end;
+    while (after < text.size() && blank(after))
+        ++after;
+    const bool closes = after < text.size() && text.at(after) == QLatin1Char(')');
     int p = end - 2 - int(name.size());
     if (p < 1 || text.mid(p, name.size()).compare(name, Qt::CaseInsensitive) != 0 || wordChar(p - 1))
         return 0;
@@ -852,7 +858,7 @@ static int opensOperand(const QString& text, int end, const QString& name, const
     while (p >= 0 && blank(p))
         --p;
     if (p < 0 || !wordChar(p))
-        return 2;
+        return closes ? 0 : 2;
     const int wordEnd = p + 1;
     while (p >= 0 && wordChar(p))
         --p;
@@ -863,7 +869,7 @@ static int opensOperand(const QString& text, int end, const QString& name, const
     static const char* const kWords[] = {"and", "or", "xor", "not", "mod"};
     for (const char* w : kWords)
         if (word.compare(QLatin1String(w), Qt::CaseInsensitive) == 0)
-            return 2;
+            return closes ? 0 : 2;
     return 0;
 }
 
@@ -964,10 +970,10 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries, bool unboundOk)
                 else if (c0.emptyArgLast && !closesArgument(text, c0.end, x.calls[std::size_t(c0.emptyArgOf)].end))
                     c0.emptyArgOf = -1;
                 else if (first) {
-                    const GscCall& around = x.calls[std::size_t(c0.emptyArgOf)];
-                    const int in = opensOperand(text, c0.end, c0.name.name, around.name.name);
+                    const GscCall* around = std::size_t(c0.emptyArgOf) < x.calls.size() ? &x.calls[std::size_t(c0.emptyArgOf)] : nullptr;
+                    const int in = opensOperand(text, c0.end, c0.name.name, around ? around->name.name : QString());
                     c0.emptyArgGroup = in == 2;
-                    if (in == 0 || (in == 1) != (around.depth + 1 == c0.depth))
+                    if (in == 0 || (in == 1) != (around && around->depth + 1 == c0.depth))
                         c0.emptyArgOf = -1;
                 }
             }
@@ -986,7 +992,7 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries, bool unboundOk)
     // the "(" met where a call's "," or ")" should stand: that call a Sub or a built-in
     for (std::size_t i = 0; emptyArgs && i < x.calls.size(); ++i) {
         const int k = x.calls[i].emptyArgOf;
-        if (k >= 0 && entries[std::size_t(k)]->type != symFunction)
+        if (k >= 0 && std::size_t(k) < x.calls.size() && entries[std::size_t(k)]->type != symFunction)
             return false;
     }
     return true;
