@@ -817,7 +817,7 @@ static bool closesArgument(const QString& text, int end, int callEnd)
 // The call whose argument holds the call at index call as the first operand of the argument or
 // of a group in it ("h(g() + 1, 2)", "h(1, (g() * 2))"), when that call has no arguments; else
 // -1; in a group with no call around it, the number of calls. Which of the two it is is seen in
-// the text (see opensOperand).
+// the text (see opensOperand); in a group the call found may be one closing after it.
 static int firstEmptyOperandOf(const GscExpr& x, std::size_t call)
 {
     const GscCall& c = x.calls[call];
@@ -973,8 +973,10 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries, bool unboundOk)
                     const GscCall* around = std::size_t(c0.emptyArgOf) < x.calls.size() ? &x.calls[std::size_t(c0.emptyArgOf)] : nullptr;
                     const int in = opensOperand(text, c0.end, c0.name.name, around ? around->name.name : QString());
                     c0.emptyArgGroup = in == 2;
-                    if (in == 0 || (in == 1) != (around && around->depth + 1 == c0.depth))
+                    if (in == 0 || (in == 1 && !(around && around->depth + 1 == c0.depth)))
                         c0.emptyArgOf = -1;
+                    else if (in == 2)
+                        c0.emptyArgOf = int(x.calls.size()); // the group's, whatever call is around it
                 }
             }
             if (c0.emptyArgOf >= 0) {
