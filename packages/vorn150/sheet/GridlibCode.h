@@ -144,8 +144,8 @@ struct GscCall {
     // the same, the last operand of that argument (not inside a group there): the operators
     // above it in the argument are computed before the ")" is found missing
     bool emptyArgLast = false;
-    // the first operand of that argument, or of a group there: the reader fails at the "("
-    // at once, a group's ")" missing where it stands in one
+    // first in a group (emptyArgOf then past the calls): the reader fails at the "(" at once,
+    // the group's ")" missing; first in the argument itself, the call's
     bool emptyArgGroup = false;
     // -- values over line ends holding calls: line ends read before it in the value (-1: some
     // inside its arguments), and those after it to the value's end, set where the value is
