@@ -641,6 +641,9 @@ private:
     // ")" missing, or the value's class member reads the "()".
     [[gnu::noinline]] GscValue emptyArgNode(const GscExpr& x, int node, TSymbol* const* entries,
                                             const GscValue* lits);
+    // The call whose ")" the reader finds missing once the argument ending with such a Sub's
+    // value is computed (its "(" stands where the ")" should): set by emptyArgNode.
+    const GscCall* emptyArgOpen = nullptr;
     // A call's value followed by a list (GridlibCall.cpp): the value's class member reads it.
     [[gnu::noinline]] GscValue indexedCallNode(const GscExpr& x, int node, TSymbol* const* entries,
                                                const GscValue* lits);

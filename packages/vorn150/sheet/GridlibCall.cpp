@@ -762,6 +762,117 @@ static int wholeEmptyArgumentOf(const GscExpr& x, std::size_t call)
     return -1;
 }
 
+// The call whose argument ends with the call at index call, its last operand under operators
+// ("1 + g()"), when that call has no arguments; else -1. Whether a group stands around it is
+// seen in the text (see closesArgument).
+static int lastEmptyOperandOf(const GscExpr& x, std::size_t call)
+{
+    const GscCall& c = x.calls[call];
+    if (!c.args.empty() || c.listed || int(call) == x.indexedCall || c.depth < 2 || c.end < 2 || x.spanLines != 0)
+        return -1;
+    int node = -1;
+    for (std::size_t n = 0; n < x.nodes.size() && node < 0; ++n)
+        if (x.nodes[n].op == GscNode::Call && std::size_t(x.nodes[n].ref) == call)
+            node = int(n);
+    // down the right operands from an argument's top to the call
+    auto lastOf = [&](int i) {
+        while (i >= 0 && i != node) {
+            const GscNode& nd = x.nodes[std::size_t(i)];
+            switch (nd.op) {
+            case GscNode::Neg: case GscNode::Not: i = nd.a; break;
+            case GscNode::Add: case GscNode::Sub: case GscNode::Cat: case GscNode::Mul: case GscNode::Pow:
+            case GscNode::Div: case GscNode::IDiv: case GscNode::Mod: case GscNode::Eq: case GscNode::Ne:
+            case GscNode::Lt: case GscNode::Le: case GscNode::Gt: case GscNode::Ge: case GscNode::And:
+            case GscNode::Or: case GscNode::Xor:
+                i = nd.b;
+                break;
+            default: return false;
+            }
+        }
+        return i == node;
+    };
+    for (std::size_t k = call + 1; k < x.calls.size(); ++k) {
+        const GscCall& o = x.calls[k];
+        if (o.depth + 1 != c.depth)
+            continue;
+        for (int a : o.args)
+            if (a != node && lastOf(a))
+                return int(k);
+    }
+    return -1;
+}
+
+// The symbol after the "()" ending at end is the "," after the argument or the call's own ")"
+// ending at callEnd: no group closes there first.
+static bool closesArgument(const QString& text, int end, int callEnd)
+{
+    int p = end;
+    while (p < text.size() && (text.at(p) == QLatin1Char(' ') || text.at(p) == QLatin1Char('\t')))
+        ++p;
+    if (p >= text.size())
+        return false;
+    return text.at(p) == QLatin1Char(',') || (text.at(p) == QLatin1Char(')') && p + 1 == callEnd);
+}
+
+// The call whose argument holds the call at index call as the first operand of the argument or
+// of a group in it ("h(g() + 1, 2)", "h(1, (g() * 2))"), when that call has no arguments; else
+// -1; in a group with no call around it, the number of calls. Which of the two it is is seen in
+// the text (see opensOperand); in a group the call found may be one closing after it.
+static int firstEmptyOperandOf(const GscExpr& x, std::size_t call)
+{
+    const GscCall& c = x.calls[call];
+    // a range's corners are read apart by the reader: a "," there is no argument's
+    if (!c.args.empty() || c.listed || int(call) == x.indexedCall || c.depth < 2 || c.end < 2 || x.spanLines != 0
+        || !x.ranges.empty())
+        return -1;
+    // the calls are kept in the order they close: the first one less deep is the one around it
+    // (each group a level deeper)
+    for (std::size_t k = call + 1; k < x.calls.size(); ++k)
+        if (x.calls[k].depth < c.depth)
+            return int(k);
+    return int(x.calls.size());
+}
+
+// What the name of the call "name()" ending at end stands first in: 1 the argument list of the
+// call named outer (after its "(" or a ","), 2 a group with more in it, 0 neither (an operand
+// before it, or a group of the call alone: its ")" is read with the call's by the reader).
+static int opensOperand(const QString& text, int end, const QString& name, const QString& outer)
+{
+    auto blank = [&](int p) { return text.at(p) == QLatin1Char(' ') || text.at(p) == QLatin1Char('\t'); };
+    auto wordChar = [&](int p) { return text.at(p).isLetterOrNumber() || text.at(p) == QLatin1Char('_'); };
+    int after = end;
+    while (after < text.size() && blank(after))
+        ++after;
+    const bool closes = after < text.size() && text.at(after) == QLatin1Char(')');
+    int p = end - 2 - int(name.size());
+    if (p < 1 || text.mid(p, name.size()).compare(name, Qt::CaseInsensitive) != 0 || wordChar(p - 1))
+        return 0;
+    --p;
+    while (p > 0 && blank(p))
+        --p;
+    if (text.at(p) == QLatin1Char(','))
+        return 1;
+    if (text.at(p) != QLatin1Char('('))
+        return 0;
+    --p;
+    while (p >= 0 && blank(p))
+        --p;
+    if (p < 0 || !wordChar(p))
+        return closes ? 0 : 2;
+    const int wordEnd = p + 1;
+    while (p >= 0 && wordChar(p))
+        --p;
+    const QString word = text.mid(p + 1, wordEnd - p - 1);
+    if (word.compare(outer, Qt::CaseInsensitive) == 0 && (p < 0 || text.at(p) != QLatin1Char('.')))
+        return 1;
+    // an operator's word before a group; any other name is a call this one is not read in
+    static const char* const kWords[] = {"and", "or", "xor", "not", "mod"};
+    for (const char* w : kWords)
+        if (word.compare(QLatin1String(w), Qt::CaseInsensitive) == 0)
+            return closes ? 0 : 2;
+    return 0;
+}
+
 bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries, bool unboundOk)
 {
     bool emptyArgs = false;
@@ -842,10 +953,31 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries, bool unboundOk)
         const SubDecl* d = calledAgain(c0, *e) ? static_cast<const SubDecl*>(c0.calledDecl.get()) : calledSub(c0, *e);
         if (d && d->params.size() <= 1) { // the Sub's own entry alone: it takes none
             c0.emptyArgOf = wholeEmptyArgumentOf(x, i);
+            c0.emptyArgLast = c0.emptyArgGroup = false;
+            if (c0.emptyArgOf < 0) {
+                c0.emptyArgOf = lastEmptyOperandOf(x, i);
+                c0.emptyArgLast = c0.emptyArgOf >= 0;
+            }
+            bool first = false;
+            if (c0.emptyArgOf < 0) {
+                c0.emptyArgOf = firstEmptyOperandOf(x, i);
+                first = c0.emptyArgOf >= 0;
+            }
             if (c0.emptyArgOf >= 0) {
                 readerOnBody(); // the "()" is found in the body's text
                 if (c0.end > text.size() || text.at(c0.end - 2) != QLatin1Char('(') || text.at(c0.end - 1) != QLatin1Char(')'))
                     c0.emptyArgOf = -1; // the name's end is not known
+                else if (c0.emptyArgLast && !closesArgument(text, c0.end, x.calls[std::size_t(c0.emptyArgOf)].end))
+                    c0.emptyArgOf = -1;
+                else if (first) {
+                    const GscCall* around = std::size_t(c0.emptyArgOf) < x.calls.size() ? &x.calls[std::size_t(c0.emptyArgOf)] : nullptr;
+                    const int in = opensOperand(text, c0.end, c0.name.name, around ? around->name.name : QString());
+                    c0.emptyArgGroup = in == 2;
+                    if (in == 0 || (in == 1 && !(around && around->depth + 1 == c0.depth)))
+                        c0.emptyArgOf = -1;
+                    else if (in == 2)
+                        c0.emptyArgOf = int(x.calls.size()); // the group's, whatever call is around it
+                }
             }
             if (c0.emptyArgOf >= 0) {
                 emptyArgs = true;
@@ -862,7 +994,7 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries, bool unboundOk)
     // the "(" met where a call's "," or ")" should stand: that call a Sub or a built-in
     for (std::size_t i = 0; emptyArgs && i < x.calls.size(); ++i) {
         const int k = x.calls[i].emptyArgOf;
-        if (k >= 0 && entries[std::size_t(k)]->type != symFunction)
+        if (k >= 0 && std::size_t(k) < x.calls.size() && entries[std::size_t(k)]->type != symFunction)
             return false;
     }
     return true;
@@ -1325,7 +1457,10 @@ GscValue TGridCalc::callEntry(const GscExpr& x, const GscCall& cl, TSymbol* fe, 
         if (stopAtLast && i + 1 == cl.args.size()) [[unlikely]]
             error(QStringLiteral("エラー：式の入れ子が深すぎます"));
         // each argument is an expression of its own, one deeper
+        emptyArgOpen = nullptr;
         GscValue v = evalNode(x, cl.args[i], entries, lits);
+        if (emptyArgOpen == &cl) [[unlikely]]
+            error(l("%s：関数呼び出しに')'がありません", fn.name));
         leaveValue(x, cl.args[i], entries, std::move(v));
         // the arguments' checks take current from them; a table taken from the pool keeps its
         // entries (and its blocks: no allocation per call), each made again in place
@@ -2805,6 +2940,13 @@ GscValue TGridCalc::emptyArgNode(const GscExpr& x, int node, TSymbol* const* ent
     const bool lead = cl.lead && leadShift;
     const int at = exprBase + cl.depth + (lead ? -1 : depthShift);
     GscValue r = callNode(x, node, entries, lits);
+    if ((!current.owner || current.owner->classname.isEmpty()) && cl.emptyArgLast) {
+        // the argument ends at the "(": its operators are computed with the value first
+        emptyArgOpen = &x.calls[std::size_t(cl.emptyArgOf)];
+        return r;
+    }
+    if ((!current.owner || current.owner->classname.isEmpty()) && cl.emptyArgGroup)
+        error(QStringLiteral("')'がありません")); // the group's
     if (!current.owner || current.owner->classname.isEmpty())
         error(l("%s：関数呼び出しに')'がありません", entries[x.names.size() + std::size_t(cl.emptyArgOf)]->name));
     // a value of a class: its class member takes the "()", read from the name's end on

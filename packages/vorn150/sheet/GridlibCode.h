@@ -141,6 +141,12 @@ struct GscCall {
     // A Sub taking no arguments called with "()" as a whole argument of the call at this
     // index (set while binding): the reader calls it by its name and meets the "(" there.
     int emptyArgOf = -1;
+    // the same, the last operand of that argument (not inside a group there): the operators
+    // above it in the argument are computed before the ")" is found missing
+    bool emptyArgLast = false;
+    // first in a group (emptyArgOf then past the calls): the reader fails at the "(" at once,
+    // the group's ")" missing; first in the argument itself, the call's
+    bool emptyArgGroup = false;
     // -- values over line ends holding calls: line ends read before it in the value (-1: some
     // inside its arguments), and those after it to the value's end, set where the value is
     // computed on its last line (gscParseSpanCallExpr): the call runs on its own line
