@@ -118,4 +118,33 @@ TEST(DeepLedValues, SkippedValuesFailAtTheirFirstGroupPastTheLimit)
     });
 }
 
+// in Sub bodies and loops read skipping: the statement's step, then its nesting error on its
+// line, after the steps read before it; a statement never read stays unread
+TEST(DeepLedValues, SkippedInBodiesFailAfterTheirStep)
+{
+    runLedRows({
+            {"sub s(n As Variant)\r\nif n then\r\nnot [[1]]\r\nend\r\nreturn 7\r\nend sub\r\ns(0)", 421, "",
+             "13行目 : エラー：式の入れ子が深すぎます"},
+            {"sub s(n As Variant)\r\nif n then\r\nc = 5\r\nelse\r\nc = 6\r\nend\r\nif n then\r\n-[[w(1)]]\r\nend\r\nreturn c\r\n"
+             "end sub\r\ns(0)",
+             421, "", "18行目 : エラー：式の入れ子が深すぎます"},
+            {"sub s(n As Variant)\r\nc = 3\r\nreturn n\r\n[[1]]\r\nend sub\r\ns(2) & c", 421, "23|string", ""},
+            {"k = 0\r\nwhile k < 2\r\nk = k + 1\r\nif k > 1 then\r\nnot -[[k]]\r\nend\r\nwend\r\nk", 421, "",
+             "15行目 : エラー：式の入れ子が深すぎます"},
+            {"if 1 then\r\nc = 2\r\nelse\r\nif 1 then\r\n[[c]]\r\nend\r\nend\r\nc", 421, "", "15行目 : エラー：式の入れ子が深すぎます"},
+            {"do\r\nc = c + 1\r\nif c > 1 then exit\r\n-[[nope]]\r\nloop until c > 3\r\nc", 421, "",
+             "14行目 : エラー：式の入れ子が深すぎます"},
+            // a goto passes over it: the label is looked for as the reader looks
+            {"goto l1\r\nnot [[1]]\r\nlabel l1\r\nc = 7\r\nc", 421, "", "11行目 : 未定義のラベル"},
+    });
+}
+
+TEST(DeepLedValues, SkippedInALoopCountsTheStepsBeforeIt)
+{
+    static const std::string script = nestedText(
+            "sub s(n As Variant)\r\nfor i = 1 to 3\r\nif i > n then\r\nnot [[1]]\r\nend\r\nnext\r\nreturn n\r\nend sub\r\nx = s(2)", 421);
+    runStepSweep({false, script.c_str(), "9 2 2 2 3 4", "", "4行目 : エラー：式の入れ子が深すぎます", "",
+                  "4行目 : エラー：式の入れ子が深すぎます"});
+}
+
 } // namespace
