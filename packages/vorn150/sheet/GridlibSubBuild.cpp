@@ -1948,7 +1948,7 @@ struct TGridCalc::SubBuild::Builder {
             return exprStatement(st, at, true, !oneLine) || (!oneLine && chainBeforeNumber(st, at, 0))
                 || (!oneLine && deepStatement(st, at));
         }
-        if (!oneLine && (t.kind != GscToken::Name || isOp(t, "not")) && deepLed(st, at))
+        if ((t.kind != GscToken::Name || isOp(t, "not")) && deepLed(st, at))
             return true;
         if (t.kind == GscToken::Other && t.type == stDelimiter
             && (t.sym == QLatin1String(")") || t.sym == QLatin1String(":") || t.sym == QLatin1String(";")

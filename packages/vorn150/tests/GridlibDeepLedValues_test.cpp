@@ -147,4 +147,23 @@ TEST(DeepLedValues, SkippedInALoopCountsTheStepsBeforeIt)
                   "4行目 : エラー：式の入れ子が深すぎます"});
 }
 
+// a one-line if's part, run or read skipped (an else part too), one level deeper than a
+// statement of its own line: near the limit it fails already
+TEST(DeepLedValues, OneLineIfPartsFailWhereverTheyAreRead)
+{
+    runLedRows({
+            {"for i = 1 to 3\r\nc = c + i\r\nif i > 1 then -[[1]]\r\nnext\r\nc", 421, "", "13行目 : エラー：式の入れ子が深すぎます"},
+            {"for i = 1 to 3\r\nc = c + i\r\nif i > 5 then -[[1]]\r\nnext\r\nc", 421, "", "13行目 : エラー：式の入れ子が深すぎます"},
+            {"for i = 1 to 3\r\nc = c + i\r\nif i > 5 then -[[1]]\r\nnext\r\nc", 397, "", "13行目 : エラー：式の入れ子が深すぎます"},
+            {"sub s(n As Variant)\r\nif n then n = 4 else not [[n]]\r\nreturn n\r\nend sub\r\ns(1)", 421, "",
+             "12行目 : エラー：式の入れ子が深すぎます"},
+            {"sub s(n As Variant)\r\nif n then n = 4 else not [[n]]\r\nreturn n\r\nend sub\r\ns(0)", 421, "",
+             "12行目 : エラー：式の入れ子が深すぎます"},
+            {"if 1 then\r\nif c then [[1]] else c = 4\r\nend\r\nc", 398, "", "12行目 : エラー：式の入れ子が深すぎます"},
+            {"if 1 then\r\nif c then [[1]] else c = 4\r\nend\r\nc", 421, "", "12行目 : エラー：式の入れ子が深すぎます"},
+            {"k = 0\r\nwhile k < 2\r\nk = k + 1\r\nif 0 then if 1 then not -[[x]]\r\nwend\r\nk", 421, "",
+             "14行目 : エラー：式の入れ子が深すぎます"},
+    });
+}
+
 } // namespace
