@@ -327,6 +327,7 @@ private:
     bool compiledListStatement(); // a list left after a call's value, read as a statement
     bool compiledSkipRest(); // the ")" such a list leaves, read skipping
     bool compiledSkipValue(); // a statement led by a literal, read skipping
+    bool compiledDeepLed(); // an if, a return or a value led by more groups than the nesting limit allows
     // a range's step read skipping: "$[" logged, each corner taken, the range made at its "]"
     // (openLines >= 0: the "]" is missing, the error on the line it is missed at)
     struct SkippedCorners {

@@ -17,6 +17,18 @@ bool isLineEnd(const QString& s)
 {
     return s == QLatin1String("\r\n") || s == QLatin1String("\n");
 }
+
+// "not ((((…", "-((((…", "not -((((…": a not and a sign read no operand of their own, so the
+// first group past room, on the value's line, is the first thing the reader reads that fails
+bool notOpensPast(GscUnit& u, int start, int room, int end)
+{
+    if (start < end) {
+        const GscToken& t = u.tokenAt(start);
+        if (t.kind == GscToken::Name && t.end > start && t.sym.compare(QLatin1String("not"), Qt::CaseInsensitive) == 0)
+            start = t.end;
+    }
+    return gscOpensPast(u, start, room, end);
+}
 } // namespace
 
 
@@ -281,7 +293,39 @@ bool TGridCalc::compiledValueStatement()
     GscDeeper nest(nesting);
     if (nesting > kNestLimit)
         error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+    // more groups than are parsed, nothing before them: the value fails at the first past the limit
+    if (sympos >= 0 && notOpensPast(unit(), sympos, kNestLimit - nesting, int(text.size())))
+        error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     return compiledExpression();
+}
+
+bool TGridCalc::compiledDeepLed()
+{
+    // "if ((((…", "return -((((…", and read skipping "not ((((…": the groups go past the limit
+    // with nothing read before them, so the first past it fails on the statement's line, running
+    // or skipping (the expression stands one deeper than the statement, a return's value one
+    // deeper still, as its own statement counted)
+    if (sympos < 0 || sympos >= text.size() || SDEBUG == 4)
+        return false;
+    const int n = int(text.size());
+    if (symIs("if")) {
+        if (!notOpensPast(unit(), pos, kNestLimit - nesting - 1, n))
+            return false;
+        error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+    }
+    if (symIs("return")) {
+        if (skip || !notOpensPast(unit(), pos, kNestLimit - nesting - 2, n))
+            return false;
+        retval.clear();
+        current.clear();
+        countStep();
+        error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+    }
+    if (!skip || operandReady || !(symtype == symOperator || (symtype == stDelimiter && symChar('('))))
+        return false;
+    if (!notOpensPast(unit(), sympos, kNestLimit - nesting - 1, n))
+        return false;
+    error(QStringLiteral("エラー：式の入れ子が深すぎます"));
 }
 
 bool TGridCalc::compiledLoneName()
@@ -385,7 +429,7 @@ void TGridCalc::statement()
         return k == symCommand || k == symBlockEnd;
     };
     // none of the forms below takes either
-    if (compiledNameLedValue() || compiledCallAsTarget())
+    if (compiledNameLedValue() || compiledCallAsTarget() || compiledDeepLed())
         return;
     if (skip ? compiledSkipAssign() || compiledSkipRest() || compiledSkipValue() || compiledInsert()
              : compiledForms() || (!operandReady && gettype(symtype) == stName && endsAlone() && compiledLoneName()))

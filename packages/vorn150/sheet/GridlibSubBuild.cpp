@@ -133,6 +133,25 @@ struct TGridCalc::SubBuild::Builder {
         byReader(st, x->endPos, -1);
         return true;
     }
+    // "not ((((…", "-((((…", "((((…" as a statement: more groups after the not or the sign, on
+    // its line, than any level leaves room for, and nothing read before them; it fails at its
+    // nesting wherever it is read: run, the reader's statement fails so; read skipped, after
+    // its step, as a failing Sub definition does
+    bool deepLed(Stmt& st, int at)
+    {
+        const GscToken& t = u.tokenAt(at);
+        const int from = isOp(t, "not") ? t.end : at;
+        if (from <= at && !(t.kind == GscToken::Other && (t.type == stDelimiter || t.type == stOperator)))
+            return false;
+        if (!gscOpensPast(u, from, kNestLimit, n))
+            return false;
+        byReader(st, lineRest(t.end), 1);
+        st.skipNest = 2;
+        st.skipKeeps = true;
+        st.subFails = "エラー：式の入れ子が深すぎます";
+        st.skipFails = true;
+        return true;
+    }
     // "return c & ((((…", its value past the parser's depth: run, the reader fails in its value;
     // read skipped, the word alone is read, the value then as a statement of its own
     bool deepReturn(Stmt& st, int valueAt)
@@ -2037,6 +2056,8 @@ struct TGridCalc::SubBuild::Builder {
             return exprStatement(st, at, true, !oneLine) || (!oneLine && chainBeforeNumber(st, at, 0))
                 || (!oneLine && deepStatement(st, at));
         }
+        if ((t.kind != GscToken::Name || isOp(t, "not")) && deepLed(st, at))
+            return true;
         if (t.kind == GscToken::Other && t.type == stDelimiter
             && (t.sym == QLatin1String(")") || t.sym == QLatin1String(":") || t.sym == QLatin1String(";")
                 || t.sym == QLatin1String(",") || t.sym == QLatin1String("]") || t.sym == QLatin1String("}"))
