@@ -1614,11 +1614,26 @@ struct TGridCalc::SubRun {
         std::shared_ptr<GscExpr> x; // held: the unit keeps it only while its names stay properties
         std::vector<TSymbol*> ents;
     };
+    // nothing called, no chain or range; every name a variable found, a grid's property among
+    // them; a division that fails does so on the if's line, before anything after it is read
+    bool propsPlainly(const GscExpr& x) const
+    {
+        if (!x.ok || !x.calls.empty() || !x.chains.empty() || !x.ranges.empty() || !x.divBack.empty())
+            return false;
+        bool prop = false;
+        for (const GscName& nm : x.names) {
+            const TSymbol* e = c.getvarFolded(nm.name, nm.folded, -1);
+            if (!e || e->type != symVariable || e->valtype == symItem)
+                return false;
+            prop = prop || c.gridProps.contains(e);
+        }
+        return prop;
+    }
     [[gnu::noinline]] bool propConditionFor(const Stmt& st, PropCond& pc)
     {
         const GscExpr& x = *st.x;
         if (SDEBUG == 4 || st.noThen || st.thenAfter || st.condRange || st.listsRead || st.spanLines || x.spanLines
-            || c.keywordStamp != stamp || !c.readsPlainlyWithProps(x))
+            || c.keywordStamp != stamp || !propsPlainly(x))
             return false;
         const int from = c.unit().tokenAt(st.at).end;
         // every name a variable: none where a Sub may stand bare is called

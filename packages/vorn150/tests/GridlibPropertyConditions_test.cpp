@@ -196,3 +196,26 @@ TEST(PropertyConditions, AForsEndValueBeforeItsStep)
          {"16/1611/1611/|12|string", "1611/1611/1611/|15|string"}, {"", ""}, {12, 15}},
     });
 }
+
+TEST(PropertyConditions, DivisionsInTheCondition)
+{
+    // a division by zero fails on the if's line, in a pass or a call too
+    runTwoRunCases({
+        {false, 64, 100000, "n = 0\r\nif ROWCOUNT / (COLCOUNT - 4) > 1 then\r\nn = 1\r\nend\r\nn",
+         "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "n = 0\r\nif ROWCOUNT / (COLCOUNT - 4) > 1 then\r\nn = 1\r\nend\r\nn",
+         "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "sub f(a As Variant)\r\nx = 'p'\r\nif ROWCOUNT mod a = 1 then x = 'q'\r\nreturn x\r\nend sub\r\nf(4) & f(2) & f(0)",
+         "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "sub f(a As Variant)\r\nx = 'p'\r\nif ROWCOUNT mod a = 1 then x = 'q'\r\nreturn x\r\nend sub\r\nf(4) & f(2) & f(0)",
+         "", "3行目 : ゼロ除算エラー", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 100000, "n = 0\r\nfor i = 1 to 3\r\nif ROWCOUNT \\ (2 - i) then n = n + i else n = n - 1\r\nnext\r\nn",
+         "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "n = 0\r\nfor i = 1 to 3\r\nif ROWCOUNT \\ (2 - i) then n = n + i else n = n - 1\r\nnext\r\nn",
+         "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "n = 5\r\nif ROWCOUNT / n > 1 then n = ROWCOUNT / n else n = 0\r\nn",
+         "1|integer", "", "1|integer", ""},
+        {true, 64, 100000, "n = 5\r\nif ROWCOUNT / n > 1 then n = ROWCOUNT / n else n = 0\r\nn",
+         "1|integer", "", "1|integer", ""},
+    });
+}
