@@ -336,11 +336,13 @@ bool TGridCalc::compiledLoneName()
     if (skip || gettype(symtype) != stName || sympos < 0 || sympos >= text.size()
         || nesting + 1 > kNestLimit)
         return false;
-    // the text's end after it ends the expression as a line end does
+    // the text's end after it ends the expression as a line end does; so does a for's "step"
+    // after its end value ("for i = 1 to ROWCOUNT step 2")
     if (!gscode::lineEndAt(text, pos) && pos < text.size()) {
         const GscToken& after = unit().tokenAt(pos);
         if (after.kind != GscToken::Name
-            || after.sym.compare(QLatin1String("else"), Qt::CaseInsensitive) != 0)
+            || (after.sym.compare(QLatin1String("else"), Qt::CaseInsensitive) != 0
+                && after.sym.compare(QLatin1String("step"), Qt::CaseInsensitive) != 0))
             return false;
     }
     const GscToken& t = unit().tokenAt(sympos);

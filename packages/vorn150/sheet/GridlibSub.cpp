@@ -1580,6 +1580,8 @@ struct TGridCalc::SubRun {
         GscExpr& x = *st.x;
         double v = 0;
         touched = true;
+        if (propCond) [[unlikely]]
+            return propCondition();
         if (!gscNumbers(x, ents, v)) {
             v = compute(st, ents, false, true, 0).value;
             // what the condition called may leave the if's parts to the reader
@@ -1602,6 +1604,74 @@ struct TGridCalc::SubRun {
     }
 
     bool fits(const Stmt& st, int extra) const { return c.nesting + extra + st.x->nest <= kNestLimit; }
+
+    // "if ROWCOUNT > 11 then": the condition's names variables, a grid's property among them,
+    // which the reader's expression reads as the chain of its name; the form taking the
+    // properties so, bound for the if's condition to compute (propCond, cleared once read)
+    const GscExpr* propCond = nullptr;
+    TSymbol** propEnts = nullptr;
+    struct PropCond {
+        std::shared_ptr<GscExpr> x; // held: the unit keeps it only while its names stay properties
+        std::vector<TSymbol*> ents;
+    };
+    // nothing called, no chain or range; every name a variable found, a grid's property among
+    // them; a division that fails does so on the if's line, before anything after it is read
+    bool propsPlainly(const GscExpr& x) const
+    {
+        if (!x.ok || !x.calls.empty() || !x.chains.empty() || !x.ranges.empty() || !x.divBack.empty())
+            return false;
+        bool prop = false;
+        for (const GscName& nm : x.names) {
+            const TSymbol* e = c.getvarFolded(nm.name, nm.folded, -1);
+            if (!e || e->type != symVariable || e->valtype == symItem)
+                return false;
+            prop = prop || c.gridProps.contains(e);
+        }
+        return prop;
+    }
+    [[gnu::noinline]] bool propConditionFor(const Stmt& st, PropCond& pc)
+    {
+        const GscExpr& x = *st.x;
+        if (SDEBUG == 4 || st.noThen || st.thenAfter || st.condRange || st.listsRead || st.spanLines || x.spanLines
+            || c.keywordStamp != stamp || !propsPlainly(x))
+            return false;
+        const int from = c.unit().tokenAt(st.at).end;
+        // every name a variable: none where a Sub may stand bare is called
+        GscExpr plain = x;
+        plain.bare.clear();
+        pc.x = c.propExprAt(from, plain);
+        if (!pc.x || pc.x.get() == &x || !pc.x->ok || pc.x->spanLines || !pc.x->calls.empty() || !pc.x->ranges.empty()
+            || !pc.x->bare.empty() || pc.x->endPos != x.endPos)
+            return false;
+        // a chain read goes deeper than a variable: near the limit the reader says where it fails
+        if (c.nesting + 8 + pc.x->nest > kNestLimit)
+            return false;
+        pc.ents.assign(std::max<std::size_t>(pc.x->names.size(), 1), nullptr);
+        TSymbol** e = pc.ents.data();
+        if (!c.bindChains(*pc.x) || !c.bindNamesWithItems(*pc.x, e))
+            return false;
+        for (std::size_t i = 0; i < pc.x->names.size(); ++i)
+            if (!e[i] || e[i]->type != symVariable || e[i]->valtype == symItem)
+                return false;
+        propCond = pc.x.get();
+        propEnts = e;
+        return true;
+    }
+    // computed as the reader's expression computes it, one deeper than the if
+    [[gnu::noinline]] double propCondition()
+    {
+        const GscExpr& p = *std::exchange(propCond, nullptr);
+        TSymbol** e = std::exchange(propEnts, nullptr);
+        if (!p.names.empty()) {
+            calcOwnContext(c);
+            c.resolved = e[p.names.size() - 1];
+        }
+        c.memberBase = c.nesting + 1;
+        GscValue v = c.evalNode(p, p.root, e, p.literals.data());
+        c.lastNameRead(p, e);
+        c.holdValue(p, p.root, e, std::move(v));
+        return c.current.value;
+    }
 
     Flow run(const std::vector<Stmt>& list)
     {
@@ -2092,6 +2162,11 @@ struct TGridCalc::SubRun {
                 if (const Flow f = runStmt(st.nameValue.front()); f != Next)
                     return f;
                 return runStmt(st.nameRest.front());
+            }
+            if (st.kind == Stmt::If && fits(st, reach)) {
+                PropCond pc;
+                if (propConditionFor(st, pc))
+                    return runIf(st, ents);
             }
             // what the expression cannot bind (a grid's property, a call left to the chains)
             // goes through the forms the reader's statement tries; a value over line ends
