@@ -3539,9 +3539,9 @@ struct TGridCalc::SubBuild::Builder {
         hLines = toLines;
     }
 
-    // "for i = 1 to # ( 3 ) step 2": the "#" passes over the "(", so the to's value ends at the
-    // ")", where the reader's first statement of each pass starts, on the header's line (the
-    // header's own parts must end there too, or the reader reads it)
+    // "for i = 1 to # ( 3 ) step 2": the "#" passes over the "(", so the to's value (or the
+    // step's) ends at the ")", where the reader's first statement of each pass starts, on the
+    // header's line (the header's own parts must end there too, or the reader reads it)
     void forBodyAtClose(const GscToken& t, int toAt, int toLines, int& h, int& hLines)
     {
         if (toAt >= 0)
@@ -3555,11 +3555,17 @@ struct TGridCalc::SubBuild::Builder {
         if (!gscParseCallChainExpr(u, a.exprStart, &TGridCalc::keywordOf, &c, y) || y.spanLines != 0
             || y.endPos >= n || !isOp(u.tokenAt(y.endPos), "to"))
             return;
-        const int e = u.tokenAt(y.endPos).end;
+        int e = u.tokenAt(y.endPos).end;
         GscExpr z;
         if (!gscParseCallChainExpr(u, e, &TGridCalc::keywordOf, &c, z) || z.spanLines != 0 || z.endPos <= e
             || z.endPos >= n)
             return;
+        if (isOp(u.tokenAt(z.endPos), "step")) { // or the step's value ending so
+            e = u.tokenAt(z.endPos).end;
+            if (!gscParseCallChainExpr(u, e, &TGridCalc::keywordOf, &c, z) || z.spanLines != 0 || z.endPos <= e
+                || z.endPos >= n)
+                return;
+        }
         const GscToken& f = u.tokenAt(z.endPos);
         if (f.kind != GscToken::Other || f.type != stDelimiter || f.sym != QLatin1String(")"))
             return;

@@ -18,6 +18,14 @@ TEST(LoopWordsMidLine, ForValueEndingAtAClose)
          "12|string", "", "12|string", ""},
         {false, 64, 100000, "z = 0\r\nif 0 then\r\nfor i = 1 to # ( 3 ) step 2\r\nz = i\r\nnext\r\nend\r\nz",
          "0|integer", "", "0|integer", ""},
+        // the step's value ending so: what follows its ")" is the passes' first statement
+        {false, 64, 100000, "k = 2\r\nz = ''\r\nfor i = 1 to 5 step # x (k) ) + 1\r\nz = z & i\r\nnext\r\nz",
+         "135|string", "", "135|string", ""},
+        {false, 64, 100000, "z = ''\r\nfor i = 1 to 5 step # ( nope )\r\nz = z & i\r\nnext\r\nz",
+         "", "2行目 : エラー：nope は未定義です", "", "2行目 : エラー：nope は未定義です"},
+        {false, 64, 100000,
+         "z = ''\r\nfor i = 1 to 3 step # ( 0 ) x = i\r\nz = z & i\r\nif i > 4 then\r\nexit\r\nend\r\nnext\r\nz & x",
+         "", "7行目 : エラー：実行ステップ数の上限を超えました", "", "7行目 : エラー：実行ステップ数の上限を超えました"},
         // a step first on the line after the header is the for's own
         {false, 64, 100000, "z = ''\r\nfor i = 1 to 5\r\nstep 2\r\nz = z & i\r\nnext\r\nz",
          "135|string", "", "135|string", ""},
@@ -26,6 +34,8 @@ TEST(LoopWordsMidLine, ForValueEndingAtAClose)
                         "return z\r\nend sub\r\nh(2) & h(3)",
                         "12123|string", ""}},
                       "h");
+    runStepSweep({false, "k = 2\r\nz = ''\r\nfor i = 1 to 5 step # x (k) ) + 1\r\nz = z & i\r\nnext\r\nz",
+                  "2 3 3 3 3 3 4 5 3 4 5 3 4 5 3 4 6", "135|string", "", "135|string", ""});
     runStepSweep({false, "k = 2\r\nz = ''\r\nfor i = # , - k to # ( 3 ) step # x (k - 1)\r\nz = z & i\r\nnext\r\nz",
                   "2 3 3 3 3 3 3 4 5 3 3 3 4 5 3 3 3 4 5 3 3 3 4 5 3 3 3 4 5 3 3 3 4 5 3 3 3 4 6", "-2-10123|string", "",
                   "-2-10123|string", ""});
