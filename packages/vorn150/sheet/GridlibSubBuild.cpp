@@ -1771,6 +1771,59 @@ struct TGridCalc::SubBuild::Builder {
         return true;
     }
 
+    // A to, a step or an until after another statement on its line: no loop reads it there (a
+    // for's "to # ( 3 ) step 2" ends its value at the ")", which leads the body's first
+    // statement), so it is an empty operand as a then is. First on its line it may be its loop's,
+    // read on from the line before: the reader's.
+    bool loopWordAfter(Stmt& st, int at, const GscToken& t, int lines, bool oneLine)
+    {
+        int p = at;
+        while (p > 0 && u.text[p - 1] != QLatin1Char('\n') && u.text[p - 1] != QLatin1Char('\r') && u.text[p - 1].isSpace())
+            --p;
+        if (p == 0 || u.text[p - 1] == QLatin1Char('\n') || u.text[p - 1] == QLatin1Char('\r'))
+            return false;
+        if (operandEnds(t.end, lines)) {
+            byReader(st, t.end, 1);
+            st.kind = Stmt::Quiet;
+            st.quietNest = 2;
+            st.skipKeeps = true;
+            return true;
+        }
+        if (oneLine)
+            return false;
+        if (emptyOperandLed(st, at, t, lines))
+            return true;
+        // "step # x (k - 1)": the "#" reads on to a literal or a group on its line, which the
+        // reader holds as the statement after this one
+        int nx = t.end, nxLines = lines;
+        skipLines(nx, nxLines);
+        if (nx >= n || nxLines != lines || u.tokenAt(nx).kind != GscToken::Hash)
+            return false;
+        const GscToken& h = u.tokenAt(nx);
+        if (h.end >= n)
+            return false;
+        const GscToken* r = &u.tokenAt(h.end);
+        if (r->kind != GscToken::Number) {
+            if (r->kind == GscToken::LineEnd || r->kind == GscToken::BadNumber || r->type == stNumber || r->end <= h.end
+                || r->end >= n)
+                return false;
+            r = &u.tokenAt(r->end);
+        }
+        const bool alone = r->kind == GscToken::Number || r->kind == GscToken::TrueName || r->kind == GscToken::FalseName
+                           || (r->kind == GscToken::Other && r->type == stDelimiter && r->sym == QLatin1String("("));
+        if (!alone)
+            return false;
+        GscExpr x;
+        bool held = false;
+        if (gscParseHeldExpr(u, at, &TGridCalc::keywordOf, &c, x, held) || !held)
+            return false;
+        byReader(st, t.end, 1);
+        st.kind = Stmt::Quiet;
+        st.quietNest = 2;
+        st.skipKeeps = true;
+        return true;
+    }
+
     // One statement from `from`; false when the list cannot go on past it.
     // A range miscounted fails once its corners are read, run or read skipping: the statement
     // holding one runs compiled, and is read skipping by the reader.
@@ -1881,6 +1934,8 @@ struct TGridCalc::SubBuild::Builder {
                 return true;
             }
             if (k == symCommand && (isOp(t, "then") || isOp(t, "break")) && !oneLine && emptyOperandLed(st, at, t, lines))
+                return true;
+            if (k == symCommand && (isOp(t, "to") || isOp(t, "step") || isOp(t, "until")) && loopWordAfter(st, at, t, lines, oneLine))
                 return true;
             // a closing word with no block of its own to close fails where it stands, read
             // skipped too, after its step; nothing after it on its line is read
@@ -3306,8 +3361,12 @@ struct TGridCalc::SubBuild::Builder {
                 return false;
         }
         // "for i = 1 to 3 x = 1": the body's first statement starts on the header's line
-        if (isFor)
+        if (isFor) {
+            const int past = h;
             forBodyOnLine(t, toAt, toLines, h, hLines);
+            if (h == past)
+                forBodyAtClose(t, toAt, toLines, h, hLines);
+        }
         if (h >= n)
             return false;
         int bodyAt = h, bodyLines = hLines;
@@ -3477,6 +3536,40 @@ struct TGridCalc::SubBuild::Builder {
         if (f.kind != GscToken::Name || f.type != stName || keyword(f) != 0)
             return;
         h = e;
+        hLines = toLines;
+    }
+
+    // "for i = 1 to # ( 3 ) step 2": the "#" passes over the "(", so the to's value (or the
+    // step's) ends at the ")", where the reader's first statement of each pass starts, on the
+    // header's line (the header's own parts must end there too, or the reader reads it)
+    void forBodyAtClose(const GscToken& t, int toAt, int toLines, int& h, int& hLines)
+    {
+        if (toAt >= 0)
+            return;
+        int nameLines = toLines;
+        const int nameAt = forName(t, nameLines);
+        GscAssign a;
+        if (nameAt >= n || !gscParseAssign(u, nameAt, &TGridCalc::keywordOf, &c, a) || nameLines != toLines)
+            return;
+        GscExpr y;
+        if (!gscParseCallChainExpr(u, a.exprStart, &TGridCalc::keywordOf, &c, y) || y.spanLines != 0
+            || y.endPos >= n || !isOp(u.tokenAt(y.endPos), "to"))
+            return;
+        int e = u.tokenAt(y.endPos).end;
+        GscExpr z;
+        if (!gscParseCallChainExpr(u, e, &TGridCalc::keywordOf, &c, z) || z.spanLines != 0 || z.endPos <= e
+            || z.endPos >= n)
+            return;
+        if (isOp(u.tokenAt(z.endPos), "step")) { // or the step's value ending so
+            e = u.tokenAt(z.endPos).end;
+            if (!gscParseCallChainExpr(u, e, &TGridCalc::keywordOf, &c, z) || z.spanLines != 0 || z.endPos <= e
+                || z.endPos >= n)
+                return;
+        }
+        const GscToken& f = u.tokenAt(z.endPos);
+        if (f.kind != GscToken::Other || f.type != stDelimiter || f.sym != QLatin1String(")"))
+            return;
+        h = z.endPos;
         hLines = toLines;
     }
 
