@@ -3922,6 +3922,8 @@ struct TGridCalc::SubRun {
             // the step and a condition too deep fail on the if's own line
             r = stepIn(w, n, wordLine(s));
             then(exprIn(w, n, s.x->nest, s.at, s.x->endPos, wordLine(s)));
+            if (r == 0 && s.condFails) // a range of a wrong count: its corners read, none computed
+                return limitMet(w, wordLine(s) + s.condFailLines, QString::fromUtf8(s.condFails));
             then(walkPart(w, s.thenPart, 0, n));
             then(walkPart(w, s.elsePart, 0, n));
             break;
