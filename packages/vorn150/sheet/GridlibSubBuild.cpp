@@ -2245,7 +2245,7 @@ struct TGridCalc::SubBuild::Builder {
             // on its line, a range of a wrong count among values nothing else reads skipped
             // fails at its "]" read skipped too
             if (!st.thenAfter && !cornersCounted(*x) && cornersClosed(*x) && x->spanLines == 0 && x->dotLines == 0
-                && x->chains.empty() && x->calls.empty() && x->bare.empty() && !x->emptyList && !readsLists(*x)
+                && x->chains.empty() && x->calls.empty() && !x->emptyList && !readsLists(*x)
                 && onOneLine(t.end, x->endPos) && cornersMiscounted(st, t.end, *x))
                 miscounted = miscountedBefore;
             st.x = x;

@@ -44,6 +44,15 @@ TEST(IfCornersSkipped, WrongCountsFailAtTheirClose)
         {"sub f(m As Variant)\r\nif m then\r\nif $[m,\r\n1, m] then\r\nm = 2\r\nend\r\nend\r\nreturn m\r\nend sub\r\nf(1)", "", count4},
     },
                       "f");
+    // a Sub named bare beside the range: read skipping, never called
+    runLocalAndGlobal({
+        {"sub g()\r\nn = n + 1\r\nreturn 3\r\nend sub\r\nn = 0\r\nx = 1\r\nfor i = 1 to 2\r\nexit\r\nif x & g & $[1, 2, 3] then y = 1 "
+         "else y = 2\r\nnext\r\nn",
+         "", "9行目 : エラー：引数の個数が合いません"},
+        {"sub g()\r\nn = n + 1\r\nreturn 3\r\nend sub\r\nn = 0\r\nif 0 then\r\nif g & $[g] then\r\ny = 1\r\nend\r\nend\r\nn", "",
+         "7行目 : エラー：引数の個数が合いません"},
+    },
+                      "g");
     // a limit met before the if, and at its step
     runStepSweep({false, "x = 1\r\ni = 1\r\nif x then\r\ny = 3\r\nelse\r\nif $[i,\r\n1 / x, 2] / x then y = 1 else y = 2\r\nend\r\ny",
                   "2 3 4 6", "", "7行目 : エラー：引数の個数が合いません", "", "7行目 : エラー：引数の個数が合いません"});
