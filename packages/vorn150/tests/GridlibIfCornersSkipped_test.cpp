@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 TEST(IfCornersSkipped, WrongCountsFailAtTheirClose)
@@ -58,4 +59,20 @@ TEST(IfCornersSkipped, WrongCountsFailAtTheirClose)
                   "2 3 4 6", "", "7行目 : エラー：引数の個数が合いません", "", "7行目 : エラー：引数の個数が合いません"});
     runStepSweep({false, "x = 0\r\nfor i = 1 to 2\r\ncontinue\r\nif $[1 / x,\r\n2] + $[x,\r\n\r\n1,\r\n3] + $[1] then y = 1\r\nnext\r\ni",
                   "2 2 2 3 4", "", "8行目 : エラー：引数の個数が合いません", "", "8行目 : エラー：引数の個数が合いません"});
+}
+
+// A group too deep beside the range: the reader fails at whichever it reads first
+TEST(IfCornersSkipped, GroupsTooDeepBesideAWrongCount)
+{
+    const std::string deep = nestedText("[[1]]", 397), deeper = nestedText("[[1]]", 398);
+    const std::string after = "if 0 then\r\nif $[1, 2, 3] & " + deeper + " then y = 1\r\nend\r\n'e'";
+    const std::string fits = "if 0 then\r\nif " + deep + " & $[1, 2, 3] then y = 1\r\nend\r\n'e'";
+    const std::string before = "if 0 then\r\nif " + deeper + " & $[1, 2, 3] then y = 1\r\nend\r\n'e'";
+    const char* count = "2行目 : エラー：引数の個数が合いません";
+    const char* nesting = "2行目 : エラー：式の入れ子が深すぎます";
+    runTwoRunCases({
+        {false, 64, 100000, after.c_str(), "", count, "", count},
+        {false, 64, 100000, fits.c_str(), "", count, "", count},
+        {false, 64, 100000, before.c_str(), "", nesting, "", nesting},
+    });
 }
