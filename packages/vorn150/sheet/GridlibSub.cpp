@@ -2481,6 +2481,8 @@ struct TGridCalc::SubRun {
         bool walked = false;
         // the block if it stops at fails at its condition, too deep
         bool deepIf = false;
+        // the limit met in the header or the body of the for holding ranges it stops at
+        bool forInside = false;
     };
 
     // The list from `from` read skipping, before: the steps counted ahead of it; nested: an if's
@@ -2496,7 +2498,7 @@ struct TGridCalc::SubRun {
         std::size_t stop = list.size();
         // a continue outside any loop or a failing Sub definition: read up to it, it fails
         const char* fails = nullptr;
-        bool inside = false, walked = false, deepIf = false;
+        bool inside = false, walked = false, deepIf = false, forInside = false;
         auto limitIn = [&](std::size_t i, long long before, long long own) {
             if (stop < list.size() || c.steps + before0 + before + own <= c.steplimit)
                 return true;
@@ -2561,10 +2563,21 @@ struct TGridCalc::SubRun {
                 int headNest = 0;
                 const long long head = forHeadSteps(s, headNest);
                 RangePlan bp;
-                if (!planRanges(s.thenPart, 0, true, before0 + steps + head, true, bp, depth + 1)
-                    || bp.stop < s.thenPart.size() || bp.fails || bp.inside || bp.walked || bp.deepIf
-                    || c.steps + before0 + steps + head + bp.steps > c.steplimit)
+                if (!planRanges(s.thenPart, 0, true, before0 + steps + head, true, bp, depth + 1) || bp.fails
+                    || bp.deepIf)
                     return false;
+                if (bp.stop < s.thenPart.size() || bp.inside || bp.walked
+                    || c.steps + before0 + steps + head + bp.steps > c.steplimit) {
+                    // the limit met at its step, in its header or in its body: read up to it
+                    for (const Stmt& h : s.head)
+                        if (h.skipSteps != 1)
+                            return false;
+                    stop = i;
+                    forInside = true;
+                    nest = std::max(nest, 4 + std::max(headNest, bp.nest));
+                    ranges = true;
+                    break;
+                }
                 steps += head + bp.steps;
                 nest = std::max(nest, 4 + std::max(headNest, bp.nest));
                 ranges = true;
@@ -2759,6 +2772,7 @@ struct TGridCalc::SubRun {
         plan.inside = inside;
         plan.walked = walked;
         plan.deepIf = deepIf;
+        plan.forInside = forInside;
         return true;
     }
 
@@ -2893,6 +2907,10 @@ struct TGridCalc::SubRun {
                 symbolAt(r.x->endPos, r.lines + r.rangeSpan);
             }
         }
+        if (stop < list.size() && p.forInside) {
+            rangeForLimit(list[stop]);
+            return;
+        }
         if (stop < list.size() && p.inside) {
             limitInside(list[stop], p.fails);
             return;
@@ -2936,6 +2954,33 @@ struct TGridCalc::SubRun {
     // the step limit met at the second step of a one-line if before a range (its word's, on its
     // line) or of a return led by one (its value's, on the line the reader holds the range at);
     // fails: the if's continue, outside any loop, failing at its word
+    // A for holding ranges read skipping, the limit met at its step, at a part of its header
+    // (each on its line) or in its body: read as runRanges reads it, up to the limit
+    void rangeForLimit(const Stmt& s)
+    {
+        const auto limit = [this](int line) {
+            c.steps = c.steplimit + 1;
+            c.readerOnBody();
+            c.line = base + line;
+            c.error(QStringLiteral("エラー：実行ステップ数の上限を超えました"));
+        };
+        if (c.steps + 1 > c.steplimit)
+            return limit(s.lines);
+        ++c.steps;
+        for (const Stmt& h : s.head) {
+            if (c.steps + 1 > c.steplimit)
+                return limit(h.lines);
+            ++c.steps;
+        }
+        c.ownContext(); // its variable's name read
+        c.resolved = nullptr;
+        c.contflag = false;
+        Nest stmt(c.nesting);
+        RangePlan bp;
+        planRanges(s.thenPart, 0, true, 0, true, bp);
+        runRanges(s.thenPart, 0, bp, true);
+    }
+
     void limitInside(const Stmt& s, const char* fails)
     {
         ++c.steps;
@@ -3994,9 +4039,14 @@ struct TGridCalc::SubRun {
                 r = valueIf(w, s, n);
                 break;
             }
+            // which of a group too deep and a range of a wrong count the reader meets first: its own
+            if (s.condFails && n + s.x->nest > kNestLimit)
+                return -1;
             // the step and a condition too deep fail on the if's own line
             r = stepIn(w, n, wordLine(s));
             then(exprIn(w, n, s.x->nest, s.at, s.x->endPos, wordLine(s)));
+            if (r == 0 && s.condFails) // a range of a wrong count: its corners read, none computed
+                return limitMet(w, wordLine(s) + s.condFailLines, QString::fromUtf8(s.condFails));
             then(walkPart(w, s.thenPart, 0, n));
             then(walkPart(w, s.elsePart, 0, n));
             break;

@@ -194,6 +194,14 @@ struct TGridCalc::SubBuild::Builder {
         }
         return open;
     }
+    // every range has its "]", whatever its count
+    static bool cornersClosed(const GscExpr& x)
+    {
+        for (const GscRange& r : x.ranges)
+            if (r.openLines >= 0)
+                return false;
+        return true;
+    }
     static bool cornersCounted(const GscExpr& x)
     {
         for (const GscRange& r : x.ranges)
@@ -2259,13 +2267,20 @@ struct TGridCalc::SubBuild::Builder {
                 st.skipKeeps = true;
                 return true;
             }
+            const int miscountedBefore = miscounted;
             GscExpr* x = expr(t.end, true);
             int thenAt = x ? x->endPos : n;
             if (!x || (thenAt < n && !isOp(u.tokenAt(thenAt), "then"))) {
+                cornersCond = nullptr;
                 if (GscExpr* y = conditionOverLines(t.end, thenAt, lines)) {
                     x = y;
                     st.thenAfter = true;
                     st.lines = lines;
+                    if (y == cornersCond && !cornersCounted(*y)) {
+                        cornersMiscounted(st, t.end, *y);
+                        // its failure is walked where it stands, not left to the reader
+                        miscounted = miscountedBefore;
+                    }
                 }
             }
             if (!x && !oneLine) {
@@ -2282,6 +2297,12 @@ struct TGridCalc::SubBuild::Builder {
                 return thenMissing(st, x, t.end);
             if (th.end >= n)
                 return false;
+            // on its line, a range of a wrong count among values nothing else reads skipped
+            // fails at its "]" read skipped too
+            if (!st.thenAfter && !cornersCounted(*x) && cornersClosed(*x) && x->spanLines == 0 && x->dotLines == 0
+                && x->chains.empty() && x->calls.empty() && !x->emptyList && !readsLists(*x)
+                && onOneLine(t.end, x->endPos) && cornersMiscounted(st, t.end, *x))
+                miscounted = miscountedBefore;
             st.x = x;
             st.lastName = lastNameNode(*x);
             st.thenFrom = th.end;
@@ -2583,12 +2604,13 @@ struct TGridCalc::SubBuild::Builder {
         lines = l;
         return x;
     }
-    // "if $[1,\r\n1] = x then": only its ranges' corners cross line ends, every range closed and
-    // of two or four corners, nothing else able to fail (names aside), no call
+    // "if $[1,\r\n1] = x then": only its ranges' corners cross line ends, every range closed (one
+    // of a wrong count fails at its "]", run or read skipped), nothing else able to fail (names
+    // aside), no call
     GscExpr* cornersBeforeThen(int at)
     {
         auto x = std::make_unique<GscExpr>();
-        if (!gscParseExpr(u, at, &TGridCalc::keywordOf, &c, *x) || x->ranges.empty() || !cornersCounted(*x)
+        if (!gscParseExpr(u, at, &TGridCalc::keywordOf, &c, *x) || x->ranges.empty() || !cornersClosed(*x)
             || x->spanLines || x->dotLines || !x->chains.empty() || !x->calls.empty() || !x->bare.empty()
             || gscRangeLines(*x) <= 0)
             return nullptr;
@@ -2609,8 +2631,59 @@ struct TGridCalc::SubBuild::Builder {
             if (gscNodeMayFail(nd) && nd.op != GscNode::Range && nd.op != GscNode::Div && nd.op != GscNode::IDiv
                 && nd.op != GscNode::Mod)
                 return nullptr;
+        if (Stmt probe; !cornersCounted(*x) && !cornersMiscounted(probe, at, *x))
+            return nullptr;
         b.exprs.push_back(std::move(x));
-        return b.exprs.back().get();
+        cornersCond = b.exprs.back().get();
+        return cornersCond;
+    }
+    GscExpr* cornersCond = nullptr; // the last condition cornersBeforeThen read
+    bool onOneLine(int at, int end) const
+    {
+        for (int p = at; p < end;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.kind == GscToken::LineEnd || t.end <= p)
+                return false;
+            p = t.end;
+        }
+        return true;
+    }
+    // The condition read by cornersBeforeThen holding a range of a wrong count: read skipped,
+    // the reader reads every corner without computing any and fails at the first such "]".
+    // Ranges inside ranges are left to the reader.
+    bool cornersMiscounted(Stmt& st, int at, const GscExpr& x)
+    {
+        int depth = 0, lines = 0, k = 0, inside = 0;
+        const int count = int(x.ranges.size());
+        for (int p = at; p < x.endPos;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return false;
+            if (t.kind == GscToken::LineEnd) {
+                ++lines;
+                inside += depth > 0;
+            } else if (rangeStarts(t)) {
+                if (++depth > 1)
+                    return false;
+                inside = 0;
+            } else if (depth > 0 && t.type == stDelimiter && t.sym == QLatin1String("]")) {
+                --depth;
+                if (k >= count)
+                    return false;
+                const GscRange& r = x.ranges[k++];
+                int own = r.closeLines;
+                for (const int l : r.partLines)
+                    own += l;
+                if (own != inside)
+                    return false;
+                if (!st.condFails && r.count != 2 && r.count != 4) {
+                    st.condFails = r.count == 0 ? "エラー：型が合いません" : "エラー：引数の個数が合いません";
+                    st.condFailLines = lines;
+                }
+            }
+            p = t.end;
+        }
+        return depth == 0 && k == count && st.condFails;
     }
     // over line ends, nothing but its divisions can fail (names aside) (gscParseSpanDivExpr)
     GscExpr* dividedOverLines(int at)
@@ -2995,7 +3068,7 @@ struct TGridCalc::SubBuild::Builder {
             st.skipLoop = ps.loops || es.loops;
             st.skipLabel = ps.labels || es.labels;
             st.skipInLoop = ps.inLoop || es.inLoop;
-            st.skipFails = ps.fails || es.fails;
+            st.skipFails = ps.fails || es.fails || st.condFails;
             st.readsRanges = ps.ranges || es.ranges;
             if (dotFirst) {
                 st.skipDot = true;

@@ -205,6 +205,10 @@ struct Stmt {
     // (lines: the then's line; its word's is reached from `from`); its own step, nesting and
     // names are left to the reader wherever they could fail
     bool thenAfter = false;
+    // its condition's corners over line ends holding a range of a wrong count: read skipped,
+    // the error raised at that range's "]", the line ends after the if's word before it
+    const char* condFails = nullptr;
+    int condFailLines = 0;
     // -- class values followed by lists: read skipping, a list after a value fails at its "("
     // after the statement's steps, with this error (inside a call's arguments the call's ")"
     // is missing; ending an if's condition its "then")
