@@ -2110,6 +2110,7 @@ struct TGridCalc::SubRun {
         if (st.rangeAfter) [[unlikely]]
             return valueBeforeRange(st, ents);
         if (st.spanLines && !argsOverLinesBound(st, ents)) [[unlikely]] {
+            leadCallUnbound(st, ents);
             c.readerOnBody();
             return byReader(st);
         }
@@ -3279,6 +3280,37 @@ struct TGridCalc::SubRun {
                 && (ents[x.names.size() + k] == &TGridCalc::unboundEntry || ents[x.names.size() + k]->type != symFunction))
                 return false;
         return true;
+    }
+
+    // "return f(n +\r\n1)": the value led by a call found nowhere whose arguments cross line
+    // ends. The reader reads the arguments first, then fails at the name on the return's line;
+    // with nothing in them able to fail (variables, no division, no other call) that is all.
+    // Returns where something else may come first.
+    [[gnu::noinline]] void leadCallUnbound(const Stmt& st, TSymbol* const* ents)
+    {
+        const GscExpr& x = *st.x;
+        if (st.kind != Stmt::Return || x.calls.size() != 1 || !x.calls[0].lead || x.calls[0].closedAt <= 0
+            || x.calls[0].listBelow || ents[x.names.size()] != &TGridCalc::unboundEntry || !x.chains.empty()
+            || !x.ranges.empty() || !x.divBack.empty() || x.emptyName >= 0)
+            return;
+        // (names a Sub could be called by bare are variables here)
+        for (std::size_t i = 0; i < x.names.size(); ++i)
+            if (ents[i] == &TGridCalc::unboundEntry || ents[i]->type != symVariable)
+                return;
+        for (const GscNode& nd : x.nodes)
+            if (nd.op == GscNode::Held || nd.op == GscNode::Again || nd.again
+                || (gscNodeMayFail(nd) && nd.op != GscNode::Call))
+                return;
+        const QString name = x.calls[0].name.name;
+        prologue(st);
+        Nest nest(c.nesting);
+        c.symtype = symTransfer;
+        c.retval.clear();
+        c.current.clear();
+        c.countStep(); // the returned expression is a statement of its own
+        Nest inner(c.nesting);
+        c.line = base + st.lines;
+        c.undefinedName(name);
     }
 
     // A return's or value's names over line ends are variables but Subs called by their bare

@@ -1,0 +1,64 @@
+// A Sub's return led by a call found nowhere (the Sub's own name, where its Subs are local)
+// whose arguments go on over line ends: it fails at the name on the return's line, after the
+// return's steps; what its arguments read first (a name found nowhere, a division) comes
+// first where the reader reads it first; step limits and second runs.
+#include "TwoRunCases.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(LeadCallsNowhere, ReturnsLedByACallFoundNowhere)
+{
+    runTwoRunCases({
+        {false, 64, 1000000, "sub f(n As Variant)\r\nreturn q(1,\r\n2)\r\nend sub\r\nf(3)",
+         "", "2行目 : エラー：q は未定義です", "", "2行目 : エラー：q は未定義です"},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nreturn q(1,\r\n2)\r\nend sub\r\nf(3)",
+         "", "2行目 : エラー：q は未定義です", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nk = 2\r\nfor i = 1 to 3\r\nif i = 1 then continue\r\nreturn q(i,\r\n\r\nk * 2) + n\r\nnext\r\nend sub\r\nf(3)",
+         "", "5行目 : エラー：q は未定義です", "", "5行目 : エラー：q は未定義です"},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nif n > 5 then\r\nreturn 1\r\nelse\r\nreturn f((n) &\r\n'a'\r\n)\r\nend\r\nend sub\r\nf(3)",
+         "", "5行目 : エラー：f は未定義です", "", "5行目 : エラー：f は未定義です"},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nif n > 5 then\r\nreturn 1\r\nelse\r\nreturn f((n) &\r\n'a'\r\n)\r\nend\r\nend sub\r\nf(3)",
+         "", "7行目 : エラー：呼び出しの入れ子が深すぎます", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nwhile n < 9\r\nn = n + 1\r\nreturn q(n,\r\n// c\r\nn)\r\nwend\r\nend sub\r\nf(3)",
+         "", "4行目 : エラー：q は未定義です", "", "4行目 : エラー：q は未定義です"},
+        // what the arguments hold: a name found nowhere, a division on a later line and a Sub
+        // among them are never read, but past the Sub's own name a name found nowhere fails first
+        {false, 64, 1000000, "sub f(n As Variant)\r\nreturn q(nope +\r\n1)\r\nend sub\r\nf(3)",
+         "", "2行目 : エラー：q は未定義です", "", "2行目 : エラー：q は未定義です"},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nreturn f(nope +\r\n1)\r\nend sub\r\nf(3)",
+         "", "2行目 : エラー：nope は未定義です", "", "2行目 : エラー：nope は未定義です"},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nreturn q(n +\r\n1 / 0)\r\nend sub\r\nf(3)",
+         "", "2行目 : エラー：q は未定義です", "", "2行目 : エラー：q は未定義です"},
+        {false, 64, 1000000, "sub g(m As Variant)\r\nreturn m / 0\r\nend sub\r\nsub f(n As Variant)\r\nreturn q(g(n) +\r\n1)\r\nend sub\r\nf(3)",
+         "", "5行目 : エラー：q は未定義です", "", "5行目 : エラー：q は未定義です"},
+    });
+}
+
+// the limit met at the Sub's statement, the return's, the value's own, and past them all
+TEST(LeadCallsNowhere, StepLimitsAroundTheReturn)
+{
+    const char* plain = "sub f(n As Variant)\r\nreturn q(1,\r\n2)\r\nend sub\r\nf(3)";
+    const char* inFor = "sub f(n As Variant)\r\nk = 2\r\nfor i = 1 to 3\r\nif i = 1 then continue\r\nreturn q(i,\r\n\r\nk * 2) + n\r\nnext\r\nend sub\r\nf(3)";
+    const char* inWhile = "sub f(n As Variant)\r\nwhile n < 9\r\nn = n + 1\r\nreturn q(n,\r\n// c\r\nn)\r\nwend\r\nend sub\r\nf(3)";
+    const char* limit = "エラー：実行ステップ数の上限を超えました";
+    const std::string at2 = std::string("2行目 : ") + limit, at3 = std::string("3行目 : ") + limit,
+                      at4 = std::string("4行目 : ") + limit, at5 = std::string("5行目 : ") + limit;
+    runTwoRunCases({
+        {false, 64, 2, plain, "", at2.c_str(), "", at2.c_str()},
+        {false, 64, 3, plain, "", at2.c_str(), "", at2.c_str()},
+        {false, 64, 4, plain, "", "2行目 : エラー：q は未定義です", "", "2行目 : エラー：q は未定義です"},
+        {false, 64, 2, inFor, "", at2.c_str(), "", at2.c_str()},
+        {false, 64, 4, inFor, "", at3.c_str(), "", at3.c_str()},
+        {false, 64, 13, inFor, "", at5.c_str(), "", at5.c_str()},
+        {false, 64, 14, inFor, "", at5.c_str(), "", at5.c_str()},
+        {false, 64, 15, inFor, "", "5行目 : エラー：q は未定義です", "", "5行目 : エラー：q は未定義です"},
+        {false, 64, 3, inWhile, "", at3.c_str(), "", at3.c_str()},
+        {false, 64, 4, inWhile, "", at4.c_str(), "", at4.c_str()},
+        {false, 64, 5, inWhile, "", at4.c_str(), "", at4.c_str()},
+        {false, 64, 6, inWhile, "", "4行目 : エラー：q は未定義です", "", "4行目 : エラー：q は未定義です"},
+    });
+}
+
+} // namespace
