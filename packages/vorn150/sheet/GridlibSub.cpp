@@ -3289,7 +3289,8 @@ struct TGridCalc::SubRun {
     [[gnu::noinline]] void leadCallUnbound(const Stmt& st, TSymbol* const* ents)
     {
         const GscExpr& x = *st.x;
-        if (st.kind != Stmt::Return || x.calls.size() != 1 || !x.calls[0].lead || x.calls[0].closedAt <= 0
+        if ((st.kind != Stmt::Return && st.kind != Stmt::Assign && st.kind != Stmt::Expr) || x.calls.size() != 1
+            || !x.calls[0].lead || x.calls[0].closedAt <= 0
             || x.calls[0].listBelow || ents[x.names.size()] != &TGridCalc::unboundEntry || !x.chains.empty()
             || !x.ranges.empty() || !x.divBack.empty() || x.emptyName >= 0)
             return;
@@ -3301,14 +3302,25 @@ struct TGridCalc::SubRun {
             if (nd.op == GscNode::Held || nd.op == GscNode::Again || nd.again
                 || (gscNodeMayFail(nd) && nd.op != GscNode::Call))
                 return;
+        if (st.kind == Stmt::Assign) {
+            // a target other than a plain variable or a new name is the reader's
+            const TSymbol* target = c.getvarFolded(st.target.name, st.target.folded, -1);
+            if (target
+                && (target->type != symVariable || c.gridProps.contains(target) || target->valtype == symCellInfo
+                    || target->valtype == symStrings || target->valtype == symItem))
+                return;
+        }
         const QString name = x.calls[0].name.name;
         prologue(st);
         Nest nest(c.nesting);
-        c.symtype = symTransfer;
-        c.retval.clear();
-        c.current.clear();
-        c.countStep(); // the returned expression is a statement of its own
-        Nest inner(c.nesting);
+        std::optional<Nest> inner;
+        if (st.kind == Stmt::Return) {
+            c.symtype = symTransfer;
+            c.retval.clear();
+            c.current.clear();
+            c.countStep(); // the returned expression is a statement of its own
+            inner.emplace(c.nesting);
+        }
         c.line = base + st.lines;
         c.undefinedName(name);
     }

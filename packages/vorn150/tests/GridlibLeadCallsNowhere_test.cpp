@@ -1,4 +1,4 @@
-// A Sub's return led by a call found nowhere (the Sub's own name, where its Subs are local)
+// A Sub's return, assignment or value standing led by a call found nowhere (the Sub's own name, where its Subs are local)
 // whose arguments go on over line ends: it fails at the name on the return's line, after the
 // return's steps; what its arguments read first (a name found nowhere, a division) comes
 // first where the reader reads it first; step limits and second runs.
@@ -33,6 +33,33 @@ TEST(LeadCallsNowhere, ReturnsLedByACallFoundNowhere)
          "", "2行目 : エラー：q は未定義です", "", "2行目 : エラー：q は未定義です"},
         {false, 64, 1000000, "sub g(m As Variant)\r\nreturn m / 0\r\nend sub\r\nsub f(n As Variant)\r\nreturn q(g(n) +\r\n1)\r\nend sub\r\nf(3)",
          "", "5行目 : エラー：q は未定義です", "", "5行目 : エラー：q は未定義です"},
+    });
+}
+
+// assigned and standing: the statement's one step, then the name on its line
+TEST(LeadCallsNowhere, AssignedAndStanding)
+{
+    runTwoRunCases({
+        {false, 64, 1000000, "sub f(n As Variant)\r\ny = q(1,\r\n2)\r\nreturn y\r\nend sub\r\nf(3)",
+         "", "2行目 : エラー：q は未定義です", "", "2行目 : エラー：q は未定義です"},
+        {false, 64, 1000000, "sub f(n As Variant)\r\ns = 'a'\r\ns = f(s &\r\nn)\r\nreturn s\r\nend sub\r\nf(3)",
+         "", "3行目 : エラー：f は未定義です", "", "3行目 : エラー：f は未定義です"},
+        {true, 64, 1000000, "sub f(n As Variant)\r\ns = 'a'\r\ns = f(s &\r\nn)\r\nreturn s\r\nend sub\r\nf(3)",
+         "", "4行目 : エラー：呼び出しの入れ子が深すぎます", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nq(n,\r\n\r\nn)\r\nend sub\r\nf(3)",
+         "", "2行目 : エラー：q は未定義です", "", "2行目 : エラー：q は未定義です"},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nLEN = q(n,\r\n1)\r\nend sub\r\nf(3)",
+         "", "2行目 : LEN：関数呼び出しに'('がありません", "", "2行目 : LEN：関数呼び出しに'('がありません"},
+    });
+    const char* inFor = "sub f(n As Variant)\r\nfor i = 1 to 2\r\nif i = 1 then continue\r\nk = q(i +\r\n1)\r\nnext\r\nend sub\r\nf(3)";
+    const std::string at4 = std::string("4行目 : ") + "エラー：実行ステップ数の上限を超えました";
+    runTwoRunCases({
+        {false, 64, 11, inFor, "", at4.c_str(), "", at4.c_str()},
+        {false, 64, 12, inFor, "", "4行目 : エラー：q は未定義です", "", "4行目 : エラー：q は未定義です"},
+        {false, 64, 2, "sub f(n As Variant)\r\ny = q(1,\r\n2)\r\nreturn y\r\nend sub\r\nf(3)",
+         "", "2行目 : エラー：実行ステップ数の上限を超えました", "", "2行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 3, "sub f(n As Variant)\r\ny = q(1,\r\n2)\r\nreturn y\r\nend sub\r\nf(3)",
+         "", "2行目 : エラー：q は未定義です", "", "2行目 : エラー：q は未定義です"},
     });
 }
 
