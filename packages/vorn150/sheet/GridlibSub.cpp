@@ -2111,6 +2111,7 @@ struct TGridCalc::SubRun {
             return valueBeforeRange(st, ents);
         if (st.spanLines && !argsOverLinesBound(st, ents)) [[unlikely]] {
             leadCallUnbound(st, ents);
+            leadElementRefused(st, ents);
             c.readerOnBody();
             return byReader(st);
         }
@@ -3323,6 +3324,45 @@ struct TGridCalc::SubRun {
         }
         c.line = base + st.lines;
         c.undefinedName(name);
+    }
+
+    // "return v(n &\r\n2)": the value led by a variable given an index over line ends, the
+    // variable neither a text nor an array. The reader refuses it as its "(" is met, before
+    // anything after it is read, on the statement's line.
+    [[gnu::noinline]] void leadElementRefused(const Stmt& st, TSymbol* const* ents)
+    {
+        const GscExpr& x = *st.x;
+        if ((st.kind != Stmt::Return && st.kind != Stmt::Assign && st.kind != Stmt::Expr) || x.calls.empty())
+            return;
+        std::size_t k = 0;
+        while (k < x.calls.size() && !x.calls[k].lead)
+            ++k;
+        if (k == x.calls.size() || x.calls[k].closedAt <= 0 || x.calls[k].listBelow || x.calls[k].args.size() != 1)
+            return;
+        const TSymbol* e = ents[x.names.size() + k];
+        if (e == &TGridCalc::unboundEntry || e->type != symVariable || c.gridProps.contains(e)
+            || e->valtype == symString || (e->valtype & symArray) || e->valtype == symCellInfo
+            || e->valtype == symStrings || e->valtype == symItem)
+            return;
+        if (st.kind == Stmt::Assign) {
+            const TSymbol* target = c.getvarFolded(st.target.name, st.target.folded, -1);
+            if (target
+                && (target->type != symVariable || c.gridProps.contains(target) || target->valtype == symCellInfo
+                    || target->valtype == symStrings || target->valtype == symItem))
+                return;
+        }
+        prologue(st);
+        Nest nest(c.nesting);
+        std::optional<Nest> inner;
+        if (st.kind == Stmt::Return) {
+            c.symtype = symTransfer;
+            c.retval.clear();
+            c.current.clear();
+            c.countStep(); // the returned expression is a statement of its own
+            inner.emplace(c.nesting);
+        }
+        c.line = base + st.lines;
+        c.error(QStringLiteral("配列ではありません"));
     }
 
     // A return's or value's names over line ends are variables but Subs called by their bare

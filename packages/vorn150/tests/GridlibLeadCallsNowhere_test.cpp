@@ -1,5 +1,6 @@
-// A Sub's return, assignment or value standing led by a call found nowhere (the Sub's own name, where its Subs are local)
-// whose arguments go on over line ends: it fails at the name on the return's line, after the
+// A Sub's return, assignment or value standing led by a call found nowhere (the Sub's own name,
+// where its Subs are local), or by a variable neither a text nor an array given an index, whose
+// arguments go on over line ends: it fails at the name on the return's line, after the
 // return's steps; what its arguments read first (a name found nowhere, a division) comes
 // first where the reader reads it first; step limits and second runs.
 #include "TwoRunCases.h"
@@ -85,6 +86,29 @@ TEST(LeadCallsNowhere, StepLimitsAroundTheReturn)
         {false, 64, 4, inWhile, "", at4.c_str(), "", at4.c_str()},
         {false, 64, 5, inWhile, "", at4.c_str(), "", at4.c_str()},
         {false, 64, 6, inWhile, "", "4行目 : エラー：q は未定義です", "", "4行目 : エラー：q は未定義です"},
+    });
+}
+
+// a variable neither a text nor an array given an index: refused at its "(", on the
+// statement's line, before anything after it is read; a text's character is read
+TEST(LeadCallsNowhere, ElementsOfAVariableOverLineEnds)
+{
+    const char* inFor = "sub f(n As Variant)\r\nv = 1\r\nfor i = 1 to 3\r\nif i = 1 then continue\r\nreturn v(i &\r\n\r\ng(i)) + nope\r\nnext\r\nend sub\r\nf(3)";
+    const std::string at5 = std::string("5行目 : ") + "エラー：実行ステップ数の上限を超えました";
+    runTwoRunCases({
+        {false, 64, 1000000, "sub f(n As Variant)\r\nb = FALSE\r\ny = b(nope +\r\n1)\r\nreturn y\r\nend sub\r\nf(3)",
+         "", "3行目 : 配列ではありません", "", "3行目 : 配列ではありません"},
+        {true, 64, 1000000, "sub f(n As Variant)\r\nb = FALSE\r\ny = b(nope +\r\n1)\r\nreturn y\r\nend sub\r\nf(3)",
+         "", "3行目 : 配列ではありません", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nv = 2.5\r\nv(1 / 0 +\r\n1)\r\nend sub\r\nf(3)",
+         "", "3行目 : 配列ではありません", "", "3行目 : 配列ではありません"},
+        {false, 64, 1000000, inFor, "", "5行目 : 配列ではありません", "", "5行目 : 配列ではありません"},
+        {false, 64, 14, inFor, "", at5.c_str(), "", at5.c_str()},
+        {false, 64, 15, inFor, "", "5行目 : 配列ではありません", "", "5行目 : 配列ではありません"},
+        {false, 64, 3, "sub f(n As Variant)\r\nv = 2.5\r\nv(1 / 0 +\r\n1)\r\nend sub\r\nf(3)",
+         "", "3行目 : エラー：実行ステップ数の上限を超えました", "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 1000000, "sub f(n As Variant)\r\nv = 'abc'\r\nreturn v(n -\r\n1)\r\nend sub\r\nf(3)",
+         "b|string", "", "b|string", ""},
     });
 }
 
