@@ -2085,6 +2085,8 @@ struct TGridCalc::SubRun {
                 if (st.kind == Stmt::If && !st.x->calls.empty())
                     deepCondition(st);
             }
+            if (st.spanLines && fits(st, reach)) [[unlikely]]
+                leadElementRefused(st, nullptr);
             if (!st.nameValue.empty() && fits(st, reach) && nameNoSub(st)) [[unlikely]] {
                 if (st.kind == Stmt::Return)
                     return runStmt(st.nameValue.front());
@@ -3329,6 +3331,8 @@ struct TGridCalc::SubRun {
     // "return v(n &\r\n2)": the value led by a variable given an index over line ends, the
     // variable neither a text nor an array. The reader refuses it as its "(" is met, before
     // anything after it is read, on the statement's line.
+    // ents: the entries bound, none where the binder refused the value (the variable is then
+    // looked for as the reader looks for it; any count of arguments)
     [[gnu::noinline]] void leadElementRefused(const Stmt& st, TSymbol* const* ents)
     {
         const GscExpr& x = *st.x;
@@ -3337,10 +3341,12 @@ struct TGridCalc::SubRun {
         std::size_t k = 0;
         while (k < x.calls.size() && !x.calls[k].lead)
             ++k;
-        if (k == x.calls.size() || x.calls[k].closedAt <= 0 || x.calls[k].listBelow || x.calls[k].args.size() != 1)
+        if (k == x.calls.size() || x.calls[k].closedAt <= 0 || x.calls[k].listBelow
+            || (ents && x.calls[k].args.size() != 1))
             return;
-        const TSymbol* e = ents[x.names.size() + k];
-        if (e == &TGridCalc::unboundEntry || e->type != symVariable || c.gridProps.contains(e)
+        const TSymbol* e = ents ? ents[x.names.size() + k]
+                                : c.getvarFolded(x.calls[k].name.name, x.calls[k].name.folded, -1);
+        if (!e || e == &TGridCalc::unboundEntry || e->type != symVariable || c.gridProps.contains(e)
             || e->valtype == symString || (e->valtype & symArray) || e->valtype == symCellInfo
             || e->valtype == symStrings || e->valtype == symItem)
             return;

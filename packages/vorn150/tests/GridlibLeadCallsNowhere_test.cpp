@@ -112,4 +112,23 @@ TEST(LeadCallsNowhere, ElementsOfAVariableOverLineEnds)
     });
 }
 
+// more than one index, names found nowhere and divisions among them, at the script's own level
+TEST(LeadCallsNowhere, ElementsWithListsTheBinderRefuses)
+{
+    const char* many = "sub f(n As Variant)\r\nb = TRUE\r\nreturn b(n,\r\nnope,\r\n1 / 0)\r\nend sub\r\nf(3)";
+    const char* top = "k = 0\r\nv = 2\r\nwhile k < 3\r\nk = k + 1\r\nif k = 1 then continue\r\nv(k &\r\nnope)\r\nwend";
+    const char* limit = "エラー：実行ステップ数の上限を超えました";
+    const std::string at3 = std::string("3行目 : ") + limit, at6 = std::string("6行目 : ") + limit;
+    runTwoRunCases({
+        {false, 64, 1000000, "v = 1\r\ny = v(1,\r\n2)\r\ny", "", "2行目 : 配列ではありません", "", "2行目 : 配列ではありません"},
+        {true, 64, 1000000, "v = 1\r\ny = v(1,\r\n2)\r\ny", "", "2行目 : 配列ではありません", "", "2行目 : 配列ではありません"},
+        {false, 64, 1000000, many, "", "3行目 : 配列ではありません", "", "3行目 : 配列ではありません"},
+        {false, 64, 4, many, "", at3.c_str(), "", at3.c_str()},
+        {false, 64, 5, many, "", "3行目 : 配列ではありません", "", "3行目 : 配列ではありません"},
+        {false, 64, 1000000, top, "", "6行目 : 配列ではありません", "", "6行目 : 配列ではありません"},
+        {false, 64, 10, top, "", at6.c_str(), "", at6.c_str()},
+        {false, 64, 11, top, "", "6行目 : 配列ではありません", "", "6行目 : 配列ではありません"},
+    });
+}
+
 } // namespace
