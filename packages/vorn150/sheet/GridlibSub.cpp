@@ -2155,6 +2155,8 @@ struct TGridCalc::SubRun {
                 if (st.kind == Stmt::If && !st.x->calls.empty())
                     deepCondition(st);
             }
+            if (st.spanLines && fits(st, reach)) [[unlikely]]
+                leadElementRefused(st, nullptr);
             if (!st.nameValue.empty() && fits(st, reach) && nameNoSub(st)) [[unlikely]] {
                 if (st.kind == Stmt::Return)
                     return runStmt(st.nameValue.front());
@@ -2185,6 +2187,8 @@ struct TGridCalc::SubRun {
         if (st.rangeAfter) [[unlikely]]
             return valueBeforeRange(st, ents);
         if (st.spanLines && !argsOverLinesBound(st, ents)) [[unlikely]] {
+            leadCallUnbound(st, ents);
+            leadElementRefused(st, ents);
             c.readerOnBody();
             return byReader(st);
         }
@@ -3399,6 +3403,92 @@ struct TGridCalc::SubRun {
                 && (ents[x.names.size() + k] == &TGridCalc::unboundEntry || ents[x.names.size() + k]->type != symFunction))
                 return false;
         return true;
+    }
+
+    // "return f(n +\r\n1)": the value led by a call found nowhere whose arguments cross line
+    // ends. The reader reads the arguments first, then fails at the name on the return's line;
+    // with nothing in them able to fail (variables, no division, no other call) that is all.
+    // Returns where something else may come first.
+    [[gnu::noinline]] void leadCallUnbound(const Stmt& st, TSymbol* const* ents)
+    {
+        const GscExpr& x = *st.x;
+        if ((st.kind != Stmt::Return && st.kind != Stmt::Assign && st.kind != Stmt::Expr) || x.calls.size() != 1
+            || !x.calls[0].lead || x.calls[0].closedAt <= 0
+            || x.calls[0].listBelow || ents[x.names.size()] != &TGridCalc::unboundEntry || !x.chains.empty()
+            || !x.ranges.empty() || !x.divBack.empty() || x.emptyName >= 0)
+            return;
+        // (names a Sub could be called by bare are variables here)
+        for (std::size_t i = 0; i < x.names.size(); ++i)
+            if (ents[i] == &TGridCalc::unboundEntry || ents[i]->type != symVariable)
+                return;
+        for (const GscNode& nd : x.nodes)
+            if (nd.op == GscNode::Held || nd.op == GscNode::Again || nd.again
+                || (gscNodeMayFail(nd) && nd.op != GscNode::Call))
+                return;
+        if (st.kind == Stmt::Assign) {
+            // a target other than a plain variable or a new name is the reader's
+            const TSymbol* target = c.getvarFolded(st.target.name, st.target.folded, -1);
+            if (target
+                && (target->type != symVariable || c.gridProps.contains(target) || target->valtype == symCellInfo
+                    || target->valtype == symStrings || target->valtype == symItem))
+                return;
+        }
+        const QString name = x.calls[0].name.name;
+        prologue(st);
+        Nest nest(c.nesting);
+        std::optional<Nest> inner;
+        if (st.kind == Stmt::Return) {
+            c.symtype = symTransfer;
+            c.retval.clear();
+            c.current.clear();
+            c.countStep(); // the returned expression is a statement of its own
+            inner.emplace(c.nesting);
+        }
+        c.line = base + st.lines;
+        c.undefinedName(name);
+    }
+
+    // "return v(n &\r\n2)": the value led by a variable given an index over line ends, the
+    // variable neither a text nor an array. The reader refuses it as its "(" is met, before
+    // anything after it is read, on the statement's line.
+    // ents: the entries bound, none where the binder refused the value (the variable is then
+    // looked for as the reader looks for it; any count of arguments)
+    [[gnu::noinline]] void leadElementRefused(const Stmt& st, TSymbol* const* ents)
+    {
+        const GscExpr& x = *st.x;
+        if ((st.kind != Stmt::Return && st.kind != Stmt::Assign && st.kind != Stmt::Expr) || x.calls.empty())
+            return;
+        std::size_t k = 0;
+        while (k < x.calls.size() && !x.calls[k].lead)
+            ++k;
+        if (k == x.calls.size() || x.calls[k].closedAt <= 0 || x.calls[k].listBelow
+            || (ents && x.calls[k].args.size() != 1))
+            return;
+        const TSymbol* e = ents ? ents[x.names.size() + k]
+                                : c.getvarFolded(x.calls[k].name.name, x.calls[k].name.folded, -1);
+        if (!e || e == &TGridCalc::unboundEntry || e->type != symVariable || c.gridProps.contains(e)
+            || e->valtype == symString || (e->valtype & symArray) || e->valtype == symCellInfo
+            || e->valtype == symStrings || e->valtype == symItem)
+            return;
+        if (st.kind == Stmt::Assign) {
+            const TSymbol* target = c.getvarFolded(st.target.name, st.target.folded, -1);
+            if (target
+                && (target->type != symVariable || c.gridProps.contains(target) || target->valtype == symCellInfo
+                    || target->valtype == symStrings || target->valtype == symItem))
+                return;
+        }
+        prologue(st);
+        Nest nest(c.nesting);
+        std::optional<Nest> inner;
+        if (st.kind == Stmt::Return) {
+            c.symtype = symTransfer;
+            c.retval.clear();
+            c.current.clear();
+            c.countStep(); // the returned expression is a statement of its own
+            inner.emplace(c.nesting);
+        }
+        c.line = base + st.lines;
+        c.error(QStringLiteral("配列ではありません"));
     }
 
     // A return's or value's names over line ends are variables but Subs called by their bare
