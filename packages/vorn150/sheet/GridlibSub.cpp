@@ -2108,7 +2108,7 @@ struct TGridCalc::SubRun {
             return byReader(st);
         }
         if (st.rangeAfter) [[unlikely]]
-            return valueBeforeRange(st, ents);
+            return st.kind == Stmt::Return ? returnBeforeRange(st, ents) : valueBeforeRange(st, ents);
         if (st.spanLines && !argsOverLinesBound(st, ents)) [[unlikely]] {
             c.readerOnBody();
             return byReader(st);
@@ -3169,6 +3169,38 @@ struct TGridCalc::SubRun {
             c.getsymbol();
         }
         return goOn(st);
+    }
+
+    // "return m" with a range first on a later line: the value's statement reads its one operand,
+    // then the range, corners and all, as the symbol after it, which clears what it held: the
+    // call returns that. The reader reads the rest from the range on, skipping.
+    [[gnu::noinline]] Flow returnBeforeRange(const Stmt& st, TSymbol** ents)
+    {
+        for (std::size_t i = 0; i < st.x->names.size(); ++i) {
+            const TSymbol* e = ents[i];
+            if (e->type != symVariable || c.gridProps.contains(e) || e->valtype == symCellInfo
+                || e->valtype == symStrings || e->valtype == symItem)
+                return hookedReturn(st);
+        }
+        prologue(st);
+        Nest nest(c.nesting);
+        c.symtype = symTransfer;
+        c.retval.clear();
+        c.current.clear();
+        c.countStep(); // the returned expression is a statement of its own
+        Nest inner(c.nesting);
+        GscValue v = compute(st, ents, st.stmtContext, true, 0);
+        c.leaveValue(*st.x, st.x->root, ents, std::move(v));
+        c.pos = st.x->endPos;
+        c.line = base + st.lines;
+        {
+            Nest deeper(c.nesting);
+            c.getsymbol();
+        }
+        c.retval = c.current;
+        c.returning = true;
+        c.exitflag = c.skip = true;
+        return Handed;
     }
 
     // Reading the statement goes deeper than it may at once: at the statement itself, or at the
