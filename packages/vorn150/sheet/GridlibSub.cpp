@@ -2069,6 +2069,10 @@ struct TGridCalc::SubRun {
         }
         if (st.rangeLed) [[unlikely]]
             return rangeLed(st);
+        if (st.operandBeforeRange && !plainNames(st)) [[unlikely]] {
+            c.readerOnBody();
+            return byReader(st);
+        }
         GscEntryBuffer buf(st.x->names.size() + st.x->calls.size());
         TSymbol** ents = buf.data();
         // as deep as the reader goes: its value's expression inside the statement, a return's
@@ -3171,17 +3175,23 @@ struct TGridCalc::SubRun {
         return goOn(st);
     }
 
+    // a name found as anything but a plain variable (a Sub's or a built-in's, called or failing
+    // once the range after it is read, a property) leaves the statement to the reader
+    bool plainNames(const Stmt& st) const
+    {
+        for (GscName& nm : st.x->names) {
+            const TSymbol* e = c.bindName(nm);
+            if (!e || e->valtype == symCellInfo || e->valtype == symStrings || e->valtype == symItem)
+                return false;
+        }
+        return true;
+    }
+
     // "return m" with a range first on a later line: the value's statement reads its one operand,
     // then the range, corners and all, as the symbol after it, which clears what it held: the
     // call returns that. The reader reads the rest from the range on, skipping.
     [[gnu::noinline]] Flow returnBeforeRange(const Stmt& st, TSymbol** ents)
     {
-        for (std::size_t i = 0; i < st.x->names.size(); ++i) {
-            const TSymbol* e = ents[i];
-            if (e->type != symVariable || c.gridProps.contains(e) || e->valtype == symCellInfo
-                || e->valtype == symStrings || e->valtype == symItem)
-                return hookedReturn(st);
-        }
         prologue(st);
         Nest nest(c.nesting);
         c.symtype = symTransfer;

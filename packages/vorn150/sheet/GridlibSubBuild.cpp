@@ -1161,6 +1161,7 @@ struct TGridCalc::SubBuild::Builder {
             return false;
         }
         st.kind = Stmt::Return;
+        st.operandBeforeRange = true;
         st.retEnd = at;
         st.nextAt = x.endPos;
         st.skipSteps = -1;
@@ -2186,7 +2187,8 @@ struct TGridCalc::SubBuild::Builder {
             int end = 0;
             if (!statementExpr(st, t.end, nullptr, (!oneLine || partReturn) && !nameAlone)) {
                 if (!chainLed(st, t.end, end) && !(!oneLine && ledReturn(st, t.end, end)))
-                    return !oneLine && (chainBeforeNumber(st, t.end, 1) || deepReturn(st, t.end) || returnBeforeRange(st, t.end));
+                    return (!oneLine && (chainBeforeNumber(st, t.end, 1) || deepReturn(st, t.end)))
+                        || ((!oneLine || (partReturn && thenReturn)) && returnBeforeRange(st, t.end));
             } else {
                 end = st.x->endPos;
             }

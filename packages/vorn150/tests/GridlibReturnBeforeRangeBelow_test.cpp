@@ -104,4 +104,63 @@ TEST(ReturnBeforeRangeBelow, TheCornersAtTheNestingLimit)
     });
 }
 
+// "if … then return value" the same: taken, the return reads the range; not taken, the value is
+// read after the if as a statement of its own, the range after it, and then the range's
+TEST(ReturnBeforeRangeBelow, AOneLineIfsReturn)
+{
+    runLocalAndGlobal({
+        {"sub f(m As Variant)\r\nif m then return m\r\n$[m, 2] & $[m,\r\n2]\r\nreturn 9\r\nend sub\r\nf(4) & f(0)",
+         "9|string", ""},
+        {"sub f(m As Variant)\r\nv = 'abc'\r\nif m > 2 then return v\r\n\r\n$[m, 2]\r\nreturn 9\r\nend sub\r\nf(4) & f(2)",
+         "9|string", ""},
+        {"sub f(m As Variant)\r\nif m then return m\r\n$[nope, 2]\r\nreturn 9\r\nend sub\r\nf(0)",
+         "", "3行目 : エラー：nope は未定義です"},
+        {"sub f(m As Variant)\r\nif m then return m\r\n$[1, 2] / 0\r\nreturn 9\r\nend sub\r\nf(4) & f(0)",
+         "", "4行目 : ゼロ除算エラー"},
+        {"sub f(m As Variant)\r\nfor i = 1 to 3\r\nif i = m then return i\r\n$[i, 2]\r\nnext\r\nreturn 'n'\r\nend sub\r\nf(2) & f(5)",
+         "n|string", ""},
+        {"sub f(m As Variant)\r\nif 0 then\r\nif m then return m\r\n$[1 / 0, 2]\r\nend\r\nreturn 'r'\r\nend sub\r\nf(4)",
+         "r|string", ""},
+        {"sub f(m As Variant)\r\nif m then return LEN\r\n$[1, 2]\r\nreturn 9\r\nend sub\r\nf(0)",
+         "", "3行目 : LEN：関数呼び出しに'('がありません"},
+    },
+                      "f");
+    runTwoRunCases({
+        {false, 64, 100000, "m = 0\r\nif m then return m\r\n$[m, 2]", "0 2 0 2|range", "", "0 2 0 2|range", ""},
+        {true, 64, 100000, "m = 0\r\nif m then return m\r\n$[m, 2]", "0 2 0 2|range", "", "0 2 0 2|range", ""},
+        {false, 64, 100000, "m = 3\r\nif m then return m\r\n$[m, 2]\r\nm / 0", "|error", "", "|error", ""},
+        {true, 64, 100000, "m = 3\r\nif m then return m\r\n$[m, 2]\r\nm / 0", "|error", "", "|error", ""},
+    });
+    const StepSweep sweeps[] = {
+        {false, "sub f(m As Variant)\r\nif m then return m\r\n$[m, 2] & $[m,\r\n2]\r\nreturn 9\r\nend sub\r\nf(4) & f(0)",
+         "7 2 2 2 2 2 2 3 5 5", "9|string", "", "9|string", ""},
+        {false, "sub f(m As Variant)\r\nv = 'abc'\r\nif m > 2 then return v\r\n\r\n$[m, 2]\r\nreturn 9\r\nend sub\r\nf(4) & f(2)",
+         "8 2 3 3 3 2 3 3 3 5 6 6", "9|string", "", "9|string", ""},
+        {false, "sub f(m As Variant)\r\nif m then return m\r\n$[nope, 2]\r\nreturn 9\r\nend sub\r\nf(0)",
+         "6 2 2 2", "", "3行目 : エラー：nope は未定義です", "", "3行目 : エラー：nope は未定義です"},
+        {false, "sub f(m As Variant)\r\nif m then return m\r\n$[1, 2] / 0\r\nreturn 9\r\nend sub\r\nf(4) & f(0)",
+         "6 2 2 2 2 2 2 3", "", "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"},
+        {false, "sub f(m As Variant)\r\nfor i = 1 to 3\r\nif i = m then return i\r\n$[i, 2]\r\nnext\r\nreturn 'n'\r\nend sub\r\nf(2) & f(5)",
+         "8 2 2 2 3 3 3 4 5 3 3 3 4 2 2 2 3 3 3 4 5 3 3 3 4 5 3 3 3 4 5 3 3 3 4 6 6", "n|string", "", "n|string", ""},
+        {false, "sub f(m As Variant)\r\nif 0 then\r\nif m then return m\r\n$[1 / 0, 2]\r\nend\r\nreturn 'r'\r\nend sub\r\nf(4)",
+         "8 2 3 3 3 4 6 6", "r|string", "", "r|string", ""},
+        {false, "sub f(m As Variant)\r\nif m then return LEN\r\n$[1, 2]\r\nreturn 9\r\nend sub\r\nf(0)",
+         "6 2 2 2", "", "3行目 : LEN：関数呼び出しに'('がありません", "", "3行目 : LEN：関数呼び出しに'('がありません"},
+        {false, "m = 0\r\nif m then return m\r\n$[m, 2]",
+         "2 2 2 3", "0 2 0 2|range", "", "0 2 0 2|range", ""},
+        {false, "m = 3\r\nif m then return m\r\n$[m, 2]\r\nm / 0",
+         "2 2 2", "|error", "", "|error", ""},
+    };
+    for (const StepSweep& s : sweeps)
+        runStepSweep(s);
+    // taken, the corners are read as deep as a return's; not taken, as deep as a statement's
+    runDepthForms({
+        {"sub f(m As Variant)\r\nif m then return m\r\n$[", ", 2]\r\nreturn 9\r\nend sub\r\nf(4)", 394, "|variant",
+         "3行目 : エラー：式の入れ子が深すぎます"},
+        {"sub f(m As Variant)\r\nif m then return m\r\n$[", ", 2]\r\nreturn 9\r\nend sub\r\nf(0)", 396, "9|integer",
+         "3行目 : エラー：式の入れ子が深すぎます"},
+    });
+}
+
+
 } // namespace
