@@ -2089,6 +2089,8 @@ struct TGridCalc::SubRun {
                 if (st.kind == Stmt::If && !st.x->calls.empty())
                     deepCondition(st);
             }
+            if (const GscCall* cl = nullptr; fits(st, reach) && nameNoSub(st) && (cl = nameNowhere(st))) [[unlikely]]
+                undefinedAlone(st, *cl);
             if (!st.nameValue.empty() && fits(st, reach) && nameNoSub(st)) [[unlikely]] {
                 if (st.kind == Stmt::Return)
                     return runStmt(st.nameValue.front());
@@ -3299,6 +3301,33 @@ struct TGridCalc::SubRun {
                     && e->valtype != symStrings && e->valtype != symItem);
         }
         return false;
+    }
+
+    // "return nope" with nope's list first on a later line, nope found nowhere: the reader
+    // looks no further than the name's line for an "=" and fails there, after the return's
+    // step and its value's (after the value's alone where that is read after a skipped if)
+    const GscCall* nameNowhere(const Stmt& st) const
+    {
+        if (st.kind == Stmt::Return && st.bare)
+            return nullptr;
+        for (const GscCall& cl : st.x->calls) {
+            if (!cl.lead || !cl.listBelow)
+                continue;
+            return c.getvarFolded(cl.name.name, cl.name.folded, -1) ? nullptr : &cl;
+        }
+        return nullptr;
+    }
+    [[noreturn]] void undefinedAlone(const Stmt& st, const GscCall& cl)
+    {
+        prologue(st);
+        Nest nest(c.nesting);
+        if (st.kind == Stmt::Return) {
+            c.symtype = symTransfer;
+            c.retval.clear();
+            c.current.clear();
+            c.countStep();
+        }
+        c.undefinedName(cl.name.name);
     }
 
     bool propsOverLines(const Stmt& st)
