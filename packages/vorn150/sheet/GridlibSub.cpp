@@ -2090,7 +2090,9 @@ struct TGridCalc::SubRun {
                     deepCondition(st);
             }
             if (const GscCall* cl = nullptr; fits(st, reach) && nameNoSub(st) && (cl = nameNowhere(st))) [[unlikely]]
-                undefinedAlone(st, *cl);
+                undefinedAlone(st, cl->name.name);
+            if (fits(st, reach) && aloneNowhere(st)) [[unlikely]]
+                undefinedAlone(st, st.x->names.front().name);
             if (!st.nameValue.empty() && fits(st, reach) && nameNoSub(st)) [[unlikely]] {
                 if (st.kind == Stmt::Return)
                     return runStmt(st.nameValue.front());
@@ -3317,7 +3319,19 @@ struct TGridCalc::SubRun {
         }
         return nullptr;
     }
-    [[noreturn]] void undefinedAlone(const Stmt& st, const GscCall& cl)
+    // the same where the list is none the value's parse takes ("(\r\nn)", "()"): the name alone
+    // is the value, a statement led by it too, found nowhere, a list after it
+    bool aloneNowhere(const Stmt& st) const
+    {
+        if (!((st.kind == Stmt::Return && !st.bare) || (st.kind == Stmt::Expr && st.stmtContext)))
+            return false;
+        const GscExpr& x = *st.x;
+        if (x.names.size() != 1 || x.nodes.size() != 1 || !x.calls.empty() || !x.chains.empty() || x.spanLines != 0)
+            return false;
+        const GscName& nm = x.names.front();
+        return !c.getvarFolded(nm.name, nm.folded, -1) && !TGridCalc::readsFileHere(x) && c.listAfterBare(x, 0);
+    }
+    [[noreturn]] void undefinedAlone(const Stmt& st, const QString& name)
     {
         prologue(st);
         Nest nest(c.nesting);
@@ -3327,7 +3341,7 @@ struct TGridCalc::SubRun {
             c.current.clear();
             c.countStep();
         }
-        c.undefinedName(cl.name.name);
+        c.undefinedName(name);
     }
 
     bool propsOverLines(const Stmt& st)

@@ -61,4 +61,46 @@ TEST(ReturnedNameNowhere, EveryStepLimit)
         runStepSweep(s, "g");
 }
 
+// the list below one the value's parse does not take (empty, its "(" alone on its line), and a
+// statement led by the name: the same failure, at the same step
+TEST(ReturnedNameNowhere, ListsNotParsedAndStatementsLedByIt)
+{
+    runLocalAndGlobal({
+        {"sub g(n As Variant)\r\nreturn nope\r\n(\r\nn)\r\nend sub\r\ng(3)",
+         "", "2行目 : エラー：nope は未定義です"},
+        {"sub g(n As Variant)\r\nreturn nope\r\n()\r\nend sub\r\ng(3)",
+         "", "2行目 : エラー：nope は未定義です"},
+        {"sub g(n As Variant)\r\nnope\r\n()\r\nend sub\r\ng(3)",
+         "", "2行目 : エラー：nope は未定義です"},
+        {"sub g(n As Variant)\r\nnope\r\n(\r\nn)\r\nend sub\r\ng(3)",
+         "", "2行目 : エラー：nope は未定義です"},
+        {"sub g(n As Variant)\r\nif 0 then return nope\r\n()\r\nend sub\r\ng(3)",
+         "", "2行目 : エラー：nope は未定義です"},
+        {"sub g(n As Variant)\r\nif 0 then return nope\r\n(\r\nn)\r\nend sub\r\ng(3)",
+         "", "2行目 : エラー：nope は未定義です"},
+        {"sub g(n As Variant)\r\nif n then return nope\r\n(\r\nn)\r\nend sub\r\ng(3)",
+         "", "2行目 : エラー：nope は未定義です"},
+    },
+                      "g");
+    const StepSweep sweeps[] = {
+        {false, "sub g(n As Variant)\r\nreturn nope\r\n(\r\nn)\r\nend sub\r\ng(3)",
+         "6 2 2", "", "2行目 : エラー：nope は未定義です", "", "2行目 : エラー：nope は未定義です"},
+        {false, "sub g(n As Variant)\r\nreturn nope\r\n()\r\nend sub\r\ng(3)",
+         "5 2 2", "", "2行目 : エラー：nope は未定義です", "", "2行目 : エラー：nope は未定義です"},
+        {false, "sub g(n As Variant)\r\nnope\r\n()\r\nend sub\r\ng(3)",
+         "5 2", "", "2行目 : エラー：nope は未定義です", "", "2行目 : エラー：nope は未定義です"},
+        {false, "sub g(n As Variant)\r\nnope\r\n(\r\nn)\r\nend sub\r\ng(3)",
+         "6 2", "", "2行目 : エラー：nope は未定義です", "", "2行目 : エラー：nope は未定義です"},
+        {false, "sub g(n As Variant)\r\nif 0 then return nope\r\n()\r\nend sub\r\ng(3)",
+         "5 2 2 2", "", "2行目 : エラー：nope は未定義です", "", "2行目 : エラー：nope は未定義です"},
+        {false, "sub g(n As Variant)\r\nif 0 then return nope\r\n(\r\nn)\r\nend sub\r\ng(3)",
+         "6 2 2 2", "", "2行目 : エラー：nope は未定義です", "", "2行目 : エラー：nope は未定義です"},
+        {false, "sub g(n As Variant)\r\nif n then return nope\r\n(\r\nn)\r\nend sub\r\ng(3)",
+         "6 2 2 2", "", "2行目 : エラー：nope は未定義です", "", "2行目 : エラー：nope は未定義です"},
+    };
+    for (const StepSweep& s : sweeps)
+        runStepSweep(s, "g");
+}
+
+
 } // namespace
