@@ -1143,8 +1143,8 @@ struct TGridCalc::SubBuild::Builder {
         return false;
     }
     // "return m" alone on its line, a range first on a later one: the range is read as the
-    // symbol after the one operand the value is; a name found as anything but a variable is the
-    // reader's (a Sub's is called after the range). Read skipped, the reader's.
+    // symbol after the one operand the value is (a name found as anything but a plain variable
+    // is left to the reader when run). Read skipped, the reader's.
     bool returnBeforeRange(Stmt& st, int at)
     {
         if (!beforeRange(st, at))
