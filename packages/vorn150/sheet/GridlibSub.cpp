@@ -2139,6 +2139,10 @@ struct TGridCalc::SubRun {
         }
         if (st.rangeLed) [[unlikely]]
             return rangeLed(st);
+        if (st.operandBeforeRange && !plainNames(st)) [[unlikely]] {
+            c.readerOnBody();
+            return byReader(st);
+        }
         GscEntryBuffer buf(st.x->names.size() + st.x->calls.size());
         TSymbol** ents = buf.data();
         // as deep as the reader goes: its value's expression inside the statement, a return's
@@ -2157,6 +2161,10 @@ struct TGridCalc::SubRun {
             }
             if (st.spanLines && fits(st, reach)) [[unlikely]]
                 leadElementRefused(st, nullptr);
+            if (const GscCall* cl = nullptr; fits(st, reach) && nameNoSub(st) && (cl = nameNowhere(st))) [[unlikely]]
+                undefinedAlone(st, cl->name.name);
+            if (fits(st, reach) && aloneNowhere(st)) [[unlikely]]
+                undefinedAlone(st, st.x->names.front().name);
             if (!st.nameValue.empty() && fits(st, reach) && nameNoSub(st)) [[unlikely]] {
                 if (st.kind == Stmt::Return)
                     return runStmt(st.nameValue.front());
@@ -2185,7 +2193,7 @@ struct TGridCalc::SubRun {
             return byReader(st);
         }
         if (st.rangeAfter) [[unlikely]]
-            return valueBeforeRange(st, ents);
+            return st.kind == Stmt::Return ? returnBeforeRange(st, ents) : valueBeforeRange(st, ents);
         if (st.spanLines && !argsOverLinesBound(st, ents)) [[unlikely]] {
             leadCallUnbound(st, ents);
             leadElementRefused(st, ents);
@@ -3295,6 +3303,44 @@ struct TGridCalc::SubRun {
         return goOn(st);
     }
 
+    // a name found as anything but a plain variable (a Sub's or a built-in's, called or failing
+    // once the range after it is read, a property) leaves the statement to the reader
+    bool plainNames(const Stmt& st) const
+    {
+        for (GscName& nm : st.x->names) {
+            const TSymbol* e = c.bindName(nm);
+            if (!e || e->valtype == symCellInfo || e->valtype == symStrings || e->valtype == symItem)
+                return false;
+        }
+        return true;
+    }
+
+    // "return m" with a range first on a later line: the value's statement reads its one operand,
+    // then the range, corners and all, as the symbol after it, which clears what it held: the
+    // call returns that. The reader reads the rest from the range on, skipping.
+    [[gnu::noinline]] Flow returnBeforeRange(const Stmt& st, TSymbol** ents)
+    {
+        prologue(st);
+        Nest nest(c.nesting);
+        c.symtype = symTransfer;
+        c.retval.clear();
+        c.current.clear();
+        c.countStep(); // the returned expression is a statement of its own
+        Nest inner(c.nesting);
+        GscValue v = compute(st, ents, st.stmtContext, true, 0);
+        c.leaveValue(*st.x, st.x->root, ents, std::move(v));
+        c.pos = st.x->endPos;
+        c.line = base + st.lines;
+        {
+            Nest deeper(c.nesting);
+            c.getsymbol();
+        }
+        c.retval = c.current;
+        c.returning = true;
+        c.exitflag = c.skip = true;
+        return Handed;
+    }
+
     // Reading the statement goes deeper than it may at once: at the statement itself, or at the
     // first step into its value (an if's condition, a return's statement), before anything of it
     // is computed. Raised here as the reader raises it; else the reader reads it.
@@ -3381,6 +3427,45 @@ struct TGridCalc::SubRun {
                     && e->valtype != symStrings && e->valtype != symItem);
         }
         return false;
+    }
+
+    // "return nope" with nope's list first on a later line, nope found nowhere: the reader
+    // looks no further than the name's line for an "=" and fails there, after the return's
+    // step and its value's (after the value's alone where that is read after a skipped if)
+    const GscCall* nameNowhere(const Stmt& st) const
+    {
+        if (st.kind == Stmt::Return && st.bare)
+            return nullptr;
+        for (const GscCall& cl : st.x->calls) {
+            if (!cl.lead || !cl.listBelow)
+                continue;
+            return c.getvarFolded(cl.name.name, cl.name.folded, -1) ? nullptr : &cl;
+        }
+        return nullptr;
+    }
+    // the same where the list is none the value's parse takes ("(\r\nn)", "()"): the name alone
+    // is the value, a statement led by it too, found nowhere, a list after it
+    bool aloneNowhere(const Stmt& st) const
+    {
+        if (!((st.kind == Stmt::Return && !st.bare) || (st.kind == Stmt::Expr && st.stmtContext)))
+            return false;
+        const GscExpr& x = *st.x;
+        if (x.names.size() != 1 || x.nodes.size() != 1 || !x.calls.empty() || !x.chains.empty() || x.spanLines != 0)
+            return false;
+        const GscName& nm = x.names.front();
+        return !c.getvarFolded(nm.name, nm.folded, -1) && !TGridCalc::readsFileHere(x) && c.listAfterBare(x, 0);
+    }
+    [[noreturn]] void undefinedAlone(const Stmt& st, const QString& name)
+    {
+        prologue(st);
+        Nest nest(c.nesting);
+        if (st.kind == Stmt::Return) {
+            c.symtype = symTransfer;
+            c.retval.clear();
+            c.current.clear();
+            c.countStep();
+        }
+        c.undefinedName(name);
     }
 
     bool propsOverLines(const Stmt& st)

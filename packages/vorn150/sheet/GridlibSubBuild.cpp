@@ -1150,6 +1150,33 @@ struct TGridCalc::SubBuild::Builder {
         }
         return false;
     }
+    // "return m" alone on its line, a range first on a later one: the range is read as the
+    // symbol after the one operand the value is (a name found as anything but a plain variable
+    // is left to the reader when run). Read skipped, the reader's.
+    bool returnBeforeRange(Stmt& st, int at)
+    {
+        if (!beforeRange(st, at))
+            return false;
+        const GscExpr& x = *st.x;
+        int nx = x.endPos, nxLines = 0;
+        skipLines(nx, nxLines);
+        if (nxLines == 0 || x.spanLines != 0 || !x.calls.empty()
+            || !x.nodes[std::size_t(x.root)].readsEnd) {
+            st.x = nullptr;
+            st.lastName = -1;
+            st.stmtContext = false;
+            st.rangeAfter = false;
+            return false;
+        }
+        st.kind = Stmt::Return;
+        st.operandBeforeRange = true;
+        st.retEnd = at;
+        st.nextAt = x.endPos;
+        st.skipSteps = -1;
+        st.skipNest = 2 + x.nest + 2;
+        st.skipNames = true;
+        return true;
+    }
     // The symbol after the value is read as its last operand finishes; the reader computes
     // what is left of it after that symbol, from the value the symbol's reading leaves (a
     // range's corners computed over it). Taken only where no operation left can fail (no
@@ -2223,7 +2250,8 @@ struct TGridCalc::SubBuild::Builder {
             int end = 0;
             if (!statementExpr(st, t.end, nullptr, (!oneLine || partReturn) && !nameAlone)) {
                 if (!chainLed(st, t.end, end) && !(!oneLine && ledReturn(st, t.end, end)))
-                    return !oneLine && (chainBeforeNumber(st, t.end, 1) || deepReturn(st, t.end));
+                    return (!oneLine && (chainBeforeNumber(st, t.end, 1) || deepReturn(st, t.end)))
+                        || ((!oneLine || (partReturn && thenReturn)) && returnBeforeRange(st, t.end));
             } else {
                 end = st.x->endPos;
             }

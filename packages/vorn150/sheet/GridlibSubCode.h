@@ -143,6 +143,9 @@ struct Stmt {
     // -- a value read as a statement, ended by a range on its line or first on a later one:
     // the reader reads the range, corners and all, as the symbol after the value
     bool rangeAfter = false;
+    // a return's one operand ended so, the range on a later line (or that operand read after
+    // the return's skipped if): its names bound as plain variables only
+    bool operandBeforeRange = false;
     // -- a block if with a range first after its "end": the if's end reads it, as its parts
     // leave skipping, and it leads the statement after the if
     bool endRange = false;
