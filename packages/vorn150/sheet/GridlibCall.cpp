@@ -834,8 +834,8 @@ static int firstEmptyOperandOf(const GscExpr& x, std::size_t call)
 }
 
 // What the name of the call "name()" ending at end stands first in: 1 the argument list of the
-// call named outer (after its "(" or a ","), 2 a group with more in it, 0 neither (an operand
-// before it, or a group of the call alone: its ")" is read with the call's by the reader).
+// call named outer (after its "(" or a ","), 2 a group with more in it, 3 a group of the call
+// alone, 0 neither (an operand before it).
 static int opensOperand(const QString& text, int end, const QString& name, const QString& outer)
 {
     auto blank = [&](int p) { return text.at(p) == QLatin1Char(' ') || text.at(p) == QLatin1Char('\t'); };
@@ -850,6 +850,16 @@ static int opensOperand(const QString& text, int end, const QString& name, const
     --p;
     while (p > 0 && blank(p))
         --p;
+    // one sign or not on it first: computed on the value, failing at nothing
+    const bool minus = text.at(p) == QLatin1Char('-');
+    const bool notWord = p >= 3 && text.mid(p - 2, 3).compare(QLatin1String("not"), Qt::CaseInsensitive) == 0 && !wordChar(p - 3);
+    if (minus || notWord) {
+        p -= minus ? 1 : 3;
+        while (p > 0 && blank(p))
+            --p;
+        if (p < 0)
+            return 0;
+    }
     if (text.at(p) == QLatin1Char(','))
         return 1;
     if (text.at(p) != QLatin1Char('('))
@@ -858,7 +868,7 @@ static int opensOperand(const QString& text, int end, const QString& name, const
     while (p >= 0 && blank(p))
         --p;
     if (p < 0 || !wordChar(p))
-        return closes ? 0 : 2;
+        return closes ? 3 : 2;
     const int wordEnd = p + 1;
     while (p >= 0 && wordChar(p))
         --p;
@@ -869,8 +879,77 @@ static int opensOperand(const QString& text, int end, const QString& name, const
     static const char* const kWords[] = {"and", "or", "xor", "not", "mod"};
     for (const char* w : kWords)
         if (word.compare(QLatin1String(w), Qt::CaseInsensitive) == 0)
-            return closes ? 0 : 2;
+            return closes ? 3 : 2;
     return 0;
+}
+
+// Whether the call "name()" at index call, ending at end, is the last operand of a group ("(1 +
+// g())", "(a & b * g())") whose operators above it fail at nothing: the reader computes them and
+// then meets the "(" where the group's ")" should stand, so failing at the call itself leaves
+// the same. An operator that may fail, a sign or a not above it inside the group (or where it
+// cannot be told whether the group holds it) is left to the reader.
+static bool endsGroup(const GscExpr& x, std::size_t call, const QString& text, int end)
+{
+    auto blank = [&](int p) { return text.at(p) == QLatin1Char(' ') || text.at(p) == QLatin1Char('\t'); };
+    auto wordChar = [&](int p) { return text.at(p).isLetterOrNumber() || text.at(p) == QLatin1Char('_'); };
+    int after = end;
+    while (after < text.size() && blank(after))
+        ++after;
+    if (after >= text.size() || text.at(after) != QLatin1Char(')'))
+        return false;
+    // the group's "(": back over what stands before the name, strings and ranges refused
+    const int nameStart = end - 2 - int(x.calls[call].name.name.size());
+    int level = 0, p = nameStart - 1;
+    for (; p >= 0; --p) {
+        const QChar ch = text.at(p);
+        if (ch == QLatin1Char('\'') || ch == QLatin1Char('"') || ch == QLatin1Char('[') || ch == QLatin1Char(']')
+            || ch == QLatin1Char('\r') || ch == QLatin1Char('\n'))
+            return false;
+        if (ch == QLatin1Char(')'))
+            ++level;
+        else if (ch == QLatin1Char('(') && level-- == 0)
+            break;
+    }
+    if (p < 0)
+        return false;
+    // a group, not a call's list: no name right before its "(", or an operator's word
+    int q = p - 1;
+    while (q >= 0 && blank(q))
+        --q;
+    if (q >= 0 && wordChar(q)) {
+        const int wordEnd = q + 1;
+        while (q >= 0 && wordChar(q))
+            --q;
+        const QString word = text.mid(q + 1, wordEnd - q - 1);
+        static const char* const kWords[] = {"and", "or", "xor", "not", "mod"};
+        bool op = false;
+        for (const char* w : kWords)
+            op = op || word.compare(QLatin1String(w), Qt::CaseInsensitive) == 0;
+        if (!op)
+            return false;
+    }
+    int node = -1;
+    for (std::size_t n = 0; n < x.nodes.size() && node < 0; ++n)
+        if (x.nodes[n].op == GscNode::Call && std::size_t(x.nodes[n].ref) == call)
+            node = int(n);
+    if (node < 0)
+        return false;
+    // up the right operands: the group's top is among them, its parent (if any) holding it on
+    // the left or as an argument
+    for (int i = node;;) {
+        int parent = -1;
+        for (std::size_t n = 0; n < x.nodes.size() && parent < 0; ++n)
+            if (x.nodes[n].a == i || x.nodes[n].b == i)
+                parent = int(n);
+        if (parent < 0)
+            return true;
+        const GscNode& pn = x.nodes[std::size_t(parent)];
+        if (pn.b != i || pn.a == i)
+            return pn.op != GscNode::Neg && pn.op != GscNode::Not && pn.op != GscNode::Held && pn.op != GscNode::Again;
+        if (!gscSpineOp(pn.op) || pn.again)
+            return false;
+        i = parent;
+    }
 }
 
 bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries, bool unboundOk)
@@ -972,10 +1051,13 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries, bool unboundOk)
                 else if (first) {
                     const GscCall* around = std::size_t(c0.emptyArgOf) < x.calls.size() ? &x.calls[std::size_t(c0.emptyArgOf)] : nullptr;
                     const int in = opensOperand(text, c0.end, c0.name.name, around ? around->name.name : QString());
-                    c0.emptyArgGroup = in == 2;
-                    if (in == 0 || (in == 1 && !(around && around->depth + 1 == c0.depth)))
+                    c0.emptyArgGroup = in == 2 || in == 3;
+                    if (in == 0 && endsGroup(x, i, text, c0.end)) {
+                        c0.emptyArgGroup = true;
+                        c0.emptyArgOf = int(x.calls.size()); // the group's, once its operators are computed
+                    } else if (in == 0 || (in == 1 && !(around && around->depth + 1 == c0.depth)))
                         c0.emptyArgOf = -1;
-                    else if (in == 2)
+                    else if (in == 2 || in == 3)
                         c0.emptyArgOf = int(x.calls.size()); // the group's, whatever call is around it
                 }
             }
@@ -2957,7 +3039,10 @@ GscValue TGridCalc::emptyArgNode(const GscExpr& x, int node, TSymbol* const* ent
     sympos = nameEnd - int(cl.name.name.size());
     r = classListRead(cl.name.name, at);
     callsRead = true; // the next name is read in the script's own context
-    if (n.readsEnd && !pureEval)
+    // ending the value in a group, the groups' ")" are read before the symbol after it
+    if (n.readsEnd && !pureEval && cl.emptyArgGroup)
+        readExprEnd(x, node, entries, r);
+    else if (n.readsEnd && !pureEval)
         readSymbolAfter(x, node, entries, r);
     return r;
 }
