@@ -835,8 +835,9 @@ static int firstEmptyOperandOf(const GscExpr& x, std::size_t call)
 
 // What the name of the call "name()" ending at end stands first in: 1 the argument list of the
 // call named outer (after its "(" or a ","), 2 a group with more in it, 3 a group of the call
-// alone, 0 neither (an operand before it).
-static int opensOperand(const QString& text, int end, const QString& name, const QString& outer)
+// alone, 0 neither (an operand before it). A "(" ending at first opens the value: what stands
+// before it is not read with it ("while h(k())", its group read as a statement).
+static int opensOperand(const QString& text, int end, const QString& name, const QString& outer, int first)
 {
     auto blank = [&](int p) { return text.at(p) == QLatin1Char(' ') || text.at(p) == QLatin1Char('\t'); };
     auto wordChar = [&](int p) { return text.at(p).isLetterOrNumber() || text.at(p) == QLatin1Char('_'); };
@@ -864,6 +865,8 @@ static int opensOperand(const QString& text, int end, const QString& name, const
         return 1;
     if (text.at(p) != QLatin1Char('('))
         return 0;
+    if (p + 1 == first)
+        return closes ? 3 : 2;
     --p;
     while (p >= 0 && blank(p))
         --p;
@@ -913,7 +916,7 @@ static bool endsGroup(const GscExpr& x, std::size_t call, const QString& text, i
     if (p < 0)
         return false;
     // a group, not a call's list: no name right before its "(", or an operator's word
-    int q = p - 1;
+    int q = p + 1 == x.firstEnd ? -1 : p - 1;
     while (q >= 0 && blank(q))
         --q;
     if (q >= 0 && wordChar(q)) {
@@ -1050,7 +1053,7 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries, bool unboundOk)
                     c0.emptyArgOf = -1;
                 else if (first) {
                     const GscCall* around = std::size_t(c0.emptyArgOf) < x.calls.size() ? &x.calls[std::size_t(c0.emptyArgOf)] : nullptr;
-                    const int in = opensOperand(text, c0.end, c0.name.name, around ? around->name.name : QString());
+                    const int in = opensOperand(text, c0.end, c0.name.name, around ? around->name.name : QString(), x.firstEnd);
                     c0.emptyArgGroup = in == 2 || in == 3;
                     if (in == 0 && endsGroup(x, i, text, c0.end)) {
                         c0.emptyArgGroup = true;

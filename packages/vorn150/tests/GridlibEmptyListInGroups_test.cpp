@@ -161,7 +161,62 @@ const std::vector<TwoRunCase> kSignedFirstOperands = {
          "", "21行目 : h：関数呼び出しに')'がありません", "", "2行目 : Sub：g は定義済です "},
 };
 
+// a group opening a statement's value after a word: a header's, or the group a loop's condition
+// "h(k())" leaves as the pass's first statement (h taking none)
+const std::vector<TwoRunCase> kGroupsAfterAWord = {
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub hh()\r\nc = c + 1\r\nreturn c < 3\r\nend sub\r\nsub k()\r\nreturn 1\r\nend sub\r\nwhile hh(k())\r\nx = c\r\nwend\r\nc",
+         "", "20行目 : ')'がありません", "", "20行目 : ')'がありません"},
+        {true, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub hh()\r\nc = c + 1\r\nreturn c < 3\r\nend sub\r\nsub k()\r\nreturn 1\r\nend sub\r\nwhile hh(k())\r\nx = c\r\nwend\r\nc",
+         "", "20行目 : ')'がありません", "", "2行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub hh()\r\nc = c + 1\r\nreturn c < 3\r\nend sub\r\nsub k()\r\nreturn 1\r\nend sub\r\nwhile hh((cs()))\r\nx = c\r\nwend\r\nc",
+         "3|integer", "", "3|integer", ""},
+        {true, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub hh()\r\nc = c + 1\r\nreturn c < 3\r\nend sub\r\nsub k()\r\nreturn 1\r\nend sub\r\nwhile hh((cs()))\r\nx = c\r\nwend\r\nc",
+         "3|integer", "", "", "2行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub hh()\r\nc = c + 1\r\nreturn c < 3\r\nend sub\r\nsub k()\r\nreturn 1\r\nend sub\r\ndo while hh(k())\r\nx = c\r\nloop\r\nc",
+         "", "20行目 : ')'がありません", "", "20行目 : ')'がありません"},
+        {true, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub hh()\r\nc = c + 1\r\nreturn c < 3\r\nend sub\r\nsub k()\r\nreturn 1\r\nend sub\r\ndo while hh(k())\r\nx = c\r\nloop\r\nc",
+         "", "20行目 : ')'がありません", "", "2行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub hh()\r\nc = c + 1\r\nreturn c < 3\r\nend sub\r\nsub k()\r\nreturn 1\r\nend sub\r\nsub m()\r\nwhile hh(k())\r\nwend\r\nreturn 1\r\nend sub\r\nm()",
+         "", "14行目 : エラー：c は未定義です", "", "14行目 : エラー：c は未定義です"},
+        {true, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub hh()\r\nc = c + 1\r\nreturn c < 3\r\nend sub\r\nsub k()\r\nreturn 1\r\nend sub\r\nsub m()\r\nwhile hh(k())\r\nwend\r\nreturn 1\r\nend sub\r\nm()",
+         "", "21行目 : ')'がありません", "", "2行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub hh()\r\nc = c + 1\r\nreturn c < 3\r\nend sub\r\nsub k()\r\nreturn 1\r\nend sub\r\nsub m()\r\nreturn (k())\r\nend sub\r\nm()",
+         "", "21行目 : ')'がありません", "", "21行目 : ')'がありません"},
+        {true, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub hh()\r\nc = c + 1\r\nreturn c < 3\r\nend sub\r\nsub k()\r\nreturn 1\r\nend sub\r\nsub m()\r\nreturn (k())\r\nend sub\r\nm()",
+         "", "21行目 : ')'がありません", "", "2行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub hh()\r\nc = c + 1\r\nreturn c < 3\r\nend sub\r\nsub k()\r\nreturn 1\r\nend sub\r\nsub m()\r\nreturn (1 + k())\r\nend sub\r\nm()",
+         "", "21行目 : ')'がありません", "", "21行目 : ')'がありません"},
+        {true, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub hh()\r\nc = c + 1\r\nreturn c < 3\r\nend sub\r\nsub k()\r\nreturn 1\r\nend sub\r\nsub m()\r\nreturn (1 + k())\r\nend sub\r\nm()",
+         "", "21行目 : ')'がありません", "", "2行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub hh()\r\nc = c + 1\r\nreturn c < 3\r\nend sub\r\nsub k()\r\nreturn 1\r\nend sub\r\nif (g()) then x = 1",
+         "", "20行目 : ')'がありません", "", "20行目 : ')'がありません"},
+        {true, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub hh()\r\nc = c + 1\r\nreturn c < 3\r\nend sub\r\nsub k()\r\nreturn 1\r\nend sub\r\nif (g()) then x = 1",
+         "", "20行目 : ')'がありません", "", "2行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub hh()\r\nc = c + 1\r\nreturn c < 3\r\nend sub\r\nsub k()\r\nreturn 1\r\nend sub\r\nif 1 then (g())",
+         "", "20行目 : ')'がありません", "", "20行目 : ')'がありません"},
+        {true, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub hh()\r\nc = c + 1\r\nreturn c < 3\r\nend sub\r\nsub k()\r\nreturn 1\r\nend sub\r\nif 1 then (g())",
+         "", "20行目 : ')'がありません", "", "2行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub hh()\r\nc = c + 1\r\nreturn c < 3\r\nend sub\r\nsub k()\r\nreturn 1\r\nend sub\r\nif 1 then (1 + g())",
+         "", "20行目 : ')'がありません", "", "20行目 : ')'がありません"},
+        {true, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub hh()\r\nc = c + 1\r\nreturn c < 3\r\nend sub\r\nsub k()\r\nreturn 1\r\nend sub\r\nif 1 then (1 + g())",
+         "", "20行目 : ')'がありません", "", "2行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub hh()\r\nc = c + 1\r\nreturn c < 3\r\nend sub\r\nsub k()\r\nreturn 1\r\nend sub\r\nif (1 + g()) then x = 1",
+         "", "20行目 : ')'がありません", "", "20行目 : ')'がありません"},
+        {true, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub hh()\r\nc = c + 1\r\nreturn c < 3\r\nend sub\r\nsub k()\r\nreturn 1\r\nend sub\r\nif (1 + g()) then x = 1",
+         "", "20行目 : ')'がありません", "", "2行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub hh()\r\nc = c + 1\r\nreturn c < 3\r\nend sub\r\nsub k()\r\nreturn 1\r\nend sub\r\nif (cs()) then x = 1\r\nc",
+         "1|integer", "", "1|integer", ""},
+        {true, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub hh()\r\nc = c + 1\r\nreturn c < 3\r\nend sub\r\nsub k()\r\nreturn 1\r\nend sub\r\nif (cs()) then x = 1\r\nc",
+         "1|integer", "", "", "2行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub hh()\r\nc = c + 1\r\nreturn c < 3\r\nend sub\r\nsub k()\r\nreturn 1\r\nend sub\r\nfor i = (g()) to 2\r\nnext",
+         "", "20行目 : ')'がありません", "", "20行目 : ')'がありません"},
+        {true, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub hh()\r\nc = c + 1\r\nreturn c < 3\r\nend sub\r\nsub k()\r\nreturn 1\r\nend sub\r\nfor i = (g()) to 2\r\nnext",
+         "", "20行目 : ')'がありません", "", "2行目 : Sub：g は定義済です "},
+};
+
 const std::vector<StepSweep> kGroupSteps = {
+        {false, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub hh()\r\nc = c + 1\r\nreturn c < 3\r\nend sub\r\nsub k()\r\nreturn 1\r\nend sub\r\nwhile hh((cs()))\r\nx = c\r\nwend\r\nc = 0\r\nwhile hh(k())\r\nx = c\r\nwend",
+         "2 6 10 13 17 20 14 15 15 20 7 8 8 21 22 14 15 15 20 21 23 24 14 15 15 24 18 18", "", "24行目 : ')'がありません", "", "24行目 : ')'がありません"},
         {false, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub e()\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nfor i = 1 to 2\r\nz = i & (cs())\r\nnext\r\nz = h((z & g()), 1)",
          "2 6 10 13 16 18 21 21 21 22 7 8 8 23 22 7 8 8 23 22 24 3 4 4", "", "24行目 : ')'がありません", "", "24行目 : ')'がありません"},
         {false, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub e()\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nfor i = 1 to 2\r\nx = h(-cs() & i, (i + cs()))\r\nnext\r\nx = h(-g() + 1, x)",
@@ -183,6 +238,11 @@ TEST(EmptyListInGroups, LastInGroups)
 TEST(EmptyListInGroups, SignedFirstOperands)
 {
     runTwoRunCases(kSignedFirstOperands);
+}
+
+TEST(EmptyListInGroups, GroupsAfterAWord)
+{
+    runTwoRunCases(kGroupsAfterAWord);
 }
 
 TEST(EmptyListInGroups, StepLimits)
