@@ -955,6 +955,41 @@ static bool endsGroup(const GscExpr& x, std::size_t call, const QString& text, i
     }
 }
 
+// The corners of a range read up to the one the call at index call ends ("$[1, g()]", "$[1, 2 +
+// g(), 3, 4]"), its value under operators failing at nothing or a sign, all on one line; else 0.
+static int endsCorner(const GscExpr& x, std::size_t call, const QString& text, int end)
+{
+    if (x.spanLines != 0 || x.ranges.empty())
+        return 0;
+    int after = end;
+    while (after < text.size() && (text.at(after) == QLatin1Char(' ') || text.at(after) == QLatin1Char('\t')))
+        ++after;
+    if (after >= text.size() || (text.at(after) != QLatin1Char(',') && text.at(after) != QLatin1Char(']')))
+        return 0;
+    int i = -1;
+    for (std::size_t n = 0; n < x.nodes.size() && i < 0; ++n)
+        if (x.nodes[n].op == GscNode::Call && std::size_t(x.nodes[n].ref) == call)
+            i = int(n);
+    for (; i >= 0;) {
+        for (const GscRange& rg : x.ranges)
+            for (std::size_t k = 0; k < rg.parts.size(); ++k)
+                if (rg.parts[k] == i)
+                    return rg.partLines.empty() && rg.openLines < 0 && rg.closeLines == 0 ? int(k) + 1 : 0;
+        int parent = -1;
+        for (std::size_t n = 0; n < x.nodes.size() && parent < 0; ++n)
+            if (x.nodes[n].a == i || x.nodes[n].b == i)
+                parent = int(n);
+        if (parent < 0)
+            return 0;
+        const GscNode& pn = x.nodes[std::size_t(parent)];
+        const bool spine = pn.b == i && pn.a != i && gscSpineOp(pn.op) && !pn.again;
+        if (!spine && !(pn.op == GscNode::Neg && pn.a == i && !pn.again))
+            return 0;
+        i = parent;
+    }
+    return 0;
+}
+
 bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries, bool unboundOk)
 {
     bool emptyArgs = false;
@@ -1036,6 +1071,7 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries, bool unboundOk)
         if (d && d->params.size() <= 1) { // the Sub's own entry alone: it takes none
             c0.emptyArgOf = wholeEmptyArgumentOf(x, i);
             c0.emptyArgLast = c0.emptyArgGroup = false;
+            c0.emptyArgCorner = 0;
             if (c0.emptyArgOf < 0) {
                 c0.emptyArgOf = lastEmptyOperandOf(x, i);
                 c0.emptyArgLast = c0.emptyArgOf >= 0;
@@ -1063,6 +1099,14 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries, bool unboundOk)
                     else if (in == 2 || in == 3)
                         c0.emptyArgOf = int(x.calls.size()); // the group's, whatever call is around it
                 }
+            }
+            if (c0.emptyArgOf < 0 && !x.ranges.empty() && !c0.listed && int(i) != x.indexedCall && c0.args.empty()) {
+                readerOnBody(); // the "()" is found in the body's text
+                if (c0.end <= text.size() && c0.end >= 2 && text.at(c0.end - 2) == QLatin1Char('(')
+                    && text.at(c0.end - 1) == QLatin1Char(')'))
+                    c0.emptyArgCorner = endsCorner(x, i, text, c0.end);
+                if (c0.emptyArgCorner > 0)
+                    c0.emptyArgOf = int(x.calls.size()); // the range's
             }
             if (c0.emptyArgOf >= 0) {
                 emptyArgs = true;
@@ -3032,6 +3076,9 @@ GscValue TGridCalc::emptyArgNode(const GscExpr& x, int node, TSymbol* const* ent
     }
     if ((!current.owner || current.owner->classname.isEmpty()) && cl.emptyArgGroup)
         error(QStringLiteral("')'がありません")); // the group's
+    if ((!current.owner || current.owner->classname.isEmpty()) && cl.emptyArgCorner > 0)
+        error(cl.emptyArgCorner == 2 || cl.emptyArgCorner == 4 ? QStringLiteral("エラー：']'がありません")
+                                                                : QStringLiteral("エラー：引数の個数が合いません"));
     if (!current.owner || current.owner->classname.isEmpty())
         error(l("%s：関数呼び出しに')'がありません", entries[x.names.size() + std::size_t(cl.emptyArgOf)]->name));
     // a value of a class: its class member takes the "()", read from the name's end on

@@ -2,7 +2,7 @@
 // group under operators that fail at nothing ("(1 + g())"), or first in an argument under one
 // sign or not ("h(-g() + 1, 2)"): the reader calls it by its name and meets the "(" where the
 // group's or the call's ")" should stand. A line of cells has its class member read the "()"
-// and the value goes on, the group closing after it.
+// and the value goes on, the group closing after it. Last in a range's corner the same.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -214,7 +214,90 @@ const std::vector<TwoRunCase> kGroupsAfterAWord = {
          "", "20行目 : ')'がありません", "", "2行目 : Sub：g は定義済です "},
 };
 
+// last in a range's corner: the "(" stands where the next "," or the "]" should, the corners read
+// so far counted first
+const std::vector<TwoRunCase> kCorners = {
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nx = $[1, g()]",
+         "", "19行目 : エラー：']'がありません", "", "19行目 : エラー：']'がありません"},
+        {true, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nx = $[1, g()]",
+         "", "19行目 : エラー：']'がありません", "", "2行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nx = $[g(), 1]",
+         "", "19行目 : エラー：引数の個数が合いません", "", "19行目 : エラー：引数の個数が合いません"},
+        {true, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nx = $[g(), 1]",
+         "", "19行目 : エラー：引数の個数が合いません", "", "2行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nx = $[1, 2, g(), 4]",
+         "", "19行目 : エラー：引数の個数が合いません", "", "19行目 : エラー：引数の個数が合いません"},
+        {true, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nx = $[1, 2, g(), 4]",
+         "", "19行目 : エラー：引数の個数が合いません", "", "2行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nx = $[1, 2, 3, g()]",
+         "", "19行目 : エラー：']'がありません", "", "19行目 : エラー：']'がありません"},
+        {true, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nx = $[1, 2, 3, g()]",
+         "", "19行目 : エラー：']'がありません", "", "2行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nx = $[1, 2, 3, 4, g()]",
+         "", "19行目 : エラー：引数の個数が合いません", "", "19行目 : エラー：引数の個数が合いません"},
+        {true, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nx = $[1, 2, 3, 4, g()]",
+         "", "19行目 : エラー：引数の個数が合いません", "", "2行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nx = $[1, 1 + g()]",
+         "", "19行目 : エラー：']'がありません", "", "19行目 : エラー：']'がありません"},
+        {true, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nx = $[1, 1 + g()]",
+         "", "19行目 : エラー：']'がありません", "", "2行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nx = $[1, -t()]",
+         "", "19行目 : エラー：']'がありません", "", "19行目 : エラー：']'がありません"},
+        {true, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nx = $[1, -t()]",
+         "", "19行目 : エラー：']'がありません", "", "2行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nx = $[1, 1 / z0()]",
+         "", "19行目 : ゼロ除算エラー", "", "19行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nx = $[1, 1 / z0()]",
+         "", "19行目 : ゼロ除算エラー", "", "2行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nx = $[1 / z0(), g()]",
+         "", "19行目 : ゼロ除算エラー", "", "19行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nx = $[1 / z0(), g()]",
+         "", "19行目 : ゼロ除算エラー", "", "2行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nx = $[nope, g()]",
+         "", "19行目 : エラー：nope は未定義です", "", "19行目 : エラー：nope は未定義です"},
+        {true, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nx = $[nope, g()]",
+         "", "19行目 : エラー：nope は未定義です", "", "2行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nx = h($[1, g()], 1)",
+         "", "19行目 : エラー：']'がありません", "", "19行目 : エラー：']'がありません"},
+        {true, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nx = h($[1, g()], 1)",
+         "", "19行目 : エラー：']'がありません", "", "2行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nx = h(1, $[g(), 1])",
+         "", "19行目 : エラー：引数の個数が合いません", "", "19行目 : エラー：引数の個数が合いません"},
+        {true, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nx = h(1, $[g(), 1])",
+         "", "19行目 : エラー：引数の個数が合いません", "", "2行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nx = 1 + $[1, g( )]",
+         "", "19行目 : エラー：']'がありません", "", "19行目 : エラー：']'がありません"},
+        {true, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nx = 1 + $[1, g( )]",
+         "", "19行目 : エラー：']'がありません", "", "2行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nx = $[1, (g())]",
+         "", "19行目 : ')'がありません", "", "19行目 : ')'がありません"},
+        {true, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nx = $[1, (g())]",
+         "", "19行目 : ')'がありません", "", "2行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nx = $[1, cs()]\r\nx & '|' & c",
+         "|1|string", "", "|1|string", ""},
+        {true, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nx = $[1, cs()]\r\nx & '|' & c",
+         "|1|string", "", "", "2行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nx = $[cs(), 2, 1, 1]\r\nx & '|' & c",
+         "|1|string", "", "|1|string", ""},
+        {true, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nx = $[cs(), 2, 1, 1]\r\nx & '|' & c",
+         "|1|string", "", "", "2行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nfor i = 1 to 2\r\nx = $[i, cs()]\r\nnext\r\nx = $[x, g()]",
+         "", "22行目 : エラー：']'がありません", "", "22行目 : エラー：']'がありません"},
+        {true, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nfor i = 1 to 2\r\nx = $[i, cs()]\r\nnext\r\nx = $[x, g()]",
+         "", "22行目 : エラー：']'がありません", "", "2行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nsub m(n As Variant)\r\nreturn $[n, z0()]\r\nend sub\r\nm(1)",
+         "", "20行目 : エラー：']'がありません", "", "20行目 : エラー：']'がありません"},
+        {true, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nsub m(n As Variant)\r\nreturn $[n, z0()]\r\nend sub\r\nm(1)",
+         "", "20行目 : エラー：']'がありません", "", "2行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nif $[1, g()] then x = 1",
+         "", "19行目 : エラー：']'がありません", "", "19行目 : エラー：']'がありません"},
+        {true, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nif $[1, g()] then x = 1",
+         "", "19行目 : エラー：']'がありません", "", "2行目 : Sub：g は定義済です "},
+};
+
 const std::vector<StepSweep> kGroupSteps = {
+        {false, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nfor i = 1 to 2\r\nx = $[i, cs()]\r\nnext\r\nx = h(x, $[1, 2 * g()])",
+         "2 6 10 13 16 19 19 19 20 7 8 8 21 20 7 8 8 21 20 22 3 4 4", "", "22行目 : エラー：']'がありません", "", "22行目 : エラー：']'がありません"},
         {false, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub hh()\r\nc = c + 1\r\nreturn c < 3\r\nend sub\r\nsub k()\r\nreturn 1\r\nend sub\r\nwhile hh((cs()))\r\nx = c\r\nwend\r\nc = 0\r\nwhile hh(k())\r\nx = c\r\nwend",
          "2 6 10 13 17 20 14 15 15 20 7 8 8 21 22 14 15 15 20 21 23 24 14 15 15 24 18 18", "", "24行目 : ')'がありません", "", "24行目 : ')'がありません"},
         {false, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub e()\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nfor i = 1 to 2\r\nz = i & (cs())\r\nnext\r\nz = h((z & g()), 1)",
@@ -243,6 +326,11 @@ TEST(EmptyListInGroups, SignedFirstOperands)
 TEST(EmptyListInGroups, GroupsAfterAWord)
 {
     runTwoRunCases(kGroupsAfterAWord);
+}
+
+TEST(EmptyListInGroups, Corners)
+{
+    runTwoRunCases(kCorners);
 }
 
 TEST(EmptyListInGroups, StepLimits)
