@@ -900,12 +900,21 @@ static bool endsGroup(const GscExpr& x, std::size_t call, const QString& text, i
         ++after;
     if (after >= text.size() || text.at(after) != QLatin1Char(')'))
         return false;
-    // the group's "(": back over what stands before the name, strings and ranges refused
+    // the group's "(": back over what stands before the name, over texts in quotes (a doubled
+    // quote inside one reads as two texts side by side), ranges refused
     const int nameStart = end - 2 - int(x.calls[call].name.name.size());
     int level = 0, p = nameStart - 1;
     for (; p >= 0; --p) {
         const QChar ch = text.at(p);
-        if (ch == QLatin1Char('\'') || ch == QLatin1Char('"') || ch == QLatin1Char('[') || ch == QLatin1Char(']')
+        if (ch == QLatin1Char('\'')) {
+            --p;
+            while (p >= 0 && text.at(p) != QLatin1Char('\'') && text.at(p) != QLatin1Char('\r') && text.at(p) != QLatin1Char('\n'))
+                --p;
+            if (p < 0 || text.at(p) != QLatin1Char('\''))
+                return false;
+            continue;
+        }
+        if (ch == QLatin1Char('"') || ch == QLatin1Char('[') || ch == QLatin1Char(']')
             || ch == QLatin1Char('\r') || ch == QLatin1Char('\n'))
             return false;
         if (ch == QLatin1Char(')'))
