@@ -834,9 +834,10 @@ static int firstEmptyOperandOf(const GscExpr& x, std::size_t call)
 }
 
 // What the name of the call "name()" ending at end stands first in: 1 the argument list of the
-// call named outer (after its "(" or a ","), 2 a group with more in it, 0 neither (an operand
-// before it, or a group of the call alone: its ")" is read with the call's by the reader).
-static int opensOperand(const QString& text, int end, const QString& name, const QString& outer)
+// call named outer (after its "(" or a ","), 2 a group with more in it, 3 a group of the call
+// alone, 0 neither (an operand before it). A "(" ending at first opens the value: what stands
+// before it is not read with it ("while h(k())", its group read as a statement).
+static int opensOperand(const QString& text, int end, const QString& name, const QString& outer, int first)
 {
     auto blank = [&](int p) { return text.at(p) == QLatin1Char(' ') || text.at(p) == QLatin1Char('\t'); };
     auto wordChar = [&](int p) { return text.at(p).isLetterOrNumber() || text.at(p) == QLatin1Char('_'); };
@@ -850,15 +851,27 @@ static int opensOperand(const QString& text, int end, const QString& name, const
     --p;
     while (p > 0 && blank(p))
         --p;
+    // one sign or not on it first: computed on the value, failing at nothing
+    const bool minus = text.at(p) == QLatin1Char('-');
+    const bool notWord = p >= 3 && text.mid(p - 2, 3).compare(QLatin1String("not"), Qt::CaseInsensitive) == 0 && !wordChar(p - 3);
+    if (minus || notWord) {
+        p -= minus ? 1 : 3;
+        while (p > 0 && blank(p))
+            --p;
+        if (p < 0)
+            return 0;
+    }
     if (text.at(p) == QLatin1Char(','))
         return 1;
     if (text.at(p) != QLatin1Char('('))
         return 0;
+    if (p + 1 == first)
+        return closes ? 3 : 2;
     --p;
     while (p >= 0 && blank(p))
         --p;
     if (p < 0 || !wordChar(p))
-        return closes ? 0 : 2;
+        return closes ? 3 : 2;
     const int wordEnd = p + 1;
     while (p >= 0 && wordChar(p))
         --p;
@@ -869,7 +882,120 @@ static int opensOperand(const QString& text, int end, const QString& name, const
     static const char* const kWords[] = {"and", "or", "xor", "not", "mod"};
     for (const char* w : kWords)
         if (word.compare(QLatin1String(w), Qt::CaseInsensitive) == 0)
-            return closes ? 0 : 2;
+            return closes ? 3 : 2;
+    return 0;
+}
+
+// Whether the call "name()" at index call, ending at end, is the last operand of a group ("(1 +
+// g())", "(a & b * g())") whose operators above it fail at nothing: the reader computes them and
+// then meets the "(" where the group's ")" should stand, so failing at the call itself leaves
+// the same. An operator that may fail, a sign or a not above it inside the group (or where it
+// cannot be told whether the group holds it) is left to the reader.
+static bool endsGroup(const GscExpr& x, std::size_t call, const QString& text, int end)
+{
+    auto blank = [&](int p) { return text.at(p) == QLatin1Char(' ') || text.at(p) == QLatin1Char('\t'); };
+    auto wordChar = [&](int p) { return text.at(p).isLetterOrNumber() || text.at(p) == QLatin1Char('_'); };
+    int after = end;
+    while (after < text.size() && blank(after))
+        ++after;
+    if (after >= text.size() || text.at(after) != QLatin1Char(')'))
+        return false;
+    // the group's "(": back over what stands before the name, over texts in quotes (a doubled
+    // quote inside one reads as two texts side by side), ranges refused
+    const int nameStart = end - 2 - int(x.calls[call].name.name.size());
+    int level = 0, p = nameStart - 1;
+    for (; p >= 0; --p) {
+        const QChar ch = text.at(p);
+        if (ch == QLatin1Char('\'')) {
+            --p;
+            while (p >= 0 && text.at(p) != QLatin1Char('\'') && text.at(p) != QLatin1Char('\r') && text.at(p) != QLatin1Char('\n'))
+                --p;
+            if (p < 0 || text.at(p) != QLatin1Char('\''))
+                return false;
+            continue;
+        }
+        if (ch == QLatin1Char('"') || ch == QLatin1Char('[') || ch == QLatin1Char(']')
+            || ch == QLatin1Char('\r') || ch == QLatin1Char('\n'))
+            return false;
+        if (ch == QLatin1Char(')'))
+            ++level;
+        else if (ch == QLatin1Char('(') && level-- == 0)
+            break;
+    }
+    if (p < 0)
+        return false;
+    // a group, not a call's list: no name right before its "(", or an operator's word
+    int q = p + 1 == x.firstEnd ? -1 : p - 1;
+    while (q >= 0 && blank(q))
+        --q;
+    if (q >= 0 && wordChar(q)) {
+        const int wordEnd = q + 1;
+        while (q >= 0 && wordChar(q))
+            --q;
+        const QString word = text.mid(q + 1, wordEnd - q - 1);
+        static const char* const kWords[] = {"and", "or", "xor", "not", "mod"};
+        bool op = false;
+        for (const char* w : kWords)
+            op = op || word.compare(QLatin1String(w), Qt::CaseInsensitive) == 0;
+        if (!op)
+            return false;
+    }
+    int node = -1;
+    for (std::size_t n = 0; n < x.nodes.size() && node < 0; ++n)
+        if (x.nodes[n].op == GscNode::Call && std::size_t(x.nodes[n].ref) == call)
+            node = int(n);
+    if (node < 0)
+        return false;
+    // up the right operands: the group's top is among them, its parent (if any) holding it on
+    // the left or as an argument
+    for (int i = node;;) {
+        int parent = -1;
+        for (std::size_t n = 0; n < x.nodes.size() && parent < 0; ++n)
+            if (x.nodes[n].a == i || x.nodes[n].b == i)
+                parent = int(n);
+        if (parent < 0)
+            return true;
+        const GscNode& pn = x.nodes[std::size_t(parent)];
+        if (pn.b != i || pn.a == i)
+            return pn.op != GscNode::Neg && pn.op != GscNode::Not && pn.op != GscNode::Held && pn.op != GscNode::Again;
+        if (!gscSpineOp(pn.op) || pn.again)
+            return false;
+        i = parent;
+    }
+}
+
+// The corners of a range read up to the one the call at index call ends ("$[1, g()]", "$[1, 2 +
+// g(), 3, 4]"), its value under operators failing at nothing or a sign, all on one line; else 0.
+static int endsCorner(const GscExpr& x, std::size_t call, const QString& text, int end)
+{
+    if (x.spanLines != 0 || x.ranges.empty())
+        return 0;
+    int after = end;
+    while (after < text.size() && (text.at(after) == QLatin1Char(' ') || text.at(after) == QLatin1Char('\t')))
+        ++after;
+    if (after >= text.size() || (text.at(after) != QLatin1Char(',') && text.at(after) != QLatin1Char(']')))
+        return 0;
+    int i = -1;
+    for (std::size_t n = 0; n < x.nodes.size() && i < 0; ++n)
+        if (x.nodes[n].op == GscNode::Call && std::size_t(x.nodes[n].ref) == call)
+            i = int(n);
+    for (; i >= 0;) {
+        for (const GscRange& rg : x.ranges)
+            for (std::size_t k = 0; k < rg.parts.size(); ++k)
+                if (rg.parts[k] == i)
+                    return rg.partLines.empty() && rg.openLines < 0 && rg.closeLines == 0 ? int(k) + 1 : 0;
+        int parent = -1;
+        for (std::size_t n = 0; n < x.nodes.size() && parent < 0; ++n)
+            if (x.nodes[n].a == i || x.nodes[n].b == i)
+                parent = int(n);
+        if (parent < 0)
+            return 0;
+        const GscNode& pn = x.nodes[std::size_t(parent)];
+        const bool spine = pn.b == i && pn.a != i && gscSpineOp(pn.op) && !pn.again;
+        if (!spine && !(pn.op == GscNode::Neg && pn.a == i && !pn.again))
+            return 0;
+        i = parent;
+    }
     return 0;
 }
 
@@ -954,6 +1080,7 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries, bool unboundOk)
         if (d && d->params.size() <= 1) { // the Sub's own entry alone: it takes none
             c0.emptyArgOf = wholeEmptyArgumentOf(x, i);
             c0.emptyArgLast = c0.emptyArgGroup = false;
+            c0.emptyArgCorner = 0;
             if (c0.emptyArgOf < 0) {
                 c0.emptyArgOf = lastEmptyOperandOf(x, i);
                 c0.emptyArgLast = c0.emptyArgOf >= 0;
@@ -971,13 +1098,24 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries, bool unboundOk)
                     c0.emptyArgOf = -1;
                 else if (first) {
                     const GscCall* around = std::size_t(c0.emptyArgOf) < x.calls.size() ? &x.calls[std::size_t(c0.emptyArgOf)] : nullptr;
-                    const int in = opensOperand(text, c0.end, c0.name.name, around ? around->name.name : QString());
-                    c0.emptyArgGroup = in == 2;
-                    if (in == 0 || (in == 1 && !(around && around->depth + 1 == c0.depth)))
+                    const int in = opensOperand(text, c0.end, c0.name.name, around ? around->name.name : QString(), x.firstEnd);
+                    c0.emptyArgGroup = in == 2 || in == 3;
+                    if (in == 0 && endsGroup(x, i, text, c0.end)) {
+                        c0.emptyArgGroup = true;
+                        c0.emptyArgOf = int(x.calls.size()); // the group's, once its operators are computed
+                    } else if (in == 0 || (in == 1 && !(around && around->depth + 1 == c0.depth)))
                         c0.emptyArgOf = -1;
-                    else if (in == 2)
+                    else if (in == 2 || in == 3)
                         c0.emptyArgOf = int(x.calls.size()); // the group's, whatever call is around it
                 }
+            }
+            if (c0.emptyArgOf < 0 && !x.ranges.empty() && !c0.listed && int(i) != x.indexedCall && c0.args.empty()) {
+                readerOnBody(); // the "()" is found in the body's text
+                if (c0.end <= text.size() && c0.end >= 2 && text.at(c0.end - 2) == QLatin1Char('(')
+                    && text.at(c0.end - 1) == QLatin1Char(')'))
+                    c0.emptyArgCorner = endsCorner(x, i, text, c0.end);
+                if (c0.emptyArgCorner > 0)
+                    c0.emptyArgOf = int(x.calls.size()); // the range's
             }
             if (c0.emptyArgOf >= 0) {
                 emptyArgs = true;
@@ -2947,6 +3085,9 @@ GscValue TGridCalc::emptyArgNode(const GscExpr& x, int node, TSymbol* const* ent
     }
     if ((!current.owner || current.owner->classname.isEmpty()) && cl.emptyArgGroup)
         error(QStringLiteral("')'がありません")); // the group's
+    if ((!current.owner || current.owner->classname.isEmpty()) && cl.emptyArgCorner > 0)
+        error(cl.emptyArgCorner == 2 || cl.emptyArgCorner == 4 ? QStringLiteral("エラー：']'がありません")
+                                                                : QStringLiteral("エラー：引数の個数が合いません"));
     if (!current.owner || current.owner->classname.isEmpty())
         error(l("%s：関数呼び出しに')'がありません", entries[x.names.size() + std::size_t(cl.emptyArgOf)]->name));
     // a value of a class: its class member takes the "()", read from the name's end on
@@ -2957,7 +3098,10 @@ GscValue TGridCalc::emptyArgNode(const GscExpr& x, int node, TSymbol* const* ent
     sympos = nameEnd - int(cl.name.name.size());
     r = classListRead(cl.name.name, at);
     callsRead = true; // the next name is read in the script's own context
-    if (n.readsEnd && !pureEval)
+    // ending the value in a group, the groups' ")" are read before the symbol after it
+    if (n.readsEnd && !pureEval && cl.emptyArgGroup)
+        readExprEnd(x, node, entries, r);
+    else if (n.readsEnd && !pureEval)
         readSymbolAfter(x, node, entries, r);
     return r;
 }

@@ -147,6 +147,9 @@ struct GscCall {
     // first in a group (emptyArgOf then past the calls): the reader fails at the "(" at once,
     // the group's ")" missing; first in the argument itself, the call's
     bool emptyArgGroup = false;
+    // last in a range's corner (emptyArgOf then past the calls): the corners read so far, the
+    // reader failing at the "(" where the next "," or the "]" should stand
+    int emptyArgCorner = 0;
     // -- values over line ends holding calls: line ends read before it in the value (-1: some
     // inside its arguments), and those after it to the value's end, set where the value is
     // computed on its last line (gscParseSpanCallExpr): the call runs on its own line
