@@ -180,6 +180,17 @@ struct TGridCalc::SubBuild::Builder {
         st.isAssign = true;
         return true;
     }
+    // "y = c <> not 1": a not in an operand's place after plain operands fails there wherever
+    // it is read, running (its operands read first) or skipping; the reader reads it
+    bool strayNot(Stmt& st, const GscAssign& a)
+    {
+        const int at = gscStrayNotAt(u, &TGridCalc::keywordOf, &c, a.exprStart);
+        if (at < 0)
+            return false;
+        byReader(st, lineRest(at), -1);
+        st.isAssign = true;
+        return true;
+    }
     // a range of other than two or four corners, or with no "]", fails where the reader reads
     // it, skipping too; a body reads past skipped values unread, so it leaves those to the reader (see
     // statement)
@@ -2020,6 +2031,8 @@ struct TGridCalc::SubBuild::Builder {
                 if (!x && deepPart(st, a))
                     return true;
                 if (!x && signedSign(st, a))
+                    return true;
+                if (!x && strayNot(st, a))
                     return true;
                 // a one-line if's part may go on over line ends as a return's value does there
                 if (!oneLine && !x && bareSpannedAssign(st, a, at))
