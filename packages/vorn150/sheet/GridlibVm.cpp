@@ -2548,6 +2548,40 @@ const GscSkip* TGridCalc::laterSkipWalked(int at, int level)
     return k;
 }
 
+bool TGridCalc::compiledSkippedReturn()
+{
+    // "return c & ((((…" read skipping, first on its line: the word alone is read, then the block
+    // around it reads the value as a statement of its own, at the same nesting. Where that value
+    // fails whatever it reads (plain operands before groups past the limit, or a not in an
+    // operand's place), both fail together at the value's step. (In a one-line if's part the
+    // value is read by the statement around the if, so it is left to the reader there.)
+    if (!skip || !symIs("return") || SDEBUG == 4 || sympos < 0 || pos >= text.size())
+        return false;
+    for (int a = sympos; a > 0;) {
+        const QChar ch = text.at(--a);
+        if (ch == QLatin1Char('\n') || ch == QLatin1Char('\r'))
+            break;
+        if (ch != QLatin1Char(' ') && ch != QLatin1Char('\t'))
+            return false;
+    }
+    GscUnit& u = unit();
+    const int n = int(text.size());
+    const GscToken& v = u.tokenAt(pos);
+    if (v.end <= pos || v.kind != GscToken::Name || v.type != stName || keywordOf(this, v) != 0 || v.end >= n)
+        return false;
+    if (u.tokenAt(v.end).end <= v.end)
+        return false;
+    int strayNot = -1;
+    const int groups = skippedOperandsEnd(u, &TGridCalc::keywordOf, this, pos, &strayNot);
+    const bool deep = groups > 0 && gscOpensPast(u, groups, kNestLimit - nesting - 1, n);
+    if (!deep && !(strayNot > 0 && nesting + 1 <= kNestLimit))
+        return false;
+    countStep();
+    ownContext();
+    resolved = nullptr;
+    error(deep ? QStringLiteral("エラー：式の入れ子が深すぎます") : QStringLiteral("式の構文エラー"));
+}
+
 bool TGridCalc::compiledSkipAssign()
 {
     if (!skip || symtype != stName || sympos < 0 || sympos >= text.size())

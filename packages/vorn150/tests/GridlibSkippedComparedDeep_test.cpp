@@ -79,6 +79,31 @@ TEST(SkippedComparedDeep, NotWhereAnOperandStands)
     });
 }
 
+// a return read skipping first on its line reads its word, then its value as a statement of its
+// own at the same nesting; in a one-line if's part the value is read after the if
+TEST(SkippedComparedDeep, ReturnsReadSkipping)
+{
+    runRows({
+            {"sub s(n As Variant)\r\nif n then\r\nreturn n & [[1]]\r\nend\r\nreturn 2\r\nend sub\r\ns(0)", 10, "2|integer", ""},
+            {"sub s(n As Variant)\r\nif n then\r\nreturn n & [[1]]\r\nend\r\nreturn 2\r\nend sub\r\ns(0)", 396, "2|integer", ""},
+            {"sub s(n As Variant)\r\nif n then\r\nreturn n & [[1]]\r\nend\r\nreturn 2\r\nend sub\r\ns(0)", 397, "", "13行目 : エラー：式の入れ子が深すぎます"},
+            {"sub s(n As Variant)\r\nif n then\r\nreturn n & [[1]]\r\nend\r\nreturn 2\r\nend sub\r\ns(0)", 420, "", "13行目 : エラー：式の入れ子が深すぎます"},
+            {"sub s(n As Variant)\r\nif n then\r\nreturn n / x <= [[1]]\r\nend\r\nreturn 2\r\nend sub\r\ns(0)", 396, "2|integer", ""},
+            {"sub s(n As Variant)\r\nif n then\r\nreturn n / x <= [[1]]\r\nend\r\nreturn 2\r\nend sub\r\ns(0)", 397, "", "13行目 : エラー：式の入れ子が深すぎます"},
+            {"sub s(n As Variant)\r\nif n then\r\nreturn n <> not 1\r\nend\r\nreturn 2\r\nend sub\r\ns(0)", 1, "", "13行目 : 式の構文エラー"},
+            {"sub s(n As Variant)\r\nfor i = 1 to 2\r\nif i > n then exit\r\nreturn n & [[i]]\r\nnext\r\nreturn n\r\nend sub\r\ns(0)", 396, "0|integer", ""},
+            {"sub s(n As Variant)\r\nfor i = 1 to 2\r\nif i > n then exit\r\nreturn n & [[i]]\r\nnext\r\nreturn n\r\nend sub\r\ns(0)", 397, "", "14行目 : エラー：式の入れ子が深すぎます"},
+            {"if 0 then\r\nreturn x & [[1]]\r\nend\r\nc", 397, "0|integer", ""},
+            {"if 0 then\r\nreturn x & [[1]]\r\nend\r\nc", 398, "", "12行目 : エラー：式の入れ子が深すぎます"},
+            {"if 0 then\r\nreturn x <> not 1\r\nend\r\nc", 1, "", "12行目 : 式の構文エラー"},
+            {"for i = 1 to 3\r\nc = c + i\r\nexit\r\nreturn c * [[1]]\r\nnext\r\nc", 397, "1|integer", ""},
+            {"for i = 1 to 3\r\nc = c + i\r\nexit\r\nreturn c * [[1]]\r\nnext\r\nc", 398, "", "14行目 : エラー：式の入れ子が深すぎます"},
+            {"sub s(n As Variant)\r\nif n then return n & [[1]]\r\nreturn 2\r\nend sub\r\ns(0)", 397, "2|integer", ""},
+            {"sub s(n As Variant)\r\nif n then return n & [[1]]\r\nreturn 2\r\nend sub\r\ns(0)", 398, "", "12行目 : エラー：式の入れ子が深すぎます"},
+            {"sub s(n As Variant)\r\nif n then return n & [[1]] else c = 2\r\nreturn 2\r\nend sub\r\ns(0)", 10, "", "12行目 : elseの位置が誤っている"},
+    });
+}
+
 // the passes before the one reading the else part skipped count their steps; that one fails
 TEST(SkippedComparedDeep, EveryStepLimit)
 {
@@ -91,6 +116,16 @@ TEST(SkippedComparedDeep, EveryStepLimit)
                   "x = 0\r\nfor i = 1 to 3\r\nx = x + i\r\nif i < 9 then\r\nx = x * 2\r\nelse\r\nz = x <> not 1\r\nend\r\n"
                   "next\r\nx",
                   "2 2 2 3 4 5 7", "", "7行目 : 式の構文エラー", "", "7行目 : 式の構文エラー"});
+    // a skipped return's word and its value each count a step
+    runStepSweep({false,
+                  "x = 0\r\nfor i = 1 to 3\r\nx = x + i\r\nif i < 9 then\r\nx = x * 2\r\nelse\r\nreturn x <> not 1\r\nend\r\n"
+                  "next\r\nx",
+                  "2 2 2 3 4 5 7 7", "", "7行目 : 式の構文エラー", "", "7行目 : 式の構文エラー"});
+    const std::string ret = nestedText("x = 0\r\nfor i = 1 to 3\r\nx = x + i\r\nif i < 9 then\r\nx = x * 2\r\nelse\r\n"
+                                       "return x / i >= [[1]]\r\nend\r\nnext\r\nx",
+                                       420);
+    runStepSweep({false, ret.c_str(), "2 2 2 3 4 5 7 7", "", "7行目 : エラー：式の入れ子が深すぎます", "",
+                  "7行目 : エラー：式の入れ子が深すぎます"});
 }
 
 } // namespace
