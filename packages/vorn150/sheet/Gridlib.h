@@ -328,6 +328,7 @@ private:
     bool compiledSkipRest(); // the ")" such a list leaves, read skipping
     bool compiledSkipValue(); // a statement led by a literal, read skipping
     bool compiledDeepLed(); // an if, a return or a value led by more groups than the nesting limit allows
+    bool compiledSkippedReturn(); // a return read skipping whose value, read next, fails at once
     // a range's step read skipping: "$[" logged, each corner taken, the range made at its "]"
     // (openLines >= 0: the "]" is missing, the error on the line it is missed at)
     struct SkippedCorners {

@@ -651,6 +651,9 @@ bool gscZeroDivisor(GscNode::Op op, const GscValue& R);
 bool gscParseDeepExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // From start, one sign at most and more than room "(" in a row (GridlibVm.cpp).
 bool gscOpensPast(GscUnit& u, int start, int room, int end);
+// From start, plain names and literals between operators, then a not where an operand stands
+// ("c <> not …", "c & -not …"): where that not is, or -1 (GridlibVm.cpp).
+int gscStrayNotAt(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start);
 // Counts the times everything compiled was dropped: units held aside are stale once it moves.
 // Read inline: it is asked on every call.
 extern uint64_t gscForgotten;

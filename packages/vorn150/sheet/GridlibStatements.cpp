@@ -431,7 +431,7 @@ void TGridCalc::statement()
         return k == symCommand || k == symBlockEnd;
     };
     // none of the forms below takes either
-    if (compiledNameLedValue() || compiledCallAsTarget() || compiledDeepLed())
+    if (compiledNameLedValue() || compiledCallAsTarget() || compiledDeepLed() || compiledSkippedReturn())
         return;
     if (skip ? compiledSkipAssign() || compiledSkipRest() || compiledSkipValue() || compiledInsert()
              : compiledForms() || (!operandReady && gettype(symtype) == stName && endsAlone() && compiledLoneName()))

@@ -180,6 +180,34 @@ struct TGridCalc::SubBuild::Builder {
         st.isAssign = true;
         return true;
     }
+    // "y = c <> not 1": a not in an operand's place after plain operands fails there wherever
+    // it is read, running (its operands read first) or skipping; the reader reads it
+    bool strayNot(Stmt& st, const GscAssign& a)
+    {
+        const int at = gscStrayNotAt(u, &TGridCalc::keywordOf, &c, a.exprStart);
+        if (at < 0)
+            return false;
+        byReader(st, lineRest(at), -1);
+        st.isAssign = true;
+        return true;
+    }
+    // "c <> not 1" as a statement, and "return c <> not 1": as an assignment's (strayNot); read
+    // skipped, the return's word alone is read, its value then as a statement of its own
+    bool strayNotStatement(Stmt& st, int at)
+    {
+        const int bad = gscStrayNotAt(u, &TGridCalc::keywordOf, &c, at);
+        if (bad < 0)
+            return false;
+        byReader(st, lineRest(bad), -1);
+        return true;
+    }
+    bool strayNotReturn(Stmt& st, int valueAt)
+    {
+        if (gscStrayNotAt(u, &TGridCalc::keywordOf, &c, valueAt) < 0)
+            return false;
+        byReader(st, valueAt, -1);
+        return true;
+    }
     // a range of other than two or four corners, or with no "]", fails where the reader reads
     // it, skipping too; a body reads past skipped values unread, so it leaves those to the reader (see
     // statement)
@@ -2111,6 +2139,8 @@ struct TGridCalc::SubBuild::Builder {
                     return true;
                 if (!x && signedSign(st, a))
                     return true;
+                if (!x && strayNot(st, a))
+                    return true;
                 // a one-line if's part may go on over line ends as a return's value does there
                 if (!oneLine && !x && bareSpannedAssign(st, a, at))
                     return true;
@@ -2144,7 +2174,7 @@ struct TGridCalc::SubBuild::Builder {
                 return true;
             }
             return exprStatement(st, at, true, !oneLine) || (!oneLine && chainBeforeNumber(st, at, 0))
-                || (!oneLine && deepStatement(st, at));
+                || (!oneLine && deepStatement(st, at)) || (!oneLine && strayNotStatement(st, at));
         }
         if ((t.kind != GscToken::Name || isOp(t, "not")) && deepLed(st, at))
             return true;
@@ -2250,7 +2280,7 @@ struct TGridCalc::SubBuild::Builder {
             int end = 0;
             if (!statementExpr(st, t.end, nullptr, (!oneLine || partReturn) && !nameAlone)) {
                 if (!chainLed(st, t.end, end) && !(!oneLine && ledReturn(st, t.end, end)))
-                    return (!oneLine && (chainBeforeNumber(st, t.end, 1) || deepReturn(st, t.end)))
+                    return (!oneLine && (chainBeforeNumber(st, t.end, 1) || deepReturn(st, t.end) || strayNotReturn(st, t.end)))
                         || ((!oneLine || (partReturn && thenReturn)) && returnBeforeRange(st, t.end));
             } else {
                 end = st.x->endPos;

@@ -185,8 +185,10 @@ bool signAfterSign(GscUnit& u, int start)
 // "y = c & -((((…" read skipping: the operands read before the groups, on the value's line,
 // each a literal or a plain name (nothing read skipping can fail at), one operator between each
 // two; where the groups after them start, or -1. Those groups stand as deep as right after the
-// "=": no operand before them opens an expression of its own.
-int skippedOperandsEnd(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start)
+// "=": no operand before them opens an expression of its own. strayNot, if given, is set where
+// a not stands in an operand's place after such operands ("c <> not …", "c & -not …"): the
+// reader reads no operand there and fails at it, whatever follows.
+int skippedOperandsEnd(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start, int* strayNot = nullptr)
 {
     auto word = [](const GscToken& t, const char* w) {
         return t.kind == GscToken::Name && t.sym.compare(QLatin1String(w), Qt::CaseInsensitive) == 0;
@@ -219,6 +221,10 @@ int skippedOperandsEnd(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start
                 return -1;
         if (t->type == stDelimiter && t->sym == QLatin1String("("))
             return any ? operandAt : -1;
+        if (strayNot && any && word(*t, "not")) {
+            *strayNot = i;
+            return -1;
+        }
         const bool atom = t->kind == GscToken::Number || t->kind == GscToken::String
                           || (t->kind == GscToken::Name && t->type == stName && keywordOf(calc, *t) == 0);
         if (!atom)
@@ -238,12 +244,22 @@ int skippedOperandsEnd(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start
             if (compared)
                 return -1; // a second comparison ends the value
             compared = true;
+            // "<>", "<=", ">=": the reader takes the second symbol as part of the comparison
+            if (op.sym != QLatin1String("=") && op.end < n) {
+                const GscToken& second = u.tokenAt(op.end);
+                if (second.end > op.end && second.type == stOperator && second.kind == GscToken::Other
+                    && (second.sym == QLatin1String("=") || (op.sym == QLatin1String("<") && second.sym == QLatin1String(">")))) {
+                    i = second.end;
+                    continue;
+                }
+            }
         } else if (!(word(op, "mod")
                      || (op.type == stOperator && op.kind == GscToken::Other
                          && (op.sym == QLatin1String("+") || op.sym == QLatin1String("-") || op.sym == QLatin1String("&")
                              || op.sym == QLatin1String("*") || op.sym == QLatin1String("^")
-                             || op.sym == QLatin1String("\\"))))) {
-            return -1;
+                             || op.sym == QLatin1String("\\")))
+                     || (op.kind == GscToken::Slash && !(op.end < n && u.text.at(op.end) == QLatin1Char('/'))))) {
+            return -1; // (a slash with another after it opens a comment)
         }
         i = op.end;
     }
@@ -277,6 +293,13 @@ struct NameEntries {
 };
 
 } // namespace
+
+int gscStrayNotAt(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start)
+{
+    int at = -1;
+    skippedOperandsEnd(u, keywordOf, calc, start, &at);
+    return at;
+}
 
 QString gscFormatNum(TSymbolType type, double value, const QString& text)
 {
@@ -2525,6 +2548,40 @@ const GscSkip* TGridCalc::laterSkipWalked(int at, int level)
     return k;
 }
 
+bool TGridCalc::compiledSkippedReturn()
+{
+    // "return c & ((((…" read skipping, first on its line: the word alone is read, then the block
+    // around it reads the value as a statement of its own, at the same nesting. Where that value
+    // fails whatever it reads (plain operands before groups past the limit, or a not in an
+    // operand's place), both fail together at the value's step. (In a one-line if's part the
+    // value is read by the statement around the if, so it is left to the reader there.)
+    if (!skip || !symIs("return") || SDEBUG == 4 || sympos < 0 || pos >= text.size())
+        return false;
+    for (int a = sympos; a > 0;) {
+        const QChar ch = text.at(--a);
+        if (ch == QLatin1Char('\n') || ch == QLatin1Char('\r'))
+            break;
+        if (ch != QLatin1Char(' ') && ch != QLatin1Char('\t'))
+            return false;
+    }
+    GscUnit& u = unit();
+    const int n = int(text.size());
+    const GscToken& v = u.tokenAt(pos);
+    if (v.end <= pos || v.kind != GscToken::Name || v.type != stName || keywordOf(this, v) != 0 || v.end >= n)
+        return false;
+    if (u.tokenAt(v.end).end <= v.end)
+        return false;
+    int strayNot = -1;
+    const int groups = skippedOperandsEnd(u, &TGridCalc::keywordOf, this, pos, &strayNot);
+    const bool deep = groups > 0 && gscOpensPast(u, groups, kNestLimit - nesting - 1, n);
+    if (!deep && !(strayNot > 0 && nesting + 1 <= kNestLimit))
+        return false;
+    countStep();
+    ownContext();
+    resolved = nullptr;
+    error(deep ? QStringLiteral("エラー：式の入れ子が深すぎます") : QStringLiteral("式の構文エラー"));
+}
+
 bool TGridCalc::compiledSkipAssign()
 {
     if (!skip || symtype != stName || sympos < 0 || sympos >= text.size())
@@ -2543,11 +2600,17 @@ bool TGridCalc::compiledSkipAssign()
         // by the name ("c & ((((…", a return's value), the name is the first of them
         const bool assigns = eq.end > pos && eq.type == stOperator && eq.sym == QLatin1String("=");
         if (eq.end > pos) {
-            const int groups = skippedOperandsEnd(unit(), &TGridCalc::keywordOf, this, assigns ? eq.end : sympos);
+            int strayNot = -1;
+            const int groups = skippedOperandsEnd(unit(), &TGridCalc::keywordOf, this, assigns ? eq.end : sympos, &strayNot);
             if (groups > 0 && gscOpensPast(unit(), groups, kNestLimit - nesting - 1, int(text.size()))) {
                 ownContext();
                 resolved = nullptr;
                 error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+            }
+            if (strayNot > 0 && nesting + 1 <= kNestLimit) {
+                ownContext();
+                resolved = nullptr;
+                error(QStringLiteral("式の構文エラー"));
             }
         }
         // "y = - -…": the operand after a sign is read first, and a sign is none: the reader
