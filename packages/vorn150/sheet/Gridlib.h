@@ -590,6 +590,8 @@ private:
     GscExpr* spanExprAt(int at); // a value continued on later lines, where compiledExprAt reads none
     GscExpr* commentHeldExprAt(int at); // an assignment's value whose and keeps a comment's entry
     bool compiledCommentLastBare(); // "s = w & // c": a Sub called bare before the comment
+    QString readAssignTarget(TSymbol* target); // an assignment's target read first, as a name is read
+    void storeAssigned(TSymbol* target, const QString& name); // the value left into it, or declared by name
     bool leadingRange(); // a member's value led by a range, computed where the reader stands after "="
     // A statement led by a range (GridlibMemberCode.cpp): the range the reader read as its first
     // symbol stands in the compiled expression from where "$[" began.

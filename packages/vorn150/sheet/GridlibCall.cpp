@@ -1825,6 +1825,33 @@ bool callsOnLaterLine(GscUnit& u, const GscExpr& x)
 
 } // namespace
 
+QString TGridCalc::readAssignTarget(TSymbol* target)
+{
+    const QString name = symbol;
+    ownContext();
+    current.name = name;
+    if (target) {
+        loadsym(target);
+        current.index = -1;
+    }
+    exprBase = nesting;
+    depthShift = 0;
+    leadShift = false;
+    callsRead = true;
+    return name;
+}
+
+void TGridCalc::storeAssigned(TSymbol* target, const QString& name)
+{
+    ownContext();
+    if (target) {
+        current.name = target->name;
+        savesym(target);
+    } else {
+        declareFromCurrent(name);
+    }
+}
+
 bool TGridCalc::compiledCallAssign()
 {
     if (skip || symtype != stName || sympos < 0 || sympos >= text.size() || SDEBUG == 4)
@@ -1985,29 +2012,10 @@ bool TGridCalc::compiledCallAssign()
     if (!bound && !x.listRest && listLeftAfterCall(keep, a->exprStart))
         return compiledCallAssign();
     // the target read first, as a name is read; its name kept for the store
-    auto readTarget = [&] {
-        const QString name = symbol;
-        ownContext();
-        current.name = name;
-        if (target) {
-            loadsym(target);
-            current.index = -1;
-        }
-        exprBase = nesting;
-        depthShift = 0;
-        leadShift = false;
-        callsRead = true;
-        return name;
-    };
+    auto readTarget = [&] { return readAssignTarget(target); };
     // the value left as the reader's current symbol, stored into the target or declared by it
     auto store = [&](const QString& name) {
-        ownContext();
-        if (target) {
-            current.name = target->name;
-            savesym(target);
-        } else {
-            declareFromCurrent(name);
-        }
+        storeAssigned(target, name);
         return true;
     };
     // the value e leaves, its last name read the one the reader resolved last

@@ -2293,20 +2293,29 @@ bool gscParseRestEndSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, voi
         && (k.endPos >= int(unit.text.size()) || unit.tokenAt(k.endPos).end >= int(unit.text.size()));
 }
 
+// the line ends among the symbols from "from" up to "to" (-1: a symbol that does not move on)
+static int lineEndsIn(GscUnit& unit, int from, int to)
+{
+    int lines = 0;
+    for (int p = from; p < to;) {
+        const GscToken& t = unit.tokenAt(p);
+        if (t.end <= p)
+            return -1;
+        lines += t.kind == GscToken::LineEnd;
+        p = t.end;
+    }
+    return lines;
+}
+
 bool gscParseRestCornersSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
 {
     if (!parseSkipExpr(unit, pos, keywordOf, calc, k, false, true, false, true, true) || k.rangeDepth == 0
         || k.openLines >= 0)
         return k.ok = false;
     // every line end in it stands among its ranges' corners: the reader counts each as it reads it
-    int lines = 0;
-    for (int p = pos; p < k.endPos;) {
-        const GscToken& t = unit.tokenAt(p);
-        if (t.end <= p)
-            return k.ok = false;
-        lines += t.kind == GscToken::LineEnd;
-        p = t.end;
-    }
+    const int lines = lineEndsIn(unit, pos, k.endPos);
+    if (lines < 0)
+        return k.ok = false;
     k.lines = 0;
     k.spanLines = lines;
     return true;
@@ -2351,14 +2360,9 @@ bool gscParseCornersSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, voi
         || k.openLines >= 0 || k.lines != 0)
         return k.ok = false;
     // every line end in it stands among its ranges' corners: the reader counts each as it reads it
-    int lines = 0;
-    for (int p = pos; p < k.endPos;) {
-        const GscToken& t = unit.tokenAt(p);
-        if (t.end <= p)
-            return k.ok = false;
-        lines += t.kind == GscToken::LineEnd;
-        p = t.end;
-    }
+    const int lines = lineEndsIn(unit, pos, k.endPos);
+    if (lines < 0)
+        return k.ok = false;
     if (lines != k.spanLines)
         return k.ok = false;
     return true;

@@ -3490,6 +3490,36 @@ struct TGridCalc::SubRun {
         return true;
     }
 
+    // an assignment's target the reader takes: a built-in, a Sub, a grid property, cell info,
+    // a string list or an item (a plain variable or a new name is the compiled form's)
+    bool readersTarget(const TSymbol* target) const
+    {
+        return target
+            && (target->type != symVariable || c.gridProps.contains(target) || target->valtype == symCellInfo
+                || target->valtype == symStrings || target->valtype == symItem);
+    }
+
+    // A value failing before anything in it is read: the statement's step and a return's second
+    // (its value is a statement of its own, one level deeper), then the error on the line
+    // "lines" below the statement's; name: a name found nowhere, else message.
+    [[noreturn]] void failAtOnce(const Stmt& st, int lines, const QString& name, const QString& message = {})
+    {
+        prologue(st);
+        Nest nest(c.nesting);
+        std::optional<Nest> inner;
+        if (st.kind == Stmt::Return) {
+            c.symtype = symTransfer;
+            c.retval.clear();
+            c.current.clear();
+            c.countStep(); // the returned expression is a statement of its own
+            inner.emplace(c.nesting);
+        }
+        c.line = base + st.lines + lines;
+        if (!name.isEmpty())
+            c.undefinedName(name);
+        c.error(message);
+    }
+
     // "return f(n +\r\n1)": the value led by a call found nowhere whose arguments cross line
     // ends. The reader reads the arguments first, then fails at the name on the return's line;
     // with nothing in them able to fail (variables, no division, no other call) that is all.
@@ -3510,27 +3540,11 @@ struct TGridCalc::SubRun {
             if (nd.op == GscNode::Held || nd.op == GscNode::Again || nd.again
                 || (gscNodeMayFail(nd) && nd.op != GscNode::Call))
                 return;
-        if (st.kind == Stmt::Assign) {
-            // a target other than a plain variable or a new name is the reader's
-            const TSymbol* target = c.getvarFolded(st.target.name, st.target.folded, -1);
-            if (target
-                && (target->type != symVariable || c.gridProps.contains(target) || target->valtype == symCellInfo
-                    || target->valtype == symStrings || target->valtype == symItem))
-                return;
-        }
+        // a target other than a plain variable or a new name is the reader's
+        if (st.kind == Stmt::Assign && readersTarget(c.getvarFolded(st.target.name, st.target.folded, -1)))
+            return;
         const QString name = x.calls[0].name.name;
-        prologue(st);
-        Nest nest(c.nesting);
-        std::optional<Nest> inner;
-        if (st.kind == Stmt::Return) {
-            c.symtype = symTransfer;
-            c.retval.clear();
-            c.current.clear();
-            c.countStep(); // the returned expression is a statement of its own
-            inner.emplace(c.nesting);
-        }
-        c.line = base + st.lines;
-        c.undefinedName(name);
+        failAtOnce(st, 0, name);
     }
 
     // "return v(n &\r\n2)": the value led by a variable given an index over line ends, the
@@ -3555,25 +3569,9 @@ struct TGridCalc::SubRun {
             || e->valtype == symString || (e->valtype & symArray) || e->valtype == symCellInfo
             || e->valtype == symStrings || e->valtype == symItem)
             return;
-        if (st.kind == Stmt::Assign) {
-            const TSymbol* target = c.getvarFolded(st.target.name, st.target.folded, -1);
-            if (target
-                && (target->type != symVariable || c.gridProps.contains(target) || target->valtype == symCellInfo
-                    || target->valtype == symStrings || target->valtype == symItem))
-                return;
-        }
-        prologue(st);
-        Nest nest(c.nesting);
-        std::optional<Nest> inner;
-        if (st.kind == Stmt::Return) {
-            c.symtype = symTransfer;
-            c.retval.clear();
-            c.current.clear();
-            c.countStep(); // the returned expression is a statement of its own
-            inner.emplace(c.nesting);
-        }
-        c.line = base + st.lines;
-        c.error(QStringLiteral("配列ではありません"));
+        if (st.kind == Stmt::Assign && readersTarget(c.getvarFolded(st.target.name, st.target.folded, -1)))
+            return;
+        failAtOnce(st, 0, {}, QStringLiteral("配列ではありません"));
     }
 
     // A return's or value's names over line ends are variables but Subs called by their bare
@@ -3674,18 +3672,7 @@ struct TGridCalc::SubRun {
         if (!bad || !lineAfter)
             return;
         const QString name = bad->sym;
-        prologue(st);
-        Nest nest(c.nesting);
-        std::optional<Nest> inner;
-        if (st.kind == Stmt::Return) {
-            c.symtype = symTransfer;
-            c.retval.clear();
-            c.current.clear();
-            c.countStep(); // the returned expression is a statement of its own
-            inner.emplace(c.nesting);
-        }
-        c.line = base + st.lines + lines;
-        c.undefinedName(name);
+        failAtOnce(st, lines, name);
     }
 
     // An if's condition going on to a later then, reading a name found nowhere: nothing else in
@@ -3840,9 +3827,7 @@ struct TGridCalc::SubRun {
             target = c.getvarFolded(st.target.name, st.target.folded, -1);
             c.remember(st.targetSeen, target);
         }
-        if (target
-            && (target->type != symVariable || c.gridProps.contains(target) || target->valtype == symCellInfo
-                || target->valtype == symStrings || target->valtype == symItem)) {
+        if (readersTarget(target)) {
             if (target->type == symFunction && target->text.isEmpty())
                 builtinTarget(st, *target);
             c.readerOnBody();

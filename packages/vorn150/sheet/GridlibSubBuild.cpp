@@ -429,6 +429,19 @@ struct TGridCalc::SubBuild::Builder {
         oneStep(st, y->endPos, y->nest, true);
         return y;
     }
+    // the assignment of a value over line ends whose names the runner tells apart, read
+    // skipped the one step its skipped reading counts
+    void bareSpanAssign(Stmt& st, const GscAssign& a, GscExpr* y, const GscSkip& sk)
+    {
+        st.kind = Stmt::Assign;
+        st.x = y;
+        st.lastName = lastNameNode(*y);
+        st.target = a.target;
+        st.isAssign = true;
+        st.bareSpan = true;
+        st.spanLines = y->spanLines;
+        oneStep(st, sk.endPos, sk.nest, true);
+    }
     // "s = s & i\r\n& g": a value over line ends whose names a Sub may be called by bare;
     // read skipped it is the one step spannedAssign counts, run the runner tells each name
     bool bareSpannedAssign(Stmt& st, const GscAssign& a, int at)
@@ -443,14 +456,7 @@ struct TGridCalc::SubBuild::Builder {
         if (!y || y->endPos != x->endPos || y->spanLines != x->spanLines || y->endPos != sk.endPos
             || y->spanLines != sk.spanLines || !y->calls.empty() || !y->chains.empty() || !y->ranges.empty())
             return false;
-        st.kind = Stmt::Assign;
-        st.x = y;
-        st.lastName = lastNameNode(*y);
-        st.target = a.target;
-        st.isAssign = true;
-        st.bareSpan = true;
-        st.spanLines = y->spanLines;
-        oneStep(st, sk.endPos, sk.nest, true);
+        bareSpanAssign(st, a, y, sk);
         return true;
     }
     // "z = x and\r\ny", "z = not\r\nx": the value over line ends stays the entry of the name
@@ -469,14 +475,7 @@ struct TGridCalc::SubBuild::Builder {
         if (!y || y->names.empty() || y->root < 0 || y->endPos != sk.endPos || y->spanLines != sk.spanLines
             || !y->calls.empty() || !y->chains.empty() || !y->ranges.empty())
             return false;
-        st.kind = Stmt::Assign;
-        st.x = y;
-        st.lastName = lastNameNode(*y);
-        st.target = a.target;
-        st.isAssign = true;
-        st.bareSpan = true;
-        st.spanLines = y->spanLines;
-        oneStep(st, sk.endPos, sk.nest, true);
+        bareSpanAssign(st, a, y, sk);
         return true;
     }
     // "name = value" without calls, its value going on over line ends after an operator: the

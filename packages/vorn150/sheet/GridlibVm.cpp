@@ -464,29 +464,13 @@ bool TGridCalc::compiledCommentLastBare()
     if (!called) // variables alone: spanExprAt's
         return false;
     // the target read first, as a name is read
-    const QString name = symbol;
-    ownContext();
-    current.name = name;
-    if (target) {
-        loadsym(target);
-        current.index = -1;
-    }
-    exprBase = nesting;
-    depthShift = 0;
-    leadShift = false;
-    callsRead = true;
+    const QString name = readAssignTarget(target);
     GscValue v = evalNode(*x, x->root, ents, x->literals.data());
     callsRead = false;
     if (const int ln = gscode::lastNameNode(*x); ln >= 0)
         resolved = ents[x->nodes[std::size_t(ln)].ref];
     leaveValue(*x, x->root, ents, std::move(v));
-    ownContext();
-    if (target) {
-        current.name = target->name;
-        savesym(target);
-    } else {
-        declareFromCurrent(name);
-    }
+    storeAssigned(target, name);
     return true;
 }
 

@@ -11,35 +11,11 @@
 
 namespace {
 
-// w counts its calls in c; g adds 10 to c
-const std::string kHead = "c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\nsub g()\r\nc = c + 10\r\n"
-                          "return c\r\nend sub\r\nx = 1\r\n";
-
-struct LedRow {
-    const char* script; // each "[[e]]" is e inside `depth` parentheses, after kHead
-    int depth;
-    const char* value;
-    const char* error;
-};
-
-void runLedRows(const std::vector<LedRow>& rows)
-{
-    std::vector<std::string> scripts;
-    scripts.reserve(rows.size());
-    for (const LedRow& r : rows)
-        scripts.push_back(kHead + nestedText(r.script, r.depth));
-    std::vector<TwoRunCase> cases;
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        cases.push_back({false, 64, 100000, scripts[i].c_str(), rows[i].value, rows[i].error, rows[i].value,
-                         rows[i].error});
-    runTwoRunCases(cases);
-}
-
 const char* const kTooDeep11 = "11行目 : エラー：式の入れ子が深すぎます";
 
 TEST(DeepLedValues, ValueStatementsFailAtTheirFirstGroupPastTheLimit)
 {
-    runLedRows({
+    runHeadedDeepRows({
             {"not [[1]]\r\nc", 397, "0|integer", ""},
             {"not [[1]]\r\nc", 398, "0|integer", ""},
             {"not [[1]]\r\nc", 420, "", kTooDeep11},
@@ -57,7 +33,7 @@ TEST(DeepLedValues, ValueStatementsFailAtTheirFirstGroupPastTheLimit)
 
 TEST(DeepLedValues, InBlocksLoopsAndSubsCalledFromValues)
 {
-    runLedRows({
+    runHeadedDeepRows({
             {"sub s(n As Variant)\r\nnot [[n]]\r\nreturn n\r\nend sub\r\nx = 1 + s(1)\r\nx", 395, "2|integer", ""},
             {"sub s(n As Variant)\r\nnot [[n]]\r\nreturn n\r\nend sub\r\nx = 1 + s(1)\r\nx", 396, "2|integer", ""},
             {"sub s(n As Variant)\r\nnot [[n]]\r\nreturn n\r\nend sub\r\nx = 1 + s(1)\r\nx", 421, "",
@@ -71,7 +47,7 @@ TEST(DeepLedValues, InBlocksLoopsAndSubsCalledFromValues)
 // an if's condition, run or read skipping: the groups stand one deeper than the if
 TEST(DeepLedValues, ConditionsFailAtTheirFirstGroupPastTheLimit)
 {
-    runLedRows({
+    runHeadedDeepRows({
             {"if [[1]] then\r\nc = 2\r\nend\r\nc", 398, "2|integer", ""},
             {"if [[1]] then\r\nc = 2\r\nend\r\nc", 421, "", kTooDeep11},
             {"if not [[w(1)]] then c = 2\r\nc", 421, "", kTooDeep11},
@@ -84,7 +60,7 @@ TEST(DeepLedValues, ConditionsFailAtTheirFirstGroupPastTheLimit)
 // is read, the value then as a statement of its own
 TEST(DeepLedValues, ReturnsFailInTheirValue)
 {
-    runLedRows({
+    runHeadedDeepRows({
             {"return [[1]]", 397, "1|integer", ""},
             {"return [[1]]", 398, "", kTooDeep11},
             {"return -[[1]]", 398, "", kTooDeep11},
@@ -106,7 +82,7 @@ TEST(DeepLedValues, ReturnCountsItsValueStatementFirst)
 
 TEST(DeepLedValues, SkippedValuesFailAtTheirFirstGroupPastTheLimit)
 {
-    runLedRows({
+    runHeadedDeepRows({
             {"if 0 then\r\nnot [[1]]\r\nend\r\nc", 397, "0|integer", ""},
             {"if 0 then\r\nnot [[1]]\r\nend\r\nc", 398, "", "12行目 : エラー：式の入れ子が深すぎます"},
             {"if 0 then\r\n-[[1]]\r\nend\r\nc", 421, "", "12行目 : エラー：式の入れ子が深すぎます"},
@@ -122,7 +98,7 @@ TEST(DeepLedValues, SkippedValuesFailAtTheirFirstGroupPastTheLimit)
 // line, after the steps read before it; a statement never read stays unread
 TEST(DeepLedValues, SkippedInBodiesFailAfterTheirStep)
 {
-    runLedRows({
+    runHeadedDeepRows({
             {"sub s(n As Variant)\r\nif n then\r\nnot [[1]]\r\nend\r\nreturn 7\r\nend sub\r\ns(0)", 421, "",
              "13行目 : エラー：式の入れ子が深すぎます"},
             {"sub s(n As Variant)\r\nif n then\r\nc = 5\r\nelse\r\nc = 6\r\nend\r\nif n then\r\n-[[w(1)]]\r\nend\r\nreturn c\r\n"
@@ -151,7 +127,7 @@ TEST(DeepLedValues, SkippedInALoopCountsTheStepsBeforeIt)
 // statement of its own line: near the limit it fails already
 TEST(DeepLedValues, OneLineIfPartsFailWhereverTheyAreRead)
 {
-    runLedRows({
+    runHeadedDeepRows({
             {"for i = 1 to 3\r\nc = c + i\r\nif i > 1 then -[[1]]\r\nnext\r\nc", 421, "", "13行目 : エラー：式の入れ子が深すぎます"},
             {"for i = 1 to 3\r\nc = c + i\r\nif i > 5 then -[[1]]\r\nnext\r\nc", 421, "", "13行目 : エラー：式の入れ子が深すぎます"},
             {"for i = 1 to 3\r\nc = c + i\r\nif i > 5 then -[[1]]\r\nnext\r\nc", 397, "", "13行目 : エラー：式の入れ子が深すぎます"},

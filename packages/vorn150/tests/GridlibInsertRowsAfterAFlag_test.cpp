@@ -18,28 +18,8 @@ struct RowCase {
 
 void runRowCases(const std::vector<RowCase>& cases)
 {
-    for (const RowCase& c : cases) {
-        MemGrid dst(1, 1), src(1, 1), one(1, 1);
-        fillCaptioned(dst);
-        fillInsertSource(src, 6);
-        fillInsertSource(one, 1);
-        TGridCalc calc;
-        calc.grid = &dst;
-        calc.globaldef = c.global;
-        TSymbol v;
-        v.type = symGrid;
-        v.object = &src;
-        calc.setvar("src", &v);
-        v.object = &one;
-        calc.setvar("one", &v);
-        // the rows inserted add up on the sheet: checked after each run
-        const TwoRunCase two{c.global, 64, calc.steplimit, c.script, c.value[0], c.error[0], c.value[1], c.error[1]};
-        int run = 0;
-        expectTwoRuns(calc, two, QString(), QString(), {}, [&] {
-            EXPECT_EQ(dst.RowCount(), c.rows[run]) << "run " << run << ": " << c.script;
-            ++run;
-        });
-    }
+    for (const RowCase& c : cases)
+        expectInsertRuns(c);
 }
 } // namespace
 

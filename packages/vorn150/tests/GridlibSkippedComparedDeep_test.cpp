@@ -12,33 +12,9 @@
 
 namespace {
 
-// w counts its calls in c; g adds 10 to c
-const std::string kHead = "c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\nsub g()\r\nc = c + 10\r\n"
-                          "return c\r\nend sub\r\nx = 1\r\n";
-
-struct Row {
-    const char* script; // each "[[e]]" is e inside `depth` parentheses, after kHead
-    int depth;
-    const char* value;
-    const char* error;
-};
-
-void runRows(const std::vector<Row>& rows)
-{
-    std::vector<std::string> scripts;
-    scripts.reserve(rows.size());
-    for (const Row& r : rows)
-        scripts.push_back(kHead + nestedText(r.script, r.depth));
-    std::vector<TwoRunCase> cases;
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        cases.push_back({false, 64, 100000, scripts[i].c_str(), rows[i].value, rows[i].error, rows[i].value,
-                         rows[i].error});
-    runTwoRunCases(cases);
-}
-
 TEST(SkippedComparedDeep, DivisionsAndComparisonsBeforeGroups)
 {
-    runRows({
+    runHeadedDeepRows({
             {"if 0 then\r\ny = c / [[1]]\r\nend\r\n3", 397, "3|integer", ""},
             {"if 0 then\r\ny = c / [[1]]\r\nend\r\n3", 398, "", "12行目 : エラー：式の入れ子が深すぎます"},
             {"if 1 then\r\nc = 2\r\nelse\r\ny = x / c * [[1]]\r\nend\r\nc", 397, "2|integer", ""},
@@ -62,7 +38,7 @@ TEST(SkippedComparedDeep, DivisionsAndComparisonsBeforeGroups)
 
 TEST(SkippedComparedDeep, NotWhereAnOperandStands)
 {
-    runRows({
+    runHeadedDeepRows({
             {"for i = 1 to 3\r\nc = c + i\r\nexit\r\nz = c <> not 1\r\nnext\r\nc", 1, "", "14行目 : 式の構文エラー"},
             {"if 0 then\r\nz = c <> not 1\r\nend\r\nc", 1, "", "12行目 : 式の構文エラー"},
             {"if 0 then\r\nz = c & -not [[1]]\r\nend\r\nc", 10, "", "12行目 : 式の構文エラー"},
@@ -83,7 +59,7 @@ TEST(SkippedComparedDeep, NotWhereAnOperandStands)
 // own at the same nesting; in a one-line if's part the value is read after the if
 TEST(SkippedComparedDeep, ReturnsReadSkipping)
 {
-    runRows({
+    runHeadedDeepRows({
             {"sub s(n As Variant)\r\nif n then\r\nreturn n & [[1]]\r\nend\r\nreturn 2\r\nend sub\r\ns(0)", 10, "2|integer", ""},
             {"sub s(n As Variant)\r\nif n then\r\nreturn n & [[1]]\r\nend\r\nreturn 2\r\nend sub\r\ns(0)", 396, "2|integer", ""},
             {"sub s(n As Variant)\r\nif n then\r\nreturn n & [[1]]\r\nend\r\nreturn 2\r\nend sub\r\ns(0)", 397, "", "13行目 : エラー：式の入れ子が深すぎます"},

@@ -12,33 +12,9 @@
 
 namespace {
 
-// w counts its calls in c; g adds 10 to c
-const std::string kHead = "c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\nsub g()\r\nc = c + 10\r\n"
-                          "return c\r\nend sub\r\nx = 1\r\n";
-
-struct DeepRow {
-    const char* script; // each "[[e]]" is e inside `depth` parentheses, after kHead
-    int depth;
-    const char* value;
-    const char* error;
-};
-
-void runDeepRows(const std::vector<DeepRow>& rows)
-{
-    std::vector<std::string> scripts;
-    scripts.reserve(rows.size());
-    for (const DeepRow& r : rows)
-        scripts.push_back(kHead + nestedText(r.script, r.depth));
-    std::vector<TwoRunCase> cases;
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        cases.push_back({false, 64, 100000, scripts[i].c_str(), rows[i].value, rows[i].error, rows[i].value,
-                         rows[i].error});
-    runTwoRunCases(cases);
-}
-
 // the operands before the groups are passed over as plain names, literals, signs and a not
 // first in an and's operand; the groups fail at the limit as if right after the "="
-const std::vector<DeepRow> kOperandsBeforeDeepGroups = {
+const std::vector<HeadedDeepRow> kOperandsBeforeDeepGroups = {
         {"if 0 then\r\ny = -[[1]]\r\nend\r\n3", 10, "3|integer", ""},
         {"if 0 then\r\ny = -[[1]]\r\nend\r\n3", 420, "", "12行目 : エラー：式の入れ子が深すぎます"},
         {"if 0 then\r\nc = 1\r\ny = c & [[1]]\r\nend\r\n3", 10, "3|integer", ""},
@@ -74,7 +50,7 @@ const std::vector<DeepRow> kOperandsBeforeDeepGroups = {
 
 // operands the skipped reading does not pass over so (a division, a second comparison, a not
 // after another operator, a second sign, a call, a line end, a range, a group after a name)
-const std::vector<DeepRow> kOtherOperandsBeforeDeepGroups = {
+const std::vector<HeadedDeepRow> kOtherOperandsBeforeDeepGroups = {
         {"for i = 1 to 3\r\nc = c + i\r\nexit\r\nz = c <> not [[1]]\r\nnext\r\nc", 397, "", "14行目 : 式の構文エラー"},
         {"for i = 1 to 3\r\nc = c + i\r\nexit\r\nz = c <> not [[1]]\r\nnext\r\nc", 398, "", "14行目 : 式の構文エラー"},
         {"for i = 1 to 3\r\nc = c + i\r\nexit\r\nz = c <> not [[1]]\r\nnext\r\nc", 421, "", "14行目 : 式の構文エラー"},
@@ -91,7 +67,7 @@ const std::vector<DeepRow> kOtherOperandsBeforeDeepGroups = {
 
 // led by a name, as a statement of its own or a skipped return's value: the name is the first
 // of the operands passed over
-const std::vector<DeepRow> kNameLedBeforeDeepGroups = {
+const std::vector<HeadedDeepRow> kNameLedBeforeDeepGroups = {
         {"sub s(n As Variant)\r\nif n then\r\nreturn n & [[1]]\r\nend\r\nreturn 2\r\nend sub\r\ns(0)", 397, "", "13行目 : エラー：式の入れ子が深すぎます"},
         {"sub s(n As Variant)\r\nif n then\r\nreturn n & [[1]]\r\nend\r\nreturn 2\r\nend sub\r\ns(0)", 398, "", "13行目 : エラー：式の入れ子が深すぎます"},
         {"sub s(n As Variant)\r\nif n then\r\nreturn n & [[1]]\r\nend\r\nreturn 2\r\nend sub\r\ns(0)", 420, "", "13行目 : エラー：式の入れ子が深すぎます"},
@@ -107,7 +83,7 @@ const std::vector<DeepRow> kNameLedBeforeDeepGroups = {
 
 // statements and returns whose value goes past the parser's depth, in block parts: run (calls
 // before the groups made) or read skipping, they fail at their nesting on their line
-const std::vector<DeepRow> kStatementsPastTheParser = {
+const std::vector<HeadedDeepRow> kStatementsPastTheParser = {
         {"if 0 then\r\nc & [[1]]\r\nend\r\nc", 421, "", "12行目 : エラー：式の入れ子が深すぎます"},
         {"if 1 then\r\nc = 2\r\nx and -[[c]] or zz\r\nend\r\nc", 421, "", "13行目 : エラー：式の入れ子が深すぎます"},
         {"if 1 then\r\nw(5) + c * [[nope]]\r\nend\r\nc", 421, "", "12行目 : エラー：式の入れ子が深すぎます"},
@@ -142,22 +118,22 @@ const std::vector<SignRow> kSignAfterSign = {
 
 TEST(SkippedDeepValues, OperandsBeforeGroupsPastTheLimit)
 {
-    runDeepRows(kOperandsBeforeDeepGroups);
+    runHeadedDeepRows(kOperandsBeforeDeepGroups);
 }
 
 TEST(SkippedDeepValues, OtherOperandsBeforeGroupsPastTheLimit)
 {
-    runDeepRows(kOtherOperandsBeforeDeepGroups);
+    runHeadedDeepRows(kOtherOperandsBeforeDeepGroups);
 }
 
 TEST(SkippedDeepValues, NameLedBeforeGroupsPastTheLimit)
 {
-    runDeepRows(kNameLedBeforeDeepGroups);
+    runHeadedDeepRows(kNameLedBeforeDeepGroups);
 }
 
 TEST(SkippedDeepValues, StatementsAndReturnsPastTheParser)
 {
-    runDeepRows(kStatementsPastTheParser);
+    runHeadedDeepRows(kStatementsPastTheParser);
 }
 
 TEST(SkippedDeepValues, SignAfterSignInParts)

@@ -51,6 +51,34 @@ void expectTwoRuns(TGridCalc& calc, const Row& c, const QString& dir = QString()
     }
 }
 
+// Runs an insert's script c twice over the captioned sheet, the source sheets "src" (6 rows)
+// and "one" (1 row) set, the sheet's rows checked after each run (steplimit 0: the default).
+template <typename Case>
+void expectInsertRuns(const Case& c, long long steplimit = 0)
+{
+    MemGrid dst(1, 1), src(1, 1), one(1, 1);
+    fillCaptioned(dst);
+    fillInsertSource(src, 6);
+    fillInsertSource(one, 1);
+    TGridCalc calc;
+    calc.grid = &dst;
+    calc.globaldef = c.global;
+    if (steplimit > 0)
+        calc.steplimit = steplimit;
+    TSymbol v;
+    v.type = symGrid;
+    v.object = &src;
+    calc.setvar("src", &v);
+    v.object = &one;
+    calc.setvar("one", &v);
+    const TwoRunCase two{c.global, 64, calc.steplimit, c.script, c.value[0], c.error[0], c.value[1], c.error[1]};
+    int run = 0;
+    expectTwoRuns(calc, two, QString(), QString(), {}, [&] {
+        EXPECT_EQ(dst.RowCount(), c.rows[run]) << "run " << run << " at " << calc.steplimit << ": " << c.script;
+        ++run;
+    });
+}
+
 // Runs c's script twice in calc, a close asked for as each run starts: each run takes the
 // request up.
 template <typename Row>
@@ -163,6 +191,31 @@ inline std::string nestedText(std::string s, int k, int n = 0)
     if (const std::size_t at = s.find("@N"); at != std::string::npos)
         s.replace(at, 2, std::to_string(n));
     return s;
+}
+
+// The head of the rows below: w counts its calls in c, g adds 10 to c.
+inline const std::string kDeepHead = "c = 0\r\nsub w(a As Variant)\r\nc = c + 1\r\nreturn a\r\nend sub\r\n"
+                                     "sub g()\r\nc = c + 10\r\nreturn c\r\nend sub\r\nx = 1\r\n";
+
+struct HeadedDeepRow {
+    const char* script; // each "[[e]]" is e inside `depth` parentheses, after kDeepHead
+    int depth;
+    const char* value;
+    const char* error;
+};
+
+// Each row's script after kDeepHead, run twice, the second run as the first.
+inline void runHeadedDeepRows(const std::vector<HeadedDeepRow>& rows)
+{
+    std::vector<std::string> scripts;
+    scripts.reserve(rows.size());
+    for (const HeadedDeepRow& r : rows)
+        scripts.push_back(kDeepHead + nestedText(r.script, r.depth));
+    std::vector<TwoRunCase> cases;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        cases.push_back({false, 64, 100000, scripts[i].c_str(), rows[i].value, rows[i].error, rows[i].value,
+                         rows[i].error});
+    runTwoRunCases(cases);
 }
 
 inline void runDepthForms(const std::vector<DepthForm>& forms)
