@@ -322,6 +322,7 @@ private:
     bool compiledAssignBeforeRange();
     bool compiledValueBeforeRange(); // "x = c + 1 $[1, 2]": operations over the operand the range clears
     GscExpr* valueBeforeRangeAt(int at);
+    bool compiledRangeLedOverLines(); // "$[2,\r\n1] +\r\nc": the range held, the value going on below
     bool nowhereAfterEquals(); // "x =" with a name found nowhere alone on a later line
     bool compiledCallAssign(); // "name = expression" with calls in it (GridlibSub.cpp)
     bool compiledCallStatement(); // an expression with calls in it standing as a statement

@@ -109,3 +109,55 @@ TEST(ValuesClearedByARange, StepLimitsAmongTheCorners)
         {false, 64, 4, "c = 5\r\nlabel L1\r\nc = c - 1\r\n$[2,\r\n1]\r\nif c > 3 then goto L1\r\nc", "", "6行目 : エラー：実行ステップ数の上限を超えました", "", "6行目 : エラー：実行ステップ数の上限を超えました"},
     });
 }
+
+TEST(ValuesClearedByARange, ALedRangesValueGoingOnBelow)
+{
+    // the statement led by the range the value before it left read: its corners over lines,
+    // the value going on over line ends after an operator
+    runTwoRunCases({
+        {false, 64, 100000, "c = 3\r\nc = c + 0\r\n$[2,\r\n1] +\r\nc", "3|double", "", "3|double", ""},
+        {true, 64, 100000, "c = 3\r\nc = c + 0\r\n$[2,\r\n1] +\r\nc", "3|double", "", "3|double", ""},
+        {false, 64, 100000, "c = 3\r\nc = c + 0\r\n$[2,\r\n1] &\r\nc", "3|string", "", "3|string", ""},
+        {true, 64, 100000, "c = 3\r\nc = c + 0\r\n$[2,\r\n1] &\r\nc", "3|string", "", "3|string", ""},
+        {false, 64, 100000, "c = 3\r\nc = c + 0\r\n$[2,\r\n\r\n1] *\r\n\r\nc + 1", "1|double", "", "1|double", ""},
+        {true, 64, 100000, "c = 3\r\nc = c + 0\r\n$[2,\r\n\r\n1] *\r\n\r\nc + 1", "1|double", "", "1|double", ""},
+        {false, 64, 100000, "c = 3\r\nc = c + 0\r\n$[2,\r\n1]\r\n+ c", "3|double", "", "3|double", ""},
+        {true, 64, 100000, "c = 3\r\nc = c + 0\r\n$[2,\r\n1]\r\n+ c", "3|double", "", "3|double", ""},
+        {false, 64, 100000, "c = 'a'\r\nc = c & ''\r\n$[2,\r\n1] = \r\nc", "0|double", "", "0|double", ""},
+        {true, 64, 100000, "c = 'a'\r\nc = c & ''\r\n$[2,\r\n1] = \r\nc", "0|double", "", "0|double", ""},
+        {false, 64, 100000, "c = 3\r\nc = c + 0\r\nx = 0\r\nif 1 then\r\n$[2,\r\n1] +\r\nc\r\nend\r\nx & c", "03|string", "", "03|string", ""},
+        {true, 64, 100000, "c = 3\r\nc = c + 0\r\nx = 0\r\nif 1 then\r\n$[2,\r\n1] +\r\nc\r\nend\r\nx & c", "03|string", "", "03|string", ""},
+        {false, 64, 100000, "c = 3\r\nc = c + 0\r\n$[2,\r\n1] +\r\nzz", "", "5行目 : エラー：zz は未定義です", "", "5行目 : エラー：zz は未定義です"},
+        {true, 64, 100000, "c = 3\r\nc = c + 0\r\n$[2,\r\n1] +\r\nzz", "", "5行目 : エラー：zz は未定義です", "", "5行目 : エラー：zz は未定義です"},
+        {false, 64, 100000, "c = 3\r\nc = c + 0\r\n$[2,\r\n1] /\r\n0", "", "5行目 : ゼロ除算エラー", "", "5行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "c = 3\r\nc = c + 0\r\n$[2,\r\n1] /\r\n0", "", "5行目 : ゼロ除算エラー", "", "5行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "c = 3\r\nc = c + 0\r\n$[2,\r\n1, 2] +\r\nc", "", "4行目 : エラー：引数の個数が合いません", "", "4行目 : エラー：引数の個数が合いません"},
+        {true, 64, 100000, "c = 3\r\nc = c + 0\r\n$[2,\r\n1, 2] +\r\nc", "", "4行目 : エラー：引数の個数が合いません", "", "4行目 : エラー：引数の個数が合いません"},
+        {false, 64, 100000, "c = 3\r\nc = c + 0\r\n$[zz,\r\n1] +\r\nc", "", "3行目 : エラー：zz は未定義です", "", "3行目 : エラー：zz は未定義です"},
+        {true, 64, 100000, "c = 3\r\nc = c + 0\r\n$[zz,\r\n1] +\r\nc", "", "3行目 : エラー：zz は未定義です", "", "3行目 : エラー：zz は未定義です"},
+        {false, 64, 100000, "c = 3\r\nc = c + 0\r\n$[2,\r\n1] +\r\nc +\r\n$[1, 1]", "3|double", "", "3|double", ""},
+        {true, 64, 100000, "c = 3\r\nc = c + 0\r\n$[2,\r\n1] +\r\nc +\r\n$[1, 1]", "3|double", "", "3|double", ""},
+        {false, 64, 100000, "sub f(m As Variant)\r\n$[m,\r\n1] +\r\nm\r\nreturn m\r\nend sub\r\nf(2)", "2|integer", "", "2|integer", ""},
+        {true, 64, 100000, "sub f(m As Variant)\r\n$[m,\r\n1] +\r\nm\r\nreturn m\r\nend sub\r\nf(2)", "2|integer", "", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 100000, "c = 0\r\nlabel L1\r\nc = c + 1\r\n$[2,\r\n1] +\r\nc\r\nif c < 3 then goto L1\r\nc", "", "7行目 : エラー：実行ステップ数の上限を超えました", "", "7行目 : エラー：実行ステップ数の上限を超えました"},
+        {true, 64, 100000, "c = 0\r\nlabel L1\r\nc = c + 1\r\n$[2,\r\n1] +\r\nc\r\nif c < 3 then goto L1\r\nc", "", "7行目 : エラー：実行ステップ数の上限を超えました", "", "2行目 : label：L1 は定義済です "},
+        {false, 64, 100000, "c = 0\r\nlabel L1\r\nx = c + 1\r\nc = x\r\n$[2,\r\n1] -\r\nc\r\nif c < 3 then goto L1\r\nc", "", "6行目 : c integer に errorは 代入できません", "", "6行目 : c integer に errorは 代入できません"},
+        {true, 64, 100000, "c = 0\r\nlabel L1\r\nx = c + 1\r\nc = x\r\n$[2,\r\n1] -\r\nc\r\nif c < 3 then goto L1\r\nc", "", "6行目 : c integer に errorは 代入できません", "", "2行目 : label：L1 は定義済です "},
+        {false, 64, 100000, "c = 3\r\nc = c + 0\r\n$[2,\r\n1] +\r\nc\r\nc", "3|integer", "", "3|integer", ""},
+        {true, 64, 100000, "c = 3\r\nc = c + 0\r\n$[2,\r\n1] +\r\nc\r\nc", "3|integer", "", "3|integer", ""},
+    });
+}
+
+TEST(ValuesClearedByARange, ALedRangesValueAtStepLimits)
+{
+    runTwoRunCases({
+        {false, 64, 2, "c = 3\r\nc = c + 0\r\n$[2,\r\n1] +\r\nc", "", "4行目 : エラー：実行ステップ数の上限を超えました", "", "4行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 3, "c = 3\r\nc = c + 0\r\n$[2,\r\n1] +\r\nc", "3|double", "", "3|double", ""},
+        {false, 64, 2, "c = 3\r\nc = c + 0\r\n$[2,\r\n1] +\r\nzz", "", "4行目 : エラー：実行ステップ数の上限を超えました", "", "4行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 3, "c = 3\r\nc = c + 0\r\n$[2,\r\n1] +\r\nzz", "", "5行目 : エラー：zz は未定義です", "", "5行目 : エラー：zz は未定義です"},
+        {false, 64, 2, "sub f(m As Variant)\r\n$[m,\r\n1] +\r\nm\r\nreturn m\r\nend sub\r\nf(2)", "", "3行目 : エラー：実行ステップ数の上限を超えました", "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 3, "sub f(m As Variant)\r\n$[m,\r\n1] +\r\nm\r\nreturn m\r\nend sub\r\nf(2)", "", "5行目 : エラー：実行ステップ数の上限を超えました", "", "5行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 2, "c = 0\r\nlabel L1\r\nc = c + 1\r\n$[2,\r\n1] +\r\nc\r\nif c < 3 then goto L1\r\nc", "", "3行目 : エラー：実行ステップ数の上限を超えました", "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 3, "c = 0\r\nlabel L1\r\nc = c + 1\r\n$[2,\r\n1] +\r\nc\r\nif c < 3 then goto L1\r\nc", "", "5行目 : エラー：実行ステップ数の上限を超えました", "", "5行目 : エラー：実行ステップ数の上限を超えました"},
+    });
+}
