@@ -320,6 +320,9 @@ private:
     bool compiledCallExpression(); // compiledExpression's form with calls
     bool compiledAssign();
     bool compiledAssignBeforeRange();
+    bool compiledValueBeforeRange(); // "x = c + 1 $[1, 2]": operations over the operand the range clears
+    GscExpr* valueBeforeRangeAt(int at);
+    bool compiledRangeLedOverLines(); // "$[2,\r\n1] +\r\nc": the range held, the value going on below
     bool nowhereAfterEquals(); // "x =" with a name found nowhere alone on a later line
     bool compiledCallAssign(); // "name = expression" with calls in it (GridlibSub.cpp)
     bool compiledCallStatement(); // an expression with calls in it standing as a statement
@@ -464,6 +467,7 @@ private:
     bool callsRead = false; // a call ran since the script's own context was last taken
     bool leadShift = false; // the expression being computed is a statement's: its leading call is shallower
     const void* deepLastArg = nullptr; // the call whose last argument goes past the nesting limit
+    bool endClears = false; // the symbol after the expression clears its last operand (a range)
     bool lazyEnd = false;   // the symbol after the expression is not read, only its line ends counted
     int lazyLines = 0;
 

@@ -493,6 +493,11 @@ public:
     // Expressions ending in an operand the text's end stands for, by their first symbol
     // (gscParseEndOperandExpr, GridlibMemberCode.cpp).
     std::unordered_map<int, std::shared_ptr<GscExpr>> endOperandExprs;
+    // Values read up to a range read as the symbol after them, by their first symbol
+    // (GridlibRangeAfter.cpp).
+    std::unordered_map<int, std::shared_ptr<GscExpr>> beforeRangeExprs;
+    // Values led by a range going on over line ends, its corners put as read, by the "$[".
+    std::unordered_map<int, std::shared_ptr<GscExpr>> rangeLedSpanExprs;
     // Expressions going on from "())", by the closing ")" (gscParseRestExpr, GridlibCall.cpp).
     std::unordered_map<int, std::shared_ptr<GscExpr>> restExprs;
     // And those with ranges in them or ending the text (gscParseRestRangeExpr, gscParseRestEndExpr).

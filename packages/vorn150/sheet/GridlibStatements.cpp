@@ -279,9 +279,9 @@ bool TGridCalc::compiledForms()
 {
     // a statement led by a chain is tried last: a call first in a statement parses as a chain too
     // a range read as the first symbol, corners and all, goes on compiled from it
-    return compiledAssign() || compiledAssignBeforeRange() || compiledCallAssign() || compiledCommentLastBare()
+    return compiledAssign() || compiledAssignBeforeRange() || compiledValueBeforeRange() || compiledCallAssign() || compiledCommentLastBare()
         || compiledCallStatement() || compiledMemberStatement()
-        || compiledListStatement() || compiledInsert() || compiledValueStatement() || (symtype == symRange && compiledRangeFirst());
+        || compiledListStatement() || compiledInsert() || compiledValueStatement() || (symtype == symRange && (compiledRangeFirst() || compiledRangeLedOverLines()));
 }
 
 bool TGridCalc::compiledValueStatement()

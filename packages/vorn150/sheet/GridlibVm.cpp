@@ -898,10 +898,17 @@ GscValue TGridCalc::evalNode(const GscExpr& x, int i, TSymbol* const* entries, c
     }
     }
     if (n.readsEnd && !pureEval) {
-        if (lazyEnd) // a compiled statement goes on without the symbol after it: only its line is counted
+        if (lazyEnd) { // a compiled statement goes on without the symbol after it: only its line is counted
             line += lazyLines;
-        else
+        } else if (endClears) [[unlikely]] {
+            // the range read there clears the operand the reader holds: what is left is computed
+            // over an empty one (the corners' own statements know nothing of it)
+            endClears = false;
             readExprEnd(x, i, entries, r);
+            r = GscValue();
+        } else {
+            readExprEnd(x, i, entries, r);
+        }
     }
     return r;
 }

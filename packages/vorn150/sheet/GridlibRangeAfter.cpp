@@ -1,0 +1,254 @@
+// Assignments whose value the reader ends by reading a range as the symbol after it.
+#include "Gridlib.h"
+#include "GridlibCode.h"
+
+#include "vorn150/Vorndefp.h"
+
+#include <memory>
+
+namespace {
+
+bool rangeOpens(const GscToken& t) { return t.kind == GscToken::Other && t.sym == QLatin1String("$["); }
+
+// operands and operations only: nothing read calls, lists or reads text of its own
+bool plainNodes(const GscExpr& x)
+{
+    for (const GscNode& m : x.nodes)
+        if (m.op == GscNode::Call || m.op == GscNode::Member || m.op == GscNode::Range || m.op == GscNode::Held
+            || m.op == GscNode::Again || m.again)
+            return false;
+    return true;
+}
+
+// Down the value's right side to the node whose finishing reads the symbol after it: only
+// operations of two operands that cannot fail over the empty operand the range leaves. A sign
+// or a not there is applied after the range is read, over that operand's number alone.
+bool operationsDownToEnd(const GscExpr& x)
+{
+    int i = x.root;
+    for (int k = 0; i >= 0 && std::size_t(i) < x.nodes.size() && k < 4096; ++k) {
+        const GscNode& m = x.nodes[std::size_t(i)];
+        if (m.readsEnd)
+            return k > 0 && (m.op == GscNode::Lit || m.op == GscNode::Var);
+        switch (m.op) {
+        case GscNode::Add:
+        case GscNode::Sub:
+        case GscNode::Cat:
+        case GscNode::Mul:
+        case GscNode::Pow:
+        case GscNode::Eq:
+        case GscNode::Ne:
+        case GscNode::Lt:
+        case GscNode::Le:
+        case GscNode::Gt:
+        case GscNode::Ge:
+        case GscNode::And:
+        case GscNode::Or:
+        case GscNode::Xor: i = m.b; break;
+        default: return false;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+// The value from `at` as the reader reads it up to a range it meets as the symbol after its
+// last operand, on the value's line or first on a later one: parsed from the text cut at that
+// range. Null where none is so read.
+GscExpr* TGridCalc::valueBeforeRangeAt(int at)
+{
+    GscUnit& u = unit();
+    std::shared_ptr<GscExpr>& slot = u.beforeRangeExprs[at];
+    if (slot && slot->keywords == keywordStamp)
+        return slot->ok ? slot.get() : nullptr;
+    auto found = std::make_shared<GscExpr>();
+    found->ok = false;
+    found->keywords = keywordStamp;
+    const int n = int(text.size());
+    int cand[8], k = 0;
+    int p = at;
+    while (p < n && !gscode::lineEndAt(text, p) && k < 7) {
+        const GscToken& t = u.tokenAt(p);
+        if (rangeOpens(t))
+            cand[k++] = p;
+        if (t.end <= p)
+            break;
+        p = t.end;
+    }
+    while (p < n && !gscode::lineEndAt(text, p)) {
+        const int before = p;
+        p = u.tokenAt(p).end;
+        if (p <= before)
+            break;
+    }
+    int q = p;
+    while (q < n && u.tokenAt(q).kind == GscToken::LineEnd && u.tokenAt(q).end > q)
+        q = u.tokenAt(q).end;
+    if (q > p && q < n && rangeOpens(u.tokenAt(q)))
+        cand[k++] = q;
+    for (int i = 0; i < k; ++i) {
+        const int r = cand[i];
+        GscUnit cut(text.left(r));
+        GscExpr x;
+        if (!gscParseExpr(cut, at, &TGridCalc::keywordOf, this, x) || !x.ok)
+            continue;
+        int e = x.endPos;
+        while (e < r && u.tokenAt(e).kind == GscToken::LineEnd && u.tokenAt(e).end > e)
+            e = u.tokenAt(e).end;
+        if (e != r)
+            continue;
+        *found = std::move(x);
+        found->keywords = keywordStamp;
+        break;
+    }
+    slot = std::move(found);
+    return slot->ok ? slot.get() : nullptr;
+}
+
+bool TGridCalc::compiledValueBeforeRange()
+{
+    // "x = c + 1 $[1, 2]": the range is read as the symbol after the last operand, corners and
+    // all, which clears the operand the reader holds; the operations over it are computed from
+    // the empty value so left, and the assignment takes what they give
+    if (skip || operandReady || symtype != stName || sympos < 0 || sympos >= text.size() || SDEBUG == 4)
+        return false;
+    GscUnit& u = unit();
+    if (const GscToken& eq = u.tokenAt(pos); eq.end <= pos || eq.type != stOperator || eq.sym != QLatin1String("="))
+        return false;
+    GscAssign* a = assignFor(sympos);
+    if (!a->ok || pos != a->nameEnd)
+        return false;
+    const int n = int(text.size());
+    if (a->exprStart >= n || gscode::lineEndAt(text, a->exprStart))
+        return false;
+    GscExpr* x = valueBeforeRangeAt(a->exprStart);
+    if (!x || !x->calls.empty() || !x->chains.empty() || !x->ranges.empty() || !x->bare.empty() || x->spanLines != 0
+        || !plainNodes(*x) || !operationsDownToEnd(*x) || nesting + 1 + x->nest > kNestLimit)
+        return false;
+    TSymbol* e = bindName(a->target);
+    if (!e && getvarFolded(a->target.name, a->target.folded, -1))
+        return false;
+    if (e && (e->type != symVariable || gridProps.contains(e) || e->valtype == symCellInfo || e->valtype == symStrings
+              || e->valtype == symItem))
+        return false;
+    // every name a variable found here: reading them fails at nothing
+    GscEntryBuffer held(x->names.size());
+    TSymbol** entries = held.data();
+    if (!bindNames(*x, entries))
+        return false;
+    for (std::size_t i = 0; i < x->names.size(); ++i) {
+        const TSymbol* v = entries[i];
+        if (v->type != symVariable || gridProps.contains(v) || v->valtype == symItem || v->valtype == symCellInfo
+            || v->valtype == symStrings)
+            return false;
+    }
+    // the target read as object() reads a name
+    QString declared;
+    ownContext();
+    resolved = e;
+    if (!e) {
+        declared = symbol;
+        current.name = declared;
+    }
+    const TSymbol ctx = context;
+    {
+        GscDeeper inner(nesting); // the value is an expression of its own
+        if (nesting > kNestLimit)
+            error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        if (!x->names.empty()) {
+            ownContext();
+            resolved = entries[x->names.size() - 1];
+        }
+        memberBase = nesting;
+        struct Clears {
+            bool& f;
+            ~Clears() { f = false; }
+        } clears{endClears};
+        endClears = true;
+        GscValue v = evalNode(*x, x->root, entries, x->literals.data());
+        gscFresh(current, std::move(v));
+    }
+    if (skip)
+        return true;
+    context = ctx;
+    if (e) {
+        current.name = e->name;
+        savesym(e);
+        return true;
+    }
+    declareFromCurrent(declared);
+    return true;
+}
+
+bool TGridCalc::compiledRangeLedOverLines()
+{
+    // "$[2,\r\n1] +\r\nc" as a statement: the reader holds the range, corners and all, and reads
+    // the value on from it over line ends. Parsed from the text with the corners put as "0,0"
+    // (never computed here), its names all variables and nothing in it able to fail, so it is
+    // computed on its last line as the reader computes it.
+    if (skip || operandReady || symtype != symRange || rangeFrom < 0 || rangeFrom >= text.size() || SDEBUG == 4)
+        return false;
+    GscUnit& u = unit();
+    const GscToken& open = u.tokenAt(rangeFrom);
+    const int close = pos;
+    if (!rangeOpens(open) || close <= open.end + 3 || close > text.size() || text.at(close - 1) != QLatin1Char(']'))
+        return false;
+    std::shared_ptr<GscExpr>& slot = u.rangeLedSpanExprs[rangeFrom];
+    if (!slot || slot->keywords != keywordStamp || slot->firstEnd != close) {
+        auto y = std::make_shared<GscExpr>();
+        QString put = text;
+        put.replace(open.end, close - 1 - open.end, QStringLiteral("0,0").leftJustified(close - 1 - open.end));
+        GscUnit whole(put);
+        if (!gscParseSpanRangeExpr(whole, rangeFrom, &TGridCalc::keywordOf, this, *y) || y->firstEnd != close)
+            y->ok = false;
+        y->keywords = keywordStamp;
+        y->firstEnd = close;
+        slot = std::move(y);
+    }
+    const std::shared_ptr<GscExpr> keep = slot; // a label made meanwhile reads the slot anew
+    GscExpr* x = keep.get();
+    if (!x->ok || x->ranges.size() != 1 || !x->calls.empty() || !x->chains.empty() || !x->bare.empty()
+        || x->spanLines <= 0 || nesting + 1 + x->nest > kNestLimit)
+        return false;
+    for (const GscNode& m : x->nodes)
+        if (m.op == GscNode::Div || m.op == GscNode::IDiv || m.op == GscNode::Mod || m.op == GscNode::Call
+            || m.op == GscNode::Member || m.op == GscNode::Held || m.op == GscNode::Again || m.again)
+            return false;
+    int lead = x->root;
+    while (x->nodes[std::size_t(lead)].op != GscNode::Range && x->nodes[std::size_t(lead)].a >= 0)
+        lead = x->nodes[std::size_t(lead)].a;
+    if (x->nodes[std::size_t(lead)].op != GscNode::Range)
+        return false;
+    GscEntryBuffer held(x->names.size());
+    TSymbol** entries = held.data();
+    if (!bindNames(*x, entries))
+        return false;
+    for (std::size_t i = 0; i < x->names.size(); ++i) {
+        const TSymbol* v = entries[i];
+        if (v->type != symVariable || gridProps.contains(v) || v->valtype == symItem || v->valtype == symCellInfo
+            || v->valtype == symStrings)
+            return false;
+    }
+    // as the reader's expression: one deeper, the names read leaving their context
+    ++nesting;
+    struct Nest {
+        int& n;
+        const GscRange*& given;
+        ~Nest()
+        {
+            --n;
+            given = nullptr;
+        }
+    } nest{nesting, rangeGiven};
+    if (!x->names.empty()) {
+        ownContext();
+        resolved = entries[x->names.size() - 1];
+    }
+    rangeGiven = &x->ranges[std::size_t(x->nodes[std::size_t(lead)].ref)];
+    memberBase = nesting;
+    line += x->spanLines;
+    GscValue v = evalNode(*x, x->root, entries, x->literals.data());
+    gscFresh(current, std::move(v));
+    return true;
+}
