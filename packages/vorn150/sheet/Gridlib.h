@@ -323,6 +323,8 @@ private:
     bool compiledValueBeforeRange(); // "x = c + 1 $[1, 2]": operations over the operand the range clears
     GscExpr* valueBeforeRangeAt(int at);
     bool compiledRangeLedOverLines(); // "$[2,\r\n1] +\r\nc": the range held, the value going on below
+    bool runRangeLed(GscExpr& x, int lines, bool variablesOnly); // a range-led value, the range held
+    bool plainVariables(const GscExpr& x, TSymbol* const* entries) const; // every name a plain variable
     bool nowhereAfterEquals(); // "x =" with a name found nowhere alone on a later line
     bool compiledCallAssign(); // "name = expression" with calls in it (GridlibSub.cpp)
     bool compiledCallStatement(); // an expression with calls in it standing as a statement

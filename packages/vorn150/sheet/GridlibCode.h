@@ -104,6 +104,29 @@ inline bool gscSpineOp(GscNode::Op op)
     }
 }
 
+// an operator of two operands that is no division, mod or list: computed over whatever its
+// operands hold
+inline bool gscPlainBinary(GscNode::Op op)
+{
+    switch (op) {
+    case GscNode::Add:
+    case GscNode::Sub:
+    case GscNode::Cat:
+    case GscNode::Mul:
+    case GscNode::Pow:
+    case GscNode::Eq:
+    case GscNode::Ne:
+    case GscNode::Lt:
+    case GscNode::Le:
+    case GscNode::Gt:
+    case GscNode::Ge:
+    case GscNode::And:
+    case GscNode::Or:
+    case GscNode::Xor: return true;
+    default: return false;
+    }
+}
+
 // one level deeper in the reader's nesting count for as long as it stands
 struct GscDeeper {
     int& n;

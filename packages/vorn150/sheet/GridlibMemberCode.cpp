@@ -828,14 +828,19 @@ bool TGridCalc::compiledRangeFirst()
         return rangeBeforeRange();
     if (x->firstType != 0 || pos != x->firstEnd || nesting + 1 + x->nest > kNestLimit)
         return false;
-    int lead = x->root;
-    while (x->nodes[std::size_t(lead)].op != GscNode::Range && x->nodes[std::size_t(lead)].a >= 0)
-        lead = x->nodes[std::size_t(lead)].a;
-    if (x->nodes[std::size_t(lead)].op != GscNode::Range)
+    return runRangeLed(*x, 0, false);
+}
+
+bool TGridCalc::runRangeLed(GscExpr& x, int lines, bool variablesOnly)
+{
+    int lead = x.root;
+    while (x.nodes[std::size_t(lead)].op != GscNode::Range && x.nodes[std::size_t(lead)].a >= 0)
+        lead = x.nodes[std::size_t(lead)].a;
+    if (x.nodes[std::size_t(lead)].op != GscNode::Range)
         return false;
-    GscEntryBuffer held(x->names.size());
+    GscEntryBuffer held(x.names.size());
     TSymbol** entries = held.data();
-    if (!bindNames(*x, entries))
+    if (!bindNames(x, entries) || (variablesOnly && !plainVariables(x, entries)))
         return false;
     // as the reader's expression: one deeper, the names read leaving their context
     ++nesting;
@@ -848,13 +853,25 @@ bool TGridCalc::compiledRangeFirst()
             given = nullptr;
         }
     } nest{nesting, rangeGiven};
-    if (!x->names.empty()) {
+    if (!x.names.empty()) {
         ownContext();
-        resolved = entries[x->names.size() - 1];
+        resolved = entries[x.names.size() - 1];
     }
-    rangeGiven = &x->ranges[std::size_t(x->nodes[std::size_t(lead)].ref)];
+    rangeGiven = &x.ranges[std::size_t(x.nodes[std::size_t(lead)].ref)];
     memberBase = nesting;
-    GscValue v = evalNode(*x, x->root, entries, x->literals.data());
+    line += lines;
+    GscValue v = evalNode(x, x.root, entries, x.literals.data());
     gscFresh(current, std::move(v));
+    return true;
+}
+
+bool TGridCalc::plainVariables(const GscExpr& x, TSymbol* const* entries) const
+{
+    for (std::size_t i = 0; i < x.names.size(); ++i) {
+        const TSymbol* v = entries[i];
+        if (v->type != symVariable || gridProps.contains(v) || v->valtype == symItem || v->valtype == symCellInfo
+            || v->valtype == symStrings)
+            return false;
+    }
     return true;
 }

@@ -30,23 +30,9 @@ bool operationsDownToEnd(const GscExpr& x)
         const GscNode& m = x.nodes[std::size_t(i)];
         if (m.readsEnd)
             return k > 0 && (m.op == GscNode::Lit || m.op == GscNode::Var);
-        switch (m.op) {
-        case GscNode::Add:
-        case GscNode::Sub:
-        case GscNode::Cat:
-        case GscNode::Mul:
-        case GscNode::Pow:
-        case GscNode::Eq:
-        case GscNode::Ne:
-        case GscNode::Lt:
-        case GscNode::Le:
-        case GscNode::Gt:
-        case GscNode::Ge:
-        case GscNode::And:
-        case GscNode::Or:
-        case GscNode::Xor: i = m.b; break;
-        default: return false;
-        }
+        if (!gscPlainBinary(m.op))
+            return false;
+        i = m.b;
     }
     return false;
 }
@@ -135,14 +121,8 @@ bool TGridCalc::compiledValueBeforeRange()
     // every name a variable found here: reading them fails at nothing
     GscEntryBuffer held(x->names.size());
     TSymbol** entries = held.data();
-    if (!bindNames(*x, entries))
+    if (!bindNames(*x, entries) || !plainVariables(*x, entries))
         return false;
-    for (std::size_t i = 0; i < x->names.size(); ++i) {
-        const TSymbol* v = entries[i];
-        if (v->type != symVariable || gridProps.contains(v) || v->valtype == symItem || v->valtype == symCellInfo
-            || v->valtype == symStrings)
-            return false;
-    }
     // the target read as object() reads a name
     QString declared;
     ownContext();
@@ -215,40 +195,5 @@ bool TGridCalc::compiledRangeLedOverLines()
         if (m.op == GscNode::Div || m.op == GscNode::IDiv || m.op == GscNode::Mod || m.op == GscNode::Call
             || m.op == GscNode::Member || m.op == GscNode::Held || m.op == GscNode::Again || m.again)
             return false;
-    int lead = x->root;
-    while (x->nodes[std::size_t(lead)].op != GscNode::Range && x->nodes[std::size_t(lead)].a >= 0)
-        lead = x->nodes[std::size_t(lead)].a;
-    if (x->nodes[std::size_t(lead)].op != GscNode::Range)
-        return false;
-    GscEntryBuffer held(x->names.size());
-    TSymbol** entries = held.data();
-    if (!bindNames(*x, entries))
-        return false;
-    for (std::size_t i = 0; i < x->names.size(); ++i) {
-        const TSymbol* v = entries[i];
-        if (v->type != symVariable || gridProps.contains(v) || v->valtype == symItem || v->valtype == symCellInfo
-            || v->valtype == symStrings)
-            return false;
-    }
-    // as the reader's expression: one deeper, the names read leaving their context
-    ++nesting;
-    struct Nest {
-        int& n;
-        const GscRange*& given;
-        ~Nest()
-        {
-            --n;
-            given = nullptr;
-        }
-    } nest{nesting, rangeGiven};
-    if (!x->names.empty()) {
-        ownContext();
-        resolved = entries[x->names.size() - 1];
-    }
-    rangeGiven = &x->ranges[std::size_t(x->nodes[std::size_t(lead)].ref)];
-    memberBase = nesting;
-    line += x->spanLines;
-    GscValue v = evalNode(*x, x->root, entries, x->literals.data());
-    gscFresh(current, std::move(v));
-    return true;
+    return runRangeLed(*x, x->spanLines, true);
 }

@@ -1215,25 +1215,12 @@ struct TGridCalc::SubBuild::Builder {
             const GscNode& m = x.nodes[std::size_t(i)];
             if (m.readsEnd)
                 return true;
-            switch (m.op) {
-            case GscNode::Neg:
-            case GscNode::Not: i = m.a; break;
-            case GscNode::Add:
-            case GscNode::Sub:
-            case GscNode::Cat:
-            case GscNode::Mul:
-            case GscNode::Pow:
-            case GscNode::Eq:
-            case GscNode::Ne:
-            case GscNode::Lt:
-            case GscNode::Le:
-            case GscNode::Gt:
-            case GscNode::Ge:
-            case GscNode::And:
-            case GscNode::Or:
-            case GscNode::Xor: i = m.b; break;
-            default: return false;
-            }
+            if (m.op == GscNode::Neg || m.op == GscNode::Not)
+                i = m.a;
+            else if (gscPlainBinary(m.op))
+                i = m.b;
+            else
+                return false;
         }
         return false;
     }
