@@ -325,6 +325,11 @@ private:
     bool compiledRangeLedOverLines(); // "$[2,\r\n1] +\r\nc": the range held, the value going on below
     bool runRangeLed(GscExpr& x, int lines, bool variablesOnly); // a range-led value, the range held
     bool plainVariables(const GscExpr& x, TSymbol* const* entries) const; // every name a plain variable
+    // an assignment's target bound (none: a new name); false where it is the reader's (a Sub, a
+    // built-in, a property, cell info, a string list, an item)
+    bool plainTarget(GscName& target, TSymbol*& e);
+    QString readTargetAsName(TSymbol* e); // the target read as object() reads a name: a new one's name
+    void storeIntoTarget(TSymbol* e, const TSymbol& ctx, const QString& declared); // the value left into it
     bool nowhereAfterEquals(); // "x =" with a name found nowhere alone on a later line
     bool compiledCallAssign(); // "name = expression" with calls in it (GridlibSub.cpp)
     bool compiledCallStatement(); // an expression with calls in it standing as a statement

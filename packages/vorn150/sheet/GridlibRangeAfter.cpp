@@ -112,25 +112,15 @@ bool TGridCalc::compiledValueBeforeRange()
     if (!x || !x->calls.empty() || !x->chains.empty() || !x->ranges.empty() || !x->bare.empty() || x->spanLines != 0
         || !plainNodes(*x) || !operationsDownToEnd(*x) || nesting + 1 + x->nest > kNestLimit)
         return false;
-    TSymbol* e = bindName(a->target);
-    if (!e && getvarFolded(a->target.name, a->target.folded, -1))
-        return false;
-    if (e && (e->type != symVariable || gridProps.contains(e) || e->valtype == symCellInfo || e->valtype == symStrings
-              || e->valtype == symItem))
+    TSymbol* e = nullptr;
+    if (!plainTarget(a->target, e))
         return false;
     // every name a variable found here: reading them fails at nothing
     GscEntryBuffer held(x->names.size());
     TSymbol** entries = held.data();
     if (!bindNames(*x, entries) || !plainVariables(*x, entries))
         return false;
-    // the target read as object() reads a name
-    QString declared;
-    ownContext();
-    resolved = e;
-    if (!e) {
-        declared = symbol;
-        current.name = declared;
-    }
+    const QString declared = readTargetAsName(e);
     const TSymbol ctx = context;
     {
         GscDeeper inner(nesting); // the value is an expression of its own
@@ -149,15 +139,8 @@ bool TGridCalc::compiledValueBeforeRange()
         GscValue v = evalNode(*x, x->root, entries, x->literals.data());
         gscFresh(current, std::move(v));
     }
-    if (skip)
-        return true;
-    context = ctx;
-    if (e) {
-        current.name = e->name;
-        savesym(e);
-        return true;
-    }
-    declareFromCurrent(declared);
+    if (!skip)
+        storeIntoTarget(e, ctx, declared);
     return true;
 }
 
@@ -196,4 +179,34 @@ bool TGridCalc::compiledRangeLedOverLines()
             || m.op == GscNode::Member || m.op == GscNode::Held || m.op == GscNode::Again || m.again)
             return false;
     return runRangeLed(*x, x->spanLines, true);
+}
+
+bool TGridCalc::plainTarget(GscName& target, TSymbol*& e)
+{
+    e = bindName(target);
+    if (!e)
+        return !getvarFolded(target.name, target.folded, -1); // none at all: declared from the value
+    return e->type == symVariable && !gridProps.contains(e) && e->valtype != symCellInfo && e->valtype != symStrings
+        && e->valtype != symItem;
+}
+
+QString TGridCalc::readTargetAsName(TSymbol* e)
+{
+    ownContext();
+    resolved = e;
+    if (e)
+        return QString();
+    current.name = symbol;
+    return symbol;
+}
+
+void TGridCalc::storeIntoTarget(TSymbol* e, const TSymbol& ctx, const QString& declared)
+{
+    context = ctx;
+    if (e) {
+        current.name = e->name;
+        savesym(e);
+        return;
+    }
+    declareFromCurrent(declared);
 }

@@ -2212,10 +2212,7 @@ struct TGridCalc::SubRun {
         case Stmt::Return: {
             prologue(st);
             Nest nest(c.nesting);
-            c.symtype = symTransfer;
-            c.retval.clear();
-            c.current.clear();
-            c.countStep(); // the returned expression is a statement of its own
+            returnStep();
             Nest inner(c.nesting);
             c.line += st.spanLines - st.x->dotLines; // computed on its last line; chains cross their own
             // after a return the call keeps nothing the reader would read next, but its line
@@ -3285,6 +3282,27 @@ struct TGridCalc::SubRun {
         return k.get();
     }
 
+    // a return's word read: its value is a statement of its own, its step counted
+    void returnStep()
+    {
+        c.symtype = symTransfer;
+        c.retval.clear();
+        c.current.clear();
+        c.countStep();
+    }
+
+    // the value computed and left as the reader leaves it, then the range after it read, one
+    // deeper, as the symbol that ends the expression (which drops what the value held)
+    void valueThenRange(const Stmt& st, TSymbol** ents)
+    {
+        GscValue v = compute(st, ents, st.stmtContext, true, 0);
+        c.leaveValue(*st.x, st.x->root, ents, std::move(v));
+        c.pos = st.x->endPos;
+        c.line = base + st.lines;
+        Nest deeper(c.nesting);
+        c.getsymbol();
+    }
+
     // A value read as a statement, the range after it read by the reader as the symbol that
     // ends the expression: one deeper, where the reader's expression reads it. The range's
     // reading drops the value (as the reader's does); the statement led by it goes on from it.
@@ -3292,14 +3310,7 @@ struct TGridCalc::SubRun {
     {
         prologue(st);
         Nest nest(c.nesting);
-        GscValue v = compute(st, ents, st.stmtContext, true, 0);
-        c.leaveValue(*st.x, st.x->root, ents, std::move(v));
-        c.pos = st.x->endPos;
-        c.line = base + st.lines;
-        {
-            Nest inner(c.nesting);
-            c.getsymbol();
-        }
+        valueThenRange(st, ents);
         return goOn(st);
     }
 
@@ -3322,19 +3333,9 @@ struct TGridCalc::SubRun {
     {
         prologue(st);
         Nest nest(c.nesting);
-        c.symtype = symTransfer;
-        c.retval.clear();
-        c.current.clear();
-        c.countStep(); // the returned expression is a statement of its own
+        returnStep();
         Nest inner(c.nesting);
-        GscValue v = compute(st, ents, st.stmtContext, true, 0);
-        c.leaveValue(*st.x, st.x->root, ents, std::move(v));
-        c.pos = st.x->endPos;
-        c.line = base + st.lines;
-        {
-            Nest deeper(c.nesting);
-            c.getsymbol();
-        }
+        valueThenRange(st, ents);
         c.retval = c.current;
         c.returning = true;
         c.exitflag = c.skip = true;
@@ -3460,10 +3461,7 @@ struct TGridCalc::SubRun {
         prologue(st);
         Nest nest(c.nesting);
         if (st.kind == Stmt::Return) {
-            c.symtype = symTransfer;
-            c.retval.clear();
-            c.current.clear();
-            c.countStep();
+            returnStep();
         }
         c.undefinedName(name);
     }
@@ -3508,10 +3506,7 @@ struct TGridCalc::SubRun {
         Nest nest(c.nesting);
         std::optional<Nest> inner;
         if (st.kind == Stmt::Return) {
-            c.symtype = symTransfer;
-            c.retval.clear();
-            c.current.clear();
-            c.countStep(); // the returned expression is a statement of its own
+            returnStep();
             inner.emplace(c.nesting);
         }
         c.line = base + st.lines + lines;

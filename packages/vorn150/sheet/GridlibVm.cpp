@@ -2331,11 +2331,8 @@ bool TGridCalc::compiledAssignBeforeRange()
         r = u.tokenAt(r).end;
     if (r >= n || u.tokenAt(r).kind != GscToken::Other || u.tokenAt(r).sym != QLatin1String("$["))
         return false;
-    TSymbol* e = bindName(a->target);
-    if (!e && getvarFolded(a->target.name, a->target.folded, -1))
-        return false;
-    if (e && (e->type != symVariable || gridProps.contains(e) || e->valtype == symCellInfo || e->valtype == symStrings
-              || e->valtype == symItem))
+    TSymbol* e = nullptr;
+    if (!plainTarget(a->target, e))
         return false;
     TSymbol* operand = nullptr;
     if (name) {
@@ -2347,14 +2344,7 @@ bool TGridCalc::compiledAssignBeforeRange()
                     : getvarFolded(v.sym, v.folded, -1) != nullptr)
             return false;
     }
-    // the target read as object() reads a name
-    QString declared;
-    ownContext();
-    resolved = e;
-    if (!e) {
-        declared = symbol;
-        current.name = declared;
-    }
+    const QString declared = readTargetAsName(e);
     const TSymbol ctx = context;
     {
         GscDeeper inner(nesting); // the value is an expression of its own
@@ -2372,15 +2362,8 @@ bool TGridCalc::compiledAssignBeforeRange()
         if (sign != 0)
             current.value *= sign;
     }
-    if (skip)
-        return true;
-    context = ctx;
-    if (e) {
-        current.name = e->name;
-        savesym(e);
-        return true;
-    }
-    declareFromCurrent(declared);
+    if (!skip)
+        storeIntoTarget(e, ctx, declared);
     return true;
 }
 

@@ -7,27 +7,11 @@
 
 #include <vector>
 
-namespace {
-struct RowCase {
-    bool global;
-    const char* script;
-    const char* value[2]; // "value|type" of each run, empty on an error
-    const char* error[2];
-    int rows[2]; // the sheet's rows after each run
-};
-
-void runRowCases(const std::vector<RowCase>& cases)
-{
-    for (const RowCase& c : cases)
-        expectInsertRuns(c);
-}
-} // namespace
-
 TEST(InsertRowsAfterAFlag, TheFirstIfsElseIsReadSkipping)
 {
     // a row after the one that set the flag: its first if's else-part is read skipping, whether the
     // condition takes the then-part or not; the rest of the row after the if is read skipping too
-    runRowCases({
+    runInsertRowCases({
         {false, "n = 0\r\ninsert src i = 1 kin > 3 then\r\nif kin = 9 then\r\nexit\r\nelse\r\nn = n + kin\r\nend\r\nif kin = 15 then\r\nexit\r\nelse\r\nn = n + 1000\r\nend\r\nend\r\nn & '|' & ROWCOUNT",
          {"1006|13|string", "1006|17|string"}, {"", ""}, {13, 17}},
         {true, "n = 0\r\ninsert src i = 1 kin > 3 then\r\nif kin = 9 then\r\nexit\r\nelse\r\nn = n + kin\r\nend\r\nif kin = 15 then\r\nexit\r\nelse\r\nn = n + 1000\r\nend\r\nend\r\nn & '|' & ROWCOUNT",
@@ -60,7 +44,7 @@ TEST(InsertRowsAfterAFlag, FlagsSetBeforeTheIf)
     // the flag set by an earlier one-line if: the block's first if is that one, and an if with an
     // else after it is read skipping; conditions the reader reads (a property, a call, a name
     // found nowhere) as well
-    runRowCases({
+    runInsertRowCases({
         {false, "n = 0\r\ninsert src i = 1 kin > 3 then\r\nif kin = 9 then exit\r\nif kin = 12 then\r\nn = n + kin\r\nelse\r\nn = n + 1000\r\nend\r\nend\r\nn & '|' & ROWCOUNT",
          {"1000|13|string", "1000|17|string"}, {"", ""}, {13, 17}},
         {true, "n = 0\r\ninsert src i = 1 kin > 3 then\r\nif kin = 9 then exit\r\nif kin = 12 then\r\nn = n + kin\r\nelse\r\nn = n + 1000\r\nend\r\nend\r\nn & '|' & ROWCOUNT",
@@ -100,7 +84,7 @@ TEST(InsertRowsAfterAFlag, SkippedReturnsValues)
 {
     // "if … then return value" first in a row after a return: the value after the skipped return
     // is read skipping where the exit stands with the return, run where only the return stands
-    runRowCases({
+    runInsertRowCases({
         {false, "sub f(a As Variant)\r\nn = 0\r\ninsert src i = 1 kin > 3 then\r\nif kin = a then return n\r\nn = n + kin\r\nend\r\nreturn n\r\nend sub\r\nf(9) & '|' & f(99) & '|' & ROWCOUNT",
          {"6|42|17|string", "6|42|25|string"}, {"", ""}, {17, 25}},
         {true, "sub f(a As Variant)\r\nn = 0\r\ninsert src i = 1 kin > 3 then\r\nif kin = a then return n\r\nn = n + kin\r\nend\r\nreturn n\r\nend sub\r\nf(9) & '|' & f(99) & '|' & ROWCOUNT",
@@ -128,7 +112,7 @@ TEST(InsertRowsAfterAFlag, AReturnStandingWithoutTheExit)
 {
     // a loop around the insert takes the exit a return set, the return still standing: the rows
     // after it run whole, their ifs ending as with no flag, and each return met is the value
-    runRowCases({
+    runInsertRowCases({
         {false, "n = 0\r\nfor q = 1 to 2\r\ninsert src i = 1 kin > 0 then\r\nn = n + 1\r\nif kin = 6 then continue\r\nn = n + kin\r\nreturn n\r\nend\r\nn = n + 100\r\nnext\r\nn & '|' & ROWCOUNT",
          {"112|integer", "112|integer"}, {"", ""}, {19, 29}},
         {true, "n = 0\r\nfor q = 1 to 2\r\ninsert src i = 1 kin > 0 then\r\nn = n + 1\r\nif kin = 6 then continue\r\nn = n + kin\r\nreturn n\r\nend\r\nn = n + 100\r\nnext\r\nn & '|' & ROWCOUNT",

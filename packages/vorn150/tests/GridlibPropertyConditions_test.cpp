@@ -8,22 +8,6 @@
 
 #include <vector>
 
-namespace {
-struct RowCase {
-    bool global;
-    const char* script;
-    const char* value[2]; // "value|type" of each run, empty on an error
-    const char* error[2];
-    int rows[2]; // the sheet's rows after each run
-};
-
-void runRowCases(const std::vector<RowCase>& cases)
-{
-    for (const RowCase& c : cases)
-        expectInsertRuns(c);
-}
-} // namespace
-
 TEST(PropertyConditions, OnTheSheetsOwnLevelInLoopsAndSubs)
 {
     runTwoRunCases({
@@ -97,7 +81,7 @@ TEST(PropertyConditions, OnTheSheetsOwnLevelInLoopsAndSubs)
 TEST(PropertyConditions, InAnInsertsRows)
 {
     // the property read as each row stands: the rows inserted so far counted
-    runRowCases({
+    runInsertRowCases({
         {false, "n = 0\r\ninsert src i = 1 kin > 3 then\r\nif ROWCOUNT > 11 then\r\nn = n + ROWCOUNT\r\nelse\r\nn = n + 1000\r\nend\r\nend\r\nn & '|' & ROWCOUNT",
          {"2025|13|string", "62|17|string"}, {"", ""}, {13, 17}},
         {true, "n = 0\r\ninsert src i = 1 kin > 3 then\r\nif ROWCOUNT > 11 then\r\nn = n + ROWCOUNT\r\nelse\r\nn = n + 1000\r\nend\r\nend\r\nn & '|' & ROWCOUNT",
@@ -170,7 +154,7 @@ TEST(PropertyConditions, AForsEndValueBeforeItsStep)
         {true, 64, 100000, "a = 0\r\nm = 0\r\nif a then\r\nfor i = 1 to ROWCOUNT step 2\r\nm = m + i\r\nnext\r\nend\r\nm",
          "0|integer", "", "0|integer", ""},
     });
-    runRowCases({
+    runInsertRowCases({
         {false, "m = ''\r\ninsert src r = 1 kin > 6 then\r\nfor j = 1 to ROWCOUNT step 5\r\nm = m & j\r\nnext\r\nm = m & '/'\r\nend\r\nm & '|' & ROWCOUNT",
          {"16/1611/1611/|12|string", "1611/1611/1611/|15|string"}, {"", ""}, {12, 15}},
         {true, "m = ''\r\ninsert src r = 1 kin > 6 then\r\nfor j = 1 to ROWCOUNT step 5\r\nm = m & j\r\nnext\r\nm = m & '/'\r\nend\r\nm & '|' & ROWCOUNT",

@@ -79,6 +79,21 @@ void expectInsertRuns(const Case& c, long long steplimit = 0)
     });
 }
 
+// An insert's script at the default step limit, and what each of its two runs leaves.
+struct InsertRowCase {
+    bool global;
+    const char* script;
+    const char* value[2]; // "value|type" of each run, empty on an error
+    const char* error[2];
+    int rows[2]; // the sheet's rows after each run
+};
+
+inline void runInsertRowCases(const std::vector<InsertRowCase>& cases)
+{
+    for (const InsertRowCase& c : cases)
+        expectInsertRuns(c);
+}
+
 // Runs c's script twice in calc, a close asked for as each run starts: each run takes the
 // request up.
 template <typename Row>
