@@ -527,6 +527,7 @@ public:
     std::unordered_map<int, std::shared_ptr<GscExpr>> restRangeExprs;
     // Chains written to, "a.b(1).c = …", by their first symbol (GridlibMemberCode.cpp).
     std::unordered_map<int, std::shared_ptr<GscExpr>> targetChains;
+    std::unordered_map<int, std::shared_ptr<GscExpr>> dotNumberChains; // gscParseDotNumberChain
     // Expressions read with the grid's properties among their names as chains, and properties
     // assigned to, by their first symbol, with the names so read (GridlibMemberCode.cpp).
     struct PropExpr {
@@ -750,6 +751,9 @@ bool gscParseRestEndSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, voi
 // asChains: names (folded) read as a chain of that name alone, a grid's property as the target
 bool gscParseTargetChain(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x,
                          const std::vector<QString>* asChains = nullptr);
+// A chain ending in a list with a number led by a dot after it ("g.CELLS(1, 2).5"): the chain
+// alone, ending before that number.
+bool gscParseDotNumberChain(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // A value of literals, plain names and operators continued on later lines after its operators,
 // as the interpreter reads on across line ends; false unless it crosses one.
 bool gscParseSpanExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
