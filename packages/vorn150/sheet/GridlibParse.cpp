@@ -2168,6 +2168,60 @@ bool gscParseDotNumberChain(GscUnit& unit, int pos, GscKeywordOf keywordOf, void
     return true;
 }
 
+bool gscParseOpenList(GscUnit& unit, int pos, GscOpenList& o)
+{
+    o.ok = false;
+    o.argNames.clear();
+    o.lines = 0;
+    o.after = -1;
+    const int n = int(unit.text.size());
+    auto tok = [&](int p) -> const GscToken* { return p >= 0 && p < n ? &unit.tokenAt(p) : nullptr; };
+    const GscToken* h = tok(pos);
+    const GscToken* dot = h && h->kind == GscToken::Name ? tok(h->end) : nullptr;
+    if (!dot || dot->type == stString || dot->sym != QLatin1String("."))
+        return false;
+    const GscToken* m = tok(dot->end);
+    if (!m || m->kind != GscToken::Name)
+        return false;
+    const GscToken* open = tok(m->end);
+    if (!open || open->type != stDelimiter || open->sym != QLatin1String("("))
+        return false;
+    o.memberAt = dot->end;
+    int p = open->end;
+    const GscToken* c = nullptr;
+    for (;;) {
+        const GscToken* a = tok(p);
+        if (!a)
+            return false;
+        if (a->kind == GscToken::Name)
+            o.argNames.push_back(p);
+        else if (a->kind != GscToken::Number && a->kind != GscToken::String)
+            return false;
+        p = a->end;
+        c = tok(p);
+        if (c && c->type == stDelimiter && c->sym == QLatin1String(",")) {
+            p = c->end;
+            continue;
+        }
+        break;
+    }
+    // the last argument's expression reads on past line ends to the next symbol
+    while (c && c->kind == GscToken::LineEnd) {
+        ++o.lines;
+        p = c->end;
+        c = tok(p);
+    }
+    if (c && !(c->sym.isEmpty() && c->end >= n)) {
+        if (c->kind != GscToken::Name && c->kind != GscToken::String)
+            return false;
+        if (o.lines == 0)
+            return false; // on the list's own line: read as the argument's
+        o.after = p;
+    }
+    o.ok = true;
+    return true;
+}
+
 bool gscParseAssign(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscAssign& a)
 {
     a = GscAssign();

@@ -282,7 +282,7 @@ bool TGridCalc::compiledForms()
     return compiledAssign() || compiledAssignBeforeRange() || compiledValueBeforeRange() || compiledCallAssign() || compiledCommentLastBare()
         || compiledCallStatement() || compiledMemberStatement()
         || compiledListStatement() || compiledInsert() || compiledValueStatement() || (symtype == symRange && (compiledRangeFirst() || compiledRangeLedOverLines()))
-        || compiledDotNumberChain();
+        || compiledDotNumberChain() || compiledOpenList();
 }
 
 bool TGridCalc::compiledValueStatement()

@@ -1788,6 +1788,50 @@ bool TGridCalc::compiledDotNumberChain()
     error(l("エラー：%s は %s %s のメンバーではありません", member, context.name, paramtype2str(context.type)));
 }
 
+bool TGridCalc::compiledOpenList()
+{
+    // "return SELF.CELLS(1, 2" ending its line: the reader reads the arguments, literals and
+    // variables, then the symbol after them on a later line, which goes on with no operand, for
+    // the list's ")": nothing is computed before it fails there
+    if (skip || operandReady || gettype(symtype) != stName || sympos < 0 || sympos >= text.size()
+        || nesting + 8 > kNestLimit)
+        return false;
+    GscUnit& u = unit();
+    GscOpenList& o = u.openLists[sympos];
+    if (!o.parsed) {
+        gscParseOpenList(u, sympos, o);
+        o.parsed = true;
+    }
+    const GscToken& h = u.tokenAt(sympos);
+    if (!o.ok || h.end != pos)
+        return false;
+    // a plain variable read, or a keyword or a name nowhere found
+    auto plain = [&](const GscToken& t, bool keywords) {
+        const TSymbolType k = keywordOf(this, t);
+        if (k != 0)
+            return keywords && (k == symCommand || k == symBlockEnd || k == symTransfer);
+        const TSymbol* e = getvarFolded(t.sym, t.folded, -1);
+        return e ? e->type == symVariable && !gridProps.contains(e) : keywords;
+    };
+    const TSymbol* head = getvarFolded(h.sym, h.folded, -1);
+    if (!head || head->type != symVariable || head->valtype != symGrid || keywordOf(this, h) != 0)
+        return false;
+    TGridCalc* sheet = head->owner ? head->owner : this;
+    if (!alive(sheet))
+        return false;
+    const GscToken& m = u.tokenAt(o.memberAt);
+    const TSymbol* fn = sheet == this ? getvarFolded(m.sym, m.folded, -1) : sheet->getvar(m.sym, -1);
+    if (!fn || fn->type != symFunction || !fn->text.isEmpty() || builtinDeclOf(*fn)->params.size() <= 1)
+        return false;
+    for (int a : o.argNames)
+        if (!plain(u.tokenAt(a), false))
+            return false;
+    if (o.after >= 0 && u.tokenAt(o.after).kind == GscToken::Name && !plain(u.tokenAt(o.after), true))
+        return false;
+    line += o.lines;
+    error(l("%s：関数呼び出しに')'がありません", fn->name));
+}
+
 void TGridCalc::lastNameRead(const GscExpr& x, TSymbol* const* entries)
 {
     // a chain leaves the entry it ended on; a variable read after it is the one found last
