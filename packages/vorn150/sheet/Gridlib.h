@@ -545,6 +545,8 @@ private:
     bool propsAmongVariables(const GscExpr& x); // every name of x a variable, a grid's property among them
     bool propsBesideBare(const GscExpr& x); // the same, Subs called by their bare names beside them
     bool compiledMemberStatement(); // a statement whose first operand is a chain
+    bool compiledDotNumberChain(); // "g.CELLS(1, 2).5": a number read for a member's dot
+    bool compiledOpenList(); // "g.CELLS(1, 2" ending its line: no ")" found for it
     bool bindTargetNames(GscExpr& x, TSymbol** entries); // an assigned chain's list: names found nowhere too
     bool compiledForms(); // the compiled forms a statement not read skipping tries first
     bool compiledLoneName(); // a variable alone as a statement ("return SELF")

@@ -474,6 +474,16 @@ struct GscLoop {
 struct GscPureFail {};
 
 // Everything compiled from one text. Shared by every run of the same text.
+// "g.CELLS(1, 2" with its list open at its line's end: a name, a dot, a member and "(", then
+// literals and names between commas (gscParseOpenList)
+struct GscOpenList {
+    bool parsed = false, ok = false;
+    int memberAt = -1;         // the member's token
+    std::vector<int> argNames; // the arguments that are names: their tokens
+    int lines = 0;             // line ends passed to the symbol after the last argument
+    int after = -1;            // that symbol's token, -1 where the text ends first
+};
+
 class GscUnit {
 public:
     explicit GscUnit(const QString& text);
@@ -527,6 +537,8 @@ public:
     std::unordered_map<int, std::shared_ptr<GscExpr>> restRangeExprs;
     // Chains written to, "a.b(1).c = …", by their first symbol (GridlibMemberCode.cpp).
     std::unordered_map<int, std::shared_ptr<GscExpr>> targetChains;
+    std::unordered_map<int, std::shared_ptr<GscExpr>> dotNumberChains; // gscParseDotNumberChain
+    std::unordered_map<int, GscOpenList> openLists; // gscParseOpenList
     // Expressions read with the grid's properties among their names as chains, and properties
     // assigned to, by their first symbol, with the names so read (GridlibMemberCode.cpp).
     struct PropExpr {
@@ -750,6 +762,11 @@ bool gscParseRestEndSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, voi
 // asChains: names (folded) read as a chain of that name alone, a grid's property as the target
 bool gscParseTargetChain(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x,
                          const std::vector<QString>* asChains = nullptr);
+// A chain ending in a list with a number led by a dot after it ("g.CELLS(1, 2).5"): the chain
+// alone, ending before that number.
+bool gscParseDotNumberChain(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+// Reads an open list at pos into o; false unless it is one.
+bool gscParseOpenList(GscUnit& unit, int pos, GscOpenList& o);
 // A value of literals, plain names and operators continued on later lines after its operators,
 // as the interpreter reads on across line ends; false unless it crosses one.
 bool gscParseSpanExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);

@@ -1041,7 +1041,7 @@ public:
                     ch.links.push_back(std::move(cl));
                     c = nextChar(pos);
                 }
-                if (c != QLatin1Char('.')) {
+                if (c != QLatin1Char('.') || (dotNumberEnds && !nested && numberDotAt(pos))) {
                     if (!take())
                         return -1;
                     break;
@@ -1296,6 +1296,16 @@ public:
     int finished = -1; // the last operand finished: it ends as the symbol after it is read
     // values continued on later lines: taken across line ends, and the line ends so taken
     bool spans = false;
+    // a list followed by a number led by its dot (".5") ends the chain: the reader takes that
+    // number for the dot and the symbol after it for the member
+    bool dotNumberEnds = false;
+    bool numberDotAt(int p) const
+    {
+        if (p >= unit.text.size())
+            return false;
+        const GscToken& t = unit.tokenAt(p);
+        return t.type == stNumber && t.sym.startsWith(QLatin1Char('.'));
+    }
     bool listsBelow = false; // a call's "(" may stand first on a later line than its name
     int readLines = 0; // the line ends before the symbol held
     int spanLines = 0;
@@ -2126,6 +2136,89 @@ bool gscParseTargetChain(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* c
     x.endPos = target.end;
     x.spanLines = x.dotLines = target.dotLines;
     x.ok = true;
+    return true;
+}
+
+bool gscParseDotNumberChain(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    x = GscExpr();
+    Reader r(unit, keywordOf, calc, x);
+    r.chains = true;
+    r.dotNumberEnds = true;
+    if (pos < 0 || pos >= unit.text.size() || !r.read(pos) || r.lineBefore || r.type != stName || !r.name)
+        return false;
+    x.firstType = r.type;
+    x.firstEnd = r.pos;
+    r.depth = 1; // read where an expression's first operand stands
+    x.nest = 1;
+    const int root = r.factor();
+    if (root < 0 || x.nodes[std::size_t(root)].op != GscNode::Member || x.chains.empty()
+        || x.nodes[std::size_t(root)].ref != int(x.chains.size()) - 1 || r.lineBefore || r.spanLines != 0)
+        return false;
+    const GscChain& ch = x.chains.back();
+    if (ch.links.size() < 2 || !ch.links.back().args || ch.links.back().classList || ch.dotLines != 0
+        || !r.numberDotAt(ch.end) || r.sym != unit.tokenAt(ch.end).sym)
+        return false;
+    for (int i = pos; i < ch.end; ++i)
+        if (unit.text.at(i) == QLatin1Char('\r') || unit.text.at(i) == QLatin1Char('\n'))
+            return false;
+    x.root = root;
+    x.endPos = ch.end;
+    x.ok = true;
+    return true;
+}
+
+bool gscParseOpenList(GscUnit& unit, int pos, GscOpenList& o)
+{
+    o.ok = false;
+    o.argNames.clear();
+    o.lines = 0;
+    o.after = -1;
+    const int n = int(unit.text.size());
+    auto tok = [&](int p) -> const GscToken* { return p >= 0 && p < n ? &unit.tokenAt(p) : nullptr; };
+    const GscToken* h = tok(pos);
+    const GscToken* dot = h && h->kind == GscToken::Name ? tok(h->end) : nullptr;
+    if (!dot || dot->type == stString || dot->sym != QLatin1String("."))
+        return false;
+    const GscToken* m = tok(dot->end);
+    if (!m || m->kind != GscToken::Name)
+        return false;
+    const GscToken* open = tok(m->end);
+    if (!open || open->type != stDelimiter || open->sym != QLatin1String("("))
+        return false;
+    o.memberAt = dot->end;
+    int p = open->end;
+    const GscToken* c = nullptr;
+    for (;;) {
+        const GscToken* a = tok(p);
+        if (!a)
+            return false;
+        if (a->kind == GscToken::Name)
+            o.argNames.push_back(p);
+        else if (a->kind != GscToken::Number && a->kind != GscToken::String)
+            return false;
+        p = a->end;
+        c = tok(p);
+        if (c && c->type == stDelimiter && c->sym == QLatin1String(",")) {
+            p = c->end;
+            continue;
+        }
+        break;
+    }
+    // the last argument's expression reads on past line ends to the next symbol
+    while (c && c->kind == GscToken::LineEnd) {
+        ++o.lines;
+        p = c->end;
+        c = tok(p);
+    }
+    if (c && !(c->sym.isEmpty() && c->end >= n)) {
+        if (c->kind != GscToken::Name && c->kind != GscToken::String)
+            return false;
+        if (o.lines == 0)
+            return false; // on the list's own line: read as the argument's
+        o.after = p;
+    }
+    o.ok = true;
     return true;
 }
 

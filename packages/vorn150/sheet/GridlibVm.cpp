@@ -1714,6 +1714,124 @@ bool TGridCalc::compiledMemberStatement()
     return true;
 }
 
+bool TGridCalc::compiledDotNumberChain()
+{
+    // "SELF.CELLS(1, 2).5": the reader takes the number for the member's dot and the symbol after
+    // it, on whichever line it stands, for the member, which a cell's or a text's value lacks
+    if (skip || operandReady || gettype(symtype) != stName || sympos < 0 || sympos >= text.size())
+        return false;
+    GscUnit& u = unit();
+    std::shared_ptr<GscExpr>& slot = u.dotNumberChains[sympos];
+    if (!slot || slot->keywords != keywordStamp) {
+        auto y = std::make_shared<GscExpr>();
+        if (!gscParseDotNumberChain(u, sympos, &TGridCalc::keywordOf, this, *y))
+            y->ok = false;
+        y->keywords = keywordStamp;
+        slot = std::move(y);
+    }
+    const std::shared_ptr<GscExpr> x = slot; // held: a call may read the text anew
+    if (!x->ok || symtype != x->firstType || pos != x->firstEnd || nesting + 2 + x->nest > kNestLimit)
+        return false;
+    const GscChain& ch = x->chains.back();
+    const GscLink& head = ch.links[0];
+    const GscLink& last = ch.links.back();
+    if (ch.links.size() != 2 || head.args
+        || (last.folded != QLatin1String("cells") && last.folded != QLatin1String("cell")))
+        return false;
+    // the sheet's own CELLS or CELL, whose values are a cell's and a text
+    const TSymbol* h = getvarFolded(head.name, head.folded, -1);
+    if (!h || h->type != symVariable || h->valtype != symGrid)
+        return false;
+    TGridCalc* sheet = h->owner ? h->owner : this;
+    if (!alive(sheet))
+        return false;
+    const TSymbol* fn = sheet->getvar(last.name, -1);
+    if (!fn || fn->type != symFunction || !fn->text.isEmpty())
+        return false;
+    // the member: the symbol after the number, line ends passed
+    const int n = int(text.size());
+    int p = u.tokenAt(ch.end).end, lines = 0;
+    while (p < n && u.tokenAt(p).kind == GscToken::LineEnd) {
+        ++lines;
+        p = u.tokenAt(p).end;
+    }
+    QString member;
+    if (p < n) {
+        const GscToken& m = u.tokenAt(p);
+        if (m.sym.isEmpty() && m.end >= n) {
+            // blanks to the text's end: nothing read
+        } else if (m.kind != GscToken::Name || m.sym.isEmpty()
+                   || !(m.sym.at(0).isLetter() || m.sym.at(0) == QLatin1Char('_'))) {
+            return false;
+        } else {
+            TGridCalc* main = this;
+            while (main->parent)
+                main = main->parent;
+            if (last.folded == QLatin1String("cells") && main->cellmembers->getvar(m.sym, -1))
+                return false; // a cell's member: the chain goes on with it
+            member = m.sym;
+        }
+    }
+    NameEntries held;
+    TSymbol** entries = held.of(*x);
+    if (!bindChains(*x) || !bindNamesWithItems(*x, entries))
+        return false;
+    memberBase = nesting + 1;
+    memberLead = x.get();
+    GscValue v = evalNode(*x, x->root, entries, x->literals.data());
+    memberLead = nullptr;
+    holdValue(*x, x->root, entries, std::move(v));
+    context = current;
+    line += lines;
+    if (!member.isEmpty())
+        memberTable(context);
+    error(l("エラー：%s は %s %s のメンバーではありません", member, context.name, paramtype2str(context.type)));
+}
+
+bool TGridCalc::compiledOpenList()
+{
+    // "return SELF.CELLS(1, 2" ending its line: the reader reads the arguments, literals and
+    // variables, then the symbol after them on a later line, which goes on with no operand, for
+    // the list's ")": nothing is computed before it fails there
+    if (skip || operandReady || gettype(symtype) != stName || sympos < 0 || sympos >= text.size()
+        || nesting + 8 > kNestLimit)
+        return false;
+    GscUnit& u = unit();
+    GscOpenList& o = u.openLists[sympos];
+    if (!o.parsed) {
+        gscParseOpenList(u, sympos, o);
+        o.parsed = true;
+    }
+    const GscToken& h = u.tokenAt(sympos);
+    if (!o.ok || h.end != pos)
+        return false;
+    // a plain variable read, or a keyword or a name nowhere found
+    auto plain = [&](const GscToken& t, bool keywords) {
+        const TSymbolType k = keywordOf(this, t);
+        if (k != 0)
+            return keywords && (k == symCommand || k == symBlockEnd || k == symTransfer);
+        const TSymbol* e = getvarFolded(t.sym, t.folded, -1);
+        return e ? e->type == symVariable && !gridProps.contains(e) : keywords;
+    };
+    const TSymbol* head = getvarFolded(h.sym, h.folded, -1);
+    if (!head || head->type != symVariable || head->valtype != symGrid || keywordOf(this, h) != 0)
+        return false;
+    TGridCalc* sheet = head->owner ? head->owner : this;
+    if (!alive(sheet))
+        return false;
+    const GscToken& m = u.tokenAt(o.memberAt);
+    const TSymbol* fn = sheet == this ? getvarFolded(m.sym, m.folded, -1) : sheet->getvar(m.sym, -1);
+    if (!fn || fn->type != symFunction || !fn->text.isEmpty() || builtinDeclOf(*fn)->params.size() <= 1)
+        return false;
+    for (int a : o.argNames)
+        if (!plain(u.tokenAt(a), false))
+            return false;
+    if (o.after >= 0 && u.tokenAt(o.after).kind == GscToken::Name && !plain(u.tokenAt(o.after), true))
+        return false;
+    line += o.lines;
+    error(l("%s：関数呼び出しに')'がありません", fn->name));
+}
+
 void TGridCalc::lastNameRead(const GscExpr& x, TSymbol* const* entries)
 {
     // a chain leaves the entry it ended on; a variable read after it is the one found last
