@@ -756,7 +756,7 @@ struct TGridCalc::SubRun {
                               : dots ? gscParseDotSkipExpr(c.unit(), at, &TGridCalc::keywordOf, &c, *k)
                                        && k->lines == s.x->spanLines
                               : s.x->spanLines ? gscParseSpanSkipExpr(c.unit(), at, &TGridCalc::keywordOf, &c, *k)
-                                                     || (s.kind == Stmt::Expr
+                                                     || ((s.kind == Stmt::Expr || s.kind == Stmt::Return)
                                                          && gscParseSpanListSkipExpr(c.unit(), at, &TGridCalc::keywordOf, &c, *k))
                                                : gscParseSkipExpr(c.unit(), at, &TGridCalc::keywordOf, &c, *k);
             if (!read || k->endPos != s.x->endPos)
@@ -2159,8 +2159,10 @@ struct TGridCalc::SubRun {
                 if (st.kind == Stmt::If && !st.x->calls.empty())
                     deepCondition(st);
             }
-            if (st.spanLines && fits(st, reach)) [[unlikely]]
+            if (st.spanLines && fits(st, reach)) [[unlikely]] {
+                leadCallNowhere(st);
                 leadElementRefused(st, nullptr);
+            }
             if (const GscCall* cl = nullptr; fits(st, reach) && nameNoSub(st) && (cl = nameNowhere(st))) [[unlikely]]
                 undefinedAlone(st, cl->name.name);
             if (fits(st, reach) && aloneNowhere(st)) [[unlikely]]
@@ -2196,6 +2198,7 @@ struct TGridCalc::SubRun {
             return st.kind == Stmt::Return ? returnBeforeRange(st, ents) : valueBeforeRange(st, ents);
         if (st.spanLines && !argsOverLinesBound(st, ents)) [[unlikely]] {
             leadCallUnbound(st, ents);
+            leadCallNowhere(st);
             leadElementRefused(st, ents);
             c.readerOnBody();
             return byReader(st);
@@ -3540,6 +3543,26 @@ struct TGridCalc::SubRun {
             return;
         const QString name = x.calls[0].name.name;
         failAtOnce(st, 0, name);
+    }
+
+    // "return q(nope +\r\n1)": the value led by a call whose name the reader finds nowhere, its
+    // arguments going on over line ends. The reader fails at the name before reading anything
+    // after it, so what the arguments hold never counts.
+    [[gnu::noinline]] void leadCallNowhere(const Stmt& st)
+    {
+        const GscExpr& x = *st.x;
+        if ((st.kind != Stmt::Return && st.kind != Stmt::Assign && st.kind != Stmt::Expr) || st.valueBelow
+            || x.calls.empty() || !x.chains.empty() || !x.ranges.empty() || x.emptyName >= 0)
+            return;
+        std::size_t k = 0;
+        while (k < x.calls.size() && !x.calls[k].lead)
+            ++k;
+        if (k == x.calls.size() || x.calls[k].closedAt <= 0 || x.calls[k].listBelow
+            || c.getvarFolded(x.calls[k].name.name, x.calls[k].name.folded, -1))
+            return;
+        if (st.kind == Stmt::Assign && readersTarget(c.getvarFolded(st.target.name, st.target.folded, -1)))
+            return;
+        failAtOnce(st, 0, x.calls[k].name.name);
     }
 
     // "return v(n &\r\n2)": the value led by a variable given an index over line ends, the
