@@ -2094,8 +2094,11 @@ struct TGridCalc::SubRun {
     {
         if (c.heldReader && !offTextNow(st))
             c.setHeldReader();
-        if (st.kind == Stmt::Reader)
+        if (st.kind == Stmt::Reader) {
+            if (st.leadKind != Stmt::Reader) [[unlikely]]
+                readerLeadFails(st);
             return st.flow ? runFlow(st) : byReader(st);
+        }
         if (st.kind == Stmt::Loop)
             return loopStmt(st);
         if (st.kind == Stmt::Quiet) {
@@ -3563,6 +3566,33 @@ struct TGridCalc::SubRun {
         if (st.kind == Stmt::Assign && readersTarget(c.getvarFolded(st.target.name, st.target.folded, -1)))
             return;
         failAtOnce(st, 0, x.calls[k].name.name);
+    }
+
+    // A statement the reader runs led by a name and its list: found nowhere, or as a variable
+    // neither a text nor an array, the reader fails at it before it reads the list, after the
+    // statement's steps. Returns where the reader reads on.
+    [[gnu::noinline]] void readerLeadFails(const Stmt& st)
+    {
+        if (c.keywordStamp != stamp || c.nesting + 4 > kNestLimit)
+            return;
+        if (st.leadKind == Stmt::Assign && readersTarget(c.getvarFolded(st.target.name, st.target.folded, -1)))
+            return;
+        const TSymbol* e = c.getvarFolded(st.leadName.name, st.leadName.folded, -1);
+        if (e && (e->type != symVariable || c.gridProps.contains(e) || e->valtype == symString
+                  || (e->valtype & symArray) || e->valtype == symCellInfo || e->valtype == symStrings
+                  || e->valtype == symItem))
+            return;
+        prologue(st);
+        Nest nest(c.nesting);
+        std::optional<Nest> inner;
+        if (st.leadKind == Stmt::Return) {
+            returnStep();
+            inner.emplace(c.nesting);
+        }
+        c.line = base + st.lines;
+        if (!e)
+            c.undefinedName(st.leadName.name);
+        c.error(QStringLiteral("配列ではありません"));
     }
 
     // "return v(n &\r\n2)": the value led by a variable given an index over line ends, the
