@@ -3575,7 +3575,7 @@ struct TGridCalc::SubRun {
     {
         if (c.keywordStamp != stamp || c.nesting + 4 > kNestLimit)
             return;
-        if (st.leadKind == Stmt::Assign && readersTarget(c.getvarFolded(st.target.name, st.target.folded, -1)))
+        if (st.leadKind == Stmt::Assign && readersTarget(c.getvarFolded(st.leadTarget.name, st.leadTarget.folded, -1)))
             return;
         const TSymbol* e = c.getvarFolded(st.leadName.name, st.leadName.folded, -1);
         if (e && (e->type != symVariable || c.gridProps.contains(e) || e->valtype == symString

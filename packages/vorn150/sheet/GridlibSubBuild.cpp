@@ -3922,7 +3922,7 @@ struct TGridCalc::SubBuild::Builder {
             if (!gscParseAssign(u, p, &TGridCalc::keywordOf, &c, a) || a.nameEnd != t.end || a.exprStart >= n)
                 return;
             kind = Stmt::Assign;
-            st.target = a.target;
+            st.leadTarget = a.target;
             p = a.exprStart;
         }
         for (int i = st.at; i < p; ++i)

@@ -252,7 +252,7 @@ struct Stmt {
     // statement's kind (Reader: none) and that name, which found nowhere, or as a variable no
     // list can follow, fails before anything after it is read
     Kind leadKind = Reader;
-    GscName leadName;
+    GscName leadName, leadTarget; // (an assignment's target)
 };
 
 struct Body {
