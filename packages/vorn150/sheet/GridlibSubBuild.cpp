@@ -3900,9 +3900,6 @@ struct TGridCalc::SubBuild::Builder {
         out.push_back(std::move(st));
     }
 
-    // Statements from `from` up to the list's end: the body's (a block end or "sub"), a
-    // then-part's ("else" or "end") or an else-part's ("end"). False when it cannot be
-    // followed to its end: its last statement is then one the reader goes on from.
     // A statement no form takes, led on its line by a name and its "(": a return's value, an
     // assignment's or the statement itself
     void readerLead(Stmt& st)
@@ -3937,6 +3934,9 @@ struct TGridCalc::SubBuild::Builder {
         st.leadName.folded = nm.folded;
     }
 
+    // Statements from `from` up to the list's end: the body's (a block end or "sub"), a
+    // then-part's ("else" or "end") or an else-part's ("end"). False when it cannot be
+    // followed to its end: its last statement is then one the reader goes on from.
     bool list(int from, int lines, int term, std::vector<Stmt>& out, int& termAt, int& termLines)
     {
         struct Term {
