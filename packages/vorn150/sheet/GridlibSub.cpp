@@ -756,7 +756,7 @@ struct TGridCalc::SubRun {
                               : dots ? gscParseDotSkipExpr(c.unit(), at, &TGridCalc::keywordOf, &c, *k)
                                        && k->lines == s.x->spanLines
                               : s.x->spanLines ? gscParseSpanSkipExpr(c.unit(), at, &TGridCalc::keywordOf, &c, *k)
-                                                     || (s.kind == Stmt::Expr
+                                                     || ((s.kind == Stmt::Expr || s.kind == Stmt::Return)
                                                          && gscParseSpanListSkipExpr(c.unit(), at, &TGridCalc::keywordOf, &c, *k))
                                                : gscParseSkipExpr(c.unit(), at, &TGridCalc::keywordOf, &c, *k);
             if (!read || k->endPos != s.x->endPos)
@@ -2094,8 +2094,11 @@ struct TGridCalc::SubRun {
     {
         if (c.heldReader && !offTextNow(st))
             c.setHeldReader();
-        if (st.kind == Stmt::Reader)
+        if (st.kind == Stmt::Reader) {
+            if (st.leadKind != Stmt::Reader) [[unlikely]]
+                readerLeadFails(st);
             return st.flow ? runFlow(st) : byReader(st);
+        }
         if (st.kind == Stmt::Loop)
             return loopStmt(st);
         if (st.kind == Stmt::Quiet) {
@@ -2159,8 +2162,10 @@ struct TGridCalc::SubRun {
                 if (st.kind == Stmt::If && !st.x->calls.empty())
                     deepCondition(st);
             }
-            if (st.spanLines && fits(st, reach)) [[unlikely]]
+            if (st.spanLines && fits(st, reach)) [[unlikely]] {
+                leadCallNowhere(st);
                 leadElementRefused(st, nullptr);
+            }
             if (const GscCall* cl = nullptr; fits(st, reach) && nameNoSub(st) && (cl = nameNowhere(st))) [[unlikely]]
                 undefinedAlone(st, cl->name.name);
             if (fits(st, reach) && aloneNowhere(st)) [[unlikely]]
@@ -2196,6 +2201,7 @@ struct TGridCalc::SubRun {
             return st.kind == Stmt::Return ? returnBeforeRange(st, ents) : valueBeforeRange(st, ents);
         if (st.spanLines && !argsOverLinesBound(st, ents)) [[unlikely]] {
             leadCallUnbound(st, ents);
+            leadCallNowhere(st);
             leadElementRefused(st, ents);
             c.readerOnBody();
             return byReader(st);
@@ -3540,6 +3546,53 @@ struct TGridCalc::SubRun {
             return;
         const QString name = x.calls[0].name.name;
         failAtOnce(st, 0, name);
+    }
+
+    // "return q(nope +\r\n1)": the value led by a call whose name the reader finds nowhere, its
+    // arguments going on over line ends. The reader fails at the name before reading anything
+    // after it, so what the arguments hold never counts.
+    [[gnu::noinline]] void leadCallNowhere(const Stmt& st)
+    {
+        const GscExpr& x = *st.x;
+        if ((st.kind != Stmt::Return && st.kind != Stmt::Assign && st.kind != Stmt::Expr) || st.valueBelow
+            || x.calls.empty() || !x.chains.empty() || !x.ranges.empty() || x.emptyName >= 0)
+            return;
+        std::size_t k = 0;
+        while (k < x.calls.size() && !x.calls[k].lead)
+            ++k;
+        if (k == x.calls.size() || x.calls[k].closedAt <= 0 || x.calls[k].listBelow
+            || c.getvarFolded(x.calls[k].name.name, x.calls[k].name.folded, -1))
+            return;
+        if (st.kind == Stmt::Assign && readersTarget(c.getvarFolded(st.target.name, st.target.folded, -1)))
+            return;
+        failAtOnce(st, 0, x.calls[k].name.name);
+    }
+
+    // A statement the reader runs led by a name and its list: found nowhere, or as a variable
+    // neither a text nor an array, the reader fails at it before it reads the list, after the
+    // statement's steps. Returns where the reader reads on.
+    [[gnu::noinline]] void readerLeadFails(const Stmt& st)
+    {
+        if (c.keywordStamp != stamp || c.nesting + 4 > kNestLimit)
+            return;
+        if (st.leadKind == Stmt::Assign && readersTarget(c.getvarFolded(st.leadTarget.name, st.leadTarget.folded, -1)))
+            return;
+        const TSymbol* e = c.getvarFolded(st.leadName.name, st.leadName.folded, -1);
+        if (e && (e->type != symVariable || c.gridProps.contains(e) || e->valtype == symString
+                  || (e->valtype & symArray) || e->valtype == symCellInfo || e->valtype == symStrings
+                  || e->valtype == symItem))
+            return;
+        prologue(st);
+        Nest nest(c.nesting);
+        std::optional<Nest> inner;
+        if (st.leadKind == Stmt::Return) {
+            returnStep();
+            inner.emplace(c.nesting);
+        }
+        c.line = base + st.lines;
+        if (!e)
+            c.undefinedName(st.leadName.name);
+        c.error(QStringLiteral("配列ではありません"));
     }
 
     // "return v(n &\r\n2)": the value led by a variable given an index over line ends, the

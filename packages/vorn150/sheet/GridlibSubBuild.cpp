@@ -3900,6 +3900,40 @@ struct TGridCalc::SubBuild::Builder {
         out.push_back(std::move(st));
     }
 
+    // A statement no form takes, led on its line by a name and its "(": a return's value, an
+    // assignment's or the statement itself
+    void readerLead(Stmt& st)
+    {
+        int p = st.at;
+        Stmt::Kind kind = Stmt::Expr;
+        const GscToken& t = u.tokenAt(p);
+        if (t.kind != GscToken::Name)
+            return;
+        if (isOp(t, "return")) {
+            if (t.end >= n || lineEndAt(u.text, t.end))
+                return;
+            kind = Stmt::Return;
+            p = t.end;
+        } else if (keyword(t) == 0 && t.type == stName && charAt(u.text, t.end) != QLatin1Char('(')) {
+            GscAssign a;
+            if (!gscParseAssign(u, p, &TGridCalc::keywordOf, &c, a) || a.nameEnd != t.end || a.exprStart >= n)
+                return;
+            kind = Stmt::Assign;
+            st.leadTarget = a.target;
+            p = a.exprStart;
+        }
+        for (int i = st.at; i < p; ++i)
+            if (u.text.at(i) == QLatin1Char('\n') || u.text.at(i) == QLatin1Char('\r'))
+                return;
+        const GscToken& nm = u.tokenAt(p);
+        if (nm.kind != GscToken::Name || nm.type != stName || keyword(nm) != 0
+            || charAt(u.text, nm.end) != QLatin1Char('('))
+            return;
+        st.leadKind = kind;
+        st.leadName.name = nm.sym;
+        st.leadName.folded = nm.folded;
+    }
+
     // Statements from `from` up to the list's end: the body's (a block end or "sub"), a
     // then-part's ("else" or "end") or an else-part's ("end"). False when it cannot be
     // followed to its end: its last statement is then one the reader goes on from.
@@ -3956,6 +3990,7 @@ struct TGridCalc::SubBuild::Builder {
                     st.fromLines = lines;
                     st.at = at;
                     st.lines = l;
+                    readerLead(st);
                 }
                 st.skipSteps = -1;
                 lines = l;

@@ -248,6 +248,11 @@ struct Stmt {
     // -- lists read skipping near the nesting limit: how deep the reader's reading goes below
     // the statement before it fails at the list (0: not known, the reader's past skipNest)
     int listDeep = 0;
+    // -- statements the reader runs led by a name and its list ("return q(1 / 0,\r\n2)"): the
+    // statement's kind (Reader: none) and that name, which found nowhere, or as a variable no
+    // list can follow, fails before anything after it is read
+    Kind leadKind = Reader;
+    GscName leadName, leadTarget; // (an assignment's target)
 };
 
 struct Body {
