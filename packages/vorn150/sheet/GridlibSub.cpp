@@ -2193,7 +2193,9 @@ struct TGridCalc::SubRun {
             return byReader(st);
         }
         if (st.rangeAfter) [[unlikely]]
-            return st.kind == Stmt::Return ? returnBeforeRange(st, ents) : valueBeforeRange(st, ents);
+            return st.kind != Stmt::Return                        ? valueBeforeRange(st, ents)
+                   : st.x->nodes[std::size_t(st.x->root)].readsEnd ? returnBeforeRange(st, ents)
+                                                                    : returnClearedOperand(st, ents);
         if (st.spanLines && !argsOverLinesBound(st, ents)) [[unlikely]] {
             leadCallUnbound(st, ents);
             leadElementRefused(st, ents);
@@ -3433,6 +3435,32 @@ struct TGridCalc::SubRun {
         returnStep();
         Nest inner(c.nesting);
         valueThenRange(st, ents);
+        c.retval = c.current;
+        c.returning = true;
+        c.exitflag = c.skip = true;
+        return Handed;
+    }
+
+    // "return m + 1" with a range first on a later line: the range, read as the symbol after the
+    // last operand, clears that operand; the operations over it are computed from the empty
+    // value so left, and the call returns what they give
+    [[gnu::noinline]] Flow returnClearedOperand(const Stmt& st, TSymbol** ents)
+    {
+        prologue(st);
+        Nest nest(c.nesting);
+        returnStep();
+        Nest inner(c.nesting);
+        c.line = base + st.lines;
+        {
+            Nest deeper(c.nesting);
+            struct Clears {
+                bool& f;
+                ~Clears() { f = false; }
+            } clears{c.endClears};
+            c.endClears = true;
+            GscValue v = compute(st, ents, st.stmtContext, false, 0);
+            gscFresh(c.current, std::move(v));
+        }
         c.retval = c.current;
         c.returning = true;
         c.exitflag = c.skip = true;
