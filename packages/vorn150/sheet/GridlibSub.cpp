@@ -2140,6 +2140,8 @@ struct TGridCalc::SubRun {
         if (st.rangeLed) [[unlikely]]
             return rangeLed(st);
         if (st.operandBeforeRange && !plainNames(st)) [[unlikely]] {
+            if (const GscName* nm = nowhereBeforeRange(st))
+                undefinedAlone(st, nm->name);
             c.readerOnBody();
             return byReader(st);
         }
@@ -3423,6 +3425,23 @@ struct TGridCalc::SubRun {
                 return false;
         }
         return true;
+    }
+
+    // "return m + nope" with a range first on a later line: the first name found nowhere, every
+    // name before it a plain variable, fails where it is read, the range never read
+    const GscName* nowhereBeforeRange(const Stmt& st) const
+    {
+        if (st.kind != Stmt::Return || !fits(st, 2) || TGridCalc::readsFileHere(*st.x))
+            return nullptr;
+        for (GscName& nm : st.x->names) {
+            const TSymbol* e = c.bindName(nm);
+            if (!e)
+                return c.getvarFolded(nm.name, nm.folded, -1) ? nullptr : &nm;
+            if (e->type != symVariable || e->valtype == symCellInfo || e->valtype == symStrings
+                || e->valtype == symItem)
+                return nullptr;
+        }
+        return nullptr;
     }
 
     // "return m" with a range first on a later line: the value's statement reads its one operand,

@@ -150,6 +150,39 @@ TEST(SkippedReturnBeforeRange, OperationsOverTheClearedOperand)
         runStepSweep(s, "bump");
 }
 
+// a name found nowhere fails where it is read, before the range below is read (a Sub called
+// bare before it is called first); read skipping, nothing of the value is looked up
+TEST(SkippedReturnBeforeRange, ANameFoundNowhere)
+{
+    runLocalAndGlobal({
+        {BUMP "sub f(m As Variant)\r\nreturn m + nope\r\n$[bump(1), 2]\r\nend sub\r\nf(4) & cnt",
+         "", "7行目 : エラー：nope は未定義です"},
+        {BUMP "sub f(m As Variant)\r\nv = 2\r\nreturn v & nope & m\r\n$[1 / 0, 2]\r\nend sub\r\nf(4) & cnt",
+         "", "8行目 : エラー：nope は未定義です"},
+        {BUMP "sub f(m As Variant)\r\nreturn nope + m\r\n$[\r\nend sub\r\nf(4) & cnt",
+         "", "7行目 : エラー：nope は未定義です"},
+        {BUMP "sub f(m As Variant)\r\nfor i = 1 to 2\r\nif i = 2 then\r\nreturn i - nope\r\n$[i, 2, 3]\r\nend\r\nnext\r\nend sub\r\nf(4) & cnt",
+         "", "10行目 : エラー：引数の個数が合いません"},
+        {BUMP "sub f(m As Variant)\r\nreturn m + bump + nope\r\n$[1, 2]\r\nend sub\r\nf(4) & cnt",
+         "", "7行目 : bump：関数呼び出しに'('がありません"},
+    },
+                      "bump");
+    const StepSweep sweeps[] = {
+        {false, BUMP "sub f(m As Variant)\r\nreturn m + nope\r\n$[bump(1), 2]\r\nend sub\r\nf(4) & cnt",
+         "5 6 10 7 7", "", "7行目 : エラー：nope は未定義です", "", "7行目 : エラー：nope は未定義です"},
+        {false, BUMP "sub f(m As Variant)\r\nv = 2\r\nreturn v & nope & m\r\n$[1 / 0, 2]\r\nend sub\r\nf(4) & cnt",
+         "5 6 11 7 8 8", "", "8行目 : エラー：nope は未定義です", "", "8行目 : エラー：nope は未定義です"},
+        {false, BUMP "sub f(m As Variant)\r\nreturn nope + m\r\n$[\r\nend sub\r\nf(4) & cnt",
+         "5 6 10 7 7", "", "7行目 : エラー：nope は未定義です", "", "7行目 : エラー：nope は未定義です"},
+        {false, BUMP "sub f(m As Variant)\r\nfor i = 1 to 2\r\nif i = 2 then\r\nreturn i - nope\r\n$[i, 2, 3]\r\nend\r\nnext\r\nend sub\r\nf(4) & cnt",
+         "5 6 14 7 7 7 8 9 9", "", "10行目 : エラー：引数の個数が合いません", "", "10行目 : エラー：引数の個数が合いません"},
+        {false, BUMP "sub f(m As Variant)\r\nreturn m + bump + nope\r\n$[1, 2]\r\nend sub\r\nf(4) & cnt",
+         "5 6 10 7 7", "", "7行目 : bump：関数呼び出しに'('がありません", "", "7行目 : bump：関数呼び出しに'('がありません"},
+    };
+    for (const StepSweep& s : sweeps)
+        runStepSweep(s, "bump");
+}
+
 // the corners read skipping are as deep as a statement's after the if; run, as deep as a return's
 TEST(SkippedReturnBeforeRange, TheCornersAtTheNestingLimit)
 {
