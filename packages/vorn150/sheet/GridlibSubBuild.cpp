@@ -1204,9 +1204,9 @@ struct TGridCalc::SubBuild::Builder {
         st.skipNames = true;
         return true;
     }
-    // "m + 1": operations of two operands down the right side to a name or literal whose finishing
-    // reads the symbol after it, nothing else read (no call, group, sign or range) and nothing
-    // that can fail over the empty operand a range leaves there
+    // "m + 1", "-m": operations of two operands, signs and nots down the right side to a name or
+    // literal whose finishing reads the symbol after it, nothing else read (no call, group or
+    // range) and nothing that can fail over the empty operand a range leaves there
     bool operationsOverEnd(const GscExpr& x, int at) const
     {
         if (!x.chains.empty() || !x.ranges.empty() || readsLists(x))
@@ -1218,16 +1218,21 @@ struct TGridCalc::SubBuild::Builder {
             p = t.end;
         }
         for (const GscNode& m : x.nodes)
-            if (!(m.op == GscNode::Lit || m.op == GscNode::Var || gscPlainBinary(m.op)) || m.again)
+            if (!(m.op == GscNode::Lit || m.op == GscNode::Var || m.op == GscNode::Neg || m.op == GscNode::Not
+                  || gscPlainBinary(m.op))
+                || m.again)
                 return false;
         int i = x.root;
         for (int k = 0; i >= 0 && std::size_t(i) < x.nodes.size() && k < 4096; ++k) {
             const GscNode& m = x.nodes[std::size_t(i)];
             if (m.readsEnd)
                 return k > 0 && (m.op == GscNode::Lit || m.op == GscNode::Var);
-            if (!gscPlainBinary(m.op))
+            if (m.op == GscNode::Neg || m.op == GscNode::Not)
+                i = m.a; // applied over the emptied operand's number
+            else if (gscPlainBinary(m.op))
+                i = m.b;
+            else
                 return false;
-            i = m.b;
         }
         return false;
     }

@@ -120,6 +120,28 @@ TEST(SkippedReturnBeforeRange, OperationsOverTheClearedOperand)
         {true, 64, 100000, "m = 4\r\nreturn m + 1\r\n$[m, 2]\r\nm / 0",
          "4|double", "", "4|double", ""},
     });
+    // a sign or a not over the emptied operand applies to its number alone
+    runLocalAndGlobal({
+        {"sub f(m As Variant)\r\nreturn -m\r\n$[m, 2]\r\nend sub\r\nf(4) + 1 & f('s')",
+         "1|string", ""},
+        {"sub f(m As Variant)\r\nreturn m + -1\r\n$[m, 2]\r\nend sub\r\nf(4) & f('s') & f(0)",
+         "4s0|string", ""},
+        {"sub f(m As Variant)\r\nreturn not m + 1\r\n$[m, 2]\r\nend sub\r\nf(4) & f(0)",
+         "01|string", ""},
+        {"sub f(m As Variant)\r\nreturn - m + 1\r\n$[m, 2]\r\nend sub\r\nf(4) & f(0)",
+         "-40|string", ""},
+        {"sub f(m As Variant)\r\nreturn m & not 0\r\n$[m, 2]\r\nend sub\r\nf(4) & f('s')",
+         "", "2行目 : 式の構文エラー"},
+        {"sub f(m As Variant)\r\nreturn not m\r\n$[m, 2]\r\nend sub\r\nf(0) = 0",
+         "", "5行目 : f variant に integerは 代入できません"},
+    },
+                      "f");
+    runStepSweep({false, "sub f(m As Variant)\r\nreturn -m\r\n$[m, 2]\r\nend sub\r\nf(4) + 1 & f('s')",
+                  "5 2 2 2 2", "1|string", "", "1|string", ""});
+    runStepSweep({false, "sub f(m As Variant)\r\nreturn m + -1\r\n$[m, 2]\r\nend sub\r\nf(4) & f('s') & f(0)",
+                  "5 2 2 2 2 2 2", "4s0|string", "", "4s0|string", ""});
+    runStepSweep({false, "sub f(m As Variant)\r\nreturn not m + 1\r\n$[m, 2]\r\nend sub\r\nf(4) & f(0)",
+                  "5 2 2 2 2", "01|string", "", "01|string", ""});
     const StepSweep sweeps[] = {
         {false, BUMP "sub f(m As Variant)\r\nv = 2\r\nreturn m + v\r\n$[m, 2]\r\nend sub\r\nf(4) & cnt & f('s') & cnt",
          "5 6 11 7 8 8 7 8 8", "40s0|string", "", "40s0|string", ""},
