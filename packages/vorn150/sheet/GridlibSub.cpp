@@ -2143,6 +2143,8 @@ struct TGridCalc::SubRun {
         if (st.rangeLed) [[unlikely]]
             return rangeLed(st);
         if (st.operandBeforeRange && !plainNames(st)) [[unlikely]] {
+            if (const GscName* nm = nowhereBeforeRange(st))
+                undefinedAlone(st, nm->name);
             c.readerOnBody();
             return byReader(st);
         }
@@ -2198,7 +2200,9 @@ struct TGridCalc::SubRun {
             return byReader(st);
         }
         if (st.rangeAfter) [[unlikely]]
-            return st.kind == Stmt::Return ? returnBeforeRange(st, ents) : valueBeforeRange(st, ents);
+            return st.kind != Stmt::Return                        ? valueBeforeRange(st, ents)
+                   : st.x->nodes[std::size_t(st.x->root)].readsEnd ? returnBeforeRange(st, ents)
+                                                                    : returnClearedOperand(st, ents);
         if (st.spanLines && !argsOverLinesBound(st, ents)) [[unlikely]] {
             leadCallUnbound(st, ents);
             leadCallNowhere(st);
@@ -2598,6 +2602,22 @@ struct TGridCalc::SubRun {
                 ranges = true;
                 continue;
             }
+            if (operandBeforeRange(s)) {
+                // the word passed over, then its value read as a statement of its own, the range
+                // below it read as the symbol ending the value's expression
+                const GscSkip* k = rangeLedNext(list, i) ? operandSkipOf(s, list[i + 1].at) : nullptr;
+                if (!k)
+                    return false;
+                nest = std::max(nest, 4 + k->nest);
+                ranges = true;
+                if (!limitIn(i, steps, 2)) {
+                    stop = i; // met at its value's step, its first symbol read
+                    inside = true;
+                    break;
+                }
+                steps += 2;
+                continue;
+            }
             if (returnsRange(s)) {
                 const GscSkip* k = returnSkipOf(s);
                 if (!k || (s.rangeAfter && !rangeLedNext(list, i)))
@@ -2610,6 +2630,21 @@ struct TGridCalc::SubRun {
                     break;
                 }
                 steps += 2;
+                continue;
+            }
+            if (ifOperandBeforeRange(s)) {
+                // the if, its return's word, then the value after the if ended by the range
+                const GscSkip* k = rangeLedNext(list, i) ? operandSkipOf(s.thenPart[0], list[i + 1].at) : nullptr;
+                if (!k)
+                    return false;
+                nest = std::max(nest, 1 + std::max(s.x->nest, 4 + k->nest)); // its condition as deep as its parse
+                ranges = true;
+                if (!limitIn(i, steps, 3)) {
+                    stop = i; // met at its return's step or its value's
+                    inside = true;
+                    break;
+                }
+                steps += 3;
                 continue;
             }
             if (ifReturnsRange(s)) {
@@ -2717,6 +2752,7 @@ struct TGridCalc::SubRun {
                     && (i == from ? !nested && !holdsRange(s.at, s.lines)
                                   : !(list[i - 1].rangeAfter || list[i - 1].rangeValue || list[i - 1].endRange
                                       || ifBeforeRange(list[i - 1])
+                                      || ifOperandBeforeRange(list[i - 1])
                                       || (ifReturnsRange(list[i - 1]) && list[i - 1].thenPart[0].rangeAfter))))
                     return false; // its range read by a statement not read here
                 const GscSkip* k = rangeSkipOf(s);
@@ -2876,6 +2912,39 @@ struct TGridCalc::SubRun {
                 symbolAt(s.rangeValue->endPos, s.lines);
                 continue;
             }
+            if (ifOperandBeforeRange(s)) {
+                // the if and its return's word read skipping, the return passing over its word
+                // alone; its value is read after the if as a statement of its own
+                const Stmt& r = s.thenPart[0];
+                c.steps += 2;
+                c.ownContext();
+                c.resolved = nullptr;
+                {
+                    Nest stmt(c.nesting), word(c.nesting);
+                    symbolAt(r.retEnd, r.lines);
+                }
+                ++c.steps;
+                if (r.rangeNames) {
+                    c.ownContext();
+                    c.resolved = nullptr;
+                }
+                applySkipped(*r.rangeSkip, 0);
+                Nest stmt(c.nesting), expr(c.nesting);
+                symbolAt(r.x->endPos, r.lines);
+                continue;
+            }
+            if (operandBeforeRange(s)) {
+                const GscSkip& k = *s.rangeSkip;
+                c.steps += 2;
+                if (s.rangeNames) {
+                    c.ownContext();
+                    c.resolved = nullptr;
+                }
+                applySkipped(k, 0); // the value a statement after the word's, no deeper
+                Nest stmt(c.nesting), expr(c.nesting);
+                symbolAt(s.x->endPos, s.lines);
+                continue;
+            }
             const bool onLine = ifReturnsRange(s);
             const Stmt& r = onLine ? s.thenPart[0] : s; // the return
             const bool returned = onLine || returnsRange(s);
@@ -2999,7 +3068,7 @@ struct TGridCalc::SubRun {
     void limitInside(const Stmt& s, const char* fails)
     {
         ++c.steps;
-        if (ifReturnsRange(s)) {
+        if (ifReturnsRange(s) || ifOperandBeforeRange(s)) {
             // the if's step; the return's word next, and if that is read, its range
             const Stmt& ret = s.thenPart[0];
             c.ownContext();
@@ -3123,6 +3192,38 @@ struct TGridCalc::SubRun {
     static bool returnsRange(const Stmt& s)
     {
         return s.kind == Stmt::Return && s.hooked && !s.bare && s.x && !s.x->ranges.empty();
+    }
+
+    // "return m" with a range first on a later line, read skipping
+    static bool operandBeforeRange(const Stmt& s)
+    {
+        return s.kind == Stmt::Return && s.operandBeforeRange && s.rangeAfter && !s.hooked && !s.bare && s.x
+            && s.x->ranges.empty() && s.x->spanLines == 0;
+    }
+
+    // "if cond then return m" on its line, a range first on a later one, read skipping
+    static bool ifOperandBeforeRange(const Stmt& s)
+    {
+        return s.kind == Stmt::If && !s.block && !s.hasElse && !s.noThen && !s.elseValue && !s.valueNested
+            && s.valueAfter.size() == 1 && s.thenPart.size() == 1 && operandBeforeRange(s.thenPart[0]) && s.x
+            && s.x->ranges.empty() && s.x->chains.empty() && !readsLists(*s.x);
+    }
+
+    // its value read skipping as a value statement ended by the range at rangeAt
+    const GscSkip* operandSkipOf(const Stmt& s, int rangeAt)
+    {
+        Stmt v;
+        v.kind = Stmt::Expr;
+        v.rangeAfter = true;
+        v.at = s.retEnd;
+        v.lines = s.lines;
+        v.x = s.x;
+        v.nextAt = rangeAt;
+        v.rangeSkip = s.rangeSkip;
+        const GscSkip* k = rangeSkipOf(v);
+        s.rangeSkip = v.rangeSkip;
+        s.rangeNames = v.rangeNames;
+        return k;
     }
 
     // the statement after list[i] is led by the range ending list[i]'s value, read with it
@@ -3332,6 +3433,23 @@ struct TGridCalc::SubRun {
         return true;
     }
 
+    // "return m + nope" with a range first on a later line: the first name found nowhere, every
+    // name before it a plain variable, fails where it is read, the range never read
+    const GscName* nowhereBeforeRange(const Stmt& st) const
+    {
+        if (st.kind != Stmt::Return || !fits(st, 2) || TGridCalc::readsFileHere(*st.x))
+            return nullptr;
+        for (GscName& nm : st.x->names) {
+            const TSymbol* e = c.bindName(nm);
+            if (!e)
+                return c.getvarFolded(nm.name, nm.folded, -1) ? nullptr : &nm;
+            if (e->type != symVariable || e->valtype == symCellInfo || e->valtype == symStrings
+                || e->valtype == symItem)
+                return nullptr;
+        }
+        return nullptr;
+    }
+
     // "return m" with a range first on a later line: the value's statement reads its one operand,
     // then the range, corners and all, as the symbol after it, which clears what it held: the
     // call returns that. The reader reads the rest from the range on, skipping.
@@ -3342,6 +3460,32 @@ struct TGridCalc::SubRun {
         returnStep();
         Nest inner(c.nesting);
         valueThenRange(st, ents);
+        c.retval = c.current;
+        c.returning = true;
+        c.exitflag = c.skip = true;
+        return Handed;
+    }
+
+    // "return m + 1" with a range first on a later line: the range, read as the symbol after the
+    // last operand, clears that operand; the operations over it are computed from the empty
+    // value so left, and the call returns what they give
+    [[gnu::noinline]] Flow returnClearedOperand(const Stmt& st, TSymbol** ents)
+    {
+        prologue(st);
+        Nest nest(c.nesting);
+        returnStep();
+        Nest inner(c.nesting);
+        c.line = base + st.lines;
+        {
+            Nest deeper(c.nesting);
+            struct Clears {
+                bool& f;
+                ~Clears() { f = false; }
+            } clears{c.endClears};
+            c.endClears = true;
+            GscValue v = compute(st, ents, st.stmtContext, false, 0);
+            gscFresh(c.current, std::move(v));
+        }
         c.retval = c.current;
         c.returning = true;
         c.exitflag = c.skip = true;

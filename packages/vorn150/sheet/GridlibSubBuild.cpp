@@ -1188,7 +1188,7 @@ struct TGridCalc::SubBuild::Builder {
         int nx = x.endPos, nxLines = 0;
         skipLines(nx, nxLines);
         if (nxLines == 0 || x.spanLines != 0 || !x.calls.empty()
-            || !x.nodes[std::size_t(x.root)].readsEnd) {
+            || !(x.nodes[std::size_t(x.root)].readsEnd || operationsOverEnd(x, at))) {
             st.x = nullptr;
             st.lastName = -1;
             st.stmtContext = false;
@@ -1203,6 +1203,38 @@ struct TGridCalc::SubBuild::Builder {
         st.skipNest = 2 + x.nest + 2;
         st.skipNames = true;
         return true;
+    }
+    // "m + 1", "-m": operations of two operands, signs and nots down the right side to a name or
+    // literal whose finishing reads the symbol after it, nothing else read (no call, group or
+    // range) and nothing that can fail over the empty operand a range leaves there
+    bool operationsOverEnd(const GscExpr& x, int at) const
+    {
+        if (!x.chains.empty() || !x.ranges.empty() || readsLists(x))
+            return false;
+        for (int p = at; p < x.endPos;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p || (t.type == stDelimiter && t.sym == QLatin1String("(")))
+                return false;
+            p = t.end;
+        }
+        for (const GscNode& m : x.nodes)
+            if (!(m.op == GscNode::Lit || m.op == GscNode::Var || m.op == GscNode::Neg || m.op == GscNode::Not
+                  || gscPlainBinary(m.op))
+                || m.again)
+                return false;
+        int i = x.root;
+        for (int k = 0; i >= 0 && std::size_t(i) < x.nodes.size() && k < 4096; ++k) {
+            const GscNode& m = x.nodes[std::size_t(i)];
+            if (m.readsEnd)
+                return k > 0 && (m.op == GscNode::Lit || m.op == GscNode::Var);
+            if (m.op == GscNode::Neg || m.op == GscNode::Not)
+                i = m.a; // applied over the emptied operand's number
+            else if (gscPlainBinary(m.op))
+                i = m.b;
+            else
+                return false;
+        }
+        return false;
     }
     // The symbol after the value is read as its last operand finishes; the reader computes
     // what is left of it after that symbol, from the value the symbol's reading leaves (a
