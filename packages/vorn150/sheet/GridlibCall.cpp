@@ -891,7 +891,8 @@ static int opensOperand(const QString& text, int end, const QString& name, const
 // then meets the "(" where the group's ")" should stand, so failing at the call itself leaves
 // the same. An operator that may fail, a sign or a not above it inside the group (or where it
 // cannot be told whether the group holds it) is left to the reader.
-static bool endsGroup(const GscExpr& x, std::size_t call, const QString& text, int end)
+static bool endsGroup(const GscExpr& x, std::size_t call, const QString& text, int end,
+                      GscNode::Op* divides = nullptr)
 {
     auto blank = [&](int p) { return text.at(p) == QLatin1Char(' ') || text.at(p) == QLatin1Char('\t'); };
     auto wordChar = [&](int p) { return text.at(p).isLetterOrNumber() || text.at(p) == QLatin1Char('_'); };
@@ -958,6 +959,17 @@ static bool endsGroup(const GscExpr& x, std::size_t call, const QString& text, i
         const GscNode& pn = x.nodes[std::size_t(parent)];
         if (pn.b != i || pn.a == i)
             return pn.op != GscNode::Neg && pn.op != GscNode::Not && pn.op != GscNode::Held && pn.op != GscNode::Again;
+        // the call itself the divisor: the division is computed with its value alone. Any
+        // division higher up divides by more than the call, and an and, or, xor or "=" fails
+        // at nothing
+        const bool divide = pn.op == GscNode::Div || pn.op == GscNode::IDiv || pn.op == GscNode::Mod;
+        const bool plain = pn.op == GscNode::And || pn.op == GscNode::Or || pn.op == GscNode::Xor || pn.op == GscNode::Eq;
+        if (divides && !pn.again && ((divide && i == node) || plain)) {
+            if (divide)
+                *divides = pn.op;
+            i = parent;
+            continue;
+        }
         if (!gscSpineOp(pn.op) || pn.again)
             return false;
         i = parent;
@@ -1081,6 +1093,7 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries, bool unboundOk)
             c0.emptyArgOf = wholeEmptyArgumentOf(x, i);
             c0.emptyArgLast = c0.emptyArgGroup = false;
             c0.emptyArgCorner = 0;
+            c0.emptyArgDivides = GscNode::Lit;
             if (c0.emptyArgOf < 0) {
                 c0.emptyArgOf = lastEmptyOperandOf(x, i);
                 c0.emptyArgLast = c0.emptyArgOf >= 0;
@@ -1100,7 +1113,7 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries, bool unboundOk)
                     const GscCall* around = std::size_t(c0.emptyArgOf) < x.calls.size() ? &x.calls[std::size_t(c0.emptyArgOf)] : nullptr;
                     const int in = opensOperand(text, c0.end, c0.name.name, around ? around->name.name : QString(), x.firstEnd);
                     c0.emptyArgGroup = in == 2 || in == 3;
-                    if (in == 0 && endsGroup(x, i, text, c0.end)) {
+                    if (in == 0 && endsGroup(x, i, text, c0.end, &c0.emptyArgDivides)) {
                         c0.emptyArgGroup = true;
                         c0.emptyArgOf = int(x.calls.size()); // the group's, once its operators are computed
                     } else if (in == 0 || (in == 1 && !(around && around->depth + 1 == c0.depth)))
@@ -3091,8 +3104,11 @@ GscValue TGridCalc::emptyArgNode(const GscExpr& x, int node, TSymbol* const* ent
         emptyArgOpen = &x.calls[std::size_t(cl.emptyArgOf)];
         return r;
     }
-    if ((!current.owner || current.owner->classname.isEmpty()) && cl.emptyArgGroup)
+    if ((!current.owner || current.owner->classname.isEmpty()) && cl.emptyArgGroup) {
+        if (cl.emptyArgDivides != GscNode::Lit && gscZeroDivisor(cl.emptyArgDivides, r))
+            divideByZero(x, node, entries, r);
         error(QStringLiteral("')'がありません")); // the group's
+    }
     if ((!current.owner || current.owner->classname.isEmpty()) && cl.emptyArgCorner > 0)
         error(cl.emptyArgCorner == 2 || cl.emptyArgCorner == 4 ? QStringLiteral("エラー：']'がありません")
                                                                 : QStringLiteral("エラー：引数の個数が合いません"));

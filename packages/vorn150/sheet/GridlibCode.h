@@ -173,6 +173,9 @@ struct GscCall {
     // last in a range's corner (emptyArgOf then past the calls): the corners read so far, the
     // reader failing at the "(" where the next "," or the "]" should stand
     int emptyArgCorner = 0;
+    // first in a group the division above it ends ("(1 / z0())"): a zero value fails there
+    // before the group's ")" is missed
+    GscNode::Op emptyArgDivides = GscNode::Lit;
     // -- values over line ends holding calls: line ends read before it in the value (-1: some
     // inside its arguments), and those after it to the value's end, set where the value is
     // computed on its last line (gscParseSpanCallExpr): the call runs on its own line
