@@ -821,9 +821,7 @@ static bool closesArgument(const QString& text, int end, int callEnd)
 static int firstEmptyOperandOf(const GscExpr& x, std::size_t call)
 {
     const GscCall& c = x.calls[call];
-    // a range's corners are read apart by the reader: a "," there is no argument's
-    if (!c.args.empty() || c.listed || int(call) == x.indexedCall || c.depth < 2 || c.end < 2 || x.spanLines != 0
-        || !x.ranges.empty())
+    if (!c.args.empty() || c.listed || int(call) == x.indexedCall || c.depth < 2 || c.end < 2 || x.spanLines != 0)
         return -1;
     // the calls are kept in the order they close: the first one less deep is the one around it
     // (each group a level deeper)
@@ -978,7 +976,7 @@ static bool endsGroup(const GscExpr& x, std::size_t call, const QString& text, i
 
 // The corners of a range read up to the one the call at index call ends ("$[1, g()]", "$[1, 2 +
 // g(), 3, 4]"), its value under operators failing at nothing or a sign, all on one line; else 0.
-static int endsCorner(const GscExpr& x, std::size_t call, const QString& text, int end)
+static int endsCorner(const GscExpr& x, std::size_t call, const QString& text, int end, GscNode::Op* divides = nullptr)
 {
     if (x.spanLines != 0 || x.ranges.empty())
         return 0;
@@ -1003,12 +1001,34 @@ static int endsCorner(const GscExpr& x, std::size_t call, const QString& text, i
         if (parent < 0)
             return 0;
         const GscNode& pn = x.nodes[std::size_t(parent)];
-        const bool spine = pn.b == i && pn.a != i && gscSpineOp(pn.op) && !pn.again;
+        // the call itself the divisor, or an and, or, xor or "=": computed as in a group
+        const bool right = pn.b == i && pn.a != i && !pn.again;
+        const bool divide = pn.op == GscNode::Div || pn.op == GscNode::IDiv || pn.op == GscNode::Mod;
+        const bool plain = pn.op == GscNode::And || pn.op == GscNode::Or || pn.op == GscNode::Xor || pn.op == GscNode::Eq;
+        if (divides && right && ((divide && x.nodes[std::size_t(i)].op == GscNode::Call) || plain)) {
+            if (divide)
+                *divides = pn.op;
+            i = parent;
+            continue;
+        }
+        const bool spine = right && gscSpineOp(pn.op);
         if (!spine && !(pn.op == GscNode::Neg && pn.a == i && !pn.again))
             return 0;
         i = parent;
     }
     return 0;
+}
+
+// Where the "(" of the empty list ending at end stands, blanks inside it passed over ("g( )");
+// -1 where no such list ends there.
+static int emptyListOpen(const QString& text, int end)
+{
+    if (end < 2 || end > text.size() || text.at(end - 1) != QLatin1Char(')'))
+        return -1;
+    int p = end - 2;
+    while (p >= 0 && (text.at(p) == QLatin1Char(' ') || text.at(p) == QLatin1Char('\t')))
+        --p;
+    return p >= 0 && text.at(p) == QLatin1Char('(') ? p : -1;
 }
 
 bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries, bool unboundOk)
@@ -1116,17 +1136,17 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries, bool unboundOk)
                     if (in == 0 && endsGroup(x, i, text, c0.end, &c0.emptyArgDivides)) {
                         c0.emptyArgGroup = true;
                         c0.emptyArgOf = int(x.calls.size()); // the group's, once its operators are computed
-                    } else if (in == 0 || (in == 1 && !(around && around->depth + 1 == c0.depth)))
-                        c0.emptyArgOf = -1;
+                    } else if (in == 0 || (in == 1 && (!x.ranges.empty() || !(around && around->depth + 1 == c0.depth))))
+                        c0.emptyArgOf = -1; // a range's corners are read apart by the reader: a "," there is no argument's
                     else if (in == 2 || in == 3)
                         c0.emptyArgOf = int(x.calls.size()); // the group's, whatever call is around it
                 }
             }
             if (c0.emptyArgOf < 0 && !x.ranges.empty() && !c0.listed && int(i) != x.indexedCall && c0.args.empty()) {
+                c0.emptyArgDivides = GscNode::Lit;
                 readerOnBody(); // the "()" is found in the body's text
-                if (c0.end <= text.size() && c0.end >= 2 && text.at(c0.end - 2) == QLatin1Char('(')
-                    && text.at(c0.end - 1) == QLatin1Char(')'))
-                    c0.emptyArgCorner = endsCorner(x, i, text, c0.end);
+                if (emptyListOpen(text, c0.end) >= 0)
+                    c0.emptyArgCorner = endsCorner(x, i, text, c0.end, &c0.emptyArgDivides);
                 if (c0.emptyArgCorner > 0)
                     c0.emptyArgOf = int(x.calls.size()); // the range's
             }
@@ -3109,13 +3129,17 @@ GscValue TGridCalc::emptyArgNode(const GscExpr& x, int node, TSymbol* const* ent
             divideByZero(x, node, entries, r);
         error(QStringLiteral("')'がありません")); // the group's
     }
-    if ((!current.owner || current.owner->classname.isEmpty()) && cl.emptyArgCorner > 0)
+    if ((!current.owner || current.owner->classname.isEmpty()) && cl.emptyArgCorner > 0) {
+        if (cl.emptyArgDivides != GscNode::Lit && gscZeroDivisor(cl.emptyArgDivides, r))
+            divideByZero(x, node, entries, r);
         error(cl.emptyArgCorner == 2 || cl.emptyArgCorner == 4 ? QStringLiteral("エラー：']'がありません")
                                                                 : QStringLiteral("エラー：引数の個数が合いません"));
+    }
     if (!current.owner || current.owner->classname.isEmpty())
         error(l("%s：関数呼び出しに')'がありません", entries[x.names.size() + std::size_t(cl.emptyArgOf)]->name));
     // a value of a class: its class member takes the "()", read from the name's end on
-    const int nameEnd = cl.end - 2;
+    const int open = emptyListOpen(text, cl.end);
+    const int nameEnd = open >= 0 ? open : cl.end - 2;
     pos = nameEnd;
     symbol = cl.name.name;
     symtype = stName;
