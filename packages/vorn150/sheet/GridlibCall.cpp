@@ -890,7 +890,7 @@ static int opensOperand(const QString& text, int end, const QString& name, const
 // the same. An operator that may fail, a sign or a not above it inside the group (or where it
 // cannot be told whether the group holds it) is left to the reader.
 static bool endsGroup(const GscExpr& x, std::size_t call, const QString& text, int end,
-                      GscNode::Op* divides = nullptr)
+                      GscNode::Op* divides = nullptr, bool* negated = nullptr)
 {
     auto blank = [&](int p) { return text.at(p) == QLatin1Char(' ') || text.at(p) == QLatin1Char('\t'); };
     auto wordChar = [&](int p) { return text.at(p).isLetterOrNumber() || text.at(p) == QLatin1Char('_'); };
@@ -947,6 +947,7 @@ static bool endsGroup(const GscExpr& x, std::size_t call, const QString& text, i
         return false;
     // up the right operands: the group's top is among them, its parent (if any) holding it on
     // the left or as an argument
+    int signed_ = -1;
     for (int i = node;;) {
         int parent = -1;
         for (std::size_t n = 0; n < x.nodes.size() && parent < 0; ++n)
@@ -955,16 +956,26 @@ static bool endsGroup(const GscExpr& x, std::size_t call, const QString& text, i
         if (parent < 0)
             return true;
         const GscNode& pn = x.nodes[std::size_t(parent)];
+        // a sign or a not on the way up fails at nothing (two in a row never parse)
+        const bool unary = (pn.op == GscNode::Neg || pn.op == GscNode::Not) && pn.a == i && pn.b < 0 && !pn.again;
+        if (divides && negated && unary) {
+            if (pn.op == GscNode::Neg && i == node)
+                signed_ = parent;
+            i = parent;
+            continue;
+        }
         if (pn.b != i || pn.a == i)
             return pn.op != GscNode::Neg && pn.op != GscNode::Not && pn.op != GscNode::Held && pn.op != GscNode::Again;
-        // the call itself the divisor: the division is computed with its value alone. Any
-        // division higher up divides by more than the call, and an and, or, xor or "=" fails
-        // at nothing
+        // the call itself the divisor, or under one sign: the division is computed with its
+        // value alone. Any division higher up divides by more than the call, and an and, or,
+        // xor or "=" fails at nothing
         const bool divide = pn.op == GscNode::Div || pn.op == GscNode::IDiv || pn.op == GscNode::Mod;
         const bool plain = pn.op == GscNode::And || pn.op == GscNode::Or || pn.op == GscNode::Xor || pn.op == GscNode::Eq;
-        if (divides && !pn.again && ((divide && i == node) || plain)) {
-            if (divide)
+        if (divides && !pn.again && ((divide && (i == node || (negated && i == signed_))) || plain)) {
+            if (divide) {
                 *divides = pn.op;
+                *negated = i != node;
+            }
             i = parent;
             continue;
         }
@@ -976,7 +987,8 @@ static bool endsGroup(const GscExpr& x, std::size_t call, const QString& text, i
 
 // The corners of a range read up to the one the call at index call ends ("$[1, g()]", "$[1, 2 +
 // g(), 3, 4]"), its value under operators failing at nothing or a sign, all on one line; else 0.
-static int endsCorner(const GscExpr& x, std::size_t call, const QString& text, int end, GscNode::Op* divides = nullptr)
+static int endsCorner(const GscExpr& x, std::size_t call, const QString& text, int end, GscNode::Op* divides = nullptr,
+                      bool* negated = nullptr)
 {
     if (x.spanLines != 0 || x.ranges.empty())
         return 0;
@@ -1001,13 +1013,24 @@ static int endsCorner(const GscExpr& x, std::size_t call, const QString& text, i
         if (parent < 0)
             return 0;
         const GscNode& pn = x.nodes[std::size_t(parent)];
-        // the call itself the divisor, or an and, or, xor or "=": computed as in a group
+        // the call itself the divisor (or under one sign), an and, or, xor, "=" or not: computed
+        // as in a group
         const bool right = pn.b == i && pn.a != i && !pn.again;
         const bool divide = pn.op == GscNode::Div || pn.op == GscNode::IDiv || pn.op == GscNode::Mod;
         const bool plain = pn.op == GscNode::And || pn.op == GscNode::Or || pn.op == GscNode::Xor || pn.op == GscNode::Eq;
-        if (divides && right && ((divide && x.nodes[std::size_t(i)].op == GscNode::Call) || plain)) {
-            if (divide)
+        const GscNode& in = x.nodes[std::size_t(i)];
+        const bool direct = in.op == GscNode::Call
+                            || (negated && in.op == GscNode::Neg && x.nodes[std::size_t(in.a)].op == GscNode::Call);
+        if (divides && right && ((divide && direct) || plain)) {
+            if (divide) {
                 *divides = pn.op;
+                if (negated)
+                    *negated = in.op == GscNode::Neg;
+            }
+            i = parent;
+            continue;
+        }
+        if (divides && negated && pn.op == GscNode::Not && pn.a == i && pn.b < 0 && !pn.again) {
             i = parent;
             continue;
         }
@@ -1114,6 +1137,7 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries, bool unboundOk)
             c0.emptyArgLast = c0.emptyArgGroup = false;
             c0.emptyArgCorner = 0;
             c0.emptyArgDivides = GscNode::Lit;
+            c0.emptyArgNegated = false;
             if (c0.emptyArgOf < 0) {
                 c0.emptyArgOf = lastEmptyOperandOf(x, i);
                 c0.emptyArgLast = c0.emptyArgOf >= 0;
@@ -1133,7 +1157,7 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries, bool unboundOk)
                     const GscCall* around = std::size_t(c0.emptyArgOf) < x.calls.size() ? &x.calls[std::size_t(c0.emptyArgOf)] : nullptr;
                     const int in = opensOperand(text, c0.end, c0.name.name, around ? around->name.name : QString(), x.firstEnd);
                     c0.emptyArgGroup = in == 2 || in == 3;
-                    if (in == 0 && endsGroup(x, i, text, c0.end, &c0.emptyArgDivides)) {
+                    if (in == 0 && endsGroup(x, i, text, c0.end, &c0.emptyArgDivides, &c0.emptyArgNegated)) {
                         c0.emptyArgGroup = true;
                         c0.emptyArgOf = int(x.calls.size()); // the group's, once its operators are computed
                     } else if (in == 0 || (in == 1 && (!x.ranges.empty() || !(around && around->depth + 1 == c0.depth))))
@@ -1144,9 +1168,10 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries, bool unboundOk)
             }
             if (c0.emptyArgOf < 0 && !x.ranges.empty() && !c0.listed && int(i) != x.indexedCall && c0.args.empty()) {
                 c0.emptyArgDivides = GscNode::Lit;
+                c0.emptyArgNegated = false;
                 readerOnBody(); // the "()" is found in the body's text
                 if (emptyListOpen(text, c0.end) >= 0)
-                    c0.emptyArgCorner = endsCorner(x, i, text, c0.end, &c0.emptyArgDivides);
+                    c0.emptyArgCorner = endsCorner(x, i, text, c0.end, &c0.emptyArgDivides, &c0.emptyArgNegated);
                 if (c0.emptyArgCorner > 0)
                     c0.emptyArgOf = int(x.calls.size()); // the range's
             }
@@ -3124,17 +3149,19 @@ GscValue TGridCalc::emptyArgNode(const GscExpr& x, int node, TSymbol* const* ent
         emptyArgOpen = &x.calls[std::size_t(cl.emptyArgOf)];
         return r;
     }
-    if ((!current.owner || current.owner->classname.isEmpty()) && cl.emptyArgGroup) {
-        if (cl.emptyArgDivides != GscNode::Lit && gscZeroDivisor(cl.emptyArgDivides, r))
-            divideByZero(x, node, entries, r);
-        error(QStringLiteral("')'がありません")); // the group's
+    if ((!current.owner || current.owner->classname.isEmpty()) && (cl.emptyArgGroup || cl.emptyArgCorner > 0)
+        && cl.emptyArgDivides != GscNode::Lit) {
+        GscValue R = r;
+        if (cl.emptyArgNegated)
+            R.value *= -1;
+        if (gscZeroDivisor(cl.emptyArgDivides, R))
+            divideByZero(x, node, entries, R);
     }
-    if ((!current.owner || current.owner->classname.isEmpty()) && cl.emptyArgCorner > 0) {
-        if (cl.emptyArgDivides != GscNode::Lit && gscZeroDivisor(cl.emptyArgDivides, r))
-            divideByZero(x, node, entries, r);
+    if ((!current.owner || current.owner->classname.isEmpty()) && cl.emptyArgGroup)
+        error(QStringLiteral("')'がありません")); // the group's
+    if ((!current.owner || current.owner->classname.isEmpty()) && cl.emptyArgCorner > 0)
         error(cl.emptyArgCorner == 2 || cl.emptyArgCorner == 4 ? QStringLiteral("エラー：']'がありません")
                                                                 : QStringLiteral("エラー：引数の個数が合いません"));
-    }
     if (!current.owner || current.owner->classname.isEmpty())
         error(l("%s：関数呼び出しに')'がありません", entries[x.names.size() + std::size_t(cl.emptyArgOf)]->name));
     // a value of a class: its class member takes the "()", read from the name's end on

@@ -176,6 +176,7 @@ struct GscCall {
     // first in a group the division above it ends ("(1 / z0())"): a zero value fails there
     // before the group's ")" is missed
     GscNode::Op emptyArgDivides = GscNode::Lit;
+    bool emptyArgNegated = false; // that divisor under a sign ("(1 / -z0())")
     // -- values over line ends holding calls: line ends read before it in the value (-1: some
     // inside its arguments), and those after it to the value's end, set where the value is
     // computed on its last line (gscParseSpanCallExpr): the call runs on its own line

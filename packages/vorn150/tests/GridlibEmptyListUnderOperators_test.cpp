@@ -90,6 +90,58 @@ const std::vector<TwoRunCase> kUnderOperators = {
          "0|integer", "", "", "2行目 : Sub：g は定義済です "},
 };
 
+// a sign or a not on the call, a division above that sign, in a group or a range's corner
+const std::vector<TwoRunCase> kUnderSigns = {
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub e()\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nz = (1 / -z0())",
+         "", "21行目 : ゼロ除算エラー", "", "21行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub e()\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nz = (1 / -z0())",
+         "", "21行目 : ゼロ除算エラー", "", "2行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub e()\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nz = (1 / -g())",
+         "", "21行目 : ')'がありません", "", "21行目 : ')'がありません"},
+        {true, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub e()\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nz = (1 / -g())",
+         "", "21行目 : ')'がありません", "", "2行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub e()\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nz = (1 - - g())",
+         "", "21行目 : ')'がありません", "", "21行目 : ')'がありません"},
+        {true, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub e()\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nz = (1 - - g())",
+         "", "21行目 : ')'がありません", "", "2行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub e()\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nz = (1 and not g())",
+         "", "21行目 : ')'がありません", "", "21行目 : ')'がありません"},
+        {true, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub e()\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nz = (1 and not g())",
+         "", "21行目 : ')'がありません", "", "2行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub e()\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nz = (1 * - cs())\r\nz & '|' & c",
+         "0|1|string", "", "0|1|string", ""},
+        {true, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub e()\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nz = (1 * - cs())\r\nz & '|' & c",
+         "0|1|string", "", "", "2行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub e()\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nz = (1 \\ -cs())",
+         "", "21行目 : ゼロ除算エラー", "", "21行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub e()\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nz = (1 \\ -cs())",
+         "", "21行目 : ゼロ除算エラー", "", "2行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub e()\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nz = -(1 + g())",
+         "", "21行目 : ')'がありません", "", "21行目 : ')'がありません"},
+        {true, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub e()\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nz = -(1 + g())",
+         "", "21行目 : ')'がありません", "", "2行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub e()\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nz = (2 mod - t())",
+         "", "21行目 : ゼロ除算エラー", "", "21行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub e()\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nz = (2 mod - t())",
+         "", "21行目 : ゼロ除算エラー", "", "2行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub e()\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nx = $[1, 1 / -z0()]",
+         "", "21行目 : ゼロ除算エラー", "", "21行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub e()\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nx = $[1, 1 / -z0()]",
+         "", "21行目 : ゼロ除算エラー", "", "2行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub e()\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nx = $[not g(), 1]",
+         "", "21行目 : エラー：引数の個数が合いません", "", "21行目 : エラー：引数の個数が合いません"},
+        {true, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub e()\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nx = $[not g(), 1]",
+         "", "21行目 : エラー：引数の個数が合いません", "", "2行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub e()\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nx = $[1, 1 mod -g()]",
+         "", "21行目 : エラー：']'がありません", "", "21行目 : エラー：']'がありません"},
+        {true, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub e()\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nx = $[1, 1 mod -g()]",
+         "", "21行目 : エラー：']'がありません", "", "2行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub e()\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nx = $[1, 1 and not z0()]",
+         "", "21行目 : エラー：']'がありません", "", "21行目 : エラー：']'がありません"},
+        {true, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub e()\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nx = $[1, 1 and not z0()]",
+         "", "21行目 : エラー：']'がありません", "", "2行目 : Sub：g は定義済です "},
+};
+
 const std::vector<StepSweep> kUnderOperatorSteps = {
         {false, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub cs()\r\nc = c + 1\r\nreturn COLSTRINGS(1)\r\nend sub\r\nsub z0()\r\nreturn 0\r\nend sub\r\nsub t()\r\nreturn 'ab'\r\nend sub\r\nsub e()\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nfor i = 1 to 2\r\nz = (i / cs())\r\nnext\r\nz = h((z \\ z0()), 1)",
          "2 6 10 13 16 18 21 21 21 22 7 8 8", "", "22行目 : ゼロ除算エラー", "", "22行目 : ゼロ除算エラー"},
@@ -102,6 +154,11 @@ const std::vector<StepSweep> kUnderOperatorSteps = {
 TEST(EmptyListUnderOperators, Groups)
 {
     runTwoRunCases(kUnderOperators);
+}
+
+TEST(EmptyListUnderOperators, Signs)
+{
+    runTwoRunCases(kUnderSigns);
 }
 
 TEST(EmptyListUnderOperators, StepLimits)
