@@ -890,7 +890,7 @@ static int opensOperand(const QString& text, int end, const QString& name, const
 // the same. An operator that may fail, a sign or a not above it inside the group (or where it
 // cannot be told whether the group holds it) is left to the reader.
 static bool endsGroup(const GscExpr& x, std::size_t call, const QString& text, int end,
-                      GscNode::Op* divides = nullptr, bool* negated = nullptr)
+                      GscNode::Op* divides = nullptr, bool* negated = nullptr, GscUnit* u = nullptr)
 {
     auto blank = [&](int p) { return text.at(p) == QLatin1Char(' ') || text.at(p) == QLatin1Char('\t'); };
     auto wordChar = [&](int p) { return text.at(p).isLetterOrNumber() || text.at(p) == QLatin1Char('_'); };
@@ -979,8 +979,12 @@ static bool endsGroup(const GscExpr& x, std::size_t call, const QString& text, i
             i = parent;
             continue;
         }
-        if (!gscSpineOp(pn.op) || pn.again)
-            return false;
+        // an operator whose left operand ends before the group's "(" is outside it: the group
+        // fails before it is computed
+        if (!gscSpineOp(pn.op) || pn.again) {
+            const int leftEnd = divides && u && !pn.again ? gscNodeEnd(*u, x, pn.a) : -1;
+            return leftEnd >= 0 && leftEnd <= p;
+        }
         i = parent;
     }
 }
@@ -1157,7 +1161,7 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries, bool unboundOk)
                     const GscCall* around = std::size_t(c0.emptyArgOf) < x.calls.size() ? &x.calls[std::size_t(c0.emptyArgOf)] : nullptr;
                     const int in = opensOperand(text, c0.end, c0.name.name, around ? around->name.name : QString(), x.firstEnd);
                     c0.emptyArgGroup = in == 2 || in == 3;
-                    if (in == 0 && endsGroup(x, i, text, c0.end, &c0.emptyArgDivides, &c0.emptyArgNegated)) {
+                    if (in == 0 && endsGroup(x, i, text, c0.end, &c0.emptyArgDivides, &c0.emptyArgNegated, &unit())) {
                         c0.emptyArgGroup = true;
                         c0.emptyArgOf = int(x.calls.size()); // the group's, once its operators are computed
                     } else if (in == 0 || (in == 1 && (!x.ranges.empty() || !(around && around->depth + 1 == c0.depth))))
