@@ -888,7 +888,10 @@ static int opensOperand(const QString& text, int end, const QString& name, const
 // g())", "(a & b * g())") whose operators above it fail at nothing: the reader computes them and
 // then meets the "(" where the group's ")" should stand, so failing at the call itself leaves
 // the same. An operator that may fail, a sign or a not above it inside the group (or where it
-// cannot be told whether the group holds it) is left to the reader.
+// cannot be told whether the group holds it) is left to the reader. Given divides and negated,
+// signs, nots, ands, ors, xors and "=" fail at nothing, and a division the call (or the call
+// under a sign) is the divisor of is kept to be computed first; operators outside the group,
+// never computed, fail at nothing either.
 static bool endsGroup(const GscExpr& x, std::size_t call, const QString& text, int end,
                       GscNode::Op* divides = nullptr, bool* negated = nullptr, GscUnit* u = nullptr)
 {

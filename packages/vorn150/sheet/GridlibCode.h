@@ -173,8 +173,8 @@ struct GscCall {
     // last in a range's corner (emptyArgOf then past the calls): the corners read so far, the
     // reader failing at the "(" where the next "," or the "]" should stand
     int emptyArgCorner = 0;
-    // first in a group the division above it ends ("(1 / z0())"): a zero value fails there
-    // before the group's ")" is missed
+    // last in a group or a corner as the divisor of a division there ("(1 / z0())"): a zero
+    // value fails at the division before the ")" or the corner is found missing
     GscNode::Op emptyArgDivides = GscNode::Lit;
     bool emptyArgNegated = false; // that divisor under a sign ("(1 / -z0())")
     // -- values over line ends holding calls: line ends read before it in the value (-1: some
