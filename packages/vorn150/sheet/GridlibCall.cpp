@@ -821,9 +821,7 @@ static bool closesArgument(const QString& text, int end, int callEnd)
 static int firstEmptyOperandOf(const GscExpr& x, std::size_t call)
 {
     const GscCall& c = x.calls[call];
-    // a range's corners are read apart by the reader: a "," there is no argument's
-    if (!c.args.empty() || c.listed || int(call) == x.indexedCall || c.depth < 2 || c.end < 2 || x.spanLines != 0
-        || !x.ranges.empty())
+    if (!c.args.empty() || c.listed || int(call) == x.indexedCall || c.depth < 2 || c.end < 2 || x.spanLines != 0)
         return -1;
     // the calls are kept in the order they close: the first one less deep is the one around it
     // (each group a level deeper)
@@ -890,8 +888,12 @@ static int opensOperand(const QString& text, int end, const QString& name, const
 // g())", "(a & b * g())") whose operators above it fail at nothing: the reader computes them and
 // then meets the "(" where the group's ")" should stand, so failing at the call itself leaves
 // the same. An operator that may fail, a sign or a not above it inside the group (or where it
-// cannot be told whether the group holds it) is left to the reader.
-static bool endsGroup(const GscExpr& x, std::size_t call, const QString& text, int end)
+// cannot be told whether the group holds it) is left to the reader. Given divides and negated,
+// signs, nots, ands, ors, xors and "=" fail at nothing, and a division the call (or the call
+// under a sign) is the divisor of is kept to be computed first; operators outside the group,
+// never computed, fail at nothing either.
+static bool endsGroup(const GscExpr& x, std::size_t call, const QString& text, int end,
+                      GscNode::Op* divides = nullptr, bool* negated = nullptr, GscUnit* u = nullptr)
 {
     auto blank = [&](int p) { return text.at(p) == QLatin1Char(' ') || text.at(p) == QLatin1Char('\t'); };
     auto wordChar = [&](int p) { return text.at(p).isLetterOrNumber() || text.at(p) == QLatin1Char('_'); };
@@ -948,6 +950,7 @@ static bool endsGroup(const GscExpr& x, std::size_t call, const QString& text, i
         return false;
     // up the right operands: the group's top is among them, its parent (if any) holding it on
     // the left or as an argument
+    int signed_ = -1;
     for (int i = node;;) {
         int parent = -1;
         for (std::size_t n = 0; n < x.nodes.size() && parent < 0; ++n)
@@ -956,17 +959,43 @@ static bool endsGroup(const GscExpr& x, std::size_t call, const QString& text, i
         if (parent < 0)
             return true;
         const GscNode& pn = x.nodes[std::size_t(parent)];
+        // a sign or a not on the way up fails at nothing (two in a row never parse)
+        const bool unary = (pn.op == GscNode::Neg || pn.op == GscNode::Not) && pn.a == i && pn.b < 0 && !pn.again;
+        if (divides && negated && unary) {
+            if (pn.op == GscNode::Neg && i == node)
+                signed_ = parent;
+            i = parent;
+            continue;
+        }
         if (pn.b != i || pn.a == i)
             return pn.op != GscNode::Neg && pn.op != GscNode::Not && pn.op != GscNode::Held && pn.op != GscNode::Again;
-        if (!gscSpineOp(pn.op) || pn.again)
-            return false;
+        // the call itself the divisor, or under one sign: the division is computed with its
+        // value alone. Any division higher up divides by more than the call, and an and, or,
+        // xor or "=" fails at nothing
+        const bool divide = pn.op == GscNode::Div || pn.op == GscNode::IDiv || pn.op == GscNode::Mod;
+        const bool plain = pn.op == GscNode::And || pn.op == GscNode::Or || pn.op == GscNode::Xor || pn.op == GscNode::Eq;
+        if (divides && !pn.again && ((divide && (i == node || (negated && i == signed_))) || plain)) {
+            if (divide) {
+                *divides = pn.op;
+                *negated = i != node;
+            }
+            i = parent;
+            continue;
+        }
+        // an operator whose left operand ends before the group's "(" is outside it: the group
+        // fails before it is computed
+        if (!gscSpineOp(pn.op) || pn.again) {
+            const int leftEnd = divides && u && !pn.again ? gscNodeEnd(*u, x, pn.a) : -1;
+            return leftEnd >= 0 && leftEnd <= p;
+        }
         i = parent;
     }
 }
 
 // The corners of a range read up to the one the call at index call ends ("$[1, g()]", "$[1, 2 +
 // g(), 3, 4]"), its value under operators failing at nothing or a sign, all on one line; else 0.
-static int endsCorner(const GscExpr& x, std::size_t call, const QString& text, int end)
+static int endsCorner(const GscExpr& x, std::size_t call, const QString& text, int end, GscNode::Op* divides = nullptr,
+                      bool* negated = nullptr)
 {
     if (x.spanLines != 0 || x.ranges.empty())
         return 0;
@@ -991,12 +1020,45 @@ static int endsCorner(const GscExpr& x, std::size_t call, const QString& text, i
         if (parent < 0)
             return 0;
         const GscNode& pn = x.nodes[std::size_t(parent)];
-        const bool spine = pn.b == i && pn.a != i && gscSpineOp(pn.op) && !pn.again;
+        // the call itself the divisor (or under one sign), an and, or, xor, "=" or not: computed
+        // as in a group
+        const bool right = pn.b == i && pn.a != i && !pn.again;
+        const bool divide = pn.op == GscNode::Div || pn.op == GscNode::IDiv || pn.op == GscNode::Mod;
+        const bool plain = pn.op == GscNode::And || pn.op == GscNode::Or || pn.op == GscNode::Xor || pn.op == GscNode::Eq;
+        const GscNode& in = x.nodes[std::size_t(i)];
+        const bool direct = in.op == GscNode::Call
+                            || (negated && in.op == GscNode::Neg && x.nodes[std::size_t(in.a)].op == GscNode::Call);
+        if (divides && right && ((divide && direct) || plain)) {
+            if (divide) {
+                *divides = pn.op;
+                if (negated)
+                    *negated = in.op == GscNode::Neg;
+            }
+            i = parent;
+            continue;
+        }
+        if (divides && negated && pn.op == GscNode::Not && pn.a == i && pn.b < 0 && !pn.again) {
+            i = parent;
+            continue;
+        }
+        const bool spine = right && gscSpineOp(pn.op);
         if (!spine && !(pn.op == GscNode::Neg && pn.a == i && !pn.again))
             return 0;
         i = parent;
     }
     return 0;
+}
+
+// Where the "(" of the empty list ending at end stands, blanks inside it passed over ("g( )");
+// -1 where no such list ends there.
+static int emptyListOpen(const QString& text, int end)
+{
+    if (end < 2 || end > text.size() || text.at(end - 1) != QLatin1Char(')'))
+        return -1;
+    int p = end - 2;
+    while (p >= 0 && (text.at(p) == QLatin1Char(' ') || text.at(p) == QLatin1Char('\t')))
+        --p;
+    return p >= 0 && text.at(p) == QLatin1Char('(') ? p : -1;
 }
 
 bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries, bool unboundOk)
@@ -1081,6 +1143,8 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries, bool unboundOk)
             c0.emptyArgOf = wholeEmptyArgumentOf(x, i);
             c0.emptyArgLast = c0.emptyArgGroup = false;
             c0.emptyArgCorner = 0;
+            c0.emptyArgDivides = GscNode::Lit;
+            c0.emptyArgNegated = false;
             if (c0.emptyArgOf < 0) {
                 c0.emptyArgOf = lastEmptyOperandOf(x, i);
                 c0.emptyArgLast = c0.emptyArgOf >= 0;
@@ -1100,20 +1164,21 @@ bool TGridCalc::bindCalls(GscExpr& x, TSymbol** entries, bool unboundOk)
                     const GscCall* around = std::size_t(c0.emptyArgOf) < x.calls.size() ? &x.calls[std::size_t(c0.emptyArgOf)] : nullptr;
                     const int in = opensOperand(text, c0.end, c0.name.name, around ? around->name.name : QString(), x.firstEnd);
                     c0.emptyArgGroup = in == 2 || in == 3;
-                    if (in == 0 && endsGroup(x, i, text, c0.end)) {
+                    if (in == 0 && endsGroup(x, i, text, c0.end, &c0.emptyArgDivides, &c0.emptyArgNegated, &unit())) {
                         c0.emptyArgGroup = true;
                         c0.emptyArgOf = int(x.calls.size()); // the group's, once its operators are computed
-                    } else if (in == 0 || (in == 1 && !(around && around->depth + 1 == c0.depth)))
-                        c0.emptyArgOf = -1;
+                    } else if (in == 0 || (in == 1 && (!x.ranges.empty() || !(around && around->depth + 1 == c0.depth))))
+                        c0.emptyArgOf = -1; // a range's corners are read apart by the reader: a "," there is no argument's
                     else if (in == 2 || in == 3)
                         c0.emptyArgOf = int(x.calls.size()); // the group's, whatever call is around it
                 }
             }
             if (c0.emptyArgOf < 0 && !x.ranges.empty() && !c0.listed && int(i) != x.indexedCall && c0.args.empty()) {
+                c0.emptyArgDivides = GscNode::Lit;
+                c0.emptyArgNegated = false;
                 readerOnBody(); // the "()" is found in the body's text
-                if (c0.end <= text.size() && c0.end >= 2 && text.at(c0.end - 2) == QLatin1Char('(')
-                    && text.at(c0.end - 1) == QLatin1Char(')'))
-                    c0.emptyArgCorner = endsCorner(x, i, text, c0.end);
+                if (emptyListOpen(text, c0.end) >= 0)
+                    c0.emptyArgCorner = endsCorner(x, i, text, c0.end, &c0.emptyArgDivides, &c0.emptyArgNegated);
                 if (c0.emptyArgCorner > 0)
                     c0.emptyArgOf = int(x.calls.size()); // the range's
             }
@@ -3091,6 +3156,14 @@ GscValue TGridCalc::emptyArgNode(const GscExpr& x, int node, TSymbol* const* ent
         emptyArgOpen = &x.calls[std::size_t(cl.emptyArgOf)];
         return r;
     }
+    if ((!current.owner || current.owner->classname.isEmpty()) && (cl.emptyArgGroup || cl.emptyArgCorner > 0)
+        && cl.emptyArgDivides != GscNode::Lit) {
+        GscValue R = r;
+        if (cl.emptyArgNegated)
+            R.value *= -1;
+        if (gscZeroDivisor(cl.emptyArgDivides, R))
+            divideByZero(x, node, entries, R);
+    }
     if ((!current.owner || current.owner->classname.isEmpty()) && cl.emptyArgGroup)
         error(QStringLiteral("')'がありません")); // the group's
     if ((!current.owner || current.owner->classname.isEmpty()) && cl.emptyArgCorner > 0)
@@ -3099,7 +3172,8 @@ GscValue TGridCalc::emptyArgNode(const GscExpr& x, int node, TSymbol* const* ent
     if (!current.owner || current.owner->classname.isEmpty())
         error(l("%s：関数呼び出しに')'がありません", entries[x.names.size() + std::size_t(cl.emptyArgOf)]->name));
     // a value of a class: its class member takes the "()", read from the name's end on
-    const int nameEnd = cl.end - 2;
+    const int open = emptyListOpen(text, cl.end);
+    const int nameEnd = open >= 0 ? open : cl.end - 2;
     pos = nameEnd;
     symbol = cl.name.name;
     symtype = stName;

@@ -173,6 +173,10 @@ struct GscCall {
     // last in a range's corner (emptyArgOf then past the calls): the corners read so far, the
     // reader failing at the "(" where the next "," or the "]" should stand
     int emptyArgCorner = 0;
+    // last in a group or a corner as the divisor of a division there ("(1 / z0())"): a zero
+    // value fails at the division before the ")" or the corner is found missing
+    GscNode::Op emptyArgDivides = GscNode::Lit;
+    bool emptyArgNegated = false; // that divisor under a sign ("(1 / -z0())")
     // -- values over line ends holding calls: line ends read before it in the value (-1: some
     // inside its arguments), and those after it to the value's end, set where the value is
     // computed on its last line (gscParseSpanCallExpr): the call runs on its own line

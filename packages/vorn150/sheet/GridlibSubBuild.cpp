@@ -3796,9 +3796,10 @@ struct TGridCalc::SubBuild::Builder {
             }
             if (!x)
                 return nullptr;
-            // "f()" with nothing inside is left to the reader's own reading
+            // "f()" with nothing inside is left to the reader's own reading where it stands at
+            // the top; inside a group or an argument binding finds whether it is computed
             for (const GscCall& cl : x->calls)
-                if (cl.args.empty())
+                if (cl.args.empty() && cl.depth <= 1)
                     return nullptr;
             Stmt p;
             p.kind = Stmt::Expr;
