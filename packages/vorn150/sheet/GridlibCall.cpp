@@ -2861,6 +2861,47 @@ bool TGridCalc::emptyGroupThenClose()
     return true;
 }
 
+namespace {
+bool isHeldLiteral(const GscExpr& x, int i)
+{
+    const GscNode& n = x.nodes[std::size_t(i)];
+    return n.op == GscNode::Lit && n.ref == 0;
+}
+} // namespace
+
+// ") and // c": and, or or xor over the value held and the empty operand after it, nothing else
+bool TGridCalc::heldWholeLogic(const GscExpr& x)
+{
+    if (x.root < 0)
+        return false;
+    const GscNode& r = x.nodes[std::size_t(x.root)];
+    return (r.op == GscNode::And || r.op == GscNode::Or || r.op == GscNode::Xor) && r.again && isHeldLiteral(x, r.a)
+           && x.nodes[std::size_t(r.b)].op == GscNode::Again;
+}
+
+// an empty operand standing for the value held itself, or one whose left operand is not known
+bool TGridCalc::againOnHeld(const GscExpr& x)
+{
+    for (std::size_t j = 0; j < x.nodes.size(); ++j) {
+        if (x.nodes[j].op != GscNode::Again)
+            continue;
+        bool known = false;
+        for (const GscNode& k : x.nodes) {
+            if (!k.again || k.b < 0)
+                continue;
+            int i = k.b;
+            while (i >= 0 && std::size_t(i) != j && x.nodes[std::size_t(i)].op >= GscNode::Neg
+                   && x.nodes[std::size_t(i)].op <= GscNode::Not)
+                i = x.nodes[std::size_t(i)].a;
+            if (std::size_t(i) == j && !isHeldLiteral(x, k.a))
+                known = true;
+        }
+        if (!known)
+            return true;
+    }
+    return false;
+}
+
 // The expression going on from the value held, as from a literal of that value, over line ends
 // as the reader reads a value continued on later lines. shape: 0 ") + 1", the ")" read as an
 // empty operand; 1 "()) + 1", the group's value; 2 "() + 1", the inner expression going on from
@@ -2889,9 +2930,9 @@ bool TGridCalc::emptyGroupThenRest(int at, int shape)
           });
     GscExpr& x = *keep;
     // a comment or the text's end read as an operand ("and // c") leaves the value held itself, a
-    // sheet or a range whole: the reader's
-    if (sheetOrRange
-        && std::any_of(x.nodes.begin(), x.nodes.end(), [](const GscNode& n) { return n.op == GscNode::Again; }))
+    // sheet or a range whole: and, or and xor over it set its number alone, as the reader's do
+    const bool heldWhole = sheetOrRange && shape != 2 && heldWholeLogic(x);
+    if (sheetOrRange && !heldWhole && againOnHeld(x))
         return false;
     const bool open = shape == 2;
     bool goesOn = false;
@@ -2936,7 +2977,10 @@ bool TGridCalc::emptyGroupThenRest(int at, int shape)
     memberBase = nesting;
     line += x.spanLines; // nothing read before its last line end can fail (gscParseSpanExpr)
     GscValue v = evalNode(x, x.root, ents, lits.data());
-    gscFresh(current, std::move(v));
+    if (heldWhole)
+        current.value = v.value;
+    else
+        gscFresh(current, std::move(v));
     if (open) {
         if (!(symtype == stDelimiter && symChar(')')))
             error(QStringLiteral("')'がありません"));
