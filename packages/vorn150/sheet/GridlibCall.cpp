@@ -2861,6 +2861,35 @@ bool TGridCalc::emptyGroupThenClose()
     return true;
 }
 
+// ") + not", ") * (" ending the text: the right operand after the ")" at `at` fails as it is
+// read, before anything is computed, on the statement's line
+void TGridCalc::heldRestFailsAtOnce(int at)
+{
+    GscUnit& u = unit();
+    const int n = int(text.size());
+    auto delimiter = [&](const GscToken& t, const char* d) {
+        return t.kind == GscToken::Other && t.type == stDelimiter && t.sym == QLatin1String(d);
+    };
+    const GscToken& close = u.tokenAt(at);
+    if (!delimiter(close, ")") || close.end >= n)
+        return;
+    const GscToken& op = u.tokenAt(close.end);
+    const bool logic = op.kind == GscToken::Name && (wordIs(op, "and") || wordIs(op, "or") || wordIs(op, "xor"));
+    bool binary = logic || (op.kind == GscToken::Name && wordIs(op, "mod"));
+    if (op.kind == GscToken::Other && op.type == stOperator && op.sym.size() == 1)
+        binary = QStringLiteral("+-&*/\\^=<>").contains(op.sym.at(0));
+    if (op.kind == GscToken::Slash) // a division, not a comment
+        binary = op.end < n && text.at(op.end) != QLatin1Char('/');
+    if (!binary || op.end >= n)
+        return;
+    const GscToken& right = u.tokenAt(op.end);
+    // and, or and xor read their right operand past a not
+    if (!logic && right.kind == GscToken::Name && wordIs(right, "not"))
+        error(QStringLiteral("式の構文エラー"));
+    if (delimiter(right, "(") && right.end >= n)
+        error(QStringLiteral("')'がありません"));
+}
+
 namespace {
 bool isHeldLiteral(const GscExpr& x, int i)
 {
@@ -2909,6 +2938,9 @@ bool TGridCalc::againOnHeld(const GscExpr& x)
 // going on after it, or where it is left open). at: the symbol the rest starts from.
 bool TGridCalc::emptyGroupThenRest(int at, int shape)
 {
+    // one deeper the group's expression would fail first: the reader's
+    if (shape != 2 && nesting + 1 <= kNestLimit)
+        heldRestFailsAtOnce(at);
     // held by a Variant with no text (a Sub left by exit, "and" over one) or by nothing yet (the
     // script's first statement): its number as the reader reads it, no text
     const bool emptyVariant = (current.type == symVariant || current.type == 0) && current.text.isEmpty()
