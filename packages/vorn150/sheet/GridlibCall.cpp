@@ -2958,7 +2958,8 @@ bool TGridCalc::emptyGroupThenRest(int at, int shape)
     const std::shared_ptr<GscExpr> keep = slot->ok ? slot
         : parsedSlot(u.restRangeExprs[at], keywordStamp, [&](GscExpr& x) {
               return gscParseRestRangeExpr(u, at, &TGridCalc::keywordOf, this, x)
-                     || gscParseRestEndExpr(u, at, &TGridCalc::keywordOf, this, x);
+                     || gscParseRestEndExpr(u, at, &TGridCalc::keywordOf, this, x)
+                     || gscParseRestRangeBelowExpr(u, at, &TGridCalc::keywordOf, this, x);
           });
     GscExpr& x = *keep;
     // a comment or the text's end read as an operand ("and // c") leaves the value held itself, a
