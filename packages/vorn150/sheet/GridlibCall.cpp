@@ -2926,6 +2926,76 @@ bool TGridCalc::emptyGroupThenClose()
     return true;
 }
 
+// ") + not", ") * (" ending the text: the right operand after the ")" at `at` fails as it is
+// read, before anything is computed, on the statement's line
+void TGridCalc::heldRestFailsAtOnce(int at)
+{
+    GscUnit& u = unit();
+    const int n = int(text.size());
+    auto delimiter = [&](const GscToken& t, const char* d) {
+        return t.kind == GscToken::Other && t.type == stDelimiter && t.sym == QLatin1String(d);
+    };
+    const GscToken& close = u.tokenAt(at);
+    if (!delimiter(close, ")") || close.end >= n)
+        return;
+    const GscToken& op = u.tokenAt(close.end);
+    const bool logic = op.kind == GscToken::Name && (wordIs(op, "and") || wordIs(op, "or") || wordIs(op, "xor"));
+    bool binary = logic || (op.kind == GscToken::Name && wordIs(op, "mod"));
+    if (op.kind == GscToken::Other && op.type == stOperator && op.sym.size() == 1)
+        binary = QStringLiteral("+-&*/\\^=<>").contains(op.sym.at(0));
+    if (op.kind == GscToken::Slash) // a division, not a comment
+        binary = op.end < n && text.at(op.end) != QLatin1Char('/');
+    if (!binary || op.end >= n)
+        return;
+    const GscToken& right = u.tokenAt(op.end);
+    // and, or and xor read their right operand past a not
+    if (!logic && right.kind == GscToken::Name && wordIs(right, "not"))
+        error(QStringLiteral("式の構文エラー"));
+    if (delimiter(right, "(") && right.end >= n)
+        error(QStringLiteral("')'がありません"));
+}
+
+namespace {
+bool isHeldLiteral(const GscExpr& x, int i)
+{
+    const GscNode& n = x.nodes[std::size_t(i)];
+    return n.op == GscNode::Lit && n.ref == 0;
+}
+} // namespace
+
+// ") and // c": and, or or xor over the value held and the empty operand after it, nothing else
+bool TGridCalc::heldWholeLogic(const GscExpr& x)
+{
+    if (x.root < 0)
+        return false;
+    const GscNode& r = x.nodes[std::size_t(x.root)];
+    return (r.op == GscNode::And || r.op == GscNode::Or || r.op == GscNode::Xor) && r.again && isHeldLiteral(x, r.a)
+           && x.nodes[std::size_t(r.b)].op == GscNode::Again;
+}
+
+// an empty operand standing for the value held itself, or one whose left operand is not known
+bool TGridCalc::againOnHeld(const GscExpr& x)
+{
+    for (std::size_t j = 0; j < x.nodes.size(); ++j) {
+        if (x.nodes[j].op != GscNode::Again)
+            continue;
+        bool known = false;
+        for (const GscNode& k : x.nodes) {
+            if (!k.again || k.b < 0)
+                continue;
+            int i = k.b;
+            while (i >= 0 && std::size_t(i) != j && x.nodes[std::size_t(i)].op >= GscNode::Neg
+                   && x.nodes[std::size_t(i)].op <= GscNode::Not)
+                i = x.nodes[std::size_t(i)].a;
+            if (std::size_t(i) == j && !isHeldLiteral(x, k.a))
+                known = true;
+        }
+        if (!known)
+            return true;
+    }
+    return false;
+}
+
 // The expression going on from the value held, as from a literal of that value, over line ends
 // as the reader reads a value continued on later lines. shape: 0 ") + 1", the ")" read as an
 // empty operand; 1 "()) + 1", the group's value; 2 "() + 1", the inner expression going on from
@@ -2933,6 +3003,9 @@ bool TGridCalc::emptyGroupThenClose()
 // going on after it, or where it is left open). at: the symbol the rest starts from.
 bool TGridCalc::emptyGroupThenRest(int at, int shape)
 {
+    // one deeper the group's expression would fail first: the reader's
+    if (shape != 2 && nesting + 1 <= kNestLimit)
+        heldRestFailsAtOnce(at);
     // held by a Variant with no text (a Sub left by exit, "and" over one) or by nothing yet (the
     // script's first statement): its number as the reader reads it, no text
     const bool emptyVariant = (current.type == symVariant || current.type == 0) && current.text.isEmpty()
@@ -2950,13 +3023,14 @@ bool TGridCalc::emptyGroupThenRest(int at, int shape)
     const std::shared_ptr<GscExpr> keep = slot->ok ? slot
         : parsedSlot(u.restRangeExprs[at], keywordStamp, [&](GscExpr& x) {
               return gscParseRestRangeExpr(u, at, &TGridCalc::keywordOf, this, x)
-                     || gscParseRestEndExpr(u, at, &TGridCalc::keywordOf, this, x);
+                     || gscParseRestEndExpr(u, at, &TGridCalc::keywordOf, this, x)
+                     || gscParseRestRangeBelowExpr(u, at, &TGridCalc::keywordOf, this, x);
           });
     GscExpr& x = *keep;
     // a comment or the text's end read as an operand ("and // c") leaves the value held itself, a
-    // sheet or a range whole: the reader's
-    if (sheetOrRange
-        && std::any_of(x.nodes.begin(), x.nodes.end(), [](const GscNode& n) { return n.op == GscNode::Again; }))
+    // sheet or a range whole: and, or and xor over it set its number alone, as the reader's do
+    const bool heldWhole = sheetOrRange && shape != 2 && heldWholeLogic(x);
+    if (sheetOrRange && !heldWhole && againOnHeld(x))
         return false;
     const bool open = shape == 2;
     bool goesOn = false;
@@ -3001,7 +3075,10 @@ bool TGridCalc::emptyGroupThenRest(int at, int shape)
     memberBase = nesting;
     line += x.spanLines; // nothing read before its last line end can fail (gscParseSpanExpr)
     GscValue v = evalNode(x, x.root, ents, lits.data());
-    gscFresh(current, std::move(v));
+    if (heldWhole)
+        current.value = v.value;
+    else
+        gscFresh(current, std::move(v));
     if (open) {
         if (!(symtype == stDelimiter && symChar(')')))
             error(QStringLiteral("')'がありません"));

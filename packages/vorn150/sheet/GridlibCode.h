@@ -745,6 +745,8 @@ bool gscParseRestExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
 bool gscParseRestRangeExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // The same ending the text with an operator, the reader's empty operand after it (") +").
 bool gscParseRestEndExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+// ")\r\n+ $[1, 2]": the ranges' rest on the line below the ")", nothing else read before it
+bool gscParseRestRangeBelowExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // The same read skipping: the ")" an empty operand, nothing held read from it.
 bool gscParseRestSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k, bool spans);
 // the same on its line (a group's or a ")"'s rest), its ranges read with their corners

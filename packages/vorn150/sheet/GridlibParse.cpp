@@ -2051,6 +2051,32 @@ bool gscParseRestRangeExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void*
     return heldOperandIn(x);
 }
 
+bool gscParseRestRangeBelowExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    // the ")" ends its line: the line ends after it are the only ones the rest crosses, so what
+    // can fail in it fails on its own line
+    x = GscExpr();
+    const int n = int(unit.text.size());
+    if (pos < 0 || pos >= n)
+        return false;
+    int p = unit.tokenAt(pos).end;
+    int ends = 0;
+    while (p < n && unit.tokenAt(p).kind == GscToken::LineEnd && unit.tokenAt(p).end > p) {
+        ++ends;
+        p = unit.tokenAt(p).end;
+    }
+    if (ends == 0
+        || !parseExpression(unit, pos, keywordOf, calc, x, false, false, false, nullptr, false, true, false, true)
+        || x.literals.empty() || !x.calls.empty() || !x.chains.empty() || x.ranges.empty() || x.spanLines != ends
+        || std::any_of(x.ranges.begin(), x.ranges.end(), [](const GscRange& g) {
+               return g.openLines >= 0 || g.closeLines != 0 || !g.partLines.empty();
+           })) {
+        x.ok = false;
+        return false;
+    }
+    return heldOperandIn(x);
+}
+
 bool gscParseRestEndExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
     // ") +" ending the text: the right operand read there is the reader's empty one; ranges on
