@@ -335,6 +335,7 @@ private:
     bool compiledCallStatement(); // an expression with calls in it standing as a statement
     bool compiledDeepCondition(); // an if's condition led by calls, failing at its nesting after them
     bool compiledListStatement(); // a list left after a call's value, read as a statement
+    void heldReadsUnfound(const GscExpr& x); // fails where the reader meets a name found nowhere
     bool compiledSkipRest(); // the ")" such a list leaves, read skipping
     bool compiledSkipValue(); // a statement led by a literal, read skipping
     bool compiledDeepLed(); // an if, a return or a value led by more groups than the nesting limit allows
