@@ -2568,6 +2568,15 @@ bool TGridCalc::compiledListStatement()
             return false;
         return heldRest();
     }
+    // a stray "wend" (after a jump into its loop) is an empty operand too, the value held going
+    // on with an operator after it
+    if (symtype == symBlockEnd && symIs("wend") && !skip && !operandReady && sympos >= 0 && sympos < text.size()
+        && SDEBUG != 4) {
+        const GscToken& w = unit().tokenAt(sympos);
+        if (w.kind != GscToken::Name || w.end != pos)
+            return false;
+        return heldRest();
+    }
     // a quote left open at its line's end ("a = b ' c"): the expression reads it as an empty
     // operand, the value held stays, where nothing after it goes on with it
     if (symtype == stVariant && symbol.isEmpty() && !literal && !skip && !operandReady && sympos >= 0
