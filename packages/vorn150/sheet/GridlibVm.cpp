@@ -1940,6 +1940,20 @@ bool TGridCalc::bindFoundNowhere(GscExpr& x, TSymbol** entries)
     return nowhere;
 }
 
+bool TGridCalc::propsThenNowhere(GscExpr& x, TSymbol** entries)
+{
+    // "r = ROWCOUNT + nope": the properties read as chains, the other names variables or found
+    // nowhere; on one line whatever fails first fails on it, in the reader's order
+    if (x.spanLines != 0 || !bindFoundNowhere(x, entries))
+        return false;
+    for (std::size_t i = 0; i < x.names.size(); ++i) {
+        const TSymbol* n = entries[i];
+        if (n != &unboundEntry && (n->type != symVariable || gridProps.contains(n) || n->valtype == symItem))
+            return false;
+    }
+    return true;
+}
+
 bool TGridCalc::nowhereAfterEquals()
 {
     // "x =\r\nnope": the value, a name found nowhere alone on a later line, fails where it is read
@@ -2231,7 +2245,7 @@ bool TGridCalc::compiledAssign()
             if (nesting + (propsNear ? 0 : 1) + x->nest > kNestLimit)
                 return false;
             entries = held.of(*x);
-            if (!bindChains(*x) || !bindNamesWithItems(*x, entries))
+            if (!bindChains(*x) || (!bindNamesWithItems(*x, entries) && !propsThenNowhere(*x, entries)))
                 return false;
         }
     }
