@@ -519,6 +519,7 @@ private:
     // a plain value's names, those found nowhere bound to unboundEntry; false: none such
     bool bindFoundNowhere(GscExpr& x, TSymbol** entries);
     bool propsThenNowhere(GscExpr& x, TSymbol** entries); // a value reading properties, a name found nowhere
+    bool propsLedNowhere(GscExpr& x, TSymbol** entries); // the same led by a property
     // The header of the Sub a call found, kept with the call; null while it has not been read.
     const SubDecl* calledSub(GscCall& cl, const TSymbol& e);
     // A table above the own one (the frame or the caller's) holds an entry of this name.

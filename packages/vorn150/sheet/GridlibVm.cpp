@@ -1693,7 +1693,8 @@ bool TGridCalc::compiledMemberStatement()
     NameEntries held;
     TSymbol** entries = held.of(*x);
     // an item beside the chains, "z.DATA & z", is its entry's value: no member of it is read
-    if (!bindChains(*x) || !bindNamesWithItems(*x, entries)) {
+    // "COLCOUNT + zz": properties read by their names, a name found nowhere after them
+    if ((!bindChains(*x) || !bindNamesWithItems(*x, entries)) && !propsLedNowhere(*x, entries)) {
         // a grid's property among the names after the chain, "g.NAME & ROWCOUNT"
         std::shared_ptr<GscExpr> p = propExprAt(sympos, *x);
         if (!p || p == x || !usable(*p))
@@ -1952,6 +1953,18 @@ bool TGridCalc::propsThenNowhere(GscExpr& x, TSymbol** entries)
             return false;
     }
     return true;
+}
+
+bool TGridCalc::propsLedNowhere(GscExpr& x, TSymbol** entries)
+{
+    // every chain a property named alone, found as such; the rest as propsThenNowhere reads it
+    if (x.chains.empty())
+        return false;
+    for (const GscChain& c : x.chains)
+        if (c.links.size() != 1 || c.links[0].args || c.dotLines != 0
+            || !gridProps.contains(getvarFolded(c.links[0].name, c.links[0].folded, -1)))
+            return false;
+    return bindChains(x) && propsThenNowhere(x, entries);
 }
 
 bool TGridCalc::nowhereAfterEquals()

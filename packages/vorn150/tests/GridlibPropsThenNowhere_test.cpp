@@ -1,5 +1,6 @@
-// An assignment whose value reads a grid's property and a name found nowhere: what is read
-// first fails first, on the value's line, and nothing is assigned or declared.
+// An assignment (or a statement led by the property) whose value reads a grid's property and a
+// name found nowhere: what is read first fails first, on the value's line, and nothing is
+// assigned or declared.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,23 @@ TEST(PropsThenNowhere, BesideCallsAndOverLines)
         {false, 64, 100000, "a = 1\r\nr = ROWCOUNT +\r\nnope",
          "", "3行目 : エラー：nope は未定義です", "", "3行目 : エラー：nope は未定義です"},
         {false, 64, 100000, "a = 1\r\nr = nope\r\n+ ROWCOUNT", "", kNope2, "", kNope2},
+    });
+}
+
+TEST(PropsThenNowhere, StatementLedByTheProperty)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "x = 1\r\nCOLCOUNT + zz", "", "2行目 : エラー：zz は未定義です", "", "2行目 : エラー：zz は未定義です"},
+        {false, 64, 100000, "x = 1\r\nROWCOUNT & x & nope\r\nx", "", kNope2, "", kNope2},
+        {false, 64, 100000, "x = 1\r\nROWCOUNT / 0 & nope", "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "x = 1\r\nROWCOUNT - COLCOUNT * Q", "", "2行目 : エラー：Q は未定義です", "", "2行目 : エラー：Q は未定義です"},
+        {false, 64, 100000, "sub h(m As Variant)\r\nROWCOUNT + m < zz\r\nend sub\r\nh(2)",
+         "", "2行目 : エラー：zz は未定義です", "", "2行目 : エラー：zz は未定義です"},
+        {true, 64, 100000, "sub h(m As Variant)\r\nROWCOUNT + m < zz\r\nend sub\r\nh(2)",
+         "", "2行目 : エラー：zz は未定義です", "", "1行目 : Sub：h は定義済です "},
+        {false, 64, 2, "sub h(m As Variant)\r\nROWCOUNT + m < zz\r\nend sub\r\nh(2)",
+         "", "2行目 : エラー：実行ステップ数の上限を超えました", "", "2行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 100000, "x = 1\r\nROWCOUNT +\r\nnope", "", "3行目 : エラー：nope は未定義です", "", "3行目 : エラー：nope は未定義です"},
     });
 }
 
