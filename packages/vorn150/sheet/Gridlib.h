@@ -335,6 +335,7 @@ private:
     bool compiledCallStatement(); // an expression with calls in it standing as a statement
     bool compiledDeepCondition(); // an if's condition led by calls, failing at its nesting after them
     bool compiledListStatement(); // a list left after a call's value, read as a statement
+    void heldReadsUnfound(const GscExpr& x); // fails where the reader meets a name found nowhere
     bool compiledSkipRest(); // the ")" such a list leaves, read skipping
     bool compiledSkipValue(); // a statement led by a literal, read skipping
     bool compiledDeepLed(); // an if, a return or a value led by more groups than the nesting limit allows
@@ -520,6 +521,8 @@ private:
     bool bindNamesAfterFile(GscExpr& x, TSymbol** entries, const std::vector<int>* unread = nullptr);
     // a plain value's names, those found nowhere bound to unboundEntry; false: none such
     bool bindFoundNowhere(GscExpr& x, TSymbol** entries);
+    bool propsThenNowhere(GscExpr& x, TSymbol** entries); // a value reading properties, a name found nowhere
+    bool propsLedNowhere(GscExpr& x, TSymbol** entries); // the same led by a property
     // The header of the Sub a call found, kept with the call; null while it has not been read.
     const SubDecl* calledSub(GscCall& cl, const TSymbol& e);
     // A table above the own one (the frame or the caller's) holds an entry of this name.

@@ -2533,6 +2533,45 @@ static bool rangeAfter(GscUnit& u, const QString& text, int at)
     return at < n && u.tokenAt(at).type == stDelimiter && u.tokenAt(at).sym == QLatin1String("$[");
 }
 
+void TGridCalc::heldReadsUnfound(const GscExpr& x)
+{
+    // "// c" then "+ q" with q found nowhere: the reader fails on q's line. Taken where nothing
+    // read before q can fail: plain variables, no division, no comment or word between
+    if (!x.ok || !x.bare.empty() || !x.calls.empty() || !x.chains.empty() || !x.ranges.empty())
+        return;
+    GscUnit& u = unit();
+    const int n = std::min(int(text.size()), x.endPos);
+    int lines = 0;
+    for (int p = pos; p < n;) {
+        const GscToken& t = u.tokenAt(p);
+        if (t.end <= p)
+            return;
+        if (t.kind == GscToken::LineEnd) {
+            ++lines;
+        } else if (t.kind == GscToken::Slash || t.kind == GscToken::Hash || t.kind == GscToken::BadNumber
+                   || (t.kind == GscToken::Other && t.sym.startsWith(QLatin1Char('\\')))) {
+            return; // a division computed before the name, or a comment
+        } else if (t.kind == GscToken::Name) {
+            const TSymbolType k = keywordOf(this, t);
+            if (k != 0) {
+                if (k == TSymbolType(-1) || gettype(k) != stOperator || k == symCommand || k == symBlockEnd
+                    || t.sym.compare(QLatin1String("mod"), Qt::CaseInsensitive) == 0)
+                    return;
+            } else if (const TSymbol* e = getvarFolded(t.sym, t.folded, -1)) {
+                if (e->type != symVariable || gridProps.contains(e) || e->valtype == symItem)
+                    return;
+            } else {
+                GscDeeper nest(nesting); // the statement's expression
+                if (nesting > kNestLimit)
+                    error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+                line += lines;
+                error(l("エラー：%s は未定義です", t.sym));
+            }
+        }
+        p = t.end;
+    }
+}
+
 bool TGridCalc::compiledListStatement()
 {
     // the empty operand at sympos, the value held, the expression going on from it on a later
@@ -2567,8 +2606,10 @@ bool TGridCalc::compiledListStatement()
             return false;
         GscEntryBuffer buf(x.names.size());
         TSymbol** ents = buf.data();
-        if (!bindNamesWithItems(x, ents))
+        if (!bindNamesWithItems(x, ents)) {
+            heldReadsUnfound(x);
             return false;
+        }
         GscDeeper nest(nesting); // the statement's expression
         if (nesting > kNestLimit)
             error(QStringLiteral("エラー：式の入れ子が深すぎます"));
@@ -2589,6 +2630,15 @@ bool TGridCalc::compiledListStatement()
         // an empty operand, the value held, and goes on from it on the next line with an operator
         const GscToken& c = unit().tokenAt(sympos);
         if (c.kind != GscToken::Slash || charAt(text, c.end) != QLatin1Char('/'))
+            return false;
+        return heldRest();
+    }
+    // a stray "wend" (after a jump into its loop) is an empty operand too, the value held going
+    // on with an operator after it
+    if (symtype == symBlockEnd && symIs("wend") && !skip && !operandReady && sympos >= 0 && sympos < text.size()
+        && SDEBUG != 4) {
+        const GscToken& w = unit().tokenAt(sympos);
+        if (w.kind != GscToken::Name || w.end != pos)
             return false;
         return heldRest();
     }

@@ -1693,7 +1693,8 @@ bool TGridCalc::compiledMemberStatement()
     NameEntries held;
     TSymbol** entries = held.of(*x);
     // an item beside the chains, "z.DATA & z", is its entry's value: no member of it is read
-    if (!bindChains(*x) || !bindNamesWithItems(*x, entries)) {
+    // "COLCOUNT + zz": properties read by their names, a name found nowhere after them
+    if ((!bindChains(*x) || !bindNamesWithItems(*x, entries)) && !propsLedNowhere(*x, entries)) {
         // a grid's property among the names after the chain, "g.NAME & ROWCOUNT"
         std::shared_ptr<GscExpr> p = propExprAt(sympos, *x);
         if (!p || p == x || !usable(*p))
@@ -2058,6 +2059,32 @@ bool TGridCalc::bindFoundNowhere(GscExpr& x, TSymbol** entries)
     return nowhere;
 }
 
+bool TGridCalc::propsThenNowhere(GscExpr& x, TSymbol** entries)
+{
+    // "r = ROWCOUNT + nope": the properties read as chains, the other names variables or found
+    // nowhere; on one line whatever fails first fails on it, in the reader's order
+    if (x.spanLines != 0 || !bindFoundNowhere(x, entries))
+        return false;
+    for (std::size_t i = 0; i < x.names.size(); ++i) {
+        const TSymbol* n = entries[i];
+        if (n != &unboundEntry && (n->type != symVariable || gridProps.contains(n) || n->valtype == symItem))
+            return false;
+    }
+    return true;
+}
+
+bool TGridCalc::propsLedNowhere(GscExpr& x, TSymbol** entries)
+{
+    // every chain a property named alone, found as such; the rest as propsThenNowhere reads it
+    if (x.chains.empty())
+        return false;
+    for (const GscChain& c : x.chains)
+        if (c.links.size() != 1 || c.links[0].args || c.dotLines != 0
+            || !gridProps.contains(getvarFolded(c.links[0].name, c.links[0].folded, -1)))
+            return false;
+    return bindChains(x) && propsThenNowhere(x, entries);
+}
+
 bool TGridCalc::nowhereAfterEquals()
 {
     // "x =\r\nnope": the value, a name found nowhere alone on a later line, fails where it is read
@@ -2349,7 +2376,7 @@ bool TGridCalc::compiledAssign()
             if (nesting + (propsNear ? 0 : 1) + x->nest > kNestLimit)
                 return false;
             entries = held.of(*x);
-            if (!bindChains(*x) || !bindNamesWithItems(*x, entries))
+            if (!bindChains(*x) || (!bindNamesWithItems(*x, entries) && !propsThenNowhere(*x, entries)))
                 return false;
         }
     }
