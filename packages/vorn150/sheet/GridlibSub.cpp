@@ -2202,7 +2202,9 @@ struct TGridCalc::SubRun {
         }
         if (st.spanLines && !spanBound(st, ents) && !unboundOnLastLine(st, ents) && !bareOnLastLine(st, ents)
             && !callsBeforeUnbound(st, ents)) [[unlikely]] {
-            if (st.kind == Stmt::Return || st.kind == Stmt::Expr)
+            if (st.kind == Stmt::Return || st.kind == Stmt::Expr
+                || (st.kind == Stmt::Assign && st.bareSpan
+                    && !readersTarget(c.getvarFolded(st.target.name, st.target.folded, -1))))
                 spanUnbound(st, ents);
             c.readerOnBody();
             return byReader(st);
@@ -3595,14 +3597,23 @@ struct TGridCalc::SubRun {
     // line it is computed on, so the value computed on its last line fails as the reader does.
     [[gnu::noinline]] bool unboundOnLastLine(const Stmt& st, TSymbol* const* ents)
     {
-        if (st.kind != Stmt::Return && st.kind != Stmt::Expr)
+        // "z = x and\r\nnope": an assignment read so too, its target read before the value
+        if (st.kind != Stmt::Return && st.kind != Stmt::Expr && !(st.kind == Stmt::Assign && st.bareSpan))
             return false;
         const GscExpr& x = *st.x;
         if (!x.chains.empty() || !x.calls.empty() || !x.ranges.empty())
             return false;
         c.readerOnBody();
-        return gscNowhereOnLastLine(c.unit(), x, ents, &TGridCalc::unboundEntry,
-                                    st.kind == Stmt::Return ? st.retEnd : st.at, st.spanLines);
+        return gscNowhereOnLastLine(c.unit(), x, ents, &TGridCalc::unboundEntry, valueFrom(st), st.spanLines);
+    }
+
+    // where a statement's value is read from: after a return's word, after an assignment's
+    // target (found nowhere, that name is no value's)
+    int valueFrom(const Stmt& st)
+    {
+        if (st.kind == Stmt::Return)
+            return st.retEnd;
+        return st.kind == Stmt::Assign ? c.unit().tokenAt(st.at).end : st.at;
     }
 
     // "t = g(n) +\r\nnope": so with calls among the value, each found as a Sub: they run on
@@ -3631,15 +3642,20 @@ struct TGridCalc::SubRun {
     [[gnu::noinline]] void spanUnbound(const Stmt& st, TSymbol* const* ents)
     {
         const GscExpr& x = *st.x;
-        // (a division read before the name may fail first: the reader's)
-        if (!x.chains.empty() || !x.calls.empty() || !x.ranges.empty() || !x.divBack.empty())
+        if (!x.chains.empty() || !x.calls.empty() || !x.ranges.empty())
+            return;
+        // a comment or a held operand among divisions: the reader's
+        if (!x.divBack.empty() && std::any_of(x.nodes.begin(), x.nodes.end(), [](const GscNode& n) {
+                return n.op == GscNode::Held || n.op == GscNode::Again || n.again;
+            }))
             return;
         c.readerOnBody(); // the body's text: what reading it here would read
         GscUnit& u = c.unit();
         const GscToken* bad = nullptr;
+        std::size_t badRef = 0;
         int lines = 0;
         bool lineAfter = false;
-        for (int p = st.kind == Stmt::Return ? st.retEnd : st.at; p < x.endPos;) {
+        for (int p = valueFrom(st); p < x.endPos;) {
             const GscToken& t = u.tokenAt(p);
             if (t.end <= p)
                 return;
@@ -3655,10 +3671,12 @@ struct TGridCalc::SubRun {
                 for (std::size_t i = 0; i < x.names.size(); ++i) {
                     if (x.names[i].folded != t.folded)
                         continue;
-                    if (ents[i] == &TGridCalc::unboundEntry)
+                    if (ents[i] == &TGridCalc::unboundEntry) {
                         bad = &t;
-                    else if (ents[i]->type != symVariable)
+                        badRef = i;
+                    } else if (ents[i]->type != symVariable) {
                         return;
+                    }
                     break;
                 }
             }
@@ -3667,7 +3685,46 @@ struct TGridCalc::SubRun {
         if (!bad || !lineAfter)
             return;
         const QString name = bad->sym;
-        failAtOnce(st, lines, name);
+        if (x.divBack.empty())
+            failAtOnce(st, lines, name);
+        // the divisions read before the name are computed first, each on the line the reader
+        // computes it on (divBack counts back from the value's last)
+        std::vector<int> lefts;
+        if (!leftsBefore(x, x.root, int(badRef), lefts))
+            return;
+        prologue(st);
+        Nest nest(c.nesting);
+        std::optional<Nest> inner;
+        if (st.kind == Stmt::Return) {
+            returnStep();
+            inner.emplace(c.nesting);
+        }
+        for (const int at : lefts) {
+            c.line = base + st.lines + st.spanLines;
+            c.evalNode(x, at, ents, x.literals.data());
+        }
+        c.line = base + st.lines + lines;
+        c.undefinedName(name);
+    }
+
+    // the left operands the reader computes before it reads the first name of index ref, the
+    // outermost first: that of each operator whose right operand holds the name
+    static bool leftsBefore(const GscExpr& x, int node, int ref, std::vector<int>& lefts)
+    {
+        if (node < 0)
+            return false;
+        const GscNode& n = x.nodes[std::size_t(node)];
+        if (n.op == GscNode::Var)
+            return n.ref == ref;
+        if (leftsBefore(x, n.a, ref, lefts))
+            return true;
+        if (n.b < 0)
+            return false;
+        lefts.push_back(n.a);
+        if (leftsBefore(x, n.b, ref, lefts))
+            return true;
+        lefts.pop_back();
+        return false;
     }
 
     // An if's condition going on to a later then, reading a name found nowhere: nothing else in
