@@ -3690,7 +3690,7 @@ struct TGridCalc::SubRun {
         // the divisions read before the name are computed first, each on the line the reader
         // computes it on (divBack counts back from the value's last)
         std::vector<int> lefts;
-        if (!leftsBefore(x, x.root, int(badRef), lefts))
+        if (!gscLeftsBefore(x, x.root, int(badRef), lefts))
             return;
         prologue(st);
         Nest nest(c.nesting);
@@ -3705,26 +3705,6 @@ struct TGridCalc::SubRun {
         }
         c.line = base + st.lines + lines;
         c.undefinedName(name);
-    }
-
-    // the left operands the reader computes before it reads the first name of index ref, the
-    // outermost first: that of each operator whose right operand holds the name
-    static bool leftsBefore(const GscExpr& x, int node, int ref, std::vector<int>& lefts)
-    {
-        if (node < 0)
-            return false;
-        const GscNode& n = x.nodes[std::size_t(node)];
-        if (n.op == GscNode::Var)
-            return n.ref == ref;
-        if (leftsBefore(x, n.a, ref, lefts))
-            return true;
-        if (n.b < 0)
-            return false;
-        lefts.push_back(n.a);
-        if (leftsBefore(x, n.b, ref, lefts))
-            return true;
-        lefts.pop_back();
-        return false;
     }
 
     // An if's condition going on to a later then, reading a name found nowhere: nothing else in

@@ -42,6 +42,48 @@ TEST(DivisionsBeforeAnEarlierNameFoundNowhere, TheFirstFailureNamesItsLine)
     });
 }
 
+// assigned at the script's level: the name found nowhere on the last line or an earlier one,
+// the target new or itself that name, the name in a group, the value on the "=" line
+TEST(DivisionsBeforeAnEarlierNameFoundNowhere, AssignedAtTheScriptsLevel)
+{
+    struct Row {
+        const char* script;
+        const char* error;
+    };
+    const Row rows[] = {
+        {"x = 2\r\ny = 1 / x +\r\nnope +\r\n1\r\ny", "3行目 : エラー：nope は未定義です"},
+        {"x = 0\r\ny = 1 / x +\r\nnope\r\ny", "2行目 : ゼロ除算エラー"},
+        {"x = 2\r\ny = 1 / x +\r\nnope\r\ny", "3行目 : エラー：nope は未定義です"},
+        {"x = 0\r\ny = x +\r\nnope +\r\n1 / x\r\ny", "3行目 : エラー：nope は未定義です"},
+        {"x = 0\r\ny = 1 / x\r\n+ nope\r\n+ 1\r\ny", "3行目 : ゼロ除算エラー"},
+        {"x = 0\r\ny = 4 / x / x\r\n+\r\nnope\r\ny", "2行目 : ゼロ除算エラー"},
+        {"x = 0\r\nnope = 1 / x +\r\nnope +\r\n1", "2行目 : ゼロ除算エラー"},
+        {"x = 2\r\nnope = 1 / x +\r\nnope +\r\n1", "3行目 : エラー：nope は未定義です"},
+        {"x = 2\r\ny = x * (1 / x +\r\nnope) +\r\n1\r\ny", "3行目 : エラー：nope は未定義です"},
+        {"x = 0\r\ny = 1 / 0 + (2 / x +\r\nnope) +\r\n1\r\ny", "2行目 : ゼロ除算エラー"},
+        {"x = 0\r\ny = x mod 0 *\r\nnope +\r\n1\r\ny", "2行目 : ゼロ除算エラー"},
+        {"x = 0\r\ny = 'a'\r\ny = 1 / x +\r\nnope +\r\n1\r\ny", "3行目 : ゼロ除算エラー"},
+        {"x = 1\r\ny = 1 / x +\r\nzz + nope\r\ny", "3行目 : エラー：zz は未定義です"},
+        {"x = 0\r\ny = x / 1 and\r\nnope\r\ny", "3行目 : エラー：nope は未定義です"},
+        // a grid's property among the names, the value below the "=": read as ever
+        {"x = 0\r\ny = ROWCOUNT / x +\r\nnope +\r\n1\r\ny", "2行目 : ゼロ除算エラー"},
+        {"x = 0\r\ny =\r\n1 / x +\r\nnope +\r\n1\r\ny", "3行目 : ゼロ除算エラー"},
+    };
+    std::vector<TwoRunCase> cases;
+    for (const Row& r : rows)
+        for (bool global : {false, true})
+            cases.push_back({global, 64, 100000, r.script, "", r.error, "", r.error});
+    runTwoRunCases(cases);
+    const StepSweep sweeps[] = {
+        {false, "x = 0\r\nfor i = 1 to 2\r\ny = i / x +\r\nnope\r\nnext", "2 2 2 3", "", "3行目 : ゼロ除算エラー", "",
+         "3行目 : ゼロ除算エラー"},
+        {false, "x = 1\r\nfor i = 1 to 2\r\ny = i / x +\r\nnope +\r\n1\r\nnext", "2 2 2 3", "",
+         "4行目 : エラー：nope は未定義です", "", "4行目 : エラー：nope は未定義です"},
+    };
+    for (const StepSweep& s : sweeps)
+        runStepSweep(s);
+}
+
 TEST(DivisionsBeforeAnEarlierNameFoundNowhere, EveryStepLimitAroundThem)
 {
     const StepSweep sweeps[] = {
