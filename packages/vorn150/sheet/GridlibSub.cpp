@@ -2181,6 +2181,8 @@ struct TGridCalc::SubRun {
             // what the expression cannot bind (a grid's property, a call left to the chains)
             // goes through the forms the reader's statement tries; a value over line ends
             // the reader reads whole
+            if (st.spanLines && fits(st, reach)) [[unlikely]]
+                propsBeforeNowhere(st);
             if (st.spanLines && !propsOverLines(st)) {
                 c.readerOnBody();
                 return byReader(st);
@@ -3476,6 +3478,46 @@ struct TGridCalc::SubRun {
             return false;
         c.readerOnBody();
         return c.propsAmongVariables(x);
+    }
+
+    // "return ROWCOUNT\r\n+ nope": a grid's property among variables, names found nowhere and
+    // no division: reading the rest fails at nothing, so the reader fails at the first of those
+    // names, on its line. Returns where anything else may come first.
+    [[gnu::noinline]] void propsBeforeNowhere(const Stmt& st)
+    {
+        const GscExpr& x = *st.x;
+        if ((st.kind != Stmt::Return && st.kind != Stmt::Expr) || !x.calls.empty() || !x.chains.empty()
+            || !x.ranges.empty() || x.names.empty()
+            || std::any_of(x.nodes.begin(), x.nodes.end(), [](const GscNode& n) {
+                   return gscNodeMayFail(n) || n.op == GscNode::Held || n.op == GscNode::Again || n.again;
+               }))
+            return;
+        std::vector<TSymbol*> ents(x.names.size());
+        for (std::size_t i = 0; i < x.names.size(); ++i) {
+            TSymbol* e = c.getvarFolded(x.names[i].name, x.names[i].folded, -1);
+            if (e && (e->type != symVariable
+                      || (!c.gridProps.contains(e)
+                          && (e->valtype == symItem || e->valtype == symCellInfo || e->valtype == symStrings))))
+                return;
+            ents[i] = e ? e : &TGridCalc::unboundEntry;
+        }
+        c.readerOnBody();
+        GscUnit& u = c.unit();
+        int lines = 0;
+        for (int p = valueFrom(st); p < x.endPos;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return;
+            if (t.kind == GscToken::Slash && t.end < u.text.size() && u.text.at(t.end) == QLatin1Char('/'))
+                return; // a comment is read as an operand of its own
+            if (t.kind == GscToken::LineEnd)
+                ++lines;
+            else if (t.kind == GscToken::Name)
+                for (std::size_t i = 0; i < x.names.size(); ++i)
+                    if (x.names[i].folded == t.folded && ents[i] == &TGridCalc::unboundEntry)
+                        failAtOnce(st, lines, t.sym);
+            p = gscode::readOnAfter(u, t);
+        }
     }
 
     // a call whose arguments cross line ends runs on its ")"'s line, but one found nowhere or
