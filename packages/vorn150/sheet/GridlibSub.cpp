@@ -3714,6 +3714,9 @@ struct TGridCalc::SubRun {
                     if (x.names[i].folded != t.folded)
                         continue;
                     if (ents[i] == &TGridCalc::unboundEntry) {
+                        // a built-in or a Sub wanting its list stops at its "(": the reader's
+                        if (c.getvarFolded(x.names[i].name, x.names[i].folded, -1))
+                            return;
                         bad = &t;
                         badRef = i;
                     } else if (ents[i]->type != symVariable) {
