@@ -364,6 +364,10 @@ private:
     bool listRestGoesOn(const GscExpr& x);
     bool classListGoesOn(const GscExpr& x, int at);
     bool compiledSkipAssign();
+    // an assignment's value over line ends with divisions, its names plain variables or found
+    // nowhere; the divisions computed before the name found nowhere (name) is read
+    bool divisionsBesideNowhere(GscExpr& x, TSymbol** entries, bool chained);
+    void divisionsBefore(const GscExpr& x, TSymbol* const* entries, const GscToken& name, const TSymbol* target);
     GscSkip* laterSkipAt(int at);
     // "y =\r\n…" as compiledSkipAssign reads it at level, none of its failures before the value met
     const GscSkip* laterSkipWalked(int at, int level);

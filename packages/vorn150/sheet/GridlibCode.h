@@ -891,3 +891,7 @@ bool gscVariablesOrNowhere(const GscExpr& x, TSymbol* const* entries, const TSym
 // there as on one line.
 bool gscNowhereOnLastLine(GscUnit& u, const GscExpr& x, TSymbol* const* entries, const TSymbol* nowhere, int from,
                           int spanLines);
+// The left operands the reader computes before it reads the first name of index ref below node,
+// the outermost first: that of each operator whose right operand holds the name; false where
+// no such name is read.
+bool gscLeftsBefore(const GscExpr& x, int node, int ref, std::vector<int>& lefts);

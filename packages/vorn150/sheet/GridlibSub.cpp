@@ -2188,6 +2188,8 @@ struct TGridCalc::SubRun {
             // what the expression cannot bind (a grid's property, a call left to the chains)
             // goes through the forms the reader's statement tries; a value over line ends
             // the reader reads whole
+            if (st.spanLines && fits(st, reach)) [[unlikely]]
+                propsBeforeNowhere(st);
             if (st.spanLines && !propsOverLines(st)) {
                 c.readerOnBody();
                 return byReader(st);
@@ -2212,7 +2214,9 @@ struct TGridCalc::SubRun {
         }
         if (st.spanLines && !spanBound(st, ents) && !unboundOnLastLine(st, ents) && !bareOnLastLine(st, ents)
             && !callsBeforeUnbound(st, ents)) [[unlikely]] {
-            if (st.kind == Stmt::Return || st.kind == Stmt::Expr)
+            if (st.kind == Stmt::Return || st.kind == Stmt::Expr
+                || (st.kind == Stmt::Assign && st.bareSpan
+                    && !readersTarget(c.getvarFolded(st.target.name, st.target.folded, -1))))
                 spanUnbound(st, ents);
             c.readerOnBody();
             return byReader(st);
@@ -3626,6 +3630,46 @@ struct TGridCalc::SubRun {
         return c.propsAmongVariables(x);
     }
 
+    // "return ROWCOUNT\r\n+ nope": a grid's property among variables, names found nowhere and
+    // no division: reading the rest fails at nothing, so the reader fails at the first of those
+    // names, on its line. Returns where anything else may come first.
+    [[gnu::noinline]] void propsBeforeNowhere(const Stmt& st)
+    {
+        const GscExpr& x = *st.x;
+        if ((st.kind != Stmt::Return && st.kind != Stmt::Expr) || !x.calls.empty() || !x.chains.empty()
+            || !x.ranges.empty() || x.names.empty()
+            || std::any_of(x.nodes.begin(), x.nodes.end(), [](const GscNode& n) {
+                   return gscNodeMayFail(n) || n.op == GscNode::Held || n.op == GscNode::Again || n.again;
+               }))
+            return;
+        std::vector<TSymbol*> ents(x.names.size());
+        for (std::size_t i = 0; i < x.names.size(); ++i) {
+            TSymbol* e = c.getvarFolded(x.names[i].name, x.names[i].folded, -1);
+            if (e && (e->type != symVariable
+                      || (!c.gridProps.contains(e)
+                          && (e->valtype == symItem || e->valtype == symCellInfo || e->valtype == symStrings))))
+                return;
+            ents[i] = e ? e : &TGridCalc::unboundEntry;
+        }
+        c.readerOnBody();
+        GscUnit& u = c.unit();
+        int lines = 0;
+        for (int p = valueFrom(st); p < x.endPos;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return;
+            if (t.kind == GscToken::Slash && t.end < u.text.size() && u.text.at(t.end) == QLatin1Char('/'))
+                return; // a comment is read as an operand of its own
+            if (t.kind == GscToken::LineEnd)
+                ++lines;
+            else if (t.kind == GscToken::Name)
+                for (std::size_t i = 0; i < x.names.size(); ++i)
+                    if (x.names[i].folded == t.folded && ents[i] == &TGridCalc::unboundEntry)
+                        failAtOnce(st, lines, t.sym);
+            p = gscode::readOnAfter(u, t);
+        }
+    }
+
     // a call whose arguments cross line ends runs on its ")"'s line, but one found nowhere or
     // a variable's element fails on its name's: the reader's
     bool argsOverLinesBound(const Stmt& st, TSymbol* const* ents) const
@@ -3792,14 +3836,23 @@ struct TGridCalc::SubRun {
     // line it is computed on, so the value computed on its last line fails as the reader does.
     [[gnu::noinline]] bool unboundOnLastLine(const Stmt& st, TSymbol* const* ents)
     {
-        if (st.kind != Stmt::Return && st.kind != Stmt::Expr)
+        // "z = x and\r\nnope": an assignment read so too, its target read before the value
+        if (st.kind != Stmt::Return && st.kind != Stmt::Expr && !(st.kind == Stmt::Assign && st.bareSpan))
             return false;
         const GscExpr& x = *st.x;
         if (!x.chains.empty() || !x.calls.empty() || !x.ranges.empty())
             return false;
         c.readerOnBody();
-        return gscNowhereOnLastLine(c.unit(), x, ents, &TGridCalc::unboundEntry,
-                                    st.kind == Stmt::Return ? st.retEnd : st.at, st.spanLines);
+        return gscNowhereOnLastLine(c.unit(), x, ents, &TGridCalc::unboundEntry, valueFrom(st), st.spanLines);
+    }
+
+    // where a statement's value is read from: after a return's word, after an assignment's
+    // target (found nowhere, that name is no value's)
+    int valueFrom(const Stmt& st)
+    {
+        if (st.kind == Stmt::Return)
+            return st.retEnd;
+        return st.kind == Stmt::Assign ? c.unit().tokenAt(st.at).end : st.at;
     }
 
     // "t = g(n) +\r\nnope": so with calls among the value, each found as a Sub: they run on
@@ -3828,15 +3881,20 @@ struct TGridCalc::SubRun {
     [[gnu::noinline]] void spanUnbound(const Stmt& st, TSymbol* const* ents)
     {
         const GscExpr& x = *st.x;
-        // (a division read before the name may fail first: the reader's)
-        if (!x.chains.empty() || !x.calls.empty() || !x.ranges.empty() || !x.divBack.empty())
+        if (!x.chains.empty() || !x.calls.empty() || !x.ranges.empty())
+            return;
+        // a comment or a held operand among divisions: the reader's
+        if (!x.divBack.empty() && std::any_of(x.nodes.begin(), x.nodes.end(), [](const GscNode& n) {
+                return n.op == GscNode::Held || n.op == GscNode::Again || n.again;
+            }))
             return;
         c.readerOnBody(); // the body's text: what reading it here would read
         GscUnit& u = c.unit();
         const GscToken* bad = nullptr;
+        std::size_t badRef = 0;
         int lines = 0;
         bool lineAfter = false;
-        for (int p = st.kind == Stmt::Return ? st.retEnd : st.at; p < x.endPos;) {
+        for (int p = valueFrom(st); p < x.endPos;) {
             const GscToken& t = u.tokenAt(p);
             if (t.end <= p)
                 return;
@@ -3852,10 +3910,15 @@ struct TGridCalc::SubRun {
                 for (std::size_t i = 0; i < x.names.size(); ++i) {
                     if (x.names[i].folded != t.folded)
                         continue;
-                    if (ents[i] == &TGridCalc::unboundEntry)
+                    if (ents[i] == &TGridCalc::unboundEntry) {
+                        // a built-in or a Sub wanting its list stops at its "(": the reader's
+                        if (c.getvarFolded(x.names[i].name, x.names[i].folded, -1))
+                            return;
                         bad = &t;
-                    else if (ents[i]->type != symVariable)
+                        badRef = i;
+                    } else if (ents[i]->type != symVariable) {
                         return;
+                    }
                     break;
                 }
             }
@@ -3864,7 +3927,26 @@ struct TGridCalc::SubRun {
         if (!bad || !lineAfter)
             return;
         const QString name = bad->sym;
-        failAtOnce(st, lines, name);
+        if (x.divBack.empty())
+            failAtOnce(st, lines, name);
+        // the divisions read before the name are computed first, each on the line the reader
+        // computes it on (divBack counts back from the value's last)
+        std::vector<int> lefts;
+        if (!gscLeftsBefore(x, x.root, int(badRef), lefts))
+            return;
+        prologue(st);
+        Nest nest(c.nesting);
+        std::optional<Nest> inner;
+        if (st.kind == Stmt::Return) {
+            returnStep();
+            inner.emplace(c.nesting);
+        }
+        for (const int at : lefts) {
+            c.line = base + st.lines + st.spanLines;
+            c.evalNode(x, at, ents, x.literals.data());
+        }
+        c.line = base + st.lines + lines;
+        c.undefinedName(name);
     }
 
     // An if's condition going on to a later then, reading a name found nowhere: nothing else in

@@ -1902,6 +1902,24 @@ bool gscNowhereOnLastLine(GscUnit& u, const GscExpr& x, TSymbol* const* entries,
     return lines == spanLines;
 }
 
+bool gscLeftsBefore(const GscExpr& x, int node, int ref, std::vector<int>& lefts)
+{
+    if (node < 0)
+        return false;
+    const GscNode& n = x.nodes[std::size_t(node)];
+    if (n.op == GscNode::Var)
+        return n.ref == ref;
+    if (gscLeftsBefore(x, n.a, ref, lefts))
+        return true;
+    if (n.b < 0)
+        return false;
+    lefts.push_back(n.a);
+    if (gscLeftsBefore(x, n.b, ref, lefts))
+        return true;
+    lefts.pop_back();
+    return false;
+}
+
 namespace {
 
 // "name = other", other a name on the assignment's line ending it: other's symbol, else null.
@@ -2167,6 +2185,43 @@ bool chainsWithoutLists(const GscExpr& x)
 }
 } // namespace
 
+bool TGridCalc::divisionsBesideNowhere(GscExpr& x, TSymbol** entries, bool chained)
+{
+    if (chained || !x.chains.empty() || !x.calls.empty() || !x.ranges.empty()
+        || std::any_of(x.nodes.begin(), x.nodes.end(),
+                       [](const GscNode& n) { return n.op == GscNode::Held || n.op == GscNode::Again || n.again; })
+        || !bindFoundNowhere(x, entries))
+        return false;
+    for (std::size_t i = 0; i < x.names.size(); ++i) {
+        const TSymbol* n = entries[i];
+        if (n != &unboundEntry
+            && (n->type != symVariable || gridProps.contains(n) || n->valtype == symItem || n->valtype == symCellInfo
+                || n->valtype == symStrings))
+            return false;
+    }
+    return true;
+}
+
+void TGridCalc::divisionsBefore(const GscExpr& x, TSymbol* const* entries, const GscToken& name, const TSymbol* target)
+{
+    std::size_t ref = 0;
+    while (ref < x.names.size() && !(x.names[ref].folded == name.folded && entries[ref] == &unboundEntry))
+        ++ref;
+    std::vector<int> lefts;
+    if (ref == x.names.size() || !gscLeftsBefore(x, x.root, int(ref), lefts))
+        return;
+    ownContext();
+    if (!target)
+        current.name = symbol; // the target read first, as a name is read
+    memberBase = nesting + 1;
+    // divBack counts back from the value's last line
+    const int at = line;
+    line = at + x.spanLines;
+    for (const int l : lefts)
+        evalNode(x, l, entries, x.literals.data());
+    line = at;
+}
+
 bool TGridCalc::compiledAssign()
 {
     if (skip || symtype != stName || sympos < 0 || sympos >= text.size())
@@ -2340,11 +2395,15 @@ bool TGridCalc::compiledAssign()
             if (entries[i]->type != symVariable)
                 return false;
     } else if (!divisionsNear && ((chained && !(chainsBound = bindChains(*x))) || !bindNamesWithItems(*x, entries))) {
-        // names read after a division that may fail before them: the reader's
-        if (!x->divBack.empty())
+        // names read after a division that may fail before them: the reader's, but for plain
+        // variables beside names found nowhere, the divisions read first computed first
+        const bool divisions = !x->divBack.empty();
+        if (divisions && !divisionsBesideNowhere(*x, entries, bool(chained)))
             return false;
         // a grid's property among the names, "r = ROWCOUNT + 1": read as the chain of its name
         std::shared_ptr<GscExpr> p = propExprAt(a->exprStart, *x);
+        if (divisions && p && p.get() != x)
+            return false;
         // "s = n\r\n& ROWCOUNT": so over line ends, the names all variables
         if (!p && !chained && !before && x->spanLines > 0 && propsAmongVariables(*x))
             p = spanPropExprAt(a->exprStart, *x);
@@ -2366,6 +2425,8 @@ bool TGridCalc::compiledAssign()
                    && (early = nowhereBeforeLastLine(unit(), *x, entries, &unboundEntry, a->exprStart, x->spanLines,
                                                      earlyLines))) {
             // the name found nowhere on an earlier line fails there, before the value is computed
+            if (divisions)
+                divisionsBefore(*x, entries, *early, e);
             line += earlyLines;
             undefinedName(early->sym);
         } else if (!p || p.get() == x) {
