@@ -364,6 +364,12 @@ int gscStrayNotAt(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start)
     return at;
 }
 
+int gscSkippedGroupsAt(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start)
+{
+    int strayNot = -1;
+    return skippedOperandsEnd(u, keywordOf, calc, start, &strayNot, true);
+}
+
 QString gscFormatNum(TSymbolType type, double value, const QString& text)
 {
     if (isNumber(type)) {

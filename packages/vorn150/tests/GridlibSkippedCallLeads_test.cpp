@@ -38,6 +38,27 @@ TEST(SkippedCallLeads, CallsBeforeGroupsPastTheLimit)
     });
 }
 
+// run, the calls before the groups are made first; a goto looks its label up past it as the
+// reader looks
+TEST(SkippedCallLeads, RunAndSkippedInBodiesAndLoops)
+{
+    const std::string l11 = at(11, "未定義のラベル"), l12 = at(12, "未定義のラベル"), deep12 = at(12, kTooDeep),
+                      l13 = at(13, kTooDeep), l14 = at(14, kTooDeep);
+    runHeadedDeepRows({
+            {"goto l1\r\ny = w(1) & [[1]]\r\nlabel l1\r\nc = 7\r\nc", 420, "", l11.c_str()},
+            {"if 0 then\r\ngoto l1\r\nend\r\nw(2) * c [[1]]\r\nlabel l1\r\nc", 420, "", l12.c_str()},
+            {"sub s(n As Variant)\r\nif n > 1 then\r\ny = n & w(n) - [[1]]\r\nend\r\nreturn n\r\nend sub\r\n"
+             "s(1) & s(0) & c",
+             420, "", l13.c_str()},
+            {"sub s(n As Variant)\r\nif n > 1 then\r\ny = n & w(n) - [[1]]\r\nend\r\nreturn n\r\nend sub\r\n"
+             "s(1) & s(2) & c",
+             420, "", l13.c_str()},
+            {"for i = 1 to 3\r\nc = c + i\r\nif i > 1 then\r\nw(i) & [[1]]\r\nend\r\nnext\r\nc", 420, "", l14.c_str()},
+            // the groups closed on a later line: the reader's
+            {"if 0 then\r\ny = w(1) & [[1]] & (\r\n2)\r\nend\r\nc", 420, "", deep12.c_str()},
+    });
+}
+
 // "c ((((…": the first group is the list; a statement's own name reads it one level less deep
 TEST(SkippedCallLeads, ListsOpeningTheGroups)
 {
