@@ -2615,7 +2615,9 @@ bool TGridCalc::compiledSkippedReturn()
     if (u.tokenAt(v.end).end <= v.end)
         return false;
     int strayNot = -1;
-    const int groups = skippedOperandsEnd(u, &TGridCalc::keywordOf, this, pos, &strayNot, true);
+    int groups = skippedOperandsEnd(u, &TGridCalc::keywordOf, this, pos, &strayNot, true);
+    if (groups == v.end)
+        groups = -1; // the list of the statement's own name is read a level less deep: the reader's
     const bool deep = groups > 0 && gscOpensPast(u, groups, kNestLimit - nesting - 1, n);
     if (!deep && !(strayNot > 0 && nesting + 1 <= kNestLimit))
         return false;
@@ -2644,8 +2646,9 @@ bool TGridCalc::compiledSkipAssign()
         const bool assigns = eq.end > pos && eq.type == stOperator && eq.sym == QLatin1String("=");
         if (eq.end > pos) {
             int strayNot = -1;
-            const int groups = skippedOperandsEnd(unit(), &TGridCalc::keywordOf, this, assigns ? eq.end : sympos, &strayNot,
-                                                  true);
+            int groups = skippedOperandsEnd(unit(), &TGridCalc::keywordOf, this, assigns ? eq.end : sympos, &strayNot, true);
+            if (!assigns && groups == pos)
+                groups = -1; // the list of the statement's own name is read a level less deep: the reader's
             if (groups > 0 && gscOpensPast(unit(), groups, kNestLimit - nesting - 1, int(text.size()))) {
                 ownContext();
                 resolved = nullptr;

@@ -73,6 +73,23 @@ TEST(SkippedCallLeads, ListsOpeningTheGroups)
             {"sub s(n As Variant)\r\nif n then\r\nc [[1]]\r\nend\r\nreturn n\r\nend sub\r\ns(0) & c", 420, "",
              l13.c_str()},
     });
+    // after a continue, in a Sub, the groups closed on the next line: the statement's own list,
+    // a return's value's too, against a call's before an operator
+    const std::string l14 = at(14, kTooDeep);
+    const char* const ownList = "sub s(n As Variant)\r\nfor i = 1 to 1\r\nif i = 1 then continue\r\nw([[n]]\r\n)\r\nnext\r\n"
+                                "return n\r\nend sub\r\ns(1) & c";
+    const char* const returned = "sub s(n As Variant)\r\nfor i = 1 to 1\r\nif i = 1 then continue\r\nreturn w([[n]]\r\n"
+                                 ")\r\nnext\r\nreturn n\r\nend sub\r\ns(1) & c";
+    const char* const operand = "sub s(n As Variant)\r\nfor i = 1 to 1\r\nif i = 1 then continue\r\nw(1) + ([[n]]\r\n"
+                                ")\r\nnext\r\nreturn n\r\nend sub\r\ns(1) & c";
+    runHeadedDeepRows({
+            {ownList, 396, "10|string", ""},
+            {ownList, 397, "", l14.c_str()},
+            {returned, 396, "10|string", ""},
+            {returned, 397, "", l14.c_str()},
+            {operand, 395, "10|string", ""},
+            {operand, 396, "", l14.c_str()},
+    });
 }
 
 TEST(SkippedCallLeads, ReturnsReadSkipping)
