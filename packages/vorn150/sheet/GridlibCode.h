@@ -698,6 +698,9 @@ bool gscOpensPast(GscUnit& u, int start, int room, int end);
 // From start, plain names and literals between operators, then a not where an operand stands
 // ("c <> not …", "c & -not …"): where that not is, or -1 (GridlibVm.cpp).
 int gscStrayNotAt(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start);
+// read skipping from start: where the groups after operands passed over (plain ones, calls of
+// plain arguments) start, or -1
+int gscSkippedGroupsAt(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start);
 // Counts the times everything compiled was dropped: units held aside are stale once it moves.
 // Read inline: it is asked on every call.
 extern uint64_t gscForgotten;

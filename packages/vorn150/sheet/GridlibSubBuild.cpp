@@ -123,6 +123,37 @@ struct TGridCalc::SubBuild::Builder {
         st.isAssign = true;
         return true;
     }
+    // "y = w(1) & ((((…", "w(1) & ((((…", deeper than are parsed: the operands before the
+    // groups passed over read skipping (plain ones, calls of plain arguments), nothing in them
+    // failing, the groups past the limit at any level and closed on their line. Run, the reader
+    // makes its calls and fails; read skipped, it fails at its step on its line, as deepLed's
+    bool deepAfterLead(Stmt& st, int valueAt, bool assign)
+    {
+        const int groups = gscSkippedGroupsAt(u, &TGridCalc::keywordOf, &c, valueAt);
+        if (groups < 0 || !gscOpensPast(u, groups, kNestLimit + 1, n))
+            return false;
+        const int end = lineRest(valueAt);
+        int open = 0;
+        for (int p = groups; p < end;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return false;
+            if (t.type == stDelimiter && t.sym == QLatin1String("("))
+                ++open;
+            else if (t.type == stDelimiter && t.sym == QLatin1String(")"))
+                --open;
+            p = t.end;
+        }
+        if (open != 0)
+            return false;
+        byReader(st, end, 1);
+        st.isAssign = assign;
+        st.skipNest = 2;
+        st.skipKeeps = true;
+        st.subFails = "エラー：式の入れ子が深すぎます";
+        st.skipFails = true;
+        return true;
+    }
     // "c & ((((…" as a statement, its value past the parser's depth: it fails at its nesting
     // wherever it is read, as an assignment's (deepPart)
     bool deepStatement(Stmt& st, int at)
@@ -150,6 +181,20 @@ struct TGridCalc::SubBuild::Builder {
         st.skipKeeps = true;
         st.subFails = "エラー：式の入れ子が深すぎます";
         st.skipFails = true;
+        return true;
+    }
+    // "return w(1) & ((((…": its value, led by a plain name, fails as a statement of its own
+    // (deepAfterLead); read skipped, the word alone is a step, the value then fails at its own
+    bool deepLeadReturn(Stmt& st, int valueAt)
+    {
+        const GscToken& v = u.tokenAt(valueAt);
+        if (v.end <= valueAt || v.kind != GscToken::Name || v.type != stName || keyword(v) != 0)
+            return false;
+        Stmt value;
+        if (!deepAfterLead(value, valueAt, false))
+            return false;
+        byReader(st, valueAt, 1);
+        st.skipKeeps = true;
         return true;
     }
     // "return c & ((((…", its value past the parser's depth: run, the reader fails in its value;
@@ -2155,6 +2200,8 @@ struct TGridCalc::SubBuild::Builder {
                     return true;
                 if (!x && deepPart(st, a))
                     return true;
+                if (!x && !oneLine && deepAfterLead(st, a.exprStart, true))
+                    return true;
                 if (!x && signedSign(st, a))
                     return true;
                 if (!x && strayNot(st, a))
@@ -2192,7 +2239,8 @@ struct TGridCalc::SubBuild::Builder {
                 return true;
             }
             return exprStatement(st, at, true, !oneLine) || (!oneLine && chainBeforeNumber(st, at, 0))
-                || (!oneLine && deepStatement(st, at)) || (!oneLine && strayNotStatement(st, at));
+                || (!oneLine && deepStatement(st, at)) || (!oneLine && strayNotStatement(st, at))
+                || (!oneLine && deepAfterLead(st, at, false));
         }
         if ((t.kind != GscToken::Name || isOp(t, "not")) && deepLed(st, at))
             return true;
@@ -2298,7 +2346,9 @@ struct TGridCalc::SubBuild::Builder {
             int end = 0;
             if (!statementExpr(st, t.end, nullptr, (!oneLine || partReturn) && !nameAlone)) {
                 if (!chainLed(st, t.end, end) && !(!oneLine && ledReturn(st, t.end, end)))
-                    return (!oneLine && (chainBeforeNumber(st, t.end, 1) || deepReturn(st, t.end) || strayNotReturn(st, t.end)))
+                    return (!oneLine
+                            && (chainBeforeNumber(st, t.end, 1) || deepReturn(st, t.end) || strayNotReturn(st, t.end)
+                                || deepLeadReturn(st, t.end)))
                         || ((!oneLine || (partReturn && thenReturn)) && returnBeforeRange(st, t.end));
             } else {
                 end = st.x->endPos;

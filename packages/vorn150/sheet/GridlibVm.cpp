@@ -182,13 +182,54 @@ bool signAfterSign(GscUnit& u, int start)
     return next >= 0 && sign(next) >= 0;
 }
 
+// "w(1, -c)" on one line, each argument a literal or a plain name, a sign before it or not:
+// where its list ends, or -1
+int plainListEnd(GscUnit& u, GscKeywordOf keywordOf, void* calc, int open)
+{
+    const int n = int(u.text.size());
+    int i = u.tokenAt(open).end;
+    for (bool first = true;; first = false) {
+        if (i >= n)
+            return -1;
+        const GscToken* t = &u.tokenAt(i);
+        if (t->end <= i)
+            return -1;
+        if (first && t->type == stDelimiter && t->sym == QLatin1String(")"))
+            return t->end;
+        if (t->type == stOperator && (t->sym == QLatin1String("-") || t->sym == QLatin1String("+"))) {
+            i = t->end;
+            if (i >= n || (t = &u.tokenAt(i))->end <= i)
+                return -1;
+        }
+        const bool atom = t->kind == GscToken::Number || t->kind == GscToken::String
+                          || (t->kind == GscToken::Name && t->type == stName && keywordOf(calc, *t) == 0);
+        if (!atom)
+            return -1;
+        i = t->end;
+        if (i >= n)
+            return -1;
+        const GscToken& sep = u.tokenAt(i);
+        if (sep.end <= i || sep.type != stDelimiter)
+            return -1;
+        if (sep.sym == QLatin1String(")"))
+            return sep.end;
+        if (sep.sym != QLatin1String(","))
+            return -1;
+        i = sep.end;
+    }
+}
+
 // "y = c & -((((…" read skipping: the operands read before the groups, on the value's line,
 // each a literal or a plain name (nothing read skipping can fail at), one operator between each
 // two; where the groups after them start, or -1. Those groups stand as deep as right after the
 // "=": no operand before them opens an expression of its own. strayNot, if given, is set where
 // a not stands in an operand's place after such operands ("c <> not …", "c & -not …"): the
-// reader reads no operand there and fails at it, whatever follows.
-int skippedOperandsEnd(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start, int* strayNot = nullptr)
+// reader reads no operand there and fails at it, whatever follows. calls: a call whose list
+// holds plain arguments is passed over as one operand (skipping, nothing is called), a list
+// opening a group is where the groups start, and a second sign in an operand's place fails as
+// a stray not does.
+int skippedOperandsEnd(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start, int* strayNot = nullptr,
+                       bool calls = false)
 {
     auto word = [](const GscToken& t, const char* w) {
         return t.kind == GscToken::Name && t.sym.compare(QLatin1String(w), Qt::CaseInsensitive) == 0;
@@ -221,6 +262,10 @@ int skippedOperandsEnd(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start
                 return -1;
         if (t->type == stDelimiter && t->sym == QLatin1String("("))
             return any ? operandAt : -1;
+        if (calls && strayNot && t->type == stOperator && (t->sym == QLatin1String("-") || t->sym == QLatin1String("+"))) {
+            *strayNot = i;
+            return -1;
+        }
         if (strayNot && any && word(*t, "not")) {
             *strayNot = i;
             return -1;
@@ -233,6 +278,24 @@ int skippedOperandsEnd(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start
         i = t->end;
         if (i >= n)
             return -1;
+        if (calls && t->kind == GscToken::Name) {
+            const GscToken& list = u.tokenAt(i);
+            if (list.end > i && list.type == stDelimiter && list.sym == QLatin1String("(")) {
+                const int past = plainListEnd(u, keywordOf, calc, i);
+                if (past < 0) {
+                    // "c ((((…": the groups start at the list, its argument read one deeper
+                    const GscToken* in = list.end < n ? &u.tokenAt(list.end) : nullptr;
+                    return in && in->end > list.end && in->type == stDelimiter && in->sym == QLatin1String("(") ? i : -1;
+                }
+                i = past;
+                if (i >= n)
+                    return -1;
+                // "w(1) = …" first in a statement assigns to the call's place
+                const GscToken& eq = u.tokenAt(i);
+                if (operandAt == start && eq.type == stOperator && eq.sym == QLatin1String("="))
+                    return -1;
+            }
+        }
         const GscToken& op = u.tokenAt(i);
         if (op.end <= i)
             return -1;
@@ -299,6 +362,12 @@ int gscStrayNotAt(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start)
     int at = -1;
     skippedOperandsEnd(u, keywordOf, calc, start, &at);
     return at;
+}
+
+int gscSkippedGroupsAt(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start)
+{
+    int strayNot = -1;
+    return skippedOperandsEnd(u, keywordOf, calc, start, &strayNot, true);
 }
 
 QString gscFormatNum(TSymbolType type, double value, const QString& text)
@@ -2752,7 +2821,9 @@ bool TGridCalc::compiledSkippedReturn()
     if (u.tokenAt(v.end).end <= v.end)
         return false;
     int strayNot = -1;
-    const int groups = skippedOperandsEnd(u, &TGridCalc::keywordOf, this, pos, &strayNot);
+    int groups = skippedOperandsEnd(u, &TGridCalc::keywordOf, this, pos, &strayNot, true);
+    if (groups == v.end)
+        groups = -1; // the list of the statement's own name is read a level less deep: the reader's
     const bool deep = groups > 0 && gscOpensPast(u, groups, kNestLimit - nesting - 1, n);
     if (!deep && !(strayNot > 0 && nesting + 1 <= kNestLimit))
         return false;
@@ -2781,7 +2852,9 @@ bool TGridCalc::compiledSkipAssign()
         const bool assigns = eq.end > pos && eq.type == stOperator && eq.sym == QLatin1String("=");
         if (eq.end > pos) {
             int strayNot = -1;
-            const int groups = skippedOperandsEnd(unit(), &TGridCalc::keywordOf, this, assigns ? eq.end : sympos, &strayNot);
+            int groups = skippedOperandsEnd(unit(), &TGridCalc::keywordOf, this, assigns ? eq.end : sympos, &strayNot, true);
+            if (!assigns && groups == pos)
+                groups = -1; // the list of the statement's own name is read a level less deep: the reader's
             if (groups > 0 && gscOpensPast(unit(), groups, kNestLimit - nesting - 1, int(text.size()))) {
                 ownContext();
                 resolved = nullptr;
