@@ -364,6 +364,8 @@ private:
     bool listRestGoesOn(const GscExpr& x);
     bool classListGoesOn(const GscExpr& x, int at);
     bool compiledSkipAssign();
+    bool signBehindOpenings(int start); // a sign after a sign behind groups and lists of Subs taking arguments
+    bool compiledSignAfterSign(); // a statement failing at a sign after a sign
     // an assignment's value over line ends with divisions, its names plain variables or found
     // nowhere; the divisions computed before the name found nowhere (name) is read
     bool divisionsBesideNowhere(GscExpr& x, TSymbol** entries, bool chained);

@@ -2842,10 +2842,15 @@ bool TGridCalc::compiledSkipRest()
             return false;
         cornersRead = true;
     }
-    if (k.lists || (k.rangeDepth > 0 && !cornersRead))
+    // "((cs()))", the rest of "while hh((cs()))" with hh taking none: a group's calls are read
+    // for their arguments only, as an assignment's are skipped (each list a level deeper in
+    // k.nest than the reader counts: refused near the limit below)
+    const bool groupLists = group && k.lists && k.ok && !cornersRead;
+    if ((k.lists && !groupLists) || (k.rangeDepth > 0 && !cornersRead))
         return false;
     for (const GscSkipStep& st : k.steps)
         if (st.kind != GscSkipStep::Load && st.kind != GscSkipStep::Negate && st.kind != GscSkipStep::Own
+            && !(groupLists && st.kind == GscSkipStep::NextArg)
             && !(cornersRead && (st.kind == GscSkipStep::RangeOpen || st.kind == GscSkipStep::RangeNext
                                  || st.kind == GscSkipStep::RangeClose)))
             return false;
@@ -2871,6 +2876,10 @@ bool TGridCalc::compiledSkipRest()
         switch (st.kind) {
         case GscSkipStep::Load: current = gscode::skippedLiteral(k.literals[std::size_t(st.lit)]); break;
         case GscSkipStep::Negate: current.value *= -1; break;
+        case GscSkipStep::NextArg:
+            current.clear();
+            current.type = symVariant;
+            break;
         case GscSkipStep::RangeOpen:
         case GscSkipStep::RangeNext:
         case GscSkipStep::RangeClose: skippedRangeStep(st, corners); break;

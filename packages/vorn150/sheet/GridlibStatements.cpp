@@ -434,6 +434,8 @@ void TGridCalc::statement()
     // none of the forms below takes either
     if (compiledNameLedValue() || compiledCallAsTarget() || compiledDeepLed() || compiledSkippedReturn())
         return;
+    if (compiledSignAfterSign())
+        return;
     if (skip ? compiledSkipAssign() || compiledSkipRest() || compiledSkipValue() || compiledInsert()
              : compiledForms() || (!operandReady && gettype(symtype) == stName && endsAlone() && compiledLoneName()))
         return;

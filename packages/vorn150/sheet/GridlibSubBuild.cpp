@@ -225,6 +225,16 @@ struct TGridCalc::SubBuild::Builder {
         st.isAssign = true;
         return true;
     }
+    // "y = h(- -1, 2)", "y = ((- -1))": the same behind groups and lists opened on its line,
+    // before anything is read; the reader reads it
+    bool openedSign(Stmt& st, const GscAssign& a)
+    {
+        if (gscSignAfterOpenings(u, &TGridCalc::keywordOf, &c, a.exprStart) < 0)
+            return false;
+        byReader(st, lineRest(a.exprStart), -1);
+        st.isAssign = true;
+        return true;
+    }
     // "y = c <> not 1": a not in an operand's place after plain operands fails there wherever
     // it is read, running (its operands read first) or skipping; the reader reads it
     bool strayNot(Stmt& st, const GscAssign& a)
@@ -249,6 +259,34 @@ struct TGridCalc::SubBuild::Builder {
     bool strayNotReturn(Stmt& st, int valueAt)
     {
         if (gscStrayNotAt(u, &TGridCalc::keywordOf, &c, valueAt) < 0)
+            return false;
+        byReader(st, valueAt, -1);
+        return true;
+    }
+    // "- -1", "h(- -1, 2)" as a statement, and "return h(- -1, 2)": as an assignment's
+    // (openedSign); read skipped, the return's word alone is read, its value then on its own
+    bool signLeads(int at) const
+    {
+        auto sign = [this](int p) {
+            if (p >= n)
+                return -1;
+            const GscToken& t = u.tokenAt(p);
+            const bool is = t.type == stOperator && (t.sym == QLatin1String("-") || t.sym == QLatin1String("+"));
+            return is && t.end > p ? t.end : -1;
+        };
+        const int next = sign(at);
+        return (next >= 0 && sign(next) >= 0) || gscSignAfterOpenings(u, &TGridCalc::keywordOf, &c, at) >= 0;
+    }
+    bool openedSignStatement(Stmt& st, int at)
+    {
+        if (!signLeads(at))
+            return false;
+        byReader(st, lineRest(at), -1);
+        return true;
+    }
+    bool openedSignReturn(Stmt& st, int valueAt)
+    {
+        if (!signLeads(valueAt))
             return false;
         byReader(st, valueAt, -1);
         return true;
@@ -2204,6 +2242,8 @@ struct TGridCalc::SubBuild::Builder {
                     return true;
                 if (!x && signedSign(st, a))
                     return true;
+                if (!x && openedSign(st, a))
+                    return true;
                 if (!x && strayNot(st, a))
                     return true;
                 // a one-line if's part may go on over line ends as a return's value does there
@@ -2240,9 +2280,11 @@ struct TGridCalc::SubBuild::Builder {
             }
             return exprStatement(st, at, true, !oneLine) || (!oneLine && chainBeforeNumber(st, at, 0))
                 || (!oneLine && deepStatement(st, at)) || (!oneLine && strayNotStatement(st, at))
-                || (!oneLine && deepAfterLead(st, at, false));
+                || (!oneLine && deepAfterLead(st, at, false)) || (!oneLine && openedSignStatement(st, at));
         }
         if ((t.kind != GscToken::Name || isOp(t, "not")) && deepLed(st, at))
+            return true;
+        if (t.kind != GscToken::Name && !oneLine && openedSignStatement(st, at))
             return true;
         if (t.kind == GscToken::Other && t.type == stDelimiter
             && (t.sym == QLatin1String(")") || t.sym == QLatin1String(":") || t.sym == QLatin1String(";")
@@ -2348,7 +2390,7 @@ struct TGridCalc::SubBuild::Builder {
                 if (!chainLed(st, t.end, end) && !(!oneLine && ledReturn(st, t.end, end)))
                     return (!oneLine
                             && (chainBeforeNumber(st, t.end, 1) || deepReturn(st, t.end) || strayNotReturn(st, t.end)
-                                || deepLeadReturn(st, t.end)))
+                                || deepLeadReturn(st, t.end) || openedSignReturn(st, t.end)))
                         || ((!oneLine || (partReturn && thenReturn)) && returnBeforeRange(st, t.end));
             } else {
                 end = st.x->endPos;

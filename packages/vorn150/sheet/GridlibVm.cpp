@@ -169,6 +169,8 @@ bool gscOpensPast(GscUnit& u, int start, int room, int end)
 namespace {
 
 // a value led by a sign whose operand starts with another on the same line
+constexpr int kMaxSignOpenings = 32; // more before a sign after a sign are the reader's
+
 bool signAfterSign(GscUnit& u, int start)
 {
     auto sign = [&u](int at) {
@@ -362,6 +364,44 @@ int gscStrayNotAt(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start)
     int at = -1;
     skippedOperandsEnd(u, keywordOf, calc, start, &at);
     return at;
+}
+
+int gscSignAfterOpenings(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start, std::vector<int>* lists)
+{
+    const int n = int(u.text.size());
+    auto sign = [&u, n](int at) {
+        if (at >= n)
+            return -1;
+        const GscToken& t = u.tokenAt(at);
+        const bool is = t.type == stOperator && (t.sym == QLatin1String("-") || t.sym == QLatin1String("+"));
+        return is && t.end > at ? t.end : -1;
+    };
+    auto opens = [&u, n](int at) {
+        const GscToken& t = u.tokenAt(at);
+        return t.kind == GscToken::Other && t.type == stDelimiter && t.sym == QLatin1String("(") && t.end > at;
+    };
+    int count = 0;
+    for (int p = start; p < n && count <= kMaxSignOpenings;) {
+        const GscToken& t = u.tokenAt(p);
+        if (t.end <= p)
+            return -1;
+        if (const int next = sign(p); next >= 0)
+            return count > 0 && sign(next) >= 0 ? count : -1;
+        if (opens(p)) {
+            ++count;
+            p = t.end;
+            continue;
+        }
+        // a name whose list follows it at once
+        if (t.kind != GscToken::Name || t.type != stName || keywordOf(calc, t) != 0 || t.end >= n
+            || u.text.at(t.end) != QLatin1Char('(') || !opens(t.end))
+            return -1;
+        if (lists)
+            lists->push_back(p);
+        ++count;
+        p = u.tokenAt(t.end).end;
+    }
+    return -1;
 }
 
 int gscSkippedGroupsAt(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start)
@@ -2291,6 +2331,75 @@ void TGridCalc::divisionsBefore(const GscExpr& x, TSymbol* const* entries, const
     line = at;
 }
 
+bool TGridCalc::signBehindOpenings(int start)
+{
+    std::vector<int> lists;
+    const int opened = gscSignAfterOpenings(unit(), &TGridCalc::keywordOf, this, start, &lists);
+    if (opened < 0 || nesting + 8 * (opened + 1) > kNestLimit)
+        return false;
+    // a Sub taking none is called before its "(" is read; a built-in reads its own arguments
+    for (const int p : lists) {
+        const GscToken& t = unit().tokenAt(p);
+        const TSymbol* e = getvarFolded(t.sym, t.folded, -1);
+        if (!e || e->type != symFunction || e->text.isEmpty() || subDeclOf(*e)->params.size() <= 1)
+            return false;
+    }
+    return true;
+}
+
+bool TGridCalc::compiledSignAfterSign()
+{
+    // "- -1", "h(- -1, 2)", "((+ -1))" as a statement (a return's value is one): the second sign
+    // is read as the first one's operand, which no sign is, so it fails there on its line.
+    // Running, only behind lists of Subs taking arguments (one taking none is called first);
+    // skipped, no call is made
+    if (operandReady || sympos < 0 || sympos >= text.size() || SDEBUG == 4 || pos != unit().tokenAt(sympos).end)
+        return false;
+    // a return's value is read as a statement of its own, one step more and a level deeper
+    // (read skipping, first on its line: the word alone, then the value at the same nesting; in
+    // a one-line if's part the statement around the if reads it)
+    if (symIs("return")) {
+        if (pos >= text.size() || gscode::lineEndAt(text, pos))
+            return false;
+        if (skip) {
+            for (int a = sympos; a > 0;) {
+                const QChar ch = text.at(--a);
+                if (ch == QLatin1Char('\n') || ch == QLatin1Char('\r'))
+                    break;
+                if (ch != QLatin1Char(' ') && ch != QLatin1Char('\t'))
+                    return false;
+            }
+        }
+        GscDeeper nest(nesting);
+        if (skip ? !signAfterSign(unit(), pos) && gscSignAfterOpenings(unit(), &TGridCalc::keywordOf, this, pos) < 0
+                 : !signAfterSign(unit(), pos) && !signBehindOpenings(pos))
+            return false;
+        if (nesting + 8 * (kMaxSignOpenings + 1) > kNestLimit)
+            return false;
+        if (!skip) {
+            retval.clear();
+            current.clear();
+        }
+        countStep();
+        ownContext();
+        resolved = nullptr;
+        error(QStringLiteral("式の構文エラー"));
+    }
+    if (signAfterSign(unit(), sympos)) {
+        if (nesting + 8 > kNestLimit)
+            return false;
+    } else if (skip) {
+        const int opened = gscSignAfterOpenings(unit(), &TGridCalc::keywordOf, this, sympos);
+        if (opened < 0 || nesting + 8 * (opened + 1) > kNestLimit)
+            return false;
+    } else if (!signBehindOpenings(sympos)) {
+        return false;
+    }
+    ownContext();
+    resolved = nullptr;
+    error(QStringLiteral("式の構文エラー"));
+}
+
 bool TGridCalc::compiledAssign()
 {
     if (skip || symtype != stName || sympos < 0 || sympos >= text.size())
@@ -2386,6 +2495,15 @@ bool TGridCalc::compiledAssign()
         // "y = - -((((…": the operand after a sign is read first, and a sign is none: the reader
         // fails there, whatever follows
         if ((!e || e->type == symVariable) && nesting + 1 <= kNestLimit && signAfterSign(unit(), a->exprStart)) {
+            ownContext();
+            if (!e)
+                current.name = symbol;
+            readerOnBody();
+            error(QStringLiteral("式の構文エラー"));
+        }
+        // "y = h(- -1, 2)", "y = ((- -1))": the same behind groups and lists of Subs taking
+        // arguments, read before anything is called
+        if ((!e || e->type == symVariable) && signBehindOpenings(a->exprStart)) {
             ownContext();
             if (!e)
                 current.name = symbol;
@@ -2873,6 +2991,15 @@ bool TGridCalc::compiledSkipAssign()
             ownContext();
             resolved = nullptr;
             error(QStringLiteral("式の構文エラー"));
+        }
+        // behind groups and lists ("y = h(- -1, 2)"): skipped, no call is made before it
+        if (eq.end > pos && eq.type == stOperator && eq.sym == QLatin1String("=")) {
+            const int opened = gscSignAfterOpenings(unit(), &TGridCalc::keywordOf, this, eq.end);
+            if (opened >= 0 && nesting + 8 * (opened + 1) <= kNestLimit) {
+                ownContext();
+                resolved = nullptr;
+                error(QStringLiteral("式の構文エラー"));
+            }
         }
     }
     if (!k) {
