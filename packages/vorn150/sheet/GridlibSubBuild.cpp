@@ -949,8 +949,9 @@ struct TGridCalc::SubBuild::Builder {
         st.skipNest = std::max(st.skipNest, 2 + k.nest + 2);
     }
     // "SELF.CELLS(1, 2).5", "return SELF.CELLS(1, 2).5": a number after a list ending a chain.
-    // The reader runs it; read skipped it is the return's word (words: 1, else 0), the chain as
-    // a statement of its own and the number ending its line, each a step
+    // Run, the chain is the reader's statement (a return's word read here, its value through the
+    // forms the reader's statement tries); read skipped it is the return's word (words: 1, else
+    // 0), the chain as a statement of its own and the number ending its line, each a step
     bool chainBeforeNumber(Stmt& st, int at, int words)
     {
         const GscToken& e = u.tokenAt(at);
@@ -963,6 +964,12 @@ struct TGridCalc::SubBuild::Builder {
         const GscToken& num = u.tokenAt(k.endPos);
         if (num.kind != GscToken::Number || !num.sym.startsWith(QLatin1Char('.')) || num.end >= n || !lineEndAt(u.text, num.end))
             return false;
+        // a sign first on a later line goes on with the number read skipped, as its operator
+        int nx = num.end, nl = 0;
+        skipLines(nx, nl);
+        if (nx < n && u.tokenAt(nx).kind == GscToken::Other
+            && (u.tokenAt(nx).sym == QLatin1String("+") || u.tokenAt(nx).sym == QLatin1String("-")))
+            return false;
         for (const GscSkipStep& ks : k.steps)
             if (ks.kind == GscSkipStep::RangeOpen)
                 return false;
@@ -970,6 +977,10 @@ struct TGridCalc::SubBuild::Builder {
             return false;
         st.kind = Stmt::Reader;
         st.nextAt = num.end;
+        if (words == 1) {
+            st.numberReturn = true;
+            st.retEnd = at;
+        }
         st.skipSteps = words + 2;
         st.skipNest = 2 + k.nest + 2;
         st.skipNames = true;
