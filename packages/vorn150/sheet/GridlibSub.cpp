@@ -2097,7 +2097,7 @@ struct TGridCalc::SubRun {
         if (st.kind == Stmt::Reader) {
             if (st.leadKind != Stmt::Reader) [[unlikely]]
                 readerLeadFails(st);
-            if (st.numberReturn)
+            if (st.formsReturn)
                 return hookedReturn(st);
             return st.flow ? runFlow(st) : byReader(st);
         }

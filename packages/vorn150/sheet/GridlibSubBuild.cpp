@@ -978,7 +978,7 @@ struct TGridCalc::SubBuild::Builder {
         st.kind = Stmt::Reader;
         st.nextAt = num.end;
         if (words == 1) {
-            st.numberReturn = true;
+            st.formsReturn = true;
             st.retEnd = at;
         }
         st.skipSteps = words + 2;
@@ -4028,6 +4028,27 @@ struct TGridCalc::SubBuild::Builder {
         st.leadName.folded = nm.folded;
     }
 
+    // "return SELF.CELLS(1, a" ending its line, its list never closed: run, the word is read here
+    // and the value through the forms the reader's statement tries, the open list's among them
+    void openListReturn(Stmt& st)
+    {
+        const GscToken& t = u.tokenAt(st.at);
+        if (t.kind != GscToken::Name || !isOp(t, "return") || t.end >= n || lineEndAt(u.text, t.end))
+            return;
+        const GscToken& e = u.tokenAt(t.end);
+        if (e.kind != GscToken::Name || keyword(e) != 0)
+            return;
+        GscOpenList& o = u.openLists[t.end];
+        if (!o.parsed) {
+            gscParseOpenList(u, t.end, o);
+            o.parsed = true;
+        }
+        if (!o.ok)
+            return;
+        st.formsReturn = true;
+        st.retEnd = t.end;
+    }
+
     // Statements from `from` up to the list's end: the body's (a block end or "sub"), a
     // then-part's ("else" or "end") or an else-part's ("end"). False when it cannot be
     // followed to its end: its last statement is then one the reader goes on from.
@@ -4085,6 +4106,7 @@ struct TGridCalc::SubBuild::Builder {
                     st.at = at;
                     st.lines = l;
                     readerLead(st);
+                    openListReturn(st);
                 }
                 st.skipSteps = -1;
                 lines = l;

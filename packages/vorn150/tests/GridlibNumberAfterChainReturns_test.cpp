@@ -2,7 +2,8 @@
 // ("return SELF.CELLS(1, 2).5"), run in compiled bodies: the number is read for the member's dot
 // and the symbol after it, on whichever line, for the member. The list's calls are made first;
 // the error names the member's line. Read skipped, a sign first on a later line goes on with
-// the number as its operator.
+// the number as its operator. And returns of a chain whose last list is left open at its line's
+// end ("return SELF.CELLS(1, a"): the symbol read after its last argument is no ")".
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +56,38 @@ const std::vector<ReturnCase> kReturns = {
         {false, kW + "sub f(k As Variant)\r\nreturn h.CELLS(1, 2).5\r\nend sub\r\nf(1)", "", "6行目 : エラー：h は未定義です"},
 };
 
+const std::vector<ReturnCase> kOpenLists = {
+        // the symbol after a blank line, in a Sub's body and at the script's own level
+        {false, kW + "sub f(k As Variant)\r\na = 1\r\nreturn SELF.CELLS(1, a\r\n\r\nend sub\r\nf(1)", "",
+         "9行目 : CELLS：関数呼び出しに')'がありません"},
+        {true, kW + "sub f(k As Variant)\r\na = 1\r\nreturn SELF.CELLS(1, a\r\n\r\nend sub\r\nf(1)", "",
+         "9行目 : CELLS：関数呼び出しに')'がありません"},
+        {false, kW + "k = 2\r\nreturn SELF.CELL(1, k\r\n\r\nfoo", "", "8行目 : CELL：関数呼び出しに')'がありません"},
+        // a variable's sheet, more arguments than the member takes
+        {false, kW + "g = SELF\r\nsub f(k As Variant)\r\nreturn g.ROWDEL(k, 'b', 3\r\nx = 3\r\nend sub\r\nf(1)", "",
+         "8行目 : ROWDEL：関数呼び出しに')'がありません"},
+        // the argument going on over the line end, or the list closed there
+        {false, kW + "sub f(k As Variant)\r\nreturn SELF.CELLS(1, k\r\n+ 1).TEXT & 'z'\r\nend sub\r\nf(1)", "z|string", ""},
+        {false, kW + "sub f(k As Variant)\r\nreturn SELF.CELLS(1, k\r\n, 3)\r\nend sub\r\nf(1)", "",
+         "7行目 : 引数の数が間違っています CELLS (Variant,Variant) As cellinfo"},
+        // a call or a name found nowhere as the last argument
+        {false, kW + "sub f(k As Variant)\r\nreturn SELF.CELLS(1, w(k)\r\nend sub\r\nf(1) & SELF.CELLS(1, 1).TEXT", "",
+         "7行目 : CELLS：関数呼び出しに')'がありません"},
+        {false, kW + "sub f(k As Variant)\r\nreturn SELF.CELLS(1, nope\r\nend sub\r\nf(1)", "", "6行目 : エラー：nope は未定義です"},
+};
+
+// the Sub called inside k groups: the last depth that reads and the first ones too deep
+struct OpenDeep {
+    int depth;
+    const char* error;
+};
+
+const std::vector<OpenDeep> kOpenDeep = {
+        {395, "5行目 : CELLS：関数呼び出しに')'がありません"},
+        {396, "3行目 : エラー：式の入れ子が深すぎます"},
+        {397, "2行目 : エラー：式の入れ子が深すぎます"},
+};
+
 } // namespace
 
 TEST(NumberAfterChainReturns, MemberReadAfterTheNumber)
@@ -94,4 +127,26 @@ TEST(NumberAfterChainReturns, SignOnALaterLineReadSkipped)
     runStepSweep({false, "x = 1\r\nif 0 then\r\nSELF.CELLS(1, 2).5\r\n- x\r\nend\r\nx", "2 3 3 6", "1|integer", "", "1|integer", ""});
     runStepSweep({false, "sub f(k As Variant)\r\nwhile 0\r\nreturn SELF.CELL(1, k).25\r\n\r\n+ k\r\nwend\r\nreturn k\r\nend sub\r\nf(3)",
                   "9 2 3 3 3 7 7", "3|integer", "", "3|integer", ""});
+}
+
+TEST(NumberAfterChainReturns, ReturnsOfListsLeftOpen)
+{
+    std::vector<TwoRunCase> rows;
+    for (const ReturnCase& c : kOpenLists)
+        rows.push_back({c.global, 64, 20000, c.script.c_str(), c.value, c.error, c.global ? "" : c.value,
+                        c.global ? kWDefined : c.error});
+    runTwoRunCases(rows);
+    const std::string run = kW + "sub f(k As Variant)\r\na = 1\r\nreturn SELF.CELLS(1, a\r\n\r\nend sub\r\nf(1)";
+    runStepSweep({false, run.c_str(), "5 10 6 7 7", "", "9行目 : CELLS：関数呼び出しに')'がありません", "",
+                  "9行目 : CELLS：関数呼び出しに')'がありません"});
+    std::vector<std::string> scripts;
+    scripts.reserve(kOpenDeep.size());
+    rows.clear();
+    for (const OpenDeep& d : kOpenDeep) {
+        const std::size_t k = std::size_t(d.depth);
+        scripts.push_back("sub f(k As Variant)\r\na = 1\r\nreturn SELF.CELLS(1, a\r\n\r\nend sub\r\nx = " + std::string(k, '(')
+                          + "f(1)" + std::string(k, ')'));
+        rows.push_back({false, 64, 20000, scripts.back().c_str(), "", d.error, "", d.error});
+    }
+    runTwoRunCases(rows);
 }
