@@ -1763,7 +1763,9 @@ bool TGridCalc::compiledMemberStatement()
     TSymbol** entries = held.of(*x);
     // an item beside the chains, "z.DATA & z", is its entry's value: no member of it is read
     // "COLCOUNT + zz": properties read by their names, a name found nowhere after them
-    if ((!bindChains(*x) || !bindNamesWithItems(*x, entries)) && !propsLedNowhere(*x, entries)) {
+    // "SELF.not k or q": a name found nowhere after the word, said to be undefined where it is read
+    if ((!bindChains(*x) || !bindNamesWithItems(*x, entries)) && !propsLedNowhere(*x, entries)
+        && !(notLed && bindChains(*x) && propsThenNowhere(*x, entries))) {
         // a grid's property among the names after the chain, "g.NAME & ROWCOUNT"
         std::shared_ptr<GscExpr> p = propExprAt(sympos, *x);
         if (!p || p == x || !usable(*p))
