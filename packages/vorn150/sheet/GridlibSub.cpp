@@ -2097,6 +2097,8 @@ struct TGridCalc::SubRun {
         if (st.kind == Stmt::Reader) {
             if (st.leadKind != Stmt::Reader) [[unlikely]]
                 readerLeadFails(st);
+            if (st.formsReturn)
+                return hookedReturn(st);
             return st.flow ? runFlow(st) : byReader(st);
         }
         if (st.kind == Stmt::Loop)

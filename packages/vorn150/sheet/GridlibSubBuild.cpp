@@ -987,8 +987,9 @@ struct TGridCalc::SubBuild::Builder {
         st.skipNest = std::max(st.skipNest, 2 + k.nest + 2);
     }
     // "SELF.CELLS(1, 2).5", "return SELF.CELLS(1, 2).5": a number after a list ending a chain.
-    // The reader runs it; read skipped it is the return's word (words: 1, else 0), the chain as
-    // a statement of its own and the number ending its line, each a step
+    // Run, the chain is the reader's statement (a return's word read here, its value through the
+    // forms the reader's statement tries); read skipped it is the return's word (words: 1, else
+    // 0), the chain as a statement of its own and the number ending its line, each a step
     bool chainBeforeNumber(Stmt& st, int at, int words)
     {
         const GscToken& e = u.tokenAt(at);
@@ -1001,6 +1002,12 @@ struct TGridCalc::SubBuild::Builder {
         const GscToken& num = u.tokenAt(k.endPos);
         if (num.kind != GscToken::Number || !num.sym.startsWith(QLatin1Char('.')) || num.end >= n || !lineEndAt(u.text, num.end))
             return false;
+        // a sign first on a later line goes on with the number read skipped, as its operator
+        int nx = num.end, nl = 0;
+        skipLines(nx, nl);
+        if (nx < n && u.tokenAt(nx).kind == GscToken::Other
+            && (u.tokenAt(nx).sym == QLatin1String("+") || u.tokenAt(nx).sym == QLatin1String("-")))
+            return false;
         for (const GscSkipStep& ks : k.steps)
             if (ks.kind == GscSkipStep::RangeOpen)
                 return false;
@@ -1008,6 +1015,10 @@ struct TGridCalc::SubBuild::Builder {
             return false;
         st.kind = Stmt::Reader;
         st.nextAt = num.end;
+        if (words == 1) {
+            st.formsReturn = true;
+            st.retEnd = at;
+        }
         st.skipSteps = words + 2;
         st.skipNest = 2 + k.nest + 2;
         st.skipNames = true;
@@ -4059,6 +4070,27 @@ struct TGridCalc::SubBuild::Builder {
         st.leadName.folded = nm.folded;
     }
 
+    // "return SELF.CELLS(1, a" ending its line, its list never closed: run, the word is read here
+    // and the value through the forms the reader's statement tries, the open list's among them
+    void openListReturn(Stmt& st)
+    {
+        const GscToken& t = u.tokenAt(st.at);
+        if (t.kind != GscToken::Name || !isOp(t, "return") || t.end >= n || lineEndAt(u.text, t.end))
+            return;
+        const GscToken& e = u.tokenAt(t.end);
+        if (e.kind != GscToken::Name || keyword(e) != 0)
+            return;
+        GscOpenList& o = u.openLists[t.end];
+        if (!o.parsed) {
+            gscParseOpenList(u, t.end, o);
+            o.parsed = true;
+        }
+        if (!o.ok)
+            return;
+        st.formsReturn = true;
+        st.retEnd = t.end;
+    }
+
     // Statements from `from` up to the list's end: the body's (a block end or "sub"), a
     // then-part's ("else" or "end") or an else-part's ("end"). False when it cannot be
     // followed to its end: its last statement is then one the reader goes on from.
@@ -4116,6 +4148,7 @@ struct TGridCalc::SubBuild::Builder {
                     st.at = at;
                     st.lines = l;
                     readerLead(st);
+                    openListReturn(st);
                 }
                 st.skipSteps = -1;
                 lines = l;

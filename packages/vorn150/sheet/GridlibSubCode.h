@@ -118,6 +118,9 @@ struct Stmt {
     // first symbol through the forms the reader's statement would try, without the reader's
     // statement; what none of them takes the reader reads after all
     bool hooked = false;
+    // "return SELF.CELLS(1, 2).5", "return SELF.CELLS(1, a" ending its line: run, the word is
+    // read here and its value through those forms (read skipped it stays the reader's statement)
+    bool formsReturn = false;
     // "name = SELF": a name alone as the value, read as a chain of that name where it is a
     // grid's property (x); anything else it is found as is the reader's
     bool loneValue = false;

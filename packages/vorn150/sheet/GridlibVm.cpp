@@ -1803,7 +1803,9 @@ bool TGridCalc::compiledMemberStatement()
     TSymbol** entries = held.of(*x);
     // an item beside the chains, "z.DATA & z", is its entry's value: no member of it is read
     // "COLCOUNT + zz": properties read by their names, a name found nowhere after them
-    if ((!bindChains(*x) || !bindNamesWithItems(*x, entries)) && !propsLedNowhere(*x, entries)) {
+    // "SELF.not k or q": a name found nowhere after the word, said to be undefined where it is read
+    if ((!bindChains(*x) || !bindNamesWithItems(*x, entries)) && !propsLedNowhere(*x, entries)
+        && !(notLed && bindChains(*x) && propsThenNowhere(*x, entries))) {
         // a grid's property among the names after the chain, "g.NAME & ROWCOUNT"
         std::shared_ptr<GscExpr> p = propExprAt(sympos, *x);
         if (!p || p == x || !usable(*p))
@@ -1831,16 +1833,38 @@ bool TGridCalc::compiledDotNumberChain()
     if (skip || operandReady || gettype(symtype) != stName || sympos < 0 || sympos >= text.size())
         return false;
     GscUnit& u = unit();
-    std::shared_ptr<GscExpr>& slot = u.dotNumberChains[sympos];
+    // "x = SELF.CELLS(1, 2).5": the target read as a name, then the value as the reader's
+    // expression reads it, one deeper than the statement (deeper), failing the same way
+    int at = sympos, deeper = 0;
+    if (const GscToken& t = u.tokenAt(sympos); t.kind == GscToken::Name && t.end == pos && pos < text.size()
+                                                && u.tokenAt(pos).type == stOperator
+                                                && u.tokenAt(pos).sym == QLatin1String("=")) {
+        const GscToken& eq = u.tokenAt(pos);
+        if (eq.end >= text.size() || u.tokenAt(eq.end).kind != GscToken::Name || keywordOf(this, t) != 0)
+            return false;
+        for (int i = sympos; i < eq.end; ++i)
+            if (text.at(i) == QLatin1Char('\r') || text.at(i) == QLatin1Char('\n'))
+                return false;
+        // a plain variable or a name found nowhere: reading it as the target does nothing else
+        const TSymbol* e = getvarFolded(t.sym, t.folded, -1);
+        if (e && (e->type != symVariable || gridProps.contains(e) || e->valtype == symItem || e->valtype == symCellInfo
+                  || e->valtype == symStrings))
+            return false;
+        at = eq.end;
+        deeper = 1;
+    }
+    std::shared_ptr<GscExpr>& slot = u.dotNumberChains[at];
     if (!slot || slot->keywords != keywordStamp) {
         auto y = std::make_shared<GscExpr>();
-        if (!gscParseDotNumberChain(u, sympos, &TGridCalc::keywordOf, this, *y))
+        if (!gscParseDotNumberChain(u, at, &TGridCalc::keywordOf, this, *y))
             y->ok = false;
         y->keywords = keywordStamp;
         slot = std::move(y);
     }
     const std::shared_ptr<GscExpr> x = slot; // held: a call may read the text anew
-    if (!x->ok || symtype != x->firstType || pos != x->firstEnd || nesting + 2 + x->nest > kNestLimit)
+    if (!x->ok || nesting + 2 + deeper + x->nest > kNestLimit)
+        return false;
+    if (deeper ? x->firstType != stName || u.tokenAt(at).end != x->firstEnd : symtype != x->firstType || pos != x->firstEnd)
         return false;
     const GscChain& ch = x->chains.back();
     const GscLink& head = ch.links[0];
@@ -1886,6 +1910,9 @@ bool TGridCalc::compiledDotNumberChain()
     TSymbol** entries = held.of(*x);
     if (!bindChains(*x) || !bindNamesWithItems(*x, entries))
         return false;
+    std::optional<GscDeeper> value; // the value's expression
+    if (deeper)
+        value.emplace(nesting);
     memberBase = nesting + 1;
     memberLead = x.get();
     GscValue v = evalNode(*x, x->root, entries, x->literals.data());
