@@ -2998,11 +2998,25 @@ void TGridCalc::heldRestFailsAtOnce(int at)
     if (!binary || op.end >= n)
         return;
     const GscToken& right = u.tokenAt(op.end);
+    // "()\r\n) + not": the close stands lines below the symbol held, and fails on its own line
+    auto onCloseLine = [&] {
+        for (int p = pos; p < at;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                break;
+            line += t.kind == GscToken::LineEnd ? 1 : 0;
+            p = t.end;
+        }
+    };
     // and, or and xor read their right operand past a not
-    if (!logic && right.kind == GscToken::Name && wordIs(right, "not"))
+    if (!logic && right.kind == GscToken::Name && wordIs(right, "not")) {
+        onCloseLine();
         error(QStringLiteral("式の構文エラー"));
-    if (delimiter(right, "(") && right.end >= n)
+    }
+    if (delimiter(right, "(") && right.end >= n) {
+        onCloseLine();
         error(QStringLiteral("')'がありません"));
+    }
 }
 
 namespace {

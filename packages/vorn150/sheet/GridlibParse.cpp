@@ -638,9 +638,10 @@ public:
                 steps->push_back({GscSkipStep::Negate, -1});
             return negate ? node(GscNode::Neg, n) : n;
         }
-        if (textEndAgain && left >= 0 && type == stDelimiter && sym.isEmpty() && !lineBefore
+        if (textEndAgain && left >= 0 && type == stDelimiter && sym.isEmpty()
             && pos >= int(unit.text.size())) [[unlikely]] {
-            // the reader's empty operand there leaves the value held, the left operand's
+            // the reader's empty operand there leaves the value held, the left operand's; line
+            // ends before it are crossed to reach it (take counts them)
             if (!take())
                 return -1;
             n = node(GscNode::Again, -1);
@@ -2100,7 +2101,9 @@ bool gscParseRestEndExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* c
            }))
         return false;
     takeReading(x, r, root);
-    if (x.spanLines != 0 || x.endPos != unit.text.size())
+    // line ends before the text's end: what is computed after them is what the empty operand
+    // stands in, counted on the last line; a range read before them would fail on its own
+    if ((x.spanLines != 0 && !x.ranges.empty()) || x.endPos != unit.text.size())
         return false;
     if (!x.ranges.empty())
         x.numState = -1;

@@ -1,0 +1,105 @@
+// A ")" going on from the value held with an operator last and only line ends after it to the
+// text's end: the reader crosses them to read its empty operand there, which stands for the left
+// operand's value; what is computed with it fails on the last line, what is computed before it on
+// the ")"'s own line. And "()" whose close stands lines below, the operand after the close
+// failing at once ("not", a "(" ending the text): on the close's line.
+#include "TwoRunCases.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+const std::vector<TwoRunCase> kRestsEndingTheText = {
+        {false, 64, 100000, "x = 5\r\n) +\r\n",
+         "10|double", "", "10|double", ""},
+        {false, 64, 100000, "x = 5\r\n) + 1 +\r\n\r\n",
+         "12|double", "", "12|double", ""},
+        {false, 64, 100000, "x = 'a'\r\n) & 'b' &\r\n",
+         "abab|string", "", "abab|string", ""},
+        {false, 64, 100000, "x = 5\r\n) * 2 -\r\n  \r\n",
+         "0|double", "", "0|double", ""},
+        {false, 64, 100000, "x = 5\r\n) and\r\n",
+         "1|integer", "", "1|integer", ""},
+        {false, 64, 100000, "x = 5\r\n) < 9 =\r\n",
+         "", "2行目 : 式の構文エラー", "", "2行目 : 式の構文エラー"},
+        {false, 64, 100000, "x = 5\r\n()) ^\r\n",
+         "3125|double", "", "3125|double", ""},
+        {false, 64, 100000, "x = $[1, 2]\r\n) +\r\n",
+         "0|double", "", "0|double", ""},
+        {false, 64, 100000, "x = SELF\r\n) &\r\n",
+         "|string", "", "|string", ""},
+        {false, 64, 100000, "sub v()\r\nend sub\r\nv()\r\n) -\r\n",
+         "0|double", "", "0|double", ""},
+        {true, 64, 100000, "sub v()\r\nend sub\r\nv()\r\n) -\r\n",
+         "0|double", "", "", "1行目 : Sub：v は定義済です "},
+        {false, 64, 100000, "x = 0\r\n) /\r\n",
+         "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "x = 0\r\n) + 1 mod\r\n\r\n",
+         "0|double", "", "0|double", ""},
+        {false, 64, 100000, "x = 5\r\n) / 0 +\r\n",
+         "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "x = 5\r\n) + nope +\r\n",
+         "", "2行目 : エラー：nope は未定義です", "", "2行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "x = 5\r\n) + $[1, 2] +\r\n",
+         "10|double", "", "10|double", ""},
+};
+
+const std::vector<TwoRunCase> kClosesBelow = {
+        {false, 64, 100000, "sub v()\r\nend sub\r\nv()\r\n) + not 0",
+         "", "4行目 : 式の構文エラー", "", "4行目 : 式の構文エラー"},
+        {true, 64, 100000, "sub v()\r\nend sub\r\nv()\r\n) + not 0",
+         "", "4行目 : 式の構文エラー", "", "1行目 : Sub：v は定義済です "},
+        {false, 64, 100000, "sub v()\r\nend sub\r\nv()\r\n\r\n) * (",
+         "", "5行目 : ')'がありません", "", "5行目 : ')'がありません"},
+        {true, 64, 100000, "sub v()\r\nend sub\r\nv()\r\n\r\n) * (",
+         "", "5行目 : ')'がありません", "", "1行目 : Sub：v は定義済です "},
+        {false, 64, 100000, "x = 2\r\n()\r\n  \r\n) - not 1",
+         "", "4行目 : 式の構文エラー", "", "4行目 : 式の構文エラー"},
+        {false, 64, 100000, "sub g()\r\nreturn 4\r\nend sub\r\nx = g()\r\n) & not x",
+         "", "5行目 : 式の構文エラー", "", "5行目 : 式の構文エラー"},
+        {true, 64, 100000, "sub g()\r\nreturn 4\r\nend sub\r\nx = g()\r\n) & not x",
+         "", "5行目 : 式の構文エラー", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "sub v()\r\nend sub\r\nsub m()\r\nv()\r\n) + not 0\r\nend sub\r\nm()",
+         "", "5行目 : 式の構文エラー", "", "5行目 : 式の構文エラー"},
+        {true, 64, 100000, "sub v()\r\nend sub\r\nsub m()\r\nv()\r\n) + not 0\r\nend sub\r\nm()",
+         "", "5行目 : 式の構文エラー", "", "1行目 : Sub：v は定義済です "},
+        {false, 64, 100000, "sub v()\r\nend sub\r\nsub m()\r\nv()\r\n\r\n) < (\r\nend sub\r\nm()",
+         "", "7行目 : ')'がありません", "", "7行目 : ')'がありません"},
+        {true, 64, 100000, "sub v()\r\nend sub\r\nsub m()\r\nv()\r\n\r\n) < (\r\nend sub\r\nm()",
+         "", "7行目 : ')'がありません", "", "1行目 : Sub：v は定義済です "},
+        {false, 64, 100000, "sub v()\r\nend sub\r\nv()\r\n) and not 0",
+         "0|integer", "", "0|integer", ""},
+        {true, 64, 100000, "sub v()\r\nend sub\r\nv()\r\n) and not 0",
+         "0|integer", "", "", "1行目 : Sub：v は定義済です "},
+        {false, 64, 100000, "sub v()\r\nend sub\r\nv()\r\n) + (1)",
+         "1|double", "", "1|double", ""},
+        {true, 64, 100000, "sub v()\r\nend sub\r\nv()\r\n) + (1)",
+         "1|double", "", "", "1行目 : Sub：v は定義済です "},
+};
+
+const std::vector<StepSweep> kSteps = {
+        {false, "x = 5\r\nfor i = 1 to 2\r\nx = x + i\r\nnext\r\n) * 2 +\r\n\r\n", "2 2 2 3 4 3 4 3 5", "32|double", "",
+         "32|double", ""},
+        {false, "sub v()\r\nend sub\r\nsub m()\r\nv()\r\n\r\n) + not 0\r\nend sub\r\nm()", "3 8 4 4", "",
+         "6行目 : 式の構文エラー", "", "6行目 : 式の構文エラー"},
+};
+
+} // namespace
+
+TEST(RestsAtTheTextEnd, EmptyOperandPastLineEnds)
+{
+    runTwoRunCases(kRestsEndingTheText);
+}
+
+TEST(RestsAtTheTextEnd, CloseLinesBelowItsGroupFailsOnItsLine)
+{
+    runTwoRunCases(kClosesBelow);
+}
+
+TEST(RestsAtTheTextEnd, StepLimits)
+{
+    for (const StepSweep& s : kSteps)
+        runStepSweep(s, "v");
+}
