@@ -2,7 +2,8 @@
 // text's end: the reader crosses them to read its empty operand there, which stands for the left
 // operand's value; what is computed with it fails on the last line, what is computed before it on
 // the ")"'s own line. And "()" whose close stands lines below, the operand after the close
-// failing at once ("not", a "(" ending the text): on the close's line.
+// failing at once ("not", a "(" ending the text): on the close's line. A rest going on over line
+// ends with a name found nowhere above its last line fails on that name's line.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -79,26 +80,62 @@ const std::vector<TwoRunCase> kClosesBelow = {
          "1|double", "", "", "1行目 : Sub：v は定義済です "},
 };
 
+const std::vector<TwoRunCase> kNowhereAboveTheLastLine = {
+        {false, 64, 100000, "k = 3\r\nx = 5\r\n)\r\n+ k\r\n- nope\r\n\r\n* 2",
+         "", "5行目 : エラー：nope は未定義です", "", "5行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "x = 5\r\n()) & nope\r\n& 'a'",
+         "", "2行目 : エラー：nope は未定義です", "", "2行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "x = 5\r\n() +\r\nnope\r\n+ 1)",
+         "", "3行目 : エラー：nope は未定義です", "", "3行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "sub m(n As Variant)\r\nx = n\r\n) + n\r\n- nope\r\n+ 1\r\nreturn n\r\nend sub\r\nm(1)",
+         "", "4行目 : エラー：nope は未定義です", "", "4行目 : エラー：nope は未定義です"},
+        {true, 64, 100000, "sub m(n As Variant)\r\nx = n\r\n) + n\r\n- nope\r\n+ 1\r\nreturn n\r\nend sub\r\nm(1)",
+         "", "4行目 : エラー：nope は未定義です", "", "1行目 : Sub：m は定義済です "},
+        {false, 64, 100000, "for i = 1 to 2\r\nx = i\r\n)\r\n+ nix\r\n+ i\r\nnext",
+         "", "4行目 : エラー：nix は未定義です", "", "4行目 : エラー：nix は未定義です"},
+        {false, 64, 100000, "a = 1\r\nx = 1\r\n) + a\r\n+ nope\r\n+ nix",
+         "", "4行目 : エラー：nope は未定義です", "", "4行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "x = 'b'\r\n) < 2\r\nor nope\r\nand 1",
+         "", "3行目 : エラー：nope は未定義です", "", "3行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "a = 0\r\nx = 1\r\n) / a\r\n+ nope\r\n+ 1",
+         "", "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "x = 1\r\n) // c\r\n+ nope\r\n+ 1",
+         "", "3行目 : エラー：nope は未定義です", "", "3行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "x = 1\r\n) + $[1, 2]\r\n+ nope\r\n+ 1",
+         "", "3行目 : エラー：nope は未定義です", "", "3行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "sub g()\r\nreturn 5\r\nend sub\r\nsub m(n As Variant)\r\nfor i = 1 to n\r\nz = g())\r\n+ nope\r\n+ i\r\nnext\r\nreturn z\r\nend sub\r\nm(2)",
+         "", "7行目 : エラー：nope は未定義です", "", "7行目 : エラー：nope は未定義です"},
+        {true, 64, 100000, "sub g()\r\nreturn 5\r\nend sub\r\nsub m(n As Variant)\r\nfor i = 1 to n\r\nz = g())\r\n+ nope\r\n+ i\r\nnext\r\nreturn z\r\nend sub\r\nm(2)",
+         "", "7行目 : エラー：nope は未定義です", "", "1行目 : Sub：g は定義済です "},
+};
+
 const std::vector<StepSweep> kSteps = {
         {false, "x = 5\r\nfor i = 1 to 2\r\nx = x + i\r\nnext\r\n) * 2 +\r\n\r\n", "2 2 2 3 4 3 4 3 5", "32|double", "",
          "32|double", ""},
         {false, "sub v()\r\nend sub\r\nsub m()\r\nv()\r\n\r\n) + not 0\r\nend sub\r\nm()", "3 8 4 4", "",
          "6行目 : 式の構文エラー", "", "6行目 : 式の構文エラー"},
+        {false, "x = 5\r\nfor i = 1 to 2\r\n) + i\r\n+ 1\r\nnext\r\n)\r\n+ 1\r\n- nope\r\n+ 2", "2 2 2 3 5 3 5 3 6", "",
+         "8行目 : エラー：nope は未定義です", "", "8行目 : エラー：nope は未定義です"},
 };
 
 } // namespace
 
-TEST(RestsAtTheTextEnd, EmptyOperandPastLineEnds)
+TEST(HeldRestsOverLines, EmptyOperandPastLineEnds)
 {
     runTwoRunCases(kRestsEndingTheText);
 }
 
-TEST(RestsAtTheTextEnd, CloseLinesBelowItsGroupFailsOnItsLine)
+TEST(HeldRestsOverLines, CloseLinesBelowItsGroupFailsOnItsLine)
 {
     runTwoRunCases(kClosesBelow);
 }
 
-TEST(RestsAtTheTextEnd, StepLimits)
+TEST(HeldRestsOverLines, NameFoundNowhereAboveTheLastLine)
+{
+    runTwoRunCases(kNowhereAboveTheLastLine);
+}
+
+TEST(HeldRestsOverLines, StepLimits)
 {
     for (const StepSweep& s : kSteps)
         runStepSweep(s, "v");
