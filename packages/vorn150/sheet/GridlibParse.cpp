@@ -2042,9 +2042,11 @@ bool gscParseRestRangeExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void*
     // them once their corners are read
     x = GscExpr();
     if (!parseExpression(unit, pos, keywordOf, calc, x, false, false, false, nullptr, false, true, false, true)
-        || x.literals.empty() || !x.calls.empty() || !x.chains.empty() || x.ranges.empty() || x.spanLines != 0
-        || std::any_of(x.ranges.begin(), x.ranges.end(), [](const GscRange& g) {
-               return g.openLines >= 0 || g.closeLines != 0 || !g.partLines.empty();
+        || x.literals.empty() || !x.calls.empty() || !x.chains.empty() || x.ranges.empty()
+        || std::any_of(x.ranges.begin(), x.ranges.end(), [&](const GscRange& g) {
+               // going on over line ends, a range fails nowhere: two corners or four
+               return g.openLines >= 0 || g.closeLines != 0 || !g.partLines.empty()
+                   || (x.spanLines != 0 && g.count != 2 && g.count != 4);
            })) {
         x.ok = false;
         return false;

@@ -3,7 +3,8 @@
 // operand's value; what is computed with it fails on the last line, what is computed before it on
 // the ")"'s own line. And "()" whose close stands lines below, the operand after the close
 // failing at once ("not", a "(" ending the text): on the close's line. A rest going on over line
-// ends with a name found nowhere above its last line fails on that name's line.
+// ends with a name found nowhere above its last line fails on that name's line; with ranges in it,
+// those of two or four corners fail nowhere, the rest are the reader's.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +110,33 @@ const std::vector<TwoRunCase> kNowhereAboveTheLastLine = {
          "", "7行目 : エラー：nope は未定義です", "", "1行目 : Sub：g は定義済です "},
 };
 
+const std::vector<TwoRunCase> kRangesThenLineEnds = {
+        {false, 64, 100000, "x = 5\r\n) + $[3, 7]\r\n- 1",
+         "4|double", "", "4|double", ""},
+        {false, 64, 100000, "x = 5\r\n) & $[1, 2, 3, 4]\r\n& 'a'",
+         "5a|string", "", "5a|string", ""},
+        {false, 64, 100000, "x = 5\r\n) + $[1, 2]\r\n/ 0",
+         "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "x = 5\r\n) + 1\r\n+ $[1, 2]\r\n+ 1",
+         "7|double", "", "7|double", ""},
+        {false, 64, 100000, "x = 5\r\n()) + $[1, 2]\r\n+ 1",
+         "6|double", "", "6|double", ""},
+        {false, 64, 100000, "x = 5\r\n() + $[1, 2]\r\n+ 1)",
+         "6|double", "", "6|double", ""},
+        {false, 64, 100000, "sub m(n As Variant)\r\nx = n\r\n) + $[n, 2]\r\n* 2\r\nreturn x\r\nend sub\r\nm(3)",
+         "3|integer", "", "3|integer", ""},
+        {true, 64, 100000, "sub m(n As Variant)\r\nx = n\r\n) + $[n, 2]\r\n* 2\r\nreturn x\r\nend sub\r\nm(3)",
+         "3|integer", "", "", "1行目 : Sub：m は定義済です "},
+        {false, 64, 100000, "x = 5\r\n) + $[1]\r\n- 1",
+         "", "2行目 : エラー：引数の個数が合いません", "", "2行目 : エラー：引数の個数が合いません"},
+        {false, 64, 100000, "x = 5\r\n) + $[1, 2] + $[3]\r\n+ 1",
+         "", "2行目 : エラー：引数の個数が合いません", "", "2行目 : エラー：引数の個数が合いません"},
+        {false, 64, 100000, "k = 2\r\nx = 5\r\n) + $[k, 1]\r\n+ nope\r\n- 1",
+         "", "4行目 : エラー：nope は未定義です", "", "4行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "x = 5\r\n) + $[]\r\n+ 1",
+         "", "2行目 : エラー：型が合いません", "", "2行目 : エラー：型が合いません"},
+};
+
 const std::vector<StepSweep> kSteps = {
         {false, "x = 5\r\nfor i = 1 to 2\r\nx = x + i\r\nnext\r\n) * 2 +\r\n\r\n", "2 2 2 3 4 3 4 3 5", "32|double", "",
          "32|double", ""},
@@ -116,6 +144,8 @@ const std::vector<StepSweep> kSteps = {
          "6行目 : 式の構文エラー", "", "6行目 : 式の構文エラー"},
         {false, "x = 5\r\nfor i = 1 to 2\r\n) + i\r\n+ 1\r\nnext\r\n)\r\n+ 1\r\n- nope\r\n+ 2", "2 2 2 3 5 3 5 3 6", "",
          "8行目 : エラー：nope は未定義です", "", "8行目 : エラー：nope は未定義です"},
+        {false, "sub m(n As Variant)\r\nx = n\r\n) + $[n, 2]\r\n* 2\r\nreturn x\r\nend sub\r\nm(3)", "7 2 3 5 5", "3|integer",
+         "", "3|integer", ""},
 };
 
 } // namespace
@@ -133,6 +163,11 @@ TEST(HeldRestsOverLines, CloseLinesBelowItsGroupFailsOnItsLine)
 TEST(HeldRestsOverLines, NameFoundNowhereAboveTheLastLine)
 {
     runTwoRunCases(kNowhereAboveTheLastLine);
+}
+
+TEST(HeldRestsOverLines, RangesThenLineEnds)
+{
+    runTwoRunCases(kRangesThenLineEnds);
 }
 
 TEST(HeldRestsOverLines, StepLimits)
