@@ -1851,6 +1851,10 @@ bool TGridCalc::classListGoesOn(const GscExpr& x, int at)
     pos = close;
     line -= lines;
     getsymbol();
+    if (x.listsEndAtCompare) {
+        getsymbol(); // the comparison after the lists, where the expression ends
+        return true;
+    }
     operandReady = true;
     expression();
     return true;

@@ -1988,11 +1988,14 @@ bool gscParseCallFirstExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void*
     // name's own level, the same as going on from the whole value only where no operator above
     // the name binds looser than the one after the lists (a comparison is made once)
     const int after = levelAfterLists(unit, x.endPos);
+    bool endsAtCompare = false;
     for (int i = x.root; i >= 0;) {
         const GscNode& nd = x.nodes[std::size_t(i)];
         int level = 0;
         switch (nd.op) {
-        case GscNode::Var: return nd.ref == x.emptyName;
+        case GscNode::Var:
+            x.listsEndAtCompare = endsAtCompare && nd.ref == x.emptyName;
+            return nd.ref == x.emptyName;
         case GscNode::Neg: i = nd.a; continue;
         case GscNode::Not: level = after == 1 ? 5 : 0; break;
         case GscNode::And: case GscNode::Or: case GscNode::Xor: level = 1; break;
@@ -2003,8 +2006,9 @@ bool gscParseCallFirstExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void*
         case GscNode::Mul: case GscNode::Pow: case GscNode::Div: case GscNode::IDiv: case GscNode::Mod: level = 4; break;
         default: return false;
         }
-        if (after == 0 || level < after || (level == after && level == 2))
+        if (after == 0 || level < after)
             return false;
+        endsAtCompare = endsAtCompare || (level == after && level == 2);
         i = nd.op == GscNode::Not ? nd.a : nd.b;
     }
     return false;
