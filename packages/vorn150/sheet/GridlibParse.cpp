@@ -2108,8 +2108,12 @@ bool gscParseRestEndExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* c
         return false;
     takeReading(x, r, root);
     // line ends before the text's end: what is computed after them is what the empty operand
-    // stands in, counted on the last line; a range read before them would fail on its own
-    if ((x.spanLines != 0 && !x.ranges.empty()) || x.endPos != unit.text.size())
+    // stands in, counted on the last line; a range read before them fails nowhere with two
+    // corners or four, else on its own line
+    if (x.endPos != unit.text.size()
+        || (x.spanLines != 0 && std::any_of(x.ranges.begin(), x.ranges.end(), [](const GscRange& g) {
+               return g.count != 2 && g.count != 4;
+           })))
         return false;
     if (!x.ranges.empty())
         x.numState = -1;

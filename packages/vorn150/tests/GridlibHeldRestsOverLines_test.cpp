@@ -46,6 +46,12 @@ const std::vector<TwoRunCase> kRestsEndingTheText = {
          "", "2行目 : エラー：nope は未定義です", "", "2行目 : エラー：nope は未定義です"},
         {false, 64, 100000, "x = 5\r\n) + $[1, 2] +\r\n",
          "10|double", "", "10|double", ""},
+        {false, 64, 100000, "x = 5\r\n) + $[1, 2, 3, 4] &\r\n\r\n",
+         "55|string", "", "55|string", ""},
+        {false, 64, 100000, "x = 5\r\n) + $[1, 2, 3] +\r\n",
+         "", "2行目 : エラー：引数の個数が合いません", "", "2行目 : エラー：引数の個数が合いません"},
+        {false, 64, 100000, "x = 5\r\n) + $[1, 2] * $[3, 4] -\r\n",
+         "0|double", "", "0|double", ""},
 };
 
 const std::vector<TwoRunCase> kClosesBelow = {
