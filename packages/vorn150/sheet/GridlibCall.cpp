@@ -1851,6 +1851,10 @@ bool TGridCalc::classListGoesOn(const GscExpr& x, int at)
     pos = close;
     line -= lines;
     getsymbol();
+    if (x.listsEndAtCompare) {
+        getsymbol(); // the comparison after the lists, where the expression ends
+        return true;
+    }
     operandReady = true;
     expression();
     return true;
@@ -2985,6 +2989,37 @@ bool TGridCalc::emptyGroupThenClose()
     return true;
 }
 
+// "\r\n+ nope\r\n+ 1" in a rest read from `at` over line ends: the first name found nowhere, standing
+// above the last line, and the line ends before it; null unless each other name is a plain
+// variable and no range or comment is read. Nothing before it can fail: a division read before a
+// line end leaves the rest to the reader.
+static const GscToken* nowhereAboveLastLine(GscUnit& u, const GscExpr& x, TSymbol* const* ents, const TSymbol* nowhere,
+                                            int at, int& lines)
+{
+    if (!x.ranges.empty() || !gscVariablesOrNowhere(x, ents, nowhere))
+        return nullptr;
+    const GscToken* first = nullptr;
+    int n = 0;
+    for (int p = at; p < x.endPos;) {
+        const GscToken& t = u.tokenAt(p);
+        if (t.end <= p)
+            return nullptr;
+        if (t.kind == GscToken::Slash && t.end < u.text.size() && u.text.at(t.end) == QLatin1Char('/'))
+            return nullptr; // a comment is read as an operand of its own
+        if (t.kind == GscToken::LineEnd) {
+            ++n;
+        } else if (t.kind == GscToken::Name && !first) {
+            for (std::size_t i = 0; i < x.names.size() && !first; ++i)
+                if (x.names[i].folded == t.folded && ents[i] == nowhere) {
+                    first = &t;
+                    lines = n;
+                }
+        }
+        p = gscode::readOnAfter(u, t);
+    }
+    return first && n == x.spanLines && lines < x.spanLines ? first : nullptr;
+}
+
 // ") + not", ") * (" ending the text: the right operand after the ")" at `at` fails as it is
 // read, before anything is computed, on the statement's line
 void TGridCalc::heldRestFailsAtOnce(int at)
@@ -3007,11 +3042,25 @@ void TGridCalc::heldRestFailsAtOnce(int at)
     if (!binary || op.end >= n)
         return;
     const GscToken& right = u.tokenAt(op.end);
+    // "()\r\n) + not": the close stands lines below the symbol held, and fails on its own line
+    auto onCloseLine = [&] {
+        for (int p = pos; p < at;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                break;
+            line += t.kind == GscToken::LineEnd ? 1 : 0;
+            p = t.end;
+        }
+    };
     // and, or and xor read their right operand past a not
-    if (!logic && right.kind == GscToken::Name && wordIs(right, "not"))
+    if (!logic && right.kind == GscToken::Name && wordIs(right, "not")) {
+        onCloseLine();
         error(QStringLiteral("式の構文エラー"));
-    if (delimiter(right, "(") && right.end >= n)
+    }
+    if (delimiter(right, "(") && right.end >= n) {
+        onCloseLine();
         error(QStringLiteral("')'がありません"));
+    }
 }
 
 namespace {
@@ -3111,9 +3160,12 @@ bool TGridCalc::emptyGroupThenRest(int at, int shape)
     GscEntryBuffer buf(x.names.size());
     TSymbol** ents = buf.data();
     // a name found nowhere is said to be undefined where it is read, after what is read before it
+    int aboveLines = 0;
+    const GscToken* above = nullptr;
     if (!bindNamesWithItems(x, ents)
         && !(x.chains.empty() && bindFoundNowhere(x, ents)
-             && (x.spanLines == 0 || gscNowhereOnLastLine(u, x, ents, &unboundEntry, at, x.spanLines))))
+             && (x.spanLines == 0 || gscNowhereOnLastLine(u, x, ents, &unboundEntry, at, x.spanLines)
+                 || (above = nowhereAboveLastLine(u, x, ents, &unboundEntry, at, aboveLines)))))
         return false;
     std::optional<GscDeeper> inner;
     if (open)
@@ -3122,6 +3174,10 @@ bool TGridCalc::emptyGroupThenRest(int at, int shape)
         getsymbol(); // the first ")", an empty operand
     if (shape == 1)
         getsymbol(); // the group's close, the operand held
+    if (above) {
+        line += aboveLines;
+        undefinedName(above->sym);
+    }
     std::vector<GscValue> lits = x.literals;
     lits[0].type = current.type;
     lits[0].value = current.value;

@@ -294,6 +294,9 @@ struct GscExpr {
     // so, that name's index.
     bool emptyList = false;
     int emptyName = -1;
+    // read by gscParseCallFirstExpr, a comparison above the name and one after its lists: the
+    // reader's comparison is made once, so a class member's value ends the expression there
+    bool listsEndAtCompare = false;
     // Values continued on later lines: the line ends crossed inside it, and where this is none
     // the same expression read across them (gscParseSpanExpr).
     int spanLines = 0;

@@ -638,9 +638,10 @@ public:
                 steps->push_back({GscSkipStep::Negate, -1});
             return negate ? node(GscNode::Neg, n) : n;
         }
-        if (textEndAgain && left >= 0 && type == stDelimiter && sym.isEmpty() && !lineBefore
+        if (textEndAgain && left >= 0 && type == stDelimiter && sym.isEmpty()
             && pos >= int(unit.text.size())) [[unlikely]] {
-            // the reader's empty operand there leaves the value held, the left operand's
+            // the reader's empty operand there leaves the value held, the left operand's; line
+            // ends before it are crossed to reach it (take counts them)
             if (!take())
                 return -1;
             n = node(GscNode::Again, -1);
@@ -1987,11 +1988,14 @@ bool gscParseCallFirstExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void*
     // name's own level, the same as going on from the whole value only where no operator above
     // the name binds looser than the one after the lists (a comparison is made once)
     const int after = levelAfterLists(unit, x.endPos);
+    bool endsAtCompare = false;
     for (int i = x.root; i >= 0;) {
         const GscNode& nd = x.nodes[std::size_t(i)];
         int level = 0;
         switch (nd.op) {
-        case GscNode::Var: return nd.ref == x.emptyName;
+        case GscNode::Var:
+            x.listsEndAtCompare = endsAtCompare && nd.ref == x.emptyName;
+            return nd.ref == x.emptyName;
         case GscNode::Neg: i = nd.a; continue;
         case GscNode::Not: level = after == 1 ? 5 : 0; break;
         case GscNode::And: case GscNode::Or: case GscNode::Xor: level = 1; break;
@@ -2002,8 +2006,9 @@ bool gscParseCallFirstExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void*
         case GscNode::Mul: case GscNode::Pow: case GscNode::Div: case GscNode::IDiv: case GscNode::Mod: level = 4; break;
         default: return false;
         }
-        if (after == 0 || level < after || (level == after && level == 2))
+        if (after == 0 || level < after)
             return false;
+        endsAtCompare = endsAtCompare || (level == after && level == 2);
         i = nd.op == GscNode::Not ? nd.a : nd.b;
     }
     return false;
@@ -2041,9 +2046,11 @@ bool gscParseRestRangeExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void*
     // them once their corners are read
     x = GscExpr();
     if (!parseExpression(unit, pos, keywordOf, calc, x, false, false, false, nullptr, false, true, false, true)
-        || x.literals.empty() || !x.calls.empty() || !x.chains.empty() || x.ranges.empty() || x.spanLines != 0
-        || std::any_of(x.ranges.begin(), x.ranges.end(), [](const GscRange& g) {
-               return g.openLines >= 0 || g.closeLines != 0 || !g.partLines.empty();
+        || x.literals.empty() || !x.calls.empty() || !x.chains.empty() || x.ranges.empty()
+        || std::any_of(x.ranges.begin(), x.ranges.end(), [&](const GscRange& g) {
+               // going on over line ends, a range fails nowhere: two corners or four
+               return g.openLines >= 0 || g.closeLines != 0 || !g.partLines.empty()
+                   || (x.spanLines != 0 && g.count != 2 && g.count != 4);
            })) {
         x.ok = false;
         return false;
@@ -2100,7 +2107,13 @@ bool gscParseRestEndExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* c
            }))
         return false;
     takeReading(x, r, root);
-    if (x.spanLines != 0 || x.endPos != unit.text.size())
+    // line ends before the text's end: what is computed after them is what the empty operand
+    // stands in, counted on the last line; a range read before them fails nowhere with two
+    // corners or four, else on its own line
+    if (x.endPos != unit.text.size()
+        || (x.spanLines != 0 && std::any_of(x.ranges.begin(), x.ranges.end(), [](const GscRange& g) {
+               return g.count != 2 && g.count != 4;
+           })))
         return false;
     if (!x.ranges.empty())
         x.numState = -1;

@@ -1487,6 +1487,7 @@ struct TGridCalc::SubBuild::Builder {
             || !x.bare.empty() || x.emptyList)
             return false;
         byReader(st, x.endPos, -1);
+        st.spanLines = x.spanLines; // the statement after it is read past the rest's last line
         return true;
     }
     // A statement led by a range on one line. Read skipped, its corners are read with the
