@@ -3588,7 +3588,8 @@ struct TGridCalc::SubBuild::Builder {
                      || (st.thenPart[0].kind == Stmt::Expr && st.thenPart[0].x && gscHeldLed(*st.thenPart[0].x)))))
             return false;
         for (const Stmt& s : st.thenPart)
-            st.useBody = st.useBody || s.kind != Stmt::Reader || s.flow || s.sub || s.insert;
+            st.useBody = st.useBody || s.kind != Stmt::Reader || s.flow || s.sub || s.insert
+                || s.leadKind != Stmt::Reader;
         // a comment ending the text is no statement of the passes
         const bool commentEnds = termAt > st.at && commentAt(termAt) && lineRest(u.tokenAt(termAt).end) >= n;
         // a pass ends at it as at the text's end
@@ -4093,6 +4094,9 @@ struct TGridCalc::SubBuild::Builder {
             }
             if (!read || st.nextAt < 0) {
                 readerGoesOn(out, from, lines, at, l);
+                // led by a name and its "(", it may fail at the name before the reader goes on
+                if (!read)
+                    readerLead(out.back());
                 return false;
             }
             if (!out.empty())

@@ -1,0 +1,70 @@
+// A statement of a loop's body led by a name and its "(" whose list goes on over line ends
+// through a comment line, which no compiled form takes: the loop still runs its passes, and the
+// name found nowhere (or a number) fails at once on the statement's line after its steps;
+// found as a Sub, a text or a built-in target, the reader reads it and the passes go on.
+#include "TwoRunCases.h"
+
+namespace {
+
+// each fails on its first pass, as compiled running reaches it; local and global Subs
+TEST(LoopBodiesLedOverLines, FoundNowhereOrANumber)
+{
+    const char* forNowhere = "sub f(n As Variant)\r\nfor i = 1 to 3\r\nn = n + i\r\ny = q(n,\r\n// c\r\n1)\r\nnext\r\nreturn n\r\nend sub\r\nf(3)";
+    const char* whileNumber = "sub f(n As Variant)\r\nv = 2.5\r\nwhile n < 9\r\nn = n + 1\r\nv(n,\r\nrem x\r\n1)\r\nwend\r\nend sub\r\nf(3)";
+    const char* topFor = "n = 3\r\nfor i = 1 to 2\r\nn = n * 2\r\nq(i,\r\n// c\r\nn)\r\nnext\r\nn";
+    const char* ownName = "sub f(n As Variant)\r\nwhile n < 9\r\nn = n + 1\r\nreturn f(n,\r\n// c\r\nn)\r\nwend\r\nend sub\r\nf(3)";
+    runTwoRunCases({
+        {false, 64, 1000000, forNowhere, "", "4行目 : エラー：q は未定義です", "", "4行目 : エラー：q は未定義です"},
+        {true, 64, 1000000, forNowhere, "", "4行目 : エラー：q は未定義です", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 1000000, whileNumber, "", "5行目 : 配列ではありません", "", "5行目 : 配列ではありません"},
+        {true, 64, 1000000, whileNumber, "", "5行目 : 配列ではありません", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 1000000, topFor, "", "4行目 : エラー：q は未定義です", "", "4行目 : エラー：q は未定義です"},
+        {true, 64, 1000000, topFor, "", "4行目 : エラー：q は未定義です", "", "4行目 : エラー：q は未定義です"},
+        {false, 64, 1000000, ownName, "", "6行目 : f：関数呼び出しに')'がありません", "", "6行目 : f：関数呼び出しに')'がありません"},
+        {true, 64, 1000000, ownName, "", "6行目 : f：関数呼び出しに')'がありません", "", "1行目 : Sub：f は定義済です "},
+    });
+}
+
+// the limit met at the loop, the pass's first statement, the statement itself, and past it
+TEST(LoopBodiesLedOverLines, StepLimitsAroundTheName)
+{
+    const char* forNowhere = "sub f(n As Variant)\r\nfor i = 1 to 3\r\nn = n + i\r\ny = q(n,\r\n// c\r\n1)\r\nnext\r\nreturn n\r\nend sub\r\nf(3)";
+    const char* whileNumber = "sub f(n As Variant)\r\nv = 2.5\r\nwhile n < 9\r\nn = n + 1\r\nv(n,\r\nrem x\r\n1)\r\nwend\r\nend sub\r\nf(3)";
+    const char* topFor = "n = 3\r\nfor i = 1 to 2\r\nn = n * 2\r\nq(i,\r\n// c\r\nn)\r\nnext\r\nn";
+    runTwoRunCases({
+        {false, 64, 4, forNowhere, "", "2行目 : エラー：実行ステップ数の上限を超えました", "", "2行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 5, forNowhere, "", "3行目 : エラー：実行ステップ数の上限を超えました", "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 6, forNowhere, "", "4行目 : エラー：実行ステップ数の上限を超えました", "", "4行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 7, forNowhere, "", "4行目 : エラー：q は未定義です", "", "4行目 : エラー：q は未定義です"},
+        {false, 64, 4, whileNumber, "", "4行目 : エラー：実行ステップ数の上限を超えました", "", "4行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 5, whileNumber, "", "5行目 : エラー：実行ステップ数の上限を超えました", "", "5行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 6, whileNumber, "", "5行目 : 配列ではありません", "", "5行目 : 配列ではありません"},
+        {false, 64, 4, topFor, "", "3行目 : エラー：実行ステップ数の上限を超えました", "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 5, topFor, "", "4行目 : エラー：実行ステップ数の上限を超えました", "", "4行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 6, topFor, "", "4行目 : エラー：q は未定義です", "", "4行目 : エラー：q は未定義です"},
+    });
+}
+
+// found as a Sub, a text, a built-in as the target, or a number only on a later pass
+TEST(LoopBodiesLedOverLines, ReadByTheReader)
+{
+    const char* forSub = "sub h(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\nsub f(n As Variant)\r\ny = ''\r\nfor i = 1 to 3\r\ny = y & i\r\nh(i,\r\n\r\nn)\r\ny = y & '.'\r\nnext\r\nreturn y\r\nend sub\r\nf(3)";
+    const char* whileSub = "sub h(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\nsub f(n As Variant)\r\ny = ''\r\nwhile n < 6\r\nn = n + 1\r\ny = h(y,\r\n// c\r\nn)\r\nwend\r\nreturn y\r\nend sub\r\nf(3)";
+    const char* whileText = "sub f(n As Variant)\r\nt = 'abcdefghij'\r\ny = ''\r\nwhile n < 6\r\nn = n + 1\r\ny = y & t(n,\r\n// c\r\n1)\r\nwend\r\nreturn y\r\nend sub\r\nf(3)";
+    const char* target = "sub f(n As Variant)\r\nwhile n < 9\r\nn = n + 1\r\nLEN = q(n,\r\n// c\r\nn)\r\nwend\r\nend sub\r\nf(3)";
+    const char* laterPass = "sub f(n As Variant)\r\nfor i = 1 to 3\r\nif i = 1 then continue\r\nif i = 2 then q = 2.5\r\nreturn q(n,\r\n// c\r\nn)\r\nnext\r\nend sub\r\nf(3)";
+    runTwoRunCases({
+        {false, 64, 1000000, forSub, "1.2.3.|string", "", "1.2.3.|string", ""},
+        {true, 64, 1000000, forSub, "1.2.3.|string", "", "", "1行目 : Sub：h は定義済です "},
+        {false, 64, 11, forSub, "", "11行目 : エラー：実行ステップ数の上限を超えました", "", "11行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 13, forSub, "", "7行目 : エラー：実行ステップ数の上限を超えました", "", "7行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 27, forSub, "", "11行目 : エラー：実行ステップ数の上限を超えました", "", "11行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 1000000, whileSub, "", "10行目 : h：関数呼び出しに')'がありません", "", "10行目 : h：関数呼び出しに')'がありません"},
+        {false, 64, 1000000, whileText, "", "6行目 : )がありません", "", "6行目 : )がありません"},
+        {false, 64, 1000000, target, "", "4行目 : LEN：関数呼び出しに'('がありません", "", "4行目 : LEN：関数呼び出しに'('がありません"},
+        {true, 64, 1000000, target, "", "4行目 : LEN：関数呼び出しに'('がありません", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 1000000, laterPass, "", "7行目 : )がありません", "", "7行目 : )がありません"},
+    });
+}
+
+} // namespace
