@@ -2436,7 +2436,7 @@ struct TGridCalc::SubBuild::Builder {
                 st.block = true;
                 int termAt = 0, termLines = 0;
                 if (!list(th.end, lines, 1, st.thenPart, termAt, termLines))
-                    return false;
+                    return leadEndsThen(st);
                 const GscToken* term = &u.tokenAt(termAt);
                 if (isOp(*term, "end")) {
                     // an else after the end still belongs to the if
@@ -3971,6 +3971,31 @@ struct TGridCalc::SubBuild::Builder {
         }
         st.own = true;
         st.rangeAfter = rangeNext;
+    }
+
+    // A block if of the body's own list whose then-part ends at a statement led by a name and
+    // its "(" that no form takes: the condition and the statements before it run compiled, and
+    // the reader goes on from it (or reads the parts, the condition false) with the block
+    // pending. Before it only statements that neither leave nor skip, so the else is not needed.
+    bool leadEndsThen(Stmt& st)
+    {
+        if ((listTerm != 0 && listTerm != kTop) || ifsInLine != 0 || loopDepth != 0 || st.thenPart.empty())
+            return false;
+        const Stmt& last = st.thenPart.back();
+        if (last.kind != Stmt::Reader || last.nextAt >= 0 || last.leadKind == Stmt::Reader)
+            return false;
+        for (std::size_t i = 0; i + 1 < st.thenPart.size(); ++i) {
+            const Stmt& s = st.thenPart[i];
+            const bool plain = s.kind == Stmt::Quiet
+                || (s.kind == Stmt::Reader && s.nextAt >= 0 && !s.flow && !s.sub && !s.insert)
+                || ((s.kind == Stmt::Assign || s.kind == Stmt::Expr) && s.valueAfter.empty() && s.nameValue.empty()
+                    && !s.hooked && !s.rangeLed);
+            if (!plain)
+                return false;
+        }
+        ifRead(st, st.x);
+        st.nextAt = -1;
+        return true;
     }
 
     // the list's last statement: the reader goes on from it

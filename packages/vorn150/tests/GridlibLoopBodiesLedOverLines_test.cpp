@@ -1,7 +1,8 @@
-// A statement of a loop's body led by a name and its "(" whose list goes on over line ends
-// through a comment line, which no compiled form takes: the loop still runs its passes, and the
-// name found nowhere (or a number) fails at once on the statement's line after its steps;
-// found as a Sub, a text or a built-in target, the reader reads it and the passes go on.
+// A statement led by a name and its "(" whose list goes on over line ends through a comment
+// line, which no compiled form takes, last in a loop's body or a block if's then-part: the loop
+// still runs its passes, the if its condition, and the name found nowhere (or a number) fails at
+// once on the statement's line after its steps; found as a Sub, a text or a built-in target,
+// the reader reads it and goes on.
 #include "TwoRunCases.h"
 
 namespace {
@@ -64,6 +65,38 @@ TEST(LoopBodiesLedOverLines, ReadByTheReader)
         {false, 64, 1000000, target, "", "4行目 : LEN：関数呼び出しに'('がありません", "", "4行目 : LEN：関数呼び出しに'('がありません"},
         {true, 64, 1000000, target, "", "4行目 : LEN：関数呼び出しに'('がありません", "", "1行目 : Sub：f は定義済です "},
         {false, 64, 1000000, laterPass, "", "7行目 : )がありません", "", "7行目 : )がありません"},
+    });
+}
+
+// a block if of the body's own list: the condition taken or not, an else, the name found as a Sub or a text, the script's own level
+TEST(LoopBodiesLedOverLines, IfThenPartsEndingThere)
+{
+    const char* ifNowhere = "sub f(n As Variant)\r\nk = 2\r\nif n > 1 then\r\nk = k * n\r\nreturn q(k,\r\n// c\r\n1)\r\nend\r\nreturn k\r\nend sub\r\nf(3)";
+    const char* ifFalse = "sub f(n As Variant)\r\nk = 2\r\nif n > 1 then\r\nk = k * n\r\nreturn q(k,\r\n// c\r\n1)\r\nelse\r\nk = 9\r\nend\r\nreturn k\r\nend sub\r\nf(1)";
+    const char* ifSub = "sub h(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\nsub f(n As Variant)\r\nk = 2\r\nif n > 1 then\r\nh(k,\r\n\r\nn)\r\nk = k + 1\r\nend\r\nreturn k\r\nend sub\r\nf(3)";
+    const char* ifSubElse = "sub h(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\nsub f(n As Variant)\r\nk = 2\r\nif n > 1 then\r\ny = h(n, k)\r\nh(k,\r\n\r\nn)\r\nk = k & y\r\nelse\r\nk = 9\r\nend\r\nreturn k\r\nend sub\r\nf(3)";
+    const char* ifTop = "n = 3\r\nv = 2.5\r\nif n > 1 then\r\n// note\r\nv(n,\r\nrem x\r\n1)\r\nend\r\nn";
+    const char* ifCondNowhere = "sub f(n As Variant)\r\nif nope > 1 then\r\nreturn q(n,\r\n// c\r\n1)\r\nend\r\nend sub\r\nf(3)";
+    const char* ifText = "sub f(n As Variant)\r\nt = 'abcdef'\r\nif n > 1 then\r\nreturn t(n,\r\n// c\r\n1)\r\nend\r\nend sub\r\nf(3)";
+    runTwoRunCases({
+        {false, 64, 1000000, ifNowhere, "", "5行目 : エラー：q は未定義です", "", "5行目 : エラー：q は未定義です"},
+        {true, 64, 1000000, ifNowhere, "", "5行目 : エラー：q は未定義です", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 5, ifNowhere, "", "5行目 : エラー：実行ステップ数の上限を超えました", "", "5行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 6, ifNowhere, "", "5行目 : エラー：実行ステップ数の上限を超えました", "", "5行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 7, ifNowhere, "", "5行目 : エラー：q は未定義です", "", "5行目 : エラー：q は未定義です"},
+        {false, 64, 1000000, ifFalse, "", "7行目 : )がありません", "", "7行目 : )がありません"},
+        {false, 64, 1000000, ifSub, "3|integer", "", "3|integer", ""},
+        {true, 64, 1000000, ifSub, "3|integer", "", "", "1行目 : Sub：h は定義済です "},
+        {false, 64, 5, ifSub, "", "7行目 : エラー：実行ステップ数の上限を超えました", "", "7行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 9, ifSub, "", "12行目 : エラー：実行ステップ数の上限を超えました", "", "12行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 11, ifSub, "3|integer", "", "3|integer", ""},
+        {false, 64, 1000000, ifSubElse, "", "12行目 : k integer に stringは 代入できません", "", "12行目 : k integer に stringは 代入できません"},
+        {false, 64, 1000000, ifTop, "", "5行目 : 配列ではありません", "", "5行目 : 配列ではありません"},
+        {true, 64, 1000000, ifTop, "", "5行目 : 配列ではありません", "", "5行目 : 配列ではありません"},
+        {false, 64, 4, ifTop, "", "5行目 : エラー：実行ステップ数の上限を超えました", "", "5行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 5, ifTop, "", "5行目 : 配列ではありません", "", "5行目 : 配列ではありません"},
+        {false, 64, 1000000, ifCondNowhere, "", "2行目 : エラー：nope は未定義です", "", "2行目 : エラー：nope は未定義です"},
+        {false, 64, 1000000, ifText, "", "4行目 : )がありません", "", "4行目 : )がありません"},
     });
 }
 
