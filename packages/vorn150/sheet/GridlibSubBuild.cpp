@@ -4023,6 +4023,12 @@ struct TGridCalc::SubBuild::Builder {
                 return;
             kind = Stmt::Return;
             p = t.end;
+        } else if (isOp(t, "if")) {
+            // the condition's first name, read before anything after it
+            if (t.end >= n || lineEndAt(u.text, t.end))
+                return;
+            kind = Stmt::If;
+            p = t.end;
         } else if (keyword(t) == 0 && t.type == stName && charAt(u.text, t.end) != QLatin1Char('(')) {
             GscAssign a;
             if (!gscParseAssign(u, p, &TGridCalc::keywordOf, &c, a) || a.nameEnd != t.end || a.exprStart >= n)

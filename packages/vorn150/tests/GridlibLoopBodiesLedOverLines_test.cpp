@@ -1,8 +1,8 @@
 // A statement led by a name and its "(" whose list goes on over line ends through a comment
-// line, which no compiled form takes, last in a loop's body or a block if's then-part: the loop
-// still runs its passes, the if its condition, and the name found nowhere (or a number) fails at
-// once on the statement's line after its steps; found as a Sub, a text or a built-in target,
-// the reader reads it and goes on.
+// line, which no compiled form takes, last in a loop's body or a block if's then-part, or an
+// if's condition so led: the loop still runs its passes, the if its condition, and the name
+// found nowhere (or a number) fails at once on the statement's line after its steps; found as
+// a Sub, a text or a built-in, the reader reads it and goes on.
 #include "TwoRunCases.h"
 
 namespace {
@@ -97,6 +97,38 @@ TEST(LoopBodiesLedOverLines, IfThenPartsEndingThere)
         {false, 64, 5, ifTop, "", "5行目 : 配列ではありません", "", "5行目 : 配列ではありません"},
         {false, 64, 1000000, ifCondNowhere, "", "2行目 : エラー：nope は未定義です", "", "2行目 : エラー：nope は未定義です"},
         {false, 64, 1000000, ifText, "", "4行目 : )がありません", "", "4行目 : )がありません"},
+    });
+}
+
+// an if whose condition is led by the name and its list, going on over line ends: it fails at the name on the if line after its step
+TEST(LoopBodiesLedOverLines, ConditionsLedByTheName)
+{
+    const char* condNowhere = "sub f(n As Variant)\r\nk = 1\r\nif nope(n)\r\n// c\r\nthen\r\nreturn 1\r\nend\r\nreturn 0\r\nend sub\r\nf(1)";
+    const char* condList = "sub f(n As Variant)\r\nk = 1\r\nif q(n,\r\n// c\r\n1) > 1 then\r\nreturn 1\r\nend\r\nreturn 0\r\nend sub\r\nf(1)";
+    const char* condNumber = "n = 1\r\nv = 2\r\nif v(n,\r\n// c\r\n1) > 1 then\r\nn = 2\r\nend\r\nn";
+    const char* condText = "sub f(n As Variant)\r\nt = 'abc'\r\nif t(n,\r\n// c\r\n1) = 'a' then\r\nreturn 1\r\nend\r\nreturn 0\r\nend sub\r\nf(1)";
+    const char* condSub = "sub h(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\nsub f(n As Variant)\r\nif h(n,\r\n\r\n1) = '11' then\r\nreturn 1\r\nend\r\nreturn 0\r\nend sub\r\nf(1)";
+    const char* condBuiltin = "sub f(n As Variant)\r\nif LEN(n)\r\n// c\r\nthen\r\nreturn 1\r\nend\r\nreturn 0\r\nend sub\r\nf(1)";
+    const char* condInLoop = "sub f(n As Variant)\r\nfor i = 1 to 2\r\nn = n + i\r\nif nope(n)\r\n// c\r\nthen\r\nreturn 1\r\nend\r\nnext\r\nreturn 0\r\nend sub\r\nf(1)";
+    runTwoRunCases({
+        {false, 64, 1000000, condNowhere, "", "3行目 : エラー：nope は未定義です", "", "3行目 : エラー：nope は未定義です"},
+        {true, 64, 1000000, condNowhere, "", "3行目 : エラー：nope は未定義です", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 2, condNowhere, "", "2行目 : エラー：実行ステップ数の上限を超えました", "", "2行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 3, condNowhere, "", "3行目 : エラー：実行ステップ数の上限を超えました", "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 4, condNowhere, "", "3行目 : エラー：nope は未定義です", "", "3行目 : エラー：nope は未定義です"},
+        {false, 64, 1000000, condList, "", "3行目 : エラー：q は未定義です", "", "3行目 : エラー：q は未定義です"},
+        {false, 64, 1000000, condNumber, "", "3行目 : 配列ではありません", "", "3行目 : 配列ではありません"},
+        {true, 64, 1000000, condNumber, "", "3行目 : 配列ではありません", "", "3行目 : 配列ではありません"},
+        {false, 64, 2, condNumber, "", "3行目 : エラー：実行ステップ数の上限を超えました", "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 3, condNumber, "", "3行目 : 配列ではありません", "", "3行目 : 配列ではありません"},
+        {false, 64, 1000000, condText, "", "3行目 : )がありません", "", "3行目 : )がありません"},
+        {false, 64, 1000000, condSub, "1|integer", "", "1|integer", ""},
+        {true, 64, 1000000, condSub, "1|integer", "", "", "1行目 : Sub：h は定義済です "},
+        {false, 64, 1000000, condBuiltin, "", "3行目 : エラー：'then'がありません", "", "3行目 : エラー：'then'がありません"},
+        {false, 64, 1000000, condInLoop, "", "4行目 : エラー：nope は未定義です", "", "4行目 : エラー：nope は未定義です"},
+        {false, 64, 4, condInLoop, "", "2行目 : エラー：実行ステップ数の上限を超えました", "", "2行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 5, condInLoop, "", "3行目 : エラー：実行ステップ数の上限を超えました", "", "3行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 6, condInLoop, "", "4行目 : エラー：実行ステップ数の上限を超えました", "", "4行目 : エラー：実行ステップ数の上限を超えました"},
     });
 }
 
