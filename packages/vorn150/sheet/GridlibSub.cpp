@@ -405,8 +405,11 @@ struct TGridCalc::SubRun {
             bool handed = false;
             for (; i < body.size(); ++i) {
                 const Stmt& s = body[i];
-                if (s.kind == Stmt::Reader && s.nextAt < 0)
+                if (s.kind == Stmt::Reader && s.nextAt < 0) {
+                    if (s.leadKind != Stmt::Reader) [[unlikely]]
+                        readerLeadFails(s);
                     return holdsRange(s.at, s.lines) ? ReaderAt : readerAt(s.from, base + s.fromLines);
+                }
                 const Flow f = runStmt(s);
                 if (f == Next)
                     continue;

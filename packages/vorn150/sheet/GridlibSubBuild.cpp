@@ -2490,7 +2490,7 @@ struct TGridCalc::SubBuild::Builder {
                 st.block = true;
                 int termAt = 0, termLines = 0;
                 if (!list(th.end, lines, 1, st.thenPart, termAt, termLines))
-                    return false;
+                    return leadEndsThen(st);
                 const GscToken* term = &u.tokenAt(termAt);
                 if (isOp(*term, "end")) {
                     // an else after the end still belongs to the if
@@ -3642,7 +3642,8 @@ struct TGridCalc::SubBuild::Builder {
                      || (st.thenPart[0].kind == Stmt::Expr && st.thenPart[0].x && gscHeldLed(*st.thenPart[0].x)))))
             return false;
         for (const Stmt& s : st.thenPart)
-            st.useBody = st.useBody || s.kind != Stmt::Reader || s.flow || s.sub || s.insert;
+            st.useBody = st.useBody || s.kind != Stmt::Reader || s.flow || s.sub || s.insert
+                || s.leadKind != Stmt::Reader;
         // a comment ending the text is no statement of the passes
         const bool commentEnds = termAt > st.at && commentAt(termAt) && lineRest(u.tokenAt(termAt).end) >= n;
         // a pass ends at it as at the text's end
@@ -4026,6 +4027,31 @@ struct TGridCalc::SubBuild::Builder {
         st.rangeAfter = rangeNext;
     }
 
+    // A block if of the body's own list whose then-part ends at a statement led by a name and
+    // its "(" that no form takes: the condition and the statements before it run compiled, and
+    // the reader goes on from it (or reads the parts, the condition false) with the block
+    // pending. Before it only statements that neither leave nor skip, so the else is not needed.
+    bool leadEndsThen(Stmt& st)
+    {
+        if ((listTerm != 0 && listTerm != kTop) || ifsInLine != 0 || loopDepth != 0 || st.thenPart.empty())
+            return false;
+        const Stmt& last = st.thenPart.back();
+        if (last.kind != Stmt::Reader || last.nextAt >= 0 || last.leadKind == Stmt::Reader)
+            return false;
+        for (std::size_t i = 0; i + 1 < st.thenPart.size(); ++i) {
+            const Stmt& s = st.thenPart[i];
+            const bool plain = s.kind == Stmt::Quiet
+                || (s.kind == Stmt::Reader && s.nextAt >= 0 && !s.flow && !s.sub && !s.insert)
+                || ((s.kind == Stmt::Assign || s.kind == Stmt::Expr) && s.valueAfter.empty() && s.nameValue.empty()
+                    && !s.hooked && !s.rangeLed);
+            if (!plain)
+                return false;
+        }
+        ifRead(st, st.x);
+        st.nextAt = -1;
+        return true;
+    }
+
     // the list's last statement: the reader goes on from it
     static void readerGoesOn(std::vector<Stmt>& out, int from, int lines, int at, int atLines)
     {
@@ -4050,6 +4076,12 @@ struct TGridCalc::SubBuild::Builder {
             if (t.end >= n || lineEndAt(u.text, t.end))
                 return;
             kind = Stmt::Return;
+            p = t.end;
+        } else if (isOp(t, "if")) {
+            // the condition's first name, read before anything after it
+            if (t.end >= n || lineEndAt(u.text, t.end))
+                return;
+            kind = Stmt::If;
             p = t.end;
         } else if (keyword(t) == 0 && t.type == stName && charAt(u.text, t.end) != QLatin1Char('(')) {
             GscAssign a;
@@ -4169,6 +4201,9 @@ struct TGridCalc::SubBuild::Builder {
             }
             if (!read || st.nextAt < 0) {
                 readerGoesOn(out, from, lines, at, l);
+                // led by a name and its "(", it may fail at the name before the reader goes on
+                if (!read)
+                    readerLead(out.back());
                 return false;
             }
             if (!out.empty())
