@@ -2145,6 +2145,8 @@ struct TGridCalc::SubRun {
         if (st.operandBeforeRange && !plainNames(st)) [[unlikely]] {
             if (const GscName* nm = nowhereBeforeRange(st))
                 undefinedAlone(st, nm->name);
+            if (const TSymbol* fn = bareBeforeRange(st))
+                listWantedBeforeRange(st, *fn);
             c.readerOnBody();
             return byReader(st);
         }
@@ -3452,6 +3454,41 @@ struct TGridCalc::SubRun {
                 return nullptr;
         }
         return nullptr;
+    }
+
+    // "return g" with a range first on a later line, g a Sub or a built-in taking parameters;
+    // or "g" alone, a skipped one-line if's return value read after the if
+    const TSymbol* bareBeforeRange(const Stmt& st) const
+    {
+        GscExpr& x = *st.x;
+        const bool ret = st.kind == Stmt::Return;
+        if (!(ret || st.kind == Stmt::Expr) || !fits(st, ret ? 2 : 1) || x.names.size() != 1 || x.bare.empty() || x.root < 0
+            || TGridCalc::readsFileHere(x))
+            return nullptr;
+        const GscNode& m = x.nodes[std::size_t(x.root)];
+        if (m.op != GscNode::Var || m.ref != 0 || !m.readsEnd || c.bindName(x.names[0]))
+            return nullptr;
+        const GscName& nm = x.names[0];
+        const TSymbol* e = c.getvarFolded(nm.name, nm.folded, -1);
+        if (!e || e->type != symFunction || !c.namedBareWithoutList(x, 0))
+            return nullptr;
+        return e;
+    }
+
+    // its "(" looked for in the symbol after its name: the range, corners and all, read and
+    // computed there, then the call fails for want of its list where the range ends
+    [[gnu::noinline, noreturn]] void listWantedBeforeRange(const Stmt& st, const TSymbol& fn)
+    {
+        prologue(st);
+        Nest nest(c.nesting);
+        if (st.kind == Stmt::Return) {
+            returnStep();
+            Nest inner(c.nesting);
+            c.line = base + st.lines;
+            c.noListAfter(st.x->bare[0].end, fn);
+        }
+        c.line = base + st.lines;
+        c.noListAfter(st.x->bare[0].end, fn);
     }
 
     // "return m" with a range first on a later line: the value's statement reads its one operand,
