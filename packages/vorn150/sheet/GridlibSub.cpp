@@ -2252,6 +2252,7 @@ struct TGridCalc::SubRun {
         case Stmt::If:
             if (st.thenAfter && !spanBound(st, ents)) [[unlikely]] {
                 conditionUnbound(st, ents);
+                cornersUnbound(st, ents);
                 c.readerOnBody();
                 return byReader(st);
             }
@@ -4008,6 +4009,64 @@ struct TGridCalc::SubRun {
             if (t.kind == GscToken::LineEnd) {
                 ++lines;
             } else if (t.kind == GscToken::Name) {
+                for (std::size_t i = 0; i < x.names.size(); ++i) {
+                    if (x.names[i].folded != t.folded)
+                        continue;
+                    if (ents[i] == &TGridCalc::unboundEntry)
+                        bad = &t;
+                    else if (ents[i]->type != symVariable)
+                        return;
+                    break;
+                }
+            }
+            p = gscode::readOnAfter(u, t);
+        }
+        if (!bad)
+            return;
+        const QString name = bad->sym;
+        prologue(st);
+        Nest nest(c.nesting);
+        c.line = base + wordLine(st) + lines;
+        c.undefinedName(name);
+    }
+
+    // The same with ranges in the condition, the name found nowhere read before any division:
+    // reading the ranges, corners over lines too, the reader fails at it on its line. A range
+    // before it, computed at its "]", fails first only for a count of corners other than two or
+    // four (a range's value fails in no operation).
+    [[gnu::noinline]] void cornersUnbound(const Stmt& st, TSymbol* const* ents)
+    {
+        const GscExpr& x = *st.x;
+        if (!x.chains.empty() || !x.calls.empty() || x.ranges.empty() || !x.divBack.empty())
+            return;
+        c.readerOnBody();
+        GscUnit& u = c.unit();
+        const GscToken* bad = nullptr;
+        int lines = 0;
+        std::vector<int> corners; // of each range open, 0 while none is read
+        for (int p = u.tokenAt(st.at).end; p < x.endPos && !bad;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p || t.kind == GscToken::Slash || t.sym == QLatin1String("\\"))
+                return; // a comment read as an operand, or a division computed first
+            const bool delim = t.type == stDelimiter;
+            if (delim && t.sym == QLatin1String("$[")) {
+                corners.push_back(0);
+            } else if (delim && t.sym == QLatin1String("]")) {
+                if (corners.empty() || (corners.back() != 2 && corners.back() != 4))
+                    return;
+                corners.pop_back();
+            } else if (delim && t.sym == QLatin1String(",")) {
+                if (corners.empty() || corners.back() == 0)
+                    return;
+                ++corners.back();
+            } else if (t.kind != GscToken::LineEnd && !corners.empty() && corners.back() == 0) {
+                corners.back() = 1;
+            }
+            if (t.kind == GscToken::LineEnd) {
+                ++lines;
+            } else if (t.kind == GscToken::Name) {
+                if (t.folded == QLatin1String("mod"))
+                    return;
                 for (std::size_t i = 0; i < x.names.size(); ++i) {
                     if (x.names[i].folded != t.folded)
                         continue;
