@@ -2509,6 +2509,8 @@ struct TGridCalc::SubRun {
         bool deepIf = false;
         // the limit met in the header or the body of the for holding ranges it stops at
         bool forInside = false;
+        // the line the failing word stands on, below the body's first (-1: the statement's own)
+        int failLine = -1;
     };
 
     // The list from `from` read skipping, before: the steps counted ahead of it; nested: an if's
@@ -2525,6 +2527,7 @@ struct TGridCalc::SubRun {
         // a continue outside any loop or a failing Sub definition: read up to it, it fails
         const char* fails = nullptr;
         bool inside = false, walked = false, deepIf = false, forInside = false;
+        int failLine = -1;
         auto limitIn = [&](std::size_t i, long long before, long long own) {
             if (stop < list.size() || c.steps + before0 + before + own <= c.steplimit)
                 return true;
@@ -2779,9 +2782,17 @@ struct TGridCalc::SubRun {
                 const int rangeMargin = k->rangeDepth > 0 ? 8 * (k->rangeDepth + 1) : 0;
                 if (rangeMargin && c.nesting + depth + 1 + k->nest + rangeMargin > kNestLimit)
                     return false;
-                // a rest over line ends too deep fails on its deep group's own line: the reader's
-                if (s.rangeLed && k->spanLines > 0 && c.nesting + depth + 1 + k->nest > kNestLimit)
-                    return false;
+                // a rest over line ends too deep fails on its deep group's own line
+                if (s.rangeLed && k->spanLines > 0 && c.nesting + depth + 1 + k->nest > kNestLimit) {
+                    failLine = deepGroupLine(s, *k, c.nesting + depth + 1);
+                    if (failLine < 0)
+                        return false;
+                    stop = i;
+                    fails = "エラー：式の入れ子が深すぎます";
+                    nest = std::max(nest, 4);
+                    ranges = true;
+                    break;
+                }
                 if (s.rangeLed && !k->lists && stop == list.size() && c.nesting + depth + 1 + k->nest > kNestLimit) {
                     // the rest too deep (no lists: its parse is as deep as the reader reads): it fails once
                     // the statement's step is read
@@ -2831,7 +2842,60 @@ struct TGridCalc::SubRun {
         plan.walked = walked;
         plan.deepIf = deepIf;
         plan.forInside = forInside;
+        plan.failLine = failLine;
         return true;
+    }
+
+    // A statement led by a range, its rest over line ends holding groups alone (no list, range,
+    // or comment): the line of the symbol after the "(" whose group passes the nesting limit,
+    // the statement read from `at` deep; -1 where another reading may go deeper.
+    int deepGroupLine(const Stmt& s, const GscSkip& k, int at)
+    {
+        if (k.lists || k.rangeDepth != 0)
+            return -1;
+        GscUnit& u = c.unit();
+        auto isSym = [](const GscToken& t, const char* w) { return t.type == stDelimiter && t.sym == QLatin1String(w); };
+        // the leading range's corners hold no group; the deepest group of the rest sets where
+        // the parse's nesting starts
+        int groups = 0, deepest = 0;
+        bool inRange = true;
+        for (int p = s.at; p < k.endPos;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p || t.kind == GscToken::Slash || (p != s.at && isSym(t, "$[")))
+                return -1;
+            if (isSym(t, "("))
+                deepest = std::max(deepest, ++groups);
+            else if (isSym(t, ")"))
+                --groups;
+            else if (isSym(t, "]") && inRange)
+                inRange = false;
+            if (inRange && deepest > 0)
+                return -1;
+            p = gscode::readOnAfter(u, t);
+        }
+        if (deepest == 0)
+            return -1;
+        const int base0 = at + k.nest - deepest;
+        int lines = 0;
+        groups = 0;
+        for (int p = s.at; p < k.endPos;) {
+            const GscToken& t = u.tokenAt(p);
+            p = gscode::readOnAfter(u, t);
+            if (t.kind == GscToken::LineEnd) {
+                ++lines;
+            } else if (isSym(t, "(")) {
+                if (base0 + ++groups > kNestLimit) {
+                    while (p < k.endPos && u.tokenAt(p).kind == GscToken::LineEnd) {
+                        ++lines;
+                        p = gscode::readOnAfter(u, u.tokenAt(p));
+                    }
+                    return s.lines + lines;
+                }
+            } else if (isSym(t, ")")) {
+                --groups;
+            }
+        }
+        return -1;
     }
 
     // the list read skipping as planRanges found it, raising the limit or the failing word where
@@ -3022,6 +3086,8 @@ struct TGridCalc::SubRun {
             c.readerOnBody();
             if (!list[stop].rangeLed)
                 c.line = base + wordLine(list[stop]);
+            if (p.failLine >= 0)
+                c.line = base + p.failLine;
             c.error(p.fails ? QString::fromUtf8(p.fails) : QStringLiteral("エラー：実行ステップ数の上限を超えました"));
         }
     }
