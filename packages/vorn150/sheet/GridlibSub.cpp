@@ -2150,6 +2150,8 @@ struct TGridCalc::SubRun {
         if (st.operandBeforeRange && !plainNames(st)) [[unlikely]] {
             if (const GscName* nm = nowhereBeforeRange(st))
                 undefinedAlone(st, nm->name);
+            if (const TSymbol* fn = bareBeforeRange(st))
+                listWantedBeforeRange(st, *fn);
             c.readerOnBody();
             return byReader(st);
         }
@@ -2255,6 +2257,7 @@ struct TGridCalc::SubRun {
         case Stmt::If:
             if (st.thenAfter && !spanBound(st, ents)) [[unlikely]] {
                 conditionUnbound(st, ents);
+                cornersUnbound(st, ents);
                 c.readerOnBody();
                 return byReader(st);
             }
@@ -2511,6 +2514,8 @@ struct TGridCalc::SubRun {
         bool deepIf = false;
         // the limit met in the header or the body of the for holding ranges it stops at
         bool forInside = false;
+        // the line the failing word stands on, below the body's first (-1: the statement's own)
+        int failLine = -1;
     };
 
     // The list from `from` read skipping, before: the steps counted ahead of it; nested: an if's
@@ -2527,6 +2532,7 @@ struct TGridCalc::SubRun {
         // a continue outside any loop or a failing Sub definition: read up to it, it fails
         const char* fails = nullptr;
         bool inside = false, walked = false, deepIf = false, forInside = false;
+        int failLine = -1;
         auto limitIn = [&](std::size_t i, long long before, long long own) {
             if (stop < list.size() || c.steps + before0 + before + own <= c.steplimit)
                 return true;
@@ -2781,9 +2787,17 @@ struct TGridCalc::SubRun {
                 const int rangeMargin = k->rangeDepth > 0 ? 8 * (k->rangeDepth + 1) : 0;
                 if (rangeMargin && c.nesting + depth + 1 + k->nest + rangeMargin > kNestLimit)
                     return false;
-                // a rest over line ends too deep fails on its deep group's own line: the reader's
-                if (s.rangeLed && k->spanLines > 0 && c.nesting + depth + 1 + k->nest > kNestLimit)
-                    return false;
+                // a rest over line ends too deep fails on its deep group's own line
+                if (s.rangeLed && k->spanLines > 0 && c.nesting + depth + 1 + k->nest > kNestLimit) {
+                    failLine = deepGroupLine(s, *k, c.nesting + depth + 1);
+                    if (failLine < 0)
+                        return false;
+                    stop = i;
+                    fails = "エラー：式の入れ子が深すぎます";
+                    nest = std::max(nest, 4);
+                    ranges = true;
+                    break;
+                }
                 if (s.rangeLed && !k->lists && stop == list.size() && c.nesting + depth + 1 + k->nest > kNestLimit) {
                     // the rest too deep (no lists: its parse is as deep as the reader reads): it fails once
                     // the statement's step is read
@@ -2833,7 +2847,60 @@ struct TGridCalc::SubRun {
         plan.walked = walked;
         plan.deepIf = deepIf;
         plan.forInside = forInside;
+        plan.failLine = failLine;
         return true;
+    }
+
+    // A statement led by a range, its rest over line ends holding groups alone (no list, range,
+    // or comment): the line of the symbol after the "(" whose group passes the nesting limit,
+    // the statement read from `at` deep; -1 where another reading may go deeper.
+    int deepGroupLine(const Stmt& s, const GscSkip& k, int at)
+    {
+        if (k.lists || k.rangeDepth != 0)
+            return -1;
+        GscUnit& u = c.unit();
+        auto isSym = [](const GscToken& t, const char* w) { return t.type == stDelimiter && t.sym == QLatin1String(w); };
+        // the leading range's corners hold no group; the deepest group of the rest sets where
+        // the parse's nesting starts
+        int groups = 0, deepest = 0;
+        bool inRange = true;
+        for (int p = s.at; p < k.endPos;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p || t.kind == GscToken::Slash || (p != s.at && isSym(t, "$[")))
+                return -1;
+            if (isSym(t, "("))
+                deepest = std::max(deepest, ++groups);
+            else if (isSym(t, ")"))
+                --groups;
+            else if (isSym(t, "]") && inRange)
+                inRange = false;
+            if (inRange && deepest > 0)
+                return -1;
+            p = gscode::readOnAfter(u, t);
+        }
+        if (deepest == 0)
+            return -1;
+        const int base0 = at + k.nest - deepest;
+        int lines = 0;
+        groups = 0;
+        for (int p = s.at; p < k.endPos;) {
+            const GscToken& t = u.tokenAt(p);
+            p = gscode::readOnAfter(u, t);
+            if (t.kind == GscToken::LineEnd) {
+                ++lines;
+            } else if (isSym(t, "(")) {
+                if (base0 + ++groups > kNestLimit) {
+                    while (p < k.endPos && u.tokenAt(p).kind == GscToken::LineEnd) {
+                        ++lines;
+                        p = gscode::readOnAfter(u, u.tokenAt(p));
+                    }
+                    return s.lines + lines;
+                }
+            } else if (isSym(t, ")")) {
+                --groups;
+            }
+        }
+        return -1;
     }
 
     // the list read skipping as planRanges found it, raising the limit or the failing word where
@@ -3024,6 +3091,8 @@ struct TGridCalc::SubRun {
             c.readerOnBody();
             if (!list[stop].rangeLed)
                 c.line = base + wordLine(list[stop]);
+            if (p.failLine >= 0)
+                c.line = base + p.failLine;
             c.error(p.fails ? QString::fromUtf8(p.fails) : QStringLiteral("エラー：実行ステップ数の上限を超えました"));
         }
     }
@@ -3457,6 +3526,41 @@ struct TGridCalc::SubRun {
                 return nullptr;
         }
         return nullptr;
+    }
+
+    // "return g" with a range first on a later line, g a Sub or a built-in taking parameters;
+    // or "g" alone, a skipped one-line if's return value read after the if
+    const TSymbol* bareBeforeRange(const Stmt& st) const
+    {
+        GscExpr& x = *st.x;
+        const bool ret = st.kind == Stmt::Return;
+        if (!(ret || st.kind == Stmt::Expr) || !fits(st, ret ? 2 : 1) || x.names.size() != 1 || x.bare.empty() || x.root < 0
+            || TGridCalc::readsFileHere(x))
+            return nullptr;
+        const GscNode& m = x.nodes[std::size_t(x.root)];
+        if (m.op != GscNode::Var || m.ref != 0 || !m.readsEnd || c.bindName(x.names[0]))
+            return nullptr;
+        const GscName& nm = x.names[0];
+        const TSymbol* e = c.getvarFolded(nm.name, nm.folded, -1);
+        if (!e || e->type != symFunction || !c.namedBareWithoutList(x, 0))
+            return nullptr;
+        return e;
+    }
+
+    // its "(" looked for in the symbol after its name: the range, corners and all, read and
+    // computed there, then the call fails for want of its list where the range ends
+    [[gnu::noinline, noreturn]] void listWantedBeforeRange(const Stmt& st, const TSymbol& fn)
+    {
+        prologue(st);
+        Nest nest(c.nesting);
+        if (st.kind == Stmt::Return) {
+            returnStep();
+            Nest inner(c.nesting);
+            c.line = base + st.lines;
+            c.noListAfter(st.x->bare[0].end, fn);
+        }
+        c.line = base + st.lines;
+        c.noListAfter(st.x->bare[0].end, fn);
     }
 
     // "return m" with a range first on a later line: the value's statement reads its one operand,
@@ -3976,6 +4080,64 @@ struct TGridCalc::SubRun {
             if (t.kind == GscToken::LineEnd) {
                 ++lines;
             } else if (t.kind == GscToken::Name) {
+                for (std::size_t i = 0; i < x.names.size(); ++i) {
+                    if (x.names[i].folded != t.folded)
+                        continue;
+                    if (ents[i] == &TGridCalc::unboundEntry)
+                        bad = &t;
+                    else if (ents[i]->type != symVariable)
+                        return;
+                    break;
+                }
+            }
+            p = gscode::readOnAfter(u, t);
+        }
+        if (!bad)
+            return;
+        const QString name = bad->sym;
+        prologue(st);
+        Nest nest(c.nesting);
+        c.line = base + wordLine(st) + lines;
+        c.undefinedName(name);
+    }
+
+    // The same with ranges in the condition, the name found nowhere read before any division:
+    // reading the ranges, corners over lines too, the reader fails at it on its line. A range
+    // before it, computed at its "]", fails first only for a count of corners other than two or
+    // four (a range's value fails in no operation).
+    [[gnu::noinline]] void cornersUnbound(const Stmt& st, TSymbol* const* ents)
+    {
+        const GscExpr& x = *st.x;
+        if (!x.chains.empty() || !x.calls.empty() || x.ranges.empty() || !x.divBack.empty())
+            return;
+        c.readerOnBody();
+        GscUnit& u = c.unit();
+        const GscToken* bad = nullptr;
+        int lines = 0;
+        std::vector<int> corners; // of each range open, 0 while none is read
+        for (int p = u.tokenAt(st.at).end; p < x.endPos && !bad;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p || t.kind == GscToken::Slash || t.sym == QLatin1String("\\"))
+                return; // a comment read as an operand, or a division computed first
+            const bool delim = t.type == stDelimiter;
+            if (delim && t.sym == QLatin1String("$[")) {
+                corners.push_back(0);
+            } else if (delim && t.sym == QLatin1String("]")) {
+                if (corners.empty() || (corners.back() != 2 && corners.back() != 4))
+                    return;
+                corners.pop_back();
+            } else if (delim && t.sym == QLatin1String(",")) {
+                if (corners.empty() || corners.back() == 0)
+                    return;
+                ++corners.back();
+            } else if (t.kind != GscToken::LineEnd && !corners.empty() && corners.back() == 0) {
+                corners.back() = 1;
+            }
+            if (t.kind == GscToken::LineEnd) {
+                ++lines;
+            } else if (t.kind == GscToken::Name) {
+                if (t.folded == QLatin1String("mod"))
+                    return;
                 for (std::size_t i = 0; i < x.names.size(); ++i) {
                     if (x.names[i].folded != t.folded)
                         continue;
