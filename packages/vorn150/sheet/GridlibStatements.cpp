@@ -373,11 +373,11 @@ namespace {
 // a flow word read skipping, as its tokens give it: where the next statement is read from, what
 // it still checks on the way
 struct GscSkippedWord {
-    enum Kind : uint8_t { None, Pass, ExitSub, Continue, Goto, SubAlone, SubAtEnd, Misplaced };
+    enum Kind : uint8_t { None, Pass, ExitSub, Continue, Goto, Label, SubAlone, SubAtEnd, Misplaced };
     Kind kind = None;
     int resume = 0;                  // where the next symbol is read from
     int lines = 0;                   // the line ends passed before it
-    const GscToken* label = nullptr; // a goto's
+    const GscToken* label = nullptr; // a goto's or a label's name
     const char* misplaced = nullptr;
 };
 
@@ -411,7 +411,7 @@ GscSkippedWord parseSkippedWord(GscUnit& u, const QString& text, int at, GscKeyw
                 w.lines = lines;
             }
         }
-    } else if (is("goto")) {
+    } else if (is("goto") || is("label")) {
         // its label may stand on a later line, as for the "sub" of an exit
         int p = t.end, lines = 0;
         while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p) {
@@ -423,7 +423,7 @@ GscSkippedWord parseSkippedWord(GscUnit& u, const QString& text, int at, GscKeyw
         const GscToken& l = u.tokenAt(p);
         if (l.kind != GscToken::Name || l.end <= p)
             return w;
-        w.kind = GscSkippedWord::Goto;
+        w.kind = is("goto") ? GscSkippedWord::Goto : GscSkippedWord::Label;
         w.label = &l;
         w.resume = l.end;
         w.lines = lines;
@@ -450,7 +450,8 @@ GscSkippedWord parseSkippedWord(GscUnit& u, const QString& text, int at, GscKeyw
 bool TGridCalc::compiledSkippedWord()
 {
     // read skipping a flow word only passes over its own symbols; a goto still looks its label
-    // up and a continue still wants a loop, and the words out of place fail on their line
+    // up, a label is still made, a continue still wants a loop, and the words out of place fail
+    // on their line
     if (!skip || (symtype != symCommand && symtype != symBlockEnd) || sympos < 0 || sympos >= text.size()
         || gettype(symtype) != stOperator)
         return false;
@@ -471,6 +472,18 @@ bool TGridCalc::compiledSkippedWord()
         const TSymbol* e = getvarFolded(w.label->sym, w.label->folded, symOperator);
         if (!e || e->type != symLabel || e->object != text.constData())
             error(QStringLiteral("未定義のラベル"));
+        break;
+    }
+    case GscSkippedWord::Label: {
+        // read skipping a label is made all the same: a goto later finds it
+        pos = w.resume;
+        line += std::exchange(w.lines, 0);
+        TSymbol* e = addsym(symLabel, 0, w.label->sym);
+        if (!e)
+            error(l("label：%s は定義済です ", w.label->sym));
+        e->value = pos;
+        e->top = line;
+        e->object = const_cast<QChar*>(text.constData());
         break;
     }
     default: break;

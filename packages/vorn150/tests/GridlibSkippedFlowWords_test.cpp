@@ -1,7 +1,8 @@
 // Flow words read skipping after a goto into a block if's part: an exit and its "sub" over line
-// ends, a goto looking its label up over line ends, a return leaving its value to be read on its
-// own, a continue outside any loop, the "sub" of an "end sub", and words out of place. Each runs
-// twice in one interpreter: values and types, errors and their lines, the steps counted.
+// ends, a goto looking its label up and a label made, over line ends too, a return leaving its
+// value to be read on its own, a continue outside any loop, the "sub" of an "end sub", and words
+// out of place. Each runs twice in one interpreter: values and types, errors and their lines,
+// the steps counted.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,12 @@ TEST(SkippedFlowWords, WhatTheWordsStillCheck)
         {intoPart("sub"), {"1|double", ""}},
         {intoPart("exit", "if c < 2 then goto L1\r\nend\r\nsub\r\nend sub\r\nexit\r\ngoto nowhere"),
          {"", "13行目 : 未定義のラベル"}},
+        // a label read skipping is made all the same, its name on a later line too
+        {intoPart("label\r\n\r\nL4\r\ngoto L4\r\ngoto nowhere"), {"", "10行目 : 未定義のラベル"}},
+        {intoPart("label L1"), {"", "6行目 : label：L1 は定義済です "}},
+        {intoPart("exit", "if c < 2 then goto L1\r\nlabel\r\nL5\r\ngoto L5\r\nc"), {"1|double", ""}},
+        {intoPart("exit", "if c < 2 then goto L1\r\ngoto L5\r\nlabel L5\r\nc"), {"", "9行目 : 未定義のラベル"}},
+        {intoPart("exit", "if c < 2 then goto L1\r\nlabel L5\r\nlabel l5\r\nc"), {"", "10行目 : label：l5 は定義済です "}},
         // "sub" the text's last symbol has no name to define
         {intoPart("exit", "if c < 2 then goto L1\r\nend\r\nend sub"), {"", "10行目 : 構文エラー"}},
     });
@@ -83,6 +90,8 @@ TEST(SkippedFlowWords, StepsOfTheWordsRead)
                   "sub f(q As Variant)\r\nc = 0\r\nif q then\r\nlabel L1\r\nc = c + 1\r\nif c < q then goto L1\r\nreturn c\r\n"
                   "exit\r\n\r\nsub\r\ngoto\r\nL1\r\nreturn 7\r\nend\r\nreturn 0\r\nend sub\r\nf(2) & f(0)",
                   "17 2 3 4 5 6 6 5 6 6 7 7 8 11 13 13 2 3 4 5 6 6 7 7 8 11 13 13 15 15", "20|string", "", "20|string", ""});
+    runStepSweep({false, intoPart("exit", "if c < 2 then goto L1\r\nlabel\r\nL5\r\ngoto L5\r\nc").c_str(),
+                  "2 3 4 5 6 8 8 4 5 6 7 8 8 9 11 12", "1|double", "", "1|double", ""});
 }
 
 } // namespace
