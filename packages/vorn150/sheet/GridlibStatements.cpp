@@ -369,6 +369,133 @@ bool TGridCalc::compiledLoneName()
     return true;
 }
 
+namespace {
+// a flow word read skipping, as its tokens give it: where the next statement is read from, what
+// it still checks on the way
+struct GscSkippedWord {
+    enum Kind : uint8_t { None, Pass, ExitSub, Continue, Goto, Label, SubAlone, SubAtEnd, Misplaced };
+    Kind kind = None;
+    int resume = 0;                  // where the next symbol is read from
+    int lines = 0;                   // the line ends passed before it
+    const GscToken* label = nullptr; // a goto's or a label's name
+    const char* misplaced = nullptr;
+};
+
+GscSkippedWord parseSkippedWord(GscUnit& u, const QString& text, int at, GscKeywordOf keywordOf, void* calc)
+{
+    GscSkippedWord w;
+    const int n = int(text.size());
+    const GscToken& t = u.tokenAt(at);
+    if (t.kind != GscToken::Name || t.end <= at)
+        return w;
+    auto is = [&](const char* word) { return t.sym.compare(QLatin1String(word), Qt::CaseInsensitive) == 0; };
+    w.resume = t.end;
+    if (is("end") || is("return")) {
+        w.kind = GscSkippedWord::Pass;
+    } else if (is("continue")) {
+        w.kind = GscSkippedWord::Continue;
+    } else if (is("exit")) {
+        // its "sub" may stand on a later line: the line ends before it are read looking for it
+        w.kind = GscSkippedWord::Pass;
+        int p = t.end, lines = 0;
+        while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p) {
+            p = u.tokenAt(p).end;
+            ++lines;
+        }
+        if (p < n) {
+            const GscToken& s = u.tokenAt(p);
+            if (s.kind == GscToken::Name && s.end > p && s.sym.compare(QLatin1String("sub"), Qt::CaseInsensitive) == 0
+                && TGridCalc::gettype(keywordOf(calc, s)) == stOperator) {
+                w.kind = GscSkippedWord::ExitSub;
+                w.resume = s.end;
+                w.lines = lines;
+            }
+        }
+    } else if (is("goto") || is("label")) {
+        // its label may stand on a later line, as for the "sub" of an exit
+        int p = t.end, lines = 0;
+        while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p) {
+            p = u.tokenAt(p).end;
+            ++lines;
+        }
+        if (p >= n)
+            return w;
+        const GscToken& l = u.tokenAt(p);
+        if (l.kind != GscToken::Name || l.end <= p)
+            return w;
+        w.kind = is("goto") ? GscSkippedWord::Goto : GscSkippedWord::Label;
+        w.label = &l;
+        w.resume = l.end;
+        w.lines = lines;
+    } else if (is("sub")) {
+        // only the "sub" of an "end sub" alone on its line, or the text's last symbol
+        if (gscode::lineEndAt(text, t.end))
+            w.kind = GscSkippedWord::SubAlone;
+        else if (t.end >= n)
+            w.kind = GscSkippedWord::SubAtEnd;
+    } else if (is("else")) {
+        w.kind = GscSkippedWord::Misplaced;
+        w.misplaced = "elseの位置が誤っている";
+    } else if (is("next")) {
+        w.kind = GscSkippedWord::Misplaced;
+        w.misplaced = "nextの位置が誤っている";
+    } else if (is("loop")) {
+        w.kind = GscSkippedWord::Misplaced;
+        w.misplaced = "loopの位置が誤っている";
+    }
+    return w;
+}
+} // namespace
+
+bool TGridCalc::compiledSkippedWord()
+{
+    // read skipping a flow word only passes over its own symbols; a goto still looks its label
+    // up, a label is still made, a continue still wants a loop, and the words out of place fail
+    // on their line
+    if (!skip || (symtype != symCommand && symtype != symBlockEnd) || sympos < 0 || sympos >= text.size()
+        || gettype(symtype) != stOperator)
+        return false;
+    GscUnit& u = unit();
+    if (u.tokenAt(sympos).end != pos)
+        return false;
+    GscSkippedWord w = parseSkippedWord(u, text, sympos, &TGridCalc::keywordOf, this);
+    switch (w.kind) {
+    case GscSkippedWord::None: return false;
+    case GscSkippedWord::Misplaced: error(QString::fromUtf8(w.misplaced));
+    case GscSkippedWord::SubAtEnd: error(QStringLiteral("構文エラー"));
+    case GscSkippedWord::Continue:
+        if (!inloop)
+            error(QStringLiteral("continueがループの中にない"));
+        break;
+    case GscSkippedWord::Goto: {
+        line += std::exchange(w.lines, 0); // the label's line is the error's
+        const TSymbol* e = getvarFolded(w.label->sym, w.label->folded, symOperator);
+        if (!e || e->type != symLabel || e->object != text.constData())
+            error(QStringLiteral("未定義のラベル"));
+        break;
+    }
+    case GscSkippedWord::Label: {
+        // read skipping a label is made all the same: a goto later finds it
+        pos = w.resume;
+        line += std::exchange(w.lines, 0);
+        TSymbol* e = addsym(symLabel, 0, w.label->sym);
+        if (!e)
+            error(l("label：%s は定義済です ", w.label->sym));
+        e->value = pos;
+        e->top = line;
+        e->object = const_cast<QChar*>(text.constData());
+        break;
+    }
+    default: break;
+    }
+    pos = w.resume;
+    line += w.lines;
+    getsymbol();
+    if (w.kind == GscSkippedWord::Goto)
+        pendingEvents(true); // a close request is taken up here, as at a goto run
+    return true;
+}
+
 bool TGridCalc::compiledNameLedValue()
 {
     // "ICOL * 10 + IROW" (a cell's formula is one statement read here): the reader reads the
@@ -436,7 +563,7 @@ void TGridCalc::statement()
         return;
     if (compiledSignAfterSign())
         return;
-    if (skip ? compiledSkipAssign() || compiledSkipRest() || compiledSkipValue() || compiledInsert()
+    if (skip ? compiledSkipAssign() || compiledSkipRest() || compiledSkipValue() || compiledInsert() || compiledSkippedWord()
              : compiledForms() || (!operandReady && gettype(symtype) == stName && endsAlone() && compiledLoneName()))
         return;
 
