@@ -2097,6 +2097,8 @@ struct TGridCalc::SubRun {
         if (st.kind == Stmt::Reader) {
             if (st.leadKind != Stmt::Reader) [[unlikely]]
                 readerLeadFails(st);
+            if (st.deepRun) [[unlikely]]
+                deepRunFails(st);
             return st.flow ? runFlow(st) : byReader(st);
         }
         if (st.kind == Stmt::Loop)
@@ -3990,6 +3992,50 @@ struct TGridCalc::SubRun {
         Nest nest(c.nesting);
         c.line = base + wordLine(st) + lines;
         c.undefinedName(name);
+    }
+
+    // a value the reader reads up to groups past the limit, only plain names and literals
+    // before them: each name is loaded in turn, the first found nowhere failing there, else
+    // the groups fail; anything else found (a Sub named bare, a property) is the reader's
+    [[gnu::noinline]] void deepRunFails(const Stmt& st)
+    {
+        if (c.keywordStamp != stamp || flagElse || holdsRange(st.at, st.lines))
+            return;
+        const bool ret = st.deepRun == 3;
+        if (c.nesting + (ret ? 2 : 1) > kNestLimit)
+            return;
+        if (st.deepRun == 2) {
+            const TSymbol* t = c.getvarFolded(st.deepTarget.name, st.deepTarget.folded, -1);
+            if (t && (t->type != symVariable || c.gridProps.contains(t) || t->valtype == symCellInfo
+                      || t->valtype == symStrings || t->valtype == symItem))
+                return;
+        }
+        GscUnit& u = c.unit();
+        const GscToken* nowhere = nullptr;
+        for (int p = st.deepFrom; p < st.deepGroups && !nowhere;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return;
+            if (t.kind == GscToken::Name && t.type == stName && TGridCalc::keywordOf(&c, t) == 0) {
+                const TSymbol* e = c.getvarFolded(t.sym, t.folded, -1);
+                if (!e)
+                    nowhere = &t;
+                else if (e->type != symVariable || c.gridProps.contains(e) || e->valtype == symItem)
+                    return;
+            }
+            p = t.end;
+        }
+        prologue(st);
+        Nest nest(c.nesting);
+        std::optional<Nest> inner;
+        if (ret) {
+            returnStep();
+            inner.emplace(c.nesting);
+        }
+        if (nowhere)
+            c.undefinedName(nowhere->sym);
+        c.readerOnBody();
+        c.error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     }
 
     // a plain value whose deepest group is past the limit: the reader reads up to that group,

@@ -121,6 +121,7 @@ struct TGridCalc::SubBuild::Builder {
             return false;
         byReader(st, x->endPos, -1);
         st.isAssign = true;
+        deepRunAfterPlain(st, a.exprStart, 2);
         return true;
     }
     // "y = w(1) & ((((…", "w(1) & ((((…", deeper than are parsed: the operands before the
@@ -148,11 +149,46 @@ struct TGridCalc::SubBuild::Builder {
             return false;
         byReader(st, end, 1);
         st.isAssign = assign;
+        deepRunAfterPlain(st, valueAt, assign ? 2 : 1);
         st.skipNest = 2;
         st.skipKeeps = true;
         st.subFails = "エラー：式の入れ子が深すぎます";
         st.skipFails = true;
         return true;
+    }
+    // run, a value whose groups pass the limit at any level after plain names and literals
+    // only, on its line: no operator before them divides (which would compute and may fail)
+    void deepRunAfterPlain(Stmt& st, int valueAt, uint8_t kind)
+    {
+        const int groups = gscPlainGroupsAt(u, &TGridCalc::keywordOf, &c, valueAt);
+        if (groups < 0 || !gscOpensPast(u, groups, kNestLimit + 1, n))
+            return;
+        int p = valueAt;
+        for (; p < groups;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p || t.kind == GscToken::Slash || (t.type == stOperator && t.sym == QLatin1String("\\"))
+                || wordIs(t, "mod"))
+                return;
+            p = t.end;
+        }
+        const GscToken& s = u.tokenAt(p);
+        if (s.type == stOperator && s.end > p)
+            p = s.end;
+        for (int open = 0; open <= kNestLimit + 1; ++open)
+            p = u.tokenAt(p).end;
+        for (int i = st.at; i < p; ++i)
+            if (u.text.at(i) == QLatin1Char('\n') || u.text.at(i) == QLatin1Char('\r'))
+                return;
+        if (kind == 2) {
+            const GscToken& t = u.tokenAt(st.at);
+            if (t.kind != GscToken::Name || t.end <= st.at)
+                return;
+            st.deepTarget.name = t.sym;
+            st.deepTarget.folded = t.folded;
+        }
+        st.deepRun = kind;
+        st.deepFrom = valueAt;
+        st.deepGroups = groups;
     }
     // "c & ((((…" as a statement, its value past the parser's depth: it fails at its nesting
     // wherever it is read, as an assignment's (deepPart)
@@ -162,6 +198,7 @@ struct TGridCalc::SubBuild::Builder {
         if (!x || x->spanLines != 0 || x->endPos <= at)
             return false;
         byReader(st, x->endPos, -1);
+        deepRunAfterPlain(st, at, 1);
         return true;
     }
     // "not ((((…", "-((((…", "((((…" as a statement: more groups after the not or the sign, on
@@ -195,6 +232,7 @@ struct TGridCalc::SubBuild::Builder {
             return false;
         byReader(st, valueAt, 1);
         st.skipKeeps = true;
+        deepRunAfterPlain(st, valueAt, 3);
         return true;
     }
     // "return c & ((((…", its value past the parser's depth: run, the reader fails in its value;
@@ -205,6 +243,7 @@ struct TGridCalc::SubBuild::Builder {
         if (!x || x->spanLines != 0 || x->endPos <= valueAt)
             return false;
         byReader(st, valueAt, -1);
+        deepRunAfterPlain(st, valueAt, 3);
         return true;
     }
     // "y = - -1": the operand after the value's sign is a sign, which no operand starts with:
