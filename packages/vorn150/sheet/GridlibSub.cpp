@@ -3999,11 +3999,14 @@ struct TGridCalc::SubRun {
     // the groups fail; anything else found (a Sub named bare, a property) is the reader's
     [[gnu::noinline]] void deepRunFails(const Stmt& st)
     {
+        // the statement, its value's expression (a return's one deeper still), then a level
+        // for each group: the first past the limit fails
+        const int value = c.nesting + (st.deepRun == 3 ? 3 : 2);
+        if (value + st.deepOpens <= kNestLimit || value > kNestLimit)
+            return;
         if (c.keywordStamp != stamp || flagElse || holdsRange(st.at, st.lines))
             return;
         const bool ret = st.deepRun == 3;
-        if (c.nesting + (ret ? 2 : 1) > kNestLimit)
-            return;
         if (st.deepRun == 2) {
             const TSymbol* t = c.getvarFolded(st.deepTarget.name, st.deepTarget.folded, -1);
             if (t && (t->type != symVariable || c.gridProps.contains(t) || t->valtype == symCellInfo

@@ -156,12 +156,13 @@ struct TGridCalc::SubBuild::Builder {
         st.skipFails = true;
         return true;
     }
-    // run, a value whose groups pass the limit at any level after plain names and literals
-    // only, on its line: no operator before them divides (which would compute and may fail)
+    // run, a value whose groups open after plain names and literals only, on its line: no
+    // operator before them divides (which would compute and may fail). How many open on the
+    // line is kept: run, they fail where that passes the room left at the nesting then
     void deepRunAfterPlain(Stmt& st, int valueAt, uint8_t kind)
     {
         const int groups = gscPlainGroupsAt(u, &TGridCalc::keywordOf, &c, valueAt);
-        if (groups < 0 || !gscOpensPast(u, groups, kNestLimit + 1, n))
+        if (groups < 0)
             return;
         int p = valueAt;
         for (; p < groups;) {
@@ -174,11 +175,18 @@ struct TGridCalc::SubBuild::Builder {
         const GscToken& s = u.tokenAt(p);
         if (s.type == stOperator && s.end > p)
             p = s.end;
-        for (int open = 0; open <= kNestLimit + 1; ++open)
-            p = u.tokenAt(p).end;
+        int opens = 0;
+        for (; opens <= kNestLimit + 1 && p < n; ++opens) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p || !(t.type == stDelimiter && t.sym == QLatin1String("(")))
+                break;
+            p = t.end;
+        }
         for (int i = st.at; i < p; ++i)
             if (u.text.at(i) == QLatin1Char('\n') || u.text.at(i) == QLatin1Char('\r'))
                 return;
+        if (opens == 0)
+            return;
         if (kind == 2) {
             const GscToken& t = u.tokenAt(st.at);
             if (t.kind != GscToken::Name || t.end <= st.at)
@@ -189,6 +197,7 @@ struct TGridCalc::SubBuild::Builder {
         st.deepRun = kind;
         st.deepFrom = valueAt;
         st.deepGroups = groups;
+        st.deepOpens = opens;
     }
     // "c & ((((…" as a statement, its value past the parser's depth: it fails at its nesting
     // wherever it is read, as an assignment's (deepPart)
@@ -2212,6 +2221,8 @@ struct TGridCalc::SubBuild::Builder {
                         st.lastName = lastNameNode(*y);
                         st.target = a.target;
                         st.loneValue = true;
+                    } else {
+                        deepRunAfterPlain(st, a.exprStart, 2);
                     }
                     return true;
                 }

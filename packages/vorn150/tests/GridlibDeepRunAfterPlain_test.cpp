@@ -46,6 +46,29 @@ TEST(DeepRunAfterPlain, FirstNameFoundNowhereFails)
     });
 }
 
+// the groups fail where they pass the room the statement leaves at its nesting; a level
+// short, the value reads on to the name found nowhere after them
+TEST(DeepRunAfterPlain, AtTheLimitWhereverItRuns)
+{
+    const char* const top = "y = 2\r\nx = y and [[y]] or zz\r\nx";
+    const char* const block = "if 1 then\r\nx = c <> [[1]] & zz\r\nend\r\nx";
+    const char* const oneLine = "if 1 then x = c <> [[1]] & zz\r\nx";
+    const char* const inSub = "sub s(n As Variant)\r\nm = n * [[n]] & zz\r\nreturn m\r\nend sub\r\nx = (s(2))\r\nx";
+    const std::string z11 = at(11, "エラー：zz は未定義です"), z12 = at(12, "エラー：zz は未定義です");
+    const std::string l11 = at(11, kTooDeep), l12 = at(12, kTooDeep);
+    runHeadedDeepRows({
+            {top, 398, "", z12.c_str()},
+            {top, 399, "", l12.c_str()},
+            {"y = 2\r\nx = y & zz & [[y]]\r\nx", 399, "", z12.c_str()},
+            {block, 397, "", z12.c_str()},
+            {block, 398, "", l12.c_str()},
+            {oneLine, 397, "", z11.c_str()},
+            {oneLine, 398, "", l11.c_str()},
+            {inSub, 395, "", z12.c_str()},
+            {inSub, 396, "", l12.c_str()},
+    });
+}
+
 // what computes or calls before the groups, or groups opening on a later line
 TEST(DeepRunAfterPlain, OtherLeadsAsTheReaderReadsThem)
 {
