@@ -161,7 +161,17 @@ struct TGridCalc::SubBuild::Builder {
     // line is kept: run, they fail where that passes the room left at the nesting then
     void deepRunAfterPlain(Stmt& st, int valueAt, uint8_t kind)
     {
-        const int groups = gscPlainGroupsAt(u, &TGridCalc::keywordOf, &c, valueAt);
+        int groups = gscPlainGroupsAt(u, &TGridCalc::keywordOf, &c, valueAt);
+        if (groups < 0 && valueAt < n) {
+            // "x = ((((…", "return -((((…": the groups first, nothing read before them
+            const GscToken& f = u.tokenAt(valueAt);
+            const GscToken* g = &f;
+            if (f.type == stOperator && (f.sym == QLatin1String("-") || f.sym == QLatin1String("+")) && f.end > valueAt
+                && f.end < n)
+                g = &u.tokenAt(f.end);
+            if (g->type == stDelimiter && g->sym == QLatin1String("("))
+                groups = valueAt;
+        }
         if (groups < 0)
             return;
         int p = valueAt;

@@ -1,7 +1,8 @@
-// Statements run whose groups pass the nesting limit after plain names and literals
-// ("x and -((((…", "y = x * c <> ((((…", "return n & ((((…"): each name before the groups is
-// loaded in turn, the first found nowhere failing there, else the groups fail on the
-// statement's line; a Sub named bare, a division or a property before them is read as ever.
+// Statements run whose groups pass the nesting limit after plain names and literals, or first
+// in the value ("x and -((((…", "y = x * c <> ((((…", "return n & ((((…", "x = ((((…"): each
+// name before the groups is loaded in turn, the first found nowhere failing there, else the
+// groups fail on the statement's line; a Sub named bare, a division or a property before them
+// is read as ever.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +67,41 @@ TEST(DeepRunAfterPlain, AtTheLimitWhereverItRuns)
             {oneLine, 398, "", l11.c_str()},
             {inSub, 395, "", z12.c_str()},
             {inSub, 396, "", l12.c_str()},
+    });
+}
+
+// the groups first in the value, signed or not: nothing is read before them
+TEST(DeepRunAfterPlain, GroupsFirst)
+{
+    const std::string z12 = at(12, "エラー：zz は未定義です"), n12 = at(12, "エラー：nope は未定義です");
+    const std::string y12 = at(12, "エラー：y は未定義です"), y13 = at(13, "エラー：y は未定義です"),
+                      y14 = at(14, "エラー：y は未定義です");
+    const std::string l12 = at(12, kTooDeep), l13 = at(13, kTooDeep), l14 = at(14, kTooDeep);
+    const char* const top = "y = 2\r\nx = [[y]] + nope\r\nx";
+    const char* const signedTop = "y = 2\r\nx = -[[y]] + nope\r\nx";
+    const char* const block = "if 1 then\r\nx = [[1]] & zz\r\nend\r\nx";
+    const char* const returned = "sub s(n As Variant)\r\nreturn [[n]] + y\r\nend sub\r\nx = s(2)\r\nx";
+    const char* const signedReturn = "sub s(n As Variant)\r\nreturn -[[n]] + y\r\nend sub\r\nx = s(2)\r\nx";
+    const char* const partReturn = "sub s(n As Variant)\r\nif n then\r\nreturn [[n]] + y\r\nend\r\nend sub\r\nx = s(2)\r\nx";
+    const char* const inWhile = "x = 0\r\nwhile x < 1\r\nx = x + 1\r\n[[x]] + y\r\nwend\r\nx";
+    const char* const loopReturn = "for i = 1 to 2\r\nreturn [[i]] + y\r\nnext\r\nx";
+    runHeadedDeepRows({
+            {top, 398, "", n12.c_str()},
+            {top, 399, "", l12.c_str()},
+            {signedTop, 398, "", n12.c_str()},
+            {signedTop, 399, "", l12.c_str()},
+            {block, 397, "", z12.c_str()},
+            {block, 398, "", l12.c_str()},
+            {returned, 395, "", y12.c_str()},
+            {returned, 396, "", l12.c_str()},
+            {signedReturn, 395, "", y12.c_str()},
+            {signedReturn, 396, "", l12.c_str()},
+            {partReturn, 394, "", y13.c_str()},
+            {partReturn, 395, "", l13.c_str()},
+            {inWhile, 397, "", y14.c_str()},
+            {inWhile, 398, "", l14.c_str()},
+            {loopReturn, 396, "", y12.c_str()},
+            {loopReturn, 397, "", l12.c_str()},
     });
 }
 
