@@ -708,6 +708,9 @@ int gscSignAfterOpenings(GscUnit& u, GscKeywordOf keywordOf, void* calc, int sta
 // read skipping from start: where the groups after operands passed over (plain ones, calls of
 // plain arguments) start, or -1
 int gscSkippedGroupsAt(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start);
+// run from start: where the groups after plain names and literals start (no call before
+// them), or -1
+int gscPlainGroupsAt(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start);
 // Counts the times everything compiled was dropped: units held aside are stale once it moves.
 // Read inline: it is asked on every call.
 extern uint64_t gscForgotten;

@@ -2100,6 +2100,8 @@ struct TGridCalc::SubRun {
         if (st.kind == Stmt::Reader) {
             if (st.leadKind != Stmt::Reader) [[unlikely]]
                 readerLeadFails(st);
+            if (st.deepRun) [[unlikely]]
+                deepRunFails(st);
             if (st.formsReturn)
                 return hookedReturn(st);
             return st.flow ? runFlow(st) : byReader(st);
@@ -4157,6 +4159,53 @@ struct TGridCalc::SubRun {
         Nest nest(c.nesting);
         c.line = base + wordLine(st) + lines;
         c.undefinedName(name);
+    }
+
+    // a value the reader reads up to groups past the limit, only plain names and literals
+    // before them: each name is loaded in turn, the first found nowhere failing there, else
+    // the groups fail; anything else found (a Sub named bare, a property) is the reader's
+    [[gnu::noinline]] void deepRunFails(const Stmt& st)
+    {
+        // the statement, its value's expression (a return's one deeper still), then a level
+        // for each group: the first past the limit fails
+        const int value = c.nesting + (st.deepRun == 3 ? 3 : 2);
+        if (value + st.deepOpens <= kNestLimit || value > kNestLimit)
+            return;
+        if (c.keywordStamp != stamp || flagElse || holdsRange(st.at, st.lines))
+            return;
+        const bool ret = st.deepRun == 3;
+        if (st.deepRun == 2) {
+            const TSymbol* t = c.getvarFolded(st.deepTarget.name, st.deepTarget.folded, -1);
+            if (t && (t->type != symVariable || c.gridProps.contains(t) || t->valtype == symCellInfo
+                      || t->valtype == symStrings || t->valtype == symItem))
+                return;
+        }
+        GscUnit& u = c.unit();
+        const GscToken* nowhere = nullptr;
+        for (int p = st.deepFrom; p < st.deepGroups && !nowhere;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return;
+            if (t.kind == GscToken::Name && t.type == stName && TGridCalc::keywordOf(&c, t) == 0) {
+                const TSymbol* e = c.getvarFolded(t.sym, t.folded, -1);
+                if (!e)
+                    nowhere = &t;
+                else if (e->type != symVariable || c.gridProps.contains(e) || e->valtype == symItem)
+                    return;
+            }
+            p = t.end;
+        }
+        prologue(st);
+        Nest nest(c.nesting);
+        std::optional<Nest> inner;
+        if (ret) {
+            returnStep();
+            inner.emplace(c.nesting);
+        }
+        if (nowhere)
+            c.undefinedName(nowhere->sym);
+        c.readerOnBody();
+        c.error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     }
 
     // a plain value whose deepest group is past the limit: the reader reads up to that group,

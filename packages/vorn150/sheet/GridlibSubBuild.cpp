@@ -121,6 +121,7 @@ struct TGridCalc::SubBuild::Builder {
             return false;
         byReader(st, x->endPos, -1);
         st.isAssign = true;
+        deepRunAfterPlain(st, a.exprStart, 2);
         return true;
     }
     // "y = w(1) & ((((…", "w(1) & ((((…", deeper than are parsed: the operands before the
@@ -148,11 +149,65 @@ struct TGridCalc::SubBuild::Builder {
             return false;
         byReader(st, end, 1);
         st.isAssign = assign;
+        deepRunAfterPlain(st, valueAt, assign ? 2 : 1);
         st.skipNest = 2;
         st.skipKeeps = true;
         st.subFails = "エラー：式の入れ子が深すぎます";
         st.skipFails = true;
         return true;
+    }
+    // run, a value whose groups open after plain names and literals only, on its line: no
+    // operator before them divides (which would compute and may fail). How many open on the
+    // line is kept: run, they fail where that passes the room left at the nesting then
+    void deepRunAfterPlain(Stmt& st, int valueAt, uint8_t kind)
+    {
+        int groups = gscPlainGroupsAt(u, &TGridCalc::keywordOf, &c, valueAt);
+        if (groups < 0 && valueAt < n) {
+            // "x = ((((…", "return -((((…": the groups first, nothing read before them
+            const GscToken& f = u.tokenAt(valueAt);
+            const GscToken* g = &f;
+            if (f.type == stOperator && (f.sym == QLatin1String("-") || f.sym == QLatin1String("+")) && f.end > valueAt
+                && f.end < n)
+                g = &u.tokenAt(f.end);
+            if (g->type == stDelimiter && g->sym == QLatin1String("("))
+                groups = valueAt;
+        }
+        if (groups < 0)
+            return;
+        int p = valueAt;
+        for (; p < groups;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p || t.kind == GscToken::Slash || (t.type == stOperator && t.sym == QLatin1String("\\"))
+                || wordIs(t, "mod"))
+                return;
+            p = t.end;
+        }
+        const GscToken& s = u.tokenAt(p);
+        if (s.type == stOperator && s.end > p)
+            p = s.end;
+        int opens = 0;
+        for (; opens <= kNestLimit + 1 && p < n; ++opens) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p || !(t.type == stDelimiter && t.sym == QLatin1String("(")))
+                break;
+            p = t.end;
+        }
+        for (int i = st.at; i < p; ++i)
+            if (u.text.at(i) == QLatin1Char('\n') || u.text.at(i) == QLatin1Char('\r'))
+                return;
+        if (opens == 0)
+            return;
+        if (kind == 2) {
+            const GscToken& t = u.tokenAt(st.at);
+            if (t.kind != GscToken::Name || t.end <= st.at)
+                return;
+            st.deepTarget.name = t.sym;
+            st.deepTarget.folded = t.folded;
+        }
+        st.deepRun = kind;
+        st.deepFrom = valueAt;
+        st.deepGroups = groups;
+        st.deepOpens = opens;
     }
     // "c & ((((…" as a statement, its value past the parser's depth: it fails at its nesting
     // wherever it is read, as an assignment's (deepPart)
@@ -162,6 +217,7 @@ struct TGridCalc::SubBuild::Builder {
         if (!x || x->spanLines != 0 || x->endPos <= at)
             return false;
         byReader(st, x->endPos, -1);
+        deepRunAfterPlain(st, at, 1);
         return true;
     }
     // "not ((((…", "-((((…", "((((…" as a statement: more groups after the not or the sign, on
@@ -195,6 +251,7 @@ struct TGridCalc::SubBuild::Builder {
             return false;
         byReader(st, valueAt, 1);
         st.skipKeeps = true;
+        deepRunAfterPlain(st, valueAt, 3);
         return true;
     }
     // "return c & ((((…", its value past the parser's depth: run, the reader fails in its value;
@@ -205,6 +262,7 @@ struct TGridCalc::SubBuild::Builder {
         if (!x || x->spanLines != 0 || x->endPos <= valueAt)
             return false;
         byReader(st, valueAt, -1);
+        deepRunAfterPlain(st, valueAt, 3);
         return true;
     }
     // "y = - -1": the operand after the value's sign is a sign, which no operand starts with:
@@ -2223,6 +2281,8 @@ struct TGridCalc::SubBuild::Builder {
                         st.lastName = lastNameNode(*y);
                         st.target = a.target;
                         st.loneValue = true;
+                    } else {
+                        deepRunAfterPlain(st, a.exprStart, 2);
                     }
                     return true;
                 }

@@ -256,6 +256,14 @@ struct Stmt {
     // list can follow, fails before anything after it is read
     Kind leadKind = Reader;
     GscName leadName, leadTarget; // (an assignment's target)
+    // -- statements the reader runs whose value's groups pass the nesting limit after plain
+    // names and literals alone: run, they fail at the groups (or at a name found nowhere
+    // before them) with nothing computed that can fail. 1 a statement, 2 an assignment
+    // (target: deepTarget), 3 a return; its operands from deepFrom up to deepGroups, and the
+    // groups opening there on its line (deepOpens)
+    uint8_t deepRun = 0;
+    int deepFrom = 0, deepGroups = 0, deepOpens = 0;
+    GscName deepTarget;
 };
 
 struct Body {

@@ -410,6 +410,11 @@ int gscSkippedGroupsAt(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start
     return skippedOperandsEnd(u, keywordOf, calc, start, &strayNot, true);
 }
 
+int gscPlainGroupsAt(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start)
+{
+    return skippedOperandsEnd(u, keywordOf, calc, start);
+}
+
 QString gscFormatNum(TSymbolType type, double value, const QString& text)
 {
     if (isNumber(type)) {
