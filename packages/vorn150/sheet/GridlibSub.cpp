@@ -3636,7 +3636,11 @@ struct TGridCalc::SubRun {
     [[gnu::noinline]] void propsBeforeNowhere(const Stmt& st)
     {
         const GscExpr& x = *st.x;
-        if ((st.kind != Stmt::Return && st.kind != Stmt::Expr) || !x.calls.empty() || !x.chains.empty()
+        // an assignment's target read first: a plain variable or a new name cannot fail there
+        if (st.kind == Stmt::Assign && readersTarget(c.getvarFolded(st.target.name, st.target.folded, -1)))
+            return;
+        if ((st.kind != Stmt::Return && st.kind != Stmt::Expr && st.kind != Stmt::Assign) || !x.calls.empty()
+            || !x.chains.empty()
             || !x.ranges.empty() || x.names.empty()
             || std::any_of(x.nodes.begin(), x.nodes.end(), [](const GscNode& n) {
                    return gscNodeMayFail(n) || n.op == GscNode::Held || n.op == GscNode::Again || n.again;
