@@ -30,6 +30,14 @@ struct OneLevelOut {
     OneLevelOut(const OneLevelOut&) = delete;
     OneLevelOut& operator=(const OneLevelOut&) = delete;
 };
+// computing aside while it lives: a failure is no script error
+struct PureRun {
+    bool& flag;
+    explicit PureRun(bool& f) : flag(f) { flag = true; }
+    ~PureRun() { flag = false; }
+    PureRun(const PureRun&) = delete;
+    PureRun& operator=(const PureRun&) = delete;
+};
 } // namespace
 
 // ---------------------------------------------------------------- the compiled body
@@ -2097,6 +2105,8 @@ struct TGridCalc::SubRun {
         if (st.kind == Stmt::Reader) {
             if (st.leadKind != Stmt::Reader) [[unlikely]]
                 readerLeadFails(st);
+            if (st.divAside && !st.flow && !c.skip) [[unlikely]]
+                divisionBeforeBare(st, *st.divAside);
             return st.flow ? runFlow(st) : byReader(st);
         }
         if (st.kind == Stmt::Loop)
@@ -2188,8 +2198,10 @@ struct TGridCalc::SubRun {
             // what the expression cannot bind (a grid's property, a call left to the chains)
             // goes through the forms the reader's statement tries; a value over line ends
             // the reader reads whole
-            if (st.spanLines && fits(st, reach)) [[unlikely]]
+            if (st.spanLines && fits(st, reach)) [[unlikely]] {
                 propsBeforeNowhere(st);
+                divisionBeforeBare(st, *st.x);
+            }
             if (st.spanLines && !propsOverLines(st)) {
                 c.readerOnBody();
                 return byReader(st);
@@ -3951,6 +3963,85 @@ struct TGridCalc::SubRun {
         }
         c.line = base + st.lines + lines;
         c.undefinedName(name);
+    }
+
+    // "return n / 0\r\n+ g", g a Sub called by its bare name: the reader computes the divisions
+    // read before the first such name, each on its line, before it calls the Sub. Where one of
+    // them fails it fails so here; else the reader reads it all (nothing computed here counts).
+    [[gnu::noinline]] void divisionBeforeBare(const Stmt& st, const GscExpr& x)
+    {
+        const bool assign = st.kind == Stmt::Assign || (st.kind == Stmt::Reader && st.isAssign);
+        if ((st.kind != Stmt::Return && st.kind != Stmt::Expr && !assign) || x.divBack.empty()
+            || c.nesting + (st.kind == Stmt::Return ? 2 : 1) + x.nest > kNestLimit
+            || !x.calls.empty() || !x.chains.empty() || !x.ranges.empty() || x.root < 0
+            || std::any_of(x.nodes.begin(), x.nodes.end(), [](const GscNode& n) {
+                   return n.op == GscNode::Held || n.op == GscNode::Again || n.again || n.op == GscNode::Call;
+               }))
+            return;
+        c.readerOnBody();
+        GscUnit& u = c.unit();
+        if (assign) {
+            const GscToken& t = u.tokenAt(st.at);
+            if (t.kind != GscToken::Name || readersTarget(c.getvarFolded(t.sym, t.folded, -1)))
+                return;
+        }
+        std::vector<TSymbol*> ents(x.names.size());
+        for (std::size_t i = 0; i < x.names.size(); ++i) {
+            TSymbol* e = c.getvarFolded(x.names[i].name, x.names[i].folded, -1);
+            if (!e)
+                return;
+            ents[i] = e;
+        }
+        int sub = -1;
+        for (int p = assign ? u.tokenAt(st.at).end : valueFrom(st); p < x.endPos;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return;
+            if (t.kind == GscToken::Slash && t.end < u.text.size() && u.text.at(t.end) == QLatin1Char('/'))
+                return; // a comment is read as an operand of its own
+            if (t.kind == GscToken::Name && sub < 0)
+                for (std::size_t i = 0; i < x.names.size(); ++i) {
+                    if (x.names[i].folded != t.folded)
+                        continue;
+                    const TSymbol* e = ents[i];
+                    if (e->type == symFunction && !e->text.isEmpty()) {
+                        sub = int(i);
+                    } else if (e->type != symVariable || c.gridProps.contains(e) || (e->valtype & symArray)
+                               || e->valtype == symCellInfo || e->valtype == symStrings || e->valtype == symItem
+                               || e->valtype == symRange) {
+                        return;
+                    }
+                    break;
+                }
+            p = gscode::readOnAfter(u, t);
+        }
+        std::vector<int> lefts;
+        if (sub < 0 || !gscLeftsBefore(x, x.root, sub, lefts) || lefts.empty())
+            return;
+        // computed aside first: where none fails the reader's reading is all there is
+        const int line = c.line;
+        bool fails = false;
+        try {
+            PureRun pure(c.pureEval);
+            for (const int at : lefts)
+                c.evalNode(x, at, ents.data(), x.literals.data());
+        } catch (const GscPureFail&) {
+            fails = true;
+        }
+        c.line = line;
+        if (!fails)
+            return;
+        prologue(st);
+        Nest nest(c.nesting);
+        std::optional<Nest> inner;
+        if (st.kind == Stmt::Return) {
+            returnStep();
+            inner.emplace(c.nesting);
+        }
+        for (const int at : lefts) {
+            c.line = base + st.lines + st.spanLines;
+            c.evalNode(x, at, ents.data(), x.literals.data());
+        }
     }
 
     // An if's condition going on to a later then, reading a name found nowhere: nothing else in

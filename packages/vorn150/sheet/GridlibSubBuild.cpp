@@ -536,6 +536,15 @@ struct TGridCalc::SubBuild::Builder {
         st.spanLines = sk.spanLines;
         return true;
     }
+    // "y = n / 0\r\n+ g": the value read with its divisions, for the runner to compute those
+    // before a Sub called bare
+    void divisionsAside(Stmt& st, const GscAssign& a)
+    {
+        GscExpr* x = dividedOverLines(a.exprStart);
+        if (x && x->endPos == st.nextAt && x->spanLines == st.spanLines && x->calls.empty() && x->chains.empty()
+            && x->ranges.empty())
+            st.divAside = x;
+    }
     // the value assigned after a chain target's "=" on its line (none: the reader's)
     const GscExpr* targetValue(const GscChain& lead)
     {
@@ -2211,8 +2220,10 @@ struct TGridCalc::SubBuild::Builder {
                     return true;
                 if (!oneLine && !x && heldSpannedAssign(st, a, at))
                     return true;
-                if ((!oneLine || partReturn) && spannedAssign(st, at))
+                if ((!oneLine || partReturn) && spannedAssign(st, at)) {
+                    divisionsAside(st, a);
                     return true;
+                }
                 return !oneLine && assignBeforeRange(st, a);
             }
             if (!oneLine && (listBelowAfterEquals(st, t) || valueAfterEqualsLine(st, t)))
