@@ -3968,6 +3968,9 @@ struct TGridCalc::SubRun {
     // "return n / 0\r\n+ g", g a Sub called by its bare name: the reader computes the divisions
     // read before the first such name, each on its line, before it calls the Sub. Where one of
     // them fails it fails so here; else the reader reads it all (nothing computed here counts).
+    // An assignment the reader runs ("z = 1 / x and\r\nnope") stops so at a name found nowhere
+    // too, which fails on its line once those divisions pass; its names all variables, any of
+    // its divisions may fail.
     [[gnu::noinline]] void divisionBeforeBare(const Stmt& st, const GscExpr& x)
     {
         const bool assign = st.kind == Stmt::Assign || (st.kind == Stmt::Reader && st.isAssign);
@@ -3985,27 +3988,33 @@ struct TGridCalc::SubRun {
             if (t.kind != GscToken::Name || readersTarget(c.getvarFolded(t.sym, t.folded, -1)))
                 return;
         }
+        // run by the reader, its value may stop at a name found nowhere as well
+        const bool nowhere = st.kind == Stmt::Reader;
         std::vector<TSymbol*> ents(x.names.size());
         for (std::size_t i = 0; i < x.names.size(); ++i) {
             TSymbol* e = c.getvarFolded(x.names[i].name, x.names[i].folded, -1);
-            if (!e)
+            if (!e && !nowhere)
                 return;
-            ents[i] = e;
+            ents[i] = e ? e : &TGridCalc::unboundEntry;
         }
-        int sub = -1;
+        int sub = -1, lines = 0;
+        QString stop;
         for (int p = assign ? u.tokenAt(st.at).end : valueFrom(st); p < x.endPos;) {
             const GscToken& t = u.tokenAt(p);
             if (t.end <= p)
                 return;
             if (t.kind == GscToken::Slash && t.end < u.text.size() && u.text.at(t.end) == QLatin1Char('/'))
                 return; // a comment is read as an operand of its own
+            if (t.kind == GscToken::LineEnd && sub < 0)
+                ++lines;
             if (t.kind == GscToken::Name && sub < 0)
                 for (std::size_t i = 0; i < x.names.size(); ++i) {
                     if (x.names[i].folded != t.folded)
                         continue;
                     const TSymbol* e = ents[i];
-                    if (e->type == symFunction && !e->text.isEmpty()) {
+                    if (e == &TGridCalc::unboundEntry || (e->type == symFunction && !e->text.isEmpty())) {
                         sub = int(i);
+                        stop = t.sym;
                     } else if (e->type != symVariable || c.gridProps.contains(e) || (e->valtype & symArray)
                                || e->valtype == symCellInfo || e->valtype == symStrings || e->valtype == symItem
                                || e->valtype == symRange) {
@@ -4016,7 +4025,12 @@ struct TGridCalc::SubRun {
             p = gscode::readOnAfter(u, t);
         }
         std::vector<int> lefts;
-        if (sub < 0 || !gscLeftsBefore(x, x.root, sub, lefts) || lefts.empty())
+        if (sub < 0 && nowhere)
+            lefts.push_back(x.root); // variables alone: every division is computed
+        else if (sub < 0 || !gscLeftsBefore(x, x.root, sub, lefts))
+            return;
+        const bool unbound = sub >= 0 && ents[std::size_t(sub)] == &TGridCalc::unboundEntry;
+        if (lefts.empty() && !unbound)
             return;
         // computed aside first: where none fails the reader's reading is all there is
         const int line = c.line;
@@ -4029,7 +4043,7 @@ struct TGridCalc::SubRun {
             fails = true;
         }
         c.line = line;
-        if (!fails)
+        if (!fails && !unbound)
             return;
         prologue(st);
         Nest nest(c.nesting);
@@ -4042,6 +4056,8 @@ struct TGridCalc::SubRun {
             c.line = base + st.lines + st.spanLines;
             c.evalNode(x, at, ents.data(), x.literals.data());
         }
+        c.line = base + st.lines + lines;
+        c.undefinedName(stop);
     }
 
     // An if's condition going on to a later then, reading a name found nowhere: nothing else in
