@@ -2225,7 +2225,7 @@ struct TGridCalc::SubRun {
             return byReader(st);
         }
         if (st.spanLines && !spanBound(st, ents) && !unboundOnLastLine(st, ents) && !bareOnLastLine(st, ents)
-            && !callsBeforeUnbound(st, ents)) [[unlikely]] {
+            && !callsBeforeUnbound(st, ents) && !bareThenNowhere(st, ents)) [[unlikely]] {
             if (st.kind == Stmt::Return || st.kind == Stmt::Expr
                 || (st.kind == Stmt::Assign && st.bareSpan
                     && !readersTarget(c.getvarFolded(st.target.name, st.target.folded, -1))))
@@ -3824,6 +3824,50 @@ struct TGridCalc::SubRun {
         if (st.kind == Stmt::Assign && readersTarget(c.getvarFolded(st.target.name, st.target.folded, -1)))
             return;
         failAtOnce(st, 0, {}, QStringLiteral("配列ではありません"));
+    }
+
+    // "z = x and\r\ng and\r\nnope": the same with names found nowhere, all on the last line:
+    // each Sub runs on its name's line, then the first of those names fails on the last.
+    bool bareThenNowhere(const Stmt& st, TSymbol* const* ents)
+    {
+        const GscExpr& x = *st.x;
+        if ((st.kind != Stmt::Return && st.kind != Stmt::Expr && !(st.kind == Stmt::Assign && st.bareSpan))
+            || !x.calls.empty() || !x.chains.empty() || !x.ranges.empty() || x.bare.size() != x.names.size())
+            return false;
+        bool called = false, unbound = false;
+        for (std::size_t i = 0; i < x.names.size(); ++i) {
+            if (ents[i] == &TGridCalc::unboundEntry) {
+                // a built-in or a Sub wanting its list is the reader's
+                if (c.getvarFolded(x.names[i].name, x.names[i].folded, -1))
+                    return false;
+                unbound = true;
+            } else if (ents[i]->type == symFunction) {
+                called = true;
+            } else if (ents[i]->type != symVariable) {
+                return false;
+            }
+        }
+        if (!called || !unbound)
+            return false;
+        c.readerOnBody();
+        GscUnit& u = c.unit();
+        int lines = 0;
+        for (int p = valueFrom(st); p < x.endPos;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return false;
+            if (t.kind == GscToken::Slash && t.end < u.text.size() && u.text.at(t.end) == QLatin1Char('/'))
+                return false; // a comment is read as an operand of its own
+            if (t.kind == GscToken::LineEnd) {
+                ++lines;
+            } else if (t.kind == GscToken::Name && lines < st.spanLines) {
+                for (std::size_t i = 0; i < x.names.size(); ++i)
+                    if (x.names[i].folded == t.folded && ents[i] == &TGridCalc::unboundEntry)
+                        return false;
+            }
+            p = gscode::readOnAfter(u, t);
+        }
+        return lines == st.spanLines;
     }
 
     // A return's or value's names over line ends are variables but Subs called by their bare
