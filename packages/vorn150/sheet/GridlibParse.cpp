@@ -1697,7 +1697,7 @@ bool gscParseSpanBareExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* 
 // A value over line ends whose divisions are read where the reader reads them; with names,
 // those names are read as chains (the grid's properties), each chain's line ends counted.
 static bool parseSpanDivisions(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
-                               const std::vector<QString>* names, GscExpr& x)
+                               const std::vector<QString>* names, GscExpr& x, bool heldToo = false)
 {
     x = GscExpr();
     std::vector<std::pair<int, int>> lines;
@@ -1714,7 +1714,7 @@ static bool parseSpanDivisions(GscUnit& unit, int pos, GscKeywordOf keywordOf, v
     x.firstType = r.rangeAt >= 0 ? 0 : r.type;
     x.firstEnd = r.pos;
     const int root = r.expr();
-    if (root < 0 || r.finished < 0 || !r.fresh(root) || r.rangeAt >= 0
+    if (root < 0 || r.finished < 0 || (!heldToo && !r.fresh(root)) || r.rangeAt >= 0
         || (r.type == stDelimiter && r.sym == QLatin1String("$[")) || r.spanLines == 0 || !x.calls.empty()
         || x.chains.empty() == bool(names) || !x.ranges.empty()) {
         x.ok = false;
@@ -1737,6 +1737,11 @@ static bool parseSpanDivisions(GscUnit& unit, int pos, GscKeywordOf keywordOf, v
 bool gscParseSpanDivExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
     return parseSpanDivisions(unit, pos, keywordOf, calc, nullptr, x);
+}
+
+bool gscParseSpanDivAsideExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    return parseSpanDivisions(unit, pos, keywordOf, calc, nullptr, x, true);
 }
 
 namespace {

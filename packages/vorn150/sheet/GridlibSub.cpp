@@ -30,6 +30,14 @@ struct OneLevelOut {
     OneLevelOut(const OneLevelOut&) = delete;
     OneLevelOut& operator=(const OneLevelOut&) = delete;
 };
+// computing aside while it lives: a failure is no script error
+struct PureRun {
+    bool& flag;
+    explicit PureRun(bool& f) : flag(f) { flag = true; }
+    ~PureRun() { flag = false; }
+    PureRun(const PureRun&) = delete;
+    PureRun& operator=(const PureRun&) = delete;
+};
 } // namespace
 
 // ---------------------------------------------------------------- the compiled body
@@ -2102,6 +2110,8 @@ struct TGridCalc::SubRun {
                 readerLeadFails(st);
             if (st.deepRun) [[unlikely]]
                 deepRunFails(st);
+            if (st.divAside && !st.flow && !c.skip) [[unlikely]]
+                divisionBeforeBare(st, *st.divAside);
             if (st.formsReturn)
                 return hookedReturn(st);
             return st.flow ? runFlow(st) : byReader(st);
@@ -2197,8 +2207,10 @@ struct TGridCalc::SubRun {
             // what the expression cannot bind (a grid's property, a call left to the chains)
             // goes through the forms the reader's statement tries; a value over line ends
             // the reader reads whole
-            if (st.spanLines && fits(st, reach)) [[unlikely]]
+            if (st.spanLines && fits(st, reach)) [[unlikely]] {
                 propsBeforeNowhere(st);
+                divisionBeforeBare(st, *st.x);
+            }
             if (st.spanLines && !propsOverLines(st)) {
                 c.readerOnBody();
                 return byReader(st);
@@ -2222,7 +2234,7 @@ struct TGridCalc::SubRun {
             return byReader(st);
         }
         if (st.spanLines && !spanBound(st, ents) && !unboundOnLastLine(st, ents) && !bareOnLastLine(st, ents)
-            && !callsBeforeUnbound(st, ents)) [[unlikely]] {
+            && !callsBeforeUnbound(st, ents) && !bareThenNowhere(st, ents)) [[unlikely]] {
             if (st.kind == Stmt::Return || st.kind == Stmt::Expr
                 || (st.kind == Stmt::Assign && st.bareSpan
                     && !readersTarget(c.getvarFolded(st.target.name, st.target.folded, -1))))
@@ -3747,7 +3759,11 @@ struct TGridCalc::SubRun {
     [[gnu::noinline]] void propsBeforeNowhere(const Stmt& st)
     {
         const GscExpr& x = *st.x;
-        if ((st.kind != Stmt::Return && st.kind != Stmt::Expr) || !x.calls.empty() || !x.chains.empty()
+        // an assignment's target read first: a plain variable or a new name cannot fail there
+        if (st.kind == Stmt::Assign && readersTarget(c.getvarFolded(st.target.name, st.target.folded, -1)))
+            return;
+        if ((st.kind != Stmt::Return && st.kind != Stmt::Expr && st.kind != Stmt::Assign) || !x.calls.empty()
+            || !x.chains.empty()
             || !x.ranges.empty() || x.names.empty()
             || std::any_of(x.nodes.begin(), x.nodes.end(), [](const GscNode& n) {
                    return gscNodeMayFail(n) || n.op == GscNode::Held || n.op == GscNode::Again || n.again;
@@ -3921,6 +3937,50 @@ struct TGridCalc::SubRun {
         failAtOnce(st, 0, {}, QStringLiteral("配列ではありません"));
     }
 
+    // "z = x and\r\ng and\r\nnope": the same with names found nowhere, all on the last line:
+    // each Sub runs on its name's line, then the first of those names fails on the last.
+    bool bareThenNowhere(const Stmt& st, TSymbol* const* ents)
+    {
+        const GscExpr& x = *st.x;
+        if ((st.kind != Stmt::Return && st.kind != Stmt::Expr && !(st.kind == Stmt::Assign && st.bareSpan))
+            || !x.calls.empty() || !x.chains.empty() || !x.ranges.empty() || x.bare.size() != x.names.size())
+            return false;
+        bool called = false, unbound = false;
+        for (std::size_t i = 0; i < x.names.size(); ++i) {
+            if (ents[i] == &TGridCalc::unboundEntry) {
+                // a built-in or a Sub wanting its list is the reader's
+                if (c.getvarFolded(x.names[i].name, x.names[i].folded, -1))
+                    return false;
+                unbound = true;
+            } else if (ents[i]->type == symFunction) {
+                called = true;
+            } else if (ents[i]->type != symVariable) {
+                return false;
+            }
+        }
+        if (!called || !unbound)
+            return false;
+        c.readerOnBody();
+        GscUnit& u = c.unit();
+        int lines = 0;
+        for (int p = valueFrom(st); p < x.endPos;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return false;
+            if (t.kind == GscToken::Slash && t.end < u.text.size() && u.text.at(t.end) == QLatin1Char('/'))
+                return false; // a comment is read as an operand of its own
+            if (t.kind == GscToken::LineEnd) {
+                ++lines;
+            } else if (t.kind == GscToken::Name && lines < st.spanLines) {
+                for (std::size_t i = 0; i < x.names.size(); ++i)
+                    if (x.names[i].folded == t.folded && ents[i] == &TGridCalc::unboundEntry)
+                        return false;
+            }
+            p = gscode::readOnAfter(u, t);
+        }
+        return lines == st.spanLines;
+    }
+
     // A return's or value's names over line ends are variables but Subs called by their bare
     // names: nothing else read can fail, each call runs on its own name's line.
     bool bareOnLastLine(const Stmt& st, TSymbol* const* ents) const
@@ -4058,6 +4118,101 @@ struct TGridCalc::SubRun {
         }
         c.line = base + st.lines + lines;
         c.undefinedName(name);
+    }
+
+    // "return n / 0\r\n+ g", g a Sub called by its bare name: the reader computes the divisions
+    // read before the first such name, each on its line, before it calls the Sub. Where one of
+    // them fails it fails so here; else the reader reads it all (nothing computed here counts).
+    // An assignment the reader runs ("z = 1 / x and\r\nnope") stops so at a name found nowhere
+    // too, which fails on its line once those divisions pass; its names all variables, any of
+    // its divisions may fail.
+    [[gnu::noinline]] void divisionBeforeBare(const Stmt& st, const GscExpr& x)
+    {
+        const bool assign = st.kind == Stmt::Assign || (st.kind == Stmt::Reader && st.isAssign);
+        if ((st.kind != Stmt::Return && st.kind != Stmt::Expr && !assign) || x.divBack.empty()
+            || c.nesting + (st.kind == Stmt::Return ? 2 : 1) + x.nest > kNestLimit
+            || !x.calls.empty() || !x.chains.empty() || !x.ranges.empty() || x.root < 0
+            || std::any_of(x.nodes.begin(), x.nodes.end(), [](const GscNode& n) {
+                   return n.op == GscNode::Held || n.op == GscNode::Again || n.again || n.op == GscNode::Call;
+               }))
+            return;
+        c.readerOnBody();
+        GscUnit& u = c.unit();
+        if (assign) {
+            const GscToken& t = u.tokenAt(st.at);
+            if (t.kind != GscToken::Name || readersTarget(c.getvarFolded(t.sym, t.folded, -1)))
+                return;
+        }
+        // run by the reader, its value may stop at a name found nowhere as well
+        const bool nowhere = st.kind == Stmt::Reader;
+        std::vector<TSymbol*> ents(x.names.size());
+        for (std::size_t i = 0; i < x.names.size(); ++i) {
+            TSymbol* e = c.getvarFolded(x.names[i].name, x.names[i].folded, -1);
+            if (!e && !nowhere)
+                return;
+            ents[i] = e ? e : &TGridCalc::unboundEntry;
+        }
+        int sub = -1, lines = 0;
+        QString stop;
+        for (int p = assign ? u.tokenAt(st.at).end : valueFrom(st); p < x.endPos;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return;
+            if (t.kind == GscToken::Slash && t.end < u.text.size() && u.text.at(t.end) == QLatin1Char('/'))
+                return; // a comment is read as an operand of its own
+            if (t.kind == GscToken::LineEnd && sub < 0)
+                ++lines;
+            if (t.kind == GscToken::Name && sub < 0)
+                for (std::size_t i = 0; i < x.names.size(); ++i) {
+                    if (x.names[i].folded != t.folded)
+                        continue;
+                    const TSymbol* e = ents[i];
+                    if (e == &TGridCalc::unboundEntry || (e->type == symFunction && !e->text.isEmpty())) {
+                        sub = int(i);
+                        stop = t.sym;
+                    } else if (e->type != symVariable || c.gridProps.contains(e) || (e->valtype & symArray)
+                               || e->valtype == symCellInfo || e->valtype == symStrings || e->valtype == symItem
+                               || e->valtype == symRange) {
+                        return;
+                    }
+                    break;
+                }
+            p = gscode::readOnAfter(u, t);
+        }
+        std::vector<int> lefts;
+        if (sub < 0 && nowhere)
+            lefts.push_back(x.root); // variables alone: every division is computed
+        else if (sub < 0 || !gscLeftsBefore(x, x.root, sub, lefts))
+            return;
+        const bool unbound = sub >= 0 && ents[std::size_t(sub)] == &TGridCalc::unboundEntry;
+        if (lefts.empty() && !unbound)
+            return;
+        // computed aside first: where none fails the reader's reading is all there is
+        const int line = c.line;
+        bool fails = false;
+        try {
+            PureRun pure(c.pureEval);
+            for (const int at : lefts)
+                c.evalNode(x, at, ents.data(), x.literals.data());
+        } catch (const GscPureFail&) {
+            fails = true;
+        }
+        c.line = line;
+        if (!fails && !unbound)
+            return;
+        prologue(st);
+        Nest nest(c.nesting);
+        std::optional<Nest> inner;
+        if (st.kind == Stmt::Return) {
+            returnStep();
+            inner.emplace(c.nesting);
+        }
+        for (const int at : lefts) {
+            c.line = base + st.lines + st.spanLines;
+            c.evalNode(x, at, ents.data(), x.literals.data());
+        }
+        c.line = base + st.lines + lines;
+        c.undefinedName(stop);
     }
 
     // An if's condition going on to a later then, reading a name found nowhere: nothing else in

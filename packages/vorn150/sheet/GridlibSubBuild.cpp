@@ -632,6 +632,17 @@ struct TGridCalc::SubBuild::Builder {
         st.spanLines = sk.spanLines;
         return true;
     }
+    // "y = n / 0\r\n+ g": the value read with its divisions, for the runner to compute those
+    // before a Sub called bare
+    void divisionsAside(Stmt& st, const GscAssign& a)
+    {
+        GscExpr* x = dividedOverLines(a.exprStart);
+        if (!x)
+            x = heldDivisions(a.exprStart);
+        if (x && x->endPos == st.nextAt && x->spanLines == st.spanLines && x->calls.empty() && x->chains.empty()
+            && x->ranges.empty())
+            st.divAside = x;
+    }
     // the value assigned after a chain target's "=" on its line (none: the reader's)
     const GscExpr* targetValue(const GscChain& lead)
     {
@@ -2323,8 +2334,10 @@ struct TGridCalc::SubBuild::Builder {
                     return true;
                 if (!oneLine && !x && heldSpannedAssign(st, a, at))
                     return true;
-                if ((!oneLine || partReturn) && spannedAssign(st, at))
+                if ((!oneLine || partReturn) && spannedAssign(st, at)) {
+                    divisionsAside(st, a);
                     return true;
+                }
                 return !oneLine && assignBeforeRange(st, a);
             }
             if (!oneLine && (listBelowAfterEquals(st, t) || valueAfterEqualsLine(st, t)))
@@ -2924,6 +2937,30 @@ struct TGridCalc::SubBuild::Builder {
             p = t.end;
         }
         return depth == 0 && k == count && st.condFails;
+    }
+    // the same whose value may stay a name's entry, read for its divisions alone: no divisor
+    // holding an and, or, xor or not, whose value the reader may leave a name's entry
+    GscExpr* heldDivisions(int at)
+    {
+        auto x = std::make_unique<GscExpr>();
+        if (!gscParseSpanDivAsideExpr(u, at, &TGridCalc::keywordOf, &c, *x))
+            return nullptr;
+        for (const GscNode& nd : x->nodes) {
+            if (gscNodeMayFail(nd) && nd.op != GscNode::Div && nd.op != GscNode::IDiv && nd.op != GscNode::Mod)
+                return nullptr;
+            if ((nd.op == GscNode::Div || nd.op == GscNode::IDiv || nd.op == GscNode::Mod) && holdsLogic(*x, nd.b))
+                return nullptr;
+        }
+        b.exprs.push_back(std::move(x));
+        return b.exprs.back().get();
+    }
+    static bool holdsLogic(const GscExpr& x, int i)
+    {
+        if (i < 0)
+            return false;
+        const GscNode& nd = x.nodes[std::size_t(i)];
+        return nd.op == GscNode::And || nd.op == GscNode::Or || nd.op == GscNode::Xor || nd.op == GscNode::Not
+            || holdsLogic(x, nd.a) || holdsLogic(x, nd.b);
     }
     // over line ends, nothing but its divisions can fail (names aside) (gscParseSpanDivExpr)
     GscExpr* dividedOverLines(int at)

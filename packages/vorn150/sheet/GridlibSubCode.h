@@ -83,6 +83,9 @@ struct Stmt {
     bool useBody = false;
     int quietNest = 0; // a comment or rem: how deep reading it goes
     bool isAssign = false; // "name = …": read skipped, it leaves what its literals leave
+    // an assignment the reader runs, its value over line ends with divisions (gscParseSpanDivExpr):
+    // those before a Sub called by its bare name are computed aside first
+    const GscExpr* divAside = nullptr;
     bool skipKeeps = false; // read skipped, it leaves the value held as it is
     bool insert = false;    // an insert the reader runs whole, its block up to its "end" (next*: after it)
     int insertThen = -1;    // and its block: where its "then" is read from (close*: its "end"), run row by row
