@@ -4215,6 +4215,24 @@ struct TGridCalc::SubRun {
         c.undefinedName(stop);
     }
 
+    // a name of the value by its entry: 1 found nowhere, -1 found as no plain variable, else 0
+    int entryOfName(const GscExpr& x, TSymbol* const* ents, const GscToken& t) const
+    {
+        for (std::size_t i = 0; i < x.names.size(); ++i)
+            if (x.names[i].folded == t.folded)
+                return ents[i] == &TGridCalc::unboundEntry ? 1 : ents[i]->type != symVariable ? -1 : 0;
+        return 0;
+    }
+
+    // the if's step counted, the reader fails at the name on its line
+    [[noreturn]] void unboundOnLine(const Stmt& st, QString name, int lines)
+    {
+        prologue(st);
+        Nest nest(c.nesting);
+        c.line = base + wordLine(st) + lines;
+        c.undefinedName(name);
+    }
+
     // An if's condition going on to a later then, reading a name found nowhere: nothing else in
     // it can fail (the builder's), so once the if's step is counted the reader fails at the
     // first such name on its line. Returns where a name is found as no variable, or calls run.
@@ -4237,25 +4255,16 @@ struct TGridCalc::SubRun {
             if (t.kind == GscToken::LineEnd) {
                 ++lines;
             } else if (t.kind == GscToken::Name) {
-                for (std::size_t i = 0; i < x.names.size(); ++i) {
-                    if (x.names[i].folded != t.folded)
-                        continue;
-                    if (ents[i] == &TGridCalc::unboundEntry)
-                        bad = &t;
-                    else if (ents[i]->type != symVariable)
-                        return;
-                    break;
-                }
+                const int e = entryOfName(x, ents, t);
+                if (e < 0)
+                    return;
+                if (e > 0)
+                    bad = &t;
             }
             p = gscode::readOnAfter(u, t);
         }
-        if (!bad)
-            return;
-        const QString name = bad->sym;
-        prologue(st);
-        Nest nest(c.nesting);
-        c.line = base + wordLine(st) + lines;
-        c.undefinedName(name);
+        if (bad)
+            unboundOnLine(st, bad->sym, lines);
     }
 
     // The same with ranges in the condition, the name found nowhere read before any division:
@@ -4295,25 +4304,16 @@ struct TGridCalc::SubRun {
             } else if (t.kind == GscToken::Name) {
                 if (t.folded == QLatin1String("mod"))
                     return;
-                for (std::size_t i = 0; i < x.names.size(); ++i) {
-                    if (x.names[i].folded != t.folded)
-                        continue;
-                    if (ents[i] == &TGridCalc::unboundEntry)
-                        bad = &t;
-                    else if (ents[i]->type != symVariable)
-                        return;
-                    break;
-                }
+                const int e = entryOfName(x, ents, t);
+                if (e < 0)
+                    return;
+                if (e > 0)
+                    bad = &t;
             }
             p = gscode::readOnAfter(u, t);
         }
-        if (!bad)
-            return;
-        const QString name = bad->sym;
-        prologue(st);
-        Nest nest(c.nesting);
-        c.line = base + wordLine(st) + lines;
-        c.undefinedName(name);
+        if (bad)
+            unboundOnLine(st, bad->sym, lines);
     }
 
     // a value the reader reads up to groups past the limit, only plain names and literals

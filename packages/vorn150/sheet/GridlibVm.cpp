@@ -12,6 +12,18 @@
 #include <optional>
 
 namespace {
+// nothing but blanks before `at` on its line
+bool firstOnItsLine(const QString& text, int at)
+{
+    for (int a = at; a > 0;) {
+        const QChar ch = text.at(--a);
+        if (ch == QLatin1Char('\n') || ch == QLatin1Char('\r'))
+            return true;
+        if (ch != QLatin1Char(' ') && ch != QLatin1Char('\t'))
+            return false;
+    }
+    return true;
+}
 
 bool isNumber(TSymbolType t) { return t == symInteger || t == symDouble; }
 
@@ -2393,15 +2405,8 @@ bool TGridCalc::compiledSignAfterSign()
     if (symIs("return")) {
         if (pos >= text.size() || gscode::lineEndAt(text, pos))
             return false;
-        if (skip) {
-            for (int a = sympos; a > 0;) {
-                const QChar ch = text.at(--a);
-                if (ch == QLatin1Char('\n') || ch == QLatin1Char('\r'))
-                    break;
-                if (ch != QLatin1Char(' ') && ch != QLatin1Char('\t'))
-                    return false;
-            }
-        }
+        if (skip && !firstOnItsLine(text, sympos))
+            return false;
         GscDeeper nest(nesting);
         if (skip ? !signAfterSign(unit(), pos) && gscSignAfterOpenings(unit(), &TGridCalc::keywordOf, this, pos) < 0
                  : !signAfterSign(unit(), pos) && !signBehindOpenings(pos))
@@ -2956,13 +2961,8 @@ bool TGridCalc::compiledSkippedReturn()
     // value is read by the statement around the if, so it is left to the reader there.)
     if (!skip || !symIs("return") || SDEBUG == 4 || sympos < 0 || pos >= text.size())
         return false;
-    for (int a = sympos; a > 0;) {
-        const QChar ch = text.at(--a);
-        if (ch == QLatin1Char('\n') || ch == QLatin1Char('\r'))
-            break;
-        if (ch != QLatin1Char(' ') && ch != QLatin1Char('\t'))
-            return false;
-    }
+    if (!firstOnItsLine(text, sympos))
+        return false;
     GscUnit& u = unit();
     const int n = int(text.size());
     const GscToken& v = u.tokenAt(pos);
