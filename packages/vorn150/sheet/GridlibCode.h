@@ -561,6 +561,7 @@ public:
     };
     std::unordered_map<int, PropExpr> propExprs, propTargets, propCallExprs, listChainExprs;
     std::unordered_map<int, PropExpr> propBareExprs; // spanned values with Subs called bare beside the properties
+    int8_t signsMeet = -1; // a sign followed, past blanks, by another anywhere in the text: -1 not yet looked for
 
 private:
     const GscToken& lex(int pos);

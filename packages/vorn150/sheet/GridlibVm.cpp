@@ -7,6 +7,7 @@
 #include "vorn150d/Utild.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -23,6 +24,25 @@ bool firstOnItsLine(const QString& text, int at)
             return false;
     }
     return true;
+}
+
+// a sign and, past blanks, another: the least a sign after a sign needs, looked for once in
+// the text before any token is read
+bool signsMeetIn(const QString& text)
+{
+    const char16_t* p = reinterpret_cast<const char16_t*>(text.constData());
+    const char16_t* const end = p + text.size();
+    auto isSign = [](char16_t ch) { return ch == u'-' || ch == u'+'; };
+    for (; p < end; ++p) {
+        if (!isSign(*p))
+            continue;
+        const char16_t* q = p + 1;
+        while (q < end && *q != u'\r' && *q != u'\n' && QChar(*q).isSpace())
+            ++q;
+        if (q < end && isSign(*q))
+            return true;
+    }
+    return false;
 }
 
 bool isNumber(TSymbolType t) { return t == symInteger || t == symDouble; }
@@ -392,24 +412,35 @@ int gscSignAfterOpenings(GscUnit& u, GscKeywordOf keywordOf, void* calc, int sta
         const GscToken& t = u.tokenAt(at);
         return t.kind == GscToken::Other && t.type == stDelimiter && t.sym == QLatin1String("(") && t.end > at;
     };
+    // the names are looked up only once the shape is found: most statements are no such shape,
+    // and a keyword lookup costs more than the walk
+    std::array<int, kMaxSignOpenings + 1> names;
+    int named = 0;
     int count = 0;
     for (int p = start; p < n && count <= kMaxSignOpenings;) {
         const GscToken& t = u.tokenAt(p);
         if (t.end <= p)
             return -1;
-        if (const int next = sign(p); next >= 0)
-            return count > 0 && sign(next) >= 0 ? count : -1;
+        if (const int next = sign(p); next >= 0) {
+            if (count == 0 || sign(next) < 0)
+                return -1;
+            for (int i = 0; i < named; ++i)
+                if (keywordOf(calc, u.tokenAt(names[std::size_t(i)])) != 0)
+                    return -1;
+            if (lists)
+                lists->assign(names.begin(), names.begin() + named);
+            return count;
+        }
         if (opens(p)) {
             ++count;
             p = t.end;
             continue;
         }
         // a name whose list follows it at once
-        if (t.kind != GscToken::Name || t.type != stName || keywordOf(calc, t) != 0 || t.end >= n
-            || u.text.at(t.end) != QLatin1Char('(') || !opens(t.end))
+        if (t.kind != GscToken::Name || t.type != stName || t.end >= n || u.text.at(t.end) != QLatin1Char('(')
+            || !opens(t.end))
             return -1;
-        if (lists)
-            lists->push_back(p);
+        names[std::size_t(named++)] = p;
         ++count;
         p = u.tokenAt(t.end).end;
     }
@@ -2397,7 +2428,12 @@ bool TGridCalc::compiledSignAfterSign()
     // is read as the first one's operand, which no sign is, so it fails there on its line.
     // Running, only behind lists of Subs taking arguments (one taking none is called first);
     // skipped, no call is made
-    if (operandReady || sympos < 0 || sympos >= text.size() || SDEBUG == 4 || pos != unit().tokenAt(sympos).end)
+    if (operandReady || sympos < 0 || sympos >= text.size() || SDEBUG == 4)
+        return false;
+    GscUnit& u = unit();
+    if (u.signsMeet < 0)
+        u.signsMeet = signsMeetIn(u.text) ? 1 : 0;
+    if (!u.signsMeet || pos != u.tokenAt(sympos).end)
         return false;
     // a return's value is read as a statement of its own, one step more and a level deeper
     // (read skipping, first on its line: the word alone, then the value at the same nesting; in
