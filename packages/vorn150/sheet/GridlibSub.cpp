@@ -2661,25 +2661,14 @@ struct TGridCalc::SubRun {
                 steps += 2;
                 continue;
             }
-            if (ifOperandBeforeRange(s)) {
-                // the if, its return's word, then the value after the if ended by the range
-                const GscSkip* k = rangeLedNext(list, i) ? operandSkipOf(s.thenPart[0], list[i + 1].at) : nullptr;
-                if (!k)
-                    return false;
-                nest = std::max(nest, 1 + std::max(s.x->nest, 4 + k->nest)); // its condition as deep as its parse
-                ranges = true;
-                if (!limitIn(i, steps, 3)) {
-                    stop = i; // met at its return's step or its value's
-                    inside = true;
-                    break;
-                }
-                steps += 3;
-                continue;
-            }
-            if (ifReturnsRange(s)) {
-                // the if, its return's word and the value after the if, led by the range
-                const GscSkip* k = returnSkipOf(s.thenPart[0]);
-                if (!k || (s.thenPart[0].rangeAfter && !rangeLedNext(list, i)))
+            if (const bool operand = ifOperandBeforeRange(s); operand || ifReturnsRange(s)) {
+                // the if, its return's word, then the value after the if: ended by the range that
+                // leads the next statement, or led by the range it returns
+                const Stmt& r = s.thenPart[0];
+                const GscSkip* k = !operand                ? returnSkipOf(r)
+                                   : rangeLedNext(list, i) ? operandSkipOf(r, list[i + 1].at)
+                                                           : nullptr;
+                if (!k || (!operand && r.rangeAfter && !rangeLedNext(list, i)))
                     return false;
                 nest = std::max(nest, 1 + std::max(s.x->nest, 4 + k->nest)); // its condition as deep as its parse
                 ranges = true;

@@ -1856,6 +1856,14 @@ struct TGridCalc::SubBuild::Builder {
         GscExpr* y = callsBelow(p);
         if (!y || readsLists(*y) || !y->chains.empty() || !y->ranges.empty())
             return false;
+        assignBelow(st, t, y, lines);
+        st.skipSteps = -1; // read skipping, the reader reads the list as what follows the name
+        listBelowSkipped(st, p, y->endPos);
+        return true;
+    }
+    // the assignment to t of y, which stands lines below its "=": one step
+    static void assignBelow(Stmt& st, const GscToken& t, GscExpr* y, int lines)
+    {
         st.kind = Stmt::Assign;
         st.x = y;
         st.lastName = lastNameNode(*y);
@@ -1864,9 +1872,6 @@ struct TGridCalc::SubBuild::Builder {
         st.isAssign = true;
         st.spanLines = lines + y->spanLines;
         oneStep(st, y->endPos, y->nest, true);
-        st.skipSteps = -1; // read skipping, the reader reads the list as what follows the name
-        listBelowSkipped(st, p, y->endPos);
-        return true;
     }
     // Read skipped, the value from its first symbol (at) ends at the name ending its line: the
     // list on a later line is read as a statement of its own, up to end, where running it
@@ -1921,14 +1926,7 @@ struct TGridCalc::SubBuild::Builder {
                 || y->indexedCall >= 0 || readsLists(*y))
                 return false;
         }
-        st.kind = Stmt::Assign;
-        st.x = y;
-        st.lastName = lastNameNode(*y);
-        st.target.name = t.sym;
-        st.target.folded = t.folded;
-        st.isAssign = true;
-        st.spanLines = lines + y->spanLines;
-        oneStep(st, y->endPos, y->nest, true);
+        assignBelow(st, t, y, lines);
         st.valueBelow = true;
         return true;
     }
