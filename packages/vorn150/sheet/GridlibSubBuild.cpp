@@ -2226,11 +2226,14 @@ struct TGridCalc::SubBuild::Builder {
             if (k == symCommand && isOp(t, "sub"))
                 return subStatement(st, t, lines);
             if (isOp(t, "label") || isOp(t, "goto")) {
-                // its name on its line; read skipped, a label is still made and a goto
-                // still looks its label up
-                if (t.end >= n || lineEndAt(u.text, t.end))
+                // read skipped, a label is still made and a goto still looks its label up; the
+                // reader takes the name from a later line too, but a one-line if's part ends on
+                // its line
+                int nmAt = t.end, nmLines = lines;
+                skipLines(nmAt, nmLines);
+                if (nmAt >= n || (nmLines != lines && oneLine))
                     return false;
-                const GscToken& nm = u.tokenAt(t.end);
+                const GscToken& nm = u.tokenAt(nmAt);
                 const TSymbolType nk = nm.kind == GscToken::Name ? keyword(nm) : 1;
                 if (nm.type != stName || (nk != 0 && nk != TSymbolType(-1)))
                     return false;
@@ -2239,6 +2242,7 @@ struct TGridCalc::SubBuild::Builder {
                 if (nx < n && !benignAfter(u.tokenAt(nx)))
                     return false;
                 flowWord(st, isOp(t, "label") ? 4 : 5, nm.end, 1);
+                st.spanLines = nmLines - lines;
                 st.skipLabel = true;
                 st.word = nm.end;
                 st.target.name = nm.sym;
@@ -4417,7 +4421,8 @@ bool TGridCalc::SubBuild::labelsAlone(const Builder& bl)
                 continue;
             }
         }
-        afterWord = false;
+        if (!(afterWord && t.kind == GscToken::LineEnd)) // the name may stand on a later line
+            afterWord = false;
         p = next;
     }
     for (const QString& l : labels)
