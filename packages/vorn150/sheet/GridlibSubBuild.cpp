@@ -2235,7 +2235,9 @@ struct TGridCalc::SubBuild::Builder {
                     return false;
                 const GscToken& nm = u.tokenAt(nmAt);
                 const TSymbolType nk = nm.kind == GscToken::Name ? keyword(nm) : 1;
-                if (nm.type != stName || (nk != 0 && nk != TSymbolType(-1)))
+                // a number names a label by its text, as the reader takes it
+                const bool number = nm.kind == GscToken::Number;
+                if (!number && (nm.type != stName || (nk != 0 && nk != TSymbolType(-1))))
                     return false;
                 int nx = nm.end, nxLines = lines;
                 skipLines(nx, nxLines);

@@ -1,6 +1,6 @@
 // A goto or a label whose name stands on a later line: the name's line is the one a jump back to
 // the label comes to and the one an undefined label's error names; run, read skipping after an
-// exit in a block if's part a goto landed in, and in a Sub's body. Each runs twice in one
+// exit in a block if's part a goto landed in, and in a Sub's body; numbers as names. Each runs twice in one
 // interpreter: values and types, errors and their lines, the steps counted.
 #include "TwoRunCases.h"
 
@@ -69,6 +69,29 @@ TEST(LabelNameBelow, ValuesAndErrors)
          "end\r\nreturn 0\r\nend sub\r\nf(2)",
          "", "9行目 : 未定義のラベル", "", "1行目 : Sub：f は定義済です "},
     });
+}
+
+// a number names a label by its text as written
+const char* const kNumberSkipped = "label 5\r\nc = 0\r\nif c then\r\nlabel L1\r\nc = c + 1\r\nexit\r\ngoto\r\n5\r\nend\r\n"
+                                   "if c < 2 then goto L1\r\nc";
+const char* const kNumberInLoop = "c = 0\r\nlabel 7\r\nc = c + 1\r\nwhile c < 3\r\ngoto 7\r\nwend\r\nc";
+
+TEST(LabelNameBelow, NumbersAsNames)
+{
+    runRows({
+        {kNumberSkipped, "1|double", "", "", "1行目 : label：5 は定義済です "},
+        {kNumberInLoop, "3|integer", "", "", "2行目 : label：7 は定義済です "},
+        {"label 1.50\r\nc = 0\r\nc = c + 1\r\nif c < 3 then goto 1.5\r\nc", "", "4行目 : 未定義のラベル", "",
+         "1行目 : label：1.50 は定義済です "},
+        // the number ends before the name after it, read as a statement of its own
+        {"label 0x10\r\nc = 0\r\nc = c + 1\r\nif c < 3 then\r\ngoto 0x10\r\nend\r\nc", "", "1行目 : エラー：x10 は未定義です", "",
+         "1行目 : label：0 は定義済です "},
+        {"c = 0\r\nif c then\r\nlabel L1\r\nc = c + 1\r\nexit\r\ngoto l1\r\ngoto 5\r\nend\r\nif c < 2 then goto L1\r\nc", "",
+         "7行目 : 未定義のラベル", "", "3行目 : label：L1 は定義済です "},
+        {"c = 0\r\ngoto 5 + 1\r\nc", "", "2行目 : 未定義のラベル", "", "2行目 : 未定義のラベル"},
+    });
+    runStepSweep({false, kNumberSkipped, "2 3 4 5 6 7 10 10 5 6 7 9 10 10 11", "1|double", "", "1|double", ""});
+    runStepSweep({false, kNumberInLoop, "2 3 4 5 3 4 5 3 4 5 7 7 5 7 7 5 7", "3|integer", "", "3|integer", ""});
 }
 
 // each goto and label is one step, counted on the word's line
