@@ -2227,11 +2227,10 @@ struct TGridCalc::SubBuild::Builder {
                 return subStatement(st, t, lines);
             if (isOp(t, "label") || isOp(t, "goto")) {
                 // read skipped, a label is still made and a goto still looks its label up; the
-                // reader takes the name from a later line too, but a one-line if's part ends on
-                // its line
+                // reader takes the name from a later line too, in a one-line if's part as well
                 int nmAt = t.end, nmLines = lines;
                 skipLines(nmAt, nmLines);
-                if (nmAt >= n || (nmLines != lines && oneLine))
+                if (nmAt >= n)
                     return false;
                 const GscToken& nm = u.tokenAt(nmAt);
                 const TSymbolType nk = nm.kind == GscToken::Name ? keyword(nm) : 1;

@@ -71,6 +71,33 @@ TEST(LabelNameBelow, ValuesAndErrors)
     });
 }
 
+// a one-line if's part takes the name from a later line; its else then stands on the name's line
+const char* const kOneLineSkipped = "c = 0\r\nlabel L1\r\nc = c + 1\r\nif c > 3 then goto\r\nL1\r\nc";
+const char* const kOneLineInPart = "c = 0\r\nif c then\r\nlabel L1\r\nc = c + 1\r\nexit\r\nif c then goto\r\nL1\r\nend\r\n"
+                                   "if c < 2 then goto L1\r\nc";
+
+TEST(LabelNameBelow, OneLineIfs)
+{
+    runRows({
+        {kOneLineSkipped, "1|integer", "", "", "2行目 : label：L1 は定義済です "},
+        {kOneLineInPart, "1|double", "", "", "3行目 : label：L1 は定義済です "},
+        {"c = 0\r\nlabel L1\r\nc = c + 1\r\nif c < 3 then goto\r\n\r\nL1 else c = 7\r\nc", "", "6行目 : elseの位置が誤っている", "",
+         "2行目 : label：L1 は定義済です "},
+        {"c = 0\r\nlabel L1\r\nc = c + 1\r\nif c < 3 then c = 9 else goto\r\nL1\r\nc", "9|integer", "", "",
+         "2行目 : label：L1 は定義済です "},
+        // read skipping, the goto still looks its label up
+        {"c = 0\r\nif c > 3 then goto\r\nL9\r\nc", "", "3行目 : 未定義のラベル", "", "3行目 : 未定義のラベル"},
+        {"c = 0\r\nif c < 3 then label\r\nL9\r\nc = c + 1\r\nif c < 3 then goto L9\r\nc", "3|integer", "", "",
+         "3行目 : label：L9 は定義済です "},
+        {"c = 0\r\nfor i = 1 to 3\r\nif i = 2 then goto\r\nL1\r\nc = c + i\r\nlabel L1\r\nnext\r\nc", "", "4行目 : 未定義のラベル", "",
+         "4行目 : 未定義のラベル"},
+        {"sub f(q As Variant)\r\nc = 0\r\nlabel L1\r\nc = c + 1\r\nif c < q then goto\r\nL1\r\nreturn c\r\nend sub\r\nf(3) & f(1)",
+         "31|string", "", "", "1行目 : Sub：f は定義済です ", "", "3行目 : label：L1 は定義済です "},
+    });
+    runStepSweep({false, kOneLineSkipped, "2 3 4 4 6", "1|integer", "", "1|integer", ""});
+    runStepSweep({false, kOneLineInPart, "2 3 4 5 6 6 9 9 4 5 6 6 8 9 9 10", "1|double", "", "1|double", ""});
+}
+
 // a number names a label by its text as written
 const char* const kNumberSkipped = "label 5\r\nc = 0\r\nif c then\r\nlabel L1\r\nc = c + 1\r\nexit\r\ngoto\r\n5\r\nend\r\n"
                                    "if c < 2 then goto L1\r\nc";
