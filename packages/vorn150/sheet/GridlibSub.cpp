@@ -1755,6 +1755,8 @@ struct TGridCalc::SubRun {
                 c.error(QString::fromUtf8(st.subFails));
             c.error(strayWordError(w));
         }
+        if (st.flow == 4 || st.flow == 5)
+            c.line += st.spanLines; // the name read on its own line
         if (st.flow == 4) {
             const bool current = c.keywordStamp == stamp;
             makeLabel(st);
@@ -5068,7 +5070,7 @@ struct TGridCalc::SubRun {
     // and takes a close request
     void skippedLabel(const Stmt& s)
     {
-        c.line = base + s.lines;
+        c.line = base + s.lines + s.spanLines;
         if (s.flow == 4) {
             makeLabel(s);
             stamp = c.keywordStamp;

@@ -2226,19 +2226,24 @@ struct TGridCalc::SubBuild::Builder {
             if (k == symCommand && isOp(t, "sub"))
                 return subStatement(st, t, lines);
             if (isOp(t, "label") || isOp(t, "goto")) {
-                // its name on its line; read skipped, a label is still made and a goto
-                // still looks its label up
-                if (t.end >= n || lineEndAt(u.text, t.end))
+                // read skipped, a label is still made and a goto still looks its label up; the
+                // reader takes the name from a later line too, in a one-line if's part as well
+                int nmAt = t.end, nmLines = lines;
+                skipLines(nmAt, nmLines);
+                if (nmAt >= n)
                     return false;
-                const GscToken& nm = u.tokenAt(t.end);
+                const GscToken& nm = u.tokenAt(nmAt);
                 const TSymbolType nk = nm.kind == GscToken::Name ? keyword(nm) : 1;
-                if (nm.type != stName || (nk != 0 && nk != TSymbolType(-1)))
+                // a number names a label by its text, as the reader takes it
+                const bool number = nm.kind == GscToken::Number;
+                if (!number && (nm.type != stName || (nk != 0 && nk != TSymbolType(-1))))
                     return false;
                 int nx = nm.end, nxLines = lines;
                 skipLines(nx, nxLines);
                 if (nx < n && !benignAfter(u.tokenAt(nx)))
                     return false;
                 flowWord(st, isOp(t, "label") ? 4 : 5, nm.end, 1);
+                st.spanLines = nmLines - lines;
                 st.skipLabel = true;
                 st.word = nm.end;
                 st.target.name = nm.sym;
@@ -4417,7 +4422,8 @@ bool TGridCalc::SubBuild::labelsAlone(const Builder& bl)
                 continue;
             }
         }
-        afterWord = false;
+        if (!(afterWord && t.kind == GscToken::LineEnd)) // the name may stand on a later line
+            afterWord = false;
         p = next;
     }
     for (const QString& l : labels)
