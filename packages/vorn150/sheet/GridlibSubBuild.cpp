@@ -1074,12 +1074,25 @@ struct TGridCalc::SubBuild::Builder {
         int tailEnd = 0, tailSteps = 0;
         if (!afterNumber(num.end, tailEnd, tailSteps))
             return false;
-        // a sign first on a later line goes on with the number read skipped, as its operator
-        int nx = tailEnd, nl = 0;
-        skipLines(nx, nl);
-        if (nx < n && u.tokenAt(nx).kind == GscToken::Other
-            && (u.tokenAt(nx).sym == QLatin1String("+") || u.tokenAt(nx).sym == QLatin1String("-")))
-            return false;
+        // a sign first on a later line goes on with the number read skipped, as its operator:
+        // with one operand ending that line, the reading spans the lines up to it
+        int spans = 0;
+        for (;;) {
+            int nx = tailEnd, nl = 0;
+            skipLines(nx, nl);
+            if (!(nx < n && u.tokenAt(nx).kind == GscToken::Other
+                  && (u.tokenAt(nx).sym == QLatin1String("+") || u.tokenAt(nx).sym == QLatin1String("-"))))
+                break;
+            if (u.tokenAt(num.end).kind == GscToken::Slash || u.tokenAt(nx).end >= n)
+                return false;
+            const GscToken& o = u.tokenAt(u.tokenAt(nx).end);
+            if (!((o.kind == GscToken::Name && keyword(o) == 0 && o.type == stName) || o.kind == GscToken::Number
+                  || o.kind == GscToken::String)
+                || o.end >= n || !lineEndAt(u.text, o.end))
+                return false;
+            tailEnd = o.end;
+            spans += nl;
+        }
         for (const GscSkipStep& ks : k.steps)
             if (ks.kind == GscSkipStep::RangeOpen)
                 return false;
@@ -1087,6 +1100,7 @@ struct TGridCalc::SubBuild::Builder {
             return false;
         st.kind = Stmt::Reader;
         st.nextAt = tailEnd;
+        st.spanLines = spans;
         if (words == 1) {
             st.formsReturn = true;
             st.retEnd = at;
@@ -1157,6 +1171,7 @@ struct TGridCalc::SubBuild::Builder {
         st.kind = Stmt::Reader;
         st.isAssign = true;
         st.nextAt = y.nextAt;
+        st.spanLines = y.spanLines;
         st.skipSteps = y.skipSteps;
         st.skipNest = y.skipNest + 1;
         st.skipNames = true;

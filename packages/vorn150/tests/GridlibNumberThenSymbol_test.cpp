@@ -2,8 +2,8 @@
 // operator and its operand, a delimiter, a name or a comment. Run, the symbol after the number
 // is the member (an operator or a delimiter fails as it is read, a comment leaves nothing), the
 // list's calls made first; read skipped, the number is a statement of its own, going on with
-// the operator, and a name or a comment after it one more. The loops and ifs around them read
-// the same either way.
+// the operator (or a sign first on a later line), and a name or a comment after it one more.
+// The loops and ifs around them read the same either way.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -61,12 +61,19 @@ const std::vector<SweepCase> kSweeps = {
          "8行目 : エラー： は  cellinfo のメンバーではありません"},
         {kPassStmt + "SELF.CELLS(1, w(i)).25 y" + kPassEnd, "5 6 6 6 7 8 8 8 10 7 8 2 3 3", "",
          "8行目 : エラー：y は  cellinfo のメンバーではありません"},
+        // a sign first on a later line: run, it is the member there; read skipped it goes on
+        // with the number or the name before it, the lines after it counted on
+        {kPassReturn + "\r\n\r\n- k" + kPassTail, "5 15 6 6 6 7 8 8 8 12 7 8 8 2 3 3", "",
+         "10行目 : エラー：- は  cellinfo のメンバーではありません"},
+        {kPassStmt + "SELF.CELLS(1, w(i)).25 y\r\n+ 'a'" + kPassEnd, "5 6 6 6 7 8 8 8 11 7 8 2 3 3", "",
+         "8行目 : エラー：y は  cellinfo のメンバーではありません"},
+        {kPassStmt + "x = SELF.CELLS(1, w(i)).5\r\n+ k\r\n- 2" + kPassEnd, "5 6 6 6 7 8 8 12 7 8 2 3 3", "",
+         "9行目 : エラー：+ は  cellinfo のメンバーではありません"},
         // read skipped only
         {"x = 1\r\nif 0 then\r\nSELF.CELLS(1, 2).5 x\r\nend\r\nx", "2 3 3 3 5", "1|integer", ""},
         {"x = 1\r\nif 0 then\r\nSELF.CELLS(1, 2).5 // c\r\nend\r\nx", "2 3 3 3 5", "1|integer", ""},
         {"x = 1\r\nif 0 then\r\nx = SELF.CELLS(1, 2).5 + 1\r\nend\r\nx", "2 3 3 5", "1|integer", ""},
         {"x = 1\r\nif 0 then\r\nx = SELF.CELLS(1, nope).5 y\r\nend\r\nx", "2 3 3 3 5", "1|integer", ""},
-        // a sign first on the next line goes on with the operand
         {"x = 1\r\nif 0 then\r\nx = SELF.CELLS(1, 2).5 + k\r\n- 1\r\nend\r\nx", "2 3 3 6", "1|integer", ""},
         {"sub f(k As Variant)\r\nwhile 0\r\nreturn SELF.CELLS(1, 2).5 & 'a'\r\nwend\r\nreturn k\r\nend sub\r\nf(3)",
          "7 2 3 3 3 5 5", "3|integer", ""},
