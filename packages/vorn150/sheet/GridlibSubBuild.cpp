@@ -1113,8 +1113,8 @@ struct TGridCalc::SubBuild::Builder {
     }
     // what may follow a number read for a member's dot on its line (run, it is the member and
     // fails there): read skipped, nothing; a name, a statement of its own (steps: 1); a comment
-    // to the line's end, a step too; or an operator and one operand, the number's own
-    // statement going on. end: where it ends, before its line end
+    // to the line's end, a step too; or an operator and one operand, the number's (or the
+    // name's) statement going on. end: where it ends, before its line end
     bool afterNumber(int from, int& end, int& steps) const
     {
         end = from;
@@ -1134,19 +1134,22 @@ struct TGridCalc::SubBuild::Builder {
             steps = 1;
             return true;
         }
+        const GscToken* op = &m;
         if (m.kind == GscToken::Name && keyword(m) == 0 && m.type == stName) {
-            if (m.end >= n || !lineEndAt(u.text, m.end) || charAt(u.text, m.end) == QLatin1Char('('))
+            if (m.end >= n || charAt(u.text, m.end) == QLatin1Char('('))
                 return false;
             end = m.end;
             steps = 1;
-            return true;
+            if (lineEndAt(u.text, m.end))
+                return true;
+            op = &u.tokenAt(m.end); // the name's statement going on with an operator
         }
-        const bool sign = m.type == stOperator
-            && (m.kind == GscToken::Slash || m.sym == QLatin1String("+") || m.sym == QLatin1String("-")
-                || m.sym == QLatin1String("*") || m.sym == QLatin1String("&"));
-        if (!sign || m.end >= n)
+        const bool sign = op->type == stOperator
+            && (op->kind == GscToken::Slash || op->sym == QLatin1String("+") || op->sym == QLatin1String("-")
+                || op->sym == QLatin1String("*") || op->sym == QLatin1String("&"));
+        if (!sign || op->end >= n)
             return false;
-        const GscToken& o = u.tokenAt(m.end);
+        const GscToken& o = u.tokenAt(op->end);
         if (!((o.kind == GscToken::Name && keyword(o) == 0 && o.type == stName) || o.kind == GscToken::Number
               || o.kind == GscToken::String)
             || o.end >= n || !lineEndAt(u.text, o.end))

@@ -61,6 +61,8 @@ const std::vector<SweepCase> kSweeps = {
          "8行目 : エラー： は  cellinfo のメンバーではありません"},
         {kPassStmt + "SELF.CELLS(1, w(i)).25 y" + kPassEnd, "5 6 6 6 7 8 8 8 10 7 8 2 3 3", "",
          "8行目 : エラー：y は  cellinfo のメンバーではありません"},
+        {kPassStmt + "x = SELF.CELLS(1, w(i)).5 y & 'a'" + kPassEnd, "5 6 6 6 7 8 8 8 10 7 8 2 3 3", "",
+         "8行目 : エラー：y は  cellinfo のメンバーではありません"},
         // a sign first on a later line: run, it is the member there; read skipped it goes on
         // with the number or the name before it, the lines after it counted on
         {kPassReturn + "\r\n\r\n- k" + kPassTail, "5 15 6 6 6 7 8 8 8 12 7 8 8 2 3 3", "",
@@ -72,6 +74,7 @@ const std::vector<SweepCase> kSweeps = {
         // read skipped only
         {"x = 1\r\nif 0 then\r\nSELF.CELLS(1, 2).5 x\r\nend\r\nx", "2 3 3 3 5", "1|integer", ""},
         {"x = 1\r\nif 0 then\r\nSELF.CELLS(1, 2).5 // c\r\nend\r\nx", "2 3 3 3 5", "1|integer", ""},
+        {"x = 1\r\nif 0 then\r\nSELF.CELLS(1, 2).5 y - k\r\nend\r\nx", "2 3 3 3 5", "1|integer", ""},
         {"x = 1\r\nif 0 then\r\nx = SELF.CELLS(1, 2).5 + 1\r\nend\r\nx", "2 3 3 5", "1|integer", ""},
         {"x = 1\r\nif 0 then\r\nx = SELF.CELLS(1, nope).5 y\r\nend\r\nx", "2 3 3 3 5", "1|integer", ""},
         {"x = 1\r\nif 0 then\r\nx = SELF.CELLS(1, 2).5 + k\r\n- 1\r\nend\r\nx", "2 3 3 6", "1|integer", ""},
