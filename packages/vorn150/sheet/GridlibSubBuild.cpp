@@ -1069,29 +1069,116 @@ struct TGridCalc::SubBuild::Builder {
             || k.listFails >= 0 || k.rangeDepth != 0 || k.endPos <= at || k.endPos >= n)
             return false;
         const GscToken& num = u.tokenAt(k.endPos);
-        if (num.kind != GscToken::Number || !num.sym.startsWith(QLatin1Char('.')) || num.end >= n || !lineEndAt(u.text, num.end))
+        if (num.kind != GscToken::Number || !num.sym.startsWith(QLatin1Char('.')))
             return false;
-        // a sign first on a later line goes on with the number read skipped, as its operator
-        int nx = num.end, nl = 0;
-        skipLines(nx, nl);
-        if (nx < n && u.tokenAt(nx).kind == GscToken::Other
-            && (u.tokenAt(nx).sym == QLatin1String("+") || u.tokenAt(nx).sym == QLatin1String("-")))
+        int tailEnd = 0, tailSteps = 0;
+        if (!afterNumber(num.end, tailEnd, tailSteps))
             return false;
+        // a sign first on a later line goes on with the number read skipped, as its operator:
+        // with one operand ending that line, the reading spans the lines up to it
+        int spans = 0;
+        for (;;) {
+            int nx = tailEnd, nl = 0;
+            skipLines(nx, nl);
+            if (!(nx < n && u.tokenAt(nx).kind == GscToken::Other
+                  && (u.tokenAt(nx).sym == QLatin1String("+") || u.tokenAt(nx).sym == QLatin1String("-"))))
+                break;
+            if (u.tokenAt(num.end).kind == GscToken::Slash || u.tokenAt(nx).end >= n)
+                return false;
+            const GscToken& o = u.tokenAt(u.tokenAt(nx).end);
+            if (!((o.kind == GscToken::Name && keyword(o) == 0 && o.type == stName) || o.kind == GscToken::Number
+                  || o.kind == GscToken::String)
+                || o.end >= n || !lineEndAt(u.text, o.end))
+                return false;
+            tailEnd = o.end;
+            spans += nl;
+        }
         for (const GscSkipStep& ks : k.steps)
             if (ks.kind == GscSkipStep::RangeOpen)
                 return false;
         if (const int dot = lastNameDot(k); dot >= 0 && !stepsBeforeAre(k, dot, {GscSkipStep::Dot, GscSkipStep::Own}))
             return false;
         st.kind = Stmt::Reader;
-        st.nextAt = num.end;
+        st.nextAt = tailEnd;
+        st.spanLines = spans;
         if (words == 1) {
             st.formsReturn = true;
             st.retEnd = at;
         }
-        st.skipSteps = words + 2;
+        st.skipSteps = words + 2 + tailSteps;
         st.skipNest = 2 + k.nest + 2;
         st.skipNames = true;
         st.skipDot = lastNameDot(k) >= 0;
+        return true;
+    }
+    // what may follow a number read for a member's dot on its line (run, it is the member and
+    // fails there): read skipped, nothing; a name, a statement of its own (steps: 1); a comment
+    // to the line's end, a step too; or an operator and one operand, the number's (or the
+    // name's) statement going on. end: where it ends, before its line end
+    bool afterNumber(int from, int& end, int& steps) const
+    {
+        end = from;
+        steps = 0;
+        if (from >= n)
+            return false;
+        if (lineEndAt(u.text, from))
+            return true;
+        const GscToken& m = u.tokenAt(from);
+        if (m.kind == GscToken::Slash && m.end < n && u.text.at(m.end) == QLatin1Char('/')) {
+            int e = m.end;
+            while (e < n && u.text.at(e) != QLatin1Char('\r') && u.text.at(e) != QLatin1Char('\n'))
+                ++e;
+            if (e >= n || !lineEndAt(u.text, e))
+                return false;
+            end = e;
+            steps = 1;
+            return true;
+        }
+        const GscToken* op = &m;
+        if (m.kind == GscToken::Name && keyword(m) == 0 && m.type == stName) {
+            if (m.end >= n || charAt(u.text, m.end) == QLatin1Char('('))
+                return false;
+            end = m.end;
+            steps = 1;
+            if (lineEndAt(u.text, m.end))
+                return true;
+            op = &u.tokenAt(m.end); // the name's statement going on with an operator
+        }
+        const bool sign = op->type == stOperator
+            && (op->kind == GscToken::Slash || op->sym == QLatin1String("+") || op->sym == QLatin1String("-")
+                || op->sym == QLatin1String("*") || op->sym == QLatin1String("&"));
+        if (!sign || op->end >= n)
+            return false;
+        const GscToken& o = u.tokenAt(op->end);
+        if (!((o.kind == GscToken::Name && keyword(o) == 0 && o.type == stName) || o.kind == GscToken::Number
+              || o.kind == GscToken::String)
+            || o.end >= n || !lineEndAt(u.text, o.end))
+            return false;
+        end = o.end;
+        return true;
+    }
+    // "x = SELF.CELLS(1, 2).5": an assignment whose value is a chain's list followed by a number
+    // led by its dot. Run, the reader's statement (its forms take it); read skipped, the
+    // assignment reads the chain, then the number stands as a statement of its own
+    bool chainBeforeNumberAssign(Stmt& st, const GscAssign& a)
+    {
+        const int at = a.exprStart;
+        if (at >= n)
+            return false;
+        for (int i = a.nameEnd; i < at; ++i)
+            if (u.text.at(i) == QLatin1Char('\r') || u.text.at(i) == QLatin1Char('\n'))
+                return false;
+        Stmt y;
+        if (!chainBeforeNumber(y, at, 0))
+            return false;
+        st.kind = Stmt::Reader;
+        st.isAssign = true;
+        st.nextAt = y.nextAt;
+        st.spanLines = y.spanLines;
+        st.skipSteps = y.skipSteps;
+        st.skipNest = y.skipNest + 1;
+        st.skipNames = true;
+        st.skipDot = y.skipDot;
         return true;
     }
     // "return SELF.\r\nROWCOUNT + k": a returned value led by a chain whose member stands on a
@@ -2341,7 +2428,7 @@ struct TGridCalc::SubBuild::Builder {
                     divisionsAside(st, a);
                     return true;
                 }
-                return !oneLine && assignBeforeRange(st, a);
+                return !oneLine && (assignBeforeRange(st, a) || chainBeforeNumberAssign(st, a));
             }
             if (!oneLine && (listBelowAfterEquals(st, t) || valueAfterEqualsLine(st, t)))
                 return true;

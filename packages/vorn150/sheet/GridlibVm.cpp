@@ -1938,10 +1938,19 @@ bool TGridCalc::compiledDotNumberChain()
         p = u.tokenAt(p).end;
     }
     QString member;
+    bool word = true; // read as a member's name: its table is looked up first
     if (p < n) {
         const GscToken& m = u.tokenAt(p);
         if (m.sym.isEmpty() && m.end >= n) {
             // blanks to the text's end: nothing read
+        } else if (m.kind == GscToken::Slash || (m.kind == GscToken::Other && !m.sym.isEmpty()
+                                                  && (m.type == stOperator || m.type == stDelimiter)
+                                                  && m.sym != QLatin1String("$["))) {
+            // an operator or a delimiter fails as it is read, before any table; "//" is read as
+            // a comment to the line's end, nothing left
+            word = false;
+            if (!(m.kind == GscToken::Slash && m.end < n && text.at(m.end) == QLatin1Char('/')))
+                member = m.sym;
         } else if (m.kind != GscToken::Name || m.sym.isEmpty()
                    || !(m.sym.at(0).isLetter() || m.sym.at(0) == QLatin1Char('_'))) {
             return false;
@@ -1968,7 +1977,7 @@ bool TGridCalc::compiledDotNumberChain()
     holdValue(*x, x->root, entries, std::move(v));
     context = current;
     line += lines;
-    if (!member.isEmpty())
+    if (word && !member.isEmpty())
         memberTable(context);
     error(l("エラー：%s は %s %s のメンバーではありません", member, context.name, paramtype2str(context.type)));
 }
