@@ -2419,14 +2419,16 @@ int TGridCalc::signBehindOpenings(int start)
     const int opened = gscSignAfterOpenings(u, &TGridCalc::keywordOf, this, start, &lists, true);
     if (opened < 0 || nesting + 8 * (opened + 1) > kNestLimit)
         return -1;
-    // a Sub taking none is called before its "(" is read; a built-in reads its own arguments. A
-    // name found nowhere, or a variable neither a string nor an array, fails as its list is met
+    // a Sub or a built-in taking none is called before its "(" is read; one taking arguments
+    // reads them as the other does. A name found nowhere, or a variable neither a string nor an
+    // array, fails as its list is met
     for (const int p : lists) {
         const GscToken& t = u.tokenAt(p);
-        const TSymbol* e = getvarFolded(t.sym, t.folded, -1);
+        TSymbol* e = getvarFolded(t.sym, t.folded, -1);
         if (!e || (e->type == symVariable && !(e->valtype == symString || (e->valtype & symArray))))
             return p;
-        if (e->type != symFunction || e->text.isEmpty() || subDeclOf(*e)->params.size() <= 1)
+        if (e->type != symFunction
+            || (e->text.isEmpty() ? builtinDeclOf(*e)->params.size() : subDeclOf(*e)->params.size()) <= 1)
             return -1;
     }
     // the first sign: only openings, names and line ends stand before it
@@ -2475,8 +2477,9 @@ bool TGridCalc::compiledSignAfterSign()
 {
     // "- -1", "h(- -1, 2)", "((+ -1))" as a statement (a return's value is one): the second sign
     // is read as the first one's operand, which no sign is, so it fails there on its line.
-    // Running, only behind lists of Subs taking arguments (one taking none is called first);
-    // skipped, no call is made
+    // Running, only behind lists of Subs and built-ins taking arguments (one taking none is
+    // called first), or failing first at a list's name found nowhere or a plain variable's;
+    // skipped, no call is made. Inside the openings the reader goes on over line ends
     if (operandReady || sympos < 0 || sympos >= text.size() || SDEBUG == 4)
         return false;
     GscUnit& u = unit();
@@ -2631,7 +2634,7 @@ bool TGridCalc::compiledAssign()
             error(QStringLiteral("式の構文エラー"));
         }
         // "y = h(- -1, 2)", "y = ((- -1))": the same behind groups and lists of Subs taking
-        // arguments, read before anything is called
+        // arguments, read before anything is called (or at a list's name that fails first)
         if (const int at = !e || e->type == symVariable ? signBehindOpenings(a->exprStart) : -1; at >= 0) {
             ownContext();
             if (!e)

@@ -1,7 +1,8 @@
 // A sign right after a sign behind groups and lists that go on over line ends fails on the
 // sign's line, running and read skipping, in statements, returns and assignments. Running, a
 // list whose name is found nowhere, or names a variable that is neither a string nor an array,
-// fails first, at that name's line; a string's list is read as its index.
+// fails first, at that name's line; a string's list is read as its index. A built-in taking
+// arguments reads them as a Sub does.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +117,51 @@ const std::vector<StepSweep> kOverLinesSteps = {
          "2 6 10 13 16 17 18 3 4 4 19 18 3 4 4 19 18 20 20", "", "22行目 : 式の構文エラー", "", "22行目 : 式の構文エラー"},
 };
 
+// behind a built-in's list, read as a Sub's is: its arguments before it is called
+const std::vector<TwoRunCase> kBuiltinLists = {
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub hh()\r\nc = c + 1\r\nreturn c < 3\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nsub o(a As Variant)\r\nreturn a\r\nend sub\r\nt = 'ab'\r\nx = LEN(- -1)",
+         "", "17行目 : 式の構文エラー", "", "17行目 : 式の構文エラー"},
+        {true, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub hh()\r\nc = c + 1\r\nreturn c < 3\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nsub o(a As Variant)\r\nreturn a\r\nend sub\r\nt = 'ab'\r\nx = LEN(- -1)",
+         "", "17行目 : 式の構文エラー", "", "2行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub hh()\r\nc = c + 1\r\nreturn c < 3\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nsub o(a As Variant)\r\nreturn a\r\nend sub\r\nt = 'ab'\r\nx = LEN(\r\n- -1)",
+         "", "18行目 : 式の構文エラー", "", "18行目 : 式の構文エラー"},
+        {true, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub hh()\r\nc = c + 1\r\nreturn c < 3\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nsub o(a As Variant)\r\nreturn a\r\nend sub\r\nt = 'ab'\r\nx = LEN(\r\n- -1)",
+         "", "18行目 : 式の構文エラー", "", "2行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub hh()\r\nc = c + 1\r\nreturn c < 3\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nsub o(a As Variant)\r\nreturn a\r\nend sub\r\nt = 'ab'\r\nx = o(TRIM(\r\n+ -t))",
+         "", "18行目 : 式の構文エラー", "", "18行目 : 式の構文エラー"},
+        {true, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub hh()\r\nc = c + 1\r\nreturn c < 3\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nsub o(a As Variant)\r\nreturn a\r\nend sub\r\nt = 'ab'\r\nx = o(TRIM(\r\n+ -t))",
+         "", "18行目 : 式の構文エラー", "", "2行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub hh()\r\nc = c + 1\r\nreturn c < 3\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nsub o(a As Variant)\r\nreturn a\r\nend sub\r\nt = 'ab'\r\nLEN(o(- -1))",
+         "", "17行目 : 式の構文エラー", "", "17行目 : 式の構文エラー"},
+        {true, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub hh()\r\nc = c + 1\r\nreturn c < 3\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nsub o(a As Variant)\r\nreturn a\r\nend sub\r\nt = 'ab'\r\nLEN(o(- -1))",
+         "", "17行目 : 式の構文エラー", "", "2行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub hh()\r\nc = c + 1\r\nreturn c < 3\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nsub o(a As Variant)\r\nreturn a\r\nend sub\r\nt = 'ab'\r\nreturn STR(\r\n(- -1))",
+         "", "18行目 : 式の構文エラー", "", "18行目 : 式の構文エラー"},
+        {true, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub hh()\r\nc = c + 1\r\nreturn c < 3\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nsub o(a As Variant)\r\nreturn a\r\nend sub\r\nt = 'ab'\r\nreturn STR(\r\n(- -1))",
+         "", "18行目 : 式の構文エラー", "", "2行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub hh()\r\nc = c + 1\r\nreturn c < 3\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nsub o(a As Variant)\r\nreturn a\r\nend sub\r\nt = 'ab'\r\nx = TRIM(o(\r\nnope(- -1)))",
+         "", "18行目 : エラー：nope は未定義です", "", "18行目 : エラー：nope は未定義です"},
+        {true, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub hh()\r\nc = c + 1\r\nreturn c < 3\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nsub o(a As Variant)\r\nreturn a\r\nend sub\r\nt = 'ab'\r\nx = TRIM(o(\r\nnope(- -1)))",
+         "", "18行目 : エラー：nope は未定義です", "", "2行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub hh()\r\nc = c + 1\r\nreturn c < 3\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nsub o(a As Variant)\r\nreturn a\r\nend sub\r\nt = 'ab'\r\nx = LEN(c(- -1))",
+         "", "17行目 : 配列ではありません", "", "17行目 : 配列ではありません"},
+        {true, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub hh()\r\nc = c + 1\r\nreturn c < 3\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nsub o(a As Variant)\r\nreturn a\r\nend sub\r\nt = 'ab'\r\nx = LEN(c(- -1))",
+         "", "17行目 : 配列ではありません", "", "2行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub hh()\r\nc = c + 1\r\nreturn c < 3\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nsub o(a As Variant)\r\nreturn a\r\nend sub\r\nt = 'ab'\r\nx = LEN(t(- -1))",
+         "", "17行目 : 式の構文エラー", "", "17行目 : 式の構文エラー"},
+        {true, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub hh()\r\nc = c + 1\r\nreturn c < 3\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nsub o(a As Variant)\r\nreturn a\r\nend sub\r\nt = 'ab'\r\nx = LEN(t(- -1))",
+         "", "17行目 : 式の構文エラー", "", "2行目 : Sub：g は定義済です "},
+        {true, 300, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub hh()\r\nc = c + 1\r\nreturn c < 3\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nsub o(a As Variant)\r\nreturn a\r\nend sub\r\nt = 'ab'\r\nsub w(n As Variant)\r\nif n > 0 then\r\nreturn w(n - 1)\r\nend\r\nx = LEN(TRIM(LEN(TRIM(LEN(TRIM(LEN(TRIM(LEN(TRIM(LEN(TRIM(- -1))))))))))))\r\nreturn 5\r\nend sub\r\nw(128)",
+         "", "21行目 : 式の構文エラー", "", "2行目 : Sub：g は定義済です "},
+        {true, 300, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub hh()\r\nc = c + 1\r\nreturn c < 3\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nsub o(a As Variant)\r\nreturn a\r\nend sub\r\nt = 'ab'\r\nsub w(n As Variant)\r\nif n > 0 then\r\nreturn w(n - 1)\r\nend\r\nx = LEN(TRIM(LEN(TRIM(LEN(TRIM(LEN(TRIM(LEN(TRIM(LEN(TRIM(- -1))))))))))))\r\nreturn 5\r\nend sub\r\nw(129)",
+         "", "21行目 : エラー：式の入れ子が深すぎます", "", "2行目 : Sub：g は定義済です "},
+};
+
+const std::vector<StepSweep> kBuiltinListSteps = {
+        {false, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub hh()\r\nc = c + 1\r\nreturn c < 3\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nsub o(a As Variant)\r\nreturn a\r\nend sub\r\nt = 'ab'\r\nfor i = 1 to 2\r\nx = o(i)\r\nnext\r\nx = LEN(o(\r\nTRIM(- -c)))",
+         "2 6 10 13 16 17 17 17 18 14 14 19 18 14 14 19 18 20", "", "21行目 : 式の構文エラー", "", "21行目 : 式の構文エラー"},
+};
+
 } // namespace
 
 TEST(SignsBehindListsOverLines, Forms)
@@ -131,5 +177,12 @@ TEST(SignsBehindListsOverLines, NearTheNestingLimit)
 TEST(SignsBehindListsOverLines, StepLimits)
 {
     for (const StepSweep& s : kOverLinesSteps)
+        runStepSweep(s);
+}
+
+TEST(SignsBehindListsOverLines, BuiltinLists)
+{
+    runTwoRunCases(kBuiltinLists);
+    for (const StepSweep& s : kBuiltinListSteps)
         runStepSweep(s);
 }
