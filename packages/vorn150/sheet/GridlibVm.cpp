@@ -3121,11 +3121,12 @@ bool TGridCalc::compiledSkipAssign()
             error(QStringLiteral("式の構文エラー"));
         }
         // behind groups and lists ("y = h(- -1, 2)"): skipped, no call is made before it
+        // (over line ends inside them too, failing on the sign's line)
         if (eq.end > pos && eq.type == stOperator && eq.sym == QLatin1String("=")) {
-            const int opened = gscSignAfterOpenings(unit(), &TGridCalc::keywordOf, this, eq.end);
-            if (opened >= 0 && nesting + 8 * (opened + 1) <= kNestLimit) {
+            if (const int at = skippedSignAt(eq.end, true); at >= 0) {
                 ownContext();
                 resolved = nullptr;
+                failBehindOpenings(eq.end, at);
                 error(QStringLiteral("式の構文エラー"));
             }
         }

@@ -115,6 +115,8 @@ const std::vector<StepSweep> kOverLinesSteps = {
          "2 6 10 13 16 17 22 22 22 23 3 4 4 24 23 3 4 4 24 23 25 18 19 19", "", "20行目 : 配列ではありません", "", "20行目 : 配列ではありません"},
         {false, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub hh()\r\nc = c + 1\r\nreturn c < 3\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nsub o(a As Variant)\r\nreturn a\r\nend sub\r\nt = 'ab'\r\nwhile c < 2\r\nx = g\r\nwend\r\nreturn h(\r\n\r\n- -c, 1)",
          "2 6 10 13 16 17 18 3 4 4 19 18 3 4 4 19 18 20 20", "", "22行目 : 式の構文エラー", "", "22行目 : 式の構文エラー"},
+        {false, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub hh()\r\nc = c + 1\r\nreturn c < 3\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nsub o(a As Variant)\r\nreturn a\r\nend sub\r\nt = 'ab'\r\nfor i = 1 to 2\r\nx = o(i)\r\nnext\r\nif 0 then\r\nx = h(o(\r\n\r\n- -1), 2)\r\nend\r\nc",
+         "2 6 10 13 16 17 17 17 18 14 14 19 18 14 14 19 18 20 21", "", "23行目 : 式の構文エラー", "", "23行目 : 式の構文エラー"},
 };
 
 // behind a built-in's list, read as a Sub's is: its arguments before it is called
