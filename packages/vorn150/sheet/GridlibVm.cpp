@@ -2427,6 +2427,9 @@ int TGridCalc::signBehindOpenings(int start)
         TSymbol* e = getvarFolded(t.sym, t.folded, -1);
         if (!e || (e->type == symVariable && !(e->valtype == symString || (e->valtype & symArray))))
             return p;
+        // a string's or an array's list is its index, read as an argument is
+        if (e->type == symVariable)
+            continue;
         if (e->type != symFunction
             || (e->text.isEmpty() ? builtinDeclOf(*e)->params.size() : subDeclOf(*e)->params.size()) <= 1)
             return -1;

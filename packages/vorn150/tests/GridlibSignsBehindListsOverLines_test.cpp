@@ -1,8 +1,8 @@
 // A sign right after a sign behind groups and lists that go on over line ends fails on the
 // sign's line, running and read skipping, in statements, returns and assignments. Running, a
 // list whose name is found nowhere, or names a variable that is neither a string nor an array,
-// fails first, at that name's line; a string's list is read as its index. A built-in taking
-// arguments reads them as a Sub does.
+// fails first, at that name's line; a string's list is read as its index, and a built-in
+// taking arguments reads them as a Sub does.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -164,6 +164,38 @@ const std::vector<StepSweep> kBuiltinListSteps = {
          "2 6 10 13 16 17 17 17 18 14 14 19 18 14 14 19 18 20", "", "21行目 : 式の構文エラー", "", "21行目 : 式の構文エラー"},
 };
 
+// behind a string's list, its index read as an argument is
+const std::vector<TwoRunCase> kIndexLists = {
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub hh()\r\nc = c + 1\r\nreturn c < 3\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nsub o(a As Variant)\r\nreturn a\r\nend sub\r\nt = 'ab'\r\nx = t(- -1)",
+         "", "17行目 : 式の構文エラー", "", "17行目 : 式の構文エラー"},
+        {true, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub hh()\r\nc = c + 1\r\nreturn c < 3\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nsub o(a As Variant)\r\nreturn a\r\nend sub\r\nt = 'ab'\r\nx = t(- -1)",
+         "", "17行目 : 式の構文エラー", "", "2行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub hh()\r\nc = c + 1\r\nreturn c < 3\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nsub o(a As Variant)\r\nreturn a\r\nend sub\r\nt = 'ab'\r\nt(\r\n- -1)",
+         "", "18行目 : 式の構文エラー", "", "18行目 : 式の構文エラー"},
+        {true, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub hh()\r\nc = c + 1\r\nreturn c < 3\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nsub o(a As Variant)\r\nreturn a\r\nend sub\r\nt = 'ab'\r\nt(\r\n- -1)",
+         "", "18行目 : 式の構文エラー", "", "2行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub hh()\r\nc = c + 1\r\nreturn c < 3\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nsub o(a As Variant)\r\nreturn a\r\nend sub\r\nt = 'ab'\r\nreturn o(t(\r\n+ -1))",
+         "", "18行目 : 式の構文エラー", "", "18行目 : 式の構文エラー"},
+        {true, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub hh()\r\nc = c + 1\r\nreturn c < 3\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nsub o(a As Variant)\r\nreturn a\r\nend sub\r\nt = 'ab'\r\nreturn o(t(\r\n+ -1))",
+         "", "18行目 : 式の構文エラー", "", "2行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub hh()\r\nc = c + 1\r\nreturn c < 3\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nsub o(a As Variant)\r\nreturn a\r\nend sub\r\nt = 'ab'\r\nx = t(o(LEN(- -1)))",
+         "", "17行目 : 式の構文エラー", "", "17行目 : 式の構文エラー"},
+        {true, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub hh()\r\nc = c + 1\r\nreturn c < 3\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nsub o(a As Variant)\r\nreturn a\r\nend sub\r\nt = 'ab'\r\nx = t(o(LEN(- -1)))",
+         "", "17行目 : 式の構文エラー", "", "2行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub hh()\r\nc = c + 1\r\nreturn c < 3\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nsub o(a As Variant)\r\nreturn a\r\nend sub\r\nt = 'ab'\r\nx = t(c(- -1))",
+         "", "17行目 : 配列ではありません", "", "17行目 : 配列ではありません"},
+        {true, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub hh()\r\nc = c + 1\r\nreturn c < 3\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nsub o(a As Variant)\r\nreturn a\r\nend sub\r\nt = 'ab'\r\nx = t(c(- -1))",
+         "", "17行目 : 配列ではありません", "", "2行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub hh()\r\nc = c + 1\r\nreturn c < 3\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nsub o(a As Variant)\r\nreturn a\r\nend sub\r\nt = 'ab'\r\nx = t(\r\nnope(- -1))",
+         "", "18行目 : エラー：nope は未定義です", "", "18行目 : エラー：nope は未定義です"},
+        {true, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub hh()\r\nc = c + 1\r\nreturn c < 3\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nsub o(a As Variant)\r\nreturn a\r\nend sub\r\nt = 'ab'\r\nx = t(\r\nnope(- -1))",
+         "", "18行目 : エラー：nope は未定義です", "", "2行目 : Sub：g は定義済です "},
+        {true, 300, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub hh()\r\nc = c + 1\r\nreturn c < 3\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nsub o(a As Variant)\r\nreturn a\r\nend sub\r\nt = 'ab'\r\nsub w(n As Variant)\r\nif n > 0 then\r\nreturn w(n - 1)\r\nend\r\nx = t(t(t(t(t(t(t(t(t(t(t(t(- -1))))))))))))\r\nreturn 5\r\nend sub\r\nw(128)",
+         "", "21行目 : 式の構文エラー", "", "2行目 : Sub：g は定義済です "},
+        {true, 300, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub hh()\r\nc = c + 1\r\nreturn c < 3\r\nend sub\r\nsub h(a As Variant, b As Variant)\r\nreturn a & '/' & b\r\nend sub\r\nsub o(a As Variant)\r\nreturn a\r\nend sub\r\nt = 'ab'\r\nsub w(n As Variant)\r\nif n > 0 then\r\nreturn w(n - 1)\r\nend\r\nx = t(t(t(t(t(t(t(t(t(t(t(t(- -1))))))))))))\r\nreturn 5\r\nend sub\r\nw(129)",
+         "", "21行目 : エラー：式の入れ子が深すぎます", "", "2行目 : Sub：g は定義済です "},
+};
+
 } // namespace
 
 TEST(SignsBehindListsOverLines, Forms)
@@ -187,4 +219,9 @@ TEST(SignsBehindListsOverLines, BuiltinLists)
     runTwoRunCases(kBuiltinLists);
     for (const StepSweep& s : kBuiltinListSteps)
         runStepSweep(s);
+}
+
+TEST(SignsBehindListsOverLines, IndexLists)
+{
+    runTwoRunCases(kIndexLists);
 }
