@@ -365,7 +365,9 @@ private:
     bool listRestGoesOn(const GscExpr& x);
     bool classListGoesOn(const GscExpr& x, int at);
     bool compiledSkipAssign();
-    bool signBehindOpenings(int start); // a sign after a sign behind groups and lists of Subs taking arguments
+    int signBehindOpenings(int start); // a sign after a sign behind groups and lists: where it fails first, or -1
+    void failBehindOpenings(int start, int at); // on at's line: fails there at a list's name, else returns
+    int skippedSignAt(int start, bool limited); // the same read skipping: where the sign stands, or -1
     bool compiledSignAfterSign(); // a statement failing at a sign after a sign
     // an assignment's value over line ends with divisions, its names plain variables or found
     // nowhere; the divisions computed before the name found nowhere (name) is read

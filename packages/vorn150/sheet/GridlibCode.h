@@ -704,8 +704,10 @@ bool gscOpensPast(GscUnit& u, int start, int room, int end);
 int gscStrayNotAt(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start);
 // From start, groups and lists opened after plain names only, on one line, then a sign after
 // a sign ("h(- -1, 2)", "((+ -1))"): how many were opened, or -1; lists gets where each list's
-// name stands (GridlibVm.cpp).
-int gscSignAfterOpenings(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start, std::vector<int>* lists = nullptr);
+// name stands (GridlibVm.cpp). With overLines, line ends after an opening are passed over as the
+// reader passes them ("h(\r\n- -1)").
+int gscSignAfterOpenings(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start, std::vector<int>* lists = nullptr,
+                         bool overLines = false);
 // read skipping from start: where the groups after operands passed over (plain ones, calls of
 // plain arguments) start, or -1
 int gscSkippedGroupsAt(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start);

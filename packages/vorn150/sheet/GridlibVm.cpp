@@ -398,7 +398,8 @@ int gscStrayNotAt(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start)
     return at;
 }
 
-int gscSignAfterOpenings(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start, std::vector<int>* lists)
+int gscSignAfterOpenings(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start, std::vector<int>* lists,
+                         bool overLines)
 {
     const int n = int(u.text.size());
     auto sign = [&u, n](int at) {
@@ -434,6 +435,9 @@ int gscSignAfterOpenings(GscUnit& u, GscKeywordOf keywordOf, void* calc, int sta
         if (opens(p)) {
             ++count;
             p = t.end;
+            // the reader reads on past line ends inside a list or group
+            while (overLines && p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p)
+                p = u.tokenAt(p).end;
             continue;
         }
         // a name whose list follows it at once
@@ -443,6 +447,8 @@ int gscSignAfterOpenings(GscUnit& u, GscKeywordOf keywordOf, void* calc, int sta
         names[std::size_t(named++)] = p;
         ++count;
         p = u.tokenAt(t.end).end;
+        while (overLines && p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p)
+            p = u.tokenAt(p).end;
     }
     return -1;
 }
@@ -2415,28 +2421,77 @@ void TGridCalc::divisionsBefore(const GscExpr& x, TSymbol* const* entries, const
     line = at;
 }
 
-bool TGridCalc::signBehindOpenings(int start)
+int TGridCalc::signBehindOpenings(int start)
 {
     std::vector<int> lists;
-    const int opened = gscSignAfterOpenings(unit(), &TGridCalc::keywordOf, this, start, &lists);
+    GscUnit& u = unit();
+    const int opened = gscSignAfterOpenings(u, &TGridCalc::keywordOf, this, start, &lists, true);
     if (opened < 0 || nesting + 8 * (opened + 1) > kNestLimit)
-        return false;
-    // a Sub taking none is called before its "(" is read; a built-in reads its own arguments
+        return -1;
+    // a Sub or a built-in taking none is called before its "(" is read; one taking arguments
+    // reads them as the other does. A name found nowhere, or a variable neither a string nor an
+    // array, fails as its list is met
     for (const int p : lists) {
-        const GscToken& t = unit().tokenAt(p);
-        const TSymbol* e = getvarFolded(t.sym, t.folded, -1);
-        if (!e || e->type != symFunction || e->text.isEmpty() || subDeclOf(*e)->params.size() <= 1)
-            return false;
+        const GscToken& t = u.tokenAt(p);
+        TSymbol* e = getvarFolded(t.sym, t.folded, -1);
+        if (!e || (e->type == symVariable && !(e->valtype == symString || (e->valtype & symArray))))
+            return p;
+        // a string's or an array's list is its index, read as an argument is
+        if (e->type == symVariable)
+            continue;
+        if (e->type != symFunction
+            || (e->text.isEmpty() ? builtinDeclOf(*e)->params.size() : subDeclOf(*e)->params.size()) <= 1)
+            return -1;
     }
-    return true;
+    // the first sign: only openings, names and line ends stand before it
+    int p = start;
+    while (!signAfterSign(u, p))
+        p = u.tokenAt(p).end;
+    return p;
+}
+
+int TGridCalc::skippedSignAt(int start, bool limited)
+{
+    // skipping, no list's name is looked up beyond being no keyword
+    GscUnit& u = unit();
+    const int opened = gscSignAfterOpenings(u, &TGridCalc::keywordOf, this, start, nullptr, true);
+    if (opened < 0 || (limited && nesting + 8 * (opened + 1) > kNestLimit))
+        return -1;
+    int p = start;
+    while (!signAfterSign(u, p))
+        p = u.tokenAt(p).end;
+    return p;
+}
+
+void TGridCalc::failBehindOpenings(int start, int at)
+{
+    GscUnit& u = unit();
+    for (int p = start; p < at; p = u.tokenAt(p).end)
+        if (u.tokenAt(p).kind == GscToken::LineEnd)
+            ++line;
+    const GscToken& t = u.tokenAt(at);
+    if (t.kind != GscToken::Name)
+        return;
+    // as the name is read: in the script's own context, the name first
+    ownContext();
+    resolved = nullptr;
+    current.name = t.sym;
+    TSymbol* e = getvarFolded(t.sym, t.folded, -1);
+    if (!e)
+        error(l("エラー：%s は未定義です", t.sym));
+    resolved = e;
+    loadsym(e);
+    current.index = -1;
+    error(QStringLiteral("配列ではありません"));
 }
 
 bool TGridCalc::compiledSignAfterSign()
 {
     // "- -1", "h(- -1, 2)", "((+ -1))" as a statement (a return's value is one): the second sign
     // is read as the first one's operand, which no sign is, so it fails there on its line.
-    // Running, only behind lists of Subs taking arguments (one taking none is called first);
-    // skipped, no call is made
+    // Running, only behind lists of Subs and built-ins taking arguments (one taking none is
+    // called first), or failing first at a list's name found nowhere or a plain variable's;
+    // skipped, no call is made. Inside the openings the reader goes on over line ends
     if (operandReady || sympos < 0 || sympos >= text.size() || SDEBUG == 4)
         return false;
     GscUnit& u = unit();
@@ -2453,16 +2508,20 @@ bool TGridCalc::compiledSignAfterSign()
         if (skip && !firstOnItsLine(text, sympos))
             return false;
         GscDeeper nest(nesting);
-        if (skip ? !signAfterSign(unit(), pos) && gscSignAfterOpenings(unit(), &TGridCalc::keywordOf, this, pos) < 0
-                 : !signAfterSign(unit(), pos) && !signBehindOpenings(pos))
-            return false;
         if (nesting + 8 * (kMaxSignOpenings + 1) > kNestLimit)
+            return false;
+        const int valueAt = pos;
+        int failAt = -1;
+        if (skip ? !signAfterSign(unit(), pos) && (failAt = skippedSignAt(pos, false)) < 0
+                 : !signAfterSign(unit(), pos) && (failAt = signBehindOpenings(pos)) < 0)
             return false;
         if (!skip) {
             retval.clear();
             current.clear();
         }
         countStep();
+        if (failAt >= 0)
+            failBehindOpenings(valueAt, failAt);
         ownContext();
         resolved = nullptr;
         error(QStringLiteral("式の構文エラー"));
@@ -2471,10 +2530,13 @@ bool TGridCalc::compiledSignAfterSign()
         if (nesting + 8 > kNestLimit)
             return false;
     } else if (skip) {
-        const int opened = gscSignAfterOpenings(unit(), &TGridCalc::keywordOf, this, sympos);
-        if (opened < 0 || nesting + 8 * (opened + 1) > kNestLimit)
+        const int at = skippedSignAt(sympos, true);
+        if (at < 0)
             return false;
-    } else if (!signBehindOpenings(sympos)) {
+        failBehindOpenings(sympos, at);
+    } else if (const int at = signBehindOpenings(sympos); at >= 0) {
+        failBehindOpenings(sympos, at);
+    } else {
         return false;
     }
     ownContext();
@@ -2584,12 +2646,13 @@ bool TGridCalc::compiledAssign()
             error(QStringLiteral("式の構文エラー"));
         }
         // "y = h(- -1, 2)", "y = ((- -1))": the same behind groups and lists of Subs taking
-        // arguments, read before anything is called
-        if ((!e || e->type == symVariable) && signBehindOpenings(a->exprStart)) {
+        // arguments, read before anything is called (or at a list's name that fails first)
+        if (const int at = !e || e->type == symVariable ? signBehindOpenings(a->exprStart) : -1; at >= 0) {
             ownContext();
             if (!e)
                 current.name = symbol;
             readerOnBody();
+            failBehindOpenings(a->exprStart, at);
             error(QStringLiteral("式の構文エラー"));
         }
         // groups deeper than are parsed after operands: those are computed, the group never
@@ -3070,11 +3133,12 @@ bool TGridCalc::compiledSkipAssign()
             error(QStringLiteral("式の構文エラー"));
         }
         // behind groups and lists ("y = h(- -1, 2)"): skipped, no call is made before it
+        // (over line ends inside them too, failing on the sign's line)
         if (eq.end > pos && eq.type == stOperator && eq.sym == QLatin1String("=")) {
-            const int opened = gscSignAfterOpenings(unit(), &TGridCalc::keywordOf, this, eq.end);
-            if (opened >= 0 && nesting + 8 * (opened + 1) <= kNestLimit) {
+            if (const int at = skippedSignAt(eq.end, true); at >= 0) {
                 ownContext();
                 resolved = nullptr;
+                failBehindOpenings(eq.end, at);
                 error(QStringLiteral("式の構文エラー"));
             }
         }
