@@ -2186,6 +2186,7 @@ struct TGridCalc::SubRun {
             if (st.spanLines && fits(st, reach)) [[unlikely]] {
                 leadCallNowhere(st);
                 leadElementRefused(st, nullptr);
+                leadElementListed(st);
             }
             if (const GscCall* cl = nullptr; fits(st, reach) && nameNoSub(st) && (cl = nameNowhere(st))) [[unlikely]]
                 undefinedAlone(st, cl->name.name);
@@ -2226,7 +2227,7 @@ struct TGridCalc::SubRun {
             return st.kind != Stmt::Return                        ? valueBeforeRange(st, ents)
                    : st.x->nodes[std::size_t(st.x->root)].readsEnd ? returnBeforeRange(st, ents)
                                                                     : returnClearedOperand(st, ents);
-        if (st.spanLines && !argsOverLinesBound(st, ents)) [[unlikely]] {
+        if (st.spanLines && !argsOverLinesBound(st, ents) && !elementsOverLinesBound(st, ents)) [[unlikely]] {
             leadCallUnbound(st, ents);
             leadCallNowhere(st);
             leadElementRefused(st, ents);
@@ -2235,6 +2236,7 @@ struct TGridCalc::SubRun {
         }
         if (st.spanLines && !spanBound(st, ents) && !unboundOnLastLine(st, ents) && !bareOnLastLine(st, ents)
             && !callsBeforeUnbound(st, ents) && !bareThenNowhere(st, ents)) [[unlikely]] {
+            leadElementListed(st);
             if (st.kind == Stmt::Return || st.kind == Stmt::Expr
                 || (st.kind == Stmt::Assign && st.bareSpan
                     && !readersTarget(c.getvarFolded(st.target.name, st.target.folded, -1))))
@@ -3798,6 +3800,29 @@ struct TGridCalc::SubRun {
         return true;
     }
 
+    // "y = t(n +\r\n1)": a text's character or an array's element whose index goes on over line
+    // ends, read as a Sub's arguments are, its ")"'s line the one the element is taken on; a
+    // variable of any other kind is refused on its name's line (leadElementRefused), the reader's
+    bool elementsOverLinesBound(const Stmt& st, TSymbol* const* ents) const
+    {
+        const GscExpr& x = *st.x;
+        bool element = false;
+        for (std::size_t k = 0; k < x.calls.size(); ++k) {
+            const TSymbol* e = ents[x.names.size() + k];
+            if (x.calls[k].closedAt <= 0)
+                continue;
+            if (e == &TGridCalc::unboundEntry)
+                return false;
+            if (e->type == symFunction)
+                continue;
+            if (e->type != symVariable || x.calls[k].args.size() != 1 || c.gridProps.contains(e)
+                || !(e->valtype == symString || (e->valtype & symArray)))
+                return false;
+            element = true;
+        }
+        return element;
+    }
+
     // an assignment's target the reader takes: a built-in, a Sub, a grid property, cell info,
     // a string list or an item (a plain variable or a new name is the compiled form's)
     bool readersTarget(const TSymbol* target) const
@@ -3924,6 +3949,86 @@ struct TGridCalc::SubRun {
         if (st.kind == Stmt::Assign && readersTarget(c.getvarFolded(st.target.name, st.target.folded, -1)))
             return;
         failAtOnce(st, 0, {}, QStringLiteral("配列ではありません"));
+    }
+
+    // "return t(n,\r\n1)", "y = t(n +\r\nnope)": the value led by a text or an array whose
+    // list goes on over line ends. The reader reads the first index and fails at the first name
+    // in it found nowhere, else at a "," after it, each on its own line; an index that may fail
+    // otherwise first (a division, a call, a member) is left to the reader.
+    [[gnu::noinline]] void leadElementListed(const Stmt& st)
+    {
+        const GscExpr& x = *st.x;
+        if ((st.kind != Stmt::Return && st.kind != Stmt::Assign && st.kind != Stmt::Expr) || st.valueBelow
+            || x.calls.empty() || !x.chains.empty() || !x.ranges.empty() || x.emptyName >= 0)
+            return;
+        std::size_t k = 0;
+        while (k < x.calls.size() && !x.calls[k].lead)
+            ++k;
+        if (k == x.calls.size() || x.calls[k].closedAt <= 0 || x.calls[k].listBelow)
+            return;
+        const GscCall& cl = x.calls[k];
+        const TSymbol* e = c.getvarFolded(cl.name.name, cl.name.folded, -1);
+        if (!e || e->type != symVariable || c.gridProps.contains(e) || !(e->valtype == symString || (e->valtype & symArray)))
+            return;
+        if (st.kind == Stmt::Assign && readersTarget(c.getvarFolded(st.target.name, st.target.folded, -1)))
+            return;
+        GscUnit& u = c.unit();
+        const int n = int(c.text.size());
+        auto delim = [](const GscToken& t, const char* d) {
+            return t.type == stDelimiter && t.kind != GscToken::String && t.sym == QLatin1String(d);
+        };
+        auto word = [](const GscToken& t, const char* w) {
+            return t.kind == GscToken::Name && t.sym.compare(QLatin1String(w), Qt::CaseInsensitive) == 0;
+        };
+        int p = valueFrom(st);
+        if (st.kind == Stmt::Assign) {
+            if (p >= n || u.tokenAt(p).sym != QLatin1String("="))
+                return;
+            p = u.tokenAt(p).end;
+        }
+        if (p >= n || u.tokenAt(p).kind != GscToken::Name || !gscode::sameText(u.tokenAt(p).folded, cl.name.folded))
+            return;
+        p = u.tokenAt(p).end;
+        if (p >= n || !delim(u.tokenAt(p), "("))
+            return;
+        p = u.tokenAt(p).end;
+        int lines = 0;
+        for (int depth = 0; p < n;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return;
+            if (t.kind == GscToken::LineEnd) {
+                ++lines;
+            } else if (delim(t, "(")) {
+                ++depth;
+            } else if (delim(t, ")")) {
+                if (--depth < 0)
+                    return;
+            } else if (delim(t, ",")) {
+                if (depth == 0)
+                    failAtOnce(st, lines, {}, QStringLiteral(")がありません"));
+                return;
+            } else if (t.kind == GscToken::Name) {
+                if (word(t, "mod") || word(t, "not") || word(t, "and") || word(t, "or") || word(t, "xor")) {
+                    if (word(t, "mod"))
+                        return;
+                } else {
+                    if (t.end < n && c.text.at(t.end) == QLatin1Char('('))
+                        return; // a call, or an element read by its own index
+                    const TSymbol* v = c.getvarFolded(t.sym, t.folded, -1);
+                    if (!v)
+                        failAtOnce(st, lines, t.sym);
+                    if (v->type != symVariable || c.gridProps.contains(v) || v->valtype == symCellInfo
+                        || v->valtype == symStrings || v->valtype == symItem)
+                        return;
+                }
+            } else if (!(t.kind == GscToken::Number || t.kind == GscToken::String || t.kind == GscToken::TrueName
+                         || t.kind == GscToken::FalseName
+                         || (t.type == stOperator && t.sym != QLatin1String("/") && t.sym != QLatin1String("\\")))) {
+                return; // a division, a range, a comment, anything else the reader may fail at first
+            }
+            p = t.end;
+        }
     }
 
     // "z = x and\r\ng and\r\nnope": the same with names found nowhere, all on the last line:
