@@ -120,6 +120,52 @@ TEST(ElementsOverLines, ListsATextRefuses)
     });
 }
 
+// the same where a comment stands after the "," (a statement the reader reads whole), and
+// where a second comparison or a sign after a sign ends or fails the first index before it
+TEST(ElementsOverLines, ListsWithCommentsAndChainedComparisons)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "sub f(n As Variant)\r\nt = 'abcdef'\r\nk = 1\r\nreturn t(n,\r\n// c\r\n1)\r\nreturn 9\r\nend sub\r\nf(3)",
+         "", "4行目 : )がありません", "", "4行目 : )がありません"},
+        {false, 64, 100000, "t = 'abcdef'\r\nk = 1\r\nfor i = 1 to 2\r\ny = t(i +\r\nk,\r\n// c\r\n1)\r\nnext\r\nk",
+         "", "5行目 : )がありません", "", "5行目 : )がありません"},
+        {false, 64, 100000, "t = 'abcdef'\r\nk = 1\r\nfor i = 1 to 2\r\nt(i,\r\n// c\r\n1)\r\nnext\r\nk",
+         "", "4行目 : )がありません", "", "4行目 : )がありません"},
+        {false, 64, 100000, "sub f(n As Variant)\r\nt = 'abcdef'\r\nk = 1\r\nreturn t(\r\nnope,\r\n// c\r\n1)\r\nreturn 9\r\nend sub\r\nf(3)",
+         "", "5行目 : エラー：nope は未定義です", "", "5行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "sub f(n As Variant)\r\nt = 'abcdef'\r\nk = 1\r\ny = t(n = k,\r\n// c\r\n1)\r\nreturn 9\r\nend sub\r\nf(3)",
+         "", "4行目 : )がありません", "", "4行目 : )がありません"},
+        {false, 64, 100000, "sub f(n As Variant)\r\nt = 'abcdef'\r\nk = 1\r\ny = t(1 =\r\nk < n,\r\n-1)\r\nreturn 9\r\nend sub\r\nf(3)",
+         "", "5行目 : )がありません", "", "5行目 : )がありません"},
+        {false, 64, 100000, "sub f(n As Variant)\r\nt = 'abcdef'\r\nk = 1\r\nreturn t(n <\r\n1 <\r\nnope)\r\nreturn 9\r\nend sub\r\nf(3)",
+         "", "5行目 : )がありません", "", "5行目 : )がありません"},
+        {false, 64, 100000, "sub f(n As Variant)\r\nt = 'abcdef'\r\nk = 1\r\nreturn t(- -n,\r\n// c\r\n1)\r\nreturn 9\r\nend sub\r\nf(3)",
+         "", "4行目 : 式の構文エラー", "", "4行目 : 式の構文エラー"},
+        {false, 64, 100000, "sub f(n As Variant)\r\nt = 'abcdef'\r\nk = 1\r\nreturn t(n // c\r\n, 1)\r\nreturn 9\r\nend sub\r\nf(3)",
+         "", "4行目 : )がありません", "", "4行目 : )がありません"},
+        {true, 64, 100000, "sub f(n As Variant)\r\nt = 'abcdef'\r\nk = 1\r\nreturn t(n,\r\n// c\r\n1)\r\nreturn 9\r\nend sub\r\nf(3)",
+         "", "4行目 : )がありません", "", "1行目 : Sub：f は定義済です "},
+        {true, 64, 100000, "t = 'abcdef'\r\nk = 1\r\nfor i = 1 to 2\r\ny = t(i +\r\nk,\r\n// c\r\n1)\r\nnext\r\nk",
+         "", "5行目 : )がありません", "", "5行目 : )がありません"},
+        {true, 64, 100000, "t = 'abcdef'\r\nk = 1\r\nfor i = 1 to 2\r\nt(i,\r\n// c\r\n1)\r\nnext\r\nk",
+         "", "4行目 : )がありません", "", "4行目 : )がありません"},
+        {true, 64, 100000, "sub f(n As Variant)\r\nt = 'abcdef'\r\nk = 1\r\nreturn t(\r\nnope,\r\n// c\r\n1)\r\nreturn 9\r\nend sub\r\nf(3)",
+         "", "5行目 : エラー：nope は未定義です", "", "1行目 : Sub：f は定義済です "},
+        {true, 64, 100000, "sub f(n As Variant)\r\nt = 'abcdef'\r\nk = 1\r\ny = t(n = k,\r\n// c\r\n1)\r\nreturn 9\r\nend sub\r\nf(3)",
+         "", "4行目 : )がありません", "", "1行目 : Sub：f は定義済です "},
+        {true, 64, 100000, "sub f(n As Variant)\r\nt = 'abcdef'\r\nk = 1\r\ny = t(1 =\r\nk < n,\r\n-1)\r\nreturn 9\r\nend sub\r\nf(3)",
+         "", "5行目 : )がありません", "", "1行目 : Sub：f は定義済です "},
+        {true, 64, 100000, "sub f(n As Variant)\r\nt = 'abcdef'\r\nk = 1\r\nreturn t(n <\r\n1 <\r\nnope)\r\nreturn 9\r\nend sub\r\nf(3)",
+         "", "5行目 : )がありません", "", "1行目 : Sub：f は定義済です "},
+        {true, 64, 100000, "sub f(n As Variant)\r\nt = 'abcdef'\r\nk = 1\r\nreturn t(- -n,\r\n// c\r\n1)\r\nreturn 9\r\nend sub\r\nf(3)",
+         "", "4行目 : 式の構文エラー", "", "1行目 : Sub：f は定義済です "},
+        {true, 64, 100000, "sub f(n As Variant)\r\nt = 'abcdef'\r\nk = 1\r\nreturn t(n // c\r\n, 1)\r\nreturn 9\r\nend sub\r\nf(3)",
+         "", "4行目 : )がありません", "", "1行目 : Sub：f は定義済です "},
+    });
+    runStepSweep({false, "t = 'abcdef'\r\nk = 1\r\nfor i = 1 to 2\r\ny = t(i +\r\nk,\r\n// c\r\n1)\r\nnext\r\nk",
+                  "2 3 3 3 4", "", "5行目 : )がありません", "", "5行目 : )がありません"});
+}
+
 TEST(ElementsOverLines, StepLimits)
 {
     runStepSweep({false, "sub f(n As Variant)\r\nt = 'abcdef'\r\ns = ''\r\nfor i = 1 to n\r\ns = s & t(i +\r\n1)\r\nnext\r\nreturn s\r\nend sub\r\nf(3)",
