@@ -1803,8 +1803,8 @@ void gscCallLines(GscExpr& x, int past)
 
 bool gscParseSpanArgsExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
-    // "g(n +\r\n1) * 2": the reader calls it once its ")" is read, on that line; one holding a
-    // call among its arguments is left (the inner call would run on the outer one's line)
+    // "g(n +\r\n1) * 2": the reader calls it once its ")" is read, on that line; a call among
+    // its arguments on one line runs on that line, as the reader reads it there
     if (!(parseExpression(unit, pos, keywordOf, calc, x, true, false, false, nullptr, 0, true)
           && x.spanLines > 0 && !x.calls.empty() && x.chains.empty() && x.ranges.empty()
           && x.indexedCall < 0 && !x.emptyList && freshNode(x, x.root))) {
@@ -1819,7 +1819,7 @@ bool gscParseSpanArgsExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* 
         }
         if (cl.lineAt >= 0)
             continue;
-        if (!eachCallUnder(x, cl.args, [](int) { return false; })) {
+        if (!eachCallUnder(x, cl.args, [&x](int k) { return x.calls[std::size_t(k)].lineAt >= 0; })) {
             x.ok = false;
             return false;
         }
@@ -1831,6 +1831,13 @@ bool gscParseSpanArgsExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* 
         return false;
     }
     gscCallLines(x, 0);
+    // each call an argument of one crossing line ends runs its own line ends before that one's ")"
+    for (const GscCall& cl : x.calls)
+        if (cl.closedAt > 0 && cl.lineAt == cl.closedAt)
+            eachCallUnder(x, cl.args, [&x, &cl](int k) {
+                x.calls[std::size_t(k)].linesAfter = cl.closedAt - x.calls[std::size_t(k)].lineAt;
+                return true;
+            });
     return true;
 }
 

@@ -414,8 +414,10 @@ struct TGridCalc::SubRun {
             for (; i < body.size(); ++i) {
                 const Stmt& s = body[i];
                 if (s.kind == Stmt::Reader && s.nextAt < 0) {
-                    if (s.leadKind != Stmt::Reader) [[unlikely]]
+                    if (s.leadKind != Stmt::Reader) [[unlikely]] {
                         readerLeadFails(s);
+                        readerLeadListed(s);
+                    }
                     return holdsRange(s.at, s.lines) ? ReaderAt : readerAt(s.from, base + s.fromLines);
                 }
                 const Flow f = runStmt(s);
@@ -2108,8 +2110,10 @@ struct TGridCalc::SubRun {
         if (c.heldReader && !offTextNow(st))
             c.setHeldReader();
         if (st.kind == Stmt::Reader) {
-            if (st.leadKind != Stmt::Reader) [[unlikely]]
+            if (st.leadKind != Stmt::Reader) [[unlikely]] {
                 readerLeadFails(st);
+                readerLeadListed(st);
+            }
             if (st.deepRun) [[unlikely]]
                 deepRunFails(st);
             if (st.divAside && !st.flow && !c.skip) [[unlikely]]
@@ -2188,6 +2192,7 @@ struct TGridCalc::SubRun {
             if (st.spanLines && fits(st, reach)) [[unlikely]] {
                 leadCallNowhere(st);
                 leadElementRefused(st, nullptr);
+                leadElementListed(st);
             }
             if (const GscCall* cl = nullptr; fits(st, reach) && nameNoSub(st) && (cl = nameNowhere(st))) [[unlikely]]
                 undefinedAlone(st, cl->name.name);
@@ -2228,7 +2233,7 @@ struct TGridCalc::SubRun {
             return st.kind != Stmt::Return                        ? valueBeforeRange(st, ents)
                    : st.x->nodes[std::size_t(st.x->root)].readsEnd ? returnBeforeRange(st, ents)
                                                                     : returnClearedOperand(st, ents);
-        if (st.spanLines && !argsOverLinesBound(st, ents)) [[unlikely]] {
+        if (st.spanLines && !argsOverLinesBound(st, ents) && !elementsOverLinesBound(st, ents)) [[unlikely]] {
             leadCallUnbound(st, ents);
             leadCallNowhere(st);
             leadElementRefused(st, ents);
@@ -2237,6 +2242,7 @@ struct TGridCalc::SubRun {
         }
         if (st.spanLines && !spanBound(st, ents) && !unboundOnLastLine(st, ents) && !bareOnLastLine(st, ents)
             && !callsBeforeUnbound(st, ents) && !bareThenNowhere(st, ents)) [[unlikely]] {
+            leadElementListed(st);
             if (st.kind == Stmt::Return || st.kind == Stmt::Expr
                 || (st.kind == Stmt::Assign && st.bareSpan
                     && !readersTarget(c.getvarFolded(st.target.name, st.target.folded, -1))))
@@ -3800,6 +3806,29 @@ struct TGridCalc::SubRun {
         return true;
     }
 
+    // "y = t(n +\r\n1)": a text's character or an array's element whose index goes on over line
+    // ends, read as a Sub's arguments are, its ")"'s line the one the element is taken on; a
+    // variable of any other kind is refused on its name's line (leadElementRefused), the reader's
+    bool elementsOverLinesBound(const Stmt& st, TSymbol* const* ents) const
+    {
+        const GscExpr& x = *st.x;
+        bool element = false;
+        for (std::size_t k = 0; k < x.calls.size(); ++k) {
+            const TSymbol* e = ents[x.names.size() + k];
+            if (x.calls[k].closedAt <= 0)
+                continue;
+            if (e == &TGridCalc::unboundEntry)
+                return false;
+            if (e->type == symFunction)
+                continue;
+            if (e->type != symVariable || x.calls[k].args.size() != 1 || c.gridProps.contains(e)
+                || !(e->valtype == symString || (e->valtype & symArray)))
+                return false;
+            element = true;
+        }
+        return element;
+    }
+
     // an assignment's target the reader takes: a built-in, a Sub, a grid property, cell info,
     // a string list or an item (a plain variable or a new name is the compiled form's)
     bool readersTarget(const TSymbol* target) const
@@ -3926,6 +3955,151 @@ struct TGridCalc::SubRun {
         if (st.kind == Stmt::Assign && readersTarget(c.getvarFolded(st.target.name, st.target.folded, -1)))
             return;
         failAtOnce(st, 0, {}, QStringLiteral("配列ではありません"));
+    }
+
+    // "return t(n,\r\n1)", "y = t(n +\r\nnope)": the value led by a text or an array whose
+    // list goes on over line ends. The reader reads the first index and fails at the first name
+    // in it found nowhere, else at a "," after it, each on its own line; an index that may fail
+    // otherwise first (a division, a call, a member) is left to the reader.
+    [[gnu::noinline]] void leadElementListed(const Stmt& st)
+    {
+        const GscExpr& x = *st.x;
+        if ((st.kind != Stmt::Return && st.kind != Stmt::Assign && st.kind != Stmt::Expr) || st.valueBelow
+            || x.calls.empty() || !x.chains.empty() || !x.ranges.empty() || x.emptyName >= 0)
+            return;
+        std::size_t k = 0;
+        while (k < x.calls.size() && !x.calls[k].lead)
+            ++k;
+        if (k == x.calls.size() || x.calls[k].closedAt <= 0 || x.calls[k].listBelow)
+            return;
+        const GscCall& cl = x.calls[k];
+        if (st.kind == Stmt::Assign && readersTarget(c.getvarFolded(st.target.name, st.target.folded, -1)))
+            return;
+        int lines = 0;
+        QString name;
+        if (elementListFails(st.kind, st.at, valueFrom(st), cl.name, 0, lines, name))
+            failAtOnce(st, lines, name, name.isEmpty() ? QStringLiteral(")がありません") : QString());
+    }
+
+    // The same for a statement the reader runs, led on its line by such a text or array and
+    // its list (Stmt::leadName), which no compiled form takes.
+    [[gnu::noinline]] void readerLeadListed(const Stmt& st)
+    {
+        if (st.leadKind == Stmt::Reader || st.leadKind == Stmt::If || c.keywordStamp != stamp
+            || c.nesting + 4 > kNestLimit)
+            return;
+        if (st.leadKind == Stmt::Assign && readersTarget(c.getvarFolded(st.leadTarget.name, st.leadTarget.folded, -1)))
+            return;
+        const int from = st.leadKind == Stmt::Return ? c.unit().tokenAt(st.at).end
+                         : st.leadKind == Stmt::Assign ? c.unit().tokenAt(st.at).end
+                                                        : st.at;
+        int lines = 0;
+        QString name;
+        if (!elementListFails(st.leadKind, st.at, from, st.leadName, 4, lines, name))
+            return;
+        prologue(st);
+        Nest nest(c.nesting);
+        std::optional<Nest> inner;
+        if (st.leadKind == Stmt::Return) {
+            returnStep();
+            inner.emplace(c.nesting);
+        }
+        c.line = base + st.lines + lines;
+        if (!name.isEmpty())
+            c.undefinedName(name);
+        c.error(QStringLiteral(")がありません"));
+    }
+
+    // Whether the reader fails in the list of the text or array named lead, first in the value
+    // at p (after the "=" of an assignment): at a name found nowhere in its first index (name),
+    // else at a "," after that index (name empty), lines below the statement's first line. deeper:
+    // the levels the reader stands below this statement's own as it reads the index.
+    bool elementListFails(Stmt::Kind kind, int at, int p, const GscName& lead, int deeper, int& lines, QString& name)
+    {
+        const TSymbol* e = c.getvarFolded(lead.name, lead.folded, -1);
+        if (!e || e->type != symVariable || c.gridProps.contains(e) || !(e->valtype == symString || (e->valtype & symArray)))
+            return false;
+        GscUnit& u = c.unit();
+        const int n = int(c.text.size());
+        auto delim = [](const GscToken& t, const char* d) {
+            return t.type == stDelimiter && t.kind != GscToken::String && t.sym == QLatin1String(d);
+        };
+        auto word = [](const GscToken& t, const char* w) {
+            return t.kind == GscToken::Name && t.sym.compare(QLatin1String(w), Qt::CaseInsensitive) == 0;
+        };
+        if (kind == Stmt::Assign) {
+            if (p >= n || u.tokenAt(p).sym != QLatin1String("="))
+                return false;
+            p = u.tokenAt(p).end;
+        }
+        // nothing but the statement's first word before it on its line
+        for (int i = at; i < p && i < n; ++i)
+            if (c.text.at(i) == QLatin1Char('\n') || c.text.at(i) == QLatin1Char('\r'))
+                return false;
+        if (p >= n || u.tokenAt(p).kind != GscToken::Name || !gscode::sameText(u.tokenAt(p).folded, lead.folded))
+            return false;
+        p = u.tokenAt(p).end;
+        if (p >= n || !delim(u.tokenAt(p), "("))
+            return false;
+        p = u.tokenAt(p).end;
+        lines = 0;
+        // one comparison at most, and no operator straight after another: the reader's expression
+        // ends at a second comparison, and a sign after a sign fails
+        int comparisons = 0;
+        bool afterOp = false;
+        auto isComparison = [](const GscToken& t) {
+            return t.type == stOperator
+                && (t.sym == QLatin1String("=") || t.sym == QLatin1String("<") || t.sym == QLatin1String(">")
+                    || t.sym == QLatin1String("<>") || t.sym == QLatin1String("<=") || t.sym == QLatin1String(">="));
+        };
+        for (int depth = 0; p < n;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return false;
+            const bool op = t.type == stOperator || word(t, "mod") || word(t, "not") || word(t, "and")
+                            || word(t, "or") || word(t, "xor");
+            if (t.kind != GscToken::LineEnd) {
+                if (op && afterOp)
+                    return false;
+                if (isComparison(t) && ++comparisons > 1)
+                    return false;
+                afterOp = op;
+            }
+            if (t.kind == GscToken::LineEnd) {
+                ++lines;
+            } else if (delim(t, "(")) {
+                if (c.nesting + deeper + ++depth > kNestLimit)
+                    return false;
+            } else if (delim(t, ")")) {
+                if (--depth < 0)
+                    return false;
+            } else if (delim(t, ",")) {
+                name.clear();
+                return depth == 0;
+            } else if (t.kind == GscToken::Name) {
+                if (word(t, "mod") || word(t, "not") || word(t, "and") || word(t, "or") || word(t, "xor")) {
+                    if (word(t, "mod"))
+                        return false;
+                } else {
+                    if (t.end < n && c.text.at(t.end) == QLatin1Char('('))
+                        return false; // a call, or an element read by its own index
+                    const TSymbol* v = c.getvarFolded(t.sym, t.folded, -1);
+                    if (!v) {
+                        name = t.sym;
+                        return true;
+                    }
+                    if (v->type != symVariable || c.gridProps.contains(v) || v->valtype == symCellInfo
+                        || v->valtype == symStrings || v->valtype == symItem)
+                        return false;
+                }
+            } else if (!(t.kind == GscToken::Number || t.kind == GscToken::String || t.kind == GscToken::TrueName
+                         || t.kind == GscToken::FalseName
+                         || (t.type == stOperator && t.sym != QLatin1String("/") && t.sym != QLatin1String("\\")))) {
+                return false; // a division, a range, a comment, anything else the reader may fail at first
+            }
+            p = t.end;
+        }
+        return false;
     }
 
     // "z = x and\r\ng and\r\nnope": the same with names found nowhere, all on the last line:
