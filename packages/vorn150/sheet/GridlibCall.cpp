@@ -2783,6 +2783,23 @@ bool TGridCalc::compiledSkipRest()
         const int first = u.tokenAt(sympos).end;
         if (closeAt(first) && closeAt(u.tokenAt(first).end))
             emptyClose = u.tokenAt(first).end;
+        // "()" with a word after it, on its line or a later one: the empty operand's expression
+        // ends at the word, which fails as the group's close, on the word's line
+        if (closeAt(first) && emptyClose < 0 && nesting + 3 <= kNestLimit) {
+            int at = u.tokenAt(first).end, lines = 0;
+            while (at < n && u.tokenAt(at).kind == GscToken::LineEnd && u.tokenAt(at).end > at) {
+                ++lines;
+                at = u.tokenAt(at).end;
+            }
+            if (at < n) {
+                const GscToken& w = u.tokenAt(at);
+                if (w.kind == GscToken::Name && !wordIs(w, "and") && !wordIs(w, "or") && !wordIs(w, "xor")
+                    && !wordIs(w, "mod") && !wordIs(w, "not") && !wordIs(w, "rem")) {
+                    line += lines;
+                    error(QStringLiteral("')'がありません"));
+                }
+            }
+        }
     }
     // "$[i, 2] $[m, 1] & i": the rest ends on its line where another range stands after a value,
     // read as the symbol after the statement (corners and all) as the reader reads it. Read from

@@ -90,7 +90,27 @@ const std::vector<TwoRunCase> kErrors = {
          "sub m(n As Variant)\r\nwhile n > 0\r\nn = n - 1\r\n()) * nix\r\nwend\r\nend sub\r\nm(2)",
          "", "4行目 : エラー：nix は未定義です", "", "1行目 : Sub：m は定義済です "},
 };
+// "()" with a word after it: the word fails as the group's close, on the word's line
+const std::vector<TwoRunCase> kEmptyGroupUnclosed = {
+        {false, 64, 20000, "if 0 then\r\n()\r\nend",
+         "", "3行目 : ')'がありません", "", "3行目 : ')'がありません"},
+        {false, 64, 20000, "if 0 then\r\n()\r\n\r\nx = 1\r\nend",
+         "", "4行目 : ')'がありません", "", "4行目 : ')'がありません"},
+        {false, 64, 20000, "for i = 1 to 2\r\nif i > 1 then\r\n() x\r\nend\r\nnext",
+         "", "3行目 : ')'がありません", "", "3行目 : ')'がありません"},
+        // an operator after it goes on with the empty operand's expression
+        {false, 64, 20000, "x = 1\r\nif 1 then\r\nx = 2\r\nelse\r\n()\r\nand 1)\r\nend\r\nx",
+         "2|integer", "", "2|integer", ""},
+        {true, 64, 20000,
+         "sub m(n As Variant)\r\nif n > 0 then\r\nm(n - 1)\r\nend\r\nif 0 then\r\n()\r\nend\r\nreturn n\r\nend sub\r\nm(3)",
+         "", "7行目 : ')'がありません", "", "1行目 : Sub：m は定義済です "},
+};
+
 const std::vector<StepSweep> kStepLimits = {
+        {false, "x = 1\r\nfor i = 1 to 2\r\nif i > 1 then\r\n()\r\nend\r\nx = x + 1\r\nnext",
+         "2 2 2 3 4", "", "5行目 : ')'がありません", "", "5行目 : ')'がありません"},
+        {true, "sub f(n As Variant)\r\nif n > 0 then\r\nf(n - 1)\r\nend\r\nif 0 then\r\n()\r\nend\r\nreturn n\r\nend sub\r\nf(2)",
+         "10 2 3 2 3 2 3 5 6", "", "7行目 : ')'がありません", "", "1行目 : Sub：f は定義済です "},
         {false, "x = SELF\r\nfor i = 1 to 2\r\n()) and // c\r\ny = $[i, 3]\r\n(i) xor // c\r\nnext\r\n()) + 1",
          "2 2 2 3 4 5 6 3 4 5 6 3 4 5 7", "1|double", "", "1|double", ""},
         {false, "sub m(n As Variant)\r\ni = 0\r\nwhile i < n\r\ni = i + 1\r\nx = $[i, n]\r\n()) or // c\r\nwend\r\nif 0 then\r\n(2) and // c\r\nend\r\nreturn x\r\nend sub\r\nm(2)",
@@ -112,6 +132,11 @@ TEST(GroupsOverHeldSkipped, InLoopsIfsAndSubs)
 TEST(GroupsOverHeldSkipped, ErrorsInTheRest)
 {
     runTwoRunCases(kErrors);
+}
+
+TEST(GroupsOverHeldSkipped, EmptyGroupUnclosed)
+{
+    runTwoRunCases(kEmptyGroupUnclosed);
 }
 
 TEST(GroupsOverHeldSkipped, NearTheStepLimit)
