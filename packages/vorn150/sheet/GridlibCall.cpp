@@ -2770,6 +2770,37 @@ bool TGridCalc::compiledSkipRest()
     const bool group = !ranged && !word && symChar('(');
     if (!group && !ranged && !word && !symChar(')'))
         return false;
+    // "()) xor // c": the group's expression an empty operand, its close right after it; what
+    // follows is read as a ")"'s rest is, from the close
+    int emptyClose = -1;
+    if (group) {
+        GscUnit& u = unit();
+        const int n = int(text.size());
+        auto closeAt = [&](int at) {
+            return at < n && u.tokenAt(at).kind == GscToken::Other && u.tokenAt(at).type == stDelimiter
+                && u.tokenAt(at).sym == QLatin1String(")");
+        };
+        const int first = u.tokenAt(sympos).end;
+        if (closeAt(first) && closeAt(u.tokenAt(first).end))
+            emptyClose = u.tokenAt(first).end;
+        // "()" with a word after it, on its line or a later one: the empty operand's expression
+        // ends at the word, which fails as the group's close, on the word's line
+        if (closeAt(first) && emptyClose < 0 && nesting + 3 <= kNestLimit) {
+            int at = u.tokenAt(first).end, lines = 0;
+            while (at < n && u.tokenAt(at).kind == GscToken::LineEnd && u.tokenAt(at).end > at) {
+                ++lines;
+                at = u.tokenAt(at).end;
+            }
+            if (at < n) {
+                const GscToken& w = u.tokenAt(at);
+                if (w.kind == GscToken::Name && !wordIs(w, "and") && !wordIs(w, "or") && !wordIs(w, "xor")
+                    && !wordIs(w, "mod") && !wordIs(w, "not") && !wordIs(w, "rem")) {
+                    line += lines;
+                    error(QStringLiteral("')'がありません"));
+                }
+            }
+        }
+    }
     // "$[i, 2] $[m, 1] & i": the rest ends on its line where another range stands after a value,
     // read as the symbol after the statement (corners and all) as the reader reads it. Read from
     // the text cut there, the rest must take every symbol up to it.
@@ -2828,9 +2859,15 @@ bool TGridCalc::compiledSkipRest()
             return false;
         if (!kept->ok)
             kept = &own;
+    } else if (emptyClose >= 0) {
+        if (!gscParseRestSkipExpr(unit(), emptyClose, &TGridCalc::keywordOf, this, own, false)
+            && !gscParseCommentLastSkipExpr(unit(), emptyClose, &TGridCalc::keywordOf, this, own, true))
+            return false;
     } else if (group ? !gscParseSkipExpr(unit(), sympos, &TGridCalc::keywordOf, this, own)
+                           && !gscParseCommentLastSkipExpr(unit(), sympos, &TGridCalc::keywordOf, this, own, false)
                      : !gscParseRestSkipExpr(unit(), sympos, &TGridCalc::keywordOf, this, own, false)
-                           && !gscParseRestSkipExpr(unit(), sympos, &TGridCalc::keywordOf, this, own, true)) {
+                           && !gscParseRestSkipExpr(unit(), sympos, &TGridCalc::keywordOf, this, own, true)
+                           && !gscParseCommentLastSkipExpr(unit(), sympos, &TGridCalc::keywordOf, this, own, true)) {
         // "($[1, 1])", ") + $[i, 2]": ranges on its line have their corners read all the same,
         // well within the nesting limit
         if (!gscParseRangedSkipExpr(unit(), sympos, &TGridCalc::keywordOf, this, own, !group) || own.lines != 0
@@ -2849,7 +2886,7 @@ bool TGridCalc::compiledSkipRest()
     // "((cs()))", the rest of "while hh((cs()))" with hh taking none: a group's calls are read
     // for their arguments only, as an assignment's are skipped (each list a level deeper in
     // k.nest than the reader counts: refused near the limit below)
-    const bool groupLists = group && k.lists && k.ok && !cornersRead;
+    const bool groupLists = group && emptyClose < 0 && k.lists && k.ok && !cornersRead;
     if ((k.lists && !groupLists) || (k.rangeDepth > 0 && !cornersRead))
         return false;
     for (const GscSkipStep& st : k.steps)
@@ -2859,7 +2896,7 @@ bool TGridCalc::compiledSkipRest()
                                  || st.kind == GscSkipStep::RangeClose)))
             return false;
     // near the nesting limit a group's depth is the reader's to count
-    if (group && (k.lines != 0 || k.spanLines != 0 || nesting + k.nest + 2 > kNestLimit))
+    if (group && (k.lines != 0 || k.spanLines != 0 || nesting + k.nest + (emptyClose >= 0 ? 3 : 2) > kNestLimit))
         return false;
     GscDeeper nest(nesting); // the statement's expression
     if (nesting + k.nest - 1 > kNestLimit) {

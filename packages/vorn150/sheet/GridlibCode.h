@@ -780,6 +780,9 @@ bool gscParseCornersSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, voi
 // the rest from a held operand so, ending at the text's end right after an operator: that
 // operand reads nothing (what the reader holds stays)
 bool gscParseRestEndSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
+// the rest from a held operand, or a group from its "(", read skipping where a comment on its
+// line stands for its last operand (") and // c"): the next line's symbol is read after it
+bool gscParseCommentLastSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k, bool rest);
 // A chain followed by "=" on its line: the chain alone, its root the chain's node.
 // asChains: names (folded) read as a chain of that name alone, a grid's property as the target
 bool gscParseTargetChain(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x,

@@ -2437,6 +2437,12 @@ bool gscParseRestEndSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, voi
         && (k.endPos >= int(unit.text.size()) || unit.tokenAt(k.endPos).end >= int(unit.text.size()));
 }
 
+bool gscParseCommentLastSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k, bool rest)
+{
+    return parseSkipExpr(unit, pos, keywordOf, calc, k, true, false, false, rest, false, true) && k.spanLines == 0
+        && k.lines == 0;
+}
+
 // the line ends among the symbols from "from" up to "to" (-1: a symbol that does not move on)
 static int lineEndsIn(GscUnit& unit, int from, int to)
 {

@@ -1633,6 +1633,44 @@ struct TGridCalc::SubBuild::Builder {
         st.restEnd = x.endPos;
         return true;
     }
+    // "()) + 1", "()) xor // c", "(1) or // c": a group whose expression is an empty operand, or
+    // whose last operand is a comment on its line, run by the reader as it reads it (its
+    // compiled forms take it). Read skipped, the reader reads it too. Where it ends is known
+    // from its rest's reading; the symbol after it must be one the reader reads as plainly.
+    bool groupHeldRest(Stmt& st, int at) const
+    {
+        auto closeAt = [&](int p) {
+            return p < n && u.tokenAt(p).kind == GscToken::Other && u.tokenAt(p).type == stDelimiter
+                && u.tokenAt(p).sym == QLatin1String(")");
+        };
+        const int first = u.tokenAt(at).end;
+        int end = -1;
+        if (closeAt(first) && closeAt(u.tokenAt(first).end)) {
+            const int close = u.tokenAt(first).end;
+            GscExpr x;
+            if (operandEnds(u.tokenAt(close).end, st.lines) && !commentAt(u.tokenAt(close).end))
+                end = u.tokenAt(close).end;
+            else if (gscParseRestExpr(u, close, &TGridCalc::keywordOf, &c, x) && x.bare.empty() && !x.emptyList
+                     && x.spanLines == 0)
+                end = x.endPos;
+        } else {
+            GscSkip k;
+            if (gscParseCommentLastSkipExpr(u, at, &TGridCalc::keywordOf, &c, k, false) && k.ok && !k.lists)
+                end = k.endPos;
+        }
+        if (end <= at || end >= n || !lineEndAt(u.text, end))
+            return false;
+        int nx = end, nxLines = 0;
+        skipLines(nx, nxLines);
+        if (nx >= n || nxLines == 0)
+            return false;
+        const GscToken& f = u.tokenAt(nx);
+        // a word no expression goes on with ("next", a name), on a line of its own
+        if (f.kind != GscToken::Name || wordIs(f, "and") || wordIs(f, "or") || wordIs(f, "xor") || wordIs(f, "mod"))
+            return false;
+        byReader(st, end, -1);
+        return true;
+    }
     // ") + $[i, 2]", ") +" ending the text: run as closeRest's; read skipped, its ranges' corners
     // are read and a count other than two or four fails, which the reader alone follows
     bool closeRangeRest(Stmt& st, int at) const
@@ -2498,8 +2536,15 @@ struct TGridCalc::SubBuild::Builder {
             st.skipFails = true;
             return true;
         }
-        if (t.kind != GscToken::Name || isOp(t, "not")) // a value, "not" first as a sign first
-            return exprStatement(st, at, false, !oneLine);
+        if (t.kind != GscToken::Name || isOp(t, "not")) { // a value, "not" first as a sign first
+            if (oneLine || !(t.kind == GscToken::Other && t.type == stDelimiter && t.sym == QLatin1String("(")))
+                return exprStatement(st, at, false, !oneLine);
+            const Stmt was = st;
+            if (exprStatement(st, at, false, true))
+                return true;
+            st = was;
+            return groupHeldRest(st, at);
+        }
         if (isOp(t, "return")) {
             if (t.end >= n)
                 return false;
