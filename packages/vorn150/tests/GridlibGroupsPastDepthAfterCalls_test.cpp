@@ -68,4 +68,37 @@ TEST(GroupsPastDepthAfterCalls, NotAfterTheOperatorIsTheReaders)
     });
 }
 
+// a return's word is one step, its value a statement of its own one level deeper: its calls
+// are made there, then its groups fail
+TEST(GroupsPastDepthAfterCalls, ReturnsMakeTheirCallsThenFail)
+{
+    runCallsRows({
+            {"return w(1) + [[1]]", 430, 8, "4行目 : エラー：実行ステップ数の上限を超えました", "11行目 : エラー：式の入れ子が深すぎます", "2行目 : Sub：w は定義済です "},
+            {"sub v(a As Variant)\r\nreturn a\r\nend sub\r\nsub s(n As Variant)\r\nreturn v(n) & v(2) & [[n]]\r\nend sub\r\nx = 1 + s(1)\r\nx", 430, 12, "12行目 : エラー：実行ステップ数の上限を超えました", "15行目 : エラー：式の入れ子が深すぎます", "2行目 : Sub：w は定義済です "},
+            {"sub f()\r\nreturn nope\r\nend sub\r\nreturn w(1) * f() - [[1]]", 430, 11, "12行目 : エラー：実行ステップ数の上限を超えました", "12行目 : エラー：nope は未定義です", "2行目 : Sub：w は定義済です "},
+            {"if 1 then\r\nc = 2\r\nreturn g() + [[1]]\r\nend\r\nc", 430, 11, "13行目 : エラー：実行ステップ数の上限を超えました", "13行目 : エラー：式の入れ子が深すぎます", "2行目 : Sub：w は定義済です "},
+            {"for i = 1 to 2\r\nreturn w(i) & nope & [[1]]\r\nnext", 800, 11, "4行目 : エラー：実行ステップ数の上限を超えました", "12行目 : エラー：nope は未定義です", "2行目 : Sub：w は定義済です "},
+            {"x = 0\r\nwhile x < 1\r\nx = x + 1\r\nreturn w(x) - [[x]]\r\nwend\r\nx", 430, 11, "4行目 : エラー：実行ステップ数の上限を超えました", "14行目 : エラー：式の入れ子が深すぎます", "2行目 : Sub：w は定義済です "},
+    });
+}
+
+// a Sub calling itself before the groups: with global Subs the calls go on to the call depth
+// limit, or back out to the groups failing; with local ones the Sub is not found inside itself
+TEST(GroupsPastDepthAfterCalls, CallsToTheCallDepthLimit)
+{
+    const std::string deep = nestedText("[[1]]", 430);
+    const std::string down = kDeepHead + "sub s(n As Variant)\r\nif n < 1 then return 0\r\nreturn s(n - 1) + " + deep
+                             + "\r\nend sub\r\nx = s(3)";
+    const std::string returned = kDeepHead + "sub s(n As Variant)\r\nreturn s(n - 1) + " + deep + "\r\nend sub\r\nx = s(3)";
+    const std::string assigned = kDeepHead + "sub s(n As Variant)\r\ny = s(n - 1) & " + deep + "\r\nend sub\r\nx = s(3)";
+    const char* const again = "2行目 : Sub：w は定義済です ";
+    runTwoRunCases({
+            {true, 5, 100000, down.c_str(), "", "13行目 : エラー：式の入れ子が深すぎます", "", again},
+            {false, 5, 100000, down.c_str(), "", "13行目 : エラー：s は未定義です", "", "13行目 : エラー：s は未定義です"},
+            {true, 5, 100000, returned.c_str(), "", "12行目 : エラー：呼び出しの入れ子が深すぎます", "", again},
+            {true, 5, 100000, assigned.c_str(), "", "12行目 : エラー：呼び出しの入れ子が深すぎます", "", again},
+            {false, 5, 100000, assigned.c_str(), "", "12行目 : エラー：s は未定義です", "", "12行目 : エラー：s は未定義です"},
+    });
+}
+
 } // namespace
