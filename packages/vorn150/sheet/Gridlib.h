@@ -358,6 +358,8 @@ private:
     // the expression with calls (or a list after a call) read from at, compiled once per keyword stamp
     // (callFirst: a statement's own, whose first name may end it before lists and an operator)
     std::shared_ptr<GscExpr> callExprFrom(int at, bool callFirst = false);
+    std::shared_ptr<GscExpr> deepCallExprFrom(int at); // groups past the parser's depth after calls
+    bool groupsPastAfterEmpty(int at);
     // the same with the "(" after a name ending it, for a Sub or built-in taking no arguments
     std::shared_ptr<GscExpr> emptyListExprFrom(int at);
     std::shared_ptr<GscExpr> callFirstExprFrom(int at);

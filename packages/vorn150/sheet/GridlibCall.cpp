@@ -1792,6 +1792,23 @@ std::shared_ptr<GscExpr> TGridCalc::callFirstExprFrom(int at)
     });
 }
 
+// "x = g() + ((((…" with more groups than are parsed: the value up to the deep group, which
+// stands in as a literal never computed (the reader fails at its nesting before it); on the
+// statement's line only
+std::shared_ptr<GscExpr> TGridCalc::deepCallExprFrom(int at)
+{
+    auto x = std::make_shared<GscExpr>();
+    GscUnit& u = unit();
+    if (!gscParseDeepCallExpr(u, at, &TGridCalc::keywordOf, this, *x))
+        return x;
+    bool lines = x->spanLines != 0 || x->emptyName >= 0 || x->listRest || x->endPos > text.size();
+    for (int i = at; i < x->endPos && !lines; ++i)
+        lines = text.at(i) == QLatin1Char('\n') || text.at(i) == QLatin1Char('\r');
+    if (lines)
+        x->ok = false;
+    return x;
+}
+
 // x where it was read, else the expression read from at whose first call's list an operator
 // follows (GscExpr::listRest)
 std::shared_ptr<GscExpr> TGridCalc::listRestExprFrom(std::shared_ptr<GscExpr> x, int at)
@@ -1933,7 +1950,8 @@ bool TGridCalc::compiledCallAssign()
         a = &later;
     if (!a->ok || pos != a->nameEnd)
         return false;
-    const std::shared_ptr<GscExpr> keep = listRestExprFrom(callExprFrom(a->exprStart, true), a->exprStart); // a call meanwhile may read the text anew
+    std::shared_ptr<GscExpr> keep = listRestExprFrom(callExprFrom(a->exprStart, true), a->exprStart); // a call meanwhile may read the text anew
+    const bool standIn = !keep->ok && !below && (keep = deepCallExprFrom(a->exprStart))->ok;
     GscExpr& x = *keep;
     if (!x.ok || (x.listRest && nesting + x.nest > kNestLimit))
         return false;
@@ -2050,6 +2068,9 @@ bool TGridCalc::compiledCallAssign()
             callsNothing = true;
         }
     }
+    // the deep group stands in: only where it fails before the value is computed
+    if (standIn && lastArg)
+        return false;
     // a name found nowhere among the left operands (or the arguments before the last) is said
     // to be so where they are computed
     if (deep.right >= 0)
@@ -2078,7 +2099,7 @@ bool TGridCalc::compiledCallAssign()
         bound = bindFoundNowhere(x, ents);
     if (!bound && below)
         return false;
-    if (!bound && !x.listRest && listLeftAfterCall(keep, a->exprStart))
+    if (!bound && !x.listRest && !standIn && listLeftAfterCall(keep, a->exprStart))
         return compiledCallAssign();
     // the target read first, as a name is read; its name kept for the store
     auto readTarget = [&] { return readAssignTarget(target); };
@@ -2249,7 +2270,8 @@ bool TGridCalc::compiledCallStatement()
     }
     const int first = sympos;
     // led by a literal the reader reads the expression from it as from a first name's value
-    const std::shared_ptr<GscExpr> keep = listRestExprFrom(callExprFrom(sympos, named || cls == stValue), sympos); // a call meanwhile may read the text anew
+    std::shared_ptr<GscExpr> keep = listRestExprFrom(callExprFrom(sympos, named || cls == stValue), sympos); // a call meanwhile may read the text anew
+    const bool standIn = !keep->ok && (named || cls == stValue) && (keep = deepCallExprFrom(sympos))->ok;
     GscExpr& x = *keep;
     if (!x.ok || (x.calls.empty() && x.bare.empty()) || x.firstEnd != pos || (!named && x.firstType != symtype))
         return false;
@@ -2285,6 +2307,9 @@ bool TGridCalc::compiledCallStatement()
                 deep = GroupsAfterCalls{}; // within the limit after all
         }
     }
+    // the deep group stands in: only where it fails before the value is computed
+    if (standIn && lastArg)
+        return false;
     // a chain read first is the statement's own operand, read where the statement stands
     if (const GscChain* ch = gscChainLedAt(x, x.firstEnd)) {
         if (!named)
@@ -2356,7 +2381,7 @@ bool TGridCalc::compiledCallStatement()
             if (ch && p->firstEnd == pos && nesting + p->nest <= kNestLimit && compiledChainLedCalls(p, *ch))
                 return true;
         }
-    if (!bound && !x.listRest && listLeftAfterCall(keep, sympos))
+    if (!bound && !x.listRest && !standIn && listLeftAfterCall(keep, sympos))
         return compiledCallStatement();
     // read as the chain of a name, the calls beside it made as ever: a grid's property after the
     // first symbol ("CELL(1, 1) & ROWCOUNT"), or a built-in taking none followed by a list among
@@ -3141,6 +3166,27 @@ bool TGridCalc::againOnHeld(const GscExpr& x)
     return false;
 }
 
+// "() + ((((…" after a value: the open group's inner expression reads the ")" at at as an empty
+// operand, then the operator's right operand opens more groups in a row on the line than the
+// room left below the limit; the first past it fails before anything is read or computed
+bool TGridCalc::groupsPastAfterEmpty(int at)
+{
+    GscUnit& u = unit();
+    const int n = int(text.size());
+    const GscToken& close = u.tokenAt(at);
+    if (close.end <= at || close.end >= n)
+        return false;
+    const GscToken& op = u.tokenAt(close.end);
+    if (op.end <= close.end || op.kind == GscToken::Slash || op.kind == GscToken::String)
+        return false;
+    const bool word = op.kind == GscToken::Name && (wordIs(op, "and") || wordIs(op, "or") || wordIs(op, "xor")
+                                                    || wordIs(op, "mod"));
+    if (!word && !(op.kind == GscToken::Other && op.type == stOperator))
+        return false;
+    const int room = kNestLimit - nesting - 1; // the inner expression, then each group one deeper
+    return room >= 0 && gscOpensPast(u, op.end, room, n);
+}
+
 // The expression going on from the value held, as from a literal of that value, over line ends
 // as the reader reads a value continued on later lines. shape: 0 ") + 1", the ")" read as an
 // empty operand; 1 "()) + 1", the group's value; 2 "() + 1", the inner expression going on from
@@ -3160,6 +3206,8 @@ bool TGridCalc::emptyGroupThenRest(int at, int shape)
     if (current.type != symInteger && current.type != symDouble && current.type != symString && !emptyVariant
         && !sheetOrRange)
         return false;
+    if (shape == 2 && groupsPastAfterEmpty(at))
+        error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     GscUnit& u = unit();
     std::shared_ptr<GscExpr>& slot = parsedSlot(u.restExprs[at], keywordStamp, [&](GscExpr& x) {
         return gscParseRestExpr(u, at, &TGridCalc::keywordOf, this, x);

@@ -697,6 +697,8 @@ bool gscZeroDivisor(GscNode::Op op, const GscValue& R);
 // As gscParseExpr, where groups go deeper than it follows: each past its depth reads as an empty
 // literal, never computed (the reader fails at its nesting limit before); false for any other.
 bool gscParseDeepExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+// As gscParseCallChainExpr, with groups past its depth read so.
+bool gscParseDeepCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // From start, one sign at most and more than room "(" in a row (GridlibVm.cpp).
 bool gscOpensPast(GscUnit& u, int start, int room, int end);
 // From start, plain names and literals between operators, then a not where an operand stands

@@ -1492,6 +1492,15 @@ bool gscParseDeepExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
         && x.nest > kMaxDepth;
 }
 
+bool gscParseDeepCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    if (parseExpression(unit, pos, keywordOf, calc, x, true, true, false, nullptr, 0, false, false, false, true, true)
+        && x.nest > kMaxDepth)
+        return true;
+    x.ok = false;
+    return false;
+}
+
 bool gscParseSpanMemberExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
     if (parseExpression(unit, pos, keywordOf, calc, x, false, true, false, nullptr, false, true) && x.spanLines > 0

@@ -252,6 +252,10 @@ struct TGridCalc::SubBuild::Builder {
         byReader(st, valueAt, 1);
         st.skipKeeps = true;
         deepRunAfterPlain(st, valueAt, 3);
+        // run, the word is read here and the value through the forms the reader's statement
+        // tries: its calls made there, then its groups fail
+        st.formsReturn = true;
+        st.retEnd = valueAt;
         return true;
     }
     // "return c & ((((…", its value past the parser's depth: run, the reader fails in its value;
