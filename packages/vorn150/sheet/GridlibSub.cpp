@@ -2110,8 +2110,11 @@ struct TGridCalc::SubRun {
                 readerLeadFails(st);
             if (st.deepRun) [[unlikely]]
                 deepRunFails(st);
-            if (st.divAside && !st.flow && !c.skip) [[unlikely]]
+            if (st.divAside && !st.flow && !c.skip) [[unlikely]] {
                 divisionBeforeBare(st, *st.divAside);
+                if (!st.divBare.empty() && divBareRuns(st.divBare.front()))
+                    return runStmt(st.divBare.front());
+            }
             if (st.formsReturn)
                 return hookedReturn(st);
             return st.flow ? runFlow(st) : byReader(st);
@@ -2210,6 +2213,8 @@ struct TGridCalc::SubRun {
             if (st.spanLines && fits(st, reach)) [[unlikely]] {
                 propsBeforeNowhere(st);
                 divisionBeforeBare(st, *st.x);
+                if (!st.divBare.empty() && divBareRuns(st.divBare.front()))
+                    return runStmt(st.divBare.front());
             }
             if (st.spanLines && !propsOverLines(st)) {
                 c.readerOnBody();
@@ -3968,6 +3973,31 @@ struct TGridCalc::SubRun {
             p = gscode::readOnAfter(u, t);
         }
         return lines == st.spanLines;
+    }
+
+    // "return 1 / n\r\n+ g" once no division before the Sub fails: its names plain variables or
+    // Subs of the script, one of them at least
+    bool divBareRuns(const Stmt& alt) const
+    {
+        if (c.skip || (alt.kind != Stmt::Return && alt.kind != Stmt::Expr && !(alt.kind == Stmt::Assign && alt.bareSpan)))
+            return false;
+        if (alt.kind == Stmt::Assign && readersTarget(c.getvarFolded(alt.target.name, alt.target.folded, -1)))
+            return false;
+        bool called = false;
+        for (const GscName& nm : alt.x->names) {
+            const TSymbol* e = c.getvarFolded(nm.name, nm.folded, -1);
+            if (!e)
+                return false;
+            if (e->type == symFunction && !e->text.isEmpty()) {
+                called = true;
+                continue;
+            }
+            if (e->type != symVariable || c.gridProps.contains(e) || (e->valtype & symArray)
+                || e->valtype == symCellInfo || e->valtype == symStrings || e->valtype == symItem
+                || e->valtype == symRange)
+                return false;
+        }
+        return called;
     }
 
     // A return's or value's names over line ends are variables but Subs called by their bare
