@@ -1760,9 +1760,9 @@ bool gscParseSpanDivAsideExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, vo
     return parseSpanDivisions(unit, pos, keywordOf, calc, nullptr, x, true);
 }
 
-bool gscParseSpanDivBareExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+bool gscParseSpanDivBareExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x, bool heldToo)
 {
-    return parseSpanDivisions(unit, pos, keywordOf, calc, nullptr, x, false, true);
+    return parseSpanDivisions(unit, pos, keywordOf, calc, nullptr, x, heldToo, true);
 }
 
 namespace {

@@ -3997,7 +3997,8 @@ struct TGridCalc::SubRun {
                 || e->valtype == symRange)
                 return false;
         }
-        return called;
+        // an assignment's names all variables: its divisions were all computed aside
+        return called || alt.kind == Stmt::Assign;
     }
 
     // A return's or value's names over line ends are variables but Subs called by their bare

@@ -653,8 +653,12 @@ struct TGridCalc::SubBuild::Builder {
         GscSkip sk;
         if (!gscParseSpanSkip(u, at, &TGridCalc::keywordOf, &c, sk) || sk.nameEnd != u.tokenAt(at).end)
             return;
+        // one that may stay a name's entry only where its divisions are read as heldDivisions reads them
         auto y = std::make_unique<GscExpr>();
-        if (!gscParseSpanDivBareExpr(u, a.exprStart, &TGridCalc::keywordOf, &c, *y) || y->endPos != x->endPos
+        if (!(gscParseSpanDivBareExpr(u, a.exprStart, &TGridCalc::keywordOf, &c, *y)
+              || (x->root >= 0 && !x->nodes.empty() && !heldLogicDivisor(*x)
+                  && gscParseSpanDivBareExpr(u, a.exprStart, &TGridCalc::keywordOf, &c, *y, true)))
+            || y->endPos != x->endPos
             || y->spanLines != x->spanLines || y->endPos != sk.endPos || y->spanLines != sk.spanLines
             || y->names.size() != x->names.size() || listAfterBareLine(*y))
             return;
@@ -3002,6 +3006,13 @@ struct TGridCalc::SubBuild::Builder {
         }
         b.exprs.push_back(std::move(x));
         return b.exprs.back().get();
+    }
+    static bool heldLogicDivisor(const GscExpr& x)
+    {
+        for (const GscNode& nd : x.nodes)
+            if ((nd.op == GscNode::Div || nd.op == GscNode::IDiv || nd.op == GscNode::Mod) && holdsLogic(x, nd.b))
+                return true;
+        return false;
     }
     static bool holdsLogic(const GscExpr& x, int i)
     {

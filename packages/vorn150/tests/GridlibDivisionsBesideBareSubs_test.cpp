@@ -65,6 +65,40 @@ TEST(DivisionsBesideBareSubs, Assigned)
     runRows(std::begin(rows), std::end(rows));
 }
 
+TEST(DivisionsBesideBareSubs, AssignedValuesEndingAtANameAfterALogicalOperator)
+{
+    // "z = x / y and\r\ny": the value may stay the entry of the name it ends with, a variable's
+    // or a Sub's called bare; a division read after the Sub takes what the Sub left
+    const Row rows[] = {
+        {"sub g()\r\nreturn 5\r\nend sub\r\nx = 2\r\nz = 1 / x and\r\ng\r\nz", "1|integer", ""},
+        {"sub g()\r\nreturn 0\r\nend sub\r\nx = 2\r\nz = 1 / x and\r\ng / x\r\nz", "0|double", ""},
+        {"sub g()\r\nreturn 5\r\nend sub\r\nx = 2\r\nz = 1 / x xor\r\ng\r\nz & '|' & g", "0|5|string", ""},
+        {"sub g\r\ny = 0\r\nreturn 2\r\nend sub\r\nx = 4\r\ny = 2\r\nz = x / y and\r\ng / y\r\nz", "",
+         "9行目 : ゼロ除算エラー"},
+        {"sub g\r\nreturn 5\r\nend sub\r\nz = 0\r\nfor i = 1 to 3\r\nif i = 2 then continue\r\nz = 2 / i or\r\ng\r\nnext\r\nz",
+         "1|integer", ""},
+    };
+    runRows(std::begin(rows), std::end(rows));
+    // its names all variables
+    const Row plain[] = {
+        {"x = 1\r\ny = 2\r\nz = x / y or\r\n\r\nnot y\r\nz", "1|integer", ""},
+        {"x = 4\r\ny = 2\r\nz = x / y\r\n+ 1 and\r\ny\r\nz", "1|integer", ""},
+        {"x = 1\r\ny = 2\r\nz = 's'\r\nz = x / y and\r\ny\r\nz", "", "6行目 : z string に integerは 代入できません"},
+    };
+    for (const Row& r : plain)
+        runTwoRunCases({
+            {false, 64, 100000, r.script, r.value, r.error, r.value, r.error},
+            {true, 64, 100000, r.script, r.value, r.error, r.value, r.error},
+        });
+    runLocalAndGlobal({{"sub f(x As Variant)\r\ny = 3\r\nz = y mod x xor\r\nnot y\r\nreturn z\r\nend sub\r\nf(2) & f(4)",
+                        "11|string", ""}},
+                      "f");
+    runStepSweep({false,
+                  "sub g\r\nreturn 5\r\nend sub\r\nz = 0\r\nfor i = 1 to 3\r\nif i = 2 then continue\r\nz = 2 / i or\r\ng\r\nnext\r\nz",
+                  "4 5 5 5 6 6 7 2 2 9 6 6 7 9 6 6 7 2 2 9 6 6 7 10", "1|integer", "", "1|integer", ""},
+                 "g");
+}
+
 TEST(DivisionsBesideBareSubs, CallDepth)
 {
     // the call too deep fails on the line of the Sub's name, or in the Sub calling it
