@@ -2215,6 +2215,7 @@ struct TGridCalc::SubRun {
                 divisionBeforeBare(st, *st.x);
                 if (!st.divBare.empty() && divBareRuns(st.divBare.front()))
                     return runStmt(st.divBare.front());
+                listWantedOverLines(st);
             }
             if (st.spanLines && !propsOverLines(st)) {
                 c.readerOnBody();
@@ -2244,6 +2245,7 @@ struct TGridCalc::SubRun {
                 || (st.kind == Stmt::Assign && st.bareSpan
                     && !readersTarget(c.getvarFolded(st.target.name, st.target.folded, -1))))
                 spanUnbound(st, ents);
+            listWantedOverLines(st);
             c.readerOnBody();
             return byReader(st);
         }
@@ -3553,6 +3555,64 @@ struct TGridCalc::SubRun {
         if (!e || e->type != symFunction || !c.namedBareWithoutList(x, 0))
             return nullptr;
         return e;
+    }
+
+    // "return n\r\n& LEN": a value over line ends reading, after plain variables alone, a built-in
+    // or a Sub wanting its list named bare: nothing read before it can fail, so the call fails
+    // for want of its "(" at the symbol after its name, on that symbol's line
+    [[gnu::noinline]] void listWantedOverLines(const Stmt& st)
+    {
+        GscExpr& x = *st.x;
+        const bool ret = st.kind == Stmt::Return;
+        if (!(ret || st.kind == Stmt::Expr) || !st.spanLines || !fits(st, ret ? 2 : 1) || x.names.empty()
+            || x.bare.size() != x.names.size() || !x.calls.empty() || !x.chains.empty() || !x.ranges.empty()
+            || TGridCalc::readsFileHere(x))
+            return;
+        c.readerOnBody();
+        GscUnit& u = c.unit();
+        int lines = 0;
+        for (int p = valueFrom(st); p < x.endPos;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return;
+            if (t.kind == GscToken::Slash || (t.type == stOperator && t.sym == QLatin1String("\\")))
+                return; // a division or a comment: read on their own
+            if (t.kind == GscToken::LineEnd) {
+                ++lines;
+            } else if (t.kind == GscToken::Name) {
+                if (t.sym.compare(QLatin1String("mod"), Qt::CaseInsensitive) == 0)
+                    return;
+                for (std::size_t i = 0; i < x.names.size(); ++i) {
+                    if (x.names[i].folded != t.folded)
+                        continue;
+                    const TSymbol* e = c.getvarFolded(x.names[i].name, x.names[i].folded, -1);
+                    if (!e)
+                        return;
+                    if (e->type == symFunction) {
+                        if (!c.namedBareWithoutList(x, i))
+                            return;
+                        prologue(st);
+                        Nest nest(c.nesting);
+                        if (ret) {
+                            returnStep();
+                            Nest inner(c.nesting);
+                            c.line = base + st.lines + lines;
+                            c.noListAfter(t.end, *e);
+                        }
+                        c.line = base + st.lines + lines;
+                        c.noListAfter(t.end, *e);
+                    }
+                    if (e->type != symVariable || c.gridProps.contains(e) || (e->valtype & symArray)
+                        || e->valtype == symCellInfo || e->valtype == symStrings || e->valtype == symItem
+                        || e->valtype == symRange)
+                        return;
+                    break;
+                }
+            } else if (t.kind != GscToken::Other && t.kind != GscToken::Number && t.kind != GscToken::String) {
+                return;
+            }
+            p = gscode::readOnAfter(u, t);
+        }
     }
 
     // its "(" looked for in the symbol after its name: the range, corners and all, read and
