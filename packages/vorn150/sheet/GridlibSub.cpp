@@ -3557,16 +3557,19 @@ struct TGridCalc::SubRun {
         return e;
     }
 
-    // "return n\r\n& LEN": a value over line ends reading, after plain variables alone, a built-in
-    // or a Sub wanting its list named bare: nothing read before it can fail, so the call fails
-    // for want of its "(" at the symbol after its name, on that symbol's line
+    // "return n\r\n& LEN", "y = n\r\n+ h": a value over line ends reading, after plain variables
+    // alone, a built-in or a Sub wanting its list named bare: nothing read before it can fail, so
+    // the call fails for want of its "(" at the symbol after its name, on that symbol's line
     [[gnu::noinline]] void listWantedOverLines(const Stmt& st)
     {
+        const bool ret = st.kind == Stmt::Return, assign = st.kind == Stmt::Assign && st.bareSpan;
+        if (!(ret || st.kind == Stmt::Expr || assign) || !st.spanLines || !fits(st, ret ? 2 : 1))
+            return;
+        if (assign && readersTarget(c.getvarFolded(st.target.name, st.target.folded, -1)))
+            return;
         GscExpr& x = *st.x;
-        const bool ret = st.kind == Stmt::Return;
-        if (!(ret || st.kind == Stmt::Expr) || !st.spanLines || !fits(st, ret ? 2 : 1) || x.names.empty()
-            || x.bare.size() != x.names.size() || !x.calls.empty() || !x.chains.empty() || !x.ranges.empty()
-            || TGridCalc::readsFileHere(x))
+        if (x.names.empty() || x.bare.size() != x.names.size() || !x.calls.empty() || !x.chains.empty()
+            || !x.ranges.empty() || TGridCalc::readsFileHere(x))
             return;
         c.readerOnBody();
         GscUnit& u = c.unit();
