@@ -2246,6 +2246,7 @@ struct TGridCalc::SubRun {
                     && !readersTarget(c.getvarFolded(st.target.name, st.target.folded, -1))))
                 spanUnbound(st, ents);
             listWantedOverLines(st);
+            bareBeforeNowhere(st, ents);
             c.readerOnBody();
             return byReader(st);
         }
@@ -4036,6 +4037,75 @@ struct TGridCalc::SubRun {
             p = gscode::readOnAfter(u, t);
         }
         return lines == st.spanLines;
+    }
+
+    // "return g +\r\nq *\r\n1": a name found nowhere above the value's last line, read after
+    // plain variables and Subs called bare alone: those Subs run on their names' lines, in turn,
+    // then the name fails on its own line (nothing else read before it can fail)
+    [[gnu::noinline]] void bareBeforeNowhere(const Stmt& st, TSymbol* const* ents)
+    {
+        // a global Sub may declare the name as it runs: the reader then reads on with it
+        GscExpr& x = *st.x;
+        const bool ret = st.kind == Stmt::Return, assign = st.kind == Stmt::Assign && st.bareSpan;
+        if (c.globaldef || !(ret || st.kind == Stmt::Expr || assign) || !x.calls.empty() || !x.chains.empty()
+            || !x.ranges.empty() || !x.divBack.empty() || x.bare.size() != x.names.size() || TGridCalc::readsFileHere(x))
+            return;
+        if (assign && readersTarget(c.getvarFolded(st.target.name, st.target.folded, -1)))
+            return;
+        std::size_t k = 0;
+        bool called = false;
+        for (; k < x.names.size() && ents[k] != &TGridCalc::unboundEntry; ++k) {
+            const TSymbol* e = ents[k];
+            if (e->type == symFunction && !e->text.isEmpty() && !c.namedBareWithoutList(x, k))
+                called = true;
+            else if (e->type != symVariable || c.gridProps.contains(e) || (e->valtype & symArray)
+                     || e->valtype == symCellInfo || e->valtype == symStrings || e->valtype == symItem
+                     || e->valtype == symRange)
+                return;
+        }
+        if (!called || k >= x.names.size() || x.bare[k].lineAt < 0 || x.bare[k].lineAt >= st.spanLines
+            || c.getvarFolded(x.names[k].name, x.names[k].folded, -1))
+            return;
+        c.readerOnBody();
+        GscUnit& u = c.unit();
+        for (int p = valueFrom(st); p < x.endPos;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return;
+            if (t.kind == GscToken::Slash && t.end < u.text.size() && u.text.at(t.end) == QLatin1Char('/'))
+                return; // a comment is read as an operand of its own
+            p = gscode::readOnAfter(u, t);
+        }
+        // a Sub's list on a later line is the reader's
+        for (std::size_t i = 0; i < k; ++i) {
+            if (ents[i]->type != symFunction)
+                continue;
+            int p = x.bare[i].end;
+            while (p < x.endPos && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p)
+                p = u.tokenAt(p).end;
+            if (p < u.text.size() && u.tokenAt(p).type == stDelimiter && u.tokenAt(p).sym == QLatin1String("("))
+                return;
+        }
+        prologue(st);
+        Nest nest(c.nesting);
+        std::optional<Nest> inner;
+        if (ret) {
+            returnStep();
+            inner.emplace(c.nesting);
+        }
+        const int last = base + st.lines + st.spanLines;
+        for (std::size_t i = 0; i < k; ++i) {
+            if (ents[i]->type != symFunction)
+                continue;
+            for (std::size_t n = 0; n < x.nodes.size(); ++n)
+                if (x.nodes[n].op == GscNode::Var && x.nodes[n].ref == int(i)) {
+                    c.line = last; // each call counts back to its name's line
+                    c.evalNode(x, int(n), ents, x.literals.data());
+                    break;
+                }
+        }
+        c.line = base + st.lines + x.bare[k].lineAt;
+        c.undefinedName(x.names[k].name);
     }
 
     // "return 1 / n\r\n+ g" once no division before the Sub fails: its names plain variables or
