@@ -819,6 +819,11 @@ bool gscParseSpanDivExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* c
 // The same where the value may stay the entry of a name it ends with ("x / y and\r\nz"): only its
 // divisions to compute, never its value.
 bool gscParseSpanDivAsideExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+// The same whose names may be Subs called by their bare names, each run on its name's line
+// (linesAfter), the divisions computed where the reader computes them (divBack). heldToo: the
+// value may stay the entry of a name it ends with ("x / y and\r\nz").
+bool gscParseSpanDivBareExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x,
+                             bool heldToo = false);
 // A value over line ends holding calls, none of them crossing a line end and nothing else
 // before the last line end able to fail: each call keeps the line ends after it (linesAfter).
 // oneLine: one on a single line is taken too (an if's then on a later line). listsBelow: a

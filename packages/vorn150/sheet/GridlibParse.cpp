@@ -1706,12 +1706,14 @@ bool gscParseSpanBareExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* 
 // A value over line ends whose divisions are read where the reader reads them; with names,
 // those names are read as chains (the grid's properties), each chain's line ends counted.
 static bool parseSpanDivisions(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
-                               const std::vector<QString>* names, GscExpr& x, bool heldToo = false)
+                               const std::vector<QString>* names, GscExpr& x, bool heldToo = false,
+                               bool bare = false)
 {
     x = GscExpr();
     std::vector<std::pair<int, int>> lines;
     Reader r(unit, keywordOf, calc, x);
     r.spans = true;
+    r.calls = bare; // its names may be Subs called bare; a list after one is not taken
     if (names) {
         r.chains = true;
         r.asChains = names;
@@ -1739,6 +1741,20 @@ static bool parseSpanDivisions(GscUnit& unit, int pos, GscKeywordOf keywordOf, v
     x.divBack.assign(x.nodes.size(), 0);
     for (const auto& [node, at] : lines)
         x.divBack[std::size_t(node)] = std::max(0, x.spanLines - at);
+    if (bare) {
+        if (x.bare.empty() || x.bare.size() != x.names.size() || x.emptyName >= 0) {
+            x.ok = false;
+            return false;
+        }
+        // each Sub runs on its name's line
+        for (GscCall& cl : x.bare) {
+            if (cl.lineAt < 0 || cl.lineAt > x.spanLines) {
+                x.ok = false;
+                return false;
+            }
+            cl.linesAfter = x.spanLines - cl.lineAt;
+        }
+    }
     x.ok = true;
     return true;
 }
@@ -1751,6 +1767,11 @@ bool gscParseSpanDivExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* c
 bool gscParseSpanDivAsideExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
     return parseSpanDivisions(unit, pos, keywordOf, calc, nullptr, x, true);
+}
+
+bool gscParseSpanDivBareExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x, bool heldToo)
+{
+    return parseSpanDivisions(unit, pos, keywordOf, calc, nullptr, x, heldToo, true);
 }
 
 namespace {

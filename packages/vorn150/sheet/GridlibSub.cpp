@@ -2116,8 +2116,11 @@ struct TGridCalc::SubRun {
             }
             if (st.deepRun) [[unlikely]]
                 deepRunFails(st);
-            if (st.divAside && !st.flow && !c.skip) [[unlikely]]
+            if (st.divAside && !st.flow && !c.skip) [[unlikely]] {
                 divisionBeforeBare(st, *st.divAside);
+                if (!st.divBare.empty() && divBareRuns(st.divBare.front()))
+                    return runStmt(st.divBare.front());
+            }
             if (st.formsReturn)
                 return hookedReturn(st);
             return st.flow ? runFlow(st) : byReader(st);
@@ -2217,6 +2220,9 @@ struct TGridCalc::SubRun {
             if (st.spanLines && fits(st, reach)) [[unlikely]] {
                 propsBeforeNowhere(st);
                 divisionBeforeBare(st, *st.x);
+                if (!st.divBare.empty() && divBareRuns(st.divBare.front()))
+                    return runStmt(st.divBare.front());
+                listWantedOverLines(st);
             }
             if (st.spanLines && !propsOverLines(st)) {
                 c.readerOnBody();
@@ -2247,6 +2253,8 @@ struct TGridCalc::SubRun {
                 || (st.kind == Stmt::Assign && st.bareSpan
                     && !readersTarget(c.getvarFolded(st.target.name, st.target.folded, -1))))
                 spanUnbound(st, ents);
+            listWantedOverLines(st);
+            bareBeforeNowhere(st, ents);
             c.readerOnBody();
             return byReader(st);
         }
@@ -3558,6 +3566,67 @@ struct TGridCalc::SubRun {
         return e;
     }
 
+    // "return n\r\n& LEN", "y = n\r\n+ h": a value over line ends reading, after plain variables
+    // alone, a built-in or a Sub wanting its list named bare: nothing read before it can fail, so
+    // the call fails for want of its "(" at the symbol after its name, on that symbol's line
+    [[gnu::noinline]] void listWantedOverLines(const Stmt& st)
+    {
+        const bool ret = st.kind == Stmt::Return, assign = st.kind == Stmt::Assign && st.bareSpan;
+        if (!(ret || st.kind == Stmt::Expr || assign) || !st.spanLines || !fits(st, ret ? 2 : 1))
+            return;
+        if (assign && readersTarget(c.getvarFolded(st.target.name, st.target.folded, -1)))
+            return;
+        GscExpr& x = *st.x;
+        if (x.names.empty() || x.bare.size() != x.names.size() || !x.calls.empty() || !x.chains.empty()
+            || !x.ranges.empty() || TGridCalc::readsFileHere(x))
+            return;
+        c.readerOnBody();
+        GscUnit& u = c.unit();
+        int lines = 0;
+        for (int p = valueFrom(st); p < x.endPos;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return;
+            if (t.kind == GscToken::Slash || (t.type == stOperator && t.sym == QLatin1String("\\")))
+                return; // a division or a comment: read on their own
+            if (t.kind == GscToken::LineEnd) {
+                ++lines;
+            } else if (t.kind == GscToken::Name) {
+                if (t.sym.compare(QLatin1String("mod"), Qt::CaseInsensitive) == 0)
+                    return;
+                for (std::size_t i = 0; i < x.names.size(); ++i) {
+                    if (x.names[i].folded != t.folded)
+                        continue;
+                    const TSymbol* e = c.getvarFolded(x.names[i].name, x.names[i].folded, -1);
+                    if (!e)
+                        return;
+                    if (e->type == symFunction) {
+                        if (!c.namedBareWithoutList(x, i))
+                            return;
+                        prologue(st);
+                        Nest nest(c.nesting);
+                        if (ret) {
+                            returnStep();
+                            Nest inner(c.nesting);
+                            c.line = base + st.lines + lines;
+                            c.noListAfter(t.end, *e);
+                        }
+                        c.line = base + st.lines + lines;
+                        c.noListAfter(t.end, *e);
+                    }
+                    if (e->type != symVariable || c.gridProps.contains(e) || (e->valtype & symArray)
+                        || e->valtype == symCellInfo || e->valtype == symStrings || e->valtype == symItem
+                        || e->valtype == symRange)
+                        return;
+                    break;
+                }
+            } else if (t.kind != GscToken::Other && t.kind != GscToken::Number && t.kind != GscToken::String) {
+                return;
+            }
+            p = gscode::readOnAfter(u, t);
+        }
+    }
+
     // its "(" looked for in the symbol after its name: the range, corners and all, read and
     // computed there, then the call fails for want of its list where the range ends
     [[gnu::noinline, noreturn]] void listWantedBeforeRange(const Stmt& st, const TSymbol& fn)
@@ -4144,6 +4213,101 @@ struct TGridCalc::SubRun {
             p = gscode::readOnAfter(u, t);
         }
         return lines == st.spanLines;
+    }
+
+    // "return g +\r\nq *\r\n1": a name found nowhere above the value's last line, read after
+    // plain variables and Subs called bare alone: those Subs run on their names' lines, in turn,
+    // then the name fails on its own line (nothing else read before it can fail)
+    [[gnu::noinline]] void bareBeforeNowhere(const Stmt& st, TSymbol* const* ents)
+    {
+        // a global Sub may declare the name as it runs: the reader then reads on with it
+        GscExpr& x = *st.x;
+        const bool ret = st.kind == Stmt::Return, assign = st.kind == Stmt::Assign && st.bareSpan;
+        if (c.globaldef || !(ret || st.kind == Stmt::Expr || assign) || !x.calls.empty() || !x.chains.empty()
+            || !x.ranges.empty() || !x.divBack.empty() || x.bare.size() != x.names.size() || TGridCalc::readsFileHere(x))
+            return;
+        if (assign && readersTarget(c.getvarFolded(st.target.name, st.target.folded, -1)))
+            return;
+        std::size_t k = 0;
+        bool called = false;
+        for (; k < x.names.size() && ents[k] != &TGridCalc::unboundEntry; ++k) {
+            const TSymbol* e = ents[k];
+            if (e->type == symFunction && !e->text.isEmpty() && !c.namedBareWithoutList(x, k))
+                called = true;
+            else if (e->type != symVariable || c.gridProps.contains(e) || (e->valtype & symArray)
+                     || e->valtype == symCellInfo || e->valtype == symStrings || e->valtype == symItem
+                     || e->valtype == symRange)
+                return;
+        }
+        if (!called || k >= x.names.size() || x.bare[k].lineAt < 0 || x.bare[k].lineAt >= st.spanLines
+            || c.getvarFolded(x.names[k].name, x.names[k].folded, -1))
+            return;
+        c.readerOnBody();
+        GscUnit& u = c.unit();
+        for (int p = valueFrom(st); p < x.endPos;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return;
+            if (t.kind == GscToken::Slash && t.end < u.text.size() && u.text.at(t.end) == QLatin1Char('/'))
+                return; // a comment is read as an operand of its own
+            p = gscode::readOnAfter(u, t);
+        }
+        // a Sub's list on a later line is the reader's
+        for (std::size_t i = 0; i < k; ++i) {
+            if (ents[i]->type != symFunction)
+                continue;
+            int p = x.bare[i].end;
+            while (p < x.endPos && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p)
+                p = u.tokenAt(p).end;
+            if (p < u.text.size() && u.tokenAt(p).type == stDelimiter && u.tokenAt(p).sym == QLatin1String("("))
+                return;
+        }
+        prologue(st);
+        Nest nest(c.nesting);
+        std::optional<Nest> inner;
+        if (ret) {
+            returnStep();
+            inner.emplace(c.nesting);
+        }
+        const int last = base + st.lines + st.spanLines;
+        for (std::size_t i = 0; i < k; ++i) {
+            if (ents[i]->type != symFunction)
+                continue;
+            for (std::size_t n = 0; n < x.nodes.size(); ++n)
+                if (x.nodes[n].op == GscNode::Var && x.nodes[n].ref == int(i)) {
+                    c.line = last; // each call counts back to its name's line
+                    c.evalNode(x, int(n), ents, x.literals.data());
+                    break;
+                }
+        }
+        c.line = base + st.lines + x.bare[k].lineAt;
+        c.undefinedName(x.names[k].name);
+    }
+
+    // "return 1 / n\r\n+ g" once no division before the Sub fails: its names plain variables or
+    // Subs of the script, one of them at least
+    bool divBareRuns(const Stmt& alt) const
+    {
+        if (c.skip || (alt.kind != Stmt::Return && alt.kind != Stmt::Expr && !(alt.kind == Stmt::Assign && alt.bareSpan)))
+            return false;
+        if (alt.kind == Stmt::Assign && readersTarget(c.getvarFolded(alt.target.name, alt.target.folded, -1)))
+            return false;
+        bool called = false;
+        for (const GscName& nm : alt.x->names) {
+            const TSymbol* e = c.getvarFolded(nm.name, nm.folded, -1);
+            if (!e)
+                return false;
+            if (e->type == symFunction && !e->text.isEmpty()) {
+                called = true;
+                continue;
+            }
+            if (e->type != symVariable || c.gridProps.contains(e) || (e->valtype & symArray)
+                || e->valtype == symCellInfo || e->valtype == symStrings || e->valtype == symItem
+                || e->valtype == symRange)
+                return false;
+        }
+        // an assignment's names all variables: its divisions were all computed aside
+        return called || alt.kind == Stmt::Assign;
     }
 
     // A return's or value's names over line ends are variables but Subs called by their bare

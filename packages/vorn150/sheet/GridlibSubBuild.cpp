@@ -647,6 +647,34 @@ struct TGridCalc::SubBuild::Builder {
             && x->ranges.empty())
             st.divAside = x;
     }
+    // "y = 1 / n\r\n+ g": the assignment with its value read as one whose names may be Subs
+    // called bare, as bareSpannedAssign's (run once none of the divisions before a Sub fails)
+    void divBareAssign(Stmt& st, const GscAssign& a, int at)
+    {
+        const GscExpr* x = st.divAside;
+        if (!x || x->divBack.empty() || !x->bare.empty() || x->names.empty())
+            return;
+        GscSkip sk;
+        if (!gscParseSpanSkip(u, at, &TGridCalc::keywordOf, &c, sk) || sk.nameEnd != u.tokenAt(at).end)
+            return;
+        // one that may stay a name's entry only where its divisions are read as heldDivisions reads them
+        auto y = std::make_unique<GscExpr>();
+        if (!(gscParseSpanDivBareExpr(u, a.exprStart, &TGridCalc::keywordOf, &c, *y)
+              || (x->root >= 0 && !x->nodes.empty() && !heldLogicDivisor(*x)
+                  && gscParseSpanDivBareExpr(u, a.exprStart, &TGridCalc::keywordOf, &c, *y, true)))
+            || y->endPos != x->endPos
+            || y->spanLines != x->spanLines || y->endPos != sk.endPos || y->spanLines != sk.spanLines
+            || y->names.size() != x->names.size() || listAfterBareLine(*y))
+            return;
+        for (const GscNode& nd : y->nodes)
+            if (gscNodeMayFail(nd) && nd.op != GscNode::Div && nd.op != GscNode::IDiv && nd.op != GscNode::Mod)
+                return;
+        b.exprs.push_back(std::move(y));
+        Stmt alt = st;
+        alt.divAside = nullptr;
+        bareSpanAssign(alt, a, b.exprs.back().get(), sk);
+        st.divBare.push_back(std::move(alt));
+    }
     // the value assigned after a chain target's "=" on its line (none: the reader's)
     const GscExpr* targetValue(const GscChain& lead)
     {
@@ -1363,7 +1391,30 @@ struct TGridCalc::SubBuild::Builder {
         }
         if (listsBelowIn(*st.x))
             st.skipSteps = -1; // read skipping, a call's name ends its line: the reader's
+        if (spans)
+            divBareAlt(st, at);
         return true;
+    }
+    // "return 1 / n\r\n+ g": the same statement with its value read as one whose names may be
+    // Subs called bare (gscParseSpanDivBareExpr), its divisions where the reader computes them
+    void divBareAlt(Stmt& st, int at)
+    {
+        const GscExpr* x = st.x;
+        if (!x || x->divBack.empty() || !x->bare.empty() || x->names.empty() || !x->calls.empty()
+            || !x->chains.empty() || !x->ranges.empty() || x->spanLines == 0)
+            return;
+        auto y = std::make_unique<GscExpr>();
+        if (!gscParseSpanDivBareExpr(u, at, &TGridCalc::keywordOf, &c, *y) || y->endPos != x->endPos
+            || y->spanLines != x->spanLines || y->names.size() != x->names.size() || listAfterBareLine(*y))
+            return;
+        for (const GscNode& nd : y->nodes)
+            if (gscNodeMayFail(nd) && nd.op != GscNode::Div && nd.op != GscNode::IDiv && nd.op != GscNode::Mod)
+                return;
+        b.exprs.push_back(std::move(y));
+        Stmt alt = st;
+        alt.x = b.exprs.back().get();
+        alt.lastName = lastNameNode(*alt.x);
+        st.divBare.push_back(std::move(alt));
     }
     // the symbol ending at end, read from at on, ends an operand (no operator waits for one)
     bool operandEndsAt(int at, int end) const
@@ -2468,6 +2519,8 @@ struct TGridCalc::SubBuild::Builder {
                     return true;
                 if ((!oneLine || partReturn) && spannedAssign(st, at)) {
                     divisionsAside(st, a);
+                    if (!oneLine)
+                        divBareAssign(st, a, at);
                     return true;
                 }
                 return !oneLine && (assignBeforeRange(st, a) || chainBeforeNumberAssign(st, a));
@@ -2647,6 +2700,8 @@ struct TGridCalc::SubBuild::Builder {
                     nameReturned(st, t.end, oneLine);
             }
             st.skipNames = !st.x->names.empty() || !st.x->calls.empty();
+            if (!oneLine)
+                divBareAlt(st, t.end);
             return true;
         }
         if (isOp(t, "if") && !oneLine) {
@@ -3092,6 +3147,13 @@ struct TGridCalc::SubBuild::Builder {
         }
         b.exprs.push_back(std::move(x));
         return b.exprs.back().get();
+    }
+    static bool heldLogicDivisor(const GscExpr& x)
+    {
+        for (const GscNode& nd : x.nodes)
+            if ((nd.op == GscNode::Div || nd.op == GscNode::IDiv || nd.op == GscNode::Mod) && holdsLogic(x, nd.b))
+                return true;
+        return false;
     }
     static bool holdsLogic(const GscExpr& x, int i)
     {
@@ -4485,6 +4547,7 @@ void TGridCalc::SubBuild::placeNames(std::vector<Stmt>& list, const TSymbolTable
         placeNames(st.elsePart, params);
         placeNames(st.valueAfter, params);
         placeNames(st.nameValue, params);
+        placeNames(st.divBare, params);
         placeNames(st.nameRest, params);
         placeNames(st.insertPart, params);
         placeNames(st.head, params);

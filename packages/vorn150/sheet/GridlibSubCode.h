@@ -70,6 +70,9 @@ struct Stmt {
     // a return whose value is a name ending its line, a "(" first on a later one: the value
     // as that name alone, as the reader reads it when the name is no Sub's
     std::vector<Stmt> nameValue;
+    // a return's or value's divisions over line ends before a Sub called by its bare name: the
+    // statement with its names read as such Subs may be (run once none of those divisions fails)
+    std::vector<Stmt> divBare;
     // read skipping, the reader never looks past that name's line: the list's line is then the
     // list's next statement, read after the name alone
     std::vector<Stmt> nameRest;
