@@ -1697,7 +1697,8 @@ bool gscParseSpanBareExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* 
 // A value over line ends whose divisions are read where the reader reads them; with names,
 // those names are read as chains (the grid's properties), each chain's line ends counted.
 static bool parseSpanDivisions(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
-                               const std::vector<QString>* names, GscExpr& x, bool heldToo = false)
+                               const std::vector<QString>* names, GscExpr& x, bool heldToo = false,
+                               bool rangeFirst = false)
 {
     x = GscExpr();
     std::vector<std::pair<int, int>> lines;
@@ -1716,7 +1717,7 @@ static bool parseSpanDivisions(GscUnit& unit, int pos, GscKeywordOf keywordOf, v
     const int root = r.expr();
     if (root < 0 || r.finished < 0 || (!heldToo && !r.fresh(root)) || r.rangeAt >= 0
         || (r.type == stDelimiter && r.sym == QLatin1String("$[")) || r.spanLines == 0 || !x.calls.empty()
-        || x.chains.empty() == bool(names) || !x.ranges.empty()) {
+        || x.chains.empty() == bool(names) || (rangeFirst ? x.ranges.size() != 1 || x.firstType != 0 : !x.ranges.empty())) {
         x.ok = false;
         return false;
     }
@@ -1742,6 +1743,11 @@ bool gscParseSpanDivExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* c
 bool gscParseSpanDivAsideExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
     return parseSpanDivisions(unit, pos, keywordOf, calc, nullptr, x, true);
+}
+
+bool gscParseSpanRangeDivExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    return parseSpanDivisions(unit, pos, keywordOf, calc, nullptr, x, false, true);
 }
 
 namespace {
