@@ -20,6 +20,7 @@ struct TGridCalc::SubBuild::Builder {
     int ifsInLine = 0; // one-line ifs around the statement being read, each the then-statement of the one before
     int listTerm = kTop; // what ends the list the statement being read is one of
     int cutBudget = 1 << 24; // characters of the text copied to read values ended by a range
+    bool belowOk = false; // a range-led statement standing alone may go on below (valueBelow)
     int miscounted = 0; // expressions read holding a range of other than two or four corners
     int miscountFails = 0; // of those, the ones in assignments that fail read skipping alone
     bool partReturn = false; // the part of a one-line if being read: its return's value (or an assignment's) may go on over line ends
@@ -1247,8 +1248,12 @@ struct TGridCalc::SubBuild::Builder {
     // an expression standing as a statement (a name first always leaves a name read)
     bool exprStatement(Stmt& st, int at, bool nameFirst, bool spans = false)
     {
-        if (rangeStarts(u.tokenAt(at)))
-            return rangeStatement(st, at);
+        if (rangeStarts(u.tokenAt(at))) {
+            belowOk = spans;
+            const bool read = rangeStatement(st, at);
+            belowOk = false;
+            return read;
+        }
         if (!statementExpr(st, at, nullptr, spans)) {
             if (!beforeRange(st, at))
                 return false;
@@ -1625,6 +1630,8 @@ struct TGridCalc::SubBuild::Builder {
                 q = lineRest(q);
                 skipLines(q, lines);
             }
+            if (span > 0 && (q >= n || !rangeStarts(u.tokenAt(q))))
+                return valueBelow(st, whole, at, close, span);
             if (q >= n || !rangeStarts(u.tokenAt(q)) || q > cutBudget)
                 return false;
             cutBudget -= q;
@@ -1637,6 +1644,27 @@ struct TGridCalc::SubBuild::Builder {
             after = true;
         }
         return rangeLedExpr(st, x, after, span);
+    }
+    // "$[2,\r\n1] +\r\nc", "$[2,\r\n1] /\r\n0": corners over lines, the value going on below
+    // with no range after it: run by statement() from the range it holds, which computes it on
+    // its lines (compiledRangeLedOverLines, compiledRangeLedFailing); read skipped, the reader's
+    bool valueBelow(Stmt& st, GscUnit& whole, int at, int close, int span) const
+    {
+        GscExpr y;
+        if (!belowOk
+            || !(gscParseSpanRangeExpr(whole, at, &TGridCalc::keywordOf, &c, y)
+              || gscParseSpanRangeDivExpr(whole, at, &TGridCalc::keywordOf, &c, y))
+            || y.firstEnd != close || y.ranges.size() != 1 || !y.calls.empty() || !y.chains.empty() || !y.bare.empty()
+            || y.spanLines <= 0 || y.endPos <= close)
+            return false;
+        for (const GscNode& m : y.nodes)
+            if (m.op == GscNode::Call || m.op == GscNode::Member || m.op == GscNode::Held || m.op == GscNode::Again
+                || m.again)
+                return false;
+        byReader(st, y.endPos, -1);
+        st.rangeSpan = span;
+        st.spanLines = y.spanLines;
+        return true;
     }
     // "return $[…]": the reader reads the range, corners and all, as the symbol after the word,
     // and the value from it as a statement of its own (hookedReturn). Read skipped, the range

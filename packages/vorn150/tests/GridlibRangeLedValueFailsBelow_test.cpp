@@ -82,3 +82,42 @@ TEST(RangeLedValueFailsBelow, StepLimits)
                   "2 3 5 7 7 3 5 7 7 3 5 7 7", "", "3行目 : エラー：実行ステップ数の上限を超えました", "",
                   "3行目 : エラー：実行ステップ数の上限を超えました"});
 }
+
+TEST(RangeLedValueFailsBelow, InBlocks)
+{
+    // in a part taken and one passed over, nested, in a Sub's if, and the corners' own failures
+    runTwoRunCases({
+        {false, 64, 100000, "c = 3\r\nc = c + 0\r\nx = 0\r\nif 1 then\r\n$[2,\r\n1] /\r\n0\r\nend\r\nx & c", "", "8行目 : ゼロ除算エラー", "", "8行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "c = 3\r\nc = c + 0\r\nx = 0\r\nif 1 then\r\n$[2,\r\n1] /\r\n0\r\nend\r\nx & c", "", "8行目 : ゼロ除算エラー", "", "8行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "c = 3\r\nif 1 then\r\n$[2,\r\n1] +\r\nzz\r\nend\r\nc", "", "5行目 : エラー：zz は未定義です", "", "5行目 : エラー：zz は未定義です"},
+        {true, 64, 100000, "c = 3\r\nif 1 then\r\n$[2,\r\n1] +\r\nzz\r\nend\r\nc", "", "5行目 : エラー：zz は未定義です", "", "5行目 : エラー：zz は未定義です"},
+        {false, 64, 100000, "c = 3\r\nif 1 then\r\n$[2,\r\n\r\n1] &\r\nc\r\nelse\r\nc = 1\r\nend\r\nc", "3|integer", "", "3|integer", ""},
+        {true, 64, 100000, "c = 3\r\nif 1 then\r\n$[2,\r\n\r\n1] &\r\nc\r\nelse\r\nc = 1\r\nend\r\nc", "3|integer", "", "3|integer", ""},
+        {false, 64, 100000, "c = 3\r\nif 0 then\r\n$[2,\r\n1] /\r\n0\r\nelse\r\nc = 1\r\nend\r\nc", "1|integer", "", "1|integer", ""},
+        {true, 64, 100000, "c = 3\r\nif 0 then\r\n$[2,\r\n1] /\r\n0\r\nelse\r\nc = 1\r\nend\r\nc", "1|integer", "", "1|integer", ""},
+        {false, 64, 100000, "c = 3\r\nif 1 then\r\nif c then\r\n$[c,\r\n1] *\r\nc\r\nend\r\nc = c + 1\r\nend\r\nc", "4|integer", "", "4|integer", ""},
+        {true, 64, 100000, "c = 3\r\nif 1 then\r\nif c then\r\n$[c,\r\n1] *\r\nc\r\nend\r\nc = c + 1\r\nend\r\nc", "4|integer", "", "4|integer", ""},
+        {false, 64, 100000, "sub f(m As Variant)\r\nif m then\r\n$[m,\r\n1] /\r\nm - 1\r\nreturn 'y'\r\nend\r\nreturn 'n'\r\nend sub\r\nf(2) & f(0) & f(1)", "yny|string", "", "yny|string", ""},
+        {true, 64, 100000, "sub f(m As Variant)\r\nif m then\r\n$[m,\r\n1] /\r\nm - 1\r\nreturn 'y'\r\nend\r\nreturn 'n'\r\nend sub\r\nf(2) & f(0) & f(1)", "yny|string", "", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 100000, "c = 3\r\nif 1 then\r\n$[2,\r\n1, 3] +\r\nc\r\nend\r\nc", "", "4行目 : エラー：引数の個数が合いません", "", "4行目 : エラー：引数の個数が合いません"},
+        {true, 64, 100000, "c = 3\r\nif 1 then\r\n$[2,\r\n1, 3] +\r\nc\r\nend\r\nc", "", "4行目 : エラー：引数の個数が合いません", "", "4行目 : エラー：引数の個数が合いません"},
+        {false, 64, 100000, "c = 3\r\nif 1 then\r\n$[zz,\r\n1] +\r\nc\r\nend\r\nc", "", "3行目 : エラー：zz は未定義です", "", "3行目 : エラー：zz は未定義です"},
+        {true, 64, 100000, "c = 3\r\nif 1 then\r\n$[zz,\r\n1] +\r\nc\r\nend\r\nc", "", "3行目 : エラー：zz は未定義です", "", "3行目 : エラー：zz は未定義です"},
+    });
+    runStepSweep({false, "c = 3\r\nif 1 then\r\n$[2,\r\n1] /\r\nc\r\nend\r\nc", "2 4 7", "3|integer", "", "3|integer", ""});
+}
+
+TEST(RangeLedValueFailsBelow, ReturnedAndInOneLineIfs)
+{
+    // a return's range going on below, in a loop's body and failing, and a one-line if's part
+    runTwoRunCases({
+        {false, 64, 100000, "sub g\r\nn = 2\r\nreturn $[1,\r\nn] -\r\nn\r\nend sub\r\nfor k = 2 to 1 step -1\r\ng\r\nnext\r\ng", "-2|double", "", "-2|double", ""},
+        {true, 64, 100000, "sub g\r\nn = 2\r\nreturn $[1,\r\nn] -\r\nn\r\nend sub\r\nfor k = 2 to 1 step -1\r\ng\r\nnext\r\ng", "-2|double", "", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "sub g(m As Variant)\r\nreturn $[m,\r\n2] /\r\nm\r\nend sub\r\ng(2) & g(0)", "", "5行目 : ゼロ除算エラー", "", "5行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "sub g(m As Variant)\r\nreturn $[m,\r\n2] /\r\nm\r\nend sub\r\ng(2) & g(0)", "", "5行目 : ゼロ除算エラー", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "c = 3\r\nif c then $[2,\r\n1] +\r\nc\r\nc", "3|integer", "", "3|integer", ""},
+        {true, 64, 100000, "c = 3\r\nif c then $[2,\r\n1] +\r\nc\r\nc", "3|integer", "", "3|integer", ""},
+        {false, 64, 100000, "c = 3\r\nif 1 then\r\nif c then $[2,\r\n1] /\r\n0\r\nend\r\nc", "", "6行目 : ゼロ除算エラー", "", "6行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "c = 3\r\nif 1 then\r\nif c then $[2,\r\n1] /\r\n0\r\nend\r\nc", "", "6行目 : ゼロ除算エラー", "", "6行目 : ゼロ除算エラー"},
+    });
+}
