@@ -1670,13 +1670,30 @@ struct TGridCalc::SubBuild::Builder {
     // and the value from it as a statement of its own (hookedReturn). Read skipped, the range
     // is left to lead the statement after it: the reader's. A range after the value ends it
     // (rangeAfter), read as the symbol after it: it leads what the reader reads next.
-    bool rangeReturn(Stmt& st, int at)
+    bool rangeReturn(Stmt& st, int at, bool below = false)
     {
         Stmt v;
         v.at = at;
         v.lines = st.lines;
-        if (!rangeStatement(v, at))
+        belowOk = below;
+        const bool read = rangeStatement(v, at);
+        belowOk = false;
+        if (!read)
             return false;
+        if (v.kind == Stmt::Reader) {
+            // corners over lines, the value going on below (valueBelow): the word read, the
+            // value run by the forms the reader's statement tries; read skipped, the reader's
+            st.kind = Stmt::Reader;
+            st.formsReturn = true;
+            st.retEnd = at;
+            st.nextAt = v.nextAt;
+            st.rangeSpan = v.rangeSpan;
+            st.spanLines = v.spanLines;
+            st.skipSteps = -1;
+            st.skipNest = 4;
+            st.skipNames = true;
+            return true;
+        }
         st.kind = Stmt::Return;
         st.hooked = true;
         st.retEnd = at;
@@ -2450,7 +2467,7 @@ struct TGridCalc::SubBuild::Builder {
             }
             const GscToken& e = u.tokenAt(t.end);
             if (rangeStarts(e))
-                return rangeReturn(st, t.end);
+                return rangeReturn(st, t.end, !oneLine);
             if (thenReturn && isOp(e, "else")) {
                 st.kind = Stmt::Return;
                 st.bare = true;

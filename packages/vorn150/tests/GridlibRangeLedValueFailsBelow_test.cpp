@@ -121,3 +121,27 @@ TEST(RangeLedValueFailsBelow, ReturnedAndInOneLineIfs)
         {true, 64, 100000, "c = 3\r\nif 1 then\r\nif c then $[2,\r\n1] /\r\n0\r\nend\r\nc", "", "6行目 : ゼロ除算エラー", "", "6行目 : ゼロ除算エラー"},
     });
 }
+
+TEST(RangeLedValueFailsBelow, ReturnedValues)
+{
+    // "return $[…" with the corners over lines and the value going on below: in a Sub's body,
+    // in a part taken and one passed over, failing below or in the corners, and at the top
+    runTwoRunCases({
+        {false, 64, 100000, "sub g\r\nn = 2\r\nreturn $[1,\r\nn] -\r\nn\r\nend sub\r\nfor k = 2 to 1 step -1\r\ng\r\nnext\r\ng", "-2|double", "", "-2|double", ""},
+        {true, 64, 100000, "sub g\r\nn = 2\r\nreturn $[1,\r\nn] -\r\nn\r\nend sub\r\nfor k = 2 to 1 step -1\r\ng\r\nnext\r\ng", "-2|double", "", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "sub g(m As Variant)\r\nreturn $[m,\r\n2] /\r\nm\r\nend sub\r\ng(2) & g(0)", "", "5行目 : ゼロ除算エラー", "", "5行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "sub g(m As Variant)\r\nreturn $[m,\r\n2] /\r\nm\r\nend sub\r\ng(2) & g(0)", "", "5行目 : ゼロ除算エラー", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "sub g(m As Variant)\r\nreturn $[m,\r\n2] +\r\nzz\r\nend sub\r\ng(2)", "", "4行目 : エラー：zz は未定義です", "", "4行目 : エラー：zz は未定義です"},
+        {true, 64, 100000, "sub g(m As Variant)\r\nreturn $[m,\r\n2] +\r\nzz\r\nend sub\r\ng(2)", "", "4行目 : エラー：zz は未定義です", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "sub g(m As Variant)\r\nif m then\r\nreturn $[m,\r\n2] &\r\nm\r\nend\r\nreturn 'n'\r\nend sub\r\ng(2) & g(0)", "2n|string", "", "2n|string", ""},
+        {true, 64, 100000, "sub g(m As Variant)\r\nif m then\r\nreturn $[m,\r\n2] &\r\nm\r\nend\r\nreturn 'n'\r\nend sub\r\ng(2) & g(0)", "2n|string", "", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "sub g(m As Variant)\r\nreturn $[m,\r\n2, 3] &\r\nm\r\nend sub\r\ng(2)", "", "3行目 : エラー：引数の個数が合いません", "", "3行目 : エラー：引数の個数が合いません"},
+        {true, 64, 100000, "sub g(m As Variant)\r\nreturn $[m,\r\n2, 3] &\r\nm\r\nend sub\r\ng(2)", "", "3行目 : エラー：引数の個数が合いません", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "sub g(m As Variant)\r\nif 0 then\r\nreturn $[m,\r\n2] &\r\nm\r\nend\r\nreturn 'n'\r\nend sub\r\ng(2) & g(0)", "nn|string", "", "nn|string", ""},
+        {true, 64, 100000, "sub g(m As Variant)\r\nif 0 then\r\nreturn $[m,\r\n2] &\r\nm\r\nend\r\nreturn 'n'\r\nend sub\r\ng(2) & g(0)", "nn|string", "", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 100000, "c = 1\r\nreturn $[c,\r\n2] +\r\nc\r\nc = 5", "1|double", "", "1|double", ""},
+        {true, 64, 100000, "c = 1\r\nreturn $[c,\r\n2] +\r\nc\r\nc = 5", "1|double", "", "1|double", ""},
+    });
+    runStepSweep({false, "sub g(m As Variant)\r\nreturn $[m,\r\n2] /\r\nm\r\nend sub\r\ng(2) & g(0)", "6 2 3 2 3", "",
+                  "5行目 : ゼロ除算エラー", "", "5行目 : ゼロ除算エラー"});
+}
