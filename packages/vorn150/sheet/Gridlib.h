@@ -324,6 +324,7 @@ private:
     GscExpr* valueBeforeRangeAt(int at);
     bool compiledRangeLedOverLines(); // "$[2,\r\n1] +\r\nc": the range held, the value going on below
     bool runRangeLed(GscExpr& x, int lines, bool variablesOnly); // a range-led value, the range held
+    bool compiledRangeLedFailing(); // the same with divisions, or a name found nowhere on its last line
     bool plainVariables(const GscExpr& x, TSymbol* const* entries) const; // every name a plain variable
     // an assignment's target bound (none: a new name); false where it is the reader's (a Sub, a
     // built-in, a property, cell info, a string list, an item)

@@ -538,6 +538,8 @@ public:
     std::unordered_map<int, std::shared_ptr<GscExpr>> beforeRangeExprs;
     // Values led by a range going on over line ends, its corners put as read, by the "$[".
     std::unordered_map<int, std::shared_ptr<GscExpr>> rangeLedSpanExprs;
+    // the same with divisions or names found nowhere in it (compiledRangeLedFailing)
+    std::unordered_map<int, std::shared_ptr<GscExpr>> rangeLedFailExprs;
     // Expressions going on from "())", by the closing ")" (gscParseRestExpr, GridlibCall.cpp).
     std::unordered_map<int, std::shared_ptr<GscExpr>> restExprs;
     // And those with ranges in them or ending the text (gscParseRestRangeExpr, gscParseRestEndExpr).
@@ -824,6 +826,8 @@ bool gscParseSpanDivAsideExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, vo
 // value may stay the entry of a name it ends with ("x / y and\r\nz").
 bool gscParseSpanDivBareExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x,
                              bool heldToo = false);
+// The same led by a range already read ("$[2,\r\n1] /\r\nc"), its one range the first operand.
+bool gscParseSpanRangeDivExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // A value over line ends holding calls, none of them crossing a line end and nothing else
 // before the last line end able to fail: each call keeps the line ends after it (linesAfter).
 // oneLine: one on a single line is taken too (an if's then on a later line). listsBelow: a

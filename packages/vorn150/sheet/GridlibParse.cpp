@@ -1707,7 +1707,7 @@ bool gscParseSpanBareExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* 
 // those names are read as chains (the grid's properties), each chain's line ends counted.
 static bool parseSpanDivisions(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
                                const std::vector<QString>* names, GscExpr& x, bool heldToo = false,
-                               bool bare = false)
+                               bool bare = false, bool rangeFirst = false)
 {
     x = GscExpr();
     std::vector<std::pair<int, int>> lines;
@@ -1727,7 +1727,7 @@ static bool parseSpanDivisions(GscUnit& unit, int pos, GscKeywordOf keywordOf, v
     const int root = r.expr();
     if (root < 0 || r.finished < 0 || (!heldToo && !r.fresh(root)) || r.rangeAt >= 0
         || (r.type == stDelimiter && r.sym == QLatin1String("$[")) || r.spanLines == 0 || !x.calls.empty()
-        || x.chains.empty() == bool(names) || !x.ranges.empty()) {
+        || x.chains.empty() == bool(names) || (rangeFirst ? x.ranges.size() != 1 || x.firstType != 0 : !x.ranges.empty())) {
         x.ok = false;
         return false;
     }
@@ -1772,6 +1772,11 @@ bool gscParseSpanDivAsideExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, vo
 bool gscParseSpanDivBareExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x, bool heldToo)
 {
     return parseSpanDivisions(unit, pos, keywordOf, calc, nullptr, x, heldToo, true);
+}
+
+bool gscParseSpanRangeDivExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    return parseSpanDivisions(unit, pos, keywordOf, calc, nullptr, x, false, false, true);
 }
 
 namespace {

@@ -281,7 +281,7 @@ bool TGridCalc::compiledForms()
     // a range read as the first symbol, corners and all, goes on compiled from it
     return compiledAssign() || compiledAssignBeforeRange() || compiledValueBeforeRange() || compiledCallAssign() || compiledCommentLastBare()
         || compiledCallStatement() || compiledMemberStatement()
-        || compiledListStatement() || compiledInsert() || compiledValueStatement() || (symtype == symRange && (compiledRangeFirst() || compiledRangeLedOverLines()))
+        || compiledListStatement() || compiledInsert() || compiledValueStatement() || (symtype == symRange && (compiledRangeFirst() || compiledRangeLedOverLines() || compiledRangeLedFailing()))
         || compiledDotNumberChain() || compiledOpenList();
 }
 

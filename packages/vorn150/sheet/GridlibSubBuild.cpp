@@ -20,6 +20,7 @@ struct TGridCalc::SubBuild::Builder {
     int ifsInLine = 0; // one-line ifs around the statement being read, each the then-statement of the one before
     int listTerm = kTop; // what ends the list the statement being read is one of
     int cutBudget = 1 << 24; // characters of the text copied to read values ended by a range
+    bool belowOk = false; // a range-led statement standing alone may go on below (valueBelow)
     int miscounted = 0; // expressions read holding a range of other than two or four corners
     int miscountFails = 0; // of those, the ones in assignments that fail read skipping alone
     bool partReturn = false; // the part of a one-line if being read: its return's value (or an assignment's) may go on over line ends
@@ -1366,8 +1367,12 @@ struct TGridCalc::SubBuild::Builder {
     // an expression standing as a statement (a name first always leaves a name read)
     bool exprStatement(Stmt& st, int at, bool nameFirst, bool spans = false)
     {
-        if (rangeStarts(u.tokenAt(at)))
-            return rangeStatement(st, at);
+        if (rangeStarts(u.tokenAt(at))) {
+            belowOk = spans;
+            const bool read = rangeStatement(st, at);
+            belowOk = false;
+            return read;
+        }
         if (!statementExpr(st, at, nullptr, spans)) {
             if (!beforeRange(st, at))
                 return false;
@@ -1805,6 +1810,8 @@ struct TGridCalc::SubBuild::Builder {
                 q = lineRest(q);
                 skipLines(q, lines);
             }
+            if (span > 0 && (q >= n || !rangeStarts(u.tokenAt(q))))
+                return valueBelow(st, whole, at, close, span);
             if (q >= n || !rangeStarts(u.tokenAt(q)) || q > cutBudget)
                 return false;
             cutBudget -= q;
@@ -1818,17 +1825,55 @@ struct TGridCalc::SubBuild::Builder {
         }
         return rangeLedExpr(st, x, after, span);
     }
+    // "$[2,\r\n1] +\r\nc", "$[2,\r\n1] /\r\n0": corners over lines, the value going on below
+    // with no range after it: run by statement() from the range it holds, which computes it on
+    // its lines (compiledRangeLedOverLines, compiledRangeLedFailing); read skipped, the reader's
+    bool valueBelow(Stmt& st, GscUnit& whole, int at, int close, int span) const
+    {
+        GscExpr y;
+        if (!belowOk
+            || !(gscParseSpanRangeExpr(whole, at, &TGridCalc::keywordOf, &c, y)
+              || gscParseSpanRangeDivExpr(whole, at, &TGridCalc::keywordOf, &c, y))
+            || y.firstEnd != close || y.ranges.size() != 1 || !y.calls.empty() || !y.chains.empty() || !y.bare.empty()
+            || y.spanLines <= 0 || y.endPos <= close)
+            return false;
+        for (const GscNode& m : y.nodes)
+            if (m.op == GscNode::Call || m.op == GscNode::Member || m.op == GscNode::Held || m.op == GscNode::Again
+                || m.again)
+                return false;
+        byReader(st, y.endPos, -1);
+        st.rangeSpan = span;
+        st.spanLines = y.spanLines;
+        return true;
+    }
     // "return $[…]": the reader reads the range, corners and all, as the symbol after the word,
     // and the value from it as a statement of its own (hookedReturn). Read skipped, the range
     // is left to lead the statement after it: the reader's. A range after the value ends it
     // (rangeAfter), read as the symbol after it: it leads what the reader reads next.
-    bool rangeReturn(Stmt& st, int at)
+    bool rangeReturn(Stmt& st, int at, bool below = false)
     {
         Stmt v;
         v.at = at;
         v.lines = st.lines;
-        if (!rangeStatement(v, at))
+        belowOk = below;
+        const bool read = rangeStatement(v, at);
+        belowOk = false;
+        if (!read)
             return false;
+        if (v.kind == Stmt::Reader) {
+            // corners over lines, the value going on below (valueBelow): the word read, the
+            // value run by the forms the reader's statement tries; read skipped, the reader's
+            st.kind = Stmt::Reader;
+            st.formsReturn = true;
+            st.retEnd = at;
+            st.nextAt = v.nextAt;
+            st.rangeSpan = v.rangeSpan;
+            st.spanLines = v.spanLines;
+            st.skipSteps = -1;
+            st.skipNest = 4;
+            st.skipNames = true;
+            return true;
+        }
         st.kind = Stmt::Return;
         st.hooked = true;
         st.retEnd = at;
@@ -2616,7 +2661,7 @@ struct TGridCalc::SubBuild::Builder {
             }
             const GscToken& e = u.tokenAt(t.end);
             if (rangeStarts(e))
-                return rangeReturn(st, t.end);
+                return rangeReturn(st, t.end, !oneLine);
             if (thenReturn && isOp(e, "else")) {
                 st.kind = Stmt::Return;
                 st.bare = true;
