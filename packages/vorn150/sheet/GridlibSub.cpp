@@ -4115,7 +4115,7 @@ struct TGridCalc::SubRun {
         // one comparison at most, and no operator straight after another: the reader's expression
         // ends at a second comparison, and a sign after a sign fails
         int comparisons = 0;
-        bool afterOp = false;
+        bool afterOp = false, afterOperand = false;
         auto isComparison = [](const GscToken& t) {
             return t.type == stOperator
                 && (t.sym == QLatin1String("=") || t.sym == QLatin1String("<") || t.sym == QLatin1String(">")
@@ -4133,6 +4133,12 @@ struct TGridCalc::SubRun {
                 if (isComparison(t) && ++comparisons > 1)
                     return false;
                 afterOp = op;
+                // an operand straight after an operand ("ar(1e10)": 1, then e10) ends the
+                // reader's index there, failing at that symbol
+                const bool operand = !op && !delim(t, ")") && !delim(t, ",");
+                if (operand && afterOperand)
+                    return false;
+                afterOperand = !op && !delim(t, "(") && !delim(t, ",");
             }
             if (t.kind == GscToken::LineEnd) {
                 ++lines;

@@ -166,6 +166,26 @@ TEST(ElementsOverLines, ListsWithCommentsAndChainedComparisons)
                   "2 3 3 3 4", "", "5行目 : )がありません", "", "5行目 : )がありません"});
 }
 
+// an operand straight after an operand ends the index there ("1e10" is 1, then the name e10):
+// the reader fails at that symbol, not at the name as one found nowhere
+TEST(ElementsOverLines, OperandsStraightAfterOperands)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "t = 'abcdef'\r\nn = 2\r\ny = t(1e10 +\r\nn)\r\ny",
+         "", "3行目 : )がありません", "", "3行目 : )がありません"},
+        {false, 64, 100000, "t = 'abcdef'\r\nn = 2\r\nreturn t(n\r\n2,\r\n1)",
+         "", "4行目 : )がありません", "", "4行目 : )がありません"},
+        {false, 64, 100000, "t = 'abcdef'\r\nn = 2\r\ny = t(n +\r\n1 nope)\r\ny",
+         "", "4行目 : )がありません", "", "4行目 : )がありません"},
+        {false, 64, 100000, "t = 'abcdef'\r\nn = 2\r\ny = t(n +\r\n1 'a',\r\n1)\r\ny",
+         "", "4行目 : )がありません", "", "4行目 : )がありません"},
+        {false, 64, 100000, "t = 'abcdef'\r\nn = 2\r\ny = t(n +\r\nnope 1)\r\ny",
+         "", "4行目 : エラー：nope は未定義です", "", "4行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "t = 'abcdef'\r\nn = 2\r\ny = t((n) (1),\r\n1)\r\ny",
+         "", "3行目 : )がありません", "", "3行目 : )がありません"},
+    });
+}
+
 TEST(ElementsOverLines, StepLimits)
 {
     runStepSweep({false, "sub f(n As Variant)\r\nt = 'abcdef'\r\ns = ''\r\nfor i = 1 to n\r\ns = s & t(i +\r\n1)\r\nnext\r\nreturn s\r\nend sub\r\nf(3)",
