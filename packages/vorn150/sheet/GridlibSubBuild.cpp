@@ -650,7 +650,7 @@ struct TGridCalc::SubBuild::Builder {
     }
     // "y = 1 / n\r\n+ g": the assignment with its value read as one whose names may be Subs
     // called bare, as bareSpannedAssign's (run once none of the divisions before a Sub fails)
-    void divBareAssign(Stmt& st, const GscAssign& a, int at)
+    [[gnu::noinline]] void divBareAssign(Stmt& st, const GscAssign& a, int at)
     {
         const GscExpr* x = st.divAside;
         if (!x || x->divBack.empty() || !x->bare.empty() || x->names.empty())
@@ -1193,7 +1193,7 @@ struct TGridCalc::SubBuild::Builder {
     // "x = SELF.CELLS(1, 2).5": an assignment whose value is a chain's list followed by a number
     // led by its dot. Run, the reader's statement (its forms take it); read skipped, the
     // assignment reads the chain, then the number stands as a statement of its own
-    bool chainBeforeNumberAssign(Stmt& st, const GscAssign& a)
+    [[gnu::noinline]] bool chainBeforeNumberAssign(Stmt& st, const GscAssign& a)
     {
         const int at = a.exprStart;
         if (at >= n)
@@ -1402,7 +1402,7 @@ struct TGridCalc::SubBuild::Builder {
     }
     // "return 1 / n\r\n+ g": the same statement with its value read as one whose names may be
     // Subs called bare (gscParseSpanDivBareExpr), its divisions where the reader computes them
-    void divBareAlt(Stmt& st, int at)
+    [[gnu::noinline]] void divBareAlt(Stmt& st, int at)
     {
         const GscExpr* x = st.x;
         if (!x || x->divBack.empty() || !x->bare.empty() || x->names.empty() || !x->calls.empty()
@@ -2641,11 +2641,7 @@ struct TGridCalc::SubBuild::Builder {
         if (t.kind != GscToken::Name || isOp(t, "not")) { // a value, "not" first as a sign first
             if (oneLine || !(t.kind == GscToken::Other && t.type == stDelimiter && t.sym == QLatin1String("(")))
                 return exprStatement(st, at, false, !oneLine);
-            const Stmt was = st;
-            if (exprStatement(st, at, false, true))
-                return true;
-            st = was;
-            return groupHeldRest(st, at);
+            return groupLedStatement(st, at);
         }
         if (isOp(t, "return")) {
             if (t.end >= n)
@@ -2948,6 +2944,17 @@ struct TGridCalc::SubBuild::Builder {
     // "if n then return v" with "(n)" first on a later line: the reader looks for the list only
     // when v is a Sub's name; found as a variable or nowhere, v alone is the value, read on its
     // own line. That return is kept beside the one calling v.
+    // a statement led by "(": the value's forms first, then a held rest after it. Out of line:
+    // the copy kept aside would otherwise sit in every nested statement's frame.
+    [[gnu::noinline]] bool groupLedStatement(Stmt& st, int at)
+    {
+        const Stmt was = st;
+        if (exprStatement(st, at, false, true))
+            return true;
+        st = was;
+        return groupHeldRest(st, at);
+    }
+
     void nameReturned(Stmt& st, int valueAt, bool oneLine)
     {
         const GscToken& e = u.tokenAt(valueAt);
