@@ -2837,7 +2837,9 @@ struct TGridCalc::SubBuild::Builder {
                 st.nextAt = after; // where the next statement is read from
                 st.nextLines = afterLines;
             } else {
-                Stmt th1;
+                // the parts on the heap: this frame stands once for every block the if is nested in
+                const auto th1Held = std::make_unique<Stmt>();
+                Stmt& th1 = *th1Held;
                 th1.from = th.end;
                 th1.fromLines = lines;
                 if (!thenStatement(th1, th.end) || (rangeReturned(th1) && !(th1.hooked && th1.x)))
@@ -2863,7 +2865,8 @@ struct TGridCalc::SubBuild::Builder {
                     const GscToken& el = u.tokenAt(nx);
                     if (!th1.valueAfter.empty() || el.end >= n || lineEndAt(u.text, el.end))
                         return false;
-                    Stmt th2;
+                    const auto th2Held = std::make_unique<Stmt>();
+                    Stmt& th2 = *th2Held;
                     th2.from = el.end;
                     th2.fromLines = lines;
                     // "then return value else return $[…]" only in the body's own list, where the
@@ -4477,6 +4480,8 @@ struct TGridCalc::SubBuild::Builder {
     // Statements from `from` up to the list's end: the body's (a block end or "sub"), a
     // then-part's ("else" or "end") or an else-part's ("end"). False when it cannot be
     // followed to its end: its last statement is then one the reader goes on from.
+    [[gnu::noinline]] static void cleared(Stmt& st) { st = Stmt(); }
+
     bool list(int from, int lines, int term, std::vector<Stmt>& out, int& termAt, int& termLines)
     {
         struct Term {
@@ -4517,7 +4522,9 @@ struct TGridCalc::SubBuild::Builder {
                     return true;
                 }
             }
-            Stmt st;
+            // on the heap: this frame stands once for every block the statement is nested in
+            const auto held = std::make_unique<Stmt>();
+            Stmt& st = *held;
             st.from = from;
             st.fromLines = lines;
             const bool read = statement(st, false);
@@ -4525,7 +4532,7 @@ struct TGridCalc::SubBuild::Builder {
                 // the reader runs it; compiled running takes up again wherever the reader
                 // stands at a statement of the list
                 if (!read) {
-                    st = Stmt();
+                    cleared(st);
                     st.from = from;
                     st.fromLines = lines;
                     st.at = at;
