@@ -3198,8 +3198,16 @@ bool TGridCalc::groupsPastAfterEmpty(int at)
                                                     || wordIs(op, "mod"));
     if (!word && !(op.kind == GscToken::Other && op.type == stOperator))
         return false;
+    int from = op.end;
+    // "<>", "<=", ">=": the reader takes the second symbol as part of the comparison
+    if (!word && (op.sym == QLatin1String("<") || op.sym == QLatin1String(">")) && from < n) {
+        const GscToken& second = u.tokenAt(from);
+        if (second.end > from && second.kind == GscToken::Other && second.type == stOperator
+            && (second.sym == QLatin1String("=") || (op.sym == QLatin1String("<") && second.sym == QLatin1String(">"))))
+            from = second.end;
+    }
     const int room = kNestLimit - nesting - 1; // the inner expression, then each group one deeper
-    return room >= 0 && gscOpensPast(u, op.end, room, n);
+    return room >= 0 && gscOpensPast(u, from, room, n);
 }
 
 // The expression going on from the value held, as from a literal of that value, over line ends
