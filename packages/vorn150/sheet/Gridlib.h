@@ -364,6 +364,7 @@ private:
     // the same with the "(" after a name ending it, for a Sub or built-in taking no arguments
     std::shared_ptr<GscExpr> emptyListExprFrom(int at);
     std::shared_ptr<GscExpr> callFirstExprFrom(int at);
+    std::shared_ptr<GscExpr> emptyAfterCallsExprFrom(int at);
     std::shared_ptr<GscExpr> listRestExprFrom(std::shared_ptr<GscExpr> x, int at);
     bool listRestGoesOn(const GscExpr& x);
     bool classListGoesOn(const GscExpr& x, int at);

@@ -1779,6 +1779,11 @@ std::shared_ptr<GscExpr> TGridCalc::callExprFrom(int at, bool callFirst)
             e = callFirstExprFrom(at);
             if (e->ok && bindBare(*e, std::size_t(e->emptyName)))
                 return e;
+            // "y = w(1) & g() & 1": the name first read alone takes arguments, called with its list;
+            // a later one with "()" taking none is called by its name
+            e = emptyAfterCallsExprFrom(at);
+            if (e->ok && bindBare(*e, std::size_t(e->emptyName)))
+                return e;
         }
     }
     return slot;
@@ -1789,6 +1794,14 @@ std::shared_ptr<GscExpr> TGridCalc::callFirstExprFrom(int at)
     GscUnit& u = unit();
     return parsedSlot(u.callFirstExprs[at], keywordStamp, [&](GscExpr& x) {
         return gscParseCallFirstExpr(u, at, &TGridCalc::keywordOf, this, x);
+    });
+}
+
+std::shared_ptr<GscExpr> TGridCalc::emptyAfterCallsExprFrom(int at)
+{
+    GscUnit& u = unit();
+    return parsedSlot(u.emptyAfterCallsExprs[at], keywordStamp, [&](GscExpr& x) {
+        return gscParseEmptyAfterCallsExpr(u, at, &TGridCalc::keywordOf, this, x);
     });
 }
 
@@ -1844,7 +1857,9 @@ bool TGridCalc::classListGoesOn(const GscExpr& x, int at)
     if (x.emptyName < 0 || sympos == x.endPos)
         return false;
     const auto it = unit().callFirstExprs.find(at);
-    if (it == unit().callFirstExprs.end() || it->second.get() != &x)
+    const auto later = unit().emptyAfterCallsExprs.find(at);
+    if ((it == unit().callFirstExprs.end() || it->second.get() != &x)
+        && (later == unit().emptyAfterCallsExprs.end() || later->second.get() != &x))
         return false;
     // the reader held the lists' ")" when the operand ended: read it again, from where the
     // symbol before it ended, on its line (the line ends after it are read again after it)
@@ -3183,8 +3198,16 @@ bool TGridCalc::groupsPastAfterEmpty(int at)
                                                     || wordIs(op, "mod"));
     if (!word && !(op.kind == GscToken::Other && op.type == stOperator))
         return false;
+    int from = op.end;
+    // "<>", "<=", ">=": the reader takes the second symbol as part of the comparison
+    if (!word && (op.sym == QLatin1String("<") || op.sym == QLatin1String(">")) && from < n) {
+        const GscToken& second = u.tokenAt(from);
+        if (second.end > from && second.kind == GscToken::Other && second.type == stOperator
+            && (second.sym == QLatin1String("=") || (op.sym == QLatin1String("<") && second.sym == QLatin1String(">"))))
+            from = second.end;
+    }
     const int room = kNestLimit - nesting - 1; // the inner expression, then each group one deeper
-    return room >= 0 && gscOpensPast(u, op.end, room, n);
+    return room >= 0 && gscOpensPast(u, from, room, n);
 }
 
 // The expression going on from the value held, as from a literal of that value, over line ends

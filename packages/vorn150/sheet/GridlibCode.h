@@ -528,6 +528,8 @@ public:
     std::unordered_map<int, std::shared_ptr<GscExpr>> emptyListExprs;
     // And by gscParseCallFirstExpr (GridlibCall.cpp).
     std::unordered_map<int, std::shared_ptr<GscExpr>> callFirstExprs;
+    // And by gscParseEmptyAfterCallsExpr (GridlibCall.cpp).
+    std::unordered_map<int, std::shared_ptr<GscExpr>> emptyAfterCallsExprs;
     // And by gscParseListRestExpr (GridlibCall.cpp).
     std::unordered_map<int, std::shared_ptr<GscExpr>> listRestExprs;
     // Expressions ending in an operand the text's end stands for, by their first symbol
@@ -758,6 +760,9 @@ bool gscParseEmptyListExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void*
 // As gscParseEmptyListExpr, the name first in the expression read alone also where its lists
 // are followed on their line by an operator ("g() + (1))").
 bool gscParseCallFirstExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+// As gscParseCallFirstExpr, the name read alone the first whose list is "()": the calls given
+// arguments before it are made as calls ("w(1) & g() & 1").
+bool gscParseEmptyAfterCallsExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // An expression going on from an operand the reader holds already, its one symbol at pos (the
 // ")" closing "())"): that operand is literal 0, to be put in at run time; no calls or chains.
 bool gscParseRestExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);

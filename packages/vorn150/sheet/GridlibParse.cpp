@@ -719,8 +719,8 @@ public:
                 dotNest = x.nest;
             }
             n = node(GscNode::Lit, -1, -1, -1);
-        } else if (type == stName && name && emptyEnds && depth == 1
-                   && (listsEndLine(name->end) || (emptyEnds == 2 && listsBeforeOperator(name->end)))) {
+        } else if (type == stName && name && emptyEnds && depth == 1 && (emptyEnds != 3 || emptyListAfter(name->end))
+                   && (listsEndLine(name->end) || (emptyEnds >= 2 && listsBeforeOperator(name->end)))) {
             // a name taking no arguments: the reader calls it by its name, and the "(" ends
             // the expression
             x.emptyName = bareName(true);
@@ -1225,6 +1225,22 @@ public:
                 && !gscode::wordIs(t, "mod");
         default: return t.type == stDelimiter && t.sym == QLatin1String(")");
         }
+    }
+
+    // "()" after the name, on its line
+    bool emptyListAfter(int i) const
+    {
+        const QString& t = unit.text;
+        auto blank = [&](int at) {
+            while (at < t.size() && (t[at] == QLatin1Char(' ') || t[at] == QLatin1Char('\t')))
+                ++at;
+            return at;
+        };
+        i = blank(i);
+        if (i >= t.size() || t[i] != QLatin1Char('('))
+            return false;
+        i = blank(i + 1);
+        return i < t.size() && t[i] == QLatin1Char(')');
     }
 
     QChar nextChar(int i) const
@@ -2027,9 +2043,9 @@ static int levelAfterLists(GscUnit& unit, int at)
     return 0;
 }
 
-bool gscParseCallFirstExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+static bool callFirstExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x, int emptyEnds)
 {
-    if (!parseExpression(unit, pos, keywordOf, calc, x, true, true, false, nullptr, 2) || x.emptyName < 0)
+    if (!parseExpression(unit, pos, keywordOf, calc, x, true, true, false, nullptr, emptyEnds) || x.emptyName < 0)
         return false;
     // a name not first: a value of a class has the lists read and the reader goes on at the
     // name's own level, the same as going on from the whole value only where no operator above
@@ -2059,6 +2075,16 @@ bool gscParseCallFirstExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void*
         i = nd.op == GscNode::Not ? nd.a : nd.b;
     }
     return false;
+}
+
+bool gscParseCallFirstExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    return callFirstExpr(unit, pos, keywordOf, calc, x, 2);
+}
+
+bool gscParseEmptyAfterCallsExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    return callFirstExpr(unit, pos, keywordOf, calc, x, 3);
 }
 
 // The operand read already is the one Lit node with no literal of its own: it takes the
