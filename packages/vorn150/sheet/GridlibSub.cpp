@@ -3598,8 +3598,13 @@ struct TGridCalc::SubRun {
                     if (x.names[i].folded != t.folded)
                         continue;
                     const TSymbol* e = c.getvarFolded(x.names[i].name, x.names[i].folded, -1);
-                    if (!e)
-                        return;
+                    if (!e) {
+                        // found nowhere before any call: it fails on its own line, the
+                        // variables read before it unable to fail
+                        if (c.listAfterBare(x, i))
+                            return;
+                        failAtOnce(st, lines, t.sym);
+                    }
                     if (e->type == symFunction) {
                         if (!c.namedBareWithoutList(x, i))
                             return;

@@ -1,0 +1,51 @@
+// Values over line ends where a name found nowhere is read before a built-in or a Sub named
+// bare, wanting its list: read after plain variables alone, the name fails on its own line
+// and the call is never looked at.
+#include "TwoRunCases.h"
+
+namespace {
+
+TEST(NowhereBeforeAListWanted, TheNameFailsOnItsLine)
+{
+    struct Row {
+        const char* script;
+        const char* error;
+        const char* sub = nullptr; // the first Sub defined: with global Subs a second run fails there
+    };
+    const Row rows[] = {
+        {"n = 2\r\nreturn nope +\r\nLEN", "2行目 : エラー：nope は未定義です"},
+        {"n = 1\r\nreturn nope +\r\nLEN(n)", "2行目 : エラー：nope は未定義です"},
+        {"sub f(n As Variant)\r\nm = 1\r\nreturn n * m +\r\n\r\nzz\r\n& LEFT\r\nend sub\r\nf(2)",
+         "5行目 : エラー：zz は未定義です", "f"},
+        {"n = 1\r\nx = n +\r\nNope\r\n& LEFT\r\nx", "3行目 : エラー：Nope は未定義です"},
+        {"n = 1\r\nn\r\n+ nope + LEN", "3行目 : エラー：nope は未定義です"},
+        // a group, a Sub wanting its list after it, one that would declare the name
+        {"sub h(a As Variant)\r\nreturn a\r\nend sub\r\nn = 1\r\nn +\r\n(nope\r\n* h)", "6行目 : エラー：nope は未定義です",
+         "h"},
+        {"sub g\r\nnope = 2\r\nreturn 1\r\nend sub\r\nn = 1\r\nreturn n +\r\nnope + g + LEN",
+         "7行目 : エラー：nope は未定義です", "g"},
+        // a list on the line after it
+        {"n = 1\r\nreturn n +\r\nnope\r\n(1) + LEN", "3行目 : エラー：nope は未定義です"},
+    };
+    for (const Row& r : rows) {
+        const std::string defined = r.sub ? std::string("1行目 : Sub：") + r.sub + " は定義済です " : r.error;
+        runTwoRunCases({
+            {false, 64, 100000, r.script, "", r.error, "", r.error},
+            {true, 64, 100000, r.script, "", r.error, "", defined.c_str()},
+        });
+    }
+}
+
+TEST(NowhereBeforeAListWanted, EveryStepLimitBeforeIt)
+{
+    const StepSweep sweeps[] = {
+        {false, "n = 1\r\nfor i = 1 to 3\r\nif i = 2 then exit\r\nreturn n *\r\n\r\nnope & LEN\r\nnext", "2 2 2 3 3 4 4",
+         "", "6行目 : エラー：nope は未定義です", "", "6行目 : エラー：nope は未定義です"},
+        {false, "sub f(n As Variant)\r\nm = 1\r\ny = m +\r\nzz\r\n* LEFT\r\nreturn y\r\nend sub\r\nf(2)", "8 2 3", "",
+         "4行目 : エラー：zz は未定義です", "", "4行目 : エラー：zz は未定義です"},
+    };
+    for (const StepSweep& s : sweeps)
+        runStepSweep(s);
+}
+
+} // namespace
