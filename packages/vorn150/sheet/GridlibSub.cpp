@@ -4466,6 +4466,17 @@ struct TGridCalc::SubRun {
     // An assignment the reader runs ("z = 1 / x and\r\nnope") stops so at a name found nowhere
     // too, which fails on its line once those divisions pass; its names all variables, any of
     // its divisions may fail.
+    // a built-in taking parameters named bare: the reader looks for its "(" past line ends
+    bool builtinWithoutList(const TSymbol& e, int nameEnd)
+    {
+        if (e.type != symFunction || !e.text.isEmpty() || c.builtinDeclOf(e)->params.size() <= 1)
+            return false;
+        GscUnit& u = c.unit();
+        int at = nameEnd;
+        while (at < u.text.size() && u.tokenAt(at).kind == GscToken::LineEnd)
+            at = u.tokenAt(at).end;
+        return !(at < u.text.size() && u.tokenAt(at).sym.startsWith(QLatin1Char('(')));
+    }
     [[gnu::noinline]] void divisionBeforeBare(const Stmt& st, const GscExpr& x)
     {
         const bool assign = st.kind == Stmt::Assign || (st.kind == Stmt::Reader && st.isAssign);
@@ -4492,8 +4503,9 @@ struct TGridCalc::SubRun {
                 return;
             ents[i] = e ? e : &TGridCalc::unboundEntry;
         }
-        int sub = -1, lines = 0;
+        int sub = -1, lines = 0, stopEnd = -1;
         QString stop;
+        const TSymbol* wants = nullptr; // a built-in or a Sub named bare, wanting its list
         for (int p = assign ? u.tokenAt(st.at).end : valueFrom(st); p < x.endPos;) {
             const GscToken& t = u.tokenAt(p);
             if (t.end <= p)
@@ -4507,7 +4519,11 @@ struct TGridCalc::SubRun {
                     if (x.names[i].folded != t.folded)
                         continue;
                     const TSymbol* e = ents[i];
-                    if (e == &TGridCalc::unboundEntry || (e->type == symFunction && !e->text.isEmpty())) {
+                    if (e != &TGridCalc::unboundEntry && builtinWithoutList(*e, t.end)) {
+                        sub = int(i);
+                        stopEnd = t.end;
+                        wants = e;
+                    } else if (e == &TGridCalc::unboundEntry || (e->type == symFunction && !e->text.isEmpty())) {
                         sub = int(i);
                         stop = t.sym;
                     } else if (e->type != symVariable || c.gridProps.contains(e) || (e->valtype & symArray)
@@ -4525,7 +4541,7 @@ struct TGridCalc::SubRun {
         else if (sub < 0 || !gscLeftsBefore(x, x.root, sub, lefts))
             return;
         const bool unbound = sub >= 0 && ents[std::size_t(sub)] == &TGridCalc::unboundEntry;
-        if (lefts.empty() && !unbound)
+        if (lefts.empty() && !unbound && !wants)
             return;
         // computed aside first: where none fails the reader's reading is all there is
         const int line = c.line;
@@ -4538,7 +4554,7 @@ struct TGridCalc::SubRun {
             fails = true;
         }
         c.line = line;
-        if (!fails && !unbound)
+        if (!fails && !unbound && !wants)
             return;
         prologue(st);
         Nest nest(c.nesting);
@@ -4552,6 +4568,8 @@ struct TGridCalc::SubRun {
             c.evalNode(x, at, ents.data(), x.literals.data());
         }
         c.line = base + st.lines + lines;
+        if (wants) // none failing: the call looks for its "(" in the symbol after its name
+            c.noListAfter(stopEnd, *wants);
         c.undefinedName(stop);
     }
 

@@ -1,6 +1,7 @@
-// Values over line ends where a name found nowhere is read before a built-in or a Sub named
-// bare, wanting its list: read after plain variables alone, the name fails on its own line
-// and the call is never looked at.
+// Values over line ends where a name found nowhere or a division is read before a built-in or
+// a Sub named bare, wanting its list: read after plain variables alone, the name fails on its
+// own line and the call is never looked at; a division fails on the line the reader computes
+// it on, else the call fails for want of its list.
 #include "TwoRunCases.h"
 
 namespace {
@@ -43,6 +44,45 @@ TEST(NowhereBeforeAListWanted, EveryStepLimitBeforeIt)
          "", "6行目 : エラー：nope は未定義です", "", "6行目 : エラー：nope は未定義です"},
         {false, "sub f(n As Variant)\r\nm = 1\r\ny = m +\r\nzz\r\n* LEFT\r\nreturn y\r\nend sub\r\nf(2)", "8 2 3", "",
          "4行目 : エラー：zz は未定義です", "", "4行目 : エラー：zz は未定義です"},
+    };
+    for (const StepSweep& s : sweeps)
+        runStepSweep(s);
+}
+
+TEST(DivisionsBeforeAListWanted, TheDivisionFailsFirst)
+{
+    struct Row {
+        const char* script;
+        const char* error;
+        const char* sub = nullptr;
+    };
+    const Row rows[] = {
+        {"n = 0\r\nreturn 1 / n +\r\nLEN", "2行目 : ゼロ除算エラー"},
+        {"n = 1\r\nreturn 1 / n +\r\nLEN", "3行目 : LEN：関数呼び出しに'('がありません"},
+        {"n = 0\r\ny = 2 / n +\r\nLEFT\r\ny", "2行目 : ゼロ除算エラー"},
+        {"n = 2\r\nreturn 4 \\ n * 1 / (n - 2) +\r\n\r\nMID", "2行目 : ゼロ除算エラー"},
+        {"n = 2\r\nm = 0\r\nx = n mod m -\r\nTRIM\r\nx", "3行目 : ゼロ除算エラー"},
+        // the divisor on the next line: computed where the term ends
+        {"sub f(n As Variant)\r\nreturn n /\r\n(n - 1) &\r\nLEFT\r\nend sub\r\nf(1)", "3行目 : ゼロ除算エラー", "f"},
+    };
+    for (const Row& r : rows) {
+        const std::string defined = r.sub ? std::string("1行目 : Sub：") + r.sub + " は定義済です " : r.error;
+        runTwoRunCases({
+            {false, 64, 100000, r.script, "", r.error, "", r.error},
+            {true, 64, 100000, r.script, "", r.error, "", defined.c_str()},
+        });
+    }
+    // its list on a later line: called
+    runTwoRunCases({{false, 64, 100000, "n = 1\r\nreturn 1 / n +\r\nLEN\r\n('ab')", "3|double", "", "3|double", ""}});
+}
+
+TEST(DivisionsBeforeAListWanted, EveryStepLimitBeforeIt)
+{
+    const StepSweep sweeps[] = {
+        {false, "n = 1\r\nfor i = 1 to 3\r\nif i = 2 then exit\r\ny = 4 / n +\r\n\r\nLEN\r\nnext", "2 2 2 3 3 4", "",
+         "7行目 : LEN：関数呼び出しに'('がありません", "", "7行目 : LEN：関数呼び出しに'('がありません"},
+        {false, "n = 0\r\nfor i = 1 to 3\r\nif i = 2 then exit\r\nreturn 4 / n +\r\n\r\nLEN\r\nnext", "2 2 2 3 3 4 4", "",
+         "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"},
     };
     for (const StepSweep& s : sweeps)
         runStepSweep(s);
