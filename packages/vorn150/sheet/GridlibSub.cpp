@@ -4226,6 +4226,47 @@ struct TGridCalc::SubRun {
         return lines == st.spanLines;
     }
 
+    // With global Subs a Sub may declare the name as it runs, or change a variable read beside
+    // it: true where its text, or that of a Sub it may call, names the name k or a variable read
+    // before it, or may read a file or insert
+    bool subMayTouch(const TSymbol& sub, const GscExpr& x, TSymbol* const* ents, std::size_t k,
+                     std::vector<const TSymbol*>& seen)
+    {
+        if (std::find(seen.begin(), seen.end(), &sub) != seen.end())
+            return false;
+        seen.push_back(&sub);
+        const QString& t = sub.text;
+        if (t.contains(QLatin1Char('#')))
+            return true;
+        auto named = [&](const QString& w) {
+            for (const char* f : {"inport", "run", "insert"})
+                if (w.compare(QLatin1String(f), Qt::CaseInsensitive) == 0)
+                    return true;
+            for (std::size_t i = 0; i <= k; ++i)
+                if ((i == k || ents[i]->type != symFunction) && w.compare(x.names[i].name, Qt::CaseInsensitive) == 0)
+                    return true;
+            return false;
+        };
+        auto wordChar = [](QChar ch) { return ch.isLetterOrNumber() || ch == QLatin1Char('_'); };
+        for (qsizetype p = 0; p < t.size();) {
+            if (!wordChar(t.at(p))) {
+                ++p;
+                continue;
+            }
+            qsizetype e = p;
+            while (e < t.size() && wordChar(t.at(e)))
+                ++e;
+            const QString w = t.mid(p, e - p);
+            p = e;
+            if (named(w))
+                return true;
+            const TSymbol* f = c.getvarFolded(w, w.toCaseFolded(), -1);
+            if (f && f->type == symFunction && !f->text.isEmpty() && subMayTouch(*f, x, ents, k, seen))
+                return true;
+        }
+        return false;
+    }
+
     // "return g +\r\nq *\r\n1": a name found nowhere above the value's last line, read after
     // plain variables and Subs called bare alone: those Subs run on their names' lines, in turn,
     // then the name fails on its own line (nothing else read before it can fail)
@@ -4234,7 +4275,7 @@ struct TGridCalc::SubRun {
         // a global Sub may declare the name as it runs: the reader then reads on with it
         GscExpr& x = *st.x;
         const bool ret = st.kind == Stmt::Return, assign = st.kind == Stmt::Assign && st.bareSpan;
-        if (c.globaldef || !(ret || st.kind == Stmt::Expr || assign) || !x.calls.empty() || !x.chains.empty()
+        if (!(ret || st.kind == Stmt::Expr || assign) || !x.calls.empty() || !x.chains.empty()
             || !x.ranges.empty() || !x.divBack.empty() || x.bare.size() != x.names.size() || TGridCalc::readsFileHere(x))
             return;
         if (assign && readersTarget(c.getvarFolded(st.target.name, st.target.folded, -1)))
@@ -4253,6 +4294,12 @@ struct TGridCalc::SubRun {
         if (!called || k >= x.names.size() || x.bare[k].lineAt < 0 || x.bare[k].lineAt >= st.spanLines
             || c.getvarFolded(x.names[k].name, x.names[k].folded, -1))
             return;
+        if (c.globaldef) {
+            std::vector<const TSymbol*> seen;
+            for (std::size_t i = 0; i < k; ++i)
+                if (ents[i]->type == symFunction && subMayTouch(*ents[i], x, ents, k, seen))
+                    return;
+        }
         c.readerOnBody();
         GscUnit& u = c.unit();
         for (int p = valueFrom(st); p < x.endPos;) {
