@@ -4228,7 +4228,7 @@ struct TGridCalc::SubRun {
 
     // With global Subs a Sub may declare the name as it runs, or change a variable read beside
     // it: true where its text, or that of a Sub it may call, names the name k or a variable read
-    // before it, or may read a file or insert
+    // before it, or may read a file, insert, or ask the host for an item
     bool subMayTouch(const TSymbol& sub, const GscExpr& x, TSymbol* const* ents, std::size_t k,
                      std::vector<const TSymbol*>& seen)
     {
@@ -4239,7 +4239,7 @@ struct TGridCalc::SubRun {
         if (t.contains(QLatin1Char('#')))
             return true;
         auto named = [&](const QString& w) {
-            for (const char* f : {"inport", "run", "insert"})
+            for (const char* f : {"inport", "run", "insert", "item", "setitem"})
                 if (w.compare(QLatin1String(f), Qt::CaseInsensitive) == 0)
                     return true;
             for (std::size_t i = 0; i <= k; ++i)

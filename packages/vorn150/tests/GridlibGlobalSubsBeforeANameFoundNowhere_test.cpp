@@ -2,7 +2,10 @@
 // above its last line: where no Sub that may run names it (nor a variable read beside them),
 // each Sub runs on its name's line and the name fails on its own; one that declares it as it
 // runs, itself or through a Sub it calls, lets the value read on with it.
+#include "ScriptFiles.h"
 #include "TwoRunCases.h"
+
+#include <QTemporaryDir>
 
 namespace {
 
@@ -31,6 +34,22 @@ TEST(GlobalSubsBeforeANameFoundNowhere, FailsOrReadsOn)
         const std::string defined = std::string("1行目 : Sub：") + r.sub + " は定義済です ";
         runTwoRunCases({{true, 64, 100000, r.script, r.value, r.error, "", defined.c_str()}});
     }
+}
+
+TEST(GlobalSubsBeforeANameFoundNowhere, DeclaredByAFileItReads)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    writeScriptFile(dir, "decl.txt", "q = 3\r\n");
+    const char* const defined = "1行目 : Sub：g は定義済です ";
+    runTwoRunCases(
+        {
+            {true, 64, 100000, "sub g\r\nx = INPORT('decl.txt')\r\nreturn 5\r\nend sub\r\nreturn g +\r\nq\r\n* 2",
+             "11|double", "", "", defined},
+            {true, 64, 100000, "sub g\r\nx = RUN('decl.txt')\r\nreturn 5\r\nend sub\r\nreturn g +\r\nq\r\n* 2",
+             "11|double", "", "", defined},
+        },
+        dir.path());
 }
 
 TEST(GlobalSubsBeforeANameFoundNowhere, EveryStepLimitBeforeIt)
