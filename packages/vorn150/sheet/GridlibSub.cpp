@@ -3619,9 +3619,11 @@ struct TGridCalc::SubRun {
                         c.line = base + st.lines + lines;
                         c.noListAfter(t.end, *e);
                     }
-                    if (e->type != symVariable || c.gridProps.contains(e) || (e->valtype & symArray)
-                        || e->valtype == symCellInfo || e->valtype == symStrings || e->valtype == symItem
-                        || e->valtype == symRange)
+                    // a grid's property is read as the chain of its name, which cannot fail
+                    if (e->type != symVariable
+                        || (!c.gridProps.contains(e)
+                            && ((e->valtype & symArray) || e->valtype == symCellInfo || e->valtype == symStrings
+                                || e->valtype == symItem || e->valtype == symRange)))
                         return;
                     break;
                 }

@@ -49,6 +49,34 @@ TEST(NowhereBeforeAListWanted, EveryStepLimitBeforeIt)
         runStepSweep(s);
 }
 
+TEST(PropertiesBeforeAListWanted, TheCallFailsForWantOfIt)
+{
+    // a grid's property read before it is read as its chain, which cannot fail
+    struct Row {
+        const char* script;
+        const char* error;
+        const char* sub = nullptr;
+    };
+    const Row rows[] = {
+        {"sub f(n As Variant)\r\nreturn ROWCOUNT\r\n+ LEN + nope\r\nend sub\r\nf(1)", "3行目 : LEN：関数呼び出しに'('がありません",
+         "f"},
+        {"return ROWCOUNT\r\n+ LEN + nope", "2行目 : LEN：関数呼び出しに'('がありません"},
+        {"n = 1\r\nreturn ROWCOUNT +\r\nn * LEFT", "3行目 : LEFT：関数呼び出しに'('がありません"},
+        {"x = COLCOUNT &\r\nLEN\r\nx", "3行目 : LEN：関数呼び出しに'('がありません"},
+        {"return ROWCOUNT +\r\nnope + LEN", "2行目 : エラー：nope は未定義です"},
+    };
+    for (const Row& r : rows) {
+        const std::string defined = r.sub ? std::string("1行目 : Sub：") + r.sub + " は定義済です " : r.error;
+        runTwoRunCases({
+            {false, 64, 100000, r.script, "", r.error, "", r.error},
+            {true, 64, 100000, r.script, "", r.error, "", defined.c_str()},
+        });
+    }
+    runStepSweep({false, "n = 1\r\nfor i = 1 to 3\r\nif i = 2 then exit\r\nreturn ROWCOUNT *\r\n\r\ni & LEFT\r\nnext",
+                  "2 2 2 3 3 4 4", "", "7行目 : LEFT：関数呼び出しに'('がありません", "",
+                  "7行目 : LEFT：関数呼び出しに'('がありません"});
+}
+
 TEST(DivisionsBeforeAListWanted, TheDivisionFailsFirst)
 {
     struct Row {
