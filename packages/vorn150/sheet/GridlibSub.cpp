@@ -2287,6 +2287,7 @@ struct TGridCalc::SubRun {
         case Stmt::If:
             if (st.thenAfter && !spanBound(st, ents)) [[unlikely]] {
                 conditionUnbound(st, ents);
+                conditionDivUnbound(st, ents);
                 cornersUnbound(st, ents);
                 c.readerOnBody();
                 return byReader(st);
@@ -4672,6 +4673,65 @@ struct TGridCalc::SubRun {
         }
         if (bad)
             unboundOnLine(st, bad->sym, lines);
+    }
+
+    // "if 1 mod\r\nx mod nope then": the same with divisions read before the name, each
+    // computed on the line the reader computes it on (divBack counts back from the value's
+    // last); none failing, the name fails on its own. Nothing else in it may fail.
+    [[gnu::noinline]] void conditionDivUnbound(const Stmt& st, TSymbol* const* ents)
+    {
+        const GscExpr& x = *st.x;
+        if (!x.chains.empty() || !x.calls.empty() || !x.ranges.empty() || x.divBack.empty() || x.root < 0)
+            return;
+        for (const GscNode& nd : x.nodes)
+            if (nd.op == GscNode::Held || nd.op == GscNode::Again || nd.again
+                || (gscNodeMayFail(nd) && nd.op != GscNode::Div && nd.op != GscNode::IDiv && nd.op != GscNode::Mod))
+                return;
+        c.readerOnBody();
+        GscUnit& u = c.unit();
+        if (u.tokenAt(st.at).end >= x.endPos || u.tokenAt(u.tokenAt(st.at).end).kind == GscToken::LineEnd)
+            return; // the value read from its word's line
+        const GscToken* bad = nullptr;
+        int lines = 0;
+        for (int p = u.tokenAt(st.at).end; p < x.endPos && !bad;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return;
+            if (t.kind == GscToken::Slash && t.end < u.text.size() && u.text.at(t.end) == QLatin1Char('/'))
+                return; // a comment is read as an operand of its own
+            if (t.kind == GscToken::LineEnd) {
+                ++lines;
+            } else if (t.kind == GscToken::Name && t.folded != QLatin1String("mod")) {
+                const int e = entryOfName(x, ents, t);
+                if (e < 0)
+                    return;
+                if (e > 0)
+                    bad = &t;
+                // a variable computed in a division before it: its value a plain one
+                for (std::size_t i = 0; e == 0 && i < x.names.size(); ++i)
+                    if (const TSymbol* v = ents[i]; x.names[i].folded == t.folded
+                        && (c.gridProps.contains(v) || (v->valtype & symArray) || v->valtype == symCellInfo
+                            || v->valtype == symStrings || v->valtype == symItem || v->valtype == symRange))
+                        return;
+            }
+            p = gscode::readOnAfter(u, t);
+        }
+        if (!bad)
+            return;
+        std::size_t ref = 0;
+        while (ref < x.names.size() && !(x.names[ref].folded == bad->folded && ents[ref] == &TGridCalc::unboundEntry))
+            ++ref;
+        std::vector<int> lefts;
+        if (ref >= x.names.size() || !gscLeftsBefore(x, x.root, int(ref), lefts))
+            return;
+        prologue(st);
+        Nest nest(c.nesting);
+        for (const int at : lefts) {
+            c.line = base + wordLine(st) + x.spanLines;
+            c.evalNode(x, at, ents, x.literals.data());
+        }
+        c.line = base + wordLine(st) + lines;
+        c.undefinedName(bad->sym);
     }
 
     // The same with ranges in the condition, the name found nowhere read before any division:
