@@ -3584,6 +3584,7 @@ struct TGridCalc::SubRun {
         c.readerOnBody();
         GscUnit& u = c.unit();
         int lines = 0;
+        std::vector<std::size_t> called; // Subs called by their bare names before it, in turn
         for (int p = valueFrom(st); p < x.endPos;) {
             const GscToken& t = u.tokenAt(p);
             if (t.end <= p)
@@ -3602,13 +3603,19 @@ struct TGridCalc::SubRun {
                     if (!e) {
                         // found nowhere before any call: it fails on its own line, the
                         // variables read before it unable to fail
-                        if (c.listAfterBare(x, i))
+                        if (!called.empty() || c.listAfterBare(x, i))
                             return;
                         failAtOnce(st, lines, t.sym);
                     }
                     if (e->type == symFunction) {
-                        if (!c.namedBareWithoutList(x, i))
-                            return;
+                        if (!c.namedBareWithoutList(x, i)) {
+                            if (e->text.isEmpty() || !bareCallable(x, i))
+                                return;
+                            called.push_back(i);
+                            break;
+                        }
+                        if (!called.empty())
+                            callsThenListWanted(st, called, lines, t.end, *e);
                         prologue(st);
                         Nest nest(c.nesting);
                         if (ret) {
@@ -3633,6 +3640,58 @@ struct TGridCalc::SubRun {
             }
             p = gscode::readOnAfter(u, t);
         }
+    }
+
+    // a Sub named bare, called so: its list on no later line, and with global Subs naming none
+    // of the value's names (it may change a variable read after it)
+    bool bareCallable(GscExpr& x, std::size_t i)
+    {
+        GscUnit& u = c.unit();
+        int p = x.bare[i].end;
+        while (p < x.endPos && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p)
+            p = u.tokenAt(p).end;
+        if (p < u.text.size() && u.tokenAt(p).type == stDelimiter && u.tokenAt(p).sym == QLatin1String("("))
+            return false;
+        if (!c.globaldef)
+            return true;
+        std::vector<TSymbol*> ents(x.names.size());
+        for (std::size_t k = 0; k < x.names.size(); ++k) {
+            TSymbol* e = c.getvarFolded(x.names[k].name, x.names[k].folded, -1);
+            if (!e)
+                return false;
+            ents[k] = e;
+        }
+        std::vector<const TSymbol*> seen;
+        return !subMayTouch(*ents[i], x, ents.data(), x.names.size() - 1, seen);
+    }
+
+    // "return g +\r\nLEN": the Subs called bare before the one wanting its list run on their
+    // names' lines, in turn, then the call fails for want of its list
+    [[noreturn, gnu::noinline]] void callsThenListWanted(const Stmt& st, const std::vector<std::size_t>& called,
+                                                          int lines, int nameEnd, const TSymbol& fn)
+    {
+        GscExpr& x = *st.x;
+        std::vector<TSymbol*> ents(x.names.size(), &TGridCalc::unboundEntry);
+        for (std::size_t k = 0; k < x.names.size(); ++k)
+            if (TSymbol* e = c.getvarFolded(x.names[k].name, x.names[k].folded, -1))
+                ents[k] = e;
+        prologue(st);
+        Nest nest(c.nesting);
+        std::optional<Nest> inner;
+        if (st.kind == Stmt::Return) {
+            returnStep();
+            inner.emplace(c.nesting);
+        }
+        const int last = base + st.lines + st.spanLines;
+        for (const std::size_t i : called)
+            for (std::size_t n = 0; n < x.nodes.size(); ++n)
+                if (x.nodes[n].op == GscNode::Var && x.nodes[n].ref == int(i)) {
+                    c.line = last; // each call counts back to its name's line
+                    c.evalNode(x, int(n), ents.data(), x.literals.data());
+                    break;
+                }
+        c.line = base + st.lines + lines;
+        c.noListAfter(nameEnd, fn);
     }
 
     // its "(" looked for in the symbol after its name: the range, corners and all, read and

@@ -1,7 +1,8 @@
 // Values over line ends where a name found nowhere or a division is read before a built-in or
 // a Sub named bare, wanting its list: read after plain variables alone, the name fails on its
 // own line and the call is never looked at; a division fails on the line the reader computes
-// it on, else the call fails for want of its list.
+// it on, else the call fails for want of its list; Subs called by their bare names before it
+// run first, each on its name's line.
 #include "TwoRunCases.h"
 
 namespace {
@@ -75,6 +76,35 @@ TEST(PropertiesBeforeAListWanted, TheCallFailsForWantOfIt)
     runStepSweep({false, "n = 1\r\nfor i = 1 to 3\r\nif i = 2 then exit\r\nreturn ROWCOUNT *\r\n\r\ni & LEFT\r\nnext",
                   "2 2 2 3 3 4 4", "", "7行目 : LEFT：関数呼び出しに'('がありません", "",
                   "7行目 : LEFT：関数呼び出しに'('がありません"});
+}
+
+TEST(BareSubsBeforeAListWanted, TheSubsRunThenTheCallFails)
+{
+    struct Row {
+        const char* script;
+        const char* value;
+        const char* error;
+    };
+    // a global Sub setting a variable read after it is left to the reader: the same results
+    const Row rows[] = {
+        {"sub g\r\nreturn 5\r\nend sub\r\nn = 1\r\nreturn g +\r\nn * LEN", "", "6行目 : LEN：関数呼び出しに'('がありません"},
+        {"sub g\r\nreturn 5\r\nend sub\r\nsub p(a As Variant, b As Variant)\r\nreturn a\r\nend sub\r\nx = not g or\r\n\r\np\r\nx",
+         "", "10行目 : p：関数呼び出しに'('がありません"},
+        {"sub g\r\nreturn 1 / 0\r\nend sub\r\nreturn 2 &\r\ng + LEFT", "", "3行目 : ゼロ除算エラー"},
+        {"sub g\r\nm = 5\r\nreturn 1\r\nend sub\r\nm = 1\r\nreturn g +\r\nm * LEN", "",
+         "7行目 : LEN：関数呼び出しに'('がありません"},
+        // its list on a later line: called
+        {"sub g\r\nreturn 5\r\nend sub\r\nreturn g\r\n+ g +\r\nLEN\r\n(1)", "11|double", ""},
+    };
+    for (const Row& r : rows)
+        runTwoRunCases({
+            {false, 64, 100000, r.script, r.value, r.error, r.value, r.error},
+            {true, 64, 100000, r.script, r.value, r.error, "", "1行目 : Sub：g は定義済です "},
+        });
+    runStepSweep({false, "sub g\r\nk = 1\r\nreturn 5\r\nend sub\r\nfor i = 1 to 3\r\nif i = 2 then exit\r\nreturn g *\r\n\r\nMID\r\nnext",
+                  "5 5 5 6 6 7 7 2 3 3", "", "10行目 : MID：関数呼び出しに'('がありません", "",
+                  "10行目 : MID：関数呼び出しに'('がありません"},
+                 "g");
 }
 
 TEST(DivisionsBeforeAListWanted, TheDivisionFailsFirst)
