@@ -2287,6 +2287,7 @@ struct TGridCalc::SubRun {
         case Stmt::If:
             if (st.thenAfter && !spanBound(st, ents)) [[unlikely]] {
                 conditionUnbound(st, ents);
+                conditionDivUnbound(st, ents);
                 cornersUnbound(st, ents);
                 c.readerOnBody();
                 return byReader(st);
@@ -3583,6 +3584,7 @@ struct TGridCalc::SubRun {
         c.readerOnBody();
         GscUnit& u = c.unit();
         int lines = 0;
+        std::vector<std::size_t> called; // Subs called by their bare names before it, in turn
         for (int p = valueFrom(st); p < x.endPos;) {
             const GscToken& t = u.tokenAt(p);
             if (t.end <= p)
@@ -3598,11 +3600,22 @@ struct TGridCalc::SubRun {
                     if (x.names[i].folded != t.folded)
                         continue;
                     const TSymbol* e = c.getvarFolded(x.names[i].name, x.names[i].folded, -1);
-                    if (!e)
-                        return;
-                    if (e->type == symFunction) {
-                        if (!c.namedBareWithoutList(x, i))
+                    if (!e) {
+                        // found nowhere before any call: it fails on its own line, the
+                        // variables read before it unable to fail
+                        if (!called.empty() || c.listAfterBare(x, i))
                             return;
+                        failAtOnce(st, lines, t.sym);
+                    }
+                    if (e->type == symFunction) {
+                        if (!c.namedBareWithoutList(x, i)) {
+                            if (e->text.isEmpty() || !bareCallable(x, i))
+                                return;
+                            called.push_back(i);
+                            break;
+                        }
+                        if (!called.empty())
+                            callsThenListWanted(st, called, lines, t.end, *e);
                         prologue(st);
                         Nest nest(c.nesting);
                         if (ret) {
@@ -3614,9 +3627,11 @@ struct TGridCalc::SubRun {
                         c.line = base + st.lines + lines;
                         c.noListAfter(t.end, *e);
                     }
-                    if (e->type != symVariable || c.gridProps.contains(e) || (e->valtype & symArray)
-                        || e->valtype == symCellInfo || e->valtype == symStrings || e->valtype == symItem
-                        || e->valtype == symRange)
+                    // a grid's property is read as the chain of its name, which cannot fail
+                    if (e->type != symVariable
+                        || (!c.gridProps.contains(e)
+                            && ((e->valtype & symArray) || e->valtype == symCellInfo || e->valtype == symStrings
+                                || e->valtype == symItem || e->valtype == symRange)))
                         return;
                     break;
                 }
@@ -3625,6 +3640,58 @@ struct TGridCalc::SubRun {
             }
             p = gscode::readOnAfter(u, t);
         }
+    }
+
+    // a Sub named bare, called so: its list on no later line, and with global Subs naming none
+    // of the value's names (it may change a variable read after it)
+    bool bareCallable(GscExpr& x, std::size_t i)
+    {
+        GscUnit& u = c.unit();
+        int p = x.bare[i].end;
+        while (p < x.endPos && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p)
+            p = u.tokenAt(p).end;
+        if (p < u.text.size() && u.tokenAt(p).type == stDelimiter && u.tokenAt(p).sym == QLatin1String("("))
+            return false;
+        if (!c.globaldef)
+            return true;
+        std::vector<TSymbol*> ents(x.names.size());
+        for (std::size_t k = 0; k < x.names.size(); ++k) {
+            TSymbol* e = c.getvarFolded(x.names[k].name, x.names[k].folded, -1);
+            if (!e)
+                return false;
+            ents[k] = e;
+        }
+        std::vector<const TSymbol*> seen;
+        return !subMayTouch(*ents[i], x, ents.data(), x.names.size() - 1, seen);
+    }
+
+    // "return g +\r\nLEN": the Subs called bare before the one wanting its list run on their
+    // names' lines, in turn, then the call fails for want of its list
+    [[noreturn, gnu::noinline]] void callsThenListWanted(const Stmt& st, const std::vector<std::size_t>& called,
+                                                          int lines, int nameEnd, const TSymbol& fn)
+    {
+        GscExpr& x = *st.x;
+        std::vector<TSymbol*> ents(x.names.size(), &TGridCalc::unboundEntry);
+        for (std::size_t k = 0; k < x.names.size(); ++k)
+            if (TSymbol* e = c.getvarFolded(x.names[k].name, x.names[k].folded, -1))
+                ents[k] = e;
+        prologue(st);
+        Nest nest(c.nesting);
+        std::optional<Nest> inner;
+        if (st.kind == Stmt::Return) {
+            returnStep();
+            inner.emplace(c.nesting);
+        }
+        const int last = base + st.lines + st.spanLines;
+        for (const std::size_t i : called)
+            for (std::size_t n = 0; n < x.nodes.size(); ++n)
+                if (x.nodes[n].op == GscNode::Var && x.nodes[n].ref == int(i)) {
+                    c.line = last; // each call counts back to its name's line
+                    c.evalNode(x, int(n), ents.data(), x.literals.data());
+                    break;
+                }
+        c.line = base + st.lines + lines;
+        c.noListAfter(nameEnd, fn);
     }
 
     // its "(" looked for in the symbol after its name: the range, corners and all, read and
@@ -4221,6 +4288,47 @@ struct TGridCalc::SubRun {
         return lines == st.spanLines;
     }
 
+    // With global Subs a Sub may declare the name as it runs, or change a variable read beside
+    // it: true where its text, or that of a Sub it may call, names the name k or a variable read
+    // before it, or may read a file, insert, or ask the host for an item
+    bool subMayTouch(const TSymbol& sub, const GscExpr& x, TSymbol* const* ents, std::size_t k,
+                     std::vector<const TSymbol*>& seen)
+    {
+        if (std::find(seen.begin(), seen.end(), &sub) != seen.end())
+            return false;
+        seen.push_back(&sub);
+        const QString& t = sub.text;
+        if (t.contains(QLatin1Char('#')))
+            return true;
+        auto named = [&](const QString& w) {
+            for (const char* f : {"inport", "run", "insert", "item", "setitem"})
+                if (w.compare(QLatin1String(f), Qt::CaseInsensitive) == 0)
+                    return true;
+            for (std::size_t i = 0; i <= k; ++i)
+                if ((i == k || ents[i]->type != symFunction) && w.compare(x.names[i].name, Qt::CaseInsensitive) == 0)
+                    return true;
+            return false;
+        };
+        auto wordChar = [](QChar ch) { return ch.isLetterOrNumber() || ch == QLatin1Char('_'); };
+        for (qsizetype p = 0; p < t.size();) {
+            if (!wordChar(t.at(p))) {
+                ++p;
+                continue;
+            }
+            qsizetype e = p;
+            while (e < t.size() && wordChar(t.at(e)))
+                ++e;
+            const QString w = t.mid(p, e - p);
+            p = e;
+            if (named(w))
+                return true;
+            const TSymbol* f = c.getvarFolded(w, w.toCaseFolded(), -1);
+            if (f && f->type == symFunction && !f->text.isEmpty() && subMayTouch(*f, x, ents, k, seen))
+                return true;
+        }
+        return false;
+    }
+
     // "return g +\r\nq *\r\n1": a name found nowhere above the value's last line, read after
     // plain variables and Subs called bare alone: those Subs run on their names' lines, in turn,
     // then the name fails on its own line (nothing else read before it can fail)
@@ -4229,7 +4337,7 @@ struct TGridCalc::SubRun {
         // a global Sub may declare the name as it runs: the reader then reads on with it
         GscExpr& x = *st.x;
         const bool ret = st.kind == Stmt::Return, assign = st.kind == Stmt::Assign && st.bareSpan;
-        if (c.globaldef || !(ret || st.kind == Stmt::Expr || assign) || !x.calls.empty() || !x.chains.empty()
+        if (!(ret || st.kind == Stmt::Expr || assign) || !x.calls.empty() || !x.chains.empty()
             || !x.ranges.empty() || !x.divBack.empty() || x.bare.size() != x.names.size() || TGridCalc::readsFileHere(x))
             return;
         if (assign && readersTarget(c.getvarFolded(st.target.name, st.target.folded, -1)))
@@ -4248,6 +4356,12 @@ struct TGridCalc::SubRun {
         if (!called || k >= x.names.size() || x.bare[k].lineAt < 0 || x.bare[k].lineAt >= st.spanLines
             || c.getvarFolded(x.names[k].name, x.names[k].folded, -1))
             return;
+        if (c.globaldef) {
+            std::vector<const TSymbol*> seen;
+            for (std::size_t i = 0; i < k; ++i)
+                if (ents[i]->type == symFunction && subMayTouch(*ents[i], x, ents, k, seen))
+                    return;
+        }
         c.readerOnBody();
         GscUnit& u = c.unit();
         for (int p = valueFrom(st); p < x.endPos;) {
@@ -4461,6 +4575,17 @@ struct TGridCalc::SubRun {
     // An assignment the reader runs ("z = 1 / x and\r\nnope") stops so at a name found nowhere
     // too, which fails on its line once those divisions pass; its names all variables, any of
     // its divisions may fail.
+    // a built-in taking parameters named bare: the reader looks for its "(" past line ends
+    bool builtinWithoutList(const TSymbol& e, int nameEnd)
+    {
+        if (e.type != symFunction || !e.text.isEmpty() || c.builtinDeclOf(e)->params.size() <= 1)
+            return false;
+        GscUnit& u = c.unit();
+        int at = nameEnd;
+        while (at < u.text.size() && u.tokenAt(at).kind == GscToken::LineEnd)
+            at = u.tokenAt(at).end;
+        return !(at < u.text.size() && u.tokenAt(at).sym.startsWith(QLatin1Char('(')));
+    }
     [[gnu::noinline]] void divisionBeforeBare(const Stmt& st, const GscExpr& x)
     {
         const bool assign = st.kind == Stmt::Assign || (st.kind == Stmt::Reader && st.isAssign);
@@ -4487,8 +4612,9 @@ struct TGridCalc::SubRun {
                 return;
             ents[i] = e ? e : &TGridCalc::unboundEntry;
         }
-        int sub = -1, lines = 0;
+        int sub = -1, lines = 0, stopEnd = -1;
         QString stop;
+        const TSymbol* wants = nullptr; // a built-in or a Sub named bare, wanting its list
         for (int p = assign ? u.tokenAt(st.at).end : valueFrom(st); p < x.endPos;) {
             const GscToken& t = u.tokenAt(p);
             if (t.end <= p)
@@ -4502,7 +4628,11 @@ struct TGridCalc::SubRun {
                     if (x.names[i].folded != t.folded)
                         continue;
                     const TSymbol* e = ents[i];
-                    if (e == &TGridCalc::unboundEntry || (e->type == symFunction && !e->text.isEmpty())) {
+                    if (e != &TGridCalc::unboundEntry && builtinWithoutList(*e, t.end)) {
+                        sub = int(i);
+                        stopEnd = t.end;
+                        wants = e;
+                    } else if (e == &TGridCalc::unboundEntry || (e->type == symFunction && !e->text.isEmpty())) {
                         sub = int(i);
                         stop = t.sym;
                     } else if (e->type != symVariable || c.gridProps.contains(e) || (e->valtype & symArray)
@@ -4520,7 +4650,7 @@ struct TGridCalc::SubRun {
         else if (sub < 0 || !gscLeftsBefore(x, x.root, sub, lefts))
             return;
         const bool unbound = sub >= 0 && ents[std::size_t(sub)] == &TGridCalc::unboundEntry;
-        if (lefts.empty() && !unbound)
+        if (lefts.empty() && !unbound && !wants)
             return;
         // computed aside first: where none fails the reader's reading is all there is
         const int line = c.line;
@@ -4533,7 +4663,7 @@ struct TGridCalc::SubRun {
             fails = true;
         }
         c.line = line;
-        if (!fails && !unbound)
+        if (!fails && !unbound && !wants)
             return;
         prologue(st);
         Nest nest(c.nesting);
@@ -4547,6 +4677,8 @@ struct TGridCalc::SubRun {
             c.evalNode(x, at, ents.data(), x.literals.data());
         }
         c.line = base + st.lines + lines;
+        if (wants) // none failing: the call looks for its "(" in the symbol after its name
+            c.noListAfter(stopEnd, *wants);
         c.undefinedName(stop);
     }
 
@@ -4600,6 +4732,65 @@ struct TGridCalc::SubRun {
         }
         if (bad)
             unboundOnLine(st, bad->sym, lines);
+    }
+
+    // "if 1 mod\r\nx mod nope then": the same with divisions read before the name, each
+    // computed on the line the reader computes it on (divBack counts back from the value's
+    // last); none failing, the name fails on its own. Nothing else in it may fail.
+    [[gnu::noinline]] void conditionDivUnbound(const Stmt& st, TSymbol* const* ents)
+    {
+        const GscExpr& x = *st.x;
+        if (!x.chains.empty() || !x.calls.empty() || !x.ranges.empty() || x.divBack.empty() || x.root < 0)
+            return;
+        for (const GscNode& nd : x.nodes)
+            if (nd.op == GscNode::Held || nd.op == GscNode::Again || nd.again
+                || (gscNodeMayFail(nd) && nd.op != GscNode::Div && nd.op != GscNode::IDiv && nd.op != GscNode::Mod))
+                return;
+        c.readerOnBody();
+        GscUnit& u = c.unit();
+        if (u.tokenAt(st.at).end >= x.endPos || u.tokenAt(u.tokenAt(st.at).end).kind == GscToken::LineEnd)
+            return; // the value read from its word's line
+        const GscToken* bad = nullptr;
+        int lines = 0;
+        for (int p = u.tokenAt(st.at).end; p < x.endPos && !bad;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return;
+            if (t.kind == GscToken::Slash && t.end < u.text.size() && u.text.at(t.end) == QLatin1Char('/'))
+                return; // a comment is read as an operand of its own
+            if (t.kind == GscToken::LineEnd) {
+                ++lines;
+            } else if (t.kind == GscToken::Name && t.folded != QLatin1String("mod")) {
+                const int e = entryOfName(x, ents, t);
+                if (e < 0)
+                    return;
+                if (e > 0)
+                    bad = &t;
+                // a variable computed in a division before it: its value a plain one
+                for (std::size_t i = 0; e == 0 && i < x.names.size(); ++i)
+                    if (const TSymbol* v = ents[i]; x.names[i].folded == t.folded
+                        && (c.gridProps.contains(v) || (v->valtype & symArray) || v->valtype == symCellInfo
+                            || v->valtype == symStrings || v->valtype == symItem || v->valtype == symRange))
+                        return;
+            }
+            p = gscode::readOnAfter(u, t);
+        }
+        if (!bad)
+            return;
+        std::size_t ref = 0;
+        while (ref < x.names.size() && !(x.names[ref].folded == bad->folded && ents[ref] == &TGridCalc::unboundEntry))
+            ++ref;
+        std::vector<int> lefts;
+        if (ref >= x.names.size() || !gscLeftsBefore(x, x.root, int(ref), lefts))
+            return;
+        prologue(st);
+        Nest nest(c.nesting);
+        for (const int at : lefts) {
+            c.line = base + wordLine(st) + x.spanLines;
+            c.evalNode(x, at, ents, x.literals.data());
+        }
+        c.line = base + wordLine(st) + lines;
+        c.undefinedName(bad->sym);
     }
 
     // The same with ranges in the condition, the name found nowhere read before any division:
