@@ -2622,7 +2622,7 @@ struct TGridCalc::SubRun {
             if (forHoldsRanges(s)) {
                 // its step and its parts', then its body's statements one deeper, the range after
                 // its next read as the symbol after it: read whole within the limit, else the reader's
-                if (!(i + 1 < list.size() && list[i + 1].rangeLed && list[i + 1].at == s.nextAt))
+                if (s.rangeAfter && !(i + 1 < list.size() && list[i + 1].rangeLed && list[i + 1].at == s.nextAt))
                     return false;
                 int headNest = 0;
                 const long long head = forHeadSteps(s, headNest);
@@ -2992,7 +2992,8 @@ struct TGridCalc::SubRun {
                 planRanges(s.thenPart, 0, true, 0, true, bp);
                 runRanges(s.thenPart, 0, bp, true);
                 c.contflag = false;
-                symbolAt(s.nextAt, s.nextLines);
+                if (s.rangeAfter)
+                    symbolAt(s.nextAt, s.nextLines);
                 continue;
             }
             if (s.rangeValue) {
@@ -3257,11 +3258,22 @@ struct TGridCalc::SubRun {
     // (no walk of it as a whole is known)
     static bool forHoldsRanges(const Stmt& s)
     {
-        if (!(s.kind == Stmt::Loop && s.own && s.loopKind == 0 && s.rangeAfter && s.rangeLoopSteps < 0
+        if (!(s.kind == Stmt::Loop && s.own && s.loopKind == 0 && (s.rangeAfter ? s.rangeLoopSteps < 0 : forRangesOnly(s))
               && !s.thenPart.empty() && !s.openEnd && s.nextAt >= 0))
             return false;
         for (const Stmt& h : s.head)
             if (h.skipSteps < 0 || h.listFails || h.skipFails)
+                return false;
+        return true;
+    }
+    // a for with nothing after its next but a statement of its own, which its body's ranges
+    // alone keep from a skipped reading as a whole; its header reads no range
+    static bool forRangesOnly(const Stmt& s)
+    {
+        if (s.skipSteps >= 0 || s.skipLoop)
+            return false;
+        for (const Stmt& h : s.head)
+            if (h.x && !h.x->ranges.empty())
                 return false;
         return true;
     }
