@@ -2647,6 +2647,19 @@ struct TGridCalc::SubRun {
                 ranges = true;
                 continue;
             }
+            if (whileHoldsRanges(s)) {
+                // its step, its condition read as an expression, then its body's statements one
+                // deeper, each by statementskip: read whole within the limit, else the reader's
+                RangePlan bp;
+                if (!keepCurrent || !planRanges(s.thenPart, 0, true, before0 + steps + 1, true, bp, depth + 1)
+                    || bp.fails || bp.deepIf || bp.stop < s.thenPart.size() || bp.inside || bp.walked
+                    || c.steps + before0 + steps + 1 + bp.steps > c.steplimit)
+                    return false;
+                steps += 1 + bp.steps;
+                nest = std::max({nest, 4 + bp.nest, 8 + s.head[0].x->nest});
+                ranges = true;
+                continue;
+            }
             if (operandBeforeRange(s)) {
                 // the word passed over, then its value read as a statement of its own, the range
                 // below it read as the symbol ending the value's expression
@@ -2996,6 +3009,19 @@ struct TGridCalc::SubRun {
                     symbolAt(s.nextAt, s.nextLines);
                 continue;
             }
+            if (whileHoldsRanges(s)) {
+                ++c.steps;
+                if (!s.head[0].x->names.empty() || !s.head[0].x->bare.empty()) {
+                    c.ownContext();
+                    c.resolved = nullptr;
+                }
+                c.contflag = false;
+                Nest stmt(c.nesting);
+                RangePlan bp;
+                planRanges(s.thenPart, 0, true, 0, true, bp);
+                runRanges(s.thenPart, 0, bp, true);
+                continue;
+            }
             if (s.rangeValue) {
                 // its name read skipping, then its value, the range after it read as the symbol
                 // ending the value's expression
@@ -3276,6 +3302,18 @@ struct TGridCalc::SubRun {
             if (h.x && !h.x->ranges.empty())
                 return false;
         return true;
+    }
+
+    // a while read skipping, its body holding ranges read skipping, nothing after its wend but a
+    // statement of its own; its condition plain names and literals
+    static bool whileHoldsRanges(const Stmt& s)
+    {
+        if (!(s.kind == Stmt::Loop && s.own && s.loopKind == 1 && !s.rangeAfter && !s.condRange && !s.openEnd
+              && s.skipSteps < 0 && !s.skipLoop && s.nextAt >= 0 && !s.thenPart.empty() && s.head.size() == 1))
+            return false;
+        const Stmt& h = s.head[0];
+        return h.x && !h.listFails && !h.skipFails && h.x->ranges.empty() && h.x->chains.empty() && h.x->calls.empty()
+            && h.x->spanLines == 0 && !readsLists(*h.x);
     }
 
     // the steps reading a for's header skipping takes: its own and its parts', each a statement

@@ -1,6 +1,7 @@
-// A for read skipping (in a part passed over, a loop's last pass, a Sub's rest after its return)
-// whose body holds statements led by a range: its header and body read as the reader reads
-// them skipping, the corners' counts failing where they close, nothing in them computed.
+// A for or while read skipping (in a part passed over, a loop's last pass, a Sub's rest after
+// its return) whose body holds statements led by a range: its header and body read as the
+// reader reads them skipping, the corners' counts failing where they close, nothing in them
+// computed.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -66,4 +67,34 @@ TEST(ForRangesSkipped, StepLimitsAndNesting)
          "sub\r\nf(1) & f(0)",
          395, "10|string", "5行目 : エラー：式の入れ子が深すぎます"},
     });
+}
+
+TEST(ForRangesSkipped, WhileBodiesPassedOver)
+{
+    const struct {
+        const char *script, *value, *error;
+    } rows[] = {
+        {"c = 1\r\nif 0 then\r\nwhile c < 3\r\nc = c + 1\r\n$[c, 2] + c\r\nwend\r\nend\r\nc", "1|integer", ""},
+        // the body's first range, read as the symbol after the condition
+        {"c = 1\r\nif 0 then\r\nwhile c\r\n$[c, 2] & c\r\nc = 5\r\nwend\r\nend\r\nc", "1|integer", ""},
+        {"c = 1\r\nif 0 then\r\nwhile zz\r\n$[zz, 2] + zz\r\nwend\r\nend\r\nc", "1|integer", ""},
+        {"c = 1\r\nif 0 then\r\nwhile c\r\n$[c, 2] + (((1)))\r\nwend\r\nend\r\nc", "1|integer", ""},
+        {"c = 1\r\nif 0 then\r\nwhile c\r\nif c then\r\n$[c, 2] + c\r\nend\r\nfor j = 1 to 2\r\n$[j, "
+         "1]\r\nnext\r\nwend\r\nelse\r\nc = 5\r\nend\r\nc",
+         "5|integer", ""},
+        {"c = 1\r\nif 0 then\r\nwhile c\r\n$[c,\r\n\r\n2] + c\r\nwend\r\nend\r\nc = 1 / 0", "", "9行目 : ゼロ除算エラー"},
+        {"c = 1\r\nif 0 then\r\nwhile c\r\nc = 2\r\n$[1, 2] & $[1,\r\n2, 3]\r\nwend\r\nend\r\nc", "",
+         "6行目 : エラー：引数の個数が合いません"},
+    };
+    std::vector<TwoRunCase> cases;
+    for (const auto& r : rows)
+        for (bool global : {false, true})
+            cases.push_back({global, 64, 100000, r.script, r.value, r.error, r.value, r.error});
+    runTwoRunCases(cases);
+    const char* sub = "sub f(m As Variant)\r\nif m then return m\r\nwhile m\r\nm = m - 1\r\n$[m,\r\n2] & "
+                      "m\r\nwend\r\nreturn 7\r\nend sub\r\nf(1) & f(0)";
+    runLocalAndGlobal({{sub, "17|string", ""}}, "f");
+    runStepSweep({false, "c = 1\r\nif 0 then\r\nwhile c < 3\r\nc = c + 1\r\n$[c, 2] + c\r\nwend\r\nend\r\nc",
+                  "2 3 4 5 8", "1|integer", "", "1|integer", ""});
+    runStepSweep({false, sub, "10 2 2 2 2 2 2 3 4 6 8 8", "17|string", "", "17|string", ""});
 }
