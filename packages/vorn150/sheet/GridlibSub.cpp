@@ -2647,7 +2647,7 @@ struct TGridCalc::SubRun {
                 ranges = true;
                 continue;
             }
-            if (whileHoldsRanges(s)) {
+            if (whileHoldsRanges(s) || doHoldsRanges(s)) {
                 // its step, its condition read as an expression, then its body's statements one
                 // deeper, each by statementskip: read whole within the limit, else the reader's
                 RangePlan bp;
@@ -2656,7 +2656,7 @@ struct TGridCalc::SubRun {
                     || c.steps + before0 + steps + 1 + bp.steps > c.steplimit)
                     return false;
                 steps += 1 + bp.steps;
-                nest = std::max({nest, 4 + bp.nest, 8 + s.head[0].x->nest});
+                nest = std::max({nest, 4 + bp.nest, 8 + condNest(s)});
                 ranges = true;
                 continue;
             }
@@ -3009,9 +3009,10 @@ struct TGridCalc::SubRun {
                     symbolAt(s.nextAt, s.nextLines);
                 continue;
             }
-            if (whileHoldsRanges(s)) {
+            if (whileHoldsRanges(s) || doHoldsRanges(s)) {
                 ++c.steps;
-                if (!s.head[0].x->names.empty() || !s.head[0].x->bare.empty()) {
+                const int top = s.loopKind == 1 ? 0 : s.topIx;
+                if (top >= 0 && conditionNames(s.head[std::size_t(top)])) {
                     c.ownContext();
                     c.resolved = nullptr;
                 }
@@ -3020,6 +3021,10 @@ struct TGridCalc::SubRun {
                 RangePlan bp;
                 planRanges(s.thenPart, 0, true, 0, true, bp);
                 runRanges(s.thenPart, 0, bp, true);
+                if (s.loopKind == 2 && s.bottomIx >= 0 && conditionNames(s.head[std::size_t(s.bottomIx)])) {
+                    c.ownContext();
+                    c.resolved = nullptr;
+                }
                 continue;
             }
             if (s.rangeValue) {
@@ -3311,9 +3316,32 @@ struct TGridCalc::SubRun {
         if (!(s.kind == Stmt::Loop && s.own && s.loopKind == 1 && !s.rangeAfter && !s.condRange && !s.openEnd
               && s.skipSteps < 0 && !s.skipLoop && s.nextAt >= 0 && !s.thenPart.empty() && s.head.size() == 1))
             return false;
-        const Stmt& h = s.head[0];
+        return plainCondition(s.head[0]);
+    }
+    static bool plainCondition(const Stmt& h)
+    {
         return h.x && !h.listFails && !h.skipFails && h.x->ranges.empty() && h.x->chains.empty() && h.x->calls.empty()
             && h.x->spanLines == 0 && !readsLists(*h.x);
+    }
+    static bool conditionNames(const Stmt& h) { return !h.x->names.empty() || !h.x->bare.empty(); }
+    // a do read skipping, the same way: its body read by statement(), a condition at its top
+    // read before the body and one after its loop read after it
+    static bool doHoldsRanges(const Stmt& s)
+    {
+        if (!(s.kind == Stmt::Loop && s.own && s.loopKind == 2 && !s.rangeAfter && !s.condRange && !s.openEnd
+              && s.skipSteps < 0 && !s.skipLoop && s.nextAt >= 0 && !s.thenPart.empty() && s.head.size() <= 2))
+            return false;
+        for (const Stmt& h : s.head)
+            if (!plainCondition(h))
+                return false;
+        return true;
+    }
+    static int condNest(const Stmt& s)
+    {
+        int k = 0;
+        for (const Stmt& h : s.head)
+            k = std::max(k, h.x->nest);
+        return k;
     }
 
     // the steps reading a for's header skipping takes: its own and its parts', each a statement
