@@ -2623,7 +2623,7 @@ struct TGridCalc::SubRun {
             if (forHoldsRanges(s)) {
                 // its step and its parts', then its body's statements one deeper, the range after
                 // its next read as the symbol after it: read whole within the limit, else the reader's
-                if (!(i + 1 < list.size() && list[i + 1].rangeLed && list[i + 1].at == s.nextAt))
+                if (s.rangeAfter && !(i + 1 < list.size() && list[i + 1].rangeLed && list[i + 1].at == s.nextAt))
                     return false;
                 int headNest = 0;
                 const long long head = forHeadSteps(s, headNest);
@@ -2645,6 +2645,19 @@ struct TGridCalc::SubRun {
                 }
                 steps += head + bp.steps;
                 nest = std::max(nest, 4 + std::max(headNest, bp.nest));
+                ranges = true;
+                continue;
+            }
+            if (whileHoldsRanges(s) || doHoldsRanges(s)) {
+                // its step, its condition read as an expression, then its body's statements one
+                // deeper, each by statementskip: read whole within the limit, else the reader's
+                RangePlan bp;
+                if (!keepCurrent || !planRanges(s.thenPart, 0, true, before0 + steps + 1, true, bp, depth + 1)
+                    || bp.fails || bp.deepIf || bp.stop < s.thenPart.size() || bp.inside || bp.walked
+                    || c.steps + before0 + steps + 1 + bp.steps > c.steplimit)
+                    return false;
+                steps += 1 + bp.steps;
+                nest = std::max({nest, 4 + bp.nest, 8 + condNest(s)});
                 ranges = true;
                 continue;
             }
@@ -2993,7 +3006,26 @@ struct TGridCalc::SubRun {
                 planRanges(s.thenPart, 0, true, 0, true, bp);
                 runRanges(s.thenPart, 0, bp, true);
                 c.contflag = false;
-                symbolAt(s.nextAt, s.nextLines);
+                if (s.rangeAfter)
+                    symbolAt(s.nextAt, s.nextLines);
+                continue;
+            }
+            if (whileHoldsRanges(s) || doHoldsRanges(s)) {
+                ++c.steps;
+                const int top = s.loopKind == 1 ? 0 : s.topIx;
+                if (top >= 0 && conditionNames(s.head[std::size_t(top)])) {
+                    c.ownContext();
+                    c.resolved = nullptr;
+                }
+                c.contflag = false;
+                Nest stmt(c.nesting);
+                RangePlan bp;
+                planRanges(s.thenPart, 0, true, 0, true, bp);
+                runRanges(s.thenPart, 0, bp, true);
+                if (s.loopKind == 2 && s.bottomIx >= 0 && conditionNames(s.head[std::size_t(s.bottomIx)])) {
+                    c.ownContext();
+                    c.resolved = nullptr;
+                }
                 continue;
             }
             if (s.rangeValue) {
@@ -3258,13 +3290,59 @@ struct TGridCalc::SubRun {
     // (no walk of it as a whole is known)
     static bool forHoldsRanges(const Stmt& s)
     {
-        if (!(s.kind == Stmt::Loop && s.own && s.loopKind == 0 && s.rangeAfter && s.rangeLoopSteps < 0
+        if (!(s.kind == Stmt::Loop && s.own && s.loopKind == 0 && (s.rangeAfter ? s.rangeLoopSteps < 0 : forRangesOnly(s))
               && !s.thenPart.empty() && !s.openEnd && s.nextAt >= 0))
             return false;
         for (const Stmt& h : s.head)
             if (h.skipSteps < 0 || h.listFails || h.skipFails)
                 return false;
         return true;
+    }
+    // a for with nothing after its next but a statement of its own, which its body's ranges
+    // alone keep from a skipped reading as a whole; its header reads no range
+    static bool forRangesOnly(const Stmt& s)
+    {
+        if (s.skipSteps >= 0 || s.skipLoop)
+            return false;
+        for (const Stmt& h : s.head)
+            if (h.x && !h.x->ranges.empty())
+                return false;
+        return true;
+    }
+
+    // a while read skipping, its body holding ranges read skipping, nothing after its wend but a
+    // statement of its own; its condition plain names and literals
+    static bool whileHoldsRanges(const Stmt& s)
+    {
+        if (!(s.kind == Stmt::Loop && s.own && s.loopKind == 1 && !s.rangeAfter && !s.condRange && !s.openEnd
+              && s.skipSteps < 0 && !s.skipLoop && s.nextAt >= 0 && !s.thenPart.empty() && s.head.size() == 1))
+            return false;
+        return plainCondition(s.head[0]);
+    }
+    static bool plainCondition(const Stmt& h)
+    {
+        return h.x && !h.listFails && !h.skipFails && h.x->ranges.empty() && h.x->chains.empty() && h.x->calls.empty()
+            && h.x->spanLines == 0 && !readsLists(*h.x);
+    }
+    static bool conditionNames(const Stmt& h) { return !h.x->names.empty() || !h.x->bare.empty(); }
+    // a do read skipping, the same way: its body read by statement(), a condition at its top
+    // read before the body and one after its loop read after it
+    static bool doHoldsRanges(const Stmt& s)
+    {
+        if (!(s.kind == Stmt::Loop && s.own && s.loopKind == 2 && !s.rangeAfter && !s.condRange && !s.openEnd
+              && s.skipSteps < 0 && !s.skipLoop && s.nextAt >= 0 && !s.thenPart.empty() && s.head.size() <= 2))
+            return false;
+        for (const Stmt& h : s.head)
+            if (!plainCondition(h))
+                return false;
+        return true;
+    }
+    static int condNest(const Stmt& s)
+    {
+        int k = 0;
+        for (const Stmt& h : s.head)
+            k = std::max(k, h.x->nest);
+        return k;
     }
 
     // the steps reading a for's header skipping takes: its own and its parts', each a statement
