@@ -363,6 +363,7 @@ private:
     bool groupsPastAfterEmpty(int at);
     // the same with the "(" after a name ending it, for a Sub or built-in taking no arguments
     std::shared_ptr<GscExpr> emptyListExprFrom(int at);
+    [[gnu::noinline]] std::shared_ptr<GscExpr> emptyLedListsExprFrom(int at); // the same where nothing else parses
     std::shared_ptr<GscExpr> callFirstExprFrom(int at);
     std::shared_ptr<GscExpr> emptyAfterCallsExprFrom(int at);
     std::shared_ptr<GscExpr> listRestExprFrom(std::shared_ptr<GscExpr> x, int at);

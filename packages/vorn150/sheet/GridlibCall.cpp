@@ -1785,8 +1785,21 @@ std::shared_ptr<GscExpr> TGridCalc::callExprFrom(int at, bool callFirst)
             if (e->ok && bindBare(*e, std::size_t(e->emptyName)))
                 return e;
         }
+    } else if (!slot->ok && callFirst && !lazyEnd) {
+        if (std::shared_ptr<GscExpr> e = emptyLedListsExprFrom(at))
+            return e;
     }
     return slot;
+}
+
+std::shared_ptr<GscExpr> TGridCalc::emptyLedListsExprFrom(int at)
+{
+    // "x = hh(- -1)", hh taking none: lists the parser cannot read at all are no call's, the
+    // reader calls the name bare and reads them as a statement of its own
+    std::shared_ptr<GscExpr> e = emptyListExprFrom(at);
+    if (e->ok && e->emptyName >= 0 && bindBare(*e, std::size_t(e->emptyName)))
+        return e;
+    return nullptr;
 }
 
 std::shared_ptr<GscExpr> TGridCalc::callFirstExprFrom(int at)

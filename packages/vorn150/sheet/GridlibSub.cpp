@@ -1636,11 +1636,24 @@ struct TGridCalc::SubRun {
         bool prop = false;
         for (const GscName& nm : x.names) {
             const TSymbol* e = c.getvarFolded(nm.name, nm.folded, -1);
-            if (!e || e->type != symVariable || e->valtype == symItem)
+            if (!e)
+                continue; // said to be undefined where it is read (propsNowhereBound)
+            if (e->type != symVariable || e->valtype == symItem)
                 return false;
             prop = prop || c.gridProps.contains(e);
         }
         return prop;
+    }
+    // "if ROWCOUNT > nope then": the names the properties' form cannot bind found nowhere at
+    // all, each failing where the reader reads it, after what stands before it
+    [[gnu::noinline]] bool propsNowhereBound(GscExpr& x, TSymbol** e)
+    {
+        if (!c.bindFoundNowhere(x, e))
+            return false;
+        for (std::size_t i = 0; i < x.names.size(); ++i)
+            if (e[i] != &TGridCalc::unboundEntry && c.gridProps.contains(e[i]))
+                return false; // a property the form reads as a chain is no name of it
+        return true;
     }
     [[gnu::noinline]] bool propConditionFor(const Stmt& st, PropCond& pc)
     {
@@ -1661,10 +1674,10 @@ struct TGridCalc::SubRun {
             return false;
         pc.ents.assign(std::max<std::size_t>(pc.x->names.size(), 1), nullptr);
         TSymbol** e = pc.ents.data();
-        if (!c.bindChains(*pc.x) || !c.bindNamesWithItems(*pc.x, e))
+        if (!c.bindChains(*pc.x) || !(c.bindNamesWithItems(*pc.x, e) || propsNowhereBound(*pc.x, e)))
             return false;
         for (std::size_t i = 0; i < pc.x->names.size(); ++i)
-            if (!e[i] || e[i]->type != symVariable || e[i]->valtype == symItem)
+            if (!e[i] || (e[i] != &TGridCalc::unboundEntry && (e[i]->type != symVariable || e[i]->valtype == symItem)))
                 return false;
         propCond = pc.x.get();
         propEnts = e;

@@ -347,6 +347,14 @@ struct TGridCalc::SubBuild::Builder {
         byReader(st, lineRest(at), -1);
         return true;
     }
+    // the same as a one-line if's part: it fails at the sign, run or skipped, before any else
+    [[gnu::noinline]] bool openedSignPart(Stmt& st, int at)
+    {
+        if (!signLeads(at))
+            return false;
+        byReader(st, lineRest(at), -1);
+        return true;
+    }
     bool openedSignReturn(Stmt& st, int valueAt)
     {
         if (!signLeads(valueAt))
@@ -2600,6 +2608,8 @@ struct TGridCalc::SubBuild::Builder {
         if ((t.kind != GscToken::Name || isOp(t, "not")) && deepLed(st, at))
             return true;
         if (t.kind != GscToken::Name && !oneLine && openedSignStatement(st, at))
+            return true;
+        if (t.kind != GscToken::Name && oneLine && openedSignPart(st, at))
             return true;
         if (t.kind == GscToken::Other && t.type == stDelimiter
             && (t.sym == QLatin1String(")") || t.sym == QLatin1String(":") || t.sym == QLatin1String(";")
