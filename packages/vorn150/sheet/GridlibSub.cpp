@@ -986,6 +986,15 @@ struct TGridCalc::SubRun {
         return true;
     }
 
+    // "$[a, 2] & $[m,\r\n2]": the rest's corners over line ends read as on one line, no
+    // count failing; near the nesting limit the reader's (see rangeMargin)
+    bool rangedRestOverLines(GscUnit& cut, const Stmt& s, GscSkip& r)
+    {
+        return !(LOGLEVEL & DM_CALC) && !s.rangeAfter
+            && gscParseRangedCornersSkipExpr(cut, s.at, &TGridCalc::keywordOf, &c, r) && r.spanLines == s.spanLines
+            && !rangeFails(r);
+    }
+
     // what an assignment holding ranges leaves, read skipping: its corners' values make each
     // range, which the operand then holds (every count is two or four, every range read clears);
     // from: the step it starts at, what is held before it standing
@@ -3459,6 +3468,8 @@ struct TGridCalc::SubRun {
         bool read = gscParseSkipExpr(cut, s.at, &TGridCalc::keywordOf, &c, r);
         if (!read && s.rangeLed && s.kind == Stmt::Expr)
             read = rangedRest(cut, s, r);
+        if (!read && s.rangeLed && s.rangeCorners)
+            read = rangedRestOverLines(cut, s, r);
         // the rest over line ends, as the value's compiled form reads it
         if (!read && s.rangeLed && s.x->spanLines > 0 && !after)
             read = gscParseSpanSkipExpr(cut, s.at, &TGridCalc::keywordOf, &c, r) && r.spanLines == s.x->spanLines;

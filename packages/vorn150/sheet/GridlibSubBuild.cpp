@@ -1750,8 +1750,56 @@ struct TGridCalc::SubBuild::Builder {
     {
         GscExpr* x = expr(at, true);
         if (!x || x->firstType != 0 || x->ranges.empty())
-            return rangeHeld(st, at);
+            return rangeHeld(st, at) || rangeCornersRest(st, at);
         return rangeLedExpr(st, x, false, 0);
+    }
+    // "$[a, 2] & $[m,\r\n2]": led by a range on its line, the rest's ranges going over line
+    // ends, the statement ending its last line with no range after it. Run, the reader's; read
+    // skipped, its corners are read from the text with the leading range put as the literal 0
+    [[gnu::noinline]] bool rangeCornersRest(Stmt& st, int at)
+    {
+        const GscToken& open = u.tokenAt(at);
+        const int d = int(u.text.indexOf(QLatin1String("$["), at));
+        if (d < 0 || d + 2 != open.end || (d > 0 && !u.text.at(d - 1).isSpace()))
+            return false;
+        int depth = 1, p = open.end, close = -1;
+        for (int k = 0; p < n && k < 4096; ++k) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p || t.kind == GscToken::LineEnd)
+                return false;
+            if (rangeStarts(t))
+                ++depth;
+            else if (t.type == stDelimiter && t.sym == QLatin1String("]") && --depth == 0) {
+                close = t.end;
+                break;
+            }
+            p = t.end;
+        }
+        if (close < 0 || close > cutBudget)
+            return false;
+        cutBudget -= close;
+        QString text = u.text;
+        text.replace(d, close - d, QStringLiteral("0").leftJustified(close - d));
+        GscUnit whole(text);
+        GscSkip k;
+        if (!gscParseRangedCornersSkipExpr(whole, at, &TGridCalc::keywordOf, &c, k) || k.spanLines == 0
+            || k.endPos <= close || k.endPos >= n || !lineEndAt(u.text, k.endPos))
+            return false;
+        int nx = k.endPos, nxLines = 0;
+        skipLines(nx, nxLines);
+        if (nx < n && (rangeStarts(u.tokenAt(nx)) || u.tokenAt(nx).kind == GscToken::Hash))
+            return false;
+        auto x = std::make_unique<GscExpr>();
+        x->endPos = k.endPos;
+        b.exprs.push_back(std::move(x));
+        byReader(st, k.endPos, -1);
+        st.x = b.exprs.back().get();
+        st.rangeLed = true;
+        st.rangeCorners = true;
+        st.spanLines = k.spanLines;
+        st.skipNest = 2 + k.nest + 2;
+        st.skipNames = true;
+        return true;
     }
     // A statement led by a range whose corners span lines, or ended by another range: what
     // follows the range is read from the text with the corners put as "0,0" (the reader holds
