@@ -2182,6 +2182,7 @@ struct TGridCalc::SubRun {
                 undefinedAlone(st, nm->name);
             if (const TSymbol* fn = bareBeforeRange(st))
                 listWantedBeforeRange(st, *fn);
+            listWantedOverLines(st, true);
             c.readerOnBody();
             return byReader(st);
         }
@@ -3579,11 +3580,14 @@ struct TGridCalc::SubRun {
 
     // "return n\r\n& LEN", "y = n\r\n+ h": a value over line ends reading, after plain variables
     // alone, a built-in or a Sub wanting its list named bare: nothing read before it can fail, so
-    // the call fails for want of its "(" at the symbol after its name, on that symbol's line
-    [[gnu::noinline]] void listWantedOverLines(const Stmt& st)
+    // the call fails for want of its "(" at the symbol after its name, on that symbol's line.
+    // onLine: "return m + bump + nope" on its line, a range first on a later one, the name not
+    // its last operand (the range would be that symbol)
+    [[gnu::noinline]] void listWantedOverLines(const Stmt& st, bool onLine = false)
     {
         const bool ret = st.kind == Stmt::Return, assign = st.kind == Stmt::Assign && st.bareSpan;
-        if (!(ret || st.kind == Stmt::Expr || assign) || !st.spanLines || !fits(st, ret ? 2 : 1))
+        if (!(ret || st.kind == Stmt::Expr || assign) || (onLine ? !ret || st.spanLines : !st.spanLines)
+            || !fits(st, ret ? 2 : 1))
             return;
         if (assign && readersTarget(c.getvarFolded(st.target.name, st.target.folded, -1)))
             return;
@@ -3612,7 +3616,7 @@ struct TGridCalc::SubRun {
                     if (!e)
                         return;
                     if (e->type == symFunction) {
-                        if (!c.namedBareWithoutList(x, i))
+                        if (!c.namedBareWithoutList(x, i) || (onLine && gscode::readOnAfter(u, t) >= x.endPos))
                             return;
                         prologue(st);
                         Nest nest(c.nesting);
