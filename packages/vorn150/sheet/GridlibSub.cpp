@@ -2186,6 +2186,8 @@ struct TGridCalc::SubRun {
             c.readerOnBody();
             return byReader(st);
         }
+        if (st.notFails && st.kind == Stmt::Return) [[unlikely]]
+            return notFailingReturn(st);
         GscEntryBuffer buf(st.x->names.size() + st.x->calls.size());
         TSymbol** ents = buf.data();
         // as deep as the reader goes: its value's expression inside the statement, a return's
@@ -3656,6 +3658,27 @@ struct TGridCalc::SubRun {
         }
         c.line = base + st.lines;
         c.noListAfter(st.x->bare[0].end, fn);
+    }
+
+    // "return m & not 0": its value computed up to the operator before the not, which then fails
+    // on the return's line; what binds otherwise the reader runs
+    [[gnu::noinline]] Flow notFailingReturn(const Stmt& st)
+    {
+        GscEntryBuffer buf(st.x->names.size() + st.x->calls.size());
+        TSymbol** ents = buf.data();
+        if (!fits(st, 2) || !bind(st, ents)) {
+            c.readerOnBody();
+            return byReader(st);
+        }
+        prologue(st);
+        Nest nest(c.nesting);
+        returnStep();
+        Nest inner(c.nesting);
+        GscValue v = compute(st, ents, false, st.lazy, 0);
+        c.leaveValue(*st.x, st.x->root, ents, std::move(v));
+        c.line = base + st.lines;
+        c.error(QStringLiteral("式の構文エラー"));
+        return Handed;
     }
 
     // "return m" with a range first on a later line: the value's statement reads its one operand,

@@ -1643,6 +1643,58 @@ struct TGridCalc::SubBuild::Builder {
         st.notFails = true;
         return true;
     }
+    // "return m & not 0": as notOperandAssign, the return's value failing at a not standing as
+    // an operand after an operator ("=" here compares, a not may follow it)
+    [[gnu::noinline]] bool notOperandReturn(Stmt& st, int at)
+    {
+        int depth = 0, opAt = -1, cut = -1, notAfter = -1;
+        for (int p = at; p < n && cut < 0;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.kind == GscToken::LineEnd || t.end <= p || commentAt(p))
+                return false;
+            const bool failing = (t.kind == GscToken::Other && t.type == stOperator
+                                  && (t.sym == QLatin1String("+") || t.sym == QLatin1String("-")
+                                      || t.sym == QLatin1String("&") || t.sym == QLatin1String("*")
+                                      || t.sym == QLatin1String("^") || t.sym == QLatin1String("\\")
+                                      || t.sym == QLatin1String("<") || t.sym == QLatin1String(">")))
+                || t.kind == GscToken::Slash || isOp(t, "mod");
+            if (t.type == stDelimiter && (t.sym == QLatin1String("(") || t.sym == QLatin1String("$[")))
+                ++depth;
+            else if (t.type == stDelimiter && (t.sym == QLatin1String(")") || t.sym == QLatin1String("]")))
+                --depth;
+            else if (t.kind == GscToken::Name && keyword(t) != 0 && !isOp(t, "not") && !isOp(t, "and")
+                     && !isOp(t, "or") && !isOp(t, "xor") && !isOp(t, "mod"))
+                return false;
+            if (depth < 0)
+                return false;
+            if (depth == 0 && isOp(t, "not")) {
+                if (opAt >= 0)
+                    cut = opAt;
+                else if (!(p == at || (notAfter >= 0 && notAfter == p)))
+                    return false;
+            }
+            opAt = depth == 0 && failing && operandEndsAt(at, p) ? p : -1;
+            notAfter = isOp(t, "and") || isOp(t, "or") || isOp(t, "xor") ? t.end : -1;
+            p = t.end;
+        }
+        if (cut <= at || cut > cutBudget)
+            return false;
+        cutBudget -= cut;
+        GscUnit part(u.text.left(cut));
+        GscExpr* x = expr(at, true, &part);
+        if (!x || x->endPos != cut || x->spanLines != 0 || !x->chains.empty() || !x->ranges.empty() || readsLists(*x))
+            return false;
+        st.kind = Stmt::Return;
+        st.x = x;
+        st.lastName = lastNameNode(*x);
+        st.retEnd = at;
+        st.nextAt = lineRest(cut);
+        st.skipNest = 2 + x->nest + 2;
+        st.skipNames = !x->names.empty() || !x->calls.empty();
+        listFails(st, 2, "式の構文エラー"); // read skipped it fails there too, at its value's step
+        st.notFails = true;
+        return true;
+    }
     // a comment or a rem: read as a statement, it passes over the rest of its line
     bool remarkAt(int p) const { return commentAt(p) || isOp(u.tokenAt(p), "rem"); }
     // a literal first on a later line: the statement after an empty operand ending its line
@@ -2756,7 +2808,8 @@ struct TGridCalc::SubBuild::Builder {
                 if (!chainLed(st, t.end, end) && !(!oneLine && ledReturn(st, t.end, end)))
                     return (!oneLine
                             && (chainBeforeNumber(st, t.end, 1) || deepReturn(st, t.end) || strayNotReturn(st, t.end)
-                                || deepLeadReturn(st, t.end) || openedSignReturn(st, t.end)))
+                                || deepLeadReturn(st, t.end) || openedSignReturn(st, t.end)
+                                || notOperandReturn(st, t.end)))
                         || ((!oneLine || (partReturn && thenReturn)) && returnBeforeRange(st, t.end));
             } else {
                 end = st.x->endPos;

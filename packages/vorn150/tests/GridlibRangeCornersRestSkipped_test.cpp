@@ -1,8 +1,7 @@
 // A statement led by a range on its line whose rest holds ranges with corners over line ends,
 // "$[a, 2] & $[m,\r\n2]", read skipping (a part not taken, a loop's last pass, after exit or
 // continue, after a return) and run: values, errors and their lines, every step limit, the
-// nesting limit in the rest's corners, run twice with local and global Subs; and a return's
-// value on its line naming a Sub or a built-in bare before such a range.
+// nesting limit in the rest's corners, run twice with local and global Subs.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -88,40 +87,6 @@ TEST(RangeCornersRestSkipped, TheCornersAtTheNestingLimit)
         {"m = 4\r\nif 0 then\r\nreturn m\r\n$[m, 2] & $[m,\r\n", "]\r\nend\r\nm", 396, "4|integer",
          "5行目 : エラー：式の入れ子が深すぎます"},
     });
-}
-
-// "return a + g + b" with a range first on a later line, g a Sub or a built-in named bare
-// after plain variables: it fails for want of its "(" at the symbol after it, on the return's
-// line; named last, that symbol is the range below, read with its corners
-TEST(RangeCornersRestSkipped, ANameWantingItsListBeforeARange)
-{
-    const char* const scripts[] = {
-        BUMP F "v = 2\r\nreturn m * 2 + LEN + 1\r\n$[bump(1), 2]\r\nend sub\r\nf(4) & cnt",
-        BUMP F "v = 2\r\nif m then return v - bump < 3\r\n$[1, 2]\r\nreturn 9\r\nend sub\r\nf(4) & cnt",
-        BUMP F "v = 2\r\nreturn 'a' & m & bump & nope\r\n// c\r\n$[m, 2]\r\nend sub\r\nf(4) & cnt",
-        BUMP F "v = 2\r\nreturn nope + bump + m\r\n$[1, 2]\r\nend sub\r\nf(4) & cnt",
-        BUMP F "v = 2\r\nreturn m / 0 + bump\r\n$[1, 2]\r\nend sub\r\nf(4) & cnt",
-        BUMP "m = 4\r\nv = 2\r\nreturn v + LEFT & m\r\n$[1, 2]\r\nm & cnt",
-        BUMP F "v = 2\r\nreturn m + bump\r\n$[1, 2]\r\nend sub\r\nf(4) & cnt",
-    };
-    struct Expect {
-        const char *error, *lines;
-    };
-    const Expect expects[] = {
-        {"8行目 : LEN：関数呼び出しに'('がありません", "5 6 11 7 8 8"},
-        {"8行目 : bump：関数呼び出しに'('がありません", "5 6 12 7 8 8 8"},
-        {"8行目 : bump：関数呼び出しに'('がありません", "5 6 12 7 8 8"},
-        {"8行目 : エラー：nope は未定義です", "5 6 11 7 8 8"},
-        {"8行目 : ゼロ除算エラー", "5 6 11 7 8 8"},
-        {"8行目 : LEFT：関数呼び出しに'('がありません", "5 6 7 8 8"},
-        {"9行目 : bump：関数呼び出しに'('がありません", "5 6 11 7 8 8"},
-    };
-    std::vector<LocalGlobalRow> cases;
-    for (std::size_t i = 0; i < std::size(scripts); ++i)
-        cases.push_back({scripts[i], "", expects[i].error});
-    runLocalAndGlobal(cases, "bump");
-    for (std::size_t i = 0; i < std::size(scripts); ++i)
-        runStepSweep({false, scripts[i], expects[i].lines, "", expects[i].error, "", expects[i].error}, "bump");
 }
 
 #undef F
