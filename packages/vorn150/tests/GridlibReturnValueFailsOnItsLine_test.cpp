@@ -1,6 +1,7 @@
 // A return's value on its line failing where the reader reads it: a Sub or a built-in named
 // bare after plain variables (a range first on a later line), a not standing as an operand;
-// values, errors and their lines, every step limit, run twice with local and global Subs.
+// read skipping, its value an assignment; values, errors and their lines, every step limit,
+// run twice with local and global Subs.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +117,39 @@ TEST(ReturnValueFailsOnItsLine, ANotAfterAGroupAtTheNestingLimit)
         cases.push_back({false, 64, 100000, scripts[i].c_str(), "", error, "", error});
     }
     runTwoRunCases(cases);
+}
+
+// Read skipping, "return m = not v" passes over its word and reads "m = not v" as an
+// assignment: the not leads that value, and only a not after an operator in it fails
+TEST(ReturnValueFailsOnItsLine, ReadSkippingAnAssignmentAsItsValue)
+{
+    const char* const scripts[] = {
+        BUMP "m = 0\r\nv = 2\r\nfor i = 1 to 3\r\nif i = 1 then exit\r\nreturn m = not v\r\n$[m, 2]\r\nnext\r\nm & cnt",
+        BUMP "m = 0\r\nv = 2\r\nif 0 then\r\nreturn m = not bump(1)\r\nend\r\nm & cnt",
+        BUMP F "v = 2\r\nif 0 then\r\nreturn x = not v & not m\r\nend\r\nreturn 'r'\r\nend sub\r\nf(4) & cnt",
+        BUMP F "v = 2\r\nif m then\r\nx = 1\r\nelse\r\nreturn v = m & not 1\r\nend\r\nreturn 'r'\r\nend sub\r\nf(4) & cnt",
+        BUMP F "v = 2\r\nif 0 then\r\nreturn nope = - -1\r\nend\r\nreturn 'r'\r\nend sub\r\nf(4) & cnt",
+        BUMP F "v = 2\r\nreturn m = not v\r\nend sub\r\nf(4) & cnt",
+    };
+    struct Expect {
+        const char *value, *error, *lines;
+    };
+    const Expect expects[] = {
+        {"00|string", "", "5 6 7 8 8 8 9 9 10 10 11 13"},
+        {"00|string", "", "5 6 7 8 9 9 11"},
+        {"", "9行目 : 式の構文エラー", "5 6 13 7 8 9 9"},
+        {"", "11行目 : 式の構文エラー", "5 6 15 7 8 9 11 11"},
+        {"", "9行目 : 式の構文エラー", "5 6 13 7 8 9 9"},
+        {"00|string", "", "5 6 10 7 8 8"},
+    };
+    std::vector<LocalGlobalRow> cases;
+    for (std::size_t i = 0; i < std::size(scripts); ++i)
+        cases.push_back({scripts[i], expects[i].value, expects[i].error});
+    runLocalAndGlobal(cases, "bump");
+    for (std::size_t i = 0; i < std::size(scripts); ++i)
+        runStepSweep({false, scripts[i], expects[i].lines, expects[i].value, expects[i].error, expects[i].value,
+                      expects[i].error},
+                     "bump");
 }
 
 #undef F
