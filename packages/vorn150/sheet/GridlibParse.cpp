@@ -2532,6 +2532,20 @@ bool gscParseRestCornersSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf,
     return true;
 }
 
+// "0 & $[m,\r\n2]": a value read from its first operand, its ranges' corners over line ends
+bool gscParseRangedCornersSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
+{
+    if (!parseSkipExpr(unit, pos, keywordOf, calc, k, false, true, false, false, true) || k.rangeDepth == 0
+        || k.openLines >= 0)
+        return k.ok = false;
+    const int lines = lineEndsIn(unit, pos, k.endPos);
+    if (lines < 0)
+        return k.ok = false;
+    k.lines = 0;
+    k.spanLines = lines;
+    return true;
+}
+
 bool gscParseRestCornersFailSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k,
                                      std::vector<int>& closeLines)
 {

@@ -986,6 +986,15 @@ struct TGridCalc::SubRun {
         return true;
     }
 
+    // "$[a, 2] & $[m,\r\n2]": the rest's corners over line ends read as on one line, no
+    // count failing; near the nesting limit the reader's (see rangeMargin)
+    bool rangedRestOverLines(GscUnit& cut, const Stmt& s, GscSkip& r)
+    {
+        return !(LOGLEVEL & DM_CALC) && !s.rangeAfter
+            && gscParseRangedCornersSkipExpr(cut, s.at, &TGridCalc::keywordOf, &c, r) && r.spanLines == s.spanLines
+            && !rangeFails(r);
+    }
+
     // what an assignment holding ranges leaves, read skipping: its corners' values make each
     // range, which the operand then holds (every count is two or four, every range read clears);
     // from: the step it starts at, what is held before it standing
@@ -2186,9 +2195,12 @@ struct TGridCalc::SubRun {
                 undefinedAlone(st, nm->name);
             if (const TSymbol* fn = bareBeforeRange(st))
                 listWantedBeforeRange(st, *fn);
+            listWantedOverLines(st, true);
             c.readerOnBody();
             return byReader(st);
         }
+        if (st.notFails && st.kind == Stmt::Return) [[unlikely]]
+            return notFailingReturn(st);
         GscEntryBuffer buf(st.x->names.size() + st.x->calls.size());
         TSymbol** ents = buf.data();
         // as deep as the reader goes: its value's expression inside the statement, a return's
@@ -3551,6 +3563,8 @@ struct TGridCalc::SubRun {
         bool read = gscParseSkipExpr(cut, s.at, &TGridCalc::keywordOf, &c, r);
         if (!read && s.rangeLed && s.kind == Stmt::Expr)
             read = rangedRest(cut, s, r);
+        if (!read && s.rangeLed && s.rangeCorners)
+            read = rangedRestOverLines(cut, s, r);
         // the rest over line ends, as the value's compiled form reads it
         if (!read && s.rangeLed && s.x->spanLines > 0 && !after)
             read = gscParseSpanSkipExpr(cut, s.at, &TGridCalc::keywordOf, &c, r) && r.spanLines == s.x->spanLines;
@@ -3660,11 +3674,14 @@ struct TGridCalc::SubRun {
 
     // "return n\r\n& LEN", "y = n\r\n+ h": a value over line ends reading, after plain variables
     // alone, a built-in or a Sub wanting its list named bare: nothing read before it can fail, so
-    // the call fails for want of its "(" at the symbol after its name, on that symbol's line
-    [[gnu::noinline]] void listWantedOverLines(const Stmt& st)
+    // the call fails for want of its "(" at the symbol after its name, on that symbol's line.
+    // onLine: "return m + bump + nope" on its line, a range first on a later one, the name not
+    // its last operand (the range would be that symbol)
+    [[gnu::noinline]] void listWantedOverLines(const Stmt& st, bool onLine = false)
     {
         const bool ret = st.kind == Stmt::Return, assign = st.kind == Stmt::Assign && st.bareSpan;
-        if (!(ret || st.kind == Stmt::Expr || assign) || !st.spanLines || !fits(st, ret ? 2 : 1))
+        if (!(ret || st.kind == Stmt::Expr || assign) || (onLine ? !ret || st.spanLines : !st.spanLines)
+            || !fits(st, ret ? 2 : 1))
             return;
         if (assign && readersTarget(c.getvarFolded(st.target.name, st.target.folded, -1)))
             return;
@@ -3694,17 +3711,19 @@ struct TGridCalc::SubRun {
                     if (!e) {
                         // found nowhere before any call: it fails on its own line, the
                         // variables read before it unable to fail
-                        if (!called.empty() || c.listAfterBare(x, i))
+                        if (onLine || !called.empty() || c.listAfterBare(x, i))
                             return;
                         failAtOnce(st, lines, t.sym);
                     }
                     if (e->type == symFunction) {
                         if (!c.namedBareWithoutList(x, i)) {
-                            if (e->text.isEmpty() || !bareCallable(x, i))
+                            if (onLine || e->text.isEmpty() || !bareCallable(x, i))
                                 return;
                             called.push_back(i);
                             break;
                         }
+                        if (onLine && gscode::readOnAfter(u, t) >= x.endPos)
+                            return;
                         if (!called.empty())
                             callsThenListWanted(st, called, lines, t.end, *e);
                         prologue(st);
@@ -3719,7 +3738,7 @@ struct TGridCalc::SubRun {
                         c.noListAfter(t.end, *e);
                     }
                     // a grid's property is read as the chain of its name, which cannot fail
-                    if (e->type != symVariable
+                    if (e->type != symVariable || (onLine && c.gridProps.contains(e))
                         || (!c.gridProps.contains(e)
                             && ((e->valtype & symArray) || e->valtype == symCellInfo || e->valtype == symStrings
                                 || e->valtype == symItem || e->valtype == symRange)))
@@ -3799,6 +3818,27 @@ struct TGridCalc::SubRun {
         }
         c.line = base + st.lines;
         c.noListAfter(st.x->bare[0].end, fn);
+    }
+
+    // "return m & not 0": its value computed up to the operator before the not, which then fails
+    // on the return's line; what binds otherwise the reader runs
+    [[gnu::noinline]] Flow notFailingReturn(const Stmt& st)
+    {
+        GscEntryBuffer buf(st.x->names.size() + st.x->calls.size());
+        TSymbol** ents = buf.data();
+        if (!fits(st, 2) || !bind(st, ents)) {
+            c.readerOnBody();
+            return byReader(st);
+        }
+        prologue(st);
+        Nest nest(c.nesting);
+        returnStep();
+        Nest inner(c.nesting);
+        GscValue v = compute(st, ents, false, st.lazy, 0);
+        c.leaveValue(*st.x, st.x->root, ents, std::move(v));
+        c.line = base + st.lines;
+        c.error(QStringLiteral("式の構文エラー"));
+        return Handed;
     }
 
     // "return m" with a range first on a later line: the value's statement reads its one operand,

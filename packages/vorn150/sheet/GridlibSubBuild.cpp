@@ -1651,6 +1651,58 @@ struct TGridCalc::SubBuild::Builder {
         st.notFails = true;
         return true;
     }
+    // "return m & not 0": as notOperandAssign, the return's value failing at a not standing as
+    // an operand after an operator ("=" here compares, a not may follow it)
+    [[gnu::noinline]] bool notOperandReturn(Stmt& st, int at)
+    {
+        int depth = 0, opAt = -1, cut = -1, notAfter = -1;
+        for (int p = at; p < n && cut < 0;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.kind == GscToken::LineEnd || t.end <= p || commentAt(p))
+                return false;
+            const bool failing = (t.kind == GscToken::Other && t.type == stOperator
+                                  && (t.sym == QLatin1String("+") || t.sym == QLatin1String("-")
+                                      || t.sym == QLatin1String("&") || t.sym == QLatin1String("*")
+                                      || t.sym == QLatin1String("^") || t.sym == QLatin1String("\\")
+                                      || t.sym == QLatin1String("<") || t.sym == QLatin1String(">")))
+                || t.kind == GscToken::Slash || isOp(t, "mod");
+            if (t.type == stDelimiter && (t.sym == QLatin1String("(") || t.sym == QLatin1String("$[")))
+                ++depth;
+            else if (t.type == stDelimiter && (t.sym == QLatin1String(")") || t.sym == QLatin1String("]")))
+                --depth;
+            else if (t.kind == GscToken::Name && keyword(t) != 0 && !isOp(t, "not") && !isOp(t, "and")
+                     && !isOp(t, "or") && !isOp(t, "xor") && !isOp(t, "mod"))
+                return false;
+            if (depth < 0)
+                return false;
+            if (depth == 0 && isOp(t, "not")) {
+                if (opAt >= 0)
+                    cut = opAt;
+                else if (!(p == at || (notAfter >= 0 && notAfter == p)))
+                    return false;
+            }
+            opAt = depth == 0 && failing && operandEndsAt(at, p) ? p : -1;
+            notAfter = isOp(t, "and") || isOp(t, "or") || isOp(t, "xor") ? t.end : -1;
+            p = t.end;
+        }
+        if (cut <= at || cut > cutBudget)
+            return false;
+        cutBudget -= cut;
+        GscUnit part(u.text.left(cut));
+        GscExpr* x = expr(at, true, &part);
+        if (!x || x->endPos != cut || x->spanLines != 0 || !x->chains.empty() || !x->ranges.empty() || readsLists(*x))
+            return false;
+        st.kind = Stmt::Return;
+        st.x = x;
+        st.lastName = lastNameNode(*x);
+        st.retEnd = at;
+        st.nextAt = lineRest(cut);
+        st.skipNest = 2 + x->nest + 2;
+        st.skipNames = !x->names.empty() || !x->calls.empty();
+        listFails(st, 2, "式の構文エラー"); // read skipped it fails there too, at its value's step
+        st.notFails = true;
+        return true;
+    }
     // a comment or a rem: read as a statement, it passes over the rest of its line
     bool remarkAt(int p) const { return commentAt(p) || isOp(u.tokenAt(p), "rem"); }
     // a literal first on a later line: the statement after an empty operand ending its line
@@ -1758,8 +1810,56 @@ struct TGridCalc::SubBuild::Builder {
     {
         GscExpr* x = expr(at, true);
         if (!x || x->firstType != 0 || x->ranges.empty())
-            return rangeHeld(st, at);
+            return rangeHeld(st, at) || rangeCornersRest(st, at);
         return rangeLedExpr(st, x, false, 0);
+    }
+    // "$[a, 2] & $[m,\r\n2]": led by a range on its line, the rest's ranges going over line
+    // ends, the statement ending its last line with no range after it. Run, the reader's; read
+    // skipped, its corners are read from the text with the leading range put as the literal 0
+    [[gnu::noinline]] bool rangeCornersRest(Stmt& st, int at)
+    {
+        const GscToken& open = u.tokenAt(at);
+        const int d = int(u.text.indexOf(QLatin1String("$["), at));
+        if (d < 0 || d + 2 != open.end || (d > 0 && !u.text.at(d - 1).isSpace()))
+            return false;
+        int depth = 1, p = open.end, close = -1;
+        for (int k = 0; p < n && k < 4096; ++k) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p || t.kind == GscToken::LineEnd)
+                return false;
+            if (rangeStarts(t))
+                ++depth;
+            else if (t.type == stDelimiter && t.sym == QLatin1String("]") && --depth == 0) {
+                close = t.end;
+                break;
+            }
+            p = t.end;
+        }
+        if (close < 0 || close > cutBudget)
+            return false;
+        cutBudget -= close;
+        QString text = u.text;
+        text.replace(d, close - d, QStringLiteral("0").leftJustified(close - d));
+        GscUnit whole(text);
+        GscSkip k;
+        if (!gscParseRangedCornersSkipExpr(whole, at, &TGridCalc::keywordOf, &c, k) || k.spanLines == 0
+            || k.endPos <= close || k.endPos >= n || !lineEndAt(u.text, k.endPos))
+            return false;
+        int nx = k.endPos, nxLines = 0;
+        skipLines(nx, nxLines);
+        if (nx < n && (rangeStarts(u.tokenAt(nx)) || u.tokenAt(nx).kind == GscToken::Hash))
+            return false;
+        auto x = std::make_unique<GscExpr>();
+        x->endPos = k.endPos;
+        b.exprs.push_back(std::move(x));
+        byReader(st, k.endPos, -1);
+        st.x = b.exprs.back().get();
+        st.rangeLed = true;
+        st.rangeCorners = true;
+        st.spanLines = k.spanLines;
+        st.skipNest = 2 + k.nest + 2;
+        st.skipNames = true;
+        return true;
     }
     // A statement led by a range whose corners span lines, or ended by another range: what
     // follows the range is read from the text with the corners put as "0,0" (the reader holds
@@ -2718,7 +2818,8 @@ struct TGridCalc::SubBuild::Builder {
                 if (!chainLed(st, t.end, end) && !(!oneLine && ledReturn(st, t.end, end)))
                     return (!oneLine
                             && (chainBeforeNumber(st, t.end, 1) || deepReturn(st, t.end) || strayNotReturn(st, t.end)
-                                || deepLeadReturn(st, t.end) || openedSignReturn(st, t.end)))
+                                || deepLeadReturn(st, t.end) || openedSignReturn(st, t.end)
+                                || notOperandReturn(st, t.end)))
                         || ((!oneLine || (partReturn && thenReturn)) && returnBeforeRange(st, t.end));
             } else {
                 end = st.x->endPos;

@@ -133,6 +133,9 @@ struct Stmt {
     // -- an expression led by a range: the reader reads the range, corners and all, as the
     // symbol after the statement before it; run from the range the reader holds
     bool rangeLed = false;
+    // led by a range on its line, its rest holding ranges whose corners go over line ends:
+    // run by the reader, read skipping from its skipped reading
+    bool rangeCorners = false;
     // x reads a list after a call from the text (set once the body is read): the reader holds
     // the symbol after it, which may stand short of where the builder read it to end
     bool listsRead = false;

@@ -3078,6 +3078,9 @@ bool TGridCalc::compiledSkippedReturn()
         return false;
     if (u.tokenAt(v.end).end <= v.end)
         return false;
+    // "return m = not v": the value read as a statement is an assignment, its value after the "="
+    if (const GscToken& eq = u.tokenAt(v.end); eq.type == stOperator && eq.sym == QLatin1String("="))
+        return false;
     int strayNot = -1;
     int groups = skippedOperandsEnd(u, &TGridCalc::keywordOf, this, pos, &strayNot, true);
     if (groups == v.end)
