@@ -2196,6 +2196,7 @@ struct TGridCalc::SubRun {
                 leadCallNowhere(st);
                 leadElementRefused(st, nullptr);
                 leadElementListed(st);
+                laterElementListed(st);
             }
             if (const GscCall* cl = nullptr; fits(st, reach) && nameNoSub(st) && (cl = nameNowhere(st))) [[unlikely]]
                 undefinedAlone(st, cl->name.name);
@@ -2243,12 +2244,14 @@ struct TGridCalc::SubRun {
             leadCallUnbound(st, ents);
             leadCallNowhere(st);
             leadElementRefused(st, ents);
+            laterElementListed(st);
             c.readerOnBody();
             return byReader(st);
         }
         if (st.spanLines && !spanBound(st, ents) && !unboundOnLastLine(st, ents) && !bareOnLastLine(st, ents)
             && !callsBeforeUnbound(st, ents) && !bareThenNowhere(st, ents)) [[unlikely]] {
             leadElementListed(st);
+            laterElementListed(st);
             if (st.kind == Stmt::Return || st.kind == Stmt::Expr
                 || (st.kind == Stmt::Assign && st.bareSpan
                     && !readersTarget(c.getvarFolded(st.target.name, st.target.folded, -1))))
@@ -3981,6 +3984,8 @@ struct TGridCalc::SubRun {
             return;
         if (st.leadKind == Stmt::Assign && readersTarget(c.getvarFolded(st.leadTarget.name, st.leadTarget.folded, -1)))
             return;
+        if (st.leadPrefixEnd >= 0 && !leadPrefixPlain(st))
+            return;
         const TSymbol* e = c.getvarFolded(st.leadName.name, st.leadName.folded, -1);
         if (e && (e->type != symVariable || c.gridProps.contains(e) || e->valtype == symString
                   || (e->valtype & symArray) || e->valtype == symCellInfo || e->valtype == symStrings
@@ -4050,6 +4055,89 @@ struct TGridCalc::SubRun {
             failAtOnce(st, lines, name, name.isEmpty() ? QStringLiteral(")がありません") : QString());
     }
 
+    // "y = k & t(n,\r\n1)": the same with the text or array after an operand and an operator on
+    // the statement's line. The reader reads the operand and the operator, applying nothing
+    // yet, then fails in the list as when it leads; after two operands it would apply the first
+    // operator, which may fail, so more than one is taken only when all are "&".
+    [[gnu::noinline]] void laterElementListed(const Stmt& st)
+    {
+        const GscExpr& x = *st.x;
+        if ((st.kind != Stmt::Return && st.kind != Stmt::Assign && st.kind != Stmt::Expr) || st.valueBelow
+            || x.calls.empty() || !x.chains.empty() || !x.ranges.empty() || x.emptyName >= 0)
+            return;
+        if (st.kind == Stmt::Assign && readersTarget(c.getvarFolded(st.target.name, st.target.folded, -1)))
+            return;
+        GscUnit& u = c.unit();
+        const int n = int(c.text.size());
+        int p = valueFrom(st);
+        if (st.kind == Stmt::Assign) {
+            if (p >= n || u.tokenAt(p).sym != QLatin1String("="))
+                return;
+            p = u.tokenAt(p).end;
+        }
+        int operands = 0;
+        bool joinsOnly = true;
+        for (;;) {
+            if (p >= n)
+                return;
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return;
+            if (t.kind == GscToken::Name) {
+                if (t.end < n && c.text.at(t.end) == QLatin1Char('('))
+                    break;
+                if (t.sym.compare(QLatin1String("mod"), Qt::CaseInsensitive) == 0
+                    || t.sym.compare(QLatin1String("not"), Qt::CaseInsensitive) == 0
+                    || t.sym.compare(QLatin1String("and"), Qt::CaseInsensitive) == 0
+                    || t.sym.compare(QLatin1String("or"), Qt::CaseInsensitive) == 0
+                    || t.sym.compare(QLatin1String("xor"), Qt::CaseInsensitive) == 0)
+                    return;
+                const TSymbol* v = c.getvarFolded(t.sym, t.folded, -1);
+                if (!v || v->type != symVariable || c.gridProps.contains(v) || v->valtype == symCellInfo
+                    || v->valtype == symStrings || v->valtype == symItem)
+                    return;
+            } else if (!(t.kind == GscToken::Number || t.kind == GscToken::String || t.kind == GscToken::TrueName
+                         || t.kind == GscToken::FalseName)) {
+                return;
+            }
+            ++operands;
+            p = t.end;
+            if (p >= n)
+                return;
+            const GscToken& o = u.tokenAt(p);
+            if (o.end <= p || o.type != stOperator || o.kind == GscToken::String)
+                return;
+            if (o.sym != QLatin1String("&")) {
+                if (o.sym != QLatin1String("+") && o.sym != QLatin1String("-") && o.sym != QLatin1String("*"))
+                    return;
+                joinsOnly = false;
+            }
+            if (!joinsOnly && operands > 1)
+                return;
+            p = o.end;
+        }
+        if (operands == 0)
+            return;
+        // the operands and operators on the statement's first line
+        for (int i = st.at; i < p; ++i)
+            if (c.text.at(i) == QLatin1Char('\n') || c.text.at(i) == QLatin1Char('\r'))
+                return;
+        const GscToken& nt = u.tokenAt(p);
+        const GscCall* cl = nullptr;
+        for (const GscCall& k : x.calls)
+            if (!k.lead && gscode::sameText(k.name.folded, nt.folded)) {
+                cl = &k;
+                break;
+            }
+        if (!cl || cl->closedAt <= 0 || cl->listBelow)
+            return;
+        int lines = 0;
+        QString name;
+        // a level to spare against the nesting limit: an operator's operand may stand one deeper
+        if (elementListFails(Stmt::Expr, p, p, cl->name, 1, lines, name))
+            failAtOnce(st, lines, name, name.isEmpty() ? QStringLiteral(")がありません") : QString());
+    }
+
     // The same for a statement the reader runs, led on its line by such a text or array and
     // its list (Stmt::leadName), which no compiled form takes.
     [[gnu::noinline]] void readerLeadListed(const Stmt& st)
@@ -4064,8 +4152,14 @@ struct TGridCalc::SubRun {
                                                         : st.at;
         int lines = 0;
         QString name;
-        if (!elementListFails(st.leadKind, st.at, from, st.leadName, 4, lines, name))
+        if (st.leadPrefixEnd >= 0) {
+            // a level to spare against the nesting limit: an operator's operand may stand deeper
+            if (!leadPrefixPlain(st)
+                || !elementListFails(Stmt::Expr, st.leadPrefixEnd, st.leadPrefixEnd, st.leadName, 5, lines, name))
+                return;
+        } else if (!elementListFails(st.leadKind, st.at, from, st.leadName, 4, lines, name)) {
             return;
+        }
         prologue(st);
         Nest nest(c.nesting);
         std::optional<Nest> inner;
@@ -4077,6 +4171,36 @@ struct TGridCalc::SubRun {
         if (!name.isEmpty())
             c.undefinedName(name);
         c.error(QStringLiteral(")がありません"));
+    }
+
+    // Whether what the reader reads before the lead name of a statement it runs (Stmt::leadPrefixEnd)
+    // cannot fail: plain variables and literals, nothing applied yet (one operand, or "&" alone)
+    bool leadPrefixPlain(const Stmt& st)
+    {
+        GscUnit& u = c.unit();
+        int p = st.leadKind == Stmt::Expr ? st.at : u.tokenAt(st.at).end;
+        if (st.leadKind == Stmt::Assign)
+            p = u.tokenAt(p).end; // its "="
+        int operands = 0;
+        bool joinsOnly = true;
+        while (p < st.leadPrefixEnd) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return false;
+            if (t.type == stOperator && t.kind != GscToken::String) {
+                joinsOnly = joinsOnly && t.sym == QLatin1String("&");
+            } else {
+                ++operands;
+                if (t.kind == GscToken::Name) {
+                    const TSymbol* v = c.getvarFolded(t.sym, t.folded, -1);
+                    if (!v || v->type != symVariable || c.gridProps.contains(v) || v->valtype == symCellInfo
+                        || v->valtype == symStrings || v->valtype == symItem)
+                        return false;
+                }
+            }
+            p = t.end;
+        }
+        return operands == 1 || joinsOnly;
     }
 
     // Whether the reader fails in the list of the text or array named lead, first in the value
@@ -4125,6 +4249,14 @@ struct TGridCalc::SubRun {
             const GscToken& t = u.tokenAt(p);
             if (t.end <= p)
                 return false;
+            // a comment straight after an operand ends the reader's index: it wants the ")" there,
+            // on the comment's line; elsewhere (after a sign, inside parentheses) it reads on
+            if (t.kind == GscToken::Slash && t.end < n && c.text.at(t.end) == QLatin1Char('/')) {
+                if (!afterOperand || depth != 0)
+                    return false;
+                name.clear();
+                return true;
+            }
             const bool op = t.type == stOperator || word(t, "mod") || word(t, "not") || word(t, "and")
                             || word(t, "or") || word(t, "xor");
             if (t.kind != GscToken::LineEnd) {
