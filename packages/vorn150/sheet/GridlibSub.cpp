@@ -4050,9 +4050,9 @@ struct TGridCalc::SubRun {
         if (st.kind == Stmt::Assign && readersTarget(c.getvarFolded(st.target.name, st.target.folded, -1)))
             return;
         int lines = 0;
-        QString name;
-        if (elementListFails(st.kind, st.at, valueFrom(st), cl.name, 0, lines, name))
-            failAtOnce(st, lines, name, name.isEmpty() ? QStringLiteral(")がありません") : QString());
+        QString name, failure;
+        if (elementListFails(st.kind, st.at, valueFrom(st), cl.name, 0, lines, name, &failure))
+            failAtOnce(st, lines, name, !failure.isEmpty() ? failure : name.isEmpty() ? QStringLiteral(")がありません") : QString());
     }
 
     // "y = k & t(n,\r\n1)": the same with the text or array after an operand and an operator on
@@ -4132,10 +4132,10 @@ struct TGridCalc::SubRun {
         if (!cl || cl->closedAt <= 0 || cl->listBelow)
             return;
         int lines = 0;
-        QString name;
+        QString name, failure;
         // a level to spare against the nesting limit: an operator's operand may stand one deeper
-        if (elementListFails(Stmt::Expr, p, p, cl->name, 1, lines, name))
-            failAtOnce(st, lines, name, name.isEmpty() ? QStringLiteral(")がありません") : QString());
+        if (elementListFails(Stmt::Expr, p, p, cl->name, 1, lines, name, &failure))
+            failAtOnce(st, lines, name, !failure.isEmpty() ? failure : name.isEmpty() ? QStringLiteral(")がありません") : QString());
     }
 
     // The same for a statement the reader runs, led on its line by such a text or array and
@@ -4151,13 +4151,13 @@ struct TGridCalc::SubRun {
                          : st.leadKind == Stmt::Assign ? c.unit().tokenAt(st.at).end
                                                         : st.at;
         int lines = 0;
-        QString name;
+        QString name, failure;
         if (st.leadPrefixEnd >= 0) {
             // a level to spare against the nesting limit: an operator's operand may stand deeper
             if (!leadPrefixPlain(st)
-                || !elementListFails(Stmt::Expr, st.leadPrefixEnd, st.leadPrefixEnd, st.leadName, 5, lines, name))
+                || !elementListFails(Stmt::Expr, st.leadPrefixEnd, st.leadPrefixEnd, st.leadName, 5, lines, name, &failure))
                 return;
-        } else if (!elementListFails(st.leadKind, st.at, from, st.leadName, 4, lines, name)) {
+        } else if (!elementListFails(st.leadKind, st.at, from, st.leadName, 4, lines, name, &failure)) {
             return;
         }
         prologue(st);
@@ -4168,6 +4168,8 @@ struct TGridCalc::SubRun {
             inner.emplace(c.nesting);
         }
         c.line = base + st.lines + lines;
+        if (!failure.isEmpty())
+            c.error(failure);
         if (!name.isEmpty())
             c.undefinedName(name);
         c.error(QStringLiteral(")がありません"));
@@ -4206,8 +4208,10 @@ struct TGridCalc::SubRun {
     // Whether the reader fails in the list of the text or array named lead, first in the value
     // at p (after the "=" of an assignment): at a name found nowhere in its first index (name),
     // else at a "," after that index (name empty), lines below the statement's first line. deeper:
-    // the levels the reader stands below this statement's own as it reads the index.
-    bool elementListFails(Stmt::Kind kind, int at, int p, const GscName& lead, int deeper, int& lines, QString& name)
+    // the levels the reader stands below this statement's own as it reads the index. failure,
+    // where given, takes a division by a literal zero in the index (its message, name empty).
+    bool elementListFails(Stmt::Kind kind, int at, int p, const GscName& lead, int deeper, int& lines, QString& name,
+                          QString* failure = nullptr)
     {
         const TSymbol* e = c.getvarFolded(lead.name, lead.folded, -1);
         if (!e || e->type != symVariable || c.gridProps.contains(e) || !(e->valtype == symString || (e->valtype & symArray)))
@@ -4257,6 +4261,33 @@ struct TGridCalc::SubRun {
                 name.clear();
                 return true;
             }
+            // "n / 2", "n / 0": a division by a literal, the token after it on its line. The reader
+            // divides once it holds that token, failing at a zero there
+            bool division = false;
+            if (t.type == stOperator && t.kind != GscToken::String && t.sym == QLatin1String("/")) {
+                const GscToken& d = u.tokenAt(t.end);
+                if (t.end >= n || d.end <= t.end || d.kind != GscToken::Number || d.end >= n)
+                    return false;
+                bool ok = false;
+                const double divisor = d.sym.toDouble(&ok);
+                const GscToken& after = u.tokenAt(d.end);
+                const bool comment = after.kind == GscToken::Slash && after.end < n && c.text.at(after.end) == QLatin1Char('/');
+                if (!ok || after.end <= d.end || after.kind == GscToken::LineEnd
+                    || !(comment || delim(after, ",") || delim(after, ")") || word(after, "and") || word(after, "or")
+                         || (after.type == stOperator && after.kind != GscToken::String
+                             && (after.sym == QLatin1String("+") || after.sym == QLatin1String("-")
+                                 || after.sym == QLatin1String("*") || after.sym == QLatin1String("/")
+                                 || after.sym == QLatin1String("&") || isComparison(after)))))
+                    return false;
+                if (divisor == 0) {
+                    if (!failure || afterOp)
+                        return false;
+                    name.clear();
+                    *failure = QStringLiteral("ゼロ除算エラー");
+                    return true;
+                }
+                division = true;
+            }
             const bool op = t.type == stOperator || word(t, "mod") || word(t, "not") || word(t, "and")
                             || word(t, "or") || word(t, "xor");
             if (t.kind != GscToken::LineEnd) {
@@ -4301,7 +4332,7 @@ struct TGridCalc::SubRun {
                 }
             } else if (!(t.kind == GscToken::Number || t.kind == GscToken::String || t.kind == GscToken::TrueName
                          || t.kind == GscToken::FalseName
-                         || (t.type == stOperator && t.sym != QLatin1String("/") && t.sym != QLatin1String("\\")))) {
+                         || (t.type == stOperator && ((t.sym != QLatin1String("/") && t.sym != QLatin1String("\\")) || division)))) {
                 return false; // a division, a range, a comment, anything else the reader may fail at first
             }
             p = t.end;

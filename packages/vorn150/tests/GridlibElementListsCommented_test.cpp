@@ -1,7 +1,8 @@
 // A text's index list going on over line ends that the text refuses, failing where the reader
 // fails: a comment straight after an operand ends the index (the ")" wanted on the comment's
-// line), and a list standing after operands and operators on the statement's line fails as one
-// leading it, nothing before it applied yet.
+// line), a division by a literal zero fails on the line of the token after its divisor, and a
+// list standing after operands and operators on the statement's line fails as one leading it,
+// nothing before it applied yet.
 #include "TwoRunCases.h"
 
 namespace {
@@ -107,6 +108,59 @@ TEST(ElementListsCommented, ListAfterOperands)
     });
 }
 
+// a division by a literal: by zero it fails once the token after the divisor is held (the
+// next line's where a line end follows it), otherwise the index reads on
+TEST(ElementListsCommented, DivisionInTheIndex)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "t = 'abcdef'\r\nn = 2\r\ns = 'q'\r\ny = t(n / 0,\r\n1)\r\ny",
+         "", "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "t = 'abcdef'\r\nn = 2\r\ns = 'q'\r\ny = t(n / 0 +\r\n1)\r\ny",
+         "", "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "t = 'abcdef'\r\nn = 2\r\ns = 'q'\r\ny = t(n / 0\r\n+ 1)\r\ny",
+         "", "5行目 : ゼロ除算エラー", "", "5行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "t = 'abcdef'\r\nn = 2\r\ns = 'q'\r\ny = t(s / 0.0 // c\r\n)\r\ny",
+         "", "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "t = 'abcdef'\r\nn = 2\r\ns = 'q'\r\ny = t(n / 2 +\r\n1)\r\ny",
+         "b|string", "", "b|string", ""},
+        {false, 64, 100000, "t = 'abcdef'\r\nn = 2\r\ns = 'q'\r\ny = t(n * 4 / 2,\r\n1)\r\ny",
+         "", "4行目 : )がありません", "", "4行目 : )がありません"},
+        {false, 64, 100000, "t = 'abcdef'\r\nn = 2\r\ns = 'q'\r\ny = t(n +\r\n1 / 0 < 2,\r\n1)\r\ny",
+         "", "5行目 : ゼロ除算エラー", "", "5行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "t = 'abcdef'\r\nn = 2\r\ns = 'q'\r\ny = t(nope / 0 +\r\n1)\r\ny",
+         "", "4行目 : エラー：nope は未定義です", "", "4行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "t = 'abcdef'\r\nn = 2\r\ns = 'q'\r\ny = s & t(n / 0,\r\n1)\r\ny",
+         "", "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "t = 'abcdef'\r\nn = 2\r\ns = 'q'\r\nt(n / 0 // c\r\n)\r\nn",
+         "", "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "sub f(n As Variant)\r\nt = 'abcdef'\r\nk = 0\r\nwhile k < 2\r\nk = k + 1\r\nreturn t(k / 0 +\r\n1)\r\nwend\r\nreturn 9\r\nend sub\r\nf(3)",
+         "", "6行目 : ゼロ除算エラー", "", "6行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "t = 'abcdef'\r\nn = 2\r\ns = 'q'\r\ny = t(n / 0,\r\n1)\r\ny",
+         "", "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "t = 'abcdef'\r\nn = 2\r\ns = 'q'\r\ny = t(n / 0 +\r\n1)\r\ny",
+         "", "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "t = 'abcdef'\r\nn = 2\r\ns = 'q'\r\ny = t(n / 0\r\n+ 1)\r\ny",
+         "", "5行目 : ゼロ除算エラー", "", "5行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "t = 'abcdef'\r\nn = 2\r\ns = 'q'\r\ny = t(s / 0.0 // c\r\n)\r\ny",
+         "", "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "t = 'abcdef'\r\nn = 2\r\ns = 'q'\r\ny = t(n / 2 +\r\n1)\r\ny",
+         "b|string", "", "b|string", ""},
+        {true, 64, 100000, "t = 'abcdef'\r\nn = 2\r\ns = 'q'\r\ny = t(n * 4 / 2,\r\n1)\r\ny",
+         "", "4行目 : )がありません", "", "4行目 : )がありません"},
+        {true, 64, 100000, "t = 'abcdef'\r\nn = 2\r\ns = 'q'\r\ny = t(n +\r\n1 / 0 < 2,\r\n1)\r\ny",
+         "", "5行目 : ゼロ除算エラー", "", "5行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "t = 'abcdef'\r\nn = 2\r\ns = 'q'\r\ny = t(nope / 0 +\r\n1)\r\ny",
+         "", "4行目 : エラー：nope は未定義です", "", "4行目 : エラー：nope は未定義です"},
+        {true, 64, 100000, "t = 'abcdef'\r\nn = 2\r\ns = 'q'\r\ny = s & t(n / 0,\r\n1)\r\ny",
+         "", "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "t = 'abcdef'\r\nn = 2\r\ns = 'q'\r\nt(n / 0 // c\r\n)\r\nn",
+         "", "4行目 : ゼロ除算エラー", "", "4行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "sub f(n As Variant)\r\nt = 'abcdef'\r\nk = 0\r\nwhile k < 2\r\nk = k + 1\r\nreturn t(k / 0 +\r\n1)\r\nwend\r\nreturn 9\r\nend sub\r\nf(3)",
+         "", "6行目 : ゼロ除算エラー", "", "1行目 : Sub：f は定義済です "},
+
+    });
+}
+
 // the steps before each failure: a return's own, a loop's passes
 TEST(ElementListsCommented, StepsBeforeTheFailure)
 {
@@ -119,6 +173,9 @@ TEST(ElementListsCommented, StepsBeforeTheFailure)
     runStepSweep({false, "sub f(n As Variant)\r\nt = 'abcdef'\r\nk = 1\r\nwhile k < 3\r\nk = k + 1\r\nreturn k & t(n // c\r\n)\r\nwend\r\nreturn 9\r\nend sub\r\nf(3)",
                   "11 2 3 4 5 6 6",
                   "", "6行目 : )がありません", "", "6行目 : )がありません"});
+    runStepSweep({false, "sub f(n As Variant)\r\nt = 'abcdef'\r\nk = 0\r\nwhile k < 2\r\nk = k + 1\r\nreturn t(k / 0 +\r\n1)\r\nwend\r\nreturn 9\r\nend sub\r\nf(3)",
+                  "11 2 3 4 5 6 6",
+                  "", "6行目 : ゼロ除算エラー", "", "6行目 : ゼロ除算エラー"});
 }
 
 } // namespace
