@@ -2197,6 +2197,7 @@ struct TGridCalc::SubRun {
                 leadElementRefused(st, nullptr);
                 leadElementListed(st);
                 laterElementListed(st);
+                argsDivideByZero(st);
             }
             if (const GscCall* cl = nullptr; fits(st, reach) && nameNoSub(st) && (cl = nameNowhere(st))) [[unlikely]]
                 undefinedAlone(st, cl->name.name);
@@ -2245,6 +2246,7 @@ struct TGridCalc::SubRun {
             leadCallNowhere(st);
             leadElementRefused(st, ents);
             laterElementListed(st);
+            argsDivideByZero(st);
             c.readerOnBody();
             return byReader(st);
         }
@@ -2252,6 +2254,7 @@ struct TGridCalc::SubRun {
             && !callsBeforeUnbound(st, ents) && !bareThenNowhere(st, ents)) [[unlikely]] {
             leadElementListed(st);
             laterElementListed(st);
+            argsDivideByZero(st);
             if (st.kind == Stmt::Return || st.kind == Stmt::Expr
                 || (st.kind == Stmt::Assign && st.bareSpan
                     && !readersTarget(c.getvarFolded(st.target.name, st.target.folded, -1))))
@@ -4158,7 +4161,10 @@ struct TGridCalc::SubRun {
                 || !elementListFails(Stmt::Expr, st.leadPrefixEnd, st.leadPrefixEnd, st.leadName, 5, lines, name, &failure))
                 return;
         } else if (!elementListFails(st.leadKind, st.at, from, st.leadName, 4, lines, name, &failure)) {
-            return;
+            if (!argsDivisionFails(st.leadKind, st.at, from, st.leadName, 6, lines))
+                return;
+            name.clear();
+            failure = QStringLiteral("ゼロ除算エラー");
         }
         prologue(st);
         Nest nest(c.nesting);
@@ -4203,6 +4209,156 @@ struct TGridCalc::SubRun {
             p = t.end;
         }
         return operands == 1 || joinsOnly;
+    }
+
+    // A "/" (token t) straight before a literal number and, on its line, a token ending that
+    // operand: 0 for a zero divisor, 1 for another, -1 for anything else
+    int literalDivisor(const GscToken& t)
+    {
+        GscUnit& u = c.unit();
+        const int n = int(c.text.size());
+        if (t.end >= n)
+            return -1;
+        const GscToken& d = u.tokenAt(t.end);
+        if (d.end <= t.end || d.kind != GscToken::Number || d.end >= n)
+            return -1;
+        bool ok = false;
+        const double divisor = d.sym.toDouble(&ok);
+        const GscToken& a = u.tokenAt(d.end);
+        if (!ok || a.end <= d.end || a.kind == GscToken::LineEnd)
+            return -1;
+        const bool comment = a.kind == GscToken::Slash && a.end < n && c.text.at(a.end) == QLatin1Char('/');
+        const bool delimiter = a.type == stDelimiter && a.kind != GscToken::String
+            && (a.sym == QLatin1String(",") || a.sym == QLatin1String(")"));
+        const bool word = a.kind == GscToken::Name
+            && (a.sym.compare(QLatin1String("and"), Qt::CaseInsensitive) == 0
+                || a.sym.compare(QLatin1String("or"), Qt::CaseInsensitive) == 0);
+        const bool op = a.type == stOperator && a.kind != GscToken::String
+            && (a.sym == QLatin1String("+") || a.sym == QLatin1String("-") || a.sym == QLatin1String("*")
+                || a.sym == QLatin1String("/") || a.sym == QLatin1String("&") || a.sym == QLatin1String("=")
+                || a.sym == QLatin1String("<") || a.sym == QLatin1String(">") || a.sym == QLatin1String("<>")
+                || a.sym == QLatin1String("<=") || a.sym == QLatin1String(">="));
+        if (!(comment || delimiter || word || op))
+            return -1;
+        return divisor == 0 ? 0 : 1;
+    }
+
+    // "return g(n / 0 +\r\n1)": the value led by a Sub's call whose arguments cross line ends.
+    // The reader reads all of them before the call, so a division by a literal zero among them,
+    // with nothing before it able to fail (plain variables and literals, divisions by other
+    // literals), fails on its line after the statement's steps.
+    [[gnu::noinline]] void argsDivideByZero(const Stmt& st)
+    {
+        const GscExpr& x = *st.x;
+        if ((st.kind != Stmt::Return && st.kind != Stmt::Assign && st.kind != Stmt::Expr) || st.valueBelow
+            || x.calls.empty() || !x.chains.empty() || !x.ranges.empty() || x.emptyName >= 0)
+            return;
+        std::size_t k = 0;
+        while (k < x.calls.size() && !x.calls[k].lead)
+            ++k;
+        if (k == x.calls.size() || x.calls[k].closedAt <= 0 || x.calls[k].listBelow)
+            return;
+        if (st.kind == Stmt::Assign && readersTarget(c.getvarFolded(st.target.name, st.target.folded, -1)))
+            return;
+        int lines = 0;
+        if (argsDivisionFails(st.kind, st.at, valueFrom(st), x.calls[k].name, 2, lines))
+            failAtOnce(st, lines, {}, QStringLiteral("ゼロ除算エラー"));
+    }
+
+    // Whether the reader fails at such a division in the arguments of the Sub named lead, first
+    // in the value at p (after the "=" of an assignment), lines below the statement's first
+    // line. deeper: the levels the reader stands below this statement's own as it reads them.
+    bool argsDivisionFails(Stmt::Kind kind, int at, int p, const GscName& lead, int deeper, int& lines)
+    {
+        const TSymbol* fn = c.getvarFolded(lead.name, lead.folded, -1);
+        if (!fn || fn->type != symFunction)
+            return false;
+        GscUnit& u = c.unit();
+        const int n = int(c.text.size());
+        auto delim = [](const GscToken& t, const char* d) {
+            return t.type == stDelimiter && t.kind != GscToken::String && t.sym == QLatin1String(d);
+        };
+        auto word = [](const GscToken& t) {
+            for (const char* w : {"mod", "not", "and", "or", "xor"})
+                if (t.kind == GscToken::Name && t.sym.compare(QLatin1String(w), Qt::CaseInsensitive) == 0)
+                    return true;
+            return false;
+        };
+        if (kind == Stmt::Assign) {
+            if (p >= n || u.tokenAt(p).sym != QLatin1String("="))
+                return false;
+            p = u.tokenAt(p).end;
+        }
+        for (int i = at; i < p && i < n; ++i)
+            if (c.text.at(i) == QLatin1Char('\n') || c.text.at(i) == QLatin1Char('\r'))
+                return false;
+        if (p >= n || u.tokenAt(p).kind != GscToken::Name || !gscode::sameText(u.tokenAt(p).folded, lead.folded))
+            return false;
+        p = u.tokenAt(p).end;
+        if (p >= n || !delim(u.tokenAt(p), "("))
+            return false;
+        p = u.tokenAt(p).end;
+        lines = 0;
+        int comparisons = 0;
+        bool afterOp = false, afterOperand = false;
+        for (int depth = 0; p < n;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return false;
+            if (t.kind == GscToken::LineEnd) {
+                ++lines;
+                p = t.end;
+                continue;
+            }
+            if (t.kind == GscToken::Slash && t.end < n && c.text.at(t.end) == QLatin1Char('/'))
+                return false; // a comment, read as an operand of its own
+            const bool op = (t.type == stOperator && t.kind != GscToken::String) || word(t);
+            if (op && afterOp)
+                return false;
+            if (t.type == stOperator && t.kind != GscToken::String
+                && (t.sym == QLatin1String("=") || t.sym == QLatin1String("<") || t.sym == QLatin1String(">")
+                    || t.sym == QLatin1String("<>") || t.sym == QLatin1String("<=") || t.sym == QLatin1String(">="))
+                && ++comparisons > 1)
+                return false;
+            const bool operand = !op && !delim(t, ")") && !delim(t, ",");
+            if (operand && afterOperand)
+                return false;
+            afterOp = op;
+            afterOperand = !op && !delim(t, "(") && !delim(t, ",");
+            if (delim(t, "(")) {
+                if (c.nesting + deeper + ++depth > kNestLimit)
+                    return false;
+            } else if (delim(t, ")")) {
+                if (--depth < 0)
+                    return false; // the list's end, nothing in it failing
+            } else if (delim(t, ",")) {
+                if (depth == 0)
+                    comparisons = 0;
+            } else if (t.kind == GscToken::Name) {
+                if (word(t)) {
+                    if (t.sym.compare(QLatin1String("mod"), Qt::CaseInsensitive) == 0)
+                        return false;
+                } else {
+                    if (t.end < n && c.text.at(t.end) == QLatin1Char('('))
+                        return false;
+                    const TSymbol* v = c.getvarFolded(t.sym, t.folded, -1);
+                    if (!v || v->type != symVariable || c.gridProps.contains(v) || v->valtype == symCellInfo
+                        || v->valtype == symStrings || v->valtype == symItem)
+                        return false;
+                }
+            } else if (t.type == stOperator && t.kind != GscToken::String && t.sym == QLatin1String("/")) {
+                const int by = literalDivisor(t);
+                if (by < 0)
+                    return false;
+                if (by == 0)
+                    return true;
+            } else if (!(t.kind == GscToken::Number || t.kind == GscToken::String || t.kind == GscToken::TrueName
+                         || t.kind == GscToken::FalseName || (t.type == stOperator && t.sym != QLatin1String("\\")))) {
+                return false;
+            }
+            p = t.end;
+        }
+        return false;
     }
 
     // Whether the reader fails in the list of the text or array named lead, first in the value
@@ -4265,21 +4421,10 @@ struct TGridCalc::SubRun {
             // divides once it holds that token, failing at a zero there
             bool division = false;
             if (t.type == stOperator && t.kind != GscToken::String && t.sym == QLatin1String("/")) {
-                const GscToken& d = u.tokenAt(t.end);
-                if (t.end >= n || d.end <= t.end || d.kind != GscToken::Number || d.end >= n)
+                const int by = literalDivisor(t);
+                if (by < 0)
                     return false;
-                bool ok = false;
-                const double divisor = d.sym.toDouble(&ok);
-                const GscToken& after = u.tokenAt(d.end);
-                const bool comment = after.kind == GscToken::Slash && after.end < n && c.text.at(after.end) == QLatin1Char('/');
-                if (!ok || after.end <= d.end || after.kind == GscToken::LineEnd
-                    || !(comment || delim(after, ",") || delim(after, ")") || word(after, "and") || word(after, "or")
-                         || (after.type == stOperator && after.kind != GscToken::String
-                             && (after.sym == QLatin1String("+") || after.sym == QLatin1String("-")
-                                 || after.sym == QLatin1String("*") || after.sym == QLatin1String("/")
-                                 || after.sym == QLatin1String("&") || isComparison(after)))))
-                    return false;
-                if (divisor == 0) {
+                if (by == 0) {
                     if (!failure || afterOp)
                         return false;
                     name.clear();

@@ -2,7 +2,8 @@
 // fails: a comment straight after an operand ends the index (the ")" wanted on the comment's
 // line), a division by a literal zero fails on the line of the token after its divisor, and a
 // list standing after operands and operators on the statement's line fails as one leading it,
-// nothing before it applied yet.
+// nothing before it applied yet. A Sub's arguments over line ends are all read before the call:
+// a division by a literal zero in any of them fails there.
 #include "TwoRunCases.h"
 
 namespace {
@@ -161,6 +162,47 @@ TEST(ElementListsCommented, DivisionInTheIndex)
     });
 }
 
+// a Sub's arguments over line ends: the division fails before the Sub runs (its count
+// unchanged), a name found nowhere before it or as the call's name first
+TEST(ElementListsCommented, SubArgumentsDivideByZero)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "sub g(a As Variant, b As Variant)\r\nk = k + 1\r\nreturn a & b\r\nend sub\r\nk = 0\r\nn = 2\r\ny = g(n / 0 +\r\n1, 2)\r\ny & k",
+         "", "7行目 : ゼロ除算エラー", "", "7行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "sub g(a As Variant, b As Variant)\r\nk = k + 1\r\nreturn a & b\r\nend sub\r\nk = 0\r\nn = 2\r\ny = g(n / 2,\r\nn / 0)\r\ny & k",
+         "", "8行目 : ゼロ除算エラー", "", "8行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "sub g(a As Variant, b As Variant)\r\nk = k + 1\r\nreturn a & b\r\nend sub\r\nk = 0\r\nn = 2\r\ny = g(n,\r\nn / 0\r\n)\r\ny & k",
+         "", "9行目 : ゼロ除算エラー", "", "9行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "sub g(a As Variant, b As Variant)\r\nk = k + 1\r\nreturn a & b\r\nend sub\r\nk = 0\r\nn = 2\r\ny = g(n / 4,\r\n1)\r\ny & k",
+         "0.511|string", "", "0.511|string", ""},
+        {false, 64, 100000, "sub g(a As Variant, b As Variant)\r\nk = k + 1\r\nreturn a & b\r\nend sub\r\nk = 0\r\nn = 2\r\ny = g(nope / 0 +\r\n1, 2)\r\ny & k",
+         "", "7行目 : エラー：nope は未定義です", "", "7行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "sub g(a As Variant, b As Variant)\r\nk = k + 1\r\nreturn a & b\r\nend sub\r\nk = 0\r\nn = 2\r\ny = nope(n / 0 +\r\n1, 2)\r\ny & k",
+         "", "7行目 : エラー：nope は未定義です", "", "7行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "sub g(a As Variant, b As Variant)\r\nk = k + 1\r\nreturn a & b\r\nend sub\r\nsub f(n As Variant)\r\nk = 0\r\nfor i = 1 to 2\r\nreturn g(i,\r\nn / 0)\r\nnext\r\nreturn 9\r\nend sub\r\nf(3)",
+         "", "9行目 : ゼロ除算エラー", "", "9行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "sub f(n As Variant)\r\nreturn f(n / 0 +\r\n1)\r\nend sub\r\nf(3)",
+         "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "sub g(a As Variant, b As Variant)\r\nk = k + 1\r\nreturn a & b\r\nend sub\r\nk = 0\r\nn = 2\r\ny = g(n / 0 +\r\n1, 2)\r\ny & k",
+         "", "7行目 : ゼロ除算エラー", "", "1行目 : Sub：g は定義済です "},
+        {true, 64, 100000, "sub g(a As Variant, b As Variant)\r\nk = k + 1\r\nreturn a & b\r\nend sub\r\nk = 0\r\nn = 2\r\ny = g(n / 2,\r\nn / 0)\r\ny & k",
+         "", "8行目 : ゼロ除算エラー", "", "1行目 : Sub：g は定義済です "},
+        {true, 64, 100000, "sub g(a As Variant, b As Variant)\r\nk = k + 1\r\nreturn a & b\r\nend sub\r\nk = 0\r\nn = 2\r\ny = g(n,\r\nn / 0\r\n)\r\ny & k",
+         "", "9行目 : ゼロ除算エラー", "", "1行目 : Sub：g は定義済です "},
+        {true, 64, 100000, "sub g(a As Variant, b As Variant)\r\nk = k + 1\r\nreturn a & b\r\nend sub\r\nk = 0\r\nn = 2\r\ny = g(n / 4,\r\n1)\r\ny & k",
+         "0.511|string", "", "", "1行目 : Sub：g は定義済です "},
+        {true, 64, 100000, "sub g(a As Variant, b As Variant)\r\nk = k + 1\r\nreturn a & b\r\nend sub\r\nk = 0\r\nn = 2\r\ny = g(nope / 0 +\r\n1, 2)\r\ny & k",
+         "", "7行目 : エラー：nope は未定義です", "", "1行目 : Sub：g は定義済です "},
+        {true, 64, 100000, "sub g(a As Variant, b As Variant)\r\nk = k + 1\r\nreturn a & b\r\nend sub\r\nk = 0\r\nn = 2\r\ny = nope(n / 0 +\r\n1, 2)\r\ny & k",
+         "", "7行目 : エラー：nope は未定義です", "", "1行目 : Sub：g は定義済です "},
+        {true, 64, 100000, "sub g(a As Variant, b As Variant)\r\nk = k + 1\r\nreturn a & b\r\nend sub\r\nsub f(n As Variant)\r\nk = 0\r\nfor i = 1 to 2\r\nreturn g(i,\r\nn / 0)\r\nnext\r\nreturn 9\r\nend sub\r\nf(3)",
+         "", "9行目 : ゼロ除算エラー", "", "1行目 : Sub：g は定義済です "},
+        {true, 64, 100000, "sub f(n As Variant)\r\nreturn f(n / 0 +\r\n1)\r\nend sub\r\nf(3)",
+         "", "2行目 : ゼロ除算エラー", "", "1行目 : Sub：f は定義済です "},
+
+    });
+}
+
 // the steps before each failure: a return's own, a loop's passes
 TEST(ElementListsCommented, StepsBeforeTheFailure)
 {
@@ -176,6 +218,9 @@ TEST(ElementListsCommented, StepsBeforeTheFailure)
     runStepSweep({false, "sub f(n As Variant)\r\nt = 'abcdef'\r\nk = 0\r\nwhile k < 2\r\nk = k + 1\r\nreturn t(k / 0 +\r\n1)\r\nwend\r\nreturn 9\r\nend sub\r\nf(3)",
                   "11 2 3 4 5 6 6",
                   "", "6行目 : ゼロ除算エラー", "", "6行目 : ゼロ除算エラー"});
+    runStepSweep({false, "sub g(a As Variant, b As Variant)\r\nk = k + 1\r\nreturn a & b\r\nend sub\r\nsub f(n As Variant)\r\nk = 0\r\nwhile k < 2\r\nk = k + 1\r\nreturn g(k,\r\nn / 0)\r\nwend\r\nreturn 9\r\nend sub\r\nf(3)",
+                  "5 14 6 7 8 9 9",
+                  "", "10行目 : ゼロ除算エラー", "", "10行目 : ゼロ除算エラー"});
 }
 
 } // namespace
