@@ -4315,6 +4315,8 @@ struct TGridCalc::SubRun {
             const bool op = (t.type == stOperator && t.kind != GscToken::String) || word(t);
             if (op && afterOp)
                 return false;
+            if (afterOperand && t.kind == GscToken::Name && t.sym.compare(QLatin1String("not"), Qt::CaseInsensitive) == 0)
+                return false;
             if (t.type == stOperator && t.kind != GscToken::String
                 && (t.sym == QLatin1String("=") || t.sym == QLatin1String("<") || t.sym == QLatin1String(">")
                     || t.sym == QLatin1String("<>") || t.sym == QLatin1String("<=") || t.sym == QLatin1String(">="))
@@ -4398,7 +4400,7 @@ struct TGridCalc::SubRun {
         lines = 0;
         // one comparison at most, and no operator straight after another: the reader's expression
         // ends at a second comparison, and a sign after a sign fails
-        int comparisons = 0;
+        int comparisons = 0, outerComparisons = 0;
         bool afterOp = false, afterOperand = false;
         auto isComparison = [](const GscToken& t) {
             return t.type == stOperator
@@ -4438,6 +4440,16 @@ struct TGridCalc::SubRun {
             if (t.kind != GscToken::LineEnd) {
                 if (op && afterOp)
                     return false;
+                if (word(t, "not") && afterOperand)
+                    return false; // "not" takes no left operand: the reader's index ends there
+                // a second comparison beside the first, outside any parentheses: the reader's
+                // index has ended, the ")" wanted there
+                if (isComparison(t) && depth == 0 && comparisons == 1 && outerComparisons == 1) {
+                    name.clear();
+                    return true;
+                }
+                if (isComparison(t) && depth == 0)
+                    ++outerComparisons;
                 if (isComparison(t) && ++comparisons > 1)
                     return false;
                 afterOp = op;

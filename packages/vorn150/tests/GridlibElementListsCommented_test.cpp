@@ -162,6 +162,51 @@ TEST(ElementListsCommented, DivisionInTheIndex)
     });
 }
 
+// a second comparison outside parentheses ends the index there, as does a "not" after an
+// operand: what follows (a name found nowhere, a division) is never read
+TEST(ElementListsCommented, ComparisonOrNotEndsTheIndex)
+{
+    runTwoRunCases({
+        {false, 64, 100000, "t = 'abcdef'\r\nn = 2\r\ny = t(n < 1 < 2,\r\n1)\r\ny",
+         "", "3行目 : )がありません", "", "3行目 : )がありません"},
+        {false, 64, 100000, "t = 'abcdef'\r\nn = 2\r\ny = t(n <\r\n1\r\n< 2)\r\ny",
+         "", "5行目 : )がありません", "", "5行目 : )がありません"},
+        {false, 64, 100000, "t = 'abcdef'\r\nn = 2\r\ny = t(n < 1 < nope,\r\n1)\r\ny",
+         "", "3行目 : )がありません", "", "3行目 : )がありません"},
+        {false, 64, 100000, "t = 'abcdef'\r\nn = 2\r\ny = t(n < 1 / 0 < 2,\r\n1)\r\ny",
+         "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "t = 'abcdef'\r\nn = 2\r\ny = t((n < 1) < 2,\r\n1)\r\ny",
+         "", "3行目 : )がありません", "", "3行目 : )がありません"},
+        {false, 64, 100000, "t = 'abcdef'\r\nn = 2\r\ny = t(n not nope //c\r\n)\r\ny",
+         "", "3行目 : )がありません", "", "3行目 : )がありません"},
+        {false, 64, 100000, "t = 'abcdef'\r\nn = 2\r\ny = t(n\r\nnot nope,\r\n1)\r\ny",
+         "", "4行目 : )がありません", "", "4行目 : )がありません"},
+        {false, 64, 100000, "t = 'abcdef'\r\nn = 2\r\ny = t(not n // c\r\n)\r\ny",
+         "", "3行目 : )がありません", "", "3行目 : )がありません"},
+        {false, 64, 100000, "sub f(n As Variant)\r\nt = 'abcdef'\r\nfor i = 1 to 2\r\nreturn t(i = 1 = n,\r\n1)\r\nnext\r\nend sub\r\nf(3)",
+         "", "4行目 : )がありません", "", "4行目 : )がありません"},
+        {true, 64, 100000, "t = 'abcdef'\r\nn = 2\r\ny = t(n < 1 < 2,\r\n1)\r\ny",
+         "", "3行目 : )がありません", "", "3行目 : )がありません"},
+        {true, 64, 100000, "t = 'abcdef'\r\nn = 2\r\ny = t(n <\r\n1\r\n< 2)\r\ny",
+         "", "5行目 : )がありません", "", "5行目 : )がありません"},
+        {true, 64, 100000, "t = 'abcdef'\r\nn = 2\r\ny = t(n < 1 < nope,\r\n1)\r\ny",
+         "", "3行目 : )がありません", "", "3行目 : )がありません"},
+        {true, 64, 100000, "t = 'abcdef'\r\nn = 2\r\ny = t(n < 1 / 0 < 2,\r\n1)\r\ny",
+         "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+        {true, 64, 100000, "t = 'abcdef'\r\nn = 2\r\ny = t((n < 1) < 2,\r\n1)\r\ny",
+         "", "3行目 : )がありません", "", "3行目 : )がありません"},
+        {true, 64, 100000, "t = 'abcdef'\r\nn = 2\r\ny = t(n not nope //c\r\n)\r\ny",
+         "", "3行目 : )がありません", "", "3行目 : )がありません"},
+        {true, 64, 100000, "t = 'abcdef'\r\nn = 2\r\ny = t(n\r\nnot nope,\r\n1)\r\ny",
+         "", "4行目 : )がありません", "", "4行目 : )がありません"},
+        {true, 64, 100000, "t = 'abcdef'\r\nn = 2\r\ny = t(not n // c\r\n)\r\ny",
+         "", "3行目 : )がありません", "", "3行目 : )がありません"},
+        {true, 64, 100000, "sub f(n As Variant)\r\nt = 'abcdef'\r\nfor i = 1 to 2\r\nreturn t(i = 1 = n,\r\n1)\r\nnext\r\nend sub\r\nf(3)",
+         "", "4行目 : )がありません", "", "1行目 : Sub：f は定義済です "},
+
+    });
+}
+
 // a Sub's arguments over line ends: the division fails before the Sub runs (its count
 // unchanged), a name found nowhere before it or as the call's name first
 TEST(ElementListsCommented, SubArgumentsDivideByZero)
