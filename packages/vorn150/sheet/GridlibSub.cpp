@@ -2221,6 +2221,8 @@ struct TGridCalc::SubRun {
                 leadCallNowhere(st);
                 leadElementRefused(st, nullptr);
                 leadElementListed(st);
+                laterElementListed(st);
+                argsDivideByZero(st);
             }
             if (const GscCall* cl = nullptr; fits(st, reach) && nameNoSub(st) && (cl = nameNowhere(st))) [[unlikely]]
                 undefinedAlone(st, cl->name.name);
@@ -2268,12 +2270,16 @@ struct TGridCalc::SubRun {
             leadCallUnbound(st, ents);
             leadCallNowhere(st);
             leadElementRefused(st, ents);
+            laterElementListed(st);
+            argsDivideByZero(st);
             c.readerOnBody();
             return byReader(st);
         }
         if (st.spanLines && !spanBound(st, ents) && !unboundOnLastLine(st, ents) && !bareOnLastLine(st, ents)
             && !callsBeforeUnbound(st, ents) && !bareThenNowhere(st, ents)) [[unlikely]] {
             leadElementListed(st);
+            laterElementListed(st);
+            argsDivideByZero(st);
             if (st.kind == Stmt::Return || st.kind == Stmt::Expr
                 || (st.kind == Stmt::Assign && st.bareSpan
                     && !readersTarget(c.getvarFolded(st.target.name, st.target.folded, -1))))
@@ -4179,6 +4185,8 @@ struct TGridCalc::SubRun {
             return;
         if (st.leadKind == Stmt::Assign && readersTarget(c.getvarFolded(st.leadTarget.name, st.leadTarget.folded, -1)))
             return;
+        if (st.leadPrefixEnd >= 0 && !leadPrefixPlain(st))
+            return;
         const TSymbol* e = c.getvarFolded(st.leadName.name, st.leadName.folded, -1);
         if (e && (e->type != symVariable || c.gridProps.contains(e) || e->valtype == symString
                   || (e->valtype & symArray) || e->valtype == symCellInfo || e->valtype == symStrings
@@ -4243,9 +4251,92 @@ struct TGridCalc::SubRun {
         if (st.kind == Stmt::Assign && readersTarget(c.getvarFolded(st.target.name, st.target.folded, -1)))
             return;
         int lines = 0;
-        QString name;
-        if (elementListFails(st.kind, st.at, valueFrom(st), cl.name, 0, lines, name))
-            failAtOnce(st, lines, name, name.isEmpty() ? QStringLiteral(")がありません") : QString());
+        QString name, failure;
+        if (elementListFails(st.kind, st.at, valueFrom(st), cl.name, 0, lines, name, &failure))
+            failAtOnce(st, lines, name, !failure.isEmpty() ? failure : name.isEmpty() ? QStringLiteral(")がありません") : QString());
+    }
+
+    // "y = k & t(n,\r\n1)": the same with the text or array after an operand and an operator on
+    // the statement's line. The reader reads the operand and the operator, applying nothing
+    // yet, then fails in the list as when it leads; after two operands it would apply the first
+    // operator, which may fail, so more than one is taken only when all are "&".
+    [[gnu::noinline]] void laterElementListed(const Stmt& st)
+    {
+        const GscExpr& x = *st.x;
+        if ((st.kind != Stmt::Return && st.kind != Stmt::Assign && st.kind != Stmt::Expr) || st.valueBelow
+            || x.calls.empty() || !x.chains.empty() || !x.ranges.empty() || x.emptyName >= 0)
+            return;
+        if (st.kind == Stmt::Assign && readersTarget(c.getvarFolded(st.target.name, st.target.folded, -1)))
+            return;
+        GscUnit& u = c.unit();
+        const int n = int(c.text.size());
+        int p = valueFrom(st);
+        if (st.kind == Stmt::Assign) {
+            if (p >= n || u.tokenAt(p).sym != QLatin1String("="))
+                return;
+            p = u.tokenAt(p).end;
+        }
+        int operands = 0;
+        bool joinsOnly = true;
+        for (;;) {
+            if (p >= n)
+                return;
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return;
+            if (t.kind == GscToken::Name) {
+                if (t.end < n && c.text.at(t.end) == QLatin1Char('('))
+                    break;
+                if (t.sym.compare(QLatin1String("mod"), Qt::CaseInsensitive) == 0
+                    || t.sym.compare(QLatin1String("not"), Qt::CaseInsensitive) == 0
+                    || t.sym.compare(QLatin1String("and"), Qt::CaseInsensitive) == 0
+                    || t.sym.compare(QLatin1String("or"), Qt::CaseInsensitive) == 0
+                    || t.sym.compare(QLatin1String("xor"), Qt::CaseInsensitive) == 0)
+                    return;
+                const TSymbol* v = c.getvarFolded(t.sym, t.folded, -1);
+                if (!v || v->type != symVariable || c.gridProps.contains(v) || v->valtype == symCellInfo
+                    || v->valtype == symStrings || v->valtype == symItem)
+                    return;
+            } else if (!(t.kind == GscToken::Number || t.kind == GscToken::String || t.kind == GscToken::TrueName
+                         || t.kind == GscToken::FalseName)) {
+                return;
+            }
+            ++operands;
+            p = t.end;
+            if (p >= n)
+                return;
+            const GscToken& o = u.tokenAt(p);
+            if (o.end <= p || o.type != stOperator || o.kind == GscToken::String)
+                return;
+            if (o.sym != QLatin1String("&")) {
+                if (o.sym != QLatin1String("+") && o.sym != QLatin1String("-") && o.sym != QLatin1String("*"))
+                    return;
+                joinsOnly = false;
+            }
+            if (!joinsOnly && operands > 1)
+                return;
+            p = o.end;
+        }
+        if (operands == 0)
+            return;
+        // the operands and operators on the statement's first line
+        for (int i = st.at; i < p; ++i)
+            if (c.text.at(i) == QLatin1Char('\n') || c.text.at(i) == QLatin1Char('\r'))
+                return;
+        const GscToken& nt = u.tokenAt(p);
+        const GscCall* cl = nullptr;
+        for (const GscCall& k : x.calls)
+            if (!k.lead && gscode::sameText(k.name.folded, nt.folded)) {
+                cl = &k;
+                break;
+            }
+        if (!cl || cl->closedAt <= 0 || cl->listBelow)
+            return;
+        int lines = 0;
+        QString name, failure;
+        // a level to spare against the nesting limit: an operator's operand may stand one deeper
+        if (elementListFails(Stmt::Expr, p, p, cl->name, 1, lines, name, &failure))
+            failAtOnce(st, lines, name, !failure.isEmpty() ? failure : name.isEmpty() ? QStringLiteral(")がありません") : QString());
     }
 
     // The same for a statement the reader runs, led on its line by such a text or array and
@@ -4261,9 +4352,18 @@ struct TGridCalc::SubRun {
                          : st.leadKind == Stmt::Assign ? c.unit().tokenAt(st.at).end
                                                         : st.at;
         int lines = 0;
-        QString name;
-        if (!elementListFails(st.leadKind, st.at, from, st.leadName, 4, lines, name))
-            return;
+        QString name, failure;
+        if (st.leadPrefixEnd >= 0) {
+            // a level to spare against the nesting limit: an operator's operand may stand deeper
+            if (!leadPrefixPlain(st)
+                || !elementListFails(Stmt::Expr, st.leadPrefixEnd, st.leadPrefixEnd, st.leadName, 5, lines, name, &failure))
+                return;
+        } else if (!elementListFails(st.leadKind, st.at, from, st.leadName, 4, lines, name, &failure)) {
+            if (!argsDivisionFails(st.leadKind, st.at, from, st.leadName, 6, lines))
+                return;
+            name.clear();
+            failure = QStringLiteral("ゼロ除算エラー");
+        }
         prologue(st);
         Nest nest(c.nesting);
         std::optional<Nest> inner;
@@ -4272,16 +4372,202 @@ struct TGridCalc::SubRun {
             inner.emplace(c.nesting);
         }
         c.line = base + st.lines + lines;
+        if (!failure.isEmpty())
+            c.error(failure);
         if (!name.isEmpty())
             c.undefinedName(name);
         c.error(QStringLiteral(")がありません"));
     }
 
+    // Whether what the reader reads before the lead name of a statement it runs (Stmt::leadPrefixEnd)
+    // cannot fail: plain variables and literals, nothing applied yet (one operand, or "&" alone)
+    bool leadPrefixPlain(const Stmt& st)
+    {
+        GscUnit& u = c.unit();
+        int p = st.leadKind == Stmt::Expr ? st.at : u.tokenAt(st.at).end;
+        if (st.leadKind == Stmt::Assign)
+            p = u.tokenAt(p).end; // its "="
+        int operands = 0;
+        bool joinsOnly = true;
+        while (p < st.leadPrefixEnd) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return false;
+            if (t.type == stOperator && t.kind != GscToken::String) {
+                joinsOnly = joinsOnly && t.sym == QLatin1String("&");
+            } else {
+                ++operands;
+                if (t.kind == GscToken::Name) {
+                    const TSymbol* v = c.getvarFolded(t.sym, t.folded, -1);
+                    if (!v || v->type != symVariable || c.gridProps.contains(v) || v->valtype == symCellInfo
+                        || v->valtype == symStrings || v->valtype == symItem)
+                        return false;
+                }
+            }
+            p = t.end;
+        }
+        return operands == 1 || joinsOnly;
+    }
+
+    // A "/" (token t) straight before a literal number and, on its line, a token ending that
+    // operand: 0 for a zero divisor, 1 for another, -1 for anything else
+    int literalDivisor(const GscToken& t)
+    {
+        GscUnit& u = c.unit();
+        const int n = int(c.text.size());
+        if (t.end >= n)
+            return -1;
+        const GscToken& d = u.tokenAt(t.end);
+        if (d.end <= t.end || d.kind != GscToken::Number || d.end >= n)
+            return -1;
+        bool ok = false;
+        const double divisor = d.sym.toDouble(&ok);
+        const GscToken& a = u.tokenAt(d.end);
+        if (!ok || a.end <= d.end || a.kind == GscToken::LineEnd)
+            return -1;
+        const bool comment = a.kind == GscToken::Slash && a.end < n && c.text.at(a.end) == QLatin1Char('/');
+        const bool delimiter = a.type == stDelimiter && a.kind != GscToken::String
+            && (a.sym == QLatin1String(",") || a.sym == QLatin1String(")"));
+        const bool word = a.kind == GscToken::Name
+            && (a.sym.compare(QLatin1String("and"), Qt::CaseInsensitive) == 0
+                || a.sym.compare(QLatin1String("or"), Qt::CaseInsensitive) == 0);
+        const bool op = a.type == stOperator && a.kind != GscToken::String
+            && (a.sym == QLatin1String("+") || a.sym == QLatin1String("-") || a.sym == QLatin1String("*")
+                || a.sym == QLatin1String("/") || a.sym == QLatin1String("&") || a.sym == QLatin1String("=")
+                || a.sym == QLatin1String("<") || a.sym == QLatin1String(">") || a.sym == QLatin1String("<>")
+                || a.sym == QLatin1String("<=") || a.sym == QLatin1String(">="));
+        if (!(comment || delimiter || word || op))
+            return -1;
+        return divisor == 0 ? 0 : 1;
+    }
+
+    // "return g(n / 0 +\r\n1)": the value led by a Sub's call whose arguments cross line ends.
+    // The reader reads all of them before the call, so a division by a literal zero among them,
+    // with nothing before it able to fail (plain variables and literals, divisions by other
+    // literals), fails on its line after the statement's steps.
+    [[gnu::noinline]] void argsDivideByZero(const Stmt& st)
+    {
+        const GscExpr& x = *st.x;
+        if ((st.kind != Stmt::Return && st.kind != Stmt::Assign && st.kind != Stmt::Expr) || st.valueBelow
+            || x.calls.empty() || !x.chains.empty() || !x.ranges.empty() || x.emptyName >= 0)
+            return;
+        std::size_t k = 0;
+        while (k < x.calls.size() && !x.calls[k].lead)
+            ++k;
+        if (k == x.calls.size() || x.calls[k].closedAt <= 0 || x.calls[k].listBelow)
+            return;
+        if (st.kind == Stmt::Assign && readersTarget(c.getvarFolded(st.target.name, st.target.folded, -1)))
+            return;
+        int lines = 0;
+        if (argsDivisionFails(st.kind, st.at, valueFrom(st), x.calls[k].name, 2, lines))
+            failAtOnce(st, lines, {}, QStringLiteral("ゼロ除算エラー"));
+    }
+
+    // Whether the reader fails at such a division in the arguments of the Sub named lead, first
+    // in the value at p (after the "=" of an assignment), lines below the statement's first
+    // line. deeper: the levels the reader stands below this statement's own as it reads them.
+    bool argsDivisionFails(Stmt::Kind kind, int at, int p, const GscName& lead, int deeper, int& lines)
+    {
+        const TSymbol* fn = c.getvarFolded(lead.name, lead.folded, -1);
+        if (!fn || fn->type != symFunction)
+            return false;
+        GscUnit& u = c.unit();
+        const int n = int(c.text.size());
+        auto delim = [](const GscToken& t, const char* d) {
+            return t.type == stDelimiter && t.kind != GscToken::String && t.sym == QLatin1String(d);
+        };
+        auto word = [](const GscToken& t) {
+            for (const char* w : {"mod", "not", "and", "or", "xor"})
+                if (t.kind == GscToken::Name && t.sym.compare(QLatin1String(w), Qt::CaseInsensitive) == 0)
+                    return true;
+            return false;
+        };
+        if (kind == Stmt::Assign) {
+            if (p >= n || u.tokenAt(p).sym != QLatin1String("="))
+                return false;
+            p = u.tokenAt(p).end;
+        }
+        for (int i = at; i < p && i < n; ++i)
+            if (c.text.at(i) == QLatin1Char('\n') || c.text.at(i) == QLatin1Char('\r'))
+                return false;
+        if (p >= n || u.tokenAt(p).kind != GscToken::Name || !gscode::sameText(u.tokenAt(p).folded, lead.folded))
+            return false;
+        p = u.tokenAt(p).end;
+        if (p >= n || !delim(u.tokenAt(p), "("))
+            return false;
+        p = u.tokenAt(p).end;
+        lines = 0;
+        int comparisons = 0;
+        bool afterOp = false, afterOperand = false;
+        for (int depth = 0; p < n;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return false;
+            if (t.kind == GscToken::LineEnd) {
+                ++lines;
+                p = t.end;
+                continue;
+            }
+            if (t.kind == GscToken::Slash && t.end < n && c.text.at(t.end) == QLatin1Char('/'))
+                return false; // a comment, read as an operand of its own
+            const bool op = (t.type == stOperator && t.kind != GscToken::String) || word(t);
+            if (op && afterOp)
+                return false;
+            if (afterOperand && t.kind == GscToken::Name && t.sym.compare(QLatin1String("not"), Qt::CaseInsensitive) == 0)
+                return false;
+            if (t.type == stOperator && t.kind != GscToken::String
+                && (t.sym == QLatin1String("=") || t.sym == QLatin1String("<") || t.sym == QLatin1String(">")
+                    || t.sym == QLatin1String("<>") || t.sym == QLatin1String("<=") || t.sym == QLatin1String(">="))
+                && ++comparisons > 1)
+                return false;
+            const bool operand = !op && !delim(t, ")") && !delim(t, ",");
+            if (operand && afterOperand)
+                return false;
+            afterOp = op;
+            afterOperand = !op && !delim(t, "(") && !delim(t, ",");
+            if (delim(t, "(")) {
+                if (c.nesting + deeper + ++depth > kNestLimit)
+                    return false;
+            } else if (delim(t, ")")) {
+                if (--depth < 0)
+                    return false; // the list's end, nothing in it failing
+            } else if (delim(t, ",")) {
+                if (depth == 0)
+                    comparisons = 0;
+            } else if (t.kind == GscToken::Name) {
+                if (word(t)) {
+                    if (t.sym.compare(QLatin1String("mod"), Qt::CaseInsensitive) == 0)
+                        return false;
+                } else {
+                    if (t.end < n && c.text.at(t.end) == QLatin1Char('('))
+                        return false;
+                    const TSymbol* v = c.getvarFolded(t.sym, t.folded, -1);
+                    if (!v || v->type != symVariable || c.gridProps.contains(v) || v->valtype == symCellInfo
+                        || v->valtype == symStrings || v->valtype == symItem)
+                        return false;
+                }
+            } else if (t.type == stOperator && t.kind != GscToken::String && t.sym == QLatin1String("/")) {
+                const int by = literalDivisor(t);
+                if (by < 0)
+                    return false;
+                if (by == 0)
+                    return true;
+            } else if (!(t.kind == GscToken::Number || t.kind == GscToken::String || t.kind == GscToken::TrueName
+                         || t.kind == GscToken::FalseName || (t.type == stOperator && t.sym != QLatin1String("\\")))) {
+                return false;
+            }
+            p = t.end;
+        }
+        return false;
+    }
+
     // Whether the reader fails in the list of the text or array named lead, first in the value
     // at p (after the "=" of an assignment): at a name found nowhere in its first index (name),
     // else at a "," after that index (name empty), lines below the statement's first line. deeper:
-    // the levels the reader stands below this statement's own as it reads the index.
-    bool elementListFails(Stmt::Kind kind, int at, int p, const GscName& lead, int deeper, int& lines, QString& name)
+    // the levels the reader stands below this statement's own as it reads the index. failure,
+    // where given, takes a division by a literal zero in the index (its message, name empty).
+    bool elementListFails(Stmt::Kind kind, int at, int p, const GscName& lead, int deeper, int& lines, QString& name,
+                          QString* failure = nullptr)
     {
         const TSymbol* e = c.getvarFolded(lead.name, lead.folded, -1);
         if (!e || e->type != symVariable || c.gridProps.contains(e) || !(e->valtype == symString || (e->valtype & symArray)))
@@ -4312,7 +4598,7 @@ struct TGridCalc::SubRun {
         lines = 0;
         // one comparison at most, and no operator straight after another: the reader's expression
         // ends at a second comparison, and a sign after a sign fails
-        int comparisons = 0;
+        int comparisons = 0, outerComparisons = 0;
         bool afterOp = false, afterOperand = false;
         auto isComparison = [](const GscToken& t) {
             return t.type == stOperator
@@ -4323,11 +4609,45 @@ struct TGridCalc::SubRun {
             const GscToken& t = u.tokenAt(p);
             if (t.end <= p)
                 return false;
+            // a comment straight after an operand ends the reader's index: it wants the ")" there,
+            // on the comment's line; elsewhere (after a sign, inside parentheses) it reads on
+            if (t.kind == GscToken::Slash && t.end < n && c.text.at(t.end) == QLatin1Char('/')) {
+                if (!afterOperand || depth != 0)
+                    return false;
+                name.clear();
+                return true;
+            }
+            // "n / 2", "n / 0": a division by a literal, the token after it on its line. The reader
+            // divides once it holds that token, failing at a zero there
+            bool division = false;
+            if (t.type == stOperator && t.kind != GscToken::String && t.sym == QLatin1String("/")) {
+                const int by = literalDivisor(t);
+                if (by < 0)
+                    return false;
+                if (by == 0) {
+                    if (!failure || afterOp)
+                        return false;
+                    name.clear();
+                    *failure = QStringLiteral("ゼロ除算エラー");
+                    return true;
+                }
+                division = true;
+            }
             const bool op = t.type == stOperator || word(t, "mod") || word(t, "not") || word(t, "and")
                             || word(t, "or") || word(t, "xor");
             if (t.kind != GscToken::LineEnd) {
                 if (op && afterOp)
                     return false;
+                if (word(t, "not") && afterOperand)
+                    return false; // "not" takes no left operand: the reader's index ends there
+                // a second comparison beside the first, outside any parentheses: the reader's
+                // index has ended, the ")" wanted there
+                if (isComparison(t) && depth == 0 && comparisons == 1 && outerComparisons == 1) {
+                    name.clear();
+                    return true;
+                }
+                if (isComparison(t) && depth == 0)
+                    ++outerComparisons;
                 if (isComparison(t) && ++comparisons > 1)
                     return false;
                 afterOp = op;
@@ -4367,7 +4687,7 @@ struct TGridCalc::SubRun {
                 }
             } else if (!(t.kind == GscToken::Number || t.kind == GscToken::String || t.kind == GscToken::TrueName
                          || t.kind == GscToken::FalseName
-                         || (t.type == stOperator && t.sym != QLatin1String("/") && t.sym != QLatin1String("\\")))) {
+                         || (t.type == stOperator && ((t.sym != QLatin1String("/") && t.sym != QLatin1String("\\")) || division)))) {
                 return false; // a division, a range, a comment, anything else the reader may fail at first
             }
             p = t.end;

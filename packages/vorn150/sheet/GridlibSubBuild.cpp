@@ -4527,6 +4527,38 @@ struct TGridCalc::SubBuild::Builder {
         out.push_back(std::move(st));
     }
 
+    // past operands (a name, a number, a text, true or false) each with an operator "&", "+",
+    // "-" or "*" after it, from p; where a name and its "(" follow them, else p
+    int afterLeadPrefix(int p) const
+    {
+        int q = p;
+        for (;;) {
+            if (q >= n)
+                return p;
+            const GscToken& t = u.tokenAt(q);
+            if (t.end <= q)
+                return p;
+            if (t.kind == GscToken::Name) {
+                if (t.type != stName || keyword(t) != 0)
+                    return p;
+                if (charAt(u.text, t.end) == QLatin1Char('('))
+                    return q == p ? p : q;
+            } else if (!(t.kind == GscToken::Number || t.kind == GscToken::String || t.kind == GscToken::TrueName
+                         || t.kind == GscToken::FalseName)) {
+                return p;
+            }
+            q = t.end;
+            if (q >= n)
+                return p;
+            const GscToken& o = u.tokenAt(q);
+            if (o.end <= q || o.type != stOperator || o.kind == GscToken::String
+                || !(o.sym == QLatin1String("&") || o.sym == QLatin1String("+") || o.sym == QLatin1String("-")
+                     || o.sym == QLatin1String("*")))
+                return p;
+            q = o.end;
+        }
+    }
+
     // A statement no form takes, led on its line by a name and its "(": a return's value, an
     // assignment's or the statement itself
     void readerLead(Stmt& st)
@@ -4558,10 +4590,18 @@ struct TGridCalc::SubBuild::Builder {
         for (int i = st.at; i < p; ++i)
             if (u.text.at(i) == QLatin1Char('\n') || u.text.at(i) == QLatin1Char('\r'))
                 return;
+        const int valueAt = p;
+        if (kind != Stmt::If)
+            p = afterLeadPrefix(p);
+        for (int i = valueAt; i < p; ++i)
+            if (u.text.at(i) == QLatin1Char('\n') || u.text.at(i) == QLatin1Char('\r'))
+                return;
         const GscToken& nm = u.tokenAt(p);
         if (nm.kind != GscToken::Name || nm.type != stName || keyword(nm) != 0
             || charAt(u.text, nm.end) != QLatin1Char('('))
             return;
+        if (p != valueAt)
+            st.leadPrefixEnd = p;
         st.leadKind = kind;
         st.leadName.name = nm.sym;
         st.leadName.folded = nm.folded;

@@ -265,6 +265,9 @@ struct Stmt {
     // list can follow, fails before anything after it is read
     Kind leadKind = Reader;
     GscName leadName, leadTarget; // (an assignment's target)
+    // where that name stands after operands and operators the reader reads first ("k & t(n,"),
+    // -1 where it leads the value
+    int leadPrefixEnd = -1;
     // -- statements the reader runs whose value's groups pass the nesting limit after plain
     // names and literals alone: run, they fail at the groups (or at a name found nowhere
     // before them) with nothing computed that can fail. 1 a statement, 2 an assignment
