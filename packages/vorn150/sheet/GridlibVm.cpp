@@ -1165,7 +1165,9 @@ bool TGridCalc::compiledExpression()
             chained = std::move(p);
             x = chained.get();
         }
-    if (!x || symtype != x->firstType || pos != x->firstEnd)
+    if (!x)
+        return compiledCommentHeldValue() || compiledCallExpression();
+    if (symtype != x->firstType || pos != x->firstEnd)
         return compiledCallExpression();
     if (nesting + x->nest > kNestLimit) {
         // a plain value goes no deeper than its groups, the deepest nest - 1 below this level;
@@ -1195,6 +1197,33 @@ bool TGridCalc::compiledExpression()
         return true;
     }
     gscFresh(current, std::move(v));
+    return true;
+}
+
+bool TGridCalc::compiledCommentHeldValue()
+{
+    // "(i) xor // c": an and, or or xor whose comment stands for its operand keeps the entry
+    // of the variable before it, the number alone changed, as the value held
+    GscExpr* x = commentHeldExprAt(sympos);
+    if (!x || symtype != x->firstType || pos != x->firstEnd || nesting + x->nest > kNestLimit)
+        return false;
+    NameEntries held;
+    TSymbol** entries = held.of(*x);
+    if (!bindNamesWithItems(*x, entries))
+        return false;
+    for (std::size_t i = 0; i < x->names.size(); ++i) {
+        const TSymbol* e = entries[i];
+        if (e->type != symVariable || gridProps.contains(e) || e->valtype == symItem)
+            return false;
+    }
+    if (!x->names.empty()) {
+        ownContext();
+        resolved = entries[x->names.size() - 1];
+    }
+    memberBase = nesting;
+    line += x->spanLines; // nothing before its last line end can fail (gscParseCommentHeldExpr)
+    GscValue v = evalNode(*x, x->root, entries, x->literals.data());
+    leaveValue(*x, x->root, entries, std::move(v));
     return true;
 }
 
