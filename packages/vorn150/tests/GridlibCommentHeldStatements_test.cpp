@@ -1,7 +1,7 @@
 // Statements led by a value whose and, or or xor has a comment for its last operand,
 // "(i) xor // c": the comment takes the operator's left operand, and the value held keeps the
 // variable's entry (its type, its name) with only the number changed. The statement after
-// it is read as the symbol after the value.
+// it is read as the symbol after the value; read skipping, it leaves the value held as it was.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +53,39 @@ const std::vector<TwoRunCase> kErrors = {
          "3行目 : エラー：m は未定義です", "", "3行目 : エラー：m は未定義です"},
 };
 
+// read skipping (a part not taken, a loop's last reading) the value held stays as it was
+const std::vector<TwoRunCase> kSkipped = {
+        {false, 64, 20000, "for i = 1 to 2\r\nfor j = 1 to 2\r\n(j) xor // c\r\nnext\r\nnext\r\nj", "3|integer", "",
+         "3|integer", ""},
+        {false, 64, 20000, "x = 'a'\r\nfor i = 1 to 2\r\nif i > 5 then\r\n(i) or // c\r\nend\r\nnext\r\nx", "a|string",
+         "", "a|string", ""},
+        {false, 64, 20000, "x = $[1, 2]\r\nif 0 then\r\nfor j = 1 to 2\r\n(x) and // c\r\nnext\r\nend",
+         "1 2 1 2|range", "", "1 2 1 2|range", ""},
+        {false, 64, 20000, "x = 1\r\nfor i = 1 to 2\r\nfor j = 1 to 0\r\n(nope) xor // c\r\nnext\r\nnext\r\nx",
+         "1|integer", "", "1|integer", ""},
+        {false, 64, 20000, "i = 1\r\nfor k = 1 to 2\r\nfor j = 1 to 2\r\n(i) and // c\r\nnext\r\nnext\r\nk", "3|integer",
+         "", "3|integer", ""},
+        {true, 64, 20000,
+         "sub f(n As Variant)\r\nif n > 0 then\r\nf(n - 1)\r\nend\r\nif 0 then\r\nfor j = 1 to 2\r\n(n) or // c\r\nnext\r\nend\r\nreturn n\r\nend sub\r\nf(3)",
+         "3|integer", "", "", "1行目 : Sub：f は定義済です "},
+};
+
+// a group near the nesting limit read skipping fails on its line
+TEST(CommentHeldStatements, SkippedNearTheNestingLimit)
+{
+    for (const int k : {398, 400}) {
+        const std::string g = std::string(std::size_t(k), '(') + "i" + std::string(std::size_t(k), ')');
+        const std::string script = "x = 1\r\nif 0 then\r\nif 1 then\r\n" + g + " xor // c\r\nend\r\nend\r\nx";
+        runTwoRunCases({{false, 64, 20000, script.c_str(), "", "4行目 : エラー：式の入れ子が深すぎます", "",
+                         "4行目 : エラー：式の入れ子が深すぎます"}});
+    }
+}
+
 const std::vector<StepSweep> kStepLimits = {
+        {false, "x = 3\r\nfor i = 1 to 2\r\nif 0 then\r\n((i)) xor // c\r\nx = 9\r\nend\r\nnext\r\nx",
+         "2 2 2 3 4 5 7 3 4 5 7 3 4 5 8", "3|integer", "", "3|integer", ""},
+        {true, "sub f(n As Variant)\r\nfor j = 1 to 2\r\nif j > 1 then\r\n(n) or // c\r\nend\r\nnext\r\nreturn n\r\nend sub\r\nf(2)",
+         "9 2 2 2 3 4 6 3 4 6 3 4 7 7", "2|integer", "", "", "1行目 : Sub：f は定義済です "},
         {false, "x = 0\r\nfor i = 1 to 2\r\n(i) xor // c\r\nx = x + i\r\nnext\r\n(x) or // c",
          "2 2 2 3 4 5 3 4 5 3 4 6", "1|integer", "", "1|integer", ""},
         {true, "sub f(n As Variant)\r\nwhile n > 0\r\nn = n - 1\r\n(n) and // c\r\nwend\r\nreturn n\r\nend sub\r\nf(2)",
@@ -70,6 +102,11 @@ TEST(CommentHeldStatements, ValueHeldKeepsTheEntry)
 TEST(CommentHeldStatements, InLoopsAndSubs)
 {
     runTwoRunCases(kInBlocks);
+}
+
+TEST(CommentHeldStatements, ReadSkipping)
+{
+    runTwoRunCases(kSkipped);
 }
 
 TEST(CommentHeldStatements, Errors)
