@@ -39,6 +39,17 @@ const std::vector<TwoRunCase> kInBlocks = {
 };
 
 const std::vector<TwoRunCase> kErrors = {
+        // a name found nowhere fails as it is read, named as it is written
+        {false, 64, 20000, "x = 1\r\n(nope) xor // c", "", "2行目 : エラー：nope は未定義です", "",
+         "2行目 : エラー：nope は未定義です"},
+        {false, 64, 20000, "x = 1\r\n(Nope) xor // c\r\nnope = 2", "", "2行目 : エラー：Nope は未定義です", "",
+         "2行目 : エラー：Nope は未定義です"},
+        {false, 64, 20000, "x = 1\r\n((nope + 1)) or // c", "", "2行目 : エラー：nope は未定義です", "",
+         "2行目 : エラー：nope は未定義です"},
+        {false, 64, 20000, "x = 1\r\nfor i = 1 to 2\r\n(nope) and // c\r\nnext", "", "3行目 : エラー：nope は未定義です", "",
+         "3行目 : エラー：nope は未定義です"},
+        {false, 64, 20000, "sub f(n As Variant)\r\n(m) xor // c\r\nend sub\r\nf(1)", "", "2行目 : エラー：m は未定義です", "",
+         "2行目 : エラー：m は未定義です"},
         {false, 64, 20000, "i = 3\r\n(i) xor // c\r\nnope", "", "3行目 : エラー：nope は未定義です", "",
          "3行目 : エラー：nope は未定義です"},
         {false, 64, 20000, "i = 3\r\n(i) xor // c\r\n\r\n\r\ny", "", "5行目 : エラー：y は未定義です", "",
