@@ -318,6 +318,8 @@ private:
     bool readsPlainlyHere(const GscExpr& x); // reading it here fails at nothing but its nesting
     bool readsPlainlyWithProps(const GscExpr& x); // the same, grid properties read by name among its names
     bool compiledCallExpression(); // compiledExpression's form with calls
+    bool compiledCommentHeldValue(); // compiledExpression's form whose and keeps a comment's entry
+    void commentHeldNowhere(const GscExpr& x); // its first name found nowhere: fails there
     bool compiledAssign();
     bool compiledAssignBeforeRange();
     bool compiledValueBeforeRange(); // "x = c + 1 $[1, 2]": operations over the operand the range clears

@@ -5752,6 +5752,8 @@ struct TGridCalc::SubRun {
         };
         switch (s.kind) {
         case Stmt::Reader:
+            if (s.groupNest > 0 && n + s.groupNest > kNestLimit)
+                return -1;
             if (s.flow || s.skipKeeps) { // a flow word or a Sub definition: passed over on its level
                 r = stepIn(w, n, s.lines);
                 if (r == 0 && s.flow == 2 && s.skipInLoop && !c.inloop && !w.loops)

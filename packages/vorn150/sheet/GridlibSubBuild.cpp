@@ -1789,7 +1789,33 @@ struct TGridCalc::SubBuild::Builder {
         if (f.kind != GscToken::Name || wordIs(f, "and") || wordIs(f, "or") || wordIs(f, "xor") || wordIs(f, "mod"))
             return false;
         byReader(st, end, -1);
+        if (!closeAt(first))
+            groupNamesSkipped(st, at, end);
         return true;
+    }
+    // "(i) xor // c" read skipping: one step, names alone in it (no literal, sign, call or
+    // range), so the value held stays and nothing is left resolved; near the nesting limit
+    // the reader's
+    [[gnu::noinline]] void groupNamesSkipped(Stmt& st, int at, int end) const
+    {
+        GscSkip plain, k;
+        if (gscParseSkipExpr(u, at, &TGridCalc::keywordOf, &c, plain)
+            || !gscParseCommentLastSkipExpr(u, at, &TGridCalc::keywordOf, &c, k, false) || !k.ok || k.lists
+            || k.rangeDepth != 0 || k.openLines >= 0 || k.endPos != end
+            || std::any_of(k.steps.begin(), k.steps.end(), [](const GscSkipStep& ks) { return ks.kind != GscSkipStep::Own; }))
+            return;
+        bool names = false;
+        for (int p = u.tokenAt(at).end; p < end && !names; p = u.tokenAt(p).end) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return;
+            names = t.kind == GscToken::Name && TGridCalc::keywordOf(&c, t) == 0;
+        }
+        st.skipSteps = 1;
+        st.skipKeeps = true;
+        st.skipNames = names;
+        st.skipNest = k.nest + 4;
+        st.groupNest = st.skipNest;
     }
     // ") + $[i, 2]", ") +" ending the text: run as closeRest's; read skipped, its ranges' corners
     // are read and a count other than two or four fails, which the reader alone follows

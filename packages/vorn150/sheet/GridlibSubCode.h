@@ -242,6 +242,9 @@ struct Stmt {
     // -- lists left after calls: a ")" the expression goes on after (") * i"), run by the
     // reader; read skipped, how deep its value's reading goes (0: not one) and where it ends
     int restNest = 0, restEnd = 0;
+    // -- a group of names with a comment for its last operand ("(i) xor // c"), read skipping:
+    // how deep its reading may go, past which the reader reads it (0: not one)
+    int groupNest = 0;
     // -- values led by a literal or a sign with chains, read skipping: how deep the reader's
     // reading of the value goes below its statement, as deep as its groups (0: not known)
     int chainValueNest = 0;

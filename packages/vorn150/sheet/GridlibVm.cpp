@@ -1165,7 +1165,9 @@ bool TGridCalc::compiledExpression()
             chained = std::move(p);
             x = chained.get();
         }
-    if (!x || symtype != x->firstType || pos != x->firstEnd)
+    if (!x)
+        return compiledCommentHeldValue() || compiledCallExpression();
+    if (symtype != x->firstType || pos != x->firstEnd)
         return compiledCallExpression();
     if (nesting + x->nest > kNestLimit) {
         // a plain value goes no deeper than its groups, the deepest nest - 1 below this level;
@@ -1196,6 +1198,58 @@ bool TGridCalc::compiledExpression()
     }
     gscFresh(current, std::move(v));
     return true;
+}
+
+bool TGridCalc::compiledCommentHeldValue()
+{
+    // "(i) xor // c": an and, or or xor whose comment stands for its operand keeps the entry
+    // of the variable before it, the number alone changed, as the value held
+    GscExpr* x = commentHeldExprAt(sympos);
+    if (!x || symtype != x->firstType || pos != x->firstEnd || nesting + x->nest > kNestLimit)
+        return false;
+    NameEntries held;
+    TSymbol** entries = held.of(*x);
+    if (!bindNamesWithItems(*x, entries)) {
+        commentHeldNowhere(*x);
+        return false;
+    }
+    for (std::size_t i = 0; i < x->names.size(); ++i) {
+        const TSymbol* e = entries[i];
+        if (e->type != symVariable || gridProps.contains(e) || e->valtype == symItem)
+            return false;
+    }
+    if (!x->names.empty()) {
+        ownContext();
+        resolved = entries[x->names.size() - 1];
+    }
+    memberBase = nesting;
+    line += x->spanLines; // nothing before its last line end can fail (gscParseCommentHeldExpr)
+    GscValue v = evalNode(*x, x->root, entries, x->literals.data());
+    leaveValue(*x, x->root, entries, std::move(v));
+    return true;
+}
+
+void TGridCalc::commentHeldNowhere(const GscExpr& x)
+{
+    // "(nope) xor // c": a name found nowhere read first, right after the groups leading the
+    // statement on its line, fails as it is read (well within the nesting limit)
+    GscUnit& u = unit();
+    const int n = int(text.size());
+    int at = sympos, open = 0;
+    while (at < n) {
+        const GscToken& t = u.tokenAt(at);
+        if (t.kind != GscToken::Other || t.type != stDelimiter || t.sym != QLatin1String("(") || t.end <= at)
+            break;
+        at = t.end;
+        ++open;
+    }
+    if (open == 0 || at >= n || x.names.empty() || nesting + open + 4 > kNestLimit)
+        return;
+    const GscToken& t = u.tokenAt(at);
+    const GscName& first = x.names[0];
+    if (t.kind == GscToken::Name && keywordOf(this, t) == 0 && t.sym.compare(first.name, Qt::CaseInsensitive) == 0
+        && !getvarFolded(first.name, first.folded, -1))
+        undefinedName(t.sym);
 }
 
 bool TGridCalc::readsPlainlyHere(const GscExpr& x)
