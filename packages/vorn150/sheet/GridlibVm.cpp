@@ -1965,7 +1965,7 @@ bool TGridCalc::compiledDotNumberChain()
             while (main->parent)
                 main = main->parent;
             if (last.folded == QLatin1String("cells") && main->cellmembers->getvar(m.sym, -1))
-                return !deeper && dotNumberMember(x, p, lines); // a cell's member: the chain goes on with it
+                return dotNumberMember(x, p, lines, deeper != 0); // a cell's member: the chain goes on with it
             member = m.sym;
         }
     }
@@ -1988,7 +1988,7 @@ bool TGridCalc::compiledDotNumberChain()
     error(l("エラー：%s は %s %s のメンバーではありません", member, context.name, paramtype2str(context.type)));
 }
 
-bool TGridCalc::dotNumberMember(const std::shared_ptr<GscExpr>& x, int at, int lines)
+bool TGridCalc::dotNumberMember(const std::shared_ptr<GscExpr>& x, int at, int lines, bool assigned)
 {
     // "SELF.CELLS(1, 2).5\r\nTEXT": the cell's member read after the number, as after a dot on
     // its line, and the statement ends with it: at the text's end, or its line ends before a
@@ -2039,12 +2039,39 @@ bool TGridCalc::dotNumberMember(const std::shared_ptr<GscExpr>& x, int at, int l
     TSymbol** entries = held.of(*y);
     if (!bindChains(*y) || !bindNamesWithItems(*y, entries))
         return false;
-    memberBase = nesting + 1;
-    memberLead = y.get();
-    GscValue v = evalNode(*y, y->root, entries, y->literals.data());
-    memberLead = nullptr;
-    lastNameRead(*y, entries);
-    holdValue(*y, y->root, entries, std::move(v));
+    // "x = …": a plain variable or a name found nowhere, read first as the target
+    TSymbol* e = nullptr;
+    QString declared;
+    if (assigned) {
+        const GscToken& t = u.tokenAt(sympos);
+        e = getvarFolded(t.sym, t.folded, -1);
+        ownContext();
+        if (!e) {
+            declared = symbol;
+            current.name = declared;
+        }
+    }
+    {
+        std::optional<GscDeeper> value; // the value's expression
+        if (assigned)
+            value.emplace(nesting);
+        memberBase = nesting + 1;
+        memberLead = y.get();
+        GscValue v = evalNode(*y, y->root, entries, y->literals.data());
+        memberLead = nullptr;
+        lastNameRead(*y, entries);
+        holdValue(*y, y->root, entries, std::move(v));
+    }
+    if (!assigned)
+        return true;
+    // the value as the chain left it, taken by the target as the reader's assignment takes it
+    ownContext();
+    if (!e) {
+        declareFromCurrent(declared);
+        return true;
+    }
+    current.name = e->name;
+    savesym(e);
     return true;
 }
 

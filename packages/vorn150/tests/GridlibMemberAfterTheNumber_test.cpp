@@ -63,6 +63,29 @@ const std::vector<MemberCase> kMembers = {
          "w3|string", "", "w3w3|string", ""},
 };
 
+// the same chain as an assignment's value: the target takes the member's value as the
+// reader's assignment does, or says why it cannot
+const std::vector<MemberCase> kAssigned = {
+        {"x = SELF.CELLS(1, 2).5\r\nTEXT\r\nx", "|string", "", "|string", ""},
+        {kW + "x = SELF.CELLS(1, w(3)).5\r\n\r\nTEXT\r\nx & '/' & x", "w3/w3|string", "", "w3/w3|string", ""},
+        {kW + "x = 'a'\r\nx = SELF.CELLS(1, w(3)).5 TEXT\r\nx", "w3|string", "", "w3|string", ""},
+        {kW + "x = 1\r\nx = SELF.CELLS(1, w(3)).5 TEXT\r\nx", "", "7行目 : x integer に stringは 代入できません", "",
+         "7行目 : x integer に stringは 代入できません"},
+        {kW + "SELF.CELLS(1, 3).TEXT = '7'\r\nx = 2\r\nx = SELF.CELLS(1, 3).5\r\nTEXT\r\nx + 1", "",
+         "9行目 : x integer に stringは 代入できません", "", "9行目 : x integer に stringは 代入できません"},
+        {kW + "g = SELF\r\ng = g.CELLS(1, w(2)).5\r\nTEXT\r\ng", "", "8行目 : g grid に stringは 代入できません", "",
+         "8行目 : g grid に stringは 代入できません"},
+        // a Sub's parameter, a name first met in a Sub, in a loop's passes
+        {kW + "sub f(k As Variant)\r\nk = SELF.CELLS(1, w(k)).5\r\nTEXT\r\nreturn k & k\r\nend sub\r\nf(2)", "",
+         "8行目 : k integer に stringは 代入できません", "", "8行目 : k integer に stringは 代入できません"},
+        {kW + "sub f(k As Variant)\r\ny = SELF.CELLS(1, w(k)).5\r\nTEXT\r\nq\r\nreturn y\r\nend sub\r\nf(2)", "",
+         "8行目 : エラー：q は未定義です", "", "8行目 : エラー：q は未定義です"},
+        {kW + "sub f(k As Variant)\r\nfor i = 1 to 2\r\nz = SELF.CELLS(1, w(i)).25\r\nTEXT\r\nnext\r\nreturn z & i\r\nend sub\r\nf(2)",
+         "w23|string", "", "w23|string", ""},
+        // the value going on after the member
+        {kW + "x = SELF.CELLS(1, w(1)).5\r\nTEXT\r\n& 'q'\r\nx", "w1q|string", "", "w1q|string", ""},
+};
+
 } // namespace
 
 TEST(MemberAfterTheNumber, ValuesAndErrors)
@@ -73,6 +96,48 @@ TEST(MemberAfterTheNumber, ValuesAndErrors)
         rows.push_back({true, 64, 20000, c.script.c_str(), c.value, c.error, "", kWDefined});
     }
     runTwoRunCases(rows);
+}
+
+TEST(MemberAfterTheNumber, Assigned)
+{
+    std::vector<TwoRunCase> rows;
+    for (const MemberCase& c : kAssigned) {
+        const bool sub = c.script.find("sub w(") != std::string::npos;
+        rows.push_back({false, 64, 20000, c.script.c_str(), c.value, c.error, c.secondValue, c.secondError});
+        rows.push_back({true, 64, 20000, c.script.c_str(), c.value, c.error, sub ? "" : c.secondValue,
+                        sub ? kWDefined : c.secondError});
+    }
+    runTwoRunCases(rows);
+    // the list's groups: the deepest that reads, and deeper ones failing
+    struct Deep {
+        int groups;
+        const char *value, *error;
+    };
+    const Deep deep[] = {
+            {394, "w2|string", ""},
+            {396, "", "2行目 : エラー：式の入れ子が深すぎます"},
+            {397, "", "5行目 : エラー：式の入れ子が深すぎます"},
+    };
+    std::vector<std::string> scripts;
+    for (const Deep& d : deep) {
+        const std::size_t k = std::size_t(d.groups);
+        scripts.push_back(kW + "x = SELF.CELLS(1, " + std::string(k, '(') + "w(2)" + std::string(k, ')') + ").5\r\nTEXT\r\nx");
+    }
+    rows.clear();
+    for (std::size_t i = 0; i < scripts.size(); ++i)
+        rows.push_back({false, 64, 20000, scripts[i].c_str(), deep[i].value, deep[i].error, deep[i].value, deep[i].error});
+    // a Sub whose value is read near the limit, called in the list: the value one deeper than
+    // the statement
+    const std::string v = "sub v(k As Variant)\r\nreturn " + std::string(390, '(') + "k" + std::string(390, ')') + "\r\nend sub\r\n";
+    const std::string fits = v + "x = SELF.CELLS(1, ((((v(2)))))).5\r\nTEXT\r\nx";
+    const std::string past = v + "x = SELF.CELLS(1, (((((v(2))))))).5\r\nTEXT\r\nx";
+    const char* const tooDeep = "2行目 : エラー：式の入れ子が深すぎます";
+    rows.push_back({false, 64, 20000, fits.c_str(), "|string", "", "|string", ""});
+    rows.push_back({false, 64, 20000, past.c_str(), "", tooDeep, "", tooDeep});
+    runTwoRunCases(rows);
+    runStepSweep({false, kAssigned[1].script.c_str(), "5 2 3 3 8", "w3/w3|string", "", "w3/w3|string", ""});
+    runStepSweep({false, kAssigned[8].script.c_str(), "5 12 6 6 6 7 2 3 3 9 7 2 3 3 9 7 7 8 10 10", "w23|string", "",
+                  "w23|string", ""});
 }
 
 TEST(MemberAfterTheNumber, RecursionAndDepthLimits)
