@@ -549,6 +549,7 @@ public:
     // Chains written to, "a.b(1).c = …", by their first symbol (GridlibMemberCode.cpp).
     std::unordered_map<int, std::shared_ptr<GscExpr>> targetChains;
     std::unordered_map<int, std::shared_ptr<GscExpr>> dotNumberChains; // gscParseDotNumberChain
+    std::unordered_map<int, std::shared_ptr<GscExpr>> dotNumberMembers; // the same, its member after the number
     std::unordered_map<int, GscOpenList> openLists; // gscParseOpenList
     // Expressions read with the grid's properties among their names as chains, and properties
     // assigned to, by their first symbol, with the names so read (GridlibMemberCode.cpp).

@@ -2019,7 +2019,7 @@ bool TGridCalc::compiledDotNumberChain()
             while (main->parent)
                 main = main->parent;
             if (last.folded == QLatin1String("cells") && main->cellmembers->getvar(m.sym, -1))
-                return false; // a cell's member: the chain goes on with it
+                return dotNumberMember(x, p, lines, deeper != 0); // a cell's member: the chain goes on with it
             member = m.sym;
         }
     }
@@ -2040,6 +2040,93 @@ bool TGridCalc::compiledDotNumberChain()
     if (word && !member.isEmpty())
         memberTable(context);
     error(l("エラー：%s は %s %s のメンバーではありません", member, context.name, paramtype2str(context.type)));
+}
+
+bool TGridCalc::dotNumberMember(const std::shared_ptr<GscExpr>& x, int at, int lines, bool assigned)
+{
+    // "SELF.CELLS(1, 2).5\r\nTEXT": the cell's member read after the number, as after a dot on
+    // its line, and the statement ends with it: at the text's end, or its line ends before a
+    // name or a word no expression goes on with
+    GscUnit& u = unit();
+    const int n = int(text.size());
+    const GscToken& m = u.tokenAt(at);
+    if (m.kind != GscToken::Name || keywordOf(this, m) != 0)
+        return false;
+    int p = m.end;
+    while (p < n && (text.at(p) == QLatin1Char(' ') || text.at(p) == QLatin1Char('\t')))
+        ++p;
+    if (p < n) {
+        if (!gscode::lineEndAt(text, m.end))
+            return false;
+        p = m.end;
+        while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p)
+            p = u.tokenAt(p).end;
+    }
+    if (p < n) {
+        const GscToken& t = u.tokenAt(p);
+        if (t.kind != GscToken::Name)
+            return false;
+        const TSymbolType k = keywordOf(this, t);
+        if (k != 0 && k != symCommand && k != symBlockEnd)
+            return false;
+    }
+    std::shared_ptr<GscExpr>& slot = u.dotNumberMembers[at];
+    if (!slot || slot->keywords != keywordStamp) {
+        auto y = std::make_shared<GscExpr>(*x);
+        GscChain& ch = y->chains.back();
+        GscLink lk;
+        lk.name = m.sym;
+        lk.folded = m.folded;
+        lk.nameEnd = m.end;
+        lk.linesBefore = lines;
+        ch.links.push_back(std::move(lk));
+        ch.end = m.end;
+        ch.dotLines = lines;
+        y->endPos = m.end;
+        y->spanLines = y->dotLines = lines;
+        y->nodes[std::size_t(y->root)].readsEnd = true;
+        y->keywords = keywordStamp;
+        slot = std::move(y);
+    }
+    const std::shared_ptr<GscExpr> y = slot; // held: a call may read the text anew
+    NameEntries held;
+    TSymbol** entries = held.of(*y);
+    if (!bindChains(*y) || !bindNamesWithItems(*y, entries))
+        return false;
+    // "x = …": a plain variable or a name found nowhere, read first as the target
+    TSymbol* e = nullptr;
+    QString declared;
+    if (assigned) {
+        const GscToken& t = u.tokenAt(sympos);
+        e = getvarFolded(t.sym, t.folded, -1);
+        ownContext();
+        if (!e) {
+            declared = symbol;
+            current.name = declared;
+        }
+    }
+    {
+        std::optional<GscDeeper> value; // the value's expression
+        if (assigned)
+            value.emplace(nesting);
+        memberBase = nesting + 1;
+        memberLead = y.get();
+        GscValue v = evalNode(*y, y->root, entries, y->literals.data());
+        memberLead = nullptr;
+        lastNameRead(*y, entries);
+        holdValue(*y, y->root, entries, std::move(v));
+    }
+    if (!assigned)
+        return true;
+    // the value as the chain left it, taken by the target as the reader's assignment takes it
+    ownContext();
+    if (!e) {
+        declareFromCurrent(declared);
+        return true;
+    }
+    current.name = e->name;
+    savesym(e);
+    return true;
 }
 
 bool TGridCalc::compiledOpenList()
