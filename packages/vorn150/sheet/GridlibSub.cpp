@@ -4116,10 +4116,17 @@ struct TGridCalc::SubRun {
     // "lines" below the statement's; name: a name found nowhere, else message.
     [[noreturn]] void failAtOnce(const Stmt& st, int lines, const QString& name, const QString& message = {})
     {
+        failAtOnceAs(st, st.kind == Stmt::Return, lines, name, message);
+    }
+
+    // the same where the statement is a return or not as returned says (a reader statement's lead)
+    [[noreturn]] void failAtOnceAs(const Stmt& st, bool returned, int lines, const QString& name,
+                                   const QString& message)
+    {
         prologue(st);
         Nest nest(c.nesting);
         std::optional<Nest> inner;
-        if (st.kind == Stmt::Return) {
+        if (returned) {
             returnStep();
             inner.emplace(c.nesting);
         }
@@ -4364,19 +4371,8 @@ struct TGridCalc::SubRun {
             name.clear();
             failure = QStringLiteral("ゼロ除算エラー");
         }
-        prologue(st);
-        Nest nest(c.nesting);
-        std::optional<Nest> inner;
-        if (st.leadKind == Stmt::Return) {
-            returnStep();
-            inner.emplace(c.nesting);
-        }
-        c.line = base + st.lines + lines;
-        if (!failure.isEmpty())
-            c.error(failure);
-        if (!name.isEmpty())
-            c.undefinedName(name);
-        c.error(QStringLiteral(")がありません"));
+        failAtOnceAs(st, st.leadKind == Stmt::Return, lines, failure.isEmpty() ? name : QString(),
+                     failure.isEmpty() ? QStringLiteral(")がありません") : failure);
     }
 
     // Whether what the reader reads before the lead name of a statement it runs (Stmt::leadPrefixEnd)
@@ -4441,6 +4437,32 @@ struct TGridCalc::SubRun {
         return divisor == 0 ? 0 : 1;
     }
 
+    // Where the list of the name lead opens, first in the value at p (after the "=" of an
+    // assignment) with nothing but the statement's first word before it on its line: just
+    // after its "(", else -1.
+    int leadListOpens(Stmt::Kind kind, int at, int p, const GscName& lead)
+    {
+        GscUnit& u = c.unit();
+        const int n = int(c.text.size());
+        if (kind == Stmt::Assign) {
+            if (p >= n || u.tokenAt(p).sym != QLatin1String("="))
+                return -1;
+            p = u.tokenAt(p).end;
+        }
+        for (int i = at; i < p && i < n; ++i)
+            if (c.text.at(i) == QLatin1Char('\n') || c.text.at(i) == QLatin1Char('\r'))
+                return -1;
+        if (p >= n || u.tokenAt(p).kind != GscToken::Name || !gscode::sameText(u.tokenAt(p).folded, lead.folded))
+            return -1;
+        p = u.tokenAt(p).end;
+        if (p >= n)
+            return -1;
+        const GscToken& open = u.tokenAt(p);
+        if (!(open.type == stDelimiter && open.kind != GscToken::String && open.sym == QLatin1String("(")))
+            return -1;
+        return open.end;
+    }
+
     // "return g(n / 0 +\r\n1)": the value led by a Sub's call whose arguments cross line ends.
     // The reader reads all of them before the call, so a division by a literal zero among them,
     // with nothing before it able to fail (plain variables and literals, divisions by other
@@ -4482,20 +4504,9 @@ struct TGridCalc::SubRun {
                     return true;
             return false;
         };
-        if (kind == Stmt::Assign) {
-            if (p >= n || u.tokenAt(p).sym != QLatin1String("="))
-                return false;
-            p = u.tokenAt(p).end;
-        }
-        for (int i = at; i < p && i < n; ++i)
-            if (c.text.at(i) == QLatin1Char('\n') || c.text.at(i) == QLatin1Char('\r'))
-                return false;
-        if (p >= n || u.tokenAt(p).kind != GscToken::Name || !gscode::sameText(u.tokenAt(p).folded, lead.folded))
+        p = leadListOpens(kind, at, p, lead);
+        if (p < 0)
             return false;
-        p = u.tokenAt(p).end;
-        if (p >= n || !delim(u.tokenAt(p), "("))
-            return false;
-        p = u.tokenAt(p).end;
         lines = 0;
         int comparisons = 0;
         bool afterOp = false, afterOperand = false;
@@ -4580,21 +4591,9 @@ struct TGridCalc::SubRun {
         auto word = [](const GscToken& t, const char* w) {
             return t.kind == GscToken::Name && t.sym.compare(QLatin1String(w), Qt::CaseInsensitive) == 0;
         };
-        if (kind == Stmt::Assign) {
-            if (p >= n || u.tokenAt(p).sym != QLatin1String("="))
-                return false;
-            p = u.tokenAt(p).end;
-        }
-        // nothing but the statement's first word before it on its line
-        for (int i = at; i < p && i < n; ++i)
-            if (c.text.at(i) == QLatin1Char('\n') || c.text.at(i) == QLatin1Char('\r'))
-                return false;
-        if (p >= n || u.tokenAt(p).kind != GscToken::Name || !gscode::sameText(u.tokenAt(p).folded, lead.folded))
+        p = leadListOpens(kind, at, p, lead);
+        if (p < 0)
             return false;
-        p = u.tokenAt(p).end;
-        if (p >= n || !delim(u.tokenAt(p), "("))
-            return false;
-        p = u.tokenAt(p).end;
         lines = 0;
         // one comparison at most, and no operator straight after another: the reader's expression
         // ends at a second comparison, and a sign after a sign fails
