@@ -4239,22 +4239,32 @@ struct TGridCalc::SubRun {
         failAtOnce(st, 0, {}, QStringLiteral("配列ではありません"));
     }
 
+    // the call leading a value of a return, an assignment or a statement standing alone whose
+    // closed list goes on over line ends, with no chain, range or empty name in the value
+    const GscCall* leadListOverLines(const Stmt& st) const
+    {
+        const GscExpr& x = *st.x;
+        if ((st.kind != Stmt::Return && st.kind != Stmt::Assign && st.kind != Stmt::Expr) || st.valueBelow
+            || x.calls.empty() || !x.chains.empty() || !x.ranges.empty() || x.emptyName >= 0)
+            return nullptr;
+        std::size_t k = 0;
+        while (k < x.calls.size() && !x.calls[k].lead)
+            ++k;
+        if (k == x.calls.size() || x.calls[k].closedAt <= 0 || x.calls[k].listBelow)
+            return nullptr;
+        return &x.calls[k];
+    }
+
     // "return t(n,\r\n1)", "y = t(n +\r\nnope)": the value led by a text or an array whose
     // list goes on over line ends. The reader reads the first index and fails at the first name
     // in it found nowhere, else at a "," after it, each on its own line; an index that may fail
     // otherwise first (a division, a call, a member) is left to the reader.
     [[gnu::noinline]] void leadElementListed(const Stmt& st)
     {
-        const GscExpr& x = *st.x;
-        if ((st.kind != Stmt::Return && st.kind != Stmt::Assign && st.kind != Stmt::Expr) || st.valueBelow
-            || x.calls.empty() || !x.chains.empty() || !x.ranges.empty() || x.emptyName >= 0)
+        const GscCall* lead = leadListOverLines(st);
+        if (!lead)
             return;
-        std::size_t k = 0;
-        while (k < x.calls.size() && !x.calls[k].lead)
-            ++k;
-        if (k == x.calls.size() || x.calls[k].closedAt <= 0 || x.calls[k].listBelow)
-            return;
-        const GscCall& cl = x.calls[k];
+        const GscCall& cl = *lead;
         if (st.kind == Stmt::Assign && readersTarget(c.getvarFolded(st.target.name, st.target.folded, -1)))
             return;
         int lines = 0;
@@ -4469,19 +4479,13 @@ struct TGridCalc::SubRun {
     // literals), fails on its line after the statement's steps.
     [[gnu::noinline]] void argsDivideByZero(const Stmt& st)
     {
-        const GscExpr& x = *st.x;
-        if ((st.kind != Stmt::Return && st.kind != Stmt::Assign && st.kind != Stmt::Expr) || st.valueBelow
-            || x.calls.empty() || !x.chains.empty() || !x.ranges.empty() || x.emptyName >= 0)
-            return;
-        std::size_t k = 0;
-        while (k < x.calls.size() && !x.calls[k].lead)
-            ++k;
-        if (k == x.calls.size() || x.calls[k].closedAt <= 0 || x.calls[k].listBelow)
+        const GscCall* lead = leadListOverLines(st);
+        if (!lead)
             return;
         if (st.kind == Stmt::Assign && readersTarget(c.getvarFolded(st.target.name, st.target.folded, -1)))
             return;
         int lines = 0;
-        if (argsDivisionFails(st.kind, st.at, valueFrom(st), x.calls[k].name, 2, lines))
+        if (argsDivisionFails(st.kind, st.at, valueFrom(st), lead->name, 2, lines))
             failAtOnce(st, lines, {}, QStringLiteral("ゼロ除算エラー"));
     }
 
