@@ -325,7 +325,10 @@ private:
     bool compiledValueBeforeRange(); // "x = c + 1 $[1, 2]": operations over the operand the range clears
     GscExpr* valueBeforeRangeAt(int at);
     bool compiledRangeLedOverLines(); // "$[2,\r\n1] +\r\nc": the range held, the value going on below
-    bool runRangeLed(GscExpr& x, int lines, bool variablesOnly); // a range-led value, the range held
+    // a range-led value, the range held; nowhereBefore >= 0: names found nowhere may stand on
+    // the value's last line, before that position
+    bool runRangeLed(GscExpr& x, int lines, bool variablesOnly, int nowhereBefore = -1);
+    std::shared_ptr<GscExpr> rangeLedParsed(bool failing); // its parse, cached per range
     bool compiledRangeLedFailing(); // the same with divisions, or a name found nowhere on its last line
     bool plainVariables(const GscExpr& x, TSymbol* const* entries) const; // every name a plain variable
     // an assignment's target bound (none: a new name); false where it is the reader's (a Sub, a

@@ -831,7 +831,7 @@ bool TGridCalc::compiledRangeFirst()
     return runRangeLed(*x, 0, false);
 }
 
-bool TGridCalc::runRangeLed(GscExpr& x, int lines, bool variablesOnly)
+bool TGridCalc::runRangeLed(GscExpr& x, int lines, bool variablesOnly, int nowhereBefore)
 {
     int lead = x.root;
     while (x.nodes[std::size_t(lead)].op != GscNode::Range && x.nodes[std::size_t(lead)].a >= 0)
@@ -840,8 +840,19 @@ bool TGridCalc::runRangeLed(GscExpr& x, int lines, bool variablesOnly)
         return false;
     GscEntryBuffer held(x.names.size());
     TSymbol** entries = held.data();
-    if (!bindNames(x, entries) || (variablesOnly && !plainVariables(x, entries)))
-        return false;
+    if (!bindNames(x, entries) || (variablesOnly && !plainVariables(x, entries))) {
+        // names found nowhere, all on the value's last line, fail there as the reader reads them
+        if (nowhereBefore < 0 || !bindFoundNowhere(x, entries)
+            || !gscNowhereOnLastLine(unit(), x, entries, &unboundEntry, nowhereBefore, x.spanLines))
+            return false;
+        for (std::size_t i = 0; i < x.names.size(); ++i) {
+            const TSymbol* e = entries[i];
+            if (e != &unboundEntry
+                && (e->type != symVariable || gridProps.contains(e) || e->valtype == symItem
+                    || e->valtype == symCellInfo || e->valtype == symStrings))
+                return false;
+        }
+    }
     // as the reader's expression: one deeper, the names read leaving their context
     ++nesting;
     struct Nest {

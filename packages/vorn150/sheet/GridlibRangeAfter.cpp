@@ -144,32 +144,43 @@ bool TGridCalc::compiledValueBeforeRange()
     return true;
 }
 
-bool TGridCalc::compiledRangeLedOverLines()
+// The statement led by the range just read whose value goes on over line ends, parsed from the
+// text with the corners put as "0,0" (never computed here) and kept per range in slots; null
+// where the range is no such statement's lead.
+std::shared_ptr<GscExpr> TGridCalc::rangeLedParsed(bool failing)
 {
-    // "$[2,\r\n1] +\r\nc" as a statement: the reader holds the range, corners and all, and reads
-    // the value on from it over line ends. Parsed from the text with the corners put as "0,0"
-    // (never computed here), its names all variables and nothing in it able to fail, so it is
-    // computed on its last line as the reader computes it.
     if (skip || operandReady || symtype != symRange || rangeFrom < 0 || rangeFrom >= text.size() || SDEBUG == 4)
-        return false;
+        return nullptr;
     GscUnit& u = unit();
     const GscToken& open = u.tokenAt(rangeFrom);
     const int close = pos;
     if (!rangeOpens(open) || close <= open.end + 3 || close > text.size() || text.at(close - 1) != QLatin1Char(']'))
-        return false;
-    std::shared_ptr<GscExpr>& slot = u.rangeLedSpanExprs[rangeFrom];
+        return nullptr;
+    std::shared_ptr<GscExpr>& slot = (failing ? u.rangeLedFailExprs : u.rangeLedSpanExprs)[rangeFrom];
     if (!slot || slot->keywords != keywordStamp || slot->firstEnd != close) {
         auto y = std::make_shared<GscExpr>();
         QString put = text;
         put.replace(open.end, close - 1 - open.end, QStringLiteral("0,0").leftJustified(close - 1 - open.end));
         GscUnit whole(put);
-        if (!gscParseSpanRangeExpr(whole, rangeFrom, &TGridCalc::keywordOf, this, *y) || y->firstEnd != close)
+        const bool read = failing ? gscParseSpanRangeDivExpr(whole, rangeFrom, &TGridCalc::keywordOf, this, *y)
+                                  : gscParseSpanRangeExpr(whole, rangeFrom, &TGridCalc::keywordOf, this, *y);
+        if (!read || y->firstEnd != close)
             y->ok = false;
         y->keywords = keywordStamp;
         y->firstEnd = close;
         slot = std::move(y);
     }
-    const std::shared_ptr<GscExpr> keep = slot; // a label made meanwhile reads the slot anew
+    return slot; // a copy: a label made meanwhile reads the slot anew
+}
+
+bool TGridCalc::compiledRangeLedOverLines()
+{
+    // "$[2,\r\n1] +\r\nc" as a statement: the reader holds the range, corners and all, and reads
+    // the value on from it over line ends. Its names all variables and nothing in it able to
+    // fail, it is computed on its last line as the reader computes it.
+    const std::shared_ptr<GscExpr> keep = rangeLedParsed(false);
+    if (!keep)
+        return false;
     GscExpr* x = keep.get();
     if (!x->ok || x->ranges.size() != 1 || !x->calls.empty() || !x->chains.empty() || !x->bare.empty()
         || x->spanLines <= 0 || nesting + 1 + x->nest > kNestLimit)
@@ -186,26 +197,9 @@ bool TGridCalc::compiledRangeLedFailing()
     // "$[2,\r\n1] /\r\n0", "$[2,\r\n1] +\r\nzz": as above, but a division fails on the line
     // of the symbol after its divisor (divBack), and a name found nowhere, standing on the last
     // line, fails there as the reader reads it
-    if (skip || operandReady || symtype != symRange || rangeFrom < 0 || rangeFrom >= text.size() || SDEBUG == 4)
+    const std::shared_ptr<GscExpr> keep = rangeLedParsed(true);
+    if (!keep)
         return false;
-    GscUnit& u = unit();
-    const GscToken& open = u.tokenAt(rangeFrom);
-    const int close = pos;
-    if (!rangeOpens(open) || close <= open.end + 3 || close > text.size() || text.at(close - 1) != QLatin1Char(']'))
-        return false;
-    std::shared_ptr<GscExpr>& slot = u.rangeLedFailExprs[rangeFrom];
-    if (!slot || slot->keywords != keywordStamp || slot->firstEnd != close) {
-        auto y = std::make_shared<GscExpr>();
-        QString put = text;
-        put.replace(open.end, close - 1 - open.end, QStringLiteral("0,0").leftJustified(close - 1 - open.end));
-        GscUnit whole(put);
-        if (!gscParseSpanRangeDivExpr(whole, rangeFrom, &TGridCalc::keywordOf, this, *y) || y->firstEnd != close)
-            y->ok = false;
-        y->keywords = keywordStamp;
-        y->firstEnd = close;
-        slot = std::move(y);
-    }
-    const std::shared_ptr<GscExpr> keep = slot; // a label made meanwhile reads the slot anew
     GscExpr& x = *keep;
     if (!x.ok || x.ranges.size() != 1 || !x.calls.empty() || !x.chains.empty() || !x.bare.empty() || x.spanLines <= 0
         || nesting + 1 + x.nest > kNestLimit)
@@ -214,44 +208,7 @@ bool TGridCalc::compiledRangeLedFailing()
         if (m.op == GscNode::Call || m.op == GscNode::Member || m.op == GscNode::Held || m.op == GscNode::Again
             || m.again)
             return false;
-    int lead = x.root;
-    while (x.nodes[std::size_t(lead)].op != GscNode::Range && x.nodes[std::size_t(lead)].a >= 0)
-        lead = x.nodes[std::size_t(lead)].a;
-    if (x.nodes[std::size_t(lead)].op != GscNode::Range)
-        return false;
-    GscEntryBuffer held(x.names.size());
-    TSymbol** entries = held.data();
-    if (!bindNames(x, entries) || !plainVariables(x, entries)) {
-        if (!bindFoundNowhere(x, entries) || !gscNowhereOnLastLine(u, x, entries, &unboundEntry, close, x.spanLines))
-            return false;
-        for (std::size_t i = 0; i < x.names.size(); ++i) {
-            const TSymbol* e = entries[i];
-            if (e != &unboundEntry
-                && (e->type != symVariable || gridProps.contains(e) || e->valtype == symItem
-                    || e->valtype == symCellInfo || e->valtype == symStrings))
-                return false;
-        }
-    }
-    ++nesting; // as the reader's expression
-    struct Nest {
-        int& n;
-        const GscRange*& given;
-        ~Nest()
-        {
-            --n;
-            given = nullptr;
-        }
-    } nest{nesting, rangeGiven};
-    if (!x.names.empty()) {
-        ownContext();
-        resolved = entries[x.names.size() - 1];
-    }
-    rangeGiven = &x.ranges[std::size_t(x.nodes[std::size_t(lead)].ref)];
-    memberBase = nesting;
-    line += x.spanLines;
-    GscValue v = evalNode(x, x.root, entries, x.literals.data());
-    gscFresh(current, std::move(v));
-    return true;
+    return runRangeLed(x, x.spanLines, true, pos);
 }
 
 bool TGridCalc::plainTarget(GscName& target, TSymbol*& e)

@@ -3607,6 +3607,20 @@ struct TGridCalc::SubRun {
         c.countStep();
     }
 
+    // A statement entered as the reader enters it: its step, one level deeper, and a return's
+    // word read with its value one level deeper still, both held while in scope.
+    struct Entered {
+        Nest nest;
+        std::optional<Nest> inner;
+        Entered(SubRun& r, const Stmt& st, bool returned) : nest((r.prologue(st), r.c.nesting))
+        {
+            if (returned) {
+                r.returnStep();
+                inner.emplace(r.c.nesting);
+            }
+        }
+    };
+
     // the value computed and left as the reader leaves it, then the range after it read, one
     // deeper, as the symbol that ends the expression (which drops what the value held)
     void valueThenRange(const Stmt& st, TSymbol** ents)
@@ -3791,13 +3805,7 @@ struct TGridCalc::SubRun {
         for (std::size_t k = 0; k < x.names.size(); ++k)
             if (TSymbol* e = c.getvarFolded(x.names[k].name, x.names[k].folded, -1))
                 ents[k] = e;
-        prologue(st);
-        Nest nest(c.nesting);
-        std::optional<Nest> inner;
-        if (st.kind == Stmt::Return) {
-            returnStep();
-            inner.emplace(c.nesting);
-        }
+        const Entered entered(*this, st, st.kind == Stmt::Return);
         const int last = base + st.lines + st.spanLines;
         for (const std::size_t i : called)
             for (std::size_t n = 0; n < x.nodes.size(); ++n)
@@ -4123,13 +4131,7 @@ struct TGridCalc::SubRun {
     [[noreturn]] void failAtOnceAs(const Stmt& st, bool returned, int lines, const QString& name,
                                    const QString& message)
     {
-        prologue(st);
-        Nest nest(c.nesting);
-        std::optional<Nest> inner;
-        if (returned) {
-            returnStep();
-            inner.emplace(c.nesting);
-        }
+        const Entered entered(*this, st, returned);
         c.line = base + st.lines + lines;
         if (!name.isEmpty())
             c.undefinedName(name);
@@ -4199,13 +4201,7 @@ struct TGridCalc::SubRun {
                   || (e->valtype & symArray) || e->valtype == symCellInfo || e->valtype == symStrings
                   || e->valtype == symItem))
             return;
-        prologue(st);
-        Nest nest(c.nesting);
-        std::optional<Nest> inner;
-        if (st.leadKind == Stmt::Return) {
-            returnStep();
-            inner.emplace(c.nesting);
-        }
+        const Entered entered(*this, st, st.leadKind == Stmt::Return);
         c.line = base + st.lines;
         if (!e)
             c.undefinedName(st.leadName.name);
@@ -4836,13 +4832,7 @@ struct TGridCalc::SubRun {
             if (p < u.text.size() && u.tokenAt(p).type == stDelimiter && u.tokenAt(p).sym == QLatin1String("("))
                 return;
         }
-        prologue(st);
-        Nest nest(c.nesting);
-        std::optional<Nest> inner;
-        if (ret) {
-            returnStep();
-            inner.emplace(c.nesting);
-        }
+        const Entered entered(*this, st, ret);
         const int last = base + st.lines + st.spanLines;
         for (std::size_t i = 0; i < k; ++i) {
             if (ents[i]->type != symFunction)
@@ -5008,13 +4998,7 @@ struct TGridCalc::SubRun {
         std::vector<int> lefts;
         if (!gscLeftsBefore(x, x.root, int(badRef), lefts))
             return;
-        prologue(st);
-        Nest nest(c.nesting);
-        std::optional<Nest> inner;
-        if (st.kind == Stmt::Return) {
-            returnStep();
-            inner.emplace(c.nesting);
-        }
+        const Entered entered(*this, st, st.kind == Stmt::Return);
         for (const int at : lefts) {
             c.line = base + st.lines + st.spanLines;
             c.evalNode(x, at, ents, x.literals.data());
@@ -5119,13 +5103,7 @@ struct TGridCalc::SubRun {
         c.line = line;
         if (!fails && !unbound && !wants)
             return;
-        prologue(st);
-        Nest nest(c.nesting);
-        std::optional<Nest> inner;
-        if (st.kind == Stmt::Return) {
-            returnStep();
-            inner.emplace(c.nesting);
-        }
+        const Entered entered(*this, st, st.kind == Stmt::Return);
         for (const int at : lefts) {
             c.line = base + st.lines + st.spanLines;
             c.evalNode(x, at, ents.data(), x.literals.data());
@@ -5330,13 +5308,7 @@ struct TGridCalc::SubRun {
             }
             p = t.end;
         }
-        prologue(st);
-        Nest nest(c.nesting);
-        std::optional<Nest> inner;
-        if (ret) {
-            returnStep();
-            inner.emplace(c.nesting);
-        }
+        const Entered entered(*this, st, ret);
         if (nowhere)
             c.undefinedName(nowhere->sym);
         c.readerOnBody();
