@@ -3834,6 +3834,19 @@ struct TGridCalc::SubRun {
         c.noListAfter(st.x->bare[0].end, fn);
     }
 
+    // no call, member, range or division: reading its operands fails only at a name found nowhere
+    static bool noFailingOps(const GscExpr& x)
+    {
+        if (!x.calls.empty() || !x.chains.empty() || !x.ranges.empty())
+            return false;
+        for (const GscNode& nd : x.nodes)
+            if (nd.op != GscNode::Lit && nd.op != GscNode::Var && nd.op != GscNode::Neg && nd.op != GscNode::Not
+                && nd.op != GscNode::Add && nd.op != GscNode::Sub && nd.op != GscNode::Cat && nd.op != GscNode::Mul
+                && nd.op != GscNode::Pow && !(nd.op >= GscNode::Eq && nd.op <= GscNode::Xor))
+                return false;
+        return true;
+    }
+
     // "return m & not 0": its value computed up to the operator before the not, which then fails
     // on the return's line; what binds otherwise the reader runs
     [[gnu::noinline]] Flow notFailingReturn(const Stmt& st)
@@ -3841,6 +3854,10 @@ struct TGridCalc::SubRun {
         GscEntryBuffer buf(st.x->names.size() + st.x->calls.size());
         TSymbol** ents = buf.data();
         if (!fits(st, 2) || !bind(st, ents)) {
+            // plain variables before a name found nowhere, nothing computed that can fail: the
+            // reader fails at that name
+            if (const GscName* nm = fits(st, 2) && noFailingOps(*st.x) ? nowhereBeforeRange(st) : nullptr)
+                undefinedAlone(st, nm->name);
             c.readerOnBody();
             return byReader(st);
         }

@@ -326,6 +326,20 @@ struct TGridCalc::SubBuild::Builder {
         byReader(st, valueAt, -1);
         return true;
     }
+    // "return m = not v": the value read as a statement is an assignment. Run, the word is read
+    // here and the assignment through the forms the reader's statement tries; read skipped, the
+    // word alone is read, the assignment then as the list's next statement
+    [[gnu::noinline]] bool assignedReturn(Stmt& st, int valueAt, const GscAssign& a)
+    {
+        if (a.nameEnd <= valueAt || a.exprStart >= n || !onOneLine(st.at, a.exprStart))
+            return false;
+        byReader(st, valueAt, 1);
+        st.skipNest = 2;
+        st.skipKeeps = true;
+        st.formsReturn = true;
+        st.retEnd = valueAt;
+        return true;
+    }
     // "- -1", "h(- -1, 2)" as a statement, and "return h(- -1, 2)": as an assignment's
     // (openedSign); read skipped, the return's word alone is read, its value then on its own
     bool signLeads(int at) const
@@ -2837,15 +2851,14 @@ struct TGridCalc::SubBuild::Builder {
             if (e.kind == GscToken::Name && !isOp(e, "not")) {
                 GscAssign a;
                 if (gscParseAssign(u, t.end, &TGridCalc::keywordOf, &c, a))
-                    return false;
+                    return !oneLine && assignedReturn(st, t.end, a);
             }
             int end = 0;
             if (!statementExpr(st, t.end, nullptr, (!oneLine || partReturn) && !nameAlone)) {
                 if (!chainLed(st, t.end, end) && !(!oneLine && ledReturn(st, t.end, end)))
                     return (!oneLine
-                            && (chainBeforeNumber(st, t.end, 1) || deepReturn(st, t.end) || strayNotReturn(st, t.end)
-                                || deepLeadReturn(st, t.end) || openedSignReturn(st, t.end)
-                                || notOperandReturn(st, t.end)))
+                            && (chainBeforeNumber(st, t.end, 1) || deepReturn(st, t.end) || notOperandReturn(st, t.end)
+                                || strayNotReturn(st, t.end) || deepLeadReturn(st, t.end) || openedSignReturn(st, t.end)))
                         || ((!oneLine || (partReturn && thenReturn)) && returnBeforeRange(st, t.end));
             } else {
                 end = st.x->endPos;
