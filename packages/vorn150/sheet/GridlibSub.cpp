@@ -3742,7 +3742,7 @@ struct TGridCalc::SubRun {
                             called.push_back(i);
                             break;
                         }
-                        if (onLine && gscode::readOnAfter(u, t) >= x.endPos)
+                        if (onLine && gscode::readOnAfter(u, t) >= x.endPos && !plainRangeAfter(t.end))
                             return;
                         if (!called.empty())
                             callsThenListWanted(st, called, lines, t.end, *e);
@@ -3770,6 +3770,43 @@ struct TGridCalc::SubRun {
             }
             p = gscode::readOnAfter(u, t);
         }
+    }
+
+    // "return m + bump\r\n$[1, 2]": the symbol read after the name is the range below, its
+    // corners on its line holding no group, list or Sub, well inside the nesting limit: reading
+    // it calls nothing and nests no deeper than the reader would
+    bool plainRangeAfter(int from) const
+    {
+        if (c.nesting + 8 > kNestLimit)
+            return false;
+        GscUnit& u = c.unit();
+        const int n = int(u.text.size());
+        int p = from;
+        while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p)
+            p = u.tokenAt(p).end;
+        if (p >= n || u.tokenAt(p).type != stDelimiter || u.tokenAt(p).sym != QLatin1String("$["))
+            return false;
+        for (p = u.tokenAt(p).end; p < n;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p || t.kind == GscToken::LineEnd || t.kind == GscToken::Slash)
+                return false;
+            if (t.type == stDelimiter && t.sym == QLatin1String("]"))
+                return true;
+            if (t.kind == GscToken::Name) {
+                if (TGridCalc::keywordOf(&c, t) != 0)
+                    return false;
+                const TSymbol* e = c.getvarFolded(t.sym, t.folded, -1);
+                if (e && e->type != symVariable)
+                    return false;
+            } else if (t.kind != GscToken::Number && t.kind != GscToken::String
+                       && !(t.kind == GscToken::Other
+                            && (t.sym == QLatin1String(",") || t.sym == QLatin1String("+") || t.sym == QLatin1String("-")
+                                || t.sym == QLatin1String("&")))) {
+                return false;
+            }
+            p = t.end;
+        }
+        return false;
     }
 
     // a Sub named bare, called so: its list on no later line, and with global Subs naming none

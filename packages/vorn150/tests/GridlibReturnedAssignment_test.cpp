@@ -1,6 +1,6 @@
 // A return whose value is an assignment ("return m = m + 1"), the value read as a statement of
-// its own; and a return's not after an operator once the operands before it fail at a name
-// found nowhere. Values, errors and their lines, every step limit, run twice with local and
+// its own; a return's not after an operator once the operands before it fail at a name found
+// nowhere; a Sub named bare last in a return's value, a range first on a later line. Values, errors and their lines, every step limit, run twice with local and
 // global Subs.
 #include "TwoRunCases.h"
 
@@ -79,6 +79,29 @@ TEST(ReturnedAssignment, ANotAfterANameFoundNowhere)
          "8行目 : エラー：nope は未定義です", "", "8行目 : エラー：nope は未定義です", "5 6 12 7 8 8"},
         {BUMP "m = 4\r\nreturn m + nope - not 1\r\nm", "", "7行目 : エラー：nope は未定義です", "",
          "7行目 : エラー：nope は未定義です", "5 6 7 7"},
+    });
+}
+
+// "return m + bump" with a range first on a later line: the symbol after the name is that range,
+// read with its corners, on whose line the call fails for want of its "(" (or its corners do)
+TEST(ReturnedAssignment, ABareNameLastBeforeARange)
+{
+    runRows({
+        {BUMP F "v = 2\r\nreturn -m & bump\r\n$[v, 2]\r\nend sub\r\nf(4) & cnt", "",
+         "9行目 : bump：関数呼び出しに'('がありません", "", "9行目 : bump：関数呼び出しに'('がありません", "5 6 11 7 8 8"},
+        {BUMP F "v = 2\r\nreturn m + v & LEN\r\n\r\n$[m, 'a']\r\nend sub\r\nf(4) & cnt", "",
+         "10行目 : LEN：関数呼び出しに'('がありません", "", "10行目 : LEN：関数呼び出しに'('がありません", "5 6 12 7 8 8"},
+        {BUMP F "v = 2\r\nreturn m + bump\r\n$[nope, 2]\r\nend sub\r\nf(4) & cnt", "", "9行目 : エラー：nope は未定義です",
+         "", "9行目 : エラー：nope は未定義です", "5 6 11 7 8 8"},
+        {BUMP F "v = 2\r\nreturn m + bump\r\n$[1, 2, 3]\r\nend sub\r\nf(4) & cnt", "",
+         "9行目 : エラー：引数の個数が合いません", "", "9行目 : エラー：引数の個数が合いません", "5 6 11 7 8 8"},
+        // a call in the corners is made first
+        {BUMP F "v = 2\r\nreturn m + bump\r\n$[bump(1), 2]\r\nend sub\r\nf(4) & cnt", "",
+         "2行目 : エラー：cnt は未定義です", "", "9行目 : bump：関数呼び出しに'('がありません", "5 6 11 7 8 8 2"},
+        {BUMP F "v = 2\r\nif m then\r\nreturn m + bump\r\n$[1, 2]\r\nend\r\nreturn 3\r\nend sub\r\nf(4) & cnt", "",
+         "10行目 : bump：関数呼び出しに'('がありません", "", "10行目 : bump：関数呼び出しに'('がありません", "5 6 14 7 8 9 9"},
+        {BUMP "m = 4\r\nreturn m + bump\r\n$[1, 2]\r\nm", "", "8行目 : bump：関数呼び出しに'('がありません", "",
+         "8行目 : bump：関数呼び出しに'('がありません", "5 6 7 7"},
     });
 }
 
