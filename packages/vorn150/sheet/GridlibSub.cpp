@@ -2190,6 +2190,8 @@ struct TGridCalc::SubRun {
         }
         if (st.rangeLed) [[unlikely]]
             return rangeLed(st);
+        if (!st.cutPart.empty()) [[unlikely]]
+            return divisionThenBare(st);
         if (st.operandBeforeRange && !plainNames(st)) [[unlikely]] {
             if (const GscName* nm = nowhereBeforeRange(st))
                 undefinedAlone(st, nm->name);
@@ -3869,6 +3871,42 @@ struct TGridCalc::SubRun {
         }
         c.line = base + st.lines;
         c.noListAfter(st.x->bare[0].end, fn);
+    }
+
+    // "return m / 0 + bump", a range first on a later line: its operands plain variables, the
+    // divisions before the name are computed as the reader reads them (one failing there, on
+    // the return's line), then the name, a Sub or built-in wanting its list, fails at the range
+    [[gnu::noinline]] Flow divisionThenBare(const Stmt& st)
+    {
+        GscExpr& x = *st.x;
+        const std::size_t last = x.names.size() - 1;
+        const GscName& nm = x.names[last];
+        const TSymbol* fn = c.getvarFolded(nm.name, nm.folded, -1);
+        bool plain = fits(st, 2) && !TGridCalc::readsFileHere(x) && fn && c.namedBareWithoutList(x, last)
+                     && plainRangeAfter(x.bare[last].end);
+        for (std::size_t i = 0; plain && i < last; ++i) {
+            const TSymbol* e = c.getvarFolded(x.names[i].name, x.names[i].folded, -1);
+            plain = e && e->type == symVariable && !c.gridProps.contains(e) && !(e->valtype & symArray)
+                    && e->valtype != symCellInfo && e->valtype != symStrings && e->valtype != symItem
+                    && e->valtype != symRange;
+        }
+        const Stmt& cut = st.cutPart.front();
+        GscEntryBuffer buf(cut.x->names.size() + cut.x->calls.size());
+        TSymbol** ents = buf.data();
+        if (!plain || !bind(cut, ents)) {
+            c.readerOnBody();
+            return byReader(st);
+        }
+        prologue(st);
+        Nest nest(c.nesting);
+        returnStep();
+        Nest inner(c.nesting);
+        c.line = base + st.lines;
+        GscValue v = compute(cut, ents, false, true, 0);
+        (void)v;
+        c.line = base + st.lines;
+        c.noListAfter(x.bare[last].end, *fn);
+        return Handed;
     }
 
     // no call, member, range or division: reading its operands fails only at a name found nowhere

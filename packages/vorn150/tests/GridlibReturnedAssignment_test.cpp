@@ -1,6 +1,7 @@
 // A return whose value is an assignment ("return m = m + 1"), the value read as a statement of
 // its own; a return's not after an operator once the operands before it fail at a name found
-// nowhere; a Sub named bare last in a return's value, a range first on a later line. Values, errors and their lines, every step limit, run twice with local and
+// nowhere; a Sub named bare last in a return's value (divisions before it), a range first on a
+// later line. Values, errors and their lines, every step limit, run twice with local and
 // global Subs.
 #include "TwoRunCases.h"
 
@@ -102,6 +103,34 @@ TEST(ReturnedAssignment, ABareNameLastBeforeARange)
          "10行目 : bump：関数呼び出しに'('がありません", "", "10行目 : bump：関数呼び出しに'('がありません", "5 6 14 7 8 9 9"},
         {BUMP "m = 4\r\nreturn m + bump\r\n$[1, 2]\r\nm", "", "8行目 : bump：関数呼び出しに'('がありません", "",
          "8行目 : bump：関数呼び出しに'('がありません", "5 6 7 7"},
+    });
+}
+
+// "return m / 0 + bump" so: the divisions before the name are computed as it is read, one by
+// zero failing on the return's line (a string divisor counts as zero, "\\" rounds it); else
+// the name fails at the range; a name found nowhere among the operands fails first
+TEST(ReturnedAssignment, ADivisionBeforeABareNameBeforeARange)
+{
+    runRows({
+        {BUMP F "v = 2\r\nreturn m / 0 + bump\r\n$[1, 2]\r\nend sub\r\nf(4) & cnt", "", "8行目 : ゼロ除算エラー", "",
+         "8行目 : ゼロ除算エラー", "5 6 11 7 8 8"},
+        {BUMP F "v = 2\r\nreturn m / v + bump\r\n$[1, 2]\r\nend sub\r\nf(4) & cnt", "",
+         "9行目 : bump：関数呼び出しに'('がありません", "", "9行目 : bump：関数呼び出しに'('がありません", "5 6 11 7 8 8"},
+        {BUMP F "v = 2\r\nreturn m mod v * 0 - bump\r\n$[1, 2]\r\nend sub\r\nf(4) & cnt", "",
+         "9行目 : bump：関数呼び出しに'('がありません", "", "9行目 : bump：関数呼び出しに'('がありません", "5 6 11 7 8 8"},
+        {BUMP F "v = 2\r\nreturn m / 'a' & LEN\r\n$[1, 2]\r\nend sub\r\nf(4) & cnt", "", "8行目 : ゼロ除算エラー", "",
+         "8行目 : ゼロ除算エラー", "5 6 11 7 8 8"},
+        {BUMP F "v = 2\r\nreturn m \\ 0.4 & LEN\r\n$[1, 2]\r\nend sub\r\nf(4) & cnt", "", "8行目 : ゼロ除算エラー", "",
+         "8行目 : ゼロ除算エラー", "5 6 11 7 8 8"},
+        {BUMP F "v = 2\r\nreturn m / nope + bump\r\n$[1, 2]\r\nend sub\r\nf(4) & cnt", "",
+         "8行目 : エラー：nope は未定義です", "", "8行目 : エラー：nope は未定義です", "5 6 11 7 8 8"},
+        // failing first, no call in the corners is made
+        {BUMP F "v = 2\r\nreturn m / 0 + bump\r\n$[bump(1), 2]\r\nend sub\r\nf(4) & cnt", "", "8行目 : ゼロ除算エラー", "",
+         "8行目 : ゼロ除算エラー", "5 6 11 7 8 8"},
+        {BUMP F "v = 2\r\nif m then\r\nreturn v / m < bump\r\n$[1, 2]\r\nend\r\nreturn 3\r\nend sub\r\nf(4) & f(0)", "",
+         "10行目 : bump：関数呼び出しに'('がありません", "", "10行目 : bump：関数呼び出しに'('がありません", "5 6 14 7 8 9 9"},
+        {BUMP "m = 4\r\nreturn m / 0 + bump\r\n$[1, 2]\r\nm", "", "7行目 : ゼロ除算エラー", "", "7行目 : ゼロ除算エラー",
+         "5 6 7 7"},
     });
 }
 
