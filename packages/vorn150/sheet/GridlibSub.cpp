@@ -3882,14 +3882,21 @@ struct TGridCalc::SubRun {
         const std::size_t last = x.names.size() - 1;
         const GscName& nm = x.names[last];
         const TSymbol* fn = c.getvarFolded(nm.name, nm.folded, -1);
-        bool plain = fits(st, 2) && !TGridCalc::readsFileHere(x) && fn && c.namedBareWithoutList(x, last)
-                     && plainRangeAfter(x.bare[last].end);
+        bool plain = fits(st, 2) && !TGridCalc::readsFileHere(x);
+        std::size_t nowhere = SIZE_MAX; // the first name found nowhere, every one before it plain
         for (std::size_t i = 0; plain && i < last; ++i) {
             const TSymbol* e = c.getvarFolded(x.names[i].name, x.names[i].folded, -1);
-            plain = e && e->type == symVariable && !c.gridProps.contains(e) && !(e->valtype & symArray)
+            if (!e) {
+                nowhere = i;
+                break;
+            }
+            plain = e->type == symVariable && !c.gridProps.contains(e) && !(e->valtype & symArray)
                     && e->valtype != symCellInfo && e->valtype != symStrings && e->valtype != symItem
                     && e->valtype != symRange;
         }
+        if (plain && nowhere != SIZE_MAX) [[unlikely]]
+            nowhereAfterDivisions(st, nowhere);
+        plain = plain && nowhere == SIZE_MAX && fn && c.namedBareWithoutList(x, last) && plainRangeAfter(x.bare[last].end);
         const Stmt& cut = st.cutPart.front();
         GscEntryBuffer buf(cut.x->names.size() + cut.x->calls.size());
         TSymbol** ents = buf.data();
@@ -3907,6 +3914,32 @@ struct TGridCalc::SubRun {
         c.line = base + st.lines;
         c.noListAfter(x.bare[last].end, *fn);
         return Handed;
+    }
+
+    // the same with a name found nowhere among the operands: what is read before it is computed
+    // (a division there failing first), then it fails; where that is not known, nothing is done
+    void nowhereAfterDivisions(const Stmt& st, std::size_t name)
+    {
+        if (st.cutPart.size() <= name + 1)
+            return;
+        const Stmt& before = st.cutPart[name + 1];
+        if (before.kind == Stmt::Reader)
+            return;
+        GscEntryBuffer buf(before.x ? before.x->names.size() : 0);
+        TSymbol** ents = buf.data();
+        if (before.x && !bind(before, ents))
+            return;
+        prologue(st);
+        Nest nest(c.nesting);
+        returnStep();
+        Nest inner(c.nesting);
+        c.line = base + st.lines;
+        if (before.x) {
+            GscValue v = compute(before, ents, false, true, 0);
+            (void)v;
+            c.line = base + st.lines;
+        }
+        c.undefinedName(st.x->names[name].name);
     }
 
     // no call, member, range or division: reading its operands fails only at a name found nowhere

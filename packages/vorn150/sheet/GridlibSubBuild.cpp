@@ -1797,7 +1797,60 @@ struct TGridCalc::SubBuild::Builder {
         c0.lastName = lastNameNode(*cx);
         c0.at = st.at;
         c0.lines = st.lines;
+        // for each of the first names, what is read before it: the value cut before the operator
+        // ahead of it (Quiet: nothing, it leads the value; Reader: not known)
+        for (std::size_t i = 0; i < cx->names.size() && i < 4; ++i)
+            nameCut(st, at, cx->names[i].folded);
         return true;
+    }
+    void nameCut(Stmt& st, int at, const QString& folded)
+    {
+        Stmt& k = st.cutPart.emplace_back();
+        k.kind = Stmt::Reader;
+        k.at = st.at;
+        k.lines = st.lines;
+        int prev = -1, prev2 = -1, p = at;
+        for (; p < n; p = u.tokenAt(p).end) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.kind == GscToken::Name && keyword(t) == 0 && t.folded == folded)
+                break;
+            prev2 = prev;
+            prev = p;
+        }
+        if (p == at) {
+            k.kind = Stmt::Quiet;
+            return;
+        }
+        if (prev < 0)
+            return;
+        auto sign = [this](int q) {
+            const GscToken& t = u.tokenAt(q);
+            return t.kind == GscToken::Other && t.type == stOperator
+                   && (t.sym == QLatin1String("-") || t.sym == QLatin1String("+"));
+        };
+        auto operand = [this](int q) {
+            const GscToken& t = u.tokenAt(q);
+            return (t.kind == GscToken::Name && keyword(t) == 0) || t.kind == GscToken::Number || t.kind == GscToken::String;
+        };
+        // a sign before the name belongs to its operand: the operator before the sign is cut at
+        int cut = prev;
+        if (sign(prev) && prev2 >= 0 && !operand(prev2))
+            cut = prev2;
+        const GscToken& o = u.tokenAt(cut);
+        const bool binary = (o.kind == GscToken::Other && o.type == stOperator && o.sym != QLatin1String("^"))
+                            || o.kind == GscToken::Slash || isOp(o, "mod") || isOp(o, "and") || isOp(o, "or")
+                            || isOp(o, "xor");
+        if (!binary || cut <= at || cut > cutBudget)
+            return;
+        cutBudget -= cut;
+        GscUnit part(u.text.left(cut));
+        GscExpr* x = expr(at, true, &part);
+        if (!x || x->endPos != cut || x->spanLines != 0 || !x->chains.empty() || !x->ranges.empty() || !x->calls.empty()
+            || readsLists(*x))
+            return;
+        k.kind = Stmt::Expr;
+        k.x = x;
+        k.lastName = lastNameNode(*x);
     }
     // a comment or a rem: read as a statement, it passes over the rest of its line
     bool remarkAt(int p) const { return commentAt(p) || isOp(u.tokenAt(p), "rem"); }
