@@ -2190,6 +2190,8 @@ struct TGridCalc::SubRun {
         }
         if (st.rangeLed) [[unlikely]]
             return rangeLed(st);
+        if (!st.cutPart.empty()) [[unlikely]]
+            return divisionThenBare(st);
         if (st.operandBeforeRange && !plainNames(st)) [[unlikely]] {
             if (const GscName* nm = nowhereBeforeRange(st))
                 undefinedAlone(st, nm->name);
@@ -3742,7 +3744,7 @@ struct TGridCalc::SubRun {
                             called.push_back(i);
                             break;
                         }
-                        if (onLine && gscode::readOnAfter(u, t) >= x.endPos)
+                        if (onLine && gscode::readOnAfter(u, t) >= x.endPos && !plainRangeAfter(t.end))
                             return;
                         if (!called.empty())
                             callsThenListWanted(st, called, lines, t.end, *e);
@@ -3770,6 +3772,43 @@ struct TGridCalc::SubRun {
             }
             p = gscode::readOnAfter(u, t);
         }
+    }
+
+    // "return m + bump\r\n$[1, 2]": the symbol read after the name is the range below, its
+    // corners on its line holding no group, list or Sub, well inside the nesting limit: reading
+    // it calls nothing and nests no deeper than the reader would
+    bool plainRangeAfter(int from) const
+    {
+        if (c.nesting + 8 > kNestLimit)
+            return false;
+        GscUnit& u = c.unit();
+        const int n = int(u.text.size());
+        int p = from;
+        while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p)
+            p = u.tokenAt(p).end;
+        if (p >= n || u.tokenAt(p).type != stDelimiter || u.tokenAt(p).sym != QLatin1String("$["))
+            return false;
+        for (p = u.tokenAt(p).end; p < n;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p || t.kind == GscToken::LineEnd || t.kind == GscToken::Slash)
+                return false;
+            if (t.type == stDelimiter && t.sym == QLatin1String("]"))
+                return true;
+            if (t.kind == GscToken::Name) {
+                if (TGridCalc::keywordOf(&c, t) != 0)
+                    return false;
+                const TSymbol* e = c.getvarFolded(t.sym, t.folded, -1);
+                if (e && e->type != symVariable)
+                    return false;
+            } else if (t.kind != GscToken::Number && t.kind != GscToken::String
+                       && !(t.kind == GscToken::Other
+                            && (t.sym == QLatin1String(",") || t.sym == QLatin1String("+") || t.sym == QLatin1String("-")
+                                || t.sym == QLatin1String("&")))) {
+                return false;
+            }
+            p = t.end;
+        }
+        return false;
     }
 
     // a Sub named bare, called so: its list on no later line, and with global Subs naming none
@@ -3834,6 +3873,88 @@ struct TGridCalc::SubRun {
         c.noListAfter(st.x->bare[0].end, fn);
     }
 
+    // "return m / 0 + bump", a range first on a later line: its operands plain variables, the
+    // divisions before the name are computed as the reader reads them (one failing there, on
+    // the return's line), then the name, a Sub or built-in wanting its list, fails at the range
+    [[gnu::noinline]] Flow divisionThenBare(const Stmt& st)
+    {
+        GscExpr& x = *st.x;
+        const std::size_t last = x.names.size() - 1;
+        const GscName& nm = x.names[last];
+        const TSymbol* fn = c.getvarFolded(nm.name, nm.folded, -1);
+        bool plain = fits(st, 2) && !TGridCalc::readsFileHere(x);
+        std::size_t nowhere = SIZE_MAX; // the first name found nowhere, every one before it plain
+        for (std::size_t i = 0; plain && i < last; ++i) {
+            const TSymbol* e = c.getvarFolded(x.names[i].name, x.names[i].folded, -1);
+            if (!e) {
+                nowhere = i;
+                break;
+            }
+            plain = e->type == symVariable && !c.gridProps.contains(e) && !(e->valtype & symArray)
+                    && e->valtype != symCellInfo && e->valtype != symStrings && e->valtype != symItem
+                    && e->valtype != symRange;
+        }
+        if (plain && nowhere != SIZE_MAX) [[unlikely]]
+            nowhereAfterDivisions(st, nowhere);
+        plain = plain && nowhere == SIZE_MAX && fn && c.namedBareWithoutList(x, last) && plainRangeAfter(x.bare[last].end);
+        const Stmt& cut = st.cutPart.front();
+        GscEntryBuffer buf(cut.x->names.size() + cut.x->calls.size());
+        TSymbol** ents = buf.data();
+        if (!plain || !bind(cut, ents)) {
+            c.readerOnBody();
+            return byReader(st);
+        }
+        prologue(st);
+        Nest nest(c.nesting);
+        returnStep();
+        Nest inner(c.nesting);
+        c.line = base + st.lines;
+        GscValue v = compute(cut, ents, false, true, 0);
+        (void)v;
+        c.line = base + st.lines;
+        c.noListAfter(x.bare[last].end, *fn);
+        return Handed;
+    }
+
+    // the same with a name found nowhere among the operands: what is read before it is computed
+    // (a division there failing first), then it fails; where that is not known, nothing is done
+    void nowhereAfterDivisions(const Stmt& st, std::size_t name)
+    {
+        if (st.cutPart.size() <= name + 1)
+            return;
+        const Stmt& before = st.cutPart[name + 1];
+        if (before.kind == Stmt::Reader)
+            return;
+        GscEntryBuffer buf(before.x ? before.x->names.size() : 0);
+        TSymbol** ents = buf.data();
+        if (before.x && !bind(before, ents))
+            return;
+        prologue(st);
+        Nest nest(c.nesting);
+        returnStep();
+        Nest inner(c.nesting);
+        c.line = base + st.lines;
+        if (before.x) {
+            GscValue v = compute(before, ents, false, true, 0);
+            (void)v;
+            c.line = base + st.lines;
+        }
+        c.undefinedName(st.x->names[name].name);
+    }
+
+    // no call, member, range or division: reading its operands fails only at a name found nowhere
+    static bool noFailingOps(const GscExpr& x)
+    {
+        if (!x.calls.empty() || !x.chains.empty() || !x.ranges.empty())
+            return false;
+        for (const GscNode& nd : x.nodes)
+            if (nd.op != GscNode::Lit && nd.op != GscNode::Var && nd.op != GscNode::Neg && nd.op != GscNode::Not
+                && nd.op != GscNode::Add && nd.op != GscNode::Sub && nd.op != GscNode::Cat && nd.op != GscNode::Mul
+                && nd.op != GscNode::Pow && !(nd.op >= GscNode::Eq && nd.op <= GscNode::Xor))
+                return false;
+        return true;
+    }
+
     // "return m & not 0": its value computed up to the operator before the not, which then fails
     // on the return's line; what binds otherwise the reader runs
     [[gnu::noinline]] Flow notFailingReturn(const Stmt& st)
@@ -3841,6 +3962,10 @@ struct TGridCalc::SubRun {
         GscEntryBuffer buf(st.x->names.size() + st.x->calls.size());
         TSymbol** ents = buf.data();
         if (!fits(st, 2) || !bind(st, ents)) {
+            // plain variables before a name found nowhere, nothing computed that can fail: the
+            // reader fails at that name
+            if (const GscName* nm = fits(st, 2) && noFailingOps(*st.x) ? nowhereBeforeRange(st) : nullptr)
+                undefinedAlone(st, nm->name);
             c.readerOnBody();
             return byReader(st);
         }

@@ -326,6 +326,20 @@ struct TGridCalc::SubBuild::Builder {
         byReader(st, valueAt, -1);
         return true;
     }
+    // "return m = not v": the value read as a statement is an assignment. Run, the word is read
+    // here and the assignment through the forms the reader's statement tries; read skipped, the
+    // word alone is read, the assignment then as the list's next statement
+    [[gnu::noinline]] bool assignedReturn(Stmt& st, int valueAt, const GscAssign& a)
+    {
+        if (a.nameEnd <= valueAt || a.exprStart >= n || !onOneLine(st.at, a.exprStart))
+            return false;
+        byReader(st, valueAt, 1);
+        st.skipNest = 2;
+        st.skipKeeps = true;
+        st.formsReturn = true;
+        st.retEnd = valueAt;
+        return true;
+    }
     // "- -1", "h(- -1, 2)" as a statement, and "return h(- -1, 2)": as an assignment's
     // (openedSign); read skipped, the return's word alone is read, its value then on its own
     bool signLeads(int at) const
@@ -1703,6 +1717,141 @@ struct TGridCalc::SubBuild::Builder {
         st.notFails = true;
         return true;
     }
+    // "return m / 0 + bump" with a range first on a later line: plain operands on the return's
+    // line with a division among them, a name last after an operator binding no tighter than a
+    // division. Run, the divisions are computed before the name is read (its Sub, named bare,
+    // then fails at the range); read skipped it is the reader's
+    [[gnu::noinline]] bool divisionBeforeBare(Stmt& st, int at)
+    {
+        int toks[3] = {-1, -1, -1}; // the last three symbols on the line
+        bool div = false;
+        int p = at;
+        for (; p < n;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p || commentAt(p))
+                return false;
+            if (t.kind == GscToken::LineEnd)
+                break;
+            if (t.type == stDelimiter || t.kind == GscToken::Hash || t.kind == GscToken::BadNumber)
+                return false;
+            if (t.kind == GscToken::Name && keyword(t) != 0 && !isOp(t, "mod") && !isOp(t, "and") && !isOp(t, "or")
+                && !isOp(t, "xor"))
+                return false;
+            if (t.kind == GscToken::Slash || (t.type == stOperator && t.sym == QLatin1String("\\")) || isOp(t, "mod"))
+                div = true;
+            toks[0] = toks[1];
+            toks[1] = toks[2];
+            toks[2] = p;
+            p = t.end;
+        }
+        if (!div || toks[0] < 0)
+            return false;
+        int nx = p, nxLines = 0;
+        skipLines(nx, nxLines);
+        if (nxLines == 0 || nx >= n || !rangeStarts(u.tokenAt(nx)))
+            return false;
+        const GscToken& name = u.tokenAt(toks[2]);
+        const GscToken& op = u.tokenAt(toks[1]);
+        const GscToken& before = u.tokenAt(toks[0]);
+        if (name.kind != GscToken::Name || name.type != stName || keyword(name) != 0)
+            return false;
+        const bool binary = (op.kind == GscToken::Other && op.type == stOperator && op.sym != QLatin1String("^"))
+                            || op.kind == GscToken::Slash || isOp(op, "mod") || isOp(op, "and") || isOp(op, "or")
+                            || isOp(op, "xor");
+        const bool operandBefore = (before.kind == GscToken::Name && keyword(before) == 0) || before.kind == GscToken::Number
+                                   || before.kind == GscToken::String;
+        if (!binary || !operandBefore)
+            return false;
+        const int cut = toks[1];
+        if (cut <= at || cut > cutBudget)
+            return false;
+        cutBudget -= cut;
+        GscUnit part(u.text.left(cut));
+        GscExpr* cx = expr(at, true, &part);
+        if (!cx || cx->endPos != cut || cx->spanLines != 0 || !cx->chains.empty() || !cx->ranges.empty()
+            || !cx->calls.empty() || readsLists(*cx))
+            return false;
+        if (!beforeRange(st, at))
+            return false;
+        const GscExpr& x = *st.x;
+        if (x.spanLines != 0 || !x.calls.empty() || x.names.empty() || x.bare.size() != x.names.size()
+            || x.bare.back().end != name.end || x.names.back().folded != name.folded) {
+            st.x = nullptr;
+            st.lastName = -1;
+            st.stmtContext = false;
+            st.rangeAfter = false;
+            return false;
+        }
+        for (std::size_t i = 0; i + 1 < x.names.size(); ++i)
+            if (x.names[i].folded == name.folded)
+                return false;
+        st.kind = Stmt::Return;
+        st.retEnd = at;
+        st.nextAt = x.endPos;
+        st.skipSteps = -1;
+        st.skipNest = 2 + x.nest + 2;
+        st.skipNames = true;
+        Stmt& c0 = st.cutPart.emplace_back();
+        c0.kind = Stmt::Expr;
+        c0.x = cx;
+        c0.lastName = lastNameNode(*cx);
+        c0.at = st.at;
+        c0.lines = st.lines;
+        // for each of the first names, what is read before it: the value cut before the operator
+        // ahead of it (Quiet: nothing, it leads the value; Reader: not known)
+        for (std::size_t i = 0; i < cx->names.size() && i < 4; ++i)
+            nameCut(st, at, cx->names[i].folded);
+        return true;
+    }
+    void nameCut(Stmt& st, int at, const QString& folded)
+    {
+        Stmt& k = st.cutPart.emplace_back();
+        k.kind = Stmt::Reader;
+        k.at = st.at;
+        k.lines = st.lines;
+        int prev = -1, prev2 = -1, p = at;
+        for (; p < n; p = u.tokenAt(p).end) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.kind == GscToken::Name && keyword(t) == 0 && t.folded == folded)
+                break;
+            prev2 = prev;
+            prev = p;
+        }
+        if (p == at) {
+            k.kind = Stmt::Quiet;
+            return;
+        }
+        if (prev < 0)
+            return;
+        auto sign = [this](int q) {
+            const GscToken& t = u.tokenAt(q);
+            return t.kind == GscToken::Other && t.type == stOperator
+                   && (t.sym == QLatin1String("-") || t.sym == QLatin1String("+"));
+        };
+        auto operand = [this](int q) {
+            const GscToken& t = u.tokenAt(q);
+            return (t.kind == GscToken::Name && keyword(t) == 0) || t.kind == GscToken::Number || t.kind == GscToken::String;
+        };
+        // a sign before the name belongs to its operand: the operator before the sign is cut at
+        int cut = prev;
+        if (sign(prev) && prev2 >= 0 && !operand(prev2))
+            cut = prev2;
+        const GscToken& o = u.tokenAt(cut);
+        const bool binary = (o.kind == GscToken::Other && o.type == stOperator && o.sym != QLatin1String("^"))
+                            || o.kind == GscToken::Slash || isOp(o, "mod") || isOp(o, "and") || isOp(o, "or")
+                            || isOp(o, "xor");
+        if (!binary || cut <= at || cut > cutBudget)
+            return;
+        cutBudget -= cut;
+        GscUnit part(u.text.left(cut));
+        GscExpr* x = expr(at, true, &part);
+        if (!x || x->endPos != cut || x->spanLines != 0 || !x->chains.empty() || !x->ranges.empty() || !x->calls.empty()
+            || readsLists(*x))
+            return;
+        k.kind = Stmt::Expr;
+        k.x = x;
+        k.lastName = lastNameNode(*x);
+    }
     // a comment or a rem: read as a statement, it passes over the rest of its line
     bool remarkAt(int p) const { return commentAt(p) || isOp(u.tokenAt(p), "rem"); }
     // a literal first on a later line: the statement after an empty operand ending its line
@@ -2837,16 +2986,16 @@ struct TGridCalc::SubBuild::Builder {
             if (e.kind == GscToken::Name && !isOp(e, "not")) {
                 GscAssign a;
                 if (gscParseAssign(u, t.end, &TGridCalc::keywordOf, &c, a))
-                    return false;
+                    return !oneLine && assignedReturn(st, t.end, a);
             }
             int end = 0;
             if (!statementExpr(st, t.end, nullptr, (!oneLine || partReturn) && !nameAlone)) {
                 if (!chainLed(st, t.end, end) && !(!oneLine && ledReturn(st, t.end, end)))
                     return (!oneLine
-                            && (chainBeforeNumber(st, t.end, 1) || deepReturn(st, t.end) || strayNotReturn(st, t.end)
-                                || deepLeadReturn(st, t.end) || openedSignReturn(st, t.end)
-                                || notOperandReturn(st, t.end)))
-                        || ((!oneLine || (partReturn && thenReturn)) && returnBeforeRange(st, t.end));
+                            && (chainBeforeNumber(st, t.end, 1) || deepReturn(st, t.end) || notOperandReturn(st, t.end)
+                                || strayNotReturn(st, t.end) || deepLeadReturn(st, t.end) || openedSignReturn(st, t.end)))
+                        || ((!oneLine || (partReturn && thenReturn)) && returnBeforeRange(st, t.end))
+                        || (!oneLine && divisionBeforeBare(st, t.end));
             } else {
                 end = st.x->endPos;
             }
@@ -4787,6 +4936,7 @@ void TGridCalc::SubBuild::placeNames(std::vector<Stmt>& list, const TSymbolTable
         placeNames(st.nameRest, params);
         placeNames(st.insertPart, params);
         placeNames(st.head, params);
+        placeNames(st.cutPart, params);
     }
 }
 

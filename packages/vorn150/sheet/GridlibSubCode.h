@@ -279,6 +279,10 @@ struct Stmt {
     uint8_t deepRun = 0;
     int deepFrom = 0, deepGroups = 0, deepOpens = 0;
     GscName deepTarget;
+    // -- a return's value, a range first on a later line, with divisions among plain operands
+    // before a Sub named bare last: those operands cut before the operator ahead of the name,
+    // computed first (x is the whole value, its names as read)
+    std::vector<Stmt> cutPart;
 };
 
 struct Body {
