@@ -4436,14 +4436,15 @@ struct TGridCalc::SubBuild::Builder {
     }
 
     // the loop's body opens with a statement led by a range on a line below the header's
-    bool bodyLedByRange(const Stmt& st, const Head& hd) const
+    bool bodyLedByRange(const Stmt& st, const Head& hd, bool isFor) const
     {
         if (st.bodyAt >= n || !rangeStarts(u.tokenAt(st.bodyAt)) || st.thenPart.empty())
             return false;
         const Stmt& f = st.thenPart[0];
         const int headLines = hd.at >= 0 ? hd.lines : st.lines;
-        // (corners over line ends leave the reader's passes starting on their last line)
-        return f.rangeLed && f.at == st.bodyAt && st.bodyLines > headLines && f.rangeSpan == 0 && !f.rangeCorners;
+        // (a for's corners over line ends leave its later passes starting on their last line)
+        return f.rangeLed && f.at == st.bodyAt && st.bodyLines > headLines && !(isFor && f.rangeSpan != 0)
+            && !f.rangeCorners;
     }
 
     void ownControl(Stmt& st, const GscToken& t, const Head& hd, int termAt, int termLines, GscExpr* rangeEnded = nullptr)
@@ -4458,7 +4459,7 @@ struct TGridCalc::SubBuild::Builder {
         const bool rangeNext = nx >= 0 && nx < n && rangeStarts(u.tokenAt(nx)) && !isOp(t, "do");
         // the body's first statement led by a range on a later line: the header's last part reads
         // it as the symbol after its value, which clears that value
-        const bool bodyRange = !st.condRange && bodyLedByRange(st, hd);
+        const bool bodyRange = !st.condRange && bodyLedByRange(st, hd, isOp(t, "for"));
         if ((nx >= 0 && nx < n && !benign(nx) && !rangeNext) || !(benign(st.bodyAt) || st.condRange || bodyRange))
             return;
         auto cond = [&](int from, int lines, GscExpr* deep = nullptr, bool spans = false) -> Stmt* {

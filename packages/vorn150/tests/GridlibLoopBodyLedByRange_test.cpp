@@ -58,6 +58,12 @@ TEST(LoopBodyLedByRange, FailuresInOrder)
         {"c = 1\r\nfor j = 1 to c\r\n$[1, 2, 3] & c\r\nnext\r\nc", "", "3行目 : エラー：引数の個数が合いません"},
         // corners over line ends: the later passes start on their last line
         {"c = 0\r\nfor j = 0 to 3\r\n$[1,\r\nj] + c\r\nc = c + 1\r\nnext\r\nc = 1 / 0", "", "7行目 : ゼロ除算エラー"},
+        // a while's or a do's passes read the corners anew from their own lines
+        {"c = 1\r\nwhile c\r\n$[c,\r\n2] & c\r\nc = 5\r\nwend\r\nc", "1|integer", ""},
+        {"c = 1\r\nwhile c\r\n$[c,\r\n\r\n1 / 0] & c\r\nwend\r\nc", "", "5行目 : ゼロ除算エラー"},
+        {"c = 1\r\ndo until c\r\n$[c,\r\n2] & c\r\nc = c + 1\r\nif c > 2 then exit\r\nloop\r\ny = 1 / 0", "",
+         "8行目 : ゼロ除算エラー"},
+        {"c = 1\r\ndo\r\n$[c,\r\n\r\n2] & c\r\nc = c + 1\r\nloop until c > 2\r\nc = c / 0", "", "8行目 : ゼロ除算エラー"},
         // read skipping, a do's word reads the range and its wrong count fails
         {"c = 2\r\nif 0 then\r\ndo\r\n$[1, 1, c] & c\r\nloop while 0\r\nend\r\nc", "", "4行目 : エラー：引数の個数が合いません"},
     });
