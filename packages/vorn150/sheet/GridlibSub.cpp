@@ -1204,7 +1204,7 @@ struct TGridCalc::SubRun {
             c.error(QStringLiteral("エラー：for文の変数がありません"));
         if (synced && !c.symIs("to"))
             c.error(QStringLiteral("エラー：'to'がありません"));
-        if (st.bodyRange && !synced)
+        if (st.bodyRange && !synced && st.head.size() == 2)
             synced = !clearedPart(st.head[1], st, true);
         else
             part(st.head[1]);
@@ -1214,6 +1214,8 @@ struct TGridCalc::SubRun {
             if (synced) {
                 c.getsymbol();
                 c.statement();
+            } else if (st.bodyRange) {
+                synced = !clearedPart(st.head[2], st, true);
             } else {
                 part(st.head[2]);
             }

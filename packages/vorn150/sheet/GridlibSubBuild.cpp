@@ -4555,19 +4555,24 @@ struct TGridCalc::SubBuild::Builder {
             const int toFrom = u.tokenAt(init->nextAt).end;
             // (read as a statement: "to g = 1" assigns)
             GscExpr* y = bodyRange && !assignAt(toFrom) ? clearedLast(toFrom) : nullptr;
-            if (bodyRange && !y)
-                return;
             const Stmt* to = y ? cond(u.tokenAt(init->nextAt).end, toLines, y) : part(u.tokenAt(init->nextAt).end, false, toLines);
             if (!to)
                 return;
-            st.bodyRange = bodyRange;
             int e = to->nextAt;
+            bool clearedStep = false;
             if (e < n && isOp(u.tokenAt(e), "step")) {
-                const Stmt* stp = part(u.tokenAt(e).end, false, toLines);
+                // a step last on the line is the part the range clears
+                const int stepFrom = u.tokenAt(e).end;
+                GscExpr* z = bodyRange && !y && !assignAt(stepFrom) ? clearedLast(stepFrom) : nullptr;
+                const Stmt* stp = z ? cond(stepFrom, toLines, z) : part(stepFrom, false, toLines);
                 if (!stp)
                     return;
                 e = stp->nextAt;
+                clearedStep = z != nullptr;
             }
+            if (bodyRange && !(y || clearedStep))
+                return;
+            st.bodyRange = bodyRange;
             if (!endsLine(e) && !(e == st.bodyAt && st.bodyLines == toLines))
                 return;
             st.target = a.target;

@@ -33,6 +33,10 @@ TEST(LoopBodyLedByRange, HeaderValuesCleared)
         {"m = 1\r\nfor j = 1 to m + 2\r\n$[j, 2] & m\r\nm = m + 1\r\nnext\r\nm & j", "22|string", ""},
         {"m = 1\r\nfor j = -2 to 5 - 3\r\n$[j, 2] & m\r\nm = m + 1\r\nnext\r\nm & j", "96|string", ""},
         {"c = 1\r\nfor j = 1 to 0\r\n$[j, 2] + c\r\nc = c + 1\r\nnext\r\nc", "1|integer", ""},
+        // a step last on the line is what the range clears: a step of 0, or 1 + 0
+        {"c = 1\r\nfor j = 1 to 3 step 1\r\n$[j, 2] & c\r\nc = c + 1\r\nif c > 4 then exit\r\nnext\r\nc & j", "51|string",
+         ""},
+        {"c = 1\r\nfor j = 1 to 3 step 1 + 1\r\n$[j, 2] & c\r\nc = c + 1\r\nnext\r\nc & j", "44|string", ""},
         // 1 + 2 * 0 holds; a not over the cleared operand holds too
         {"c = 1\r\nwhile 1 + 2 * 3\r\n$[c, 2] & c\r\nc = c + 1\r\nif c > 4 then exit\r\nwend\r\nc", "5|integer", ""},
         {"c = 1\r\nwhile not c\r\n\r\n$[c, 2] & c\r\nc = c + 2\r\nif c > 4 then exit\r\nwend\r\nc", "5|integer", ""},
