@@ -4442,9 +4442,10 @@ struct TGridCalc::SubBuild::Builder {
             return false;
         const Stmt& f = st.thenPart[0];
         const int headLines = hd.at >= 0 ? hd.lines : st.lines;
-        // (a for's corners over line ends leave its later passes starting on their last line)
+        // (a for's corners over line ends leave its later passes starting on their last line;
+        // a call in the statement is the reader's, whose passes may read the corners otherwise)
         return f.rangeLed && f.at == st.bodyAt && st.bodyLines > headLines && !(isFor && f.rangeSpan != 0)
-            && !f.rangeCorners;
+            && !f.rangeCorners && f.x && f.x->calls.empty() && f.x->chains.empty();
     }
 
     void ownControl(Stmt& st, const GscToken& t, const Head& hd, int termAt, int termLines, GscExpr* rangeEnded = nullptr)

@@ -95,6 +95,12 @@ TEST(LoopBodyLedByRange, StepLimitsAndNesting)
                   "sub f(m As Variant)\r\nfor j = 1 to m + 2\r\n$[j, 2] & m\r\nm = m + 1\r\nnext\r\nreturn m\r\nend "
                   "sub\r\nf(1) & f(0)",
                   "8 2 2 2 3 4 5 3 4 6 6 2 2 2 3 4 6 6", "20|string", "", "20|string", ""});
+    // a call among the corners, the step cleared: each pass counted as the reader counts it
+    const char* called = "sub f(m As Variant)\r\nif m < 1 then return 0\r\nfor j = 1 to 2 step m\r\n$[f(m - 1), 2] & "
+                         "m\r\nm = m - 1\r\nif m < 0 then exit\r\nnext\r\nreturn m + 1\r\nend sub\r\nf(3)";
+    runTwoRunCases({{true, 64, 37, called, "", "4行目 : エラー：実行ステップ数の上限を超えました", "",
+                     "1行目 : Sub：f は定義済です "},
+                    {true, 64, 100000, called, "0|double", "", "", "1行目 : Sub：f は定義済です "}});
     // a for's end is read as a statement, one deeper than a while's or a do's condition
     runDepthForms({
         {"c = 1\r\nfor j = 1 to c + 2\r\n$[", ", 2] & c\r\nc = c + 1\r\nnext\r\nc", 396, "2|integer",
