@@ -1069,6 +1069,43 @@ struct TGridCalc::SubRun {
         return true;
     }
 
+    // A header's last part before a body led by a range on a later line (bodyRange): its names
+    // read as the reader reads them, then the range as the symbol after it, corners and all,
+    // then the operators over its cleared last operand. statement: the part is read as a
+    // statement (a for's), else as a condition's expression. false: the reader read it.
+    [[gnu::noinline]] bool clearedPart(const Stmt& cs, const Stmt& st, bool statement)
+    {
+        GscEntryBuffer buf(cs.x->names.size() + cs.x->calls.size());
+        TSymbol** ents = buf.data();
+        c.line = base + cs.lines;
+        // names a Sub may be called by bare, or found nowhere: the reader's
+        if (c.keywordStamp != stamp || !fits(cs, 3) || !plainNames(cs) || !bind(cs, ents) || foundNowhere(cs, ents)) {
+            readerAt(cs.from, base + cs.lines);
+            if (statement)
+                c.statement();
+            else
+                c.expression();
+            return false;
+        }
+        Nest outer(c.nesting);
+        if (statement) {
+            c.countStep();
+            if (c.nesting > kNestLimit)
+                c.error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        }
+        if (statement) {
+            Nest inner(c.nesting); // the statement's expression
+            if (c.nesting > kNestLimit)
+                c.error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+            symbolAt(st.bodyAt, st.bodyLines);
+        } else {
+            symbolAt(st.bodyAt, st.bodyLines);
+        }
+        GscValue v = compute(cs, ents, false, true, 0);
+        c.leaveValue(*cs.x, cs.x->root, ents, std::move(v));
+        return true;
+    }
+
     // a condition the reader read may end short of its line ("h(1)", h taking none): the
     // reader then holds the statement its pass reads first
     bool heldAtBody(const Stmt& st) const { return c.sympos == st.bodyAt && c.line == base + st.bodyLines; }
@@ -1167,13 +1204,18 @@ struct TGridCalc::SubRun {
             c.error(QStringLiteral("エラー：for文の変数がありません"));
         if (synced && !c.symIs("to"))
             c.error(QStringLiteral("エラー：'to'がありません"));
-        part(st.head[1]);
+        if (st.bodyRange && !synced && st.head.size() == 2)
+            synced = !clearedPart(st.head[1], st, true);
+        else
+            part(st.head[1]);
         const double endv = std::trunc(c.current.value);
         double stepv = 1;
         if (synced ? c.symIs("step") : st.head.size() > 2) {
             if (synced) {
                 c.getsymbol();
                 c.statement();
+            } else if (st.bodyRange) {
+                synced = !clearedPart(st.head[2], st, true);
             } else {
                 part(st.head[2]);
             }
@@ -1284,8 +1326,8 @@ struct TGridCalc::SubRun {
             if (quick && !c.skip && numericRun(*quick, nullptr, nullptr, 0, 0, passes, kPassLimit, cs.from, base + cs.lines)) {
                 pe = afterPasses(st);
             } else {
-                const bool compiledCond = loopCond(cs, st.bodyLines - cs.lines);
-                if (st.condRange && compiledCond) {
+                const bool compiledCond = st.bodyRange ? clearedPart(cs, st, false) : loopCond(cs, st.bodyLines - cs.lines);
+                if (st.condRange && compiledCond && !st.bodyRange) {
                     // the range after it read as the symbol ending the condition's expression:
                     // it clears the value, and the reader holds it for the body's first statement
                     Nest expr(c.nesting);
@@ -1419,7 +1461,7 @@ struct TGridCalc::SubRun {
                 pe = afterPasses(st);
             } else if (st.topIx >= 0) {
                 const Stmt& cs = st.head[std::size_t(st.topIx)];
-                const bool compiledCond = loopCond(cs, st.bodyLines - cs.lines);
+                const bool compiledCond = st.bodyRange ? clearedPart(cs, st, false) : loopCond(cs, st.bodyLines - cs.lines);
                 const double v = c.current.value;
                 if (!c.skip && (st.topCond == 1 ? v == 0 : v != 0))
                     c.exitflag = c.skip = true;
@@ -3347,7 +3389,7 @@ struct TGridCalc::SubRun {
     // statement of its own; its condition plain names and literals
     static bool whileHoldsRanges(const Stmt& s)
     {
-        if (!(s.kind == Stmt::Loop && s.own && s.loopKind == 1 && !s.rangeAfter && !s.condRange && !s.openEnd
+        if (!(s.kind == Stmt::Loop && s.own && s.loopKind == 1 && !s.rangeAfter && !s.condRange && !s.bodyRange && !s.openEnd
               && s.skipSteps < 0 && !s.skipLoop && s.nextAt >= 0 && !s.thenPart.empty() && s.head.size() == 1))
             return false;
         return plainCondition(s.head[0]);
@@ -3362,7 +3404,7 @@ struct TGridCalc::SubRun {
     // read before the body and one after its loop read after it
     static bool doHoldsRanges(const Stmt& s)
     {
-        if (!(s.kind == Stmt::Loop && s.own && s.loopKind == 2 && !s.rangeAfter && !s.condRange && !s.openEnd
+        if (!(s.kind == Stmt::Loop && s.own && s.loopKind == 2 && !s.rangeAfter && !s.condRange && !s.bodyRange && !s.openEnd
               && s.skipSteps < 0 && !s.skipLoop && s.nextAt >= 0 && !s.thenPart.empty() && s.head.size() <= 2))
             return false;
         for (const Stmt& h : s.head)

@@ -3917,7 +3917,7 @@ struct TGridCalc::SubBuild::Builder {
     static void loopSkip(Stmt& st)
     {
         const PartSkip b = partSkip(st.thenPart);
-        if (!st.own || !b.simple || st.condRange)
+        if (!st.own || !b.simple || st.condRange || st.bodyRange)
             return;
         // a condition holding a range with no "]" fails read skipping too: a while's on the
         // symbol in its place, before its body (the walk raises it); a do's is the reader's
@@ -4510,6 +4510,93 @@ struct TGridCalc::SubBuild::Builder {
 
     // the loop's header and conditions compiled, so that the compiled body runs its passes
     // itself; left to the reader where any part is more than a statement read on its line
+    // A header's last part alone on its line, the body led by a range below it: the range is
+    // read as the symbol after that part's last operand, which clears that operand before the
+    // operators over it compute. The value read from the text cut at the line's end, that
+    // operand put as a cleared literal; null where it is the reader's (calls, groups, ranges,
+    // chains or lists).
+    GscExpr* clearedLast(int at)
+    {
+        if (at >= n || lineEndAt(u.text, at))
+            return nullptr;
+        const int q = lineRest(at);
+        if (q >= n || q > cutBudget)
+            return nullptr;
+        const GscToken* last = nullptr;
+        for (int p = at; p < q;) {
+            last = &u.tokenAt(p);
+            if (last->end <= p || last->kind == GscToken::Hash || remarkAt(p))
+                return nullptr;
+            p = last->end;
+        }
+        if (!last || last->end != q
+            || !(last->kind == GscToken::Number || last->kind == GscToken::String || last->kind == GscToken::TrueName
+                 || last->kind == GscToken::FalseName || (last->kind == GscToken::Name && keyword(*last) == 0)))
+            return nullptr;
+        cutBudget -= q;
+        GscUnit cut(u.text.left(q));
+        GscExpr* x = expr(at, false, &cut);
+        if (!x || x->root < 0 || x->endPos != q || x->spanLines != 0 || !x->chains.empty() || !x->calls.empty()
+            || !x->ranges.empty() || readsLists(*x))
+            return nullptr;
+        // the operators over the last operand compute once the range is read; those wholly
+        // before it computed as their right operand was read, so none of those may fail
+        std::vector<char> over(x->nodes.size(), 0);
+        int i = x->root, leaf = -1;
+        for (int k = 0; k < 4096 && leaf < 0; ++k) {
+            if (i < 0 || std::size_t(i) >= x->nodes.size())
+                return nullptr;
+            over[std::size_t(i)] = 1;
+            const GscNode& m = x->nodes[std::size_t(i)];
+            if (m.op == GscNode::Lit || m.op == GscNode::Var)
+                leaf = i;
+            else if (m.op == GscNode::Neg || m.op == GscNode::Not)
+                i = m.a;
+            else if (gscPlainBinary(m.op) || m.op == GscNode::Div || m.op == GscNode::IDiv || m.op == GscNode::Mod)
+                i = m.b;
+            else
+                return nullptr;
+        }
+        if (leaf < 0)
+            return nullptr;
+        for (std::size_t k = 0; k < x->nodes.size(); ++k)
+            if (!over[k] && gscNodeMayFail(x->nodes[k]))
+                return nullptr;
+        auto y = std::make_unique<GscExpr>(*x);
+        GscNode& m = y->nodes[std::size_t(leaf)];
+        m.op = GscNode::Lit;
+        m.ref = int(y->literals.size());
+        y->literals.push_back(GscValue());
+        if (y->literalEnds.size() + 1 == y->literals.size())
+            y->literalEnds.push_back(q);
+        b.exprs.push_back(std::move(y));
+        return b.exprs.back().get();
+    }
+
+    // a name and "=" after it from at
+    bool assignAt(int at) const
+    {
+        if (at >= n || u.tokenAt(at).kind != GscToken::Name)
+            return false;
+        int e = u.tokenAt(at).end;
+        while (e < n && charAt(u.text, e) == QLatin1Char(' '))
+            ++e;
+        return e < n && charAt(u.text, e) == QLatin1Char('=');
+    }
+
+    // the loop's body opens with a statement led by a range on a line below the header's
+    bool bodyLedByRange(const Stmt& st, const Head& hd, bool isFor) const
+    {
+        if (st.bodyAt >= n || !rangeStarts(u.tokenAt(st.bodyAt)) || st.thenPart.empty())
+            return false;
+        const Stmt& f = st.thenPart[0];
+        const int headLines = hd.at >= 0 ? hd.lines : st.lines;
+        // (a for's corners over line ends leave its later passes starting on their last line;
+        // a call in the statement is the reader's, whose passes may read the corners otherwise)
+        return f.rangeLed && f.at == st.bodyAt && st.bodyLines > headLines && !(isFor && f.rangeSpan != 0)
+            && !f.rangeCorners && f.x && f.x->calls.empty() && f.x->chains.empty();
+    }
+
     void ownControl(Stmt& st, const GscToken& t, const Head& hd, int termAt, int termLines, GscExpr* rangeEnded = nullptr)
     {
         const int after = st.nextAt;
@@ -4520,7 +4607,10 @@ struct TGridCalc::SubBuild::Builder {
         auto benign = [&](int p) { return benignAfter(u.tokenAt(p)) || commentAt(p); };
         // a range after a for's "next" or a while's "wend" is read as the loop leaves the reader
         const bool rangeNext = nx >= 0 && nx < n && rangeStarts(u.tokenAt(nx)) && !isOp(t, "do");
-        if ((nx >= 0 && nx < n && !benign(nx) && !rangeNext) || !(benign(st.bodyAt) || st.condRange))
+        // the body's first statement led by a range on a later line: the header's last part reads
+        // it as the symbol after its value, which clears that value
+        const bool bodyRange = !st.condRange && bodyLedByRange(st, hd, isOp(t, "for"));
+        if ((nx >= 0 && nx < n && !benign(nx) && !rangeNext) || !(benign(st.bodyAt) || st.condRange || bodyRange))
             return;
         auto cond = [&](int from, int lines, GscExpr* deep = nullptr, bool spans = false) -> Stmt* {
             if (from >= n || lineEndAt(u.text, from))
@@ -4612,21 +4702,42 @@ struct TGridCalc::SubBuild::Builder {
             if (!init || init->nextAt >= n || !isOp(u.tokenAt(init->nextAt), "to"))
                 return;
             const int toLines = nameLines + init->spanLines; // the line the first part ends on
-            const Stmt* to = part(u.tokenAt(init->nextAt).end, false, toLines);
+            const int toFrom = u.tokenAt(init->nextAt).end;
+            // (read as a statement: "to g = 1" assigns)
+            GscExpr* y = bodyRange && !assignAt(toFrom) ? clearedLast(toFrom) : nullptr;
+            const Stmt* to = y ? cond(u.tokenAt(init->nextAt).end, toLines, y) : part(u.tokenAt(init->nextAt).end, false, toLines);
             if (!to)
                 return;
             int e = to->nextAt;
+            bool clearedStep = false;
             if (e < n && isOp(u.tokenAt(e), "step")) {
-                const Stmt* stp = part(u.tokenAt(e).end, false, toLines);
+                // a step last on the line is the part the range clears
+                const int stepFrom = u.tokenAt(e).end;
+                GscExpr* z = bodyRange && !y && !assignAt(stepFrom) ? clearedLast(stepFrom) : nullptr;
+                const Stmt* stp = z ? cond(stepFrom, toLines, z) : part(stepFrom, false, toLines);
                 if (!stp)
                     return;
                 e = stp->nextAt;
+                clearedStep = z != nullptr;
             }
+            if (bodyRange && !(y || clearedStep))
+                return;
+            st.bodyRange = bodyRange;
             if (!endsLine(e) && !(e == st.bodyAt && st.bodyLines == toLines))
                 return;
             st.target = a.target;
             st.loopKind = 0;
         } else if (isOp(t, "while")) {
+            if (bodyRange) {
+                GscExpr* y = clearedLast(hd.at);
+                if (!y || !cond(hd.at, hd.lines, y))
+                    return;
+                st.condRange = st.bodyRange = true;
+                st.loopKind = 1;
+                st.own = true;
+                st.rangeAfter = rangeNext;
+                return;
+            }
             const Stmt* w = cond(hd.at, hd.lines, rangeEnded, !rangeEnded);
             // (or ending where the body's first statement starts on its line)
             if (!w || !(endsLine(w->nextAt) || (rangeEnded && w->nextAt == st.bodyAt)
@@ -4637,12 +4748,18 @@ struct TGridCalc::SubBuild::Builder {
             st.loopKind = 2;
             if (hd.word) {
                 st.topCond = hd.word;
-                const Stmt* x = cond(hd.at, hd.lines);
+                GscExpr* y = bodyRange ? clearedLast(hd.at) : nullptr;
+                if (bodyRange && !y)
+                    return;
+                st.bodyRange = bodyRange;
+                const Stmt* x = cond(hd.at, hd.lines, y);
                 if (!x || !endsLine(x->nextAt))
                     return;
                 st.topIx = 0;
             } else if (!lineEndAt(u.text, t.end) && !(t.end < n && remarkAt(t.end))) {
                 return; // the body's first statement on the do's line (but a comment)
+            } else {
+                st.bodyRange = bodyRange; // the range read as the symbol after the word
             }
             if (st.openEnd) {
                 st.own = true;

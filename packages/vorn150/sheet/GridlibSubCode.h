@@ -165,6 +165,9 @@ struct Stmt {
     // line, read one deeper as the symbol ending it: that clears the value, so no while's pass
     // runs (the range leads the body's first statement), and no "then" follows the if's
     bool condRange = false;
+    // -- a loop whose body opens with a range on a later line: its header's last part (x there
+    // with its last operand cleared) is computed once the range is read as the symbol after it
+    bool bodyRange = false;
     int rangeSpan = 0; // led by a range: the line ends its corners span
     // -- values continued on later lines: the line ends read inside the statement's value
     int spanLines = 0;
