@@ -3412,8 +3412,17 @@ bool TGridCalc::compiledSkippedReturn()
     if (groups == v.end)
         groups = -1; // the list of the statement's own name is read a level less deep: the reader's
     const bool deep = groups > 0 && gscOpensPast(u, groups, kNestLimit - nesting - 1, n);
-    if (!deep && !(strayNot > 0 && nesting + 1 <= kNestLimit))
-        return false;
+    if (!deep && !(strayNot > 0 && nesting + 1 <= kNestLimit)) {
+        // "return g() + ((((…", "return w(1,\r\n((((…": read as a statement led by its name
+        int lines = 0;
+        if (skippedLedPastLimit(u, &TGridCalc::keywordOf, this, pos, nesting, lines) < 0)
+            return false;
+        countStep();
+        ownContext();
+        resolved = nullptr;
+        line += lines;
+        error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+    }
     countStep();
     ownContext();
     resolved = nullptr;

@@ -71,6 +71,9 @@ TEST(SkippedLedOverLines, GroupsFarPastTheLimit)
             {"if 0 then\r\ny = x & w(1, 'a') - [[1]]\r\nend\r\nc", 430, "", l12.c_str()},
             {"sub s(n As Variant)\r\nif n then\r\nw(n, [[n]]\r\n)\r\nend\r\nreturn n\r\nend sub\r\nw(s(0)) & c", 430,
              "", l13.c_str()},
+            // a return's value read as a statement of its own
+            {"if 0 then\r\nreturn g() + [[1]]\r\nend\r\nc", 430, "", l12.c_str()},
+            {"if 0 then\r\nreturn w(1,\r\n[[1]])\r\nend\r\nc", 430, "", l13.c_str()},
     });
 }
 
