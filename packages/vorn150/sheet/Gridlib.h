@@ -387,6 +387,10 @@ private:
     // "y =\r\n…" as compiledSkipAssign reads it at level, none of its failures before the value met
     const GscSkip* laterSkipWalked(int at, int level);
     GscSkip* skipReadingOf(int at, int level, int& deep);
+    // a statement led by a name, its lists or groups over line ends, read skipping: its reading
+    // from the name as a value, and how deep it stands (spannedLeadDeep)
+    GscSkip* spannedLedReading(int at);
+    int spannedLeadDeep(int at, int level, const GscSkip& k, int& failLines);
     GscAssign* assignFor(int at);
     GscSkip* skipFor(int at);
     // Loops whose passes run from their compiled body (GridlibLoop.cpp): a for loop's body from

@@ -422,6 +422,9 @@ struct GscSkip {
     // stands, on the line it starts on), this deep
     int dotFails = -1, dotNest = 0;
     int listReaderNest = 0; // readerNest up to that "("
+    // where this is none: the statement led by a name read from it as a value, its lists over
+    // line ends (gscParseSpanListSkipExpr)
+    std::shared_ptr<GscSkip> spannedLed;
 };
 
 // A cell formula with its percent references cut out, compiled once: each reference is read

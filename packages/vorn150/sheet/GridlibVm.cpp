@@ -3153,6 +3153,191 @@ GscSkip* TGridCalc::skipReadingOf(int at, int level, int& deep)
     return k;
 }
 
+// "w(((…\r\n)", "w(1) + (((…\r\n)" read skipping: the statement's own reading, its lists and
+// groups closed on later lines, stands as deep as on one line (its own name's list one level
+// less deep than the groups after it). 1 where its groups pass the limit at level (failLines:
+// the line ends the reader crosses before the symbol after the first "(" past it), 0 where
+// they do not, -1 where it is no such statement.
+int TGridCalc::spannedLeadDeep(int at, int level, const GscSkip& k, int& failLines)
+{
+    failLines = 0;
+    if (!k.ok || k.lines + k.spanLines == 0 || k.rangeDepth > 0 || k.openLines >= 0 || k.dotFails >= 0
+        || k.listFails >= 0)
+        return -1;
+    for (const GscSkipStep& st : k.steps)
+        if (st.kind == GscSkipStep::RangeOpen || st.kind == GscSkipStep::Dot)
+            return -1;
+    GscUnit& u = unit();
+    // nothing but names, literals, operators, parentheses and commas, its line ends among them
+    int lines = 0;
+    for (int i = at; i < k.endPos;) {
+        const GscToken& t = u.tokenAt(i);
+        if (t.end <= i)
+            return -1;
+        if (t.kind == GscToken::LineEnd)
+            ++lines;
+        else if (!(t.kind == GscToken::Name || t.kind == GscToken::Number || t.kind == GscToken::String
+                   || t.type == stOperator || delimIs(t, u'(') || delimIs(t, u')') || delimIs(t, u',')))
+            return -1;
+        else if (dotIs(t))
+            return -1;
+        i = t.end;
+    }
+    if (lines != k.lines + k.spanLines)
+        return -1;
+    const int head = skippedLeadEnd(u, at, k.endPos);
+    if (head <= 0)
+        return -1;
+    const int room = kNestLimit - level - 1;
+    if (chainStatementDepth(u, at, head, k.endPos, false) <= room)
+        return 0;
+    const int p = firstPastRoom(u, at, head, k.endPos, room);
+    if (p < 0)
+        return -1;
+    // the symbol after it is read across the line ends before it
+    for (int i = at; i < k.endPos;) {
+        const GscToken& t = u.tokenAt(i);
+        if (i > p && t.kind != GscToken::LineEnd)
+            break;
+        failLines += t.kind == GscToken::LineEnd;
+        i = t.end;
+    }
+    return 1;
+}
+
+// "w(1, ((((…", "y = w(w(1)) + ((((…" read skipping, too deep to parse, on one line or over line
+// ends: the reader reads plain operands, lists and groups up to the first "(" past the limit
+// and fails there (a statement's own list counted a level less deep), whatever follows it.
+// Where that "(" stands, or -1 where something else is read before it; failLines as
+// spannedLeadDeep sets it.
+namespace {
+int skippedLedPastLimit(GscUnit& u, GscKeywordOf keywordOf, void* calc, int at, int level, int& failLines)
+{
+    failLines = 0;
+    const int n = int(u.text.size());
+    if (at < 0 || at >= n)
+        return -1;
+    const GscToken& lead = u.tokenAt(at);
+    if (lead.kind != GscToken::Name || lead.type != stName || keywordOf(calc, lead) != 0)
+        return -1;
+    auto plainName = [&](const GscToken& t) {
+        return t.kind == GscToken::Name && t.type == stName && keywordOf(calc, t) == 0 && !gscode::wordIs(t, "and")
+               && !gscode::wordIs(t, "or") && !gscode::wordIs(t, "xor") && !gscode::wordIs(t, "not")
+               && !gscode::wordIs(t, "mod");
+    };
+    auto plainOperator = [](const GscToken& t) {
+        return t.type == stOperator && t.kind == GscToken::Other
+               && (t.sym == QLatin1String("+") || t.sym == QLatin1String("-") || t.sym == QLatin1String("&")
+                   || t.sym == QLatin1String("*"));
+    };
+    // the lead's own list, read a level less deep: to its ")" or, never closed, the text's end
+    int head = lead.end;
+    if (head < n && delimIs(u.tokenAt(head), u'(')) {
+        for (int d = 0; head < n;) {
+            const GscToken& p = u.tokenAt(head);
+            if (p.end <= head)
+                return -1;
+            d += delimIs(p, u'(') ? 1 : delimIs(p, u')') ? -1 : 0;
+            head = p.end;
+            if (d == 0)
+                break;
+        }
+    }
+    // "y = …": the value read from after the "=", every list and group as deep as it stands
+    auto isEq = [&](int p) {
+        return p < n && u.tokenAt(p).type == stOperator && u.tokenAt(p).sym == QLatin1String("=");
+    };
+    int from = at;
+    if (isEq(lead.end)) {
+        from = u.tokenAt(lead.end).end;
+        head = -1;
+    } else if (head < n && (dotIs(u.tokenAt(head)) || isEq(head))) {
+        return -1; // a target or a member after it is read otherwise
+    }
+    const int room = kNestLimit - level - 1;
+    std::vector<bool> lists; // each parenthesis open: a list after a name, else a group
+    bool operand = true;     // an operand is read next
+    int lines = 0;
+    for (int i = from; i < n;) {
+        const GscToken& t = u.tokenAt(i);
+        if (t.end <= i)
+            return -1;
+        if (t.kind == GscToken::LineEnd) {
+            // where the value goes on: before an operand, or a ")" closing a list or a group
+            if (!operand && (lists.empty() || !(t.end < n && delimIs(u.tokenAt(t.end), u')'))))
+                return -1;
+            ++lines;
+        } else if (operand) {
+            if (delimIs(t, u'(')) {
+                lists.push_back(false);
+                if (int(lists.size()) - (i < head ? 1 : 0) > room) {
+                    failLines = lines;
+                    for (int j = t.end; j < n && u.tokenAt(j).kind == GscToken::LineEnd && u.tokenAt(j).end > j;
+                         j = u.tokenAt(j).end)
+                        ++failLines;
+                    return i;
+                }
+            } else if (plainName(t) || t.kind == GscToken::Number || t.kind == GscToken::String) {
+                operand = false;
+                // a name's list
+                if (t.kind == GscToken::Name && t.end < n && delimIs(u.tokenAt(t.end), u'(')) {
+                    const GscToken& o = u.tokenAt(t.end);
+                    if (o.end < n && delimIs(u.tokenAt(o.end), u')')) {
+                        i = u.tokenAt(o.end).end; // an empty list opens no expression
+                        continue;
+                    }
+                    lists.push_back(true);
+                    if (int(lists.size()) - (t.end < head ? 1 : 0) > room) {
+                        failLines = lines;
+                        for (int j = o.end; j < n && u.tokenAt(j).kind == GscToken::LineEnd && u.tokenAt(j).end > j;
+                             j = u.tokenAt(j).end)
+                            ++failLines;
+                        return t.end;
+                    }
+                    operand = true;
+                    i = o.end;
+                    continue;
+                }
+            } else {
+                return -1;
+            }
+        } else if (delimIs(t, u')')) {
+            if (lists.empty())
+                return -1;
+            lists.pop_back();
+        } else if (delimIs(t, u',')) {
+            if (lists.empty() || !lists.back())
+                return -1;
+            operand = true;
+        } else if (plainOperator(t)) {
+            operand = true;
+        } else {
+            return -1;
+        }
+        i = t.end;
+    }
+    return -1;
+}
+} // namespace
+
+GscSkip* TGridCalc::spannedLedReading(int at)
+{
+    GscSkip* plain = skipFor(at);
+    if (plain->ok)
+        return nullptr;
+    if (!plain->spannedLed) {
+        plain->spannedLed = std::make_shared<GscSkip>();
+        GscSkip& k = *plain->spannedLed;
+        const GscToken& t = unit().tokenAt(at);
+        if (t.kind == GscToken::Name && t.type == stName && keywordOf(this, t) == 0
+            && gscParseSpanListSkipExpr(unit(), at, &TGridCalc::keywordOf, this, k))
+            k.nameEnd = t.end;
+        else
+            k.ok = false;
+    }
+    return plain->spannedLed->ok ? plain->spannedLed.get() : nullptr;
+}
+
 // "y =\r\n…" read skipping, the value on a later line: its skipped reading from its first
 // symbol, well within the nesting limit and reading no range (null where it is none such)
 GscSkip* TGridCalc::laterSkipAt(int at)
@@ -3227,8 +3412,17 @@ bool TGridCalc::compiledSkippedReturn()
     if (groups == v.end)
         groups = -1; // the list of the statement's own name is read a level less deep: the reader's
     const bool deep = groups > 0 && gscOpensPast(u, groups, kNestLimit - nesting - 1, n);
-    if (!deep && !(strayNot > 0 && nesting + 1 <= kNestLimit))
-        return false;
+    if (!deep && !(strayNot > 0 && nesting + 1 <= kNestLimit)) {
+        // "return g() + ((((…", "return w(1,\r\n((((…": read as a statement led by its name
+        int lines = 0;
+        if (skippedLedPastLimit(u, &TGridCalc::keywordOf, this, pos, nesting, lines) < 0)
+            return false;
+        countStep();
+        ownContext();
+        resolved = nullptr;
+        line += lines;
+        error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+    }
     countStep();
     ownContext();
     resolved = nullptr;
@@ -3297,6 +3491,27 @@ bool TGridCalc::compiledSkipAssign()
     int before = 0;
     if (!k && (k = laterSkipAt(sympos)))
         before = k->laterLines;
+    // "w(((…\r\n)": read as on one line, failing on the line the reader stands on there
+    int spannedFail = -1;
+    if ((!k || deep < 0) && before == 0)
+        if (GscSkip* led = spannedLedReading(sympos)) {
+            int lines = 0;
+            if (const int d = spannedLeadDeep(sympos, nesting, *led, lines); d >= 0) {
+                k = led;
+                deep = d;
+                spannedFail = d > 0 ? lines : -1;
+            }
+        }
+    // "w(1, ((((…\r\n…": too deep to parse, it fails at the first group past the limit
+    if ((!k || deep < 0) && spannedFail < 0 && before == 0 && pos == unit().tokenAt(sympos).end) {
+        int lines = 0;
+        if (skippedLedPastLimit(unit(), &TGridCalc::keywordOf, this, sympos, nesting, lines) >= 0) {
+            ownContext();
+            resolved = nullptr;
+            line += lines;
+            error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+        }
+    }
     if (!k || pos != k->nameEnd || deep < 0)
         return false;
     line += before;
@@ -3309,7 +3524,7 @@ bool TGridCalc::compiledSkipAssign()
     // too deep: the ranges read before the group too deep are read first (logged, counted)
     const std::size_t stop = deep > 0 ? gscStepsBefore(*k, kNestLimit - nesting + 1) : k->steps.size();
     if (deep > 0 && stop == 0) {
-        line += gscLinesBeforeGroup(unit(), sympos, k->endPos, nesting + k->nest - kNestLimit);
+        line += spannedFail >= 0 ? spannedFail : gscLinesBeforeGroup(unit(), sympos, k->endPos, nesting + k->nest - kNestLimit);
         error(QStringLiteral("エラー：式の入れ子が深すぎます"));
     }
     // every name read while skipping leaves the script's own context and nothing resolved
