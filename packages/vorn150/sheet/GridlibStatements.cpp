@@ -564,6 +564,7 @@ void TGridCalc::statement()
     if (compiledSignAfterSign())
         return;
     if (skip ? compiledSkipAssign() || compiledSkipRest() || compiledSkipValue() || compiledInsert() || compiledSkippedWord()
+                   || compiledSkipGroupOpen()
              : compiledForms() || (!operandReady && gettype(symtype) == stName && endsAlone() && compiledLoneName()))
         return;
 
