@@ -491,10 +491,11 @@ struct GscOpenList {
     int after = -1;            // that symbol's token, -1 where the text ends first
 };
 
-// "(1, 2)", "(2 + (3)\r\nend": a statement led by a group of literals and operators that the
-// reader, read skipping, finds not closed (gscParseOpenGroup)
+// "(1, 2)", "(2 + (3)\r\nend": a statement led by a group of literals, names and operators that
+// the reader finds not closed (gscParseOpenGroup)
 struct GscOpenGroup {
     bool parsed = false, ok = false;
+    bool computes = false; // run, nothing in it fails first: no names, nothing divided
     uint64_t keywords = 0;
     int depth = 0; // the most groups open at once before the symbol found in place of a ")"
     int lines = 0; // line ends passed to that symbol

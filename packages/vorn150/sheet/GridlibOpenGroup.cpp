@@ -1,6 +1,7 @@
-// A statement led by a group read skipping and never closed: "(1, 2)", "(2\r\nend". Its
-// operands are literals (and groups of them), so skipping computes nothing; the reader fails
-// at the symbol standing where a ")" should be, on that symbol's line.
+// A statement led by a group never closed: "(1, 2)", "(n\r\nend". Its operands are literals,
+// names with no member or list after them (read skipping, nothing is looked up) and groups of
+// them; run, literals only and nothing that divides, so nothing fails before the group does.
+// The reader fails at the symbol standing where a ")" should be, on that symbol's line.
 #include "Gridlib.h"
 #include "GridlibCode.h"
 
@@ -33,6 +34,7 @@ public:
         if (r == Open) {
             g.depth = deepest;
             g.lines = lines;
+            g.computes = !names && !divides;
         }
         return r;
     }
@@ -46,6 +48,7 @@ private:
     int lines = 0;   // line ends passed before it
     int depth = 0;   // groups open
     int deepest = 0; // the most open at once
+    bool names = false, divides = false; // read before the group fails
 
     const GscToken* sym() const { return cur < n ? &u.tokenAt(cur) : nullptr; }
 
@@ -58,6 +61,8 @@ private:
         switch (t.kind) {
         case GscToken::Number:
         case GscToken::String:
+        case GscToken::TrueName:
+        case GscToken::FalseName:
         case GscToken::Name: return true;
         case GscToken::Slash: return !(t.end < n && u.text.at(t.end) == QLatin1Char('/')); // a comment
         case GscToken::Other: {
@@ -114,6 +119,17 @@ private:
             if (const int k = wordIs(w))
                 return k;
         return 0;
+    }
+
+    // a name read skipping with no member or list after it: nothing is looked up
+    bool plainName(const GscToken& t) const
+    {
+        if (t.kind != GscToken::Name || keywordOf(calc, t) != 0)
+            return false;
+        int i = t.end;
+        while (i < n && (u.text.at(i) == QLatin1Char(' ') || u.text.at(i) == QLatin1Char('\t')))
+            ++i;
+        return i >= n || (u.text.at(i) != QLatin1Char('.') && u.text.at(i) != QLatin1Char('('));
     }
 
     Result expression()
@@ -186,6 +202,7 @@ private:
                 return Refused;
             if (!(k > 0 || opIs('*') || opIs('^') || opIs('/') || opIs('\\')))
                 return Going;
+            divides = divides || k > 0 || opIs('/') || opIs('\\');
             if (!next())
                 return Refused;
             r = factor();
@@ -201,13 +218,16 @@ private:
         const GscToken* t = sym();
         if (!t)
             return Refused;
-        if (t->kind == GscToken::Number || t->kind == GscToken::String) {
+        if (plainName(*t))
+            names = true;
+        if (t->kind == GscToken::Number || t->kind == GscToken::String || t->kind == GscToken::TrueName
+            || t->kind == GscToken::FalseName || plainName(*t)) {
             if (!next())
                 return Refused;
             return Going;
         }
         if (!delimIs('('))
-            return Refused; // names, calls and empty operands are the reader's
+            return Refused; // calls, members and empty operands are the reader's
         ++depth;
         deepest = std::max(deepest, depth);
         if (!next())
@@ -226,7 +246,7 @@ private:
 
 } // namespace
 
-// "(1, 2)" read skipping: ok where the reader finds a group of it not closed (GscOpenGroup)
+// "(1, 2)": ok where the reader finds a group of it not closed (GscOpenGroup)
 static bool gscParseOpenGroup(GscUnit& u, int at, GscKeywordOf keywordOf, void* calc, GscOpenGroup& g)
 {
     g = GscOpenGroup();
@@ -235,11 +255,11 @@ static bool gscParseOpenGroup(GscUnit& u, int at, GscKeywordOf keywordOf, void* 
     return g.ok;
 }
 
-bool TGridCalc::compiledSkipGroupOpen()
+bool TGridCalc::compiledGroupOpen()
 {
-    // read skipping, the statement's expression opens the group; the reader fails at the symbol
-    // found where its close should be, unless its nesting fails first
-    if (!skip || operandReady || sympos < 0 || sympos >= text.size() || symtype != stDelimiter || !symChar('('))
+    // the statement's expression opens the group; the reader fails at the symbol found where
+    // its close should be, unless its nesting fails first
+    if (operandReady || sympos < 0 || sympos >= text.size() || symtype != stDelimiter || !symChar('('))
         return false;
     GscUnit& u = unit();
     if (pos != u.tokenAt(sympos).end)
@@ -251,7 +271,7 @@ bool TGridCalc::compiledSkipGroupOpen()
         g.keywords = keywordStamp;
     }
     // the statement's expression, then one for each group open
-    if (!g.ok || nesting + 1 + g.depth > kNestLimit)
+    if (!g.ok || (!skip && !g.computes) || nesting + 1 + g.depth > kNestLimit)
         return false;
     line += g.lines;
     error(QStringLiteral("')'がありません"));

@@ -564,8 +564,9 @@ void TGridCalc::statement()
     if (compiledSignAfterSign())
         return;
     if (skip ? compiledSkipAssign() || compiledSkipRest() || compiledSkipValue() || compiledInsert() || compiledSkippedWord()
-                   || compiledSkipGroupOpen()
-             : compiledForms() || (!operandReady && gettype(symtype) == stName && endsAlone() && compiledLoneName()))
+                   || compiledGroupOpen()
+             : compiledForms() || (!operandReady && gettype(symtype) == stName && endsAlone() && compiledLoneName())
+                   || compiledGroupOpen())
         return;
 
     const TSymbolType cls = gettype(symtype);

@@ -1,6 +1,6 @@
-// A statement led by a group, read skipping, whose group is never closed: the reader fails at
-// the symbol standing where the ")" should be, on that symbol's line (past line ends too), in
-// parts not taken, after a return and in loops' passes, at the top and in Sub bodies.
+// A statement led by a group never closed: the reader fails at the symbol standing where the ")"
+// should be, on that symbol's line (past line ends too), read skipping (parts not taken, after a
+// return, loops' last passes) and run, at the top and in Sub bodies.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +73,39 @@ const std::vector<TwoRunCase> kStepLimits = {
          "", "2行目 : エラー：実行ステップ数の上限を超えました", "", "2行目 : エラー：実行ステップ数の上限を超えました"},
 };
 
+// run: at the top, in a part taken, in Sub bodies and a loop's passes
+const std::vector<TwoRunCase> kRun = {
+        {false, 64, 100000, "(1, 2)",
+         "", "1行目 : ')'がありません", "", "1行目 : ')'がありません"},
+        {false, 64, 100000, "z = 2\r\n(1 + 'a' 3)\r\nz",
+         "", "2行目 : ')'がありません", "", "2行目 : ')'がありません"},
+        {false, 64, 100000, "z = 2\r\n(not 1 ^ 2\r\n\r\nz",
+         "", "4行目 : ')'がありません", "", "4行目 : ')'がありません"},
+        {false, 64, 100000, "sub m(n As Variant)\r\nz = n\r\n(true & 'k', 2)\r\nreturn z\r\nend sub\r\nm(3)",
+         "", "3行目 : ')'がありません", "", "3行目 : ')'がありません"},
+        {true, 64, 100000, "sub m(n As Variant)\r\nz = n\r\n(true & 'k', 2)\r\nreturn z\r\nend sub\r\nm(3)",
+         "", "3行目 : ')'がありません", "", "1行目 : Sub：m は定義済です "},
+        {false, 64, 100000, "sub m(n As Variant)\r\nfor i = 1 to n\r\n((1) - (2), 3)\r\nnext\r\nreturn i\r\nend sub\r\nm(2)",
+         "", "3行目 : ')'がありません", "", "3行目 : ')'がありません"},
+        {false, 64, 100000, "z = 1\r\nif 1 then\r\n(1 >= 'a' z)\r\nend\r\nz",
+         "", "3行目 : ')'がありません", "", "3行目 : ')'がありません"},
+        {false, 64, 100000, "z = 2\r\n(z, 2)\r\nz",
+         "", "2行目 : ')'がありません", "", "2行目 : ')'がありません"},
+};
+
+// run, what is read before the group's close fails first: a name found nowhere, a division by
+// zero (on the line the divisor's next symbol stands on)
+const std::vector<TwoRunCase> kRunFailingFirst = {
+        {false, 64, 100000, "z = 2\r\n(nope, 2)\r\nz",
+         "", "2行目 : エラー：nope は未定義です", "", "2行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "z = 2\r\n(1 / 0, 2)\r\nz",
+         "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "z = 2\r\n(1 mod 0\r\nz",
+         "", "3行目 : ゼロ除算エラー", "", "3行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "z = 2\r\n(4 \\ 0 3)\r\nz",
+         "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+};
+
 // groups k deep: the deepest that reads fails at its close, one deeper at the nesting limit
 struct DeepGroup {
     const char* head;
@@ -104,6 +137,12 @@ TEST(GroupsLeftOpen, CloseLookedForOverLineEnds)
 TEST(GroupsLeftOpen, InSubsAndLoops)
 {
     runTwoRunCases(kInSubsAndLoops);
+}
+
+TEST(GroupsLeftOpen, Run)
+{
+    runTwoRunCases(kRun);
+    runTwoRunCases(kRunFailingFirst);
 }
 
 TEST(GroupsLeftOpen, NearTheStepLimit)
