@@ -499,6 +499,7 @@ struct GscOpenGroup {
     uint64_t keywords = 0;
     int depth = 0; // the most groups open at once before the symbol found in place of a ")"
     int lines = 0; // line ends passed to that symbol
+    int room = -1; // the groups read was cut at where deeper ones stand: read again given more
 };
 
 class GscUnit {

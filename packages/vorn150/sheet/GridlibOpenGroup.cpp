@@ -13,14 +13,14 @@
 namespace {
 
 // The reader's descent over the group, symbol by symbol as getsymbol reads them: Open where a
-// group's close is missing (the symbol there is at), Closed where the statement's expression
-// ends with every group closed (Going), Refused where a symbol is one this reading leaves to the reader.
+// group's close is missing, Going where the statement's expression ends with every group
+// closed, Refused where a symbol is one this reading leaves to the reader.
 class OpenGroupReader {
 public:
     enum Result { Going, Open, Refused };
 
-    OpenGroupReader(GscUnit& u, GscKeywordOf keywordOf, void* calc)
-        : u(u), n(int(u.text.size())), keywordOf(keywordOf), calc(calc)
+    OpenGroupReader(GscUnit& u, GscKeywordOf keywordOf, void* calc, int room)
+        : u(u), n(int(u.text.size())), keywordOf(keywordOf), calc(calc), room(room)
     {
     }
 
@@ -39,11 +39,14 @@ public:
         return r;
     }
 
+    bool cut = false; // refused for want of room
+
 private:
     GscUnit& u;
     const int n;
     GscKeywordOf keywordOf;
     void* calc;
+    const int room;  // groups the nesting leaves room for: deeper, the reader fails there first
     int cur = 0;     // the symbol read, n at the text's end
     int lines = 0;   // line ends passed before it
     int depth = 0;   // groups open
@@ -228,7 +231,10 @@ private:
         }
         if (!delimIs('('))
             return Refused; // calls, members and empty operands are the reader's
-        ++depth;
+        if (++depth > room) {
+            cut = true;
+            return Refused;
+        }
         deepest = std::max(deepest, depth);
         if (!next())
             return Refused;
@@ -247,11 +253,12 @@ private:
 } // namespace
 
 // "(1, 2)": ok where the reader finds a group of it not closed (GscOpenGroup)
-static bool gscParseOpenGroup(GscUnit& u, int at, GscKeywordOf keywordOf, void* calc, GscOpenGroup& g)
+static bool gscParseOpenGroup(GscUnit& u, int at, GscKeywordOf keywordOf, void* calc, int room, GscOpenGroup& g)
 {
     g = GscOpenGroup();
-    OpenGroupReader r(u, keywordOf, calc);
+    OpenGroupReader r(u, keywordOf, calc, room);
     g.ok = r.read(at, g) == OpenGroupReader::Open;
+    g.room = r.cut ? room : -1;
     return g.ok;
 }
 
@@ -265,12 +272,13 @@ bool TGridCalc::compiledGroupOpen()
     if (pos != u.tokenAt(sympos).end)
         return false;
     GscOpenGroup& g = u.openGroups[sympos];
-    if (!g.parsed || g.keywords != keywordStamp) {
-        gscParseOpenGroup(u, sympos, &TGridCalc::keywordOf, this, g);
+    // the statement's expression, then one for each group open
+    const int room = kNestLimit - nesting - 1;
+    if (!g.parsed || g.keywords != keywordStamp || (g.room >= 0 && room > g.room)) {
+        gscParseOpenGroup(u, sympos, &TGridCalc::keywordOf, this, room, g);
         g.parsed = true;
         g.keywords = keywordStamp;
     }
-    // the statement's expression, then one for each group open
     if (!g.ok || (!skip && !g.computes) || nesting + 1 + g.depth > kNestLimit)
         return false;
     line += g.lines;
