@@ -229,8 +229,14 @@ private:
                 return Refused;
             return Going;
         }
+        // a ")" or a "," where an operand should be is read as an empty one, the value as it was
+        if (delimIs(')') || delimIs(',')) {
+            if (!next())
+                return Refused;
+            return Going;
+        }
         if (!delimIs('('))
-            return Refused; // calls, members and empty operands are the reader's
+            return Refused; // calls, members and words are the reader's
         if (++depth > room) {
             cut = true;
             return Refused;

@@ -93,6 +93,20 @@ const std::vector<TwoRunCase> kRun = {
          "", "2行目 : ')'がありません", "", "2行目 : ')'がありません"},
 };
 
+// a ")" or a "," standing for an operand, the close looked for after it
+const std::vector<TwoRunCase> kEmptyOperands = {
+        {false, 64, 100000, "z = 1\r\nif 1 then\r\n()\r\nend\r\nz",
+         "", "4行目 : ')'がありません", "", "4行目 : ')'がありません"},
+        {false, 64, 100000, "z = 3\r\n(1 + ) 4)\r\nz",
+         "", "2行目 : ')'がありません", "", "2行目 : ')'がありません"},
+        {false, 64, 100000, "z = 1\r\n((), 2)\r\nz",
+         "", "2行目 : ')'がありません", "", "2行目 : ')'がありません"},
+        {false, 64, 100000, "for i = 1 to 2\r\n(1 * ,\r\nnext",
+         "", "3行目 : ')'がありません", "", "3行目 : ')'がありません"},
+        {false, 64, 100000, "sub m(n As Variant)\r\n(), n)\r\nreturn n\r\nend sub\r\nm(3)",
+         "", "2行目 : ')'がありません", "", "2行目 : ')'がありません"},
+};
+
 // run, what is read before the group's close fails first: a name found nowhere, a division by
 // zero (on the line the divisor's next symbol stands on)
 const std::vector<TwoRunCase> kRunFailingFirst = {
@@ -143,6 +157,11 @@ TEST(GroupsLeftOpen, Run)
 {
     runTwoRunCases(kRun);
     runTwoRunCases(kRunFailingFirst);
+}
+
+TEST(GroupsLeftOpen, EmptyOperands)
+{
+    runTwoRunCases(kEmptyOperands);
 }
 
 TEST(GroupsLeftOpen, NearTheStepLimit)
