@@ -272,7 +272,7 @@ bool TGridCalc::compiledGroupOpen()
 {
     // the statement's expression opens the group; the reader fails at the symbol found where
     // its close should be, unless its nesting fails first
-    if (operandReady || sympos < 0 || sympos >= text.size() || symtype != stDelimiter || !symChar('('))
+    if (symtype != stDelimiter || operandReady || !symChar('(') || sympos < 0 || sympos >= text.size())
         return false;
     GscUnit& u = unit();
     if (pos != u.tokenAt(sympos).end)

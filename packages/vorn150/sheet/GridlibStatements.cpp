@@ -563,10 +563,10 @@ void TGridCalc::statement()
         return;
     if (compiledSignAfterSign())
         return;
+    if (compiledGroupOpen())
+        return;
     if (skip ? compiledSkipAssign() || compiledSkipRest() || compiledSkipValue() || compiledInsert() || compiledSkippedWord()
-                   || compiledGroupOpen()
-             : compiledForms() || (!operandReady && gettype(symtype) == stName && endsAlone() && compiledLoneName())
-                   || compiledGroupOpen())
+             : compiledForms() || (!operandReady && gettype(symtype) == stName && endsAlone() && compiledLoneName()))
         return;
 
     const TSymbolType cls = gettype(symtype);
