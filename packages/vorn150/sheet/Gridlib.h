@@ -344,6 +344,7 @@ private:
     void heldReadsUnfound(const GscExpr& x); // fails where the reader meets a name found nowhere
     bool compiledSkipRest(); // the ")" such a list leaves, read skipping
     bool compiledSkipValue(); // a statement led by a literal, read skipping
+    bool compiledGroupOpen(); // a group of literals (and names, read skipping) left open: "(2", "(n, 2)"
     bool compiledSkippedWord(); // a flow word read skipping: end, exit, return, continue, goto
     bool compiledDeepLed(); // an if, a return or a value led by more groups than the nesting limit allows
     bool compiledSkippedReturn(); // a return read skipping whose value, read next, fails at once

@@ -494,6 +494,17 @@ struct GscOpenList {
     int after = -1;            // that symbol's token, -1 where the text ends first
 };
 
+// "(1, 2)", "(2 + (3)\r\nend": a statement led by a group of literals, names and operators that
+// the reader finds not closed (gscParseOpenGroup)
+struct GscOpenGroup {
+    bool parsed = false, ok = false;
+    bool computes = false; // run, nothing in it fails first: no names, nothing divided
+    uint64_t keywords = 0;
+    int depth = 0; // the most groups open at once before the symbol found in place of a ")"
+    int lines = 0; // line ends passed to that symbol
+    int room = -1; // the groups read was cut at where deeper ones stand: read again given more
+};
+
 class GscUnit {
 public:
     explicit GscUnit(const QString& text);
@@ -554,6 +565,7 @@ public:
     std::unordered_map<int, std::shared_ptr<GscExpr>> dotNumberChains; // gscParseDotNumberChain
     std::unordered_map<int, std::shared_ptr<GscExpr>> dotNumberMembers; // the same, its member after the number
     std::unordered_map<int, GscOpenList> openLists; // gscParseOpenList
+    std::unordered_map<int, GscOpenGroup> openGroups; // gscParseOpenGroup, by the group's "("
     // Expressions read with the grid's properties among their names as chains, and properties
     // assigned to, by their first symbol, with the names so read (GridlibMemberCode.cpp).
     struct PropExpr {

@@ -563,6 +563,8 @@ void TGridCalc::statement()
         return;
     if (compiledSignAfterSign())
         return;
+    if (compiledGroupOpen())
+        return;
     if (skip ? compiledSkipAssign() || compiledSkipRest() || compiledSkipValue() || compiledInsert() || compiledSkippedWord()
              : compiledForms() || (!operandReady && gettype(symtype) == stName && endsAlone() && compiledLoneName()))
         return;
