@@ -1970,7 +1970,8 @@ bool TGridCalc::compiledDotNumberChain()
         slot = std::move(y);
     }
     const std::shared_ptr<GscExpr> x = slot; // held: a call may read the text anew
-    if (!x->ok || nesting + 2 + deeper + x->nest > kNestLimit)
+    // as deep as the reader reads the list; past that it fails as it reads it
+    if (!x->ok || nesting - 1 + deeper + x->nest > kNestLimit)
         return false;
     if (deeper ? x->firstType != stName || u.tokenAt(at).end != x->firstEnd : symtype != x->firstType || pos != x->firstEnd)
         return false;
@@ -1982,6 +1983,8 @@ bool TGridCalc::compiledDotNumberChain()
         return false;
     // the sheet's own CELLS or CELL, whose values are a cell's and a text
     const TSymbol* h = getvarFolded(head.name, head.folded, -1);
+    if (!h && keywordOf(this, u.tokenAt(at)) == 0 && u.tokenAt(at).sym == head.name)
+        undefinedName(head.name); // read first: nothing of the list is computed
     if (!h || h->type != symVariable || h->valtype != symGrid)
         return false;
     TGridCalc* sheet = h->owner ? h->owner : this;
@@ -2025,7 +2028,7 @@ bool TGridCalc::compiledDotNumberChain()
     }
     NameEntries held;
     TSymbol** entries = held.of(*x);
-    if (!bindChains(*x) || !bindNamesWithItems(*x, entries))
+    if (!bindChains(*x) || !bindListNames(*x, entries))
         return false;
     std::optional<GscDeeper> value; // the value's expression
     if (deeper)
@@ -2040,6 +2043,14 @@ bool TGridCalc::compiledDotNumberChain()
     if (word && !member.isEmpty())
         memberTable(context);
     error(l("エラー：%s は %s %s のメンバーではありません", member, context.name, paramtype2str(context.type)));
+}
+
+bool TGridCalc::bindListNames(GscExpr& x, TSymbol** entries)
+{
+    // a chain's list: a name found nowhere is said to be undefined as the list reaches it, the
+    // calls before it made
+    gscode::FlagFor items(bareItems, true);
+    return bindNames(x, entries) || bindTargetNames(x, entries);
 }
 
 bool TGridCalc::dotNumberMember(const std::shared_ptr<GscExpr>& x, int at, int lines, bool assigned)
@@ -2091,7 +2102,7 @@ bool TGridCalc::dotNumberMember(const std::shared_ptr<GscExpr>& x, int at, int l
     const std::shared_ptr<GscExpr> y = slot; // held: a call may read the text anew
     NameEntries held;
     TSymbol** entries = held.of(*y);
-    if (!bindChains(*y) || !bindNamesWithItems(*y, entries))
+    if (!bindChains(*y) || !bindListNames(*y, entries))
         return false;
     // "x = …": a plain variable or a name found nowhere, read first as the target
     TSymbol* e = nullptr;
