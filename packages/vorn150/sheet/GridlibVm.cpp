@@ -2066,22 +2066,47 @@ bool TGridCalc::dotNumberMember(const std::shared_ptr<GscExpr>& x, int at, int l
     int p = m.end;
     while (p < n && (text.at(p) == QLatin1Char(' ') || text.at(p) == QLatin1Char('\t')))
         ++p;
-    if (p < n) {
-        if (!gscode::lineEndAt(text, m.end))
-            return false;
-        p = m.end;
-        while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p)
-            p = u.tokenAt(p).end;
-    }
-    if (p < n) {
-        const GscToken& t = u.tokenAt(p);
+    // the statement ends at p: the text's end, or a name or a word no expression goes on with
+    auto endsAt = [&](int q) {
+        while (q < n && u.tokenAt(q).kind == GscToken::LineEnd && u.tokenAt(q).end > q)
+            q = u.tokenAt(q).end;
+        if (q >= n)
+            return 1;
+        const GscToken& t = u.tokenAt(q);
         if (t.kind != GscToken::Name)
-            return false;
+            return 0;
         const TSymbolType k = keywordOf(this, t);
-        if (k != 0 && k != symCommand && k != symBlockEnd)
+        return k != 0 && k != symCommand && k != symBlockEnd ? -1 : 1;
+    };
+    bool goesOn = false; // the value goes on past the member, "TEXT\r\n& 'q'"
+    if (p < n) {
+        const int ends = gscode::lineEndAt(text, m.end) ? endsAt(m.end) : 0;
+        if (ends < 0)
+            return false;
+        goesOn = ends == 0;
+        // "TEXT = v", on its line or a later one: the member assigned
+        int q = m.end;
+        while (q < n && u.tokenAt(q).kind == GscToken::LineEnd && u.tokenAt(q).end > q)
+            q = u.tokenAt(q).end;
+        if (goesOn && q < n && u.tokenAt(q).type == stOperator && u.tokenAt(q).sym == QLatin1String("="))
             return false;
     }
-    std::shared_ptr<GscExpr>& slot = u.dotNumberMembers[at];
+    std::shared_ptr<GscExpr> rest; // what it goes on with, from the member's value as its first operand
+    if (goesOn) {
+        // the member stands as the operand read already
+        std::shared_ptr<GscExpr>& rs = u.dotNumberRests[at];
+        if (!rs || rs->keywords != keywordStamp) {
+            auto z = std::make_shared<GscExpr>();
+            if (!gscParseRestExpr(u, at, &TGridCalc::keywordOf, this, *z))
+                z->ok = false;
+            z->keywords = keywordStamp;
+            rs = std::move(z);
+        }
+        rest = rs;
+        if (!rest->ok || endsAt(rest->endPos) != 1 || nesting + 2 + (assigned ? 1 : 0) + rest->nest > kNestLimit)
+            return false;
+    }
+    std::shared_ptr<GscExpr>& slot = goesOn ? u.dotNumberGoingOn[at] : u.dotNumberMembers[at];
     if (!slot || slot->keywords != keywordStamp) {
         auto y = std::make_shared<GscExpr>(*x);
         GscChain& ch = y->chains.back();
@@ -2095,7 +2120,7 @@ bool TGridCalc::dotNumberMember(const std::shared_ptr<GscExpr>& x, int at, int l
         ch.dotLines = lines;
         y->endPos = m.end;
         y->spanLines = y->dotLines = lines;
-        y->nodes[std::size_t(y->root)].readsEnd = true;
+        y->nodes[std::size_t(y->root)].readsEnd = !goesOn; // going on, the rest reads the symbol after it
         y->keywords = keywordStamp;
         slot = std::move(y);
     }
@@ -2103,6 +2128,10 @@ bool TGridCalc::dotNumberMember(const std::shared_ptr<GscExpr>& x, int at, int l
     NameEntries held;
     TSymbol** entries = held.of(*y);
     if (!bindChains(*y) || !bindListNames(*y, entries))
+        return false;
+    GscEntryBuffer restBuf(rest ? rest->names.size() : 0);
+    TSymbol** restEntries = restBuf.data();
+    if (rest && !bindNamesWithItems(*rest, restEntries))
         return false;
     // "x = …": a plain variable or a name found nowhere, read first as the target
     TSymbol* e = nullptr;
@@ -2126,6 +2155,20 @@ bool TGridCalc::dotNumberMember(const std::shared_ptr<GscExpr>& x, int at, int l
         memberLead = nullptr;
         lastNameRead(*y, entries);
         holdValue(*y, y->root, entries, std::move(v));
+        if (rest) {
+            std::vector<GscValue> lits = rest->literals;
+            lits[0].type = current.type;
+            lits[0].value = current.value;
+            lits[0].text = current.text;
+            if (!rest->names.empty()) {
+                // each name read leaves the reader in the script's own context, on the entry found
+                ownContext();
+                resolved = restEntries[rest->names.size() - 1];
+            }
+            memberBase = nesting;
+            line += rest->spanLines; // nothing read before its last line end can fail (gscParseRestExpr)
+            gscFresh(current, evalNode(*rest, rest->root, restEntries, lits.data()));
+        }
     }
     if (!assigned)
         return true;

@@ -1,7 +1,8 @@
 // A cell's chain whose list is followed by a number led by its dot ("SELF.CELLS(1, w(k)).5"),
 // failing as the reader fails: a name found nowhere in the list is said to be undefined once
 // the calls before it are made, a head found nowhere before anything of the list is computed;
-// and lists whose groups go as deep as the reader reads, with the first depth past it.
+// lists whose groups go as deep as the reader reads, with the first depth past it; and the value
+// going on past the member, on its line or later ones, from the member's value.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +42,7 @@ const std::vector<FailCase> kNowhere = {
 
 } // namespace
 
-TEST(DotNumberChainsFailing, NamesFoundNowhere)
+TEST(ChainsBeforeADotNumber, NamesFoundNowhere)
 {
     std::vector<TwoRunCase> rows;
     for (const FailCase& c : kNowhere) {
@@ -56,7 +57,7 @@ TEST(DotNumberChainsFailing, NamesFoundNowhere)
     runStepSweep({false, kNowhere[5].script.c_str(), "5", "", kNowhere[5].error, "", kNowhere[5].error});
 }
 
-TEST(DotNumberChainsFailing, GroupsToTheNestingLimit)
+TEST(ChainsBeforeADotNumber, GroupsToTheNestingLimit)
 {
     const char* const tooDeep1 = "1行目 : エラー：式の入れ子が深すぎます";
     const std::string f = "sub f(k As Variant)\r\nreturn SELF.CELLS(1, k).5\r\nTEXT\r\nend sub\r\nx = ";
@@ -84,4 +85,51 @@ TEST(DotNumberChainsFailing, GroupsToTheNestingLimit)
             {false, 64, 20000, s[7].c_str(), "", "2行目 : エラー：式の入れ子が深すぎます", "", "2行目 : エラー：式の入れ子が深すぎます"},
     });
     runStepSweep({false, s[4].c_str(), "5 2 3 3", "w2|string", "", "w2|string", ""});
+}
+
+namespace {
+
+struct GoingOnCase {
+    std::string script;
+    const char* value; // "value|type", empty on an error
+    const char* error;
+};
+
+const std::vector<GoingOnCase> kGoingOn = {
+        {kW + "sub f(k As Variant)\r\ny = SELF.CELLS(1, w(k)).5 TEXT & 'q' & k\r\nreturn y\r\nend sub\r\nf(3)", "w3q3|string", ""},
+        // operators and operands on lines of their own
+        {kW + "x = SELF.CELLS(1, w(2)).25\r\n\r\nTEXT\r\n&\r\n'q'\r\n& 'r'\r\nx", "w2qr|string", ""},
+        // a text member taking a number, a number member in arithmetic
+        {kW + "k = 2\r\nSELF.CELLS(1, w(k)).5\r\nTEXT\r\n+ 1", "w21|string", ""},
+        {kW + "SELF.CELLS(1, 2).TEXT = '5'\r\nx = SELF.CELLS(1, 2).5 WIDTH\r\n* 2 - 1\r\nx", "-1|double", ""},
+        // returned in a loop's pass under a block if
+        {kW + "sub f(k As Variant)\r\nfor i = 1 to 3\r\nif i = k then\r\nreturn SELF.CELLS(1, w(i)).5\r\nTEXT\r\n& i & k\r\nend\r\nnext\r\nreturn 'n'\r\nend sub\r\nf(2) & f(5)",
+         "w222n|string", ""},
+        // failing: the division named on the line the reader reads past it, the statement
+        // after it on its own line, the target refusing the text
+        {kW + "k = 2\r\nx = SELF.CELLS(1, w(1)).5\r\nTEXT\r\n& k / 0\r\nx", "", "9行目 : ゼロ除算エラー"},
+        {kW + "k = 2\r\nx = SELF.CELLS(1, w(1)).5\r\nTEXT\r\n& k\r\nq", "", "9行目 : エラー：q は未定義です"},
+        {kW + "x = 1\r\nx = SELF.CELLS(1, w(1)).5 TEXT & 'q'\r\nx", "", "7行目 : x integer に stringは 代入できません"},
+        // an "=" after the member assigns it
+        {kW + "sub f(k As Variant)\r\nSELF.CELLS(1, w(k)).5\r\n\r\nTEXT = k \\\r\n2\r\nreturn SELF.CELLS(1, 1).TEXT\r\nend sub\r\nf(1)", "",
+         "10行目 : TEXT string に doubleは 代入できません"},
+        // read skipped
+        {kW + "sub f(k As Variant)\r\nif 0 then\r\nreturn SELF.CELLS(1, w(k)).5\r\nTEXT\r\n& 'q'\r\nend\r\nreturn k\r\nend sub\r\nf(1)", "1|integer", ""},
+};
+
+} // namespace
+
+TEST(ChainsBeforeADotNumber, ValueGoingOnPastTheMember)
+{
+    std::vector<TwoRunCase> rows;
+    for (const GoingOnCase& c : kGoingOn) {
+        rows.push_back({false, 64, 20000, c.script.c_str(), c.value, c.error, c.value, c.error});
+        rows.push_back({true, 64, 20000, c.script.c_str(), c.value, c.error, "", kWDefined});
+    }
+    runTwoRunCases(rows);
+    runStepSweep({false, kGoingOn[1].script.c_str(), "5 2 3 3 11", "w2qr|string", "", "w2qr|string", ""});
+    runStepSweep({false, kGoingOn[4].script.c_str(),
+                  "5 15 6 6 6 7 8 8 8 9 12 7 8 8 2 3 3 6 6 6 7 8 8 8 9 12 7 8 8 8 9 12 7 8 8 8 9 12 7 8 8 8 9 13 13",
+                  "w222n|string", "", "w222n|string", ""});
+    runStepSweep({false, kGoingOn[5].script.c_str(), "5 6 2 3 3", "", kGoingOn[5].error, "", kGoingOn[5].error});
 }
