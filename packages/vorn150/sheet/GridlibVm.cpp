@@ -2129,9 +2129,8 @@ bool TGridCalc::dotNumberMember(const std::shared_ptr<GscExpr>& x, int at, int l
     TSymbol** entries = held.of(*y);
     if (!bindChains(*y) || !bindListNames(*y, entries))
         return false;
-    GscEntryBuffer restBuf(rest ? rest->names.size() : 0);
-    TSymbol** restEntries = restBuf.data();
-    if (rest && !bindNamesWithItems(*rest, restEntries))
+    std::vector<TSymbol*> restEntries(rest ? rest->names.size() : 0); // no inline buffer: the frame stays small
+    if (rest && !bindNamesWithItems(*rest, restEntries.data()))
         return false;
     // "x = …": a plain variable or a name found nowhere, read first as the target
     TSymbol* e = nullptr;
@@ -2163,11 +2162,11 @@ bool TGridCalc::dotNumberMember(const std::shared_ptr<GscExpr>& x, int at, int l
             if (!rest->names.empty()) {
                 // each name read leaves the reader in the script's own context, on the entry found
                 ownContext();
-                resolved = restEntries[rest->names.size() - 1];
+                resolved = restEntries.back();
             }
             memberBase = nesting;
             line += rest->spanLines; // nothing read before its last line end can fail (gscParseRestExpr)
-            gscFresh(current, evalNode(*rest, rest->root, restEntries, lits.data()));
+            gscFresh(current, evalNode(*rest, rest->root, restEntries.data(), lits.data()));
         }
     }
     if (!assigned)
