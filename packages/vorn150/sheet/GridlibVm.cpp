@@ -2084,11 +2084,8 @@ bool TGridCalc::dotNumberMember(const std::shared_ptr<GscExpr>& x, int at, int l
         if (ends < 0)
             return false;
         goesOn = ends == 0;
-        // "TEXT = v", on its line or a later one: the member assigned
-        int q = m.end;
-        while (q < n && u.tokenAt(q).kind == GscToken::LineEnd && u.tokenAt(q).end > q)
-            q = u.tokenAt(q).end;
-        if (goesOn && q < n && u.tokenAt(q).type == stOperator && u.tokenAt(q).sym == QLatin1String("="))
+        // "TEXT = v": the member assigned ("=" first on a later line compares)
+        if (goesOn && u.tokenAt(m.end).type == stOperator && u.tokenAt(m.end).sym == QLatin1String("="))
             return false;
     }
     std::shared_ptr<GscExpr> rest; // what it goes on with, from the member's value as its first operand
@@ -2130,7 +2127,11 @@ bool TGridCalc::dotNumberMember(const std::shared_ptr<GscExpr>& x, int at, int l
     if (!bindChains(*y) || !bindListNames(*y, entries))
         return false;
     std::vector<TSymbol*> restEntries(rest ? rest->names.size() : 0); // no inline buffer: the frame stays small
-    if (rest && !bindNamesWithItems(*rest, restEntries.data()))
+    // a name found nowhere in it, on its last line, is said to be undefined where it is read
+    if (rest && !bindNamesWithItems(*rest, restEntries.data())
+        && !(bindFoundNowhere(*rest, restEntries.data())
+             && (rest->spanLines == 0
+                 || gscNowhereOnLastLine(u, *rest, restEntries.data(), &unboundEntry, at, rest->spanLines))))
         return false;
     // "x = …": a plain variable or a name found nowhere, read first as the target
     TSymbol* e = nullptr;

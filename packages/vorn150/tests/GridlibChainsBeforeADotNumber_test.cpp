@@ -110,7 +110,11 @@ const std::vector<GoingOnCase> kGoingOn = {
         {kW + "k = 2\r\nx = SELF.CELLS(1, w(1)).5\r\nTEXT\r\n& k / 0\r\nx", "", "9行目 : ゼロ除算エラー"},
         {kW + "k = 2\r\nx = SELF.CELLS(1, w(1)).5\r\nTEXT\r\n& k\r\nq", "", "9行目 : エラー：q は未定義です"},
         {kW + "x = 1\r\nx = SELF.CELLS(1, w(1)).5 TEXT & 'q'\r\nx", "", "7行目 : x integer に stringは 代入できません"},
-        // an "=" after the member assigns it
+        // a name found nowhere in it, on a later line or on the member's
+        {kW + "k = 2\r\nx = SELF.CELLS(1, w(1)).5\r\nTEXT\r\n& k & nope\r\nx", "", "8行目 : エラー：nope は未定義です"},
+        {kW + "sub f(k As Variant)\r\nreturn SELF.CELLS(1, w(k)).5 TEXT & zz\r\nend sub\r\nf(1)", "", "6行目 : エラー：zz は未定義です"},
+        // an "=" first on a later line compares; after the member on its line it assigns it
+        {kW + "x = SELF.CELLS(1, w(1)).5\r\nTEXT\r\n= 'w1'\r\nx", "1|double", ""},
         {kW + "sub f(k As Variant)\r\nSELF.CELLS(1, w(k)).5\r\n\r\nTEXT = k \\\r\n2\r\nreturn SELF.CELLS(1, 1).TEXT\r\nend sub\r\nf(1)", "",
          "10行目 : TEXT string に doubleは 代入できません"},
         // read skipped
@@ -132,4 +136,5 @@ TEST(ChainsBeforeADotNumber, ValueGoingOnPastTheMember)
                   "5 15 6 6 6 7 8 8 8 9 12 7 8 8 2 3 3 6 6 6 7 8 8 8 9 12 7 8 8 8 9 12 7 8 8 8 9 12 7 8 8 8 9 13 13",
                   "w222n|string", "", "w222n|string", ""});
     runStepSweep({false, kGoingOn[5].script.c_str(), "5 6 2 3 3", "", kGoingOn[5].error, "", kGoingOn[5].error});
+    runStepSweep({false, kGoingOn[8].script.c_str(), "5 6 2 3 3", "", kGoingOn[8].error, "", kGoingOn[8].error});
 }
