@@ -578,6 +578,7 @@ private:
     bool compiledDotNumberChain(); // "g.CELLS(1, 2).5": a number read for a member's dot
     bool compiledOpenList(); // "g.CELLS(1, 2" ending its line: no ")" found for it
     bool dotNumberMember(const std::shared_ptr<GscExpr>& x, int at, int lines, bool assigned); // its cell's member after the number
+    bool bindListNames(GscExpr& x, TSymbol** entries); // the chain's names, those found nowhere too
     bool bindTargetNames(GscExpr& x, TSymbol** entries); // an assigned chain's list: names found nowhere too
     bool compiledForms(); // the compiled forms a statement not read skipping tries first
     bool compiledLoneName(); // a variable alone as a statement ("return SELF")

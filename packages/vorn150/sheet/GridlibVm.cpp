@@ -1970,7 +1970,8 @@ bool TGridCalc::compiledDotNumberChain()
         slot = std::move(y);
     }
     const std::shared_ptr<GscExpr> x = slot; // held: a call may read the text anew
-    if (!x->ok || nesting + 2 + deeper + x->nest > kNestLimit)
+    // as deep as the reader reads the list; past that it fails as it reads it
+    if (!x->ok || nesting - 1 + deeper + x->nest > kNestLimit)
         return false;
     if (deeper ? x->firstType != stName || u.tokenAt(at).end != x->firstEnd : symtype != x->firstType || pos != x->firstEnd)
         return false;
@@ -1982,6 +1983,8 @@ bool TGridCalc::compiledDotNumberChain()
         return false;
     // the sheet's own CELLS or CELL, whose values are a cell's and a text
     const TSymbol* h = getvarFolded(head.name, head.folded, -1);
+    if (!h && keywordOf(this, u.tokenAt(at)) == 0 && u.tokenAt(at).sym == head.name)
+        undefinedName(head.name); // read first: nothing of the list is computed
     if (!h || h->type != symVariable || h->valtype != symGrid)
         return false;
     TGridCalc* sheet = h->owner ? h->owner : this;
@@ -2025,7 +2028,7 @@ bool TGridCalc::compiledDotNumberChain()
     }
     NameEntries held;
     TSymbol** entries = held.of(*x);
-    if (!bindChains(*x) || !bindNamesWithItems(*x, entries))
+    if (!bindChains(*x) || !bindListNames(*x, entries))
         return false;
     std::optional<GscDeeper> value; // the value's expression
     if (deeper)
@@ -2042,6 +2045,14 @@ bool TGridCalc::compiledDotNumberChain()
     error(l("エラー：%s は %s %s のメンバーではありません", member, context.name, paramtype2str(context.type)));
 }
 
+bool TGridCalc::bindListNames(GscExpr& x, TSymbol** entries)
+{
+    // a chain's list: a name found nowhere is said to be undefined as the list reaches it, the
+    // calls before it made
+    gscode::FlagFor items(bareItems, true);
+    return bindNames(x, entries) || bindTargetNames(x, entries);
+}
+
 bool TGridCalc::dotNumberMember(const std::shared_ptr<GscExpr>& x, int at, int lines, bool assigned)
 {
     // "SELF.CELLS(1, 2).5\r\nTEXT": the cell's member read after the number, as after a dot on
@@ -2055,22 +2066,44 @@ bool TGridCalc::dotNumberMember(const std::shared_ptr<GscExpr>& x, int at, int l
     int p = m.end;
     while (p < n && (text.at(p) == QLatin1Char(' ') || text.at(p) == QLatin1Char('\t')))
         ++p;
-    if (p < n) {
-        if (!gscode::lineEndAt(text, m.end))
-            return false;
-        p = m.end;
-        while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p)
-            p = u.tokenAt(p).end;
-    }
-    if (p < n) {
-        const GscToken& t = u.tokenAt(p);
+    // the statement ends at p: the text's end, or a name or a word no expression goes on with
+    auto endsAt = [&](int q) {
+        while (q < n && u.tokenAt(q).kind == GscToken::LineEnd && u.tokenAt(q).end > q)
+            q = u.tokenAt(q).end;
+        if (q >= n)
+            return 1;
+        const GscToken& t = u.tokenAt(q);
         if (t.kind != GscToken::Name)
-            return false;
+            return 0;
         const TSymbolType k = keywordOf(this, t);
-        if (k != 0 && k != symCommand && k != symBlockEnd)
+        return k != 0 && k != symCommand && k != symBlockEnd ? -1 : 1;
+    };
+    bool goesOn = false; // the value goes on past the member, "TEXT\r\n& 'q'"
+    if (p < n) {
+        const int ends = gscode::lineEndAt(text, m.end) ? endsAt(m.end) : 0;
+        if (ends < 0)
+            return false;
+        goesOn = ends == 0;
+        // "TEXT = v": the member assigned ("=" first on a later line compares)
+        if (goesOn && u.tokenAt(m.end).type == stOperator && u.tokenAt(m.end).sym == QLatin1String("="))
             return false;
     }
-    std::shared_ptr<GscExpr>& slot = u.dotNumberMembers[at];
+    std::shared_ptr<GscExpr> rest; // what it goes on with, from the member's value as its first operand
+    if (goesOn) {
+        // the member stands as the operand read already
+        std::shared_ptr<GscExpr>& rs = u.dotNumberRests[at];
+        if (!rs || rs->keywords != keywordStamp) {
+            auto z = std::make_shared<GscExpr>();
+            if (!gscParseRestExpr(u, at, &TGridCalc::keywordOf, this, *z))
+                z->ok = false;
+            z->keywords = keywordStamp;
+            rs = std::move(z);
+        }
+        rest = rs;
+        if (!rest->ok || endsAt(rest->endPos) != 1 || nesting + 2 + (assigned ? 1 : 0) + rest->nest > kNestLimit)
+            return false;
+    }
+    std::shared_ptr<GscExpr>& slot = goesOn ? u.dotNumberGoingOn[at] : u.dotNumberMembers[at];
     if (!slot || slot->keywords != keywordStamp) {
         auto y = std::make_shared<GscExpr>(*x);
         GscChain& ch = y->chains.back();
@@ -2084,14 +2117,21 @@ bool TGridCalc::dotNumberMember(const std::shared_ptr<GscExpr>& x, int at, int l
         ch.dotLines = lines;
         y->endPos = m.end;
         y->spanLines = y->dotLines = lines;
-        y->nodes[std::size_t(y->root)].readsEnd = true;
+        y->nodes[std::size_t(y->root)].readsEnd = !goesOn; // going on, the rest reads the symbol after it
         y->keywords = keywordStamp;
         slot = std::move(y);
     }
     const std::shared_ptr<GscExpr> y = slot; // held: a call may read the text anew
     NameEntries held;
     TSymbol** entries = held.of(*y);
-    if (!bindChains(*y) || !bindNamesWithItems(*y, entries))
+    if (!bindChains(*y) || !bindListNames(*y, entries))
+        return false;
+    std::vector<TSymbol*> restEntries(rest ? rest->names.size() : 0); // no inline buffer: the frame stays small
+    // a name found nowhere in it, on its last line, is said to be undefined where it is read
+    if (rest && !bindNamesWithItems(*rest, restEntries.data())
+        && !(bindFoundNowhere(*rest, restEntries.data())
+             && (rest->spanLines == 0
+                 || gscNowhereOnLastLine(u, *rest, restEntries.data(), &unboundEntry, at, rest->spanLines))))
         return false;
     // "x = …": a plain variable or a name found nowhere, read first as the target
     TSymbol* e = nullptr;
@@ -2115,6 +2155,20 @@ bool TGridCalc::dotNumberMember(const std::shared_ptr<GscExpr>& x, int at, int l
         memberLead = nullptr;
         lastNameRead(*y, entries);
         holdValue(*y, y->root, entries, std::move(v));
+        if (rest) {
+            std::vector<GscValue> lits = rest->literals;
+            lits[0].type = current.type;
+            lits[0].value = current.value;
+            lits[0].text = current.text;
+            if (!rest->names.empty()) {
+                // each name read leaves the reader in the script's own context, on the entry found
+                ownContext();
+                resolved = restEntries.back();
+            }
+            memberBase = nesting;
+            line += rest->spanLines; // nothing read before its last line end can fail (gscParseRestExpr)
+            gscFresh(current, evalNode(*rest, rest->root, restEntries.data(), lits.data()));
+        }
     }
     if (!assigned)
         return true;
