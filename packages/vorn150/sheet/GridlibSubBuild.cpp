@@ -2218,7 +2218,49 @@ struct TGridCalc::SubBuild::Builder {
         assignBelow(st, t, y, lines);
         st.skipSteps = -1; // read skipping, the reader reads the list as what follows the name
         listBelowSkipped(st, p, y->endPos);
+        noneSplit(st, t);
         return true;
+    }
+    // the same where the name ending its line is a Sub taking none (known when it runs): the
+    // value as valueAfterEqualsLine reads it, up to that line's end, and the list after it
+    [[gnu::noinline]] void noneSplit(Stmt& st, const GscToken& t)
+    {
+        Stmt alone;
+        alone.from = st.from;
+        alone.fromLines = st.fromLines;
+        alone.at = st.at;
+        alone.lines = st.lines;
+        if (!valueAfterEqualsLine(alone, t) || alone.nextAt < 0 || alone.nextAt >= n
+            || u.tokenAt(alone.nextAt).kind != GscToken::LineEnd)
+            return;
+        int nx = alone.nextAt, nxLines = alone.lines + alone.spanLines;
+        skipLines(nx, nxLines);
+        if (nx >= n || u.tokenAt(nx).type != stDelimiter || u.tokenAt(nx).sym != QLatin1String("("))
+            return;
+        alone.nextAt = nx;
+        alone.nextLines = nxLines;
+        Stmt rest;
+        rest.from = nx;
+        rest.fromLines = nxLines;
+        const bool was = partReturn, wasThen = thenReturn;
+        const int ifs = ifsInLine;
+        partReturn = thenReturn = false;
+        ifsInLine = 0;
+        const bool read = statement(rest, false);
+        partReturn = was;
+        thenReturn = wasThen;
+        ifsInLine = ifs;
+        if (!read || rest.kind != Stmt::Expr || rest.nextAt != st.nextAt || rest.lines != nxLines || rest.hooked
+            || rest.rangeLed || !rest.valueAfter.empty())
+            return;
+        int rx = rest.nextAt, rxLines = rest.lines + rest.rangeSpan + rest.spanLines;
+        skipLines(rx, rxLines);
+        rest.nextAt = rx;
+        rest.nextLines = rxLines;
+        if (rx < n && benignAfter(u.tokenAt(rx)))
+            rest.lazy = true;
+        st.noneValue.push_back(std::move(alone));
+        st.noneRest.push_back(std::move(rest));
     }
     // the assignment to t of y, which stands lines below its "=": one step
     static void assignBelow(Stmt& st, const GscToken& t, GscExpr* y, int lines)
@@ -4785,6 +4827,8 @@ void TGridCalc::SubBuild::placeNames(std::vector<Stmt>& list, const TSymbolTable
         placeNames(st.nameValue, params);
         placeNames(st.divBare, params);
         placeNames(st.nameRest, params);
+        placeNames(st.noneValue, params);
+        placeNames(st.noneRest, params);
         placeNames(st.insertPart, params);
         placeNames(st.head, params);
     }
