@@ -3181,8 +3181,13 @@ bool TGridCalc::heldWholeLogic(const GscExpr& x)
     if (x.root < 0)
         return false;
     const GscNode& r = x.nodes[std::size_t(x.root)];
-    return (r.op == GscNode::And || r.op == GscNode::Or || r.op == GscNode::Xor) && r.again && isHeldLiteral(x, r.a)
-           && x.nodes[std::size_t(r.b)].op == GscNode::Again;
+    if (!((r.op == GscNode::And || r.op == GscNode::Or || r.op == GscNode::Xor) && r.again && isHeldLiteral(x, r.a)))
+        return false;
+    // ") and not": the not's operand the empty one too, the value held
+    int b = r.b;
+    while (b >= 0 && x.nodes[std::size_t(b)].op == GscNode::Not)
+        b = x.nodes[std::size_t(b)].a;
+    return b >= 0 && x.nodes[std::size_t(b)].op == GscNode::Again;
 }
 
 // an empty operand standing for the value held itself, or one whose left operand is not known
