@@ -2771,7 +2771,8 @@ struct TGridCalc::SubBuild::Builder {
             }
             return exprStatement(st, at, true, !oneLine) || (!oneLine && chainBeforeNumber(st, at, 0))
                 || (!oneLine && deepStatement(st, at)) || (!oneLine && strayNotStatement(st, at))
-                || (!oneLine && deepAfterLead(st, at, false)) || (!oneLine && openedSignStatement(st, at));
+                || (!oneLine && deepAfterLead(st, at, false)) || (!oneLine && openedSignStatement(st, at))
+                || (oneLine && openedSignPart(st, at));
         }
         if ((t.kind != GscToken::Name || isOp(t, "not")) && deepLed(st, at))
             return true;
