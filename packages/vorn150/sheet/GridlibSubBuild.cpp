@@ -350,7 +350,8 @@ struct TGridCalc::SubBuild::Builder {
     // the same as a one-line if's part: it fails at the sign, run or skipped, before any else
     [[gnu::noinline]] bool openedSignPart(Stmt& st, int at)
     {
-        if (!signLeads(at))
+        // (inside its openings the reader reads on over line ends: "if 1 then (\r\n- -1)")
+        if (!signLeads(at) && gscSignAfterOpenings(u, &TGridCalc::keywordOf, &c, at, nullptr, true) < 0)
             return false;
         byReader(st, lineRest(at), -1);
         return true;
