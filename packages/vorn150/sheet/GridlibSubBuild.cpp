@@ -1754,6 +1754,27 @@ struct TGridCalc::SubBuild::Builder {
         st.restEnd = x.endPos;
         return true;
     }
+    // ") + not", ") * not": a not after an operator other than and, or and xor stands where the
+    // operand should, so the statement fails there at once, read skipped too (as a comparison
+    // leading a statement does)
+    bool closeNotFails(Stmt& st, int at) const
+    {
+        const int op = u.tokenAt(at).end;
+        if (op >= n)
+            return false;
+        const GscToken& o = u.tokenAt(op);
+        const bool symbol = o.end > op
+            && ((o.type == stOperator && o.kind == GscToken::Other) || (o.kind == GscToken::Slash && !commentAt(op)));
+        if (!(symbol || isOp(o, "mod") || isOp(o, "div")) || o.end >= n || !isOp(u.tokenAt(o.end), "not"))
+            return false;
+        byReader(st, lineRest(o.end), 1);
+        st.flow = 6;
+        st.skipNest = 2;
+        st.skipKeeps = true;
+        st.subFails = "式の構文エラー";
+        st.skipFails = true;
+        return true;
+    }
     // "()) + 1", "()) xor // c", "(1) or // c": a group whose expression is an empty operand, or
     // whose last operand is a comment on its line, run by the reader as it reads it (its
     // compiled forms take it). Read skipped, the reader reads it too. Where it ends is known
@@ -2799,6 +2820,8 @@ struct TGridCalc::SubBuild::Builder {
             && !oneLine && emptyOperandLed(st, at, t, lines))
             return true;
         if (t.kind == GscToken::Other && t.type == stDelimiter && t.sym == QLatin1String(")") && closeRest(st, at))
+            return true;
+        if (t.kind == GscToken::Other && t.type == stDelimiter && t.sym == QLatin1String(")") && closeNotFails(st, at))
             return true;
         if ((t.kind == GscToken::Other && t.type == stOperator
              && (t.sym == QLatin1String("<") || t.sym == QLatin1String(">") || t.sym == QLatin1String("=")
