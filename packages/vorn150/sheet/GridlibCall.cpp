@@ -1922,7 +1922,8 @@ bool recordNamedAlone(const GscExpr& x)
 
 // "s =\r\ns + f(i)": a value with calls on one later line, ending there; a name the reader
 // may call bare last on that line would take a list first on the next
-bool callsOnLaterLine(GscUnit& u, const GscExpr& x)
+// listBelow: the same with a "(" first on the line after it
+bool callsOnLaterLine(GscUnit& u, const GscExpr& x, bool listBelow = false)
 {
     if (!x.ok || x.spanLines != 0 || x.emptyName >= 0 || x.indexedCall >= 0 || !x.chains.empty() || !x.ranges.empty()
         || x.listRest || (x.calls.empty() && x.bare.empty()))
@@ -1934,7 +1935,7 @@ bool callsOnLaterLine(GscUnit& u, const GscExpr& x)
         return false;
     while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p)
         p = u.tokenAt(p).end;
-    return !(p < n && u.tokenAt(p).type == stDelimiter && u.tokenAt(p).sym == QLatin1String("("));
+    return listBelow == (p < n && u.tokenAt(p).type == stDelimiter && u.tokenAt(p).sym == QLatin1String("("));
 }
 
 } // namespace
@@ -1987,7 +1988,20 @@ bool TGridCalc::compiledCallAssign()
     // stands on that line alone, no list after a name ending it (the reader calls the name
     // with that list) and no depth to fail at
     const bool alone = below && recordNamedAlone(x);
-    if (below && !alone && (readsFileHere(x) || !callsOnLaterLine(unit(), x)))
+    // "n =\r\nn + h\r\n(2)", h a Sub taking none: the reader calls it by its name and never
+    // looks past its line, the list there a statement of its own
+    const auto noneEndsBeforeList = [&] {
+        if (x.bare.empty() || !callsOnLaterLine(unit(), x, true))
+            return false;
+        for (const GscCall& cl : x.bare) {
+            if (cl.end != x.endPos)
+                continue;
+            const TSymbol* e = getvarFolded(cl.name.name, cl.name.folded, -1);
+            return e && e->type == symFunction && !e->text.isEmpty() && subDeclOf(*e)->params.size() <= 1;
+        }
+        return false;
+    };
+    if (below && !alone && (readsFileHere(x) || !(callsOnLaterLine(unit(), x) || noneEndsBeforeList())))
         return false;
     if (below && (x.listRest || nesting + 1 + x.nest > kNestLimit))
         return false;
@@ -3167,8 +3181,13 @@ bool TGridCalc::heldWholeLogic(const GscExpr& x)
     if (x.root < 0)
         return false;
     const GscNode& r = x.nodes[std::size_t(x.root)];
-    return (r.op == GscNode::And || r.op == GscNode::Or || r.op == GscNode::Xor) && r.again && isHeldLiteral(x, r.a)
-           && x.nodes[std::size_t(r.b)].op == GscNode::Again;
+    if (!((r.op == GscNode::And || r.op == GscNode::Or || r.op == GscNode::Xor) && r.again && isHeldLiteral(x, r.a)))
+        return false;
+    // ") and not": the not's operand the empty one too, the value held
+    int b = r.b;
+    while (b >= 0 && x.nodes[std::size_t(b)].op == GscNode::Not)
+        b = x.nodes[std::size_t(b)].a;
+    return b >= 0 && x.nodes[std::size_t(b)].op == GscNode::Again;
 }
 
 // an empty operand standing for the value held itself, or one whose left operand is not known

@@ -2272,6 +2272,11 @@ struct TGridCalc::SubRun {
                 undefinedAlone(st, cl->name.name);
             if (fits(st, reach) && aloneNowhere(st)) [[unlikely]]
                 undefinedAlone(st, st.x->names.front().name);
+            if (!st.noneRest.empty() && fits(st, reach) && noneBelow(st)) [[unlikely]] {
+                if (const Flow f = runStmt(st.noneValue.front()); f != Next)
+                    return f;
+                return runStmt(st.noneRest.front());
+            }
             if (!st.nameValue.empty() && fits(st, reach) && nameNoSub(st)) [[unlikely]] {
                 if (st.kind == Stmt::Return)
                     return runStmt(st.nameValue.front());
@@ -4148,6 +4153,19 @@ struct TGridCalc::SubRun {
             return !e
                 || (e->type == symVariable && !c.gridProps.contains(e) && e->valtype != symCellInfo
                     && e->valtype != symStrings && e->valtype != symItem);
+        }
+        return false;
+    }
+
+    // the Sub named last on the value's line, its list below, takes none: the reader calls it
+    // by its name there, the list a statement of its own
+    bool noneBelow(const Stmt& st) const
+    {
+        for (const GscCall& cl : st.x->calls) {
+            if (!cl.listBelow)
+                continue;
+            const TSymbol* e = c.getvarFolded(cl.name.name, cl.name.folded, -1);
+            return e && e->type == symFunction && !e->text.isEmpty() && c.subDeclOf(*e)->params.size() <= 1;
         }
         return false;
     }

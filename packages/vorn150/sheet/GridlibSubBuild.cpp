@@ -364,7 +364,8 @@ struct TGridCalc::SubBuild::Builder {
     // the same as a one-line if's part: it fails at the sign, run or skipped, before any else
     [[gnu::noinline]] bool openedSignPart(Stmt& st, int at)
     {
-        if (!signLeads(at))
+        // (inside its openings the reader reads on over line ends: "if 1 then (\r\n- -1)")
+        if (!signLeads(at) && gscSignAfterOpenings(u, &TGridCalc::keywordOf, &c, at, nullptr, true) < 0)
             return false;
         byReader(st, lineRest(at), -1);
         return true;
@@ -1902,6 +1903,27 @@ struct TGridCalc::SubBuild::Builder {
         st.restEnd = x.endPos;
         return true;
     }
+    // ") + not", ") * not": a not after an operator other than and, or and xor stands where the
+    // operand should, so the statement fails there at once, read skipped too (as a comparison
+    // leading a statement does)
+    bool closeNotFails(Stmt& st, int at) const
+    {
+        const int op = u.tokenAt(at).end;
+        if (op >= n)
+            return false;
+        const GscToken& o = u.tokenAt(op);
+        const bool symbol = o.end > op
+            && ((o.type == stOperator && o.kind == GscToken::Other) || (o.kind == GscToken::Slash && !commentAt(op)));
+        if (!(symbol || isOp(o, "mod") || isOp(o, "div")) || o.end >= n || !isOp(u.tokenAt(o.end), "not"))
+            return false;
+        byReader(st, lineRest(o.end), 1);
+        st.flow = 6;
+        st.skipNest = 2;
+        st.skipKeeps = true;
+        st.subFails = "式の構文エラー";
+        st.skipFails = true;
+        return true;
+    }
     // "()) + 1", "()) xor // c", "(1) or // c": a group whose expression is an empty operand, or
     // whose last operand is a comment on its line, run by the reader as it reads it (its
     // compiled forms take it). Read skipped, the reader reads it too. Where it ends is known
@@ -2367,7 +2389,49 @@ struct TGridCalc::SubBuild::Builder {
         assignBelow(st, t, y, lines);
         st.skipSteps = -1; // read skipping, the reader reads the list as what follows the name
         listBelowSkipped(st, p, y->endPos);
+        noneSplit(st, t);
         return true;
+    }
+    // the same where the name ending its line is a Sub taking none (known when it runs): the
+    // value as valueAfterEqualsLine reads it, up to that line's end, and the list after it
+    [[gnu::noinline]] void noneSplit(Stmt& st, const GscToken& t)
+    {
+        Stmt alone;
+        alone.from = st.from;
+        alone.fromLines = st.fromLines;
+        alone.at = st.at;
+        alone.lines = st.lines;
+        if (!valueAfterEqualsLine(alone, t) || alone.nextAt < 0 || alone.nextAt >= n
+            || u.tokenAt(alone.nextAt).kind != GscToken::LineEnd)
+            return;
+        int nx = alone.nextAt, nxLines = alone.lines + alone.spanLines;
+        skipLines(nx, nxLines);
+        if (nx >= n || u.tokenAt(nx).type != stDelimiter || u.tokenAt(nx).sym != QLatin1String("("))
+            return;
+        alone.nextAt = nx;
+        alone.nextLines = nxLines;
+        Stmt rest;
+        rest.from = nx;
+        rest.fromLines = nxLines;
+        const bool was = partReturn, wasThen = thenReturn;
+        const int ifs = ifsInLine;
+        partReturn = thenReturn = false;
+        ifsInLine = 0;
+        const bool read = statement(rest, false);
+        partReturn = was;
+        thenReturn = wasThen;
+        ifsInLine = ifs;
+        if (!read || rest.kind != Stmt::Expr || rest.nextAt != st.nextAt || rest.lines != nxLines || rest.hooked
+            || rest.rangeLed || !rest.valueAfter.empty())
+            return;
+        int rx = rest.nextAt, rxLines = rest.lines + rest.rangeSpan + rest.spanLines;
+        skipLines(rx, rxLines);
+        rest.nextAt = rx;
+        rest.nextLines = rxLines;
+        if (rx < n && benignAfter(u.tokenAt(rx)))
+            rest.lazy = true;
+        st.noneValue.push_back(std::move(alone));
+        st.noneRest.push_back(std::move(rest));
     }
     // the assignment to t of y, which stands lines below its "=": one step
     static void assignBelow(Stmt& st, const GscToken& t, GscExpr* y, int lines)
@@ -2878,7 +2942,8 @@ struct TGridCalc::SubBuild::Builder {
             }
             return exprStatement(st, at, true, !oneLine) || (!oneLine && chainBeforeNumber(st, at, 0))
                 || (!oneLine && deepStatement(st, at)) || (!oneLine && strayNotStatement(st, at))
-                || (!oneLine && deepAfterLead(st, at, false)) || (!oneLine && openedSignStatement(st, at));
+                || (!oneLine && deepAfterLead(st, at, false)) || (!oneLine && openedSignStatement(st, at))
+                || (oneLine && openedSignPart(st, at));
         }
         if ((t.kind != GscToken::Name || isOp(t, "not")) && deepLed(st, at))
             return true;
@@ -2904,6 +2969,8 @@ struct TGridCalc::SubBuild::Builder {
             && !oneLine && emptyOperandLed(st, at, t, lines))
             return true;
         if (t.kind == GscToken::Other && t.type == stDelimiter && t.sym == QLatin1String(")") && closeRest(st, at))
+            return true;
+        if (t.kind == GscToken::Other && t.type == stDelimiter && t.sym == QLatin1String(")") && closeNotFails(st, at))
             return true;
         if ((t.kind == GscToken::Other && t.type == stOperator
              && (t.sym == QLatin1String("<") || t.sym == QLatin1String(">") || t.sym == QLatin1String("=")
@@ -5051,6 +5118,8 @@ void TGridCalc::SubBuild::placeNames(std::vector<Stmt>& list, const TSymbolTable
         placeNames(st.nameValue, params);
         placeNames(st.divBare, params);
         placeNames(st.nameRest, params);
+        placeNames(st.noneValue, params);
+        placeNames(st.noneRest, params);
         placeNames(st.insertPart, params);
         placeNames(st.head, params);
         placeNames(st.cutPart, params);

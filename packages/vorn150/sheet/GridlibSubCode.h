@@ -76,6 +76,9 @@ struct Stmt {
     // read skipping, the reader never looks past that name's line: the list's line is then the
     // list's next statement, read after the name alone
     std::vector<Stmt> nameRest;
+    // "n =\r\nn + h\r\n(2)" run with h a Sub taking none: the value ending at h's line (the
+    // reader's), then the list's line as a statement of its own
+    std::vector<Stmt> noneValue, noneRest;
     int restUp = 0; // the one-line ifs around the return: the list's line is read that much higher
     // this statement read while skipped: its steps (-1: only the reader knows), nesting, names
     int skipSteps = -1, skipNest = 0;
