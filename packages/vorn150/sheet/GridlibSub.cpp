@@ -2316,7 +2316,9 @@ struct TGridCalc::SubRun {
             return goOnAfterCompiled(st);
         }
         case Stmt::If:
-            if (st.thenAfter && !spanBound(st, ents)) [[unlikely]] {
+            // a call whose arguments cross line ends found nowhere or as a variable fails on its
+            // name's line: the reader's
+            if (st.thenAfter && (!spanBound(st, ents) || !argsOverLinesBound(st, ents))) [[unlikely]] {
                 conditionUnbound(st, ents);
                 conditionDivUnbound(st, ents);
                 cornersUnbound(st, ents);
