@@ -4309,6 +4309,8 @@ struct TGridCalc::SubRun {
                     || t.sym.compare(QLatin1String("xor"), Qt::CaseInsensitive) == 0)
                     return;
                 const TSymbol* v = c.getvarFolded(t.sym, t.folded, -1);
+                if (!v)
+                    nowhereBeforeList(st, p, t.sym);
                 if (!v || v->type != symVariable || c.gridProps.contains(v) || v->valtype == symCellInfo
                     || v->valtype == symStrings || v->valtype == symItem)
                     return;
@@ -4339,6 +4341,8 @@ struct TGridCalc::SubRun {
             if (c.text.at(i) == QLatin1Char('\n') || c.text.at(i) == QLatin1Char('\r'))
                 return;
         const GscToken& nt = u.tokenAt(p);
+        if (!c.getvarFolded(nt.sym, nt.folded, -1))
+            nowhereBeforeList(st, p, nt.sym);
         const GscCall* cl = nullptr;
         for (const GscCall& k : x.calls)
             if (!k.lead && gscode::sameText(k.name.folded, nt.folded)) {
@@ -4352,6 +4356,17 @@ struct TGridCalc::SubRun {
         // a level to spare against the nesting limit: an operator's operand may stand one deeper
         if (elementListFails(Stmt::Expr, p, p, cl->name, 1, lines, name, &failure))
             failAtOnce(st, lines, name, !failure.isEmpty() ? failure : name.isEmpty() ? QStringLiteral(")がありません") : QString());
+    }
+
+    // "y = k & nope & t(n,\r\n1)", "y = k & nope(1,\r\n2)": a name found nowhere among those
+    // operands, or naming the list, on the statement's line: the reader fails at it as it reads
+    // it, nothing before it applied yet
+    void nowhereBeforeList(const Stmt& st, int at, const QString& name)
+    {
+        for (int i = st.at; i < at; ++i)
+            if (c.text.at(i) == QLatin1Char('\n') || c.text.at(i) == QLatin1Char('\r'))
+                return;
+        failAtOnce(st, 0, name);
     }
 
     // The same for a statement the reader runs, led on its line by such a text or array and
@@ -4483,14 +4498,18 @@ struct TGridCalc::SubRun {
         if (st.kind == Stmt::Assign && readersTarget(c.getvarFolded(st.target.name, st.target.folded, -1)))
             return;
         int lines = 0;
-        if (argsDivisionFails(st.kind, st.at, valueFrom(st), lead->name, 2, lines))
-            failAtOnce(st, lines, {}, QStringLiteral("ゼロ除算エラー"));
+        QString nowhere;
+        if (argsDivisionFails(st.kind, st.at, valueFrom(st), lead->name, 2, lines, &nowhere))
+            failAtOnce(st, lines, nowhere, nowhere.isEmpty() ? QStringLiteral("ゼロ除算エラー") : QString());
     }
 
     // Whether the reader fails at such a division in the arguments of the Sub named lead, first
     // in the value at p (after the "=" of an assignment), lines below the statement's first
     // line. deeper: the levels the reader stands below this statement's own as it reads them.
-    bool argsDivisionFails(Stmt::Kind kind, int at, int p, const GscName& lead, int deeper, int& lines)
+    // nowhere, where given, takes a name found nowhere before any such division, which the
+    // reader fails at as it reads it.
+    bool argsDivisionFails(Stmt::Kind kind, int at, int p, const GscName& lead, int deeper, int& lines,
+                           QString* nowhere = nullptr)
     {
         const TSymbol* fn = c.getvarFolded(lead.name, lead.folded, -1);
         if (!fn || fn->type != symFunction)
@@ -4555,6 +4574,10 @@ struct TGridCalc::SubRun {
                     if (t.end < n && c.text.at(t.end) == QLatin1Char('('))
                         return false;
                     const TSymbol* v = c.getvarFolded(t.sym, t.folded, -1);
+                    if (!v && nowhere) {
+                        *nowhere = t.sym;
+                        return true;
+                    }
                     if (!v || v->type != symVariable || c.gridProps.contains(v) || v->valtype == symCellInfo
                         || v->valtype == symStrings || v->valtype == symItem)
                         return false;
