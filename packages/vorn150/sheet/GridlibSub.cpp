@@ -4432,8 +4432,19 @@ struct TGridCalc::SubRun {
     // operand: 0 for a zero divisor, 1 for another, -1 for anything else
     int literalDivisor(const GscToken& t)
     {
+        int below = 0;
+        const int by = literalDivisorOver(t, below);
+        return below > 0 ? -1 : by;
+    }
+
+    // the same where line ends may stand between the divisor and that token ("n / 0\r\n+ 1"):
+    // the reader divides once it holds the token, so a zero fails on its line, below those
+    // line ends below the divisor's
+    int literalDivisorOver(const GscToken& t, int& below)
+    {
         GscUnit& u = c.unit();
         const int n = int(c.text.size());
+        below = 0;
         if (t.end >= n)
             return -1;
         const GscToken& d = u.tokenAt(t.end);
@@ -4441,8 +4452,15 @@ struct TGridCalc::SubRun {
             return -1;
         bool ok = false;
         const double divisor = d.sym.toDouble(&ok);
-        const GscToken& a = u.tokenAt(d.end);
-        if (!ok || a.end <= d.end || a.kind == GscToken::LineEnd)
+        int at = d.end;
+        while (at < n && u.tokenAt(at).kind == GscToken::LineEnd && u.tokenAt(at).end > at) {
+            ++below;
+            at = u.tokenAt(at).end;
+        }
+        if (at >= n)
+            return -1;
+        const GscToken& a = u.tokenAt(at);
+        if (!ok || a.end <= at || a.kind == GscToken::LineEnd)
             return -1;
         const bool comment = a.kind == GscToken::Slash && a.end < n && c.text.at(a.end) == QLatin1Char('/');
         const bool delimiter = a.type == stDelimiter && a.kind != GscToken::String
@@ -4583,11 +4601,14 @@ struct TGridCalc::SubRun {
                         return false;
                 }
             } else if (t.type == stOperator && t.kind != GscToken::String && t.sym == QLatin1String("/")) {
-                const int by = literalDivisor(t);
+                int below = 0;
+                const int by = literalDivisorOver(t, below);
                 if (by < 0)
                     return false;
-                if (by == 0)
+                if (by == 0) {
+                    lines += below;
                     return true;
+                }
             } else if (!(t.kind == GscToken::Number || t.kind == GscToken::String || t.kind == GscToken::TrueName
                          || t.kind == GscToken::FalseName || (t.type == stOperator && t.sym != QLatin1String("\\")))) {
                 return false;
@@ -4623,6 +4644,7 @@ struct TGridCalc::SubRun {
         // one comparison at most, and no operator straight after another: the reader's expression
         // ends at a second comparison, and a sign after a sign fails
         int comparisons = 0, outerComparisons = 0;
+        std::vector<int> outside; // the comparisons of the levels around a group, each its own
         bool afterOp = false, afterOperand = false;
         auto isComparison = [](const GscToken& t) {
             return t.type == stOperator
@@ -4645,7 +4667,8 @@ struct TGridCalc::SubRun {
             // divides once it holds that token, failing at a zero there
             bool division = false;
             if (t.type == stOperator && t.kind != GscToken::String && t.sym == QLatin1String("/")) {
-                const int by = literalDivisor(t);
+                int below = 0;
+                const int by = literalDivisorOver(t, below);
                 if (by < 0)
                     return false;
                 if (by == 0) {
@@ -4653,6 +4676,7 @@ struct TGridCalc::SubRun {
                         return false;
                     name.clear();
                     *failure = QStringLiteral("ゼロ除算エラー");
+                    lines += below;
                     return true;
                 }
                 division = true;
@@ -4662,8 +4686,14 @@ struct TGridCalc::SubRun {
             if (t.kind != GscToken::LineEnd) {
                 if (op && afterOp)
                     return false;
-                if (word(t, "not") && afterOperand)
-                    return false; // "not" takes no left operand: the reader's index ends there
+                // "not" takes no left operand: the reader's index ends there, the ")" wanted there
+                // (inside a group, the group's)
+                if (word(t, "not") && afterOperand) {
+                    if (depth != 0)
+                        return false;
+                    name.clear();
+                    return true;
+                }
                 // a second comparison beside the first, outside any parentheses: the reader's
                 // index has ended, the ")" wanted there
                 if (isComparison(t) && depth == 0 && comparisons == 1 && outerComparisons == 1) {
@@ -4687,9 +4717,13 @@ struct TGridCalc::SubRun {
             } else if (delim(t, "(")) {
                 if (c.nesting + deeper + ++depth > kNestLimit)
                     return false;
+                outside.push_back(comparisons);
+                comparisons = 0;
             } else if (delim(t, ")")) {
                 if (--depth < 0)
                     return false;
+                comparisons = outside.back();
+                outside.pop_back();
             } else if (delim(t, ",")) {
                 name.clear();
                 return depth == 0;
