@@ -4389,10 +4389,11 @@ struct TGridCalc::SubRun {
                 || !elementListFails(Stmt::Expr, st.leadPrefixEnd, st.leadPrefixEnd, st.leadName, 5, lines, name, &failure))
                 return;
         } else if (!elementListFails(st.leadKind, st.at, from, st.leadName, 4, lines, name, &failure)) {
-            if (!argsDivisionFails(st.leadKind, st.at, from, st.leadName, 6, lines))
+            QString nowhere;
+            if (!argsDivisionFails(st.leadKind, st.at, from, st.leadName, 6, lines, &nowhere))
                 return;
-            name.clear();
-            failure = QStringLiteral("ゼロ除算エラー");
+            name = nowhere;
+            failure = nowhere.isEmpty() ? QStringLiteral("ゼロ除算エラー") : QString();
         }
         failAtOnceAs(st, st.leadKind == Stmt::Return, lines, failure.isEmpty() ? name : QString(),
                      failure.isEmpty() ? QStringLiteral(")がありません") : failure);

@@ -73,4 +73,25 @@ TEST(ListsNamingNowhere, AmongASubsArguments)
     });
 }
 
+// the same where a division by a literal zero among them leaves the statement to the reader's
+// statement: the first of the name and the division read fails
+TEST(ListsNamingNowhere, BesideAZeroDivisor)
+{
+    const char* secondArg = "sub g(a As Variant, b As Variant)\r\nk = k + 1\r\nreturn a & b\r\nend sub\r\nk = 0\r\nn = 2\r\ny = g(n, zz / 0 +\r\n1)\r\ny & k";
+    const char* beforeZero = "sub g(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\nsub f(n As Variant)\r\nfor i = 1 to 2\r\nreturn g(i,\r\nnope / 0)\r\nnext\r\nend sub\r\nf(3)";
+    const char* zeroFirst = "sub g(a As Variant, b As Variant)\r\nk = k + 1\r\nreturn a & b\r\nend sub\r\nk = 0\r\nn = 2\r\ng(1 / 0,\r\nnope)\r\nk";
+    runTwoRunCases({
+        {false, 64, 100000, secondArg, "", "7行目 : エラー：zz は未定義です", "", "7行目 : エラー：zz は未定義です"},
+        {true, 64, 100000, secondArg, "", "7行目 : エラー：zz は未定義です", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 3, secondArg, "", "7行目 : エラー：実行ステップ数の上限を超えました", "", "7行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 4, secondArg, "", "7行目 : エラー：zz は未定義です", "", "7行目 : エラー：zz は未定義です"},
+        {false, 64, 100000, beforeZero, "", "7行目 : エラー：nope は未定義です", "", "7行目 : エラー：nope は未定義です"},
+        {true, 64, 100000, beforeZero, "", "7行目 : エラー：nope は未定義です", "", "1行目 : Sub：g は定義済です "},
+        {false, 64, 6, beforeZero, "", "6行目 : エラー：実行ステップ数の上限を超えました", "", "6行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 7, beforeZero, "", "6行目 : エラー：実行ステップ数の上限を超えました", "", "6行目 : エラー：実行ステップ数の上限を超えました"},
+        {false, 64, 8, beforeZero, "", "7行目 : エラー：nope は未定義です", "", "7行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, zeroFirst, "", "7行目 : ゼロ除算エラー", "", "7行目 : ゼロ除算エラー"},
+    });
+}
+
 } // namespace
