@@ -4373,12 +4373,12 @@ struct TGridCalc::SubRun {
     // its list (Stmt::leadName), which no compiled form takes.
     [[gnu::noinline]] void readerLeadListed(const Stmt& st)
     {
-        if (st.leadKind == Stmt::Reader || st.leadKind == Stmt::If || c.keywordStamp != stamp
-            || c.nesting + 4 > kNestLimit)
+        if (st.leadKind == Stmt::Reader || c.keywordStamp != stamp || c.nesting + 4 > kNestLimit)
             return;
         if (st.leadKind == Stmt::Assign && readersTarget(c.getvarFolded(st.leadTarget.name, st.leadTarget.folded, -1)))
             return;
-        const int from = st.leadKind == Stmt::Return ? c.unit().tokenAt(st.at).end
+        // "if t(n,\r\n1) = 'a' then": the condition's list read as a value's
+        const int from = st.leadKind == Stmt::Return || st.leadKind == Stmt::If ? c.unit().tokenAt(st.at).end
                          : st.leadKind == Stmt::Assign ? c.unit().tokenAt(st.at).end
                                                         : st.at;
         int lines = 0;
