@@ -4377,7 +4377,18 @@ struct TGridCalc::SubRun {
             return;
         if (st.leadKind == Stmt::Assign && readersTarget(c.getvarFolded(st.leadTarget.name, st.leadTarget.folded, -1)))
             return;
-        // "if t(n,\r\n1) = 'a' then": the condition's list read as a value's
+        // "if t(n,\r\n1) = 'a' then": the condition's list read as a value's, but for one whose
+        // first argument is empty ("if t(,"), which the if's condition reads otherwise
+        if (st.leadKind == Stmt::If) {
+            const int open = leadListOpens(Stmt::If, st.at, c.unit().tokenAt(st.at).end, st.leadName);
+            if (open < 0 || open >= c.text.size())
+                return;
+            const GscToken& first = c.unit().tokenAt(open);
+            if (first.end <= open || first.kind == GscToken::LineEnd
+                || (first.type == stDelimiter && first.kind != GscToken::String
+                    && (first.sym == QLatin1String(",") || first.sym == QLatin1String(")"))))
+                return;
+        }
         const int from = st.leadKind == Stmt::Return || st.leadKind == Stmt::If ? c.unit().tokenAt(st.at).end
                          : st.leadKind == Stmt::Assign ? c.unit().tokenAt(st.at).end
                                                         : st.at;
@@ -4707,10 +4718,21 @@ struct TGridCalc::SubRun {
                     return false;
                 afterOp = op;
                 // an operand straight after an operand ("ar(1e10)": 1, then e10) ends the
-                // reader's index there, failing at that symbol
+                // reader's index there, the ")" wanted on its line, the operand never read
+                // (inside a group, the group's)
                 const bool operand = !op && !delim(t, ")") && !delim(t, ",");
-                if (operand && afterOperand)
-                    return false;
+                if (operand && afterOperand) {
+                    // a literal or a plain name; a "(", a "." or a mark after an operand the
+                    // reader may read on as a list, a member or a mark
+                    const bool plain = (t.kind == GscToken::Number && !t.sym.startsWith(QLatin1Char('.')))
+                        || t.kind == GscToken::String
+                        || (t.kind == GscToken::Name && t.type == stName && TGridCalc::keywordOf(&c, t) == 0
+                            && (t.end >= n || (c.text.at(t.end) != QLatin1Char('(') && c.text.at(t.end) != QLatin1Char('.'))));
+                    if (depth != 0 || !plain)
+                        return false;
+                    name.clear();
+                    return true;
+                }
                 afterOperand = !op && !delim(t, "(") && !delim(t, ",");
             }
             if (t.kind == GscToken::LineEnd) {
