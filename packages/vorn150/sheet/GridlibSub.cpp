@@ -2365,7 +2365,9 @@ struct TGridCalc::SubRun {
             return goOnAfterCompiled(st);
         }
         case Stmt::If:
-            if (st.thenAfter && !spanBound(st, ents)) [[unlikely]] {
+            // a call whose arguments cross line ends found nowhere or as a variable fails on its
+            // name's line: the reader's
+            if (st.thenAfter && (!spanBound(st, ents) || !argsOverLinesBound(st, ents))) [[unlikely]] {
                 conditionUnbound(st, ents);
                 conditionDivUnbound(st, ents);
                 cornersUnbound(st, ents);
@@ -4492,6 +4494,8 @@ struct TGridCalc::SubRun {
                     || t.sym.compare(QLatin1String("xor"), Qt::CaseInsensitive) == 0)
                     return;
                 const TSymbol* v = c.getvarFolded(t.sym, t.folded, -1);
+                if (!v)
+                    nowhereBeforeList(st, p, t.sym);
                 if (!v || v->type != symVariable || c.gridProps.contains(v) || v->valtype == symCellInfo
                     || v->valtype == symStrings || v->valtype == symItem)
                     return;
@@ -4522,6 +4526,8 @@ struct TGridCalc::SubRun {
             if (c.text.at(i) == QLatin1Char('\n') || c.text.at(i) == QLatin1Char('\r'))
                 return;
         const GscToken& nt = u.tokenAt(p);
+        if (!c.getvarFolded(nt.sym, nt.folded, -1))
+            nowhereBeforeList(st, p, nt.sym);
         const GscCall* cl = nullptr;
         for (const GscCall& k : x.calls)
             if (!k.lead && gscode::sameText(k.name.folded, nt.folded)) {
@@ -4537,16 +4543,38 @@ struct TGridCalc::SubRun {
             failAtOnce(st, lines, name, !failure.isEmpty() ? failure : name.isEmpty() ? QStringLiteral(")がありません") : QString());
     }
 
+    // "y = k & nope & t(n,\r\n1)", "y = k & nope(1,\r\n2)": a name found nowhere among those
+    // operands, or naming the list, on the statement's line: the reader fails at it as it reads
+    // it, nothing before it applied yet
+    void nowhereBeforeList(const Stmt& st, int at, const QString& name)
+    {
+        for (int i = st.at; i < at; ++i)
+            if (c.text.at(i) == QLatin1Char('\n') || c.text.at(i) == QLatin1Char('\r'))
+                return;
+        failAtOnce(st, 0, name);
+    }
+
     // The same for a statement the reader runs, led on its line by such a text or array and
     // its list (Stmt::leadName), which no compiled form takes.
     [[gnu::noinline]] void readerLeadListed(const Stmt& st)
     {
-        if (st.leadKind == Stmt::Reader || st.leadKind == Stmt::If || c.keywordStamp != stamp
-            || c.nesting + 4 > kNestLimit)
+        if (st.leadKind == Stmt::Reader || c.keywordStamp != stamp || c.nesting + 4 > kNestLimit)
             return;
         if (st.leadKind == Stmt::Assign && readersTarget(c.getvarFolded(st.leadTarget.name, st.leadTarget.folded, -1)))
             return;
-        const int from = st.leadKind == Stmt::Return ? c.unit().tokenAt(st.at).end
+        // "if t(n,\r\n1) = 'a' then": the condition's list read as a value's, but for one whose
+        // first argument is empty ("if t(,"), which the if's condition reads otherwise
+        if (st.leadKind == Stmt::If) {
+            const int open = leadListOpens(Stmt::If, st.at, c.unit().tokenAt(st.at).end, st.leadName);
+            if (open < 0 || open >= c.text.size())
+                return;
+            const GscToken& first = c.unit().tokenAt(open);
+            if (first.end <= open || first.kind == GscToken::LineEnd
+                || (first.type == stDelimiter && first.kind != GscToken::String
+                    && (first.sym == QLatin1String(",") || first.sym == QLatin1String(")"))))
+                return;
+        }
+        const int from = st.leadKind == Stmt::Return || st.leadKind == Stmt::If ? c.unit().tokenAt(st.at).end
                          : st.leadKind == Stmt::Assign ? c.unit().tokenAt(st.at).end
                                                         : st.at;
         int lines = 0;
@@ -4557,10 +4585,11 @@ struct TGridCalc::SubRun {
                 || !elementListFails(Stmt::Expr, st.leadPrefixEnd, st.leadPrefixEnd, st.leadName, 5, lines, name, &failure))
                 return;
         } else if (!elementListFails(st.leadKind, st.at, from, st.leadName, 4, lines, name, &failure)) {
-            if (!argsDivisionFails(st.leadKind, st.at, from, st.leadName, 6, lines))
+            QString nowhere;
+            if (!argsDivisionFails(st.leadKind, st.at, from, st.leadName, 6, lines, &nowhere))
                 return;
-            name.clear();
-            failure = QStringLiteral("ゼロ除算エラー");
+            name = nowhere;
+            failure = nowhere.isEmpty() ? QStringLiteral("ゼロ除算エラー") : QString();
         }
         failAtOnceAs(st, st.leadKind == Stmt::Return, lines, failure.isEmpty() ? name : QString(),
                      failure.isEmpty() ? QStringLiteral(")がありません") : failure);
@@ -4600,8 +4629,19 @@ struct TGridCalc::SubRun {
     // operand: 0 for a zero divisor, 1 for another, -1 for anything else
     int literalDivisor(const GscToken& t)
     {
+        int below = 0;
+        const int by = literalDivisorOver(t, below);
+        return below > 0 ? -1 : by;
+    }
+
+    // the same where line ends may stand between the divisor and that token ("n / 0\r\n+ 1"):
+    // the reader divides once it holds the token, so a zero fails on its line, below those
+    // line ends below the divisor's
+    int literalDivisorOver(const GscToken& t, int& below)
+    {
         GscUnit& u = c.unit();
         const int n = int(c.text.size());
+        below = 0;
         if (t.end >= n)
             return -1;
         const GscToken& d = u.tokenAt(t.end);
@@ -4609,8 +4649,15 @@ struct TGridCalc::SubRun {
             return -1;
         bool ok = false;
         const double divisor = d.sym.toDouble(&ok);
-        const GscToken& a = u.tokenAt(d.end);
-        if (!ok || a.end <= d.end || a.kind == GscToken::LineEnd)
+        int at = d.end;
+        while (at < n && u.tokenAt(at).kind == GscToken::LineEnd && u.tokenAt(at).end > at) {
+            ++below;
+            at = u.tokenAt(at).end;
+        }
+        if (at >= n)
+            return -1;
+        const GscToken& a = u.tokenAt(at);
+        if (!ok || a.end <= at || a.kind == GscToken::LineEnd)
             return -1;
         const bool comment = a.kind == GscToken::Slash && a.end < n && c.text.at(a.end) == QLatin1Char('/');
         const bool delimiter = a.type == stDelimiter && a.kind != GscToken::String
@@ -4666,14 +4713,18 @@ struct TGridCalc::SubRun {
         if (st.kind == Stmt::Assign && readersTarget(c.getvarFolded(st.target.name, st.target.folded, -1)))
             return;
         int lines = 0;
-        if (argsDivisionFails(st.kind, st.at, valueFrom(st), lead->name, 2, lines))
-            failAtOnce(st, lines, {}, QStringLiteral("ゼロ除算エラー"));
+        QString nowhere;
+        if (argsDivisionFails(st.kind, st.at, valueFrom(st), lead->name, 2, lines, &nowhere))
+            failAtOnce(st, lines, nowhere, nowhere.isEmpty() ? QStringLiteral("ゼロ除算エラー") : QString());
     }
 
     // Whether the reader fails at such a division in the arguments of the Sub named lead, first
     // in the value at p (after the "=" of an assignment), lines below the statement's first
     // line. deeper: the levels the reader stands below this statement's own as it reads them.
-    bool argsDivisionFails(Stmt::Kind kind, int at, int p, const GscName& lead, int deeper, int& lines)
+    // nowhere, where given, takes a name found nowhere before any such division, which the
+    // reader fails at as it reads it.
+    bool argsDivisionFails(Stmt::Kind kind, int at, int p, const GscName& lead, int deeper, int& lines,
+                           QString* nowhere = nullptr)
     {
         const TSymbol* fn = c.getvarFolded(lead.name, lead.folded, -1);
         if (!fn || fn->type != symFunction)
@@ -4738,16 +4789,23 @@ struct TGridCalc::SubRun {
                     if (t.end < n && c.text.at(t.end) == QLatin1Char('('))
                         return false;
                     const TSymbol* v = c.getvarFolded(t.sym, t.folded, -1);
+                    if (!v && nowhere) {
+                        *nowhere = t.sym;
+                        return true;
+                    }
                     if (!v || v->type != symVariable || c.gridProps.contains(v) || v->valtype == symCellInfo
                         || v->valtype == symStrings || v->valtype == symItem)
                         return false;
                 }
             } else if (t.type == stOperator && t.kind != GscToken::String && t.sym == QLatin1String("/")) {
-                const int by = literalDivisor(t);
+                int below = 0;
+                const int by = literalDivisorOver(t, below);
                 if (by < 0)
                     return false;
-                if (by == 0)
+                if (by == 0) {
+                    lines += below;
                     return true;
+                }
             } else if (!(t.kind == GscToken::Number || t.kind == GscToken::String || t.kind == GscToken::TrueName
                          || t.kind == GscToken::FalseName || (t.type == stOperator && t.sym != QLatin1String("\\")))) {
                 return false;
@@ -4783,6 +4841,7 @@ struct TGridCalc::SubRun {
         // one comparison at most, and no operator straight after another: the reader's expression
         // ends at a second comparison, and a sign after a sign fails
         int comparisons = 0, outerComparisons = 0;
+        std::vector<int> outside; // the comparisons of the levels around a group, each its own
         bool afterOp = false, afterOperand = false;
         auto isComparison = [](const GscToken& t) {
             return t.type == stOperator
@@ -4805,7 +4864,8 @@ struct TGridCalc::SubRun {
             // divides once it holds that token, failing at a zero there
             bool division = false;
             if (t.type == stOperator && t.kind != GscToken::String && t.sym == QLatin1String("/")) {
-                const int by = literalDivisor(t);
+                int below = 0;
+                const int by = literalDivisorOver(t, below);
                 if (by < 0)
                     return false;
                 if (by == 0) {
@@ -4813,6 +4873,7 @@ struct TGridCalc::SubRun {
                         return false;
                     name.clear();
                     *failure = QStringLiteral("ゼロ除算エラー");
+                    lines += below;
                     return true;
                 }
                 division = true;
@@ -4822,8 +4883,14 @@ struct TGridCalc::SubRun {
             if (t.kind != GscToken::LineEnd) {
                 if (op && afterOp)
                     return false;
-                if (word(t, "not") && afterOperand)
-                    return false; // "not" takes no left operand: the reader's index ends there
+                // "not" takes no left operand: the reader's index ends there, the ")" wanted there
+                // (inside a group, the group's)
+                if (word(t, "not") && afterOperand) {
+                    if (depth != 0)
+                        return false;
+                    name.clear();
+                    return true;
+                }
                 // a second comparison beside the first, outside any parentheses: the reader's
                 // index has ended, the ")" wanted there
                 if (isComparison(t) && depth == 0 && comparisons == 1 && outerComparisons == 1) {
@@ -4836,10 +4903,21 @@ struct TGridCalc::SubRun {
                     return false;
                 afterOp = op;
                 // an operand straight after an operand ("ar(1e10)": 1, then e10) ends the
-                // reader's index there, failing at that symbol
+                // reader's index there, the ")" wanted on its line, the operand never read
+                // (inside a group, the group's)
                 const bool operand = !op && !delim(t, ")") && !delim(t, ",");
-                if (operand && afterOperand)
-                    return false;
+                if (operand && afterOperand) {
+                    // a literal or a plain name; a "(", a "." or a mark after an operand the
+                    // reader may read on as a list, a member or a mark
+                    const bool plain = (t.kind == GscToken::Number && !t.sym.startsWith(QLatin1Char('.')))
+                        || t.kind == GscToken::String
+                        || (t.kind == GscToken::Name && t.type == stName && TGridCalc::keywordOf(&c, t) == 0
+                            && (t.end >= n || (c.text.at(t.end) != QLatin1Char('(') && c.text.at(t.end) != QLatin1Char('.'))));
+                    if (depth != 0 || !plain)
+                        return false;
+                    name.clear();
+                    return true;
+                }
                 afterOperand = !op && !delim(t, "(") && !delim(t, ",");
             }
             if (t.kind == GscToken::LineEnd) {
@@ -4847,9 +4925,13 @@ struct TGridCalc::SubRun {
             } else if (delim(t, "(")) {
                 if (c.nesting + deeper + ++depth > kNestLimit)
                     return false;
+                outside.push_back(comparisons);
+                comparisons = 0;
             } else if (delim(t, ")")) {
                 if (--depth < 0)
                     return false;
+                comparisons = outside.back();
+                outside.pop_back();
             } else if (delim(t, ",")) {
                 name.clear();
                 return depth == 0;

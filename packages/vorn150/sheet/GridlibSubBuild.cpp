@@ -3412,7 +3412,7 @@ struct TGridCalc::SubBuild::Builder {
     {
         // an operator leading a later line goes on with the condition
         GscExpr* x = nullptr;
-        bool calls = false, dots = false, divs = false, corners = false;
+        bool calls = false, dots = false, divs = false, corners = false, args = false;
         if (auto y = std::make_unique<GscExpr>(); gscParseSpanExpr(u, at, &TGridCalc::keywordOf, &c, *y)) {
             b.exprs.push_back(std::move(y));
             x = b.exprs.back().get();
@@ -3420,6 +3420,11 @@ struct TGridCalc::SubBuild::Builder {
             b.exprs.push_back(std::move(z));
             x = b.exprs.back().get();
             calls = true;
+        } else if (auto w = std::make_unique<GscExpr>(); gscParseSpanArgsExpr(u, at, &TGridCalc::keywordOf, &c, *w)) {
+            // "if h(n,\r\n1) = 2 then": a call made on its ")"'s line, as the reader reads it
+            b.exprs.push_back(std::move(w));
+            x = b.exprs.back().get();
+            calls = args = true;
         } else if (auto d = std::make_unique<GscExpr>(); dotsSpanned(at, *d)) {
             // "if SELF.\r\nROWCOUNT = 9 then": its line ends only those after chains' dots,
             // which the chains cross as they are computed; all else is computed on the line it
@@ -3441,9 +3446,10 @@ struct TGridCalc::SubBuild::Builder {
             && (calls ? !callsAlone(*x)
                       : !(x->ok && x->calls.empty() && (dots || x->chains.empty()) && x->ranges.empty()
                           && (dots || failsAtNothing(*x) || failsAtThen(*x, at))))) {
-            if (calls || dots || !(x = dividedOverLines(at)))
+            if ((calls && !args) || dots || !(x = dividedOverLines(at)))
                 return nullptr;
             divs = true;
+            calls = args = false;
         }
         int p = x->endPos, l = lines + (corners ? gscRangeLines(*x) : x->spanLines);
         skipLines(p, l);
@@ -3453,7 +3459,11 @@ struct TGridCalc::SubBuild::Builder {
         // from the value's last line, the then's
         if (divs && l != lines + x->spanLines)
             return nullptr;
-        if (calls) // computed on the then's line: each call on its own
+        // the then on a later line than the last ")": the calls' lines counted back from there
+        // would lose those of calls among a crossing call's arguments
+        if (args && l != lines + x->spanLines)
+            return nullptr;
+        if (calls && !args) // computed on the then's line: each call on its own
             gscCallLines(*x, l - lines - x->spanLines);
         thenAt = p;
         lines = l;
