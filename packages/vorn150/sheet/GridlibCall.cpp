@@ -2932,7 +2932,7 @@ bool TGridCalc::compiledSkipRest()
     // "$[1, 2] & $[1,\r\n2]": the rest's ranges read with their corners, on whatever lines they
     // stand; near the nesting limit the corners' depth is the reader's to count
     if (ranged && k.rangeDepth > 0) {
-        if (nesting + k.nest + 8 * (k.rangeDepth + 1) > kNestLimit)
+        if (nesting + k.nest + 8 * (k.rangeDepth + 1) > kNestLimit && !skippedRestCornersFit(k))
             return false;
         cornersRead = true;
     }
@@ -2986,6 +2986,90 @@ bool TGridCalc::compiledSkipRest()
     line += k.lines + k.spanLines;
     getsymbol();
     return true;
+}
+
+// "$[1, 2] & $[1,\r\n((((…))))]" read skipping near the nesting limit: false where the depth
+// is the reader's to count. Each corner reads an expression a level deeper than the symbol's
+// reader, which is the operand's expression, except right after "(", "$[" or ",", where the
+// reader reads the range before it enters the expression: left to the reader. Too deep, the
+// steps before the group too deep are read (ranges logged), then it fails on the line of the
+// symbol after that group's opening.
+bool TGridCalc::skippedRestCornersFit(const GscSkip& k)
+{
+    if (!k.ok || k.lists || k.lines != 0 || k.openLines >= 0 || int(k.rangeDeeper.size()) < k.nest)
+        return false;
+    GscUnit& u = unit();
+    const int n = int(text.size());
+    auto delim = [](const GscToken& t, const char* s) {
+        return t.kind != GscToken::String && t.type == stDelimiter && t.sym == QLatin1String(s);
+    };
+    const int from = u.tokenAt(sympos).end;
+    int level = nesting + 1; // the rest's expression
+    int failAt = -1;
+    bool afterOpen = false;
+    for (int p = from; p < k.endPos;) {
+        const GscToken& t = u.tokenAt(p);
+        if (t.end <= p)
+            return false;
+        if (t.kind == GscToken::Slash && t.end < n && text.at(t.end) == QLatin1Char('/'))
+            return false; // a comment
+        if (t.kind == GscToken::LineEnd) {
+            p = t.end;
+            continue;
+        }
+        const bool range = delim(t, "$["), group = delim(t, "(");
+        if (range && afterOpen)
+            return false;
+        if (range || group) {
+            if (++level > kNestLimit && failAt < 0)
+                failAt = p;
+        } else if (delim(t, ")") || delim(t, "]")) {
+            --level;
+        }
+        afterOpen = range || group || delim(t, ",");
+        p = t.end;
+    }
+    if (nesting + k.nest > kNestLimit) {
+        if (failAt < 0)
+            return false;
+    } else {
+        return failAt < 0;
+    }
+    // the symbol after the opening is read before the expression too deep: its line is the error's
+    int lines = 0;
+    int at = u.tokenAt(failAt).end;
+    for (int p = from; p < at;) {
+        const GscToken& t = u.tokenAt(p);
+        lines += t.kind == GscToken::LineEnd;
+        p = t.end;
+    }
+    while (at < n && u.tokenAt(at).kind == GscToken::LineEnd && u.tokenAt(at).end > at) {
+        ++lines;
+        at = u.tokenAt(at).end;
+    }
+    if (delim(u.tokenAt(failAt), "$[") && at < n && delim(u.tokenAt(at), "]"))
+        return false; // "$[]" fails its type first
+    const std::size_t stop = gscStepsBefore(k, kNestLimit - nesting + 1);
+    // a count failing before it fails on its own line: the reader's
+    for (std::size_t i = 0; i < stop && i < k.steps.size(); ++i)
+        if (k.steps[i].kind == GscSkipStep::RangeClose && k.steps[i].lit != 2 && k.steps[i].lit != 4)
+            return false;
+    current = symvalue;
+    std::vector<SkippedCorners> corners;
+    for (std::size_t i = 0; i < stop && i < k.steps.size(); ++i) {
+        const GscSkipStep& st = k.steps[i];
+        switch (st.kind) {
+        case GscSkipStep::Load: current = gscode::skippedLiteral(k.literals[std::size_t(st.lit)]); break;
+        case GscSkipStep::Negate: current.value *= -1; break;
+        case GscSkipStep::RangeOpen:
+        case GscSkipStep::RangeNext:
+        case GscSkipStep::RangeClose: skippedRangeStep(st, corners); break;
+        default: break;
+        }
+    }
+    skippedNamesClear(from, failAt);
+    line += lines;
+    error(QStringLiteral("エラー：式の入れ子が深すぎます"));
 }
 
 bool TGridCalc::compiledSkipValue()
