@@ -63,4 +63,33 @@ TEST(RangeRestCornersDeep, InSkippedParts)
          "5行目 : エラー：式の入れ子が深すぎます"},
     });
 }
+// a while's body not entered, its one-line if's return before the range-led statement: the
+// body read skipping as a list, the range read as the symbol after the return's value
+TEST(RangeRestCornersDeep, AfterAReturnInABodyNotEntered)
+{
+    const std::string head = "sub f(m As Variant)\r\nwhile m > 5\r\nif m then return m\r\n";
+    const std::string tail = "\r\nwend\r\nreturn 'w'\r\nend sub\r\nf(4)";
+    const struct {
+        std::string rest;
+        const char *value, *error, *lines;
+    } rows[] = {
+        {"$[1, 2] + $[m,\r\n" + groups(394) + "] & " + groups(396), "w|string", "", "9 2 3 3 3 4 7 7"},
+        {"$[1, 2] + $[m,\r\n" + groups(394) + "] & " + groups(397), "", "5行目 : エラー：式の入れ子が深すぎます",
+         "9 2 3 3 3 4"},
+        {"$[1, 2] + $[m, 2, 3] & $[m,\r\n" + groups(396) + "]", "", "4行目 : エラー：引数の個数が合いません",
+         "9 2 3 3 3 4"},
+        {"$[1, 2] + ($[m,\r\n" + groups(395) + "])", "w|string", "", "9 2 3 3 3 4 7 7"},
+        {"$[1, 2] + ($[m,\r\n" + groups(396) + "])", "", "5行目 : エラー：式の入れ子が深すぎます", "9 2 3 3 3 4"},
+    };
+    std::vector<std::string> scripts;
+    for (const auto& r : rows)
+        scripts.push_back(head + r.rest + tail);
+    std::vector<LocalGlobalRow> cases;
+    for (std::size_t i = 0; i < std::size(rows); ++i)
+        cases.push_back({scripts[i].c_str(), rows[i].value, rows[i].error});
+    runLocalAndGlobal(cases, "f");
+    for (std::size_t i = 0; i < std::size(rows); ++i)
+        runStepSweep({false, scripts[i].c_str(), rows[i].lines, rows[i].value, rows[i].error, rows[i].value,
+                      rows[i].error});
+}
 } // namespace
