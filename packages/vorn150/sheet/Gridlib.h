@@ -344,6 +344,7 @@ private:
     void heldReadsUnfound(const GscExpr& x); // fails where the reader meets a name found nowhere
     bool compiledSkipRest(); // the ")" such a list leaves, read skipping
     bool skippedRestCornersFit(const GscSkip& k); // near the limit: fits, or fails where the reader does
+    bool skippedEmptyGroupRest(); // "() + $[i, x]) & i", read skipping
     bool compiledSkipValue(); // a statement led by a literal, read skipping
     bool compiledSkippedWord(); // a flow word read skipping: end, exit, return, continue, goto
     bool compiledDeepLed(); // an if, a return or a value led by more groups than the nesting limit allows

@@ -2914,8 +2914,15 @@ bool TGridCalc::compiledSkipRest()
             kept = &own;
     } else if (emptyClose >= 0) {
         if (!gscParseRestSkipExpr(unit(), emptyClose, &TGridCalc::keywordOf, this, own, false)
-            && !gscParseCommentLastSkipExpr(unit(), emptyClose, &TGridCalc::keywordOf, this, own, true))
-            return false;
+            && !gscParseCommentLastSkipExpr(unit(), emptyClose, &TGridCalc::keywordOf, this, own, true)) {
+            // "()) & $[n, 1, 2]": ranges after the close have their corners read, on its line,
+            // well within the limit
+            if (!gscParseRangedSkipExpr(unit(), emptyClose, &TGridCalc::keywordOf, this, own, true) || own.lines != 0
+                || own.spanLines != 0 || own.openLines >= 0
+                || nesting + own.nest + 8 * (own.rangeDepth + 1) + 3 > kNestLimit)
+                return false;
+            cornersRead = true;
+        }
     } else if (group ? !gscParseSkipExpr(unit(), sympos, &TGridCalc::keywordOf, this, own)
                            && !gscParseCommentLastSkipExpr(unit(), sympos, &TGridCalc::keywordOf, this, own, false)
                      : !gscParseRestSkipExpr(unit(), sympos, &TGridCalc::keywordOf, this, own, false)
@@ -2925,7 +2932,7 @@ bool TGridCalc::compiledSkipRest()
         // well within the nesting limit
         if (!gscParseRangedSkipExpr(unit(), sympos, &TGridCalc::keywordOf, this, own, !group) || own.lines != 0
             || own.spanLines != 0 || own.openLines >= 0 || nesting + own.nest + 2 > kNestLimit)
-            return false;
+            return group && skippedEmptyGroupRest();
         cornersRead = true;
     }
     const GscSkip& k = *kept;
@@ -3070,6 +3077,69 @@ bool TGridCalc::skippedRestCornersFit(const GscSkip& k)
     skippedNamesClear(from, failAt);
     line += lines;
     error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+}
+
+// "() + $[i, x]) & i" read skipping: the group's expression an empty operand, the value held
+// going on as a ")"'s rest does up to the group's close, and the rest after the close the same.
+// On one line, well within the nesting limit.
+bool TGridCalc::skippedEmptyGroupRest()
+{
+    GscUnit& u = unit();
+    const int n = int(text.size());
+    auto closeAt = [&](int at) {
+        return at < n && u.tokenAt(at).kind == GscToken::Other && u.tokenAt(at).type == stDelimiter
+            && u.tokenAt(at).sym == QLatin1String(")");
+    };
+    const int first = u.tokenAt(sympos).end;
+    if (!closeAt(first) || closeAt(u.tokenAt(first).end))
+        return false;
+    auto restAt = [&](int at, GscSkip& k, bool empty) {
+        if (!gscParseRestSkipExpr(u, at, &TGridCalc::keywordOf, this, k, false)
+            && !gscParseRangedSkipExpr(u, at, &TGridCalc::keywordOf, this, k, true))
+            return false;
+        if (!k.ok || k.lists || k.lines != 0 || k.spanLines != 0 || k.openLines >= 0
+            || (!empty && k.endPos <= u.tokenAt(at).end))
+            return false;
+        for (const GscSkipStep& st : k.steps)
+            if (st.kind != GscSkipStep::Load && st.kind != GscSkipStep::Negate && st.kind != GscSkipStep::Own
+                && st.kind != GscSkipStep::RangeOpen && st.kind != GscSkipStep::RangeNext
+                && st.kind != GscSkipStep::RangeClose)
+                return false;
+        return nesting + 2 + k.nest + 8 * (k.rangeDepth + 1) + 2 <= kNestLimit;
+    };
+    GscSkip inner, after;
+    if (!restAt(first, inner, false) || !closeAt(inner.endPos) || gscode::lineEndAt(text, inner.endPos))
+        return false;
+    const int close = inner.endPos;
+    // the rest after the close, which may go on below it: none where the text ends there
+    const bool goesOn = u.tokenAt(close).end < n;
+    if (goesOn && !restAt(close, after, true))
+        return false;
+    std::vector<SkippedCorners> corners;
+    auto run = [&](const GscSkip& k) {
+        for (const GscSkipStep& st : k.steps) {
+            switch (st.kind) {
+            case GscSkipStep::Load: current = gscode::skippedLiteral(k.literals[std::size_t(st.lit)]); break;
+            case GscSkipStep::Negate: current.value *= -1; break;
+            case GscSkipStep::RangeOpen:
+            case GscSkipStep::RangeNext:
+            case GscSkipStep::RangeClose: skippedRangeStep(st, corners); break;
+            default: break;
+            }
+        }
+    };
+    GscDeeper nest(nesting); // the statement's expression
+    run(inner);
+    skippedNamesClear(first, close);
+    int end = u.tokenAt(close).end;
+    if (goesOn) {
+        run(after);
+        skippedNamesClear(u.tokenAt(close).end, after.endPos);
+        end = after.endPos;
+    }
+    pos = end;
+    getsymbol();
+    return true;
 }
 
 bool TGridCalc::compiledSkipValue()
