@@ -343,6 +343,8 @@ private:
     bool compiledListStatement(); // a list left after a call's value, read as a statement
     void heldReadsUnfound(const GscExpr& x); // fails where the reader meets a name found nowhere
     bool compiledSkipRest(); // the ")" such a list leaves, read skipping
+    bool skippedRestCornersFit(const GscSkip& k); // near the limit: fits, or fails where the reader does
+    bool skippedEmptyGroupRest(); // "() + $[i, x]) & i", read skipping
     bool compiledSkipValue(); // a statement led by a literal, read skipping
     bool compiledGroupOpen(); // a group of literals (and names, read skipping) left open: "(2", "(n, 2)"
     bool compiledSkippedWord(); // a flow word read skipping: end, exit, return, continue, goto

@@ -2928,8 +2928,15 @@ bool TGridCalc::compiledSkipRest()
             kept = &own;
     } else if (emptyClose >= 0) {
         if (!gscParseRestSkipExpr(unit(), emptyClose, &TGridCalc::keywordOf, this, own, false)
-            && !gscParseCommentLastSkipExpr(unit(), emptyClose, &TGridCalc::keywordOf, this, own, true))
-            return false;
+            && !gscParseCommentLastSkipExpr(unit(), emptyClose, &TGridCalc::keywordOf, this, own, true)) {
+            // "()) & $[n, 1, 2]": ranges after the close have their corners read, on its line,
+            // well within the limit
+            if (!gscParseRangedSkipExpr(unit(), emptyClose, &TGridCalc::keywordOf, this, own, true) || own.lines != 0
+                || own.spanLines != 0 || own.openLines >= 0
+                || nesting + own.nest + 8 * (own.rangeDepth + 1) + 3 > kNestLimit)
+                return false;
+            cornersRead = true;
+        }
     } else if (group ? !gscParseSkipExpr(unit(), sympos, &TGridCalc::keywordOf, this, own)
                            && !gscParseCommentLastSkipExpr(unit(), sympos, &TGridCalc::keywordOf, this, own, false)
                      : !gscParseRestSkipExpr(unit(), sympos, &TGridCalc::keywordOf, this, own, false)
@@ -2939,14 +2946,14 @@ bool TGridCalc::compiledSkipRest()
         // well within the nesting limit
         if (!gscParseRangedSkipExpr(unit(), sympos, &TGridCalc::keywordOf, this, own, !group) || own.lines != 0
             || own.spanLines != 0 || own.openLines >= 0 || nesting + own.nest + 2 > kNestLimit)
-            return false;
+            return group && skippedEmptyGroupRest();
         cornersRead = true;
     }
     const GscSkip& k = *kept;
     // "$[1, 2] & $[1,\r\n2]": the rest's ranges read with their corners, on whatever lines they
     // stand; near the nesting limit the corners' depth is the reader's to count
     if (ranged && k.rangeDepth > 0) {
-        if (nesting + k.nest + 8 * (k.rangeDepth + 1) > kNestLimit)
+        if (nesting + k.nest + 8 * (k.rangeDepth + 1) > kNestLimit && !skippedRestCornersFit(k))
             return false;
         cornersRead = true;
     }
@@ -2998,6 +3005,153 @@ bool TGridCalc::compiledSkipRest()
     skippedNamesClear(unit().tokenAt(sympos).end, k.endPos);
     pos = k.endPos;
     line += k.lines + k.spanLines;
+    getsymbol();
+    return true;
+}
+
+// "$[1, 2] & $[1,\r\n((((…))))]" read skipping near the nesting limit: false where the depth
+// is the reader's to count. Each corner reads an expression a level deeper than the symbol's
+// reader, which is the operand's expression, except right after "(", "$[" or ",", where the
+// reader reads the range before it enters the expression: left to the reader. Too deep, the
+// steps before the group too deep are read (ranges logged), then it fails on the line of the
+// symbol after that group's opening.
+bool TGridCalc::skippedRestCornersFit(const GscSkip& k)
+{
+    if (!k.ok || k.lists || k.lines != 0 || k.openLines >= 0 || int(k.rangeDeeper.size()) < k.nest)
+        return false;
+    GscUnit& u = unit();
+    const int n = int(text.size());
+    auto delim = [](const GscToken& t, const char* s) {
+        return t.kind != GscToken::String && t.type == stDelimiter && t.sym == QLatin1String(s);
+    };
+    const int from = u.tokenAt(sympos).end;
+    int level = nesting + 1; // the rest's expression
+    int failAt = -1;
+    bool afterOpen = false;
+    for (int p = from; p < k.endPos;) {
+        const GscToken& t = u.tokenAt(p);
+        if (t.end <= p)
+            return false;
+        if (t.kind == GscToken::Slash && t.end < n && text.at(t.end) == QLatin1Char('/'))
+            return false; // a comment
+        if (t.kind == GscToken::LineEnd) {
+            p = t.end;
+            continue;
+        }
+        const bool range = delim(t, "$["), group = delim(t, "(");
+        if (range && afterOpen)
+            return false;
+        if (range || group) {
+            if (++level > kNestLimit && failAt < 0)
+                failAt = p;
+        } else if (delim(t, ")") || delim(t, "]")) {
+            --level;
+        }
+        afterOpen = range || group || delim(t, ",");
+        p = t.end;
+    }
+    if (nesting + k.nest > kNestLimit) {
+        if (failAt < 0)
+            return false;
+    } else {
+        return failAt < 0;
+    }
+    // the symbol after the opening is read before the expression too deep: its line is the error's
+    int lines = 0;
+    int at = u.tokenAt(failAt).end;
+    for (int p = from; p < at;) {
+        const GscToken& t = u.tokenAt(p);
+        lines += t.kind == GscToken::LineEnd;
+        p = t.end;
+    }
+    while (at < n && u.tokenAt(at).kind == GscToken::LineEnd && u.tokenAt(at).end > at) {
+        ++lines;
+        at = u.tokenAt(at).end;
+    }
+    if (delim(u.tokenAt(failAt), "$[") && at < n && delim(u.tokenAt(at), "]"))
+        return false; // "$[]" fails its type first
+    const std::size_t stop = gscStepsBefore(k, kNestLimit - nesting + 1);
+    // a count failing before it fails on its own line: the reader's
+    for (std::size_t i = 0; i < stop && i < k.steps.size(); ++i)
+        if (k.steps[i].kind == GscSkipStep::RangeClose && k.steps[i].lit != 2 && k.steps[i].lit != 4)
+            return false;
+    current = symvalue;
+    std::vector<SkippedCorners> corners;
+    for (std::size_t i = 0; i < stop && i < k.steps.size(); ++i) {
+        const GscSkipStep& st = k.steps[i];
+        switch (st.kind) {
+        case GscSkipStep::Load: current = gscode::skippedLiteral(k.literals[std::size_t(st.lit)]); break;
+        case GscSkipStep::Negate: current.value *= -1; break;
+        case GscSkipStep::RangeOpen:
+        case GscSkipStep::RangeNext:
+        case GscSkipStep::RangeClose: skippedRangeStep(st, corners); break;
+        default: break;
+        }
+    }
+    skippedNamesClear(from, failAt);
+    line += lines;
+    error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+}
+
+// "() + $[i, x]) & i" read skipping: the group's expression an empty operand, the value held
+// going on as a ")"'s rest does up to the group's close, and the rest after the close the same.
+// On one line, well within the nesting limit.
+bool TGridCalc::skippedEmptyGroupRest()
+{
+    GscUnit& u = unit();
+    const int n = int(text.size());
+    auto closeAt = [&](int at) {
+        return at < n && u.tokenAt(at).kind == GscToken::Other && u.tokenAt(at).type == stDelimiter
+            && u.tokenAt(at).sym == QLatin1String(")");
+    };
+    const int first = u.tokenAt(sympos).end;
+    if (!closeAt(first) || closeAt(u.tokenAt(first).end))
+        return false;
+    auto restAt = [&](int at, GscSkip& k, bool empty) {
+        if (!gscParseRestSkipExpr(u, at, &TGridCalc::keywordOf, this, k, false)
+            && !gscParseRangedSkipExpr(u, at, &TGridCalc::keywordOf, this, k, true))
+            return false;
+        if (!k.ok || k.lists || k.lines != 0 || k.spanLines != 0 || k.openLines >= 0
+            || (!empty && k.endPos <= u.tokenAt(at).end))
+            return false;
+        for (const GscSkipStep& st : k.steps)
+            if (st.kind != GscSkipStep::Load && st.kind != GscSkipStep::Negate && st.kind != GscSkipStep::Own
+                && st.kind != GscSkipStep::RangeOpen && st.kind != GscSkipStep::RangeNext
+                && st.kind != GscSkipStep::RangeClose)
+                return false;
+        return nesting + 2 + k.nest + 8 * (k.rangeDepth + 1) + 2 <= kNestLimit;
+    };
+    GscSkip inner, after;
+    if (!restAt(first, inner, false) || !closeAt(inner.endPos) || gscode::lineEndAt(text, inner.endPos))
+        return false;
+    const int close = inner.endPos;
+    // the rest after the close, which may go on below it: none where the text ends there
+    const bool goesOn = u.tokenAt(close).end < n;
+    if (goesOn && !restAt(close, after, true))
+        return false;
+    std::vector<SkippedCorners> corners;
+    auto run = [&](const GscSkip& k) {
+        for (const GscSkipStep& st : k.steps) {
+            switch (st.kind) {
+            case GscSkipStep::Load: current = gscode::skippedLiteral(k.literals[std::size_t(st.lit)]); break;
+            case GscSkipStep::Negate: current.value *= -1; break;
+            case GscSkipStep::RangeOpen:
+            case GscSkipStep::RangeNext:
+            case GscSkipStep::RangeClose: skippedRangeStep(st, corners); break;
+            default: break;
+            }
+        }
+    };
+    GscDeeper nest(nesting); // the statement's expression
+    run(inner);
+    skippedNamesClear(first, close);
+    int end = u.tokenAt(close).end;
+    if (goesOn) {
+        run(after);
+        skippedNamesClear(u.tokenAt(close).end, after.endPos);
+        end = after.endPos;
+    }
+    pos = end;
     getsymbol();
     return true;
 }

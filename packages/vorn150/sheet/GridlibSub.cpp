@@ -2899,12 +2899,12 @@ struct TGridCalc::SubRun {
                     break; // the limit met at its step: nothing after its range is read
                 }
                 // ranges in the rest read their corners deeper than its parse: near the limit, the reader's
-                const int rangeMargin = k->rangeDepth > 0 ? 8 * (k->rangeDepth + 1) : 0;
+                const int rangeMargin = k->rangeDepth > 0 && rangedDeepLine(s, *k, -1) == -1 ? 8 * (k->rangeDepth + 1) : 0;
                 if (rangeMargin && c.nesting + depth + 1 + k->nest + rangeMargin > kNestLimit)
                     return false;
                 // a rest over line ends too deep fails on its deep group's own line
                 if (s.rangeLed && k->spanLines > 0 && c.nesting + depth + 1 + k->nest > kNestLimit) {
-                    failLine = deepGroupLine(s, *k, c.nesting + depth + 1);
+                    failLine = k->rangeDepth > 0 ? rangedDeepLine(s, *k, c.nesting + depth + 1) : deepGroupLine(s, *k, c.nesting + depth + 1);
                     if (failLine < 0)
                         return false;
                     stop = i;
@@ -2969,6 +2969,90 @@ struct TGridCalc::SubRun {
     // A statement led by a range, its rest over line ends holding groups alone (no list, range,
     // or comment): the line of the symbol after the "(" whose group passes the nesting limit,
     // the statement read from `at` deep; -1 where another reading may go deeper.
+    // The same with ranges in the rest, their corners read a level deeper than the operand's
+    // expression, as its parse reads them: the line of the symbol after the "(" or "$[" that
+    // passes the limit, the statement read from `at` deep (at -1: -2 where the corners stand
+    // as parsed). -1 where the reader reads them otherwise: a range right after "(", "$[" or
+    // ",", read before the expression it stands in is entered; groups in the leading range; a
+    // count failing first; "$[]" failing its type; a comment; the log kept.
+    int rangedDeepLine(const Stmt& s, const GscSkip& k, int at)
+    {
+        if (k.lists || k.rangeDepth == 0 || !s.rangeLed || (LOGLEVEL & DM_CALC))
+            return -1;
+        GscUnit& u = c.unit();
+        const int n = int(c.text.size());
+        auto isSym = [](const GscToken& t, const char* w) {
+            return t.kind != GscToken::String && t.type == stDelimiter && t.sym == QLatin1String(w);
+        };
+        int p = s.at, lines = 0;
+        while (p < k.endPos && !isSym(u.tokenAt(p), "$[")) {
+            if (u.tokenAt(p).end <= p)
+                return -1;
+            lines += u.tokenAt(p).kind == GscToken::LineEnd;
+            p = gscode::readOnAfter(u, u.tokenAt(p));
+        }
+        if (p >= k.endPos)
+            return -1;
+        // the leading range: its corners hold no group or range
+        for (p = gscode::readOnAfter(u, u.tokenAt(p)); p < k.endPos;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p || t.kind == GscToken::Slash || t.kind == GscToken::Hash || isSym(t, "(") || isSym(t, "$["))
+                return -1;
+            lines += t.kind == GscToken::LineEnd;
+            p = gscode::readOnAfter(u, t);
+            if (isSym(t, "]"))
+                break;
+        }
+        int level = at + 1, failAt = -1;
+        bool afterOpen = false;
+        std::vector<int> corners; // the corners read so far in each range open
+        for (; p < k.endPos;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p || t.kind == GscToken::Slash || t.kind == GscToken::Hash)
+                return -1;
+            const int next = gscode::readOnAfter(u, t);
+            if (t.kind == GscToken::LineEnd) {
+                ++lines;
+                p = next;
+                continue;
+            }
+            const bool range = isSym(t, "$["), group = isSym(t, "(");
+            if (range && afterOpen)
+                return -1;
+            if (at >= 0 && failAt < 0 && (range || group) && level + 1 > kNestLimit) {
+                failAt = p;
+                int q = next;
+                while (q < n && u.tokenAt(q).kind == GscToken::LineEnd && u.tokenAt(q).end > q) {
+                    ++lines;
+                    q = gscode::readOnAfter(u, u.tokenAt(q));
+                }
+                if (range && q < n && isSym(u.tokenAt(q), "]"))
+                    return -1;
+                break;
+            }
+            if (range) {
+                ++level;
+                corners.push_back(1);
+            } else if (group) {
+                ++level;
+            } else if (isSym(t, ",") && !corners.empty()) {
+                ++corners.back();
+            } else if (isSym(t, "]")) {
+                if (corners.empty() || (corners.back() != 2 && corners.back() != 4) || afterOpen)
+                    return -1;
+                corners.pop_back();
+                --level;
+            } else if (isSym(t, ")")) {
+                --level;
+            }
+            afterOpen = range || group || isSym(t, ",");
+            p = next;
+        }
+        if (at < 0)
+            return -2;
+        return failAt < 0 ? -1 : s.lines + lines;
+    }
+
     int deepGroupLine(const Stmt& s, const GscSkip& k, int at)
     {
         if (k.lists || k.rangeDepth != 0)
