@@ -4813,6 +4813,9 @@ struct TGridCalc::SubRun {
         const TSymbol* fn = c.getvarFolded(lead.name, lead.folded, -1);
         if (!fn || fn->type != symFunction)
             return false;
+        // a Sub taking none is called bare: a return then ends at its name, the list unread
+        if (!fn->text.isEmpty() && c.subDeclOf(*fn)->params.size() <= 1)
+            return false;
         GscUnit& u = c.unit();
         const int n = int(c.text.size());
         auto delim = [](const GscToken& t, const char* d) {

@@ -94,4 +94,18 @@ TEST(ListsNamingNowhere, BesideAZeroDivisor)
     });
 }
 
+
+// a Sub taking none is called by its bare name: a return ends there, its list never read,
+// whatever the list holds on its later lines
+TEST(ListsNamingNowhere, ReturnedSubTakingNone)
+{
+    runLocalAndGlobal({{"sub k()\r\nreturn 'k'\r\nend sub\r\nsub f(n As Variant)\r\nif 1 then\r\nreturn k(nope - # 3 and n\r\n)\r\nend\r\nreturn 0\r\nend sub\r\nf(3) & f(0)",
+                        "kk|string", ""},
+                       {"sub k()\r\nreturn 'k'\r\nend sub\r\nsub f(n As Variant)\r\nreturn k(1 / 0 +\r\n1)\r\nend sub\r\nf(3)",
+                        "k|string", ""},
+                       {"sub k()\r\nreturn 'k'\r\nend sub\r\nsub f(n As Variant)\r\nreturn k(n,\r\nnope)\r\nend sub\r\nf(3)",
+                        "k|string", ""}},
+                      "k");
+}
+
 } // namespace
