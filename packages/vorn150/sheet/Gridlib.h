@@ -339,6 +339,7 @@ private:
     bool nowhereAfterEquals(); // "x =" with a name found nowhere alone on a later line
     bool compiledCallAssign(); // "name = expression" with calls in it (GridlibSub.cpp)
     bool compiledCallStatement(); // an expression with calls in it standing as a statement
+    int compiledChainOfAName(const GscExpr& x, bool named);
     bool compiledDeepCondition(); // an if's condition led by calls, failing at its nesting after them
     bool compiledListStatement(); // a list left after a call's value, read as a statement
     void heldReadsUnfound(const GscExpr& x); // fails where the reader meets a name found nowhere

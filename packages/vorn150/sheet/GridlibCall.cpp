@@ -2288,6 +2288,39 @@ bool TGridCalc::compiledDeepCondition()
     error(QStringLiteral("エラー：式の入れ子が深すぎます"));
 }
 
+// the statement at sympos read as the chain of a name (compiledCallStatement): -1 where it is
+// not so read. Out of line: its entries stay off the frame every call passes through.
+[[gnu::noinline]] int TGridCalc::compiledChainOfAName(const GscExpr& x, bool named)
+{
+    for (const bool listed : {false, true})
+        if (const std::shared_ptr<GscExpr> p = listed ? listChainExprAt(sympos, x) : propCallExprAt(sympos, x);
+            p && p->firstEnd == pos && (named || p->firstType == symtype) && !p->listRest && p->emptyName < 0
+            && nesting + p->nest <= kNestLimit && !readsFileHere(*p) && !gscChainLedAt(*p, p->firstEnd)) {
+            GscEntryBuffer pbuf(p->names.size() + p->calls.size());
+            TSymbol** pents = pbuf.data();
+            inportFirst = false;
+            inportLead = nullptr;
+            if (!bindNames(*p, pents) || !bindCalls(*p, pents + p->names.size()) || inportLead || !callsAny(*p, pents)
+                || !bindChains(*p))
+                return 0;
+            gscode::FlagFor among(chainsInCalls);
+            exprBase = nesting;
+            depthShift = 0;
+            leadShift = named; // a first name is read by the statement
+            callsRead = true;
+            GscValue v = evalNode(*p, p->root, pents, p->literals.data());
+            leadShift = false;
+            callsRead = false;
+            if (const int ln = lastNameNode(*p); ln >= 0) {
+                const GscNode& n = p->nodes[std::size_t(ln)];
+                resolved = n.op == GscNode::Var ? pents[n.ref] : pents[p->names.size() + std::size_t(n.ref)];
+            }
+            leaveValue(*p, p->root, pents, std::move(v));
+            return 1;
+        }
+    return -1;
+}
+
 bool TGridCalc::compiledCallStatement()
 {
     if (skip || sympos < 0 || sympos >= text.size() || SDEBUG == 4)
@@ -2430,32 +2463,8 @@ bool TGridCalc::compiledCallStatement()
     // the arguments, the list read by the class member of its value ("ACTIVE(SHEETS(2))")
     if (!bound && !x.listRest && deep.right < 0 && !lastArg && !openFails && nesting + x.nest <= kNestLimit
         && !readsFileHere(x))
-        for (const bool listed : {false, true})
-            if (const std::shared_ptr<GscExpr> p = listed ? listChainExprAt(sympos, x) : propCallExprAt(sympos, x);
-                p && p->firstEnd == pos && (named || p->firstType == symtype) && !p->listRest && p->emptyName < 0
-                && nesting + p->nest <= kNestLimit && !readsFileHere(*p) && !gscChainLedAt(*p, p->firstEnd)) {
-                GscEntryBuffer pbuf(p->names.size() + p->calls.size());
-                TSymbol** pents = pbuf.data();
-                inportFirst = false;
-                inportLead = nullptr;
-                if (!bindNames(*p, pents) || !bindCalls(*p, pents + p->names.size()) || inportLead || !callsAny(*p, pents)
-                    || !bindChains(*p))
-                    return false;
-                gscode::FlagFor among(chainsInCalls);
-                exprBase = nesting;
-                depthShift = 0;
-                leadShift = named; // a first name is read by the statement
-                callsRead = true;
-                GscValue v = evalNode(*p, p->root, pents, p->literals.data());
-                leadShift = false;
-                callsRead = false;
-                if (const int ln = lastNameNode(*p); ln >= 0) {
-                    const GscNode& n = p->nodes[std::size_t(ln)];
-                    resolved = n.op == GscNode::Var ? pents[n.ref] : pents[p->names.size() + std::size_t(n.ref)];
-                }
-                leaveValue(*p, p->root, pents, std::move(v));
-                return true;
-            }
+        if (const int r = compiledChainOfAName(x, named); r >= 0)
+            return r != 0;
     if (!bound || !callsAny(x, ents) || !bindChains(x))
         return false;
     const GscCall* const inportCall = inportLead;

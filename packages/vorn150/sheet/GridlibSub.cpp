@@ -2272,11 +2272,8 @@ struct TGridCalc::SubRun {
                 undefinedAlone(st, cl->name.name);
             if (fits(st, reach) && aloneNowhere(st)) [[unlikely]]
                 undefinedAlone(st, st.x->names.front().name);
-            if (!st.noneRest.empty() && fits(st, reach) && noneBelow(st)) [[unlikely]] {
-                if (const Flow f = runStmt(st.noneValue.front()); f != Next)
-                    return f;
-                return runStmt(st.noneRest.front());
-            }
+            if (!st.noneRest.empty() && fits(st, reach) && noneBelow(st)) [[unlikely]]
+                return noneSplitRun(st);
             if (!st.nameValue.empty() && fits(st, reach) && nameNoSub(st)) [[unlikely]] {
                 if (st.kind == Stmt::Return)
                     return runStmt(st.nameValue.front());
@@ -4245,7 +4242,14 @@ struct TGridCalc::SubRun {
 
     // the Sub named last on the value's line, its list below, takes none: the reader calls it
     // by its name there, the list a statement of its own
-    bool noneBelow(const Stmt& st) const
+    // the value up to its line's end, then the list below as a statement of its own
+    [[gnu::noinline]] Flow noneSplitRun(const Stmt& st)
+    {
+        if (const Flow f = runStmt(st.noneValue.front()); f != Next)
+            return f;
+        return runStmt(st.noneRest.front());
+    }
+    [[gnu::noinline]] bool noneBelow(const Stmt& st) const
     {
         for (const GscCall& cl : st.x->calls) {
             if (!cl.listBelow)
@@ -4348,7 +4352,7 @@ struct TGridCalc::SubRun {
 
     // a call whose arguments cross line ends runs on its ")"'s line, but one found nowhere or
     // a variable's element fails on its name's: the reader's
-    bool argsOverLinesBound(const Stmt& st, TSymbol* const* ents) const
+    [[gnu::noinline]] bool argsOverLinesBound(const Stmt& st, TSymbol* const* ents) const
     {
         const GscExpr& x = *st.x;
         for (std::size_t k = 0; k < x.calls.size(); ++k)
