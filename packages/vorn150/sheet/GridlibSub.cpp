@@ -7227,6 +7227,7 @@ struct LoopBody {
 };
 struct LoopBodies {
     uint64_t keywords = 0;
+    int built = 0; // statements built for all of them
     std::unordered_map<int, std::shared_ptr<LoopBody>> byAt;
 };
 } // namespace
@@ -7247,7 +7248,7 @@ std::unique_ptr<TGridCalc::LoopPass> TGridCalc::compiledLoop(int at, int atLine)
         lb = std::make_shared<LoopBody>();
         Stmt& st = lb->st;
         st.from = st.at = at;
-        if (!SubBuild::loop(*this, u, lb->body, st))
+        if (!SubBuild::loop(*this, u, lb->body, st, &all->built))
             st = Stmt();
     }
     if (lb->st.kind != Stmt::Loop || !lb->st.useBody)

@@ -26,6 +26,16 @@ struct TGridCalc::SubBuild::Builder {
     bool partReturn = false; // the part of a one-line if being read: its return's value (or an assignment's) may go on over line ends
     bool thenReturn = false; // and it is the then-part
     bool nameAlone = false; // a return's value read on its own line only (nameReturned)
+    // Statements built, failed tries counted: a block refused deep inside is tried again at
+    // every level the reader then stands at, which grows as the square of the nesting. Past
+    // the budget the reader reads on, as past a list's length.
+    int built = 0;
+    int* builtShared = nullptr; // the loops the reader compiles in one text share one count
+    bool overBudget()
+    {
+        int& k = builtShared ? *builtShared : built;
+        return ++k > kBuiltFloor + n;
+    }
 
     // where reading the rest of a line stops, as the reader's nextline stops
     int lineRest(int p) const
@@ -2239,6 +2249,7 @@ struct TGridCalc::SubBuild::Builder {
 
     static constexpr int kTop = 6; // the script's own level: the list ends with the text
     static constexpr std::size_t kListLength = 16384; // statements a list holds; the reader reads on past them
+    static constexpr int kBuiltFloor = 4096; // statements built in any text before the budget counts its length
 
     // "sub name(…) … end sub": declared by the compiled body as the reader declares it; read
     // skipped, one step passing over the body. Where reading it fails (a name that is none, a
@@ -5042,6 +5053,10 @@ struct TGridCalc::SubBuild::Builder {
                     return true;
                 }
             }
+            if (overBudget()) {
+                readerGoesOn(out, from, lines, at, l);
+                return false;
+            }
             // on the heap: this frame stands once for every block the statement is nested in
             const auto held = std::make_unique<Stmt>();
             Stmt& st = *held;
@@ -5299,9 +5314,10 @@ std::shared_ptr<Body> TGridCalc::SubBuild::build(TGridCalc& c, GscUnit& u, int b
 }
 
 
-bool TGridCalc::SubBuild::loop(TGridCalc& c, GscUnit& u, Body& body, Stmt& st)
+bool TGridCalc::SubBuild::loop(TGridCalc& c, GscUnit& u, Body& body, Stmt& st, int* built)
 {
     Builder bl{c, u, body, int(u.text.size())};
+    bl.builtShared = built;
     if (!bl.statement(st, false) || st.kind != Stmt::Loop)
         return false;
     placeNames(st.thenPart, TSymbolTable());

@@ -360,7 +360,7 @@ struct TGridCalc::SubBuild {
     // The script's own level: its list ends with the text, a Sub definition among its statements.
     static std::shared_ptr<gscsub::Body> buildTop(TGridCalc& c, GscUnit& u);
     // The loop statement starting at st.at, for a loop outside a compiled body; false when it is not one.
-    static bool loop(TGridCalc& c, GscUnit& u, gscsub::Body& b, gscsub::Stmt& st);
+    static bool loop(TGridCalc& c, GscUnit& u, gscsub::Body& b, gscsub::Stmt& st, int* built = nullptr);
 
 private:
     static void placeNames(std::vector<gscsub::Stmt>& list, const TSymbolTable& params);
