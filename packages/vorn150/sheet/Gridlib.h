@@ -375,6 +375,8 @@ private:
     [[gnu::noinline]] std::shared_ptr<GscExpr> emptyLedListsExprFrom(int at); // the same where nothing else parses
     std::shared_ptr<GscExpr> callFirstExprFrom(int at);
     std::shared_ptr<GscExpr> emptyAfterCallsExprFrom(int at);
+    std::shared_ptr<GscExpr> takingNoneExprFrom(int at); // null unless the name read alone takes none
+    void tighterAfterClassList(int at, GscValue& r);
     std::shared_ptr<GscExpr> listRestExprFrom(std::shared_ptr<GscExpr> x, int at);
     bool listRestGoesOn(const GscExpr& x);
     bool classListGoesOn(const GscExpr& x, int at);

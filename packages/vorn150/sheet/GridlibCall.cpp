@@ -1784,6 +1784,8 @@ std::shared_ptr<GscExpr> TGridCalc::callExprFrom(int at, bool callFirst)
             e = emptyAfterCallsExprFrom(at);
             if (e->ok && bindBare(*e, std::size_t(e->emptyName)))
                 return e;
+            if (std::shared_ptr<GscExpr> f = takingNoneExprFrom(at))
+                return f;
         }
     } else if (!slot->ok && callFirst && !lazyEnd) {
         if (std::shared_ptr<GscExpr> e = emptyLedListsExprFrom(at))
@@ -1808,6 +1810,17 @@ std::shared_ptr<GscExpr> TGridCalc::callFirstExprFrom(int at)
     return parsedSlot(u.callFirstExprs[at], keywordStamp, [&](GscExpr& x) {
         return gscParseCallFirstExpr(u, at, &TGridCalc::keywordOf, this, x);
     });
+}
+
+std::shared_ptr<GscExpr> TGridCalc::takingNoneExprFrom(int at)
+{
+    // "x = 2 + g() * (3))", g taking none: called bare, its lists read as a statement of their own
+    GscUnit& u = unit();
+    std::shared_ptr<GscExpr> e = parsedSlot(u.takingNoneExprs[at], keywordStamp, [&](GscExpr& x) {
+        return gscParseCallTakingNoneExpr(u, at, &TGridCalc::keywordOf, this, x);
+    });
+    const TSymbol* f = e->ok ? bindBare(*e, std::size_t(e->emptyName)) : nullptr;
+    return f ? e : nullptr;
 }
 
 std::shared_ptr<GscExpr> TGridCalc::emptyAfterCallsExprFrom(int at)
@@ -1869,6 +1882,16 @@ bool TGridCalc::classListGoesOn(const GscExpr& x, int at)
 {
     if (x.emptyName < 0 || sympos == x.endPos)
         return false;
+    if (x.listsTighter) {
+        // the operators binding tighter read already, the symbol after them held: read again
+        // from its start where the expression goes on with it
+        if (symtype == stOperator || symIs("and") || symIs("or") || symIs("xor")) {
+            pos = sympos;
+            operandReady = true;
+            expression();
+        }
+        return true;
+    }
     const auto it = unit().callFirstExprs.find(at);
     const auto later = unit().emptyAfterCallsExprs.find(at);
     if ((it == unit().callFirstExprs.end() || it->second.get() != &x)
@@ -2570,8 +2593,11 @@ bool TGridCalc::listLeftAfterCall(const std::shared_ptr<GscExpr>& x, int at)
     if (at == sympos && symtype != stName && gettype(symtype) != stValue)
         return false;
     const std::shared_ptr<GscExpr> f = callFirstExprFrom(at);
-    if (!f->ok || f.get() == x.get() || !bindBare(*f, std::size_t(f->emptyName)))
-        return false;
+    if (!f->ok || f.get() == x.get() || !bindBare(*f, std::size_t(f->emptyName))) {
+        const std::shared_ptr<GscExpr> t = takingNoneExprFrom(at);
+        if (!t || t.get() == x.get())
+            return false;
+    }
     x->emptyList = true;
     return true;
 }
@@ -3699,9 +3725,33 @@ bool TGridCalc::emptyListNode(const GscExpr& x, int node, TSymbol* const* entrie
     sympos = cl.end - int(cl.name.name.size());
     r = classListRead(cl.name.name, at);
     callsRead = true; // the next name is read in the script's own context
+    if (x.listsTighter && n.readsEnd && !pureEval) {
+        tighterAfterClassList(at, r);
+        return true;
+    }
     if (n.readsEnd && !pureEval)
         readSymbolAfter(x, node, entries, r);
     return true;
+}
+
+void TGridCalc::tighterAfterClassList(int at, GscValue& r)
+{
+    // the operand read, the reader's multiplying level goes on from it at the name's level
+    const int keep = nesting;
+    nesting = at;
+    try {
+        operandReady = true;
+        muldiv();
+    } catch (...) {
+        nesting = keep;
+        throw;
+    }
+    nesting = keep;
+    r = GscValue();
+    r.type = current.type;
+    r.value = current.value;
+    if (!current.text.isNull())
+        r.text = current.text;
 }
 
 // The class member of the value held reads the lists after it, at the call's level; the value

@@ -297,6 +297,9 @@ struct GscExpr {
     // read by gscParseCallFirstExpr, a comparison above the name and one after its lists: the
     // reader's comparison is made once, so a class member's value ends the expression there
     bool listsEndAtCompare = false;
+    // read by gscParseCallTakingNoneExpr, "a + g() * (1))": a class member's value goes on
+    // through the operators binding tighter than the "+" above the name, then the rest
+    bool listsTighter = false;
     // Values continued on later lines: the line ends crossed inside it, and where this is none
     // the same expression read across them (gscParseSpanExpr).
     int spanLines = 0;
@@ -544,6 +547,8 @@ public:
     std::unordered_map<int, std::shared_ptr<GscExpr>> callFirstExprs;
     // And by gscParseEmptyAfterCallsExpr (GridlibCall.cpp).
     std::unordered_map<int, std::shared_ptr<GscExpr>> emptyAfterCallsExprs;
+    // And by gscParseCallTakingNoneExpr (GridlibCall.cpp).
+    std::unordered_map<int, std::shared_ptr<GscExpr>> takingNoneExprs;
     // And by gscParseListRestExpr (GridlibCall.cpp).
     std::unordered_map<int, std::shared_ptr<GscExpr>> listRestExprs;
     // Expressions ending in an operand the text's end stands for, by their first symbol
@@ -781,6 +786,9 @@ bool gscParseCallFirstExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void*
 // As gscParseCallFirstExpr, the name read alone the first whose list is "()": the calls given
 // arguments before it are made as calls ("w(1) & g() & 1").
 bool gscParseEmptyAfterCallsExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+// As gscParseCallFirstExpr, any operator after the lists: only for a name found taking none
+// ("2 + g() * (3))"), which the reader calls bare whatever comes after it.
+bool gscParseCallTakingNoneExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // An expression going on from an operand the reader holds already, its one symbol at pos (the
 // ")" closing "())"): that operand is literal 0, to be put in at run time; no calls or chains.
 bool gscParseRestExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);

@@ -2043,7 +2043,8 @@ static int levelAfterLists(GscUnit& unit, int at)
     return 0;
 }
 
-static bool callFirstExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x, int emptyEnds)
+static bool callFirstExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x, int emptyEnds,
+                          bool anyLevel = false)
 {
     if (!parseExpression(unit, pos, keywordOf, calc, x, true, true, false, nullptr, emptyEnds) || x.emptyName < 0)
         return false;
@@ -2069,7 +2070,7 @@ static bool callFirstExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* 
         case GscNode::Mul: case GscNode::Pow: case GscNode::Div: case GscNode::IDiv: case GscNode::Mod: level = 4; break;
         default: return false;
         }
-        if (after == 0 || level < after)
+        if (after == 0 || (!anyLevel && level < after))
             return false;
         endsAtCompare = endsAtCompare || (level == after && level == 2);
         i = nd.op == GscNode::Not ? nd.a : nd.b;
@@ -2085,6 +2086,25 @@ bool gscParseCallFirstExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void*
 bool gscParseEmptyAfterCallsExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
     return callFirstExpr(unit, pos, keywordOf, calc, x, 3);
+}
+
+bool gscParseCallTakingNoneExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    // a name taking none ends the reader's expression at its "(" whatever binds after its lists
+    if (!callFirstExpr(unit, pos, keywordOf, calc, x, 2, true))
+        return false;
+    // the name the right operand of the top "+", "-" or "&", a "*", "/", "\\", "^" or mod
+    // after its lists: where its value is of a class the reader goes on from it at that level
+    const GscNode& top = x.nodes[std::size_t(x.root)];
+    const bool added = top.op == GscNode::Add || top.op == GscNode::Sub || top.op == GscNode::Cat;
+    if (!added || top.b < 0 || x.nodes[std::size_t(top.b)].op != GscNode::Var || x.nodes[std::size_t(top.b)].ref != x.emptyName
+        || levelAfterLists(unit, x.endPos) != 4) {
+        x.ok = false;
+        return false;
+    }
+    x.listsEndAtCompare = false;
+    x.listsTighter = true;
+    return true;
 }
 
 // The operand read already is the one Lit node with no literal of its own: it takes the
