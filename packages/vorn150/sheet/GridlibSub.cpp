@@ -4902,6 +4902,58 @@ struct TGridCalc::SubRun {
         return false;
     }
 
+    // The ")" the reader wants where its index ends: the list's at depth 0 (the usual failure,
+    // name empty), else the innermost group's, which only a caller taking a failure can show
+    bool groupOrListWanted(int depth, QString& name, QString* failure)
+    {
+        name.clear();
+        if (depth == 0)
+            return true;
+        if (!failure)
+            return false;
+        *failure = QStringLiteral("')'がありません");
+        return true;
+    }
+
+    // "t(n + // c\r\n1)", "t(( // c\r\n1), 2)": where the reader reads on after a comment it
+    // takes as an operand, at the comment at p: the first token past the line ends after it
+    // (lines counting them), else -1
+    int afterCommentOperand(int p, int& lines)
+    {
+        GscUnit& u = c.unit();
+        const int n = int(c.text.size());
+        while (p < n && c.text.at(p) != QLatin1Char('\r') && c.text.at(p) != QLatin1Char('\n'))
+            ++p;
+        while (p < n) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return -1;
+            if (t.kind != GscToken::LineEnd)
+                return p;
+            ++lines;
+            p = t.end;
+        }
+        return -1;
+    }
+
+    // Whether token t, read straight after an operand, ends the reader's index there: a literal,
+    // a plain name, a comment or a ","; a "(", a "." or a mark after a name it may read on
+    bool endsAfterOperand(const GscToken& t)
+    {
+        const int n = int(c.text.size());
+        if (t.kind == GscToken::Slash && t.end < n && c.text.at(t.end) == QLatin1Char('/'))
+            return true;
+        if (t.type == stDelimiter && t.kind != GscToken::String && t.sym == QLatin1String(","))
+            return true;
+        bool word = false;
+        for (const char* w : {"mod", "not", "and", "or", "xor"})
+            word = word || t.sym.compare(QLatin1String(w), Qt::CaseInsensitive) == 0;
+        return (t.kind == GscToken::Number && !t.sym.startsWith(QLatin1Char('.'))) || t.kind == GscToken::String
+            || t.kind == GscToken::TrueName || t.kind == GscToken::FalseName
+            || (t.kind == GscToken::Name && t.type == stName && !word && TGridCalc::keywordOf(&c, t) == 0
+                && (t.end >= n || (c.text.at(t.end) != QLatin1Char('(') && c.text.at(t.end) != QLatin1Char('.'))));
+    }
+
     // Whether the reader fails in the list of the text or array named lead, first in the value
     // at p (after the "=" of an assignment): at a name found nowhere in its first index (name),
     // else at a "," after that index (name empty), lines below the statement's first line. deeper:
@@ -4942,10 +4994,19 @@ struct TGridCalc::SubRun {
             // a comment straight after an operand ends the reader's index: it wants the ")" there,
             // on the comment's line; elsewhere (after a sign, inside parentheses) it reads on
             if (t.kind == GscToken::Slash && t.end < n && c.text.at(t.end) == QLatin1Char('/')) {
-                if (!afterOperand || depth != 0)
+                if (afterOperand)
+                    return groupOrListWanted(depth, name, failure);
+                // after a sign or an opening the reader reads the comment as an operand of its own
+                p = afterCommentOperand(p, lines);
+                if (p < 0)
                     return false;
-                name.clear();
-                return true;
+                const GscToken& a = u.tokenAt(p);
+                if (delim(a, ")")) {
+                    afterOp = false;
+                    afterOperand = true;
+                    continue;
+                }
+                return endsAfterOperand(a) && groupOrListWanted(depth, name, failure);
             }
             // "n / 2", "n / 0": a division by a literal, the token after it on its line. The reader
             // divides once it holds that token, failing at a zero there
