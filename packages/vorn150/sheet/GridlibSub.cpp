@@ -4542,8 +4542,8 @@ struct TGridCalc::SubRun {
 
     // "y = k & t(n,\r\n1)": the same with the text or array after an operand and an operator on
     // the statement's line. The reader reads the operand and the operator, applying nothing
-    // yet, then fails in the list as when it leads; after two operands it would apply the first
-    // operator, which may fail, so more than one is taken only when all are "&".
+    // yet, then fails in the list as when it leads; after two operands it applies the first
+    // operator, which for "+", "-", "*" and "&" over plain values and literals never fails.
     [[gnu::noinline]] void laterElementListed(const Stmt& st)
     {
         const GscExpr& x = *st.x;
@@ -4561,7 +4561,7 @@ struct TGridCalc::SubRun {
             p = u.tokenAt(p).end;
         }
         int operands = 0;
-        bool joinsOnly = true;
+        bool joinsOnly = true, plainValues = true;
         for (;;) {
             if (p >= n)
                 return;
@@ -4583,6 +4583,9 @@ struct TGridCalc::SubRun {
                 if (!v || v->type != symVariable || c.gridProps.contains(v) || v->valtype == symCellInfo
                     || v->valtype == symStrings || v->valtype == symItem)
                     return;
+                plainValues = plainValues
+                    && (v->valtype == symNumber || v->valtype == symInteger || v->valtype == symDouble
+                        || v->valtype == symString);
             } else if (!(t.kind == GscToken::Number || t.kind == GscToken::String || t.kind == GscToken::TrueName
                          || t.kind == GscToken::FalseName)) {
                 return;
@@ -4599,11 +4602,10 @@ struct TGridCalc::SubRun {
                     return;
                 joinsOnly = false;
             }
-            if (!joinsOnly && operands > 1)
-                return;
             p = o.end;
         }
-        if (operands == 0)
+        // an operator applied before the list: only over numbers and texts, which it never fails at
+        if (operands == 0 || (!joinsOnly && operands > 1 && !plainValues))
             return;
         // the operands and operators on the statement's first line
         for (int i = st.at; i < p; ++i)
@@ -4622,8 +4624,10 @@ struct TGridCalc::SubRun {
             return;
         int lines = 0;
         QString name, failure;
-        // a level to spare against the nesting limit: an operator's operand may stand one deeper
-        if (elementListFails(Stmt::Expr, p, p, cl->name, 1, lines, name, &failure))
+        // levels to spare against the nesting limit: an operator's operand may stand one deeper,
+        // and after operators of mixed precedence deeper still
+        const int deeper = joinsOnly || operands == 1 ? 1 : 4;
+        if (elementListFails(Stmt::Expr, p, p, cl->name, deeper, lines, name, &failure))
             failAtOnce(st, lines, name, !failure.isEmpty() ? failure : name.isEmpty() ? QStringLiteral(")がありません") : QString());
     }
 
