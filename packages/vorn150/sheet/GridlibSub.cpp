@@ -4985,7 +4985,7 @@ struct TGridCalc::SubRun {
         // ends at a second comparison, and a sign after a sign fails
         int comparisons = 0, outerComparisons = 0;
         std::vector<int> outside; // the comparisons of the levels around a group, each its own
-        bool afterOp = false, afterOperand = false;
+        bool afterOp = false, afterOperand = false, closedOrLiteral = false;
         auto isComparison = [](const GscToken& t) {
             return t.type == stOperator
                 && (t.sym == QLatin1String("=") || t.sym == QLatin1String("<") || t.sym == QLatin1String(">")
@@ -5010,7 +5010,7 @@ struct TGridCalc::SubRun {
                     afterOperand = true;
                     continue;
                 }
-                return endsAfterOperand(a) && groupOrListWanted(depth, name, failure);
+                return (endsAfterOperand(a) || delim(a, "(")) && groupOrListWanted(depth, name, failure);
             }
             // "n / 2", "n / 0": a division by a literal, the token after it on its line. The reader
             // divides once it holds that token, failing at a zero there
@@ -5058,6 +5058,10 @@ struct TGridCalc::SubRun {
                 // reader's index there, the ")" wanted on its line, the operand never read
                 // (inside a group, the group's)
                 const bool operand = !op && !delim(t, ")") && !delim(t, ",");
+                // "t((n)\r\n(1),": a "(" after a group or a literal (not a name, whose list it
+                // would open) ends the reader's index there too
+                if (operand && afterOperand && delim(t, "(") && closedOrLiteral)
+                    return groupOrListWanted(depth, name, failure);
                 if (operand && afterOperand) {
                     // a literal or a plain name; a "(", a "." or a mark after an operand the
                     // reader may read on as a list, a member or a mark
@@ -5071,6 +5075,8 @@ struct TGridCalc::SubRun {
                     return true;
                 }
                 afterOperand = !op && !delim(t, "(") && !delim(t, ",");
+                closedOrLiteral = delim(t, ")") || (t.kind == GscToken::Number && !t.sym.startsWith(QLatin1Char('.')))
+                    || t.kind == GscToken::String;
             }
             if (t.kind == GscToken::LineEnd) {
                 ++lines;

@@ -1,7 +1,8 @@
 // A text's index going on over line ends with a comment after a sign or an opening: the reader
 // reads that comment as an operand of its own, so a literal, a plain name, another comment or a
 // "," after it ends the index, the ")" wanted on that token's line, the list's at the top level
-// and the innermost group's inside parentheses (as after an operand's comment there).
+// and the innermost group's inside parentheses (as after an operand's comment there). A "("
+// after a group or a literal ends the index the same way; after a name it opens that name's list.
 #include "TwoRunCases.h"
 
 namespace {
@@ -59,6 +60,28 @@ TEST(CommentOperandIndex, ReturnsInLoops)
         runStepSweep({global, whileReturn, "13 2 3 4 5 6 7 7", "", "8行目 : )がありません", "", again8});
         runStepSweep({global, forReturn, "10 2 3 4 4 4 5 5", "", "6行目 : ')'がありません", "", again6});
     }
+}
+
+TEST(CommentOperandIndex, GroupAfterAGroupOrALiteral)
+{
+    const char* forms[][2] = {
+        {"y = t((n)\r\n(1),\r\n1)\r\ny", "5行目 : )がありません"},
+        {"y = t((n)\r\n\r\n(nope), 1)\r\ny", "6行目 : )がありません"},
+        {"y = t(2\r\n(1 / 0))\r\ny", "5行目 : )がありません"},
+        {"y = t(\"a\"\r\n(1))\r\ny", "5行目 : )がありません"},
+        {"y = t(((n) (1)), 1)\r\ny", "4行目 : ')'がありません"},
+        {"y = t((n + // c\r\n(1)), 1)\r\ny", "5行目 : ')'がありません"},
+        // after a name the "(" is read as its list
+        {"y = t(n (1),\r\n1)\r\ny", "4行目 : 配列ではありません"},
+    };
+    std::vector<std::string> scripts;
+    for (const auto& f : forms)
+        scripts.push_back(headed(f[0]));
+    std::vector<TwoRunCase> rows;
+    for (bool global : {false, true})
+        for (std::size_t i = 0; i < std::size(forms); ++i)
+            rows.push_back({global, 64, 100000, scripts[i].c_str(), "", forms[i][1], "", forms[i][1]});
+    runTwoRunCases(rows);
 }
 
 } // namespace
