@@ -4546,8 +4546,8 @@ struct TGridCalc::SubRun {
 
     // "y = k & t(n,\r\n1)": the same with the text or array after an operand and an operator on
     // the statement's line. The reader reads the operand and the operator, applying nothing
-    // yet, then fails in the list as when it leads; after two operands it would apply the first
-    // operator, which may fail, so more than one is taken only when all are "&".
+    // yet, then fails in the list as when it leads; after two operands it applies the first
+    // operator, which for "+", "-", "*" and "&" over plain values and literals never fails.
     [[gnu::noinline]] void laterElementListed(const Stmt& st)
     {
         const GscExpr& x = *st.x;
@@ -4565,7 +4565,7 @@ struct TGridCalc::SubRun {
             p = u.tokenAt(p).end;
         }
         int operands = 0;
-        bool joinsOnly = true;
+        bool joinsOnly = true, plainValues = true;
         for (;;) {
             if (p >= n)
                 return;
@@ -4587,6 +4587,9 @@ struct TGridCalc::SubRun {
                 if (!v || v->type != symVariable || c.gridProps.contains(v) || v->valtype == symCellInfo
                     || v->valtype == symStrings || v->valtype == symItem)
                     return;
+                plainValues = plainValues
+                    && (v->valtype == symNumber || v->valtype == symInteger || v->valtype == symDouble
+                        || v->valtype == symString);
             } else if (!(t.kind == GscToken::Number || t.kind == GscToken::String || t.kind == GscToken::TrueName
                          || t.kind == GscToken::FalseName)) {
                 return;
@@ -4603,11 +4606,10 @@ struct TGridCalc::SubRun {
                     return;
                 joinsOnly = false;
             }
-            if (!joinsOnly && operands > 1)
-                return;
             p = o.end;
         }
-        if (operands == 0)
+        // an operator applied before the list: only over numbers and texts, which it never fails at
+        if (operands == 0 || (!joinsOnly && operands > 1 && !plainValues))
             return;
         // the operands and operators on the statement's first line
         for (int i = st.at; i < p; ++i)
@@ -4626,8 +4628,10 @@ struct TGridCalc::SubRun {
             return;
         int lines = 0;
         QString name, failure;
-        // a level to spare against the nesting limit: an operator's operand may stand one deeper
-        if (elementListFails(Stmt::Expr, p, p, cl->name, 1, lines, name, &failure))
+        // levels to spare against the nesting limit: an operator's operand may stand one deeper,
+        // and after operators of mixed precedence deeper still
+        const int deeper = joinsOnly || operands == 1 ? 1 : 4;
+        if (elementListFails(Stmt::Expr, p, p, cl->name, deeper, lines, name, &failure))
             failAtOnce(st, lines, name, !failure.isEmpty() ? failure : name.isEmpty() ? QStringLiteral(")がありません") : QString());
     }
 
@@ -4906,6 +4910,58 @@ struct TGridCalc::SubRun {
         return false;
     }
 
+    // The ")" the reader wants where its index ends: the list's at depth 0 (the usual failure,
+    // name empty), else the innermost group's, which only a caller taking a failure can show
+    bool groupOrListWanted(int depth, QString& name, QString* failure)
+    {
+        name.clear();
+        if (depth == 0)
+            return true;
+        if (!failure)
+            return false;
+        *failure = QStringLiteral("')'がありません");
+        return true;
+    }
+
+    // "t(n + // c\r\n1)", "t(( // c\r\n1), 2)": where the reader reads on after a comment it
+    // takes as an operand, at the comment at p: the first token past the line ends after it
+    // (lines counting them), else -1
+    int afterCommentOperand(int p, int& lines)
+    {
+        GscUnit& u = c.unit();
+        const int n = int(c.text.size());
+        while (p < n && c.text.at(p) != QLatin1Char('\r') && c.text.at(p) != QLatin1Char('\n'))
+            ++p;
+        while (p < n) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return -1;
+            if (t.kind != GscToken::LineEnd)
+                return p;
+            ++lines;
+            p = t.end;
+        }
+        return -1;
+    }
+
+    // Whether token t, read straight after an operand, ends the reader's index there: a literal,
+    // a plain name, a comment or a ","; a "(", a "." or a mark after a name it may read on
+    bool endsAfterOperand(const GscToken& t)
+    {
+        const int n = int(c.text.size());
+        if (t.kind == GscToken::Slash && t.end < n && c.text.at(t.end) == QLatin1Char('/'))
+            return true;
+        if (t.type == stDelimiter && t.kind != GscToken::String && t.sym == QLatin1String(","))
+            return true;
+        bool word = false;
+        for (const char* w : {"mod", "not", "and", "or", "xor"})
+            word = word || t.sym.compare(QLatin1String(w), Qt::CaseInsensitive) == 0;
+        return (t.kind == GscToken::Number && !t.sym.startsWith(QLatin1Char('.'))) || t.kind == GscToken::String
+            || t.kind == GscToken::TrueName || t.kind == GscToken::FalseName
+            || (t.kind == GscToken::Name && t.type == stName && !word && TGridCalc::keywordOf(&c, t) == 0
+                && (t.end >= n || (c.text.at(t.end) != QLatin1Char('(') && c.text.at(t.end) != QLatin1Char('.'))));
+    }
+
     // Whether the reader fails in the list of the text or array named lead, first in the value
     // at p (after the "=" of an assignment): at a name found nowhere in its first index (name),
     // else at a "," after that index (name empty), lines below the statement's first line. deeper:
@@ -4933,7 +4989,7 @@ struct TGridCalc::SubRun {
         // ends at a second comparison, and a sign after a sign fails
         int comparisons = 0, outerComparisons = 0;
         std::vector<int> outside; // the comparisons of the levels around a group, each its own
-        bool afterOp = false, afterOperand = false;
+        bool afterOp = false, afterOperand = false, closedOrLiteral = false;
         auto isComparison = [](const GscToken& t) {
             return t.type == stOperator
                 && (t.sym == QLatin1String("=") || t.sym == QLatin1String("<") || t.sym == QLatin1String(">")
@@ -4946,10 +5002,19 @@ struct TGridCalc::SubRun {
             // a comment straight after an operand ends the reader's index: it wants the ")" there,
             // on the comment's line; elsewhere (after a sign, inside parentheses) it reads on
             if (t.kind == GscToken::Slash && t.end < n && c.text.at(t.end) == QLatin1Char('/')) {
-                if (!afterOperand || depth != 0)
+                if (afterOperand)
+                    return groupOrListWanted(depth, name, failure);
+                // after a sign or an opening the reader reads the comment as an operand of its own
+                p = afterCommentOperand(p, lines);
+                if (p < 0)
                     return false;
-                name.clear();
-                return true;
+                const GscToken& a = u.tokenAt(p);
+                if (delim(a, ")")) {
+                    afterOp = false;
+                    afterOperand = true;
+                    continue;
+                }
+                return (endsAfterOperand(a) || delim(a, "(")) && groupOrListWanted(depth, name, failure);
             }
             // "n / 2", "n / 0": a division by a literal, the token after it on its line. The reader
             // divides once it holds that token, failing at a zero there
@@ -4997,6 +5062,10 @@ struct TGridCalc::SubRun {
                 // reader's index there, the ")" wanted on its line, the operand never read
                 // (inside a group, the group's)
                 const bool operand = !op && !delim(t, ")") && !delim(t, ",");
+                // "t((n)\r\n(1),": a "(" after a group or a literal (not a name, whose list it
+                // would open) ends the reader's index there too
+                if (operand && afterOperand && delim(t, "(") && closedOrLiteral)
+                    return groupOrListWanted(depth, name, failure);
                 if (operand && afterOperand) {
                     // a literal or a plain name; a "(", a "." or a mark after an operand the
                     // reader may read on as a list, a member or a mark
@@ -5010,6 +5079,8 @@ struct TGridCalc::SubRun {
                     return true;
                 }
                 afterOperand = !op && !delim(t, "(") && !delim(t, ",");
+                closedOrLiteral = delim(t, ")") || (t.kind == GscToken::Number && !t.sym.startsWith(QLatin1Char('.')))
+                    || t.kind == GscToken::String;
             }
             if (t.kind == GscToken::LineEnd) {
                 ++lines;
