@@ -3365,14 +3365,15 @@ void TGridCalc::heldRestFailsAtOnce(int at)
 // ") * 2 - (", ") / 0 + not", ") + nope * not": one operand and a second operator before the
 // failing symbol. The operand is read first; the first operator is computed before the failure
 // where it binds as tight as the second one (a division by zero fails first).
-void TGridCalc::heldRestFailsPastOperand(int at, int closeLines)
+[[gnu::noinline]] void TGridCalc::heldRestFailsPastOperand(int at, int closeLines)
 {
     GscUnit& u = unit();
     const int n = int(text.size());
     if (nesting + 2 > kNestLimit
         || !(current.type == symInteger || current.type == symDouble || current.type == symString))
         return;
-    // 2: * / \ ^ mod, 1: + - &, 0: none of the reader's arithmetic
+    // the reader's levels: 4 * / \ ^ mod, 3 + - &, 2 = < > (one of them, never chained), 1 and
+    // or xor, 0 none
     auto level = [&](int p) {
         if (p >= n)
             return 0;
@@ -3380,15 +3381,17 @@ void TGridCalc::heldRestFailsPastOperand(int at, int closeLines)
         if (o.end <= p)
             return 0;
         if (o.kind == GscToken::Slash)
-            return o.end < n && text.at(o.end) != QLatin1Char('/') ? 2 : 0;
+            return o.end < n && text.at(o.end) != QLatin1Char('/') ? 4 : 0;
         if (o.kind == GscToken::Name)
-            return wordIs(o, "mod") ? 2 : 0;
+            return wordIs(o, "mod") ? 4 : wordIs(o, "and") || wordIs(o, "or") || wordIs(o, "xor") ? 1 : 0;
         if (o.kind != GscToken::Other || o.type != stOperator || o.sym.size() != 1)
             return 0;
         const QChar c = o.sym.at(0);
         if (c == QLatin1Char('*') || c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char('^'))
-            return 2;
-        return c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('&') ? 1 : 0;
+            return 4;
+        if (c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('&'))
+            return 3;
+        return c == QLatin1Char('=') || c == QLatin1Char('<') || c == QLatin1Char('>') ? 2 : 0;
     };
     const int op1 = u.tokenAt(at).end;
     const int first = level(op1);
@@ -3404,7 +3407,8 @@ void TGridCalc::heldRestFailsPastOperand(int at, int closeLines)
         return;
     const int op2 = operand.end;
     const int second = level(op2);
-    if (second == 0 || u.tokenAt(op2).end >= n)
+    // and, or and xor read their right operand past a not; a comparison ends its level
+    if (second < 2 || (first == 2 && second == 2) || u.tokenAt(op2).end >= n)
         return;
     const GscToken& right = u.tokenAt(u.tokenAt(op2).end);
     const bool notThere = right.kind == GscToken::Name && wordIs(right, "not");

@@ -25,6 +25,17 @@ const std::vector<TwoRunCase> kPastAnOperand = {
         {false, 64, 20000, "x = 5\r\n()) - 0 / not", "", "2行目 : 式の構文エラー", "", "2行目 : 式の構文エラー"},
 };
 
+// a comparison or a logic operator first binds looser than the arithmetic after it
+const std::vector<TwoRunCase> kLooserFirst = {
+        {false, 64, 20000, "x = 5\r\n) = 2 * not", "", "2行目 : 式の構文エラー", "", "2行目 : 式の構文エラー"},
+        {false, 64, 20000, "x = 5\r\n) and 0 / (", "", "2行目 : ')'がありません", "", "2行目 : ')'がありません"},
+        {false, 64, 20000, "x = 'ab'\r\n) < 'a' + not", "", "2行目 : 式の構文エラー", "", "2行目 : 式の構文エラー"},
+        {false, 64, 20000, "x = 0\r\n) > nope - (", "", "2行目 : エラー：nope は未定義です", "", "2行目 : エラー：nope は未定義です"},
+        // a comparison second: what binds tighter is computed first
+        {false, 64, 20000, "x = 5\r\n) + 2 = not", "", "2行目 : 式の構文エラー", "", "2行目 : 式の構文エラー"},
+        {false, 64, 20000, "x = 5\r\n) / 0 = not", "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+};
+
 const std::vector<TwoRunCase> kOpenToTheEnd = {
         {false, 64, 20000, "x = 5\r\n) + ((", "", "2行目 : ')'がありません", "", "2行目 : ')'がありません"},
         {false, 64, 20000, "x = 5\r\n) and (((", "", "2行目 : ')'がありません", "", "2行目 : ')'がありません"},
@@ -52,6 +63,11 @@ const std::vector<StepSweep> kStepLimits = {
 TEST(CloseRestPastOperand, WhatIsReadBeforeTheFailure)
 {
     runTwoRunCases(kPastAnOperand);
+}
+
+TEST(CloseRestPastOperand, LooserOperatorFirst)
+{
+    runTwoRunCases(kLooserFirst);
 }
 
 TEST(CloseRestPastOperand, GroupsLeftOpenToTheEnd)
