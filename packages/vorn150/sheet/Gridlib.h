@@ -364,6 +364,7 @@ private:
     static bool heldWholeLogic(const GscExpr& x); // ") and // c" over the value held
     static bool againOnHeld(const GscExpr& x);
     void heldRestFailsAtOnce(int at);
+    void heldRestFailsPastOperand(int at, int closeLines);
     bool listLeftAfterCall(const std::shared_ptr<GscExpr>& x, int at);
     // the expression with calls (or a list after a call) read from at, compiled once per keyword stamp
     // (callFirst: a statement's own, whose first name may end it before lists and an operator)

@@ -3313,6 +3313,25 @@ static const GscToken* nowhereAboveLastLine(GscUnit& u, const GscExpr& x, TSymbo
     return first && n == x.spanLines && lines < x.spanLines ? first : nullptr;
 }
 
+namespace {
+// "(", "((" from p with nothing after them but line ends: how many, and the line ends
+int opensToEnd(GscUnit& u, int n, int p, int& lines)
+{
+    int k = 0;
+    while (p < n && u.tokenAt(p).end > p && u.tokenAt(p).kind == GscToken::Other && u.tokenAt(p).type == stDelimiter
+           && u.tokenAt(p).sym == QLatin1String("(")) {
+        ++k;
+        p = u.tokenAt(p).end;
+    }
+    lines = 0;
+    while (k > 0 && p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p) {
+        ++lines;
+        p = u.tokenAt(p).end;
+    }
+    return p >= n ? k : 0;
+}
+} // namespace
+
 // ") + not", ") * (" ending the text: the right operand after the ")" at `at` fails as it is
 // read, before anything is computed, on the statement's line
 void TGridCalc::heldRestFailsAtOnce(int at)
@@ -3354,6 +3373,111 @@ void TGridCalc::heldRestFailsAtOnce(int at)
         onCloseLine();
         error(QStringLiteral("')'がありません"));
     }
+    // ") or not not": the second not stands where the first one's operand should
+    if (logic && right.kind == GscToken::Name && wordIs(right, "not") && right.end < n
+        && u.tokenAt(right.end).kind == GscToken::Name && wordIs(u.tokenAt(right.end), "not")) {
+        onCloseLine();
+        error(QStringLiteral("式の構文エラー"));
+    }
+    int closeLines = 0;
+    for (int p = pos; p < at;) {
+        const GscToken& t = u.tokenAt(p);
+        if (t.end <= p)
+            break;
+        closeLines += t.kind == GscToken::LineEnd ? 1 : 0;
+        p = t.end;
+    }
+    // ") + ((", ") + (" with nothing but line ends after it: each group's expression reads on
+    // to the end, the innermost one deepest
+    int lines = 0;
+    if (const int k = opensToEnd(u, n, op.end, lines); k > 0 && nesting + k <= kNestLimit) {
+        line += closeLines + lines;
+        error(QStringLiteral("')'がありません"));
+    }
+    heldRestFailsPastOperand(at, closeLines);
+}
+
+// ") * 2 - (", ") / 0 + not", ") + nope * not": one operand and a second operator before the
+// failing symbol. The operand is read first; the first operator is computed before the failure
+// where it binds as tight as the second one (a division by zero fails first).
+[[gnu::noinline]] void TGridCalc::heldRestFailsPastOperand(int at, int closeLines)
+{
+    GscUnit& u = unit();
+    const int n = int(text.size());
+    if (nesting + 2 > kNestLimit
+        || !(current.type == symInteger || current.type == symDouble || current.type == symString))
+        return;
+    // the reader's levels: 4 * / \ ^ mod, 3 + - &, 2 = < > (one of them, never chained), 1 and
+    // or xor, 0 none
+    auto level = [&](int p) {
+        if (p >= n)
+            return 0;
+        const GscToken& o = u.tokenAt(p);
+        if (o.end <= p)
+            return 0;
+        if (o.kind == GscToken::Slash)
+            return o.end < n && text.at(o.end) != QLatin1Char('/') ? 4 : 0;
+        if (o.kind == GscToken::Name)
+            return wordIs(o, "mod") ? 4 : wordIs(o, "and") || wordIs(o, "or") || wordIs(o, "xor") ? 1 : 0;
+        if (o.kind != GscToken::Other || o.type != stOperator || o.sym.size() != 1)
+            return 0;
+        const QChar c = o.sym.at(0);
+        if (c == QLatin1Char('*') || c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char('^'))
+            return 4;
+        if (c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('&'))
+            return 3;
+        return c == QLatin1Char('=') || c == QLatin1Char('<') || c == QLatin1Char('>') ? 2 : 0;
+    };
+    const int op1 = u.tokenAt(at).end;
+    const int first = level(op1);
+    if (first == 0)
+        return;
+    const int a = u.tokenAt(op1).end;
+    if (a >= n)
+        return;
+    const GscToken& operand = u.tokenAt(a);
+    if (operand.end <= a
+        || !(operand.kind == GscToken::Number || operand.kind == GscToken::String
+             || (operand.kind == GscToken::Name && keywordOf(this, operand) == 0)))
+        return;
+    const int op2 = operand.end;
+    const int second = level(op2);
+    // and, or and xor read their right operand past a not; a comparison ends its level
+    if (second < 2 || (first == 2 && second == 2) || u.tokenAt(op2).end >= n)
+        return;
+    const GscToken& right = u.tokenAt(u.tokenAt(op2).end);
+    const bool notThere = right.kind == GscToken::Name && wordIs(right, "not");
+    int openLines = 0;
+    const int opens = opensToEnd(u, n, u.tokenAt(op2).end, openLines);
+    const bool openAtEnd = opens > 0 && nesting + opens <= kNestLimit;
+    if (!notThere && !openAtEnd)
+        return;
+    // the held value, the operator and the operand, cut from the text
+    // (the text before it kept, so positions stay the script's)
+    GscUnit cut(text.left(operand.end));
+    GscExpr x;
+    if (!gscParseRestExpr(cut, at, &TGridCalc::keywordOf, this, x) || !x.ok || x.endPos != operand.end
+        || x.spanLines != 0 || x.names.size() > 1)
+        return;
+    GscEntryBuffer buf(x.names.size());
+    TSymbol** ents = buf.data();
+    if (!bindNamesWithItems(x, ents) && !(x.chains.empty() && bindFoundNowhere(x, ents)))
+        return;
+    line += closeLines;
+    std::vector<GscValue> lits = x.literals;
+    lits[0].type = current.type;
+    lits[0].value = current.value;
+    lits[0].text = current.text;
+    if (!x.names.empty()) {
+        ownContext();
+        resolved = ents[0];
+    }
+    memberBase = nesting;
+    GscValue v = evalNode(x, x.root, ents, lits.data());
+    if (first >= second)
+        gscFresh(current, std::move(v));
+    line += openAtEnd ? openLines : 0;
+    error(notThere ? QStringLiteral("式の構文エラー") : QStringLiteral("')'がありません"));
 }
 
 namespace {

@@ -1934,6 +1934,64 @@ struct TGridCalc::SubBuild::Builder {
         st.skipFails = true;
         return true;
     }
+    // ") * 2 - not", ") and 'a' & not", ") or not not": a literal and a second operator before
+    // the not, or a not after and, or or xor and then another not. Nothing read before the not
+    // can fail (no name, no division by a literal below one), so the statement fails there,
+    // read skipped too.
+    bool closeOperandNotFails(Stmt& st, int at) const
+    {
+        const int op = u.tokenAt(at).end;
+        if (op >= n)
+            return false;
+        const GscToken& o = u.tokenAt(op);
+        if (o.end <= op || o.end >= n)
+            return false;
+        auto level = [&](const GscToken& t, int p) {
+            if (t.end <= p)
+                return 0;
+            if (t.kind == GscToken::Slash)
+                return commentAt(p) ? 0 : 4;
+            if (t.kind == GscToken::Name)
+                return isOp(t, "mod") ? 4 : isOp(t, "and") || isOp(t, "or") || isOp(t, "xor") ? 1 : 0;
+            if (t.kind != GscToken::Other || t.type != stOperator || t.sym.size() != 1)
+                return 0;
+            const QChar c = t.sym.at(0);
+            if (c == QLatin1Char('*') || c == QLatin1Char('\\') || c == QLatin1Char('^'))
+                return 4;
+            if (c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('&'))
+                return 3;
+            return c == QLatin1Char('=') || c == QLatin1Char('<') || c == QLatin1Char('>') ? 2 : 0;
+        };
+        const int first = level(o, op);
+        if (first == 0)
+            return false;
+        const GscToken& a = u.tokenAt(o.end);
+        int last = -1;
+        if (first == 1 && isOp(a, "not") && a.end < n && isOp(u.tokenAt(a.end), "not")) {
+            last = a.end;
+        } else {
+            if (a.end <= o.end || a.end >= n || !(a.kind == GscToken::Number || a.kind == GscToken::String))
+                return false;
+            // a division by it computed first must not fail
+            const bool divides = o.kind == GscToken::Slash || isOp(o, "mod") || o.sym == QLatin1String("\\");
+            bool ok = false;
+            const double v = a.sym.toDouble(&ok);
+            if (divides && !(a.kind == GscToken::Number && ok && std::abs(v) >= 1))
+                return false;
+            const GscToken& o2 = u.tokenAt(a.end);
+            const int second = level(o2, a.end);
+            if (second < 2 || (first == 2 && second == 2) || o2.end >= n || !isOp(u.tokenAt(o2.end), "not"))
+                return false;
+            last = o2.end;
+        }
+        byReader(st, lineRest(last), 1);
+        st.flow = 6;
+        st.skipNest = 2;
+        st.skipKeeps = true;
+        st.subFails = "式の構文エラー";
+        st.skipFails = true;
+        return true;
+    }
     // "()) + 1", "()) xor // c", "(1) or // c": a group whose expression is an empty operand, or
     // whose last operand is a comment on its line, run by the reader as it reads it (its
     // compiled forms take it). Read skipped, the reader reads it too. Where it ends is known
@@ -2982,6 +3040,8 @@ struct TGridCalc::SubBuild::Builder {
         if (t.kind == GscToken::Other && t.type == stDelimiter && t.sym == QLatin1String(")") && closeRest(st, at))
             return true;
         if (t.kind == GscToken::Other && t.type == stDelimiter && t.sym == QLatin1String(")") && closeNotFails(st, at))
+            return true;
+        if (t.kind == GscToken::Other && t.type == stDelimiter && t.sym == QLatin1String(")") && closeOperandNotFails(st, at))
             return true;
         if ((t.kind == GscToken::Other && t.type == stOperator
              && (t.sym == QLatin1String("<") || t.sym == QLatin1String(">") || t.sym == QLatin1String("=")
