@@ -2550,7 +2550,7 @@ struct TGridCalc::SubBuild::Builder {
             return false;
         Stmt v;
         if (!heldLed(v, at, f) || !v.x || !v.x->calls.empty() || !v.x->chains.empty() || !v.x->ranges.empty())
-            return false;
+            return heldCallReturn(st, at, nxLines - lines);
         st.kind = Stmt::Return;
         st.x = v.x;
         st.lastName = v.lastName;
@@ -2559,6 +2559,26 @@ struct TGridCalc::SubBuild::Builder {
         st.nextAt = v.x->endPos;
         st.skipSteps = 2; // the return, then its value read as a statement
         st.skipNest = 2 + v.x->nest + 2;
+        return true;
+    }
+
+    // "return then\r\n+ g(n)": the same with calls, all of its value on the line after the word's
+    // (its own line ends its value), so each call is made on the line the reader makes it on
+    [[gnu::noinline]] bool heldCallReturn(Stmt& st, int at, int below)
+    {
+        auto x = std::make_unique<GscExpr>();
+        if (below != 1 || !gscParseHeldCallExpr(u, at, &TGridCalc::keywordOf, &c, *x) || x->spanLines != below)
+            return false;
+        b.exprs.push_back(std::move(x));
+        GscExpr* v = b.exprs.back().get();
+        st.kind = Stmt::Return;
+        st.x = v;
+        st.lastName = lastNameNode(*v);
+        st.spanLines = v->spanLines;
+        st.retEnd = at;
+        st.nextAt = v->endPos;
+        st.skipSteps = 2;
+        st.skipNest = 2 + v->nest + 2;
         return true;
     }
 
