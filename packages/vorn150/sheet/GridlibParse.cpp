@@ -1614,8 +1614,8 @@ bool gscParseHeldExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
 
 bool gscParseHeldCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
-    // as gscParseHeldExpr, its calls kept: the caller takes it only where all of it stands on one
-    // line, so each call is made on the line the reader makes it on
+    // as gscParseHeldExpr, its calls kept: the caller takes it only where each call stands on its
+    // last line, so each is made on the line the reader makes it on
     x = GscExpr();
     Reader r(unit, keywordOf, calc, x);
     r.calls = true;

@@ -2550,7 +2550,7 @@ struct TGridCalc::SubBuild::Builder {
             return false;
         Stmt v;
         if (!heldLed(v, at, f) || !v.x || !v.x->calls.empty() || !v.x->chains.empty() || !v.x->ranges.empty())
-            return heldCallReturn(st, at, nxLines - lines);
+            return heldCallReturn(st, at);
         st.kind = Stmt::Return;
         st.x = v.x;
         st.lastName = v.lastName;
@@ -2562,12 +2562,13 @@ struct TGridCalc::SubBuild::Builder {
         return true;
     }
 
-    // "return then\r\n+ g(n)": the same with calls, all of its value on the line after the word's
-    // (its own line ends its value), so each call is made on the line the reader makes it on
-    [[gnu::noinline]] bool heldCallReturn(Stmt& st, int at, int below)
+    // "return then\r\n+ n\r\n& g(n)": the same with calls, each of them on the value's last line
+    // (no line end in their lists), so each is made on the line the reader makes it on
+    [[gnu::noinline]] bool heldCallReturn(Stmt& st, int at)
     {
         auto x = std::make_unique<GscExpr>();
-        if (below != 1 || !gscParseHeldCallExpr(u, at, &TGridCalc::keywordOf, &c, *x) || x->spanLines != below)
+        if (!gscParseHeldCallExpr(u, at, &TGridCalc::keywordOf, &c, *x)
+            || std::any_of(x->calls.begin(), x->calls.end(), [&x](const GscCall& k) { return k.lineAt != x->spanLines; }))
             return false;
         b.exprs.push_back(std::move(x));
         GscExpr* v = b.exprs.back().get();

@@ -48,6 +48,35 @@ TEST(ReturnOfAWordWithCalls, ValuesAndFailures)
     runTwoRunCases(cases);
 }
 
+// the value over line ends, its calls on its last line: blank lines, a comment and a group
+// between; a division before the last line end fails as the next line is read, one in a call's
+// list on its own line; a list over a line end leaves the call for the reader
+TEST(ReturnOfAWordWithCalls, OverLineEnds)
+{
+    struct Row {
+        const char* value;
+        const char *result, *error;
+    };
+    const Row rows[] = {
+        {"+ n\r\n\r\n& g(n) + g(1)", "21053155|string", ""},
+        {"- x // c\r\n* g(n)", "-1-1|string", ""},
+        {"+ (n\r\n& g(n))", "210315|string", ""},
+        {"+ n / 0\r\n& g(n)", "", "8行目 : ゼロ除算エラー"},
+        {"+ n\r\n& g(n / 0)", "", "8行目 : ゼロ除算エラー"},
+        {"* g(\r\nn) & n", "0203|string", ""},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.value);
+        const std::string script = withG("sub f(n As Variant)\r\nx = 1\r\nreturn then\r\n") + r.value + "\r\nend sub\r\nf(2) & f(3)";
+        runTwoRunCases({
+            {false, 64, 100000, script.c_str(), r.result, r.error, r.result, r.error},
+            {true, 64, 100000, script.c_str(), r.result, r.error, "", "1行目 : Sub：g は定義済です "},
+        });
+    }
+    const std::string lines = withG("sub f(n As Variant)\r\nx = 1\r\nreturn then\r\n+ n\r\n\r\n& g(n) + g(1)\r\nend sub\r\nf(2) & f(3)");
+    runStepSweep({false, lines.c_str(), "4 11 5 6 6 2 2 2 2 5 6 6 2 2 2 2", "21053155|string", "", "21053155|string", ""});
+}
+
 // each step limit names the line reached: the return, its value's line, the callee's lines;
 // in a loop the return taken in one call and read skipping after an exit in the other
 TEST(ReturnOfAWordWithCalls, StepLimits)
