@@ -1612,6 +1612,30 @@ bool gscParseHeldExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
     return true;
 }
 
+bool gscParseHeldCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    // as gscParseHeldExpr, its calls kept: the caller takes it only where each call stands on its
+    // last line, so each is made on the line the reader makes it on
+    x = GscExpr();
+    Reader r(unit, keywordOf, calc, x);
+    r.calls = true;
+    if (!readHeld(unit, pos, r))
+        return false;
+    x.firstType = 0;
+    x.firstEnd = r.pos;
+    const int root = r.expr();
+    if (root < 0 || r.finished < 0 || r.takes == 0)
+        return false;
+    if (!r.fresh(root) || r.rangeAt >= 0 || (r.type == stDelimiter && r.sym == QLatin1String("$["))
+        || !x.ranges.empty() || x.calls.empty() || !x.chains.empty()
+        || unit.tokenAt(pos).kind == GscToken::Slash)
+        return false;
+    takeReading(x, r, root);
+    x.numState = -1;
+    x.ok = true;
+    return true;
+}
+
 bool gscParseCommentLastExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
     // "y = 2 - // c": a comment standing for the last operand on the value's own line; the reader

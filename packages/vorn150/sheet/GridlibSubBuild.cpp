@@ -2619,7 +2619,7 @@ struct TGridCalc::SubBuild::Builder {
             return false;
         Stmt v;
         if (!heldLed(v, at, f) || !v.x || !v.x->calls.empty() || !v.x->chains.empty() || !v.x->ranges.empty())
-            return false;
+            return heldCallReturn(st, at);
         st.kind = Stmt::Return;
         st.x = v.x;
         st.lastName = v.lastName;
@@ -2628,6 +2628,27 @@ struct TGridCalc::SubBuild::Builder {
         st.nextAt = v.x->endPos;
         st.skipSteps = 2; // the return, then its value read as a statement
         st.skipNest = 2 + v.x->nest + 2;
+        return true;
+    }
+
+    // "return then\r\n+ n\r\n& g(n)": the same with calls, each of them on the value's last line
+    // (no line end in their lists), so each is made on the line the reader makes it on
+    [[gnu::noinline]] bool heldCallReturn(Stmt& st, int at)
+    {
+        auto x = std::make_unique<GscExpr>();
+        if (!gscParseHeldCallExpr(u, at, &TGridCalc::keywordOf, &c, *x)
+            || std::any_of(x->calls.begin(), x->calls.end(), [&x](const GscCall& k) { return k.lineAt != x->spanLines; }))
+            return false;
+        b.exprs.push_back(std::move(x));
+        GscExpr* v = b.exprs.back().get();
+        st.kind = Stmt::Return;
+        st.x = v;
+        st.lastName = lastNameNode(*v);
+        st.spanLines = v->spanLines;
+        st.retEnd = at;
+        st.nextAt = v->endPos;
+        st.skipSteps = 2;
+        st.skipNest = 2 + v->nest + 2;
         return true;
     }
 
