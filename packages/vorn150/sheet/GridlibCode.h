@@ -544,6 +544,8 @@ public:
     std::unordered_map<int, std::shared_ptr<GscExpr>> callFirstExprs;
     // And by gscParseEmptyAfterCallsExpr (GridlibCall.cpp).
     std::unordered_map<int, std::shared_ptr<GscExpr>> emptyAfterCallsExprs;
+    // And by gscParseEmptyBeforeDeepExpr (GridlibCall.cpp).
+    std::unordered_map<int, std::shared_ptr<GscExpr>> emptyBeforeDeepExprs;
     // And by gscParseListRestExpr (GridlibCall.cpp).
     std::unordered_map<int, std::shared_ptr<GscExpr>> listRestExprs;
     // Expressions ending in an operand the text's end stands for, by their first symbol
@@ -781,6 +783,9 @@ bool gscParseCallFirstExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void*
 // As gscParseCallFirstExpr, the name read alone the first whose list is "()": the calls given
 // arguments before it are made as calls ("w(1) & g() & 1").
 bool gscParseEmptyAfterCallsExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+// As gscParseCallFirstExpr, whatever the operators above the name: for lists the groups past
+// the nesting limit follow, where the rest fails before anything after the name is computed.
+bool gscParseEmptyBeforeDeepExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // An expression going on from an operand the reader holds already, its one symbol at pos (the
 // ")" closing "())"): that operand is literal 0, to be put in at run time; no calls or chains.
 bool gscParseRestExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
