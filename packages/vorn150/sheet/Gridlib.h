@@ -370,7 +370,7 @@ private:
     // (callFirst: a statement's own, whose first name may end it before lists and an operator)
     std::shared_ptr<GscExpr> callExprFrom(int at, bool callFirst = false);
     std::shared_ptr<GscExpr> deepCallExprFrom(int at); // groups past the parser's depth after calls
-    bool groupsPastAfterEmpty(int at);
+    bool groupsPastAfterEmpty(int at, int deeper = 0);
     // the same with the "(" after a name ending it, for a Sub or built-in taking no arguments
     std::shared_ptr<GscExpr> emptyListExprFrom(int at);
     [[gnu::noinline]] std::shared_ptr<GscExpr> emptyLedListsExprFrom(int at); // the same where nothing else parses
@@ -378,6 +378,7 @@ private:
     std::shared_ptr<GscExpr> emptyAfterCallsExprFrom(int at);
     std::shared_ptr<GscExpr> takingNoneExprFrom(int at); // null unless the name read alone takes none
     void tighterAfterClassList(int at, GscValue& r);
+    std::shared_ptr<GscExpr> emptyBeforeDeepExprFrom(int at);
     std::shared_ptr<GscExpr> listRestExprFrom(std::shared_ptr<GscExpr> x, int at);
     bool listRestGoesOn(const GscExpr& x);
     bool classListGoesOn(const GscExpr& x, int at);

@@ -1791,7 +1791,33 @@ std::shared_ptr<GscExpr> TGridCalc::callExprFrom(int at, bool callFirst)
         if (std::shared_ptr<GscExpr> e = emptyLedListsExprFrom(at))
             return e;
     }
+    if ((!slot->ok || slot->emptyList) && callFirst && !lazyEnd) {
+        if (std::shared_ptr<GscExpr> e = emptyBeforeDeepExprFrom(at))
+            return e;
+    }
     return slot;
+}
+
+// "y = w(1) + g() * ((((…", g taking none: the reader computes the value up to g whole, then
+// fails at the groups after its lists before anything more is read. Null for any other.
+std::shared_ptr<GscExpr> TGridCalc::emptyBeforeDeepExprFrom(int at)
+{
+    GscUnit& u = unit();
+    std::shared_ptr<GscExpr> e = parsedSlot(u.emptyBeforeDeepExprs[at], keywordStamp, [&](GscExpr& x) {
+        return gscParseEmptyBeforeDeepExpr(u, at, &TGridCalc::keywordOf, this, x);
+    });
+    if (!e->ok || e->spanLines != 0 || e->endPos >= text.size() || readsFileHere(*e))
+        return nullptr;
+    const GscToken& open = u.tokenAt(e->endPos);
+    if (open.end <= e->endPos || open.end >= text.size() || !(open.type == stDelimiter && open.sym == QLatin1String("(")))
+        return nullptr;
+    const GscToken& close = u.tokenAt(open.end);
+    if (close.end <= open.end || !(close.type == stDelimiter && close.sym == QLatin1String(")")))
+        return nullptr;
+    // read where the value is, the lists one deeper than at the statement read after it
+    if (!groupsPastAfterEmpty(open.end, 1) || !bindBare(*e, std::size_t(e->emptyName)))
+        return nullptr;
+    return e;
 }
 
 std::shared_ptr<GscExpr> TGridCalc::emptyLedListsExprFrom(int at)
@@ -1894,8 +1920,10 @@ bool TGridCalc::classListGoesOn(const GscExpr& x, int at)
     }
     const auto it = unit().callFirstExprs.find(at);
     const auto later = unit().emptyAfterCallsExprs.find(at);
+    const auto deep = unit().emptyBeforeDeepExprs.find(at);
     if ((it == unit().callFirstExprs.end() || it->second.get() != &x)
-        && (later == unit().emptyAfterCallsExprs.end() || later->second.get() != &x))
+        && (later == unit().emptyAfterCallsExprs.end() || later->second.get() != &x)
+        && (deep == unit().emptyBeforeDeepExprs.end() || deep->second.get() != &x))
         return false;
     // the reader held the lists' ")" when the operand ended: read it again, from where the
     // symbol before it ended, on its line (the line ends after it are read again after it)
@@ -3529,7 +3557,7 @@ bool TGridCalc::againOnHeld(const GscExpr& x)
 // "() + ((((…" after a value: the open group's inner expression reads the ")" at at as an empty
 // operand, then the operator's right operand opens more groups in a row on the line than the
 // room left below the limit; the first past it fails before anything is read or computed
-bool TGridCalc::groupsPastAfterEmpty(int at)
+bool TGridCalc::groupsPastAfterEmpty(int at, int deeper)
 {
     GscUnit& u = unit();
     const int n = int(text.size());
@@ -3551,7 +3579,7 @@ bool TGridCalc::groupsPastAfterEmpty(int at)
             && (second.sym == QLatin1String("=") || (op.sym == QLatin1String("<") && second.sym == QLatin1String(">"))))
             from = second.end;
     }
-    const int room = kNestLimit - nesting - 1; // the inner expression, then each group one deeper
+    const int room = kNestLimit - nesting - deeper - 1; // the inner expression, then each group one deeper
     return room >= 0 && gscOpensPast(u, from, room, n);
 }
 

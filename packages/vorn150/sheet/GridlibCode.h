@@ -549,6 +549,8 @@ public:
     std::unordered_map<int, std::shared_ptr<GscExpr>> emptyAfterCallsExprs;
     // And by gscParseCallTakingNoneExpr (GridlibCall.cpp).
     std::unordered_map<int, std::shared_ptr<GscExpr>> takingNoneExprs;
+    // And by gscParseEmptyBeforeDeepExpr (GridlibCall.cpp).
+    std::unordered_map<int, std::shared_ptr<GscExpr>> emptyBeforeDeepExprs;
     // And by gscParseListRestExpr (GridlibCall.cpp).
     std::unordered_map<int, std::shared_ptr<GscExpr>> listRestExprs;
     // Expressions ending in an operand the text's end stands for, by their first symbol
@@ -789,6 +791,9 @@ bool gscParseEmptyAfterCallsExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf,
 // As gscParseCallFirstExpr, any operator after the lists: only for a name found taking none
 // ("2 + g() * (3))"), which the reader calls bare whatever comes after it.
 bool gscParseCallTakingNoneExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+// As gscParseCallFirstExpr, whatever the operators above the name: for lists the groups past
+// the nesting limit follow, where the rest fails before anything after the name is computed.
+bool gscParseEmptyBeforeDeepExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // An expression going on from an operand the reader holds already, its one symbol at pos (the
 // ")" closing "())"): that operand is literal 0, to be put in at run time; no calls or chains.
 bool gscParseRestExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);

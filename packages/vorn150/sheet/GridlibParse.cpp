@@ -2131,6 +2131,29 @@ bool gscParseCallTakingNoneExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, 
     return true;
 }
 
+bool gscParseEmptyBeforeDeepExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    if (!parseExpression(unit, pos, keywordOf, calc, x, true, true, false, nullptr, 3) || x.emptyName < 0)
+        return false;
+    // the name the last operand down the right-hand spine: the value ends with it
+    for (int i = x.root; i >= 0;) {
+        const GscNode& nd = x.nodes[std::size_t(i)];
+        switch (nd.op) {
+        case GscNode::Var: return x.ok = nd.ref == x.emptyName;
+        case GscNode::Neg: i = nd.a; continue;
+        case GscNode::And: case GscNode::Or: case GscNode::Xor:
+        case GscNode::Eq: case GscNode::Ne: case GscNode::Lt: case GscNode::Le: case GscNode::Gt: case GscNode::Ge:
+        case GscNode::Add: case GscNode::Sub: case GscNode::Cat:
+        case GscNode::Mul: case GscNode::Pow: case GscNode::Div: case GscNode::IDiv: case GscNode::Mod:
+            i = nd.b;
+            continue;
+        default: break;
+        }
+        break;
+    }
+    return x.ok = false;
+}
+
 // The operand read already is the one Lit node with no literal of its own: it takes the
 // held value's place; a rest of nothing but that operand is no rest.
 static bool heldOperandIn(GscExpr& x)
