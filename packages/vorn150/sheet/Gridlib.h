@@ -362,6 +362,7 @@ private:
     bool emptyGroupThenRest(int at, int shape);
     static bool heldWholeLogic(const GscExpr& x); // ") and // c" over the value held
     static bool againOnHeld(const GscExpr& x);
+    static bool againOnHeldItself(const GscExpr& x);
     void heldRestFailsAtOnce(int at);
     bool listLeftAfterCall(const std::shared_ptr<GscExpr>& x, int at);
     // the expression with calls (or a list after a call) read from at, compiled once per keyword stamp
