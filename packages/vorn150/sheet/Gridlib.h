@@ -363,6 +363,7 @@ private:
     bool emptyGroupThenRest(int at, int shape);
     static bool heldWholeLogic(const GscExpr& x); // ") and // c" over the value held
     static bool againOnHeld(const GscExpr& x);
+    static bool againOnHeldItself(const GscExpr& x);
     void heldRestFailsAtOnce(int at);
     void heldRestFailsPastOperand(int at, int closeLines);
     bool listLeftAfterCall(const std::shared_ptr<GscExpr>& x, int at);

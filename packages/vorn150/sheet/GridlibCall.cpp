@@ -3554,6 +3554,23 @@ bool TGridCalc::againOnHeld(const GscExpr& x)
     return false;
 }
 
+// ") +" ending the text over a sheet or a range held: the empty operand stands for the value held
+// itself, so the operation reads it twice; none of logic, whose reading sets its number alone
+bool TGridCalc::againOnHeldItself(const GscExpr& x)
+{
+    if (x.root < 0)
+        return false;
+    const GscNode& r = x.nodes[std::size_t(x.root)];
+    const bool divides = r.op == GscNode::Div || r.op == GscNode::IDiv || r.op == GscNode::Mod;
+    if (!r.again || !(gscPlainBinary(r.op) || divides) || r.op == GscNode::And || r.op == GscNode::Or
+        || r.op == GscNode::Xor || !isHeldLiteral(x, r.a) || r.b < 0 || x.nodes[std::size_t(r.b)].op != GscNode::Again)
+        return false;
+    int agains = 0;
+    for (const GscNode& k : x.nodes)
+        agains += k.op == GscNode::Again;
+    return agains == 1;
+}
+
 // "() + ((((…" after a value: the open group's inner expression reads the ")" at at as an empty
 // operand, then the operator's right operand opens more groups in a row on the line than the
 // room left below the limit; the first past it fails before anything is read or computed
@@ -3619,7 +3636,7 @@ bool TGridCalc::emptyGroupThenRest(int at, int shape)
     // a comment or the text's end read as an operand ("and // c") leaves the value held itself, a
     // sheet or a range whole: and, or and xor over it set its number alone, as the reader's do
     const bool heldWhole = sheetOrRange && shape != 2 && heldWholeLogic(x);
-    if (sheetOrRange && !heldWhole && againOnHeld(x))
+    if (sheetOrRange && !heldWhole && againOnHeld(x) && !(shape != 2 && againOnHeldItself(x)))
         return false;
     const bool open = shape == 2;
     bool goesOn = false;
