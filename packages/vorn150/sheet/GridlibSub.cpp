@@ -3165,6 +3165,11 @@ struct TGridCalc::SubRun {
                 c.resolved = nullptr;
                 c.contflag = false;
                 Nest stmt(c.nesting);
+                if (s.bodyRange) {
+                    // the header's last part read as a statement, the range as the symbol after it
+                    Nest part(c.nesting), expr(c.nesting);
+                    symbolAt(s.bodyAt, s.bodyLines);
+                }
                 RangePlan bp;
                 planRanges(s.thenPart, 0, true, 0, true, bp);
                 runRanges(s.thenPart, 0, bp, true);
@@ -3182,6 +3187,10 @@ struct TGridCalc::SubRun {
                 }
                 c.contflag = false;
                 Nest stmt(c.nesting);
+                if (s.bodyRange) {
+                    Nest expr(c.nesting); // the range as the symbol ending the condition's expression
+                    symbolAt(s.bodyAt, s.bodyLines);
+                }
                 RangePlan bp;
                 planRanges(s.thenPart, 0, true, 0, true, bp);
                 runRanges(s.thenPart, 0, bp, true);
@@ -3456,10 +3465,21 @@ struct TGridCalc::SubRun {
         if (!(s.kind == Stmt::Loop && s.own && s.loopKind == 0 && (s.rangeAfter ? s.rangeLoopSteps < 0 : forRangesOnly(s))
               && !s.thenPart.empty() && !s.openEnd && s.nextAt >= 0))
             return false;
-        for (const Stmt& h : s.head)
-            if (h.skipSteps < 0 || h.listFails || h.skipFails)
+        for (std::size_t i = 0; i < s.head.size(); ++i) {
+            const Stmt& h = s.head[i];
+            if (h.listFails || h.skipFails || (h.skipSteps < 0 && !clearedHeadPart(s, i)))
                 return false;
+        }
         return true;
+    }
+    // a body led by a range on a later line: the header's last part, its last operand cleared,
+    // read skipping as a statement of one step whose symbol after it is that range
+    static bool clearedHeadPart(const Stmt& s, std::size_t i)
+    {
+        if (!s.bodyRange || s.loopKind != 0 || i + 1 != s.head.size() || i == 0)
+            return false;
+        const Stmt& h = s.head[i];
+        return h.kind == Stmt::Expr && h.skipSteps < 0 && plainCondition(h) && s.thenPart[0].rangeLed;
     }
     // a for with nothing after its next but a statement of its own, which its body's ranges
     // alone keep from a skipped reading as a whole; its header reads no range
@@ -3477,10 +3497,12 @@ struct TGridCalc::SubRun {
     // statement of its own; its condition plain names and literals
     static bool whileHoldsRanges(const Stmt& s)
     {
-        if (!(s.kind == Stmt::Loop && s.own && s.loopKind == 1 && !s.rangeAfter && !s.condRange && !s.bodyRange && !s.openEnd
-              && s.skipSteps < 0 && !s.skipLoop && s.nextAt >= 0 && !s.thenPart.empty() && s.head.size() == 1))
+        // (a body led by a range: the condition, its last operand cleared, ends at that range)
+        const bool led = s.bodyRange && s.condRange;
+        if (!(s.kind == Stmt::Loop && s.own && s.loopKind == 1 && !s.rangeAfter && (led || (!s.condRange && !s.bodyRange))
+              && !s.openEnd && s.skipSteps < 0 && !s.skipLoop && s.nextAt >= 0 && !s.thenPart.empty() && s.head.size() == 1))
             return false;
-        return plainCondition(s.head[0]);
+        return plainCondition(s.head[0]) && (!led || s.thenPart[0].rangeLed);
     }
     static bool plainCondition(const Stmt& h)
     {
@@ -3512,7 +3534,13 @@ struct TGridCalc::SubRun {
     static long long forHeadSteps(const Stmt& s, int& nest)
     {
         long long steps = 1;
-        for (const Stmt& h : s.head) {
+        for (std::size_t i = 0; i < s.head.size(); ++i) {
+            const Stmt& h = s.head[i];
+            if (clearedHeadPart(s, i)) {
+                ++steps;
+                nest = std::max(nest, 2 + h.x->nest + 2);
+                continue;
+            }
             steps += h.skipSteps;
             nest = std::max(nest, h.skipNest);
         }
