@@ -1913,6 +1913,17 @@ struct TGridCalc::SubBuild::Builder {
         st.restEnd = x.endPos;
         return true;
     }
+    // a syntax error where the statement stands, after its symbol at from, run or read skipped
+    bool failsWhereItStands(Stmt& st, int from) const
+    {
+        byReader(st, lineRest(from), 1);
+        st.flow = 6;
+        st.skipNest = 2;
+        st.skipKeeps = true;
+        st.subFails = "式の構文エラー";
+        st.skipFails = true;
+        return true;
+    }
     // ") + not", ") * not": a not after an operator other than and, or and xor stands where the
     // operand should, so the statement fails there at once, read skipped too (as a comparison
     // leading a statement does)
@@ -1926,13 +1937,7 @@ struct TGridCalc::SubBuild::Builder {
             && ((o.type == stOperator && o.kind == GscToken::Other) || (o.kind == GscToken::Slash && !commentAt(op)));
         if (!(symbol || isOp(o, "mod") || isOp(o, "div")) || o.end >= n || !isOp(u.tokenAt(o.end), "not"))
             return false;
-        byReader(st, lineRest(o.end), 1);
-        st.flow = 6;
-        st.skipNest = 2;
-        st.skipKeeps = true;
-        st.subFails = "式の構文エラー";
-        st.skipFails = true;
-        return true;
+        return failsWhereItStands(st, o.end);
     }
     // ") * 2 - not", ") and 'a' & not", ") or not not": a literal and a second operator before
     // the not, or a not after and, or or xor and then another not. Nothing read before the not
@@ -1984,13 +1989,7 @@ struct TGridCalc::SubBuild::Builder {
                 return false;
             last = o2.end;
         }
-        byReader(st, lineRest(last), 1);
-        st.flow = 6;
-        st.skipNest = 2;
-        st.skipKeeps = true;
-        st.subFails = "式の構文エラー";
-        st.skipFails = true;
-        return true;
+        return failsWhereItStands(st, last);
     }
     // "()) + 1", "()) xor // c", "(1) or // c": a group whose expression is an empty operand, or
     // whose last operand is a comment on its line, run by the reader as it reads it (its
@@ -3074,13 +3073,7 @@ struct TGridCalc::SubBuild::Builder {
             // a comparison after the one a value ended with, an operator other than a sign: no
             // operand starts with it, so it fails where it stands, read skipped too; so does a
             // not's operand in "not not x", "not * 2"
-            byReader(st, lineRest(t.end), 1);
-            st.flow = 6;
-            st.skipNest = 2;
-            st.skipKeeps = true;
-            st.subFails = "式の構文エラー";
-            st.skipFails = true;
-            return true;
+            return failsWhereItStands(st, t.end);
         }
         if (t.kind != GscToken::Name || isOp(t, "not")) { // a value, "not" first as a sign first
             if (oneLine || !(t.kind == GscToken::Other && t.type == stDelimiter && t.sym == QLatin1String("(")))
