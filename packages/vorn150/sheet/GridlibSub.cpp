@@ -2169,6 +2169,64 @@ struct TGridCalc::SubRun {
             || (c.steps + 4ll * st.offSteps + 4 <= c.steplimit && c.nesting + 1 + st.offNest <= kNestLimit);
     }
 
+    // a statement whose names do not all bind, or too deep for its parse: the forms that fail
+    // where the reader does, else the reader. Out of line: a Sub's call passes twice through
+    // runStmt's frame.
+    [[gnu::noinline]] Flow unboundRun(const Stmt& st, TSymbol** ents, int reach)
+    {
+        if (!fits(st, reach)) {
+            deepAtOnce(st);
+            plainTooDeep(st);
+            if (st.kind == Stmt::If && !st.x->calls.empty())
+                deepCondition(st);
+        }
+        if (st.spanLines && fits(st, reach)) [[unlikely]] {
+            leadCallNowhere(st);
+            leadElementRefused(st, nullptr);
+            leadElementListed(st);
+            laterElementListed(st);
+            argsDivideByZero(st);
+        }
+        if (const GscCall* cl = nullptr; fits(st, reach) && nameNoSub(st) && (cl = nameNowhere(st))) [[unlikely]]
+            undefinedAlone(st, cl->name.name);
+        if (fits(st, reach) && aloneNowhere(st)) [[unlikely]]
+            undefinedAlone(st, st.x->names.front().name);
+        if (!st.noneRest.empty() && fits(st, reach) && noneBelow(st)) [[unlikely]]
+            return noneSplitRun(st);
+        if (!st.nameValue.empty() && fits(st, reach) && nameNoSub(st)) [[unlikely]] {
+            if (st.kind == Stmt::Return)
+                return runStmt(st.nameValue.front());
+            // a skipped return's value: the name alone, then its list's line on its own
+            if (const Flow f = runStmt(st.nameValue.front()); f != Next)
+                return f;
+            return runStmt(st.nameRest.front());
+        }
+        if (st.kind == Stmt::If && fits(st, reach)) {
+            PropCond pc;
+            if (propConditionFor(st, pc))
+                return runIf(st, ents);
+        }
+        // what the expression cannot bind (a grid's property, a call left to the chains)
+        // goes through the forms the reader's statement tries; a value over line ends
+        // the reader reads whole
+        if (st.spanLines && fits(st, reach)) [[unlikely]] {
+            propsBeforeNowhere(st);
+            divisionBeforeBare(st, *st.x);
+            if (!st.divBare.empty() && divBareRuns(st.divBare.front()))
+                return runStmt(st.divBare.front());
+            listWantedOverLines(st);
+        }
+        if (st.spanLines && !propsOverLines(st)) {
+            c.readerOnBody();
+            return byReader(st);
+        }
+        if (st.kind == Stmt::Return)
+            return hookedReturn(st, st.spanLines > 0);
+        if (st.kind == Stmt::Expr)
+            return hookedStatement(st, st.spanLines > 0);
+        c.readerOnBody();
+        return byReader(st);
+    }
     Flow runStmt(const Stmt& st)
     {
         if (c.heldReader && !offTextNow(st))
@@ -2255,58 +2313,7 @@ struct TGridCalc::SubRun {
             return byReader(st);
         }
         if (!fits(st, reach) || !bind(st, ents)) {
-            if (!fits(st, reach)) {
-                deepAtOnce(st);
-                plainTooDeep(st);
-                if (st.kind == Stmt::If && !st.x->calls.empty())
-                    deepCondition(st);
-            }
-            if (st.spanLines && fits(st, reach)) [[unlikely]] {
-                leadCallNowhere(st);
-                leadElementRefused(st, nullptr);
-                leadElementListed(st);
-                laterElementListed(st);
-                argsDivideByZero(st);
-            }
-            if (const GscCall* cl = nullptr; fits(st, reach) && nameNoSub(st) && (cl = nameNowhere(st))) [[unlikely]]
-                undefinedAlone(st, cl->name.name);
-            if (fits(st, reach) && aloneNowhere(st)) [[unlikely]]
-                undefinedAlone(st, st.x->names.front().name);
-            if (!st.noneRest.empty() && fits(st, reach) && noneBelow(st)) [[unlikely]]
-                return noneSplitRun(st);
-            if (!st.nameValue.empty() && fits(st, reach) && nameNoSub(st)) [[unlikely]] {
-                if (st.kind == Stmt::Return)
-                    return runStmt(st.nameValue.front());
-                // a skipped return's value: the name alone, then its list's line on its own
-                if (const Flow f = runStmt(st.nameValue.front()); f != Next)
-                    return f;
-                return runStmt(st.nameRest.front());
-            }
-            if (st.kind == Stmt::If && fits(st, reach)) {
-                PropCond pc;
-                if (propConditionFor(st, pc))
-                    return runIf(st, ents);
-            }
-            // what the expression cannot bind (a grid's property, a call left to the chains)
-            // goes through the forms the reader's statement tries; a value over line ends
-            // the reader reads whole
-            if (st.spanLines && fits(st, reach)) [[unlikely]] {
-                propsBeforeNowhere(st);
-                divisionBeforeBare(st, *st.x);
-                if (!st.divBare.empty() && divBareRuns(st.divBare.front()))
-                    return runStmt(st.divBare.front());
-                listWantedOverLines(st);
-            }
-            if (st.spanLines && !propsOverLines(st)) {
-                c.readerOnBody();
-                return byReader(st);
-            }
-            if (st.kind == Stmt::Return)
-                return hookedReturn(st, st.spanLines > 0);
-            if (st.kind == Stmt::Expr)
-                return hookedStatement(st, st.spanLines > 0);
-            c.readerOnBody();
-            return byReader(st);
+            return unboundRun(st, ents, reach);
         }
         if (st.rangeAfter) [[unlikely]]
             return st.kind != Stmt::Return                        ? valueBeforeRange(st, ents)
