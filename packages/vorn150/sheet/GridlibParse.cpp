@@ -2585,12 +2585,12 @@ static int lineEndsIn(GscUnit& unit, int from, int to)
     return lines;
 }
 
-bool gscParseRestCornersSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
+// every line end in it stands among its ranges' corners: the reader counts each as it reads it
+static bool cornersOverLinesSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k, bool rest)
 {
-    if (!parseSkipExpr(unit, pos, keywordOf, calc, k, false, true, false, true, true) || k.rangeDepth == 0
+    if (!parseSkipExpr(unit, pos, keywordOf, calc, k, false, true, false, rest, true) || k.rangeDepth == 0
         || k.openLines >= 0)
         return k.ok = false;
-    // every line end in it stands among its ranges' corners: the reader counts each as it reads it
     const int lines = lineEndsIn(unit, pos, k.endPos);
     if (lines < 0)
         return k.ok = false;
@@ -2599,18 +2599,15 @@ bool gscParseRestCornersSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf,
     return true;
 }
 
+bool gscParseRestCornersSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
+{
+    return cornersOverLinesSkip(unit, pos, keywordOf, calc, k, true);
+}
+
 // "0 & $[m,\r\n2]": a value read from its first operand, its ranges' corners over line ends
 bool gscParseRangedCornersSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
 {
-    if (!parseSkipExpr(unit, pos, keywordOf, calc, k, false, true, false, false, true) || k.rangeDepth == 0
-        || k.openLines >= 0)
-        return k.ok = false;
-    const int lines = lineEndsIn(unit, pos, k.endPos);
-    if (lines < 0)
-        return k.ok = false;
-    k.lines = 0;
-    k.spanLines = lines;
-    return true;
+    return cornersOverLinesSkip(unit, pos, keywordOf, calc, k, false);
 }
 
 bool gscParseRestCornersFailSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k,

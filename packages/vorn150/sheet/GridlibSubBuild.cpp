@@ -2481,14 +2481,7 @@ struct TGridCalc::SubBuild::Builder {
         Stmt rest;
         rest.from = nx;
         rest.fromLines = nxLines;
-        const bool was = partReturn, wasThen = thenReturn;
-        const int ifs = ifsInLine;
-        partReturn = thenReturn = false;
-        ifsInLine = 0;
-        const bool read = statement(rest, false);
-        partReturn = was;
-        thenReturn = wasThen;
-        ifsInLine = ifs;
+        const bool read = lineStatement(rest);
         if (!read || rest.kind != Stmt::Expr || rest.nextAt != st.nextAt || rest.lines != nxLines || rest.hooked
             || rest.rangeLed || !rest.valueAfter.empty())
             return;
@@ -3422,14 +3415,7 @@ struct TGridCalc::SubBuild::Builder {
         Stmt rest;
         rest.from = a.nextAt;
         rest.fromLines = a.lines;
-        const bool was = partReturn, wasThen = thenReturn;
-        const int ifs = ifsInLine;
-        partReturn = thenReturn = false;
-        ifsInLine = 0;
-        const bool restRead = statement(rest, false);
-        partReturn = was;
-        thenReturn = wasThen;
-        ifsInLine = ifs;
+        const bool restRead = lineStatement(rest);
         // the list's line a value of its own ending that line, nothing of it held as a context
         if (!restRead || rest.kind != Stmt::Expr || rest.skipSteps < 0 || rest.nextAt != st.nextAt
             || !(st.nextAt >= n || u.tokenAt(st.nextAt).kind == GscToken::LineEnd) || rest.skipDot || a.skipSteps < 0
@@ -3439,7 +3425,7 @@ struct TGridCalc::SubBuild::Builder {
         st.skipNest = std::max(a.skipNest, rest.skipNest);
         st.skipFails = rest.skipFails;
         st.readsRanges = rest.readsRanges;
-        st.restUp = ifs;
+        st.restUp = ifsInLine; // as it stands around this statement
         st.nameRest.push_back(std::move(rest));
     }
     // "return value" read skipped passes over the return alone: the value, read as a statement
@@ -3841,6 +3827,20 @@ struct TGridCalc::SubBuild::Builder {
                 if (s.spanLines > 0)
                     return true;
         return false;
+    }
+
+    // A list's line read as a statement of its own, outside any one-line if around it.
+    bool lineStatement(Stmt& st)
+    {
+        const bool was = partReturn, wasThen = thenReturn;
+        const int ifs = ifsInLine;
+        partReturn = thenReturn = false;
+        ifsInLine = 0;
+        const bool read = statement(st, false);
+        partReturn = was;
+        thenReturn = wasThen;
+        ifsInLine = ifs;
+        return read;
     }
 
     // A one-line if's then- or else-statement. A return's value there goes on over line ends as
