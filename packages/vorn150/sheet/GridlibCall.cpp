@@ -3075,9 +3075,10 @@ bool TGridCalc::compiledSkipRest()
 // "$[1, 2] & $[1,\r\n((((…))))]" read skipping near the nesting limit: false where the depth
 // is the reader's to count. Each corner reads an expression a level deeper than the symbol's
 // reader, which is the operand's expression, except right after "(", "$[" or ",", where the
-// reader reads the range before it enters the expression: left to the reader. Too deep, the
-// steps before the group too deep are read (ranges logged), then it fails on the line of the
-// symbol after that group's opening.
+// reader reads the range before it enters the expression: its corners stand as deep as the
+// expression after that "(" or as the corners around it. Too deep, the steps before the group
+// too deep are read (ranges logged), then it fails on the line of the symbol after that
+// group's opening (after the ranges read right after it, whose first corner fails).
 bool TGridCalc::skippedRestCornersFit(const GscSkip& k)
 {
     if (!k.ok || k.lists || k.lines != 0 || k.openLines >= 0 || int(k.rangeDeeper.size()) < k.nest)
@@ -3091,6 +3092,7 @@ bool TGridCalc::skippedRestCornersFit(const GscSkip& k)
     int level = nesting + 1; // the rest's expression
     int failAt = -1;
     bool afterOpen = false;
+    std::vector<char> opens; // each "(" or "$[" open: 'g' a group, 'r' a range a level deeper, 's' one read at its level
     for (int p = from; p < k.endPos;) {
         const GscToken& t = u.tokenAt(p);
         if (t.end <= p)
@@ -3102,13 +3104,19 @@ bool TGridCalc::skippedRestCornersFit(const GscSkip& k)
             continue;
         }
         const bool range = delim(t, "$["), group = delim(t, "(");
-        if (range && afterOpen)
-            return false;
-        if (range || group) {
+        if (range && afterOpen) {
+            opens.push_back('s');
+        } else if (range || group) {
+            opens.push_back(range ? 'r' : 'g');
             if (++level > kNestLimit && failAt < 0)
                 failAt = p;
         } else if (delim(t, ")") || delim(t, "]")) {
-            --level;
+            if (opens.empty() || (opens.back() == 'g') != delim(t, ")"))
+                return false;
+            level -= opens.back() != 's';
+            opens.pop_back();
+        } else if (delim(t, ",") && (opens.empty() || opens.back() == 'g')) {
+            return false;
         }
         afterOpen = range || group || delim(t, ",");
         p = t.end;
@@ -3127,21 +3135,44 @@ bool TGridCalc::skippedRestCornersFit(const GscSkip& k)
         lines += t.kind == GscToken::LineEnd;
         p = t.end;
     }
-    while (at < n && u.tokenAt(at).kind == GscToken::LineEnd && u.tokenAt(at).end > at) {
-        ++lines;
+    bool rangeLast = delim(u.tokenAt(failAt), "$[");
+    for (;;) {
+        while (at < n && u.tokenAt(at).kind == GscToken::LineEnd && u.tokenAt(at).end > at) {
+            ++lines;
+            at = u.tokenAt(at).end;
+        }
+        // a range read as the symbol after it: its first corner is the expression too deep
+        if (at >= n || !delim(u.tokenAt(at), "$["))
+            break;
+        rangeLast = true;
         at = u.tokenAt(at).end;
     }
-    if (delim(u.tokenAt(failAt), "$[") && at < n && delim(u.tokenAt(at), "]"))
+    if (rangeLast && at < n && delim(u.tokenAt(at), "]"))
         return false; // "$[]" fails its type first
     const std::size_t stop = gscStepsBefore(k, kNestLimit - nesting + 1);
-    // a count failing before it fails on its own line: the reader's
-    for (std::size_t i = 0; i < stop && i < k.steps.size(); ++i)
-        if (k.steps[i].kind == GscSkipStep::RangeClose && k.steps[i].lit != 2 && k.steps[i].lit != 4)
-            return false;
+    // a count failing before it fails on the line of its "]": the line ends before each "]",
+    // the ranges' closes in the order the steps read them
+    std::vector<int> closeLines, closeAt;
+    for (int p = from, le = 0; p < failAt; p = u.tokenAt(p).end) {
+        le += u.tokenAt(p).kind == GscToken::LineEnd;
+        if (delim(u.tokenAt(p), "]")) {
+            closeLines.push_back(le);
+            closeAt.push_back(p);
+        }
+    }
     current = symvalue;
     std::vector<SkippedCorners> corners;
+    const int firstLine = line;
+    std::size_t closes = 0;
     for (std::size_t i = 0; i < stop && i < k.steps.size(); ++i) {
         const GscSkipStep& st = k.steps[i];
+        if (st.kind == GscSkipStep::RangeClose) {
+            if (closes >= closeLines.size())
+                return false; // no such "]" before the group too deep: not where the parse stands
+            if (st.lit != 2 && st.lit != 4)
+                skippedNamesClear(from, closeAt[closes]); // the names read before it
+            line = firstLine + closeLines[closes++];
+        }
         switch (st.kind) {
         case GscSkipStep::Load: current = gscode::skippedLiteral(k.literals[std::size_t(st.lit)]); break;
         case GscSkipStep::Negate: current.value *= -1; break;
@@ -3151,6 +3182,7 @@ bool TGridCalc::skippedRestCornersFit(const GscSkip& k)
         default: break;
         }
     }
+    line = firstLine;
     skippedNamesClear(from, failAt);
     line += lines;
     error(QStringLiteral("エラー：式の入れ子が深すぎます"));
