@@ -345,6 +345,7 @@ private:
     void heldReadsUnfound(const GscExpr& x); // fails where the reader meets a name found nowhere
     bool compiledSkipRest(); // the ")" such a list leaves, read skipping
     bool skippedRestCornersFit(const GscSkip& k); // near the limit: fits, or fails where the reader does
+    bool skippedRangedRestBelow(GscSkip& k, std::vector<int>& closeLines); // a close's rest with ranges going on over line ends
     bool skippedEmptyGroupRest(); // "() + $[i, x]) & i", read skipping
     bool compiledSkipValue(); // a statement led by a literal, read skipping
     bool compiledGroupOpen(); // a group of literals (and names, read skipping) left open: "(2", "(n, 2)"

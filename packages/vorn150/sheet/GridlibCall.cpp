@@ -3007,8 +3007,9 @@ bool TGridCalc::compiledSkipRest()
                            && !gscParseCommentLastSkipExpr(unit(), sympos, &TGridCalc::keywordOf, this, own, true)) {
         // "($[1, 1])", ") + $[i, 2]": ranges on its line have their corners read all the same,
         // well within the nesting limit
-        if (!gscParseRangedSkipExpr(unit(), sympos, &TGridCalc::keywordOf, this, own, !group) || own.lines != 0
-            || own.spanLines != 0 || own.openLines >= 0 || nesting + own.nest + 2 > kNestLimit)
+        if ((!gscParseRangedSkipExpr(unit(), sympos, &TGridCalc::keywordOf, this, own, !group) || own.lines != 0
+             || own.spanLines != 0 || own.openLines >= 0 || nesting + own.nest + 2 > kNestLimit)
+            && (group || !skippedRangedRestBelow(own, closeLines)))
             return group && skippedEmptyGroupRest();
         cornersRead = true;
     }
@@ -3070,6 +3071,30 @@ bool TGridCalc::compiledSkipRest()
     line += k.lines + k.spanLines;
     getsymbol();
     return true;
+}
+
+// ")\r\n+ $[i, 2] + i" read skipping: the rest over line ends, each range's corners read with
+// it; a count failing (or "$[]") fails on the line of its "]": the line ends before each "]",
+// in the order the ranges close. Near the nesting limit the depth is the reader's to count.
+bool TGridCalc::skippedRangedRestBelow(GscSkip& k, std::vector<int>& closeLines)
+{
+    closeLines.clear();
+    if (!gscParseRangedSpanSkipExpr(unit(), sympos, &TGridCalc::keywordOf, this, k, true) || !k.ok || k.lists
+        || k.lines != 0 || k.spanLines <= 0 || k.openLines >= 0 || nesting + k.nest + 8 * (k.rangeDepth + 1) > kNestLimit)
+        return false;
+    std::size_t closes = 0;
+    for (const GscSkipStep& st : k.steps)
+        closes += st.kind == GscSkipStep::RangeClose;
+    GscUnit& u = unit();
+    for (int p = u.tokenAt(sympos).end, lines = 0; p < k.endPos; p = u.tokenAt(p).end) {
+        const GscToken& t = u.tokenAt(p);
+        if (t.end <= p)
+            return false;
+        lines += t.kind == GscToken::LineEnd;
+        if (t.kind != GscToken::String && t.type == stDelimiter && t.sym == QLatin1String("]"))
+            closeLines.push_back(lines);
+    }
+    return closes == closeLines.size();
 }
 
 // "$[1, 2] & $[1,\r\n((((…))))]" read skipping near the nesting limit: false where the depth
