@@ -366,6 +366,7 @@ private:
     static bool againOnHeld(const GscExpr& x);
     static bool againOnHeldItself(const GscExpr& x);
     void heldRestFailsAtOnce(int at);
+    void heldRestRangeFails(int at); // a range on the close's line whose count fails, nothing before it failing
     void heldRestFailsPastOperand(int at, int closeLines);
     bool listLeftAfterCall(const std::shared_ptr<GscExpr>& x, int at);
     // the expression with calls (or a list after a call) read from at, compiled once per keyword stamp

@@ -3076,7 +3076,7 @@ bool TGridCalc::compiledSkipRest()
 // ")\r\n+ $[i, 2] + i" read skipping: the rest over line ends, each range's corners read with
 // it; a count failing (or "$[]") fails on the line of its "]": the line ends before each "]",
 // in the order the ranges close. Near the nesting limit the depth is the reader's to count.
-bool TGridCalc::skippedRangedRestBelow(GscSkip& k, std::vector<int>& closeLines)
+[[gnu::noinline]] bool TGridCalc::skippedRangedRestBelow(GscSkip& k, std::vector<int>& closeLines)
 {
     closeLines.clear();
     if (!gscParseRangedSpanSkipExpr(unit(), sympos, &TGridCalc::keywordOf, this, k, true) || !k.ok || k.lists
@@ -3657,6 +3657,72 @@ bool TGridCalc::groupsPastAfterEmpty(int at, int deeper)
     return room >= 0 && gscOpensPast(u, from, room, n);
 }
 
+// ") + $[1]\r\n- 1": the rest's first range failing its count (or "$[]" its type) on the close's
+// own line fails there once read, whatever follows; before it only literals, ranges of two or
+// four literal corners and operators that cannot fail (no name, no division, no group).
+[[gnu::noinline]] void TGridCalc::heldRestRangeFails(int at)
+{
+    if (LOGLEVEL & DM_CALC)
+        return; // the reader logs each range it reads
+    GscUnit& u = unit();
+    const int n = int(text.size());
+    auto delim = [](const GscToken& t, const char* s) {
+        return t.kind != GscToken::String && t.type == stDelimiter && t.sym == QLatin1String(s);
+    };
+    auto plainOp = [](const GscToken& t) {
+        return t.kind != GscToken::String && t.type == stOperator && t.sym.size() == 1
+            && (t.sym[0] == QLatin1Char('+') || t.sym[0] == QLatin1Char('-') || t.sym[0] == QLatin1Char('*')
+                || t.sym[0] == QLatin1Char('&'));
+    };
+    auto literal = [](const GscToken& t) { return t.kind == GscToken::Number || t.kind == GscToken::String; };
+    // an operator, then an operand; in a range: its first corner (or "]"), a corner, "," or "]" after one
+    enum { Op, Operand, First, Corner, After } state = Op;
+    int corners = 0;
+    for (int p = u.tokenAt(at).end; p < n; p = u.tokenAt(p).end) {
+        const GscToken& t = u.tokenAt(p);
+        if (t.end <= p || t.kind == GscToken::LineEnd)
+            return;
+        switch (state) {
+        case Op:
+            if (!plainOp(t))
+                return;
+            state = Operand;
+            break;
+        case Operand:
+            if (literal(t)) {
+                state = Op;
+            } else if (delim(t, "$[")) {
+                state = First;
+                corners = 0;
+            } else {
+                return;
+            }
+            break;
+        case First:
+            if (delim(t, "]"))
+                error(QStringLiteral("エラー：型が合いません"));
+            [[fallthrough]];
+        case Corner:
+            if (!literal(t))
+                return;
+            ++corners;
+            state = After;
+            break;
+        case After:
+            if (delim(t, ",")) {
+                state = Corner;
+            } else if (delim(t, "]")) {
+                if (corners != 2 && corners != 4)
+                    error(QStringLiteral("エラー：引数の個数が合いません"));
+                state = Op;
+            } else {
+                return;
+            }
+            break;
+        }
+    }
+}
+
 // The expression going on from the value held, as from a literal of that value, over line ends
 // as the reader reads a value continued on later lines. shape: 0 ") + 1", the ")" read as an
 // empty operand; 1 "()) + 1", the group's value; 2 "() + 1", the inner expression going on from
@@ -3690,6 +3756,8 @@ bool TGridCalc::emptyGroupThenRest(int at, int shape)
                      || gscParseRestRangeBelowExpr(u, at, &TGridCalc::keywordOf, this, x);
           });
     GscExpr& x = *keep;
+    if (!x.ok && shape == 0)
+        heldRestRangeFails(at);
     // a comment or the text's end read as an operand ("and // c") leaves the value held itself, a
     // sheet or a range whole: and, or and xor over it set its number alone, as the reader's do
     const bool heldWhole = sheetOrRange && shape != 2 && heldWholeLogic(x);

@@ -2980,7 +2980,7 @@ struct TGridCalc::SubRun {
     // in is entered, has its corners as deep as that expression. -1 where the reader reads
     // them otherwise: groups in the leading range; a count failing first; "$[]" failing its
     // type; a comment; the log kept.
-    int rangedDeepLine(const Stmt& s, const GscSkip& k, int at)
+    [[gnu::noinline]] int rangedDeepLine(const Stmt& s, const GscSkip& k, int at)
     {
         if (k.lists || k.rangeDepth == 0 || !s.rangeLed || (LOGLEVEL & DM_CALC))
             return -1;
