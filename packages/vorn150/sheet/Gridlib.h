@@ -345,6 +345,7 @@ private:
     void heldReadsUnfound(const GscExpr& x); // fails where the reader meets a name found nowhere
     bool compiledSkipRest(); // the ")" such a list leaves, read skipping
     bool skippedRestCornersFit(const GscSkip& k); // near the limit: fits, or fails where the reader does
+    bool skippedRangedRestBelow(GscSkip& k, std::vector<int>& closeLines); // a close's rest with ranges going on over line ends
     bool skippedEmptyGroupRest(); // "() + $[i, x]) & i", read skipping
     bool compiledSkipValue(); // a statement led by a literal, read skipping
     bool compiledGroupOpen(); // a group of literals (and names, read skipping) left open: "(2", "(n, 2)"
@@ -365,6 +366,7 @@ private:
     static bool againOnHeld(const GscExpr& x);
     static bool againOnHeldItself(const GscExpr& x);
     void heldRestFailsAtOnce(int at);
+    void heldRestRangeFails(int at); // a range on the close's line whose count fails, nothing before it failing
     void heldRestFailsPastOperand(int at, int closeLines);
     bool listLeftAfterCall(const std::shared_ptr<GscExpr>& x, int at);
     // the expression with calls (or a list after a call) read from at, compiled once per keyword stamp

@@ -3007,8 +3007,9 @@ bool TGridCalc::compiledSkipRest()
                            && !gscParseCommentLastSkipExpr(unit(), sympos, &TGridCalc::keywordOf, this, own, true)) {
         // "($[1, 1])", ") + $[i, 2]": ranges on its line have their corners read all the same,
         // well within the nesting limit
-        if (!gscParseRangedSkipExpr(unit(), sympos, &TGridCalc::keywordOf, this, own, !group) || own.lines != 0
-            || own.spanLines != 0 || own.openLines >= 0 || nesting + own.nest + 2 > kNestLimit)
+        if ((!gscParseRangedSkipExpr(unit(), sympos, &TGridCalc::keywordOf, this, own, !group) || own.lines != 0
+             || own.spanLines != 0 || own.openLines >= 0 || nesting + own.nest + 2 > kNestLimit)
+            && (group || !skippedRangedRestBelow(own, closeLines)))
             return group && skippedEmptyGroupRest();
         cornersRead = true;
     }
@@ -3072,12 +3073,37 @@ bool TGridCalc::compiledSkipRest()
     return true;
 }
 
+// ")\r\n+ $[i, 2] + i" read skipping: the rest over line ends, each range's corners read with
+// it; a count failing (or "$[]") fails on the line of its "]": the line ends before each "]",
+// in the order the ranges close. Near the nesting limit the depth is the reader's to count.
+[[gnu::noinline]] bool TGridCalc::skippedRangedRestBelow(GscSkip& k, std::vector<int>& closeLines)
+{
+    closeLines.clear();
+    if (!gscParseRangedSpanSkipExpr(unit(), sympos, &TGridCalc::keywordOf, this, k, true) || !k.ok || k.lists
+        || k.lines != 0 || k.spanLines <= 0 || k.openLines >= 0 || nesting + k.nest + 8 * (k.rangeDepth + 1) > kNestLimit)
+        return false;
+    std::size_t closes = 0;
+    for (const GscSkipStep& st : k.steps)
+        closes += st.kind == GscSkipStep::RangeClose;
+    GscUnit& u = unit();
+    for (int p = u.tokenAt(sympos).end, lines = 0; p < k.endPos; p = u.tokenAt(p).end) {
+        const GscToken& t = u.tokenAt(p);
+        if (t.end <= p)
+            return false;
+        lines += t.kind == GscToken::LineEnd;
+        if (t.kind != GscToken::String && t.type == stDelimiter && t.sym == QLatin1String("]"))
+            closeLines.push_back(lines);
+    }
+    return closes == closeLines.size();
+}
+
 // "$[1, 2] & $[1,\r\n((((…))))]" read skipping near the nesting limit: false where the depth
 // is the reader's to count. Each corner reads an expression a level deeper than the symbol's
 // reader, which is the operand's expression, except right after "(", "$[" or ",", where the
-// reader reads the range before it enters the expression: left to the reader. Too deep, the
-// steps before the group too deep are read (ranges logged), then it fails on the line of the
-// symbol after that group's opening.
+// reader reads the range before it enters the expression: its corners stand as deep as the
+// expression after that "(" or as the corners around it. Too deep, the steps before the group
+// too deep are read (ranges logged), then it fails on the line of the symbol after that
+// group's opening (after the ranges read right after it, whose first corner fails).
 bool TGridCalc::skippedRestCornersFit(const GscSkip& k)
 {
     if (!k.ok || k.lists || k.lines != 0 || k.openLines >= 0 || int(k.rangeDeeper.size()) < k.nest)
@@ -3091,6 +3117,7 @@ bool TGridCalc::skippedRestCornersFit(const GscSkip& k)
     int level = nesting + 1; // the rest's expression
     int failAt = -1;
     bool afterOpen = false;
+    std::vector<char> opens; // each "(" or "$[" open: 'g' a group, 'r' a range a level deeper, 's' one read at its level
     for (int p = from; p < k.endPos;) {
         const GscToken& t = u.tokenAt(p);
         if (t.end <= p)
@@ -3102,13 +3129,19 @@ bool TGridCalc::skippedRestCornersFit(const GscSkip& k)
             continue;
         }
         const bool range = delim(t, "$["), group = delim(t, "(");
-        if (range && afterOpen)
-            return false;
-        if (range || group) {
+        if (range && afterOpen) {
+            opens.push_back('s');
+        } else if (range || group) {
+            opens.push_back(range ? 'r' : 'g');
             if (++level > kNestLimit && failAt < 0)
                 failAt = p;
         } else if (delim(t, ")") || delim(t, "]")) {
-            --level;
+            if (opens.empty() || (opens.back() == 'g') != delim(t, ")"))
+                return false;
+            level -= opens.back() != 's';
+            opens.pop_back();
+        } else if (delim(t, ",") && (opens.empty() || opens.back() == 'g')) {
+            return false;
         }
         afterOpen = range || group || delim(t, ",");
         p = t.end;
@@ -3127,21 +3160,44 @@ bool TGridCalc::skippedRestCornersFit(const GscSkip& k)
         lines += t.kind == GscToken::LineEnd;
         p = t.end;
     }
-    while (at < n && u.tokenAt(at).kind == GscToken::LineEnd && u.tokenAt(at).end > at) {
-        ++lines;
+    bool rangeLast = delim(u.tokenAt(failAt), "$[");
+    for (;;) {
+        while (at < n && u.tokenAt(at).kind == GscToken::LineEnd && u.tokenAt(at).end > at) {
+            ++lines;
+            at = u.tokenAt(at).end;
+        }
+        // a range read as the symbol after it: its first corner is the expression too deep
+        if (at >= n || !delim(u.tokenAt(at), "$["))
+            break;
+        rangeLast = true;
         at = u.tokenAt(at).end;
     }
-    if (delim(u.tokenAt(failAt), "$[") && at < n && delim(u.tokenAt(at), "]"))
+    if (rangeLast && at < n && delim(u.tokenAt(at), "]"))
         return false; // "$[]" fails its type first
     const std::size_t stop = gscStepsBefore(k, kNestLimit - nesting + 1);
-    // a count failing before it fails on its own line: the reader's
-    for (std::size_t i = 0; i < stop && i < k.steps.size(); ++i)
-        if (k.steps[i].kind == GscSkipStep::RangeClose && k.steps[i].lit != 2 && k.steps[i].lit != 4)
-            return false;
+    // a count failing before it fails on the line of its "]": the line ends before each "]",
+    // the ranges' closes in the order the steps read them
+    std::vector<int> closeLines, closeAt;
+    for (int p = from, le = 0; p < failAt; p = u.tokenAt(p).end) {
+        le += u.tokenAt(p).kind == GscToken::LineEnd;
+        if (delim(u.tokenAt(p), "]")) {
+            closeLines.push_back(le);
+            closeAt.push_back(p);
+        }
+    }
     current = symvalue;
     std::vector<SkippedCorners> corners;
+    const int firstLine = line;
+    std::size_t closes = 0;
     for (std::size_t i = 0; i < stop && i < k.steps.size(); ++i) {
         const GscSkipStep& st = k.steps[i];
+        if (st.kind == GscSkipStep::RangeClose) {
+            if (closes >= closeLines.size())
+                return false; // no such "]" before the group too deep: not where the parse stands
+            if (st.lit != 2 && st.lit != 4)
+                skippedNamesClear(from, closeAt[closes]); // the names read before it
+            line = firstLine + closeLines[closes++];
+        }
         switch (st.kind) {
         case GscSkipStep::Load: current = gscode::skippedLiteral(k.literals[std::size_t(st.lit)]); break;
         case GscSkipStep::Negate: current.value *= -1; break;
@@ -3151,6 +3207,7 @@ bool TGridCalc::skippedRestCornersFit(const GscSkip& k)
         default: break;
         }
     }
+    line = firstLine;
     skippedNamesClear(from, failAt);
     line += lines;
     error(QStringLiteral("エラー：式の入れ子が深すぎます"));
@@ -3600,6 +3657,72 @@ bool TGridCalc::groupsPastAfterEmpty(int at, int deeper)
     return room >= 0 && gscOpensPast(u, from, room, n);
 }
 
+// ") + $[1]\r\n- 1": the rest's first range failing its count (or "$[]" its type) on the close's
+// own line fails there once read, whatever follows; before it only literals, ranges of two or
+// four literal corners and operators that cannot fail (no name, no division, no group).
+[[gnu::noinline]] void TGridCalc::heldRestRangeFails(int at)
+{
+    if (LOGLEVEL & DM_CALC)
+        return; // the reader logs each range it reads
+    GscUnit& u = unit();
+    const int n = int(text.size());
+    auto delim = [](const GscToken& t, const char* s) {
+        return t.kind != GscToken::String && t.type == stDelimiter && t.sym == QLatin1String(s);
+    };
+    auto plainOp = [](const GscToken& t) {
+        return t.kind != GscToken::String && t.type == stOperator && t.sym.size() == 1
+            && (t.sym[0] == QLatin1Char('+') || t.sym[0] == QLatin1Char('-') || t.sym[0] == QLatin1Char('*')
+                || t.sym[0] == QLatin1Char('&'));
+    };
+    auto literal = [](const GscToken& t) { return t.kind == GscToken::Number || t.kind == GscToken::String; };
+    // an operator, then an operand; in a range: its first corner (or "]"), a corner, "," or "]" after one
+    enum { Op, Operand, First, Corner, After } state = Op;
+    int corners = 0;
+    for (int p = u.tokenAt(at).end; p < n; p = u.tokenAt(p).end) {
+        const GscToken& t = u.tokenAt(p);
+        if (t.end <= p || t.kind == GscToken::LineEnd)
+            return;
+        switch (state) {
+        case Op:
+            if (!plainOp(t))
+                return;
+            state = Operand;
+            break;
+        case Operand:
+            if (literal(t)) {
+                state = Op;
+            } else if (delim(t, "$[")) {
+                state = First;
+                corners = 0;
+            } else {
+                return;
+            }
+            break;
+        case First:
+            if (delim(t, "]"))
+                error(QStringLiteral("エラー：型が合いません"));
+            [[fallthrough]];
+        case Corner:
+            if (!literal(t))
+                return;
+            ++corners;
+            state = After;
+            break;
+        case After:
+            if (delim(t, ",")) {
+                state = Corner;
+            } else if (delim(t, "]")) {
+                if (corners != 2 && corners != 4)
+                    error(QStringLiteral("エラー：引数の個数が合いません"));
+                state = Op;
+            } else {
+                return;
+            }
+            break;
+        }
+    }
+}
+
 // The expression going on from the value held, as from a literal of that value, over line ends
 // as the reader reads a value continued on later lines. shape: 0 ") + 1", the ")" read as an
 // empty operand; 1 "()) + 1", the group's value; 2 "() + 1", the inner expression going on from
@@ -3633,6 +3756,8 @@ bool TGridCalc::emptyGroupThenRest(int at, int shape)
                      || gscParseRestRangeBelowExpr(u, at, &TGridCalc::keywordOf, this, x);
           });
     GscExpr& x = *keep;
+    if (!x.ok && shape == 0)
+        heldRestRangeFails(at);
     // a comment or the text's end read as an operand ("and // c") leaves the value held itself, a
     // sheet or a range whole: and, or and xor over it set its number alone, as the reader's do
     const bool heldWhole = sheetOrRange && shape != 2 && heldWholeLogic(x);

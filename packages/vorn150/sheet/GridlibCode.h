@@ -807,6 +807,7 @@ bool gscParseRestRangeBelowExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, 
 bool gscParseRestSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k, bool spans);
 // the same on its line (a group's or a ")"'s rest), its ranges read with their corners
 bool gscParseRangedSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k, bool rest = false);
+bool gscParseRangedSpanSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k, bool rest);
 bool gscParseRangedCornersSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
 // the rest from a held operand so, its ranges' corners and "]" standing on later lines too (no
 // range left open); spanLines the line ends it crosses

@@ -2559,6 +2559,12 @@ bool gscParseRangedSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void
     return parseSkipExpr(unit, pos, keywordOf, calc, k, false, true, false, rest) && k.rangeDepth > 0;
 }
 
+// ") \r\n+ $[i, 2] + i": the same going on over line ends, its corners read where they stand
+bool gscParseRangedSpanSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k, bool rest)
+{
+    return parseSkipExpr(unit, pos, keywordOf, calc, k, true, true, false, rest) && k.rangeDepth > 0;
+}
+
 bool gscParseRestEndSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k)
 {
     return parseSkipExpr(unit, pos, keywordOf, calc, k, false, false, false, true, false, false, true)

@@ -2976,10 +2976,11 @@ struct TGridCalc::SubRun {
     // The same with ranges in the rest, their corners read a level deeper than the operand's
     // expression, as its parse reads them: the line of the symbol after the "(" or "$[" that
     // passes the limit, the statement read from `at` deep (at -1: -2 where the corners stand
-    // as parsed). -1 where the reader reads them otherwise: a range right after "(", "$[" or
-    // ",", read before the expression it stands in is entered; groups in the leading range; a
-    // count failing first; "$[]" failing its type; a comment; the log kept.
-    int rangedDeepLine(const Stmt& s, const GscSkip& k, int at)
+    // as parsed). A range right after "(", "$[" or ",", read before the expression it stands
+    // in is entered, has its corners as deep as that expression. -1 where the reader reads
+    // them otherwise: groups in the leading range; a count failing first; "$[]" failing its
+    // type; a comment; the log kept.
+    [[gnu::noinline]] int rangedDeepLine(const Stmt& s, const GscSkip& k, int at)
     {
         if (k.lists || k.rangeDepth == 0 || !s.rangeLed || (LOGLEVEL & DM_CALC))
             return -1;
@@ -3010,6 +3011,9 @@ struct TGridCalc::SubRun {
         int level = at + 1, failAt = -1;
         bool afterOpen = false;
         std::vector<int> corners; // the corners read so far in each range open
+        // each "(" or "$[" open: 'g' a group, 'r' a range a level deeper, 's' a range read right
+        // after "(", "$[" or ",", its corners as deep as the expression it was read for
+        std::vector<char> opens;
         for (; p < k.endPos;) {
             const GscToken& t = u.tokenAt(p);
             if (t.end <= p || t.kind == GscToken::Slash || t.kind == GscToken::Hash)
@@ -3021,32 +3025,49 @@ struct TGridCalc::SubRun {
                 continue;
             }
             const bool range = isSym(t, "$["), group = isSym(t, "(");
-            if (range && afterOpen)
-                return -1;
-            if (at >= 0 && failAt < 0 && (range || group) && level + 1 > kNestLimit) {
+            const bool level0 = range && afterOpen;
+            if (at >= 0 && failAt < 0 && (range || group) && !level0 && level + 1 > kNestLimit) {
                 failAt = p;
                 int q = next;
-                while (q < n && u.tokenAt(q).kind == GscToken::LineEnd && u.tokenAt(q).end > q) {
-                    ++lines;
+                bool rangeLast = range;
+                for (;;) {
+                    while (q < n && u.tokenAt(q).kind == GscToken::LineEnd && u.tokenAt(q).end > q) {
+                        ++lines;
+                        q = gscode::readOnAfter(u, u.tokenAt(q));
+                    }
+                    // a range read as the symbol after it: its first corner is the expression too deep
+                    if (q >= n || !isSym(u.tokenAt(q), "$["))
+                        break;
+                    rangeLast = true;
                     q = gscode::readOnAfter(u, u.tokenAt(q));
                 }
-                if (range && q < n && isSym(u.tokenAt(q), "]"))
+                if (rangeLast && q < n && isSym(u.tokenAt(q), "]"))
                     return -1;
                 break;
             }
             if (range) {
-                ++level;
+                level += !level0;
                 corners.push_back(1);
+                opens.push_back(level0 ? 's' : 'r');
             } else if (group) {
                 ++level;
+                opens.push_back('g');
             } else if (isSym(t, ",") && !corners.empty()) {
+                if (opens.empty() || opens.back() == 'g')
+                    return -1;
                 ++corners.back();
             } else if (isSym(t, "]")) {
                 if (corners.empty() || (corners.back() != 2 && corners.back() != 4) || afterOpen)
                     return -1;
+                if (opens.empty() || opens.back() == 'g')
+                    return -1;
                 corners.pop_back();
-                --level;
+                level -= opens.back() != 's';
+                opens.pop_back();
             } else if (isSym(t, ")")) {
+                if (opens.empty() || opens.back() != 'g')
+                    return -1;
+                opens.pop_back();
                 --level;
             }
             afterOpen = range || group || isSym(t, ",");
