@@ -101,6 +101,14 @@ private:
         int p = u.tokenAt(cur).end;
         if (p <= cur)
             return false;
+        if (comment()) { // read to its line's end
+            while (p < n && !gscode::lineEndAt(u.text, p)) {
+                const int e = u.tokenAt(p).end;
+                if (e <= p)
+                    return false;
+                p = e;
+            }
+        }
         crossed = false;
         while (p < n && u.tokenAt(p).kind == GscToken::LineEnd) {
             const int e = u.tokenAt(p).end;
@@ -303,8 +311,9 @@ private:
                 return Refused;
             return Going;
         }
-        // a ")" or a "," where an operand should be is read as an empty one, the value as it was
-        if (delimIs(')') || delimIs(',')) {
+        // a ")", a "," or a comment where an operand should be is read as an empty one, the
+        // value as it was; what follows stands where an operator should
+        if (delimIs(')') || delimIs(',') || comment()) {
             if (!next())
                 return Refused;
             return Going;

@@ -1,9 +1,10 @@
-// Statements led by a group never closed whose names and divisions are read before the
-// missing ")": run, a name found nowhere fails where it stands, a division by a literal zero
-// (after rounding, for "\\" and mod) fails on the line of the symbol after its divisor, and
-// whatever else is read there is the reader's; read skipped, nothing is looked up or computed,
-// so the group fails at its close. The ifs, loops and Subs around such a statement run as they
-// do when it is read from the text.
+// Statements led by a group never closed whose names, divisions and comments are read before the
+// missing ")": run, a name found nowhere fails where it stands, a division by zero (a literal or
+// a variable's value, rounded for "\\" and mod) fails on the line of the symbol after its
+// divisor, and whatever else is read there is the reader's; a comment is an empty operand, or
+// stands in the close's place. Read skipped, nothing is looked up or computed, so the group
+// fails at its close. The ifs, loops and Subs around such a statement run as they do when it is
+// read from the text.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +47,7 @@ const std::vector<TwoRunCase> kRunFailingFirst = {
          "", "5行目 : ゼロ除算エラー", "", "1行目 : Sub：m は定義済です "},
 };
 
-// names found as something other than a variable's value, divisors that are no literal's
+// names found as Subs, divisors that are groups, ranges held in variables
 const std::vector<TwoRunCase> kRunByTheReader = {
         {false, 64, 100000, "z = 2\r\n(1 / (2 - 2) 3)\r\nz",
          "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
@@ -60,6 +61,26 @@ const std::vector<TwoRunCase> kRunByTheReader = {
          "", "2行目 : エラー：nope は未定義です", "", "2行目 : エラー：nope は未定義です"},
         {false, 64, 100000, "z = 0\r\n(1 / z, 2)",
          "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+};
+
+// a variable's value as the divisor, its sign applied: a text's is no number
+const std::vector<TwoRunCase> kVariableDivisors = {
+        {false, 64, 100000, "s = '5'\r\n(1 / s, 2)",
+         "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "s = '5'\r\n(1 \\ s, 2)",
+         "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "s = '0.4'\r\n(1 mod s, 2)",
+         "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "w = 0.4\r\n(1 / w \\ w 3)",
+         "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "w = 0.6\r\n(1 mod -w, 2)",
+         "", "2行目 : ')'がありません", "", "2行目 : ')'がありません"},
+        {false, 64, 100000, "w = 0.6\r\n(1 \\ -w\r\n\r\nw",
+         "", "4行目 : ')'がありません", "", "4行目 : ')'がありません"},
+        {false, 64, 100000, "r = $[1, 2]\r\n(1 / r, 2)",
+         "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "w = 0\r\nif 0 then\r\n(1 / w, 2)\r\nend",
+         "", "3行目 : ')'がありません", "", "3行目 : ')'がありません"},
 };
 
 // read skipped: a part not taken, after a return, a loop's part left, a goto over it
@@ -86,6 +107,27 @@ const std::vector<TwoRunCase> kSkipped = {
          "", "2行目 : 未定義のラベル", "", "2行目 : 未定義のラベル"},
 };
 
+// a comment where an operand should be is an empty one, what follows it standing where an
+// operator should; where an operator should, it stands in the close's place
+const std::vector<TwoRunCase> kComments = {
+        {false, 64, 100000, "z = 2\r\n(1 / 0 // c\r\nz",
+         "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "z = 2\r\n(1 + // c\r\n2, 3)\r\nz",
+         "", "3行目 : ')'がありません", "", "3行目 : ')'がありません"},
+        {false, 64, 100000, "z = 2\r\n(1 + // it's\r\nnope, 3)\r\nz",
+         "", "3行目 : ')'がありません", "", "3行目 : ')'がありません"},
+        {false, 64, 100000, "z = 2\r\nif 0 then\r\n(z * 2 // c\r\nend\r\nz",
+         "", "3行目 : ')'がありません", "", "3行目 : ')'がありません"},
+        {false, 64, 100000, "z = 2\r\nif 0 then\r\n(// c\r\nend\r\nz",
+         "", "4行目 : ')'がありません", "", "4行目 : ')'がありません"},
+        {false, 64, 100000, "z = 2\r\nfor i = 1 to 2\r\n(i - // c\r\n// d\r\ni\r\nnext\r\nz",
+         "", "4行目 : ')'がありません", "", "4行目 : ')'がありません"},
+        {false, 64, 100000, "sub m(n As Variant)\r\nif n then\r\nreturn n\r\n(n // c\r\nend\r\nreturn 0\r\nend sub\r\nm(4)",
+         "", "4行目 : ')'がありません", "", "4行目 : ')'がありません"},
+        {true, 64, 100000, "sub m(n As Variant)\r\nif n then\r\nreturn n\r\n(n // c\r\nend\r\nreturn 0\r\nend sub\r\nm(4)",
+         "", "4行目 : ')'がありません", "", "1行目 : Sub：m は定義済です "},
+};
+
 const std::vector<StepSweep> kStepLimits = {
         {false, "x = 0\r\nfor i = 1 to 3\r\nx = x + i\r\nif x > 5 then\r\n(x / 0, 2)\r\nend\r\nnext\r\nx",
          "2 2 2 3 4 5", "", "5行目 : ')'がありません", "", "5行目 : ')'がありません"},
@@ -105,11 +147,17 @@ TEST(OpenGroupsFailingFirst, Run)
 {
     runTwoRunCases(kRunFailingFirst);
     runTwoRunCases(kRunByTheReader);
+    runTwoRunCases(kVariableDivisors);
 }
 
 TEST(OpenGroupsFailingFirst, ReadSkipped)
 {
     runTwoRunCases(kSkipped);
+}
+
+TEST(OpenGroupsFailingFirst, Comments)
+{
+    runTwoRunCases(kComments);
 }
 
 TEST(OpenGroupsFailingFirst, NearTheStepLimit)
