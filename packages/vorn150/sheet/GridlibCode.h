@@ -521,6 +521,7 @@ struct GscOpenGroup {
     bool runs = false;
     int closeAt = -1;        // the symbol found in place of the ")"
     bool closeFirst = false; // first on its line
+    bool syntax = false;     // that symbol is an operator where an operand should be: it fails so
 };
 
 class GscUnit {

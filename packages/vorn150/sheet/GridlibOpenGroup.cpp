@@ -4,7 +4,8 @@
 // looked up where the reader reads it and a division by a literal or by a variable holding a
 // number or a text is computed once the symbol after its divisor is read, so what fails first
 // fails on the reader's line; anything else read first is the reader's. The reader fails at
-// the symbol standing where a ")" should be, on that symbol's line.
+// the symbol standing where a ")" should be, on that symbol's line, or, inside the group, at an
+// operator standing where an operand should ("(1 + * 2").
 #include "Gridlib.h"
 #include "GridlibCode.h"
 
@@ -16,11 +17,12 @@
 namespace {
 
 // The reader's descent over the group, symbol by symbol as getsymbol reads them: Open where a
-// group's close is missing, Going where the statement's expression ends with every group
-// closed, Refused where a symbol is one this reading leaves to the reader.
+// group's close is missing, Fails where an operator stands inside it where an operand should,
+// Going where the statement's expression ends with every group closed, Refused where a symbol
+// is one this reading leaves to the reader.
 class OpenGroupReader {
 public:
-    enum Result { Going, Open, Refused };
+    enum Result { Going, Open, Fails, Refused };
 
     OpenGroupReader(GscUnit& u, GscKeywordOf keywordOf, void* calc, int room)
         : u(u), n(int(u.text.size())), keywordOf(keywordOf), calc(calc), room(room)
@@ -34,7 +36,8 @@ public:
         if (!land())
             return Refused;
         const Result r = expression();
-        if (r == Open) {
+        if (r == Open || r == Fails) {
+            g.syntax = r == Fails;
             g.depth = deepest;
             g.lines = lines;
             g.computes = !names && !divides;
@@ -246,6 +249,19 @@ private:
         }
     }
 
+    // a symbol the reader reads as an operator and no sign of an operand: "*", "=", "/", "and",
+    // "not", a sign after a sign
+    bool operatorHere(const GscToken& t) const
+    {
+        if (t.kind == GscToken::Slash)
+            return !comment() && t.type == stOperator;
+        if (t.kind == GscToken::Other) {
+            static const QString ops = QStringLiteral("+-*^\\&=<>");
+            return t.type == stOperator && t.sym.size() == 1 && ops.contains(t.sym.front());
+        }
+        return wordIs("and") > 0 || wordIs("or") > 0 || wordIs("xor") > 0 || wordIs("mod") > 0 || wordIs("not") > 0;
+    }
+
     // the division just read, its divisor read and the symbol after it: the reader computes it
     // there, failing on that symbol's line
     void divided(QChar op)
@@ -290,6 +306,8 @@ private:
         const GscToken* t = sym();
         if (!t)
             return Refused;
+        if (depth > 0 && operatorHere(*t))
+            return Fails; // no operand starts with it
         if (plainName(*t)) {
             names = true;
             if (!failed && !unknown) {
@@ -348,7 +366,8 @@ bool gscParseOpenGroup(GscUnit& u, int at, GscKeywordOf keywordOf, void* calc, i
 {
     g = GscOpenGroup();
     OpenGroupReader r(u, keywordOf, calc, room);
-    g.ok = r.read(at, g) == OpenGroupReader::Open;
+    const auto read = r.read(at, g);
+    g.ok = read == OpenGroupReader::Open || read == OpenGroupReader::Fails;
     g.room = r.cut ? room : -1;
     return g.ok;
 }
@@ -375,7 +394,7 @@ bool TGridCalc::compiledGroupOpen()
     if (!skip && !g.computes && !openGroupFailsFirst(g))
         return false;
     line += g.lines;
-    error(QStringLiteral("')'がありません"));
+    error(g.syntax ? QStringLiteral("式の構文エラー") : QStringLiteral("')'がありません"));
 }
 
 bool TGridCalc::openGroupFailsFirst(const GscOpenGroup& g)

@@ -3411,7 +3411,7 @@ struct TGridCalc::SubBuild::Builder {
         st.skipNest = g.depth + 4;
         st.groupNest = g.depth + 2;
         st.skipKeeps = true;
-        st.subFails = "')'がありません";
+        st.subFails = g.syntax ? "式の構文エラー" : "')'がありません";
         st.skipFails = true;
         st.failLines = g.lines;
         return true;

@@ -2,8 +2,9 @@
 // missing ")": run, a name found nowhere fails where it stands, a division by zero (a literal or
 // a variable's value, rounded for "\\" and mod) fails on the line of the symbol after its
 // divisor, and whatever else is read there is the reader's; a comment is an empty operand, or
-// stands in the close's place. Read skipped, nothing is looked up or computed, so the group
-// fails at its close. The ifs, loops and Subs around such a statement run as they do when it is
+// stands in the close's place; an operator where an operand should be fails where it stands.
+// Read skipped, nothing is looked up or computed, so the group fails at its close or at that
+// operator. The ifs, loops and Subs around such a statement run as they do when it is
 // read from the text.
 #include "TwoRunCases.h"
 
@@ -128,6 +129,31 @@ const std::vector<TwoRunCase> kComments = {
          "", "4行目 : ')'がありません", "", "1行目 : Sub：m は定義済です "},
 };
 
+// an operator where an operand should be inside the group (a sign after a sign too) fails
+// there, run or read skipped, after what fails first when run
+const std::vector<TwoRunCase> kOperatorForOperand = {
+        {false, 64, 100000, "z = 2\r\n(1 + * 2\r\nz",
+         "", "2行目 : 式の構文エラー", "", "2行目 : 式の構文エラー"},
+        {false, 64, 100000, "z = 2\r\n(2 mod - -0.4, 3)\r\nz",
+         "", "2行目 : 式の構文エラー", "", "2行目 : 式の構文エラー"},
+        {false, 64, 100000, "z = 2\r\n(1 + not 2\r\nz",
+         "", "2行目 : 式の構文エラー", "", "2行目 : 式の構文エラー"},
+        {false, 64, 100000, "z = 2\r\n(1 +\r\n* 2\r\nz",
+         "", "3行目 : 式の構文エラー", "", "3行目 : 式の構文エラー"},
+        {false, 64, 100000, "z = 2\r\n(nope + - - 1\r\nz",
+         "", "2行目 : エラー：nope は未定義です", "", "2行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "z = 2\r\n(1 / 0 + * 2\r\nz",
+         "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "z = 1\r\nif 0 then\r\n(1 - -\r\n2\r\nend\r\nz",
+         "", "5行目 : ')'がありません", "", "5行目 : ')'がありません"},
+        {false, 64, 100000, "z = 1\r\nif 0 then\r\n(z = = nope\r\nend\r\nz",
+         "", "3行目 : 式の構文エラー", "", "3行目 : 式の構文エラー"},
+        {false, 64, 100000, "sub m(n As Variant)\r\nif n then\r\nreturn n\r\n(n * and 2\r\nend\r\nreturn 0\r\nend sub\r\nm(4)",
+         "", "4行目 : 式の構文エラー", "", "4行目 : 式の構文エラー"},
+        {true, 64, 100000, "sub m(n As Variant)\r\nif n then\r\nreturn n\r\n(n * and 2\r\nend\r\nreturn 0\r\nend sub\r\nm(4)",
+         "", "4行目 : 式の構文エラー", "", "1行目 : Sub：m は定義済です "},
+};
+
 const std::vector<StepSweep> kStepLimits = {
         {false, "x = 0\r\nfor i = 1 to 3\r\nx = x + i\r\nif x > 5 then\r\n(x / 0, 2)\r\nend\r\nnext\r\nx",
          "2 2 2 3 4 5", "", "5行目 : ')'がありません", "", "5行目 : ')'がありません"},
@@ -158,6 +184,11 @@ TEST(OpenGroupsFailingFirst, ReadSkipped)
 TEST(OpenGroupsFailingFirst, Comments)
 {
     runTwoRunCases(kComments);
+}
+
+TEST(OpenGroupsFailingFirst, OperatorForOperand)
+{
+    runTwoRunCases(kOperatorForOperand);
 }
 
 TEST(OpenGroupsFailingFirst, NearTheStepLimit)
