@@ -26,6 +26,7 @@ struct GscSkipStep;
 struct GscName;
 struct GscCall;
 struct GscSeen;
+struct GscOpenGroup;
 struct GscToken;
 struct GscValue;
 struct GscChain; // member chains (GridlibMemberCode.cpp)
@@ -349,6 +350,8 @@ private:
     bool skippedEmptyGroupRest(); // "() + $[i, x]) & i", read skipping
     bool compiledSkipValue(); // a statement led by a literal, read skipping
     bool compiledGroupOpen(); // a group of literals (and names, read skipping) left open: "(2", "(n, 2)"
+    [[gnu::noinline]] bool openGroupFailsFirst(const GscOpenGroup& g); // run: its name or division failing first
+    bool divisorHolds(char op, double sign, int lines, const TSymbol& e); // a variable divisor: false where not a value here
     bool compiledSkippedWord(); // a flow word read skipping: end, exit, return, continue, goto
     bool compiledDeepLed(); // an if, a return or a value led by more groups than the nesting limit allows
     bool compiledSkippedReturn(); // a return read skipping whose value, read next, fails at once

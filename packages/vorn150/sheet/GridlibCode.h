@@ -506,6 +506,22 @@ struct GscOpenGroup {
     int depth = 0; // the most groups open at once before the symbol found in place of a ")"
     int lines = 0; // line ends passed to that symbol
     int room = -1; // the groups read was cut at where deeper ones stand: read again given more
+    // run, what may fail before the missing ")": each name in reading order (its token, the line
+    // ends before it; a divisor: the operator, its sign and the line ends before the symbol after
+    // it), then a division by a literal that fails (at -1, lines: the symbol after its divisor);
+    // runs where nothing else read first can fail
+    struct Step {
+        int at = -1, lines = 0;
+        TSymbolType type = 0;
+        double divisor = 0;
+        char op = 0; // '/', '\\', 'm'
+        int divLines = 0;
+    };
+    std::vector<Step> steps;
+    bool runs = false;
+    int closeAt = -1;        // the symbol found in place of the ")"
+    bool closeFirst = false; // first on its line
+    bool syntax = false;     // that symbol is an operator where an operand should be: it fails so
 };
 
 class GscUnit {
@@ -958,6 +974,8 @@ void gscFresh(TSymbol& s, GscValue&& v); // a range with its corners
 bool gscNumbers(GscExpr& x, TSymbol* const* entries, double& out);
 
 // every name of x a variable or found nowhere (bound to nowhere): reading them calls nothing
+// "(1, 2)": ok where the reader finds a group of it not closed
+bool gscParseOpenGroup(GscUnit& u, int at, GscKeywordOf keywordOf, void* calc, int room, GscOpenGroup& g);
 bool gscVariablesOrNowhere(const GscExpr& x, TSymbol* const* entries, const TSymbol* nowhere);
 // A value over line ends from `from` (spanLines line ends), its names variables or found nowhere
 // (nowhere), those read on its last line alone: nothing before that line can fail, so it fails

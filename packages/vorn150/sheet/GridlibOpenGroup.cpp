@@ -1,7 +1,11 @@
-// A statement led by a group never closed: "(1, 2)", "(n\r\nend". Its operands are literals,
-// names with no member or list after them (read skipping, nothing is looked up) and groups of
-// them; run, literals only and nothing that divides, so nothing fails before the group does.
-// The reader fails at the symbol standing where a ")" should be, on that symbol's line.
+// A statement led by a group never closed: "(1, 2)", "(n\r\nend", "(1 / 0 // c". Its operands
+// are literals, names with no member or list after them and groups of them; a comment ends the
+// expression where it stands. Read skipping, nothing is looked up or computed. Run, each name is
+// looked up where the reader reads it and a division by a literal or by a variable holding a
+// number or a text is computed once the symbol after its divisor is read, so what fails first
+// fails on the reader's line; anything else read first is the reader's. The reader fails at
+// the symbol standing where a ")" should be, on that symbol's line, or, inside the group, at an
+// operator standing where an operand should ("(1 + * 2").
 #include "Gridlib.h"
 #include "GridlibCode.h"
 
@@ -13,11 +17,12 @@
 namespace {
 
 // The reader's descent over the group, symbol by symbol as getsymbol reads them: Open where a
-// group's close is missing, Going where the statement's expression ends with every group
-// closed, Refused where a symbol is one this reading leaves to the reader.
+// group's close is missing, Fails where an operator stands inside it where an operand should,
+// Going where the statement's expression ends with every group closed, Refused where a symbol
+// is one this reading leaves to the reader.
 class OpenGroupReader {
 public:
-    enum Result { Going, Open, Refused };
+    enum Result { Going, Open, Fails, Refused };
 
     OpenGroupReader(GscUnit& u, GscKeywordOf keywordOf, void* calc, int room)
         : u(u), n(int(u.text.size())), keywordOf(keywordOf), calc(calc), room(room)
@@ -31,10 +36,16 @@ public:
         if (!land())
             return Refused;
         const Result r = expression();
-        if (r == Open) {
+        if (r == Open || r == Fails) {
+            g.syntax = r == Fails;
             g.depth = deepest;
             g.lines = lines;
             g.computes = !names && !divides;
+            g.runs = !unknown;
+            g.closeAt = cur;
+            g.closeFirst = crossed;
+            if (g.runs)
+                g.steps = std::move(steps);
         }
         return r;
     }
@@ -49,9 +60,17 @@ private:
     const int room;  // groups the nesting leaves room for: deeper, the reader fails there first
     int cur = 0;     // the symbol read, n at the text's end
     int lines = 0;   // line ends passed before it
+    bool crossed = false; // a line end passed just before it
     int depth = 0;   // groups open
     int deepest = 0; // the most open at once
     bool names = false, divides = false; // read before the group fails
+    // run: the names and the failing division, as the reader meets them; unknown where a
+    // divisor is one whose value is not the literal's, failed once a division fails for sure
+    std::vector<GscOpenGroup::Step> steps;
+    bool unknown = false, failed = false;
+    const GscToken* literal = nullptr; // the factor just read: a number, its sign
+    double literalSign = 1;
+    int nameStep = -1; // or a name: its step
 
     const GscToken* sym() const { return cur < n ? &u.tokenAt(cur) : nullptr; }
 
@@ -67,7 +86,7 @@ private:
         case GscToken::TrueName:
         case GscToken::FalseName:
         case GscToken::Name: return true;
-        case GscToken::Slash: return !(t.end < n && u.text.at(t.end) == QLatin1Char('/')); // a comment
+        case GscToken::Slash: return true; // a comment is read as a command is: it ends the expression
         case GscToken::Other: {
             static const QString safe = QStringLiteral("(),+-*^\\&=<>");
             return t.sym.size() == 1 && safe.contains(t.sym.front())
@@ -85,11 +104,21 @@ private:
         int p = u.tokenAt(cur).end;
         if (p <= cur)
             return false;
+        if (comment()) { // read to its line's end
+            while (p < n && !gscode::lineEndAt(u.text, p)) {
+                const int e = u.tokenAt(p).end;
+                if (e <= p)
+                    return false;
+                p = e;
+            }
+        }
+        crossed = false;
         while (p < n && u.tokenAt(p).kind == GscToken::LineEnd) {
             const int e = u.tokenAt(p).end;
             if (e <= p)
                 return false;
             ++lines;
+            crossed = true;
             p = e;
         }
         cur = p < n ? p : n;
@@ -99,8 +128,13 @@ private:
     bool opIs(QChar c) const
     {
         const GscToken* t = sym();
-        return t && (t->kind == GscToken::Other || t->kind == GscToken::Slash) && t->type == stOperator
+        return t && (t->kind == GscToken::Other || (t->kind == GscToken::Slash && !comment())) && t->type == stOperator
             && t->sym.size() == 1 && t->sym.front() == c;
+    }
+    bool comment() const
+    {
+        const GscToken& t = u.tokenAt(cur);
+        return t.kind == GscToken::Slash && t.end < n && u.text.at(t.end) == QLatin1Char('/');
     }
     bool delimIs(QChar c) const
     {
@@ -205,32 +239,99 @@ private:
                 return Refused;
             if (!(k > 0 || opIs('*') || opIs('^') || opIs('/') || opIs('\\')))
                 return Going;
+            const QChar op = k > 0 ? QLatin1Char('m') : sym()->sym.front();
             divides = divides || k > 0 || opIs('/') || opIs('\\');
             if (!next())
                 return Refused;
             r = factor();
+            if (r == Going && (op == QLatin1Char('/') || op == QLatin1Char('\\') || op == QLatin1Char('m')))
+                divided(op);
         }
+    }
+
+    // a symbol the reader reads as an operator and no sign of an operand: "*", "=", "/", "and",
+    // "not", a sign after a sign
+    bool operatorHere(const GscToken& t) const
+    {
+        if (t.kind == GscToken::Slash)
+            return !comment() && t.type == stOperator;
+        if (t.kind == GscToken::Other) {
+            static const QString ops = QStringLiteral("+-*^\\&=<>");
+            return t.type == stOperator && t.sym.size() == 1 && ops.contains(t.sym.front());
+        }
+        return wordIs("and") > 0 || wordIs("or") > 0 || wordIs("xor") > 0 || wordIs("mod") > 0 || wordIs("not") > 0;
+    }
+
+    // the division just read, its divisor read and the symbol after it: the reader computes it
+    // there, failing on that symbol's line
+    void divided(QChar op)
+    {
+        if (failed || unknown)
+            return;
+        if (nameStep >= 0) {
+            GscOpenGroup::Step& s = steps[std::size_t(nameStep)];
+            s.op = char(op.unicode());
+            s.divisor = literalSign;
+            s.divLines = lines;
+            return;
+        }
+        if (!literal) {
+            unknown = true;
+            return;
+        }
+        const double v = literalSign * literal->number;
+        const bool zero = op == QLatin1Char('/')    ? v == 0
+                          : op == QLatin1Char('\\') ? v == 0 || Util::round(v) == 0
+                                                     : Util::round(v) == 0;
+        if (!zero)
+            return;
+        GscOpenGroup::Step s;
+        s.lines = lines;
+        s.type = literal->numType;
+        s.divisor = v;
+        steps.push_back(s);
+        failed = true;
     }
 
     Result factor()
     {
+        literal = nullptr;
+        nameStep = -1;
+        double sign = 1;
         if (opIs('+') || opIs('-')) {
+            sign = opIs('-') ? -1 : 1;
             if (!next())
                 return Refused;
         }
         const GscToken* t = sym();
         if (!t)
             return Refused;
-        if (plainName(*t))
+        if (depth > 0 && operatorHere(*t))
+            return Fails; // no operand starts with it
+        if (plainName(*t)) {
             names = true;
+            if (!failed && !unknown) {
+                GscOpenGroup::Step s;
+                s.at = cur;
+                s.lines = lines;
+                steps.push_back(s);
+                nameStep = int(steps.size()) - 1;
+                literalSign = sign;
+            }
+        }
+        if (t->kind == GscToken::Number && TGridCalc::issymnumbar(t->numType)) {
+            literal = t;
+            literalSign = sign;
+        }
         if (t->kind == GscToken::Number || t->kind == GscToken::String || t->kind == GscToken::TrueName
             || t->kind == GscToken::FalseName || plainName(*t)) {
             if (!next())
                 return Refused;
             return Going;
         }
-        // a ")" or a "," where an operand should be is read as an empty one, the value as it was
-        if (delimIs(')') || delimIs(',')) {
+        // a ")", a "," or a comment where an operand should be is read as an empty one, the
+        // value as it was; what follows stands where an operator should
+        if (delimIs(')') || delimIs(',') || comment()) {
             if (!next())
                 return Refused;
             return Going;
@@ -250,6 +351,8 @@ private:
         if (!delimIs(')'))
             return Open;
         --depth;
+        literal = nullptr; // the group's value is no literal's
+        nameStep = -1;
         if (!next())
             return Refused;
         return Going;
@@ -259,11 +362,12 @@ private:
 } // namespace
 
 // "(1, 2)": ok where the reader finds a group of it not closed (GscOpenGroup)
-static bool gscParseOpenGroup(GscUnit& u, int at, GscKeywordOf keywordOf, void* calc, int room, GscOpenGroup& g)
+bool gscParseOpenGroup(GscUnit& u, int at, GscKeywordOf keywordOf, void* calc, int room, GscOpenGroup& g)
 {
     g = GscOpenGroup();
     OpenGroupReader r(u, keywordOf, calc, room);
-    g.ok = r.read(at, g) == OpenGroupReader::Open;
+    const auto read = r.read(at, g);
+    g.ok = read == OpenGroupReader::Open || read == OpenGroupReader::Fails;
     g.room = r.cut ? room : -1;
     return g.ok;
 }
@@ -285,8 +389,58 @@ bool TGridCalc::compiledGroupOpen()
         g.parsed = true;
         g.keywords = keywordStamp;
     }
-    if (!g.ok || (!skip && !g.computes) || nesting + 1 + g.depth > kNestLimit)
+    if (!g.ok || (!skip && !g.computes && !g.runs) || nesting + 1 + g.depth > kNestLimit)
+        return false;
+    if (!skip && !g.computes && !openGroupFailsFirst(g))
         return false;
     line += g.lines;
-    error(QStringLiteral("')'がありません"));
+    error(g.syntax ? QStringLiteral("式の構文エラー") : QStringLiteral("')'がありません"));
+}
+
+bool TGridCalc::openGroupFailsFirst(const GscOpenGroup& g)
+{
+    // each name is looked up as it is read: one found nowhere fails there; one found as
+    // anything but a plain variable is the reader's. A division by a literal zero fails once
+    // the symbol after its divisor is read.
+    GscUnit& u = unit();
+    for (const GscOpenGroup::Step& s : g.steps) {
+        if (s.at < 0) {
+            line += s.lines;
+            TSymbol r;
+            r.type = s.type;
+            r.value = s.divisor;
+            current = std::move(r);
+            error(QStringLiteral("ゼロ除算エラー"));
+        }
+        const GscToken& t = u.tokenAt(s.at);
+        const TSymbol* e = getvarFolded(t.sym, t.folded, -1);
+        if (!e) {
+            line += s.lines;
+            undefinedName(t.sym);
+        }
+        if (e->type != symVariable || gridProps.contains(e) || e->valtype == symItem)
+            return false;
+        if (s.op && !divisorHolds(s.op, s.divisor, s.divLines, *e))
+            return false;
+    }
+    return true;
+}
+
+bool TGridCalc::divisorHolds(char op, double sign, int lines, const TSymbol& e)
+{
+    // the variable's value as the reader holds it read, its sign applied: a number or a text
+    if (e.valtype != symInteger && e.valtype != symDouble && e.valtype != symString)
+        return false;
+    TSymbol r;
+    r.type = e.valtype;
+    r.value = e.value * sign;
+    r.text = e.text;
+    const bool zero = op == '/'    ? r.value == 0
+                      : op == '\\' ? r.value == 0 || toInt(r) == 0
+                                    : Util::round(r.value) == 0 || Util::round(toDouble(r)) == 0;
+    if (!zero)
+        return true;
+    line += lines;
+    current = std::move(r);
+    error(QStringLiteral("ゼロ除算エラー"));
 }

@@ -3386,7 +3386,35 @@ struct TGridCalc::SubBuild::Builder {
         if (exprStatement(st, at, false, true))
             return true;
         st = was;
-        return groupHeldRest(st, at);
+        if (groupHeldRest(st, at))
+            return true;
+        st = was;
+        return openGroupFails(st, at);
+    }
+    // "(1, 2)", "(nope, 2)", "()\r\nend": a group the reader finds never closed. It fails however
+    // it is read: run, the reader's statement takes it; read skipped, at the symbol in its close's
+    // place, on that symbol's line, unless its groups pass the nesting limit first (the reader's).
+    // Nothing after it is read: the list goes on after that symbol's line, or from the symbol
+    // where it is first on its line, so the block around it still finds its end.
+    [[gnu::noinline]] bool openGroupFails(Stmt& st, int at)
+    {
+        GscOpenGroup g;
+        if (!gscParseOpenGroup(u, at, &TGridCalc::keywordOf, &c, kNestLimit, g) || g.room >= 0 || g.closeAt < at)
+            return false;
+        int nx = g.closeAt, l = st.lines + g.lines;
+        if (nx < n && !g.closeFirst) {
+            nx = lineRest(nx);
+            skipLines(nx, l);
+        }
+        byReader(st, std::min(nx, n), 1);
+        st.nextLines = l;
+        st.skipNest = g.depth + 4;
+        st.groupNest = g.depth + 2;
+        st.skipKeeps = true;
+        st.subFails = g.syntax ? "式の構文エラー" : "')'がありません";
+        st.skipFails = true;
+        st.failLines = g.lines;
+        return true;
     }
 
     void nameReturned(Stmt& st, int valueAt, bool oneLine)
