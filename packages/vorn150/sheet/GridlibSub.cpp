@@ -1224,6 +1224,8 @@ struct TGridCalc::SubRun {
         const int bodyAt = synced ? c.sympos : st.bodyAt;
         const int bodyLine = synced ? c.line : base + st.bodyLines;
         const bool compiledPasses = bodyAt == st.bodyAt && bodyLine == base + st.bodyLines;
+        // a range leading the body read by the header: each pass starts on the line of its "]"
+        const int passLine = compiledPasses && !st.heldPass.empty() ? base + st.heldPass[0].lines : bodyLine;
         c.inloop = true;
         c.contflag = false;
         int limitPasses = kPassLimit;
@@ -1246,16 +1248,20 @@ struct TGridCalc::SubRun {
                 && numericRun(*quick, &varname, &varfold, endv, stepv, passes, limitPasses, bodyAt, bodyLine)) {
                 pe = afterPasses(st);
             } else {
-                c.line = bodyLine;
+                c.line = passLine;
                 const TSymbol* v = c.getvarFolded(varname, varfold, -1);
                 if (!v)
                     c.error(QStringLiteral("エラー：for文の変数がありません"));
                 if ((stepv > 0 && v->value > endv) || (stepv < 0 && v->value < endv)) {
                     c.skip = true;
-                    if (compiledPasses && skipRead(st, false))
+                    if (passes > 0 && compiledPasses && !st.heldPass.empty()) [[unlikely]]
+                        heldPassAt(st);
+                    else if (compiledPasses && skipRead(st, false))
                         pe = AtClose;
                     else
                         readerAt(bodyAt, bodyLine);
+                } else if (passes > 0 && compiledPasses && !st.heldPass.empty()) [[unlikely]] {
+                    pe = heldPassBody(st);
                 } else {
                     pe = compiledPasses ? passBody(st) : readerAt(bodyAt, bodyLine);
                 }
@@ -1301,6 +1307,30 @@ struct TGridCalc::SubRun {
             c.error(QStringLiteral("for文にnextがありません"));
         leaveLoop(S, savedInloop);
         return goOn(st);
+    }
+
+    // A later pass of a for whose body opens with a range (heldPass): the reader's pass reads
+    // on from the range's "]", the value held going on from there, not the corners again
+    PassEnd heldPassAt(const Stmt& st)
+    {
+        const Stmt& h = st.heldPass[0];
+        return readerAt(h.at, base + h.lines);
+    }
+    [[gnu::noinline]] PassEnd heldPassBody(const Stmt& st)
+    {
+        if (c.keywordStamp != stamp)
+            return heldPassAt(st);
+        const Flow f = runStmt(st.heldPass[0]);
+        if (f == Next)
+            return pendOn(st, passFrom(st, 1, false), false);
+        if (f != Handed)
+            return ReaderOn;
+        const std::size_t k = heldIn(st.thenPart);
+        if (k >= st.thenPart.size())
+            return ReaderOn;
+        if (c.skip || c.exitflag || c.contflag || c.returning)
+            return skipHeld(st.thenPart, k, false);
+        return pendOn(st, passFrom(st, k, false), false);
     }
 
     [[gnu::noinline]] Flow ownWhile(const Stmt& st)

@@ -4753,10 +4753,47 @@ struct TGridCalc::SubBuild::Builder {
             return false;
         const Stmt& f = st.thenPart[0];
         const int headLines = hd.at >= 0 ? hd.lines : st.lines;
-        // (a for's corners over line ends leave its later passes starting on their last line;
-        // a call in the statement is the reader's, whose passes may read the corners otherwise)
-        return f.rangeLed && f.at == st.bodyAt && st.bodyLines > headLines && !(isFor && f.rangeSpan != 0)
-            && !f.rangeCorners && f.x && f.x->calls.empty() && f.x->chains.empty();
+        // (a for's later passes start from the range's "]": heldPassFirst)
+        return f.rangeLed && f.at == st.bodyAt && st.bodyLines > headLines && !f.rangeCorners;
+    }
+
+    // A for whose body opens with a range: its later passes start from the range's "]" (the
+    // reader's body position once the header has read the range), the value held going on
+    // from there. Built into heldPass; false where that statement is the reader's.
+    [[gnu::noinline]] bool heldPassFirst(Stmt& st)
+    {
+        const Stmt& f = st.thenPart[0];
+        int p = st.bodyAt, lines = st.bodyLines, depth = 0, close = -1;
+        for (int k = 0; p < n && k < 4096; ++k) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p || commentAt(p))
+                return false;
+            if (t.kind == GscToken::LineEnd)
+                ++lines;
+            else if (rangeStarts(t))
+                ++depth;
+            else if (t.type == stDelimiter && t.sym == QLatin1String("]") && --depth == 0) {
+                close = p;
+                break;
+            }
+            p = t.end;
+        }
+        if (close < 0 || lines != f.lines + f.rangeSpan)
+            return false;
+        Stmt h;
+        h.from = h.at = close;
+        h.fromLines = h.lines = lines;
+        if (!emptyOperandLed(h, close, u.tokenAt(close), lines) || h.kind != Stmt::Expr || !h.x)
+            return false;
+        int nx = h.nextAt, nxLines = h.lines + h.spanLines;
+        skipLines(nx, nxLines);
+        if (nx != f.nextAt || nxLines != f.nextLines)
+            return false;
+        h.nextAt = nx;
+        h.nextLines = nxLines;
+        h.lazy = nx < n && benignAfter(u.tokenAt(nx));
+        st.heldPass.push_back(std::move(h));
+        return true;
     }
 
     void ownControl(Stmt& st, const GscToken& t, const Head& hd, int termAt, int termLines, GscExpr* rangeEnded = nullptr)
@@ -4883,6 +4920,8 @@ struct TGridCalc::SubBuild::Builder {
                 clearedStep = z != nullptr;
             }
             if (bodyRange && !(y || clearedStep))
+                return;
+            if (bodyRange && !heldPassFirst(st))
                 return;
             st.bodyRange = bodyRange;
             if (!endsLine(e) && !(e == st.bodyAt && st.bodyLines == toLines))
@@ -5222,6 +5261,7 @@ void TGridCalc::SubBuild::placeNames(std::vector<Stmt>& list, const TSymbolTable
         placeNames(st.insertPart, params);
         placeNames(st.head, params);
         placeNames(st.cutPart, params);
+        placeNames(st.heldPass, params);
     }
 }
 
