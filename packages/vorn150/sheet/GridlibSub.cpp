@@ -1254,9 +1254,10 @@ struct TGridCalc::SubRun {
                     c.error(QStringLiteral("エラー：for文の変数がありません"));
                 if ((stepv > 0 && v->value > endv) || (stepv < 0 && v->value < endv)) {
                     c.skip = true;
-                    if (passes > 0 && compiledPasses && !st.heldPass.empty()) [[unlikely]]
-                        heldPassAt(st);
-                    else if (compiledPasses && skipRead(st, false))
+                    if (passes > 0 && compiledPasses && !st.heldPass.empty()) [[unlikely]] {
+                        if (skipHeldPass(st))
+                            pe = AtClose;
+                    } else if (compiledPasses && skipRead(st, false))
                         pe = AtClose;
                     else
                         readerAt(bodyAt, bodyLine);
@@ -1315,6 +1316,16 @@ struct TGridCalc::SubRun {
     {
         const Stmt& h = st.heldPass[0];
         return readerAt(h.at, base + h.lines);
+    }
+    // its last pass read skipping from there; false: the reader reads it
+    [[gnu::noinline]] bool skipHeldPass(const Stmt& st)
+    {
+        if (!skipRest(st.heldPass, 0, false)) {
+            heldPassAt(st);
+            return false;
+        }
+        c.line = base + st.closeLines;
+        return true;
     }
     [[gnu::noinline]] PassEnd heldPassBody(const Stmt& st)
     {

@@ -4757,6 +4757,26 @@ struct TGridCalc::SubBuild::Builder {
         return f.rangeLed && f.at == st.bodyAt && st.bodyLines > headLines && !f.rangeCorners;
     }
 
+    // the "]" alone its statement, the next one a name first on a later line: what the reader's
+    // expression reads after that empty operand, no operator
+    bool heldAlone(Stmt& h, int close, int lines)
+    {
+        const int e = u.tokenAt(close).end;
+        int nx = e, nxLines = lines;
+        skipLines(nx, nxLines);
+        if (nxLines == lines || nx >= n || commentAt(nx))
+            return false;
+        const GscToken& f = u.tokenAt(nx);
+        if (f.kind != GscToken::Name || wordIs(f, "and") || wordIs(f, "or") || wordIs(f, "xor") || wordIs(f, "mod")
+            || wordIs(f, "not"))
+            return false;
+        byReader(h, e, 1);
+        h.kind = Stmt::Quiet;
+        h.quietNest = 2;
+        h.skipKeeps = true;
+        return true;
+    }
+
     // A for whose body opens with a range: its later passes start from the range's "]" (the
     // reader's body position once the header has read the range), the value held going on
     // from there. Built into heldPass; false where that statement is the reader's.
@@ -4783,7 +4803,9 @@ struct TGridCalc::SubBuild::Builder {
         Stmt h;
         h.from = h.at = close;
         h.fromLines = h.lines = lines;
-        if (!emptyOperandLed(h, close, u.tokenAt(close), lines) || h.kind != Stmt::Expr || !h.x)
+        if (!emptyOperandLed(h, close, u.tokenAt(close), lines) && !heldAlone(h, close, lines))
+            return false;
+        if (!(h.kind == Stmt::Quiet || (h.kind == Stmt::Expr && h.x)))
             return false;
         int nx = h.nextAt, nxLines = h.lines + h.spanLines;
         skipLines(nx, nxLines);
@@ -4792,7 +4814,10 @@ struct TGridCalc::SubBuild::Builder {
         h.nextAt = nx;
         h.nextLines = nxLines;
         h.lazy = nx < n && benignAfter(u.tokenAt(nx));
+        // the rest of the body after it, so that the last pass is read skipping as one list
+        st.heldPass.reserve(st.thenPart.size());
         st.heldPass.push_back(std::move(h));
+        st.heldPass.insert(st.heldPass.end(), st.thenPart.begin() + 1, st.thenPart.end());
         return true;
     }
 

@@ -172,7 +172,8 @@ struct Stmt {
     // with its last operand cleared) is computed once the range is read as the symbol after it
     bool bodyRange = false;
     // -- a for whose body opens with such a range: the reader reads each later pass from the
-    // range's "]", the value held going on from there as that pass's first statement
+    // range's "]", the value held going on from there as that pass's first statement (the
+    // body's list with that statement first)
     std::vector<Stmt> heldPass;
     int rangeSpan = 0; // led by a range: the line ends its corners span
     // -- values continued on later lines: the line ends read inside the statement's value

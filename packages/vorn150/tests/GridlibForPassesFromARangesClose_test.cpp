@@ -46,6 +46,11 @@ TEST(ForPassesFromARangesClose, TheValueHeldGoesOn)
         {kNoting + "for j = 1 to 3 + 0\r\n$[g(j), 2] & j\r\nif j = 2 then exit\r\nnext\r\ns & j", "12|string", ""},
         {kNoting + "for j = 1 to 3 + 0\r\n$[g(j), 2] & j\r\ncontinue\r\nnext\r\ns & j", "14|string", ""},
         {kNoting + "for j = 1 to 0 + 0\r\n$[g(j), 2] & j\r\nnext\r\ns & j", "11|string", ""},
+        // the "]" alone: the passes leave what the pass before left, the last read skipping
+        {"for j = 1 to 3 + 0\r\n$[j, 2]\r\nnext", "1 2 1 2|range", ""},
+        {"for j = 1 to 3 + 0\r\n$[j, 2]\r\nx = j\r\nnext", "3|integer", ""},
+        {"for j = 1 to 3 + 0\r\n$[j, 2]\r\n\r\nnext\r\nj", "4|integer", ""},
+        {"for j = 1 to 3 + 0\r\n$[j, 2] 5\r\nnext", "5|integer", ""},
         // corners over line ends: the passes start on the line of the "]"
         {kNoting + "for j = 1 to 3 + 0\r\n$[g(j),\r\n2] & j\r\nnext\r\ns & j", "14|string", ""},
         {"c = 0\r\nfor j = 1 to 3 + 0\r\n$[j,\r\n2] & c\r\nc = c + 1\r\nnext\r\nc = 1 / 0", "", "7行目 : ゼロ除算エラー"},
