@@ -1097,13 +1097,40 @@ struct TGridCalc::SubRun {
             Nest inner(c.nesting); // the statement's expression
             if (c.nesting > kNestLimit)
                 c.error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+            if (cs.clearedFails) [[unlikely]]
+                offSpine(cs, ents);
             symbolAt(st.bodyAt, st.bodyLines);
         } else {
+            if (cs.clearedFails) [[unlikely]]
+                offSpine(cs, ents);
             symbolAt(st.bodyAt, st.bodyLines);
         }
         GscValue v = compute(cs, ents, false, true, 0);
         c.leaveValue(*cs.x, cs.x->root, ents, std::move(v));
         return true;
+    }
+
+    // the operands off the spine of a part the range clears, computed as the reader computes
+    // them once it has read the operator after them: before the range, where a division fails
+    [[gnu::noinline]] void offSpine(const Stmt& cs, TSymbol* const* ents)
+    {
+        const GscExpr& x = *cs.x;
+        c.exprBase = c.nesting;
+        c.depthShift = 0;
+        c.leadShift = false;
+        for (int i = x.root, k = 0; i >= 0 && std::size_t(i) < x.nodes.size() && k < 4096; ++k) {
+            const GscNode& m = x.nodes[std::size_t(i)];
+            if (m.op == GscNode::Neg || m.op == GscNode::Not) {
+                i = m.a;
+                continue;
+            }
+            if (m.op == GscNode::Lit || m.op == GscNode::Var)
+                break;
+            c.callsRead = true;
+            c.evalNode(x, m.a, ents, x.literals.data());
+            c.callsRead = false;
+            i = m.b;
+        }
     }
 
     // a condition the reader read may end short of its line ("h(1)", h taking none): the

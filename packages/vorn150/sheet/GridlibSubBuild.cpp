@@ -4721,9 +4721,10 @@ struct TGridCalc::SubBuild::Builder {
         }
         if (leaf < 0)
             return nullptr;
+        bool offFails = false;
         for (std::size_t k = 0; k < x->nodes.size(); ++k)
             if (!over[k] && gscNodeMayFail(x->nodes[k]))
-                return nullptr;
+                offFails = true;
         auto y = std::make_unique<GscExpr>(*x);
         GscNode& m = y->nodes[std::size_t(leaf)];
         m.op = GscNode::Lit;
@@ -4732,6 +4733,8 @@ struct TGridCalc::SubBuild::Builder {
         if (y->literalEnds.size() + 1 == y->literals.size())
             y->literalEnds.push_back(q);
         b.exprs.push_back(std::move(y));
+        if (offFails)
+            failingCleared.push_back(b.exprs.back().get());
         return b.exprs.back().get();
     }
 
@@ -4755,6 +4758,14 @@ struct TGridCalc::SubBuild::Builder {
         const int headLines = hd.at >= 0 ? hd.lines : st.lines;
         // (a for's later passes start from the range's "]": heldPassFirst)
         return f.rangeLed && f.at == st.bodyAt && st.bodyLines > headLines && !f.rangeCorners;
+    }
+
+    // the cleared parts whose operators off the spine may fail (clearedLast)
+    std::vector<const GscExpr*> failingCleared;
+    void markCleared(Stmt& st) const
+    {
+        for (Stmt& h : st.head)
+            h.clearedFails = h.x && std::find(failingCleared.begin(), failingCleared.end(), h.x) != failingCleared.end();
     }
 
     // the "]" alone its statement, the next one a name first on a later line: what the reader's
@@ -4949,6 +4960,7 @@ struct TGridCalc::SubBuild::Builder {
             if (bodyRange && !heldPassFirst(st))
                 return;
             st.bodyRange = bodyRange;
+            markCleared(st);
             if (!endsLine(e) && !(e == st.bodyAt && st.bodyLines == toLines))
                 return;
             st.target = a.target;
@@ -4959,6 +4971,7 @@ struct TGridCalc::SubBuild::Builder {
                 if (!y || !cond(hd.at, hd.lines, y))
                     return;
                 st.condRange = st.bodyRange = true;
+                markCleared(st);
                 st.loopKind = 1;
                 st.own = true;
                 st.rangeAfter = rangeNext;
@@ -4981,6 +4994,7 @@ struct TGridCalc::SubBuild::Builder {
                 const Stmt* x = cond(hd.at, hd.lines, y);
                 if (!x || !endsLine(x->nextAt))
                     return;
+                markCleared(st);
                 st.topIx = 0;
             } else if (!lineEndAt(u.text, t.end) && !(t.end < n && remarkAt(t.end))) {
                 return; // the body's first statement on the do's line (but a comment)

@@ -106,3 +106,26 @@ TEST(ForPassesFromARangesClose, Nesting)
          "4行目 : エラー：式の入れ子が深すぎます"},
     });
 }
+
+// An operator off the right-hand spine of the part the range clears is computed as it is read,
+// before the range: a division there fails on the header's line, ahead of the corners
+TEST(ForPassesFromARangesClose, DivisionsBeforeTheClearedOperand)
+{
+    runBothScopes({
+        {"c = 0\r\nwhile 1 / c + c\r\n$[zz, 2] & c\r\nwend\r\nc", "", "2行目 : ゼロ除算エラー"},
+        {"c = 0\r\nfor j = 1 to 6 / c + 0\r\n$[zz, 2] & c\r\nnext\r\nc & j", "", "2行目 : ゼロ除算エラー"},
+        {"c = 0\r\nfor j = 1 to 3 step 6 mod c + 1\r\n$[j, 2] & c\r\nnext\r\nc & j", "", "2行目 : ゼロ除算エラー"},
+        {"c = 0\r\ndo until 6 \\ c * 2 + 1\r\n$[j, 2] & c\r\nloop\r\nc", "", "2行目 : ゼロ除算エラー"},
+        {"c = 0\r\nwhile -(1 / c) + 1\r\n$[j, 2] & c\r\nwend\r\nc", "", "2行目 : ゼロ除算エラー"},
+        // nothing failing, the passes run on the value with its last operand cleared
+        {"c = 2\r\nk = 0\r\nwhile 4 / c - 2 + c\r\n$[c, 2] & c\r\nc = c - 1\r\nk = k + 1\r\nif k > 5 then exit\r\nwend\r\nc & k",
+         "20|string", ""},
+        {"c = 2\r\nfor j = 1 to 6 / c + 0\r\n$[j, 2] & c\r\nc = c - 1\r\nnext\r\nc & j", "-14|string", ""},
+        // the divisions holding, a corner found nowhere fails on its own line
+        {"c = 1\r\nwhile 2 / c * 3 / c + c\r\n$[j, 2] & c\r\nc = 0\r\nwend\r\nc", "", "3行目 : エラー：j は未定義です"},
+    });
+    runLocalAndGlobal({{"sub f(m As Variant)\r\nwhile 1 / m + 1\r\n$[m, 2] & m\r\nm = m - 1\r\nwend\r\nreturn "
+                        "m\r\nend sub\r\nf(2)",
+                        "", "2行目 : ゼロ除算エラー"}},
+                      "f");
+}
