@@ -95,6 +95,12 @@ TEST(ForPassesFromARangesClose, RecursingThroughTheCorners)
                     {true, 5, 100000, below9.c_str(), "", tooDeep, "", defined},
                     {true, 64, 100000, deep9.c_str(), "910|string", "", "", defined},
                     {true, 64, 100000, below9.c_str(), "10|integer", "", "", defined}});
+    // the nesting each level's loop, header and corners add, up to its limit
+    const std::string once = "sub f(m As Variant)\r\nif m < 1 then return 0\r\nfor j = 1 to 1 + 0\r\n$[f(m - 1), 2] & "
+                             "m\r\nnext\r\nreturn m\r\nend sub\r\nf(";
+    const std::string fits = once + "98)", past = once + "99)";
+    runTwoRunCases({{true, 100000, 100000, fits.c_str(), "98|integer", "", "", defined},
+                    {true, 100000, 100000, past.c_str(), "", "2行目 : エラー：式の入れ子が深すぎます", "", defined}});
 }
 
 TEST(ForPassesFromARangesClose, Nesting)
