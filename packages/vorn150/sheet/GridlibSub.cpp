@@ -1097,13 +1097,40 @@ struct TGridCalc::SubRun {
             Nest inner(c.nesting); // the statement's expression
             if (c.nesting > kNestLimit)
                 c.error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+            if (cs.clearedFails) [[unlikely]]
+                offSpine(cs, ents);
             symbolAt(st.bodyAt, st.bodyLines);
         } else {
+            if (cs.clearedFails) [[unlikely]]
+                offSpine(cs, ents);
             symbolAt(st.bodyAt, st.bodyLines);
         }
         GscValue v = compute(cs, ents, false, true, 0);
         c.leaveValue(*cs.x, cs.x->root, ents, std::move(v));
         return true;
+    }
+
+    // the operands off the spine of a part the range clears, computed as the reader computes
+    // them once it has read the operator after them: before the range, where a division fails
+    [[gnu::noinline]] void offSpine(const Stmt& cs, TSymbol* const* ents)
+    {
+        const GscExpr& x = *cs.x;
+        c.exprBase = c.nesting;
+        c.depthShift = 0;
+        c.leadShift = false;
+        for (int i = x.root, k = 0; i >= 0 && std::size_t(i) < x.nodes.size() && k < 4096; ++k) {
+            const GscNode& m = x.nodes[std::size_t(i)];
+            if (m.op == GscNode::Neg || m.op == GscNode::Not) {
+                i = m.a;
+                continue;
+            }
+            if (m.op == GscNode::Lit || m.op == GscNode::Var)
+                break;
+            c.callsRead = true;
+            c.evalNode(x, m.a, ents, x.literals.data());
+            c.callsRead = false;
+            i = m.b;
+        }
     }
 
     // a condition the reader read may end short of its line ("h(1)", h taking none): the
@@ -1224,6 +1251,8 @@ struct TGridCalc::SubRun {
         const int bodyAt = synced ? c.sympos : st.bodyAt;
         const int bodyLine = synced ? c.line : base + st.bodyLines;
         const bool compiledPasses = bodyAt == st.bodyAt && bodyLine == base + st.bodyLines;
+        // a range leading the body read by the header: each pass starts on the line of its "]"
+        const int passLine = compiledPasses && !st.heldPass.empty() ? base + st.heldPass[0].lines : bodyLine;
         c.inloop = true;
         c.contflag = false;
         int limitPasses = kPassLimit;
@@ -1246,16 +1275,21 @@ struct TGridCalc::SubRun {
                 && numericRun(*quick, &varname, &varfold, endv, stepv, passes, limitPasses, bodyAt, bodyLine)) {
                 pe = afterPasses(st);
             } else {
-                c.line = bodyLine;
+                c.line = passLine;
                 const TSymbol* v = c.getvarFolded(varname, varfold, -1);
                 if (!v)
                     c.error(QStringLiteral("エラー：for文の変数がありません"));
                 if ((stepv > 0 && v->value > endv) || (stepv < 0 && v->value < endv)) {
                     c.skip = true;
-                    if (compiledPasses && skipRead(st, false))
+                    if (passes > 0 && compiledPasses && !st.heldPass.empty()) [[unlikely]] {
+                        if (skipHeldPass(st))
+                            pe = AtClose;
+                    } else if (compiledPasses && skipRead(st, false))
                         pe = AtClose;
                     else
                         readerAt(bodyAt, bodyLine);
+                } else if (passes > 0 && compiledPasses && !st.heldPass.empty()) [[unlikely]] {
+                    pe = heldPassBody(st);
                 } else {
                     pe = compiledPasses ? passBody(st) : readerAt(bodyAt, bodyLine);
                 }
@@ -1301,6 +1335,40 @@ struct TGridCalc::SubRun {
             c.error(QStringLiteral("for文にnextがありません"));
         leaveLoop(S, savedInloop);
         return goOn(st);
+    }
+
+    // A later pass of a for whose body opens with a range (heldPass): the reader's pass reads
+    // on from the range's "]", the value held going on from there, not the corners again
+    PassEnd heldPassAt(const Stmt& st)
+    {
+        const Stmt& h = st.heldPass[0];
+        return readerAt(h.at, base + h.lines);
+    }
+    // its last pass read skipping from there; false: the reader reads it
+    [[gnu::noinline]] bool skipHeldPass(const Stmt& st)
+    {
+        if (!skipRest(st.heldPass, 0, false)) {
+            heldPassAt(st);
+            return false;
+        }
+        c.line = base + st.closeLines;
+        return true;
+    }
+    [[gnu::noinline]] PassEnd heldPassBody(const Stmt& st)
+    {
+        if (c.keywordStamp != stamp)
+            return heldPassAt(st);
+        const Flow f = runStmt(st.heldPass[0]);
+        if (f == Next)
+            return pendOn(st, passFrom(st, 1, false), false);
+        if (f != Handed)
+            return ReaderOn;
+        const std::size_t k = heldIn(st.thenPart);
+        if (k >= st.thenPart.size())
+            return ReaderOn;
+        if (c.skip || c.exitflag || c.contflag || c.returning)
+            return skipHeld(st.thenPart, k, false);
+        return pendOn(st, passFrom(st, k, false), false);
     }
 
     [[gnu::noinline]] Flow ownWhile(const Stmt& st)

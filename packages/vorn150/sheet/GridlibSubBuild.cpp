@@ -4749,9 +4749,10 @@ struct TGridCalc::SubBuild::Builder {
         }
         if (leaf < 0)
             return nullptr;
+        bool offFails = false;
         for (std::size_t k = 0; k < x->nodes.size(); ++k)
             if (!over[k] && gscNodeMayFail(x->nodes[k]))
-                return nullptr;
+                offFails = true;
         auto y = std::make_unique<GscExpr>(*x);
         GscNode& m = y->nodes[std::size_t(leaf)];
         m.op = GscNode::Lit;
@@ -4760,6 +4761,8 @@ struct TGridCalc::SubBuild::Builder {
         if (y->literalEnds.size() + 1 == y->literals.size())
             y->literalEnds.push_back(q);
         b.exprs.push_back(std::move(y));
+        if (offFails)
+            failingCleared.push_back(b.exprs.back().get());
         return b.exprs.back().get();
     }
 
@@ -4781,10 +4784,80 @@ struct TGridCalc::SubBuild::Builder {
             return false;
         const Stmt& f = st.thenPart[0];
         const int headLines = hd.at >= 0 ? hd.lines : st.lines;
-        // (a for's corners over line ends leave its later passes starting on their last line;
-        // a call in the statement is the reader's, whose passes may read the corners otherwise)
-        return f.rangeLed && f.at == st.bodyAt && st.bodyLines > headLines && !(isFor && f.rangeSpan != 0)
-            && !f.rangeCorners && f.x && f.x->calls.empty() && f.x->chains.empty();
+        // (a for's later passes start from the range's "]": heldPassFirst)
+        return f.rangeLed && f.at == st.bodyAt && st.bodyLines > headLines && !f.rangeCorners;
+    }
+
+    // the cleared parts whose operators off the spine may fail (clearedLast)
+    std::vector<const GscExpr*> failingCleared;
+    void markCleared(Stmt& st) const
+    {
+        for (Stmt& h : st.head)
+            h.clearedFails = h.x && std::find(failingCleared.begin(), failingCleared.end(), h.x) != failingCleared.end();
+    }
+
+    // the "]" alone its statement, the next one a name first on a later line: what the reader's
+    // expression reads after that empty operand, no operator
+    bool heldAlone(Stmt& h, int close, int lines)
+    {
+        const int e = u.tokenAt(close).end;
+        int nx = e, nxLines = lines;
+        skipLines(nx, nxLines);
+        if (nxLines == lines || nx >= n || commentAt(nx))
+            return false;
+        const GscToken& f = u.tokenAt(nx);
+        if (f.kind != GscToken::Name || wordIs(f, "and") || wordIs(f, "or") || wordIs(f, "xor") || wordIs(f, "mod")
+            || wordIs(f, "not"))
+            return false;
+        byReader(h, e, 1);
+        h.kind = Stmt::Quiet;
+        h.quietNest = 2;
+        h.skipKeeps = true;
+        return true;
+    }
+
+    // A for whose body opens with a range: its later passes start from the range's "]" (the
+    // reader's body position once the header has read the range), the value held going on
+    // from there. Built into heldPass; false where that statement is the reader's.
+    [[gnu::noinline]] bool heldPassFirst(Stmt& st)
+    {
+        const Stmt& f = st.thenPart[0];
+        int p = st.bodyAt, lines = st.bodyLines, depth = 0, close = -1;
+        for (int k = 0; p < n && k < 4096; ++k) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p || commentAt(p))
+                return false;
+            if (t.kind == GscToken::LineEnd)
+                ++lines;
+            else if (rangeStarts(t))
+                ++depth;
+            else if (t.type == stDelimiter && t.sym == QLatin1String("]") && --depth == 0) {
+                close = p;
+                break;
+            }
+            p = t.end;
+        }
+        if (close < 0 || lines != f.lines + f.rangeSpan)
+            return false;
+        Stmt h;
+        h.from = h.at = close;
+        h.fromLines = h.lines = lines;
+        if (!emptyOperandLed(h, close, u.tokenAt(close), lines) && !heldAlone(h, close, lines))
+            return false;
+        if (!(h.kind == Stmt::Quiet || (h.kind == Stmt::Expr && h.x)))
+            return false;
+        int nx = h.nextAt, nxLines = h.lines + h.spanLines;
+        skipLines(nx, nxLines);
+        if (nx != f.nextAt || nxLines != f.nextLines)
+            return false;
+        h.nextAt = nx;
+        h.nextLines = nxLines;
+        h.lazy = nx < n && benignAfter(u.tokenAt(nx));
+        // the rest of the body after it, so that the last pass is read skipping as one list
+        st.heldPass.reserve(st.thenPart.size());
+        st.heldPass.push_back(std::move(h));
+        st.heldPass.insert(st.heldPass.end(), st.thenPart.begin() + 1, st.thenPart.end());
+        return true;
     }
 
     void ownControl(Stmt& st, const GscToken& t, const Head& hd, int termAt, int termLines, GscExpr* rangeEnded = nullptr)
@@ -4912,7 +4985,10 @@ struct TGridCalc::SubBuild::Builder {
             }
             if (bodyRange && !(y || clearedStep))
                 return;
+            if (bodyRange && !heldPassFirst(st))
+                return;
             st.bodyRange = bodyRange;
+            markCleared(st);
             if (!endsLine(e) && !(e == st.bodyAt && st.bodyLines == toLines))
                 return;
             st.target = a.target;
@@ -4923,6 +4999,7 @@ struct TGridCalc::SubBuild::Builder {
                 if (!y || !cond(hd.at, hd.lines, y))
                     return;
                 st.condRange = st.bodyRange = true;
+                markCleared(st);
                 st.loopKind = 1;
                 st.own = true;
                 st.rangeAfter = rangeNext;
@@ -4945,6 +5022,7 @@ struct TGridCalc::SubBuild::Builder {
                 const Stmt* x = cond(hd.at, hd.lines, y);
                 if (!x || !endsLine(x->nextAt))
                     return;
+                markCleared(st);
                 st.topIx = 0;
             } else if (!lineEndAt(u.text, t.end) && !(t.end < n && remarkAt(t.end))) {
                 return; // the body's first statement on the do's line (but a comment)
@@ -5250,6 +5328,7 @@ void TGridCalc::SubBuild::placeNames(std::vector<Stmt>& list, const TSymbolTable
         placeNames(st.insertPart, params);
         placeNames(st.head, params);
         placeNames(st.cutPart, params);
+        placeNames(st.heldPass, params);
     }
 }
 

@@ -171,6 +171,13 @@ struct Stmt {
     // -- a loop whose body opens with a range on a later line: its header's last part (x there
     // with its last operand cleared) is computed once the range is read as the symbol after it
     bool bodyRange = false;
+    // -- a for whose body opens with such a range: the reader reads each later pass from the
+    // range's "]", the value held going on from there as that pass's first statement (the
+    // body's list with that statement first)
+    std::vector<Stmt> heldPass;
+    // -- a header's part such a range clears: an operator off its right-hand spine may fail, so
+    // those operands are computed as they are read, before the range
+    bool clearedFails = false;
     int rangeSpan = 0; // led by a range: the line ends its corners span
     // -- values continued on later lines: the line ends read inside the statement's value
     int spanLines = 0;
