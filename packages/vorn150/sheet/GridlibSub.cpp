@@ -765,7 +765,9 @@ struct TGridCalc::SubRun {
             auto k = std::make_shared<GscSkip>();
             // a value led by no name reads its chains' dots, on whatever lines their members stand
             const bool dots = !s.x->chains.empty() && c.unit().tokenAt(at).kind != GscToken::Name;
-            const bool read = gscHeldLed(*s.x) ? gscParseHeldSkipExpr(c.unit(), at, &TGridCalc::keywordOf, &c, *k)
+            const bool read = gscHeldLed(*s.x) ? (s.kind == Stmt::Return && !s.x->calls.empty()
+                                                      ? gscParseHeldCallSkipExpr(c.unit(), at, &TGridCalc::keywordOf, &c, *k)
+                                                      : gscParseHeldSkipExpr(c.unit(), at, &TGridCalc::keywordOf, &c, *k))
                               : dots ? gscParseDotSkipExpr(c.unit(), at, &TGridCalc::keywordOf, &c, *k)
                                        && k->lines == s.x->spanLines
                               : s.x->spanLines ? gscParseSpanSkipExpr(c.unit(), at, &TGridCalc::keywordOf, &c, *k)
