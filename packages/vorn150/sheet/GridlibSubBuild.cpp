@@ -1728,6 +1728,10 @@ struct TGridCalc::SubBuild::Builder {
         st.notFails = true;
         return true;
     }
+    static bool groupSym(const GscToken& t)
+    {
+        return t.type == stDelimiter && (t.sym == QLatin1String("(") || t.sym == QLatin1String(")"));
+    }
     // "return m / 0 + bump" with a range first on a later line: plain operands on the return's
     // line with a division among them, a name last after an operator binding no tighter than a
     // division. Run, the divisions are computed before the name is read (its Sub, named bare,
@@ -1743,7 +1747,8 @@ struct TGridCalc::SubBuild::Builder {
                 return false;
             if (t.kind == GscToken::LineEnd)
                 break;
-            if (t.type == stDelimiter || t.kind == GscToken::Hash || t.kind == GscToken::BadNumber)
+            // groups among the operands are computed with them; any other delimiter is the reader's
+            if ((t.type == stDelimiter && !groupSym(t)) || t.kind == GscToken::Hash || t.kind == GscToken::BadNumber)
                 return false;
             if (t.kind == GscToken::Name && keyword(t) != 0 && !isOp(t, "mod") && !isOp(t, "and") && !isOp(t, "or")
                 && !isOp(t, "xor"))
@@ -1770,7 +1775,8 @@ struct TGridCalc::SubBuild::Builder {
                             || op.kind == GscToken::Slash || isOp(op, "mod") || isOp(op, "and") || isOp(op, "or")
                             || isOp(op, "xor");
         const bool operandBefore = (before.kind == GscToken::Name && keyword(before) == 0) || before.kind == GscToken::Number
-                                   || before.kind == GscToken::String;
+                                   || before.kind == GscToken::String
+                                   || (before.type == stDelimiter && before.sym == QLatin1String(")"));
         if (!binary || !operandBefore)
             return false;
         const int cut = toks[1];
@@ -1810,9 +1816,22 @@ struct TGridCalc::SubBuild::Builder {
         c0.lines = st.lines;
         // for each of the first names, what is read before it: the value cut before the operator
         // ahead of it (Quiet: nothing, it leads the value; Reader: not known)
-        for (std::size_t i = 0; i < cx->names.size() && i < 4; ++i)
-            nameCut(st, at, cx->names[i].folded);
+        for (std::size_t i = 0; i < cx->names.size() && i < 8; ++i) {
+            // a name read again is found where it was first: never the first found nowhere
+            const auto same = [&](const GscName& e) { return e.folded == cx->names[i].folded; };
+            if (std::any_of(cx->names.begin(), cx->names.begin() + std::ptrdiff_t(i), same))
+                nameCutAgain(st);
+            else
+                nameCut(st, at, cx->names[i].folded);
+        }
         return true;
+    }
+    static void nameCutAgain(Stmt& st)
+    {
+        Stmt& k = st.cutPart.emplace_back();
+        k.kind = Stmt::Reader;
+        k.at = st.at;
+        k.lines = st.lines;
     }
     void nameCut(Stmt& st, int at, const QString& folded)
     {
@@ -1841,7 +1860,8 @@ struct TGridCalc::SubBuild::Builder {
         };
         auto operand = [this](int q) {
             const GscToken& t = u.tokenAt(q);
-            return (t.kind == GscToken::Name && keyword(t) == 0) || t.kind == GscToken::Number || t.kind == GscToken::String;
+            return (t.kind == GscToken::Name && keyword(t) == 0) || t.kind == GscToken::Number || t.kind == GscToken::String
+                   || (t.type == stDelimiter && t.sym == QLatin1String(")"));
         };
         // a sign before the name belongs to its operand: the operator before the sign is cut at
         int cut = prev;
