@@ -3911,7 +3911,8 @@ struct TGridCalc::SubRun {
                             called.push_back(i);
                             break;
                         }
-                        if (onLine && gscode::readOnAfter(u, t) >= x.endPos && !plainRangeAfter(t.end))
+                        const bool corners = onLine && gscode::readOnAfter(u, t) >= x.endPos && !plainRangeAfter(t.end);
+                        if (corners && (!called.empty() || !callRangeAfter(t.end)))
                             return;
                         if (!called.empty())
                             callsThenListWanted(st, called, lines, t.end, *e);
@@ -3921,7 +3922,7 @@ struct TGridCalc::SubRun {
                             returnStep();
                             Nest inner(c.nesting);
                             c.line = base + st.lines + lines;
-                            c.noListAfter(t.end, *e);
+                            rangeAfterName(t.end, *e, corners);
                         }
                         c.line = base + st.lines + lines;
                         c.noListAfter(t.end, *e);
@@ -3976,6 +3977,52 @@ struct TGridCalc::SubRun {
             p = t.end;
         }
         return false;
+    }
+
+    // the same with calls and groups in its corners: they are read, and the calls made, by the
+    // reader's own reading of the symbol after the name, at the nesting it reads the range at
+    [[gnu::noinline]] bool callRangeAfter(int from) const
+    {
+        GscUnit& u = c.unit();
+        const int n = int(u.text.size());
+        int p = from;
+        while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p)
+            p = u.tokenAt(p).end;
+        if (p >= n || u.tokenAt(p).type != stDelimiter || u.tokenAt(p).sym != QLatin1String("$["))
+            return false;
+        int open = 0;
+        for (p = u.tokenAt(p).end; p < n;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p || t.kind == GscToken::LineEnd || t.kind == GscToken::Slash)
+                return false;
+            if (t.type == stDelimiter && t.sym == QLatin1String("]"))
+                return open == 0;
+            if (t.kind == GscToken::Name) {
+                if (TGridCalc::keywordOf(&c, t) != 0)
+                    return false;
+            } else if (t.type == stDelimiter && (t.sym == QLatin1String("(") || t.sym == QLatin1String(")"))) {
+                open += t.sym == QLatin1String("(") ? 1 : -1;
+                if (open < 0)
+                    return false;
+            } else if (t.kind != GscToken::Number && t.kind != GscToken::String
+                       && !(t.kind == GscToken::Other
+                            && (t.sym == QLatin1String(",") || t.sym == QLatin1String("+") || t.sym == QLatin1String("-")
+                                || t.sym == QLatin1String("&") || t.sym == QLatin1String("*")))) {
+                return false;
+            }
+            p = t.end;
+        }
+        return false;
+    }
+    // the name's Sub or built-in failing for want of its "(" at the range after it; corners with
+    // calls read one deeper, inside the expression the reader reads the symbol in
+    [[noreturn, gnu::noinline]] void rangeAfterName(int nameEnd, const TSymbol& fn, bool corners)
+    {
+        if (corners) {
+            Nest deeper(c.nesting);
+            c.noListAfter(nameEnd, fn);
+        }
+        c.noListAfter(nameEnd, fn);
     }
 
     // a Sub named bare, called so: its list on no later line, and with global Subs naming none
@@ -4063,7 +4110,9 @@ struct TGridCalc::SubRun {
         }
         if (plain && nowhere != SIZE_MAX) [[unlikely]]
             nowhereAfterDivisions(st, nowhere);
-        plain = plain && nowhere == SIZE_MAX && fn && c.namedBareWithoutList(x, last) && plainRangeAfter(x.bare[last].end);
+        const bool corners = !plainRangeAfter(x.bare[last].end);
+        plain = plain && nowhere == SIZE_MAX && fn && c.namedBareWithoutList(x, last)
+                && (!corners || callRangeAfter(x.bare[last].end));
         const Stmt& cut = st.cutPart.front();
         GscEntryBuffer buf(cut.x->names.size() + cut.x->calls.size());
         TSymbol** ents = buf.data();
@@ -4079,7 +4128,7 @@ struct TGridCalc::SubRun {
         GscValue v = compute(cut, ents, false, true, 0);
         (void)v;
         c.line = base + st.lines;
-        c.noListAfter(x.bare[last].end, *fn);
+        rangeAfterName(x.bare[last].end, *fn, corners);
         return Handed;
     }
 
