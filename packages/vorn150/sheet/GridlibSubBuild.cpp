@@ -2643,13 +2643,44 @@ struct TGridCalc::SubBuild::Builder {
         return true;
     }
 
+    // "* g(\r\nn)": the call's "(" ending its line, all of its list on the value's last line (the
+    // reader makes the call at its ")", every argument read there)
+    bool listOpensLastLine(int at, const GscCall& k, int lastLine) const
+    {
+        int lines = 0, open = -1, depth = 0;
+        for (int p = at, prev = -1; p < k.end && p < n;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return false;
+            if (t.kind == GscToken::LineEnd) {
+                ++lines;
+                if (prev >= 0 && u.tokenAt(prev).type == stDelimiter && u.tokenAt(prev).sym == QLatin1String("(")) {
+                    open = prev; // the "(" the last line end follows
+                    depth = 1;
+                } else {
+                    open = -1;
+                }
+            } else {
+                if (open >= 0 && t.type == stDelimiter && t.sym == QLatin1String("("))
+                    ++depth;
+                else if (open >= 0 && t.type == stDelimiter && t.sym == QLatin1String(")") && --depth < 0)
+                    return false;
+                prev = p;
+            }
+            p = t.end;
+        }
+        // the ")" at k.end closes the "(" the line end follows: that "(" is the call's own
+        return open >= 0 && depth == 0 && lines == lastLine;
+    }
+
     // "return then\r\n+ n\r\n& g(n)": the same with calls, each of them on the value's last line
     // (no line end in their lists), so each is made on the line the reader makes it on
     [[gnu::noinline]] bool heldCallReturn(Stmt& st, int at)
     {
         auto x = std::make_unique<GscExpr>();
         if (!gscParseHeldCallExpr(u, at, &TGridCalc::keywordOf, &c, *x)
-            || std::any_of(x->calls.begin(), x->calls.end(), [&x](const GscCall& k) { return k.lineAt != x->spanLines; }))
+            || std::any_of(x->calls.begin(), x->calls.end(),
+                           [&](const GscCall& k) { return k.lineAt != x->spanLines && !listOpensLastLine(at, k, x->spanLines); }))
             return false;
         b.exprs.push_back(std::move(x));
         GscExpr* v = b.exprs.back().get();

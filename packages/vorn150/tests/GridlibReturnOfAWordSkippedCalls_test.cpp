@@ -1,6 +1,7 @@
 // "return then|break" whose value on the next lines holds calls, read skipping after an exit or
 // a continue: its calls' lists are read, no call made (g counts its calls in c, which a local
-// Sub does not see), then the loop goes on; the steps at each limit, local and global Subs.
+// Sub does not see), then the loop goes on; and run with a call's "(" ending a line, its list on
+// the value's last line. The steps at each limit, local and global Subs.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 namespace {
 
 const std::string kCounted = "c = 0\r\nsub g(k As Variant)\r\nc = c + 1\r\nreturn k * 5\r\nend sub\r\n";
+const std::string kPair = "sub w(a As Variant, b As Variant)\r\nreturn a - b\r\nend sub\r\n";
 
 struct SkipRow {
     const char* body; // after kCounted
@@ -18,6 +20,22 @@ struct SkipRow {
     const char *global, *globalError; // the first run; the second fails at g's definition
     const char* lines;                // local Subs: the line each step limit from 1 on fails at
 };
+
+// each row run twice with local and global Subs, and under each step limit (local Subs); the
+// row's body follows head
+template <std::size_t N>
+void runRows(const SkipRow (&rows)[N], const std::string& head)
+{
+    for (const SkipRow& r : rows) {
+        const std::string script = head + r.body;
+        SCOPED_TRACE(r.body);
+        runTwoRunCases({
+            {false, 64, 100000, script.c_str(), r.local, r.localError, r.local, r.localError},
+            {true, 64, 100000, script.c_str(), r.global, r.globalError, "", "2行目 : Sub：g は定義済です "},
+        });
+        runStepSweep({false, script.c_str(), r.lines, r.local, r.localError, r.local, r.localError});
+    }
+}
 
 TEST(ReturnOfAWordSkippedCalls, ReadSkippingInLoops)
 {
@@ -39,15 +57,30 @@ TEST(ReturnOfAWordSkippedCalls, ReadSkippingInLoops)
         {"sub f(n As Variant)\r\nfor i = 1 to 2\r\nexit\r\nreturn then\r\n+ 5 & g(1)\r\nnext\r\nend sub\r\nf(1)", "|variant",
          "", "|variant", "", "2 6 13 7 7 7 8 9 9"},
     };
-    for (const SkipRow& r : rows) {
-        const std::string script = kCounted + r.body;
-        SCOPED_TRACE(r.body);
-        runTwoRunCases({
-            {false, 64, 100000, script.c_str(), r.local, r.localError, r.local, r.localError},
-            {true, 64, 100000, script.c_str(), r.global, r.globalError, "", "2行目 : Sub：g は定義済です "},
-        });
-        runStepSweep({false, script.c_str(), r.lines, r.local, r.localError, r.local, r.localError});
-    }
+    runRows(rows, kCounted);
+}
+
+// the list read on the value's last line: the call made there, a failure in it named there
+TEST(ReturnOfAWordSkippedCalls, AListOpeningOverALineEnd)
+{
+    const char* const tail = "\r\nend sub\r\nf(2) & '/' & f(3) & '/' & c";
+    const std::string head = kPair + "sub f(n As Variant)\r\nx = 1\r\nreturn then\r\n";
+    const std::string texts[] = {
+        head + "* g(\r\n\r\nn) & c" + tail, head + "& w(\r\nn, x) + g(1)" + tail, head + "- g(\r\n(n) + 1)" + tail,
+        head + "+ 1\r\n& g(\r\nn / 0)" + tail, head + "& g(\r\nq(1))" + tail,
+        // a line end after an argument: the reader's
+        head + "& w(n,\r\nx)" + tail,
+    };
+    const char* const cntNowhere = "3行目 : エラー：c は未定義です";
+    const SkipRow rows[] = {
+        {texts[0].c_str(), "", cntNowhere, "01/02/2|string", "", "2 6 9 16 10 11 11 3"},
+        {texts[1].c_str(), "", cntNowhere, "15/25/2|string", "", "2 6 9 15 10 11 11 7 7 3"},
+        {texts[2].c_str(), "", cntNowhere, "-15/-20/2|string", "", "2 6 9 15 10 11 11 3"},
+        {texts[3].c_str(), "", "14行目 : ゼロ除算エラー", "", "14行目 : ゼロ除算エラー", "2 6 9 16 10 11 11"},
+        {texts[4].c_str(), "", "13行目 : エラー：q は未定義です", "", "13行目 : エラー：q は未定義です", "2 6 9 15 10 11 11"},
+        {texts[5].c_str(), "1/2/0|string", "", "1/2/0|string", "", "2 6 9 15 10 11 11 7 7 10 11 11 7 7"},
+    };
+    runRows(rows, kCounted);
 }
 
 } // namespace
