@@ -1826,6 +1826,27 @@ struct TGridCalc::SubBuild::Builder {
         }
         return true;
     }
+    // "m / (-(nope": the operator before the groups (and the signs among them) the name is first
+    // in; what stands before it is all the reader has read when the name fails. -1: none
+    template <typename Sign, typename Operand>
+    int beforeOpenings(int at, int open, const Sign& sign, const Operand& operand) const
+    {
+        std::vector<int> toks;
+        for (int p = at; p < open && p < n; p = u.tokenAt(p).end) {
+            if (u.tokenAt(p).end <= p)
+                return -1;
+            toks.push_back(p);
+        }
+        for (std::size_t i = toks.size(); i-- > 0;) {
+            const GscToken& t = u.tokenAt(toks[i]);
+            if (t.type == stDelimiter && t.sym == QLatin1String("("))
+                continue;
+            if (sign(toks[i]) && (i == 0 || !operand(toks[i - 1])))
+                continue;
+            return toks[i];
+        }
+        return -1;
+    }
     static void nameCutAgain(Stmt& st)
     {
         Stmt& k = st.cutPart.emplace_back();
@@ -1867,6 +1888,10 @@ struct TGridCalc::SubBuild::Builder {
         int cut = prev;
         if (sign(prev) && prev2 >= 0 && !operand(prev2))
             cut = prev2;
+        if (u.tokenAt(cut).type == stDelimiter && u.tokenAt(cut).sym == QLatin1String("("))
+            cut = beforeOpenings(at, cut, sign, operand);
+        if (cut < 0)
+            return;
         const GscToken& o = u.tokenAt(cut);
         const bool binary = (o.kind == GscToken::Other && o.type == stOperator && o.sym != QLatin1String("^"))
                             || o.kind == GscToken::Slash || isOp(o, "mod") || isOp(o, "and") || isOp(o, "or")

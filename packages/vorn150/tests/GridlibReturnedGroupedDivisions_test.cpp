@@ -1,7 +1,8 @@
 // "return m / (v - 2) + bump", a range first on a later line: groups among the operands read
 // before a Sub or built-in named bare last are computed with them, a division by zero failing on
-// the return's line, a name found nowhere after them failing there; else the name fails at the
-// range. Values, errors and their lines, every step limit, run twice with local and global Subs.
+// the return's line, a name found nowhere after them (or first in a group) failing there; else
+// the name fails at the range. Values, errors and their lines, every step limit, run twice with
+// local and global Subs.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,12 @@ TEST(ReturnedGroupedDivisions, GroupsBeforeABareName)
         {"m * (v - 2) & (v / 1) - nope & bump", "8行目 : エラー：nope は未定義です"},
         {"m & (v / 2) - w & LEN", "8行目 : エラー：w は未定義です"},
         {"(m) / (v) + bump", "9行目 : bump：関数呼び出しに'('がありません"},
+        // a name found nowhere first in groups: what stands before the groups is computed first
         {"m / (nope - 2) + bump", "8行目 : エラー：nope は未定義です"},
+        {"m * v / -((nope)) & LEN", "8行目 : エラー：nope は未定義です"},
+        {"m / 0 + (nope) + bump", zero},
+        {"v \\ 0.4 - (-(nope - 1)) or bump", zero},
+        {"m + (v / 0 - nope) + bump", zero},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.value);
