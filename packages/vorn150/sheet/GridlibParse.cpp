@@ -2679,8 +2679,7 @@ bool gscParseHeldCallSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, vo
     r.steps = &k.steps;
     if (!readHeld(unit, pos, r) || r.expr() < 0 || r.finished < 0 || r.takes == 0)
         return false;
-    // a list over a line end is read across it skipping: the reader's
-    if ((r.type == stDelimiter && r.sym == QLatin1String("$[")) || r.rangeAt >= 0 || r.listLines)
+    if ((r.type == stDelimiter && r.sym == QLatin1String("$[")) || r.rangeAt >= 0)
         return false;
     return skipRead(r, x, k);
 }

@@ -58,6 +58,19 @@ TEST(ReturnOfAWordSkippedCalls, ReadSkippingInLoops)
          "", "|variant", "", "2 6 13 7 7 7 8 9 9"},
     };
     runRows(rows, kCounted);
+    // a call's "(" ending a line, its list on the next
+    const std::string listed[] = {
+        kPair + "sub f(n As Variant)\r\nx = 1\r\ni = 0\r\nwhile i < 3\r\ni = i + 1\r\nif i = n then exit\r\n"
+                "return break\r\n& w(\r\nn, 'a') + g(1)\r\nwend\r\nreturn i\r\nend sub\r\nf(1) & '/' & f(2) & '/' & c",
+        kPair + "sub f(n As Variant)\r\nx = 1\r\nfor i = 1 to 2\r\nexit\r\nreturn then\r\n* g(\r\n\r\nn / 0) & q(1)\r\n"
+                "next\r\nreturn x\r\nend sub\r\nf(1) & '/' & c",
+    };
+    const SkipRow listedRows[] = {
+        {listed[0].c_str(), "", "3行目 : エラー：c は未定義です", "1/25/1|string", "",
+         "2 6 9 21 10 11 12 13 14 14 15 15 19 19 10 11 12 13 14 14 15 15 7 7 3"},
+        {listed[1].c_str(), "1/0|string", "", "1/0|string", "", "2 6 9 20 10 11 11 11 12 13 13 18 18"},
+    };
+    runRows(listedRows, kCounted);
 }
 
 // the list read on the value's last line: the call made there, a failure in it named there
