@@ -3995,12 +3995,13 @@ struct TGridCalc::SubRun {
             const GscToken& t = u.tokenAt(p);
             if (t.end <= p || t.kind == GscToken::LineEnd || t.kind == GscToken::Slash)
                 return false;
-            if (t.type == stDelimiter && t.sym == QLatin1String("]"))
+            const bool delimiter = t.kind != GscToken::String && t.type == stDelimiter;
+            if (delimiter && t.sym == QLatin1String("]"))
                 return open == 0;
             if (t.kind == GscToken::Name) {
                 if (TGridCalc::keywordOf(&c, t) != 0)
                     return false;
-            } else if (t.type == stDelimiter && (t.sym == QLatin1String("(") || t.sym == QLatin1String(")"))) {
+            } else if (delimiter && (t.sym == QLatin1String("(") || t.sym == QLatin1String(")"))) {
                 open += t.sym == QLatin1String("(") ? 1 : -1;
                 if (open < 0)
                     return false;

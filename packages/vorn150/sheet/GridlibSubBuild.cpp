@@ -1730,7 +1730,8 @@ struct TGridCalc::SubBuild::Builder {
     }
     static bool groupSym(const GscToken& t)
     {
-        return t.type == stDelimiter && (t.sym == QLatin1String("(") || t.sym == QLatin1String(")"));
+        return t.kind != GscToken::String && t.type == stDelimiter
+               && (t.sym == QLatin1String("(") || t.sym == QLatin1String(")"));
     }
     // "return m / 0 + bump" with a range first on a later line: plain operands on the return's
     // line with a division among them, a name last after an operator binding no tighter than a
@@ -1839,7 +1840,7 @@ struct TGridCalc::SubBuild::Builder {
         }
         for (std::size_t i = toks.size(); i-- > 0;) {
             const GscToken& t = u.tokenAt(toks[i]);
-            if (t.type == stDelimiter && t.sym == QLatin1String("("))
+            if (t.kind != GscToken::String && t.type == stDelimiter && t.sym == QLatin1String("("))
                 continue;
             if (sign(toks[i]) && (i == 0 || !operand(toks[i - 1])))
                 continue;
@@ -2679,16 +2680,16 @@ struct TGridCalc::SubBuild::Builder {
                 return false;
             if (t.kind == GscToken::LineEnd) {
                 ++lines;
-                if (prev >= 0 && u.tokenAt(prev).type == stDelimiter && u.tokenAt(prev).sym == QLatin1String("(")) {
+                if (prev >= 0 && groupSym(u.tokenAt(prev)) && u.tokenAt(prev).sym == QLatin1String("(")) {
                     open = prev; // the "(" the last line end follows
                     depth = 1;
                 } else {
                     open = -1;
                 }
             } else {
-                if (open >= 0 && t.type == stDelimiter && t.sym == QLatin1String("("))
+                if (open >= 0 && groupSym(t) && t.sym == QLatin1String("("))
                     ++depth;
-                else if (open >= 0 && t.type == stDelimiter && t.sym == QLatin1String(")") && --depth < 0)
+                else if (open >= 0 && groupSym(t) && t.sym == QLatin1String(")") && --depth < 0)
                     return false;
                 prev = p;
             }
