@@ -961,6 +961,8 @@ bool gscParseSpanListSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, vo
 bool gscParseDotSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
 // The same for a comment at pos leading an operator (gscParseHeldExpr): the value held is no step.
 bool gscParseHeldSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
+// The same with calls in it, their arguments read and never the call (a then's or break's value).
+bool gscParseHeldCallSkipExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
 
 // A number or text as the & operator and the grid print it.
 QString gscFormatNum(TSymbolType type, double value, const QString& text);

@@ -765,7 +765,9 @@ struct TGridCalc::SubRun {
             auto k = std::make_shared<GscSkip>();
             // a value led by no name reads its chains' dots, on whatever lines their members stand
             const bool dots = !s.x->chains.empty() && c.unit().tokenAt(at).kind != GscToken::Name;
-            const bool read = gscHeldLed(*s.x) ? gscParseHeldSkipExpr(c.unit(), at, &TGridCalc::keywordOf, &c, *k)
+            const bool read = gscHeldLed(*s.x) ? (s.kind == Stmt::Return && !s.x->calls.empty()
+                                                      ? gscParseHeldCallSkipExpr(c.unit(), at, &TGridCalc::keywordOf, &c, *k)
+                                                      : gscParseHeldSkipExpr(c.unit(), at, &TGridCalc::keywordOf, &c, *k))
                               : dots ? gscParseDotSkipExpr(c.unit(), at, &TGridCalc::keywordOf, &c, *k)
                                        && k->lines == s.x->spanLines
                               : s.x->spanLines ? gscParseSpanSkipExpr(c.unit(), at, &TGridCalc::keywordOf, &c, *k)
@@ -3998,7 +4000,8 @@ struct TGridCalc::SubRun {
                             called.push_back(i);
                             break;
                         }
-                        if (onLine && gscode::readOnAfter(u, t) >= x.endPos && !plainRangeAfter(t.end))
+                        const bool corners = onLine && gscode::readOnAfter(u, t) >= x.endPos && !plainRangeAfter(t.end);
+                        if (corners && (!called.empty() || !callRangeAfter(t.end)))
                             return;
                         if (!called.empty())
                             callsThenListWanted(st, called, lines, t.end, *e);
@@ -4008,7 +4011,7 @@ struct TGridCalc::SubRun {
                             returnStep();
                             Nest inner(c.nesting);
                             c.line = base + st.lines + lines;
-                            c.noListAfter(t.end, *e);
+                            rangeAfterName(t.end, *e, corners);
                         }
                         c.line = base + st.lines + lines;
                         c.noListAfter(t.end, *e);
@@ -4063,6 +4066,53 @@ struct TGridCalc::SubRun {
             p = t.end;
         }
         return false;
+    }
+
+    // the same with calls and groups in its corners: they are read, and the calls made, by the
+    // reader's own reading of the symbol after the name, at the nesting it reads the range at
+    [[gnu::noinline]] bool callRangeAfter(int from) const
+    {
+        GscUnit& u = c.unit();
+        const int n = int(u.text.size());
+        int p = from;
+        while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p)
+            p = u.tokenAt(p).end;
+        if (p >= n || u.tokenAt(p).type != stDelimiter || u.tokenAt(p).sym != QLatin1String("$["))
+            return false;
+        int open = 0;
+        for (p = u.tokenAt(p).end; p < n;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p || t.kind == GscToken::LineEnd || t.kind == GscToken::Slash)
+                return false;
+            const bool delimiter = t.kind != GscToken::String && t.type == stDelimiter;
+            if (delimiter && t.sym == QLatin1String("]"))
+                return open == 0;
+            if (t.kind == GscToken::Name) {
+                if (TGridCalc::keywordOf(&c, t) != 0)
+                    return false;
+            } else if (delimiter && (t.sym == QLatin1String("(") || t.sym == QLatin1String(")"))) {
+                open += t.sym == QLatin1String("(") ? 1 : -1;
+                if (open < 0)
+                    return false;
+            } else if (t.kind != GscToken::Number && t.kind != GscToken::String
+                       && !(t.kind == GscToken::Other
+                            && (t.sym == QLatin1String(",") || t.sym == QLatin1String("+") || t.sym == QLatin1String("-")
+                                || t.sym == QLatin1String("&") || t.sym == QLatin1String("*")))) {
+                return false;
+            }
+            p = t.end;
+        }
+        return false;
+    }
+    // the name's Sub or built-in failing for want of its "(" at the range after it; corners with
+    // calls read one deeper, inside the expression the reader reads the symbol in
+    [[noreturn, gnu::noinline]] void rangeAfterName(int nameEnd, const TSymbol& fn, bool corners)
+    {
+        if (corners) {
+            Nest deeper(c.nesting);
+            c.noListAfter(nameEnd, fn);
+        }
+        c.noListAfter(nameEnd, fn);
     }
 
     // a Sub named bare, called so: its list on no later line, and with global Subs naming none
@@ -4150,7 +4200,9 @@ struct TGridCalc::SubRun {
         }
         if (plain && nowhere != SIZE_MAX) [[unlikely]]
             nowhereAfterDivisions(st, nowhere);
-        plain = plain && nowhere == SIZE_MAX && fn && c.namedBareWithoutList(x, last) && plainRangeAfter(x.bare[last].end);
+        const bool corners = !plainRangeAfter(x.bare[last].end);
+        plain = plain && nowhere == SIZE_MAX && fn && c.namedBareWithoutList(x, last)
+                && (!corners || callRangeAfter(x.bare[last].end));
         const Stmt& cut = st.cutPart.front();
         GscEntryBuffer buf(cut.x->names.size() + cut.x->calls.size());
         TSymbol** ents = buf.data();
@@ -4166,7 +4218,7 @@ struct TGridCalc::SubRun {
         GscValue v = compute(cut, ents, false, true, 0);
         (void)v;
         c.line = base + st.lines;
-        c.noListAfter(x.bare[last].end, *fn);
+        rangeAfterName(x.bare[last].end, *fn, corners);
         return Handed;
     }
 

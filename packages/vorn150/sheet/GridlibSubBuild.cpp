@@ -1728,6 +1728,11 @@ struct TGridCalc::SubBuild::Builder {
         st.notFails = true;
         return true;
     }
+    static bool groupSym(const GscToken& t)
+    {
+        return t.kind != GscToken::String && t.type == stDelimiter
+               && (t.sym == QLatin1String("(") || t.sym == QLatin1String(")"));
+    }
     // "return m / 0 + bump" with a range first on a later line: plain operands on the return's
     // line with a division among them, a name last after an operator binding no tighter than a
     // division. Run, the divisions are computed before the name is read (its Sub, named bare,
@@ -1743,7 +1748,8 @@ struct TGridCalc::SubBuild::Builder {
                 return false;
             if (t.kind == GscToken::LineEnd)
                 break;
-            if (t.type == stDelimiter || t.kind == GscToken::Hash || t.kind == GscToken::BadNumber)
+            // groups among the operands are computed with them; any other delimiter is the reader's
+            if ((t.type == stDelimiter && !groupSym(t)) || t.kind == GscToken::Hash || t.kind == GscToken::BadNumber)
                 return false;
             if (t.kind == GscToken::Name && keyword(t) != 0 && !isOp(t, "mod") && !isOp(t, "and") && !isOp(t, "or")
                 && !isOp(t, "xor"))
@@ -1770,7 +1776,8 @@ struct TGridCalc::SubBuild::Builder {
                             || op.kind == GscToken::Slash || isOp(op, "mod") || isOp(op, "and") || isOp(op, "or")
                             || isOp(op, "xor");
         const bool operandBefore = (before.kind == GscToken::Name && keyword(before) == 0) || before.kind == GscToken::Number
-                                   || before.kind == GscToken::String;
+                                   || before.kind == GscToken::String
+                                   || (before.type == stDelimiter && before.sym == QLatin1String(")"));
         if (!binary || !operandBefore)
             return false;
         const int cut = toks[1];
@@ -1810,9 +1817,43 @@ struct TGridCalc::SubBuild::Builder {
         c0.lines = st.lines;
         // for each of the first names, what is read before it: the value cut before the operator
         // ahead of it (Quiet: nothing, it leads the value; Reader: not known)
-        for (std::size_t i = 0; i < cx->names.size() && i < 4; ++i)
-            nameCut(st, at, cx->names[i].folded);
+        for (std::size_t i = 0; i < cx->names.size() && i < 8; ++i) {
+            // a name read again is found where it was first: never the first found nowhere
+            const auto same = [&](const GscName& e) { return e.folded == cx->names[i].folded; };
+            if (std::any_of(cx->names.begin(), cx->names.begin() + std::ptrdiff_t(i), same))
+                nameCutAgain(st);
+            else
+                nameCut(st, at, cx->names[i].folded);
+        }
         return true;
+    }
+    // "m / (-(nope": the operator before the groups (and the signs among them) the name is first
+    // in; what stands before it is all the reader has read when the name fails. -1: none
+    template <typename Sign, typename Operand>
+    int beforeOpenings(int at, int open, const Sign& sign, const Operand& operand) const
+    {
+        std::vector<int> toks;
+        for (int p = at; p < open && p < n; p = u.tokenAt(p).end) {
+            if (u.tokenAt(p).end <= p)
+                return -1;
+            toks.push_back(p);
+        }
+        for (std::size_t i = toks.size(); i-- > 0;) {
+            const GscToken& t = u.tokenAt(toks[i]);
+            if (t.kind != GscToken::String && t.type == stDelimiter && t.sym == QLatin1String("("))
+                continue;
+            if (sign(toks[i]) && (i == 0 || !operand(toks[i - 1])))
+                continue;
+            return toks[i];
+        }
+        return -1;
+    }
+    static void nameCutAgain(Stmt& st)
+    {
+        Stmt& k = st.cutPart.emplace_back();
+        k.kind = Stmt::Reader;
+        k.at = st.at;
+        k.lines = st.lines;
     }
     void nameCut(Stmt& st, int at, const QString& folded)
     {
@@ -1841,12 +1882,17 @@ struct TGridCalc::SubBuild::Builder {
         };
         auto operand = [this](int q) {
             const GscToken& t = u.tokenAt(q);
-            return (t.kind == GscToken::Name && keyword(t) == 0) || t.kind == GscToken::Number || t.kind == GscToken::String;
+            return (t.kind == GscToken::Name && keyword(t) == 0) || t.kind == GscToken::Number || t.kind == GscToken::String
+                   || (t.type == stDelimiter && t.sym == QLatin1String(")"));
         };
         // a sign before the name belongs to its operand: the operator before the sign is cut at
         int cut = prev;
         if (sign(prev) && prev2 >= 0 && !operand(prev2))
             cut = prev2;
+        if (u.tokenAt(cut).type == stDelimiter && u.tokenAt(cut).sym == QLatin1String("("))
+            cut = beforeOpenings(at, cut, sign, operand);
+        if (cut < 0)
+            return;
         const GscToken& o = u.tokenAt(cut);
         const bool binary = (o.kind == GscToken::Other && o.type == stOperator && o.sym != QLatin1String("^"))
                             || o.kind == GscToken::Slash || isOp(o, "mod") || isOp(o, "and") || isOp(o, "or")
@@ -2623,13 +2669,44 @@ struct TGridCalc::SubBuild::Builder {
         return true;
     }
 
+    // "* g(\r\nn)": the call's "(" ending its line, all of its list on the value's last line (the
+    // reader makes the call at its ")", every argument read there)
+    bool listOpensLastLine(int at, const GscCall& k, int lastLine) const
+    {
+        int lines = 0, open = -1, depth = 0;
+        for (int p = at, prev = -1; p < k.end && p < n;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return false;
+            if (t.kind == GscToken::LineEnd) {
+                ++lines;
+                if (prev >= 0 && groupSym(u.tokenAt(prev)) && u.tokenAt(prev).sym == QLatin1String("(")) {
+                    open = prev; // the "(" the last line end follows
+                    depth = 1;
+                } else {
+                    open = -1;
+                }
+            } else {
+                if (open >= 0 && groupSym(t) && t.sym == QLatin1String("("))
+                    ++depth;
+                else if (open >= 0 && groupSym(t) && t.sym == QLatin1String(")") && --depth < 0)
+                    return false;
+                prev = p;
+            }
+            p = t.end;
+        }
+        // the ")" at k.end closes the "(" the line end follows: that "(" is the call's own
+        return open >= 0 && depth == 0 && lines == lastLine;
+    }
+
     // "return then\r\n+ n\r\n& g(n)": the same with calls, each of them on the value's last line
     // (no line end in their lists), so each is made on the line the reader makes it on
     [[gnu::noinline]] bool heldCallReturn(Stmt& st, int at)
     {
         auto x = std::make_unique<GscExpr>();
         if (!gscParseHeldCallExpr(u, at, &TGridCalc::keywordOf, &c, *x)
-            || std::any_of(x->calls.begin(), x->calls.end(), [&x](const GscCall& k) { return k.lineAt != x->spanLines; }))
+            || std::any_of(x->calls.begin(), x->calls.end(),
+                           [&](const GscCall& k) { return k.lineAt != x->spanLines && !listOpensLastLine(at, k, x->spanLines); }))
             return false;
         b.exprs.push_back(std::move(x));
         GscExpr* v = b.exprs.back().get();
