@@ -2174,6 +2174,8 @@ struct TGridCalc::SubRun {
     // runStmt's frame.
     [[gnu::noinline]] Flow unboundRun(const Stmt& st, TSymbol** ents, int reach)
     {
+        if (!st.noneValue.empty() && noneLeads(st)) [[unlikely]]
+            return runStmt(st.noneValue.front());
         if (!fits(st, reach)) {
             deepAtOnce(st);
             plainTooDeep(st);
@@ -2232,6 +2234,8 @@ struct TGridCalc::SubRun {
         if (c.heldReader && !offTextNow(st))
             c.setHeldReader();
         if (st.kind == Stmt::Reader) {
+            if (!st.noneValue.empty() && noneLeads(st)) [[unlikely]]
+                return runStmt(st.noneValue.front());
             if (st.leadKind != Stmt::Reader) [[unlikely]] {
                 readerLeadFails(st);
                 readerLeadListed(st);
@@ -2320,6 +2324,8 @@ struct TGridCalc::SubRun {
                    : st.x->nodes[std::size_t(st.x->root)].readsEnd ? returnBeforeRange(st, ents)
                                                                     : returnClearedOperand(st, ents);
         if (st.spanLines && !argsOverLinesBound(st, ents) && !elementsOverLinesBound(st, ents)) [[unlikely]] {
+            if (!st.noneValue.empty() && noneLeads(st))
+                return runStmt(st.noneValue.front());
             leadCallUnbound(st, ents);
             leadCallNowhere(st);
             leadElementRefused(st, ents);
@@ -2330,6 +2336,8 @@ struct TGridCalc::SubRun {
         }
         if (st.spanLines && !spanBound(st, ents) && !unboundOnLastLine(st, ents) && !bareOnLastLine(st, ents)
             && !callsBeforeUnbound(st, ents) && !bareThenNowhere(st, ents)) [[unlikely]] {
+            if (!st.noneValue.empty() && noneLeads(st))
+                return runStmt(st.noneValue.front());
             leadElementListed(st);
             laterElementListed(st);
             argsDivideByZero(st);
@@ -4283,6 +4291,15 @@ struct TGridCalc::SubRun {
         if (const Flow f = runStmt(st.noneValue.front()); f != Next)
             return f;
         return runStmt(st.noneRest.front());
+    }
+    // "return k(n,\r\nnope)" run, k a Sub taking none: the return of k alone (Stmt::noneValue)
+    [[gnu::noinline]] bool noneLeads(const Stmt& st) const
+    {
+        if (c.skip || !st.noneRest.empty())
+            return false;
+        const GscName& nm = st.noneValue.front().x->names.front();
+        const TSymbol* e = c.getvarFolded(nm.name, nm.folded, -1);
+        return e && e->type == symFunction && !e->text.isEmpty() && c.subDeclOf(*e)->params.size() <= 1;
     }
     [[gnu::noinline]] bool noneBelow(const Stmt& st) const
     {

@@ -2751,6 +2751,8 @@ struct TGridCalc::SubBuild::Builder {
     {
         const int before = miscounted, failsBefore = miscountFails;
         const bool read = statementRead(st, oneLine);
+        if (read && !oneLine && st.kind == Stmt::Return && st.spanLines > 0) [[unlikely]]
+            noneLedReturn(st);
         const int own = miscounted - before - (miscountFails - failsBefore);
         if (own > 0 && st.kind == Stmt::Reader && st.isAssign && st.readsRanges && st.skipSteps == 1) {
             // an assignment holding ranges with no calls: read skipped it fails at its own step
@@ -5082,6 +5084,62 @@ struct TGridCalc::SubBuild::Builder {
         st.retEnd = t.end;
     }
 
+    // "return k(n,\r\nnope)", the list not closed on its line: where k is a Sub taking none
+    // (known when it runs) the reader calls it by its name and the return ends at its "(",
+    // the list never read. That return is kept beside the statement (Stmt::noneValue).
+    [[gnu::noinline]] void noneLedReturn(Stmt& st)
+    {
+        if (!st.noneValue.empty() || !st.noneRest.empty())
+            return;
+        int at = st.from, lines = st.fromLines;
+        skipLines(at, lines);
+        if (at >= n || !isOp(u.tokenAt(at), "return"))
+            return;
+        const int valueAt = u.tokenAt(at).end;
+        if (valueAt >= n || lineEndAt(u.text, valueAt))
+            return;
+        const GscToken& nm = u.tokenAt(valueAt);
+        if (nm.kind != GscToken::Name || nm.type != stName || keyword(nm) != 0 || nm.end >= n
+            || charAt(u.text, nm.end) != QLatin1Char('('))
+            return;
+        int open = 0;
+        for (int p = nm.end; p < n;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return;
+            if (t.kind == GscToken::LineEnd || commentAt(p))
+                break;
+            const bool delimiter = t.kind != GscToken::String && t.type == stDelimiter;
+            if (delimiter && t.sym == QLatin1String("("))
+                ++open;
+            else if (delimiter && t.sym == QLatin1String(")") && --open == 0)
+                return; // closed on its line: the value's own forms read it
+            p = t.end;
+        }
+        if (open <= 0)
+            return;
+        auto x = std::make_unique<GscExpr>();
+        if (!gscParseNoneLedExpr(u, valueAt, &TGridCalc::keywordOf, &c, *x) || x->endPos != nm.end)
+            return;
+        b.exprs.push_back(std::move(x));
+        Stmt alone;
+        alone.kind = Stmt::Return;
+        alone.from = st.from;
+        alone.fromLines = st.fromLines;
+        alone.at = at;
+        alone.lines = lines;
+        alone.x = b.exprs.back().get();
+        alone.lastName = lastNameNode(*alone.x);
+        alone.stmtContext = true;
+        alone.retEnd = valueAt;
+        alone.nextAt = nm.end;
+        alone.nextLines = lines;
+        alone.skipSteps = -1;
+        alone.skipNest = 2 + alone.x->nest + 2;
+        alone.skipNames = true;
+        st.noneValue.push_back(std::move(alone));
+    }
+
     // Statements from `from` up to the list's end: the body's (a block end or "sub"), a
     // then-part's ("else" or "end") or an else-part's ("end"). False when it cannot be
     // followed to its end: its last statement is then one the reader goes on from.
@@ -5148,6 +5206,7 @@ struct TGridCalc::SubBuild::Builder {
                     st.lines = l;
                     readerLead(st);
                     openListReturn(st);
+                    noneLedReturn(st);
                 }
                 st.skipSteps = -1;
                 lines = l;
