@@ -2176,6 +2176,8 @@ struct TGridCalc::SubRun {
     {
         if (!st.noneValue.empty() && noneLeads(st)) [[unlikely]]
             return runStmt(st.noneValue.front());
+        // the forms below read the body's text: a statement run off it has it taken up now
+        c.readerOnBody();
         if (!fits(st, reach)) {
             deepAtOnce(st);
             plainTooDeep(st);
@@ -2326,6 +2328,7 @@ struct TGridCalc::SubRun {
         if (st.spanLines && !argsOverLinesBound(st, ents) && !elementsOverLinesBound(st, ents)) [[unlikely]] {
             if (!st.noneValue.empty() && noneLeads(st))
                 return runStmt(st.noneValue.front());
+            c.readerOnBody();
             leadCallUnbound(st, ents);
             leadCallNowhere(st);
             leadElementRefused(st, ents);
@@ -2338,6 +2341,7 @@ struct TGridCalc::SubRun {
             && !callsBeforeUnbound(st, ents) && !bareThenNowhere(st, ents)) [[unlikely]] {
             if (!st.noneValue.empty() && noneLeads(st))
                 return runStmt(st.noneValue.front());
+            c.readerOnBody();
             leadElementListed(st);
             laterElementListed(st);
             argsDivideByZero(st);

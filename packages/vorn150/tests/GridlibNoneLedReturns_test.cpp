@@ -73,4 +73,30 @@ TEST(NoneLedReturns, StepsAtEveryLimit)
     }
 }
 
+// a name found nowhere in a list over line ends, in a Sub's statement run off the body's text:
+// the failure names it from the body's text, on every run and in either scope
+TEST(NoneLedReturns, NowhereNamedFromTheBody)
+{
+    const struct {
+        const char* script;
+        const char* error;
+        const char* defined;
+    } rows[] = {
+        {"sub k(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\nsub f(n As Variant)\r\nreturn n & t(n,\r\n1)\r\nend sub\r\nf(3)",
+         "5行目 : エラー：t は未定義です", "1行目 : Sub：k は定義済です "},
+        {"sub k(a As Variant, b As Variant)\r\nreturn a & b\r\nend sub\r\nsub f(n As Variant)\r\nreturn k(nope(n,\r\n1))\r\nend sub\r\nf(3)",
+         "5行目 : エラー：nope は未定義です", "1行目 : Sub：k は定義済です "},
+        {"c = 0\r\nn2 = 7\r\nsub k(a As Variant)\r\nreturn a\r\nend sub\r\nsub f(n As Variant)\r\nreturn k(t(n,\r\n1))\r\nend sub\r\nf(3)",
+         "7行目 : エラー：t は未定義です", "3行目 : Sub：k は定義済です "},
+        {"c = 0\r\nn2 = 7\r\nsub k(a As Variant)\r\nreturn a\r\nend sub\r\nsub f(n As Variant)\r\nk(t(n,\r\n1))\r\nreturn 0\r\nend sub\r\nf(3)",
+         "7行目 : エラー：t は未定義です", "3行目 : Sub：k は定義済です "},
+    };
+    std::vector<TwoRunCase> cases;
+    for (const auto& r : rows) {
+        cases.push_back({false, 64, 100000, r.script, "", r.error, "", r.error});
+        cases.push_back({true, 64, 100000, r.script, "", r.error, "", r.defined});
+    }
+    runTwoRunCases(cases);
+}
+
 } // namespace
