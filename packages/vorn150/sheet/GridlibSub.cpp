@@ -4734,13 +4734,89 @@ struct TGridCalc::SubRun {
                 return;
         } else if (!elementListFails(st.leadKind, st.at, from, st.leadName, 4, lines, name, &failure)) {
             QString nowhere;
-            if (!argsDivisionFails(st.leadKind, st.at, from, st.leadName, 6, lines, &nowhere))
+            if (argsDivisionFails(st.leadKind, st.at, from, st.leadName, 6, lines, &nowhere)) {
+                name = nowhere;
+                failure = nowhere.isEmpty() ? QStringLiteral("ゼロ除算エラー") : QString();
+            } else if (!argsCommentFails(st.leadKind, st.at, from, st.leadName, 6, lines, name, failure)) {
                 return;
-            name = nowhere;
-            failure = nowhere.isEmpty() ? QStringLiteral("ゼロ除算エラー") : QString();
+            }
         }
         failAtOnceAs(st, st.leadKind == Stmt::Return, lines, failure.isEmpty() ? name : QString(),
                      failure.isEmpty() ? QStringLiteral(")がありません") : failure);
+    }
+
+    // "return g(i,\r\n// c\r\nnope)": a comment first in an argument of a Sub taking some is
+    // read as an empty operand, and a name or a number after it ends the argument: the reader
+    // wants the list's ")" there, on that symbol's line. The arguments before it plain
+    // variables and literals, the first found nowhere failing first, on its line.
+    bool argsCommentFails(Stmt::Kind kind, int at, int p, const GscName& lead, int deeper, int& lines, QString& name,
+                          QString& failure)
+    {
+        const TSymbol* fn = c.getvarFolded(lead.name, lead.folded, -1);
+        if (!fn || fn->type != symFunction || fn->text.isEmpty() || c.subDeclOf(*fn)->params.size() <= 1
+            || c.nesting + deeper + 1 > kNestLimit)
+            return false;
+        GscUnit& u = c.unit();
+        const int n = int(c.text.size());
+        p = leadListOpens(kind, at, p, lead);
+        if (p < 0)
+            return false;
+        lines = 0;
+        bool argStart = true;
+        while (p < n) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return false;
+            if (t.kind == GscToken::LineEnd) {
+                ++lines;
+                p = t.end;
+                continue;
+            }
+            if (t.kind == GscToken::Slash && t.end < n && c.text.at(t.end) == QLatin1Char('/')) {
+                if (!argStart)
+                    return false;
+                int q = t.end;
+                while (q < n && c.text.at(q) != QLatin1Char('\r') && c.text.at(q) != QLatin1Char('\n'))
+                    ++q;
+                while (q < n && u.tokenAt(q).kind == GscToken::LineEnd && u.tokenAt(q).end > q) {
+                    ++lines;
+                    q = u.tokenAt(q).end;
+                }
+                if (q >= n)
+                    return false;
+                const GscToken& o = u.tokenAt(q);
+                if (!(o.kind == GscToken::Number || (o.kind == GscToken::Name && o.type == stName && keywordOf(&c, o) == 0)))
+                    return false;
+                failure = l("%s：関数呼び出しに')'がありません", fn->name);
+                return true;
+            }
+            if (!argStart) {
+                if (t.kind == GscToken::String || t.type != stDelimiter || t.sym != QLatin1String(","))
+                    return false;
+                argStart = true;
+                p = t.end;
+                continue;
+            }
+            if (t.kind == GscToken::Name) {
+                if (t.type != stName || keywordOf(&c, t) != 0 || t.end >= n || c.text.at(t.end) == QLatin1Char('(')
+                    || c.text.at(t.end) == QLatin1Char('.'))
+                    return false;
+                const TSymbol* v = c.getvarFolded(t.sym, t.folded, -1);
+                if (!v) {
+                    name = t.sym;
+                    return true;
+                }
+                if (v->type != symVariable || c.gridProps.contains(v) || v->valtype == symCellInfo
+                    || v->valtype == symStrings || v->valtype == symItem)
+                    return false;
+            } else if (!(t.kind == GscToken::Number || t.kind == GscToken::String || t.kind == GscToken::TrueName
+                         || t.kind == GscToken::FalseName)) {
+                return false;
+            }
+            argStart = false;
+            p = t.end;
+        }
+        return false;
     }
 
     // Whether what the reader reads before the lead name of a statement it runs (Stmt::leadPrefixEnd)

@@ -1,0 +1,61 @@
+// A Sub's call whose list goes on over line ends with a comment first in an argument: the
+// reader reads the comment as an empty operand, and a name or a number after it ends the
+// argument, the list's ")" wanted on that symbol's line. An operator after it goes on with
+// the argument instead.
+#include "TwoRunCases.h"
+
+namespace {
+
+constexpr const char* kH = "sub h(a As Variant, b As Variant)\r\nreturn a & '|' & b\r\nend sub\r\n";
+
+std::string withH(const char* rest)
+{
+    return std::string(kH) + rest;
+}
+
+TEST(CommentedArguments, CloseWantedAfterTheComment)
+{
+    const struct {
+        std::string script;
+        const char* value;
+        const char* error;
+    } rows[] = {
+        {withH("sub f(n As Variant)\r\nfor i = 1 to 2\r\nreturn h(i,\r\n// c\r\nnope)\r\nnext\r\nend sub\r\nf(3)"), "",
+         "8行目 : h：関数呼び出しに')'がありません"},
+        // the Sub's own name, in its own loop
+        {"sub f(n As Variant)\r\nwhile n < 9\r\nn = n + 1\r\nreturn f(n,\r\n// c\r\nn)\r\nwend\r\nend sub\r\nf(3)", "",
+         "6行目 : f：関数呼び出しに')'がありません"},
+        // standing alone with one argument too many, blank lines before the number
+        {withH("sub f(n As Variant)\r\nif n > 1 then\r\nh(n, 'a', // c\r\n\r\n1.5)\r\nend\r\nreturn 0\r\nend sub\r\nf(3)"), "",
+         "8行目 : h：関数呼び出しに')'がありません"},
+        // first in the list
+        {withH("sub f(n As Variant)\r\nreturn h(// c\r\nn, 1)\r\nend sub\r\nf(3)"), "", "6行目 : h：関数呼び出しに')'がありません"},
+        {withH("sub f(n As Variant)\r\nreturn h(n, // c\r\n'x')\r\nend sub\r\nf(3)"), "", "6行目 : h：関数呼び出しに')'がありません"},
+        // a name found nowhere before it fails first, on its own line
+        {withH("sub f(n As Variant)\r\nk = 1\r\nreturn h(k,\r\nnope, // c\r\nn)\r\nend sub\r\nf(3)"), "",
+         "7行目 : エラー：nope は未定義です"},
+        // an operator after it: the comment the operator's left operand
+        {withH("sub f(n As Variant)\r\nreturn h(n, // c\r\n+ 1)\r\nend sub\r\nf(3)"), "3|1|string", ""},
+    };
+    std::vector<TwoRunCase> cases;
+    for (const auto& r : rows) {
+        const bool own = r.script.rfind("sub f", 0) == 0;
+        const char* defined = own ? "1行目 : Sub：f は定義済です " : "1行目 : Sub：h は定義済です ";
+        cases.push_back({false, 64, 100000, r.script.c_str(), r.value, r.error, r.value, r.error});
+        cases.push_back({true, 64, 100000, r.script.c_str(), r.value, r.error, "", defined});
+    }
+    runTwoRunCases(cases);
+}
+
+TEST(CommentedArguments, StepsInLoops)
+{
+    const std::string returned = withH("sub f(n As Variant)\r\nfor i = 1 to 2\r\nreturn h(i,\r\n// c\r\nnope)\r\nnext\r\nend sub\r\nf(3)");
+    const std::string assigned = withH("sub f(n As Variant)\r\ny = ''\r\nwhile n < 6\r\nn = n + 1\r\ny = h(y,\r\n// c\r\nn)\r\n"
+                                       "wend\r\nreturn y\r\nend sub\r\nf(3)");
+    const char* atReturn = "8行目 : h：関数呼び出しに')'がありません";
+    const char* atAssign = "10行目 : h：関数呼び出しに')'がありません";
+    runStepSweep({false, returned.c_str(), "4 11 5 5 5 6 6", "", atReturn, "", atReturn}, "h");
+    runStepSweep({false, assigned.c_str(), "4 14 5 6 7 8", "", atAssign, "", atAssign}, "h");
+}
+
+} // namespace
