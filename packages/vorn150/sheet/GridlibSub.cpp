@@ -6397,10 +6397,10 @@ struct TGridCalc::SubRun {
         if (!s.valueAfter.empty() || (deep && s.listDeep <= 0))
             return -1;
         int r = stepIn(w, n, s.lines);
-        if (r == 0 && s.kind == Stmt::Return)
+        if (r == 0 && (s.kind == Stmt::Return || s.listFailReturn))
             r = stepIn(w, n, s.lines);
         if (r == 0)
-            r = limitMet(w, s.lines,
+            r = limitMet(w, s.lines + s.listFailLines,
                          deep && n + s.listDeep > kNestLimit ? QStringLiteral("エラー：式の入れ子が深すぎます")
                                                               : QString::fromUtf8(s.listFails));
         return r;

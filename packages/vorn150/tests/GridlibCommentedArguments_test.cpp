@@ -58,4 +58,44 @@ TEST(CommentedArguments, StepsInLoops)
     runStepSweep({false, assigned.c_str(), "4 14 5 6 7 8", "", atAssign, "", atAssign}, "h");
 }
 
+// read skipping in a block, the list's ")" is wanted at the symbol after the comment whatever
+// the name leading the list is found as (here a Sub, a text, nothing), after the return's steps
+TEST(CommentedArguments, ReadSkippingInBlocks)
+{
+    const std::string afterContinue =
+        withH("sub f(n As Variant)\r\nk = 2\r\nfor i = 1 to 3\r\nif i < 3 then continue\r\nreturn h(i,\r\n// c\r\nk) & n\r\nnext\r\nend sub\r\nf(3)");
+    const std::string nowhereRun =
+        withH("sub f(n As Variant)\r\nwhile n < 5\r\nn = n + 1\r\nif n < 4 then\r\ncontinue\r\nend\r\nreturn h(nope, // c\r\n2)\r\nwend\r\nend sub\r\nf(1)");
+    const std::string partSkipped =
+        withH("sub f(n As Variant)\r\ndo\r\nn = n + 1\r\nif n > 3 then\r\nreturn h(n, // c\r\n2)\r\nend\r\nloop until n > 9\r\nend sub\r\nf(1)");
+    const char* afterExit = "sub f(n As Variant)\r\nfor i = 1 to 3\r\nif i = 1 then exit\r\nreturn q(i, // c\r\n1)\r\nnext\r\nreturn 0\r\nend sub\r\nf(3)";
+    const char* textThen = "sub f(n As Variant)\r\nt = 'abc'\r\nif n > 5 then\r\nreturn t(// c\r\n\r\n'x')\r\nelse\r\nn = n + 1\r\nend\r\n"
+                           "return n\r\nend sub\r\nf(3)";
+    const char* textRun = "sub f(n As Variant)\r\nt = 'abc'\r\nif n > 5 then\r\nreturn t(// c\r\n\r\n'x')\r\nelse\r\nn = n + 1\r\nend\r\n"
+                          "return n\r\nend sub\r\nf(9)";
+    const char* inH = "1行目 : Sub：h は定義済です ";
+    const char* inF = "1行目 : Sub：f は定義済です ";
+    const struct {
+        const char* script;
+        const char* error;
+        const char* defined;
+    } rows[] = {
+        {afterContinue.c_str(), "10行目 : )がありません", inH},
+        {partSkipped.c_str(), "9行目 : )がありません", inH},
+        {afterExit, "5行目 : )がありません", inF},
+        {textThen, "6行目 : )がありません", inF},
+        {textRun, "6行目 : )がありません", inF},
+        // skipped twice, then run: the name found nowhere fails first
+        {nowhereRun.c_str(), "10行目 : エラー：nope は未定義です", inH},
+    };
+    std::vector<TwoRunCase> cases;
+    for (const auto& r : rows) {
+        cases.push_back({false, 64, 100000, r.script, "", r.error, "", r.error});
+        cases.push_back({true, 64, 100000, r.script, "", r.error, "", r.defined});
+    }
+    runTwoRunCases(cases);
+    runStepSweep({false, afterContinue.c_str(), "4 13 5 6 6 6 7 7 8 8", "", rows[0].error, "", rows[0].error}, "h");
+    runStepSweep({false, nowhereRun.c_str(), "4 14 5 6 7 8 10 6 7 8 10 6 7 8 10 10", "", rows[5].error, "", rows[5].error}, "h");
+}
+
 } // namespace
