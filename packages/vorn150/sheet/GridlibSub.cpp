@@ -5205,10 +5205,9 @@ struct TGridCalc::SubRun {
                         || t.kind == GscToken::String
                         || (t.kind == GscToken::Name && t.type == stName && TGridCalc::keywordOf(&c, t) == 0
                             && (t.end >= n || (c.text.at(t.end) != QLatin1Char('(') && c.text.at(t.end) != QLatin1Char('.'))));
-                    if (depth != 0 || !plain)
+                    if (!plain)
                         return false;
-                    name.clear();
-                    return true;
+                    return groupOrListWanted(depth, name, failure);
                 }
                 afterOperand = !op && !delim(t, "(") && !delim(t, ",");
                 closedOrLiteral = delim(t, ")") || (t.kind == GscToken::Number && !t.sym.startsWith(QLatin1Char('.')))
