@@ -4784,8 +4784,10 @@ struct TGridCalc::SubRun {
                 }
                 if (q >= n)
                     return false;
+                // (a text whose first character is ")" the reader takes for the close)
                 const GscToken& o = u.tokenAt(q);
-                if (!(o.kind == GscToken::Number || (o.kind == GscToken::Name && o.type == stName && keywordOf(&c, o) == 0)))
+                if (!(o.kind == GscToken::Number || (o.kind == GscToken::String && !o.sym.startsWith(QLatin1Char(')')))
+                      || (o.kind == GscToken::Name && o.type == stName && keywordOf(&c, o) == 0)))
                     return false;
                 failure = l("%s：関数呼び出しに')'がありません", fn->name);
                 return true;

@@ -5129,8 +5129,9 @@ struct TGridCalc::SubBuild::Builder {
                 }
                 if (p >= n)
                     return false;
+                // (a text whose first character is ")" the reader takes for the close)
                 const GscToken& o = u.tokenAt(p);
-                if (!(o.kind == GscToken::Number || o.kind == GscToken::String
+                if (!(o.kind == GscToken::Number || (o.kind == GscToken::String && !o.sym.startsWith(QLatin1Char(')')))
                       || (o.kind == GscToken::Name && o.type == stName && keyword(o) == 0)))
                     return false;
                 failLines = ln;

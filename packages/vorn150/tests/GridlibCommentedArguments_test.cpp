@@ -1,5 +1,5 @@
 // A Sub's call whose list goes on over line ends with a comment first in an argument: the
-// reader reads the comment as an empty operand, and a name or a number after it ends the
+// reader reads the comment as an empty operand, and a name, a number or a text after it ends the
 // argument, the list's ")" wanted on that symbol's line. An operator after it goes on with
 // the argument instead.
 #include "TwoRunCases.h"
@@ -36,6 +36,8 @@ TEST(CommentedArguments, CloseWantedAfterTheComment)
          "7行目 : エラー：nope は未定義です"},
         // an operator after it: the comment the operator's left operand
         {withH("sub f(n As Variant)\r\nreturn h(n, // c\r\n+ 1)\r\nend sub\r\nf(3)"), "3|1|string", ""},
+        // a text whose first character is ")" is taken for the close, the argument left empty
+        {withH("sub f(n As Variant)\r\nreturn h(n, // c\r\n')x')\r\nend sub\r\nf(3)"), "3||string", ""},
     };
     std::vector<TwoRunCase> cases;
     for (const auto& r : rows) {
@@ -73,6 +75,10 @@ TEST(CommentedArguments, ReadSkippingInBlocks)
                            "return n\r\nend sub\r\nf(3)";
     const char* textRun = "sub f(n As Variant)\r\nt = 'abc'\r\nif n > 5 then\r\nreturn t(// c\r\n\r\n'x')\r\nelse\r\nn = n + 1\r\nend\r\n"
                           "return n\r\nend sub\r\nf(9)";
+    const std::string closeText = withH("sub f(n As Variant)\r\nt = 'abc'\r\nfor i = 1 to 2\r\nif i < 2 then continue\r\n"
+                                        "return h(n, // c\r\n')x')\r\nnext\r\nend sub\r\nf(3)");
+    const std::string afterCloseText = "sub f(n As Variant)\r\nt = 'abc'\r\nfor i = 1 to 2\r\nif i < 2 then continue\r\n"
+                                       "return t(n, // c\r\n')x')\r\nnext\r\nend sub\r\nf(3)";
     const char* inH = "1行目 : Sub：h は定義済です ";
     const char* inF = "1行目 : Sub：f は定義済です ";
     const struct {
@@ -85,6 +91,8 @@ TEST(CommentedArguments, ReadSkippingInBlocks)
         {afterExit, "5行目 : )がありません", inF},
         {textThen, "6行目 : )がありません", inF},
         {textRun, "6行目 : )がありません", inF},
+        // a text first ")" taken for the close: skipping, the reader reads on after it
+        {afterCloseText.c_str(), "5行目 : )がありません", inF},
         // skipped twice, then run: the name found nowhere fails first
         {nowhereRun.c_str(), "10行目 : エラー：nope は未定義です", inH},
     };
@@ -93,9 +101,10 @@ TEST(CommentedArguments, ReadSkippingInBlocks)
         cases.push_back({false, 64, 100000, r.script, "", r.error, "", r.error});
         cases.push_back({true, 64, 100000, r.script, "", r.error, "", r.defined});
     }
+    cases.push_back({false, 64, 100000, closeText.c_str(), "3||string", "", "3||string", ""});
     runTwoRunCases(cases);
     runStepSweep({false, afterContinue.c_str(), "4 13 5 6 6 6 7 7 8 8", "", rows[0].error, "", rows[0].error}, "h");
-    runStepSweep({false, nowhereRun.c_str(), "4 14 5 6 7 8 10 6 7 8 10 6 7 8 10 10", "", rows[5].error, "", rows[5].error}, "h");
+    runStepSweep({false, nowhereRun.c_str(), "4 14 5 6 7 8 10 6 7 8 10 6 7 8 10 10", "", rows[6].error, "", rows[6].error}, "h");
 }
 
 } // namespace
