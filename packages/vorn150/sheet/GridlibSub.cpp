@@ -2174,8 +2174,6 @@ struct TGridCalc::SubRun {
     // runStmt's frame.
     [[gnu::noinline]] Flow unboundRun(const Stmt& st, TSymbol** ents, int reach)
     {
-        if (!st.noneValue.empty() && noneLeads(st)) [[unlikely]]
-            return runStmt(st.noneValue.front());
         // the forms below read the body's text: a statement run off it has it taken up now
         c.readerOnBody();
         if (!fits(st, reach)) {
@@ -2222,7 +2220,7 @@ struct TGridCalc::SubRun {
         }
         if (st.spanLines && !propsOverLines(st)) {
             c.readerOnBody();
-            return byReader(st);
+            return noneOrReader(st);
         }
         if (st.kind == Stmt::Return)
             return hookedReturn(st, st.spanLines > 0);
@@ -2236,8 +2234,6 @@ struct TGridCalc::SubRun {
         if (c.heldReader && !offTextNow(st))
             c.setHeldReader();
         if (st.kind == Stmt::Reader) {
-            if (!st.noneValue.empty() && noneLeads(st)) [[unlikely]]
-                return runStmt(st.noneValue.front());
             if (st.leadKind != Stmt::Reader) [[unlikely]] {
                 readerLeadFails(st);
                 readerLeadListed(st);
@@ -2251,7 +2247,7 @@ struct TGridCalc::SubRun {
             }
             if (st.formsReturn)
                 return hookedReturn(st);
-            return st.flow ? runFlow(st) : byReader(st);
+            return st.flow ? runFlow(st) : noneOrReader(st);
         }
         if (st.kind == Stmt::Loop)
             return loopStmt(st);
@@ -2326,8 +2322,6 @@ struct TGridCalc::SubRun {
                    : st.x->nodes[std::size_t(st.x->root)].readsEnd ? returnBeforeRange(st, ents)
                                                                     : returnClearedOperand(st, ents);
         if (st.spanLines && !argsOverLinesBound(st, ents) && !elementsOverLinesBound(st, ents)) [[unlikely]] {
-            if (!st.noneValue.empty() && noneLeads(st))
-                return runStmt(st.noneValue.front());
             c.readerOnBody();
             leadCallUnbound(st, ents);
             leadCallNowhere(st);
@@ -2339,8 +2333,6 @@ struct TGridCalc::SubRun {
         }
         if (st.spanLines && !spanBound(st, ents) && !unboundOnLastLine(st, ents) && !bareOnLastLine(st, ents)
             && !callsBeforeUnbound(st, ents) && !bareThenNowhere(st, ents)) [[unlikely]] {
-            if (!st.noneValue.empty() && noneLeads(st))
-                return runStmt(st.noneValue.front());
             c.readerOnBody();
             leadElementListed(st);
             laterElementListed(st);
@@ -4297,6 +4289,13 @@ struct TGridCalc::SubRun {
         return runStmt(st.noneRest.front());
     }
     // "return k(n,\r\nnope)" run, k a Sub taking none: the return of k alone (Stmt::noneValue)
+    // a statement the reader runs, or the return of k alone where k is a Sub taking none
+    [[gnu::noinline]] Flow noneOrReader(const Stmt& st)
+    {
+        if (!st.noneValue.empty() && noneLeads(st)) [[unlikely]]
+            return runStmt(st.noneValue.front());
+        return byReader(st);
+    }
     [[gnu::noinline]] bool noneLeads(const Stmt& st) const
     {
         if (c.skip || !st.noneRest.empty())
