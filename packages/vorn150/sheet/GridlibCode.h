@@ -798,6 +798,8 @@ bool gscParseListRestExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* 
 // name alone: the reader ends the expression at its "(" when the name is a Sub or built-in
 // taking no arguments, or the value's class member reads the lists.
 bool gscParseEmptyListExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+// "k(…" read as k alone, called by its bare name where it is a Sub taking none
+bool gscParseNoneLedExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // As gscParseEmptyListExpr, the name first in the expression read alone also where its lists
 // are followed on their line by an operator ("g() + (1))").
 bool gscParseCallFirstExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);

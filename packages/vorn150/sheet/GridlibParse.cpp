@@ -719,8 +719,11 @@ public:
                 dotNest = x.nest;
             }
             n = node(GscNode::Lit, -1, -1, -1);
-        } else if (type == stName && name && emptyEnds && depth == 1 && (emptyEnds != 3 || emptyListAfter(name->end))
-                   && (listsEndLine(name->end) || (emptyEnds >= 2 && listsBeforeOperator(name->end)))) {
+        } else if (type == stName && name && emptyEnds && depth == 1
+                   && (emptyEnds == 4 ? takes == 0 && nextChar(name->end) == QLatin1Char('(')
+                                      : (emptyEnds != 3 || emptyListAfter(name->end))
+                                            && (listsEndLine(name->end)
+                                                || (emptyEnds >= 2 && listsBeforeOperator(name->end))))) {
             // a name taking no arguments: the reader calls it by its name, and the "(" ends
             // the expression
             x.emptyName = bareName(true);
@@ -2110,6 +2113,13 @@ bool gscParseCallFirstExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void*
 bool gscParseEmptyAfterCallsExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
     return callFirstExpr(unit, pos, keywordOf, calc, x, 3);
+}
+
+bool gscParseNoneLedExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    // the first name called by its bare name whatever its list holds: the "(" ends the value
+    return parseExpression(unit, pos, keywordOf, calc, x, true, true, false, nullptr, 4) && x.emptyName == 0
+        && x.names.size() == 1 && x.nodes.size() == 1 && x.calls.empty() && x.spanLines == 0;
 }
 
 bool gscParseCallTakingNoneExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)

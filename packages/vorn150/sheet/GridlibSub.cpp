@@ -2244,6 +2244,8 @@ struct TGridCalc::SubRun {
     // runStmt's frame.
     [[gnu::noinline]] Flow unboundRun(const Stmt& st, TSymbol** ents, int reach)
     {
+        // the forms below read the body's text: a statement run off it has it taken up now
+        c.readerOnBody();
         if (!fits(st, reach)) {
             deepAtOnce(st);
             plainTooDeep(st);
@@ -2288,7 +2290,7 @@ struct TGridCalc::SubRun {
         }
         if (st.spanLines && !propsOverLines(st)) {
             c.readerOnBody();
-            return byReader(st);
+            return noneOrReader(st);
         }
         if (st.kind == Stmt::Return)
             return hookedReturn(st, st.spanLines > 0);
@@ -2315,7 +2317,7 @@ struct TGridCalc::SubRun {
             }
             if (st.formsReturn)
                 return hookedReturn(st);
-            return st.flow ? runFlow(st) : byReader(st);
+            return st.flow ? runFlow(st) : noneOrReader(st);
         }
         if (st.kind == Stmt::Loop)
             return loopStmt(st);
@@ -2390,6 +2392,7 @@ struct TGridCalc::SubRun {
                    : st.x->nodes[std::size_t(st.x->root)].readsEnd ? returnBeforeRange(st, ents)
                                                                     : returnClearedOperand(st, ents);
         if (st.spanLines && !argsOverLinesBound(st, ents) && !elementsOverLinesBound(st, ents)) [[unlikely]] {
+            c.readerOnBody();
             leadCallUnbound(st, ents);
             leadCallNowhere(st);
             leadElementRefused(st, ents);
@@ -2400,6 +2403,7 @@ struct TGridCalc::SubRun {
         }
         if (st.spanLines && !spanBound(st, ents) && !unboundOnLastLine(st, ents) && !bareOnLastLine(st, ents)
             && !callsBeforeUnbound(st, ents) && !bareThenNowhere(st, ents)) [[unlikely]] {
+            c.readerOnBody();
             leadElementListed(st);
             laterElementListed(st);
             argsDivideByZero(st);
@@ -4425,6 +4429,22 @@ struct TGridCalc::SubRun {
             return f;
         return runStmt(st.noneRest.front());
     }
+    // "return k(n,\r\nnope)" run, k a Sub taking none: the return of k alone (Stmt::noneValue)
+    // a statement the reader runs, or the return of k alone where k is a Sub taking none
+    [[gnu::noinline]] Flow noneOrReader(const Stmt& st)
+    {
+        if (!st.noneValue.empty() && noneLeads(st)) [[unlikely]]
+            return runStmt(st.noneValue.front());
+        return byReader(st);
+    }
+    [[gnu::noinline]] bool noneLeads(const Stmt& st) const
+    {
+        if (c.skip || !st.noneRest.empty())
+            return false;
+        const GscName& nm = st.noneValue.front().x->names.front();
+        const TSymbol* e = c.getvarFolded(nm.name, nm.folded, -1);
+        return e && e->type == symFunction && !e->text.isEmpty() && c.subDeclOf(*e)->params.size() <= 1;
+    }
     [[gnu::noinline]] bool noneBelow(const Stmt& st) const
     {
         for (const GscCall& cl : st.x->calls) {
@@ -4854,13 +4874,91 @@ struct TGridCalc::SubRun {
                 return;
         } else if (!elementListFails(st.leadKind, st.at, from, st.leadName, 4, lines, name, &failure)) {
             QString nowhere;
-            if (!argsDivisionFails(st.leadKind, st.at, from, st.leadName, 6, lines, &nowhere))
+            if (argsDivisionFails(st.leadKind, st.at, from, st.leadName, 6, lines, &nowhere)) {
+                name = nowhere;
+                failure = nowhere.isEmpty() ? QStringLiteral("ゼロ除算エラー") : QString();
+            } else if (!argsCommentFails(st.leadKind, st.at, from, st.leadName, 6, lines, name, failure)) {
                 return;
-            name = nowhere;
-            failure = nowhere.isEmpty() ? QStringLiteral("ゼロ除算エラー") : QString();
+            }
         }
         failAtOnceAs(st, st.leadKind == Stmt::Return, lines, failure.isEmpty() ? name : QString(),
                      failure.isEmpty() ? QStringLiteral(")がありません") : failure);
+    }
+
+    // "return g(i,\r\n// c\r\nnope)": a comment first in an argument of a Sub taking some is
+    // read as an empty operand, and a name or a number after it ends the argument: the reader
+    // wants the list's ")" there, on that symbol's line. The arguments before it plain
+    // variables and literals, the first found nowhere failing first, on its line.
+    bool argsCommentFails(Stmt::Kind kind, int at, int p, const GscName& lead, int deeper, int& lines, QString& name,
+                          QString& failure)
+    {
+        const TSymbol* fn = c.getvarFolded(lead.name, lead.folded, -1);
+        if (!fn || fn->type != symFunction || fn->text.isEmpty() || c.subDeclOf(*fn)->params.size() <= 1
+            || c.nesting + deeper + 1 > kNestLimit)
+            return false;
+        GscUnit& u = c.unit();
+        const int n = int(c.text.size());
+        p = leadListOpens(kind, at, p, lead);
+        if (p < 0)
+            return false;
+        lines = 0;
+        bool argStart = true;
+        while (p < n) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return false;
+            if (t.kind == GscToken::LineEnd) {
+                ++lines;
+                p = t.end;
+                continue;
+            }
+            if (t.kind == GscToken::Slash && t.end < n && c.text.at(t.end) == QLatin1Char('/')) {
+                if (!argStart)
+                    return false;
+                int q = t.end;
+                while (q < n && c.text.at(q) != QLatin1Char('\r') && c.text.at(q) != QLatin1Char('\n'))
+                    ++q;
+                while (q < n && u.tokenAt(q).kind == GscToken::LineEnd && u.tokenAt(q).end > q) {
+                    ++lines;
+                    q = u.tokenAt(q).end;
+                }
+                if (q >= n)
+                    return false;
+                // (a text whose first character is ")" the reader takes for the close)
+                const GscToken& o = u.tokenAt(q);
+                if (!(o.kind == GscToken::Number || (o.kind == GscToken::String && !o.sym.startsWith(QLatin1Char(')')))
+                      || (o.kind == GscToken::Name && o.type == stName && keywordOf(&c, o) == 0)))
+                    return false;
+                failure = l("%s：関数呼び出しに')'がありません", fn->name);
+                return true;
+            }
+            if (!argStart) {
+                if (t.kind == GscToken::String || t.type != stDelimiter || t.sym != QLatin1String(","))
+                    return false;
+                argStart = true;
+                p = t.end;
+                continue;
+            }
+            if (t.kind == GscToken::Name) {
+                if (t.type != stName || keywordOf(&c, t) != 0 || t.end >= n || c.text.at(t.end) == QLatin1Char('(')
+                    || c.text.at(t.end) == QLatin1Char('.'))
+                    return false;
+                const TSymbol* v = c.getvarFolded(t.sym, t.folded, -1);
+                if (!v) {
+                    name = t.sym;
+                    return true;
+                }
+                if (v->type != symVariable || c.gridProps.contains(v) || v->valtype == symCellInfo
+                    || v->valtype == symStrings || v->valtype == symItem)
+                    return false;
+            } else if (!(t.kind == GscToken::Number || t.kind == GscToken::String || t.kind == GscToken::TrueName
+                         || t.kind == GscToken::FalseName)) {
+                return false;
+            }
+            argStart = false;
+            p = t.end;
+        }
+        return false;
     }
 
     // Whether what the reader reads before the lead name of a statement it runs (Stmt::leadPrefixEnd)
@@ -5249,10 +5347,9 @@ struct TGridCalc::SubRun {
                         || t.kind == GscToken::String
                         || (t.kind == GscToken::Name && t.type == stName && TGridCalc::keywordOf(&c, t) == 0
                             && (t.end >= n || (c.text.at(t.end) != QLatin1Char('(') && c.text.at(t.end) != QLatin1Char('.'))));
-                    if (depth != 0 || !plain)
+                    if (!plain)
                         return false;
-                    name.clear();
-                    return true;
+                    return groupOrListWanted(depth, name, failure);
                 }
                 afterOperand = !op && !delim(t, "(") && !delim(t, ",");
                 closedOrLiteral = delim(t, ")") || (t.kind == GscToken::Number && !t.sym.startsWith(QLatin1Char('.')))
@@ -6441,10 +6538,10 @@ struct TGridCalc::SubRun {
         if (!s.valueAfter.empty() || (deep && s.listDeep <= 0))
             return -1;
         int r = stepIn(w, n, s.lines);
-        if (r == 0 && s.kind == Stmt::Return)
+        if (r == 0 && (s.kind == Stmt::Return || s.listFailReturn))
             r = stepIn(w, n, s.lines);
         if (r == 0)
-            r = limitMet(w, s.lines,
+            r = limitMet(w, s.lines + s.listFailLines,
                          deep && n + s.listDeep > kNestLimit ? QStringLiteral("エラー：式の入れ子が深すぎます")
                                                               : QString::fromUtf8(s.listFails));
         return r;

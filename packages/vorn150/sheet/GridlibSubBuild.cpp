@@ -2827,7 +2827,11 @@ struct TGridCalc::SubBuild::Builder {
     bool statement(Stmt& st, bool oneLine)
     {
         const int before = miscounted, failsBefore = miscountFails;
-        const bool read = statementRead(st, oneLine);
+        bool read = statementRead(st, oneLine);
+        if (read && !oneLine && st.kind == Stmt::Return && st.spanLines > 0) [[unlikely]]
+            noneLedReturn(st);
+        if (!read && !oneLine && listTerm != kTop && listTerm != 0) [[unlikely]]
+            read = commentedListReturn(st);
         const int own = miscounted - before - (miscountFails - failsBefore);
         if (own > 0 && st.kind == Stmt::Reader && st.isAssign && st.readsRanges && st.skipSteps == 1) {
             // an assignment holding ranges with no calls: read skipped it fails at its own step
@@ -5265,6 +5269,171 @@ struct TGridCalc::SubBuild::Builder {
         st.retEnd = t.end;
     }
 
+    // "return h(i,\r\n// c\r\nk)" in a block: a comment first in an argument of the call leading
+    // the value, a name, a number or a text after it. Run, it is the reader's, which returns or
+    // fails there; read skipping, the reader wants the list's ")" at that symbol's line, after
+    // the return's two steps. What follows is read from the end of the line the list closes on.
+    [[gnu::noinline]] bool commentedListReturn(Stmt& st)
+    {
+        const int from = st.from, fromLines = st.fromLines;
+        int at = from, lines = fromLines;
+        skipLines(at, lines);
+        if (at >= n || !isOp(u.tokenAt(at), "return"))
+            return false;
+        const int valueAt = u.tokenAt(at).end;
+        if (valueAt >= n || lineEndAt(u.text, valueAt))
+            return false;
+        const GscToken& nm = u.tokenAt(valueAt);
+        if (nm.kind != GscToken::Name || nm.type != stName || keyword(nm) != 0 || nm.end >= n
+            || charAt(u.text, nm.end) != QLatin1Char('('))
+            return false;
+        auto commentEnd = [&](int p) {
+            while (p < n && u.text.at(p) != QLatin1Char('\r') && u.text.at(p) != QLatin1Char('\n'))
+                ++p;
+            return p;
+        };
+        int p = u.tokenAt(nm.end).end, ln = 0, failLines = -1;
+        for (bool argStart = true; p < n && failLines < 0;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return false;
+            if (t.kind == GscToken::LineEnd) {
+                ++ln;
+                p = t.end;
+                continue;
+            }
+            if (commentAt(p)) {
+                if (!argStart)
+                    return false;
+                p = commentEnd(p);
+                while (p < n && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p) {
+                    ++ln;
+                    p = u.tokenAt(p).end;
+                }
+                if (p >= n)
+                    return false;
+                // (a text whose first character is ")" the reader takes for the close)
+                const GscToken& o = u.tokenAt(p);
+                if (!(o.kind == GscToken::Number || (o.kind == GscToken::String && !o.sym.startsWith(QLatin1Char(')')))
+                      || (o.kind == GscToken::Name && o.type == stName && keyword(o) == 0)))
+                    return false;
+                failLines = ln;
+                break;
+            }
+            if (!argStart) {
+                if (t.kind == GscToken::String || t.type != stDelimiter || t.sym != QLatin1String(","))
+                    return false;
+                argStart = true;
+            } else if (t.kind == GscToken::Name) {
+                if (t.type != stName || keyword(t) != 0 || charAt(u.text, t.end) == QLatin1Char('(')
+                    || charAt(u.text, t.end) == QLatin1Char('.'))
+                    return false;
+                argStart = false;
+            } else if (t.kind == GscToken::Number || t.kind == GscToken::String || t.kind == GscToken::TrueName
+                       || t.kind == GscToken::FalseName) {
+                argStart = false;
+            } else {
+                return false;
+            }
+            p = t.end;
+        }
+        if (failLines < 0)
+            return false;
+        // the list's close, then its line's end
+        for (int depth = 1; depth > 0;) {
+            if (p >= n)
+                return false;
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return false;
+            if (t.kind == GscToken::LineEnd) {
+                ++ln;
+            } else if (commentAt(p)) {
+                p = commentEnd(p);
+                continue;
+            } else if (t.kind != GscToken::String && t.type == stDelimiter && t.sym == QLatin1String("(")) {
+                ++depth;
+            } else if (t.kind != GscToken::String && t.type == stDelimiter && t.sym == QLatin1String(")")) {
+                --depth;
+            }
+            p = t.end;
+        }
+        const int end = lineRest(p);
+        if (end < n && !lineEndAt(u.text, end))
+            return false;
+        cleared(st);
+        st.from = from;
+        st.fromLines = fromLines;
+        st.at = at;
+        st.lines = lines;
+        byReader(st, end, -1);
+        listFails(st, 2, ")がありません");
+        st.listFailLines = failLines;
+        st.listFailReturn = true;
+        st.listDeep = 0;
+        st.skipNest = 2 + 2 + 1;
+        st.skipNames = true;
+        st.spanLines = ln; // the next statement's lines are counted from here
+        readerLead(st);
+        return true;
+    }
+
+    // "return k(n,\r\nnope)", the list not closed on its line: where k is a Sub taking none
+    // (known when it runs) the reader calls it by its name and the return ends at its "(",
+    // the list never read. That return is kept beside the statement (Stmt::noneValue).
+    [[gnu::noinline]] void noneLedReturn(Stmt& st)
+    {
+        if (!st.noneValue.empty() || !st.noneRest.empty())
+            return;
+        int at = st.from, lines = st.fromLines;
+        skipLines(at, lines);
+        if (at >= n || !isOp(u.tokenAt(at), "return"))
+            return;
+        const int valueAt = u.tokenAt(at).end;
+        if (valueAt >= n || lineEndAt(u.text, valueAt))
+            return;
+        const GscToken& nm = u.tokenAt(valueAt);
+        if (nm.kind != GscToken::Name || nm.type != stName || keyword(nm) != 0 || nm.end >= n
+            || charAt(u.text, nm.end) != QLatin1Char('('))
+            return;
+        int open = 0;
+        for (int p = nm.end; p < n;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return;
+            if (t.kind == GscToken::LineEnd || commentAt(p))
+                break;
+            const bool delimiter = t.kind != GscToken::String && t.type == stDelimiter;
+            if (delimiter && t.sym == QLatin1String("("))
+                ++open;
+            else if (delimiter && t.sym == QLatin1String(")") && --open == 0)
+                return; // closed on its line: the value's own forms read it
+            p = t.end;
+        }
+        if (open <= 0)
+            return;
+        auto x = std::make_unique<GscExpr>();
+        if (!gscParseNoneLedExpr(u, valueAt, &TGridCalc::keywordOf, &c, *x) || x->endPos != nm.end)
+            return;
+        b.exprs.push_back(std::move(x));
+        Stmt alone;
+        alone.kind = Stmt::Return;
+        alone.from = st.from;
+        alone.fromLines = st.fromLines;
+        alone.at = at;
+        alone.lines = lines;
+        alone.x = b.exprs.back().get();
+        alone.lastName = lastNameNode(*alone.x);
+        alone.stmtContext = true;
+        alone.retEnd = valueAt;
+        alone.nextAt = nm.end;
+        alone.nextLines = lines;
+        alone.skipSteps = -1;
+        alone.skipNest = 2 + alone.x->nest + 2;
+        alone.skipNames = true;
+        st.noneValue.push_back(std::move(alone));
+    }
+
     // Statements from `from` up to the list's end: the body's (a block end or "sub"), a
     // then-part's ("else" or "end") or an else-part's ("end"). False when it cannot be
     // followed to its end: its last statement is then one the reader goes on from.
@@ -5331,6 +5500,7 @@ struct TGridCalc::SubBuild::Builder {
                     st.lines = l;
                     readerLead(st);
                     openListReturn(st);
+                    noneLedReturn(st);
                 }
                 st.skipSteps = -1;
                 lines = l;

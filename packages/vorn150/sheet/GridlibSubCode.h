@@ -241,6 +241,8 @@ struct Stmt {
     // after the statement's steps, with this error (inside a call's arguments the call's ")"
     // is missing; ending an if's condition its "then")
     const char* listFails = nullptr;
+    int listFailLines = 0;        // the line ends before the symbol it fails at
+    bool listFailReturn = false;  // a return the reader runs: its word's step, then its value's
     // a list after a value at the top of its value ends it at its "(": each list is read as a
     // statement of its own after it (how many), up to where running it ends
     int listPieces = 0;
