@@ -345,6 +345,7 @@ private:
     void heldReadsUnfound(const GscExpr& x); // fails where the reader meets a name found nowhere
     bool compiledSkipRest(); // the ")" such a list leaves, read skipping
     bool skippedRestCornersFit(const GscSkip& k); // near the limit: fits, or fails where the reader does
+    [[gnu::noinline]] bool skippedRestLists(const GscSkip& k) const; // ") + h(7)" read skipping, on its line
     bool skippedEmptyGroupRest(); // "() + $[i, x]) & i", read skipping
     bool compiledSkipValue(); // a statement led by a literal, read skipping
     bool compiledGroupOpen(); // a group of literals (and names, read skipping) left open: "(2", "(n, 2)"
@@ -361,6 +362,7 @@ private:
     void skippedNamesClear(int from, int end); // a name read skipping leaves the own context, nothing resolved
     bool emptyGroupThenClose();
     bool emptyGroupThenRest(int at, int shape);
+    [[gnu::noinline]] bool heldRestWithCalls(int at, int shape); // ") + h(2)": calls in the rest on its line
     static bool heldWholeLogic(const GscExpr& x); // ") and // c" over the value held
     static bool againOnHeld(const GscExpr& x);
     static bool againOnHeldItself(const GscExpr& x);

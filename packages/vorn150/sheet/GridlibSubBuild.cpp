@@ -1902,7 +1902,7 @@ struct TGridCalc::SubBuild::Builder {
     {
         GscExpr x;
         if (!gscParseRestExpr(u, at, &TGridCalc::keywordOf, &c, x))
-            return closeRangeRest(st, at);
+            return closeRangeRest(st, at) || closeCallRest(st, at);
         if (!x.bare.empty() || x.emptyList)
             return false;
         byReader(st, x.endPos, 1);
@@ -2066,6 +2066,16 @@ struct TGridCalc::SubBuild::Builder {
             return false;
         byReader(st, x.endPos, -1);
         st.spanLines = x.spanLines; // the statement after it is read past the rest's last line
+        return true;
+    }
+    // ") + h(2)": calls in the rest on the ")"'s line. Run, the reader's statement (which
+    // computes it where no Sub taking none stands in it); read skipped, the reader alone
+    [[gnu::noinline]] bool closeCallRest(Stmt& st, int at) const
+    {
+        GscExpr x;
+        if (!gscParseRestCallExpr(u, at, &TGridCalc::keywordOf, &c, x) || x.emptyList)
+            return false;
+        byReader(st, x.endPos, -1);
         return true;
     }
     // A statement led by a range on one line. Read skipped, its corners are read with the
