@@ -79,6 +79,28 @@ const std::vector<TwoRunCase> kCallDepth = {
          "", "4行目 : エラー：呼び出しの入れ子が深すぎます", "", "1行目 : Sub：r は定義済です "},
 };
 
+// a Sub taking none in the rest (g counts its calls in c): the reader calls it by its name and
+// its "(" ends the expression, unless its value is a line of cells (cs), whose class member
+// reads the list
+const std::vector<TwoRunCase> kTakingNone = {
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub h(a As Variant)\r\nreturn a * 2\r\nend sub\r\nsub cs()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nz = h(1)) and cs() + 1\r\nz & '|' & c",
+         "2|0|string", "", "2|0|string", ""},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub h(a As Variant)\r\nreturn a * 2\r\nend sub\r\nsub cs()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nfor i = 1 to 2\r\nz = g()) / 2 < cs()\r\nnext\r\nc",
+         "2|integer", "", "2|integer", ""},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub h(a As Variant)\r\nreturn a * 2\r\nend sub\r\nsub cs()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nz = g()) * cs (1)",
+         "0|double", "", "0|double", ""},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub h(a As Variant)\r\nreturn a * 2\r\nend sub\r\nsub cs()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nx = 1\r\n) = cs(h(2), 1)\r\nc",
+         "", "13行目 : 引数の数が間違っています STRINGS(Integer) As Integer", "", "13行目 : 引数の数が間違っています STRINGS(Integer) As Integer"},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub h(a As Variant)\r\nreturn a * 2\r\nend sub\r\nsub cs()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nz = g()) + g(nope)\r\nc",
+         "", "12行目 : エラー：nope は未定義です", "", "12行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub h(a As Variant)\r\nreturn a * 2\r\nend sub\r\nsub cs()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nx = 1\r\n) + g(5) * 2\r\nc",
+         "1|integer", "", "1|integer", ""},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub h(a As Variant)\r\nreturn a * 2\r\nend sub\r\nsub cs()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nx = 1\r\n) + h(g(1))\r\nc",
+         "", "13行目 : h：関数呼び出しに')'がありません", "", "13行目 : h：関数呼び出しに')'がありません"},
+        {false, 64, 100000, "c = 0\r\nsub g()\r\nc = c + 1\r\nreturn c\r\nend sub\r\nsub h(a As Variant)\r\nreturn a * 2\r\nend sub\r\nsub cs()\r\nreturn COLSTRINGS(1)\r\nend sub\r\nx = 1\r\n) - g\r\nc",
+         "1|integer", "", "1|integer", ""},
+};
+
 // read skipping (parts not taken, loops' last passes): one step, the lists read for their
 // arguments, the literals and signs left held, a "," leaving no value, names nothing; a list
 // after a list in the arguments fails as the reader's reading does
@@ -165,6 +187,11 @@ TEST(RestCallsAfterAClose, InBodiesLoopsAndParts)
 TEST(RestCallsAfterAClose, NearTheCallDepthLimit)
 {
     runTwoRunCases(kCallDepth);
+}
+
+TEST(RestCallsAfterAClose, SubsTakingNoneInTheRest)
+{
+    runTwoRunCases(kTakingNone);
 }
 
 TEST(RestCallsAfterAClose, ReadSkipping)
