@@ -139,6 +139,18 @@ const std::vector<TwoRunCase> kReadSkipping = {
          "4|integer", "", "4|integer", ""},
 };
 
+// parts read skipping in compiled bodies: their steps and the value they leave held
+const std::vector<TwoRunCase> kSkippedInBodies = {
+        {false, 64, 100000, "sub h(a As Variant)\r\nreturn a * 2\r\nend sub\r\nz = 1\r\nfor i = 1 to 3\r\nif i > 1 then\r\n) + h(i) * -2\r\nend\r\nz = z + i\r\nnext\r\nz",
+         "7|integer", "", "7|integer", ""},
+        {false, 64, 100000, "sub h(a As Variant)\r\nreturn a * 2\r\nend sub\r\nsub m(n As Variant)\r\nif n then\r\nreturn n\r\n) & h(n, 'x')\r\nend\r\nreturn 0\r\nend sub\r\nm(3) & '|' & m(0)",
+         "3|0|string", "", "3|0|string", ""},
+        {true, 64, 100000, "sub h(a As Variant)\r\nreturn a * 2\r\nend sub\r\nsub m(n As Variant)\r\nif n then\r\nreturn n\r\n) & h(n, 'x')\r\nend\r\nreturn 0\r\nend sub\r\nm(3) & '|' & m(0)",
+         "3|0|string", "", "", "1行目 : Sub：h は定義済です "},
+        {false, 64, 100000, "sub h(a As Variant)\r\nreturn a * 2\r\nend sub\r\nsub m(n As Variant)\r\ni = 0\r\nwhile i < n\r\ni = i + 1\r\nif i = 9 then\r\nz = h(1)) + h(nope)\r\nend\r\nwend\r\nreturn i\r\nend sub\r\nm(2)",
+         "2|integer", "", "2|integer", ""},
+};
+
 // the rest's argument k groups deep: the deepest that reads, and one deeper
 struct DeepRest {
     const char* head;
@@ -156,6 +168,12 @@ const std::vector<DeepRest> kDeepRests = {
         {"x = 3\r\n) + h(", ")\r\nx", 397, "3|integer", "8行目 : エラー：式の入れ子が深すぎます"},
         {"sub m(n As Variant)\r\nx = n\r\n) + h(", ")\r\nreturn x\r\nend sub\r\nm(2)", 396, "2|integer",
          "9行目 : エラー：式の入れ子が深すぎます"},
+        {"sub m(n As Variant)\r\nif n then\r\n) + h(", ")\r\nend\r\nreturn 1\r\nend sub\r\nm(0)", 395, "1|integer",
+         "9行目 : エラー：式の入れ子が深すぎます"},
+        {"sub m(n As Variant)\r\nfor i = 1 to n\r\nz = i\r\n) * k(1, ", ")\r\nnext\r\nreturn z\r\nend sub\r\nm(2)", 395,
+         "2|integer", "10行目 : エラー：式の入れ子が深すぎます"},
+        {"z = 1\r\nfor i = 1 to 2\r\nif i > 5 then\r\n) - h(", ")\r\nend\r\nnext\r\nz", 395, "1|integer",
+         "10行目 : エラー：式の入れ子が深すぎます"},
 };
 
 const std::vector<StepSweep> kStepLimits = {
@@ -165,6 +183,8 @@ const std::vector<StepSweep> kStepLimits = {
          "4 7 8 8 8 9 2 2 9 5 5 10 5 5 11 9 2 2 9 5 5 10 5 5 11 9 9 10 12", "5|integer", "", "5|integer", ""},
         {true, "sub h(a As Variant)\r\nc = c + 1\r\nreturn a * 2\r\nend sub\r\nc = 0\r\nsub m(n As Variant)\r\ni = 0\r\nwhile i < n\r\ni = i + 1\r\nz = h(i)) - h(1)\r\nwend\r\nreturn z & '|' & c\r\nend sub\r\nm(2)",
          "5 6 14 7 8 9 10 2 3 3 10 2 3 3 11 9 10 2 3 3 10 2 3 3 11 9 10 10 12 12", "4|4|string", "", "", "1行目 : Sub：h は定義済です "},
+        {false, "sub h(a As Variant)\r\nreturn a * 2\r\nend sub\r\nz = 1\r\nfor i = 1 to 3\r\nif i > 1 then\r\n) + h(i) * -2\r\nend\r\nz = z + i\r\nnext\r\nz",
+         "4 5 5 5 6 7 9 10 6 7 2 2 9 10 6 7 2 2 9 10 6 7 9 11", "7|integer", "", "7|integer", ""},
 };
 
 } // namespace
@@ -199,6 +219,11 @@ TEST(RestCallsAfterAClose, ReadSkipping)
     runTwoRunCases(kReadSkipping);
 }
 
+TEST(RestCallsAfterAClose, ReadSkippingInCompiledBodies)
+{
+    runTwoRunCases(kSkippedInBodies);
+}
+
 TEST(RestCallsAfterAClose, NearTheNestingLimit)
 {
     const std::string subs = "sub h(a As Variant)\r\nreturn a * 2\r\nend sub\r\n"
@@ -219,4 +244,5 @@ TEST(RestCallsAfterAClose, NearTheStepLimit)
     runStepSweep(kStepLimits[0]);
     runStepSweep(kStepLimits[1]);
     runStepSweep(kStepLimits[2], "h");
+    runStepSweep(kStepLimits[3]);
 }
