@@ -347,6 +347,7 @@ private:
     bool compiledSkipRest(); // the ")" such a list leaves, read skipping
     bool skippedRestCornersFit(const GscSkip& k); // near the limit: fits, or fails where the reader does
     bool skippedRangedRestBelow(GscSkip& k, std::vector<int>& closeLines); // a close's rest with ranges going on over line ends
+    [[gnu::noinline]] bool skippedRestLists(const GscSkip& k) const; // ") + h(7)" read skipping, on its line
     bool skippedEmptyGroupRest(); // "() + $[i, x]) & i", read skipping
     bool compiledSkipValue(); // a statement led by a literal, read skipping
     bool compiledGroupOpen(); // a group of literals (and names, read skipping) left open: "(2", "(n, 2)"
@@ -365,6 +366,7 @@ private:
     void skippedNamesClear(int from, int end); // a name read skipping leaves the own context, nothing resolved
     bool emptyGroupThenClose();
     bool emptyGroupThenRest(int at, int shape);
+    [[gnu::noinline]] bool heldRestWithCalls(int at, int shape); // ") + h(2)": calls in the rest on its line
     static bool heldWholeLogic(const GscExpr& x); // ") and // c" over the value held
     static bool againOnHeld(const GscExpr& x);
     static bool againOnHeldItself(const GscExpr& x);

@@ -3025,11 +3025,13 @@ bool TGridCalc::compiledSkipRest()
     // for their arguments only, as an assignment's are skipped (each list a level deeper in
     // k.nest than the reader counts: refused near the limit below)
     const bool groupLists = group && emptyClose < 0 && k.lists && k.ok && !cornersRead;
-    if ((k.lists && !groupLists) || (k.rangeDepth > 0 && !cornersRead))
+    // ") + h(7)", "()) + h(7)": the rest's calls read so too, on its line
+    const bool restLists = (!group || emptyClose >= 0) && !ranged && !word && !cornersRead && skippedRestLists(k);
+    if ((k.lists && !groupLists && !restLists) || (k.rangeDepth > 0 && !cornersRead))
         return false;
     for (const GscSkipStep& st : k.steps)
         if (st.kind != GscSkipStep::Load && st.kind != GscSkipStep::Negate && st.kind != GscSkipStep::Own
-            && !(groupLists && st.kind == GscSkipStep::NextArg)
+            && !((groupLists || restLists) && st.kind == GscSkipStep::NextArg)
             && !(cornersRead && (st.kind == GscSkipStep::RangeOpen || st.kind == GscSkipStep::RangeNext
                                  || st.kind == GscSkipStep::RangeClose)))
             return false;
@@ -3095,6 +3097,13 @@ bool TGridCalc::compiledSkipRest()
             closeLines.push_back(lines);
     }
     return closes == closeLines.size();
+}
+
+// a ")"'s rest read skipping with lists in it, on its line: each list's arguments a level
+// deeper in k.nest than the reader counts, so none near the limit (the reader's to count)
+bool TGridCalc::skippedRestLists(const GscSkip& k) const
+{
+    return k.ok && k.lists && k.lines == 0 && k.spanLines == 0 && k.rangeDepth == 0 && nesting + k.nest + 2 <= kNestLimit;
 }
 
 // "$[1, 2] & $[1,\r\n((((…))))]" read skipping near the nesting limit: false where the depth
@@ -3755,9 +3764,11 @@ bool TGridCalc::emptyGroupThenRest(int at, int shape)
                      || gscParseRestEndExpr(u, at, &TGridCalc::keywordOf, this, x)
                      || gscParseRestRangeBelowExpr(u, at, &TGridCalc::keywordOf, this, x);
           });
-    GscExpr& x = *keep;
-    if (!x.ok && shape == 0)
+    if (!keep->ok && shape == 0)
         heldRestRangeFails(at);
+    if (!keep->ok && shape != 2)
+        return heldRestWithCalls(at, shape);
+    GscExpr& x = *keep;
     // a comment or the text's end read as an operand ("and // c") leaves the value held itself, a
     // sheet or a range whole: and, or and xor over it set its number alone, as the reader's do
     const bool heldWhole = sheetOrRange && shape != 2 && heldWholeLogic(x);
@@ -3834,6 +3845,71 @@ bool TGridCalc::emptyGroupThenRest(int at, int shape)
         }
         getsymbol();
     }
+    return true;
+}
+
+// ") + h(2)", "()) * h(2)": the rest after the ")" calls, on its own line, as the reader's
+// expression calls from the value held. A Sub taking none is the reader's (its "(" ends the
+// expression there), so is a file read in the rest, which may return or end.
+bool TGridCalc::heldRestWithCalls(int at, int shape)
+{
+    if (!(current.type == symInteger || current.type == symDouble || current.type == symString) || lazyEnd)
+        return false;
+    GscUnit& u = unit();
+    const std::shared_ptr<GscExpr> keep = parsedSlot(u.restCallExprs[at], keywordStamp, [&](GscExpr& x) {
+        return gscParseRestCallExpr(u, at, &TGridCalc::keywordOf, this, x);
+    });
+    GscExpr& x = *keep;
+    if (!x.ok || x.calls.empty() || x.spanLines != 0 || x.emptyName >= 0 || x.indexedCall >= 0 || x.listRest
+        || nesting - 1 + x.nest > kNestLimit || readsFileHere(x))
+        return false;
+    GscEntryBuffer buf(x.names.size() + x.calls.size());
+    TSymbol** ents = buf.data();
+    const OwnReading own(*this);
+    gscode::FlagFor noInportFirst(inportFirst, false);
+    struct InportLead {
+        const GscCall*& lead;
+        const GscCall* const was;
+        ~InportLead() { lead = was; }
+    } keepLead{inportLead, inportLead};
+    inportLead = nullptr;
+    // a call found nowhere is said to be so where it stands, before its arguments are read
+    if (!bindNamesWithItems(x, ents) || !bindCalls(x, ents + x.names.size(), true) || inportLead)
+        return false;
+    for (std::size_t i = 0; i < x.names.size(); ++i)
+        if (ents[i]->type != symVariable || gridProps.contains(ents[i]))
+            return false;
+    for (std::size_t i = 0; i < x.calls.size(); ++i) {
+        const TSymbol* e = ents[x.names.size() + i];
+        if (e == &unboundEntry)
+            continue;
+        if (e->type == symFunction && !e->text.isEmpty() && subDeclOf(*e)->params.size() <= 1)
+            return false;
+        if (e->type != symFunction && e->type != symVariable)
+            return false;
+    }
+    if (!bindChains(x))
+        return false;
+    if (shape == 1) {
+        getsymbol(); // the first ")", an empty operand
+        getsymbol(); // the group's close, the operand held
+    }
+    std::vector<GscValue> lits = x.literals;
+    lits[0].type = current.type;
+    lits[0].value = current.value;
+    lits[0].text = current.text;
+    gscode::FlagFor among(chainsInCalls);
+    exprBase = nesting - 1; // the statement's expression is counted already
+    depthShift = 0;
+    leadShift = false;
+    callsRead = true;
+    GscValue v = evalNode(x, x.root, ents, lits.data());
+    callsRead = false;
+    if (const int ln = gscode::lastNameNode(x); ln >= 0) {
+        const GscNode& n = x.nodes[std::size_t(ln)];
+        resolved = n.op == GscNode::Var ? ents[n.ref] : ents[x.names.size() + std::size_t(n.ref)];
+    }
+    leaveValue(x, x.root, ents, std::move(v));
     return true;
 }
 

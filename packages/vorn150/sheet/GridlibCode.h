@@ -583,6 +583,8 @@ public:
     std::unordered_map<int, std::shared_ptr<GscExpr>> restExprs;
     // And those with ranges in them or ending the text (gscParseRestRangeExpr, gscParseRestEndExpr).
     std::unordered_map<int, std::shared_ptr<GscExpr>> restRangeExprs;
+    // And those with calls on the ")"'s own line (gscParseRestCallExpr).
+    std::unordered_map<int, std::shared_ptr<GscExpr>> restCallExprs;
     // Chains written to, "a.b(1).c = …", by their first symbol (GridlibMemberCode.cpp).
     std::unordered_map<int, std::shared_ptr<GscExpr>> targetChains;
     std::unordered_map<int, std::shared_ptr<GscExpr>> dotNumberChains; // gscParseDotNumberChain
@@ -817,6 +819,8 @@ bool gscParseEmptyBeforeDeepExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf,
 bool gscParseRestExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // The same with ranges in it, all on its line.
 bool gscParseRestRangeExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
+// ") + h(2)": the same with calls in it, on the ")"'s own line
+bool gscParseRestCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // The same ending the text with an operator, the reader's empty operand after it (") +").
 bool gscParseRestEndExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x);
 // ")\r\n+ $[1, 2]": the ranges' rest on the line below the ")", nothing else read before it

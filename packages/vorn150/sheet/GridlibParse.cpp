@@ -2190,6 +2190,16 @@ bool gscParseRestExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc
     return heldOperandIn(x);
 }
 
+bool gscParseRestCallExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
+{
+    if (!parseExpression(unit, pos, keywordOf, calc, x, true, false, false, nullptr, false, true, false, true)
+        || x.literals.empty() || x.calls.empty() || !x.chains.empty() || !x.ranges.empty() || x.spanLines != 0) {
+        x.ok = false;
+        return false;
+    }
+    return heldOperandIn(x);
+}
+
 bool gscParseRestRangeExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
     // ") + $[i, 2]": ranges on the rest's own line, each closed there, made as the reader makes

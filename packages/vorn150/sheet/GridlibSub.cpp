@@ -6445,6 +6445,8 @@ struct TGridCalc::SubRun {
                 if (r == 0 && w.live && (s.flow == 4 || s.flow == 5))
                     labelOnTheWay(w, s);
             } else if (s.restNest > 0) {
+                if (s.restLists && n + s.restNest + 2 > kNestLimit)
+                    return -1; // near the limit its lists' depth is the reader's to count
                 r = stepIn(w, n, s.lines);
                 then(exprIn(w, n, s.restNest, s.at, s.nextAt, s.lines));
             } else {

@@ -1948,7 +1948,7 @@ struct TGridCalc::SubBuild::Builder {
     {
         GscExpr x;
         if (!gscParseRestExpr(u, at, &TGridCalc::keywordOf, &c, x))
-            return closeRangeRest(st, at);
+            return closeRangeRest(st, at) || closeCallRest(st, at);
         if (!x.bare.empty() || x.emptyList)
             return false;
         byReader(st, x.endPos, 1);
@@ -2112,6 +2112,40 @@ struct TGridCalc::SubBuild::Builder {
             return false;
         byReader(st, x.endPos, -1);
         st.spanLines = x.spanLines; // the statement after it is read past the rest's last line
+        return true;
+    }
+    // ") + h(2)": calls in the rest on the ")"'s line. Run, the reader's statement (which
+    // computes it where no Sub taking none stands in it); read skipped, the reader alone
+    [[gnu::noinline]] bool closeCallRest(Stmt& st, int at) const
+    {
+        GscExpr x;
+        if (!gscParseRestCallExpr(u, at, &TGridCalc::keywordOf, &c, x) || x.emptyList)
+            return false;
+        byReader(st, x.endPos, -1);
+        // read skipped, its lists read for their arguments on its line (compiledSkipRest): one
+        // step, its literals and signs left held, a "," leaving no value, its names nothing
+        GscSkip k;
+        if (!gscParseRestSkipExpr(u, at, &TGridCalc::keywordOf, &c, k, false) || !k.ok || !k.lists || k.lines != 0
+            || k.spanLines != 0 || k.rangeDepth != 0 || k.endPos != x.endPos || k.nest <= 0)
+            return true;
+        for (const GscSkipStep& ks : k.steps)
+            if (ks.kind != GscSkipStep::Load && ks.kind != GscSkipStep::Negate && ks.kind != GscSkipStep::Own
+                && ks.kind != GscSkipStep::NextArg)
+                return true;
+        bool names = false;
+        for (int p = u.tokenAt(at).end; p < k.endPos && !names;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return true;
+            names = t.kind == GscToken::Name && keyword(t) == 0;
+            p = t.end;
+        }
+        st.skipSteps = 1;
+        st.skipNest = 2 + k.nest + 2;
+        st.skipNames = names;
+        st.restNest = k.nest;
+        st.restEnd = k.endPos;
+        st.restLists = true;
         return true;
     }
     // A statement led by a range on one line. Read skipped, its corners are read with the
