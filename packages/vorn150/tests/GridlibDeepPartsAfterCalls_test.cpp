@@ -13,7 +13,8 @@
 namespace {
 
 struct DeepRow {
-    const char* script; // after kDeepHead; each "[[e]]" is e inside `depth` parentheses
+    const char* script; // after kDeepHead; each "[[e]]" is e inside `depth` parentheses, each
+                        // "[{e}]" e after `depth` left open
     int depth;
     long long tight; // the last step limit the run does not get through
     const char* tightError;
@@ -26,8 +27,14 @@ void runDeepRows(const std::vector<DeepRow>& rows)
 {
     std::vector<std::string> scripts;
     scripts.reserve(rows.size());
-    for (const DeepRow& r : rows)
-        scripts.push_back(kDeepHead + nestedText(r.script, r.depth));
+    for (const DeepRow& r : rows) {
+        std::string t = nestedText(r.script, r.depth);
+        for (std::size_t a; (a = t.find("[{")) != std::string::npos;) {
+            const std::size_t b = t.find("}]", a);
+            t = t.substr(0, a) + std::string(std::size_t(r.depth), '(') + t.substr(a + 2, b - a - 2) + t.substr(b + 2);
+        }
+        scripts.push_back(kDeepHead + t);
+    }
     std::vector<TwoRunCase> cases;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const DeepRow& r = rows[i];
@@ -77,6 +84,37 @@ TEST(DeepPartsAfterCalls, CallFoundNowhereBeforeTheGroups)
             {"w(1) * w(3) - nope(w(2)) & [[1]]", 800, 10, "4行目 : エラー：実行ステップ数の上限を超えました", "11行目 : エラー：nope は未定義です", "11行目 : エラー：nope は未定義です", "2行目 : Sub：w は定義済です "},
             {"sub v(a As Variant)\r\nreturn a\r\nend sub\r\nsub s(n As Variant)\r\nreturn v(n) & nope(n - 1) + [[1]]\r\nend sub\r\nx = s(1)", 430, 10, "12行目 : エラー：実行ステップ数の上限を超えました", "15行目 : エラー：nope は未定義です", "15行目 : エラー：nope は未定義です", "2行目 : Sub：w は定義済です "},
             {"sub s(n As Variant)\r\ny = s(n - 1) & [[n]]\r\nend sub\r\nx = s(3)", 430, 7, "12行目 : エラー：実行ステップ数の上限を超えました", "12行目 : エラー：s は未定義です", "12行目 : エラー：呼び出しの入れ子が深すぎます", "2行目 : Sub：w は定義済です "},
+    });
+}
+
+// read skipping after a Sub taking none returned by its bare name, its "()" and the rest are a
+// statement of their own: the group's ")" an empty operand, then the groups after the operator
+// fail once past the room left inside the group, on the line of the first symbol read past it
+TEST(DeepPartsAfterCalls, EmptyGroupReadSkipping)
+{
+    runDeepRows({
+            {"if 1 then\r\nc = 2\r\nreturn g() + [[1]]\r\nend\r\nc", 430, 11, "13行目 : エラー：実行ステップ数の上限を超えました", "13行目 : エラー：式の入れ子が深すぎます", "13行目 : エラー：式の入れ子が深すぎます", "2行目 : Sub：w は定義済です "},
+            {"if 1 then\r\nreturn g() & [[1]]\r\nend\r\nc", 397, 10, "12行目 : エラー：実行ステップ数の上限を超えました", "12行目 : エラー：式の入れ子が深すぎます", "12行目 : エラー：式の入れ子が深すぎます", "2行目 : Sub：w は定義済です "},
+            {"if 1 then\r\nreturn g() & [[1]]\r\nend\r\nc", 396, 10, "12行目 : エラー：実行ステップ数の上限を超えました", "13行目 : ')'がありません", "13行目 : ')'がありません", "2行目 : Sub：w は定義済です "},
+            {"if 1 then\r\nreturn g() <> [{}]\r\nend\r\nc", 397, 10, "12行目 : エラー：実行ステップ数の上限を超えました", "13行目 : エラー：式の入れ子が深すぎます", "13行目 : エラー：式の入れ子が深すぎます", "2行目 : Sub：w は定義済です "},
+            {"if 1 then\r\nreturn g() <> [{1}]\r\nend\r\nc", 397, 10, "12行目 : エラー：実行ステップ数の上限を超えました", "12行目 : エラー：式の入れ子が深すぎます", "12行目 : エラー：式の入れ子が深すぎます", "2行目 : Sub：w は定義済です "},
+            {"sub s(n As Variant)\r\nfor i = 1 to 2\r\nreturn g() * -[[n]]\r\nnext\r\nend sub\r\nx = s(1)\r\nx", 430, 11, "7行目 : エラー：実行ステップ数の上限を超えました", "7行目 : エラー：c は未定義です", "13行目 : エラー：式の入れ子が深すぎます", "2行目 : Sub：w は定義済です "},
+            {"if 0 then\r\nreturn 1\r\n() and [[1]]\r\nend\r\nc", 430, 7, "13行目 : エラー：実行ステップ数の上限を超えました", "13行目 : エラー：式の入れ子が深すぎます", "13行目 : エラー：式の入れ子が深すぎます", "2行目 : Sub：w は定義済です "},
+            {"if 1 then\r\nreturn\r\n( ) mod [[1]]\r\nend\r\nc", 430, 6, "13行目 : エラー：実行ステップ数の上限を超えました", "13行目 : エラー：式の入れ子が深すぎます", "13行目 : エラー：式の入れ子が深すぎます", "2行目 : Sub：w は定義済です "},
+            {"if 1 then\r\nreturn g() + [[1]] else c = 1\r\nend\r\nc", 430, 10, "12行目 : エラー：実行ステップ数の上限を超えました", "12行目 : エラー：式の入れ子が深すぎます", "12行目 : エラー：式の入れ子が深すぎます", "2行目 : Sub：w は定義済です "},
+    });
+}
+
+// groups left open to the text's end, more than are parsed: the reader reads up to the first
+// past the limit and fails there
+TEST(DeepPartsAfterCalls, GroupsLeftOpenPastTheParsersDepth)
+{
+    runDeepRows({
+            {"return w(1) - [{c}] else c = 1", 430, 8, "4行目 : エラー：実行ステップ数の上限を超えました", "11行目 : エラー：式の入れ子が深すぎます", "11行目 : エラー：式の入れ子が深すぎます", "2行目 : Sub：w は定義済です "},
+            {"x = w(1) - [{c}]", 430, 7, "4行目 : エラー：実行ステップ数の上限を超えました", "11行目 : エラー：式の入れ子が深すぎます", "11行目 : エラー：式の入れ子が深すぎます", "2行目 : Sub：w は定義済です "},
+            {"w(1) - [{c}]", 420, 7, "4行目 : エラー：実行ステップ数の上限を超えました", "11行目 : エラー：式の入れ子が深すぎます", "11行目 : エラー：式の入れ子が深すぎます", "2行目 : Sub：w は定義済です "},
+            {"return c - [{c}]", 430, 5, "11行目 : エラー：実行ステップ数の上限を超えました", "11行目 : エラー：式の入れ子が深すぎます", "11行目 : エラー：式の入れ子が深すぎます", "2行目 : Sub：w は定義済です "},
+            {"return w(1) - [{c}]", 419, 8, "4行目 : エラー：実行ステップ数の上限を超えました", "11行目 : エラー：式の入れ子が深すぎます", "11行目 : エラー：式の入れ子が深すぎます", "2行目 : Sub：w は定義済です "},
     });
 }
 
