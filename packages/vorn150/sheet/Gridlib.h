@@ -355,6 +355,7 @@ private:
     bool divisorHolds(char op, double sign, int lines, const TSymbol& e); // a variable divisor: false where not a value here
     bool compiledSkippedWord(); // a flow word read skipping: end, exit, return, continue, goto
     bool compiledDeepLed(); // an if, a return or a value led by more groups than the nesting limit allows
+    [[gnu::noinline]] bool skippedEmptyGroupPast();
     bool compiledSkippedReturn(); // a return read skipping whose value, read next, fails at once
     // a range's step read skipping: "$[" logged, each corner taken, the range made at its "]"
     // (openLines >= 0: the "]" is missing, the error on the line it is missed at)

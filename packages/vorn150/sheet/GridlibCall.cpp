@@ -2183,7 +2183,10 @@ bool TGridCalc::compiledCallAssign()
     TSymbol** ents = buf.data();
     const InportScope inport(inportFirst, inportLead);
     inportFirst = true;
-    bool bound = bindNamesAfterFile(x, ents, &deep.unread) && bindCalls(x, ents + x.names.size());
+    // a call found nowhere among the left operands fails where it is computed, after the calls
+    // before it and before its arguments (the last right operand calls nothing)
+    bool bound = bindNamesAfterFile(x, ents, &deep.unread)
+                 && bindCalls(x, ents + x.names.size(), deep.right >= 0 && !lastArg);
     inportFirst = false;
     // "b = h + q": Subs named bare beside a name found nowhere, which is said to be so where it
     // is read, after the calls before it
@@ -2472,7 +2475,9 @@ bool TGridCalc::compiledCallStatement()
     const InportScope inport(inportFirst, inportLead);
     // a statement led by its name, or by a value: the reader reads either's rest as an expression
     inportFirst = named || cls == stValue;
-    const bool bound = bindNamesAfterFile(x, ents, &deep.unread) && bindCalls(x, ents + x.names.size());
+    // a call found nowhere among the left operands fails where it is computed (as an assignment's)
+    const bool bound = bindNamesAfterFile(x, ents, &deep.unread)
+                       && bindCalls(x, ents + x.names.size(), deep.right >= 0 && !lastArg);
     inportFirst = false;
     // "ROWCOUNT + ((((…", "NAME & ((((…)))) & w(1)": nothing before the group calls or fails, and
     // a grid's property read by its name gives its value only. Each name a variable or a

@@ -375,7 +375,8 @@ public:
                 ++open;
             else if (type == stDelimiter && sym == QLatin1String(")"))
                 --open;
-            if (!take())
+            // a group left open to the text's end is no such group: the end reads on as itself
+            if ((type == stDelimiter && sym.isEmpty() && pos >= int(unit.text.size())) || !take())
                 return -1;
         }
         return node(GscNode::Lit, -1, -1, addLiteral(GscValue()));

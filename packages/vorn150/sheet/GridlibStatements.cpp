@@ -325,6 +325,35 @@ bool TGridCalc::compiledDeepLed()
     if (!skip || operandReady || !(symtype == symOperator || (symtype == stDelimiter && symChar('('))))
         return false;
     if (!notOpensPast(unit(), sympos, kNestLimit - nesting - 1, n))
+        return skippedEmptyGroupPast();
+    error(QStringLiteral("エラー：式の入れ子が深すぎます"));
+}
+
+bool TGridCalc::skippedEmptyGroupPast()
+{
+    // read skipping "() + ((((…" (the rest of a Sub taking none called by its bare name): the
+    // group's inner expression reads its ")" as an empty operand, then the operator's right
+    // operand opens more groups on the line than the room left inside the group
+    if (symtype != stDelimiter || !symChar('(') || pos >= text.size())
+        return false;
+    const GscToken& close = unit().tokenAt(pos);
+    if (close.end <= pos || close.kind != GscToken::Other || close.type != stDelimiter
+        || close.sym != QLatin1String(")") || !groupsPastAfterEmpty(pos, 1))
+        return false;
+    // the group past the limit fails once its first symbol is read: one on a later line (or a
+    // comment) would name that line
+    GscUnit& u = unit();
+    const int n = int(text.size());
+    auto opens = [&u](int at) {
+        const GscToken& t = u.tokenAt(at);
+        return t.end > at && t.type == stDelimiter && t.sym == QLatin1String("(");
+    };
+    int p = close.end;
+    for (int k = 0; k < 3 && p < n && !opens(p) && u.tokenAt(p).end > p; ++k)
+        p = u.tokenAt(p).end;
+    for (int k = 0, room = kNestLimit - nesting - 2; k <= room && p < n && opens(p); ++k)
+        p = u.tokenAt(p).end;
+    if (p >= n || u.tokenAt(p).end <= p || u.tokenAt(p).kind == GscToken::LineEnd || u.tokenAt(p).kind == GscToken::Slash)
         return false;
     error(QStringLiteral("エラー：式の入れ子が深すぎます"));
 }

@@ -3093,7 +3093,7 @@ struct TGridCalc::SubBuild::Builder {
                     return true;
                 if (!x && deepPart(st, a))
                     return true;
-                if (!x && !oneLine && deepAfterLead(st, a.exprStart, true))
+                if (!x && deepAfterLead(st, a.exprStart, true))
                     return true;
                 if (!x && signedSign(st, a))
                     return true;

@@ -216,13 +216,23 @@ bool signAfterSign(GscUnit& u, int start)
     return next >= 0 && sign(next) >= 0;
 }
 
-// "w(1, -c)" on one line, each argument a literal or a plain name, a sign before it or not:
-// where its list ends, or -1
+// "w(1, -c)", "s(n - 1)" on one line, each argument a literal or a plain name, a sign before
+// it or not, or more of them between arithmetic operators (read skipping, nothing is computed,
+// so nothing there fails): where its list ends, or -1
 int plainListEnd(GscUnit& u, GscKeywordOf keywordOf, void* calc, int open)
 {
     const int n = int(u.text.size());
+    auto arith = [&u, n](const GscToken& t) {
+        if (t.kind == GscToken::Name)
+            return t.sym.compare(QLatin1String("mod"), Qt::CaseInsensitive) == 0;
+        if (t.kind == GscToken::Slash) // a slash with another after it opens a comment
+            return !(t.end < n && u.text.at(t.end) == QLatin1Char('/'));
+        return t.type == stOperator && t.kind == GscToken::Other
+               && (t.sym == QLatin1String("+") || t.sym == QLatin1String("-") || t.sym == QLatin1String("&")
+                   || t.sym == QLatin1String("*") || t.sym == QLatin1String("^") || t.sym == QLatin1String("\\"));
+    };
     int i = u.tokenAt(open).end;
-    for (bool first = true;; first = false) {
+    for (bool first = true, lead = true;; first = false) {
         if (i >= n)
             return -1;
         const GscToken* t = &u.tokenAt(i);
@@ -230,7 +240,7 @@ int plainListEnd(GscUnit& u, GscKeywordOf keywordOf, void* calc, int open)
             return -1;
         if (first && t->type == stDelimiter && t->sym == QLatin1String(")"))
             return t->end;
-        if (t->type == stOperator && (t->sym == QLatin1String("-") || t->sym == QLatin1String("+"))) {
+        if (lead && t->type == stOperator && (t->sym == QLatin1String("-") || t->sym == QLatin1String("+"))) {
             i = t->end;
             if (i >= n || (t = &u.tokenAt(i))->end <= i)
                 return -1;
@@ -243,12 +253,18 @@ int plainListEnd(GscUnit& u, GscKeywordOf keywordOf, void* calc, int open)
         if (i >= n)
             return -1;
         const GscToken& sep = u.tokenAt(i);
+        if (sep.end > i && arith(sep)) {
+            lead = false;
+            i = sep.end;
+            continue;
+        }
         if (sep.end <= i || sep.type != stDelimiter)
             return -1;
         if (sep.sym == QLatin1String(")"))
             return sep.end;
         if (sep.sym != QLatin1String(","))
             return -1;
+        lead = true;
         i = sep.end;
     }
 }
