@@ -2631,6 +2631,8 @@ struct TGridCalc::SubRun {
         bool deepIf = false;
         // the limit met in the header or the body of the for holding ranges it stops at
         bool forInside = false;
+        // the same for a while or do holding ranges: at its step or in its body
+        bool loopInside = false;
         // the line the failing word stands on, below the body's first (-1: the statement's own)
         int failLine = -1;
     };
@@ -2648,7 +2650,7 @@ struct TGridCalc::SubRun {
         std::size_t stop = list.size();
         // a continue outside any loop or a failing Sub definition: read up to it, it fails
         const char* fails = nullptr;
-        bool inside = false, walked = false, deepIf = false, forInside = false;
+        bool inside = false, walked = false, deepIf = false, forInside = false, loopInside = false;
         int failLine = -1;
         auto limitIn = [&](std::size_t i, long long before, long long own) {
             if (stop < list.size() || c.steps + before0 + before + own <= c.steplimit)
@@ -2739,12 +2741,19 @@ struct TGridCalc::SubRun {
                 // deeper, each by statementskip: read whole within the limit, else the reader's
                 RangePlan bp;
                 if (!keepCurrent || !planRanges(s.thenPart, 0, true, before0 + steps + 1, true, bp, depth + 1)
-                    || bp.fails || bp.deepIf || bp.stop < s.thenPart.size() || bp.inside || bp.walked
-                    || c.steps + before0 + steps + 1 + bp.steps > c.steplimit)
+                    || bp.fails || bp.deepIf)
                     return false;
-                steps += 1 + bp.steps;
                 nest = std::max({nest, 4 + bp.nest, 8 + condNest(s)});
                 ranges = true;
+                if (stop == list.size()
+                    && (bp.stop < s.thenPart.size() || bp.inside || bp.walked
+                        || c.steps + before0 + steps + 1 + bp.steps > c.steplimit)) {
+                    // the limit met at its step or in its body: read up to it
+                    stop = i;
+                    loopInside = true;
+                    break;
+                }
+                steps += 1 + bp.steps;
                 continue;
             }
             if (operandBeforeRange(s)) {
@@ -2966,6 +2975,7 @@ struct TGridCalc::SubRun {
         plan.walked = walked;
         plan.deepIf = deepIf;
         plan.forInside = forInside;
+        plan.loopInside = loopInside;
         plan.failLine = failLine;
         return true;
     }
@@ -3194,7 +3204,9 @@ struct TGridCalc::SubRun {
                 }
                 c.contflag = false;
                 Nest stmt(c.nesting);
-                if (s.bodyRange) {
+                if (s.bodyRange && s.loopKind == 2 && s.topIx < 0) {
+                    symbolAt(s.bodyAt, s.bodyLines); // a bare do: the range as the symbol after its word
+                } else if (s.bodyRange) {
                     Nest expr(c.nesting); // the range as the symbol ending the condition's expression
                     symbolAt(s.bodyAt, s.bodyLines);
                 }
@@ -3302,6 +3314,10 @@ struct TGridCalc::SubRun {
             rangeForLimit(list[stop]);
             return;
         }
+        if (stop < list.size() && p.loopInside) {
+            rangeLoopLimit(list[stop]);
+            return;
+        }
         if (stop < list.size() && p.inside) {
             limitInside(list[stop], p.fails);
             return;
@@ -3372,6 +3388,36 @@ struct TGridCalc::SubRun {
         RangePlan bp;
         planRanges(s.thenPart, 0, true, 0, true, bp);
         runRanges(s.thenPart, 0, bp, true);
+    }
+
+    // A while or do holding ranges read skipping, the limit met at its step or in its body:
+    // read as runRanges reads it, up to the limit
+    void rangeLoopLimit(const Stmt& s)
+    {
+        if (c.steps + 1 > c.steplimit) {
+            c.steps = c.steplimit + 1;
+            c.readerOnBody();
+            c.line = base + s.lines;
+            c.error(QStringLiteral("エラー：実行ステップ数の上限を超えました"));
+            return;
+        }
+        ++c.steps;
+        const int top = s.loopKind == 1 ? 0 : s.topIx;
+        if (top >= 0 && conditionNames(s.head[std::size_t(top)])) {
+            c.ownContext();
+            c.resolved = nullptr;
+        }
+        c.contflag = false;
+        Nest stmt(c.nesting);
+        if (s.bodyRange && s.loopKind == 2 && s.topIx < 0) {
+            symbolAt(s.bodyAt, s.bodyLines);
+        } else if (s.bodyRange) {
+            Nest expr(c.nesting);
+            symbolAt(s.bodyAt, s.bodyLines);
+        }
+        RangePlan bp;
+        planRanges(s.thenPart, 0, true, 0, true, bp);
+        runRanges(s.thenPart, 0, bp, true); // raises the limit
     }
 
     void limitInside(const Stmt& s, const char* fails)
@@ -3521,8 +3567,12 @@ struct TGridCalc::SubRun {
     // read before the body and one after its loop read after it
     static bool doHoldsRanges(const Stmt& s)
     {
-        if (!(s.kind == Stmt::Loop && s.own && s.loopKind == 2 && !s.rangeAfter && !s.condRange && !s.bodyRange && !s.openEnd
+        // (a body led by a range: read as the symbol after the word, or ending the top condition,
+        // its last operand cleared)
+        if (!(s.kind == Stmt::Loop && s.own && s.loopKind == 2 && !s.rangeAfter && !s.condRange && !s.openEnd
               && s.skipSteps < 0 && !s.skipLoop && s.nextAt >= 0 && !s.thenPart.empty() && s.head.size() <= 2))
+            return false;
+        if (s.bodyRange && !s.thenPart[0].rangeLed)
             return false;
         for (const Stmt& h : s.head)
             if (!plainCondition(h))
