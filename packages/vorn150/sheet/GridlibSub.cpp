@@ -2722,8 +2722,8 @@ struct TGridCalc::SubRun {
                 if (bp.stop < s.thenPart.size() || bp.inside || bp.walked
                     || c.steps + before0 + steps + head + bp.steps > c.steplimit) {
                     // the limit met at its step, in its header or in its body: read up to it
-                    for (const Stmt& h : s.head)
-                        if (h.skipSteps != 1)
+                    for (std::size_t j = 0; j < s.head.size(); ++j)
+                        if (s.head[j].skipSteps != 1 && !clearedHeadPart(s, j))
                             return false;
                     stop = i;
                     forInside = true;
@@ -3385,6 +3385,11 @@ struct TGridCalc::SubRun {
         c.resolved = nullptr;
         c.contflag = false;
         Nest stmt(c.nesting);
+        if (s.bodyRange) {
+            // the header's last part read as a statement, the range as the symbol after it
+            Nest part(c.nesting), expr(c.nesting);
+            symbolAt(s.bodyAt, s.bodyLines);
+        }
         RangePlan bp;
         planRanges(s.thenPart, 0, true, 0, true, bp);
         runRanges(s.thenPart, 0, bp, true);

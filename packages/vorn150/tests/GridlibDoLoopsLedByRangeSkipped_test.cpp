@@ -1,7 +1,7 @@
 // A do read skipping whose body opens with a statement led by a range on the line below its
 // header: a bare do reads that range as the symbol after its word, a do with a condition at
-// its top as the symbol ending the condition. And a while or do holding ranges read skipping
-// with the step limit met at its step or in its body.
+// its top as the symbol ending the condition. And a loop holding ranges read skipping with the
+// step limit met at its step, in its header or in its body.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +71,15 @@ TEST(DoLoopsLedByRangeSkipped, StepLimits)
                   "c = 1\r\nif 0 then\r\nfor j = 1 to 2\r\ndo until c\r\n$[j, 2] & c\r\nc = c + 1\r\nloop\r\nc = "
                   "2\r\nnext\r\nend\r\nc",
                   "2 3 3 3 4 5 6 8 11", "1|integer", "", "1|integer", ""});
+    // a for whose header's last part the range clears, met in its header or its body
+    runStepSweep({false,
+                  "c = 1\r\nif 0 then\r\nfor j = 1 to 3 step 2\r\n$[zz, j] + zz\r\nc = 5\r\nnext\r\nelse\r\nc = "
+                  "4\r\nend\r\nc",
+                  "2 3 3 3 3 4 5 8 10", "4|integer", "", "4|integer", ""});
+    runStepSweep({false,
+                  "c = 1\r\nif 0 then\r\nwhile c\r\nfor j = 1 to 2\r\n$[j, 2] & c\r\nif c then\r\n$[c, "
+                  "1]\r\nend\r\nnext\r\nwend\r\nend\r\nc",
+                  "2 3 4 4 4 5 6 7 12", "1|integer", "", "1|integer", ""});
 }
 
 TEST(DoLoopsLedByRangeSkipped, CornersNearTheNestingLimit)
