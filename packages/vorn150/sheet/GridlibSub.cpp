@@ -2716,7 +2716,7 @@ struct TGridCalc::SubRun {
                 int headNest = 0;
                 const long long head = forHeadSteps(s, headNest);
                 RangePlan bp;
-                if (!planRanges(s.thenPart, 0, true, before0 + steps + head, true, bp, depth + 1) || bp.fails
+                if (!planLoopBody(s.thenPart, before0 + steps + head, bp, depth + 1) || bp.fails
                     || bp.deepIf)
                     return false;
                 if (bp.stop < s.thenPart.size() || bp.inside || bp.walked
@@ -2740,7 +2740,7 @@ struct TGridCalc::SubRun {
                 // its step, its condition read as an expression, then its body's statements one
                 // deeper, each by statementskip: read whole within the limit, else the reader's
                 RangePlan bp;
-                if (!keepCurrent || !planRanges(s.thenPart, 0, true, before0 + steps + 1, true, bp, depth + 1)
+                if (!keepCurrent || !planLoopBody(s.thenPart, before0 + steps + 1, bp, depth + 1)
                     || bp.fails || bp.deepIf)
                     return false;
                 nest = std::max({nest, 4 + bp.nest, 8 + condNest(s)});
@@ -2954,7 +2954,7 @@ struct TGridCalc::SubRun {
                 ranges = true;
                 continue;
             }
-            if (s.skipSteps < 0 || s.skipLoop || s.skipLabel || s.skipDot || (!keepCurrent && !heldKnown(s, 0))
+            if (s.skipSteps < 0 || s.skipLabel || s.skipDot || (!keepCurrent && !heldKnown(s, 0))
                 || (s.readsRanges && (LOGLEVEL & DM_CALC)))
                 return false;
             if ((s.skipInLoop && !c.inloop) || s.skipFails)
@@ -3187,9 +3187,7 @@ struct TGridCalc::SubRun {
                     Nest part(c.nesting), expr(c.nesting);
                     symbolAt(s.bodyAt, s.bodyLines);
                 }
-                RangePlan bp;
-                planRanges(s.thenPart, 0, true, 0, true, bp);
-                runRanges(s.thenPart, 0, bp, true);
+                runLoopBody(s.thenPart);
                 c.contflag = false;
                 if (s.rangeAfter)
                     symbolAt(s.nextAt, s.nextLines);
@@ -3210,9 +3208,7 @@ struct TGridCalc::SubRun {
                     Nest expr(c.nesting); // the range as the symbol ending the condition's expression
                     symbolAt(s.bodyAt, s.bodyLines);
                 }
-                RangePlan bp;
-                planRanges(s.thenPart, 0, true, 0, true, bp);
-                runRanges(s.thenPart, 0, bp, true);
+                runLoopBody(s.thenPart);
                 if (s.loopKind == 2 && s.bottomIx >= 0 && conditionNames(s.head[std::size_t(s.bottomIx)])) {
                     c.ownContext();
                     c.resolved = nullptr;
@@ -3286,6 +3282,8 @@ struct TGridCalc::SubRun {
                     c.ownContext();
                     c.resolved = nullptr;
                 }
+                if (s.skipLoop)
+                    c.contflag = false; // a loop read starts without one
                 int signs = 0;
                 if (!keepCurrent && !heldBack(s, signs))
                     negate(signs);
@@ -3390,9 +3388,7 @@ struct TGridCalc::SubRun {
             Nest part(c.nesting), expr(c.nesting);
             symbolAt(s.bodyAt, s.bodyLines);
         }
-        RangePlan bp;
-        planRanges(s.thenPart, 0, true, 0, true, bp);
-        runRanges(s.thenPart, 0, bp, true);
+        runLoopBody(s.thenPart);
     }
 
     // A while or do holding ranges read skipping, the limit met at its step or in its body:
@@ -3420,9 +3416,25 @@ struct TGridCalc::SubRun {
             Nest expr(c.nesting);
             symbolAt(s.bodyAt, s.bodyLines);
         }
+        runLoopBody(s.thenPart); // raises the limit
+    }
+
+    // A loop's body read skipping as the reader reads it, inside a loop: a continue there is
+    // no failure
+    bool planLoopBody(const std::vector<Stmt>& body, long long before0, RangePlan& bp, int depth)
+    {
+        const bool inloop = std::exchange(c.inloop, true);
+        const bool ok = planRanges(body, 0, true, before0, true, bp, depth);
+        c.inloop = inloop;
+        return ok;
+    }
+    [[gnu::noinline]] void runLoopBody(const std::vector<Stmt>& body)
+    {
+        const bool inloop = std::exchange(c.inloop, true);
         RangePlan bp;
-        planRanges(s.thenPart, 0, true, 0, true, bp);
-        runRanges(s.thenPart, 0, bp, true); // raises the limit
+        planRanges(body, 0, true, 0, true, bp);
+        runRanges(body, 0, bp, true); // a failure leaves it set, as the reader's loop does
+        c.inloop = inloop;
     }
 
     void limitInside(const Stmt& s, const char* fails)

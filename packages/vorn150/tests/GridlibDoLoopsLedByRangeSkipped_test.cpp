@@ -100,3 +100,49 @@ TEST(DoLoopsLedByRangeSkipped, CornersNearTheNestingLimit)
          396, "10|string", "4行目 : エラー：式の入れ子が深すぎます"},
     });
 }
+
+TEST(DoLoopsLedByRangeSkipped, ContinuesAndLoopsInBodies)
+{
+    // read skipping inside a loop a continue is no failure, and a loop read forgets a continue
+    // met before it: the pass after the continue then ends the loop
+    const struct {
+        const char *script, *value, *error;
+    } rows[] = {
+        {"c = 1\r\nif 0 then\r\nfor j = 1 to 2\r\nif j = 1 then continue\r\n$[j, 2] + c\r\nnext\r\nend\r\nc", "1|integer", ""},
+        {"c = 1\r\nif 0 then\r\ndo\r\n$[c, 2]\r\nif c = 1 then continue\r\n$[c, 1]\r\nloop\r\nend\r\nc", "1|integer", ""},
+        {"c = 1\r\nif 0 then\r\nif c = 1 then continue\r\n$[c, 2] + c\r\nend\r\nc", "", "3行目 : continueがループの中にない"},
+        {"c = 1\r\nfor k = 1 to 2\r\nif k = 2 then continue\r\nif 0 then\r\nwhile c\r\nif c = 1 then continue\r\n$[c, 2] + "
+         "c\r\nwend\r\nend\r\nc = c + k\r\nnext\r\nc",
+         "2|integer", ""},
+        {"c = 1\r\nif 0 then\r\nwhile c\r\n$[c, 2] + c\r\nwhile c\r\nc = c - 1\r\nwend\r\nif c = 1 then continue\r\n$[c, "
+         "1]\r\nwend\r\nend\r\nc",
+         "1|integer", ""},
+        {"c = 1\r\nif 0 then\r\ndo until c\r\n$[c, 2] + c\r\nfor i = 1 to 2\r\nc = i\r\nnext\r\nloop\r\nend\r\nc", "1|integer",
+         ""},
+        {"c = 1\r\nif 0 then\r\nwhile c\r\n$[c, 2] + c\r\nif c then\r\nwhile 0\r\nwend\r\nend\r\nif c = 1 then "
+         "continue\r\n$[c, 1]\r\nwend\r\nend\r\nc",
+         "1|integer", ""},
+        {"c = 0\r\nfor k = 1 to 3\r\nif 1 then\r\nc = c + 1\r\ncontinue\r\n$[k, 1]\r\nwhile 0\r\nwend\r\nend\r\nc = c + "
+         "10\r\nnext\r\nc",
+         "1|integer", ""},
+        {"c = 0\r\nfor k = 1 to 3\r\nif 1 then\r\nc = c + 1\r\ncontinue\r\n$[k, 1]\r\nc = c + 100\r\nend\r\nc = c + "
+         "10\r\nnext\r\nc",
+         "3|integer", ""},
+        {"c = 0\r\nk = 0\r\nwhile k < 3\r\nk = k + 1\r\nif 1 then\r\nc = c + 1\r\ncontinue\r\n$[k, 1] + c\r\nfor i = 1 to "
+         "2\r\nc = i\r\nnext\r\nend\r\nc = c + 10\r\nwend\r\nc",
+         "1|integer", ""},
+    };
+    std::vector<TwoRunCase> cases;
+    for (const auto& r : rows)
+        for (bool global : {false, true})
+            cases.push_back({global, 64, 100000, r.script, r.value, r.error, r.value, r.error});
+    runTwoRunCases(cases);
+    runLocalAndGlobal({{"sub f(m As Variant)\r\nif m then return m\r\nfor j = 1 to 2\r\n$[j, 2] & m\r\nwhile c\r\nc = c - "
+                        "1\r\nwend\r\nnext\r\nreturn 7\r\nend sub\r\nf(1) & f(0)",
+                        "17|string", ""}},
+                      "f");
+    runStepSweep({false,
+                  "c = 0\r\nfor k = 1 to 3\r\nif 1 then\r\nc = c + 1\r\ncontinue\r\n$[k, 1]\r\nwhile 0\r\nwend\r\nend\r\nc "
+                  "= c + 10\r\nnext\r\nc",
+                  "2 2 2 3 4 5 6 7 10 12", "1|integer", "", "1|integer", ""});
+}
