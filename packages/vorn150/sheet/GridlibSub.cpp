@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <new>
+#include <cstring>
 #include <utility>
 
 using namespace gscsub;
@@ -2716,17 +2717,19 @@ struct TGridCalc::SubRun {
                 int headNest = 0;
                 const long long head = forHeadSteps(s, headNest);
                 RangePlan bp;
-                if (!planLoopBody(s.thenPart, before0 + steps + head, bp, depth + 1) || bp.fails
-                    || bp.deepIf)
+                if (!planLoopBody(s.thenPart, before0 + steps + head, bp, depth + 1)
+                    || (bp.fails && !nestFails(bp.fails)) || bp.deepIf)
                     return false;
-                if (bp.stop < s.thenPart.size() || bp.inside || bp.walked
+                if (bp.fails || bp.stop < s.thenPart.size() || bp.inside || bp.walked
                     || c.steps + before0 + steps + head + bp.steps > c.steplimit) {
-                    // the limit met at its step, in its header or in its body: read up to it
+                    // the limit met at its step, in its header or in its body, or a statement
+                    // there too deep: read up to it
                     for (std::size_t j = 0; j < s.head.size(); ++j)
                         if (s.head[j].skipSteps != 1 && !clearedHeadPart(s, j))
                             return false;
                     stop = i;
                     forInside = true;
+                    fails = bp.fails;
                     nest = std::max(nest, 4 + std::max(headNest, bp.nest));
                     ranges = true;
                     break;
@@ -2741,16 +2744,18 @@ struct TGridCalc::SubRun {
                 // deeper, each by statementskip: read whole within the limit, else the reader's
                 RangePlan bp;
                 if (!keepCurrent || !planLoopBody(s.thenPart, before0 + steps + 1, bp, depth + 1)
-                    || bp.fails || bp.deepIf)
+                    || (bp.fails && !nestFails(bp.fails)) || bp.deepIf)
                     return false;
                 nest = std::max({nest, 4 + bp.nest, 8 + condNest(s)});
                 ranges = true;
                 if (stop == list.size()
-                    && (bp.stop < s.thenPart.size() || bp.inside || bp.walked
+                    && (bp.fails || bp.stop < s.thenPart.size() || bp.inside || bp.walked
                         || c.steps + before0 + steps + 1 + bp.steps > c.steplimit)) {
-                    // the limit met at its step or in its body: read up to it
+                    // the limit met at its step or in its body, or a statement there too deep:
+                    // read up to it
                     stop = i;
                     loopInside = true;
+                    fails = bp.fails;
                     break;
                 }
                 steps += 1 + bp.steps;
@@ -3418,6 +3423,8 @@ struct TGridCalc::SubRun {
         }
         runLoopBody(s.thenPart); // raises the limit
     }
+
+    static bool nestFails(const char* why) { return std::strcmp(why, "エラー：式の入れ子が深すぎます") == 0; }
 
     // A loop's body read skipping as the reader reads it, inside a loop: a continue there is
     // no failure

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 TEST(DoLoopsLedByRangeSkipped, PassedOver)
@@ -145,4 +146,29 @@ TEST(DoLoopsLedByRangeSkipped, ContinuesAndLoopsInBodies)
                   "c = 0\r\nfor k = 1 to 3\r\nif 1 then\r\nc = c + 1\r\ncontinue\r\n$[k, 1]\r\nwhile 0\r\nwend\r\nend\r\nc "
                   "= c + 10\r\nnext\r\nc",
                   "2 2 2 3 4 5 6 7 10 12", "1|integer", "", "1|integer", ""});
+}
+
+TEST(DoLoopsLedByRangeSkipped, BodiesTooDeep)
+{
+    // a statement of a skipped loop's body too deep fails there, once the steps before it are read
+    runDepthForms({
+        {"c = 1\r\nif 0 then\r\nwhile c\r\nc = 2\r\n$[c, 2] + ", "\r\nc = 3\r\nwend\r\nend\r\nc", 396, "1|integer",
+         "5行目 : エラー：式の入れ子が深すぎます"},
+        {"c = 1\r\nif 0 then\r\ndo\r\nif c then\r\n$[1, 2] + ", "\r\nend\r\nloop\r\nend\r\nc", 395, "1|integer",
+         "5行目 : エラー：式の入れ子が深すぎます"},
+        {"c = 1\r\nif 0 then\r\nwhile c\r\ndo\r\n$[1, 2] + ", "\r\nloop\r\nwend\r\nend\r\nc", 395, "1|integer",
+         "5行目 : エラー：式の入れ子が深すぎます"},
+        {"c = 1\r\nif 0 then\r\nfor j = 1 to 2\r\nwhile c\r\n$[1, 2] + ", "\r\nwend\r\nnext\r\nend\r\nc", 395, "1|integer",
+         "5行目 : エラー：式の入れ子が深すぎます"},
+        {"c = 1\r\nif 0 then\r\nfor j = 1 to m + 2\r\nc = 2\r\n$[j, 2] + ", "\r\nnext\r\nend\r\nc", 396, "1|integer",
+         "5行目 : エラー：式の入れ子が深すぎます"},
+        // the rest over line ends: on its deep group's own line
+        {"c = 1\r\nif 0 then\r\ndo\r\n$[1, 2] + 1 +\r\n", "\r\nloop\r\nend\r\nc", 396, "1|integer",
+         "5行目 : エラー：式の入れ子が深すぎます"},
+        {"c = 1\r\nwhile 0\r\nwhile c\r\n$[1, 2] + ", "\r\nwend\r\nwend\r\nc", 396, "1|integer",
+         "4行目 : エラー：式の入れ子が深すぎます"},
+    });
+    const std::string tooDeep =
+        nestedText("c = 1\r\nif 0 then\r\nwhile c\r\nc = 2\r\n$[c, 2] + [[1]]\r\nc = 3\r\nwend\r\nend\r\nc", 397);
+    runStepSweep({false, tooDeep.c_str(), "2 3 4 5", "", "5行目 : エラー：式の入れ子が深すぎます", "", "5行目 : エラー：式の入れ子が深すぎます"});
 }
