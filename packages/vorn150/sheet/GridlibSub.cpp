@@ -3396,9 +3396,9 @@ struct TGridCalc::SubRun {
         runLoopBody(s.thenPart);
     }
 
-    // A while or do holding ranges read skipping, the limit met at its step or in its body:
-    // read as runRanges reads it, up to the limit
-    void rangeLoopLimit(const Stmt& s)
+    // A while or do holding ranges read skipping, the limit met at its step or in its body, or a
+    // statement there too deep: read as runRanges reads it, up to there
+    [[gnu::noinline]] void rangeLoopLimit(const Stmt& s)
     {
         if (c.steps + 1 > c.steplimit) {
             c.steps = c.steplimit + 1;
