@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <new>
+#include <cstring>
 #include <utility>
 
 using namespace gscsub;
@@ -2705,6 +2706,8 @@ struct TGridCalc::SubRun {
         bool deepIf = false;
         // the limit met in the header or the body of the for holding ranges it stops at
         bool forInside = false;
+        // the same for a while or do holding ranges: at its step or in its body
+        bool loopInside = false;
         // the line the failing word stands on, below the body's first (-1: the statement's own)
         int failLine = -1;
     };
@@ -2722,7 +2725,7 @@ struct TGridCalc::SubRun {
         std::size_t stop = list.size();
         // a continue outside any loop or a failing Sub definition: read up to it, it fails
         const char* fails = nullptr;
-        bool inside = false, walked = false, deepIf = false, forInside = false;
+        bool inside = false, walked = false, deepIf = false, forInside = false, loopInside = false;
         int failLine = -1;
         auto limitIn = [&](std::size_t i, long long before, long long own) {
             if (stop < list.size() || c.steps + before0 + before + own <= c.steplimit)
@@ -2788,17 +2791,19 @@ struct TGridCalc::SubRun {
                 int headNest = 0;
                 const long long head = forHeadSteps(s, headNest);
                 RangePlan bp;
-                if (!planRanges(s.thenPart, 0, true, before0 + steps + head, true, bp, depth + 1) || bp.fails
-                    || bp.deepIf)
+                if (!planLoopBody(s.thenPart, before0 + steps + head, bp, depth + 1)
+                    || (bp.fails && !nestFails(bp.fails)) || bp.deepIf)
                     return false;
-                if (bp.stop < s.thenPart.size() || bp.inside || bp.walked
+                if (bp.fails || bp.stop < s.thenPart.size() || bp.inside || bp.walked
                     || c.steps + before0 + steps + head + bp.steps > c.steplimit) {
-                    // the limit met at its step, in its header or in its body: read up to it
-                    for (const Stmt& h : s.head)
-                        if (h.skipSteps != 1)
+                    // the limit met at its step, in its header or in its body, or a statement
+                    // there too deep: read up to it
+                    for (std::size_t j = 0; j < s.head.size(); ++j)
+                        if (s.head[j].skipSteps != 1 && !clearedHeadPart(s, j))
                             return false;
                     stop = i;
                     forInside = true;
+                    fails = bp.fails;
                     nest = std::max(nest, 4 + std::max(headNest, bp.nest));
                     ranges = true;
                     break;
@@ -2812,13 +2817,22 @@ struct TGridCalc::SubRun {
                 // its step, its condition read as an expression, then its body's statements one
                 // deeper, each by statementskip: read whole within the limit, else the reader's
                 RangePlan bp;
-                if (!keepCurrent || !planRanges(s.thenPart, 0, true, before0 + steps + 1, true, bp, depth + 1)
-                    || bp.fails || bp.deepIf || bp.stop < s.thenPart.size() || bp.inside || bp.walked
-                    || c.steps + before0 + steps + 1 + bp.steps > c.steplimit)
+                if (!keepCurrent || !planLoopBody(s.thenPart, before0 + steps + 1, bp, depth + 1)
+                    || (bp.fails && !nestFails(bp.fails)) || bp.deepIf)
                     return false;
-                steps += 1 + bp.steps;
                 nest = std::max({nest, 4 + bp.nest, 8 + condNest(s)});
                 ranges = true;
+                if (stop == list.size()
+                    && (bp.fails || bp.stop < s.thenPart.size() || bp.inside || bp.walked
+                        || c.steps + before0 + steps + 1 + bp.steps > c.steplimit)) {
+                    // the limit met at its step or in its body, or a statement there too deep:
+                    // read up to it
+                    stop = i;
+                    loopInside = true;
+                    fails = bp.fails;
+                    break;
+                }
+                steps += 1 + bp.steps;
                 continue;
             }
             if (operandBeforeRange(s)) {
@@ -3019,7 +3033,7 @@ struct TGridCalc::SubRun {
                 ranges = true;
                 continue;
             }
-            if (s.skipSteps < 0 || s.skipLoop || s.skipLabel || s.skipDot || (!keepCurrent && !heldKnown(s, 0))
+            if (s.skipSteps < 0 || s.skipLabel || s.skipDot || (!keepCurrent && !heldKnown(s, 0))
                 || (s.readsRanges && (LOGLEVEL & DM_CALC)))
                 return false;
             if ((s.skipInLoop && !c.inloop) || s.skipFails)
@@ -3040,6 +3054,7 @@ struct TGridCalc::SubRun {
         plan.walked = walked;
         plan.deepIf = deepIf;
         plan.forInside = forInside;
+        plan.loopInside = loopInside;
         plan.failLine = failLine;
         return true;
     }
@@ -3272,9 +3287,7 @@ struct TGridCalc::SubRun {
                     Nest part(c.nesting), expr(c.nesting);
                     symbolAt(s.bodyAt, s.bodyLines);
                 }
-                RangePlan bp;
-                planRanges(s.thenPart, 0, true, 0, true, bp);
-                runRanges(s.thenPart, 0, bp, true);
+                runLoopBody(s.thenPart);
                 c.contflag = false;
                 if (s.rangeAfter)
                     symbolAt(s.nextAt, s.nextLines);
@@ -3289,13 +3302,13 @@ struct TGridCalc::SubRun {
                 }
                 c.contflag = false;
                 Nest stmt(c.nesting);
-                if (s.bodyRange) {
+                if (s.bodyRange && s.loopKind == 2 && s.topIx < 0) {
+                    symbolAt(s.bodyAt, s.bodyLines); // a bare do: the range as the symbol after its word
+                } else if (s.bodyRange) {
                     Nest expr(c.nesting); // the range as the symbol ending the condition's expression
                     symbolAt(s.bodyAt, s.bodyLines);
                 }
-                RangePlan bp;
-                planRanges(s.thenPart, 0, true, 0, true, bp);
-                runRanges(s.thenPart, 0, bp, true);
+                runLoopBody(s.thenPart);
                 if (s.loopKind == 2 && s.bottomIx >= 0 && conditionNames(s.head[std::size_t(s.bottomIx)])) {
                     c.ownContext();
                     c.resolved = nullptr;
@@ -3369,6 +3382,8 @@ struct TGridCalc::SubRun {
                     c.ownContext();
                     c.resolved = nullptr;
                 }
+                if (s.skipLoop)
+                    c.contflag = false; // a loop read starts without one
                 int signs = 0;
                 if (!keepCurrent && !heldBack(s, signs))
                     negate(signs);
@@ -3395,6 +3410,10 @@ struct TGridCalc::SubRun {
         }
         if (stop < list.size() && p.forInside) {
             rangeForLimit(list[stop]);
+            return;
+        }
+        if (stop < list.size() && p.loopInside) {
+            rangeLoopLimit(list[stop]);
             return;
         }
         if (stop < list.size() && p.inside) {
@@ -3464,9 +3483,60 @@ struct TGridCalc::SubRun {
         c.resolved = nullptr;
         c.contflag = false;
         Nest stmt(c.nesting);
+        if (s.bodyRange) {
+            // the header's last part read as a statement, the range as the symbol after it
+            Nest part(c.nesting), expr(c.nesting);
+            symbolAt(s.bodyAt, s.bodyLines);
+        }
+        runLoopBody(s.thenPart);
+    }
+
+    // A while or do holding ranges read skipping, the limit met at its step or in its body, or a
+    // statement there too deep: read as runRanges reads it, up to there
+    [[gnu::noinline]] void rangeLoopLimit(const Stmt& s)
+    {
+        if (c.steps + 1 > c.steplimit) {
+            c.steps = c.steplimit + 1;
+            c.readerOnBody();
+            c.line = base + s.lines;
+            c.error(QStringLiteral("エラー：実行ステップ数の上限を超えました"));
+            return;
+        }
+        ++c.steps;
+        const int top = s.loopKind == 1 ? 0 : s.topIx;
+        if (top >= 0 && conditionNames(s.head[std::size_t(top)])) {
+            c.ownContext();
+            c.resolved = nullptr;
+        }
+        c.contflag = false;
+        Nest stmt(c.nesting);
+        if (s.bodyRange && s.loopKind == 2 && s.topIx < 0) {
+            symbolAt(s.bodyAt, s.bodyLines);
+        } else if (s.bodyRange) {
+            Nest expr(c.nesting);
+            symbolAt(s.bodyAt, s.bodyLines);
+        }
+        runLoopBody(s.thenPart); // raises the limit
+    }
+
+    static bool nestFails(const char* why) { return std::strcmp(why, "エラー：式の入れ子が深すぎます") == 0; }
+
+    // A loop's body read skipping as the reader reads it, inside a loop: a continue there is
+    // no failure
+    bool planLoopBody(const std::vector<Stmt>& body, long long before0, RangePlan& bp, int depth)
+    {
+        const bool inloop = std::exchange(c.inloop, true);
+        const bool ok = planRanges(body, 0, true, before0, true, bp, depth);
+        c.inloop = inloop;
+        return ok;
+    }
+    [[gnu::noinline]] void runLoopBody(const std::vector<Stmt>& body)
+    {
+        const bool inloop = std::exchange(c.inloop, true);
         RangePlan bp;
-        planRanges(s.thenPart, 0, true, 0, true, bp);
-        runRanges(s.thenPart, 0, bp, true);
+        planRanges(body, 0, true, 0, true, bp);
+        runRanges(body, 0, bp, true); // a failure leaves it set, as the reader's loop does
+        c.inloop = inloop;
     }
 
     void limitInside(const Stmt& s, const char* fails)
@@ -3616,8 +3686,12 @@ struct TGridCalc::SubRun {
     // read before the body and one after its loop read after it
     static bool doHoldsRanges(const Stmt& s)
     {
-        if (!(s.kind == Stmt::Loop && s.own && s.loopKind == 2 && !s.rangeAfter && !s.condRange && !s.bodyRange && !s.openEnd
+        // (a body led by a range: read as the symbol after the word, or ending the top condition,
+        // its last operand cleared)
+        if (!(s.kind == Stmt::Loop && s.own && s.loopKind == 2 && !s.rangeAfter && !s.condRange && !s.openEnd
               && s.skipSteps < 0 && !s.skipLoop && s.nextAt >= 0 && !s.thenPart.empty() && s.head.size() <= 2))
+            return false;
+        if (s.bodyRange && !s.thenPart[0].rangeLed)
             return false;
         for (const Stmt& h : s.head)
             if (!plainCondition(h))
