@@ -300,6 +300,9 @@ struct GscExpr {
     // read by gscParseCallTakingNoneExpr, "a + g() * (1))": a class member's value goes on
     // through the operators binding tighter than the "+" above the name, then the rest
     bool listsTighter = false;
+    // the level of the operator above the name so read: 3 a "+", "-" or "&", 2 a comparison,
+    // 1 and, or, xor ("1 and g() + (2))"); the class member's value goes on up to it
+    int tighterBelow = 3;
     // Values continued on later lines: the line ends crossed inside it, and where this is none
     // the same expression read across them (gscParseSpanExpr).
     int spanLines = 0;
