@@ -745,6 +745,10 @@ int gscSignAfterOpenings(GscUnit& u, GscKeywordOf keywordOf, void* calc, int sta
 // read skipping from start: where the groups after operands passed over (plain ones, calls of
 // plain arguments) start, or -1
 int gscSkippedGroupsAt(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start);
+// "w(i) & (- -i)": operands passed over as read skipping (gscSkippedGroupsAt), then openings and
+// a sign after a sign as gscSignAfterOpenings reads them over lines: how many were opened, or -1;
+// groups gets where the openings start
+int gscSignAfterOperands(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start, int* groups = nullptr);
 // run from start: where the groups after plain names and literals start (no call before
 // them), or -1
 int gscPlainGroupsAt(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start);
