@@ -1910,8 +1910,9 @@ bool TGridCalc::classListGoesOn(const GscExpr& x, int at)
         return false;
     if (x.listsTighter) {
         // the operators binding tighter read already, the symbol after them held: read again
-        // from its start where the expression goes on with it
-        if (symtype == stOperator || symIs("and") || symIs("or") || symIs("xor")) {
+        // from its start where the expression goes on with it (above a comparison or a logic
+        // operator only the logic operators go on)
+        if ((symtype == stOperator && x.tighterBelow == 3) || symIs("and") || symIs("or") || symIs("xor")) {
             pos = sympos;
             operandReady = true;
             expression();
@@ -4100,6 +4101,29 @@ bool TGridCalc::emptyListNode(const GscExpr& x, int node, TSymbol* const* entrie
     sympos = cl.end - int(cl.name.name.size());
     r = classListRead(cl.name.name, at);
     callsRead = true; // the next name is read in the script's own context
+    if (x.listsTighter && n.readsEnd && !pureEval && x.tighterBelow != 3) {
+        // below a comparison (2) or a logic operator (1): the reader's levels binding tighter
+        // than it go on from the operand at the name's level, a comparison's after the adding one's
+        const int keep = nesting;
+        nesting = at;
+        try {
+            operandReady = true;
+            if (x.tighterBelow == 1)
+                compare();
+            else
+                addsub();
+        } catch (...) {
+            nesting = keep;
+            throw;
+        }
+        nesting = keep;
+        r = GscValue();
+        r.type = current.type;
+        r.value = current.value;
+        if (!current.text.isNull())
+            r.text = current.text;
+        return true;
+    }
     if (x.listsTighter && n.readsEnd && !pureEval) {
         tighterAfterClassList(at, r);
         return true;

@@ -300,6 +300,9 @@ struct GscExpr {
     // read by gscParseCallTakingNoneExpr, "a + g() * (1))": a class member's value goes on
     // through the operators binding tighter than the "+" above the name, then the rest
     bool listsTighter = false;
+    // the level of the operator above the name so read: 3 a "+", "-" or "&", 2 a comparison,
+    // 1 and, or, xor ("1 and g() + (2))"); the class member's value goes on up to it
+    int tighterBelow = 3;
     // Values continued on later lines: the line ends crossed inside it, and where this is none
     // the same expression read across them (gscParseSpanExpr).
     int spanLines = 0;
@@ -760,6 +763,10 @@ int gscSignAfterOpenings(GscUnit& u, GscKeywordOf keywordOf, void* calc, int sta
 // read skipping from start: where the groups after operands passed over (plain ones, calls of
 // plain arguments) start, or -1
 int gscSkippedGroupsAt(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start);
+// "w(i) & (- -i)": operands passed over as read skipping (gscSkippedGroupsAt), then openings and
+// a sign after a sign as gscSignAfterOpenings reads them over lines: how many were opened, or -1;
+// groups gets where the openings start
+int gscSignAfterOperands(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start, int* groups = nullptr);
 // run from start: where the groups after plain names and literals start (no call before
 // them), or -1
 int gscPlainGroupsAt(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start);

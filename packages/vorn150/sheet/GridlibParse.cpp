@@ -724,7 +724,7 @@ public:
                    && (emptyEnds == 4 ? takes == 0 && nextChar(name->end) == QLatin1Char('(')
                                       : (emptyEnds != 3 || emptyListAfter(name->end))
                                             && (listsEndLine(name->end)
-                                                || (emptyEnds >= 2 && listsBeforeOperator(name->end))))) {
+                                                || (emptyEnds >= 2 && listsBeforeOperator(name->end, emptyEnds == 5))))) {
             // a name taking no arguments: the reader calls it by its name, and the "(" ends
             // the expression
             x.emptyName = bareName(true);
@@ -1171,7 +1171,8 @@ public:
     // Lists "( … )( … )" on one line from at on, followed by an operator (on a later line too):
     // the name first in the expression read alone before them (the value's class member, if it
     // has one, reads the lists and the expression goes on with that operator)
-    bool listsBeforeOperator(int at) const
+    // eq: an "=" after them counts too
+    bool listsBeforeOperator(int at, bool eq = false) const
     {
         const int n = int(unit.text.size());
         if (nextChar(at) != QLatin1Char('('))
@@ -1201,7 +1202,8 @@ public:
                         || gscode::wordIs(t, "mod");
                 static const char* const kOps[] = {"+", "-", "*", "/", "\\", "^", "&", "<", ">"};
                 return (t.kind == GscToken::Other || t.kind == GscToken::Slash) && t.type == stOperator
-                    && std::any_of(std::begin(kOps), std::end(kOps), [&](const char* o) { return t.sym == QLatin1String(o); });
+                    && (std::any_of(std::begin(kOps), std::end(kOps), [&](const char* o) { return t.sym == QLatin1String(o); })
+                        || (eq && t.sym == QLatin1String("=")));
             }
             p = t.end;
         }
@@ -2123,20 +2125,34 @@ bool gscParseNoneLedExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* c
         && x.names.size() == 1 && x.nodes.size() == 1 && x.calls.empty() && x.spanLines == 0;
 }
 
+// "1 and g() + (2))", "1 = g() * (2))": an operator looser than those after the lists above the
+// name, 0 for any other
+static int takingNoneLooserLevel(GscNode::Op op)
+{
+    switch (op) {
+    case GscNode::And: case GscNode::Or: case GscNode::Xor: return 1;
+    case GscNode::Eq: case GscNode::Ne: case GscNode::Lt: case GscNode::Le: case GscNode::Gt: case GscNode::Ge: return 2;
+    default: return 0;
+    }
+}
+
 bool gscParseCallTakingNoneExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x)
 {
-    // a name taking none ends the reader's expression at its "(" whatever binds after its lists
-    if (!callFirstExpr(unit, pos, keywordOf, calc, x, 2, true))
+    // a name taking none ends the reader's expression at its "(" whatever binds after its lists,
+    // an "=" there too (5: as 2, the "=" counted)
+    if (!callFirstExpr(unit, pos, keywordOf, calc, x, 5, true))
         return false;
     // the name the right operand of the top "+", "-" or "&", a "*", "/", "\\", "^" or mod
     // after its lists: where its value is of a class the reader goes on from it at that level
     const GscNode& top = x.nodes[std::size_t(x.root)];
     const bool added = top.op == GscNode::Add || top.op == GscNode::Sub || top.op == GscNode::Cat;
-    if (!added || top.b < 0 || x.nodes[std::size_t(top.b)].op != GscNode::Var || x.nodes[std::size_t(top.b)].ref != x.emptyName
-        || levelAfterLists(unit, x.endPos) != 4) {
+    const int level = added ? 3 : takingNoneLooserLevel(top.op);
+    if (level == 0 || top.b < 0 || x.nodes[std::size_t(top.b)].op != GscNode::Var || x.nodes[std::size_t(top.b)].ref != x.emptyName
+        || (added ? levelAfterLists(unit, x.endPos) != 4 : levelAfterLists(unit, x.endPos) <= level)) {
         x.ok = false;
         return false;
     }
+    x.tighterBelow = level;
     x.listsEndAtCompare = false;
     x.listsTighter = true;
     return true;

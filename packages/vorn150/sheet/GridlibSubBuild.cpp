@@ -375,7 +375,9 @@ struct TGridCalc::SubBuild::Builder {
     [[gnu::noinline]] bool openedSignPart(Stmt& st, int at)
     {
         // (inside its openings the reader reads on over line ends: "if 1 then (\r\n- -1)")
-        if (!signLeads(at) && gscSignAfterOpenings(u, &TGridCalc::keywordOf, &c, at, nullptr, true) < 0)
+        // ("if c then w(c) & (- -1)": run, the reader makes the calls before it fails)
+        if (!signLeads(at) && gscSignAfterOpenings(u, &TGridCalc::keywordOf, &c, at, nullptr, true) < 0
+            && gscSignAfterOperands(u, &TGridCalc::keywordOf, &c, at) < 0)
             return false;
         byReader(st, lineRest(at), -1);
         return true;

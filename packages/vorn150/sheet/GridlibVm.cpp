@@ -475,6 +475,16 @@ int gscSkippedGroupsAt(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start
     return skippedOperandsEnd(u, keywordOf, calc, start, &strayNot, true);
 }
 
+int gscSignAfterOperands(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start, int* groups)
+{
+    const int at = gscSkippedGroupsAt(u, keywordOf, calc, start);
+    if (at < 0)
+        return -1;
+    if (groups)
+        *groups = at;
+    return gscSignAfterOpenings(u, keywordOf, calc, at, nullptr, true);
+}
+
 int gscPlainGroupsAt(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start)
 {
     return skippedOperandsEnd(u, keywordOf, calc, start);
@@ -2661,6 +2671,20 @@ int TGridCalc::signBehindOpenings(int start)
     return p;
 }
 
+// read skipping, "w(i) & (- -i)": where the second sign's operand fails, or -1; the openings
+// stand as deep as after the operands, one more for a list among them
+[[gnu::noinline]] static int skippedSignAfterOperands(GscUnit& u, GscKeywordOf keywordOf, void* calc, int start,
+                                                      int nesting)
+{
+    int p = -1;
+    const int opened = gscSignAfterOperands(u, keywordOf, calc, start, &p);
+    if (opened < 0 || nesting + 8 * (opened + 2) > kNestLimit)
+        return -1;
+    while (!signAfterSign(u, p))
+        p = u.tokenAt(p).end;
+    return p;
+}
+
 int TGridCalc::skippedSignAt(int start, bool limited)
 {
     // skipping, no list's name is looked up beyond being no keyword
@@ -2741,7 +2765,9 @@ bool TGridCalc::compiledSignAfterSign()
         if (nesting + 8 > kNestLimit)
             return false;
     } else if (skip) {
-        const int at = skippedSignAt(sympos, true);
+        int at = skippedSignAt(sympos, true);
+        if (at < 0)
+            at = skippedSignAfterOperands(unit(), &TGridCalc::keywordOf, this, sympos, nesting);
         if (at < 0)
             return false;
         failBehindOpenings(sympos, at);
