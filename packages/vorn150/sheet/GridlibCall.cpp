@@ -2673,6 +2673,28 @@ static bool rangeAfter(GscUnit& u, const QString& text, int at)
     return at < n && u.tokenAt(at).type == stDelimiter && u.tokenAt(at).sym == QLatin1String("$[");
 }
 
+// "// c\r\n/ x + q": a held value going on from the comment at `at` whose names found nowhere all
+// stand on its last line, the others plain variables, no other comment after it: whatever is
+// read before such a name there (a division too) is computed first, on that line, as the reader
+// computes it, and the name fails there
+[[gnu::noinline]] static bool heldNowhereOnLastLine(GscUnit& u, const GscExpr& x, TSymbol* const* ents,
+                                                   const TSymbol* nowhere, const QSet<const TSymbol*>& props, int at)
+{
+    for (std::size_t i = 0; i < x.names.size(); ++i)
+        if (const TSymbol* e = ents[i]; e != nowhere
+            && (e->type != symVariable || props.contains(e) || (e->valtype & symArray) || e->valtype == symCellInfo
+                || e->valtype == symStrings || e->valtype == symItem || e->valtype == symRange))
+            return false;
+    // from the comment's line end on
+    int p = at;
+    while (p < x.endPos && u.tokenAt(p).kind != GscToken::LineEnd) {
+        if (u.tokenAt(p).end <= p)
+            return false;
+        p = u.tokenAt(p).end;
+    }
+    return p < x.endPos && gscNowhereOnLastLine(u, x, ents, nowhere, p, x.spanLines);
+}
+
 void TGridCalc::heldReadsUnfound(const GscExpr& x)
 {
     // "// c" then "+ q" with q found nowhere: the reader fails on q's line. Taken where nothing
@@ -2748,7 +2770,9 @@ bool TGridCalc::compiledListStatement()
         TSymbol** ents = buf.data();
         if (!bindNamesWithItems(x, ents)) {
             heldReadsUnfound(x);
-            return false;
+            if (!x.chains.empty() || !x.ranges.empty() || !bindFoundNowhere(x, ents)
+                || !heldNowhereOnLastLine(u, x, ents, &unboundEntry, gridProps, sympos))
+                return false;
         }
         GscDeeper nest(nesting); // the statement's expression
         if (nesting > kNestLimit)

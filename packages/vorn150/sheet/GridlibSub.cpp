@@ -22,6 +22,9 @@ using gscode::lineEndAt;
 using gscode::skippedLiteral;
 using gscode::wordIs;
 
+// the value whose names found nowhere are each looked up on their own line (see unboundName)
+extern const GscExpr* gscLateOwnLine;
+
 namespace {
 // the nesting one level out while it lives: a value read after its if, as the reader reads it
 struct OneLevelOut {
@@ -2414,6 +2417,8 @@ struct TGridCalc::SubRun {
                 spanUnbound(st, ents);
             listWantedOverLines(st);
             bareBeforeNowhere(st, ents);
+            if (bareThenLate(st, ents))
+                return lateNamesRun(st, ents);
             c.readerOnBody();
             return byReader(st);
         }
@@ -5622,6 +5627,129 @@ struct TGridCalc::SubRun {
         }
         c.line = base + st.lines + x.bare[k].lineAt;
         c.undefinedName(x.names[k].name);
+    }
+
+    // "return g +\r\nq\r\n* 2", "t = g(n) &\r\nk & q": q found nowhere, though a global Sub
+    // called before it may declare it as it runs. Its names plain variables, Subs called by
+    // their bare names or found nowhere, its calls each to a Sub on a line of its own: read as
+    // the reader reads it, each Sub called on its name's line, each name found nowhere looked up
+    // as it is read, failing on its own line
+    [[gnu::noinline]] bool bareThenLate(const Stmt& st, TSymbol* const* ents)
+    {
+        GscExpr& x = *st.x;
+        // an assignment's value read with names told apart, or with calls
+        const bool assign = st.kind == Stmt::Assign && (st.bareSpan || !x.calls.empty());
+        if (!(st.kind == Stmt::Return || st.kind == Stmt::Expr || assign) || !x.chains.empty() || !x.ranges.empty()
+            || !x.divBack.empty() || x.bare.size() != x.names.size() || x.spanLines != st.spanLines || st.notFails
+            || TGridCalc::readsFileHere(x))
+            return false;
+        if (assign && readersTarget(c.getvarFolded(st.target.name, st.target.folded, -1)))
+            return false;
+        // calls each to a Sub or found nowhere, on a line of their own (see callsBeforeUnbound):
+        // one found nowhere fails on its line once its arguments are read
+        bool late = false;
+        for (std::size_t k = 0; k < x.calls.size(); ++k) {
+            const TSymbol* e = ents[x.names.size() + k];
+            const GscCall& cl = x.calls[k];
+            if (cl.listed || cl.listBelow || cl.lineAt < 0)
+                return false;
+            if (e == &TGridCalc::unboundEntry) {
+                if (c.getvarFolded(cl.name.name, cl.name.folded, -1))
+                    return false;
+                late = true;
+            } else if (e->type != symFunction || e->text.isEmpty()) {
+                return false;
+            }
+        }
+        for (std::size_t i = 0; i < x.names.size(); ++i) {
+            const TSymbol* e = ents[i];
+            if (e == &TGridCalc::unboundEntry) {
+                // a built-in or a Sub found there is the reader's
+                if (x.bare[i].lineAt < 0 || x.bare[i].lineAt > st.spanLines
+                    || c.getvarFolded(x.names[i].name, x.names[i].folded, -1))
+                    return false;
+                late = true;
+            } else if (e->type == symFunction ? e->text.isEmpty() || c.namedBareWithoutList(x, i)
+                                                    // called on its own line
+                                                    || x.bare[i].lineAt < 0
+                                                    || x.bare[i].linesAfter != st.spanLines - x.bare[i].lineAt
+                                              : e->type != symVariable || c.gridProps.contains(e)
+                                                    || (e->valtype & symArray) || e->valtype == symCellInfo
+                                                    || e->valtype == symStrings || e->valtype == symItem
+                                                    || e->valtype == symRange) {
+                return false;
+            }
+        }
+        if (!late)
+            return false;
+        // a call's arguments are read on its own line already: names there plain variables
+        for (const GscCall& cl : x.calls)
+            for (const int arg : cl.args)
+                if (!variablesUnder(x, arg, ents))
+                    return false;
+        c.readerOnBody();
+        GscUnit& u = c.unit();
+        for (int p = valueFrom(st); p < x.endPos;) {
+            const GscToken& t = u.tokenAt(p);
+            if (t.end <= p)
+                return false;
+            if (t.kind == GscToken::Slash && t.end < u.text.size() && u.text.at(t.end) == QLatin1Char('/'))
+                return false; // a comment is read as an operand of its own
+            p = gscode::readOnAfter(u, t);
+        }
+        // a list after a name on a later line is the reader's
+        for (std::size_t i = 0; i < x.names.size(); ++i) {
+            int p = x.bare[i].end;
+            while (p < x.endPos && u.tokenAt(p).kind == GscToken::LineEnd && u.tokenAt(p).end > p)
+                p = u.tokenAt(p).end;
+            if (p < u.text.size() && u.tokenAt(p).type == stDelimiter && u.tokenAt(p).sym == QLatin1String("("))
+                return false;
+        }
+        return true;
+    }
+
+    static bool variablesUnder(const GscExpr& x, int node, TSymbol* const* ents)
+    {
+        if (node < 0)
+            return true;
+        const GscNode& n = x.nodes[std::size_t(node)];
+        if (n.op == GscNode::Var)
+            return ents[n.ref] != &TGridCalc::unboundEntry && ents[n.ref]->type == symVariable;
+        if (n.op == GscNode::Call)
+            return true; // its own arguments checked as its own
+        return variablesUnder(x, n.a, ents) && variablesUnder(x, n.b, ents);
+    }
+
+    // the value of bareThenLate's statement computed on its last line, its late names each read
+    // on its own
+    [[gnu::noinline]] Flow lateNamesRun(const Stmt& st, TSymbol** ents)
+    {
+        struct Scope {
+            const GscExpr* saved = gscLateOwnLine;
+            ~Scope() { gscLateOwnLine = saved; }
+        } scope;
+        gscLateOwnLine = st.x;
+        if (st.kind == Stmt::Assign)
+            return assign(st, ents);
+        prologue(st);
+        Nest nest(c.nesting);
+        if (st.kind == Stmt::Expr) {
+            c.line += st.spanLines;
+            GscValue v = compute(st, ents, st.stmtContext, st.lazy, st.nextLines - st.lines - st.spanLines);
+            c.leaveValue(*st.x, st.x->root, ents, std::move(v));
+            return goOnAfterCompiled(st);
+        }
+        returnStep();
+        Nest inner(c.nesting);
+        c.line += st.spanLines;
+        GscValue v = compute(st, ents, st.stmtContext, st.quick, st.nextLines - st.lines - st.spanLines);
+        c.leaveValue(*st.x, st.x->root, ents, std::move(v));
+        c.retval = std::move(c.current);
+        c.returning = true;
+        c.exitflag = c.skip = true;
+        if (st.quick && !st.listsRead)
+            return Returned;
+        return Handed;
     }
 
     // "return 1 / n\r\n+ g" once no division before the Sub fails: its names plain variables or

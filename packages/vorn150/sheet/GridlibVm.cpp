@@ -787,6 +787,7 @@ void TGridCalc::divideByZero(const GscExpr& x, int node, TSymbol* const* entries
 }
 
 TSymbol TGridCalc::unboundEntry;
+const GscExpr* gscLateOwnLine = nullptr;
 
 void TGridCalc::unboundName(const GscExpr& x, int ref, TSymbol* const* entries)
 {
@@ -794,6 +795,12 @@ void TGridCalc::unboundName(const GscExpr& x, int ref, TSymbol* const* entries)
     // before it may have declared meanwhile (a global Sub, a text run): a variable reads as its
     // entry's value, a Sub without parameters is called by its bare name
     readerOnBody(); // the name's text is looked at from here on
+    // computed on its last line, the value reads this name on the line it stands on
+    const int back = &x == gscLateOwnLine && ref < int(x.bare.size()) && x.bare[std::size_t(ref)].lineAt >= 0
+                         ? x.spanLines - x.bare[std::size_t(ref)].lineAt
+                         : 0;
+    line -= back;
+    const gscode::LineBack lineBack{line, back};
     GscName& nm = const_cast<GscExpr&>(x).names[std::size_t(ref)];
     TSymbol* e = lateEntry(nm.name, nm.folded);
     if (e->type == symFunction && !(ref < int(x.bare.size()) && bindBare(const_cast<GscExpr&>(x), std::size_t(ref)) == e)) {
