@@ -679,7 +679,8 @@ private:
     bool holdsCall(const GscExpr& x, int node, std::size_t call) const;
     void readRestSkipping(int callEnd, bool rightSide = false);
     // x computed with such calls; false: a file returned or ended, the rest read skipping
-    bool evalInportLed(const GscExpr& x, TSymbol* const* entries, GscValue& v);
+    bool evalInportLed(const GscExpr& x, TSymbol* const* entries, GscValue& v, bool assigned = false);
+    bool deepListLeft(int listAt) const;
 
     // A statement led by a chain among calls (GridlibMemberCode.cpp): the chain read where the
     // statement stands, the rest as its expression; out of line, off the calls' own path.
