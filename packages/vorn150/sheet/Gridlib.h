@@ -553,6 +553,8 @@ private:
     bool bindNamesAfterFile(GscExpr& x, TSymbol** entries, const std::vector<int>* unread = nullptr);
     // a plain value's names, those found nowhere bound to unboundEntry; false: none such
     bool bindFoundNowhere(GscExpr& x, TSymbol** entries);
+    // a list of sheets' chain among a call's arguments, its names found nowhere bound so; false: none such
+    bool bindNowhereInList(GscExpr& x, TSymbol** entries);
     bool propsThenNowhere(GscExpr& x, TSymbol** entries); // a value reading properties, a name found nowhere
     bool propsLedNowhere(GscExpr& x, TSymbol** entries); // the same led by a property
     // The header of the Sub a call found, kept with the call; null while it has not been read.

@@ -2243,7 +2243,8 @@ bool TGridCalc::compiledCallAssign()
                 TSymbol** pents = pbuf.data();
                 inportFirst = false;
                 inportLead = nullptr;
-                if (!bindNames(*p, pents) || !bindCalls(*p, pents + p->names.size()) || !bindChains(*p) || inportLead)
+                if (!(bindNames(*p, pents) || (listed && bindNowhereInList(*p, pents)))
+                    || !bindCalls(*p, pents + p->names.size()) || !bindChains(*p) || inportLead)
                     return false;
                 gscode::FlagFor among(chainsInCalls);
                 const QString name = readTarget();
@@ -2361,6 +2362,32 @@ bool TGridCalc::compiledDeepCondition()
     error(QStringLiteral("エラー：式の入れ子が深すぎます"));
 }
 
+// "ACTIVE(SHEETS(nope))": a name found nowhere on the statement's line is said to be undefined
+// where the reader reads it, after what stands before it (unboundName); a Sub called before it
+// may have declared it meanwhile
+[[gnu::noinline]] bool TGridCalc::bindNowhereInList(GscExpr& x, TSymbol** entries)
+{
+    if (x.spanLines != 0)
+        return false;
+    bool nowhere = false;
+    for (std::size_t i = 0; i < x.names.size(); ++i) {
+        GscName& nm = x.names[i];
+        TSymbol* e = bindName(nm);
+        if (!e && !x.bare.empty())
+            e = bindBare(x, i);
+        if (!e) {
+            if (getvarFolded(nm.name, nm.folded, -1) || listAfterBare(x, i))
+                return false;
+            e = &unboundEntry;
+            nowhere = true;
+        } else if (e->valtype == symItem && !bareItems) {
+            return false;
+        }
+        entries[i] = e;
+    }
+    return nowhere;
+}
+
 // the statement at sympos read as the chain of a name (compiledCallStatement): -1 where it is
 // not so read. Out of line: its entries stay off the frame every call passes through.
 [[gnu::noinline]] int TGridCalc::compiledChainOfAName(const GscExpr& x, bool named)
@@ -2373,8 +2400,8 @@ bool TGridCalc::compiledDeepCondition()
             TSymbol** pents = pbuf.data();
             inportFirst = false;
             inportLead = nullptr;
-            if (!bindNames(*p, pents) || !bindCalls(*p, pents + p->names.size()) || inportLead || !callsAny(*p, pents)
-                || !bindChains(*p))
+            if (!(bindNames(*p, pents) || (listed && bindNowhereInList(*p, pents)))
+                || !bindCalls(*p, pents + p->names.size()) || inportLead || !callsAny(*p, pents) || !bindChains(*p))
                 return 0;
             gscode::FlagFor among(chainsInCalls);
             exprBase = nesting;
