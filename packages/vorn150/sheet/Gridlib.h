@@ -561,6 +561,8 @@ private:
     bool bindNamesAfterFile(GscExpr& x, TSymbol** entries, const std::vector<int>* unread = nullptr);
     // a plain value's names, those found nowhere bound to unboundEntry; false: none such
     bool bindFoundNowhere(GscExpr& x, TSymbol** entries);
+    // a list of sheets' chain among a call's arguments, its names found nowhere bound so; false: none such
+    bool bindNowhereInList(GscExpr& x, TSymbol** entries);
     bool propsThenNowhere(GscExpr& x, TSymbol** entries); // a value reading properties, a name found nowhere
     bool propsLedNowhere(GscExpr& x, TSymbol** entries); // the same led by a property
     // The header of the Sub a call found, kept with the call; null while it has not been read.
@@ -687,7 +689,8 @@ private:
     bool holdsCall(const GscExpr& x, int node, std::size_t call) const;
     void readRestSkipping(int callEnd, bool rightSide = false);
     // x computed with such calls; false: a file returned or ended, the rest read skipping
-    bool evalInportLed(const GscExpr& x, TSymbol* const* entries, GscValue& v);
+    bool evalInportLed(const GscExpr& x, TSymbol* const* entries, GscValue& v, bool assigned = false);
+    bool deepListLeft(int listAt) const;
 
     // A statement led by a chain among calls (GridlibMemberCode.cpp): the chain read where the
     // statement stands, the rest as its expression; out of line, off the calls' own path.

@@ -1222,8 +1222,7 @@ bool TGridCalc::leadsExpression(const GscExpr& x, std::size_t call) const
             return false;
     // its list is read skipping once the file returns or ends: where the list could go past
     // the nesting limit the reader reads it
-    if (int(call) == x.indexedCall
-        && nesting + listDepth(const_cast<TGridCalc*>(this)->unit(), x.calls[call].end) + 8 > kNestLimit)
+    if (int(call) == x.indexedCall && deepListLeft(x.calls[call].end))
         return false;
     int n = x.root;
     while (n >= 0) {
@@ -1276,7 +1275,25 @@ bool TGridCalc::holdsCall(const GscExpr& x, int node, std::size_t call) const
     }
 }
 
-bool TGridCalc::evalInportLed(const GscExpr& x, TSymbol* const* entries, GscValue& v)
+// The list after a file's call near the nesting limit: the reader's limit met while it is read
+// skipping, at the script's level and closed on its line; in a Sub's body it stays the reader's.
+[[gnu::noinline]] bool TGridCalc::deepListLeft(int listAt) const
+{
+    const int d = listDepth(const_cast<TGridCalc*>(this)->unit(), listAt);
+    return nesting + d + 8 > kNestLimit && (depth > 1 || d >= int(text.size()));
+}
+
+// the call alone or under its sign is all the statement's expression: the statement reads it
+// as its first operand, one expression less deep than an assignment or an operand after another
+static bool callLeadsAlone(const GscExpr& x, int call)
+{
+    int n = x.root;
+    while (n >= 0 && x.nodes[std::size_t(n)].op == GscNode::Neg)
+        n = x.nodes[std::size_t(n)].a;
+    return n >= 0 && x.nodes[std::size_t(n)].op == GscNode::Call && x.nodes[std::size_t(n)].ref == call;
+}
+
+bool TGridCalc::evalInportLed(const GscExpr& x, TSymbol* const* entries, GscValue& v, bool assigned)
 {
     try {
         v = evalNode(x, x.root, entries, x.literals.data());
@@ -1288,12 +1305,17 @@ bool TGridCalc::evalInportLed(const GscExpr& x, TSymbol* const* entries, GscValu
         const int k = int(call - x.calls.data());
         int restAt = call->end;
         if (k == x.indexedCall) {
-            // "INPORT(…)(2)": the name read takes the list after it, skipping, as its arguments
-            // (never near the nesting limit, see leadsExpression)
+            // "INPORT(…)(2)": the name read takes the list after it, skipping, as its arguments,
+            // one level deeper than where a statement reads the call as its first operand
             pos = call->end;
             if (nextchr() == QLatin1Char('(')) {
                 TSymbolTable args;
-                readArgs(&args);
+                if (assigned || !callLeadsAlone(x, k)) {
+                    GscDeeper nest(nesting);
+                    readArgs(&args);
+                } else {
+                    readArgs(&args);
+                }
                 restAt = pos;
             }
         }
@@ -2225,7 +2247,8 @@ bool TGridCalc::compiledCallAssign()
                 TSymbol** pents = pbuf.data();
                 inportFirst = false;
                 inportLead = nullptr;
-                if (!bindNames(*p, pents) || !bindCalls(*p, pents + p->names.size()) || !bindChains(*p) || inportLead)
+                if (!(bindNames(*p, pents) || (listed && bindNowhereInList(*p, pents)))
+                    || !bindCalls(*p, pents + p->names.size()) || !bindChains(*p) || inportLead)
                     return false;
                 gscode::FlagFor among(chainsInCalls);
                 const QString name = readTarget();
@@ -2289,7 +2312,7 @@ bool TGridCalc::compiledCallAssign()
     GscValue v;
     if (!inportCall)
         v = evalNode(x, x.root, ents, x.literals.data());
-    else if (!evalInportLed(x, ents, v))
+    else if (!evalInportLed(x, ents, v, true))
         return true; // read skipping: nothing is assigned
     callsRead = false;
     // the rest read by the reader may read a file that returns or ends: then, as the reader
@@ -2343,6 +2366,32 @@ bool TGridCalc::compiledDeepCondition()
     error(QStringLiteral("エラー：式の入れ子が深すぎます"));
 }
 
+// "ACTIVE(SHEETS(nope))": a name found nowhere on the statement's line is said to be undefined
+// where the reader reads it, after what stands before it (unboundName); a Sub called before it
+// may have declared it meanwhile
+[[gnu::noinline]] bool TGridCalc::bindNowhereInList(GscExpr& x, TSymbol** entries)
+{
+    if (x.spanLines != 0)
+        return false;
+    bool nowhere = false;
+    for (std::size_t i = 0; i < x.names.size(); ++i) {
+        GscName& nm = x.names[i];
+        TSymbol* e = bindName(nm);
+        if (!e && !x.bare.empty())
+            e = bindBare(x, i);
+        if (!e) {
+            if (getvarFolded(nm.name, nm.folded, -1) || listAfterBare(x, i))
+                return false;
+            e = &unboundEntry;
+            nowhere = true;
+        } else if (e->valtype == symItem && !bareItems) {
+            return false;
+        }
+        entries[i] = e;
+    }
+    return nowhere;
+}
+
 // the statement at sympos read as the chain of a name (compiledCallStatement): -1 where it is
 // not so read. Out of line: its entries stay off the frame every call passes through.
 [[gnu::noinline]] int TGridCalc::compiledChainOfAName(const GscExpr& x, bool named)
@@ -2355,8 +2404,8 @@ bool TGridCalc::compiledDeepCondition()
             TSymbol** pents = pbuf.data();
             inportFirst = false;
             inportLead = nullptr;
-            if (!bindNames(*p, pents) || !bindCalls(*p, pents + p->names.size()) || inportLead || !callsAny(*p, pents)
-                || !bindChains(*p))
+            if (!(bindNames(*p, pents) || (listed && bindNowhereInList(*p, pents)))
+                || !bindCalls(*p, pents + p->names.size()) || inportLead || !callsAny(*p, pents) || !bindChains(*p))
                 return 0;
             gscode::FlagFor among(chainsInCalls);
             exprBase = nesting;
