@@ -2188,8 +2188,10 @@ bool TGridCalc::compiledOpenList()
     // "return SELF.CELLS(1, 2" ending its line: the reader reads the arguments, literals and
     // variables, then the symbol after them on a later line, which goes on with no operand, for
     // the list's ")": nothing is computed before it fails there
+    // the list's arguments are read no deeper than the statement: only a return's value, one
+    // deeper, can stand past the limit
     if (skip || operandReady || gettype(symtype) != stName || sympos < 0 || sympos >= text.size()
-        || nesting + 8 > kNestLimit)
+        || nesting + 1 > kNestLimit)
         return false;
     GscUnit& u = unit();
     GscOpenList& o = u.openLists[sympos];
@@ -2219,8 +2221,13 @@ bool TGridCalc::compiledOpenList()
     if (!fn || fn->type != symFunction || !fn->text.isEmpty() || builtinDeclOf(*fn)->params.size() <= 1)
         return false;
     for (int a : o.argNames)
-        if (!plain(u.tokenAt(a), false))
+        if (!plain(u.tokenAt(a), false)) {
+            // a name found nowhere fails as the list reaches it: nothing before it computes
+            const GscToken& t = u.tokenAt(a);
+            if (keywordOf(this, t) == 0 && !getvarFolded(t.sym, t.folded, -1))
+                undefinedName(t.sym);
             return false;
+        }
     if (o.after >= 0 && u.tokenAt(o.after).kind == GscToken::Name && !plain(u.tokenAt(o.after), true))
         return false;
     line += o.lines;
