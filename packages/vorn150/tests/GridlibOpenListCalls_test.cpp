@@ -46,6 +46,21 @@ const std::vector<DeepCall> kDeep = {
         {"k = 1\r\nSELF.CELLS(k, 2, abs(w(k))\r\nx = 1", 395, "3行目 : エラー：式の入れ子が深すぎます"},
 };
 
+// the Sub called inside k groups, its sheet found nowhere: the name fails before the list
+// when the return's value stands at the limit, the nesting only past it
+struct HeadNowhere {
+    const char* body;
+    int depth;
+    const char* error;
+};
+
+const std::vector<HeadNowhere> kHeadNowhere = {
+        {"return h.cells(1, abs(k)\r\nfoo", 396, "5行目 : エラー：h は未定義です"},
+        {"return h.cells(1, abs(k)\r\nfoo", 397, "5行目 : エラー：式の入れ子が深すぎます"},
+        {"return h.CELLS(1, w(k)\r\n\r\nk", 396, "5行目 : エラー：h は未定義です"},
+        {"return h.CELLS(1, w(k)\r\n\r\nk", 397, "5行目 : エラー：式の入れ子が深すぎます"},
+};
+
 } // namespace
 
 TEST(OpenListCalls, CallMadeBeforeTheListFails)
@@ -73,6 +88,21 @@ TEST(OpenListCalls, NestingLimitInTheCall)
         scripts.push_back("g = SELF\r\nsub w(k As Variant)\r\nreturn " + std::string(m, '(') + "k" + std::string(m, ')')
                           + "\r\nend sub\r\n" + d.form);
         rows.push_back({false, 64, 20000, scripts.back().c_str(), "", d.error, "", d.error});
+    }
+    runTwoRunCases(rows);
+}
+
+TEST(OpenListCalls, SheetFoundNowhereAtTheNestingLimit)
+{
+    std::vector<std::string> scripts;
+    scripts.reserve(kHeadNowhere.size());
+    std::vector<TwoRunCase> rows;
+    for (const HeadNowhere& d : kHeadNowhere) {
+        const std::size_t k = std::size_t(d.depth);
+        scripts.push_back("sub w(k As Variant)\r\nreturn k\r\nend sub\r\nsub f(k As Variant)\r\n" + std::string(d.body)
+                          + "\r\nend sub\r\nx = " + std::string(k, '(') + "f(1)" + std::string(k, ')'));
+        for (const bool global : {false, true})
+            rows.push_back({global, 64, 20000, scripts.back().c_str(), "", d.error, "", global ? kWDefined : d.error});
     }
     runTwoRunCases(rows);
 }
