@@ -27,6 +27,7 @@ struct GscName;
 struct GscCall;
 struct GscSeen;
 struct GscOpenGroup;
+struct GscOpenList;
 struct GscToken;
 struct GscValue;
 struct GscChain; // member chains (GridlibMemberCode.cpp)
@@ -595,6 +596,7 @@ private:
     bool compiledMemberStatement(); // a statement whose first operand is a chain
     bool compiledDotNumberChain(); // "g.CELLS(1, 2).5": a number read for a member's dot
     bool compiledOpenList(); // "g.CELLS(1, 2" ending its line: no ")" found for it
+    [[gnu::noinline]] bool openListCall(GscOpenList& o); // its last argument a call, made before the failure
     bool dotNumberMember(const std::shared_ptr<GscExpr>& x, int at, int lines, bool assigned); // its cell's member after the number
     bool bindListNames(GscExpr& x, TSymbol** entries); // the chain's names, those found nowhere too
     bool bindTargetNames(GscExpr& x, TSymbol** entries); // an assigned chain's list: names found nowhere too

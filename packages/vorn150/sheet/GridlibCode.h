@@ -498,6 +498,9 @@ struct GscOpenList {
     std::vector<int> argNames; // the arguments that are names: their tokens
     int lines = 0;             // line ends passed to the symbol after the last argument
     int after = -1;            // that symbol's token, -1 where the text ends first
+    int callAt = -1, callEnd = -1; // the last argument a call closed on its line: its name, past its ")"
+    std::shared_ptr<GscExpr> call; // that call's expression, parsed on its first run
+    uint64_t callKeywords = 0;
 };
 
 // "(1, 2)", "(2 + (3)\r\nend": a statement led by a group of literals, names and operators that

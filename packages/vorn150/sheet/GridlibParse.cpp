@@ -2390,6 +2390,8 @@ bool gscParseOpenList(GscUnit& unit, int pos, GscOpenList& o)
     o.argNames.clear();
     o.lines = 0;
     o.after = -1;
+    o.callAt = o.callEnd = -1;
+    o.call.reset();
     const int n = int(unit.text.size());
     auto tok = [&](int p) -> const GscToken* { return p >= 0 && p < n ? &unit.tokenAt(p) : nullptr; };
     const GscToken* h = tok(pos);
@@ -2409,6 +2411,29 @@ bool gscParseOpenList(GscUnit& unit, int pos, GscOpenList& o)
         const GscToken* a = tok(p);
         if (!a)
             return false;
+        const GscToken* l = a->kind == GscToken::Name ? tok(a->end) : nullptr;
+        if (l && l->type == stDelimiter && l->sym == QLatin1String("(")) {
+            // a call closed on the list's line, its last argument
+            const int at = p;
+            int depth = 0;
+            for (;;) {
+                const GscToken* t = tok(p);
+                if (!t || t->end <= p || t->kind == GscToken::LineEnd)
+                    return false;
+                if (t->type == stDelimiter && t->sym == QLatin1String("("))
+                    ++depth;
+                else if (t->type == stDelimiter && t->sym == QLatin1String(")") && --depth == 0)
+                    break;
+                p = t->end;
+            }
+            p = tok(p)->end;
+            c = tok(p);
+            if (!c || c->kind != GscToken::LineEnd)
+                return false;
+            o.callAt = at;
+            o.callEnd = p;
+            break;
+        }
         if (a->kind == GscToken::Name)
             o.argNames.push_back(p);
         else if (a->kind != GscToken::Number && a->kind != GscToken::String)

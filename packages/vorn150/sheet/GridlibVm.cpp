@@ -2221,8 +2221,10 @@ bool TGridCalc::compiledOpenList()
     // "return SELF.CELLS(1, 2" ending its line: the reader reads the arguments, literals and
     // variables, then the symbol after them on a later line, which goes on with no operand, for
     // the list's ")": nothing is computed before it fails there
+    // the list's arguments are read no deeper than the statement: only a return's value, one
+    // deeper, can stand past the limit
     if (skip || operandReady || gettype(symtype) != stName || sympos < 0 || sympos >= text.size()
-        || nesting + 8 > kNestLimit)
+        || nesting + 1 > kNestLimit)
         return false;
     GscUnit& u = unit();
     GscOpenList& o = u.openLists[sympos];
@@ -2252,12 +2254,54 @@ bool TGridCalc::compiledOpenList()
     if (!fn || fn->type != symFunction || !fn->text.isEmpty() || builtinDeclOf(*fn)->params.size() <= 1)
         return false;
     for (int a : o.argNames)
-        if (!plain(u.tokenAt(a), false))
+        if (!plain(u.tokenAt(a), false)) {
+            // a name found nowhere fails as the list reaches it: nothing before it computes
+            const GscToken& t = u.tokenAt(a);
+            if (keywordOf(this, t) == 0 && !getvarFolded(t.sym, t.folded, -1))
+                undefinedName(t.sym);
             return false;
+        }
     if (o.after >= 0 && u.tokenAt(o.after).kind == GscToken::Name && !plain(u.tokenAt(o.after), true))
+        return false;
+    if (o.callAt >= 0 && !openListCall(o))
         return false;
     line += o.lines;
     error(l("%s：関数呼び出しに')'がありません", fn->name));
+}
+
+bool TGridCalc::openListCall(GscOpenList& o)
+{
+    // "SELF.CELLS(1, w(k)": the call is made as the reader reads the list, at the depth of a
+    // call in a list closed on its line, before the symbol after it fails as the list's ")"
+    if (!o.call || o.callKeywords != keywordStamp) {
+        auto y = std::make_shared<GscExpr>();
+        if (!gscParseCallExpr(unit(), o.callAt, &TGridCalc::keywordOf, this, *y))
+            y->ok = false;
+        o.call = std::move(y);
+        o.callKeywords = keywordStamp;
+    }
+    const std::shared_ptr<GscExpr> held = o.call; // a call may read the text anew
+    GscExpr& x = *held;
+    if (!x.ok || x.calls.empty() || !x.chains.empty() || !x.ranges.empty() || x.spanLines != 0
+        || x.endPos < o.callEnd || nesting + 1 + x.nest > kNestLimit || readsFileHere(x))
+        return false;
+    for (int i = o.callEnd; i < x.endPos; ++i)
+        if (!text.at(i).isSpace())
+            return false;
+    GscEntryBuffer buf(x.names.size() + x.calls.size());
+    TSymbol** ents = buf.data();
+    if (!bindNamesWithItems(x, ents) || !bindCalls(x, ents + x.names.size()) || !bindChains(x))
+        return false;
+    gscode::FlagFor among(chainsInCalls);
+    exprBase = nesting;
+    depthShift = 0;
+    leadShift = false;
+    callsRead = true;
+    const int at = line; // the symbol after the call is counted from the list's line
+    evalNode(x, x.root, ents, x.literals.data());
+    callsRead = false;
+    line = at;
+    return true;
 }
 
 void TGridCalc::lastNameRead(const GscExpr& x, TSymbol* const* entries)
