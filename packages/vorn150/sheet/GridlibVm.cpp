@@ -1717,6 +1717,24 @@ bool TGridCalc::targetComputedToNesting(GscExpr& t)
     return true;
 }
 
+// "SELF.not -k xor nope": the plain reading of the line refuses what follows the word, which the
+// reader never reads with the chain: the statement the word leads, read on its own (kept beside
+// the plain reading, which a change of keywords drops with it)
+[[gnu::noinline]] static std::shared_ptr<GscExpr> notLedAlone(GscUnit& u, int at, GscKeywordOf keywordOf, void* calc)
+{
+    const auto it = u.memberExprs.find(at);
+    if (it == u.memberExprs.end() || !it->second)
+        return nullptr;
+    GscExpr& plain = *it->second;
+    if (!plain.notForm) {
+        auto y = std::make_shared<GscExpr>();
+        if (!gscParseNotLedExpr(u, at, keywordOf, calc, *y, false))
+            y->ok = false;
+        plain.notForm = std::move(y);
+    }
+    return plain.notForm->ok ? plain.notForm : nullptr;
+}
+
 bool TGridCalc::compiledMemberStatement()
 {
     if (compiledChainAssign())
@@ -1774,11 +1792,16 @@ bool TGridCalc::compiledMemberStatement()
     if (!x)
         x = spanChainAt(sympos); // "SELF.\r\nROWCOUNT + 1": its member on a later line
     bool notLed = false;
-    if (x && !x->chains.empty()) {
+    if (!x) {
+        x = notLedAlone(unit(), sympos, &TGridCalc::keywordOf, this);
+        notLed = x != nullptr;
+    }
+    if (!notLed && x && !x->chains.empty()) {
         // led by a chain ending in a member "not": the reader's statement takes the member as
         // the word, and the one symbol after it as the operand it holds read already
         const GscChain* lead = gscChainLedAt(*x, x->firstEnd);
-        if (lead && lead->links.size() > 1 && !lead->links.back().args
+        // "SELF.not (k & 1)": the list after the word is no list of its own, "(" the symbol passed over
+        if (lead && lead->links.size() > 1
             && lead->links.back().name.compare(QLatin1String("not"), Qt::CaseInsensitive) == 0) {
             if (!x->notForm) {
                 auto y = std::make_shared<GscExpr>();
@@ -1787,10 +1810,12 @@ bool TGridCalc::compiledMemberStatement()
                     y->ok = false;
                 x->notForm = std::move(y);
             }
-            if (!x->notForm->ok)
+            if (x->notForm->ok) {
+                x = x->notForm;
+                notLed = true;
+            } else if (!lead->links.back().args) {
                 return false;
-            x = x->notForm;
-            notLed = true;
+            }
         }
     }
     // counted once: a loop's passes read the same statement again
