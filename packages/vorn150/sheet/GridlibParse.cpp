@@ -902,19 +902,15 @@ public:
     }
 
     // The symbol after a member "not" is one the word's operand may be taken as read already:
-    // a literal, or a name with no list or member after it.
+    // a literal, or a name with no member after it (a list after it is no call: "(" is read
+    // after the word's value).
     bool notOperand() const
     {
         if (!lineBefore && usable && notPassedSymbol())
             return true;
         if (lineBefore || !usable || !(lit >= 0 || (type == stName && name)))
             return false;
-        if (name) {
-            const QChar c = gscode::charAt(unit.text, name->end);
-            if (c == QLatin1Char('(') || c == QLatin1Char('.'))
-                return false;
-        }
-        return true;
+        return !name || gscode::charAt(unit.text, name->end) != QLatin1Char('.');
     }
 
     static bool notWordLink(const GscChain& ch, const GscLink& lk)

@@ -1922,7 +1922,25 @@ bool TGridCalc::compiledMemberStatement()
         memberLead = nullptr;
         return true;
     };
+    // "g.not 1 + ((((…": past the limit, with nothing before the groups that calls or fails and
+    // every name found, the reader fails at the nesting once it has read the chain
+    auto notPastLimit = [&](GscExpr& e) {
+        const GscChain* lead = leadOf(e);
+        if (!lead || e.spanLines != 0 || e.dotLines != 0 || nesting + e.nest <= kNestLimit)
+            return false;
+        for (const GscLink& lk : lead->links)
+            if (lk.args)
+                return false;
+        int members = 0;
+        for (const GscNode& n : e.nodes)
+            if (gscNodeMayFail(n) && (n.op != GscNode::Member || ++members > 1))
+                return false;
+        NameEntries held;
+        return bindChains(e) && bindNames(e, held.of(e));
+    };
     if (!usable(*x)) {
+        if (notLed && notPastLimit(*x))
+            error(QStringLiteral("エラー：式の入れ子が深すぎます"));
         bool computed = false;
         if (!notLed && x->spanLines == 0 && nesting + x->nest > kNestLimit
             && (failsAtNesting(*x, computed) || computedToNesting(*x))) {
