@@ -1980,6 +1980,15 @@ bool gscParseNotLedExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* ca
     return false;
 }
 
+bool gscParseNotLedPropExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
+                             const std::vector<QString>& names, GscExpr& x)
+{
+    if (parseExpression(unit, pos, keywordOf, calc, x, false, true, false, &names, 0, false, true))
+        return true;
+    x.ok = false;
+    return false;
+}
+
 bool gscParsePropExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, const std::vector<QString>& names,
                       GscExpr& x)
 {

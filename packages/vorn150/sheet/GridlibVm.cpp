@@ -10,6 +10,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -1922,6 +1923,19 @@ bool TGridCalc::compiledMemberStatement()
         memberLead = nullptr;
         return true;
     };
+    // "SELF.not k < ROWCOUNT or q": led by the word, a grid's property after it read as its chain,
+    // kept apart from the plain reading's (its key below any position's)
+    auto notPropExprAt = [&](const GscExpr& led) -> std::shared_ptr<GscExpr> {
+        if (led.names.empty() || !led.calls.empty() || !led.bare.empty() || !led.ranges.empty() || led.spanLines != 0)
+            return nullptr;
+        std::vector<QString> props = propNamesIn(led);
+        if (props.empty())
+            return nullptr;
+        GscUnit::PropExpr& slot = unit().propExprs[std::numeric_limits<int>::min() + sympos];
+        slot.refresh(unit(), sympos, &TGridCalc::keywordOf, this, keywordStamp, std::move(props),
+                     gscParseNotLedPropExpr, led.endPos);
+        return slot.x->ok ? slot.x : nullptr;
+    };
     // "g.not 1 + ((((…": past the limit, with nothing before the groups that calls or fails and
     // every name found, the reader fails at the nesting once it has read the chain
     auto notPastLimit = [&](GscExpr& e) {
@@ -1958,12 +1972,12 @@ bool TGridCalc::compiledMemberStatement()
     if ((!bindChains(*x) || !bindNamesWithItems(*x, entries)) && !propsLedNowhere(*x, entries)
         && !(notLed && bindChains(*x) && propsThenNowhere(*x, entries))) {
         // a grid's property among the names after the chain, "g.NAME & ROWCOUNT"
-        std::shared_ptr<GscExpr> p = propExprAt(sympos, *x);
+        std::shared_ptr<GscExpr> p = notLed ? notPropExprAt(*x) : propExprAt(sympos, *x);
         if (!p || p == x || !usable(*p))
             return false;
         x = std::move(p);
         entries = held.of(*x);
-        if (!bindChains(*x) || !bindNamesWithItems(*x, entries))
+        if (!bindChains(*x) || (!bindNamesWithItems(*x, entries) && !(notLed && propsThenNowhere(*x, entries))))
             return false;
     }
     // the reader reads the chain as the statement's name, the rest as an expression one deeper
