@@ -2,7 +2,8 @@
 // operator or a parenthesis ("SELF.not -k xor q", "SELF.not (k & 1) = zz"), or a name with a list
 // after it: the reader passes that one symbol over as the word's operand, and what follows is a
 // statement of its own. Values, names found nowhere and their lines, a grid's property read by its
-// name after the word, Subs, loops, step limits and the nesting limit, run and read skipping.
+// name after the word, Subs, loops, step limits and the nesting limit, run and read skipping; and
+// such a chain assigned, which the word's entry refuses.
 #include "TwoRunCases.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +65,26 @@ const std::vector<TwoRunCase> kSkipped = {
         {false, 64, 100000, "g = SELF\r\nif 0 then g.not -k & nope else x = 4\r\nx", "", "2行目 : エラー：k は未定義です", "", "2行目 : エラー：k は未定義です"},
 };
 
+const std::vector<TwoRunCase> kAssigned = {
+        // assigned: the word's entry refuses the value on the line the reader reads on to after it
+        {false, 64, 100000, "SELF.not = 3", "", "1行目 : not variant に integerは 代入できません", "", "1行目 : not variant に integerは 代入できません"},
+        {false, 64, 100000, "SELF.not = 3\r\n\r\n\r\n7", "", "4行目 : not variant に integerは 代入できません", "", "4行目 : not variant に integerは 代入できません"},
+        {false, 64, 100000, "SELF.not = 3 // c\r\n7", "", "1行目 : not variant に integerは 代入できません", "", "1行目 : not variant に integerは 代入できません"},
+        {false, 64, 100000, "g = SELF\r\ng.NOT = 'a' & 1\r\nx = 2", "", "3行目 : not variant に stringは 代入できません", "", "3行目 : not variant に stringは 代入できません"},
+        {false, 64, 100000, "g = SELF\r\ng.not = g\r\n5", "", "3行目 : not variant に gridは 代入できません", "", "3行目 : not variant に gridは 代入できません"},
+        // a division computed once the symbol after it is read, a name found nowhere where it is read
+        {false, 64, 100000, "SELF.not = 1 / 0\r\n7", "", "2行目 : ゼロ除算エラー", "", "2行目 : ゼロ除算エラー"},
+        {false, 64, 100000, "SELF.not = nope\r\n7", "", "1行目 : エラー：nope は未定義です", "", "1行目 : エラー：nope は未定義です"},
+        {false, 64, 100000, "x = 5\r\nx.not = 3", "", "2行目 : エラー：not は x integer のメンバーではありません", "", "2行目 : エラー：not は x integer のメンバーではありません"},
+        // read skipping nothing fails; in a Sub, in a loop, a Sub made global defined again
+        {false, 64, 100000, "if 0 then\r\nSELF.not = 3\r\nend\r\n5", "5|integer", "", "5|integer", ""},
+        {false, 64, 100000, "sub f(a As Variant)\r\nSELF.not = a\r\nreturn a\r\nend sub\r\nf(1)", "", "3行目 : not variant に integerは 代入できません", "", "3行目 : not variant に integerは 代入できません"},
+        {true, 64, 100000, "sub f(a As Variant)\r\nSELF.not = a\r\nreturn a\r\nend sub\r\nf(1)", "", "3行目 : not variant に integerは 代入できません", "", "1行目 : Sub：f は定義済です "},
+        {false, 64, 100000, "for i = 1 to 3\r\nSELF.not = i\r\nnext", "", "3行目 : not variant に integerは 代入できません", "", "3行目 : not variant に integerは 代入できません"},
+        {false, 64, 2, "x = 1\r\nSELF.not = 3\r\n5", "", "3行目 : not variant に integerは 代入できません", "", "3行目 : not variant に integerは 代入できません"},
+        {false, 64, 1, "x = 1\r\nSELF.not = 3\r\n5", "", "2行目 : エラー：実行ステップ数の上限を超えました", "", "2行目 : エラー：実行ステップ数の上限を超えました"},
+};
+
 struct DeepCase {
     bool inSub;
     const char* before; // what stands between the word and the groups
@@ -104,6 +125,11 @@ TEST(NotWordPassesOver, PropertiesByTheirNames)
 TEST(NotWordPassesOver, ReadSkipping)
 {
     runTwoRunCases(kSkipped);
+}
+
+TEST(NotWordPassesOver, AssignedTheWordsEntryRefusesTheValue)
+{
+    runTwoRunCases(kAssigned);
 }
 
 TEST(NotWordPassesOver, StepLimitsInLoopsAndSubs)
