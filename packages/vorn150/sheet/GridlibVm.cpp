@@ -1793,7 +1793,7 @@ bool TGridCalc::compiledMemberStatement()
     if (!x)
         x = spanChainAt(sympos); // "SELF.\r\nROWCOUNT + 1": its member on a later line
     bool notLed = false;
-    if (!x) {
+    if (!x && gettype(symtype) == stName) {
         x = notLedAlone(unit(), sympos, &TGridCalc::keywordOf, this);
         notLed = x != nullptr;
     }
