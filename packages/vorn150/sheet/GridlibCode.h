@@ -950,6 +950,9 @@ bool gscParseSkipNotOverLines(GscUnit& unit, int pos, GscKeywordOf keywordOf, vo
 // A statement led by a chain ending in a member named "not", read as the reader runs it; spans:
 // the chain's members may stand on lines after its dots.
 bool gscParseNotLedExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscExpr& x, bool spans = false);
+// as gscParseNotLedExpr, the names given (a grid's properties) read as chains
+bool gscParseNotLedPropExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
+                            const std::vector<QString>& names, GscExpr& x);
 // "name = value" read skipping, its value continued on later lines; false unless it crosses one.
 bool gscParseSpanSkip(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc, GscSkip& k);
 // The same with a call's arguments over line ends, read across them as the reader reads them

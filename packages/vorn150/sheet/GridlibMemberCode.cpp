@@ -356,6 +356,9 @@ bool TGridCalc::bindChains(GscExpr& x, int before)
     for (const GscChain& ch : x.chains)
         callsLeft = callsLeft || (!unread(ch) && ch.links.size() > 1 && ch.links[0].args);
     // whether a chain is read as the reader reads it, its first name's entry in head
+    // the assignment's target ending in the word's entry, "SELF.not = 3": the entry refuses the
+    // value as the reader's assignment does, once the value is read
+    auto notTarget = [&](const GscExpr& t, const GscChain& ch) { return targetChain == &t && &t.chains.back() == &ch; };
     auto fits = [&](const GscChain& ch, TSymbol*& head) {
         TSymbolType kind = 0;
         for (std::size_t k = 0; k < ch.links.size(); ++k) {
@@ -445,7 +448,7 @@ bool TGridCalc::bindChains(GscExpr& x, int before)
                 if ((e->valtype == symItem && k > 0) || (lk.args && lk.argNodes.empty()))
                     return false;
                 kind = e->valtype;
-            } else if (!((x.notLed || notAlone(x, ch, text)) && notLink(ch, k, kind, *e))) {
+            } else if (!((x.notLed || notAlone(x, ch, text) || notTarget(x, ch)) && notLink(ch, k, kind, *e))) {
                 return false;
             }
         }

@@ -445,7 +445,9 @@ public:
         if (notLed) {
             // the chain is the operand the word applies to, its one symbol after it passed over
             notLed = false;
+            notLead = true;
             const int head = factor();
+            notLead = false;
             if (head < 0 || x.nodes[std::size_t(head)].op != GscNode::Member)
                 return -1;
             const GscChain& ch = x.chains[std::size_t(x.nodes[std::size_t(head)].ref)];
@@ -904,17 +906,34 @@ public:
     }
 
     // The symbol after a member "not" is one the word's operand may be taken as read already:
-    // a literal, or a name with no list or member after it.
+    // a literal, or a name with no member after it (a list after it is no call: "(" is read
+    // after the word's value).
     bool notOperand() const
     {
+        if (!lineBefore && usable && notPassedSymbol())
+            return true;
         if (lineBefore || !usable || !(lit >= 0 || (type == stName && name)))
             return false;
-        if (name) {
-            const QChar c = gscode::charAt(unit.text, name->end);
-            if (c == QLatin1Char('(') || c == QLatin1Char('.'))
-                return false;
-        }
-        return true;
+        return !name || gscode::charAt(unit.text, name->end) != QLatin1Char('.');
+    }
+
+    static bool notWordLink(const GscChain& ch, const GscLink& lk)
+    {
+        return !ch.links.empty() && lk.name.compare(QLatin1String("not"), Qt::CaseInsensitive) == 0;
+    }
+
+    // A sign, an operator or an opening parenthesis after the word is passed over as well: the
+    // reader takes whatever symbol stands there, the rest a statement of its own ("SELF.not -k").
+    bool notPassedSymbol() const
+    {
+        if (sym.size() != 1)
+            return false;
+        const QChar c = sym[0];
+        if (type == stDelimiter)
+            return c == QLatin1Char('(');
+        return type == stOperator
+            && (c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('*') || c == QLatin1Char('/')
+                || c == QLatin1Char('&') || c == QLatin1Char('<') || c == QLatin1Char('>'));
     }
 
     // Where the reading stands, to read a part again another way.
@@ -981,6 +1000,9 @@ public:
             spanLines += readLines;
         }
         const bool nested = inChain > 0;
+        // the chain the word a member "not" ends: no list is read after the word
+        const bool wordLast = notLead;
+        notLead = false;
         struct InChain {
             int& n;
             explicit InChain(int& k) : n(k) { ++n; }
@@ -1004,7 +1026,7 @@ public:
             if (!read(t->end))
                 return -1;
             int after = t->end;
-            if (nextChar(t->end) == QLatin1Char('(')) {
+            if (nextChar(t->end) == QLatin1Char('(') && !(wordLast && notWordLink(ch, lk))) {
                 if (lineBefore || !(type == stDelimiter && sym == QLatin1String("(")))
                     return -1;
                 lk.args = true;
@@ -1295,6 +1317,7 @@ public:
     bool ready = false; // the next operand stands read already: its one symbol is passed over
     int readyNode = -1;  // and its value is that node's (-1: a literal standing for it)
     bool notLed = false; // the first operand is a chain ending in a member "not", taken as the word
+    bool notLead = false; // reading that chain: a "(" after the word is the symbol passed over
     bool held = false;  // the first operand is the value held, read as nothing
     bool comment = false; // the symbol held is a comment
     int againLeft = -1;   // the left operand of the operator just taken
@@ -1958,6 +1981,15 @@ bool gscParseNotLedExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* ca
 {
     if (parseExpression(unit, pos, keywordOf, calc, x, false, true, false, nullptr, false, spans, true)
         && (!spans || x.spanLines == x.dotLines))
+        return true;
+    x.ok = false;
+    return false;
+}
+
+bool gscParseNotLedPropExpr(GscUnit& unit, int pos, GscKeywordOf keywordOf, void* calc,
+                             const std::vector<QString>& names, GscExpr& x)
+{
+    if (parseExpression(unit, pos, keywordOf, calc, x, false, true, false, &names, 0, false, true))
         return true;
     x.ok = false;
     return false;

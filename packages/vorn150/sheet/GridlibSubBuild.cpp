@@ -739,12 +739,32 @@ struct TGridCalc::SubBuild::Builder {
             if (!v)
                 return false;
             end = v->endPos;
+        } else if (GscExpr* w = notWordEnds(*lead, at, end)) {
+            x = w;
         }
         st.x = x;
         st.lastName = lastNameNode(*x);
         st.stmtContext = true;
         st.hooked = true;
         return true;
+    }
+    // "SELF.not -k xor q", "SELF.not (k & 1) = q": the word a member "not" stands for passes over
+    // the sign or the "(" after it, and what follows is a statement of its own; the statement is
+    // the word's reading, ending where it does (null where it is the plain one's)
+    [[gnu::noinline]] GscExpr* notWordEnds(const GscChain& lead, int at, int& end)
+    {
+        if (lead.links.size() < 2 || lead.links.back().name.compare(QLatin1String("not"), Qt::CaseInsensitive) != 0)
+            return nullptr;
+        const GscToken& w = u.tokenAt(lead.links.back().nameEnd);
+        if (lead.links.back().nameEnd >= n || w.kind != GscToken::Other || w.sym.size() != 1
+            || (w.type != stOperator && !(w.type == stDelimiter && w.sym == QLatin1String("("))))
+            return nullptr;
+        auto y = std::make_unique<GscExpr>();
+        if (!gscParseNotLedExpr(u, at, &TGridCalc::keywordOf, &c, *y) || y->endPos >= end || y->spanLines != 0)
+            return nullptr;
+        end = y->endPos;
+        b.exprs.push_back(std::move(y));
+        return b.exprs.back().get();
     }
     // "q(2) = v": an item of a list (or a member after it) assigned, run by the forms the
     // reader's statement tries; end: where the value ends

@@ -10,6 +10,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -1750,6 +1751,24 @@ bool TGridCalc::targetComputedToNesting(GscExpr& t)
     return true;
 }
 
+// "SELF.not -k xor nope": the plain reading of the line refuses what follows the word, which the
+// reader never reads with the chain: the statement the word leads, read on its own (kept beside
+// the plain reading, which a change of keywords drops with it)
+[[gnu::noinline]] static std::shared_ptr<GscExpr> notLedAlone(GscUnit& u, int at, GscKeywordOf keywordOf, void* calc)
+{
+    const auto it = u.memberExprs.find(at);
+    if (it == u.memberExprs.end() || !it->second)
+        return nullptr;
+    GscExpr& plain = *it->second;
+    if (!plain.notForm) {
+        auto y = std::make_shared<GscExpr>();
+        if (!gscParseNotLedExpr(u, at, keywordOf, calc, *y, false))
+            y->ok = false;
+        plain.notForm = std::move(y);
+    }
+    return plain.notForm->ok ? plain.notForm : nullptr;
+}
+
 bool TGridCalc::compiledMemberStatement()
 {
     if (compiledChainAssign())
@@ -1807,11 +1826,16 @@ bool TGridCalc::compiledMemberStatement()
     if (!x)
         x = spanChainAt(sympos); // "SELF.\r\nROWCOUNT + 1": its member on a later line
     bool notLed = false;
-    if (x && !x->chains.empty()) {
+    if (!x && gettype(symtype) == stName) {
+        x = notLedAlone(unit(), sympos, &TGridCalc::keywordOf, this);
+        notLed = x != nullptr;
+    }
+    if (!notLed && x && !x->chains.empty()) {
         // led by a chain ending in a member "not": the reader's statement takes the member as
         // the word, and the one symbol after it as the operand it holds read already
         const GscChain* lead = gscChainLedAt(*x, x->firstEnd);
-        if (lead && lead->links.size() > 1 && !lead->links.back().args
+        // "SELF.not (k & 1)": the list after the word is no list of its own, "(" the symbol passed over
+        if (lead && lead->links.size() > 1
             && lead->links.back().name.compare(QLatin1String("not"), Qt::CaseInsensitive) == 0) {
             if (!x->notForm) {
                 auto y = std::make_shared<GscExpr>();
@@ -1820,10 +1844,12 @@ bool TGridCalc::compiledMemberStatement()
                     y->ok = false;
                 x->notForm = std::move(y);
             }
-            if (!x->notForm->ok)
+            if (x->notForm->ok) {
+                x = x->notForm;
+                notLed = true;
+            } else if (!lead->links.back().args) {
                 return false;
-            x = x->notForm;
-            notLed = true;
+            }
         }
     }
     // counted once: a loop's passes read the same statement again
@@ -1930,7 +1956,38 @@ bool TGridCalc::compiledMemberStatement()
         memberLead = nullptr;
         return true;
     };
+    // "SELF.not k < ROWCOUNT or q": led by the word, a grid's property after it read as its chain,
+    // kept apart from the plain reading's (its key below any position's)
+    auto notPropExprAt = [&](const GscExpr& led) -> std::shared_ptr<GscExpr> {
+        if (led.names.empty() || !led.calls.empty() || !led.bare.empty() || !led.ranges.empty() || led.spanLines != 0)
+            return nullptr;
+        std::vector<QString> props = propNamesIn(led);
+        if (props.empty())
+            return nullptr;
+        GscUnit::PropExpr& slot = unit().propExprs[std::numeric_limits<int>::min() + sympos];
+        slot.refresh(unit(), sympos, &TGridCalc::keywordOf, this, keywordStamp, std::move(props),
+                     gscParseNotLedPropExpr, led.endPos);
+        return slot.x->ok ? slot.x : nullptr;
+    };
+    // "g.not 1 + ((((…": past the limit, with nothing before the groups that calls or fails and
+    // every name found, the reader fails at the nesting once it has read the chain
+    auto notPastLimit = [&](GscExpr& e) {
+        const GscChain* lead = leadOf(e);
+        if (!lead || e.spanLines != 0 || e.dotLines != 0 || nesting + e.nest <= kNestLimit)
+            return false;
+        for (const GscLink& lk : lead->links)
+            if (lk.args)
+                return false;
+        int members = 0;
+        for (const GscNode& n : e.nodes)
+            if (gscNodeMayFail(n) && (n.op != GscNode::Member || ++members > 1))
+                return false;
+        NameEntries held;
+        return bindChains(e) && bindNames(e, held.of(e));
+    };
     if (!usable(*x)) {
+        if (notLed && notPastLimit(*x))
+            error(QStringLiteral("エラー：式の入れ子が深すぎます"));
         bool computed = false;
         if (!notLed && x->spanLines == 0 && nesting + x->nest > kNestLimit
             && (failsAtNesting(*x, computed) || computedToNesting(*x))) {
@@ -1948,12 +2005,12 @@ bool TGridCalc::compiledMemberStatement()
     if ((!bindChains(*x) || !bindNamesWithItems(*x, entries)) && !propsLedNowhere(*x, entries)
         && !(notLed && bindChains(*x) && propsThenNowhere(*x, entries))) {
         // a grid's property among the names after the chain, "g.NAME & ROWCOUNT"
-        std::shared_ptr<GscExpr> p = propExprAt(sympos, *x);
+        std::shared_ptr<GscExpr> p = notLed ? notPropExprAt(*x) : propExprAt(sympos, *x);
         if (!p || p == x || !usable(*p))
             return false;
         x = std::move(p);
         entries = held.of(*x);
-        if (!bindChains(*x) || !bindNamesWithItems(*x, entries))
+        if (!bindChains(*x) || (!bindNamesWithItems(*x, entries) && !(notLed && propsThenNowhere(*x, entries))))
             return false;
     }
     // the reader reads the chain as the statement's name, the rest as an expression one deeper
